@@ -8,7 +8,8 @@
 //
 // Result codes: a use 1 (not held), a sale 1 (not held); a purchase 1 (no
 // such row), 2 (the day's or week's limit reached), 3 (too little gold),
-// 4 (too few gems).
+// 4 (too few gems); a limited-time purchase 1 (past the times allowed), 2
+// (too few gems), 3 (no such row).
 
 #include <algorithm>
 #include <string>
@@ -225,6 +226,11 @@ void misteryRefresh(Exchange& ex) {
 
 // Limited-time shop rows of limitshop.txt: price in gems and the times allowed.
 constexpr int kLimitPrice = 100, kLimitTimes = 3;
+// What one purchase of a row gives: the row's gift of giftData.txt (row 1: gift 5001).
+struct LimitGift {
+    int row, gold, item, count;
+};
+constexpr LimitGift kLimitGifts[] = {{1, 20000, 1004, 2}};
 
 msg::DseLimitTimeShopInfo limitInfo(Exchange& ex) {
     msg::DseLimitTimeShopInfo r;
@@ -243,13 +249,20 @@ void limitBuy(const msg::DceLimitTimeShopBuy& q, Exchange& ex) {
     auto& limit = ex.state()["bag"]["limit"];
     const std::string key = std::to_string(q.id());
     const int num = std::max(1, q.num());
-    if (limit.value(key, 0) + num > kLimitTimes) r.set_sucess(1);
+    const LimitGift* gift = nullptr;
+    for (const auto& g : kLimitGifts)
+        if (g.row == q.id()) gift = &g;
+    if (!gift) r.set_sucess(3);
+    else if (limit.value(key, 0) + num > kLimitTimes) r.set_sucess(1);
     else if (cash(ex) < kLimitPrice * num) r.set_sucess(2);
     if (r.sucess() != 0) return ex.reply(r);
     addCash(ex, -kLimitPrice * num);
+    addGold(ex, static_cast<long long>(gift->gold) * num);
+    addItem(ex, gift->item, static_cast<long long>(gift->count) * num);
     limit[key] = limit.value(key, 0) + num;
     ex.reply(r);
     pushPlayer(ex);
+    ex.reply(propList(ex));
 }
 
 // The limited discount shop: three offers (rows of LimitDiscountShop.txt) at 50 gems each.
@@ -304,7 +317,17 @@ void limitDiscount(const msg::DceLimitDiscountShop& q, Exchange& ex) {
 }
 
 // The black market: four offers (rows of the black-market exchange table); a
-// sale of blueprints pays 10 of item 1465 per blueprint.
+// sale of blueprints pays 10 of item 1465 per blueprint, and an offer is paid
+// in that currency. Codes: 1 a sale of blueprints not held, 2 no such offer,
+// 3 exchanged already, 4 no such operation, 5 too little currency.
+constexpr int kMarketCurrency = 1465;
+// Rows of GlobalBlackMarketExchange.txt: the item given, its count, the currency asked.
+struct BlackMarketOffer {
+    int id, item, count, price;
+};
+constexpr BlackMarketOffer kBlackMarketOffers[] = {{1, 1001, 1, 10}, {2, 1002, 2, 20}, {3, 1003, 3, 30},
+                                                   {4, 1004, 4, 40}, {5, 1005, 5, 50}, {6, 1006, 6, 60},
+                                                   {7, 1001, 7, 70}, {8, 1002, 8, 80}};
 void blackMarket(const msg::DceUniversalBlackMarket& q, Exchange& ex) {
     auto& b = ex.state()["bag"]["blackmarket"];
     msg::DseUniversalBlackMarket r;
@@ -341,7 +364,7 @@ void blackMarket(const msg::DceUniversalBlackMarket& q, Exchange& ex) {
                 sold += q.papernums(i);
             }
             keep(ex.state(), "fleet", "papers", papers);
-            addItem(ex, 1465, 10 * sold);
+            addItem(ex, kMarketCurrency, 10 * sold);
             ex.reply(r);
             ex.reply(papers);
             return ex.reply(propList(ex));
@@ -357,12 +380,21 @@ void blackMarket(const msg::DceUniversalBlackMarket& q, Exchange& ex) {
             auto& bought = b["bought"];
             const int id = q.exchangeid();
             const auto& offers = b["offers"];
-            if (std::find(offers.begin(), offers.end(), id) == offers.end()) r.set_res(2);
+            const BlackMarketOffer* offer = nullptr;
+            for (const auto& o : kBlackMarketOffers)
+                if (o.id == id) offer = &o;
+            if (!offer || std::find(offers.begin(), offers.end(), id) == offers.end()) r.set_res(2);
             else if (std::find(bought.begin(), bought.end(), id) != bought.end()) r.set_res(3);
+            else if (bagHeld(ex.state(), kMarketCurrency) < offer->price) r.set_res(5);
             if (r.res() != 0) break;
+            addItem(ex, kMarketCurrency, -offer->price);
+            addItem(ex, offer->item, offer->count);
             bought.push_back(id);
+            r.set_exchangeid(id);
+            r.set_exchangenum(1);
             r.add_bought_ids(id);
-            break;
+            ex.reply(r);
+            return ex.reply(propList(ex));
         }
         default: r.set_res(4); break;
     }

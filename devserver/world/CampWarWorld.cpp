@@ -7,7 +7,7 @@
 // whole day, unless a test sets another), state pushes follow each action on
 // the server's clock, and the costs are fixed: scouting 20 gems for 300 s,
 // repairs 50 gems plus 25 a purchase for three charges, a won attack 10
-// morale.
+// morale, a cool-down cleared 10 gems; no move during the cool-down.
 
 #include <algorithm>
 #include <string>
@@ -23,7 +23,7 @@ namespace {
 
 using nlohmann::json;
 
-constexpr int kMoveCD = 15, kBattleCD = 30;
+constexpr int kMoveCD = 15, kBattleCD = 30, kClearCDCost = 10;
 constexpr int kDetectTime = 300, kDetectCost = 20;
 constexpr int kBloodTimes = 3, kBloodCost = 50, kBloodCostPlus = 25, kBloodCostMorale = 20;
 constexpr int kAttackMorale = 10;
@@ -128,7 +128,8 @@ bool campWarRunning(json& w, long long now) {
 }
 
 // A move or an attack of either war from port `from` to `to` for camp `own`:
-// checks it (2 the war is not running, 1 not a neighbour, 3 no morale) and
+// checks it (2 the war is not running, 1 not a neighbour, 4 the cool-down
+// still runs, 3 no morale) and
 // on 0 changes the war's state: a move goes there; an attack, which the
 // commander wins, costs morale, scores and takes the port (home ports never
 // change hands).
@@ -138,6 +139,7 @@ CampWarStep campWarStep(json& w, Exchange& ex, int from, int to, int own) {
     const bool adjacent = near != campMap().end() && std::count(near->second.begin(), near->second.end(), to) > 0;
     if (!campWarRunning(w, ex.now())) step.res = 2;
     else if (!adjacent) step.res = 1;
+    else if (jsonInt(w["cd"]) > ex.now()) step.res = 4;
     else if (jsonInt(w["morale"]) <= 0) step.res = 3;
     if (step.res != 0) return step;
     step.holder = holderOf(w, to);
@@ -158,6 +160,16 @@ CampWarStep campWarStep(json& w, Exchange& ex, int from, int to, int own) {
         w["portid"] = to;
     }
     return step;
+}
+
+// A paid clearing of either war's cool-down: 1 none runs, 3 too few gems;
+// on 0 the gems are taken and the cool-down ends.
+int campWarClearCD(json& w, Exchange& ex) {
+    if (jsonInt(w["cd"]) <= ex.now()) return 1;
+    if (playerFigure(ex.state(), "cash") < kClearCDCost) return 3;
+    addToPlayer(ex.state(), "cash", -kClearCDCost);
+    w["cd"] = 0;
+    return 0;
 }
 
 // A purchase of either war (1 scouting, 2 repairs) at the fixed prices: the
@@ -306,9 +318,9 @@ void onResult(const msg::DceCampBattleResult&, Exchange& ex) {
 
 void onClearCD(const msg::DceClearCampBattleCD&, Exchange& ex) {
     msg::DseClearCampBattleCD r;
-    r.set_res(0);
-    war(ex)["cd"] = 0;
+    r.set_res(campWarClearCD(war(ex), ex));
     ex.reply(r);
+    if (r.res() == 0) pushPlayer(ex);
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 // each token per exchange. Result codes of an action: 2 (already claimed or
 // not reached), 3 (too few tokens), 4 (sold out). The power contest: the
 // commander's power is 5000; a claim of a grade already claimed gets 1. The
-// urgent events: the package costs nothing here; a second purchase gets 1,
-// a task not ready 2, the item before the package 3. The navy supply: one
+// urgent events: the package costs 50 gems; a second purchase gets 1,
+// a task not ready 2, the item before the package 3, too few gems 4. The navy supply: one
 // pack with one award earned; a shop item costs 10 score; an award not earned
 // gets 1, a purchase beyond the score 2. The items a prize or an award shows
 // join the bag.
@@ -28,6 +28,8 @@ using world::Exchange;
 
 constexpr int kGoodsTokenCost = 1;
 constexpr int kGoodsShopPrice = 10;
+// The urgent events' package, in gems (the price their switch settings name).
+constexpr int kUrgentPackagePrice = 50;
 
 template <class Data>
 void goodsMilitaryRules(world::Rules& rules, const char* key) {
@@ -113,10 +115,14 @@ void goodsUrgentRules(world::Rules& rules, const char* key) {
         switch (q.op_type()) {
             case 0: break;
             case 1:
-                if (d.status() != 0)
+                if (d.status() != 0) {
                     res = 1;
-                else
+                } else if (world::playerFigure(ex.state(), "cash") < kUrgentPackagePrice) {
+                    res = 4;
+                } else {
+                    world::addToPlayer(ex.state(), "cash", -kUrgentPackagePrice);
                     d.set_status(1);
+                }
                 break;
             case 2: {
                 res = 2;
@@ -142,6 +148,7 @@ void goodsUrgentRules(world::Rules& rules, const char* key) {
         d.set_res(res);
         if (res == 0) world::keep(ex.state(), "events", key, d);
         ex.reply(d);
+        if (res == 0 && q.op_type() == 1) world::pushPlayer(ex);
         // The prizes shown join the bag.
         if (res == 0 && d.challengeprizes().droplist_size() > 0) {
             for (const auto& drop : d.challengeprizes().droplist()) world::addBagItem(ex.state(), drop.id(), drop.count());

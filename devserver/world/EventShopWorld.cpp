@@ -5,7 +5,7 @@
 // Alloy smelting: four furnaces (rows 101, 201, 301, 405 of
 // AlloySmeltData.txt, progress 100 a phase); a pour adds 10 a metal item
 // (item 1602, none in the starting bag) or costs 20 gems (180 for ten); a furnace is smelted out into
-// its advanced alloy, and the pours and smelt-outs count for the tasks of
+// its advanced alloy, which joins the alloy list, and the pours and smelt-outs count for the tasks of
 // kinds 1 and 2. Codes: 1 no such furnace, 2 too few gems, 3 smelted out
 // already, 4 no such task or not reached, 5 claimed already.
 // Plane military goods: five login days (day 2 today), three gift packs
@@ -15,11 +15,13 @@
 // the first time. Codes: 1 too few gems.
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "StateKit.h"
 #include "WorldParts.h"
 #include "bag.pb.h"
+#include "equipment.pb.h"
 #include "festival.pb.h"
 #include "fleet.pb.h"
 #include "lottery.pb.h"
@@ -124,11 +126,22 @@ void alloySmelt(const msg::DceAlloySmeltOpt& q, world::Exchange& ex) {
             if (!f) r.set_res(1);
             else if ((*f).value("parts", 0) != 0) r.set_res(3);
             if (r.res() != 0) break;
-            // The advanced alloy of the furnace's type (type * 100 + 3).
-            (*f)["parts"] = (q.id() / 100) * 100 + 3;
+            // The advanced alloy of the furnace's type (type * 100 + 3) joins the alloy list.
+            const int parts = (q.id() / 100) * 100 + 3;
+            (*f)["parts"] = parts;
             alloyCount(a, 2, 1);
             alloyFill(a, r);
-            break;
+            auto alloys = world::kept<msg::DseAlloyPartsList>(ex.state(), "gear", "alloys");
+            long long last = 0;
+            for (const auto& x : alloys.datalist()) last = std::max(last, std::atoll(x.id().c_str()));
+            auto* made = alloys.add_datalist();
+            made->set_id(std::to_string(last + 1));
+            made->set_alloypartsid(parts);
+            made->set_point(0);
+            made->set_partsid("0");
+            world::keep(ex.state(), "gear", "alloys", alloys);
+            ex.reply(r);
+            return ex.reply(alloys);
         }
         case 4: alloyTasks(a, r); break;
         case 5: {

@@ -33,10 +33,10 @@ struct CampWarStep {
     int holder = 0;
 };
 CampWarStep campWarStep(json& w, Exchange& ex, int from, int to, int own);
+int campWarClearCD(json& w, Exchange& ex);
 
 namespace {
 
-constexpr int kGlobalClearCost = 10;
 constexpr int kGlobalCentre = 101, kGlobalCamp = 2;
 constexpr double kGlobalPushDelay = 0.5;
 
@@ -171,12 +171,7 @@ void onGlobalTrustee(const msg::DceCenterCampBattleSetTrustee& q, Exchange& ex) 
 void onGlobalClearCD(const msg::DceClearCenterCampBattleCD&, Exchange& ex) {
     auto& w = globalWar(ex);
     msg::DseClearCenterCampBattleCD r;
-    if (jsonInt(w["cd"]) <= ex.now()) r.set_res(1);
-    else if (playerFigure(ex.state(), "cash") < kGlobalClearCost) r.set_res(3);
-    else {
-        addToPlayer(ex.state(), "cash", -kGlobalClearCost);
-        w["cd"] = 0;
-    }
+    r.set_res(campWarClearCD(w, ex));
     ex.reply(r);
     if (r.res() == 0) pushPlayer(ex);
 }

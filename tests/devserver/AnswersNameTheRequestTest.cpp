@@ -1609,15 +1609,21 @@ const std::vector<Case>& guildCases() {
 
 TEST(AnswersNameTheRequest, GuildRulesAnswerTheMemberGuildOrKindAsked) { sendEachTwice(guildCases()); }
 
-// The donation reward is the day's: on the next server day the figure starts
-// from nothing, the reward taken the day before is there again and is refused
-// until the new day's donations reach it.
+// The donation reward is the day's and a guild member's: outside a guild it
+// is refused; on the next server day the figure and the number of donations
+// start from nothing, the reward taken the day before is there again and is
+// refused until the new day's donations reach it.
 TEST(AnswersNameTheRequest, TheDonationRewardCountsTheDaysDonationsOnly) {
     Account a;
-    leadIronTide(a);
     msg::DceGuildDonateRewardOp claim;
     claim.set_op_type(1);
+    EXPECT_EQ(a.answer<msg::DseGuildDonateRewardOp>(claim).res(), 5) << "in no guild";
+    leadIronTide(a);
     EXPECT_EQ(a.answer<msg::DseGuildDonateRewardOp>(claim).res(), 0);
+    msg::DceGuildDonate gold;
+    gold.set_type(1);
+    EXPECT_EQ(a.answer<msg::DseGuildDonate>(gold).res(), 0);
+    EXPECT_EQ(guild(a).donatetimes(), 1);
     // The account's day moves back one: what it did is yesterday's.
     auto& today = a.state["guild"]["donatedToday"];
     today["day"] = today["day"].get<long long>() - 86400;
@@ -1627,6 +1633,7 @@ TEST(AnswersNameTheRequest, TheDonationRewardCountsTheDaysDonationsOnly) {
     info.set_op_type(0);
     const auto fresh = a.answer<msg::DseGuildDonateRewardOp>(info);
     EXPECT_EQ(fresh.today_donate(), 0);
+    EXPECT_EQ(guild(a).donatetimes(), 0) << "yesterday's donations";
     EXPECT_EQ(fresh.rewarded(), 0);
     EXPECT_EQ(a.answer<msg::DseGuildDonateRewardOp>(claim).res(), 3) << "nothing donated today";
     msg::DceGuildDonate donate;
@@ -1639,6 +1646,7 @@ TEST(AnswersNameTheRequest, TheDonationRewardCountsTheDaysDonationsOnly) {
     EXPECT_EQ(taken.res(), 0);
     EXPECT_EQ(taken.today_donate(), 240);
     EXPECT_EQ(taken.rewarded(), 1);
+    EXPECT_EQ(guild(a).donatetimes(), 2);
 }
 
 // The mailbox's rules: the standard world's mailbox holds a welcome notice
@@ -2060,6 +2068,22 @@ const std::vector<Case>& welfareCases() {
 
 TEST(AnswersNameTheRequest, WelfareRulesAnswerTheGiftDayOrRowAsked) { sendEachTwice(welfareCases()); }
 
+TEST(AnswersNameTheRequest, TheDaysSpendRewardIsTakenOnceADay) {
+    Account a;
+    msg::DceDailyConsume take;
+    take.set_type(1);
+    EXPECT_EQ(a.answer<msg::DseDailyConsume>(take).err(), 0);
+    EXPECT_EQ(a.answer<msg::DseDailyConsume>(take).err(), 2) << "taken today";
+    // The account's day moves back one: the reward taken is yesterday's.
+    auto& w = a.state["welfare"];
+    ASSERT_TRUE(w.contains("dailySpendDay")) << "no day kept";
+    w["dailySpendDay"] = w["dailySpendDay"].get<long long>() - 86400;
+    msg::DceDailyConsume info;
+    info.set_type(0);
+    EXPECT_FALSE(a.answer<msg::DseDailyConsume>(info).status());
+    EXPECT_EQ(a.answer<msg::DseDailyConsume>(take).err(), 0);
+}
+
 // The recharge events: of the seven recharge days the first is reached; of
 // the three rebates the first is met; product 2 was recharged twice, product
 // 4 once; of the three armament tasks the first is done.
@@ -2214,23 +2238,29 @@ const std::vector<Case>& shopCases() {
                  EXPECT_EQ(item(a, goods), held + 2);
              }
          }},
-        {"DceLimitTimeShopBuy",
+        {"DceLimitTimeShopBuy",  // row 1 once, then twice more; each gives gift 5001 (20000 gold, two 1004)
          [](Account& a, int v) {
-             const long long c = gems(a);
+             const long long c = gems(a), g = gold(a), held = item(a, 1004);
              msg::DceLimitTimeShopBuy q;
-             q.set_id(v == 0 ? 1 : 2);
+             q.set_id(1);
              q.set_num(v + 1);
              const auto r = a.answer<msg::DseLimitTimeShopBuy>(q);
              EXPECT_EQ(r.sucess(), 0);
              EXPECT_EQ(r.id(), q.id());
              EXPECT_EQ(r.num(), q.num());
              EXPECT_EQ(gems(a), c - 100 * q.num());
+             EXPECT_EQ(gold(a), g + 20000 * q.num()) << "the gift's gold";
+             EXPECT_EQ(item(a, 1004), held + 2 * q.num()) << "the gift's items";
              const auto info = a.answer<msg::DseLimitTimeShopInfo>(msg::DceLimitTimeShopInfo());
-             ASSERT_EQ(info.items_size(), v + 1);
-             for (const auto& i : info.items()) EXPECT_EQ(i.count(), i.id()) << "row " << i.id();
-             q.set_num(3);
+             ASSERT_EQ(info.items_size(), 1);
+             EXPECT_EQ(info.items(0).count(), v == 0 ? 1 : 3);
+             q.set_num(v == 0 ? 3 : 1);
              EXPECT_EQ(a.answer<msg::DseLimitTimeShopBuy>(q).sucess(), 1) << "past the three allowed";
+             q.set_id(2);
+             q.set_num(1);
+             EXPECT_NE(a.answer<msg::DseLimitTimeShopBuy>(q).sucess(), 0) << "no such row";
              EXPECT_EQ(gems(a), c - 100 * (v + 1));
+             EXPECT_EQ(item(a, 1004), held + 2 * (v + 1));
          }},
         {"DceLimitDiscountShop",  // the first offer, then the third; each bought once
          [](Account& a, int v) {
@@ -2250,16 +2280,24 @@ const std::vector<Case>& shopCases() {
              ASSERT_EQ(mall.buyed_size(), v + 1);
              EXPECT_EQ(mall.buyed(v), q.index());
          }},
-        {"DceUniversalBlackMarket",  // an offer exchanged, then blueprints sold
+        {"DceUniversalBlackMarket",  // an offer bought with the market's currency, then blueprints sold for it
          [](Account& a, int v) {
              msg::DceUniversalBlackMarket q;
              if (v == 0) {
+                 kh::devserver::world::addBagItem(a.state, 1465, 25);
+                 const long long held = item(a, 1002), third = item(a, 1003);
                  q.set_eventtype(4);
-                 q.set_exchangeid(2);
+                 q.set_exchangeid(2);  // two of item 1002 for 20
                  const auto r = a.answer<msg::DseUniversalBlackMarket>(q);
                  EXPECT_EQ(r.res(), 0);
                  EXPECT_EQ(r.eventtype(), 4);
+                 EXPECT_EQ(item(a, 1002), held + 2);
+                 EXPECT_EQ(item(a, 1465), 5);
                  EXPECT_EQ(a.answer<msg::DseUniversalBlackMarket>(q).res(), 3) << "exchanged";
+                 q.set_exchangeid(3);  // 30 asked, 5 held
+                 EXPECT_NE(a.answer<msg::DseUniversalBlackMarket>(q).res(), 0) << "too little currency";
+                 EXPECT_EQ(item(a, 1003), third);
+                 EXPECT_EQ(item(a, 1465), 5);
                  return;
              }
              q.set_eventtype(2);
@@ -2267,11 +2305,11 @@ const std::vector<Case>& shopCases() {
              q.add_papernums(2);
              EXPECT_EQ(a.answer<msg::DseUniversalBlackMarket>(q).res(), 0);
              EXPECT_EQ(blueprints(a, 1201), 0) << "the blueprints sold are gone";
-             EXPECT_EQ(item(a, 1465), 20);
+             EXPECT_EQ(item(a, 1465), 25);
              q.set_paperids(0, 1101);  // one held
              EXPECT_EQ(a.answer<msg::DseUniversalBlackMarket>(q).res(), 1);
              EXPECT_EQ(blueprints(a, 1101), 1) << "a refused sale takes nothing";
-             EXPECT_EQ(item(a, 1465), 20);
+             EXPECT_EQ(item(a, 1465), 25);
          }},
         {"DceDayDayExchange",
          [](Account& a, int v) {
@@ -2322,6 +2360,22 @@ const std::vector<Case>& eventShopCases() {
              q.set_id(999);
              EXPECT_EQ(a.answer<msg::DseAlloySmeltOpt>(q).res(), 1) << "no such furnace";
              EXPECT_EQ(gems(a), c - 20);
+         }},
+        {"DceAlloySmeltOpt",  // a furnace smelted out: its advanced alloy joins the alloy list
+         [](Account& a, int v) {
+             const auto before = a.answer<msg::DseAlloyPartsList>(msg::DceAlloyPartsList());
+             msg::DceAlloySmeltOpt q;
+             q.set_cmd(3);
+             q.set_id(v == 0 ? 101 : 201);
+             EXPECT_EQ(a.answer<msg::DseAlloySmeltOpt>(q).res(), 0);
+             const auto after = a.answer<msg::DseAlloyPartsList>(msg::DceAlloyPartsList());
+             ASSERT_EQ(after.datalist_size(), before.datalist_size() + 1);
+             const auto& made = after.datalist(after.datalist_size() - 1);
+             EXPECT_EQ(made.alloypartsid(), v == 0 ? 103 : 203);
+             for (const auto& old : before.datalist()) EXPECT_NE(made.id(), old.id()) << "an id of its own";
+             EXPECT_EQ(a.answer<msg::DseAlloySmeltOpt>(q).res(), 3) << "smelted out already";
+             EXPECT_EQ(a.answer<msg::DseAlloyPartsList>(msg::DceAlloyPartsList()).datalist_size(),
+                       after.datalist_size());
          }},
         {"DcePlaneMilitaryGoodsAction",  // a gift pack bought, then a login day claimed
          [](Account& a, int v) {
@@ -2382,15 +2436,23 @@ Case urgentCase(const char* name) {
                     early.set_op_type(2);
                     early.set_challenge_id(1);
                     EXPECT_EQ(a.answer<Reply>(early).res(), 2) << "the package first";
+                    const auto cash = a.state["player"]["cash"];
+                    a.state["player"]["cash"] = 49;
+                    EXPECT_NE(a.answer<Reply>(q).res(), 0) << "the package's 50 gems wanted";
+                    EXPECT_EQ(gems(a), 49);
+                    a.state["player"]["cash"] = cash;
                 }
+                const long long c = gems(a);
                 const auto r = a.answer<Reply>(q);
                 EXPECT_EQ(r.res(), 0);
                 EXPECT_EQ(r.op_type(), q.op_type());
                 EXPECT_EQ(r.status(), 1);
                 EXPECT_EQ(r.challenge_list(0).status(), v == 0 ? 1 : 2);
                 EXPECT_EQ(item(a, 1004), held + (v == 0 ? 0 : 2));
+                EXPECT_EQ(gems(a), c - (v == 0 ? 50 : 0)) << "the package's price";
                 EXPECT_EQ(a.answer<Reply>(q).res(), v == 0 ? 1 : 2) << "bought, or claimed";
                 EXPECT_EQ(item(a, 1004), held + (v == 0 ? 0 : 2));
+                EXPECT_EQ(gems(a), c - (v == 0 ? 50 : 0));
             }};
 }
 
@@ -2486,10 +2548,15 @@ int campHolding(const msg::DseCampBattleData& d, int port) {
 
 const std::vector<Case>& campWarCases() {
     static const std::vector<Case> all = {
-        {"DceCampBattleMove",  // a move onto an own port, then an attack on camp 3's next to it
+        {"DceCampBattleMove",  // a move onto an own port, then, the cool-down cleared, an attack on camp 3's next to it
          [](Account& a, int v) {
              msg::DceCampBattleMove q;
              q.set_target(v == 0 ? 4 : 5);
+             if (v == 1) {
+                 EXPECT_EQ(a.answer<msg::DseCampBattleMove>(q).res(), 4) << "the move's cool-down runs";
+                 EXPECT_EQ(campWar(a).portid(), 4);
+                 EXPECT_EQ(a.answer<msg::DseClearCampBattleCD>(msg::DceClearCampBattleCD()).res(), 0);
+             }
              const auto out = a.exchange(q);
              ASSERT_FALSE(out.empty());
              const auto* r = dynamic_cast<const msg::DseCampBattleMove*>(out[0].message.get());
@@ -2525,6 +2592,21 @@ const std::vector<Case>& campWarCases() {
              EXPECT_EQ(d.bloodtimes(), v == 0 ? 0 : 3);
              EXPECT_EQ(a.answer<msg::DseCampBattleBuy>(q).res(), 5) << "still running";
              EXPECT_EQ(gems(a), c - (v == 0 ? 20 : 50));
+         }},
+        {"DceClearCampBattleCD",  // a running cool-down cleared for 10 gems; with 9 gems it stays
+         [](Account& a, int v) {
+             a.state["campWar"]["cd"] = kNow + 25;
+             if (v == 1) a.state["player"]["cash"] = 9;
+             const long long c = gems(a);
+             const auto r = a.answer<msg::DseClearCampBattleCD>(msg::DceClearCampBattleCD());
+             EXPECT_EQ(r.res(), v == 0 ? 0 : 3);
+             EXPECT_EQ(campWar(a).cd(), v == 0 ? 0 : kNow + 25);
+             EXPECT_EQ(gems(a), c - (v == 0 ? 10 : 0));
+             if (v == 0) {
+                 EXPECT_EQ(a.answer<msg::DseClearCampBattleCD>(msg::DceClearCampBattleCD()).res(), 1)
+                     << "no cool-down to clear";
+                 EXPECT_EQ(gems(a), c - 10);
+             }
          }},
         {"DceCampBattleSetTrustee",  // on, then off again
          [](Account& a, int v) {
@@ -2637,9 +2719,9 @@ TEST(AnswersNameTheRequest, IslandWarRulesAnswerTheIslandOrKindAsked) { sendEach
 //   stand, they name nothing (the shop rows above read them after each change);
 // - DceMisteryShopRefresh, DceDayDayDiscountRefresh, DceDayDayGoodsRefresh:
 //   name nothing; each refreshes the one shop, free or for its fixed gems.
-// - DceEnterCampBattle, DceCampBattleData, DceCampBattleResult,
-//   DceClearCampBattleCD: name nothing; the camp war as it stands (the camp
-//   war rows above read it after each change), its results, its cool-down cleared.
+// - DceEnterCampBattle, DceCampBattleData, DceCampBattleResult: name nothing;
+//   the camp war as it stands (the camp war rows above read it after each
+//   change), its results.
 // - DceGuildBattleEnter, DceGuildBattleData, DceGuildBattleSignUpList,
 //   DceGuildBattleRankList, DceGuildBattleResult, DceGuildBattleSignUp,
 //   DceGuildBattlePrepare, DceGuildBattleBuy: name nothing; the island war as

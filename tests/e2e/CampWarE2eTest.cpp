@@ -80,6 +80,7 @@ TEST(CampWarE2e, FromTheHomePortIntoTheWarAMoveAnAttackAndBackOnTheMap) {
 
     // An attack on camp 3's port once the cooldown is over: the battle's result.
     ASSERT_TRUE(w.runUntil([&] { return war.getCanOpt(); }, 30)) << w.status();
+    test::serverCooldownOver(control, "campWar");
     tapPort(w, 5);
     ASSERT_TRUE(w.runUntil([] { return CampBattleOverPanel::isOpen(); }, 10)) << w.status();
     auto over = CampBattleOverPanel::panel();

@@ -191,6 +191,19 @@ inline void playerAtLevel(httplib::Client& control, int level) {
     PlayerOptData::instance().setLevel(level);
 }
 
+// The server's move cool-down of the war kept under state[war] ended. The
+// client counts its cool-down on the frames' manual time, which runs ahead
+// of the server's wall clock; this stands for the wall-clock wait.
+inline void serverCooldownOver(httplib::Client& control, const char* war) {
+    const std::string path = "/control/state?uid=" + IODefines::instance().uid;
+    auto got = control.Get(path.c_str());
+    ASSERT_TRUE(got && got->status == 200);
+    auto state = nlohmann::json::parse(got->body);
+    ASSERT_TRUE(state.contains(war)) << war;
+    state[war]["cd"] = 0;
+    control.Post(path.c_str(), state.dump(), "application/json");
+}
+
 // A point of a home-port building's picture that the building takes, scanned over the picture.
 inline std::optional<engine::Vec2> pressPointOf(int id) {
     auto* scene = BaseScene::current();

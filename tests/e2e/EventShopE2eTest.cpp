@@ -17,6 +17,7 @@
 #include "DevRun.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
+#include "world/StateKit.h"
 #include "app/base/SceneSystem.h"
 #include "app/events/ActivityAlloySmeltSystem.h"
 #include "app/events/ActivityLimitDiscountShopSystem.h"
@@ -146,7 +147,9 @@ TEST(EventShopE2e, ThePlaneGoodsClaimTheFirstLoginDay) {
 }
 
 TEST(EventShopE2e, TheBlackMarketExchangesAnOfferAndShowsWhatItGave) {
-    test::DevRun run(test::opening({ActivityGlobalBlackMarketSystem::kSwitch}));
+    // The market's currency (item 1465) for the first offer's 10.
+    test::DevRun run(test::opening({ActivityGlobalBlackMarketSystem::kSwitch},
+                                   [](nlohmann::json& s) { devserver::world::addBagItem(s, 1465, 40); }));
     auto& w = run.world;
     ASSERT_TRUE(run.homeSettled()) << w.status();
     ASSERT_TRUE(run.tapActivityEntry(ActivityGlobalBlackMarketSystem::kSwitch)) << w.status();
@@ -162,5 +165,6 @@ TEST(EventShopE2e, TheBlackMarketExchangesAnOfferAndShowsWhatItGave) {
     const auto s = run.state();
     ASSERT_TRUE(s.contains("bag"));
     EXPECT_EQ(s["bag"]["blackmarket"]["bought"], nlohmann::json::array({m.offers[0]}));
+    EXPECT_EQ(devserver::world::bagHeld(s, 1465), 30) << "the offer's price taken";
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
 }

@@ -39,6 +39,7 @@ TEST(GlobalCampWarE2e, FromTheHomePortIntoTheWarAMoveAnAttackAndBack) {
     test::AppWorld w(true);
     const test::WorldFileAt world(kGlobalWarWednesday, 25);
     test::DevServerProcess server(world.serverArgs());
+    httplib::Client control("127.0.0.1", server.port());
     w.settings(test::directConnect(server));
     w.packageTables();
     w.boot();
@@ -83,6 +84,7 @@ TEST(GlobalCampWarE2e, FromTheHomePortIntoTheWarAMoveAnAttackAndBack) {
 
     // An attack on camp 3's port next door once the cooldown is over: it changes hands.
     ASSERT_TRUE(w.runUntil([&] { return war.getCanOpt(); }, 40)) << w.status();
+    test::serverCooldownOver(control, "globalCampWar");
     ASSERT_TRUE(test::restsAt(w, [&] { return scene->portNodes().at(7).node->convertToWorldSpace({0, 0}); }))
         << "the map keeps following the fleet";
     test::tapAt(scene->portNodes().at(7).node->convertToWorldSpace({0, 0}));

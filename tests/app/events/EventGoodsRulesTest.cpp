@@ -26,10 +26,10 @@ TEST(EventGoodsRules, ClaimsAreRememberedAndASecondOneRefused) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.request);
         StandardRuleRun run;
-        // A granted claim may push the bag after its answer; the refusal pushes nothing.
+        // The answer first; a purchase's changed record may follow it.
         const auto first = run.ask(c.request, c.text);
         ASSERT_FALSE(first.empty());
-        EXPECT_TRUE(repliedWith(first, c.first)) << first[0];
+        EXPECT_TRUE(repliedWith({first[0]}, c.first)) << first[0];
         const auto again = run.ask(c.request, c.text);
         ASSERT_EQ(again.size(), 1u);
         EXPECT_TRUE(repliedWith(again, c.second)) << again[0];

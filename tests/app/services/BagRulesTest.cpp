@@ -109,10 +109,13 @@ TEST(BagRules, TheSpecialShopsAnswerEachOperationInItsOwnForm) {
     EXPECT_FALSE(has(r.ask("DceLimitDiscountShop", "opcode: 1"), "buyed"));
 
     EXPECT_TRUE(has(r.ask("DceUniversalBlackMarket", "eventtype: 1"), "ids: 1 ids: 2 ids: 3 ids: 4"));
-    EXPECT_TRUE(has(r.ask("DceUniversalBlackMarket", "eventtype: 4 exchangeid: 3 exchangenum: 1"), "bought_ids: 3"));
-    EXPECT_TRUE(has(r.ask("DceUniversalBlackMarket", "eventtype: 4 exchangeid: 3 exchangenum: 1"), "res: 3"));
-    EXPECT_TRUE(has(r.ask("DceUniversalBlackMarket", "eventtype: 2 paperids: 1201 papernums: 2"), "eventtype: 2"));
+    // Two of the blueprints 1201 held, 10 of the currency each.
+    EXPECT_TRUE(has(r.ask("DceUniversalBlackMarket", "eventtype: 2 paperids: 1201 papernums: 2"), "DseUniversalBlackMarket{eventtype: 2}"));
     EXPECT_EQ(r.count(1465), 20);
+    // Offer 2 costs the 20 of the market's currency the sale gave.
+    EXPECT_TRUE(has(r.ask("DceUniversalBlackMarket", "eventtype: 4 exchangeid: 2 exchangenum: 1"), "bought_ids: 2"));
+    EXPECT_TRUE(has(r.ask("DceUniversalBlackMarket", "eventtype: 4 exchangeid: 2 exchangenum: 1"), "res: 3"));
+    EXPECT_EQ(r.count(1465), 0);
     EXPECT_TRUE(has(r.ask("DceUniversalBlackMarket", "eventtype: 3"), "refreshnum: 1"));
 
     EXPECT_TRUE(has(r.ask("DceDayDayOpen"), "idlist: 1"));
