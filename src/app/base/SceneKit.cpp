@@ -138,14 +138,15 @@ long long serverDaysLeft(long long day) {
     return day - (start > 0 ? (serverNow() - start) / 86400 : 0);
 }
 
-void anchorText(LayoutNode* parent, const std::string& anchor, const std::string& value, float size) {
+void anchorText(LayoutNode* parent, const std::string& anchor, const std::string& value, float size,
+                engine::Color3B color, bool endsAtAnchor) {
     LayoutNode* at = parent ? parent->getNode(anchor) : nullptr;
     if (!at) return;
     at->removeAllChildren();
     if (value.empty()) return;
-    auto l = label(value, size, {255, 255, 255}, {}, engine::TextHAlign::Left);
+    auto l = label(value, size, color, {}, endsAtAnchor ? engine::TextHAlign::Right : engine::TextHAlign::Left);
     l->setName("text");
-    l->setAnchorPoint({0, 0.5f});
+    l->setAnchorPoint({endsAtAnchor ? 1.0f : 0.0f, 0.5f});
     at->addChild(l);
 }
 

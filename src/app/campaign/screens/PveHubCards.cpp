@@ -71,9 +71,15 @@ bool annualDouble() { return ports::Events::get().GetIfAnnualDoubleOpen(); }
 std::string armadaSchedule() {
     auto row = bigSevenDataLib::getData();
     if (!row) return {};
+    // Only 1 to 7 name a weekday; without any the days read as one space.
     std::string days;
-    for (const auto& d : row->openDay)
-        days += (days.empty() ? "" : pvescreen::text("panel_challengs_ui_comment_8")) + pvescreen::text("panel_challengs_ui_comment_" + d);
+    for (const auto& d : row->openDay) {
+        const int day = std::atoi(d.c_str());
+        if (day < 1 || day > 7) continue;
+        days += (days.empty() ? "" : pvescreen::text("panel_challengs_ui_comment_8")) +
+                pvescreen::text("panel_challengs_ui_comment_" + std::to_string(day));
+    }
+    if (days.empty()) days = " ";
     auto part = [&row](std::size_t i) {
         return i < row->openTime.size() ? std::atoi(row->openTime[i].c_str()) : 0;
     };
@@ -127,18 +133,19 @@ std::string raceBadge(LayoutNode& card) {
     return {};
 }
 
-// The gold island's two status lines: whether the player holds and guards an
-// island, from the last island data.
+// The gold island's two status lines from the last island data: whether the
+// player holds an island (from its anchor) and helps at one (up to its
+// anchor), green while free, yellow while engaged; both empty before any data.
 std::string goldCounter(LayoutNode& card) {
     const auto* data = GuardGoldIslandPanel::getCurSeverData();
-    pvescreen::label(&card, "gold_text_1",
-                     !data ? std::string{}
-                           : pvescreen::text(data->occupyislandid() == -1 ? "panel_guard_goldisland_comment_12"
-                                                                          : "panel_guard_goldisland_comment_13"));
-    pvescreen::label(&card, "gold_text_2",
-                     !data ? std::string{}
-                           : pvescreen::text(data->helpislandid() == -1 ? "panel_guard_goldisland_comment_14"
-                                                                        : "panel_guard_goldisland_comment_15"));
+    auto line = [&card, data](const char* anchor, bool free, const char* freeKey, const char* engagedKey, bool endsAtAnchor) {
+        scenekit::anchorText(&card, anchor, data ? pvescreen::text(free ? freeKey : engagedKey) : std::string{}, 18.0f,
+                             free ? engine::Color3B{0, 255, 0} : engine::Color3B{255, 204, 0}, endsAtAnchor);
+    };
+    line("gold_text_1", data && data->occupyislandid() == -1, "panel_guard_goldisland_comment_12",
+         "panel_guard_goldisland_comment_13", false);
+    line("gold_text_2", data && data->helpislandid() == -1, "panel_guard_goldisland_comment_14",
+         "panel_guard_goldisland_comment_15", true);
     return {};
 }
 

@@ -5,14 +5,18 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "HubWorld.h"
 #include "../PveWorld.h"
 #include "ToastHistory.h"
+#include "app/base/SceneKit.h"
+#include "app/campaign/screens/GoldIslandScreens.h"
 #include "app/ports/Events.h"
 #include "app/ports/HubCards.h"
 #include "app/ports/Records.h"
+#include "app/requests/SocketSender.h"
 #include "engine/TouchDispatcher.h"
 #include "lottery.pb.h"
 #include "world.pb.h"
@@ -281,6 +285,100 @@ TEST(HubLineCounters, ThePirateAndTransportCardsCountTheirLinesAttemptsAsTheStag
     w.deliverText<msg::DseStageList>("type: 3 stage { stageID: 1 todayCount: 1 } stage { stageID: 5 todayCount: 2 }");
     EXPECT_EQ(w.counter("pirate"), left(5));
     EXPECT_EQ(w.counter("line"), left(4));
+}
+
+}  // namespace
+}  // namespace kh::test
+
+namespace kh::test {
+namespace {
+
+// The gold island's card reads the island data the versus hub's opener asks
+// for aside: its first line says whether the player occupies an island
+// (starting at its anchor), the second whether the player helps at one
+// (ending at its anchor), green while free, yellow while engaged; before any
+// data both are empty. A later reply redraws them on the open hub.
+TEST(HubGoldLines, TheGoldIslandCardSaysWhetherThePlayerHoldsAndHelpsAtAnIsland) {
+    ActiveGamePanel::isPVE = false;
+    HubWorld w;
+    gateTables(w);
+    hubWarTables(w);
+    for (const char* key : {"panel_guard_goldisland_comment_12", "panel_guard_goldisland_comment_13",
+                            "panel_guard_goldisland_comment_14", "panel_guard_goldisland_comment_15"})
+        w.text(key, w.text(key));
+    struct Line {
+        std::string text;
+        engine::Color3B color;
+        float anchorX;
+    };
+    auto line = [](const char* anchor) -> std::optional<Line> {
+        auto hub = ActiveGamePanel::panel();
+        engine::Node* n = hub ? hub->layout->getChildByName("cards") : nullptr;
+        for (const char* name : {"gold", anchor, "text"}) n = n ? n->getChildByName(name) : nullptr;
+        auto* l = dynamic_cast<engine::Label*>(n);
+        if (!l) return std::nullopt;
+        return Line{l->getString(), l->getColor(), l->getAnchorPoint().x};
+    };
+    const engine::Color3B green{0, 255, 0}, yellow{255, 204, 0};
+    w.level(140);
+    ASSERT_TRUE(w.openHub(false));
+    EXPECT_FALSE(line("gold_text_1")) << "no island data yet";
+    EXPECT_FALSE(line("gold_text_2")) << "no island data yet";
+
+    struct Case {
+        int occupy, help;
+        const char *first, *second;
+        engine::Color3B firstColor, secondColor;
+    };
+    for (const auto& c : {Case{-1, -1, "No island occupied", "Not helping anyone", green, green},
+                          Case{201, -1, "Occupying an island", "Not helping anyone", yellow, green},
+                          Case{-1, 305, "No island occupied", "Helping a friend's island", green, yellow},
+                          Case{201, 305, "Occupying an island", "Helping a friend's island", yellow, yellow}}) {
+        scenekit::send([](SocketSender& s) { s.GoldIslandOpen(2, 1, true); });
+        w.deliverText<msg::DseGoldIslandOpen>("occupyislandid: " + std::to_string(c.occupy) +
+                                              " helpislandid: " + std::to_string(c.help));
+        const auto first = line("gold_text_1"), second = line("gold_text_2");
+        ASSERT_TRUE(first && second) << c.occupy << " " << c.help;
+        EXPECT_EQ(first->text, c.first);
+        EXPECT_EQ(first->color, c.firstColor) << c.first;
+        EXPECT_EQ(first->anchorX, 0.0f);
+        EXPECT_EQ(second->text, c.second);
+        EXPECT_EQ(second->color, c.secondColor) << c.second;
+        EXPECT_EQ(second->anchorX, 1.0f);
+        EXPECT_EQ(w.counter("gold"), "") << "the status lines stand in for the counter line";
+    }
+    EXPECT_EQ(GuardGoldIslandPanel::panel(), nullptr) << "the data asked for aside opens no island screen";
+}
+
+}  // namespace
+}  // namespace kh::test
+
+namespace kh::test {
+namespace {
+
+// The open armada card names its weekdays (1 Monday to 7 Sunday) and its
+// hour; a number outside the week names nothing, and with no weekday at all
+// the days read as a single space.
+TEST(HubArmadaLine, TheOpenArmadaCardNamesItsWeekdaysAndHour) {
+    ActiveGamePanel::isPVE = true;
+    struct Case {
+        const char* openDay;
+        const char* line;
+    };
+    for (const auto& c : {Case{"|1|3|5", "Open on Monday, Wednesday, Friday at 20:00"},
+                          Case{"|7", "Open on Sunday at 20:00"}, Case{"|0|2|8", "Open on Tuesday at 20:00"},
+                          Case{"|9|0", "Open on   at 20:00"}}) {
+        HubWorld w;
+        gateTables(w);
+        w.table("bigSeven.txt", tableRow(14, {{1, "1"}, {2, "10"}, {3, "0"}, {4, c.openDay}, {5, "|20|0"}}));
+        for (const char* key : {"panel_challengs_ui_3", "panel_challengs_ui_4", "panel_challengs_ui_comment_1",
+                                "panel_challengs_ui_comment_2", "panel_challengs_ui_comment_3", "panel_challengs_ui_comment_5",
+                                "panel_challengs_ui_comment_7", "panel_challengs_ui_comment_8"})
+            w.text(key, w.text(key));
+        w.level(40);
+        ASSERT_TRUE(w.openHub(true)) << c.openDay;
+        EXPECT_EQ(w.counter("armada"), c.line) << c.openDay;
+    }
 }
 
 }  // namespace
