@@ -226,6 +226,15 @@ TEST(HubE2e, TheCardsOfBothListsDescribeTheirModes) {
         EXPECT_EQ(cardText(c.key, "txt_desc"), c.description) << c.key;
     // The arena card counts the day's fights the arena data leaves (five here).
     EXPECT_EQ(cardText("arena", "comment/txt_comment"), "Attempts left: 5 today");
+    // The gold island's lines read the island data the PvP button asks for
+    // aside: this world's commander occupies an island and helps at none.
+    EXPECT_TRUE(run.world.runUntil(
+        [] {
+            return cardText("gold", "gold_text_1/text") == "Occupying an island" &&
+                   cardText("gold", "gold_text_2/text") == "Not helping anyone";
+        },
+        10))
+        << "'" << cardText("gold", "gold_text_1/text") << "' / '" << cardText("gold", "gold_text_2/text") << "'";
 }
 
 // The PvP button's hub shows the camp battle's card, open for a commander of
