@@ -159,8 +159,14 @@ void ActiveGamePanel::listenToCardRow(engine::Node& row, float areaWidth) {
         const float half = (screenWidth() - 10) / 2;
         const float middle = screenWidth() / 2;
         if (p.x < middle - half || p.x > middle + half) return std::nullopt;  // outside the card area
-        for (std::size_t i = 0; i < self->cardNodes_.size(); ++i)
-            if (self->cardNodes_[i]->getCascadeBoundingBox().containsPoint(p)) return i;
+        // A card is hit on its own face (its button's box): what a card draws
+        // past its edge, such as a long status line, must not take a
+        // neighbour's touches.
+        for (std::size_t i = 0; i < self->cardNodes_.size(); ++i) {
+            const auto face = self->cardNodes_[i]->findPath("btn_card");
+            const engine::Node* hit = face ? face.get() : self->cardNodes_[i].get();
+            if (hit->getCascadeBoundingBox().containsPoint(p)) return i;
+        }
         return std::nullopt;
     };
     struct Drag {
