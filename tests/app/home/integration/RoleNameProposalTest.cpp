@@ -13,6 +13,10 @@
 #include "app/services/PlayerNameSystem.h"
 #include "app/shell/utils/Config_LocaleText.h"
 #include "engine/EditBox.h"
+#include "EnglishText.h"
+
+#include <regex>
+#include <set>
 
 using namespace kh;
 
@@ -64,6 +68,30 @@ TEST(RoleNameProposal, APortraitTouchProposesANameOfItsSex) {
     p->name = "Nagato";
     ASSERT_TRUE(test::pressButton(cardButton(*p, 201)));
     EXPECT_EQ(p->name, "Nagato");
+    ChoosePersonPanel::Close();
+}
+
+// With the name table and texts the client ships, each portrait proposes a
+// name a player can read: an English family name, a full stop and a given
+// name of the portrait's sex, never the numbered fallback.
+TEST(RoleNameProposal, TheShippedNameTableProposesReadableNamesForBothSexes) {
+    test::AppWorld w;
+    w.packageTables();
+    w.boot();
+    w.advance(0.5);
+    test::loadShippedEnglish();
+    const std::regex readable("[A-Z][a-z]+\\.[A-Z][a-z]+");
+    ports::Home::get().openChoosePerson(2);
+    auto p = ChoosePersonPanel::panel();
+    ASSERT_NE(p, nullptr);
+    std::set<std::string> male, female;
+    for (int round = 0; round < 6; ++round)
+        for (int portrait : {202, 204}) {
+            ASSERT_TRUE(test::pressButton(cardButton(*p, portrait)));
+            EXPECT_TRUE(std::regex_match(p->name, readable)) << portrait << ": " << p->name;
+            (portrait == 202 ? male : female).insert(p->name.substr(p->name.find('.') + 1));
+        }
+    for (const auto& given : male) EXPECT_EQ(female.count(given), 0u) << given << " was proposed for both sexes";
     ChoosePersonPanel::Close();
 }
 

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "../SocialWorld.h"
+#include "../../client/AppWorld.h"
 #include "EnglishText.h"
 #include "MapWarsFake.h"
 #include "ShippedCaptions.h"
@@ -21,6 +22,7 @@
 #include "engine/Label.h"
 #include "app/kit/UiLayers.h"
 #include "app/services/RadioSystem.h"
+#include "app/tables/TextTables.h"
 #include "login.pb.h"
 
 namespace kh::test {
@@ -589,6 +591,40 @@ TEST_F(Radio, AnOldServerWithoutTipsForEveryServerShowsNoTipAndDoesNotHang) {
     EXPECT_FALSE(radio().makeEntry(record(3, 0)));
     radio().addRadio(record(3, 0));
     EXPECT_TRUE(radio().RadioList.empty());
+}
+
+// The tips the client ships read as English sentences with their word in
+// its colour: no bare slot, no key, no empty parameter.
+TEST(RadioTips, EveryShippedTipReadsAsASentenceWithItsWordInColour) {
+    AppWorld w;
+    w.packageTables();
+    w.boot();
+    w.advance(0.5);
+    loadShippedEnglish();
+    auto& radio = RadioSystem::instance();
+    const int n = static_cast<int>(SystemCastDataLib::getDataContent().size());
+    ASSERT_GE(n, 3) << "the marquee has tips to vary";
+    ServerClock::instance().setServerTime(100 * 86400);
+    ServerClock::instance().setServerOpenTime(100 * 86400);  // a new server: every tip
+    for (int id = 1; id <= n; ++id) {
+        SCOPED_TRACE(id);
+        radio.draw = [id](int) { return id; };
+        RadioRecord r;
+        r.type = 3;
+        auto e = radio.makeEntry(r);
+        ASSERT_TRUE(e);
+        std::string line;
+        bool coloured = false;
+        for (const auto& run : RadioSystem::runs(*e)) {
+            line += run.text;
+            if (!run.text.empty() && run.rgb != 0xFFFFFF) coloured = true;
+        }
+        EXPECT_GT(line.size(), 20u) << line;
+        EXPECT_EQ(line.find('#'), std::string::npos) << line;
+        EXPECT_EQ(line.find("Config_"), std::string::npos) << line;
+        EXPECT_TRUE(coloured) << "its word stands out: " << line;
+    }
+    radio.draw = nullptr;
 }
 
 TEST_F(Radio, ABroadcastPushReachesTheQueue) {
