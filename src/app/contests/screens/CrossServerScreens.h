@@ -45,7 +45,6 @@ public:
     static constexpr const char* kLayout = "worldbattle_list_panel";
     static constexpr const char* kRow = "guard_global_arean_list_item";
     const std::shared_ptr<List>& rowList() const { return list_; }
-    const std::vector<arenaui::Row>& rows() const { return rows_; }
 
     std::vector<arenaui::Row> rows_;
     std::shared_ptr<List> list_;
