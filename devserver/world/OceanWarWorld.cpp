@@ -473,12 +473,17 @@ void onOceanBattle(const msg::DceOceanBattle& req, Exchange& ex) {
             break;
         }
         case 30: {
+            // The room's end earns 50 experience, a level per 100; the
+            // account keeps them, so the season's answer gives them again.
+            const long long exp = stateInt(state, "/ocean/exp", 0) + 50;
+            state[kOceanArea]["exp"] = exp;
+            state[kOceanArea]["level"] = 1 + exp / 100;
             auto* end = r.mutable_roomendemssage();
             end->set_time(static_cast<int>(now));
             end->set_name("Commander");
             end->set_exp(50);
-            r.set_battlelevel(1);
-            r.set_exp(50);
+            r.set_battlelevel(static_cast<int>(1 + exp / 100));
+            r.set_exp(static_cast<int>(exp));
             room = OceanRoom();
             break;
         }

@@ -160,6 +160,30 @@ TEST(OceanRoomRequests, AnAllianceAndTheRoomEndOnlyAfterAConfirmation) {
     EXPECT_EQ(w.ocean().data().roomendemssage().name(), "Commander");
 }
 
+// Giving up the room on the map: the map is left for the season screen,
+// whose answer keeps the experience the room's end gave, and the room-over
+// screen follows on it.
+TEST(OceanRoomRequests, GivingUpTheRoomOnTheMapEndsOnTheRoomOverScreen) {
+    RoomWorld w;
+    w.ocean().setShowMapPanel(true);
+    w.answer("opcode: 4", kRequestsNow);
+    w.mapFrame();
+    ASSERT_TRUE(AtlanticeBattleUI::IsOpen());
+    w.answer("opcode: 33", kRequestsNow);
+    ASSERT_TRUE(w.pressLine<AtlanticePersonInfoPanel>("Give up the room", 1));
+    Alerts::instance().pressOk();
+    ASSERT_EQ(w.lastRequest().opcode(), 30);
+    w.answerSent();
+    EXPECT_FALSE(AtlanticeBattleUI::IsOpen()) << "the map is left";
+    ASSERT_EQ(w.lastRequest().opcode(), 1) << "the season is asked for";
+    EXPECT_FALSE(AtlanticeOverPanel::isOpen()) << "not before the season screen";
+    w.answerSent();
+    ASSERT_TRUE(AtlanticePanel::isOpen());
+    EXPECT_TRUE(w.hasLine<AtlanticePanel>("Season 1, level 1, experience 50"));
+    ASSERT_TRUE(AtlanticeOverPanel::isOpen());
+    EXPECT_TRUE(w.hasLine<AtlanticeOverPanel>("The room is over, Commander: 50 experience"));
+}
+
 }  // namespace
 }  // namespace kh::test
 
