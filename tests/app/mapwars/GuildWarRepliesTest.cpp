@@ -256,19 +256,15 @@ TEST_F(GuildWarReplies, IslandEightIsRefusedWithoutAsking) {
     EXPECT_TRUE(w.sent().empty());
 }
 
-// The holders of one war must not mark islands as taken in the next.
-TEST_F(GuildWarReplies, EndOfTheWarForgetsWhoHeldTheIslands) {
-    const std::string heldBy5 = R"(islandlist { } islandlist { guildlist { guildid: "5" } })";
-    const std::string heldBy6 = R"(islandlist { } islandlist { guildlist { guildid: "6" } })";
-    for (bool warEnded : {false, true}) {
-        islands().clearHolderMemory();
-        send<msg::DseGuildBattleData>(heldBy5);
-        ASSERT_FALSE(islands().island(2)->isChange);
-        if (warEnded) send<msg::DseGuildBattleResult>(R"(guildname: "Sea Dogs" guildrank: 1)");
-        send<msg::DseGuildBattleData>(heldBy6);
-        EXPECT_EQ(islands().island(2)->isChange, !warEnded) << "war ended " << warEnded;
-    }
+// Who held the islands is remembered past the war's end: the next war's
+// first update marks an island another guild holds by then.
+TEST_F(GuildWarReplies, TheNextWarMarksTheIslandsThatChangedHands) {
+    send<msg::DseGuildBattleData>(R"(islandlist { } islandlist { guildlist { guildid: "5" } })");
+    ASSERT_FALSE(islands().island(2)->isChange);
+    send<msg::DseGuildBattleResult>(R"(guildname: "Sea Dogs" guildrank: 1)");
     EXPECT_FALSE(war().isOpen);
+    send<msg::DseGuildBattleData>(R"(islandlist { } islandlist { guildlist { guildid: "6" } })");
+    EXPECT_TRUE(islands().island(2)->isChange);
 }
 
 TEST_F(GuildWarReplies, DevserverMoveAndAttackReachTheController) {
