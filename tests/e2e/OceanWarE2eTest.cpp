@@ -29,6 +29,7 @@
 #include "app/mapwars/screens/AtlanticeBattleUI.h"
 #include "app/mapwars/screens/OceanFleetPanels.h"
 #include "app/mapwars/screens/OceanPanels.h"
+#include "engine/EditBox.h"
 #include "engine/Label.h"
 
 using namespace kh;
@@ -269,6 +270,74 @@ TEST(OceanWarE2e, GivingUpTheRoomEndsOnTheRoomOverScreenAndTheJournalOpens) {
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return OceanRun::lineButton(*AtlanticePanel::panel()->layout, journal, "btn_1/btn"); }));
     ASSERT_TRUE(w.runUntil([] { return AtlanticeRiZhiPanel::isOpen(); }, 10)) << w.status();
     EXPECT_NE(test::received(run.control, "DceOceanBattle").back().find("opcode: 22"), std::string::npos);
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10));
+    EXPECT_TRUE(w.engine->touch().isEnabled());
+}
+
+// The room's stratagems and chat by real taps on the map's screen: the
+// stratagem button lists what the room holds, Use on Rapid Repair spends one
+// and says what it did, and the box line opens a box; the chat strip opens
+// the room chat, whose Write sends a line that the room's push shows.
+TEST(OceanWarE2e, TheMapsStratagemsAndChatReachTheRoom) {
+    OceanRun run;
+    auto& w = run.world;
+    enterRoom(run);
+    if (HasFatalFailure()) return;
+    auto hud = [](const std::string& path) -> engine::Node* {
+        auto* ui = AtlanticeBattleUI::current();
+        return ui ? ui->root()->findPath(path).get() : nullptr;
+    };
+
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return hud("bottomRight/btn_4/btn"); }));
+    ASSERT_TRUE(w.runUntil([] { return AtlanticeJiCePanel::isOpen(); }, 10)) << w.status();
+    const std::string repair = kh::test::english("panel_AtlanticeJiCePanel_line", {"Rapid Repair", 2});
+    ASSERT_TRUE(test::pressWhenReady(w, [&] {
+        auto p = AtlanticeJiCePanel::panel();
+        return p ? OceanRun::lineButton(*p->layout, repair, "btn_2/btn") : nullptr;
+    }));
+    const std::string repaired = kh::test::english("panel_AtlanticeJiCePanel_wind_6", {200});
+    ASSERT_TRUE(w.runUntil([&] { return test::toasted(repaired); }, 10)) << w.status();
+    EXPECT_NE(test::received(run.control, "DceOceanBattle").back().find("plantype: 3"), std::string::npos);
+    EXPECT_EQ(AtlanticeBattleSystem::instance().UserJiceType, 0);
+    ASSERT_TRUE(w.runUntil([] {
+        auto p = AtlanticeJiCePanel::panel();
+        return p && OceanRun::lineButton(*p->layout, kh::test::english("panel_AtlanticeJiCePanel_line", {"Rapid Repair", 1}),
+                                         "btn_2/btn") != nullptr;
+    }, 5)) << "the screen shows one left";
+    const std::string box = kh::test::english("panel_AtlanticeJiCePanel_box");
+    ASSERT_TRUE(test::pressWhenReady(w, [&] {
+        auto p = AtlanticeJiCePanel::panel();
+        return p ? OceanRun::lineButton(*p->layout, box, "btn_1/btn") : nullptr;
+    }));
+    ASSERT_TRUE(w.runUntil([&] { return test::received(run.control, "DceOceanBattle").back().find("opcode: 34") != std::string::npos; }, 10));
+    ASSERT_TRUE(test::pressWhenReady(w, [] { return test::at(*AtlanticeJiCePanel::panel(), "btn_close"); }));
+    ASSERT_TRUE(w.runUntil([] { return !AtlanticeJiCePanel::isOpen(); }, 5));
+
+    // The chat strip, a layout of its own in the HUD's holder.
+    ASSERT_TRUE(test::pressWhenReady(w, [&]() -> engine::Node* {
+        auto* holder = hud("bottomLeft/huadong");
+        auto* strip = holder ? dynamic_cast<LayoutNode*>(holder->getChildByName("chat")) : nullptr;
+        return strip ? strip->findPath("chatBg").get() : nullptr;
+    }));
+    ASSERT_TRUE(w.runUntil([] { return AtlanticeChatPanel::isOpen(); }, 10)) << w.status();
+    const std::string write = kh::test::english("panel_AtlanticeChatPanel_write");
+    ASSERT_TRUE(test::pressWhenReady(w, [&] {
+        auto p = AtlanticeChatPanel::panel();
+        return p ? OceanRun::lineButton(*p->layout, write, "btn_1/btn") : nullptr;
+    }));
+    ASSERT_TRUE(w.runUntil([] { return AlertFrame::current() && AlertFrame::current()->editBox(); }, 5)) << "no dialog";
+    auto* box2 = AlertFrame::current()->editBox();
+    box2->openKeyboard();
+    box2->setText("Hold the line");
+    box2->closeKeyboard();
+    ASSERT_TRUE(test::pressWhenReady(w, [] { return AlertFrame::current() ? test::at(*AlertFrame::current(), "btn_ok/btn_red") : nullptr; }));
+    ASSERT_TRUE(w.runUntil([] {
+        auto p = AtlanticeChatPanel::panel();
+        if (!p) return false;
+        for (const auto& l : p->lines)
+            if (l.text.find("Hold the line") != std::string::npos) return true;
+        return false;
+    }, 10)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10));
     EXPECT_TRUE(w.engine->touch().isEnabled());
 }

@@ -28,6 +28,7 @@
 #include "app/base/SceneKit.h"
 #include "app/requests/SocketSender.h"
 #include "app/shell/core/Alerts.h"
+#include "app/kit/AlertFrame.h"
 #include "engine/Label.h"
 
 namespace kh::test {
@@ -459,6 +460,24 @@ TEST_F(GuildWarReplies, ADefeatCooldownsEndSendsTheAutomaticClear) {
     w.deliverText<msg::DseGuildBattleData>(R"(islandid: 1 rank: 3 points: 120 endtime: "|23|59")");
     EXPECT_EQ(screenText("topRight/batteInfo/rank"), "Guild rank: 3");
     EXPECT_EQ(screenText("topRight/batteInfo/score"), "Guild points: 120");
+}
+
+// The paid clear of a running cooldown asks first, naming its price, and
+// its dialog's own OK button sends the clear of type 2.
+TEST_F(GuildWarReplies, ThePaidClearIsConfirmedOnItsDialogsButton) {
+    enterBySender();
+    ASSERT_NE(GuildBattleUI::getInstance(), nullptr);
+    w.deliverText<msg::DseGuildBattleMove>("res: 0 actiontype: 0");
+    ASSERT_GT(war().getCdTime(), 0);
+    w.clearSent();
+    ASSERT_TRUE(pressOnScreen("bottomRight/btn_clear/btn"));
+    w.frame();
+    auto dialog = AlertFrame::current();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(w.sentCount("DceClearGuildBattleCD"), 0) << "nothing before the confirmation";
+    ASSERT_TRUE(w.press(warui::find(dialog->layout.get(), "btn_ok/btn_red"))) << "the dialog offers its OK";
+    ASSERT_EQ(w.sentCount("DceClearGuildBattleCD"), 1);
+    EXPECT_EQ(w.last<msg::DceClearGuildBattleCD>().type(), 2);
 }
 
 // The island plates: the own guild's islands name it with its players
