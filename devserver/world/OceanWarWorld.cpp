@@ -538,9 +538,10 @@ void onOceanBattle(const msg::DceOceanBattle& req, Exchange& ex) {
                 return list;
             };
             if (op != 105) {
-                json& list = collected(op - 100);
                 const int key = req.receiverewardlvl();
-                if (key <= 0 || std::find(list.begin(), list.end(), key) != list.end()) return oceanRefuse(ex, op, 9);
+                if (key <= 0) return oceanRefuse(ex, op, 9);
+                json& list = collected(op - 100);
+                if (std::find(list.begin(), list.end(), key) != list.end()) return oceanRefuse(ex, op, 9);
                 list.push_back(key);
             }
             auto fill = [&](int kind, google::protobuf::RepeatedField<int>* out) {
