@@ -9,7 +9,9 @@
 // port button's screen opens the port information, whose switch turns the
 // automatic upgrade on; the player's record gives the room up, which ends on
 // the room-over screen over the season screen, whose journal button opens
-// the journal; nothing is left waiting or locked.
+// the journal; the map's stratagem button lists the room's stratagems, one
+// used and a box opened, and the chat strip's room chat sends a line;
+// nothing is left waiting or locked.
 
 #include <gtest/gtest.h>
 
