@@ -17,7 +17,9 @@
 //
 // Result codes: 1 not the player's port, 2 no such fleet or ship, or it is
 // away, 3 the target cannot be reached, 4 too few soldiers, 5 too few coins,
-// 6 no such stratagem left, 7 research still cooling down.
+// 6 no such stratagem left, 7 research still cooling down, 8 the champion
+// was already worshipped today (or is no champion), 9 the reward was
+// already collected (or names no level).
 
 #include <algorithm>
 #include <map>
@@ -37,6 +39,7 @@ using nlohmann::json;
 using OceanRoom = msg::DseOceanBattle;
 
 constexpr const char* kOceanArea = "ocean";
+constexpr const char* kOceanChampion = "2000000007";  // the last season's champion
 const std::string kOceanRivalA = "2000000001", kOceanRivalB = "2000000002";
 
 // The sea map: each port's links, as the shipped table has them.
@@ -473,12 +476,17 @@ void onOceanBattle(const msg::DceOceanBattle& req, Exchange& ex) {
             break;
         }
         case 30: {
+            // The room's end earns 50 experience, a level per 100; the
+            // account keeps them, so the season's answer gives them again.
+            const long long exp = stateInt(state, "/ocean/exp", 0) + 50;
+            state[kOceanArea]["exp"] = exp;
+            state[kOceanArea]["level"] = 1 + exp / 100;
             auto* end = r.mutable_roomendemssage();
             end->set_time(static_cast<int>(now));
             end->set_name("Commander");
             end->set_exp(50);
-            r.set_battlelevel(1);
-            r.set_exp(50);
+            r.set_battlelevel(static_cast<int>(1 + exp / 100));
+            r.set_exp(static_cast<int>(exp));
             room = OceanRoom();
             break;
         }
@@ -500,12 +508,56 @@ void onOceanBattle(const msg::DceOceanBattle& req, Exchange& ex) {
             oceanView(room, r, true, true);
             break;
         }
-        case 38: case 39: r.set_ismobai(op == 39); break;
+        case 38: case 39: {
+            // The last season's champion takes the players' respects once a server day.
+            const long long today = now / 86400;
+            const bool done = stateInt(state, "/ocean/worshipDay", -1) == today;
+            if (op == 39) {
+                if (done || req.mobaiid() != kOceanChampion) return oceanRefuse(ex, op, 8);
+                state[kOceanArea]["worshipDay"] = today;
+                auto* drop = r.mutable_mobaireward()->add_droplist();
+                drop->set_type(1);
+                drop->set_id(0);
+                drop->set_count(100);
+                r.set_ismobai(true);
+                break;
+            }
+            auto* champion = r.add_mobaidatas();
+            champion->set_uid(kOceanChampion);
+            champion->set_rank(1);
+            champion->set_name("Admiral Reyes");
+            r.set_ismobai(done);
+            break;
+        }
         case 100: case 101: case 102: case 103: case 104: case 105: {
-            auto* stage = r.add_stagerewarddata();
-            stage->set_nstage(1);
-            stage->set_lvl(1);
-            stage->set_hasbeenget(op == 103);
+            // Each kind's collected keys are kept; a key is collected once.
+            static const char* const kinds[] = {"login", "active", "lvl", "stage", "season"};
+            auto collected = [&](int kind) -> json& {
+                json& list = state[kOceanArea]["rewards"][kinds[kind]];
+                if (!list.is_array()) list = json::array();
+                return list;
+            };
+            if (op != 105) {
+                const int key = req.receiverewardlvl();
+                if (key <= 0) return oceanRefuse(ex, op, 9);
+                json& list = collected(op - 100);
+                if (std::find(list.begin(), list.end(), key) != list.end()) return oceanRefuse(ex, op, 9);
+                list.push_back(key);
+            }
+            auto fill = [&](int kind, google::protobuf::RepeatedField<int>* out) {
+                for (const auto& k : collected(kind)) out->Add(k.get<int>());
+            };
+            if (op == 100 || op == 105) fill(0, r.mutable_loginhasbeengetrewarddata());
+            if (op == 101 || op == 105) fill(1, r.mutable_activehasbeengetrewarddata());
+            if (op == 102 || op == 105) fill(2, r.mutable_lvlhasbeengetrewarddata());
+            if (op == 104 || op == 105) fill(4, r.mutable_seasonhasbeengetrewarddata());
+            if (op == 103 || op == 105) {
+                auto* stage = r.add_stagerewarddata();
+                stage->set_nstage(1);
+                stage->set_lvl(1);
+                const json& got = collected(3);
+                stage->set_hasbeenget(std::find(got.begin(), got.end(), 1) != got.end());
+            }
             break;
         }
         default:

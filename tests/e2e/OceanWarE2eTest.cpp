@@ -7,7 +7,11 @@
 // attack's arrow line on the map and its entry among the running actions;
 // the fleet screen's gathering sends Tortuga's garrison to Port Royal; the
 // port button's screen opens the port information, whose switch turns the
-// automatic upgrade on; nothing is left waiting or locked.
+// automatic upgrade on; the player's record gives the room up, which ends on
+// the room-over screen over the season screen, whose journal button opens
+// the journal; the map's stratagem button lists the room's stratagems, one
+// used and a box opened, and the chat strip's room chat sends a line;
+// nothing is left waiting or locked.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +22,7 @@
 #include "DevServerProcess.h"
 #include "E2eKit.h"
 #include "app/base/SceneKit.h"
+#include "app/kit/AlertFrame.h"
 #include "app/models/PlayerOptData.h"
 #include "app/home/BaseUI.h"
 #include "app/campaign/screens/ActiveGamePanel.h"
@@ -26,6 +31,7 @@
 #include "app/mapwars/screens/AtlanticeBattleUI.h"
 #include "app/mapwars/screens/OceanFleetPanels.h"
 #include "app/mapwars/screens/OceanPanels.h"
+#include "engine/EditBox.h"
 #include "engine/Label.h"
 
 using namespace kh;
@@ -218,6 +224,122 @@ TEST(OceanWarE2e, ThePortScreenOpensThePortInformationAndItsSwitch) {
     const auto sent = test::received(run.control, "DceOceanBattle");
     ASSERT_FALSE(sent.empty());
     EXPECT_NE(sent.back().find("opcode: 35"), std::string::npos) << sent.back();
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10));
+    EXPECT_TRUE(w.engine->touch().isEnabled());
+}
+
+// Giving up the room from the player's record, and the season screen's
+// journal: a tap on the HUD's portrait opens the record, its Give up asks
+// first and its OK ends the room; the map is left for the home port, the
+// season screen shows the experience the end gave and the room-over screen
+// stands on it; closed, the season screen's journal button opens the journal.
+TEST(OceanWarE2e, GivingUpTheRoomEndsOnTheRoomOverScreenAndTheJournalOpens) {
+    OceanRun run;
+    auto& w = run.world;
+    enterRoom(run);
+    if (HasFatalFailure()) return;
+    // The account's own level, so that a later player record keeps the season screen's gate open.
+    test::playerAtLevel(run.control, 140);
+
+    ASSERT_TRUE(test::touchWhenReady(w, [] {
+        auto* ui = AtlanticeBattleUI::current();
+        return ui ? ui->root()->findPath("topLeft/headImg").get() : nullptr;
+    }));
+    ASSERT_TRUE(w.runUntil([] { return AtlanticePersonInfoPanel::isOpen(); }, 10)) << w.status();
+    const std::string surrender = kh::test::english("panel_AtlanticePersonInfoPanel_surrender");
+    ASSERT_TRUE(test::pressWhenReady(w, [&] {
+        auto p = AtlanticePersonInfoPanel::panel();
+        return p ? OceanRun::lineButton(*p->layout, surrender, "btn_1/btn") : nullptr;
+    }));
+    ASSERT_TRUE(w.runUntil([] { return AlertFrame::current() != nullptr; }, 5)) << "no dialog";
+    EXPECT_TRUE(test::received(run.control, "DceOceanBattle").back().find("opcode: 30") == std::string::npos)
+        << "nothing is given up before OK";
+    ASSERT_TRUE(test::pressWhenReady(w, [] { return AlertFrame::current() ? test::at(*AlertFrame::current(), "btn_ok/btn_red") : nullptr; }));
+
+    ASSERT_TRUE(w.runUntil([] { return AtlanticeOverPanel::isOpen(); }, 10)) << w.status() << " season " << AtlanticePanel::isOpen()
+        << " map " << AtlanticeBattleUI::IsOpen() << " finish " << AtlanticeBattleSystem::instance().Finish << " home "
+        << test::sceneIs("BaseScene", "BaseUI") << " sent " << test::received(run.control, "DceOceanBattle").back();
+    EXPECT_TRUE(test::sceneIs("BaseScene", "BaseUI"));
+    EXPECT_FALSE(AtlanticePersonInfoPanel::isOpen());
+    ASSERT_TRUE(AtlanticePanel::isOpen());
+    EXPECT_EQ(AtlanticeOverPanel::panel()->lines.front().text,
+              kh::test::english("panel_AtlanticeOverPanel_line", {"Commander", 50}));
+    EXPECT_EQ(AtlanticePanel::panel()->lines.front().text, kh::test::english("panel_AtlanticePanel_season", {1, 1, 50}));
+
+    ASSERT_TRUE(test::pressWhenReady(w, [] { return test::at(*AtlanticeOverPanel::panel(), "btn_close"); }));
+    ASSERT_TRUE(w.runUntil([] { return !AtlanticeOverPanel::isOpen(); }, 5));
+    const std::string journal = kh::test::english("panel_AtlanticePanel_log");
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return OceanRun::lineButton(*AtlanticePanel::panel()->layout, journal, "btn_1/btn"); }));
+    ASSERT_TRUE(w.runUntil([] { return AtlanticeRiZhiPanel::isOpen(); }, 10)) << w.status();
+    EXPECT_NE(test::received(run.control, "DceOceanBattle").back().find("opcode: 22"), std::string::npos);
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10));
+    EXPECT_TRUE(w.engine->touch().isEnabled());
+}
+
+// The room's stratagems and chat by real taps on the map's screen: the
+// stratagem button lists what the room holds, Use on Rapid Repair spends one
+// and says what it did, and the box line opens a box; the chat strip opens
+// the room chat, whose Write sends a line that the room's push shows.
+TEST(OceanWarE2e, TheMapsStratagemsAndChatReachTheRoom) {
+    OceanRun run;
+    auto& w = run.world;
+    enterRoom(run);
+    if (HasFatalFailure()) return;
+    auto hud = [](const std::string& path) -> engine::Node* {
+        auto* ui = AtlanticeBattleUI::current();
+        return ui ? ui->root()->findPath(path).get() : nullptr;
+    };
+
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return hud("bottomRight/btn_4/btn"); }));
+    ASSERT_TRUE(w.runUntil([] { return AtlanticeJiCePanel::isOpen(); }, 10)) << w.status();
+    const std::string repair = kh::test::english("panel_AtlanticeJiCePanel_line", {"Rapid Repair", 2});
+    ASSERT_TRUE(test::pressWhenReady(w, [&] {
+        auto p = AtlanticeJiCePanel::panel();
+        return p ? OceanRun::lineButton(*p->layout, repair, "btn_2/btn") : nullptr;
+    }));
+    const std::string repaired = kh::test::english("panel_AtlanticeJiCePanel_wind_6", {200});
+    ASSERT_TRUE(w.runUntil([&] { return test::toasted(repaired); }, 10)) << w.status();
+    EXPECT_NE(test::received(run.control, "DceOceanBattle").back().find("plantype: 3"), std::string::npos);
+    EXPECT_EQ(AtlanticeBattleSystem::instance().UserJiceType, 0);
+    ASSERT_TRUE(w.runUntil([] {
+        auto p = AtlanticeJiCePanel::panel();
+        return p && OceanRun::lineButton(*p->layout, kh::test::english("panel_AtlanticeJiCePanel_line", {"Rapid Repair", 1}),
+                                         "btn_2/btn") != nullptr;
+    }, 5)) << "the screen shows one left";
+    const std::string box = kh::test::english("panel_AtlanticeJiCePanel_box");
+    ASSERT_TRUE(test::pressWhenReady(w, [&] {
+        auto p = AtlanticeJiCePanel::panel();
+        return p ? OceanRun::lineButton(*p->layout, box, "btn_1/btn") : nullptr;
+    }));
+    ASSERT_TRUE(w.runUntil([&] { return test::received(run.control, "DceOceanBattle").back().find("opcode: 34") != std::string::npos; }, 10));
+    ASSERT_TRUE(test::pressWhenReady(w, [] { return test::at(*AtlanticeJiCePanel::panel(), "btn_close"); }));
+    ASSERT_TRUE(w.runUntil([] { return !AtlanticeJiCePanel::isOpen(); }, 5));
+
+    // The chat strip, a layout of its own in the HUD's holder.
+    ASSERT_TRUE(test::pressWhenReady(w, [&]() -> engine::Node* {
+        auto* holder = hud("bottomLeft/huadong");
+        auto* strip = holder ? dynamic_cast<LayoutNode*>(holder->getChildByName("chat")) : nullptr;
+        return strip ? strip->findPath("chatBg").get() : nullptr;
+    }));
+    ASSERT_TRUE(w.runUntil([] { return AtlanticeChatPanel::isOpen(); }, 10)) << w.status();
+    const std::string write = kh::test::english("panel_AtlanticeChatPanel_write");
+    ASSERT_TRUE(test::pressWhenReady(w, [&] {
+        auto p = AtlanticeChatPanel::panel();
+        return p ? OceanRun::lineButton(*p->layout, write, "btn_1/btn") : nullptr;
+    }));
+    ASSERT_TRUE(w.runUntil([] { return AlertFrame::current() && AlertFrame::current()->editBox(); }, 5)) << "no dialog";
+    auto* box2 = AlertFrame::current()->editBox();
+    box2->openKeyboard();
+    box2->setText("Hold the line");
+    box2->closeKeyboard();
+    ASSERT_TRUE(test::pressWhenReady(w, [] { return AlertFrame::current() ? test::at(*AlertFrame::current(), "btn_ok/btn_red") : nullptr; }));
+    ASSERT_TRUE(w.runUntil([] {
+        auto p = AtlanticeChatPanel::panel();
+        if (!p) return false;
+        for (const auto& l : p->lines)
+            if (l.text.find("Hold the line") != std::string::npos) return true;
+        return false;
+    }, 10)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10));
     EXPECT_TRUE(w.engine->touch().isEnabled());
 }

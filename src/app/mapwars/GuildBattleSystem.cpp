@@ -209,9 +209,8 @@ void GuildBattleSystem::processPersonData(const msg::DseRankList& pkg) {
 void GuildBattleSystem::showBattleEnd(const msg::DseGuildBattleResult& pkg) {
     reply::endWait(reply::Wait::Framed);
     isOpen = false;
-    // The war is over: the next war's first update must not show islands as
-    // changing hands because of who held them in this one.
-    if (auto* m = guildIslands()) m->clearHolderMemory();
+    // The islands' holder memory outlives the war: the next war's first
+    // update marks the islands another guild holds by then.
     if (needOpen) GuildBattleEndPanel::open(pkg);
 }
 

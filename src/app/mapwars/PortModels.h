@@ -116,9 +116,9 @@ public:
     const std::vector<GuildIsland>& getPortList() const { return portList_; }
     const GuildIsland* island(int id) const;
     void clearData() { portList_.clear(); }
-    // Forgets the holders remembered per island: when a war ends and at a new
-    // login, so that the next war's first update marks no island.
-    void clearHolderMemory() { guildList_.clear(); }
+    // The holders remembered per island. Kept for the module's whole life
+    // (neither clearData nor a war's end forgets them); a relogin, which
+    // builds the modules afresh, starts it empty.
     const std::map<int, long long>& holderMemory() const { return guildList_; }
 
     // The operation on island `target` for a player on island `currentId` of

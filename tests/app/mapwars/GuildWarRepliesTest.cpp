@@ -28,6 +28,7 @@
 #include "app/base/SceneKit.h"
 #include "app/requests/SocketSender.h"
 #include "app/shell/core/Alerts.h"
+#include "app/kit/AlertFrame.h"
 #include "engine/Label.h"
 
 namespace kh::test {
@@ -256,19 +257,15 @@ TEST_F(GuildWarReplies, IslandEightIsRefusedWithoutAsking) {
     EXPECT_TRUE(w.sent().empty());
 }
 
-// The holders of one war must not mark islands as taken in the next.
-TEST_F(GuildWarReplies, EndOfTheWarForgetsWhoHeldTheIslands) {
-    const std::string heldBy5 = R"(islandlist { } islandlist { guildlist { guildid: "5" } })";
-    const std::string heldBy6 = R"(islandlist { } islandlist { guildlist { guildid: "6" } })";
-    for (bool warEnded : {false, true}) {
-        islands().clearHolderMemory();
-        send<msg::DseGuildBattleData>(heldBy5);
-        ASSERT_FALSE(islands().island(2)->isChange);
-        if (warEnded) send<msg::DseGuildBattleResult>(R"(guildname: "Sea Dogs" guildrank: 1)");
-        send<msg::DseGuildBattleData>(heldBy6);
-        EXPECT_EQ(islands().island(2)->isChange, !warEnded) << "war ended " << warEnded;
-    }
+// Who held the islands is remembered past the war's end: the next war's
+// first update marks an island another guild holds by then.
+TEST_F(GuildWarReplies, TheNextWarMarksTheIslandsThatChangedHands) {
+    send<msg::DseGuildBattleData>(R"(islandlist { } islandlist { guildlist { guildid: "5" } })");
+    ASSERT_FALSE(islands().island(2)->isChange);
+    send<msg::DseGuildBattleResult>(R"(guildname: "Sea Dogs" guildrank: 1)");
     EXPECT_FALSE(war().isOpen);
+    send<msg::DseGuildBattleData>(R"(islandlist { } islandlist { guildlist { guildid: "6" } })");
+    EXPECT_TRUE(islands().island(2)->isChange);
 }
 
 TEST_F(GuildWarReplies, DevserverMoveAndAttackReachTheController) {
@@ -463,6 +460,24 @@ TEST_F(GuildWarReplies, ADefeatCooldownsEndSendsTheAutomaticClear) {
     w.deliverText<msg::DseGuildBattleData>(R"(islandid: 1 rank: 3 points: 120 endtime: "|23|59")");
     EXPECT_EQ(screenText("topRight/batteInfo/rank"), "Guild rank: 3");
     EXPECT_EQ(screenText("topRight/batteInfo/score"), "Guild points: 120");
+}
+
+// The paid clear of a running cooldown asks first, naming its price, and
+// its dialog's own OK button sends the clear of type 2.
+TEST_F(GuildWarReplies, ThePaidClearIsConfirmedOnItsDialogsButton) {
+    enterBySender();
+    ASSERT_NE(GuildBattleUI::getInstance(), nullptr);
+    w.deliverText<msg::DseGuildBattleMove>("res: 0 actiontype: 0");
+    ASSERT_GT(war().getCdTime(), 0);
+    w.clearSent();
+    ASSERT_TRUE(pressOnScreen("bottomRight/btn_clear/btn"));
+    w.frame();
+    auto dialog = AlertFrame::current();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(w.sentCount("DceClearGuildBattleCD"), 0) << "nothing before the confirmation";
+    ASSERT_TRUE(w.press(warui::find(dialog->layout.get(), "btn_ok/btn_red"))) << "the dialog offers its OK";
+    ASSERT_EQ(w.sentCount("DceClearGuildBattleCD"), 1);
+    EXPECT_EQ(w.last<msg::DceClearGuildBattleCD>().type(), 2);
 }
 
 // The island plates: the own guild's islands name it with its players

@@ -57,7 +57,8 @@ TEST(OceanReplies, EachOpcodeStoresItsOwnFields) {
 // An answer with an error code shows its toast. The season, the season
 // screen's operation, the room and the fleets still bring their fields (a
 // refused room restarts its chat, a season reporting the room ended ends
-// it); every other answer leaves the state as it was.
+// it), but a bare refusal does not empty them; every other answer leaves
+// the state as it was.
 TEST(OceanReplies, ARefusedAnswerKeepsOnlyTheFieldsOfTheSeasonRoomAndFleets) {
     struct Case {
         int opcode;
@@ -70,11 +71,16 @@ TEST(OceanReplies, ARefusedAnswerKeepsOnlyTheFieldsOfTheSeasonRoomAndFleets) {
                           {2, "seasonid: 9", false, 1, false},  // the season screen's operation carries no fields
                           {4, "roomid: 9 ports { portid: 1 } broadcast { broadcasttype: 1 }", true, 0, false},
                           {7, "fleets { fleetid: 9 }", true, 1, false},
+                          // A bare refusal brings nothing to keep: the room, its chat and the season stay.
+                          {1, "", false, 1, false},
+                          {4, "", false, 1, false},
+                          {7, "", false, 1, false},
                           {5, "ports { portid: 1 }", false, 1, false},
                           {13, "ports { portid: 1 } players { uid: 'x' }", false, 1, false}};
     for (const auto& c : cases) {
         OceanWorld w;
         w.room(kOceanNow);
+        w.deliverText("opcode: 1 seasonid: 4 battlelevel: 2 exp: 30");
         w.deliverText("opcode: 28 chat { name: 'Reyes' message: 'ahoy' createtime: 5 }");
         const std::string before = w.ocean().data().SerializeAsString();
         w.newToasts();

@@ -37,6 +37,11 @@ struct RoomWorld : OceanWorld {
             if (p->lines[i].text.rfind(start, 0) == 0) return p->press(i + 1, button);
         return false;
     }
+    // The award screen as the season screen asks for it, answered by the local server.
+    void IsOpenAward() {
+        ocean().IsOpenAwardPanel = true;
+        answer("opcode: 105", kRequestsNow);
+    }
     template <class Panel>
     bool hasLine(const std::string& start) {
         auto p = Panel::panel();
@@ -158,6 +163,65 @@ TEST(OceanRoomRequests, AnAllianceAndTheRoomEndOnlyAfterAConfirmation) {
     w.answerSent();
     EXPECT_FALSE(AtlanticePersonInfoPanel::isOpen()) << "the room's screens close with its end";
     EXPECT_EQ(w.ocean().data().roomendemssage().name(), "Commander");
+}
+
+// The local server's worship and rewards answer from the account: the
+// champion takes one worship a day, a reward is collected once, and a
+// refusal of either changes nothing.
+TEST(OceanRoomRequests, TheRoomsWorshipAndRewardsAreKeptByTheAccount) {
+    RoomWorld w;
+    ASSERT_NE(AtlanticePanel::open(), nullptr);
+    w.answer("opcode: 38", kRequestsNow);
+    ASSERT_TRUE(w.pressLine<AtlanticePanel>("Champion Admiral Reyes", 1));
+    w.answerSent();
+    EXPECT_TRUE(w.ocean().data().ismobai());
+    w.answer("opcode: 38", kRequestsNow + 60);
+    EXPECT_FALSE(w.pressLine<AtlanticePanel>("Champion Admiral Reyes", 1)) << "once a day";
+    const auto kept = w.state;
+    w.newToasts();
+    w.answer("opcode: 39 mobaiid: '2000000007'", kRequestsNow + 120);
+    EXPECT_EQ(w.newToasts(), std::vector<std::string>{"The ocean battle order was refused (code 8)."});
+    EXPECT_EQ(w.state, kept);
+    w.answer("opcode: 38", kRequestsNow + 86400);
+    EXPECT_TRUE(w.pressLine<AtlanticePanel>("Champion Admiral Reyes", 1)) << "the next day again";
+
+    w.IsOpenAward();
+    ASSERT_TRUE(w.pressLine<AtlanticeAwardPanel>("Login day 2:", 1));
+    w.answerSent();
+    EXPECT_TRUE(w.hasLine<AtlanticeAwardPanel>("Login day 2: Ocean Battle Every Day Reward 2  (collected)"));
+    const auto collected = w.state;
+    w.newToasts();
+    w.answer("opcode: 100 receiverewardlvl: 2", kRequestsNow);
+    EXPECT_EQ(w.newToasts(), std::vector<std::string>{"The ocean battle order was refused (code 9)."});
+    EXPECT_EQ(w.state, collected);
+    AtlanticeAwardPanel::close();
+    w.IsOpenAward();
+    EXPECT_TRUE(w.hasLine<AtlanticeAwardPanel>("Login day 2: Ocean Battle Every Day Reward 2  (collected)"))
+        << "the reward data asked again still has it";
+}
+
+// Giving up the room on the map: the map is left for the season screen,
+// whose answer keeps the experience the room's end gave, and the room-over
+// screen follows on it.
+TEST(OceanRoomRequests, GivingUpTheRoomOnTheMapEndsOnTheRoomOverScreen) {
+    RoomWorld w;
+    w.ocean().setShowMapPanel(true);
+    w.answer("opcode: 4", kRequestsNow);
+    w.mapFrame();
+    ASSERT_TRUE(AtlanticeBattleUI::IsOpen());
+    w.answer("opcode: 33", kRequestsNow);
+    ASSERT_TRUE(w.pressLine<AtlanticePersonInfoPanel>("Give up the room", 1));
+    Alerts::instance().pressOk();
+    ASSERT_EQ(w.lastRequest().opcode(), 30);
+    w.answerSent();
+    EXPECT_FALSE(AtlanticeBattleUI::IsOpen()) << "the map is left";
+    ASSERT_EQ(w.lastRequest().opcode(), 1) << "the season is asked for";
+    EXPECT_FALSE(AtlanticeOverPanel::isOpen()) << "not before the season screen";
+    w.answerSent();
+    ASSERT_TRUE(AtlanticePanel::isOpen());
+    EXPECT_TRUE(w.hasLine<AtlanticePanel>("Season 1, level 1, experience 50"));
+    ASSERT_TRUE(AtlanticeOverPanel::isOpen());
+    EXPECT_TRUE(w.hasLine<AtlanticeOverPanel>("The room is over, Commander: 50 experience"));
 }
 
 }  // namespace

@@ -130,16 +130,15 @@ TEST(GuildIslandModel, IslandEightIsNeverMarkedAndEmptyListsKeepTheIslands) {
     EXPECT_EQ(m.getPortList().size(), 8u);
 }
 
-// The holder memory is cleared when a war ends, so the first update of the
-// next war marks no island as taken.
-TEST(GuildIslandModel, ClearedMemoryMarksNothingAtTheNextWar) {
+// The holder memory outlives the islands: after clearData the next update
+// still marks an island another guild holds by then.
+TEST(GuildIslandModel, TheMemoryOutlivesClearedIslands) {
     CampWarWorld w;
     auto& m = GuildBattlePortOptData::instance();
     m.processData(islands({"100"}));
     m.clearData();
-    m.clearHolderMemory();
     m.processData(islands({"200"}));
-    EXPECT_FALSE(m.getPortList()[0].isChange);
+    EXPECT_TRUE(m.getPortList()[0].isChange);
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 // The replies of the ocean battle family: one server message for every
 // operation, switched on its opcode. Every answer hides the small loading
 // frame; a success stores the fields its opcode carries and opens or
-// refreshes its screen; a failure is the controller's error toast and
-// changes nothing but the open-on-reply flags of its opcode, which every
-// answer takes.
+// refreshes its screen; a failure is the controller's error toast, keeps
+// what the season, room and fleet answers bring even then, and leaves the
+// open-on-reply flags for the next answer of their kind.
 
 #include "app/base/SceneSystem.h"
 #include "app/base/replies/BasicWatcher.h"
@@ -61,11 +61,12 @@ void onOceanBattle(msg::DseOceanBattle& pkg) {
     const int op = pkg.opcode();
     if (pkg.ret() != 0) {
         // The season, the season screen's operation, the room and the fleets
-        // bring their fields even with an error code (a refused room still
+        // keep the fields an error answer brings (a refused room still
         // restarts its chat, and a season that reports the room ended still
-        // ends it). The open-on-reply flags stay set for the next answer of
-        // their kind; a refused scouting forgets that it was asked for.
-        if (op == 1 || op == 2 || op == 4 || op == 7) s->SetPkgData(pkg);
+        // ends it); a bare refusal, which brings none, changes nothing. The
+        // open-on-reply flags stay set for the next answer of their kind; a
+        // refused scouting forgets that it was asked for.
+        if ((op == 1 || op == 2 || op == 4 || op == 7) && AtlanticeBattleSystem::CarriesFields(pkg)) s->SetPkgData(pkg);
         if (op == 20) s->IsZhenCha = false;
         AtlanticeBattleSystem::ErrorMsgShow(pkg.ret());
         return;

@@ -339,8 +339,8 @@ GuildBattleUI::GuildBattleUI()
         if (!w) return;
         if (w->getCdTime() <= 0) return scenekit::toast(warui::text("ui_globalCampBattle_clearCDError"));
         const auto row = GuildBattleBaseDataLib::getData();
-        AlertFrame::open(warui::text("panel_guildBattle_ui_clearAsk", {static_cast<long long>(row ? row->clearCDCost : 0)}), "",
-                         "", [] {
+        AlertFrame::open(warui::text("panel_guildBattle_ui_clearAsk", {static_cast<long long>(row ? row->clearCDCost : 0)}),
+                         "alert_ok", "alert_cancel", [] {
                              scenekit::loadingFrame(1);
                              scenekit::send([](SocketSender& s) { s.guildBattleClearCD(2); });
                          });

@@ -364,7 +364,7 @@ std::vector<OceanLine> oceanLines(OceanPanel kind, int arg) {
             break;
         case OceanPanel::Chat:
             out.push_back({oceanText("panel_AtlanticeChatPanel_write"), {{"panel_AtlanticeChatPanel_btn_write", [] {
-                                                                              AlertFrame::open(oceanText("panel_AtlanticeChatPanel_write"), "", "", [] {
+                                                                              AlertFrame::open(oceanText("panel_AtlanticeChatPanel_write"), "alert_ok", "alert_cancel", [] {
                                                                                   const auto said = AlertFrame::getEditContent();
                                                                                   if (auto* c = oceanSys(); c && said && !said->empty())
                                                                                       c->chat(29, *said);
