@@ -18,6 +18,7 @@
 #include "DevServerProcess.h"
 #include "E2eKit.h"
 #include "GuildCommanderRun.h"
+#include "ShownPieces.h"
 #include "app/base/CanUseSystem.h"
 #include "app/base/SceneSystem.h"
 #include "app/campaign/DramaEncounterSystem.h"
@@ -153,12 +154,23 @@ TEST(HubE2e, TheCruiseScreensOneKeySendAndAchievementClaimAnswerTheirButtons) {
 
 namespace {
 
-// The text of a card's node on the open hub ("" when it is not there).
-std::string cardText(const std::string& card, const std::string& path) {
+engine::Node* cardNode(const std::string& card, const std::string& path) {
     auto hub = ActiveGamePanel::panel();
-    auto* n = hub ? test::at(*hub, "cards/" + card + "/" + path) : nullptr;
-    auto* label = dynamic_cast<engine::Label*>(n);
-    return label ? label->getString() : std::string{};
+    return hub ? test::at(*hub, "cards/" + card + "/" + path) : nullptr;
+}
+
+// The text of a card's node on the open hub, a line of coloured pieces read
+// whole ("" when it is not there).
+std::string cardText(const std::string& card, const std::string& path) {
+    auto* n = cardNode(card, path);
+    if (auto* label = dynamic_cast<engine::Label*>(n)) return label->getString();
+    return test::shownText(n);
+}
+
+// The coloured pieces of a card's line (its counter line "comment", its
+// description "txt_desc").
+std::vector<test::ShownPiece> cardPieces(const std::string& card, const std::string& path) {
+    return test::shownPieces(cardNode(card, path));
 }
 
 // From the settled home port at `level`, the PvE button (the PvP one without
@@ -183,9 +195,9 @@ std::string cardText(const std::string& card, const std::string& path) {
 TEST(HubE2e, TheCardsCountTheirAttemptsAndThePlotCardBearsItsPlot) {
     HubRun run;
     ASSERT_TRUE(hubAt(run, 140));
-    EXPECT_EQ(cardText("pirate", "comment/txt_comment"), "Attempts left: 6 today");
-    EXPECT_EQ(cardText("line", "comment/txt_comment"), "Attempts left: 6 today");
-    EXPECT_EQ(cardText("drama", "comment/txt_comment"), "Attempts left: 3 today");
+    EXPECT_EQ(cardText("pirate", "comment"), "Attempts left: 6 today");
+    EXPECT_EQ(cardText("line", "comment"), "Attempts left: 6 today");
+    EXPECT_EQ(cardText("drama", "comment"), "Attempts left: 3 today");
     auto plot = PlotInstanceBaseDataLib::getItemById(DramaEncounterSystem::instance().getCurPolt());
     ASSERT_TRUE(plot);
     EXPECT_EQ(cardText("drama", "txt_gameName"), plot->name.empty() ? "Plot Encounter" : plot->name);
@@ -225,7 +237,7 @@ TEST(HubE2e, TheCardsOfBothListsDescribeTheirModes) {
                           Card{"global", "Fight the commanders of every server in the global arena."}})
         EXPECT_EQ(cardText(c.key, "txt_desc"), c.description) << c.key;
     // The arena card counts the day's fights the arena data leaves (five here).
-    EXPECT_EQ(cardText("arena", "comment/txt_comment"), "Attempts left: 5 today");
+    EXPECT_EQ(cardText("arena", "comment"), "Attempts left: 5 today");
     // The gold island's lines read the island data the PvP button asks for
     // aside: this world's commander occupies an island and helps at none.
     EXPECT_TRUE(run.world.runUntil(
@@ -235,6 +247,40 @@ TEST(HubE2e, TheCardsOfBothListsDescribeTheirModes) {
         },
         10))
         << "'" << cardText("gold", "gold_text_1/text") << "' / '" << cardText("gold", "gold_text_2/text") << "'";
+}
+
+// The colours a player reads on the cards at level 140: a count green above
+// 0 and red at 0, the rest of a counter line white, a waiting first-win
+// reward alone in green, the armada's hour as its table writes it, and the
+// descriptions white and orange in turn, beginning with white.
+TEST(HubE2e, TheCardsColourTheirCountsAndDescriptions) {
+    const engine::Color3B white{255, 255, 255}, green{92, 237, 47}, red{255, 0, 0}, orange{255, 128, 51};
+    using Pieces = std::vector<test::ShownPiece>;
+    // No oil-field attack left today.
+    HubRun run([](nlohmann::json& s) { s["player"]["guardcount"] = 0; });
+    ASSERT_TRUE(run.seeded);
+    ASSERT_TRUE(hubAt(run, 140));
+    EXPECT_EQ(cardPieces("pirate", "comment"), (Pieces{{"Attempts left: ", white}, {"6", green}, {" today", white}}));
+    EXPECT_EQ(cardPieces("drama", "comment"), (Pieces{{"Attempts left: ", white}, {"3", green}, {" today", white}}));
+    EXPECT_EQ(cardPieces("defence", "comment"), (Pieces{{"Attempts left: ", white}, {"0", red}, {" today", white}}));
+    EXPECT_EQ(cardPieces("armada", "comment"), (Pieces{{"Open on Monday, Wednesday, Friday at 20:0", white}}));
+    EXPECT_EQ(cardPieces("pirate", "txt_desc"),
+              (Pieces{{"Drive the pirates off the sea lanes ", white}, {"and take their loot.", orange}}));
+    auto plot = PlotInstanceBaseDataLib::getItemById(DramaEncounterSystem::instance().getCurPolt());
+    ASSERT_TRUE(plot);
+    EXPECT_EQ(cardPieces("drama", "txt_desc"), (Pieces{{plot->name + ": ", white},
+                                                        {"cross the story board by dice and battle; ", orange},
+                                                        {"the best win rare rewards", white},
+                                                        {" at the end of each plot.", orange}}));
+
+    ASSERT_TRUE(test::pressWhenReady(run.world, [] { return test::at(*ActiveGamePanel::panel(), "topRight"); }));
+    ASSERT_TRUE(run.world.runUntil([] { return !ActiveGamePanel::isOpen() && test::settled(); }, 10));
+    auto* home = BaseUIState::instance().screen;
+    ASSERT_TRUE(test::pressWhenReady(run.world, [home] { return home->find("bottomRight", "btn_ship/btn"); }));
+    ASSERT_TRUE(run.world.runUntil([] { return ActiveGamePanel::isOpen() && test::settled(); }, 10)) << run.world.status();
+    EXPECT_EQ(cardPieces("arena", "comment"), (Pieces{{"Attempts left: ", white}, {"5", green}, {" today", white}}));
+    EXPECT_EQ(cardPieces("arena", "txt_desc"),
+              (Pieces{{"Climb the arena ranking ", white}, {"for a daily reward by rank.", orange}}));
 }
 
 // The PvP button's hub shows the camp battle's card, open for a commander of
@@ -250,7 +296,7 @@ TEST(HubE2e, ThePvPListsCampBattleCardAsksForItsWar) {
     for (const char* war : {"camp", "crossCamp", "guild"})
         EXPECT_NE(std::find(modes.begin(), modes.end(), war), modes.end()) << war;
     EXPECT_EQ(cardText("camp", "txt_gameName"), "Pacific");
-    EXPECT_EQ(cardText("camp", "comment/txt_comment"), "Starts daily at 20:0");
+    EXPECT_EQ(cardText("camp", "comment"), "Starts daily at 20:0");
     ASSERT_TRUE(test::touchWhenReady(w, [] { return test::at(*ActiveGamePanel::panel(), "cards/camp/btn_card"); }));
     ASSERT_TRUE(w.runUntil([&] { return !test::received(run.control, "DceEnterCampBattle").empty(); }, 10)) << w.status();
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();

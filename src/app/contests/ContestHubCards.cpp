@@ -161,7 +161,7 @@ std::pair<bool, std::string> crossServerAge() {
 JumpTarget hubLink(int number, void (*open)()) { return ports::oneShotHubLink(number, open); }
 
 // A card's description of those pieces.
-std::function<std::string()> described(std::vector<std::string> keys) {
+std::function<ports::CardLine()> described(std::vector<std::string> keys) {
     return ports::pieces([](const std::string& k) { return scenekit::text(k); }, std::move(keys));
 }
 
@@ -173,11 +173,13 @@ void addArenaHubRecords() {
                    g.ribbon = ports::Events::get().GetIfAnnualDoubleOneOpen();
                    return g;
                },
-               // "Attempts left: N today", the day's arena fights.
+               // "Attempts left: N today", the day's arena fights, N green above 0, red otherwise.
                [](LayoutNode&) {
                    auto* a = ArenaSystem::find();
-                   return scenekit::text("panel_active_game_defence_desc_2") + std::to_string(std::max(0, a ? a->remaincount() : 0)) +
-                          scenekit::text("panel_active_game_defence_desc_2_3");
+                   return ports::CardLine{std::vector<ports::CardPiece>{
+                       {scenekit::text("panel_active_game_defence_desc_2")},
+                       ports::countPiece(std::max(0, a ? a->remaincount() : 0)),
+                       {scenekit::text("panel_active_game_defence_desc_2_3")}}};
                },
                openArena, {}, described({"panel_active_game_arena_desc_1", "panel_active_game_arena_desc_1_2"})});
     // The weekly tournament: grey with its gate's text (its level, or the days
@@ -203,11 +205,13 @@ void addPlunderHubRecords() {
     // The plunder card counts the plunder tokens.
     ports::records<HubCard>().add({"plunder", HubList::Versus, 4, "panel_active_game_newadd_title_1", "guard_new_add_2",
                                    [] { return ports::levelGate(level(), kPlunderLevel); },
+                                   // The tokens, green above 0, red otherwise.
                                    [](LayoutNode&) {
                                        const auto* player = PlayerOptData::find();
-                                       return scenekit::text("panel_active_game_lueduo_1") +
-                                              std::to_string(player ? player->getElectric() : 0) +
-                                              scenekit::text("panel_active_game_lueduo_1_2");
+                                       return ports::CardLine{std::vector<ports::CardPiece>{
+                                           {scenekit::text("panel_active_game_lueduo_1")},
+                                           ports::countPiece(player ? player->getElectric() : 0),
+                                           {scenekit::text("panel_active_game_lueduo_1_2")}}};
                                    },
                                    openPlunder, {},
                                    described({"panel_active_game_newadd_desc_1", "panel_active_game_newadd_desc_1_2"})});

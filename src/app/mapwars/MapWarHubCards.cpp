@@ -156,7 +156,7 @@ void enterGuildWar() {
     });
 }
 
-std::function<std::string()> described(std::vector<std::string> keys) {
+std::function<ports::CardLine()> described(std::vector<std::string> keys) {
     return ports::pieces([](const std::string& k) { return scenekit::text(k); }, std::move(keys));
 }
 

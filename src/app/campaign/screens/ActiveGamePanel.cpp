@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/base/CanUseSystem.h"
+#include "app/kit/ColorLabel.h"
 #include "app/models/PlayerOptData.h"
 #include "app/models/ServerClock.h"
 #include "app/ports/Home.h"
@@ -30,6 +31,7 @@ namespace {
 constexpr float kCardWidth = 160;
 constexpr float kCardY = 13;
 constexpr float kDragThreshold = 10;
+constexpr float kLineRoom = 600;  // a counter line never wraps
 float screenWidth() {
     if (auto* e = engine::Engine::currentOrNull()) return e->director().getVisibleSize().width;
     return engine::Director::kDesignSize.width;
@@ -49,6 +51,25 @@ void drawRibbon(LayoutNode* card, bool locked) {
         bg->setScaleX(-std::abs(bg->getScaleX()));
         bg->setColor(tint);
     }
+}
+// A card's line in its coloured pieces under `anchor`, in place of what was
+// drawn there. A centred line stands on one line with its middle on the
+// anchor; any other fills the box `width` wide from the anchor, wrapping.
+void drawLine(LayoutNode* card, const char* anchor, const ports::CardLine& line, float fontSize, float width,
+              bool centred) {
+    LayoutNode* at = card ? card->getNode(anchor) : nullptr;
+    if (!at) return;
+    constexpr const char* kName = "line";
+    while (auto old = at->getChildByName(kName)) old->removeFromParent();
+    if (line.pieces.empty()) return;
+    auto text = ColorLabel::create(width, fontSize + 10, fontSize);
+    for (const auto& p : line.pieces) text->addString(p.text, "", p.color, false, std::nullopt, false);
+    text->layer->setName(kName);
+    // The line is as wide as its pieces, not the room it was given.
+    if (centred) text->layer->setContentSize({text->width, text->layer->getContentSize().height});
+    // The pieces' middle line lies 5 points and half a font below the top.
+    if (centred) text->layer->setPosition(-text->width / 2, fontSize / 2 + 5);
+    at->addChild(text->layer);
 }
 }  // namespace
 
@@ -134,7 +155,7 @@ void ActiveGamePanel::build() {
         for (const char* n : {"topLeft", "topRight", "right_top_bg", "right_top_label"})
             pvescreen::show(node.get(), n, false);
         if (c.gate.ribbon) drawRibbon(node.get(), c.gate.locked);
-        pvescreen::label(node.get(), "txt_desc", c.card.description ? c.card.description() : std::string{});
+        drawLine(node.get(), "txt_desc", c.card.description ? c.card.description() : ports::CardLine{}, 16, 150, false);
         fillCounter(c);
         pvescreen::onTap(node.get(), "btn_card", [i] { tapCard(i); });
     }
@@ -200,7 +221,7 @@ void ActiveGamePanel::fillCounter(const ShownCard& c) {
     auto it = std::find_if(cardNodes_.begin(), cardNodes_.end(), [&](const auto& n) { return n->getName() == c.card.key; });
     if (it == cardNodes_.end()) return;
     const auto& g = c.gate;
-    std::string line;
+    ports::CardLine line;
     if (g.locked && !g.lockLine.empty())
         line = pvescreen::text(g.lockLine, {static_cast<long long>(g.lockArg)});
     else if (g.locked)
@@ -208,7 +229,7 @@ void ActiveGamePanel::fillCounter(const ShownCard& c) {
                                : std::string{};
     else if (c.card.counter)
         line = c.card.counter(**it);
-    pvescreen::label(it->get(), "comment/txt_comment", line);
+    drawLine(it->get(), "comment", line, 18, kLineRoom, true);
 }
 
 void ActiveGamePanel::tapCard(std::size_t index) {
