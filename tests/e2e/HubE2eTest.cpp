@@ -46,6 +46,8 @@
 #include "app/home/BaseUI.h"
 #include "engine/Director.h"
 #include "engine/Engine.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrame.h"
 #include "engine/TouchDispatcher.h"
 
 using namespace kh;
@@ -281,6 +283,51 @@ TEST(HubE2e, TheCardsColourTheirCountsAndDescriptions) {
     EXPECT_EQ(cardPieces("arena", "comment"), (Pieces{{"Attempts left: ", white}, {"5", green}, {" today", white}}));
     EXPECT_EQ(cardPieces("arena", "txt_desc"),
               (Pieces{{"Climb the arena ranking ", white}, {"for a daily reward by rank.", orange}}));
+}
+
+// The frame of each card as a player sees it at level 140: the PvE cards on
+// the plain background without corner ornaments, the PvP cards on the fight
+// background, the cross-server and contest cards with golden corners, the
+// right one facing the other way.
+TEST(HubE2e, TheVersusCardsStandOnTheFightBackgroundAndTheContestsWearGoldenCorners) {
+    auto frameOf = [](const std::string& card, const std::string& part) -> std::string {
+        auto* s = dynamic_cast<engine::Sprite*>(cardNode(card, part));
+        return s && s->getSpriteFrame() ? s->getSpriteFrame()->name : std::string{"<none>"};
+    };
+    auto shown = [](const std::string& card, const std::string& part) {
+        auto* n = cardNode(card, part);
+        return n && n->isVisible();
+    };
+    HubRun run;
+    ASSERT_TRUE(hubAt(run, 140));
+    for (const auto& c : ActiveGamePanel::panel()->cards()) {
+        SCOPED_TRACE(c.card.key);
+        EXPECT_EQ(frameOf(c.card.key, "liteBack"), "stageselect_normal_bg.png");
+        EXPECT_FALSE(shown(c.card.key, "topLeft"));
+        EXPECT_FALSE(shown(c.card.key, "topRight"));
+    }
+    ASSERT_TRUE(test::pressWhenReady(run.world, [] { return test::at(*ActiveGamePanel::panel(), "topRight"); }));
+    ASSERT_TRUE(run.world.runUntil([] { return !ActiveGamePanel::isOpen() && test::settled(); }, 10));
+    auto* home = BaseUIState::instance().screen;
+    ASSERT_TRUE(test::pressWhenReady(run.world, [home] { return home->find("bottomRight", "btn_ship/btn"); }));
+    ASSERT_TRUE(run.world.runUntil([] { return ActiveGamePanel::isOpen() && test::settled(); }, 10)) << run.world.status();
+    const std::vector<std::string> golden = {"crossCamp", "global", "biwu", "worldbattle", "guildtournament",
+                                             "dianfengtiaozhan"};
+    std::vector<std::string> seen;
+    for (const auto& c : ActiveGamePanel::panel()->cards()) {
+        SCOPED_TRACE(c.card.key);
+        EXPECT_EQ(frameOf(c.card.key, "liteBack"), "stageselect_normal_bg_fight.png");
+        const bool gold = std::find(golden.begin(), golden.end(), c.card.key) != golden.end();
+        EXPECT_EQ(shown(c.card.key, "topLeft"), gold);
+        EXPECT_EQ(shown(c.card.key, "topRight"), gold);
+        if (!gold) continue;
+        seen.push_back(c.card.key);
+        EXPECT_EQ(frameOf(c.card.key, "topLeft"), "mai_golden.png");
+        EXPECT_EQ(frameOf(c.card.key, "topRight"), "mai_golden.png");
+        EXPECT_GT(cardNode(c.card.key, "topLeft")->getScaleX(), 0.0f);
+        EXPECT_LT(cardNode(c.card.key, "topRight")->getScaleX(), 0.0f);
+    }
+    EXPECT_EQ(seen.size(), golden.size()) << "every golden card is on the list";
 }
 
 // The PvP button's hub shows the camp battle's card, open for a commander of

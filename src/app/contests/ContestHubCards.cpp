@@ -191,7 +191,8 @@ void addArenaHubRecords() {
                },
                [](LayoutNode&) { return scenekit::text("panel_guard_biwu_comment_82"); }, openBiwu, {},
                described({"panel_guard_biwu_comment_83", "panel_guard_biwu_comment_84", "panel_guard_biwu_comment_85",
-                          "panel_guard_biwu_comment_86"})});
+                          "panel_guard_biwu_comment_86"}),
+               true});
     auto& targets = ports::records<JumpTarget>();
     targets.add({mode(11), {}, startBiwu, HubList::Versus});
     targets.add({mode(20), {}, startBiwu});
@@ -229,7 +230,7 @@ void addCrossServerHubRecords() {
     cards.add({"global", HubList::Versus, 16, "panel_guard_global_arean_title", "guard_global_arean_icon",
                [globalGate] { return ports::textGate(globalGate(), false); },
                [globalGate](LayoutNode&) { return globalGate().second; }, [] { openGlobalArean(false); }, {},
-               described({"panel_guard_global_arean_txt_36", "panel_guard_global_arean_txt_37"})});
+               described({"panel_guard_global_arean_txt_36", "panel_guard_global_arean_txt_37"}), true});
     // The world battle waits for its server age, then for its level.
     cards.add({"worldbattle", HubList::Versus, 18, "panel_active_game_newadd_title_4", "worldbattle_zhengba_bg",
                [] {
@@ -239,7 +240,8 @@ void addCrossServerHubRecords() {
                },
                {}, openWorldBattle, {},
                described({"panel_guildBattle_ui_5", "panel_active_game_globalCampBattle_desc_1_2",
-                          "panel_active_game_globalCampBattle_desc_1_3", "panel_active_game_globalCampBattle_desc_1_4"})});
+                          "panel_active_game_globalCampBattle_desc_1_3", "panel_active_game_globalCampBattle_desc_1_4"}),
+               true});
     ports::records<JumpTarget>().add({mode(12), crossServerAge, openWorldBattle, HubList::Versus});
 }
 
@@ -250,7 +252,7 @@ void addChampionshipHubRecords() {
     cards.add({"dianfengtiaozhan", HubList::Versus, 22, "panel_dftz_main_title", "dianfengtiaozhan_ac_icon",
                [] { return ports::textGate(peakGate(), false); },
                [](LayoutNode&) { return scenekit::text("panel_dftz_ac_game_comment_1"); }, openPeak, {},
-               described({"panel_dftz_ac_txt_1", "panel_dftz_ac_txt_2"})});
+               described({"panel_dftz_ac_txt_1", "panel_dftz_ac_txt_2"}), true});
 }
 
 void addGuildTournamentHubRecords() {
@@ -259,7 +261,8 @@ void addGuildTournamentHubRecords() {
                                    "arean_games_globalGuildBattle", [] { return ports::textGate(guildTournamentGate(), true); },
                                    {}, openGuildTournament, {},
                                    described({"panel_globalGuildBattle_txt_82", "panel_guard_biwu_comment_84",
-                                              "panel_guard_biwu_comment_85", "panel_globalGuildBattle_txt_72"})});
+                                              "panel_guard_biwu_comment_85", "panel_globalGuildBattle_txt_72"}),
+                                   true});
     ports::records<JumpTarget>().add({mode(27), {}, openGuildTournament, HubList::Versus});
 }
 

@@ -83,6 +83,8 @@ struct HubCard {
     std::function<std::string()> shownTitle = {};
     // The card's description below its counter line (none: empty).
     std::function<CardLine()> description = {};
+    // A versus card with golden corner ornaments (otherwise they are hidden).
+    bool golden = false;
 };
 
 // A description of texts read one after the other, white and the highlight

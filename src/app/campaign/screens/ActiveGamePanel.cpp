@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include "app/base/CanUseSystem.h"
@@ -19,6 +20,7 @@
 #include "engine/Director.h"
 #include "engine/Engine.h"
 #include "engine/Scheduler.h"
+#include "engine/Sprite.h"
 #include "engine/TouchDispatcher.h"
 #include "app/campaign/screens/PveScreenKit.h"
 
@@ -32,6 +34,8 @@ constexpr float kCardWidth = 160;
 constexpr float kCardY = 13;
 constexpr float kDragThreshold = 10;
 constexpr float kLineRoom = 600;  // a counter line never wraps
+constexpr const char* kFightBack = "stageselect_normal_bg_fight.png";
+constexpr const char* kGoldenCorner = "mai_golden.png";
 float screenWidth() {
     if (auto* e = engine::Engine::currentOrNull()) return e->director().getVisibleSize().width;
     return engine::Director::kDesignSize.width;
@@ -70,6 +74,24 @@ void drawLine(LayoutNode* card, const char* anchor, const ports::CardLine& line,
     // The pieces' middle line lies 5 points and half a font below the top.
     if (centred) text->layer->setPosition(-text->width / 2, fontSize / 2 + 5);
     at->addChild(text->layer);
+}
+
+// A card's background and corner ornaments: the right corner faces the
+// other way on every card; a versus card stands on the fight background,
+// and a golden one shows both corners in gold, every other card none.
+void drawFrame(LayoutNode* card, const ports::HubCard& c) {
+    const bool versus = c.list == ports::HubList::Versus;
+    if (auto* back = dynamic_cast<engine::Sprite*>(card->getChild("liteBack").get()); back && versus)
+        back->setSpriteFrame(std::string(kFightBack));
+    for (const char* n : {"topLeft", "topRight"}) {
+        auto corner = card->getChild(n);
+        if (!corner) continue;
+        if (std::string_view(n) == "topRight") corner->setScaleX(-std::abs(corner->getScaleX()));
+        const bool golden = versus && c.golden;
+        corner->setVisible(golden);
+        if (auto* sprite = dynamic_cast<engine::Sprite*>(corner.get()); sprite && golden)
+            sprite->setSpriteFrame(std::string(kGoldenCorner));
+    }
 }
 }  // namespace
 
@@ -152,8 +174,8 @@ void ActiveGamePanel::build() {
         pvescreen::label(node.get(), "txt_gameName", c.card.shownTitle ? c.card.shownTitle() : pvescreen::text(c.card.title));
         pvescreen::show(node.get(), "img_open", !c.gate.locked);
         pvescreen::show(node.get(), "img_locked", c.gate.locked);
-        for (const char* n : {"topLeft", "topRight", "right_top_bg", "right_top_label"})
-            pvescreen::show(node.get(), n, false);
+        for (const char* n : {"right_top_bg", "right_top_label"}) pvescreen::show(node.get(), n, false);
+        drawFrame(node.get(), c.card);
         if (c.gate.ribbon) drawRibbon(node.get(), c.gate.locked);
         drawLine(node.get(), "txt_desc", c.card.description ? c.card.description() : ports::CardLine{}, 16, 150, false);
         fillCounter(c);
