@@ -8,6 +8,7 @@
 
 #include "app/base/CanUseSystem.h"
 #include "app/kit/ColorLabel.h"
+#include "app/kit/ResourcePath.h"
 #include "app/models/PlayerOptData.h"
 #include "app/models/ServerClock.h"
 #include "app/ports/Home.h"
@@ -19,6 +20,7 @@
 #include "app/base/SceneKit.h"
 #include "engine/Director.h"
 #include "engine/Engine.h"
+#include "engine/Label.h"
 #include "engine/Scheduler.h"
 #include "engine/Sprite.h"
 #include "engine/TouchDispatcher.h"
@@ -33,7 +35,8 @@ namespace {
 constexpr float kCardWidth = 160;
 constexpr float kCardY = 13;
 constexpr float kDragThreshold = 10;
-constexpr float kLineRoom = 600;  // a counter line never wraps
+constexpr float kLineRoom = 600;   // a counter line never wraps
+constexpr float kLineWidth = 150;  // the card's width for its lines
 constexpr const char* kFightBack = "stageselect_normal_bg_fight.png";
 constexpr const char* kGoldenCorner = "mai_golden.png";
 float screenWidth() {
@@ -58,21 +61,53 @@ void drawRibbon(LayoutNode* card, bool locked) {
 }
 // A card's line in its coloured pieces under `anchor`, in place of what was
 // drawn there. A centred line stands on one line with its middle on the
-// anchor; any other fills the box `width` wide from the anchor, wrapping.
-void drawLine(LayoutNode* card, const char* anchor, const ports::CardLine& line, float fontSize, float width,
-              bool centred) {
+// anchor, made smaller when it is wider than the card; any other fills the
+// card's width from the anchor, broken between words.
+void drawLine(LayoutNode* card, const char* anchor, const ports::CardLine& line, float fontSize, bool centred) {
     LayoutNode* at = card ? card->getNode(anchor) : nullptr;
     if (!at) return;
     constexpr const char* kName = "line";
     while (auto old = at->getChildByName(kName)) old->removeFromParent();
     if (line.pieces.empty()) return;
-    auto text = ColorLabel::create(width, fontSize + 10, fontSize);
-    for (const auto& p : line.pieces) text->addString(p.text, "", p.color, false, std::nullopt, false);
+    const std::string font = uiFontFile();
+    auto text = ColorLabel::create(centred ? kLineRoom : kLineWidth, fontSize + 10, fontSize);
+    if (centred) {
+        for (const auto& p : line.pieces) text->addString(p.text, font, p.color, false, std::nullopt, false);
+    } else {
+        // Word by word (a word keeps the spaces after it): a word that does
+        // not fit after the line so far starts the next line.
+        std::string soFar;
+        for (const auto& p : line.pieces) {
+            std::string run;
+            for (std::size_t i = 0; i < p.text.size();) {
+                std::size_t end = p.text.find(' ', i);
+                end = end == std::string::npos ? p.text.size() : p.text.find_first_not_of(' ', end);
+                if (end == std::string::npos) end = p.text.size();
+                const std::string word = p.text.substr(i, end - i);
+                i = end;
+                if (!soFar.empty() && engine::Label::measure(soFar + word, font, fontSize).width > kLineWidth) {
+                    text->addString(run, font, p.color, true, std::nullopt, false);
+                    run.clear();
+                    soFar.clear();
+                }
+                run += word;
+                soFar += word;
+            }
+            if (!run.empty()) text->addString(run, font, p.color, false, std::nullopt, false);
+        }
+    }
+    // Each run was measured to fit where it stands: its box must not break
+    // it again.
+    for (const auto& run : text->labelList) run->setDimensions(0, run->getDimensions().height);
     text->layer->setName(kName);
-    // The line is as wide as its pieces, not the room it was given.
-    if (centred) text->layer->setContentSize({text->width, text->layer->getContentSize().height});
-    // The pieces' middle line lies 5 points and half a font below the top.
-    if (centred) text->layer->setPosition(-text->width / 2, fontSize / 2 + 5);
+    if (centred) {
+        // The line is as wide as its pieces, and no wider than the card.
+        text->layer->setContentSize({text->width, text->layer->getContentSize().height});
+        const float scale = text->width > kLineWidth ? kLineWidth / text->width : 1.0f;
+        text->layer->setScale(scale);
+        // The pieces' middle line lies 5 points and half a font below the top.
+        text->layer->setPosition(-text->width * scale / 2, (fontSize / 2 + 5) * scale);
+    }
     at->addChild(text->layer);
 }
 
@@ -177,7 +212,7 @@ void ActiveGamePanel::build() {
         for (const char* n : {"right_top_bg", "right_top_label"}) pvescreen::show(node.get(), n, false);
         drawFrame(node.get(), c.card);
         if (c.gate.ribbon) drawRibbon(node.get(), c.gate.locked);
-        drawLine(node.get(), "txt_desc", c.card.description ? c.card.description() : ports::CardLine{}, 16, 150, false);
+        drawLine(node.get(), "txt_desc", c.card.description ? c.card.description() : ports::CardLine{}, 16, false);
         fillCounter(c);
         pvescreen::onTap(node.get(), "btn_card", [i] { tapCard(i); });
     }
@@ -251,7 +286,7 @@ void ActiveGamePanel::fillCounter(const ShownCard& c) {
                                : std::string{};
     else if (c.card.counter)
         line = c.card.counter(**it);
-    drawLine(it->get(), "comment", line, 18, kLineRoom, true);
+    drawLine(it->get(), "comment", line, 18, true);
 }
 
 void ActiveGamePanel::tapCard(std::size_t index) {
