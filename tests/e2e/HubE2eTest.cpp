@@ -3,7 +3,8 @@
 // card, pressed through the engine's touch input as a player presses them,
 // to the cruise screen on the island reply, with no wait or touch lock left;
 // the cruise screen's one-key send and achievement claims; the cards'
-// attempt counters and the plot card's name; the versus list's camp-battle
+// attempt counters and the plot card's name; the colours of the counter
+// lines and descriptions and the versus cards' frames; the versus list's camp-battle
 // card pressed to its war; the close button's word to the home port's PvE
 // dot.
 
