@@ -3,7 +3,8 @@
 // card, pressed through the engine's touch input as a player presses them,
 // to the cruise screen on the island reply, with no wait or touch lock left;
 // the cruise screen's one-key send and achievement claims; the cards'
-// attempt counters and the plot card's name; the versus list's camp-battle
+// attempt counters and the plot card's name; the colours of the counter
+// lines and descriptions and the versus cards' frames; the versus list's camp-battle
 // card pressed to its war; the close button's word to the home port's PvE
 // dot.
 
@@ -18,6 +19,7 @@
 #include "DevServerProcess.h"
 #include "E2eKit.h"
 #include "GuildCommanderRun.h"
+#include "ShownPieces.h"
 #include "app/base/CanUseSystem.h"
 #include "app/base/SceneSystem.h"
 #include "app/campaign/DramaEncounterSystem.h"
@@ -45,6 +47,8 @@
 #include "app/home/BaseUI.h"
 #include "engine/Director.h"
 #include "engine/Engine.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrame.h"
 #include "engine/TouchDispatcher.h"
 
 using namespace kh;
@@ -153,12 +157,23 @@ TEST(HubE2e, TheCruiseScreensOneKeySendAndAchievementClaimAnswerTheirButtons) {
 
 namespace {
 
-// The text of a card's node on the open hub ("" when it is not there).
-std::string cardText(const std::string& card, const std::string& path) {
+engine::Node* cardNode(const std::string& card, const std::string& path) {
     auto hub = ActiveGamePanel::panel();
-    auto* n = hub ? test::at(*hub, "cards/" + card + "/" + path) : nullptr;
-    auto* label = dynamic_cast<engine::Label*>(n);
-    return label ? label->getString() : std::string{};
+    return hub ? test::at(*hub, "cards/" + card + "/" + path) : nullptr;
+}
+
+// The text of a card's node on the open hub, a line of coloured pieces read
+// whole ("" when it is not there).
+std::string cardText(const std::string& card, const std::string& path) {
+    auto* n = cardNode(card, path);
+    if (auto* label = dynamic_cast<engine::Label*>(n)) return label->getString();
+    return test::shownText(n);
+}
+
+// The coloured pieces of a card's line (its counter line "comment", its
+// description "txt_desc").
+std::vector<test::ShownPiece> cardPieces(const std::string& card, const std::string& path) {
+    return test::shownPieces(cardNode(card, path));
 }
 
 // From the settled home port at `level`, the PvE button (the PvP one without
@@ -183,9 +198,9 @@ std::string cardText(const std::string& card, const std::string& path) {
 TEST(HubE2e, TheCardsCountTheirAttemptsAndThePlotCardBearsItsPlot) {
     HubRun run;
     ASSERT_TRUE(hubAt(run, 140));
-    EXPECT_EQ(cardText("pirate", "comment/txt_comment"), "Attempts left: 6 today");
-    EXPECT_EQ(cardText("line", "comment/txt_comment"), "Attempts left: 6 today");
-    EXPECT_EQ(cardText("drama", "comment/txt_comment"), "Attempts left: 3 today");
+    EXPECT_EQ(cardText("pirate", "comment"), "Attempts left: 6 today");
+    EXPECT_EQ(cardText("line", "comment"), "Attempts left: 6 today");
+    EXPECT_EQ(cardText("drama", "comment"), "Attempts left: 3 today");
     auto plot = PlotInstanceBaseDataLib::getItemById(DramaEncounterSystem::instance().getCurPolt());
     ASSERT_TRUE(plot);
     EXPECT_EQ(cardText("drama", "txt_gameName"), plot->name.empty() ? "Plot Encounter" : plot->name);
@@ -225,7 +240,7 @@ TEST(HubE2e, TheCardsOfBothListsDescribeTheirModes) {
                           Card{"global", "Fight the commanders of every server in the global arena."}})
         EXPECT_EQ(cardText(c.key, "txt_desc"), c.description) << c.key;
     // The arena card counts the day's fights the arena data leaves (five here).
-    EXPECT_EQ(cardText("arena", "comment/txt_comment"), "Attempts left: 5 today");
+    EXPECT_EQ(cardText("arena", "comment"), "Attempts left: 5 today");
     // The gold island's lines read the island data the PvP button asks for
     // aside: this world's commander occupies an island and helps at none.
     EXPECT_TRUE(run.world.runUntil(
@@ -235,6 +250,85 @@ TEST(HubE2e, TheCardsOfBothListsDescribeTheirModes) {
         },
         10))
         << "'" << cardText("gold", "gold_text_1/text") << "' / '" << cardText("gold", "gold_text_2/text") << "'";
+}
+
+// The colours a player reads on the cards at level 140: a count green above
+// 0 and red at 0, the rest of a counter line white, a waiting first-win
+// reward alone in green, the armada's hour as its table writes it, and the
+// descriptions white and orange in turn, beginning with white.
+TEST(HubE2e, TheCardsColourTheirCountsAndDescriptions) {
+    const engine::Color3B white{255, 255, 255}, green{92, 237, 47}, red{255, 0, 0}, orange{255, 128, 51};
+    using Pieces = std::vector<test::ShownPiece>;
+    // No oil-field attack left today.
+    HubRun run([](nlohmann::json& s) { s["player"]["guardcount"] = 0; });
+    ASSERT_TRUE(run.seeded);
+    ASSERT_TRUE(hubAt(run, 140));
+    EXPECT_EQ(cardPieces("pirate", "comment"), (Pieces{{"Attempts left: ", white}, {"6", green}, {" today", white}}));
+    EXPECT_EQ(cardPieces("drama", "comment"), (Pieces{{"Attempts left: ", white}, {"3", green}, {" today", white}}));
+    EXPECT_EQ(cardPieces("defence", "comment"), (Pieces{{"Attempts left: ", white}, {"0", red}, {" today", white}}));
+    EXPECT_EQ(cardPieces("armada", "comment"), (Pieces{{"Open on Monday, Wednesday, Friday at 20:0", white}}));
+    EXPECT_EQ(cardPieces("pirate", "txt_desc"),
+              (Pieces{{"Drive the pirates off the sea lanes ", white}, {"and take their loot.", orange}}));
+    auto plot = PlotInstanceBaseDataLib::getItemById(DramaEncounterSystem::instance().getCurPolt());
+    ASSERT_TRUE(plot);
+    EXPECT_EQ(cardPieces("drama", "txt_desc"), (Pieces{{plot->name + ": ", white},
+                                                        {"cross the story board by dice and battle; ", orange},
+                                                        {"the best win rare rewards", white},
+                                                        {" at the end of each plot.", orange}}));
+
+    ASSERT_TRUE(test::pressWhenReady(run.world, [] { return test::at(*ActiveGamePanel::panel(), "topRight"); }));
+    ASSERT_TRUE(run.world.runUntil([] { return !ActiveGamePanel::isOpen() && test::settled(); }, 10));
+    auto* home = BaseUIState::instance().screen;
+    ASSERT_TRUE(test::pressWhenReady(run.world, [home] { return home->find("bottomRight", "btn_ship/btn"); }));
+    ASSERT_TRUE(run.world.runUntil([] { return ActiveGamePanel::isOpen() && test::settled(); }, 10)) << run.world.status();
+    EXPECT_EQ(cardPieces("arena", "comment"), (Pieces{{"Attempts left: ", white}, {"5", green}, {" today", white}}));
+    EXPECT_EQ(cardPieces("arena", "txt_desc"),
+              (Pieces{{"Climb the arena ranking ", white}, {"for a daily reward by rank.", orange}}));
+}
+
+// The frame of each card as a player sees it at level 140: the PvE cards on
+// the plain background without corner ornaments, the PvP cards on the fight
+// background, the cross-server and contest cards with golden corners, the
+// right one facing the other way.
+TEST(HubE2e, TheVersusCardsStandOnTheFightBackgroundAndTheContestsWearGoldenCorners) {
+    auto frameOf = [](const std::string& card, const std::string& part) -> std::string {
+        auto* s = dynamic_cast<engine::Sprite*>(cardNode(card, part));
+        return s && s->getSpriteFrame() ? s->getSpriteFrame()->name : std::string{"<none>"};
+    };
+    auto shown = [](const std::string& card, const std::string& part) {
+        auto* n = cardNode(card, part);
+        return n && n->isVisible();
+    };
+    HubRun run;
+    ASSERT_TRUE(hubAt(run, 140));
+    for (const auto& c : ActiveGamePanel::panel()->cards()) {
+        SCOPED_TRACE(c.card.key);
+        EXPECT_EQ(frameOf(c.card.key, "liteBack"), "stageselect_normal_bg.png");
+        EXPECT_FALSE(shown(c.card.key, "topLeft"));
+        EXPECT_FALSE(shown(c.card.key, "topRight"));
+    }
+    ASSERT_TRUE(test::pressWhenReady(run.world, [] { return test::at(*ActiveGamePanel::panel(), "topRight"); }));
+    ASSERT_TRUE(run.world.runUntil([] { return !ActiveGamePanel::isOpen() && test::settled(); }, 10));
+    auto* home = BaseUIState::instance().screen;
+    ASSERT_TRUE(test::pressWhenReady(run.world, [home] { return home->find("bottomRight", "btn_ship/btn"); }));
+    ASSERT_TRUE(run.world.runUntil([] { return ActiveGamePanel::isOpen() && test::settled(); }, 10)) << run.world.status();
+    const std::vector<std::string> golden = {"crossCamp", "global", "biwu", "worldbattle", "guildtournament",
+                                             "dianfengtiaozhan"};
+    std::vector<std::string> seen;
+    for (const auto& c : ActiveGamePanel::panel()->cards()) {
+        SCOPED_TRACE(c.card.key);
+        EXPECT_EQ(frameOf(c.card.key, "liteBack"), "stageselect_normal_bg_fight.png");
+        const bool gold = std::find(golden.begin(), golden.end(), c.card.key) != golden.end();
+        EXPECT_EQ(shown(c.card.key, "topLeft"), gold);
+        EXPECT_EQ(shown(c.card.key, "topRight"), gold);
+        if (!gold) continue;
+        seen.push_back(c.card.key);
+        EXPECT_EQ(frameOf(c.card.key, "topLeft"), "mai_golden.png");
+        EXPECT_EQ(frameOf(c.card.key, "topRight"), "mai_golden.png");
+        EXPECT_GT(cardNode(c.card.key, "topLeft")->getScaleX(), 0.0f);
+        EXPECT_LT(cardNode(c.card.key, "topRight")->getScaleX(), 0.0f);
+    }
+    EXPECT_EQ(seen.size(), golden.size()) << "every golden card is on the list";
 }
 
 // The PvP button's hub shows the camp battle's card, open for a commander of
@@ -250,7 +344,7 @@ TEST(HubE2e, ThePvPListsCampBattleCardAsksForItsWar) {
     for (const char* war : {"camp", "crossCamp", "guild"})
         EXPECT_NE(std::find(modes.begin(), modes.end(), war), modes.end()) << war;
     EXPECT_EQ(cardText("camp", "txt_gameName"), "Pacific");
-    EXPECT_EQ(cardText("camp", "comment/txt_comment"), "Starts daily at 20:0");
+    EXPECT_EQ(cardText("camp", "comment"), "Starts daily at 20:0");
     ASSERT_TRUE(test::touchWhenReady(w, [] { return test::at(*ActiveGamePanel::panel(), "cards/camp/btn_card"); }));
     ASSERT_TRUE(w.runUntil([&] { return !test::received(run.control, "DceEnterCampBattle").empty(); }, 10)) << w.status();
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();

@@ -1,5 +1,5 @@
 -- panel_active_game_lite: one card of the combat-mode hub: background, title, picture (open or grey), counter line, description, corner ribbon.
--- names: liteBack btn_card txt_gameName imageContainer img_open img_locked comment comment/txt_comment txt_desc right_top_bg right_top_label gold_text_1 gold_text_2 topLeft topRight
+-- names: liteBack btn_card txt_gameName imageContainer img_open img_locked comment txt_desc right_top_bg right_top_label gold_text_1 gold_text_2 topLeft topRight
 local layout = {
   children = {
     { name = "btn_card", type = "btn", img_normal = "stage/card_hit.png", img_down = "stage/card_hit_press.png", x = 0, y = 0, width = 154, height = 480 },
@@ -9,10 +9,8 @@ local layout = {
       { name = "img_open", type = "sprite", img = "stage/card_open.png", x = 0, y = 0, width = 130, height = 130 },
       { name = "img_locked", type = "sprite", img = "stage/card_grey.png", x = 0, y = 0, width = 130, height = 130 },
     } },
-    { name = "comment", type = "node", x = 0, y = -60, children = {
-      { name = "txt_comment", type = "label", text = "", size = 18, align = "center", color = 0xFFFFFFFF, x = -75, y = -14, width = 150, height = 28 },
-    } },
-    { name = "txt_desc", type = "label", text = "", size = 16, align = "center", color = 0xFFFFFFFF, x = -75, y = -150, width = 150, height = 60 },
+    { name = "comment", type = "node", x = 0, y = -74 },
+    { name = "txt_desc", type = "node", x = -75, y = -120 },
     { name = "right_top_bg", type = "sprite", img = "stage/right_top_bg.png", x = 55, y = 210, width = 60, height = 60 },
     { name = "right_top_label", type = "label", text = "", size = 14, x = 40, y = 200, width = 60, height = 20 },
     { name = "gold_text_1", type = "node", x = 0, y = -90 },

@@ -9,6 +9,7 @@
 #include "app/campaign/DramaEncounterScene.h"
 #include "app/base/SceneKit.h"
 #include "app/campaign/DramaEncounterUI.h"
+#include "app/campaign/screens/ActiveGamePanel.h"
 #include "app/campaign/screens/DramaEncounterScreens.h"
 
 namespace kh {
@@ -31,6 +32,9 @@ void openPlotEntry() {
         scenekit::toast(reason);
         return;
     }
+    // The entry stands over the hub, which the way back from a won plot
+    // builds first.
+    ActiveGamePanel::open();
     GuardDramaEncounterPanel::open();
 }
 

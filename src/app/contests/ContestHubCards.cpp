@@ -161,7 +161,7 @@ std::pair<bool, std::string> crossServerAge() {
 JumpTarget hubLink(int number, void (*open)()) { return ports::oneShotHubLink(number, open); }
 
 // A card's description of those pieces.
-std::function<std::string()> described(std::vector<std::string> keys) {
+std::function<ports::CardLine()> described(std::vector<std::string> keys) {
     return ports::pieces([](const std::string& k) { return scenekit::text(k); }, std::move(keys));
 }
 
@@ -173,11 +173,13 @@ void addArenaHubRecords() {
                    g.ribbon = ports::Events::get().GetIfAnnualDoubleOneOpen();
                    return g;
                },
-               // "Attempts left: N today", the day's arena fights.
+               // "Attempts left: N today", the day's arena fights, N green above 0, red otherwise.
                [](LayoutNode&) {
                    auto* a = ArenaSystem::find();
-                   return scenekit::text("panel_active_game_defence_desc_2") + std::to_string(std::max(0, a ? a->remaincount() : 0)) +
-                          scenekit::text("panel_active_game_defence_desc_2_3");
+                   return ports::CardLine{std::vector<ports::CardPiece>{
+                       {scenekit::text("panel_active_game_defence_desc_2")},
+                       ports::countPiece(std::max(0, a ? a->remaincount() : 0)),
+                       {scenekit::text("panel_active_game_defence_desc_2_3")}}};
                },
                openArena, {}, described({"panel_active_game_arena_desc_1", "panel_active_game_arena_desc_1_2"})});
     // The weekly tournament: grey with its gate's text (its level, or the days
@@ -189,7 +191,8 @@ void addArenaHubRecords() {
                },
                [](LayoutNode&) { return scenekit::text("panel_guard_biwu_comment_82"); }, openBiwu, {},
                described({"panel_guard_biwu_comment_83", "panel_guard_biwu_comment_84", "panel_guard_biwu_comment_85",
-                          "panel_guard_biwu_comment_86"})});
+                          "panel_guard_biwu_comment_86"}),
+               true});
     auto& targets = ports::records<JumpTarget>();
     targets.add({mode(11), {}, startBiwu, HubList::Versus});
     targets.add({mode(20), {}, startBiwu});
@@ -203,11 +206,13 @@ void addPlunderHubRecords() {
     // The plunder card counts the plunder tokens.
     ports::records<HubCard>().add({"plunder", HubList::Versus, 4, "panel_active_game_newadd_title_1", "guard_new_add_2",
                                    [] { return ports::levelGate(level(), kPlunderLevel); },
+                                   // The tokens, green above 0, red otherwise.
                                    [](LayoutNode&) {
                                        const auto* player = PlayerOptData::find();
-                                       return scenekit::text("panel_active_game_lueduo_1") +
-                                              std::to_string(player ? player->getElectric() : 0) +
-                                              scenekit::text("panel_active_game_lueduo_1_2");
+                                       return ports::CardLine{std::vector<ports::CardPiece>{
+                                           {scenekit::text("panel_active_game_lueduo_1")},
+                                           ports::countPiece(player ? player->getElectric() : 0),
+                                           {scenekit::text("panel_active_game_lueduo_1_2")}}};
                                    },
                                    openPlunder, {},
                                    described({"panel_active_game_newadd_desc_1", "panel_active_game_newadd_desc_1_2"})});
@@ -225,7 +230,7 @@ void addCrossServerHubRecords() {
     cards.add({"global", HubList::Versus, 16, "panel_guard_global_arean_title", "guard_global_arean_icon",
                [globalGate] { return ports::textGate(globalGate(), false); },
                [globalGate](LayoutNode&) { return globalGate().second; }, [] { openGlobalArean(false); }, {},
-               described({"panel_guard_global_arean_txt_36", "panel_guard_global_arean_txt_37"})});
+               described({"panel_guard_global_arean_txt_36", "panel_guard_global_arean_txt_37"}), true});
     // The world battle waits for its server age, then for its level.
     cards.add({"worldbattle", HubList::Versus, 18, "panel_active_game_newadd_title_4", "worldbattle_zhengba_bg",
                [] {
@@ -235,7 +240,8 @@ void addCrossServerHubRecords() {
                },
                {}, openWorldBattle, {},
                described({"panel_guildBattle_ui_5", "panel_active_game_globalCampBattle_desc_1_2",
-                          "panel_active_game_globalCampBattle_desc_1_3", "panel_active_game_globalCampBattle_desc_1_4"})});
+                          "panel_active_game_globalCampBattle_desc_1_3", "panel_active_game_globalCampBattle_desc_1_4"}),
+               true});
     ports::records<JumpTarget>().add({mode(12), crossServerAge, openWorldBattle, HubList::Versus});
 }
 
@@ -246,7 +252,7 @@ void addChampionshipHubRecords() {
     cards.add({"dianfengtiaozhan", HubList::Versus, 22, "panel_dftz_main_title", "dianfengtiaozhan_ac_icon",
                [] { return ports::textGate(peakGate(), false); },
                [](LayoutNode&) { return scenekit::text("panel_dftz_ac_game_comment_1"); }, openPeak, {},
-               described({"panel_dftz_ac_txt_1", "panel_dftz_ac_txt_2"})});
+               described({"panel_dftz_ac_txt_1", "panel_dftz_ac_txt_2"}), true});
 }
 
 void addGuildTournamentHubRecords() {
@@ -255,7 +261,8 @@ void addGuildTournamentHubRecords() {
                                    "arean_games_globalGuildBattle", [] { return ports::textGate(guildTournamentGate(), true); },
                                    {}, openGuildTournament, {},
                                    described({"panel_globalGuildBattle_txt_82", "panel_guard_biwu_comment_84",
-                                              "panel_guard_biwu_comment_85", "panel_globalGuildBattle_txt_72"})});
+                                              "panel_guard_biwu_comment_85", "panel_globalGuildBattle_txt_72"}),
+                                   true});
     ports::records<JumpTarget>().add({mode(27), {}, openGuildTournament, HubList::Versus});
 }
 

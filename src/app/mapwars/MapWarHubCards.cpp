@@ -156,7 +156,7 @@ void enterGuildWar() {
     });
 }
 
-std::function<std::string()> described(std::vector<std::string> keys) {
+std::function<ports::CardLine()> described(std::vector<std::string> keys) {
     return ports::pieces([](const std::string& k) { return scenekit::text(k); }, std::move(keys));
 }
 
@@ -178,7 +178,7 @@ void addWarCards() {
     cards.add({"crossCamp", HubList::Versus, 14, "panel_active_game_globalCampBattle_title", "globalCampbattle_icon",
                campGate<GlobalCampBattleBaseDataLib>,
                campCounter<GlobalCampBattleBaseDataLib>("panel_active_game_globalCampBattle_desc", 6, {3, 6}, 1),
-               enterGlobalCampBattle, {}, described(warDescription("panel_active_game_globalCampBattle_desc_1"))});
+               enterGlobalCampBattle, {}, described(warDescription("panel_active_game_globalCampBattle_desc_1")), true});
     // The island guild battle: from VIP 3 on Mondays and Thursdays, for a
     // guild that has signed up among the first 20; prepared shows in blue.
     cards.add({"guild", HubList::Versus, 15, "panel_active_game_newadd_title_2", "guard_new_add_1", guildGate, guildCounter,

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Types.h"
+
 namespace kh {
 class LayoutNode;
 }
@@ -17,6 +19,38 @@ namespace kh::ports {
 
 // The hub's two lists.
 enum class HubList { Pve, Versus };
+
+// The colours that carry a meaning on a card: a count above 0 and at 0 or
+// below, and the highlight that every second piece of a description takes.
+inline constexpr engine::Color3B kCountLeft{92, 237, 47};
+inline constexpr engine::Color3B kCountNone{255, 0, 0};
+inline constexpr engine::Color3B kHighlight{255, 128, 51};
+
+// One piece of a card's line in its colour.
+struct CardPiece {
+    std::string text;
+    engine::Color3B color = engine::Color3B::white();
+};
+
+// A line of a card (its counter line, its description): pieces read one
+// after the other, each in its own colour. A plain text is one white piece.
+struct CardLine {
+    std::vector<CardPiece> pieces;
+    CardLine() = default;
+    CardLine(std::string text) {  // NOLINT: a plain text is a white line
+        if (!text.empty()) pieces.push_back({std::move(text)});
+    }
+    CardLine(std::vector<CardPiece> p) : pieces(std::move(p)) {}  // NOLINT
+    // The line as one text.
+    std::string text() const {
+        std::string out;
+        for (const auto& p : pieces) out += p.text;
+        return out;
+    }
+};
+
+// A count as a card draws it: green above 0, red otherwise.
+inline CardPiece countPiece(long long n) { return {std::to_string(n), n > 0 ? kCountLeft : kCountNone}; }
 
 // What a card looks like at this moment, computed each time the hub builds.
 struct HubCardGate {
@@ -41,24 +75,35 @@ struct HubCard {
     std::function<HubCardGate()> gate;
     // The counter line of a card that is not locked (none: empty); it may
     // draw the card's own further lines on `card`.
-    std::function<std::string(LayoutNode& card)> counter;
+    std::function<CardLine(LayoutNode& card)> counter;
     // Runs on a tap of a card without a refusal.
     std::function<void()> open;
     // The title as it reads now, for a card whose title is not a fixed key
     // (none: the text of `title`).
     std::function<std::string()> shownTitle = {};
     // The card's description below its counter line (none: empty).
-    std::function<std::string()> description = {};
+    std::function<CardLine()> description = {};
+    // A versus card with golden corner ornaments (otherwise they are hidden).
+    bool golden = false;
 };
 
-// A description made of localised pieces read one after the other, each
-// looked up by `text` when the card is built.
+// A description of texts read one after the other, white and the highlight
+// in turn, beginning with white.
+inline CardLine alternating(const std::vector<std::string>& texts) {
+    CardLine line;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        line.pieces.push_back({texts[i], i % 2 == 0 ? engine::Color3B::white() : kHighlight});
+    return line;
+}
+
+// A description made of localised pieces, each looked up by `text` when the
+// card is built.
 template <class Text>
-std::function<std::string()> pieces(Text text, std::vector<std::string> keys) {
+std::function<CardLine()> pieces(Text text, std::vector<std::string> keys) {
     return [text, keys = std::move(keys)] {
-        std::string out;
-        for (const auto& k : keys) out += text(k);
-        return out;
+        std::vector<std::string> texts;
+        for (const auto& k : keys) texts.push_back(text(k));
+        return alternating(texts);
     };
 }
 

@@ -47,7 +47,10 @@ TEST(PlotCopyReplies, EachReplyReachesItsScreensAndShowsItsText) {
         ActiveGamePanel::open();
     };
     const std::vector<Case> cases = {
-        {"DsePlotCopyWarSweep", "res: 0 exp: 40", showedDrops, {english("panel_guard_drama_lable_txt_comment_35", {40LL})}},
+        // The sweep's drops go to the reward display as a sweep's (kind 4).
+        {"DsePlotCopyWarSweep", "res: 0 exp: 40 droplist { droplist { type: 1 id: 1 count: 5 } }",
+         [](PveWorld& w) { return w.fleet->called("showDrops(1, 4)"); },
+         {english("panel_guard_drama_lable_txt_comment_35", {40LL})}},
         {"DsePlotCopyWarSweep", "res: 5", nullptr, {english("panel_guard_drama_lable_txt_showTxt_4")}},
         {"DsePlotCopyWarSweep", "res: 2", nullptr, {english("panel_guard_drama_lable_txt_comment_32")}},
         {"DsePlotCopyWarData", "id: 3",

@@ -15,6 +15,7 @@
 #include "app/campaign/screens/PveScreenKit.h"
 #include "engine/Label.h"
 #include "app/campaign/PveBoardModules.h"
+#include "app/campaign/screens/ActiveGamePanel.h"
 
 namespace kh::test {
 namespace {
@@ -111,9 +112,13 @@ TEST_F(PlotBoardScene, TheEntryScreenEntersOnlyAnOpenPlot) {
     msg::DsePlotCopyWarOpen open;
     open.set_lasttimes(0);
     w.deliver(open);
+    // The way back from a won plot runs the entry at the home port: the
+    // entry stands over the hub it builds.
+    ASSERT_FALSE(ActiveGamePanel::isOpen());
     openPlotEntry();
     auto entry = GuardDramaEncounterPanel::panel();
     ASSERT_TRUE(entry);
+    EXPECT_TRUE(ActiveGamePanel::isOpen());
     auto* times = dynamic_cast<engine::Label*>(entry->layout->findPath("txt_times").get());
     ASSERT_NE(times, nullptr);
     EXPECT_EQ(times->getColor(), (engine::Color3B{255, 0, 0}));  // none left today
@@ -128,9 +133,11 @@ TEST_F(PlotBoardScene, TheEntryScreenEntersOnlyAnOpenPlot) {
     press(entry->layout->findPath("btn_enter/btn_red"));
     EXPECT_TRUE(w.sent().empty());
     GuardDramaEncounterPanel::close();
+    ActiveGamePanel::closePanelOnClick();
     w.frame();
     openPlotEntry();
     EXPECT_FALSE(GuardDramaEncounterPanel::isOpen());
+    EXPECT_FALSE(ActiveGamePanel::isOpen()) << "a refused entry builds no hub";
     EXPECT_EQ(toastsSince(mark).size(), 2u);
 }
 

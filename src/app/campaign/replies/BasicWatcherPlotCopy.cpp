@@ -33,6 +33,8 @@ using reply::WaitCloser;
 
 // An enemy this much stronger than the player is announced before the move.
 constexpr int kStrongerBy = 5;
+// The reward display's occasion for a sweep's drops.
+constexpr int kSweepDrops = 4;
 
 ZonghengSystem* tower() { return ZonghengSystem::find(); }
 DramaEncounterSystem* plot() { return DramaEncounterSystem::find(); }
@@ -47,7 +49,7 @@ void onPlotSweep(msg::DsePlotCopyWarSweep& pkg) {
     if (pkg.res() == 0) {
         oneAttemptFewer();
         reply::toast("panel_guard_drama_lable_txt_comment_35", {static_cast<long long>(pkg.exp())});
-        ports::Fleet::get().showDrops(pkg.droplist(), 0);
+        ports::Fleet::get().showDrops(pkg.droplist(), kSweepDrops);
     } else if (pkg.res() == 5) {
         reply::toast("panel_guard_drama_lable_txt_showTxt_4");
     } else {

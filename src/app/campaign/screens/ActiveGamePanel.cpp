@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include "app/base/CanUseSystem.h"
+#include "app/kit/ColorLabel.h"
+#include "app/kit/ResourcePath.h"
 #include "app/models/PlayerOptData.h"
 #include "app/models/ServerClock.h"
 #include "app/ports/Home.h"
@@ -17,7 +20,9 @@
 #include "app/base/SceneKit.h"
 #include "engine/Director.h"
 #include "engine/Engine.h"
+#include "engine/Label.h"
 #include "engine/Scheduler.h"
+#include "engine/Sprite.h"
 #include "engine/TouchDispatcher.h"
 #include "app/campaign/screens/PveScreenKit.h"
 
@@ -30,6 +35,10 @@ namespace {
 constexpr float kCardWidth = 160;
 constexpr float kCardY = 13;
 constexpr float kDragThreshold = 10;
+constexpr float kLineRoom = 600;   // a counter line never wraps
+constexpr float kLineWidth = 150;  // the card's width for its lines
+constexpr const char* kFightBack = "stageselect_normal_bg_fight.png";
+constexpr const char* kGoldenCorner = "mai_golden.png";
 float screenWidth() {
     if (auto* e = engine::Engine::currentOrNull()) return e->director().getVisibleSize().width;
     return engine::Director::kDesignSize.width;
@@ -48,6 +57,75 @@ void drawRibbon(LayoutNode* card, bool locked) {
         bg->setVisible(true);
         bg->setScaleX(-std::abs(bg->getScaleX()));
         bg->setColor(tint);
+    }
+}
+// A card's line in its coloured pieces under `anchor`, in place of what was
+// drawn there. A centred line stands on one line with its middle on the
+// anchor, made smaller when it is wider than the card; any other fills the
+// card's width from the anchor, broken between words.
+void drawLine(LayoutNode* card, const char* anchor, const ports::CardLine& line, float fontSize, bool centred) {
+    LayoutNode* at = card ? card->getNode(anchor) : nullptr;
+    if (!at) return;
+    constexpr const char* kName = "line";
+    while (auto old = at->getChildByName(kName)) old->removeFromParent();
+    if (line.pieces.empty()) return;
+    const std::string font = uiFontFile();
+    auto text = ColorLabel::create(centred ? kLineRoom : kLineWidth, fontSize + 10, fontSize);
+    if (centred) {
+        for (const auto& p : line.pieces) text->addString(p.text, font, p.color, false, std::nullopt, false);
+    } else {
+        // Word by word (a word keeps the spaces after it): a word that does
+        // not fit after the line so far starts the next line.
+        std::string soFar;
+        for (const auto& p : line.pieces) {
+            std::string run;
+            for (std::size_t i = 0; i < p.text.size();) {
+                std::size_t end = p.text.find(' ', i);
+                end = end == std::string::npos ? p.text.size() : p.text.find_first_not_of(' ', end);
+                if (end == std::string::npos) end = p.text.size();
+                const std::string word = p.text.substr(i, end - i);
+                i = end;
+                if (!soFar.empty() && engine::Label::measure(soFar + word, font, fontSize).width > kLineWidth) {
+                    text->addString(run, font, p.color, true, std::nullopt, false);
+                    run.clear();
+                    soFar.clear();
+                }
+                run += word;
+                soFar += word;
+            }
+            if (!run.empty()) text->addString(run, font, p.color, false, std::nullopt, false);
+        }
+    }
+    // Each run was measured to fit where it stands: its box must not break
+    // it again.
+    for (const auto& run : text->labelList) run->setDimensions(0, run->getDimensions().height);
+    text->layer->setName(kName);
+    if (centred) {
+        // The line is as wide as its pieces, and no wider than the card.
+        text->layer->setContentSize({text->width, text->layer->getContentSize().height});
+        const float scale = text->width > kLineWidth ? kLineWidth / text->width : 1.0f;
+        text->layer->setScale(scale);
+        // The pieces' middle line lies 5 points and half a font below the top.
+        text->layer->setPosition(-text->width * scale / 2, (fontSize / 2 + 5) * scale);
+    }
+    at->addChild(text->layer);
+}
+
+// A card's background and corner ornaments: the right corner faces the
+// other way on every card; a versus card stands on the fight background,
+// and a golden one shows both corners in gold, every other card none.
+void drawFrame(LayoutNode* card, const ports::HubCard& c) {
+    const bool versus = c.list == ports::HubList::Versus;
+    if (auto* back = dynamic_cast<engine::Sprite*>(card->getChild("liteBack").get()); back && versus)
+        back->setSpriteFrame(std::string(kFightBack));
+    for (const char* n : {"topLeft", "topRight"}) {
+        auto corner = card->getChild(n);
+        if (!corner) continue;
+        if (std::string_view(n) == "topRight") corner->setScaleX(-std::abs(corner->getScaleX()));
+        const bool golden = versus && c.golden;
+        corner->setVisible(golden);
+        if (auto* sprite = dynamic_cast<engine::Sprite*>(corner.get()); sprite && golden)
+            sprite->setSpriteFrame(std::string(kGoldenCorner));
     }
 }
 }  // namespace
@@ -131,10 +209,10 @@ void ActiveGamePanel::build() {
         pvescreen::label(node.get(), "txt_gameName", c.card.shownTitle ? c.card.shownTitle() : pvescreen::text(c.card.title));
         pvescreen::show(node.get(), "img_open", !c.gate.locked);
         pvescreen::show(node.get(), "img_locked", c.gate.locked);
-        for (const char* n : {"topLeft", "topRight", "right_top_bg", "right_top_label"})
-            pvescreen::show(node.get(), n, false);
+        for (const char* n : {"right_top_bg", "right_top_label"}) pvescreen::show(node.get(), n, false);
+        drawFrame(node.get(), c.card);
         if (c.gate.ribbon) drawRibbon(node.get(), c.gate.locked);
-        pvescreen::label(node.get(), "txt_desc", c.card.description ? c.card.description() : std::string{});
+        drawLine(node.get(), "txt_desc", c.card.description ? c.card.description() : ports::CardLine{}, 16, false);
         fillCounter(c);
         pvescreen::onTap(node.get(), "btn_card", [i] { tapCard(i); });
     }
@@ -200,7 +278,7 @@ void ActiveGamePanel::fillCounter(const ShownCard& c) {
     auto it = std::find_if(cardNodes_.begin(), cardNodes_.end(), [&](const auto& n) { return n->getName() == c.card.key; });
     if (it == cardNodes_.end()) return;
     const auto& g = c.gate;
-    std::string line;
+    ports::CardLine line;
     if (g.locked && !g.lockLine.empty())
         line = pvescreen::text(g.lockLine, {static_cast<long long>(g.lockArg)});
     else if (g.locked)
@@ -208,7 +286,7 @@ void ActiveGamePanel::fillCounter(const ShownCard& c) {
                                : std::string{};
     else if (c.card.counter)
         line = c.card.counter(**it);
-    pvescreen::label(it->get(), "comment/txt_comment", line);
+    drawLine(it->get(), "comment", line, 18, true);
 }
 
 void ActiveGamePanel::tapCard(std::size_t index) {

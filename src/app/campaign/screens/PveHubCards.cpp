@@ -1,7 +1,6 @@
 #include "app/campaign/screens/PveHubCards.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <utility>
@@ -80,12 +79,9 @@ std::string armadaSchedule() {
                 pvescreen::text("panel_challengs_ui_comment_" + std::to_string(day));
     }
     if (days.empty()) days = " ";
-    auto part = [&row](std::size_t i) {
-        return i < row->openTime.size() ? std::atoi(row->openTime[i].c_str()) : 0;
-    };
-    char time[16];
-    std::snprintf(time, sizeof time, "%02d:%02d", part(0), part(1));
-    return pvescreen::text("panel_challengs_ui_3") + days + pvescreen::text("panel_challengs_ui_4", {std::string(time)});
+    // The hour and the minute as the table has them.
+    const std::string time = row->openTime.size() < 2 ? std::string{} : row->openTime[0] + ":" + row->openTime[1];
+    return pvescreen::text("panel_challengs_ui_3") + days + pvescreen::text("panel_challengs_ui_4", {time});
 }
 
 // The armada waits for its server age first, then for its level; an unknown
@@ -98,32 +94,34 @@ HubCardGate armadaGate() {
     return ports::ageLevelGate(daysLeft, level(), row ? row->level : 0);
 }
 
-// "before", the count, "after": the counter line of the cards that count runs.
-std::string countLine(const char* before, int n, const char* after) {
-    return pvescreen::text(before) + std::to_string(std::max(0, n)) + pvescreen::text(after);
+// "before", the count (green above 0, red otherwise), "after": the counter
+// line of the cards that count runs.
+ports::CardLine countLine(const char* before, int n, const char* after) {
+    return std::vector<ports::CardPiece>{{pvescreen::text(before)}, ports::countPiece(std::max(0, n)), {pvescreen::text(after)}};
 }
 
 // "Attempts left: N today" of the pirate lines (1 to 3) or the transport
 // lines (4 to 6): the day's attempts of the hub's stage list.
-std::string linesCounter(int first) {
+ports::CardLine linesCounter(int first) {
     auto* guard = live<GuardSystem>();
     int left = 0;
     for (int line = first; guard && line < first + 3; ++line) left += guard->getGuardRemainTimes(line);
     return countLine("panel_active_game_defence_desc_2", left, "panel_active_game_defence_desc_2_3");
 }
 
-std::string defenceCounter(LayoutNode&) {
+// A waiting first-win reward alone in green, else the day's attacks.
+ports::CardLine defenceCounter(LayoutNode&) {
     auto* guard = live<GuardSystem>();
-    if (guard && guard->ifShowRewardRedPot()) return pvescreen::text("panel_active_game_defence_desc_7");
-    const int n = PlayerOptData::instance().getGuardcount();
-    return pvescreen::text("panel_active_game_defence_desc_3") + std::to_string(n) +
-           pvescreen::text("panel_active_game_defence_desc_2_3");
+    if (guard && guard->ifShowRewardRedPot())
+        return std::vector<ports::CardPiece>{{pvescreen::text("panel_active_game_defence_desc_7"), {0, 255, 0}}};
+    return countLine("panel_active_game_defence_desc_3", PlayerOptData::instance().getGuardcount(),
+                     "panel_active_game_defence_desc_2_3");
 }
 
 // The race card's badge on its picture while the bets are taken: whether
 // the player has bet, green once placed, red until then. The card has no
 // counter line.
-std::string raceBadge(LayoutNode& card) {
+ports::CardLine raceBadge(LayoutNode& card) {
     const bool shown = RaceShipSystem::isGuessTime() && level() >= RaceShipSystem::enterLevel();
     const bool bet = RaceShipSystem::isGuessed();
     scenekit::cardBadge(card,
@@ -136,7 +134,7 @@ std::string raceBadge(LayoutNode& card) {
 // The gold island's two status lines from the last island data: whether the
 // player holds an island (from its anchor) and helps at one (up to its
 // anchor), green while free, yellow while engaged; both empty before any data.
-std::string goldCounter(LayoutNode& card) {
+ports::CardLine goldCounter(LayoutNode& card) {
     const auto* data = GuardGoldIslandPanel::getCurSeverData();
     auto line = [&card, data](const char* anchor, bool free, const char* freeKey, const char* engagedKey, bool endsAtAnchor) {
         scenekit::anchorText(&card, anchor, data ? pvescreen::text(free ? freeKey : engagedKey) : std::string{}, 18.0f,
@@ -215,7 +213,7 @@ void goldIslandOverHub(int sea, int page, bool dataOnly, std::optional<bool> fla
 }
 
 // A card's description of those pieces.
-std::function<std::string()> described(std::vector<std::string> keys) {
+std::function<ports::CardLine()> described(std::vector<std::string> keys) {
     return ports::pieces([](const std::string& k) { return pvescreen::text(k); }, std::move(keys));
 }
 
@@ -278,9 +276,10 @@ void addCards() {
                [] {
                    auto* d = live<DramaEncounterSystem>();
                    auto plot = d ? d->getCurPoltBaseData() : nullptr;
-                   return pvescreen::text("panel_guard_biwu_comment_92", {plot ? plot->name : std::string{}}) +
-                          pvescreen::text("panel_guard_drama_lable_txt_comment_22_1") +
-                          pvescreen::text("panel_guard_biwu_comment_85") + pvescreen::text("panel_guard_drama_lable_txt_comment_22");
+                   return ports::alternating({pvescreen::text("panel_guard_biwu_comment_92", {plot ? plot->name : std::string{}}),
+                                              pvescreen::text("panel_guard_drama_lable_txt_comment_22_1"),
+                                              pvescreen::text("panel_guard_biwu_comment_85"),
+                                              pvescreen::text("panel_guard_drama_lable_txt_comment_22")});
                }});
     cards.add({"armada", HubList::Pve, 11, "panel_active_game_newadd_title_3", "challengeship_bg_2", armadaGate,
                [](LayoutNode&) { return armadaSchedule(); }, openArmada, {},

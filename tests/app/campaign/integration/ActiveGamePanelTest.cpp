@@ -12,7 +12,9 @@
 #include "../PveWorld.h"
 #include "ToastHistory.h"
 #include "app/base/SceneKit.h"
+#include "app/campaign/GuardSystem.h"
 #include "app/campaign/screens/GoldIslandScreens.h"
+#include "app/models/PlayerOptData.h"
 #include "app/ports/Events.h"
 #include "app/ports/HubCards.h"
 #include "app/ports/Records.h"
@@ -357,20 +359,21 @@ namespace kh::test {
 namespace {
 
 // The open armada card names its weekdays (1 Monday to 7 Sunday) and its
-// hour; a number outside the week names nothing, and with no weekday at all
-// the days read as a single space.
+// hour and minute as the table writes them; a number outside the week names
+// nothing, and with no weekday at all the days read as a single space.
 TEST(HubArmadaLine, TheOpenArmadaCardNamesItsWeekdaysAndHour) {
     ActiveGamePanel::isPVE = true;
     struct Case {
         const char* openDay;
+        const char* openTime;
         const char* line;
     };
-    for (const auto& c : {Case{"|1|3|5", "Open on Monday, Wednesday, Friday at 20:00"},
-                          Case{"|7", "Open on Sunday at 20:00"}, Case{"|0|2|8", "Open on Tuesday at 20:00"},
-                          Case{"|9|0", "Open on   at 20:00"}}) {
+    for (const auto& c : {Case{"|1|3|5", "|20|0", "Open on Monday, Wednesday, Friday at 20:0"},
+                          Case{"|7", "|8|05", "Open on Sunday at 8:05"}, Case{"|0|2|8", "|20|30", "Open on Tuesday at 20:30"},
+                          Case{"|9|0", "|20|0", "Open on   at 20:0"}}) {
         HubWorld w;
         gateTables(w);
-        w.table("bigSeven.txt", tableRow(14, {{1, "1"}, {2, "10"}, {3, "0"}, {4, c.openDay}, {5, "|20|0"}}));
+        w.table("bigSeven.txt", tableRow(14, {{1, "1"}, {2, "10"}, {3, "0"}, {4, c.openDay}, {5, c.openTime}}));
         for (const char* key : {"panel_challengs_ui_3", "panel_challengs_ui_4", "panel_challengs_ui_comment_1",
                                 "panel_challengs_ui_comment_2", "panel_challengs_ui_comment_3", "panel_challengs_ui_comment_5",
                                 "panel_challengs_ui_comment_7", "panel_challengs_ui_comment_8"})
@@ -416,6 +419,39 @@ TEST(HubGuildTournamentCard, TheCardFollowsTheTournamentsLevelGate) {
         const auto toasts = toastsSince(mark);
         EXPECT_EQ(std::count(toasts.begin(), toasts.end(), "Opens at level 18"), c.locked ? 1 : 0) << c.level;
     }
+}
+
+// The oil-field card's counter line: the day's attacks, the count green
+// above 0 and red at 0; while a first-win reward waits, only that, in green.
+// The reward list's answer redraws the card on the open hub.
+TEST(HubOilFieldLine, AWaitingFirstWinRewardStandsAloneInGreen) {
+    ActiveGamePanel::isPVE = true;
+    const engine::Color3B white{255, 255, 255}, green{92, 237, 47}, red{255, 0, 0};
+    using Pieces = std::vector<ShownPiece>;
+    HubWorld w;
+    gateTables(w);
+    w.table("defenceStageRewardData.txt", tableRow(4, {{1, "1"}}) + tableRow(4, {{1, "2"}, {4, "301"}}));
+    for (const char* key : {"panel_active_game_defence_desc_3", "panel_active_game_defence_desc_2_3",
+                            "panel_active_game_defence_desc_7"})
+        w.text(key, w.text(key));
+    w.level(30);
+    PlayerOptData::instance().setGuardcount(2);
+    ASSERT_TRUE(w.openHub(true));
+    EXPECT_EQ(w.pieces("defence", "comment"), (Pieces{{"Attempts left: ", white}, {"2", green}, {" today", white}}));
+
+    msg::DseTakeGuardFirstReward list;
+    list.set_opcode(1);
+    list.set_maxstage(8);
+    GuardSystem::instance().DealGuardOilPkg(list);
+    EXPECT_EQ(w.pieces("defence", "comment"), (Pieces{{"A first-win reward waits", {0, 255, 0}}}));
+
+    msg::DseTakeGuardFirstReward claim;
+    claim.set_opcode(2);
+    claim.set_stageid(2);
+    GuardSystem::instance().DealGuardOilPkg(claim);
+    PlayerOptData::instance().setGuardcount(0);
+    ASSERT_TRUE(w.openHub(true));
+    EXPECT_EQ(w.pieces("defence", "comment"), (Pieces{{"Attempts left: ", white}, {"0", red}, {" today", white}}));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "HubWorld.h"
+#include "ShownPieces.h"
 #include "../PveWorld.h"
 #include "app/ports/Events.h"
 #include "app/campaign/DayMissionSystem.h"
@@ -53,9 +54,8 @@ protected:
     std::string counter(const std::string& mode) {
         auto p = ActiveGamePanel::panel();
         engine::Node* n = p ? p->layout.get() : nullptr;
-        for (const char* name : {"cards", mode.c_str(), "comment", "txt_comment"}) n = n ? n->getChildByName(name) : nullptr;
-        auto* l = dynamic_cast<engine::Label*>(n);
-        return l ? l->getString() : "<none>";
+        for (const char* name : {"cards", mode.c_str(), "comment"}) n = n ? n->getChildByName(name) : nullptr;
+        return n ? test::shownText(n) : "<none>";
     }
     PveWorld w;
 };

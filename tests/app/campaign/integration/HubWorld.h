@@ -13,6 +13,7 @@
 #include "FeatureWorld.h"
 #include "FleetFake.h"
 #include "SceneNeedsFake.h"
+#include "ShownPieces.h"
 #include "../PveWorld.h"
 #include "app/campaign/PveModules.h"
 #include "app/campaign/screens/ActiveGamePanel.h"
@@ -74,9 +75,16 @@ public:
     std::string counter(const std::string& mode) const {
         auto p = ActiveGamePanel::panel();
         engine::Node* n = p ? p->layout.get() : nullptr;
-        for (const char* name : {"cards", mode.c_str(), "comment", "txt_comment"}) n = n ? n->getChildByName(name) : nullptr;
-        auto* l = dynamic_cast<engine::Label*>(n);
-        return l ? l->getString() : "<none>";
+        for (const char* name : {"cards", mode.c_str(), "comment"}) n = n ? n->getChildByName(name) : nullptr;
+        return n ? test::shownText(n) : "<none>";
+    }
+    // The coloured pieces of a card's line ("comment": the counter line,
+    // "txt_desc": the description) on the open hub.
+    std::vector<ShownPiece> pieces(const std::string& mode, const std::string& line) const {
+        auto p = ActiveGamePanel::panel();
+        engine::Node* n = p ? p->layout.get() : nullptr;
+        for (const char* name : {"cards", mode.c_str(), line.c_str()}) n = n ? n->getChildByName(name) : nullptr;
+        return shownPieces(n);
     }
     // Opens the hub on a list, closing an open one first.
     bool openHub(bool pveList) {
