@@ -126,6 +126,9 @@ TEST(GlobalArenaScreens, AScienceRowsDialogDonatesToItsScience) {
 
     w.deliver<msg::DseResourceUpscience>("res: 0 addexp: 25 isuplevel: true");
     EXPECT_EQ(CrossServerTestWorld::labelOf(*dialog, "txt_levelup"), "The science rose a level!");
+    // The next donation gains no level: its dialog no longer says one was gained.
+    w.deliver<msg::DseResourceUpscience>("res: 0 addexp: 10");
+    EXPECT_EQ(CrossServerTestWorld::labelOf(*dialog, "txt_levelup"), "") << "the earlier level-up is not this donation's";
 }
 
 // A science upgrade's answer is told in a toast: green with the experience

@@ -416,6 +416,8 @@ void GuardGlobalAreanKjBuyPanel::refresh() {
 
 void GuardGlobalAreanKjBuyPanel::updateCurPanel() {
     if (!isOpen()) return;
+    // The level-up note is this donation's: one that gains no level shows none.
+    ifOpen([](GuardGlobalAreanKjBuyPanel& p) { screen::label(p.layout.get(), "txt_levelup", ""); });
     refresh();
     scenekit::send([](SocketSender& s) { s.ResourceScience(); });
 }
