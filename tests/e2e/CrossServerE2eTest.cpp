@@ -137,6 +137,38 @@ TEST(CrossServerE2e, TheResourceContestBuysAnAttemptAndRefreshesItsOpponentsOnTh
     EXPECT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
 }
 
+// The main screen's science button lists the server's sciences; a row's
+// donation dialog donates on the server, says what it gave and shows the
+// server's new count; its close returns to the science list.
+TEST(CrossServerE2e, TheGlobalArenasScienceDonatesOnTheServerAndItsDialogReturnsToTheList) {
+    CrossRun run;
+    auto& w = run.world;
+    ASSERT_NO_FATAL_FAILURE(run.openVersusHub());
+    ASSERT_NO_FATAL_FAILURE(run.openGlobalArena());
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*GuardGlobalAreanPanel::panel(), "btn_science/btn_red"); }));
+    ASSERT_TRUE(w.runUntil([] { return GuardGloablAreanKJPanel::isOpen(); }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
+    auto list = GuardGloablAreanKJPanel::panel();
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*list, "science_list/science_1/btn/btn_red"); }));
+    ASSERT_TRUE(w.runUntil([] { return GuardGlobalAreanKjBuyPanel::isOpen(); }, 10)) << w.status();
+    auto dialog = GuardGlobalAreanKjBuyPanel::panel();
+    ASSERT_TRUE(w.runUntil([&] { return test::shows(*dialog->layout, "Donations 3"); }, 10)) << "the server's count";
+
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*dialog, "btn_donate/btn_red"); }));
+    ASSERT_TRUE(w.runUntil([] { return test::toasted("Science upgraded: +10 experience."); }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([&] { return test::shows(*dialog->layout, "Donations 4"); }, 10)) << "the sciences after the donation";
+    const auto science = test::serverState(run.control)["crossServer"]["globalArena"]["science"];
+    ASSERT_TRUE(science.is_array() && !science.empty());
+    EXPECT_EQ(science[0].value("donatenum", 0), 4);
+    EXPECT_EQ(science[0].value("scienceexp", 0), 50);
+    ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
+
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*dialog, "btn_close"); }));
+    ASSERT_TRUE(w.runUntil([] { return !GuardGlobalAreanKjBuyPanel::isOpen(); }, 10)) << w.status();
+    EXPECT_TRUE(GuardGloablAreanKJPanel::isOpen()) << "back on the science list";
+    EXPECT_TRUE(test::settled());
+}
+
 TEST(CrossServerE2e, TheHubsCrossServerArenaCardOpensTheContestAndItsSignUpReachesTheServer) {
     CrossRun run;
     auto& w = run.world;

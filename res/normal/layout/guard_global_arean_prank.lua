@@ -1,4 +1,4 @@
--- guard_global_arean_prank: the global arena's rank list (GuardGlobalAreanPRank): the player's score and rank, then the ranked players.
+-- guard_global_arean_prank: the global arena's rank list (GuardGlobalAreanPRank): the player's score and rank, then every ranked player in a scroll list (rows guard_global_arean_list_item, 900 x 90, in "rank_list").
 -- names: background btn_close txt_title txt_my rank_list
 local layout = {
   children = {
@@ -6,7 +6,7 @@ local layout = {
     { name = "btn_close", type = "btn", img_normal = "ui_common/common_btn_close.png", img_down = "ui_common/common_btn_close_press.png", x = 470, y = 270 },
     { name = "txt_title", type = "label", text = "Ranking", size = 26, align = "center", color = 0xFFFFFFFF, x = -200, y = 250, width = 400, height = 34 },
     { name = "txt_my", type = "label", text = "", size = 20, align = "left", color = 0xFFFFFFFF, x = -460, y = 220, width = 500, height = 30 },
-    { name = "rank_list", type = "node", x = 0, y = 150 },
+    { name = "rank_list", type = "list", x = 0, y = -40, width = 920, height = 420 },
   },
 }
 return layout

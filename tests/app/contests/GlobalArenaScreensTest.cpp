@@ -84,6 +84,27 @@ TEST(GlobalArenaScreens, TheReportScreenAsksForTheReportsAndShowsThem) {
     EXPECT_EQ(CrossServerTestWorld::labelOf(*p, "txt_empty"), "");
 }
 
+// The rank list shows every ranked player the reply brings, in place order,
+// the later places reached by scrolling the list.
+TEST(GlobalArenaScreens, TheRankListReachesEveryRankedPlayer) {
+    CrossServerTestWorld w;
+    w.arena().openGlobalAreanRankPanel();
+    std::string reply = "op_type: 9 res: 0 score: 140 rank: 5";
+    for (int i = 1; i <= 8; ++i) reply += " rank_list { name: \"Captain " + std::to_string(i) + "\" score: " + std::to_string(900 - i) + " }";
+    w.deliver<msg::DseRobGoldOp>(reply);
+    ASSERT_TRUE(GuardGlobalAreanPRank::isOpen());
+    auto p = GuardGlobalAreanPRank::panel();
+    w.frame();
+    EXPECT_EQ(CrossServerTestWorld::rowLabel(*p, 1, "txt_1"), "1.  Captain 1");
+    EXPECT_EQ(CrossServerTestWorld::rowLabel(*p, 1, "txt_3"), "899");
+    ASSERT_TRUE(p->rowList());
+    for (int k = 0; k < 100 && CrossServerTestWorld::rowAt(*p, 8, "txt_1") == nullptr; ++k) {
+        p->rowList()->moveItem(30);
+        w.frame();
+    }
+    EXPECT_EQ(CrossServerTestWorld::rowLabel(*p, 8, "txt_1"), "8.  Captain 8") << "the last place, scrolled to";
+}
+
 // The science screen's rows each open their science's donation dialog: the
 // donation names the science and the level its row stands at, the answer says
 // what it gave, and the dialog then shows the experience the server holds.
@@ -126,6 +147,9 @@ TEST(GlobalArenaScreens, AScienceRowsDialogDonatesToItsScience) {
 
     w.deliver<msg::DseResourceUpscience>("res: 0 addexp: 25 isuplevel: true");
     EXPECT_EQ(CrossServerTestWorld::labelOf(*dialog, "txt_levelup"), "The science rose a level!");
+    // The next donation gains no level: its dialog no longer says one was gained.
+    w.deliver<msg::DseResourceUpscience>("res: 0 addexp: 10");
+    EXPECT_EQ(CrossServerTestWorld::labelOf(*dialog, "txt_levelup"), "") << "the earlier level-up is not this donation's";
 }
 
 // A science upgrade's answer is told in a toast: green with the experience

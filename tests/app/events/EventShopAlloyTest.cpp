@@ -336,6 +336,50 @@ TEST_F(EventShopAlloy, TheFurnaceScreenShowsChancesBeforeTheSmeltOutAndTheStampA
     EXPECT_EQ(alloyLabel("right/alloy_1/complete/txt"), english("panel_activity_alloy_smelt_3")) << "the top alloy's stamp";
 }
 
+// A furnace's picture is the alloy it smelts towards (the top alloy, or the
+// advanced one where there is no top) until the smelt-out; once the animation
+// ends it is the part obtained.
+TEST_F(EventShopAlloy, TheFurnacePictureIsItsAlloyAndAfterTheSmeltOutThePartObtained) {
+    open();
+    auto iconOf = [](int slot) {
+        auto p = ActivityAlloySmeltPanel::panel();
+        auto s = p ? std::dynamic_pointer_cast<engine::Sprite>(p->layout->findPath("right/alloy_" + std::to_string(slot) + "/img/icon"))
+                   : nullptr;
+        return s && s->getSpriteFrame() ? s->getSpriteFrame()->name : std::string();
+    };
+    EXPECT_NE(iconOf(1).find("alloy_1b"), std::string::npos) << iconOf(1);
+    EXPECT_NE(iconOf(2).find("alloy_2b"), std::string::npos) << "no top alloy: the advanced one; " << iconOf(2);
+    alloy().requestAlloySmeltOut(101);
+    w.deliverText<msg::DseAlloySmeltOpt>("cmd: 3 res: 0 alloy_list { id: 101 alloypartsid: 101 } alloy_list { id: 201 smeltprof: 50 } "
+                                         "alloy_list { id: 301 } alloy_list { id: 405 smeltprof: 470 }");
+    EXPECT_NE(iconOf(1).find("alloy_1b"), std::string::npos) << "unchanged while the animation runs";
+    for (int k = 0; k < 100 && alloyShown("ten_dice_bg"); ++k) w.frame(0.1f);
+    ASSERT_FALSE(alloyShown("ten_dice_bg"));
+    EXPECT_NE(iconOf(1).find("alloy_1"), std::string::npos) << iconOf(1);
+    EXPECT_EQ(iconOf(1).find("alloy_1b"), std::string::npos) << "the basic part obtained, not the top alloy; " << iconOf(1);
+}
+
+// The detail screen draws its furnace as the main screen does: the picture of
+// the alloy it smelts towards, the bar filled to the progress from the left
+// and the percent in the colour of grade 2.
+TEST_F(EventShopAlloy, TheDetailScreenShowsTheFurnacesPictureAndItsFilledBar) {
+    open();
+    ActivityAlloySmeltDetailPanel::new_(2);
+    auto p = ActivityAlloySmeltDetailPanel::panel();
+    ASSERT_TRUE(p);
+    auto icon = std::dynamic_pointer_cast<engine::Sprite>(p->layout->findPath("alloy_icon/icon"));
+    ASSERT_TRUE(icon && icon->getSpriteFrame());
+    EXPECT_NE(icon->getSpriteFrame()->name.find("alloy_2b"), std::string::npos) << icon->getSpriteFrame()->name;
+    EXPECT_FLOAT_EQ(icon->getContentSize().width, 82) << "at the layout's size";
+    auto bar = p->layout->findPath("ok_pro_img/bar");
+    ASSERT_TRUE(bar);
+    EXPECT_NEAR(bar->getScaleX(), 0.5f, 1e-4) << "50 of 100";
+    EXPECT_FLOAT_EQ(bar->getAnchorPoint().x, 0) << "filled from the left";
+    auto pro = p->layout->findPath("ok_pro");
+    ASSERT_TRUE(pro);
+    EXPECT_EQ(pro->getColor(), *QualitySystem::getCCC3ByQuality(2));
+}
+
 // The smelt-out's grade stays to the end: the result window opens as the
 // alloy smelting's own (kind 23) once the furnace animation ends, and the
 // furnace's stamp names the grade in its colour on its own mark.

@@ -38,10 +38,7 @@ std::shared_ptr<Screen> wbOpenList(Build build, const std::string& titleKey) {
 
 template <class Screen>
 void wbShowRows(Screen& s, std::vector<arenaui::Row> rows) {
-    // The same number of rows is drawn again where the player has scrolled to.
-    const bool sameCount = rows.size() == s.rows_.size();
-    s.rows_ = std::move(rows);
-    if (s.list_) sameCount ? s.list_->updateCurrentItemsData() : s.list_->reset();
+    arenaui::showRows(s, std::move(rows));
     screen::label(s.layout.get(), "txt_empty", s.rows_.empty() ? screen::text("panel_worldbattle_txt_empty") : "");
 }
 

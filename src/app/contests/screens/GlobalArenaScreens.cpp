@@ -4,6 +4,7 @@
 
 #include "app/base/SceneKit.h"
 #include "app/base/ScreenPaths.h"
+#include "app/base/ScreenRows.h"
 #include "app/contests/GlobalAreanSystem.h"
 #include "app/requests/SocketSender.h"
 #include "app/shell/core/Alerts.h"
@@ -16,6 +17,7 @@ namespace kh {
 namespace {
 
 constexpr float kGaRowStep = 90.0f;
+constexpr float kGaScrollRowWidth = 900.0f;
 constexpr std::size_t kGaMainRows = 3;
 constexpr std::size_t kGaListRows = 4;
 
@@ -279,6 +281,10 @@ void GlobalGuardAreanInfoPanel::redraw() {
 std::shared_ptr<GuardGlobalAreanPRank> GuardGlobalAreanPRank::new_() {
     auto p = build(kLayout);
     if (!p) return nullptr;
+    if (!p->list_)
+        p->list_ = screen::rowListOf<GuardGlobalAreanPRank, arenaui::Row>(
+            p->layout.get(), "rank_list", GuardGlobalAreanFightPanel::kRow, kGaScrollRowWidth, kGaRowStep, p,
+            &GuardGlobalAreanPRank::rows_, [](LayoutNode& row, const arenaui::Row& r, int) { arenaui::bindRow(row, r); });
     p->redraw();
     return p;
 }
@@ -296,13 +302,11 @@ void GuardGlobalAreanPRank::redraw() {
     std::vector<arenaui::Row> rows;
     if (a && a->getCurRankData()) {
         int place = 0;
-        for (const auto& pl : *a->getCurRankData()) {
-            if (rows.size() >= kGaListRows) break;
+        for (const auto& pl : *a->getCurRankData())
             rows.push_back({arenaui::num(++place) + ".  " + pl.name(), "S" + arenaui::num(pl.region()) + "  Lv." + arenaui::num(pl.level()),
                             arenaui::num(pl.score()), "", {}});
-        }
     }
-    arenaui::fillRows(layout->getNode("rank_list"), "rank", rows, GuardGlobalAreanFightPanel::kRow);
+    arenaui::showRows(*this, std::move(rows));
 }
 
 // ---- GuardGlobalAreanZBPanel
@@ -416,6 +420,8 @@ void GuardGlobalAreanKjBuyPanel::refresh() {
 
 void GuardGlobalAreanKjBuyPanel::updateCurPanel() {
     if (!isOpen()) return;
+    // The level-up note is this donation's: one that gains no level shows none.
+    ifOpen([](GuardGlobalAreanKjBuyPanel& p) { screen::label(p.layout.get(), "txt_levelup", ""); });
     refresh();
     scenekit::send([](SocketSender& s) { s.ResourceScience(); });
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/base/ReplyScreen.h"
+#include "app/kit/List.h"
 
 namespace kh {
 
@@ -34,6 +35,16 @@ void bindRow(LayoutNode& row, const Row& r);
 void fillRows(LayoutNode* list, const std::string& prefix, const std::vector<Row>& rows, const char* rowLayout);
 // The caption button `name` (a group of the push button btn_red and its label) runs fn.
 void caption(LayoutNode* parent, const std::string& name, const std::string& text, std::function<void()> fn);
+
+// A list screen's rows (its `rows_`, which its scroll list `list_` shows)
+// replaced: the same number of rows is drawn again where the player has
+// scrolled to, another number from the top.
+template <class Screen>
+void showRows(Screen& s, std::vector<Row> rows) {
+    const bool sameCount = rows.size() == s.rows_.size();
+    s.rows_ = std::move(rows);
+    if (s.list_) sameCount ? s.list_->updateCurrentItemsData() : s.list_->reset();
+}
 
 }  // namespace arenaui
 
@@ -101,12 +112,17 @@ private:
     void redraw();
 };
 
+// Every ranked player, in a scroll list of rows (guard_global_arean_list_item).
 class GuardGlobalAreanPRank : public ReplyScreen<GuardGlobalAreanPRank> {
 public:
     static constexpr const char* kLayout = "guard_global_arean_prank";
     static std::shared_ptr<GuardGlobalAreanPRank> new_();
     static void refresh();
     std::string panelName() const override { return "GuardGlobalAreanPRank"; }
+    const std::shared_ptr<List>& rowList() const { return list_; }
+
+    std::vector<arenaui::Row> rows_;
+    std::shared_ptr<List> list_;
 
 private:
     void redraw();

@@ -55,6 +55,26 @@ std::string smeltChanceText(double rate, const AlloyDataLib::Ptr& alloy) {
     return reply::text("panel_activity_alloy_smelt_18", {shopui::number(rate)}) + " " + (alloy ? alloy->alloyname : std::string());
 }
 
+// The alloy icon `icon` (its table name, without extension) in the sprite at
+// `path`, at the sprite's size; no icon leaves the sprite as it is.
+void smeltIcon(const LayoutNode* root, const std::string& path, const std::string& icon) {
+    auto sprite = root ? std::dynamic_pointer_cast<engine::Sprite>(root->findPath(path)) : nullptr;
+    if (!sprite || icon.empty()) return;
+    const auto size = sprite->getContentSize();
+    sprite->setSpriteFrame(GlobalSystem::translatePicResType(icon.find('.') == std::string::npos ? icon + ".png" : icon, true));
+    sprite->setContentSize(size);
+}
+
+// The progress bar at `path`, filled from its left end to the unrounded percent.
+void smeltBar(const LayoutNode* root, const std::string& path, double percent) {
+    auto bar = root ? root->findPath(path) : nullptr;
+    if (!bar) return;
+    const float width = bar->getContentSize().width;
+    bar->setAnchorPoint({0, 0.5f});
+    bar->setPositionX(-width / 2);
+    bar->setScaleX(static_cast<float>(std::clamp(percent, 0.0, 100.0) / 100.0));
+}
+
 // A label at `path` in the colour of a quality grade.
 void smeltTint(const LayoutNode* root, const std::string& path, int quality) {
     auto n = root ? root->findPath(path) : nullptr;
@@ -162,15 +182,12 @@ void ActivityAlloySmeltPanel::drawSlot(int n, const ActivityAlloySmeltSystem::Fu
     const bool out = f.alloypartsid > 0;
     for (const char* k : {"pro_bg", "pro_img", "pro", "attr1", "attr2", "attr3"}) shopui::show(root, at + k, !out);
     for (const char* k : {"ok_pro_bg", "ok_pro_img", "ok_pro", "phase_complete", "complete"}) shopui::show(root, at + k, out);
+    // The furnace's picture: its alloy before the smelt-out, the part obtained after.
+    const AlloyDataLib::Ptr obtained = out ? AlloyDataLib::get(f.alloypartsid) : nullptr;
+    smeltIcon(root, at + "img/icon", out ? (obtained ? obtained->alloyicon : std::string()) : f.icon);
     const auto percent = reply::text("panel_activity_alloy_smelt_17", {static_cast<long long>(std::floor(f.percent()))});
     smeltTint(root, at + (out ? "ok_pro" : "pro"), 2);
-    // The bar fills from its left end to the unrounded percent.
-    if (auto bar = root->findPath(at + (out ? "ok_pro_img/bar" : "pro_img/bar"))) {
-        const float width = bar->getContentSize().width;
-        bar->setAnchorPoint({0, 0.5f});
-        bar->setPositionX(-width / 2);
-        bar->setScaleX(static_cast<float>(std::clamp(f.percent(), 0.0, 100.0) / 100.0));
-    }
+    smeltBar(root, at + (out ? "ok_pro_img/bar" : "pro_img/bar"), f.percent());
     if (!out) {
         shopui::setText(root, at + "pro", percent);
         shopui::setText(root, at + "attr1", smeltChanceText(f.rates.R1rate, f.R1Data));
@@ -295,6 +312,9 @@ void ActivityAlloySmeltDetailPanel::drawSlot() {
     shopui::setText(root, "left_value", reply::text("panel_activity_alloy_smelt_19", {static_cast<long long>(f->smeltprof),
                                                                                      static_cast<long long>(f->smeltExp())}));
     shopui::setText(root, "ok_pro", reply::text("panel_activity_alloy_smelt_17", {static_cast<long long>(std::floor(f->percent()))}));
+    smeltTint(root, "ok_pro", 2);
+    smeltBar(root, "ok_pro_img/bar", f->percent());
+    smeltIcon(root, "alloy_icon/icon", f->icon);
     shopui::setText(root, "des_title", reply::text("panel_activity_alloy_smelt_20", {static_cast<long long>(f->phase)}));
     shopui::setText(root, "label_1", smeltChanceText(f->rates.R1rate, f->R1Data));
     shopui::setText(root, "label_2", smeltChanceText(f->rates.R2rate, f->R2Data));
