@@ -3,8 +3,7 @@
 // player's guild holds island 1, where the player's fleet starts; the
 // "Storm Petrels" guild holds islands 6 and 9, the rest are empty. A move onto an
 // island of the own guild moves there; a move onto an empty or enemy island
-// is an attack that the player wins, and the island passes to the own guild
-// (the war broadcasts it as an attack, 51, which the war screen reports).
+// is an attack that the player wins, and the island passes to the own guild.
 // The fight runs every day but Friday, the whole day, unless a test sets
 // another schedule in state["guildWar"]["schedule"]; state pushes follow each
 // action, and the costs are fixed: repairs 50 gems plus 25 a purchase for
@@ -17,7 +16,6 @@
 #include "StateKit.h"
 #include "WorldParts.h"
 #include "arena.pb.h"
-#include "login.pb.h"
 #include "mapwar.pb.h"
 
 namespace kh::devserver::world {
@@ -203,14 +201,6 @@ void onGuildWarMove(const msg::DceGuildBattleMove& q, Exchange& ex) {
     for (const std::string& p : {foe, std::string("won"), std::to_string(jsonInt(w["morale"])), std::string("0")})
         note.add_param(p);
     ex.later(kIslandPushDelay, note);
-    // The war's broadcast of the attack (51), which the war screen keeps as a report.
-    msg::DseBroadcast cast;
-    cast.set_type(1);
-    cast.set_id(51);
-    const std::string me = ex.state()["player"].value("name", std::string("Commander"));
-    for (const std::string& p : {me, foe, std::to_string(to)}) cast.add_param(p);
-    cast.set_content(me + " took island " + std::to_string(to) + " from " + foe + ".");
-    ex.later(kIslandPushDelay, cast);
     ex.later(kIslandPushDelay, guildWarState(ex));
 }
 
