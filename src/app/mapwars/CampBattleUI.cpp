@@ -238,8 +238,7 @@ void CampBattleUI::updateEndTime(const std::string& timeStr, bool isFlash) {
     warui::colour(r, "topRight/leftTimePanel/txt_leftTime", isFlash ? engine::Color3B{255, 39, 41} : engine::Color3B{255, 255, 255});
     if (isFlash) warui::blink(warui::find(r, "topRight/leftTimePanel/txt_leftTime"));
     if (side_.autoOn() && !bannerHidden_) {
-        dots_ = dots_ >= 4 ? 0 : dots_ + 1;
-        warui::label(r, "middle/txt", warui::text("ui_campBattle_campLite_AIing") + std::string(static_cast<std::size_t>(dots_), '.'));
+        warui::advanceAutoDots(r, dots_);
     } else {
         warui::show(r, "middle", false);
         bannerHidden_ = true;

@@ -660,7 +660,13 @@ TEST_F(GuildWarReplies, TheAutoBattleBannerEndsAutoBattleAfterAsking) {
     ASSERT_NE(GuildBattleUI::getInstance(), nullptr);
     ASSERT_TRUE(war().isAutoBattle);
     ASSERT_TRUE(shown());
-    EXPECT_EQ(screenText("middle/txt"), kh::test::english("ui_campBattle_campLite_AIing") + ".");
+    // One dot more each second, none after four.
+    const std::string aiing = kh::test::english("ui_campBattle_campLite_AIing");
+    EXPECT_EQ(screenText("middle/txt"), aiing + ".");
+    for (const char* dots : {"..", "...", "....", "", "."}) {
+        GuildBattleUI::getInstance()->update();
+        EXPECT_EQ(screenText("middle/txt"), aiing + dots);
+    }
     ASSERT_NO_FATAL_FAILURE(endsAutoBattleAfterAsking("middle/btn/btn_red"));
     GuildBattleUI::getInstance()->update();
     EXPECT_FALSE(shown());

@@ -425,8 +425,10 @@ void GuildBattleUI::update() {
     warui::label(r, "topRight/batteInfo/score", warui::text("panel_guildBattle_contribute_9") + std::to_string(w->getGuildScore()));
     warui::refreshPlayerBlock(r, w->getMorale(), w->getMoraleLmt(), w->getScore(), 70, 30, true);
     warui::label(r, "topRight/batteInfo/island", warui::text("panel_guildBattle_ui_2") + w->getOwnIsland());
-    // Auto battle ended: the banner goes, not to come back on this screen.
+    // The banner's dots run each second; auto battle ended, the banner goes,
+    // not to come back on this screen.
     if (!w->isAutoBattle) warui::show(r, "middle", false);
+    if (warui::shown(r, "middle")) warui::advanceAutoDots(r, dots_);
     if (!warui::shown(r, "topRight/optBtn") && !isDead_) showOperations();
     if (const auto row = GuildBattleBaseDataLib::getData())
         warui::refreshRepair(r, "topRight/optPanel/btn_blood", w->getBloodUseTimes(), w->getBloodTimes(), row->bloodCost,

@@ -109,6 +109,7 @@ private:
     bool isDead_ = false;  // a defeat's cooldown is running: the operations are withdrawn
     bool optOpen_ = true;  // the player wants the operations panel open
     bool commandsOpen_ = true;
+    int dots_ = 0;  // the auto-battle banner's dots
 };
 
 }  // namespace kh

@@ -117,6 +117,11 @@ void buildAutoBanner(LayoutNode* r, bool on, const char* confirmKey, void (*canc
     });
 }
 
+void advanceAutoDots(LayoutNode* r, int& dots) {
+    dots = dots >= 4 ? 0 : dots + 1;
+    label(r, "middle/txt", text("ui_campBattle_campLite_AIing") + std::string(static_cast<std::size_t>(dots), '.'));
+}
+
 void refreshPlayerBlock(LayoutNode* r, int morale, int moraleLmt, int score, int green, int yellow, bool name) {
     label(r, "topLeft/txt_shiqil", "/" + std::to_string(moraleLmt));
     label(r, "topLeft/txt_shiqil_1", std::to_string(morale));

@@ -35,6 +35,8 @@ void buildChatButton(LayoutNode* root, const char* key, void (*chat)());
 // The auto-battle banner ("middle"): shown with auto battle `on`, its button
 // asks first (`confirmKey`) and then runs `cancel`.
 void buildAutoBanner(LayoutNode* root, bool on, const char* confirmKey, void (*cancel)());
+// The banner's dots, one more each second, none after four.
+void advanceAutoDots(LayoutNode* root, int& dots);
 // Its refresh each second: morale over its limit, coloured green from
 // `green`, yellow from `yellow`, red below; merit, power, military rank; the
 // role name when `name`.
