@@ -225,11 +225,7 @@ void CampBattleUI::updateDetectTime(int seconds) {
 }
 
 void CampBattleUI::updateCDTime(int seconds) {
-    auto* r = root_.get();
-    if (seconds <= 0) return warui::show(r, "topRight/cd", false);
-    warui::show(r, "topRight/cd", true);
-    warui::label(r, "topRight/cd/txt_cdTime", warui::text("ui_campBattle_cd", {static_cast<long long>(seconds)}));
-    if (seconds < 10) warui::blink(warui::find(r, "topRight/cd/txt_cdTime"));
+    warui::showCooldown(root_.get(), seconds);
 }
 
 void CampBattleUI::updateEndTime(const std::string& timeStr, bool isFlash) {

@@ -447,7 +447,8 @@ TEST_F(GuildWarReplies, ADefeatCooldownsEndSendsTheAutomaticClear) {
         bool defeat;
         int clears;
         const char* title;
-    } cases[] = {{"defeat", true, 1, "Refitting"}, {"move", false, 0, "Cooldown"}};
+        const char* left;  // after the first second
+    } cases[] = {{"defeat", true, 1, "Refitting", "59 s"}, {"move", false, 0, "Cooldown", "10 s"}};
     for (const auto& c : cases) {
         enterBySender();
         ASSERT_NE(GuildBattleUI::getInstance(), nullptr) << c.why;
@@ -456,10 +457,14 @@ TEST_F(GuildWarReplies, ADefeatCooldownsEndSendsTheAutomaticClear) {
         else
             w.deliverText<msg::DseGuildBattleMove>("res: 0 actiontype: 0");
         war().update();
-        EXPECT_EQ(screenText("topRight/txt_cd").rfind(c.title, 0), 0u) << c.why << ": " << screenText("topRight/txt_cd");
+        auto* ui = GuildBattleUI::getInstance();
+        EXPECT_TRUE(warui::shown(ui->root(), "topRight/cd")) << c.why;
+        EXPECT_EQ(screenText("topRight/cd/txt_cdTimeTitle"), c.title) << c.why;
+        EXPECT_EQ(screenText("topRight/cd/txt_cdTime"), c.left) << c.why;
         w.clearSent();
         for (int i = 0; i < 120 && war().getCdTime() > 0; ++i) war().update();
         ASSERT_EQ(war().getCdTime(), 0) << c.why;
+        EXPECT_FALSE(warui::shown(ui->root(), "topRight/cd")) << c.why << ": the block goes with the cooldown";
         EXPECT_EQ(w.sentCount("DceClearGuildBattleCD"), c.clears) << c.why;
         if (c.clears) {
             EXPECT_EQ(w.last<msg::DceClearGuildBattleCD>().type(), 1);

@@ -314,6 +314,7 @@ GuildBattleUI::GuildBattleUI()
     // during a defeat's cooldown; the toggle keeps what the player chose.
     warui::label(r, "topRight/optPanel/txt_blood", warui::text("ui_campbattle_bloodDesc"));
     warui::show(r, "topRight/optPanel/btn_blood/txt_desc", false);
+    warui::show(r, "topRight/cd", false);
     warui::show(r, "topRight/optBtn", false);
     warui::show(r, "topRight/optPanel", false);
     warui::toggleLook(r, "topRight/optBtn", true);
@@ -401,8 +402,12 @@ void GuildBattleUI::clear() {
 void GuildBattleUI::updateCDTime(int seconds) {
     auto* w = guildScreenWar();
     if (!w) return;
+    auto* r = root_.get();
+    warui::showCooldown(r, seconds);
     if (seconds > 0) {
+        // A defeat's cooldown is a refit: the operations wait for its end.
         isDead_ = w->getCdType() == 2;
+        warui::label(r, "topRight/cd/txt_cdTimeTitle", warui::text(isDead_ ? "ui_campBattle_cdType3" : "ui_campBattle_cdTitle"));
         if (isDead_) {
             warui::show(root_.get(), "topRight/optBtn", false);
             warui::show(root_.get(), "topRight/optPanel", false);
@@ -433,9 +438,6 @@ void GuildBattleUI::update() {
     if (const auto row = GuildBattleBaseDataLib::getData())
         warui::refreshRepair(r, "topRight/optPanel/btn_blood", w->getBloodUseTimes(), w->getBloodTimes(), row->bloodCost,
                              row->bloodCostPlus, row->bloodTimes);
-    // The cooldown names its kind: refitting after a defeat, else the plain cooldown.
-    const std::string cdTitle = warui::text(w->getCdType() == 2 ? "ui_campBattle_cdType3" : "ui_campBattle_cdTitle");
-    warui::label(r, "topRight/txt_cd", w->getCdTime() > 0 ? cdTitle + " " + campwar::clockText(w->getCdTime()) : std::string());
     long long left = 0;
     if (const auto end = w->getEndTime()) {
         const auto c = ServerClock::instance().serverWallClock();

@@ -145,6 +145,13 @@ void refreshRepair(LayoutNode* r, const std::string& path, int useTimes, int tim
     show(r, path + "/txt_name", !charges);
 }
 
+void showCooldown(LayoutNode* r, int seconds) {
+    show(r, "topRight/cd", seconds > 0);
+    if (seconds <= 0) return;
+    label(r, "topRight/cd/txt_cdTime", text("ui_campBattle_cd", {static_cast<long long>(seconds)}));
+    if (seconds < 10) blink(find(r, "topRight/cd/txt_cdTime"));
+}
+
 void toggleLook(LayoutNode* r, const std::string& path, bool open) {
     show(r, path + "/img", !open);
     show(r, path + "/img_2", open);

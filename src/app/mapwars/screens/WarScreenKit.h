@@ -45,6 +45,9 @@ void refreshPlayerBlock(LayoutNode* root, int morale, int moraleLmt, int score, 
 // by the gem "zuan", or while charges are left "txt_desc" with the charges
 // left over `timesMax` in their place.
 void refreshRepair(LayoutNode* root, const std::string& path, int useTimes, int times, int cost, int costPlus, int timesMax);
+// The cooldown block "topRight/cd": "txt_cdTime" with the seconds left,
+// blinking below 10; hidden at 0 or below.
+void showCooldown(LayoutNode* root, int seconds);
 // The look of an arrow toggle under `path`: expanded ("img" hidden, "img_2"
 // shown) or collapsed.
 void toggleLook(LayoutNode* root, const std::string& path, bool open);
