@@ -230,9 +230,7 @@ void CampBattleUI::updateCDTime(int seconds) {
 
 void CampBattleUI::updateEndTime(const std::string& timeStr, bool isFlash) {
     auto* r = root_.get();
-    warui::label(r, "topRight/leftTimePanel/txt_leftTime", campwar::endTimeLabel(timeStr));
-    warui::colour(r, "topRight/leftTimePanel/txt_leftTime", isFlash ? engine::Color3B{255, 39, 41} : engine::Color3B{255, 255, 255});
-    if (isFlash) warui::blink(warui::find(r, "topRight/leftTimePanel/txt_leftTime"));
+    warui::showEndTime(r, timeStr, isFlash);
     if (side_.autoOn() && !bannerHidden_) {
         warui::advanceAutoDots(r, dots_);
     } else {

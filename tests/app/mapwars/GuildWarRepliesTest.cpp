@@ -603,6 +603,31 @@ TEST_F(GuildWarReplies, ThePlayerBlockShowsTheCommanderAndHisWar) {
     EXPECT_TRUE(ServicesFake::instance().called("openChat(1)")) << "the guild's channel";
 }
 
+// The time left until the war's end shows its minutes and seconds, red in
+// the last five minutes (the clock stands at 22:13:20).
+TEST_F(GuildWarReplies, TheWarsEndShowsItsMinutesAndSecondsRedInTheLastFive) {
+    enterBySender();
+    struct Case {
+        const char* end;
+        const char* shown;
+        engine::Color3B colour;
+    } cases[] = {{"|23|59", "45:40", {255, 255, 255}},
+                 {"|22|18", "04:40", {255, 39, 41}},
+                 {"|22|19", "05:40", {255, 255, 255}},
+                 {"|22|0", "00:00", {255, 39, 41}}};
+    auto* ui = GuildBattleUI::getInstance();
+    ASSERT_NE(ui, nullptr);
+    EXPECT_EQ(screenText("topRight/leftTimePanel/txt_leftTitle"), "Ends in");
+    for (const auto& c : cases) {
+        w.deliverText<msg::DseGuildBattleData>(std::string("islandid: 1 endtime: \"") + c.end + "\"");
+        ui->update();
+        EXPECT_EQ(screenText("topRight/leftTimePanel/txt_leftTime"), c.shown) << c.end;
+        auto* time = warui::find(ui->root(), "topRight/leftTimePanel/txt_leftTime");
+        ASSERT_NE(time, nullptr);
+        EXPECT_EQ(time->getColor(), c.colour) << c.end;
+    }
+}
+
 // The operations toggle folds the repair away and back; a defeat's cooldown
 // withdraws toggle and panel, and its end brings the toggle back with the
 // panel as the player left it.

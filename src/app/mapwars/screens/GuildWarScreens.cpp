@@ -314,6 +314,8 @@ GuildBattleUI::GuildBattleUI()
     // during a defeat's cooldown; the toggle keeps what the player chose.
     warui::label(r, "topRight/optPanel/txt_blood", warui::text("ui_campbattle_bloodDesc"));
     warui::show(r, "topRight/optPanel/btn_blood/txt_desc", false);
+    warui::label(r, "topRight/leftTimePanel/txt_leftTitle", warui::text("ui_campBattle_endTimeTitle"));
+    warui::label(r, "topRight/leftTimePanel/txt_leftTime", "00:00");
     warui::show(r, "topRight/cd", false);
     warui::show(r, "topRight/optBtn", false);
     warui::show(r, "topRight/optPanel", false);
@@ -443,7 +445,8 @@ void GuildBattleUI::update() {
         const auto c = ServerClock::instance().serverWallClock();
         left = std::max(0LL, campwar::secondsUntil(c.hour * 3600LL + c.minute * 60LL + c.second, *end));
     }
-    warui::label(r, "topRight/txt_left", warui::text("panel_guildBattle_ui_left", {campwar::clockText(left)}));
+    // The time left, flashing in the last five minutes.
+    warui::showEndTime(r, campwar::clockText(left), left < 300);
 }
 
 void GuildBattleUI::showOperations() {

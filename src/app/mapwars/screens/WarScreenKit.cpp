@@ -152,6 +152,12 @@ void showCooldown(LayoutNode* r, int seconds) {
     if (seconds < 10) blink(find(r, "topRight/cd/txt_cdTime"));
 }
 
+void showEndTime(LayoutNode* r, const std::string& hms, bool isFlash) {
+    label(r, "topRight/leftTimePanel/txt_leftTime", campwar::endTimeLabel(hms));
+    colour(r, "topRight/leftTimePanel/txt_leftTime", isFlash ? engine::Color3B{255, 39, 41} : engine::Color3B{255, 255, 255});
+    if (isFlash) blink(find(r, "topRight/leftTimePanel/txt_leftTime"));
+}
+
 void toggleLook(LayoutNode* r, const std::string& path, bool open) {
     show(r, path + "/img", !open);
     show(r, path + "/img_2", open);

@@ -48,6 +48,9 @@ void refreshRepair(LayoutNode* root, const std::string& path, int useTimes, int 
 // The cooldown block "topRight/cd": "txt_cdTime" with the seconds left,
 // blinking below 10; hidden at 0 or below.
 void showCooldown(LayoutNode* root, int seconds);
+// The war-end block "topRight/leftTimePanel": minutes and seconds of
+// `hms` (HH:MM:SS), red and blinking when `isFlash`, else white.
+void showEndTime(LayoutNode* root, const std::string& hms, bool isFlash);
 // The look of an arrow toggle under `path`: expanded ("img" hidden, "img_2"
 // shown) or collapsed.
 void toggleLook(LayoutNode* root, const std::string& path, bool open);
