@@ -3,7 +3,9 @@
 // port's guild-war button while the fight runs, enters the island map and
 // attacks the empty island next to the guild's own; the state push puts the
 // fleet on the island, now the guild's. Entered in the fight's last ten
-// seconds, the war's end brings the end-of-war panel over the map.
+// seconds, the war's end brings the end-of-war panel over the map. From the
+// combat-mode hub's card, the war screen's commands: the reports, the
+// rewards, the guild chat and the operations.
 
 
 #include <gtest/gtest.h>
@@ -21,6 +23,10 @@
 #include "app/mapwars/PortModels.h"
 #include "app/mapwars/screens/GuildWarPanels.h"
 #include "app/mapwars/screens/GuildWarScreens.h"
+#include "app/mapwars/screens/WarScreenKit.h"
+#include "app/campaign/screens/ActiveGamePanel.h"
+#include "app/services/screens/ChatNewPanel.h"
+#include "engine/Label.h"
 #include "engine/Engine.h"
 
 using namespace kh;
@@ -103,4 +109,69 @@ TEST(GuildWarE2e, TheEndOfTheFightShowsTheEndPanelOverTheMap) {
     ASSERT_TRUE(end && test::press(test::at(*end, "btn_ok/btn_red")));
     ASSERT_TRUE(w.runUntil([] { return !GuildBattleEndPanel::isOpen(); }, 5)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+}
+
+namespace {
+
+std::string labelText(LayoutNode* root, const std::string& path) {
+    auto* l = dynamic_cast<engine::Label*>(warui::find(root, path));
+    return l ? l->getString() : std::string("<none>");
+}
+
+}  // namespace
+
+TEST(GuildWarE2e, FromTheHubsCardTheWarScreensCommandsOpenAndComeBack) {
+    test::AppWorld w(true);
+    const auto world = guildWarWorld();
+    test::DevServerProcess server(world.serverArgs());
+    httplib::Client control("127.0.0.1", server.port());
+    w.settings(test::directConnect(server));
+    w.packageTables();
+    w.boot();
+    ASSERT_TRUE(w.runUntil([] { return SceneSystem::find() != nullptr && test::sceneIs("BaseScene"); }, 20)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+
+    // The versus hub, then its guild-war card.
+    auto* home = BaseUIState::instance().screen;
+    ASSERT_NE(home, nullptr);
+    ASSERT_TRUE(test::pressWhenReady(w, [home] { return home->find("bottomRight", "btn_ship/btn"); }));
+    ASSERT_TRUE(w.runUntil([] { return ActiveGamePanel::isOpen() && test::settled(); }, 10)) << w.status();
+    ASSERT_TRUE(test::touchWhenReady(w, [] { return test::at(*ActiveGamePanel::panel(), "cards/guild/btn_card"); }));
+    ASSERT_TRUE(w.runUntil([] { return test::sceneIs("GuildBattleScene", "GuildBattleUI"); }, 20)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+    auto* ui = GuildBattleUI::getInstance();
+    ASSERT_NE(ui, nullptr);
+    auto* r = ui->root();
+
+    // The reports: the war's broadcasts kept while the screen is shown (none
+    // yet), then back to the war screen.
+    ASSERT_TRUE(test::pressWhenReady(w, [r] { return warui::find(r, "bottomRight/btn_zhanbao/btn"); }));
+    ASSERT_TRUE(w.runUntil([] { return GuildBattleReportListPanel::isOpen(); }, 5)) << w.status();
+    EXPECT_EQ(labelText(GuildBattleReportListPanel::panel()->layout.get(), "txt_empty"), "No reports yet.");
+    ASSERT_TRUE(test::pressWhenReady(w, [] { return test::at(*GuildBattleReportListPanel::panel(), "btn_close/btn_close"); }));
+    ASSERT_TRUE(w.runUntil([] { return !GuildBattleReportListPanel::isOpen() && test::settled(); }, 5)) << w.status();
+
+    // The rewards by place.
+    ASSERT_TRUE(test::pressWhenReady(w, [r] { return warui::find(r, "bottomRight/btn_jiangli/btn"); }));
+    ASSERT_TRUE(w.runUntil([] { return GuildBattleRewardListPanel::isOpen(); }, 5)) << w.status();
+    EXPECT_EQ(labelText(GuildBattleRewardListPanel::panel()->layout.get(), "txt_1").rfind("Rank 1: 5000 gold, 500 prestige", 0), 0u);
+    ASSERT_TRUE(test::pressWhenReady(w, [] { return test::at(*GuildBattleRewardListPanel::panel(), "btn_close/btn_close"); }));
+    ASSERT_TRUE(w.runUntil([] { return !GuildBattleRewardListPanel::isOpen() && test::settled(); }, 5)) << w.status();
+
+    // The chat on the guild's channel.
+    ASSERT_TRUE(test::pressWhenReady(w, [r] { return warui::find(r, "bottomLeft/btn_chat/btn_chat"); }));
+    ASSERT_TRUE(w.runUntil([] { return ChatNewPanel::isOpen(); }, 5)) << w.status();
+    EXPECT_EQ(ChatNewPanel::getOpenType(), 1);
+    ASSERT_TRUE(test::pressWhenReady(w, [] { return test::at(*ChatNewPanel::panel(), "btn_close"); }));
+    ASSERT_TRUE(w.runUntil([] { return !ChatNewPanel::isOpen() && test::settled(); }, 5)) << w.status();
+
+    // The operations fold away and back; the repair asks the server.
+    ASSERT_TRUE(test::pressWhenReady(w, [r] { return warui::find(r, "topRight/optBtn/btn"); }));
+    EXPECT_FALSE(warui::shown(r, "topRight/optPanel"));
+    ASSERT_TRUE(test::pressWhenReady(w, [r] { return warui::find(r, "topRight/optBtn/btn"); }));
+    EXPECT_TRUE(warui::shown(r, "topRight/optPanel"));
+    ASSERT_TRUE(test::pressWhenReady(w, [r] { return warui::find(r, "topRight/optPanel/btn_blood/btn"); }));
+    ASSERT_TRUE(w.runUntil([&] { return !test::received(control, "DceGuildBattleBuy").empty(); }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+    EXPECT_TRUE(test::sceneIs("GuildBattleScene", "GuildBattleUI"));
 }

@@ -7,7 +7,6 @@
 #include "app/tables/CampBattleTables.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/models/PlayerOptData.h"
-#include "app/kit/AlertFrame.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/kit/GuiManager.h"
 #include "app/kit/LayoutLoader.h"
@@ -109,23 +108,10 @@ CampBattleUI::CampBattleUI(const CampHudSide& side)
                                                        dispatchGameEvent(EventDefines::SCENE_SWITCH{});
                                                    })}));
     auto* r = root_.get();
-    const int camp = side_.emblemCamp();
-    const char* emblem = camp == 1 ? "Justice-insets" : camp == 2 ? "Iron-insets" : "Glory-insets";
-    if (auto* z = warui::find(r, "topLeft/zhenying")) {
-        auto img = scenekit::image(scenekit::uiPath() + "ui_main/" + emblem + scenekit::resFormat());
-        img->setScale(0.6f);
-        z->addChild(img);
-    }
-    warui::label(r, "topLeft/txt_shiqiTitle", warui::text("ui_campBattle_over_shiqiTitle"));
-    warui::label(r, "topLeft/txt_zhangongTitle", warui::text("ui_campBattle_zgRank_zgTitle"));
-    modescreen::showHead(r);
-    warui::onTap(r, "topLeft/headImg/btn", side_.headTap ? side_.headTap : +[] {});
-    warui::label(r, "topLeft/txt_user_lvl", uiNum(PlayerOptData::instance().getLevel()));
+    warui::buildPlayerBlock(r, side_.emblemCamp(), side_.headTap);
     warui::label(r, "bottomLeft/btn_go/txt_name", warui::text("ui_campBattle_go"));
     warui::onTap(r, "bottomLeft/btn_go/btn_red", side_.goMine);
-    if (auto* bg = warui::find(r, "bottomLeft/btn_chat/bg")) bg->setScale(0.85f);
-    warui::label(r, "bottomLeft/btn_chat/txt_name", warui::text(side_.chatKey));
-    warui::onTap(r, "bottomLeft/btn_chat/btn_chat", side_.chat);
+    warui::buildChatButton(r, side_.chatKey, side_.chat);
     warui::label(r, "bottomLeft/txt_currentTitle", warui::text("ui_campBattle_currentPortTitle"));
     warui::label(r, "topRight/leftTimePanel/txt_leftTitle", warui::text("ui_campBattle_endTimeTitle"));
     warui::label(r, "topRight/leftTimePanel/txt_leftTime", "00:00");
@@ -165,16 +151,8 @@ CampBattleUI::CampBattleUI(const CampHudSide& side)
         warui::onTap(r, node + "/" + c.node, c.action);
     }
     const bool autoOn = side_.autoOn();
-    warui::show(r, "middle", autoOn);
     bannerHidden_ = !autoOn;
-    if (autoOn) {
-        warui::label(r, "middle/btn/txt_name", warui::text("ui_campBattle_campLite_cancelAI"));
-        warui::label(r, "middle/txt", warui::text("ui_campBattle_campLite_AIing") + ".");
-        warui::onTap(r, "middle/btn/btn_red", [s] {
-            AlertFrame::open(warui::text("ui_campBattle_campLite_alert_content"), warui::text("ui_campBattle_campLite_cancelAI"),
-                             warui::text("panel_retired_btn_blue"), s->cancelAuto, nullptr, "", 3);
-        });
-    }
+    warui::buildAutoBanner(r, autoOn, "ui_campBattle_campLite_alert_content", side_.cancelAuto);
     warui::show(r, "bottomRightBtn/img", false);
     warui::onTap(r, "bottomRightBtn/btn", [s] {
         if (*s->live) static_cast<CampBattleUI*>(*s->live)->toggleCommands();
@@ -194,16 +172,9 @@ void CampBattleUI::update() {
     const auto v = side_.view();
     if (!v) return;
     auto* r = root_.get();
-    warui::label(r, "topLeft/txt_shiqil", "/" + uiNum(v->moraleLmt));
-    warui::label(r, "topLeft/txt_shiqil_1", uiNum(v->morale));
-    static const engine::Color3B bands[] = {{255, 0, 0}, {255, 255, 0}, {0, 244, 69}};
-    warui::colour(r, "topLeft/txt_shiqil_1", bands[campwar::moraleBand(v->morale, side_.moraleGreen, side_.moraleYellow)]);
-    warui::label(r, "topLeft/txt_jungong", uiNum(v->score));
-    const auto& p = PlayerOptData::instance();
-    if (side_.nameEverySecond || !nameSet_) warui::label(r, "topLeft/txt_userName", p.getName());
+    warui::refreshPlayerBlock(r, v->morale, v->moraleLmt, v->score, side_.moraleGreen, side_.moraleYellow,
+                              side_.nameEverySecond || !nameSet_);
     nameSet_ = true;
-    warui::label(r, "topLeft/txt_fighting_capacity", warui::text("ui_main_power", {static_cast<long long>(p.getPower())}));
-    modescreen::showMilitaryRank(r);
     for (int c = 1; c <= 3; ++c) {
         const msg::CampData* camp = nullptr;
         if (v->camps)
@@ -213,18 +184,9 @@ void CampBattleUI::update() {
     }
     refreshOwn();
     if (!warui::shown(r, "topRight/optBtn") && !optWithdrawn()) showOperations();
-    if (v->hasRow) {
-        warui::label(r, "topRight/optPanel/btn_blood/txt_name",
-                     std::to_string(campwar::repairPrice(v->bloodUseTimes, v->bloodCostPlus, v->bloodCost)));
-        const bool charges = v->bloodTimes > 0;
-        if (charges)
-            warui::label(r, "topRight/optPanel/btn_blood/txt_desc",
-                         warui::text("ui_campbattle_bloodTimeDesc", {static_cast<long long>(v->bloodTimes)}) + "/" +
-                             uiNum(v->bloodTimesMax));
-        warui::show(r, "topRight/optPanel/btn_blood/txt_desc", charges);
-        warui::show(r, "topRight/optPanel/btn_blood/zuan", !charges);
-        warui::show(r, "topRight/optPanel/btn_blood/txt_name", !charges);
-    }
+    if (v->hasRow)
+        warui::refreshRepair(r, "topRight/optPanel/btn_blood", v->bloodUseTimes, v->bloodTimes, v->bloodCost, v->bloodCostPlus,
+                             v->bloodTimesMax);
     warui::label(r, "bottomLeft/txt_current", v->current ? v->current->baseData.name : "");
 }
 
@@ -263,21 +225,14 @@ void CampBattleUI::updateDetectTime(int seconds) {
 }
 
 void CampBattleUI::updateCDTime(int seconds) {
-    auto* r = root_.get();
-    if (seconds <= 0) return warui::show(r, "topRight/cd", false);
-    warui::show(r, "topRight/cd", true);
-    warui::label(r, "topRight/cd/txt_cdTime", warui::text("ui_campBattle_cd", {static_cast<long long>(seconds)}));
-    if (seconds < 10) warui::blink(warui::find(r, "topRight/cd/txt_cdTime"));
+    warui::showCooldown(root_.get(), seconds);
 }
 
 void CampBattleUI::updateEndTime(const std::string& timeStr, bool isFlash) {
     auto* r = root_.get();
-    warui::label(r, "topRight/leftTimePanel/txt_leftTime", campwar::endTimeLabel(timeStr));
-    warui::colour(r, "topRight/leftTimePanel/txt_leftTime", isFlash ? engine::Color3B{255, 39, 41} : engine::Color3B{255, 255, 255});
-    if (isFlash) warui::blink(warui::find(r, "topRight/leftTimePanel/txt_leftTime"));
+    warui::showEndTime(r, timeStr, isFlash);
     if (side_.autoOn() && !bannerHidden_) {
-        dots_ = dots_ >= 4 ? 0 : dots_ + 1;
-        warui::label(r, "middle/txt", warui::text("ui_campBattle_campLite_AIing") + std::string(static_cast<std::size_t>(dots_), '.'));
+        warui::advanceAutoDots(r, dots_);
     } else {
         warui::show(r, "middle", false);
         bannerHidden_ = true;
@@ -291,16 +246,14 @@ void CampBattleUI::ShowChatCanUse() { chatFlagOn(liveCampUI); }
 void CampBattleUI::toggleOpt() {
     optOpen_ = !optOpen_;
     auto* r = root_.get();
-    warui::show(r, "topRight/optBtn/img", !optOpen_);
-    warui::show(r, "topRight/optBtn/img_2", optOpen_);
+    warui::toggleLook(r, "topRight/optBtn", optOpen_);
     warui::show(r, "topRight/optPanel", optOpen_);
 }
 
 void CampBattleUI::toggleCommands() {
     commandsOpen_ = !commandsOpen_;
     auto* r = root_.get();
-    warui::show(r, "bottomRightBtn/img", !commandsOpen_);
-    warui::show(r, "bottomRightBtn/img_2", commandsOpen_);
+    warui::toggleLook(r, "bottomRightBtn", commandsOpen_);
     for (const auto& c : side_.commands) warui::show(r, std::string("bottomRight/") + c.node, commandsOpen_);
 }
 

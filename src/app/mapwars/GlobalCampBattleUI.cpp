@@ -142,9 +142,8 @@ void GlobalCampBattleUI::updateCDTime(int seconds) {
         restoreOperations();
         return;
     }
-    warui::show(r, "topRight/cd", true);
     warui::label(r, "topRight/cd/txt_cdTimeTitle", warui::text("ui_campBattle_cdType" + std::to_string(w->getCdType())));
-    warui::label(r, "topRight/cd/txt_cdTime", warui::text("ui_campBattle_cd", {static_cast<long long>(seconds)}));
+    warui::showCooldown(r, seconds);
     if (campwar::deathState(w->getCdType(), w->getCurrentPortId())) {
         warui::show(r, "topRight/cd/btn_clear", true);
         warui::show(r, "topRight/optBtn", false);
@@ -153,7 +152,6 @@ void GlobalCampBattleUI::updateCDTime(int seconds) {
     } else {
         restoreOperations();
     }
-    if (seconds < 10) warui::blink(warui::find(r, "topRight/cd/txt_cdTime"));
 }
 
 }  // namespace kh

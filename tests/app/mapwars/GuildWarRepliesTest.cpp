@@ -11,6 +11,7 @@
 #include "CampWarTestWorld.h"
 #include "ContractFake.h"
 #include "FleetFake.h"
+#include "ServicesFake.h"
 #include "app/mapwars/screens/GuildWarPanels.h"
 #include "app/ports/Activities.h"
 #include "app/models/GuildOptData.h"
@@ -73,6 +74,20 @@ protected:
         auto* ui = GuildBattleUI::getInstance();
         auto* l = ui ? dynamic_cast<engine::Label*>(warui::find(ui->root(), path)) : nullptr;
         return l ? l->getString() : "<none>";
+    }
+    // The press on `path` asks first; the confirmation asks the server to
+    // end auto battle, and its answer ends it.
+    void endsAutoBattleAfterAsking(const std::string& path) {
+        w.clearSent();
+        ASSERT_TRUE(pressOnScreen(path));
+        auto& alerts = Alerts::instance();
+        ASSERT_TRUE(alerts.dialogOpen());
+        EXPECT_EQ(alerts.openRequest()->text, "Stop trustee mode and command the fleet yourself?");
+        EXPECT_EQ(w.sentCount("DceGuildBattleAuto"), 0) << "nothing before the confirmation";
+        alerts.pressOk();
+        ASSERT_EQ(w.sentCount("DceGuildBattleAuto"), 1);
+        EXPECT_EQ(w.last<msg::DceGuildBattleAuto>().aim(), 0);
+        w.deliverText<msg::DseGuildBattleAuto>("res: 0 req: 0");
     }
     bool toastedText(const std::string& text) const {
         const auto t = w.toastsSinceClear();
@@ -409,16 +424,8 @@ TEST_F(GuildWarReplies, TrusteeNeedsVipThreeAndItsEndIsConfirmed) {
     w.deliverText<msg::DseGuildBattleAuto>("res: 0 req: 1");
     ASSERT_TRUE(war().isAutoBattle);
 
-    w.clearSent();
-    ASSERT_TRUE(pressOnScreen("bottomRight/btn_auto/btn"));
+    ASSERT_NO_FATAL_FAILURE(endsAutoBattleAfterAsking("bottomRight/btn_auto/btn"));
     auto& alerts = Alerts::instance();
-    ASSERT_TRUE(alerts.dialogOpen());
-    EXPECT_EQ(alerts.openRequest()->text, "Stop trustee mode and command the fleet yourself?");
-    EXPECT_EQ(w.sentCount("DceGuildBattleAuto"), 0) << "nothing before the confirmation";
-    alerts.pressOk();
-    ASSERT_EQ(w.sentCount("DceGuildBattleAuto"), 1);
-    EXPECT_EQ(w.last<msg::DceGuildBattleAuto>().aim(), 0);
-    w.deliverText<msg::DseGuildBattleAuto>("res: 0 req: 0");
 
     ASSERT_EQ(war().getCdTime(), 0);
     w.clearSent();
@@ -437,7 +444,8 @@ TEST_F(GuildWarReplies, ADefeatCooldownsEndSendsTheAutomaticClear) {
         bool defeat;
         int clears;
         const char* title;
-    } cases[] = {{"defeat", true, 1, "Refitting"}, {"move", false, 0, "Cooldown"}};
+        const char* left;  // after the first second
+    } cases[] = {{"defeat", true, 1, "Refitting", "59 s"}, {"move", false, 0, "Cooldown", "10 s"}};
     for (const auto& c : cases) {
         enterBySender();
         ASSERT_NE(GuildBattleUI::getInstance(), nullptr) << c.why;
@@ -446,10 +454,14 @@ TEST_F(GuildWarReplies, ADefeatCooldownsEndSendsTheAutomaticClear) {
         else
             w.deliverText<msg::DseGuildBattleMove>("res: 0 actiontype: 0");
         war().update();
-        EXPECT_EQ(screenText("topRight/txt_cd").rfind(c.title, 0), 0u) << c.why << ": " << screenText("topRight/txt_cd");
+        auto* ui = GuildBattleUI::getInstance();
+        EXPECT_TRUE(warui::shown(ui->root(), "topRight/cd")) << c.why;
+        EXPECT_EQ(screenText("topRight/cd/txt_cdTimeTitle"), c.title) << c.why;
+        EXPECT_EQ(screenText("topRight/cd/txt_cdTime"), c.left) << c.why;
         w.clearSent();
         for (int i = 0; i < 120 && war().getCdTime() > 0; ++i) war().update();
         ASSERT_EQ(war().getCdTime(), 0) << c.why;
+        EXPECT_FALSE(warui::shown(ui->root(), "topRight/cd")) << c.why << ": the block goes with the cooldown";
         EXPECT_EQ(w.sentCount("DceClearGuildBattleCD"), c.clears) << c.why;
         if (c.clears) {
             EXPECT_EQ(w.last<msg::DceClearGuildBattleCD>().type(), 1);
@@ -550,19 +562,216 @@ TEST_F(GuildWarReplies, TheRepairButtonShowsItsChargesOrItsPrice) {
     enterBySender();
     struct Case {
         const char* state;
-        const char* shown;
-        bool gem;
+        const char* shown;  // the label on view
+        bool gem;           // the gem and the price show (else the charges)
     } cases[] = {{"bloodbuytimes: 1 bloodtimes: 2", "Repairs 2/3", false},
                  {"bloodbuytimes: 0 bloodtimes: 0", "20", true},
                  {"bloodbuytimes: 2 bloodtimes: 0", "40", true}};
+    const std::string button = "topRight/optPanel/btn_blood";
     for (const auto& c : cases) {
         w.deliverText<msg::DseGuildBattleData>(std::string("islandid: 1 endtime: \"|23|59\" ") + c.state);
         war().update();
-        EXPECT_EQ(screenText("bottomRight/btn_blood/txt_desc"), c.shown) << c.state;
         auto* ui = GuildBattleUI::getInstance();
         ASSERT_NE(ui, nullptr);
-        EXPECT_EQ(warui::shown(ui->root(), "bottomRight/btn_blood/zuan"), c.gem) << c.state;
+        EXPECT_EQ(screenText(button + (c.gem ? "/txt_name" : "/txt_desc")), c.shown) << c.state;
+        EXPECT_EQ(warui::shown(ui->root(), button + "/zuan"), c.gem) << c.state;
+        EXPECT_EQ(warui::shown(ui->root(), button + "/txt_name"), c.gem) << c.state;
+        EXPECT_EQ(warui::shown(ui->root(), button + "/txt_desc"), !c.gem) << c.state;
     }
+}
+
+// The player block: morale over its limit, green from 70, yellow from 30,
+// red below; merit, name, level and power; the portrait opens the player's
+// own profile, the chat button the guild's channel.
+TEST_F(GuildWarReplies, ThePlayerBlockShowsTheCommanderAndHisWar) {
+    enterBySender();
+    PlayerOptData::instance().setName("Ada Keel");
+    PlayerOptData::instance().setPower(4321);
+    struct Case {
+        int morale;
+        engine::Color3B colour;
+    } cases[] = {{70, {0, 244, 69}}, {69, {255, 255, 0}}, {30, {255, 255, 0}}, {29, {255, 0, 0}}};
+    auto* ui = GuildBattleUI::getInstance();
+    ASSERT_NE(ui, nullptr);
+    for (const auto& c : cases) {
+        w.deliverText<msg::DseGuildBattleData>("islandid: 1 moralelimit: 100 score: 250 endtime: \"|23|59\" morale: " +
+                                               std::to_string(c.morale));
+        ui->update();
+        EXPECT_EQ(screenText("topLeft/txt_shiqil_1"), std::to_string(c.morale));
+        auto* morale = warui::find(ui->root(), "topLeft/txt_shiqil_1");
+        ASSERT_NE(morale, nullptr);
+        EXPECT_EQ(morale->getColor(), c.colour) << c.morale;
+    }
+    EXPECT_EQ(screenText("topLeft/txt_shiqiTitle"), "Morale");
+    EXPECT_EQ(screenText("topLeft/txt_shiqil"), "/100");
+    EXPECT_EQ(screenText("topLeft/txt_zhangongTitle"), "Merit");
+    EXPECT_EQ(screenText("topLeft/txt_jungong"), "250");
+    EXPECT_EQ(screenText("topLeft/txt_userName"), "Ada Keel");
+    EXPECT_EQ(screenText("topLeft/txt_user_lvl"), "30");
+    EXPECT_EQ(screenText("topLeft/txt_fighting_capacity"), "Power 4321");
+    FleetFake::instance().calls.clear();
+    ASSERT_TRUE(pressOnScreen("topLeft/headImg/btn"));
+    EXPECT_TRUE(FleetFake::instance().called("SetPersonInfPanel_Open(1)"));
+    EXPECT_EQ(screenText("bottomLeft/btn_chat/txt_name"), "Chat");
+    ServicesFake::instance().calls.clear();
+    ASSERT_TRUE(pressOnScreen("bottomLeft/btn_chat/btn_chat"));
+    EXPECT_TRUE(ServicesFake::instance().called("openChat(1)")) << "the guild's channel";
+}
+
+// The time left until the war's end shows its minutes and seconds, red in
+// the last five minutes (the clock stands at 22:13:20).
+TEST_F(GuildWarReplies, TheWarsEndShowsItsMinutesAndSecondsRedInTheLastFive) {
+    enterBySender();
+    struct Case {
+        const char* end;
+        const char* shown;
+        engine::Color3B colour;
+    } cases[] = {{"|23|59", "45:40", {255, 255, 255}},
+                 {"|22|18", "04:40", {255, 39, 41}},
+                 {"|22|19", "05:40", {255, 255, 255}},
+                 {"|22|0", "00:00", {255, 39, 41}}};
+    auto* ui = GuildBattleUI::getInstance();
+    ASSERT_NE(ui, nullptr);
+    EXPECT_EQ(screenText("topRight/leftTimePanel/txt_leftTitle"), "Ends in");
+    for (const auto& c : cases) {
+        w.deliverText<msg::DseGuildBattleData>(std::string("islandid: 1 endtime: \"") + c.end + "\"");
+        ui->update();
+        EXPECT_EQ(screenText("topRight/leftTimePanel/txt_leftTime"), c.shown) << c.end;
+        auto* time = warui::find(ui->root(), "topRight/leftTimePanel/txt_leftTime");
+        ASSERT_NE(time, nullptr);
+        EXPECT_EQ(time->getColor(), c.colour) << c.end;
+    }
+}
+
+// The operations toggle folds the repair away and back; a defeat's cooldown
+// withdraws toggle and panel, and its end brings the toggle back with the
+// panel as the player left it.
+TEST_F(GuildWarReplies, TheOperationsFoldAwayAndADefeatWithdrawsThem) {
+    enterBySender();
+    auto* ui = GuildBattleUI::getInstance();
+    ASSERT_NE(ui, nullptr);
+    auto shown = [ui](const char* path) { return warui::shown(ui->root(), path); };
+    ASSERT_TRUE(shown("topRight/optBtn"));
+    ASSERT_TRUE(shown("topRight/optPanel"));
+    EXPECT_FALSE(shown("topRight/optBtn/img")) << "the expanded look";
+    EXPECT_EQ(screenText("topRight/optPanel/txt_blood"), "Repair");
+    PlayerOptData::instance().setCash(1000);
+    w.clearSent();
+    ASSERT_TRUE(pressOnScreen("topRight/optPanel/btn_blood/btn"));
+    EXPECT_EQ(w.sentCount("DceGuildBattleBuy"), 1);
+    w.deliverText<msg::DseGuildBattleBuy>("res: 0");
+    ASSERT_FALSE(w.framed());
+
+    ASSERT_TRUE(pressOnScreen("topRight/optBtn/btn"));
+    EXPECT_FALSE(shown("topRight/optPanel"));
+    EXPECT_TRUE(shown("topRight/optBtn/img"));
+    EXPECT_FALSE(shown("topRight/optBtn/img_2"));
+
+    w.deliverText<msg::DseGuildBattleMsg>(R"(id: 1 param: "Raider" param: "lost" param: "0" param: "4")");
+    war().update();
+    ASSERT_TRUE(ui->isDead());
+    // The defeat's notice lies over the screen until its OK.
+    ASSERT_TRUE(GuildBattleDeadMsgPanel::isOpen());
+    ASSERT_TRUE(w.press(warui::find(GuildBattleDeadMsgPanel::panel()->layout.get(), "btn_ok/btn_red")));
+    ASSERT_FALSE(GuildBattleDeadMsgPanel::isOpen());
+    EXPECT_FALSE(shown("topRight/optBtn")) << "withdrawn during the defeat's cooldown";
+    EXPECT_FALSE(shown("topRight/optPanel"));
+    ui->update();
+    EXPECT_FALSE(shown("topRight/optBtn")) << "the refresh does not bring them back";
+    for (int i = 0; i < 120 && war().getCdTime() > 0; ++i) war().update();
+    ASSERT_EQ(war().getCdTime(), 0);
+    EXPECT_TRUE(shown("topRight/optBtn"));
+    EXPECT_FALSE(shown("topRight/optPanel")) << "still folded as the player left it";
+    ASSERT_TRUE(pressOnScreen("topRight/optBtn/btn"));
+    EXPECT_TRUE(shown("topRight/optPanel"));
+
+    // The command toggle folds the whole command group.
+    ASSERT_TRUE(pressOnScreen("bottomRightBtn/btn"));
+    EXPECT_FALSE(shown("bottomRight"));
+    ASSERT_TRUE(pressOnScreen("bottomRightBtn/btn"));
+    EXPECT_TRUE(shown("bottomRight"));
+}
+
+// Built in auto battle, the screen shows the banner; its button asks first,
+// then asks the server to end auto battle, and the ended auto battle takes
+// the banner away. Built without it, no banner.
+TEST_F(GuildWarReplies, TheAutoBattleBannerEndsAutoBattleAfterAsking) {
+    enterBySender();
+    auto shown = [] { return warui::shown(GuildBattleUI::getInstance()->root(), "middle"); };
+    EXPECT_FALSE(shown());
+    war().returnHome();
+    w.state["guildWar"]["auto"] = true;
+    enterBySender();
+    ASSERT_NE(GuildBattleUI::getInstance(), nullptr);
+    ASSERT_TRUE(war().isAutoBattle);
+    ASSERT_TRUE(shown());
+    // One dot more each second, none after four.
+    const std::string aiing = kh::test::english("ui_campBattle_campLite_AIing");
+    EXPECT_EQ(screenText("middle/txt"), aiing + ".");
+    for (const char* dots : {"..", "...", "....", "", "."}) {
+        GuildBattleUI::getInstance()->update();
+        EXPECT_EQ(screenText("middle/txt"), aiing + dots);
+    }
+    ASSERT_NO_FATAL_FAILURE(endsAutoBattleAfterAsking("middle/btn/btn_red"));
+    GuildBattleUI::getInstance()->update();
+    EXPECT_FALSE(shown());
+}
+
+// The reports command lists the war's broadcasts kept as reports, newest
+// first, by tab: all, the attacks (51), the defences (52), the others.
+TEST_F(GuildWarReplies, TheReportsListTheWarsBroadcastsByTab) {
+    enterBySender();
+    // One a second, the oldest first.
+    war().addReportList({48, {}, 0, "Keel holds three islands."});
+    w.clockAt(kGuildNow + 1);
+    war().addReportList({52, {}, 0, "Raiders took island 2."});
+    w.clockAt(kGuildNow + 2);
+    war().addReportList({51, {}, 0, "Ada took island 3."});
+    EXPECT_EQ(screenText("bottomRight/btn_zhanbao/txt_name"), "Reports");
+    ASSERT_TRUE(pressOnScreen("bottomRight/btn_zhanbao/btn"));
+    ASSERT_TRUE(GuildBattleReportListPanel::isOpen());
+    auto* r = GuildBattleReportListPanel::panel()->layout.get();
+    auto row = [r](int i) {
+        auto* l = dynamic_cast<engine::Label*>(warui::find(r, "row_" + std::to_string(i)));
+        return l ? l->getString() : std::string("<none>");
+    };
+    struct Case {
+        int tab;
+        std::vector<std::string> rows;
+    } cases[] = {{0, {"Attack: Ada took island 3.", "Defence: Raiders took island 2.", "War news: Keel holds three islands."}},
+                 {1, {"Attack: Ada took island 3."}},
+                 {2, {"Defence: Raiders took island 2."}},
+                 {3, {"War news: Keel holds three islands."}}};
+    for (const auto& c : cases) {
+        if (c.tab != 0) {
+            ASSERT_TRUE(w.press(warui::find(r, "btn_tab" + std::to_string(c.tab) + "/btn"))) << c.tab;
+        }
+        for (std::size_t i = 0; i < c.rows.size(); ++i) EXPECT_EQ(row(static_cast<int>(i) + 1), c.rows[i]) << c.tab;
+        EXPECT_EQ(row(static_cast<int>(c.rows.size()) + 1), "") << c.tab;
+    }
+    ASSERT_TRUE(w.press(warui::find(r, "btn_close/btn_close")));
+    EXPECT_FALSE(GuildBattleReportListPanel::isOpen());
+    ASSERT_TRUE(pressOnScreen("bottomRight/btn_zhanbao/btn")) << "the war screen takes touches again";
+    EXPECT_TRUE(GuildBattleReportListPanel::isOpen());
+}
+
+// The rewards command lists the reward table's places with their gold and
+// prestige, the best places first.
+TEST_F(GuildWarReplies, TheRewardsListThePlacesOfTheRewardTable) {
+    enterBySender();
+    EXPECT_EQ(screenText("bottomRight/btn_jiangli/txt_name"), "Rewards");
+    ASSERT_TRUE(pressOnScreen("bottomRight/btn_jiangli/btn"));
+    ASSERT_TRUE(GuildBattleRewardListPanel::isOpen());
+    auto* r = GuildBattleRewardListPanel::panel()->layout.get();
+    auto text = [r](const char* path) {
+        auto* l = dynamic_cast<engine::Label*>(warui::find(r, path));
+        return l ? l->getString() : std::string("<none>");
+    };
+    EXPECT_EQ(text("txt_title"), "Rewards");
+    EXPECT_EQ(text("txt_1"), "Rank 1: 5000 gold, 500 prestige\nRank 2-3: 3000 gold, 300 prestige\n"
+                             "Rank 4-10: 1000 gold, 100 prestige\n");
+    ASSERT_TRUE(w.press(warui::find(r, "btn_close/btn_close")));
+    EXPECT_FALSE(GuildBattleRewardListPanel::isOpen());
 }
 
 // The guild war screen's ranking command asks for the war's guild ranking and

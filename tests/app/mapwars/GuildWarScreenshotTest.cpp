@@ -45,6 +45,7 @@ TEST(GuildWarScreenshot, TheIslandMapAfterAnAttack) {
         w.answer("DceGuildBattleMove", "target: 2", kShotNow);
         ASSERT_NE(GuildBattleUI::getInstance(), nullptr);
         ASSERT_EQ(GuildBattleSystem::instance().getCurrentPortId(), 2);
+        GuildBattleSystem::instance().update();  // a second of the attack's cooldown
     });
 }
 

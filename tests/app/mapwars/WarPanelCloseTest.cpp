@@ -45,6 +45,8 @@ TEST(WarPanelClose, TheCrossClosesEachWarPanel) {
           std::type_identity<GlobalCampBattleRewardListPanel>{}),
         c("guild contribution", [] { GuildBattleContributeRankPanel::open(); },
           std::type_identity<GuildBattleContributeRankPanel>{}),
+        c("guild war reports", [] { GuildBattleReportListPanel::open(); }, std::type_identity<GuildBattleReportListPanel>{}),
+        c("guild war rewards", [] { GuildBattleRewardListPanel::open(); }, std::type_identity<GuildBattleRewardListPanel>{}),
         c("transport", [] { GuildNewPortPanel::new_(); }, std::type_identity<GuildNewPortPanel>{}),
         c("transport records", [] { GuildNewPortZhanBaoPanel::new_(); }, std::type_identity<GuildNewPortZhanBaoPanel>{}),
     };

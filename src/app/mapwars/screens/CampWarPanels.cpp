@@ -89,6 +89,22 @@ void drawReportRows(LayoutNode* r, const std::vector<campwar::Report>& list, std
     label(r, "txt_empty", list.empty() ? text("panel_campBattle_report_none") : "");
 }
 
+void bindReportTabs(LayoutNode* r, std::function<void(int)> select) {
+    for (int k = 0; k < 4; ++k) {
+        label(r, "btn_tab" + panelNum(k) + "/txt_name", text("panel_campBattle_report_tab" + panelNum(k)));
+        warui::onTap(r, "btn_tab" + panelNum(k) + "/btn", [select, k] { select(k); });
+    }
+}
+
+void showReportTab(LayoutNode* r, int kind, const std::vector<campwar::Report>& list, std::size_t rows) {
+    drawReportRows(r, list, rows);
+    // The tab shown stands out, switched off: with no reports every tab reads
+    // the same line, and the tabs alone tell which selection it is.
+    for (int t = 0; t < 4; ++t)
+        if (auto b = std::dynamic_pointer_cast<engine::Pressable>(r->findPath("btn_tab" + panelNum(t) + "/btn")))
+            b->setEnabled(t != kind);
+}
+
 }  // namespace warpanels
 
 // ---- defeat notice
@@ -155,33 +171,13 @@ void CampBattleRankListPanel::redraw() {
 
 std::shared_ptr<CampBattleReportListPanel> CampBattleReportListPanel::open() {
     const bool fresh = !isOpen();
-    auto p = build(kLayout);
-    if (!p) return nullptr;
-    auto* r = p->layout.get();
-    label(r, "txt_title", text("ui_campBattle_zhanbao"));
-    if (fresh) {
-        std::weak_ptr<CampBattleReportListPanel> weak = p;
-        for (int k = 0; k < 4; ++k) {
-            label(r, "btn_tab" + panelNum(k) + "/txt_name", text("panel_campBattle_report_tab" + panelNum(k)));
-            warui::onTap(r, "btn_tab" + panelNum(k) + "/btn", [weak, k] {
-                if (auto s = weak.lock()) s->select(k);
-            });
-        }
-    }
-    p->select(p->kind);
-    return p;
+    return warpanels::openReports(build(kLayout), fresh);
 }
 
 void CampBattleReportListPanel::select(int k) {
     kind = k;
     auto* w = CampBattleSystem::find();
-    const auto list = w ? w->getBattleReportList(k) : std::vector<campwar::Report>{};
-    warpanels::drawReportRows(layout.get(), list, kRows);
-    // The tab shown stands out, switched off: with no reports every tab reads
-    // the same line, and the tabs alone tell which selection it is.
-    for (int t = 0; t < 4; ++t)
-        if (auto b = std::dynamic_pointer_cast<engine::Pressable>(layout->findPath("btn_tab" + panelNum(t) + "/btn")))
-            b->setEnabled(t != kind);
+    warpanels::showReportTab(layout.get(), k, w ? w->getBattleReportList(k) : std::vector<campwar::Report>{}, kRows);
 }
 
 // ---- rules

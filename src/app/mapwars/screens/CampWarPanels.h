@@ -3,6 +3,7 @@
 // the end-of-war summary, the ranking (camp standings and the merit list,
 // with the countdown to the next war), the war reports, and the wars' rules by index.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +29,26 @@ void drawRankRows(LayoutNode* r, int tab, const std::vector<msg::CampData>& camp
 // The ranking's "txt_time" line: the war's start, running, or no war.
 void drawRankTime(LayoutNode* r, const std::string& text, long long left);
 void drawReportRows(LayoutNode* r, const std::vector<campwar::Report>& list, std::size_t rows);
+// The four report tabs of a war's report list (0 all, 1 attacks, 2
+// defences, 3 the others): their labels, and a press runs `select` with the tab.
+void bindReportTabs(LayoutNode* r, std::function<void(int)> select);
+// Shows tab `kind`'s reports on `rows` rows; the tab on view is switched off.
+void showReportTab(LayoutNode* r, int kind, const std::vector<campwar::Report>& list, std::size_t rows);
+// Opens a war's report list `P` (on the camp war's layout) on its tab, the
+// reports of a tab drawn by its `select`.
+template <class P>
+std::shared_ptr<P> openReports(std::shared_ptr<P> p, bool fresh) {
+    if (!p) return nullptr;
+    warui::label(p->layout.get(), "txt_title", warui::text("ui_campBattle_zhanbao"));
+    if (fresh) {
+        std::weak_ptr<P> weak = p;
+        bindReportTabs(p->layout.get(), [weak](int k) {
+            if (auto s = weak.lock()) s->select(k);
+        });
+    }
+    p->select(p->kind);
+    return p;
+}
 // The defeat notice, the result of a fought battle and the end-of-war summary.
 void fillDeadMsg(LayoutNode* r, int lost, const std::string& opponent);
 void fillBattleOver(LayoutNode* r, const msg::DseBattleStart& pkg);

@@ -1,6 +1,9 @@
 #include "app/mapwars/screens/GuildWarPanels.h"
 
+#include <algorithm>
+
 #include "app/base/SceneKit.h"
+#include "app/tables/GuildBattleTables.h"
 #include "app/requests/SocketSender.h"
 #include "app/mapwars/CampWarRules.h"
 #include "app/mapwars/GuildBattleSystem.h"
@@ -20,7 +23,38 @@ std::string phaseLine(int step, long long seconds) {
     }
 }
 
+std::string rewardLine(int rankUp, int rankBottom, int gold, int prestige) {
+    const std::string places = rankUp == rankBottom ? std::to_string(rankUp) : std::to_string(rankUp) + "-" + std::to_string(rankBottom);
+    return warui::text("panel_guildBattle_reward_line",
+                       {places, static_cast<long long>(gold), static_cast<long long>(prestige)});
+}
+
 }  // namespace guildwarpanels
+
+std::shared_ptr<GuildBattleReportListPanel> GuildBattleReportListPanel::open() {
+    const bool fresh = !isOpen();
+    return warpanels::openReports(build(kLayout), fresh);
+}
+
+void GuildBattleReportListPanel::select(int k) {
+    kind = k;
+    auto* w = GuildBattleSystem::find();
+    warpanels::showReportTab(layout.get(), k, w ? w->getBattleReportList(k) : std::vector<campwar::Report>{}, kRows);
+}
+
+std::shared_ptr<GuildBattleRewardListPanel> GuildBattleRewardListPanel::open() {
+    auto p = build(kLayout);
+    if (!p) return nullptr;
+    auto* r = p->layout.get();
+    warui::label(r, "txt_title", warui::text("panel_mail_btn_prop"));
+    std::vector<GuildBattleRewardDataLib::Ptr> rows;
+    for (const auto& [id, row] : GuildBattleRewardDataLib::getDataList()) rows.push_back(row);
+    std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a->rankUp < b->rankUp; });
+    std::string lines;
+    for (const auto& row : rows) lines += guildwarpanels::rewardLine(row->rankUp, row->rankBottom, row->gold, row->prestige) + "\n";
+    warui::label(r, "txt_1", rows.empty() ? warui::text("panel_guildBattle_reward_none") : lines);
+    return p;
+}
 
 std::shared_ptr<GuildBattleContributeRankPanel> GuildBattleContributeRankPanel::open() {
     const bool fresh = !isOpen();

@@ -2,7 +2,8 @@
 // The island guild war's panels: the sign-up ranking (the guilds by
 // contribution, the own guild's place, the countdown of the week's phase and
 // the sign-up), the war ranking (the guilds by points, the players by score),
-// the defeat notice, the result of a fought battle and the end of the war.
+// the defeat notice, the result of a fought battle, the end of the war, the
+// war's reports and its rewards.
 
 #include <memory>
 #include <string>
@@ -66,7 +67,30 @@ public:
     static std::shared_ptr<GuildBattleEndPanel> open(const msg::DseGuildBattleResult& pkg);
 };
 
+// The war's reports on the camp war's report layout: all, the attacks
+// (broadcast 51), the defences (52) and the others, newest first.
+class GuildBattleReportListPanel : public ReplyScreen<GuildBattleReportListPanel> {
+public:
+    static constexpr const char* kLayout = "panel_campBattleReportList";
+    static constexpr std::size_t kRows = 6;
+    std::string panelName() const override { return "GuildBattleReportListPanel"; }
+    static std::shared_ptr<GuildBattleReportListPanel> open();
+    void select(int kind);
+    int kind = 0;
+};
+
+// The war's rewards by the guild's final place, one line per row of the
+// reward table: the places, the gold and the prestige.
+class GuildBattleRewardListPanel : public ReplyScreen<GuildBattleRewardListPanel> {
+public:
+    static constexpr const char* kLayout = "panel_campBattleDesc";
+    std::string panelName() const override { return "GuildBattleRewardListPanel"; }
+    static std::shared_ptr<GuildBattleRewardListPanel> open();
+};
+
 namespace guildwarpanels {
+// A reward row's line: the places (one place alone), its gold and prestige.
+std::string rewardLine(int rankUp, int rankBottom, int gold, int prestige);
 // The countdown line of a phase: 1 and 2 count down, 3 says the war is on, 4 closed.
 std::string phaseLine(int step, long long seconds);
 }  // namespace guildwarpanels

@@ -1,6 +1,7 @@
 #include "app/mapwars/screens/GuildWarScreens.h"
 
 #include "app/ports/Fleet.h"
+#include "app/ports/Services.h"
 
 #include <utility>
 
@@ -20,6 +21,7 @@
 #include "app/mapwars/CampWarRules.h"
 #include "app/mapwars/PortModels.h"
 #include "app/mapwars/screens/CampWarPanels.h"
+#include "app/mapwars/screens/GuildWarPanels.h"
 #include "app/mapwars/screens/WarScreenKit.h"
 #include "engine/CompositeActions.h"
 #include "engine/Director.h"
@@ -305,7 +307,22 @@ GuildBattleUI::GuildBattleUI()
                                                scenekit::uiPath() + "ui_main/ui_main"},
                                    .marquee = true}) {
     auto* r = root_.get();
-    warui::label(r, "bottomRight/btn_blood/txt_name", warui::text("panel_guildBattle_ui_blood"));
+    warui::buildPlayerBlock(r, PlayerOptData::instance().getCamp(), [] { ports::Fleet::get().SetPersonInfPanel_Open(true); });
+    // The chat opens on the guild's channel.
+    warui::buildChatButton(r, "panel_chat_icon", [] { ports::Services::get().openChat(1); });
+    // The operations (the repair) show from the first refresh on, withdrawn
+    // during a defeat's cooldown; the toggle keeps what the player chose.
+    warui::label(r, "topRight/optPanel/txt_blood", warui::text("ui_campbattle_bloodDesc"));
+    warui::show(r, "topRight/optPanel/btn_blood/txt_desc", false);
+    warui::label(r, "topRight/leftTimePanel/txt_leftTitle", warui::text("ui_campBattle_endTimeTitle"));
+    warui::label(r, "topRight/leftTimePanel/txt_leftTime", "00:00");
+    warui::show(r, "topRight/cd", false);
+    warui::show(r, "topRight/optBtn", false);
+    warui::show(r, "topRight/optPanel", false);
+    warui::toggleLook(r, "topRight/optBtn", true);
+    warui::onTap(r, "topRight/optBtn/btn", [] {
+        if (auto* ui = GuildBattleUI::getInstance()) ui->toggleOpt();
+    });
     warui::label(r, "bottomRight/btn_auto/txt_name", warui::text("panel_guildBattle_ui_auto"));
     warui::label(r, "bottomRight/btn_clear/txt_name", warui::text("panel_guildBattle_ui_clear"));
     warui::label(r, "bottomRight/btn_return/txt_name", warui::text("ui_campBattle_return"));
@@ -313,7 +330,7 @@ GuildBattleUI::GuildBattleUI()
     if (auto island = std::dynamic_pointer_cast<engine::Label>(r->findPath("topRight/batteInfo/island")))
         island->setVerticalAlignment(engine::TextVAlign::Top);
     warui::label(r, "bottomRight/btn_desc/txt_name", warui::text("panel_oilfiled_txt_btn_1"));
-    warui::onTap(r, "bottomRight/btn_blood/btn", [] {
+    warui::onTap(r, "topRight/optPanel/btn_blood/btn", [] {
         if (auto* w = guildScreenWar()) w->buyBlood();
     });
     warui::onTap(r, "bottomRight/btn_auto/btn", [] {
@@ -362,6 +379,20 @@ GuildBattleUI::GuildBattleUI()
     });
     warui::label(r, "bottomRight/btn_marine/txt_name", warui::text("ui_mainWorld_change"));
     warui::onTap(r, "bottomRight/btn_marine/btn", [] { ports::Fleet::get().SetMarineSystem_Open(true, true, false); });
+    warui::label(r, "bottomRight/btn_zhanbao/txt_name", warui::text("ui_campBattle_zhanbao"));
+    warui::onTap(r, "bottomRight/btn_zhanbao/btn", [] { GuildBattleReportListPanel::open(); });
+    warui::label(r, "bottomRight/btn_jiangli/txt_name", warui::text("panel_mail_btn_prop"));
+    warui::onTap(r, "bottomRight/btn_jiangli/btn", [] { GuildBattleRewardListPanel::open(); });
+    // Built in auto battle, the banner offers to end it (asked first).
+    warui::buildAutoBanner(r, guildScreenWar() && guildScreenWar()->isAutoBattle, "panel_guildBattle_contribute_36", [] {
+        scenekit::loadingFrame(1);
+        scenekit::send([](SocketSender& s) { s.guildBattleSetAI(0); });
+    });
+    // The command toggle folds the whole command group away and back.
+    warui::toggleLook(r, "bottomRightBtn", true);
+    warui::onTap(r, "bottomRightBtn/btn", [] {
+        if (auto* ui = GuildBattleUI::getInstance()) ui->toggleCommands();
+    });
     update();
 }
 
@@ -373,10 +404,21 @@ void GuildBattleUI::clear() {
 void GuildBattleUI::updateCDTime(int seconds) {
     auto* w = guildScreenWar();
     if (!w) return;
+    auto* r = root_.get();
+    warui::showCooldown(r, seconds);
     if (seconds > 0) {
+        // A defeat's cooldown is a refit: the operations wait for its end.
         isDead_ = w->getCdType() == 2;
+        warui::label(r, "topRight/cd/txt_cdTimeTitle", warui::text(isDead_ ? "ui_campBattle_cdType3" : "ui_campBattle_cdTitle"));
+        if (isDead_) {
+            warui::show(root_.get(), "topRight/optBtn", false);
+            warui::show(root_.get(), "topRight/optPanel", false);
+        } else {
+            showOperations();
+        }
         return;
     }
+    showOperations();
     // A defeat's cooldown that runs out tells the server the fleet is back.
     if (std::exchange(isDead_, false) && w->getCdType() == 2)
         scenekit::send([](SocketSender& s) { s.guildBattleClearCD(1); });
@@ -388,28 +430,40 @@ void GuildBattleUI::update() {
     auto* r = root_.get();
     warui::label(r, "topRight/batteInfo/rank", warui::text("panel_guildBattle_ui_1") + std::to_string(w->getGuildRank()));
     warui::label(r, "topRight/batteInfo/score", warui::text("panel_guildBattle_contribute_9") + std::to_string(w->getGuildScore()));
-    warui::label(r, "topLeft/txt_morale", warui::text("panel_guildBattle_ui_morale", {static_cast<long long>(w->getMorale()),
-                                                                                       static_cast<long long>(w->getMoraleLmt())}));
-    warui::label(r, "topLeft/txt_score", warui::text("panel_guildBattle_ui_score", {static_cast<long long>(w->getScore())}));
+    warui::refreshPlayerBlock(r, w->getMorale(), w->getMoraleLmt(), w->getScore(), 70, 30, true);
     warui::label(r, "topRight/batteInfo/island", warui::text("panel_guildBattle_ui_2") + w->getOwnIsland());
-    // The repair: the charges left while there are any, else its price in gems.
-    if (const auto row = GuildBattleBaseDataLib::getData()) {
-        const bool charges = w->getBloodTimes() > 0;
-        warui::label(r, "bottomRight/btn_blood/txt_desc",
-                     charges ? warui::text("ui_campbattle_bloodTimeDesc", {static_cast<long long>(w->getBloodTimes())}) + "/" +
-                                   std::to_string(row->bloodTimes)
-                             : std::to_string(campwar::repairPrice(w->getBloodUseTimes(), row->bloodCostPlus, row->bloodCost)));
-        warui::show(r, "bottomRight/btn_blood/zuan", !charges);
-    }
-    // The cooldown names its kind: refitting after a defeat, else the plain cooldown.
-    const std::string cdTitle = warui::text(w->getCdType() == 2 ? "ui_campBattle_cdType3" : "ui_campBattle_cdTitle");
-    warui::label(r, "topRight/txt_cd", w->getCdTime() > 0 ? cdTitle + " " + campwar::clockText(w->getCdTime()) : std::string());
+    // The banner's dots run each second; auto battle ended, the banner goes,
+    // not to come back on this screen.
+    if (!w->isAutoBattle) warui::show(r, "middle", false);
+    if (warui::shown(r, "middle")) warui::advanceAutoDots(r, dots_);
+    if (!warui::shown(r, "topRight/optBtn") && !isDead_) showOperations();
+    if (const auto row = GuildBattleBaseDataLib::getData())
+        warui::refreshRepair(r, "topRight/optPanel/btn_blood", w->getBloodUseTimes(), w->getBloodTimes(), row->bloodCost,
+                             row->bloodCostPlus, row->bloodTimes);
     long long left = 0;
     if (const auto end = w->getEndTime()) {
         const auto c = ServerClock::instance().serverWallClock();
         left = std::max(0LL, campwar::secondsUntil(c.hour * 3600LL + c.minute * 60LL + c.second, *end));
     }
-    warui::label(r, "topRight/txt_left", warui::text("panel_guildBattle_ui_left", {campwar::clockText(left)}));
+    // The time left, flashing in the last five minutes.
+    warui::showEndTime(r, campwar::clockText(left), left < 300);
+}
+
+void GuildBattleUI::showOperations() {
+    warui::show(root_.get(), "topRight/optBtn", true);
+    warui::show(root_.get(), "topRight/optPanel", optOpen_);
+}
+
+void GuildBattleUI::toggleOpt() {
+    optOpen_ = !optOpen_;
+    warui::toggleLook(root_.get(), "topRight/optBtn", optOpen_);
+    warui::show(root_.get(), "topRight/optPanel", optOpen_);
+}
+
+void GuildBattleUI::toggleCommands() {
+    commandsOpen_ = !commandsOpen_;
+    warui::toggleLook(root_.get(), "bottomRightBtn", commandsOpen_);
+    warui::show(root_.get(), "bottomRight", commandsOpen_);
 }
 
 }  // namespace kh

@@ -7,9 +7,11 @@
 // that changed hands; the player's marker with his head and the repair
 // effect sits on the current island. Dragging pans the map as on the camp war's map; a tap
 // on a neighbouring island moves there or attacks it. The head-up screen
-// shows morale, score, the cooldown, the time left and the guild's islands,
-// and offers the repair, the trustee switch, the cooldown clear and the way
-// home. Neither keeps war state: they read the controller.
+// shows the player block (camp, head, name, level, power, rank, morale,
+// merit), the cooldown, the time left and the guild's standing; it offers the
+// repair in a panel that folds away (withdrawn during a defeat's cooldown),
+// the chat on the guild's channel, the rules, reports, rewards, ranking,
+// formation, the trustee switch, the cooldown clear and the way home. Neither keeps war state: they read the controller.
 
 #include <map>
 #include <memory>
@@ -96,8 +98,18 @@ public:
 
     static constexpr int kTrusteeVip = 3;  // trustee mode needs this VIP level
 
+    // The operations toggle: folds the operations panel away or back.
+    void toggleOpt();
+    // The command toggle: folds the commands away or back.
+    void toggleCommands();
+    bool isDead() const { return isDead_; }
+
 private:
-    bool isDead_ = false;  // a defeat's cooldown is running
+    void showOperations();
+    bool isDead_ = false;  // a defeat's cooldown is running: the operations are withdrawn
+    bool optOpen_ = true;  // the player wants the operations panel open
+    bool commandsOpen_ = true;
+    int dots_ = 0;  // the auto-battle banner's dots
 };
 
 }  // namespace kh
