@@ -210,6 +210,23 @@ struct TutorialRun {
         if (auto r = storedAsCheckpoint("DceRemouldParts", 82); !r) return r;
         return pressOnShip("onStep80_1", "back");
     }
+    // The parts block's first half from the home port's fleet button: the
+    // weapon slot, pressed once the fleet's opening has the parts that fit,
+    // opens them, and the first one is fitted as checkpoint 58.
+    testing::AssertionResult fitsThePart() {
+        if (auto r = throughFleet("onStep49", "onStep50",
+                                  [](MarinePanel& fleet) {
+                                      return PartsOptData::instance().getPartsList().empty()
+                                                 ? nullptr
+                                                 : fleet.layout->findPath("up/weapon/bg").get();
+                                  });
+            !r)
+            return r;
+        if (auto r = shownOn(PartsChangePanel::isOpen, "onStep51"); !r) return r;
+        if (auto r = readLines(); !r) return r;
+        if (!press(ports::findTutorialAnchor("PartsChangePanel.getGuidestep"))) return testing::AssertionFailure() << "no part";
+        return storedAsCheckpoint("DceEquipParts", 58);
+    }
     // The middle of the current step's touch window, where a player touches what it points at.
     engine::Vec2 windowMiddle() {
         auto* overlay = TutorialSystem::instance().current();
@@ -477,21 +494,18 @@ TEST(TutorialE2e, ACommanderAtTheShipUpgradePhaseUpgradesTheFlagshipAsItsCheckpo
 // the parts that fit, the fitting is checkpoint 58, the slot again shows the
 // fitted part on the ship's own screen, its upgrade view and upgrade, and
 // the way back to the home port's third campaign.
+// A flagship without parts: its weapon slot opens the parts that fit.
+static void withoutParts(json& state) {
+    for (auto& slot : state["fleet"]["soldiers"]["soldierlist"][0]["partslist"]) slot = "0";
+}
+
 TEST(TutorialE2e, ACommanderAtThePartsPhaseFitsAndUpgradesAPart) {
-    TutorialRun run(48, [](json& state) {
-        for (auto& slot : state["fleet"]["soldiers"]["soldierlist"][0]["partslist"]) slot = "0";
-    });
+    TutorialRun run(48, withoutParts);
     auto& w = run.world;
     // The slot opens the parts that fit, which the fleet's opening asks for:
     // the step points at the list's first part, so the slot is pressed once
     // the parts have come.
-    ASSERT_TRUE(run.throughFleet("onStep49", "onStep50", [](MarinePanel& fleet) {
-        return PartsOptData::instance().getPartsList().empty() ? nullptr : fleet.layout->findPath("up/weapon/bg").get();
-    }));
-    ASSERT_TRUE(run.shownOn(PartsChangePanel::isOpen, "onStep51"));
-    ASSERT_TRUE(run.readLines());
-    ASSERT_TRUE(press(ports::findTutorialAnchor("PartsChangePanel.getGuidestep")));
-    EXPECT_TRUE(run.storedAsCheckpoint("DceEquipParts", 58));
+    ASSERT_TRUE(run.fitsThePart());
     // The list closes on the fleet, whose slot now holds the part.
     ASSERT_TRUE(run.shownOn([] { return MarinePanel::isOpen() && !PartsChangePanel::isOpen(); }, "onStep52"));
     ASSERT_TRUE(run.readLines());
@@ -803,4 +817,57 @@ TEST(TutorialE2e, AfterTheRefitTheLimitedWarRoadLeadsToTheClosingLines) {
     ASSERT_TRUE(run.battleToResult());
     ASSERT_TRUE(press(BattleOverPanel::panel()->layout->findPath("btn_ok").get()));
     ASSERT_NO_FATAL_FAILURE(lastRoundFromTheMap(run));
+}
+
+// Back on the campaign map after the second campaign's battle, the parts
+// block waits for the home port: the map's reward list, its claim and its
+// close each ask the tutorial to go on, and the fleet button, the weapon
+// slot and the parts list are on none of those screens, so nothing is
+// pointed at and no step is passed over. Back home, the overlay points at
+// each control of the block in turn, and the fitting goes out as its
+// checkpoint.
+TEST(TutorialE2e, TheRewardListOfTheMapPassesNoStepOfThePartsBlockOver) {
+    TutorialRun run(41, withoutParts);
+    auto& w = run.world;
+    ASSERT_TRUE(run.pointingAtHome("onStep42"));
+    ASSERT_TRUE(run.pressHome("bottomRight", "btn_campaign/btn_campaign"));
+    ASSERT_TRUE(w.runUntil([&] { return test::sceneIs("MainWorldCampaignScene", "MainWorldCampaignUI") &&
+                                        run.lastShown() == "onStep43"; },
+                           10))
+        << w.status();
+    ASSERT_TRUE(run.readLines());
+    ASSERT_TRUE(test::pressWhenReady(w, [] { return MainWorldCampaignScene::getGuidestep(); }));
+    ASSERT_TRUE(run.shownOn(MainWorldStageSelectNormalPanel::isOpen, "onStep44"));
+    ASSERT_TRUE(run.readLines());
+    ASSERT_TRUE(press(MainWorldStageSelectNormalPanel::panel()->layout->findPath("btn_fight/btn").get()));
+    ASSERT_TRUE(run.battleToResult());
+    ASSERT_TRUE(w.runUntil([&] { return run.lastShown() == "onStep47" && TutorialSystem::instance().current(); }, 10));
+    ASSERT_TRUE(run.readLines());
+    ASSERT_TRUE(test::pressWhenReady(w, [] { return BattleOverPanel::panel()->layout->findPath("btn_ok").get(); }));
+    ASSERT_TRUE(w.runUntil([] { return test::sceneIs("MainWorldCampaignScene", "MainWorldCampaignUI"); }, 30)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return MainWorldStageSelectNormalPanel::isOpen(); }, 10)) << w.status();
+    ASSERT_TRUE(test::pressWhenReady(w, [] { return MainWorldStageSelectNormalPanel::panel()->layout->findPath("btn_close").get(); }))
+        << "the stage list is covered after " << run.lastShown() << ": " << w.status();
+    ASSERT_TRUE(w.runUntil([] { return !MainWorldStageSelectNormalPanel::isOpen() && test::settled(); }, 10)) << w.status();
+    ASSERT_EQ(PlayerOptData::instance().getGuidestep(), 48);
+    const int resting = TutorialManager::instance().step;
+
+    // The reward list, a claim and its close: nothing of the block is on
+    // these screens, and the player's touches stay free.
+    ASSERT_TRUE(test::pressWhenReady(w, [] { return ports::findTutorialAnchor("MainWorldCampaignUI.getGuidestep"); }));
+    ASSERT_TRUE(w.runUntil([] { return ports::findTutorialAnchor("NormalStageRewardPanel.getGuidestep") != nullptr; }, 10))
+        << w.status();
+    ASSERT_TRUE(test::pressWhenReady(w, [] { return ports::findTutorialAnchor("NormalStageRewardPanel.getGuidestep"); }));
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+    ASSERT_TRUE(test::pressWhenReady(w, [] { return ports::findTutorialAnchor("NormalStageRewardPanel.getGuidestepClose"); }));
+    ASSERT_TRUE(w.runUntil([] { return ports::findTutorialAnchor("NormalStageRewardPanel.getGuidestepClose") == nullptr &&
+                                       test::settled(); },
+                           10))
+        << w.status();
+    EXPECT_EQ(TutorialSystem::instance().current(), nullptr) << "nothing is pointed at on the map";
+    EXPECT_EQ(TutorialManager::instance().step, resting) << "no step of the block was passed over";
+
+    // The way home: the block runs from its first step by what the overlay points at.
+    ASSERT_TRUE(press(ports::findTutorialAnchor("MainWorldCampaignUI.getGuidestepClose")));
+    ASSERT_TRUE(run.fitsThePart());
 }

@@ -632,7 +632,7 @@ bool isBranchStep(const std::string& name) { return name.rfind("lvl", 0) == 0; }
 void show(TutorialSystem& system, const std::string& name, const Row& row) {
     const bool branch = isBranchStep(name);
     // A step waiting for its control does its preparing action once.
-    if (row.before && !system.retrying()) row.before();
+    if (row.before && !system.retrying(name)) row.before();
     Node* anchor = nullptr;
     switch (row.anchor) {
         case AnchorKind::Building:
@@ -653,8 +653,8 @@ void show(TutorialSystem& system, const std::string& name, const Row& row) {
     // A branch's step on the home port is for the bare port: a screen over
     // it would stand between the player and the control.
     if (m && branch && where == Where::CurrentScreen && BasePanel::getPanelCount() > 0) m.reset();
-    if (!m && branch) {
-        if (row.leadsHome && !system.retrying()) {
+    if (!m) {
+        if (branch && row.leadsHome && !system.retrying(name)) {
             // The way home is not on screen: the player is home already.
             if (row.skip) system.state().branch_index += 1;
             system.RunStep();
@@ -663,9 +663,7 @@ void show(TutorialSystem& system, const std::string& name, const Row& row) {
         system.waitFor(name);
         return;
     }
-    if (!m) {
-        platform::logWarning("tutorial: the control of " + name + " is not on screen");
-    } else {
+    {
         std::shared_ptr<TutorialOverlay> overlay;
         if (row.kind == Kind::Dimmed) {
             overlay = TutorialOverlay::createDimmed(m->p, m->s, m->b);

@@ -1,6 +1,7 @@
 #include "app/tutorial/TutorialSystem.h"
 
 #include <set>
+#include <utility>
 
 #include "app/tutorial/TutorialMarks.h"
 
@@ -182,7 +183,12 @@ void TutorialSystem::RunStep() {
         tutorial_system::addTutorialResources();
         RemovePanel();
         m.step += 1;
-        runNamed(mainStepName(m.step));
+        // A step waiting for its control is tried again, not passed over.
+        const std::string name = mainStepName(m.step);
+        const std::string waited = std::exchange(waiting_, {});
+        retried_ = waited;
+        runNamed(name);
+        retried_.clear();
     }
     if (m.branch_type != 0 && !m.pause && !m.first) {
         tutorial_system::addTutorialResources();
@@ -202,10 +208,9 @@ void TutorialSystem::runBranch() {
             endBranch();
             return;
         }
-        retrying_ = name == waiting_;
-        waiting_.clear();
+        retried_ = std::exchange(waiting_, {});
         runNamed(name);
-        retrying_ = false;
+        retried_.clear();
         if (!emptySteps.count(name)) return;
     }
 }
@@ -223,9 +228,12 @@ void TutorialSystem::endBranch() {
 
 void TutorialSystem::waitFor(const std::string& step) {
     auto& m = state();
-    if (m.branch_type == 0) return;
-    if (!retrying_) platform::logInfo("tutorial: " + step + " waits for its control (position " + std::to_string(m.branch_index) + ")");
-    m.branch_index -= 1;
+    if (!retrying(step)) platform::logInfo("tutorial: " + step + " waits for its control");
+    // The counter that called the step goes back, so that the next call runs
+    // the same step again.
+    if (m.branch_type != 0) m.branch_index -= 1;
+    else if (step.rfind("onStep80_", 0) == 0) m.Tutorial_middle_pause_step -= 1;
+    else m.step -= 1;
     waiting_ = step;
 }
 
@@ -345,8 +353,14 @@ void TutorialSystem::tick() {
             GlobalSystem::alertOK(scenekit::text("system_alert_loginFail"), [] { GlobalSystem::restart(); });
         }
     }
-    if (m.branch_type == 0 || waiting_.empty() || m.pause || m.first) {
+    if (waiting_.empty() || m.pause || m.first) {
         bareTicks_ = 0;
+        return;
+    }
+    if (m.branch_type == 0) {
+        // The main sequence's step is tried again until its control shows.
+        bareTicks_ = 0;
+        if (m.model) RunStep();
         return;
     }
     // A screen's step that still waits when the player is back on the bare

@@ -14,13 +14,16 @@
 // tutorial resumes from the stored guide step); the step's overlay goes at
 // once, so that the alert takes the touches.
 //
+// A step whose control is not on screen yet waits for it: the counter (or
+// the branch's position) is kept, and the step is tried again on the next
+// call and on each tick, so a call from a screen the step does not stand on
+// passes nothing over. A branch's step on the home port waits until no
+// screen covers the port.
+//
 // A level branch never rests on a position that shows nothing: the call that
 // reaches an empty position runs on to the next one, and a position past the
-// end of its row ends the branch. A branch step whose control is not on
-// screen yet waits for it (the position is kept and tried again on the next
-// call and on each tick); its return-to-home control is passed over (the
-// player is already home). A step on the home port waits until no screen
-// covers the port. When the player is back on the bare home port while a
+// end of its row ends the branch. A branch's return-to-home control is
+// passed over when it is not on screen (the player is already home). When the player is back on the bare home port while a
 // screen's step still waits, the player has left the feature and the branch
 // ends. A step whose control's own screen does not move the tutorial moves
 // it on itself once the control has been used and the game has settled.
@@ -91,11 +94,12 @@ public:
     void checkpointSent(int step);
     bool alerted() const { return alerted_; }
 
-    // A branch step's control is not on screen: the position waits for it.
+    // A step's control is not on screen: the step waits for it (its counter
+    // or position is kept, and the next call or tick runs it again).
     void waitFor(const std::string& step);
-    // The waiting step ("" when none) and whether the step running is its retry.
+    // The waiting step ("" when none) and whether `step` runs as its retry.
     const std::string& waiting() const { return waiting_; }
-    bool retrying() const { return retrying_; }
+    bool retrying(const std::string& step) const { return !step.empty() && step == retried_; }
     // The highlighted control of a branch step was used: once the game has
     // settled and nothing else moved the branch, it moves on.
     void controlUsed();
@@ -130,7 +134,7 @@ private:
     std::weak_ptr<TutorialOverlay> overlay_;
     bool alerted_ = false;
     std::string waiting_;
-    bool retrying_ = false;
+    std::string retried_;  // the step that waited, while the call that retries it runs
     int bareTicks_ = 0;
 };
 

@@ -38,6 +38,12 @@ const std::vector<BattleCase>& battleCases() {
     return cases;
 }
 
+// The fight buttons of the stage list and the arena, which the fights start from.
+void standInFights(TutorialTestWorld& w) {
+    w.standIn("btn_25_fight", "MainWorldStageSelectNormalPanel.getGuidestep");
+    w.standIn("btn_fight", "ArenaPanel.getGuidestep");
+}
+
 std::shared_ptr<BattleOverPanel> openWin() { return BattleOverPanel::open(battleover::resultKinds().front()); }
 
 }  // namespace
@@ -47,6 +53,7 @@ TEST(TutorialBattleSteps, TheBattleAndItsResultMoveTheTutorialOn) {
         SCOPED_TRACE(c.phase);
         TutorialTestWorld w;
         w.home(5, 41);
+        standInFights(w);
         ASSERT_TRUE(w.tutorial().isRun());
         w.state().step = c.fightCounter - 1;
         w.tutorial().RunStep();
@@ -66,6 +73,7 @@ TEST(TutorialBattleSteps, TheWayBackOfTheResultScreenIsHighlighted) {
         SCOPED_TRACE(fight);
         TutorialTestWorld w;
         w.home(5, 41);
+        standInFights(w);
         w.state().step = fight - 1;
         w.tutorial().RunStep();
         ports::Tutorial::get().battleStarted();
@@ -82,6 +90,7 @@ TEST(TutorialBattleSteps, TheWayBackOfTheResultScreenIsHighlighted) {
 TEST(TutorialBattleSteps, ABattleDuringTheSubSequenceWaitsForTheCampaign) {
     TutorialTestWorld w;
     w.home(5, 41);
+    standInFights(w);
     w.state().step = 82;
     w.tutorial().setPauseStep(4);  // the next sub-step is the stage's fight button
     w.tutorial().RunStep();

@@ -82,9 +82,10 @@ TEST(TutorialScreenSteps, AUsedControlMovesTheRunningTutorialOn) {
         TutorialTestWorld w;
         w.home(5, 41);  // resumes at the second campaign: the tutorial runs
         ASSERT_TRUE(w.tutorial().isRun());
-        const int before = w.state().step;
+        // Each call runs a step (the next, or the one still waiting for its control).
+        const std::size_t before = w.tutorial().shown.size();
         c.use(w);
-        EXPECT_EQ(w.state().step, before + c.steps);
+        EXPECT_EQ(w.tutorial().shown.size(), before + static_cast<std::size_t>(c.steps));
     }
 }
 
@@ -290,6 +291,7 @@ TEST(TutorialScreenSteps, TheArenaStandsBetweenTheHubsCardAndItsFightAndAfterIts
         TutorialTestWorld w;
         w.set.add<ArenaSystem>();
         w.home(20, c.stored);
+        w.standInScreens();
         w.state().step = c.counter;
         ASSERT_NE(ArenaPanel::open(), nullptr);
         EXPECT_EQ(w.state().step, c.counter) << "the list is not known to stand yet";
@@ -321,6 +323,7 @@ TEST(TutorialScreenSteps, TheCampaignMapMovesTheTutorialOnOnceFromWhatLedThere) 
         SCOPED_TRACE(c.what);
         TutorialTestWorld w;
         w.home(12, c.stored);
+        w.standInScreens();
         w.state().model = true;
         w.state().step = c.counter;
         w.tutorial().setPauseStep(c.pause);
@@ -346,6 +349,7 @@ TEST(TutorialScreenSteps, TheStagePanelMovesTheTutorialOnOnlyFromTheCampaignsIco
         SCOPED_TRACE(c.shown);
         TutorialTestWorld w;
         w.home(12, 27);
+        w.standInScreens();
         w.state().step = c.counter;
         w.tutorial().setPauseStep(c.pause);
         w.tutorial().RunStep();
@@ -373,6 +377,7 @@ TEST(TutorialScreenSteps, AClaimedLimitWarGoalMovesOnOnlyFromTheLimitWarStep) {
         TutorialTestWorld w;
         test::HomePortActivities::instance().limitWar = true;
         w.home(12, 27);
+        w.standInScreens();
         w.state().step = c.counter;
         w.tutorial().setPauseStep(c.pause);
         w.tutorial().RunStep();

@@ -114,24 +114,29 @@ TEST(TutorialDispatch, SkipAndRerunStepsMoveTheCounterAsTheScriptSays) {
         int before;     // the counter before one RunStep
         int after;      // the counter after it
         const char* last;
+        const char* control;  // the step's control on the top panel, or none
+        bool overlay;   // something is pointed at
     };
-    const Case cases[] = {{32, 34, "onStep33"},   // passes over 34
-                          {74, 76, "onStep73"},   // 75 runs the dispatcher again: 76 follows
-                          {57, 58, "onStep57"},   // 58 calls onStep57 a second time
-                          {18, 20, "onStep20"},   // a close step: the next phase follows
-                          {81, 82, "onStep79"},   // arms the sub-sequence
-                          {98, 150, "onStep99"}}; // the end
+    const Case cases[] = {{32, 34, "onStep33", "topLeft", true},   // passes over 34
+                          {74, 76, "onStep73", nullptr, false},    // 75 runs the dispatcher again: 76 follows
+                          {57, 58, "onStep57", nullptr, false},    // 58 calls onStep57 a second time
+                          {18, 20, "onStep20", nullptr, true},     // a close step: the next phase's shipyard building
+                          {81, 82, "onStep79", "btn_red", true},   // arms the sub-sequence
+                          {98, 150, "onStep99", nullptr, false}};  // the end
     for (const auto& c : cases) {
         TutorialTestWorld w;
         w.home(12, 150);
+        std::shared_ptr<test::TopPanel> panel;
+        if (c.control) {
+            panel = w.topPanelWith(c.control);
+            ASSERT_NE(panel, nullptr);
+        }
         w.state().model = true;
         w.state().step = c.before;
         w.tutorial().RunStep();
         EXPECT_EQ(w.state().step, c.after) << c.before;
         EXPECT_EQ(w.lastShown(), c.last) << c.before;
-        if (c.after != 20) {  // the shipyard building of the next phase is on the home port
-            EXPECT_EQ(w.overlay(), nullptr) << c.before << ": no top panel is open, so nothing is on screen";
-        }
+        EXPECT_EQ(w.overlay() != nullptr, c.overlay) << c.before;
     }
     {
         TutorialTestWorld w;
@@ -156,6 +161,8 @@ TEST(TutorialDispatch, SkipAndRerunStepsMoveTheCounterAsTheScriptSays) {
     }
     TutorialTestWorld w;
     w.home(12, 150);
+    auto panel = w.topPanelWith("btn_red");
+    ASSERT_NE(panel, nullptr);
     w.state().model = true;
     w.state().step = 81;
     w.tutorial().RunStep();
@@ -177,6 +184,10 @@ TEST(TutorialSubSequence, BothRoadsRunTheirSubStepsAndEndInTheClosingDialogue) {
         EXPECT_TRUE(w.tutorial().shown.empty() || w.lastShown() == "onStep80") << "a rest at 82 shows nothing";
         EXPECT_FALSE(w.tutorial().isRun());
         w.tutorial().shown.clear();
+        // The sub-steps' screens are not up here: each sub-step stands in for
+        // its own, showing its control, so that the road is read alone.
+        for (const auto& name : limitWar ? limitWarRoad : campaignRoad)
+            if (name != "onStep80_13") w.tutorial().steps[name] = [] {};
         w.tutorial().setPauseStep(1);
         const int calls = limitWar ? 14 : 12;
         for (int i = 0; i < calls; ++i) {
@@ -281,4 +292,29 @@ TEST(TutorialBranches, TheLevel20DialogueEndsTheBranchOnItsFirstTouch) {
     EXPECT_FALSE(w.touchAt({box.getMidX(), box.getMidY()}, button)) << "the touch does not reach the screen";
     EXPECT_EQ(w.overlay(), nullptr);
     EXPECT_EQ(w.state().branch_type, 0);
+}
+
+// A step whose control is not on screen waits for it: a call from a screen
+// it does not stand on runs it again rather than passing it over, and the
+// tick shows it once its control is up (here the ship screen's upgrade
+// view button, whose step passes over the next counter once shown).
+TEST(TutorialDispatch, AStepWhoseControlIsNotOnScreenWaitsForIt) {
+    TutorialTestWorld w;
+    w.home(12, 150);
+    w.state().model = true;
+    w.state().step = 52;
+    for (int call = 0; call < 2; ++call) {
+        w.tutorial().RunStep();
+        EXPECT_EQ(w.lastShown(), "onStep53") << call;
+        EXPECT_EQ(w.state().step, 52) << call << ": the step is not passed over";
+        EXPECT_EQ(w.overlay(), nullptr) << call;
+        EXPECT_TRUE(w.tutorial().isRun());
+    }
+    auto panel = w.topPanelWith("btn_red2");
+    ASSERT_NE(panel, nullptr);
+    w.tutorial().tick();
+    EXPECT_EQ(w.lastShown(), "onStep53");
+    EXPECT_NE(w.overlay(), nullptr) << "the control is pointed at once it is up";
+    EXPECT_EQ(w.state().step, 54) << "shown, the step passes over the next counter";
+    EXPECT_EQ(w.tutorial().waiting(), "");
 }

@@ -22,6 +22,8 @@
 #include "app/tutorial/TutorialSystem.h"
 #include "app/fleet/FleetModules.h"
 #include "app/kit/BasePanel.h"
+#include "app/ports/TutorialAnchors.h"
+#include "app/base/SceneSystem.h"
 #include "engine/Button.h"
 #include "fleet.pb.h"
 
@@ -81,6 +83,41 @@ struct TutorialTestWorld : SceneWorld {
         PlayerOptData::instance().setGuidestep(guidestep);
         scenes().initBaseScene();
         frame();
+    }
+    // A control that a step finds, standing on the home port's screen: named
+    // `child` for a step that looks it up by name below its screen, and
+    // registered as `anchor` as another feature registers its control.
+    engine::Node* standIn(const std::string& child, const std::string& anchor = {}) {
+        auto node = engine::Node::create();
+        node->setName(child);
+        node->setContentSize({100, 50});
+        node->setPosition({200, 200});
+        std::weak_ptr<engine::Node> weak = node;
+        SceneSystem::instance().currentUI->container->addChild(node);
+        if (!anchor.empty()) ports::addTutorialAnchor(anchor, [weak] { return weak.lock().get(); });
+        return node.get();
+    }
+    // Stand-ins for the controls of the campaign's, the limited war's and the
+    // arena's screens that the steps point at, for tests of what moves the
+    // tutorial from one of them to the next.
+    void standInScreens() {
+        standIn("icon", "MainWorldCampaignScene.getGuidestep");
+        standIn("btn_25_fight", "MainWorldStageSelectNormalPanel.getGuidestep");
+        standIn("normal_reward", "MainWorldCampaignUI.getGuidestep");
+        standIn("btn", "LimitWarPanel.getGuidestep");
+        standIn("btn_limit", "BaseUI.Getlimit_active_btn_list");
+        standIn("btn_fight", "ArenaPanel.getGuidestep");
+    }
+    // A top panel holding a control of that name.
+    std::shared_ptr<TopPanel> topPanelWith(const std::string& child) {
+        auto panel = TopPanel::open("panel_tutorial");
+        if (!panel) return nullptr;
+        auto control = engine::Node::create();
+        control->setName(child);
+        control->setContentSize({100, 50});
+        BasePanel::topPanelLayout()->addChild(control);
+        frame();
+        return panel;
     }
     std::string lastShown() { return tutorial().shown.empty() ? "" : tutorial().shown.back(); }
     TutorialOverlay* overlay() { return tutorial().current(); }
