@@ -6,8 +6,10 @@
 // is an attack that the player wins, and the island passes to the own guild.
 // The fight runs every day but Friday, the whole day, unless a test sets
 // another schedule in state["guildWar"]["schedule"]; state pushes follow each
-// action, and the costs are fixed: repairs 50 gems plus 25 a purchase for
-// three charges, a won attack 10 morale, clearing a cooldown 20 gems.
+// action, and the costs are those the shipped guild battle settings name
+// (GuildBattleBaseData.txt): repairs 20 gems plus 10 a purchase for three
+// charges, refused at 5 morale or less, a won attack 10 morale, clearing a
+// cooldown 10 gems, a move's cooldown 10 seconds.
 
 #include <algorithm>
 #include <string>
@@ -25,9 +27,9 @@ namespace {
 using nlohmann::json;
 
 constexpr const char* kGuildWarArea = "guildWar";
-constexpr int kIslandMoveCD = 15, kIslandBattleCD = 30, kIslandDeadCD = 60;
-constexpr int kIslandBloodTimes = 3, kIslandBloodCost = 50, kIslandBloodCostPlus = 25, kIslandBloodCostMorale = 20;
-constexpr int kIslandAttackMorale = 10, kIslandClearCost = 20;
+constexpr int kIslandMoveCD = 10, kIslandBattleCD = 30, kIslandDeadCD = 60;
+constexpr int kIslandBloodTimes = 3, kIslandBloodCost = 20, kIslandBloodCostPlus = 10, kIslandBloodCostMorale = 5;
+constexpr int kIslandAttackMorale = 10, kIslandClearCost = 10;
 constexpr const char* kRivalGuild = "7101";
 constexpr double kIslandPushDelay = 0.5;
 

@@ -2637,7 +2637,7 @@ const std::vector<Case>& islandWarCases() {
              EXPECT_EQ(r.req(), q.aim());
              EXPECT_EQ(a.answer<msg::DseGuildBattleEnter>(msg::DceGuildBattleEnter()).battlestat(), q.aim());
          }},
-        {"DceClearGuildBattleCD",  // a cool-down cleared free, then one for gems
+        {"DceClearGuildBattleCD",  // a cool-down cleared free, then one for the settings' 10 gems
          [](Account& a, int v) {
              a.state["guildWar"]["cd"] = kNow + 25;
              const long long c = gems(a);
@@ -2645,9 +2645,25 @@ const std::vector<Case>& islandWarCases() {
              q.set_type(v + 1);
              EXPECT_EQ(a.answer<msg::DseClearGuildBattleCD>(q).res(), 0);
              EXPECT_EQ(islandWar(a).cd(), 0);
-             EXPECT_EQ(gems(a), c - (v == 0 ? 0 : 20));
+             EXPECT_EQ(gems(a), c - (v == 0 ? 0 : 10));
              EXPECT_EQ(a.answer<msg::DseClearGuildBattleCD>(q).res(), 2) << "no cool-down to clear";
-             EXPECT_EQ(gems(a), c - (v == 0 ? 0 : 20));
+             EXPECT_EQ(gems(a), c - (v == 0 ? 0 : 10));
+         }},
+        {"DceGuildBattleBuy",  // the first repairs, then those after one bought: the price the screen
+                               // shows from the settings, 20 gems plus 10 for each bought before
+         [](Account& a, int v) {
+             a.state["guildWar"]["bloodbuytimes"] = v;
+             a.state["guildWar"]["bloodtimes"] = 0;  // the last charges spent
+             const long long price = 20 + 10 * v;
+             a.state["player"]["cash"] = price - 1;
+             EXPECT_EQ(a.answer<msg::DseGuildBattleBuy>(msg::DceGuildBattleBuy()).res(), 3) << "a gem short";
+             EXPECT_EQ(gems(a), price - 1);
+             EXPECT_EQ(islandWar(a).bloodtimes(), 0);
+             a.state["player"]["cash"] = price;
+             EXPECT_EQ(a.answer<msg::DseGuildBattleBuy>(msg::DceGuildBattleBuy()).res(), 0);
+             EXPECT_EQ(gems(a), 0);
+             EXPECT_EQ(islandWar(a).bloodtimes(), 3);
+             EXPECT_EQ(a.answer<msg::DseGuildBattleBuy>(msg::DceGuildBattleBuy()).res(), 5) << "charges left";
          }},
     };
     return all;
