@@ -25,6 +25,7 @@
 #include "app/home/BaseUI.h"
 #include "app/base/ScreenRows.h"
 #include "engine/Engine.h"
+#include "engine/Label.h"
 #include "engine/TouchDispatcher.h"
 
 using namespace kh;
@@ -60,6 +61,16 @@ struct CrossRun : test::DevRun {
         auto main = GuardGlobalAreanPanel::panel();
         ASSERT_TRUE(test::pressWhenReady(world, [&] { return test::at(*main, "btn_islands/btn_red"); }));
         ASSERT_TRUE(world.runUntil([] { return GuardGlobalAreanFightPanel::isOpen(); }, 10)) << world.status();
+        ASSERT_TRUE(world.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
+    }
+    // From the versus hub over the global arena's main screen to the screen
+    // its caption button `button` opens.
+    template <class Screen>
+    void openFromGlobalArena(const std::string& button) {
+        ASSERT_NO_FATAL_FAILURE(openVersusHub());
+        ASSERT_NO_FATAL_FAILURE(openGlobalArena());
+        ASSERT_TRUE(test::pressWhenReady(world, [&] { return test::at(*GuardGlobalAreanPanel::panel(), button + "/btn_red"); }));
+        ASSERT_TRUE(world.runUntil([] { return Screen::isOpen(); }, 10)) << world.status();
         ASSERT_TRUE(world.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
     }
     // A touch on the node's centre through the engine's touch input (the hub's
@@ -143,11 +154,7 @@ TEST(CrossServerE2e, TheResourceContestBuysAnAttemptAndRefreshesItsOpponentsOnTh
 TEST(CrossServerE2e, TheGlobalArenasScienceDonatesOnTheServerAndItsDialogReturnsToTheList) {
     CrossRun run;
     auto& w = run.world;
-    ASSERT_NO_FATAL_FAILURE(run.openVersusHub());
-    ASSERT_NO_FATAL_FAILURE(run.openGlobalArena());
-    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*GuardGlobalAreanPanel::panel(), "btn_science/btn_red"); }));
-    ASSERT_TRUE(w.runUntil([] { return GuardGloablAreanKJPanel::isOpen(); }, 10)) << w.status();
-    ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
+    ASSERT_NO_FATAL_FAILURE(run.openFromGlobalArena<GuardGloablAreanKJPanel>("btn_science"));
     auto list = GuardGloablAreanKJPanel::panel();
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*list, "science_list/science_1/btn/btn_red"); }));
     ASSERT_TRUE(w.runUntil([] { return GuardGlobalAreanKjBuyPanel::isOpen(); }, 10)) << w.status();
@@ -167,6 +174,30 @@ TEST(CrossServerE2e, TheGlobalArenasScienceDonatesOnTheServerAndItsDialogReturns
     ASSERT_TRUE(w.runUntil([] { return !GuardGlobalAreanKjBuyPanel::isOpen(); }, 10)) << w.status();
     EXPECT_TRUE(GuardGloablAreanKJPanel::isOpen()) << "back on the science list";
     EXPECT_TRUE(test::settled());
+}
+
+// The main screen's exchange lists the shop's goods; a row's exchange is paid
+// in the contest's resource on the server, and the screen shows what is left
+// and the good's new count.
+TEST(CrossServerE2e, TheGlobalArenasExchangeTradesAGoodForTheResourceOnTheServer) {
+    CrossRun run;
+    auto& w = run.world;
+    ASSERT_NO_FATAL_FAILURE(run.openFromGlobalArena<GuardGlobalAreanDHPanel>("btn_exchange"));
+    auto dh = GuardGlobalAreanDHPanel::panel();
+    const auto resourceOf = [&] { return test::serverState(run.control)["crossServer"]["globalArena"].value("resourcenum", 0LL); };
+    const long long before = resourceOf();
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return screen::rowNode(dh->rowList(), 1, "btn/btn_red"); }));
+    ASSERT_TRUE(w.runUntil([] { return test::toasted("Exchanged."); }, 10)) << w.status();
+    EXPECT_LT(resourceOf(), before) << "paid on the server";
+    ASSERT_TRUE(w.runUntil([&] { return test::shows(*dh->layout, "Resource " + std::to_string(resourceOf())); }, 10))
+        << "the resource left";
+    const auto boughtLine = [&] {
+        auto* l = dynamic_cast<engine::Label*>(screen::rowNode(dh->rowList(), 1, "txt_2"));
+        return l ? l->getString() : std::string();
+    };
+    ASSERT_TRUE(w.runUntil([&] { return boughtLine().rfind("Bought 1", 0) == 0; }, 10))
+        << "the good's count after the exchange: " << boughtLine();
+    EXPECT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
 }
 
 TEST(CrossServerE2e, TheHubsCrossServerArenaCardOpensTheContestAndItsSignUpReachesTheServer) {

@@ -1,4 +1,4 @@
--- guard_global_arean_dh_panel: the global arena's exchange (GuardGlobalAreanDHPanel): the resource held and the goods with the counts bought.
+-- guard_global_arean_dh_panel: the global arena's exchange (GuardGlobalAreanDHPanel): the resource held and the goods of the shop table with the counts bought, in a scroll list (rows guard_global_arean_list_item, 900 x 90, in "goods_list").
 -- names: background btn_close txt_title txt_resource goods_list
 local layout = {
   children = {
@@ -6,7 +6,7 @@ local layout = {
     { name = "btn_close", type = "btn", img_normal = "ui_common/common_btn_close.png", img_down = "ui_common/common_btn_close_press.png", x = 470, y = 270 },
     { name = "txt_title", type = "label", text = "Exchange", size = 26, align = "center", color = 0xFFFFFFFF, x = -200, y = 250, width = 400, height = 34 },
     { name = "txt_resource", type = "label", text = "", size = 20, align = "left", color = 0xFFFFFFFF, x = -460, y = 220, width = 400, height = 30 },
-    { name = "goods_list", type = "node", x = 0, y = 150 },
+    { name = "goods_list", type = "list", x = 0, y = -40, width = 920, height = 420 },
   },
 }
 return layout

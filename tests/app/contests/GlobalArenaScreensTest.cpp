@@ -105,6 +105,38 @@ TEST(GlobalArenaScreens, TheRankListReachesEveryRankedPlayer) {
     EXPECT_EQ(CrossServerTestWorld::rowLabel(*p, 8, "txt_1"), "8.  Captain 8") << "the last place, scrolled to";
 }
 
+// The exchange lists the enabled goods of the contest's shop table by their
+// order, each with the count the server holds for it: goods the server names
+// no count for are there too, at 0. A row's button exchanges one of its goods.
+TEST(GlobalArenaScreens, TheExchangeListsTheShopsGoodsWithTheServersCounts) {
+    CrossServerTestWorld w;
+    // The goods' names are the table's localised column.
+    w.text("Config_robResourceShopData_5_1", "Spare Boiler");
+    w.text("Config_robResourceShopData_5_2", "Withdrawn Crate");
+    w.text("Config_robResourceShopData_5_3", "Gun Oil");
+    // id enable itemType itemId count name saleValue reqLevel countLimit countLimitWeek order
+    w.table("robResourceShopData.txt",
+            "1\t1\t1\t1\t2\t\t40\t1\t5\t0\t3\n"
+            "2\t0\t1\t1\t1\t\t10\t1\t1\t0\t1\n"
+            "3\t1\t1\t1\t1\t\t15\t1\t0\t0\t2\n");
+    w.arena().openGlobalAreandhPanel();
+    w.deliver<msg::DseResourceExchangeenter>("info { id: 1 num: 2 }");
+    ASSERT_TRUE(GuardGlobalAreanDHPanel::isOpen());
+    auto p = GuardGlobalAreanDHPanel::panel();
+    w.frame();
+    EXPECT_EQ(CrossServerTestWorld::rowLabel(*p, 1, "txt_1"), "Gun Oil x1") << "order 2 before order 3; the disabled row left out";
+    EXPECT_EQ(CrossServerTestWorld::rowLabel(*p, 1, "txt_2"), "Bought 0") << "no count from the server, no limit";
+    EXPECT_EQ(CrossServerTestWorld::rowLabel(*p, 2, "txt_1"), "Spare Boiler x2");
+    EXPECT_EQ(CrossServerTestWorld::rowLabel(*p, 2, "txt_2"), "Bought 2/5");
+    EXPECT_EQ(CrossServerTestWorld::rowLabel(*p, 2, "txt_3"), "40");
+    EXPECT_EQ(CrossServerTestWorld::rowAt(*p, 3, "txt_1"), nullptr);
+    w.clearSent();
+    ASSERT_TRUE(w.tap(CrossServerTestWorld::rowAt(*p, 2, "btn/btn_red")));
+    ASSERT_EQ(w.sent(), std::vector<std::string>{"DceResourceExchange"});
+    EXPECT_EQ(w.last<msg::DceResourceExchange>().id(), 1);
+    EXPECT_EQ(w.last<msg::DceResourceExchange>().count(), 1);
+}
+
 // The science screen's rows each open their science's donation dialog: the
 // donation names the science and the level its row stands at, the answer says
 // what it gave, and the dialog then shows the experience the server holds.

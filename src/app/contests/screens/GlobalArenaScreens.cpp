@@ -1,11 +1,13 @@
 #include "app/contests/screens/GlobalArenaScreens.h"
 
+#include <algorithm>
 #include <ctime>
 
 #include "app/base/SceneKit.h"
 #include "app/base/ScreenPaths.h"
 #include "app/base/ScreenRows.h"
 #include "app/contests/GlobalAreanSystem.h"
+#include "app/kit/DropNames.h"
 #include "app/requests/SocketSender.h"
 #include "app/shell/core/Alerts.h"
 #include "app/tables/RankRobTables.h"
@@ -454,6 +456,10 @@ void GuardGlobalAreanKjBuyPanel::redraw() {
 std::shared_ptr<GuardGlobalAreanDHPanel> GuardGlobalAreanDHPanel::new_() {
     auto p = build(kLayout);
     if (!p) return nullptr;
+    if (!p->list_)
+        p->list_ = screen::rowListOf<GuardGlobalAreanDHPanel, arenaui::Row>(
+            p->layout.get(), "goods_list", GuardGlobalAreanFightPanel::kRow, kGaScrollRowWidth, kGaRowStep, p,
+            &GuardGlobalAreanDHPanel::rows_, [](LayoutNode& row, const arenaui::Row& r, int) { arenaui::bindRow(row, r); });
     p->redraw();
     return p;
 }
@@ -472,18 +478,25 @@ void GuardGlobalAreanDHPanel::redraw() {
     const auto* d = a && a->getCurData() ? &*a->getCurData() : nullptr;
     screen::label(layout.get(), "txt_resource",
                   screen::text("panel_guard_global_arean_txt_resource") + " " + (d ? gaOptNum(d->resourcenum) : "-"));
+    std::vector<robResourceShopDataLib::Ptr> goods;
+    for (const auto& [id, row] : robResourceShopDataLib::getShopData())
+        if (row && row->enable == 1) goods.push_back(row);
+    std::stable_sort(goods.begin(), goods.end(), [](const auto& x, const auto& y) {
+        return x->order != y->order ? x->order < y->order : x->id < y->id;
+    });
     std::vector<arenaui::Row> rows;
-    if (a && a->getCurdhData())
-        for (const auto& g : *a->getCurdhData()) {
-            if (rows.size() >= kGaListRows) break;
-            const int id = g.id();
-            rows.push_back({screen::text("panel_guard_global_arean_txt_goods") + " " + arenaui::num(id),
-                            screen::text("panel_guard_global_arean_txt_bought") + " " + arenaui::num(g.num()), "",
-                            screen::text("panel_guard_global_arean_txt_buy"), [id] {
-                                scenekit::send([id](SocketSender& s) { s.ResourceExchange(id, 1); });
-                            }});
-        }
-    arenaui::fillRows(layout->getNode("goods_list"), "goods", rows, GuardGlobalAreanFightPanel::kRow);
+    for (const auto& g : goods) {
+        const int id = g->id;
+        const std::string name = !g->name.empty() ? g->name : dropShownName(g->itemType, g->itemId);
+        const int bought = a ? a->getCurdhServerCountByid(id) : 0;
+        rows.push_back({name + " x" + arenaui::num(std::max(1, g->count)),
+                        screen::text("panel_guard_global_arean_txt_bought") + " " + arenaui::num(bought) +
+                            (g->countLimit > 0 ? "/" + arenaui::num(g->countLimit) : std::string()),
+                        arenaui::num(g->saleValue), screen::text("panel_guard_global_arean_txt_buy"), [id] {
+                            scenekit::send([id](SocketSender& s) { s.ResourceExchange(id, 1); });
+                        }});
+    }
+    arenaui::showRows(*this, std::move(rows));
 }
 
 // ---- the resource contest's dialogs

@@ -173,6 +173,9 @@ private:
     int scienceId_ = 0;
 };
 
+// The goods of the contest's shop table (its enabled rows by their order),
+// each with the count the server holds for it (0 when it names none), in a
+// scroll list of rows (guard_global_arean_list_item).
 class GuardGlobalAreanDHPanel : public ReplyScreen<GuardGlobalAreanDHPanel> {
 public:
     static constexpr const char* kLayout = "guard_global_arean_dh_panel";
@@ -181,6 +184,10 @@ public:
     // The exchange's outcome: a success asks for the counts bought again.
     static void Wind_Words(int res);
     std::string panelName() const override { return "GuardGlobalAreanDHPanel"; }
+    const std::shared_ptr<List>& rowList() const { return list_; }
+
+    std::vector<arenaui::Row> rows_;
+    std::shared_ptr<List> list_;
 
 private:
     void redraw();
