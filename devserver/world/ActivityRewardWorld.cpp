@@ -528,6 +528,8 @@ void addRechargeRules(Rules& rules) {
         r.set_type(q.type());
         r.set_consume(300);
         r.set_err(0);
+        // The day's spend reward: taken on an earlier day, it is there again.
+        startDay(w, ex.dayStart(), {"dailySpendTaken"}, "dailySpendDay");
         if (q.type() != 0) {
             if (jsonInt(w["dailySpendTaken"], 0))
                 r.set_err(2);

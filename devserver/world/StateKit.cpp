@@ -172,6 +172,13 @@ void addToPlayer(nlohmann::json& state, const std::string& field, long long delt
 
 void pushPlayer(Exchange& ex) { ex.reply(playerRecord(ex.state())); }
 
+void startDay(nlohmann::json& record, long long today, std::initializer_list<const char*> keys, const char* dayKey) {
+    if (!record.is_object()) record = nlohmann::json::object();
+    if (record.contains(dayKey) && jsonInt(record[dayKey]) != today)
+        for (const char* k : keys) record[k] = 0;
+    record[dayKey] = today;
+}
+
 long long bagHeld(const nlohmann::json& state, int id) {
     if (!state.contains("bag") || !state["bag"].contains("items")) return 0;
     for (const auto& e : state["bag"]["items"])

@@ -1,4 +1,6 @@
 #pragma once
+
+#include <initializer_list>
 // What the rules share: a message kept in an account's state as JSON (by
 // its field names, so /control/state shows it plainly), read back as the
 // message; the commander's record and the figures in it; and a helper that
@@ -61,6 +63,13 @@ long long playerFigure(const nlohmann::json& state, const std::string& field);
 void addToPlayer(nlohmann::json& state, const std::string& field, long long delta);
 // The record pushed after a change of its figures, as the server announces them.
 void pushPlayer(Exchange& ex);
+
+// A record of the server day: when the day kept under `dayKey` is not
+// `today`, its figures `keys` start from nothing again and the record takes
+// `today`. A record the world starts with (no day kept) belongs to the day it
+// is first read on.
+void startDay(nlohmann::json& record, long long today, std::initializer_list<const char*> keys,
+              const char* dayKey = "day");
 
 // The bag of state["bag"]["items"] ({id, count} stacks): the count held, a
 // change (a negative one takes; a stack at 0 leaves the list), and the bag

@@ -1609,15 +1609,21 @@ const std::vector<Case>& guildCases() {
 
 TEST(AnswersNameTheRequest, GuildRulesAnswerTheMemberGuildOrKindAsked) { sendEachTwice(guildCases()); }
 
-// The donation reward is the day's: on the next server day the figure starts
-// from nothing, the reward taken the day before is there again and is refused
-// until the new day's donations reach it.
+// The donation reward is the day's and a guild member's: outside a guild it
+// is refused; on the next server day the figure and the number of donations
+// start from nothing, the reward taken the day before is there again and is
+// refused until the new day's donations reach it.
 TEST(AnswersNameTheRequest, TheDonationRewardCountsTheDaysDonationsOnly) {
     Account a;
-    leadIronTide(a);
     msg::DceGuildDonateRewardOp claim;
     claim.set_op_type(1);
+    EXPECT_EQ(a.answer<msg::DseGuildDonateRewardOp>(claim).res(), 5) << "in no guild";
+    leadIronTide(a);
     EXPECT_EQ(a.answer<msg::DseGuildDonateRewardOp>(claim).res(), 0);
+    msg::DceGuildDonate gold;
+    gold.set_type(1);
+    EXPECT_EQ(a.answer<msg::DseGuildDonate>(gold).res(), 0);
+    EXPECT_EQ(guild(a).donatetimes(), 1);
     // The account's day moves back one: what it did is yesterday's.
     auto& today = a.state["guild"]["donatedToday"];
     today["day"] = today["day"].get<long long>() - 86400;
@@ -1627,6 +1633,7 @@ TEST(AnswersNameTheRequest, TheDonationRewardCountsTheDaysDonationsOnly) {
     info.set_op_type(0);
     const auto fresh = a.answer<msg::DseGuildDonateRewardOp>(info);
     EXPECT_EQ(fresh.today_donate(), 0);
+    EXPECT_EQ(guild(a).donatetimes(), 0) << "yesterday's donations";
     EXPECT_EQ(fresh.rewarded(), 0);
     EXPECT_EQ(a.answer<msg::DseGuildDonateRewardOp>(claim).res(), 3) << "nothing donated today";
     msg::DceGuildDonate donate;
@@ -1639,6 +1646,7 @@ TEST(AnswersNameTheRequest, TheDonationRewardCountsTheDaysDonationsOnly) {
     EXPECT_EQ(taken.res(), 0);
     EXPECT_EQ(taken.today_donate(), 240);
     EXPECT_EQ(taken.rewarded(), 1);
+    EXPECT_EQ(guild(a).donatetimes(), 2);
 }
 
 // The mailbox's rules: the standard world's mailbox holds a welcome notice
@@ -2059,6 +2067,22 @@ const std::vector<Case>& welfareCases() {
 }
 
 TEST(AnswersNameTheRequest, WelfareRulesAnswerTheGiftDayOrRowAsked) { sendEachTwice(welfareCases()); }
+
+TEST(AnswersNameTheRequest, TheDaysSpendRewardIsTakenOnceADay) {
+    Account a;
+    msg::DceDailyConsume take;
+    take.set_type(1);
+    EXPECT_EQ(a.answer<msg::DseDailyConsume>(take).err(), 0);
+    EXPECT_EQ(a.answer<msg::DseDailyConsume>(take).err(), 2) << "taken today";
+    // The account's day moves back one: the reward taken is yesterday's.
+    auto& w = a.state["welfare"];
+    ASSERT_TRUE(w.contains("dailySpendDay")) << "no day kept";
+    w["dailySpendDay"] = w["dailySpendDay"].get<long long>() - 86400;
+    msg::DceDailyConsume info;
+    info.set_type(0);
+    EXPECT_FALSE(a.answer<msg::DseDailyConsume>(info).status());
+    EXPECT_EQ(a.answer<msg::DseDailyConsume>(take).err(), 0);
+}
 
 // The recharge events: of the seven recharge days the first is reached; of
 // the three rebates the first is met; product 2 was recharged twice, product

@@ -176,6 +176,7 @@ TEST(EventGuildLanterns, TheTaskScreenTakesTheMainScreensPlace) {
 
 TEST(EventGuildDonation, TheReplyCodesDecideTheRefreshAndTheText) {
     EventGuildWorld w;
+    w.joinFirstGuild();
     test::openActivityEntry(ActivityZZCCSystem::kId);
     EXPECT_TRUE(w.framed());
     w.answerSent();
