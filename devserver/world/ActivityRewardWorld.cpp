@@ -478,24 +478,6 @@ void addRechargeRules(Rules& rules) {
         r.set_money(60);
         ex.reply(r);
     });
-    rules.on<msg::DceRechargeLoginOp>([](const msg::DceRechargeLoginOp& q, Exchange& ex) {
-        auto& got = welfareState(ex)["rechargeLogin"];
-        msg::DseRechargeLoginOp r;
-        r.set_op_type(q.op_type());
-        r.set_res(0);
-        if (q.op_type() == 1) {
-            if (welfareHas(got, q.day()))
-                r.set_res(1);
-            else
-                got.push_back(q.day());
-        }
-        for (int day = 1; day <= 5; ++day) {
-            auto* d = r.add_day_list();
-            d->set_day(day);
-            d->set_got_login_reward(welfareHas(got, day));
-        }
-        ex.reply(r);
-    });
     rules.on<msg::DceArmamentDailyRecharge>([](const msg::DceArmamentDailyRecharge& q, Exchange& ex) {
         auto& got = welfareState(ex)["armamentTasks"];
         msg::DseArmamentDailyRecharge r;

@@ -2142,16 +2142,19 @@ const std::vector<Case>& rechargeCases() {
              EXPECT_EQ(r.task_liat(1).status(), 0);
              EXPECT_EQ(gold(a), held + (v == 0 ? 1500 : 0));
          }},
-        {"DceRechargeLoginOp",
+        {"DceRechargeLoginOp",  // today's (day 1) login gift, then the reward of its bought pack 1
          [](Account& a, int v) {
              msg::DceRechargeLoginOp q;
              q.set_op_type(1);
-             q.set_day(v == 0 ? 2 : 4);
+             q.set_day(1);
+             q.set_type(v);
              const auto r = a.answer<msg::DseRechargeLoginOp>(q);
              EXPECT_EQ(r.res(), 0);
              EXPECT_EQ(r.op_type(), 1);
-             for (const auto& d : r.day_list())
-                 EXPECT_EQ(d.got_login_reward(), d.day() == 2 || (v == 1 && d.day() == 4)) << d.day();
+             ASSERT_EQ(r.day_list_size(), 5);
+             EXPECT_TRUE(r.day_list(0).got_login_reward());
+             EXPECT_EQ(r.day_list(0).reward_list_size(), v) << "the pack's reward after the gift";
+             for (int i = 1; i < r.day_list_size(); ++i) EXPECT_FALSE(r.day_list(i).got_login_reward()) << i + 1;
          }},
         {"DceRechargeGiftExchange",
          [](Account& a, int v) {
@@ -2172,6 +2175,55 @@ const std::vector<Case>& rechargeCases() {
 }
 
 TEST(AnswersNameTheRequest, RechargeEventRulesAnswerTheDayRebateOrTaskAsked) { sendEachTwice(rechargeCases()); }
+
+// The five-day recharge moves on a day each server day from the day of its
+// start: today's login gift is free, a past day's is made up for 15 gems, a
+// day not begun is refused, and so is a past day's pack that was not bought;
+// after the fifth day every claim is refused. A refusal changes nothing.
+TEST(AnswersNameTheRequest, TheFiveDayRechargeFollowsTheEventDay) {
+    struct Claim {
+        int daysAgo;  // the event's start, in server days before today
+        int day, type;
+        bool mend;
+        long long gems;  // the commander's gems before
+        int res;
+        long long paid;
+    };
+    const Claim claims[] = {
+        {2, 3, 0, false, 880, 0, 0},   // today's gift (day 3)
+        {2, 4, 0, false, 880, 4, 0},   // tomorrow's
+        {2, 1, 0, false, 880, 5, 0},   // a past day's, not made up
+        {2, 1, 0, true, 880, 0, 15},   // made up
+        {2, 2, 0, true, 10, 3, 0},     // too few gems to make up
+        {2, 1, 1, false, 880, 0, 0},   // day 1's bought pack
+        {2, 2, 1, false, 880, 5, 0},   // day 2's pack, not bought: lapsed
+        {0, 1, 2, false, 880, 2, 0},   // today's pack, not bought
+        {5, 1, 0, true, 880, 6, 0},    // the sixth day: over
+        {0, 0, 0, false, 880, 4, 0},   // no such day
+    };
+    for (const auto& c : claims) {
+        SCOPED_TRACE(::testing::Message() << "start " << c.daysAgo << " days ago, day " << c.day << " type " << c.type);
+        Account a;
+        for (auto& row : a.state["switches"]["rows"])
+            if (row.value("id", 0) == 95) row["start"] = kNow - c.daysAgo * 86400LL;
+        a.state["player"]["cash"] = c.gems;
+        const auto before = a.state["events"]["annualRecharge"];
+        msg::DceRechargeLoginOp q;
+        q.set_op_type(1);
+        q.set_day(c.day);
+        q.set_type(c.type);
+        if (c.mend) q.set_is_mend(true);
+        const auto out = a.send(q);
+        ASSERT_FALSE(out.empty());
+        const auto* r = dynamic_cast<const msg::DseRechargeLoginOp*>(out.front().get());
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(r->res(), c.res);
+        EXPECT_EQ(kh::devserver::world::playerFigure(a.state, "cash"), c.gems - c.paid);
+        EXPECT_EQ(out.size(), c.paid > 0 ? 2u : 1u) << "the record follows a make-up";
+        if (c.res != 0) EXPECT_EQ(a.state["events"]["annualRecharge"], before) << "a refusal changes nothing";
+        else EXPECT_NE(a.state["events"]["annualRecharge"], before);
+    }
+}
 
 // The bag's and the shops' rules: the standard bag holds 5 gold chests
 // (1001, 5,000 gold each), 12 of 1003, 20 of 1004, 4 of 1006, 6 of 1010 and 3
