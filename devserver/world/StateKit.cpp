@@ -179,6 +179,22 @@ void startDay(nlohmann::json& record, long long today, std::initializer_list<con
     record[dayKey] = today;
 }
 
+void grantDrops(Exchange& ex, const msg::DropList& drops) {
+    constexpr int kItem = 1, kGold = 3, kGems = 4;
+    bool figures = false, items = false;
+    for (const auto& d : drops.droplist()) {
+        if (d.type() == kItem) {
+            addBagItem(ex.state(), d.id(), d.count());
+            items = true;
+        } else if (d.type() == kGold || d.type() == kGems) {
+            addToPlayer(ex.state(), d.type() == kGold ? "gold" : "cash", d.count());
+            figures = true;
+        }
+    }
+    if (figures) pushPlayer(ex);
+    if (items) ex.reply(bagList(ex.state()));
+}
+
 long long bagHeld(const nlohmann::json& state, int id) {
     if (!state.contains("bag") || !state["bag"].contains("items")) return 0;
     for (const auto& e : state["bag"]["items"])

@@ -16,6 +16,7 @@
 #include "Rules.h"
 
 namespace kh::msg {
+class DropList;
 class DseUserData;
 class DsePropList;
 class DsePaperList;
@@ -70,6 +71,11 @@ void pushPlayer(Exchange& ex);
 // is first read on.
 void startDay(nlohmann::json& record, long long today, std::initializer_list<const char*> keys,
               const char* dayKey = "day");
+
+// Grants what a drop list holds: items (type 1) to the bag, gold (3) and
+// gems (4) to the commander's record; then the record is pushed when a
+// figure changed and the bag list when an item did. Other kinds are left.
+void grantDrops(Exchange& ex, const msg::DropList& drops);
 
 // The bag of state["bag"]["items"] ({id, count} stacks): the count held, a
 // change (a negative one takes; a stack at 0 leaves the list), and the bag

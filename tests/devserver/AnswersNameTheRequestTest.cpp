@@ -15,12 +15,15 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <map>
 #include <sstream>
 
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/text_format.h>
 
 #include "StandardAccount.h"
+#include "TestPaths.h"
 #include "world/StateKit.h"
 #include "equipment.pb.h"
 #include "festival.pb.h"
@@ -2512,19 +2515,19 @@ const std::vector<Case>& eventGoodsCases() {
     static const std::vector<Case> all = {
         urgentCase<msg::DceUrgentRecruit, msg::DseUrgentRecruit>("DceUrgentRecruit"),
         urgentCase<msg::DceUrgentDispatch, msg::DseUrgentDispatch>("DceUrgentDispatch"),
-        {"DceNavySupply",  // the award earned, then a shop item for 10 of the 100 score
+        {"DceNavySupply",  // the award earned, then score-shop row 2 for 30 of the 100 score
          [](Account& a, int v) {
              const long long held = item(a, 1010);
              msg::DceNavySupply q;
              q.set_opcode(v + 2);
              q.set_id(1);
-             q.set_shopitemid(7);
+             q.set_shopitemid(2);
              const auto r = a.answer<msg::DseNavySupply>(q);
              EXPECT_EQ(r.ret(), 0);
              EXPECT_EQ(r.opcode(), q.opcode());
              EXPECT_EQ(item(a, 1010), held + (v == 0 ? 3 : 0)) << "the award joins the bag";
              EXPECT_EQ(r.items(0).times(), 1);
-             EXPECT_EQ(r.score(), v == 0 ? 100 : 90);
+             EXPECT_EQ(r.score(), v == 0 ? 100 : 70);
              EXPECT_EQ(r.shopitems_size(), v);
              if (v == 0) {
                  EXPECT_EQ(a.answer<msg::DseNavySupply>(q).ret(), 1) << "earned once";
@@ -2550,6 +2553,85 @@ const std::vector<Case>& eventGoodsCases() {
 }
 
 TEST(AnswersNameTheRequest, EventGoodsRulesAnswerTheChallengeAwardOrGradeAsked) { sendEachTwice(eventGoodsCases()); }
+
+// The rows of a shipped table of res/config (two header lines: names and types).
+std::vector<std::vector<int>> shippedTable(const std::string& file) {
+    std::ifstream in(std::string(kh::test::sourceDir()) + "/res/config/" + file);
+    std::vector<std::vector<int>> rows;
+    std::string line;
+    std::getline(in, line);
+    std::getline(in, line);
+    while (std::getline(in, line)) {
+        std::vector<int> cells;
+        std::istringstream row(line);
+        for (std::string cell; std::getline(row, cell, '\t');) cells.push_back(cell.empty() ? 0 : std::stoi(cell));
+        if (!cells.empty()) rows.push_back(cells);
+    }
+    return rows;
+}
+
+// The navy supply's score shop sells the rows of its table: each at its
+// price, giving its own gift (of the gift table), as often as its limit
+// allows (-1: no limit); a row not in the table, a price beyond the score
+// and a row at its limit are refused and change nothing.
+TEST(AnswersNameTheRequest, TheNavyScoreShopSellsItsTablesRows) {
+    const auto shop = shippedTable("seashopscore.txt");  // id, giftID, score, time
+    const auto gifts = shippedTable("giftData.txt");     // index, id, type, item, count
+    ASSERT_FALSE(shop.empty());
+    const auto buy = [](Account& a, int row) {
+        msg::DceNavySupply q;
+        q.set_opcode(3);
+        q.set_shopitemid(row);
+        return a.answer<msg::DseNavySupply>(q);
+    };
+    for (const auto& row : shop) {
+        SCOPED_TRACE(::testing::Message() << "row " << row[0]);
+        Account a;
+        a.state["events"]["navy_supply"]["score"] = 1000;
+        std::map<std::pair<int, int>, long long> gain;  // (type, item) -> count
+        for (const auto& g : gifts)
+            if (g[1] == row[1]) gain[{g[2], g[3]}] += g[4];
+        ASSERT_FALSE(gain.empty()) << "gift " << row[1] << " is not in the gift table";
+        std::map<std::pair<int, int>, long long> before;
+        const auto figure = [&a](int type, int id) {
+            if (type == 1) return item(a, id);
+            return kh::devserver::world::playerFigure(a.state, type == 3 ? "gold" : "cash");
+        };
+        for (const auto& [k, n] : gain) before[k] = figure(k.first, k.second);
+        const auto r = buy(a, row[0]);
+        EXPECT_EQ(r.ret(), 0);
+        EXPECT_EQ(r.shopitemid(), row[0]);
+        EXPECT_EQ(r.score(), 1000 - row[2]);
+        ASSERT_EQ(r.shopitems_size(), 1);
+        EXPECT_EQ(r.shopitems(0).times(), 1);
+        for (const auto& [k, n] : gain) EXPECT_EQ(figure(k.first, k.second), before[k] + n) << k.first << "/" << k.second;
+        // Up to the limit, then refused; a row without one is sold again.
+        const int more = row[3] == -1 ? 3 : row[3] - 1;
+        for (int i = 0; i < more; ++i) EXPECT_EQ(buy(a, row[0]).ret(), 0);
+        if (row[3] != -1) {
+            const auto kept = a.state;
+            EXPECT_EQ(buy(a, row[0]).ret(), 3) << "at its limit";
+            EXPECT_EQ(a.state, kept);
+        }
+    }
+    struct Refusal {
+        const char* what;
+        int row, score, ret;
+    };
+    const int dearest = std::max_element(shop.begin(), shop.end(), [](auto& x, auto& y) { return x[2] < y[2]; })->at(0);
+    int price = 0;
+    for (const auto& row : shop)
+        if (row[0] == dearest) price = row[2];
+    for (const Refusal& c : {Refusal{"a row not in the table", 99, 1000, 1}, Refusal{"row 0", 0, 1000, 1},
+                             Refusal{"beyond the score", dearest, price - 1, 2}}) {
+        SCOPED_TRACE(c.what);
+        Account a;
+        a.state["events"]["navy_supply"]["score"] = c.score;
+        const auto kept = a.state;
+        EXPECT_EQ(buy(a, c.row).ret(), c.ret);
+        EXPECT_EQ(a.state, kept) << "nothing changed";
+    }
+}
 
 // The guild events: packs 1-3 bought, 1 claimed; the world cup's matches 2-4 undecided, none cheered.
 const std::vector<Case>& guildEventCases() {
