@@ -339,7 +339,7 @@ void onDonateReward(const msg::DceGuildDonateRewardOp& q, Exchange& ex) {
     r.set_op_type(q.op_type());
     r.set_res(0);
     // The reward is the day's: taken on an earlier day, it is there again.
-    startDay(s, ex.dayStart(), {"rewarded"}, "rewardedDay");
+    startDay(s, ex, {"rewarded"}, "rewardedDay");
     const long long today = donatedToday(ex);
     if (q.op_type() == 1) {
         if (!inGuild(ex)) r.set_res(5);

@@ -479,7 +479,7 @@ void onGuildMail(const msg::DceGuildMail& q, Exchange& ex) {
 // The day's donations: the contribution given ("points") and their number ("times").
 json& donationsToday(Exchange& ex) {
     json& today = guildState(ex)["donatedToday"];
-    startDay(today, ex.dayStart(), {"points", "times"});
+    startDay(today, ex, {"points", "times"});
     return today;
 }
 

@@ -172,11 +172,17 @@ void addToPlayer(nlohmann::json& state, const std::string& field, long long delt
 
 void pushPlayer(Exchange& ex) { ex.reply(playerRecord(ex.state())); }
 
-void startDay(nlohmann::json& record, long long today, std::initializer_list<const char*> keys, const char* dayKey) {
+bool markedToday(const nlohmann::json& record, const char* dayKey, const Exchange& ex) {
+    return record.is_object() && record.contains(dayKey) && jsonInt(record[dayKey], -1) == ex.dayStart();
+}
+
+void markToday(nlohmann::json& record, const char* dayKey, const Exchange& ex) { record[dayKey] = ex.dayStart(); }
+
+void startDay(nlohmann::json& record, const Exchange& ex, std::initializer_list<const char*> keys, const char* dayKey) {
     if (!record.is_object()) record = nlohmann::json::object();
-    if (record.contains(dayKey) && jsonInt(record[dayKey]) != today)
-        for (const char* k : keys) record[k] = 0;
-    record[dayKey] = today;
+    if (record.contains(dayKey) && !markedToday(record, dayKey, ex))
+        for (const char* k : keys) record.erase(k);
+    markToday(record, dayKey, ex);
 }
 
 void grantDrops(Exchange& ex, const msg::DropList& drops) {

@@ -65,11 +65,16 @@ void addToPlayer(nlohmann::json& state, const std::string& field, long long delt
 // The record pushed after a change of its figures, as the server announces them.
 void pushPlayer(Exchange& ex);
 
-// A record of the server day: when the day kept under `dayKey` is not
-// `today`, its figures `keys` start from nothing again and the record takes
-// `today`. A record the world starts with (no day kept) belongs to the day it
-// is first read on.
-void startDay(nlohmann::json& record, long long today, std::initializer_list<const char*> keys,
+// The day marks of the rules that count a server day: `record` keeps under
+// `dayKey` the start of the server day it was last set on. Whether that is
+// the server day of `ex`, and the mark set to it.
+bool markedToday(const nlohmann::json& record, const char* dayKey, const Exchange& ex);
+void markToday(nlohmann::json& record, const char* dayKey, const Exchange& ex);
+// A record of the server day: when its mark is another day, its figures
+// `keys` start from nothing again (they are dropped); then it is marked
+// today. A record the world starts with (no mark) belongs to the day it is
+// first read on.
+void startDay(nlohmann::json& record, const Exchange& ex, std::initializer_list<const char*> keys,
               const char* dayKey = "day");
 
 // Grants what a drop list holds: items (type 1) to the bag, gold (3) and
