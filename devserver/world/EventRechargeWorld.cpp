@@ -75,11 +75,7 @@ int rechargeLoginToday(Exchange& ex) {
             if (row.is_object() && world::jsonInt(row.value("id", json(0))) == 95)
                 start = world::jsonInt(row.value("start", json(0)));
     if (start <= 0 || start > ex.now()) return 1;
-    const auto serverDay = [&ex](long long t) {
-        const long long local = t + ex.zone() * 3600LL;
-        return local >= 0 ? local / 86400 : (local - 86399) / 86400;
-    };
-    return static_cast<int>(serverDay(ex.now()) - serverDay(start)) + 1;
+    return static_cast<int>((ex.dayStart() - ex.dayStartOf(start)) / 86400) + 1;
 }
 
 // Result codes: 1 claimed already, 2 a pack not bought, 3 too few gems for a
