@@ -51,12 +51,6 @@ msg::DropList welfareGold(int count) {
     return d;
 }
 
-// Whether the daily mark `key` was set on the server day of `ex`.
-bool welfareToday(Exchange& ex, const char* key) {
-    const auto& w = welfareState(ex);
-    return w.contains(key) && jsonInt(w[key], -1) == ex.dayStart();
-}
-
 msg::DseActivityData welfareActivityData(Exchange& ex) {
     auto& w = welfareState(ex);
     msg::DseActivityData m;
@@ -66,19 +60,13 @@ msg::DseActivityData welfareActivityData(Exchange& ex) {
     m.set_signin_received(false);
     m.set_level(12);
     m.set_monthsigntake(static_cast<int>(jsonInt(w["monthsigntake"], 0)));
-    m.set_monthsign_cantake(welfareToday(ex, "signedDay") ? 0 : 1);
+    m.set_monthsign_cantake(markedToday(w, "signedDay", ex) ? 0 : 1);
     m.set_isfirst_gift(1);
     m.set_cashtype(1);
     // The cursor's day and week gifts (activities 15 and 16): 0 while not taken.
     m.set_daygiftenable(welfareHas(w["claimed"], 15) ? 1 : 0);
     m.set_weekgiftenable(welfareHas(w["claimed"], 16) ? 1 : 0);
     return m;
-}
-
-// The gold of a drop granted: into the record, which the server pushes.
-void welfareGrantGold(Exchange& ex, long long gold) {
-    addToPlayer(ex.state(), "gold", gold);
-    pushPlayer(ex);
 }
 
 // Marks `key` taken once; false when it already was.
@@ -106,11 +94,10 @@ void addWelfareRules(Rules& rules) {
         auto& w = welfareState(ex);
         msg::DseMonthSignTake r;
         // One sign-in a server day, each worth the gold it shows.
-        const bool signed_ = welfareToday(ex, "signedDay");
-        if (signed_) {
+        if (markedToday(w, "signedDay", ex)) {
             r.set_result(1);
         } else {
-            w["signedDay"] = ex.dayStart();
+            markToday(w, "signedDay", ex);
             w["monthsigntake"] = jsonInt(w["monthsigntake"], 0) + 1;
             r.set_result(0);
             *r.mutable_droplist() = welfareGold(kSignInGold);
@@ -118,7 +105,7 @@ void addWelfareRules(Rules& rules) {
         ex.reply(r);
         // The server follows a sign-in with the welfare state it changed.
         ex.reply(welfareActivityData(ex));
-        if (!signed_) welfareGrantGold(ex, kSignInGold);
+        grantDrops(ex, r.droplist());
     });
     rules.on<msg::DceGeneralWelfareOp>([](const msg::DceGeneralWelfareOp& q, Exchange& ex) {
         auto& w = welfareState(ex);
@@ -228,13 +215,13 @@ void addWelfareRules(Rules& rules) {
         one->set_state(welfareHas(gems, 1) ? 2 : welfareHas(gold, 1) ? 1 : 0);
         *one->mutable_droplist() = welfareGold(kRecoveryGold);
         ex.reply(r);
-        if (r.drop_list().droplist_size() > 0) welfareGrantGold(ex, kRecoveryGold);
+        grantDrops(ex, r.drop_list());
     });
     rules.on<msg::DceMonthCard>([](const msg::DceMonthCard&, Exchange& ex) {
         msg::DseMonthCard r;
         // The month card's gems are taken once a server day.
-        const bool taken = welfareToday(ex, "monthCardDay");
-        if (!taken) welfareState(ex)["monthCardDay"] = ex.dayStart();
+        const bool taken = markedToday(welfareState(ex), "monthCardDay", ex);
+        if (!taken) markToday(welfareState(ex), "monthCardDay", ex);
         r.set_res(taken ? 1 : 0);
         ex.reply(r);
     });
@@ -364,7 +351,7 @@ void addExchangeRules(Rules& rules) {
         }
         r.set_armament_ticket(static_cast<int>(exchangePoints(ex, "armamentTickets")));
         ex.reply(r);
-        if (r.exchangeprizes().droplist_size() > 0) welfareGrantGold(ex, kArmamentGold);
+        grantDrops(ex, r.exchangeprizes());
     });
 }
 
@@ -395,7 +382,7 @@ void addRechargeRules(Rules& rules) {
         }
         *r.mutable_data() = sevenDay(ex);
         ex.reply(r);
-        if (r.result() == 0) welfareGrantGold(ex, kSevenDayGold);
+        grantDrops(ex, r.droplist());
     });
     const auto backGift = [](Exchange& ex) {
         msg::DseRechargeBackGiftData d;
@@ -469,31 +456,13 @@ void addRechargeRules(Rules& rules) {
             *r.mutable_list() = welfareGold(kRechargeGiftGold);
         }
         ex.reply(r);
-        if (r.list().droplist_size() > 0) welfareGrantGold(ex, kRechargeGiftGold);
+        grantDrops(ex, r.list());
     });
     rules.on<msg::DceChargeGoGoGo>([](const msg::DceChargeGoGoGo&, Exchange& ex) {
         msg::DseChargeGoGoGo r;
         r.set_achieveid(1);
         r.set_day(2);
         r.set_money(60);
-        ex.reply(r);
-    });
-    rules.on<msg::DceRechargeLoginOp>([](const msg::DceRechargeLoginOp& q, Exchange& ex) {
-        auto& got = welfareState(ex)["rechargeLogin"];
-        msg::DseRechargeLoginOp r;
-        r.set_op_type(q.op_type());
-        r.set_res(0);
-        if (q.op_type() == 1) {
-            if (welfareHas(got, q.day()))
-                r.set_res(1);
-            else
-                got.push_back(q.day());
-        }
-        for (int day = 1; day <= 5; ++day) {
-            auto* d = r.add_day_list();
-            d->set_day(day);
-            d->set_got_login_reward(welfareHas(got, day));
-        }
         ex.reply(r);
     });
     rules.on<msg::DceArmamentDailyRecharge>([](const msg::DceArmamentDailyRecharge& q, Exchange& ex) {
@@ -520,7 +489,7 @@ void addRechargeRules(Rules& rules) {
             t->set_status(welfareHas(got, id) ? 2 : id == 1 ? 1 : 0);
         }
         ex.reply(r);
-        if (r.taskprizes().droplist_size() > 0) welfareGrantGold(ex, kArmamentTaskGold);
+        grantDrops(ex, r.taskprizes());
     });
     rules.on<msg::DceDailyConsume>([](const msg::DceDailyConsume& q, Exchange& ex) {
         auto& w = welfareState(ex);
@@ -528,6 +497,8 @@ void addRechargeRules(Rules& rules) {
         r.set_type(q.type());
         r.set_consume(300);
         r.set_err(0);
+        // The day's spend reward: taken on an earlier day, it is there again.
+        startDay(w, ex, {"dailySpendTaken"}, "dailySpendDay");
         if (q.type() != 0) {
             if (jsonInt(w["dailySpendTaken"], 0))
                 r.set_err(2);

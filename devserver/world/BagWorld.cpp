@@ -96,9 +96,8 @@ msg::DsePropList propList(Exchange& ex) { return bagList(ex.state()); }
 // The main shop's purchases of the day: counted from nothing again on each server day.
 void shopNewDay(Exchange& ex) {
     auto& shop = ex.state()["bag"]["shop"];
-    if (shop.contains("day") && jsonInt(shop["day"]) == ex.dayStart()) return;
-    if (shop.contains("day")) shop["today"] = json::object();
-    shop["day"] = ex.dayStart();
+    startDay(shop, ex, {"today"});
+    if (!shop["today"].is_object()) shop["today"] = json::object();
 }
 
 msg::DseShopData shopData(Exchange& ex) {

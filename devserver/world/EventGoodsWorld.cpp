@@ -8,8 +8,9 @@
 // commander's power is 5000; a claim of a grade already claimed gets 1. The
 // urgent events: the package costs 50 gems; a second purchase gets 1,
 // a task not ready 2, the item before the package 3, too few gems 4. The navy supply: one
-// pack with one award earned; a shop item costs 10 score; an award not earned
-// gets 1, a purchase beyond the score 2. The items a prize or an award shows
+// pack with one award earned; a score-shop row costs its price and gives its
+// gift; an award not earned gets 1, a row not in the shop 1, a purchase
+// beyond the score 2, one beyond the row's limit 3. The items a prize or an award shows
 // join the bag.
 
 #include <algorithm>
@@ -27,7 +28,6 @@ using nlohmann::json;
 using world::Exchange;
 
 constexpr int kGoodsTokenCost = 1;
-constexpr int kGoodsShopPrice = 10;
 // The urgent events' package, in gems (the price their switch settings name).
 constexpr int kUrgentPackagePrice = 50;
 
@@ -175,9 +175,51 @@ void goodsPowerRules(world::Rules& rules) {
     });
 }
 
+// The score shop's rows (seashopscore.txt: id, gift, price in score, purchase
+// limit, -1 none) and what their gifts hold (giftData.txt: type, id, count).
+struct NavyShopRow {
+    int id, gift, score, limit;
+};
+constexpr NavyShopRow kNavyShop[] = {{1, 5201, 10, -1}, {2, 5001, 30, 2}, {3, 5003, 50, 1}};
+struct GiftPart {
+    int gift, type, id, count;
+};
+constexpr GiftPart kNavyGifts[] = {{5001, 3, 0, 20000}, {5001, 1, 1004, 2}, {5003, 4, 0, 50},   {5003, 1, 1006, 1},
+                                   {5201, 1, 1004, 5},  {5201, 1, 1005, 2}, {5201, 1, 1010, 3}};
+
+// A purchase of score-shop row `id`: 1 a row the shop lacks, 2 a price beyond
+// the score, 3 the row's limit reached; on 0 the score is paid, the row
+// counted and `bought` holds the row's gift.
+int navyShopBuy(int id, msg::DseNavySupply& d, msg::DropList& bought) {
+    const NavyShopRow* row = nullptr;
+    for (const auto& r : kNavyShop)
+        if (r.id == id) row = &r;
+    if (row == nullptr) return 1;
+    if (d.score() < row->score) return 2;
+    msg::NavySupplyShopItem* kept = nullptr;
+    for (auto& it : *d.mutable_shopitems())
+        if (it.id() == id) kept = &it;
+    if (row->limit != -1 && kept != nullptr && kept->times() >= row->limit) return 3;
+    if (kept == nullptr) {
+        kept = d.add_shopitems();
+        kept->set_id(id);
+    }
+    kept->set_times(kept->times() + 1);
+    d.set_score(d.score() - row->score);
+    for (const auto& part : kNavyGifts)
+        if (part.gift == row->gift) {
+            auto* drop = bought.add_droplist();
+            drop->set_type(part.type);
+            drop->set_id(part.id);
+            drop->set_count(part.count);
+        }
+    return 0;
+}
+
 void goodsNavyRules(world::Rules& rules) {
     rules.on<msg::DceNavySupply>([](const msg::DceNavySupply& q, Exchange& ex) {
         auto d = world::kept<msg::DseNavySupply>(ex.state(), "events", "navy_supply");
+        msg::DropList bought;
         d.set_opcode(q.opcode());
         d.clear_droplist();
         d.clear_id();
@@ -197,22 +239,7 @@ void goodsNavyRules(world::Rules& rules) {
             d.set_id(q.id());
         } else if (q.opcode() == 3) {
             d.set_shopitemid(q.shopitemid());
-            if (d.score() < kGoodsShopPrice) {
-                ret = 2;
-            } else {
-                d.set_score(d.score() - kGoodsShopPrice);
-                bool found = false;
-                for (auto& it : *d.mutable_shopitems())
-                    if (it.id() == q.shopitemid()) {
-                        it.set_times(it.times() + 1);
-                        found = true;
-                    }
-                if (!found) {
-                    auto* it = d.add_shopitems();
-                    it->set_id(q.shopitemid());
-                    it->set_times(1);
-                }
-            }
+            ret = navyShopBuy(q.shopitemid(), d, bought);
         } else if (q.opcode() != 1) {
             ret = 1;
         }
@@ -223,11 +250,12 @@ void goodsNavyRules(world::Rules& rules) {
             world::keep(ex.state(), "events", "navy_supply", keptState);
         }
         ex.reply(d);
-        // The award shown joins the bag.
+        // The award shown joins the bag; a bought row's gift is granted.
         if (ret == 0 && d.droplist().droplist_size() > 0) {
             for (const auto& drop : d.droplist().droplist()) world::addBagItem(ex.state(), drop.id(), drop.count());
             ex.reply(world::bagList(ex.state()));
         }
+        if (ret == 0) world::grantDrops(ex, bought);
     });
 }
 

@@ -339,15 +339,14 @@ void onDonateReward(const msg::DceGuildDonateRewardOp& q, Exchange& ex) {
     r.set_op_type(q.op_type());
     r.set_res(0);
     // The reward is the day's: taken on an earlier day, it is there again.
-    if (jsonInt(s["rewarded"]) != 0 && s.contains("rewardedDay") && jsonInt(s["rewardedDay"]) != ex.dayStart())
-        s["rewarded"] = 0;
+    startDay(s, ex, {"rewarded"}, "rewardedDay");
     const long long today = donatedToday(ex);
     if (q.op_type() == 1) {
-        if (jsonInt(s["rewarded"]) != 0) r.set_res(2);
+        if (!inGuild(ex)) r.set_res(5);
+        else if (jsonInt(s["rewarded"]) != 0) r.set_res(2);
         else if (today < kDonationNeeded) r.set_res(3);
         else {
             s["rewarded"] = 1;
-            s["rewardedDay"] = ex.dayStart();
         }
     }
     r.set_today_donate(static_cast<int>(today));

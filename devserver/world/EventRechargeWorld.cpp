@@ -1,8 +1,8 @@
 // The world of recharge gift events, daily picks, armament exchange and daily recharge, exchanges and spend rewards.
 // Costs are fixed; no balance rules.
 //
-// The five-day recharge starts today (day 1), its first pack of day 1
-// bought; the centennial navy is on its day 1 of seven; the pick-one offer
+// The five-day recharge starts on the day of the login (its day 1) and
+// moves on a day each server day, the first pack of day 1 bought; the centennial navy is on its day 1 of seven; the pick-one offer
 // has three fixed rewards, its first renewal free; the lucky-box exchange
 // starts with 100 points, 10 points an exchange. State under
 // state["events"]["<event>"]. Result codes: a second claim answers 1, a
@@ -38,44 +38,87 @@ bool rechargeListed(const json& list, long long v) {
     return false;
 }
 
+// What the five-day recharge keeps under `key` ("login"; "bought" and
+// "claimed" by `day`), read without adding to it (null when none is kept).
+const json& rechargeLoginKept(const json& s, const char* key, const std::string& day = "") {
+    static const json none;
+    if (!s.is_object() || !s.contains(key)) return none;
+    const json& v = s[key];
+    if (day.empty()) return v;
+    return v.is_object() && v.contains(day) ? v[day] : none;
+}
+
 // The five-day recharge's day records: login gifts taken, packs bought and claimed, by day.
 msg::DseRechargeLoginOp rechargeLoginDays(Exchange& ex) {
-    auto& s = rechargeEvent(ex, "annualRecharge");
+    const json& s = rechargeEvent(ex, "annualRecharge");
     msg::DseRechargeLoginOp r;
     for (int day = 1; day <= 5; ++day) {
         const std::string d = std::to_string(day);
         auto* rec = r.add_day_list();
         rec->set_day(day);
-        rec->set_got_login_reward(rechargeListed(s["login"], day));
-        for (const auto& id : s["bought"][d]) rec->add_buy_list(static_cast<int>(world::jsonInt(id)));
-        for (const auto& id : s["claimed"][d]) rec->add_reward_list(static_cast<int>(world::jsonInt(id)));
+        rec->set_got_login_reward(rechargeListed(rechargeLoginKept(s, "login"), day));
+        for (const auto& id : rechargeLoginKept(s, "bought", d)) rec->add_buy_list(static_cast<int>(world::jsonInt(id)));
+        for (const auto& id : rechargeLoginKept(s, "claimed", d))
+            rec->add_reward_list(static_cast<int>(world::jsonInt(id)));
     }
     return r;
 }
 
+// The five-day recharge's event day of `ex`: its first day is the server day
+// of the event's start (set at login), and each server day after it the next;
+// an event not started yet stands on its day 1.
+int rechargeLoginToday(Exchange& ex) {
+    long long start = 0;
+    const auto& rows = ex.state()["switches"]["rows"];
+    if (rows.is_array())
+        for (const auto& row : rows)
+            if (row.is_object() && world::jsonInt(row.value("id", json(0))) == 95)
+                start = world::jsonInt(row.value("start", json(0)));
+    if (start <= 0 || start > ex.now()) return 1;
+    return static_cast<int>((ex.dayStart() - ex.dayStartOf(start)) / 86400) + 1;
+}
+
+// Result codes: 1 claimed already, 2 a pack not bought, 3 too few gems for a
+// make-up, 4 a day not begun, 5 a past day's pack not bought (lapsed) or its
+// login gift claimed without a make-up, 6 the event is over.
+constexpr int kRechargeLoginDays = 5;
+constexpr long long kMakeUpGems = 15;
+
+int rechargeLoginClaim(const msg::DceRechargeLoginOp& q, Exchange& ex, bool& paid) {
+    auto& s = rechargeEvent(ex, "annualRecharge");
+    const int today = rechargeLoginToday(ex);
+    if (today > kRechargeLoginDays) return 6;
+    if (q.day() < 1 || q.day() > today) return 4;
+    const std::string d = std::to_string(q.day());
+    if (q.type() == 0) {
+        if (rechargeListed(rechargeLoginKept(s, "login"), q.day())) return 1;
+        // A past day's login gift is made up for gems; today's is free.
+        const bool makeUp = q.day() < today;
+        if (makeUp && !q.is_mend()) return 5;
+        if (makeUp) {
+            if (world::playerFigure(ex.state(), "cash") < kMakeUpGems) return 3;
+            world::addToPlayer(ex.state(), "cash", -kMakeUpGems);
+        }
+        s["login"].push_back(q.day());
+        paid = makeUp;
+        return 0;
+    }
+    if (rechargeListed(rechargeLoginKept(s, "claimed", d), q.type())) return 1;
+    if (!rechargeListed(rechargeLoginKept(s, "bought", d), q.type())) return q.day() < today ? 5 : 2;
+    s["claimed"][d].push_back(q.type());
+    return 0;
+}
+
 void addRechargeLoginRule(Rules& rules) {
     rules.on<msg::DceRechargeLoginOp>([](const msg::DceRechargeLoginOp& q, Exchange& ex) {
-        auto& s = rechargeEvent(ex, "annualRecharge");
-        int res = 0;
-        if (q.op_type() == 1) {
-            const std::string d = std::to_string(q.day());
-            if (q.type() == 0) {
-                if (rechargeListed(s["login"], q.day()))
-                    res = 1;
-                else
-                    s["login"].push_back(q.day());
-            } else if (rechargeListed(s["claimed"][d], q.type())) {
-                res = 1;
-            } else if (!rechargeListed(s["bought"][d], q.type())) {
-                res = 2;
-            } else {
-                s["claimed"][d].push_back(q.type());
-            }
-        }
+        bool paid = false;
+        const int res = q.op_type() == 1 ? rechargeLoginClaim(q, ex, paid) : 0;
         auto r = rechargeLoginDays(ex);
         r.set_op_type(q.op_type());
         r.set_res(res);
         ex.reply(r);
+        // The gems of a make-up: the record follows with what is left.
+        if (paid) world::pushPlayer(ex);
     });
 }
 

@@ -154,7 +154,7 @@ msg::DseGuildData guildRecord(Exchange& ex) {
     r.set_notify(g->value("notify", ""));
     r.set_pos(ownPos(ex));
     r.set_membercount(static_cast<int>((*g)["members"].size()));
-    r.set_donatetimes(static_cast<int>(stateInt(ex.state(), "/guild/donatetimes")));
+    r.set_donatetimes(static_cast<int>(jsonInt(donationsToday(ex).value("times", json(0)))));
     r.set_verifyoption(g->value("verify", 0));
     r.set_activepoint(g->value("exp", 0));
     r.set_guildpoint(g->value("point", 0));
@@ -476,14 +476,16 @@ void onGuildMail(const msg::DceGuildMail& q, Exchange& ex) {
 
 }  // namespace
 
-long long donatedToday(Exchange& ex) {
+// The day's donations: the contribution given ("points") and their number ("times").
+json& donationsToday(Exchange& ex) {
     json& today = guildState(ex)["donatedToday"];
-    if (!today.is_object()) return 0;
-    // A figure the world starts with (no day kept) belongs to the day it is first read on.
-    if (!today.contains("day")) today["day"] = ex.dayStart();
-    if (jsonInt(today["day"]) != ex.dayStart()) return 0;
-    return jsonInt(today.value("points", json(0)));
+    startDay(today, ex, {"points", "times"});
+    return today;
 }
+
+bool inGuild(Exchange& ex) { return ownGuild(ex) != nullptr; }
+
+long long donatedToday(Exchange& ex) { return jsonInt(donationsToday(ex).value("points", json(0))); }
 
 namespace {
 
@@ -506,11 +508,10 @@ void onDonate(const msg::DceGuildDonate& q, Exchange& ex) {
     else setPlayerGold(ex, have - kind.cost);
     (*g)["exp"] = g->value("exp", 0) + kind.exp;
     (*g)["point"] = g->value("point", 0) + kind.point;
-    guildState(ex)["donatetimes"] = stateInt(ex.state(), "/guild/donatetimes") + 1;
-    // The day's donation figure (the contribution given today) starts again each server day.
-    json& today = guildState(ex)["donatedToday"];
-    const long long figure = donatedToday(ex);
-    today = {{"day", ex.dayStart()}, {"points", figure + kind.point}};
+    // The day's donation figures start again each server day.
+    json& today = donationsToday(ex);
+    today["points"] = jsonInt(today.value("points", json(0))) + kind.point;
+    today["times"] = jsonInt(today.value("times", json(0))) + 1;
     if (json* m = ownMember(ex, *g)) (*m)["totalcontribute"] = m->value("totalcontribute", 0) + kind.point;
     replyRes<msg::DseGuildDonate>(ex, 0);
 }
@@ -884,7 +885,6 @@ void addGuildWorld(json& world) {
                                {"applied", json::array()},
                                {"joined", ""},
                                {"quittime", 0},
-                               {"donatetimes", 0},
                                {"donatedToday", {{"points", 300}}},
                                {"dice", {{"usetimes", 0}, {"weekpoint", 0}}},
                                {"dinner", {{"usetimes", 0}, {"dinners", json::array()}}},

@@ -45,9 +45,11 @@ public:
     long long now() const { return now_; }  // server seconds
     int zone() const { return zone_; }      // the world's hours east of UTC
     // The start of the server's day (midnight in the world's zone) that `now()` falls on.
-    long long dayStart() const {
-        const long long t = now_ + zone_ * 3600LL;
-        const long long day = t >= 0 ? t / 86400 : (t - 86399) / 86400;
+    long long dayStart() const { return dayStartOf(now_); }
+    // The same for any instant `t` (server seconds).
+    long long dayStartOf(long long t) const {
+        const long long local = t + zone_ * 3600LL;
+        const long long day = local >= 0 ? local / 86400 : (local - 86399) / 86400;
         return day * 86400 - zone_ * 3600LL;
     }
 

@@ -172,6 +172,35 @@ void addToPlayer(nlohmann::json& state, const std::string& field, long long delt
 
 void pushPlayer(Exchange& ex) { ex.reply(playerRecord(ex.state())); }
 
+bool markedToday(const nlohmann::json& record, const char* dayKey, const Exchange& ex) {
+    return record.is_object() && record.contains(dayKey) && jsonInt(record[dayKey], -1) == ex.dayStart();
+}
+
+void markToday(nlohmann::json& record, const char* dayKey, const Exchange& ex) { record[dayKey] = ex.dayStart(); }
+
+void startDay(nlohmann::json& record, const Exchange& ex, std::initializer_list<const char*> keys, const char* dayKey) {
+    if (!record.is_object()) record = nlohmann::json::object();
+    if (record.contains(dayKey) && !markedToday(record, dayKey, ex))
+        for (const char* k : keys) record.erase(k);
+    markToday(record, dayKey, ex);
+}
+
+void grantDrops(Exchange& ex, const msg::DropList& drops) {
+    constexpr int kItem = 1, kGold = 3, kGems = 4;
+    bool figures = false, items = false;
+    for (const auto& d : drops.droplist()) {
+        if (d.type() == kItem) {
+            addBagItem(ex.state(), d.id(), d.count());
+            items = true;
+        } else if (d.type() == kGold || d.type() == kGems) {
+            addToPlayer(ex.state(), d.type() == kGold ? "gold" : "cash", d.count());
+            figures = true;
+        }
+    }
+    if (figures) pushPlayer(ex);
+    if (items) ex.reply(bagList(ex.state()));
+}
+
 long long bagHeld(const nlohmann::json& state, int id) {
     if (!state.contains("bag") || !state["bag"].contains("items")) return 0;
     for (const auto& e : state["bag"]["items"])

@@ -1,4 +1,6 @@
 #pragma once
+
+#include <initializer_list>
 // What the rules share: a message kept in an account's state as JSON (by
 // its field names, so /control/state shows it plainly), read back as the
 // message; the commander's record and the figures in it; and a helper that
@@ -14,6 +16,7 @@
 #include "Rules.h"
 
 namespace kh::msg {
+class DropList;
 class DseUserData;
 class DsePropList;
 class DsePaperList;
@@ -61,6 +64,23 @@ long long playerFigure(const nlohmann::json& state, const std::string& field);
 void addToPlayer(nlohmann::json& state, const std::string& field, long long delta);
 // The record pushed after a change of its figures, as the server announces them.
 void pushPlayer(Exchange& ex);
+
+// The day marks of the rules that count a server day: `record` keeps under
+// `dayKey` the start of the server day it was last set on. Whether that is
+// the server day of `ex`, and the mark set to it.
+bool markedToday(const nlohmann::json& record, const char* dayKey, const Exchange& ex);
+void markToday(nlohmann::json& record, const char* dayKey, const Exchange& ex);
+// A record of the server day: when its mark is another day, its figures
+// `keys` start from nothing again (they are dropped); then it is marked
+// today. A record the world starts with (no mark) belongs to the day it is
+// first read on.
+void startDay(nlohmann::json& record, const Exchange& ex, std::initializer_list<const char*> keys,
+              const char* dayKey = "day");
+
+// Grants what a drop list holds: items (type 1) to the bag, gold (3) and
+// gems (4) to the commander's record; then the record is pushed when a
+// figure changed and the bag list when an item did. Other kinds are left.
+void grantDrops(Exchange& ex, const msg::DropList& drops);
 
 // The bag of state["bag"]["items"] ({id, count} stacks): the count held, a
 // change (a negative one takes; a stack at 0 leaves the list), and the bag

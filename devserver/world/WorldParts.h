@@ -122,8 +122,12 @@ void addEventSeasonalRules(Rules& rules);
 // The first-time notices and the welcome-back offer (NoticeWorld.cpp; last of the rules).
 void addNoticeRules(Rules& rules);
 // The contribution the account's guild donations gave on the server day of
-// `ex` (0 on a day without one) (GuildWorld.cpp).
+// `ex` (0 on a day without one) (GuildWorld.cpp); the day's record of them:
+// the contribution ("points") and the number of donations ("times").
 long long donatedToday(Exchange& ex);
+nlohmann::json& donationsToday(Exchange& ex);
+// Whether the account belongs to a guild (GuildWorld.cpp).
+bool inGuild(Exchange& ex);
 // The first-time notices of the marks a level-up from `from` to `to` passed, each once per account.
 void announceLevelsReached(Exchange& ex, long long from, long long to);
 // What the server pushes of its own accord after a login waits this long

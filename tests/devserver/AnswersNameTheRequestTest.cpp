@@ -15,12 +15,15 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <map>
 #include <sstream>
 
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/text_format.h>
 
 #include "StandardAccount.h"
+#include "TestPaths.h"
 #include "world/StateKit.h"
 #include "equipment.pb.h"
 #include "festival.pb.h"
@@ -1609,15 +1612,21 @@ const std::vector<Case>& guildCases() {
 
 TEST(AnswersNameTheRequest, GuildRulesAnswerTheMemberGuildOrKindAsked) { sendEachTwice(guildCases()); }
 
-// The donation reward is the day's: on the next server day the figure starts
-// from nothing, the reward taken the day before is there again and is refused
-// until the new day's donations reach it.
+// The donation reward is the day's and a guild member's: outside a guild it
+// is refused; on the next server day the figure and the number of donations
+// start from nothing, the reward taken the day before is there again and is
+// refused until the new day's donations reach it.
 TEST(AnswersNameTheRequest, TheDonationRewardCountsTheDaysDonationsOnly) {
     Account a;
-    leadIronTide(a);
     msg::DceGuildDonateRewardOp claim;
     claim.set_op_type(1);
+    EXPECT_EQ(a.answer<msg::DseGuildDonateRewardOp>(claim).res(), 5) << "in no guild";
+    leadIronTide(a);
     EXPECT_EQ(a.answer<msg::DseGuildDonateRewardOp>(claim).res(), 0);
+    msg::DceGuildDonate gold;
+    gold.set_type(1);
+    EXPECT_EQ(a.answer<msg::DseGuildDonate>(gold).res(), 0);
+    EXPECT_EQ(guild(a).donatetimes(), 1);
     // The account's day moves back one: what it did is yesterday's.
     auto& today = a.state["guild"]["donatedToday"];
     today["day"] = today["day"].get<long long>() - 86400;
@@ -1627,6 +1636,7 @@ TEST(AnswersNameTheRequest, TheDonationRewardCountsTheDaysDonationsOnly) {
     info.set_op_type(0);
     const auto fresh = a.answer<msg::DseGuildDonateRewardOp>(info);
     EXPECT_EQ(fresh.today_donate(), 0);
+    EXPECT_EQ(guild(a).donatetimes(), 0) << "yesterday's donations";
     EXPECT_EQ(fresh.rewarded(), 0);
     EXPECT_EQ(a.answer<msg::DseGuildDonateRewardOp>(claim).res(), 3) << "nothing donated today";
     msg::DceGuildDonate donate;
@@ -1639,6 +1649,7 @@ TEST(AnswersNameTheRequest, TheDonationRewardCountsTheDaysDonationsOnly) {
     EXPECT_EQ(taken.res(), 0);
     EXPECT_EQ(taken.today_donate(), 240);
     EXPECT_EQ(taken.rewarded(), 1);
+    EXPECT_EQ(guild(a).donatetimes(), 2);
 }
 
 // The mailbox's rules: the standard world's mailbox holds a welcome notice
@@ -2060,6 +2071,22 @@ const std::vector<Case>& welfareCases() {
 
 TEST(AnswersNameTheRequest, WelfareRulesAnswerTheGiftDayOrRowAsked) { sendEachTwice(welfareCases()); }
 
+TEST(AnswersNameTheRequest, TheDaysSpendRewardIsTakenOnceADay) {
+    Account a;
+    msg::DceDailyConsume take;
+    take.set_type(1);
+    EXPECT_EQ(a.answer<msg::DseDailyConsume>(take).err(), 0);
+    EXPECT_EQ(a.answer<msg::DseDailyConsume>(take).err(), 2) << "taken today";
+    // The account's day moves back one: the reward taken is yesterday's.
+    auto& w = a.state["welfare"];
+    ASSERT_TRUE(w.contains("dailySpendDay")) << "no day kept";
+    w["dailySpendDay"] = w["dailySpendDay"].get<long long>() - 86400;
+    msg::DceDailyConsume info;
+    info.set_type(0);
+    EXPECT_FALSE(a.answer<msg::DseDailyConsume>(info).status());
+    EXPECT_EQ(a.answer<msg::DseDailyConsume>(take).err(), 0);
+}
+
 // The recharge events: of the seven recharge days the first is reached; of
 // the three rebates the first is met; product 2 was recharged twice, product
 // 4 once; of the three armament tasks the first is done.
@@ -2118,16 +2145,19 @@ const std::vector<Case>& rechargeCases() {
              EXPECT_EQ(r.task_liat(1).status(), 0);
              EXPECT_EQ(gold(a), held + (v == 0 ? 1500 : 0));
          }},
-        {"DceRechargeLoginOp",
+        {"DceRechargeLoginOp",  // today's (day 1) login gift, then the reward of its bought pack 1
          [](Account& a, int v) {
              msg::DceRechargeLoginOp q;
              q.set_op_type(1);
-             q.set_day(v == 0 ? 2 : 4);
+             q.set_day(1);
+             q.set_type(v);
              const auto r = a.answer<msg::DseRechargeLoginOp>(q);
              EXPECT_EQ(r.res(), 0);
              EXPECT_EQ(r.op_type(), 1);
-             for (const auto& d : r.day_list())
-                 EXPECT_EQ(d.got_login_reward(), d.day() == 2 || (v == 1 && d.day() == 4)) << d.day();
+             ASSERT_EQ(r.day_list_size(), 5);
+             EXPECT_TRUE(r.day_list(0).got_login_reward());
+             EXPECT_EQ(r.day_list(0).reward_list_size(), v) << "the pack's reward after the gift";
+             for (int i = 1; i < r.day_list_size(); ++i) EXPECT_FALSE(r.day_list(i).got_login_reward()) << i + 1;
          }},
         {"DceRechargeGiftExchange",
          [](Account& a, int v) {
@@ -2148,6 +2178,55 @@ const std::vector<Case>& rechargeCases() {
 }
 
 TEST(AnswersNameTheRequest, RechargeEventRulesAnswerTheDayRebateOrTaskAsked) { sendEachTwice(rechargeCases()); }
+
+// The five-day recharge moves on a day each server day from the day of its
+// start: today's login gift is free, a past day's is made up for 15 gems, a
+// day not begun is refused, and so is a past day's pack that was not bought;
+// after the fifth day every claim is refused. A refusal changes nothing.
+TEST(AnswersNameTheRequest, TheFiveDayRechargeFollowsTheEventDay) {
+    struct Claim {
+        int daysAgo;  // the event's start, in server days before today
+        int day, type;
+        bool mend;
+        long long gems;  // the commander's gems before
+        int res;
+        long long paid;
+    };
+    const Claim claims[] = {
+        {2, 3, 0, false, 880, 0, 0},   // today's gift (day 3)
+        {2, 4, 0, false, 880, 4, 0},   // tomorrow's
+        {2, 1, 0, false, 880, 5, 0},   // a past day's, not made up
+        {2, 1, 0, true, 880, 0, 15},   // made up
+        {2, 2, 0, true, 10, 3, 0},     // too few gems to make up
+        {2, 1, 1, false, 880, 0, 0},   // day 1's bought pack
+        {2, 2, 1, false, 880, 5, 0},   // day 2's pack, not bought: lapsed
+        {0, 1, 2, false, 880, 2, 0},   // today's pack, not bought
+        {5, 1, 0, true, 880, 6, 0},    // the sixth day: over
+        {0, 0, 0, false, 880, 4, 0},   // no such day
+    };
+    for (const auto& c : claims) {
+        SCOPED_TRACE(::testing::Message() << "start " << c.daysAgo << " days ago, day " << c.day << " type " << c.type);
+        Account a;
+        for (auto& row : a.state["switches"]["rows"])
+            if (row.value("id", 0) == 95) row["start"] = kNow - c.daysAgo * 86400LL;
+        a.state["player"]["cash"] = c.gems;
+        const auto before = a.state["events"]["annualRecharge"];
+        msg::DceRechargeLoginOp q;
+        q.set_op_type(1);
+        q.set_day(c.day);
+        q.set_type(c.type);
+        if (c.mend) q.set_is_mend(true);
+        const auto out = a.send(q);
+        ASSERT_FALSE(out.empty());
+        const auto* r = dynamic_cast<const msg::DseRechargeLoginOp*>(out.front().get());
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(r->res(), c.res);
+        EXPECT_EQ(kh::devserver::world::playerFigure(a.state, "cash"), c.gems - c.paid);
+        EXPECT_EQ(out.size(), c.paid > 0 ? 2u : 1u) << "the record follows a make-up";
+        if (c.res != 0) EXPECT_EQ(a.state["events"]["annualRecharge"], before) << "a refusal changes nothing";
+        else EXPECT_NE(a.state["events"]["annualRecharge"], before);
+    }
+}
 
 // The bag's and the shops' rules: the standard bag holds 5 gold chests
 // (1001, 5,000 gold each), 12 of 1003, 20 of 1004, 4 of 1006, 6 of 1010 and 3
@@ -2436,19 +2515,19 @@ const std::vector<Case>& eventGoodsCases() {
     static const std::vector<Case> all = {
         urgentCase<msg::DceUrgentRecruit, msg::DseUrgentRecruit>("DceUrgentRecruit"),
         urgentCase<msg::DceUrgentDispatch, msg::DseUrgentDispatch>("DceUrgentDispatch"),
-        {"DceNavySupply",  // the award earned, then a shop item for 10 of the 100 score
+        {"DceNavySupply",  // the award earned, then score-shop row 2 for 30 of the 100 score
          [](Account& a, int v) {
              const long long held = item(a, 1010);
              msg::DceNavySupply q;
              q.set_opcode(v + 2);
              q.set_id(1);
-             q.set_shopitemid(7);
+             q.set_shopitemid(2);
              const auto r = a.answer<msg::DseNavySupply>(q);
              EXPECT_EQ(r.ret(), 0);
              EXPECT_EQ(r.opcode(), q.opcode());
              EXPECT_EQ(item(a, 1010), held + (v == 0 ? 3 : 0)) << "the award joins the bag";
              EXPECT_EQ(r.items(0).times(), 1);
-             EXPECT_EQ(r.score(), v == 0 ? 100 : 90);
+             EXPECT_EQ(r.score(), v == 0 ? 100 : 70);
              EXPECT_EQ(r.shopitems_size(), v);
              if (v == 0) {
                  EXPECT_EQ(a.answer<msg::DseNavySupply>(q).ret(), 1) << "earned once";
@@ -2474,6 +2553,85 @@ const std::vector<Case>& eventGoodsCases() {
 }
 
 TEST(AnswersNameTheRequest, EventGoodsRulesAnswerTheChallengeAwardOrGradeAsked) { sendEachTwice(eventGoodsCases()); }
+
+// The rows of a shipped table of res/config (two header lines: names and types).
+std::vector<std::vector<int>> shippedTable(const std::string& file) {
+    std::ifstream in(std::string(kh::test::sourceDir()) + "/res/config/" + file);
+    std::vector<std::vector<int>> rows;
+    std::string line;
+    std::getline(in, line);
+    std::getline(in, line);
+    while (std::getline(in, line)) {
+        std::vector<int> cells;
+        std::istringstream row(line);
+        for (std::string cell; std::getline(row, cell, '\t');) cells.push_back(cell.empty() ? 0 : std::stoi(cell));
+        if (!cells.empty()) rows.push_back(cells);
+    }
+    return rows;
+}
+
+// The navy supply's score shop sells the rows of its table: each at its
+// price, giving its own gift (of the gift table), as often as its limit
+// allows (-1: no limit); a row not in the table, a price beyond the score
+// and a row at its limit are refused and change nothing.
+TEST(AnswersNameTheRequest, TheNavyScoreShopSellsItsTablesRows) {
+    const auto shop = shippedTable("seashopscore.txt");  // id, giftID, score, time
+    const auto gifts = shippedTable("giftData.txt");     // index, id, type, item, count
+    ASSERT_FALSE(shop.empty());
+    const auto buy = [](Account& a, int row) {
+        msg::DceNavySupply q;
+        q.set_opcode(3);
+        q.set_shopitemid(row);
+        return a.answer<msg::DseNavySupply>(q);
+    };
+    for (const auto& row : shop) {
+        SCOPED_TRACE(::testing::Message() << "row " << row[0]);
+        Account a;
+        a.state["events"]["navy_supply"]["score"] = 1000;
+        std::map<std::pair<int, int>, long long> gain;  // (type, item) -> count
+        for (const auto& g : gifts)
+            if (g[1] == row[1]) gain[{g[2], g[3]}] += g[4];
+        ASSERT_FALSE(gain.empty()) << "gift " << row[1] << " is not in the gift table";
+        std::map<std::pair<int, int>, long long> before;
+        const auto figure = [&a](int type, int id) {
+            if (type == 1) return item(a, id);
+            return kh::devserver::world::playerFigure(a.state, type == 3 ? "gold" : "cash");
+        };
+        for (const auto& [k, n] : gain) before[k] = figure(k.first, k.second);
+        const auto r = buy(a, row[0]);
+        EXPECT_EQ(r.ret(), 0);
+        EXPECT_EQ(r.shopitemid(), row[0]);
+        EXPECT_EQ(r.score(), 1000 - row[2]);
+        ASSERT_EQ(r.shopitems_size(), 1);
+        EXPECT_EQ(r.shopitems(0).times(), 1);
+        for (const auto& [k, n] : gain) EXPECT_EQ(figure(k.first, k.second), before[k] + n) << k.first << "/" << k.second;
+        // Up to the limit, then refused; a row without one is sold again.
+        const int more = row[3] == -1 ? 3 : row[3] - 1;
+        for (int i = 0; i < more; ++i) EXPECT_EQ(buy(a, row[0]).ret(), 0);
+        if (row[3] != -1) {
+            const auto kept = a.state;
+            EXPECT_EQ(buy(a, row[0]).ret(), 3) << "at its limit";
+            EXPECT_EQ(a.state, kept);
+        }
+    }
+    struct Refusal {
+        const char* what;
+        int row, score, ret;
+    };
+    const int dearest = std::max_element(shop.begin(), shop.end(), [](auto& x, auto& y) { return x[2] < y[2]; })->at(0);
+    int price = 0;
+    for (const auto& row : shop)
+        if (row[0] == dearest) price = row[2];
+    for (const Refusal& c : {Refusal{"a row not in the table", 99, 1000, 1}, Refusal{"row 0", 0, 1000, 1},
+                             Refusal{"beyond the score", dearest, price - 1, 2}}) {
+        SCOPED_TRACE(c.what);
+        Account a;
+        a.state["events"]["navy_supply"]["score"] = c.score;
+        const auto kept = a.state;
+        EXPECT_EQ(buy(a, c.row).ret(), c.ret);
+        EXPECT_EQ(a.state, kept) << "nothing changed";
+    }
+}
 
 // The guild events: packs 1-3 bought, 1 claimed; the world cup's matches 2-4 undecided, none cheered.
 const std::vector<Case>& guildEventCases() {

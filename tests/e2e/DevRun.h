@@ -48,9 +48,22 @@ struct WorldFileAt {
 // leaves closed included: a case that goes through the whole bar.
 struct EveryActivityWorld {
     // A change of the standard world, so that --player-level still applies.
-    EveryActivityWorld() {
-        const nlohmann::json change = {{"extends", "standard"},
-                                       {"merge", {{"state", {{"switches", {{"everyActivity", true}}}}}}}};
+    // `guildMember`: the commander a plain member of the first guild (Iron
+    // Tide), as the guild-member world has it.
+    explicit EveryActivityWorld(bool guildMember = false) {
+        nlohmann::json change = {{"extends", "standard"},
+                                 {"merge", {{"state", {{"switches", {{"everyActivity", true}}}}}}}};
+        if (guildMember) {
+            change["merge"]["state"]["guild"] = {{"joined", "7001"}};
+            change["merge"]["state"]["player"] = {{"haveGuild", true}};
+            change["patch"] = nlohmann::json::array(
+                {{{"op", "test"}, {"path", "/state/guild/directory/0/id"}, {"value", "7001"}},
+                 {{"op", "add"},
+                  {"path", "/state/guild/directory/0/members/-"},
+                  {"value",
+                   {{"uid", "10001"}, {"name", "Commander"}, {"level", 30}, {"pos", 2}, {"power", 60000},
+                    {"totalcontribute", 0}, {"online", true}}}}});
+        }
         path = dir.write("every_activity.json", change.dump()).string();
     }
     std::vector<std::string> serverArgs(std::vector<std::string> more = {}) const {

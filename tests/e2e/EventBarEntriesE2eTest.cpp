@@ -78,8 +78,9 @@ void openEach(test::AppWorld& w, const std::vector<BarEntry>& entries) {
 
 // The areas go through the whole bar: every event open, those the standard
 // schedule leaves closed included.
+// The guild's events are a member's: the commander is in a guild.
 struct BarRun {
-    test::EveryActivityWorld every;
+    test::EveryActivityWorld every{true};
     test::DevServerProcess server{every.serverArgs({"--player-level", "140"})};
     test::AppWorld w{true};
     BarRun() {

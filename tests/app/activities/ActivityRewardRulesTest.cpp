@@ -29,7 +29,7 @@ TEST(ActivityRewardRules, AClaimIsRememberedAndASecondOneRefused) {
         {"DceSevenDaysExchange", "id: 2 mode: 1", "res: 0", "res: 1"},
         {"DceRechargeSevenDayRequest", "day: 1", "result: 0", "result: 3"},
         {"DceRechargeBackGift", "id: 1", "DseRechargeBackGift{res: 0", "DseRechargeBackGift{res: 1"},
-        {"DceRechargeLoginOp", "op_type: 1 day: 2", "res: 0", "res: 1"},
+        {"DceRechargeLoginOp", "op_type: 1 day: 1", "res: 0", "res: 1"},
         {"DceArmamentDailyRecharge", "op_type: 1 task_id: 1", "res: 0", "res: 1"},
         {"DceDailyConsume", "type: 1", "err: 0", "err: 2"},
     };

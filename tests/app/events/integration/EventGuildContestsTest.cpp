@@ -176,6 +176,7 @@ TEST(EventGuildLanterns, TheTaskScreenTakesTheMainScreensPlace) {
 
 TEST(EventGuildDonation, TheReplyCodesDecideTheRefreshAndTheText) {
     EventGuildWorld w;
+    w.joinFirstGuild();
     test::openActivityEntry(ActivityZZCCSystem::kId);
     EXPECT_TRUE(w.framed());
     w.answerSent();
@@ -195,6 +196,23 @@ TEST(EventGuildDonation, TheReplyCodesDecideTheRefreshAndTheText) {
     w.deliver<msg::DseGuildDonateRewardOp>("op_type: 1 res: 7 today_donate: 999");
     EXPECT_EQ(w.toasts().back(), w.text("panel_zzcc_wind_1"));
     EXPECT_EQ(p->shown().lines.front(), w.text("panel_zzcc_today") + " 300") << "code 7 does not refresh";
+}
+
+// Outside a guild the server refuses the claim: the player reads why, and
+// the reward is still there to take.
+TEST(EventGuildDonation, OutsideAGuildTheClaimIsRefused) {
+    EventGuildWorld w;
+    test::openActivityEntry(ActivityZZCCSystem::kId);
+    w.answerSent();
+    auto p = ActivityZZCCPanel::panel();
+    ASSERT_TRUE(p);
+    ASSERT_EQ(p->shown().actions.size(), 1u);
+    ASSERT_TRUE(w.tap(p->actionButton(1)));
+    w.answerSent();
+    ASSERT_FALSE(w.toasts().empty());
+    EXPECT_EQ(w.toasts().back(), "You are in no guild.");
+    EXPECT_EQ(ActivityZZCCSystem::instance().pkgData->rewarded(), 0);
+    EXPECT_EQ(p->shown().actions.size(), 1u) << "the claim is still offered";
 }
 
 TEST(EventGuildWorldCup, AnyReplyOpensTheClosedScreenAndFourMatchesAreKept) {

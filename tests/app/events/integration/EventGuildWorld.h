@@ -77,6 +77,15 @@ public:
             answer(pkgName(*p), text);
         }
     }
+    // The account a plain member of the standard world's first guild (Iron
+    // Tide), as the guild-member world has it: the guild's events are a member's.
+    void joinFirstGuild() {
+        auto& g = state["guild"];
+        g["joined"] = g["directory"][0]["id"];
+        g["directory"][0]["members"].push_back({{"uid", "30001"}, {"name", "Commander"}, {"level", 30}, {"pos", 2},
+                                                {"power", 60000}, {"totalcontribute", 0}, {"online", true}});
+        state["player"]["haveGuild"] = true;
+    }
     bool toasted(const std::string& key) const { return toastedKey(key); }
     // A tap at a button's centre through the engine's touch input.
     bool tap(engine::Node* node) { return pressButton(node); }
