@@ -165,12 +165,13 @@ void shipsWorldSpend(Exchange& ex, long long gold) {
 void addShipRules(Rules& rules) {
     answerKept<msg::DceShipList, msg::DseShipList>(rules, "fleet", "ships");
     // A build takes one blueprint of the ship (in the sample blueprint table
-    // blueprint 1101 builds ship 110100); with none held it is refused.
+    // blueprint 1101 builds ship 110100) and its gold; with no blueprint held
+    // or too little gold it is refused.
     rules.on<msg::DceCreateShip>([](const msg::DceCreateShip& q, Exchange& ex) {
         auto papers = kept<msg::DsePaperList>(ex.state(), "fleet", "papers");
         const auto paper = std::find_if(papers.paperlist().begin(), papers.paperlist().end(),
                                         [&q](const msg::PaperData& p) { return p.id() * 100 == q.shipid() && p.count() > 0; });
-        if (paper == papers.paperlist().end()) {
+        if (paper == papers.paperlist().end() || playerFigure(ex.state(), "gold") < kShipBuildGold) {
             msg::DseCreateShip refused;
             refused.set_res(1);
             return ex.reply(refused);
@@ -340,7 +341,15 @@ void addLineUpRules(Rules& rules) {
         // The client keeps the positions as the server sends them: the new ones follow.
         ex.reply(soldiers);
     });
+    // The flagship is a ship held; another id is refused and the flagship stays.
     rules.on<msg::DceSetCaption>([](const msg::DceSetCaption& q, Exchange& ex) {
+        auto ships = kept<msg::DseShipList>(ex.state(), "fleet", "ships");
+        if (shipsWorldShip(ships, q.captionid()) == nullptr) {
+            msg::DseSetCaption refused;
+            refused.set_captionid(q.captionid());
+            refused.set_res(1);
+            return ex.reply(refused);
+        }
         auto soldiers = kept<msg::DseSoldierList>(ex.state(), "fleet", "soldiers");
         soldiers.set_captionid(q.captionid());
         keep(ex.state(), "fleet", "soldiers", soldiers);

@@ -20,6 +20,7 @@
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/text_format.h>
 
+#include "RequestCases.h"
 #include "StandardAccount.h"
 #include "world/StateKit.h"
 #include "equipment.pb.h"
@@ -93,11 +94,8 @@ int formationLevel(Account& a, int id) {
     return 0;
 }
 
-struct Case {
-    const char* request;
-    // One send of the request naming variant 0 or 1, with its checks.
-    std::function<void(Account&, int)> send;
-};
+using kh::test::Case;
+using kh::test::sendEachTwice;
 
 const std::vector<Case>& cases() {
     static const std::vector<Case> all = {
@@ -787,16 +785,6 @@ const std::vector<Case>& cases() {
          }},
     };
     return all;
-}
-
-// Each case on a fresh account: its first send, then its second.
-void sendEachTwice(const std::vector<Case>& table) {
-    for (const auto& c : table) {
-        SCOPED_TRACE(c.request);
-        Account a;
-        c.send(a, 0);
-        c.send(a, 1);
-    }
 }
 
 TEST(AnswersNameTheRequest, EachOfTwoSendsIsAnsweredForWhatItNamedAndKept) { sendEachTwice(cases()); }

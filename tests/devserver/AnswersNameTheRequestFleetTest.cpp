@@ -1,0 +1,448 @@
+// The fleet's, the equipment's and the side modes' rules answer the request
+// they get: each request is sent twice on one account naming two different
+// ships, parts, aircraft, pieces, items or operations; each answer must name
+// what its request asked for, and what the next list shows must have changed
+// for that item alone. A refusal (an item not held, a cost not met) changes
+// nothing.
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "RequestCases.h"
+#include "StandardAccount.h"
+#include "arena.pb.h"
+#include "bag.pb.h"
+#include "equipment.pb.h"
+#include "fleet.pb.h"
+#include "login.pb.h"
+#include "world/StateKit.h"
+
+namespace kh::test::fleetrequests {
+namespace {
+
+namespace msg = kh::msg;
+
+msg::ShipData ship(Account& a, const std::string& id) {
+    const auto ships = a.answer<msg::DseShipList>(msg::DceShipList());
+    for (const auto& s : ships.shiplist())
+        if (s.id() == id) return s;
+    return {};
+}
+int shipCount(Account& a) { return a.answer<msg::DseShipList>(msg::DceShipList()).shiplist_size(); }
+msg::DseSoldierList positions(Account& a) { return a.answer<msg::DseSoldierList>(msg::DceSoldierList()); }
+int papers(Account& a, int id) {
+    const auto list = a.answer<msg::DsePaperList>(msg::DcePaperList());
+    for (const auto& p : list.paperlist())
+        if (p.id() == id) return p.count();
+    return 0;
+}
+long long figure(Account& a, const char* name) { return kh::devserver::world::playerFigure(a.state, name); }
+bool wornAt(Account& a, int pos, const std::string& part) {
+    const auto at = positions(a);
+    for (const auto& id : at.soldierlist(pos - 1).partslist())
+        if (id == part) return true;
+    return false;
+}
+
+// The standard account: ships s-1001 to s-1005, s-1001 to s-1003 at fleet
+// positions 1-3 with s-1001 the flagship; s-1001 wears parts p-1 and p-2,
+// s-1002 wears p-3; blueprint 1101 (builds ship 110100) once, 1201 twice.
+const std::vector<Case>& fleetCases() {
+    static const std::vector<Case> all = {
+        {"DceCreateShip",  // one blueprint of the ship asked for builds it; none left, or too little gold, is refused
+         [](Account& a, int v) {
+             const int kind = v == 0 ? 110100 : 120100, paper = kind / 100, other = v == 0 ? 1201 : 1101;
+             const int ships = shipCount(a), held = papers(a, paper), otherHeld = papers(a, other);
+             const long long gold = figure(a, "gold");
+             msg::DceCreateShip q;
+             q.set_shipid(kind);
+             q.set_name(v == 0 ? "Ise" : "Hiei");
+             if (v == 1) {
+                 a.state["player"]["gold"] = 999;
+                 EXPECT_EQ(a.answer<msg::DseCreateShip>(q).res(), 1) << "a build takes 1000 gold";
+                 EXPECT_EQ(shipCount(a), ships);
+                 EXPECT_EQ(papers(a, paper), held);
+                 EXPECT_EQ(figure(a, "gold"), 999);
+                 a.state["player"]["gold"] = gold;
+             }
+             const auto out = a.send(q);
+             msg::DseCreateShip r;
+             msg::DseAddShip added;
+             for (const auto& m : out) {
+                 if (auto* c = dynamic_cast<const msg::DseCreateShip*>(m.get())) r = *c;
+                 if (auto* s = dynamic_cast<const msg::DseAddShip*>(m.get())) added = *s;
+             }
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(added.ship().shipid(), kind);
+             EXPECT_EQ(added.ship().name(), q.name());
+             EXPECT_EQ(ship(a, added.ship().id()).shipid(), kind) << "the new ship is kept";
+             EXPECT_EQ(shipCount(a), ships + 1);
+             EXPECT_EQ(papers(a, paper), held - 1);
+             EXPECT_EQ(papers(a, other), otherHeld) << "the other blueprint stays";
+             EXPECT_EQ(figure(a, "gold"), gold - 1000);
+             if (v == 0) {
+                 EXPECT_EQ(a.answer<msg::DseCreateShip>(q).res(), 1) << "no blueprint left";
+                 EXPECT_EQ(shipCount(a), ships + 1);
+                 EXPECT_EQ(figure(a, "gold"), gold - 1000);
+             }
+         }},
+        {"DceTrain",  // an offer on the ship asked for alone; an unknown ship is refused
+         [](Account& a, int v) {
+             const std::string id = v == 0 ? "s-1002" : "s-1003";
+             msg::DceTrain q;
+             q.set_shipid(id);
+             q.set_type(v + 1);
+             const auto r = a.answer<msg::DseTrain>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.shipid(), id);
+             EXPECT_EQ(r.type(), q.type());
+             EXPECT_EQ(ship(a, id).traindata().lasthp(), 15);
+             EXPECT_EQ(ship(a, "s-1002").traindata().lasthp(), 15) << "the first offer stays";
+             EXPECT_FALSE(ship(a, "s-1004").has_traindata());
+             q.set_shipid("s-9999");
+             EXPECT_EQ(a.answer<msg::DseTrain>(q).res(), 1);
+         }},
+        {"DceSaveTrain",  // an offer kept on one ship, another dropped on the next
+         [](Account& a, int v) {
+             const std::string id = v == 0 ? "s-1002" : "s-1003";
+             msg::DceTrain train;
+             train.set_shipid(id);
+             train.set_type(1);
+             a.send(train);
+             msg::DceSaveTrain q;
+             q.set_shipid(id);
+             q.set_save(v == 0);
+             const auto r = a.answer<msg::DseUpdateShip>(q);
+             ASSERT_EQ(r.ships_size(), 1);
+             EXPECT_EQ(r.ships(0).id(), id);
+             const auto t = ship(a, id).traindata();
+             EXPECT_EQ(t.hp(), v == 0 ? 15 : 0);
+             EXPECT_EQ(t.attack(), v == 0 ? -3 : 0);
+             EXPECT_EQ(t.lasthp(), 0) << "the offer is gone";
+             EXPECT_EQ(ship(a, "s-1002").traindata().hp(), 15) << "the first ship keeps what it kept";
+             EXPECT_EQ(ship(a, "s-1001").traindata().hp(), 120);
+         }},
+        {"DceSetCaption",  // the flagship named; a ship not held is refused and the flagship stays
+         [](Account& a, int v) {
+             const std::string id = v == 0 ? "s-1002" : "s-1003";
+             msg::DceSetCaption q;
+             q.set_captionid(id);
+             const auto r = a.answer<msg::DseSetCaption>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.captionid(), id);
+             EXPECT_EQ(positions(a).captionid(), id);
+             EXPECT_EQ(a.answer<msg::DseGetTactic>(msg::DceGetTactic()).tactic().captionid(), id);
+             q.set_captionid("s-9999");
+             EXPECT_EQ(a.answer<msg::DseSetCaption>(q).res(), 1);
+             EXPECT_EQ(positions(a).captionid(), id);
+             EXPECT_EQ(a.answer<msg::DseGetTactic>(msg::DceGetTactic()).tactic().captionid(), id);
+         }},
+        {"DceUnEquipParts",  // a part off the position asked for; one the position does not wear is refused
+         [](Account& a, int v) {
+             const std::string part = v == 0 ? "p-2" : "p-3";
+             const int pos = v + 1;
+             msg::DceUnEquipParts q;
+             q.set_partsid(part);
+             q.set_pos(pos);
+             const auto r = a.answer<msg::DseUnEquipParts>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.partsid(), part);
+             EXPECT_EQ(r.pos(), pos);
+             EXPECT_FALSE(wornAt(a, pos, part));
+             EXPECT_TRUE(wornAt(a, 1, "p-1")) << "the other part stays";
+             q.set_partsid("p-1");
+             q.set_pos(2);
+             EXPECT_EQ(a.answer<msg::DseUnEquipParts>(q).res(), 1) << "p-1 is at position 1";
+             EXPECT_TRUE(wornAt(a, 1, "p-1"));
+         }},
+    };
+    return all;
+}
+
+TEST(AnswersNameTheRequestFleet, ShipRulesAnswerTheShipPartOrBlueprintAsked) { sendEachTwice(fleetCases()); }
+
+long long item(Account& a, int id) { return kh::devserver::world::bagHeld(a.state, id); }
+msg::AirPlaneData plane(Account& a, const std::string& id) {
+    const auto planes = a.answer<msg::DseAirPlaneList>(msg::DceAirPlaneList());
+    for (const auto& p : planes.planelist())
+        if (p.id() == id) return p;
+    return {};
+}
+int planeCount(Account& a) { return a.answer<msg::DseAirPlaneList>(msg::DceAirPlaneList()).planelist_size(); }
+msg::SeikoData seiko(Account& a, const std::string& id) {
+    const auto list = a.answer<msg::DseSeikoList>(msg::DceSeikoList());
+    for (const auto& s : list.seiko().list())
+        if (s.id() == id) return s;
+    return {};
+}
+std::vector<int> buffs(const msg::SeikoData& s) { return {s.buffvaluelist().begin(), s.buffvaluelist().end()}; }
+
+// The standard account's aircraft 9001 to 9004 (9001 and 9002 of kind 100100
+// and 100101), its precision pieces 7001 to 7004, and its bag.
+const std::vector<Case>& gearCases() {
+    static const std::vector<Case> all = {
+        {"DceBuyRecruitItem",  // a recruit item for its gems, one of the first kind, two of the second
+         [](Account& a, int v) {
+             const int id = v == 0 ? 1006 : 1009, other = v == 0 ? 1009 : 1006;
+             const long long price = v == 0 ? 80 : 2 * 280;
+             const long long c = figure(a, "cash"), held = item(a, id), otherHeld = item(a, other);
+             msg::DceBuyRecruitItem q;
+             q.set_id(id);
+             q.set_mode(v + 1);
+             EXPECT_EQ(a.answer<msg::DseBuyRecruitItem>(q).res(), 0);
+             EXPECT_EQ(item(a, id), held + v + 1);
+             EXPECT_EQ(item(a, other), otherHeld);
+             EXPECT_EQ(figure(a, "cash"), c - price);
+             q.set_id(1234);
+             EXPECT_EQ(a.answer<msg::DseBuyRecruitItem>(q).res(), 1) << "not a recruit item";
+             EXPECT_EQ(figure(a, "cash"), c - price);
+         }},
+        {"DceAirPlaneRnd",  // one build, then ten, each aircraft drawn joins the hangar
+         [](Account& a, int v) {
+             const int before = planeCount(a), n = v == 0 ? 1 : 10;
+             msg::DceAirPlaneRnd q;
+             q.set_id(v + 1);
+             q.set_mode(v + 1);
+             const auto r = a.answer<msg::DseAirPlaneRnd>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.id(), q.id());
+             EXPECT_EQ(r.mode(), q.mode());
+             EXPECT_EQ(r.randlist_size(), n);
+             EXPECT_EQ(planeCount(a), before + n);
+             EXPECT_EQ(plane(a, "9001").planeid(), 100100) << "the hangar's aircraft stay";
+         }},
+        {"DceAirPlaneRemould",  // the star-up of the aircraft asked for alone; one not held is refused
+         [](Account& a, int v) {
+             const std::string id = v == 0 ? "9001" : "9002", other = v == 0 ? "9002" : "9001";
+             const int kind = plane(a, id).planeid(), otherKind = plane(a, other).planeid();
+             msg::DceAirPlaneRemould q;
+             q.set_id(id);
+             const auto r = a.answer<msg::DseAirPlaneRemould>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.id(), id);
+             EXPECT_EQ(plane(a, id).planeid(), kind + 1);
+             EXPECT_EQ(plane(a, other).planeid(), otherKind);
+             q.set_id("9999");
+             EXPECT_EQ(a.answer<msg::DseAirPlaneRemould>(q).res(), 1);
+         }},
+        {"DceSaveForge",  // a forging kept on one piece, dropped on another
+         [](Account& a, int v) {
+             const std::string id = v == 0 ? "7002" : "7003";
+             auto list = kh::devserver::world::kept<msg::DseSeikoList>(a.state, "gear", "seiko");
+             for (auto& s : *list.mutable_seiko()->mutable_list())
+                 if (s.id() == id) {
+                     s.clear_lastbuffvaluelist();
+                     for (int b : {5, 4, 0, 0}) s.add_lastbuffvaluelist(b);
+                 }
+             kh::devserver::world::keep(a.state, "gear", "seiko", list);
+             const auto was = buffs(seiko(a, id));
+             msg::DceSaveForge q;
+             q.set_id(id);
+             q.set_save(v == 0);
+             const auto r = a.answer<msg::DseUpdateSeiko>(q);
+             EXPECT_EQ(r.seiko().id(), id);
+             const auto now = seiko(a, id);
+             EXPECT_EQ(buffs(now), v == 0 ? std::vector<int>({5, 4, 0, 0}) : was);
+             EXPECT_EQ(now.lastbuffvaluelist_size(), 0) << "the offer is gone";
+             EXPECT_EQ(buffs(seiko(a, "7004")), std::vector<int>({1, 1, 0, 0}));
+             if (v == 1) {
+                 EXPECT_EQ(buffs(seiko(a, "7002")), std::vector<int>({5, 4, 0, 0})) << "the first kept";
+             }
+         }},
+    };
+    return all;
+}
+
+TEST(AnswersNameTheRequestFleet, GearRulesAnswerTheItemAircraftOrPieceAsked) { sendEachTwice(gearCases()); }
+
+// Plunder: three of part piece 1010101, none of 1010102; one medal piece 2010101.
+long long pieces(Account& a, bool medal, int id) {
+    if (medal) {
+        const auto l = a.answer<msg::DseSoulPieceList>(msg::DceSoulPieceList());
+        for (const auto& p : l.soulpiecelist())
+            if (p.id() == id) return p.count();
+    } else {
+        const auto l = a.answer<msg::DsePartPieceList>(msg::DcePartPieceList());
+        for (const auto& p : l.partpiecelist())
+            if (p.id() == id) return p.count();
+    }
+    return 0;
+}
+
+const std::vector<Case>& plunderCases() {
+    static const std::vector<Case> all = {
+        {"DceComposeParts",  // a set held in full is composed (one of each piece used); a set with a piece missing is refused
+         [](Account& a, int v) {
+             auto& parts = a.state["plunder"]["parts"];
+             if (v == 0) parts["1010102"] = 1;
+             else parts["1010201"] = 2, parts["1010202"] = 1;
+             const int first = v == 0 ? 1010101 : 1010201, second = first + 1;
+             const long long a1 = pieces(a, false, first), a2 = pieces(a, false, second);
+             const long long untouched = pieces(a, false, v == 0 ? 1010201 : 1010101);
+             msg::DceComposeParts q;
+             q.set_id(second);
+             const auto r = a.answer<msg::DseComposeParts>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.count(), 1);
+             EXPECT_EQ(pieces(a, false, first), a1 - 1);
+             EXPECT_EQ(pieces(a, false, second), a2 - 1);
+             EXPECT_EQ(pieces(a, false, v == 0 ? 1010201 : 1010101), untouched) << "the other set stays";
+             EXPECT_EQ(a.answer<msg::DseComposeParts>(q).res(), 1) << "the second piece is used up";
+             EXPECT_EQ(pieces(a, false, first), a1 - 1);
+         }},
+        {"DceComposeSouls",
+         [](Account& a, int v) {
+             if (v == 1) a.state["plunder"]["souls"]["2010201"] = 1;
+             const int id = v == 0 ? 2010101 : 2010201;
+             msg::DceComposeSouls q;
+             q.set_soulid(id);
+             const auto r = a.answer<msg::DseComposeSouls>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(pieces(a, true, id), 0);
+             EXPECT_EQ(a.answer<msg::DseComposeSouls>(q).res(), 1) << "no piece left";
+         }},
+        {"DceRobberyOneKey",  // fights for the piece asked for as far as the electricity goes, five at most
+         [](Account& a, int v) {
+             a.state["player"]["electric"] = v == 0 ? 3 : 7;
+             const int type = v + 1, id = v == 0 ? 1010102 : 2010101;
+             const long long held = pieces(a, v == 1, id), other = pieces(a, v == 0, v == 0 ? 2010101 : 1010102);
+             msg::DceRobberyOneKey q;
+             q.set_type(type);
+             q.set_id(id);
+             const auto r = a.answer<msg::DseRobberyOneKey>(q);
+             const int fights = v == 0 ? 3 : 5;
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.type(), type);
+             EXPECT_EQ(r.id(), id);
+             EXPECT_EQ(r.robtime(), fights);
+             ASSERT_EQ(r.droplist().droplist_size(), 1);
+             EXPECT_EQ(r.droplist().droplist(0).id(), id);
+             EXPECT_EQ(pieces(a, v == 1, id), held + fights);
+             EXPECT_EQ(pieces(a, v == 0, v == 0 ? 2010101 : 1010102), other);
+             EXPECT_EQ(figure(a, "electric"), v == 0 ? 0 : 2);
+         }},
+    };
+    return all;
+}
+
+TEST(AnswersNameTheRequestFleet, PlunderRulesAnswerThePieceAsked) { sendEachTwice(plunderCases()); }
+
+// The daily tasks: 1 and 2 finished, 3 claimed, a score of 30 (a tier wants
+// 20 a tier). The challenge tasks: 101 completed, 203 not; class 2 at two stars.
+msg::DseTaskRewardData daily(Account& a) { return a.answer<msg::DseTaskRewardData>(msg::DceTaskRewardData()); }
+msg::DseChallengeTaskData challengeTasks(Account& a) {
+    msg::DceChallengeTaskData q;
+    q.set_opcode(1);
+    return a.answer<msg::DseChallengeTaskData>(q);
+}
+
+// A claim's own answer: the list as it stands follows it.
+msg::DseChallengeTaskData claim(Account& a, const msg::DceChallengeTaskData& q) {
+    const auto out = a.send(q);
+    for (const auto& m : out)
+        if (const auto* r = dynamic_cast<const msg::DseChallengeTaskData*>(m.get())) return *r;
+    return {};
+}
+
+const std::vector<Case>& taskCases() {
+    static const std::vector<Case> all = {
+        {"DceGetTaskReward",  // task 1 claimed (10 score), then tier 2 (40 score); tier 3 is beyond the score
+         [](Account& a, int v) {
+             msg::DceGetTaskReward q;
+             q.set_type(v);
+             q.set_index(v == 0 ? 1 : 2);
+             const auto r = a.answer<msg::DseGetTaskReward>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.type(), q.type());
+             EXPECT_EQ(r.index(), q.index());
+             EXPECT_EQ(r.num(), 1);
+             const auto d = daily(a);
+             EXPECT_TRUE(d.tasks(0).hasgetreward());
+             EXPECT_FALSE(d.tasks(1).hasgetreward()) << "task 2 waits";
+             EXPECT_EQ(d.totalscore(), 40);
+             EXPECT_EQ(d.hasgetscoregiftlist(1), v == 1);
+             EXPECT_FALSE(d.hasgetscoregiftlist(0)) << "tier 1 waits";
+             q.set_index(v == 0 ? 4 : 3);
+             EXPECT_EQ(a.answer<msg::DseGetTaskReward>(q).res(), 1) << (v == 0 ? "task 4 unfinished" : "tier 3 wants 60");
+             EXPECT_EQ(daily(a).totalscore(), 40);
+         }},
+        {"DceChallengeTaskData",  // task 101's gold, then class 2's first star's item; what is not reached is refused
+         [](Account& a, int v) {
+             const long long gold = figure(a, "gold"), held = item(a, 1004);
+             msg::DceChallengeTaskData q;
+             q.set_opcode(v + 2);
+             q.set_taskid(101);
+             q.set_taskclass(2);
+             q.set_nstar(1);
+             const auto r = claim(a, q);
+             EXPECT_EQ(r.ret(), 0);
+             EXPECT_EQ(r.opcode(), q.opcode());
+             ASSERT_EQ(r.droplist().droplist_size(), 1);
+             EXPECT_EQ(figure(a, "gold"), gold + (v == 0 ? 1000 : 0)) << "the task's gold is the account's";
+             EXPECT_EQ(item(a, 1004), held + v) << "the star's item joins the bag";
+             const auto d = challengeTasks(a);
+             EXPECT_TRUE(d.datas(0).getreward());
+             EXPECT_FALSE(d.datas(1).getreward());
+             EXPECT_EQ(d.stardatas(0).getreward_size(), v);
+             if (v == 0) q.set_taskid(203);
+             else q.set_nstar(3);
+             EXPECT_EQ(claim(a, q).ret(), 1) << (v == 0 ? "203 not completed" : "two stars of three");
+             EXPECT_EQ(figure(a, "gold"), gold + (v == 0 ? 1000 : 0));
+             EXPECT_EQ(item(a, 1004), held + v);
+             EXPECT_EQ(challengeTasks(a).stardatas(0).getreward_size(), v);
+         }},
+    };
+    return all;
+}
+
+TEST(AnswersNameTheRequestFleet, TaskRulesAnswerTheTaskTierOrStarAsked) { sendEachTwice(taskCases()); }
+
+// The tournament: five fights left; players 50000101 and 50000102 on offer; foe 50000201.
+msg::DseChallengeDataRequest tournament(Account& a) {
+    return a.answer<msg::DseChallengeDataRequest>(msg::DceChallengeDataRequest());
+}
+
+const std::vector<Case>& tournamentCases() {
+    static const std::vector<Case> all = {
+        {"DceChallengeAction",  // a fight of each of two players on offer; one not on offer, or none left, is refused
+         [](Account& a, int v) {
+             const std::string uid = v == 0 ? "50000101" : "50000102";
+             msg::DceChallengeAction q;
+             q.set_enemyuid(uid);
+             const auto r = a.answer<msg::DseChallengeAction>(q);
+             EXPECT_EQ(r.result(), 0);
+             EXPECT_EQ(r.enemyuid(), uid);
+             EXPECT_EQ(r.challengetime(), 4 - v);
+             EXPECT_EQ(tournament(a).challengetime(), 4 - v);
+             EXPECT_EQ(tournament(a).score(), 10 * (v + 1));
+             if (v == 1) a.state["biwu"]["data"]["challengetime"] = 0;
+             q.set_enemyuid(v == 0 ? "50009999" : uid);
+             EXPECT_EQ(a.answer<msg::DseChallengeAction>(q).result(), v == 0 ? 6 : 3);
+             EXPECT_EQ(tournament(a).score(), 10 * (v + 1));
+         }},
+        {"DceChallengeRevenge",  // a revenge on each of two foes leaves the list; one not a foe is refused
+         [](Account& a, int v) {
+             if (v == 1)
+                 a.state["biwu"]["foes"].push_back({{"uid", "50000202"}, {"name", "Reaver"}, {"level", 40}});
+             const std::string uid = v == 0 ? "50000201" : "50000202";
+             msg::DceChallengeRevenge q;
+             q.set_uid(uid);
+             const auto r = a.answer<msg::DseChallengeRevenge>(q);
+             EXPECT_EQ(r.result(), 0);
+             EXPECT_EQ(r.enemyuid(), uid);
+             EXPECT_EQ(r.list().list_size(), 0);
+             EXPECT_EQ(tournament(a).challengetime(), 4 - v);
+             EXPECT_EQ(a.answer<msg::DseChallengeRevenge>(q).result(), 6) << "avenged already";
+             EXPECT_EQ(tournament(a).challengetime(), 4 - v);
+             EXPECT_EQ(tournament(a).score(), 10 * (v + 1));
+         }},
+    };
+    return all;
+}
+
+TEST(AnswersNameTheRequestFleet, TournamentRulesAnswerTheOpponentAsked) { sendEachTwice(tournamentCases()); }
+
+}  // namespace
+}  // namespace kh::test::fleetrequests
