@@ -14,6 +14,7 @@
 #include "StandardAccount.h"
 #include "arena.pb.h"
 #include "bag.pb.h"
+#include "battle.pb.h"
 #include "equipment.pb.h"
 #include "fleet.pb.h"
 #include "login.pb.h"
@@ -443,6 +444,172 @@ const std::vector<Case>& tournamentCases() {
 }
 
 TEST(AnswersNameTheRequestFleet, TournamentRulesAnswerTheOpponentAsked) { sendEachTwice(tournamentCases()); }
+
+// The commander's own record: the name, portrait, camp and guide step the
+// record holds, and the supply centre's stored collections.
+msg::DseUserData record(Account& a) { return kh::devserver::world::playerRecord(a.state); }
+
+const std::vector<Case>& playerCases() {
+    static const std::vector<Case> all = {
+        {"DceSetRole",  // the role chosen is kept; one without a name is refused (2) and the record stays
+         [](Account& a, int v) {
+             msg::DceSetRole q;
+             q.set_name(v == 0 ? "Marlin" : "Gannet");
+             q.set_head(v + 2);
+             q.set_camp(v + 1);
+             const auto r = a.answer<msg::DseSetRole>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.name(), q.name());
+             EXPECT_EQ(r.head(), q.head());
+             EXPECT_EQ(r.camp(), q.camp());
+             EXPECT_EQ(record(a).name(), q.name());
+             EXPECT_EQ(record(a).head(), q.head());
+             EXPECT_EQ(record(a).camp(), q.camp());
+             msg::DceSetRole nameless;
+             nameless.set_head(9);
+             nameless.set_camp(3);
+             EXPECT_EQ(a.answer<msg::DseSetRole>(nameless).res(), 2);
+             EXPECT_EQ(record(a).name(), q.name());
+             EXPECT_EQ(record(a).head(), q.head());
+             EXPECT_EQ(record(a).camp(), q.camp());
+         }},
+        {"DceChangeRole",  // a portrait changed, then a camp; what the request does not name stays
+         [](Account& a, int v) {
+             const auto before = record(a);
+             msg::DceChangeRole q;
+             q.set_type(v + 1);
+             if (v == 0) q.set_headid(7);
+             else q.set_camp(3);
+             const auto r = a.answer<msg::DseChangeRole>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.type(), q.type());
+             EXPECT_EQ(record(a).head(), v == 0 ? 7 : before.head());
+             EXPECT_EQ(record(a).camp(), v == 0 ? before.camp() : 3);
+         }},
+        {"DceRenameRole",  // each new name kept; an empty one refused
+         [](Account& a, int v) {
+             msg::DceRenameRole q;
+             q.set_name(v == 0 ? "Petrel" : "Skua");
+             const auto r = a.answer<msg::DseRenameRole>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.name(), q.name());
+             EXPECT_EQ(record(a).name(), q.name());
+             EXPECT_EQ(a.answer<msg::DseRenameRole>(msg::DceRenameRole()).res(), 1);
+             EXPECT_EQ(record(a).name(), q.name());
+         }},
+        {"DceCheckPlayerName",  // a free name is usable, one another commander holds is not
+         [](Account& a, int v) {
+             msg::DceCheckPlayerName q;
+             q.set_name(v == 0 ? "Petrel" : "Tidewatch");
+             const auto r = a.answer<msg::DseCheckPlayerName>(q);
+             EXPECT_EQ(r.name(), q.name());
+             EXPECT_EQ(r.res(), v == 0);
+         }},
+        {"DceGuideStep",
+         [](Account& a, int v) {
+             msg::DceGuideStep q;
+             q.set_guidestep(v == 0 ? 23 : 150);
+             EXPECT_EQ(a.answer<msg::DseGuideStep>(q).guidestep(), q.guidestep());
+             EXPECT_EQ(record(a).guidestep(), q.guidestep());
+         }},
+        {"DceGetCenterGold",  // one collection, then two at once; more than are stored is refused
+         [](Account& a, int v) {
+             a.state["player"]["centergoldcount"] = v + 1;
+             const long long gold = figure(a, "gold");
+             msg::DceGetCenterGold q;
+             q.set_type(v == 0 ? 1 : 3);
+             q.set_times(2);
+             const auto r = a.answer<msg::DseGetCenterGold>(q);
+             EXPECT_EQ(r.result(), 0);
+             EXPECT_EQ(r.type(), q.type());
+             EXPECT_EQ(figure(a, "gold"), gold + 40000 * (v + 1));
+             EXPECT_EQ(figure(a, "centergoldcount"), 0);
+             EXPECT_EQ(a.answer<msg::DseGetCenterGold>(q).result(), 1) << "none stored";
+             EXPECT_EQ(figure(a, "gold"), gold + 40000 * (v + 1));
+         }},
+        {"DceLoadPlayerInfo",  // the commander's own record, then another commander's
+         [](Account& a, int v) {
+             msg::DceLoadPlayerInfo q;
+             q.set_uid(v == 0 ? "30001" : "30002");
+             const auto r = a.answer<msg::DseLoadPlayerInfo>(q);
+             EXPECT_EQ(r.uid(), q.uid());
+             EXPECT_EQ(r.name(), v == 0 ? record(a).name() : "Tidewatch");
+         }},
+    };
+    return all;
+}
+
+TEST(AnswersNameTheRequestFleet, PlayerRulesAnswerTheNameRoleOrCollectionAsked) { sendEachTwice(playerCases()); }
+
+// The arena's exchanges as they stand: the times each row was taken.
+int exchanged(Account& a, int id) {
+    const auto d = a.answer<msg::DseArenaData>(msg::DceEnterArena());
+    for (int i = 0; i < d.exchangeids_size() && i < d.exchangetimes_size(); ++i)
+        if (d.exchangeids(i) == id) return d.exchangetimes(i);
+    return 0;
+}
+
+const std::vector<Case>& arenaCases() {
+    static const std::vector<Case> all = {
+        {"DceArenaExchange",  // each row counts its own exchanges
+         [](Account& a, int v) {
+             const int id = v == 0 ? 3 : 5, other = v == 0 ? 5 : 3;
+             const int before = exchanged(a, id), otherBefore = exchanged(a, other);
+             msg::DceArenaExchange q;
+             q.set_id(id);
+             q.set_count(v + 1);
+             const auto r = a.answer<msg::DseArenaExchange>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.id(), id);
+             EXPECT_EQ(r.count(), v + 1);
+             EXPECT_EQ(exchanged(a, id), before + v + 1);
+             EXPECT_EQ(exchanged(a, other), otherBefore);
+         }},
+        {"DceFightPlayer",  // a spar with the commander asked for; none named is refused
+         [](Account& a, int v) {
+             msg::DceFightPlayer q;
+             q.set_uid(v == 0 ? "30002" : "30003");
+             EXPECT_EQ(a.answer<msg::DseFightPlayer>(q).result(), 0);
+             const auto start = a.answer<msg::DseBattleStart>(q);
+             EXPECT_EQ(start.type(), 20);
+             EXPECT_EQ(start.targetid(), q.uid());
+             EXPECT_EQ(a.answer<msg::DseFightPlayer>(msg::DceFightPlayer()).result(), 1);
+         }},
+        {"DceBattleStart",  // a plunder fight for a part piece, then one for a medal piece: each wins its own piece
+         [](Account& a, int v) {
+             a.state["player"]["electric"] = 1;
+             const bool medal = v == 1;
+             const int id = medal ? 2010101 : 1010102;
+             const long long held = pieces(a, medal, id), other = pieces(a, !medal, medal ? 1010102 : 2010101);
+             msg::DceBattleStart q;
+             q.set_type(8);
+             q.set_targetid(v == 0 ? "40000301" : "40000302");
+             q.set_partpieceid(id);
+             q.set_robberytype(v + 1);
+             const auto start = a.answer<msg::DseBattleStart>(q);
+             EXPECT_EQ(start.type(), 8);
+             EXPECT_EQ(start.targetid(), q.targetid());
+             EXPECT_EQ(pieces(a, medal, id), held + 1);
+             EXPECT_EQ(pieces(a, !medal, medal ? 1010102 : 2010101), other);
+             EXPECT_EQ(figure(a, "electric"), 0);
+             EXPECT_EQ(a.answer<msg::DseBattleStart>(q).result(), 2) << "no electricity left";
+             EXPECT_EQ(pieces(a, medal, id), held + 1);
+         }},
+        {"DceRankList",  // each ranking answered in its own kind and camp
+         [](Account& a, int v) {
+             msg::DceRankList q;
+             q.set_type(v == 0 ? 11 : 17);
+             q.set_camp(v);
+             const auto r = a.answer<msg::DseRankList>(q);
+             EXPECT_EQ(r.type(), q.type());
+             EXPECT_EQ(r.camp(), q.camp());
+             EXPECT_GT(r.data().list_size(), 0);
+         }},
+    };
+    return all;
+}
+
+TEST(AnswersNameTheRequestFleet, ArenaAndPlunderFightsAnswerTheRowOrOpponentAsked) { sendEachTwice(arenaCases()); }
 
 }  // namespace
 }  // namespace kh::test::fleetrequests

@@ -2697,5 +2697,28 @@ TEST(AnswersNameTheRequest, IslandWarRulesAnswerTheIslandOrKindAsked) { sendEach
 //   DceRechargeGiftInfo, DceChargeGoGoGo: the welfare and recharge pages as
 //   they stand, they name nothing (the welfare and recharge rows above read
 //   them after each claim).
+// - DceGetTactic, DceAirPlaneList, DceAirPlaneTeamList, DceCaptainList,
+//   DceCaptainData, DceScienceList, DcePartPieceList, DceSoulPieceList,
+//   DceTaskRewardData: the fleet's, gear's, plunder's and tasks' lists as
+//   they stand, they name nothing (the fleet rows of
+//   AnswersNameTheRequestFleetTest read them after each change);
+// - DceEnterArena, DceChallengeDataRequest, DceChallengeRank,
+//   DceChallengeEnemyData, DceChallengeFight: the arena and the tournament
+//   as they stand; what they carry (the commander's level) names nothing of
+//   the answer;
+// - DceChallengeSignUp, DceChallengeWorship, DceChallengeBuy: the
+//   commander's own sign-up, worship and purchase of fights, each once or at
+//   its count; they name nothing else (ArenaE2e follows them);
+// - DceChallengeRefresh, DceChallengeRefreshCharge: name nothing; the
+//   players on offer, a free and a paid refresh alike;
+// - DceUserData, DceCenterRecovery, DceUpdateOil, DceUpdateElectric,
+//   DceBuyOil: name nothing; the commander's record, brought up to date, a
+//   regenerated unit, oil at its fixed price;
+// - DceCombineProto: a carrier; each request it carries is answered by its
+//   own rule (TutorialRules);
+// - DceUpdateEnemyForStageTower: names nothing; the tower's enemies as they stand;
+// - DceIdentity, DceAccBind, DceWechatShare, DceCluster: the platform's
+//   identity check, account binding, sharing and cluster command, which the
+//   local server does not run; each is granted in its own form.
 
 }  // namespace
