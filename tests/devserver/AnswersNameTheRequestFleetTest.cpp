@@ -158,6 +158,36 @@ const std::vector<Case>& fleetCases() {
              EXPECT_EQ(a.answer<msg::DseUnEquipParts>(q).res(), 1) << "p-1 is at position 1";
              EXPECT_TRUE(wornAt(a, 1, "p-1"));
          }},
+        {"DcePaperChange",  // an ordinary conversion, then a discounted one; the count of discounted ones left follows
+         [](Account& a, int v) {
+             const int left = v == 0 ? 1101 : 1201, right = v == 0 ? 1201 : 1301;
+             msg::DcePaperChange preview;
+             preview.set_mode(0);
+             preview.set_leftpaperid(left);
+             EXPECT_EQ(a.answer<msg::DsePaperChange>(preview).rpaperid(), right) << "the next class's blueprint";
+             const int heldLeft = papers(a, left), heldRight = papers(a, right);
+             msg::DcePaperChange q;
+             q.set_mode(v + 1);
+             q.set_leftpaperid(left);
+             const auto r = a.answer<msg::DsePaperChange>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.mode(), q.mode());
+             EXPECT_EQ(r.rpaperid(), right);
+             EXPECT_EQ(papers(a, left), heldLeft - 1);
+             EXPECT_EQ(papers(a, right), heldRight + 1);
+             msg::DcePaperChange count;
+             count.set_mode(3);
+             EXPECT_EQ(a.answer<msg::DsePaperChange>(count).changepaperleft(), v == 0 ? 2 : 1);
+             q.set_leftpaperid(9901);
+             EXPECT_EQ(a.answer<msg::DsePaperChange>(q).res(), 1) << "a blueprint not held";
+             if (v == 1) {
+                 a.state["fleet"]["paperChangeLeft"] = 0;
+                 q.set_leftpaperid(1301);
+                 EXPECT_EQ(a.answer<msg::DsePaperChange>(q).res(), 2) << "no discounted conversion left";
+             }
+             EXPECT_EQ(papers(a, right), heldRight + 1);
+             EXPECT_EQ(papers(a, 1301), v == 0 ? 0 : 1);
+         }},
     };
     return all;
 }
