@@ -213,6 +213,8 @@ void addArenaWorld(json& world) {
         {"players", json::array({biwuPlayer("50000101", "Sternwheel", 42, 3, 120), biwuPlayer("50000102", "Bowsprit", 45, 5, 110),
                                  biwuPlayer("50000103", "Keelson", 41, 2, 90), biwuPlayer("50000104", "Mizzen", 44, 7, 60)})},
         {"champions", json::array({biwuPlayer("50000001", "Admiral Reed", 60, 1, 900), biwuPlayer("50000002", "Captain Vale", 55, 4, 850)})},
+        // The halls of glory of the other level bands (the commander's band's is the champions').
+        {"halls", {{"2", json::array({biwuPlayer("50000003", "Commodore Ash", 72, 6, 980)})}}},
         {"foes", json::array({{{"uid", "50000201"}, {"name", "Corsair"}, {"level", 43}, {"region", 6}, {"head", 2}, {"camp", 2},
                                {"shiplist", json::array({110100, 110101})}}})},
     };
@@ -277,9 +279,14 @@ void addArenaRules(Rules& rules) {
         biwuFill(biwuState(ex)["players"], *r.mutable_list());
         ex.reply(r);
     });
+    // The hall of glory of the band asked for: the champions in the
+    // commander's own band, another band's hall as kept, none where none is.
     rules.on<msg::DceChallengeChampion>([](const msg::DceChallengeChampion& q, Exchange& ex) {
         msg::DseChallengeChampion r;
-        biwuFill(biwuState(ex)["champions"], *r.mutable_list());
+        auto& s = biwuState(ex);
+        const std::string band = std::to_string(q.grade());
+        if (q.grade() == biwuData(ex).grade()) biwuFill(s["champions"], *r.mutable_list());
+        else if (s["halls"].is_object() && s["halls"].contains(band)) biwuFill(s["halls"][band], *r.mutable_list());
         r.set_grade(q.grade());
         ex.reply(r);
     });

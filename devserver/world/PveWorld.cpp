@@ -343,6 +343,11 @@ void addPveRules(Rules& rules) {
             d.set_type(3);
             d.set_id(0);
             d.set_count(500 * q.stageid());
+            // The reward's gold is the commander's.
+            ex.reply(data);
+            addToPlayer(ex.state(), "gold", d.count());
+            pushPlayer(ex);
+            return;
         }
         ex.reply(data);
     });

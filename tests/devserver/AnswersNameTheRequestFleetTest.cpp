@@ -18,6 +18,7 @@
 #include "equipment.pb.h"
 #include "fleet.pb.h"
 #include "login.pb.h"
+#include "world.pb.h"
 #include "world/StateKit.h"
 
 namespace kh::test::fleetrequests {
@@ -424,6 +425,21 @@ const std::vector<Case>& taskCases() {
              EXPECT_EQ(item(a, 1004), held + v);
              EXPECT_EQ(challengeTasks(a).stardatas(0).getreward_size(), v);
          }},
+        {"DceTakeGuardFirstReward",  // stage 3's, then stage 6's first-win gold is the commander's; stage 7 is not reached
+         [](Account& a, int v) {
+             const long long gold = figure(a, "gold");
+             msg::DceTakeGuardFirstReward q;
+             q.set_opcode(2);
+             q.set_stageid(v == 0 ? 3 : 6);
+             const auto r = a.answer<msg::DseTakeGuardFirstReward>(q);
+             EXPECT_EQ(r.ret(), 0);
+             ASSERT_EQ(r.droplist().droplist_size(), 1);
+             EXPECT_EQ(figure(a, "gold"), gold + r.droplist().droplist(0).count());
+             EXPECT_EQ(r.droplist().droplist(0).count(), 500 * q.stageid());
+             q.set_stageid(7);
+             EXPECT_EQ(a.answer<msg::DseTakeGuardFirstReward>(q).ret(), 1);
+             EXPECT_EQ(figure(a, "gold"), gold + 500 * (v == 0 ? 3 : 6));
+         }},
     };
     return all;
 }
@@ -468,6 +484,19 @@ const std::vector<Case>& tournamentCases() {
              EXPECT_EQ(a.answer<msg::DseChallengeRevenge>(q).result(), 6) << "avenged already";
              EXPECT_EQ(tournament(a).challengetime(), 4 - v);
              EXPECT_EQ(tournament(a).score(), 10 * (v + 1));
+         }},
+        {"DceChallengeChampion",  // the hall of glory of the commander's band, then of band 2; band 3 has none
+         [](Account& a, int v) {
+             msg::DceChallengeChampion q;
+             q.set_grade(v + 1);
+             const auto r = a.answer<msg::DseChallengeChampion>(q);
+             EXPECT_EQ(r.grade(), q.grade());
+             std::vector<std::string> names;
+             for (const auto& c : r.list().list()) names.push_back(c.name());
+             EXPECT_EQ(names, v == 0 ? std::vector<std::string>({"Admiral Reed", "Captain Vale"})
+                                     : std::vector<std::string>({"Commodore Ash"}));
+             q.set_grade(3);
+             EXPECT_EQ(a.answer<msg::DseChallengeChampion>(q).list().list_size(), 0);
          }},
     };
     return all;
