@@ -351,7 +351,19 @@ void world::addPlayerRules(Rules& rules) {
         ex.reply(r);
     });
     // The requests of the home port's other buttons, each in its own form.
-    answerInForm(rules, "DcePromoteAward", {{"DsePromoteAward", "res: 0"}});
+    // The follow award: the panel opened (type 1) is noted, the award (type
+    // 2) is claimed once while the record offers it (promoteaward 1), which
+    // then offers it no more; a second claim, or another type, is refused.
+    rules.on<msg::DcePromoteAward>([](const msg::DcePromoteAward& q, Exchange& ex) {
+        msg::DsePromoteAward r;
+        r.set_type(q.type());
+        const bool offered = playerRecord(ex.state()).promoteaward() == 1;
+        r.set_res(q.type() == 1 || (q.type() == 2 && offered) ? 0 : 1);
+        ex.reply(r);
+        if (r.res() != 0 || q.type() != 2) return;
+        ex.state()["player"]["promoteaward"] = 0;
+        pushPlayer(ex);
+    });
     answerInForm(rules, "DceUpgradeBuild", {{"DseUpgradeBuild", "ret: 0"}});
     answerInForm(rules, "DceWechatShare", {{"DseWechatShare", "res: true"}});
     answerInForm(rules, "DceAccBind", {{"DseAccBind", "res: 0"}});

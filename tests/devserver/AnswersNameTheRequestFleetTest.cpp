@@ -586,6 +586,18 @@ const std::vector<Case>& playerCases() {
              EXPECT_EQ(a.answer<msg::DseGetCenterGold>(q).result(), 1) << "none stored";
              EXPECT_EQ(figure(a, "gold"), gold + 40000 * (v + 1));
          }},
+        {"DcePromoteAward",  // the follow panel opened, then the award claimed once; the record offers it no more
+         [](Account& a, int v) {
+             msg::DcePromoteAward q;
+             q.set_type(v + 1);
+             const auto r = a.answer<msg::DsePromoteAward>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.type(), q.type());
+             EXPECT_EQ(record(a).promoteaward(), v == 0 ? 1 : 0);
+             if (v == 1) {
+                 EXPECT_EQ(a.answer<msg::DsePromoteAward>(q).res(), 1) << "claimed";
+             }
+         }},
         {"DceLoadPlayerInfo",  // the commander's own record, then another commander's
          [](Account& a, int v) {
              msg::DceLoadPlayerInfo q;

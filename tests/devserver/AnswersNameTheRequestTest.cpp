@@ -2719,6 +2719,12 @@ TEST(AnswersNameTheRequest, IslandWarRulesAnswerTheIslandOrKindAsked) { sendEach
 // - DceUpdateEnemyForStageTower: names nothing; the tower's enemies as they stand;
 // - DceIdentity, DceAccBind, DceWechatShare, DceCluster: the platform's
 //   identity check, account binding, sharing and cluster command, which the
-//   local server does not run; each is granted in its own form.
+//   local server does not run; each is granted in its own form;
+// - DceUpgradeBuild: no screen of the client sends it; answered in its own form;
+// - DceMonthCardData: the month-card screen's opening; the client reads
+//   nothing of the answer;
+// - DceRobberyList: the targets' answer names no piece (players and pirates
+//   alike for every piece); the plunder fight that follows wins the piece it
+//   names (the plunder rows of AnswersNameTheRequestFleetTest).
 
 }  // namespace
