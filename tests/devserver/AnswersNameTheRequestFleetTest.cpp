@@ -303,6 +303,13 @@ long long pieces(Account& a, bool medal, int id) {
     return 0;
 }
 
+int partsOfKind(Account& a, int kind) {
+    const auto list = a.answer<msg::DsePartsList>(msg::DcePartsList());
+    int n = 0;
+    for (const auto& p : list.parts().list()) n += p.partsid() == kind;
+    return n;
+}
+
 const std::vector<Case>& plunderCases() {
     static const std::vector<Case> all = {
         {"DceComposeParts",  // a set held in full is composed (one of each piece used); a set with a piece missing is refused
@@ -313,6 +320,7 @@ const std::vector<Case>& plunderCases() {
              const int first = v == 0 ? 1010101 : 1010201, second = first + 1;
              const long long a1 = pieces(a, false, first), a2 = pieces(a, false, second);
              const long long untouched = pieces(a, false, v == 0 ? 1010201 : 1010101);
+             const int partsHeld = partsOfKind(a, first / 100);
              msg::DceComposeParts q;
              q.set_id(second);
              const auto r = a.answer<msg::DseComposeParts>(q);
@@ -321,8 +329,10 @@ const std::vector<Case>& plunderCases() {
              EXPECT_EQ(pieces(a, false, first), a1 - 1);
              EXPECT_EQ(pieces(a, false, second), a2 - 1);
              EXPECT_EQ(pieces(a, false, v == 0 ? 1010201 : 1010101), untouched) << "the other set stays";
+             EXPECT_EQ(partsOfKind(a, first / 100), partsHeld + 1) << "the part composed is held";
              EXPECT_EQ(a.answer<msg::DseComposeParts>(q).res(), 1) << "the second piece is used up";
              EXPECT_EQ(pieces(a, false, first), a1 - 1);
+             EXPECT_EQ(partsOfKind(a, first / 100), partsHeld + 1);
          }},
         {"DceComposeSouls",
          [](Account& a, int v) {
