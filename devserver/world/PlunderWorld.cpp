@@ -138,7 +138,7 @@ void plunderCompose(Exchange& ex, const char* kind, int pieceId) {
 }
 
 // A part composed joins the fleet's parts as a part of its set's kind (the
-// set of piece 1010101 is part 10101) at level 1; the part list follows.
+// set of piece 1010101 is part 10101) at level 1; the next part list shows it.
 void plunderAddPart(Exchange& ex, int set) {
     auto parts = kept<msg::DsePartsList>(ex.state(), "fleet", "parts");
     const long long n = stateInt(ex.state(), "/plunder/partsMade") + 1;
@@ -149,7 +149,6 @@ void plunderAddPart(Exchange& ex, int set) {
     p.set_upgradelevel(1);
     p.set_upgradegold("100");
     keep(ex.state(), "fleet", "parts", parts);
-    ex.reply(parts);
 }
 
 constexpr int kOneKeyFights = 5;
