@@ -275,19 +275,9 @@ void world::addPlayerRules(Rules& rules) {
         }
         ex.reply(r);
     });
-    // The commander's own record: role, portrait and camp, name, guide step,
-    // oil and electricity; each change is pushed as the record.
-    rules.on<msg::DceSetRole>([](const msg::DceSetRole& q, Exchange& ex) {
-        auto& p = ex.state()["player"];
-        p["name"] = q.name();
-        p["head"] = q.head();
-        p["camp"] = q.camp();
-        msg::DseSetRole r;
-        copyForm(q, r);
-        r.set_res(q.name().empty() ? 1 : 0);
-        ex.reply(r);
-        pushPlayer(ex);
-    });
+    // The commander's own record: portrait and camp, name, oil and
+    // electricity; each change is pushed as the record (the first role and
+    // the camp proposed are the demo's, the guide step the tutorial's).
     rules.on<msg::DceChangeRole>([](const msg::DceChangeRole& q, Exchange& ex) {
         if (q.has_headid()) ex.state()["player"]["head"] = q.headid();
         if (q.has_camp()) ex.state()["player"]["camp"] = q.camp();
@@ -309,12 +299,6 @@ void world::addPlayerRules(Rules& rules) {
         msg::DseCheckPlayerName r;
         r.set_name(q.name());
         r.set_res(!q.name().empty() && q.name() != "Tidewatch");
-        ex.reply(r);
-    });
-    rules.on<msg::DceGuideStep>([](const msg::DceGuideStep& q, Exchange& ex) {
-        ex.state()["player"]["guidestep"] = q.guidestep();
-        msg::DseGuideStep r;
-        r.set_guidestep(q.guidestep());
         ex.reply(r);
     });
     // Oil bought: 60 oil for 50 gems.
@@ -366,22 +350,24 @@ void world::addPlayerRules(Rules& rules) {
         third->set_level(28);
         ex.reply(r);
     });
-    rules.on<msg::DceSearchPlayer>([](const msg::DceSearchPlayer& q, Exchange& ex) {
-        msg::DseSearchPlayer r;
-        r.set_uid(q.uid().empty() ? "30002" : q.uid());
-        r.set_name(q.name().empty() ? "Tidewatch" : q.name());
-        r.set_level(41);
-        r.set_power(18200);
-        ex.reply(r);
-    });
     // The requests of the home port's other buttons, each in its own form.
-    answerInForm(rules, "DcePromoteAward", {{"DsePromoteAward", "res: 0"}});
+    // The follow award: the panel opened (type 1) is noted, the award (type
+    // 2) is claimed once while the record offers it (promoteaward 1), which
+    // then offers it no more; a second claim, or another type, is refused.
+    rules.on<msg::DcePromoteAward>([](const msg::DcePromoteAward& q, Exchange& ex) {
+        msg::DsePromoteAward r;
+        r.set_type(q.type());
+        const bool offered = playerRecord(ex.state()).promoteaward() == 1;
+        r.set_res(q.type() == 1 || (q.type() == 2 && offered) ? 0 : 1);
+        ex.reply(r);
+        if (r.res() != 0 || q.type() != 2) return;
+        ex.state()["player"]["promoteaward"] = 0;
+        pushPlayer(ex);
+    });
     answerInForm(rules, "DceUpgradeBuild", {{"DseUpgradeBuild", "ret: 0"}});
     answerInForm(rules, "DceWechatShare", {{"DseWechatShare", "res: true"}});
     answerInForm(rules, "DceAccBind", {{"DseAccBind", "res: 0"}});
     answerInForm(rules, "DceCluster", {{"DseCluster", "res: \"\""}});
-    answerInForm(rules, "DceCombineProto", {{"DseCombineProto", "res: 0"}});
-    answerInForm(rules, "DceGetWeakCamp", {{"DseGetWeakCamp", "camp: 2"}});
     answerInForm(rules, "DceIdentity", {{"DseIdentity", "needidentity: false force: false state: 1 isreward: false res: 0"}});
     // The push settings: the switches and quiet hours a settings request
     // names replace the kept ones, an unset quiet hour (-1) included; a
@@ -403,10 +389,7 @@ void world::addPlayerRules(Rules& rules) {
         *r.mutable_setting() = kept;
         ex.reply(r);
     });
-    answerInForm(rules, "DceEnterArena", {{"DseEnterArena", "res: 0"}});
     answerInForm(rules, "DceMonthCardData", {{"DseMonthCardData", "res: 0"}});
-    // The guild's sciences, until the guild keeps its own: none learnt.
-    answerInForm(rules, "DceGuildScienceList", {{"DseGuildScienceList", "IsCaptains: false levels: [0, 0, 0, 0, 0, 0] res: 0"}});
 }
 
 }  // namespace kh::devserver

@@ -15,6 +15,8 @@
 // hall of honour. A fight or revenge is the recorded battle's report, worth
 // 10 points and one fight of five; a purchase adds five fights (two
 // purchases); a paid refresh and a free one both answer the same players.
+// A fight names a player on offer and a revenge a foe of the list (else 6),
+// each while fights are left (else 3); a refusal changes nothing.
 
 #include <algorithm>
 #include <string>
@@ -41,6 +43,10 @@ constexpr int kArenaSweepHonour = 30;
 constexpr int kArenaSweepGold = 500;
 constexpr int kBiwuPoints = 10;
 constexpr int kBiwuBoughtFights = 5;
+// The tournament's refusals: no fights left, the opponent not (or no longer) on offer.
+constexpr int kNoBiwuFightsLeft = 3;
+constexpr int kBiwuNotOnOffer = 6;
+
 
 json arenaPlayer(const std::string& uid, const std::string& name, int rank, int level, int score, int power) {
     return {{"uid", uid}, {"name", name}, {"rank", rank}, {"level", level}, {"score", score}, {"power", power},
@@ -94,6 +100,15 @@ void arenaWin(Exchange& ex, const std::string& targetUid) {
 }
 
 json& biwuState(Exchange& ex) { return ex.state()["biwu"]; }
+
+// Why a fight on `uid` of the list `list` ("players", "foes") is refused, 0 when it is not.
+int biwuRefusal(Exchange& ex, const msg::DseChallengeDataRequest& d, const char* list, const std::string& uid) {
+    if (d.challengetime() <= 0) return kNoBiwuFightsLeft;
+    const auto& players = biwuState(ex)[list];
+    const bool listed =
+        std::any_of(players.begin(), players.end(), [&uid](const json& p) { return p.value("uid", std::string()) == uid; });
+    return listed ? 0 : kBiwuNotOnOffer;
+}
 
 msg::DseChallengeDataRequest biwuData(Exchange& ex) {
     auto& s = biwuState(ex);
@@ -198,6 +213,8 @@ void addArenaWorld(json& world) {
         {"players", json::array({biwuPlayer("50000101", "Sternwheel", 42, 3, 120), biwuPlayer("50000102", "Bowsprit", 45, 5, 110),
                                  biwuPlayer("50000103", "Keelson", 41, 2, 90), biwuPlayer("50000104", "Mizzen", 44, 7, 60)})},
         {"champions", json::array({biwuPlayer("50000001", "Admiral Reed", 60, 1, 900), biwuPlayer("50000002", "Captain Vale", 55, 4, 850)})},
+        // The halls of glory of the other level bands (the commander's band's is the champions').
+        {"halls", {{"2", json::array({biwuPlayer("50000003", "Commodore Ash", 72, 6, 980)})}}},
         {"foes", json::array({{{"uid", "50000201"}, {"name", "Corsair"}, {"level", 43}, {"region", 6}, {"head", 2}, {"camp", 2},
                                {"shiplist", json::array({110100, 110101})}}})},
     };
@@ -262,9 +279,14 @@ void addArenaRules(Rules& rules) {
         biwuFill(biwuState(ex)["players"], *r.mutable_list());
         ex.reply(r);
     });
+    // The hall of glory of the band asked for: the champions in the
+    // commander's own band, another band's hall as kept, none where none is.
     rules.on<msg::DceChallengeChampion>([](const msg::DceChallengeChampion& q, Exchange& ex) {
         msg::DseChallengeChampion r;
-        biwuFill(biwuState(ex)["champions"], *r.mutable_list());
+        auto& s = biwuState(ex);
+        const std::string band = std::to_string(q.grade());
+        if (q.grade() == biwuData(ex).grade()) biwuFill(s["champions"], *r.mutable_list());
+        else if (s["halls"].is_object() && s["halls"].contains(band)) biwuFill(s["halls"][band], *r.mutable_list());
         r.set_grade(q.grade());
         ex.reply(r);
     });
@@ -287,11 +309,13 @@ void addArenaRules(Rules& rules) {
     };
     rules.on("DceChallengeRefresh", refresh(msg::DseChallengeRefresh()));
     rules.on("DceChallengeRefreshCharge", refresh(msg::DseChallengeRefreshCharge()));
+    // A fight is against a player on offer (else 6) while fights are left (else 3).
     rules.on<msg::DceChallengeAction>([](const msg::DceChallengeAction& q, Exchange& ex) {
         auto d = biwuData(ex);
-        if (d.challengetime() <= 0) {
+        const int refused = biwuRefusal(ex, d, "players", q.enemyuid());
+        if (refused != 0) {
             msg::DseChallengeAction r;
-            r.set_result(3);
+            r.set_result(refused);
             return ex.reply(r);
         }
         d.set_challengetime(d.challengetime() - 1);
@@ -314,9 +338,17 @@ void addArenaRules(Rules& rules) {
         for (const auto& f : biwuState(ex)["foes"]) fromJson(f, *r.add_list());
         ex.reply(r);
     });
+    // A revenge is on a foe of the list (else 6) and takes a fight (none left: 3).
     rules.on<msg::DceChallengeRevenge>([](const msg::DceChallengeRevenge& q, Exchange& ex) {
         auto d = biwuData(ex);
-        d.set_challengetime(std::max(0, d.challengetime() - 1));
+        const int refused = biwuRefusal(ex, d, "foes", q.uid());
+        if (refused != 0) {
+            msg::DseChallengeRevenge r;
+            r.set_result(refused);
+            r.set_enemyuid(q.uid());
+            return ex.reply(r);
+        }
+        d.set_challengetime(d.challengetime() - 1);
         d.set_score(d.score() + kBiwuPoints);
         biwuKeep(ex, d);
         auto& foes = biwuState(ex)["foes"];

@@ -664,10 +664,6 @@ void addSeikoRules(Rules& rules) {
 // The requests of the gear that answer in their own form (the type or the
 // ids asked for), and the precision-equipment score and exchanges.
 void addGearFormRules(Rules& rules) {
-    // The bag list the warehouse model reads until the bag keeps its own:
-    // oil barrels, recruit tokens and speed-ups of the sample item table.
-    answerInForm(rules, "DcePropList",
-                 {{"DsePropList", "proplist { id: 1003 count: 5 } proplist { id: 1006 count: 2 } proplist { id: 1004 count: 3 }"}});
     answerInForm(rules, "DceReductionSeikoInfo",
                  {{"DseReductionSeikoInfo", "res: 0 type: 2 gold: 1200 remouldmaterial: 3 proplist { id: 1633 count: 2 }"}});
     answerInForm(rules, "DceSeiKoScore", {{"DseSeiKoScore", "itemnums: [2, 1, 0] score: 120"}});

@@ -9,7 +9,8 @@
 // gift (five electricity) when asked to and one is left, else it uses a
 // plunder token (ten electricity) when asked to and one is held.
 //
-// Result codes: composing a set with a piece missing answers 1; a one-key
+// A part composed joins the fleet's parts. Result codes: composing a set
+// with a piece missing answers 1; a one-key
 // plunder with no electricity, gift or token to run on answers 1.
 
 #include <algorithm>
@@ -136,6 +137,20 @@ void plunderCompose(Exchange& ex, const char* kind, int pieceId) {
     ex.reply(r);
 }
 
+// A part composed joins the fleet's parts as a part of its set's kind (the
+// set of piece 1010101 is part 10101) at level 1; the next part list shows it.
+void plunderAddPart(Exchange& ex, int set) {
+    auto parts = kept<msg::DsePartsList>(ex.state(), "fleet", "parts");
+    const long long n = stateInt(ex.state(), "/plunder/partsMade") + 1;
+    ex.state()["plunder"]["partsMade"] = n;
+    auto& p = *parts.mutable_parts()->add_list();
+    p.set_id("p-" + std::to_string(100 + n));
+    p.set_partsid(set);
+    p.set_upgradelevel(1);
+    p.set_upgradegold("100");
+    keep(ex.state(), "fleet", "parts", parts);
+}
+
 constexpr int kOneKeyFights = 5;
 constexpr int kGiftElectric = 5, kTokenElectric = 10;
 constexpr int kPlunderToken = 1132;
@@ -203,6 +218,10 @@ void addPlunderRules(Rules& rules) {
     });
     rules.on<msg::DceComposeParts>([](const msg::DceComposeParts& q, Exchange& ex) {
         plunderCompose<msg::DseComposeParts>(ex, "parts", q.id());
+        if (!ex.out().empty()) {
+            const auto* r = dynamic_cast<const msg::DseComposeParts*>(ex.out().back().message.get());
+            if (r != nullptr && r->res() == 0) plunderAddPart(ex, plunderSetOf(q.id()));
+        }
     });
     rules.on<msg::DceComposeSouls>([](const msg::DceComposeSouls& q, Exchange& ex) {
         plunderCompose<msg::DseComposeSouls>(ex, "souls", q.soulid());

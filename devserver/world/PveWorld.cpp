@@ -232,6 +232,10 @@ namespace {
 // A daily task is claimable when finished and not yet claimed.
 bool pveWorldClaimable(const msg::TaskRewardData& t) { return t.finishedtimes() >= t.maxtimes() && !t.hasgetreward(); }
 
+// What a challenge task's claim brings (gold), and a star reward (one item).
+constexpr long long kChallengeTaskGold = 1000;
+constexpr int kChallengeStarItem = 1004;
+
 // The score a tier (1-5) needs.
 int pveWorldTierScore(int tier) { return tier * 20; }
 
@@ -339,6 +343,11 @@ void addPveRules(Rules& rules) {
             d.set_type(3);
             d.set_id(0);
             d.set_count(500 * q.stageid());
+            // The reward's gold is the commander's.
+            ex.reply(data);
+            addToPlayer(ex.state(), "gold", d.count());
+            pushPlayer(ex);
+            return;
         }
         ex.reply(data);
     });
@@ -397,6 +406,8 @@ void addPveRules(Rules& rules) {
         msg::DseChallengeTaskData r;
         r.set_opcode(q.opcode());
         r.set_ret(1);
+        // What a claim brings joins the account: a task's gold, a star reward's item.
+        long long gold = 0, items = 0;
         auto drop = [&r](int type, int id, int count) {
             r.set_ret(0);
             auto& d = *r.mutable_droplist()->add_droplist();
@@ -408,14 +419,17 @@ void addPveRules(Rules& rules) {
             for (auto& d : *data.mutable_datas())
                 if ((q.all() || d.taskid() == q.taskid()) && d.completed() && !d.getreward()) {
                     d.set_getreward(true);
-                    drop(3, 0, 1000);
+                    drop(3, 0, kChallengeTaskGold);
+                    gold += kChallengeTaskGold;
                 }
         } else {
+            // A star reward wants its stars reached.
             for (auto& s : *data.mutable_stardatas())
-                if (s.taskclass() == q.taskclass() &&
+                if (s.taskclass() == q.taskclass() && q.nstar() >= 1 && s.progress() >= q.nstar() &&
                     std::find(s.getreward().begin(), s.getreward().end(), q.nstar()) == s.getreward().end()) {
                     s.add_getreward(q.nstar());
-                    drop(1, 1004, 1);
+                    drop(1, kChallengeStarItem, 1);
+                    ++items;
                 }
         }
         ex.reply(r);
@@ -423,6 +437,14 @@ void addPveRules(Rules& rules) {
         keep(ex.state(), "tasks", "challenge", data);
         data.set_opcode(1);
         ex.reply(data);
+        if (items > 0) {
+            addBagItem(ex.state(), kChallengeStarItem, items);
+            ex.reply(bagList(ex.state()));
+        }
+        if (gold > 0) {
+            addToPlayer(ex.state(), "gold", gold);
+            pushPlayer(ex);
+        }
     });
     answerKept<msg::DceTaskRewardData, msg::DseTaskRewardData>(rules, "tasks", "daily");
     // The claim of a task (type 0, index = the task's place from 1), of a

@@ -100,9 +100,8 @@ void addShipsWorld(nlohmann::json& world) {
     // Blueprints, their pieces and draws.
     r["DcePaperPieceList"] = {reply("DsePaperPieceList", "paperpiecelist { id: 110101 count: 12 } paperpiecelist { id: 120101 count: 10 }")};
     r["DcePaperLockOperation"] = {reply("DsePaperLockOperation", "sucess: 0")};
-    // The blueprint screen's exchange: an ordinary and a discounted conversion of Nagato's blueprint.
-    r["DcePaperChange mode=1"] = {reply("DsePaperChange", "res: 0 mode: 1 rpaperid: 1201")};
-    r["DcePaperChange mode=2"] = {reply("DsePaperChange", "res: 0 mode: 2 rpaperid: 1201")};
+    // The blueprint conversions: two discounted ones left.
+    fleet["paperChangeLeft"] = 2;
     r["DceOwnedPaper"] = {reply("DseOwnedPaper", "ownedpaper: [1101, 1201] ownedsoulpaper: [] ownedcaptainpaper: [] ownedairplanepaper: []")};
     r["DceSpyData"] = {reply("DseSpyData", "midprice: 200 seniorprice: 800 tenprice: 7200 mid_ten_price: 1800")};
     r["DceBuySpyItem"] = {reply("DseBuySpyItem", "id: 1 mode: 1 res: 0")};
@@ -165,12 +164,13 @@ void shipsWorldSpend(Exchange& ex, long long gold) {
 void addShipRules(Rules& rules) {
     answerKept<msg::DceShipList, msg::DseShipList>(rules, "fleet", "ships");
     // A build takes one blueprint of the ship (in the sample blueprint table
-    // blueprint 1101 builds ship 110100); with none held it is refused.
+    // blueprint 1101 builds ship 110100) and its gold; with no blueprint held
+    // or too little gold it is refused.
     rules.on<msg::DceCreateShip>([](const msg::DceCreateShip& q, Exchange& ex) {
         auto papers = kept<msg::DsePaperList>(ex.state(), "fleet", "papers");
         const auto paper = std::find_if(papers.paperlist().begin(), papers.paperlist().end(),
                                         [&q](const msg::PaperData& p) { return p.id() * 100 == q.shipid() && p.count() > 0; });
-        if (paper == papers.paperlist().end()) {
+        if (paper == papers.paperlist().end() || playerFigure(ex.state(), "gold") < kShipBuildGold) {
             msg::DseCreateShip refused;
             refused.set_res(1);
             return ex.reply(refused);
@@ -340,7 +340,15 @@ void addLineUpRules(Rules& rules) {
         // The client keeps the positions as the server sends them: the new ones follow.
         ex.reply(soldiers);
     });
+    // The flagship is a ship held; another id is refused and the flagship stays.
     rules.on<msg::DceSetCaption>([](const msg::DceSetCaption& q, Exchange& ex) {
+        auto ships = kept<msg::DseShipList>(ex.state(), "fleet", "ships");
+        if (shipsWorldShip(ships, q.captionid()) == nullptr) {
+            msg::DseSetCaption refused;
+            refused.set_captionid(q.captionid());
+            refused.set_res(1);
+            return ex.reply(refused);
+        }
         auto soldiers = kept<msg::DseSoldierList>(ex.state(), "fleet", "soldiers");
         soldiers.set_captionid(q.captionid());
         keep(ex.state(), "fleet", "soldiers", soldiers);
@@ -452,10 +460,54 @@ void addPartRules(Rules& rules) {
 
 }  // namespace
 
-// Blueprint exchanges in their own form: the mode asked for (the draws are
-// the workshop's).
+namespace {
+
+// The blueprint a conversion of `left` gives when the request names none:
+// the same grade of the next ship class (11 Nagato's, 12 Kongo's, 13
+// Fubuki's, then 11 again); 0 for a blueprint of no class of these.
+int conversionTarget(int left) {
+    const int shipClass = left / 100;
+    if (shipClass < 11 || shipClass > 13) return 0;
+    return (shipClass == 13 ? 11 : shipClass + 1) * 100 + left % 100;
+}
+
+}  // namespace
+
+// Blueprint conversions (the draws are the workshop's): mode 0 names the
+// blueprint the left one turns into; modes 1 and 2 give one unlocked left
+// blueprint held for one of the right (mode 2 spends a discounted
+// conversion, refused with 2 when none is left); mode 3 tells the
+// discounted conversions left. A left blueprint not held, locked or of no
+// class is refused with 1, and a refusal changes nothing.
 void addBlueprintRules(Rules& rules) {
-    answerInForm(rules, "DcePaperChange", {{"DsePaperChange", "res: 0 mode: 3 changepaperleft: 2"}});
+    rules.on<msg::DcePaperChange>([](const msg::DcePaperChange& q, Exchange& ex) {
+        msg::DsePaperChange r;
+        r.set_mode(q.mode());
+        const long long left = stateInt(ex.state(), "/fleet/paperChangeLeft");
+        if (q.mode() == 3) {
+            r.set_res(0);
+            r.set_changepaperleft(static_cast<int>(left));
+            return ex.reply(r);
+        }
+        auto papers = kept<msg::DsePaperList>(ex.state(), "fleet", "papers");
+        const auto& list = papers.paperlist();
+        const bool usable = std::any_of(list.begin(), list.end(), [&q](const msg::PaperData& p) {
+            return p.id() == q.leftpaperid() && p.count() > 0 && !p.islock();
+        });
+        const int target = q.rightpaperid() > 0 ? q.rightpaperid() : conversionTarget(q.leftpaperid());
+        r.set_res(!usable || target <= 0 || target == q.leftpaperid() || q.mode() < 0 || q.mode() > 2 ? 1
+                  : q.mode() == 2 && left <= 0                                                      ? 2
+                                                                                                    : 0);
+        if (r.res() != 0) return ex.reply(r);
+        r.set_rpaperid(target);
+        if (q.mode() == 0) return ex.reply(r);
+        addPapers(papers, q.leftpaperid(), -1);
+        addPapers(papers, target, 1);
+        keep(ex.state(), "fleet", "papers", papers);
+        if (q.mode() == 2) ex.state()["fleet"]["paperChangeLeft"] = left - 1;
+        ex.reply(r);
+        ex.reply(papers);
+    });
 }
 
 namespace {

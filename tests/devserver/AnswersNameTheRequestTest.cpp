@@ -22,6 +22,7 @@
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/text_format.h>
 
+#include "RequestCases.h"
 #include "StandardAccount.h"
 #include "TestPaths.h"
 #include "world/StateKit.h"
@@ -96,11 +97,8 @@ int formationLevel(Account& a, int id) {
     return 0;
 }
 
-struct Case {
-    const char* request;
-    // One send of the request naming variant 0 or 1, with its checks.
-    std::function<void(Account&, int)> send;
-};
+using kh::test::Case;
+using kh::test::sendEachTwice;
 
 const std::vector<Case>& cases() {
     static const std::vector<Case> all = {
@@ -790,16 +788,6 @@ const std::vector<Case>& cases() {
          }},
     };
     return all;
-}
-
-// Each case on a fresh account: its first send, then its second.
-void sendEachTwice(const std::vector<Case>& table) {
-    for (const auto& c : table) {
-        SCOPED_TRACE(c.request);
-        Account a;
-        c.send(a, 0);
-        c.send(a, 1);
-    }
 }
 
 TEST(AnswersNameTheRequest, EachOfTwoSendsIsAnsweredForWhatItNamedAndKept) { sendEachTwice(cases()); }
@@ -2883,5 +2871,34 @@ TEST(AnswersNameTheRequest, IslandWarRulesAnswerTheIslandOrKindAsked) { sendEach
 //   DceRechargeGiftInfo, DceChargeGoGoGo: the welfare and recharge pages as
 //   they stand, they name nothing (the welfare and recharge rows above read
 //   them after each claim).
+// - DceGetTactic, DceAirPlaneList, DceAirPlaneTeamList, DceCaptainList,
+//   DceCaptainData, DceScienceList, DcePartPieceList, DceSoulPieceList,
+//   DceTaskRewardData: the fleet's, gear's, plunder's and tasks' lists as
+//   they stand, they name nothing (the fleet rows of
+//   AnswersNameTheRequestFleetTest read them after each change);
+// - DceEnterArena, DceChallengeDataRequest, DceChallengeRank,
+//   DceChallengeEnemyData, DceChallengeFight: the arena and the tournament
+//   as they stand; what they carry (the commander's level) names nothing of
+//   the answer;
+// - DceChallengeSignUp, DceChallengeWorship, DceChallengeBuy: the
+//   commander's own sign-up, worship and purchase of fights, each once or at
+//   its count; they name nothing else (ArenaE2e follows them);
+// - DceChallengeRefresh, DceChallengeRefreshCharge: name nothing; the
+//   players on offer, a free and a paid refresh alike;
+// - DceUserData, DceCenterRecovery, DceUpdateOil, DceUpdateElectric,
+//   DceBuyOil: name nothing; the commander's record, brought up to date, a
+//   regenerated unit, oil at its fixed price;
+// - DceCombineProto: a carrier; each request it carries is answered by its
+//   own rule (TutorialRules);
+// - DceUpdateEnemyForStageTower: names nothing; the tower's enemies as they stand;
+// - DceIdentity, DceAccBind, DceWechatShare, DceCluster: the platform's
+//   identity check, account binding, sharing and cluster command, which the
+//   local server does not run; each is granted in its own form;
+// - DceUpgradeBuild: no screen of the client sends it; answered in its own form;
+// - DceMonthCardData: the month-card screen's opening; the client reads
+//   nothing of the answer;
+// - DceRobberyList: the targets' answer names no piece (players and pirates
+//   alike for every piece); the plunder fight that follows wins the piece it
+//   names (the plunder rows of AnswersNameTheRequestFleetTest).
 
 }  // namespace

@@ -69,7 +69,7 @@ TEST(FleetScreenshot, TheStandardWorldsFlagshipOnItsOwnScreen) {
 TEST(FleetScreenshot, TheShipyardWithTheStandardWorldsBlueprints) {
     KH_FLEET_SHOT(w);
     w.setPlayer(12);
-    answer(w, {"DcePaperPieceList", "DcePaperChargeCount", "DcePaperChange"});
+    answer(w, {"DcePaperPieceList", "DcePaperChargeCount", "DcePaperChange mode=3"});
     ShipSystem::instance().SetShipSystem_Open(SHIPSYSTEM_SHIPYARD);
     answer(w, {"DcePaperList", "DceShipList"});
     ASSERT_TRUE(ShipyardPanel::isOpen());
