@@ -2710,4 +2710,16 @@ TEST(AnswersNameTheRequest, IslandWarRulesAnswerTheIslandOrKindAsked) { sendEach
 //   they stand, they name nothing (the welfare and recharge rows above read
 //   them after each claim).
 
+// The events' and activities' requests (AnswersNameTheRequestEventsTest.cpp)
+// whose answer rightly ignores what they name:
+// - DceBonusFlyDataRequest, DceLimitCaptainData, DceSaluteData,
+//   DceOnearmedBanditDataRequest, DceLuckyCatDataRequest,
+//   DceLuckyWheelActivityData, DceLoginPokerOpen, DceValentineDataRequest,
+//   DceHeroPaeanData, DceHeroPaeanRank, DceSeizeBeachData, DceSeizeBeachRank:
+//   the events as they stand, they name nothing (the events rows read them
+//   after each change);
+// - DceOnearmedBanditTen, DceLuckyCatRequest, DceLoginPokerAction,
+//   DceLoginPokerFinal, DceGetThreeYearGift: name nothing; the one spin, card
+//   or gift the account's state allows.
+
 }  // namespace
