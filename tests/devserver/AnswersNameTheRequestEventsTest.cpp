@@ -18,8 +18,10 @@
 #include "world/StateKit.h"
 #include "bag.pb.h"
 #include "festival.pb.h"
+#include "fleet.pb.h"
 #include "login.pb.h"
 #include "lottery.pb.h"
+#include "world.pb.h"
 
 namespace kh::test::events {
 
@@ -302,5 +304,702 @@ const std::vector<Case>& giftCases() {
 }
 
 TEST(AnswersNameTheRequestEvents, GiftEventsAnswerTheSpinDayGoodsOrBoatAsked) { sendEachTwice(giftCases()); }
+
+// The token draws: every draw gives the next of the scripted results; no
+// tokens or orders in the bag at the start; each legendary draw one free
+// draw; the goddess's token 100 gems, ten 900; the ghost ship 3 tokens held,
+// its first exploration free; the gold leader's instances 39 and 49, each
+// with its own free order, orders 20 gems, ten 180; the limited warship one
+// free blue draw, a red draw 900 gems.
+long long held(Account& a, int item) { return devserver::world::bagHeld(a.state, item); }
+
+template <class Request, class Reply>
+Case legendaryCase(const char* name) {
+    return {name, [](Account& a, int v) {  // one draw for 100 gems, then ten for 900; the free one once
+                if (v == 0) a.state["player"]["cash"] = 1500;
+                const long long c = gems(a);
+                Request q;
+                q.set_op_type(v + 1);
+                const auto r = a.template answer<Reply>(q);
+                EXPECT_EQ(r.res(), 0);
+                EXPECT_EQ(r.op_type(), q.op_type());
+                EXPECT_EQ(r.drop_list().droplist_size(), v == 0 ? 1 : 10);
+                EXPECT_EQ(r.score(), v == 0 ? 10 : 120) << "after the free draw's 10";
+                EXPECT_EQ(gems(a), c - (v == 0 ? 100 : 900));
+                if (v == 0) {
+                    q.set_op_type(3);
+                    const auto free = a.template answer<Reply>(q);
+                    EXPECT_EQ(free.res(), 0);
+                    EXPECT_EQ(free.free_explore_count(), 0);
+                    EXPECT_EQ(a.template answer<Reply>(q).res(), 2) << "no free draw left";
+                    EXPECT_EQ(gems(a), c - 100);
+                }
+            }};
+}
+
+const std::vector<Case>& drawCases() {
+    static const std::vector<Case> all = {
+        legendaryCase<msg::DceLegendaryCaptainOp, msg::DseLegendaryCaptainOp>("DceLegendaryCaptainOp"),
+        legendaryCase<msg::DceLegendaryShipOp, msg::DseLegendaryShipOp>("DceLegendaryShipOp"),
+        {"DceLuckyGodBuyItem",  // the free token, then ten paid ones for 900 gems
+         [](Account& a, int v) {
+             if (v == 0) a.state["player"]["cash"] = 1500;
+             const long long c = gems(a);
+             msg::DceLuckyGodBuyItem q;
+             q.set_mode(v + 1);
+             q.set_id(v + 1);
+             const auto r = a.answer<msg::DseLuckyGodBuyItem>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.id(), q.id());
+             EXPECT_EQ(r.mode(), q.mode());
+             EXPECT_EQ(held(a, 2101), 1);
+             EXPECT_EQ(held(a, 2102), v == 0 ? 0 : 10);
+             EXPECT_EQ(gems(a), c - (v == 0 ? 0 : 900));
+             EXPECT_EQ(a.answer<msg::DseLuckyGoddessData>(msg::DceLuckyGoddessData()).propnum(), v == 0 ? 1 : 11);
+             if (v == 0) {
+                 EXPECT_EQ(a.answer<msg::DseLuckyGodBuyItem>(q).res(), 2) << "the free token once";
+             }
+         }},
+        {"DceLuckyGoddnessForCharge",  // one token's draw, then ten tokens' draw
+         [](Account& a, int v) {
+             if (v == 0) a.state["bag"]["items"].push_back({{"id", 2102}, {"count", 12}});
+             msg::DceLuckyGoddnessForCharge q;
+             q.set_type(v);
+             const auto r = a.answer<msg::DseLuckyGoddnessForCharge>(q);
+             EXPECT_EQ(r.result(), 0);
+             EXPECT_EQ(r.type(), v);
+             EXPECT_EQ(r.droplist().droplist_size(), v == 0 ? 1 : 10);
+             EXPECT_EQ(held(a, 2102), v == 0 ? 11 : 1);
+             EXPECT_EQ(a.answer<msg::DseGoddessRewardData>(msg::DceGoddessRewardData()).points(), v == 0 ? 10 : 110);
+             if (v == 1) {
+                 EXPECT_EQ(a.answer<msg::DseLuckyGoddnessForCharge>(q).result(), 1) << "one token left";
+             }
+         }},
+        {"DceGoddessReward",  // the rewards of 50 and 100 points, each once; one beyond the points refused
+         [](Account& a, int v) {
+             if (v == 0) a.state["events"]["luckgirl"]["points"] = 120;
+             msg::DceGoddessReward q;
+             q.set_index(v + 1);
+             EXPECT_EQ(a.answer<msg::DseGoddessReward>(q).res(), 0);
+             const auto d = a.answer<msg::DseGoddessRewardData>(msg::DceGoddessRewardData());
+             EXPECT_EQ(std::vector<int>(d.rewardlist().begin(), d.rewardlist().end()),
+                       v == 0 ? std::vector<int>({1}) : std::vector<int>({1, 2}));
+             EXPECT_EQ(a.answer<msg::DseGoddessReward>(q).res(), 2) << "claimed";
+             q.set_index(3);
+             EXPECT_EQ(a.answer<msg::DseGoddessReward>(q).res(), 1) << "150 points not reached";
+         }},
+        {"DceBuyGhostShip",  // one token for 50 gems, then ten for 450
+         [](Account& a, int v) {
+             const long long c = gems(a);
+             msg::DceBuyGhostShip q;
+             q.set_type(v + 1);
+             const auto r = a.answer<msg::DseBuyGhostShip>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.type(), q.type());
+             EXPECT_EQ(gems(a), c - (v == 0 ? 50 : 450));
+             EXPECT_EQ(a.answer<msg::DseGhostShipData>(msg::DceGhostShipData()).totalcount(), v == 0 ? 4 : 14);
+         }},
+        {"DceGhostShip",  // the free exploration, then one for a token
+         [](Account& a, int v) {
+             msg::DceGhostShip q;
+             q.set_id(v == 0 ? 3 : 1);
+             const auto r = a.answer<msg::DseGhostShip>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.reqid(), q.id());
+             EXPECT_EQ(r.droplist().droplist_size(), 1);
+             const auto d = a.answer<msg::DseGhostShipData>(msg::DceGhostShipData());
+             EXPECT_EQ(d.totalcount(), v == 0 ? 3 : 2);
+             EXPECT_FALSE(d.canfree());
+             if (v == 0) {
+                 EXPECT_EQ(a.answer<msg::DseGhostShip>(q).res(), 3) << "the free one once";
+             }
+             q.set_id(2);
+             EXPECT_EQ(a.answer<msg::DseGhostShip>(q).res(), 1) << "ten tokens wanted";
+         }},
+        {"DceGoldLeaderGetOrder",  // instance 39's free order, then 49's: each instance its own
+         [](Account& a, int v) {
+             const int funcid = v == 0 ? 39 : 49;
+             msg::DceGoldLeaderGetOrder q;
+             q.set_funcid(funcid);
+             const auto r = a.answer<msg::DseGoldLeaderGetOrder>(q);
+             EXPECT_EQ(r.sucess(), 0);
+             EXPECT_EQ(r.funcid(), funcid);
+             EXPECT_EQ(held(a, 2103), v + 1);
+             msg::DceGoldLeaderInfo info;
+             for (int id : {39, 49}) {
+                 info.set_funcid(id);
+                 EXPECT_EQ(a.answer<msg::DseGoldLeaderInfo>(info).lasttime(), id <= funcid ? 0 : 1) << id;
+             }
+             EXPECT_EQ(a.answer<msg::DseGoldLeaderGetOrder>(q).sucess(), 2) << "claimed";
+             q.set_funcid(50);
+             EXPECT_EQ(a.answer<msg::DseGoldLeaderGetOrder>(q).sucess(), 1) << "no instance 50";
+             EXPECT_EQ(held(a, 2103), v + 1);
+         }},
+        {"DceGoldLeaderInfo",  // instance 39 with 30 points, then instance 49 with none; no instance 50
+         [](Account& a, int v) {
+             a.state["events"]["goldleader"]["points"] = 30;
+             msg::DceGoldLeaderInfo q;
+             q.set_funcid(v == 0 ? 39 : 49);
+             const auto r = a.answer<msg::DseGoldLeaderInfo>(q);
+             EXPECT_EQ(r.sucess(), 0);
+             EXPECT_EQ(r.funcid(), q.funcid());
+             EXPECT_EQ(r.point(), v == 0 ? 30 : 0);
+             EXPECT_EQ(r.rank().list_size(), 2);
+             q.set_funcid(50);
+             EXPECT_EQ(a.answer<msg::DseGoldLeaderInfo>(q).sucess(), 1) << "not started";
+         }},
+        {"DceGoldLeaderBuyOrder",  // one order for 20 gems, then ten for 180
+         [](Account& a, int v) {
+             const long long c = gems(a);
+             msg::DceGoldLeaderBuyOrder q;
+             q.set_num(v == 0 ? 1 : 10);
+             q.set_funcid(39);
+             const auto r = a.answer<msg::DseGoldLeaderBuyOrder>(q);
+             EXPECT_EQ(r.sucess(), 0);
+             EXPECT_EQ(r.num(), q.num());
+             EXPECT_EQ(held(a, 2103), v == 0 ? 1 : 11);
+             EXPECT_EQ(gems(a), c - (v == 0 ? 20 : 180));
+             q.set_num(7);
+             EXPECT_EQ(a.answer<msg::DseGoldLeaderBuyOrder>(q).sucess(), 2) << "no pack of 7";
+             EXPECT_EQ(gems(a), c - (v == 0 ? 20 : 180));
+         }},
+        {"DceGoldLeaderExplore",  // one exploration in instance 39, then ten in 49: points to the instance explored
+         [](Account& a, int v) {
+             if (v == 0) a.state["bag"]["items"].push_back({{"id", 2103}, {"count", 12}});
+             const int funcid = v == 0 ? 39 : 49;
+             msg::DceGoldLeaderExplore q;
+             q.set_times(v == 0 ? 1 : 10);
+             q.set_funcid(funcid);
+             const auto r = a.answer<msg::DseGoldLeaderExplore>(q);
+             EXPECT_EQ(r.sucess(), 0);
+             EXPECT_EQ(r.funcid(), funcid);
+             EXPECT_EQ(r.points(), 10 * q.times()) << "this exploration's points";
+             EXPECT_EQ(r.items().droplist_size(), q.times());
+             EXPECT_EQ(held(a, 2103), v == 0 ? 11 : 1);
+             msg::DceGoldLeaderInfo info;
+             info.set_funcid(39);
+             EXPECT_EQ(a.answer<msg::DseGoldLeaderInfo>(info).point(), 10);
+             info.set_funcid(49);
+             EXPECT_EQ(a.answer<msg::DseGoldLeaderInfo>(info).point(), v == 0 ? 0 : 100);
+             if (v == 1) {
+                 EXPECT_EQ(a.answer<msg::DseGoldLeaderExplore>(q).sucess(), 4) << "one order left";
+             }
+         }},
+        {"DceLimitShip",  // the free blue draw, then a red one of ten for 900 gems
+         [](Account& a, int v) {
+             if (v == 0) a.state["player"]["cash"] = 1500;
+             const long long c = gems(a);
+             msg::DceLimitShip q;
+             q.set_mode(v + 1);
+             const auto r = a.answer<msg::DseLimitShip>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.mode(), q.mode());
+             EXPECT_EQ(r.paperlist_size(), v == 0 ? 1 : 10);
+             EXPECT_EQ(r.score(), v == 0 ? 10 : 110);
+             EXPECT_EQ(gems(a), c - (v == 0 ? 0 : 900));
+             const auto d = a.answer<msg::DseLimitShipData>(msg::DceLimitShipData());
+             EXPECT_EQ(d.freetimes(), 0);
+             EXPECT_EQ(d.totalscore(), r.score());
+         }},
+    };
+    return all;
+}
+
+TEST(AnswersNameTheRequestEvents, TokenDrawsAnswerTheDrawPackOrInstanceAsked) { sendEachTwice(drawCases()); }
+
+// The board events: the march rolls 2, 5, 3, 6, 1, 4 in turn; the dice board
+// five dice rolling 3, 4, 2, 6, 1, 5 with a marker on cells 3 and 5 among
+// others; the lucky robbery ten tickets, a gem draw 50 gems; Riraru stage
+// fights 10 oil each.
+const std::vector<Case>& boardCases() {
+    static const std::vector<Case> all = {
+        {"DceMarch",  // one roll, then ten: the fleet moves by what was rolled
+         [](Account& a, int v) {
+             msg::DceMarch q;
+             q.set_iften(v);
+             const auto r = a.answer<msg::DseMarch>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.iften(), v);
+             ASSERT_EQ(r.rolls_size(), v == 0 ? 1 : 10);
+             EXPECT_EQ(r.step(), v == 0 ? 2 : 5 + 3 + 6 + 1 + 4 + 2 + 5 + 3 + 6 + 1);
+             EXPECT_EQ(r.droplist().droplist_size(), r.rolls_size());
+             EXPECT_EQ(a.answer<msg::DseMarchOpen>(msg::DceMarchOpen()).position(), v == 0 ? 2 : 38);
+         }},
+        {"DceMillionaire",  // one die, then eight at once, each a die of the five
+         [](Account& a, int v) {
+             msg::DceMillionaire q;
+             q.set_cmd(0);
+             q.set_type(v);
+             const auto r = a.answer<msg::DseMillionaire>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.type(), v);
+             EXPECT_EQ(r.steplist_size(), v == 0 ? 1 : 0);
+             EXPECT_EQ(r.mulstep_size(), v == 0 ? 0 : 8);
+             EXPECT_EQ(r.count(), 4 - v);
+             EXPECT_EQ(r.currpos(), v == 0 ? 3 : (3 + 4 + 2 + 6 + 1 + 5 + 3 + 4 + 2) % 30);
+             EXPECT_EQ(r.circle(), v);
+             const auto d = a.answer<msg::DseMillionaireData>(msg::DceMillionaireData());
+             EXPECT_EQ(d.currpos(), r.currpos());
+             EXPECT_EQ(d.score(), v == 0 ? 30 : 300);
+         }},
+        {"DceLuckyRobbery",  // a ticket draw of page 1, then five gem draws of page 2
+         [](Account& a, int v) {
+             const long long c = gems(a);
+             msg::DceLuckyRobbery q;
+             q.set_opcode(2);
+             q.set_index(v + 1);
+             q.set_times(v == 0 ? 1 : 5);
+             const auto r = a.answer<msg::DseLuckyRobbery>(q);
+             EXPECT_EQ(r.ret(), 0);
+             EXPECT_EQ(r.index(), q.index());
+             EXPECT_EQ(r.rewardid_size(), q.times());
+             EXPECT_EQ(r.ticketnum(), 9);
+             EXPECT_EQ(gems(a), c - (v == 0 ? 0 : 250));
+             for (const auto& t : r.typedata())
+                 EXPECT_EQ(t.totaltimes(), t.index() == 1 ? 1 : 5 * v) << "page " << t.index();
+             q.set_index(3);
+             EXPECT_EQ(a.answer<msg::DseLuckyRobbery>(q).ret(), 1) << "no page 3";
+         }},
+        {"DceLuckyRobberyShop",  // one of row 1, then three of row 2
+         [](Account& a, int v) {
+             msg::DceLuckyRobberyShop q;
+             q.set_opcode(2);
+             q.set_index(v + 1);
+             q.set_count(v == 0 ? 1 : 3);
+             const auto r = a.answer<msg::DseLuckyRobberyShop>(q);
+             EXPECT_EQ(r.ret(), 0);
+             ASSERT_EQ(r.data_size(), v + 1);
+             for (const auto& d : r.data()) EXPECT_EQ(d.buytimes(), d.index() == 1 ? 1 : 3) << "row " << d.index();
+         }},
+        {"DceSndWorldOpt",  // stage 1's comic seen, then stage 2 fought for 10 oil
+         [](Account& a, int v) {
+             const long long oil = devserver::world::playerFigure(a.state, "oil");
+             msg::DceSndWorldOpt q;
+             q.set_opt(v == 0 ? 2 : 3);
+             q.set_stage(v + 1);
+             const auto r = a.answer<msg::DseSndWorldOpt>(q);
+             EXPECT_EQ(r.result(), 0);
+             EXPECT_EQ(r.opt(), q.opt());
+             EXPECT_EQ(r.stage(), q.stage());
+             EXPECT_EQ(devserver::world::playerFigure(a.state, "oil"), oil - 10 * v);
+             if (v == 0) {
+                 ASSERT_EQ(r.sndworldinfo().cartoonplayed_size(), 1);
+                 EXPECT_EQ(r.sndworldinfo().cartoonplayed(0), 1);
+                 return;
+             }
+             EXPECT_EQ(r.win(), 1);
+             msg::DceSndWorldOpt claim;  // stage 2's box is ready, stage 1's not
+             claim.set_opt(4);
+             claim.set_stage(2);
+             const auto box = a.answer<msg::DseSndWorldOpt>(claim);
+             EXPECT_EQ(box.result(), 0);
+             ASSERT_EQ(box.sndworldinfo().stagelist_size(), 1);
+             EXPECT_EQ(box.sndworldinfo().stagelist(0).stageindex(), 2);
+             EXPECT_EQ(box.sndworldinfo().stagelist(0).boxaccepted(), 2);
+             claim.set_stage(1);
+             EXPECT_EQ(a.answer<msg::DseSndWorldOpt>(claim).result(), 6);
+         }},
+    };
+    return all;
+}
+
+TEST(AnswersNameTheRequestEvents, BoardEventsAnswerTheRollPageRowOrStageAsked) { sendEachTwice(boardCases()); }
+
+// The recharge events: the centennial navy on its day 1 of seven; the pick
+// of one of three offers (5000 gold, 50 gems, 2000 oil); the lucky-box
+// exchange of items 1001 and 1002 at 10 of its 100 points each.
+const std::vector<Case>& rechargeEventCases() {
+    static const std::vector<Case> all = {
+        {"DceCentennialNavy",  // today's gift (day 1) taken; day 2's has not come
+         [](Account& a, int v) {
+             msg::DceCentennialNavy q;
+             q.set_eventtype(3);
+             q.set_day(v + 1);
+             const auto r = a.answer<msg::DseCentennialNavy>(q);
+             EXPECT_EQ(r.eventtype(), 3);
+             EXPECT_EQ(r.res(), v == 0 ? 0 : 2);
+             ASSERT_EQ(r.flags_size(), 7);
+             EXPECT_EQ(r.flags(0), 2);
+             EXPECT_EQ(r.flags(1), 0);
+             q.set_day(1);
+             EXPECT_EQ(a.answer<msg::DseCentennialNavy>(q).res(), 1) << "taken";
+         }},
+        {"DceYouMe",  // the gems offered picked, or after a renewal the oil: the pick joins the commander's figures
+         [](Account& a, int v) {
+             if (v == 1) {
+                 msg::DceYouMe renew;
+                 renew.set_type(2);
+                 EXPECT_EQ(a.answer<msg::DseYouMe>(renew).ifset(), 0) << "a renewal clears the pick";
+             }
+             const long long c = gems(a), oil = devserver::world::playerFigure(a.state, "oil");
+             msg::DceYouMe q;
+             q.set_type(3);
+             q.set_id(v == 0 ? 2 : 3);
+             const auto r = a.answer<msg::DseYouMe>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.type(), 3);
+             EXPECT_EQ(r.ifset(), q.id());
+             EXPECT_EQ(gems(a), c + (v == 0 ? 50 : 0));
+             EXPECT_EQ(devserver::world::playerFigure(a.state, "oil"), oil + (v == 0 ? 0 : 2000));
+             EXPECT_EQ(a.answer<msg::DseYouMe>(q).res(), 2) << "picked already";
+             if (v == 0) {
+                 msg::DceYouMe renew;
+                 renew.set_type(2);
+                 a.send(renew);
+                 q.set_id(4);
+                 EXPECT_EQ(a.answer<msg::DseYouMe>(q).res(), 3) << "no offer 4";
+                 EXPECT_EQ(gems(a), c + 50);
+             }
+         }},
+        {"DceLuckBoxPointExchange",  // three of item 1001, then two of 1002, into the bag
+         [](Account& a, int v) {
+             const int item = v == 0 ? 1001 : 1002;
+             const long long had = held(a, item);
+             msg::DceLuckBoxPointExchange q;
+             q.set_itemid(item);
+             q.set_exchangenum(v == 0 ? 3 : 2);
+             const auto r = a.answer<msg::DseLuckBoxPointExchange>(q);
+             EXPECT_EQ(r.sucess(), 0);
+             EXPECT_EQ(r.itemid(), item);
+             EXPECT_EQ(r.num(), q.exchangenum());
+             EXPECT_EQ(held(a, item), had + q.exchangenum());
+             const auto open = a.answer<msg::DseLuckBoxPointExchangeOpen>(msg::DceLuckBoxPointExchangeOpen());
+             EXPECT_EQ(open.ownpoint(), v == 0 ? 70 : 50);
+             for (const auto& u : open.itemsinfo())
+                 EXPECT_EQ(u.times(), u.itemid() == 1001 ? 3 : 2 * v) << u.itemid();
+             q.set_itemid(1003);
+             EXPECT_EQ(a.answer<msg::DseLuckBoxPointExchange>(q).sucess(), 3) << "not offered";
+             q.set_itemid(item);
+             q.set_exchangenum(8);
+             EXPECT_EQ(a.answer<msg::DseLuckBoxPointExchange>(q).sucess(), 1) << "80 points wanted";
+             EXPECT_EQ(held(a, item), had + (v == 0 ? 3 : 2));
+         }},
+    };
+    return all;
+}
+
+TEST(AnswersNameTheRequestEvents, RechargeEventsAnswerTheDayOfferOrItemAsked) { sendEachTwice(rechargeEventCases()); }
+
+// The guild events: the flower giving's three free givings (one 20 gems, ten
+// 180; 500 and 5000 gold); captains 101-103 on offer; the limit challenge's
+// day 1 with task 101 and day 2 with offer 3001; the battlefield aid's fields
+// at 15, 40 and 0 points (20 of field 1's claimed), free aids 3, 1 and 0, an
+// aid of kind 0, 1, 2 scoring 1, 10, 50 and bringing 100, 1000, 5000 gold; the
+// lanterns' score 150, no team chosen.
+const std::vector<Case>& guildEventCases() {
+    static const std::vector<Case> all = {
+        {"DceShineTimesAction",  // one free giving of flower 1, then ten of flower 2 for 180 gems
+         [](Account& a, int v) {
+             const long long c = gems(a), g = gold(a);
+             msg::DceShineTimesAction q;
+             q.set_opt(2);
+             q.set_flower(v + 1);
+             q.set_tengive(v == 1);
+             const auto r = a.answer<msg::DseShineTimesAction>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.flower(), q.flower());
+             EXPECT_EQ(r.tengive(), q.tengive());
+             EXPECT_EQ(r.score(), v == 0 ? 10 : 110);
+             EXPECT_EQ(r.freetimes(), 2);
+             EXPECT_EQ(gems(a), c - (v == 0 ? 0 : 180));
+             EXPECT_EQ(gold(a), g + (v == 0 ? 500 : 5000));
+             if (v == 1) {
+                 a.state["player"]["cash"] = 179;
+                 const auto refused = a.answer<msg::DseShineTimesAction>(q);
+                 EXPECT_EQ(refused.res(), 2) << "too few gems";
+                 EXPECT_EQ(refused.score(), 110);
+                 EXPECT_EQ(gold(a), g + 5000);
+             }
+         }},
+        {"DceCaptainExchange",  // captain 101 taken, then 103: each leaves the offer for the exchanged
+         [](Account& a, int v) {
+             msg::DceCaptainExchange q;
+             q.set_mode(4);
+             q.set_leftid(v == 0 ? 101 : 103);
+             const auto r = a.answer<msg::DseCaptainExchange>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.rightid(), q.leftid());
+             EXPECT_EQ(std::vector<int>(r.cap_list().begin(), r.cap_list().end()),
+                       v == 0 ? std::vector<int>({102, 103}) : std::vector<int>({102}));
+             EXPECT_EQ(std::vector<int>(r.ehg_cap_list().begin(), r.ehg_cap_list().end()),
+                       v == 0 ? std::vector<int>({101}) : std::vector<int>({101, 103}));
+             EXPECT_EQ(a.answer<msg::DseCaptainExchange>(q).res(), 1) << "not on offer any more";
+         }},
+        {"DceLimitChallenge",  // day 1's task 101 claimed, then day 2's offer 3001
+         [](Account& a, int v) {
+             msg::DceLimitChallenge q;
+             q.set_opcode(v == 0 ? 3 : 4);
+             q.set_daynum(v + 1);
+             q.set_reward_task_id(v == 0 ? 101 : 3001);
+             const auto r = a.answer<msg::DseLimitChallenge>(q);
+             EXPECT_EQ(r.errorcode(), 0);
+             EXPECT_EQ(r.opcode(), q.opcode());
+             ASSERT_EQ(r.data_size(), 2);
+             EXPECT_TRUE(r.data(0).day_taskdata(0).taskdata(0).hasbeenget());
+             EXPECT_EQ(r.data(1).specialofferdata(0).times(), v == 0 ? 1 : 0);
+             EXPECT_EQ(a.answer<msg::DseLimitChallenge>(q).errorcode(), 3) << "claimed";
+             q.set_daynum(3);
+             EXPECT_EQ(a.answer<msg::DseLimitChallenge>(q).errorcode(), 2) << "no day 3";
+         }},
+        {"DceBattlefieldAidOp",  // an aid of kind 0 to field 0, then of kind 1 to field 1
+         [](Account& a, int v) {
+             const long long g = gold(a);
+             msg::DceBattlefieldAidOp q;
+             q.set_op_type(1);
+             q.set_field(v);
+             q.set_type(v);
+             const auto r = a.answer<msg::DseBattlefieldAidOp>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.field(), v);
+             EXPECT_EQ(r.type(), v);
+             EXPECT_EQ(std::vector<int>(r.score_list().begin(), r.score_list().end()),
+                       v == 0 ? std::vector<int>({16, 40, 0}) : std::vector<int>({16, 50, 0}));
+             EXPECT_EQ(r.free_one_count(), 2);
+             EXPECT_EQ(r.free_ten_count(), 1 - v);
+             EXPECT_EQ(gold(a), g + (v == 0 ? 100 : 1000)) << "the aid's gold";
+             q.set_field(3);
+             EXPECT_EQ(a.answer<msg::DseBattlefieldAidOp>(q).res(), 1) << "no field 3";
+             EXPECT_EQ(gold(a), g + (v == 0 ? 100 : 1000));
+         }},
+        {"DceLanternFestivalOp",  // team 2 chosen, then award 1 claimed; award 2 wants 200 points
+         [](Account& a, int v) {
+             msg::DceLanternFestivalOp q;
+             q.set_opt(v == 0 ? 1 : 3);
+             q.set_team(v == 0 ? 2 : 0);
+             q.set_gift_index(v == 0 ? 0 : 1);
+             const auto r = a.answer<msg::DseLanternFestivalOp>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.opt(), q.opt());
+             EXPECT_EQ(r.self_info().team(), 2);
+             EXPECT_EQ(r.self_info().gift_list_size(), v);
+             EXPECT_EQ(a.answer<msg::DseLanternFestivalOp>(q).res(), 1) << (v == 0 ? "chosen" : "claimed");
+             if (v == 1) {
+                 q.set_gift_index(2);
+                 EXPECT_EQ(a.answer<msg::DseLanternFestivalOp>(q).res(), 2) << "150 points";
+             }
+         }},
+    };
+    return all;
+}
+
+TEST(AnswersNameTheRequestEvents, GuildEventsAnswerTheFlowerCaptainDayFieldOrAwardAsked) {
+    sendEachTwice(guildEventCases());
+}
+
+// The card and attack events: a deal is nine prizes of 1 to 9 gold chests,
+// the k-th card turned showing the k-th; the refit flip three free turns,
+// the lucky flip five tickets; the coastal storm and the thunder bombing
+// three free fires and one free bomb, a paid shot 50 gems, ten 450, 10 points
+// a shot; the review one free low challenge, books 20 gems.
+template <class Request, class Reply>
+Case attackCase(const char* name, int first, int second, long long secondGems, int secondScore) {
+    return {name, [=](Account& a, int v) {  // two attacks of two kinds: each spends its own free count or gems
+                if (v == 0) a.state["player"]["cash"] = 1000;
+                const long long c = gems(a);
+                Request q;
+                q.set_opt(2);
+                q.set_sub_type(v == 0 ? first : second);
+                const auto r = a.template answer<Reply>(q);
+                EXPECT_EQ(r.res(), 0);
+                EXPECT_EQ(r.sub_type(), q.sub_type());
+                EXPECT_EQ(r.self_info().score(), v == 0 ? 10 : 10 + secondScore);
+                EXPECT_EQ(gems(a), c - (v == 0 ? 0 : secondGems));
+                EXPECT_EQ(r.drop_list().droplist_size(), (v == 0 ? 10 : secondScore) / 10);
+            }};
+}
+
+const std::vector<Case>& cardCases() {
+    static const std::vector<Case> all = {
+        {"DceModernMod",  // blueprint 11 put in a new deal, then card 5 turned free
+         [](Account& a, int v) {
+             msg::DceModernMod q;
+             q.set_opcode(v == 0 ? 2 : 3);
+             q.set_paperid(v == 0 ? 11 : 0);
+             q.set_pos(v == 0 ? 0 : 5);
+             const auto r = a.answer<msg::DseModernMod>(q);
+             EXPECT_EQ(r.ret(), 0);
+             EXPECT_EQ(r.opcode(), q.opcode());
+             EXPECT_EQ(r.data().paperid(), 11);
+             EXPECT_EQ(r.opentimes(), 3 - v);
+             EXPECT_EQ(std::vector<int>(r.data().openedpos().begin(), r.data().openedpos().end()),
+                       v == 0 ? std::vector<int>() : std::vector<int>({5}));
+             if (v == 1) {
+                 EXPECT_EQ(a.answer<msg::DseModernMod>(q).ret(), 3) << "card 5 turned";
+                 EXPECT_EQ(a.answer<msg::DseModernMod>(q).opentimes(), 2);
+             }
+         }},
+        {"DceCenterLuckyCard",  // card 2 turned, then card 7: the first and second prizes, a ticket each
+         [](Account& a, int v) {
+             if (v == 0) {
+                 msg::DceCenterLuckyCard deal;
+                 deal.set_opcode(2);
+                 a.send(deal);
+             }
+             msg::DceCenterLuckyCard q;
+             q.set_opcode(3);
+             q.set_pos(v == 0 ? 2 : 7);
+             const auto r = a.answer<msg::DseCenterLuckyCard>(q);
+             EXPECT_EQ(r.ret(), 0);
+             EXPECT_EQ(r.ticketcount(), 4 - v);
+             EXPECT_EQ(std::vector<int>(r.openedpos().begin(), r.openedpos().end()),
+                       v == 0 ? std::vector<int>({2}) : std::vector<int>({2, 7}));
+             ASSERT_EQ(r.openedreward().droplist_size(), v + 1);
+             EXPECT_EQ(r.openedreward().droplist(v).count(), v + 1);
+             const auto again = a.answer<msg::DseCenterLuckyCard>(q);
+             EXPECT_EQ(again.ret(), 3) << "turned";
+             EXPECT_EQ(again.ticketcount(), 4 - v);
+         }},
+        attackCase<msg::DceCoastalStormOp, msg::DseCoastalStormOp>("DceCoastalStormOp", 1, 2, 0, 10),
+        attackCase<msg::DceThunderBombingOp, msg::DseThunderBombingOp>("DceThunderBombingOp", 2, 3, 450, 100),
+        {"DceAnniversaryReview",  // a stage 2 book bought, then stage 2 fought with it
+         [](Account& a, int v) {
+             const long long c = gems(a);
+             msg::DceAnniversaryReview q;
+             q.set_opt(v == 0 ? 4 : 2);
+             q.set_stage(2);
+             const auto r = a.answer<msg::DseAnniversaryReview>(q);
+             EXPECT_EQ(r.result(), 0);
+             EXPECT_EQ(r.opt(), q.opt());
+             EXPECT_EQ(r.stage(), 2);
+             const auto& info = r.act_info();
+             EXPECT_EQ(info.challenge_books().mid_buyed_no(), 1 - v);
+             EXPECT_EQ(info.challenge_books().free_low_challenge(), 1);
+             EXPECT_EQ(gems(a), c - (v == 0 ? 20 : 0));
+             EXPECT_EQ(info.stage_win_list_size(), v);
+             ASSERT_EQ(info.itemlist_size(), v);
+             if (v == 1) {
+                 EXPECT_EQ(info.itemlist(0).id(), 18) << "stage 2's item";
+                 EXPECT_EQ(a.answer<msg::DseAnniversaryReview>(q).result(), 3) << "no book left";
+             }
+         }},
+    };
+    return all;
+}
+
+TEST(AnswersNameTheRequestEvents, CardAndAttackEventsAnswerTheCardShotOrStageAsked) { sendEachTwice(cardCases()); }
+
+// The seasonal events: the Christmas tree's free wish (a paid one 50 gems,
+// 10 points a wish), its score rewards at 30, 60 and 100 points, three mines
+// of five digs each; the alloy activity's normal reward and first extra
+// reward ready; the rush hour's shop rows 1 and 3 (items 1001 and 1010 for 100
+// and 150 of the commander's 500 honour) and two welfare gifts, 1 and 2.
+const std::vector<Case>& seasonalCases() {
+    static const std::vector<Case> all = {
+        {"DceChritmasLotteryStart",  // the free wish, then ten for 500 gems
+         [](Account& a, int v) {
+             const long long c = gems(a);
+             msg::DceChritmasLotteryStart q;
+             q.set_lotterytype(v + 1);
+             const auto r = a.answer<msg::DseChritmasLotteryStart>(q);
+             EXPECT_EQ(r.result(), 0);
+             EXPECT_EQ(r.droplist().droplist_size(), v == 0 ? 1 : 10);
+             EXPECT_EQ(r.diamond(), v == 0 ? 10 : 110);
+             EXPECT_FALSE(r.canfree());
+             EXPECT_EQ(gems(a), c - (v == 0 ? 0 : 500));
+         }},
+        {"DceChristmasScroeExchange",  // the 30-point reward, then the 60-point one, each once
+         [](Account& a, int v) {
+             if (v == 0) a.state["events"]["christmas"]["score"] = 100;
+             msg::DceChristmasScroeExchange q;
+             q.set_type(v + 1);
+             const auto r = a.answer<msg::DseChristmasScroeExchange>(q);
+             EXPECT_TRUE(r.result());
+             EXPECT_EQ(r.score(), v == 0 ? 70 : 10);
+             EXPECT_EQ(std::vector<bool>(r.exchanged().begin(), r.exchanged().end()),
+                       std::vector<bool>({true, v == 1, false}));
+             EXPECT_FALSE(a.answer<msg::DseChristmasScroeExchange>(q).result()) << "taken";
+             q.set_type(3);
+             EXPECT_FALSE(a.answer<msg::DseChristmasScroeExchange>(q).result()) << "100 points wanted";
+         }},
+        {"DceChristmasMineralStart",  // one dig of mine 1, then three of mine 2
+         [](Account& a, int v) {
+             msg::DceChristmasMineralStart q;
+             q.set_type(v + 1);
+             q.set_number(v == 0 ? 1 : 3);
+             const auto r = a.answer<msg::DseChristmasMineralStart>(q);
+             EXPECT_EQ(r.result(), 0);
+             EXPECT_EQ(r.droplist().droplist_size(), q.number());
+             const auto m = a.answer<msg::DseChristmasMineral>(msg::DceChristmasMineral());
+             EXPECT_EQ(std::vector<int>(m.surpluscount().begin(), m.surpluscount().end()),
+                       v == 0 ? std::vector<int>({4, 5, 5}) : std::vector<int>({4, 2, 5}));
+             q.set_number(5);
+             EXPECT_EQ(a.answer<msg::DseChristmasMineralStart>(q).result(), 8) << "fewer digs left";
+         }},
+        {"DceAlloyActivityOpt",  // the normal reward, then extra reward 1; extra reward 2 not reached
+         [](Account& a, int v) {
+             msg::DceAlloyActivityOpt q;
+             q.set_cmd(v + 1);
+             q.set_param1(v == 0 ? 0 : 1);
+             const auto r = a.answer<msg::DseAlloyActivityOpt>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.cmd(), q.cmd());
+             EXPECT_EQ(r.drop().droplist_size(), 1);
+             EXPECT_EQ(r.normalreward(), 2);
+             EXPECT_EQ(std::vector<int>(r.externreward().begin(), r.externreward().end()),
+                       v == 0 ? std::vector<int>({1, 0, 0}) : std::vector<int>({2, 0, 0}));
+             EXPECT_EQ(a.answer<msg::DseAlloyActivityOpt>(q).res(), 1) << "taken";
+             if (v == 1) {
+                 q.set_param1(2);
+                 EXPECT_EQ(a.answer<msg::DseAlloyActivityOpt>(q).res(), 1) << "not reached";
+             }
+         }},
+        {"DceRushHourOp",  // shop row 1, then row 3, each for its honour into the bag
+         [](Account& a, int v) {
+             const int item = v == 0 ? 1001 : 1010;
+             const long long had = held(a, item);
+             const long long honour = devserver::world::playerFigure(a.state, "rush_honor");
+             msg::DceRushHourOp q;
+             q.set_op_type(7);
+             q.set_param(v == 0 ? 1 : 3);
+             const auto r = a.answer<msg::DseRushHourOp>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.op_type(), 7);
+             EXPECT_EQ(held(a, item), had + 1);
+             EXPECT_EQ(devserver::world::playerFigure(a.state, "rush_honor"), honour - (v == 0 ? 100 : 150));
+             q.set_param(4);
+             EXPECT_EQ(a.answer<msg::DseRushHourOp>(q).res(), 14) << "no row 4";
+         }},
+        {"DceRushHourWelfareOp",  // welfare gift 1 taken, then gift 2; each leaves the list once
+         [](Account& a, int v) {
+             msg::DceRushHourWelfareOp q;
+             q.set_op_type(2);
+             q.set_id(v + 1);
+             const auto r = a.answer<msg::DseRushHourWelfareOp>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.welfare_list_size(), 1 - v);
+             if (v == 0) {
+                 EXPECT_EQ(r.welfare_list(0).id(), 2);
+             }
+             EXPECT_EQ(r.welfare_state(), v == 0);
+             EXPECT_EQ(a.answer<msg::DseRushHourWelfareOp>(q).res(), 1) << "taken";
+         }},
+    };
+    return all;
+}
+
+TEST(AnswersNameTheRequestEvents, SeasonalEventsAnswerTheWishRewardMineOrRowAsked) { sendEachTwice(seasonalCases()); }
+
+// The first start's role: a name, a portrait and a camp go into the
+// commander's record; a name too long or a camp out of range is refused.
+TEST(AnswersNameTheRequestEvents, TheRoleSetIsTheOneNamed) {
+    sendEachTwice({{"DceSetRole", [](Account& a, int v) {
+                        msg::DceSetRole q;
+                        q.set_name(v == 0 ? "Ironside" : "Greywater");
+                        q.set_head(v == 0 ? 2 : 5);
+                        q.set_camp(v == 0 ? 1 : 3);
+                        const auto r = a.answer<msg::DseSetRole>(q);
+                        EXPECT_EQ(r.res(), 0);
+                        EXPECT_EQ(r.name(), q.name());
+                        const auto& player = a.state["player"];
+                        EXPECT_EQ(player["name"], q.name());
+                        EXPECT_EQ(devserver::world::jsonInt(player["head"]), q.head());
+                        EXPECT_EQ(devserver::world::jsonInt(player["camp"]), q.camp());
+                        msg::DceSetRole bad = q;
+                        bad.set_name(v == 0 ? std::string(25, 'x') : "Stormwake");
+                        bad.set_camp(v == 0 ? 1 : 4);
+                        EXPECT_EQ(a.answer<msg::DseSetRole>(bad).res(), v == 0 ? 2 : 1);
+                        EXPECT_EQ(a.state["player"]["name"], q.name()) << "a refused role changes nothing";
+                    }}});
+}
 
 }  // namespace kh::test::events

@@ -2719,7 +2719,19 @@ TEST(AnswersNameTheRequest, IslandWarRulesAnswerTheIslandOrKindAsked) { sendEach
 //   the events as they stand, they name nothing (the events rows read them
 //   after each change);
 // - DceOnearmedBanditTen, DceLuckyCatRequest, DceLoginPokerAction,
-//   DceLoginPokerFinal, DceGetThreeYearGift: name nothing; the one spin, card
-//   or gift the account's state allows.
+//   DceLoginPokerFinal, DceGetThreeYearGift, DceLuckyGoddessForFree: name
+//   nothing; the one spin, card, gift or free draw the account's state allows.
+// - DceLuckyGoddessData, DceGoddessRewardData, DceGhostShipData,
+//   DceLimitShipData, DceMarchOpen, DceMillionaireData,
+//   DceLuckBoxPointExchangeOpen: the draws, boards and exchange as they
+//   stand, they name nothing (the events rows read them after each change);
+// - DceAirPlaneFly: names only its operation; the one award the plane fly's
+//   recharge earns, or its state.
+// - DceChritmasLottery, DceChristmasMineral, DceStageTowerAcityData: the
+//   seasonal events as they stand, they name nothing;
+// - DceStageTowerAcityHandle: names nothing; one of the day's tower runs.
+// - DceUserData (the five-day recharge's part): the login's record, it names
+//   nothing; DceEstablishKey: the connection's key, it names nothing.
+// - DceGetWeakCamp: names nothing; the camp the server proposes.
 
 }  // namespace
