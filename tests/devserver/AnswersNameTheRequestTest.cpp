@@ -2733,5 +2733,7 @@ TEST(AnswersNameTheRequest, IslandWarRulesAnswerTheIslandOrKindAsked) { sendEach
 // - DceUserData (the five-day recharge's part): the login's record, it names
 //   nothing; DceEstablishKey: the connection's key, it names nothing.
 // - DceGetWeakCamp: names nothing; the camp the server proposes.
+// - DceMilitaryGoodsData, DceSndWorldMilitaryGoodsData: the goods as they
+//   stand, they name nothing.
 
 }  // namespace
