@@ -21,6 +21,8 @@
 #include "fleet.pb.h"
 #include "login.pb.h"
 #include "lottery.pb.h"
+#include "mapwar.pb.h"
+#include "battle.pb.h"
 #include "world.pb.h"
 
 namespace kh::test::events {
@@ -1034,5 +1036,82 @@ TEST(AnswersNameTheRequestEvents, MilitaryGoodsAnswerTheRowAskedInTheirOwnEvent)
                                      msg::DseSndWorldMilitaryGoodsData, msg::DceSndWorldMilitaryGoodsData,
                                      msg::DseMilitaryGoodsData, msg::DceMilitaryGoodsData>("DceSndWorldMilitaryGoodsAction")});
 }
+
+// The guild tournament: the commander in Iron Tide (7001, with 40002 and
+// 40003) against Coral Reef's five positions (three captains, guards 1001 and
+// 1002), two attacks a day, each winning the position's three stars.
+void joinIronTide(Account& a) { a.state["guild"]["joined"] = "7001"; }
+msg::NewGuildBattleGuildJoiner coralReef(Account& a) {
+    const auto r = a.answer<msg::DseNewGuildBattleGuildRankInfo>(msg::DceNewGuildBattleGuildRankInfo());
+    for (const auto& g : r.guildlist())
+        if (g.guildid() == "7102") return g;
+    return {};
+}
+
+const std::vector<Case>& tournamentCases() {
+    static const std::vector<Case> all = {
+        {"DceNewGuildBattleSignup",  // the commander and 40002 signed up, then 40003 alone
+         [](Account& a, int v) {
+             joinIronTide(a);
+             msg::DceNewGuildBattleSignup q;
+             q.set_signup(true);
+             for (const char* uid : v == 0 ? std::vector<const char*>{"30001", "40002"} : std::vector<const char*>{"40003"})
+                 q.add_members(uid);
+             EXPECT_EQ(a.answer<msg::DseNewGuildBattleSignup>(q).result(), 4);
+             const auto info = a.answer<msg::DseNewGuildBattlePlayerInfo>(msg::DceNewGuildBattlePlayerInfo());
+             EXPECT_EQ(std::vector<std::string>(info.members().begin(), info.members().end()),
+                       std::vector<std::string>(q.members().begin(), q.members().end()));
+             EXPECT_EQ(info.signup(), v == 0);
+             a.state["guildTournament"]["phase"] = 2;
+             EXPECT_EQ(a.answer<msg::DseNewGuildBattleSignup>(q).result(), 22) << "the sign-up is over";
+             a.state["guildTournament"]["phase"] = 1;
+         }},
+        {"DceNewGuildBattleAttack",  // captain 4000710201, then guard 1002: the stars of the one attacked
+         [](Account& a, int v) {
+             joinIronTide(a);
+             a.state["guildTournament"]["phase"] = 2;
+             msg::DceNewGuildBattleAttack q;
+             q.set_targetplayer(v == 0 ? "4000710201" : "2");
+             q.set_targetnpc(v == 0 ? 0 : 1002);
+             q.set_showstar(0);
+             const auto start = a.answer<msg::DseBattleStart>(q);
+             EXPECT_EQ(start.type(), 17);
+             EXPECT_EQ(start.targetid(), q.targetplayer());
+             const auto reef = coralReef(a);
+             EXPECT_EQ(reef.star(), 3 * (v + 1));
+             for (const auto& m : reef.playerlist()) {
+                 const bool hit = m.uid() == "4000710201" || (v == 1 && m.npcidx() == 1002);
+                 EXPECT_EQ(m.defendinfo().star(), hit ? 3 : 0) << m.uid();
+             }
+             msg::DceNewGuildBattleBattleInfo look;
+             look.set_attack(true);
+             look.set_index(v + 1);
+             const auto battle = a.answer<msg::DseNewGuildBattleBattleInfo>(look).battleinfo();
+             EXPECT_EQ(battle.defender().uid(), q.targetplayer());
+             EXPECT_EQ(battle.npcidx(), q.targetnpc());
+             EXPECT_EQ(a.answer<msg::DseNewGuildBattleAttack>(q).error(), v == 0 ? 17 : 16)
+                 << (v == 0 ? "its stars changed" : "no attacks left");
+             if (v == 0) {
+                 q.set_targetplayer("4000799999");
+                 EXPECT_EQ(a.answer<msg::DseNewGuildBattleAttack>(q).error(), 1) << "no such position";
+                 EXPECT_EQ(coralReef(a).star(), 3);
+                 a.state["guild"]["joined"] = "";
+                 q.set_targetplayer("4000710202");
+                 EXPECT_EQ(a.answer<msg::DseNewGuildBattleAttack>(q).error(), 11) << "no guild";
+                 EXPECT_EQ(a.state["guildTournament"]["attacks"].size(), 1u);
+             }
+         }},
+        {"DceNewGuildBattleSupport",  // Coral Reef supported; a second support, for Golden Fleet, refused
+         [](Account& a, int v) {
+             msg::DceNewGuildBattleSupport q;
+             q.set_guildid(v == 0 ? "7102" : "7103");
+             EXPECT_EQ(a.answer<msg::DseNewGuildBattleSupport>(q).result(), v == 0 ? 7 : 9);
+             EXPECT_EQ(a.answer<msg::DseNewGuildBattleSupportInfo>(msg::DceNewGuildBattleSupportInfo()).guild(), "7102");
+         }},
+    };
+    return all;
+}
+
+TEST(AnswersNameTheRequestEvents, GuildTournamentAnswersTheMembersPositionOrGuildAsked) { sendEachTwice(tournamentCases()); }
 
 }  // namespace kh::test::events

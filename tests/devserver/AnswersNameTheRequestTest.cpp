@@ -2735,5 +2735,16 @@ TEST(AnswersNameTheRequest, IslandWarRulesAnswerTheIslandOrKindAsked) { sendEach
 // - DceGetWeakCamp: names nothing; the camp the server proposes.
 // - DceMilitaryGoodsData, DceSndWorldMilitaryGoodsData: the goods as they
 //   stand, they name nothing.
+// - DceNewGuildBattleMatchInfo, DceNewGuildBattleGuildInfo,
+//   DceNewGuildBattleBattleResult (they name the commander's own guild, the
+//   one the account's state holds), DceNewGuildBattlePlayerInfo,
+//   DceNewGuildBattleTips (its fields are the client's own figures),
+//   DceNewGuildBattleGuildRankInfo, DceNewGuildBattlePlayerRankInfo,
+//   DceNewGuildBattleRecommend, DceNewGuildBattleBattleList,
+//   DceNewGuildBattleSupportInfo, DceNewGuildBattleWorshipInfo,
+//   DceNewGuildBattleChampionList: the tournament as it stands (the
+//   tournament rows read them after each change);
+// - DceNewGuildBattleBuyAttack, DceNewGuildBattleWorship: name nothing; the
+//   one extra attack at its price, the one worship of the season.
 
 }  // namespace
