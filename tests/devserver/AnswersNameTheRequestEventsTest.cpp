@@ -1114,4 +1114,71 @@ const std::vector<Case>& tournamentCases() {
 
 TEST(AnswersNameTheRequestEvents, GuildTournamentAnswersTheMembersPositionOrGuildAsked) { sendEachTwice(tournamentCases()); }
 
+// The cross-server camp war of centre 101: the commander is given camp 2 at
+// his first entry and starts at its home port 2; port 6 is camp 2's, port 7
+// camp 3's (next to 6); the war runs all day.
+msg::DseCenterCampBattleData centreWar(Account& a) {
+    return a.answer<msg::DseCenterCampBattleData>(msg::DceCenterCampBattleData());
+}
+int centreHolding(const msg::DseCenterCampBattleData& d, int port) {
+    for (const auto& c : d.camplist())
+        for (const auto& p : c.portlist())
+            if (p.portid() == port) return c.campid();
+    return 0;
+}
+
+const std::vector<Case>& centreWarCases() {
+    static const std::vector<Case> all = {
+        {"DceCenterCampBattleMove",  // onto the own port 6, then, the cool-down over, an attack on camp 3's port 7
+         [](Account& a, int v) {
+             if (v == 0) EXPECT_EQ(a.answer<msg::DseEnterCenterCampBattle>(msg::DceEnterCenterCampBattle()).camp(), 2);
+             else a.state["globalCampWar"]["cd"] = 0;
+             msg::DceCenterCampBattleMove q;
+             q.set_target(v == 0 ? 6 : 7);
+             const auto r = a.answer<msg::DseCenterCampBattleMove>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.actiontype(), v);
+             const auto d = centreWar(a);
+             EXPECT_EQ(d.portid(), q.target());
+             EXPECT_EQ(centreHolding(d, 7), v == 0 ? 3 : 2);
+             EXPECT_EQ(d.morale(), v == 0 ? 100 : 90);
+             q.set_target(1);  // not a neighbour
+             EXPECT_EQ(a.answer<msg::DseCenterCampBattleMove>(q).res(), 1);
+             EXPECT_EQ(centreWar(a).portid(), v == 0 ? 6 : 7);
+         }},
+        {"DceCenterCampBattleBuy",  // scouting for 20 gems, then repairs for 50
+         [](Account& a, int v) {
+             const long long c = gems(a);
+             msg::DceCenterCampBattleBuy q;
+             q.set_type(v + 1);
+             const auto r = a.answer<msg::DseCenterCampBattleBuy>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.type(), q.type());
+             EXPECT_EQ(gems(a), c - (v == 0 ? 20 : 50));
+             const auto d = centreWar(a);
+             EXPECT_EQ(d.detecttime(), kNow + 300);
+             EXPECT_EQ(d.bloodtimes(), v == 0 ? 0 : 3);
+         }},
+        {"DceCenterCampBattleSetTrustee",  // on, then off
+         [](Account& a, int v) {
+             msg::DceCenterCampBattleSetTrustee q;
+             q.set_isopen(v == 0);
+             const auto r = a.answer<msg::DseCenterCampBattleSetTrustee>(q);
+             EXPECT_EQ(r.issucess(), 0);
+             EXPECT_EQ(r.setorcancel(), q.isopen());
+             EXPECT_EQ(a.answer<msg::DseEnterCenterCampBattle>(msg::DceEnterCenterCampBattle()).trusee(), q.isopen());
+         }},
+        {"DceCenterCampBattleCampRank",  // centre 101's three camps; centre 102 holds none here
+         [](Account& a, int v) {
+             msg::DceCenterCampBattleCampRank q;
+             q.set_centerid(101 + v);
+             const auto r = a.answer<msg::DseCenterCampBattleCampRank>(q);
+             EXPECT_EQ(r.camplist_size(), v == 0 ? 3 : 0);
+         }},
+    };
+    return all;
+}
+
+TEST(AnswersNameTheRequestEvents, CrossServerCampWarAnswersThePortPurchaseOrCentreAsked) { sendEachTwice(centreWarCases()); }
+
 }  // namespace kh::test::events

@@ -2746,5 +2746,10 @@ TEST(AnswersNameTheRequest, IslandWarRulesAnswerTheIslandOrKindAsked) { sendEach
 //   tournament rows read them after each change);
 // - DceNewGuildBattleBuyAttack, DceNewGuildBattleWorship: name nothing; the
 //   one extra attack at its price, the one worship of the season.
+// - DceEnterCenterCampBattle, DceCenterCampBattleData, DceCenterCampBattleResult,
+//   DceCenterCampBattleRankList: name nothing; the cross-server camp war as it
+//   stands (the cross-server camp war rows read it after each change), its results;
+//   DceClearCenterCampBattleCD: names nothing; the running cool-down cleared
+//   at its price (the camp war's row shows the shared rule).
 
 }  // namespace
