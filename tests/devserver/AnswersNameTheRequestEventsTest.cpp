@@ -1181,4 +1181,35 @@ const std::vector<Case>& centreWarCases() {
 
 TEST(AnswersNameTheRequestEvents, CrossServerCampWarAnswersThePortPurchaseOrCentreAsked) { sendEachTwice(centreWarCases()); }
 
+// The ocean war's room: the commander holds ports 1 (600 soldiers) and 2
+// (300); soldiers sent between his ports leave the port they come from at
+// once and are at sea until they arrive.
+int oceanSoldiers(Account& a, int port) {
+    msg::DceOceanBattle look;
+    look.set_opcode(4);
+    const auto room = a.answer<msg::DseOceanBattle>(look);
+    for (const auto& p : room.ports())
+        if (p.portid() == port) return p.soldiernum();
+    return -1;
+}
+
+TEST(AnswersNameTheRequestEvents, OceanWarSendsTheSoldiersAskedFromThePortAsked) {
+    sendEachTwice({{"DceOceanBattle", [](Account& a, int v) {  // 100 from port 1 to 2, then 50 from 2 to 1
+                        msg::DceOceanBattle q;
+                        q.set_opcode(6);
+                        q.set_srcport(v == 0 ? 1 : 2);
+                        q.set_dstport(v == 0 ? 2 : 1);
+                        q.set_soldiernum(v == 0 ? 100 : 50);
+                        EXPECT_EQ(a.answer<msg::DseOceanBattle>(q).ret(), 0);
+                        EXPECT_EQ(oceanSoldiers(a, 1), 500);
+                        EXPECT_EQ(oceanSoldiers(a, 2), v == 0 ? 300 : 250);
+                        q.set_soldiernum(v == 0 ? 501 : 251);
+                        EXPECT_EQ(a.answer<msg::DseOceanBattle>(q).ret(), 4) << "more than the port holds";
+                        q.set_soldiernum(10);
+                        q.set_dstport(5);
+                        EXPECT_EQ(a.answer<msg::DseOceanBattle>(q).ret(), 1) << "port 5 is a rival's";
+                        EXPECT_EQ(oceanSoldiers(a, v == 0 ? 1 : 2), v == 0 ? 500 : 250);
+                    }}});
+}
+
 }  // namespace kh::test::events
