@@ -17,6 +17,7 @@
 #include "StandardAccount.h"
 #include "world/StateKit.h"
 #include "bag.pb.h"
+#include "crossserver.pb.h"
 #include "festival.pb.h"
 #include "fleet.pb.h"
 #include "login.pb.h"
@@ -1211,5 +1212,60 @@ TEST(AnswersNameTheRequestEvents, OceanWarSendsTheSoldiersAskedFromThePortAsked)
                         EXPECT_EQ(oceanSoldiers(a, v == 0 ? 1 : 2), v == 0 ? 500 : 250);
                     }}});
 }
+
+// The peak challenge: teams 601 to 603 open to join (603 behind a password);
+// a worship once a day, of kind 1 for 100000 gold or kind 2 for 200 gems.
+const std::vector<Case>& peakCases() {
+    static const std::vector<Case> all = {
+        {"DceTeamDataList",  // team 601 searched for, then 602; 603 asks for its password, 609 is none
+         [](Account& a, int v) {
+             msg::DceTeamDataList q;
+             q.set_teamid(601 + v);
+             const auto r = a.answer<msg::DseTeamDataList>(q);
+             EXPECT_EQ(r.res(), 0);
+             ASSERT_EQ(r.teamlist_size(), 1);
+             EXPECT_EQ(r.teamlist(0).teamid(), q.teamid());
+             q.set_teamid(603);
+             EXPECT_EQ(a.answer<msg::DseTeamDataList>(q).res(), 2);
+             q.set_teamid(609);
+             EXPECT_EQ(a.answer<msg::DseTeamDataList>(q).res(), 1);
+         }},
+        {"DceTeamRankWorship",  // kind 1 for gold; on the next day kind 2 for gems
+         [](Account& a, int v) {
+             a.state["peak"]["worship"] = false;  // the day's worship is open again
+             const long long c = gems(a), g = gold(a);
+             msg::DceTeamRankWorship q;
+             q.set_type(v + 1);
+             EXPECT_EQ(a.answer<msg::DseTeamRankWorship>(q).result(), 0);
+             EXPECT_EQ(gold(a), g - (v == 0 ? 100000 : 0));
+             EXPECT_EQ(gems(a), c - (v == 0 ? 0 : 200));
+             EXPECT_EQ(a.answer<msg::DseTeamRankWorship>(q).result(), 1) << "once a day";
+         }},
+        {"DceTeamLock",  // the team locked, then opened again
+         [](Account& a, int v) {
+             a.state["peak"]["team"] = true;
+             msg::DceTeamLock q;
+             q.set_lock(v == 0);
+             EXPECT_EQ(a.answer<msg::DseTeamLock>(q).result(), 0);
+             EXPECT_EQ(a.answer<msg::DseTeamData>(msg::DceTeamData()).islock(), q.lock());
+         }},
+        {"DceTeamBattleRecord",  // the list of the records, then one record's battles
+         [](Account& a, int v) {
+             a.state["peak"]["battles"] = 2;
+             msg::DceTeamBattleRecord q;
+             q.set_type(v);
+             q.set_id(v == 0 ? "" : "2");
+             const auto r = a.answer<msg::DseTeamBattleRecord>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.type(), v);
+             EXPECT_EQ(r.records_size(), v == 0 ? 2 : 0);
+             EXPECT_EQ(r.id(), q.id());
+             EXPECT_EQ(r.battles_size() > 0, v == 1);
+         }},
+    };
+    return all;
+}
+
+TEST(AnswersNameTheRequestEvents, PeakChallengeAnswersTheTeamKindOrRecordAsked) { sendEachTwice(peakCases()); }
 
 }  // namespace kh::test::events

@@ -2751,5 +2751,10 @@ TEST(AnswersNameTheRequest, IslandWarRulesAnswerTheIslandOrKindAsked) { sendEach
 //   stands (the cross-server camp war rows read it after each change), its results;
 //   DceClearCenterCampBattleCD: names nothing; the running cool-down cleared
 //   at its price (the camp war's row shows the shared rule).
+// - DceTeamData, DceTeamBattleRank, DceTeamBattleData, DceTeamBubble: the
+//   peak challenge as it stands, they name nothing; DceTeamAutoMatch,
+//   DceTeamBuyRewardCount: name nothing; the matching asked for, the next
+//   reward purchase at its price; DceTeamTacticInfo: one recorded battle is
+//   kept, its attacker's line-up answers whatever battle is named.
 
 }  // namespace
