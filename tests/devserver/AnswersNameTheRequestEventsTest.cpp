@@ -1262,6 +1262,29 @@ const std::vector<Case>& peakCases() {
              EXPECT_EQ(r.id(), q.id());
              EXPECT_EQ(r.battles_size() > 0, v == 1);
          }},
+        {"DceGroupArenaData",  // the hall of fame's first champion (server 7), then its second (server 3)
+         [](Account& a, int v) {
+             msg::DceGroupArenaData q;
+             q.set_type(4);
+             q.set_honor_index(v + 1);
+             const auto r = a.answer<msg::DseGroupArenaData>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.type(), 4);
+             ASSERT_EQ(r.honor_list_size(), 1);
+             EXPECT_EQ(r.honor_list(0).region(), v == 0 ? 7 : 3);
+         }},
+        {"DceGroupArenaOpt",  // a cheer for server 12, then for server 3: the contest shows the one cheered
+         [](Account& a, int v) {
+             msg::DceGroupArenaOpt q;
+             q.set_type(2);
+             q.set_encourage_server(v == 0 ? 12 : 3);
+             const auto r = a.answer<msg::DseGroupArenaOpt>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.encourage_server(), q.encourage_server());
+             msg::DceGroupArenaData look;
+             look.set_type(1);
+             EXPECT_EQ(a.answer<msg::DseGroupArenaData>(look).encourage_server(), q.encourage_server());
+         }},
     };
     return all;
 }
