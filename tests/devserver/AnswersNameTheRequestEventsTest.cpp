@@ -1291,4 +1291,72 @@ const std::vector<Case>& peakCases() {
 
 TEST(AnswersNameTheRequestEvents, PeakChallengeAnswersTheTeamKindOrRecordAsked) { sendEachTwice(peakCases()); }
 
+// The cross-server guild battle: the commander's guild Iron Tide (7001), not
+// signed up; the guard's guild and the past champion Salt Lions (8101) are
+// known to every server.
+std::vector<std::string> signedMembers(Account& a) {
+    const auto r = a.answer<msg::DseGlobalGuildBattleSeeMember>(msg::DceGlobalGuildBattleSeeMember());
+    return {r.memberlist().begin(), r.memberlist().end()};
+}
+
+const std::vector<Case>& globalGuildBattleCases() {
+    static const std::vector<Case> all = {
+        {"DceGlobalGuildBattleSign",  // the commander and 40002 signed up; a second sign-up refused
+         [](Account& a, int v) {
+             joinIronTide(a);
+             msg::DceGlobalGuildBattleSign q;
+             q.add_members(v == 0 ? "30001" : "40003");
+             if (v == 0) q.add_members("40002");
+             EXPECT_EQ(a.answer<msg::DseGlobalGuildBattleSign>(q).res(), v == 0 ? 0 : 2);
+             EXPECT_EQ(signedMembers(a), std::vector<std::string>({"30001", "40002"}));
+         }},
+        {"DceGlobalGuildBattleAdjust",  // the roster changed to 40002, then to the commander and 40003
+         [](Account& a, int v) {
+             if (v == 0) {
+                 joinIronTide(a);
+                 msg::DceGlobalGuildBattleSign sign;
+                 sign.add_members("30001");
+                 a.send(sign);
+             }
+             msg::DceGlobalGuildBattleAdjust q;
+             for (const char* uid : v == 0 ? std::vector<const char*>{"40002"} : std::vector<const char*>{"30001", "40003"})
+                 q.add_members(uid);
+             EXPECT_EQ(a.answer<msg::DseGlobalGuildBattleAdjust>(q).res(), 0);
+             EXPECT_EQ(signedMembers(a), std::vector<std::string>(q.members().begin(), q.members().end()));
+         }},
+        {"DceGlobalGuildBattleEncourage",  // a cheer for Salt Lions; a second, for the guard's guild, refused
+         [](Account& a, int v) {
+             msg::DceGlobalGuildBattleEncourage q;
+             q.set_guildid(v == 0 ? "8101" : "g-guard");
+             EXPECT_EQ(a.answer<msg::DseGlobalGuildBattleEncourage>(q).res(), v);
+             EXPECT_EQ(a.answer<msg::DseGlobalGuildBattleData>(msg::DceGlobalGuildBattleData()).encourageuid(), "8101");
+         }},
+        {"DceScoutGuild",  // Salt Lions scouted, then the commander's own Iron Tide; an unknown guild is not found
+         [](Account& a, int v) {
+             msg::DceScoutGuild q;
+             q.set_guildid(v == 0 ? "8101" : "7001");
+             const auto r = a.answer<msg::DseScoutGuild>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.guildid(), q.guildid());
+             EXPECT_EQ(r.name(), v == 0 ? "Salt Lions" : "Iron Tide");
+             q.set_guildid("9999");
+             EXPECT_EQ(a.answer<msg::DseScoutGuild>(q).res(), 1);
+         }},
+        {"DceGlobalGuildBattleVsBattle",  // a bout named by both sides is replayed; one side missing is no bout
+         [](Account& a, int v) {
+             msg::DceGlobalGuildBattleVsBattle q;
+             q.set_uidleft("30001");
+             q.set_uidright(v == 0 ? "90001" : "");
+             const auto r = a.answer<msg::DseGlobalGuildBattleVsBattle>(q);
+             EXPECT_EQ(r.res(), v);
+             EXPECT_EQ(r.has_atktac(), v == 0);
+         }},
+    };
+    return all;
+}
+
+TEST(AnswersNameTheRequestEvents, CrossServerGuildBattleAnswersTheMembersOrGuildAsked) {
+    sendEachTwice(globalGuildBattleCases());
+}
+
 }  // namespace kh::test::events

@@ -2756,5 +2756,11 @@ TEST(AnswersNameTheRequest, IslandWarRulesAnswerTheIslandOrKindAsked) { sendEach
 //   DceTeamBuyRewardCount: name nothing; the matching asked for, the next
 //   reward purchase at its price; DceTeamTacticInfo: one recorded battle is
 //   kept, its attacker's line-up answers whatever battle is named.
+// - DceGlobalGuildBattleData, DceGlobalGuildBattleSeeMember,
+//   DceGlobalGuildBattleChamptionList: the cross-server guild battle as it
+//   stands, they name nothing; DceGlobalGuildBattleChamptionMember: names only
+//   the list's version, one past champion is kept; DceGlobalGuildBattleUpdate:
+//   the line-up it names is the client's own, the answer says whether the
+//   guild is signed up; DceGlobalGuildBattleProstrate: the one worship.
 
 }  // namespace
