@@ -16,6 +16,7 @@
 
 #include "StandardAccount.h"
 #include "world/StateKit.h"
+#include "arena.pb.h"
 #include "bag.pb.h"
 #include "crossserver.pb.h"
 #include "festival.pb.h"
@@ -1358,5 +1359,44 @@ const std::vector<Case>& globalGuildBattleCases() {
 TEST(AnswersNameTheRequestEvents, CrossServerGuildBattleAnswersTheMembersOrGuildAsked) {
     sendEachTwice(globalGuildBattleCases());
 }
+
+// The resource contest: 100 resource at rank 50 with five attempts; the
+// sciences 1 (40 experience, three donations) and 2 (10, none), 10
+// experience a donation.
+const std::vector<Case>& resourceCases() {
+    static const std::vector<Case> all = {
+        {"DceResourceAttack",  // defender 50001 attacked, then 50002: each report names the one attacked
+         [](Account& a, int v) {
+             msg::DceResourceAttack q;
+             q.set_defenduid(v == 0 ? "50001" : "50002");
+             const auto r = a.answer<msg::DseResourceAttack>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.resourceget(), 10);
+             const auto d = a.answer<msg::DseResourceData>(msg::DceResourceData());
+             EXPECT_EQ(d.resourcenum(), 110 + 10 * v);
+             EXPECT_EQ(d.challengnum(), 4 - v);
+             const auto reports = a.answer<msg::DseResourceReport>(msg::DceResourceReport());
+             ASSERT_EQ(reports.reportlist_size(), v + 1);
+             EXPECT_EQ(reports.reportlist(v).uid(), q.defenduid());
+         }},
+        {"DceResourceUpscience",  // a donation to science 1, then to science 2
+         [](Account& a, int v) {
+             msg::DceResourceUpscience q;
+             q.set_id(v + 1);
+             const auto r = a.answer<msg::DseResourceUpscience>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.addexp(), 10);
+             const auto sc = a.answer<msg::DseResourceScience>(msg::DceResourceScience());
+             ASSERT_EQ(sc.playerscience_size(), 2);
+             EXPECT_EQ(sc.playerscience(0).scienceexp(), 50);
+             EXPECT_EQ(sc.playerscience(1).scienceexp(), v == 0 ? 10 : 20);
+             q.set_id(9);
+             EXPECT_EQ(a.answer<msg::DseResourceUpscience>(q).res(), 1) << "no science 9";
+         }},
+    };
+    return all;
+}
+
+TEST(AnswersNameTheRequestEvents, ResourceContestAnswersTheDefenderOrScienceAsked) { sendEachTwice(resourceCases()); }
 
 }  // namespace kh::test::events

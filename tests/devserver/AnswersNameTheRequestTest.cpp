@@ -2762,5 +2762,8 @@ TEST(AnswersNameTheRequest, IslandWarRulesAnswerTheIslandOrKindAsked) { sendEach
 //   the list's version, one past champion is kept; DceGlobalGuildBattleUpdate:
 //   the line-up it names is the client's own, the answer says whether the
 //   guild is signed up; DceGlobalGuildBattleProstrate: the one worship.
+// - DceResourceData, DceResourceRanklist, DceResourceReport,
+//   DceResourceScience, DceResourceExchangeenter: the resource contest as it
+//   stands, they name nothing (the resource rows read them after each change).
 
 }  // namespace
