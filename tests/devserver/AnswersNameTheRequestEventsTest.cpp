@@ -1399,4 +1399,39 @@ const std::vector<Case>& resourceCases() {
 
 TEST(AnswersNameTheRequestEvents, ResourceContestAnswersTheDefenderOrScienceAsked) { sendEachTwice(resourceCases()); }
 
+// The cross-server arena's play-off: Tidewatch (40001) and Harbourmaster
+// (40002); one cheer a contest, for a play-off player.
+const std::vector<Case>& globalArenaCases() {
+    static const std::vector<Case> all = {
+        {"DceGlobalArenaEncourage",  // a cheer for 40002 taken; a second, for 40001, refused; 40003 is no player of it
+         [](Account& a, int v) {
+             msg::DceGlobalArenaEncourage q;
+             q.set_uid(v == 0 ? "40003" : "40001");
+             EXPECT_EQ(a.answer<msg::DseGlobalArenaEncourage>(q).res(), 1);
+             if (v == 0) {
+                 EXPECT_FALSE(a.answer<msg::DseGlobalArenaCheckEncourage>(msg::DceGlobalArenaCheckEncourage()).isencourage());
+                 q.set_uid("40002");
+                 EXPECT_EQ(a.answer<msg::DseGlobalArenaEncourage>(q).res(), 0);
+             }
+             EXPECT_TRUE(a.answer<msg::DseGlobalArenaCheckEncourage>(msg::DceGlobalArenaCheckEncourage()).isencourage());
+             EXPECT_EQ(a.state["crossServer"]["worldBattle"]["cheered"], "40002");
+         }},
+        {"DceGlobalArenaBattleProgress",  // the pair 40001 against 40002, then the other way round
+         [](Account& a, int v) {
+             msg::DceGlobalArenaBattleProgress q;
+             q.set_uidone(v == 0 ? "40001" : "40002");
+             q.set_uidsecond(v == 0 ? "40002" : "40001");
+             const auto r = a.answer<msg::DseGlobalArenaBattleProgress>(q);
+             EXPECT_EQ(r.memberleft().uid(), q.uidone());
+             EXPECT_EQ(r.memberright().uid(), q.uidsecond());
+             EXPECT_EQ(r.iswin_size(), 3);
+             q.set_uidsecond("40003");
+             EXPECT_EQ(a.answer<msg::DseGlobalArenaBattleProgress>(q).iswin_size(), 0) << "no such pair";
+         }},
+    };
+    return all;
+}
+
+TEST(AnswersNameTheRequestEvents, CrossServerArenaAnswersThePlayersAsked) { sendEachTwice(globalArenaCases()); }
+
 }  // namespace kh::test::events

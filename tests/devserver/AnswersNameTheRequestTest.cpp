@@ -2765,5 +2765,9 @@ TEST(AnswersNameTheRequest, IslandWarRulesAnswerTheIslandOrKindAsked) { sendEach
 // - DceResourceData, DceResourceRanklist, DceResourceReport,
 //   DceResourceScience, DceResourceExchangeenter: the resource contest as it
 //   stands, they name nothing (the resource rows read them after each change).
+// - DceGlobalArenaServer, DceGlobalArenaData, DceGlobalArenaBack,
+//   DceGlobalArenaPlayOffList, DceGlobalArenaSelfInfo, DceGlobalArenaChamption,
+//   DceGlobalArenaCheckEncourage: the cross-server arena as it stands, they
+//   name nothing; DceSignUpAudition: names nothing; the one sign-up.
 
 }  // namespace
