@@ -30,6 +30,7 @@ using nlohmann::json;
 constexpr int kCsAttackScore = 10;
 constexpr int kCsCollectScore = 5;
 constexpr int kCsExchangeCost = 10;  // resource per exchanged good
+constexpr int kCsNoSuchGood = 2;     // an exchange of a good not on offer
 constexpr int kCsUpscienceExp = 10;
 
 json csIsland(int id, int page, const std::string& uid, const std::string& name, int level, int region,
@@ -268,17 +269,16 @@ void csResourceExchange(const msg::DceResourceExchange& q, world::Exchange& ex) 
     msg::DseResourceExchange out;
     const int count = q.count() > 0 ? q.count() : 1;
     const long long cost = static_cast<long long>(kCsExchangeCost) * count;
-    if (a.value("resourcenum", 0LL) < cost) {
+    json* row = nullptr;
+    for (auto& e : a["exchange"])
+        if (e.value("id", 0) == q.id()) row = &e;
+    if (row == nullptr) {
+        out.set_res(kCsNoSuchGood);  // the exchange offers no such good; nothing is spent
+    } else if (a.value("resourcenum", 0LL) < cost) {
         out.set_res(1);
     } else {
         a["resourcenum"] = a.value("resourcenum", 0LL) - cost;
-        bool found = false;
-        for (auto& e : a["exchange"])
-            if (e.value("id", 0) == q.id()) {
-                e["num"] = e.value("num", 0) + count;
-                found = true;
-            }
-        if (!found) a["exchange"].push_back({{"id", q.id()}, {"num", count}});
+        (*row)["num"] = row->value("num", 0) + count;
     }
     out.set_resourcenum(static_cast<int>(a.value("resourcenum", 0LL)));
     ex.reply(out);

@@ -1434,4 +1434,46 @@ const std::vector<Case>& globalArenaCases() {
 
 TEST(AnswersNameTheRequestEvents, CrossServerArenaAnswersThePlayersAsked) { sendEachTwice(globalArenaCases()); }
 
+// The gold-robbery area's exchange of goods 1 and 2 (none and one taken) for
+// 10 of its 300 resource each, and its chat.
+TEST(AnswersNameTheRequestEvents, RobberyAreaAnswersTheGoodOrLineAsked) {
+    sendEachTwice({
+        {"DceResourceExchange",  // two of good 1, then one of good 2; good 3 is not offered
+         [](Account& a, int v) {
+             msg::DceResourceExchange q;
+             q.set_id(v + 1);
+             q.set_count(v == 0 ? 2 : 1);
+             const auto r = a.answer<msg::DseResourceExchange>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.resourcenum(), v == 0 ? 280 : 270);
+             const auto rows = a.answer<msg::DseResourceExchangeenter>(msg::DceResourceExchangeenter());
+             ASSERT_EQ(rows.info_size(), 2);
+             EXPECT_EQ(rows.info(0).num(), 2);
+             EXPECT_EQ(rows.info(1).num(), 1 + v);
+             q.set_id(3);
+             const auto refused = a.answer<msg::DseResourceExchange>(q);
+             EXPECT_EQ(refused.res(), 2) << "no good 3";
+             EXPECT_EQ(refused.resourcenum(), r.resourcenum()) << "nothing spent";
+             EXPECT_EQ(a.answer<msg::DseResourceExchangeenter>(msg::DceResourceExchangeenter()).info_size(), 2);
+         }},
+        {"DceRobGoldChatOp",  // a line to all, then a line of kind 3; an empty line refused
+         [](Account& a, int v) {
+             msg::DceRobGoldChatOp q;
+             q.set_op_type(v == 0 ? 1 : 3);
+             q.set_content(v == 0 ? "Ahoy" : "All hands");
+             const auto r = a.answer<msg::DseRobGoldChatOp>(q);
+             EXPECT_EQ(r.res(), 0);
+             ASSERT_GT(r.chat_list_size(), 0);
+             const auto& last = r.chat_list(r.chat_list_size() - 1);
+             EXPECT_EQ(last.content(), q.content());
+             EXPECT_EQ(last.type(), v == 0 ? 1 : 2);
+             const int lines = r.chat_list_size();
+             q.set_content("");
+             EXPECT_EQ(a.answer<msg::DseRobGoldChatOp>(q).res(), 1);
+             q.set_op_type(2);
+             EXPECT_EQ(a.answer<msg::DseRobGoldChatOp>(q).chat_list_size(), lines);
+         }},
+    });
+}
+
 }  // namespace kh::test::events
