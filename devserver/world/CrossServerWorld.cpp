@@ -320,6 +320,12 @@ std::string csGuildId(world::Exchange& ex) {
     return g.is_object() ? g.value("joined", std::string()) : std::string();
 }
 
+// Whether two guilds met in the playoffs: the commander's guild and the guard's, in either order.
+bool csPlayedPair(world::Exchange& ex, const std::string& left, const std::string& right) {
+    const std::string own = csGuildId(ex);
+    return !own.empty() && ((left == own && right == "g-guard") || (left == "g-guard" && right == own));
+}
+
 // The player's own guild battle record: 1 without a guild, else the sign-up state.
 msg::DseGlobalGuildBattleData csGuildBattleData(world::Exchange& ex) {
     auto& g = csGuildBattle(ex);
@@ -424,14 +430,18 @@ void csAddGuildBattleRules(world::Rules& rules) {
         out.set_res(csGuildBattle(ex).value("signed", false) ? 0 : 1);
         ex.reply(out);
     });
-    // The playoffs' results between two guilds: three bouts, the left guild wins two.
-    rules.on<msg::DceGlobalGuildBattleGuildVs>([](const msg::DceGlobalGuildBattleGuildVs&, world::Exchange& ex) {
+    // The playoffs' results between two guilds: the one match played, the
+    // commander's guild against the guard's (three bouts, the left guild wins
+    // two); any other pair met in no match and has no bouts.
+    rules.on<msg::DceGlobalGuildBattleGuildVs>([](const msg::DceGlobalGuildBattleGuildVs& q, world::Exchange& ex) {
         msg::DseGlobalGuildBattleGuildVs out;
-        for (int r : {1, 0, 1}) out.add_result(r);
+        if (csPlayedPair(ex, q.guildidleft(), q.guildidright()))
+            for (int r : {1, 0, 1}) out.add_result(r);
         ex.reply(out);
     });
-    rules.on<msg::DceGlobalGuildBattleGuildGroupVs>([](const msg::DceGlobalGuildBattleGuildGroupVs&, world::Exchange& ex) {
+    rules.on<msg::DceGlobalGuildBattleGuildGroupVs>([](const msg::DceGlobalGuildBattleGuildGroupVs& q, world::Exchange& ex) {
         msg::DseGlobalGuildBattleGuildGroupVs out;
+        if (!csPlayedPair(ex, q.guildidleft(), q.guildidright())) return ex.reply(out);
         auto* vs = out.add_vslist();
         vs->set_uidleft(ex.uid());
         vs->set_nameleft(world::playerRecord(ex.state()).name());

@@ -1343,6 +1343,21 @@ const std::vector<Case>& globalGuildBattleCases() {
              q.set_guildid("9999");
              EXPECT_EQ(a.answer<msg::DseScoutGuild>(q).res(), 1);
          }},
+        {"DceGlobalGuildBattleGuildVs",  // Iron Tide against the guard's guild, then the other way round; no other pair met
+         [](Account& a, int v) {
+             joinIronTide(a);
+             msg::DceGlobalGuildBattleGuildVs q;
+             q.set_guildidleft(v == 0 ? "7001" : "g-guard");
+             q.set_guildidright(v == 0 ? "g-guard" : "7001");
+             EXPECT_EQ(a.answer<msg::DseGlobalGuildBattleGuildVs>(q).result_size(), 3);
+             q.set_guildidright("8101");
+             EXPECT_EQ(a.answer<msg::DseGlobalGuildBattleGuildVs>(q).result_size(), 0) << "never met";
+             msg::DceGlobalGuildBattleGuildGroupVs group;
+             group.set_guildidleft(q.guildidleft());
+             group.set_guildidright(v == 0 ? "g-guard" : "8101");
+             group.set_groupid(1);
+             EXPECT_EQ(a.answer<msg::DseGlobalGuildBattleGuildGroupVs>(group).vslist_size(), 1 - v);
+         }},
         {"DceGlobalGuildBattleVsBattle",  // a bout named by both sides is replayed; one side missing is no bout
          [](Account& a, int v) {
              msg::DceGlobalGuildBattleVsBattle q;
