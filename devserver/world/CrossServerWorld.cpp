@@ -30,6 +30,7 @@ using nlohmann::json;
 constexpr int kCsAttackScore = 10;
 constexpr int kCsCollectScore = 5;
 constexpr int kCsExchangeCost = 10;  // resource per exchanged good
+constexpr int kCsNoSuchGood = 2;     // an exchange of a good not on offer
 constexpr int kCsUpscienceExp = 10;
 
 json csIsland(int id, int page, const std::string& uid, const std::string& name, int level, int region,
@@ -268,17 +269,16 @@ void csResourceExchange(const msg::DceResourceExchange& q, world::Exchange& ex) 
     msg::DseResourceExchange out;
     const int count = q.count() > 0 ? q.count() : 1;
     const long long cost = static_cast<long long>(kCsExchangeCost) * count;
-    if (a.value("resourcenum", 0LL) < cost) {
+    json* row = nullptr;
+    for (auto& e : a["exchange"])
+        if (e.value("id", 0) == q.id()) row = &e;
+    if (row == nullptr) {
+        out.set_res(kCsNoSuchGood);  // the exchange offers no such good; nothing is spent
+    } else if (a.value("resourcenum", 0LL) < cost) {
         out.set_res(1);
     } else {
         a["resourcenum"] = a.value("resourcenum", 0LL) - cost;
-        bool found = false;
-        for (auto& e : a["exchange"])
-            if (e.value("id", 0) == q.id()) {
-                e["num"] = e.value("num", 0) + count;
-                found = true;
-            }
-        if (!found) a["exchange"].push_back({{"id", q.id()}, {"num", count}});
+        (*row)["num"] = row->value("num", 0) + count;
     }
     out.set_resourcenum(static_cast<int>(a.value("resourcenum", 0LL)));
     ex.reply(out);
@@ -318,6 +318,12 @@ json& csGuildBattle(world::Exchange& ex) {
 std::string csGuildId(world::Exchange& ex) {
     const auto& g = ex.state()["guild"];
     return g.is_object() ? g.value("joined", std::string()) : std::string();
+}
+
+// Whether two guilds met in the playoffs: the commander's guild and the guard's, in either order.
+bool csPlayedPair(world::Exchange& ex, const std::string& left, const std::string& right) {
+    const std::string own = csGuildId(ex);
+    return !own.empty() && ((left == own && right == "g-guard") || (left == "g-guard" && right == own));
 }
 
 // The player's own guild battle record: 1 without a guild, else the sign-up state.
@@ -424,14 +430,18 @@ void csAddGuildBattleRules(world::Rules& rules) {
         out.set_res(csGuildBattle(ex).value("signed", false) ? 0 : 1);
         ex.reply(out);
     });
-    // The playoffs' results between two guilds: three bouts, the left guild wins two.
-    rules.on<msg::DceGlobalGuildBattleGuildVs>([](const msg::DceGlobalGuildBattleGuildVs&, world::Exchange& ex) {
+    // The playoffs' results between two guilds: the one match played, the
+    // commander's guild against the guard's (three bouts, the left guild wins
+    // two); any other pair met in no match and has no bouts.
+    rules.on<msg::DceGlobalGuildBattleGuildVs>([](const msg::DceGlobalGuildBattleGuildVs& q, world::Exchange& ex) {
         msg::DseGlobalGuildBattleGuildVs out;
-        for (int r : {1, 0, 1}) out.add_result(r);
+        if (csPlayedPair(ex, q.guildidleft(), q.guildidright()))
+            for (int r : {1, 0, 1}) out.add_result(r);
         ex.reply(out);
     });
-    rules.on<msg::DceGlobalGuildBattleGuildGroupVs>([](const msg::DceGlobalGuildBattleGuildGroupVs&, world::Exchange& ex) {
+    rules.on<msg::DceGlobalGuildBattleGuildGroupVs>([](const msg::DceGlobalGuildBattleGuildGroupVs& q, world::Exchange& ex) {
         msg::DseGlobalGuildBattleGuildGroupVs out;
+        if (!csPlayedPair(ex, q.guildidleft(), q.guildidright())) return ex.reply(out);
         auto* vs = out.add_vslist();
         vs->set_uidleft(ex.uid());
         vs->set_nameleft(world::playerRecord(ex.state()).name());

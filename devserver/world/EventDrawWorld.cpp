@@ -11,7 +11,7 @@
 // or of the gems is pushed as the bag list and the commander's record.
 //   state["events"]["luckgirl"]:  pool, points, claimed point rewards, free token taken, last free draw, winners
 //   state["events"]["ghostship"]: tokens, free exploration taken, score
-//   state["events"]["goldleader"]: points, free order ready (lasttime)
+//   state["events"]["goldleader"] / ["goldleader49"]: instance 39's / 49's points, free order ready (lasttime)
 //   state["events"]["limitship"]: rank, score, free draws, last free time
 //   state["events"]["legendary_captain"] / ["legendary_ship"]: score, free draws
 
@@ -375,11 +375,25 @@ void ghostExplore(const msg::DceGhostShip& q, Exchange& ex) {
 
 // ---- the gold leader ----
 
+// The gold leader runs as two instances, 39 and 49, each with its own points
+// and free order (the orders themselves are one bag item); nullptr for any
+// other instance, which has not started (1).
+json* goldArea(Exchange& ex, int funcid) {
+    if (funcid == kDrawGold) return &drawArea(ex, "goldleader");
+    if (funcid == kDrawGoldSecond) return &drawArea(ex, "goldleader49");
+    return nullptr;
+}
+
 msg::DseGoldLeaderInfo goldInfo(Exchange& ex, int funcid) {
-    auto& area = drawArea(ex, "goldleader");
     msg::DseGoldLeaderInfo r;
-    r.set_sucess(0);
     r.set_funcid(funcid);
+    json* at = goldArea(ex, funcid);
+    if (at == nullptr) {
+        r.set_sucess(1);
+        return r;
+    }
+    auto& area = *at;
+    r.set_sucess(0);
     r.set_point(static_cast<int>(jsonInt(area["points"], 0)));
     r.set_lasttime(static_cast<int>(jsonInt(area.contains("lasttime") ? area["lasttime"] : json(1), 1)));
     struct Shown {
@@ -403,7 +417,9 @@ void goldBuy(const msg::DceGoldLeaderBuyOrder& q, Exchange& ex) {
     r.set_num(q.num());
     r.set_funcid(q.funcid());
     const long long price = q.num() == 1 ? kDrawOrderOne : q.num() == 10 ? kDrawOrderTen : q.num() == 50 ? kDrawOrderTen * 5 : -1;
-    if (price < 0)
+    if (goldArea(ex, q.funcid()) == nullptr)
+        r.set_sucess(1);
+    else if (price < 0)
         r.set_sucess(2);
     else if (!drawPay(ex, price))
         r.set_sucess(3);
@@ -419,21 +435,24 @@ void goldBuy(const msg::DceGoldLeaderBuyOrder& q, Exchange& ex) {
 }
 
 void goldExplore(const msg::DceGoldLeaderExplore& q, Exchange& ex) {
-    auto& area = drawArea(ex, "goldleader");
+    json* area = goldArea(ex, q.funcid());
     msg::DseGoldLeaderExplore r;
     r.set_funcid(q.funcid());
     const int n = q.times();
-    if (n != 1 && n != 10 && n != 50)
+    if (area == nullptr)
+        r.set_sucess(1);
+    else if (n != 1 && n != 10 && n != 50)
         r.set_sucess(2);
     else if (drawHeld(ex, kDrawOrder) < n)
         r.set_sucess(4);
     else {
+        // Ten points an exploration: the reply names this exploration's, the instance keeps the sum.
         drawAddItem(ex, kDrawOrder, -n);
-        area["points"] = jsonInt(area["points"], 0) + 10LL * n;
+        (*area)["points"] = jsonInt((*area)["points"], 0) + 10LL * n;
         drawFill(*r.mutable_items(), drawNext(ex, n));
+        r.set_points(10 * n);
         r.set_sucess(0);
     }
-    r.set_points(static_cast<int>(jsonInt(area["points"], 0)));
     ex.reply(r);
     if (r.sucess() == 0) {
         drawPushBag(ex);
@@ -442,13 +461,15 @@ void goldExplore(const msg::DceGoldLeaderExplore& q, Exchange& ex) {
 }
 
 void goldFree(const msg::DceGoldLeaderGetOrder& q, Exchange& ex) {
-    auto& area = drawArea(ex, "goldleader");
+    json* area = goldArea(ex, q.funcid());
     msg::DseGoldLeaderGetOrder r;
     r.set_funcid(q.funcid());
-    if (jsonInt(area.contains("lasttime") ? area["lasttime"] : json(1), 1) == 0)
+    if (area == nullptr)
+        r.set_sucess(1);
+    else if (jsonInt(area->contains("lasttime") ? (*area)["lasttime"] : json(1), 1) == 0)
         r.set_sucess(2);
     else {
-        area["lasttime"] = 0;
+        (*area)["lasttime"] = 0;
         drawAddItem(ex, kDrawOrder, 1);
         r.set_sucess(0);
     }
@@ -516,6 +537,7 @@ void addEventDrawWorld(nlohmann::json& world) {
                           {"winners", json::array({{{"uid", "30002"}, {"name", "Tidewatch"}, {"time", 0}, {"type", 4}, {"id", 0}, {"count", 500}}})}};
     events["ghostship"] = {{"tokens", 3}, {"freeused", 0}, {"score", 0}};
     events["goldleader"] = {{"points", 0}, {"lasttime", 1}};
+    events["goldleader49"] = {{"points", 0}, {"lasttime", 1}};
     events["limitship"] = {{"score", 0}, {"freetimes", 1}, {"lastfreetime", 0}};
     events["legendary_captain"] = {{"score", 0}, {"free", 1}};
     events["legendary_ship"] = {{"score", 0}, {"free", 1}};

@@ -38,6 +38,9 @@ constexpr const char* kAidPara = "||||100|1000|5000";
 constexpr const char* kLanternPara = "1|||2001|2002";
 
 constexpr int kFlowerScore = 10;
+constexpr long long kFlowerOneGems = 20, kFlowerTenGems = 180;     // kFlowerPara 3 and 4
+constexpr long long kFlowerOneGold = 500, kFlowerTenGold = 5000;   // kFlowerPara 10 and 11
+constexpr long long kAidGold[] = {100, 1000, 5000};                // kAidPara 5 to 7
 constexpr int kFlowerDropItem = 2001;
 constexpr int kAidStep = 20;
 constexpr int kAidPoints[] = {1, 10, 50};
@@ -66,17 +69,27 @@ void onShineTimes(const msg::DceShineTimesAction& q, Exchange& ex) {
     msg::DseShineTimesAction r;
     copyForm(q, r);
     r.set_opt(q.opt());
+    r.set_res(0);
     if (q.opt() == 2) {
+        // One giving is free while free givings last, else it costs its gems;
+        // ten always cost theirs; each brings its gold (the switch's prices and gold).
         const int times = q.tengive() ? 10 : 1;
         const int free = static_cast<int>(jsonInt(s["freetimes"]));
-        if (!q.tengive() && free > 0) s["freetimes"] = free - 1;
-        s["score"] = jsonInt(s["score"]) + kFlowerScore * times;
-        r.set_flower(q.flower());
-        r.set_tengive(q.tengive());
-        guildDrop(*r.mutable_droplist(), kFlowerDropItem, times);
+        const bool freeGive = !q.tengive() && free > 0;
+        const long long price = freeGive ? 0 : q.tengive() ? kFlowerTenGems : kFlowerOneGems;
+        if (playerFigure(ex.state(), "cash") < price) {
+            r.set_res(2);
+        } else {
+            if (freeGive) s["freetimes"] = free - 1;
+            addToPlayer(ex.state(), "cash", -price);
+            addToPlayer(ex.state(), "gold", q.tengive() ? kFlowerTenGold : kFlowerOneGold);
+            s["score"] = jsonInt(s["score"]) + kFlowerScore * times;
+            r.set_flower(q.flower());
+            r.set_tengive(q.tengive());
+            guildDrop(*r.mutable_droplist(), kFlowerDropItem, times);
+        }
     }
     const int score = static_cast<int>(jsonInt(s["score"]));
-    r.set_res(0);
     r.set_freetimes(static_cast<int>(jsonInt(s["freetimes"])));
     r.set_score(score);
     r.set_seniorcaptain(static_cast<int>(jsonInt(s["seniorcaptain"])));
@@ -95,6 +108,7 @@ void onShineTimes(const msg::DceShineTimesAction& q, Exchange& ex) {
         if (ranks[i].uid == ex.uid()) r.set_rank(static_cast<int>(i + 1));
     }
     ex.reply(r);
+    if (q.opt() == 2 && r.res() == 0) pushPlayer(ex);
 }
 
 // ---- captain exchange
@@ -261,6 +275,7 @@ void onBattlefieldAid(const msg::DceBattlefieldAidOp& q, Exchange& ex) {
             auto& free = s["free"][q.type()];
             if (jsonInt(free) > 0) free = jsonInt(free) - 1;
             s["score"][field] = score(field) + kAidPoints[q.type()];
+            addToPlayer(ex.state(), "gold", kAidGold[q.type()]);  // the gold the aid's toast names
         }
     } else if (q.op_type() == 2) {
         const int claims = (score(field) - rewarded(field)) / kAidStep;
@@ -289,6 +304,7 @@ void onBattlefieldAid(const msg::DceBattlefieldAidOp& q, Exchange& ex) {
     r.set_free_ten_count(static_cast<int>(jsonInt(s["free"][1])));
     r.set_free_fifty_count(static_cast<int>(jsonInt(s["free"][2])));
     ex.reply(r);
+    if (q.op_type() == 1 && r.res() == 0) pushPlayer(ex);
 }
 
 // ---- lantern teams

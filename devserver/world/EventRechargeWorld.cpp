@@ -6,9 +6,11 @@
 // has three fixed rewards, its first renewal free; the lucky-box exchange
 // starts with 100 points, 10 points an exchange. State under
 // state["events"]["<event>"]. Result codes: a second claim answers 1, a
-// pick after a pick 2, an exchange without the points 1.
+// pick after a pick 2 and of no offer 3, an exchange without the points 1
+// and of an item it does not offer 3.
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "StateKit.h"
@@ -28,6 +30,8 @@ using world::Rules;
 constexpr int kNavyDays = 7;
 constexpr int kNavyToday = 1;
 constexpr int kBoxCost = 10;
+// The lucky-box exchange's items.
+constexpr int kBoxItems[] = {1001, 1002};
 
 json& rechargeEvent(Exchange& ex, const char* name) { return ex.state()["events"][name]; }
 
@@ -155,14 +159,22 @@ void addPickRule(Rules& rules) {
         if (q.type() == 2) {
             s["renewals"] = world::jsonInt(s["renewals"], 0) + 1;
             s["picked"] = 0;
-        } else if (q.type() == 3) {
-            if (world::jsonInt(s["picked"], 0) != 0)
-                r.set_res(2);
-            else
-                s["picked"] = q.id();
         }
-        // Three fixed offers: gold, gems and oil.
+        // Three fixed offers: gold, gems and oil; the one picked joins the commander's figures.
         const int kinds[3][2] = {{3, 5000}, {4, 50}, {14, 2000}};
+        const char* figures[3] = {"gold", "cash", "oil"};
+        bool granted = false;
+        if (q.type() == 3) {
+            if (world::jsonInt(s["picked"], 0) != 0) {
+                r.set_res(2);
+            } else if (q.id() < 1 || q.id() > 3) {
+                r.set_res(3);  // not one of the offers
+            } else {
+                s["picked"] = q.id();
+                world::addToPlayer(ex.state(), figures[q.id() - 1], kinds[q.id() - 1][1]);
+                granted = true;
+            }
+        }
         for (int i = 0; i < 3; ++i) {
             r.add_ids(i + 1);
             auto* d = r.mutable_droplist()->add_droplist();
@@ -173,6 +185,7 @@ void addPickRule(Rules& rules) {
         r.set_ifset(static_cast<int>(world::jsonInt(s["picked"], 0)));
         r.set_freeflag(world::jsonInt(s["renewals"], 0) == 0 ? 0 : 1);
         ex.reply(r);
+        if (granted) world::pushPlayer(ex);
     });
 }
 
@@ -181,7 +194,7 @@ void addLuckBoxRules(Rules& rules) {
         auto& s = rechargeEvent(ex, "luckBox");
         msg::DseLuckBoxPointExchangeOpen r;
         r.set_ownpoint(static_cast<int>(world::jsonInt(s["points"], 100)));
-        for (int item : {1001, 1002}) {
+        for (int item : kBoxItems) {
             auto* u = r.add_itemsinfo();
             u->set_itemid(item);
             u->set_times(static_cast<int>(world::jsonInt(s["times"][std::to_string(item)], 0)));
@@ -196,17 +209,23 @@ void addLuckBoxRules(Rules& rules) {
         const long long points = world::jsonInt(s["points"], 100);
         msg::DseLuckBoxPointExchange r;
         r.set_itemid(q.itemid());
-        if (points < n * kBoxCost) {
+        if (!std::count(std::begin(kBoxItems), std::end(kBoxItems), q.itemid())) {
+            r.set_sucess(3);  // not an item of the exchange
+            r.set_num(0);
+        } else if (points < n * kBoxCost) {
             r.set_sucess(1);
             r.set_num(0);
         } else {
+            // One of the item an exchange, into the bag.
             s["points"] = points - n * kBoxCost;
             auto& t = s["times"][std::to_string(q.itemid())];
             t = world::jsonInt(t, 0) + n;
+            world::addBagItem(ex.state(), q.itemid(), n);
             r.set_sucess(0);
             r.set_num(static_cast<int>(n));
         }
         ex.reply(r);
+        if (r.sucess() == 0) ex.reply(world::bagList(ex.state()));
     });
 }
 

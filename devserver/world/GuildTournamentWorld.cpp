@@ -8,8 +8,9 @@
 // under state["guildTournament"]. No balance rules.
 //
 // Result codes: sign-up outside its phase 22, without a guild 11, done 4;
-// an attack outside the fighting phases 20, with no attacks left 16, on a
-// position whose stars changed since it was shown 17; buying an attack
+// an attack without a guild 11, outside the fighting phases 20, on no
+// position of the opponent 1, with no attacks left 16, on a position whose
+// stars changed since it was shown 17; buying an attack
 // twice 28, below VIP 10 23, without 300 gems 21; a second support 9, a support 7; worship
 // outside its phase 27, twice 25, done 0.
 
@@ -37,6 +38,7 @@ constexpr const char* kChampionGuild = "7103";
 constexpr const char* kThirdGuild = "7104";
 constexpr const char* kFourthGuild = "7105";
 constexpr int kBuyVip = 10;
+constexpr int kNoSuchPosition = 1;  // an attack on no position of the opponent
 
 json& gtState(Exchange& ex) { return ex.state()["guildTournament"]; }
 int gtPhase(Exchange& ex) { return static_cast<int>(jsonInt(gtState(ex).value("phase", json(1)))); }
@@ -160,7 +162,11 @@ void gtAttack(const msg::DceNewGuildBattleAttack& q, Exchange& ex) {
     msg::DseNewGuildBattleAttack refused;
     const int phase = gtPhase(ex);
     const std::string key = gtPositionKey(q.targetplayer(), q.targetnpc());
-    if (phase < 2 || phase > 5) refused.set_error(20);
+    bool listed = false;
+    for (const auto& p : kOpponent) listed = listed || gtPositionKey(p.uid, p.npcidx) == key;
+    if (gtOwnGuild(ex).empty()) refused.set_error(11);
+    else if (phase < 2 || phase > 5) refused.set_error(20);
+    else if (!listed) refused.set_error(kNoSuchPosition);
     else if (gtAttacksMade(ex) >= kDailyAttacks + gtBought(ex)) refused.set_error(16);
     else if (gtStarsOn(ex, key) != q.showstar()) refused.set_error(17);
     if (refused.has_error()) {

@@ -2901,4 +2901,64 @@ TEST(AnswersNameTheRequest, IslandWarRulesAnswerTheIslandOrKindAsked) { sendEach
 //   alike for every piece); the plunder fight that follows wins the piece it
 //   names (the plunder rows of AnswersNameTheRequestFleetTest).
 
+// The events' and activities' requests (AnswersNameTheRequestEventsTest.cpp)
+// whose answer rightly ignores what they name:
+// - DceBonusFlyDataRequest, DceLimitCaptainData, DceSaluteData,
+//   DceOnearmedBanditDataRequest, DceLuckyCatDataRequest,
+//   DceLuckyWheelActivityData, DceLoginPokerOpen, DceValentineDataRequest,
+//   DceHeroPaeanData, DceHeroPaeanRank, DceSeizeBeachData, DceSeizeBeachRank:
+//   the events as they stand, they name nothing (the events rows read them
+//   after each change);
+// - DceOnearmedBanditTen, DceLuckyCatRequest, DceLoginPokerAction,
+//   DceLoginPokerFinal, DceGetThreeYearGift, DceLuckyGoddessForFree: name
+//   nothing; the one spin, card, gift or free draw the account's state allows.
+// - DceLuckyGoddessData, DceGoddessRewardData, DceGhostShipData,
+//   DceLimitShipData, DceMarchOpen, DceMillionaireData,
+//   DceLuckBoxPointExchangeOpen: the draws, boards and exchange as they
+//   stand, they name nothing (the events rows read them after each change);
+// - DceAirPlaneFly: names only its operation; the one award the plane fly's
+//   recharge earns, or its state.
+// - DceChritmasLottery, DceChristmasMineral, DceStageTowerAcityData: the
+//   seasonal events as they stand, they name nothing;
+// - DceStageTowerAcityHandle: names nothing; one of the day's tower runs.
+// - DceUserData (the five-day recharge's part): the login's record, it names
+//   nothing; DceEstablishKey: the connection's key, it names nothing.
+// - DceGetWeakCamp: names nothing; the camp the server proposes.
+// - DceMilitaryGoodsData, DceSndWorldMilitaryGoodsData: the goods as they
+//   stand, they name nothing.
+// - DceNewGuildBattleMatchInfo, DceNewGuildBattleGuildInfo,
+//   DceNewGuildBattleBattleResult (they name the commander's own guild, the
+//   one the account's state holds), DceNewGuildBattlePlayerInfo,
+//   DceNewGuildBattleTips (its fields are the client's own figures),
+//   DceNewGuildBattleGuildRankInfo, DceNewGuildBattlePlayerRankInfo,
+//   DceNewGuildBattleRecommend, DceNewGuildBattleBattleList,
+//   DceNewGuildBattleSupportInfo, DceNewGuildBattleWorshipInfo,
+//   DceNewGuildBattleChampionList: the tournament as it stands (the
+//   tournament rows read them after each change);
+// - DceNewGuildBattleBuyAttack, DceNewGuildBattleWorship: name nothing; the
+//   one extra attack at its price, the one worship of the season.
+// - DceEnterCenterCampBattle, DceCenterCampBattleData, DceCenterCampBattleResult,
+//   DceCenterCampBattleRankList: name nothing; the cross-server camp war as it
+//   stands (the cross-server camp war rows read it after each change), its results;
+//   DceClearCenterCampBattleCD: names nothing; the running cool-down cleared
+//   at its price (the camp war's row shows the shared rule).
+// - DceTeamData, DceTeamBattleRank, DceTeamBattleData, DceTeamBubble: the
+//   peak challenge as it stands, they name nothing; DceTeamAutoMatch,
+//   DceTeamBuyRewardCount: name nothing; the matching asked for, the next
+//   reward purchase at its price; DceTeamTacticInfo: one recorded battle is
+//   kept, its attacker's line-up answers whatever battle is named.
+// - DceGlobalGuildBattleData, DceGlobalGuildBattleSeeMember,
+//   DceGlobalGuildBattleChamptionList: the cross-server guild battle as it
+//   stands, they name nothing; DceGlobalGuildBattleChamptionMember: names only
+//   the list's version, one past champion is kept; DceGlobalGuildBattleUpdate:
+//   the line-up it names is the client's own, the answer says whether the
+//   guild is signed up; DceGlobalGuildBattleProstrate: the one worship.
+// - DceResourceData, DceResourceRanklist, DceResourceReport,
+//   DceResourceScience, DceResourceExchangeenter: the resource contest as it
+//   stands, they name nothing (the resource rows read them after each change).
+// - DceGlobalArenaServer, DceGlobalArenaData, DceGlobalArenaBack,
+//   DceGlobalArenaPlayOffList, DceGlobalArenaSelfInfo, DceGlobalArenaChamption,
+//   DceGlobalArenaCheckEncourage: the cross-server arena as it stands, they
+//   name nothing; DceSignUpAudition: names nothing; the one sign-up.
+
 }  // namespace

@@ -1,0 +1,1494 @@
+// The events' and activities' rules answer the request they get, not a fixed
+// one: each request is sent twice on one account, naming two different days,
+// kinds, rows, boats or goods, and each answer must name what its request
+// asked for, and the account's state (what the next data request or the
+// account's figures show) must have changed for that item alone. A rule that
+// answers from fixed text fails the second send at the latest.
+//
+// Requests whose answer rightly ignores what they name are listed with the
+// reason at the end of AnswersNameTheRequestTest.cpp, in the events' block.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "StandardAccount.h"
+#include "world/StateKit.h"
+#include "arena.pb.h"
+#include "bag.pb.h"
+#include "crossserver.pb.h"
+#include "festival.pb.h"
+#include "fleet.pb.h"
+#include "login.pb.h"
+#include "lottery.pb.h"
+#include "mapwar.pb.h"
+#include "battle.pb.h"
+#include "world.pb.h"
+
+namespace kh::test::events {
+
+namespace msg = kh::msg;
+
+// The standard account holds 880 gems and 1,250,000 gold.
+long long gems(Account& a) { return devserver::world::playerFigure(a.state, "cash"); }
+long long gold(Account& a) { return devserver::world::playerFigure(a.state, "gold"); }
+
+struct Case {
+    const char* request;
+    // One send of the request naming variant 0 or 1, with its checks.
+    std::function<void(Account&, int)> send;
+};
+
+// Each case on a fresh account: its first send, then its second.
+void sendEachTwice(const std::vector<Case>& table) {
+    for (const auto& c : table) {
+        SCOPED_TRACE(c.request);
+        Account a;
+        c.send(a, 0);
+        c.send(a, 1);
+    }
+}
+
+// The activity bar's small events: three red envelopes of 20 gems and 1000
+// gold, today being the third day; one free salute; five Olympic coupons; the
+// first ocean exploration free.
+const std::vector<Case>& activityCases() {
+    static const std::vector<Case> all = {
+        {"DceBonusFlyRequest",  // the envelopes of days 1 and 2, each once
+         [](Account& a, int v) {
+             const long long c = gems(a), g = gold(a);
+             msg::DceBonusFlyRequest q;
+             q.set_day(v + 1);
+             const auto r = a.answer<msg::DseBonusFlyRequest>(q);
+             EXPECT_EQ(r.result(), 0);
+             EXPECT_EQ(gems(a), c + 20);
+             EXPECT_EQ(gold(a), g + 1000);
+             const auto list = a.answer<msg::DseBonusFlyDataRequest>(msg::DceBonusFlyDataRequest()).bonuslist();
+             ASSERT_EQ(list.bounsdatalist_size(), 3);
+             for (int day = 1; day <= 3; ++day)
+                 EXPECT_EQ(list.bounsdatalist(day - 1).state(), day <= v + 1 ? 2 : 1) << "day " << day;
+             EXPECT_EQ(a.answer<msg::DseBonusFlyRequest>(q).result(), 1) << "opened already";
+             EXPECT_EQ(gems(a), c + 20);
+         }},
+        {"DceLimitCaptain",  // one recruitment, then ten, each scored
+         [](Account& a, int v) {
+             msg::DceLimitCaptain q;
+             q.set_mode(v + 2);
+             const auto r = a.answer<msg::DseLimitCaptain>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.mode(), q.mode());
+             EXPECT_EQ(r.captainlist_size(), v == 0 ? 1 : 10);
+             EXPECT_EQ(r.ishave_size(), r.captainlist_size());
+             EXPECT_EQ(r.score(), v == 0 ? 10 : 100);
+             EXPECT_EQ(a.answer<msg::DseLimitCaptainData>(msg::DceLimitCaptainData()).totalscore(),
+                       v == 0 ? 10 : 110);
+         }},
+        {"DceSalute",  // the free salute, then a VIP salute for 50 gems
+         [](Account& a, int v) {
+             const long long c = gems(a);
+             msg::DceSalute q;
+             q.set_type(v);
+             const auto r = a.answer<msg::DseSalute>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.type(), v);
+             EXPECT_EQ(r.mdroplist().droplist_size(), 1);
+             EXPECT_EQ(gems(a), c - (v == 0 ? 0 : 50));
+             EXPECT_EQ(a.answer<msg::DseSaluteData>(msg::DceSaluteData()).freenum(), 0);
+             if (v == 0) {
+                 EXPECT_EQ(a.answer<msg::DseSalute>(q).res(), 1) << "one free salute";
+                 EXPECT_EQ(gems(a), c);
+             }
+         }},
+        {"DceOlympicOp",  // exchange rows 3 and 5, a coupon each, once a row
+         [](Account& a, int v) {
+             msg::DceOlympicOp q;
+             q.set_opt(4);
+             q.set_value(v == 0 ? 3 : 5);
+             q.set_buyno(1);
+             const auto r = a.answer<msg::DseOlympicOp>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.value(), q.value());
+             EXPECT_EQ(r.coupon(), 4 - v);
+             ASSERT_EQ(r.item_list_size(), v + 1);
+             EXPECT_EQ(r.item_list(v).id(), q.value());
+             const auto again = a.answer<msg::DseOlympicOp>(q);
+             EXPECT_EQ(again.res(), 3) << "bought already";
+             EXPECT_EQ(again.coupon(), 4 - v);
+         }},
+        {"DceOceanExploration",  // one exploration (free), then ten at 10 gems each
+         [](Account& a, int v) {
+             const long long c = gems(a);
+             msg::DceOceanExploration q;
+             q.set_cmd(1);
+             q.set_type(v == 0 ? 1 : 10);
+             const auto r = a.answer<msg::DseOceanExploration>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.type(), q.type());
+             EXPECT_EQ(r.explorecount(), v == 0 ? 1 : 11);
+             EXPECT_EQ(r.usefreecount(), 1);
+             EXPECT_EQ(gems(a), c - (v == 0 ? 0 : 100));
+             ASSERT_EQ(r.droplist().droplist_size(), 1);
+             EXPECT_EQ(r.droplist().droplist(0).count(), v == 0 ? 100 : 1000);
+         }},
+        {"DceRegSecondDayGift",  // the second day's gift asked about (1), then taken (2), once
+         [](Account& a, int v) {
+             msg::DceRegSecondDayGift q;
+             q.set_id(v + 1);
+             const auto r = a.answer<msg::DseRegSecondDayGift>(q);
+             EXPECT_EQ(r.id(), q.id());
+             EXPECT_EQ(r.res(), 0);
+             if (v == 1) {
+                 EXPECT_EQ(a.answer<msg::DseRegSecondDayGift>(q).res(), 1) << "taken already";
+                 q.set_id(1);
+                 EXPECT_EQ(a.answer<msg::DseRegSecondDayGift>(q).res(), 1) << "the gift shows as taken";
+             }
+         }},
+        {"DceTuanGouOpt",  // the group buy joined, then item 3 bought
+         [](Account& a, int v) {
+             msg::DceTuanGouOpt q;
+             q.set_opt_type(v == 0 ? 0 : 2);
+             q.set_opt_value(v == 0 ? 0 : 3);
+             const auto out = a.send(q);
+             ASSERT_EQ(out.size(), 2u);
+             const auto* info = dynamic_cast<const msg::DseTuanGouInfo*>(out[0].get());
+             const auto* r = dynamic_cast<const msg::DseTuanGouOpt*>(out[1].get());
+             ASSERT_NE(info, nullptr);
+             ASSERT_NE(r, nullptr);
+             EXPECT_EQ(r->result(), 0);
+             EXPECT_EQ(r->opt_type(), q.opt_type());
+             EXPECT_EQ(r->opt_value(), q.opt_value());
+             EXPECT_EQ(info->isjoin(), 1);
+             EXPECT_EQ(std::vector<int>(info->buy_item().begin(), info->buy_item().end()),
+                       v == 0 ? std::vector<int>() : std::vector<int>({3}));
+         }},
+    };
+    return all;
+}
+
+TEST(AnswersNameTheRequestEvents, ActivityBarEventsAnswerTheDayKindOrRowAsked) { sendEachTwice(activityCases()); }
+
+// The gift events: the slot machine's three free spins (a premium spin 500
+// gems); the lucky wheel's rows; the super supply's pack 0 at its fifth day
+// with days 1 and 3 claimed; the trade fleet's goods 1 to 3 at 10 gems each;
+// the dragon-boat race's boats 1 to 3 at 300, 200 and 100 km with five rice
+// dumplings; the hero paean's and the beach's free gifts and attacks.
+const std::vector<Case>& giftCases() {
+    static const std::vector<Case> all = {
+        {"DceOnearmedBanditRequest",  // a free spin, then a premium one for 500 gems
+         [](Account& a, int v) {
+             const long long c = gems(a);
+             msg::DceOnearmedBanditRequest q;
+             q.set_type(v);
+             const auto r = a.answer<msg::DseOnearmedBanditRequest>(q);
+             EXPECT_EQ(r.result(), 0);
+             EXPECT_EQ(r.isfree(), v == 0);
+             EXPECT_EQ(r.droplist().droplist_size(), 1);
+             EXPECT_EQ(gems(a), c - (v == 0 ? 0 : 500));
+             const auto d = a.answer<msg::DseOnearmedBanditDataRequest>(msg::DceOnearmedBanditDataRequest());
+             EXPECT_EQ(d.score(), v == 0 ? 1 : 11);
+             EXPECT_EQ(d.free(), 1) << "the premium spin is never free";
+         }},
+        {"DceLuckyWheelActivity",  // rows 1 and 2, each drawn once
+         [](Account& a, int v) {
+             msg::DceLuckyWheelActivity q;
+             q.set_type(v + 1);
+             const auto r = a.answer<msg::DseLuckyWheelActivity>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.plist().droplist_size(), 1);
+             const auto d = a.answer<msg::DseLuckyWheelActivityData>(msg::DceLuckyWheelActivityData());
+             EXPECT_EQ(std::vector<int>(d.lotterylist().begin(), d.lotterylist().end()),
+                       v == 0 ? std::vector<int>({1}) : std::vector<int>({1, 2}));
+             EXPECT_EQ(a.answer<msg::DseLuckyWheelActivity>(q).res(), 1) << "drawn already";
+         }},
+        {"DceSuperSupplyOp",  // days 2 and 4 of pack 0 claimed; a claimed day, a day to come and no pack refused
+         [](Account& a, int v) {
+             msg::DceSuperSupplyOp q;
+             q.set_op_type(1);
+             q.set_type(0);
+             q.set_reward_id(v == 0 ? 2 : 4);
+             const auto r = a.answer<msg::DseSuperSupplyOp>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.op_type(), 1);
+             ASSERT_EQ(r.items_size(), 1);
+             const auto& got = r.items(0).got_ids();
+             EXPECT_EQ(std::vector<int>(got.begin(), got.end()),
+                       v == 0 ? std::vector<int>({1, 3, 2}) : std::vector<int>({1, 3, 2, 4}));
+             EXPECT_EQ(a.answer<msg::DseSuperSupplyOp>(q).res(), 3) << "claimed";
+             q.set_reward_id(6);
+             EXPECT_EQ(a.answer<msg::DseSuperSupplyOp>(q).res(), 2) << "day 6 has not come";
+             q.set_type(1);
+             q.set_reward_id(5);
+             EXPECT_EQ(a.answer<msg::DseSuperSupplyOp>(q).res(), 1) << "pack 1 not bought";
+         }},
+        {"DceXmasSpecialGift",  // gifts 1 and 2 taken, each counted for itself
+         [](Account& a, int v) {
+             msg::DceXmasSpecialGift q;
+             q.set_opcode(2);
+             q.set_id(v + 1);
+             const auto r = a.answer<msg::DseXmasSpecialGift>(q);
+             EXPECT_EQ(r.ret(), 0);
+             EXPECT_EQ(r.opcode(), 2);
+             EXPECT_EQ(r.reward().droplist_size(), 1);
+             msg::DceXmasSpecialGift look;
+             look.set_opcode(1);
+             const auto d = a.answer<msg::DseXmasSpecialGift>(look);
+             ASSERT_EQ(d.datas_size(), v + 1);
+             for (const auto& g : d.datas()) EXPECT_EQ(g.taketimes(), 1) << "gift " << g.id();
+             EXPECT_EQ(d.datas(v).id(), q.id());
+         }},
+        {"DceTradeFleet",  // goods 1 bought, then goods 2 bought and its special reward claimed
+         [](Account& a, int v) {
+             const long long c = gems(a);
+             msg::DceTradeFleet q;
+             q.set_opt(2);
+             q.set_index(v + 1);
+             const auto r = a.answer<msg::DseTradeFleet>(q);
+             EXPECT_EQ(r.result(), 0);
+             EXPECT_EQ(r.index(), q.index());
+             EXPECT_EQ(gems(a), c - 10);
+             ASSERT_EQ(r.itemlist_size(), 3);
+             for (int g = 1; g <= 3; ++g) EXPECT_EQ(r.itemlist(g - 1).hasbuy(), g <= v + 1) << "goods " << g;
+             EXPECT_EQ(a.answer<msg::DseTradeFleet>(q).result(), 4) << "bought already";
+             EXPECT_EQ(gems(a), c - 10);
+             if (v == 1) {
+                 q.set_opt(3);
+                 const auto claim = a.answer<msg::DseTradeFleet>(q);
+                 EXPECT_EQ(claim.result(), 0);
+                 EXPECT_EQ(claim.itemlist(1).specialstate(), 2);
+                 EXPECT_EQ(claim.itemlist(0).specialstate(), 1) << "goods 1's not claimed";
+                 q.set_index(3);
+                 EXPECT_EQ(a.answer<msg::DseTradeFleet>(q).result(), 7) << "goods 3 not bought";
+             }
+         }},
+        {"DceDragonboatRace",  // boat 1 cheered on, then boat 2: 10 km to the one cheered
+         [](Account& a, int v) {
+             msg::DceDragonboatRace q;
+             q.set_opcode(2);
+             q.set_boatid(v + 1);
+             const auto r = a.answer<msg::DseDragonboatRace>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.boatid(), q.boatid());
+             EXPECT_EQ(r.zongzinum(), 4 - v);
+             ASSERT_EQ(r.boatdatas_size(), 3);
+             const std::vector<std::string> km = v == 0 ? std::vector<std::string>({"310", "200", "100"})
+                                                        : std::vector<std::string>({"310", "210", "100"});
+             for (int b = 0; b < 3; ++b) EXPECT_EQ(r.boatdatas(b).totalkilometre(), km[b]) << "boat " << b + 1;
+             EXPECT_EQ(r.totalscore(), 10 * (v + 1));
+             q.set_boatid(4);
+             EXPECT_EQ(a.answer<msg::DseDragonboatRace>(q).res(), 1) << "no boat 4";
+         }},
+        {"DceHeroPaeanAction",  // one flower of kind 1, then ten of kind 2
+         [](Account& a, int v) {
+             msg::DceHeroPaeanAction q;
+             q.set_flower(v + 1);
+             q.set_tengive(v == 1);
+             const auto r = a.answer<msg::DseHeroPaeanAction>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.flower(), q.flower());
+             EXPECT_EQ(r.tengive(), q.tengive());
+             EXPECT_EQ(r.score(), v == 0 ? 10 : 110);
+             EXPECT_EQ(a.answer<msg::DseHeroPaeanData>(msg::DceHeroPaeanData()).score(), r.score());
+         }},
+        {"DceSeizeBeachAction",  // one attack on target 1, then ten on target 2
+         [](Account& a, int v) {
+             msg::DceSeizeBeachAction q;
+             q.set_target(v + 1);
+             q.set_tenattack(v == 1);
+             const auto r = a.answer<msg::DseSeizeBeachAction>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.target(), q.target());
+             EXPECT_EQ(r.tenattack(), q.tenattack());
+             EXPECT_EQ(r.score(), v == 0 ? 10 : 110);
+             EXPECT_EQ(a.answer<msg::DseSeizeBeachData>(msg::DceSeizeBeachData()).score(), r.score());
+         }},
+    };
+    return all;
+}
+
+TEST(AnswersNameTheRequestEvents, GiftEventsAnswerTheSpinDayGoodsOrBoatAsked) { sendEachTwice(giftCases()); }
+
+// The token draws: every draw gives the next of the scripted results; no
+// tokens or orders in the bag at the start; each legendary draw one free
+// draw; the goddess's token 100 gems, ten 900; the ghost ship 3 tokens held,
+// its first exploration free; the gold leader's instances 39 and 49, each
+// with its own free order, orders 20 gems, ten 180; the limited warship one
+// free blue draw, a red draw 900 gems.
+long long held(Account& a, int item) { return devserver::world::bagHeld(a.state, item); }
+
+template <class Request, class Reply>
+Case legendaryCase(const char* name) {
+    return {name, [](Account& a, int v) {  // one draw for 100 gems, then ten for 900; the free one once
+                if (v == 0) a.state["player"]["cash"] = 1500;
+                const long long c = gems(a);
+                Request q;
+                q.set_op_type(v + 1);
+                const auto r = a.template answer<Reply>(q);
+                EXPECT_EQ(r.res(), 0);
+                EXPECT_EQ(r.op_type(), q.op_type());
+                EXPECT_EQ(r.drop_list().droplist_size(), v == 0 ? 1 : 10);
+                EXPECT_EQ(r.score(), v == 0 ? 10 : 120) << "after the free draw's 10";
+                EXPECT_EQ(gems(a), c - (v == 0 ? 100 : 900));
+                if (v == 0) {
+                    q.set_op_type(3);
+                    const auto free = a.template answer<Reply>(q);
+                    EXPECT_EQ(free.res(), 0);
+                    EXPECT_EQ(free.free_explore_count(), 0);
+                    EXPECT_EQ(a.template answer<Reply>(q).res(), 2) << "no free draw left";
+                    EXPECT_EQ(gems(a), c - 100);
+                }
+            }};
+}
+
+const std::vector<Case>& drawCases() {
+    static const std::vector<Case> all = {
+        legendaryCase<msg::DceLegendaryCaptainOp, msg::DseLegendaryCaptainOp>("DceLegendaryCaptainOp"),
+        legendaryCase<msg::DceLegendaryShipOp, msg::DseLegendaryShipOp>("DceLegendaryShipOp"),
+        {"DceLuckyGodBuyItem",  // the free token, then ten paid ones for 900 gems
+         [](Account& a, int v) {
+             if (v == 0) a.state["player"]["cash"] = 1500;
+             const long long c = gems(a);
+             msg::DceLuckyGodBuyItem q;
+             q.set_mode(v + 1);
+             q.set_id(v + 1);
+             const auto r = a.answer<msg::DseLuckyGodBuyItem>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.id(), q.id());
+             EXPECT_EQ(r.mode(), q.mode());
+             EXPECT_EQ(held(a, 2101), 1);
+             EXPECT_EQ(held(a, 2102), v == 0 ? 0 : 10);
+             EXPECT_EQ(gems(a), c - (v == 0 ? 0 : 900));
+             EXPECT_EQ(a.answer<msg::DseLuckyGoddessData>(msg::DceLuckyGoddessData()).propnum(), v == 0 ? 1 : 11);
+             if (v == 0) {
+                 EXPECT_EQ(a.answer<msg::DseLuckyGodBuyItem>(q).res(), 2) << "the free token once";
+             }
+         }},
+        {"DceLuckyGoddnessForCharge",  // one token's draw, then ten tokens' draw
+         [](Account& a, int v) {
+             if (v == 0) a.state["bag"]["items"].push_back({{"id", 2102}, {"count", 12}});
+             msg::DceLuckyGoddnessForCharge q;
+             q.set_type(v);
+             const auto r = a.answer<msg::DseLuckyGoddnessForCharge>(q);
+             EXPECT_EQ(r.result(), 0);
+             EXPECT_EQ(r.type(), v);
+             EXPECT_EQ(r.droplist().droplist_size(), v == 0 ? 1 : 10);
+             EXPECT_EQ(held(a, 2102), v == 0 ? 11 : 1);
+             EXPECT_EQ(a.answer<msg::DseGoddessRewardData>(msg::DceGoddessRewardData()).points(), v == 0 ? 10 : 110);
+             if (v == 1) {
+                 EXPECT_EQ(a.answer<msg::DseLuckyGoddnessForCharge>(q).result(), 1) << "one token left";
+             }
+         }},
+        {"DceGoddessReward",  // the rewards of 50 and 100 points, each once; one beyond the points refused
+         [](Account& a, int v) {
+             if (v == 0) a.state["events"]["luckgirl"]["points"] = 120;
+             msg::DceGoddessReward q;
+             q.set_index(v + 1);
+             EXPECT_EQ(a.answer<msg::DseGoddessReward>(q).res(), 0);
+             const auto d = a.answer<msg::DseGoddessRewardData>(msg::DceGoddessRewardData());
+             EXPECT_EQ(std::vector<int>(d.rewardlist().begin(), d.rewardlist().end()),
+                       v == 0 ? std::vector<int>({1}) : std::vector<int>({1, 2}));
+             EXPECT_EQ(a.answer<msg::DseGoddessReward>(q).res(), 2) << "claimed";
+             q.set_index(3);
+             EXPECT_EQ(a.answer<msg::DseGoddessReward>(q).res(), 1) << "150 points not reached";
+         }},
+        {"DceBuyGhostShip",  // one token for 50 gems, then ten for 450
+         [](Account& a, int v) {
+             const long long c = gems(a);
+             msg::DceBuyGhostShip q;
+             q.set_type(v + 1);
+             const auto r = a.answer<msg::DseBuyGhostShip>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.type(), q.type());
+             EXPECT_EQ(gems(a), c - (v == 0 ? 50 : 450));
+             EXPECT_EQ(a.answer<msg::DseGhostShipData>(msg::DceGhostShipData()).totalcount(), v == 0 ? 4 : 14);
+         }},
+        {"DceGhostShip",  // the free exploration, then one for a token
+         [](Account& a, int v) {
+             msg::DceGhostShip q;
+             q.set_id(v == 0 ? 3 : 1);
+             const auto r = a.answer<msg::DseGhostShip>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.reqid(), q.id());
+             EXPECT_EQ(r.droplist().droplist_size(), 1);
+             const auto d = a.answer<msg::DseGhostShipData>(msg::DceGhostShipData());
+             EXPECT_EQ(d.totalcount(), v == 0 ? 3 : 2);
+             EXPECT_FALSE(d.canfree());
+             if (v == 0) {
+                 EXPECT_EQ(a.answer<msg::DseGhostShip>(q).res(), 3) << "the free one once";
+             }
+             q.set_id(2);
+             EXPECT_EQ(a.answer<msg::DseGhostShip>(q).res(), 1) << "ten tokens wanted";
+         }},
+        {"DceGoldLeaderGetOrder",  // instance 39's free order, then 49's: each instance its own
+         [](Account& a, int v) {
+             const int funcid = v == 0 ? 39 : 49;
+             msg::DceGoldLeaderGetOrder q;
+             q.set_funcid(funcid);
+             const auto r = a.answer<msg::DseGoldLeaderGetOrder>(q);
+             EXPECT_EQ(r.sucess(), 0);
+             EXPECT_EQ(r.funcid(), funcid);
+             EXPECT_EQ(held(a, 2103), v + 1);
+             msg::DceGoldLeaderInfo info;
+             for (int id : {39, 49}) {
+                 info.set_funcid(id);
+                 EXPECT_EQ(a.answer<msg::DseGoldLeaderInfo>(info).lasttime(), id <= funcid ? 0 : 1) << id;
+             }
+             EXPECT_EQ(a.answer<msg::DseGoldLeaderGetOrder>(q).sucess(), 2) << "claimed";
+             q.set_funcid(50);
+             EXPECT_EQ(a.answer<msg::DseGoldLeaderGetOrder>(q).sucess(), 1) << "no instance 50";
+             EXPECT_EQ(held(a, 2103), v + 1);
+         }},
+        {"DceGoldLeaderInfo",  // instance 39 with 30 points, then instance 49 with none; no instance 50
+         [](Account& a, int v) {
+             a.state["events"]["goldleader"]["points"] = 30;
+             msg::DceGoldLeaderInfo q;
+             q.set_funcid(v == 0 ? 39 : 49);
+             const auto r = a.answer<msg::DseGoldLeaderInfo>(q);
+             EXPECT_EQ(r.sucess(), 0);
+             EXPECT_EQ(r.funcid(), q.funcid());
+             EXPECT_EQ(r.point(), v == 0 ? 30 : 0);
+             EXPECT_EQ(r.rank().list_size(), 2);
+             q.set_funcid(50);
+             EXPECT_EQ(a.answer<msg::DseGoldLeaderInfo>(q).sucess(), 1) << "not started";
+         }},
+        {"DceGoldLeaderBuyOrder",  // one order for 20 gems, then ten for 180
+         [](Account& a, int v) {
+             const long long c = gems(a);
+             msg::DceGoldLeaderBuyOrder q;
+             q.set_num(v == 0 ? 1 : 10);
+             q.set_funcid(39);
+             const auto r = a.answer<msg::DseGoldLeaderBuyOrder>(q);
+             EXPECT_EQ(r.sucess(), 0);
+             EXPECT_EQ(r.num(), q.num());
+             EXPECT_EQ(held(a, 2103), v == 0 ? 1 : 11);
+             EXPECT_EQ(gems(a), c - (v == 0 ? 20 : 180));
+             q.set_num(7);
+             EXPECT_EQ(a.answer<msg::DseGoldLeaderBuyOrder>(q).sucess(), 2) << "no pack of 7";
+             EXPECT_EQ(gems(a), c - (v == 0 ? 20 : 180));
+         }},
+        {"DceGoldLeaderExplore",  // one exploration in instance 39, then ten in 49: points to the instance explored
+         [](Account& a, int v) {
+             if (v == 0) a.state["bag"]["items"].push_back({{"id", 2103}, {"count", 12}});
+             const int funcid = v == 0 ? 39 : 49;
+             msg::DceGoldLeaderExplore q;
+             q.set_times(v == 0 ? 1 : 10);
+             q.set_funcid(funcid);
+             const auto r = a.answer<msg::DseGoldLeaderExplore>(q);
+             EXPECT_EQ(r.sucess(), 0);
+             EXPECT_EQ(r.funcid(), funcid);
+             EXPECT_EQ(r.points(), 10 * q.times()) << "this exploration's points";
+             EXPECT_EQ(r.items().droplist_size(), q.times());
+             EXPECT_EQ(held(a, 2103), v == 0 ? 11 : 1);
+             msg::DceGoldLeaderInfo info;
+             info.set_funcid(39);
+             EXPECT_EQ(a.answer<msg::DseGoldLeaderInfo>(info).point(), 10);
+             info.set_funcid(49);
+             EXPECT_EQ(a.answer<msg::DseGoldLeaderInfo>(info).point(), v == 0 ? 0 : 100);
+             if (v == 1) {
+                 EXPECT_EQ(a.answer<msg::DseGoldLeaderExplore>(q).sucess(), 4) << "one order left";
+             }
+         }},
+        {"DceLimitShip",  // the free blue draw, then a red one of ten for 900 gems
+         [](Account& a, int v) {
+             if (v == 0) a.state["player"]["cash"] = 1500;
+             const long long c = gems(a);
+             msg::DceLimitShip q;
+             q.set_mode(v + 1);
+             const auto r = a.answer<msg::DseLimitShip>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.mode(), q.mode());
+             EXPECT_EQ(r.paperlist_size(), v == 0 ? 1 : 10);
+             EXPECT_EQ(r.score(), v == 0 ? 10 : 110);
+             EXPECT_EQ(gems(a), c - (v == 0 ? 0 : 900));
+             const auto d = a.answer<msg::DseLimitShipData>(msg::DceLimitShipData());
+             EXPECT_EQ(d.freetimes(), 0);
+             EXPECT_EQ(d.totalscore(), r.score());
+         }},
+    };
+    return all;
+}
+
+TEST(AnswersNameTheRequestEvents, TokenDrawsAnswerTheDrawPackOrInstanceAsked) { sendEachTwice(drawCases()); }
+
+// The board events: the march rolls 2, 5, 3, 6, 1, 4 in turn; the dice board
+// five dice rolling 3, 4, 2, 6, 1, 5 with a marker on cells 3 and 5 among
+// others; the lucky robbery ten tickets, a gem draw 50 gems; Riraru stage
+// fights 10 oil each.
+const std::vector<Case>& boardCases() {
+    static const std::vector<Case> all = {
+        {"DceMarch",  // one roll, then ten: the fleet moves by what was rolled
+         [](Account& a, int v) {
+             msg::DceMarch q;
+             q.set_iften(v);
+             const auto r = a.answer<msg::DseMarch>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.iften(), v);
+             ASSERT_EQ(r.rolls_size(), v == 0 ? 1 : 10);
+             EXPECT_EQ(r.step(), v == 0 ? 2 : 5 + 3 + 6 + 1 + 4 + 2 + 5 + 3 + 6 + 1);
+             EXPECT_EQ(r.droplist().droplist_size(), r.rolls_size());
+             EXPECT_EQ(a.answer<msg::DseMarchOpen>(msg::DceMarchOpen()).position(), v == 0 ? 2 : 38);
+         }},
+        {"DceMillionaire",  // one die, then eight at once, each a die of the five
+         [](Account& a, int v) {
+             msg::DceMillionaire q;
+             q.set_cmd(0);
+             q.set_type(v);
+             const auto r = a.answer<msg::DseMillionaire>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.type(), v);
+             EXPECT_EQ(r.steplist_size(), v == 0 ? 1 : 0);
+             EXPECT_EQ(r.mulstep_size(), v == 0 ? 0 : 8);
+             EXPECT_EQ(r.count(), 4 - v);
+             EXPECT_EQ(r.currpos(), v == 0 ? 3 : (3 + 4 + 2 + 6 + 1 + 5 + 3 + 4 + 2) % 30);
+             EXPECT_EQ(r.circle(), v);
+             const auto d = a.answer<msg::DseMillionaireData>(msg::DceMillionaireData());
+             EXPECT_EQ(d.currpos(), r.currpos());
+             EXPECT_EQ(d.score(), v == 0 ? 30 : 300);
+         }},
+        {"DceLuckyRobbery",  // a ticket draw of page 1, then five gem draws of page 2
+         [](Account& a, int v) {
+             const long long c = gems(a);
+             msg::DceLuckyRobbery q;
+             q.set_opcode(2);
+             q.set_index(v + 1);
+             q.set_times(v == 0 ? 1 : 5);
+             const auto r = a.answer<msg::DseLuckyRobbery>(q);
+             EXPECT_EQ(r.ret(), 0);
+             EXPECT_EQ(r.index(), q.index());
+             EXPECT_EQ(r.rewardid_size(), q.times());
+             EXPECT_EQ(r.ticketnum(), 9);
+             EXPECT_EQ(gems(a), c - (v == 0 ? 0 : 250));
+             for (const auto& t : r.typedata())
+                 EXPECT_EQ(t.totaltimes(), t.index() == 1 ? 1 : 5 * v) << "page " << t.index();
+             q.set_index(3);
+             EXPECT_EQ(a.answer<msg::DseLuckyRobbery>(q).ret(), 1) << "no page 3";
+         }},
+        {"DceLuckyRobberyShop",  // one of row 1, then three of row 2
+         [](Account& a, int v) {
+             msg::DceLuckyRobberyShop q;
+             q.set_opcode(2);
+             q.set_index(v + 1);
+             q.set_count(v == 0 ? 1 : 3);
+             const auto r = a.answer<msg::DseLuckyRobberyShop>(q);
+             EXPECT_EQ(r.ret(), 0);
+             ASSERT_EQ(r.data_size(), v + 1);
+             for (const auto& d : r.data()) EXPECT_EQ(d.buytimes(), d.index() == 1 ? 1 : 3) << "row " << d.index();
+         }},
+        {"DceSndWorldOpt",  // stage 1's comic seen, then stage 2 fought for 10 oil
+         [](Account& a, int v) {
+             const long long oil = devserver::world::playerFigure(a.state, "oil");
+             msg::DceSndWorldOpt q;
+             q.set_opt(v == 0 ? 2 : 3);
+             q.set_stage(v + 1);
+             const auto r = a.answer<msg::DseSndWorldOpt>(q);
+             EXPECT_EQ(r.result(), 0);
+             EXPECT_EQ(r.opt(), q.opt());
+             EXPECT_EQ(r.stage(), q.stage());
+             EXPECT_EQ(devserver::world::playerFigure(a.state, "oil"), oil - 10 * v);
+             if (v == 0) {
+                 ASSERT_EQ(r.sndworldinfo().cartoonplayed_size(), 1);
+                 EXPECT_EQ(r.sndworldinfo().cartoonplayed(0), 1);
+                 return;
+             }
+             EXPECT_EQ(r.win(), 1);
+             msg::DceSndWorldOpt claim;  // stage 2's box is ready, stage 1's not
+             claim.set_opt(4);
+             claim.set_stage(2);
+             const auto box = a.answer<msg::DseSndWorldOpt>(claim);
+             EXPECT_EQ(box.result(), 0);
+             ASSERT_EQ(box.sndworldinfo().stagelist_size(), 1);
+             EXPECT_EQ(box.sndworldinfo().stagelist(0).stageindex(), 2);
+             EXPECT_EQ(box.sndworldinfo().stagelist(0).boxaccepted(), 2);
+             claim.set_stage(1);
+             EXPECT_EQ(a.answer<msg::DseSndWorldOpt>(claim).result(), 6);
+         }},
+    };
+    return all;
+}
+
+TEST(AnswersNameTheRequestEvents, BoardEventsAnswerTheRollPageRowOrStageAsked) { sendEachTwice(boardCases()); }
+
+// The recharge events: the centennial navy on its day 1 of seven; the pick
+// of one of three offers (5000 gold, 50 gems, 2000 oil); the lucky-box
+// exchange of items 1001 and 1002 at 10 of its 100 points each.
+const std::vector<Case>& rechargeEventCases() {
+    static const std::vector<Case> all = {
+        {"DceCentennialNavy",  // today's gift (day 1) taken; day 2's has not come
+         [](Account& a, int v) {
+             msg::DceCentennialNavy q;
+             q.set_eventtype(3);
+             q.set_day(v + 1);
+             const auto r = a.answer<msg::DseCentennialNavy>(q);
+             EXPECT_EQ(r.eventtype(), 3);
+             EXPECT_EQ(r.res(), v == 0 ? 0 : 2);
+             ASSERT_EQ(r.flags_size(), 7);
+             EXPECT_EQ(r.flags(0), 2);
+             EXPECT_EQ(r.flags(1), 0);
+             q.set_day(1);
+             EXPECT_EQ(a.answer<msg::DseCentennialNavy>(q).res(), 1) << "taken";
+         }},
+        {"DceYouMe",  // the gems offered picked, or after a renewal the oil: the pick joins the commander's figures
+         [](Account& a, int v) {
+             if (v == 1) {
+                 msg::DceYouMe renew;
+                 renew.set_type(2);
+                 EXPECT_EQ(a.answer<msg::DseYouMe>(renew).ifset(), 0) << "a renewal clears the pick";
+             }
+             const long long c = gems(a), oil = devserver::world::playerFigure(a.state, "oil");
+             msg::DceYouMe q;
+             q.set_type(3);
+             q.set_id(v == 0 ? 2 : 3);
+             const auto r = a.answer<msg::DseYouMe>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.type(), 3);
+             EXPECT_EQ(r.ifset(), q.id());
+             EXPECT_EQ(gems(a), c + (v == 0 ? 50 : 0));
+             EXPECT_EQ(devserver::world::playerFigure(a.state, "oil"), oil + (v == 0 ? 0 : 2000));
+             EXPECT_EQ(a.answer<msg::DseYouMe>(q).res(), 2) << "picked already";
+             if (v == 0) {
+                 msg::DceYouMe renew;
+                 renew.set_type(2);
+                 a.send(renew);
+                 q.set_id(4);
+                 EXPECT_EQ(a.answer<msg::DseYouMe>(q).res(), 3) << "no offer 4";
+                 EXPECT_EQ(gems(a), c + 50);
+             }
+         }},
+        {"DceLuckBoxPointExchange",  // three of item 1001, then two of 1002, into the bag
+         [](Account& a, int v) {
+             const int item = v == 0 ? 1001 : 1002;
+             const long long had = held(a, item);
+             msg::DceLuckBoxPointExchange q;
+             q.set_itemid(item);
+             q.set_exchangenum(v == 0 ? 3 : 2);
+             const auto r = a.answer<msg::DseLuckBoxPointExchange>(q);
+             EXPECT_EQ(r.sucess(), 0);
+             EXPECT_EQ(r.itemid(), item);
+             EXPECT_EQ(r.num(), q.exchangenum());
+             EXPECT_EQ(held(a, item), had + q.exchangenum());
+             const auto open = a.answer<msg::DseLuckBoxPointExchangeOpen>(msg::DceLuckBoxPointExchangeOpen());
+             EXPECT_EQ(open.ownpoint(), v == 0 ? 70 : 50);
+             for (const auto& u : open.itemsinfo())
+                 EXPECT_EQ(u.times(), u.itemid() == 1001 ? 3 : 2 * v) << u.itemid();
+             q.set_itemid(1003);
+             EXPECT_EQ(a.answer<msg::DseLuckBoxPointExchange>(q).sucess(), 3) << "not offered";
+             q.set_itemid(item);
+             q.set_exchangenum(8);
+             EXPECT_EQ(a.answer<msg::DseLuckBoxPointExchange>(q).sucess(), 1) << "80 points wanted";
+             EXPECT_EQ(held(a, item), had + (v == 0 ? 3 : 2));
+         }},
+    };
+    return all;
+}
+
+TEST(AnswersNameTheRequestEvents, RechargeEventsAnswerTheDayOfferOrItemAsked) { sendEachTwice(rechargeEventCases()); }
+
+// The guild events: the flower giving's three free givings (one 20 gems, ten
+// 180; 500 and 5000 gold); captains 101-103 on offer; the limit challenge's
+// day 1 with task 101 and day 2 with offer 3001; the battlefield aid's fields
+// at 15, 40 and 0 points (20 of field 1's claimed), free aids 3, 1 and 0, an
+// aid of kind 0, 1, 2 scoring 1, 10, 50 and bringing 100, 1000, 5000 gold; the
+// lanterns' score 150, no team chosen.
+const std::vector<Case>& guildEventCases() {
+    static const std::vector<Case> all = {
+        {"DceShineTimesAction",  // one free giving of flower 1, then ten of flower 2 for 180 gems
+         [](Account& a, int v) {
+             const long long c = gems(a), g = gold(a);
+             msg::DceShineTimesAction q;
+             q.set_opt(2);
+             q.set_flower(v + 1);
+             q.set_tengive(v == 1);
+             const auto r = a.answer<msg::DseShineTimesAction>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.flower(), q.flower());
+             EXPECT_EQ(r.tengive(), q.tengive());
+             EXPECT_EQ(r.score(), v == 0 ? 10 : 110);
+             EXPECT_EQ(r.freetimes(), 2);
+             EXPECT_EQ(gems(a), c - (v == 0 ? 0 : 180));
+             EXPECT_EQ(gold(a), g + (v == 0 ? 500 : 5000));
+             if (v == 1) {
+                 a.state["player"]["cash"] = 179;
+                 const auto refused = a.answer<msg::DseShineTimesAction>(q);
+                 EXPECT_EQ(refused.res(), 2) << "too few gems";
+                 EXPECT_EQ(refused.score(), 110);
+                 EXPECT_EQ(gold(a), g + 5000);
+             }
+         }},
+        {"DceCaptainExchange",  // captain 101 taken, then 103: each leaves the offer for the exchanged
+         [](Account& a, int v) {
+             msg::DceCaptainExchange q;
+             q.set_mode(4);
+             q.set_leftid(v == 0 ? 101 : 103);
+             const auto r = a.answer<msg::DseCaptainExchange>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.rightid(), q.leftid());
+             EXPECT_EQ(std::vector<int>(r.cap_list().begin(), r.cap_list().end()),
+                       v == 0 ? std::vector<int>({102, 103}) : std::vector<int>({102}));
+             EXPECT_EQ(std::vector<int>(r.ehg_cap_list().begin(), r.ehg_cap_list().end()),
+                       v == 0 ? std::vector<int>({101}) : std::vector<int>({101, 103}));
+             EXPECT_EQ(a.answer<msg::DseCaptainExchange>(q).res(), 1) << "not on offer any more";
+         }},
+        {"DceLimitChallenge",  // day 1's task 101 claimed, then day 2's offer 3001
+         [](Account& a, int v) {
+             msg::DceLimitChallenge q;
+             q.set_opcode(v == 0 ? 3 : 4);
+             q.set_daynum(v + 1);
+             q.set_reward_task_id(v == 0 ? 101 : 3001);
+             const auto r = a.answer<msg::DseLimitChallenge>(q);
+             EXPECT_EQ(r.errorcode(), 0);
+             EXPECT_EQ(r.opcode(), q.opcode());
+             ASSERT_EQ(r.data_size(), 2);
+             EXPECT_TRUE(r.data(0).day_taskdata(0).taskdata(0).hasbeenget());
+             EXPECT_EQ(r.data(1).specialofferdata(0).times(), v == 0 ? 1 : 0);
+             EXPECT_EQ(a.answer<msg::DseLimitChallenge>(q).errorcode(), 3) << "claimed";
+             q.set_daynum(3);
+             EXPECT_EQ(a.answer<msg::DseLimitChallenge>(q).errorcode(), 2) << "no day 3";
+         }},
+        {"DceBattlefieldAidOp",  // an aid of kind 0 to field 0, then of kind 1 to field 1
+         [](Account& a, int v) {
+             const long long g = gold(a);
+             msg::DceBattlefieldAidOp q;
+             q.set_op_type(1);
+             q.set_field(v);
+             q.set_type(v);
+             const auto r = a.answer<msg::DseBattlefieldAidOp>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.field(), v);
+             EXPECT_EQ(r.type(), v);
+             EXPECT_EQ(std::vector<int>(r.score_list().begin(), r.score_list().end()),
+                       v == 0 ? std::vector<int>({16, 40, 0}) : std::vector<int>({16, 50, 0}));
+             EXPECT_EQ(r.free_one_count(), 2);
+             EXPECT_EQ(r.free_ten_count(), 1 - v);
+             EXPECT_EQ(gold(a), g + (v == 0 ? 100 : 1000)) << "the aid's gold";
+             q.set_field(3);
+             EXPECT_EQ(a.answer<msg::DseBattlefieldAidOp>(q).res(), 1) << "no field 3";
+             EXPECT_EQ(gold(a), g + (v == 0 ? 100 : 1000));
+         }},
+        {"DceLanternFestivalOp",  // team 2 chosen, then award 1 claimed; award 2 wants 200 points
+         [](Account& a, int v) {
+             msg::DceLanternFestivalOp q;
+             q.set_opt(v == 0 ? 1 : 3);
+             q.set_team(v == 0 ? 2 : 0);
+             q.set_gift_index(v == 0 ? 0 : 1);
+             const auto r = a.answer<msg::DseLanternFestivalOp>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.opt(), q.opt());
+             EXPECT_EQ(r.self_info().team(), 2);
+             EXPECT_EQ(r.self_info().gift_list_size(), v);
+             EXPECT_EQ(a.answer<msg::DseLanternFestivalOp>(q).res(), 1) << (v == 0 ? "chosen" : "claimed");
+             if (v == 1) {
+                 q.set_gift_index(2);
+                 EXPECT_EQ(a.answer<msg::DseLanternFestivalOp>(q).res(), 2) << "150 points";
+             }
+         }},
+    };
+    return all;
+}
+
+TEST(AnswersNameTheRequestEvents, GuildEventsAnswerTheFlowerCaptainDayFieldOrAwardAsked) {
+    sendEachTwice(guildEventCases());
+}
+
+// The card and attack events: a deal is nine prizes of 1 to 9 gold chests,
+// the k-th card turned showing the k-th; the refit flip three free turns,
+// the lucky flip five tickets; the coastal storm and the thunder bombing
+// three free fires and one free bomb, a paid shot 50 gems, ten 450, 10 points
+// a shot; the review one free low challenge, books 20 gems.
+template <class Request, class Reply>
+Case attackCase(const char* name, int first, int second, long long secondGems, int secondScore) {
+    return {name, [=](Account& a, int v) {  // two attacks of two kinds: each spends its own free count or gems
+                if (v == 0) a.state["player"]["cash"] = 1000;
+                const long long c = gems(a);
+                Request q;
+                q.set_opt(2);
+                q.set_sub_type(v == 0 ? first : second);
+                const auto r = a.template answer<Reply>(q);
+                EXPECT_EQ(r.res(), 0);
+                EXPECT_EQ(r.sub_type(), q.sub_type());
+                EXPECT_EQ(r.self_info().score(), v == 0 ? 10 : 10 + secondScore);
+                EXPECT_EQ(gems(a), c - (v == 0 ? 0 : secondGems));
+                EXPECT_EQ(r.drop_list().droplist_size(), (v == 0 ? 10 : secondScore) / 10);
+            }};
+}
+
+const std::vector<Case>& cardCases() {
+    static const std::vector<Case> all = {
+        {"DceModernMod",  // blueprint 11 put in a new deal, then card 5 turned free
+         [](Account& a, int v) {
+             msg::DceModernMod q;
+             q.set_opcode(v == 0 ? 2 : 3);
+             q.set_paperid(v == 0 ? 11 : 0);
+             q.set_pos(v == 0 ? 0 : 5);
+             const auto r = a.answer<msg::DseModernMod>(q);
+             EXPECT_EQ(r.ret(), 0);
+             EXPECT_EQ(r.opcode(), q.opcode());
+             EXPECT_EQ(r.data().paperid(), 11);
+             EXPECT_EQ(r.opentimes(), 3 - v);
+             EXPECT_EQ(std::vector<int>(r.data().openedpos().begin(), r.data().openedpos().end()),
+                       v == 0 ? std::vector<int>() : std::vector<int>({5}));
+             if (v == 1) {
+                 EXPECT_EQ(a.answer<msg::DseModernMod>(q).ret(), 3) << "card 5 turned";
+                 EXPECT_EQ(a.answer<msg::DseModernMod>(q).opentimes(), 2);
+             }
+         }},
+        {"DceCenterLuckyCard",  // card 2 turned, then card 7: the first and second prizes, a ticket each
+         [](Account& a, int v) {
+             if (v == 0) {
+                 msg::DceCenterLuckyCard deal;
+                 deal.set_opcode(2);
+                 a.send(deal);
+             }
+             msg::DceCenterLuckyCard q;
+             q.set_opcode(3);
+             q.set_pos(v == 0 ? 2 : 7);
+             const auto r = a.answer<msg::DseCenterLuckyCard>(q);
+             EXPECT_EQ(r.ret(), 0);
+             EXPECT_EQ(r.ticketcount(), 4 - v);
+             EXPECT_EQ(std::vector<int>(r.openedpos().begin(), r.openedpos().end()),
+                       v == 0 ? std::vector<int>({2}) : std::vector<int>({2, 7}));
+             ASSERT_EQ(r.openedreward().droplist_size(), v + 1);
+             EXPECT_EQ(r.openedreward().droplist(v).count(), v + 1);
+             const auto again = a.answer<msg::DseCenterLuckyCard>(q);
+             EXPECT_EQ(again.ret(), 3) << "turned";
+             EXPECT_EQ(again.ticketcount(), 4 - v);
+         }},
+        attackCase<msg::DceCoastalStormOp, msg::DseCoastalStormOp>("DceCoastalStormOp", 1, 2, 0, 10),
+        attackCase<msg::DceThunderBombingOp, msg::DseThunderBombingOp>("DceThunderBombingOp", 2, 3, 450, 100),
+        {"DceAnniversaryReview",  // a stage 2 book bought, then stage 2 fought with it
+         [](Account& a, int v) {
+             const long long c = gems(a);
+             msg::DceAnniversaryReview q;
+             q.set_opt(v == 0 ? 4 : 2);
+             q.set_stage(2);
+             const auto r = a.answer<msg::DseAnniversaryReview>(q);
+             EXPECT_EQ(r.result(), 0);
+             EXPECT_EQ(r.opt(), q.opt());
+             EXPECT_EQ(r.stage(), 2);
+             const auto& info = r.act_info();
+             EXPECT_EQ(info.challenge_books().mid_buyed_no(), 1 - v);
+             EXPECT_EQ(info.challenge_books().free_low_challenge(), 1);
+             EXPECT_EQ(gems(a), c - (v == 0 ? 20 : 0));
+             EXPECT_EQ(info.stage_win_list_size(), v);
+             ASSERT_EQ(info.itemlist_size(), v);
+             if (v == 1) {
+                 EXPECT_EQ(info.itemlist(0).id(), 18) << "stage 2's item";
+                 EXPECT_EQ(a.answer<msg::DseAnniversaryReview>(q).result(), 3) << "no book left";
+             }
+         }},
+    };
+    return all;
+}
+
+TEST(AnswersNameTheRequestEvents, CardAndAttackEventsAnswerTheCardShotOrStageAsked) { sendEachTwice(cardCases()); }
+
+// The seasonal events: the Christmas tree's free wish (a paid one 50 gems,
+// 10 points a wish), its score rewards at 30, 60 and 100 points, three mines
+// of five digs each; the alloy activity's normal reward and first extra
+// reward ready; the rush hour's shop rows 1 and 3 (items 1001 and 1010 for 100
+// and 150 of the commander's 500 honour) and two welfare gifts, 1 and 2.
+const std::vector<Case>& seasonalCases() {
+    static const std::vector<Case> all = {
+        {"DceChritmasLotteryStart",  // the free wish, then ten for 500 gems
+         [](Account& a, int v) {
+             const long long c = gems(a);
+             msg::DceChritmasLotteryStart q;
+             q.set_lotterytype(v + 1);
+             const auto r = a.answer<msg::DseChritmasLotteryStart>(q);
+             EXPECT_EQ(r.result(), 0);
+             EXPECT_EQ(r.droplist().droplist_size(), v == 0 ? 1 : 10);
+             EXPECT_EQ(r.diamond(), v == 0 ? 10 : 110);
+             EXPECT_FALSE(r.canfree());
+             EXPECT_EQ(gems(a), c - (v == 0 ? 0 : 500));
+         }},
+        {"DceChristmasScroeExchange",  // the 30-point reward, then the 60-point one, each once
+         [](Account& a, int v) {
+             if (v == 0) a.state["events"]["christmas"]["score"] = 100;
+             msg::DceChristmasScroeExchange q;
+             q.set_type(v + 1);
+             const auto r = a.answer<msg::DseChristmasScroeExchange>(q);
+             EXPECT_TRUE(r.result());
+             EXPECT_EQ(r.score(), v == 0 ? 70 : 10);
+             EXPECT_EQ(std::vector<bool>(r.exchanged().begin(), r.exchanged().end()),
+                       std::vector<bool>({true, v == 1, false}));
+             EXPECT_FALSE(a.answer<msg::DseChristmasScroeExchange>(q).result()) << "taken";
+             q.set_type(3);
+             EXPECT_FALSE(a.answer<msg::DseChristmasScroeExchange>(q).result()) << "100 points wanted";
+         }},
+        {"DceChristmasMineralStart",  // one dig of mine 1, then three of mine 2
+         [](Account& a, int v) {
+             msg::DceChristmasMineralStart q;
+             q.set_type(v + 1);
+             q.set_number(v == 0 ? 1 : 3);
+             const auto r = a.answer<msg::DseChristmasMineralStart>(q);
+             EXPECT_EQ(r.result(), 0);
+             EXPECT_EQ(r.droplist().droplist_size(), q.number());
+             const auto m = a.answer<msg::DseChristmasMineral>(msg::DceChristmasMineral());
+             EXPECT_EQ(std::vector<int>(m.surpluscount().begin(), m.surpluscount().end()),
+                       v == 0 ? std::vector<int>({4, 5, 5}) : std::vector<int>({4, 2, 5}));
+             q.set_number(5);
+             EXPECT_EQ(a.answer<msg::DseChristmasMineralStart>(q).result(), 8) << "fewer digs left";
+         }},
+        {"DceAlloyActivityOpt",  // the normal reward, then extra reward 1; extra reward 2 not reached
+         [](Account& a, int v) {
+             msg::DceAlloyActivityOpt q;
+             q.set_cmd(v + 1);
+             q.set_param1(v == 0 ? 0 : 1);
+             const auto r = a.answer<msg::DseAlloyActivityOpt>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.cmd(), q.cmd());
+             EXPECT_EQ(r.drop().droplist_size(), 1);
+             EXPECT_EQ(r.normalreward(), 2);
+             EXPECT_EQ(std::vector<int>(r.externreward().begin(), r.externreward().end()),
+                       v == 0 ? std::vector<int>({1, 0, 0}) : std::vector<int>({2, 0, 0}));
+             EXPECT_EQ(a.answer<msg::DseAlloyActivityOpt>(q).res(), 1) << "taken";
+             if (v == 1) {
+                 q.set_param1(2);
+                 EXPECT_EQ(a.answer<msg::DseAlloyActivityOpt>(q).res(), 1) << "not reached";
+             }
+         }},
+        {"DceRushHourOp",  // shop row 1, then row 3, each for its honour into the bag
+         [](Account& a, int v) {
+             const int item = v == 0 ? 1001 : 1010;
+             const long long had = held(a, item);
+             const long long honour = devserver::world::playerFigure(a.state, "rush_honor");
+             msg::DceRushHourOp q;
+             q.set_op_type(7);
+             q.set_param(v == 0 ? 1 : 3);
+             const auto r = a.answer<msg::DseRushHourOp>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.op_type(), 7);
+             EXPECT_EQ(held(a, item), had + 1);
+             EXPECT_EQ(devserver::world::playerFigure(a.state, "rush_honor"), honour - (v == 0 ? 100 : 150));
+             q.set_param(4);
+             EXPECT_EQ(a.answer<msg::DseRushHourOp>(q).res(), 14) << "no row 4";
+         }},
+        {"DceRushHourWelfareOp",  // welfare gift 1 taken, then gift 2; each leaves the list once
+         [](Account& a, int v) {
+             msg::DceRushHourWelfareOp q;
+             q.set_op_type(2);
+             q.set_id(v + 1);
+             const auto r = a.answer<msg::DseRushHourWelfareOp>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.welfare_list_size(), 1 - v);
+             if (v == 0) {
+                 EXPECT_EQ(r.welfare_list(0).id(), 2);
+             }
+             EXPECT_EQ(r.welfare_state(), v == 0);
+             EXPECT_EQ(a.answer<msg::DseRushHourWelfareOp>(q).res(), 1) << "taken";
+         }},
+    };
+    return all;
+}
+
+TEST(AnswersNameTheRequestEvents, SeasonalEventsAnswerTheWishRewardMineOrRowAsked) { sendEachTwice(seasonalCases()); }
+
+// The first start's role: a name, a portrait and a camp go into the
+// commander's record; a name too long or a camp out of range is refused.
+TEST(AnswersNameTheRequestEvents, TheRoleSetIsTheOneNamed) {
+    sendEachTwice({{"DceSetRole", [](Account& a, int v) {
+                        msg::DceSetRole q;
+                        q.set_name(v == 0 ? "Ironside" : "Greywater");
+                        q.set_head(v == 0 ? 2 : 5);
+                        q.set_camp(v == 0 ? 1 : 3);
+                        const auto r = a.answer<msg::DseSetRole>(q);
+                        EXPECT_EQ(r.res(), 0);
+                        EXPECT_EQ(r.name(), q.name());
+                        const auto& player = a.state["player"];
+                        EXPECT_EQ(player["name"], q.name());
+                        EXPECT_EQ(devserver::world::jsonInt(player["head"]), q.head());
+                        EXPECT_EQ(devserver::world::jsonInt(player["camp"]), q.camp());
+                        msg::DceSetRole bad = q;
+                        bad.set_name(v == 0 ? std::string(25, 'x') : "Stormwake");
+                        bad.set_camp(v == 0 ? 1 : 4);
+                        EXPECT_EQ(a.answer<msg::DseSetRole>(bad).res(), v == 0 ? 2 : 1);
+                        EXPECT_EQ(a.state["player"]["name"], q.name()) << "a refused role changes nothing";
+                    }}});
+}
+
+// The military goods and their Riraru twin, each its own: discount row 1 with
+// three left, 20 of each token, an exchange one of each token a time.
+template <class Request, class Reply, class Data, class DataRequest, class TwinData, class TwinRequest>
+Case militaryGoodsCase(const char* name) {
+    return {name, [](Account& a, int v) {  // a discount bought, then two exchanges of row 5
+                Request q;
+                q.set_actiontype(v == 0 ? 2 : 3);
+                q.set_id(v == 0 ? 1 : 5);
+                q.set_times(v == 0 ? 1 : 2);
+                const auto r = a.template answer<Reply>(q);
+                EXPECT_EQ(r.result(), 0);
+                EXPECT_EQ(r.actiontype(), q.actiontype());
+                EXPECT_EQ(r.id(), q.id());
+                EXPECT_EQ(r.count(), 2) << (v == 0 ? "two discounts left" : "two exchanged");
+                EXPECT_EQ(r.itmenum1(), v == 0 ? 20 : 18);
+                const auto d = a.template answer<Data>(DataRequest());
+                EXPECT_EQ(d.discountdata(0).count(), 2);
+                ASSERT_EQ(d.exchangedata_size(), v);
+                EXPECT_EQ(a.template answer<TwinData>(TwinRequest()).discountdata(0).count(), 3) << "the twin untouched";
+                q.set_times(v == 0 ? 3 : 19);
+                EXPECT_EQ(a.template answer<Reply>(q).result(), v == 0 ? 4 : 3) << "too few left or too few tokens";
+            }};
+}
+
+TEST(AnswersNameTheRequestEvents, MilitaryGoodsAnswerTheRowAskedInTheirOwnEvent) {
+    sendEachTwice({militaryGoodsCase<msg::DceMilitaryGoodsAction, msg::DseMilitaryGoodsAction, msg::DseMilitaryGoodsData,
+                                     msg::DceMilitaryGoodsData, msg::DseSndWorldMilitaryGoodsData,
+                                     msg::DceSndWorldMilitaryGoodsData>("DceMilitaryGoodsAction"),
+                   militaryGoodsCase<msg::DceSndWorldMilitaryGoodsAction, msg::DseSndWorldMilitaryGoodsAction,
+                                     msg::DseSndWorldMilitaryGoodsData, msg::DceSndWorldMilitaryGoodsData,
+                                     msg::DseMilitaryGoodsData, msg::DceMilitaryGoodsData>("DceSndWorldMilitaryGoodsAction")});
+}
+
+// The guild tournament: the commander in Iron Tide (7001, with 40002 and
+// 40003) against Coral Reef's five positions (three captains, guards 1001 and
+// 1002), two attacks a day, each winning the position's three stars.
+void joinIronTide(Account& a) { a.state["guild"]["joined"] = "7001"; }
+msg::NewGuildBattleGuildJoiner coralReef(Account& a) {
+    const auto r = a.answer<msg::DseNewGuildBattleGuildRankInfo>(msg::DceNewGuildBattleGuildRankInfo());
+    for (const auto& g : r.guildlist())
+        if (g.guildid() == "7102") return g;
+    return {};
+}
+
+const std::vector<Case>& tournamentCases() {
+    static const std::vector<Case> all = {
+        {"DceNewGuildBattleSignup",  // the commander and 40002 signed up, then 40003 alone
+         [](Account& a, int v) {
+             joinIronTide(a);
+             msg::DceNewGuildBattleSignup q;
+             q.set_signup(true);
+             for (const char* uid : v == 0 ? std::vector<const char*>{"30001", "40002"} : std::vector<const char*>{"40003"})
+                 q.add_members(uid);
+             EXPECT_EQ(a.answer<msg::DseNewGuildBattleSignup>(q).result(), 4);
+             const auto info = a.answer<msg::DseNewGuildBattlePlayerInfo>(msg::DceNewGuildBattlePlayerInfo());
+             EXPECT_EQ(std::vector<std::string>(info.members().begin(), info.members().end()),
+                       std::vector<std::string>(q.members().begin(), q.members().end()));
+             EXPECT_EQ(info.signup(), v == 0);
+             a.state["guildTournament"]["phase"] = 2;
+             EXPECT_EQ(a.answer<msg::DseNewGuildBattleSignup>(q).result(), 22) << "the sign-up is over";
+             a.state["guildTournament"]["phase"] = 1;
+         }},
+        {"DceNewGuildBattleAttack",  // captain 4000710201, then guard 1002: the stars of the one attacked
+         [](Account& a, int v) {
+             joinIronTide(a);
+             a.state["guildTournament"]["phase"] = 2;
+             msg::DceNewGuildBattleAttack q;
+             q.set_targetplayer(v == 0 ? "4000710201" : "2");
+             q.set_targetnpc(v == 0 ? 0 : 1002);
+             q.set_showstar(0);
+             const auto start = a.answer<msg::DseBattleStart>(q);
+             EXPECT_EQ(start.type(), 17);
+             EXPECT_EQ(start.targetid(), q.targetplayer());
+             const auto reef = coralReef(a);
+             EXPECT_EQ(reef.star(), 3 * (v + 1));
+             for (const auto& m : reef.playerlist()) {
+                 const bool hit = m.uid() == "4000710201" || (v == 1 && m.npcidx() == 1002);
+                 EXPECT_EQ(m.defendinfo().star(), hit ? 3 : 0) << m.uid();
+             }
+             msg::DceNewGuildBattleBattleInfo look;
+             look.set_attack(true);
+             look.set_index(v + 1);
+             const auto battle = a.answer<msg::DseNewGuildBattleBattleInfo>(look).battleinfo();
+             EXPECT_EQ(battle.defender().uid(), q.targetplayer());
+             EXPECT_EQ(battle.npcidx(), q.targetnpc());
+             EXPECT_EQ(a.answer<msg::DseNewGuildBattleAttack>(q).error(), v == 0 ? 17 : 16)
+                 << (v == 0 ? "its stars changed" : "no attacks left");
+             if (v == 0) {
+                 q.set_targetplayer("4000799999");
+                 EXPECT_EQ(a.answer<msg::DseNewGuildBattleAttack>(q).error(), 1) << "no such position";
+                 EXPECT_EQ(coralReef(a).star(), 3);
+                 a.state["guild"]["joined"] = "";
+                 q.set_targetplayer("4000710202");
+                 EXPECT_EQ(a.answer<msg::DseNewGuildBattleAttack>(q).error(), 11) << "no guild";
+                 EXPECT_EQ(a.state["guildTournament"]["attacks"].size(), 1u);
+             }
+         }},
+        {"DceNewGuildBattleSupport",  // Coral Reef supported; a second support, for Golden Fleet, refused
+         [](Account& a, int v) {
+             msg::DceNewGuildBattleSupport q;
+             q.set_guildid(v == 0 ? "7102" : "7103");
+             EXPECT_EQ(a.answer<msg::DseNewGuildBattleSupport>(q).result(), v == 0 ? 7 : 9);
+             EXPECT_EQ(a.answer<msg::DseNewGuildBattleSupportInfo>(msg::DceNewGuildBattleSupportInfo()).guild(), "7102");
+         }},
+    };
+    return all;
+}
+
+TEST(AnswersNameTheRequestEvents, GuildTournamentAnswersTheMembersPositionOrGuildAsked) { sendEachTwice(tournamentCases()); }
+
+// The cross-server camp war of centre 101: the commander is given camp 2 at
+// his first entry and starts at its home port 2; port 6 is camp 2's, port 7
+// camp 3's (next to 6); the war runs all day.
+msg::DseCenterCampBattleData centreWar(Account& a) {
+    return a.answer<msg::DseCenterCampBattleData>(msg::DceCenterCampBattleData());
+}
+int centreHolding(const msg::DseCenterCampBattleData& d, int port) {
+    for (const auto& c : d.camplist())
+        for (const auto& p : c.portlist())
+            if (p.portid() == port) return c.campid();
+    return 0;
+}
+
+const std::vector<Case>& centreWarCases() {
+    static const std::vector<Case> all = {
+        {"DceCenterCampBattleMove",  // onto the own port 6, then, the cool-down over, an attack on camp 3's port 7
+         [](Account& a, int v) {
+             if (v == 0) EXPECT_EQ(a.answer<msg::DseEnterCenterCampBattle>(msg::DceEnterCenterCampBattle()).camp(), 2);
+             else a.state["globalCampWar"]["cd"] = 0;
+             msg::DceCenterCampBattleMove q;
+             q.set_target(v == 0 ? 6 : 7);
+             const auto r = a.answer<msg::DseCenterCampBattleMove>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.actiontype(), v);
+             const auto d = centreWar(a);
+             EXPECT_EQ(d.portid(), q.target());
+             EXPECT_EQ(centreHolding(d, 7), v == 0 ? 3 : 2);
+             EXPECT_EQ(d.morale(), v == 0 ? 100 : 90);
+             q.set_target(1);  // not a neighbour
+             EXPECT_EQ(a.answer<msg::DseCenterCampBattleMove>(q).res(), 1);
+             EXPECT_EQ(centreWar(a).portid(), v == 0 ? 6 : 7);
+         }},
+        {"DceCenterCampBattleBuy",  // scouting for 20 gems, then repairs for 50
+         [](Account& a, int v) {
+             const long long c = gems(a);
+             msg::DceCenterCampBattleBuy q;
+             q.set_type(v + 1);
+             const auto r = a.answer<msg::DseCenterCampBattleBuy>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.type(), q.type());
+             EXPECT_EQ(gems(a), c - (v == 0 ? 20 : 50));
+             const auto d = centreWar(a);
+             EXPECT_EQ(d.detecttime(), kNow + 300);
+             EXPECT_EQ(d.bloodtimes(), v == 0 ? 0 : 3);
+         }},
+        {"DceCenterCampBattleSetTrustee",  // on, then off
+         [](Account& a, int v) {
+             msg::DceCenterCampBattleSetTrustee q;
+             q.set_isopen(v == 0);
+             const auto r = a.answer<msg::DseCenterCampBattleSetTrustee>(q);
+             EXPECT_EQ(r.issucess(), 0);
+             EXPECT_EQ(r.setorcancel(), q.isopen());
+             EXPECT_EQ(a.answer<msg::DseEnterCenterCampBattle>(msg::DceEnterCenterCampBattle()).trusee(), q.isopen());
+         }},
+        {"DceCenterCampBattleCampRank",  // centre 101's three camps; centre 102 holds none here
+         [](Account& a, int v) {
+             msg::DceCenterCampBattleCampRank q;
+             q.set_centerid(101 + v);
+             const auto r = a.answer<msg::DseCenterCampBattleCampRank>(q);
+             EXPECT_EQ(r.camplist_size(), v == 0 ? 3 : 0);
+         }},
+    };
+    return all;
+}
+
+TEST(AnswersNameTheRequestEvents, CrossServerCampWarAnswersThePortPurchaseOrCentreAsked) { sendEachTwice(centreWarCases()); }
+
+// The ocean war's room: the commander holds ports 1 (600 soldiers) and 2
+// (300); soldiers sent between his ports leave the port they come from at
+// once and are at sea until they arrive.
+int oceanSoldiers(Account& a, int port) {
+    msg::DceOceanBattle look;
+    look.set_opcode(4);
+    const auto room = a.answer<msg::DseOceanBattle>(look);
+    for (const auto& p : room.ports())
+        if (p.portid() == port) return p.soldiernum();
+    return -1;
+}
+
+TEST(AnswersNameTheRequestEvents, OceanWarSendsTheSoldiersAskedFromThePortAsked) {
+    sendEachTwice({{"DceOceanBattle", [](Account& a, int v) {  // 100 from port 1 to 2, then 50 from 2 to 1
+                        msg::DceOceanBattle q;
+                        q.set_opcode(6);
+                        q.set_srcport(v == 0 ? 1 : 2);
+                        q.set_dstport(v == 0 ? 2 : 1);
+                        q.set_soldiernum(v == 0 ? 100 : 50);
+                        EXPECT_EQ(a.answer<msg::DseOceanBattle>(q).ret(), 0);
+                        EXPECT_EQ(oceanSoldiers(a, 1), 500);
+                        EXPECT_EQ(oceanSoldiers(a, 2), v == 0 ? 300 : 250);
+                        q.set_soldiernum(v == 0 ? 501 : 251);
+                        EXPECT_EQ(a.answer<msg::DseOceanBattle>(q).ret(), 4) << "more than the port holds";
+                        q.set_soldiernum(10);
+                        q.set_dstport(5);
+                        EXPECT_EQ(a.answer<msg::DseOceanBattle>(q).ret(), 1) << "port 5 is a rival's";
+                        EXPECT_EQ(oceanSoldiers(a, v == 0 ? 1 : 2), v == 0 ? 500 : 250);
+                    }}});
+}
+
+// The peak challenge: teams 601 to 603 open to join (603 behind a password);
+// a worship once a day, of kind 1 for 100000 gold or kind 2 for 200 gems.
+const std::vector<Case>& peakCases() {
+    static const std::vector<Case> all = {
+        {"DceTeamDataList",  // team 601 searched for, then 602; 603 asks for its password, 609 is none
+         [](Account& a, int v) {
+             msg::DceTeamDataList q;
+             q.set_teamid(601 + v);
+             const auto r = a.answer<msg::DseTeamDataList>(q);
+             EXPECT_EQ(r.res(), 0);
+             ASSERT_EQ(r.teamlist_size(), 1);
+             EXPECT_EQ(r.teamlist(0).teamid(), q.teamid());
+             q.set_teamid(603);
+             EXPECT_EQ(a.answer<msg::DseTeamDataList>(q).res(), 2);
+             q.set_teamid(609);
+             EXPECT_EQ(a.answer<msg::DseTeamDataList>(q).res(), 1);
+         }},
+        {"DceTeamRankWorship",  // kind 1 for gold; on the next day kind 2 for gems
+         [](Account& a, int v) {
+             a.state["peak"]["worship"] = false;  // the day's worship is open again
+             const long long c = gems(a), g = gold(a);
+             msg::DceTeamRankWorship q;
+             q.set_type(v + 1);
+             EXPECT_EQ(a.answer<msg::DseTeamRankWorship>(q).result(), 0);
+             EXPECT_EQ(gold(a), g - (v == 0 ? 100000 : 0));
+             EXPECT_EQ(gems(a), c - (v == 0 ? 0 : 200));
+             EXPECT_EQ(a.answer<msg::DseTeamRankWorship>(q).result(), 1) << "once a day";
+         }},
+        {"DceTeamLock",  // the team locked, then opened again
+         [](Account& a, int v) {
+             a.state["peak"]["team"] = true;
+             msg::DceTeamLock q;
+             q.set_lock(v == 0);
+             EXPECT_EQ(a.answer<msg::DseTeamLock>(q).result(), 0);
+             EXPECT_EQ(a.answer<msg::DseTeamData>(msg::DceTeamData()).islock(), q.lock());
+         }},
+        {"DceTeamBattleRecord",  // the list of the records, then one record's battles
+         [](Account& a, int v) {
+             a.state["peak"]["battles"] = 2;
+             msg::DceTeamBattleRecord q;
+             q.set_type(v);
+             q.set_id(v == 0 ? "" : "2");
+             const auto r = a.answer<msg::DseTeamBattleRecord>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.type(), v);
+             EXPECT_EQ(r.records_size(), v == 0 ? 2 : 0);
+             EXPECT_EQ(r.id(), q.id());
+             EXPECT_EQ(r.battles_size() > 0, v == 1);
+         }},
+        {"DceGroupArenaData",  // the hall of fame's first champion (server 7), then its second (server 3)
+         [](Account& a, int v) {
+             msg::DceGroupArenaData q;
+             q.set_type(4);
+             q.set_honor_index(v + 1);
+             const auto r = a.answer<msg::DseGroupArenaData>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.type(), 4);
+             ASSERT_EQ(r.honor_list_size(), 1);
+             EXPECT_EQ(r.honor_list(0).region(), v == 0 ? 7 : 3);
+         }},
+        {"DceGroupArenaOpt",  // a cheer for server 12, then for server 3: the contest shows the one cheered
+         [](Account& a, int v) {
+             msg::DceGroupArenaOpt q;
+             q.set_type(2);
+             q.set_encourage_server(v == 0 ? 12 : 3);
+             const auto r = a.answer<msg::DseGroupArenaOpt>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.encourage_server(), q.encourage_server());
+             msg::DceGroupArenaData look;
+             look.set_type(1);
+             EXPECT_EQ(a.answer<msg::DseGroupArenaData>(look).encourage_server(), q.encourage_server());
+         }},
+    };
+    return all;
+}
+
+TEST(AnswersNameTheRequestEvents, PeakChallengeAnswersTheTeamKindOrRecordAsked) { sendEachTwice(peakCases()); }
+
+// The cross-server guild battle: the commander's guild Iron Tide (7001), not
+// signed up; the guard's guild and the past champion Salt Lions (8101) are
+// known to every server.
+std::vector<std::string> signedMembers(Account& a) {
+    const auto r = a.answer<msg::DseGlobalGuildBattleSeeMember>(msg::DceGlobalGuildBattleSeeMember());
+    return {r.memberlist().begin(), r.memberlist().end()};
+}
+
+const std::vector<Case>& globalGuildBattleCases() {
+    static const std::vector<Case> all = {
+        {"DceGlobalGuildBattleSign",  // the commander and 40002 signed up; a second sign-up refused
+         [](Account& a, int v) {
+             joinIronTide(a);
+             msg::DceGlobalGuildBattleSign q;
+             q.add_members(v == 0 ? "30001" : "40003");
+             if (v == 0) q.add_members("40002");
+             EXPECT_EQ(a.answer<msg::DseGlobalGuildBattleSign>(q).res(), v == 0 ? 0 : 2);
+             EXPECT_EQ(signedMembers(a), std::vector<std::string>({"30001", "40002"}));
+         }},
+        {"DceGlobalGuildBattleAdjust",  // the roster changed to 40002, then to the commander and 40003
+         [](Account& a, int v) {
+             if (v == 0) {
+                 joinIronTide(a);
+                 msg::DceGlobalGuildBattleSign sign;
+                 sign.add_members("30001");
+                 a.send(sign);
+             }
+             msg::DceGlobalGuildBattleAdjust q;
+             for (const char* uid : v == 0 ? std::vector<const char*>{"40002"} : std::vector<const char*>{"30001", "40003"})
+                 q.add_members(uid);
+             EXPECT_EQ(a.answer<msg::DseGlobalGuildBattleAdjust>(q).res(), 0);
+             EXPECT_EQ(signedMembers(a), std::vector<std::string>(q.members().begin(), q.members().end()));
+         }},
+        {"DceGlobalGuildBattleEncourage",  // a cheer for Salt Lions; a second, for the guard's guild, refused
+         [](Account& a, int v) {
+             msg::DceGlobalGuildBattleEncourage q;
+             q.set_guildid(v == 0 ? "8101" : "g-guard");
+             EXPECT_EQ(a.answer<msg::DseGlobalGuildBattleEncourage>(q).res(), v);
+             EXPECT_EQ(a.answer<msg::DseGlobalGuildBattleData>(msg::DceGlobalGuildBattleData()).encourageuid(), "8101");
+         }},
+        {"DceScoutGuild",  // Salt Lions scouted, then the commander's own Iron Tide; an unknown guild is not found
+         [](Account& a, int v) {
+             msg::DceScoutGuild q;
+             q.set_guildid(v == 0 ? "8101" : "7001");
+             const auto r = a.answer<msg::DseScoutGuild>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.guildid(), q.guildid());
+             EXPECT_EQ(r.name(), v == 0 ? "Salt Lions" : "Iron Tide");
+             q.set_guildid("9999");
+             EXPECT_EQ(a.answer<msg::DseScoutGuild>(q).res(), 1);
+         }},
+        {"DceGlobalGuildBattleGuildVs",  // Iron Tide against the guard's guild, then the other way round; no other pair met
+         [](Account& a, int v) {
+             joinIronTide(a);
+             msg::DceGlobalGuildBattleGuildVs q;
+             q.set_guildidleft(v == 0 ? "7001" : "g-guard");
+             q.set_guildidright(v == 0 ? "g-guard" : "7001");
+             EXPECT_EQ(a.answer<msg::DseGlobalGuildBattleGuildVs>(q).result_size(), 3);
+             q.set_guildidright("8101");
+             EXPECT_EQ(a.answer<msg::DseGlobalGuildBattleGuildVs>(q).result_size(), 0) << "never met";
+             msg::DceGlobalGuildBattleGuildGroupVs group;
+             group.set_guildidleft(q.guildidleft());
+             group.set_guildidright(v == 0 ? "g-guard" : "8101");
+             group.set_groupid(1);
+             EXPECT_EQ(a.answer<msg::DseGlobalGuildBattleGuildGroupVs>(group).vslist_size(), 1 - v);
+         }},
+        {"DceGlobalGuildBattleVsBattle",  // a bout named by both sides is replayed; one side missing is no bout
+         [](Account& a, int v) {
+             msg::DceGlobalGuildBattleVsBattle q;
+             q.set_uidleft("30001");
+             q.set_uidright(v == 0 ? "90001" : "");
+             const auto r = a.answer<msg::DseGlobalGuildBattleVsBattle>(q);
+             EXPECT_EQ(r.res(), v);
+             EXPECT_EQ(r.has_atktac(), v == 0);
+         }},
+    };
+    return all;
+}
+
+TEST(AnswersNameTheRequestEvents, CrossServerGuildBattleAnswersTheMembersOrGuildAsked) {
+    sendEachTwice(globalGuildBattleCases());
+}
+
+// The resource contest: 100 resource at rank 50 with five attempts; the
+// sciences 1 (40 experience, three donations) and 2 (10, none), 10
+// experience a donation.
+const std::vector<Case>& resourceCases() {
+    static const std::vector<Case> all = {
+        {"DceResourceAttack",  // defender 50001 attacked, then 50002: each report names the one attacked
+         [](Account& a, int v) {
+             msg::DceResourceAttack q;
+             q.set_defenduid(v == 0 ? "50001" : "50002");
+             const auto r = a.answer<msg::DseResourceAttack>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.resourceget(), 10);
+             const auto d = a.answer<msg::DseResourceData>(msg::DceResourceData());
+             EXPECT_EQ(d.resourcenum(), 110 + 10 * v);
+             EXPECT_EQ(d.challengnum(), 4 - v);
+             const auto reports = a.answer<msg::DseResourceReport>(msg::DceResourceReport());
+             ASSERT_EQ(reports.reportlist_size(), v + 1);
+             EXPECT_EQ(reports.reportlist(v).uid(), q.defenduid());
+         }},
+        {"DceResourceUpscience",  // a donation to science 1, then to science 2
+         [](Account& a, int v) {
+             msg::DceResourceUpscience q;
+             q.set_id(v + 1);
+             const auto r = a.answer<msg::DseResourceUpscience>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.addexp(), 10);
+             const auto sc = a.answer<msg::DseResourceScience>(msg::DceResourceScience());
+             ASSERT_EQ(sc.playerscience_size(), 2);
+             EXPECT_EQ(sc.playerscience(0).scienceexp(), 50);
+             EXPECT_EQ(sc.playerscience(1).scienceexp(), v == 0 ? 10 : 20);
+             q.set_id(9);
+             EXPECT_EQ(a.answer<msg::DseResourceUpscience>(q).res(), 1) << "no science 9";
+         }},
+    };
+    return all;
+}
+
+TEST(AnswersNameTheRequestEvents, ResourceContestAnswersTheDefenderOrScienceAsked) { sendEachTwice(resourceCases()); }
+
+// The cross-server arena's play-off: Tidewatch (40001) and Harbourmaster
+// (40002); one cheer a contest, for a play-off player.
+const std::vector<Case>& globalArenaCases() {
+    static const std::vector<Case> all = {
+        {"DceGlobalArenaEncourage",  // a cheer for 40002 taken; a second, for 40001, refused; 40003 is no player of it
+         [](Account& a, int v) {
+             msg::DceGlobalArenaEncourage q;
+             q.set_uid(v == 0 ? "40003" : "40001");
+             EXPECT_EQ(a.answer<msg::DseGlobalArenaEncourage>(q).res(), 1);
+             if (v == 0) {
+                 EXPECT_FALSE(a.answer<msg::DseGlobalArenaCheckEncourage>(msg::DceGlobalArenaCheckEncourage()).isencourage());
+                 q.set_uid("40002");
+                 EXPECT_EQ(a.answer<msg::DseGlobalArenaEncourage>(q).res(), 0);
+             }
+             EXPECT_TRUE(a.answer<msg::DseGlobalArenaCheckEncourage>(msg::DceGlobalArenaCheckEncourage()).isencourage());
+             EXPECT_EQ(a.state["crossServer"]["worldBattle"]["cheered"], "40002");
+         }},
+        {"DceGlobalArenaBattleProgress",  // the pair 40001 against 40002, then the other way round
+         [](Account& a, int v) {
+             msg::DceGlobalArenaBattleProgress q;
+             q.set_uidone(v == 0 ? "40001" : "40002");
+             q.set_uidsecond(v == 0 ? "40002" : "40001");
+             const auto r = a.answer<msg::DseGlobalArenaBattleProgress>(q);
+             EXPECT_EQ(r.memberleft().uid(), q.uidone());
+             EXPECT_EQ(r.memberright().uid(), q.uidsecond());
+             EXPECT_EQ(r.iswin_size(), 3);
+             q.set_uidsecond("40003");
+             EXPECT_EQ(a.answer<msg::DseGlobalArenaBattleProgress>(q).iswin_size(), 0) << "no such pair";
+         }},
+    };
+    return all;
+}
+
+TEST(AnswersNameTheRequestEvents, CrossServerArenaAnswersThePlayersAsked) { sendEachTwice(globalArenaCases()); }
+
+// The gold-robbery area's exchange of goods 1 and 2 (none and one taken) for
+// 10 of its 300 resource each, and its chat.
+TEST(AnswersNameTheRequestEvents, RobberyAreaAnswersTheGoodOrLineAsked) {
+    sendEachTwice({
+        {"DceResourceExchange",  // two of good 1, then one of good 2; good 3 is not offered
+         [](Account& a, int v) {
+             msg::DceResourceExchange q;
+             q.set_id(v + 1);
+             q.set_count(v == 0 ? 2 : 1);
+             const auto r = a.answer<msg::DseResourceExchange>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.resourcenum(), v == 0 ? 280 : 270);
+             const auto rows = a.answer<msg::DseResourceExchangeenter>(msg::DceResourceExchangeenter());
+             ASSERT_EQ(rows.info_size(), 2);
+             EXPECT_EQ(rows.info(0).num(), 2);
+             EXPECT_EQ(rows.info(1).num(), 1 + v);
+             q.set_id(3);
+             const auto refused = a.answer<msg::DseResourceExchange>(q);
+             EXPECT_EQ(refused.res(), 2) << "no good 3";
+             EXPECT_EQ(refused.resourcenum(), r.resourcenum()) << "nothing spent";
+             EXPECT_EQ(a.answer<msg::DseResourceExchangeenter>(msg::DceResourceExchangeenter()).info_size(), 2);
+         }},
+        {"DceRobGoldChatOp",  // a line to all, then a line of kind 3; an empty line refused
+         [](Account& a, int v) {
+             msg::DceRobGoldChatOp q;
+             q.set_op_type(v == 0 ? 1 : 3);
+             q.set_content(v == 0 ? "Ahoy" : "All hands");
+             const auto r = a.answer<msg::DseRobGoldChatOp>(q);
+             EXPECT_EQ(r.res(), 0);
+             ASSERT_GT(r.chat_list_size(), 0);
+             const auto& last = r.chat_list(r.chat_list_size() - 1);
+             EXPECT_EQ(last.content(), q.content());
+             EXPECT_EQ(last.type(), v == 0 ? 1 : 2);
+             const int lines = r.chat_list_size();
+             q.set_content("");
+             EXPECT_EQ(a.answer<msg::DseRobGoldChatOp>(q).res(), 1);
+             q.set_op_type(2);
+             EXPECT_EQ(a.answer<msg::DseRobGoldChatOp>(q).chat_list_size(), lines);
+         }},
+    });
+}
+
+}  // namespace kh::test::events
