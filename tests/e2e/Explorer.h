@@ -531,6 +531,11 @@ private:
         const auto p = centreOf(n);
         if (!viewOf(n).containsPoint(p)) return false;
         if (!tappable(n)) return false;
+        return offeredFirst(n, p);
+    }
+    // Whether a touch at p is offered to n before any control, and is not
+    // stopped before it by the top screen's blocker or the guide's overlay.
+    static bool offeredFirst(const engine::Node& n, engine::Vec2 p) {
         auto& touch = engine::Engine::current().touch();
         std::set<const engine::Node*> controls;
         for (const auto& t : touch.targets()) controls.insert(t.get());
@@ -539,7 +544,8 @@ private:
         // The tutorial's overlay takes, before what lies below it, every touch outside its window.
         const auto* g = guide();
         for (const auto& c : touch.candidatesAt(p)) {
-            if (controls.contains(c.get())) return c.get() == &n;
+            if (c.get() == &n) return true;
+            if (controls.contains(c.get())) return false;
             if (blocker != nullptr && c.get() == blocker) return false;
             if (g != nullptr && c.get() == g && !g->touchWindow().containsPoint(p)) return false;
         }
@@ -554,20 +560,7 @@ private:
     // layer before any control (and not stopped by the top screen's blocker
     // or the guide's overlay outside its window).
     static bool reachableSpot(const engine::Node& layer, engine::Vec2 p) {
-        if (!wholeScreen().containsPoint(p)) return false;
-        auto& touch = engine::Engine::current().touch();
-        std::set<const engine::Node*> controls;
-        for (const auto& t : touch.targets()) controls.insert(t.get());
-        const auto& stack = PanelStack::instance().Panel_Stack;
-        const engine::Node* blocker = stack.empty() ? nullptr : stack.back().swallow.get();
-        const auto* g = guide();
-        for (const auto& c : touch.candidatesAt(p)) {
-            if (c.get() == &layer) return true;
-            if (controls.contains(c.get())) return false;
-            if (blocker != nullptr && c.get() == blocker) return false;
-            if (g != nullptr && c.get() == g && !g->touchWindow().containsPoint(p)) return false;
-        }
-        return false;
+        return wholeScreen().containsPoint(p) && offeredFirst(layer, p);
     }
     // An untried reachable control of what is shown now, drawn at random.
     // Controls that leave a screen (its close or back) wait until the rest of it is tried.
