@@ -9,7 +9,10 @@
 // seed it reports, until its step or manual-time budget is spent. A control
 // beyond the edge of what shows it (a card past the screen's edge, a row
 // below a list's clipped area) is brought into reach by a finger's drag of
-// what holds it, begun where no push control takes the touch.
+// what holds it, begun where no push control takes the touch. A map layer
+// that takes every touch itself (a war map) lists the spots a tap acts on
+// (scenekit::mapSpots, its ports by their nodes' names): each is tapped like
+// a control where a touch there reaches the layer first.
 //
 // What it judges (ExplorerJudge.h names each invariant), each finding with
 // its step, screen and control or text:
