@@ -3,10 +3,14 @@
 // button while the war runs, enters the war map, moves from the home port to
 // a neighbouring port of the own camp, attacks the next port of another camp
 // once the cooldown is over, sees the battle's result and is back on the map
-// with the port taken.
+// with the port taken. The map lists the ports a tap acts on for a tool that
+// walks the screen.
 
 
 #include <gtest/gtest.h>
+
+#include <set>
+#include <string>
 
 #include <httplib.h>
 
@@ -15,6 +19,7 @@
 #include "DevServerProcess.h"
 #include "E2eKit.h"
 #include "GameServer.h"
+#include "app/base/MapSpots.h"
 #include "app/base/SceneSystem.h"
 #include "app/home/BaseUI.h"
 #include "app/mapwars/CampBattleScene.h"
@@ -71,6 +76,18 @@ TEST(CampWarE2e, FromTheHomePortIntoTheWarAMoveAnAttackAndBackOnTheMap) {
     const auto& ports = CampBattlePortOptData::instance();
     EXPECT_EQ(ports.port(4)->camp, 1);
     EXPECT_EQ(ports.port(5)->camp, 3);
+
+    // The map lists, for a tool that walks the screen, the ports a tap acts
+    // on: those next to the fleet's, not its own port.
+    ASSERT_TRUE(test::restsAt(w, [] { return CampBattleScene::panel()->portNodes().at(1).node->convertToWorldSpace({0, 0}); }));
+    std::set<std::string> spots;
+    for (const auto& [layer, list] : scenekit::mapSpots())
+        for (const auto& spot : list) {
+            spots.insert(spot.name);
+            EXPECT_TRUE(layer->isRunning()) << spot.name;
+        }
+    EXPECT_TRUE(spots.contains("port_4")) << testing::PrintToString(spots);
+    EXPECT_FALSE(spots.contains("port_1")) << testing::PrintToString(spots);
 
     // A move onto the own camp's port next door.
     tapPort(w, 4);

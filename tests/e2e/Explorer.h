@@ -9,7 +9,10 @@
 // seed it reports, until its step or manual-time budget is spent. A control
 // beyond the edge of what shows it (a card past the screen's edge, a row
 // below a list's clipped area) is brought into reach by a finger's drag of
-// what holds it, begun where no push control takes the touch.
+// what holds it, begun where no push control takes the touch. A map layer
+// that takes every touch itself (a war map) lists the spots a tap acts on
+// (scenekit::mapSpots, its ports by their nodes' names): each is tapped like
+// a control where a touch there reaches the layer first.
 //
 // What it judges (ExplorerJudge.h names each invariant), each finding with
 // its step, screen and control or text:
@@ -55,6 +58,7 @@
 
 #include "../app/client/AppWorld.h"
 #include "ExplorerJudge.h"
+#include "app/base/MapSpots.h"
 #include "app/base/SceneSystem.h"
 #include "app/battle/BattleSystem.h"
 #include "app/shell/core/Alerts.h"
@@ -469,7 +473,10 @@ private:
         }
         std::string out;
         for (auto it = parts.rbegin(); it != parts.rend(); ++it) out += (out.empty() ? "" : "/") + *it;
-        // Below the layer: a panel's place on the stack is not part of its controls' names.
+        return belowLayer(out);
+    }
+    // A path below its layer: a panel's place on the stack is not part of its controls' names.
+    static std::string belowLayer(const std::string& out) {
         for (const char* layer : {"/win/#", "/scene/", "/ui/"}) {
             const auto at = out.find(layer);
             if (at == std::string::npos) continue;
@@ -527,6 +534,11 @@ private:
         const auto p = centreOf(n);
         if (!viewOf(n).containsPoint(p)) return false;
         if (!tappable(n)) return false;
+        return offeredFirst(n, p);
+    }
+    // Whether a touch at p is offered to n before any control, and is not
+    // stopped before it by the top screen's blocker or the guide's overlay.
+    static bool offeredFirst(const engine::Node& n, engine::Vec2 p) {
         auto& touch = engine::Engine::current().touch();
         std::set<const engine::Node*> controls;
         for (const auto& t : touch.targets()) controls.insert(t.get());
@@ -535,7 +547,8 @@ private:
         // The tutorial's overlay takes, before what lies below it, every touch outside its window.
         const auto* g = guide();
         for (const auto& c : touch.candidatesAt(p)) {
-            if (controls.contains(c.get())) return c.get() == &n;
+            if (c.get() == &n) return true;
+            if (controls.contains(c.get())) return false;
             if (blocker != nullptr && c.get() == blocker) return false;
             if (g != nullptr && c.get() == g && !g->touchWindow().containsPoint(p)) return false;
         }
@@ -546,6 +559,12 @@ private:
         std::shared_ptr<engine::Node> node;
         std::string key;
     };
+    // A map layer's spot is reachable when a touch there is offered to the
+    // layer before any control (and not stopped by the top screen's blocker
+    // or the guide's overlay outside its window).
+    static bool reachableSpot(const engine::Node& layer, engine::Vec2 p) {
+        return wholeScreen().containsPoint(p) && offeredFirst(layer, p);
+    }
     // An untried reachable control of what is shown now, drawn at random.
     // Controls that leave a screen (its close or back) wait until the rest of it is tried.
     std::optional<Control> pickControl() {
@@ -576,17 +595,32 @@ private:
             if (isLeaving(*n, path) || leaving_.contains(key)) continue;
             fresh.push_back({n, std::move(key)});
         }
-        for (const auto& key : options_.first)
-            for (const auto& c : firsts)
-                if (c.key == key) return c;
+        // The spots of the map layers shown (a war map's ports): tapped as a
+        // finger would, where the layer acts on a tap.
+        for (auto& [layer, spots] : scenekit::mapSpots())
+            for (const auto& spot : spots) {
+                if (!reachableSpot(*layer, spot.at)) continue;
+                std::string key = here + " | " + belowLayer(pathOf(*layer) + "/" + spot.name);
+                if (tried_.contains(key)) continue;
+                spotAt_[key] = spot.at;
+                if (!firstTapped_.contains(key) &&
+                    std::find(options_.first.begin(), options_.first.end(), key) != options_.first.end())
+                    firsts.push_back({layer, key});
+                else
+                    fresh.push_back({layer, std::move(key)});
+            }
         // A control whose request the server now answers otherwise (a refusal's
-        // next code) is tapped again at once, before a tap elsewhere changes
-        // what it stands for; once back on its screen, if its answer led elsewhere.
+        // next code) is tapped again at once, before a tap elsewhere (a first
+        // control too) changes what it stands for; once back on its screen, if
+        // its answer led elsewhere.
         if (!again_.empty() && again_.rfind(here + " | ", 0) == 0) {
             const std::string key = std::exchange(again_, std::string());
             for (const auto& c : fresh)
                 if (c.key == key) return c;
         }
+        for (const auto& key : options_.first)
+            for (const auto& c : firsts)
+                if (c.key == key) return c;
         if (fresh.empty()) return std::nullopt;
         // The control of the lowest rank: the same whatever order the listeners
         // were added in and whatever was tapped before.
@@ -909,7 +943,8 @@ private:
         const std::size_t sentFrom = sent_.size();
         const double tappedAt = manualTime_;
         auto& touch = world_.engine->touch();
-        const auto p = centreOf(*c.node);
+        const auto spot = spotAt_.find(c.key);
+        const auto p = spot != spotAt_.end() ? spot->second : centreOf(*c.node);
         markTouch();
         touch.touchBegan(p);
         touch.touchEnded(p);
@@ -1253,6 +1288,7 @@ private:
     std::set<std::string> firstTapped_;  // the world's first controls tapped once
     std::string again_;                  // the control to tap again next (empty: none)
     std::string startScene_;             // the scene the walk began on
+    std::map<std::string, engine::Vec2> spotAt_;  // a map layer's spot by its key: where it was last seen
     static constexpr int kScreenTapsPerState = 8;
     static constexpr double kCoverRealSeconds = 4;
     static constexpr double kWatchSeconds = 90;

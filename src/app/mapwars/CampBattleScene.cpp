@@ -95,6 +95,10 @@ CampBattleScene::CampBattleScene(const CampMapSide& side) : side_(side) {
     container->setName(side_.name);
     scenekit::onMapTouches(
         *container, [this](Vec2 p) { touchBegan(p); }, [this](Vec2 p) { touchMoved(p); }, [this](Vec2 p) { touchEnded(p); });
+    scenekit::listMapSpots(*container, [s = &side_, layer = container.get()] {
+        auto* live = *s->live;
+        return live && live->container.get() == layer ? live->tapSpots() : std::vector<scenekit::MapSpot>();
+    });
     bg_ = campImage(kMapImage);
     bg_->setName("bg");
     container->addChild(bg_);
@@ -366,18 +370,25 @@ void CampBattleScene::touchEnded(Vec2 p) {
     mapMove = false;
 }
 
-int CampBattleScene::tapTarget(Vec2 p) const {
+bool CampBattleScene::takesTap(int id) const {
     auto* models = side_.models();
-    if (!side_.hasWar() || !models) return 0;
+    const CampPort* port = side_.hasWar() && models ? models->port(id) : nullptr;
+    return port && side_.canOpt(id) && port->baseData.portType != portwar::PORT_CENTER;
+}
+
+int CampBattleScene::tapTarget(Vec2 p) const {
     for (const auto& [id, n] : portList_) {
-        const CampPort* port = models->port(id);
-        if (!port) continue;
         const Vec2 s = n.node->convertToWorldSpace({0, 0});
-        if (campwar::withinTap(p.x - s.x, p.y - s.y, campwar::kPortTapRadius) && side_.canOpt(id) &&
-            port->baseData.portType != portwar::PORT_CENTER)
-            return id;
+        if (campwar::withinTap(p.x - s.x, p.y - s.y, campwar::kPortTapRadius) && takesTap(id)) return id;
     }
     return 0;
+}
+
+std::vector<scenekit::MapSpot> CampBattleScene::tapSpots() const {
+    std::vector<scenekit::MapSpot> out;
+    for (const auto& [id, n] : portList_)
+        if (takesTap(id)) out.push_back({n.node->getName(), n.node->convertToWorldSpace({0, 0})});
+    return out;
 }
 
 void CampBattleScene::moveToCurrentPosition(bool isNow) {

@@ -17,6 +17,7 @@
 
 #include <mapwar.pb.h>
 
+#include "app/base/MapSpots.h"
 #include "app/base/SceneObject.h"
 #include "app/mapwars/CampWarRules.h"
 #include "engine/Label.h"
@@ -100,6 +101,11 @@ public:
     void touchEnded(engine::Vec2 p);
     // The port that a tap at p takes, or 0.
     int tapTarget(engine::Vec2 p) const;
+    // Whether a tap on the port acts (a move or an attack): the war on, the
+    // port next to the fleet's and no camp's centre.
+    bool takesTap(int id) const;
+    // The ports a tap acts on now, by their nodes' names (for tools that walk the screen).
+    std::vector<scenekit::MapSpot> tapSpots() const;
 
     const std::map<int, PortNode>& portNodes() const { return portList_; }
     engine::Node* mapLayer() const { return container.get(); }
