@@ -3,9 +3,9 @@
 //
 // Military goods (both worlds): one recharge reward and one challenge reward
 // ready to claim, a discounted good with 3 left, and the exchange rows of the
-// shipped exchange tables: an exchange takes the row's token costs times the
-// count and puts the row's goods, times the count, into the bag, up to the
-// row's count limit. Result codes of an action: 1 (no such row), 2 (already
+// shipped exchange tables (listed from the start, none made; 20 of each token
+// held): an exchange takes the row's token costs times the count and puts the
+// row's goods, times the count, into the bag, up to the row's count limit. Result codes of an action: 1 (no such row), 2 (already
 // claimed, not reached, or the exchange's limit reached), 3 (too few tokens),
 // 4 (the discount sold out). The power contest: the
 // commander's power is 5000; a claim of a grade already claimed gets 1. The
@@ -266,7 +266,8 @@ void goodsNavyRules(world::Rules& rules) {
 const char* const kGoodsMilitaryState =
     "rechargetotal: 100 rechargedata { id: 1 state: 1 } commoncount: 3 elitecount: 1 arenacount: 2 treasurecount: 0 "
     "challengedata { id: 1 state: 1 } discountdata { id: 1 count: 3 } itmeid1: 1611 itmenum1: 20 itmeid2: 1612 "
-    "itmenum2: 20 result: 0 probecount: 1 traincount: 1";
+    "itmenum2: 20 result: 0 probecount: 1 traincount: 1 exchangedata { id: 1 count: 0 } exchangedata { id: 2 count: 0 } "
+    "exchangedata { id: 3 count: 0 }";
 
 }  // namespace
 
