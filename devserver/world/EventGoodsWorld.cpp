@@ -2,9 +2,12 @@
 // Costs are fixed; no balance rules.
 //
 // Military goods (both worlds): one recharge reward and one challenge reward
-// ready to claim, a discounted good with 3 left, an exchange paid with one of
-// each token per exchange. Result codes of an action: 2 (already claimed or
-// not reached), 3 (too few tokens), 4 (sold out). The power contest: the
+// ready to claim, a discounted good with 3 left, and the exchange rows of the
+// shipped exchange tables (listed from the start, none made; 20 of each token
+// held): an exchange takes the row's token costs times the count and puts the
+// row's goods, times the count, into the bag, up to the row's count limit. Result codes of an action: 1 (no such row), 2 (already
+// claimed, not reached, or the exchange's limit reached), 3 (too few tokens),
+// 4 (the discount sold out). The power contest: the
 // commander's power is 5000; a claim of a grade already claimed gets 1. The
 // urgent events: the package costs 50 gems; a second purchase gets 1,
 // a task not ready 2, the item before the package 3, too few gems 4. The navy supply: one
@@ -27,7 +30,22 @@ namespace {
 using nlohmann::json;
 using world::Exchange;
 
-constexpr int kGoodsTokenCost = 1;
+// The exchange rows of "MilitarygoodsExchange.txt" and "JPMilitarygoodsExchange.txt":
+// goods item and count per exchange, the costs in the two tokens, the count limit.
+struct GoodsExchangeRow {
+    int id, item, scale, cost1, cost2, limit;
+};
+constexpr GoodsExchangeRow kGoodsExchange[] = {{1, 1004, 2, 5, 2, 5}, {2, 1008, 1, 10, 5, 2}, {3, 1010, 3, 4, 1, 10}};
+constexpr GoodsExchangeRow kSndWorldGoodsExchange[] = {{1, 1005, 1, 6, 3, 3}, {2, 1003, 2, 3, 1, 10}, {3, 1006, 1, 8, 4, 2}};
+// The event's two tokens (activity items).
+constexpr int kGoodsToken1 = 1611, kGoodsToken2 = 1612;
+
+template <std::size_t N>
+const GoodsExchangeRow* goodsExchangeRow(const GoodsExchangeRow (&rows)[N], int id) {
+    for (const auto& r : rows)
+        if (r.id == id) return &r;
+    return nullptr;
+}
 // The urgent events' package, in gems (the price their switch settings name).
 constexpr int kUrgentPackagePrice = 50;
 
@@ -40,6 +58,7 @@ void goodsMilitaryRules(world::Rules& rules, const char* key) {
     using ActionReq = std::conditional_t<std::is_same_v<Data, msg::DseMilitaryGoodsData>, msg::DceMilitaryGoodsAction,
                                          msg::DceSndWorldMilitaryGoodsAction>;
     rules.on<DataReq>([key](const DataReq&, Exchange& ex) { ex.reply(world::kept<Data>(ex.state(), "events", key)); });
+    constexpr bool kNormal = std::is_same_v<Data, msg::DseMilitaryGoodsData>;
     rules.on<ActionReq>([key](const ActionReq& q, Exchange& ex) {
         auto d = world::kept<Data>(ex.state(), "events", key);
         Action r;
@@ -48,6 +67,7 @@ void goodsMilitaryRules(world::Rules& rules, const char* key) {
         r.set_times(q.times());
         const int times = std::max(1, q.times());
         int result = 0;
+        bool gave = false;
         const auto claim = [&](auto* rows) {
             for (auto& row : *rows)
                 if (row.id() == q.id() && row.state() == 1) {
@@ -70,27 +90,37 @@ void goodsMilitaryRules(world::Rules& rules, const char* key) {
                 break;
             }
             case 3: {
-                const int cost = kGoodsTokenCost * times;
-                if (d.itmenum1() < cost || d.itmenum2() < cost) {
+                const GoodsExchangeRow* row =
+                    kNormal ? goodsExchangeRow(kGoodsExchange, q.id()) : goodsExchangeRow(kSndWorldGoodsExchange, q.id());
+                if (!row) {
+                    result = 1;
+                    break;
+                }
+                msg::MilitaryGoodsDiscount* made = nullptr;
+                for (auto& e : *d.mutable_exchangedata())
+                    if (e.id() == q.id()) made = &e;
+                const int done = made ? made->count() : 0;
+                if (done + times > row->limit) {
+                    result = 2;
+                    break;
+                }
+                const long long cost1 = static_cast<long long>(row->cost1) * times;
+                const long long cost2 = static_cast<long long>(row->cost2) * times;
+                if (d.itmenum1() < cost1 || d.itmenum2() < cost2) {
                     result = 3;
                     break;
                 }
-                d.set_itmenum1(d.itmenum1() - cost);
-                d.set_itmenum2(d.itmenum2() - cost);
-                bool found = false;
-                for (auto& row : *d.mutable_exchangedata())
-                    if (row.id() == q.id()) {
-                        row.set_count(row.count() + times);
-                        r.set_count(row.count());
-                        found = true;
-                    }
-                if (!found) {
-                    auto* row = d.add_exchangedata();
-                    row->set_id(q.id());
-                    row->set_count(times);
-                    r.set_count(times);
+                d.set_itmenum1(static_cast<int>(d.itmenum1() - cost1));
+                d.set_itmenum2(static_cast<int>(d.itmenum2() - cost2));
+                if (!made) {
+                    made = d.add_exchangedata();
+                    made->set_id(q.id());
                 }
+                made->set_count(done + times);
+                r.set_count(made->count());
                 r.set_times(times);
+                world::addBagItem(ex.state(), row->item, static_cast<long long>(row->scale) * times);
+                gave = true;
                 break;
             }
             default: result = 1; break;
@@ -102,6 +132,8 @@ void goodsMilitaryRules(world::Rules& rules, const char* key) {
         r.set_itmenum2(d.itmenum2());
         if (result == 0) world::keep(ex.state(), "events", key, d);
         ex.reply(r);
+        // The goods exchanged join the bag.
+        if (gave) ex.reply(world::bagList(ex.state()));
     });
 }
 
@@ -261,8 +293,9 @@ void goodsNavyRules(world::Rules& rules) {
 
 const char* const kGoodsMilitaryState =
     "rechargetotal: 100 rechargedata { id: 1 state: 1 } commoncount: 3 elitecount: 1 arenacount: 2 treasurecount: 0 "
-    "challengedata { id: 1 state: 1 } discountdata { id: 1 count: 3 } itmeid1: 9001 itmenum1: 20 itmeid2: 9002 "
-    "itmenum2: 20 result: 0 probecount: 1 traincount: 1";
+    "challengedata { id: 1 state: 1 } discountdata { id: 1 count: 3 } itmeid1: 1611 itmenum1: 20 itmeid2: 1612 "
+    "itmenum2: 20 result: 0 probecount: 1 traincount: 1 exchangedata { id: 1 count: 0 } exchangedata { id: 2 count: 0 } "
+    "exchangedata { id: 3 count: 0 }";
 
 }  // namespace
 

@@ -8,13 +8,17 @@
 // its advanced alloy, which joins the alloy list, and the pours and smelt-outs count for the tasks of
 // kinds 1 and 2. Codes: 1 no such furnace, 2 too few gems, 3 smelted out
 // already, 4 no such task or not reached, 5 claimed already.
-// Plane military goods: five login days (day 2 today), three gift packs
-// (30 gems), three exchanges of card item 1649. Codes: 1 nothing to claim,
-// 2 too few gems or none left, 3 too few cards, 4 no such row.
+// Plane military goods: the rows of the shipped plane goods tables. Three
+// login days (day 2 today), each giving its gift once; three gift packs at
+// their rows' gems and VIP levels, giving their gifts; three card exchanges
+// taking the row's cards (item 1649, none in the starting bag) times the
+// count and giving the row's goods, up to the row's limit. Codes: 1 nothing
+// to claim, 2 too few gems or none left, 3 too few cards, 4 no such row.
 // Limited blueprint draw: blueprints from a fixed list, one or ten, free
 // the first time. Codes: 1 too few gems.
 
 #include <algorithm>
+#include <iterator>
 #include <cstdlib>
 #include <string>
 
@@ -33,7 +37,7 @@ namespace {
 using json = nlohmann::json;
 
 constexpr int kShopMetal = 1602, kShopMetalPerItem = 10, kShopPourOne = 20, kShopPourTen = 180;
-constexpr int kShopCardItem = 1649, kShopGiftPrice = 30, kShopSpyPrice = 100;
+constexpr int kShopCardItem = 1649, kShopSpyPrice = 100;
 const int kShopSpyPapers[] = {11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
 
 json& shopEvents(world::Exchange& ex) { return ex.state()["events"]; }
@@ -180,6 +184,41 @@ void alloySmelt(const msg::DceAlloySmeltOpt& q, world::Exchange& ex) {
 
 // ---- plane military goods ----
 
+// The rows of "PlaneMilitaryGoodsSale.txt" (gift, gems, VIP level),
+// "PlaneMilitaryGoodsExchange.txt" (goods item and count per exchange, cards
+// per exchange, count limit) and "PlaneMilitaryGoodsLogin.txt" (day, gift), and
+// what the gifts they name hold ("giftData.txt": drop kind 1 an item, 3 gold, 4 gems).
+struct PlaneSaleRow {
+    int id, gift, gems, vip;
+};
+struct PlaneCardRow {
+    int id, item, scale, cards, limit;
+};
+struct PlaneGiftLine {
+    int gift, type, item, count;
+};
+constexpr PlaneSaleRow kPlaneSales[] = {{1, 5001, 30, 0}, {2, 5002, 60, 0}, {3, 5003, 120, 3}};
+constexpr PlaneCardRow kPlaneCards[] = {{1, 1004, 5, 2, 3}, {2, 1005, 1, 4, 2}, {3, 1009, 1, 10, 1}};
+constexpr int kPlaneLoginGift[] = {0, 5001, 5002, 5003};
+constexpr PlaneGiftLine kPlaneGifts[] = {{5001, 3, 0, 20000}, {5001, 1, 1004, 2}, {5002, 3, 0, 50000}, {5002, 1, 1005, 1},
+                                         {5002, 1, 1003, 2},  {5003, 4, 0, 50},    {5003, 1, 1006, 1}};
+
+// Gives what a gift holds: its items into the bag, its gold and gems to the commander.
+void planeGive(world::Exchange& ex, int gift) {
+    for (const auto& l : kPlaneGifts) {
+        if (l.gift != gift) continue;
+        if (l.type == 1) shopAddItem(ex, l.item, l.count);
+        else world::addToPlayer(ex.state(), l.type == 3 ? "gold" : "cash", l.count);
+    }
+}
+
+template <class Row, std::size_t N>
+const Row* planeTableRow(const Row (&rows)[N], int id) {
+    for (const auto& r : rows)
+        if (r.id == id) return &r;
+    return nullptr;
+}
+
 json* planeRow(json& list, int id) {
     for (auto& e : list)
         if (e.value("id", 0) == id) return &e;
@@ -221,30 +260,43 @@ void planeAction(const msg::DcePlaneMilitaryGoodsAction& q, world::Exchange& ex)
         }
         case 1: {
             auto& days = p["claimeddays"];
-            if (q.id() < 1 || q.id() > p.value("loginday", 1) || std::find(days.begin(), days.end(), q.id()) != days.end()) {
+            const int last = static_cast<int>(std::size(kPlaneLoginGift)) - 1;
+            if (q.id() < 1 || q.id() > last) {
+                r.set_result(4);
+                break;
+            }
+            if (q.id() > p.value("loginday", 1) || std::find(days.begin(), days.end(), q.id()) != days.end()) {
                 r.set_result(1);
                 break;
             }
             days.push_back(q.id());
+            planeGive(ex, kPlaneLoginGift[q.id()]);
             break;
         }
         case 2: {
             json* g = planeRow(p["gifts"], q.id());
-            if (!g) r.set_result(4);
-            else if ((*g).value("left", 0) <= 0 || shopCash(ex) < kShopGiftPrice) r.set_result(2);
+            const PlaneSaleRow* row = planeTableRow(kPlaneSales, q.id());
+            if (!g || !row) r.set_result(4);
+            else if ((*g).value("left", 0) <= 0 || shopCash(ex) < row->gems ||
+                     world::playerFigure(ex.state(), "viplevel") < row->vip)
+                r.set_result(2);
             if (r.result() != 0) break;
-            world::addToPlayer(ex.state(), "cash", -kShopGiftPrice);
+            world::addToPlayer(ex.state(), "cash", -row->gems);
             (*g)["left"] = (*g).value("left", 0) - 1;
             r.set_count((*g).value("left", 0));
+            planeGive(ex, row->gift);
             break;
         }
         case 3: {
             json* c = planeRow(p["exchanges"], q.id());
+            const PlaneCardRow* row = planeTableRow(kPlaneCards, q.id());
             const int times = std::max(1, q.times());
-            if (!c) r.set_result(4);
-            else if (shopHeld(ex, kShopCardItem) < times) r.set_result(3);
+            if (!c || !row) r.set_result(4);
+            else if ((*c).value("made", 0) + times > row->limit) r.set_result(2);
+            else if (shopHeld(ex, kShopCardItem) < static_cast<long long>(row->cards) * times) r.set_result(3);
             if (r.result() != 0) break;
-            shopAddItem(ex, kShopCardItem, -times);
+            shopAddItem(ex, kShopCardItem, -static_cast<long long>(row->cards) * times);
+            shopAddItem(ex, row->item, static_cast<long long>(row->scale) * times);
             (*c)["made"] = (*c).value("made", 0) + times;
             r.set_count((*c).value("made", 0));
             break;
@@ -252,7 +304,7 @@ void planeAction(const msg::DcePlaneMilitaryGoodsAction& q, world::Exchange& ex)
         default: r.set_result(4); break;
     }
     ex.reply(r);
-    if (r.result() == 0 && q.actiontype() >= 2) {
+    if (r.result() == 0 && q.actiontype() >= 1) {
         world::pushPlayer(ex);
         shopPushBag(ex);
     }

@@ -2420,9 +2420,11 @@ const std::vector<Case>& eventShopCases() {
              EXPECT_EQ(a.answer<msg::DseAlloyPartsList>(msg::DceAlloyPartsList()).datalist_size(),
                        after.datalist_size());
          }},
-        {"DcePlaneMilitaryGoodsAction",  // a gift pack bought, then a login day claimed
+        {"DcePlaneMilitaryGoodsAction",  // a gift pack bought, then a login day claimed; each gives its gift
          [](Account& a, int v) {
              const long long c = gems(a);
+             const int given = v == 0 ? 1004 : 1005;  // in gift 5001 (pack 1) x2, in gift 5002 (day 2) x1
+             const long long had = item(a, given);
              msg::DcePlaneMilitaryGoodsAction q;
              q.set_actiontype(v == 0 ? 2 : 1);
              q.set_id(v == 0 ? 1 : 2);
@@ -2435,9 +2437,40 @@ const std::vector<Case>& eventShopCases() {
              EXPECT_EQ(data.discountdata(1).count(), 1) << "pack 2";
              EXPECT_EQ(data.logingiftlist_size(), v);
              EXPECT_EQ(gems(a), c - (v == 0 ? 30 : 0));
+             EXPECT_EQ(item(a, given), had + (v == 0 ? 2 : 1)) << "the gift joins the bag";
              q.set_id(v == 0 ? 3 : 2);
              EXPECT_EQ(a.answer<msg::DsePlaneMilitaryGoodsAction>(q).result(), 1 + (v == 0)) << "none left, or claimed";
              EXPECT_EQ(gems(a), c - (v == 0 ? 30 : 0));
+             EXPECT_EQ(item(a, given), had + (v == 0 ? 2 : 1));
+             q.set_id(4);
+             EXPECT_EQ(a.answer<msg::DsePlaneMilitaryGoodsAction>(q).result(), 4) << "no such pack or day";
+         }},
+        {"DcePlaneMilitaryGoodsAction",  // card exchange 1: 2 cards for 5 speed-ups, 3 at most
+         [](Account& a, int v) {
+             if (v == 0) kh::devserver::world::addBagItem(a.state, 1649, 10);
+             const long long had = item(a, 1004);
+             msg::DcePlaneMilitaryGoodsAction q;
+             q.set_actiontype(3);
+             q.set_id(1);
+             q.set_times(v == 0 ? 2 : 1);
+             const auto r = a.answer<msg::DsePlaneMilitaryGoodsAction>(q);
+             EXPECT_EQ(r.result(), 0);
+             EXPECT_EQ(r.count(), v == 0 ? 2 : 3) << "exchanges made";
+             EXPECT_EQ(item(a, 1649), v == 0 ? 6 : 4) << "the row's cards times the count";
+             EXPECT_EQ(item(a, 1004), had + 5 * q.times()) << "the goods join the bag";
+             const auto refused = [&](int id, int times, int code, const char* why) {
+                 const long long cards = item(a, 1649), goods = item(a, 1004);
+                 q.set_id(id);
+                 q.set_times(times);
+                 EXPECT_EQ(a.answer<msg::DsePlaneMilitaryGoodsAction>(q).result(), code) << why;
+                 EXPECT_EQ(item(a, 1649), cards) << why;
+                 EXPECT_EQ(item(a, 1004), goods) << why;
+             };
+             refused(1, 2 - v, 2, "past the count limit");
+             refused(3, 1, 3, "10 cards wanted");
+             refused(9, 1, 4, "no such row");
+             EXPECT_EQ(a.answer<msg::DsePlaneMilitaryGoodsData>(msg::DcePlaneMilitaryGoodsData()).exchangedata(0).count(),
+                       v == 0 ? 2 : 3);
          }},
         {"DceLimitSpecialSpy",  // the free draw, then a paid one; each blueprint drawn is held
          [](Account& a, int v) {
@@ -2499,10 +2532,66 @@ Case urgentCase(const char* name) {
             }};
 }
 
+// The military goods' exchange, either world: row 1 of the world's exchange
+// table gives `item` x`scale` for `cost1` + `cost2` of the two tokens (20 of
+// each held), up to `limit` exchanges. Two exchanges, then one; past the
+// limit, of no row, or (the second time, no first tokens left) of row 3 with
+// too few tokens, a refusal changes nothing.
+struct GoodsExchangeCase {
+    int item, scale, cost1, cost2, limit;
+};
+
+template <class Request, class Reply>
+Case goodsExchangeCase(const char* name, const char* key, GoodsExchangeCase row) {
+    return {name, [key, row](Account& a, int v) {
+                const long long held = item(a, row.item);
+                const auto tokens = [&a, key] {
+                    const auto& d = a.state["events"][key];
+                    return std::pair<int, int>(d.value("itmenum1", 0), d.value("itmenum2", 0));
+                };
+                Request q;
+                q.set_actiontype(3);
+                q.set_id(1);
+                q.set_times(v == 0 ? 2 : 1);
+                const auto r = a.answer<Reply>(q);
+                const int made = v == 0 ? 2 : 3;
+                EXPECT_EQ(r.result(), 0);
+                EXPECT_EQ(r.actiontype(), 3);
+                EXPECT_EQ(r.id(), 1);
+                EXPECT_EQ(r.times(), q.times());
+                EXPECT_EQ(r.count(), made) << "exchanges made";
+                EXPECT_EQ(r.itmenum1(), 20 - made * row.cost1);
+                EXPECT_EQ(r.itmenum2(), 20 - made * row.cost2);
+                EXPECT_EQ(tokens(), std::make_pair(r.itmenum1(), r.itmenum2())) << "the server keeps the tokens it reports";
+                EXPECT_EQ(item(a, row.item), held + q.times() * row.scale) << "the goods join the bag";
+                const auto refused = [&](int id, int times, int code, const char* why) {
+                    const auto before = tokens();
+                    const long long bag = item(a, row.item);
+                    Request no;
+                    no.set_actiontype(3);
+                    no.set_id(id);
+                    no.set_times(times);
+                    EXPECT_EQ(a.answer<Reply>(no).result(), code) << why;
+                    EXPECT_EQ(tokens(), before) << why;
+                    EXPECT_EQ(item(a, row.item), bag) << why;
+                };
+                refused(1, row.limit - made + 1, 2, "past the count limit");
+                refused(9, 1, 1, "no such row");
+                if (v == 1) {
+                    a.state["events"][key]["itmenum1"] = 0;
+                    refused(3, 1, 3, "too few tokens");
+                }
+            }};
+}
+
 const std::vector<Case>& eventGoodsCases() {
     static const std::vector<Case> all = {
         urgentCase<msg::DceUrgentRecruit, msg::DseUrgentRecruit>("DceUrgentRecruit"),
         urgentCase<msg::DceUrgentDispatch, msg::DseUrgentDispatch>("DceUrgentDispatch"),
+        goodsExchangeCase<msg::DceMilitaryGoodsAction, msg::DseMilitaryGoodsAction>("DceMilitaryGoodsAction", "jzzb",
+                                                                                    {1004, 2, 5, 2, 5}),
+        goodsExchangeCase<msg::DceSndWorldMilitaryGoodsAction, msg::DseSndWorldMilitaryGoodsAction>(
+            "DceSndWorldMilitaryGoodsAction", "riraru_jzzb", {1005, 1, 6, 3, 3}),
         {"DceNavySupply",  // the award earned, then score-shop row 2 for 30 of the 100 score
          [](Account& a, int v) {
              const long long held = item(a, 1010);

@@ -3,7 +3,8 @@
 // entry opens the event screen on the recharge rewards; the ready reward is
 // claimed, the server keeps the claim, the screen shows it claimed and what
 // it gave is shown. A refused purchase (the server's code 4) shows its text
-// and changes nothing. Nothing waits afterwards: no loading frame, no touch lock.
+// and changes nothing. An exchange and its confirm pay the row's tokens and
+// fill the server's bag. Nothing waits afterwards: no loading frame, no touch lock.
 
 #include <algorithm>
 
@@ -52,6 +53,14 @@ struct GoodsRun : test::DevRun {
         const auto s = r ? nlohmann::json::parse(r->body, nullptr, false) : nlohmann::json();
         return s.is_object() && s.contains("events") && s["events"].contains("jzzb") ? s["events"]["jzzb"] : nlohmann::json();
     }
+    long long serverBag(int id) {
+        auto r = control.Get("/control/state?uid=10001");
+        const auto s = r ? nlohmann::json::parse(r->body, nullptr, false) : nlohmann::json();
+        if (!s.is_object() || !s.contains("bag") || !s["bag"].contains("items")) return 0;
+        for (const auto& e : s["bag"]["items"])
+            if (e.value("id", 0) == id) return e.value("count", 0LL);
+        return 0;
+    }
 };
 
 }  // namespace
@@ -90,5 +99,44 @@ TEST(EventGoodsE2e, ARefusedPurchaseShowsItsTextAndChangesNothing) {
     ASSERT_TRUE(w.runUntil([&] { return test::toasted(refused); }, 10));
     EXPECT_FALSE(ActivityShowPanel::isOpen());
     EXPECT_EQ(run.serverGoods()["discountdata"][0].value("count", 0), 3);
+    EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
+}
+
+// The exchange tab names the shipped row's goods and tokens; the row's
+// exchange and its confirm take 5 Supply Medals and 2 Supply Stars of the 20
+// each held and put 2 speed-ups into the server's bag; the screen shows the
+// tokens left and the exchange counted.
+TEST(EventGoodsE2e, AnExchangeConfirmedTakesTheRowsTokensAndFillsTheBag) {
+    GoodsRun run;
+    auto& w = run.world;
+    auto panel = run.openMilitaryGoods();
+    ASSERT_TRUE(panel) << w.status();
+    const long long held = run.serverBag(1004);
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*panel, "tab_4/btn"); }));
+    ASSERT_EQ(panel->page(), 4);
+    ASSERT_FALSE(panel->rows().empty());
+    EXPECT_EQ(panel->rows()[0].name, "Speed-up (1 h) x2");
+    EXPECT_EQ(panel->rows()[0].state, "Costs 5 Supply Medal + 2 Supply Star  0/5");
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return panel->rowButton(1); }));
+    ASSERT_TRUE(w.runUntil([] { return ActivityJZZBExchangeAlert::isOpen(); }, 10));
+    auto alert = ActivityJZZBExchangeAlert::panel();
+    auto* cost = dynamic_cast<engine::Label*>(alert->layout->findPath("middle/count_1").get());
+    ASSERT_NE(cost, nullptr);
+    EXPECT_EQ(cost->getString(), "Supply Medal X5");
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*alert, "btn_buy/btn_red"); }));
+    ASSERT_TRUE(w.runUntil([&] { return run.serverBag(1004) == held + 2; }, 10))
+        << "the goods join the server's bag: " << run.serverGoods().dump();
+    const auto goods = run.serverGoods();
+    EXPECT_EQ(goods.value("itmenum1", 0), 15);
+    EXPECT_EQ(goods.value("itmenum2", 0), 18);
+    ASSERT_TRUE(w.runUntil([&] { return panel->rows()[0].state == "Costs 5 Supply Medal + 2 Supply Star  1/5"; }, 10))
+        << panel->rows()[0].state;
+    auto* info = dynamic_cast<engine::Label*>(panel->layout->findPath("txt_info").get());
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->getString(), "Recharged 100   Supply Medal 15   Supply Star 18");
+    ASSERT_TRUE(w.runUntil([] { return ActivityShowPanel::isOpen(); }, 10)) << "the exchange shows what it gave";
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*ActivityShowPanel::panel(), "btn_red/btn_red"); }));
+    ASSERT_TRUE(w.runUntil([] { return !ActivityShowPanel::isOpen(); }, 5));
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
 }

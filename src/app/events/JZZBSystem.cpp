@@ -40,8 +40,8 @@ MilitaryGoodsRow jzzbSaleRow(const T& r) {
 }
 template <class T>
 MilitaryGoodsRow jzzbExchangeRow(const T& r) {
-    return MilitaryGoodsRow{r.id,     r.itemid,   r.activityitemcounts1, r.activityitemcounts2, r.exchangeitem,
-                            r.scale, r.countlimit, r.name};
+    return MilitaryGoodsRow{r.id,    r.itemid,     r.activityitemcounts1, r.activityitemcounts2, r.exchangeitem,
+                            r.scale, r.countlimit, r.name,                 r.activityitem1,       r.activityitem2};
 }
 
 std::vector<MilitaryGoodsRow> jzzbNormalRows(int page) {

@@ -26,6 +26,8 @@ struct MilitaryGoodsRow {
     int scale = 0;     // count per exchange
     int limit = 0;     // total times (sale) or count limit (exchange)
     std::string text;  // remarks or name
+    int token1 = 0;    // the two tokens (activity items) an exchange row costs
+    int token2 = 0;
 };
 
 class MilitaryGoodsSystem {

@@ -40,8 +40,10 @@ TEST(EventGoodsRules, PurchasesSpendTheirStockAndTokens) {
     StandardRuleRun run;
     EXPECT_TRUE(repliedWith(run.ask("DceMilitaryGoodsAction", "actiontype: 2 id: 1 times: 2"), "count: 1"));
     EXPECT_TRUE(repliedWith(run.ask("DceMilitaryGoodsAction", "actiontype: 2 id: 1 times: 2"), "result: 4"));
+    // Exchange row 1 costs 5 and 2 of the two tokens (20 of each held) an exchange.
     const auto exchange = run.ask("DceMilitaryGoodsAction", "actiontype: 3 id: 1 times: 3");
-    EXPECT_TRUE(repliedWith(exchange, "itmenum1: 17")) << exchange[0];
+    EXPECT_TRUE(repliedWith(exchange, "itmenum1: 5")) << exchange[0];
+    EXPECT_TRUE(repliedWith(exchange, "itmenum2: 14")) << exchange[0];
     EXPECT_TRUE(repliedWith(exchange, "times: 3"));
     const auto data = run.ask("DceMilitaryGoodsData");
     EXPECT_TRUE(repliedWith(data, "exchangedata { id: 1 count: 3 }")) << data[0];

@@ -3,7 +3,8 @@
 // "alert_shop_buy_jzzb" layouts): what is exchanged, a quantity stepper from
 // 1 up to the most the costs and the row's limit allow (at least 1: the
 // server has the last word), the one or two costs for the quantity, cancel
-// and exchange. Self gives kLayout, what(), unitCost(1 or 2), maxCount() and
+// and exchange. Self gives kLayout, what(), unitCost(1 or 2), costName(1 or 2)
+// (the cost's name, empty when no table names it), maxCount() and
 // send(quantity).
 
 #include <algorithm>
@@ -68,7 +69,9 @@ protected:
         screen::label(root, "middle/middle/txt_quantity", std::to_string(quantity));
         for (int k = 1; k <= 2; ++k) {
             const long long cost = static_cast<long long>(self().unitCost(k)) * quantity;
-            screen::label(root, "middle/count_" + std::to_string(k), "X" + std::to_string(cost));
+            const std::string name = self().costName(k);
+            screen::label(root, "middle/count_" + std::to_string(k),
+                          (name.empty() ? std::string() : name + " ") + "X" + std::to_string(cost));
         }
     }
 

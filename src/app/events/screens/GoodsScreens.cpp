@@ -40,6 +40,18 @@ std::string goodsExchangeName(const MilitaryGoodsRow& r) {
     return name.empty() ? reply::text("panel_goods_unknown") : name;
 }
 
+// A token (an activity item) as the player reads it; empty when no table names it.
+std::string goodsTokenName(int id) { return id > 0 ? dropName(DROP_TYPE_ACTIVITY, id) : std::string(); }
+
+// What an exchange row costs: each token's count and name, or the bare
+// counts when the tables name neither token.
+std::string goodsExchangeCost(const MilitaryGoodsRow& r) {
+    const std::string t1 = goodsTokenName(r.token1), t2 = goodsTokenName(r.token2);
+    if (t1.empty() && t2.empty())
+        return reply::text("panel_goods_cost", {static_cast<long long>(r.need), static_cast<long long>(r.need2)});
+    return reply::text("panel_goods_cost_named", {std::to_string(r.need), t1, std::to_string(r.need2), t2});
+}
+
 template <class Rows>
 int goodsState(const Rows& rows, int id) {
     for (const auto& r : rows)
@@ -143,8 +155,7 @@ std::vector<GoodsScreenRow> militaryGoodsRows(MilitaryGoodsSystem& sys, int page
                 const int done = d ? goodsCount(d->exchangedata(), id).value_or(0) : 0;
                 GoodsScreenRow row;
                 row.name = goodsExchangeName(r) + " x" + goodsNum(std::max(1, r.scale));
-                row.state = reply::text("panel_goods_cost", {static_cast<long long>(r.need), static_cast<long long>(r.need2)}) +
-                            "  " + goodsNum(done) + "/" + goodsNum(r.limit);
+                row.state = goodsExchangeCost(r) + "  " + goodsNum(done) + "/" + goodsNum(r.limit);
                 row.button = reply::text("panel_goods_exchange");
                 row.live = r.limit <= 0 || done < r.limit;
                 row.tap = [s, id] { ActivityJZZBExchangeAlert::open(*s, id); };
@@ -185,10 +196,17 @@ void MilitaryGoodsPanel<Self>::redraw() {
         std::string t = sys.getBtnStrByid(i);
         tabs.push_back(t.empty() ? reply::text("JZZB_ac_btn_" + std::to_string(i)) : t);
     }
-    const std::string info =
-        d ? reply::text("panel_goods_jzzb_info", {static_cast<long long>(d->rechargetotal()),
-                                                  static_cast<long long>(d->itmenum1()), static_cast<long long>(d->itmenum2())})
-          : std::string();
+    std::string info;
+    if (d) {
+        const std::string t1 = goodsTokenName(d->itmeid1()), t2 = goodsTokenName(d->itmeid2());
+        info = t1.empty() && t2.empty()
+                   ? reply::text("panel_goods_jzzb_info", {static_cast<long long>(d->rechargetotal()),
+                                                           static_cast<long long>(d->itmenum1()),
+                                                           static_cast<long long>(d->itmenum2())})
+                   : reply::text("panel_goods_jzzb_info_named",
+                                 {std::to_string(d->rechargetotal()), t1, std::to_string(d->itmenum1()), t2,
+                                  std::to_string(d->itmenum2())});
+    }
     std::string title = sys.getTitleStr();
     if (title.empty()) title = reply::text("panel_goods_jzzb_title");
     goodsscreen::draw(this->layout.get(), list_, title, info, tabs, page_, rows());
@@ -236,6 +254,11 @@ int ActivityJZZBExchangeAlert::maxCount() const {
 std::string ActivityJZZBExchangeAlert::what() const {
     const auto row = sys_ ? jzzbExchangeRowOf(*sys_, rowId) : std::nullopt;
     return row ? goodsExchangeName(*row) : std::string();
+}
+
+std::string ActivityJZZBExchangeAlert::costName(int k) const {
+    const auto row = sys_ ? jzzbExchangeRowOf(*sys_, rowId) : std::nullopt;
+    return row ? goodsTokenName(k == 1 ? row->token1 : row->token2) : std::string();
 }
 
 int ActivityJZZBExchangeAlert::unitCost(int k) const {

@@ -86,6 +86,7 @@ public:
     int maxCount() const;
     std::string what() const;
     int unitCost(int k) const;
+    std::string costName(int k) const;
     void send(int count);
     int rowId = 0;
     std::string panelName() const override { return "ActivityJZZBExchangeAlert"; }

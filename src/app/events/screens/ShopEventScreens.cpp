@@ -428,6 +428,11 @@ int AlertShopBuyCSYX::unitCost(int k) const {
     return r && k == 1 ? r->cost : 0;
 }
 
+std::string AlertShopBuyCSYX::costName(int k) const {
+    const auto* r = csyxCardRow(exchangeId);
+    return r && k == 1 ? r->price.name : std::string();
+}
+
 void AlertShopBuyCSYX::send(int count) {
     if (auto* c = ActivityCSYXSystem::find()) c->RequestCardExchange(exchangeId, count);
 }

@@ -87,6 +87,7 @@ public:
     int maxCount() const;
     std::string what() const;
     int unitCost(int k) const;
+    std::string costName(int k) const;
     void send(int count);
     int exchangeId = 0;
     std::string panelName() const override { return "AlertShopBuyCSYX"; }
