@@ -595,25 +595,33 @@ TEST_F(Radio, AnOldServerWithoutTipsForEveryServerShowsNoTipAndDoesNotHang) {
     EXPECT_TRUE(radio().RadioList.empty());
 }
 
+// The running client with its shipped tables and shipped English.
+struct ShippedRadio : ::testing::Test {
+    ShippedRadio() {
+        w.packageTables();
+        w.boot();
+        w.advance(0.5);
+        loadShippedEnglish();
+    }
+    AppWorld w;
+    RadioSystem& radio() { return RadioSystem::instance(); }
+};
+using RadioTips = ShippedRadio;
+using RadioTemplates = ShippedRadio;
+
 // The tips the client ships read as English sentences with their word in
 // its colour: no bare slot, no key, no empty parameter.
-TEST(RadioTips, EveryShippedTipReadsAsASentenceWithItsWordInColour) {
-    AppWorld w;
-    w.packageTables();
-    w.boot();
-    w.advance(0.5);
-    loadShippedEnglish();
-    auto& radio = RadioSystem::instance();
+TEST_F(RadioTips, EveryShippedTipReadsAsASentenceWithItsWordInColour) {
     const int n = static_cast<int>(SystemCastDataLib::getDataContent().size());
     ASSERT_GE(n, 3) << "the marquee has tips to vary";
     ServerClock::instance().setServerTime(100 * 86400);
     ServerClock::instance().setServerOpenTime(100 * 86400);  // a new server: every tip
     for (int id = 1; id <= n; ++id) {
         SCOPED_TRACE(id);
-        radio.draw = [id](int) { return id; };
+        radio().draw = [id](int) { return id; };
         RadioRecord r;
         r.type = 3;
-        auto e = radio.makeEntry(r);
+        auto e = radio().makeEntry(r);
         ASSERT_TRUE(e);
         std::string line;
         bool coloured = false;
@@ -626,19 +634,13 @@ TEST(RadioTips, EveryShippedTipReadsAsASentenceWithItsWordInColour) {
         EXPECT_EQ(line.find("Config_"), std::string::npos) << line;
         EXPECT_TRUE(coloured) << "its word stands out: " << line;
     }
-    radio.draw = nullptr;
+    radio().draw = nullptr;
 }
 
 // Every template the server may send reads, with the shipped table and
 // English, as a sentence whose slots are filled: no bare slot number, no key,
 // and each slot's text in the colour the table gives it.
-TEST(RadioTemplates, EveryShippedTemplateReadsAsASentenceWithEachSlotInItsColour) {
-    AppWorld w;
-    w.packageTables();
-    w.boot();
-    w.advance(0.5);
-    loadShippedEnglish();
-    auto& radio = RadioSystem::instance();
+TEST_F(RadioTemplates, EveryShippedTemplateReadsAsASentenceWithEachSlotInItsColour) {
     // Sample parameters by template: rows that the shipped tables hold
     // (item 1002, ship 110100, blueprint 1101, part 10101, captain 101,
     // precision equipment, medal, rank star, ports and islands 1, stage 110101,
@@ -698,7 +700,7 @@ TEST(RadioTemplates, EveryShippedTemplateReadsAsASentenceWithEachSlotInItsColour
         SCOPED_TRACE(id);
         RadioRecord r;
         r.type = 2, r.id = id, r.param = paramsOf(id), r.time = 50;
-        const auto e = radio.makeEntry(r);
+        const auto e = radio().makeEntry(r);
         ASSERT_TRUE(e);
         const auto runs = RadioSystem::runs(*e);
         ASSERT_EQ(runs.size(), e->content.size());
