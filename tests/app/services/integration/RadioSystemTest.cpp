@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <optional>
 #include <set>
 
@@ -593,25 +595,33 @@ TEST_F(Radio, AnOldServerWithoutTipsForEveryServerShowsNoTipAndDoesNotHang) {
     EXPECT_TRUE(radio().RadioList.empty());
 }
 
+// The running client with its shipped tables and shipped English.
+struct ShippedRadio : ::testing::Test {
+    ShippedRadio() {
+        w.packageTables();
+        w.boot();
+        w.advance(0.5);
+        loadShippedEnglish();
+    }
+    AppWorld w;
+    RadioSystem& radio() { return RadioSystem::instance(); }
+};
+using RadioTips = ShippedRadio;
+using RadioTemplates = ShippedRadio;
+
 // The tips the client ships read as English sentences with their word in
 // its colour: no bare slot, no key, no empty parameter.
-TEST(RadioTips, EveryShippedTipReadsAsASentenceWithItsWordInColour) {
-    AppWorld w;
-    w.packageTables();
-    w.boot();
-    w.advance(0.5);
-    loadShippedEnglish();
-    auto& radio = RadioSystem::instance();
+TEST_F(RadioTips, EveryShippedTipReadsAsASentenceWithItsWordInColour) {
     const int n = static_cast<int>(SystemCastDataLib::getDataContent().size());
     ASSERT_GE(n, 3) << "the marquee has tips to vary";
     ServerClock::instance().setServerTime(100 * 86400);
     ServerClock::instance().setServerOpenTime(100 * 86400);  // a new server: every tip
     for (int id = 1; id <= n; ++id) {
         SCOPED_TRACE(id);
-        radio.draw = [id](int) { return id; };
+        radio().draw = [id](int) { return id; };
         RadioRecord r;
         r.type = 3;
-        auto e = radio.makeEntry(r);
+        auto e = radio().makeEntry(r);
         ASSERT_TRUE(e);
         std::string line;
         bool coloured = false;
@@ -624,7 +634,98 @@ TEST(RadioTips, EveryShippedTipReadsAsASentenceWithItsWordInColour) {
         EXPECT_EQ(line.find("Config_"), std::string::npos) << line;
         EXPECT_TRUE(coloured) << "its word stands out: " << line;
     }
-    radio.draw = nullptr;
+    radio().draw = nullptr;
+}
+
+// Every template the server may send reads, with the shipped table and
+// English, as a sentence whose slots are filled: no bare slot number, no key,
+// and each slot's text in the colour the table gives it.
+TEST_F(RadioTemplates, EveryShippedTemplateReadsAsASentenceWithEachSlotInItsColour) {
+    // Sample parameters by template: rows that the shipped tables hold
+    // (item 1002, ship 110100, blueprint 1101, part 10101, captain 101,
+    // precision equipment, medal, rank star, ports and islands 1, stage 110101,
+    // gold-island cell 10101, gift 5001); a raw parameter stands as sent.
+    const std::vector<std::string> raw = {"Anne", "7", "9", "11", "13"};
+    const std::map<std::vector<int>, std::vector<std::string>> samples = {
+        {{1}, {"Anne", "2", "1101"}},
+        {{2, 22, 27, 30}, {"Anne", "1101"}},
+        {{102}, {"Anne", "x", "1101"}},
+        {{3}, {"Anne", "1002", "2", "10101"}},
+        {{8}, {"Anne", "1002", "5"}},
+        {{58}, {"Anne", "1002", "1"}},
+        {{5, 31}, {"Anne", "110100", "110100"}},
+        {{6}, {"Anne", "10101", "1", "2", "0"}},
+        {{73}, {"Anne", "10101", "3"}},
+        {{10, 38}, {"Anne", "1002", "1"}},
+        {{39, 54, 69, 70}, {"Anne", "1", "1002"}},
+        {{16}, {"Anne", "4", "0", "300"}},
+        {{96}, {"Anne", "5001"}},
+        {{26, 37, 105}, {"Anne", "1002"}},
+        {{28, 33, 41}, {"Anne", "10101"}},
+        {{35, 55, 67, 59, 61, 62, 63, 93, 76, 103, 112, 113}, {"Anne", "1"}},
+        {{60, 64}, {"Anne", "1", "1", "2"}},
+        {{91, 104}, {"Anne", "1", "1"}},
+        {{42, 44, 45, 46}, {"Anne", "101"}},
+        {{43, 68}, {"Anne", "101", "2"}},
+        {{106}, {"Anne", "101", "9"}},
+        {{110}, {"Anne", "1", "3"}},
+        {{111}, {"1"}},
+        {{53, 89}, {"Anne", "10101"}},
+        {{86, 87}, {"Anne", "110101"}},
+        {{25, 65}, {"Anne", "1", "3"}},
+        {{47}, {"Anne", "0", "2"}},
+        {{32}, {"Anne", "12", "1", "500", "3"}},
+        {{115}, {"5", "Anne", "110100"}},
+        {{11}, {"1", "Bob", "1", "30", "40", "0"}},
+        {{12}, {"Bob", "2", "1", "30", "0"}},
+        {{13}, {"Bob", "2", "1", "4"}},
+        {{14}, {"Bob", "1", "1", "4", "2", "6", "0"}},
+        {{15}, {"Bob", "3", "1", "0"}},
+        {{20}, {"Bob", "1", "5", "0"}},
+        {{48, 49}, {"Bob", "1", "3"}},
+        {{50}, {"Bob", "1", "3", "4"}},
+        {{51}, {"1", "Bob", "Cid", "3", "4"}},
+        {{52}, {"Bob", "Cid", "1", "4"}},
+        {{85}, {"2", "Bob", "9"}},
+        {{17, 18, 19, 83}, {}},
+        {{94, 95, 97, 98, 99, 100, 101}, {"Anne", "x", "Bob"}},
+        {{36, 56}, {"Anne", "Bob"}},
+    };
+    auto paramsOf = [&](int id) {
+        for (const auto& [ids, p] : samples)
+            if (std::find(ids.begin(), ids.end(), id) != ids.end()) return p;
+        return raw;
+    };
+    for (int id = 1; id <= 115; ++id) {
+        SCOPED_TRACE(id);
+        RadioRecord r;
+        r.type = 2, r.id = id, r.param = paramsOf(id), r.time = 50;
+        const auto e = radio().makeEntry(r);
+        ASSERT_TRUE(e);
+        const auto runs = RadioSystem::runs(*e);
+        ASSERT_EQ(runs.size(), e->content.size());
+        std::string line;
+        std::set<int> shown;
+        for (std::size_t j = 0; j < runs.size(); ++j) {
+            line += runs[j].text;
+            const auto slot = broadcast::number(e->content[j]);
+            if (!slot) {
+                EXPECT_TRUE(runs[j].text.empty() || runs[j].rgb == 0xFFFFFF) << line;
+                continue;
+            }
+            shown.insert(static_cast<int>(*slot));
+            EXPECT_FALSE(runs[j].text.empty()) << "slot " << *slot << " reads nothing: " << line;
+            EXPECT_NE(runs[j].rgb, 0xFFFFFF) << "slot " << *slot << " stands out: " << line;
+        }
+        for (const auto& [n, text] : e->pkgParam) {
+            if (!text.empty()) {
+                EXPECT_TRUE(shown.count(n)) << "slot " << n << " (" << text << ") is shown: " << line;
+            }
+        }
+        EXPECT_GT(line.size(), 12u) << line;
+        EXPECT_EQ(line.find('#'), std::string::npos) << line;
+        EXPECT_EQ(line.find("Config_"), std::string::npos) << line;
+    }
 }
 
 TEST_F(Radio, ABroadcastPushReachesTheQueue) {
