@@ -499,8 +499,19 @@ static void withoutParts(json& state) {
     for (auto& slot : state["fleet"]["soldiers"]["soldierlist"][0]["partslist"]) slot = "0";
 }
 
-TEST(TutorialE2e, ACommanderAtThePartsPhaseFitsAndUpgradesAPart) {
-    TutorialRun run(48, withoutParts);
+// Every part of the account at its upgrade limit (three times the commander's level).
+static void partsAtTheirLimit(json& state) {
+    withoutParts(state);
+    const int level = state["player"].value("level", 12);
+    for (auto& part : state["fleet"]["parts"]["parts"]["list"]) part["upgradelevel"] = 3 * level;
+}
+
+// The parts phase as the player sees it: the slot, the fitting, the upgrade
+// view and its upgrade button, then the way back. A part that can be raised
+// sends its upgrade; one at its limit sends nothing and says so, and the
+// button leads on all the same.
+static void partsPhase(const std::function<void(json&)>& accountParts, bool atLimit) {
+    TutorialRun run(48, accountParts);
     auto& w = run.world;
     // The slot opens the parts that fit, which the fleet's opening asks for:
     // the step points at the list's first part, so the slot is pressed once
@@ -515,11 +526,23 @@ TEST(TutorialE2e, ACommanderAtThePartsPhaseFitsAndUpgradesAPart) {
     ASSERT_EQ(MarineShipPanel::panel()->focus, MarineShipPanel::Focus::Weapon);
     const std::string part = MarineShipPanel::panel()->partId;
     ASSERT_TRUE(run.pressOnShip("onStep55", "btn_red"));
-    // The part's upgrade is an ordinary request; its answer points at the way back.
-    ASSERT_TRUE(w.runUntil([&] { return !run.received("DceUpgradeParts").empty(); }, 10)) << w.status();
-    EXPECT_NE(run.received("DceUpgradeParts").back().find(part), std::string::npos);
+    if (atLimit) {
+        EXPECT_TRUE(test::toasted("The part has reached its limit"));
+        ASSERT_TRUE(run.shownOn(MarineShipPanel::isOpen, "onStep56")) << "the button leads on";
+        EXPECT_TRUE(run.received("DceUpgradeParts").empty());
+    } else {
+        // The part's upgrade is an ordinary request; its answer points at the way back.
+        ASSERT_TRUE(w.runUntil([&] { return !run.received("DceUpgradeParts").empty(); }, 10)) << w.status();
+        EXPECT_NE(run.received("DceUpgradeParts").back().find(part), std::string::npos);
+    }
     ASSERT_TRUE(run.pressOnShip("onStep56", "back"));
     EXPECT_TRUE(run.backHomeAt("onStep58"));
+}
+
+TEST(TutorialE2e, ACommanderAtThePartsPhaseFitsAndUpgradesAPart) { partsPhase(withoutParts, false); }
+
+TEST(TutorialE2e, ACommanderAtThePartsPhaseWithAPartAtItsLimitIsLedOnByItsUpgradeButton) {
+    partsPhase(partsAtTheirLimit, true);
 }
 
 // The skills phase: the fleet's skill slot opens the flagship's normal skill

@@ -119,8 +119,17 @@ void MarineShipPanel::act() {
     }
     switch (focus) {
         case Focus::Weapon:
-            if (view == View::Refit) PartsTransformPanel::transformPart(partId);
-            else PartsUpgradePanel::upgradePart(partId, false);
+            if (view == View::Refit) {
+                PartsTransformPanel::transformPart(partId);
+            } else if (PartsUpgradePanel::atLimit(partId)) {
+                // Nothing to send: the player reads why, and the guided
+                // tutorial's step on this button moves on as the upgrade's
+                // answer would, so that it does not hold the player here.
+                screen::toastCode("panel_parts_upgrade_res_", 2);
+                if (fleet::tutorialRunning() && TutorialManager::instance().branch_type == 0) nextTutorialStep();
+            } else {
+                PartsUpgradePanel::upgradePart(partId, false);
+            }
             return;
         case Focus::Skill: {
             const auto* r = shipScreenRecord(shipId);
