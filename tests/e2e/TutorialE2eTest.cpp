@@ -490,6 +490,35 @@ TEST(TutorialE2e, ACommanderAtTheShipUpgradePhaseUpgradesTheFlagshipAsItsCheckpo
     EXPECT_TRUE(run.backHomeAt("onStep42"));
 }
 
+// Every part of the account, the flagship's among them, at its upgrade limit
+// (three times the commander's level).
+static void flagshipPartAtItsLimit(json& state) {
+    const int level = state["player"].value("level", 12);
+    for (auto& part : state["fleet"]["parts"]["parts"]["list"]) part["upgradelevel"] = 3 * level;
+}
+
+// A commander resumed inside the ship upgrade phase, whose upgrade view is
+// first pointed at on the ship's screen that the fleet's part slot opened:
+// the view and its upgrade are the ship's, stored as checkpoint 41, whatever
+// the part (here one at its limit) could do.
+TEST(TutorialE2e, TheShipUpgradeStepsOnTheScreenThePartSlotOpenedUpgradeTheShip) {
+    TutorialRun run(36, flagshipPartAtItsLimit);
+    auto& w = run.world;
+    ASSERT_TRUE(w.runUntil([] { return SceneSystem::find() != nullptr && test::sceneIs("BaseScene", "BaseUI"); }, 20))
+        << w.status();
+    // The upgrade view's step waits for the ship's screen; meanwhile touches are free.
+    ASSERT_TRUE(run.pressHome("bottomRight", "btn_marine/btn_marine"));
+    ASSERT_TRUE(w.runUntil([] { return MarinePanel::isOpen() && !fleetui::firstPartAt(1).empty(); }, 10)) << w.status();
+    EXPECT_EQ(TutorialSystem::instance().current(), nullptr);
+    ASSERT_TRUE(press(MarinePanel::panel()->layout->findPath("up/weapon/bg").get()));
+    ASSERT_TRUE(run.pressOnShip("onStep37", "btn_red2"));
+    ASSERT_TRUE(run.pressOnShip("onStep38", "btn_red"));
+    EXPECT_TRUE(run.storedAsCheckpoint("DceUpgradeShip", 41));
+    EXPECT_TRUE(run.received("DceUpgradeParts").empty());
+    ASSERT_TRUE(run.pressOnShip("onStep39", "back"));
+    EXPECT_TRUE(run.backHomeAt("onStep42"));
+}
+
 // The parts phase for a flagship without parts: the fleet's part slot opens
 // the parts that fit, the fitting is checkpoint 58, the slot again shows the
 // fitted part on the ship's own screen, its upgrade view and upgrade, and
@@ -499,11 +528,10 @@ static void withoutParts(json& state) {
     for (auto& slot : state["fleet"]["soldiers"]["soldierlist"][0]["partslist"]) slot = "0";
 }
 
-// Every part of the account at its upgrade limit (three times the commander's level).
+// No part fitted, and every part of the account at its upgrade limit.
 static void partsAtTheirLimit(json& state) {
     withoutParts(state);
-    const int level = state["player"].value("level", 12);
-    for (auto& part : state["fleet"]["parts"]["parts"]["list"]) part["upgradelevel"] = 3 * level;
+    flagshipPartAtItsLimit(state);
 }
 
 // The parts phase as the player sees it: the slot, the fitting, the upgrade

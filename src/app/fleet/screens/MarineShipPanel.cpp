@@ -59,6 +59,13 @@ std::shared_ptr<MarineShipPanel> MarineShipPanel::open(int pos, const std::strin
     };
     screen::onTap(root, "back", withShip([](MarineShipPanel& s) { s.back(); }));
     screen::onTap(root, "btn_red2", withShip([](MarineShipPanel& s) {
+        // The guided tutorial's ship upgrade view (its step 37) is the ship's
+        // own, whichever slot opened this screen.
+        const auto& guide = TutorialManager::instance();
+        if (fleet::shipUpgradeStepDue() && guide.branch_type == 0 && guide.step == 37) {
+            s.focus = Focus::Ship;
+            s.partId.clear();
+        }
         if (s.focus == Focus::Skill) SkillPanel::open(s.shipId);
         else s.showUpgradeView();
     }));
