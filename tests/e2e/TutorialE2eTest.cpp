@@ -490,6 +490,35 @@ TEST(TutorialE2e, ACommanderAtTheShipUpgradePhaseUpgradesTheFlagshipAsItsCheckpo
     EXPECT_TRUE(run.backHomeAt("onStep42"));
 }
 
+// Every part of the account, the flagship's among them, at its upgrade limit
+// (three times the commander's level).
+static void flagshipPartAtItsLimit(json& state) {
+    const int level = state["player"].value("level", 12);
+    for (auto& part : state["fleet"]["parts"]["parts"]["list"]) part["upgradelevel"] = 3 * level;
+}
+
+// A commander resumed inside the ship upgrade phase, whose upgrade view is
+// first pointed at on the ship's screen that the fleet's part slot opened:
+// the view and its upgrade are the ship's, stored as checkpoint 41, whatever
+// the part (here one at its limit) could do.
+TEST(TutorialE2e, TheShipUpgradeStepsOnTheScreenThePartSlotOpenedUpgradeTheShip) {
+    TutorialRun run(36, flagshipPartAtItsLimit);
+    auto& w = run.world;
+    ASSERT_TRUE(w.runUntil([] { return SceneSystem::find() != nullptr && test::sceneIs("BaseScene", "BaseUI"); }, 20))
+        << w.status();
+    // The upgrade view's step waits for the ship's screen; meanwhile touches are free.
+    ASSERT_TRUE(run.pressHome("bottomRight", "btn_marine/btn_marine"));
+    ASSERT_TRUE(w.runUntil([] { return MarinePanel::isOpen() && !fleetui::firstPartAt(1).empty(); }, 10)) << w.status();
+    EXPECT_EQ(TutorialSystem::instance().current(), nullptr);
+    ASSERT_TRUE(press(MarinePanel::panel()->layout->findPath("up/weapon/bg").get()));
+    ASSERT_TRUE(run.pressOnShip("onStep37", "btn_red2"));
+    ASSERT_TRUE(run.pressOnShip("onStep38", "btn_red"));
+    EXPECT_TRUE(run.storedAsCheckpoint("DceUpgradeShip", 41));
+    EXPECT_TRUE(run.received("DceUpgradeParts").empty());
+    ASSERT_TRUE(run.pressOnShip("onStep39", "back"));
+    EXPECT_TRUE(run.backHomeAt("onStep42"));
+}
+
 // The parts phase for a flagship without parts: the fleet's part slot opens
 // the parts that fit, the fitting is checkpoint 58, the slot again shows the
 // fitted part on the ship's own screen, its upgrade view and upgrade, and
@@ -499,8 +528,18 @@ static void withoutParts(json& state) {
     for (auto& slot : state["fleet"]["soldiers"]["soldierlist"][0]["partslist"]) slot = "0";
 }
 
-TEST(TutorialE2e, ACommanderAtThePartsPhaseFitsAndUpgradesAPart) {
-    TutorialRun run(48, withoutParts);
+// No part fitted, and every part of the account at its upgrade limit.
+static void partsAtTheirLimit(json& state) {
+    withoutParts(state);
+    flagshipPartAtItsLimit(state);
+}
+
+// The parts phase as the player sees it: the slot, the fitting, the upgrade
+// view and its upgrade button, then the way back. A part that can be raised
+// sends its upgrade; one at its limit sends nothing and says so, and the
+// button leads on all the same.
+static void partsPhase(const std::function<void(json&)>& accountParts, bool atLimit) {
+    TutorialRun run(48, accountParts);
     auto& w = run.world;
     // The slot opens the parts that fit, which the fleet's opening asks for:
     // the step points at the list's first part, so the slot is pressed once
@@ -515,11 +554,23 @@ TEST(TutorialE2e, ACommanderAtThePartsPhaseFitsAndUpgradesAPart) {
     ASSERT_EQ(MarineShipPanel::panel()->focus, MarineShipPanel::Focus::Weapon);
     const std::string part = MarineShipPanel::panel()->partId;
     ASSERT_TRUE(run.pressOnShip("onStep55", "btn_red"));
-    // The part's upgrade is an ordinary request; its answer points at the way back.
-    ASSERT_TRUE(w.runUntil([&] { return !run.received("DceUpgradeParts").empty(); }, 10)) << w.status();
-    EXPECT_NE(run.received("DceUpgradeParts").back().find(part), std::string::npos);
+    if (atLimit) {
+        EXPECT_TRUE(test::toasted("The part has reached its limit"));
+        ASSERT_TRUE(run.shownOn(MarineShipPanel::isOpen, "onStep56")) << "the button leads on";
+        EXPECT_TRUE(run.received("DceUpgradeParts").empty());
+    } else {
+        // The part's upgrade is an ordinary request; its answer points at the way back.
+        ASSERT_TRUE(w.runUntil([&] { return !run.received("DceUpgradeParts").empty(); }, 10)) << w.status();
+        EXPECT_NE(run.received("DceUpgradeParts").back().find(part), std::string::npos);
+    }
     ASSERT_TRUE(run.pressOnShip("onStep56", "back"));
     EXPECT_TRUE(run.backHomeAt("onStep58"));
+}
+
+TEST(TutorialE2e, ACommanderAtThePartsPhaseFitsAndUpgradesAPart) { partsPhase(withoutParts, false); }
+
+TEST(TutorialE2e, ACommanderAtThePartsPhaseWithAPartAtItsLimitIsLedOnByItsUpgradeButton) {
+    partsPhase(partsAtTheirLimit, true);
 }
 
 // The skills phase: the fleet's skill slot opens the flagship's normal skill

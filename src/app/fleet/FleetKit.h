@@ -26,5 +26,8 @@ inline void showFrame(int kind, bool withImage = true) {
 inline bool tutorialRunning() { return ports::Tutorial::get().isRun(); }
 inline int guideStep() { return PlayerOptData::instance().getGuidestep(); }
 inline int playerLevel() { return PlayerOptData::instance().getLevel(); }
+// The guided tutorial's ship upgrade is still to come: the upgrade goes out
+// with the step it stores.
+inline bool shipUpgradeStepDue() { return tutorialRunning() && guideStep() < 41; }
 
 }  // namespace kh::fleet

@@ -118,7 +118,7 @@ void ShipSystem::SetTactic(const std::vector<std::string>& shipids) {
 
 void ShipSystem::UpgradeShipByid(const std::string& id, bool all) {
     // The tutorial's ship-upgrade phase stores its step with the upgrade.
-    if (fleet::tutorialRunning() && fleet::guideStep() < 41) {
+    if (fleet::shipUpgradeStepDue()) {
         ports::Tutorial::get().SetGuideStep41(id, all, 41);
         return;
     }

@@ -59,6 +59,13 @@ std::shared_ptr<MarineShipPanel> MarineShipPanel::open(int pos, const std::strin
     };
     screen::onTap(root, "back", withShip([](MarineShipPanel& s) { s.back(); }));
     screen::onTap(root, "btn_red2", withShip([](MarineShipPanel& s) {
+        // The guided tutorial's ship upgrade view (its step 37) is the ship's
+        // own, whichever slot opened this screen.
+        const auto& guide = TutorialManager::instance();
+        if (fleet::shipUpgradeStepDue() && guide.branch_type == 0 && guide.step == 37) {
+            s.focus = Focus::Ship;
+            s.partId.clear();
+        }
         if (s.focus == Focus::Skill) SkillPanel::open(s.shipId);
         else s.showUpgradeView();
     }));
@@ -119,8 +126,17 @@ void MarineShipPanel::act() {
     }
     switch (focus) {
         case Focus::Weapon:
-            if (view == View::Refit) PartsTransformPanel::transformPart(partId);
-            else PartsUpgradePanel::upgradePart(partId, false);
+            if (view == View::Refit) {
+                PartsTransformPanel::transformPart(partId);
+            } else if (PartsUpgradePanel::atLimit(partId)) {
+                // Nothing to send: the player reads why, and the guided
+                // tutorial's step on this button moves on as the upgrade's
+                // answer would, so that it does not hold the player here.
+                screen::toastCode("panel_parts_upgrade_res_", 2);
+                if (fleet::tutorialRunning() && TutorialManager::instance().branch_type == 0) nextTutorialStep();
+            } else {
+                PartsUpgradePanel::upgradePart(partId, false);
+            }
             return;
         case Focus::Skill: {
             const auto* r = shipScreenRecord(shipId);

@@ -116,6 +116,46 @@ TEST(TutorialOverlay, TheDimmedVariantLetsThroughOnlyTheControlsOwnBox) {
     }
 }
 
+// Without dialogue the overlay points at once, and only the point where a
+// touch begins decides: a touch begun inside the touch window goes on to the
+// game to its end, wherever it ends; one begun outside is swallowed whole.
+TEST(TutorialOverlay, OnlyWhereATouchBeginsDecidesWhetherItReachesTheGame) {
+    TutorialTestWorld w;
+    w.home(12, 150);
+    const engine::Rect window(430, 295, 100, 50);
+    auto overlay = TutorialOverlay::CreateClippingNode({480, 320}, 100, 50, window, "onStep02");
+    ASSERT_TRUE(w.tutorial().attach(overlay, TutorialSystem::Where::CurrentScreen));
+    EXPECT_EQ(overlay->phase(), TutorialOverlay::Phase::Pointing);
+    EXPECT_TRUE(overlay->arrow()->isVisible());
+    struct Seen {
+        int began = 0, moved = 0, ended = 0;
+    } seen;
+    engine::TouchListener probe;
+    probe.hitTest = false;
+    probe.onBegan = [&](const engine::Touch&) { return ++seen.began, true; };
+    probe.onMoved = [&](const engine::Touch&) { ++seen.moved; };
+    probe.onEnded = [&](const engine::Touch&) { ++seen.ended; };
+    BaseUI::getInstance()->container->addTouchListener(probe);
+    struct Case {
+        const char* name;
+        Vec2 from, to;
+        int reached;  // began, moved and ended each seen this many times
+    };
+    const Case cases[] = {{"inside to outside", {480, 320}, {10, 10}, 1},
+                          {"outside to inside", {10, 10}, {480, 320}, 0},
+                          {"inside throughout", {440, 300}, {520, 340}, 1}};
+    auto& touch = engine::Engine::current().touch();
+    for (const auto& c : cases) {
+        seen = {};
+        touch.touchBegan(c.from);
+        touch.touchMoved(c.to);
+        touch.touchEnded(c.to);
+        EXPECT_EQ(seen.began, c.reached) << c.name;
+        EXPECT_EQ(seen.moved, c.reached) << c.name;
+        EXPECT_EQ(seen.ended, c.reached) << c.name;
+    }
+}
+
 // The drawn window of a home-port step lies over its touch window, and the
 // arrow pointing at it is on the screen.
 TEST(TutorialOverlay, TheHomePortsWindowsCoverTheirTouchWindowsWithTheArrowOnScreen) {
