@@ -231,33 +231,72 @@ const std::vector<Case>& gearCases() {
              EXPECT_EQ(a.answer<msg::DseBuyRecruitItem>(q).res(), 1) << "not a recruit item";
              EXPECT_EQ(figure(a, "cash"), c - price);
          }},
-        {"DceAirPlaneRnd",  // one build, then ten, each aircraft drawn joins the hangar
+        {"DceAirPlaneRnd",  // one build for 100 gems, then ten for 900, each aircraft drawn joins the hangar; too few gems is refused
          [](Account& a, int v) {
              const int before = planeCount(a), n = v == 0 ? 1 : 10;
+             const long long price = v == 0 ? 100 : 900;
              msg::DceAirPlaneRnd q;
              q.set_id(v + 1);
              q.set_mode(v + 1);
+             a.state["player"]["cash"] = price - 1;
+             EXPECT_EQ(a.answer<msg::DseAirPlaneRnd>(q).res(), 1) << "one gem short";
+             EXPECT_EQ(planeCount(a), before);
+             EXPECT_EQ(figure(a, "cash"), price - 1);
+             a.state["player"]["cash"] = 1000;
              const auto r = a.answer<msg::DseAirPlaneRnd>(q);
              EXPECT_EQ(r.res(), 0);
              EXPECT_EQ(r.id(), q.id());
              EXPECT_EQ(r.mode(), q.mode());
              EXPECT_EQ(r.randlist_size(), n);
              EXPECT_EQ(planeCount(a), before + n);
+             EXPECT_EQ(figure(a, "cash"), 1000 - price);
              EXPECT_EQ(plane(a, "9001").planeid(), 100100) << "the hangar's aircraft stay";
          }},
-        {"DceAirPlaneRemould",  // the star-up of the aircraft asked for alone; one not held is refused
+        {"DceAirPlaneRemould",  // the star-up of the aircraft asked for alone, for its row's gold and material; short of either, or not held, is refused
          [](Account& a, int v) {
+             // 9001 is at no star (1000 gold, 10 material), 9002 at one (2000, 20).
              const std::string id = v == 0 ? "9001" : "9002", other = v == 0 ? "9002" : "9001";
              const int kind = plane(a, id).planeid(), otherKind = plane(a, other).planeid();
+             const long long gold = v == 0 ? 1000 : 2000, material = v == 0 ? 10 : 20;
+             const auto setMaterial = [&](long long n) {
+                 kh::devserver::world::addBagItem(a.state, 1633, n - kh::devserver::world::bagHeld(a.state, 1633));
+             };
              msg::DceAirPlaneRemould q;
              q.set_id(id);
+             const auto refused = [&](const char* why) {
+                 const long long g = figure(a, "gold"), m = kh::devserver::world::bagHeld(a.state, 1633);
+                 EXPECT_EQ(a.answer<msg::DseAirPlaneRemould>(q).res(), 1) << why;
+                 EXPECT_EQ(plane(a, id).planeid(), kind) << why;
+                 EXPECT_EQ(figure(a, "gold"), g) << why;
+                 EXPECT_EQ(kh::devserver::world::bagHeld(a.state, 1633), m) << why;
+             };
+             a.state["player"]["gold"] = std::to_string(gold + 5);
+             setMaterial(material - 1);
+             refused("one material short");
+             setMaterial(material + 3);
+             a.state["player"]["gold"] = std::to_string(gold - 1);
+             refused("one gold short");
+             a.state["player"]["gold"] = std::to_string(gold + 5);
              const auto r = a.answer<msg::DseAirPlaneRemould>(q);
              EXPECT_EQ(r.res(), 0);
              EXPECT_EQ(r.id(), id);
              EXPECT_EQ(plane(a, id).planeid(), kind + 1);
              EXPECT_EQ(plane(a, other).planeid(), otherKind);
+             EXPECT_EQ(figure(a, "gold"), 5);
+             EXPECT_EQ(kh::devserver::world::bagHeld(a.state, 1633), 3);
              q.set_id("9999");
              EXPECT_EQ(a.answer<msg::DseAirPlaneRemould>(q).res(), 1);
+             if (v == 1) {
+                 // 9004 is at the top star: no further star-up at any price.
+                 a.state["player"]["gold"] = "100000";
+                 setMaterial(100);
+                 q.set_id("9004");
+                 a.send(q);
+                 q.set_id("9004");
+                 EXPECT_EQ(plane(a, "9004").planeid(), 100103);
+                 EXPECT_EQ(a.answer<msg::DseAirPlaneRemould>(q).res(), 1) << "at the top star";
+                 EXPECT_EQ(plane(a, "9004").planeid(), 100103);
+             }
          }},
         {"DceSaveForge",  // a forging kept on one piece, dropped on another
          [](Account& a, int v) {
@@ -632,19 +671,49 @@ int exchanged(Account& a, int id) {
 
 const std::vector<Case>& arenaCases() {
     static const std::vector<Case> all = {
-        {"DceArenaExchange",  // each row counts its own exchanges
+        {"DceArenaExchange",  // each row pays its honour for each time and gives its items; a limit not met is refused
          [](Account& a, int v) {
-             const int id = v == 0 ? 3 : 5, other = v == 0 ? 5 : 3;
+             // Row 1: item 1004 for 200 honour, five times, level 10; row 2:
+             // five of item 1001 for 500, three times, level 20; row 3 wants
+             // rank 100 or better (the commander is 120).
+             const int id = v == 0 ? 1 : 2, other = v == 0 ? 2 : 1, item = v == 0 ? 1004 : 1001;
+             const int each = v == 0 ? 1 : 5, cost = v == 0 ? 200 : 500, times = v == 0 ? 2 : 1;
+             a.state["player"]["honour"] = 1000;
+             const auto refused = [&](int row, int count, int code, const char* why) {
+                 const int before = exchanged(a, row), otherBefore = exchanged(a, other);
+                 const long long honour = figure(a, "honour"), held = kh::devserver::world::bagHeld(a.state, item);
+                 msg::DceArenaExchange q;
+                 q.set_id(row);
+                 q.set_count(count);
+                 EXPECT_EQ(a.answer<msg::DseArenaExchange>(q).res(), code) << why;
+                 EXPECT_EQ(exchanged(a, row), before) << why;
+                 EXPECT_EQ(exchanged(a, other), otherBefore) << why;
+                 EXPECT_EQ(figure(a, "honour"), honour) << why;
+                 EXPECT_EQ(kh::devserver::world::bagHeld(a.state, item), held) << why;
+             };
+             if (v == 1) {
+                 refused(id, 1, 3, "level 12 is below row 2's 20");
+                 a.state["player"]["level"] = 30;
+                 a.state["player"]["honour"] = 499;
+                 refused(id, 1, 4, "too little honour");
+                 a.state["player"]["honour"] = 1000;
+                 refused(3, 1, 2, "rank 120 is below row 3's 100");
+                 refused(9, 1, 1, "no such row");
+             }
              const int before = exchanged(a, id), otherBefore = exchanged(a, other);
+             const long long held = kh::devserver::world::bagHeld(a.state, item);
              msg::DceArenaExchange q;
              q.set_id(id);
-             q.set_count(v + 1);
+             q.set_count(times);
              const auto r = a.answer<msg::DseArenaExchange>(q);
              EXPECT_EQ(r.res(), 0);
              EXPECT_EQ(r.id(), id);
-             EXPECT_EQ(r.count(), v + 1);
-             EXPECT_EQ(exchanged(a, id), before + v + 1);
+             EXPECT_EQ(r.count(), times);
+             EXPECT_EQ(exchanged(a, id), before + times);
              EXPECT_EQ(exchanged(a, other), otherBefore);
+             EXPECT_EQ(figure(a, "honour"), 1000 - cost * times);
+             EXPECT_EQ(kh::devserver::world::bagHeld(a.state, item), held + each * times);
+             if (v == 0) refused(id, 4, 5, "two taken and four more pass row 1's five");
          }},
         {"DceFightPlayer",  // a spar with the commander asked for; none named is refused
          [](Account& a, int v) {
