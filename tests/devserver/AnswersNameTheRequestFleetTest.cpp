@@ -328,7 +328,8 @@ const std::vector<Case>& gearCases() {
 
 TEST(AnswersNameTheRequestFleet, GearRulesAnswerTheItemAircraftOrPieceAsked) { sendEachTwice(gearCases()); }
 
-// Plunder: three of part piece 1010101, none of 1010102; one medal piece 2010101.
+// Plunder: three of part piece 1010101, none of 1010102; one of medal 1's
+// pieces 101 and 102, none of medal 2's 201 and 202.
 long long pieces(Account& a, bool medal, int id) {
     if (medal) {
         const auto l = a.answer<msg::DseSoulPieceList>(msg::DceSoulPieceList());
@@ -351,44 +352,69 @@ int partsOfKind(Account& a, int kind) {
 
 const std::vector<Case>& plunderCases() {
     static const std::vector<Case> all = {
-        {"DceComposeParts",  // a set held in full is composed (one of each piece used); a set with a piece missing is refused
+        {"DceComposeParts",  // a set held in full is composed (one of each piece used), then all a set's pieces allow; a set with a piece missing is refused
          [](Account& a, int v) {
              auto& parts = a.state["plunder"]["parts"];
              if (v == 0) parts["1010102"] = 1;
-             else parts["1010201"] = 2, parts["1010202"] = 1;
-             const int first = v == 0 ? 1010101 : 1010201, second = first + 1;
+             else parts["1010201"] = 5, parts["1010202"] = 2;
+             const int first = v == 0 ? 1010101 : 1010201, second = first + 1, made = v == 0 ? 1 : 2;
              const long long a1 = pieces(a, false, first), a2 = pieces(a, false, second);
              const long long untouched = pieces(a, false, v == 0 ? 1010201 : 1010101);
              const int partsHeld = partsOfKind(a, first / 100);
              msg::DceComposeParts q;
              q.set_id(second);
+             q.set_all(v);
              const auto r = a.answer<msg::DseComposeParts>(q);
              EXPECT_EQ(r.res(), 0);
-             EXPECT_EQ(r.count(), 1);
-             EXPECT_EQ(pieces(a, false, first), a1 - 1);
-             EXPECT_EQ(pieces(a, false, second), a2 - 1);
+             EXPECT_EQ(r.count(), made);
+             EXPECT_EQ(pieces(a, false, first), a1 - made);
+             EXPECT_EQ(pieces(a, false, second), a2 - made);
              EXPECT_EQ(pieces(a, false, v == 0 ? 1010201 : 1010101), untouched) << "the other set stays";
-             EXPECT_EQ(partsOfKind(a, first / 100), partsHeld + 1) << "the part composed is held";
+             EXPECT_EQ(partsOfKind(a, first / 100), partsHeld + made) << "the parts composed are held";
              EXPECT_EQ(a.answer<msg::DseComposeParts>(q).res(), 1) << "the second piece is used up";
-             EXPECT_EQ(pieces(a, false, first), a1 - 1);
-             EXPECT_EQ(partsOfKind(a, first / 100), partsHeld + 1);
+             EXPECT_EQ(pieces(a, false, first), a1 - made);
+             EXPECT_EQ(partsOfKind(a, first / 100), partsHeld + made);
          }},
-        {"DceComposeSouls",
+        {"DceComposeSouls",  // a medal held in full is composed into the store (one of each piece used), then all a medal's pieces allow; a piece missing is refused
          [](Account& a, int v) {
-             if (v == 1) a.state["plunder"]["souls"]["2010201"] = 1;
-             const int id = v == 0 ? 2010101 : 2010201;
+             const auto medals = [&](int kind) {
+                 const auto store = a.answer<msg::DseSoulList>(msg::DceSoulList());
+                 int n = 0;
+                 for (const auto& m : store.soul().list()) n += m.soulid() == kind;
+                 return n;
+             };
+             auto& souls = a.state["plunder"]["souls"];
+             const int kind = v == 0 ? 1 : 2, first = kind * 100 + 1, second = first + 1, made = v == 0 ? 1 : 3;
              msg::DceComposeSouls q;
-             q.set_soulid(id);
+             q.set_soulid(second);
+             q.set_type(v);
+             const auto refused = [&](const char* why) {
+                 const long long p1 = pieces(a, true, first), p2 = pieces(a, true, second);
+                 const int held = medals(kind);
+                 EXPECT_EQ(a.answer<msg::DseComposeSouls>(q).res(), 1) << why;
+                 EXPECT_EQ(pieces(a, true, first), p1) << why;
+                 EXPECT_EQ(pieces(a, true, second), p2) << why;
+                 EXPECT_EQ(medals(kind), held) << why;
+             };
+             if (v == 0) refused("piece 102 is missing");
+             if (v == 0) souls["102"] = 1;
+             else souls["201"] = 3, souls["202"] = 4;
+             const long long p1 = pieces(a, true, first), p2 = pieces(a, true, second);
+             const int held = medals(kind), other = medals(v == 0 ? 2 : 1);
              const auto r = a.answer<msg::DseComposeSouls>(q);
              EXPECT_EQ(r.res(), 0);
-             EXPECT_EQ(pieces(a, true, id), 0);
-             EXPECT_EQ(a.answer<msg::DseComposeSouls>(q).res(), 1) << "no piece left";
+             EXPECT_EQ(r.count(), made);
+             EXPECT_EQ(pieces(a, true, first), p1 - made);
+             EXPECT_EQ(pieces(a, true, second), p2 - made);
+             EXPECT_EQ(medals(kind), held + made) << "the medals composed are in the store";
+             EXPECT_EQ(medals(v == 0 ? 2 : 1), other) << "the other medal's count stays";
+             refused("the pieces are used up");
          }},
         {"DceRobberyOneKey",  // fights for the piece asked for as far as the electricity goes, five at most
          [](Account& a, int v) {
              a.state["player"]["electric"] = v == 0 ? 3 : 7;
-             const int type = v + 1, id = v == 0 ? 1010102 : 2010101;
-             const long long held = pieces(a, v == 1, id), other = pieces(a, v == 0, v == 0 ? 2010101 : 1010102);
+             const int type = v + 1, id = v == 0 ? 1010102 : 101;
+             const long long held = pieces(a, v == 1, id), other = pieces(a, v == 0, v == 0 ? 101 : 1010102);
              msg::DceRobberyOneKey q;
              q.set_type(type);
              q.set_id(id);
@@ -401,7 +427,7 @@ const std::vector<Case>& plunderCases() {
              ASSERT_EQ(r.droplist().droplist_size(), 1);
              EXPECT_EQ(r.droplist().droplist(0).id(), id);
              EXPECT_EQ(pieces(a, v == 1, id), held + fights);
-             EXPECT_EQ(pieces(a, v == 0, v == 0 ? 2010101 : 1010102), other);
+             EXPECT_EQ(pieces(a, v == 0, v == 0 ? 101 : 1010102), other);
              EXPECT_EQ(figure(a, "electric"), v == 0 ? 0 : 2);
          }},
     };
@@ -729,8 +755,8 @@ const std::vector<Case>& arenaCases() {
          [](Account& a, int v) {
              a.state["player"]["electric"] = 1;
              const bool medal = v == 1;
-             const int id = medal ? 2010101 : 1010102;
-             const long long held = pieces(a, medal, id), other = pieces(a, !medal, medal ? 1010102 : 2010101);
+             const int id = medal ? 101 : 1010102;
+             const long long held = pieces(a, medal, id), other = pieces(a, !medal, medal ? 1010102 : 101);
              msg::DceBattleStart q;
              q.set_type(8);
              q.set_targetid(v == 0 ? "40000301" : "40000302");
@@ -740,7 +766,7 @@ const std::vector<Case>& arenaCases() {
              EXPECT_EQ(start.type(), 8);
              EXPECT_EQ(start.targetid(), q.targetid());
              EXPECT_EQ(pieces(a, medal, id), held + 1);
-             EXPECT_EQ(pieces(a, !medal, medal ? 1010102 : 2010101), other);
+             EXPECT_EQ(pieces(a, !medal, medal ? 1010102 : 101), other);
              EXPECT_EQ(figure(a, "electric"), 0);
              EXPECT_EQ(a.answer<msg::DseBattleStart>(q).result(), 2) << "no electricity left";
              EXPECT_EQ(pieces(a, medal, id), held + 1);
