@@ -45,6 +45,20 @@ constexpr int kBiwuPoints = 10;
 constexpr int kBiwuBoughtFights = 5;
 // The tournament's refusals: no fights left, the opponent not (or no longer) on offer.
 constexpr int kNoBiwuFightsLeft = 3;
+// The honour exchange's rows (arenaExchangeData.txt): the item and its count,
+// the honour a time costs, the worst arena rank and lowest level allowed, and
+// the times a row can be taken.
+struct ArenaExchangeRow {
+    int id, item, count, cost, rank, limit, level;
+};
+constexpr ArenaExchangeRow kArenaExchangeRows[] = {
+    {1, 1004, 1, 200, 5000, 5, 10}, {2, 1001, 5, 500, 1000, 3, 20}, {3, 1007, 1, 1500, 100, 1, 30}};
+// The exchange's refusals, by the reply's codes.
+constexpr int kExchangeUnknown = 1;
+constexpr int kExchangeRankTooLow = 2;
+constexpr int kExchangeLevelTooLow = 3;
+constexpr int kExchangeHonourShort = 4;
+constexpr int kExchangeLimitReached = 5;
 constexpr int kBiwuNotOnOffer = 6;
 
 
@@ -227,23 +241,41 @@ void addArenaRules(Rules& rules) {
         r.set_res(1);  // entered
         ex.reply(r);
     });
+    // An exchange pays the row's honour for each time and puts its items in
+    // the bag; the row's rank, level and count limits are checked first. A
+    // refusal changes nothing.
     rules.on<msg::DceArenaExchange>([](const msg::DceArenaExchange& q, Exchange& ex) {
         auto data = arenaData(ex);
-        bool found = false;
-        for (int i = 0; i < data.exchangeids_size() && i < data.exchangetimes_size(); ++i)
-            if (data.exchangeids(i) == q.id()) {
-                data.set_exchangetimes(i, data.exchangetimes(i) + std::max(1, q.count()));
-                found = true;
-            }
-        if (!found) {
-            data.add_exchangeids(q.id());
-            data.add_exchangetimes(std::max(1, q.count()));
-        }
-        arenaState(ex)["data"] = toJson(data);
+        const int times = std::max(1, q.count());
         msg::DseArenaExchange r;
         r.set_id(q.id());
-        r.set_count(std::max(1, q.count()));
-        r.set_res(0);
+        r.set_count(times);
+        const ArenaExchangeRow* row = nullptr;
+        for (const auto& e : kArenaExchangeRows)
+            if (e.id == q.id()) row = &e;
+        int at = -1;
+        for (int i = 0; i < data.exchangeids_size() && i < data.exchangetimes_size(); ++i)
+            if (data.exchangeids(i) == q.id()) at = i;
+        const int done = at < 0 ? 0 : data.exchangetimes(at);
+        const long long price = row ? static_cast<long long>(row->cost) * times : 0;
+        if (row == nullptr) r.set_res(kExchangeUnknown);
+        else if (data.rank() <= 0 || data.rank() > row->rank) r.set_res(kExchangeRankTooLow);
+        else if (playerFigure(ex.state(), "level") < row->level) r.set_res(kExchangeLevelTooLow);
+        else if (done + times > row->limit) r.set_res(kExchangeLimitReached);
+        else if (playerFigure(ex.state(), "honour") < price) r.set_res(kExchangeHonourShort);
+        else r.set_res(0);
+        if (r.res() != 0) return ex.reply(r);
+        if (at < 0) {
+            data.add_exchangeids(q.id());
+            data.add_exchangetimes(times);
+        } else {
+            data.set_exchangetimes(at, done + times);
+        }
+        arenaState(ex)["data"] = toJson(data);
+        addToPlayer(ex.state(), "honour", -price);
+        addBagItem(ex.state(), row->item, static_cast<long long>(row->count) * times);
+        pushPlayer(ex);
+        ex.reply(bagList(ex.state()));
         ex.reply(r);
         ex.reply(data);
     });

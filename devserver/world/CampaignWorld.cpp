@@ -2,17 +2,25 @@
 // first campaign (three stages, with stars and the day's fights), stands at
 // the first stage of the second, holds one elite stage, and may sweep and buy
 // fights; the chapter award of its first campaign waits to be claimed. The
-// lists answer by the request's type and campaign; the replies stay the same
-// after a fight (the world keeps no game rules).
+// lists answer by the request's type and campaign; the stage records are
+// kept, so a chapter award claimed (type 5) stays claimed and is refused
+// (1) a second time, as is one not ready. The fights and sweeps themselves
+// stay scripted: a fight does not change the records.
 
 #include <string>
 
 #include "StateKit.h"
 #include "WorldParts.h"
+#include "world.pb.h"
 
 namespace kh::devserver::world {
 
 namespace {
+
+// The stage list's kinds and the chapter award's states.
+constexpr int kCampaignStages = 1, kAllStages = 4, kChapterAward = 5;
+constexpr int kFirstCampaign = 1;
+constexpr int kAwardReady = 1, kAwardClaimed = 2, kAwardRefused = 1;
 
 const char* kRecords =
     "stage { stageID: 110101 todayCount: 1 star: 3 } "
@@ -37,8 +45,9 @@ void addCampaignWorld(nlohmann::json& world) {
                                "stagelist: [110103] stagedatalist { stageID: 110101 star: 3 } "
                                "stagedatalist { stageID: 110102 star: 2 } stagedatalist { stageID: 110103 star: 3 } "
                                "laststageid: 110103")};
-    r["DceStageList type=4"] = {reply("DseStageList", std::string("type: 4 ") + kRecords)};
-    r["DceStageList type=1 campaignID=1"] = {reply("DseStageList", std::string("type: 1 campaignID: 1 ") + kRecords)};
+    // The stage records (all stages, and campaign 1's) are the account's:
+    // a chapter award claimed stays claimed.
+    world["state"]["campaign"]["stages"] = textToJson<msg::DseStageList>(kRecords);
     r["DceStageList type=1 campaignID=2"] = {reply("DseStageList", "type: 1 campaignID: 2")};
     r["DceStageList type=1 campaignID=3"] = {reply("DseStageList", "type: 1 campaignID: 3")};
     r["DceStageList type=2"] = {reply("DseStageList", "type: 2 stage { stageID: 100001 todayCount: 0 star: 2 }")};
@@ -71,6 +80,31 @@ namespace kh::devserver::world {
 // campaign operation on the stage asked for.
 void addCampaignRules(Rules& rules) {
     answerInForm(rules, "DceStageList", {{"DseStageList", "res: 0"}});
+    const Rule* found = rules.find("DceStageList");
+    const Rule inForm = found ? *found : Rule{};
+    rules.on("DceStageList", [inForm](Exchange& ex) {
+        const auto& q = ex.request<msg::DceStageList>();
+        auto records = kept<msg::DseStageList>(ex.state(), "campaign", "stages");
+        if (q.type() == kAllStages || (q.type() == kCampaignStages && q.campaignid() == kFirstCampaign)) {
+            records.set_type(q.type());
+            if (q.type() == kCampaignStages) records.set_campaignid(q.campaignid());
+            return ex.reply(records);
+        }
+        if (q.type() != kChapterAward) return inForm ? inForm(ex) : void();
+        // A chapter award: `campaignID` names the stage that carries it; one
+        // ready to claim (1) is claimed (2), anything else is refused.
+        msg::DseStageList r;
+        r.set_type(q.type());
+        r.set_campaignid(q.campaignid());
+        r.set_res(kAwardRefused);
+        for (auto& stage : *records.mutable_stage())
+            if (stage.stageid() == q.campaignid() && stage.iftakenaward() == kAwardReady) {
+                stage.set_iftakenaward(kAwardClaimed);
+                r.set_res(0);
+            }
+        if (r.res() == 0) keep(ex.state(), "campaign", "stages", records);
+        ex.reply(r);
+    });
     answerInForm(rules, "DceWorldWar", {{"DseWorldWar", "res: 0"}});
     answerInForm(rules, "DceGoldIslandAgreeApply", {{"DseGoldIslandAgreeApply", "sucss: 0"}});
     answerInForm(rules, "DceGoldIslandHelp", {{"DseGoldIslandHelp", "sucess: 0"}});

@@ -436,6 +436,12 @@ void addScienceRules(Rules& rules) {
     });
 }
 
+constexpr int kBuildKinds = 4;
+constexpr long long kOneBuildGems = 100;
+constexpr long long kTenBuildsGems = 900;
+constexpr int kTopStar = 3;
+constexpr int kStarUpMaterial = 1633;
+
 // Aircraft: a build adds new aircraft (one, or ten for mode 2) to the
 // hangar, a placement stores a team, a retirement takes aircraft away, a
 // star-up raises one; each list comes before its result.
@@ -449,6 +455,16 @@ void addAircraftRules(Rules& rules) {
         r.set_id(q.id());
         r.set_mode(q.mode());
         const int n = q.mode() == 2 ? 10 : 1;
+        // The build kinds of planeBuildData.txt (1 to 4) have no build item:
+        // one build is 100 gems, ten are 900.
+        const long long price = n == 10 ? kTenBuildsGems : kOneBuildGems;
+        if (q.id() < 1 || q.id() > kBuildKinds || (q.mode() != 1 && q.mode() != 2) ||
+            playerFigure(ex.state(), "cash") < price) {
+            r.set_res(1);
+            return ex.reply(r);
+        }
+        addToPlayer(ex.state(), "cash", -price);
+        pushPlayer(ex);
         for (int i = 0; i < n; ++i) {
             const int kind = 100100 + i % 3;
             auto& p = *planes.add_planelist();
@@ -539,13 +555,24 @@ void addAircraftRules(Rules& rules) {
         r.set_id(q.id());
         r.set_all(q.all());
         r.set_res(1);
-        for (auto& p : *planes.mutable_planelist())
-            if (p.id() == q.id()) {
-                p.set_planeid(p.planeid() + 1);
-                r.set_res(0);
-            }
+        // A star-up pays the aircraft row's gold and star-up material
+        // (planeData.txt: 1000 gold and 10 items a star, none past three).
+        for (auto& p : *planes.mutable_planelist()) {
+            if (p.id() != q.id()) continue;
+            const int stars = p.planeid() % 100;
+            const long long gold = 1000LL * (stars + 1), material = 10LL * (stars + 1);
+            if (stars >= kTopStar || playerFigure(ex.state(), "gold") < gold ||
+                bagHeld(ex.state(), kStarUpMaterial) < material)
+                break;
+            addToPlayer(ex.state(), "gold", -gold);
+            addBagItem(ex.state(), kStarUpMaterial, -material);
+            p.set_planeid(p.planeid() + 1);
+            r.set_res(0);
+        }
         if (r.res() == 0) {
             keep(ex.state(), "gear", "planes", planes);
+            pushPlayer(ex);
+            ex.reply(bagList(ex.state()));
             ex.reply(planes);
         }
         ex.reply(r);

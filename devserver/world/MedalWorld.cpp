@@ -21,6 +21,17 @@
 
 namespace kh::devserver::world {
 
+msg::SoulData& addNewMedal(Exchange& ex, msg::DseSoulList& store, int kind) {
+    long long next = stateInt(ex.state(), "/medal/nextId", 5006);
+    auto& m = *store.mutable_soul()->add_list();
+    m.set_id(std::to_string(next++));
+    m.set_soulid(kind);
+    m.set_point(0);
+    m.set_equipedshipid("");
+    ex.state()["medal"]["nextId"] = next;
+    return m;
+}
+
 namespace {
 
 constexpr int kMedalSlots = 8;
@@ -64,17 +75,8 @@ void keepSoldiers(Exchange& ex, const msg::DseSoldierList& soldiers) { keep(ex.s
 
 // New medals of the kinds 1, 2 and 3 in turn, with the next free ids.
 std::vector<int> drawMedals(Exchange& ex, msg::DseSoulList& store, int count) {
-    long long next = stateInt(ex.state(), "/medal/nextId", 5006);
     std::vector<int> kinds;
-    for (int i = 0; i < count; ++i) {
-        auto& m = *store.mutable_soul()->add_list();
-        m.set_id(std::to_string(next++));
-        m.set_soulid(1 + i % 3);
-        m.set_point(0);
-        m.set_equipedshipid("");
-        kinds.push_back(m.soulid());
-    }
-    ex.state()["medal"]["nextId"] = next;
+    for (int i = 0; i < count; ++i) kinds.push_back(addNewMedal(ex, store, 1 + i % 3).soulid());
     return kinds;
 }
 

@@ -9,12 +9,16 @@
 // gift (five electricity) when asked to and one is left, else it uses a
 // plunder token (ten electricity) when asked to and one is held.
 //
-// A part composed joins the fleet's parts. Result codes: composing a set
+// A part composed joins the fleet's parts, a medal composed the medal store
+// (a medal's pieces are those of medalpiece.txt); the compose-all choice
+// composes as many sets as the pieces allow. Result codes: composing a set
 // with a piece missing answers 1; a one-key
 // plunder with no electricity, gift or token to run on answers 1.
 
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "RecordedBattle.h"
 #include "StateKit.h"
@@ -48,8 +52,18 @@ void addPlunderPiece(Exchange& ex, const char* kind, int id, long long n) {
     p[key] = jsonInt(p.value(key, json(0))) + n;
 }
 
-// A piece's set: its id without the last two digits.
-int plunderSetOf(int pieceId) { return pieceId / 100; }
+// The medal pieces of medalpiece.txt and the medal each makes: 101 and 102
+// make medal 1, 201 and 202 medal 2.
+constexpr std::pair<int, int> kMedalPieces[] = {{101, 1}, {102, 1}, {201, 2}, {202, 2}};
+
+// A piece's set: a part piece's is its id without the last two digits, a
+// medal piece's the medal it makes (0: no medal's piece).
+int plunderSetOf(const char* kind, int pieceId) {
+    if (std::string(kind) == "parts") return pieceId / 100;
+    for (const auto& [piece, medal] : kMedalPieces)
+        if (piece == pieceId) return medal;
+    return 0;
+}
 
 msg::RankPlayer plunderTarget(const std::string& uid, const std::string& name, int level, int power) {
     msg::RankPlayer r;
@@ -111,30 +125,39 @@ void plunderList(Exchange& ex, const char* kind, List* (Reply::*add)()) {
     ex.reply(r);
 }
 
-// Composes the set of a piece when every piece of it is held: one of each is used.
+// Composes the set of a piece when every piece of it is held: one of each
+// is used. With `all` set, as many as the pieces allow. The sets composed.
 template <class Reply>
-void plunderCompose(Exchange& ex, const char* kind, int pieceId) {
+int plunderCompose(Exchange& ex, const char* kind, int set, bool all) {
     Reply r;
     auto& pieces = plunderPieces(ex, kind);
-    const int set = plunderSetOf(pieceId);
-    bool any = false, all = true;
-    for (const auto& [id, count] : pieces.items()) {
-        if (plunderSetOf(std::stoi(id)) != set) continue;
-        any = true;
-        if (jsonInt(count) <= 0) all = false;
+    // The set's pieces: a medal's by the table, a part's as the account holds them.
+    std::vector<std::string> ids;
+    if (std::string(kind) == "souls") {
+        for (const auto& [piece, medal] : kMedalPieces)
+            if (medal == set) ids.push_back(std::to_string(piece));
+    } else {
+        for (const auto& [id, count] : pieces.items())
+            if (plunderSetOf(kind, std::stoi(id)) == set) ids.push_back(id);
     }
-    if (!any || !all) {
+    long long sets = ids.empty() || set == 0 ? 0 : -1;
+    for (const auto& id : ids) {
+        const long long held = pieces.contains(id) ? jsonInt(pieces[id]) : 0;
+        sets = sets < 0 ? held : std::min(sets, held);
+    }
+    if (sets <= 0) {
         r.set_res(1);
         ex.reply(r);
-        return;
+        return 0;
     }
-    for (auto& [id, count] : pieces.items())
-        if (plunderSetOf(std::stoi(id)) == set) count = jsonInt(count) - 1;
+    if (!all) sets = 1;
+    for (const auto& id : ids) pieces[id] = jsonInt(pieces[id]) - sets;
     auto& made = plunderState(ex)["composed"];
-    made.push_back(set);
+    for (long long i = 0; i < sets; ++i) made.push_back(set);
     r.set_res(0);
-    r.set_count(1);
+    r.set_count(static_cast<int>(sets));
     ex.reply(r);
+    return static_cast<int>(sets);
 }
 
 // A part composed joins the fleet's parts as a part of its set's kind (the
@@ -193,11 +216,11 @@ void plunderOneKey(const msg::DceRobberyOneKey& q, Exchange& ex) {
 }  // namespace
 
 // The pieces the account starts with: three of the first part set's piece,
-// none of the second's, and one medal piece.
+// none of the second's, and one of medal 1's two pieces.
 void addPlunderWorld(json& world) {
     world["state"]["plunder"] = {
         {"parts", {{"1010101", 3}, {"1010102", 0}}},
-        {"souls", {{"2010101", 1}}},
+        {"souls", {{"101", 1}, {"102", 0}}},
         {"composed", json::array()},
     };
 }
@@ -217,14 +240,22 @@ void addPlunderRules(Rules& rules) {
         ex.reply(r);
     });
     rules.on<msg::DceComposeParts>([](const msg::DceComposeParts& q, Exchange& ex) {
-        plunderCompose<msg::DseComposeParts>(ex, "parts", q.id());
-        if (!ex.out().empty()) {
-            const auto* r = dynamic_cast<const msg::DseComposeParts*>(ex.out().back().message.get());
-            if (r != nullptr && r->res() == 0) plunderAddPart(ex, plunderSetOf(q.id()));
-        }
+        const int set = plunderSetOf("parts", q.id());
+        for (int made = plunderCompose<msg::DseComposeParts>(ex, "parts", set, q.all() != 0); made > 0; --made)
+            plunderAddPart(ex, set);
     });
+    // The medal named by one of its pieces (or by the medal's own id): the
+    // medals composed join the medal store, which is pushed.
     rules.on<msg::DceComposeSouls>([](const msg::DceComposeSouls& q, Exchange& ex) {
-        plunderCompose<msg::DseComposeSouls>(ex, "souls", q.soulid());
+        int medal = plunderSetOf("souls", q.soulid());
+        for (const auto& [piece, kind] : kMedalPieces)
+            if (medal == 0 && kind == q.soulid()) medal = kind;
+        const int made = plunderCompose<msg::DseComposeSouls>(ex, "souls", medal, q.type() != 0);
+        if (made == 0) return;
+        auto store = kept<msg::DseSoulList>(ex.state(), "medal", "store");
+        for (int i = 0; i < made; ++i) addNewMedal(ex, store, medal);
+        keep(ex.state(), "medal", "store", store);
+        ex.reply(store);
     });
     rules.on<msg::DceRobberyOneKey>(plunderOneKey);
     // The battle starts of every other type stay with the rules before.

@@ -10,6 +10,8 @@
 
 namespace kh::msg {
 class DceUseProp;
+class DseSoulList;
+class SoulData;
 }
 
 namespace kh::devserver::world {
@@ -80,6 +82,8 @@ void addBattleRules(Rules& rules);
 void addGearRules(Rules& rules);
 // The medal store and the medals fitted to the fleet's ships (MedalWorld.cpp; called by addFleetRules).
 void addMedalRules(Rules& rules);
+// A new medal of the kind named, unfitted, with the store's next free id (MedalWorld.cpp).
+msg::SoulData& addNewMedal(Exchange& ex, msg::DseSoulList& store, int kind);
 // The refits of the ship named and the alloys of the part named (RefitWorld.cpp; called by addGearRules).
 void addRefitAndAlloyRules(Rules& rules);
 void addCampaignRules(Rules& rules);

@@ -231,33 +231,72 @@ const std::vector<Case>& gearCases() {
              EXPECT_EQ(a.answer<msg::DseBuyRecruitItem>(q).res(), 1) << "not a recruit item";
              EXPECT_EQ(figure(a, "cash"), c - price);
          }},
-        {"DceAirPlaneRnd",  // one build, then ten, each aircraft drawn joins the hangar
+        {"DceAirPlaneRnd",  // one build for 100 gems, then ten for 900, each aircraft drawn joins the hangar; too few gems is refused
          [](Account& a, int v) {
              const int before = planeCount(a), n = v == 0 ? 1 : 10;
+             const long long price = v == 0 ? 100 : 900;
              msg::DceAirPlaneRnd q;
              q.set_id(v + 1);
              q.set_mode(v + 1);
+             a.state["player"]["cash"] = price - 1;
+             EXPECT_EQ(a.answer<msg::DseAirPlaneRnd>(q).res(), 1) << "one gem short";
+             EXPECT_EQ(planeCount(a), before);
+             EXPECT_EQ(figure(a, "cash"), price - 1);
+             a.state["player"]["cash"] = 1000;
              const auto r = a.answer<msg::DseAirPlaneRnd>(q);
              EXPECT_EQ(r.res(), 0);
              EXPECT_EQ(r.id(), q.id());
              EXPECT_EQ(r.mode(), q.mode());
              EXPECT_EQ(r.randlist_size(), n);
              EXPECT_EQ(planeCount(a), before + n);
+             EXPECT_EQ(figure(a, "cash"), 1000 - price);
              EXPECT_EQ(plane(a, "9001").planeid(), 100100) << "the hangar's aircraft stay";
          }},
-        {"DceAirPlaneRemould",  // the star-up of the aircraft asked for alone; one not held is refused
+        {"DceAirPlaneRemould",  // the star-up of the aircraft asked for alone, for its row's gold and material; short of either, or not held, is refused
          [](Account& a, int v) {
+             // 9001 is at no star (1000 gold, 10 material), 9002 at one (2000, 20).
              const std::string id = v == 0 ? "9001" : "9002", other = v == 0 ? "9002" : "9001";
              const int kind = plane(a, id).planeid(), otherKind = plane(a, other).planeid();
+             const long long gold = v == 0 ? 1000 : 2000, material = v == 0 ? 10 : 20;
+             const auto setMaterial = [&](long long n) {
+                 kh::devserver::world::addBagItem(a.state, 1633, n - kh::devserver::world::bagHeld(a.state, 1633));
+             };
              msg::DceAirPlaneRemould q;
              q.set_id(id);
+             const auto refused = [&](const char* why) {
+                 const long long g = figure(a, "gold"), m = kh::devserver::world::bagHeld(a.state, 1633);
+                 EXPECT_EQ(a.answer<msg::DseAirPlaneRemould>(q).res(), 1) << why;
+                 EXPECT_EQ(plane(a, id).planeid(), kind) << why;
+                 EXPECT_EQ(figure(a, "gold"), g) << why;
+                 EXPECT_EQ(kh::devserver::world::bagHeld(a.state, 1633), m) << why;
+             };
+             a.state["player"]["gold"] = std::to_string(gold + 5);
+             setMaterial(material - 1);
+             refused("one material short");
+             setMaterial(material + 3);
+             a.state["player"]["gold"] = std::to_string(gold - 1);
+             refused("one gold short");
+             a.state["player"]["gold"] = std::to_string(gold + 5);
              const auto r = a.answer<msg::DseAirPlaneRemould>(q);
              EXPECT_EQ(r.res(), 0);
              EXPECT_EQ(r.id(), id);
              EXPECT_EQ(plane(a, id).planeid(), kind + 1);
              EXPECT_EQ(plane(a, other).planeid(), otherKind);
+             EXPECT_EQ(figure(a, "gold"), 5);
+             EXPECT_EQ(kh::devserver::world::bagHeld(a.state, 1633), 3);
              q.set_id("9999");
              EXPECT_EQ(a.answer<msg::DseAirPlaneRemould>(q).res(), 1);
+             if (v == 1) {
+                 // 9004 is at the top star: no further star-up at any price.
+                 a.state["player"]["gold"] = "100000";
+                 setMaterial(100);
+                 q.set_id("9004");
+                 a.send(q);
+                 q.set_id("9004");
+                 EXPECT_EQ(plane(a, "9004").planeid(), 100103);
+                 EXPECT_EQ(a.answer<msg::DseAirPlaneRemould>(q).res(), 1) << "at the top star";
+                 EXPECT_EQ(plane(a, "9004").planeid(), 100103);
+             }
          }},
         {"DceSaveForge",  // a forging kept on one piece, dropped on another
          [](Account& a, int v) {
@@ -289,7 +328,8 @@ const std::vector<Case>& gearCases() {
 
 TEST(AnswersNameTheRequestFleet, GearRulesAnswerTheItemAircraftOrPieceAsked) { sendEachTwice(gearCases()); }
 
-// Plunder: three of part piece 1010101, none of 1010102; one medal piece 2010101.
+// Plunder: three of part piece 1010101, none of 1010102; one of medal 1's
+// pieces 101 and 102, none of medal 2's 201 and 202.
 long long pieces(Account& a, bool medal, int id) {
     if (medal) {
         const auto l = a.answer<msg::DseSoulPieceList>(msg::DceSoulPieceList());
@@ -312,44 +352,69 @@ int partsOfKind(Account& a, int kind) {
 
 const std::vector<Case>& plunderCases() {
     static const std::vector<Case> all = {
-        {"DceComposeParts",  // a set held in full is composed (one of each piece used); a set with a piece missing is refused
+        {"DceComposeParts",  // a set held in full is composed (one of each piece used), then all a set's pieces allow; a set with a piece missing is refused
          [](Account& a, int v) {
              auto& parts = a.state["plunder"]["parts"];
              if (v == 0) parts["1010102"] = 1;
-             else parts["1010201"] = 2, parts["1010202"] = 1;
-             const int first = v == 0 ? 1010101 : 1010201, second = first + 1;
+             else parts["1010201"] = 5, parts["1010202"] = 2;
+             const int first = v == 0 ? 1010101 : 1010201, second = first + 1, made = v == 0 ? 1 : 2;
              const long long a1 = pieces(a, false, first), a2 = pieces(a, false, second);
              const long long untouched = pieces(a, false, v == 0 ? 1010201 : 1010101);
              const int partsHeld = partsOfKind(a, first / 100);
              msg::DceComposeParts q;
              q.set_id(second);
+             q.set_all(v);
              const auto r = a.answer<msg::DseComposeParts>(q);
              EXPECT_EQ(r.res(), 0);
-             EXPECT_EQ(r.count(), 1);
-             EXPECT_EQ(pieces(a, false, first), a1 - 1);
-             EXPECT_EQ(pieces(a, false, second), a2 - 1);
+             EXPECT_EQ(r.count(), made);
+             EXPECT_EQ(pieces(a, false, first), a1 - made);
+             EXPECT_EQ(pieces(a, false, second), a2 - made);
              EXPECT_EQ(pieces(a, false, v == 0 ? 1010201 : 1010101), untouched) << "the other set stays";
-             EXPECT_EQ(partsOfKind(a, first / 100), partsHeld + 1) << "the part composed is held";
+             EXPECT_EQ(partsOfKind(a, first / 100), partsHeld + made) << "the parts composed are held";
              EXPECT_EQ(a.answer<msg::DseComposeParts>(q).res(), 1) << "the second piece is used up";
-             EXPECT_EQ(pieces(a, false, first), a1 - 1);
-             EXPECT_EQ(partsOfKind(a, first / 100), partsHeld + 1);
+             EXPECT_EQ(pieces(a, false, first), a1 - made);
+             EXPECT_EQ(partsOfKind(a, first / 100), partsHeld + made);
          }},
-        {"DceComposeSouls",
+        {"DceComposeSouls",  // a medal held in full is composed into the store (one of each piece used), then all a medal's pieces allow; a piece missing is refused
          [](Account& a, int v) {
-             if (v == 1) a.state["plunder"]["souls"]["2010201"] = 1;
-             const int id = v == 0 ? 2010101 : 2010201;
+             const auto medals = [&](int kind) {
+                 const auto store = a.answer<msg::DseSoulList>(msg::DceSoulList());
+                 int n = 0;
+                 for (const auto& m : store.soul().list()) n += m.soulid() == kind;
+                 return n;
+             };
+             auto& souls = a.state["plunder"]["souls"];
+             const int kind = v == 0 ? 1 : 2, first = kind * 100 + 1, second = first + 1, made = v == 0 ? 1 : 3;
              msg::DceComposeSouls q;
-             q.set_soulid(id);
+             q.set_soulid(second);
+             q.set_type(v);
+             const auto refused = [&](const char* why) {
+                 const long long p1 = pieces(a, true, first), p2 = pieces(a, true, second);
+                 const int held = medals(kind);
+                 EXPECT_EQ(a.answer<msg::DseComposeSouls>(q).res(), 1) << why;
+                 EXPECT_EQ(pieces(a, true, first), p1) << why;
+                 EXPECT_EQ(pieces(a, true, second), p2) << why;
+                 EXPECT_EQ(medals(kind), held) << why;
+             };
+             if (v == 0) refused("piece 102 is missing");
+             if (v == 0) souls["102"] = 1;
+             else souls["201"] = 3, souls["202"] = 4;
+             const long long p1 = pieces(a, true, first), p2 = pieces(a, true, second);
+             const int held = medals(kind), other = medals(v == 0 ? 2 : 1);
              const auto r = a.answer<msg::DseComposeSouls>(q);
              EXPECT_EQ(r.res(), 0);
-             EXPECT_EQ(pieces(a, true, id), 0);
-             EXPECT_EQ(a.answer<msg::DseComposeSouls>(q).res(), 1) << "no piece left";
+             EXPECT_EQ(r.count(), made);
+             EXPECT_EQ(pieces(a, true, first), p1 - made);
+             EXPECT_EQ(pieces(a, true, second), p2 - made);
+             EXPECT_EQ(medals(kind), held + made) << "the medals composed are in the store";
+             EXPECT_EQ(medals(v == 0 ? 2 : 1), other) << "the other medal's count stays";
+             refused("the pieces are used up");
          }},
         {"DceRobberyOneKey",  // fights for the piece asked for as far as the electricity goes, five at most
          [](Account& a, int v) {
              a.state["player"]["electric"] = v == 0 ? 3 : 7;
-             const int type = v + 1, id = v == 0 ? 1010102 : 2010101;
-             const long long held = pieces(a, v == 1, id), other = pieces(a, v == 0, v == 0 ? 2010101 : 1010102);
+             const int type = v + 1, id = v == 0 ? 1010102 : 101;
+             const long long held = pieces(a, v == 1, id), other = pieces(a, v == 0, v == 0 ? 101 : 1010102);
              msg::DceRobberyOneKey q;
              q.set_type(type);
              q.set_id(id);
@@ -362,7 +427,7 @@ const std::vector<Case>& plunderCases() {
              ASSERT_EQ(r.droplist().droplist_size(), 1);
              EXPECT_EQ(r.droplist().droplist(0).id(), id);
              EXPECT_EQ(pieces(a, v == 1, id), held + fights);
-             EXPECT_EQ(pieces(a, v == 0, v == 0 ? 2010101 : 1010102), other);
+             EXPECT_EQ(pieces(a, v == 0, v == 0 ? 101 : 1010102), other);
              EXPECT_EQ(figure(a, "electric"), v == 0 ? 0 : 2);
          }},
     };
@@ -632,19 +697,49 @@ int exchanged(Account& a, int id) {
 
 const std::vector<Case>& arenaCases() {
     static const std::vector<Case> all = {
-        {"DceArenaExchange",  // each row counts its own exchanges
+        {"DceArenaExchange",  // each row pays its honour for each time and gives its items; a limit not met is refused
          [](Account& a, int v) {
-             const int id = v == 0 ? 3 : 5, other = v == 0 ? 5 : 3;
+             // Row 1: item 1004 for 200 honour, five times, level 10; row 2:
+             // five of item 1001 for 500, three times, level 20; row 3 wants
+             // rank 100 or better (the commander is 120).
+             const int id = v == 0 ? 1 : 2, other = v == 0 ? 2 : 1, item = v == 0 ? 1004 : 1001;
+             const int each = v == 0 ? 1 : 5, cost = v == 0 ? 200 : 500, times = v == 0 ? 2 : 1;
+             a.state["player"]["honour"] = 1000;
+             const auto refused = [&](int row, int count, int code, const char* why) {
+                 const int before = exchanged(a, row), otherBefore = exchanged(a, other);
+                 const long long honour = figure(a, "honour"), held = kh::devserver::world::bagHeld(a.state, item);
+                 msg::DceArenaExchange q;
+                 q.set_id(row);
+                 q.set_count(count);
+                 EXPECT_EQ(a.answer<msg::DseArenaExchange>(q).res(), code) << why;
+                 EXPECT_EQ(exchanged(a, row), before) << why;
+                 EXPECT_EQ(exchanged(a, other), otherBefore) << why;
+                 EXPECT_EQ(figure(a, "honour"), honour) << why;
+                 EXPECT_EQ(kh::devserver::world::bagHeld(a.state, item), held) << why;
+             };
+             if (v == 1) {
+                 refused(id, 1, 3, "level 12 is below row 2's 20");
+                 a.state["player"]["level"] = 30;
+                 a.state["player"]["honour"] = 499;
+                 refused(id, 1, 4, "too little honour");
+                 a.state["player"]["honour"] = 1000;
+                 refused(3, 1, 2, "rank 120 is below row 3's 100");
+                 refused(9, 1, 1, "no such row");
+             }
              const int before = exchanged(a, id), otherBefore = exchanged(a, other);
+             const long long held = kh::devserver::world::bagHeld(a.state, item);
              msg::DceArenaExchange q;
              q.set_id(id);
-             q.set_count(v + 1);
+             q.set_count(times);
              const auto r = a.answer<msg::DseArenaExchange>(q);
              EXPECT_EQ(r.res(), 0);
              EXPECT_EQ(r.id(), id);
-             EXPECT_EQ(r.count(), v + 1);
-             EXPECT_EQ(exchanged(a, id), before + v + 1);
+             EXPECT_EQ(r.count(), times);
+             EXPECT_EQ(exchanged(a, id), before + times);
              EXPECT_EQ(exchanged(a, other), otherBefore);
+             EXPECT_EQ(figure(a, "honour"), 1000 - cost * times);
+             EXPECT_EQ(kh::devserver::world::bagHeld(a.state, item), held + each * times);
+             if (v == 0) refused(id, 4, 5, "two taken and four more pass row 1's five");
          }},
         {"DceFightPlayer",  // a spar with the commander asked for; none named is refused
          [](Account& a, int v) {
@@ -660,8 +755,8 @@ const std::vector<Case>& arenaCases() {
          [](Account& a, int v) {
              a.state["player"]["electric"] = 1;
              const bool medal = v == 1;
-             const int id = medal ? 2010101 : 1010102;
-             const long long held = pieces(a, medal, id), other = pieces(a, !medal, medal ? 1010102 : 2010101);
+             const int id = medal ? 101 : 1010102;
+             const long long held = pieces(a, medal, id), other = pieces(a, !medal, medal ? 1010102 : 101);
              msg::DceBattleStart q;
              q.set_type(8);
              q.set_targetid(v == 0 ? "40000301" : "40000302");
@@ -671,7 +766,7 @@ const std::vector<Case>& arenaCases() {
              EXPECT_EQ(start.type(), 8);
              EXPECT_EQ(start.targetid(), q.targetid());
              EXPECT_EQ(pieces(a, medal, id), held + 1);
-             EXPECT_EQ(pieces(a, !medal, medal ? 1010102 : 2010101), other);
+             EXPECT_EQ(pieces(a, !medal, medal ? 1010102 : 101), other);
              EXPECT_EQ(figure(a, "electric"), 0);
              EXPECT_EQ(a.answer<msg::DseBattleStart>(q).result(), 2) << "no electricity left";
              EXPECT_EQ(pieces(a, medal, id), held + 1);

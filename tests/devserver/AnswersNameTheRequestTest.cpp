@@ -840,14 +840,30 @@ const std::vector<Case>& modeCases() {
                  EXPECT_EQ(r.stageid(), q.stageid()) << "command " << cmd;
              }
          }},
-        {"DceStageList type=5",  // a campaign's chapter award
+        {"DceStageList type=5",  // the chapter award of stage 110103 claimed once, the stage lists show it; one not ready is refused
          [](Account& a, int v) {
+             const auto award = [&](int type, int stage) {
+                 msg::DceStageList list;
+                 list.set_type(type);
+                 list.set_campaignid(type == 1 ? 1 : 0);
+                 const auto r = answered<msg::DseStageList>(a, list);
+                 EXPECT_EQ(r.type(), type);
+                 for (const auto& s : r.stage())
+                     if (s.stageid() == stage) return s.iftakenaward();
+                 return -1;
+             };
              msg::DceStageList q;
              q.set_type(5);
-             q.set_campaignid(v == 0 ? 110203 : 110303);
+             q.set_campaignid(v == 0 ? 110103 : 110102);
+             const int was = award(4, q.campaignid());
              const auto r = answered<msg::DseStageList>(a, q);
              EXPECT_EQ(r.type(), 5);
              EXPECT_EQ(r.campaignid(), q.campaignid());
+             EXPECT_EQ(r.res(), v == 0 ? 0 : 1) << (v == 0 ? "ready to claim" : "no award ready on this stage");
+             EXPECT_EQ(award(4, q.campaignid()), v == 0 ? 2 : was);
+             EXPECT_EQ(award(1, 110103), 2) << "campaign 1's list shows it claimed";
+             EXPECT_EQ(answered<msg::DseStageList>(a, q).res(), 1) << "claimed, or still not ready";
+             EXPECT_EQ(award(4, 110103), 2);
          }},
         {"DceGuardStage",  // a plain fight, then a sweep
          [](Account& a, int v) {
