@@ -237,6 +237,16 @@ const std::vector<Case>& giftCases() {
              ASSERT_EQ(d.datas_size(), v + 1);
              for (const auto& g : d.datas()) EXPECT_EQ(g.taketimes(), 1) << "gift " << g.id();
              EXPECT_EQ(d.datas(v).id(), q.id());
+             // Each gift is taken once; the table has no gift 4.
+             for (int id : {q.id(), 4}) {
+                 q.set_id(id);
+                 const auto again = a.answer<msg::DseXmasSpecialGift>(q);
+                 EXPECT_EQ(again.ret(), 2) << "gift " << id;
+                 EXPECT_EQ(again.reward().droplist_size(), 0) << "gift " << id;
+             }
+             const auto after = a.answer<msg::DseXmasSpecialGift>(look);
+             ASSERT_EQ(after.datas_size(), v + 1);
+             for (const auto& g : after.datas()) EXPECT_EQ(g.taketimes(), 1) << "gift " << g.id();
          }},
         {"DceTradeFleet",  // goods 1 bought, then goods 2 bought and its special reward claimed
          [](Account& a, int v) {
@@ -564,16 +574,42 @@ const std::vector<Case>& boardCases() {
              q.set_index(3);
              EXPECT_EQ(a.answer<msg::DseLuckyRobbery>(q).ret(), 1) << "no page 3";
          }},
-        {"DceLuckyRobberyShop",  // one of row 1, then three of row 2
+        {"DceLuckyRobberyShop",  // one of offer 1 for 5 silver keys, then two of offer 3 for 18 gold keys
          [](Account& a, int v) {
+             constexpr int kSilver = 1577, kGold = 1578;
+             const int key = v == 0 ? kSilver : kGold, item = v == 0 ? 1004 : 1006;
+             const long long keys = held(a, key), items = held(a, item), g = gold(a), c = gems(a);
              msg::DceLuckyRobberyShop q;
              q.set_opcode(2);
-             q.set_index(v + 1);
-             q.set_count(v == 0 ? 1 : 3);
+             q.set_index(v == 0 ? 1 : 3);
+             q.set_count(v + 1);
              const auto r = a.answer<msg::DseLuckyRobberyShop>(q);
              EXPECT_EQ(r.ret(), 0);
              ASSERT_EQ(r.data_size(), v + 1);
-             for (const auto& d : r.data()) EXPECT_EQ(d.buytimes(), d.index() == 1 ? 1 : 3) << "row " << d.index();
+             for (const auto& d : r.data()) EXPECT_EQ(d.buytimes(), d.index() == 1 ? 1 : 2) << "offer " << d.index();
+             EXPECT_EQ(held(a, key), keys - (v == 0 ? 5 : 18));
+             EXPECT_EQ(held(a, item), items + (v == 0 ? 2 : 2));
+             EXPECT_EQ(gold(a), g + (v == 0 ? 20000 : 0));
+             EXPECT_EQ(gems(a), c + (v == 0 ? 0 : 100));
+             // Refused, with nothing paid or counted: offer 2 costs 8 of the 5 silver keys
+             // left; offer 3 allows two, offer 1 three; the shop has no offer 4.
+             struct Refusal {
+                 int index, count, ret;
+             };
+             const std::vector<Refusal> refusals = v == 0 ? std::vector<Refusal>{{2, 1, 6}, {1, 3, 7}, {4, 1, 7}}
+                                                          : std::vector<Refusal>{{3, 1, 7}, {2, 2, 7}};
+             for (const auto& x : refusals) {
+                 q.set_index(x.index);
+                 q.set_count(x.count);
+                 EXPECT_EQ(a.answer<msg::DseLuckyRobberyShop>(q).ret(), x.ret) << "offer " << x.index;
+             }
+             EXPECT_EQ(held(a, kSilver), v == 0 ? keys - 5 : 5);
+             EXPECT_EQ(held(a, key), keys - (v == 0 ? 5 : 18));
+             msg::DceLuckyRobberyShop list;
+             list.set_opcode(1);
+             const auto counts = a.answer<msg::DseLuckyRobberyShop>(list);
+             ASSERT_EQ(counts.data_size(), v + 1);
+             for (const auto& d : counts.data()) EXPECT_EQ(d.buytimes(), d.index() == 1 ? 1 : 2) << "offer " << d.index();
          }},
         {"DceSndWorldOpt",  // stage 1's comic seen, then stage 2 fought for 10 oil
          [](Account& a, int v) {
@@ -962,6 +998,43 @@ const std::vector<Case>& seasonalCases() {
              EXPECT_EQ(devserver::world::playerFigure(a.state, "rush_honor"), honour - (v == 0 ? 100 : 150));
              q.set_param(4);
              EXPECT_EQ(a.answer<msg::DseRushHourOp>(q).res(), 14) << "no row 4";
+         }},
+        {"DceRushHourOp",  // grade reward 1 held at grade 1, then fight reward 1 after three fights
+         [](Account& a, int v) {
+             msg::DceRushHourOp state;
+             auto claimed = [&] {
+                 const auto s = a.answer<msg::DseRushHourOp>(state);
+                 return std::vector<std::vector<int>>{{s.got_grade_rewards().begin(), s.got_grade_rewards().end()},
+                                                      {s.got_challenge_rewards().begin(), s.got_challenge_rewards().end()},
+                                                      {s.got_period_rewards().begin(), s.got_period_rewards().end()}};
+             };
+             msg::DceRushHourOp q;
+             q.set_op_type(3);
+             q.set_type(v == 0 ? 1 : 2);
+             q.set_param(1);
+             if (v == 1) {
+                 EXPECT_EQ(a.answer<msg::DseRushHourOp>(q).res(), 8) << "no fight yet";
+                 msg::DceRushHourOp fight;
+                 fight.set_op_type(1);
+                 fight.set_uid("40000500");
+                 for (int i = 0; i < 3; ++i) EXPECT_EQ(a.answer<msg::DseRushHourOp>(fight).res(), 0);
+             }
+             const auto r = a.answer<msg::DseRushHourOp>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.op_type(), 3);
+             const std::vector<std::vector<int>> got = {{1}, v == 0 ? std::vector<int>{} : std::vector<int>{1}, {}};
+             EXPECT_EQ(claimed(), got);
+             // Not earned (8) and taken (7), each leaving the claims as they were: grade 2
+             // is not reached, fight reward 2 needs six fights, no season grade is held.
+             struct Refusal {
+                 int type, param, res;
+             };
+             for (const auto& x : std::vector<Refusal>{{1, 2, 8}, {1, 17, 8}, {2, 2, 8}, {2, 4, 8}, {3, 1, 8}, {q.type(), 1, 7}}) {
+                 q.set_type(x.type);
+                 q.set_param(x.param);
+                 EXPECT_EQ(a.answer<msg::DseRushHourOp>(q).res(), x.res) << "kind " << x.type << " reward " << x.param;
+             }
+             EXPECT_EQ(claimed(), got);
          }},
         {"DceRushHourWelfareOp",  // welfare gift 1 taken, then gift 2; each leaves the list once
          [](Account& a, int v) {
