@@ -10,7 +10,9 @@
 // A test scripts a draw by writing the lists with /control/state.
 //
 // Result codes: a dice board roll without dice 2; a robbery draw short of
-// tickets 2 or of gems 3, a box not reached 4 or claimed 5; a Riraru fight
+// tickets 2 or of gems 3, a box not reached 4 or claimed 5, an exchange
+// short of keys (the bag's silver 1577 or gold 1578) 6, of no offer or beyond
+// its limit 7; a Riraru fight
 // short of oil 3, a sweep or buff before a win 11 or 8, a claim not ready 6,
 // a second buff 7.
 
@@ -247,9 +249,6 @@ void world::addEventBoardWorld(json& world) {
                          {"cells", {3, 7, 1, 5, 9, 2, 8}},
                          {"boxes", {1, 5, 10}},
                          {"bought", json::object()}};
-    // The exchange shop's keys: ten silver and twenty gold.
-    world::addBagItem(world["state"], 1577, 10);
-    world::addBagItem(world["state"], 1578, 20);
     events["riraru"] = {{"score", 0}, {"rank", 1}, {"stages", json::object()}, {"cartoonplayed", json::array()}};
 }
 

@@ -577,6 +577,16 @@ const std::vector<Case>& boardCases() {
         {"DceLuckyRobberyShop",  // one of offer 1 for 5 silver keys, then two of offer 3 for 18 gold keys
          [](Account& a, int v) {
              constexpr int kSilver = 1577, kGold = 1578;
+             if (v == 0) {
+                 msg::DceLuckyRobberyShop bare;
+                 bare.set_opcode(2);
+                 bare.set_index(1);
+                 bare.set_count(1);
+                 EXPECT_EQ(a.answer<msg::DseLuckyRobberyShop>(bare).ret(), 6) << "no keys yet";
+                 // Ten silver keys and twenty gold.
+                 devserver::world::addBagItem(a.state, kSilver, 10);
+                 devserver::world::addBagItem(a.state, kGold, 20);
+             }
              const int key = v == 0 ? kSilver : kGold, item = v == 0 ? 1004 : 1006;
              const long long keys = held(a, key), items = held(a, item), g = gold(a), c = gems(a);
              msg::DceLuckyRobberyShop q;
