@@ -1314,6 +1314,69 @@ const std::vector<Case>& peakCases() {
              q.set_teamid(609);
              EXPECT_EQ(a.answer<msg::DseTeamDataList>(q).res(), 1);
          }},
+        {"DceTeamOperation",  // the team of 41001 joined from the list, then that of 41002 by its number 602
+         [](Account& a, int v) {
+             msg::DceTeamOperation state;
+             state.set_opetype(7);
+             const std::string leader = v == 0 ? "41001" : "41002";
+             msg::DceTeamOperation q;
+             q.set_opetype(2);
+             // Refused while the player has no team, nothing changed: no team of 41009, the
+             // number of another leader's team, team 603 without its password.
+             struct Refusal {
+                 const char* leader;
+                 int team, result;
+             };
+             for (const auto& x : std::vector<Refusal>{{"41009", 0, 1}, {"41001", 602, 1}, {"41003", 0, 5}}) {
+                 q.set_memid(x.leader);
+                 q.set_teamid(x.team);
+                 EXPECT_EQ(a.answer<msg::DseTeamOperation>(q).result(), x.result) << "leader " << x.leader;
+             }
+             EXPECT_EQ(a.answer<msg::DseTeamOperation>(state).leader(), "0");
+             q.set_memid(leader);
+             q.set_teamid(v == 0 ? 0 : 602);
+             const auto r = a.answer<msg::DseTeamOperation>(q);
+             EXPECT_EQ(r.result(), 0);
+             EXPECT_EQ(r.opetype(), 2);
+             EXPECT_EQ(r.leader(), leader);
+             EXPECT_EQ(r.teamid(), 601 + v);
+             ASSERT_EQ(r.memlist_size(), 2);
+             EXPECT_EQ(r.memlist(1).uid(), "30001");
+             // A player with a team joins no other: not "That team no longer exists." (1)
+             // but a code the client shows as it stands, the team kept.
+             q.set_memid(v == 0 ? "41002" : "41001");
+             q.set_teamid(0);
+             EXPECT_EQ(a.answer<msg::DseTeamOperation>(q).result(), 6);
+             const auto kept = a.answer<msg::DseTeamOperation>(state);
+             EXPECT_EQ(kept.leader(), leader);
+             EXPECT_EQ(kept.teamid(), 601 + v);
+             state.set_opetype(4);
+             EXPECT_EQ(a.answer<msg::DseTeamOperation>(state).result(), 0) << "left";
+         }},
+        {"DceTeamMailRespond",  // the invitation of 601's leader accepted, then, out of it, that of 602's
+         [](Account& a, int v) {
+             if (v == 0)
+                 for (const auto& [id, team] : {std::pair{"inv1", 601}, std::pair{"inv2", 602}, std::pair{"inv3", 700}})
+                     a.state["mail"]["system"].push_back({{"id", id}, {"mailid", 5}, {"team", team}});
+             msg::DceTeamOperation state;
+             state.set_opetype(7);
+             msg::DceTeamMailRespond q;
+             // No such invitation (4), its team not open (1): refused, no team.
+             for (const auto& [mail, result] : {std::pair{"inv9", 4}, std::pair{"inv3", 1}}) {
+                 q.set_mailid(mail);
+                 EXPECT_EQ(a.answer<msg::DseTeamMailRespond>(q).result(), result) << mail;
+             }
+             EXPECT_EQ(a.answer<msg::DseTeamOperation>(state).leader(), "0");
+             q.set_mailid(v == 0 ? "inv1" : "inv2");
+             EXPECT_EQ(a.answer<msg::DseTeamMailRespond>(q).result(), 0);
+             const auto r = a.answer<msg::DseTeamOperation>(state);
+             EXPECT_EQ(r.leader(), v == 0 ? "41001" : "41002");
+             EXPECT_EQ(r.teamid(), 601 + v);
+             EXPECT_EQ(a.answer<msg::DseTeamMailRespond>(q).result(), 5) << "in a team";
+             EXPECT_EQ(a.answer<msg::DseTeamOperation>(state).teamid(), 601 + v);
+             state.set_opetype(4);
+             EXPECT_EQ(a.answer<msg::DseTeamOperation>(state).result(), 0) << "left";
+         }},
         {"DceTeamRankWorship",  // kind 1 for gold; on the next day kind 2 for gems
          [](Account& a, int v) {
              a.state["peak"]["worship"] = false;  // the day's worship is open again
@@ -1554,6 +1617,38 @@ TEST(AnswersNameTheRequestEvents, RobberyAreaAnswersTheGoodOrLineAsked) {
              EXPECT_EQ(refused.resourcenum(), r.resourcenum()) << "nothing spent";
              EXPECT_EQ(a.answer<msg::DseResourceExchangeenter>(msg::DceResourceExchangeenter()).info_size(), 2);
          }},
+        {"DceRobGoldOp",  // Tidewatch's island 102 (800 gold) taken, then Harbourmaster's 201 (600) on page 2
+         [](Account& a, int v) {
+             const int island = v == 0 ? 102 : 201, page = v + 1;
+             const long long g = gold(a);
+             msg::DceRobGoldOp q;
+             q.set_op_type(5);
+             q.set_page(page);
+             q.set_island_id(island);
+             const auto r = a.answer<msg::DseRobGoldOp>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_TRUE(r.attack_win());
+             EXPECT_EQ(r.add_gold(), v == 0 ? 400 : 300);
+             EXPECT_EQ(r.rob_count(), 4 - v);
+             EXPECT_EQ(gold(a), g + r.add_gold());
+             EXPECT_EQ(r.page(), page);
+             // The commander's own island and the empty 103 are no attack; nothing changes.
+             for (int other : {101, 103, island}) {
+                 q.set_island_id(other);
+                 EXPECT_EQ(a.answer<msg::DseRobGoldOp>(q).res(), 1) << "island " << other;
+             }
+             msg::DceRobGoldOp look;
+             look.set_op_type(1);
+             look.set_page(page);
+             const auto shown = a.answer<msg::DseRobGoldOp>(look);
+             EXPECT_EQ(shown.rob_count(), 4 - v);
+             for (const auto& is : shown.islands())
+                 if (is.id() == island) {
+                     EXPECT_EQ(is.uid(), "30001");
+                     EXPECT_EQ(is.cur_gold(), v == 0 ? 400 : 300);
+                 }
+             EXPECT_EQ(gold(a), g + r.add_gold());
+         }},
         {"DceRobGoldChatOp",  // a line to all, then a line of kind 3; an empty line refused
          [](Account& a, int v) {
              msg::DceRobGoldChatOp q;
@@ -1570,6 +1665,93 @@ TEST(AnswersNameTheRequestEvents, RobberyAreaAnswersTheGoodOrLineAsked) {
              EXPECT_EQ(a.answer<msg::DseRobGoldChatOp>(q).res(), 1);
              q.set_op_type(2);
              EXPECT_EQ(a.answer<msg::DseRobGoldChatOp>(q).chat_list_size(), lines);
+         }},
+    });
+}
+
+// The guild port of Iron Tide (7001): a transport of another member (t-1,
+// Harbourmaster) waits for a partner; the Storm Petrels' t-9 sails with two
+// ships; a record of a robbery (m-1) by their Corsair.
+TEST(AnswersNameTheRequestEvents, GuildPortAnswersTheShipTeamOrRecordAsked) {
+    auto joinGuild = [](Account& a) { a.state["guild"]["joined"] = "7001"; };
+    sendEachTwice({
+        {"DceGuildTransformation",  // ship 2 taken and a team formed, then ship 3 taken and t-1 joined
+         [&](Account& a, int v) {
+             msg::DceGuildTransformation q;
+             q.set_cmd(4);
+             q.set_param1(v == 0 ? "2" : "3");
+             if (v == 0) {
+                 EXPECT_EQ(a.answer<msg::DseGuildTransformation>(q).res(), 2) << "no guild";
+             }
+             joinGuild(a);
+             const auto took = a.answer<msg::DseGuildTransformation>(q);
+             EXPECT_EQ(took.res(), 0);
+             EXPECT_EQ(took.curracceptshiptype(), v == 0 ? 2 : 3);
+             q.set_cmd(2);
+             q.set_param1("t-404");
+             EXPECT_EQ(a.answer<msg::DseGuildTransformation>(q).res(), 3) << "no such team";
+             q.set_cmd(v == 0 ? 1 : 2);
+             q.set_param1(v == 0 ? "" : "t-1");
+             const auto r = a.answer<msg::DseGuildTransformation>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.currteamid(), v == 0 ? "t-30001" : "t-1");
+             if (v == 0) {
+                 ASSERT_EQ(r.waitlist_size(), 2);
+                 EXPECT_EQ(r.waitlist(1).leaderuid(), "30001");
+                 EXPECT_EQ(r.waitlist(1).lshiptype(), 2);
+             } else {
+                 const auto& sailed = r.transformlist(r.transformlist_size() - 1);
+                 EXPECT_EQ(sailed.teamid(), "t-1");
+                 EXPECT_EQ(sailed.followeruid(), "30001");
+                 EXPECT_EQ(sailed.fshiptype(), 3);
+                 EXPECT_EQ(r.transformcount(), 1);
+             }
+             q.set_cmd(4);
+             q.set_param1("1");
+             EXPECT_EQ(a.answer<msg::DseGuildTransformation>(q).res(), 1) << "in a team";
+             q.set_cmd(8);
+             const auto left = a.answer<msg::DseGuildTransformation>(q);
+             EXPECT_EQ(left.currteamid(), "");
+             EXPECT_EQ(left.waitlist_size(), v == 0 ? 1 : 0);
+         }},
+        {"DceGuildTransformRobbery",  // the Petrels' t-9 robbed, then the new record and m-1 shown again
+         [&](Account& a, int v) {
+             msg::DceGuildTransformRobbery q;
+             if (v == 0) {
+                 q.set_cmd(1);
+                 q.set_teamid("t-9");
+                 EXPECT_EQ(a.answer<msg::DseGuildTransformRobbery>(q).res(), 2) << "no guild";
+                 joinGuild(a);
+                 q.set_teamid("t-404");
+                 EXPECT_EQ(a.answer<msg::DseGuildTransformRobbery>(q).res(), 3) << "no such transport";
+                 q.set_teamid("t-9");
+                 const auto r = a.answer<msg::DseGuildTransformRobbery>(q);
+                 EXPECT_EQ(r.res(), 0);
+                 EXPECT_EQ(r.teamid(), "t-9");
+                 ASSERT_EQ(r.battleinfo_size(), 2);
+                 EXPECT_EQ(r.battleinfo(0).attc().uid(), "40101");
+                 EXPECT_EQ(r.battleinfo(0).gold(), 1200);
+                 EXPECT_EQ(r.battleinfo(1).attc().uid(), "40102");
+                 EXPECT_EQ(r.battleinfo(1).gold(), 800);
+                 EXPECT_EQ(a.answer<msg::DseGuildTransformRobbery>(q).res(), 6) << "robbed once";
+                 return;
+             }
+             q.set_cmd(2);
+             struct Shown {
+                 const char* record;
+                 const char* robber;
+                 int battles;
+             };
+             for (const auto& x : std::vector<Shown>{{"m-2", "30001", 2}, {"m-1", "40101", 1}}) {
+                 q.set_param2(x.record);
+                 const auto r = a.answer<msg::DseGuildTransformRobbery>(q);
+                 EXPECT_EQ(r.res(), 0) << x.record;
+                 EXPECT_EQ(r.attacker().uid(), x.robber) << x.record;
+                 ASSERT_EQ(r.battleinfo_size(), x.battles) << x.record;
+                 EXPECT_EQ(r.battleinfo(0).recordid(), x.record);
+             }
+             q.set_param2("m-9");
+             EXPECT_EQ(a.answer<msg::DseGuildTransformRobbery>(q).res(), 3) << "no such record";
          }},
     });
 }
