@@ -248,6 +248,7 @@ int peakSlotOf(Exchange& ex, const std::string& uid) {
 // The teams open to join: 601-603 led by 41001-41003; 603 asks for its password.
 constexpr int kPeakFirstTeam = 601, kPeakTeams = 3, kPeakLockedTeam = 603;
 constexpr const char* kPeakLockedPassword = "reef";
+constexpr int kPeakJoinInTeam = 6;
 std::string peakTeamLeader(int team) { return std::to_string(41000 + team - kPeakFirstTeam + 1); }
 
 // The player joins the open team `team` as its second member, not ready.
@@ -409,7 +410,9 @@ void addPeakRules(Rules& rules) {
             p["teamid"] = 501;
             break;
         case 2: {
-            if (team) return refuse(1);
+            // A join's codes name the team asked for (1 gone, 2 full, 3, 4 locked, 5 its
+            // password); one that finds the player in a team is none of them.
+            if (team) return refuse(kPeakJoinInTeam);
             int joined = 0;
             for (int t = kPeakFirstTeam; t < kPeakFirstTeam + kPeakTeams; ++t)
                 if (peakTeamLeader(t) == req.memid() && (req.teamid() == 0 || req.teamid() == t)) joined = t;

@@ -10,7 +10,9 @@
 // A test scripts a draw by writing the lists with /control/state.
 //
 // Result codes: a dice board roll without dice 2; a robbery draw short of
-// tickets 2 or of gems 3, a box not reached 4 or claimed 5; a Riraru fight
+// tickets 2 or of gems 3, a box not reached 4 or claimed 5, an exchange
+// short of keys (the bag's silver 1577 or gold 1578) 6, of no offer or beyond
+// its limit 7; a Riraru fight
 // short of oil 3, a sweep or buff before a win 11 or 8, a claim not ready 6,
 // a second buff 7.
 
@@ -142,6 +144,46 @@ msg::DseLuckyRobberyShop robberyShop(json& s, int opcode) {
         d->set_buytimes(static_cast<int>(world::jsonInt(n)));
     }
     return r;
+}
+
+// The exchange shop's offers (LuckyRobberyExchange.txt: index, gift, the key
+// paid, keys a unit, units allowed) and what their gifts hold (giftData.txt).
+struct RobberyOffer {
+    int index, gift, key, price, limit;
+};
+constexpr RobberyOffer kRobberyOffers[] = {{1, 5001, 1577, 5, 3}, {2, 5002, 1577, 8, 1}, {3, 5003, 1578, 9, 2}};
+struct RobberyGiftPart {
+    int gift, type, id, count;
+};
+constexpr RobberyGiftPart kRobberyGifts[] = {{5001, 3, 0, 20000}, {5001, 1, 1004, 2}, {5002, 3, 0, 50000},
+                                             {5002, 1, 1005, 1},  {5002, 1, 1003, 2}, {5003, 4, 0, 50},
+                                             {5003, 1, 1006, 1}};
+
+// `count` units of offer `index`: 7 an offer the shop lacks or beyond its
+// limit, 6 too few keys; on 0 the keys are paid, the units counted and the
+// gifts granted.
+int robberyExchange(world::Exchange& ex, json& s, int index, int count) {
+    const RobberyOffer* offer = nullptr;
+    for (const auto& o : kRobberyOffers)
+        if (o.index == index) offer = &o;
+    if (offer == nullptr) return 7;
+    const std::string key = std::to_string(index);
+    const long long had = world::jsonInt(s["bought"].value(key, json(0)));
+    if (had + count > offer->limit) return 7;
+    const long long cost = static_cast<long long>(offer->price) * count;
+    if (world::bagHeld(ex.state(), offer->key) < cost) return 6;
+    world::addBagItem(ex.state(), offer->key, -cost);
+    s["bought"][key] = had + count;
+    msg::DropList gifts;
+    for (const auto& part : kRobberyGifts)
+        if (part.gift == offer->gift) {
+            auto* d = gifts.add_droplist();
+            d->set_type(part.type);
+            d->set_id(part.id);
+            d->set_count(static_cast<long long>(part.count) * count);
+        }
+    world::grantDrops(ex, gifts);
+    return 0;
 }
 
 // ---- Riraru ----
@@ -329,8 +371,13 @@ void world::addEventBoardRules(Rules& rules) {
     rules.on<msg::DceLuckyRobberyShop>([](const msg::DceLuckyRobberyShop& q, Exchange& ex) {
         auto& s = boardEvent(ex, "robbery");
         if (q.opcode() == 2) {
-            auto& n = s["bought"][std::to_string(q.index())];
-            n = world::jsonInt(n) + std::max(1, q.count());
+            const int ret = robberyExchange(ex, s, q.index(), std::max(1, q.count()));
+            if (ret != 0) {
+                msg::DseLuckyRobberyShop refused;
+                refused.set_opcode(2);
+                refused.set_ret(ret);
+                return ex.reply(refused);
+            }
         }
         auto r = robberyShop(s, q.opcode());
         r.set_ret(0);

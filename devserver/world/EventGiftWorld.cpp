@@ -108,6 +108,9 @@ msg::DseSuperSupplyOp supplyState(Exchange& ex) {
     return r;
 }
 
+// The special gifts: rows 1 to 3 of "XmasSpecialGift.txt", each taken once ("times").
+constexpr int kXmasGifts = 3, kXmasGiftTimes = 1;
+
 msg::DseXmasSpecialGift xmasState(Exchange& ex, int opcode) {
     auto& e = giftEvent(ex, "xmasspecialgift");
     msg::DseXmasSpecialGift r;
@@ -518,6 +521,13 @@ void addEventGiftRules(Rules& rules) {
             auto& taken = giftEvent(ex, "xmasspecialgift")["taken"];
             if (!taken.is_object()) taken = json::object();
             const std::string id = std::to_string(q.id());
+            // A gift the table lacks, or one taken its times already, is refused (2) and nothing is counted.
+            if (q.id() < 1 || q.id() > kXmasGifts || jsonInt(taken.value(id, json(0))) >= kXmasGiftTimes) {
+                msg::DseXmasSpecialGift refused;
+                refused.set_opcode(2);
+                refused.set_ret(2);
+                return ex.reply(refused);
+            }
             taken[id] = jsonInt(taken[id]) + 1;
             auto r = xmasState(ex, 2);
             giftPrize(*r.mutable_reward(), q.id());

@@ -11,7 +11,7 @@
 // one worship a season (the grand one costs 20 diamonds), and the honour
 // hall's three past champions.
 //
-// Result codes: a reward claimed twice answers 7, a welfare gift not on
+// Result codes: a reward claimed twice answers 7, one not earned 8, a welfare gift not on
 // offer answers 1, a sixth bought fight 9, too few diamonds 4, a second bet
 // 11, a bet on a player not listed 6, a second worship 10, too little honour
 // 13, goods the shop does not sell 14; any other code comes through
@@ -42,6 +42,13 @@ struct RushGoods {
     int id, item, price;
 };
 constexpr RushGoods kRushShop[] = {{1, 1001, 100}, {2, 1002, 250}, {3, 1010, 150}};
+
+// The fight-count rewards by row id and the fights each needs; one grade reward a grade.
+struct RushFightReward {
+    int id, times;
+};
+constexpr RushFightReward kRushFightRewards[] = {{1, 3}, {2, 6}, {3, 10}};
+constexpr int kRushGradeRewards = 16;
 
 json& rushState(Exchange& ex) { return ex.state()["rushHour"]; }
 
@@ -144,11 +151,29 @@ void rushRefuse(Exchange& ex, int op, int res) {
     ex.reply(refused);
 }
 
+// Whether reward `id` of kind `type` is earned: a fight-count reward (2) is a
+// row of "rankChallengeReward.txt" whose times the fights reached, a season
+// reward (3) the grade held on the first count day or that of the second
+// plus 16, a grade reward a row of "rankDanReward.txt" at most the grade.
+bool rushEarned(const json& s, int type, int id) {
+    if (type == 2) {
+        for (const auto& r : kRushFightRewards)
+            if (r.id == id) return jsonInt(s["fights"]) >= r.times;
+        return false;
+    }
+    if (type == 3) {
+        const long long first = jsonInt(s["periodGrade1"]), second = jsonInt(s["periodGrade2"]);
+        return (first != 0 && id == first) || (second != 0 && id == second + 16);
+    }
+    return id >= 1 && id <= kRushGradeRewards && id <= jsonInt(s["grade"], 1);
+}
+
 void rushClaim(Exchange& ex, const msg::DceRushHourOp& q) {
     auto& s = rushState(ex);
     const char* list = q.type() == 2 ? "gotFights" : q.type() == 3 ? "gotPeriods" : "gotGrades";
     for (const auto& id : s[list])
         if (jsonInt(id) == q.param()) return rushRefuse(ex, 3, 7);
+    if (!rushEarned(s, q.type(), q.param())) return rushRefuse(ex, 3, 8);
     s[list].push_back(q.param());
     ex.reply(rushReply(ex, 3));
 }

@@ -237,6 +237,16 @@ const std::vector<Case>& giftCases() {
              ASSERT_EQ(d.datas_size(), v + 1);
              for (const auto& g : d.datas()) EXPECT_EQ(g.taketimes(), 1) << "gift " << g.id();
              EXPECT_EQ(d.datas(v).id(), q.id());
+             // Each gift is taken once; the table has no gift 4.
+             for (int id : {q.id(), 4}) {
+                 q.set_id(id);
+                 const auto again = a.answer<msg::DseXmasSpecialGift>(q);
+                 EXPECT_EQ(again.ret(), 2) << "gift " << id;
+                 EXPECT_EQ(again.reward().droplist_size(), 0) << "gift " << id;
+             }
+             const auto after = a.answer<msg::DseXmasSpecialGift>(look);
+             ASSERT_EQ(after.datas_size(), v + 1);
+             for (const auto& g : after.datas()) EXPECT_EQ(g.taketimes(), 1) << "gift " << g.id();
          }},
         {"DceTradeFleet",  // goods 1 bought, then goods 2 bought and its special reward claimed
          [](Account& a, int v) {
@@ -564,16 +574,52 @@ const std::vector<Case>& boardCases() {
              q.set_index(3);
              EXPECT_EQ(a.answer<msg::DseLuckyRobbery>(q).ret(), 1) << "no page 3";
          }},
-        {"DceLuckyRobberyShop",  // one of row 1, then three of row 2
+        {"DceLuckyRobberyShop",  // one of offer 1 for 5 silver keys, then two of offer 3 for 18 gold keys
          [](Account& a, int v) {
+             constexpr int kSilver = 1577, kGold = 1578;
+             if (v == 0) {
+                 msg::DceLuckyRobberyShop bare;
+                 bare.set_opcode(2);
+                 bare.set_index(1);
+                 bare.set_count(1);
+                 EXPECT_EQ(a.answer<msg::DseLuckyRobberyShop>(bare).ret(), 6) << "no keys yet";
+                 // Ten silver keys and twenty gold.
+                 devserver::world::addBagItem(a.state, kSilver, 10);
+                 devserver::world::addBagItem(a.state, kGold, 20);
+             }
+             const int key = v == 0 ? kSilver : kGold, item = v == 0 ? 1004 : 1006;
+             const long long keys = held(a, key), items = held(a, item), g = gold(a), c = gems(a);
              msg::DceLuckyRobberyShop q;
              q.set_opcode(2);
-             q.set_index(v + 1);
-             q.set_count(v == 0 ? 1 : 3);
+             q.set_index(v == 0 ? 1 : 3);
+             q.set_count(v + 1);
              const auto r = a.answer<msg::DseLuckyRobberyShop>(q);
              EXPECT_EQ(r.ret(), 0);
              ASSERT_EQ(r.data_size(), v + 1);
-             for (const auto& d : r.data()) EXPECT_EQ(d.buytimes(), d.index() == 1 ? 1 : 3) << "row " << d.index();
+             for (const auto& d : r.data()) EXPECT_EQ(d.buytimes(), d.index() == 1 ? 1 : 2) << "offer " << d.index();
+             EXPECT_EQ(held(a, key), keys - (v == 0 ? 5 : 18));
+             EXPECT_EQ(held(a, item), items + (v == 0 ? 2 : 2));
+             EXPECT_EQ(gold(a), g + (v == 0 ? 20000 : 0));
+             EXPECT_EQ(gems(a), c + (v == 0 ? 0 : 100));
+             // Refused, with nothing paid or counted: offer 2 costs 8 of the 5 silver keys
+             // left; offer 3 allows two, offer 1 three; the shop has no offer 4.
+             struct Refusal {
+                 int index, count, ret;
+             };
+             const std::vector<Refusal> refusals = v == 0 ? std::vector<Refusal>{{2, 1, 6}, {1, 3, 7}, {4, 1, 7}}
+                                                          : std::vector<Refusal>{{3, 1, 7}, {2, 2, 7}};
+             for (const auto& x : refusals) {
+                 q.set_index(x.index);
+                 q.set_count(x.count);
+                 EXPECT_EQ(a.answer<msg::DseLuckyRobberyShop>(q).ret(), x.ret) << "offer " << x.index;
+             }
+             EXPECT_EQ(held(a, kSilver), v == 0 ? keys - 5 : 5);
+             EXPECT_EQ(held(a, key), keys - (v == 0 ? 5 : 18));
+             msg::DceLuckyRobberyShop list;
+             list.set_opcode(1);
+             const auto counts = a.answer<msg::DseLuckyRobberyShop>(list);
+             ASSERT_EQ(counts.data_size(), v + 1);
+             for (const auto& d : counts.data()) EXPECT_EQ(d.buytimes(), d.index() == 1 ? 1 : 2) << "offer " << d.index();
          }},
         {"DceSndWorldOpt",  // stage 1's comic seen, then stage 2 fought for 10 oil
          [](Account& a, int v) {
@@ -963,6 +1009,43 @@ const std::vector<Case>& seasonalCases() {
              q.set_param(4);
              EXPECT_EQ(a.answer<msg::DseRushHourOp>(q).res(), 14) << "no row 4";
          }},
+        {"DceRushHourOp",  // grade reward 1 held at grade 1, then fight reward 1 after three fights
+         [](Account& a, int v) {
+             msg::DceRushHourOp state;
+             auto claimed = [&] {
+                 const auto s = a.answer<msg::DseRushHourOp>(state);
+                 return std::vector<std::vector<int>>{{s.got_grade_rewards().begin(), s.got_grade_rewards().end()},
+                                                      {s.got_challenge_rewards().begin(), s.got_challenge_rewards().end()},
+                                                      {s.got_period_rewards().begin(), s.got_period_rewards().end()}};
+             };
+             msg::DceRushHourOp q;
+             q.set_op_type(3);
+             q.set_type(v == 0 ? 1 : 2);
+             q.set_param(1);
+             if (v == 1) {
+                 EXPECT_EQ(a.answer<msg::DseRushHourOp>(q).res(), 8) << "no fight yet";
+                 msg::DceRushHourOp fight;
+                 fight.set_op_type(1);
+                 fight.set_uid("40000500");
+                 for (int i = 0; i < 3; ++i) EXPECT_EQ(a.answer<msg::DseRushHourOp>(fight).res(), 0);
+             }
+             const auto r = a.answer<msg::DseRushHourOp>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.op_type(), 3);
+             const std::vector<std::vector<int>> got = {{1}, v == 0 ? std::vector<int>{} : std::vector<int>{1}, {}};
+             EXPECT_EQ(claimed(), got);
+             // Not earned (8) and taken (7), each leaving the claims as they were: grade 2
+             // is not reached, fight reward 2 needs six fights, no season grade is held.
+             struct Refusal {
+                 int type, param, res;
+             };
+             for (const auto& x : std::vector<Refusal>{{1, 2, 8}, {1, 17, 8}, {2, 2, 8}, {2, 4, 8}, {3, 1, 8}, {q.type(), 1, 7}}) {
+                 q.set_type(x.type);
+                 q.set_param(x.param);
+                 EXPECT_EQ(a.answer<msg::DseRushHourOp>(q).res(), x.res) << "kind " << x.type << " reward " << x.param;
+             }
+             EXPECT_EQ(claimed(), got);
+         }},
         {"DceRushHourWelfareOp",  // welfare gift 1 taken, then gift 2; each leaves the list once
          [](Account& a, int v) {
              msg::DceRushHourWelfareOp q;
@@ -1236,6 +1319,69 @@ const std::vector<Case>& peakCases() {
              q.set_teamid(609);
              EXPECT_EQ(a.answer<msg::DseTeamDataList>(q).res(), 1);
          }},
+        {"DceTeamOperation",  // the team of 41001 joined from the list, then that of 41002 by its number 602
+         [](Account& a, int v) {
+             msg::DceTeamOperation state;
+             state.set_opetype(7);
+             const std::string leader = v == 0 ? "41001" : "41002";
+             msg::DceTeamOperation q;
+             q.set_opetype(2);
+             // Refused while the player has no team, nothing changed: no team of 41009, the
+             // number of another leader's team, team 603 without its password.
+             struct Refusal {
+                 const char* leader;
+                 int team, result;
+             };
+             for (const auto& x : std::vector<Refusal>{{"41009", 0, 1}, {"41001", 602, 1}, {"41003", 0, 5}}) {
+                 q.set_memid(x.leader);
+                 q.set_teamid(x.team);
+                 EXPECT_EQ(a.answer<msg::DseTeamOperation>(q).result(), x.result) << "leader " << x.leader;
+             }
+             EXPECT_EQ(a.answer<msg::DseTeamOperation>(state).leader(), "0");
+             q.set_memid(leader);
+             q.set_teamid(v == 0 ? 0 : 602);
+             const auto r = a.answer<msg::DseTeamOperation>(q);
+             EXPECT_EQ(r.result(), 0);
+             EXPECT_EQ(r.opetype(), 2);
+             EXPECT_EQ(r.leader(), leader);
+             EXPECT_EQ(r.teamid(), 601 + v);
+             ASSERT_EQ(r.memlist_size(), 2);
+             EXPECT_EQ(r.memlist(1).uid(), "30001");
+             // A player with a team joins no other: not "That team no longer exists." (1)
+             // but a code the client shows as it stands, the team kept.
+             q.set_memid(v == 0 ? "41002" : "41001");
+             q.set_teamid(0);
+             EXPECT_EQ(a.answer<msg::DseTeamOperation>(q).result(), 6);
+             const auto kept = a.answer<msg::DseTeamOperation>(state);
+             EXPECT_EQ(kept.leader(), leader);
+             EXPECT_EQ(kept.teamid(), 601 + v);
+             state.set_opetype(4);
+             EXPECT_EQ(a.answer<msg::DseTeamOperation>(state).result(), 0) << "left";
+         }},
+        {"DceTeamMailRespond",  // the invitation of 601's leader accepted, then, out of it, that of 602's
+         [](Account& a, int v) {
+             if (v == 0)
+                 for (const auto& [id, team] : {std::pair{"inv1", 601}, std::pair{"inv2", 602}, std::pair{"inv3", 700}})
+                     a.state["mail"]["system"].push_back({{"id", id}, {"mailid", 5}, {"team", team}});
+             msg::DceTeamOperation state;
+             state.set_opetype(7);
+             msg::DceTeamMailRespond q;
+             // No such invitation (4), its team not open (1): refused, no team.
+             for (const auto& [mail, result] : {std::pair{"inv9", 4}, std::pair{"inv3", 1}}) {
+                 q.set_mailid(mail);
+                 EXPECT_EQ(a.answer<msg::DseTeamMailRespond>(q).result(), result) << mail;
+             }
+             EXPECT_EQ(a.answer<msg::DseTeamOperation>(state).leader(), "0");
+             q.set_mailid(v == 0 ? "inv1" : "inv2");
+             EXPECT_EQ(a.answer<msg::DseTeamMailRespond>(q).result(), 0);
+             const auto r = a.answer<msg::DseTeamOperation>(state);
+             EXPECT_EQ(r.leader(), v == 0 ? "41001" : "41002");
+             EXPECT_EQ(r.teamid(), 601 + v);
+             EXPECT_EQ(a.answer<msg::DseTeamMailRespond>(q).result(), 5) << "in a team";
+             EXPECT_EQ(a.answer<msg::DseTeamOperation>(state).teamid(), 601 + v);
+             state.set_opetype(4);
+             EXPECT_EQ(a.answer<msg::DseTeamOperation>(state).result(), 0) << "left";
+         }},
         {"DceTeamRankWorship",  // kind 1 for gold; on the next day kind 2 for gems
          [](Account& a, int v) {
              a.state["peak"]["worship"] = false;  // the day's worship is open again
@@ -1476,6 +1622,38 @@ TEST(AnswersNameTheRequestEvents, RobberyAreaAnswersTheGoodOrLineAsked) {
              EXPECT_EQ(refused.resourcenum(), r.resourcenum()) << "nothing spent";
              EXPECT_EQ(a.answer<msg::DseResourceExchangeenter>(msg::DceResourceExchangeenter()).info_size(), 2);
          }},
+        {"DceRobGoldOp",  // Tidewatch's island 102 (800 gold) taken, then Harbourmaster's 201 (600) on page 2
+         [](Account& a, int v) {
+             const int island = v == 0 ? 102 : 201, page = v + 1;
+             const long long g = gold(a);
+             msg::DceRobGoldOp q;
+             q.set_op_type(5);
+             q.set_page(page);
+             q.set_island_id(island);
+             const auto r = a.answer<msg::DseRobGoldOp>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_TRUE(r.attack_win());
+             EXPECT_EQ(r.add_gold(), v == 0 ? 400 : 300);
+             EXPECT_EQ(r.rob_count(), 4 - v);
+             EXPECT_EQ(gold(a), g + r.add_gold());
+             EXPECT_EQ(r.page(), page);
+             // The commander's own island and the empty 103 are no attack; nothing changes.
+             for (int other : {101, 103, island}) {
+                 q.set_island_id(other);
+                 EXPECT_EQ(a.answer<msg::DseRobGoldOp>(q).res(), 1) << "island " << other;
+             }
+             msg::DceRobGoldOp look;
+             look.set_op_type(1);
+             look.set_page(page);
+             const auto shown = a.answer<msg::DseRobGoldOp>(look);
+             EXPECT_EQ(shown.rob_count(), 4 - v);
+             for (const auto& is : shown.islands())
+                 if (is.id() == island) {
+                     EXPECT_EQ(is.uid(), "30001");
+                     EXPECT_EQ(is.cur_gold(), v == 0 ? 400 : 300);
+                 }
+             EXPECT_EQ(gold(a), g + r.add_gold());
+         }},
         {"DceRobGoldChatOp",  // a line to all, then a line of kind 3; an empty line refused
          [](Account& a, int v) {
              msg::DceRobGoldChatOp q;
@@ -1492,6 +1670,93 @@ TEST(AnswersNameTheRequestEvents, RobberyAreaAnswersTheGoodOrLineAsked) {
              EXPECT_EQ(a.answer<msg::DseRobGoldChatOp>(q).res(), 1);
              q.set_op_type(2);
              EXPECT_EQ(a.answer<msg::DseRobGoldChatOp>(q).chat_list_size(), lines);
+         }},
+    });
+}
+
+// The guild port of Iron Tide (7001): a transport of another member (t-1,
+// Harbourmaster) waits for a partner; the Storm Petrels' t-9 sails with two
+// ships; a record of a robbery (m-1) by their Corsair.
+TEST(AnswersNameTheRequestEvents, GuildPortAnswersTheShipTeamOrRecordAsked) {
+    auto joinGuild = [](Account& a) { a.state["guild"]["joined"] = "7001"; };
+    sendEachTwice({
+        {"DceGuildTransformation",  // ship 2 taken and a team formed, then ship 3 taken and t-1 joined
+         [&](Account& a, int v) {
+             msg::DceGuildTransformation q;
+             q.set_cmd(4);
+             q.set_param1(v == 0 ? "2" : "3");
+             if (v == 0) {
+                 EXPECT_EQ(a.answer<msg::DseGuildTransformation>(q).res(), 2) << "no guild";
+             }
+             joinGuild(a);
+             const auto took = a.answer<msg::DseGuildTransformation>(q);
+             EXPECT_EQ(took.res(), 0);
+             EXPECT_EQ(took.curracceptshiptype(), v == 0 ? 2 : 3);
+             q.set_cmd(2);
+             q.set_param1("t-404");
+             EXPECT_EQ(a.answer<msg::DseGuildTransformation>(q).res(), 3) << "no such team";
+             q.set_cmd(v == 0 ? 1 : 2);
+             q.set_param1(v == 0 ? "" : "t-1");
+             const auto r = a.answer<msg::DseGuildTransformation>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.currteamid(), v == 0 ? "t-30001" : "t-1");
+             if (v == 0) {
+                 ASSERT_EQ(r.waitlist_size(), 2);
+                 EXPECT_EQ(r.waitlist(1).leaderuid(), "30001");
+                 EXPECT_EQ(r.waitlist(1).lshiptype(), 2);
+             } else {
+                 const auto& sailed = r.transformlist(r.transformlist_size() - 1);
+                 EXPECT_EQ(sailed.teamid(), "t-1");
+                 EXPECT_EQ(sailed.followeruid(), "30001");
+                 EXPECT_EQ(sailed.fshiptype(), 3);
+                 EXPECT_EQ(r.transformcount(), 1);
+             }
+             q.set_cmd(4);
+             q.set_param1("1");
+             EXPECT_EQ(a.answer<msg::DseGuildTransformation>(q).res(), 1) << "in a team";
+             q.set_cmd(8);
+             const auto left = a.answer<msg::DseGuildTransformation>(q);
+             EXPECT_EQ(left.currteamid(), "");
+             EXPECT_EQ(left.waitlist_size(), v == 0 ? 1 : 0);
+         }},
+        {"DceGuildTransformRobbery",  // the Petrels' t-9 robbed, then the new record and m-1 shown again
+         [&](Account& a, int v) {
+             msg::DceGuildTransformRobbery q;
+             if (v == 0) {
+                 q.set_cmd(1);
+                 q.set_teamid("t-9");
+                 EXPECT_EQ(a.answer<msg::DseGuildTransformRobbery>(q).res(), 2) << "no guild";
+                 joinGuild(a);
+                 q.set_teamid("t-404");
+                 EXPECT_EQ(a.answer<msg::DseGuildTransformRobbery>(q).res(), 3) << "no such transport";
+                 q.set_teamid("t-9");
+                 const auto r = a.answer<msg::DseGuildTransformRobbery>(q);
+                 EXPECT_EQ(r.res(), 0);
+                 EXPECT_EQ(r.teamid(), "t-9");
+                 ASSERT_EQ(r.battleinfo_size(), 2);
+                 EXPECT_EQ(r.battleinfo(0).attc().uid(), "40101");
+                 EXPECT_EQ(r.battleinfo(0).gold(), 1200);
+                 EXPECT_EQ(r.battleinfo(1).attc().uid(), "40102");
+                 EXPECT_EQ(r.battleinfo(1).gold(), 800);
+                 EXPECT_EQ(a.answer<msg::DseGuildTransformRobbery>(q).res(), 6) << "robbed once";
+                 return;
+             }
+             q.set_cmd(2);
+             struct Shown {
+                 const char* record;
+                 const char* robber;
+                 int battles;
+             };
+             for (const auto& x : std::vector<Shown>{{"m-2", "30001", 2}, {"m-1", "40101", 1}}) {
+                 q.set_param2(x.record);
+                 const auto r = a.answer<msg::DseGuildTransformRobbery>(q);
+                 EXPECT_EQ(r.res(), 0) << x.record;
+                 EXPECT_EQ(r.attacker().uid(), x.robber) << x.record;
+                 ASSERT_EQ(r.battleinfo_size(), x.battles) << x.record;
+                 EXPECT_EQ(r.battleinfo(0).recordid(), x.record);
+             }
+             q.set_param2("m-9");
+             EXPECT_EQ(a.answer<msg::DseGuildTransformRobbery>(q).res(), 3) << "no such record";
          }},
     });
 }
