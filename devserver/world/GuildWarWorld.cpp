@@ -14,10 +14,12 @@
 #include <algorithm>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "StateKit.h"
 #include "WorldParts.h"
 #include "arena.pb.h"
+#include "login.pb.h"
 #include "mapwar.pb.h"
 
 namespace kh::devserver::world {
@@ -159,6 +161,20 @@ msg::DseGuildBattleData guildWarState(Exchange& ex) {
     return d;
 }
 
+// A template broadcast of the war (type 2) with its parameters.
+msg::DseBroadcast guildWarBroadcast(int id, const std::vector<std::string>& params) {
+    msg::DseBroadcast b;
+    b.set_type(2);
+    b.set_id(id);
+    for (const auto& p : params) b.add_param(p);
+    return b;
+}
+
+std::string playerNameOf(Exchange& ex) {
+    const auto& player = ex.state()["player"];
+    return player.is_object() ? player.value("name", std::string("Commander")) : std::string("Commander");
+}
+
 void onGuildWarEnter(const msg::DceGuildBattleEnter&, Exchange& ex) {
     msg::DseGuildBattleEnter r;
     r.set_res(guildWarRunning(ex) && !ownGuildIdOf(ex).empty() ? 0 : 1);
@@ -204,6 +220,13 @@ void onGuildWarMove(const msg::DceGuildBattleMove& q, Exchange& ex) {
         note.add_param(p);
     ex.later(kIslandPushDelay, note);
     ex.later(kIslandPushDelay, guildWarState(ex));
+    // The war's broadcasts of the attack: the battle won (51), the island
+    // taken (48) and, when a guild held it, that guild's defeat (52).
+    const std::string me = playerNameOf(ex), island = std::to_string(to), mine = guildNameOf(ex, ownGuildIdOf(ex));
+    const std::string morale = std::to_string(kIslandAttackMorale);
+    ex.later(kIslandPushDelay, guildWarBroadcast(51, {island, me, foe, morale, "50"}));
+    ex.later(kIslandPushDelay, guildWarBroadcast(48, {me, island, mine}));
+    if (!loser.empty()) ex.later(kIslandPushDelay, guildWarBroadcast(52, {foe, me, island, morale}));
 }
 
 void onGuildWarBuy(const msg::DceGuildBattleBuy&, Exchange& ex) {

@@ -40,6 +40,10 @@ using OceanRoom = msg::DseOceanBattle;
 
 constexpr const char* kOceanArea = "ocean";
 constexpr const char* kOceanChampion = "2000000007";  // the last season's champion
+// A room starts with three stratagem boxes; they hold Swift Sails, Iron Walls
+// and War Cry, one each, in the order they are opened.
+constexpr int kOceanBoxes = 3;
+int oceanBoxKind(int left) { return 4 + (kOceanBoxes - left) % 3; }
 const std::string kOceanRivalA = "2000000001", kOceanRivalB = "2000000002";
 
 // The sea map: each port's links, as the shipped table has them.
@@ -129,6 +133,7 @@ OceanRoom oceanNewRoom(const std::string& uid, long long now) {
         plan->set_plantype(kind);
         plan->set_num(2);
     }
+    r.set_planboxcount(kOceanBoxes);
     auto* b = r.add_broadcast();
     b->set_broadcasttype(1);
     b->set_param1("Commander");
@@ -443,7 +448,29 @@ void onOceanBattle(const msg::DceOceanBattle& req, Exchange& ex) {
             break;
         }
         case 22: *r.mutable_battlelogs() = room.battlelogs(); break;
-        case 23: case 24: case 25: case 26: case 34: {
+        case 34: {
+            // Opening boxes: what they held joins the stratagems; more than
+            // the room has left opens none.
+            const int count = std::max(1, req.useplanboxcount());
+            if (room.planboxcount() < count) return oceanRefuse(ex, op, 6);
+            for (int i = 0; i < count; ++i) {
+                const int kind = oceanBoxKind(room.planboxcount());
+                room.set_planboxcount(room.planboxcount() - 1);
+                auto add = [kind](google::protobuf::RepeatedPtrField<msg::NOceanBattlePlan>& list) {
+                    for (auto& p : list)
+                        if (p.plantype() == kind) return p.set_num(p.num() + 1);
+                    auto* p = list.Add();
+                    p->set_plantype(kind);
+                    p->set_num(1);
+                };
+                add(*room.mutable_plans());
+                add(*r.mutable_planlist());
+            }
+            *r.mutable_plans() = room.plans();
+            r.set_planboxcount(room.planboxcount());
+            break;
+        }
+        case 23: case 24: case 25: case 26: {
             // Research starts a 600 s cooldown (kept as its end on the room's
             // clock, room.plancdtime); a clear costs 20 coins.
             const bool cooling = room.plancdtime() > now;
@@ -471,8 +498,7 @@ void onOceanBattle(const msg::DceOceanBattle& req, Exchange& ex) {
                 }
             }
             *r.mutable_plans() = room.plans();
-            if (op == 34) *r.mutable_planlist() = room.plans();
-            else r.set_plancdtime(room.plancdtime());
+            r.set_plancdtime(room.plancdtime());
             break;
         }
         case 30: {

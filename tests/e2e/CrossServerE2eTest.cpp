@@ -106,7 +106,7 @@ TEST(CrossServerE2e, TheHubsGlobalArenaCardOpensTheContestAndAnAttackPlaysItsBat
     ASSERT_NO_FATAL_FAILURE(run.openIslands());
 
     auto fight = GuardGlobalAreanFightPanel::panel();
-    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*fight, "island_list/island_2/btn/btn_red"); }));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return screen::rowNode(fight->rowList(), 2, "btn/btn_red"); }));
     ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BattleScene"); }, 20)) << w.status();
     const auto sent = test::received(run.control, "DceRobGoldOp");
     EXPECT_NE(sent.back().find("op_type: 5"), std::string::npos) << sent.back();
@@ -156,7 +156,7 @@ TEST(CrossServerE2e, TheGlobalArenasScienceDonatesOnTheServerAndItsDialogReturns
     auto& w = run.world;
     ASSERT_NO_FATAL_FAILURE(run.openFromGlobalArena<GuardGloablAreanKJPanel>("btn_science"));
     auto list = GuardGloablAreanKJPanel::panel();
-    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*list, "science_list/science_1/btn/btn_red"); }));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return screen::rowNode(list->rowList(), 1, "btn/btn_red"); }));
     ASSERT_TRUE(w.runUntil([] { return GuardGlobalAreanKjBuyPanel::isOpen(); }, 10)) << w.status();
     auto dialog = GuardGlobalAreanKjBuyPanel::panel();
     ASSERT_TRUE(w.runUntil([&] { return test::shows(*dialog->layout, "Donations 3"); }, 10)) << "the server's count";

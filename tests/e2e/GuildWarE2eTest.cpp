@@ -2,11 +2,17 @@
 // headless, on a fight evening: a guild member of level 30 sees the home
 // port's guild-war button while the fight runs, enters the island map and
 // attacks the empty island next to the guild's own; the state push puts the
-// fleet on the island, now the guild's. Entered in the fight's last ten
+// fleet on the island, now the guild's, and the war's broadcasts of the
+// attack are read in the reports screen. Entered in the fight's last ten
 // seconds, the war's end brings the end-of-war panel over the map. From the
 // combat-mode hub's card, the war screen's commands: the reports, the
 // rewards, the guild chat and the operations.
 
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -24,6 +30,8 @@
 #include "app/mapwars/screens/GuildWarPanels.h"
 #include "app/mapwars/screens/GuildWarScreens.h"
 #include "app/mapwars/screens/WarScreenKit.h"
+#include "app/models/PlayerOptData.h"
+#include "app/tables/GuildBattleTables.h"
 #include "app/campaign/screens/ActiveGamePanel.h"
 #include "app/services/screens/ChatNewPanel.h"
 #include "engine/Label.h"
@@ -53,8 +61,66 @@ engine::Node* guildWarButton() {
     return n && n->isVisible() ? ui->find("topLeft", "btn_guildBattle/btn") : nullptr;
 }
 
+// Boots the client, then the home port's guild-war button opens the island map.
+void bootOntoTheIslandMap(test::AppWorld& w) {
+    w.boot();
+    ASSERT_TRUE(w.runUntil([] { return SceneSystem::find() != nullptr && test::sceneIs("BaseScene"); }, 20)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return guildWarButton() != nullptr; }, 20)) << w.status();
+    ASSERT_TRUE(test::press(guildWarButton()));
+    ASSERT_TRUE(w.runUntil([] { return test::sceneIs("GuildBattleScene", "GuildBattleUI"); }, 20)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+}
+
+// A tap on an island of the map once it rests where it is drawn.
+void tapIsland(test::AppWorld& w, GuildBattleScene& map, int island) {
+    ASSERT_TRUE(test::restsAt(w, [&] { return map.islandNodes().at(island).node->convertToWorldSpace({0, 0}); }));
+    test::tapAt(map.islandNodes().at(island).node->convertToWorldSpace({0, 0}));
+}
+
+std::string labelText(LayoutNode* root, const std::string& path) {
+    auto* l = dynamic_cast<engine::Label*>(warui::find(root, path));
+    return l ? l->getString() : std::string("<none>");
+}
+
+std::string fileText(const std::filesystem::path& p) {
+    std::ifstream in(p);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The packaged broadcast table as it is shipped; a war template it does not
+// hold yet gets a row and a text that names its slots (and the ids before it
+// rows of their own: the templates are read in id order up to the first gap).
+void packageWarBroadcasts(test::AppWorld& w) {
+    const auto table = w.app / "res" / "config" / "broadcast.txt";
+    const auto texts = w.app / "res" / "normal" / "localization" / "en" / "configLocalText.txt";
+    std::string rows = fileText(table), lines = fileText(texts);
+    const std::map<int, std::string> fixture = {{48, "#1# took #2# for #3#"},
+                                                {51, "At #1# #2# beat #3# (#4# morale, #5# score)"},
+                                                {52, "#1# lost #3# to #2# (#4# morale)"}};
+    for (int id = 1; id <= 52; ++id) {
+        const std::string n = std::to_string(id);
+        if (rows.find("\n" + n + "\t") != std::string::npos) continue;
+        if (!rows.empty() && rows.back() != '\n') rows += "\n";
+        rows += n + "\t0\t\t1\t0\t\t|ffffff|ffffff|ffffff|ffffff|ffffff\n";
+    }
+    for (const auto& [id, text] : fixture) {
+        const std::string n = std::to_string(id);
+        const std::string key = "Config_broadcast_5_" + n;
+        if (lines.find("\n" + key + "\t") == std::string::npos) {
+            if (!lines.empty() && lines.back() != '\n') lines += "\n";
+            lines += key + "\t" + text + "\n";
+        }
+    }
+    std::ofstream(table, std::ios::trunc) << rows;
+    std::ofstream(texts, std::ios::trunc) << lines;
+}
+
 }  // namespace
 
+// The attack wins an empty island: the war's broadcasts of the battle and of
+// the island taken reach the reports screen, opened from the war screen, as
+// rows that name the player and the island.
 TEST(GuildWarE2e, FromTheHomePortOntoTheIslandMapAndAnAttack) {
     test::AppWorld w(true);
     const auto world = guildWarWorld();
@@ -62,22 +128,15 @@ TEST(GuildWarE2e, FromTheHomePortOntoTheIslandMapAndAnAttack) {
     httplib::Client control("127.0.0.1", server.port());
     w.settings(test::directConnect(server));
     w.packageTables();
-    w.boot();
-    ASSERT_TRUE(w.runUntil([] { return SceneSystem::find() != nullptr && test::sceneIs("BaseScene"); }, 20)) << w.status();
-    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
-
-    ASSERT_TRUE(w.runUntil([] { return guildWarButton() != nullptr; }, 20)) << w.status();
-    ASSERT_TRUE(test::press(guildWarButton()));
-    ASSERT_TRUE(w.runUntil([] { return test::sceneIs("GuildBattleScene", "GuildBattleUI"); }, 20)) << w.status();
-    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+    packageWarBroadcasts(w);
+    ASSERT_NO_FATAL_FAILURE(bootOntoTheIslandMap(w));
     auto& war = GuildBattleSystem::instance();
     EXPECT_TRUE(war.isOpen);
     EXPECT_EQ(war.getCurrentPortId(), 1);
 
     auto* map = GuildBattleScene::panel();
     ASSERT_NE(map, nullptr);
-    ASSERT_TRUE(test::restsAt(w, [&] { return map->islandNodes().at(2).node->convertToWorldSpace({0, 0}); }));
-    test::tapAt(map->islandNodes().at(2).node->convertToWorldSpace({0, 0}));
+    ASSERT_NO_FATAL_FAILURE(tapIsland(w, *map, 2));
     ASSERT_TRUE(w.runUntil([&] { return war.getCurrentPortId() == 2; }, 10)) << w.status();
     EXPECT_EQ(test::received(control, "DceGuildBattleMove").size(), 1u);
     const auto* island = GuildBattlePortOptData::instance().island(2);
@@ -86,6 +145,27 @@ TEST(GuildWarE2e, FromTheHomePortOntoTheIslandMapAndAnAttack) {
     EXPECT_EQ(island->holder()->guildid(), "7001");
     EXPECT_EQ(war.getCdType(), 1);
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([&] { return war.getBattleReportList(0).size() >= 2; }, 10)) << w.status();
+    auto* r = GuildBattleUI::getInstance()->root();
+    ASSERT_TRUE(test::pressWhenReady(w, [r] { return warui::find(r, "bottomRight/btn_zhanbao/btn"); }));
+    ASSERT_TRUE(w.runUntil([] { return GuildBattleReportListPanel::isOpen(); }, 5)) << w.status();
+    auto* layout = GuildBattleReportListPanel::panel()->layout.get();
+    EXPECT_EQ(labelText(layout, "txt_empty"), "");
+    const auto islandRow = GuildBattleMapDataLib::getDataById(2);
+    ASSERT_TRUE(islandRow);
+    const std::string me = PlayerOptData::instance().getName();
+    ASSERT_FALSE(me.empty());
+    std::vector<std::string> shown;
+    for (int i = 1; i <= 2; ++i) shown.push_back(labelText(layout, "row_" + std::to_string(i)));
+    bool attack = false, taken = false;
+    for (const auto& line : shown) {
+        EXPECT_EQ(line.find('#'), std::string::npos) << "a slot left unfilled: " << line;
+        EXPECT_NE(line.find(me), std::string::npos) << line;
+        EXPECT_NE(line.find(islandRow->name), std::string::npos) << line;
+        attack = attack || line.rfind("Attack: ", 0) == 0;
+        taken = taken || line.rfind("War news: ", 0) == 0;
+    }
+    EXPECT_TRUE(attack && taken) << shown[0] << " / " << shown[1];
 }
 
 TEST(GuildWarE2e, TheEndOfTheFightShowsTheEndPanelOverTheMap) {
@@ -111,14 +191,6 @@ TEST(GuildWarE2e, TheEndOfTheFightShowsTheEndPanelOverTheMap) {
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
 }
 
-namespace {
-
-std::string labelText(LayoutNode* root, const std::string& path) {
-    auto* l = dynamic_cast<engine::Label*>(warui::find(root, path));
-    return l ? l->getString() : std::string("<none>");
-}
-
-}  // namespace
 
 TEST(GuildWarE2e, FromTheHubsCardTheWarScreensCommandsOpenAndComeBack) {
     test::AppWorld w(true);

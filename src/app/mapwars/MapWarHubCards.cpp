@@ -37,8 +37,17 @@ using ports::JumpKind;
 // The wars' badges stand until 20:20:00 of the server day.
 constexpr int kBadgeUntil = 20 * 3600 + 20 * 60;
 
-// The ocean battle over the hub: its gate's text when it refuses, else the
-// hub beneath and the battle's screen.
+// The hub beneath and the ocean battle's season screen.
+void reopenOceanBattle() {
+    auto* battle = AtlanticeBattleSystem::find();
+    if (battle == nullptr) return;
+    ports::Campaign::get().openActiveGamePanel();
+    battle->OpenPanel();
+}
+
+// The hub's card: its gate's text when it refuses, else the season screen
+// over the hub. The way back from the sea map has no gate: a player who was
+// let in always comes back to the season screen.
 void openOceanBattle() {
     auto* battle = AtlanticeBattleSystem::find();
     if (battle == nullptr) return;
@@ -47,8 +56,7 @@ void openOceanBattle() {
         if (!gate.second.empty()) scenekit::toast(gate.second);
         return;
     }
-    ports::Campaign::get().openActiveGamePanel();
-    battle->OpenPanel();
+    reopenOceanBattle();
 }
 
 // Open once the server has run a camp battle's begin days; `refusal` names the
@@ -245,6 +253,6 @@ void addMapWarHubRecords() {
 }  // namespace warhub
 
 void addMapWarHubRecords() { warhub::addMapWarHubRecords(); }
-void openOceanBattleOverHub() { warhub::openOceanBattle(); }
+void openOceanBattleOverHub() { warhub::reopenOceanBattle(); }
 
 }  // namespace kh

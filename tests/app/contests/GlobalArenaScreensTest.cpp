@@ -4,6 +4,10 @@
 // island and the attempt), the collection of the held island's gold, and the
 // worship that the world allows once.
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "BattleFake.h"
 #include "CrossServerTestWorld.h"
 #include "app/contests/screens/GlobalArenaScreens.h"
@@ -30,12 +34,12 @@ TEST(GlobalArenaScreens, FromTheMainScreenToAnAttackAndACollection) {
     w.answer<msg::DceRobGoldOp>();
     ASSERT_TRUE(GuardGlobalAreanFightPanel::isOpen()) << "the islands open over the main screen";
     auto fight = GuardGlobalAreanFightPanel::panel();
-    EXPECT_EQ(CrossServerTestWorld::labelOf(*fight, "island_list/island_2/txt_1"), "Tidewatch");
-    EXPECT_FALSE(gaAt(*fight, "island_list/island_1/btn")->isVisible()) << "no attack on the player's own island";
+    EXPECT_EQ(CrossServerTestWorld::rowLabel(*fight, 2, "txt_1"), "Tidewatch");
+    EXPECT_FALSE(CrossServerTestWorld::rowAt(*fight, 1, "btn")->isVisible()) << "no attack on the player's own island";
 
     w.frame();
     w.clearSent();
-    ASSERT_TRUE(w.tap(gaAt(*fight, "island_list/island_2/btn/btn_red")));
+    ASSERT_TRUE(w.tap(CrossServerTestWorld::rowAt(*fight, 2, "btn/btn_red")));
     EXPECT_EQ(w.last<msg::DceRobGoldOp>().op_type(), 5);
     EXPECT_EQ(w.last<msg::DceRobGoldOp>().island_id(), 102);
     w.answer<msg::DceRobGoldOp>();
@@ -80,7 +84,7 @@ TEST(GlobalArenaScreens, TheReportScreenAsksForTheReportsAndShowsThem) {
     EXPECT_EQ(w.last<msg::DceRobGoldChatOp>().op_type(), 0);
     w.answer<msg::DceRobGoldChatOp>();
     auto p = GuardGlobalAreanZBPanel::panel();
-    EXPECT_EQ(CrossServerTestWorld::labelOf(*p, "report_list/report_1/txt_name"), "Harbourmaster");
+    EXPECT_EQ(CrossServerTestWorld::rowLabel(*p, 1, "txt_name"), "Harbourmaster");
     EXPECT_EQ(CrossServerTestWorld::labelOf(*p, "txt_empty"), "");
 }
 
@@ -103,6 +107,70 @@ TEST(GlobalArenaScreens, TheRankListReachesEveryRankedPlayer) {
         w.frame();
     }
     EXPECT_EQ(CrossServerTestWorld::rowLabel(*p, 8, "txt_1"), "8.  Captain 8") << "the last place, scrolled to";
+}
+
+// The island page, the resource contest's opponents, the sciences and the
+// reports each show every row the server sends, the later ones reached by
+// scrolling the list.
+TEST(GlobalArenaScreens, EachListReachesEveryRowTheServerSends) {
+    struct Case {
+        const char* what;
+        std::function<void(CrossServerTestWorld&)> open;
+        std::function<std::string(CrossServerTestWorld&)> last;  // the last row's first line
+        std::string expected;
+    };
+    auto rows = [](const char* field, const std::function<std::string(int)>& one) {
+        std::string out;
+        for (int i = 1; i <= 8; ++i) out += std::string(" ") + field + " { " + one(i) + " }";
+        return out;
+    };
+    auto scrolled = [](CrossServerTestWorld& w, const auto& p, const char* path) {
+        for (int k = 0; k < 100 && CrossServerTestWorld::rowAt(p, 8, path) == nullptr; ++k) {
+            p.rowList()->moveItem(30);
+            w.frame();
+        }
+        return CrossServerTestWorld::rowLabel(p, 8, path);
+    };
+    const std::vector<Case> cases = {
+        {"islands",
+         [&](CrossServerTestWorld& w) {
+             GuardGlobalAreanFightPanel::new_();
+             w.deliver<msg::DseRobGoldOp>("op_type: 1 res: 0 page: 1" + rows("islands", [](int i) {
+                 return "id: " + std::to_string(100 + i) + " uid: \"3000" + std::to_string(i) + "\" name: \"Isle " + std::to_string(i) + "\"";
+             }));
+         },
+         [&](CrossServerTestWorld& w) { return scrolled(w, *GuardGlobalAreanFightPanel::panel(), "txt_1"); }, "Isle 8"},
+        {"opponents",
+         [&](CrossServerTestWorld& w) {
+             GlobalGuardAreanInfoPanel::new_();
+             w.deliver<msg::DseResourceData>("res: 0" + rows("enemylist", [](int i) {
+                 return "uid: \"9010" + std::to_string(i) + "\" name: \"Rival " + std::to_string(i) + "\" rank: " + std::to_string(i);
+             }));
+         },
+         [&](CrossServerTestWorld& w) { return scrolled(w, *GlobalGuardAreanInfoPanel::panel(), "txt_1"); }, "Rival 8"},
+        {"sciences",
+         [&](CrossServerTestWorld& w) {
+             GuardGloablAreanKJPanel::new_();
+             w.deliver<msg::DseResourceScience>(rows("gamescience", [](int i) {
+                 return "scienceid: " + std::to_string(i) + " scienceexp: 10";
+             }));
+         },
+         [&](CrossServerTestWorld& w) { return scrolled(w, *GuardGloablAreanKJPanel::panel(), "txt_1"); }, "Science 8"},
+        {"reports",
+         [&](CrossServerTestWorld& w) {
+             w.arena().openGlobalAreanzbPanel();
+             w.deliver<msg::DseRobGoldChatOp>("op_type: 0 res: 0" + rows("battle_list", [](int i) {
+                 return "att_name: \"Raider " + std::to_string(i) + "\" rob_gold: " + std::to_string(10 * i);
+             }));
+         },
+         [&](CrossServerTestWorld& w) { return scrolled(w, *GuardGlobalAreanZBPanel::panel(), "txt_name"); }, "Raider 8"},
+    };
+    for (const auto& c : cases) {
+        CrossServerTestWorld w;
+        c.open(w);
+        w.frame();
+        EXPECT_EQ(c.last(w), c.expected) << c.what;
+    }
 }
 
 // The exchange lists the enabled goods of the contest's shop table by their
@@ -148,10 +216,10 @@ TEST(GlobalArenaScreens, AScienceRowsDialogDonatesToItsScience) {
     w.answer<msg::DceResourceScience>();
     ASSERT_TRUE(GuardGloablAreanKJPanel::isOpen());
     auto p = GuardGloablAreanKJPanel::panel();
-    EXPECT_EQ(CrossServerTestWorld::labelOf(*p, "science_list/science_1/btn/txt_name"), "Donate");
+    EXPECT_EQ(CrossServerTestWorld::rowLabel(*p, 1, "btn/txt_name"), "Donate");
     w.frame();
     w.clearSent();
-    ASSERT_TRUE(w.tap(gaAt(*p, "science_list/science_1/btn/btn_red")));
+    ASSERT_TRUE(w.tap(CrossServerTestWorld::rowAt(*p, 1, "btn/btn_red")));
     EXPECT_TRUE(w.sent().empty()) << "the row opens the dialog; the dialog donates";
     ASSERT_TRUE(GuardGlobalAreanKjBuyPanel::isOpen());
     auto dialog = GuardGlobalAreanKjBuyPanel::panel();
@@ -234,12 +302,12 @@ TEST(GlobalArenaScreens, TheResourceInformationBuysAnAttemptAndRefreshesItsOppon
     EXPECT_EQ(CrossServerTestWorld::labelOf(*info, "txt_attempts"), "Attempts left 5");
     EXPECT_EQ(CrossServerTestWorld::labelOf(*info, "txt_bought"), "Attempts bought 0");
     EXPECT_EQ(CrossServerTestWorld::labelOf(*info, "btn_buy/txt_name"), "Buy: 1 gems");
-    EXPECT_EQ(CrossServerTestWorld::labelOf(*info, "enemy_list/enemy_1/txt_1"), "Gull Reef");
+    EXPECT_EQ(CrossServerTestWorld::rowLabel(*info, 1, "txt_1"), "Gull Reef");
 
     w.frame();
     w.clearSent();
     w.clearToasts();
-    ASSERT_TRUE(w.tap(gaAt(*info, "enemy_list/enemy_2/btn/btn_red")));
+    ASSERT_TRUE(w.tap(CrossServerTestWorld::rowAt(*info, 2, "btn/btn_red")));
     ASSERT_EQ(w.sent(), std::vector<std::string>{"DceResourceAttack"});
     EXPECT_EQ(w.last<msg::DceResourceAttack>().defenduid(), "90102") << "the opponent of the row";
     EXPECT_EQ(w.last<msg::DceResourceAttack>().rank(), 48);
@@ -267,7 +335,7 @@ TEST(GlobalArenaScreens, TheResourceInformationBuysAnAttemptAndRefreshesItsOppon
     EXPECT_EQ(w.newToasts(), std::vector<std::string>{"The opponents have been refreshed."});
     ASSERT_EQ(w.sent(), std::vector<std::string>{"DceResourceData"}) << "the new opponents' page";
     w.answer<msg::DceResourceData>();
-    EXPECT_EQ(CrossServerTestWorld::labelOf(*info, "enemy_list/enemy_1/txt_1"), "Coral Warden");
+    EXPECT_EQ(CrossServerTestWorld::rowLabel(*info, 1, "txt_1"), "Coral Warden");
 
     // Every row bought: the button says so and a tap only tells the player.
     w.deliver<msg::DseResourceData>("res: 0 buychanlengnum: 3");

@@ -302,6 +302,38 @@ TEST_F(GuildWarReplies, DevserverMoveAndAttackReachTheController) {
     EXPECT_EQ(w.state["guildWar"]["islandid"], 1);
 }
 
+// Each won attack pushes the war's broadcasts: the battle won and the island
+// taken, and the defeat of the guild that held it; an empty island has no
+// guild to be defeated.
+TEST_F(GuildWarReplies, DevserverAttacksPushTheWarsBroadcasts) {
+    w.state["guild"]["joined"] = "7001";
+    w.answer("DceGuildBattleData", "", kGuildNow);
+    struct Case {
+        int target;
+        std::vector<std::string> sent;  // the broadcasts, as "id: params"
+    };
+    const Case cases[] = {
+        {2, {"51: 2 Commander Island garrison 10 50", "48: Commander 2 Iron Tide"}},
+        {4, {"51: 4 Commander Island garrison 10 50", "48: Commander 4 Iron Tide"}},
+        {6, {"51: 6 Commander Storm Petrels 10 50", "48: Commander 6 Iron Tide", "52: Storm Petrels Commander 6 10"}},
+    };
+    long long now = kGuildNow;
+    for (const auto& c : cases) {
+        now += 40;
+        const auto call = callWorldRule(w.state, "3000000001", "DceGuildBattleMove", "target: " + std::to_string(c.target), now);
+        std::vector<std::string> sent;
+        for (const auto& m : call.replies()) {
+            const auto* b = dynamic_cast<const msg::DseBroadcast*>(m.get());
+            if (!b) continue;
+            EXPECT_EQ(b->type(), 2) << c.target;
+            std::string line = std::to_string(b->id()) + ":";
+            for (const auto& p : b->param()) line += " " + p;
+            sent.push_back(line);
+        }
+        EXPECT_EQ(sent, c.sent) << "island " << c.target;
+    }
+}
+
 // The fight running: entry, then the state reply, opens the island map; a tap
 // on a neighbouring island asks to go there, one on an island too far away
 // or on the centre island asks nothing.

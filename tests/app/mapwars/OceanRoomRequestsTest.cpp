@@ -135,6 +135,29 @@ TEST(OceanRoomRequests, TheStratagemScreenOpensBoxesAndUsesTheRoomsStratagems) {
     }
 }
 
+// The room's three boxes, opened one by one from the stratagem screen, each
+// add the stratagem it held and say so; once they are gone the server refuses
+// and the stratagems stay as they were.
+TEST(OceanRoomRequests, EachStratagemBoxAddsWhatItHeldUntilNoneIsLeft) {
+    RoomWorld w;
+    w.answer("opcode: 23", kRequestsNow);
+    ASSERT_TRUE(AtlanticeJiCePanel::isOpen());
+    ASSERT_FALSE(w.hasLine<AtlanticeJiCePanel>("Swift Sails")) << "the room starts without the boxes' stratagems";
+    for (const char* held : {"Swift Sails x1", "Iron Walls x1", "War Cry x1"}) {
+        w.newToasts();
+        ASSERT_TRUE(w.pressLine<AtlanticeJiCePanel>("A stratagem box", 1)) << held;
+        w.answerSent();
+        EXPECT_EQ(w.newToasts(), std::vector<std::string>{std::string("The boxes held: ") + held});
+        EXPECT_TRUE(w.hasLine<AtlanticeJiCePanel>(held)) << held;
+    }
+    const auto before = w.state;
+    ASSERT_TRUE(w.pressLine<AtlanticeJiCePanel>("A stratagem box", 1));
+    w.answerSent();
+    EXPECT_EQ(w.newToasts(), std::vector<std::string>{"No such stratagem left."});
+    EXPECT_EQ(w.state, before) << "a refusal changes nothing";
+    EXPECT_TRUE(w.hasLine<AtlanticeJiCePanel>("War Cry x1"));
+}
+
 // An alliance ends after the player confirms it; the room is given up the
 // same way, and its end takes the player home.
 TEST(OceanRoomRequests, AnAllianceAndTheRoomEndOnlyAfterAConfirmation) {

@@ -20,8 +20,9 @@ namespace {
 
 constexpr float kGaRowStep = 90.0f;
 constexpr float kGaScrollRowWidth = 900.0f;
+constexpr float kGaReportWidth = 1051.0f;
+constexpr float kGaReportStep = 160.0f;
 constexpr std::size_t kGaMainRows = 3;
-constexpr std::size_t kGaListRows = 4;
 
 GlobalAreanSystem* gaArena() { return GlobalAreanSystem::find(); }
 
@@ -176,6 +177,9 @@ std::shared_ptr<GuardGlobalAreanFightPanel> GuardGlobalAreanFightPanel::new_() {
             }
         });
     }
+    if (!p->list_)
+        p->list_ = screen::rowListOf<GuardGlobalAreanFightPanel, arenaui::Row>(p->layout.get(), "island_list", kRow, kGaScrollRowWidth, kGaRowStep, p, &GuardGlobalAreanFightPanel::rows_,
+                                              [](LayoutNode& row, const arenaui::Row& r, int) { arenaui::bindRow(row, r); });
     p->redraw();
     return p;
 }
@@ -202,7 +206,6 @@ void GuardGlobalAreanFightPanel::redraw() {
     const int pg = page();
     if (a && a->getDYDataList())
         for (const auto& is : *a->getDYDataList()) {
-            if (rows.size() >= kGaListRows) break;
             const bool empty = is.uid().empty();
             const bool mine = !empty && gaIsPlayer(is.uid());
             arenaui::Row r{empty ? screen::text("panel_guard_global_arean_txt_free") : is.name(),
@@ -218,7 +221,7 @@ void GuardGlobalAreanFightPanel::redraw() {
             }
             rows.push_back(std::move(r));
         }
-    arenaui::fillRows(l->getNode("island_list"), "island", rows, kRow);
+    arenaui::showRows(*this, std::move(rows));
 }
 
 // ---- GlobalGuardAreanInfoPanel
@@ -238,6 +241,9 @@ std::shared_ptr<GlobalGuardAreanInfoPanel> GlobalGuardAreanInfoPanel::new_() {
         // The page comes without a wait of its own.
         scenekit::send([](SocketSender& s) { s.ResourceData(); });
     }
+    if (!p->list_)
+        p->list_ = screen::rowListOf<GlobalGuardAreanInfoPanel, arenaui::Row>(p->layout.get(), "enemy_list", GuardGlobalAreanFightPanel::kRow, kGaScrollRowWidth, kGaRowStep, p, &GlobalGuardAreanInfoPanel::rows_,
+                                              [](LayoutNode& row, const arenaui::Row& r, int) { arenaui::bindRow(row, r); });
     p->redraw();
     return p;
 }
@@ -266,7 +272,6 @@ void GlobalGuardAreanInfoPanel::redraw() {
     std::vector<arenaui::Row> rows;
     if (a)
         for (const auto& e : a->getEnemyList()) {
-            if (rows.size() >= kGaListRows) break;
             const std::string uid = e.uid();
             const int rank = e.rank();
             rows.push_back({e.name(), "Lv." + arenaui::num(e.level()) + "  " + screen::text("panel_guard_global_arean_txt_power") + " " + arenaui::num(e.power()),
@@ -275,7 +280,7 @@ void GlobalGuardAreanInfoPanel::redraw() {
                                 scenekit::send([&](SocketSender& s) { s.ResourceAttack(uid, rank); });
                             }});
         }
-    arenaui::fillRows(l->getNode("enemy_list"), "enemy", rows, GuardGlobalAreanFightPanel::kRow);
+    arenaui::showRows(*this, std::move(rows));
 }
 
 // ---- GuardGlobalAreanPRank
@@ -313,6 +318,21 @@ void GuardGlobalAreanPRank::redraw() {
 
 // ---- GuardGlobalAreanZBPanel
 
+namespace {
+
+// A report's row: the attacker, the gold, the day and the mark of a defence held.
+void bindReport(LayoutNode& row, const arenaui::Report& r, int) {
+    screen::label(&row, "txt_name", r.name);
+    screen::label(&row, "txt_1", r.line);
+    screen::label(&row, "txt_2", r.gold);
+    screen::label(&row, "txt_4", r.date);
+    screen::label(&row, "txt_5", r.win);
+    if (auto f = row.getChild("flag")) f->setVisible(false);
+    if (auto btn = row.getChild("btn_red")) btn->setVisible(false);
+}
+
+}  // namespace
+
 std::shared_ptr<GuardGlobalAreanZBPanel> GuardGlobalAreanZBPanel::new_() {
     const bool wasOpen = isOpen();
     auto p = build(kLayout);
@@ -328,6 +348,9 @@ std::shared_ptr<GuardGlobalAreanZBPanel> GuardGlobalAreanZBPanel::new_() {
         // The reports and the chat of the contest.
         scenekit::send([](SocketSender& s) { s.RobGoldChatOp(0); });
     }
+    if (!p->list_)
+        p->list_ = screen::rowListOf<GuardGlobalAreanZBPanel, arenaui::Report>(p->layout.get(), "report_list", kRow, kGaReportWidth, kGaReportStep, p, &GuardGlobalAreanZBPanel::rows_,
+                                              bindReport);
     p->redraw();
     return p;
 }
@@ -338,29 +361,15 @@ void GuardGlobalAreanZBPanel::refresh() {
 
 void GuardGlobalAreanZBPanel::redraw() {
     auto* a = gaArena();
-    auto* list = layout->getNode("report_list");
-    if (list == nullptr) return;
-    list->removeAllChildren();
-    std::size_t i = 0;
+    std::vector<arenaui::Report> rows;
     if (a)
-        for (const auto& b : a->getCurzbData().zbList) {
-            if (i >= 3) break;
-            auto r = LayoutLoader::load(screen::layoutPath() + kRow);
-            if (!r) break;
-            screen::label(r.get(), "txt_name", b.att_name());
-            screen::label(r.get(), "txt_1", "S" + arenaui::num(b.att_region()) + "  Lv." + arenaui::num(b.att_level()));
-            screen::label(r.get(), "txt_2", screen::text(b.att_win() ? "panel_guard_global_arean_txt_lost_gold"
-                                                                     : "panel_guard_global_arean_txt_held") +
-                                                " " + arenaui::num(b.rob_gold()));
-            screen::label(r.get(), "txt_4", gaServerDate(b.time()));
-            screen::label(r.get(), "txt_5", b.att_win() ? "" : screen::text("panel_guard_global_arean_txt_win"));
-            if (auto f = r->getChild("flag")) f->setVisible(false);
-            if (auto btn = r->getChild("btn_red")) btn->setVisible(false);
-            r->setName("report_" + std::to_string(++i));
-            r->setPosition(0, -static_cast<float>(i - 1) * 160.0f);
-            list->addChild(r);
-        }
-    screen::label(layout.get(), "txt_empty", i == 0 ? screen::text("panel_guard_global_arean_txt_no_report") : "");
+        for (const auto& b : a->getCurzbData().zbList)
+            rows.push_back({b.att_name(), "S" + arenaui::num(b.att_region()) + "  Lv." + arenaui::num(b.att_level()),
+                            screen::text(b.att_win() ? "panel_guard_global_arean_txt_lost_gold" : "panel_guard_global_arean_txt_held") +
+                                " " + arenaui::num(b.rob_gold()),
+                            gaServerDate(b.time()), b.att_win() ? "" : screen::text("panel_guard_global_arean_txt_win")});
+    screen::label(layout.get(), "txt_empty", rows.empty() ? screen::text("panel_guard_global_arean_txt_no_report") : "");
+    arenaui::showRows(*this, std::move(rows));
 }
 
 // ---- GuardGloablAreanKJPanel
@@ -368,6 +377,9 @@ void GuardGlobalAreanZBPanel::redraw() {
 std::shared_ptr<GuardGloablAreanKJPanel> GuardGloablAreanKJPanel::new_() {
     auto p = build(kLayout);
     if (!p) return nullptr;
+    if (!p->list_)
+        p->list_ = screen::rowListOf<GuardGloablAreanKJPanel, arenaui::Row>(p->layout.get(), "science_list", GuardGlobalAreanFightPanel::kRow, kGaScrollRowWidth, kGaRowStep, p, &GuardGloablAreanKJPanel::rows_,
+                                              [](LayoutNode& row, const arenaui::Row& r, int) { arenaui::bindRow(row, r); });
     p->redraw();
     return p;
 }
@@ -381,7 +393,6 @@ void GuardGloablAreanKJPanel::redraw() {
     std::vector<arenaui::Row> rows;
     if (const auto* s = a ? a->getCurKjsData() : nullptr)
         for (const auto& sc : s->gamescience()) {
-            if (rows.size() >= kGaListRows) break;
             // A row's donation is made in its science's dialog.
             const int id = sc.scienceid();
             rows.push_back({screen::text("panel_guard_global_arean_txt_science") + " " + arenaui::num(id),
@@ -389,7 +400,7 @@ void GuardGloablAreanKJPanel::redraw() {
                             arenaui::num(sc.donatenum()), screen::text("panel_guard_global_arean_btn_donate"),
                             [id] { GuardGlobalAreanKjBuyPanel::new_(id); }});
         }
-    arenaui::fillRows(layout->getNode("science_list"), "science", rows, GuardGlobalAreanFightPanel::kRow);
+    arenaui::showRows(*this, std::move(rows));
 }
 
 // ---- GuardGlobalAreanKjBuyPanel

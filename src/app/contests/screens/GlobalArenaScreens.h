@@ -25,6 +25,10 @@ struct Row {
     std::string line1, line2, value, caption;
     std::function<void()> action;
 };
+// One battle report as its row shows it (guard_global_arean_zb_item).
+struct Report {
+    std::string name, line, gold, date, win;
+};
 // A whole number as text.
 inline std::string num(long long v) { return std::to_string(v); }
 // An instant of the shifted server clock as its wall clock reads it ("2026-12-29 12:00").
@@ -39,8 +43,8 @@ void caption(LayoutNode* parent, const std::string& name, const std::string& tex
 // A list screen's rows (its `rows_`, which its scroll list `list_` shows)
 // replaced: the same number of rows is drawn again where the player has
 // scrolled to, another number from the top.
-template <class Screen>
-void showRows(Screen& s, std::vector<Row> rows) {
+template <class Screen, class Rec>
+void showRows(Screen& s, std::vector<Rec> rows) {
     const bool sameCount = rows.size() == s.rows_.size();
     s.rows_ = std::move(rows);
     if (s.list_) sameCount ? s.list_->updateCurrentItemsData() : s.list_->reset();
@@ -86,6 +90,10 @@ public:
     static void refresh();
     std::string panelName() const override { return "GuardGlobalAreanFightPanel"; }
     int page() const;
+    const std::shared_ptr<List>& rowList() const { return list_; }
+
+    std::vector<arenaui::Row> rows_;
+    std::shared_ptr<List> list_;
 
 private:
     void redraw();
@@ -107,6 +115,10 @@ public:
     // the counts and the opponents it now holds; nothing while closed.
     static void askForPage();
     std::string panelName() const override { return "GlobalGuardAreanInfoPanel"; }
+    const std::shared_ptr<List>& rowList() const { return list_; }
+
+    std::vector<arenaui::Row> rows_;
+    std::shared_ptr<List> list_;
 
 private:
     void redraw();
@@ -136,6 +148,10 @@ public:
     static std::shared_ptr<GuardGlobalAreanZBPanel> new_();
     static void refresh();
     std::string panelName() const override { return "GuardGlobalAreanZBPanel"; }
+    const std::shared_ptr<List>& rowList() const { return list_; }
+
+    std::vector<arenaui::Report> rows_;
+    std::shared_ptr<List> list_;
 
 private:
     void redraw();
@@ -149,6 +165,10 @@ public:
     static std::shared_ptr<GuardGloablAreanKJPanel> new_();
     static void updateCurKjList();
     std::string panelName() const override { return "GuardGloablAreanKJPanel"; }
+    const std::shared_ptr<List>& rowList() const { return list_; }
+
+    std::vector<arenaui::Row> rows_;
+    std::shared_ptr<List> list_;
 
 private:
     void redraw();

@@ -276,9 +276,12 @@ TEST_F(HubEntries, TheModesWithoutACardOpenFromTheirLinksAndLeaveTheCardsAsTheyA
 
 // The versus entries that battles' returns call, owned by the contests and
 // the map wars: each checks its mode's gate (its text as the toast), opens
-// the hub beneath where the mode wants it, and calls the mode.
+// the hub beneath where the mode wants it, and calls the mode. The ocean
+// battle's way back from its sea map is the one without a gate.
 TEST(HubVersusEntries, TheVersusEntriesCheckTheirGateThenOpenTheirMode) {
     HubWorld w;
+    // The ocean battle from level 15.
+    w.table("oceanBattleBaseData.txt", tableRow(34, {{1, "1"}, {2, "1"}, {3, "15"}}));
     struct Case {
         const char* what;
         std::function<void()> entry;
@@ -302,6 +305,8 @@ TEST(HubVersusEntries, TheVersusEntriesCheckTheirGateThenOpenTheirMode) {
         // Switched off, the cross-server guild battle's gate refuses without a text.
         {"cross-server guild battle", [&] { backToGlobalGuildBattle(); }, 140, 0, {}, nullptr, false, ""},
         {"ocean battle", [&] { openOceanBattleOverHub(); }, 140, 0, {"DceOceanBattle"}, nullptr, true, ""},
+        // The way back from the sea map has no gate: below it the season screen still comes back.
+        {"ocean battle below its level", [&] { openOceanBattleOverHub(); }, 14, 0, {"DceOceanBattle"}, nullptr, true, ""},
         {"cross-server arena, own fights", [&] { backToWorldBattle(); }, 140, 1, {},
          [] { return WorldBattlePanel::isOpen() && WorldBattleMyFightPanel::isOpen(); }, true, ""},
         {"cross-server arena, second bracket", [&] { backToWorldBattle(); }, 140, 3, {},
