@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <httplib.h>
 
 #include "../app/client/AppWorld.h"
@@ -80,6 +82,14 @@ TEST(GuildWarE2e, FromTheHomePortOntoTheIslandMapAndAnAttack) {
     auto* map = GuildBattleScene::panel();
     ASSERT_NE(map, nullptr);
     ASSERT_TRUE(test::restsAt(w, [&] { return map->islandNodes().at(2).node->convertToWorldSpace({0, 0}); }));
+    // The map lists, for a tool that walks the screen, the islands a tap acts
+    // on: those next to the fleet's and the centre island (refused), not the
+    // fleet's own nor one further away.
+    const auto spots = test::mapSpotNames();
+    EXPECT_TRUE(spots.contains("island_2")) << testing::PrintToString(spots);
+    EXPECT_TRUE(spots.contains("island_8")) << testing::PrintToString(spots);
+    EXPECT_FALSE(spots.contains("island_1")) << testing::PrintToString(spots);
+    EXPECT_FALSE(spots.contains("island_9")) << testing::PrintToString(spots);
     test::tapAt(map->islandNodes().at(2).node->convertToWorldSpace({0, 0}));
     ASSERT_TRUE(w.runUntil([&] { return war.getCurrentPortId() == 2; }, 10)) << w.status();
     EXPECT_EQ(test::received(control, "DceGuildBattleMove").size(), 1u);
