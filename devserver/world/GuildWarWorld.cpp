@@ -275,10 +275,17 @@ void onGuildWarSignUp(const msg::DceGuildBattleSignUp&, Exchange& ex) {
     ex.reply(r);
 }
 
+// Standing ready to defend: a guild member (else 3) of level 20 (else 6)
+// whose guild signed up (else 4) and holds an island (else 5), once (else 2).
 void onGuildWarPrepare(const msg::DceGuildBattlePrepare&, Exchange& ex) {
     auto& w = guildWar(ex);
     msg::DseGuildBattlePrepare r;
-    if (stateInt(ex.state(), "/player/level", 1) < 20) r.set_res(6);
+    bool holdsIsland = false;
+    for (const auto& [id, holder] : w["holders"].items()) holdsIsland = holdsIsland || holder == "own";
+    if (ownGuildIdOf(ex).empty()) r.set_res(3);
+    else if (stateInt(ex.state(), "/player/level", 1) < 20) r.set_res(6);
+    else if (!w.value("signed", false)) r.set_res(4);
+    else if (!holdsIsland) r.set_res(5);
     else if (w.value("prepared", false)) r.set_res(2);
     else w["prepared"] = true;
     ex.reply(r);

@@ -80,12 +80,7 @@ TEST(CampWarE2e, FromTheHomePortIntoTheWarAMoveAnAttackAndBackOnTheMap) {
     // The map lists, for a tool that walks the screen, the ports a tap acts
     // on: those next to the fleet's, not its own port.
     ASSERT_TRUE(test::restsAt(w, [] { return CampBattleScene::panel()->portNodes().at(1).node->convertToWorldSpace({0, 0}); }));
-    std::set<std::string> spots;
-    for (const auto& [layer, list] : scenekit::mapSpots())
-        for (const auto& spot : list) {
-            spots.insert(spot.name);
-            EXPECT_TRUE(layer->isRunning()) << spot.name;
-        }
+    const auto spots = test::mapSpotNames();
     EXPECT_TRUE(spots.contains("port_4")) << testing::PrintToString(spots);
     EXPECT_FALSE(spots.contains("port_1")) << testing::PrintToString(spots);
 

@@ -31,6 +31,7 @@
 #include "app/kit/List.h"
 #include "engine/Button.h"
 #include "engine/Pressable.h"
+#include "app/base/MapSpots.h"
 #include "engine/Engine.h"
 #include "engine/Label.h"
 #include "engine/TouchDispatcher.h"
@@ -257,6 +258,18 @@ inline bool sceneIs(const std::string& scene, const std::string& ui = "") {
     auto& s = SceneSystem::instance();
     if (!s.currentScene || s.currentScene->className() != scene) return false;
     return ui.empty() || (s.currentUI && s.currentUI->className() == ui);
+}
+
+// The names of the spots the map layers list now (scenekit::mapSpots), each
+// of a layer on the screen.
+inline std::set<std::string> mapSpotNames() {
+    std::set<std::string> names;
+    for (const auto& [layer, list] : scenekit::mapSpots())
+        for (const auto& spot : list) {
+            names.insert(spot.name);
+            EXPECT_TRUE(layer->isRunning()) << spot.name;
+        }
+    return names;
 }
 
 // A toast of this text was shown (of the latest the queue keeps).

@@ -6,7 +6,8 @@
 // attack are read in the reports screen. Entered in the fight's last ten
 // seconds, the war's end brings the end-of-war panel over the map. From the
 // combat-mode hub's card, the war screen's commands: the reports, the
-// rewards, the guild chat and the operations.
+// rewards, the guild chat and the operations. Half an hour before the fight,
+// the sign-up panel stands the player ready to defend, once.
 
 
 #include <filesystem>
@@ -15,6 +16,8 @@
 #include <map>
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 #include <httplib.h>
 
@@ -45,13 +48,15 @@ namespace {
 // shipped settings (Tuesdays and Saturdays from 20:00 to 21:00).
 constexpr long long kFightTuesday = 1699992600;
 
-// The standard world at `at` with a level-30 commander in guild 7001.
-test::WorldFileAt guildWarWorld(long long at = kFightTuesday) {
-    return test::WorldFileAt(at, 30, [](nlohmann::json& state) {
+// The standard world at `at` with a level-30 commander in guild 7001; the
+// fight starts at `start` ("|h|m", else the devserver's own).
+test::WorldFileAt guildWarWorld(long long at = kFightTuesday, const std::string& start = "") {
+    return test::WorldFileAt(at, 30, [start](nlohmann::json& state) {
         state["player"]["haveGuild"] = true;
         state["guild"]["joined"] = "7001";
         // The devserver's fight ends with the settings' at 21:00.
         state["guildWar"]["schedule"]["endtime"] = "|21|0";
+        if (!start.empty()) state["guildWar"]["schedule"]["starttime"] = start;
     });
 }
 
@@ -136,6 +141,15 @@ TEST(GuildWarE2e, FromTheHomePortOntoTheIslandMapAndAnAttack) {
 
     auto* map = GuildBattleScene::panel();
     ASSERT_NE(map, nullptr);
+    ASSERT_TRUE(test::restsAt(w, [&] { return map->islandNodes().at(2).node->convertToWorldSpace({0, 0}); }));
+    // The map lists, for a tool that walks the screen, the islands a tap acts
+    // on: those next to the fleet's and the centre island (refused), not the
+    // fleet's own nor one further away.
+    const auto spots = test::mapSpotNames();
+    EXPECT_TRUE(spots.contains("island_2")) << testing::PrintToString(spots);
+    EXPECT_TRUE(spots.contains("island_8")) << testing::PrintToString(spots);
+    EXPECT_FALSE(spots.contains("island_1")) << testing::PrintToString(spots);
+    EXPECT_FALSE(spots.contains("island_9")) << testing::PrintToString(spots);
     ASSERT_NO_FATAL_FAILURE(tapIsland(w, *map, 2));
     ASSERT_TRUE(w.runUntil([&] { return war.getCurrentPortId() == 2; }, 10)) << w.status();
     EXPECT_EQ(test::received(control, "DceGuildBattleMove").size(), 1u);
@@ -191,6 +205,18 @@ TEST(GuildWarE2e, TheEndOfTheFightShowsTheEndPanelOverTheMap) {
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
 }
 
+namespace {
+
+// From the home port, the versus hub's guild-war card.
+void touchTheHubsGuildCard(test::AppWorld& w) {
+    auto* home = BaseUIState::instance().screen;
+    ASSERT_NE(home, nullptr);
+    ASSERT_TRUE(test::pressWhenReady(w, [home] { return home->find("bottomRight", "btn_ship/btn"); }));
+    ASSERT_TRUE(w.runUntil([] { return ActiveGamePanel::isOpen() && test::settled(); }, 10)) << w.status();
+    ASSERT_TRUE(test::touchWhenReady(w, [] { return test::at(*ActiveGamePanel::panel(), "cards/guild/btn_card"); }));
+}
+
+}  // namespace
 
 TEST(GuildWarE2e, FromTheHubsCardTheWarScreensCommandsOpenAndComeBack) {
     test::AppWorld w(true);
@@ -204,11 +230,7 @@ TEST(GuildWarE2e, FromTheHubsCardTheWarScreensCommandsOpenAndComeBack) {
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
 
     // The versus hub, then its guild-war card.
-    auto* home = BaseUIState::instance().screen;
-    ASSERT_NE(home, nullptr);
-    ASSERT_TRUE(test::pressWhenReady(w, [home] { return home->find("bottomRight", "btn_ship/btn"); }));
-    ASSERT_TRUE(w.runUntil([] { return ActiveGamePanel::isOpen() && test::settled(); }, 10)) << w.status();
-    ASSERT_TRUE(test::touchWhenReady(w, [] { return test::at(*ActiveGamePanel::panel(), "cards/guild/btn_card"); }));
+    ASSERT_NO_FATAL_FAILURE(touchTheHubsGuildCard(w));
     ASSERT_TRUE(w.runUntil([] { return test::sceneIs("GuildBattleScene", "GuildBattleUI"); }, 20)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
     auto* ui = GuildBattleUI::getInstance();
@@ -246,4 +268,35 @@ TEST(GuildWarE2e, FromTheHubsCardTheWarScreensCommandsOpenAndComeBack) {
     ASSERT_TRUE(w.runUntil([&] { return !test::received(control, "DceGuildBattleBuy").empty(); }, 10)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
     EXPECT_TRUE(test::sceneIs("GuildBattleScene", "GuildBattleUI"));
+}
+
+TEST(GuildWarE2e, InThePreparationTheSignUpPanelStandsThePlayerReadyOnce) {
+    // Tuesday 19:30, half an hour before the fight of 20:00.
+    test::AppWorld w(true);
+    const auto world = guildWarWorld(kFightTuesday - 40 * 60, "|20|0");
+    test::DevServerProcess server(world.serverArgs());
+    httplib::Client control("127.0.0.1", server.port());
+    w.settings(test::directConnect(server));
+    w.packageTables();
+    w.boot();
+    ASSERT_TRUE(w.runUntil([] { return SceneSystem::find() != nullptr && test::sceneIs("BaseScene"); }, 20)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+
+    ASSERT_NO_FATAL_FAILURE(touchTheHubsGuildCard(w));
+    ASSERT_TRUE(w.runUntil([] { return GuildBattleContributeRankPanel::isOpen() && test::settled(); }, 20)) << w.status();
+    auto panel = GuildBattleContributeRankPanel::panel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(labelText(panel->layout.get(), "txt_time").rfind("The fight starts in ", 0), 0u);
+    EXPECT_EQ(labelText(panel->layout.get(), "btn_prepare/txt_name"), "Stand ready");
+
+    ASSERT_TRUE(test::pressWhenReady(w, [] { return test::at(*GuildBattleContributeRankPanel::panel(), "btn_prepare/btn"); }));
+    ASSERT_TRUE(w.runUntil([] { return test::toasted("You stand ready to defend your islands."); }, 10)) << w.status();
+    EXPECT_EQ(test::serverState(control)["guildWar"].value("prepared", false), true);
+
+    // Once ready, a second press is refused and changes nothing.
+    ASSERT_TRUE(test::pressWhenReady(w, [] { return test::at(*GuildBattleContributeRankPanel::panel(), "btn_prepare/btn"); }));
+    ASSERT_TRUE(w.runUntil([] { return test::toasted("You already stand ready."); }, 10)) << w.status();
+    EXPECT_EQ(test::received(control, "DceGuildBattlePrepare").size(), 2u);
+    EXPECT_EQ(test::serverState(control)["guildWar"].value("prepared", false), true);
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
 }

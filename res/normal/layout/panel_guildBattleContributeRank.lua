@@ -1,6 +1,7 @@
 -- panel_guildBattleContributeRank: the guild war's sign-up ranking (GuildBattleContributeRankPanel): the guilds by
--- contribution, the own guild's place, the countdown of the week's phase and the sign-up button.
--- names: background txt_title btn_close btn_close/btn_close txt_time txt_own row_1 row_2 row_3 row_4 row_5 row_6 row_7 row_8 btn_sign btn_sign/btn btn_sign/txt_name
+-- contribution, the own guild's place, the countdown of the week's phase, the sign-up button and, in the
+-- preparation phase, the button that stands the player ready to defend.
+-- names: background txt_title btn_close btn_close/btn_close txt_time txt_own row_1 row_2 row_3 row_4 row_5 row_6 row_7 row_8 btn_sign btn_sign/btn btn_sign/txt_name btn_prepare btn_prepare/btn btn_prepare/txt_name
 local layout = {
   children = {
     { name = "background", type = "sprite", img = "panel_guildBattle/guildBattle_rank_bg.png", x = 0, y = 0, width = 640, height = 500 },
@@ -21,6 +22,10 @@ local layout = {
     { name = "btn_sign", type = "node", x = 0, y = -200, children = {
       { name = "btn", type = "btn", img_normal = "ui_common/common_btn_orange.png", img_down = "ui_common/common_btn_orange_press.png", x = 0, y = 0 },
       { name = "txt_name", type = "label", text = "Sign up", size = 20, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = 0, width = 140, height = 34 }
+    } },
+    { name = "btn_prepare", type = "node", x = 180, y = -200, children = {
+      { name = "btn", type = "btn", img_normal = "ui_common/common_btn_orange.png", img_down = "ui_common/common_btn_orange_press.png", x = 0, y = 0 },
+      { name = "txt_name", type = "label", text = "Stand ready", size = 20, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = 0, width = 140, height = 34 }
     } }
   },
 }

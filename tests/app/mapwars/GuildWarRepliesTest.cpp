@@ -4,6 +4,7 @@
 // across wars, and a move answered by the devserver's world.
 
 #include <algorithm>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -865,6 +866,40 @@ TEST(GuildWarStart, TheStartFlagRisesInTheFightOnlyWhileTheGuildWarsSwitchIsOn) 
         war.checkNeedUpdate();
         war.update();
         EXPECT_EQ(war.isStart, on) << "switch " << on;
+    }
+}
+
+// The devserver stands a player ready once, and only a guild member of the
+// level whose guild signed up and holds an island; each refusal reads as
+// its reason and leaves the account as it was.
+TEST_F(GuildWarReplies, StandingReadyIsRefusedForEachMissingConditionAndTakenOnce) {
+    struct Case {
+        const char* why;
+        std::function<void(nlohmann::json&)> change;
+        const char* text;
+    };
+    const std::vector<Case> cases = {
+        {"ready", [](nlohmann::json&) {}, "You stand ready to defend your islands."},
+        {"outside a guild", [](nlohmann::json& s) { s["guild"]["joined"] = ""; }, "Only guild members can stand ready."},
+        {"not signed up", [](nlohmann::json& s) { s["guildWar"]["signed"] = false; },
+         "The guild has not signed up for the war."},
+        {"no island", [](nlohmann::json& s) { s["guildWar"]["holders"].erase("1"); }, "Your guild holds no island to defend."},
+        {"already ready", [](nlohmann::json& s) { s["guildWar"]["prepared"] = true; }, "You already stand ready."},
+    };
+    for (const auto& c : cases) {
+        w.state = devserver::standardWorld()["state"];
+        w.state["guild"]["joined"] = "7001";
+        w.state["player"]["level"] = 30;
+        w.answer("DceGuildBattleData", "", kGuildNow);
+        c.change(w.state);
+        const auto before = w.state["guildWar"];
+        w.clearCalls();
+        w.answer("DceGuildBattlePrepare", "", kGuildNow);
+        EXPECT_TRUE(toastedText(c.text)) << c.why << ": " << ::testing::PrintToString(w.toastsSinceClear());
+        if (std::string(c.why) == "ready")
+            EXPECT_EQ(w.state["guildWar"]["prepared"], true);
+        else
+            EXPECT_EQ(w.state["guildWar"], before) << c.why;
     }
 }
 

@@ -68,6 +68,10 @@ std::shared_ptr<GuildBattleContributeRankPanel> GuildBattleContributeRankPanel::
             scenekit::loadingFrame(1);
             scenekit::send([](SocketSender& s) { s.guildBattleSignUp(); });
         });
+        // Standing ready answers with a toast only, without a loading frame.
+        warui::label(r, "btn_prepare/txt_name", warui::text("panel_guildBattle_rank_prepare"));
+        warui::onTap(r, "btn_prepare/btn", [] { scenekit::send([](SocketSender& s) { s.guildBattlePrepar(); }); });
+        warui::show(r, "btn_prepare", false);
         if (auto* w = GuildBattleSystem::find()) {
             const auto phase = w->getStepAndTime();
             update(phase.step, phase.seconds);
@@ -78,7 +82,11 @@ std::shared_ptr<GuildBattleContributeRankPanel> GuildBattleContributeRankPanel::
 }
 
 void GuildBattleContributeRankPanel::update(int step, long long seconds) {
-    ifOpen([&](GuildBattleContributeRankPanel& p) { warui::label(p.layout.get(), "txt_time", guildwarpanels::phaseLine(step, seconds)); });
+    ifOpen([&](GuildBattleContributeRankPanel& p) {
+        warui::label(p.layout.get(), "txt_time", guildwarpanels::phaseLine(step, seconds));
+        // The player stands ready only in the preparation phase.
+        warui::show(p.layout.get(), "btn_prepare", step == 2);
+    });
 }
 
 void GuildBattleContributeRankPanel::updateUI() {

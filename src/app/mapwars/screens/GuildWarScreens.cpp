@@ -76,6 +76,10 @@ GuildBattleScene::GuildBattleScene() {
     container->setName("GuildBattleScene");
     scenekit::onMapTouches(
         *container, [this](Vec2 p) { touchBegan(p); }, [this](Vec2 p) { touchMoved(p); }, [this](Vec2 p) { touchEnded(p); });
+    scenekit::listMapSpots(*container, [layer = container.get()] {
+        auto* live = liveGuildScene;
+        return live && live->container.get() == layer ? live->tapSpots() : std::vector<scenekit::MapSpot>();
+    });
     bg_ = scenekit::image(islandArtPath() + "campBattleScene_global.png");
     bg_->setName("bg");
     container->addChild(bg_);
@@ -297,6 +301,17 @@ int GuildBattleScene::tapTarget(Vec2 p) const {
         if (campwar::withinTap(p.x - s.x, p.y - s.y, campwar::kPortTapRadius) && w->checkCanOpt(id)) return id;
     }
     return 0;
+}
+
+std::vector<scenekit::MapSpot> GuildBattleScene::tapSpots() const {
+    std::vector<scenekit::MapSpot> out;
+    auto* w = guildScreenWar();
+    if (!w) return out;
+    // A tap on the centre island always answers (with its refusal); asking
+    // the war about it here would show that refusal.
+    for (const auto& [id, n] : islands_)
+        if (id == GuildBattlePortOptData::kUnheldIsland || w->checkCanOpt(id)) out.push_back({n.node->getName(), n.node->convertToWorldSpace({0, 0})});
+    return out;
 }
 
 // ---- the head-up screen

@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 
+#include "app/base/MapSpots.h"
 #include "app/base/ModeScreen.h"
 #include "app/base/SceneObject.h"
 #include "app/mapwars/CampWarRules.h"
@@ -62,6 +63,8 @@ public:
     void touchEnded(engine::Vec2 p);
     // The island that a tap at p takes, or 0.
     int tapTarget(engine::Vec2 p) const;
+    // The islands a tap acts on, for tools that walk the screen.
+    std::vector<scenekit::MapSpot> tapSpots() const;
 
     const std::map<int, IslandNode>& islandNodes() const { return islands_; }
     engine::Node* mapLayer() const { return container.get(); }
