@@ -51,13 +51,18 @@ msg::DropList welfareGold(int count) {
     return d;
 }
 
+// The welfare window's sign-in gift: a claim of activity 1 without a tier.
+constexpr int kSignInGiftActivity = 1;
+
 msg::DseActivityData welfareActivityData(Exchange& ex) {
     auto& w = welfareState(ex);
     msg::DseActivityData m;
     m.set_oil_noon(true);
     m.set_oil_evening(false);
-    m.set_signin(3);
-    m.set_signin_received(false);
+    // Three days signed before; the sign-in gift (activity 1) claimed makes the fourth.
+    const bool signedToday = welfareHas(w["claimed"], kSignInGiftActivity);
+    m.set_signin(3 + (signedToday ? 1 : 0));
+    m.set_signin_received(signedToday);
     m.set_level(12);
     m.set_monthsigntake(static_cast<int>(jsonInt(w["monthsigntake"], 0)));
     m.set_monthsign_cantake(markedToday(w, "signedDay", ex) ? 0 : 1);

@@ -2075,6 +2075,23 @@ const std::vector<Case>& welfareCases() {
 
 TEST(AnswersNameTheRequest, WelfareRulesAnswerTheGiftDayOrRowAsked) { sendEachTwice(welfareCases()); }
 
+// The welfare window's sign-in gift (activity 1): once claimed, the welfare
+// data the server sends next shows it claimed, so a window redrawn from that
+// data does not offer the claim again.
+TEST(AnswersNameTheRequest, TheWelfareDataShowsTheSignInGiftOnceClaimed) {
+    Account a;
+    const auto before = welfare(a);
+    ASSERT_FALSE(before.signin_received());
+    msg::DceActivity q;
+    q.set_id(1);
+    EXPECT_EQ(a.answer<msg::DseActivity>(q).res(), 0);
+    const auto after = welfare(a);
+    EXPECT_TRUE(after.signin_received());
+    EXPECT_EQ(after.signin(), before.signin() + 1) << "the day signed counts";
+    EXPECT_EQ(a.answer<msg::DseActivity>(q).res(), 1) << "claimed once";
+    EXPECT_TRUE(welfare(a).signin_received());
+}
+
 TEST(AnswersNameTheRequest, TheDaysSpendRewardIsTakenOnceADay) {
     Account a;
     msg::DceDailyConsume take;
