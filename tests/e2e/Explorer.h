@@ -1175,7 +1175,10 @@ private:
     std::optional<Control> lastFold(const std::string& top) {
         std::set<std::string> seen;
         for (auto r = records_.rbegin(); r != records_.rend(); ++r) {
-            if (r->where != top || !seen.insert(r->control).second || r->outcome != "changed") continue;
+            // A fold's tap may share its step with a request of the screen's own
+            // clock (a war map's resync): it still changed the screen.
+            const bool changed = r->outcome == "changed" || r->outcome.rfind("request ", 0) == 0;
+            if (r->where != top || !seen.insert(r->control).second || !changed) continue;
             const std::string key = top + " | " + r->control;
             if (unfolded_.contains(key)) continue;
             for (auto& n : engine::Engine::current().touch().targets())
