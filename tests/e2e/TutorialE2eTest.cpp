@@ -197,11 +197,14 @@ struct TutorialRun {
     // way back, the refit stored as checkpoint 82, which leads to the last round.
     testing::AssertionResult throughTheRefit() {
         // The flagship's part comes with the login's part list: the refit
-        // remoulds it, so its slot is taken once the list is in.
+        // remoulds it, so its slot is taken once the list is in (the fleet's
+        // slot names it, and the part list holds it).
         if (auto r = throughFleet("onStep76", "onStep77",
                                   [](MarinePanel& fleet) {
-                                      return fleetui::firstPartAt(1).empty() ? nullptr
-                                                                             : fleet.layout->findPath("up/weapon/bg").get();
+                                      const std::string id = fleetui::firstPartAt(1);
+                                      return id.empty() || !PartsOptData::instance().GetPartByServerId(id)
+                                                 ? nullptr
+                                                 : fleet.layout->findPath("up/weapon/bg").get();
                                   });
             !r)
             return r;
