@@ -260,6 +260,13 @@ void addDragonBoatRules(Rules& rules) {
     });
 }
 
+// The Valentine gifts (valentine.txt: id, price in roses, price in gems, the
+// item given and its count, the score it earns).
+struct ValentineGift {
+    int id, roses, gems, item, count, score;
+};
+constexpr ValentineGift kValentineGifts[] = {{1, 1, 10, 1004, 1, 10}, {2, 3, 30, 1005, 1, 40}, {3, 10, 100, 1010, 2, 150}};
+
 void addFestivalRules(Rules& rules) {
     rules.on<msg::DceValentineDataRequest>([](const msg::DceValentineDataRequest&, Exchange& ex) {
         msg::DseValentineDataRequest r;
@@ -268,18 +275,36 @@ void addFestivalRules(Rules& rules) {
         r.set_score(static_cast<int>(festivalGet(ex, "valentine")));
         ex.reply(r);
     });
-    rules.on<msg::DceValentineGiveGift>([](const msg::DceValentineGiveGift&, Exchange& ex) {
+    // A gift of the gift table, paid in roses while they last, else in gems;
+    // its score and its item join the account, and the gifts given of each
+    // kind are counted. 1: too few roses (a gift without a gem price), 2: too
+    // few gems, 4: no such gift; a refusal spends nothing.
+    rules.on<msg::DceValentineGiveGift>([](const msg::DceValentineGiveGift& q, Exchange& ex) {
         msg::DseValentineGiveGift r;
+        const ValentineGift* gift = nullptr;
+        for (const auto& g : kValentineGifts)
+            if (g.id == q.type()) gift = &g;
         const long long roses = festivalGet(ex, "redrose", 10);
-        r.set_result(roses > 0 ? 0 : 1);
-        if (roses > 0) {
-            festival(ex)["redrose"] = roses - 1;
-            festivalAdd(ex, "valentine", 10);
-            giftPrize(*r.mutable_droplist(), festivalGet(ex, "valentine"));
+        if (gift == nullptr) r.set_result(4);
+        else if (roses >= gift->roses) {
+            festival(ex)["redrose"] = roses - gift->roses;
+            r.set_result(0);
+        } else if (gift->gems > 0 && giftSpend(ex, gift->gems)) r.set_result(0);
+        else r.set_result(gift->gems > 0 ? 2 : 1);
+        if (r.result() == 0) {
+            festivalAdd(ex, "valentine", gift->score);
+            auto& given = festival(ex)["valentineGiven"][std::to_string(gift->id)];
+            given = jsonInt(given, 0) + 1;
+            auto* d = r.mutable_droplist()->add_droplist();
+            d->set_type(1);
+            d->set_id(gift->item);
+            d->set_count(gift->count);
+            addBagItem(ex.state(), gift->item, gift->count);
         }
         r.set_redrose(static_cast<int>(festivalGet(ex, "redrose", 10)));
         r.set_score(static_cast<int>(festivalGet(ex, "valentine")));
         ex.reply(r);
+        if (r.result() == 0) ex.reply(bagList(ex.state()));
     });
     rules.on<msg::DceHeroPaeanData>([](const msg::DceHeroPaeanData&, Exchange& ex) {
         msg::DseHeroPaeanData r;

@@ -97,6 +97,8 @@ void addSeiko(nlohmann::json& w) {
                "list { id: '7002' seikoid: 2 remouldlevel: 1 upgradelevel: 1 buffvaluelist: [2, 0, 0, 0] } "
                "list { id: '7003' seikoid: 3 upgradelevel: 1 buffvaluelist: [0, 0, 0, 0] } "
                "list { id: '7004' seikoid: 4 upgradelevel: 5 isred: true buffvaluelist: [1, 1, 0, 0] } }");
+    // The box exchange's score, no exchange made yet.
+    w["state"]["gear"]["seikoExchange"] = {{"score", 120}, {"done", nlohmann::json::object()}};
     set(w, "DceSeikoPieceList", {reply("DseSeikoPieceList", "seikopiecelist { id: 1 count: 4 }")});
     set(w, "DceAutoEquipSeikoSoldier", {reply("DseAutoEquipSeikoSoldier", "pos: 1 res: 0")});
     set(w, "DceForgeSeiko", {reply("DseForgeSeiko", "type: 1 res: 0 id: '7003'")});
@@ -688,19 +690,137 @@ void addSeikoRules(Rules& rules) {
 
 }  // namespace
 
-// The requests of the gear that answer in their own form (the type or the
-// ids asked for), and the precision-equipment score and exchanges.
+// The precision equipment's decomposition points by template (seiko.txt:
+// id, decomposepoints).
+struct SeikoTemplate {
+    int id, decomposePoints;
+};
+constexpr SeikoTemplate kSeikoTemplates[] = {{1, 10}, {2, 20}, {3, 30}, {4, 40}};
+int seikoDecomposePoints(int templateId) {
+    for (const auto& t : kSeikoTemplates)
+        if (t.id == templateId) return t.decomposePoints;
+    return 0;
+}
+
+// The box exchange's rows (seikoExchange.txt: id, price in score, the drop
+// kind, id and count given, the exchanges allowed, 0 no limit), in the
+// table's order, the order of the counts the score reply lists.
+struct SeikoExchangeRow {
+    int id, score, type, item, count, limit;
+};
+constexpr SeikoExchangeRow kSeikoExchange[] = {{1, 20, 1, 1004, 2, 5}, {2, 50, 1, 1010, 1, 2}, {3, 100, 3, 0, 20000, 0}};
+
+// The material exchange's offers (MaterialexchangeData.txt: id, the item
+// taken, the drop kind given (3 gold, 4 gems), the count taken, the count given).
+struct MaterialExchangeRow {
+    int id, item, type, need, get;
+};
+constexpr MaterialExchangeRow kMaterialExchange[] = {{1, 1004, 3, 5, 20000}, {2, 1005, 4, 3, 50}, {3, 1010, 3, 4, 10000}};
+
+// The box exchange's score and the exchanges made of each row, kept under
+// state["gear"]["seikoExchange"].
+nlohmann::json& seikoExchangeState(Exchange& ex) {
+    auto& e = ex.state()["gear"]["seikoExchange"];
+    if (!e.is_object()) e = nlohmann::json::object();
+    if (!e["done"].is_object()) e["done"] = nlohmann::json::object();
+    return e;
+}
+long long seikoExchanged(const nlohmann::json& e, int row) {
+    const auto& done = e["done"];
+    const auto it = done.find(std::to_string(row));
+    return it == done.end() ? 0 : jsonInt(*it, 0);
+}
+msg::DseSeiKoScore seikoScore(Exchange& ex) {
+    auto& e = seikoExchangeState(ex);
+    msg::DseSeiKoScore r;
+    r.set_score(static_cast<int>(jsonInt(e["score"], 0)));
+    for (const auto& row : kSeikoExchange) r.add_itemnums(static_cast<int>(seikoExchanged(e, row.id)));
+    return r;
+}
+
+// What recycling the pieces named returns: a decomposition (type 1) the
+// pieces' decomposition points as remould material and the gold of their
+// upgrades; a reduction (any other type) the one piece's upgrade gold. Ids
+// of no piece held count for nothing; none held is refused (1).
+void seikoRecyclePreview(const msg::DceReductionSeikoInfo& q, Exchange& ex) {
+    auto seiko = kept<msg::DseSeikoList>(ex.state(), "gear", "seiko");
+    msg::DseReductionSeikoInfo r;
+    r.set_type(q.type());
+    long long gold = 0;
+    int material = 0, found = 0;
+    for (int i = 0; i < q.id_size() && (q.type() == 1 || i < 1); ++i) {
+        const auto* piece = gearWorldSeiko(seiko, q.id(i));
+        if (piece == nullptr) continue;
+        ++found;
+        gold += kSeikoUpgradeGold * std::max(0, piece->upgradelevel() - 1);
+        if (q.type() == 1) material += seikoDecomposePoints(piece->seikoid());
+    }
+    r.set_res(found > 0 ? 0 : 1);
+    r.set_gold(static_cast<int>(gold));
+    r.set_remouldmaterial(material);
+    ex.reply(r);
+}
+
+// The precision equipment's recycling preview, the box exchange and the
+// material exchange, from the account's pieces, score and bag.
 void addGearFormRules(Rules& rules) {
-    answerInForm(rules, "DceReductionSeikoInfo",
-                 {{"DseReductionSeikoInfo", "res: 0 type: 2 gold: 1200 remouldmaterial: 3 proplist { id: 1633 count: 2 }"}});
-    answerInForm(rules, "DceSeiKoScore", {{"DseSeiKoScore", "itemnums: [2, 1, 0] score: 120"}});
-    answerInForm(rules, "DceMaterialExchange", {{"DseMaterialExchange", "res: 0"}});
+    rules.on<msg::DceReductionSeikoInfo>(seikoRecyclePreview);
+    rules.on<msg::DceSeiKoScore>([](const msg::DceSeiKoScore&, Exchange& ex) { ex.reply(seikoScore(ex)); });
+    // `number` exchanges of a row: 1 too little score, 2 beyond the row's
+    // limit, 3 no such row or no exchange asked. Done, the score and counts
+    // follow, and what the row gives is granted.
     rules.on<msg::DceSeiKoExchange>([](const msg::DceSeiKoExchange& q, Exchange& ex) {
         msg::DseSeiKoExchange r;
-        r.set_result(0);
         r.set_type(q.type());
         r.set_nuber(q.number());
+        const SeikoExchangeRow* row = nullptr;
+        for (const auto& x : kSeikoExchange)
+            if (x.id == q.type()) row = &x;
+        auto& e = seikoExchangeState(ex);
+        const long long score = jsonInt(e["score"], 0);
+        const long long done = seikoExchanged(e, q.type());
+        if (row == nullptr || q.number() < 1) r.set_result(3);
+        else if (score < static_cast<long long>(row->score) * q.number()) r.set_result(1);
+        else if (row->limit > 0 && done + q.number() > row->limit) r.set_result(2);
+        else r.set_result(0);
+        if (r.result() != 0) return ex.reply(r);
+        e["score"] = score - static_cast<long long>(row->score) * q.number();
+        e["done"][std::to_string(q.type())] = done + q.number();
         ex.reply(r);
+        msg::DseSeiKoExchangeDataSync sync;
+        const auto now = seikoScore(ex);
+        sync.set_score(now.score());
+        *sync.mutable_itemnums() = now.itemnums();
+        ex.reply(sync);
+        msg::DropList given;
+        auto* d = given.add_droplist();
+        d->set_type(row->type);
+        d->set_id(row->item);
+        d->set_count(row->count * q.number());
+        grantDrops(ex, given);
+    });
+    // `count` exchanges of an offer: its items taken from the bag, its gold or
+    // gems given. 1 too few items held, 2 no such offer or no exchange asked.
+    rules.on<msg::DceMaterialExchange>([](const msg::DceMaterialExchange& q, Exchange& ex) {
+        msg::DseMaterialExchange r;
+        r.set_id(q.id());
+        r.set_count(q.count());
+        const MaterialExchangeRow* row = nullptr;
+        for (const auto& x : kMaterialExchange)
+            if (x.id == q.id()) row = &x;
+        if (row == nullptr || q.count() < 1) r.set_res(2);
+        else if (bagHeld(ex.state(), row->item) < static_cast<long long>(row->need) * q.count()) r.set_res(1);
+        else r.set_res(0);
+        if (r.res() != 0) return ex.reply(r);
+        addBagItem(ex.state(), row->item, -static_cast<long long>(row->need) * q.count());
+        msg::DropList given;
+        auto* d = given.add_droplist();
+        d->set_type(row->type);
+        d->set_id(0);
+        d->set_count(row->get * q.count());
+        ex.reply(r);
+        ex.reply(bagList(ex.state()));
+        grantDrops(ex, given);
     });
 }
 

@@ -266,6 +266,19 @@ void addGuildTournamentWorld(json& world) {
     world["state"]["guildTournament"] = {{"phase", 1},           {"signedUp", json::array()}, {"attacks", json::array()},
                                          {"stars", json::object()}, {"bought", false},         {"supported", ""},
                                          {"worshiped", false}};
+    // The champions of the past seasons, the first season first, each with its members.
+    world["state"]["guildTournament"]["champions"] = json::array(
+        {{{"guildid", kThirdGuild},
+          {"name", "Iron Tide"},
+          {"commander", "Commodore Vell"},
+          {"region", 2},
+          {"members", json::array({{{"uid", "4000710401"}, {"name", "Commodore Vell"}, {"level", 52}},
+                                   {{"uid", "4000710402"}, {"name", "Harrow"}, {"level", 47}}})}},
+         {{"guildid", kChampionGuild},
+          {"name", "Golden Fleet"},
+          {"commander", "Admiral Rook"},
+          {"region", 1},
+          {"members", json::array({{{"uid", "4000710301"}, {"name", "Admiral Rook"}, {"level", 55}}})}}});
 }
 
 void addGuildTournamentRules(Rules& rules) {
@@ -379,20 +392,29 @@ void addGuildTournamentRules(Rules& rules) {
     });
     rules.on<msg::DceNewGuildBattleChampionList>([](const msg::DceNewGuildBattleChampionList&, Exchange& ex) {
         msg::DseNewGuildBattleChampionList r;
-        auto* c = r.add_championlist();
-        c->set_guildid(kChampionGuild);
-        c->set_name("Golden Fleet");
-        c->set_commander("Admiral Rook");
-        c->set_region(1);
+        for (const auto& c : gtState(ex)["champions"]) {
+            auto* g = r.add_championlist();
+            g->set_guildid(c.value("guildid", ""));
+            g->set_name(c.value("name", ""));
+            g->set_commander(c.value("commander", ""));
+            g->set_region(c.value("region", 0));
+        }
         ex.reply(r);
     });
+    // The season is the place of its champion in the list (from 1); a season
+    // the list lacks has no members.
     rules.on<msg::DceNewGuildBattleChampionMember>([](const msg::DceNewGuildBattleChampionMember& q, Exchange& ex) {
         msg::DseNewGuildBattleChampionMember r;
         r.set_season(q.season());
-        auto* m = r.add_memberlist();
-        m->set_uid("4000710301");
-        m->set_name("Admiral Rook");
-        m->set_guildname("Golden Fleet");
+        const auto& champions = gtState(ex)["champions"];
+        if (champions.is_array() && q.season() >= 1 && q.season() <= static_cast<int>(champions.size()))
+            for (const auto& m : champions[static_cast<std::size_t>(q.season() - 1)]["members"]) {
+                auto* p = r.add_memberlist();
+                p->set_uid(m.value("uid", ""));
+                p->set_name(m.value("name", ""));
+                p->set_level(m.value("level", 0));
+                p->set_guildname(champions[static_cast<std::size_t>(q.season() - 1)].value("name", ""));
+            }
         ex.reply(r);
     });
 }

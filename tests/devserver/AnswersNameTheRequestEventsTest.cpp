@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ShippedTable.h"
 #include "StandardAccount.h"
 #include "world/StateKit.h"
 #include "arena.pb.h"
@@ -30,6 +31,7 @@
 namespace kh::test::events {
 
 namespace msg = kh::msg;
+using kh::test::shippedTable;
 
 // The standard account holds 880 gems and 1,250,000 gold.
 long long gems(Account& a) { return devserver::world::playerFigure(a.state, "cash"); }
@@ -313,11 +315,78 @@ const std::vector<Case>& giftCases() {
              EXPECT_EQ(r.score(), v == 0 ? 10 : 110);
              EXPECT_EQ(a.answer<msg::DseSeizeBeachData>(msg::DceSeizeBeachData()).score(), r.score());
          }},
+        {"DceValentineGiveGift",  // gift 1 (a speed-up of 1 h), then gift 2 (one of 8 h), each for its roses
+         [](Account& a, int v) {
+             const int item = v == 0 ? 1004 : 1005;
+             const long long held = devserver::world::bagHeld(a.state, item);
+             const long long other = devserver::world::bagHeld(a.state, v == 0 ? 1005 : 1004);
+             const auto before = a.answer<msg::DseValentineDataRequest>(msg::DceValentineDataRequest());
+             msg::DceValentineGiveGift q;
+             q.set_type(v + 1);
+             const auto r = a.answer<msg::DseValentineGiveGift>(q);
+             EXPECT_EQ(r.result(), 0);
+             EXPECT_EQ(r.redrose(), before.redrose() - (v == 0 ? 1 : 3));
+             EXPECT_EQ(r.score(), before.score() + (v == 0 ? 10 : 40));
+             ASSERT_EQ(r.droplist().droplist_size(), 1);
+             EXPECT_EQ(r.droplist().droplist(0).id(), item);
+             EXPECT_EQ(devserver::world::bagHeld(a.state, item), held + 1);
+             EXPECT_EQ(devserver::world::bagHeld(a.state, v == 0 ? 1005 : 1004), other);
+             EXPECT_EQ(a.state["events"]["festival"]["valentineGiven"][std::to_string(v + 1)], 1);
+             const auto after = a.answer<msg::DseValentineDataRequest>(msg::DceValentineDataRequest());
+             EXPECT_EQ(after.redrose(), r.redrose());
+             EXPECT_EQ(after.score(), r.score());
+         }},
     };
     return all;
 }
 
 TEST(AnswersNameTheRequestEvents, GiftEventsAnswerTheSpinDayGoodsOrBoatAsked) { sendEachTwice(giftCases()); }
+
+// Each Valentine gift of the table the screen lists is given at its prices:
+// its roses while the commander holds them, else its gems; it earns its
+// score and its items. Too few of both is refused (2: too few gems) and
+// spends nothing; a gift the table lacks is refused (4).
+TEST(AnswersNameTheRequestEvents, TheValentineGiftsAreTheTablesRows) {
+    const auto gifts = shippedTable("valentine.txt");  // id, costRose, costGem, dropId, dropNum, ..., score
+    ASSERT_FALSE(gifts.empty());
+    const auto give = [](Account& a, int id) {
+        msg::DceValentineGiveGift q;
+        q.set_type(id);
+        return a.answer<msg::DseValentineGiveGift>(q);
+    };
+    for (const auto& g : gifts) {
+        SCOPED_TRACE(::testing::Message() << "gift " << g[0]);
+        ASSERT_GE(g.size(), 9u);
+        Account a;
+        auto& festival = a.state["events"]["festival"];
+        festival["redrose"] = g[1];
+        festival["valentine"] = 0;
+        const long long held = devserver::world::bagHeld(a.state, g[3]);
+        auto r = give(a, g[0]);
+        EXPECT_EQ(r.result(), 0);
+        EXPECT_EQ(r.redrose(), 0) << "paid in roses";
+        EXPECT_EQ(r.score(), g[8]);
+        ASSERT_EQ(r.droplist().droplist_size(), 1);
+        EXPECT_EQ(r.droplist().droplist(0).id(), g[3]);
+        EXPECT_EQ(r.droplist().droplist(0).count(), g[4]);
+        EXPECT_EQ(devserver::world::bagHeld(a.state, g[3]), held + g[4]);
+        // Without roses the gems pay.
+        a.state["player"]["cash"] = g[2];
+        r = give(a, g[0]);
+        EXPECT_EQ(r.result(), 0);
+        EXPECT_EQ(gems(a), 0);
+        EXPECT_EQ(r.score(), 2 * g[8]);
+        // Neither: refused, nothing spent or given.
+        a.state["player"]["cash"] = g[2] - 1;
+        r = give(a, g[0]);
+        EXPECT_EQ(r.result(), 2);
+        EXPECT_EQ(gems(a), g[2] - 1);
+        EXPECT_EQ(r.score(), 2 * g[8]);
+        EXPECT_EQ(devserver::world::bagHeld(a.state, g[3]), held + 2 * g[4]);
+    }
+    Account a;
+    EXPECT_EQ(give(a, 99).result(), 4) << "no such gift";
+}
 
 // The token draws: every draw gives the next of the scripted results; no
 // tokens or orders in the bag at the start; each legendary draw one free
@@ -1197,6 +1266,24 @@ const std::vector<Case>& tournamentCases() {
              q.set_guildid(v == 0 ? "7102" : "7103");
              EXPECT_EQ(a.answer<msg::DseNewGuildBattleSupport>(q).result(), v == 0 ? 7 : 9);
              EXPECT_EQ(a.answer<msg::DseNewGuildBattleSupportInfo>(msg::DceNewGuildBattleSupportInfo()).guild(), "7102");
+         }},
+        {"DceNewGuildBattleChampionMember",  // the first season's champion, then the second's: each its own members
+         [](Account& a, int v) {
+             const auto list = a.answer<msg::DseNewGuildBattleChampionList>(msg::DceNewGuildBattleChampionList());
+             ASSERT_EQ(list.championlist_size(), 2) << "two past seasons";
+             msg::DceNewGuildBattleChampionMember q;
+             q.set_season(v + 1);
+             const auto r = a.answer<msg::DseNewGuildBattleChampionMember>(q);
+             EXPECT_EQ(r.season(), v + 1);
+             const std::vector<std::string> members[] = {{"Commodore Vell", "Harrow"}, {"Admiral Rook"}};
+             std::vector<std::string> names;
+             for (const auto& m : r.memberlist()) {
+                 names.push_back(m.name());
+                 EXPECT_EQ(m.guildname(), list.championlist(v).name());
+             }
+             EXPECT_EQ(names, members[v]);
+             q.set_season(3);
+             EXPECT_EQ(a.answer<msg::DseNewGuildBattleChampionMember>(q).memberlist_size(), 0) << "no third season";
          }},
     };
     return all;

@@ -23,6 +23,7 @@
 #include <google/protobuf/text_format.h>
 
 #include "RequestCases.h"
+#include "ShippedTable.h"
 #include "StandardAccount.h"
 #include "TestPaths.h"
 #include "world/StateKit.h"
@@ -43,6 +44,7 @@ namespace {
 namespace msg = kh::msg;
 using kh::test::Account;
 using kh::test::kNow;
+using kh::test::shippedTable;
 
 // Where the standard world's account starts: s-1001, s-1002 and s-1003 at
 // fleet positions 1-3; the flagship wears medals 5001 and 5002 in slots 1
@@ -2664,22 +2666,6 @@ const std::vector<Case>& eventGoodsCases() {
 
 TEST(AnswersNameTheRequest, EventGoodsRulesAnswerTheChallengeAwardOrGradeAsked) { sendEachTwice(eventGoodsCases()); }
 
-// The rows of a shipped table of res/config (two header lines: names and types).
-std::vector<std::vector<int>> shippedTable(const std::string& file) {
-    std::ifstream in(std::string(kh::test::sourceDir()) + "/res/config/" + file);
-    std::vector<std::vector<int>> rows;
-    std::string line;
-    std::getline(in, line);
-    std::getline(in, line);
-    while (std::getline(in, line)) {
-        std::vector<int> cells;
-        std::istringstream row(line);
-        for (std::string cell; std::getline(row, cell, '\t');) cells.push_back(cell.empty() ? 0 : std::stoi(cell));
-        if (!cells.empty()) rows.push_back(cells);
-    }
-    return rows;
-}
-
 // The navy supply's score shop sells the rows of its table: each at its
 // price, giving its own gift (of the gift table), as often as its limit
 // allows (-1: no limit); a row not in the table, a price beyond the score
@@ -2740,6 +2726,196 @@ TEST(AnswersNameTheRequest, TheNavyScoreShopSellsItsTablesRows) {
         const auto kept = a.state;
         EXPECT_EQ(buy(a, c.row).ret(), c.ret);
         EXPECT_EQ(a.state, kept) << "nothing changed";
+    }
+}
+
+// A figure of the account by drop kind: bag items (1), gold (3), gems (4).
+long long dropFigure(Account& a, int type, int id) {
+    if (type == 1) return item(a, id);
+    return kh::devserver::world::playerFigure(a.state, type == 3 ? "gold" : "cash");
+}
+std::vector<int> boxCounts(const msg::DseSeiKoScore& s) { return {s.itemnums().begin(), s.itemnums().end()}; }
+
+// The precision equipment's recycling preview, box exchange and material
+// exchange: the pieces of the standard account (7001 of template 1 at
+// upgrade level 3, 7002 and 7003 at level 1, 7004 of template 4 at level 5),
+// a box-exchange score of 120 and a bag of 20 speed-ups of 1 h, 3 of 8 h and
+// 6 repair kits.
+const std::vector<Case>& seikoTradeCases() {
+    static const std::vector<Case> all = {
+        {"DceReductionSeikoInfo",  // a decomposition of 7001 and 7004, then a reduction of 7004 alone
+         [](Account& a, int v) {
+             const auto kept = a.state;
+             msg::DceReductionSeikoInfo q;
+             q.set_type(v == 0 ? 1 : 2);
+             for (const char* id : v == 0 ? std::vector<const char*>{"7001", "7004", "9999"}
+                                          : std::vector<const char*>{"7004", "7001"})
+                 q.add_id(id);
+             const auto r = a.answer<msg::DseReductionSeikoInfo>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.type(), q.type());
+             // 300 gold a level raised; the decomposition points of templates 1 and 4.
+             EXPECT_EQ(r.gold(), v == 0 ? 300 * 2 + 300 * 4 : 300 * 4) << "a reduction counts its one piece";
+             EXPECT_EQ(r.remouldmaterial(), v == 0 ? 10 + 40 : 0);
+             EXPECT_TRUE(a.state == kept) << "a preview changes nothing";
+             q.clear_id();
+             q.add_id("9999");
+             EXPECT_EQ(a.answer<msg::DseReductionSeikoInfo>(q).res(), 1) << "no piece held";
+         }},
+        {"DceSeiKoExchange",  // row 1 twice (20 score each), then row 2 once (50)
+         [](Account& a, int v) {
+             const int it = v == 0 ? 1004 : 1010;
+             const long long held = item(a, it);
+             msg::DceSeiKoExchange q;
+             q.set_type(v + 1);
+             q.set_number(v == 0 ? 2 : 1);
+             const auto out = a.send(q);
+             ASSERT_FALSE(out.empty());
+             const auto* r = dynamic_cast<const msg::DseSeiKoExchange*>(out.front().get());
+             ASSERT_NE(r, nullptr);
+             EXPECT_EQ(r->result(), 0);
+             EXPECT_EQ(r->type(), q.type());
+             EXPECT_EQ(r->nuber(), q.number());
+             const auto score = a.answer<msg::DseSeiKoScore>(msg::DceSeiKoScore());
+             EXPECT_EQ(score.score(), v == 0 ? 80 : 30);
+             EXPECT_EQ(boxCounts(score), v == 0 ? (std::vector<int>{2, 0, 0}) : (std::vector<int>{2, 1, 0}));
+             EXPECT_EQ(item(a, it), held + (v == 0 ? 4 : 1));
+             bool synced = false;
+             for (const auto& m : out)
+                 if (const auto* x = dynamic_cast<const msg::DseSeiKoExchangeDataSync*>(m.get()))
+                     synced = x->score() == score.score() && std::vector<int>(x->itemnums().begin(), x->itemnums().end()) ==
+                                                                 boxCounts(score);
+             EXPECT_TRUE(synced) << "the exchange screen is given the score and counts that follow";
+             if (v == 1) {
+                 const auto kept = a.state;
+                 EXPECT_EQ(a.answer<msg::DseSeiKoExchange>(q).result(), 1) << "30 score left";
+                 EXPECT_TRUE(a.state == kept);
+             }
+         }},
+        {"DceMaterialExchange",  // offer 1 twice (5 speed-ups of 1 h for 20000 gold), then offer 2 (3 of 8 h for 50 gems)
+         [](Account& a, int v) {
+             const int it = v == 0 ? 1004 : 1005;
+             const long long held = item(a, it), other = item(a, v == 0 ? 1005 : 1004);
+             const long long g = gold(a), c = gems(a);
+             msg::DceMaterialExchange q;
+             q.set_id(v + 1);
+             q.set_count(v == 0 ? 2 : 1);
+             const auto r = a.answer<msg::DseMaterialExchange>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.id(), q.id());
+             EXPECT_EQ(r.count(), q.count());
+             EXPECT_EQ(item(a, it), held - (v == 0 ? 10 : 3));
+             EXPECT_EQ(item(a, v == 0 ? 1005 : 1004), other);
+             EXPECT_EQ(gold(a), g + (v == 0 ? 40000 : 0));
+             EXPECT_EQ(gems(a), c + (v == 0 ? 0 : 50));
+             if (v == 1) {
+                 const auto kept = a.state;
+                 EXPECT_EQ(a.answer<msg::DseMaterialExchange>(q).res(), 1) << "no speed-up of 8 h left";
+                 EXPECT_TRUE(a.state == kept);
+             }
+         }},
+    };
+    return all;
+}
+
+TEST(AnswersNameTheRequest, PrecisionEquipmentTradesAnswerThePiecesRowOrOfferAsked) { sendEachTwice(seikoTradeCases()); }
+
+// The box exchange sells the rows of the table its screen lists: each at its
+// score, giving its drop, up to its limit (0: none); a row the table lacks or
+// no exchange asked is refused (3), as a score short (1) and a row at its
+// limit (2) are, and a refusal changes nothing.
+TEST(AnswersNameTheRequest, TheBoxExchangeSellsItsTablesRows) {
+    const auto rows = shippedTable("seikoExchange.txt");  // id, costscore, itemtype, itemid, itemcount, timeslimit
+    ASSERT_FALSE(rows.empty());
+    const auto exchange = [](Account& a, int row, int number) {
+        msg::DceSeiKoExchange q;
+        q.set_type(row);
+        q.set_number(number);
+        return a.answer<msg::DseSeiKoExchange>(q).result();
+    };
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const auto& row = rows[i];
+        SCOPED_TRACE(::testing::Message() << "row " << row[0]);
+        Account a;
+        a.state["gear"]["seikoExchange"]["score"] = row[1];
+        const long long before = dropFigure(a, row[2], row[3]);
+        EXPECT_EQ(exchange(a, row[0], 1), 0);
+        EXPECT_EQ(dropFigure(a, row[2], row[3]), before + row[4]);
+        const auto score = a.answer<msg::DseSeiKoScore>(msg::DceSeiKoScore());
+        EXPECT_EQ(score.score(), 0);
+        ASSERT_EQ(score.itemnums_size(), static_cast<int>(rows.size())) << "a count for each row, in the table's order";
+        EXPECT_EQ(score.itemnums(static_cast<int>(i)), 1);
+        auto kept = a.state;
+        EXPECT_EQ(exchange(a, row[0], 1), 1) << "the score spent";
+        EXPECT_TRUE(a.state == kept);
+        a.state["gear"]["seikoExchange"]["score"] = row[1] * 10;
+        kept = a.state;
+        if (row[5] > 0) {
+            a.state["gear"]["seikoExchange"]["done"][std::to_string(row[0])] = row[5];
+            kept = a.state;
+            EXPECT_EQ(exchange(a, row[0], 1), 2) << "at its limit";
+            EXPECT_TRUE(a.state == kept);
+        }
+        EXPECT_EQ(exchange(a, row[0], 0), 3) << "no exchange asked";
+        EXPECT_TRUE(a.state == kept);
+    }
+    Account a;
+    const auto kept = a.state;
+    EXPECT_EQ(exchange(a, 99, 1), 3) << "a row the table lacks";
+    EXPECT_TRUE(a.state == kept);
+}
+
+// The material exchange takes the offers of the table its screen lists: the
+// offer's items from the bag, its gold (3) or gems (4) given; too few items
+// (1), an offer the table lacks (2) are refused and change nothing.
+TEST(AnswersNameTheRequest, TheMaterialExchangeTakesItsTablesOffers) {
+    const auto offers = shippedTable("MaterialexchangeData.txt");  // id, itemid, type, needcount, getcount
+    ASSERT_FALSE(offers.empty());
+    const auto exchange = [](Account& a, int id, int count) {
+        msg::DceMaterialExchange q;
+        q.set_id(id);
+        q.set_count(count);
+        return a.answer<msg::DseMaterialExchange>(q).res();
+    };
+    for (const auto& o : offers) {
+        SCOPED_TRACE(::testing::Message() << "offer " << o[0]);
+        ASSERT_TRUE(o[2] == 3 || o[2] == 4) << "an offer gives gold or gems";
+        Account a;
+        kh::devserver::world::addBagItem(a.state, o[1], o[3] - item(a, o[1]));
+        const long long before = dropFigure(a, o[2], 0);
+        EXPECT_EQ(exchange(a, o[0], 1), 0);
+        EXPECT_EQ(item(a, o[1]), 0);
+        EXPECT_EQ(dropFigure(a, o[2], 0), before + o[4]);
+        const auto kept = a.state;
+        EXPECT_EQ(exchange(a, o[0], 1), 1) << "the items spent";
+        EXPECT_TRUE(a.state == kept);
+    }
+    Account a;
+    const auto kept = a.state;
+    EXPECT_EQ(exchange(a, 99, 1), 2) << "an offer the table lacks";
+    EXPECT_EQ(exchange(a, 1, 0), 2) << "no exchange asked";
+    EXPECT_TRUE(a.state == kept);
+}
+
+// A decomposition's preview returns, for a piece of each template of the
+// precision-equipment table, that template's decomposition points.
+TEST(AnswersNameTheRequest, TheRecyclingPreviewGivesTheTablesDecompositionPoints) {
+    const auto templates = shippedTable("seiko.txt");  // id, ..., decomposepoints (column 14)
+    ASSERT_FALSE(templates.empty());
+    for (const auto& t : templates) {
+        SCOPED_TRACE(::testing::Message() << "template " << t[0]);
+        ASSERT_GE(t.size(), 14u);
+        Account a;
+        auto list = kh::devserver::world::kept<msg::DseSeikoList>(a.state, "gear", "seiko");
+        list.mutable_seiko()->mutable_list(0)->set_seikoid(t[0]);
+        list.mutable_seiko()->mutable_list(0)->set_upgradelevel(1);
+        kh::devserver::world::keep(a.state, "gear", "seiko", list);
+        msg::DceReductionSeikoInfo q;
+        q.set_type(1);
+        q.add_id(list.seiko().list(0).id());
+        const auto r = a.answer<msg::DseReductionSeikoInfo>(q);
+        EXPECT_EQ(r.remouldmaterial(), t[13]);
+        EXPECT_EQ(r.gold(), 0) << "a piece never raised";
     }
 }
 
@@ -2966,6 +3142,8 @@ TEST(AnswersNameTheRequest, IslandWarRulesAnswerTheIslandOrKindAsked) { sendEach
 // - DceGuildQuit, DceGuildDismiss, DceGuildDismissCancel, DceGuildUpgrade,
 //   DceGuildSalary: name nothing; they act on the commander's own guild
 //   (GuildRulesTest follows the record they change);
+// - DceSeiKoScore: names nothing; the box exchange's score and counts as
+//   they stand (the box exchange's row reads them after each exchange);
 // - DceAwardCenter: the award list as it stands, it names nothing (the award
 //   row above reads it after the claim);
 // - DceShareBattleInfo: names nothing; the latest friendly spar is shared;
