@@ -106,8 +106,6 @@ void addCampaignRules(Rules& rules) {
         ex.reply(r);
     });
     answerInForm(rules, "DceWorldWar", {{"DseWorldWar", "res: 0"}});
-    answerInForm(rules, "DceGoldIslandAgreeApply", {{"DseGoldIslandAgreeApply", "sucss: 0"}});
-    answerInForm(rules, "DceGoldIslandHelp", {{"DseGoldIslandHelp", "sucess: 0"}});
     answerInForm(rules, "DceUpdateEnemyForStageTower", {{"DseUpdateEnemyForStageTower", ""}});
     addPveRules(rules);
 }

@@ -3,6 +3,11 @@
 // award centre with one award waiting. The rules answer the mail lists from
 // the account's mailbox, move attached items and claimed awards into the bag
 // (the stacks of state["bag"]["items"]), and take a mail to another player.
+// The mailbox also holds the gold island's requests waiting for an answer
+// (invitations to guard an island, applications to guard the commander's);
+// the answer takes the mail and keeps who guards what under
+// state["pve"]["goldIsland"] (the island pages themselves are fixed replies
+// of the world and do not show it).
 // The home port's record icons list their battle reports (one defence report
 // under the first, already read), and a report's battle replays as the
 // recorded battle. After the login burst the server pushes the award list
@@ -10,6 +15,7 @@
 // (a record marked "new").
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include <google/protobuf/text_format.h>
@@ -19,6 +25,7 @@
 
 #include "RecordedBattle.h"
 #include "bag.pb.h"
+#include "world.pb.h"
 #include "battle.pb.h"
 
 namespace kh::devserver::world {
@@ -29,6 +36,9 @@ constexpr int kOilBarrel = 1003;      // an item of the item table
 constexpr int kBattleTemplate = 4;    // a mail template of the battle-report kind
 constexpr int kDropItem = 1;          // the drop type of bag items
 constexpr std::size_t kLongestMail = 200;
+// The kinds of the gold island's request mails.
+constexpr const char* kGoldInvite = "invite";
+constexpr const char* kGoldApply = "apply";
 
 nlohmann::json mailJson(const std::string& id, const std::string& text, int mailid, nlohmann::json params,
                         nlohmann::json props) {
@@ -77,6 +87,28 @@ bool knownBattle(nlohmann::json& state, const std::string& id) {
     return false;
 }
 
+// Who guards what on the gold islands, as kept (an empty object when nothing is).
+nlohmann::json goldIsland(const nlohmann::json& state) {
+    const auto pve = state.find("pve");
+    if (pve == state.end() || !pve->is_object()) return nlohmann::json::object();
+    const auto g = pve->find("goldIsland");
+    return g != pve->end() && g->is_object() ? *g : nlohmann::json::object();
+}
+
+// Takes from the system mailbox the gold island's request mail `id` of that
+// kind; null (nothing taken) when the mailbox holds none.
+std::optional<nlohmann::json> takeGoldIslandMail(nlohmann::json& state, const std::string& id, const char* kind) {
+    auto* list = mailList(state, 1);
+    for (auto it = list->begin(); it != list->end(); ++it)
+        if (it->value("id", "") == id && it->contains("goldIsland") && (*it)["goldIsland"].is_object() &&
+            (*it)["goldIsland"].value("kind", "") == kind) {
+            auto taken = (*it)["goldIsland"];
+            list->erase(it);
+            return taken;
+        }
+    return std::nullopt;
+}
+
 msg::DseAwardCenter awardsOf(nlohmann::json& state) {
     msg::DseAwardCenter out;
     for (const auto& a : state["mail"]["awards"]) {
@@ -102,6 +134,26 @@ void addMailWorld(nlohmann::json& world) {
         {mailJson("m1", "Welcome aboard|Your harbour is ready, Admiral. Good winds!", 0, nlohmann::json::array(),
                   nlohmann::json::array()),
          mailJson("m2", "", kBattleTemplate, nlohmann::json::array({"Red Corsair"}), nlohmann::json::array())});
+    // The gold island's requests that wait for an answer: two guild members
+    // invite the commander to guard their islands, two offer to guard the
+    // commander's island 20105.
+    const struct {
+        const char *id, *kind, *from, *uid;
+        int island;
+    } asks[] = {{"g1", kGoldInvite, "Tidewatch", "30002", 20102},
+                {"g2", kGoldInvite, "Saltmarsh", "30004", 20203},
+                {"g3", kGoldApply, "Greywake", "30003", 20105},
+                {"g4", kGoldApply, "Ironkeel", "30103", 20105}};
+    for (const auto& a : asks) {
+        const std::string island = std::to_string(a.island);
+        auto m = mailJson(a.id,
+                          std::string("Gold Island|") + a.from +
+                              (a.kind == std::string(kGoldInvite) ? " asks you to guard island " + island + "."
+                                                                  : " offers to guard your island " + island + "."),
+                          0, nlohmann::json::array(), nlohmann::json::array());
+        m["goldIsland"] = {{"kind", a.kind}, {"from", a.from}, {"uid", a.uid}, {"island", a.island}};
+        mail["system"].push_back(std::move(m));
+    }
     mail["items"] = nlohmann::json::array(
         {mailJson("m3", "Supplies|The harbour master sends two barrels of oil.", 0, nlohmann::json::array(),
                   nlohmann::json::array({{{"id", kOilBarrel}, {"count", 2}}}))});
@@ -154,6 +206,33 @@ void addMailRules(Rules& rules) {
             if (!sent.is_array()) sent = nlohmann::json::array();
             sent.push_back({{"uid", q.uid()}, {"text", q.text()}});
         }
+        ex.reply(r);
+    });
+    // The answer to a gold island's invitation mail: the mail leaves the
+    // mailbox; accepted, the commander guards that island (one at a time).
+    // 1: no such invitation waits, or the commander guards an island already.
+    rules.on<msg::DceGoldIslandHelp>([](const msg::DceGoldIslandHelp& q, Exchange& ex) {
+        msg::DseGoldIslandHelp r;
+        r.set_isagree(q.isagree());
+        r.set_type(q.type());
+        const bool guarding = goldIsland(ex.state()).value("helpislandid", -1) != -1;
+        const auto taken = q.isagree() && guarding ? std::nullopt : takeGoldIslandMail(ex.state(), q.mailid(), kGoldInvite);
+        r.set_sucess(taken ? 0 : 1);
+        if (taken && q.isagree()) ex.state()["pve"]["goldIsland"]["helpislandid"] = taken->value("island", -1);
+        ex.reply(r);
+    });
+    // The answer to an application to guard the commander's island: the mail
+    // leaves the mailbox; agreed, its sender guards the island. 1: no such
+    // application waits, or the island has its guard already.
+    rules.on<msg::DceGoldIslandAgreeApply>([](const msg::DceGoldIslandAgreeApply& q, Exchange& ex) {
+        msg::DseGoldIslandAgreeApply r;
+        r.set_isagree(q.isagree());
+        const bool guarded = goldIsland(ex.state()).contains("guard");
+        const auto taken = q.isagree() && guarded ? std::nullopt : takeGoldIslandMail(ex.state(), q.mailid(), kGoldApply);
+        r.set_sucss(taken ? 0 : 1);
+        if (taken && q.isagree())
+            ex.state()["pve"]["goldIsland"]["guard"] = {{"uid", taken->value("uid", "")}, {"name", taken->value("from", "")},
+                               {"island", taken->value("island", 0)}};
         ex.reply(r);
     });
     // After the login burst: the award list while awards wait, and a notice

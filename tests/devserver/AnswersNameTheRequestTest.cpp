@@ -1659,9 +1659,28 @@ TEST(AnswersNameTheRequest, TheDonationRewardCountsTheDaysDonationsOnly) {
 }
 
 // The mailbox's rules: the standard world's mailbox holds a welcome notice
-// (m1) and a battle report (m2) under the system mails, a mail with two oil
-// barrels (m3) under the item mails, one defence report (r1) under the first
-// record icon and one award (a1, a barrel) in the award centre.
+// (m1), a battle report (m2) and the gold island's requests (g1 and g2
+// invitations to guard islands 20102 and 20203, g3 and g4 applications to
+// guard the commander's island 20105) under the system mails, a mail with
+// two oil barrels (m3) under the item mails, one defence report (r1) under
+// the first record icon and one award (a1, a barrel) in the award centre.
+std::vector<std::string> systemMails(Account& a) {
+    msg::DceMailList q;
+    q.set_type(1);
+    std::vector<std::string> ids;
+    const auto list = a.answer<msg::DseMailList>(q);
+    for (const auto& m : list.maillist()) ids.push_back(m.id());
+    return ids;
+}
+// Who guards what on the gold islands, as the account keeps it.
+nlohmann::json goldIsland(const Account& a) {
+    const auto& pve = a.state["pve"];
+    return pve.contains("goldIsland") && pve["goldIsland"].is_object() ? pve["goldIsland"] : nlohmann::json::object();
+}
+bool mailed(Account& a, const std::string& id) {
+    const auto ids = systemMails(a);
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
 long long barrels(Account& a) {
     for (const auto& i : a.state["bag"]["items"])
         if (i.value("id", 0) == 1003) return i.value("count", 0LL);
@@ -1678,7 +1697,7 @@ const std::vector<Case>& mailCases() {
              EXPECT_EQ(r.type(), q.type());
              std::vector<std::string> ids;
              for (const auto& m : r.maillist()) ids.push_back(m.id());
-             const std::vector<std::string> listed = v == 0 ? std::vector<std::string>{"m1", "m2"}
+             const std::vector<std::string> listed = v == 0 ? std::vector<std::string>{"m1", "m2", "g1", "g2", "g3", "g4"}
                                                             : std::vector<std::string>{"m3"};
              EXPECT_EQ(ids, listed);
          }},
@@ -1748,11 +1767,78 @@ const std::vector<Case>& mailCases() {
              EXPECT_TRUE(std::none_of(other.begin(), other.end(),
                                       [&q](const auto& l) { return l.value("content", "") == q.content(); }));
          }},
+        {"DceGoldIslandHelp",  // invitation g1 declined, then g2 accepted: each mail answered leaves
+         [](Account& a, int v) {
+             const std::string id = v == 0 ? "g1" : "g2";
+             msg::DceGoldIslandHelp q;
+             q.set_mailid(id);
+             q.set_isagree(v == 1);
+             q.set_type(1);
+             EXPECT_EQ(a.answer<msg::DseGoldIslandHelp>(q).sucess(), 0);
+             EXPECT_FALSE(mailed(a, id));
+             EXPECT_EQ(mailed(a, "g2"), v == 0) << "the other invitation waits";
+             EXPECT_EQ(goldIsland(a).value("helpislandid", -1), v == 0 ? -1 : 20203);
+             const auto kept = a.state;
+             EXPECT_EQ(a.answer<msg::DseGoldIslandHelp>(q).sucess(), 1) << "answered already";
+             q.set_mailid("g3");
+             q.set_isagree(false);
+             EXPECT_EQ(a.answer<msg::DseGoldIslandHelp>(q).sucess(), 1) << "an application is no invitation";
+             EXPECT_TRUE(a.state == kept);
+         }},
+        {"DceGoldIslandAgreeApply",  // application g3 refused, then g4 agreed: its sender guards island 20105
+         [](Account& a, int v) {
+             const std::string id = v == 0 ? "g3" : "g4";
+             msg::DceGoldIslandAgreeApply q;
+             q.set_mailid(id);
+             q.set_isagree(v == 1);
+             EXPECT_EQ(a.answer<msg::DseGoldIslandAgreeApply>(q).sucss(), 0);
+             EXPECT_FALSE(mailed(a, id));
+             EXPECT_EQ(mailed(a, "g4"), v == 0) << "the other application waits";
+             const auto island = goldIsland(a);
+             if (v == 0) EXPECT_FALSE(island.contains("guard"));
+             else EXPECT_EQ(island["guard"].value("name", ""), "Ironkeel");
+             const auto kept = a.state;
+             EXPECT_EQ(a.answer<msg::DseGoldIslandAgreeApply>(q).sucss(), 1) << "answered already";
+             q.set_mailid("g1");
+             EXPECT_EQ(a.answer<msg::DseGoldIslandAgreeApply>(q).sucss(), 1) << "an invitation is no application";
+             EXPECT_TRUE(a.state == kept);
+             EXPECT_TRUE(mailed(a, "g1"));
+         }},
     };
     return all;
 }
 
 TEST(AnswersNameTheRequest, MailAndChatRulesAnswerTheMailKindReportOrChannelAsked) { sendEachTwice(mailCases()); }
+
+// One guard at a time: an island guarded already takes no second guard, and
+// a commander guarding an island accepts no second invitation; either
+// refusal keeps the mail, so it can still be declined.
+TEST(AnswersNameTheRequest, TheGoldIslandTakesOneGuardAtATime) {
+    Account a;
+    msg::DceGoldIslandAgreeApply apply;
+    apply.set_mailid("g3");
+    apply.set_isagree(true);
+    EXPECT_EQ(a.answer<msg::DseGoldIslandAgreeApply>(apply).sucss(), 0);
+    apply.set_mailid("g4");
+    EXPECT_EQ(a.answer<msg::DseGoldIslandAgreeApply>(apply).sucss(), 1);
+    EXPECT_TRUE(mailed(a, "g4"));
+    EXPECT_EQ(goldIsland(a)["guard"].value("name", ""), "Greywake");
+    apply.set_isagree(false);
+    EXPECT_EQ(a.answer<msg::DseGoldIslandAgreeApply>(apply).sucss(), 0);
+    EXPECT_FALSE(mailed(a, "g4"));
+
+    msg::DceGoldIslandHelp help;
+    help.set_mailid("g1");
+    help.set_isagree(true);
+    EXPECT_EQ(a.answer<msg::DseGoldIslandHelp>(help).sucess(), 0);
+    help.set_mailid("g2");
+    EXPECT_EQ(a.answer<msg::DseGoldIslandHelp>(help).sucess(), 1);
+    EXPECT_TRUE(mailed(a, "g2"));
+    EXPECT_EQ(goldIsland(a).value("helpislandid", -1), 20102);
+    help.set_isagree(false);
+    EXPECT_EQ(a.answer<msg::DseGoldIslandHelp>(help).sucess(), 0);
+    EXPECT_FALSE(mailed(a, "g2"));
+}
 
 // The friends' rules: the standard world's commander has three friends
 // (30101 Tidewatch, 30102 Saltmarsh, 30103 Ironkeel; electricity sent to

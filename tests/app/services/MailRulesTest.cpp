@@ -50,7 +50,7 @@ msg::DseMailList list(nlohmann::json& state, int type) {
 
 TEST(MailRules, TakingAnAttachmentMovesItIntoTheBagOnce) {
     auto state = startState();
-    EXPECT_EQ(list(state, 1).maillist_size(), 2);
+    EXPECT_EQ(list(state, 1).maillist_size(), 6) << "two notices and the gold island's four requests";
     auto items = list(state, 2);
     ASSERT_EQ(items.maillist_size(), 1);
     ASSERT_EQ(items.maillist(0).proplist_size(), 1);
