@@ -738,6 +738,14 @@ msg::DseSeiKoScore seikoScore(Exchange& ex) {
     return r;
 }
 
+msg::DseSeiKoExchangeDataSync seikoSync(Exchange& ex) {
+    const auto now = seikoScore(ex);
+    msg::DseSeiKoExchangeDataSync sync;
+    sync.set_score(now.score());
+    *sync.mutable_itemnums() = now.itemnums();
+    return sync;
+}
+
 // What recycling the pieces named returns: a decomposition (type 1) the
 // pieces' decomposition points as remould material and the gold of their
 // upgrades; a reduction (any other type) the one piece's upgrade gold. Ids
@@ -765,7 +773,12 @@ void seikoRecyclePreview(const msg::DceReductionSeikoInfo& q, Exchange& ex) {
 // material exchange, from the account's pieces, score and bag.
 void addGearFormRules(Rules& rules) {
     rules.on<msg::DceReductionSeikoInfo>(seikoRecyclePreview);
-    rules.on<msg::DceSeiKoScore>([](const msg::DceSeiKoScore&, Exchange& ex) { ex.reply(seikoScore(ex)); });
+    // The score reply opens the exchange screen, which shows the figures of
+    // the data push that follows.
+    rules.on<msg::DceSeiKoScore>([](const msg::DceSeiKoScore&, Exchange& ex) {
+        ex.reply(seikoScore(ex));
+        ex.reply(seikoSync(ex));
+    });
     // `number` exchanges of a row: 1 too little score, 2 beyond the row's
     // limit, 3 no such row or no exchange asked. Done, the score and counts
     // follow, and what the row gives is granted.
@@ -787,11 +800,7 @@ void addGearFormRules(Rules& rules) {
         e["score"] = score - static_cast<long long>(row->score) * q.number();
         e["done"][std::to_string(q.type())] = done + q.number();
         ex.reply(r);
-        msg::DseSeiKoExchangeDataSync sync;
-        const auto now = seikoScore(ex);
-        sync.set_score(now.score());
-        *sync.mutable_itemnums() = now.itemnums();
-        ex.reply(sync);
+        ex.reply(seikoSync(ex));
         msg::DropList given;
         auto* d = given.add_droplist();
         d->set_type(row->type);

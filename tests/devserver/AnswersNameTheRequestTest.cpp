@@ -2906,6 +2906,22 @@ const std::vector<Case>& seikoTradeCases() {
 
 TEST(AnswersNameTheRequest, PrecisionEquipmentTradesAnswerThePiecesRowOrOfferAsked) { sendEachTwice(seikoTradeCases()); }
 
+// The score reply opens the box exchange's screen, which shows the figures
+// of the data the server pushes: the score and counts the account holds.
+TEST(AnswersNameTheRequest, TheBoxExchangeOpensWithTheAccountsScore) {
+    Account a;
+    a.state["gear"]["seikoExchange"] = {{"score", 70}, {"done", {{"2", 1}}}};
+    const auto out = a.send(msg::DceSeiKoScore());
+    ASSERT_EQ(out.size(), 2u);
+    const auto* opened = dynamic_cast<const msg::DseSeiKoScore*>(out[0].get());
+    const auto* shown = dynamic_cast<const msg::DseSeiKoExchangeDataSync*>(out[1].get());
+    ASSERT_NE(opened, nullptr);
+    ASSERT_NE(shown, nullptr) << "the screen's figures follow the reply that opens it";
+    EXPECT_EQ(shown->score(), 70);
+    EXPECT_EQ(std::vector<int>(shown->itemnums().begin(), shown->itemnums().end()), (std::vector<int>{0, 1, 0}));
+    EXPECT_EQ(opened->score(), shown->score());
+}
+
 // The box exchange sells the rows of the table its screen lists: each at its
 // score, giving its drop, up to its limit (0: none); a row the table lacks or
 // no exchange asked is refused (3), as a score short (1) and a row at its
