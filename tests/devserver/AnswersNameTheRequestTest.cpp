@@ -1796,7 +1796,7 @@ const std::vector<Case>& mailCases() {
              EXPECT_EQ(mailed(a, "g4"), v == 0) << "the other application waits";
              const auto island = goldIsland(a);
              if (v == 0) EXPECT_FALSE(island.contains("guard"));
-             else EXPECT_EQ(island["guard"].value("name", ""), "Ironkeel");
+             else EXPECT_EQ(island.value("guard", nlohmann::json::object()).value("name", ""), "Ironkeel");
              const auto kept = a.state;
              EXPECT_EQ(a.answer<msg::DseGoldIslandAgreeApply>(q).sucss(), 1) << "answered already";
              q.set_mailid("g1");
@@ -1822,7 +1822,7 @@ TEST(AnswersNameTheRequest, TheGoldIslandTakesOneGuardAtATime) {
     apply.set_mailid("g4");
     EXPECT_EQ(a.answer<msg::DseGoldIslandAgreeApply>(apply).sucss(), 1);
     EXPECT_TRUE(mailed(a, "g4"));
-    EXPECT_EQ(goldIsland(a)["guard"].value("name", ""), "Greywake");
+    EXPECT_EQ(goldIsland(a).value("guard", nlohmann::json::object()).value("name", ""), "Greywake");
     apply.set_isagree(false);
     EXPECT_EQ(a.answer<msg::DseGoldIslandAgreeApply>(apply).sucss(), 0);
     EXPECT_FALSE(mailed(a, "g4"));
