@@ -1049,9 +1049,10 @@ private:
     bool goBack() {
         auto& stack = PanelStack::instance().Panel_Stack;
         const auto* g = guide();
-        if ((stack.empty() || (g != nullptr && g->phase() == TutorialOverlay::Phase::Dialogue)) && tapScreen()) return true;
-        // The guide's window with no control in reach: a finger touches the window itself.
+        // The guide's window with no control in reach: a finger touches the
+        // window itself, before the screen's middle, which the overlay swallows.
         if (g != nullptr && g->phase() == TutorialOverlay::Phase::Pointing && tapScreen(g->touchWindow())) return true;
+        if ((stack.empty() || (g != nullptr && g->phase() == TutorialOverlay::Phase::Dialogue)) && tapScreen()) return true;
         const std::string top = where();
         const std::string scene = sceneName();
         const auto panels = panelNames();
