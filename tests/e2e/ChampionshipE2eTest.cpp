@@ -343,7 +343,9 @@ TEST(PeakChallengeE2e, ATeamIsCreatedArrangedAndLeftThroughItsScreens) {
 // it again is refused with the server's reason and changes nothing.
 TEST(PeakChallengeE2e, AnAcceptedInvitationMailSeatsThePlayerInTheInvitersTeam) {
     PeakSaturdayRun run([](nlohmann::json& state) {
-        state["mail"]["system"].push_back({{"id", "inv1"}, {"text", ""}, {"time", 1700330000}, {"mailid", 5},
+        // First in the box, so its row shows without scrolling the list.
+        auto& system = state["mail"]["system"];
+        system.insert(system.begin(), nlohmann::json{{"id", "inv1"}, {"text", ""}, {"time", 1700330000}, {"mailid", 5},
                                            {"readed", false}, {"params", {"Squadron lead"}},
                                            {"props", nlohmann::json::array()}, {"team", 601}});
     });

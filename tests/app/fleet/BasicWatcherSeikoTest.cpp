@@ -62,7 +62,7 @@ TEST(SeikoReplies, EachReplyShowsItsToastsAsksTheOtherFeaturesAndEndsItsWait) {
         // The box and material exchanges' screens are the events'.
         {"DseSeiKoScore", "score: 5", {"Events.openJGBX"}, {}, true},
         {"DseSeiKoExchangeDataSync", "score: 5", {"Events.setJGBXData"}, {}, true},
-        {"DseSeiKoExchange", "result: 2", {}, {english("panel_jonggong_baoxiang_dh_text_default")}, true},
+        {"DseSeiKoExchange", "result: 2", {}, {english("panel_jonggong_baoxiang_dh_text_2")}, true},
         // The material exchange closes no wait.
         {"DseMaterialExchange", "res: 0", {"Events.refreshNewDuiHuan"}, {english("panel_new_dh_exchange_show_txt_0")}, false},
         {"DseMaterialExchange", "res: 1", {}, {english("panel_new_dh_exchange_show_txt_1")}, false},
