@@ -170,19 +170,27 @@ TEST(DailyTaskJumpE2e, AnAchievementsGoLeadsWhereTheAchievementIsMade) {
         ASSERT_NE(at, tab.end()) << "the achievement is listed";
         const int index = static_cast<int>(at - tab.begin());
         auto go = [&] { return test::listRowNode(panel->list().get(), index, "btn_blue/btn_blue"); };
-        // The row shows whole: the next one shows too (or it is the last).
-        auto whole = [&] {
-            return go() && (static_cast<std::size_t>(index) + 1 == tab.size() ||
-                            test::listRowNode(panel->list().get(), index + 1, "txt_name"));
+        // The row shows whole, clear of the list's edges: a row above it shows
+        // (or it is the first) and a row below it (or it is the last). The
+        // finger drags the rows a row's height up or down until it does.
+        auto shownAround = [&](int delta) {
+            const int other = index + delta;
+            return other < 0 || static_cast<std::size_t>(other) >= tab.size() ||
+                   test::listRowNode(panel->list().get(), other, "txt_name") != nullptr;
         };
-        // The finger drags the rows up until the achievement's row shows.
         auto firstShown = [&] {
             const auto rows = panel->list() ? panel->list()->getDisplayItems() : std::vector<List::DisplayItem>{};
             return rows.empty() ? engine::Vec2{} : test::centreOf(*rows.front().item->view());
         };
-        const engine::Vec2 from = firstShown() + engine::Vec2{-150, 0};
-        for (int drag = 0; drag < 10 && !whole(); ++drag) {
-            test::dragFinger(w, from, {from.x, from.y + 200});
+        // The finger starts on the second row shown, left of its button.
+        auto start = [&] {
+            const auto rows = panel->list()->getDisplayItems();
+            return rows.size() < 2 ? firstShown() : test::centreOf(*rows[1].item->view()) + engine::Vec2{-150, 0};
+        };
+        for (int drag = 0; drag < 12 && !(go() && shownAround(-1) && shownAround(1)); ++drag) {
+            const float up = go() && !shownAround(-1) ? -130.0f : 130.0f;
+            const engine::Vec2 from = start();
+            test::dragFinger(w, from, {from.x, from.y + up});
             ASSERT_TRUE(test::restsAt(w, firstShown)) << w.status();
         }
         ASSERT_TRUE(test::touchWhenReady(w, go)) << "the achievement's Go takes no touch";
