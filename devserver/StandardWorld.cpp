@@ -230,7 +230,6 @@ nlohmann::json baseWorld() {
         {"state", {{"player", world::toJson(world::playerRecord(nlohmann::json::object()))}}},
         {"replies",
          {
-             {"DceAchievementData", {reply("DseAchievementData")}},
              // The activity button and the first-recharge button wait for it.
              {"DceActivityData",
               {reply("DseActivityData", "oil_noon: true oil_evening: false signin: 3 signin_received: false "

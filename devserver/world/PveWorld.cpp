@@ -21,10 +21,10 @@ namespace kh::devserver::world {
 
 namespace {
 
-// Fifteen daily tasks: 1 and 2 finished and claimable, 3 claimed, the rest open.
+// Sixteen daily tasks: 1 and 2 finished and claimable, 3 claimed, the rest open.
 std::string dailyTasks(int score) {
     std::string text;
-    for (int id = 1; id <= 15; ++id) {
+    for (int id = 1; id <= 16; ++id) {
         const bool done = id <= 3;
         text += "tasks { finishedtimes: " + std::string(done ? "1" : "0") + " maxtimes: 1 hasgetreward: " +
                 (id == 3 ? "true" : "false") + " isopen: 0 } ";
@@ -72,9 +72,15 @@ void addPveWorld(nlohmann::json& world) {
         "opcode: 1 ret: 0 datas { taskid: 101 progress: 3 completed: true getreward: false } "
         "datas { taskid: 203 progress: 1 completed: false getreward: false } "
         "stardatas { taskclass: 2 progress: 2 }");
-    r["DceAchievementData"] = {
-        reply("DseAchievementData", "categorylist { id: 1 progress: 1 } categorylist { id: 2 progress: 0 } totalprogress: 1")};
-    r["DceAchievement"] = {reply("DseAchievement", "res: 0")};
+    // The achievements: 1 and 10 reached, the others on their way (each's target,
+    // as the achievement table gives it, beside the list).
+    world["state"]["tasks"]["achievements"] = textToJson<msg::DseAchievementData>(
+        "categorylist { id: 1 progress: 1 } categorylist { id: 2 progress: 0 } "
+        "categorylist { id: 5 progress: 3 } categorylist { id: 6 progress: 2 } categorylist { id: 7 progress: 6 } "
+        "categorylist { id: 8 progress: 4 } categorylist { id: 10 progress: 3 } categorylist { id: 11 progress: 2 } "
+        "totalprogress: 1");
+    world["state"]["tasks"]["achievementTargets"] = {{"1", 1}, {"2", 2}, {"5", 10}, {"6", 10},
+                                                     {"7", 20}, {"8", 20}, {"10", 3}, {"11", 10}};
 
     // The oil field: stage 4 of a best 6, two battles and one reset left.
     r["DceEnterGuard"] = {reply("DseEnterGuard",
@@ -447,6 +453,26 @@ void addPveRules(Rules& rules) {
         }
     });
     answerKept<msg::DceTaskRewardData, msg::DseTaskRewardData>(rules, "tasks", "daily");
+    answerKept<msg::DceAchievementData, msg::DseAchievementData>(rules, "tasks", "achievements");
+    // The claim of an achievement's reward: granted once its progress reached
+    // its target, after which it reads taken (-1) and counts as finished.
+    rules.on<msg::DceAchievement>([](const msg::DceAchievement& q, Exchange& ex) {
+        auto feats = kept<msg::DseAchievementData>(ex.state(), "tasks", "achievements");
+        const auto& targets = ex.state()["tasks"]["achievementTargets"];
+        const std::string id = std::to_string(q.categoryid());
+        const int target = targets.is_object() && targets.contains(id) ? targets[id].get<int>() : 1;
+        msg::DseAchievement r;
+        r.set_res(1);
+        for (auto& e : *feats.mutable_categorylist()) {
+            if (e.id() != q.categoryid() || e.progress() == -1 || e.progress() < target) continue;
+            e.set_progress(-1);
+            feats.set_totalprogress(feats.totalprogress() + 1);
+            r.set_res(0);
+            keep(ex.state(), "tasks", "achievements", feats);
+            break;
+        }
+        ex.reply(r);
+    });
     // The claim of a task (type 0, index = the task's place from 1), of a
     // score tier (type 1) or of everything claimable (type 2).
     rules.on<msg::DceGetTaskReward>([](const msg::DceGetTaskReward& q, Exchange& ex) {

@@ -437,7 +437,8 @@ const std::vector<Case>& plunderCases() {
 TEST(AnswersNameTheRequestFleet, PlunderRulesAnswerThePieceAsked) { sendEachTwice(plunderCases()); }
 
 // The daily tasks: 1 and 2 finished, 3 claimed, a score of 30 (a tier wants
-// 20 a tier). The challenge tasks: 101 completed, 203 not; class 2 at two stars.
+// 20 a tier). The achievements: 1 (of 1) and 10 (3 of 3) reached, 7 at 6 of
+// 20. The challenge tasks: 101 completed, 203 not; class 2 at two stars.
 msg::DseTaskRewardData daily(Account& a) { return a.answer<msg::DseTaskRewardData>(msg::DceTaskRewardData()); }
 msg::DseChallengeTaskData challengeTasks(Account& a) {
     msg::DceChallengeTaskData q;
@@ -499,6 +500,27 @@ const std::vector<Case>& taskCases() {
              EXPECT_EQ(figure(a, "gold"), gold + (v == 0 ? 1000 : 0));
              EXPECT_EQ(item(a, 1004), held + v);
              EXPECT_EQ(challengeTasks(a).stardatas(0).getreward_size(), v);
+         }},
+        {"DceAchievement",  // achievement 1's reward, then 10's; 7 is short of its target, a taken one is not given twice
+         [](Account& a, int v) {
+             auto progress = [&a](int id) {
+                 const auto list = a.answer<msg::DseAchievementData>(msg::DceAchievementData());
+                 for (const auto& e : list.categorylist())
+                     if (e.id() == id) return e.progress();
+                 return -2;
+             };
+             const int before = a.answer<msg::DseAchievementData>(msg::DceAchievementData()).totalprogress();
+             msg::DceAchievement q;
+             q.set_categoryid(v == 0 ? 1 : 10);
+             EXPECT_EQ(a.answer<msg::DseAchievement>(q).res(), 0);
+             EXPECT_EQ(progress(1), -1) << "taken";
+             EXPECT_EQ(progress(10), v == 0 ? 3 : -1) << (v == 0 ? "10 waits" : "taken");
+             EXPECT_EQ(a.answer<msg::DseAchievementData>(msg::DceAchievementData()).totalprogress(), before + 1);
+             EXPECT_EQ(a.answer<msg::DseAchievement>(q).res(), 1) << "taken once";
+             q.set_categoryid(7);
+             EXPECT_EQ(a.answer<msg::DseAchievement>(q).res(), 1) << "6 of 20";
+             EXPECT_EQ(progress(7), 6);
+             EXPECT_EQ(a.answer<msg::DseAchievementData>(msg::DceAchievementData()).totalprogress(), before + 1);
          }},
         {"DceTakeGuardFirstReward",  // stage 3's, then stage 6's first-win gold is the commander's; stage 7 is not reached
          [](Account& a, int v) {

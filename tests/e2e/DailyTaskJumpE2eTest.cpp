@@ -1,7 +1,10 @@
-// A daily task's Go, end to end from the home port by taps through the
-// engine's touch input: the task centre closes, the combat-mode hub opens and,
-// for a task of the war calendar, the hub goes on into the mode where that
-// task is done; a task without a mode of its own leaves the player on the hub.
+// A daily task's and an achievement's Go, end to end from the home port by
+// taps through the engine's touch input: the task centre closes and the
+// player goes where the row's flag leads: the combat-mode hub, asked for as
+// the home port asks for it, on the list of the mode, which the hub then
+// opens above it (the wars of the war calendar, the pirate lines, the plunder,
+// the arena); the campaign map going on to the elite or the world campaign;
+// a task without a mode of its own leaves the player on the hub.
 
 #include <gtest/gtest.h>
 
@@ -12,10 +15,16 @@
 #include "E2eKit.h"
 #include "GameServer.h"
 #include "TempDir.h"
+#include "app/campaign/ChengJiuSystem.h"
 #include "app/campaign/DayMissionSystem.h"
+#include "app/campaign/MainWorldSystem.h"
 #include "app/campaign/screens/ActiveGamePanel.h"
 #include "app/campaign/screens/ChallengeShipPanel.h"
+#include "app/campaign/screens/ChengJiuPanel.h"
 #include "app/campaign/screens/DayMissionPanel.h"
+#include "app/campaign/screens/GuardScreens.h"
+#include "app/contests/screens/ArenaPanel.h"
+#include "app/contests/screens/PlunderScreens.h"
 #include "app/home/BaseUI.h"
 
 using namespace kh;
@@ -27,15 +36,15 @@ constexpr long long kTuesdayEvening = 1699963800;
 constexpr long long kWednesdayEvening = kTuesdayEvening + 86400;
 constexpr long long kSaturdayEvening = 1700309400;
 
-// The standard world at `time` with a commander of level 30 whose tasks 1 to
-// 10 are done and claimed, so that the war-calendar tasks lead the list.
-std::string jumpWorld(const test::TempDir& dir, long long time) {
+// The standard world at `time` with a commander of level 30 whose daily
+// tasks are all done and claimed but `open`, which waits to be done.
+std::string jumpWorld(const test::TempDir& dir, long long time, int open) {
     auto world = devserver::standardWorld();
     world["time"] = time;
     devserver::setPlayerLevel(world, 30);
     nlohmann::json tasks = nlohmann::json::array();
-    for (int id = 1; id <= 15; ++id) {
-        const bool claimed = id <= 10;
+    for (int id = 1; id <= 16; ++id) {
+        const bool claimed = id != open;
         tasks.push_back({{"finishedtimes", claimed ? 1 : 0}, {"maxtimes", 1}, {"hasgetreward", claimed}, {"isopen", 0}});
     }
     world["state"]["tasks"]["daily"] = {
@@ -43,29 +52,55 @@ std::string jumpWorld(const test::TempDir& dir, long long time) {
     return dir.write("jump_world.json", world.dump()).string();
 }
 
+// The hub is up on that list with nothing over it but `over` (none: nothing).
+bool hubWith(bool pve, const std::function<bool()>& over) {
+    return ActiveGamePanel::isOpen() && ActiveGamePanel::isPVE == pve && (over ? over() : true);
+}
+
+// The hub was asked for as the home port asks for it: the server got the arena's entry.
+bool hubAsked(test::DevRun& run) { return !test::received(run.control, "DceEnterArena").empty(); }
+
 struct JumpCase {
     const char* name;
     long long time;
     int task;
     std::function<bool()> arrived;
+    bool overHub = true;  // the way there is the hub's
 };
 
 }  // namespace
 
-TEST(DailyTaskJumpE2e, ATasksGoLeadsOverTheHubToWhereTheTaskIsDone) {
+TEST(DailyTaskJumpE2e, ATasksGoLeadsWhereTheTaskIsDone) {
     const JumpCase cases[] = {
         {"the camp war task on a Tuesday evening", kTuesdayEvening, 11,
          [] { return test::sceneIs("CampBattleScene", "CampBattleUI"); }},
         {"the cross-server camp war task on a Wednesday evening", kWednesdayEvening, 12,
          [] { return test::sceneIs("GlobalCampBattleScene", "GlobalCampBattleUI"); }},
         {"the armada task on a Saturday", kSaturdayEvening, 14, [] { return ChallengeShipPanel::isOpen(); }},
+        {"the pirate lines task", kTuesdayEvening, 6, [] { return hubWith(true, [] { return GuardPiratePanel::isOpen(); }); }},
+        {"the arena task", kTuesdayEvening, 5, [] { return hubWith(false, [] { return ArenaPanel::isOpen(); }); }},
+        {"the plunder task", kTuesdayEvening, 9, [] { return hubWith(false, [] { return PlunderPanel::isOpen(); }); }},
         {"the every-day task, which has no mode of its own", kTuesdayEvening, 15,
-         [] { return ActiveGamePanel::isOpen() && !ChallengeShipPanel::isOpen() && !test::sceneIs("CampBattleScene"); }},
+         [] { return hubWith(true, [] { return !ChallengeShipPanel::isOpen() && !GuardPiratePanel::isOpen(); }); }},
+        {"the world campaign task", kTuesdayEvening, 16, [] { return test::sceneIs("WorldCampaignScene", "WorldBattleUI"); },
+         false},
+        {"the campaign battles task", kTuesdayEvening, 1,
+         [] {
+             return test::sceneIs("MainWorldCampaignScene", "MainWorldCampaignUI") &&
+                    MainWorldSystem::instance().getCurrentBattleType() == MainWorldSystem::BATTLE_TYPE_NORMAL;
+         },
+         false},
+        {"the elite stage task", kTuesdayEvening, 2,
+         [] {
+             return test::sceneIs("MainWorldCampaignScene", "MainWorldCampaignUI") &&
+                    MainWorldSystem::instance().getCurrentBattleType() == MainWorldSystem::BATTLE_TYPE_SPECIAL;
+         },
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         test::TempDir dir;
-        test::DevRun run({"--quiet", "--world", jumpWorld(dir, c.time)});
+        test::DevRun run({"--quiet", "--world", jumpWorld(dir, c.time, c.task)});
         auto& w = run.world;
         ASSERT_TRUE(run.homeSettled()) << w.status();
 
@@ -82,7 +117,87 @@ TEST(DailyTaskJumpE2e, ATasksGoLeadsOverTheHubToWhereTheTaskIsDone) {
         ASSERT_TRUE(test::touchWhenReady(w, [&] { return test::listRowNode(panel->list().get(), index, "btn_blue/btn_blue"); }))
             << "the task's Go takes no touch";
         EXPECT_TRUE(w.runUntil([&] { return !DayMissionPanel::isOpen() && c.arrived(); }, 20)) << w.status();
+        EXPECT_EQ(hubAsked(run), c.overHub);
+        if (c.task == 16) {
+            const auto asked = test::received(run.control, "DceStageList");
+            EXPECT_TRUE(std::any_of(asked.begin(), asked.end(), [](const std::string& q) { return q.find("type: 40") != std::string::npos; }))
+                << "the world campaign's data was asked for";
+        }
         // No loading frame or touch lock is left up.
+        EXPECT_TRUE(w.runUntil([] { return static_cast<bool>(test::settled()); }, 10)) << w.status();
+    }
+}
+
+// An achievement's Go, from the achievements' tab of the task centre: the
+// player goes where its flag leads, and the server's achievements stay as
+// they were (a Go claims nothing).
+TEST(DailyTaskJumpE2e, AnAchievementsGoLeadsWhereTheAchievementIsMade) {
+    struct Case {
+        const char* name;
+        int achievement;
+        std::function<bool()> arrived;
+        bool overHub;
+    } const cases[] = {
+        {"the pirate hunter", 7, [] { return hubWith(true, [] { return GuardPiratePanel::isOpen(); }); }, true},
+        {"the arena contender", 5, [] { return hubWith(false, [] { return ArenaPanel::isOpen(); }); }, true},
+        {"the elite commander", 11,
+         [] {
+             return test::sceneIs("MainWorldCampaignScene", "MainWorldCampaignUI") &&
+                    MainWorldSystem::instance().getCurrentBattleType() == MainWorldSystem::BATTLE_TYPE_SPECIAL;
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempDir dir;
+        test::DevRun run({"--quiet", "--world", jumpWorld(dir, kTuesdayEvening, 0)});
+        auto& w = run.world;
+        ASSERT_TRUE(run.homeSettled()) << w.status();
+        const auto before = run.state()["tasks"]["achievements"];
+
+        ASSERT_TRUE(test::pressWhenReady(w, [] { return BaseUIState::instance().screen->find("topLeft", "richang_btn/btn"); }));
+        ASSERT_TRUE(w.runUntil([] { return DayMissionPanel::isOpen() && static_cast<bool>(test::settled()); }, 10))
+            << w.status();
+        ASSERT_TRUE(test::pressWhenReady(w, [] {
+            auto p = DayMissionPanel::panel();
+            return p ? p->layout->findPath("btn_tab_3/btn").get() : nullptr;
+        }));
+        ASSERT_TRUE(w.runUntil([] { return ChengJiuPanel::isOpen() && static_cast<bool>(test::settled()); }, 10))
+            << w.status();
+        auto panel = ChengJiuPanel::panel();
+        const auto& tab = ChengJiuSystem::instance().GetDataTab();
+        const auto at = std::find_if(tab.begin(), tab.end(), [&](const auto& e) { return e.id() == c.achievement; });
+        ASSERT_NE(at, tab.end()) << "the achievement is listed";
+        const int index = static_cast<int>(at - tab.begin());
+        auto go = [&] { return test::listRowNode(panel->list().get(), index, "btn_blue/btn_blue"); };
+        // The row shows whole, clear of the list's edges: a row above it shows
+        // (or it is the first) and a row below it (or it is the last). The
+        // finger drags the rows a row's height up or down until it does.
+        auto shownAround = [&](int delta) {
+            const int other = index + delta;
+            return other < 0 || static_cast<std::size_t>(other) >= tab.size() ||
+                   test::listRowNode(panel->list().get(), other, "txt_name") != nullptr;
+        };
+        auto firstShown = [&] {
+            const auto rows = panel->list() ? panel->list()->getDisplayItems() : std::vector<List::DisplayItem>{};
+            return rows.empty() ? engine::Vec2{} : test::centreOf(*rows.front().item->view());
+        };
+        // The finger starts on the second row shown, left of its button.
+        auto start = [&] {
+            const auto rows = panel->list()->getDisplayItems();
+            return rows.size() < 2 ? firstShown() : test::centreOf(*rows[1].item->view()) + engine::Vec2{-150, 0};
+        };
+        for (int drag = 0; drag < 12 && !(go() && shownAround(-1) && shownAround(1)); ++drag) {
+            const float up = go() && !shownAround(-1) ? -130.0f : 130.0f;
+            const engine::Vec2 from = start();
+            test::dragFinger(w, from, {from.x, from.y + up});
+            ASSERT_TRUE(test::restsAt(w, firstShown)) << w.status();
+        }
+        ASSERT_TRUE(test::touchWhenReady(w, go)) << "the achievement's Go takes no touch";
+        EXPECT_TRUE(w.runUntil([&] { return !ChengJiuPanel::isOpen() && c.arrived(); }, 20)) << w.status();
+        EXPECT_EQ(hubAsked(run), c.overHub);
+        EXPECT_TRUE(test::received(run.control, "DceAchievement").empty());
+        EXPECT_EQ(run.state()["tasks"]["achievements"], before);
         EXPECT_TRUE(w.runUntil([] { return static_cast<bool>(test::settled()); }, 10)) << w.status();
     }
 }

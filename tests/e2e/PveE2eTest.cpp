@@ -137,7 +137,7 @@ TEST(PveE2e, TheHomePortOpensTheDailyTasksAndAClaimShowsItsReward) {
     auto panel = DayMissionPanel::panel();
     // Tasks 1 and 2 wait to be claimed and lead the list; task 3 is claimed.
     ASSERT_TRUE(DayMissionSystem::instance().Data);
-    EXPECT_EQ(DayMissionSystem::instance().Data->size(), 15u);
+    EXPECT_EQ(DayMissionSystem::instance().Data->size(), 16u) << "one a task of the table";
     ASSERT_GE(panel->rows.size(), 3u);
     EXPECT_EQ(panel->rows[0], 1);
     EXPECT_EQ(panel->rows.back(), 3);

@@ -13,13 +13,13 @@
 #include "app/campaign/FleetRaidSystem.h"
 #include "app/campaign/FullAssaultSystem.h"
 #include "app/campaign/GuardSystem.h"
+#include "app/campaign/MainWorldSystem.h"
 #include "app/campaign/OceanCruiseSystem.h"
 #include "app/campaign/PveModules.h"
 #include "app/campaign/screens/ActiveGamePanel.h"
+#include "app/campaign/screens/CombatHubRoad.h"
 #include "app/campaign/screens/OilSupplyPanel.h"
 #include "app/requests/SocketSender.h"
-#include "app/ports/Contests.h"
-#include "app/ports/MapWars.h"
 #include "app/ports/HomeEntries.h"
 #include "app/ports/Tutorial.h"
 
@@ -32,28 +32,11 @@ namespace {
 bool canUse(bool (CanUseSystem::*get)() const) { return (CanUseSystem::instance().*get)(); }
 
 // The combat-mode hub from the bottom bar: the PvE list from level 11, the
-// PvP list from 15. The contests' flags make their replies reopen the hub;
-// the requests fill its cards.
+// PvP list from 15.
 void openCombatHub(bool pve) {
     const int gate = pve ? 11 : 15;
     if (playerLevel() < gate) return levelToast(gate);
-    ActiveGamePanel::isPVE = pve;
-    auto& contests = ports::Contests::get();
-    contests.setGlobalGuildShowActiviPanel(1);
-    contests.setTournamentShowActiviPanel(1);
-    contests.setPeakShowActiviPanel(1);
-    if (!pve) ports::MapWars::get().setShowActiviPanel(1);
-    contests.SetOpenArenaPanel(1);
-    const auto* drama = DramaEncounterSystem::find();
-    const int plot = drama ? drama->getCurPolt() : 0;
-    send([plot](SocketSender& ss) { ss.PlotCopyWarOpen(plot); });
-    send([](SocketSender& ss) { ss.getShipList(); });
-    send([](SocketSender& ss) { ss.getSoliderList(); });
-    if (!pve) send([](SocketSender& ss) { ss.GoldIslandOpen(2, 1, true); });
-    send([](SocketSender& ss) { ss.enterCampaign(3, 0); });
-    send([](SocketSender& ss) { ss.enterArena(); });
-    // Without the arena controller no arena reply opens the hub: open it here.
-    if (!ports::Contests::bound()) ActiveGamePanel::open();
+    requestCombatHub(pve);
 }
 
 // The daily tasks' button: the tasks' state (1 something to claim, 2 something
@@ -87,11 +70,7 @@ void addCampaignHomeEntries() {
          .redraw = ports::HomeRedraw::WhenAsked},
         {.key = "bottomRight/btn_campaign/btn_campaign",
          .open =
-             [] {
-                 loadingFrame(1);
-                 send([](SocketSender& ss) { ss.DceGuildScienceList(); });
-                 send([](SocketSender& ss) { ss.enterMainWorld(); });
-             }},
+             [] { MainWorldSystem::enterFromPort(); }},
     });
 }
 

@@ -84,6 +84,12 @@ void MainWorldSystem::onBake(const EventDefines::MAINWORLD_BAKE& e) {
 
 // ---- entering ----
 
+void MainWorldSystem::enterFromPort() {
+    scenekit::loadingFrame(1);
+    scenekit::send([](SocketSender& s) { s.DceGuildScienceList(); });
+    scenekit::send([](SocketSender& s) { s.enterMainWorld(); });
+}
+
 void MainWorldSystem::sendEnterNormal() {
     scenekit::send([](SocketSender& s) { s.enterMainWorld(); });
 }

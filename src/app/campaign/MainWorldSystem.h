@@ -71,6 +71,9 @@ public:
     void init();
 
     // ---- entering ----
+    // The campaign map as the home port's campaign button enters it: the
+    // loading frame, the guild science list, then the normal campaign.
+    static void enterFromPort();
     void sendEnterNormal();
     void sendEnterSpecial();
     void sendEnterCampaign(int campaign, int kind);

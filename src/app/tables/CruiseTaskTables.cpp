@@ -132,7 +132,8 @@ const Schema<achievementDataLib>& achievementDataLib::schema() {
                           .localised(11, &T::dec)
                           .col(12, &T::achievepoint)
                           .col(13, &T::giftid)
-                          .col(14, &T::awardicon);
+                          .col(14, &T::awardicon)
+                          .col(15, &T::jump);
     return s;
 }
 
@@ -147,7 +148,8 @@ const Schema<everydayTaskRewardDataLib>& everydayTaskRewardDataLib::schema() {
                           .col(6, &T::giftid)
                           .col(7, &T::pictures)
                           .col(8, &T::pictures_small)
-                          .col(9, &T::score);
+                          .col(9, &T::score)
+                          .col(10, &T::jump);
     return s;
 }
 

@@ -166,6 +166,9 @@ public:
     int achievepoint = 0;
     int giftid = 0;
     std::string awardicon;
+    // The jump flag the achievement's Go sets (empty: none; older copies
+    // without the column read as none).
+    std::string jump;
 
     static const library::Schema<achievementDataLib>& schema();
     static Ptr getDataById(int id) { return get(id); }
@@ -190,6 +193,9 @@ public:
     std::string pictures;
     std::string pictures_small;
     int score = 0;
+    // The jump flag the task's Go sets (empty: none; older copies without
+    // the column read as none).
+    std::string jump;
 
     static const library::Schema<everydayTaskRewardDataLib>& schema();
     static Ptr getDataById(int id) { return get(id); }

@@ -2,12 +2,12 @@
 #include "app/base/SceneKit.h"
 
 #include "app/campaign/ChengJiuSystem.h"
-#include "app/campaign/screens/ActiveGamePanel.h"
 #include "app/campaign/PveCommon.h"
 #include "app/requests/SocketSender.h"
 #include "app/tables/CruiseTaskTables.h"
 #include "app/campaign/screens/DayMissionPanel.h"
 #include "app/campaign/screens/PveScreenKit.h"
+#include "app/campaign/screens/TaskJumps.h"
 
 namespace kh {
 
@@ -90,13 +90,15 @@ std::shared_ptr<ChengJiuPanel> ChengJiuPanel::open(int group) {
             const int index = row.getIndex();
             if (!s || index < 1 || static_cast<std::size_t>(index) > s->GetDataTab().size()) return;
             const auto& entry = s->GetDataTab()[static_cast<std::size_t>(index - 1)];
-            // A claimable row claims its reward; an open one leads to the
-            // combat modes, where the achievement is made.
+            // A claimable row claims its reward; an open one leads, by the
+            // flag its row names, to where the achievement is made.
             if (ChengJiuSystem::claimable(entry)) {
                 s->Claim(entry.id());
             } else if (entry.progress() != ChengJiuSystem::kTaken) {
+                const auto table = achievementDataLib::getDataById(entry.id());
+                const std::string jump = table ? table->jump : std::string{};
                 close();
-                ActiveGamePanel::open();
+                taskjumps::go(taskjumps::Owner::Achievements, jump);
             }
         });
     p->redraw();

@@ -26,6 +26,8 @@ public:
     int group = 1;
     std::vector<achievementDataLib::Ptr> groups;  // the tabs: one row per group the player sees
     std::string panelName() const override { return "ChengJiuPanel"; }
+    // The rows of the chosen group's achievements (in GetDataTab's order).
+    const std::shared_ptr<List>& list() const { return list_; }
 
 private:
     void redraw();

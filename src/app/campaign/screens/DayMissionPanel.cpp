@@ -1,11 +1,9 @@
 #include "app/campaign/screens/DayMissionPanel.h"
-#include "app/campaign/screens/ActiveGamePanel.h"
 
 #include "app/campaign/ChengJiuSystem.h"
 #include "app/campaign/DayMissionSystem.h"
 #include "app/campaign/DayMissionTiaoZhanSystem.h"
 #include "app/campaign/PveCommon.h"
-#include "app/ports/JumpTargets.h"
 #include "app/requests/SocketSender.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/tables/CruiseTaskTables.h"
@@ -13,6 +11,7 @@
 #include "app/campaign/screens/ChengJiuPanel.h"
 #include "app/campaign/screens/DayMissionTaskScreens.h"
 #include "app/campaign/screens/PveScreenKit.h"
+#include "app/campaign/screens/TaskJumps.h"
 
 namespace kh {
 
@@ -29,19 +28,6 @@ RowState stateOf(int taskId) {
     if (s->taskClaimable(taskId)) return RowState::Claim;
     if (s->taskToDo(taskId)) return RowState::ToDo;
     return RowState::Idle;
-}
-
-// The hub link a task's Go arms, so that the hub opens the mode where the
-// task is done: the war-calendar tasks lead to their wars (0: none, the Go
-// leaves the player on the hub).
-int hubLinkOf(int taskId) {
-    switch (taskId) {
-        case 11: return 6;   // the camp war
-        case 12: return 7;   // the cross-server camp war
-        case 13: return 8;   // the guild war's contribution ranking
-        case 14: return 11;  // the armada challenge
-        default: return 0;
-    }
 }
 
 }  // namespace
@@ -83,12 +69,15 @@ std::shared_ptr<DayMissionPanel> DayMissionPanel::open() {
             const int taskId = self->rows[static_cast<std::size_t>(index - 1)];
             switch (stateOf(taskId)) {
                 case RowState::Claim: s->DceGetTaskReward(taskId); break;
-                case RowState::ToDo:
+                case RowState::ToDo: {
+                    // The Go: the flag the task's row names takes the player
+                    // to where the task is done.
                     s->IsInDayMission = true;
                     close();
-                    if (const int link = hubLinkOf(taskId)) ports::armHubLink(link);
-                    ActiveGamePanel::open();
+                    const auto table = everydayTaskRewardDataLib::getDataById(taskId);
+                    taskjumps::go(taskjumps::Owner::DailyTasks, table ? table->jump : std::string{});
                     break;
+                }
                 default: break;
             }
         });

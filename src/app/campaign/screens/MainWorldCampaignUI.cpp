@@ -2,6 +2,7 @@
 #include "app/campaign/screens/QuizScreens.h"
 #include "app/campaign/screens/CampaignAwardScreens.h"
 
+#include "app/campaign/ChengJiuSystem.h"
 #include "app/campaign/DayMissionSystem.h"
 #include "app/campaign/MainWorldSystem.h"
 #include "app/requests/SocketSender.h"
@@ -94,8 +95,8 @@ MainWorldCampaignUI::MainWorldCampaignUI() {
 }
 
 // A jump that entered the normal campaign (a daily task's, the reward
-// double's) goes on to the elite campaign or the world campaign it names;
-// each flag is taken once.
+// double's, an achievement's) goes on to the elite campaign or the world
+// campaign it names; each flag is taken once.
 void MainWorldCampaignUI::followTaskJump() {
     auto* found = DayMissionSystem::find();
     if (!found || !MainWorldSystem::find()) return;
@@ -107,6 +108,9 @@ void MainWorldCampaignUI::followTaskJump() {
     }
     // The reward double's shortcut to the elite campaign.
     if (ports::Events::get().goToSpecial()) MainWorldSystem::find()->sendEnterSpecial();
+    // An achievement's Go to the elite campaign.
+    if (auto* feats = ChengJiuSystem::find(); feats && std::exchange(feats->special_flag, false))
+        MainWorldSystem::find()->sendEnterSpecial();
 }
 
 MainWorldCampaignUI::~MainWorldCampaignUI() {

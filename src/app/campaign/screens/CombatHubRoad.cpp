@@ -1,0 +1,33 @@
+#include "app/campaign/screens/CombatHubRoad.h"
+
+#include "app/base/SceneKit.h"
+#include "app/campaign/DramaEncounterSystem.h"
+#include "app/campaign/screens/ActiveGamePanel.h"
+#include "app/ports/Contests.h"
+#include "app/ports/MapWars.h"
+#include "app/requests/SocketSender.h"
+
+namespace kh {
+
+void requestCombatHub(bool pve) {
+    using scenekit::send;
+    ActiveGamePanel::isPVE = pve;
+    auto& contests = ports::Contests::get();
+    contests.setGlobalGuildShowActiviPanel(1);
+    contests.setTournamentShowActiviPanel(1);
+    contests.setPeakShowActiviPanel(1);
+    if (!pve) ports::MapWars::get().setShowActiviPanel(1);
+    contests.SetOpenArenaPanel(1);
+    const auto* drama = DramaEncounterSystem::find();
+    const int plot = drama ? drama->getCurPolt() : 0;
+    send([plot](SocketSender& ss) { ss.PlotCopyWarOpen(plot); });
+    send([](SocketSender& ss) { ss.getShipList(); });
+    send([](SocketSender& ss) { ss.getSoliderList(); });
+    if (!pve) send([](SocketSender& ss) { ss.GoldIslandOpen(2, 1, true); });
+    send([](SocketSender& ss) { ss.enterCampaign(3, 0); });
+    send([](SocketSender& ss) { ss.enterArena(); });
+    // Without the arena controller no arena reply opens the hub: open it here.
+    if (!ports::Contests::bound()) ActiveGamePanel::open();
+}
+
+}  // namespace kh

@@ -1,0 +1,100 @@
+#include "app/campaign/screens/TaskJumps.h"
+
+#include <string>
+#include <utility>
+
+#include "app/campaign/ChengJiuSystem.h"
+#include "app/campaign/DayMissionSystem.h"
+#include "app/campaign/MainWorldSystem.h"
+#include "app/campaign/screens/ActiveGamePanel.h"
+#include "app/campaign/screens/CombatHubRoad.h"
+#include "app/ports/JumpTargets.h"
+#include "platform/Log.h"
+
+namespace kh::taskjumps {
+
+namespace {
+
+using ports::HubList;
+
+struct Named {
+    std::string_view name;
+    Jump jump;
+};
+
+// The daily tasks' flags and the hub links that take them, in the hub's order
+// (the elite and the world campaign's are the campaign map's; "campaign", no
+// flag, is the normal campaign's map itself).
+constexpr Named kDaily[] = {
+    {"campaign", {}},
+    {"special_flag", {}},
+    {"world_campaign_flag", {}},
+    {"plunder_flag", {1, HubList::Versus}},
+    {"arena_flag", {2, HubList::Versus}},
+    {"haidao_flag", {3, HubList::Pve}},
+    {"yunshuxian_flag", {4, HubList::Pve}},
+    {"youtian_flag", {5, HubList::Pve}},
+    {"taipingyang_flag", {6, HubList::Versus}},
+    {"xuezhan_flag", {7, HubList::Versus}},
+    {"qiwuhai_flag", {8, HubList::Versus}},
+    {"qiwuhairank_flag", {9, HubList::Versus}},
+    {"qiwuhaiperson_flag", {10, HubList::Versus}},
+    {"qijutou_flag", {11, HubList::Pve}},
+    {"qijutourank_flag", {12, HubList::Pve}},
+    {"zhsh_flag", {13, HubList::Pve}},
+    {"question_flag", {14, HubList::Pve}},
+    {"offshore_exercise_flag", {15, HubList::Pve}},
+    {"fleet_raid_flag", {16, HubList::Pve}},
+    {"leytebay_flag", {17, HubList::Pve}},
+    {"ocean_cruise_flag", {18, HubList::Pve}},
+};
+
+// The achievements' flags.
+constexpr Named kAchievements[] = {
+    {"special_flag", {}},
+    {"jjc_flag", {19, HubList::Versus}},
+    {"swyt_flag", {20, HubList::Pve}},
+    {"hdbz_flag", {21, HubList::Pve}},
+    {"dxyysx_flag", {22, HubList::Pve}},
+    {"goldIsland", {23, HubList::Versus}},
+    {"midwayIsland", {24, HubList::Pve}},
+};
+
+// The campaign map's flag of that name; nullptr when the map takes no such flag.
+bool* mapFlag(Owner owner, std::string_view name) {
+    if (owner == Owner::DailyTasks) {
+        auto* tasks = DayMissionSystem::find();
+        if (!tasks) return nullptr;
+        if (name == "special_flag") return &tasks->special_flag;
+        if (name == "world_campaign_flag") return &tasks->world_campaign_flag;
+        return nullptr;
+    }
+    auto* feats = ChengJiuSystem::find();
+    return feats && name == "special_flag" ? &feats->special_flag : nullptr;
+}
+
+}  // namespace
+
+std::optional<Jump> find(Owner owner, std::string_view name) {
+    auto look = [name](const auto& table) -> std::optional<Jump> {
+        for (const auto& n : table)
+            if (n.name == name) return n.jump;
+        return std::nullopt;
+    };
+    return owner == Owner::DailyTasks ? look(kDaily) : look(kAchievements);
+}
+
+void go(Owner owner, std::string_view name) {
+    const auto jump = find(owner, name);
+    if (!jump && !name.empty())
+        platform::logWarning("task jump: no flag \"" + std::string(name) + "\"; the Go leads to the hub");
+    if (jump && jump->hubLink == 0) {
+        if (bool* flag = mapFlag(owner, name)) *flag = true;
+        MainWorldSystem::enterFromPort();
+        return;
+    }
+    if (jump) ports::armHubLink(jump->hubLink);
+    requestCombatHub(!jump || jump->list == HubList::Pve);
+}
+
+}  // namespace kh::taskjumps
