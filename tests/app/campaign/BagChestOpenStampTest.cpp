@@ -4,10 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "PveWorld.h"
+#include "TestPaths.h"
 #include "app/base/QualitySystem.h"
 #include "app/campaign/screens/BagChestOpenPanel.h"
+#include "engine/Engine.h"
 #include "engine/Label.h"
+#include "engine/SpriteFrameCache.h"
 #include "engine/Sprite.h"
 
 namespace kh::test {
@@ -24,6 +29,15 @@ engine::Node* stampPart(const std::string& name) {
 
 TEST(BagChestOpenStamp, AStampGivenWithTheDropsIsPressedOverThemAndGoesWithTheNextOpening) {
     PveWorld w;
+    // The stamp's mark in an atlas of the test's own.
+    w.tmp.write("res/stamp.plist",
+                "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n<key>frames</key>\n<dict>\n"
+                "<key>mark_orange.png</key><dict><key>frame</key><string>{{0,0},{10,10}}</string><key>offset</key>"
+                "<string>{0,0}</string><key>rotated</key><false/><key>sourceSize</key><string>{10,10}</string></dict>\n"
+                "</dict>\n<key>metadata</key><dict><key>format</key><integer>2</integer></dict>\n</dict>\n</plist>\n");
+    std::filesystem::copy_file(std::string(sourceDir()) + "/tests/app/kit/data/atlas_texture.png", w.tmp.path() / "res/stamp.png");
+    ASSERT_TRUE(w.engine->frames().addSpriteFramesWithFile((w.tmp.path() / "res/stamp.plist").string(),
+                                                           (w.tmp.path() / "res/stamp.png").string()));
     std::vector<msg::DropData> drops(1);
     drops[0].set_type(32);
     drops[0].set_id(105);

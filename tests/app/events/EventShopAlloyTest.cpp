@@ -337,6 +337,7 @@ std::vector<ChanceRun> alloyRuns(const std::string& path, const LayoutNode* root
     return out;
 }
 engine::Color3B qualityColour(int q) { return *QualitySystem::getCCC3ByQuality(q); }
+void writeFurnaceEffects(EventShopWorld& w, float seconds);
 
 bool alloyShown(const std::string& path) {
     auto p = ActivityAlloySmeltPanel::panel();
@@ -345,6 +346,7 @@ bool alloyShown(const std::string& path) {
 }
 
 TEST_F(EventShopAlloy, TheFurnaceScreenShowsChancesBeforeTheSmeltOutAndTheStampAfter) {
+    writeFurnaceEffects(w, 1.0f);
     w.text("panel_activity_alloy_smelt_18", "#0#%");
     for (const auto& [id, name] : {std::pair{101, "Steel 1"}, {105, "Steel 5"}, {203, "Gun 3"}})
         w.text("Config_alloyData_1_" + std::to_string(id), name);
@@ -405,6 +407,7 @@ TEST_F(EventShopAlloy, TheFurnacePictureIsItsAlloyAndAfterTheSmeltOutThePartObta
 // the alloy it smelts towards, the bar filled to the progress from the left
 // and the percent in the colour of grade 2.
 TEST_F(EventShopAlloy, TheDetailScreenShowsTheFurnacesPictureAndItsFilledBar) {
+    writeFurnaceEffects(w, 1.0f);
     open();
     ActivityAlloySmeltDetailPanel::new_(2);
     auto p = ActivityAlloySmeltDetailPanel::panel();
@@ -437,6 +440,7 @@ TEST_F(EventShopAlloy, TheSmeltOutsStampAndResultKeepTheGradeObtained) {
         {103, "panel_activity_alloy_smelt_2", 4, "panel_activity_alloy_smelt_mark_purple"},
         {105, "panel_activity_alloy_smelt_3", 5, "panel_activity_alloy_smelt_mark_orange"},
     };
+    writeFurnaceEffects(w, 1.0f);
     open();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.parts);
@@ -483,6 +487,24 @@ void writeFurnaceEffects(EventShopWorld& w, float seconds) {
     w.tmp.write("res/normal/ui/panel_activity_alloy_smelt/yelianhejin.plist", plist);
     std::filesystem::copy_file(std::string(sourceDir()) + "/tests/app/kit/data/atlas_texture.png", ui / "yelianhejin.png",
                                std::filesystem::copy_options::overwrite_existing);
+    // The screen's atlas: the fire and flame frames, the bar and the stamps' marks.
+    std::string frames;
+    auto frame = [&](const std::string& name) {
+        frames += "<key>" + name + "</key><dict><key>frame</key><string>{{0,0},{10,10}}</string><key>offset</key>"
+                  "<string>{0,0}</string><key>rotated</key><false/><key>sourceSize</key><string>{10,10}</string></dict>\n";
+    };
+    for (const auto& [prefix, count] : {std::pair{"fire_up_", 11}, {"flame_", 12}, {"fire_down_", 12}})
+        for (int i = 1; i <= count; ++i) {
+            char n[16];
+            std::snprintf(n, sizeof n, "%03d", i);
+            frame(std::string("panel_activity_alloy_smelt_") + prefix + n + ".png");
+        }
+    for (const char* f : {"exp_up", "mark_green", "mark_purple", "mark_orange"}) frame(std::string("panel_activity_alloy_smelt_") + f + ".png");
+    w.tmp.write("res/normal/ui/panel_activity_alloy_smelt/panel_activity_alloy_smelt.plist",
+                "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n<key>frames</key>\n<dict>\n" + frames +
+                    "</dict>\n<key>metadata</key><dict><key>format</key><integer>2</integer></dict>\n</dict>\n</plist>\n");
+    std::filesystem::copy_file(std::string(sourceDir()) + "/tests/app/kit/data/atlas_texture.png",
+                               ui / "panel_activity_alloy_smelt.png", std::filesystem::copy_options::overwrite_existing);
     w.tmp.write("res/normal/ui/panel_activity_alloy_smelt/yelianhejin.xml",
                 R"({"armatures": {"yelianhejin": {"movements": {"normal": {"bones": [{"name": "pot", "frames": [{"duration": )" +
                     std::to_string(seconds) + R"(, "display": "yelianhejin_1.png"}]}]}}}}})");
@@ -594,7 +616,7 @@ TEST_F(EventShopAlloy, TheFurnaceScreenKeepsItsGroupsToTheScreensEdges) {
     const auto [left, right] = GlobalSystem::getLeftAndRight();
     (void)left;
     EXPECT_FLOAT_EQ(p->layout->findPath("close")->getPositionX(), right - 27) << "at the top-right corner";
-    for (int n = 1; n <= 4; ++n) {
+    for (int n = 1; n <= 2; ++n) {  // the pictures the alloy table names
         auto* icon = alloyDrawn("right/alloy_" + std::to_string(n) + "/img", "icon");
         ASSERT_NE(icon, nullptr) << n;
         EXPECT_FLOAT_EQ(icon->getContentSize().width * icon->getScaleX(), 82) << n;

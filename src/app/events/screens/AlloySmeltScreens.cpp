@@ -12,6 +12,7 @@
 #include "app/events/screens/RewardGiftScreens.h"
 #include "app/kit/AudioManager.h"
 #include "app/kit/ColorLabel.h"
+#include "app/kit/FileManager.h"
 #include "app/kit/KitNeeds.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/events/EventDrawSupport.h"
@@ -106,8 +107,9 @@ void smeltBar(const LayoutNode* root, const std::string& path, double percent) {
     auto holder = root ? root->findPath(path) : nullptr;
     if (!holder) return;
     holder->removeAllChildren();
+    // Without its image the bar is an empty sprite, which still fills to the progress.
     auto bar = engine::Sprite::create(smeltFrame("panel_activity_alloy_smelt_exp_up"));
-    if (!bar) return;
+    if (!bar) bar = engine::Sprite::create(engine::Size{});
     bar->setName("bar");
     // The bar spans the holder's width when the layout gives one, else the image's.
     const auto size = holder->getContentSize().width > 0 ? holder->getContentSize() : bar->getContentSize();
@@ -268,6 +270,10 @@ void ActivityAlloySmeltPanel::new_() {
     auto p = build(kLayout, PANELTYPE_LVL_3);
     if (!p) return;
     auto* root = p->layout.get();
+    // The screen's own frames, and the two atlases it shares with other events.
+    for (const std::string& atlas : {smeltFolder() + "panel_activity_alloy_smelt", scenekit::uiPath() + "panel_activity_ghsy/panel_activity_ghsy",
+                                    scenekit::uiPath() + "panel_activity_cjbj/panel_activity_cjbj"})
+        FileManager::loadAtlas(atlas + ".plist", atlas + scenekit::resFormat());
     // The two groups keep to the screen's left and right edges whatever its aspect.
     const float width = engine::Engine::currentOrNull() ? engine::Engine::current().director().getVisibleSize().width
                                                         : engine::Director::kDesignSize.width;
