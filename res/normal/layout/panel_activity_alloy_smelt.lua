@@ -13,7 +13,7 @@ local layout = {
     { name = "bg_clock", type = "sprite", img = "panel_activity_alloy_smelt/panel_activity_alloy_smelt_clock.png", x = -180, y = 230, width = 90, height = 90 },
     { name = "particle", type = "node", x = -330, y = -60 },
     { name = "close", type = "btn", img_normal = "ui_common/common_btn_close.png", img_down = "ui_common/common_btn_close_press.png", x = 540, y = 294 },
-    { name = "left", type = "node", x = 0, y = 0, children = {
+    { name = "left", type = "node", x = -568, y = 0, children = {
       { name = "time", type = "label", text = "", size = 16, align = "left", color = 0xFFFFFFFF, x = 18, y = 260, width = 330, height = 50 },
       { name = "own", type = "label", text = "Owned", size = 20, align = "left", color = 0xFFFFFFFF, x = 18, y = 200, width = 120, height = 28 },
       { name = "gem", type = "sprite", img = "ui_common/gem.png", x = 38, y = 160 },
@@ -25,7 +25,7 @@ local layout = {
       { name = "mission_redpot", type = "sprite", img = "ui_main/ui_main_red_pot.png", x = 208, y = -125 },
       { name = "btn_sm", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue.png", x = 128, y = -260 },
     } },
-    { name = "right", type = "node", x = 0, y = 0, children = {
+    { name = "right", type = "node", x = 568, y = 0, children = {
       { name = "alloy_title", type = "label", text = "Smelting", size = 24, align = "center", color = 0xFFFFFFFF, x = -618, y = 290, width = 300, height = 30 },
       { name = "alloy_1", type = "node", x = -598, y = 140, children = {
       { name = "bg", type = "btn", img_normal = "panel_activity_alloy_smelt/panel_activity_alloy_smelt_slot.png", img_down = "panel_activity_alloy_smelt/panel_activity_alloy_smelt_slot.png", x = 0, y = 0, width = 300, height = 250 },
