@@ -112,6 +112,7 @@ TEST(EventShopE2e, TheAlloyFurnaceSmeltsOutAndShowsThePartWithItsGrade) {
     ASSERT_TRUE(chest->stamp);
     auto& alloy = ActivityAlloySmeltSystem::instance();
     const int grade = (*alloy.params)[0].outResult;
+    EXPECT_EQ(grade, 1) << "an empty furnace gives its base alloy";
     ASSERT_GE(grade, 1);
     EXPECT_EQ(chest->stamp->text, kh::test::english("panel_activity_alloy_smelt_" + std::to_string(grade)));
     EXPECT_TRUE(test::at(*furnaces, "right/alloy_1/complete")->isVisible());
