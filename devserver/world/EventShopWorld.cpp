@@ -5,7 +5,8 @@
 // Alloy smelting: four furnaces (rows 101, 201, 301, 405 of
 // AlloySmeltData.txt, progress 100 a phase); a pour adds 10 a metal item
 // (item 1602, none in the starting bag) or costs 20 gems (180 for ten); a furnace is smelted out into
-// its advanced alloy, which joins the alloy list, and the pours and smelt-outs count for the tasks of
+// its base alloy below half full, its advanced one from half full, its top one when full at the
+// last phase (types 1, 3, 4), which joins the alloy list, and the pours and smelt-outs count for the tasks of
 // kinds 1 and 2. Codes: 1 no such furnace, 2 too few gems, 3 smelted out
 // already, 4 no such task or not reached, 5 claimed already.
 // Plane military goods: the rows of the shipped plane goods tables. Three
@@ -130,8 +131,13 @@ void alloySmelt(const msg::DceAlloySmeltOpt& q, world::Exchange& ex) {
             if (!f) r.set_res(1);
             else if ((*f).value("parts", 0) != 0) r.set_res(3);
             if (r.res() != 0) break;
-            // The advanced alloy of the furnace's type (type * 100 + 3) joins the alloy list.
-            const int parts = (q.id() / 100) * 100 + 3;
+            // The alloy obtained follows the furnace's progress: below half full
+            // its type's base alloy (type * 100 + 1), from half full the advanced
+            // one (+ 3), full at the last phase the top one (+ 5) where the type
+            // has one (all but type 2); it joins the alloy list.
+            const int id = (*f).value("id", 0), prof = (*f).value("prof", 0), type = id / 100;
+            const bool full = id % 100 == 5 && prof >= alloyNeed(id);
+            const int parts = type * 100 + (full && type != 2 ? 5 : prof * 2 >= alloyNeed(id) ? 3 : 1);
             (*f)["parts"] = parts;
             alloyCount(a, 2, 1);
             alloyFill(a, r);

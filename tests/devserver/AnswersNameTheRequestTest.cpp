@@ -2525,7 +2525,7 @@ const std::vector<Case>& eventShopCases() {
              EXPECT_EQ(a.answer<msg::DseAlloySmeltOpt>(q).res(), 1) << "no such furnace";
              EXPECT_EQ(gems(a), c - 20);
          }},
-        {"DceAlloySmeltOpt",  // a furnace smelted out: its advanced alloy joins the alloy list
+        {"DceAlloySmeltOpt",  // a furnace smelted out: the alloy of its progress joins the alloy list
          [](Account& a, int v) {
              const auto before = a.answer<msg::DseAlloyPartsList>(msg::DceAlloyPartsList());
              msg::DceAlloySmeltOpt q;
@@ -2535,7 +2535,8 @@ const std::vector<Case>& eventShopCases() {
              const auto after = a.answer<msg::DseAlloyPartsList>(msg::DceAlloyPartsList());
              ASSERT_EQ(after.datalist_size(), before.datalist_size() + 1);
              const auto& made = after.datalist(after.datalist_size() - 1);
-             EXPECT_EQ(made.alloypartsid(), v == 0 ? 103 : 203);
+             // 101 is empty: its base alloy; 201 is half full: its advanced one.
+             EXPECT_EQ(made.alloypartsid(), v == 0 ? 101 : 203);
              for (const auto& old : before.datalist()) EXPECT_NE(made.id(), old.id()) << "an id of its own";
              EXPECT_EQ(a.answer<msg::DseAlloySmeltOpt>(q).res(), 3) << "smelted out already";
              EXPECT_EQ(a.answer<msg::DseAlloyPartsList>(msg::DceAlloyPartsList()).datalist_size(),

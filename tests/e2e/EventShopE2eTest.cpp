@@ -3,7 +3,7 @@
 // the discount shop buys an offer, shows what it gave and marks the offer
 // bought; the alloy furnace takes a pour, paid with gems while the bag
 // holds no metal, and shows its new progress, and its tasks' Go lead to
-// the campaign map or the arena; the plane goods claim the day's
+// the campaign map or the arena; a smelt-out shows the part with its grade; the plane goods claim the day's
 // login reward and the black market exchanges an offer, each shown in its
 // reward window. Nothing waits afterwards: no loading frame, no touch lock.
 
@@ -17,6 +17,7 @@
 #include "DevRun.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
+#include "EnglishText.h"
 #include "world/StateKit.h"
 #include "app/base/SceneSystem.h"
 #include "app/events/ActivityAlloySmeltSystem.h"
@@ -84,6 +85,47 @@ TEST(EventShopE2e, TheAlloyFurnaceTakesAPourPaidWithGems) {
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*detail, "top"); }));
     ASSERT_TRUE(w.runUntil([] { return !ActivityAlloySmeltDetailPanel::isOpen(); }, 5));
+    EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
+}
+
+// A smelt-out confirmed on the detail's smelt button plays the furnace's
+// animation, then shows the part in the result window with its grade's stamp
+// and on the furnace; the server keeps the part on the furnace.
+TEST(EventShopE2e, TheAlloyFurnaceSmeltsOutAndShowsThePartWithItsGrade) {
+    test::DevRun run(test::openEveryActivity);
+    auto& w = run.world;
+    ASSERT_TRUE(run.homeSettled()) << w.status();
+    ASSERT_TRUE(run.tapActivityEntry(ActivityAlloySmeltSystem::kSwitch)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return ActivityAlloySmeltPanel::isOpen(); }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
+    auto furnaces = ActivityAlloySmeltPanel::panel();
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*furnaces, "right/alloy_1/bg"); }));
+    ASSERT_TRUE(w.runUntil([] { return ActivityAlloySmeltDetailPanel::isOpen(); }, 5)) << w.status();
+    auto detail = ActivityAlloySmeltDetailPanel::panel();
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*detail, "btn_smelt/btn"); }));
+    ASSERT_TRUE(w.runUntil([] { return ActivityAlloySmeltOutPanel::isOpen(); }, 5)) << w.status();
+    auto confirm = ActivityAlloySmeltOutPanel::panel();
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*confirm, "btn_ok/btn_red"); }));
+    ASSERT_TRUE(w.runUntil([] { return !ActivityAlloySmeltDetailPanel::isOpen(); }, 10)) << "the smelt-out closes the detail";
+    ASSERT_TRUE(w.runUntil([] { return BagChestOpenPanel::isOpen(); }, 10)) << "the part, once the animation ends";
+    auto chest = BagChestOpenPanel::panel();
+    ASSERT_TRUE(chest->stamp);
+    auto& alloy = ActivityAlloySmeltSystem::instance();
+    const int grade = (*alloy.params)[0].outResult;
+    EXPECT_EQ(grade, 1) << "an empty furnace gives its base alloy";
+    ASSERT_GE(grade, 1);
+    EXPECT_EQ(chest->stamp->text, kh::test::english("panel_activity_alloy_smelt_" + std::to_string(grade)));
+    EXPECT_TRUE(test::at(*furnaces, "right/alloy_1/complete")->isVisible());
+    EXPECT_FALSE(test::at(*furnaces, "ten_dice_bg")->isVisible());
+    const auto s = run.state();
+    ASSERT_TRUE(s.contains("events"));
+    EXPECT_EQ(s["events"]["alloysmelt"]["furnaces"][0]["parts"], (*alloy.params)[0].alloypartsid);
+    // The furnace smelted out opens no detail; its tap says so.
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*chest, "btn_buy/btn_red"); }));
+    ASSERT_TRUE(w.runUntil([] { return !BagChestOpenPanel::isOpen(); }, 5));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*furnaces, "right/alloy_1/bg"); }));
+    EXPECT_TRUE(w.runUntil([] { return test::toasted(kh::test::english("panel_activity_alloy_smelt_25")); }, 5));
+    EXPECT_FALSE(ActivityAlloySmeltDetailPanel::isOpen());
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
 }
 

@@ -125,6 +125,12 @@ struct CampaignFake : ContractFake<CampaignFake, ports::Campaign> {
     void openChest(const std::vector<msg::DropData>& drops, int style) override {
         note(callText("openChest", drops, style));
     }
+    // "openStampedChest([1], 23, "Top", 5)": the drops, the style, the stamp's text and grade.
+    void openStampedChest(const std::vector<msg::DropData>& drops, int style, const ports::ChestStamp& stamp) override {
+        note(callText("openStampedChest", drops, style, stamp.text, stamp.quality));
+        stampedChests.push_back(stamp);
+    }
+    std::vector<ports::ChestStamp> stampedChests;
     void openCountAsk(const ports::CountAsk& ask) override { note("openCountAsk", {ask.max}); }
 };
 

@@ -257,6 +257,10 @@ void CampaignContract::openChest(const std::vector<msg::DropData>& drops, int st
     BagChestOpenPanel::open(drops, 0, style);
 }
 
+void CampaignContract::openStampedChest(const std::vector<msg::DropData>& drops, int style, const ports::ChestStamp& stamp) {
+    BagChestOpenPanel::open(drops, 0, style, stamp);
+}
+
 void CampaignContract::openCountAsk(const ports::CountAsk& ask) {
     AddCountNormalPanel::Options o;
     o.title = ask.title;

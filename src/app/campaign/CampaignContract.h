@@ -72,6 +72,7 @@ public:
     void setShopData(const msg::DseSeikoShopData& pkg) override;
     void showZonghengShop(const msg::DseSeikoShopData& pkg) override;
     void openChest(const std::vector<msg::DropData>& drops, int style) override;
+    void openStampedChest(const std::vector<msg::DropData>& drops, int style, const ports::ChestStamp& stamp) override;
     void openCountAsk(const ports::CountAsk& ask) override;
 };
 

@@ -27,6 +27,15 @@ class DseTaskRewardData;
 
 namespace kh::ports {
 
+// A stamp the chest window shows over its drops: a mark image (a frame name
+// below the UI folder, without extension), a text above it, and the grade
+// whose colour the text takes.
+struct ChestStamp {
+    std::string image;
+    std::string text;
+    int quality = 0;
+};
+
 // The count dialog of an exchange by number: its title and comment, the
 // most, the price of a count, the steps (new count, limit toast due), the
 // points to pay with and what the confirm does.
@@ -191,6 +200,10 @@ struct Campaign : Contract<Campaign> {
     // Shows the drops a claim, an opened chest or a purchase gave; `style` is
     // where they came from (the window's title and effect).
     virtual void openChest(const std::vector<msg::DropData>& /*drops*/, int /*style*/) { unbound("openChest"); }
+    // The same with a stamp over the drops (a grade obtained, say).
+    virtual void openStampedChest(const std::vector<msg::DropData>& /*drops*/, int /*style*/, const ChestStamp& /*stamp*/) {
+        unbound("openStampedChest");
+    }
 
     // ---- the count dialog (the events' exchanges by number) ----
     virtual void openCountAsk(const CountAsk& /*ask*/) { unbound("openCountAsk"); }

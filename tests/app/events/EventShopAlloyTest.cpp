@@ -16,6 +16,14 @@
 #include "app/events/ActivityAlloySmeltSystem.h"
 #include "app/events/screens/AlloySmeltScreens.h"
 #include "engine/Sprite.h"
+#include "TestPaths.h"
+#include "app/kit/GlobalSystem.h"
+#include "app/tables/GiftTables.h"
+#include "engine/Director.h"
+#include "engine/Engine.h"
+#include "engine/Label.h"
+
+#include <filesystem>
 
 namespace kh::test {
 namespace {
@@ -119,10 +127,10 @@ TEST_F(EventShopAlloy, APourWithAnEmptyListKeepsTheFurnacesAndASmeltOutPlaysOnTh
                                          "alloy_list { id: 301 } alloy_list { id: 405 smeltprof: 470 }");
     EXPECT_FALSE(ActivityAlloySmeltDetailPanel::isOpen()) << "the smelt-out closes the detail";
     EXPECT_EQ((*alloy().params)[0].outResult, 2) << "the advanced alloy";
-    EXPECT_FALSE(CampaignFake::instance().has("openChest")) << "the alloy shows when the animation ends";
+    EXPECT_FALSE(CampaignFake::instance().has("openStampedChest")) << "the alloy shows when the animation ends";
     w.frame(0.5f);
     w.frame(0.6f);
-    EXPECT_TRUE(CampaignFake::instance().has("openChest"));
+    EXPECT_TRUE(CampaignFake::instance().has("openStampedChest"));
     // A smelted-out furnace opens no detail.
     ActivityAlloySmeltPanel::panel()->tapSlot(1);
     EXPECT_FALSE(ActivityAlloySmeltDetailPanel::isOpen());
@@ -293,11 +301,43 @@ TEST_F(EventShopAlloy, TooFewGemsOffersTheRechargeAndSendsNothing) {
 namespace kh::test {
 namespace {
 
-std::string alloyLabel(const std::string& path) {
-    auto p = ActivityAlloySmeltPanel::panel();
-    auto* l = p ? dynamic_cast<engine::Label*>(p->layout->findPath(path).get()) : nullptr;
-    return l ? l->getString() : "(none)";
+// The node the screen drew under `path` by its name ("img" then "icon").
+engine::Node* alloyDrawn(const std::string& path, const std::string& name, const LayoutNode* root = nullptr) {
+    if (!root) {
+        auto p = ActivityAlloySmeltPanel::panel();
+        root = p ? p->layout.get() : nullptr;
+    }
+    auto holder = root ? root->findPath(path) : nullptr;
+    if (!holder) return nullptr;
+    for (const auto& c : holder->getChildren())
+        if (c->getName() == name) return c.get();
+    return nullptr;
 }
+
+// The coloured runs a chance row reads, in order (their black shadows left out).
+struct ChanceRun {
+    std::string text;
+    engine::Color3B colour;
+    bool operator==(const ChanceRun&) const = default;
+};
+void collectRuns(const engine::Node& n, std::vector<ChanceRun>& out) {
+    if (auto* l = dynamic_cast<const engine::Label*>(&n); l && l->getColor() != engine::Color3B::black())
+        out.push_back({l->getString(), l->getColor()});
+    for (const auto& c : n.getChildren()) collectRuns(*c, out);
+}
+std::vector<ChanceRun> alloyRuns(const std::string& path, const LayoutNode* root = nullptr) {
+    if (!root) {
+        auto p = ActivityAlloySmeltPanel::panel();
+        root = p ? p->layout.get() : nullptr;
+    }
+    std::vector<ChanceRun> out;
+    auto n = root ? root->findPath(path) : nullptr;
+    if (n)
+        for (const auto& c : n->getChildren()) collectRuns(*c, out);
+    return out;
+}
+engine::Color3B qualityColour(int q) { return *QualitySystem::getCCC3ByQuality(q); }
+void writeFurnaceEffects(EventShopWorld& w, float seconds);
 
 bool alloyShown(const std::string& path) {
     auto p = ActivityAlloySmeltPanel::panel();
@@ -306,19 +346,23 @@ bool alloyShown(const std::string& path) {
 }
 
 TEST_F(EventShopAlloy, TheFurnaceScreenShowsChancesBeforeTheSmeltOutAndTheStampAfter) {
+    writeFurnaceEffects(w, 1.0f);
     w.text("panel_activity_alloy_smelt_18", "#0#%");
     for (const auto& [id, name] : {std::pair{101, "Steel 1"}, {105, "Steel 5"}, {203, "Gun 3"}})
         w.text("Config_alloyData_1_" + std::to_string(id), name);
     open();
-    EXPECT_EQ(alloyLabel("right/alloy_1/attr1"), "90% Steel 1");
-    EXPECT_EQ(alloyLabel("right/alloy_1/attr3"), "1% Steel 5");
-    EXPECT_EQ(alloyLabel("right/alloy_2/attr2"), "55% Gun 3") << "half full, no top alloy";
-    EXPECT_EQ(alloyLabel("right/alloy_2/attr3"), "") << "no third row";
+    // The rate in white, then the candidate's name in its grade's colour.
+    const auto white = engine::Color3B::white();
+    EXPECT_EQ(alloyRuns("right/alloy_1/attr1"), (std::vector<ChanceRun>{{"90%", white}, {"Steel 1", qualityColour(1)}}));
+    EXPECT_EQ(alloyRuns("right/alloy_1/attr3"), (std::vector<ChanceRun>{{"1%", white}, {"Steel 5", qualityColour(3)}}));
+    EXPECT_EQ(alloyRuns("right/alloy_2/attr2"), (std::vector<ChanceRun>{{"55%", white}, {"Gun 3", qualityColour(2)}}))
+        << "half full, no top alloy";
+    EXPECT_EQ(alloyRuns("right/alloy_2/attr3"), std::vector<ChanceRun>{}) << "no third row";
     EXPECT_TRUE(alloyShown("right/alloy_1/pro"));
     EXPECT_FALSE(alloyShown("right/alloy_1/complete"));
     // The bars fill from the left to the progress: none, half, 470 of 500.
     for (const auto& [slot, filled] : {std::pair{1, 0.0f}, {2, 0.5f}, {4, 0.94f}}) {
-        auto bar = ActivityAlloySmeltPanel::panel()->layout->findPath("right/alloy_" + std::to_string(slot) + "/pro_img/bar");
+        auto* bar = alloyDrawn("right/alloy_" + std::to_string(slot) + "/pro_img", "bar");
         ASSERT_TRUE(bar);
         EXPECT_NEAR(bar->getScaleX(), filled, 1e-4) << slot;
         EXPECT_FLOAT_EQ(bar->getAnchorPoint().x, 0) << "filled from the left";
@@ -333,7 +377,9 @@ TEST_F(EventShopAlloy, TheFurnaceScreenShowsChancesBeforeTheSmeltOutAndTheStampA
     EXPECT_FALSE(alloyShown("ten_dice_bg"));
     EXPECT_FALSE(alloyShown("right/alloy_1/pro"));
     EXPECT_TRUE(alloyShown("right/alloy_1/complete"));
-    EXPECT_EQ(alloyLabel("right/alloy_1/complete/txt"), english("panel_activity_alloy_smelt_3")) << "the top alloy's stamp";
+    auto* stamp = dynamic_cast<engine::Label*>(alloyDrawn("right/alloy_1/complete", "txt"));
+    ASSERT_NE(stamp, nullptr);
+    EXPECT_EQ(stamp->getString(), english("panel_activity_alloy_smelt_3")) << "the top alloy's stamp";
 }
 
 // A furnace's picture is the alloy it smelts towards (the top alloy, or the
@@ -342,9 +388,7 @@ TEST_F(EventShopAlloy, TheFurnaceScreenShowsChancesBeforeTheSmeltOutAndTheStampA
 TEST_F(EventShopAlloy, TheFurnacePictureIsItsAlloyAndAfterTheSmeltOutThePartObtained) {
     open();
     auto iconOf = [](int slot) {
-        auto p = ActivityAlloySmeltPanel::panel();
-        auto s = p ? std::dynamic_pointer_cast<engine::Sprite>(p->layout->findPath("right/alloy_" + std::to_string(slot) + "/img/icon"))
-                   : nullptr;
+        auto* s = dynamic_cast<engine::Sprite*>(alloyDrawn("right/alloy_" + std::to_string(slot) + "/img", "icon"));
         return s && s->getSpriteFrame() ? s->getSpriteFrame()->name : std::string();
     };
     EXPECT_NE(iconOf(1).find("alloy_1b"), std::string::npos) << iconOf(1);
@@ -363,15 +407,16 @@ TEST_F(EventShopAlloy, TheFurnacePictureIsItsAlloyAndAfterTheSmeltOutThePartObta
 // the alloy it smelts towards, the bar filled to the progress from the left
 // and the percent in the colour of grade 2.
 TEST_F(EventShopAlloy, TheDetailScreenShowsTheFurnacesPictureAndItsFilledBar) {
+    writeFurnaceEffects(w, 1.0f);
     open();
     ActivityAlloySmeltDetailPanel::new_(2);
     auto p = ActivityAlloySmeltDetailPanel::panel();
     ASSERT_TRUE(p);
-    auto icon = std::dynamic_pointer_cast<engine::Sprite>(p->layout->findPath("alloy_icon/icon"));
+    auto* icon = dynamic_cast<engine::Sprite*>(alloyDrawn("alloy_icon", "icon", p->layout.get()));
     ASSERT_TRUE(icon && icon->getSpriteFrame());
     EXPECT_NE(icon->getSpriteFrame()->name.find("alloy_2b"), std::string::npos) << icon->getSpriteFrame()->name;
-    EXPECT_FLOAT_EQ(icon->getContentSize().width, 82) << "at the layout's size";
-    auto bar = p->layout->findPath("ok_pro_img/bar");
+    EXPECT_FLOAT_EQ(icon->getContentSize().width * icon->getScaleX(), 82) << "82 wide on the screen";
+    auto* bar = alloyDrawn("ok_pro_img", "bar", p->layout.get());
     ASSERT_TRUE(bar);
     EXPECT_NEAR(bar->getScaleX(), 0.5f, 1e-4) << "50 of 100";
     EXPECT_FLOAT_EQ(bar->getAnchorPoint().x, 0) << "filled from the left";
@@ -395,6 +440,7 @@ TEST_F(EventShopAlloy, TheSmeltOutsStampAndResultKeepTheGradeObtained) {
         {103, "panel_activity_alloy_smelt_2", 4, "panel_activity_alloy_smelt_mark_purple"},
         {105, "panel_activity_alloy_smelt_3", 5, "panel_activity_alloy_smelt_mark_orange"},
     };
+    writeFurnaceEffects(w, 1.0f);
     open();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.parts);
@@ -403,19 +449,246 @@ TEST_F(EventShopAlloy, TheSmeltOutsStampAndResultKeepTheGradeObtained) {
         w.deliverText<msg::DseAlloySmeltOpt>("cmd: 3 res: 0 alloy_list { id: 101 alloypartsid: " + std::to_string(c.parts) +
                                              " } alloy_list { id: 201 smeltprof: 50 } alloy_list { id: 301 } "
                                              "alloy_list { id: 405 smeltprof: 470 }");
-        for (int k = 0; k < 100 && !CampaignFake::instance().has("openChest"); ++k) w.frame(0.1f);
-        EXPECT_TRUE(CampaignFake::instance().called("openChest([1], 23)")) << "the alloy smelting's result window";
-        EXPECT_EQ(alloyLabel("right/alloy_1/complete/txt"), english(c.key));
-        auto p = ActivityAlloySmeltPanel::panel();
-        ASSERT_TRUE(p);
-        auto txt = p->layout->findPath("right/alloy_1/complete/txt");
-        ASSERT_TRUE(txt);
+        for (int k = 0; k < 100 && !CampaignFake::instance().has("openStampedChest"); ++k) w.frame(0.1f);
+        // The result window, the alloy smelting's own (kind 23), carries the grade's stamp.
+        EXPECT_TRUE(CampaignFake::instance().called("openStampedChest([1], 23, \"" + english(c.key) + "\", " +
+                                                    std::to_string(c.quality) + ")"))
+            << ::testing::PrintToString(CampaignFake::instance().calls);
+        ASSERT_FALSE(CampaignFake::instance().stampedChests.empty());
+        EXPECT_NE(CampaignFake::instance().stampedChests.back().image.find(c.mark), std::string::npos);
+        auto* txt = dynamic_cast<engine::Label*>(alloyDrawn("right/alloy_1/complete", "txt"));
+        ASSERT_NE(txt, nullptr);
+        EXPECT_EQ(txt->getString(), english(c.key));
         EXPECT_EQ(txt->getColor(), *QualitySystem::getCCC3ByQuality(c.quality)) << "the grade's colour";
-        auto mark = std::dynamic_pointer_cast<engine::Sprite>(p->layout->findPath("right/alloy_1/complete/mark"));
+        EXPECT_FLOAT_EQ(txt->getRotation(), -17);
+        EXPECT_FLOAT_EQ(txt->getFont().size, 24);
+        auto* mark = dynamic_cast<engine::Sprite*>(alloyDrawn("right/alloy_1/complete", "mark"));
         ASSERT_TRUE(mark && mark->getSpriteFrame());
         EXPECT_NE(mark->getSpriteFrame()->name.find(c.mark), std::string::npos) << mark->getSpriteFrame()->name;
+        auto p = ActivityAlloySmeltPanel::panel();
+        ASSERT_TRUE(p);
+        EXPECT_FLOAT_EQ(p->layout->findPath("right/alloy_1/complete")->getScaleX(), 0.5f) << "the whole stamp at half size";
+        EXPECT_EQ(p->layout->findPath("right/alloy_1/complete")->getChildrenCount(), 2u) << "drawn afresh, not added to";
     }
 }
 
+
+// The furnace's own effects below the test's res/ folder: the smelt-out's
+// skeleton "yelianhejin" with one movement "normal" of `seconds`, and the
+// particle effects the screen adds.
+void writeFurnaceEffects(EventShopWorld& w, float seconds) {
+    const auto ui = w.tmp.path() / "res/normal/ui/panel_activity_alloy_smelt";
+    std::filesystem::create_directories(ui);
+    const std::string plist =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n<key>frames</key>\n<dict>\n"
+        "<key>yelianhejin_1.png</key><dict><key>frame</key><string>{{0,0},{10,10}}</string><key>offset</key>"
+        "<string>{0,0}</string><key>rotated</key><false/><key>sourceSize</key><string>{10,10}</string></dict>\n"
+        "</dict>\n<key>metadata</key><dict><key>format</key><integer>2</integer></dict>\n</dict>\n</plist>\n";
+    w.tmp.write("res/normal/ui/panel_activity_alloy_smelt/yelianhejin.plist", plist);
+    std::filesystem::copy_file(std::string(sourceDir()) + "/tests/app/kit/data/atlas_texture.png", ui / "yelianhejin.png",
+                               std::filesystem::copy_options::overwrite_existing);
+    // The screen's atlas: the fire and flame frames, the bar and the stamps' marks.
+    std::string frames;
+    auto frame = [&](const std::string& name) {
+        frames += "<key>" + name + "</key><dict><key>frame</key><string>{{0,0},{10,10}}</string><key>offset</key>"
+                  "<string>{0,0}</string><key>rotated</key><false/><key>sourceSize</key><string>{10,10}</string></dict>\n";
+    };
+    for (const auto& [prefix, count] : {std::pair{"fire_up_", 11}, {"flame_", 12}, {"fire_down_", 12}})
+        for (int i = 1; i <= count; ++i) {
+            char n[16];
+            std::snprintf(n, sizeof n, "%03d", i);
+            frame(std::string("panel_activity_alloy_smelt_") + prefix + n + ".png");
+        }
+    for (const char* f : {"exp_up", "mark_green", "mark_purple", "mark_orange"}) frame(std::string("panel_activity_alloy_smelt_") + f + ".png");
+    w.tmp.write("res/normal/ui/panel_activity_alloy_smelt/panel_activity_alloy_smelt.plist",
+                "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n<key>frames</key>\n<dict>\n" + frames +
+                    "</dict>\n<key>metadata</key><dict><key>format</key><integer>2</integer></dict>\n</dict>\n</plist>\n");
+    std::filesystem::copy_file(std::string(sourceDir()) + "/tests/app/kit/data/atlas_texture.png",
+                               ui / "panel_activity_alloy_smelt.png", std::filesystem::copy_options::overwrite_existing);
+    w.tmp.write("res/normal/ui/panel_activity_alloy_smelt/yelianhejin.xml",
+                R"({"armatures": {"yelianhejin": {"movements": {"normal": {"bones": [{"name": "pot", "frames": [{"duration": )" +
+                    std::to_string(seconds) + R"(, "display": "yelianhejin_1.png"}]}]}}}}})");
+    const std::string particle =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n<key>maxParticles</key><integer>4</integer>\n"
+        "</dict>\n</plist>\n";
+    for (const char* e : {"rongluhou1", "rongluhou2", "rongluqian", "Ghuoxing", "Gyanchen"})
+        w.tmp.write(std::string("res/normal/particle/") + e + ".plist", particle);
+}
+
+std::vector<std::string> stageKinds() {
+    std::vector<std::string> out;
+    auto p = ActivityAlloySmeltPanel::panel();
+    auto stage = p ? p->layout->findPath("actionNode") : nullptr;
+    if (stage)
+        for (const auto& c : stage->getChildren()) out.push_back(c->typeName());
+    return out;
+}
+
+// The smelt-out plays in the effects node: the back fires and the front fire
+// for 0.7 s, and the furnace's skeleton once through; only when the skeleton's
+// movement ends does the part show, in the result window with its grade and
+// on the furnace, whose look stays the same until then.
+TEST_F(EventShopAlloy, TheSmeltOutPlaysTheFurnaceToTheEndOfItsMovementBeforeThePartShows) {
+    writeFurnaceEffects(w, 2.0f);
+    open();
+    alloy().requestAlloySmeltOut(101);
+    w.deliverText<msg::DseAlloySmeltOpt>("cmd: 3 res: 0 alloy_list { id: 101 alloypartsid: 105 } alloy_list { id: 201 smeltprof: 50 } "
+                                         "alloy_list { id: 301 } alloy_list { id: 405 smeltprof: 470 }");
+    EXPECT_TRUE(alloyShown("ten_dice_bg"));
+    EXPECT_EQ(stageKinds(), (std::vector<std::string>{"ParticleSystem", "ParticleSystem", "Armature", "ParticleSystem"}));
+    for (int k = 0; k < 8; ++k) w.frame(0.1f);
+    EXPECT_EQ(stageKinds(), std::vector<std::string>{"Armature"}) << "the fires go after 0.7 s";
+    for (int k = 0; k < 8; ++k) w.frame(0.1f);
+    // 1.6 s in: the movement runs on.
+    EXPECT_FALSE(CampaignFake::instance().has("openStampedChest"));
+    EXPECT_TRUE(alloyShown("ten_dice_bg"));
+    EXPECT_TRUE(alloyShown("right/alloy_1/pro")) << "the furnace keeps its look while the movement runs";
+    for (int k = 0; k < 100 && alloyShown("ten_dice_bg"); ++k) w.frame(0.1f);
+    EXPECT_FALSE(alloyShown("ten_dice_bg"));
+    EXPECT_TRUE(stageKinds().empty()) << "the skeleton removed itself";
+    EXPECT_TRUE(CampaignFake::instance().called("openStampedChest([1], 23, \"" + english("panel_activity_alloy_smelt_3") + "\", 5)"))
+        << ::testing::PrintToString(CampaignFake::instance().calls);
+    EXPECT_TRUE(alloyShown("right/alloy_1/complete"));
+    EXPECT_FALSE(alloyShown("right/alloy_1/pro"));
+}
+
+// The furnace screen's fire and metal run for the life of the screen: the
+// clock swings +8, -16, +8 degrees about its top-left corner over 10 s, the
+// frame animations loop in their nodes, the metal breathes and the sparks burn.
+TEST_F(EventShopAlloy, TheFurnaceScreensFireMetalAndClockRunWhileItIsOpen) {
+    writeFurnaceEffects(w, 1.0f);
+    open();
+    auto p = ActivityAlloySmeltPanel::panel();
+    ASSERT_TRUE(p);
+    auto* root = p->layout.get();
+    auto clock = root->findPath("bg_clock");
+    ASSERT_TRUE(clock);
+    EXPECT_EQ(clock->getAnchorPoint(), (engine::Vec2{0, 1}));
+    const auto size = clock->getContentSize();
+    EXPECT_FLOAT_EQ(clock->getPositionX(), -180 - size.width * clock->getScaleX() / 2) << "moved by half its size, so it does not jump";
+    EXPECT_FLOAT_EQ(clock->getPositionY(), 230 + size.height * clock->getScaleY() / 2);
+    struct Swing {
+        float at, rotation;
+    };
+    float now = 0;
+    for (const Swing sw : {Swing{2.5f, 8}, Swing{7.5f, -8}, Swing{10, 0}, Swing{12.5f, 8}}) {
+        while (now < sw.at - 1e-4f) {
+            w.frame(0.125f);
+            now += 0.125f;
+        }
+        EXPECT_NEAR(clock->getRotation(), sw.rotation, 0.01) << sw.at << " s";
+    }
+    struct Loop {
+        const char* node;
+        std::uint8_t opacity;
+        float scale;
+    };
+    for (const Loop l : {Loop{"bg_up_node", 255, 1}, Loop{"bg_upfire_node", 100, 1}, Loop{"bg_down_node", 255, 1},
+                         Loop{"bg_downfire_node", 255, 2}}) {
+        SCOPED_TRACE(l.node);
+        auto n = root->findPath(l.node);
+        ASSERT_TRUE(n);
+        ASSERT_EQ(n->getChildrenCount(), 1u);
+        auto* frames = dynamic_cast<engine::Sprite*>(n->getChildren().front().get());
+        ASSERT_NE(frames, nullptr);
+        EXPECT_EQ(frames->getNumberOfRunningActions(), 1u) << "looping";
+        EXPECT_EQ(frames->getOpacity(), l.opacity);
+        EXPECT_FLOAT_EQ(frames->getScaleX(), l.scale);
+        EXPECT_EQ(frames->getBlendFunc(), engine::kBlendDstColorOne) << "the glow blend";
+    }
+    auto up = root->findPath("up_water");
+    ASSERT_TRUE(up);
+    EXPECT_EQ(up->getOpacity(), 150);
+    EXPECT_EQ(up->getNumberOfRunningActions(), 1u);
+    EXPECT_EQ(root->findPath("down_water")->getNumberOfRunningActions(), 1u);
+    EXPECT_EQ(root->findPath("particle")->getChildrenCount(), 2u) << "the sparks and the smoke";
+}
+
+// The side groups keep to the screen's edges, the close button to its
+// top-right corner; the furnace pictures are 82 wide.
+TEST_F(EventShopAlloy, TheFurnaceScreenKeepsItsGroupsToTheScreensEdges) {
+    open();
+    auto p = ActivityAlloySmeltPanel::panel();
+    ASSERT_TRUE(p);
+    const float width = w.engine->director().getVisibleSize().width;
+    EXPECT_FLOAT_EQ(p->layout->findPath("left")->getPositionX(), -width / 2);
+    EXPECT_FLOAT_EQ(p->layout->findPath("right")->getPositionX(), width / 2);
+    const auto [left, right] = GlobalSystem::getLeftAndRight();
+    (void)left;
+    EXPECT_FLOAT_EQ(p->layout->findPath("close")->getPositionX(), right - 27) << "at the top-right corner";
+    for (int n = 1; n <= 2; ++n) {  // the pictures the alloy table names
+        auto* icon = alloyDrawn("right/alloy_" + std::to_string(n) + "/img", "icon");
+        ASSERT_NE(icon, nullptr) << n;
+        EXPECT_FLOAT_EQ(icon->getContentSize().width * icon->getScaleX(), 82) << n;
+        EXPECT_EQ(p->layout->findPath("right/alloy_" + std::to_string(n) + "/img")->getChildrenCount(), 1u)
+            << "in place of the picture before";
+    }
+    ActivityAlloySmeltPanel::refreshPanel();
+    EXPECT_EQ(p->layout->findPath("right/alloy_1/img")->getChildrenCount(), 1u) << "a redraw replaces it";
+    EXPECT_EQ(p->layout->findPath("right/alloy_1/pro_img")->getChildrenCount(), 1u) << "and the bar";
+}
+
+// A task's rewards: the name in its grade's colour (counted in the name for
+// the arena points and the prestige), the grade's background under the icon
+// (tag 1), and the count badge only above 1 and never on a currency or a
+// drop counted in its name; cells past the gift's items are hidden.
+TEST(EventShopAlloyRewards, ATasksRewardCellsShowTheirGradeAndCountAsTheirKindWants) {
+    EventShopWorld w;
+    w.table("AlloySmeltData.txt", kFurnaceRows);
+    w.table("alloyData.txt", kAlloyRows);
+    w.table("AlloySmeltChallenge.txt", "1\t2\t5\t900\t\n2\t2\t5\t901\t\n");
+    // Gift 900: five of item 1004, one of item 1005, 3000 gold, more past the third; gift 901: 40 arena points.
+    w.table("giftData.txt", "1\t900\t1\t1004\t5\n2\t900\t1\t1005\t1\n3\t900\t3\t0\t3000\n4\t900\t1\t1006\t2\n"
+                            "5\t901\t17\t0\t40\n");
+    w.switchOn(Alloy::kSwitch, "30|10|20|180|20|180");
+    Alloy::instance().openAlloySmeltReward();
+    w.deliverText<msg::DseAlloySmeltOpt>("cmd: 4 res: 0");
+    auto missions = ActivityAlloySmeltRewardPanel::panel();
+    ASSERT_TRUE(missions);
+    const auto items = GiftDataLib::getItemListByGiftId(900);
+    ASSERT_EQ(items.size(), 4u);
+    const auto arena = GiftDataLib::getItemListByGiftId(901);
+    ASSERT_EQ(arena.size(), 1u);
+    struct Case {
+        int row, cell;
+        bool shown, badge;
+        std::string name;
+    };
+    const std::string points = std::to_string(arena[0].count) + (arena[0].name.empty() ? "0" : arena[0].name);
+    const Case cases[] = {
+        {1, 1, true, true, items[0].name},   // five: a badge
+        {1, 2, true, false, items[1].name},  // one: none
+        {1, 3, true, false, items[2].name},  // gold: never
+        {2, 1, true, false, points},         // arena points: counted in the name, no badge
+        {2, 2, false, false, ""},
+        {2, 3, false, false, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "row " << c.row << " cell " << c.cell);
+        const std::string at = "item_" + std::to_string(c.cell);
+        auto* cell = screen::rowNode(missions->list(), c.row, at);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->isVisible(), c.shown);
+        if (!c.shown) continue;
+        auto* badge = screen::rowNode(missions->list(), c.row, at + "/item_count");
+        ASSERT_NE(badge, nullptr);
+        EXPECT_EQ(badge->isVisible(), c.badge);
+        auto* name = dynamic_cast<engine::Label*>(screen::rowNode(missions->list(), c.row, at + "/item_name"));
+        ASSERT_NE(name, nullptr);
+        if (!c.name.empty()) {
+            EXPECT_EQ(name->getString(), c.name);
+        }
+    }
+    // The first reward's grade: its colour and background.
+    auto* name = screen::rowNode(missions->list(), 1, "item_1/item_name");
+    const auto rgb = GlobalSystem::getColorByQuality(items[0].quality);
+    EXPECT_EQ(name->getColor(), (engine::Color3B{static_cast<std::uint8_t>(rgb[0]), static_cast<std::uint8_t>(rgb[1]),
+                                                 static_cast<std::uint8_t>(rgb[2])}));
+    auto* img = screen::rowNode(missions->list(), 1, "item_1/item_img");
+    ASSERT_NE(img, nullptr);
+    EXPECT_EQ(img->getChildByTag(1) != nullptr, items[0].quality > 0);
+    // The claimed stamp is pressed on aslant.
+    EXPECT_FLOAT_EQ(screen::rowNode(missions->list(), 1, "txt_lingqu")->getRotation(), -15);
+}
 }  // namespace
 }  // namespace kh::test

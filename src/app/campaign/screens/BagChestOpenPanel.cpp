@@ -1,9 +1,11 @@
 #include "app/campaign/screens/BagChestOpenPanel.h"
 
+#include "app/base/QualitySystem.h"
 #include "app/kit/DropNames.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/tables/ItemDataLib.h"
 #include "app/campaign/screens/PveScreenKit.h"
+#include "engine/Label.h"
 #include "engine/Sprite.h"
 
 namespace kh {
@@ -31,6 +33,15 @@ std::shared_ptr<BagChestOpenPanel> BagChestOpenPanel::open(const msg::DropList& 
     return open(std::vector<msg::DropData>(drops.droplist().begin(), drops.droplist().end()), itemId, kind);
 }
 
+std::shared_ptr<BagChestOpenPanel> BagChestOpenPanel::open(const std::vector<msg::DropData>& drops, int itemId, int kind,
+                                                           const ports::ChestStamp& stamp) {
+    auto p = open(drops, itemId, kind);
+    if (!p) return nullptr;
+    p->stamp = stamp;
+    p->drawStamp();
+    return p;
+}
+
 std::shared_ptr<BagChestOpenPanel> BagChestOpenPanel::open(const std::vector<msg::DropData>& drops, int itemId, int kind) {
     if (drops.empty()) return nullptr;
     const bool fresh = !isOpen();
@@ -39,6 +50,7 @@ std::shared_ptr<BagChestOpenPanel> BagChestOpenPanel::open(const std::vector<msg
     p->itemId = itemId;
     p->kind = kind;
     p->entries.clear();
+    p->stamp.reset();
     for (const auto& d : drops) p->entries.push_back(entryOf(d));
     if (fresh) {
         auto* root = p->layout.get();
@@ -78,6 +90,29 @@ void BagChestOpenPanel::redraw() {
     pvescreen::label(root, "txt_name", pvescreen::text("panel_bag_chest_title"));
     pvescreen::label(root, "btn_buy/txt_name", pvescreen::text("panel_bag_chest_ok"));
     if (list_) list_->reset();
+    drawStamp();
+}
+
+// The stamp drawn afresh in "stamp": its mark, and above it the text in the
+// colour of its grade, pressed on aslant; empty without one.
+void BagChestOpenPanel::drawStamp() {
+    auto holder = layout ? layout->findPath("stamp") : nullptr;
+    if (!holder) return;
+    holder->removeAllChildren();
+    if (!stamp) return;
+    holder->setRotation(-15);
+    if (!stamp->image.empty())
+        if (auto mark = engine::Sprite::create(GlobalSystem::translatePicResType(stamp->image + ".png", true))) {
+            mark->setName("mark");
+            holder->addChild(mark);
+        }
+    auto txt = engine::Label::create(stamp->text, "", 24);
+    txt->setName("txt");
+    txt->setAnchorPoint({0.5f, 0.5f});
+    txt->setPosition(-3, 7);
+    txt->setRotation(-17);
+    if (auto c = QualitySystem::getCCC3ByQuality(stamp->quality)) txt->setColor(*c);
+    holder->addChild(txt);
 }
 
 }  // namespace kh

@@ -3,13 +3,16 @@
 // obtained item with its name, count and description. Every feature that
 // hands out items opens it with its drops; a second open while it is shown
 // replaces the rows (the newest drops are the ones the player must see).
+// A stamp given with the drops (a grade obtained) is pressed over them.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/kit/List.h"
 #include "app/base/ReplyScreen.h"
+#include "app/ports/Campaign.h"
 #include "common.pb.h"
 
 namespace kh {
@@ -29,6 +32,9 @@ public:
     // none) and `kind` names the occasion (6 the plot board's finds, 4 an
     // exchange, 19 an anniversary gift, ...). An empty list opens nothing.
     static std::shared_ptr<BagChestOpenPanel> open(const std::vector<msg::DropData>& drops, int itemId = 0, int kind = 0);
+    // The same with a stamp over the drops (an alloy's grade, say) in `stamp`.
+    static std::shared_ptr<BagChestOpenPanel> open(const std::vector<msg::DropData>& drops, int itemId, int kind,
+                                                   const ports::ChestStamp& stamp);
     static std::shared_ptr<BagChestOpenPanel> open(const msg::DropList& drops, int itemId = 0, int kind = 0);
     std::string panelName() const override { return "BagChestOpenPanel"; }
 
@@ -38,9 +44,11 @@ public:
 
     int itemId = 0, kind = 0;
     std::vector<Entry> entries;
+    std::optional<ports::ChestStamp> stamp;
 
 private:
     void redraw();
+    void drawStamp();
     std::shared_ptr<List> list_;
 };
 

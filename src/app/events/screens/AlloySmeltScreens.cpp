@@ -4,12 +4,16 @@
 #include <cmath>
 
 #include "app/base/QualitySystem.h"
+#include "app/base/SceneKit.h"
 #include "app/base/ScreenRows.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/events/EventShopKit.h"
 #include "app/events/screens/ShopScreenKit.h"
 #include "app/events/screens/RewardGiftScreens.h"
 #include "app/kit/AudioManager.h"
+#include "app/kit/ColorLabel.h"
+#include "app/kit/FileManager.h"
+#include "app/kit/KitNeeds.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/events/EventDrawSupport.h"
 #include "app/events/GoodsEventKit.h"
@@ -18,9 +22,16 @@
 #include "app/ports/JumpTargets.h"
 #include "app/ports/Services.h"
 #include "app/requests/SocketSender.h"
+#include "platform/Log.h"
+#include "engine/Animation.h"
+#include "engine/Armature.h"
 #include "engine/CompositeActions.h"
+#include "engine/Director.h"
+#include "engine/Engine.h"
 #include "engine/InstantActions.h"
 #include "engine/IntervalActions.h"
+#include "engine/Label.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Sprite.h"
 
 namespace kh {
@@ -35,7 +46,11 @@ constexpr int kPlunderMode = 4;
 constexpr int kAlloyDropType = 32;
 constexpr int kAlloyChestKind = 23;
 constexpr int kAlloyRulesId = 80;
+// The furnace's fire effects of the smelt-out go this long after it starts.
+constexpr float kAlloyOutFireSeconds = 0.7f;
+// Without the furnace's skeleton (its files missing) the reveal comes this long after the start.
 constexpr float kAlloyOutSeconds = 1.0f;
+constexpr float kAlloyIconWidth = 82;
 constexpr float kAlloyToastSeconds = 0.8f;
 constexpr float kAlloyRedrawSeconds = 0.35f;
 
@@ -50,29 +65,59 @@ const ActivityAlloySmeltSystem::Furnace* smeltFurnace(int n) {
 long long smeltMetal() { return shopkit::bagCount(ActivityAlloySmeltSystem::kMetalItem); }
 int smeltPara(int n) { return shopkit::switchPara(ActivityAlloySmeltSystem::kSwitch, n); }
 
-// A chance row: the rate, then the candidate's name.
-std::string smeltChanceText(double rate, const AlloyDataLib::Ptr& alloy) {
-    return reply::text("panel_activity_alloy_smelt_18", {shopui::number(rate)}) + " " + (alloy ? alloy->alloyname : std::string());
+// The screens' own images, frame animations and skeleton.
+std::string smeltFolder() { return scenekit::uiPath() + "panel_activity_alloy_smelt/"; }
+std::string smeltFrame(const std::string& name) {
+    return GlobalSystem::translatePicResType("panel_activity_alloy_smelt/" + name + ".png", true);
 }
 
-// The alloy icon `icon` (its table name, without extension) in the sprite at
-// `path`, at the sprite's size; no icon leaves the sprite as it is.
+// A chance row: emptied, then the rate in white and the candidate's name in
+// the colour of its grade, as two runs of one coloured label.
+void smeltChanceRow(const LayoutNode* root, const std::string& path, double rate, const AlloyDataLib::Ptr& alloy) {
+    auto row = root ? root->findPath(path) : nullptr;
+    if (!row) return;
+    row->removeAllChildren();
+    if (!alloy) return;
+    auto label = ColorLabel::create(400, 20, 16);
+    label->addString(reply::text("panel_activity_alloy_smelt_18", {shopui::number(rate)}), scenekit::uiFont(),
+                     engine::Color3B::white());
+    label->addString(alloy->alloyname, scenekit::uiFont(),
+                     QualitySystem::getCCC3ByQuality(alloy->quality).value_or(engine::Color3B::white()));
+    row->addChild(label->layer);
+}
+
+// The alloy icon `icon` (its table name, without extension) alone in the
+// node at `path`, 82 wide; no icon leaves the node empty.
 void smeltIcon(const LayoutNode* root, const std::string& path, const std::string& icon) {
-    auto sprite = root ? std::dynamic_pointer_cast<engine::Sprite>(root->findPath(path)) : nullptr;
-    if (!sprite || icon.empty()) return;
-    const auto size = sprite->getContentSize();
-    sprite->setSpriteFrame(GlobalSystem::translatePicResType(icon.find('.') == std::string::npos ? icon + ".png" : icon, true));
-    sprite->setContentSize(size);
+    auto holder = root ? root->findPath(path) : nullptr;
+    if (!holder) return;
+    holder->removeAllChildren();
+    if (icon.empty()) return;
+    auto sprite = engine::Sprite::create(GlobalSystem::translatePicResType(icon.find('.') == std::string::npos ? icon + ".png" : icon, true));
+    if (!sprite) return;
+    sprite->setName("icon");
+    const float width = sprite->getContentSize().width;
+    if (width > 0) sprite->setScale(kAlloyIconWidth / width);
+    holder->addChild(sprite);
 }
 
-// The progress bar at `path`, filled from its left end to the unrounded percent.
+// The progress bar in the node at `path`, in place of the one before: the
+// bar image filled from its left end to the unrounded percent.
 void smeltBar(const LayoutNode* root, const std::string& path, double percent) {
-    auto bar = root ? root->findPath(path) : nullptr;
-    if (!bar) return;
-    const float width = bar->getContentSize().width;
+    auto holder = root ? root->findPath(path) : nullptr;
+    if (!holder) return;
+    holder->removeAllChildren();
+    // Without its image the bar is an empty sprite, which still fills to the progress.
+    auto bar = engine::Sprite::create(smeltFrame("panel_activity_alloy_smelt_exp_up"));
+    if (!bar) bar = engine::Sprite::create(engine::Size{});
+    bar->setName("bar");
+    // The bar spans the holder's width when the layout gives one, else the image's.
+    const auto size = holder->getContentSize().width > 0 ? holder->getContentSize() : bar->getContentSize();
+    bar->setContentSize(size);
     bar->setAnchorPoint({0, 0.5f});
-    bar->setPositionX(-width / 2);
+    bar->setPositionX(-size.width / 2);
     bar->setScaleX(static_cast<float>(std::clamp(percent, 0.0, 100.0) / 100.0));
+    holder->addChild(bar);
 }
 
 // A label at `path` in the colour of a quality grade.
@@ -80,6 +125,60 @@ void smeltTint(const LayoutNode* root, const std::string& path, int quality) {
     auto n = root ? root->findPath(path) : nullptr;
     if (!n) return;
     if (auto c = QualitySystem::getCCC3ByQuality(quality)) n->setColor(*c);
+}
+
+// The frames `prefix` 001 to `count` of the screens' atlas, looping in
+// `seconds` in a sprite added to `node`; nothing when the frames are missing.
+std::shared_ptr<engine::Sprite> smeltLoopFrames(engine::Node* node, const std::string& prefix, int count, float seconds) {
+    if (!node) return nullptr;
+    const std::string atlas = smeltFolder() + "panel_activity_alloy_smelt";
+    auto anim = GlobalSystem::addAnimationByPics(atlas + ".plist", atlas + scenekit::resFormat(), 0, prefix, 1, count, seconds);
+    if (!anim) return nullptr;
+    anim->sprite->setBlendFunc(engine::kBlendDstColorOne);
+    anim->sprite->runAction(engine::RepeatForever::create(engine::Animate::create(anim->animation)));
+    node->addChild(anim->sprite);
+    return anim->sprite;
+}
+
+// A scale to `to`, back to `back`, then a pause, for ever.
+void smeltBreathe(engine::Node* node, float to, float toSeconds, float back, float backSeconds, float pause) {
+    using namespace engine;
+    if (!node) return;
+    node->runAction(RepeatForever::create(Sequence::create(
+        {ScaleTo::create(toSeconds, to), ScaleTo::create(backSeconds, back), DelayTime::create(pause)})));
+}
+
+// The furnace screen's fire, molten metal, swinging clock and sparks, for the life of the screen.
+void smeltAmbient(const LayoutNode* root) {
+    using namespace engine;
+    if (!root) return;
+    if (auto clock = root->findPath("bg_clock")) {
+        // It swings about its top-left corner; the move of the anchor is made
+        // good by the position, so the clock does not jump.
+        const auto size = clock->getContentSize();
+        const auto anchor = clock->getAnchorPoint();
+        clock->setAnchorPoint({0, 1});
+        clock->setPosition(clock->getPositionX() - size.width * anchor.x * clock->getScaleX(),
+                           clock->getPositionY() + size.height * (1 - anchor.y) * clock->getScaleY());
+        clock->runAction(RepeatForever::create(
+            Sequence::create({RotateBy::create(2.5f, 8), RotateBy::create(5, -16), RotateBy::create(2.5f, 8)})));
+    }
+    smeltLoopFrames(root->findPath("bg_up_node").get(), "panel_activity_alloy_smelt_fire_up_", 11, 1);
+    if (auto flame = smeltLoopFrames(root->findPath("bg_upfire_node").get(), "panel_activity_alloy_smelt_flame_", 12, 1))
+        flame->setOpacity(100);
+    smeltLoopFrames(root->findPath("bg_down_node").get(), "panel_activity_alloy_smelt_fire_down_", 12, 1);
+    if (auto flame = smeltLoopFrames(root->findPath("bg_downfire_node").get(), "panel_activity_alloy_smelt_flame_", 12, 1))
+        flame->setScale(2);
+    for (const char* water : {"up_water", "down_water"})
+        if (auto metal = std::dynamic_pointer_cast<Sprite>(root->findPath(water))) metal->setBlendFunc(kBlendDstColorOne);
+    if (auto up = root->findPath("up_water")) {
+        up->setOpacity(150);
+        smeltBreathe(up.get(), 1.3f, 0.45f, 1, 0.45f, 0.225f);
+    }
+    smeltBreathe(root->findPath("down_water").get(), 1, 1, 0.95f, 1, 0.5f);
+    if (auto sparks = root->findPath("particle"))
+        for (const char* effect : {"Ghuoxing", "Gyanchen"})
+            if (auto e = GlobalSystem::addParticial(effect)) sparks->addChild(e);
 }
 
 void smeltAfter(LayoutNode* node, float seconds, std::function<void()> fn) {
@@ -93,6 +192,42 @@ void smeltRechargeOffer() {
         BasePanel::CloseAllPanel();
         ports::Services::get().openRecharge();
     });
+}
+
+// A reward of a task row in its cell: the name in the colour of its grade
+// (with the count before it for the drops counted in the name), the grade's
+// background under the icon at 94 wide, and the count badge for a count above
+// 1 of a drop that is not counted in its name or a currency. Hidden without one.
+void smeltRewardCell(LayoutNode& row, const std::string& path, const GiftItem* item) {
+    shopui::show(&row, path, item != nullptr);
+    if (!item) return;
+    const bool countInName = item->type == DROP_TYPE_GUARD_BIWU || item->type == DROP_TYPE_SHENGWANG;
+    const std::string name = item->name.empty() ? std::to_string(item->item) : item->name;
+    shopui::setText(&row, path + "/item_name", countInName ? std::to_string(item->count) + name : name);
+    const auto rgb = GlobalSystem::getColorByQuality(item->quality);
+    if (auto label = row.findPath(path + "/item_name"))
+        label->setColor({static_cast<std::uint8_t>(rgb[0]), static_cast<std::uint8_t>(rgb[1]), static_cast<std::uint8_t>(rgb[2])});
+    if (auto img = row.findPath(path + "/item_img")) {
+        img->removeAllChildren();
+        if (item->quality > 0)
+            if (auto back = QualitySystem::getItemSmallBack(item->quality)) {
+                back->setTag(1);
+                img->addChild(back);
+            }
+        if (!item->icon.empty()) {
+            const std::string frame = item->icon.find('.') == std::string::npos ? item->icon + ".png" : item->icon;
+            if (auto icon = engine::Sprite::create(GlobalSystem::translatePicResType(frame, true))) {
+                const float w = icon->getContentSize().width;
+                if (w > 0) icon->setScale(94 / w);
+                img->addChild(icon);
+            }
+        }
+    }
+    static constexpr int kNoBadge[] = {DROP_TYPE_GOLD,       DROP_TYPE_CASH,       DROP_TYPE_SCIENCE,        DROP_TYPE_OIL,
+                                       DROP_TYPE_GUARD_BIWU, DROP_TYPE_SHENGWANG, DROP_TYPE_JINGGONG_POINT};
+    const bool badge = item->count > 1 && std::find(std::begin(kNoBadge), std::end(kNoBadge), item->type) == std::end(kNoBadge);
+    shopui::show(&row, path + "/item_count", badge);
+    if (badge) shopui::setText(&row, path + "/item_count/txt_num", std::to_string(item->count));
 }
 
 // A mission's Go: every panel closes, then the player goes where the mission
@@ -135,13 +270,22 @@ void ActivityAlloySmeltPanel::new_() {
     auto p = build(kLayout, PANELTYPE_LVL_3);
     if (!p) return;
     auto* root = p->layout.get();
+    // The screen's own frames, and the two atlases it shares with other events.
+    for (const std::string& atlas : {smeltFolder() + "panel_activity_alloy_smelt", scenekit::uiPath() + "panel_activity_ghsy/panel_activity_ghsy",
+                                    scenekit::uiPath() + "panel_activity_cjbj/panel_activity_cjbj"})
+        FileManager::loadAtlas(atlas + ".plist", atlas + scenekit::resFormat());
+    // The two groups keep to the screen's left and right edges whatever its aspect.
+    const float width = engine::Engine::currentOrNull() ? engine::Engine::current().director().getVisibleSize().width
+                                                        : engine::Director::kDesignSize.width;
+    if (auto left = root->findPath("left")) left->setPositionX(-width / 2);
+    if (auto right = root->findPath("right")) right->setPositionX(width / 2);
     shopui::show(root, "ten_dice_bg", false);
-    shopui::show(root, "actionNode", false);
+    smeltAmbient(root);
     std::weak_ptr<ActivityAlloySmeltPanel> weak = p;
+    if (auto close = root->findPath("close")) GlobalSystem::resetCloseBtn(close.get());
     shopui::onTap(root, "close", [] { close(); });
     shopui::onTap(root, "left/btn_sm", [] { ActivityYaoQingDescPanel::open(kAlloyRulesId); });
     shopui::onTap(root, "left/mission_bg", [] {
-        AudioManager::playSound(SOUND_BTN);
         if (auto* s = smelt()) s->openAlloySmeltReward();
     });
     for (int n = 1; n <= ActivityAlloySmeltSystem::kFurnaces; ++n) {
@@ -149,9 +293,8 @@ void ActivityAlloySmeltPanel::new_() {
         shopui::onTap(root, at + "bg", [weak, n] {
             if (auto self = weak.lock()) self->tapSlot(n);
         });
-        // The stamp is pressed on aslant, its text more so.
+        // The stamp is pressed on aslant.
         if (auto stamp = root->findPath(at + "complete")) stamp->setRotation(-15);
-        if (auto txt = root->findPath(at + "complete/txt")) txt->setRotation(-17);
     }
     shopui::setText(root, "left/time", reply::text("panel_activity_zongheng_text_1") + shopkit::dateRange(ActivityAlloySmeltSystem::kSwitch));
     shopui::setText(root, "right/alloy_title", reply::text("panel_activity_alloy_smelt_7"));
@@ -184,45 +327,53 @@ void ActivityAlloySmeltPanel::drawSlot(int n, const ActivityAlloySmeltSystem::Fu
     for (const char* k : {"ok_pro_bg", "ok_pro_img", "ok_pro", "phase_complete", "complete"}) shopui::show(root, at + k, out);
     // The furnace's picture: its alloy before the smelt-out, the part obtained after.
     const AlloyDataLib::Ptr obtained = out ? AlloyDataLib::get(f.alloypartsid) : nullptr;
-    smeltIcon(root, at + "img/icon", out ? (obtained ? obtained->alloyicon : std::string()) : f.icon);
+    smeltIcon(root, at + "img", out ? (obtained ? obtained->alloyicon : std::string()) : f.icon);
     const auto percent = reply::text("panel_activity_alloy_smelt_17", {static_cast<long long>(std::floor(f.percent()))});
     smeltTint(root, at + (out ? "ok_pro" : "pro"), 2);
-    smeltBar(root, at + (out ? "ok_pro_img/bar" : "pro_img/bar"), f.percent());
+    smeltBar(root, at + (out ? "ok_pro_img" : "pro_img"), f.percent());
     if (!out) {
         shopui::setText(root, at + "pro", percent);
-        shopui::setText(root, at + "attr1", smeltChanceText(f.rates.R1rate, f.R1Data));
-        shopui::setText(root, at + "attr2", smeltChanceText(f.rates.R2rate, f.R2Data));
-        shopui::setText(root, at + "attr3", f.R3Data ? smeltChanceText(f.rates.R3rate, f.R3Data) : std::string());
+        smeltChanceRow(root, at + "attr1", f.rates.R1rate, f.R1Data);
+        smeltChanceRow(root, at + "attr2", f.rates.R2rate, f.R2Data);
+        smeltChanceRow(root, at + "attr3", f.rates.R3rate, f.R3Data);
         return;
-    }
-    // The stamp of the grade obtained: base green, advanced purple, top orange.
-    struct Stamp {
-        const char* mark;
-        const char* key;
-        int quality;
-    };
-    static const Stamp kStamps[] = {{"panel_activity_alloy_smelt_mark_green", "panel_activity_alloy_smelt_1", 2},
-                                    {"panel_activity_alloy_smelt_mark_purple", "panel_activity_alloy_smelt_2", 4},
-                                    {"panel_activity_alloy_smelt_mark_orange", "panel_activity_alloy_smelt_3", 5}};
-    const Stamp* stamp = f.outResult >= 1 && f.outResult <= 3 ? &kStamps[f.outResult - 1] : nullptr;
-    shopui::setText(root, at + "complete/txt", stamp ? reply::text(stamp->key) : "");
-    shopui::show(root, at + "complete/mark", stamp != nullptr);
-    if (stamp) {
-        if (auto mark = std::dynamic_pointer_cast<engine::Sprite>(root->findPath(at + "complete/mark"))) {
-            const auto size = mark->getContentSize();
-            mark->setSpriteFrame(GlobalSystem::translatePicResType(std::string("panel_activity_alloy_smelt/") + stamp->mark + ".png", true));
-            mark->setContentSize(size);
-        }
-        smeltTint(root, at + "complete/txt", stamp->quality);
     }
     shopui::setText(root, at + "ok_pro", percent);
     shopui::setText(root, at + "phase_complete",
                     reply::text("panel_activity_alloy_smelt_16", {static_cast<long long>(f.phase)}) +
                         reply::text("panel_activity_alloy_smelt_24"));
+    // The stamp of the grade obtained, drawn afresh: its mark, and above it
+    // the grade's name in the grade's colour, the whole at half size.
+    auto stamp = root->findPath(at + "complete");
+    if (!stamp) return;
+    stamp->removeAllChildren();
+    const auto look = stampOf(f.outResult);
+    if (!look) return;
+    if (auto mark = engine::Sprite::create(smeltFrame(look->image))) {
+        mark->setName("mark");
+        stamp->addChild(mark);
+    }
+    auto txt = engine::Label::create(reply::text(look->text), scenekit::uiFont(), 24);
+    txt->setName("txt");
+    txt->setAnchorPoint({0.5f, 0.5f});
+    txt->setPosition(-3, 7);
+    txt->setRotation(-17);
+    if (auto c = QualitySystem::getCCC3ByQuality(look->quality)) txt->setColor(*c);
+    stamp->addChild(txt);
+    stamp->setScale(0.5f);
+}
+
+std::optional<ports::ChestStamp> ActivityAlloySmeltPanel::stampOf(int outResult) {
+    // Base green, advanced purple, top orange.
+    switch (outResult) {
+        case 1: return ports::ChestStamp{"panel_activity_alloy_smelt_mark_green", "panel_activity_alloy_smelt_1", 2};
+        case 2: return ports::ChestStamp{"panel_activity_alloy_smelt_mark_purple", "panel_activity_alloy_smelt_2", 4};
+        case 3: return ports::ChestStamp{"panel_activity_alloy_smelt_mark_orange", "panel_activity_alloy_smelt_3", 5};
+        default: return std::nullopt;  // a part none of the candidates names has no stamp
+    }
 }
 
 void ActivityAlloySmeltPanel::tapSlot(int n) {
-    AudioManager::playSound(SOUND_BTN);
     const auto* f = smeltFurnace(n);
     if (!f) return;
     if (f->outResult > 0) return reply::toast("panel_activity_alloy_smelt_25");
@@ -232,16 +383,56 @@ void ActivityAlloySmeltPanel::tapSlot(int n) {
 void ActivityAlloySmeltPanel::playOutAction(int alloyPartsId, int outResult) {
     auto p = panel();
     if (!p) return;
-    shopui::show(p->layout.get(), "ten_dice_bg", true);
+    auto* root = p->layout.get();
+    shopui::show(root, "ten_dice_bg", true);
+    engine::Node* stage = root->findPath("actionNode").get();
+    if (!stage) stage = root;
     std::weak_ptr<ActivityAlloySmeltPanel> weak = p;
-    smeltAfter(p->layout.get(), kAlloyOutSeconds, [weak, alloyPartsId, outResult] {
+    // The reveal: the result window with the grade obtained, and the furnaces redrawn.
+    auto reveal = [weak, alloyPartsId, outResult] {
         auto self = weak.lock();
         if (!self || !self->isOnStack()) return;
         shopui::show(self->layout.get(), "ten_dice_bg", false);
-        (void)outResult;
-        shopkit::showChest({shopkit::drop(kAlloyDropType, alloyPartsId, 1)}, kAlloyChestKind);
+        const std::vector<msg::DropData> got{shopkit::drop(kAlloyDropType, alloyPartsId, 1)};
+        if (auto look = stampOf(outResult)) {
+            look->image = "panel_activity_alloy_smelt/" + look->image;
+            look->text = reply::text(look->text);
+            ports::Campaign::get().openStampedChest(got, kAlloyChestKind, *look);
+        } else {
+            shopkit::showChest(got, kAlloyChestKind);
+        }
         self->redraw();
-    });
+    };
+    std::vector<std::weak_ptr<engine::Node>> fires;
+    auto fire = [&](const char* name, float x, float y) {
+        if (auto e = GlobalSystem::addParticial(name)) {
+            e->setPosition(x, y);
+            stage->addChild(e);
+            fires.push_back(e);
+        }
+    };
+    fire("rongluhou1", -20, 75);
+    fire("rongluhou2", -20, 75);
+    const std::string skeleton = smeltFolder() + "yelianhejin";
+    auto furnace = GlobalSystem::addAnimationByBone(skeleton + scenekit::resFormat(), skeleton + ".plist", skeleton + ".xml",
+                                                    "yelianhejin", false, reveal);
+    bool playing = false;
+    if (furnace) {
+        stage->addChild(furnace);
+        furnace->getAnimation().setSpeedScale(1);
+        playing = furnace->getAnimation().play("normal", 0);
+        if (!playing) furnace->removeFromParent();
+    }
+    fire("rongluqian", 0, 75);
+    using namespace engine;
+    stage->runAction(Sequence::create({DelayTime::create(kAlloyOutFireSeconds), CallFunc::create([fires] {
+                                           for (const auto& f : fires)
+                                               if (auto e = f.lock()) e->removeFromParent();
+                                       })}));
+    if (!playing) {
+        platform::logWarning("alloy smelting: no furnace skeleton; the part shows without it");
+        stage->runAction(Sequence::create({DelayTime::create(kAlloyOutSeconds), CallFunc::create(reveal)}));
+    }
 }
 
 // ---- the furnace detail ----
@@ -313,13 +504,13 @@ void ActivityAlloySmeltDetailPanel::drawSlot() {
                                                                                      static_cast<long long>(f->smeltExp())}));
     shopui::setText(root, "ok_pro", reply::text("panel_activity_alloy_smelt_17", {static_cast<long long>(std::floor(f->percent()))}));
     smeltTint(root, "ok_pro", 2);
-    smeltBar(root, "ok_pro_img/bar", f->percent());
-    smeltIcon(root, "alloy_icon/icon", f->icon);
+    smeltBar(root, "ok_pro_img", f->percent());
+    smeltIcon(root, "alloy_icon", f->icon);
     shopui::setText(root, "des_title", reply::text("panel_activity_alloy_smelt_20", {static_cast<long long>(f->phase)}));
-    shopui::setText(root, "label_1", smeltChanceText(f->rates.R1rate, f->R1Data));
-    shopui::setText(root, "label_2", smeltChanceText(f->rates.R2rate, f->R2Data));
+    smeltChanceRow(root, "label_1", f->rates.R1rate, f->R1Data);
+    smeltChanceRow(root, "label_2", f->rates.R2rate, f->R2Data);
     shopui::show(root, "label_3", f->R3Data != nullptr);
-    shopui::setText(root, "label_3", f->R3Data ? smeltChanceText(f->rates.R3rate, f->R3Data) : std::string());
+    smeltChanceRow(root, "label_3", f->rates.R3rate, f->R3Data);
 }
 
 void ActivityAlloySmeltDetailPanel::drawCounts() {
@@ -437,6 +628,7 @@ void ActivityAlloySmeltOutPanel::confirm() {
 
 void ActivityAlloySmeltRewardPanel::new_() {
     if (isOpen()) return;
+    KitNeeds::get().setAllTouchEnable(true);
     auto p = build(kLayout, PANELTYPE_LVL_3);
     if (!p) return;
     auto* root = p->layout.get();
@@ -459,13 +651,11 @@ void ActivityAlloySmeltRewardPanel::new_() {
             if (it == s->challengeData.end()) return;
             const auto& r = *it;
             shopui::setText(&row, "txt_title", r.des);
-            for (int k = 1; k <= 3; ++k) {
-                const auto* item = k <= static_cast<int>(r.itemList.size()) ? &r.itemList[static_cast<std::size_t>(k - 1)] : nullptr;
-                shopui::CellItem c;
-                if (item) c = {item->name.empty() ? std::to_string(item->item) : item->name, item->count};
-                shopui::cell(&row, "item_" + std::to_string(k), item ? &c : nullptr);
-            }
+            for (int k = 1; k <= 3; ++k)
+                smeltRewardCell(row, "item_" + std::to_string(k),
+                                k <= static_cast<int>(r.itemList.size()) ? &r.itemList[static_cast<std::size_t>(k - 1)] : nullptr);
             shopui::setText(&row, "txt_lingqu", reply::text("panel_rushhour_award_com_23"));
+            if (auto stamp = row.findPath("txt_lingqu")) stamp->setRotation(-15);
             shopui::setText(&row, "btn_red/txt_name", reply::text("panel_rushhour_award_com_6"));
             shopui::setText(&row, "btn_blue/txt_name", reply::text("panel_activity_zongheng_btn_text_1"));
             const bool claimed = r.state == ActivityAlloySmeltSystem::Claimed;
