@@ -1,0 +1,126 @@
+// The local server keeps copies of shipped table rows as constants (it does
+// not read the client's tables): each copy is read here beside its shipped
+// file, so a row changed, added or dropped on one side only fails.
+
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "TestPaths.h"
+#include "world/CampaignRows.h"
+
+namespace {
+
+namespace world = kh::devserver::world;
+
+// A shipped table: its rows in file order, each a column name -> cell map
+// (the first line names the columns, the second their kinds).
+using ShippedRow = std::map<std::string, std::string>;
+std::vector<ShippedRow> shippedTable(const std::string& file) {
+    std::ifstream in(kh::test::sourceDir() + "/res/config/" + file);
+    std::vector<ShippedRow> rows;
+    std::vector<std::string> names;
+    std::string line;
+    for (int n = 0; std::getline(in, line); ++n) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        std::vector<std::string> cells;
+        std::stringstream cut(line);
+        for (std::string cell; std::getline(cut, cell, '\t');) cells.push_back(cell);
+        if (n == 0) names = cells;
+        if (n < 2 || cells.empty()) continue;
+        ShippedRow row;
+        for (std::size_t i = 0; i < names.size(); ++i) row[names[i]] = i < cells.size() ? cells[i] : "";
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// A list cell ("|20|40") as its numbers.
+std::string listOf(const std::vector<int>& values) {
+    std::string out;
+    for (int v : values) out += "|" + std::to_string(v);
+    return out;
+}
+std::string numbersOf(const std::string& cell) {
+    std::string out;
+    std::stringstream cut(cell);
+    for (std::string part; std::getline(cut, part, '|');)
+        if (!part.empty() && part != "0") out += "|" + part;
+    return out;
+}
+
+// One copy: its shipped file, the shipped rows it copies, and each copied
+// row's text in the same form as the shipped row's.
+struct Copy {
+    const char* what;
+    const char* file;
+    std::function<bool(const ShippedRow&)> copies;  // the shipped rows the copy holds
+    std::function<std::string(const ShippedRow&)> shipped;
+    std::function<std::vector<std::string>()> kept;
+};
+
+const std::vector<Copy>& copies() {
+    static const std::vector<Copy> all = {
+        {"the campaign's normal stages", "stageData.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) {
+             return r.at("id") + " oil " + r.at("costOil") + " fights " + r.at("dayAtkCount") + " exp " + r.at("exp") +
+                    " gold " + r.at("gold") + " item " + r.at("mainItem") + " resets " + r.at("resetCount") + " at " +
+                    numbersOf(r.at("resetCost"));
+         },
+         [] {
+             std::vector<std::string> out;
+             for (const auto& s : world::normalStageRows())
+                 out.push_back(std::to_string(s.id) + " oil " + std::to_string(s.costOil) + " fights " +
+                               std::to_string(s.dayAtkCount) + " exp " + std::to_string(s.exp) + " gold " +
+                               std::to_string(s.gold) + " item " + std::to_string(s.mainItem) + " resets " +
+                               std::to_string(s.resetCount) + " at " + listOf(s.resetCost));
+             return out;
+         }},
+        {"the campaign's elite stages", "stageSpecialData.txt",
+         [](const ShippedRow& r) {
+             const int id = std::stoi(r.at("id"));
+             return id >= 100000 && id <= 109999;
+         },
+         [](const ShippedRow& r) {
+             return r.at("id") + " after " + r.at("reqStage") + " oil " + r.at("costOil") + " fights " +
+                    r.at("dayAtkCount") + " exp " + r.at("exp") + " gold " + r.at("gold");
+         },
+         [] {
+             std::vector<std::string> out;
+             for (const auto& s : world::eliteStageRows())
+                 out.push_back(std::to_string(s.id) + " after " + std::to_string(s.reqStage) + " oil " +
+                               std::to_string(s.costOil) + " fights " + std::to_string(s.dayAtkCount) + " exp " +
+                               std::to_string(s.exp) + " gold " + std::to_string(s.gold));
+             return out;
+         }},
+        {"the VIP levels' sweeps a day", "vip.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) { return r.at("level") + " sweeps " + r.at("saodangcishu"); },
+         [] {
+             std::vector<std::string> out;
+             const auto& sweeps = world::vipDailySweeps();
+             for (std::size_t level = 0; level < sweeps.size(); ++level)
+                 out.push_back(std::to_string(level) + " sweeps " + std::to_string(sweeps[level]));
+             return out;
+         }},
+    };
+    return all;
+}
+
+TEST(ShippedRowCopies, EachCopyOfTheServerHoldsTheShippedRowsAsTheyStand) {
+    for (const auto& c : copies()) {
+        SCOPED_TRACE(std::string(c.what) + " (" + c.file + ")");
+        const auto rows = shippedTable(c.file);
+        ASSERT_FALSE(rows.empty()) << "no shipped rows read";
+        std::vector<std::string> shipped;
+        for (const auto& r : rows)
+            if (c.copies(r)) shipped.push_back(c.shipped(r));
+        EXPECT_EQ(c.kept(), shipped);
+    }
+}
+
+}  // namespace
