@@ -42,6 +42,9 @@ constexpr int kNotOpen = 1, kNoFightsLeft = 2, kNoOil = 3;
 // day's purchases, or because the stage sells none (or has fights left).
 constexpr int kBought = 0, kNoGems = 1, kNoPurchaseLeft = 2, kSellsNone = 3;
 constexpr int kItemDrop = 1;
+// The first-start demo's stage: no row of the campaign's, its fight is the
+// scripted battle the demo plays in place of a campaign battle.
+constexpr int kDemoStage = 100101;
 
 const char* kRecords =
     "stage { stageID: 110101 todayCount: 1 star: 3 } "
@@ -141,6 +144,7 @@ int targetOf(const msg::DceBattleStart& q) { return static_cast<int>(jsonInt(jso
 // of the day's fights taken, its stars and first win kept.
 void fight(Exchange& ex, const Rule& battle) {
     const auto& q = ex.request<msg::DceBattleStart>();
+    if (q.type() == kNormalBattle && targetOf(q) == kDemoStage) return battle ? battle(ex) : void();
     startCampaignDay(ex);
     const Stage s = stageOf(ex, q.type(), targetOf(q));
     auto list = kept<msg::DseStageList>(ex.state(), "campaign", s.key);

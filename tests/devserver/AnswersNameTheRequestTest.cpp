@@ -1139,6 +1139,7 @@ TEST(AnswersNameTheRequest, ARefusedCampaignFightOrSweepTakesNothing) {
         {"a sweep of a stage not won yet", none, stageStart(1, 110201, 1), 1},
         {"a sweep of a stage without a row", none, stageStart(1, 999999, 1), 1},
         {"a fight of a stage without a row", none, stageStart(1, 999999), 1},
+        {"a sweep of the first-start demo's stage", none, stageStart(1, 100101, 1), 1},
         {"a fight of a stage behind one not won", none, stageStart(1, 110202), 1},
         {"an elite sweep of an elite stage not won", none, stageStart(2, 100002, 1), 1},
         {"a fight of a stage with no fights left today", none, stageStart(1, 110102), 2},
