@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
@@ -13,6 +14,7 @@
 
 #include "TestPaths.h"
 #include "world/CampaignRows.h"
+#include "world/PlaneGoodsRows.h"
 
 namespace {
 
@@ -105,6 +107,37 @@ const std::vector<Copy>& copies() {
              const auto& sweeps = world::vipDailySweeps();
              for (std::size_t level = 0; level < sweeps.size(); ++level)
                  out.push_back(std::to_string(level) + " sweeps " + std::to_string(sweeps[level]));
+             return out;
+         }},
+        {"the plane goods' gift packs", "PlaneMilitaryGoodsSale.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) {
+             return r.at("id") + " gift " + r.at("salegoods") + " gems " + r.at("costdiamonds") + " vip " + r.at("viplevel");
+         },
+         [] {
+             std::vector<std::string> out;
+             for (const auto& s : world::kPlaneSales)
+                 out.push_back(std::to_string(s.id) + " gift " + std::to_string(s.gift) + " gems " +
+                               std::to_string(s.gems) + " vip " + std::to_string(s.vip));
+             return out;
+         }},
+        {"the plane goods' card exchanges", "PlaneMilitaryGoodsExchange.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) {
+             return r.at("id") + " item " + r.at("itemid") + " x" + r.at("scale") + " cards " + r.at("cost") +
+                    " limit " + r.at("countlimit");
+         },
+         [] {
+             std::vector<std::string> out;
+             for (const auto& c : world::kPlaneCards)
+                 out.push_back(std::to_string(c.id) + " item " + std::to_string(c.item) + " x" + std::to_string(c.scale) +
+                               " cards " + std::to_string(c.cards) + " limit " + std::to_string(c.limit));
+             return out;
+         }},
+        {"the plane goods' login gifts", "PlaneMilitaryGoodsLogin.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) { return r.at("id") + " gift " + r.at("giftId"); },
+         [] {
+             std::vector<std::string> out;
+             for (std::size_t day = 1; day < std::size(world::kPlaneLoginGift); ++day)
+                 out.push_back(std::to_string(day) + " gift " + std::to_string(world::kPlaneLoginGift[day]));
              return out;
          }},
     };
