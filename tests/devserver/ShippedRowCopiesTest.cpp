@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "TestPaths.h"
+#include "world/ArenaExchangeRows.h"
 #include "world/CampaignRows.h"
 #include "world/PlaneGoodsRows.h"
 
@@ -138,6 +139,19 @@ const std::vector<Copy>& copies() {
              std::vector<std::string> out;
              for (std::size_t day = 1; day < std::size(world::kPlaneLoginGift); ++day)
                  out.push_back(std::to_string(day) + " gift " + std::to_string(world::kPlaneLoginGift[day]));
+             return out;
+         }},
+        {"the arena's honour exchange", "arenaExchangeData.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) {
+             return r.at("id") + " item " + r.at("itemId") + " x" + r.at("itemCount") + " honour " + r.at("itemCost") +
+                    " rank " + r.at("buyRank") + " times " + r.at("buyTimeLimited") + " level " + r.at("buyLevelLimited");
+         },
+         [] {
+             std::vector<std::string> out;
+             for (const auto& e : world::kArenaExchangeRows)
+                 out.push_back(std::to_string(e.id) + " item " + std::to_string(e.item) + " x" + std::to_string(e.count) +
+                               " honour " + std::to_string(e.cost) + " rank " + std::to_string(e.rank) + " times " +
+                               std::to_string(e.limit) + " level " + std::to_string(e.level));
              return out;
          }},
     };
