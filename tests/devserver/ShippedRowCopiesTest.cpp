@@ -15,6 +15,7 @@
 #include "TestPaths.h"
 #include "world/ArenaExchangeRows.h"
 #include "world/CampaignRows.h"
+#include "world/EventGoodsRows.h"
 #include "world/PlaneGoodsRows.h"
 
 namespace {
@@ -54,6 +55,21 @@ std::string numbersOf(const std::string& cell) {
     std::stringstream cut(cell);
     for (std::string part; std::getline(cut, part, '|');)
         if (!part.empty() && part != "0") out += "|" + part;
+    return out;
+}
+
+// A goods exchange row: the item and its count, the two tokens' costs, the limit.
+std::string goodsShipped(const ShippedRow& r) {
+    return r.at("id") + " item " + r.at("itemid") + " x" + r.at("scale") + " costs " + r.at("activityitemcounts1") +
+           "+" + r.at("activityitemcounts2") + " limit " + r.at("countlimit");
+}
+template <std::size_t N>
+std::vector<std::string> goodsKept(const world::GoodsExchangeRow (&rows)[N]) {
+    std::vector<std::string> out;
+    for (const auto& g : rows)
+        out.push_back(std::to_string(g.id) + " item " + std::to_string(g.item) + " x" + std::to_string(g.scale) +
+                      " costs " + std::to_string(g.cost1) + "+" + std::to_string(g.cost2) + " limit " +
+                      std::to_string(g.limit));
     return out;
 }
 
@@ -152,6 +168,22 @@ const std::vector<Copy>& copies() {
                  out.push_back(std::to_string(e.id) + " item " + std::to_string(e.item) + " x" + std::to_string(e.count) +
                                " honour " + std::to_string(e.cost) + " rank " + std::to_string(e.rank) + " times " +
                                std::to_string(e.limit) + " level " + std::to_string(e.level));
+             return out;
+         }},
+        {"the military goods' exchange", "MilitarygoodsExchange.txt", [](const ShippedRow&) { return true; },
+         goodsShipped, [] { return goodsKept(world::kGoodsExchange); }},
+        {"the second world's military goods' exchange", "JPMilitarygoodsExchange.txt",
+         [](const ShippedRow&) { return true; }, goodsShipped,
+         [] { return goodsKept(world::kSndWorldGoodsExchange); }},
+        {"the navy score shop", "seashopscore.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) {
+             return r.at("id") + " gift " + r.at("giftID") + " score " + r.at("score") + " limit " + r.at("time");
+         },
+         [] {
+             std::vector<std::string> out;
+             for (const auto& n : world::kNavyShop)
+                 out.push_back(std::to_string(n.id) + " gift " + std::to_string(n.gift) + " score " +
+                               std::to_string(n.score) + " limit " + std::to_string(n.limit));
              return out;
          }},
     };
