@@ -17,6 +17,7 @@
 #include "world/CampaignRows.h"
 #include "world/EventGoodsRows.h"
 #include "world/PlaneGoodsRows.h"
+#include "world/RobberyShopRows.h"
 
 namespace {
 
@@ -184,6 +185,19 @@ const std::vector<Copy>& copies() {
              for (const auto& n : world::kNavyShop)
                  out.push_back(std::to_string(n.id) + " gift " + std::to_string(n.gift) + " score " +
                                std::to_string(n.score) + " limit " + std::to_string(n.limit));
+             return out;
+         }},
+        {"the lucky robbery's exchange shop", "LuckyRobberyExchange.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) {
+             return r.at("index") + " gift " + r.at("itemGiftID") + " key " + r.at("costType") + " x" +
+                    r.at("costValue") + " limit " + r.at("countLimit");
+         },
+         [] {
+             std::vector<std::string> out;
+             for (const auto& o : world::kRobberyOffers)
+                 out.push_back(std::to_string(o.index) + " gift " + std::to_string(o.gift) + " key " +
+                               std::to_string(o.key) + " x" + std::to_string(o.price) + " limit " +
+                               std::to_string(o.limit));
              return out;
          }},
     };
