@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <string>
 
+#include "ArenaExchangeRows.h"
 #include "RecordedBattle.h"
 #include "StateKit.h"
 #include "WorldParts.h"
@@ -45,14 +46,7 @@ constexpr int kBiwuPoints = 10;
 constexpr int kBiwuBoughtFights = 5;
 // The tournament's refusals: no fights left, the opponent not (or no longer) on offer.
 constexpr int kNoBiwuFightsLeft = 3;
-// The honour exchange's rows (arenaExchangeData.txt): the item and its count,
-// the honour a time costs, the worst arena rank and lowest level allowed, and
-// the times a row can be taken.
-struct ArenaExchangeRow {
-    int id, item, count, cost, rank, limit, level;
-};
-constexpr ArenaExchangeRow kArenaExchangeRows[] = {
-    {1, 1004, 1, 200, 5000, 5, 10}, {2, 1001, 5, 500, 1000, 3, 20}, {3, 1007, 1, 1500, 100, 1, 30}};
+// The honour exchange's rows: ArenaExchangeRows.h.
 // The exchange's refusals, by the reply's codes.
 constexpr int kExchangeUnknown = 1;
 constexpr int kExchangeRankTooLow = 2;

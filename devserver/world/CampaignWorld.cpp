@@ -1,56 +1,282 @@
 // The standard world's part for the campaign: a commander who completed the
 // first campaign (three stages, with stars and the day's fights), stands at
 // the first stage of the second, holds one elite stage, and may sweep and buy
-// fights; the chapter award of its first campaign waits to be claimed. The
-// lists answer by the request's type and campaign; the stage records are
-// kept, so a chapter award claimed (type 5) stays claimed and is refused
-// (1) a second time, as is one not ready. The fights and sweeps themselves
-// stay scripted: a fight does not change the records.
+// fights; the chapter award of its first campaign waits to be claimed.
+//
+// The stage records are the account's (state["campaign"]: "stages" the normal
+// ones, "elite" the elite ones), kept as the stage lists show them. The lists
+// answer by the request's type and campaign, the completed campaigns
+// (DceAllLastID) come from the records. A fight or a sweep names its stage:
+// it needs the stage open (a sweep: won), fights left today and the oil of
+// its row (CampaignRows.h), and takes them; a sweep also needs the VIP
+// level's sweeps of the day, and each of its rounds brings the row's gold,
+// experience and item. A refusal is the battle start's result code: 1 the
+// stage is not open (or, for a sweep, not won), 2 no fights left today (the
+// stage's or the VIP level's sweeps), 3 not enough oil; it changes nothing.
+// The battle itself is the battle world's recorded battle (BattleWorld.cpp):
+// the local server plays no battle, so a fight is won with its stars. The
+// day's fights, purchases and sweeps start again each server day.
 
+#include <algorithm>
 #include <string>
 
+#include "CampaignRows.h"
 #include "StateKit.h"
 #include "WorldParts.h"
+#include "battle.pb.h"
 #include "world.pb.h"
 
 namespace kh::devserver::world {
 
 namespace {
 
+using nlohmann::json;
+
 // The stage list's kinds and the chapter award's states.
-constexpr int kCampaignStages = 1, kAllStages = 4, kChapterAward = 5;
-constexpr int kFirstCampaign = 1;
+constexpr int kCampaignStages = 1, kEliteStages = 2, kAllStages = 4, kChapterAward = 5;
 constexpr int kAwardReady = 1, kAwardClaimed = 2, kAwardRefused = 1;
+// The battle types of the campaign, and the refusals of their starts.
+constexpr int kNormalBattle = 1, kEliteBattle = 2;
+constexpr int kNotOpen = 1, kNoFightsLeft = 2, kNoOil = 3;
+// A purchase of a fresh day's count: bought, or refused for gems, for the
+// day's purchases, or because the stage sells none (or has fights left).
+constexpr int kBought = 0, kNoGems = 1, kNoPurchaseLeft = 2, kSellsNone = 3;
+constexpr int kItemDrop = 1;
+// The first-start demo's stage: no row of the campaign's, its fight is the
+// scripted battle the demo plays in place of a campaign battle.
+constexpr int kDemoStage = 100101;
 
 const char* kRecords =
     "stage { stageID: 110101 todayCount: 1 star: 3 } "
     "stage { stageID: 110102 todayCount: 5 todaybuyCnt: 0 star: 2 } "
     "stage { stageID: 110103 todayCount: 0 star: 3 iftakenaward: 1 } ";
+const char* kEliteRecords = "stage { stageID: 100001 todayCount: 0 star: 2 }";
 
-// A sweep's answer: `fights` won fights of the battle type, each with gold,
-// experience and one drop.
-std::string sweepText(int type, int fights) {
-    std::string out;
-    for (int i = 0; i < fights; ++i)
-        out += "battlelist { type: " + std::to_string(type) +
-               " result: 0 star: 3 gold: 200 exp: 100 droplist { droplist { type: 1 id: 1001 count: 1 } } } ";
-    return out;
+// The campaign of a normal stage id (two digits up to 349913, three above).
+int campaignOf(int stage) { return stage <= 349913 ? stage / 100 % 100 : stage / 100 % 1000; }
+
+const StageRow* normalRow(int id) {
+    for (const auto& r : normalStageRows())
+        if (r.id == id) return &r;
+    return nullptr;
+}
+const EliteRow* eliteRow(int id) {
+    for (const auto& r : eliteStageRows())
+        if (r.id == id) return &r;
+    return nullptr;
+}
+
+msg::StageData* recordIn(msg::DseStageList& list, int id) {
+    for (auto& s : *list.mutable_stage())
+        if (s.stageid() == id) return &s;
+    return nullptr;
+}
+bool won(const msg::DseStageList& list, int id) {
+    for (const auto& s : list.stage())
+        if (s.stageid() == id && s.star() > 0) return true;
+    return false;
+}
+
+// The day's counts start again on a new server day: the fights and purchases
+// of every stage, and the commander's sweeps.
+void startCampaignDay(Exchange& ex) {
+    auto& today = ex.state()["campaign"]["today"];
+    if (!today.is_object()) today = json::object();
+    const bool newDay = today.contains("day") && !markedToday(today, "day", ex);
+    markToday(today, "day", ex);
+    if (!newDay) return;
+    for (const char* key : {"stages", "elite"}) {
+        auto list = kept<msg::DseStageList>(ex.state(), "campaign", key);
+        for (auto& s : *list.mutable_stage()) {
+            s.clear_todaycount();
+            s.clear_todaybuycnt();
+        }
+        keep(ex.state(), "campaign", key, list);
+    }
+    ex.state()["player"]["sweepcount"] = 0;
+}
+
+// What a fight or a sweep of one stage reads: its row's figures, whether it
+// is open, and the records it is kept in.
+struct Stage {
+    const char* key = "stages";
+    int id = 0, costOil = 0, dayAtkCount = 0, exp = 0, gold = 0, item = 0;
+    bool known = false, open = false;
+};
+
+Stage stageOf(Exchange& ex, int type, int id) {
+    Stage s;
+    s.id = id;
+    const auto normal = kept<msg::DseStageList>(ex.state(), "campaign", "stages");
+    if (type == kNormalBattle) {
+        const auto& rows = normalStageRows();
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            if (rows[i].id != id) continue;
+            const auto& r = rows[i];
+            s = {"stages", id, r.costOil, r.dayAtkCount, r.exp, r.gold, r.mainItem, true, false};
+            // Open: won already, the first stage, or the one after a won stage.
+            s.open = i == 0 || won(normal, id) || won(normal, rows[i - 1].id);
+        }
+        return s;
+    }
+    const auto elite = kept<msg::DseStageList>(ex.state(), "campaign", "elite");
+    if (const auto* r = eliteRow(id)) {
+        s = {"elite", id, r->costOil, r->dayAtkCount, r->exp, r->gold, 0, true, false};
+        // Open: won already, or its normal stage won and the elite stage before it.
+        const bool first = !eliteStageRows().empty() && eliteStageRows().front().id == id;
+        s.open = won(elite, id) || (won(normal, r->reqStage) && (first || won(elite, id - 1)));
+    }
+    return s;
+}
+
+void refuseStart(Exchange& ex, int code) {
+    const auto& q = ex.request<msg::DceBattleStart>();
+    msg::DseBattleStart r;
+    r.set_type(q.type());
+    r.set_result(code);
+    r.set_targetid(q.targetid());
+    ex.reply(r);
+}
+
+int targetOf(const msg::DceBattleStart& q) { return static_cast<int>(jsonInt(json(q.targetid()))); }
+
+// A fight: the recorded battle against the stage asked for; its oil and one
+// of the day's fights taken, its stars and first win kept.
+void fight(Exchange& ex, const Rule& battle) {
+    const auto& q = ex.request<msg::DceBattleStart>();
+    if (q.type() == kNormalBattle && targetOf(q) == kDemoStage) return battle ? battle(ex) : void();
+    startCampaignDay(ex);
+    const Stage s = stageOf(ex, q.type(), targetOf(q));
+    auto list = kept<msg::DseStageList>(ex.state(), "campaign", s.key);
+    const auto* had = recordIn(list, s.id);
+    const int fought = had ? had->todaycount() : 0;
+    if (!s.known || !s.open) return refuseStart(ex, kNotOpen);
+    if (fought >= s.dayAtkCount) return refuseStart(ex, kNoFightsLeft);
+    if (playerFigure(ex.state(), "oil") < s.costOil) return refuseStart(ex, kNoOil);
+    addToPlayer(ex.state(), "oil", -s.costOil);
+    if (battle) battle(ex);
+    int stars = 0;
+    for (const auto& o : ex.out())
+        if (const auto* start = dynamic_cast<const msg::DseBattleStart*>(o.message.get()); start && start->result() == 0)
+            stars = start->star();
+    auto* record = recordIn(list, s.id);
+    if (record == nullptr && stars > 0) {
+        record = list.add_stage();
+        record->set_stageid(s.id);
+    }
+    if (record != nullptr) {
+        record->set_todaycount(fought + 1);
+        record->set_star(std::max(record->star(), stars));
+    }
+    keep(ex.state(), "campaign", s.key, list);
+}
+
+// A sweep of `sweep` rounds of a won stage.
+void sweep(Exchange& ex) {
+    const auto& q = ex.request<msg::DceBattleStart>();
+    startCampaignDay(ex);
+    const int rounds = q.sweep();
+    const Stage s = stageOf(ex, q.type(), targetOf(q));
+    auto list = kept<msg::DseStageList>(ex.state(), "campaign", s.key);
+    auto* record = recordIn(list, s.id);
+    if (!s.known || record == nullptr || record->star() <= 0) return refuseStart(ex, kNotOpen);
+    if (s.dayAtkCount - record->todaycount() < rounds) return refuseStart(ex, kNoFightsLeft);
+    const auto& vip = vipDailySweeps();
+    const long long level = playerFigure(ex.state(), "viplevel");
+    const int allowed = level >= 0 && level < static_cast<long long>(vip.size()) ? vip[level] : vip.back();
+    const long long swept = playerFigure(ex.state(), "sweepcount");
+    if (allowed != -1 && swept + rounds > allowed) return refuseStart(ex, kNoFightsLeft);
+    if (playerFigure(ex.state(), "oil") < static_cast<long long>(s.costOil) * rounds) return refuseStart(ex, kNoOil);
+
+    record->set_todaycount(record->todaycount() + rounds);
+    keep(ex.state(), "campaign", s.key, list);
+    addToPlayer(ex.state(), "oil", -static_cast<long long>(s.costOil) * rounds);
+    addToPlayer(ex.state(), "sweepcount", rounds);
+    addToPlayer(ex.state(), "gold", static_cast<long long>(s.gold) * rounds);
+    addToPlayer(ex.state(), "exp", static_cast<long long>(s.exp) * rounds);
+    msg::DseBattleStartBySweep r;
+    msg::DropList items;
+    for (int i = 0; i < rounds; ++i) {
+        auto* b = r.add_battlelist();
+        b->set_type(q.type());
+        b->set_result(0);
+        b->set_targetid(q.targetid());
+        b->set_star(record->star());
+        b->set_gold(s.gold);
+        b->set_exp(s.exp);
+        if (s.item == 0) continue;
+        auto* d = b->mutable_droplist()->add_droplist();
+        d->set_type(kItemDrop);
+        d->set_id(s.item);
+        d->set_count(1);
+        *items.add_droplist() = *d;
+    }
+    ex.reply(r);
+    grantDrops(ex, items);
+    pushPlayer(ex);
+}
+
+// A fresh day's count of a normal stage with no fights left, at the gems of
+// the day's next purchase.
+void resetCount(Exchange& ex) {
+    const auto& q = ex.request<msg::DceResetStageCount>();
+    startCampaignDay(ex);
+    msg::DseResetStageCount r;
+    r.set_stageid(q.stageid());
+    const StageRow* row = normalRow(q.stageid());
+    auto list = kept<msg::DseStageList>(ex.state(), "campaign", "stages");
+    auto* record = recordIn(list, q.stageid());
+    const int fought = record ? record->todaycount() : 0, bought = record ? record->todaybuycnt() : 0;
+    const int price = row && !row->resetCost.empty()
+                          ? row->resetCost[std::min<std::size_t>(bought, row->resetCost.size() - 1)]
+                          : 0;
+    if (row == nullptr || row->resetCount == 0 || record == nullptr || fought < row->dayAtkCount) r.set_res(kSellsNone);
+    else if (bought >= row->resetCount) r.set_res(kNoPurchaseLeft);
+    else if (playerFigure(ex.state(), "cash") < price) r.set_res(kNoGems);
+    else r.set_res(kBought);
+    if (r.res() == kBought) {
+        record->set_todaycount(0);
+        record->set_todaybuycnt(bought + 1);
+        keep(ex.state(), "campaign", "stages", list);
+        addToPlayer(ex.state(), "cash", -price);
+    }
+    ex.reply(r);
+    if (r.res() == kBought) pushPlayer(ex);
+}
+
+// The completed campaigns from the records: the last stage of each campaign
+// whose every stage is won, the stars of the won stages, the furthest won.
+msg::DseAllLastID lastIds(const msg::DseStageList& records) {
+    msg::DseAllLastID r;
+    int last = 0;
+    for (const auto& s : records.stage())
+        if (s.star() > 0) {
+            auto* d = r.add_stagedatalist();
+            d->set_stageid(s.stageid());
+            d->set_star(s.star());
+            last = std::max(last, s.stageid());
+        }
+    const auto& rows = normalStageRows();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const bool ends = i + 1 == rows.size() || campaignOf(rows[i + 1].id) != campaignOf(rows[i].id);
+        if (!ends) continue;
+        bool all = true;
+        for (const auto& row : rows)
+            if (campaignOf(row.id) == campaignOf(rows[i].id)) all = all && won(records, row.id);
+        if (all) r.add_stagelist(rows[i].id);
+    }
+    if (last > 0) r.set_laststageid(last);
+    return r;
 }
 
 }  // namespace
 
 void addCampaignWorld(nlohmann::json& world) {
     auto& r = world["replies"];
-    r["DceAllLastID"] = {reply("DseAllLastID",
-                               "stagelist: [110103] stagedatalist { stageID: 110101 star: 3 } "
-                               "stagedatalist { stageID: 110102 star: 2 } stagedatalist { stageID: 110103 star: 3 } "
-                               "laststageid: 110103")};
-    // The stage records (all stages, and campaign 1's) are the account's:
-    // a chapter award claimed stays claimed.
+    // The stage records are the account's: a fight, a sweep, a purchase and
+    // a chapter award claimed stay.
     world["state"]["campaign"]["stages"] = textToJson<msg::DseStageList>(kRecords);
-    r["DceStageList type=1 campaignID=2"] = {reply("DseStageList", "type: 1 campaignID: 2")};
-    r["DceStageList type=1 campaignID=3"] = {reply("DseStageList", "type: 1 campaignID: 3")};
-    r["DceStageList type=2"] = {reply("DseStageList", "type: 2 stage { stageID: 100001 todayCount: 0 star: 2 }")};
+    world["state"]["campaign"]["elite"] = textToJson<msg::DseStageList>(kEliteRecords);
     r["DceStageList type=6"] = {reply("DseStageList", "type: 6 res: 1 campaignID: 100004")};
     // The world campaign's period began today: the first stage won, the
     // second with its boss waiting, the third locked behind it.
@@ -60,13 +286,13 @@ void addCampaignWorld(nlohmann::json& world) {
         "stage { stageID: 10001 todayCount: 1 star: 3 bossindex: 1 getreward: 0 } "
         "stage { stageID: 10002 todayCount: 0 star: 0 bossindex: 2 } "
         "stage { stageID: 10003 todayCount: 0 star: 0 bossindex: 3 }")};
-    r["DceResetStageCount"] = {reply("DseResetStageCount", "stageID: 110102 res: 0")};
-    for (int n = 1; n <= 5; ++n)
-        r["DceBattleStart type=1 sweep=" + std::to_string(n)] = {reply("DseBattleStartBySweep", sweepText(1, n))};
-    for (int n = 1; n <= 3; ++n)
-        r["DceBattleStart type=2 sweep=" + std::to_string(n)] = {reply("DseBattleStartBySweep", sweepText(2, n))};
-    for (int n = 1; n <= 5; ++n)
-        r["DceBattleStart type=40 sweep=" + std::to_string(n)] = {reply("DseBattleStartBySweep", sweepText(40, n))};
+    for (int n = 1; n <= 5; ++n) {
+        std::string fights;
+        for (int i = 0; i < n; ++i)
+            fights += "battlelist { type: 40 result: 0 star: 3 gold: 200 exp: 100 "
+                      "droplist { droplist { type: 1 id: 1001 count: 1 } } } ";
+        r["DceBattleStart type=40 sweep=" + std::to_string(n)] = {reply("DseBattleStartBySweep", fights)};
+    }
     r["DceDayLimitFightData"] = {reply("DseDayLimitFightData", "daylimitfight: [1] daylimitfight_received: []")};
     r["DceGetDayLimitFight"] = {reply("DseGetDayLimitFight", "res: 0")};
 }
@@ -84,11 +310,20 @@ void addCampaignRules(Rules& rules) {
     const Rule inForm = found ? *found : Rule{};
     rules.on("DceStageList", [inForm](Exchange& ex) {
         const auto& q = ex.request<msg::DceStageList>();
+        startCampaignDay(ex);
         auto records = kept<msg::DseStageList>(ex.state(), "campaign", "stages");
-        if (q.type() == kAllStages || (q.type() == kCampaignStages && q.campaignid() == kFirstCampaign)) {
+        if (q.type() == kAllStages || q.type() == kEliteStages) {
+            if (q.type() == kEliteStages) records = kept<msg::DseStageList>(ex.state(), "campaign", "elite");
             records.set_type(q.type());
-            if (q.type() == kCampaignStages) records.set_campaignid(q.campaignid());
             return ex.reply(records);
+        }
+        if (q.type() == kCampaignStages) {
+            msg::DseStageList r;
+            r.set_type(q.type());
+            r.set_campaignid(q.campaignid());
+            for (const auto& s : records.stage())
+                if (campaignOf(s.stageid()) == q.campaignid()) *r.add_stage() = s;
+            return ex.reply(r);
         }
         if (q.type() != kChapterAward) return inForm ? inForm(ex) : void();
         // A chapter award: `campaignID` names the stage that carries it; one
@@ -105,9 +340,53 @@ void addCampaignRules(Rules& rules) {
         if (r.res() == 0) keep(ex.state(), "campaign", "stages", records);
         ex.reply(r);
     });
+    rules.on("DceAllLastID", [](Exchange& ex) {
+        startCampaignDay(ex);
+        ex.reply(lastIds(kept<msg::DseStageList>(ex.state(), "campaign", "stages")));
+    });
+    for (int type : {kNormalBattle, kEliteBattle})
+        onBattleType(rules, type, [](Exchange& ex, const Rule& battle) {
+            if (ex.request<msg::DceBattleStart>().sweep() > 0) return sweep(ex);
+            fight(ex, battle);
+        });
+    rules.on("DceResetStageCount", resetCount);
+    // The login's record carries the day's sweeps, started again on a new day.
+    const Rule* player = rules.find("DceUserData");
+    const Rule login = player ? *player : Rule{};
+    rules.on("DceUserData", [login](Exchange& ex) {
+        startCampaignDay(ex);
+        if (login) login(ex);
+    });
     answerInForm(rules, "DceWorldWar", {{"DseWorldWar", "res: 0"}});
     answerInForm(rules, "DceUpdateEnemyForStageTower", {{"DseUpdateEnemyForStageTower", ""}});
     addPveRules(rules);
+}
+
+// The shipped rows (CampaignRows.h).
+const std::vector<StageRow>& normalStageRows() {
+    static const std::vector<StageRow> rows = {
+        {110101, 6, 5, 100, 200, 1001, 0, {}},
+        {110102, 6, 5, 100, 200, 1003, 2, {20, 40}},
+        {110103, 6, 5, 100, 200, 1003, 0, {}},
+        {110201, 6, 5, 100, 200, 1001, 0, {}},
+        {110202, 6, 5, 100, 200, 1003, 0, {}},
+        {120301, 6, 5, 100, 200, 1001, 0, {}},
+        {120302, 6, 5, 100, 200, 1003, 0, {}},
+    };
+    return rows;
+}
+
+const std::vector<EliteRow>& eliteStageRows() {
+    static const std::vector<EliteRow> rows = {
+        {100001, 110103, 10, 1, 1, 1},
+        {100002, 110202, 10, 1, 1, 1},
+    };
+    return rows;
+}
+
+const std::vector<int>& vipDailySweeps() {
+    static const std::vector<int> sweeps = {0, 10, 20, 30, 40, 50, 60, 70, 80, 90, -1, -1, -1, -1, -1, -1};
+    return sweeps;
 }
 
 }  // namespace kh::devserver::world

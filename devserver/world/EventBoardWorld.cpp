@@ -22,6 +22,7 @@
 #include <google/protobuf/text_format.h>
 
 #include "RecordedBattle.h"
+#include "RobberyShopRows.h"
 #include "StateKit.h"
 #include "WorldParts.h"
 #include "battle.pb.h"
@@ -146,12 +147,10 @@ msg::DseLuckyRobberyShop robberyShop(json& s, int opcode) {
     return r;
 }
 
-// The exchange shop's offers (LuckyRobberyExchange.txt: index, gift, the key
-// paid, keys a unit, units allowed) and what their gifts hold (giftData.txt).
-struct RobberyOffer {
-    int index, gift, key, price, limit;
-};
-constexpr RobberyOffer kRobberyOffers[] = {{1, 5001, 1577, 5, 3}, {2, 5002, 1577, 8, 1}, {3, 5003, 1578, 9, 2}};
+// The exchange shop's offers (RobberyShopRows.h) and what their gifts hold
+// (giftData.txt).
+using world::kRobberyOffers;
+using world::RobberyOffer;
 struct RobberyGiftPart {
     int gift, type, id, count;
 };

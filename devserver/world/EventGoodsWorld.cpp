@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <string>
 
+#include "EventGoodsRows.h"
 #include "StateKit.h"
 #include "WorldParts.h"
 #include "festival.pb.h"
@@ -30,13 +31,10 @@ namespace {
 using nlohmann::json;
 using world::Exchange;
 
-// The exchange rows of "MilitarygoodsExchange.txt" and "JPMilitarygoodsExchange.txt":
-// goods item and count per exchange, the costs in the two tokens, the count limit.
-struct GoodsExchangeRow {
-    int id, item, scale, cost1, cost2, limit;
-};
-constexpr GoodsExchangeRow kGoodsExchange[] = {{1, 1004, 2, 5, 2, 5}, {2, 1008, 1, 10, 5, 2}, {3, 1010, 3, 4, 1, 10}};
-constexpr GoodsExchangeRow kSndWorldGoodsExchange[] = {{1, 1005, 1, 6, 3, 3}, {2, 1003, 2, 3, 1, 10}, {3, 1006, 1, 8, 4, 2}};
+// The exchange rows of the two goods tables (EventGoodsRows.h).
+using world::GoodsExchangeRow;
+using world::kGoodsExchange;
+using world::kSndWorldGoodsExchange;
 // The event's two tokens (activity items).
 constexpr int kGoodsToken1 = 1611, kGoodsToken2 = 1612;
 
@@ -207,12 +205,10 @@ void goodsPowerRules(world::Rules& rules) {
     });
 }
 
-// The score shop's rows (seashopscore.txt: id, gift, price in score, purchase
-// limit, -1 none) and what their gifts hold (giftData.txt: type, id, count).
-struct NavyShopRow {
-    int id, gift, score, limit;
-};
-constexpr NavyShopRow kNavyShop[] = {{1, 5201, 10, -1}, {2, 5001, 30, 2}, {3, 5003, 50, 1}};
+// The score shop's rows (EventGoodsRows.h) and what their gifts hold
+// (giftData.txt: type, id, count).
+using world::kNavyShop;
+using world::NavyShopRow;
 struct GiftPart {
     int gift, type, id, count;
 };

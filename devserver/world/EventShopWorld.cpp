@@ -23,6 +23,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "PlaneGoodsRows.h"
 #include "StateKit.h"
 #include "WorldParts.h"
 #include "bag.pb.h"
@@ -190,24 +191,13 @@ void alloySmelt(const msg::DceAlloySmeltOpt& q, world::Exchange& ex) {
 
 // ---- plane military goods ----
 
-// The rows of "PlaneMilitaryGoodsSale.txt" (gift, gems, VIP level),
-// "PlaneMilitaryGoodsExchange.txt" (goods item and count per exchange, cards
-// per exchange, count limit) and "PlaneMilitaryGoodsLogin.txt" (day, gift), and
-// what the gifts they name hold ("giftData.txt": drop kind 1 an item, 3 gold, 4 gems).
-struct PlaneSaleRow {
-    int id, gift, gems, vip;
-};
-struct PlaneCardRow {
-    int id, item, scale, cards, limit;
-};
-struct PlaneGiftLine {
-    int gift, type, item, count;
-};
-constexpr PlaneSaleRow kPlaneSales[] = {{1, 5001, 30, 0}, {2, 5002, 60, 0}, {3, 5003, 120, 3}};
-constexpr PlaneCardRow kPlaneCards[] = {{1, 1004, 5, 2, 3}, {2, 1005, 1, 4, 2}, {3, 1009, 1, 10, 1}};
-constexpr int kPlaneLoginGift[] = {0, 5001, 5002, 5003};
-constexpr PlaneGiftLine kPlaneGifts[] = {{5001, 3, 0, 20000}, {5001, 1, 1004, 2}, {5002, 3, 0, 50000}, {5002, 1, 1005, 1},
-                                         {5002, 1, 1003, 2},  {5003, 4, 0, 50},    {5003, 1, 1006, 1}};
+// The rows of the plane goods' tables (PlaneGoodsRows.h).
+using world::kPlaneCards;
+using world::kPlaneGifts;
+using world::kPlaneLoginGift;
+using world::kPlaneSales;
+using world::PlaneCardRow;
+using world::PlaneSaleRow;
 
 // Gives what a gift holds: its items into the bag, its gold and gems to the commander.
 void planeGive(world::Exchange& ex, int gift) {

@@ -828,6 +828,30 @@ Reply answered(Account& a, const google::protobuf::Message& q) {
     return a.answer<Reply>(q);
 }
 
+// The campaign's stage records as the lists show them: campaign `campaign`'s
+// list (type 1), or the elite list (type 2) when `campaign` is 0.
+msg::StageData stageRecord(Account& a, int campaign, int id) {
+    msg::DceStageList q;
+    q.set_type(campaign == 0 ? 2 : 1);
+    q.set_campaignid(campaign);
+    const auto list = a.answer<msg::DseStageList>(q);
+    for (const auto& s : list.stage())
+        if (s.stageid() == id) return s;
+    return {};
+}
+long long figureOf(Account& a, const char* field) { return kh::devserver::world::playerFigure(a.state, field); }
+// A campaign battle start: a fight (`rounds` 0) or a sweep of `rounds` rounds.
+msg::DceBattleStart stageStart(int type, int stage, int rounds = 0) {
+    msg::DceBattleStart q;
+    q.set_type(type);
+    q.set_targetid(std::to_string(stage));
+    q.set_rank(0);
+    q.set_sweep(rounds);
+    q.set_partpieceid(0);
+    q.set_selfrank(0);
+    return q;
+}
+
 const std::vector<Case>& modeCases() {
     static const std::vector<Case> all = {
         {"DceWorldWar",  // commands 0, 1 and 3 on the stage asked for
@@ -866,6 +890,139 @@ const std::vector<Case>& modeCases() {
              EXPECT_EQ(award(1, 110103), 2) << "campaign 1's list shows it claimed";
              EXPECT_EQ(answered<msg::DseStageList>(a, q).res(), 1) << "claimed, or still not ready";
              EXPECT_EQ(award(4, 110103), 2);
+         }},
+        {"DceStageList type=1",  // campaign 1's stages, then campaign 2's, as the account's records stand
+         [](Account& a, int v) {
+             msg::DceStageList q;
+             q.set_type(1);
+             q.set_campaignid(v == 0 ? 1 : 2);
+             const auto r = answered<msg::DseStageList>(a, q);
+             EXPECT_EQ(r.type(), 1);
+             EXPECT_EQ(r.campaignid(), q.campaignid());
+             std::vector<std::string> shown;
+             for (const auto& s : r.stage())
+                 shown.push_back(std::to_string(s.stageid()) + " " + std::to_string(s.star()) + "* " +
+                                 std::to_string(s.todaycount()));
+             if (v == 0) {
+                 EXPECT_EQ(shown, (std::vector<std::string>{"110101 3* 1", "110102 2* 5", "110103 3* 0"}));
+                 return;
+             }
+             EXPECT_TRUE(shown.empty()) << "no stage of campaign 2 won yet";
+             ASSERT_EQ(answered<msg::DseBattleStart>(a, stageStart(1, 110201)).result(), 0);
+             EXPECT_EQ(stageRecord(a, 2, 110201).star(), 3) << "the first win shows in its campaign's list";
+             EXPECT_EQ(stageRecord(a, 2, 110201).todaycount(), 1);
+             EXPECT_EQ(stageRecord(a, 1, 110201).stageid(), 0) << "and in no other campaign's";
+         }},
+        {"DceBattleStart type=1",  // a fight of won stage 110103, then the first win of 110201, which opens 110202
+         [](Account& a, int v) {
+             const int stage = v == 0 ? 110103 : 110201, campaign = v == 0 ? 1 : 2;
+             const int fought = stageRecord(a, campaign, stage).todaycount();
+             const long long oil = figureOf(a, "oil");
+             if (v == 0) {  // 110202 stays locked until 110201 is won
+                 const auto locked = answered<msg::DseBattleStart>(a, stageStart(1, 110202));
+                 EXPECT_EQ(locked.result(), 1);
+                 EXPECT_EQ(locked.targetid(), "110202");
+                 EXPECT_EQ(figureOf(a, "oil"), oil) << "a refusal takes nothing";
+             }
+             const auto r = answered<msg::DseBattleStart>(a, stageStart(1, stage));
+             EXPECT_EQ(r.result(), 0);
+             EXPECT_EQ(r.type(), 1);
+             EXPECT_EQ(r.targetid(), std::to_string(stage));
+             EXPECT_EQ(figureOf(a, "oil"), oil - 6) << "the stage row's oil";
+             EXPECT_EQ(stageRecord(a, campaign, stage).todaycount(), fought + 1);
+             EXPECT_EQ(stageRecord(a, campaign, stage).star(), 3);
+             EXPECT_EQ(stageRecord(a, 1, 110101).todaycount(), 1) << "another stage's fights stay";
+             const auto last = answered<msg::DseAllLastID>(a, msg::DceAllLastID());
+             EXPECT_EQ(last.laststageid(), v == 0 ? 110103 : 110201);
+             EXPECT_EQ(std::vector<int>(last.stagelist().begin(), last.stagelist().end()), std::vector<int>{110103})
+                 << "campaign 2 is not completed by its first stage";
+             if (v == 1) {
+                 EXPECT_EQ(answered<msg::DseBattleStart>(a, stageStart(1, 110202)).result(), 0) << "opened by the win";
+             }
+         }},
+        {"DceBattleStart type=1 sweep",  // four rounds of 110101, then five of 110103: fights, oil, sweeps, gold and the row's item
+         [](Account& a, int v) {
+             const int stage = v == 0 ? 110101 : 110103, rounds = v == 0 ? 4 : 5, item = v == 0 ? 1001 : 1003;
+             const int fought = stageRecord(a, 1, stage).todaycount();
+             const long long oil = figureOf(a, "oil"), gold = figureOf(a, "gold"), exp = figureOf(a, "exp");
+             const long long swept = figureOf(a, "sweepcount"), held = kh::devserver::world::bagHeld(a.state, item);
+             const int otherFought = stageRecord(a, 1, v == 0 ? 110103 : 110101).todaycount();
+             const auto r = answered<msg::DseBattleStartBySweep>(a, stageStart(1, stage, rounds));
+             ASSERT_EQ(r.battlelist_size(), rounds);
+             for (const auto& b : r.battlelist()) {
+                 EXPECT_EQ(b.type(), 1);
+                 EXPECT_EQ(b.result(), 0);
+                 EXPECT_EQ(b.targetid(), std::to_string(stage));
+                 EXPECT_EQ(b.gold(), 200);
+                 EXPECT_EQ(b.exp(), 100);
+                 ASSERT_EQ(b.droplist().droplist_size(), 1);
+                 EXPECT_EQ(b.droplist().droplist(0).id(), item) << "the stage row's item";
+             }
+             EXPECT_EQ(stageRecord(a, 1, stage).todaycount(), fought + rounds);
+             EXPECT_EQ(stageRecord(a, 1, v == 0 ? 110103 : 110101).todaycount(), otherFought);
+             EXPECT_EQ(figureOf(a, "oil"), oil - 6 * rounds);
+             EXPECT_EQ(figureOf(a, "sweepcount"), swept + rounds);
+             EXPECT_EQ(figureOf(a, "gold"), gold + 200 * rounds);
+             EXPECT_EQ(figureOf(a, "exp"), exp + 100 * rounds);
+             EXPECT_EQ(kh::devserver::world::bagHeld(a.state, item), held + rounds);
+             // The day's fights of the stage are spent: one more round is refused and takes nothing.
+             const auto kept = a.state;
+             const auto past = a.answer<msg::DseBattleStart>(stageStart(1, stage, 1));
+             EXPECT_EQ(past.result(), 2);
+             EXPECT_EQ(past.targetid(), std::to_string(stage));
+             EXPECT_EQ(a.state, kept);
+         }},
+        {"DceBattleStart type=2",  // the elite stage 100001 swept, then 100002 fought once its normal stage is won
+         [](Account& a, int v) {
+             const int stage = v == 0 ? 100001 : 100002;
+             const long long oil = figureOf(a, "oil");
+             if (v == 0) {
+                 const auto r = answered<msg::DseBattleStartBySweep>(a, stageStart(2, stage, 1));
+                 ASSERT_EQ(r.battlelist_size(), 1);
+                 EXPECT_EQ(r.battlelist(0).type(), 2);
+                 EXPECT_EQ(r.battlelist(0).targetid(), "100001");
+                 EXPECT_EQ(stageRecord(a, 0, stage).todaycount(), 1);
+                 EXPECT_EQ(stageRecord(a, 0, stage).star(), 2);
+                 EXPECT_EQ(figureOf(a, "oil"), oil - 10) << "the elite row's oil";
+                 EXPECT_EQ(answered<msg::DseBattleStart>(a, stageStart(2, stage)).result(), 2) << "one fight a day";
+                 return;
+             }
+             EXPECT_EQ(answered<msg::DseBattleStart>(a, stageStart(2, stage)).result(), 1) << "110202 not won yet";
+             for (int normal : {110201, 110202})
+                 ASSERT_EQ(answered<msg::DseBattleStart>(a, stageStart(1, normal)).result(), 0) << normal;
+             const long long before = figureOf(a, "oil");
+             const auto r = answered<msg::DseBattleStart>(a, stageStart(2, stage));
+             EXPECT_EQ(r.result(), 0);
+             EXPECT_EQ(r.type(), 2);
+             EXPECT_EQ(r.targetid(), "100002");
+             EXPECT_EQ(figureOf(a, "oil"), before - 10);
+             EXPECT_EQ(stageRecord(a, 0, stage).star(), 3) << "the elite list shows the first win";
+             EXPECT_EQ(stageRecord(a, 0, 100001).todaycount(), 1) << "the other elite stage as it was";
+         }},
+        {"DceResetStageCount",  // 110102's fights bought back at 20 gems, then at 40; 110103 sells none
+         [](Account& a, int v) {
+             const long long cash = figureOf(a, "cash");
+             if (v == 1) {  // the second purchase of 110102 needs its fights spent again
+                 ASSERT_EQ(answered<msg::DseBattleStartBySweep>(a, stageStart(1, 110102, 5)).battlelist_size(), 5);
+                 msg::DceResetStageCount none;
+                 none.set_stageid(110103);
+                 const auto refused = answered<msg::DseResetStageCount>(a, none);
+                 EXPECT_EQ(refused.res(), 3);
+                 EXPECT_EQ(refused.stageid(), 110103);
+                 EXPECT_EQ(figureOf(a, "cash"), cash);
+             }
+             msg::DceResetStageCount q;
+             q.set_stageid(110102);
+             const auto r = answered<msg::DseResetStageCount>(a, q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.stageid(), 110102);
+             EXPECT_EQ(stageRecord(a, 1, 110102).todaycount(), 0);
+             EXPECT_EQ(stageRecord(a, 1, 110102).todaybuycnt(), v + 1);
+             EXPECT_EQ(figureOf(a, "cash"), cash - (v == 0 ? 20 : 40)) << "the row's price of the day's purchase";
+             if (v == 1) {
+                 ASSERT_EQ(answered<msg::DseBattleStartBySweep>(a, stageStart(1, 110102, 5)).battlelist_size(), 5);
+                 EXPECT_EQ(answered<msg::DseResetStageCount>(a, q).res(), 2) << "two purchases a day";
+             }
          }},
         {"DceGuardStage",  // a plain fight, then a sweep
          [](Account& a, int v) {
@@ -968,6 +1125,87 @@ const std::vector<Case>& modeCases() {
 }
 
 TEST(AnswersNameTheRequest, CampaignAndSideModesAnswerTheStageAsked) { sendEachTwice(modeCases()); }
+
+// A campaign start the server refuses, with the code the battle start's
+// reply tells apart (1 not open or not won, 2 no fights or sweeps left
+// today, 3 not enough oil); the account is left as it was.
+TEST(AnswersNameTheRequest, ARefusedCampaignFightOrSweepTakesNothing) {
+    struct Refusal {
+        const char* what;
+        std::function<void(Account&)> world;
+        msg::DceBattleStart start;
+        int code;
+    };
+    const auto none = [](Account&) {};
+    const std::vector<Refusal> table = {
+        {"a sweep of a stage not won yet", none, stageStart(1, 110201, 1), 1},
+        {"a sweep of a stage without a row", none, stageStart(1, 999999, 1), 1},
+        {"a fight of a stage without a row", none, stageStart(1, 999999), 1},
+        {"a sweep of the first-start demo's stage", none, stageStart(1, 100101, 1), 1},
+        {"a fight of a stage behind one not won", none, stageStart(1, 110202), 1},
+        {"an elite sweep of an elite stage not won", none, stageStart(2, 100002, 1), 1},
+        {"a fight of a stage with no fights left today", none, stageStart(1, 110102), 2},
+        {"a sweep of a stage with no fights left today", none, stageStart(1, 110102, 1), 2},
+        {"a sweep of more rounds than fights left", none, stageStart(1, 110101, 5), 2},
+        {"a sweep past the VIP level's sweeps of the day", [](Account& a) { a.state["player"]["viplevel"] = 0; },
+         stageStart(1, 110103, 1), 2},
+        {"a fight short of the row's oil", [](Account& a) { a.state["player"]["oil"] = 5; }, stageStart(1, 110103), 3},
+        {"a sweep short of its rounds' oil", [](Account& a) { a.state["player"]["oil"] = 29; },
+         stageStart(1, 110103, 5), 3},
+    };
+    for (const auto& c : table) {
+        SCOPED_TRACE(c.what);
+        Account a;
+        c.world(a);
+        a.send(msg::DceAllLastID());  // the day's first read
+        const auto before = a.state;
+        const auto out = a.send(c.start);
+        ASSERT_EQ(out.size(), 1u) << "the refusal alone";
+        const auto* r = dynamic_cast<const msg::DseBattleStart*>(out[0].get());
+        ASSERT_NE(r, nullptr) << out[0]->GetDescriptor()->name();
+        EXPECT_EQ(r->result(), c.code);
+        EXPECT_EQ(r->type(), c.start.type());
+        EXPECT_EQ(r->targetid(), c.start.targetid());
+        EXPECT_EQ(a.state, before);
+    }
+}
+
+// The day's fights, purchases and sweeps start again on the next server day;
+// later on the same day they stay spent.
+TEST(AnswersNameTheRequest, TheCampaignsDayCountsStartAgainEachServerDay) {
+    Account a;
+    ASSERT_EQ(a.answer<msg::DseBattleStartBySweep>(stageStart(1, 110103, 5)).battlelist_size(), 5);
+    msg::DceResetStageCount buy;
+    buy.set_stageid(110102);
+    ASSERT_EQ(a.answer<msg::DseResetStageCount>(buy).res(), 0);
+    const auto at = [&a](long long now, const google::protobuf::Message& q) {
+        kh::devserver::world::Exchange ex(q, a.state, "30001", now);
+        (*kh::devserver::world::standardRules()->find(q.GetDescriptor()->name()))(ex);
+        return ex.out();
+    };
+    const auto shown = [&](long long now) {
+        msg::DceStageList list;
+        list.set_type(1);
+        list.set_campaignid(1);
+        std::vector<std::string> counts;
+        for (const auto& o : at(now, list))
+            if (const auto* r = dynamic_cast<const msg::DseStageList*>(o.message.get()))
+                for (const auto& s : r->stage())
+                    counts.push_back(std::to_string(s.stageid()) + " " + std::to_string(s.todaycount()) + "/" +
+                                     std::to_string(s.todaybuycnt()));
+        return counts;
+    };
+    const auto swept = [&](long long now) {
+        for (const auto& o : at(now, msg::DceUserData()))
+            if (const auto* r = dynamic_cast<const msg::DseUserData*>(o.message.get())) return r->sweepcount();
+        return -1;
+    };
+    EXPECT_EQ(shown(kNow + 3600), (std::vector<std::string>{"110101 1/0", "110102 0/1", "110103 5/0"}));
+    EXPECT_EQ(swept(kNow + 3600), 5);
+    EXPECT_EQ(swept(kNow + 86400), 0) << "the login of the next day";
+    EXPECT_EQ(shown(kNow + 86400), (std::vector<std::string>{"110101 0/0", "110102 0/0", "110103 0/0"}));
+    EXPECT_EQ(stageRecord(a, 1, 110103).star(), 3) << "the stars stay";
+}
 
 // The services' and activities' rules, each request sent twice naming two
 // tiers, days or kinds.
@@ -3294,6 +3532,8 @@ TEST(AnswersNameTheRequest, IslandWarRulesAnswerTheIslandOrKindAsked) { sendEach
 // - DceCombineProto: a carrier; each request it carries is answered by its
 //   own rule (TutorialRules);
 // - DceUpdateEnemyForStageTower: names nothing; the tower's enemies as they stand;
+// - DceAllLastID: names nothing; the completed campaigns as the stage records
+//   stand (the campaign fight row reads it after a first win);
 // - DceIdentity, DceAccBind, DceWechatShare, DceCluster: the platform's
 //   identity check, account binding, sharing and cluster command, which the
 //   local server does not run; each is granted in its own form;

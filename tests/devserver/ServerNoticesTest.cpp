@@ -105,7 +105,7 @@ TEST(ServerNotices, ALevelUpAnnouncesTheFeaturesOpeningOnTheWayOnce) {
         a.state["levelUp"] = {{"exp", 100}, {"level", c.to}};
         msg::DceBattleStart fight;
         fight.set_type(1);
-        fight.set_targetid("1001");
+        fight.set_targetid("110103");  // a stage with fights left
         const auto out = pushedBy(a, fight);
         std::vector<std::string> flags;
         for (const auto& p : out)

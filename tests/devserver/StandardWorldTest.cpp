@@ -69,7 +69,9 @@ TEST(StandardWorld, PlayerLevelChangesOnlyTheCommandersLevel) {
 // target asked for, the visitor's fleet attacking, and the report follows.
 TEST(StandardWorld, EachBattleStartTypeGetsAStartOfItsOwnTypeWithTheVisitorsFleet) {
     for (int type : {1, 2, 3, 4, 5, 8, 9, 14, 16, 40, 44, 47}) {
-        const std::string key = "DceBattleStart type=" + std::to_string(type) + " targetID=110102";
+        // The campaign's stages must be open with fights left: 110103 and the elite 100001 are.
+        const std::string target = type == 1 ? "110103" : type == 2 ? "100001" : "110102";
+        const std::string key = "DceBattleStart type=" + std::to_string(type) + " targetID=" + target;
         const auto replies = kh::devserver::standardReplies(key);
         ASSERT_GE(replies.size(), 2u) << key;
         EXPECT_EQ(replies[1]["message"], "DseBattleInfo") << key;
@@ -77,7 +79,7 @@ TEST(StandardWorld, EachBattleStartTypeGetsAStartOfItsOwnTypeWithTheVisitorsFlee
         ASSERT_TRUE(google::protobuf::TextFormat::ParseFromString(replies[0].value("text", ""), &start)) << key;
         EXPECT_EQ(start.type(), type);
         EXPECT_EQ(start.result(), 0) << key;
-        EXPECT_EQ(start.targetid(), "110102") << key;
+        EXPECT_EQ(start.targetid(), target) << key;
         EXPECT_EQ(start.atktac().uid(), "30001") << key << ": the visitor's uid";
     }
 }
@@ -185,6 +187,7 @@ TEST(WorldChange, ALevelUpMarkRaisesTheLevelAtItsExperience) {
         state["levelUp"] = {{"exp", 3100}, {"level", 10}};
         kh::msg::DceBattleStart request;
         request.set_type(1);
+        request.set_targetid("110103");  // a stage with fights left
         kh::devserver::world::Exchange ex(request, state, "30001", 1798502400);
         (*rule)(ex);
         int records = 0;

@@ -39,7 +39,7 @@ TEST(BattleE2e, AStageBattleFromTheHomePortPlaysToItsWinScreen) {
     LoginSystem::instance().LoginRequest();
     ASSERT_TRUE(world.runUntil([] { return test::sceneIs("BaseScene"); }, 20)) << world.status();
 
-    BattleSystem::instance().sendMainBattleStart(10101);
+    BattleSystem::instance().sendMainBattleStart(110103);  // a won stage of the standard world with fights left
     ASSERT_TRUE(world.runUntil([] { return test::sceneIs("BattleScene") && BattleScene::current() &&
                                            !BattleScene::current()->units.empty(); },
                                20))

@@ -1,7 +1,8 @@
 // The campaign end to end against the devserver's standard world, headless:
 // from the home port's campaign button to the campaign map, a campaign's
 // stage screen, the fight of a stage, its battle to the win screen with the
-// stars, and back to the stage screen with nothing left waiting.
+// stars, and back to the stage screen with nothing left waiting; a stage's
+// sweeps to their results and the day's fights they spend on the server.
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,15 @@
 #include "app/campaign/screens/CampaignAwardScreens.h"
 #include "app/campaign/screens/MainWorldCampaignUI.h"
 #include "app/campaign/screens/MainWorldStageSelectNormalPanel.h"
+#include "app/campaign/screens/BattleSweepPanel.h"
+#include "app/campaign/screens/BattleSweepResultPanel.h"
+#include "app/kit/DropNames.h"
+#include "app/tables/StageTables.h"
+#include "app/tables/VipTables.h"
 #include "engine/Button.h"
+#include "EnglishText.h"
+#include "app/models/PlayerOptData.h"
+#include "world/StateKit.h"
 
 using namespace kh;
 using nlohmann::json;
@@ -144,4 +153,136 @@ TEST(CampaignE2e, TheMapsAwardButtonClaimsTheChapterAwardOfTheShownArea) {
     ASSERT_TRUE(w.runUntil([] { return NormalStageRewardPanel::isOpen() && NormalStageRewardPanel::panel()->awards[0].state == 2; },
                            10))
         << w.status();
+}
+
+namespace {
+
+// The account's record of a normal stage on the server, and a figure of
+// its commander.
+json serverStage(CampaignRun& run, int id) {
+    const auto state = run.state();
+    for (const auto& s : state["campaign"]["stages"].value("stage", json::array()))
+        if (s.value("stageID", 0) == id) return s;
+    return json::object();
+}
+long long serverFigure(CampaignRun& run, const char* field) {
+    return devserver::world::playerFigure(run.state(), field);
+}
+long long serverHeld(CampaignRun& run, int item) { return devserver::world::bagHeld(run.state(), item); }
+
+std::string labelAt(const BasePanel& p, const std::string& path) {
+    auto* l = dynamic_cast<engine::Label*>(p.layout->findPath(path).get());
+    return l ? l->getString() : "<none>";
+}
+
+}  // namespace
+
+// A sweep by touch from the stage screen: the sweep screen shows the fights
+// and VIP sweeps the server leaves, a single sweep and then the multi sweep
+// spend them on the server, the result lists each round with the drops the
+// server put in the bag, and the stage screen then shows the day's fights
+// used; with none left the sweep only says so.
+TEST(CampaignE2e, AStagesSweepSpendsTheDaysFightsOnTheServerAndListsItsDrops) {
+    CampaignRun run;
+    auto& w = run.world;
+    ASSERT_TRUE(run.homeSettled()) << w.status();
+    ASSERT_TRUE(press(BaseUIState::instance().screen->find("bottomRight", "btn_campaign/btn_campaign")));
+    ASSERT_TRUE(w.runUntil([] { return test::sceneIs("MainWorldCampaignScene", "MainWorldCampaignUI"); }, 10)) << w.status();
+    auto* map = dynamic_cast<MainWorldCampaignScene*>(SceneSystem::instance().currentScene.get());
+    ASSERT_NE(map, nullptr);
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return map->elements->getChildByName("icon_1"); }));
+    ASSERT_TRUE(w.runUntil([] { return MainWorldStageSelectNormalPanel::isOpen(); }, 10)) << w.status();
+    const int stage = MainWorldStageSelectNormalPanel::panel()->selected();
+    ASSERT_EQ(stage, 110103);
+    const int allowed = StageDataLib::getDataById(stage)->dayAtkCount;
+    const int vipAllowed = ViplDataLib::getDataBylevel(static_cast<int>(serverFigure(run, "viplevel")))->saodangcishu;
+    const int item = 1003;  // the stage row's drop
+
+    // Opens the sweep screen from the stage screen and checks what it says the
+    // server leaves today.
+    auto openSweep = [&] {
+        // The commander's record the server pushed after a sweep has come.
+        const long long swept = serverFigure(run, "sweepcount");
+        EXPECT_TRUE(w.runUntil([&] { return PlayerOptData::instance().getSweepCount() == swept; }, 10)) << w.status();
+        EXPECT_TRUE(test::pressWhenReady(w, [] {
+            return MainWorldStageSelectNormalPanel::isOpen()
+                       ? MainWorldStageSelectNormalPanel::panel()->layout->findPath("btn_sweep/btn").get()
+                       : nullptr;
+        }));
+    };
+    auto sweepScreenShowsTheServer = [&] {
+        ASSERT_TRUE(w.runUntil([] { return BattleSweepPanel::isOpen(); }, 10)) << w.status();
+        const int fought = serverStage(run, stage).value("todayCount", 0);
+        const auto sweeps = BattleSweepPanel::panel();
+        EXPECT_EQ(labelAt(*sweeps, "txt_count"), test::english("panel_sweep_count_left", {LangArg(allowed - fought)}));
+        EXPECT_EQ(labelAt(*sweeps, "txt_vip"),
+                  test::english("panel_sweep_vip_left", {LangArg(vipAllowed - serverFigure(run, "sweepcount"))}));
+    };
+    // Sweeps by `button`, waits for the result and checks it round by round
+    // against what the server kept.
+    auto sweepBy = [&](const char* button, int rounds) {
+        const int fought = serverStage(run, stage).value("todayCount", 0);
+        const long long oil = serverFigure(run, "oil"), held = serverHeld(run, item);
+        const auto sent = run.received("DceBattleStart").size();
+        ASSERT_TRUE(test::pressWhenReady(w, [&] { return BattleSweepPanel::panel()->layout->findPath(button).get(); }));
+        ASSERT_TRUE(w.runUntil([] { return BattleSweepResultPanel::isOpen(); }, 10)) << w.status();
+        ASSERT_EQ(run.received("DceBattleStart").size(), sent + 1);
+        EXPECT_NE(run.received("DceBattleStart").back().find("sweep: " + std::to_string(rounds)), std::string::npos);
+        EXPECT_FALSE(BattleSweepPanel::isOpen());
+        EXPECT_EQ(serverStage(run, stage).value("todayCount", 0), fought + rounds);
+        EXPECT_EQ(serverFigure(run, "oil"), oil - StageDataLib::getDataById(stage)->costOil * rounds);
+        // The result's rounds: a head line and a drop line each; the drops
+        // are what the server added to the bag.
+        auto result = BattleSweepResultPanel::panel();
+        EXPECT_EQ(result->fights(), rounds);
+        auto* rows = result->layout->findPath("list")->getChildByName("rows");
+        ASSERT_NE(rows, nullptr);
+        int heads = 0;
+        long long dropped = 0;
+        for (const auto& row : rows->getChildren()) {
+            auto* line = dynamic_cast<LayoutNode*>(row.get());
+            ASSERT_NE(line, nullptr);
+            if (line->findPath("txt_battle")) {
+                ++heads;
+                auto* title = dynamic_cast<engine::Label*>(line->findPath("txt_battle").get());
+                EXPECT_EQ(title->getString(), test::english("panel_sweep_result_times", {LangArg(heads)}));
+                continue;
+            }
+            auto* cell = line->findPath("item_1").get();
+            ASSERT_TRUE(cell && cell->isVisible());
+            EXPECT_EQ(dynamic_cast<engine::Label*>(line->findPath("item_1/txt_name").get())->getString(),
+                      dropShownName(1, item));
+            dropped += std::stoll(dynamic_cast<engine::Label*>(line->findPath("item_1/txt_num").get())->getString());
+        }
+        EXPECT_EQ(heads, rounds);
+        EXPECT_EQ(serverHeld(run, item), held + dropped) << "the drops the result lists are in the bag";
+        EXPECT_EQ(dropped, rounds);
+        ASSERT_TRUE(test::pressWhenReady(w, [&] { return result->layout->findPath("btn_ok/btn").get(); }));
+        ASSERT_TRUE(w.runUntil([] { return !BattleSweepResultPanel::isOpen(); }, 10)) << w.status();
+    };
+    // The stage screen's count of the day's fights is the server's.
+    auto stageScreenShowsTheServer = [&] {
+        const int fought = serverStage(run, stage).value("todayCount", 0);
+        EXPECT_EQ(labelAt(*MainWorldStageSelectNormalPanel::panel(), "txt_count"),
+                  test::english("panel_stage_day_count", {LangArg(fought), LangArg(allowed)}));
+    };
+
+    openSweep();
+    sweepScreenShowsTheServer();
+    sweepBy("btn_sweep_one/btn", 1);
+    stageScreenShowsTheServer();
+    openSweep();
+    sweepScreenShowsTheServer();
+    const int left = allowed - serverStage(run, stage).value("todayCount", 0);
+    sweepBy("btn_sweep_more/btn", left);
+    stageScreenShowsTheServer();
+    EXPECT_EQ(serverFigure(run, "sweepcount"), allowed);
+
+    // No fights left: the sweep says so and sends nothing.
+    const auto sent = run.received("DceBattleStart").size();
+    openSweep();
+    ASSERT_TRUE(w.runUntil([] { return test::toasted(test::english("battleResult_saodang")); }, 10)) << w.status();
+    EXPECT_FALSE(BattleSweepPanel::isOpen());
+    EXPECT_EQ(run.received("DceBattleStart").size(), sent);
+    EXPECT_TRUE(test::settled());
 }

@@ -1,0 +1,15 @@
+#pragma once
+// The arena honour exchange's rows as the local server keeps them
+// (arenaExchangeData.txt): the item and its count, the honour a time costs,
+// the worst arena rank and lowest level allowed, and the times a row can be
+// taken. ShippedRowCopiesTest reads the shipped file beside them.
+
+namespace kh::devserver::world {
+
+struct ArenaExchangeRow {
+    int id, item, count, cost, rank, limit, level;
+};
+inline constexpr ArenaExchangeRow kArenaExchangeRows[] = {
+    {1, 1004, 1, 200, 5000, 5, 10}, {2, 1001, 5, 500, 1000, 3, 20}, {3, 1007, 1, 1500, 100, 1, 30}};
+
+}  // namespace kh::devserver::world

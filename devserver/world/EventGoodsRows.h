@@ -1,0 +1,23 @@
+#pragma once
+// The military goods' and the navy score shop's rows as the local server
+// keeps them. ShippedRowCopiesTest reads the shipped files beside them.
+
+namespace kh::devserver::world {
+
+// The exchange rows of "MilitarygoodsExchange.txt" and "JPMilitarygoodsExchange.txt":
+// goods item and count per exchange, the costs in the two tokens, the count limit.
+struct GoodsExchangeRow {
+    int id, item, scale, cost1, cost2, limit;
+};
+inline constexpr GoodsExchangeRow kGoodsExchange[] = {{1, 1004, 2, 5, 2, 5}, {2, 1008, 1, 10, 5, 2}, {3, 1010, 3, 4, 1, 10}};
+inline constexpr GoodsExchangeRow kSndWorldGoodsExchange[] = {
+    {1, 1005, 1, 6, 3, 3}, {2, 1003, 2, 3, 1, 10}, {3, 1006, 1, 8, 4, 2}};
+
+// The score shop's rows (seashopscore.txt: id, gift, price in score, purchase
+// limit, -1 none).
+struct NavyShopRow {
+    int id, gift, score, limit;
+};
+inline constexpr NavyShopRow kNavyShop[] = {{1, 5201, 10, -1}, {2, 5001, 30, 2}, {3, 5003, 50, 1}};
+
+}  // namespace kh::devserver::world

@@ -1,0 +1,219 @@
+// The local server keeps copies of shipped table rows as constants (it does
+// not read the client's tables): each copy is read here beside its shipped
+// file, so a row changed, added or dropped on one side only fails.
+
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "TestPaths.h"
+#include "world/ArenaExchangeRows.h"
+#include "world/CampaignRows.h"
+#include "world/EventGoodsRows.h"
+#include "world/PlaneGoodsRows.h"
+#include "world/RobberyShopRows.h"
+
+namespace {
+
+namespace world = kh::devserver::world;
+
+// A shipped table: its rows in file order, each a column name -> cell map
+// (the first line names the columns, the second their kinds).
+using ShippedRow = std::map<std::string, std::string>;
+std::vector<ShippedRow> shippedTable(const std::string& file) {
+    std::ifstream in(kh::test::sourceDir() + "/res/config/" + file);
+    std::vector<ShippedRow> rows;
+    std::vector<std::string> names;
+    std::string line;
+    for (int n = 0; std::getline(in, line); ++n) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        std::vector<std::string> cells;
+        std::stringstream cut(line);
+        for (std::string cell; std::getline(cut, cell, '\t');) cells.push_back(cell);
+        if (n == 0) names = cells;
+        if (n < 2 || cells.empty()) continue;
+        ShippedRow row;
+        for (std::size_t i = 0; i < names.size(); ++i) row[names[i]] = i < cells.size() ? cells[i] : "";
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// A list cell ("|20|40") as its numbers.
+std::string listOf(const std::vector<int>& values) {
+    std::string out;
+    for (int v : values) out += "|" + std::to_string(v);
+    return out;
+}
+std::string numbersOf(const std::string& cell) {
+    std::string out;
+    std::stringstream cut(cell);
+    for (std::string part; std::getline(cut, part, '|');)
+        if (!part.empty() && part != "0") out += "|" + part;
+    return out;
+}
+
+// A goods exchange row: the item and its count, the two tokens' costs, the limit.
+std::string goodsShipped(const ShippedRow& r) {
+    return r.at("id") + " item " + r.at("itemid") + " x" + r.at("scale") + " costs " + r.at("activityitemcounts1") +
+           "+" + r.at("activityitemcounts2") + " limit " + r.at("countlimit");
+}
+template <std::size_t N>
+std::vector<std::string> goodsKept(const world::GoodsExchangeRow (&rows)[N]) {
+    std::vector<std::string> out;
+    for (const auto& g : rows)
+        out.push_back(std::to_string(g.id) + " item " + std::to_string(g.item) + " x" + std::to_string(g.scale) +
+                      " costs " + std::to_string(g.cost1) + "+" + std::to_string(g.cost2) + " limit " +
+                      std::to_string(g.limit));
+    return out;
+}
+
+// One copy: its shipped file, the shipped rows it copies, and each copied
+// row's text in the same form as the shipped row's.
+struct Copy {
+    const char* what;
+    const char* file;
+    std::function<bool(const ShippedRow&)> copies;  // the shipped rows the copy holds
+    std::function<std::string(const ShippedRow&)> shipped;
+    std::function<std::vector<std::string>()> kept;
+};
+
+const std::vector<Copy>& copies() {
+    static const std::vector<Copy> all = {
+        {"the campaign's normal stages", "stageData.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) {
+             return r.at("id") + " oil " + r.at("costOil") + " fights " + r.at("dayAtkCount") + " exp " + r.at("exp") +
+                    " gold " + r.at("gold") + " item " + r.at("mainItem") + " resets " + r.at("resetCount") + " at " +
+                    numbersOf(r.at("resetCost"));
+         },
+         [] {
+             std::vector<std::string> out;
+             for (const auto& s : world::normalStageRows())
+                 out.push_back(std::to_string(s.id) + " oil " + std::to_string(s.costOil) + " fights " +
+                               std::to_string(s.dayAtkCount) + " exp " + std::to_string(s.exp) + " gold " +
+                               std::to_string(s.gold) + " item " + std::to_string(s.mainItem) + " resets " +
+                               std::to_string(s.resetCount) + " at " + listOf(s.resetCost));
+             return out;
+         }},
+        {"the campaign's elite stages", "stageSpecialData.txt",
+         [](const ShippedRow& r) {
+             const int id = std::stoi(r.at("id"));
+             return id >= 100000 && id <= 109999;
+         },
+         [](const ShippedRow& r) {
+             return r.at("id") + " after " + r.at("reqStage") + " oil " + r.at("costOil") + " fights " +
+                    r.at("dayAtkCount") + " exp " + r.at("exp") + " gold " + r.at("gold");
+         },
+         [] {
+             std::vector<std::string> out;
+             for (const auto& s : world::eliteStageRows())
+                 out.push_back(std::to_string(s.id) + " after " + std::to_string(s.reqStage) + " oil " +
+                               std::to_string(s.costOil) + " fights " + std::to_string(s.dayAtkCount) + " exp " +
+                               std::to_string(s.exp) + " gold " + std::to_string(s.gold));
+             return out;
+         }},
+        {"the VIP levels' sweeps a day", "vip.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) { return r.at("level") + " sweeps " + r.at("saodangcishu"); },
+         [] {
+             std::vector<std::string> out;
+             const auto& sweeps = world::vipDailySweeps();
+             for (std::size_t level = 0; level < sweeps.size(); ++level)
+                 out.push_back(std::to_string(level) + " sweeps " + std::to_string(sweeps[level]));
+             return out;
+         }},
+        {"the plane goods' gift packs", "PlaneMilitaryGoodsSale.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) {
+             return r.at("id") + " gift " + r.at("salegoods") + " gems " + r.at("costdiamonds") + " vip " + r.at("viplevel");
+         },
+         [] {
+             std::vector<std::string> out;
+             for (const auto& s : world::kPlaneSales)
+                 out.push_back(std::to_string(s.id) + " gift " + std::to_string(s.gift) + " gems " +
+                               std::to_string(s.gems) + " vip " + std::to_string(s.vip));
+             return out;
+         }},
+        {"the plane goods' card exchanges", "PlaneMilitaryGoodsExchange.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) {
+             return r.at("id") + " item " + r.at("itemid") + " x" + r.at("scale") + " cards " + r.at("cost") +
+                    " limit " + r.at("countlimit");
+         },
+         [] {
+             std::vector<std::string> out;
+             for (const auto& c : world::kPlaneCards)
+                 out.push_back(std::to_string(c.id) + " item " + std::to_string(c.item) + " x" + std::to_string(c.scale) +
+                               " cards " + std::to_string(c.cards) + " limit " + std::to_string(c.limit));
+             return out;
+         }},
+        {"the plane goods' login gifts", "PlaneMilitaryGoodsLogin.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) { return r.at("id") + " gift " + r.at("giftId"); },
+         [] {
+             std::vector<std::string> out;
+             for (std::size_t day = 1; day < std::size(world::kPlaneLoginGift); ++day)
+                 out.push_back(std::to_string(day) + " gift " + std::to_string(world::kPlaneLoginGift[day]));
+             return out;
+         }},
+        {"the arena's honour exchange", "arenaExchangeData.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) {
+             return r.at("id") + " item " + r.at("itemId") + " x" + r.at("itemCount") + " honour " + r.at("itemCost") +
+                    " rank " + r.at("buyRank") + " times " + r.at("buyTimeLimited") + " level " + r.at("buyLevelLimited");
+         },
+         [] {
+             std::vector<std::string> out;
+             for (const auto& e : world::kArenaExchangeRows)
+                 out.push_back(std::to_string(e.id) + " item " + std::to_string(e.item) + " x" + std::to_string(e.count) +
+                               " honour " + std::to_string(e.cost) + " rank " + std::to_string(e.rank) + " times " +
+                               std::to_string(e.limit) + " level " + std::to_string(e.level));
+             return out;
+         }},
+        {"the military goods' exchange", "MilitarygoodsExchange.txt", [](const ShippedRow&) { return true; },
+         goodsShipped, [] { return goodsKept(world::kGoodsExchange); }},
+        {"the second world's military goods' exchange", "JPMilitarygoodsExchange.txt",
+         [](const ShippedRow&) { return true; }, goodsShipped,
+         [] { return goodsKept(world::kSndWorldGoodsExchange); }},
+        {"the navy score shop", "seashopscore.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) {
+             return r.at("id") + " gift " + r.at("giftID") + " score " + r.at("score") + " limit " + r.at("time");
+         },
+         [] {
+             std::vector<std::string> out;
+             for (const auto& n : world::kNavyShop)
+                 out.push_back(std::to_string(n.id) + " gift " + std::to_string(n.gift) + " score " +
+                               std::to_string(n.score) + " limit " + std::to_string(n.limit));
+             return out;
+         }},
+        {"the lucky robbery's exchange shop", "LuckyRobberyExchange.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) {
+             return r.at("index") + " gift " + r.at("itemGiftID") + " key " + r.at("costType") + " x" +
+                    r.at("costValue") + " limit " + r.at("countLimit");
+         },
+         [] {
+             std::vector<std::string> out;
+             for (const auto& o : world::kRobberyOffers)
+                 out.push_back(std::to_string(o.index) + " gift " + std::to_string(o.gift) + " key " +
+                               std::to_string(o.key) + " x" + std::to_string(o.price) + " limit " +
+                               std::to_string(o.limit));
+             return out;
+         }},
+    };
+    return all;
+}
+
+TEST(ShippedRowCopies, EachCopyOfTheServerHoldsTheShippedRowsAsTheyStand) {
+    for (const auto& c : copies()) {
+        SCOPED_TRACE(std::string(c.what) + " (" + c.file + ")");
+        const auto rows = shippedTable(c.file);
+        ASSERT_FALSE(rows.empty()) << "no shipped rows read";
+        std::vector<std::string> shipped;
+        for (const auto& r : rows)
+            if (c.copies(r)) shipped.push_back(c.shipped(r));
+        EXPECT_EQ(c.kept(), shipped);
+    }
+}
+
+}  // namespace
