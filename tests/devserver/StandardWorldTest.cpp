@@ -66,10 +66,12 @@ TEST(StandardWorld, PlayerLevelChangesOnlyTheCommandersLevel) {
 }
 
 // A battle start of each type is answered in its own type, against the
-// target asked for, the visitor's fleet attacking, and the report follows.
+// target asked for, the visitor's fleet attacking, and the report follows
+// (a plane stage's target is the mission open next).
 TEST(StandardWorld, EachBattleStartTypeGetsAStartOfItsOwnTypeWithTheVisitorsFleet) {
     for (int type : {1, 2, 3, 4, 5, 8, 9, 14, 16, 40, 44, 47}) {
-        const std::string key = "DceBattleStart type=" + std::to_string(type) + " targetID=110102";
+        const std::string target = type == 47 ? "1206" : "110102";
+        const std::string key = "DceBattleStart type=" + std::to_string(type) + " targetID=" + target;
         const auto replies = kh::devserver::standardReplies(key);
         ASSERT_GE(replies.size(), 2u) << key;
         EXPECT_EQ(replies[1]["message"], "DseBattleInfo") << key;
@@ -77,7 +79,7 @@ TEST(StandardWorld, EachBattleStartTypeGetsAStartOfItsOwnTypeWithTheVisitorsFlee
         ASSERT_TRUE(google::protobuf::TextFormat::ParseFromString(replies[0].value("text", ""), &start)) << key;
         EXPECT_EQ(start.type(), type);
         EXPECT_EQ(start.result(), 0) << key;
-        EXPECT_EQ(start.targetid(), "110102") << key;
+        EXPECT_EQ(start.targetid(), target) << key;
         EXPECT_EQ(start.atktac().uid(), "30001") << key << ": the visitor's uid";
     }
 }
