@@ -23,6 +23,33 @@ namespace kh::devserver {
 namespace {
 nlohmann::json baseWorld();
 using world::reply;
+
+// The ship types of a commander whose record keeps none.
+constexpr int kScoutPatrol[] = {110101, 110102};
+
+// The first object under `node` whose "uid" is `uid` and that has a name.
+const nlohmann::json* recordOf(const nlohmann::json& node, const std::string& uid) {
+    if (node.is_object()) {
+        if (node.contains("uid") && node.contains("name") && node["name"].is_string()) {
+            const auto& id = node["uid"];
+            if ((id.is_string() ? id.get<std::string>() : id.dump()) == uid) return &node;
+        }
+    }
+    if (node.is_object() || node.is_array())
+        for (const auto& e : node)
+            if (const auto* found = recordOf(e, uid)) return found;
+    return nullptr;
+}
+
+// The world's record of another commander, anywhere in the account's state
+// but the commander's own record.
+const nlohmann::json* scoutRecord(const nlohmann::json& state, const std::string& uid) {
+    if (uid.empty() || !state.is_object()) return nullptr;
+    for (const auto& [key, value] : state.items())
+        if (key != "player")
+            if (const auto* found = recordOf(value, uid)) return found;
+    return nullptr;
+}
 }  // namespace
 
 nlohmann::json standardWorld() {
@@ -305,7 +332,7 @@ void world::addPlayerRules(Rules& rules) {
         msg::DseBuyOil r;
         r.set_res(playerFigure(ex.state(), "cash") >= 50 ? 0 : 1);
         if (r.res() == 0) {
-            addToPlayer(ex.state(), "cash", -50);
+            spendGems(ex, 50);
             addToPlayer(ex.state(), "oil", 60);
             pushPlayer(ex);
         }
@@ -330,23 +357,43 @@ void world::addPlayerRules(Rules& rules) {
         r.set_power(18200);
         ex.reply(r);
     });
-    // Any other commander's fleet: two ships around an empty second position.
+    // Another commander's fleet, from the world's record of that commander
+    // (an arena row, a ladder foe, a chat line's sender, a friend): its
+    // ship types in their positions ("modelid" or "shiplist", 0 an empty
+    // position; a record without them sails two ships around an empty second
+    // position), named after the commander, at the commander's level; the
+    // first ship leads. A uid the world keeps no record of is refused (1).
     rules.on<msg::DceScoutSoldier>([](const msg::DceScoutSoldier& q, Exchange& ex) {
         msg::DseScoutSoldier r;
         r.set_uid(q.uid());
-        r.set_res(0);
-        r.set_captionid("scout-1");
-        auto* first = r.add_ship();
-        first->set_id("scout-1");
-        first->set_shipid(110101);
-        first->set_name("Tidewatch I");
-        first->set_level(30);
-        r.add_ship()->set_id("0");
-        auto* third = r.add_ship();
-        third->set_id("scout-3");
-        third->set_shipid(110102);
-        third->set_name("Tidewatch III");
-        third->set_level(28);
+        const nlohmann::json* found = scoutRecord(ex.state(), q.uid());
+        r.set_res(found ? 0 : 1);
+        if (!found) return ex.reply(r);
+        const auto& record = *found;
+        const std::string owner = record.value("name", std::string());
+        const int level = static_cast<int>(world::jsonInt(record.value("level", nlohmann::json(1)), 1));
+        std::vector<int> types = {kScoutPatrol[0], 0, kScoutPatrol[1]};
+        for (const char* key : {"modelid", "shiplist"})
+            if (record.contains(key) && record[key].is_array() && !record[key].empty()) {
+                types.clear();
+                for (const auto& s : record[key])
+                    types.push_back(static_cast<int>(s.is_object() ? world::jsonInt(s.value("shipid", nlohmann::json(0)))
+                                                                   : world::jsonInt(s)));
+                break;
+            }
+        static const char* const kNumerals[] = {"I", "II", "III", "IV", "V", "VI", "VII", "VIII"};
+        for (std::size_t slot = 0; slot < types.size() && slot < std::size(kNumerals); ++slot) {
+            auto* ship = r.add_ship();
+            if (types[slot] <= 0) {
+                ship->set_id("0");
+                continue;
+            }
+            ship->set_id(q.uid() + "-" + std::to_string(slot + 1));
+            ship->set_shipid(types[slot]);
+            ship->set_name(owner + " " + kNumerals[slot]);
+            ship->set_level(level);
+            if (r.captionid().empty()) r.set_captionid(ship->id());
+        }
         ex.reply(r);
     });
     // The requests of the home port's other buttons, each in its own form.

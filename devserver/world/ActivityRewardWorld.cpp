@@ -24,6 +24,8 @@ using nlohmann::json;
 constexpr int kExchangeCost = 10;
 constexpr int kRechargeExchangeCost = 1;
 constexpr int kDropGold = 3;
+// The daily spend event, whose parameter 1 is the spend its reward needs.
+constexpr int kDailySpendSwitch = 61;
 // The gold of a sign-in, of a recovered entry and of an armament exchange.
 constexpr long long kSignInGold = 5000, kRecoveryGold = 2000, kArmamentGold = 3000;
 // The gold of a recharge day, of a recharge gift and of an armament task.
@@ -496,17 +498,23 @@ void addRechargeRules(Rules& rules) {
         ex.reply(r);
         grantDrops(ex, r.taskprizes());
     });
+    // The daily spend: the gems the commander spent today (every rule takes
+    // them through spendGems); its reward is claimed (type 1) once a day and
+    // only once the spend reaches the event's threshold (its parameter 1).
     rules.on<msg::DceDailyConsume>([](const msg::DceDailyConsume& q, Exchange& ex) {
         auto& w = welfareState(ex);
         msg::DseDailyConsume r;
         r.set_type(q.type());
-        r.set_consume(300);
+        const long long spent = gemsSpentToday(ex);
+        r.set_consume(static_cast<int>(spent));
         r.set_err(0);
         // The day's spend reward: taken on an earlier day, it is there again.
         startDay(w, ex, {"dailySpendTaken"}, "dailySpendDay");
         if (q.type() != 0) {
             if (jsonInt(w["dailySpendTaken"], 0))
                 r.set_err(2);
+            else if (spent < switchParam(ex.state(), kDailySpendSwitch, 1))
+                r.set_err(1);
             else
                 w["dailySpendTaken"] = 1;
         }

@@ -23,7 +23,8 @@ namespace {
 
 using nlohmann::json;
 
-constexpr int kCaptainCost = 200;
+// The limited captain recruitment's two bar entries (one screen).
+constexpr int kCaptainModels[] = {32, 33};
 constexpr int kActivityGold = 3;  // the drop type of gold
 
 json& eventState(world::Exchange& ex) { return ex.state()["activityEvents"]; }
@@ -34,7 +35,7 @@ long long eventCash(world::Exchange& ex) { return world::playerFigure(ex.state()
 // Takes gems when the player holds them; false (and nothing taken) when not.
 bool eventSpend(world::Exchange& ex, long long cost) {
     if (eventCash(ex) < cost) return false;
-    world::addToPlayer(ex.state(), "cash", -cost);
+    world::spendGems(ex, cost);
     return true;
 }
 
@@ -78,14 +79,26 @@ void addLimitCaptainRules(world::Rules& rules) {
         eventAdd(ex, "captainScore", 10 * n);
         ex.reply(r);
     });
+    // Recruitment items bought, one (any type) or ten (type 2), at the price
+    // the screen shows: the event switch's parameter 1 or 2 (entry 32, else
+    // 33). Refused: 3 when neither entry is on the schedule, 2 when the
+    // switch sets no price, 1 when the gems are short. The items bought are
+    // counted in the event's state; a purchase earns no score.
     rules.on<msg::DceBuyLimitCaptain>([](const msg::DceBuyLimitCaptain& q, world::Exchange& ex) {
         msg::DseBuyLimitCaptain r;
         r.set_type(q.type());
-        if (!eventSpend(ex, kCaptainCost))
-            r.set_res(1);  // not enough gems
-        else
-            eventAdd(ex, "captainScore", 10);
+        const bool ten = q.type() == 2;
+        const int model = world::switchListed(ex.state(), kCaptainModels[0]) ? kCaptainModels[0] : kCaptainModels[1];
+        const long long price = world::switchParam(ex.state(), model, ten ? 2 : 1);
+        if (!world::switchListed(ex.state(), model)) r.set_res(3);
+        else if (price <= 0) r.set_res(2);
+        else if (!eventSpend(ex, price)) r.set_res(1);
+        else {
+            r.set_res(0);
+            eventAdd(ex, "captainItems", ten ? 10 : 1);
+        }
         ex.reply(r);
+        if (r.res() == 0) world::pushPlayer(ex);
     });
 }
 
@@ -232,7 +245,8 @@ void addBonusSaluteAndGameRules(world::Rules& rules) {
 void world::addActivityWorld(nlohmann::json& world) {
     for (int id : {38, 64, 93}) addEventSwitch(world, id);
     for (int id : {25, 32}) {
-        addEventSwitch(world, id);
+        // The recruitment's items: 200 gems for one, 1800 for ten.
+        addEventSwitch(world, id, id == 32 ? "200|1800" : "");
         world["state"]["switches"]["rows"].back()["start"] = 1700000000;
     }
 }

@@ -74,7 +74,10 @@ long long cash(Exchange& ex) { return playerFigure(ex.state(), "cash"); }
 long long oil(Exchange& ex) { return playerFigure(ex.state(), "oil"); }
 
 void addGold(Exchange& ex, long long by) { ex.state()["player"]["gold"] = std::to_string(std::max(0LL, gold(ex) + by)); }
-void addCash(Exchange& ex, long long by) { ex.state()["player"]["cash"] = std::max(0LL, cash(ex) + by); }
+void addCash(Exchange& ex, long long by) {
+    if (by < 0) return spendGems(ex, std::min(-by, cash(ex)));
+    ex.state()["player"]["cash"] = cash(ex) + by;
+}
 void addOil(Exchange& ex, long long by) { ex.state()["player"]["oil"] = std::max(0LL, oil(ex) + by); }
 // More challenges in the arena today; the new standing is pushed.
 void addArenaChallenges(Exchange& ex, int by) {

@@ -167,7 +167,7 @@ CampWarStep campWarStep(json& w, Exchange& ex, int from, int to, int own) {
 int campWarClearCD(json& w, Exchange& ex) {
     if (jsonInt(w["cd"]) <= ex.now()) return 1;
     if (playerFigure(ex.state(), "cash") < kClearCDCost) return 3;
-    addToPlayer(ex.state(), "cash", -kClearCDCost);
+    spendGems(ex, kClearCDCost);
     w["cd"] = 0;
     return 0;
 }
@@ -179,7 +179,7 @@ int campWarBuy(json& w, Exchange& ex, int type) {
     if (type == 1) {
         if (jsonInt(w["detecttime"]) > ex.now()) return 5;
         if (cash < kDetectCost) return 3;
-        addToPlayer(ex.state(), "cash", -kDetectCost);
+        spendGems(ex, kDetectCost);
         w["detecttime"] = ex.now() + kDetectTime;
         return 0;
     }
@@ -188,7 +188,7 @@ int campWarBuy(json& w, Exchange& ex, int type) {
     if (jsonInt(w["bloodtimes"]) > 0) return 5;
     if (cash < price) return 3;
     if (jsonInt(w["morale"]) <= kBloodCostMorale) return 4;
-    addToPlayer(ex.state(), "cash", -price);
+    spendGems(ex, price);
     w["bloodtimes"] = kBloodTimes;
     w["bloodbuytimes"] = jsonInt(w["bloodbuytimes"]) + 1;
     return 0;

@@ -596,7 +596,8 @@ void addPeakRules(Rules& rules) {
         if (p.value("worship", false)) out.set_result(1);
         else if (playerFigure(ex.state(), figure) < cost) out.set_result(3);
         else {
-            addToPlayer(ex.state(), figure, -cost);
+            if (great) spendGems(ex, cost);
+            else addToPlayer(ex.state(), figure, -cost);
             p["worship"] = true;
             out.set_result(0);
         }
@@ -614,7 +615,7 @@ void addPeakRules(Rules& rules) {
         else if (playerFigure(ex.state(), "viplevel") < kVip[bought]) out.set_result(3);
         else if (playerFigure(ex.state(), "cash") < kCosts[bought]) out.set_result(2);
         else {
-            addToPlayer(ex.state(), "cash", -kCosts[bought]);
+            spendGems(ex, kCosts[bought]);
             p["reward_times"] = times + 1;
             p["buycount"] = bought + 1;
             out.set_result(0);

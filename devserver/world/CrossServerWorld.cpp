@@ -320,6 +320,15 @@ std::string csGuildId(world::Exchange& ex) {
     return g.is_object() ? g.value("joined", std::string()) : std::string();
 }
 
+// The one match's three groups: each group's result, and the guard's captain
+// who fought the commander in it.
+constexpr int kCsGroupResults[] = {1, 0, 1};
+struct CsGroupGuard {
+    const char* uid;
+    const char* name;
+};
+constexpr CsGroupGuard kCsGroupGuards[] = {{"90001", "Harbour Guard"}, {"90002", "Harbour Watch"}, {"90003", "Harbour Pilot"}};
+
 // Whether two guilds met in the playoffs: the commander's guild and the guard's, in either order.
 bool csPlayedPair(world::Exchange& ex, const std::string& left, const std::string& right) {
     const std::string own = csGuildId(ex);
@@ -436,18 +445,26 @@ void csAddGuildBattleRules(world::Rules& rules) {
     rules.on<msg::DceGlobalGuildBattleGuildVs>([](const msg::DceGlobalGuildBattleGuildVs& q, world::Exchange& ex) {
         msg::DseGlobalGuildBattleGuildVs out;
         if (csPlayedPair(ex, q.guildidleft(), q.guildidright()))
-            for (int r : {1, 0, 1}) out.add_result(r);
+            for (int r : kCsGroupResults) out.add_result(r);
         ex.reply(out);
     });
+    // One group's duel of that match: the commander against the guard's
+    // captain of the group, on the sides the request names, with the group's
+    // result; a group the match did not have, or a pair that never met, has none.
     rules.on<msg::DceGlobalGuildBattleGuildGroupVs>([](const msg::DceGlobalGuildBattleGuildGroupVs& q, world::Exchange& ex) {
         msg::DseGlobalGuildBattleGuildGroupVs out;
-        if (!csPlayedPair(ex, q.guildidleft(), q.guildidright())) return ex.reply(out);
+        const int group = q.groupid();
+        const int groups = static_cast<int>(std::size(kCsGroupResults));
+        if (!csPlayedPair(ex, q.guildidleft(), q.guildidright()) || group < 1 || group > groups) return ex.reply(out);
+        const std::string own = ex.uid(), ownName = world::playerRecord(ex.state()).name();
+        const std::string guard = kCsGroupGuards[group - 1].uid, guardName = kCsGroupGuards[group - 1].name;
+        const bool ownLeft = q.guildidleft() == csGuildId(ex);
         auto* vs = out.add_vslist();
-        vs->set_uidleft(ex.uid());
-        vs->set_nameleft(world::playerRecord(ex.state()).name());
-        vs->set_uidright("90001");
-        vs->set_nameright("Harbour Guard");
-        vs->set_result(1);
+        vs->set_uidleft(ownLeft ? own : guard);
+        vs->set_nameleft(ownLeft ? ownName : guardName);
+        vs->set_uidright(ownLeft ? guard : own);
+        vs->set_nameright(ownLeft ? guardName : ownName);
+        vs->set_result(kCsGroupResults[group - 1]);
         ex.reply(out);
     });
     // A bout's replay: the recorded battle when both sides are named, else 1 (no such bout).
@@ -668,7 +685,7 @@ void world::addCrossServerRules(Rules& rules) {
         if (out.res() == 0) {
             r["challenges"] = r.value("challenges", 0) + 1;
             r["buys"] = buys + 1;
-            world::addToPlayer(ex.state(), "cash", -cost);
+            world::spendGems(ex, cost);
             world::pushPlayer(ex);
         }
         ex.reply(out);
@@ -682,7 +699,7 @@ void world::addCrossServerRules(Rules& rules) {
         out.set_res(world::playerFigure(ex.state(), "cash") >= cost ? 0 : 1);
         if (out.res() == 0) {
             r["opponents"] = world::jsonInt(r.value("opponents", json(0)), 0) + 1;
-            world::addToPlayer(ex.state(), "cash", -cost);
+            world::spendGems(ex, cost);
             world::pushPlayer(ex);
         }
         ex.reply(out);

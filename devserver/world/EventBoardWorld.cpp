@@ -334,7 +334,7 @@ void world::addEventBoardRules(Rules& rules) {
                 s["ticketnum"] = world::jsonInt(s["ticketnum"]) - times;
             } else {
                 if (playerFigure(ex.state(), "cash") < kRobberyGemPrice * times) return ex.reply(reply(3));
-                addToPlayer(ex.state(), "cash", -kRobberyGemPrice * times);
+                spendGems(ex, kRobberyGemPrice * times);
                 pushPlayer(ex);
             }
             auto& t = s["types"][type];

@@ -128,7 +128,7 @@ void cardRefitRule(const msg::DceModernMod& q, Exchange& ex) {
             if (free)
                 e["free"] = jsonInt(e["free"]) - 1;
             else
-                addToPlayer(ex.state(), "cash", -kCardRefitTurnGems);
+                spendGems(ex, kCardRefitTurnGems);
             break;
         }
         case 4:
@@ -136,7 +136,7 @@ void cardRefitRule(const msg::DceModernMod& q, Exchange& ex) {
                 ret = 3;
                 break;
             }
-            addToPlayer(ex.state(), "cash", -kCardRefitRestartGems);
+            spendGems(ex, kCardRefitRestartGems);
             cardNewDeal(e);
             e["paper"] = 0;
             break;
@@ -181,7 +181,7 @@ void cardLuckyRule(const msg::DceCenterLuckyCard& q, Exchange& ex) {
                 ret = 5;
                 break;
             }
-            addToPlayer(ex.state(), "cash", -kCardLuckyRestartGems);
+            spendGems(ex, kCardLuckyRestartGems);
             cardNewDeal(e);
             break;
         default: break;
@@ -242,7 +242,7 @@ void cardStormRule(const Request& q, Exchange& ex, const char* name, bool thunde
             if (playerFigure(ex.state(), "cash") < price)
                 res = 2;
             else
-                addToPlayer(ex.state(), "cash", -price);
+                spendGems(ex, price);
         }
         if (res == 0) e["score"] = jsonInt(e["score"]) + 10 * shots;
     }
@@ -354,7 +354,7 @@ void cardReviewRule(const msg::DceAnniversaryReview& q, Exchange& ex) {
                 result = 2;
                 break;
             }
-            addToPlayer(ex.state(), "cash", -kCardBookGems);
+            spendGems(ex, kCardBookGems);
             e["books"][kBooks[stage - 1]] = jsonInt(e["books"][kBooks[stage - 1]]) + 1;
             break;
         default: break;

@@ -44,6 +44,8 @@ constexpr long long kDrawOrderOne = 20, kDrawOrderTen = 180;
 constexpr long long kDrawLimitedBlue = 100, kDrawLimitedRed = 900;
 constexpr long long kDrawLegendOne = 100, kDrawLegendTen = 900;
 constexpr int kDrawGoddessRewards = 4, kDrawGoddessRewardStep = 50;
+// A purchase of goods the world does not sell (the reply's general code).
+constexpr int kDrawNothingOnSale = 2;
 constexpr long long kDrawGoddessFreeEvery = 21600;  // seconds between the goddess's free draws
 
 json drawScriptDefault() {
@@ -114,7 +116,7 @@ void drawPushBag(Exchange& ex) {
 // Takes the gems when the commander has them.
 bool drawPay(Exchange& ex, long long gems) {
     if (playerFigure(ex.state(), "cash") < gems) return false;
-    addToPlayer(ex.state(), "cash", -gems);
+    spendGems(ex, gems);
     return true;
 }
 
@@ -588,11 +590,14 @@ void addEventDrawRules(Rules& rules) {
 
     rules.on<msg::DceLimitShipData>([](const msg::DceLimitShipData&, Exchange& ex) { ex.reply(limitedData(ex)); });
     rules.on<msg::DceLimitShip>(limitedDraw);
+    // The limited warship's purchases: no table or event setting names goods
+    // or prices for them, and no screen offers one, so the world sells none:
+    // a purchase of any item is refused (the general code) and takes nothing.
     rules.on<msg::DceLimitShipBuyItem>([](const msg::DceLimitShipBuyItem& q, Exchange& ex) {
         msg::DseLimitShipBuyItem r;
         r.set_id(q.id());
         r.set_mode(q.mode());
-        r.set_res(0);
+        r.set_res(kDrawNothingOnSale);
         ex.reply(r);
     });
 }

@@ -50,7 +50,7 @@ void giftPrize(msg::DropList& list, long long n) {
 bool giftSpend(Exchange& ex, int gems) {
     if (gems <= 0) return true;
     if (playerFigure(ex.state(), "cash") < gems) return false;
-    addToPlayer(ex.state(), "cash", -gems);
+    spendGems(ex, gems);
     pushPlayer(ex);
     return true;
 }

@@ -150,7 +150,7 @@ void goodsUrgentRules(world::Rules& rules, const char* key) {
                 } else if (world::playerFigure(ex.state(), "cash") < kUrgentPackagePrice) {
                     res = 4;
                 } else {
-                    world::addToPlayer(ex.state(), "cash", -kUrgentPackagePrice);
+                    world::spendGems(ex, kUrgentPackagePrice);
                     d.set_status(1);
                 }
                 break;

@@ -81,7 +81,7 @@ void onShineTimes(const msg::DceShineTimesAction& q, Exchange& ex) {
             r.set_res(2);
         } else {
             if (freeGive) s["freetimes"] = free - 1;
-            addToPlayer(ex.state(), "cash", -price);
+            spendGems(ex, price);
             addToPlayer(ex.state(), "gold", q.tengive() ? kFlowerTenGold : kFlowerOneGold);
             s["score"] = jsonInt(s["score"]) + kFlowerScore * times;
             r.set_flower(q.flower());

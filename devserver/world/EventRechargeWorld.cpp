@@ -101,7 +101,7 @@ int rechargeLoginClaim(const msg::DceRechargeLoginOp& q, Exchange& ex, bool& pai
         if (makeUp && !q.is_mend()) return 5;
         if (makeUp) {
             if (world::playerFigure(ex.state(), "cash") < kMakeUpGems) return 3;
-            world::addToPlayer(ex.state(), "cash", -kMakeUpGems);
+            world::spendGems(ex, kMakeUpGems);
         }
         s["login"].push_back(q.day());
         paid = makeUp;

@@ -86,7 +86,7 @@ void wish(const msg::DceChritmasLotteryStart& q, Exchange& ex) {
         treeState(ex, r);
         return ex.reply(r);
     }
-    if (price > 0) addToPlayer(ex.state(), "cash", -price);
+    if (price > 0) spendGems(ex, price);
     if (free) c["freeUsed"] = true;
     c["score"] = c.value("score", 0) + kWishScore * n;
     for (int i = 0; i < n; ++i) {

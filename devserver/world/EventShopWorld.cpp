@@ -111,7 +111,7 @@ void alloySmelt(const msg::DceAlloySmeltOpt& q, world::Exchange& ex) {
                     r.set_res(2);
                     break;
                 }
-                world::addToPlayer(ex.state(), "cash", -price);
+                world::spendGems(ex, price);
             }
             paid = true;
             int prof = (*f).value("prof", 0) + items * kShopMetalPerItem;
@@ -277,7 +277,7 @@ void planeAction(const msg::DcePlaneMilitaryGoodsAction& q, world::Exchange& ex)
                      world::playerFigure(ex.state(), "viplevel") < row->vip)
                 r.set_result(2);
             if (r.result() != 0) break;
-            world::addToPlayer(ex.state(), "cash", -row->gems);
+            world::spendGems(ex, row->gems);
             (*g)["left"] = (*g).value("left", 0) - 1;
             r.set_count((*g).value("left", 0));
             planeGive(ex, row->gift);
@@ -323,7 +323,7 @@ void spupDraw(const msg::DceLimitSpecialSpy& q, world::Exchange& ex) {
             r.set_res(1);
         } else {
             if (free) s["free"] = false;
-            else world::addToPlayer(ex.state(), "cash", -price);
+            else world::spendGems(ex, price);
             int next = s.value("next", 0);
             // The blueprints drawn join the blueprint list.
             auto papers = world::kept<msg::DsePaperList>(ex.state(), "fleet", "papers");

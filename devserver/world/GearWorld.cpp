@@ -362,7 +362,7 @@ void addCaptainRules(Rules& rules) {
             ex.reply(bagList(ex.state()));
         }
         if (gems > 0) {
-            addToPlayer(ex.state(), "cash", -gems);
+            spendGems(ex, gems);
             pushPlayer(ex);
         }
     });
@@ -381,7 +381,7 @@ void addCaptainRules(Rules& rules) {
         ex.reply(r);
         addBagItem(ex.state(), kind->item, count);
         ex.reply(bagList(ex.state()));
-        addToPlayer(ex.state(), "cash", -kind->gems * count);
+        spendGems(ex, kind->gems * count);
         pushPlayer(ex);
     });
 }
@@ -465,7 +465,7 @@ void addAircraftRules(Rules& rules) {
             r.set_res(1);
             return ex.reply(r);
         }
-        addToPlayer(ex.state(), "cash", -price);
+        spendGems(ex, price);
         pushPlayer(ex);
         for (int i = 0; i < n; ++i) {
             const int kind = 100100 + i % 3;

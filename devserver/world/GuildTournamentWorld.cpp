@@ -353,7 +353,7 @@ void addGuildTournamentRules(Rules& rules) {
         else if (playerFigure(ex.state(), "viplevel") < kBuyVip) r.set_result(23);
         else if (playerFigure(ex.state(), "cash") < kAttackPrice) r.set_result(21);
         else {
-            addToPlayer(ex.state(), "cash", -kAttackPrice);
+            spendGems(ex, kAttackPrice);
             gtState(ex)["bought"] = true;
             r.set_result(0);
             pushPlayer(ex);

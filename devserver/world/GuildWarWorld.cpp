@@ -237,7 +237,7 @@ void onGuildWarBuy(const msg::DceGuildBattleBuy&, Exchange& ex) {
     else if (playerFigure(ex.state(), "cash") < price) r.set_res(3);
     else if (jsonInt(w["morale"]) <= kIslandBloodCostMorale) r.set_res(4);
     else {
-        addToPlayer(ex.state(), "cash", -price);
+        spendGems(ex, price);
         w["bloodtimes"] = kIslandBloodTimes;
         w["bloodbuytimes"] = jsonInt(w["bloodbuytimes"]) + 1;
     }
@@ -259,7 +259,7 @@ void onGuildWarClearCD(const msg::DceClearGuildBattleCD& q, Exchange& ex) {
     if (jsonInt(w["cd"]) <= ex.now()) r.set_res(2);
     else if (q.type() == 2 && playerFigure(ex.state(), "cash") < kIslandClearCost) r.set_res(1);
     else {
-        if (q.type() == 2) addToPlayer(ex.state(), "cash", -kIslandClearCost);
+        if (q.type() == 2) spendGems(ex, kIslandClearCost);
         w["cd"] = 0;
     }
     ex.reply(r);

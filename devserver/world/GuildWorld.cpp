@@ -92,7 +92,6 @@ std::string playerName(Exchange& ex) {
 long long playerGold(Exchange& ex) { return stateInt(ex.state(), "/player/gold", 1250000); }
 long long playerCash(Exchange& ex) { return stateInt(ex.state(), "/player/cash", 880); }
 void setPlayerGold(Exchange& ex, long long v) { ex.state()["player"]["gold"] = std::to_string(v); }
-void setPlayerCash(Exchange& ex, long long v) { ex.state()["player"]["cash"] = v; }
 
 void joinGuild(Exchange& ex, json& guild, int pos) {
     guild["members"].push_back(guildMember(ex.uid(), playerName(ex), static_cast<int>(stateInt(ex.state(), "/player/level", 12)),
@@ -504,7 +503,7 @@ void onDonate(const msg::DceGuildDonate& q, Exchange& ex) {
     const auto& kind = kinds[q.type() - 1];
     const long long have = kind.gems ? playerCash(ex) : playerGold(ex);
     if (have < kind.cost) return replyRes<msg::DseGuildDonate>(ex, kind.gems ? 6 : 5);
-    if (kind.gems) setPlayerCash(ex, have - kind.cost);
+    if (kind.gems) spendGems(ex, kind.cost);
     else setPlayerGold(ex, have - kind.cost);
     (*g)["exp"] = g->value("exp", 0) + kind.exp;
     (*g)["point"] = g->value("point", 0) + kind.point;
@@ -672,7 +671,7 @@ void onCoffersDonate(const msg::DceGuildCoffersDonate& q, Exchange& ex) {
     else if ((gems ? playerCash(ex) : playerGold(ex)) < cost) r.set_result(gems ? 2 : 1);
     else {
         if (gems) {
-            setPlayerCash(ex, playerCash(ex) - cost);
+            spendGems(ex, cost);
             c["cash"] = c.value("cash", 0) + cost;
         } else {
             setPlayerGold(ex, playerGold(ex) - cost);

@@ -5,7 +5,9 @@
 // daily task or score tier stays claimed (addPveRules).
 
 #include <algorithm>
+#include <array>
 #include <functional>
+#include <iterator>
 #include <string>
 
 #include "RecordedBattle.h"
@@ -121,23 +123,16 @@ void addPveWorld(nlohmann::json& world) {
     r["DceArmadaData"] = {reply("DseArmadaData",
                                 "canchallengetimes: 3 usecash: 0 canfreetimes: 1 totaldmgnum: \"1520000\" "
                                 "totalgold: \"86000\" res: 0 rank: 27 exploit: 0")};
-    // The plane stages: chapter 1 under way. Each operation answers in its
-    // own form: the missions of a part, the sweep award, a free reset.
-    for (int part : {11, 12}) {
-        std::string missions;
-        for (int m = 1; m <= 10; ++m) {
-            const bool won = part == 11 || m <= 5;
-            missions += "stagelist { stageID: " + std::to_string(part * 100 + m) + " winStar: " + (won ? "1" : "0") +
-                        " roundStar: " + (won ? "1" : "0") + " deadShipStar: " + (won ? "1" : "0") + " } ";
-        }
-        r["DceAirPlaneStageOpt type=2 value=" + std::to_string(part)] = {
-            reply("DseAirPlaneStageOpt", "type: 2 result: 0 value: " + std::to_string(part) + " " + missions)};
+    // The plane stages: chapter 1 under way, part 11 cleared with every
+    // star, part 12 up to mission 5 (1205 without its rounds star); eight of
+    // the day's attacks made, no reset used (addPveRules plays it).
+    {
+        auto& planes = world["state"]["pve"]["planeStages"];
+        planes = {{"stage", 1205}, {"attackcnt", 8}, {"freeresetcnt", 0}, {"buyresetcnt", 0}, {"reward", 0}};
+        for (int m = 1; m <= 10; ++m) planes["missions"][std::to_string(1100 + m)] = nlohmann::json::array({1, 1, 1});
+        for (int m = 1; m <= 5; ++m)
+            planes["missions"][std::to_string(1200 + m)] = nlohmann::json::array({1, m == 5 ? 0 : 1, 1});
     }
-    r["DceAirPlaneStageOpt type=3"] = {reply(
-        "DseAirPlaneStageOpt",
-        "type: 3 result: 0 attackcnt: 8 reward: 1 rewardlist { droplist { droplist { type: 3 id: 0 count: 3000 } } }")};
-    r["DceAirPlaneStageOpt type=4"] = {
-        reply("DseAirPlaneStageOpt", "type: 4 result: 0 attackcnt: 0 freeresetcnt: 1 buyresetcnt: 0 reward: 0")};
 
     // The fleet raid: stage 3 reached, two attacks left, a fleet of three.
     const std::string raid = "finished: 3 maxhistory: 7 attacktimes: 2 buyattacktimes: 0 canfreeattack: 1 soldiermaxnum: 6 ";
@@ -159,16 +154,10 @@ void addPveWorld(nlohmann::json& world) {
         "DseFleetRaidOpt", "type: 7 res: 0 fleetdata { finished: 0 maxhistory: 7 attacktimes: 2 buyattacktimes: 0 "
                            "canfreeattack: 1 soldiermaxnum: 6 sweep_times: 3 }")};
 
-    // The offshore exercise: a run at stage 2 of a best 9.
-    // Each operation answers in its own form: a run started, bought runs, a
-    // sweep up to the best stage, a reset.
-    r["DceAlloyTowerOpt cmd=1"] = {reply(
-        "DseAlloyTowerOpt", "cmd: 1 res: 0 curstage: 0 maxstage: 9 changecnt: 0 resetcount: 1 buyresetcount: 0 flag: 1")};
-    r["DceAlloyTowerOpt cmd=2"] = {reply("DseAlloyTowerOpt", "cmd: 2 res: 0 buyresetcount: 1")};
-    r["DceAlloyTowerOpt cmd=4"] = {reply(
-        "DseAlloyTowerOpt", "cmd: 4 res: 0 curstage: 9 maxstage: 9 changecnt: 0 resetcount: 1 buyresetcount: 0 flag: 1")};
-    r["DceAlloyTowerOpt cmd=5"] = {reply(
-        "DseAlloyTowerOpt", "cmd: 5 res: 0 curstage: 0 maxstage: 9 changecnt: 0 resetcount: 1 buyresetcount: 0 flag: 0")};
+    // The offshore exercise: a run under way, stage 2 cleared, the best
+    // reached; no reset used or bought today (addPveRules plays it).
+    world["state"]["pve"]["alloyTower"] = textToJson<msg::DseAlloyTowerOpt>(
+        "curstage: 2 maxstage: 2 changecnt: 0 resetcount: 0 buyresetcount: 0 flag: 1");
 
     // The ocean cruise: islands 1 and 5 held, island 1 cruising for 4 hours.
     r["DceOceanCruisePortData"] = {reply("DseOceanCruisePortData",
@@ -249,6 +238,18 @@ int pveWorldTierScore(int tier) { return tier * 20; }
 constexpr int kAlloyTowerBattle = 42;
 constexpr int kFleetRaidBattle = 46;
 
+// The battle start of `type` against `stage`, answered by the battle rule
+// `start` on this exchange's account (nothing without one).
+void playBattle(const Rule& start, Exchange& ex, int type, int stage) {
+    if (!start) return;
+    msg::DceBattleStart q;
+    q.set_type(type);
+    q.set_targetid(std::to_string(stage));
+    Exchange fight(q, ex.state(), ex.uid(), ex.now(), ex.zone());
+    start(fight);
+    for (const auto& o : fight.out()) ex.reply(*o.message);
+}
+
 // A mode's fight operation: the mode's own answer, then the battle start of
 // the mode's battle type against the stage the operation enters (the battle
 // world plays it), so the Fight button leads to a battle.
@@ -261,14 +262,290 @@ void fightOperation(Rules& rules, const std::string& request, std::function<int(
     rules.on(request, [=](Exchange& ex) {
         if (before) before(ex);
         const int stage = stageFought(ex);
-        if (stage <= 0 || !start || ex.refused()) return;
-        msg::DceBattleStart q;
-        q.set_type(battleType);
-        q.set_targetid(std::to_string(stage));
-        Exchange fight(q, ex.state(), ex.uid(), ex.now(), ex.zone());
-        start(fight);
-        for (const auto& o : fight.out()) ex.reply(*o.message);
+        if (stage <= 0 || ex.refused()) return;
+        playBattle(start, ex, battleType, stage);
     });
+}
+
+// The offshore exercise's operations (cmd): 0 the state, 1 a run started,
+// 2 a reset bought, 3 the next stage fought, 4 a sweep up to the best stage,
+// 5 the run reset. Its rows are the shipped tables' (OffshoredrillData,
+// OffshoredrillresetData, the VIP table's offshoredrilltimes), which
+// TheOffshoreExercisePlaysItsShippedTables holds them to.
+struct AlloyStage {
+    int id;
+    int gold;  // goldreward: what a sweep of the stage brings
+};
+constexpr AlloyStage kAlloyStages[] = {{1, 1}, {2, 1}, {3, 1}};
+// The gems of the n-th reset bought in a day (n from 1); no more are sold.
+constexpr long long kAlloyResetCosts[] = {1, 1, 1};
+// The resets a day of each VIP level allows (level 0 first).
+constexpr int kAlloyVipResets[] = {0, 0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4, 5};
+// Why an operation is refused (the reply's res).
+constexpr int kAlloyNoRun = 1, kAlloyNoResetLeft = 2, kAlloyGemsShort = 3, kAlloyLastStage = 4, kAlloyNothingToSweep = 5;
+constexpr int kAlloyLastStageId = kAlloyStages[std::size(kAlloyStages) - 1].id;
+
+// The resets the day has left: those bought and those of the VIP level, less those used.
+int alloyResetsLeft(Exchange& ex, const msg::DseAlloyTowerOpt& d) {
+    const long long top = static_cast<long long>(std::size(kAlloyVipResets)) - 1;
+    const long long vip = std::clamp<long long>(playerFigure(ex.state(), "viplevel"), 0, top);
+    return d.buyresetcount() + kAlloyVipResets[vip] - d.resetcount();
+}
+
+void addAlloyTowerRules(Rules& rules) {
+    const Rule* found = rules.find("DceBattleStart");
+    const Rule start = found ? *found : Rule{};
+    rules.on("DceAlloyTowerOpt", [start](Exchange& ex) {
+        const int cmd = ex.request<msg::DceAlloyTowerOpt>().cmd();
+        // The exercise as the account keeps it; the resets are the server day's.
+        // (a copy, kept again only by what succeeds)
+        auto rec = ex.state()["pve"]["alloyTower"];
+        startDay(rec, ex, {"resetcount", "buyresetcount"});
+        auto d = fromJson<msg::DseAlloyTowerOpt>(rec);
+        d.set_cmd(cmd);
+        d.set_res(0);
+        auto refuse = [&](int res) {
+            msg::DseAlloyTowerOpt r;
+            r.set_cmd(cmd);
+            r.set_res(res);
+            ex.reply(r);
+        };
+        auto keepIt = [&] {
+            const auto day = rec["day"];
+            auto stored = d;
+            stored.clear_cmd();
+            stored.clear_res();
+            rec = toJson(stored);
+            rec["day"] = day;
+            ex.state()["pve"]["alloyTower"] = rec;
+        };
+        switch (cmd) {
+            case 1:  // a run: from the first stage when none was under way
+                if (d.flag() == 0) d.set_curstage(0);
+                d.set_flag(1);
+                break;
+            case 2: {  // a reset bought, at the day's next price
+                const int n = d.buyresetcount();
+                if (n >= static_cast<int>(std::size(kAlloyResetCosts))) return refuse(kAlloyNoResetLeft);
+                const long long cost = kAlloyResetCosts[n];
+                if (playerFigure(ex.state(), "cash") < cost) return refuse(kAlloyGemsShort);
+                spendGems(ex, cost);
+                d.set_buyresetcount(n + 1);
+                keepIt();
+                ex.reply(d);
+                return pushPlayer(ex);
+            }
+            case 3: {  // the next stage: the state as it stood, then its battle, won
+                if (d.flag() == 0) return refuse(kAlloyNoRun);
+                if (d.curstage() >= kAlloyLastStageId) return refuse(kAlloyLastStage);
+                ex.reply(d);
+                const int stage = d.curstage() + 1;
+                d.set_curstage(stage);
+                d.set_maxstage(std::max(d.maxstage(), stage));
+                keepIt();
+                return playBattle(start, ex, kAlloyTowerBattle, stage);
+            }
+            case 4: {  // the stages after the one reached, up to the best, each with its gold
+                if (d.maxstage() <= d.curstage()) return refuse(kAlloyNothingToSweep);
+                msg::DseBattleStartBySweep sweep;
+                long long gold = 0;
+                for (const auto& row : kAlloyStages) {
+                    if (row.id <= d.curstage() || row.id > d.maxstage()) continue;
+                    auto* b = sweep.add_battlelist();
+                    b->set_type(kAlloyTowerBattle);
+                    b->set_result(0);
+                    b->set_targetid(std::to_string(row.id));
+                    auto* g = b->mutable_droplist()->add_droplist();
+                    g->set_type(3);
+                    g->set_id(0);
+                    g->set_count(row.gold);
+                    gold += row.gold;
+                }
+                d.set_curstage(d.maxstage());
+                d.set_flag(1);
+                keepIt();
+                ex.reply(d);
+                ex.reply(sweep);
+                addToPlayer(ex.state(), "gold", gold);
+                return pushPlayer(ex);
+            }
+            case 5:  // the run reset, one of the day's resets used
+                if (alloyResetsLeft(ex, d) <= 0) return refuse(kAlloyNoResetLeft);
+                d.set_resetcount(d.resetcount() + 1);
+                d.set_curstage(0);
+                d.set_flag(0);
+                break;
+            default:  // 0: the state as it stands
+                return ex.reply(d);
+        }
+        keepIt();
+        ex.reply(d);
+    });
+}
+
+// The plane stages: 4 chapters of 6 parts of 10 missions (mission id
+// chapter*1000 + part*100 + m, part id chapter*10 + part). The account keeps
+// the best mission cleared, each mission's three stars, the day's attacks and
+// resets, and whether the sweep award was taken since the last reset.
+constexpr int kPlaneChapters = 4, kPlaneParts = 6, kPlaneMissions = 10;
+constexpr int kPlaneBattle = 47;
+// The attacks a day (the world's own figure: no table gives it).
+constexpr int kPlaneAttacksADay = 10;
+// The sweep award: gold.
+constexpr int kPlaneAwardGold = 3000;
+// The free resets a day: 1 below VIP level 7, 2 from it; a bought one costs
+// 200 gems while none was bought, then 300.
+constexpr int kPlaneFreeResetVip = 7;
+constexpr long long kPlaneFirstResetPrice = 200, kPlaneResetPrice = 300;
+// Refusals: an operation that failed (1); a battle start without attacks left (2).
+constexpr int kPlaneFailed = 1, kPlaneNoAttacks = 2;
+
+bool planePart(int part) {
+    return part / 10 >= 1 && part / 10 <= kPlaneChapters && part % 10 >= 1 && part % 10 <= kPlaneParts;
+}
+bool planeMission(int id) { return planePart(id / 100) && id % 100 >= 1 && id % 100 <= kPlaneMissions; }
+
+// The mission after `id` (4610 stays 4610); 1101 when none is cleared.
+int planeNext(int id) {
+    if (id <= 0) return 1101;
+    if (id % 100 < kPlaneMissions) return id + 1;
+    if (id / 100 % 10 < kPlaneParts) return (id / 100 + 1) * 100 + 1;
+    if (id / 1000 < kPlaneChapters) return (id / 1000 + 1) * 1000 + 101;
+    return id;
+}
+
+// A copy of the mode as the account keeps it, the attacks and resets the
+// server day's; kept again (planeKeep) only by what succeeds.
+nlohmann::json planeRecord(Exchange& ex) {
+    auto rec = ex.state()["pve"]["planeStages"];
+    startDay(rec, ex, {"attackcnt", "freeresetcnt", "buyresetcnt"});
+    return rec;
+}
+void planeKeep(Exchange& ex, const nlohmann::json& rec) { ex.state()["pve"]["planeStages"] = rec; }
+
+int planeFigure(const nlohmann::json& rec, const char* key) { return static_cast<int>(jsonInt(rec.value(key, nlohmann::json(0)))); }
+
+// The stars of one mission: win, rounds, ship losses (0 each when not fought).
+std::array<int, 3> planeStars(const nlohmann::json& rec, int id) {
+    std::array<int, 3> out{0, 0, 0};
+    const std::string key = std::to_string(id);
+    if (!rec.contains("missions") || !rec["missions"].contains(key)) return out;
+    const auto& m = rec["missions"][key];
+    for (std::size_t i = 0; i < out.size() && i < m.size(); ++i) out[i] = static_cast<int>(jsonInt(m[i]));
+    return out;
+}
+
+// The figures every answer carries, in the request's type.
+msg::DseAirPlaneStageOpt planeAnswer(const nlohmann::json& rec, int type) {
+    msg::DseAirPlaneStageOpt r;
+    r.set_type(type);
+    r.set_result(0);
+    r.set_attackcnt(planeFigure(rec, "attackcnt"));
+    r.set_freeresetcnt(planeFigure(rec, "freeresetcnt"));
+    r.set_buyresetcnt(planeFigure(rec, "buyresetcnt"));
+    r.set_reward(planeFigure(rec, "reward"));
+    return r;
+}
+
+void planeOperation(const msg::DceAirPlaneStageOpt& q, Exchange& ex) {
+    auto rec = planeRecord(ex);
+    auto r = planeAnswer(rec, q.type());
+    auto refuse = [&] {
+        msg::DseAirPlaneStageOpt no;
+        no.set_type(q.type());
+        no.set_result(kPlaneFailed);
+        ex.reply(no);
+    };
+    switch (q.type()) {
+        case 1:  // the chapters: the stars of every part, and the best mission
+            r.set_stage(planeFigure(rec, "stage"));
+            for (int c = 1; c <= kPlaneChapters; ++c) {
+                auto* chapter = r.add_chapterlist();
+                chapter->set_chapterid(c);
+                for (int p = 1; p <= kPlaneParts; ++p) {
+                    int stars = 0;
+                    for (int m = 1; m <= kPlaneMissions; ++m)
+                        for (int s : planeStars(rec, c * 1000 + p * 100 + m)) stars += s;
+                    auto* part = chapter->add_partlist();
+                    part->set_partid(p);
+                    part->set_star(stars);
+                }
+            }
+            return ex.reply(r);
+        case 2: {  // the ten missions of the part named
+            if (!planePart(q.value())) return refuse();
+            r.set_value(q.value());
+            for (int m = 1; m <= kPlaneMissions; ++m) {
+                const int id = q.value() * 100 + m;
+                const auto stars = planeStars(rec, id);
+                auto* s = r.add_stagelist();
+                s->set_stageid(id);
+                s->set_winstar(stars[0]);
+                s->set_roundstar(stars[1]);
+                s->set_deadshipstar(stars[2]);
+            }
+            return ex.reply(r);
+        }
+        case 3: {  // the sweep award, once until the next reset
+            if (planeFigure(rec, "reward") == 1 || planeFigure(rec, "stage") <= 0) return refuse();
+            rec["reward"] = 1;
+            planeKeep(ex, rec);
+            r.set_reward(1);
+            auto* d = r.add_rewardlist()->mutable_droplist()->add_droplist();
+            d->set_type(3);
+            d->set_id(0);
+            d->set_count(kPlaneAwardGold);
+            ex.reply(r);
+            addToPlayer(ex.state(), "gold", kPlaneAwardGold);
+            return pushPlayer(ex);
+        }
+        case 4: {  // a reset: a free one while the VIP level allows, else bought
+            const int free = playerFigure(ex.state(), "viplevel") >= kPlaneFreeResetVip ? 2 : 1;
+            bool bought = false;
+            if (planeFigure(rec, "freeresetcnt") < free) {
+                rec["freeresetcnt"] = planeFigure(rec, "freeresetcnt") + 1;
+            } else {
+                const long long price = planeFigure(rec, "buyresetcnt") == 0 ? kPlaneFirstResetPrice : kPlaneResetPrice;
+                if (playerFigure(ex.state(), "cash") < price) return refuse();
+                spendGems(ex, price);
+                rec["buyresetcnt"] = planeFigure(rec, "buyresetcnt") + 1;
+                bought = true;
+            }
+            rec["attackcnt"] = 0;
+            rec["reward"] = 0;
+            planeKeep(ex, rec);
+            ex.reply(planeAnswer(rec, 4));
+            if (bought) pushPlayer(ex);
+            return;
+        }
+        default:
+            return refuse();
+    }
+}
+
+// A mission's battle: refused (2) without attacks left, (1) for a mission
+// not yet open; else the battle, won with its three stars, one attack used.
+void planeBattle(Exchange& ex, const Rule& others) {
+    const auto& q = ex.request<msg::DceBattleStart>();
+    auto rec = planeRecord(ex);
+    const int id = static_cast<int>(jsonInt(nlohmann::json(q.targetid()), 0));
+    const int open = planeNext(planeFigure(rec, "stage"));
+    msg::DseBattleStart refused;
+    refused.set_type(kPlaneBattle);
+    refused.set_targetid(q.targetid());
+    if (planeFigure(rec, "attackcnt") >= kPlaneAttacksADay) {
+        refused.set_result(kPlaneNoAttacks);
+        return ex.reply(refused);
+    }
+    if (!planeMission(id) || id > open) {
+        refused.set_result(kPlaneFailed);
+        return ex.reply(refused);
+    }
+    if (others) others(ex);
+    rec["attackcnt"] = planeFigure(rec, "attackcnt") + 1;
+    rec["missions"][std::to_string(id)] = nlohmann::json::array({1, 1, 1});
+    rec["stage"] = std::max(planeFigure(rec, "stage"), id);
+    planeKeep(ex, rec);
 }
 
 }  // namespace
@@ -276,23 +553,16 @@ void fightOperation(Rules& rules, const std::string& request, std::function<int(
 // The side modes whose operations (cmd, type, op_type) each answer in their
 // own form: the mode's state as it stands, with the operation named.
 void addPveFormRules(Rules& rules) {
-    answerInForm(rules, "DceAirPlaneStageOpt",
-                 {{"DseAirPlaneStageOpt",
-                   "type: 1 attackcnt: 8 freeresetcnt: 0 buyresetcnt: 0 reward: 0 result: 0 stage: 1205 "
-                   "chapterlist { chapterID: 1 partlist { partID: 1 star: 30 } partlist { partID: 2 star: 14 } }"}});
+    rules.on<msg::DceAirPlaneStageOpt>(planeOperation);
+    onBattleType(rules, kPlaneBattle, planeBattle);
     answerInForm(rules, "DceFleetRaidOpt",
                  {{"DseFleetRaidOpt", "type: 1 res: 0 fleetdata { finished: 3 maxhistory: 7 attacktimes: 2 buyattacktimes: 0 "
                                       "canfreeattack: 1 soldiermaxnum: 6 shipids: [\"0\"] sweep_times: 3 }"}});
-    answerInForm(rules, "DceAlloyTowerOpt",
-                 {{"DseAlloyTowerOpt", "cmd: 0 res: 0 curstage: 2 maxstage: 9 changecnt: 0 resetcount: 0 buyresetcount: 0 flag: 1"}});
-    // The raid's challenge (type 3) fights the stage after the 3 finished;
-    // the exercise's next stage (cmd 3) is the one after stage 2.
+    // The raid's challenge (type 3) fights the stage after the 3 finished.
     fightOperation(
         rules, "DceFleetRaidOpt",
         [](const Exchange& ex) { return ex.request<msg::DceFleetRaidOpt>().type() == 3 ? 4 : 0; }, kFleetRaidBattle);
-    fightOperation(
-        rules, "DceAlloyTowerOpt",
-        [](const Exchange& ex) { return ex.request<msg::DceAlloyTowerOpt>().cmd() == 3 ? 3 : 0; }, kAlloyTowerBattle);
+    addAlloyTowerRules(rules);
     // Full assault: the board (0), a new task dealt (1), the task's reward
     // (2) and the ultimate reward (3); a reward taken stays taken, so it is
     // not offered again, and a second claim is refused.

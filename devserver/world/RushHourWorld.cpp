@@ -183,7 +183,7 @@ void rushBuyFight(Exchange& ex) {
     auto& s = rushState(ex);
     if (jsonInt(s["bought"]) >= kRushBuyLimit) return rushRefuse(ex, 4, 9);
     if (playerFigure(ex.state(), "cash") < kRushFightPrice) return rushRefuse(ex, 4, 4);
-    addToPlayer(ex.state(), "cash", -kRushFightPrice);
+    spendGems(ex, kRushFightPrice);
     s["bought"] = jsonInt(s["bought"]) + 1;
     pushPlayer(ex);
     ex.reply(rushReply(ex, 4));
@@ -227,7 +227,7 @@ void rushWorship(Exchange& ex, const msg::DceRushHourOp& q) {
     const bool grand = q.param() == 2;
     if (grand) {
         if (playerFigure(ex.state(), "cash") < kRushGrandWorshipPrice) return rushRefuse(ex, 8, 4);
-        addToPlayer(ex.state(), "cash", -kRushGrandWorshipPrice);
+        spendGems(ex, kRushGrandWorshipPrice);
         pushPlayer(ex);
     }
     s["worshiped"] = true;

@@ -172,6 +172,59 @@ void addToPlayer(nlohmann::json& state, const std::string& field, long long delt
 
 void pushPlayer(Exchange& ex) { ex.reply(playerRecord(ex.state())); }
 
+void spendGems(Exchange& ex, long long gems) {
+    if (gems <= 0) return;
+    addToPlayer(ex.state(), "cash", -gems);
+    auto& spend = ex.state()["spend"];
+    startDay(spend, ex, {"gems"});
+    spend["gems"] = jsonInt(spend.value("gems", nlohmann::json(0))) + gems;
+}
+
+long long gemsSpentToday(Exchange& ex) {
+    const auto& state = ex.state();
+    if (!state.contains("spend") || !markedToday(state["spend"], "day", ex)) return 0;
+    return jsonInt(state["spend"].value("gems", nlohmann::json(0)));
+}
+
+namespace {
+
+// The row of switch `id` the login burst sends: one of the schedule's
+// "rows", or of the "closed" ones while every activity is open.
+const nlohmann::json* switchRowOf(const nlohmann::json& state, int id) {
+    if (!state.contains("switches") || !state["switches"].is_object()) return nullptr;
+    const auto& s = state["switches"];
+    for (const char* list : {"rows", "closed"}) {
+        if (std::string(list) == "closed" && !s.value("everyActivity", false)) break;
+        if (!s.contains(list) || !s[list].is_array()) continue;
+        for (const auto& row : s[list])
+            if (row.is_object() && jsonInt(row.value("id", nlohmann::json(0))) == id) return &row;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+long long switchParam(const nlohmann::json& state, int id, int n, long long fallback) {
+    const auto* row = switchRowOf(state, id);
+    if (row == nullptr || n < 1 || !row->contains("para")) return fallback;
+    const auto& v = (*row)["para"];
+    const std::string para = v.is_string() ? v.get<std::string>() : v.dump();
+    std::size_t from = 0;
+    for (int i = 1; i < n; ++i) {
+        from = para.find('|', from);
+        if (from == std::string::npos) return fallback;
+        ++from;
+    }
+    const std::string cell = para.substr(from, para.find('|', from) - from);
+    if (cell.empty()) return fallback;
+    return jsonInt(nlohmann::json(cell), fallback);
+}
+
+bool switchListed(const nlohmann::json& state, int id) {
+    const auto* row = switchRowOf(state, id);
+    return row != nullptr && row->value("enable", true);
+}
+
 bool markedToday(const nlohmann::json& record, const char* dayKey, const Exchange& ex) {
     return record.is_object() && record.contains(dayKey) && jsonInt(record[dayKey], -1) == ex.dayStart();
 }

@@ -64,6 +64,20 @@ long long playerFigure(const nlohmann::json& state, const std::string& field);
 void addToPlayer(nlohmann::json& state, const std::string& field, long long delta);
 // The record pushed after a change of its figures, as the server announces them.
 void pushPlayer(Exchange& ex);
+// Gems spent: taken from the record (the caller has checked that they are
+// held) and counted in the day's spend (state["spend"]), which the daily
+// spend event reads. Every rule that takes gems takes them through it.
+void spendGems(Exchange& ex, long long gems);
+// The gems spent on the server day of `ex`.
+long long gemsSpentToday(Exchange& ex);
+
+// Parameter n (from 1) of the switch row `id` that the login burst sends
+// (state["switches"]: its "rows", and its "closed" ones while
+// "everyActivity" is on), the row's "a|b|c" as numbers; `fallback` when the
+// row or the parameter is absent.
+long long switchParam(const nlohmann::json& state, int id, int n, long long fallback = 0);
+// Whether that row of switch `id` is sent, and enabled.
+bool switchListed(const nlohmann::json& state, int id);
 
 // The day marks of the rules that count a server day: `record` keeps under
 // `dayKey` the start of the server day it was last set on. Whether that is

@@ -87,6 +87,33 @@ const std::vector<Case>& activityCases() {
              EXPECT_EQ(a.answer<msg::DseLimitCaptainData>(msg::DceLimitCaptainData()).totalscore(),
                        v == 0 ? 10 : 110);
          }},
+        {"DceBuyLimitCaptain",  // one recruitment item for 200 gems, then ten for 1800 (the switch's prices)
+         [](Account& a, int v) {
+             a.state["switches"]["everyActivity"] = true;  // the recruitment (32) on the schedule
+             if (v == 1) a.state["player"]["cash"] = 1799;
+             const auto before = a.state;
+             msg::DceBuyLimitCaptain q;
+             q.set_type(v == 0 ? 1 : 2);
+             const long long price = v == 0 ? 200 : 1800;
+             if (v == 1) {
+                 EXPECT_EQ(a.answer<msg::DseBuyLimitCaptain>(q).res(), 1) << "1799 gems";
+                 EXPECT_EQ(a.state, before) << "a refused purchase takes nothing";
+                 a.state["player"]["cash"] = 2000;
+             }
+             const long long c = gems(a), items = devserver::world::jsonInt(a.state["activityEvents"]["captainItems"]);
+             const auto r = a.answer<msg::DseBuyLimitCaptain>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.type(), q.type());
+             EXPECT_EQ(gems(a), c - price);
+             EXPECT_EQ(devserver::world::jsonInt(a.state["activityEvents"]["captainItems"]), items + (v == 0 ? 1 : 10));
+             EXPECT_EQ(a.answer<msg::DseLimitCaptainData>(msg::DceLimitCaptainData()).totalscore(), 0) << "no draw";
+             if (v == 1) {
+                 a.state["switches"]["everyActivity"] = false;
+                 const auto after = a.state;
+                 EXPECT_EQ(a.answer<msg::DseBuyLimitCaptain>(q).res(), 3) << "the event is over";
+                 EXPECT_EQ(a.state, after);
+             }
+         }},
         {"DceSalute",  // the free salute, then a VIP salute for 50 gems
          [](Account& a, int v) {
              const long long c = gems(a);
@@ -567,6 +594,18 @@ const std::vector<Case>& drawCases() {
              if (v == 1) {
                  EXPECT_EQ(a.answer<msg::DseGoldLeaderExplore>(q).sucess(), 4) << "one order left";
              }
+         }},
+        {"DceLimitShipBuyItem",  // item 31 one at a time, then item 32 by ten: the world sells none, each is refused
+         [](Account& a, int v) {
+             const auto before = a.state;
+             msg::DceLimitShipBuyItem q;
+             q.set_id(31 + v);
+             q.set_mode(v + 1);
+             const auto r = a.answer<msg::DseLimitShipBuyItem>(q);
+             EXPECT_EQ(r.res(), 2);
+             EXPECT_EQ(r.id(), q.id());
+             EXPECT_EQ(r.mode(), q.mode());
+             EXPECT_EQ(a.state, before) << "nothing taken, nothing given";
          }},
         {"DceLimitShip",  // the free blue draw, then a red one of ten for 900 gems
          [](Account& a, int v) {
@@ -1260,6 +1299,33 @@ const std::vector<Case>& tournamentCases() {
                  EXPECT_EQ(a.state["guildTournament"]["attacks"].size(), 1u);
              }
          }},
+        {"DceNewGuildBattleBattleInfo",  // of two attacks made (captain 4000710201, guard 1002), the first, then the second
+         [](Account& a, int v) {
+             joinIronTide(a);
+             a.state["guildTournament"]["phase"] = 2;
+             if (v == 0)
+                 for (const auto& [player, npc] : std::vector<std::pair<std::string, int>>{{"4000710201", 0}, {"2", 1002}}) {
+                     msg::DceNewGuildBattleAttack attack;
+                     attack.set_targetplayer(player);
+                     attack.set_targetnpc(npc);
+                     ASSERT_EQ(a.answer<msg::DseBattleStart>(attack).targetid(), player);
+                 }
+             const auto before = a.state;
+             msg::DceNewGuildBattleBattleInfo q;
+             q.set_attack(true);
+             q.set_index(v + 1);
+             const auto battle = a.answer<msg::DseNewGuildBattleBattleInfo>(q).battleinfo();
+             EXPECT_EQ(battle.attacker().uid(), "30001");
+             EXPECT_EQ(battle.defender().uid(), v == 0 ? "4000710201" : "2");
+             EXPECT_EQ(battle.npcidx(), v == 0 ? 0 : 1002);
+             q.set_index(3);
+             EXPECT_EQ(a.answer<msg::DseNewGuildBattleBattleInfo>(q).battleinfo().attacker().uid(), "") << "no third attack";
+             q.set_index(v + 1);
+             q.set_attack(false);
+             EXPECT_EQ(a.answer<msg::DseNewGuildBattleBattleInfo>(q).battleinfo().attacker().uid(), "")
+                 << "no defence was fought";
+             EXPECT_EQ(a.state, before) << "a look changes nothing";
+         }},
         {"DceNewGuildBattleSupport",  // Coral Reef supported; a second support, for Golden Fleet, refused
          [](Account& a, int v) {
              msg::DceNewGuildBattleSupport q;
@@ -1595,6 +1661,29 @@ const std::vector<Case>& globalGuildBattleCases() {
              group.set_guildidright(v == 0 ? "g-guard" : "8101");
              group.set_groupid(1);
              EXPECT_EQ(a.answer<msg::DseGlobalGuildBattleGuildGroupVs>(group).vslist_size(), 1 - v);
+         }},
+        {"DceGlobalGuildBattleGuildGroupVs",  // group 1 (won) from Iron Tide's side, group 2 (lost) from the guard's
+         [](Account& a, int v) {
+             joinIronTide(a);
+             const auto before = a.state;
+             msg::DceGlobalGuildBattleGuildGroupVs q;
+             q.set_guildidleft(v == 0 ? "7001" : "g-guard");
+             q.set_guildidright(v == 0 ? "g-guard" : "7001");
+             q.set_groupid(v + 1);
+             const auto r = a.answer<msg::DseGlobalGuildBattleGuildGroupVs>(q);
+             ASSERT_EQ(r.vslist_size(), 1);
+             const auto& duel = r.vslist(0);
+             const std::string guard = v == 0 ? "90001" : "90002";
+             EXPECT_EQ(duel.uidleft(), v == 0 ? "30001" : guard);
+             EXPECT_EQ(duel.uidright(), v == 0 ? guard : "30001");
+             EXPECT_EQ(duel.nameright(), v == 0 ? "Harbour Guard" : "Commander");
+             msg::DceGlobalGuildBattleGuildVs match;
+             match.set_guildidleft(q.guildidleft());
+             match.set_guildidright(q.guildidright());
+             EXPECT_EQ(duel.result(), a.answer<msg::DseGlobalGuildBattleGuildVs>(match).result(v)) << "the group's result";
+             q.set_groupid(4);
+             EXPECT_EQ(a.answer<msg::DseGlobalGuildBattleGuildGroupVs>(q).vslist_size(), 0) << "the match had three groups";
+             EXPECT_EQ(a.state, before) << "a look changes nothing";
          }},
         {"DceGlobalGuildBattleVsBattle",  // a bout named by both sides is replayed; one side missing is no bout
          [](Account& a, int v) {

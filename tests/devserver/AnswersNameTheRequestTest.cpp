@@ -9,6 +9,7 @@
 // of this file with the reason.
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -1080,6 +1081,165 @@ const std::vector<Case>& modeCases() {
              EXPECT_EQ(start.type(), v == 0 ? 46 : 42);
              EXPECT_EQ(start.targetid(), v == 0 ? "4" : "3") << "the stage after the last one cleared";
              EXPECT_EQ(start.atktac().uid(), "30001");
+         }},
+        {"DceAlloyTowerOpt cmd=3",  // stage 3 (the last) fought; then, a reset bought and used, stage 1 of a new run
+         [](Account& a, int v) {
+             auto op = [&a](int cmd) {
+                 msg::DceAlloyTowerOpt q;
+                 q.set_cmd(cmd);
+                 EXPECT_EQ(scriptedKeyFor(q), "");
+                 return a.send(q);
+             };
+             auto tower = [&a] {
+                 msg::DceAlloyTowerOpt q;
+                 q.set_cmd(0);
+                 return a.answer<msg::DseAlloyTowerOpt>(q);
+             };
+             auto refused = [&](int cmd, int res, const char* why) {
+                 const auto before = a.state;
+                 msg::DceAlloyTowerOpt q;
+                 q.set_cmd(cmd);
+                 EXPECT_EQ(a.answer<msg::DseAlloyTowerOpt>(q).res(), res) << why;
+                 EXPECT_EQ(a.state, before) << why << ": a refusal changes nothing";
+             };
+             auto fight = [&](const std::string& stage) {
+                 const int before = tower().curstage();
+                 const auto out = op(3);
+                 ASSERT_GE(out.size(), 2u);
+                 const auto* state = dynamic_cast<const msg::DseAlloyTowerOpt*>(out.front().get());
+                 ASSERT_NE(state, nullptr);
+                 EXPECT_EQ(state->res(), 0);
+                 EXPECT_EQ(state->curstage(), before) << "the battle screen names curstage + 1";
+                 msg::DseBattleStart start;
+                 for (const auto& m : out)
+                     if (const auto* s = dynamic_cast<const msg::DseBattleStart*>(m.get())) start = *s;
+                 EXPECT_EQ(start.type(), 42);
+                 EXPECT_EQ(start.targetid(), stage);
+                 EXPECT_EQ(tower().curstage(), std::stoi(stage)) << "the stage won is kept";
+             };
+             if (v == 0) {
+                 fight("3");
+                 EXPECT_EQ(tower().maxstage(), 3);
+                 refused(3, 4, "the last stage is cleared");
+                 return;
+             }
+             refused(5, 2, "VIP 1 allows no reset");
+             const long long gems = kh::devserver::world::playerFigure(a.state, "cash");
+             ASSERT_FALSE(op(2).empty());
+             EXPECT_EQ(tower().buyresetcount(), 1);
+             EXPECT_EQ(kh::devserver::world::playerFigure(a.state, "cash"), gems - 1) << "the first reset's price";
+             op(5);
+             const auto reset = tower();
+             EXPECT_EQ(reset.resetcount(), 1);
+             EXPECT_EQ(reset.curstage(), 0);
+             EXPECT_EQ(reset.flag(), 0);
+             refused(3, 1, "no run under way");
+             op(1);
+             EXPECT_EQ(tower().flag(), 1);
+             fight("1");
+             // The sweep: stages 2 and 3, each with its gold.
+             const long long gold = kh::devserver::world::playerFigure(a.state, "gold");
+             msg::DseBattleStartBySweep sweep;
+             for (const auto& m : op(4))
+                 if (const auto* s = dynamic_cast<const msg::DseBattleStartBySweep*>(m.get())) sweep = *s;
+             ASSERT_EQ(sweep.battlelist_size(), 2);
+             EXPECT_EQ(sweep.battlelist(0).targetid(), "2");
+             EXPECT_EQ(sweep.battlelist(0).type(), 42);
+             EXPECT_EQ(tower().curstage(), 3);
+             EXPECT_EQ(kh::devserver::world::playerFigure(a.state, "gold"), gold + 2);
+             refused(4, 5, "nothing left to sweep");
+             refused(5, 2, "the bought reset is used");
+         }},
+        {"DceAirPlaneStageOpt type=2",  // part 11 (every star), then part 12 (up to mission 5, 1205 short of its rounds star)
+         [](Account& a, int v) {
+             msg::DceAirPlaneStageOpt q;
+             q.set_type(2);
+             q.set_value(11 + v);
+             EXPECT_EQ(scriptedKeyFor(q), "");
+             const auto r = a.answer<msg::DseAirPlaneStageOpt>(q);
+             EXPECT_EQ(r.result(), 0);
+             EXPECT_EQ(r.value(), q.value());
+             ASSERT_EQ(r.stagelist_size(), 10);
+             for (int m = 1; m <= 10; ++m) {
+                 const auto& s = r.stagelist(m - 1);
+                 EXPECT_EQ(s.stageid(), q.value() * 100 + m);
+                 const bool won = v == 0 || m <= 5;
+                 EXPECT_EQ(s.winstar(), won ? 1 : 0) << s.stageid();
+                 EXPECT_EQ(s.roundstar(), won && s.stageid() != 1205 ? 1 : 0) << s.stageid();
+             }
+             q.set_value(v == 0 ? 17 : 51);  // no part 7, no chapter 5
+             EXPECT_EQ(a.answer<msg::DseAirPlaneStageOpt>(q).result(), 1);
+         }},
+        {"DceBattleStart type=47",  // mission 1206 (the next open), then 1207: each won, its stars and an attack kept
+         [](Account& a, int v) {
+             auto planes = [&a](int type, int value = 0) {
+                 msg::DceAirPlaneStageOpt q;
+                 q.set_type(type);
+                 if (value) q.set_value(value);
+                 return a.answer<msg::DseAirPlaneStageOpt>(q);
+             };
+             msg::DceBattleStart q;
+             q.set_type(47);
+             q.set_targetid(v == 0 ? "1206" : "1207");
+             auto tooFar = q;
+             tooFar.set_targetid(v == 0 ? "1208" : "1209");
+             auto before = a.state;
+             EXPECT_EQ(a.answer<msg::DseBattleStart>(tooFar).result(), 1) << "not open yet";
+             EXPECT_EQ(a.state, before);
+             const auto start = a.answer<msg::DseBattleStart>(q);
+             EXPECT_EQ(start.result(), 0);
+             EXPECT_EQ(start.type(), 47);
+             EXPECT_EQ(start.targetid(), q.targetid());
+             const auto part = planes(2, 12);
+             ASSERT_EQ(part.stagelist_size(), 10);
+             const auto& mission = part.stagelist(5 + v);
+             EXPECT_EQ(mission.winstar() + mission.roundstar() + mission.deadshipstar(), 3);
+             const auto chapters = planes(1);
+             EXPECT_EQ(chapters.stage(), std::stoi(q.targetid()));
+             EXPECT_EQ(chapters.attackcnt(), 9 + v) << "eight attacks were made before";
+             ASSERT_EQ(chapters.chapterlist_size(), 4);
+             EXPECT_EQ(chapters.chapterlist(0).partlist(1).star(), 14 + 3 * (v + 1));
+             if (v == 1) {
+                 q.set_targetid("1208");
+                 before = a.state;
+                 EXPECT_EQ(a.answer<msg::DseBattleStart>(q).result(), 2) << "the day's ten attacks are made";
+                 EXPECT_EQ(a.state, before);
+             }
+         }},
+        {"DceAirPlaneStageOpt type=3 / type=4",  // the sweep award taken; then a free reset, the award again, a bought reset
+         [](Account& a, int v) {
+             msg::DceAirPlaneStageOpt q;
+             q.set_type(v == 0 ? 3 : 4);
+             EXPECT_EQ(scriptedKeyFor(q), "");
+             const long long gold = kh::devserver::world::playerFigure(a.state, "gold");
+             const long long gems = kh::devserver::world::playerFigure(a.state, "cash");
+             const auto r = a.answer<msg::DseAirPlaneStageOpt>(q);
+             EXPECT_EQ(r.result(), 0);
+             EXPECT_EQ(r.type(), q.type());
+             msg::DceAirPlaneStageOpt award;
+             award.set_type(3);
+             if (v == 0) {
+                 ASSERT_EQ(r.rewardlist_size(), 1);
+                 EXPECT_EQ(r.reward(), 1);
+                 EXPECT_EQ(kh::devserver::world::playerFigure(a.state, "gold"),
+                           gold + r.rewardlist(0).droplist().droplist(0).count());
+                 const auto before = a.state;
+                 EXPECT_EQ(a.answer<msg::DseAirPlaneStageOpt>(award).result(), 1) << "taken until the next reset";
+                 EXPECT_EQ(a.state, before);
+                 return;
+             }
+             EXPECT_EQ(r.freeresetcnt(), 1);
+             EXPECT_EQ(r.attackcnt(), 0);
+             EXPECT_EQ(r.reward(), 0);
+             EXPECT_EQ(kh::devserver::world::playerFigure(a.state, "cash"), gems) << "the free reset";
+             EXPECT_EQ(a.answer<msg::DseAirPlaneStageOpt>(award).result(), 0) << "the award again after the reset";
+             const auto bought = a.answer<msg::DseAirPlaneStageOpt>(q);
+             EXPECT_EQ(bought.buyresetcnt(), 1);
+             EXPECT_EQ(kh::devserver::world::playerFigure(a.state, "cash"), gems - 200);
+             a.state["player"]["cash"] = 299;
+             const auto before = a.state;
+             EXPECT_EQ(a.answer<msg::DseAirPlaneStageOpt>(q).result(), 1) << "the next reset costs 300";
+             EXPECT_EQ(a.state, before);
          }},
         {"DceFullAssaultOp",  // the task's reward, then the ultimate reward: each taken once
          [](Account& a, int v) {
@@ -2238,6 +2398,42 @@ const std::vector<Case>& friendCases() {
 
 TEST(AnswersNameTheRequest, FriendRulesAnswerThePlayerAsked) { sendEachTwice(friendCases()); }
 
+// A scouted fleet is the world's record of the commander named: an arena
+// top-ten row with its ship types (the third position empty), then a chat
+// line's sender, whose record keeps no ships.
+TEST(AnswersNameTheRequest, AScoutShowsTheFleetOfTheCommanderNamed) {
+    sendEachTwice({{"DceScoutSoldier", [](Account& a, int v) {
+                        const auto before = a.state;
+                        msg::DceScoutSoldier q;
+                        q.set_uid(v == 0 ? "40000101" : "30102");
+                        const auto r = a.answer<msg::DseScoutSoldier>(q);
+                        EXPECT_EQ(r.res(), 0);
+                        EXPECT_EQ(r.uid(), q.uid());
+                        ASSERT_EQ(r.ship_size(), 3);
+                        const std::string owner = v == 0 ? "Stormcaller" : "Saltmarsh";
+                        const std::vector<int> types = v == 0 ? std::vector<int>{110100, 110101, 0}
+                                                              : std::vector<int>{110101, 0, 110102};
+                        for (int slot = 0; slot < 3; ++slot) {
+                            SCOPED_TRACE(slot);
+                            const auto& ship = r.ship(slot);
+                            EXPECT_EQ(ship.shipid(), types[static_cast<std::size_t>(slot)]);
+                            if (types[static_cast<std::size_t>(slot)] == 0) {
+                                EXPECT_EQ(ship.id(), "0") << "an empty position";
+                                continue;
+                            }
+                            EXPECT_EQ(ship.id(), q.uid() + "-" + std::to_string(slot + 1));
+                            EXPECT_EQ(ship.name().rfind(owner + " ", 0), 0u) << ship.name();
+                            EXPECT_EQ(ship.level(), v == 0 ? 80 : 20);
+                        }
+                        EXPECT_EQ(r.captionid(), q.uid() + "-1");
+                        q.set_uid("49999999");
+                        const auto unknown = a.answer<msg::DseScoutSoldier>(q);
+                        EXPECT_EQ(unknown.res(), 1) << "the world keeps no such commander";
+                        EXPECT_EQ(unknown.ship_size(), 0);
+                        EXPECT_EQ(a.state, before) << "a scout changes nothing";
+                    }}});
+}
+
 // The welfare pages' rules: the standard account has signed in twice this
 // month, not yet today, and holds 1,250,000 gold.
 long long gold(Account& a) { return kh::devserver::world::playerFigure(a.state, "gold"); }
@@ -2418,19 +2614,46 @@ TEST(AnswersNameTheRequest, TheWelfareDataShowsTheSignInGiftOnceClaimed) {
     EXPECT_TRUE(welfare(a).signin_received());
 }
 
-TEST(AnswersNameTheRequest, TheDaysSpendRewardIsTakenOnceADay) {
+// The day's spend is the gems the rules took today, whichever took them; its
+// reward wants the event's threshold (100) reached and is taken once a day.
+TEST(AnswersNameTheRequest, TheDaysSpendIsWhatTheRulesTookTodayAndItsRewardIsTakenOnceADay) {
     Account a;
-    msg::DceDailyConsume take;
-    take.set_type(1);
-    EXPECT_EQ(a.answer<msg::DseDailyConsume>(take).err(), 0);
-    EXPECT_EQ(a.answer<msg::DseDailyConsume>(take).err(), 2) << "taken today";
-    // The account's day moves back one: the reward taken is yesterday's.
-    auto& w = a.state["welfare"];
-    ASSERT_TRUE(w.contains("dailySpendDay")) << "no day kept";
-    w["dailySpendDay"] = w["dailySpendDay"].get<long long>() - 86400;
     msg::DceDailyConsume info;
     info.set_type(0);
-    EXPECT_FALSE(a.answer<msg::DseDailyConsume>(info).status());
+    msg::DceDailyConsume take;
+    take.set_type(1);
+    EXPECT_EQ(a.answer<msg::DseDailyConsume>(info).consume(), 0);
+    const long long gems = kh::devserver::world::playerRecord(a.state).cash();
+    msg::DceBuyOil oil;  // 50 gems
+    a.send(oil);
+    EXPECT_EQ(a.answer<msg::DseDailyConsume>(info).consume(), 50);
+    EXPECT_EQ(a.answer<msg::DseDailyConsume>(take).err(), 1) << "below the threshold";
+    EXPECT_FALSE(a.answer<msg::DseDailyConsume>(info).status()) << "a refused claim takes nothing";
+    msg::DceBuy goods;  // the shop's goods 3: 120 gems
+    goods.set_id(3);
+    goods.set_count(1);
+    a.send(goods);
+    EXPECT_EQ(kh::devserver::world::playerRecord(a.state).cash(), gems - 170);
+    EXPECT_EQ(a.answer<msg::DseDailyConsume>(info).consume(), 170);
+    const auto claimed = a.answer<msg::DseDailyConsume>(take);
+    EXPECT_EQ(claimed.err(), 0);
+    EXPECT_TRUE(claimed.status());
+    EXPECT_EQ(a.answer<msg::DseDailyConsume>(take).err(), 2) << "taken today";
+    // The account's day moves back one: the spend and the reward taken are yesterday's.
+    for (const char* area : {"welfare", "spend"}) {
+        auto& record = a.state[area];
+        const char* key = std::string(area) == "welfare" ? "dailySpendDay" : "day";
+        ASSERT_TRUE(record.contains(key)) << area << ": no day kept";
+        record[key] = record[key].get<long long>() - 86400;
+    }
+    const auto today = a.answer<msg::DseDailyConsume>(info);
+    EXPECT_EQ(today.consume(), 0);
+    EXPECT_FALSE(today.status());
+    EXPECT_EQ(a.answer<msg::DseDailyConsume>(take).err(), 1) << "nothing spent today";
+    goods.set_id(5);  // 60 gems each
+    goods.set_count(2);
+    a.send(goods);
+    EXPECT_EQ(a.answer<msg::DseDailyConsume>(info).consume(), 120);
     EXPECT_EQ(a.answer<msg::DseDailyConsume>(take).err(), 0);
 }
 
@@ -2990,6 +3213,64 @@ const std::vector<Case>& eventGoodsCases() {
 }
 
 TEST(AnswersNameTheRequest, EventGoodsRulesAnswerTheChallengeAwardOrGradeAsked) { sendEachTwice(eventGoodsCases()); }
+
+// The offshore exercise plays its shipped tables: its stages are those of
+// OffshoredrillData (a sweep from the start brings each stage's gold, the
+// stage after the last is not fought), the n-th reset bought in a day costs
+// OffshoredrillresetData's n-th cost and no more are sold, and a VIP level
+// allows the VIP table's offshoredrilltimes resets.
+TEST(AnswersNameTheRequest, TheOffshoreExercisePlaysItsShippedTables) {
+    namespace world = kh::devserver::world;
+    const auto stages = shippedColumn("OffshoredrillData.txt", "id");
+    const auto gold = shippedColumn("OffshoredrillData.txt", "goldreward");
+    const auto costs = shippedColumn("OffshoredrillresetData.txt", "costs");
+    const auto levels = shippedColumn("vip.txt", "level");
+    const auto resets = shippedColumn("vip.txt", "offshoredrilltimes");
+    ASSERT_FALSE(stages.empty());
+    ASSERT_FALSE(costs.empty());
+    ASSERT_EQ(levels.size(), resets.size());
+    auto op = [](Account& a, int cmd) {
+        msg::DceAlloyTowerOpt q;
+        q.set_cmd(cmd);
+        return a.answer<msg::DseAlloyTowerOpt>(q);
+    };
+    {
+        SCOPED_TRACE("stages");
+        Account a;
+        a.state["pve"]["alloyTower"] = {{"curstage", 0}, {"maxstage", *std::max_element(stages.begin(), stages.end())},
+                                        {"flag", 1}};
+        const long long before = world::playerFigure(a.state, "gold");
+        msg::DceAlloyTowerOpt sweep;
+        sweep.set_cmd(4);
+        int swept = 0;
+        for (const auto& m : a.send(sweep))
+            if (const auto* s = dynamic_cast<const msg::DseBattleStartBySweep*>(m.get())) swept = s->battlelist_size();
+        EXPECT_EQ(swept, static_cast<int>(stages.size()));
+        long long all = 0;
+        for (long long g : gold) all += g;
+        EXPECT_EQ(world::playerFigure(a.state, "gold"), before + all);
+        EXPECT_EQ(op(a, 3).res(), 4) << "no stage after the table's last";
+    }
+    {
+        SCOPED_TRACE("bought resets");
+        Account a;
+        a.state["player"]["cash"] = 100000;
+        for (std::size_t n = 0; n < costs.size(); ++n) {
+            const long long gems = world::playerFigure(a.state, "cash");
+            EXPECT_EQ(op(a, 2).res(), 0) << n + 1;
+            EXPECT_EQ(world::playerFigure(a.state, "cash"), gems - costs[n]) << n + 1;
+        }
+        EXPECT_EQ(op(a, 2).res(), 2) << "the table sells no more";
+    }
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        SCOPED_TRACE("VIP " + std::to_string(levels[i]));
+        Account a;
+        a.state["player"]["viplevel"] = levels[i];
+        long long used = 0;
+        while (used <= resets[i] && op(a, 5).res() == 0) ++used;
+        EXPECT_EQ(used, resets[i]);
+    }
+}
 
 // The navy supply's score shop sells the rows of its table: each at its
 // price, giving its own gift (of the gift table), as often as its limit

@@ -4,6 +4,7 @@
 // lines (names and types), then one row a line, cells split by tabs. A cell
 // that is not a number reads as 0, as the client's tables read it.
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -28,6 +29,28 @@ inline std::vector<std::vector<int>> shippedTable(const std::string& file) {
         if (!cells.empty()) rows.push_back(cells);
     }
     return rows;
+}
+
+// One column of a shipped table by its name, a number a row (0 where it is not one).
+inline std::vector<long long> shippedColumn(const std::string& file, const std::string& column) {
+    std::ifstream in(sourceDir() + "/res/config/" + file);
+    std::string line;
+    std::getline(in, line);
+    std::vector<std::string> names;
+    std::istringstream head(line);
+    for (std::string cell; std::getline(head, cell, '\t');) names.push_back(cell);
+    const auto at = static_cast<std::size_t>(std::find(names.begin(), names.end(), column) - names.begin());
+    std::vector<long long> out;
+    if (at == names.size()) return out;
+    std::getline(in, line);  // the types
+    while (std::getline(in, line)) {
+        std::vector<std::string> cells;
+        std::istringstream row(line);
+        for (std::string cell; std::getline(row, cell, '\t');) cells.push_back(cell);
+        if (cells.empty()) continue;
+        out.push_back(at < cells.size() ? std::atoll(cells[at].c_str()) : 0);
+    }
+    return out;
 }
 
 }  // namespace kh::test

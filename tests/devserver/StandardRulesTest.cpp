@@ -350,7 +350,7 @@ TEST(StandardRules, TheRecordAtTheNextLoginHoldsWhatTheRulesChanged) {
 }
 
 // The bar's small events remember what was taken: a red packet day and the
-// free salute once, the limited captain's buys in its score and the gems,
+// free salute once, the limited captain's buys in the gems (not its score),
 // the offshore games' score and the explorations.
 TEST(StandardRules, TheBarsSmallEventsRememberWhatWasTaken) {
     Account a;
@@ -367,8 +367,9 @@ TEST(StandardRules, TheBarsSmallEventsRememberWhatWasTaken) {
     const auto gems = a.answer<msg::DseUserData>(msg::DceUserData()).cash();
     msg::DceBuyLimitCaptain buy;
     buy.set_type(1);
+    a.state["switches"]["everyActivity"] = true;  // the recruitment (32) on the schedule
     EXPECT_EQ(a.answer<msg::DseBuyLimitCaptain>(buy).res(), 0);
-    EXPECT_EQ(a.answer<msg::DseLimitCaptainData>(msg::DceLimitCaptainData()).totalscore(), 10);
+    EXPECT_EQ(a.answer<msg::DseLimitCaptainData>(msg::DceLimitCaptainData()).totalscore(), 0) << "a purchase is no draw";
     EXPECT_EQ(a.answer<msg::DseUserData>(msg::DceUserData()).cash(), gems - 200);
 
     msg::DceOlympicOp shot;

@@ -66,11 +66,12 @@ TEST(StandardWorld, PlayerLevelChangesOnlyTheCommandersLevel) {
 }
 
 // A battle start of each type is answered in its own type, against the
-// target asked for, the visitor's fleet attacking, and the report follows.
+// target asked for, the visitor's fleet attacking, and the report follows
+// (a plane stage's target is the mission open next).
 TEST(StandardWorld, EachBattleStartTypeGetsAStartOfItsOwnTypeWithTheVisitorsFleet) {
     for (int type : {1, 2, 3, 4, 5, 8, 9, 14, 16, 40, 44, 47}) {
         // The campaign's stages must be open with fights left: 110103 and the elite 100001 are.
-        const std::string target = type == 1 ? "110103" : type == 2 ? "100001" : "110102";
+        const std::string target = type == 1 ? "110103" : type == 2 ? "100001" : type == 47 ? "1206" : "110102";
         const std::string key = "DceBattleStart type=" + std::to_string(type) + " targetID=" + target;
         const auto replies = kh::devserver::standardReplies(key);
         ASSERT_GE(replies.size(), 2u) << key;

@@ -15,6 +15,7 @@
 #include <type_traits>
 
 #include <httplib.h>
+#include <google/protobuf/text_format.h>
 
 #include "../app/client/AppWorld.h"
 #include "DevRun.h"
@@ -32,6 +33,7 @@
 #include "app/fleet/screens/MarinePanel.h"
 #include "app/models/ShipOptData.h"
 #include "app/home/screens/ChatPlayerMenu.h"
+#include "login.pb.h"
 
 using namespace kh;
 
@@ -178,10 +180,15 @@ TEST(SocialE2e, AChatSendersCardScoutsTheirFleetUntilTheFleetScreenCloses) {
     ASSERT_TRUE(w.runUntil([] { return ChatPlayerMenu::isOpen(); }, 10)) << w.status();
     ASSERT_TRUE(run.tap(test::at(*ChatPlayerMenu::panel(), "btn_scout")));
     ASSERT_TRUE(w.runUntil([] { return MarinePanel::isOpen(); }, 10)) << w.status();
-    EXPECT_FALSE(run.received("DceScoutSoldier").empty());
+    const auto scouts = run.received("DceScoutSoldier");
+    ASSERT_FALSE(scouts.empty());
     EXPECT_TRUE(ShipOptData::instance().showsOtherPlayer());
-    EXPECT_EQ(rosterIds(), (std::vector<std::string>{"scout-1", "scout-3"})) << "the empty position is left out";
-    EXPECT_EQ(ShipOptData::instance().getCaptionid(), std::optional<std::string>("scout-1"));
+    // The sender's fleet as the server keeps it: two ships around an empty second position.
+    msg::DceScoutSoldier asked;
+    ASSERT_TRUE(google::protobuf::TextFormat::ParseFromString(scouts.back(), &asked)) << scouts.back();
+    EXPECT_EQ(rosterIds(), (std::vector<std::string>{asked.uid() + "-1", asked.uid() + "-3"}))
+        << "the empty position is left out";
+    EXPECT_EQ(ShipOptData::instance().getCaptionid(), std::optional<std::string>(asked.uid() + "-1"));
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
 
     ASSERT_TRUE(run.tap(test::at(*MarinePanel::panel(), "btn_close")));

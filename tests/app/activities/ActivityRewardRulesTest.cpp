@@ -17,6 +17,9 @@ TEST(ActivityRewardRules, AClaimIsRememberedAndASecondOneRefused) {
         const char* text;
         const char* first;   // a part of the first answer
         const char* second;  // a part of the answer to the same request again
+        // A request the claim needs first (the daily spend's gems), if any.
+        const char* before = nullptr;
+        const char* beforeText = "";
     };
     const std::vector<Case> cases = {
         {"DceMonthSignTake", "time: 3", "DseMonthSignTake{result: 0", "DseMonthSignTake{result: 1"},
@@ -31,11 +34,12 @@ TEST(ActivityRewardRules, AClaimIsRememberedAndASecondOneRefused) {
         {"DceRechargeBackGift", "id: 1", "DseRechargeBackGift{res: 0", "DseRechargeBackGift{res: 1"},
         {"DceRechargeLoginOp", "op_type: 1 day: 1", "res: 0", "res: 1"},
         {"DceArmamentDailyRecharge", "op_type: 1 task_id: 1", "res: 0", "res: 1"},
-        {"DceDailyConsume", "type: 1", "err: 0", "err: 2"},
+        {"DceDailyConsume", "type: 1", "err: 0", "err: 2", "DceBuy", "id: 3 count: 1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.request);
         StandardRuleRun r;
+        if (c.before) r.ask(c.before, c.beforeText);
         const auto first = r.ask(c.request, c.text);
         EXPECT_TRUE(repliedWith(first, c.first)) << ::testing::PrintToString(first);
         const auto second = r.ask(c.request, c.text);

@@ -61,7 +61,7 @@ TEST(GlobalGuildBattleScreens, EachListsButtonAsksForTheNextListAndItsReplyOpens
     const auto& bout = w.last<msg::DceGlobalGuildBattleVsBattle>();
     EXPECT_EQ(bout.groupid(), 2);
     EXPECT_EQ(bout.uidleft(), "30001");
-    EXPECT_EQ(bout.uidright(), "90001");
+    EXPECT_EQ(bout.uidright(), "90002") << "the guard's captain of group 2";
     EXPECT_EQ(bout.guildidright(), "g-guard");
 
     // A battle's scene closes the report screens over the main one.
