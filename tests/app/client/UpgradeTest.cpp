@@ -16,6 +16,7 @@
 #include "app/shell/core/StartupGlobals.h"
 #include "app/login/SDKManager.h"
 #include "app/client/startup.h"
+#include "engine/Director.h"
 #include "engine/Scheduler.h"
 #include "platform/Device.h"
 #include "app/shell/utils/Config_LocaleText.h"

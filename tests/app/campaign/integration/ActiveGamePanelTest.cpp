@@ -542,15 +542,15 @@ TEST_F(HubTaps, TwoTapsInOneFrameStartOneEntryAndATapWhileItWaitsStartsNone) {
 }
 
 TEST_F(HubTaps, ARefusedEntrysToastFreesTheTouchesAtOnce) {
-    w.level(9);  // the armada opens at 10
-    ASSERT_TRUE(w.openHub(true));
+    w.level(10);  // the arena opens at 15
+    ASSERT_TRUE(w.openHub(false));
     w.clearSent();
     const auto mark = toastMark();
-    tap(faceOf("armada"));
+    tap(faceOf("arena"));
     EXPECT_TRUE(toastsSince(mark).empty()) << "the entry runs on a later frame";
     EXPECT_TRUE(locked());
     ASSERT_TRUE(until([mark] { return !toastsSince(mark).empty(); }));
-    EXPECT_EQ(toastsSince(mark), std::vector<std::string>{english("ui_main_function_scientific", {10LL})});
+    EXPECT_EQ(toastsSince(mark), std::vector<std::string>{english("ui_main_function_scientific", {15LL})});
     EXPECT_FALSE(locked()) << "the frame that shows the toast frees the touches";
     EXPECT_TRUE(w.sent().empty());
 }
