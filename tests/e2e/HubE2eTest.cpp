@@ -545,8 +545,9 @@ TEST(HubE2e, TwoTapsOnACardInOneFrameAskOnceAndTheReplyFreesTheTouches) {
         HubRun run;
         auto& w = run.world;
         ASSERT_TRUE(hubAt(run, 140)) << c.name;
-        if (c.code != 0)
+        if (c.code != 0) {
             ASSERT_TRUE(run.control.Get(("/control/result?request=DceArmadaData&code=" + std::to_string(c.code)).c_str()));
+        }
         auto* face = test::at(*ActiveGamePanel::panel(), "cards/armada/btn_card");
         ASSERT_NE(face, nullptr) << c.name;
         const auto mark = test::toastMark();
