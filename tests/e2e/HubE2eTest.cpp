@@ -6,7 +6,7 @@
 // attempt counters and the plot card's name; the colours of the counter
 // lines and descriptions and the versus cards' frames; the versus list's camp-battle
 // card pressed to its war; the close button's word to the home port's PvE
-// dot.
+// dot; the touch lock of a card's tap.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +18,8 @@
 #include "DevRun.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
+#include "EnglishText.h"
+#include "ToastHistory.h"
 #include "GuildCommanderRun.h"
 #include "ShownPieces.h"
 #include "app/base/CanUseSystem.h"
@@ -522,5 +524,40 @@ TEST(HubE2e, EveryHubBattleEndsBackOnItsModeWithTouchesFree) {
         auto* control = b.backControl();
         ASSERT_NE(control, nullptr);
         EXPECT_TRUE(test::takesTouchAt(control, test::centreOf(*control))) << "a tap right after the return is not taken";
+    }
+}
+
+// A tap on a card locks the touches until its entry has taken effect: two
+// taps on the armada's card in one frame ask the server once, and the
+// touches come back with the reply, the screen it opens standing; a refused
+// reply's toast frees them as well.
+TEST(HubE2e, TwoTapsOnACardInOneFrameAskOnceAndTheReplyFreesTheTouches) {
+    struct Case {
+        const char* name;
+        int code;  // the armada reply's result
+        std::vector<std::string> toasts;
+    };
+    const Case cases[] = {
+        {"answered", 0, {}},
+        {"refused", 1, {test::english("panel_challengeship_wind_1")}},
+    };
+    for (const auto& c : cases) {
+        HubRun run;
+        auto& w = run.world;
+        ASSERT_TRUE(hubAt(run, 140)) << c.name;
+        if (c.code != 0) {
+            ASSERT_TRUE(run.control.Get(("/control/result?request=DceArmadaData&code=" + std::to_string(c.code)).c_str()));
+        }
+        auto* face = test::at(*ActiveGamePanel::panel(), "cards/armada/btn_card");
+        ASSERT_NE(face, nullptr) << c.name;
+        const auto mark = test::toastMark();
+        ASSERT_TRUE(test::touchCentre(face));
+        ASSERT_TRUE(test::touchCentre(face));
+        EXPECT_FALSE(test::settled()) << c.name << ": the tap holds the touches until its entry takes effect";
+        ASSERT_TRUE(w.runUntil([] { return ChallengeShipPanel::isOpen() && test::settled(); }, 10)) << c.name << ": "
+                                                                                                    << HubRun::leftUp();
+        EXPECT_EQ(test::received(run.control, "DceArmadaData").size(), 1u) << c.name;
+        EXPECT_EQ(test::toastsSince(mark), c.toasts) << c.name;
+        EXPECT_TRUE(w.engine->touch().isEnabled()) << c.name;
     }
 }

@@ -125,6 +125,7 @@ void Transport::RegisterHandler(int type, PkgHandler handler) {
 }
 
 void Transport::Send(Pkg& msg) {
+    ++messagesSent_;
     auto id = pkgMap_->GetPkgType(msg);
     if (!id) {
         logWarning("cannot send " + pkgName(msg) + ": not the registry's object");
@@ -273,6 +274,7 @@ bool Transport::cutFrames() {
             return false;
         }
         frames::dispatchFrame(*pkgMap_, frame);
+        ++messagesHandled_;
         // A handler that closed the connection ends the cutting: what is left
         // belongs to the closed connection.
         if (gen != generation_) return true;

@@ -17,6 +17,7 @@
 // the next one. A partly written frame keeps its offset; a new socket starts
 // every unfinished frame again from its clear form.
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -85,6 +86,14 @@ public:
     // Clear payload of the queued frame at `index`.
     std::string queuedPayload(std::size_t index) const;
     std::size_t bufferedBytes() const { return cutter_.buffered(); }
+    // Counts since the connection was made: messages handed to Send (queued
+    // or refused as too long alike), server messages handed to their
+    // handlers, and sockets dropped (a close, a lost connection, an auth
+    // that came too late). What a screen-wide wait compares to know that a
+    // request went out, that an answer came or that the line went down.
+    std::uint64_t messagesSent() const { return messagesSent_; }
+    std::uint64_t messagesHandled() const { return messagesHandled_; }
+    std::uint64_t socketsDropped() const { return generation_; }
     const PkgMap& pkgMap() const { return *pkgMap_; }
 
     // Cuts and dispatches received bytes as if the socket had delivered them
@@ -142,6 +151,8 @@ private:
     frames::FrameCutter cutter_;
     int failedWrites_ = 0;
     unsigned generation_ = 0;  // counts dropped sockets; a handler's Close ends the cutting
+    std::uint64_t messagesSent_ = 0;
+    std::uint64_t messagesHandled_ = 0;
     std::optional<platform::Rc4> cipher_;
     platform::KeyAgreement keys_;
     Timer authWatchdog_;

@@ -80,6 +80,7 @@ void removeEntry(std::size_t i) {
     PanelEntry e = st->Panel_Stack[i];
     removeEntryNodes(e);
     st->Panel_Stack.erase(st->Panel_Stack.begin() + static_cast<long>(i));
+    ++st->changes;
     if (wasTop && !st->Panel_Stack.empty()) {
         auto top = st->Panel_Stack.back().instance;
         if (top && top->needRefresh) {
@@ -219,6 +220,7 @@ bool BasePanel::doLayout(const std::string& layoutName, std::optional<int> panel
     }
 
     st->Panel_Stack.push_back({blocker, layout, shared_from_this(), listener});
+    ++st->changes;
     platform::logInfo("Panel_Stack push, length: " + std::to_string(st->Panel_Stack.size()));
     KitNeeds::get().foldActivityBars();
     panelIndex = static_cast<int>(st->Panel_Stack.size());

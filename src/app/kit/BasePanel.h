@@ -15,6 +15,7 @@
 // and fills the layout. Its closePanel override clears its slot and state
 // and calls BasePanel::closePanel().
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -52,6 +53,8 @@ public:
 
     std::vector<PanelEntry> Panel_Stack;
     engine::Node::Ptr scenePicture;
+    // How many times a panel was pushed or removed since the stack was made.
+    std::uint64_t changes = 0;
 
 
     // The open instance of a panel class (its module-level `panel`).

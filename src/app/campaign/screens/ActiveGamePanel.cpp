@@ -7,7 +7,9 @@
 #include <utility>
 
 #include "app/base/CanUseSystem.h"
+#include "app/base/LockedEntry.h"
 #include "app/kit/ColorLabel.h"
+#include "app/kit/GlobalSystem.h"
 #include "app/kit/ResourcePath.h"
 #include "app/models/PlayerOptData.h"
 #include "app/models/ServerClock.h"
@@ -178,6 +180,11 @@ void ActiveGamePanel::build() {
     auto* root = layout.get();
     pvescreen::label(root, "top/main/txt_title",
                      pvescreen::text(isPVE ? "panel_guard_biwu_btn_name_1" : "panel_active_game_title"));
+    // The title stands 4 points above its place, then with the screen's top.
+    if (auto title = root->findPath("top/main/txt_title")) {
+        title->setPositionY(title->getPositionY() + 4);
+        GlobalSystem::resetTopList({title.get()});
+    }
     for (const char* n : {"topLeft", "top/main/txt_oil", "top/main/oil_back", "top/main/oilbg"})
         pvescreen::show(root, n, false);
     // The edge lines stand above the cards, 29 points in from the screen's
@@ -214,9 +221,30 @@ void ActiveGamePanel::build() {
         if (c.gate.ribbon) drawRibbon(node.get(), c.gate.locked);
         drawLine(node.get(), "txt_desc", c.card.description ? c.card.description() : ports::CardLine{}, 16, false);
         fillCounter(c);
-        pvescreen::onTap(node.get(), "btn_card", [i] { tapCard(i); });
+        pvescreen::onTap(node.get(), "btn_card", [i] {
+            if (auto p = panel()) p->enterCard(i);
+        });
     }
     listenToCardRow(*row, areaWidth);
+}
+
+// The card row moves sideways under a drag within the card area, so that the
+// cards past the screen's edge can be reached; a touch that did not drag taps
+// the card under it. The listener sits above the cards and takes every touch
+// that begins on one of them.
+// The card under a world point: the first in build order whose face (its
+// button's box) holds it, within the card area. What a card draws past its
+// edge, such as a long status line, must not take a neighbour's touches.
+std::optional<std::size_t> ActiveGamePanel::cardAt(engine::Vec2 p) const {
+    const float half = (screenWidth() - 10) / 2;
+    const float middle = screenWidth() / 2;
+    if (p.x < middle - half || p.x > middle + half) return std::nullopt;  // outside the card area
+    for (std::size_t i = 0; i < cardNodes_.size(); ++i) {
+        const auto face = cardNodes_[i]->findPath("btn_card");
+        const engine::Node* hit = face ? face.get() : cardNodes_[i].get();
+        if (hit->getCascadeBoundingBox().containsPoint(p)) return i;
+    }
+    return std::nullopt;
 }
 
 // The card row moves sideways under a drag within the card area, so that the
@@ -231,22 +259,6 @@ void ActiveGamePanel::listenToCardRow(engine::Node& row, float areaWidth) {
     const float homeX = row.getPosition().x;
     const float leftmost = homeX - std::max(0.0f, rowWidth - areaWidth);
     std::weak_ptr<ActiveGamePanel> weak = std::static_pointer_cast<ActiveGamePanel>(shared_from_this());
-    auto cardAt = [weak](engine::Vec2 p) -> std::optional<std::size_t> {
-        auto self = weak.lock();
-        if (!self) return std::nullopt;
-        const float half = (screenWidth() - 10) / 2;
-        const float middle = screenWidth() / 2;
-        if (p.x < middle - half || p.x > middle + half) return std::nullopt;  // outside the card area
-        // A card is hit on its own face (its button's box): what a card draws
-        // past its edge, such as a long status line, must not take a
-        // neighbour's touches.
-        for (std::size_t i = 0; i < self->cardNodes_.size(); ++i) {
-            const auto face = self->cardNodes_[i]->findPath("btn_card");
-            const engine::Node* hit = face ? face.get() : self->cardNodes_[i].get();
-            if (hit->getCascadeBoundingBox().containsPoint(p)) return i;
-        }
-        return std::nullopt;
-    };
     struct Drag {
         bool moved = false;
     };
@@ -254,9 +266,10 @@ void ActiveGamePanel::listenToCardRow(engine::Node& row, float areaWidth) {
     engine::TouchListener l;
     l.hitTest = false;
     l.swallow = true;
-    l.onBegan = [cardAt, drag](const engine::Touch& t) {
+    l.onBegan = [weak, drag](const engine::Touch& t) {
         drag->moved = false;
-        return cardAt(t.location).has_value();
+        auto self = weak.lock();
+        return self && self->cardAt(t.location).has_value();
     };
     engine::Node* rowNode = &row;
     l.onMoved = [drag, rowNode, homeX, leftmost](const engine::Touch& t) {
@@ -266,11 +279,23 @@ void ActiveGamePanel::listenToCardRow(engine::Node& row, float areaWidth) {
         p.x = std::clamp(p.x + t.getDelta().x, leftmost, homeX);
         rowNode->setPosition(p);
     };
-    l.onEnded = [cardAt, drag](const engine::Touch& t) {
-        if (drag->moved) return;
-        if (auto i = cardAt(t.location)) tapCard(*i);
+    l.onEnded = [drag](const engine::Touch& t) {
+        if (!drag->moved) onTap(t.location);
     };
     over->addTouchListener(std::move(l));
+}
+
+bool ActiveGamePanel::onTap(engine::Vec2 at) {
+    auto p = panel();
+    if (!p) return false;
+    const auto i = p->cardAt(at);
+    return i && p->enterCard(*i);
+}
+
+// Every touch stays locked from the tap until the card's entry has taken
+// effect; the entry runs on a later frame, outside the touch handling.
+bool ActiveGamePanel::enterCard(std::size_t index) {
+    return runLockedEntry(*layout, kTouchOwner, [index] { tapCard(index); });
 }
 
 // The counter line: a locked card's lock reason, otherwise the mode's own line.

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,8 +35,14 @@ public:
     static void closePanelOnClick();
     // The first card's back, which the guided tutorial points at.
     static engine::Node* getGuidestep();
-    // Runs the entry of the card at index (0-based, display order).
+    // A tap at a world point on the card row: every touch is locked and the
+    // entry of the card under it runs on a later frame (LockedEntry.h);
+    // false for a point on no card, or while an entry is under way.
+    static bool onTap(engine::Vec2 at);
+    // Runs the entry of the card at index (0-based, display order) at once.
     static void tapCard(std::size_t index);
+    // The owner of the touch lock a tap takes.
+    static constexpr const char* kTouchOwner = "ActiveGamePanel";
     // Redraws the counter line of the card of that mode while the hub shows it.
     static void refreshCard(const std::string& mode);
     // The main tick's second: at the badge refresh time the war cards redraw.
@@ -53,6 +60,8 @@ private:
     void build();
     static void followJumps();
     void listenToCardRow(engine::Node& row, float areaWidth);
+    std::optional<std::size_t> cardAt(engine::Vec2 p) const;
+    bool enterCard(std::size_t index);
     void fillCounter(const ShownCard& c);
     std::vector<ShownCard> cards_;
     std::vector<std::shared_ptr<LayoutNode>> cardNodes_;

@@ -26,6 +26,7 @@ void Alerts::noteToast(const std::string& text) {
 
 bool Alerts::openDialog(AlertRequest request) {
     if (request.title.empty()) request.title = "alert_title";
+    ++dialogsAsked_;
     waiting_.push_back(std::move(request));
     if (open_) return false;
     showNext();

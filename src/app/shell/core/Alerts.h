@@ -97,6 +97,8 @@ public:
     // keeps only the latest of them).
     std::size_t toastsShown() const { return toastsShown_; }
     const std::vector<AlertRequest>& dialogs() const { return dialogs_; }
+    // How many dialogs were asked for since the queue was made (shown or waiting).
+    std::size_t dialogsAsked() const { return dialogsAsked_; }
 
 private:
     void showNext();
@@ -105,6 +107,7 @@ private:
     std::vector<AlertRequest> waiting_;
     std::vector<std::string> toasts_;
     std::size_t toastsShown_ = 0;
+    std::size_t dialogsAsked_ = 0;
     std::vector<AlertRequest> dialogs_;
 };
 

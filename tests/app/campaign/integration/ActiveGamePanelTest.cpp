@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -11,7 +12,12 @@
 #include "HubWorld.h"
 #include "../PveWorld.h"
 #include "ToastHistory.h"
+#include "app/base/LockedEntry.h"
 #include "app/base/SceneKit.h"
+#include "app/base/ReplyScreen.h"
+#include "app/kit/GlobalSystem.h"
+#include "app/base/SceneSystem.h"
+#include "app/campaign/screens/ChallengeShipPanel.h"
 #include "app/campaign/GuardSystem.h"
 #include "app/campaign/screens/GoldIslandScreens.h"
 #include "app/models/PlayerOptData.h"
@@ -189,6 +195,22 @@ TEST_F(HubCards, TheDoubleRewardRibbonsFollowTheirSwitches) {
     }
 }
 
+// The title stands 4 points above its place in the layout, then moves with
+// the screen's top as every screen's top row does.
+TEST_F(HubCards, TheTitleStandsFourPointsAboveItsPlaceAndMovesWithTheScreensTop) {
+    for (const float diff : {0.0f, 40.0f}) {
+        HubWorld w;
+        gateTables(w);
+        GlobalSystem::instance().settings.CONFIG_HEIGHT_DIFF = diff;
+        auto plain = LayoutLoader::load(screen::layoutPath() + ActiveGamePanel::kLayout);
+        ASSERT_TRUE(plain && plain->findPath("top/main/txt_title"));
+        ASSERT_TRUE(w.openHub(true));
+        auto title = ActiveGamePanel::panel()->layout->findPath("top/main/txt_title");
+        ASSERT_TRUE(title);
+        EXPECT_FLOAT_EQ(title->getPositionY(), plain->findPath("top/main/txt_title")->getPositionY() + 4 + diff / 2) << diff;
+    }
+}
+
 // A card is the record a feature registers: it shows in its list at its
 // order with its gate, and a tap on it, through the engine's touch input,
 // runs its opener.
@@ -221,6 +243,7 @@ TEST_F(HubCards, ARegisteredCardShowsAtItsOrderWithItsGateAndATapRunsItsOpener) 
     auto& touch = w.engine->touch();
     touch.touchBegan(centre);
     touch.touchEnded(centre);
+    for (int i = 0; i < 30 && opened == 0; ++i) w.frame();
     EXPECT_EQ(opened, 1);
 }
 
@@ -452,6 +475,139 @@ TEST(HubOilFieldLine, AWaitingFirstWinRewardStandsAloneInGreen) {
     PlayerOptData::instance().setGuardcount(0);
     ASSERT_TRUE(w.openHub(true));
     EXPECT_EQ(w.pieces("defence", "comment"), (Pieces{{"Attempts left: ", white}, {"0", red}, {" today", white}}));
+}
+
+}  // namespace
+}  // namespace kh::test
+
+namespace kh::test {
+namespace {
+
+// A tap on a card through the engine's touch input locks every touch and
+// runs the card's entry on a later frame, so that no second tap can start a
+// second entry; the touches come back once the entry has taken effect: its
+// refusal's toast, the screen it opens, the reply to the request it sent.
+class HubTaps : public ::testing::Test {
+protected:
+    HubTaps() {
+        ActiveGamePanel::isPVE = true;
+        gateTables(w);
+        loadShippedTexts({"ui_main_function_scientific", "panel_challengeship_wind_"});
+    }
+    ~HubTaps() override { ActiveGamePanel::isPVE = true; }
+
+    static bool locked() { return SceneSystem::instance().lockOwners().contains(ActiveGamePanel::kTouchOwner); }
+    // The middle of a mode's card face on the open hub.
+    static engine::Vec2 faceOf(const std::string& mode) {
+        auto p = ActiveGamePanel::panel();
+        engine::Node* n = p ? p->layout.get() : nullptr;
+        for (const char* name : {"cards", mode.c_str(), "btn_card"}) n = n ? n->getChildByName(name) : nullptr;
+        if (n == nullptr) return {-1, -1};
+        const auto box = n->getCascadeBoundingBox();
+        return {box.getMidX(), box.getMidY()};
+    }
+    void tap(engine::Vec2 at) {
+        auto& touch = w.engine->touch();
+        touch.touchBegan(at);
+        touch.touchEnded(at);
+    }
+    // Frames until `done` holds, at most `seconds` of them.
+    bool until(const std::function<bool()>& done, double seconds = 3) {
+        for (double t = 0; t < seconds && !done(); t += 1.0 / 30) w.frame();
+        return done();
+    }
+    int armadaAsked() const { return w.sentCount("DceArmadaData"); }
+
+    HubWorld w;
+};
+
+TEST_F(HubTaps, TwoTapsInOneFrameStartOneEntryAndATapWhileItWaitsStartsNone) {
+    w.level(12);
+    ASSERT_TRUE(w.openHub(true));
+    w.clearSent();
+    const auto at = faceOf("armada");
+    tap(at);
+    tap(at);
+    EXPECT_EQ(armadaAsked(), 0) << "the entry runs on a later frame, outside the touch handling";
+    EXPECT_TRUE(locked());
+    ASSERT_TRUE(until([this] { return armadaAsked() > 0; }));
+    // Half a second on, the request still unanswered: the touches stay
+    // locked and a further tap asks nothing.
+    for (int i = 0; i < 15; ++i) w.frame();
+    tap(at);
+    for (int i = 0; i < 15; ++i) w.frame();
+    EXPECT_EQ(armadaAsked(), 1);
+    EXPECT_TRUE(locked());
+    EXPECT_FALSE(ChallengeShipPanel::isOpen());
+}
+
+TEST_F(HubTaps, ARefusedEntrysToastFreesTheTouchesAtOnce) {
+    w.level(10);  // the arena opens at 15
+    ASSERT_TRUE(w.openHub(false));
+    w.clearSent();
+    const auto mark = toastMark();
+    tap(faceOf("arena"));
+    EXPECT_TRUE(toastsSince(mark).empty()) << "the entry runs on a later frame";
+    EXPECT_TRUE(locked());
+    ASSERT_TRUE(until([mark] { return !toastsSince(mark).empty(); }));
+    EXPECT_EQ(toastsSince(mark), std::vector<std::string>{english("ui_main_function_scientific", {15LL})});
+    EXPECT_FALSE(locked()) << "the frame that shows the toast frees the touches";
+    EXPECT_TRUE(w.sent().empty());
+}
+
+// The armada's entry asks for its data; its reply opens the armada's screen,
+// telling a refusal over it. Either way the touches stay locked until the
+// reply and come back with it.
+TEST_F(HubTaps, AnEntryWhoseReplyOpensAScreenOrRefusesFreesTheTouchesWithTheReply) {
+    struct Case {
+        const char* name;
+        int res;
+        std::vector<std::string> toasts;
+    };
+    const Case cases[] = {
+        {"answered", 0, {}},
+        {"refused", 1, {english("panel_challengeship_wind_1")}},
+    };
+    for (const auto& c : cases) {
+        ChallengeShipPanel::close();
+        w.level(12);
+        ASSERT_TRUE(w.openHub(true)) << c.name;
+        w.clearSent();
+        tap(faceOf("armada"));
+        ASSERT_TRUE(until([this] { return armadaAsked() == 1; })) << c.name;
+        for (int i = 0; i < 30; ++i) w.frame();
+        EXPECT_TRUE(locked()) << c.name << ": the reply has not come";
+        const auto mark = toastMark();
+        msg::DseArmadaData reply;
+        reply.set_res(c.res);
+        w.deliver(reply);
+        EXPECT_TRUE(until([] { return !locked(); })) << c.name;
+        EXPECT_TRUE(ChallengeShipPanel::isOpen()) << c.name;
+        EXPECT_EQ(toastsSince(mark), c.toasts) << c.name;
+    }
+}
+
+// A reply that never comes cannot keep the touches locked.
+TEST_F(HubTaps, AReplyThatNeverComesLeavesNoLock) {
+    w.level(12);
+    ASSERT_TRUE(w.openHub(true));
+    w.clearSent();
+    tap(faceOf("armada"));
+    ASSERT_TRUE(until([this] { return armadaAsked() == 1; }));
+    EXPECT_TRUE(until([] { return !locked(); }, kEntryGiveUp + 1));
+    EXPECT_FALSE(ChallengeShipPanel::isOpen());
+}
+
+// A hub closed between the tap and its entry runs no entry and leaves no lock.
+TEST_F(HubTaps, AHubClosedBeforeItsEntryRanLeavesNoLock) {
+    w.level(12);
+    ASSERT_TRUE(w.openHub(true));
+    w.clearSent();
+    tap(faceOf("armada"));
+    EXPECT_TRUE(locked());
+    ActiveGamePanel::closePanelOnClick();
+    EXPECT_TRUE(until([] { return !locked(); }, 0.5));
+    EXPECT_EQ(armadaAsked(), 0) << "the closed hub's entry does not run";
 }
 
 }  // namespace

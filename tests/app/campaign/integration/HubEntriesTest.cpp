@@ -136,6 +136,7 @@ TEST_F(HubEntries, TheRowDragsToTheLastCardAndATouchTapsTheCardUnderIt) {
 
     touch.touchBegan(end);
     touch.touchEnded(end);
+    for (int i = 0; i < 30 && w.sent().empty(); ++i) w.frame();  // the entry runs on a later frame
     const auto sent = w.sent();
     EXPECT_NE(std::find(sent.begin(), sent.end(), "DceQuestionRank"), sent.end());
 }

@@ -9,6 +9,7 @@
 
 #include "EnglishText.h"
 #include "HubWorld.h"
+#include "app/base/SceneSystem.h"
 #include "../PveWorld.h"
 #include "ToastHistory.h"
 #include "app/mapwars/GuildBattleSystem.h"
@@ -48,7 +49,11 @@ struct WarWorld {
         const engine::Vec2 centre{box.getMidX(), box.getMidY()};
         w.engine->touch().touchBegan(centre);
         w.engine->touch().touchEnded(centre);
-        w.frame();
+        // The entry runs on a later frame: until it refused, opened or asked.
+        auto& scenes = SceneSystem::instance();
+        for (double t = 0; t < 1 && scenes.lockOwners().contains(ActiveGamePanel::kTouchOwner) && w.sent().empty();
+             t += 1.0 / 30)
+            w.frame();
         return true;
     }
     // The badge over a card's picture ("" when there is none) and its colour.
