@@ -27,6 +27,8 @@ inline constexpr int kLoopLevel = 140;
 struct LoopRun : GuildCommanderRun {
     LoopRun() : GuildCommanderRun({"--quiet", "--player-level", std::to_string(kLoopLevel)}) {}
     // The account's starting state changed by `seed` (the commander still at 140).
+    // The server started with these arguments (a world file of the commander at 140).
+    explicit LoopRun(std::vector<std::string> serverArgs) : GuildCommanderRun(std::move(serverArgs)) {}
     explicit LoopRun(const std::function<void(nlohmann::json& state)>& seed)
         : GuildCommanderRun(
               [seed](nlohmann::json& s) {
@@ -60,6 +62,26 @@ struct LoopRun : GuildCommanderRun {
 inline std::string textAt(const BasePanel& p, const std::string& path) {
     auto* l = dynamic_cast<engine::Label*>(at(p, path));
     return l ? l->getString() : "<none>";
+}
+
+// The node at `path` of the row below `root` whose label `label` shows
+// `text` (a list row found by what it reads), or nullptr.
+inline engine::Node* rowShowing(engine::Node& root, const std::string& label, const std::string& text,
+                                const std::string& path) {
+    if (auto* l = dynamic_cast<engine::Label*>(root.getChildByName(label)); l && l->getString() == text) {
+        engine::Node* n = &root;
+        std::size_t start = 0;
+        while (n != nullptr) {
+            const auto slash = path.find('/', start);
+            n = n->getChildByName(path.substr(start, slash == std::string::npos ? std::string::npos : slash - start));
+            if (slash == std::string::npos) break;
+            start = slash + 1;
+        }
+        if (n != nullptr) return n;
+    }
+    for (const auto& c : root.getChildren())
+        if (auto* n = c ? rowShowing(*c, label, text, path) : nullptr) return n;
+    return nullptr;
 }
 
 template <class Panel>
