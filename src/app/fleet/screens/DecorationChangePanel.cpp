@@ -2,6 +2,7 @@
 
 #include "app/fleet/DecorationChangeSystem.h"
 #include "app/requests/SocketSender.h"
+#include "app/shell/events/EventDefines.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/models/PlayerOptData.h"
 #include "app/models/ShipOptData.h"
@@ -52,6 +53,7 @@ std::shared_ptr<DecorationChangePanel> DecorationChangePanel::open(const msg::So
     });
     screen::label(root, "txt_unequip", reply::text("panel_dec_btn_unequip"));
     p->take(list);
+    p->follow<EventDefines::EVENT_MARINE_REFRESH>();
     p->draw();
     return p;
 }
@@ -148,7 +150,7 @@ void DecorationChangePanel::refresh() {
 
 void DecorationChangePanel::closePanel() {
     DecorationChangeSystem::instance().onClosePanel();
-    ReplyScreen::closePanel();
+    EventScreen::closePanel();
 }
 
 }  // namespace kh

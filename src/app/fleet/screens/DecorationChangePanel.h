@@ -8,13 +8,17 @@
 #include <string>
 #include <vector>
 
+#include "app/base/EventScreen.h"
 #include "app/fleet/screens/DecorationChoices.h"
 #include "app/fleet/screens/GearListPanel.h"
 #include "equipment.pb.h"
 
 namespace kh {
 
-class DecorationChangePanel : public ReplyScreen<DecorationChangePanel> {
+// The slots are the fleet list's: the screen redraws when that list comes
+// (a fitting asks for it again, and the screen may be opened before it is
+// back).
+class DecorationChangePanel : public EventScreen<DecorationChangePanel> {
 public:
     static constexpr const char* kLayout = "decoration_change_panel";
     static constexpr int kRows = GearRows::kRows;
@@ -42,6 +46,8 @@ public:
 
     void closePanel() override;
     std::string panelName() const override { return "DecorationChangePanel"; }
+
+    void fill() override { draw(); }
 
 private:
     void take(const msg::SoulList& list);

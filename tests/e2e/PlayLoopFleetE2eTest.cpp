@@ -1,0 +1,275 @@
+// The fleet and its equipment at level 140 against the local server, played
+// as a player plays them: from the home port's fleet button each action is
+// pressed through the engine's touch input, and what the screen shows is
+// read before the press and after it (the English a player reads), beside
+// what the server keeps. The fleet screen reads the ships at the server's
+// positions; a medal the player picks goes into slot 4; formation 2 rises a
+// level; the flagship's refit slot moves on; the flagship's normal skill
+// rises; the quick fitting fills the second position's empty part slots;
+// the whole-fleet precision upgrade raises the fitted piece alone.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "PlayLoopE2eKit.h"
+#include "app/fleet/MarineSystem.h"
+#include "app/fleet/screens/DecorationChangePanel.h"
+#include "app/fleet/screens/FormationPanel.h"
+#include "app/fleet/screens/MarinePanel.h"
+#include "app/fleet/screens/MarineShipPanel.h"
+#include "app/fleet/screens/PartScreens.h"
+#include "app/fleet/screens/PlaneCenterPanel.h"
+#include "app/home/BaseScene.h"
+#include "app/fleet/screens/RefitPanel.h"
+#include "app/fleet/screens/ShipChangePanel.h"
+#include "app/fleet/screens/ShipScreens.h"
+#include "app/tables/TalentTables.h"
+
+using namespace kh;
+using nlohmann::json;
+using test::english;
+using test::shownAt;
+
+namespace {
+
+// The fleet screen from the home port's fleet button.
+::testing::AssertionResult openFleet(test::LoopRun& run) {
+    if (!run.homeSettled()) return ::testing::AssertionFailure() << "no home port: " << run.world.status();
+    if (!run.tap([] { return test::LoopRun::home("bottomRight", "btn_marine/btn_marine"); }))
+        return ::testing::AssertionFailure() << "the fleet button takes no touch";
+    if (!run.until([] { return MarinePanel::isOpen(); }))
+        return ::testing::AssertionFailure() << "no fleet screen: " << run.world.status();
+    return ::testing::AssertionSuccess();
+}
+
+std::string cell(int pos, const std::string& name) {
+    return shownAt<MarinePanel>("middle/positions/pos_" + std::to_string(pos) + "/" + name);
+}
+
+json soldiers(test::LoopRun& run) { return run.state()["fleet"]["soldiers"]["soldierlist"]; }
+
+}  // namespace
+
+// What the fleet screen reads at level 140: the count of ships placed of the
+// positions open at that level, and each position's cell the ship the server
+// has there (an open position without one "Empty", a closed one "Locked").
+TEST(PlayLoopFleetE2e, TheFleetScreenReadsTheShipsAtTheServersPositions) {
+    test::LoopRun run;
+    ASSERT_TRUE(openFleet(run));
+    const auto list = soldiers(run);
+    const auto row = UserExpDataLib::getDataBylevel(test::kLoopLevel);
+    ASSERT_TRUE(row);
+    int placed = 0;
+    for (const auto& s : list) placed += s.value("shipid", "0") != "0" ? 1 : 0;
+    ASSERT_GT(placed, 0);
+    EXPECT_EQ(shownAt<MarinePanel>("txt_count"),
+              english("panel_marine_count", {static_cast<long long>(placed), static_cast<long long>(row->poslevel)}));
+    const json state = run.state();
+    const auto& ships = state["fleet"]["ships"]["shiplist"];
+    auto nameOf = [&](const std::string& id) {
+        for (const auto& s : ships)
+            if (s.value("id", "") == id) return s.value("name", "");
+        return std::string();
+    };
+    for (int pos = 1; pos <= MarineSystem::kPositions; ++pos) {
+        const std::string id =
+            pos <= static_cast<int>(list.size()) ? list[static_cast<std::size_t>(pos - 1)].value("shipid", "0") : "0";
+        const std::string expected = id != "0"          ? nameOf(id)
+                                     : pos <= row->poslevel ? english("panel_marine_empty")
+                                                            : english("panel_marine_locked");
+        EXPECT_EQ(cell(pos, "txt_name"), expected) << "position " << pos << " (" << id << ")";
+    }
+}
+
+// The medal fitting of the flagship's position: the player chooses slot 4,
+// picks a free medal other than the first offered, and the slot shows it
+// when the fitting screen is opened again; the server keeps it in slot 4.
+TEST(PlayLoopFleetE2e, AMedalThePlayerPicksGoesIntoSlotFour) {
+    test::LoopRun run;
+    ASSERT_TRUE(openFleet(run));
+    ASSERT_TRUE(run.tapOn<MarinePanel>("middle/positions/pos_1/btn_change"));
+    ASSERT_TRUE(run.until([] { return ShipChangePanel::isOpen(); }));
+    ASSERT_TRUE(run.tapOn<ShipChangePanel>("btn_medals"));
+    ASSERT_TRUE(run.until([] { return DecorationChangePanel::isOpen(); })) << run.world.status();
+
+    const std::string before = shownAt<DecorationChangePanel>("slot_4/txt_name");
+    EXPECT_EQ(before, english("panel_dec_slot_empty"));
+    ASSERT_TRUE(run.tapOn<DecorationChangePanel>("slot_4/btn"));
+    ASSERT_EQ(DecorationChangePanel::panel()->slot(), 4);
+    // The medal picked: a free, unlocked one other than 5005 (the world's
+    // 5004 is locked, and the server refuses to fit it), on the row it shows.
+    const auto offered = DecorationChangePanel::panel()->candidates();
+    int row = 0;
+    for (std::size_t i = 0; i < offered.size() && i < 8 && row == 0; ++i)
+        if (offered[i] == "5003") row = static_cast<int>(i) + 1;
+    ASSERT_GT(row, 0) << "5003 is offered";
+    const std::string picked = offered[static_cast<std::size_t>(row - 1)];
+    const std::string rowText = shownAt<DecorationChangePanel>("row_" + std::to_string(row) + "/txt_name");
+    ASSERT_TRUE(run.tapOn<DecorationChangePanel>("row_" + std::to_string(row) + "/btn_pick"));
+    ASSERT_TRUE(run.until([] { return !DecorationChangePanel::isOpen() && test::toasted(english("panel_dec_equip_res_0")); }))
+        << run.world.status();
+    EXPECT_EQ(soldiers(run)[0]["soullist"][3], picked);
+
+    ASSERT_TRUE(run.tapOn<ShipChangePanel>("btn_medals"));
+    ASSERT_TRUE(run.until([] { return DecorationChangePanel::isOpen(); })) << run.world.status();
+    run.until([&] { return shownAt<DecorationChangePanel>("slot_4/txt_name") != before; });
+    const std::string after = shownAt<DecorationChangePanel>("slot_4/txt_name");
+    // The screen opened again may come before the fleet list the fitting
+    // asked for; it shows the slot once that list is back.
+    EXPECT_NE(after, before) << soldiers(run)[0].dump();
+    EXPECT_EQ(rowText.rfind(after, 0), 0u) << "slot 4 names the medal of the row picked: " << after << " / " << rowText;
+    EXPECT_EQ(shownAt<DecorationChangePanel>("slot_3/txt_name"), english("panel_dec_slot_empty"));
+}
+
+// The line-up's formation upgrade: formation 2's line reads its level one up.
+TEST(PlayLoopFleetE2e, FormationTwosUpgradeRaisesItsLevelOnItsLine) {
+    test::LoopRun run;
+    ASSERT_TRUE(openFleet(run));
+    ASSERT_TRUE(run.tapOn<MarinePanel>("btn_formation"));
+    ASSERT_TRUE(run.until([] { return FormationPanel::isOpen(); })) << run.world.status();
+    ASSERT_TRUE(run.tapOn<FormationPanel>("btn_upgrade"));
+    ASSERT_TRUE(run.until([] { return FormationUpdatePanel::isOpen(); })) << run.world.status();
+    const std::string line = "list/formation_2/";
+    ASSERT_EQ(shownAt<FormationUpdatePanel>(line + "txt_name"), english("panel_formation_name_2"));
+    EXPECT_EQ(shownAt<FormationUpdatePanel>(line + "txt_value"), english("panel_marine_level", {1LL}));
+    const std::string stars = shownAt<FormationUpdatePanel>("txt_star");
+    ASSERT_TRUE(run.tapOn<FormationUpdatePanel>(line + "btn_a"));
+    ASSERT_TRUE(run.until([&] { return shownAt<FormationUpdatePanel>(line + "txt_value") != english("panel_marine_level", {1LL}); }))
+        << run.world.status();
+    EXPECT_EQ(shownAt<FormationUpdatePanel>(line + "txt_value"), english("panel_marine_level", {2LL}));
+    EXPECT_EQ(shownAt<FormationUpdatePanel>("list/formation_1/txt_value"), english("panel_marine_level", {2LL}))
+        << "formation 1 stays";
+    EXPECT_NE(shownAt<FormationUpdatePanel>("txt_star"), stars) << "the star level rises with it";
+    EXPECT_EQ(run.state()["fleet"]["formations"]["data"][1]["level"], 2);
+}
+
+// The refit from the flagship's position: the flagship (s-1001, a grade the
+// refit does not take) reads why its slots stay shut; the player's refitted
+// ship (Mutsu, s-1005) is chosen on the screen's ship list and its second
+// slot rises from one star to two.
+TEST(PlayLoopFleetE2e, TheRefitScreenRaisesMutsusSecondSlot) {
+    test::LoopRun run;
+    ASSERT_TRUE(openFleet(run));
+    ASSERT_TRUE(run.tapOn<MarinePanel>("middle/positions/pos_1/btn_change"));
+    ASSERT_TRUE(run.until([] { return ShipChangePanel::isOpen(); }));
+    ASSERT_TRUE(run.tapOn<ShipChangePanel>("btn_refit"));
+    ASSERT_TRUE(run.until([] { return RefitPanel::isOpen(); })) << run.world.status();
+    ASSERT_EQ(RefitPanel::panel()->shipId, "s-1001");
+    EXPECT_EQ(shownAt<RefitPanel>("slots/slot_1/txt_star"), english("panel_refit_locked"));
+    EXPECT_EQ(shownAt<RefitPanel>("slots/slot_1/txt_state"), english("panel_refit_not_eligible"));
+
+    std::string tab;
+    for (int i = 1; i <= 7 && tab.empty(); ++i)
+        if (shownAt<RefitPanel>("ships/ship_" + std::to_string(i) + "/txt_name") == "Mutsu") tab = "ships/ship_" + std::to_string(i);
+    ASSERT_FALSE(tab.empty()) << "Mutsu is on the refit screen's ship list";
+    ASSERT_TRUE(run.tapOn<RefitPanel>(tab + "/btn"));
+    ASSERT_TRUE(run.until([] { return RefitPanel::panel()->shipId == "s-1005"; }));
+    const std::string before = shownAt<RefitPanel>("slots/slot_2/txt_star");
+    EXPECT_EQ(before, english("panel_refit_star", {1LL}));
+    ASSERT_TRUE(run.tapOn<RefitPanel>("slots/slot_2/btn_act"));
+    ASSERT_TRUE(run.until([&] { return shownAt<RefitPanel>("slots/slot_2/txt_star") != before; })) << run.world.status();
+    EXPECT_EQ(shownAt<RefitPanel>("slots/slot_2/txt_star"), english("panel_refit_star", {2LL}));
+    EXPECT_EQ(shownAt<RefitPanel>("slots/slot_1/txt_star"), english("panel_refit_star", {3LL})) << "slot 1 stays";
+}
+
+// The flagship's normal skill from its own screen and its skills screen:
+// the upgrade adds its proficiency, which the skill's line reads. (The
+// sample skill table gives no skill a higher level, so the level stays.)
+TEST(PlayLoopFleetE2e, TheFlagshipsSkillUpgradeAddsProficiencyOnItsLine) {
+    test::LoopRun run;
+    ASSERT_TRUE(openFleet(run));
+    ASSERT_TRUE(run.tapOn<MarinePanel>("middle/positions/pos_1/btn_ship"));
+    ASSERT_TRUE(run.until([] { return MarineShipPanel::isOpen(); }));
+    ASSERT_TRUE(run.tapOn<MarineShipPanel>("bottom/normal_skill/bg"));
+    EXPECT_EQ(shownAt<MarineShipPanel>("txt_upgrade"), "Full Broadside, level 1");
+    ASSERT_TRUE(run.tapOn<MarineShipPanel>("btn_red2"));
+    ASSERT_TRUE(run.until([] { return SkillPanel::isOpen(); }));
+    const std::string line = "list/skill_1/";
+    EXPECT_EQ(shownAt<SkillPanel>(line + "txt_value"), english("panel_skill_level_open", {1LL, 20LL}));
+    ASSERT_TRUE(run.tapOn<SkillPanel>(line + "btn_a"));
+    ASSERT_TRUE(run.until([&] { return shownAt<SkillPanel>(line + "txt_value") != english("panel_skill_level_open", {1LL, 20LL}); }))
+        << run.world.status();
+    EXPECT_EQ(shownAt<SkillPanel>(line + "txt_value"), english("panel_skill_level_open", {1LL, 30LL}));
+    EXPECT_EQ(run.state()["fleet"]["ships"]["shiplist"][0]["skilldata"]["skillprof"], 30);
+    EXPECT_EQ(shownAt<SkillPanel>("list/skill_2/txt_value"), english("panel_skill_level_open", {1LL, 5LL})) << "the active skill stays";
+}
+
+// The quick fitting of the second position (Kongo, one part of four): its
+// empty part slots read the free parts the server fitted.
+TEST(PlayLoopFleetE2e, TheQuickFittingFillsTheSecondPositionsEmptyPartSlots) {
+    test::LoopRun run;
+    ASSERT_TRUE(openFleet(run));
+    // The second position chosen, its choice closed again.
+    ASSERT_TRUE(run.tapOn<MarinePanel>("middle/positions/pos_2/btn_change"));
+    ASSERT_TRUE(run.until([] { return ShipChangePanel::isOpen(); }));
+    ASSERT_TRUE(run.tapOn<ShipChangePanel>("btn_close"));
+    ASSERT_TRUE(run.until([] { return !ShipChangePanel::isOpen(); }));
+    ASSERT_TRUE(run.tapOn<MarinePanel>("btn_parts"));
+    ASSERT_TRUE(run.until([] { return PartsChangePanel::isOpen(); }));
+    std::vector<std::string> before;
+    for (int s = 1; s <= 4; ++s) before.push_back(shownAt<PartsChangePanel>("slots/slot_" + std::to_string(s) + "/txt_value"));
+    EXPECT_EQ(before[1], english("panel_parts_slot_empty"));
+    ASSERT_TRUE(run.tapOn<PartsChangePanel>("btn_close"));
+    ASSERT_TRUE(run.until([] { return !PartsChangePanel::isOpen(); }));
+
+    ASSERT_TRUE(run.tapOn<MarinePanel>("btn_quick_equip"));
+    ASSERT_TRUE(run.until([&] { return soldiers(run)[1]["partslist"][1] != "0"; })) << run.world.status();
+    ASSERT_TRUE(run.tapOn<MarinePanel>("btn_parts"));
+    ASSERT_TRUE(run.until([] { return PartsChangePanel::isOpen(); }));
+    ASSERT_TRUE(run.until([] { return shownAt<PartsChangePanel>("slots/slot_2/txt_value") != english("panel_parts_slot_empty"); }))
+        << run.world.status();
+    EXPECT_EQ(shownAt<PartsChangePanel>("slots/slot_1/txt_value"), before[0]) << "the part fitted before stays";
+}
+
+// The whole line-up's precision upgrade, with piece 7003 fitted to the
+// second position: the result lists that piece alone at its new level, and
+// the server raised it alone.
+TEST(PlayLoopFleetE2e, TheWholeFleetPrecisionUpgradeRaisesTheFittedPieceAlone) {
+    test::LoopRun run([](json& s) { s["fleet"]["soldiers"]["soldierlist"][1]["seikolist"][0] = "7003"; });
+    ASSERT_TRUE(run.seeded);
+    auto levels = [&] {
+        std::map<std::string, int> out;
+        const json state = run.state();
+        for (const auto& p : state["gear"]["seiko"]["Seiko"]["list"]) out[p.value("id", "")] = p.value("upgradelevel", 0);
+        return out;
+    };
+    ASSERT_TRUE(openFleet(run));
+    const auto before = levels();
+    ASSERT_EQ(before.count("7003"), 1u) << run.state()["gear"]["seiko"].dump();
+    ASSERT_TRUE(run.tapOn<MarinePanel>("btn_upgrade_seiko"));
+    ASSERT_TRUE(run.until([] { return MarineAllUpgradeResultPanel::isOpen(); })) << run.world.status();
+    const auto after = levels();
+    EXPECT_EQ(after.at("7003"), before.at("7003") + 1);
+    for (const auto& [id, level] : before) {
+        if (id == "7003") continue;
+        EXPECT_EQ(after.at(id), level) << id << " is fitted nowhere";
+    }
+    EXPECT_EQ(shownAt<MarineAllUpgradeResultPanel>("list/item_1/txt_value"),
+              english("panel_marine_level", {static_cast<long long>(after.at("7003"))}));
+    EXPECT_EQ(shownAt<MarineAllUpgradeResultPanel>("list/item_2/txt_value"), "<none>") << "one piece rose";
+}
+
+// The airport, touched on the home port: the senior free build that is due
+// is claimed, the centre no longer offers it and the server's senior timer
+// starts again (the junior one stays as it was).
+TEST(PlayLoopFleetE2e, TheAirportsSeniorFreeBuildStartsItsTimerAgain) {
+    test::LoopRun run;
+    ASSERT_TRUE(run.homeSettled()) << run.world.status();
+    const auto at = test::pressPointOf(BUILD_AIRPORT);
+    ASSERT_TRUE(at.has_value());
+    test::tapAt(*at);
+    ASSERT_TRUE(run.until([] { return PlaneCenterPanel::isOpen(); })) << run.world.status();
+    const auto timers = run.state()["gear"]["planeTimers"];
+    auto centre = PlaneCenterPanel::panel();
+    ASSERT_TRUE(test::shows(*centre->layout, "Free senior build: ready"));
+    ASSERT_TRUE(run.tapOn<PlaneCenterPanel>("btn_claim_gj"));
+    ASSERT_TRUE(run.until([] { return test::toasted("You received a free senior build"); })) << run.world.status();
+    EXPECT_TRUE(run.until([&] { return !test::shows(*centre->layout, "Free senior build: ready"); }));
+    const auto after = run.state()["gear"]["planeTimers"];
+    EXPECT_GT(after["seniorlasttime"], timers["seniorlasttime"]);
+    EXPECT_EQ(after["juniorlasttime"], timers["juniorlasttime"]);
+    EXPECT_TRUE(test::shows(*centre->layout, "Free junior build: ready"));
+}

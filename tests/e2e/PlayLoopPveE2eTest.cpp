@@ -1,0 +1,140 @@
+// The side modes at level 140 against the local server, played from the
+// combat-mode hub's cards by touches, each screen read before the press and
+// after it: the quiz marks a wrong answer wrong and the right one right;
+// the cruise's islands each show the island asked; the oil field's
+// first-win reward of a stage is claimed once and reads claimed; the fleet
+// race's bet reads the fleet chosen and stays after the screen is opened
+// again.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "PlayLoopE2eKit.h"
+#include "app/campaign/screens/ActiveGamePanel.h"
+#include "app/campaign/screens/GuardScreens.h"
+#include "app/campaign/screens/OceanCruiseScreens.h"
+#include "app/campaign/screens/QuizScreens.h"
+#include "app/campaign/screens/RaceShipScreens.h"
+
+using namespace kh;
+using nlohmann::json;
+using test::english;
+using test::shownAt;
+
+namespace {
+
+// The hub's card of `mode` (a PvE one), pressed from the home port.
+::testing::AssertionResult openCard(test::LoopRun& run, const std::string& mode) {
+    if (!run.homeSettled()) return ::testing::AssertionFailure() << "no home port: " << run.world.status();
+    if (!run.tapHubCard(mode, true)) return ::testing::AssertionFailure() << "no card " << mode << ": " << run.world.status();
+    return ::testing::AssertionSuccess();
+}
+
+// The commander's gold in the account's state (kept as a number or its text).
+long long goldOf(const json& state) {
+    const auto& g = state["player"]["gold"];
+    return g.is_string() ? std::stoll(g.get<std::string>()) : g.get<long long>();
+}
+
+}  // namespace
+
+// The quiz's first question (whose answer is its first choice) answered with
+// the second choice reads wrong and names the answer; the second question
+// answered with its own right choice reads right.
+TEST(PlayLoopPveE2e, TheQuizMarksAWrongAnswerWrongAndARightOneRight) {
+    test::LoopRun run;
+    ASSERT_TRUE(openCard(run, "question"));
+    ASSERT_TRUE(run.until([] { return GuardQuestionPanel::isOpen(); })) << run.world.status();
+    ASSERT_TRUE(run.tapOn<GuardQuestionPanel>("btn_start/btn_red"));
+    ASSERT_TRUE(run.until([] { return test::at(*GuardQuestionPanel::panel(), "question")->isVisible(); })) << run.world.status();
+    EXPECT_EQ(shownAt<GuardQuestionPanel>("question/txt_result"), "");
+    struct Answer {
+        int choice;
+        std::string mark;
+    };
+    const Answer answers[] = {{2, english("panel_question_wrong", {1LL})}, {2, english("panel_question_right")}};
+    for (const auto& a : answers) {
+        const std::string before = shownAt<GuardQuestionPanel>("question/txt_index");
+        ASSERT_TRUE(run.tapOn<GuardQuestionPanel>("question/btn_answer_" + std::to_string(a.choice) + "/btn_blue"));
+        ASSERT_TRUE(run.until([&] { return shownAt<GuardQuestionPanel>("question/txt_index") != before; })) << run.world.status();
+        EXPECT_EQ(shownAt<GuardQuestionPanel>("question/txt_result"), a.mark) << before;
+    }
+}
+
+// Each island of the cruise pressed shows the island asked, and the server
+// was asked for that island's reward.
+TEST(PlayLoopPveE2e, EachCruiseIslandPressedShowsTheIslandAsked) {
+    test::LoopRun run;
+    ASSERT_TRUE(openCard(run, "cruise"));
+    ASSERT_TRUE(run.until([] { return OceanCruisePanel::isOpen(); })) << run.world.status();
+    std::string previous;
+    for (int island : {2, 3}) {
+        SCOPED_TRACE(island);
+        ASSERT_TRUE(run.tapOn<OceanCruisePanel>("island_" + std::to_string(island) + "/btn"));
+        ASSERT_TRUE(run.until([&] { return OceanIslandPanel::isOpen() && OceanIslandPanel::panel()->island == island; }))
+            << run.world.status();
+        const auto asked = test::received(run.control, "DceOceanCruiseRefreshReward");
+        ASSERT_FALSE(asked.empty());
+        EXPECT_NE(asked.back().find("portid: " + std::to_string(island)), std::string::npos) << asked.back();
+        const std::string title = shownAt<OceanIslandPanel>("txt_title");
+        EXPECT_NE(title, previous) << "each island reads its own name";
+        previous = title;
+        OceanIslandPanel::close();
+        ASSERT_TRUE(run.until([] { return !OceanIslandPanel::isOpen(); }));
+    }
+}
+
+// The oil field's first-win rewards: stage 1's claim takes it, its row reads
+// claimed, the server keeps it taken and pays its gold once.
+TEST(PlayLoopPveE2e, TheOilFieldsFirstWinRewardIsTakenOnceAndReadsClaimed) {
+    test::LoopRun run;
+    ASSERT_TRUE(openCard(run, "defence"));
+    ASSERT_TRUE(run.until([] { return GuardOilFieldPanel::isOpen(); })) << run.world.status();
+    ASSERT_TRUE(run.tapOn<GuardOilFieldPanel>("btn_reward/btn_red"));
+    ASSERT_TRUE(run.until([] { return GuardOilRewardPanel::isOpen(); })) << run.world.status();
+    const std::string stage1 = english("panel_oilfiled_reward_stage", {1LL});
+    auto row = [&](const std::string& path) -> engine::Node* {
+        auto p = GuardOilRewardPanel::panel();
+        return p ? test::rowShowing(*p->layout, "txt_title", stage1, path) : nullptr;
+    };
+    ASSERT_TRUE(run.until([&] { return row("btn_red") != nullptr && row("btn_red")->isVisible(); })) << run.world.status();
+    const long long gold = goldOf(run.state());
+    ASSERT_TRUE(test::touchWhenReady(run.world, [&] { return row("btn_red"); }));
+    ASSERT_TRUE(run.until([&] { return !row("btn_red")->isVisible(); })) << run.world.status();
+    auto* mark = dynamic_cast<engine::Label*>(row("txt_lingqu"));
+    ASSERT_NE(mark, nullptr);
+    EXPECT_TRUE(mark->isVisible());
+    EXPECT_EQ(mark->getString(), english("panel_day_mission_claimed"));
+    const auto s = run.state();
+    EXPECT_EQ(s["guard"]["firstwin"]["takedfirstwinreward"], json({5, 1}));
+    EXPECT_EQ(goldOf(s), gold + 500);
+}
+
+// The fleet race at ten in the morning (its guess time): the second fleet's
+// bet reads that fleet as the one bet on, and the screen opened again from
+// the hub still reads it; the server keeps it.
+TEST(PlayLoopPveE2e, TheFleetRacesBetReadsTheFleetChosenAndStays) {
+    // 2023-11-15 10:00 on the server's wall clock.
+    const test::WorldFileAt world(1700042400, test::kLoopLevel);
+    test::LoopRun run(world.serverArgs());
+    ASSERT_TRUE(openCard(run, "race"));
+    ASSERT_TRUE(run.until([] { return RaceShipGuessPanel::isOpen(); })) << run.world.status();
+    const std::string before = shownAt<RaceShipGuessPanel>("txt_bet");
+    const std::string fleet = shownAt<RaceShipGuessPanel>("fleet_2/txt_name");
+    ASSERT_TRUE(run.tapOn<RaceShipGuessPanel>("fleet_2/btn_bet/btn_red"));
+    ASSERT_TRUE(run.until([&] { return shownAt<RaceShipGuessPanel>("txt_bet") != before; })) << before << " | " << run.world.status();
+    const std::string after = shownAt<RaceShipGuessPanel>("txt_bet");
+    EXPECT_NE(after.find(fleet), std::string::npos) << after << " names " << fleet;
+    const int kept = run.state()["pve"]["fleetGuess"].value("fleetid", 0);
+    EXPECT_GT(kept, 0);
+
+    RaceShipGuessPanel::close();
+    ASSERT_TRUE(run.until([] { return !RaceShipGuessPanel::isOpen(); }));
+    ASSERT_TRUE(test::touchWhenReady(run.world, [] {
+        auto hub = ActiveGamePanel::panel();
+        return hub ? test::at(*hub, "cards/race/btn_card") : nullptr;
+    }));
+    ASSERT_TRUE(run.until([] { return RaceShipGuessPanel::isOpen(); })) << run.world.status();
+    EXPECT_EQ(shownAt<RaceShipGuessPanel>("txt_bet"), after);
+}
