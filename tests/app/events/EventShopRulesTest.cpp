@@ -24,7 +24,8 @@ TEST(EventShopRules, TheFurnacesTakePoursSmeltOutAndCountForTheTasks) {
         << "ten pours of 10 fill the first phase";
     EXPECT_EQ(r.cash(), before - 180) << "no metal: the ten is paid with gems";
     EXPECT_TRUE(has(r.ask("DceAlloySmeltOpt", "cmd: 4"), "task_list { type: 1 progress: 10 }"));
-    EXPECT_TRUE(has(r.ask("DceAlloySmeltOpt", "cmd: 3 id: 102"), "alloypartsid: 103"));
+    EXPECT_TRUE(has(r.ask("DceAlloySmeltOpt", "cmd: 3 id: 102"), "alloypartsid: 101"))
+        << "the second phase has just begun: below half full, the base alloy";
     EXPECT_TRUE(has(r.ask("DceAlloySmeltOpt", "cmd: 3 id: 102"), "res: 3")) << "smelted out already";
     EXPECT_TRUE(has(r.ask("DceAlloySmeltOpt", "cmd: 2 id: 102"), "res: 3"));
     EXPECT_TRUE(has(r.ask("DceAlloySmeltOpt", "cmd: 5 id: 1"), "drop_list"));
