@@ -2,9 +2,9 @@
 // first campaign (three stages, with stars and the day's fights), stands at
 // the first stage of the second, holds one elite stage, and may sweep and buy
 // fights; the chapter award of its first campaign waits to be claimed. The
-// lists answer by the request's type and campaign; the stage records are
-// kept, so a chapter award claimed (type 5) stays claimed and is refused
-// (1) a second time, as is one not ready. The fights and sweeps themselves
+// lists answer by the request's type and campaign; the stage records, normal
+// and elite, are kept, so a chapter award claimed (type 5 normal, 6 elite)
+// stays claimed and is refused (1) a second time, as is one not ready. The fights and sweeps themselves
 // stay scripted: a fight does not change the records.
 
 #include <string>
@@ -18,7 +18,7 @@ namespace kh::devserver::world {
 namespace {
 
 // The stage list's kinds and the chapter award's states.
-constexpr int kCampaignStages = 1, kAllStages = 4, kChapterAward = 5;
+constexpr int kCampaignStages = 1, kEliteStages = 2, kAllStages = 4, kChapterAward = 5, kEliteChapterAward = 6;
 constexpr int kFirstCampaign = 1;
 constexpr int kAwardReady = 1, kAwardClaimed = 2, kAwardRefused = 1;
 
@@ -26,6 +26,7 @@ const char* kRecords =
     "stage { stageID: 110101 todayCount: 1 star: 3 } "
     "stage { stageID: 110102 todayCount: 5 todaybuyCnt: 0 star: 2 } "
     "stage { stageID: 110103 todayCount: 0 star: 3 iftakenaward: 1 } ";
+const char* kEliteRecords = "stage { stageID: 100001 todayCount: 0 star: 2 } ";
 
 // A sweep's answer: `fights` won fights of the battle type, each with gold,
 // experience and one drop.
@@ -48,10 +49,9 @@ void addCampaignWorld(nlohmann::json& world) {
     // The stage records (all stages, and campaign 1's) are the account's:
     // a chapter award claimed stays claimed.
     world["state"]["campaign"]["stages"] = textToJson<msg::DseStageList>(kRecords);
+    world["state"]["campaign"]["elite"] = textToJson<msg::DseStageList>(kEliteRecords);
     r["DceStageList type=1 campaignID=2"] = {reply("DseStageList", "type: 1 campaignID: 2")};
     r["DceStageList type=1 campaignID=3"] = {reply("DseStageList", "type: 1 campaignID: 3")};
-    r["DceStageList type=2"] = {reply("DseStageList", "type: 2 stage { stageID: 100001 todayCount: 0 star: 2 }")};
-    r["DceStageList type=6"] = {reply("DseStageList", "type: 6 res: 1 campaignID: 100004")};
     // The world campaign's period began today: the first stage won, the
     // second with its boss waiting, the third locked behind it.
     r["DceStageList type=40"] = {reply(
@@ -84,15 +84,19 @@ void addCampaignRules(Rules& rules) {
     const Rule inForm = found ? *found : Rule{};
     rules.on("DceStageList", [inForm](Exchange& ex) {
         const auto& q = ex.request<msg::DceStageList>();
-        auto records = kept<msg::DseStageList>(ex.state(), "campaign", "stages");
-        if (q.type() == kAllStages || (q.type() == kCampaignStages && q.campaignid() == kFirstCampaign)) {
+        const bool elite = q.type() == kEliteStages || q.type() == kEliteChapterAward;
+        const char* key = elite ? "elite" : "stages";
+        auto records = kept<msg::DseStageList>(ex.state(), "campaign", key);
+        if (q.type() == kAllStages || q.type() == kEliteStages ||
+            (q.type() == kCampaignStages && q.campaignid() == kFirstCampaign)) {
             records.set_type(q.type());
             if (q.type() == kCampaignStages) records.set_campaignid(q.campaignid());
             return ex.reply(records);
         }
-        if (q.type() != kChapterAward) return inForm ? inForm(ex) : void();
-        // A chapter award: `campaignID` names the stage that carries it; one
-        // ready to claim (1) is claimed (2), anything else is refused.
+        if (q.type() != kChapterAward && q.type() != kEliteChapterAward) return inForm ? inForm(ex) : void();
+        // A chapter award: `campaignID` names the stage (normal or elite)
+        // that carries it; one ready to claim (1) is claimed (2), anything
+        // else is refused.
         msg::DseStageList r;
         r.set_type(q.type());
         r.set_campaignid(q.campaignid());
@@ -102,7 +106,7 @@ void addCampaignRules(Rules& rules) {
                 stage.set_iftakenaward(kAwardClaimed);
                 r.set_res(0);
             }
-        if (r.res() == 0) keep(ex.state(), "campaign", "stages", records);
+        if (r.res() == 0) keep(ex.state(), "campaign", key, records);
         ex.reply(r);
     });
     answerInForm(rules, "DceWorldWar", {{"DseWorldWar", "res: 0"}});
