@@ -886,7 +886,8 @@ const std::vector<Case>& modeCases() {
              const auto award = [&](int stage) {
                  msg::DceStageList list;
                  list.set_type(2);
-                 for (const auto& s : answered<msg::DseStageList>(a, list).stage())
+                 const auto r = answered<msg::DseStageList>(a, list);
+                 for (const auto& s : r.stage())
                      if (s.stageid() == stage) return s.iftakenaward();
                  return -1;
              };

@@ -198,7 +198,14 @@ TEST(CampaignE2e, TheMapsControlsLeadToTheirScreensAndBack) {
     EXPECT_FALSE(hud("bottom/normal_reward")->isVisible());
     EXPECT_FALSE(hud("all_star")->isVisible());
     shown = MainWorldCampaignUI::current();
-    ASSERT_TRUE(test::pressWhenReady(w, [&] { return hud("top/btn_normal/btn_redLab"); }));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return hud("top/btn_normal/btn_redLab"); })) << [&] {
+        auto* b = dynamic_cast<engine::Pressable*>(hud("top/btn_normal/btn_redLab"));
+        std::string out = "touch " + std::to_string(engine::Engine::current().touch().isEnabled()) + " enabled " +
+                          std::to_string(b && b->isEnabled()) + " panels " + std::to_string(PanelStack::instance().Panel_Stack.size());
+        for (const auto& c : engine::Engine::current().touch().candidatesAt(test::centreOf(*hud("top/btn_normal/btn_redLab"))))
+            out += " / " + c->getName();
+        return out;
+    }();
     ASSERT_TRUE(w.runUntil([&] {
         return MainWorldCampaignUI::current() != shown && MainWorldCampaignUI::current() != nullptr &&
                MainWorldSystem::instance().getCurrentBattleType() == MainWorldSystem::BATTLE_TYPE_NORMAL && bool(test::settled());

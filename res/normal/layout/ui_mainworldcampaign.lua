@@ -56,7 +56,7 @@ local layout = {
         { name = "btn_open", type = "btn", img_normal = "panel_day_mission/panel_day_mission_box_get.png", img_down = "panel_day_mission/panel_day_mission_box_get.png", x = 0, y = 0 },
         { name = "redpot", type = "node", x = 0, y = 0 },
       } },
-      { name = "reward_label", type = "label", text = "panel_stage_reward_title", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = 400, y = -40, width = 140, height = 26 },
+      { name = "reward_label", type = "label", text = "panel_stage_reward_title", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = 380, y = -40, width = 180, height = 26 },
     } },
   },
 }

@@ -20,6 +20,7 @@
 #include "engine/Sprite.h"
 #include "platform/Log.h"
 
+#include <optional>
 #include <utility>
 #include "app/ports/Activities.h"
 #include "app/ports/Events.h"
@@ -326,9 +327,10 @@ void MainWorldCampaignUI::setStar(int earned, int total) {
     auto line = ColorLabel::create(400, 28, 18);
     const engine::Color3B white{255, 255, 255};
     const std::string star = "game_success_star.png";
-    line->addString(std::to_string(earned), scenekit::uiFont(), white);
+    const bool plain = false;  // runs without a shadow
+    line->addString(std::to_string(earned), scenekit::uiFont(), white, false, std::nullopt, plain);
     line->addStarImg(star, 0.5f);
-    line->addString("/" + std::to_string(total), scenekit::uiFont(), white);
+    line->addString("/" + std::to_string(total), scenekit::uiFont(), white, false, std::nullopt, plain);
     line->addStarImg(star, 0.5f);
     line->layer->setName("line");
     holder->addChild(line->layer);

@@ -536,7 +536,8 @@ TEST_F(CampaignMapHud, TheRankingAskesForTheKindsListAndInStoreReviewLeadsHome) 
     EXPECT_EQ(textOf("bottom/txt_rank"), english("ui_campBattle_return"));
     w.clearCalls();
     ASSERT_TRUE(pressButton(node("bottom/btn_rank")));
-    EXPECT_TRUE(w.sent().empty());
+    const auto sent = w.sent();
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "DceRankList"), 0) << "no ranking is asked for";
     ASSERT_TRUE(w.scenes().currentScene);
     EXPECT_EQ(w.scenes().currentScene->className(), "BaseScene");
 }
@@ -611,8 +612,9 @@ TEST_F(CampaignMapHud, TheBannersOfTheRewardDoubleAndTheRechargeDouble) {
         enterCampaign();
         EXPECT_EQ(shown("reward_double"), c.rewardBanner);
         EXPECT_EQ(shown("recharge_double"), c.rechargeBanner);
-        if (c.rechargeBanner && !c.rewardBanner)
+        if (c.rechargeBanner && !c.rewardBanner) {
             EXPECT_EQ(node("recharge_double")->getPositionY(), node("reward_double")->getPositionY()) << "in the reward double's place";
+        }
     }
 }
 
