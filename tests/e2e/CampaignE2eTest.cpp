@@ -24,7 +24,9 @@
 #include "app/campaign/screens/MainWorldCampaignUI.h"
 #include "app/campaign/screens/MainWorldStageSelectNormalPanel.h"
 #include "app/campaign/screens/QuizScreens.h"
+#include "app/fleet/screens/FormationPanel.h"
 #include "app/fleet/screens/MarinePanel.h"
+#include "app/kit/BasePanel.h"
 #include "app/models/PlayerOptData.h"
 #include "engine/Engine.h"
 #include "engine/TouchDispatcher.h"
@@ -181,10 +183,16 @@ TEST(CampaignE2e, TheMapsControlsLeadToTheirScreensAndBack) {
     ASSERT_TRUE(test::pressWhenReady(w, [] { return test::at(*MainWorldRankPanel::panel(), "close"); }));
     ASSERT_TRUE(w.runUntil([] { return MainWorldRankPanel::panel() == nullptr && bool(test::settled()); }, 10)) << w.status();
 
+    // The line-up: the formation over the fleet screen; each close goes one screen back.
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return hud("bottom/btn_change"); }));
-    ASSERT_TRUE(w.runUntil([] { return MarinePanel::isOpen() && bool(test::settled()); }, 15)) << w.status();
-    ASSERT_TRUE(test::pressWhenReady(w, [] { return test::at(*MarinePanel::panel(), "btn_close"); }));
-    ASSERT_TRUE(w.runUntil([] { return !MarinePanel::isOpen() && bool(test::settled()); }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return FormationPanel::isOpen() && bool(test::settled()); }, 15)) << w.status();
+    ASSERT_TRUE(test::pressWhenReady(w, [] { return test::at(*FormationPanel::panel(), "btn_close"); }));
+    ASSERT_TRUE(w.runUntil([] { return !FormationPanel::isOpen() && bool(test::settled()); }, 15)) << w.status();
+    if (MarinePanel::isOpen()) {
+        ASSERT_TRUE(test::pressWhenReady(w, [] { return test::at(*MarinePanel::panel(), "btn_close"); }));
+        ASSERT_TRUE(w.runUntil([] { return !MarinePanel::isOpen() && bool(test::settled()); }, 15)) << w.status();
+    }
+    EXPECT_TRUE(PanelStack::instance().Panel_Stack.empty()) << "the map is on top again";
     EXPECT_TRUE(test::sceneIs("MainWorldCampaignScene", "MainWorldCampaignUI"));
 
     auto* shown = MainWorldCampaignUI::current();
@@ -198,14 +206,7 @@ TEST(CampaignE2e, TheMapsControlsLeadToTheirScreensAndBack) {
     EXPECT_FALSE(hud("bottom/normal_reward")->isVisible());
     EXPECT_FALSE(hud("all_star")->isVisible());
     shown = MainWorldCampaignUI::current();
-    ASSERT_TRUE(test::pressWhenReady(w, [&] { return hud("top/btn_normal/btn_redLab"); })) << [&] {
-        auto* b = dynamic_cast<engine::Pressable*>(hud("top/btn_normal/btn_redLab"));
-        std::string out = "touch " + std::to_string(engine::Engine::current().touch().isEnabled()) + " enabled " +
-                          std::to_string(b && b->isEnabled()) + " panels " + std::to_string(PanelStack::instance().Panel_Stack.size());
-        for (const auto& c : engine::Engine::current().touch().candidatesAt(test::centreOf(*hud("top/btn_normal/btn_redLab"))))
-            out += " / " + c->getName();
-        return out;
-    }();
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return hud("top/btn_normal/btn_redLab"); }));
     ASSERT_TRUE(w.runUntil([&] {
         return MainWorldCampaignUI::current() != shown && MainWorldCampaignUI::current() != nullptr &&
                MainWorldSystem::instance().getCurrentBattleType() == MainWorldSystem::BATTLE_TYPE_NORMAL && bool(test::settled());
