@@ -520,7 +520,7 @@ TEST_F(CampaignMapHud, TheMapAfterTheScriptedBattleResumesTheTutorialASecondLate
     EXPECT_EQ(w.tutorial->count("RunStep"), 0) << "without the scripted battle the map resumes nothing";
 }
 
-TEST_F(CampaignMapHud, TheRankingAskesForTheKindsListAndInStoreReviewLeadsHome) {
+TEST_F(CampaignMapHud, TheRankingAsksForTheKindsListAndInStoreReviewLeadsHome) {
     enterCampaign();
     EXPECT_EQ(textOf("bottom/txt_rank"), english("ui_mainWorld_rank"));
     w.clearCalls();
