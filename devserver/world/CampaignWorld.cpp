@@ -1,7 +1,9 @@
 // The standard world's part for the campaign: a commander who completed the
 // first campaign (three stages, with stars and the day's fights), stands at
 // the first stage of the second, holds one elite stage, and may sweep and buy
-// fights; the chapter award of its first campaign waits to be claimed.
+// fights; the chapter award of its first campaign waits to be claimed; a
+// chapter award claimed (type 5 normal, 6 elite) stays claimed and is refused
+// (1) a second time, as is one not ready.
 //
 // The stage records are the account's (state["campaign"]: "stages" the normal
 // ones, "elite" the elite ones), kept as the stage lists show them. The lists
@@ -33,7 +35,7 @@ namespace {
 using nlohmann::json;
 
 // The stage list's kinds and the chapter award's states.
-constexpr int kCampaignStages = 1, kEliteStages = 2, kAllStages = 4, kChapterAward = 5;
+constexpr int kCampaignStages = 1, kEliteStages = 2, kAllStages = 4, kChapterAward = 5, kEliteChapterAward = 6;
 constexpr int kAwardReady = 1, kAwardClaimed = 2, kAwardRefused = 1;
 // The battle types of the campaign, and the refusals of their starts.
 constexpr int kNormalBattle = 1, kEliteBattle = 2;
@@ -277,7 +279,6 @@ void addCampaignWorld(nlohmann::json& world) {
     // a chapter award claimed stay.
     world["state"]["campaign"]["stages"] = textToJson<msg::DseStageList>(kRecords);
     world["state"]["campaign"]["elite"] = textToJson<msg::DseStageList>(kEliteRecords);
-    r["DceStageList type=6"] = {reply("DseStageList", "type: 6 res: 1 campaignID: 100004")};
     // The world campaign's period began today: the first stage won, the
     // second with its boss waiting, the third locked behind it.
     r["DceStageList type=40"] = {reply(
@@ -325,9 +326,12 @@ void addCampaignRules(Rules& rules) {
                 if (campaignOf(s.stageid()) == q.campaignid()) *r.add_stage() = s;
             return ex.reply(r);
         }
-        if (q.type() != kChapterAward) return inForm ? inForm(ex) : void();
-        // A chapter award: `campaignID` names the stage that carries it; one
-        // ready to claim (1) is claimed (2), anything else is refused.
+        if (q.type() != kChapterAward && q.type() != kEliteChapterAward) return inForm ? inForm(ex) : void();
+        // A chapter award: `campaignID` names the stage (normal or elite)
+        // that carries it; one ready to claim (1) is claimed (2), anything
+        // else is refused.
+        const char* key = q.type() == kEliteChapterAward ? "elite" : "stages";
+        if (q.type() == kEliteChapterAward) records = kept<msg::DseStageList>(ex.state(), "campaign", key);
         msg::DseStageList r;
         r.set_type(q.type());
         r.set_campaignid(q.campaignid());
@@ -337,7 +341,7 @@ void addCampaignRules(Rules& rules) {
                 stage.set_iftakenaward(kAwardClaimed);
                 r.set_res(0);
             }
-        if (r.res() == 0) keep(ex.state(), "campaign", "stages", records);
+        if (r.res() == 0) keep(ex.state(), "campaign", key, records);
         ex.reply(r);
     });
     rules.on("DceAllLastID", [](Exchange& ex) {

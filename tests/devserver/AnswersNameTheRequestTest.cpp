@@ -1024,6 +1024,43 @@ const std::vector<Case>& modeCases() {
                  ASSERT_EQ(answered<msg::DseBattleStartBySweep>(a, stageStart(1, 110102, 5)).battlelist_size(), 5);
                  EXPECT_EQ(answered<msg::DseResetStageCount>(a, q).res(), 2) << "two purchases a day";
              }
+
+        {"DceStageList type=2",  // the elite list is the account's elite records, as they stand when asked
+         [](Account& a, int v) {
+             if (v == 1) {
+                 auto& stages = a.state["campaign"]["elite"]["stage"];
+                 stages.push_back({{"stageID", 100002}, {"star", 1}, {"iftakenaward", 0}});
+             }
+             msg::DceStageList q;
+             q.set_type(2);
+             const auto r = answered<msg::DseStageList>(a, q);
+             EXPECT_EQ(r.type(), 2);
+             std::vector<std::pair<int, int>> got;
+             for (const auto& s : r.stage()) got.emplace_back(s.stageid(), s.star());
+             const std::vector<std::pair<int, int>> want =
+                 v == 0 ? std::vector<std::pair<int, int>>{{100001, 2}} : std::vector<std::pair<int, int>>{{100001, 2}, {100002, 1}};
+             EXPECT_EQ(got, want);
+         }},
+        {"DceStageList type=6",  // an elite chapter award ready on the account is claimed once, the elite list shows it; one not ready is refused
+         [](Account& a, int v) {
+             const auto award = [&](int stage) {
+                 msg::DceStageList list;
+                 list.set_type(2);
+                 const auto r = answered<msg::DseStageList>(a, list);
+                 for (const auto& s : r.stage())
+                     if (s.stageid() == stage) return s.iftakenaward();
+                 return -1;
+             };
+             if (v == 0) a.state["campaign"]["elite"]["stage"][0]["iftakenaward"] = 1;
+             msg::DceStageList q;
+             q.set_type(6);
+             q.set_campaignid(v == 0 ? 100001 : 100004);
+             const auto r = answered<msg::DseStageList>(a, q);
+             EXPECT_EQ(r.type(), 6);
+             EXPECT_EQ(r.campaignid(), q.campaignid());
+             EXPECT_EQ(r.res(), v == 0 ? 0 : 1) << (v == 0 ? "ready to claim" : "no such elite record");
+             EXPECT_EQ(award(100001), 2);
+             EXPECT_EQ(answered<msg::DseStageList>(a, q).res(), 1) << "claimed, or still not ready";
          }},
         {"DceGuardStage",  // a plain fight, then a sweep
          [](Account& a, int v) {

@@ -29,6 +29,13 @@
 #include "app/kit/DropNames.h"
 #include "app/tables/StageTables.h"
 #include "app/tables/VipTables.h"
+#include "app/campaign/screens/QuizScreens.h"
+#include "app/fleet/screens/FormationPanel.h"
+#include "app/fleet/screens/MarinePanel.h"
+#include "app/kit/BasePanel.h"
+#include "app/models/PlayerOptData.h"
+#include "engine/Engine.h"
+#include "engine/TouchDispatcher.h"
 #include "engine/Button.h"
 #include "EnglishText.h"
 #include "app/models/PlayerOptData.h"
@@ -42,6 +49,7 @@ namespace {
 using test::press;
 
 struct CampaignRun : test::DevRun {
+    using test::DevRun::DevRun;
     // The text forms of the requests the server received under a name.
     std::vector<std::string> received(const std::string& name) { return test::received(control, name); }
 };
@@ -124,7 +132,7 @@ TEST(CampaignE2e, TheMapsAwardButtonClaimsTheChapterAwardOfTheShownArea) {
     // standard world's stage 110103 carries campaign 1's award, ready to claim.
     auto* hud = MainWorldCampaignUI::current();
     ASSERT_NE(hud, nullptr);
-    ASSERT_TRUE(test::pressWhenReady(w, [&] { return hud->root()->findPath("btn_reward/btn").get(); }));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return hud->root()->findPath("bottom/normal_reward/btn").get(); }));
     ASSERT_TRUE(NormalStageRewardPanel::isOpen());
     auto awards = NormalStageRewardPanel::panel();
     EXPECT_EQ(awards->area, 11);
@@ -285,4 +293,66 @@ TEST(CampaignE2e, AStagesSweepSpendsTheDaysFightsOnTheServerAndListsItsDrops) {
     EXPECT_FALSE(BattleSweepPanel::isOpen());
     EXPECT_EQ(run.received("DceBattleStart").size(), sent);
     EXPECT_TRUE(test::settled());
+
+// The map's own controls, each by a touch: the ranking opens the normal
+// campaign's ranking and its close gives the map back; the line-up opens
+// the fleet's formation over the map; the elite tab builds the elite map
+// (and its box), the normal tab the normal one again; home leads to the
+// home port. Every way back leaves the touches free.
+TEST(CampaignE2e, TheMapsControlsLeadToTheirScreensAndBack) {
+    // A commander of level 20 may enter the elite campaign.
+    CampaignRun run([](json& s) { s["player"]["level"] = 20; });
+    auto& w = run.world;
+    ASSERT_TRUE(run.seeded);
+    ASSERT_TRUE(run.homeSettled()) << w.status();
+    ASSERT_EQ(PlayerOptData::instance().getLevel(), 20);
+    ASSERT_TRUE(press(BaseUIState::instance().screen->find("bottomRight", "btn_campaign/btn_campaign")));
+    ASSERT_TRUE(w.runUntil([] { return test::sceneIs("MainWorldCampaignScene", "MainWorldCampaignUI") && bool(test::settled()); }, 10))
+        << w.status();
+    auto hud = [](const char* path) -> engine::Node* {
+        auto* ui = MainWorldCampaignUI::current();
+        return ui && ui->root() ? ui->root()->findPath(path).get() : nullptr;
+    };
+
+    const auto ranks = run.received("DceRankList").size();
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return hud("bottom/btn_rank"); }));
+    ASSERT_TRUE(w.runUntil([] { return MainWorldRankPanel::panel() != nullptr && bool(test::settled()); }, 10)) << w.status();
+    const auto asked = run.received("DceRankList");
+    ASSERT_EQ(asked.size(), ranks + 1);
+    EXPECT_NE(asked.back().find("type: 2"), std::string::npos) << asked.back();
+    ASSERT_TRUE(test::pressWhenReady(w, [] { return test::at(*MainWorldRankPanel::panel(), "close"); }));
+    ASSERT_TRUE(w.runUntil([] { return MainWorldRankPanel::panel() == nullptr && bool(test::settled()); }, 10)) << w.status();
+
+    // The line-up: the formation over the fleet screen; each close goes one screen back.
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return hud("bottom/btn_change"); }));
+    ASSERT_TRUE(w.runUntil([] { return FormationPanel::isOpen() && bool(test::settled()); }, 15)) << w.status();
+    ASSERT_TRUE(test::pressWhenReady(w, [] { return test::at(*FormationPanel::panel(), "btn_close"); }));
+    ASSERT_TRUE(w.runUntil([] { return !FormationPanel::isOpen() && bool(test::settled()); }, 15)) << w.status();
+    if (MarinePanel::isOpen()) {
+        ASSERT_TRUE(test::pressWhenReady(w, [] { return test::at(*MarinePanel::panel(), "btn_close"); }));
+        ASSERT_TRUE(w.runUntil([] { return !MarinePanel::isOpen() && bool(test::settled()); }, 15)) << w.status();
+    }
+    EXPECT_TRUE(PanelStack::instance().Panel_Stack.empty()) << "the map is on top again";
+    EXPECT_TRUE(test::sceneIs("MainWorldCampaignScene", "MainWorldCampaignUI"));
+
+    auto* shown = MainWorldCampaignUI::current();
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return hud("top/btn_special/btn_redLab"); }));
+    ASSERT_TRUE(w.runUntil([&] {
+        return MainWorldCampaignUI::current() != shown && MainWorldCampaignUI::current() != nullptr &&
+               MainWorldSystem::instance().getCurrentBattleType() == MainWorldSystem::BATTLE_TYPE_SPECIAL && bool(test::settled());
+    }, 10)) << w.status();
+    EXPECT_FALSE(run.received("DceGuildScienceList").empty());
+    EXPECT_TRUE(hud("bottom/special_reward")->isVisible());
+    EXPECT_FALSE(hud("bottom/normal_reward")->isVisible());
+    EXPECT_FALSE(hud("all_star")->isVisible());
+    shown = MainWorldCampaignUI::current();
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return hud("top/btn_normal/btn_redLab"); }));
+    ASSERT_TRUE(w.runUntil([&] {
+        return MainWorldCampaignUI::current() != shown && MainWorldCampaignUI::current() != nullptr &&
+               MainWorldSystem::instance().getCurrentBattleType() == MainWorldSystem::BATTLE_TYPE_NORMAL && bool(test::settled());
+    }, 10)) << w.status();
+
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return hud("topRight"); }));
+    ASSERT_TRUE(run.homeSettled()) << w.status();
+    EXPECT_TRUE(engine::Engine::current().touch().isEnabled());
 }

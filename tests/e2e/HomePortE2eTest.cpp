@@ -107,7 +107,7 @@ TEST(HomePortE2e, TheHomePortButtonsEndTheirWaits) {
     ASSERT_TRUE(w.runUntil([&] { return run.settled(); }, 15)) << run.state();
     auto* ui = dynamic_cast<MainWorldCampaignUI*>(SceneSystem::instance().currentUI.get());
     ASSERT_NE(ui, nullptr);
-    ASSERT_TRUE(run.tap(ui->root()->findPath("btn_rank/btn").get()));
+    ASSERT_TRUE(run.tap(ui->root()->findPath("bottom/btn_rank").get()));
     ASSERT_TRUE(w.runUntil([] { return MainWorldRankPanel::isOpen(); }, 10)) << run.state();
     EXPECT_TRUE(w.runUntil([&] { return run.settled(); }, 5)) << run.state();
 }

@@ -142,7 +142,7 @@ struct BranchRun {
             return testing::AssertionFailure() << "no stage panel's close: " << status();
         if (!test::pressWhenReady(app, [] {
                 auto* ui = SceneSystem::instance().currentUI.get();
-                return ui && BasePanel::getPanelCount() == 0 ? TutorialSteps::findPath(ui->container.get(), {"btn_close", "btn"})
+                return ui && BasePanel::getPanelCount() == 0 ? TutorialSteps::findPath(ui->container.get(), {"topRight"})
                                                              : nullptr;
             }, 20))
             return testing::AssertionFailure() << "no way home: " << status();

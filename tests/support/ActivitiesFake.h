@@ -22,6 +22,8 @@ public:
     void registerModels() override { note("registerModels"); }
     bool isopen() override { return false; }  // the general activity window stays closed
     bool getSopzkIsOpenFlag() override { return false; }  // no shop discount runs
+    bool rewardDoubleOpen = false;  // getJiangLiDaFanBeiIsOpenFlag
+    bool getJiangLiDaFanBeiIsOpenFlag() override { return rewardDoubleOpen; }
 };
 
 }  // namespace kh::test

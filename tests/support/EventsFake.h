@@ -4,6 +4,9 @@
 // `<name>Answer`, the least behaviour until the test sets it. The feature
 // worlds bind it; a world that adds the events binds the real contract over it.
 
+#include <cstddef>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "ContractFake.h"
@@ -124,6 +127,15 @@ public:
     bool GetIfAnnualDoubleOneOpen() override { return GetIfAnnualDoubleOneOpenAnswer; }
     bool goToSpecialAnswer{false};
     bool goToSpecial() override { return goToSpecialAnswer; }
+    bool rewardDoubleIsLimitLvAnswer{true};
+    bool rewardDoubleIsLimitLv() override { return rewardDoubleIsLimitLvAnswer; }
+    std::string rewardDoubleSmallTitleAnswer;
+    std::string rewardDoubleSmallTitle() override { return rewardDoubleSmallTitleAnswer; }
+    std::vector<int> likeRechargeDaysAnswer;  // everydaystate, day 1 first
+    std::optional<int> likeRechargeDayState(int day) override {
+        if (day < 1 || day > static_cast<int>(likeRechargeDaysAnswer.size())) return std::nullopt;
+        return likeRechargeDaysAnswer[static_cast<std::size_t>(day - 1)];
+    }
     void checkedActiveTips(bool recharge, bool receive) override { note("checkedActiveTips", {recharge, receive}); }
     bool checkedCurrLoginFlagAnswer{false};
     bool checkedCurrLoginFlag() override { return checkedCurrLoginFlagAnswer; }

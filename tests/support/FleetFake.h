@@ -7,6 +7,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ContractFake.h"
@@ -114,6 +115,8 @@ public:
         note("resetShow_SpecialStageID");
         specialStage = 0;
     }
+    bool specialStageMark = false;  // Show_IsSpecialStage
+    bool takeShow_IsSpecialStage() override { return std::exchange(specialStageMark, false); }
     void onStepSpecialStage(int campaign) override {
         note("onStepSpecialStage", {static_cast<long long>(campaign)});
     }

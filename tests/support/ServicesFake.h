@@ -55,6 +55,8 @@ public:
         record("takeArenaShopByActivityFlag");
         return std::exchange(arenaShopByActivity, false);
     }
+    bool enterSpecial = false;  // the adviser's elite hand-off
+    bool takeEnterSpecial() override { return std::exchange(enterSpecial, false); }
     void Send_Shop_OceanCruise(long long second) override { record("Send_Shop_OceanCruise", {second}); }
     void Send_Shop_OceanJianDui() override { record("Send_Shop_OceanJianDui"); }
     void Send_Shop_PlaneCenter(long long second) override { record("Send_Shop_PlaneCenter", {second}); }

@@ -74,6 +74,7 @@ void ActivityContract::TTXFFlag(bool on) {
     if (auto* d = dots()) d->TTXFFlag(on);
 }
 bool ActivityContract::getGuildBattleIsOpenFlag() { return flagOpen(36); }
+bool ActivityContract::getJiangLiDaFanBeiIsOpenFlag() { return flagOpen(40); }
 std::optional<std::string> ActivityContract::getActivityDateString(int id) {
     const auto rec = ModelManager::instance().getModelDataByID(id);
     if (!rec) return std::nullopt;

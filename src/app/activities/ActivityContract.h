@@ -25,6 +25,7 @@ public:
     bool getTTXFIsOpenFlag() override;
     void TTXFFlag(bool on) override;
     bool getGuildBattleIsOpenFlag() override;
+    bool getJiangLiDaFanBeiIsOpenFlag() override;
     std::optional<std::string> getActivityDateString(int id) override;
     bool getStartTime() override;
     bool getLimitWarFlag() override;

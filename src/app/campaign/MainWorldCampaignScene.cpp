@@ -12,6 +12,7 @@
 #include "app/kit/FileManager.h"
 #include "app/kit/GuiManager.h"
 #include "app/campaign/CampaignMapData.h"
+#include "app/tables/CampaignTables.h"
 #include "app/base/SceneKit.h"
 #include "engine/Animation.h"
 #include "engine/Armature.h"
@@ -237,7 +238,8 @@ void MainWorldCampaignScene::switchType(int bltType) {
     clearCampaign();
     auto* d = data();
     const int look = ask(d ? d->getLookArea : std::function<int()>{}, area);
-    MainWorldCampaignUI::setTitle(look);
+    const auto areaRow = AreaDataLib::getDataById(look);
+    MainWorldCampaignUI::setTitle(areaRow ? areaRow->name : std::string{});
     MainWorldCampaignUI::setRewardState();
     const auto ids = ask(d ? d->campaignsOfArea : std::function<std::vector<int>(int)>{}, std::vector<int>{}, look);
     guideTarget.reset();

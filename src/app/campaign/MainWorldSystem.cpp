@@ -243,10 +243,14 @@ void MainWorldSystem::downArea() {
     MainWorldCampaignUI::setUpAndDownVisible(1, true);
 }
 
-bool MainWorldSystem::areaHasAwardReady(int area, bool normal) const {
+bool MainWorldSystem::areaHasAwardReady(int area, bool normal) const { return areaAwardLook(area, normal).ready; }
+
+MainWorldSystem::AwardLook MainWorldSystem::areaAwardLook(int area, bool normal) const {
+    AwardLook look;
     auto* s = stages();
     const auto* campaigns = s ? StageDataLib::getCampaignListByArea(area) : nullptr;
-    if (!campaigns) return false;
+    if (!campaigns) return look;
+    bool allTaken = true;
     for (int c : *campaigns) {
         const MainStageOptData::Entry* e = nullptr;
         if (normal) {
@@ -257,9 +261,13 @@ bool MainWorldSystem::areaHasAwardReady(int area, bool normal) const {
             auto it = elite.find((c + 3) / 4 * 4);
             e = it == elite.end() ? nullptr : &it->second;
         }
-        if (e && e->serverData && e->serverData->iftakenaward() == 1) return true;
+        const int state = e && e->serverData ? static_cast<int>(e->serverData->iftakenaward()) : -1;
+        if (state == 1) look.ready = true;
+        if (state != 2) allTaken = false;
+        if (state == 2 && !normal) look.opened = true;
     }
-    return false;
+    if (normal) look.opened = allTaken;
+    return look;
 }
 
 bool MainWorldSystem::GetIfShowAreaRedPot(bool up, bool normal) const {

@@ -91,6 +91,14 @@ public:
     bool GetIfShowAreaRedPot(bool up, bool normal) const;
     // Whether a chapter award of the area waits to be claimed.
     bool areaHasAwardReady(int area, bool normal) const;
+    // How the area's award box looks: its red dot (an award waits) and its
+    // opened look (normal: every campaign's award claimed, a campaign without
+    // a record keeps it closed; elite: any award claimed).
+    struct AwardLook {
+        bool ready = false;
+        bool opened = false;
+    };
+    AwardLook areaAwardLook(int area, bool normal) const;
     void clearLookArea() { lookArea_[0] = lookArea_[1] = 0; }
 
     // ---- fights ----

@@ -313,6 +313,12 @@ bool EventsContract::goToSpecial() {
     return r != nullptr && r->takeGoToSpecial();
 }
 
+bool EventsContract::rewardDoubleIsLimitLv() { return RewardDoubleSystem::isLimitLv(); }
+
+std::string EventsContract::rewardDoubleSmallTitle() { return RewardDoubleSystem::getUITitleSmallImgStr(); }
+
+std::optional<int> EventsContract::likeRechargeDayState(int day) { return ActivityLikeRecharge::dayState(day); }
+
 void EventsContract::checkedActiveTips(bool recharge, bool receive) {
     if (auto* c = ActivityCSYXSystem::find()) {
         c->checkedActiveTipsRechargeFlag = recharge;

@@ -98,6 +98,9 @@ public:
     bool GetIfAnnualDoubleOpen() override;
     bool GetIfAnnualDoubleOneOpen() override;
     bool goToSpecial() override;
+    bool rewardDoubleIsLimitLv() override;
+    std::string rewardDoubleSmallTitle() override;
+    std::optional<int> likeRechargeDayState(int day) override;
     void checkedActiveTips(bool recharge, bool receive) override;
     bool checkedCurrLoginFlag() override;
 

@@ -1,6 +1,7 @@
 #include "app/fleet/FleetContract.h"
 
 #include <string>
+#include <utility>
 
 #include "app/fleet/AtlasSystem.h"
 #include "app/fleet/DecorationDataSystem.h"
@@ -149,6 +150,10 @@ void FleetContract::resetShow_Special_AreaID() {
 int FleetContract::Show_SpecialStageID() {
     auto* s = PaperSystem::find();
     return s ? s->Show_SpecialStageID : 0;
+}
+bool FleetContract::takeShow_IsSpecialStage() {
+    auto* s = PaperSystem::find();
+    return s != nullptr && std::exchange(s->Show_IsSpecialStage, false);
 }
 void FleetContract::resetShow_SpecialStageID() {
     PaperSystem::with([](PaperSystem& s) { s.Show_SpecialStageID = 0; });

@@ -44,6 +44,7 @@ public:
     void resetShow_Special_AreaID() override;
     int Show_SpecialStageID() override;
     void resetShow_SpecialStageID() override;
+    bool takeShow_IsSpecialStage() override;
     void onStepSpecialStage(int campaign) override;
     void onStepNormalStage(float x, float y, float width, float height) override;
     void refreshPieceSources() override;

@@ -161,11 +161,7 @@ std::vector<std::string> BaseUI::atlases() {
             uiPath() + "w_activity_icon/w_activity_icon"};
 }
 
-bool BaseUI::CheckIsInView() {
-    const auto& g = StartupGlobals::instance();
-    if (!g.ClientBuild) return false;
-    return !g.ServerBuild || *g.ServerBuild < *g.ClientBuild;
-}
+bool BaseUI::CheckIsInView() { return StartupGlobals::instance().inStoreReview(); }
 
 // ============================================================ construction
 

@@ -109,6 +109,11 @@ struct Activities : Contract<Activities> {
         unbound("getGuildBattleIsOpenFlag");
         return false;
     }
+    // Whether the reward double's switch (activity 40) is on.
+    virtual bool getJiangLiDaFanBeiIsOpenFlag() {
+        unbound("getJiangLiDaFanBeiIsOpenFlag");
+        return false;
+    }
     // An activity's date range on the server's calendar; none while the
     // switch lists hold no row for it.
     virtual std::optional<std::string> getActivityDateString(int /*id*/) {

@@ -271,6 +271,22 @@ struct Events : Contract<Events> {
         unbound("goToSpecial");
         return false;
     }
+    // The reward double's banner on the campaign map: whether the player is
+    // below its level, and its small title image.
+    virtual bool rewardDoubleIsLimitLv() {
+        unbound("rewardDoubleIsLimitLv");
+        return true;
+    }
+    virtual std::string rewardDoubleSmallTitle() {
+        unbound("rewardDoubleSmallTitle");
+        return {};
+    }
+    // The seven-day recharge state of a registration day (its entry of
+    // `everydaystate`); none before the data came or beyond the list.
+    virtual std::optional<int> likeRechargeDayState(int /*day*/) {
+        unbound("likeRechargeDayState");
+        return std::nullopt;
+    }
     // The tips' plane recharge-goods and military-goods marks.
     virtual void checkedActiveTips(bool /*recharge*/, bool /*receive*/) { unbound("checkedActiveTips"); }
     virtual bool checkedCurrLoginFlag() {

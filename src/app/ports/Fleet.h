@@ -137,6 +137,11 @@ struct Fleet : Contract<Fleet> {
         return 0;
     }
     virtual void resetShow_SpecialStageID() { unbound("resetShow_SpecialStageID"); }
+    // Whether a blueprint source asked for the elite campaign; cleared as it is read.
+    virtual bool takeShow_IsSpecialStage() {
+        unbound("takeShow_IsSpecialStage");
+        return false;
+    }
     // The elite campaign the map built, whose icon the pointer needs.
     virtual void onStepSpecialStage(int campaign) {
         (void)campaign;

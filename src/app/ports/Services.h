@@ -55,6 +55,11 @@ struct Services : Contract<Services> {
         unbound("takeArenaShopByActivityFlag");
         return false;
     }
+    // The adviser's hand-off to the elite campaign, cleared as it is read.
+    virtual bool takeEnterSpecial() {
+        unbound("takeEnterSpecial");
+        return false;
+    }
 
     // ---- reminders, in seconds from now ----
     // The come-back reminder, seven days ahead.

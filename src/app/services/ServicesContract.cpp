@@ -47,6 +47,8 @@ bool takeFlag(std::optional<bool> AdviserSystem::*flag) {
 
 bool ServicesContract::takeArenaShopFlag() { return takeFlag(&AdviserSystem::openArenaShop_flag); }
 
+bool ServicesContract::takeEnterSpecial() { return takeFlag(&AdviserSystem::enter_special); }
+
 bool ServicesContract::takeArenaShopByActivityFlag() { return takeFlag(&AdviserSystem::openArenaShopByActivity_flag); }
 
 void ServicesContract::Send_Shop_OceanCruise(long long second) {

@@ -13,6 +13,7 @@ public:
     void setSpecial(long long on) override;
     void goToActiveGamePanel(int index) override;
     bool takeArenaShopFlag() override;
+    bool takeEnterSpecial() override;
     bool takeArenaShopByActivityFlag() override;
     void Send_Shop_OceanCruise(long long second) override;
     void Send_Shop_OceanJianDui() override;

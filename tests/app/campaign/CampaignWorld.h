@@ -19,6 +19,7 @@
 #include "../tables/TableWorld.h"
 #include "BattleFake.h"
 #include "FleetFake.h"
+#include "ServicesFake.h"
 #include "../tables/TableWorld.h"
 #include "TempDir.h"
 #include "ScreenKit.h"
@@ -107,6 +108,7 @@ inline MainStageOptData::Entry entry(int id, std::optional<msg::StageData> rec) 
 class CampaignActivities : public Module<CampaignActivities>, public ports::Activities {
 public:
     bool isopen() override { return false; }
+    bool getJiangLiDaFanBeiIsOpenFlag() override { return false; }
 };
 
 class CampaignWorld {
@@ -144,6 +146,7 @@ public:
         // the battle's and the fleet's contracts record them.
         BattleFake::bindIn(set);
         FleetFake::bindIn(set);
+        ServicesFake::bindIn(set);  // the adviser's hand-offs the campaign map takes
         addCampaignModules(set);
         world().init();
         // Area 11: campaigns 1 (three stages) and 2 (two stages); area 12: campaign 3.

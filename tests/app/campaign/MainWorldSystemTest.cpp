@@ -104,10 +104,11 @@ TEST(CampaignMap, PagingStopsAtTheNewestAreaAndAtTheTableEnds) {
     w.clear();
     w.world().downArea();  // no area 13
     EXPECT_EQ(w.world().getLookArea(), 12);
-    hud->root()->findPath("btn_down")->setVisible(false);
+    MainWorldCampaignUI::setUpAndDownVisible(2, false);
     w.world().upArea();
     EXPECT_EQ(w.world().getLookArea(), 11);
-    EXPECT_TRUE(hud->root()->findPath("btn_down")->isVisible()) << "the way back to area 12 is shown";
+    EXPECT_TRUE(hud->root()->findPath("btn_areaRight")->isVisible()) << "the way back to area 12 is shown";
+    EXPECT_FALSE(hud->root()->findPath("areaRight_l")->isVisible()) << "area 12 is reached: no locked look beside it";
     w.world().upArea();
     w.world().upArea();  // area 9 does not exist
     EXPECT_EQ(w.world().getLookArea(), 10);
@@ -128,10 +129,10 @@ TEST(CampaignMap, PagingStopsAtTheNewestAreaAndAtTheTableEnds) {
         return node && node->isVisible();
     };
     early.world().checkAreaEnable(11);
-    EXPECT_TRUE(shown("btn_up/btn")) << "area 10 is reached";
-    EXPECT_FALSE(shown("btn_up/locked"));
-    EXPECT_FALSE(shown("btn_down/btn")) << "area 12 is not reached yet";
-    EXPECT_TRUE(shown("btn_down/locked"));
+    EXPECT_TRUE(shown("btn_areaLeft")) << "area 10 is reached";
+    EXPECT_FALSE(shown("areaLeft_l"));
+    EXPECT_FALSE(shown("btn_areaRight")) << "area 12 is not reached yet";
+    EXPECT_TRUE(shown("areaRight_l"));
 }
 
 TEST(CampaignMap, AChosenAreaStaysUntilAnUnlockIsPending) {
@@ -168,6 +169,95 @@ TEST(CampaignMap, ArrowDotsFollowChapterAwardsReadyToClaim) {
     *elite.Mutable(0) = record(100004, 3, 0, 0, 2);
     MainStageOptData::instance().processSpecialData(4, elite);
     EXPECT_FALSE(w.world().areaHasAwardReady(11, false));
+}
+
+// The award box of the shown kind: its red dot while an award waits; its
+// opened look, in the normal kind once every campaign's award is taken (a
+// campaign without a record keeps it closed), in the elite kind once any is.
+TEST(CampaignMapHud, TheAwardBoxShowsAWaitingAwardAndItsOpenedLook) {
+    struct Case {
+        const char* name;
+        bool elite;
+        std::vector<int> states;  // the award of campaigns 3 to 6 of area 11; -1: no record
+        bool dot, opened;
+    };
+    const Case cases[] = {
+        {"normal, all four taken", false, {2, 2, 2, 2}, false, true},
+        {"normal, one waiting", false, {2, 2, 1, 2}, true, false},
+        {"normal, one without a record", false, {2, 2, 2, -1}, false, false},
+        {"normal, one not earned", false, {2, 0, 2, 2}, false, false},
+        // Elite records go by fours: campaigns 3 and 4 read record 4, 5 and 6 record 8.
+        {"elite, one taken and one waiting", true, {2, 2, 1, 1}, true, true},
+        {"elite, one waiting and one missing", true, {1, 1, -1, -1}, true, false},
+        {"elite, none taken", true, {0, 0, 0, 0}, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CampaignWorld w;
+        w.stages({{110301, 6, 5, 0, "0", 3, 77}, {110401, 6, 5, 0, "0", 4, 77}, {110501, 6, 5, 0, "0", 5, 77},
+                  {110601, 6, 5, 0, "0", 6, 77}, {110602, 6, 5, 0}});
+        w.tables.file("campaignData.txt", cells(17, {{1, "3"}}) + cells(17, {{1, "4"}}) + cells(17, {{1, "5"}}) +
+                                              cells(17, {{1, "6"}}));
+        w.tables.file("stageSpecialData.txt", cells(27, {{1, "100004"}, {21, "3"}}) + cells(27, {{1, "100008"}, {21, "3"}}));
+        std::vector<msg::StageData> records;
+        for (std::size_t i = 0; i < c.states.size(); ++i)
+            if (c.states[i] >= 0) records.push_back(record(110301 + 100 * static_cast<int>(i), 3, 0, 0, c.elite ? 2 : c.states[i]));
+        w.allStages(records);
+        w.enter({110501});  // area 11 is the newest
+        if (c.elite) {
+            google::protobuf::RepeatedPtrField<msg::StageData> elite;
+            if (c.states[0] >= 0) *elite.Add() = record(100004, 3, 0, 0, c.states[0]);
+            if (c.states[2] >= 0) *elite.Add() = record(100008, 3, 0, 0, c.states[2]);
+            w.world().initSpecialCampaign(elite);
+        }
+        ASSERT_EQ(w.world().getLookArea(), 11);
+        auto hud = w.hud();
+        MainWorldCampaignUI::setRewardState();
+        auto shown = [&](const std::string& path) {
+            auto n = hud->root()->findPath(path);
+            return n && n->isVisible();
+        };
+        const std::string box = c.elite ? "bottom/special_reward" : "bottom/normal_reward";
+        const std::string other = c.elite ? "bottom/normal_reward" : "bottom/special_reward";
+        EXPECT_TRUE(shown(box));
+        EXPECT_FALSE(shown(other)) << "only the box of the shown kind";
+        EXPECT_EQ(shown(box + "/redpot"), c.dot);
+        EXPECT_EQ(shown(box + "/redpot_back"), c.dot);
+        EXPECT_EQ(shown(box + "/btn_open"), c.opened);
+        EXPECT_EQ(shown(box + "/btn"), !c.opened);
+    }
+}
+
+// The arrows' red dots look at every area reached in their direction, not
+// only the next one; the first area shows no way back at all.
+TEST(CampaignMapHud, AnArrowsDotShowsAnAwardWaitingAnyAreasAway) {
+    CampaignWorld w;
+    w.stages({{100101, 6, 5, 0, "0", 1, 77}, {110201, 6, 5, 0, "0", 2, 77}, {120301, 6, 5, 0, "0", 3, 77}});
+    w.tables.file("campaignData.txt", cells(17, {{1, "1"}}) + cells(17, {{1, "2"}}) + cells(17, {{1, "3"}}));
+    w.allStages({record(100101, 3, 0, 0, 1), record(110201, 3, 0, 0, 2), record(120301, 3, 0, 0, 0)});
+    auto hud = w.hud();
+    w.enter({120301});
+    ASSERT_EQ(w.world().getLookArea(), 12);
+    auto shown = [&](const char* path) {
+        auto n = hud->root()->findPath(path);
+        return n && n->isVisible();
+    };
+    MainWorldCampaignUI::setRewardState();
+    EXPECT_TRUE(shown("flag_left")) << "area 10, two areas back, holds a waiting award";
+    EXPECT_FALSE(shown("flag_right"));
+    w.world().upArea();
+    w.world().upArea();
+    ASSERT_EQ(w.world().getLookArea(), 10);
+    // What the scene does for each area shown.
+    w.world().checkAreaVisible(10);
+    w.world().checkAreaEnable(10);
+    MainWorldCampaignUI::setRewardState();
+    EXPECT_FALSE(shown("flag_left"));
+    EXPECT_FALSE(shown("flag_right"));
+    EXPECT_FALSE(shown("btn_areaLeft")) << "no area 9";
+    EXPECT_FALSE(shown("areaLeft_l"));
+    EXPECT_TRUE(shown("btn_areaRight"));
+    EXPECT_FALSE(shown("areaRight_l"));
 }
 
 TEST(FightCheck, OilAndTheDayAttempts) {

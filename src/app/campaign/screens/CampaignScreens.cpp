@@ -51,12 +51,14 @@ void bindCampaignScreens() {
         auto panel = MainWorldStageSelectNormalPanel::panel();
         return panel && panel->layout ? panel->layout->findPath("btn_fight/btn").get() : nullptr;
     });
-    auto campaignUi = [](const char* path) -> engine::Node* {
+    point("MainWorldCampaignUI.getGuidestep", []() -> engine::Node* {
         auto* ui = MainWorldCampaignUI::current();
-        return ui && ui->root() ? ui->root()->findPath(path).get() : nullptr;
-    };
-    point("MainWorldCampaignUI.getGuidestep", [campaignUi] { return campaignUi("btn_reward/btn"); });
-    point("MainWorldCampaignUI.getGuidestepClose", [campaignUi] { return campaignUi("btn_close/btn"); });
+        return ui ? ui->getGuidestep() : nullptr;
+    });
+    point("MainWorldCampaignUI.getGuidestepClose", []() -> engine::Node* {
+        auto* ui = MainWorldCampaignUI::current();
+        return ui ? ui->getGuidestepClose() : nullptr;
+    });
     point("LimitWarPanel.getGuidestep", [] { return LimitWarPanel::firstClaim(); });
     point("NormalStageRewardPanel.getGuidestep", []() -> engine::Node* {
         auto panel = NormalStageRewardPanel::panel();

@@ -7,20 +7,30 @@
 #include "app/campaign/MainWorldSystem.h"
 #include "app/requests/SocketSender.h"
 #include "app/base/SceneSystem.h"
-#include "app/tables/CampaignTables.h"
 #include "app/kit/AudioManager.h"
+#include "app/kit/ColorLabel.h"
+#include "app/kit/GlobalSystem.h"
+#include "app/kit/GuiManager.h"
 #include "app/base/SceneKit.h"
 #include "app/campaign/screens/CampaignScreenKit.h"
 #include "app/campaign/screens/QuickSweepScreens.h"
-#include "app/base/ReplyScreen.h"
-#include "engine/Pressable.h"
+#include "app/tables/VirtualBattleTables.h"
+#include "engine/Button.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Sprite.h"
 #include "platform/Log.h"
 
+#include <optional>
 #include <utility>
+#include "app/ports/Activities.h"
 #include "app/ports/Events.h"
+#include "app/ports/Fleet.h"
+#include "app/ports/Services.h"
 #include "app/ports/Tutorial.h"
 #include "app/base/TutorialManager.h"
 #include "app/models/PlayerOptData.h"
+#include "app/shell/core/GameTimer.h"
+#include "app/shell/core/StartupGlobals.h"
 
 namespace kh {
 
@@ -30,17 +40,50 @@ namespace {
 
 MainWorldCampaignUI* liveCampaignUI = nullptr;
 
+constexpr int kRechargeLevel = 6;
 
-const char* arrow(int side) { return side == 1 ? "btn_up" : "btn_down"; }
+const char* arrowOf(int side) { return side == 1 ? "btn_areaLeft" : "btn_areaRight"; }
+const char* lockedOf(int side) { return side == 1 ? "areaLeft_l" : "areaRight_l"; }
+
+bool normalKind() {
+    auto* w = MainWorldSystem::find();
+    return !w || w->getCurrentBattleType() != MainWorldSystem::BATTLE_TYPE_SPECIAL;
+}
+
+// The elite tab's action: the controller gates it by level and asks for the
+// elite map.
+void enterElite() {
+    if (auto* w = MainWorldSystem::find()) w->sendEnterSpecial();
+}
+
+void addEffect(engine::Node* holder, const char* name, float scale = 1) {
+    if (!holder) return;
+    if (auto p = GlobalSystem::addParticial(name)) {
+        p->setScale(scale);
+        holder->addChild(p);
+    }
+}
 
 }  // namespace
 
+std::vector<std::string> MainWorldCampaignUI::atlases() {
+    const std::string ui = scenekit::uiPath();
+    return {ui + "ui_mainworldcampaign/ui_mainworldcampaign", ui + "panel_tutorial/panel_tutorial",
+            ui + "panel_reward_double/panel_reward_double", ui + "panel_stageselect_normal/panel_stageselect_normal"};
+}
+
 MainWorldCampaignUI::MainWorldCampaignUI() {
+    GuiManager::addResource(atlases());
     root_ = loadScreen(kLayout, "MainWorldCampaignUI");
     container = root_;
     liveCampaignUI = this;
+    // The top and the bottom rows keep to the screen's edges.
+    GlobalSystem::resetTopList({find(root_.get(), "top")});
+    GlobalSystem::resetBottomList({find(root_.get(), "bottom")});
+    const bool normal = normalKind();
+    buildTabs(normal);
     LayoutNode* r = root_.get();
-    onTap(r, "btn_close/btn", [] {
+    onTap(r, "topRight", [] {
         AudioManager::playSound(SOUND_BTN);
         // Home from the map ends the tutorial's hold on it: its first-run
         // flag and its overlay go, and the pause it set at level 2.
@@ -52,65 +95,167 @@ MainWorldCampaignUI::MainWorldCampaignUI() {
         if (auto* w = MainWorldSystem::find()) w->clearLookArea();
         SceneSystem::instance().initBaseScene();
     });
-    onTap(r, "btn_up/btn", [] {
-        if (auto* w = MainWorldSystem::find()) w->upArea();
-    });
-    onTap(r, "btn_down/btn", [] {
-        if (auto* w = MainWorldSystem::find()) w->downArea();
-    });
-    // The locked arrows stand for an area beyond the newest reached: the next
-    // one says the area is not open yet, the previous one takes no touch.
-    for (const char* side : {"btn_up/locked", "btn_down/locked"}) {
-        show(r, side, false);
-        if (auto* b = find(r, side)) b->setColor({128, 128, 128});
-    }
-    onTap(r, "btn_down/locked", [] { scenekit::toast(scenekit::text("ui_mainWorld_notOpen")); });
-    onTap(r, "tab_normal/btn", [] {
-        if (auto* w = MainWorldSystem::find(); w && w->getCurrentBattleType() != MainWorldSystem::BATTLE_TYPE_NORMAL) w->sendEnterNormal();
-    });
-    onTap(r, "tab_special/btn", [] {
-        if (auto* w = MainWorldSystem::find(); w && w->getCurrentBattleType() != MainWorldSystem::BATTLE_TYPE_SPECIAL) w->sendEnterSpecial();
-    });
-    onTap(r, "btn_reward/btn", [] {
-        const bool normal = !MainWorldSystem::find() || MainWorldSystem::find()->getCurrentBattleType() == MainWorldSystem::BATTLE_TYPE_NORMAL;
-        const int area = MainWorldSystem::find() ? MainWorldSystem::find()->getLookArea() : 0;
-        if (normal) NormalStageRewardPanel::open(area);
-        else SpecialStageRewardPanel::open(area);
-    });
-    onTap(r, "btn_quick/btn", [] {
-        QuickSweepPanel::tryOpen(!MainWorldSystem::find() || MainWorldSystem::find()->getCurrentBattleType() != MainWorldSystem::BATTLE_TYPE_SPECIAL);
-    });
-    // The campaign ranking: type 3 on the elite campaign, else 2.
-    onTap(r, "btn_rank/btn", [] {
-        const bool elite = MainWorldSystem::find() && MainWorldSystem::find()->getCurrentBattleType() == MainWorldSystem::BATTLE_TYPE_SPECIAL;
-        openMainWorldRank(elite ? 3 : 2);
-    });
-    setText(r, "btn_quick/txt_name", numText("ui_mainworld_campaign_btn_quick"));
-    setText(r, "btn_rank/txt_name", numText("ui_mainworld_campaign_btn_rank"));
-    setText(r, "tab_normal/txt_name", numText("ui_mainworld_campaign_tab_normal"));
-    setText(r, "tab_special/txt_name", numText("ui_mainworld_campaign_tab_special"));
-    setText(r, "btn_reward/txt_name", numText("ui_mainworld_campaign_btn_reward"));
-    for (const char* f : {"btn_up/flag", "btn_down/flag", "btn_reward/flag"}) show(r, f, false);
-    followTaskJump();
+    buildRewardBoxes(normal);
+    placeArrows();
+    buildBottomButtons(normal);
+    showRewardDouble();
+    followJumps();
+    showRechargeDouble();
+    followLateJumps();
 }
 
-// A jump that entered the normal campaign (a daily task's, the reward
-// double's, an achievement's) goes on to the elite campaign or the world
-// campaign it names; each flag is taken once.
-void MainWorldCampaignUI::followTaskJump() {
-    auto* found = DayMissionSystem::find();
-    if (!found || !MainWorldSystem::find()) return;
-    auto& tasks = *found;
-    if (std::exchange(tasks.special_flag, false)) MainWorldSystem::find()->sendEnterSpecial();
-    if (std::exchange(tasks.world_campaign_flag, false)) {
-        MainWorldSystem::find()->setIfOpenWorldCampaign(true);
-        scenekit::send([](SocketSender& s) { s.RequestWorldCampaign(); });
+// The tab of the kind shown is disabled; the other one asks for its map,
+// whose reply builds the map again in that kind.
+void MainWorldCampaignUI::buildTabs(bool normal) {
+    LayoutNode* r = root_.get();
+    setText(r, "top/btn_normal/txt_name", numText("ui_mainWorld_battle_normal"));
+    setText(r, "top/btn_special/txt_name", numText("ui_mainWorld_battle_special"));
+    if (auto* b = dynamic_cast<engine::Button*>(find(r, "top/btn_normal/btn_redLab"))) b->setEnabled(!normal);
+    if (auto* b = dynamic_cast<engine::Button*>(find(r, "top/btn_special/btn_redLab"))) b->setEnabled(normal);
+    onTap(r, "top/btn_normal/btn_redLab", [] {
+        if (auto* w = MainWorldSystem::find()) w->sendEnterNormal();
+    });
+    onTap(r, "top/btn_special/btn_redLab", [] { enterElite(); });
+    show(r, "all_star", normal);
+}
+
+// Both looks of the shown kind's box open its chapter-award panel on the
+// shown area's campaigns.
+void MainWorldCampaignUI::buildRewardBoxes(bool normal) {
+    LayoutNode* r = root_.get();
+    setText(r, "bottom/reward_label", numText("panel_stage_reward_title"));
+    for (const char* box : {"bottom/normal_reward", "bottom/special_reward"}) {
+        const std::string b = box;
+        addEffect(find(r, b + "/redpot"), "stage_reward_1");
+        addEffect(find(r, b + "/redpot"), "stage_reward_2");
+        addEffect(find(r, b + "/redpot_back"), "stage_reward_3", 0.7f);
+        for (const char* look : {"/btn", "/btn_open"}) {
+            onTap(r, b + look, [] {
+                const int area = MainWorldSystem::find() ? MainWorldSystem::find()->getLookArea() : 0;
+                if (normalKind()) NormalStageRewardPanel::open(area);
+                else SpecialStageRewardPanel::open(area);
+            });
+        }
     }
-    // The reward double's shortcut to the elite campaign.
-    if (ports::Events::get().goToSpecial()) MainWorldSystem::find()->sendEnterSpecial();
-    // An achievement's Go to the elite campaign.
-    if (auto* feats = ChengJiuSystem::find(); feats && std::exchange(feats->special_flag, false))
-        MainWorldSystem::find()->sendEnterSpecial();
+    show(r, "bottom/normal_reward", normal);
+    show(r, "bottom/special_reward", !normal);
+}
+
+// The arrows stand just inside the screen's edges, their red dots beside
+// them; the locked looks wait until an area beyond the newest reached is
+// next. The previous side's locked arrow takes no touch, the next side's
+// says the area is not open yet.
+void MainWorldCampaignUI::placeArrows() {
+    LayoutNode* r = root_.get();
+    const auto [left, right] = GlobalSystem::getLeftAndRight();
+    auto place = [r](const char* arrow, const char* locked, const char* flag, float x) {
+        auto* a = find(r, arrow);
+        if (!a) return;
+        const float dx = x - a->getPositionX();
+        a->setPositionX(x);
+        if (auto* l = find(r, locked)) l->setPositionX(x);
+        if (auto* f = find(r, flag)) f->setPositionX(f->getPositionX() + dx);
+    };
+    place("btn_areaLeft", "areaLeft_l", "flag_left", left + 23);
+    place("btn_areaRight", "areaRight_l", "flag_right", right - 24);
+    for (const char* locked : {"areaLeft_l", "areaRight_l"}) {
+        show(r, locked, false);
+        if (auto* b = find(r, locked)) b->setColor({128, 128, 128});
+    }
+    for (const char* flag : {"flag_left", "flag_right"}) show(r, flag, false);
+    onTap(r, "btn_areaLeft", [] {
+        if (auto* w = MainWorldSystem::find()) w->upArea();
+    });
+    onTap(r, "btn_areaRight", [] {
+        if (auto* w = MainWorldSystem::find()) w->downArea();
+    });
+    onTap(r, "areaRight_l", [] { scenekit::toast(scenekit::text("ui_mainWorld_notOpen")); });
+}
+
+void MainWorldCampaignUI::buildBottomButtons(bool normal) {
+    LayoutNode* r = root_.get();
+    // The campaign ranking (type 2 normal, 3 elite); in store review the
+    // button leads home instead.
+    if (StartupGlobals::instance().inStoreReview()) {
+        setText(r, "bottom/txt_rank", numText("ui_campBattle_return"));
+        onTap(r, "bottom/btn_rank", [] {
+            if (auto* w = MainWorldSystem::find()) w->clearLookArea();
+            SceneSystem::instance().initBaseScene();
+        });
+    } else {
+        setText(r, "bottom/txt_rank", numText("ui_mainWorld_rank"));
+        onTap(r, "bottom/btn_rank", [normal] { openMainWorldRank(normal ? 2 : 3); });
+    }
+    setText(r, "bottom/btn_quick/txt_name", numText("ui_mainWorld_quick_sweep"));
+    onTap(r, "bottom/btn_quick/btn_red", [normal] { QuickSweepPanel::tryOpen(normal); });
+    setText(r, "bottom/txt_change", numText("ui_mainWorld_change"));
+    onTap(r, "bottom/btn_change", [] { ports::Fleet::get().SetMarineSystem_Open(true, true, false); });
+}
+
+// The reward double's banner: while the offer runs and the player is not
+// below its level, with the offer's small title and its sparkle.
+void MainWorldCampaignUI::showRewardDouble() {
+    LayoutNode* r = root_.get();
+    auto* banner = find(r, "reward_double");
+    if (!banner) return;
+    const bool on = ports::Activities::get().getJiangLiDaFanBeiIsOpenFlag() && !ports::Events::get().rewardDoubleIsLimitLv();
+    banner->setVisible(on);
+    if (!on) return;
+    if (auto* img = dynamic_cast<engine::Sprite*>(find(r, "reward_double/img")))
+        img->setSpriteFrame(ports::Events::get().rewardDoubleSmallTitle());
+    addEffect(find(r, "reward_double/img_node"), "xingxing");
+}
+
+// The recharge double's banner: from level 6 in the first week after
+// registration, and in the second while that day's seven-day recharge is
+// waiting or claimed; in the reward double's place when that one is hidden.
+void MainWorldCampaignUI::showRechargeDouble() {
+    LayoutNode* r = root_.get();
+    auto* banner = find(r, "recharge_double");
+    if (!banner) return;
+    auto& player = PlayerOptData::instance();
+    const int day = player.getRegDayCount();
+    bool on = false;
+    if (player.getLevel() >= kRechargeLevel) {
+        if (day >= 1 && day <= 7) {
+            on = true;
+        } else if (day >= 8 && day <= 14) {
+            const auto state = ports::Events::get().likeRechargeDayState(day);
+            on = state && (*state == 1 || *state == 2);
+        }
+    }
+    banner->setVisible(on);
+    auto* reward = find(r, "reward_double");
+    if (on && reward && !reward->isVisible()) banner->setPositionY(reward->getPositionY());
+}
+
+// Jumps other screens left for the map, each taken once: the daily tasks'
+// elite campaign and world campaign, the adviser's, the reward double's and
+// a blueprint source's elite campaign.
+void MainWorldCampaignUI::followJumps() {
+    if (auto* tasks = DayMissionSystem::find()) {
+        if (std::exchange(tasks->special_flag, false)) enterElite();
+        if (std::exchange(tasks->world_campaign_flag, false)) {
+            if (auto* w = MainWorldSystem::find()) w->setIfOpenWorldCampaign(true);
+            scenekit::send([](SocketSender& s) { s.RequestWorldCampaign(); });
+        }
+    }
+    if (ports::Services::get().takeEnterSpecial()) enterElite();
+    if (ports::Events::get().goToSpecial()) enterElite();
+    if (ports::Fleet::get().takeShow_IsSpecialStage()) enterElite();
+}
+
+// Then the achievements' elite campaign, and the tutorial's scripted battle:
+// the map back from it resumes the tutorial a second later.
+void MainWorldCampaignUI::followLateJumps() {
+    if (auto* goals = ChengJiuSystem::find(); goals && std::exchange(goals->special_flag, false)) enterElite();
+    if (VirtualBattleShipDataLib::isReplaceVirtualData()) {
+        VirtualBattleShipDataLib::setReplaceVirtualData(false);
+        GameTimer::after(1.0, [] {
+            if (auto* t = TutorialManager::find()) t->pause = false;
+            ports::Tutorial::get().RunStep();
+        });
+    }
 }
 
 MainWorldCampaignUI::~MainWorldCampaignUI() {
@@ -121,36 +266,74 @@ void MainWorldCampaignUI::clear() {
     if (liveCampaignUI == this) liveCampaignUI = nullptr;
     SceneObject::clear();
     root_.reset();
+    GuiManager::removeResourceCache(atlases());
 }
 
 MainWorldCampaignUI* MainWorldCampaignUI::current() { return liveCampaignUI; }
 
-void MainWorldCampaignUI::setTitle(int area) {
-    if (!liveCampaignUI) return;
-    const auto row = AreaDataLib::getDataById(area);
-    setText(liveCampaignUI->root(), "txt_title", row ? row->name : std::string{});
+// The normal award box, by the look it shows (the one a touch reaches).
+engine::Node* MainWorldCampaignUI::getGuidestep() const {
+    auto* open = find(root_.get(), "bottom/normal_reward/btn_open");
+    return open && open->isVisible() ? open : find(root_.get(), "bottom/normal_reward/btn");
+}
+
+engine::Node* MainWorldCampaignUI::getGuidestepClose() const { return find(root_.get(), "topRight"); }
+
+void MainWorldCampaignUI::setTitle(const std::string& text) {
+    if (liveCampaignUI) setText(liveCampaignUI->root(), "top/txt_title", text);
 }
 
 void MainWorldCampaignUI::setRewardState() {
     if (!liveCampaignUI) return;
+    LayoutNode* r = liveCampaignUI->root();
     auto* w = MainWorldSystem::find();
-    const bool normal = !w || w->getCurrentBattleType() != MainWorldSystem::BATTLE_TYPE_SPECIAL;
-    const bool up = w && w->GetIfShowAreaRedPot(true, normal);
-    const bool down = w && w->GetIfShowAreaRedPot(false, normal);
-    show(liveCampaignUI->root(), "btn_up/flag", up);
-    show(liveCampaignUI->root(), "btn_down/flag", down);
-    show(liveCampaignUI->root(), "btn_reward/flag", w && w->areaHasAwardReady(w->getLookArea(), normal));
+    const bool normal = normalKind();
+    const auto look = w ? w->areaAwardLook(w->getLookArea(), normal) : MainWorldSystem::AwardLook{};
+    show(r, "bottom/normal_reward", normal);
+    show(r, "bottom/special_reward", !normal);
+    const std::string box = normal ? "bottom/normal_reward" : "bottom/special_reward";
+    show(r, box + "/redpot", look.ready);
+    show(r, box + "/redpot_back", look.ready);
+    show(r, box + "/btn_open", look.opened);
+    show(r, box + "/btn", !look.opened);
+    show(r, "flag_left", w && w->GetIfShowAreaRedPot(true, normal));
+    show(r, "flag_right", w && w->GetIfShowAreaRedPot(false, normal));
+}
+
+void MainWorldCampaignUI::showSide(int side) {
+    const int i = side == 1 ? 0 : 1;
+    // A shown side offers either its arrow or its locked look, never both.
+    show(root_.get(), arrowOf(side), shown_[i] && enabled_[i]);
+    show(root_.get(), lockedOf(side), shown_[i] && !enabled_[i]);
 }
 
 void MainWorldCampaignUI::setUpAndDownVisible(int side, bool on) {
-    if (liveCampaignUI) show(liveCampaignUI->root(), arrow(side), on);
+    if (!liveCampaignUI || (side != 1 && side != 2)) return;
+    liveCampaignUI->shown_[side - 1] = on;
+    liveCampaignUI->showSide(side);
 }
 
 void MainWorldCampaignUI::setUpAndDownEnable(int side, bool on) {
+    if (!liveCampaignUI || (side != 1 && side != 2)) return;
+    liveCampaignUI->enabled_[side - 1] = on;
+    liveCampaignUI->showSide(side);
+}
+
+void MainWorldCampaignUI::setStar(int earned, int total) {
     if (!liveCampaignUI) return;
-    // The arrow leads on; its locked look stands in while the area is not reached.
-    show(liveCampaignUI->root(), std::string(arrow(side)) + "/btn", on);
-    show(liveCampaignUI->root(), std::string(arrow(side)) + "/locked", !on);
+    auto* holder = find(liveCampaignUI->root(), "all_star");
+    if (!holder) return;
+    holder->removeAllChildren();
+    auto line = ColorLabel::create(400, 28, 18);
+    const engine::Color3B white{255, 255, 255};
+    const std::string star = "game_success_star.png";
+    const bool plain = false;  // runs without a shadow
+    line->addString(std::to_string(earned), scenekit::uiFont(), white, false, std::nullopt, plain);
+    line->addStarImg(star, 0.5f);
+    line->addString("/" + std::to_string(total), scenekit::uiFont(), white, false, std::nullopt, plain);
+    line->addStarImg(star, 0.5f);
+    line->layer->setName("line");
+    holder->addChild(line->layer);
 }
 
 }  // namespace kh

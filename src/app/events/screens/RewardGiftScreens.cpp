@@ -140,6 +140,12 @@ void ActivityLikeRecharge::setRechargeData(const msg::RechargeSevenDayData& data
     refresh();
 }
 
+std::optional<int> ActivityLikeRecharge::dayState(int day) {
+    auto* d = giftData();
+    if (!d || !d->likeRecharge || day < 1 || day > d->likeRecharge->everydaystate_size()) return std::nullopt;
+    return d->likeRecharge->everydaystate(day - 1);
+}
+
 void ActivityLikeRecharge::setRechargeflag(int days) {
     if (auto* d = giftData()) d->likeRechargeDays = days;
     refresh();

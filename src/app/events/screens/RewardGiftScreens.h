@@ -79,6 +79,8 @@ class ActivityLikeRecharge : public GuildEventScreen<ActivityLikeRecharge> {
 public:
     static constexpr const char* kName = "ActivityLikeRecharge";
     static void setRechargeData(const msg::RechargeSevenDayData& data);
+    // The state of a registration day (1 = the first) in the kept data.
+    static std::optional<int> dayState(int day);
     static void setRechargeflag(int days);
     static void refrePanelTitle() {
         ifOpen([](ActivityLikeRecharge& p) { p.redrawFigures(); });

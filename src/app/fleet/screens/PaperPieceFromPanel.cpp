@@ -90,7 +90,8 @@ bool PaperPieceFromPanel::goTo(const PieceSource& s) {
         paper.Show_Special_AreaID = area;
         paper.Show_IsSpecialStage = true;
         paper.Show_SpecialStageID = s.stageId;
-        ports::Campaign::get().sendEnterSpecial();
+        // The chapter map, once built, takes the mark and goes on to the elite campaign.
+        ports::Campaign::get().sendEnterNormal();
     } else {
         paper.Show_Normal_AreaID = splitStageId(s.stageId).area;
         paper.Show_StageID = s.stageId;

@@ -46,6 +46,8 @@ public:
     std::optional<long long> ServerBuild;
     std::optional<long long> ClientBuild;
     bool InReview = false;
+    // Store review: this build has a build number and the server's is missing or lower.
+    bool inStoreReview() const { return ClientBuild.has_value() && (!ServerBuild.has_value() || *ServerBuild < *ClientBuild); }
     std::optional<std::string> IDFA, MACADD, IDFV, IMEI, VISITOR_IMEI;
     bool isClickRegister = false;
     std::string SCRIPT_VERSION;

@@ -99,7 +99,7 @@ TEST_F(AreaMap, OpenCampaignsWithIconsLockedOnesGrey) {
     EXPECT_EQ(MainWorldCampaignScene::getGuidestep(), scene->elements->getChildByName("icon_1"));
     // The head-up display's title is rewritten for the area shown.
     auto hud = std::make_shared<MainWorldCampaignUI>();
-    auto* title = dynamic_cast<engine::Label*>(hud->root()->findPath("txt_title").get());
+    auto* title = dynamic_cast<engine::Label*>(hud->root()->findPath("top/txt_title").get());
     ASSERT_NE(title, nullptr);
     title->setString("before");
     dispatchGameEvent(EventDefines::MAINWORLD_SHOW_CAMPAIGN{10});

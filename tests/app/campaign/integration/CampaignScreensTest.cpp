@@ -23,6 +23,16 @@
 #include "engine/Pressable.h"
 #include "app/tables/VipTables.h"
 #include "EnglishText.h"
+#include "EventsFake.h"
+#include "FleetFake.h"
+#include "TouchPress.h"
+#include "app/base/AppEnvironment.h"
+#include "app/campaign/ChengJiuSystem.h"
+#include "app/shell/core/GameTimer.h"
+#include "app/shell/core/StartupGlobals.h"
+#include "app/tables/VirtualBattleTables.h"
+#include <functional>
+#include <string>
 #include <ctime>
 #include "engine/Label.h"
 
@@ -338,7 +348,7 @@ TEST(CampaignHud, TheReturnHomeFreesTheTutorialsFlagsAndOverlay) {
         t.pause = true;
         t.first = true;
         w.tutorial->calls.clear();
-        SceneWorld::click(hud->root()->findPath("btn_close/btn").get());
+        SceneWorld::click(hud->root()->findPath("topRight").get());
         EXPECT_EQ(t.pause, level != 2);
         EXPECT_FALSE(t.first);
         EXPECT_EQ(w.tutorial->count("CleanPanel"), 1);
@@ -354,10 +364,10 @@ TEST(CampaignHud, TheLockedNextArrowSaysTheAreaIsNotOpen) {
     enterCampaign();
     auto* hud = MainWorldCampaignUI::current();
     ASSERT_NE(hud, nullptr);
-    auto* locked = hud->root()->findPath("btn_down/locked").get();
+    auto* locked = hud->root()->findPath("areaRight_l").get();
     ASSERT_NE(locked, nullptr);
-    ASSERT_TRUE(locked->isVisible() && hud->root()->findPath("btn_down")->isVisible());
-    EXPECT_FALSE(hud->root()->findPath("btn_down/btn")->isVisible());
+    ASSERT_TRUE(locked->isVisible());
+    EXPECT_FALSE(hud->root()->findPath("btn_areaRight")->isVisible());
     const int area = MainWorldSystem::instance().getLookArea();
     SceneWorld::click(locked);
     ASSERT_FALSE(Alerts::instance().toasts().empty());
@@ -365,9 +375,261 @@ TEST(CampaignHud, TheLockedNextArrowSaysTheAreaIsNotOpen) {
     EXPECT_EQ(MainWorldSystem::instance().getLookArea(), area);
 }
 
+// The map's head-up display as the player finds it on entering a campaign
+// map, with what its controls send.
+class CampaignMapHud : public ::testing::Test {
+protected:
+    void SetUp() override { campaignModules(w); }
+    LayoutNode* hud() {
+        auto* ui = MainWorldCampaignUI::current();
+        return ui ? ui->root() : nullptr;
+    }
+    engine::Node* node(const std::string& path) {
+        auto* r = hud();
+        return r ? r->findPath(path).get() : nullptr;
+    }
+    bool shown(const std::string& path) {
+        auto* n = node(path);
+        return n && n->isVisible();
+    }
+    std::string textOf(const std::string& path) {
+        auto* l = dynamic_cast<engine::Label*>(node(path));
+        return l ? l->getString() : "<none>";
+    }
+    static bool enabled(engine::Node* n) {
+        auto* b = dynamic_cast<engine::Pressable*>(n);
+        return b && b->isEnabled();
+    }
+    // The texts of a node's labels, in their order.
+    static std::string labels(engine::Node* n) {
+        std::string out;
+        if (!n) return out;
+        if (auto* l = dynamic_cast<engine::Label*>(n)) out += l->getString();
+        for (const auto& c : n->getChildren()) out += labels(c.get());
+        return out;
+    }
+    static const std::vector<std::string>& eliteRequests() {
+        static const std::vector<std::string> sent{"DceGuildScienceList", "DceStageList"};
+        return sent;
+    }
+    SceneWorld w;
+};
+
+TEST_F(CampaignMapHud, TheTabOfTheShownKindIsDisabledAndTheEliteTabIsGatedAtLevelSeventeen) {
+    struct Case {
+        int level;
+        std::vector<std::string> sent;
+        std::vector<std::string> toasts;
+    };
+    const Case cases[] = {
+        {16, {}, {english("ui_main_function_scientific", {LangArg(17LL)})}},
+        {17, eliteRequests(), {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        w.setPlayer(c.level);
+        enterCampaign();
+        ASSERT_NE(hud(), nullptr);
+        EXPECT_EQ(textOf("top/btn_normal/txt_name"), english("ui_mainWorld_battle_normal"));
+        EXPECT_EQ(textOf("top/btn_special/txt_name"), english("ui_mainWorld_battle_special"));
+        EXPECT_FALSE(enabled(node("top/btn_normal/btn_redLab"))) << "the normal map is shown";
+        EXPECT_TRUE(enabled(node("top/btn_special/btn_redLab")));
+        EXPECT_TRUE(shown("all_star")) << "the star line belongs to the normal kind";
+        w.clearCalls();
+        EXPECT_FALSE(pressButton(node("top/btn_normal/btn_redLab")));
+        EXPECT_TRUE(w.sent().empty()) << "the shown tab asks for nothing";
+        ASSERT_TRUE(pressButton(node("top/btn_special/btn_redLab")));
+        EXPECT_EQ(w.sent(), c.sent);
+        EXPECT_EQ(w.toasts(), c.toasts);
+    }
+    // In the elite kind the tabs change places and the star line goes.
+    MainWorldSystem::instance().initSpecialCampaign({});
+    ASSERT_NE(hud(), nullptr);
+    EXPECT_TRUE(enabled(node("top/btn_normal/btn_redLab")));
+    EXPECT_FALSE(enabled(node("top/btn_special/btn_redLab")));
+    EXPECT_FALSE(shown("all_star"));
+    EXPECT_FALSE(shown("bottom/normal_reward"));
+    EXPECT_TRUE(shown("bottom/special_reward"));
+    w.clearCalls();
+    ASSERT_TRUE(pressButton(node("top/btn_normal/btn_redLab")));
+    EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceStageList", "DceAllLastID"}));
+}
+
+// Other screens leave a mark that the map, once built, goes on to the
+// elite campaign; each mark is taken once, and the elite campaign's level
+// gate holds for it as for the tab.
+TEST_F(CampaignMapHud, EveryJumpToTheEliteCampaignIsTakenOnceAndGatedByLevel) {
+    auto& tasks = w.set.add<DayMissionSystem>();
+    auto& goals = w.set.add<ChengJiuSystem>();
+    struct Case {
+        const char* name;
+        std::function<void()> mark;
+        std::function<bool()> marked;
+    };
+    const Case cases[] = {
+        {"daily task", [&] { tasks.special_flag = true; }, [&] { return tasks.special_flag; }},
+        {"adviser", [&] { w.services->enterSpecial = true; }, [&] { return w.services->enterSpecial; }},
+        {"reward double", [] { EventsFake::find()->goToSpecialAnswer = true; }, [] { return false; }},
+        {"blueprint source", [] { FleetFake::find()->specialStageMark = true; }, [] { return FleetFake::find()->specialStageMark; }},
+        {"achievement", [&] { goals.special_flag = true; }, [&] { return goals.special_flag; }},
+    };
+    for (const auto& c : cases) {
+        for (const int level : {16, 20}) {
+            SCOPED_TRACE(std::string(c.name) + " at level " + std::to_string(level));
+            w.setPlayer(level);
+            c.mark();
+            w.clearCalls();
+            enterCampaign();
+            EventsFake::find()->goToSpecialAnswer = false;
+            EXPECT_FALSE(c.marked()) << "the mark is taken";
+            if (level < 17) {
+                EXPECT_TRUE(w.sent().empty());
+                EXPECT_EQ(w.toasts(), (std::vector<std::string>{english("ui_main_function_scientific", {LangArg(17LL)})}));
+            } else {
+                EXPECT_EQ(w.sent(), eliteRequests());
+                EXPECT_TRUE(w.toasts().empty());
+            }
+            w.clearCalls();
+            enterCampaign();
+            EXPECT_TRUE(w.sent().empty()) << "taken once";
+        }
+    }
+}
+
+// The map built after the tutorial's scripted campaign battle ends the
+// scripted data and resumes the tutorial a second later.
+TEST_F(CampaignMapHud, TheMapAfterTheScriptedBattleResumesTheTutorialASecondLater) {
+    auto& env = AppEnvironment::instance();
+    w.set.add<GameTimer>(env.scheduler, [] { return 0LL; });
+    auto& tutorial = TutorialManager::instance();
+    tutorial.pause = true;
+    VirtualBattleShipDataLib::setReplaceVirtualData(true);
+    w.clearCalls();
+    enterCampaign();
+    EXPECT_FALSE(VirtualBattleShipDataLib::isReplaceVirtualData());
+    EXPECT_EQ(w.tutorial->count("RunStep"), 0);
+    w.run(0.5);
+    EXPECT_EQ(w.tutorial->count("RunStep"), 0) << "not before the second";
+    EXPECT_TRUE(tutorial.pause);
+    w.run(0.7);
+    EXPECT_EQ(w.tutorial->count("RunStep"), 1);
+    EXPECT_FALSE(tutorial.pause);
+    w.clearCalls();
+    enterCampaign();
+    w.run(1.5);
+    EXPECT_EQ(w.tutorial->count("RunStep"), 0) << "without the scripted battle the map resumes nothing";
+}
+
+TEST_F(CampaignMapHud, TheRankingAsksForTheKindsListAndInStoreReviewLeadsHome) {
+    enterCampaign();
+    EXPECT_EQ(textOf("bottom/txt_rank"), english("ui_mainWorld_rank"));
+    w.clearCalls();
+    ASSERT_TRUE(pressButton(node("bottom/btn_rank")));
+    ASSERT_EQ(w.sent(), (std::vector<std::string>{"DceRankList"}));
+    EXPECT_NE(w.sink->texts.back().find("type: 2"), std::string::npos) << w.sink->texts.back();
+
+    // Store review: this build's number is above the server's.
+    auto& g = StartupGlobals::instance();
+    g.ClientBuild = 120;
+    g.ServerBuild = 119;
+    enterCampaign();
+    EXPECT_EQ(textOf("bottom/txt_rank"), english("ui_campBattle_return"));
+    w.clearCalls();
+    ASSERT_TRUE(pressButton(node("bottom/btn_rank")));
+    const auto sent = w.sent();
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "DceRankList"), 0) << "no ranking is asked for";
+    ASSERT_TRUE(w.scenes().currentScene);
+    EXPECT_EQ(w.scenes().currentScene->className(), "BaseScene");
+}
+
+TEST_F(CampaignMapHud, TheLineUpOpensTheFleetsFormation) {
+    enterCampaign();
+    EXPECT_EQ(textOf("bottom/txt_change"), english("ui_mainWorld_change"));
+    EXPECT_EQ(textOf("bottom/btn_quick/txt_name"), english("ui_mainWorld_quick_sweep"));
+    EXPECT_EQ(textOf("bottom/reward_label"), english("panel_stage_reward_title"));
+    w.clearCalls();
+    ASSERT_TRUE(pressButton(node("bottom/btn_change")));
+    EXPECT_EQ(w.fakeCalls(), (std::vector<std::string>{"Fleet.SetMarineSystem_Open(1, 1, 0)"}));
+}
+
+TEST_F(CampaignMapHud, TheQuickSweepAsksForItsVipLevelThenForLevelTwenty) {
+    const int vip = ViplDataLib::getSupermopup_normal().value_or(0);
+    ASSERT_GT(vip, 0);
+    struct Case {
+        const char* name;
+        int level, vip;
+        std::string toast;
+    };
+    const Case cases[] = {
+        {"VIP below at level 30", 30, vip - 1, english("panel_onekey_supply_vip_unopen", {LangArg(static_cast<long long>(vip))})},
+        {"VIP enough at level 19", 19, vip, english("ui_main_function_scientific", {LangArg(20LL)})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        w.setPlayer(c.level);
+        PlayerOptData::instance().setViplevel(c.vip);
+        enterCampaign();
+        w.clearCalls();
+        ASSERT_TRUE(pressButton(node("bottom/btn_quick/btn_red")));
+        EXPECT_EQ(w.toasts(), (std::vector<std::string>{c.toast}));
+        EXPECT_TRUE(w.sent().empty());
+    }
+}
+
+// The reward double's banner while its offer runs for a player not below
+// its level; the recharge double's in the first week from level 6, and in
+// the second week on the days whose seven-day recharge is waiting or taken.
+TEST_F(CampaignMapHud, TheBannersOfTheRewardDoubleAndTheRechargeDouble) {
+    auto& activities = HomePortActivities::instance();
+    auto& events = *EventsFake::find();
+    struct Case {
+        const char* name;
+        bool offer, belowLevel;
+        int level, day;
+        std::vector<int> recharge;  // the seven-day states, day 1 first
+        bool rewardBanner, rechargeBanner;
+    };
+    const std::vector<int> fortnight{1, 1, 1, 1, 1, 1, 1, 0, 2, 0, 1, 0, 0, 0};
+    const Case cases[] = {
+        {"offer running", true, false, 20, 20, {}, true, false},
+        {"offer below its level", true, true, 20, 20, {}, false, false},
+        {"day 3 at level 5", false, false, 5, 3, {}, false, false},
+        {"day 3 at level 6", false, false, 6, 3, {}, false, true},
+        {"day 10, its recharge not made", false, false, 20, 10, fortnight, false, false},
+        {"day 9, its recharge taken", false, false, 20, 9, fortnight, false, true},
+        {"day 11, its recharge waiting", true, false, 20, 11, fortnight, true, true},
+        {"day 12 without the data", false, false, 20, 12, {}, false, false},
+        {"day 15", false, false, 20, 15, fortnight, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        activities.rewardDouble = c.offer;
+        events.rewardDoubleIsLimitLvAnswer = c.belowLevel;
+        events.rewardDoubleSmallTitleAnswer = "reward_double_title_small_3.png";
+        events.likeRechargeDaysAnswer = c.recharge;
+        w.setPlayer(c.level);
+        PlayerOptData::instance().setRegDayCount(c.day);
+        enterCampaign();
+        EXPECT_EQ(shown("reward_double"), c.rewardBanner);
+        EXPECT_EQ(shown("recharge_double"), c.rechargeBanner);
+        if (c.rechargeBanner && !c.rewardBanner) {
+            EXPECT_EQ(node("recharge_double")->getPositionY(), node("reward_double")->getPositionY()) << "in the reward double's place";
+        }
+    }
+}
+
+TEST_F(CampaignMapHud, TheStarLineShowsTheEarnedAndTheTotalStars) {
+    enterCampaign();
+    MainWorldCampaignUI::setStar(14, 30);
+    EXPECT_EQ(labels(node("all_star")), "14/30");
+    MainWorldCampaignUI::setStar(15, 30);
+    EXPECT_EQ(labels(node("all_star")), "15/30") << "the line is replaced";
+}
+
 TEST(CampaignHud, OperationsDoNothingWhileItIsNotShown) {
     SceneWorld w;
-    MainWorldCampaignUI::setTitle(11);
+    MainWorldCampaignUI::setTitle("Area");
+    MainWorldCampaignUI::setStar(3, 9);
     MainWorldCampaignUI::setRewardState();
     MainWorldCampaignUI::setUpAndDownVisible(1, false);
     MainWorldCampaignUI::setUpAndDownEnable(2, false);

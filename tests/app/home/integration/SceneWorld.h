@@ -55,6 +55,7 @@ public:
     bool limitWar = false;
     bool openingWindow = false;
     bool followAward = false;  // the follow award's switch
+    bool rewardDouble = false;  // the reward double's switch
     std::vector<int> getOpenList() override { return {}; }
     std::optional<ports::ActivityButton> getActivity(int) override { return std::nullopt; }
     bool getTipList(int) override { return false; }
@@ -64,6 +65,7 @@ public:
     bool getLimitWarFlag() override { return limitWar; }
     bool getSopzkIsOpenFlag() override { return false; }
     bool getGuanzhuIsOpenFlag() override { return followAward; }
+    bool getJiangLiDaFanBeiIsOpenFlag() override { return rewardDouble; }
 };
 
 class SceneWorld {
