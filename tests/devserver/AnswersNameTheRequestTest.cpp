@@ -1024,7 +1024,7 @@ const std::vector<Case>& modeCases() {
                  ASSERT_EQ(answered<msg::DseBattleStartBySweep>(a, stageStart(1, 110102, 5)).battlelist_size(), 5);
                  EXPECT_EQ(answered<msg::DseResetStageCount>(a, q).res(), 2) << "two purchases a day";
              }
-
+         }},
         {"DceStageList type=2",  // the elite list is the account's elite records, as they stand when asked
          [](Account& a, int v) {
              if (v == 1) {

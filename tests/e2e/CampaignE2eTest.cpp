@@ -293,6 +293,7 @@ TEST(CampaignE2e, AStagesSweepSpendsTheDaysFightsOnTheServerAndListsItsDrops) {
     EXPECT_FALSE(BattleSweepPanel::isOpen());
     EXPECT_EQ(run.received("DceBattleStart").size(), sent);
     EXPECT_TRUE(test::settled());
+}
 
 // The map's own controls, each by a touch: the ranking opens the normal
 // campaign's ranking and its close gives the map back; the line-up opens
