@@ -3258,11 +3258,11 @@ TEST(AnswersNameTheRequest, EventGoodsRulesAnswerTheChallengeAwardOrGradeAsked) 
 // allows the VIP table's offshoredrilltimes resets.
 TEST(AnswersNameTheRequest, TheOffshoreExercisePlaysItsShippedTables) {
     namespace world = kh::devserver::world;
-    const auto stages = shippedColumn("OffshoredrillData.txt", "id");
-    const auto gold = shippedColumn("OffshoredrillData.txt", "goldreward");
-    const auto costs = shippedColumn("OffshoredrillresetData.txt", "costs");
-    const auto levels = shippedColumn("vip.txt", "level");
-    const auto resets = shippedColumn("vip.txt", "offshoredrilltimes");
+    const auto stages = kh::test::shippedColumn("OffshoredrillData.txt", "id");
+    const auto gold = kh::test::shippedColumn("OffshoredrillData.txt", "goldreward");
+    const auto costs = kh::test::shippedColumn("OffshoredrillresetData.txt", "costs");
+    const auto levels = kh::test::shippedColumn("vip.txt", "level");
+    const auto resets = kh::test::shippedColumn("vip.txt", "offshoredrilltimes");
     ASSERT_FALSE(stages.empty());
     ASSERT_FALSE(costs.empty());
     ASSERT_EQ(levels.size(), resets.size());
