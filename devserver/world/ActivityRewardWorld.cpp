@@ -304,7 +304,9 @@ void addExchangeRules(Rules& rules) {
         r.set_num(q.exchangenum());
         ex.reply(r);
     });
-    rules.on<msg::DceRechargeExchangeOpen>([](const msg::DceRechargeExchangeOpen&, Exchange& ex) {
+    // The points and the exchange counts, as the answer to the opening and
+    // pushed after an exchange that spent points.
+    auto rechargeExchangeState = [](Exchange& ex) {
         msg::DseRechargeExchangeOpen r;
         r.set_ownpoint(static_cast<int>(exchangePoints(ex, "rechargePoints")));
         for (const auto& [id, n] : welfareState(ex)["rechargeTimes"].items()) {
@@ -313,14 +315,17 @@ void addExchangeRules(Rules& rules) {
             u->set_times(static_cast<int>(jsonInt(n)));
         }
         ex.reply(r);
-    });
-    rules.on<msg::DceRechargeExchange>([](const msg::DceRechargeExchange& q, Exchange& ex) {
+    };
+    rules.on<msg::DceRechargeExchangeOpen>(
+        [rechargeExchangeState](const msg::DceRechargeExchangeOpen&, Exchange& ex) { rechargeExchangeState(ex); });
+    rules.on<msg::DceRechargeExchange>([rechargeExchangeState](const msg::DceRechargeExchange& q, Exchange& ex) {
         msg::DseRechargeExchange r;
         // Each row of the recharge exchange costs the one point its screen shows.
         r.set_sucess(exchangeSpend(ex, "rechargePoints", "rechargeTimes", q.id(), q.exchangenum(), kRechargeExchangeCost));
         r.set_id(q.id());
         r.set_exchangenum(q.exchangenum());
         ex.reply(r);
+        if (r.sucess() == 0) rechargeExchangeState(ex);
     });
     rules.on<msg::DceSevenDaysExchangeData>([](const msg::DceSevenDaysExchangeData&, Exchange& ex) {
         msg::DseSevenDaysExchangeData r;

@@ -561,8 +561,24 @@ void addFormationRules(Rules& rules) {
     });
 }
 
+// The level chain of the shipped skill table ("skillData.txt"): skills 1-6
+// are level 1 with a ceiling of 40 proficiency and lead to 7-12, level 2,
+// the top, with a ceiling of 60. A skill outside the table has no ceiling.
+struct SkillStep {
+    int ceiling = 0;
+    int next = 0;
+};
+SkillStep skillStep(int id) {
+    if (id >= 1 && id <= 6) return {40, id + 6};
+    if (id >= 7 && id <= 12) return {60, 0};
+    return {};
+}
+
 // A skill upgrade of the ship named raises the proficiency of the skill
-// named (one of the ship's three); a restore takes it back to none.
+// named (one of the ship's three). Reaching the ceiling moves the slot to the
+// skill's next level, the proficiency beyond the ceiling carried over; a
+// skill at its top level stops at its ceiling and a further upgrade is
+// refused (2). A restore takes the proficiency back to none.
 void addSkillRules(Rules& rules) {
     rules.on<msg::DceUpgradeSkill>([](const msg::DceUpgradeSkill& q, Exchange& ex) {
         auto ships = kept<msg::DseShipList>(ex.state(), "fleet", "ships");
@@ -582,7 +598,26 @@ void addSkillRules(Rules& rules) {
         auto& d = *s->mutable_skilldata();
         const auto* field = d.GetDescriptor()->FindFieldByName(slot == 1 ? "skillprof" : slot == 2 ? "activeskillprof" : "circleskillprof");
         const int gained = q.restore() ? 0 : q.byauto() ? kSkillAutoProf : kSkillProf;
-        d.GetReflection()->SetInt32(&d, field, q.restore() ? 0 : d.GetReflection()->GetInt32(d, field) + gained);
+        const int had = d.GetReflection()->GetInt32(d, field);
+        const SkillStep step = skillStep(q.skillid());
+        if (!q.restore() && step.ceiling > 0 && step.next == 0 && had >= step.ceiling) {
+            r.set_res(2);
+            return ex.reply(r);
+        }
+        int prof = q.restore() ? 0 : had + gained;
+        if (!q.restore() && step.ceiling > 0 && prof >= step.ceiling) {
+            if (step.next != 0) {
+                if (slot == 1) s->set_skillid(step.next);
+                if (slot == 2) s->set_activeskillid(step.next);
+                if (slot == 3) s->set_circleskillid(step.next);
+                prof -= step.ceiling;
+                const int nextCeiling = skillStep(step.next).ceiling;
+                if (nextCeiling > 0) prof = std::min(prof, nextCeiling);
+            } else {
+                prof = step.ceiling;
+            }
+        }
+        d.GetReflection()->SetInt32(&d, field, prof);
         keep(ex.state(), "fleet", "ships", ships);
         r.set_res(0);
         if (q.byauto()) {

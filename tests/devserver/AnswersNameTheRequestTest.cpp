@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -369,6 +370,34 @@ const std::vector<Case>& cases() {
              } else {
                  EXPECT_GT(after.activeskillprof(), before.activeskillprof());
              }
+         }},
+        {"DceUpgradeSkill, pressed until the level rises",  // the flagship's normal (1) and active (2) skill
+         [](Account& a, int v) {
+             auto skillAt = [&] {
+                 const auto s = shipIn(a, "s-1001");
+                 return v == 0 ? std::pair{s.skillid(), s.skilldata().skillprof()}
+                               : std::pair{s.activeskillid(), s.skilldata().activeskillprof()};
+             };
+             const auto other = [&] { return v == 0 ? shipIn(a, "s-1001").activeskillid() : shipIn(a, "s-1001").skillid(); };
+             const int first = skillAt().first, otherBefore = other();
+             ASSERT_EQ(first, v == 0 ? 1 : 2);
+             auto press = [&](int id) {
+                 msg::DceUpgradeSkill q;
+                 q.set_shipid("s-1001");
+                 q.set_skillid(id);
+                 return a.answer<msg::DseUpgradeSkill>(q).res();
+             };
+             // Level 1 (ceiling 40) leads to its level-2 row, first + 6.
+             for (int i = 0; i < 10 && skillAt().first == first; ++i) ASSERT_EQ(press(first), 0);
+             EXPECT_EQ(skillAt().first, first + 6) << "the slot moved to the next level's skill";
+             EXPECT_LT(skillAt().second, 40) << "the ceiling's proficiency was spent on the level";
+             EXPECT_EQ(other(), otherBefore) << "the other skill keeps its level";
+             // Level 2 is the top (ceiling 60): it stops at the ceiling and refuses more.
+             int res = 0;
+             for (int i = 0; i < 10 && res == 0; ++i) res = press(first + 6);
+             EXPECT_EQ(res, 2);
+             EXPECT_EQ(skillAt(), (std::pair{first + 6, 60}));
+             EXPECT_EQ(press(first), 1) << "the level-1 skill is no longer the ship's";
          }},
         {"DceAirPlaneFreeItem",  // the senior (2) and the junior (1) free build item
          [](Account& a, int v) {

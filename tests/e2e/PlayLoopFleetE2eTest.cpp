@@ -188,13 +188,23 @@ TEST(PlayLoopFleetE2e, TheFlagshipsSkillUpgradeAddsProficiencyOnItsLine) {
     ASSERT_TRUE(run.tapOn<MarineShipPanel>("btn_red2"));
     ASSERT_TRUE(run.until([] { return SkillPanel::isOpen(); }));
     const std::string line = "list/skill_1/";
-    EXPECT_EQ(shownAt<SkillPanel>(line + "txt_value"), english("panel_skill_level_open", {1LL, 20LL}));
+    auto reads = [&](const std::string& want) { return run.until([&] { return shownAt<SkillPanel>(line + "txt_value") == want; }); };
+    EXPECT_EQ(shownAt<SkillPanel>(line + "txt_value"), english("panel_skill_level", {1LL, 20LL, 40LL}));
     ASSERT_TRUE(run.tapOn<SkillPanel>(line + "btn_a"));
-    ASSERT_TRUE(run.until([&] { return shownAt<SkillPanel>(line + "txt_value") != english("panel_skill_level_open", {1LL, 20LL}); }))
-        << run.world.status();
-    EXPECT_EQ(shownAt<SkillPanel>(line + "txt_value"), english("panel_skill_level_open", {1LL, 30LL}));
+    ASSERT_TRUE(reads(english("panel_skill_level", {1LL, 30LL, 40LL}))) << shownAt<SkillPanel>(line + "txt_value") << run.world.status();
     EXPECT_EQ(run.state()["fleet"]["ships"]["shiplist"][0]["skilldata"]["skillprof"], 30);
-    EXPECT_EQ(shownAt<SkillPanel>("list/skill_2/txt_value"), english("panel_skill_level_open", {1LL, 5LL})) << "the active skill stays";
+    EXPECT_EQ(shownAt<SkillPanel>("list/skill_2/txt_value"), english("panel_skill_level", {1LL, 5LL, 40LL})) << "the active skill stays";
+    // The press that reaches the ceiling raises the level: the line reads
+    // level 2 with its own ceiling, and the ship screen names the new level.
+    ASSERT_TRUE(run.tapOn<SkillPanel>(line + "btn_a"));
+    ASSERT_TRUE(reads(english("panel_skill_level", {2LL, 0LL, 60LL}))) << shownAt<SkillPanel>(line + "txt_value") << run.world.status();
+    EXPECT_EQ(shownAt<SkillPanel>(line + "txt_name"), english("panel_skill_kind_1") + " Full Broadside");
+    EXPECT_EQ(run.state()["fleet"]["ships"]["shiplist"][0]["skillid"], 7);
+    EXPECT_EQ(shownAt<SkillPanel>("list/skill_2/txt_value"), english("panel_skill_level", {1LL, 5LL, 40LL})) << "the active skill stays";
+    ASSERT_TRUE(run.tapOn<SkillPanel>("btn_close"));
+    ASSERT_TRUE(run.until([] { return !SkillPanel::isOpen(); }));
+    ASSERT_TRUE(run.until([] { return shownAt<MarineShipPanel>("txt_upgrade") == "Full Broadside, level 2"; }))
+        << shownAt<MarineShipPanel>("txt_upgrade");
 }
 
 // The quick fitting of the second position (Kongo, one part of four): its

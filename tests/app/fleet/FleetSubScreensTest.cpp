@@ -158,7 +158,7 @@ TEST(FleetSubScreens, SkillsListTheThreeSlotsAndSendOnlyForASkillTheShipHas) {
     s->close();
 
     s = SkillPanel::open("s-1001");
-    EXPECT_EQ(FleetWorld::label(*s, "list/skill_1/txt_value"), "Lv. 1, 20") << "the table gives no ceiling";
+    EXPECT_EQ(FleetWorld::label(*s, "list/skill_1/txt_value"), "Lv. 1, 20/40") << "the level and the table's ceiling";
     w.clearSent();
     press(s, "btn_restore_3");
     EXPECT_EQ(lastSent<msg::DceUpgradeSkill>(w).skillid(), 3);
