@@ -287,9 +287,8 @@ inline bool shows(const engine::Node& node, const std::string& text) {
     return false;
 }
 
-// The node at a "/"-separated path of names below a screen (rows added by code included).
-inline engine::Node* at(const BasePanel& p, const std::string& path) {
-    engine::Node* n = p.layout.get();
+// The node at a "/"-separated path of names below `n` (rows added by code included).
+inline engine::Node* below(engine::Node* n, const std::string& path) {
     std::size_t start = 0;
     while (n != nullptr) {
         const auto slash = path.find('/', start);
@@ -298,6 +297,11 @@ inline engine::Node* at(const BasePanel& p, const std::string& path) {
         start = slash + 1;
     }
     return n;
+}
+
+// The node at a "/"-separated path of names below a screen (rows added by code included).
+inline engine::Node* at(const BasePanel& p, const std::string& path) {
+    return below(p.layout.get(), path);
 }
 
 // The node at `path` of the list row below `root` whose name label shows

@@ -69,15 +69,7 @@ inline std::string textAt(const BasePanel& p, const std::string& path) {
 inline engine::Node* rowShowing(engine::Node& root, const std::string& label, const std::string& text,
                                 const std::string& path) {
     if (auto* l = dynamic_cast<engine::Label*>(root.getChildByName(label)); l && l->getString() == text) {
-        engine::Node* n = &root;
-        std::size_t start = 0;
-        while (n != nullptr) {
-            const auto slash = path.find('/', start);
-            n = n->getChildByName(path.substr(start, slash == std::string::npos ? std::string::npos : slash - start));
-            if (slash == std::string::npos) break;
-            start = slash + 1;
-        }
-        if (n != nullptr) return n;
+        if (auto* n = below(&root, path)) return n;
     }
     for (const auto& c : root.getChildren())
         if (auto* n = c ? rowShowing(*c, label, text, path) : nullptr) return n;
