@@ -59,10 +59,11 @@ TEST(EventShopE2e, TheDiscountShopBuysAnOfferAndMarksItBought) {
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
 }
 
-// With every event the world knows open, the furnace's entry is on the
-// bar's sixth row.
-TEST(EventShopE2e, TheAlloyFurnaceTakesAPourPaidWithGems) {
-    test::DevRun run(test::openEveryActivity);
+namespace {
+
+// From the home port by touch: the bar's furnace entry, then the first
+// furnace's detail.
+void openTheFirstFurnacesDetail(test::DevRun& run) {
     auto& w = run.world;
     ASSERT_TRUE(run.homeSettled()) << w.status();
     ASSERT_TRUE(run.tapActivityEntry(ActivityAlloySmeltSystem::kSwitch)) << w.status();
@@ -71,6 +72,16 @@ TEST(EventShopE2e, TheAlloyFurnaceTakesAPourPaidWithGems) {
     auto furnaces = ActivityAlloySmeltPanel::panel();
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*furnaces, "right/alloy_1/bg"); }));
     ASSERT_TRUE(w.runUntil([] { return ActivityAlloySmeltDetailPanel::isOpen(); }, 5)) << w.status();
+}
+
+}  // namespace
+
+// With every event the world knows open, the furnace's entry is on the
+// bar's sixth row.
+TEST(EventShopE2e, TheAlloyFurnaceTakesAPourPaidWithGems) {
+    test::DevRun run(test::openEveryActivity);
+    auto& w = run.world;
+    ASSERT_NO_FATAL_FAILURE(openTheFirstFurnacesDetail(run));
     auto detail = ActivityAlloySmeltDetailPanel::panel();
     auto& alloy = ActivityAlloySmeltSystem::instance();
     const int before = (*alloy.params)[0].smeltprof;
@@ -94,13 +105,8 @@ TEST(EventShopE2e, TheAlloyFurnaceTakesAPourPaidWithGems) {
 TEST(EventShopE2e, TheAlloyFurnaceSmeltsOutAndShowsThePartWithItsGrade) {
     test::DevRun run(test::openEveryActivity);
     auto& w = run.world;
-    ASSERT_TRUE(run.homeSettled()) << w.status();
-    ASSERT_TRUE(run.tapActivityEntry(ActivityAlloySmeltSystem::kSwitch)) << w.status();
-    ASSERT_TRUE(w.runUntil([] { return ActivityAlloySmeltPanel::isOpen(); }, 10)) << w.status();
-    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
+    ASSERT_NO_FATAL_FAILURE(openTheFirstFurnacesDetail(run));
     auto furnaces = ActivityAlloySmeltPanel::panel();
-    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*furnaces, "right/alloy_1/bg"); }));
-    ASSERT_TRUE(w.runUntil([] { return ActivityAlloySmeltDetailPanel::isOpen(); }, 5)) << w.status();
     auto detail = ActivityAlloySmeltDetailPanel::panel();
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*detail, "btn_smelt/btn"); }));
     ASSERT_TRUE(w.runUntil([] { return ActivityAlloySmeltOutPanel::isOpen(); }, 5)) << w.status();
