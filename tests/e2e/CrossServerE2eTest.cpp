@@ -53,7 +53,7 @@ struct CrossRun : test::DevRun {
     }
     // From the hub's global-arena card to its main screen, then to the first island page.
     void openGlobalArena() {
-        ASSERT_TRUE(touch(test::at(*ActiveGamePanel::panel(), "cards/global/btn_card")));
+        ASSERT_TRUE(touch(test::hubCardInView("global", [this] { world.advance(1.0 / 30); })));
         ASSERT_TRUE(world.runUntil([] { return GuardGlobalAreanPanel::isOpen(); }, 10)) << world.status();
         ASSERT_TRUE(world.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
     }
@@ -79,7 +79,7 @@ struct CrossRun : test::DevRun {
     void openCheering() {
         ASSERT_NO_FATAL_FAILURE(openVersusHub());
         PlayerOptData::instance().setLevel(90);
-        ASSERT_TRUE(touch(test::at(*ActiveGamePanel::panel(), "cards/worldbattle/btn_card")));
+        ASSERT_TRUE(touch(test::hubCardInView("worldbattle", [this] { world.advance(1.0 / 30); })));
         ASSERT_TRUE(world.runUntil([] { return WorldBattlePanel::isOpen(); }, 10)) << world.status();
         ASSERT_TRUE(world.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
         ASSERT_TRUE(test::pressWhenReady(world, [&] { return test::at(*WorldBattlePanel::panel(), "btn_cheer/btn_red"); }));
@@ -204,10 +204,9 @@ TEST(CrossServerE2e, TheHubsCrossServerArenaCardOpensTheContestAndItsSignUpReach
     CrossRun run;
     auto& w = run.world;
     ASSERT_NO_FATAL_FAILURE(run.openVersusHub());
-    auto hub = ActiveGamePanel::panel();
     // The contest's level, again: the server's later player records bring the commander's own.
     PlayerOptData::instance().setLevel(90);
-    ASSERT_TRUE(run.touch(test::at(*hub, "cards/worldbattle/btn_card")));
+    ASSERT_TRUE(run.touch(test::hubCardInView("worldbattle", [&] { w.advance(1.0 / 30); })));
     ASSERT_TRUE(w.runUntil([] { return WorldBattlePanel::isOpen(); }, 10)) << w.status();
     EXPECT_EQ(WorldBattleSystem::instance().PanelType, 2);
     ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();

@@ -17,6 +17,7 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include "../app/campaign/integration/HubCardInView.h"
 #include "../app/client/AppWorld.h"
 #include "TouchPress.h"
 

@@ -52,18 +52,7 @@ struct GuildCommanderRun : DevRun {
         if (!home || !press(home->find("bottomRight", pve ? "btn_challenge/btn" : "btn_ship/btn"))) return false;
         if (!world.runUntil([] { return ActiveGamePanel::isOpen(); }, 10)) return false;
         if (!world.runUntil([] { return bool(settled()); }, 10)) return false;
-        auto* card = at(*ActiveGamePanel::panel(), "cards/" + mode + "/btn_card");
-        if (!card) return false;
-        const float width = engine::Engine::current().director().getVisibleSize().width;
-        if (card->getCascadeBoundingBox().getMidX() > width - 40) {
-            // The card lies past the screen's edge: a drag along the row brings it in.
-            auto& touch = engine::Engine::current().touch();
-            const auto r = card->getCascadeBoundingBox();
-            touch.touchBegan({width / 2, r.getMidY()});
-            touch.touchMoved({width / 2 - (r.getMidX() - width / 2), r.getMidY()});
-            touch.touchEnded({width / 2 - (r.getMidX() - width / 2), r.getMidY()});
-        }
-        return touchCentre(card);
+        return touchCentre(hubCardInView(mode, [this] { world.advance(1.0 / 30); }));
     }
     // The node at `path` in the row of a list shown at `index` (from 0).
     static engine::Node* rowButton(List* list, int index, const std::string& path) {

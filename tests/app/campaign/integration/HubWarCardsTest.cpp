@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "EnglishText.h"
+#include "HubCardInView.h"
 #include "HubWorld.h"
 #include "app/base/SceneSystem.h"
 #include "../PveWorld.h"
@@ -41,9 +42,7 @@ struct WarWorld {
     ~WarWorld() { ports::Campaign::get().SetAutoFlag(false, false, false, false); }
     // Taps the card of that mode through the engine's touch input.
     bool tap(const std::string& mode) {
-        auto hub = ActiveGamePanel::panel();
-        auto* row = hub ? hub->layout->getChildByName("cards") : nullptr;
-        auto* card = row ? row->getChildByName(mode) : nullptr;
+        auto* card = hubCardInView(mode, [this] { w.frame(); });
         if (!card) return false;
         const auto box = card->getCascadeBoundingBox();
         const engine::Vec2 centre{box.getMidX(), box.getMidY()};
