@@ -34,4 +34,27 @@ const std::vector<EliteRow>& eliteStageRows();
 // Sweeps a day by VIP level (the index); -1: no limit.
 const std::vector<int>& vipDailySweeps();
 
+// The world campaign: its base row (stageWorldBaseData.txt row 1), the gems
+// of each attack bought in a day (stageWorldCost.txt, the first purchase
+// first), its stages (stageWorldData.txt), what their star gifts hold
+// (giftData.txt) and the VIP levels that open the one-key fight (vip.txt).
+struct WorldBaseRow {
+    int freeFights = 0;         // freeChangeTimes: fights a day on each stage
+    int freeBuffs = 0;          // freebuffTimes: buffs given before any is paid for
+    std::vector<int> buffCost;  // gems of the n-th paid buff (the last one beyond)
+};
+const WorldBaseRow& worldBaseRow();
+const std::vector<int>& worldAttackCosts();
+struct WorldStageRow {
+    int id = 0;
+    int starGift = 0;  // specialStarGift: the gift of three stars
+};
+const std::vector<WorldStageRow>& worldStageRows();
+struct GiftPart {
+    int gift = 0, type = 0, item = 0, count = 0;
+};
+const std::vector<GiftPart>& worldStarGiftParts();
+// Whether each VIP level (the index) may fight the one-key fight.
+const std::vector<bool>& vipWorldQuickSweep();
+
 }  // namespace kh::devserver::world
