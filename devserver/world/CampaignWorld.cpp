@@ -383,17 +383,7 @@ void worldWar(const msg::DceWorldWar& q, Exchange& ex) {
         spendGems(ex, gems);
         pushPlayer(ex);
     }
-    if (q.cmd() == kWorldStarGift) {
-        msg::DropList gift;
-        for (const auto& part : worldStarGiftParts()) {
-            if (part.gift != worldRow(q.stageid())->starGift) continue;
-            auto* d = gift.add_droplist();
-            d->set_type(part.type);
-            d->set_id(part.item);
-            d->set_count(part.count);
-        }
-        grantDrops(ex, gift);
-    }
+    if (q.cmd() == kWorldStarGift) grantDrops(ex, giftDrops(worldRow(q.stageid())->starGift));
 }
 
 // The completed campaigns from the records: the last stage of each campaign
@@ -559,10 +549,20 @@ const std::vector<WorldStageRow>& worldStageRows() {
     return rows;
 }
 
-const std::vector<GiftPart>& worldStarGiftParts() {
-    static const std::vector<GiftPart> parts = {{5001, 3, 0, 20000}, {5001, 1, 1004, 2}};
+const std::vector<ShippedGiftPart>& giftParts() {
+    static const std::vector<ShippedGiftPart> parts = {{5001, 3, 0, 20000}, {5001, 1, 1004, 2}, {5002, 3, 0, 50000},
+                                                {5002, 1, 1005, 1},  {5002, 1, 1003, 2}, {5003, 4, 0, 50},
+                                                {5003, 1, 1006, 1},  {5004, 4, 0, 100},  {5004, 1, 1007, 1},
+                                                {5004, 12, 2101, 5}};
     return parts;
 }
+
+const std::vector<FullAssaultTaskRow>& fullAssaultTaskRows() {
+    static const std::vector<FullAssaultTaskRow> rows = {{1, 5001}, {2, 5002}, {3, 5003}, {4, 5004}};
+    return rows;
+}
+
+int fullAssaultFinalGift() { return 5001; }
 
 const std::vector<bool>& vipWorldQuickSweep() {
     static const std::vector<bool> quick = {false, false, false, false, false, false, false, true,

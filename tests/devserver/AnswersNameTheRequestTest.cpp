@@ -1330,15 +1330,19 @@ const std::vector<Case>& modeCases() {
              EXPECT_EQ(a.answer<msg::DseAirPlaneStageOpt>(q).result(), 1) << "the next reset costs 300";
              EXPECT_EQ(a.state, before);
          }},
-        {"DceFullAssaultOp",  // the task's reward, then the ultimate reward: each taken once
+        {"DceFullAssaultOp",  // the task's reward, then the ultimate reward: each taken once, each gift 5001
          [](Account& a, int v) {
              msg::DceFullAssaultOp q;
              q.set_op_type(v == 0 ? 2 : 3);
              q.set_task_id(1);
+             const long long gold = figureOf(a, "gold");
              const auto r = answered<msg::DseFullAssaultOp>(a, q);
              EXPECT_EQ(r.res(), 0);
              EXPECT_EQ(r.op_type(), q.op_type());
+             EXPECT_EQ(figureOf(a, "gold"), gold + 20000) << "the gift's gold";
+             const auto again = a.state;
              EXPECT_EQ(answered<msg::DseFullAssaultOp>(a, q).res(), 1) << "not offered again";
+             EXPECT_EQ(a.state, again) << "a refused claim gives nothing";
              msg::DceFullAssaultOp board;
              board.set_op_type(0);
              const auto now = answered<msg::DseFullAssaultOp>(a, board);

@@ -157,20 +157,30 @@ const std::vector<Copy>& copies() {
                  out.push_back(std::to_string(s.id) + " star gift " + std::to_string(s.starGift));
              return out;
          }},
-        {"the world campaign's star gifts", "giftData.txt",
+        {"the gifts the campaign's and side modes' rules give", "giftData.txt",
          [](const ShippedRow& r) {
-             for (const auto& s : world::worldStageRows())
-                 if (r.at("id") == std::to_string(s.starGift)) return true;
-             return false;
+             const int id = std::stoi(r.at("id"));
+             return id >= 5001 && id <= 5004;
          },
          [](const ShippedRow& r) { return r.at("id") + " type " + r.at("type") + " item " + r.at("item") + " x" + r.at("count"); },
          [] {
              std::vector<std::string> out;
-             for (const auto& g : world::worldStarGiftParts())
+             for (const auto& g : world::giftParts())
                  out.push_back(std::to_string(g.gift) + " type " + std::to_string(g.type) + " item " +
                                std::to_string(g.item) + " x" + std::to_string(g.count));
              return out;
          }},
+        {"the full assault's task gifts", "fullAssault.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) { return r.at("id") + " gift " + r.at("giftID"); },
+         [] {
+             std::vector<std::string> out;
+             for (const auto& t : world::fullAssaultTaskRows())
+                 out.push_back(std::to_string(t.id) + " gift " + std::to_string(t.gift));
+             return out;
+         }},
+        {"the full assault's final gift", "fulllevel.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) { return "gift " + r.at("giftID"); },
+         [] { return std::vector<std::string>{"gift " + std::to_string(world::fullAssaultFinalGift())}; }},
         {"the VIP levels' one-key world fight", "vip.txt", [](const ShippedRow&) { return true; },
          [](const ShippedRow& r) { return r.at("level") + " one-key " + r.at("worldQuickSweep"); },
          [] {

@@ -2,7 +2,8 @@
 // server, each reached by touches as a player reaches it and each screen read
 // before the press and after it: the world campaign's buff, attack purchase
 // and star gift each change the stage pressed (the screen and the server say
-// so) and the one-key fight shows its sweep results.
+// so) and the one-key fight shows its sweep results; the full assault's task
+// reward reads taken and its final reward is offered once.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,8 @@
 
 #include "PlayLoopE2eKit.h"
 #include "app/campaign/DayMissionSystem.h"
+#include "app/campaign/screens/FullAssaultPanel.h"
+#include "app/fleet/screens/AtlasScreens.h"
 #include "app/campaign/MainWorldSystem.h"
 #include "app/campaign/WorldCampaignScene.h"
 #include "app/campaign/screens/BattleSweepResultPanel.h"
@@ -189,4 +192,54 @@ TEST(PlayLoopCampaignModesE2e, TheWorldCampaignsOneKeyFightShowsItsSweepResults)
     BattleSweepResultPanel::close();
     ASSERT_TRUE(openStage(run, 10001));
     EXPECT_EQ(shownAt<WorldCampaignPanel>("txt_count"), english("ui_world_battle_count_left", {0LL}));
+}
+
+// The full assault's board, opened from the home port's button, with its
+// task done: the task's claim reads claimed (one more claimed today, no claim
+// left) and the final reward, claimed, is no longer offered, nor when the
+// board is opened again; the server keeps both taken and gives what they hold.
+TEST(PlayLoopCampaignModesE2e, TheFullAssaultsRewardsAreTakenOnce) {
+    test::LoopRun run([](json& s) { s["pve"]["fullAssault"]["progress"] = 3; });
+    ASSERT_TRUE(run.homeSettled()) << run.world.status();
+    auto openBoard = [&run] {
+        return run.tap([] { return test::LoopRun::home("bottomLeft", "btn_assault/btn_adviser"); }) &&
+               run.until([] { return FullAssaultPanel::isOpen(); });
+    };
+    auto offered = [](const std::string& button) {
+        auto p = FullAssaultPanel::panel();
+        auto* b = p ? test::at(*p, button) : nullptr;
+        return b != nullptr && b->isVisible();
+    };
+    ASSERT_TRUE(openBoard()) << run.world.status();
+    const auto before = run.state();
+    EXPECT_EQ(shownAt<FullAssaultPanel>("txt_today"), english("panel_assault_today", {0LL}));
+    EXPECT_EQ(shownAt<FullAssaultPanel>("btn_get/txt_name"), english("panel_assault_btn_get"));
+    ASSERT_TRUE(offered("btn_get"));
+    ASSERT_TRUE(offered("btn_max"));
+
+    ASSERT_TRUE(run.tapOn<FullAssaultPanel>("btn_get/btn_red"));
+    ASSERT_TRUE(run.until([&] { return !offered("btn_get"); })) << run.world.status();
+    EXPECT_EQ(shownAt<FullAssaultPanel>("txt_today"), english("panel_assault_today", {1LL}));
+    EXPECT_TRUE(test::toasted(english("panel_stage_reward_get_success")));
+    auto taken = run.state();
+    EXPECT_EQ(taken["pve"]["fullAssault"].value("rewarded", false), true);
+    EXPECT_EQ(devserver::world::playerFigure(taken, "gold"), devserver::world::playerFigure(before, "gold") + 20000)
+        << "the task's gift";
+
+    ASSERT_TRUE(run.tapOn<FullAssaultPanel>("btn_max/btn_red"));
+    ASSERT_TRUE(run.until([&] { return !offered("btn_max") && BagTenOpenPanel::isOpen(); })) << run.world.status();
+    EXPECT_TRUE(test::shows(*BagTenOpenPanel::panel()->layout, "x20000")) << "the final reward's gift shown";
+    ASSERT_TRUE(run.tapOn<BagTenOpenPanel>("btn_ok"));
+    ASSERT_TRUE(run.until([] { return !BagTenOpenPanel::isOpen(); }));
+    const auto ultimate = run.state();
+    EXPECT_EQ(ultimate["pve"]["fullAssault"].value("got_ultimate_reward", false), true);
+    EXPECT_EQ(devserver::world::playerFigure(ultimate, "gold"), devserver::world::playerFigure(taken, "gold") + 20000)
+        << "the final reward's gift";
+
+    FullAssaultPanel::close();
+    ASSERT_TRUE(run.until([] { return !FullAssaultPanel::isOpen(); }));
+    ASSERT_TRUE(openBoard()) << "the board stays below its closing level: " << run.world.status();
+    EXPECT_FALSE(offered("btn_max")) << "the final reward is offered once";
+    EXPECT_FALSE(offered("btn_get"));
+    EXPECT_EQ(shownAt<FullAssaultPanel>("txt_today"), english("panel_assault_today", {1LL}));
 }
