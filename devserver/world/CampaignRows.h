@@ -34,4 +34,38 @@ const std::vector<EliteRow>& eliteStageRows();
 // Sweeps a day by VIP level (the index); -1: no limit.
 const std::vector<int>& vipDailySweeps();
 
+// The world campaign: its base row (stageWorldBaseData.txt row 1), the gems
+// of each attack bought in a day (stageWorldCost.txt, the first purchase
+// first), its stages (stageWorldData.txt) and the VIP levels that open the
+// one-key fight (vip.txt).
+struct WorldBaseRow {
+    int freeFights = 0;         // freeChangeTimes: fights a day on each stage
+    int freeBuffs = 0;          // freebuffTimes: buffs given before any is paid for
+    std::vector<int> buffCost;  // gems of the n-th paid buff (the last one beyond)
+};
+const WorldBaseRow& worldBaseRow();
+const std::vector<int>& worldAttackCosts();
+struct WorldStageRow {
+    int id = 0;
+    int starGift = 0;  // specialStarGift: the gift of three stars
+};
+const std::vector<WorldStageRow>& worldStageRows();
+// Whether each VIP level (the index) may fight the one-key fight.
+const std::vector<bool>& vipWorldQuickSweep();
+
+// The full assault's tasks (fullAssault.txt) with the gift each one's reward
+// is, and the gift of its final reward (fulllevel.txt's giftID).
+struct FullAssaultTaskRow {
+    int id = 0, gift = 0;
+};
+const std::vector<FullAssaultTaskRow>& fullAssaultTaskRows();
+int fullAssaultFinalGift();
+
+// What the gifts these rows name hold (giftData.txt's rows of gifts 5001 to
+// 5004), one part a row in table order; the rules give them with giftDrops.
+struct ShippedGiftPart {
+    int gift = 0, type = 0, item = 0, count = 0;
+};
+const std::vector<ShippedGiftPart>& giftParts();
+
 }  // namespace kh::devserver::world

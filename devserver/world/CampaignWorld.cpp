@@ -18,6 +18,12 @@
 // The battle itself is the battle world's recorded battle (BattleWorld.cpp):
 // the local server plays no battle, so a fight is won with its stars. The
 // day's fights, purchases and sweeps start again each server day.
+//
+// The world campaign is the account's too (state["campaign"]["world"], its
+// list of type 40, whose period begins on the day of the visit): a buff, an
+// attack bought and a star gift change the stage the command names, at the
+// prices of the shipped rows (stageWorldBaseData, stageWorldCost), and the
+// one-key fight fights the won stages below its bound and is then spent.
 
 #include <algorithm>
 #include <string>
@@ -44,6 +50,12 @@ constexpr int kNotOpen = 1, kNoFightsLeft = 2, kNoOil = 3;
 // day's purchases, or because the stage sells none (or has fights left).
 constexpr int kBought = 0, kNoGems = 1, kNoPurchaseLeft = 2, kSellsNone = 3;
 constexpr int kItemDrop = 1;
+// The world campaign: its list, its battles, its commands and their refusals;
+// what each fight of the one-key fight brings.
+constexpr int kWorldStages = 40, kWorldBattle = 40;
+constexpr int kWorldBuff = 0, kWorldAttack = 1, kWorldStarGift = 3, kWorldOneKey = 4;
+constexpr int kWorldNoGems = 1, kWorldNoPurchase = 2, kWorldRefused = 3;
+constexpr int kWorldFightGold = 200, kWorldFightExp = 100, kWorldFightItem = 1001;
 // The first-start demo's stage: no row of the campaign's, its fight is the
 // scripted battle the demo plays in place of a campaign battle.
 constexpr int kDemoStage = 100101;
@@ -87,7 +99,7 @@ void startCampaignDay(Exchange& ex) {
     const bool newDay = today.contains("day") && !markedToday(today, "day", ex);
     markToday(today, "day", ex);
     if (!newDay) return;
-    for (const char* key : {"stages", "elite"}) {
+    for (const char* key : {"stages", "elite", "world"}) {
         auto list = kept<msg::DseStageList>(ex.state(), "campaign", key);
         for (auto& s : *list.mutable_stage()) {
             s.clear_todaycount();
@@ -246,6 +258,134 @@ void resetCount(Exchange& ex) {
     if (r.res() == kBought) pushPlayer(ex);
 }
 
+// The world campaign as the account keeps it, as its list (type 40) shows
+// it: open, its period begun at the start of the server day.
+msg::DseStageList worldList(Exchange& ex) {
+    auto list = kept<msg::DseStageList>(ex.state(), "campaign", "world");
+    list.set_type(kWorldStages);
+    list.set_res(0);
+    list.set_time((ex.now() - ex.now() % 86400) * 1000);
+    return list;
+}
+
+const WorldStageRow* worldRow(int id) {
+    for (const auto& r : worldStageRows())
+        if (r.id == id) return &r;
+    return nullptr;
+}
+
+// The stage the player may enter: a won stage, or the first one not won.
+bool worldStageOpen(const msg::DseStageList& list, int id) {
+    for (const auto& s : list.stage()) {
+        if (s.stageid() == id) return true;
+        if (s.star() == 0) return false;
+    }
+    return false;
+}
+
+// The gems of the paid buff after `bought` buffs (0 while free ones are left).
+int worldBuffCost(int bought) {
+    const auto& base = worldBaseRow();
+    if (bought < base.freeBuffs || base.buffCost.empty()) return 0;
+    const auto n = std::min<std::size_t>(static_cast<std::size_t>(bought - base.freeBuffs), base.buffCost.size() - 1);
+    return base.buffCost[n];
+}
+
+// The one-key fight: every stage below the bound, won, fought for each of
+// its fights left today (each won with three stars and the sweep's spoils);
+// then it is spent until the next period.
+void worldOneKey(Exchange& ex, msg::DseStageList& list, msg::DseWorldWar& r) {
+    const long long vip = playerFigure(ex.state(), "viplevel");
+    const auto& quick = vipWorldQuickSweep();
+    const bool vipAllows = vip >= 0 && vip < static_cast<long long>(quick.size()) && quick[static_cast<std::size_t>(vip)];
+    if (!vipAllows || list.quick_sweep() != 0 || !list.worldwar_history() || list.nobuff_stage_max() == 0)
+        return r.set_res(kWorldRefused);
+    msg::DseBattleStartBySweep sweep;
+    msg::DropList items;
+    for (auto& s : *list.mutable_stage()) {
+        if (s.stageid() >= list.nobuff_stage_max() || s.star() == 0) continue;
+        const int left = worldBaseRow().freeFights + s.todaybuycnt() - s.todaycount();
+        for (int i = 0; i < left; ++i) {
+            auto* b = sweep.add_battlelist();
+            b->set_type(kWorldBattle);
+            b->set_result(0);
+            b->set_targetid(std::to_string(s.stageid()));
+            b->set_star(3);
+            b->set_gold(kWorldFightGold);
+            b->set_exp(kWorldFightExp);
+            auto* d = b->mutable_droplist()->add_droplist();
+            d->set_type(kItemDrop);
+            d->set_id(kWorldFightItem);
+            d->set_count(1);
+            *items.add_droplist() = *d;
+        }
+        s.set_todaycount(s.todaycount() + std::max(left, 0));
+    }
+    if (sweep.battlelist_size() == 0) return r.set_res(kWorldRefused);
+    list.set_quick_sweep(1);
+    keep(ex.state(), "campaign", "world", list);
+    addToPlayer(ex.state(), "gold", static_cast<long long>(kWorldFightGold) * sweep.battlelist_size());
+    addToPlayer(ex.state(), "exp", static_cast<long long>(kWorldFightExp) * sweep.battlelist_size());
+    ex.reply(r);
+    ex.reply(sweep);
+    grantDrops(ex, items);
+    pushPlayer(ex);
+}
+
+// A world campaign command on the stage it names: a buff (0: attack, 1:
+// damage reduction) at the day's price, an attack bought at the day's next
+// price while purchases are left, the star gift of a stage of three stars
+// taken once (its items join the account), the one-key fight (4). A refusal
+// changes nothing: 1 not enough gems, 2 no purchase left today, 3 any other.
+void worldWar(const msg::DceWorldWar& q, Exchange& ex) {
+    startCampaignDay(ex);
+    msg::DseWorldWar r;
+    r.set_cmd(q.cmd());
+    r.set_stageid(q.stageid());
+    r.set_param(q.param());
+    auto list = kept<msg::DseStageList>(ex.state(), "campaign", "world");
+    if (q.cmd() == kWorldOneKey) {
+        worldOneKey(ex, list, r);
+        if (r.res() != 0) ex.reply(r);
+        return;
+    }
+    auto* stage = recordIn(list, q.stageid());
+    const bool open = worldRow(q.stageid()) != nullptr && stage != nullptr && worldStageOpen(list, q.stageid());
+    long long gems = 0;
+    if (!open) {
+        r.set_res(kWorldRefused);
+    } else if (q.cmd() == kWorldBuff && (q.param() == 0 || q.param() == 1)) {
+        gems = worldBuffCost(list.buff_buy());
+        if (playerFigure(ex.state(), "cash") < gems) {
+            r.set_res(kWorldNoGems);
+        } else if (q.param() == 0) {
+            stage->set_add_attack(stage->add_attack() + 1);
+        } else {
+            stage->set_reduce_hurt(stage->reduce_hurt() + 1);
+        }
+        if (r.res() == 0) list.set_buff_buy(list.buff_buy() + 1);
+    } else if (q.cmd() == kWorldAttack) {
+        const auto& costs = worldAttackCosts();
+        const int bought = stage->todaybuycnt();
+        gems = bought < static_cast<int>(costs.size()) ? costs[static_cast<std::size_t>(bought)] : 0;
+        if (bought >= static_cast<int>(costs.size())) r.set_res(kWorldNoPurchase);
+        else if (playerFigure(ex.state(), "cash") < gems) r.set_res(kWorldNoGems);
+        else stage->set_todaybuycnt(bought + 1);
+    } else if (q.cmd() == kWorldStarGift && stage->star() == 3 && stage->getreward() == 0) {
+        stage->set_getreward(1);
+    } else {
+        r.set_res(kWorldRefused);
+    }
+    ex.reply(r);
+    if (r.res() != 0) return;
+    keep(ex.state(), "campaign", "world", list);
+    if (gems > 0) {
+        spendGems(ex, gems);
+        pushPlayer(ex);
+    }
+    if (q.cmd() == kWorldStarGift) grantDrops(ex, giftDrops(worldRow(q.stageid())->starGift));
+}
+
 // The completed campaigns from the records: the last stage of each campaign
 // whose every stage is won, the stars of the won stages, the furthest won.
 msg::DseAllLastID lastIds(const msg::DseStageList& records) {
@@ -279,14 +419,14 @@ void addCampaignWorld(nlohmann::json& world) {
     // a chapter award claimed stay.
     world["state"]["campaign"]["stages"] = textToJson<msg::DseStageList>(kRecords);
     world["state"]["campaign"]["elite"] = textToJson<msg::DseStageList>(kEliteRecords);
-    // The world campaign's period began today: the first stage won, the
-    // second with its boss waiting, the third locked behind it.
-    r["DceStageList type=40"] = {reply(
-        "DseStageList",
-        "type: 40 res: 0 time: {today_ms} worldwar_history: true nobuff_stage_max: 10002 "
+    // The world campaign, the account's (its period begins on the day of the
+    // visit): the first stage won, its star gift waiting, the second with its
+    // boss waiting, the third locked behind it; the one-key fight covers the first.
+    world["state"]["campaign"]["world"] = textToJson<msg::DseStageList>(
+        "worldwar_history: true nobuff_stage_max: 10002 "
         "stage { stageID: 10001 todayCount: 1 star: 3 bossindex: 1 getreward: 0 } "
         "stage { stageID: 10002 todayCount: 0 star: 0 bossindex: 2 } "
-        "stage { stageID: 10003 todayCount: 0 star: 0 bossindex: 3 }")};
+        "stage { stageID: 10003 todayCount: 0 star: 0 bossindex: 3 }");
     for (int n = 1; n <= 5; ++n) {
         std::string fights;
         for (int i = 0; i < n; ++i)
@@ -313,6 +453,7 @@ void addCampaignRules(Rules& rules) {
         const auto& q = ex.request<msg::DceStageList>();
         startCampaignDay(ex);
         auto records = kept<msg::DseStageList>(ex.state(), "campaign", "stages");
+        if (q.type() == kWorldStages) return ex.reply(worldList(ex));
         if (q.type() == kAllStages || q.type() == kEliteStages) {
             if (q.type() == kEliteStages) records = kept<msg::DseStageList>(ex.state(), "campaign", "elite");
             records.set_type(q.type());
@@ -361,7 +502,7 @@ void addCampaignRules(Rules& rules) {
         startCampaignDay(ex);
         if (login) login(ex);
     });
-    answerInForm(rules, "DceWorldWar", {{"DseWorldWar", "res: 0"}});
+    rules.on<msg::DceWorldWar>(worldWar);
     answerInForm(rules, "DceUpdateEnemyForStageTower", {{"DseUpdateEnemyForStageTower", ""}});
     addPveRules(rules);
 }
@@ -391,6 +532,42 @@ const std::vector<EliteRow>& eliteStageRows() {
 const std::vector<int>& vipDailySweeps() {
     static const std::vector<int> sweeps = {0, 10, 20, 30, 40, 50, 60, 70, 80, 90, -1, -1, -1, -1, -1, -1};
     return sweeps;
+}
+
+const WorldBaseRow& worldBaseRow() {
+    static const WorldBaseRow row = {3, 1, {0}};
+    return row;
+}
+
+const std::vector<int>& worldAttackCosts() {
+    static const std::vector<int> costs = {10, 20, 30};
+    return costs;
+}
+
+const std::vector<WorldStageRow>& worldStageRows() {
+    static const std::vector<WorldStageRow> rows = {{10001, 5001}, {10002, 5001}, {10003, 5001}};
+    return rows;
+}
+
+const std::vector<ShippedGiftPart>& giftParts() {
+    static const std::vector<ShippedGiftPart> parts = {{5001, 3, 0, 20000}, {5001, 1, 1004, 2}, {5002, 3, 0, 50000},
+                                                {5002, 1, 1005, 1},  {5002, 1, 1003, 2}, {5003, 4, 0, 50},
+                                                {5003, 1, 1006, 1},  {5004, 4, 0, 100},  {5004, 1, 1007, 1},
+                                                {5004, 12, 2101, 5}};
+    return parts;
+}
+
+const std::vector<FullAssaultTaskRow>& fullAssaultTaskRows() {
+    static const std::vector<FullAssaultTaskRow> rows = {{1, 5001}, {2, 5002}, {3, 5003}, {4, 5004}};
+    return rows;
+}
+
+int fullAssaultFinalGift() { return 5001; }
+
+const std::vector<bool>& vipWorldQuickSweep() {
+    static const std::vector<bool> quick = {false, false, false, false, false, false, false, true,
+                                            true,  true,  true,  true,  true,  true,  true,  true};
+    return quick;
 }
 
 }  // namespace kh::devserver::world

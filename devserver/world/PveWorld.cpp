@@ -10,6 +10,7 @@
 #include <iterator>
 #include <string>
 
+#include "CampaignRows.h"
 #include "RecordedBattle.h"
 #include "StateKit.h"
 #include "WorldParts.h"
@@ -564,13 +565,15 @@ void addPveFormRules(Rules& rules) {
         [](const Exchange& ex) { return ex.request<msg::DceFleetRaidOpt>().type() == 3 ? 4 : 0; }, kFleetRaidBattle);
     addAlloyTowerRules(rules);
     // Full assault: the board (0), a new task dealt (1), the task's reward
-    // (2) and the ultimate reward (3); a reward taken stays taken, so it is
-    // not offered again, and a second claim is refused.
+    // (2) and the ultimate reward (3), each the gift its row names; a reward
+    // taken stays taken, so it is not offered again, and a second claim is
+    // refused.
     rules.on<msg::DceFullAssaultOp>([](const msg::DceFullAssaultOp& q, Exchange& ex) {
         auto data = kept<msg::DseFullAssaultOp>(ex.state(), "pve", "fullAssault");
         data.set_op_type(q.op_type());
         data.set_res(0);
         bool changed = false;
+        int gift = 0;
         if (q.op_type() == 1) {
             data.set_task_id(data.task_id() + 1);
             data.set_progress(0);
@@ -584,13 +587,17 @@ void addPveFormRules(Rules& rules) {
                 data.set_today_reward_count(data.today_reward_count() + 1);
                 data.set_red_point(false);
                 changed = true;
+                for (const auto& t : fullAssaultTaskRows())
+                    if (t.id == data.task_id()) gift = t.gift;
             }
         } else if (q.op_type() == 3) {
             if (data.got_ultimate_reward()) data.set_res(1);
             else data.set_got_ultimate_reward(true), data.set_red_point(false), changed = true;
+            if (changed) gift = fullAssaultFinalGift();
         }
         if (changed) keep(ex.state(), "pve", "fullAssault", data);
         ex.reply(data);
+        if (gift != 0) grantDrops(ex, giftDrops(gift));
     });
 }
 

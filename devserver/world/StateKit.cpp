@@ -1,5 +1,7 @@
 #include "StateKit.h"
 
+#include "CampaignRows.h"
+
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/text_format.h>
 
@@ -236,6 +238,18 @@ void startDay(nlohmann::json& record, const Exchange& ex, std::initializer_list<
     if (record.contains(dayKey) && !markedToday(record, dayKey, ex))
         for (const char* k : keys) record.erase(k);
     markToday(record, dayKey, ex);
+}
+
+msg::DropList giftDrops(int gift) {
+    msg::DropList drops;
+    for (const auto& part : giftParts()) {
+        if (part.gift != gift) continue;
+        auto* d = drops.add_droplist();
+        d->set_type(part.type);
+        d->set_id(part.item);
+        d->set_count(part.count);
+    }
+    return drops;
 }
 
 void grantDrops(Exchange& ex, const msg::DropList& drops) {

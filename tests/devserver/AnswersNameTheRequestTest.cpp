@@ -884,17 +884,40 @@ msg::DceBattleStart stageStart(int type, int stage, int rounds = 0) {
 
 const std::vector<Case>& modeCases() {
     static const std::vector<Case> all = {
-        {"DceWorldWar",  // commands 0, 1 and 3 on the stage asked for
+        {"DceWorldWar",  // commands 0, 1 and 3 on the stage asked for (10002, then 10001); the next list shows them
          [](Account& a, int v) {
+             const int stage = v == 0 ? 10002 : 10001;
+             const auto record = [&a](int id) {
+                 msg::DceStageList list;
+                 list.set_type(40);
+                 const auto shown = answered<msg::DseStageList>(a, list);
+                 for (const auto& s : shown.stage())
+                     if (s.stageid() == id) return s;
+                 return msg::StageData();
+             };
+             const auto other = record(v == 0 ? 10001 : 10002);
+             const auto was = record(stage);
              for (int cmd : {0, 1, 3}) {
                  msg::DceWorldWar q;
                  q.set_cmd(cmd);
-                 q.set_stageid(v == 0 ? 10002 : 10003);
+                 q.set_stageid(stage);
+                 q.set_param(cmd == 0 ? v : 0);
+                 const auto before = a.state;
                  const auto r = answered<msg::DseWorldWar>(a, q);
-                 EXPECT_EQ(r.res(), 0);
                  EXPECT_EQ(r.cmd(), cmd);
                  EXPECT_EQ(r.stageid(), q.stageid()) << "command " << cmd;
+                 // Stage 10002 has no three stars: its gift is refused and nothing changes.
+                 EXPECT_EQ(r.res(), cmd == 3 && v == 0 ? 3 : 0) << "command " << cmd;
+                 if (r.res() != 0) {
+                     EXPECT_EQ(a.state, before) << "a refusal changes nothing";
+                 }
              }
+             const auto now = record(stage);
+             EXPECT_EQ(now.add_attack(), was.add_attack() + (v == 0 ? 1 : 0));
+             EXPECT_EQ(now.reduce_hurt(), was.reduce_hurt() + (v == 1 ? 1 : 0));
+             EXPECT_EQ(now.todaybuycnt(), was.todaybuycnt() + 1);
+             EXPECT_EQ(now.getreward(), v == 1 ? 1 : 0);
+             EXPECT_EQ(record(v == 0 ? 10001 : 10002).ShortDebugString(), other.ShortDebugString()) << "the other stage";
          }},
         {"DceStageList type=5",  // the chapter award of stage 110103 claimed once, the stage lists show it; one not ready is refused
          [](Account& a, int v) {
@@ -1307,15 +1330,19 @@ const std::vector<Case>& modeCases() {
              EXPECT_EQ(a.answer<msg::DseAirPlaneStageOpt>(q).result(), 1) << "the next reset costs 300";
              EXPECT_EQ(a.state, before);
          }},
-        {"DceFullAssaultOp",  // the task's reward, then the ultimate reward: each taken once
+        {"DceFullAssaultOp",  // the task's reward, then the ultimate reward: each taken once, each gift 5001
          [](Account& a, int v) {
              msg::DceFullAssaultOp q;
              q.set_op_type(v == 0 ? 2 : 3);
              q.set_task_id(1);
+             const long long gold = figureOf(a, "gold");
              const auto r = answered<msg::DseFullAssaultOp>(a, q);
              EXPECT_EQ(r.res(), 0);
              EXPECT_EQ(r.op_type(), q.op_type());
+             EXPECT_EQ(figureOf(a, "gold"), gold + 20000) << "the gift's gold";
+             const auto again = a.state;
              EXPECT_EQ(answered<msg::DseFullAssaultOp>(a, q).res(), 1) << "not offered again";
+             EXPECT_EQ(a.state, again) << "a refused claim gives nothing";
              msg::DceFullAssaultOp board;
              board.set_op_type(0);
              const auto now = answered<msg::DseFullAssaultOp>(a, board);
@@ -1352,6 +1379,22 @@ const std::vector<Case>& modeCases() {
 
 TEST(AnswersNameTheRequest, CampaignAndSideModesAnswerTheStageAsked) { sendEachTwice(modeCases()); }
 
+// The one reply, of type Reply, to `q` on a fresh account changed by `world`
+// (after the day's first read); a refusal leaves the account as it was.
+template <class Reply>
+Reply refusedAlone(const std::function<void(Account&)>& world, const google::protobuf::Message& q) {
+    Account a;
+    world(a);
+    a.send(msg::DceAllLastID());
+    const auto before = a.state;
+    const auto out = a.send(q);
+    EXPECT_EQ(a.state, before) << "a refusal changes nothing";
+    EXPECT_EQ(out.size(), 1u) << "the refusal alone";
+    const auto* r = out.empty() ? nullptr : dynamic_cast<const Reply*>(out[0].get());
+    EXPECT_NE(r, nullptr) << "no " << Reply::descriptor()->name();
+    return r ? *r : Reply();
+}
+
 // A campaign start the server refuses, with the code the battle start's
 // reply tells apart (1 not open or not won, 2 no fights or sweeps left
 // today, 3 not enough oil); the account is left as it was.
@@ -1381,19 +1424,93 @@ TEST(AnswersNameTheRequest, ARefusedCampaignFightOrSweepTakesNothing) {
     };
     for (const auto& c : table) {
         SCOPED_TRACE(c.what);
-        Account a;
-        c.world(a);
-        a.send(msg::DceAllLastID());  // the day's first read
-        const auto before = a.state;
-        const auto out = a.send(c.start);
-        ASSERT_EQ(out.size(), 1u) << "the refusal alone";
-        const auto* r = dynamic_cast<const msg::DseBattleStart*>(out[0].get());
-        ASSERT_NE(r, nullptr) << out[0]->GetDescriptor()->name();
-        EXPECT_EQ(r->result(), c.code);
-        EXPECT_EQ(r->type(), c.start.type());
-        EXPECT_EQ(r->targetid(), c.start.targetid());
-        EXPECT_EQ(a.state, before);
+        const auto r = refusedAlone<msg::DseBattleStart>(c.world, c.start);
+        EXPECT_EQ(r.result(), c.code);
+        EXPECT_EQ(r.type(), c.start.type());
+        EXPECT_EQ(r.targetid(), c.start.targetid());
     }
+}
+
+// A world campaign command the server refuses, with the code the client
+// toasts (1 not enough gems, 2 nothing left to buy today, 3 any other); the
+// account is left as it was.
+TEST(AnswersNameTheRequest, ARefusedWorldCampaignCommandTakesNothing) {
+    struct Refusal {
+        const char* what;
+        std::function<void(Account&)> world;
+        int cmd, stage, param, code;
+    };
+    const auto none = [](Account&) {};
+    const auto boughtAll = [](Account& a) {
+        for (auto& s : a.state["campaign"]["world"]["stage"])
+            if (s["stageID"] == 10002) s["todaybuyCnt"] = 3;
+    };
+    const auto vip7 = [](Account& a) { a.state["player"]["viplevel"] = 7; };
+    const std::vector<Refusal> table = {
+        {"a buff of a stage behind one not won", none, 0, 10003, 0, 3},
+        {"a buff of a stage without a row", none, 0, 99999, 0, 3},
+        {"a buff of no kind", none, 0, 10002, 2, 3},
+        {"an attack past the cost table's purchases", boughtAll, 1, 10002, 0, 2},
+        {"an attack short of its gems", [](Account& a) { a.state["player"]["cash"] = 9; }, 1, 10002, 0, 1},
+        {"the star gift of a stage without three stars", none, 3, 10002, 0, 3},
+        {"the star gift taken already",
+         [](Account& a) { a.state["campaign"]["world"]["stage"][0]["getreward"] = 1; }, 3, 10001, 0, 3},
+        {"the one-key fight below the VIP level that opens it",
+         [](Account& a) { a.state["player"]["viplevel"] = 6; }, 4, 0, 1, 3},
+        {"the one-key fight spent already",
+         [vip7](Account& a) {
+             vip7(a);
+             a.state["campaign"]["world"]["quick_sweep"] = 1;
+         },
+         4, 0, 1, 3},
+        {"the one-key fight with no stage below its bound",
+         [vip7](Account& a) {
+             vip7(a);
+             a.state["campaign"]["world"]["nobuff_stage_max"] = 0;
+         },
+         4, 0, 1, 3},
+    };
+    for (const auto& c : table) {
+        SCOPED_TRACE(c.what);
+        msg::DceWorldWar q;
+        q.set_cmd(c.cmd);
+        q.set_stageid(c.stage);
+        q.set_param(c.param);
+        const auto r = refusedAlone<msg::DseWorldWar>(c.world, q);
+        EXPECT_EQ(r.res(), c.code);
+        EXPECT_EQ(r.cmd(), c.cmd);
+    }
+}
+
+// The one-key fight (VIP level 7): every won stage below the bound fought for
+// each of its fights left, the fights' spoils given, and the fight spent; the
+// next list shows the fights and the second one-key fight is refused.
+TEST(AnswersNameTheRequest, TheWorldCampaignsOneKeyFightFightsTheStagesBelowItsBound) {
+    Account a;
+    a.state["player"]["viplevel"] = 7;
+    const long long gold = kh::devserver::world::playerFigure(a.state, "gold");
+    msg::DceWorldWar q;
+    q.set_cmd(4);
+    q.set_param(1);
+    const auto out = a.send(q);
+    ASSERT_GE(out.size(), 2u);
+    const auto* r = dynamic_cast<const msg::DseWorldWar*>(out[0].get());
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->res(), 0);
+    const auto* sweep = dynamic_cast<const msg::DseBattleStartBySweep*>(out[1].get());
+    ASSERT_NE(sweep, nullptr) << "the fights come as a sweep";
+    ASSERT_EQ(sweep->battlelist_size(), 2) << "stage 10001 had two of its three fights left";
+    for (const auto& b : sweep->battlelist()) {
+        EXPECT_EQ(b.type(), 40);
+        EXPECT_EQ(b.targetid(), "10001");
+    }
+    EXPECT_EQ(kh::devserver::world::playerFigure(a.state, "gold"), gold + 400);
+    msg::DceStageList list;
+    list.set_type(40);
+    const auto now = a.answer<msg::DseStageList>(list);
+    EXPECT_EQ(now.quick_sweep(), 1);
+    for (const auto& s : now.stage()) EXPECT_EQ(s.todaycount(), s.stageid() == 10001 ? 3 : 0) << s.stageid();
+    EXPECT_EQ(a.answer<msg::DseWorldWar>(q).res(), 3) << "spent until the next period";
 }
 
 // The day's fights, purchases and sweeps start again on the next server day;

@@ -127,6 +127,69 @@ const std::vector<Copy>& copies() {
                  out.push_back(std::to_string(level) + " sweeps " + std::to_string(sweeps[level]));
              return out;
          }},
+        {"the world campaign's base row", "stageWorldBaseData.txt", [](const ShippedRow& r) { return r.at("id") == "1"; },
+         [](const ShippedRow& r) {
+             return "fights " + r.at("freeChangeTimes") + " free buffs " + r.at("freebuffTimes") + " at " +
+                    numbersOf(r.at("buffCost"));
+         },
+         [] {
+             const auto& b = world::worldBaseRow();
+             std::vector<int> paid;
+             for (int c : b.buffCost)
+                 if (c != 0) paid.push_back(c);
+             return std::vector<std::string>{"fights " + std::to_string(b.freeFights) + " free buffs " +
+                                             std::to_string(b.freeBuffs) + " at " + listOf(paid)};
+         }},
+        {"the world campaign's attack prices", "stageWorldCost.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) { return r.at("time") + " gems " + r.at("cost"); },
+         [] {
+             std::vector<std::string> out;
+             const auto& costs = world::worldAttackCosts();
+             for (std::size_t i = 0; i < costs.size(); ++i)
+                 out.push_back(std::to_string(i + 1) + " gems " + std::to_string(costs[i]));
+             return out;
+         }},
+        {"the world campaign's stages", "stageWorldData.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) { return r.at("id") + " star gift " + r.at("specialStarGift"); },
+         [] {
+             std::vector<std::string> out;
+             for (const auto& s : world::worldStageRows())
+                 out.push_back(std::to_string(s.id) + " star gift " + std::to_string(s.starGift));
+             return out;
+         }},
+        {"the gifts the campaign's and side modes' rules give", "giftData.txt",
+         [](const ShippedRow& r) {
+             const int id = std::stoi(r.at("id"));
+             return id >= 5001 && id <= 5004;
+         },
+         [](const ShippedRow& r) { return r.at("id") + " type " + r.at("type") + " item " + r.at("item") + " x" + r.at("count"); },
+         [] {
+             std::vector<std::string> out;
+             for (const auto& g : world::giftParts())
+                 out.push_back(std::to_string(g.gift) + " type " + std::to_string(g.type) + " item " +
+                               std::to_string(g.item) + " x" + std::to_string(g.count));
+             return out;
+         }},
+        {"the full assault's task gifts", "fullAssault.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) { return r.at("id") + " gift " + r.at("giftID"); },
+         [] {
+             std::vector<std::string> out;
+             for (const auto& t : world::fullAssaultTaskRows())
+                 out.push_back(std::to_string(t.id) + " gift " + std::to_string(t.gift));
+             return out;
+         }},
+        {"the full assault's final gift", "fulllevel.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) { return "gift " + r.at("giftID"); },
+         [] { return std::vector<std::string>{"gift " + std::to_string(world::fullAssaultFinalGift())}; }},
+        {"the VIP levels' one-key world fight", "vip.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) { return r.at("level") + " one-key " + r.at("worldQuickSweep"); },
+         [] {
+             std::vector<std::string> out;
+             const auto& quick = world::vipWorldQuickSweep();
+             for (std::size_t level = 0; level < quick.size(); ++level)
+                 out.push_back(std::to_string(level) + " one-key " + (quick[level] ? "1" : "0"));
+             return out;
+         }},
         {"the plane goods' gift packs", "PlaneMilitaryGoodsSale.txt", [](const ShippedRow&) { return true; },
          [](const ShippedRow& r) {
              return r.at("id") + " gift " + r.at("salegoods") + " gems " + r.at("costdiamonds") + " vip " + r.at("viplevel");

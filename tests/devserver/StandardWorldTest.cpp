@@ -14,6 +14,7 @@
 #include "GameServer.h"
 #include "TestPaths.h"
 #include "MessageTable.h"
+#include "world/Rules.h"
 #include "battle.pb.h"
 #include "login.pb.h"
 #include "world.pb.h"
@@ -87,16 +88,21 @@ TEST(StandardWorld, EachBattleStartTypeGetsAStartOfItsOwnTypeWithTheVisitorsFlee
 
 // The world campaign's period is open on whatever day the world is visited.
 TEST(StandardWorld, TheWorldCampaignsPeriodBeginsOnTheDayOfTheVisit) {
-    const auto world = kh::devserver::standardWorld();
-    const auto& replies = world["replies"]["DceStageList type=40"];
-    ASSERT_EQ(replies.size(), 1u);
+    auto state = kh::devserver::standardWorld()["state"];
+    const auto* rule = kh::devserver::world::standardRules()->find("DceStageList");
+    ASSERT_NE(rule, nullptr);
+    kh::msg::DceStageList q;
+    q.set_type(40);
     for (long long now : {1798502400LL, 1798502400LL + 86399, 1798502400LL + 86400 * 3 + 5}) {
-        kh::msg::DseStageList m;
-        ASSERT_TRUE(google::protobuf::TextFormat::ParseFromString(
-            kh::devserver::replyText(replies[0].value("text", ""), "30001", now), &m));
-        EXPECT_EQ(m.res(), 0);
-        EXPECT_EQ(m.time(), (now - now % 86400) * 1000) << now;
-        EXPECT_GT(m.stage_size(), 0);
+        kh::devserver::world::Exchange ex(q, state, "30001", now);
+        (*rule)(ex);
+        ASSERT_EQ(ex.out().size(), 1u);
+        const auto* m = dynamic_cast<const kh::msg::DseStageList*>(ex.out()[0].message.get());
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(m->type(), 40);
+        EXPECT_EQ(m->res(), 0);
+        EXPECT_EQ(m->time(), (now - now % 86400) * 1000) << now;
+        EXPECT_GT(m->stage_size(), 0);
     }
 }
 

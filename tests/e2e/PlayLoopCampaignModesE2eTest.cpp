@@ -1,0 +1,245 @@
+// The world campaign and the ladder modes at level 140 against the local
+// server, each reached by touches as a player reaches it and each screen read
+// before the press and after it: the world campaign's buff, attack purchase
+// and star gift each change the stage pressed (the screen and the server say
+// so) and the one-key fight shows its sweep results; the full assault's task
+// reward reads taken and its final reward is offered once.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "PlayLoopE2eKit.h"
+#include "app/campaign/DayMissionSystem.h"
+#include "app/campaign/screens/FullAssaultPanel.h"
+#include "app/fleet/screens/AtlasScreens.h"
+#include "app/campaign/MainWorldSystem.h"
+#include "app/campaign/WorldCampaignScene.h"
+#include "app/campaign/screens/BattleSweepResultPanel.h"
+#include "app/campaign/screens/CampaignAwardScreens.h"
+#include "app/campaign/screens/DayMissionPanel.h"
+#include "app/campaign/screens/WorldBattleUI.h"
+#include "app/campaign/screens/WorldCampaignPanel.h"
+#include "app/kit/AlertFrame.h"
+#include "world/StateKit.h"
+
+using namespace kh;
+using nlohmann::json;
+using test::english;
+using test::shownAt;
+
+namespace {
+
+// The daily task whose Go leads to the world campaign.
+constexpr int kWorldTask = 16;
+
+// The commander's day: every daily task done and claimed but the world
+// campaign's, so that its row stands first in the list.
+void worldTaskOpen(json& state) {
+    auto& tasks = state["tasks"]["daily"]["tasks"];
+    for (std::size_t i = 0; i < tasks.size(); ++i) {
+        const bool open = static_cast<int>(i) + 1 == kWorldTask;
+        tasks[i]["finishedtimes"] = open ? 0 : 1;
+        tasks[i]["hasgetreward"] = !open;
+    }
+}
+
+// The world campaign's map, reached from the home port through the daily
+// tasks' Go of the world campaign's task.
+::testing::AssertionResult openWorldMap(test::LoopRun& run) {
+    if (!run.homeSettled()) return ::testing::AssertionFailure() << "no home port: " << run.world.status();
+    if (!run.tap([] { return test::LoopRun::home("topLeft", "richang_btn/btn"); }))
+        return ::testing::AssertionFailure() << "no daily tasks button";
+    if (!run.until([] { return DayMissionPanel::isOpen(); })) return ::testing::AssertionFailure() << run.world.status();
+    auto panel = DayMissionPanel::panel();
+    const auto at = std::find(panel->rows.begin(), panel->rows.end(), kWorldTask);
+    if (at == panel->rows.end()) return ::testing::AssertionFailure() << "the world campaign's task is not listed";
+    const int index = static_cast<int>(at - panel->rows.begin());
+    if (!test::touchWhenReady(run.world, [&] { return test::listRowNode(panel->list().get(), index, "btn_blue/btn_blue"); }))
+        return ::testing::AssertionFailure() << "the task's Go takes no touch";
+    if (!run.until([] { return test::sceneIs("WorldCampaignScene", "WorldBattleUI") && WorldCampaignScene::current(); }, 20))
+        return ::testing::AssertionFailure() << "no world map: " << run.world.status();
+    return ::testing::AssertionSuccess();
+}
+
+// The map's node `name` (a stage's button "stage_<id>", its gift "gift_<id>").
+engine::Node* onMap(const std::string& name) {
+    auto* map = WorldCampaignScene::current();
+    return map && map->elements ? map->elements->getChildByName(name) : nullptr;
+}
+
+// The stage's screen, opened by a touch of its button on the map.
+::testing::AssertionResult openStage(test::LoopRun& run, int stage) {
+    const std::string button = "stage_" + std::to_string(stage);
+    if (!run.tap([button] { return onMap(button); })) return ::testing::AssertionFailure() << "no " << button << " to touch";
+    if (!run.until([stage] { return WorldCampaignPanel::isOpen() && WorldCampaignPanel::panel()->stage() == stage; }))
+        return ::testing::AssertionFailure() << "no stage screen of " << stage << ": " << run.world.status();
+    return ::testing::AssertionSuccess();
+}
+
+// The kept world-campaign record of `stage` on the server (null when none).
+json worldRecord(const json& state, int stage) {
+    const json world = state.contains("campaign") ? state["campaign"].value("world", json::object()) : json::object();
+    for (const auto& s : world.value("stage", json::array()))
+        if (s.value("stageID", 0) == stage) return s;
+    return nullptr;
+}
+
+int field(const json& record, const char* key) { return record.is_object() ? record.value(key, 0) : 0; }
+
+}  // namespace
+
+// The attack buff bought on stage 10002 reads one more on the buff screen and
+// on the stage's screen; the server keeps it on that stage alone.
+TEST(PlayLoopCampaignModesE2e, TheWorldCampaignsBuffIsBoughtForTheStagePressed) {
+    test::LoopRun run(worldTaskOpen);
+    ASSERT_TRUE(openWorldMap(run));
+    const auto before = run.state();
+    ASSERT_TRUE(openStage(run, 10002));
+    EXPECT_EQ(shownAt<WorldCampaignPanel>("txt_buff_attack"), english("ui_world_battle_buff_attack", {0LL}));
+    ASSERT_TRUE(run.tapOn<WorldCampaignPanel>("btn_buff_attack/btn"));
+    ASSERT_TRUE(run.until([] { return WorldCampaignBuyBuffPanel::isOpen(); })) << run.world.status();
+    EXPECT_EQ(shownAt<WorldCampaignBuyBuffPanel>("buff_1/txt_count"), english("ui_world_battle_buff_attack", {0LL}));
+    ASSERT_TRUE(run.tapOn<WorldCampaignBuyBuffPanel>("buff_1/btn_buy/btn_red"));
+    ASSERT_TRUE(run.until([] {
+        return shownAt<WorldCampaignBuyBuffPanel>("buff_1/txt_count") == english("ui_world_battle_buff_attack", {1LL});
+    })) << run.world.status();
+    EXPECT_TRUE(test::toasted(english("ui_world_battle_buy_buff_suc")));
+    EXPECT_EQ(shownAt<WorldCampaignPanel>("txt_buff_attack"), english("ui_world_battle_buff_attack", {1LL}));
+    const auto after = run.state();
+    EXPECT_EQ(field(worldRecord(after, 10002), "add_attack"), field(worldRecord(before, 10002), "add_attack") + 1);
+    for (int other : {10001, 10003}) EXPECT_EQ(worldRecord(after, other), worldRecord(before, other)) << other;
+}
+
+// An attack bought on stage 10002 reads one more bought and one more fight
+// left; the server keeps it on that stage alone and takes the first
+// purchase's gems.
+TEST(PlayLoopCampaignModesE2e, TheWorldCampaignsAttackIsBoughtForTheStagePressed) {
+    test::LoopRun run(worldTaskOpen);
+    ASSERT_TRUE(openWorldMap(run));
+    const auto before = run.state();
+    ASSERT_TRUE(openStage(run, 10002));
+    const std::string fights = shownAt<WorldCampaignPanel>("txt_count");
+    EXPECT_EQ(fights, english("ui_world_battle_count_left", {3LL}));
+    ASSERT_TRUE(run.tapOn<WorldCampaignPanel>("btn_buy/btn"));
+    ASSERT_TRUE(run.until([] { return WorldCampaignBuyTimesPanel::isOpen(); })) << run.world.status();
+    EXPECT_EQ(shownAt<WorldCampaignBuyTimesPanel>("txt_bought"), english("ui_world_battle_times_bought", {0LL, 3LL}));
+    EXPECT_EQ(shownAt<WorldCampaignBuyTimesPanel>("txt_cost"), "10");
+    ASSERT_TRUE(run.tapOn<WorldCampaignBuyTimesPanel>("btn_ok/btn_red"));
+    ASSERT_TRUE(run.until([] {
+        return shownAt<WorldCampaignBuyTimesPanel>("txt_bought") == english("ui_world_battle_times_bought", {1LL, 3LL});
+    })) << run.world.status();
+    EXPECT_EQ(shownAt<WorldCampaignBuyTimesPanel>("txt_cost"), "20") << "the next purchase's price";
+    EXPECT_EQ(shownAt<WorldCampaignPanel>("txt_count"), english("ui_world_battle_count_left", {4LL}));
+    const auto after = run.state();
+    EXPECT_EQ(field(worldRecord(after, 10002), "todaybuyCnt"), field(worldRecord(before, 10002), "todaybuyCnt") + 1);
+    for (int other : {10001, 10003}) EXPECT_EQ(worldRecord(after, other), worldRecord(before, other)) << other;
+    EXPECT_EQ(devserver::world::playerFigure(after, "cash"), devserver::world::playerFigure(before, "cash") - 10);
+}
+
+// Stage 10001's star gift: its screen offers it, the press shows what it
+// holds and the gift leaves the stage's screen and the map; the server keeps
+// it taken on that stage alone and gives its gold.
+TEST(PlayLoopCampaignModesE2e, TheWorldCampaignsStarGiftIsTakenForTheStagePressed) {
+    test::LoopRun run(worldTaskOpen);
+    ASSERT_TRUE(openWorldMap(run));
+    const auto before = run.state();
+    ASSERT_NE(onMap("gift_10001"), nullptr);
+    EXPECT_TRUE(onMap("gift_10001")->isVisible());
+    ASSERT_TRUE(openStage(run, 10001));
+    ASSERT_TRUE(test::at(*WorldCampaignPanel::panel(), "btn_gift")->isVisible());
+    ASSERT_TRUE(run.tapOn<WorldCampaignPanel>("btn_gift/btn"));
+    ASSERT_TRUE(run.until([] { return WorldCampaignAwardShowPanel::isOpen(); })) << run.world.status();
+    EXPECT_EQ(shownAt<WorldCampaignAwardShowPanel>("txt_title"), english("ui_world_battle_star_gift"));
+    EXPECT_EQ(shownAt<WorldCampaignAwardShowPanel>("item_1/txt_count"), "x20000");
+    EXPECT_EQ(shownAt<WorldCampaignAwardShowPanel>("item_2/txt_count"), "x2");
+    EXPECT_FALSE(test::at(*WorldCampaignPanel::panel(), "btn_gift")->isVisible());
+    EXPECT_FALSE(onMap("gift_10001")->isVisible());
+    const auto after = run.state();
+    EXPECT_EQ(field(worldRecord(after, 10001), "getreward"), 1);
+    for (int other : {10002, 10003}) EXPECT_EQ(worldRecord(after, other), worldRecord(before, other)) << other;
+    EXPECT_EQ(devserver::world::playerFigure(after, "gold"), devserver::world::playerFigure(before, "gold") + 20000);
+}
+
+// The one-key fight of a commander of VIP level 7 (its dialog offered as the
+// map opens): its sweep results list the fights of the stage below the
+// bound, and stage 10001 reads no fight left; the server fought that stage
+// alone and spent the one-key fight.
+TEST(PlayLoopCampaignModesE2e, TheWorldCampaignsOneKeyFightShowsItsSweepResults) {
+    test::LoopRun run([](json& s) {
+        worldTaskOpen(s);
+        s["player"]["viplevel"] = 7;
+    });
+    ASSERT_TRUE(openWorldMap(run));
+    const auto before = run.state();
+    ASSERT_TRUE(run.until([] { return AlertFrame::current() != nullptr; })) << "the one-key fight is not offered";
+    EXPECT_EQ(test::textAt(*AlertFrame::current(), "txt_desc"), english("panel_AlertWorldCampaignOneKey_com_1"));
+    EXPECT_FALSE(BattleSweepResultPanel::isOpen());
+    ASSERT_TRUE(run.tap([] { return AlertFrame::current() ? test::at(*AlertFrame::current(), "btn_ok/btn_red") : nullptr; }));
+    ASSERT_TRUE(run.until([] { return BattleSweepResultPanel::isOpen(); })) << run.world.status();
+    // Stage 10001 had two of its three fights left: two fights, each with its spoils.
+    auto result = BattleSweepResultPanel::panel();
+    EXPECT_EQ(result->fights(), 2);
+    EXPECT_TRUE(test::shows(*result->layout, english("panel_sweep_result_times", {2LL})));
+    EXPECT_FALSE(test::shows(*result->layout, english("panel_sweep_result_times", {3LL})));
+    const auto after = run.state();
+    EXPECT_EQ(field(worldRecord(after, 10001), "todayCount"), 3);
+    for (int other : {10002, 10003}) EXPECT_EQ(worldRecord(after, other), worldRecord(before, other)) << other;
+    EXPECT_EQ(after["campaign"]["world"].value("quick_sweep", 0), 1) << "spent until the next period";
+    EXPECT_EQ(devserver::world::playerFigure(after, "gold"), devserver::world::playerFigure(before, "gold") + 400);
+
+    BattleSweepResultPanel::close();
+    ASSERT_TRUE(openStage(run, 10001));
+    EXPECT_EQ(shownAt<WorldCampaignPanel>("txt_count"), english("ui_world_battle_count_left", {0LL}));
+}
+
+// The full assault's board, opened from the home port's button, with its
+// task done: the task's claim reads claimed (one more claimed today, no claim
+// left) and the final reward, claimed, is no longer offered, nor when the
+// board is opened again; the server keeps both taken and gives what they hold.
+TEST(PlayLoopCampaignModesE2e, TheFullAssaultsRewardsAreTakenOnce) {
+    test::LoopRun run([](json& s) { s["pve"]["fullAssault"]["progress"] = 3; });
+    ASSERT_TRUE(run.homeSettled()) << run.world.status();
+    auto openBoard = [&run] {
+        return run.tap([] { return test::LoopRun::home("bottomLeft", "btn_assault/btn_adviser"); }) &&
+               run.until([] { return FullAssaultPanel::isOpen(); });
+    };
+    auto offered = [](const std::string& button) {
+        auto p = FullAssaultPanel::panel();
+        auto* b = p ? test::at(*p, button) : nullptr;
+        return b != nullptr && b->isVisible();
+    };
+    ASSERT_TRUE(openBoard()) << run.world.status();
+    const auto before = run.state();
+    EXPECT_EQ(shownAt<FullAssaultPanel>("txt_today"), english("panel_assault_today", {0LL}));
+    EXPECT_EQ(shownAt<FullAssaultPanel>("btn_get/txt_name"), english("panel_assault_btn_get"));
+    ASSERT_TRUE(offered("btn_get"));
+    ASSERT_TRUE(offered("btn_max"));
+
+    ASSERT_TRUE(run.tapOn<FullAssaultPanel>("btn_get/btn_red"));
+    ASSERT_TRUE(run.until([&] { return !offered("btn_get"); })) << run.world.status();
+    EXPECT_EQ(shownAt<FullAssaultPanel>("txt_today"), english("panel_assault_today", {1LL}));
+    EXPECT_TRUE(test::toasted(english("panel_stage_reward_get_success")));
+    auto taken = run.state();
+    EXPECT_EQ(taken["pve"]["fullAssault"].value("rewarded", false), true);
+    EXPECT_EQ(devserver::world::playerFigure(taken, "gold"), devserver::world::playerFigure(before, "gold") + 20000)
+        << "the task's gift";
+
+    ASSERT_TRUE(run.tapOn<FullAssaultPanel>("btn_max/btn_red"));
+    ASSERT_TRUE(run.until([&] { return !offered("btn_max") && BagTenOpenPanel::isOpen(); })) << run.world.status();
+    EXPECT_TRUE(test::shows(*BagTenOpenPanel::panel()->layout, "x20000")) << "the final reward's gift shown";
+    ASSERT_TRUE(run.tapOn<BagTenOpenPanel>("btn_ok"));
+    ASSERT_TRUE(run.until([] { return !BagTenOpenPanel::isOpen(); }));
+    const auto ultimate = run.state();
+    EXPECT_EQ(ultimate["pve"]["fullAssault"].value("got_ultimate_reward", false), true);
+    EXPECT_EQ(devserver::world::playerFigure(ultimate, "gold"), devserver::world::playerFigure(taken, "gold") + 20000)
+        << "the final reward's gift";
+
+    FullAssaultPanel::close();
+    ASSERT_TRUE(run.until([] { return !FullAssaultPanel::isOpen(); }));
+    ASSERT_TRUE(openBoard()) << "the board stays below its closing level: " << run.world.status();
+    EXPECT_FALSE(offered("btn_max")) << "the final reward is offered once";
+    EXPECT_FALSE(offered("btn_get"));
+    EXPECT_EQ(shownAt<FullAssaultPanel>("txt_today"), english("panel_assault_today", {1LL}));
+}
