@@ -2,7 +2,7 @@
 // player plays it: a ship's remould from the dock, a part's remould and a
 // part's decomposition from the parts screen, a precision piece's remould
 // and its reduction from the precision equipment the home port's notice
-// leads to. Each press goes through the engine's touch input; what the
+// leads to, and a locked medal picked for fitting. Each press goes through the engine's touch input; what the
 // screen shows is read before the press and after it (the English a player
 // reads), beside what the server keeps for the item pressed alone.
 
@@ -15,6 +15,9 @@
 #include "PlayLoopE2eKit.h"
 #include "app/campaign/screens/MainWorldCampaignUI.h"
 #include "app/fleet/screens/DockPanel.h"
+#include "app/fleet/screens/DecorationChangePanel.h"
+#include "app/fleet/screens/MarinePanel.h"
+#include "app/fleet/screens/ShipChangePanel.h"
 #include "app/fleet/screens/JingGongDetilPanel.h"
 #include "app/fleet/screens/JingGongGZPanel.h"
 #include "app/fleet/screens/JingGongPanel.h"
@@ -254,4 +257,37 @@ TEST(PlayLoopWorkshopE2e, APrecisionReductionRestoresThePieceAndGivesThePreviews
         }
     }
     EXPECT_EQ(gold(run), goldBefore + 600);
+}
+
+// The medal fitting of the flagship's slot 4 with the locked medal 5004: the
+// server refuses it, the player reads why, and the slot reads empty when the
+// fitting screen is opened again; the server fitted nothing.
+TEST(PlayLoopWorkshopE2e, ALockedMedalPickedForFittingIsRefusedWithItsText) {
+    test::LoopRun run;
+    ASSERT_TRUE(run.homeSettled()) << run.world.status();
+    ASSERT_TRUE(run.tap([] { return test::LoopRun::home("bottomRight", "btn_marine/btn_marine"); }));
+    ASSERT_TRUE(run.until([] { return MarinePanel::isOpen(); })) << run.world.status();
+    ASSERT_TRUE(run.tapOn<MarinePanel>("middle/positions/pos_1/btn_change"));
+    ASSERT_TRUE(run.until([] { return ShipChangePanel::isOpen(); }));
+    ASSERT_TRUE(run.tapOn<ShipChangePanel>("btn_medals"));
+    ASSERT_TRUE(run.until([] { return DecorationChangePanel::isOpen(); })) << run.world.status();
+    EXPECT_EQ(shownAt<DecorationChangePanel>("slot_4/txt_name"), english("panel_dec_slot_empty"));
+    ASSERT_TRUE(run.tapOn<DecorationChangePanel>("slot_4/btn"));
+    const auto offered = DecorationChangePanel::panel()->candidates();
+    int row = 0;
+    for (std::size_t i = 0; i < offered.size() && i < 8 && row == 0; ++i)
+        if (offered[i] == "5004") row = static_cast<int>(i) + 1;
+    ASSERT_GT(row, 0) << "the locked medal is offered";
+    const json before = run.state();
+
+    ASSERT_TRUE(run.tapOn<DecorationChangePanel>("row_" + std::to_string(row) + "/btn_pick"));
+    ASSERT_TRUE(run.until([] { return test::toasted(english("panel_dec_equip_res_1")); })) << run.world.status();
+    EXPECT_FALSE(test::toasted(english("panel_dec_equip_res_0")));
+    const json after = run.state();
+    EXPECT_EQ(after["fleet"]["soldiers"], before["fleet"]["soldiers"]) << "nothing was fitted";
+    EXPECT_EQ(after["medal"], before["medal"]) << "5004 is worn by no ship";
+    ASSERT_TRUE(run.until([] { return !DecorationChangePanel::isOpen(); }));
+    ASSERT_TRUE(run.tapOn<ShipChangePanel>("btn_medals"));
+    ASSERT_TRUE(run.until([] { return DecorationChangePanel::isOpen(); })) << run.world.status();
+    EXPECT_EQ(shownAt<DecorationChangePanel>("slot_4/txt_name"), english("panel_dec_slot_empty"));
 }
