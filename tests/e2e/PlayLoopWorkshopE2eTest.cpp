@@ -259,7 +259,8 @@ TEST(PlayLoopWorkshopE2e, APrecisionReductionRestoresThePieceAndGivesThePreviews
     EXPECT_EQ(gold(run), goldBefore + 600);
 }
 
-// The medal fitting of the flagship's slot 4 with the locked medal 5004: the
+// The medal fitting of the flagship's slot 4 with the locked medal 5004: its
+// row reads the lock where the free ones offer the fitting; picked, the
 // server refuses it, the player reads why, and the slot reads empty when the
 // fitting screen is opened again; the server fitted nothing.
 TEST(PlayLoopWorkshopE2e, ALockedMedalPickedForFittingIsRefusedWithItsText) {
@@ -278,9 +279,16 @@ TEST(PlayLoopWorkshopE2e, ALockedMedalPickedForFittingIsRefusedWithItsText) {
     for (std::size_t i = 0; i < offered.size() && i < 8 && row == 0; ++i)
         if (offered[i] == "5004") row = static_cast<int>(i) + 1;
     ASSERT_GT(row, 0) << "the locked medal is offered";
+    const std::string line = "row_" + std::to_string(row) + "/";
+    EXPECT_EQ(shownAt<DecorationChangePanel>(line + "txt_state"), english("panel_dec_locked")) << "its row reads the lock";
+    for (std::size_t i = 0; i < offered.size() && i < 8; ++i) {
+        if (offered[i] == "5004") continue;
+        EXPECT_EQ(shownAt<DecorationChangePanel>("row_" + std::to_string(i + 1) + "/txt_state"), english("panel_dec_btn_fit"))
+            << offered[i];
+    }
     const json before = run.state();
 
-    ASSERT_TRUE(run.tapOn<DecorationChangePanel>("row_" + std::to_string(row) + "/btn_pick"));
+    ASSERT_TRUE(run.tapOn<DecorationChangePanel>(line + "btn_pick"));
     ASSERT_TRUE(run.until([] { return test::toasted(english("panel_dec_equip_res_1")); })) << run.world.status();
     EXPECT_FALSE(test::toasted(english("panel_dec_equip_res_0")));
     const json after = run.state();
