@@ -2,11 +2,13 @@
 // science and runes (medals: MedalWorld.cpp; refits and alloys: RefitWorld.cpp). What the player changes is kept
 // (rules at the end): captains upgraded, promoted and assigned, the free
 // recruit used, science levels, aircraft built, placed and retired,
-// precision equipment upgraded; costs are fixed and every result
+// precision equipment upgraded, remoulded, decomposed and restored (for what
+// its preview promised); costs are fixed and every result
 // deterministic. The rest are plausible scripted answers.
 
 #include <algorithm>
 #include <array>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -102,8 +104,6 @@ void addSeiko(nlohmann::json& w) {
     set(w, "DceSeikoPieceList", {reply("DseSeikoPieceList", "seikopiecelist { id: 1 count: 4 }")});
     set(w, "DceAutoEquipSeikoSoldier", {reply("DseAutoEquipSeikoSoldier", "pos: 1 res: 0")});
     set(w, "DceForgeSeiko", {reply("DseForgeSeiko", "type: 1 res: 0 id: '7003'")});
-    set(w, "DceDecomposeSeiko", {reply("DseDecomposeSeiko", "seikoidlist: ['7003'] res: 0")});
-    set(w, "DceReductionSeiko", {reply("DseReductionSeiko", "res: 0 seikoid: '7002' gold: 1200")});
     set(w, "DceComposeSeiko", {reply("DseComposeSeiko", "res: 0 id: 1 seikounitlist { }")});
     set(w, "DceSeikoLockOpt", {reply("DseSeikoLockOpt", "sucess: 0")});
     set(w, "DceSeikoShopData", {reply("DseSeikoShopData", "freetimes: 1 lastfreetime: 0 cash: 0")});
@@ -746,33 +746,127 @@ msg::DseSeiKoExchangeDataSync seikoSync(Exchange& ex) {
     return sync;
 }
 
-// What recycling the pieces named returns: a decomposition (type 1) the
-// pieces' decomposition points as remould material and the gold of their
-// upgrades; a reduction (any other type) the one piece's upgrade gold. Ids
-// of no piece held count for nothing; none held is refused (1).
+// What recycling one piece returns: a decomposition (type 1) the piece's
+// decomposition points as remould material and the gold of its upgrades; a
+// reduction (any other type) the gold of its upgrades. The preview promises
+// it and the recycling gives it.
+struct SeikoReturn {
+    long long gold = 0;
+    int material = 0;
+};
+SeikoReturn seikoReturn(const msg::SeikoData& piece, int type) {
+    SeikoReturn r;
+    r.gold = kSeikoUpgradeGold * std::max(0, piece.upgradelevel() - 1);
+    if (type == 1) r.material = seikoDecomposePoints(piece.seikoid());
+    return r;
+}
+void seikoGive(Exchange& ex, const SeikoReturn& back) {
+    addToPlayer(ex.state(), "gold", back.gold);
+    addToPlayer(ex.state(), "remouldmaterial", back.material);
+    pushPlayer(ex);
+}
+bool seikoWorn(const nlohmann::json& state, const std::string& id) {
+    const auto soldiers = kept<msg::DseSoldierList>(state, "fleet", "soldiers");
+    for (const auto& s : soldiers.soldierlist())
+        for (const auto& worn : s.seikolist())
+            if (worn == id) return true;
+    return false;
+}
+
+// The preview of recycling the pieces named. Ids of no piece held count for
+// nothing; none held is refused (1).
 void seikoRecyclePreview(const msg::DceReductionSeikoInfo& q, Exchange& ex) {
     auto seiko = kept<msg::DseSeikoList>(ex.state(), "gear", "seiko");
     msg::DseReductionSeikoInfo r;
     r.set_type(q.type());
-    long long gold = 0;
-    int material = 0, found = 0;
+    SeikoReturn total;
+    int found = 0;
     for (int i = 0; i < q.id_size() && (q.type() == 1 || i < 1); ++i) {
         const auto* piece = gearWorldSeiko(seiko, q.id(i));
         if (piece == nullptr) continue;
         ++found;
-        gold += kSeikoUpgradeGold * std::max(0, piece->upgradelevel() - 1);
-        if (q.type() == 1) material += seikoDecomposePoints(piece->seikoid());
+        const auto back = seikoReturn(*piece, q.type());
+        total.gold += back.gold;
+        total.material += back.material;
     }
     r.set_res(found > 0 ? 0 : 1);
-    r.set_gold(static_cast<int>(gold));
-    r.set_remouldmaterial(material);
+    r.set_gold(static_cast<int>(total.gold));
+    r.set_remouldmaterial(total.material);
     ex.reply(r);
+}
+
+// A decomposition takes the pieces named and gives what their preview
+// promised; the piece list follows. Held, free and unlocked pieces only: one
+// that is not refuses the whole list (1), as does an empty one.
+void seikoDecompose(const msg::DceDecomposeSeiko& q, Exchange& ex) {
+    auto seiko = kept<msg::DseSeikoList>(ex.state(), "gear", "seiko");
+    msg::DseDecomposeSeiko r;
+    const std::set<std::string> asked(q.seikoidlist().begin(), q.seikoidlist().end());
+    bool usable = !asked.empty();
+    SeikoReturn total;
+    for (const auto& id : asked) {
+        const auto* piece = gearWorldSeiko(seiko, id);
+        usable = usable && piece != nullptr && !piece->islocked() && !seikoWorn(ex.state(), id);
+        if (!usable) break;
+        const auto back = seikoReturn(*piece, 1);
+        total.gold += back.gold;
+        total.material += back.material;
+    }
+    if (!usable) {
+        r.set_res(1);
+        return ex.reply(r);
+    }
+    auto& list = *seiko.mutable_seiko()->mutable_list();
+    list.erase(std::remove_if(list.begin(), list.end(), [&](const msg::SeikoData& p) { return asked.count(p.id()) > 0; }),
+               list.end());
+    keep(ex.state(), "gear", "seiko", seiko);
+    for (const auto& id : q.seikoidlist()) r.add_seikoidlist(id);
+    r.set_res(0);
+    ex.reply(r);
+    ex.reply(seiko);
+    seikoGive(ex, total);
+}
+
+// A reduction restores the piece named to a fresh one (level 1, no remould,
+// no training) and gives what its preview promised; the piece follows. A
+// piece not held (1) or with nothing to restore (2) is refused.
+void seikoReduce(const msg::DceReductionSeiko& q, Exchange& ex) {
+    auto seiko = kept<msg::DseSeikoList>(ex.state(), "gear", "seiko");
+    msg::DseReductionSeiko r;
+    r.set_seikoid(q.seikoid());
+    auto* piece = gearWorldSeiko(seiko, q.seikoid());
+    if (piece == nullptr) {
+        r.set_res(1);
+        return ex.reply(r);
+    }
+    bool trained = false;
+    for (const int v : piece->buffvaluelist()) trained = trained || v != 0;
+    if (piece->upgradelevel() <= 1 && piece->remouldlevel() < 1 && !trained) {
+        r.set_res(2);
+        return ex.reply(r);
+    }
+    const auto back = seikoReturn(*piece, 2);
+    piece->set_upgradelevel(1);
+    piece->set_remouldlevel(0);
+    for (auto& v : *piece->mutable_buffvaluelist()) v = 0;
+    piece->clear_lastbuffvaluelist();
+    keep(ex.state(), "gear", "seiko", seiko);
+    r.set_res(0);
+    r.set_gold(static_cast<int>(back.gold));
+    r.set_remouldmaterial(back.material);
+    msg::DseUpdateSeiko u;
+    *u.mutable_seiko() = *piece;
+    ex.reply(u);
+    ex.reply(r);
+    seikoGive(ex, back);
 }
 
 // The precision equipment's recycling preview, the box exchange and the
 // material exchange, from the account's pieces, score and bag.
 void addGearFormRules(Rules& rules) {
     rules.on<msg::DceReductionSeikoInfo>(seikoRecyclePreview);
+    rules.on<msg::DceDecomposeSeiko>(seikoDecompose);
+    rules.on<msg::DceReductionSeiko>(seikoReduce);
     // The score reply opens the exchange screen, which shows the figures of
     // the data push that follows.
     rules.on<msg::DceSeiKoScore>([](const msg::DceSeiKoScore&, Exchange& ex) {

@@ -3525,7 +3525,8 @@ long long dropFigure(Account& a, int type, int id) {
 }
 std::vector<int> boxCounts(const msg::DseSeiKoScore& s) { return {s.itemnums().begin(), s.itemnums().end()}; }
 
-// The precision equipment's recycling preview, box exchange and material
+// The precision equipment's recycling preview, its reduction and
+// decomposition (what the preview promised), the box exchange and the material
 // exchange: the pieces of the standard account (7001 of template 1 at
 // upgrade level 3, 7002 and 7003 at level 1, 7004 of template 4 at level 5),
 // a box-exchange score of 120 and a bag of 20 speed-ups of 1 h, 3 of 8 h and
@@ -3550,6 +3551,78 @@ const std::vector<Case>& seikoTradeCases() {
              q.clear_id();
              q.add_id("9999");
              EXPECT_EQ(a.answer<msg::DseReductionSeikoInfo>(q).res(), 1) << "no piece held";
+         }},
+        {"DceReductionSeiko",  // 7001 (level 3), then 7004 (level 5, trained)
+         [](Account& a, int v) {
+             const std::string id = v == 0 ? "7001" : "7004", other = v == 0 ? "7004" : "7002";
+             const auto otherBefore = pieceIn(a, other);
+             msg::DceReductionSeikoInfo preview;
+             preview.set_type(2);
+             preview.add_id(id);
+             const auto promised = a.answer<msg::DseReductionSeikoInfo>(preview);
+             const long long g = gold(a), material = kh::devserver::world::playerFigure(a.state, "remouldmaterial");
+             msg::DceReductionSeiko q;
+             q.set_seikoid(id);
+             const auto r = a.answer<msg::DseReductionSeiko>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.seikoid(), id);
+             EXPECT_EQ(r.gold(), promised.gold());
+             EXPECT_EQ(gold(a), g + promised.gold()) << "the gold the preview promised";
+             EXPECT_EQ(promised.gold(), v == 0 ? 600 : 1200);
+             EXPECT_EQ(kh::devserver::world::playerFigure(a.state, "remouldmaterial"), material + promised.remouldmaterial());
+             const auto restored = pieceIn(a, id);
+             EXPECT_EQ(restored.upgradelevel(), 1);
+             EXPECT_EQ(restored.remouldlevel(), 0);
+             for (const int b : restored.buffvaluelist()) EXPECT_EQ(b, 0);
+             EXPECT_EQ(pieceIn(a, other).SerializeAsString(), otherBefore.SerializeAsString()) << other << " stays";
+             const auto kept = a.state;
+             EXPECT_EQ(a.answer<msg::DseReductionSeiko>(q).res(), 2) << "nothing left to restore";
+             q.set_seikoid("9999");
+             EXPECT_EQ(a.answer<msg::DseReductionSeiko>(q).res(), 1) << "no such piece";
+             EXPECT_TRUE(a.state == kept) << "a refusal changes nothing";
+         }},
+        {"DceDecomposeSeiko",  // 7001 and 7003, then 7004 alone (a fitted or missing piece refuses all)
+         [](Account& a, int v) {
+             const std::vector<std::string> ids = v == 0 ? std::vector<std::string>{"7001", "7003"} : std::vector<std::string>{"7004"};
+             if (v == 1) {
+                 msg::DceEquipSeiko on;
+                 on.set_seikoid("7002");
+                 on.set_pos(1);
+                 a.send(on);
+                 const auto kept = a.state;
+                 msg::DceDecomposeSeiko worn;
+                 worn.add_seikoidlist("7004");
+                 worn.add_seikoidlist("7002");
+                 EXPECT_EQ(a.answer<msg::DseDecomposeSeiko>(worn).res(), 1) << "7002 is fitted";
+                 worn.clear_seikoidlist();
+                 worn.add_seikoidlist("9999");
+                 EXPECT_EQ(a.answer<msg::DseDecomposeSeiko>(worn).res(), 1) << "no such piece";
+                 EXPECT_EQ(a.answer<msg::DseDecomposeSeiko>(msg::DceDecomposeSeiko()).res(), 1) << "nothing named";
+                 EXPECT_TRUE(a.state == kept) << "a refusal changes nothing";
+             }
+             msg::DceReductionSeikoInfo preview;
+             preview.set_type(1);
+             for (const auto& id : ids) preview.add_id(id);
+             const auto promised = a.answer<msg::DseReductionSeikoInfo>(preview);
+             const long long g = gold(a), material = kh::devserver::world::playerFigure(a.state, "remouldmaterial");
+             msg::DceDecomposeSeiko q;
+             for (const auto& id : ids) q.add_seikoidlist(id);
+             const auto out = a.send(q);
+             const auto* r = out.empty() ? nullptr : dynamic_cast<const msg::DseDecomposeSeiko*>(out.front().get());
+             ASSERT_NE(r, nullptr);
+             EXPECT_EQ(r->res(), 0);
+             EXPECT_EQ(std::vector<std::string>(r->seikoidlist().begin(), r->seikoidlist().end()), ids);
+             bool listed = false;
+             for (const auto& m : out)
+                 if (const auto* l = dynamic_cast<const msg::DseSeikoList*>(m.get())) listed = l->seiko().list_size() == (v == 0 ? 2 : 1);
+             EXPECT_TRUE(listed) << "the piece list that follows lacks the pieces taken";
+             for (const auto& id : ids) EXPECT_TRUE(pieceIn(a, id).id().empty()) << id << " is taken";
+             EXPECT_EQ(pieceIn(a, "7002").id(), "7002") << "7002 stays";
+             // 300 gold a level raised, the decomposition points of the templates.
+             EXPECT_EQ(promised.gold(), v == 0 ? 600 : 1200);
+             EXPECT_EQ(promised.remouldmaterial(), v == 0 ? 10 + 30 : 40);
+             EXPECT_EQ(gold(a), g + promised.gold());
+             EXPECT_EQ(kh::devserver::world::playerFigure(a.state, "remouldmaterial"), material + promised.remouldmaterial());
          }},
         {"DceSeiKoExchange",  // row 1 twice (20 score each), then row 2 once (50)
          [](Account& a, int v) {

@@ -1,5 +1,7 @@
 #include "app/fleet/screens/DecorationChangePanel.h"
 
+#include <algorithm>
+
 #include "app/fleet/DecorationChangeSystem.h"
 #include "app/requests/SocketSender.h"
 #include "app/shell/events/EventDefines.h"
@@ -99,8 +101,11 @@ void DecorationChangePanel::draw() {
             rows.push_back({reply::text("panel_dec_unknown"), "", reply::text("panel_dec_btn_fit")});
             continue;
         }
+        // A locked medal reads its lock where the others offer the fitting.
+        const bool locked = std::any_of(list_.list().begin(), list_.list().end(),
+                                        [&id](const msg::SoulData& d) { return d.id() == id && d.islocked(); });
         rows.push_back({(m->name.empty() ? medalui::kindName(m->soulid) : m->name) + "  " + medalui::propertyText(*m),
-                        medalui::levelText(*m), reply::text("panel_dec_btn_fit")});
+                        medalui::levelText(*m), reply::text(locked ? "panel_dec_locked" : "panel_dec_btn_fit")});
     }
     rows_.show(root, rows, reply::text("panel_dec_change_free", {static_cast<long long>(candidates_.size())}));
     fleetui::show(root, "txt_empty", candidates_.empty());

@@ -1,7 +1,8 @@
 #pragma once
 // The fitting screen of one fleet position: its ship, the eight medal slots
 // (open from their player level, each with its medal or empty) and the free
-// medals eight a page. A row fits its medal into the chosen slot (the
+// medals eight a page (a locked one reads its lock where the others read
+// the fitting). A row fits its medal into the chosen slot (the
 // controller sends it and handles the reply, which closes this screen
 // unless refused with 5); the take-off button empties the chosen slot.
 

@@ -1,0 +1,301 @@
+// The fleet's workshop at level 140 against the local server, played as a
+// player plays it: a ship's remould from the dock, a part's remould and a
+// part's decomposition from the parts screen, a precision piece's remould
+// and its reduction from the precision equipment the home port's notice
+// leads to, and a locked medal picked for fitting. Each press goes through the engine's touch input; what the
+// screen shows is read before the press and after it (the English a player
+// reads), beside what the server keeps for the item pressed alone.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "PlayLoopE2eKit.h"
+#include "app/campaign/screens/MainWorldCampaignUI.h"
+#include "app/fleet/screens/DockPanel.h"
+#include "app/fleet/screens/DecorationChangePanel.h"
+#include "app/fleet/screens/MarinePanel.h"
+#include "app/fleet/screens/ShipChangePanel.h"
+#include "app/fleet/screens/JingGongDetilPanel.h"
+#include "app/fleet/screens/JingGongGZPanel.h"
+#include "app/fleet/screens/JingGongPanel.h"
+#include "app/fleet/screens/JingGongRetiredPanel.h"
+#include "app/fleet/screens/PartScreens.h"
+#include "app/fleet/screens/PartsPanel.h"
+#include "app/home/BaseScene.h"
+#include "app/kit/AlertFrame.h"
+#include "app/models/ShipOptData.h"
+
+using namespace kh;
+using nlohmann::json;
+using test::english;
+using test::shownAt;
+
+namespace {
+
+// A figure of a kept record list: `field` of each entry by its id.
+std::map<std::string, long long> figures(const json& list, const std::string& field) {
+    std::map<std::string, long long> out;
+    for (const auto& e : list) out[e.value("id", "")] = e.value(field, 0LL);
+    return out;
+}
+
+long long gold(test::LoopRun& run) {
+    const json p = run.state()["player"];
+    const auto& g = p["gold"];
+    return g.is_string() ? std::stoll(g.get<std::string>()) : g.get<long long>();
+}
+
+json parts(test::LoopRun& run) { return run.state()["fleet"]["parts"]["parts"]["list"]; }
+json pieces(test::LoopRun& run) { return run.state()["gear"]["seiko"]["Seiko"]["list"]; }
+
+// The parts screen from the home port's parts button.
+::testing::AssertionResult openParts(test::LoopRun& run) {
+    if (!run.homeSettled()) return ::testing::AssertionFailure() << "no home port: " << run.world.status();
+    if (!run.tap([] { return test::LoopRun::home("bottomRight", "btn_science/btn_science"); }))
+        return ::testing::AssertionFailure() << "the parts button takes no touch";
+    if (!run.until([] { return PartsPanel::isOpen(); }))
+        return ::testing::AssertionFailure() << "no parts screen: " << run.world.status();
+    return ::testing::AssertionSuccess();
+}
+
+// The row of the parts screen that lists the part `id` ("list/part_N"), or "".
+std::string partRow(const std::string& id) {
+    auto p = PartsPanel::panel();
+    if (!p) return "";
+    for (std::size_t i = 0; i < p->listed.size() && i < PartsPanel::kRows; ++i)
+        if (p->listed[i] == id) return "list/part_" + std::to_string(i + 1);
+    return "";
+}
+
+// The account's precision-equipment notice due at the next login, as the
+// server announces it to a commander who reaches level 70 in play.
+void precisionDue(json& s) { s["notices"]["firstTimeDue"] = json::array({"DseSeikoSysFirstFlag"}); }
+
+// The precision equipment, from the notice the home port shows once the
+// server announces it: its confirmation leads to the screen.
+::testing::AssertionResult openPrecision(test::LoopRun& run) {
+    if (!run.homeSettled()) return ::testing::AssertionFailure() << "no home port: " << run.world.status();
+    // The announcement comes after the login's burst: the home port shows it
+    // when it is built next, back from the campaign map.
+    if (!run.until([] { return BaseUIState::instance().firstOpen[3] == false; }))
+        return ::testing::AssertionFailure() << "no precision-equipment announcement";
+    if (!run.tap([] { return test::LoopRun::home("bottomRight", "btn_campaign/btn_campaign"); }))
+        return ::testing::AssertionFailure() << "the campaign button takes no touch";
+    if (!run.until([] { return test::sceneIs("MainWorldCampaignScene", "MainWorldCampaignUI"); }))
+        return ::testing::AssertionFailure() << "no campaign map: " << run.world.status();
+    if (!run.tap([]() -> engine::Node* {
+            auto* ui = dynamic_cast<MainWorldCampaignUI*>(SceneSystem::instance().currentUI.get());
+            return ui ? ui->root()->findPath("topRight").get() : nullptr;
+        }))
+        return ::testing::AssertionFailure() << "the map's home button takes no touch";
+    if (!run.homeSettled()) return ::testing::AssertionFailure() << "no home port again: " << run.world.status();
+    const std::string notice = english("panel_atlas_main_panel_buff_txt_show_22");
+    if (!run.until([&] { return AlertFrame::current() && test::shows(*AlertFrame::current()->layout, notice); }))
+        return ::testing::AssertionFailure() << "no precision-equipment notice";
+    if (!run.tap([] { return AlertFrame::current() ? test::at(*AlertFrame::current(), "btn_ok/btn_red") : nullptr; }))
+        return ::testing::AssertionFailure() << "the notice's button takes no touch";
+    if (!run.until([] { return JingGongPanel::isOpen(); }))
+        return ::testing::AssertionFailure() << "no precision-equipment screen: " << run.world.status();
+    return ::testing::AssertionSuccess();
+}
+
+// The detail of the piece whose row reads `level` on the precision screen.
+::testing::AssertionResult openPiece(test::LoopRun& run, const std::string& level, const std::string& id) {
+    if (!run.tap([&]() -> engine::Node* {
+            auto p = JingGongPanel::panel();
+            return p ? test::rowShowing(*p->layout, "txt_level", level, "btn_pick") : nullptr;
+        }))
+        return ::testing::AssertionFailure() << "no row reads " << level;
+    if (!run.until([&] { return JingGongDetilPanel::isOpen() && JingGongDetilPanel::panel()->piece() == id; }))
+        return ::testing::AssertionFailure() << "no detail of " << id << ": " << run.world.status();
+    return ::testing::AssertionSuccess();
+}
+
+}  // namespace
+
+// The dock's remould of Nagato (s-1001): its card reads 100 more hit points
+// and 10 more attack; the server keeps the next remould of its line for that
+// ship alone and takes the remould's gold.
+TEST(PlayLoopWorkshopE2e, TheDocksRemouldRaisesNagatosCard) {
+    test::LoopRun run;
+    ASSERT_TRUE(run.homeSettled()) << run.world.status();
+    const auto at = test::pressPointOf(BUILD_YARD);
+    ASSERT_TRUE(at.has_value());
+    test::tapAt(*at);
+    ASSERT_TRUE(run.until([] { return DockPanel::isOpen(); })) << run.world.status();
+    std::string card;
+    const auto& list = ShipOptData::instance().getShipList();
+    for (std::size_t i = 0; i < list.size() && i < static_cast<std::size_t>(DockPanel::kPerPage); ++i)
+        if (list[i] && list[i]->id() == "s-1001") card = "cards/card_" + std::to_string(i + 1);
+    ASSERT_FALSE(card.empty()) << "Nagato is on the dock's first page";
+    const std::string hp = shownAt<DockPanel>(card + "/attribute/value_4");
+    const std::string attack = shownAt<DockPanel>(card + "/attribute/value_1");
+    EXPECT_EQ(hp, "1800");
+    EXPECT_EQ(attack, "420");
+    const json before = run.state()["fleet"]["ships"]["shiplist"];
+    const long long goldBefore = gold(run);
+
+    ASSERT_TRUE(run.tapOn<DockPanel>(card + "/btn_red/btn_red"));
+    ASSERT_TRUE(run.until([&] { return shownAt<DockPanel>(card + "/attribute/value_4") != hp; })) << run.world.status();
+    EXPECT_EQ(shownAt<DockPanel>(card + "/attribute/value_4"), "1900");
+    EXPECT_EQ(shownAt<DockPanel>(card + "/attribute/value_1"), "430");
+    const json after = run.state()["fleet"]["ships"]["shiplist"];
+    const auto shipids = figures(after, "shipid");
+    EXPECT_EQ(shipids.at("s-1001"), 110101);
+    for (const auto& [id, shipid] : figures(before, "shipid")) {
+        if (id != "s-1001") {
+            EXPECT_EQ(shipids.at(id), shipid) << id << " was not remoulded";
+        }
+    }
+    EXPECT_LT(gold(run), goldBefore);
+}
+
+// The remould of the free part p-4 from its detail: the remould screen reads
+// its remould level one up, and the server raised that part alone.
+TEST(PlayLoopWorkshopE2e, APartsRemouldRaisesItsLevelOnTheRemouldScreen) {
+    test::LoopRun run;
+    ASSERT_TRUE(openParts(run));
+    const std::string row = partRow("p-4");
+    ASSERT_FALSE(row.empty()) << "p-4 is listed";
+    ASSERT_TRUE(run.tapOn<PartsPanel>(row + "/btn_pick"));
+    ASSERT_TRUE(run.until([] { return PartsPanel::panel()->chosen == "p-4"; }));
+    ASSERT_TRUE(run.tapOn<PartsPanel>("btn_detail"));
+    ASSERT_TRUE(run.until([] { return PartsDetailPanel::isOpen(); })) << run.world.status();
+    ASSERT_TRUE(run.tapOn<PartsDetailPanel>("btn_transform"));
+    ASSERT_TRUE(run.until([] { return PartsTransformPanel::isOpen(); })) << run.world.status();
+    const std::string before = shownAt<PartsTransformPanel>("txt_line_1");
+    EXPECT_EQ(before, english("panel_parts_remould_level", {0LL}));
+    const auto levels = figures(parts(run), "remouldlevel");
+
+    ASSERT_TRUE(run.tapOn<PartsTransformPanel>("btn_a"));
+    ASSERT_TRUE(run.until([&] { return shownAt<PartsTransformPanel>("txt_line_1") != before; })) << run.world.status();
+    EXPECT_EQ(shownAt<PartsTransformPanel>("txt_line_1"), english("panel_parts_remould_level", {1LL}));
+    const auto after = figures(parts(run), "remouldlevel");
+    EXPECT_EQ(after.at("p-4"), levels.at("p-4") + 1);
+    for (const auto& [id, level] : levels) {
+        if (id != "p-4") {
+            EXPECT_EQ(after.at(id), level) << id << " was not remoulded";
+        }
+    }
+}
+
+// The decomposition of the chosen free part p-4: the parts screen lists it
+// no more, and the server took that part alone.
+TEST(PlayLoopWorkshopE2e, APartsDecompositionTakesItOffTheList) {
+    test::LoopRun run;
+    ASSERT_TRUE(openParts(run));
+    const std::string row = partRow("p-4");
+    ASSERT_FALSE(row.empty()) << "p-4 is listed";
+    const std::string name = shownAt<PartsPanel>(row + "/txt_name");
+    ASSERT_TRUE(run.tapOn<PartsPanel>(row + "/btn_pick"));
+    ASSERT_TRUE(run.until([] { return PartsPanel::panel()->chosen == "p-4"; }));
+    EXPECT_EQ(shownAt<PartsPanel>("txt_selected"), english("panel_parts_chosen_line", {std::string("p-4")}));
+    const auto held = figures(parts(run), "upgradelevel");
+
+    ASSERT_TRUE(run.tapOn<PartsPanel>("btn_decompose"));
+    ASSERT_TRUE(run.until([] { return partRow("p-4").empty(); })) << run.world.status();
+    const auto after = figures(parts(run), "upgradelevel");
+    EXPECT_EQ(after.count("p-4"), 0u);
+    EXPECT_EQ(after.size(), held.size() - 1) << "the other parts stay";
+    EXPECT_EQ(after.count("p-5"), 1u) << "the locked part stays";
+    EXPECT_FALSE(test::shows(*PartsPanel::panel()->layout, name)) << name << " is listed no more";
+}
+
+// A precision piece's remould (7003, Lv.1 +0): the remould screen reads
+// one remould level more, and the server raised that piece alone.
+TEST(PlayLoopWorkshopE2e, APrecisionRemouldRaisesThePiecesRemouldLevel) {
+    test::LoopRun run(precisionDue);
+    ASSERT_TRUE(run.seeded);
+    ASSERT_TRUE(openPrecision(run));
+    ASSERT_TRUE(openPiece(run, "Lv.1 +0", "7003"));
+    ASSERT_TRUE(run.tapOn<JingGongDetilPanel>("btn_remould"));
+    ASSERT_TRUE(run.until([] { return JingGongGZPanel::isOpen(); })) << run.world.status();
+    const std::string before = shownAt<JingGongGZPanel>("txt_remould");
+    EXPECT_EQ(before, english("panel_jinggong_remould_level", {0LL, 3LL}));
+    const auto levels = figures(pieces(run), "remouldlevel");
+
+    ASSERT_TRUE(run.tapOn<JingGongGZPanel>("btn_ok"));
+    ASSERT_TRUE(run.until([] { return test::toasted(english("panel_jinggong_RemouldSeiko_show_txt_0")); })) << run.world.status();
+    ASSERT_TRUE(run.until([&] { return shownAt<JingGongGZPanel>("txt_remould") != before; }));
+    EXPECT_EQ(shownAt<JingGongGZPanel>("txt_remould"), english("panel_jinggong_remould_level", {1LL, 3LL}));
+    const auto after = figures(pieces(run), "remouldlevel");
+    EXPECT_EQ(after.at("7003"), levels.at("7003") + 1);
+    for (const auto& [id, level] : levels) {
+        if (id != "7003") {
+            EXPECT_EQ(after.at(id), level) << id << " was not remoulded";
+        }
+    }
+}
+
+// A precision piece's reduction (7001, Lv.3): the preview reads the gold of
+// its two upgrades; confirmed, the detail reads level 1, and the server
+// restored that piece alone and gave the gold the preview promised.
+TEST(PlayLoopWorkshopE2e, APrecisionReductionRestoresThePieceAndGivesThePreviewsGold) {
+    test::LoopRun run(precisionDue);
+    ASSERT_TRUE(run.seeded);
+    ASSERT_TRUE(openPrecision(run));
+    ASSERT_TRUE(openPiece(run, "Lv.3 +0", "7001"));
+    EXPECT_EQ(shownAt<JingGongDetilPanel>("txt_level"), "Lv.3");
+    const auto levels = figures(pieces(run), "upgradelevel");
+    ASSERT_TRUE(run.tapOn<JingGongDetilPanel>("btn_retire"));
+    ASSERT_TRUE(run.until([] { return JingGongRetiredPanel::isOpen(); })) << run.world.status();
+    const std::string promised = shownAt<JingGongRetiredPanel>("txt_gold");
+    EXPECT_EQ(promised, english("panel_jinggong_reduce_gold", {600LL}));
+    const long long goldBefore = gold(run);
+
+    ASSERT_TRUE(run.tapOn<JingGongRetiredPanel>("btn_ok"));
+    ASSERT_TRUE(run.until([] { return !JingGongRetiredPanel::isOpen() && shownAt<JingGongDetilPanel>("txt_level") == "Lv.1"; }))
+        << shownAt<JingGongDetilPanel>("txt_level") << run.world.status();
+    const auto after = figures(pieces(run), "upgradelevel");
+    EXPECT_EQ(after.at("7001"), 1);
+    for (const auto& [id, level] : levels) {
+        if (id != "7001") {
+            EXPECT_EQ(after.at(id), level) << id << " was not restored";
+        }
+    }
+    EXPECT_EQ(gold(run), goldBefore + 600);
+}
+
+// The medal fitting of the flagship's slot 4 with the locked medal 5004: its
+// row reads the lock where the free ones offer the fitting; picked, the
+// server refuses it, the player reads why, and the slot reads empty when the
+// fitting screen is opened again; the server fitted nothing.
+TEST(PlayLoopWorkshopE2e, ALockedMedalPickedForFittingIsRefusedWithItsText) {
+    test::LoopRun run;
+    ASSERT_TRUE(run.homeSettled()) << run.world.status();
+    ASSERT_TRUE(run.tap([] { return test::LoopRun::home("bottomRight", "btn_marine/btn_marine"); }));
+    ASSERT_TRUE(run.until([] { return MarinePanel::isOpen(); })) << run.world.status();
+    ASSERT_TRUE(run.tapOn<MarinePanel>("middle/positions/pos_1/btn_change"));
+    ASSERT_TRUE(run.until([] { return ShipChangePanel::isOpen(); }));
+    ASSERT_TRUE(run.tapOn<ShipChangePanel>("btn_medals"));
+    ASSERT_TRUE(run.until([] { return DecorationChangePanel::isOpen(); })) << run.world.status();
+    EXPECT_EQ(shownAt<DecorationChangePanel>("slot_4/txt_name"), english("panel_dec_slot_empty"));
+    ASSERT_TRUE(run.tapOn<DecorationChangePanel>("slot_4/btn"));
+    const auto offered = DecorationChangePanel::panel()->candidates();
+    int row = 0;
+    for (std::size_t i = 0; i < offered.size() && i < 8 && row == 0; ++i)
+        if (offered[i] == "5004") row = static_cast<int>(i) + 1;
+    ASSERT_GT(row, 0) << "the locked medal is offered";
+    const std::string line = "row_" + std::to_string(row) + "/";
+    EXPECT_EQ(shownAt<DecorationChangePanel>(line + "txt_state"), english("panel_dec_locked")) << "its row reads the lock";
+    for (std::size_t i = 0; i < offered.size() && i < 8; ++i) {
+        if (offered[i] == "5004") continue;
+        EXPECT_EQ(shownAt<DecorationChangePanel>("row_" + std::to_string(i + 1) + "/txt_state"), english("panel_dec_btn_fit"))
+            << offered[i];
+    }
+    const json before = run.state();
+
+    ASSERT_TRUE(run.tapOn<DecorationChangePanel>(line + "btn_pick"));
+    ASSERT_TRUE(run.until([] { return test::toasted(english("panel_dec_equip_res_1")); })) << run.world.status();
+    EXPECT_FALSE(test::toasted(english("panel_dec_equip_res_0")));
+    const json after = run.state();
+    EXPECT_EQ(after["fleet"]["soldiers"], before["fleet"]["soldiers"]) << "nothing was fitted";
+    EXPECT_EQ(after["medal"], before["medal"]) << "5004 is worn by no ship";
+    ASSERT_TRUE(run.until([] { return !DecorationChangePanel::isOpen(); }));
+    ASSERT_TRUE(run.tapOn<ShipChangePanel>("btn_medals"));
+    ASSERT_TRUE(run.until([] { return DecorationChangePanel::isOpen(); })) << run.world.status();
+    EXPECT_EQ(shownAt<DecorationChangePanel>("slot_4/txt_name"), english("panel_dec_slot_empty"));
+}
