@@ -92,7 +92,8 @@ TEST(PlayLoopContestWarsE2e, TheCrossServerArenasLineupUpdateEntersTheCurrentFle
     EXPECT_EQ(shownAt<WorldBattlePanel>("txt_result"), english("panel_worldbattle_update_0"));
     const json tactics = run.state()["crossServer"]["worldBattle"]["tactics"];
     // The audition runs (a stage before the playoffs): the lineup of stage 1.
-    EXPECT_EQ(shipIds(tactics["1"]), fleet);
+    ASSERT_TRUE(tactics.is_object()) << "no lineup kept";
+    EXPECT_EQ(shipIds(tactics.value("1", json())), fleet);
     EXPECT_FALSE(tactics.contains("2")) << "only the stage running";
 }
 
