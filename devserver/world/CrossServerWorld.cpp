@@ -20,6 +20,7 @@
 #include "arena.pb.h"
 #include "battle.pb.h"
 #include "crossserver.pb.h"
+#include "fleet.pb.h"
 
 namespace kh::devserver {
 
@@ -783,11 +784,17 @@ void world::addCrossServerRules(Rules& rules) {
         }
         ex.reply(out);
     });
-    // The fleet sent to the contest of a type is kept; one without ships is refused.
+    // The lineup of the stage named: the one the request carries, else (as the
+    // client sends it, the stage alone) the player's current fleet; refused
+    // when it holds no ship.
     rules.on<msg::DceGlobalArenaUpdateTactic>([](const msg::DceGlobalArenaUpdateTactic& q, Exchange& ex) {
+        const msg::TacticInfo lineup =
+            q.tactic().shiplist_size() > 0 ? q.tactic() : kept<msg::DseGetTactic>(ex.state(), "fleet", "tactic").tactic();
+        const bool ships = std::any_of(lineup.shiplist().begin(), lineup.shiplist().end(),
+                                       [](const msg::BattleShip& s) { return !s.id().empty() && s.id() != "0"; });
         msg::DseGlobalArenaUpdateTactic out;
-        out.set_res(q.tactic().shiplist_size() == 0 ? 1 : 0);
-        if (out.res() == 0) csWorldBattle(ex)["tactics"][std::to_string(q.type())] = world::toJson(q.tactic());
+        out.set_res(ships ? 0 : 1);
+        if (ships) csWorldBattle(ex)["tactics"][std::to_string(q.type())] = world::toJson(lineup);
         ex.reply(out);
     });
     // The champion is worshipped once a type (the list of the types worshipped is kept).

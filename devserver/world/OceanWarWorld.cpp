@@ -9,7 +9,9 @@
 // pushes the map refresh (opcode 13) on its clock; any later request of the
 // room settles what is due first. Stratagems, scouting, buildings,
 // alliances, chat and rewards answer in their opcode's own form from the
-// same room. Fixed costs: a scouting 50 coins, an upgrade 100 coins.
+// same room; a scouting counts the port's garrison and the fleets lying
+// there, and its report holds the port's holder and those fleets. Fixed
+// costs: a scouting 50 coins, an upgrade 100 coins.
 //
 // A gathering sends the whole garrison of each picked port as a transport;
 // a ship's soldiers are set from and given back to its port's garrison; the
@@ -421,6 +423,14 @@ void onOceanBattle(const msg::DceOceanBattle& req, Exchange& ex) {
             s->set_owner(port->owner());
             s->set_createtime(static_cast<int>(now));
             s->set_soldiernum(port->soldiernum());
+            int fleets = 0, aboard = 0;
+            for (const auto& f : room.fleets())
+                if (f.portid() == port->portid()) {
+                    ++fleets;
+                    aboard += oceanFleetSoldiers(f);
+                }
+            s->set_fleetsnum(fleets);
+            s->set_fleetssoldiernum(aboard);
             s->set_scoutinfoid("s" + std::to_string(port->portid()) + "-" + std::to_string(now));
             oceanView(room, r, true, false);
             *r.mutable_scouts() = room.scouts();
@@ -439,12 +449,12 @@ void onOceanBattle(const msg::DceOceanBattle& req, Exchange& ex) {
             }
             const auto* port = oceanPort(room, portid);
             if (!port) return oceanRefuse(ex, op, 3);
+            // The report holds what lies at the port: its holder and the fleets there.
             auto* data = r.mutable_scoutdata();
             data->set_uid(port->owner());
             data->set_cannonlevel(1);
-            auto* f = data->add_fleets();
-            f->set_fleetid(1);
-            f->set_portid(port->portid());
+            for (const auto& f : room.fleets())
+                if (f.portid() == port->portid()) *data->add_fleets() = f;
             break;
         }
         case 22: *r.mutable_battlelogs() = room.battlelogs(); break;

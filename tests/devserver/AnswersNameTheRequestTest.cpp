@@ -1627,9 +1627,9 @@ const std::vector<Case>& serviceCases() {
              q.set_uidsecond("49999");
              EXPECT_EQ(answered<msg::DseGlobalArenaBattle>(a, q).res(), 1) << "no such member";
          }},
-        {"DceOceanBattle opcode=20/21",  // port 3 scouted and its report read, then port 5
+        {"DceOceanBattle opcode=20/21",  // port 3 scouted and its report read, then port 1, where both fleets lie
          [](Account& a, int v) {
-             const int port = v == 0 ? 3 : 5;
+             const int port = v == 0 ? 3 : 1;
              msg::DceOceanBattle scout;
              scout.set_opcode(20);
              scout.set_roomid(7001);
@@ -1639,15 +1639,23 @@ const std::vector<Case>& serviceCases() {
              ASSERT_GT(scouted.scouts_size(), 0);
              const auto& result = scouted.scouts(scouted.scouts_size() - 1);
              EXPECT_EQ(result.portid(), port);
+             EXPECT_EQ(result.soldiernum(), v == 0 ? 200 : 600) << "the garrison seen";
+             EXPECT_EQ(result.fleetsnum(), v == 0 ? 0 : 2) << "the fleets seen";
+             EXPECT_EQ(result.fleetssoldiernum(), v == 0 ? 0 : 300);
              msg::DceOceanBattle view;
              view.set_opcode(21);
              view.set_roomid(7001);
              view.set_scoutdataid(result.scoutinfoid());
              const auto report = answered<msg::DseOceanBattle>(a, view);
              EXPECT_EQ(report.ret(), 0);
-             EXPECT_EQ(report.scoutdata().uid(), v == 0 ? "npc3" : result.owner());
-             ASSERT_GT(report.scoutdata().fleets_size(), 0);
-             EXPECT_EQ(report.scoutdata().fleets(0).portid(), port) << "the report of the port scouted";
+             EXPECT_EQ(report.scoutdata().uid(), v == 0 ? "npc3" : "30001") << "the port's holder (the account's own port)";
+             std::vector<int> fleets;
+             for (const auto& f : report.scoutdata().fleets()) {
+                 EXPECT_EQ(f.portid(), port) << "the report of the port scouted";
+                 EXPECT_EQ(f.ships_size(), 3) << "with the fleet's ships";
+                 fleets.push_back(f.fleetid());
+             }
+             EXPECT_EQ(fleets, (v == 0 ? std::vector<int>{} : std::vector<int>{1, 2})) << "the fleets lying there, none made up";
              view.set_scoutdataid("s9-0");
              EXPECT_NE(answered<msg::DseOceanBattle>(a, view).ret(), 0) << "no such result";
          }},
@@ -1705,10 +1713,24 @@ const std::vector<Case>& serviceCases() {
              q.set_type(v == 0 ? 1 : 2);
              for (int i = 0; i <= v; ++i) q.mutable_tactic()->add_shiplist()->set_id(i == 0 ? "s-1001" : "s-1002");
              EXPECT_EQ(answered<msg::DseGlobalArenaUpdateTactic>(a, q).res(), 0);
-             const auto& kept = a.state["crossServer"]["worldBattle"]["tactics"][std::to_string(q.type())];
-             EXPECT_EQ(kept["shiplist"].size(), static_cast<std::size_t>(v + 1));
+             const auto kept = [&a, &q] { return a.state["crossServer"]["worldBattle"]["tactics"][std::to_string(q.type())]; };
+             EXPECT_EQ(kept()["shiplist"].size(), static_cast<std::size_t>(v + 1));
+             if (v == 0)
+                 EXPECT_FALSE(a.state["crossServer"]["worldBattle"]["tactics"].contains("2")) << "the stage named alone";
+             else
+                 EXPECT_EQ(a.state["crossServer"]["worldBattle"]["tactics"]["1"]["shiplist"], a.state["fleet"]["tactic"]["tactic"]["shiplist"])
+                     << "stage 1's lineup stays";
+             // As the client sends it, the stage alone: the player's current fleet.
              q.clear_tactic();
+             const auto fleet = a.state["fleet"]["tactic"]["tactic"]["shiplist"];
+             ASSERT_FALSE(fleet.empty());
+             EXPECT_EQ(answered<msg::DseGlobalArenaUpdateTactic>(a, q).res(), 0);
+             EXPECT_EQ(kept()["shiplist"], fleet);
+             // No ship in the current fleet: refused, the lineup kept stays.
+             for (auto& s : a.state["fleet"]["tactic"]["tactic"]["shiplist"]) s["id"] = "0";
              EXPECT_EQ(answered<msg::DseGlobalArenaUpdateTactic>(a, q).res(), 1) << "a fleet without ships";
+             EXPECT_EQ(kept()["shiplist"], fleet);
+             a.state["fleet"]["tactic"]["tactic"]["shiplist"] = fleet;
          }},
         {"DceRechargeExchange",  // one of row 1, then three of row 2, a point each as the rows show
          [](Account& a, int v) {
@@ -4140,5 +4162,7 @@ TEST(AnswersNameTheRequest, IslandWarRulesAnswerTheIslandOrKindAsked) { sendEach
 //   DceGlobalArenaPlayOffList, DceGlobalArenaSelfInfo, DceGlobalArenaChamption,
 //   DceGlobalArenaCheckEncourage: the cross-server arena as it stands, they
 //   name nothing; DceSignUpAudition: names nothing; the one sign-up.
+// - DceRobGoldOp op_type 8: names nothing; the global arena's one worship of
+//   the week (its island operations are in the events rows).
 
 }  // namespace

@@ -3,11 +3,14 @@
 // port information shows of each kind of port, its automatic-upgrade switch
 // and the answer's toast, the running upgrade and the research cooldown
 // counting down on the one-second step (only while the map is shown), and
-// the map taking no port taps while the port information is open.
+// the map taking no port taps while the port information is open; the
+// scouting report naming the port scouted, its holder, the garrison seen
+// and the fleets lying there.
 
 #include <google/protobuf/text_format.h>
 #include <gtest/gtest.h>
 
+#include "EnglishText.h"
 #include "OceanWorld.h"
 #include "app/mapwars/SeaMath.h"
 #include "engine/Button.h"
@@ -234,6 +237,46 @@ TEST(OceanPortInfo, TheMapTakesNoPortTapsWhileItIsOpen) {
         w.engine->touch().touchEnded(at);
         w.mapFrame();
         EXPECT_EQ(AtlanticeBattleScene::selectedPort(), infoOpen ? 0 : 1) << infoOpen;
+    }
+}
+
+// The scouting report over the devserver's room: the port scouted, who holds
+// it and the garrison the scouting counted (not what lies there later), then
+// one line for each fleet lying there.
+TEST(OceanScoutReport, NamesThePortItsHolderAndTheGarrisonSeenThenTheFleetsThere) {
+    struct Case {
+        int port;
+        const char* holder;  // nullptr: held by no player
+        long long garrison;
+        std::size_t fleets;
+    };
+    const Case cases[] = {{5, "Admiral Reyes", 350, 0}, {3, nullptr, 200, 0}, {1, "Commander", 600, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.port);
+        InfoWorld w;
+        w.answer("opcode: 20 dstport: " + std::to_string(c.port), kInfoNow);
+        const auto& scouts = w.ocean().data().scouts();
+        ASSERT_GT(scouts.size(), 0);
+        const std::string id = scouts[scouts.size() - 1].scoutinfoid();
+        // The port's garrison moves on after the scouting; the report keeps what was seen.
+        msg::DseOceanBattle refresh;
+        refresh.set_opcode(13);
+        *refresh.mutable_players() = w.ocean().data().players();
+        *refresh.mutable_ports() = w.ocean().data().ports();
+        for (auto& p : *refresh.mutable_ports())
+            if (p.portid() == c.port) p.set_soldiernum(1);
+        w.deliver(refresh);
+        w.ocean().ACtionPortId = c.port;
+        w.ocean().IsZhenCha = true;
+        w.answer("opcode: 21 scoutdataid: '" + id + "'", kInfoNow);
+        ASSERT_TRUE(AtlanticeZhenChaPanel::isOpen());
+        const auto lines = w.lineTexts<AtlanticeZhenChaPanel>();
+        ASSERT_EQ(lines.size(), 1 + c.fleets);
+        const std::string name = AtlanticeBattleSystem::portName(c.port);
+        EXPECT_EQ(lines[0], c.holder ? english("panel_AtlanticeZhenChaPanel_port", {name, std::string(c.holder), c.garrison})
+                                     : english("panel_AtlanticeZhenChaPanel_port_unowned", {name, c.garrison}));
+        for (std::size_t f = 1; f < lines.size(); ++f)
+            EXPECT_EQ(lines[f], english("panel_AtlanticeJianDuiPanel_fleet", {static_cast<long long>(f), name, 3LL, 150LL}));
     }
 }
 

@@ -336,12 +336,26 @@ std::vector<OceanLine> oceanLines(OceanPanel kind, int arg) {
                                                }}}});
                 }
             break;
-        case OceanPanel::ZhenCha:
+        case OceanPanel::ZhenCha: {
+            // What was seen: the port viewed, its holder when the report
+            // names a player, the garrison the scouting counted (a look at
+            // an ally's port, which needs none, the garrison held now), then
+            // the fleets lying there.
+            const int port = s->ACtionPortId;
+            const auto* holder = d.scoutdata().uid().size() > 9 ? s->getMasterData(d.scoutdata().uid()) : nullptr;
+            long long garrison = 0;
+            if (const auto* p = s->getPortData(port)) garrison = p->soldiernum();
+            for (const auto& sc : d.scouts())
+                if (sc.portid() == port) garrison = sc.soldiernum();
+            out.push_back({holder ? oceanText("panel_AtlanticeZhenChaPanel_port", {oceanPortName(port), holder->name(), garrison})
+                                  : oceanText("panel_AtlanticeZhenChaPanel_port_unowned", {oceanPortName(port), garrison}),
+                           {}});
             for (const auto& f : d.scoutdata().fleets())
                 out.push_back({oceanText("panel_AtlanticeJianDuiPanel_fleet", {f.fleetid(), oceanPortName(f.portid()), f.ships_size(),
                                                                        oceanFleetSoldiers(f)}),
                                {}});
             break;
+        }
         case OceanPanel::RiZhi:
             for (const auto& l : d.battlelogs()) out.push_back({oceanText("panel_AtlanticeRiZhiPanel_line", {l.name(), l.exp()}), {}});
             break;
