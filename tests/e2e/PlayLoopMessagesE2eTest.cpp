@@ -1,6 +1,7 @@
 // The player's messages at level 140 against the local server, by touches,
 // each screen read before the press and after it: a chat line the server
 // refuses shows the refusal's text and is neither shown nor answered later;
+// a line reported from its sender's menu is kept against that line, once;
 // a notification switch turned over reads back turned over at the next open
 // of its screen and is kept by the server; a reply to a friend's mail, and a
 // guild mail from the guild screen, are kept as sent, and the guild mail
@@ -12,6 +13,8 @@
 
 #include "PlayLoopE2eKit.h"
 #include "app/home/BaseScene.h"
+#include "app/home/screens/ChatPlayerMenu.h"
+#include "app/home/screens/ChatReportPanel.h"
 #include "app/home/screens/SetAlarmPanel.h"
 #include "app/kit/AlertFrame.h"
 #include "app/services/NewChatSystem.h"
@@ -99,6 +102,46 @@ TEST(PlayLoopMessagesE2e, ARefusedChatLineShowsTheRefusalAndIsNeverAnswered) {
         const auto after = run.state();
         EXPECT_FALSE(keptLine(after, line));
         EXPECT_EQ(after["social"]["chattimes"], before["social"]["chattimes"]);
+    }
+}
+
+// A world line's sender opens the player menu, whose report button shows the
+// line to report; a reason's button files the complaint: the server keeps
+// it against that line and sender, the player reads its answer, and the
+// menus close. The same complaint again is refused as made already.
+TEST(PlayLoopMessagesE2e, AReportedChatLineIsKeptAgainstItsSenderOnce) {
+    test::LoopRun run;
+    ASSERT_TRUE(openChat(run, 0));
+    const std::string line = "Fair winds, captains.";
+    const struct {
+        const char* key;
+        std::size_t filed;  // complaints the server has received by then
+    } rounds[] = {{"panel_chat_report_0", 1}, {"panel_chat_report_1", 2}};
+    for (const auto& r : rounds) {
+        SCOPED_TRACE(r.key);
+        EXPECT_FALSE(test::toasted(english(r.key)));
+        ASSERT_TRUE(test::touchWhenReady(run.world, [&]() -> engine::Node* {
+            auto p = ChatNewPanel::panel();
+            auto list = p ? p->layout->getChild("list") : nullptr;
+            return list ? test::rowShowing(*list, "content", line, "name") : nullptr;
+        })) << run.world.status();
+        ASSERT_TRUE(run.until([] { return ChatPlayerMenu::isOpen(); })) << run.world.status();
+        EXPECT_EQ(shownAt<ChatPlayerMenu>("txt_name"), "Saltmarsh");
+        EXPECT_EQ(shownAt<ChatPlayerMenu>("txt_chat"), line);
+        ASSERT_TRUE(run.tapOn<ChatPlayerMenu>("btn_report"));
+        ASSERT_TRUE(run.until([] { return ChatReportPanel::isOpen(); })) << run.world.status();
+        EXPECT_EQ(shownAt<ChatReportPanel>("txt_name"), "Saltmarsh");
+        EXPECT_EQ(shownAt<ChatReportPanel>("txt_chat"), line);
+        EXPECT_EQ(shownAt<ChatReportPanel>("btn_reason_1_txt"), english("panel_chat_report_reason_1"));
+
+        ASSERT_TRUE(run.tapOn<ChatReportPanel>("btn_reason_1"));
+        ASSERT_TRUE(run.until([&] { return test::toasted(english(r.key)); })) << run.world.status();
+        EXPECT_FALSE(ChatReportPanel::isOpen());
+        EXPECT_FALSE(ChatPlayerMenu::isOpen());
+        EXPECT_TRUE(ChatNewPanel::isOpen()) << "back on the chat";
+        EXPECT_EQ(test::received(run.control, "DceComplainChat").size(), r.filed);
+        EXPECT_EQ(run.state()["social"]["complaints"],
+                  (nlohmann::json::array({{{"uid", "30102"}, {"reason", 1}, {"content", line}}})));
     }
 }
 
