@@ -349,12 +349,23 @@ void world::addPlayerRules(Rules& rules) {
         ex.state()["player"]["lastelecrecoverytime"] = ex.now();
         pushPlayer(ex);
     });
+    // A commander's summary (the chat's player menu): the commander's own
+    // name, or the world's record of another commander (name, level, power,
+    // portrait; see the scouting below); a uid the world keeps no record of
+    // gets its uid alone.
     rules.on<msg::DceLoadPlayerInfo>([](const msg::DceLoadPlayerInfo& q, Exchange& ex) {
         msg::DseLoadPlayerInfo r;
         r.set_uid(q.uid());
-        r.set_name(q.uid() == ex.uid() ? playerRecord(ex.state()).name() : "Tidewatch");
-        r.set_level(41);
-        r.set_power(18200);
+        if (q.uid() == ex.uid()) {
+            r.set_name(playerRecord(ex.state()).name());
+            r.set_level(41);
+            r.set_power(18200);
+        } else if (const nlohmann::json* found = scoutRecord(ex.state(), q.uid())) {
+            r.set_name(found->value("name", std::string()));
+            r.set_level(static_cast<int>(world::jsonInt(found->value("level", nlohmann::json(1)), 1)));
+            r.set_power(static_cast<int>(world::jsonInt(found->value("power", nlohmann::json(0)))));
+            r.set_head(static_cast<int>(world::jsonInt(found->value("head", nlohmann::json(101)), 101)));
+        }
         ex.reply(r);
     });
     // Another commander's fleet, from the world's record of that commander

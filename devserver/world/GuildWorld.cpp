@@ -27,6 +27,7 @@ constexpr long long kFoundingGold = 200000;
 constexpr int kDiceRolls = 3;
 constexpr int kDinners = 2;
 constexpr int kSciencePoints = 50;
+constexpr int kGuildMailTemplate = 108;  // the mail template of a guild mail
 
 json guildMember(const std::string& uid, const std::string& name, int level, int pos, int power, int contribute) {
     return {{"uid", uid}, {"name", name}, {"level", level}, {"pos", pos}, {"power", power},
@@ -459,7 +460,9 @@ void onRename(const msg::DceRenameGuild& q, Exchange& ex) {
     replyRes<msg::DseRenameGuild>(ex, 0);
 }
 
-// An officer's mail to the members: kept with the mails sent, its guild named.
+// An officer's mail to the members: kept with the mails sent, its guild
+// named, and, the sender being a member, in the sender's own mailbox as a
+// guild mail (sender's id, name, the text, the sender's position).
 void onGuildMail(const msg::DceGuildMail& q, Exchange& ex) {
     msg::DseGuildMail r;
     json* g = ownGuild(ex);
@@ -471,6 +474,10 @@ void onGuildMail(const msg::DceGuildMail& q, Exchange& ex) {
         sent.push_back({{"guild", g->value("id", "")}, {"text", q.text()}});
     }
     ex.reply(r);
+    if (r.result() != 0) return;
+    const json* me = ownMember(ex, *g);
+    deliverMail(ex, kGuildMailTemplate,
+                {ex.uid(), me ? me->value("name", "") : "", q.text(), std::to_string(me ? me->value("pos", 0) : 0)});
 }
 
 }  // namespace

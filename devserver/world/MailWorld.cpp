@@ -2,7 +2,8 @@
 // notice, a battle report and a mail with two oil barrels attached, and an
 // award centre with one award waiting. The rules answer the mail lists from
 // the account's mailbox, move attached items and claimed awards into the bag
-// (the stacks of state["bag"]["items"]), and take a mail to another player.
+// (the stacks of state["bag"]["items"]), and take a mail to a friend (kept
+// with the mails sent; to anyone else it is refused).
 // The mailbox also holds the gold island's requests waiting for an answer
 // (invitations to guard an island, applications to guard the commander's);
 // the answer takes the mail and keeps who guards what under
@@ -128,6 +129,17 @@ msg::DseAwardCenter awardsOf(nlohmann::json& state) {
 
 }  // namespace
 
+void deliverMail(Exchange& ex, int mailid, const std::vector<std::string>& params) {
+    auto* list = mailList(ex.state(), 1);
+    auto m = mailJson("d" + std::to_string(list->size() + 1), "", mailid, params, nlohmann::json::array());
+    m["time"] = ex.now();
+    msg::DseAddMail added;
+    added.set_type(1);
+    fillMail(m, *added.mutable_mail());
+    list->push_back(std::move(m));
+    ex.reply(added);
+}
+
 void addMailWorld(nlohmann::json& world) {
     auto& mail = world["state"]["mail"];
     mail["system"] = nlohmann::json::array(
@@ -199,6 +211,7 @@ void addMailRules(Rules& rules) {
         msg::DseSendMail r;
         if (q.uid() == ex.uid()) r.set_result(5);
         else if (q.uid().empty()) r.set_result(3);
+        else if (!isFriend(ex, q.uid())) r.set_result(1);
         else if (q.text().size() > kLongestMail) r.set_result(2);
         else r.set_result(0);
         if (r.result() == 0) {

@@ -72,6 +72,11 @@ void socialKeep(json& list, json line, std::size_t cap) {
 
 }  // namespace
 
+bool isFriend(Exchange& ex, const std::string& uid) {
+    auto& friends = socialState(ex)["friends"];
+    return friends.is_array() && socialFindInfo(friends, uid) != friends.end();
+}
+
 void addSocialWorld(json& world) {
     // Well before any run: lines sent in a run are the newest.
     const long long t = 1790000000;
@@ -118,9 +123,11 @@ void addSocialRules(Rules& rules) {
     rules.on<msg::DceChat>([](const msg::DceChat& q, Exchange& ex) {
         auto& s = socialState(ex);
         const int type = q.type() >= 0 && q.type() <= 3 ? q.type() : 0;
-        if (q.content().empty()) {
+        // Refused: an empty line (2), a guild line from a commander in no guild (3).
+        const int refusal = q.content().empty() ? 2 : type == 1 && !inGuild(ex) ? 3 : 0;
+        if (refusal != 0) {
             msg::DseChat r;
-            r.set_res(2);
+            r.set_res(refusal);
             r.set_chattimes(static_cast<int>(s.value("chattimes", 0)));
             return ex.reply(r);
         }
@@ -152,15 +159,16 @@ void addSocialRules(Rules& rules) {
         r.set_freetimes(std::max(0, kSocialFreeChats - static_cast<int>(socialState(ex).value("chattimes", 0))));
         ex.reply(r);
     });
-    // A complaint about another commander's line is kept once per line; one
-    // about nobody, about oneself or a second one about the same line is refused.
+    // A complaint about another commander's line is kept once per line.
+    // Refused: one about nobody (2), a second one about the same line (1),
+    // one about oneself (6).
     rules.on<msg::DceComplainChat>([](const msg::DceComplainChat& q, Exchange& ex) {
         auto& kept = socialState(ex)["complaints"];
         if (!kept.is_array()) kept = json::array();
         const json entry = {{"uid", q.uid()}, {"reason", q.reason()}, {"content", q.content()}};
         msg::DseComplainChat r;
         const bool again = std::find(kept.begin(), kept.end(), entry) != kept.end();
-        r.set_result(q.uid().empty() || q.uid() == ex.uid() || again ? 1 : 0);
+        r.set_result(q.uid().empty() ? 2 : q.uid() == ex.uid() ? 6 : again ? 1 : 0);
         if (r.result() == 0) kept.push_back(entry);
         ex.reply(r);
     });

@@ -4,6 +4,9 @@
 // world description that standardWorld() builds. A part writes only the
 // requests of its own feature.
 
+#include <string>
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
 #include "Rules.h"
@@ -132,6 +135,11 @@ long long donatedToday(Exchange& ex);
 nlohmann::json& donationsToday(Exchange& ex);
 // Whether the account belongs to a guild (GuildWorld.cpp).
 bool inGuild(Exchange& ex);
+// Whether the player `uid` is on the account's friend list (SocialWorld.cpp).
+bool isFriend(Exchange& ex, const std::string& uid);
+// A mail of template `mailid` with its parameters put into the account's
+// system mailbox, where the next list shows it, and pushed as a new mail (MailWorld.cpp).
+void deliverMail(Exchange& ex, int mailid, const std::vector<std::string>& params);
 // The first-time notices of the marks a level-up from `from` to `to` passed, each once per account.
 void announceLevelsReached(Exchange& ex, long long from, long long to);
 // What the server pushes of its own accord after a login waits this long

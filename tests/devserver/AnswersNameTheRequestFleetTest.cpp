@@ -695,13 +695,17 @@ const std::vector<Case>& playerCases() {
                  EXPECT_EQ(a.answer<msg::DsePromoteAward>(q).res(), 1) << "claimed";
              }
          }},
-        {"DceLoadPlayerInfo",  // the commander's own record, then another commander's
+        {"DceLoadPlayerInfo",  // the commander's own record, then the chat's Saltmarsh, each by the uid named
          [](Account& a, int v) {
              msg::DceLoadPlayerInfo q;
-             q.set_uid(v == 0 ? "30001" : "30002");
+             q.set_uid(v == 0 ? "30001" : "30102");
              const auto r = a.answer<msg::DseLoadPlayerInfo>(q);
              EXPECT_EQ(r.uid(), q.uid());
-             EXPECT_EQ(r.name(), v == 0 ? record(a).name() : "Tidewatch");
+             EXPECT_EQ(r.name(), v == 0 ? record(a).name() : "Saltmarsh");
+             q.set_uid("39999");
+             const auto unknown = a.answer<msg::DseLoadPlayerInfo>(q);
+             EXPECT_EQ(unknown.uid(), q.uid());
+             EXPECT_EQ(unknown.name(), "") << "a commander the world does not know has no name";
          }},
     };
     return all;

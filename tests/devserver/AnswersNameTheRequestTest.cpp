@@ -1594,7 +1594,10 @@ const std::vector<Case>& serviceCases() {
              EXPECT_EQ(answered<msg::DseComplainChat>(a, q).result(), 0);
              EXPECT_EQ(answered<msg::DseComplainChat>(a, q).result(), 1) << "kept: not taken twice";
              q.set_uid("30001");
-             EXPECT_EQ(answered<msg::DseComplainChat>(a, q).result(), 1) << "not about oneself";
+             EXPECT_EQ(answered<msg::DseComplainChat>(a, q).result(), 6) << "not about oneself";
+             q.set_uid("");
+             EXPECT_EQ(answered<msg::DseComplainChat>(a, q).result(), 2) << "nor about nobody";
+             EXPECT_EQ(a.state["social"]["complaints"].size(), static_cast<std::size_t>(v + 1));
          }},
         {"DceSendMail",  // two letters to two commanders, each kept as sent; none to oneself
          [](Account& a, int v) {
@@ -1609,6 +1612,8 @@ const std::vector<Case>& serviceCases() {
              q.set_uid("30001");
              const auto before = a.state;
              EXPECT_EQ(answered<msg::DseSendMail>(a, q).result(), 5) << "not to oneself";
+             q.set_uid(v == 0 ? "30201" : "30301");
+             EXPECT_EQ(answered<msg::DseSendMail>(a, q).result(), 1) << "not to a player who is no friend";
              EXPECT_EQ(a.state, before) << "a refusal keeps nothing";
          }},
         {"DceGlobalArenaBattle",  // round 1, then round 2 with the members the other way round
@@ -2187,19 +2192,35 @@ const std::vector<Case>& guildCases() {
              q.set_uid("40003");
              EXPECT_EQ(a.answer<msg::DseGuildInvite>(q).res(), 3) << "a member of a guild";
          }},
-        {"DceGuildMail",  // two mails to the members, each kept as sent; none past 200 characters
+        {"DceGuildMail",  // two mails to the members, each kept as sent and in the leader's own mailbox; none past 200 characters
          [](Account& a, int v) {
              if (v == 0) leadIronTide(a);
              msg::DceGuildMail q;
              q.set_text(v == 0 ? "Boss tonight" : "Donate before the reset");
-             EXPECT_EQ(a.answer<msg::DseGuildMail>(q).result(), 0);
+             const std::size_t boxed = a.state["mail"]["system"].size();
+             const auto out = a.send(q);
+             ASSERT_EQ(out.size(), 2u);
+             EXPECT_EQ(dynamic_cast<const msg::DseGuildMail&>(*out[0]).result(), 0);
+             const auto* added = dynamic_cast<const msg::DseAddMail*>(out[1].get());
+             ASSERT_NE(added, nullptr) << "the leader, a member, gets the mail";
+             EXPECT_EQ(added->type(), 1);
+             EXPECT_EQ(added->mail().mailid(), 108);
+             ASSERT_EQ(added->mail().paramlist_size(), 4);
+             EXPECT_EQ(added->mail().paramlist(0), "30001");
+             EXPECT_EQ(added->mail().paramlist(2), q.text());
+             EXPECT_EQ(added->mail().paramlist(3), "0") << "from the leader";
              const auto& sent = a.state["mail"]["sent"];
              ASSERT_EQ(sent.size(), static_cast<std::size_t>(v + 1));
              EXPECT_EQ(sent.back().value("text", ""), q.text());
              EXPECT_EQ(sent.back().value("guild", ""), "7001");
+             const auto& box = a.state["mail"]["system"];
+             ASSERT_EQ(box.size(), boxed + 1) << "the next list shows it";
+             EXPECT_EQ(box.back()["params"][2], q.text());
+             EXPECT_EQ(box.back().value("id", ""), added->mail().id());
              q.set_text(std::string(201, 'x'));
              EXPECT_EQ(a.answer<msg::DseGuildMail>(q).result(), 2);
              EXPECT_EQ(sent.size(), static_cast<std::size_t>(v + 1)) << "a refused mail is not kept";
+             EXPECT_EQ(box.size(), boxed + 1) << "nor delivered";
          }},
         {"DceGuildDonateRewardOp",  // the day's figure after a gold donation, then the claim after a gem one
          [](Account& a, int v) {
@@ -2353,6 +2374,17 @@ const std::vector<Case>& mailCases() {
         {"DceChat",  // a line on the world channel, then one on the guild's: each echoed and kept on its own
          [](Account& a, int v) {
              msg::DceChat q;
+             q.set_type(1);
+             q.set_content("Ready for the boss");
+             if (v == 0) {
+                 const auto before = a.state;
+                 const auto out = a.send(q);
+                 ASSERT_EQ(out.size(), 1u) << "a guild line in no guild: neither echoed nor answered";
+                 EXPECT_EQ(dynamic_cast<const msg::DseChat&>(*out[0]).res(), 3);
+                 EXPECT_EQ(a.state, before) << "and kept nowhere";
+             } else {
+                 leadIronTide(a);
+             }
              q.set_type(v);
              q.set_content(v == 0 ? "Fair winds" : "Ready for the boss");
              const auto out = a.send(q);

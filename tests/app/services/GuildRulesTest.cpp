@@ -171,7 +171,11 @@ TEST_F(GuildRules, TheLeaderAppointsHandsOverLevelsAndSetsTheGuildsTexts) {
     state["guild"]["directory"][3]["exp"] = 1000;
     EXPECT_EQ(answer<msg::DseGuildUpgrade>(req<msg::DceGuildUpgrade>()).res(), 0);
     EXPECT_EQ(answer<msg::DseGuildData>(req<msg::DceGuildData>()).level(), 2);
-    EXPECT_EQ(answer<msg::DseGuildMail>(req<msg::DceGuildMail>("text: \"Muster!\"")).result(), 0);
+    msg::DseGuildMail mailed;
+    EXPECT_EQ(replies(req<msg::DceGuildMail>("text: \"Muster!\""), &mailed),
+              (std::vector<std::string>{"DseGuildMail", "DseAddMail"}))
+        << "the leader, a member, finds the mail in the mailbox";
+    EXPECT_EQ(mailed.result(), 0);
     EXPECT_EQ(answer<msg::DseGuildDemise>(req<msg::DceGuildDemise>("uid: \"50002\"")).res(), 0);
     EXPECT_EQ(answer<msg::DseGuildData>(req<msg::DceGuildData>()).pos(), 2) << "the old leader is a member now";
     EXPECT_EQ(answer<msg::DseGuildUpgrade>(req<msg::DceGuildUpgrade>()).res(), 6);

@@ -87,7 +87,8 @@ TEST(MailRules, MailsToOtherPlayers) {
         int result;
     };
     const std::vector<Case> cases = {
-        {"20002", "ahoy", 0}, {"10001", "ahoy", 5}, {"", "ahoy", 3}, {"20002", std::string(201, 'x'), 2}};
+        {"30101", "ahoy", 0}, {"20002", "ahoy", 1}, {"10001", "ahoy", 5}, {"", "ahoy", 3},
+        {"30101", std::string(201, 'x'), 2}};
     for (const auto& c : cases) {
         auto state = startState();
         msg::DceSendMail q;

@@ -1,5 +1,6 @@
 #include "app/home/screens/ChatPlayerMenu.h"
 
+#include "app/home/screens/ChatReportPanel.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/ports/Campaign.h"
 #include "app/ports/Services.h"
@@ -19,6 +20,10 @@ std::shared_ptr<ChatPlayerMenu> ChatPlayerMenu::open(const msg::DseLoadPlayerInf
     // The scouting routine opens the player's fleet when the reply comes.
     screen::onTap(l, "btn_scout", [uid = player.uid(), level = player.level()] {
         ports::Campaign::get().scoutPlayer(uid, level);
+    });
+    // The complaint about the line the menu was opened on.
+    screen::onTap(l, "btn_report", [uid = player.uid(), name = player.name(), chatText] {
+        ChatReportPanel::open(uid, name, chatText);
     });
     return p;
 }

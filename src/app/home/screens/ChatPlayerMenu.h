@@ -1,7 +1,8 @@
 #pragma once
 // The chat's player menu: the player a chat line names (name, level, power,
 // guild), opened by the player look-up reply with the chat text it was
-// opened on, with the actions on that player.
+// opened on, with the actions on that player: scouting the player's fleet
+// and reporting the line (ChatReportPanel).
 
 #include "app/base/ReplyScreen.h"
 #include "login.pb.h"
