@@ -2,8 +2,9 @@
 // each screen read before the press and after it: the seven-day exchange
 // takes a day's common reward and then its VIP one, each kept and shown on
 // its own; the general welfare keeps each tier's gifts apart, so two tiers'
-// free gifts are taken and a tier with both taken reads claimed; a
-// returning commander's welcome-back gift puts what it lists into the bag.
+// free gifts are taken and a tier with both taken reads claimed, each take
+// granting its gift; a returning commander's welcome-back gift puts what it
+// lists into the bag; the day's spend reward grants the gift its row shows.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@
 #include "app/events/screens/RechargeEventScreens.h"
 #include "app/home/screens/OldPlayerBackPanel.h"
 #include "app/services/screens/BagPanel.h"
+#include "app/services/screens/ShopPanel.h"
 
 using namespace kh;
 using test::english;
@@ -48,6 +50,21 @@ std::vector<long long> kept(const nlohmann::json& state, const char* key) {
 using Days = std::vector<long long>;
 
 }  // namespace
+
+namespace kh::test {
+// The commander's figure `field` and the bag's count of `id` in the server's state.
+inline long long figure(const nlohmann::json& state, const char* field) {
+    const auto& v = state["player"][field];
+    return v.is_string() ? std::stoll(v.get<std::string>()) : v.get<long long>();
+}
+inline long long bagCount(const nlohmann::json& state, int id) {
+    long long n = 0;
+    if (state.contains("bag") && state["bag"].contains("items"))
+        for (const auto& e : state["bag"]["items"])
+            if (e.value("id", 0) == id) n += e.value("count", 0LL);
+    return n;
+}
+}  // namespace kh::test
 
 TEST(PlayLoopWelfareE2e, TheSevenDayExchangeTakesADaysCommonRewardThenItsVipOneEachOnItsOwn) {
     test::LoopRun run(test::opening({SevenDaySystem::kId}));
@@ -116,9 +133,13 @@ TEST(PlayLoopWelfareE2e, TheGeneralWelfareKeepsEachTiersGiftsApart) {
         ASSERT_TRUE(run.until([] { return !ActivityShowPanel::isOpen(); }));
     };
 
+    const auto before = run.state();
     take(1);
-    take(2);
     auto state = run.state();
+    EXPECT_EQ(test::figure(state, "gold"), test::figure(before, "gold") + 20000) << "tier 1's free gift: 20,000 gold";
+    EXPECT_EQ(test::bagCount(state, 1004), test::bagCount(before, 1004) + 2) << "and two Speed-up (1 h)";
+    take(2);
+    state = run.state();
     EXPECT_EQ(kept(state, "gotFree"), (Days{1, 2})) << "the second tier's free gift is taken beside the first's";
     EXPECT_EQ(kept(state, "gotRecharge"), Days{});
     for (int tier : {1, 2}) {
@@ -152,13 +173,7 @@ TEST(PlayLoopWelfareE2e, AReturningCommandersWelcomeBackGiftPutsWhatItListsIntoT
     });
     ASSERT_TRUE(run.seeded);
     ASSERT_TRUE(run.homeSettled()) << run.world.status();
-    auto heldOnServer = [&run](int id) {
-        long long n = 0;
-        const auto s = run.state();
-        for (const auto& e : s["bag"]["items"])
-            if (e.value("id", 0) == id) n += e.value("count", 0LL);
-        return n;
-    };
+    auto heldOnServer = [&run](int id) { return test::bagCount(run.state(), id); };
     std::vector<long long> before;
     for (const auto& g : gift) before.push_back(heldOnServer(g.id));
 
@@ -182,4 +197,52 @@ TEST(PlayLoopWelfareE2e, AReturningCommandersWelcomeBackGiftPutsWhatItListsIntoT
         auto* number = test::dragBagToRow(run.world, *bag, gift[i].name, "number");
         EXPECT_EQ(labelText(number), std::to_string(before[i] + gift[i].count)) << gift[i].name;
     }
+}
+
+// Five speed-ups bought in the shop for 20 gems each: the day's spend reaches
+// its threshold (100) and offers its reward, gift 5201, whose claim grants
+// it and marks it taken.
+TEST(PlayLoopWelfareE2e, TheDaysSpendRewardGrantsTheGiftItsRowShows) {
+    test::LoopRun run;
+    ASSERT_TRUE(run.homeSettled()) << run.world.status();
+    ASSERT_TRUE(run.tap([] { return test::LoopRun::home("bottomLeft", "btn_shop/btn_shop"); }));
+    ASSERT_TRUE(run.until([] { return ShopPanel::isOpen(); })) << run.world.status();
+    const long long gems = test::figure(run.state(), "cash");
+    for (int bought = 1; bought <= 5; ++bought) {
+        ASSERT_TRUE(run.tap([] {
+            auto shop = ShopPanel::panel();
+            return shop ? test::namedRowNode(*shop->layout, "Speed-up (1 h)", "btn_buy/btn_red") : nullptr;
+        }));
+        ASSERT_TRUE(run.until([&] { return test::figure(run.state(), "cash") == gems - 20 * bought; })) << bought;
+    }
+    ASSERT_TRUE(run.tapOn<ShopPanel>("btn_close"));
+    ASSERT_TRUE(run.until([] { return !ShopPanel::isOpen(); }));
+    ASSERT_TRUE(test::pressBarEntry(run.world, 61)) << run.world.status();
+    ASSERT_TRUE(run.until([] { return ActivityTTXFPanel::isOpen(); })) << run.world.status();
+    auto cell = [](const std::string& path) -> engine::Node* {
+        auto p = ActivityTTXFPanel::panel();
+        return p ? test::rowShowing(*p->layout, "txt_name", english("panel_ac_ttxf_reward"), path) : nullptr;
+    };
+    ASSERT_TRUE(run.until([&] { return cell("btn_red/txt_name") != nullptr; }));
+    EXPECT_EQ(test::shownAt<ActivityTTXFPanel>("txt_des"), english("panel_ac_ttxf_consume", {100LL, 100LL}));
+    const std::vector<std::pair<std::string, long long>> reward = {{"Speed-up (1 h)", 5}, {"Speed-up (8 h)", 2}, {"Repair Kit", 3}};
+    for (std::size_t i = 0; i < reward.size(); ++i) {
+        const std::string at = "item_" + std::to_string(i + 1);
+        EXPECT_EQ(labelText(cell(at + "/item_name")), reward[i].first);
+        EXPECT_EQ(labelText(cell(at + "/item_count/txt_num")), std::to_string(reward[i].second));
+    }
+    EXPECT_EQ(labelText(cell("btn_red/txt_name")), english("panel_mail_txt_porp"));
+    const auto before = run.state();
+
+    ASSERT_TRUE(run.tap([&] { return cell("btn_red/btn_red"); }));
+    ASSERT_TRUE(run.until([] { return ActivityTTXFGetPanel::isOpen(); })) << run.world.status();
+    EXPECT_EQ(test::shownAt<ActivityTTXFGetPanel>("txt_title"), english("panel_ac_ttxf_got"));
+    EXPECT_TRUE(shown(cell("txt_stamp")));
+    EXPECT_EQ(labelText(cell("txt_stamp")), english("panel_activity_trainee_already"));
+    EXPECT_FALSE(shown(cell("btn_red")));
+    const auto after = run.state();
+    EXPECT_EQ(after["welfare"]["dailySpendTaken"], 1);
+    const int ids[] = {1004, 1005, 1010};
+    for (std::size_t i = 0; i < reward.size(); ++i)
+        EXPECT_EQ(test::bagCount(after, ids[i]), test::bagCount(before, ids[i]) + reward[i].second) << reward[i].first;
 }
