@@ -166,11 +166,7 @@ TEST(PlayLoopWelfareE2e, AReturningCommandersWelcomeBackGiftPutsWhatItListsIntoT
         std::string name;
     };
     const std::vector<Stack> gift = {{1004, 5, "Speed-up (1 h)"}, {1005, 2, "Speed-up (8 h)"}, {1010, 3, "Repair Kit"}};
-    test::LoopRun run([&gift](nlohmann::json& s) {
-        auto items = nlohmann::json::array();
-        for (const auto& g : gift) items.push_back({{"id", g.id}, {"count", g.count}});
-        s["comeback"] = {{"giftid", 5201}, {"items", items}};
-    });
+    test::LoopRun run([](nlohmann::json& s) { s["comeback"] = {{"giftid", 5201}}; });
     ASSERT_TRUE(run.seeded);
     ASSERT_TRUE(run.homeSettled()) << run.world.status();
     auto heldOnServer = [&run](int id) { return test::bagCount(run.state(), id); };
