@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -124,17 +125,22 @@ TEST(PlayLoopWelfareE2e, TheGeneralWelfareKeepsEachTiersGiftsApart) {
         EXPECT_EQ(labelText(row(tier, "btn/txt_name")), claim) << tier;
         EXPECT_FALSE(shown(row(tier, "hav_flag"))) << tier;
     }
-    // Takes what the tier's button offers; the reward display shows it and is closed by its OK.
-    auto take = [&](int tier) {
+    // Takes what the tier's button offers; the reward display shows it (read by `read`) and is closed by its OK.
+    auto take = [&](int tier, const std::function<void()>& read = nullptr) {
         SCOPED_TRACE(tier);
         ASSERT_TRUE(run.tap([&] { return row(tier, "btn/btn_red"); }));
         ASSERT_TRUE(run.until([] { return ActivityShowPanel::isOpen(); })) << run.world.status();
+        if (read) read();
         ASSERT_TRUE(run.tapOn<ActivityShowPanel>("btn_red/btn_red"));
         ASSERT_TRUE(run.until([] { return !ActivityShowPanel::isOpen(); }));
     };
 
     const auto before = run.state();
-    take(1);
+    take(1, [] {
+        EXPECT_EQ(test::shownAt<ActivityShowPanel>("middle/item_1/item_count/txt_num"), "20000");
+        EXPECT_EQ(test::shownAt<ActivityShowPanel>("middle/item_2/item_name"), "Speed-up (1 h)");
+        EXPECT_EQ(test::shownAt<ActivityShowPanel>("middle/item_2/item_count/txt_num"), "2");
+    });
     auto state = run.state();
     EXPECT_EQ(test::figure(state, "gold"), test::figure(before, "gold") + 20000) << "tier 1's free gift: 20,000 gold";
     EXPECT_EQ(test::bagCount(state, 1004), test::bagCount(before, 1004) + 2) << "and two Speed-up (1 h)";
