@@ -6,11 +6,15 @@
 // No balance rules.
 //
 // Result codes: a second claim of one thing answers 1 (the general welfare 2,
-// its own code for a gift taken), an exchange without the points 2; a choice
-// pack's use 1 (not held), 2 (no such choice).
+// its own code for a gift taken, and 1 for a tier it does not have), an
+// exchange without the points 2; a choice pack's use 1 (not held), 2 (no such
+// choice). A general welfare take and the day's spend reward grant the gift
+// they name (GiftRows.h).
 
+#include <algorithm>
 #include <string>
 
+#include "GiftRows.h"
 #include "StateKit.h"
 #include "WorldParts.h"
 #include "bag.pb.h"
@@ -24,7 +28,7 @@ using nlohmann::json;
 constexpr int kExchangeCost = 10;
 constexpr int kRechargeExchangeCost = 1;
 constexpr int kDropGold = 3;
-// The daily spend event, whose parameter 1 is the spend its reward needs.
+// The daily spend event, whose parameter 1 is the spend its reward needs and 2 its reward's gift.
 constexpr int kDailySpendSwitch = 61;
 // The gold of a sign-in, of a recovered entry and of an armament exchange.
 constexpr long long kSignInGold = 5000, kRecoveryGold = 2000, kArmamentGold = 3000;
@@ -34,6 +38,8 @@ constexpr long long kSevenDayGold = 1000, kRechargeGiftGold = 8000, kArmamentTas
 constexpr int kChoiceDropItem = 1, kChoiceDropCash = 4, kChoiceDropKept = 10;
 // A choice pack's use: 1 the pack is not held, 2 the choice is not one the pack offers.
 constexpr int kChoiceNotHeld = 1, kChoiceBad = 2;
+// A general welfare take of a tier the event does not have.
+constexpr int kNoSuchTier = 1;
 
 json& welfareState(Exchange& ex) { return ex.state()["welfare"]; }
 
@@ -119,12 +125,19 @@ void addWelfareRules(Rules& rules) {
         msg::DseGeneralWelfareOp r;
         r.set_op_type(q.op_type());
         r.set_res(0);
+        // A take (1 the tier's free gift, 2 its recharge gift) grants the gift its tier names.
+        int granted = 0;
         if (q.op_type() == 1 || q.op_type() == 2) {
+            const auto* tier = std::ranges::find(kWelfareTiers, q.reward_id(), &WelfareTierRow::id);
             auto& got = w[q.op_type() == 1 ? "gotFree" : "gotRecharge"];
-            if (welfareHas(got, q.reward_id()))
+            if (tier == std::end(kWelfareTiers)) {
+                r.set_res(kNoSuchTier);
+            } else if (welfareHas(got, q.reward_id())) {
                 r.set_res(2);
-            else
+            } else {
                 got.push_back(q.reward_id());
+                granted = q.op_type() == 1 ? tier->freeGift : tier->rechargeGift;
+            }
             r.set_reward_id(q.reward_id());
         }
         r.set_recharge_num(100);
@@ -132,6 +145,7 @@ void addWelfareRules(Rules& rules) {
         for (const auto& id : w["gotFree"]) r.add_got_free_ids(static_cast<int>(jsonInt(id)));
         for (const auto& id : w["gotRecharge"]) r.add_got_recharge_ids(static_cast<int>(jsonInt(id)));
         ex.reply(r);
+        if (granted != 0) grantDrops(ex, giftDrops(granted));
     });
     rules.on<msg::DceWeal>([](const msg::DceWeal& q, Exchange& ex) {
         msg::DseWeal r;
@@ -525,6 +539,8 @@ void addRechargeRules(Rules& rules) {
         }
         r.set_status(jsonInt(w["dailySpendTaken"], 0) != 0);
         ex.reply(r);
+        // The reward is the gift the event's parameter 2 names.
+        if (q.type() != 0 && r.err() == 0) grantDrops(ex, giftDrops(static_cast<int>(switchParam(ex.state(), kDailySpendSwitch, 2))));
     });
 }
 

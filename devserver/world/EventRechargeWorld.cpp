@@ -238,8 +238,8 @@ void world::addEventRechargeWorld(nlohmann::json& world) {
     addEventSwitch(world, 80);
     addEventSwitch(world, 10, "0");
     addEventSwitch(world, 27);
-    // Threshold 100, reward gift 1, listed from the server's first day.
-    addEventSwitch(world, 61, "100|1|0");
+    // Threshold 100, reward gift 5201, listed from the server's first day.
+    addEventSwitch(world, 61, "100|5201|0");
     // The rebate opens only for a switch that started six days after the
     // server's opening day: a week after the standard world's opening.
     addEventSwitch(world, 48);

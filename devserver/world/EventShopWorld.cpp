@@ -193,7 +193,7 @@ void alloySmelt(const msg::DceAlloySmeltOpt& q, world::Exchange& ex) {
 
 // The rows of the plane goods' tables (PlaneGoodsRows.h).
 using world::kPlaneCards;
-using world::kPlaneGifts;
+using world::kGiftLines;
 using world::kPlaneLoginGift;
 using world::kPlaneSales;
 using world::PlaneCardRow;
@@ -201,7 +201,7 @@ using world::PlaneSaleRow;
 
 // Gives what a gift holds: its items into the bag, its gold and gems to the commander.
 void planeGive(world::Exchange& ex, int gift) {
-    for (const auto& l : kPlaneGifts) {
+    for (const auto& l : kGiftLines) {
         if (l.gift != gift) continue;
         if (l.type == 1) shopAddItem(ex, l.item, l.count);
         else world::addToPlayer(ex.state(), l.type == 3 ? "gold" : "cash", l.count);

@@ -9,9 +9,11 @@
 // notices due at the next login under state["notices"]["firstTimeDue"].
 //
 // The welcome-back offer: an account marked as returning (state["comeback"]
-// with the gift's id and what it holds) is offered the gift after each login
-// burst until it claims it; the claim puts the gift into the bag and ends
-// the mark, a claim without an offer grants nothing and says so.
+// with the gift's id, and the items it holds for a gift the server does not
+// keep) is offered the gift after each login burst until it claims it; the
+// claim grants what the gift holds (its items to the bag, its gold and gems
+// to the commander) and ends the mark, a claim without an offer grants
+// nothing and says so.
 
 #include <algorithm>
 #include <string>
@@ -92,14 +94,21 @@ void addNoticeRules(Rules& rules) {
         auto& state = ex.state();
         const bool offered = state.contains("comeback") && state["comeback"].contains("giftid");
         r.set_sucess(offered);
+        // What the offered gift holds (a gift the server does not keep: the items the mark lists).
+        msg::DropList gift;
         if (offered) {
-            for (const auto& item : state["comeback"].value("items", nlohmann::json::array()))
-                addBagItem(state, static_cast<int>(jsonInt(item.value("id", nlohmann::json(0)))),
-                           jsonInt(item.value("count", nlohmann::json(0))));
+            gift = giftDrops(static_cast<int>(jsonInt(state["comeback"]["giftid"])));
+            if (gift.droplist_size() == 0)
+                for (const auto& item : state["comeback"].value("items", nlohmann::json::array())) {
+                    auto* d = gift.add_droplist();
+                    d->set_type(1);
+                    d->set_id(static_cast<int>(jsonInt(item.value("id", nlohmann::json(0)))));
+                    d->set_count(static_cast<int>(jsonInt(item.value("count", nlohmann::json(0)))));
+                }
             state.erase("comeback");
         }
         ex.reply(r);
-        if (offered) ex.reply(bagList(state));
+        if (offered) grantDrops(ex, gift);
     });
 }
 

@@ -5,6 +5,7 @@
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/text_format.h>
 
+#include "GiftRows.h"
 #include "bag.pb.h"
 #include "battle.pb.h"
 #include "fleet.pb.h"
@@ -266,6 +267,18 @@ void grantDrops(Exchange& ex, const msg::DropList& drops) {
     }
     if (figures) pushPlayer(ex);
     if (items) ex.reply(bagList(ex.state()));
+}
+
+msg::DropList giftDrops(int gift) {
+    msg::DropList d;
+    for (const auto& l : kGiftLines) {
+        if (l.gift != gift) continue;
+        auto* e = d.add_droplist();
+        e->set_type(l.type);
+        e->set_id(l.item);
+        e->set_count(l.count);
+    }
+    return d;
 }
 
 long long bagHeld(const nlohmann::json& state, int id) {

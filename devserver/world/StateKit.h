@@ -98,6 +98,9 @@ msg::DropList giftDrops(int gift);
 // gems (4) to the commander's record; then the record is pushed when a
 // figure changed and the bag list when an item did. Other kinds are left.
 void grantDrops(Exchange& ex, const msg::DropList& drops);
+// What the gift package `gift` holds (GiftRows.h), a drop a line; empty for a
+// gift the server does not know.
+msg::DropList giftDrops(int gift);
 
 // The bag of state["bag"]["items"] ({id, count} stacks): the count held, a
 // change (a negative one takes; a stack at 0 leaves the list), and the bag

@@ -2713,6 +2713,12 @@ const std::vector<Case>& welfareCases() {
          }},
         {"DceGeneralWelfareOp",  // a free tier, then the recharge tier of the same id
          [](Account& a, int v) {
+             // Tier 3's free gift 5003 (50 gems, a 1006), its recharge gift 5004 (100 gems, a 1007).
+             const int item = v == 0 ? 1006 : 1007;
+             const long long gemsGiven = v == 0 ? 50 : 100;
+             const auto gems = [&a] { return kh::devserver::world::playerFigure(a.state, "cash"); };
+             const auto held = [&a, item] { return kh::devserver::world::bagHeld(a.state, item); };
+             const long long gemsBefore = gems(), heldBefore = held();
              msg::DceGeneralWelfareOp q;
              q.set_op_type(v + 1);
              q.set_reward_id(3);
@@ -2722,7 +2728,13 @@ const std::vector<Case>& welfareCases() {
              EXPECT_EQ(r.reward_id(), 3);
              EXPECT_EQ(r.got_free_ids_size(), 1);
              EXPECT_EQ(r.got_recharge_ids_size(), v);
+             EXPECT_EQ(gems(), gemsBefore + gemsGiven) << "the gift the tier names is granted";
+             EXPECT_EQ(held(), heldBefore + 1);
              EXPECT_EQ(a.answer<msg::DseGeneralWelfareOp>(q).res(), 2) << "taken";
+             q.set_reward_id(9);
+             EXPECT_EQ(a.answer<msg::DseGeneralWelfareOp>(q).res(), 1) << "no such tier";
+             EXPECT_EQ(gems(), gemsBefore + gemsGiven) << "a refusal grants nothing";
+             EXPECT_EQ(held(), heldBefore + 1);
          }},
         {"DceWeal",  // two gifts of one page, each taken once
          [](Account& a, int v) {
@@ -2872,10 +2884,21 @@ TEST(AnswersNameTheRequest, TheDaysSpendIsWhatTheRulesTookTodayAndItsRewardIsTak
     a.send(goods);
     EXPECT_EQ(kh::devserver::world::playerRecord(a.state).cash(), gems - 170);
     EXPECT_EQ(a.answer<msg::DseDailyConsume>(info).consume(), 170);
+    // The reward is the event's gift (parameter 2: 5201, three stacks of the bag).
+    const std::pair<int, long long> reward[] = {{1004, 5}, {1005, 2}, {1010, 3}};
+    std::vector<long long> before;
+    for (const auto& [id, count] : reward) before.push_back(kh::devserver::world::bagHeld(a.state, id));
+    const auto heldNow = [&] {
+        std::vector<long long> out;
+        for (const auto& [id, count] : reward) out.push_back(kh::devserver::world::bagHeld(a.state, id));
+        return out;
+    };
     const auto claimed = a.answer<msg::DseDailyConsume>(take);
     EXPECT_EQ(claimed.err(), 0);
     EXPECT_TRUE(claimed.status());
+    EXPECT_EQ(heldNow(), (std::vector<long long>{before[0] + 5, before[1] + 2, before[2] + 3})) << "the gift is granted";
     EXPECT_EQ(a.answer<msg::DseDailyConsume>(take).err(), 2) << "taken today";
+    EXPECT_EQ(heldNow()[0], before[0] + 5) << "a refused claim grants nothing";
     // The account's day moves back one: the spend and the reward taken are yesterday's.
     for (const char* area : {"welfare", "spend"}) {
         auto& record = a.state[area];

@@ -6,11 +6,13 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "StandardAccount.h"
+#include "world/StateKit.h"
 #include "bag.pb.h"
 #include "battle.pb.h"
 #include "equipment.pb.h"
@@ -145,6 +147,29 @@ TEST(ServerNotices, AReturningCommanderIsOfferedTheGiftUntilTheClaimGrantsIt) {
     EXPECT_FALSE(a.answer<msg::DseUserComeBackReward>(msg::DceUserComeBackReward()).sucess())
         << "a second claim grants nothing";
     EXPECT_EQ(oilHeld(), before + 3);
+}
+
+// The mark names the gift alone: the claim grants what that gift package
+// holds, gold and gems to the commander as well as the items to the bag.
+TEST(ServerNotices, TheWelcomeBackClaimGrantsWhatTheOfferedGiftHolds) {
+    struct Case {
+        int gift;
+        std::vector<std::pair<int, int>> items;  // id, count
+        long long gold;
+    };
+    for (const auto& c : std::vector<Case>{{5201, {{1004, 5}, {1005, 2}, {1010, 3}}, 0},
+                                           {5002, {{1005, 1}, {1003, 2}}, 50000}}) {
+        SCOPED_TRACE(c.gift);
+        Account a;
+        a.state["comeback"] = {{"giftid", c.gift}};
+        std::vector<int> before;
+        for (const auto& [id, n] : c.items) before.push_back(held(a, id));
+        const long long gold = kh::devserver::world::playerFigure(a.state, "gold");
+        EXPECT_TRUE(a.answer<msg::DseUserComeBackReward>(msg::DceUserComeBackReward()).sucess());
+        for (std::size_t i = 0; i < c.items.size(); ++i)
+            EXPECT_EQ(held(a, c.items[i].first), before[i] + c.items[i].second) << c.items[i].first;
+        EXPECT_EQ(kh::devserver::world::playerFigure(a.state, "gold"), gold + c.gold);
+    }
 }
 
 TEST(ServerNotices, AMailsItemsJoinTheBagWithoutLosingWhatItHeld) {

@@ -16,6 +16,7 @@
 #include "world/ArenaExchangeRows.h"
 #include "world/CampaignRows.h"
 #include "world/EventGoodsRows.h"
+#include "world/GiftRows.h"
 #include "world/PlaneGoodsRows.h"
 #include "world/RobberyShopRows.h"
 
@@ -219,6 +220,24 @@ const std::vector<Copy>& copies() {
              std::vector<std::string> out;
              for (std::size_t day = 1; day < std::size(world::kPlaneLoginGift); ++day)
                  out.push_back(std::to_string(day) + " gift " + std::to_string(world::kPlaneLoginGift[day]));
+             return out;
+         }},
+        {"the gift packages", "giftData.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) { return r.at("id") + " " + r.at("type") + ":" + r.at("item") + " x" + r.at("count"); },
+         [] {
+             std::vector<std::string> out;
+             for (const auto& l : world::kGiftLines)
+                 out.push_back(std::to_string(l.gift) + " " + std::to_string(l.type) + ":" + std::to_string(l.item) +
+                               " x" + std::to_string(l.count));
+             return out;
+         }},
+        {"the general welfare's tiers", "GeneralWelfare.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) { return r.at("id") + " free " + r.at("giftid1") + " recharge " + r.at("giftid2"); },
+         [] {
+             std::vector<std::string> out;
+             for (const auto& t : world::kWelfareTiers)
+                 out.push_back(std::to_string(t.id) + " free " + std::to_string(t.freeGift) + " recharge " +
+                               std::to_string(t.rechargeGift));
              return out;
          }},
         {"the arena's honour exchange", "arenaExchangeData.txt", [](const ShippedRow&) { return true; },

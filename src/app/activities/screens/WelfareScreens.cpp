@@ -92,6 +92,11 @@ void GeneralWelfarePanel::refresh(const msg::DseGeneralWelfareOp& pkg) {
     }
 }
 
+engine::Node* GeneralWelfarePanel::rowNode(int index, const std::string& path) const {
+    auto row = list_ ? std::dynamic_pointer_cast<LayoutRow>(list_->getItemAt(index)) : nullptr;
+    return row ? row->node().findPath(path).get() : nullptr;
+}
+
 void GeneralWelfarePanel::take(int rewardId, int opType) {
     SocketSender::instance().GeneralWelfareOp(opType, rewardId);
 }

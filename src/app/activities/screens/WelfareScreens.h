@@ -33,6 +33,8 @@ public:
 
     msg::DseGeneralWelfareOp state;
     std::string panelName() const override { return "ActivityQfflPanel"; }
+    // The node at `path` of the tier row `index` (from 1) while it is drawn, or nullptr.
+    engine::Node* rowNode(int index, const std::string& path) const;
 
 private:
     void redraw();

@@ -1,0 +1,250 @@
+// The welfare claims at level 140 against the local server, by touches,
+// each screen read before the press and after it: the seven-day exchange
+// takes a day's common reward and then its VIP one, each kept and shown on
+// its own; the general welfare keeps each tier's gifts apart, so two tiers'
+// free gifts are taken and a tier with both taken reads claimed, each take
+// granting its gift; a returning commander's welcome-back gift puts what it
+// lists into the bag; the day's spend reward grants the gift its row shows.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ActivityBarRun.h"
+#include "BagRun.h"
+#include "PlayLoopE2eKit.h"
+#include "app/activities/screens/WelfareScreens.h"
+#include "app/events/SevenDaySystem.h"
+#include "app/events/screens/RechargeEventScreens.h"
+#include "app/home/screens/OldPlayerBackPanel.h"
+#include "app/services/screens/BagPanel.h"
+#include "app/services/screens/ShopPanel.h"
+
+using namespace kh;
+using test::english;
+
+namespace {
+
+std::string labelText(engine::Node* n) {
+    auto* l = dynamic_cast<engine::Label*>(n);
+    return l ? l->getString() : "<none>";
+}
+
+bool shown(engine::Node* n) {
+    for (; n != nullptr; n = n->getParent())
+        if (!n->isVisible()) return false;
+    return true;
+}
+
+// The days of a claim list kept by the server (state["welfare"][key]), sorted.
+std::vector<long long> kept(const nlohmann::json& state, const char* key) {
+    std::vector<long long> out;
+    if (state.contains("welfare") && state["welfare"].contains(key) && state["welfare"][key].is_array())
+        for (const auto& v : state["welfare"][key]) out.push_back(v.get<long long>());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+using Days = std::vector<long long>;
+
+}  // namespace
+
+namespace kh::test {
+// The commander's figure `field` and the bag's count of `id` in the server's state.
+inline long long figure(const nlohmann::json& state, const char* field) {
+    const auto& v = state["player"][field];
+    return v.is_string() ? std::stoll(v.get<std::string>()) : v.get<long long>();
+}
+inline long long bagCount(const nlohmann::json& state, int id) {
+    long long n = 0;
+    if (state.contains("bag") && state["bag"].contains("items"))
+        for (const auto& e : state["bag"]["items"])
+            if (e.value("id", 0) == id) n += e.value("count", 0LL);
+    return n;
+}
+}  // namespace kh::test
+
+TEST(PlayLoopWelfareE2e, TheSevenDayExchangeTakesADaysCommonRewardThenItsVipOneEachOnItsOwn) {
+    test::LoopRun run(test::opening({SevenDaySystem::kId}));
+    ASSERT_TRUE(run.seeded);
+    ASSERT_TRUE(run.homeSettled()) << run.world.status();
+    ASSERT_TRUE(test::pressBarEntry(run.world, SevenDaySystem::kId)) << run.world.status();
+    ASSERT_TRUE(run.until([] { return SevenDayPanel::isOpen(); })) << run.world.status();
+    // The node at `path` of the row titled "Day <day>".
+    auto day = [](int d, const std::string& path) -> engine::Node* {
+        auto p = SevenDayPanel::panel();
+        return p ? test::rowShowing(*p->layout, "txt_name", english("panel_seven_day_day", {static_cast<long long>(d)}), path)
+                 : nullptr;
+    };
+    const std::string common = english("panel_seven_day_get"), vip = english("panel_seven_day_vip_get");
+    ASSERT_TRUE(run.until([&] { return day(1, "btn_red/txt_name") != nullptr; }));
+    EXPECT_EQ(labelText(day(1, "btn_red/txt_name")), common);
+    EXPECT_EQ(labelText(day(2, "btn_red/txt_name")), common);
+    EXPECT_FALSE(shown(day(1, "txt_stamp")));
+
+    // The common reward of day 1: the row offers its VIP reward next; day 2 is untouched.
+    ASSERT_TRUE(run.tap([&] { return day(1, "btn_red/btn_red"); }));
+    ASSERT_TRUE(run.until([&] { return labelText(day(1, "btn_red/txt_name")) == vip; }))
+        << labelText(day(1, "btn_red/txt_name")) << run.world.status();
+    EXPECT_TRUE(test::toasted(english("panel_seven_day_wind_0")));
+    auto state = run.state();
+    EXPECT_EQ(kept(state, "sevenCommon"), Days{1});
+    EXPECT_EQ(kept(state, "sevenVip"), Days{}) << "the common reward is not recorded as the VIP one";
+    EXPECT_EQ(labelText(day(2, "btn_red/txt_name")), common);
+
+    // Its VIP reward: the row reads claimed, both kept.
+    ASSERT_TRUE(run.tap([&] { return day(1, "btn_red/btn_red"); }));
+    ASSERT_TRUE(run.until([&] { return shown(day(1, "txt_stamp")); })) << run.world.status();
+    EXPECT_EQ(labelText(day(1, "txt_stamp")), english("panel_activity_trainee_already"));
+    EXPECT_FALSE(shown(day(1, "btn_red")));
+    state = run.state();
+    EXPECT_EQ(kept(state, "sevenCommon"), Days{1});
+    EXPECT_EQ(kept(state, "sevenVip"), Days{1});
+    EXPECT_EQ(labelText(day(2, "btn_red/txt_name")), common);
+}
+
+TEST(PlayLoopWelfareE2e, TheGeneralWelfareKeepsEachTiersGiftsApart) {
+    test::LoopRun run([](nlohmann::json& s) {
+        s["switches"]["rows"].push_back({{"id", 73}, {"enable", true}, {"start", 0}, {"end", 2147483647}, {"para", ""}});
+    });
+    ASSERT_TRUE(run.seeded);
+    ASSERT_TRUE(run.homeSettled()) << run.world.status();
+    ASSERT_TRUE(test::pressBarEntry(run.world, 73)) << run.world.status();
+    ASSERT_TRUE(run.until([] { return GeneralWelfarePanel::isOpen(); })) << run.world.status();
+    auto row = [](int tier, const std::string& path) -> engine::Node* {
+        auto p = GeneralWelfarePanel::panel();
+        return p ? p->rowNode(tier, path) : nullptr;
+    };
+    const std::string claim = english("panel_activity_qffl_show_txt_1"), claimed = english("panel_activity_qffl_show_txt_3");
+    ASSERT_TRUE(run.until([&] { return row(2, "btn/txt_name") != nullptr; }));
+    EXPECT_EQ(test::shownAt<GeneralWelfarePanel>("txt_title"), english("panel_activity_qffl_show_txt_6"));
+    for (int tier : {1, 2}) {
+        EXPECT_EQ(labelText(row(tier, "btn/txt_name")), claim) << tier;
+        EXPECT_FALSE(shown(row(tier, "hav_flag"))) << tier;
+    }
+    // Takes what the tier's button offers; the reward display shows it (read by `read`) and is closed by its OK.
+    auto take = [&](int tier, const std::function<void()>& read = nullptr) {
+        SCOPED_TRACE(tier);
+        ASSERT_TRUE(run.tap([&] { return row(tier, "btn/btn_red"); }));
+        ASSERT_TRUE(run.until([] { return ActivityShowPanel::isOpen(); })) << run.world.status();
+        if (read) read();
+        ASSERT_TRUE(run.tapOn<ActivityShowPanel>("btn_red/btn_red"));
+        ASSERT_TRUE(run.until([] { return !ActivityShowPanel::isOpen(); }));
+    };
+
+    const auto before = run.state();
+    take(1, [] {
+        EXPECT_EQ(test::shownAt<ActivityShowPanel>("middle/item_1/item_count/txt_num"), "20000");
+        EXPECT_EQ(test::shownAt<ActivityShowPanel>("middle/item_2/item_name"), "Speed-up (1 h)");
+        EXPECT_EQ(test::shownAt<ActivityShowPanel>("middle/item_2/item_count/txt_num"), "2");
+    });
+    auto state = run.state();
+    EXPECT_EQ(test::figure(state, "gold"), test::figure(before, "gold") + 20000) << "tier 1's free gift: 20,000 gold";
+    EXPECT_EQ(test::bagCount(state, 1004), test::bagCount(before, 1004) + 2) << "and two Speed-up (1 h)";
+    take(2);
+    state = run.state();
+    EXPECT_EQ(kept(state, "gotFree"), (Days{1, 2})) << "the second tier's free gift is taken beside the first's";
+    EXPECT_EQ(kept(state, "gotRecharge"), Days{});
+    for (int tier : {1, 2}) {
+        EXPECT_EQ(labelText(row(tier, "btn/txt_name")), claim) << "the recharge gift is left: " << tier;
+        EXPECT_FALSE(shown(row(tier, "hav_flag"))) << tier;
+    }
+
+    // The first tier's recharge gift: that tier reads claimed, the second still offers its own.
+    take(1);
+    ASSERT_TRUE(run.until([&] { return shown(row(1, "hav_flag")); })) << run.world.status();
+    EXPECT_EQ(labelText(row(1, "hav_flag/comment")), claimed);
+    EXPECT_FALSE(shown(row(1, "btn")));
+    EXPECT_TRUE(shown(row(2, "btn")));
+    state = run.state();
+    EXPECT_EQ(kept(state, "gotFree"), (Days{1, 2}));
+    EXPECT_EQ(kept(state, "gotRecharge"), Days{1});
+}
+
+// The welcome-back gift of gift package 5201: three stacks of the bag's items.
+TEST(PlayLoopWelfareE2e, AReturningCommandersWelcomeBackGiftPutsWhatItListsIntoTheBag) {
+    struct Stack {
+        int id;
+        long long count;
+        std::string name;
+    };
+    const std::vector<Stack> gift = {{1004, 5, "Speed-up (1 h)"}, {1005, 2, "Speed-up (8 h)"}, {1010, 3, "Repair Kit"}};
+    test::LoopRun run([](nlohmann::json& s) { s["comeback"] = {{"giftid", 5201}}; });
+    ASSERT_TRUE(run.seeded);
+    ASSERT_TRUE(run.homeSettled()) << run.world.status();
+    auto heldOnServer = [&run](int id) { return test::bagCount(run.state(), id); };
+    std::vector<long long> before;
+    for (const auto& g : gift) before.push_back(heldOnServer(g.id));
+
+    // The offer follows the login: the gift's lines, in the package's order.
+    ASSERT_TRUE(run.until([] { return OldPlayerBackPanel::isOpen(); })) << run.world.status();
+    for (std::size_t i = 0; i < gift.size(); ++i)
+        EXPECT_EQ(test::shownAt<OldPlayerBackPanel>("txt_item_" + std::to_string(i + 1)),
+                  gift[i].name + " x" + std::to_string(gift[i].count));
+
+    ASSERT_TRUE(run.tapOn<OldPlayerBackPanel>("btn_get"));
+    ASSERT_TRUE(run.until([] { return !OldPlayerBackPanel::isOpen(); })) << run.world.status();
+    EXPECT_TRUE(test::toasted(english("panel_reward_txt_window_0")));
+    EXPECT_FALSE(run.state().contains("comeback")) << "claimed: the account is no longer marked returning";
+    for (std::size_t i = 0; i < gift.size(); ++i) EXPECT_EQ(heldOnServer(gift[i].id), before[i] + gift[i].count) << gift[i].name;
+
+    // The bag shows each stack with the gift's count added.
+    ASSERT_TRUE(run.tap([] { return test::LoopRun::home("bottomRight", "btn_paper/btn_warehouse"); }));
+    ASSERT_TRUE(run.until([] { return BagPanel::isOpen(); })) << run.world.status();
+    auto bag = BagPanel::panel();
+    for (std::size_t i = 0; i < gift.size(); ++i) {
+        auto* number = test::dragBagToRow(run.world, *bag, gift[i].name, "number");
+        EXPECT_EQ(labelText(number), std::to_string(before[i] + gift[i].count)) << gift[i].name;
+    }
+}
+
+// Five speed-ups bought in the shop for 20 gems each: the day's spend reaches
+// its threshold (100) and offers its reward, gift 5201, whose claim grants
+// it and marks it taken.
+TEST(PlayLoopWelfareE2e, TheDaysSpendRewardGrantsTheGiftItsRowShows) {
+    test::LoopRun run;
+    ASSERT_TRUE(run.homeSettled()) << run.world.status();
+    ASSERT_TRUE(run.tap([] { return test::LoopRun::home("bottomLeft", "btn_shop/btn_shop"); }));
+    ASSERT_TRUE(run.until([] { return ShopPanel::isOpen(); })) << run.world.status();
+    const long long gems = test::figure(run.state(), "cash");
+    for (int bought = 1; bought <= 5; ++bought) {
+        ASSERT_TRUE(run.tap([] {
+            auto shop = ShopPanel::panel();
+            return shop ? test::namedRowNode(*shop->layout, "Speed-up (1 h)", "btn_buy/btn_red") : nullptr;
+        }));
+        ASSERT_TRUE(run.until([&] { return test::figure(run.state(), "cash") == gems - 20 * bought; })) << bought;
+    }
+    ASSERT_TRUE(run.tapOn<ShopPanel>("btn_close"));
+    ASSERT_TRUE(run.until([] { return !ShopPanel::isOpen(); }));
+    ASSERT_TRUE(test::pressBarEntry(run.world, 61)) << run.world.status();
+    ASSERT_TRUE(run.until([] { return ActivityTTXFPanel::isOpen(); })) << run.world.status();
+    auto cell = [](const std::string& path) -> engine::Node* {
+        auto p = ActivityTTXFPanel::panel();
+        return p ? test::rowShowing(*p->layout, "txt_name", english("panel_ac_ttxf_reward"), path) : nullptr;
+    };
+    ASSERT_TRUE(run.until([&] { return cell("btn_red/txt_name") != nullptr; }));
+    EXPECT_EQ(test::shownAt<ActivityTTXFPanel>("txt_des"), english("panel_ac_ttxf_consume", {100LL, 100LL}));
+    const std::vector<std::pair<std::string, long long>> reward = {{"Speed-up (1 h)", 5}, {"Speed-up (8 h)", 2}, {"Repair Kit", 3}};
+    for (std::size_t i = 0; i < reward.size(); ++i) {
+        const std::string at = "item_" + std::to_string(i + 1);
+        EXPECT_EQ(labelText(cell(at + "/item_name")), reward[i].first);
+        EXPECT_EQ(labelText(cell(at + "/item_count/txt_num")), std::to_string(reward[i].second));
+    }
+    EXPECT_EQ(labelText(cell("btn_red/txt_name")), english("panel_mail_txt_porp"));
+    const auto before = run.state();
+
+    ASSERT_TRUE(run.tap([&] { return cell("btn_red/btn_red"); }));
+    ASSERT_TRUE(run.until([] { return ActivityTTXFGetPanel::isOpen(); })) << run.world.status();
+    EXPECT_EQ(test::shownAt<ActivityTTXFGetPanel>("txt_title"), english("panel_ac_ttxf_got"));
+    EXPECT_TRUE(shown(cell("txt_stamp")));
+    EXPECT_EQ(labelText(cell("txt_stamp")), english("panel_activity_trainee_already"));
+    EXPECT_FALSE(shown(cell("btn_red")));
+    const auto after = run.state();
+    EXPECT_EQ(after["welfare"]["dailySpendTaken"], 1);
+    const int ids[] = {1004, 1005, 1010};
+    for (std::size_t i = 0; i < reward.size(); ++i)
+        EXPECT_EQ(test::bagCount(after, ids[i]), test::bagCount(before, ids[i]) + reward[i].second) << reward[i].first;
+}
