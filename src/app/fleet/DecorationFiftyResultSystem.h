@@ -9,6 +9,10 @@ class DecorationFiftyResultSystem : public DecorationResultKind<DecorationFiftyR
 public:
     // A repeated fifty-exploration runs on until a refusal or the player stops it.
     bool isRepeat = false;
+    // The screen was left while the repeat's next fifty was out: that answer
+    // opens no screen (the medals it drew are in the store all the same).
+    // Every exploration answer ends it.
+    bool leftWhileRepeating = false;
 };
 
 }  // namespace kh

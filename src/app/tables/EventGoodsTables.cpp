@@ -169,7 +169,10 @@ const Schema<OlympicsShopLib>& OlympicsShopLib::schema() {
                           .col(3, &T::ItemId)
                           .col(4, &T::ItemCount)
                           .col(5, &T::CostCoupon)
-                          .col(6, &T::DayLimit);
+                          .col(6, &T::DayLimit)
+                          .refs([](const T& row, library::RefSink& sink) {
+                              library::dropRef(sink, "ItemId", row.ItemType, row.ItemId);
+                          });
     return s;
 }
 

@@ -16,6 +16,7 @@
 #include "app/fleet/DecorationQuickSystem.h"
 #include "app/fleet/DecorationSeniorSystem.h"
 #include "app/fleet/GearModules.h"
+#include "app/shell/core/LoadingFrame.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/models/PlayerOptData.h"
 #include "app/base/SceneKit.h"
@@ -150,6 +151,39 @@ TEST_F(MedalScreens, TheQuickScreenGatesRepeatedExplorationsAndTheFiftyResultRep
     EXPECT_FALSE(DecorationFiftyResultPanel::isRepeat());
     EXPECT_EQ(Alerts::instance().toasts().back(), "panel_dec_full");
     EXPECT_EQ(sent().size(), before + 3);
+}
+
+// While the repeat runs its next fifty is always out; OK then closes the
+// screen for good: the repeat stops and that answer does not bring it back.
+TEST_F(MedalScreens, OkWhileTheFiftyResultRepeatsClosesItAndTheRepeatsLastAnswerLeavesItClosed) {
+    tables.file("vip.txt", GearTables::row(33, {{1, "0"}, {17, "1"}}));  // the VIP grade explores in tens and fifties
+    DecorationQuickSystem::instance().openPanel();
+    auto quick = DecorationQuickPanel::panel();
+    ASSERT_TRUE(quick);
+    press(*quick, "btn_type_2");  // fifty quick explorations
+    ASSERT_EQ(sent().back(), "DceSoul");
+    deliver(result(5, 0, 50));
+    auto fifty = DecorationFiftyResultPanel::panel();
+    ASSERT_TRUE(fifty);
+    press(*fifty, "btn_repeat");
+    deliver(result(5, 0, 50));  // the first repeat's answer sends the next fifty
+    const auto before = sent().size();
+    ASSERT_TRUE(DecorationFiftyResultPanel::isRepeat());
+    ASSERT_FALSE(LoadingFrame::instance().waiting()) << "the repeat runs under no wait, so OK can be pressed";
+
+    press(*fifty, "btn_ok");
+    EXPECT_FALSE(DecorationFiftyResultPanel::panel());
+    EXPECT_FALSE(DecorationFiftyResultPanel::isRepeat());
+    deliver(result(5, 0, 50));  // the fifty that was out when OK was pressed
+    EXPECT_FALSE(DecorationFiftyResultPanel::panel()) << "the screen left stays closed";
+    EXPECT_EQ(sent().size(), before) << "and the repeat sends nothing more";
+    EXPECT_EQ(BasePanel::getPanelCount(), 1) << "the quick screen stays";
+
+    // The player's own next fifty opens the result again.
+    press(*quick, "btn_type_2");
+    EXPECT_EQ(sent().size(), before + 1);
+    deliver(result(5, 0, 50));
+    EXPECT_TRUE(DecorationFiftyResultPanel::panel());
 }
 
 TEST_F(MedalScreens, TheUpgradeScreenOffersOnlyFreeUnlockedMedalsAndFeedsThePicked) {

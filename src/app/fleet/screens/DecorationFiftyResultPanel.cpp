@@ -54,6 +54,10 @@ void DecorationFiftyResultPanel::drawRepeat() {
 }
 
 void DecorationFiftyResultPanel::closePanel() {
+    // While the repeat runs its next fifty is always out (each result sends
+    // the next at once): leaving stops the repeat, and that answer must not
+    // bring the screen back.
+    if (auto* s = DecorationFiftyResultSystem::find(); s && s->isRepeat) s->leftWhileRepeating = true;
     storeRepeat(false);
     DecorationResultScreen::closePanel();
 }

@@ -2,7 +2,9 @@
 // The result of fifty explorations, which can repeat: while `isRepeat`
 // holds, every successful result starts the next fifty (through the
 // controller's callback) until the player stops it, an exploration fails
-// (the reply table clears the flag) or the medal store is full.
+// (the reply table clears the flag) or the medal store is full. Leaving the
+// screen (OK) stops it too, and the answer of the fifty then out opens
+// nothing.
 
 #include "app/fleet/DecorationFiftyResultSystem.h"
 #include "app/fleet/screens/DecorationResultScreen.h"

@@ -13,7 +13,9 @@ void openResult(const msg::DseSoul& pkg) {
     const int type = pkg.type();
     auto again = [type] { generate(type); };
     if (kind->count >= 50) {
-        DecorationFiftyResultSystem::instance().openPanel(pkg, again, kind->cost);
+        auto& fifty = DecorationFiftyResultSystem::instance();
+        if (fifty.leftWhileRepeating && !fifty.open) return;  // the answer of a repeat the player left
+        fifty.openPanel(pkg, again, kind->cost);
     } else if (kind->count >= 10) {
         DecorationTenResultSystem::instance().openPanel(pkg, again, kind->cost);
     } else {
