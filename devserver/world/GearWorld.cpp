@@ -581,6 +581,22 @@ void addAircraftRules(Rules& rules) {
     });
 }
 
+// The precision equipment's templates (seiko.txt: id, quality, the remould
+// steps a piece takes, and decomposepoints).
+struct SeikoTemplate {
+    int id, quality, decomposePoints;
+};
+constexpr SeikoTemplate kSeikoTemplates[] = {{1, 3, 10}, {2, 3, 20}, {3, 3, 30}, {4, 3, 40}};
+const SeikoTemplate* seikoTemplate(int templateId) {
+    for (const auto& t : kSeikoTemplates)
+        if (t.id == templateId) return &t;
+    return nullptr;
+}
+int seikoDecomposePoints(int templateId) {
+    const auto* t = seikoTemplate(templateId);
+    return t ? t->decomposePoints : 0;
+}
+
 // Precision equipment: an upgrade raises the piece named (or every piece
 // the line-up wears) by one level; the pieces are pushed after the result.
 void addSeikoRules(Rules& rules) {
@@ -621,14 +637,16 @@ void addSeikoRules(Rules& rules) {
         }
         gearWorldSpend(ex, gold);
     });
-    // A remould raises the piece named one remould level.
+    // A remould raises the piece named one remould level, up to its
+    // template's quality; a red piece is past them all.
     rules.on<msg::DceRemouldSeiko>([](const msg::DceRemouldSeiko& q, Exchange& ex) {
         auto seiko = kept<msg::DseSeikoList>(ex.state(), "gear", "seiko");
         msg::DseRemouldSeiko r;
         r.set_id(q.id());
         r.set_all(q.all() ? 1 : 0);
         auto* piece = gearWorldSeiko(seiko, q.id());
-        if (piece == nullptr) {
+        const auto* kind = piece ? seikoTemplate(piece->seikoid()) : nullptr;
+        if (piece == nullptr || kind == nullptr || piece->isred() || piece->remouldlevel() >= kind->quality) {
             r.set_res(1);
             return ex.reply(r);
         }
@@ -689,18 +707,6 @@ void addSeikoRules(Rules& rules) {
 }
 
 }  // namespace
-
-// The precision equipment's decomposition points by template (seiko.txt:
-// id, decomposepoints).
-struct SeikoTemplate {
-    int id, decomposePoints;
-};
-constexpr SeikoTemplate kSeikoTemplates[] = {{1, 10}, {2, 20}, {3, 30}, {4, 40}};
-int seikoDecomposePoints(int templateId) {
-    for (const auto& t : kSeikoTemplates)
-        if (t.id == templateId) return t.decomposePoints;
-    return 0;
-}
 
 // The box exchange's rows (seikoExchange.txt: id, price in score, the drop
 // kind, id and count given, the exchanges allowed, 0 no limit), in the

@@ -318,6 +318,16 @@ const std::vector<Case>& cases() {
              EXPECT_EQ(r.res(), 0);
              EXPECT_EQ(r.id(), id);
              EXPECT_EQ(pieceIn(a, id).remouldlevel(), before + 1);
+             if (v == 1) {
+                 // 7002 to its quality (3), then no further; the red 7004 is past them all.
+                 a.send(q);
+                 EXPECT_EQ(pieceIn(a, id).remouldlevel(), 3);
+                 const auto kept = a.state;
+                 EXPECT_EQ(a.answer<msg::DseRemouldSeiko>(q).res(), 1) << "the top remould";
+                 q.set_id("7004");
+                 EXPECT_EQ(a.answer<msg::DseRemouldSeiko>(q).res(), 1) << "a red piece";
+                 EXPECT_TRUE(a.state == kept) << "a refusal changes nothing";
+             }
          }},
         {"DceUpgradeSeiko",  // the whole line-up's pieces: none fitted, then one
          [](Account& a, int v) {
