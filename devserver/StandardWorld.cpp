@@ -428,8 +428,10 @@ void world::addPlayerRules(Rules& rules) {
     answerInForm(rules, "DceIdentity", {{"DseIdentity", "needidentity: false force: false state: 1 isreward: false res: 0"}});
     // The push settings: the switches and quiet hours a settings request
     // names replace the kept ones, an unset quiet hour (-1) included; a
-    // request with no switches, as the device's token brings, keeps them.
-    // The answer carries the settings as now kept.
+    // request with no switches, as the device's token brings or the settings
+    // screen's question naming nothing, keeps them. The answer carries the
+    // settings as now kept; while no switches were ever kept it carries none,
+    // and the client's own stand.
     rules.on<msg::DcePushNotificationSetting>([](const msg::DcePushNotificationSetting& q, Exchange& ex) {
         auto kept = fromJson<msg::PushNotificationSetting>(ex.state()["push"]);
         if (q.enable_size() > 0) {
@@ -443,7 +445,7 @@ void world::addPlayerRules(Rules& rules) {
         ex.state()["push"] = toJson(kept);
         msg::DsePushNotificationSetting r;
         r.set_err(0);
-        *r.mutable_setting() = kept;
+        if (kept.enable_size() > 0) *r.mutable_setting() = kept;
         ex.reply(r);
     });
     answerInForm(rules, "DceMonthCardData", {{"DseMonthCardData", "res: 0"}});

@@ -1578,6 +1578,8 @@ const std::vector<Case>& serviceCases() {
          [](Account& a, int v) {
              msg::DcePushNotificationSetting q;
              if (v == 0) {
+                 EXPECT_FALSE(answered<msg::DsePushNotificationSetting>(a, q).has_setting())
+                     << "asked before any were kept: no settings, the client's own stand";
                  q.add_enable(true);
                  q.add_enable(false);
                  q.set_mute_start(22);

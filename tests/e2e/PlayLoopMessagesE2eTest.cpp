@@ -145,35 +145,52 @@ TEST(PlayLoopMessagesE2e, AReportedChatLineIsKeptAgainstItsSenderOnce) {
     }
 }
 
-// The settings' notifications button opens the switches; switch 5 (the
-// captain shop, off at first) turned over reads on once the server answers,
-// again after the screen is closed and opened anew, and the server keeps it
-// beside the others as they were.
+// The settings' notifications button opens the switches as the server keeps
+// them: the defaults at a first login (switch 5, the captain shop, off;
+// switch 3, oil full, on), or what an earlier login left (5 on, 3 off).
+// Switch 5 turned over reads so once the server answers, again after the
+// screen is closed and opened anew, and the server keeps it beside the
+// others as they were.
 TEST(PlayLoopMessagesE2e, ANotificationSwitchTurnedOverReadsBackAtTheNextOpen) {
-    test::LoopRun run;
-    ASSERT_TRUE(run.homeSettled()) << run.world.status();
-    ASSERT_TRUE(run.tap([] { return test::LoopRun::home("bottomRight", "config_btn/btn"); }));
-    ASSERT_TRUE(run.until([] { return SystemSetingPanel::isOpen(); })) << run.world.status();
-    ASSERT_TRUE(run.tapOn<SystemSetingPanel>("btn_alarm"));
-    ASSERT_TRUE(run.until([] { return SetAlarmPanel::isOpen(); })) << run.world.status();
-    EXPECT_EQ(shownAt<SetAlarmPanel>("txt_switch_5"), english("panel_set_alarm_off"));
-    EXPECT_EQ(shownAt<SetAlarmPanel>("txt_switch_3"), english("panel_set_alarm_on"));
+    struct Case {
+        const char* what;
+        bool earlier;  // an earlier login left switch 5 on and 3 off
+    };
+    for (const Case& c : {Case{"a first login", false}, Case{"switches kept at an earlier login", true}}) {
+        SCOPED_TRACE(c.what);
+        test::LoopRun run([&](nlohmann::json& s) {
+            if (!c.earlier) return;
+            nlohmann::json on = nlohmann::json::array();
+            for (int k = 1; k <= 19; ++k) on.push_back(k == 1 || k == 2 || k == 4 || k == 5 || k == 7);
+            s["push"] = {{"enable", on}, {"mute_start", -1}, {"mute_end", -1}};
+        });
+        ASSERT_TRUE(run.seeded);
+        const auto onOff = [](bool on) { return english(on ? "panel_set_alarm_on" : "panel_set_alarm_off"); };
+        ASSERT_TRUE(run.homeSettled()) << run.world.status();
+        ASSERT_TRUE(run.tap([] { return test::LoopRun::home("bottomRight", "config_btn/btn"); }));
+        ASSERT_TRUE(run.until([] { return SystemSetingPanel::isOpen(); })) << run.world.status();
+        ASSERT_TRUE(run.tapOn<SystemSetingPanel>("btn_alarm"));
+        ASSERT_TRUE(run.until([] { return SetAlarmPanel::isOpen(); })) << run.world.status();
+        EXPECT_EQ(shownAt<SetAlarmPanel>("txt_switch_5"), onOff(c.earlier));
+        EXPECT_EQ(shownAt<SetAlarmPanel>("txt_switch_3"), onOff(!c.earlier));
 
-    ASSERT_TRUE(run.tapOn<SetAlarmPanel>("btn_switch_5"));
-    ASSERT_TRUE(run.until([] { return shownAt<SetAlarmPanel>("txt_switch_5") == english("panel_set_alarm_on"); }))
-        << shownAt<SetAlarmPanel>("txt_switch_5") << run.world.status();
-    EXPECT_EQ(shownAt<SetAlarmPanel>("txt_switch_3"), english("panel_set_alarm_on")) << "the others as they were";
-    const auto kept = run.state()["push"]["enable"];
-    ASSERT_EQ(kept.size(), 19u);
-    EXPECT_TRUE(kept[4].get<bool>());
-    EXPECT_TRUE(kept[2].get<bool>());
-    EXPECT_FALSE(kept[5].get<bool>());
+        ASSERT_TRUE(run.tapOn<SetAlarmPanel>("btn_switch_5"));
+        ASSERT_TRUE(run.until([&] { return shownAt<SetAlarmPanel>("txt_switch_5") == onOff(!c.earlier); }))
+            << shownAt<SetAlarmPanel>("txt_switch_5") << run.world.status();
+        EXPECT_EQ(shownAt<SetAlarmPanel>("txt_switch_3"), onOff(!c.earlier)) << "the others as they were";
+        const auto kept = run.state()["push"]["enable"];
+        ASSERT_EQ(kept.size(), 19u);
+        EXPECT_EQ(kept[4].get<bool>(), !c.earlier);
+        EXPECT_EQ(kept[2].get<bool>(), !c.earlier);
+        EXPECT_TRUE(kept[0].get<bool>());
+        EXPECT_FALSE(kept[5].get<bool>());
 
-    ASSERT_TRUE(run.tapOn<SetAlarmPanel>("btn_close"));
-    ASSERT_TRUE(run.until([] { return !SetAlarmPanel::isOpen() && SystemSetingPanel::isOpen(); }));
-    ASSERT_TRUE(run.tapOn<SystemSetingPanel>("btn_alarm"));
-    ASSERT_TRUE(run.until([] { return SetAlarmPanel::isOpen(); })) << run.world.status();
-    EXPECT_EQ(shownAt<SetAlarmPanel>("txt_switch_5"), english("panel_set_alarm_on"));
+        ASSERT_TRUE(run.tapOn<SetAlarmPanel>("btn_close"));
+        ASSERT_TRUE(run.until([] { return !SetAlarmPanel::isOpen() && SystemSetingPanel::isOpen(); }));
+        ASSERT_TRUE(run.tapOn<SystemSetingPanel>("btn_alarm"));
+        ASSERT_TRUE(run.until([] { return SetAlarmPanel::isOpen(); })) << run.world.status();
+        EXPECT_EQ(shownAt<SetAlarmPanel>("txt_switch_5"), onOff(!c.earlier));
+    }
 }
 
 namespace {

@@ -14,6 +14,10 @@ std::shared_ptr<SetAlarmPanel> SetAlarmPanel::open() {
         for (int k = 1; k <= kSwitches; ++k) screen::onTap(p->layout.get(), "btn_switch_" + std::to_string(k), [k] { toggle(k); });
         screen::onTap(p->layout.get(), "btn_quiet_start", [] { stepQuiet(false); });
         screen::onTap(p->layout.get(), "btn_quiet_end", [] { stepQuiet(true); });
+        // What the server keeps (from an earlier run, another device) is what
+        // a touch turns over: a request naming nothing asks for it, behind the
+        // loading frame, and its answer redraws the screen.
+        if (auto* sender = SocketSender::find()) sender->DcePushNotificationSetting();
     }
     p->draw();
     return p;
