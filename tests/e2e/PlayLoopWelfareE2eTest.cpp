@@ -84,6 +84,7 @@ TEST(PlayLoopWelfareE2e, TheSevenDayExchangeTakesADaysCommonRewardThenItsVipOneE
     EXPECT_EQ(labelText(day(1, "btn_red/txt_name")), common);
     EXPECT_EQ(labelText(day(2, "btn_red/txt_name")), common);
     EXPECT_FALSE(shown(day(1, "txt_stamp")));
+    const long long held = test::bagCount(run.state(), 1);  // the days' item, one a reward
 
     // The common reward of day 1: the row offers its VIP reward next; day 2 is untouched.
     ASSERT_TRUE(run.tap([&] { return day(1, "btn_red/btn_red"); }));
@@ -93,6 +94,7 @@ TEST(PlayLoopWelfareE2e, TheSevenDayExchangeTakesADaysCommonRewardThenItsVipOneE
     auto state = run.state();
     EXPECT_EQ(kept(state, "sevenCommon"), Days{1});
     EXPECT_EQ(kept(state, "sevenVip"), Days{}) << "the common reward is not recorded as the VIP one";
+    EXPECT_EQ(test::bagCount(state, 1), held + 1);
     EXPECT_EQ(labelText(day(2, "btn_red/txt_name")), common);
 
     // Its VIP reward: the row reads claimed, both kept.
@@ -103,6 +105,7 @@ TEST(PlayLoopWelfareE2e, TheSevenDayExchangeTakesADaysCommonRewardThenItsVipOneE
     state = run.state();
     EXPECT_EQ(kept(state, "sevenCommon"), Days{1});
     EXPECT_EQ(kept(state, "sevenVip"), Days{1});
+    EXPECT_EQ(test::bagCount(state, 1), held + 2);
     EXPECT_EQ(labelText(day(2, "btn_red/txt_name")), common);
 }
 
