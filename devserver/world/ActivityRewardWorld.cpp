@@ -41,7 +41,7 @@ constexpr int kChoiceDropItem = 1, kChoiceDropCash = 4, kChoiceDropKept = 10;
 constexpr int kChoiceNotHeld = 1, kChoiceBad = 2;
 // A general welfare take of a tier the event does not have.
 constexpr int kNoSuchTier = 1;
-// A seven-day claim of a day the exchange does not have, or a VIP claim below the day's levels.
+// A seven-day claim of a day the exchange does not have, or one below the day's levels.
 constexpr int kSevenDayRefused = 2;
 
 json& welfareState(Exchange& ex) { return ex.state()["welfare"]; }
@@ -562,7 +562,8 @@ void addRechargeRules(Rules& rules) {
         r.set_status(jsonInt(w["dailySpendTaken"], 0) != 0);
         ex.reply(r);
         // The reward is the gift the event's parameter 2 names.
-        if (q.type() != 0 && r.err() == 0) grantDrops(ex, giftDrops(static_cast<int>(switchParam(ex.state(), kDailySpendSwitch, 2))));
+        if (q.type() != 0 && r.err() == 0)
+            grantDrops(ex, giftDrops(static_cast<int>(switchParam(ex.state(), kDailySpendSwitch, 2))));
     });
 }
 
