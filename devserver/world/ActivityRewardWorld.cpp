@@ -8,8 +8,9 @@
 // Result codes: a second claim of one thing answers 1 (the general welfare 2,
 // its own code for a gift taken, and 1 for a tier it does not have), an
 // exchange without the points 2; a choice pack's use 1 (not held), 2 (no such
-// choice). A general welfare take and the day's spend reward grant the gift
-// they name (GiftRows.h).
+// choice), a seven-day claim below its day's levels 2. A general welfare take and
+// the day's spend reward grant the gift they name, a seven-day claim its
+// day's item (GiftRows.h).
 
 #include <algorithm>
 #include <string>
@@ -27,7 +28,7 @@ using nlohmann::json;
 
 constexpr int kExchangeCost = 10;
 constexpr int kRechargeExchangeCost = 1;
-constexpr int kDropGold = 3;
+constexpr int kDropItem = 1, kDropGold = 3;
 // The daily spend event, whose parameter 1 is the spend its reward needs and 2 its reward's gift.
 constexpr int kDailySpendSwitch = 61;
 // The gold of a sign-in, of a recovered entry and of an armament exchange.
@@ -40,6 +41,8 @@ constexpr int kChoiceDropItem = 1, kChoiceDropCash = 4, kChoiceDropKept = 10;
 constexpr int kChoiceNotHeld = 1, kChoiceBad = 2;
 // A general welfare take of a tier the event does not have.
 constexpr int kNoSuchTier = 1;
+// A seven-day claim of a day the exchange does not have, or one below the day's levels.
+constexpr int kSevenDayRefused = 2;
 
 json& welfareState(Exchange& ex) { return ex.state()["welfare"]; }
 
@@ -344,22 +347,41 @@ void addExchangeRules(Rules& rules) {
     rules.on<msg::DceSevenDaysExchangeData>([](const msg::DceSevenDaysExchangeData&, Exchange& ex) {
         msg::DseSevenDaysExchangeData r;
         auto& w = welfareState(ex);
-        for (int day = 1; day <= 7; ++day) {
+        for (const auto& row : kSevenDays) {
             auto* u = r.add_recvlist();
-            u->set_id(day);
-            u->set_recvcommon(welfareHas(w["sevenCommon"], day) ? 1 : 0);
-            u->set_recvvip(welfareHas(w["sevenVip"], day) ? 1 : 0);
+            u->set_id(row.id);
+            u->set_recvcommon(welfareHas(w["sevenCommon"], row.id) ? 1 : 0);
+            u->set_recvvip(welfareHas(w["sevenVip"], row.id) ? 1 : 0);
         }
         ex.reply(r);
     });
+    // A day's common reward (mode 1) or its VIP one (2), each taken once and
+    // granted to the bag; both want the day's player level, the VIP one its VIP level too.
     rules.on<msg::DceSevenDaysExchange>([](const msg::DceSevenDaysExchange& q, Exchange& ex) {
-        auto& got = welfareState(ex)[q.mode() == 2 ? "sevenVip" : "sevenCommon"];  // 1 the common reward, 2 the VIP one
+        const bool vip = q.mode() == 2;
+        auto& got = welfareState(ex)[vip ? "sevenVip" : "sevenCommon"];
+        const auto* row = std::ranges::find(kSevenDays, q.id(), &SevenDayRow::id);
         msg::DseSevenDaysExchange r;
         r.set_reqid(q.id());
         r.set_mode(q.mode());
-        r.set_res(welfareHas(got, q.id()) ? 1 : 0);
-        if (r.res() == 0) got.push_back(q.id());
+        if (row == std::end(kSevenDays))
+            r.set_res(kSevenDayRefused);
+        else if (welfareHas(got, q.id()))
+            r.set_res(1);
+        else if (playerFigure(ex.state(), "level") < row->level ||
+                 (vip && playerFigure(ex.state(), "viplevel") < row->vipLevel))
+            r.set_res(kSevenDayRefused);
+        else
+            r.set_res(0);
         ex.reply(r);
+        if (r.res() != 0) return;
+        got.push_back(q.id());
+        msg::DropList d;
+        auto* item = d.add_droplist();
+        item->set_type(kDropItem);
+        item->set_id(vip ? row->vipItem : row->item);
+        item->set_count(vip ? row->vipCount : row->count);
+        grantDrops(ex, d);
     });
     rules.on<msg::DceArmamentExchange>([](const msg::DceArmamentExchange& q, Exchange& ex) {
         msg::DseArmamentExchange r;
@@ -540,7 +562,8 @@ void addRechargeRules(Rules& rules) {
         r.set_status(jsonInt(w["dailySpendTaken"], 0) != 0);
         ex.reply(r);
         // The reward is the gift the event's parameter 2 names.
-        if (q.type() != 0 && r.err() == 0) grantDrops(ex, giftDrops(static_cast<int>(switchParam(ex.state(), kDailySpendSwitch, 2))));
+        if (q.type() != 0 && r.err() == 0)
+            grantDrops(ex, giftDrops(static_cast<int>(switchParam(ex.state(), kDailySpendSwitch, 2))));
     });
 }
 

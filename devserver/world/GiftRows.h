@@ -2,8 +2,10 @@
 // The gift packages as the local server keeps them ("giftData.txt": each
 // line a drop of one gift, kind 1 an item, 3 gold, 4 gems, 10 and 12 the
 // gear's kinds, in index order) and the tiers of the general welfare
-// ("GeneralWelfare.txt": the free gift and the recharge gift of each tier).
-// ShippedRowCopiesTest reads the shipped files beside them.
+// ("GeneralWelfare.txt": the free gift and the recharge gift of each tier),
+// and the seven-day exchange's days ("Sevendaysexchange.txt": the common
+// item and count, the VIP item and count, the VIP and player levels the VIP
+// reward needs). ShippedRowCopiesTest reads the shipped files beside them.
 
 namespace kh::devserver::world {
 
@@ -21,5 +23,10 @@ struct WelfareTierRow {
     int id, freeGift, rechargeGift;
 };
 inline constexpr WelfareTierRow kWelfareTiers[] = {{1, 5001, 5002}, {2, 5002, 5003}, {3, 5003, 5004}};
+
+struct SevenDayRow {
+    int id, item, count, vipItem, vipCount, vipLevel, level;
+};
+inline constexpr SevenDayRow kSevenDays[] = {{1, 1, 1, 1, 1, 1, 1}, {2, 1, 1, 1, 1, 1, 1}, {3, 1, 1, 1, 1, 1, 1}};
 
 }  // namespace kh::devserver::world

@@ -1771,9 +1771,13 @@ const std::vector<Case>& serviceCases() {
              msg::DceSevenDaysExchange q;
              q.set_id(2);
              q.set_mode(v == 0 ? 1 : 2);
+             const long long held = kh::devserver::world::bagHeld(a.state, 1);
              const auto r = answered<msg::DseSevenDaysExchange>(a, q);
              EXPECT_EQ(r.res(), 0);
              EXPECT_EQ(r.mode(), q.mode());
+             EXPECT_EQ(kh::devserver::world::bagHeld(a.state, 1), held + 1) << "the day's item (1, one) is granted";
+             EXPECT_EQ(answered<msg::DseSevenDaysExchange>(a, q).res(), 1) << "taken";
+             EXPECT_EQ(kh::devserver::world::bagHeld(a.state, 1), held + 1);
              const auto data = answered<msg::DseSevenDaysExchangeData>(a, msg::DceSevenDaysExchangeData());
              for (const auto& d : data.recvlist()) {
                  if (d.id() != 2) continue;
@@ -1786,6 +1790,34 @@ const std::vector<Case>& serviceCases() {
 }
 
 TEST(AnswersNameTheRequest, ServicesAndActivitiesKeepWhatWasClaimed) { sendEachTwice(serviceCases()); }
+
+// A seven-day claim of a day the exchange lacks, or below the day's levels
+// (player level 1 for both rewards, VIP level 1 for the VIP one), is refused
+// (2) and takes and grants nothing.
+TEST(AnswersNameTheRequest, ASevenDayClaimBelowTheDaysLevelsIsRefused) {
+    struct Case {
+        const char* what;
+        int day, mode, level, vip, res;
+    };
+    for (const auto& c : std::vector<Case>{{"no such day", 9, 1, 140, 1, 2},
+                                           {"VIP level 0", 1, 2, 140, 0, 2},
+                                           {"VIP level 0, the common reward", 1, 1, 140, 0, 0},
+                                           {"level 0", 1, 1, 0, 1, 2}}) {
+        SCOPED_TRACE(c.what);
+        Account a;
+        a.state["player"]["level"] = c.level;
+        a.state["player"]["viplevel"] = c.vip;
+        const long long held = kh::devserver::world::bagHeld(a.state, 1);
+        msg::DceSevenDaysExchange q;
+        q.set_id(c.day);
+        q.set_mode(c.mode);
+        EXPECT_EQ(answered<msg::DseSevenDaysExchange>(a, q).res(), c.res);
+        EXPECT_EQ(kh::devserver::world::bagHeld(a.state, 1), held + (c.res == 0 ? 1 : 0));
+        const auto data = answered<msg::DseSevenDaysExchangeData>(a, msg::DceSevenDaysExchangeData());
+        for (const auto& d : data.recvlist())
+            EXPECT_EQ(d.recvcommon() || d.recvvip(), c.res == 0 && d.id() == c.day) << d.id();
+    }
+}
 
 // The resource contest sells as many attempts as its cost rows, then refuses (2) and takes nothing.
 TEST(AnswersNameTheRequest, TheResourceContestsPurchasesEndWithItsCostRows) {

@@ -240,6 +240,19 @@ const std::vector<Copy>& copies() {
                                std::to_string(t.rechargeGift));
              return out;
          }},
+        {"the seven-day exchange's days", "Sevendaysexchange.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) {
+             return r.at("id") + " item " + r.at("itemid") + " x" + r.at("itemcount") + " vip item " + r.at("vipitemid") +
+                    " x" + r.at("vipitemcount") + " vip " + r.at("viplevel") + " level " + r.at("playerlevel");
+         },
+         [] {
+             std::vector<std::string> out;
+             for (const auto& d : world::kSevenDays)
+                 out.push_back(std::to_string(d.id) + " item " + std::to_string(d.item) + " x" + std::to_string(d.count) +
+                               " vip item " + std::to_string(d.vipItem) + " x" + std::to_string(d.vipCount) + " vip " +
+                               std::to_string(d.vipLevel) + " level " + std::to_string(d.level));
+             return out;
+         }},
         {"the arena's honour exchange", "arenaExchangeData.txt", [](const ShippedRow&) { return true; },
          [](const ShippedRow& r) {
              return r.at("id") + " item " + r.at("itemId") + " x" + r.at("itemCount") + " honour " + r.at("itemCost") +

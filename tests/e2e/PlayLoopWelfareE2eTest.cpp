@@ -76,14 +76,15 @@ TEST(PlayLoopWelfareE2e, TheSevenDayExchangeTakesADaysCommonRewardThenItsVipOneE
     // The node at `path` of the row titled "Day <day>".
     auto day = [](int d, const std::string& path) -> engine::Node* {
         auto p = SevenDayPanel::panel();
-        return p ? test::rowShowing(*p->layout, "txt_name", english("panel_seven_day_day", {static_cast<long long>(d)}), path)
-                 : nullptr;
+        const std::string title = english("panel_seven_day_day", {static_cast<long long>(d)});
+        return p ? test::rowShowing(*p->layout, "txt_name", title, path) : nullptr;
     };
     const std::string common = english("panel_seven_day_get"), vip = english("panel_seven_day_vip_get");
     ASSERT_TRUE(run.until([&] { return day(1, "btn_red/txt_name") != nullptr; }));
     EXPECT_EQ(labelText(day(1, "btn_red/txt_name")), common);
     EXPECT_EQ(labelText(day(2, "btn_red/txt_name")), common);
     EXPECT_FALSE(shown(day(1, "txt_stamp")));
+    const long long held = test::bagCount(run.state(), 1);  // the days' item, one a reward
 
     // The common reward of day 1: the row offers its VIP reward next; day 2 is untouched.
     ASSERT_TRUE(run.tap([&] { return day(1, "btn_red/btn_red"); }));
@@ -93,6 +94,7 @@ TEST(PlayLoopWelfareE2e, TheSevenDayExchangeTakesADaysCommonRewardThenItsVipOneE
     auto state = run.state();
     EXPECT_EQ(kept(state, "sevenCommon"), Days{1});
     EXPECT_EQ(kept(state, "sevenVip"), Days{}) << "the common reward is not recorded as the VIP one";
+    EXPECT_EQ(test::bagCount(state, 1), held + 1);
     EXPECT_EQ(labelText(day(2, "btn_red/txt_name")), common);
 
     // Its VIP reward: the row reads claimed, both kept.
@@ -103,6 +105,7 @@ TEST(PlayLoopWelfareE2e, TheSevenDayExchangeTakesADaysCommonRewardThenItsVipOneE
     state = run.state();
     EXPECT_EQ(kept(state, "sevenCommon"), Days{1});
     EXPECT_EQ(kept(state, "sevenVip"), Days{1});
+    EXPECT_EQ(test::bagCount(state, 1), held + 2);
     EXPECT_EQ(labelText(day(2, "btn_red/txt_name")), common);
 }
 
@@ -189,7 +192,8 @@ TEST(PlayLoopWelfareE2e, AReturningCommandersWelcomeBackGiftPutsWhatItListsIntoT
     ASSERT_TRUE(run.until([] { return !OldPlayerBackPanel::isOpen(); })) << run.world.status();
     EXPECT_TRUE(test::toasted(english("panel_reward_txt_window_0")));
     EXPECT_FALSE(run.state().contains("comeback")) << "claimed: the account is no longer marked returning";
-    for (std::size_t i = 0; i < gift.size(); ++i) EXPECT_EQ(heldOnServer(gift[i].id), before[i] + gift[i].count) << gift[i].name;
+    for (std::size_t i = 0; i < gift.size(); ++i)
+        EXPECT_EQ(heldOnServer(gift[i].id), before[i] + gift[i].count) << gift[i].name;
 
     // The bag shows each stack with the gift's count added.
     ASSERT_TRUE(run.tap([] { return test::LoopRun::home("bottomRight", "btn_paper/btn_warehouse"); }));
@@ -227,7 +231,8 @@ TEST(PlayLoopWelfareE2e, TheDaysSpendRewardGrantsTheGiftItsRowShows) {
     };
     ASSERT_TRUE(run.until([&] { return cell("btn_red/txt_name") != nullptr; }));
     EXPECT_EQ(test::shownAt<ActivityTTXFPanel>("txt_des"), english("panel_ac_ttxf_consume", {100LL, 100LL}));
-    const std::vector<std::pair<std::string, long long>> reward = {{"Speed-up (1 h)", 5}, {"Speed-up (8 h)", 2}, {"Repair Kit", 3}};
+    const std::vector<std::pair<std::string, long long>> reward = {
+        {"Speed-up (1 h)", 5}, {"Speed-up (8 h)", 2}, {"Repair Kit", 3}};
     for (std::size_t i = 0; i < reward.size(); ++i) {
         const std::string at = "item_" + std::to_string(i + 1);
         EXPECT_EQ(labelText(cell(at + "/item_name")), reward[i].first);
