@@ -3,7 +3,9 @@
 // through the engine's touch input, and what the screen shows is read before
 // the press and after it (the English a player reads), beside what the
 // server keeps. The science centre's research-all raises every science
-// studied on its list.
+// studied on its list; a talent obtained is activated from its detail, then
+// upgraded, and the detail reads its level; the atlas's collection set 1
+// rises a level on its row.
 
 #include <gtest/gtest.h>
 
@@ -11,7 +13,10 @@
 #include <vector>
 
 #include "PlayLoopE2eKit.h"
+#include "app/fleet/screens/AtlasMainPanel.h"
+#include "app/fleet/screens/AtlasScreens.h"
 #include "app/fleet/screens/ScienceCenterPanel.h"
+#include "app/fleet/screens/TelentDescPanel.h"
 #include "app/home/BaseScene.h"
 
 using namespace kh;
@@ -55,4 +60,70 @@ TEST(PlayLoopGrowthE2e, ResearchAllRaisesEveryStudiedScienceOnItsRow) {
     EXPECT_TRUE(run.until([&] { return researchLevels(4) == after; }))
         << "the rows read " << researchLevels(4)[0] << " " << researchLevels(4)[1] << " " << researchLevels(4)[2];
     EXPECT_EQ(run.state()["gear"]["science"]["levels"], json::array({4, 3, 2, 0, 0, 0}));
+}
+
+// The talent tab: talent 2 (obtained, level 0 on the server) reads not
+// activated and offers its activation; activated, it reads level 1 of 3 and
+// offers its upgrade, which takes it to level 2. Talent 1 stays at level 1.
+TEST(PlayLoopGrowthE2e, ATalentObtainedIsActivatedThenUpgradedOnItsDetail) {
+    test::LoopRun run;
+    auto level = [&](int id) {
+        const json state = run.state();
+        for (const auto& t : state["gear"]["talents"]["talentlist"])
+            if (t.value("talentID", 0) == id) return t.value("level", -9);
+        return -9;
+    };
+    ASSERT_TRUE(touchBuilding(run, BUILD_TECH, [] { return ScienceCenterPanel::isOpen(); }));
+    ASSERT_TRUE(run.tapOn<ScienceCenterPanel>("btn_tab_3"));
+    ASSERT_TRUE(run.until([] { return ScienceCenterPanel::panel()->tab() == 3; }));
+    EXPECT_EQ(shownAt<ScienceCenterPanel>("row_1/txt_level"), "Lv.1/3");
+    EXPECT_EQ(shownAt<ScienceCenterPanel>("row_2/txt_level"), english("panel_telent_not_active"));
+    ASSERT_TRUE(run.tapOn<ScienceCenterPanel>("row_2/btn_action"));
+    ASSERT_TRUE(run.until([] { return TelentDescPanel::isOpen(); })) << run.world.status();
+    ASSERT_EQ(TelentDescPanel::panel()->talent, 2);
+    EXPECT_EQ(shownAt<TelentDescPanel>("txt_level"), english("panel_telent_not_active"));
+
+    ASSERT_TRUE(run.tapOn<TelentDescPanel>("btn_activate"));
+    ASSERT_TRUE(run.until([] { return test::toasted(english("panel_telent_actRes0")); })) << run.world.status();
+    EXPECT_TRUE(run.until([] { return shownAt<TelentDescPanel>("txt_level") == "Lv.1/3"; })) << shownAt<TelentDescPanel>("txt_level");
+    EXPECT_EQ(level(2), 1);
+
+    ASSERT_TRUE(run.tapOn<TelentDescPanel>("btn_upgrade"));
+    ASSERT_TRUE(run.until([] { return test::toasted(english("panel_telent_upgradeRes0")); })) << run.world.status();
+    EXPECT_TRUE(run.until([] { return shownAt<TelentDescPanel>("txt_level") == "Lv.2/3"; })) << shownAt<TelentDescPanel>("txt_level");
+    EXPECT_EQ(level(2), 2);
+    EXPECT_EQ(level(1), 1) << "the other talent stays";
+    EXPECT_EQ(shownAt<ScienceCenterPanel>("row_2/txt_level"), "Lv.2/3") << "the tab's row follows";
+    EXPECT_EQ(shownAt<ScienceCenterPanel>("row_1/txt_level"), "Lv.1/3");
+}
+
+// The atlas from the home port's drawer, its collection sets: set 1 (active
+// at level 1 on the server) reads its level on its row and rises to level 2
+// with its upgrade; set 2, not active, still offers its view, and the
+// server keeps set 1 at level 2 alone.
+TEST(PlayLoopGrowthE2e, TheAtlasCollectionSetUpgradeRaisesSetOneOnItsRow) {
+    test::LoopRun run;
+    ASSERT_TRUE(run.homeSettled()) << run.world.status();
+    auto* closed = test::LoopRun::home("bottomRight", "sys_btn/open_btn/img");
+    if (closed && closed->isVisible()) {
+        ASSERT_TRUE(run.tap([] { return test::LoopRun::home("bottomRight", "sys_btn/open_btn/btn"); })) << "the drawer opens";
+    }
+    ASSERT_TRUE(run.tap([] { return test::LoopRun::home("bottomRight", "sys_btn/tj_btn/atlen"); }));
+    ASSERT_TRUE(run.until([] { return AtlasMainPanel::isOpen(); })) << run.world.status();
+    ASSERT_TRUE(run.tapOn<AtlasMainPanel>("btn_collect"));
+    ASSERT_TRUE(run.until([] { return AtlasCollectUpgrade::isOpen(); })) << run.world.status();
+    const std::string one = "list/set_1/", two = "list/set_2/";
+    ASSERT_TRUE(run.until([&] { return shownAt<AtlasCollectUpgrade>(one + "attr_btn/txt_name") == english("panel_marine_level", {1LL}); }))
+        << shownAt<AtlasCollectUpgrade>(one + "attr_btn/txt_name");
+    EXPECT_EQ(shownAt<AtlasCollectUpgrade>(one + "upgrade_btn/txt_name"), english("panel_atlas_set_upgrade"));
+    EXPECT_EQ(shownAt<AtlasCollectUpgrade>(two + "attr_btn/txt_name"), english("panel_atlas_set_view"));
+
+    ASSERT_TRUE(run.tapOn<AtlasCollectUpgrade>(one + "upgrade_btn/btn_red"));
+    ASSERT_TRUE(run.until([] { return test::toasted(english("panel_atlas_collection_upgrade_suc")); })) << run.world.status();
+    EXPECT_TRUE(run.until([&] { return shownAt<AtlasCollectUpgrade>(one + "attr_btn/txt_name") == english("panel_marine_level", {2LL}); }))
+        << shownAt<AtlasCollectUpgrade>(one + "attr_btn/txt_name");
+    EXPECT_EQ(shownAt<AtlasCollectUpgrade>(two + "attr_btn/txt_name"), english("panel_atlas_set_view")) << "set 2 stays";
+    const json suits = run.state()["fleet"]["suits"];
+    EXPECT_EQ(suits["ship_suits"], json::parse(R"([{"id": 1, "level": 2}])")) << suits.dump();
+    EXPECT_FALSE(suits.contains("captain_suits")) << suits.dump();
 }

@@ -1,0 +1,52 @@
+// The growth rules answer the talent named: an upgrade sent twice on one
+// account, naming the active talent 1 and then talent 2 (obtained, not
+// activated), raises the first alone and refuses the second, which changes
+// nothing; each success takes its gold.
+
+#include <gtest/gtest.h>
+
+#include "RequestCases.h"
+#include "StandardAccount.h"
+#include "login.pb.h"
+#include "world/StateKit.h"
+
+namespace kh::test::growthrequests {
+namespace {
+
+namespace msg = kh::msg;
+
+int talentLevel(Account& a, int id) {
+    const auto list = a.answer<msg::DseTalentList>(msg::DceTalentList());
+    for (const auto& t : list.talentlist())
+        if (t.talentid() == id) return t.level();
+    return -2;
+}
+
+std::vector<Case> talentCases() {
+    return {
+        {"DceUpgradeTalent",  // talent 1 (level 1) rises to 2; talent 2 (level 0) must be activated first
+         [](Account& a, int v) {
+             const int id = v == 0 ? 1 : 2;
+             const long long gold = devserver::world::playerFigure(a.state, "gold");
+             msg::DceUpgradeTalent q;
+             q.set_talentid(id);
+             EXPECT_EQ(a.answer<msg::DseUpgradeTalent>(q).res(), v == 0 ? 0 : 5);
+             EXPECT_EQ(talentLevel(a, 1), 2);
+             EXPECT_EQ(talentLevel(a, 2), 0) << "talent 2 stays waiting for its activation";
+             EXPECT_EQ(devserver::world::playerFigure(a.state, "gold"), gold - (v == 0 ? 200 : 0)) << "level 2 costs 200";
+         }},
+        {"DceUpgradeTalent",  // talent 1 twice: to the tree's limit 3, then refused there
+         [](Account& a, int v) {
+             msg::DceUpgradeTalent q;
+             q.set_talentid(1);
+             for (int i = 0; i < 2; ++i)
+                 EXPECT_EQ(a.answer<msg::DseUpgradeTalent>(q).res(), v == 0 ? 0 : 5) << "3 is the limit";
+             EXPECT_EQ(talentLevel(a, 1), 3);
+         }},
+    };
+}
+
+TEST(AnswersNameTheRequest, TalentRulesUpgradeTheTalentNamed) { sendEachTwice(talentCases()); }
+
+}  // namespace
+}  // namespace kh::test::growthrequests
