@@ -1,12 +1,17 @@
 // The growth rules answer the talent named: an upgrade sent twice on one
 // account, naming the active talent 1 and then talent 2 (obtained, not
 // activated), raises the first alone and refuses the second, which changes
-// nothing; each success takes its gold.
+// nothing; each success takes its gold. A line-up of ten slots keeps its
+// first eight as the battle line and the last two as the reserve.
+
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "RequestCases.h"
 #include "StandardAccount.h"
+#include "fleet.pb.h"
 #include "login.pb.h"
 #include "world/StateKit.h"
 
@@ -47,6 +52,30 @@ std::vector<Case> talentCases() {
 }
 
 TEST(AnswersNameTheRequest, TalentRulesUpgradeTheTalentNamed) { sendEachTwice(talentCases()); }
+
+std::vector<std::string> ids(const google::protobuf::RepeatedPtrField<msg::BattleShip>& ships) {
+    std::vector<std::string> out;
+    for (const auto& s : ships) out.push_back(s.id());
+    return out;
+}
+
+TEST(AnswersNameTheRequest, TenSlotLineUpsKeepTheirReserveApart) {
+    sendEachTwice({{"DceSetTactic",  // Shirayuki in reserve, then Mutsu fourth and the reserve empty
+                    [](Account& a, int v) {
+                        const std::vector<std::string> slots =
+                            v == 0 ? std::vector<std::string>{"s-1001", "s-1002", "0", "0", "0", "0", "0", "0", "s-1004", "0"}
+                                   : std::vector<std::string>{"s-1001", "s-1002", "s-1003", "s-1005", "0", "0", "0", "0", "0", "0"};
+                        msg::DceSetTactic q;
+                        for (const auto& id : slots) q.add_shipids(id);
+                        EXPECT_EQ(a.answer<msg::DseSetTactic>(q).result(), 0);
+                        const auto tactic = a.answer<msg::DseGetTactic>(msg::DceGetTactic()).tactic();
+                        EXPECT_EQ(ids(tactic.shiplist()), std::vector<std::string>(slots.begin(), slots.begin() + 8));
+                        EXPECT_EQ(ids(tactic.reserveshiplist()), std::vector<std::string>(slots.begin() + 8, slots.end()));
+                        if (v == 0) {
+                            EXPECT_EQ(tactic.reserveshiplist(0).name(), "Shirayuki");
+                        }
+                    }}});
+}
 
 }  // namespace
 }  // namespace kh::test::growthrequests

@@ -5,7 +5,8 @@
 // server keeps. The science centre's research-all raises every science
 // studied on its list; a talent obtained is activated from its detail, then
 // upgraded, and the detail reads its level; the atlas's collection set 1
-// rises a level on its row.
+// rises a level on its row; the line-up screen's "From fleet" makes the
+// fleet's positions the battle line-up.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,8 @@
 #include "PlayLoopE2eKit.h"
 #include "app/fleet/screens/AtlasMainPanel.h"
 #include "app/fleet/screens/AtlasScreens.h"
+#include "app/fleet/screens/FormationPanel.h"
+#include "app/fleet/screens/MarinePanel.h"
 #include "app/fleet/screens/ScienceCenterPanel.h"
 #include "app/fleet/screens/TelentDescPanel.h"
 #include "app/home/BaseScene.h"
@@ -126,4 +129,37 @@ TEST(PlayLoopGrowthE2e, TheAtlasCollectionSetUpgradeRaisesSetOneOnItsRow) {
     const json suits = run.state()["fleet"]["suits"];
     EXPECT_EQ(suits["ship_suits"], json::parse(R"([{"id": 1, "level": 2}])")) << suits.dump();
     EXPECT_FALSE(suits.contains("captain_suits")) << suits.dump();
+}
+
+// The line-up from the fleet screen, with Mutsu (s-1005) placed at the
+// fleet's fourth position: the line-up reads Nagato, Kongo and Fubuki with
+// Shirayuki in reserve; "From fleet" stores the fleet's positions, and the
+// line-up read again has Mutsu fourth and no reserve, as the server keeps it.
+TEST(PlayLoopGrowthE2e, FromFleetMakesTheFleetsPositionsTheLineUp) {
+    test::LoopRun run([](json& s) { s["fleet"]["soldiers"]["soldierlist"][3]["shipid"] = "s-1005"; });
+    ASSERT_TRUE(run.seeded);
+    ASSERT_TRUE(run.homeSettled()) << run.world.status();
+    ASSERT_TRUE(run.tap([] { return test::LoopRun::home("bottomRight", "btn_marine/btn_marine"); }));
+    ASSERT_TRUE(run.until([] { return MarinePanel::isOpen(); })) << run.world.status();
+    ASSERT_TRUE(run.tapOn<MarinePanel>("btn_formation"));
+    ASSERT_TRUE(run.until([] { return FormationPanel::isOpen(); })) << run.world.status();
+    auto slot = [](int n) { return shownAt<FormationPanel>("slots/slot_" + std::to_string(n) + "/txt_name"); };
+    auto slots = [&] {
+        std::vector<std::string> out;
+        for (int n : {1, 2, 3, 4, 9}) out.push_back(slot(n));
+        return out;
+    };
+    const std::vector<std::string> before = {"Nagato", "Kongo", "Fubuki", english("panel_marine_empty"), "Shirayuki"};
+    ASSERT_TRUE(run.until([&] { return slots() == before; })) << slot(1) << "|" << slot(4) << "|" << slot(9);
+
+    ASSERT_TRUE(run.tapOn<FormationPanel>("btn_auto"));
+    const std::vector<std::string> after = {"Nagato", "Kongo", "Fubuki", "Mutsu", english("panel_marine_empty")};
+    EXPECT_TRUE(run.until([&] { return slots() == after; })) << slot(1) << "|" << slot(4) << "|" << slot(9);
+    EXPECT_EQ(shownAt<FormationPanel>("slots/slot_4/txt_level"), english("panel_marine_level", {6LL}));
+    const json tactic = run.state()["fleet"]["tactic"]["tactic"];
+    std::vector<std::string> line, reserve;
+    for (const auto& sh : tactic.value("shiplist", json::array())) line.push_back(sh.value("id", ""));
+    for (const auto& sh : tactic.value("reserveshiplist", json::array())) reserve.push_back(sh.value("id", ""));
+    EXPECT_EQ(line, (std::vector<std::string>{"s-1001", "s-1002", "s-1003", "s-1005", "0", "0", "0", "0"})) << tactic.dump();
+    EXPECT_EQ(reserve, (std::vector<std::string>{"0", "0"})) << tactic.dump();
 }
