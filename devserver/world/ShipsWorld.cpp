@@ -98,7 +98,6 @@ void addShipsWorld(nlohmann::json& world) {
         textToJson<msg::DseShipFormationInfo>("data { id: 1 level: 2 } data { id: 2 level: 1 } starlevel: 1 selectformation: 1");
 
     // Blueprints, their pieces and draws.
-    r["DcePaperPieceList"] = {reply("DsePaperPieceList", "paperpiecelist { id: 110101 count: 12 } paperpiecelist { id: 120101 count: 10 }")};
     r["DcePaperLockOperation"] = {reply("DsePaperLockOperation", "sucess: 0")};
     // The blueprint conversions: two discounted ones left.
     fleet["paperChangeLeft"] = 2;

@@ -6,7 +6,8 @@
 // studied on its list; a talent obtained is activated from its detail, then
 // upgraded, and the detail reads its level; the atlas's collection set 1
 // rises a level on its row; the line-up screen's "From fleet" makes the
-// fleet's positions the battle line-up.
+// fleet's positions the battle line-up; the blueprint screen's purchase buys
+// a piece of the row's blueprint.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,8 @@
 #include "app/fleet/screens/AtlasScreens.h"
 #include "app/fleet/screens/FormationPanel.h"
 #include "app/fleet/screens/MarinePanel.h"
+#include "app/fleet/screens/PaperPanel.h"
+#include "app/fleet/screens/ShipyardPanel.h"
 #include "app/fleet/screens/ScienceCenterPanel.h"
 #include "app/fleet/screens/TelentDescPanel.h"
 #include "app/home/BaseScene.h"
@@ -162,4 +165,32 @@ TEST(PlayLoopGrowthE2e, FromFleetMakesTheFleetsPositionsTheLineUp) {
     for (const auto& sh : tactic.value("reserveshiplist", json::array())) reserve.push_back(sh.value("id", ""));
     EXPECT_EQ(line, (std::vector<std::string>{"s-1001", "s-1002", "s-1003", "s-1005", "0", "0", "0", "0"})) << tactic.dump();
     EXPECT_EQ(reserve, (std::vector<std::string>{"0", "0"})) << tactic.dump();
+}
+
+// The blueprint screen from the shipyard's Blueprints button: Nagato's row
+// (blueprint 1101) reads 12 of its 20 pieces; its purchase buys one, the row
+// reads 13, Kongo's row (1201) stays, and the server keeps the piece and
+// the purchase count.
+TEST(PlayLoopGrowthE2e, TheBlueprintPurchaseBuysAPieceOfTheRowsBlueprint) {
+    test::LoopRun run;
+    ASSERT_TRUE(touchBuilding(run, BUILD_SHIPFACTORY, [] { return ShipyardPanel::isOpen(); }));
+    ASSERT_TRUE(run.tapOn<ShipyardPanel>("btn_paper"));
+    ASSERT_TRUE(run.until([] { return PaperPanel::isOpen(); })) << run.world.status();
+    const auto& listed = PaperPanel::panel()->listed;
+    ASSERT_GE(listed.size(), 2u);
+    ASSERT_EQ(listed[0], 1101);
+    ASSERT_EQ(listed[1], 1201);
+    auto pieces = [](int row) { return shownAt<PaperPanel>("list/piece_" + std::to_string(row) + "/txt_pieces"); };
+    ASSERT_TRUE(run.until([&] { return pieces(1) == english("panel_shipyard_pieces", {12LL, 20LL}); })) << pieces(1);
+    const std::string kongo = pieces(2);
+    EXPECT_EQ(kongo, english("panel_shipyard_pieces", {10LL, 10LL}));
+
+    ASSERT_TRUE(run.tapOn<PaperPanel>("list/piece_1/btn_buy"));
+    ASSERT_TRUE(run.until([] { return test::toasted(english("panel_paper_buy_res_0")); })) << run.world.status();
+    EXPECT_TRUE(run.until([&] { return pieces(1) == english("panel_shipyard_pieces", {13LL, 20LL}); })) << pieces(1);
+    EXPECT_EQ(pieces(2), kongo) << "the other blueprint's pieces stay";
+    json state = run.state();  // a key missing reads null
+    EXPECT_EQ(state["fleet"]["paperPieces"]["paperpiecelist"],
+              json::parse(R"([{"id": 110101, "count": 13}, {"id": 120101, "count": 10}])"));
+    EXPECT_EQ(state["fleet"]["paperCharges"]["paperchargecountdata"], json::parse(R"([{"id": 1101, "count": 2}])"));
 }
