@@ -27,6 +27,7 @@ namespace {
 constexpr long long kShipRemouldGold = 2000;
 constexpr long long kPartRemouldGold = 500;
 constexpr long long kBlueprintSaleGold = 300;  // the gold one blueprint sells for
+constexpr long long kSetUpgradeGold = 5000;    // a collection set's level, whichever set
 constexpr int kLastRemould = 9;                // a line's ids end in its remould level, 0 to 9
 constexpr int kPartSlots = 4;
 
@@ -235,7 +236,8 @@ void addFleetWorkshopRules(Rules& rules) {
         ex.reply(pieces);
     });
 
-    // The collection sets: 0 the list, 1 activates set `id`, 2 upgrades it,
+    // The collection sets: 0 the list, 1 activates set `id`, 2 upgrades it
+    // for fixed gold (refused with 4 when the gold is short),
     // 3 the atlas buttons' dots, 4 resets the sets of kind `type` (1 ships,
     // 2 captains) and gives back a gold pack a level. Kind 2 for activation
     // and upgrade names the captains' sets, anything else the ships'.
@@ -260,8 +262,14 @@ void addFleetWorkshopRules(Rules& rules) {
                 }
                 break;
             case 2:
-                if (set == nullptr) r.set_res(1);
-                else set->set_level(set->level() + 1);
+                if (set == nullptr) {
+                    r.set_res(1);
+                } else if (playerFigure(ex.state(), "gold") < kSetUpgradeGold) {
+                    r.set_res(4);  // the gold it costs is short
+                } else {
+                    set->set_level(set->level() + 1);
+                    spendGold(ex, kSetUpgradeGold);
+                }
                 break;
             case 3:
                 r.set_can_act_ship(true);

@@ -2,7 +2,8 @@
 // account, naming the active talent 1 and then talent 2 (obtained, not
 // activated), raises the first alone and refuses the second, which changes
 // nothing; each success takes its gold. A line-up of ten slots keeps its
-// first eight as the battle line and the last two as the reserve.
+// first eight as the battle line and the last two as the reserve. A
+// collection set's upgrade takes its gold, and is refused while the gold is short.
 
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 
 #include "RequestCases.h"
 #include "StandardAccount.h"
+#include "equipment.pb.h"
 #include "fleet.pb.h"
 #include "login.pb.h"
 #include "world/StateKit.h"
@@ -74,6 +76,30 @@ TEST(AnswersNameTheRequest, TenSlotLineUpsKeepTheirReserveApart) {
                         if (v == 0) {
                             EXPECT_EQ(tactic.reserveshiplist(0).name(), "Shirayuki");
                         }
+                    }}});
+}
+
+}  // namespace
+}  // namespace kh::test::growthrequests
+
+namespace kh::test::growthrequests {
+namespace {
+
+TEST(AnswersNameTheRequest, ACollectionSetUpgradeTakesItsGold) {
+    sendEachTwice({{"DceCollectionSuitOp",  // set 1 upgraded with gold enough, then with 4999 gold
+                    [](Account& a, int v) {
+                        if (v == 1) devserver::world::addToPlayer(a.state, "gold", 4999 - devserver::world::playerFigure(a.state, "gold"));
+                        const long long gold = devserver::world::playerFigure(a.state, "gold");
+                        msg::DceCollectionSuitOp q;
+                        q.set_op_type(2);
+                        q.set_id(1);
+                        EXPECT_EQ(a.answer<msg::DseCollectionSuitOp>(q).res(), v == 0 ? 0 : 4);
+                        msg::DceCollectionSuitOp list;
+                        list.set_op_type(0);
+                        const auto suits = a.answer<msg::DseCollectionSuitOp>(list).suits();
+                        ASSERT_EQ(suits.ship_suits_size(), 1);
+                        EXPECT_EQ(suits.ship_suits(0).level(), 2) << "raised once";
+                        EXPECT_EQ(devserver::world::playerFigure(a.state, "gold"), v == 0 ? gold - 5000 : gold);
                     }}});
 }
 

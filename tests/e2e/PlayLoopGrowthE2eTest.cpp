@@ -24,6 +24,7 @@
 #include "app/fleet/screens/ScienceCenterPanel.h"
 #include "app/fleet/screens/TelentDescPanel.h"
 #include "app/home/BaseScene.h"
+#include "world/StateKit.h"
 
 using namespace kh;
 using nlohmann::json;
@@ -124,6 +125,7 @@ TEST(PlayLoopGrowthE2e, TheAtlasCollectionSetUpgradeRaisesSetOneOnItsRow) {
     EXPECT_EQ(shownAt<AtlasCollectUpgrade>(one + "upgrade_btn/txt_name"), english("panel_atlas_set_upgrade"));
     EXPECT_EQ(shownAt<AtlasCollectUpgrade>(two + "attr_btn/txt_name"), english("panel_atlas_set_view"));
 
+    const long long gold = devserver::world::playerFigure(run.state(), "gold");
     ASSERT_TRUE(run.tapOn<AtlasCollectUpgrade>(one + "upgrade_btn/btn_red"));
     ASSERT_TRUE(run.until([] { return test::toasted(english("panel_atlas_collection_upgrade_suc")); })) << run.world.status();
     EXPECT_TRUE(run.until([&] { return shownAt<AtlasCollectUpgrade>(one + "attr_btn/txt_name") == english("panel_marine_level", {2LL}); }))
@@ -132,6 +134,7 @@ TEST(PlayLoopGrowthE2e, TheAtlasCollectionSetUpgradeRaisesSetOneOnItsRow) {
     const json suits = run.state()["fleet"]["suits"];
     EXPECT_EQ(suits["ship_suits"], json::parse(R"([{"id": 1, "level": 2}])")) << suits.dump();
     EXPECT_FALSE(suits.contains("captain_suits")) << suits.dump();
+    EXPECT_EQ(devserver::world::playerFigure(run.state(), "gold"), gold - 5000) << "the level's fixed gold";
 }
 
 // The line-up from the fleet screen, with Mutsu (s-1005) placed at the
