@@ -1,6 +1,6 @@
 // The fleet's workshop on the account: a ship remould (the ship becomes the
 // next remould of its line, with its figures), a part's remould, the
-// decomposition of free parts, the sale and the purchase of blueprints, and
+// decomposition of free parts, the sale of blueprints and the purchase of their pieces, and
 // the quick fitting of a position's ship with the free parts, and the
 // atlas's collection sets (activated, upgraded and reset by kind), and the
 // tactics (applied to the fleet, their training reset). Each works on
@@ -27,6 +27,7 @@ namespace {
 constexpr long long kShipRemouldGold = 2000;
 constexpr long long kPartRemouldGold = 500;
 constexpr long long kBlueprintSaleGold = 300;  // the gold one blueprint sells for
+constexpr long long kSetUpgradeGold = 5000;    // a collection set's level, whichever set
 constexpr int kLastRemould = 9;                // a line's ids end in its remould level, 0 to 9
 constexpr int kPartSlots = 4;
 
@@ -61,11 +62,14 @@ void addFleetWorkshopWorld(nlohmann::json& world) {
         "strategys { shareid: 2000 isopen: false }");
     fleet["suits"] = textToJson<msg::CollectionSuitList>("ship_suits { id: 1 level: 1 }");
     fleet["paperCharges"] = textToJson<msg::DsePaperChargeCount>("paperchargecountdata { id: 1101 count: 1 }");
+    fleet["paperPieces"] =
+        textToJson<msg::DsePaperPieceList>("paperpiecelist { id: 110101 count: 12 } paperpiecelist { id: 120101 count: 10 }");
 }
 
 void addFleetWorkshopRules(Rules& rules) {
     answerKept<msg::DcePaperList, msg::DsePaperList>(rules, "fleet", "papers");
     answerKept<msg::DcePaperChargeCount, msg::DsePaperChargeCount>(rules, "fleet", "paperCharges");
+    answerKept<msg::DcePaperPieceList, msg::DsePaperPieceList>(rules, "fleet", "paperPieces");
 
     // The next remould of the ship's line: one more in its id, 100 more hit
     // points and 10 more attack, as the line's rows rise.
@@ -191,18 +195,22 @@ void addFleetWorkshopRules(Rules& rules) {
         ex.reply(papers);
     });
 
-    // A purchase of the purchase row named: one blueprint of that id more,
-    // and the row's purchase count, which the next count list shows.
+    // A purchase for the blueprint named buys one of its pieces (the world's
+    // blueprints with pieces: 1101 and 1201, whose pieces are 110101 and
+    // 120101) and counts the purchase, which the next count list shows; the
+    // piece list follows the result. A blueprint without pieces is refused.
     rules.on<msg::DceChargePaper>([](const msg::DceChargePaper& q, Exchange& ex) {
+        static const std::map<int, int> kPieceOf = {{1101, 110101}, {1201, 120101}};
         auto counts = kept<msg::DsePaperChargeCount>(ex.state(), "fleet", "paperCharges");
-        auto papers = kept<msg::DsePaperList>(ex.state(), "fleet", "papers");
+        auto pieces = kept<msg::DsePaperPieceList>(ex.state(), "fleet", "paperPieces");
         msg::DseChargePaper r;
         r.set_id(q.id());
         r.set_wanneng(q.wanneng());
         msg::PaperChargeCountData* row = nullptr;
         for (auto& c : *counts.mutable_paperchargecountdata())
             if (c.id() == q.id()) row = &c;
-        if (q.id() <= 0) {
+        const auto piece = kPieceOf.find(q.id());
+        if (piece == kPieceOf.end()) {
             r.set_res(1);
             r.set_count(row ? row->count() : 0);
             return ex.reply(r);
@@ -212,16 +220,24 @@ void addFleetWorkshopRules(Rules& rules) {
             row->set_id(q.id());
         }
         row->set_count(row->count() + 1);
-        addPapers(papers, q.id(), 1);
+        msg::PaperPiece* held = nullptr;
+        for (auto& p : *pieces.mutable_paperpiecelist())
+            if (p.id() == piece->second) held = &p;
+        if (held == nullptr) {
+            held = pieces.add_paperpiecelist();
+            held->set_id(piece->second);
+        }
+        held->set_count(held->count() + 1);
         keep(ex.state(), "fleet", "paperCharges", counts);
-        keep(ex.state(), "fleet", "papers", papers);
+        keep(ex.state(), "fleet", "paperPieces", pieces);
         r.set_res(0);
         r.set_count(row->count());
         ex.reply(r);
-        ex.reply(papers);
+        ex.reply(pieces);
     });
 
-    // The collection sets: 0 the list, 1 activates set `id`, 2 upgrades it,
+    // The collection sets: 0 the list, 1 activates set `id`, 2 upgrades it
+    // for fixed gold (refused with 4 when the gold is short),
     // 3 the atlas buttons' dots, 4 resets the sets of kind `type` (1 ships,
     // 2 captains) and gives back a gold pack a level. Kind 2 for activation
     // and upgrade names the captains' sets, anything else the ships'.
@@ -246,8 +262,14 @@ void addFleetWorkshopRules(Rules& rules) {
                 }
                 break;
             case 2:
-                if (set == nullptr) r.set_res(1);
-                else set->set_level(set->level() + 1);
+                if (set == nullptr) {
+                    r.set_res(1);
+                } else if (playerFigure(ex.state(), "gold") < kSetUpgradeGold) {
+                    r.set_res(4);  // the gold it costs is short
+                } else {
+                    set->set_level(set->level() + 1);
+                    spendGold(ex, kSetUpgradeGold);
+                }
                 break;
             case 3:
                 r.set_can_act_ship(true);

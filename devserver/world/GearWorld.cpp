@@ -1,9 +1,10 @@
 // The standard world's part for captains, aircraft, precision equipment,
 // science and runes (medals: MedalWorld.cpp; refits and alloys: RefitWorld.cpp). What the player changes is kept
 // (rules at the end): captains upgraded, promoted and assigned, the free
-// recruit used, science levels, aircraft built, placed and retired,
-// precision equipment upgraded, remoulded, decomposed and restored (for what
-// its preview promised); costs are fixed and every result
+// recruit used, science levels, talents activated and upgraded, aircraft
+// built, placed and retired, precision equipment upgraded, remoulded,
+// decomposed and restored (for what its preview promised); costs are fixed
+// and every result
 // deterministic. The rest are plausible scripted answers.
 
 #include <algorithm>
@@ -61,7 +62,6 @@ void addProgress(nlohmann::json& w) {
     w["state"]["gear"]["science"] = textToJson<msg::DseScienceList>("levels: [3, 2, 1, 0, 0, 0]");
     w["state"]["gear"]["talents"] =
         textToJson<msg::DseTalentList>("talentlist { talentID: 1 level: 1 } talentlist { talentID: 2 level: 0 }");
-    set(w, "DceUpgradeTalent", {reply("DseUpgradeTalent", "res: 0")});
     set(w, "DceSetTalentRedBall", {reply("DseSetTalentRedBall", "talentlist: [2] bset: false result: 0")});
     set(w, "DceMedalData", {reply("DseMedalData", "juniorstar: 12 seniorstar: 3 medal: 2")});
     set(w, "DceGetMedal", {reply("DseGetMedal", "res: 0"), reply("DseMedalData", "juniorstar: 2 seniorstar: 3 medal: 3")});
@@ -157,6 +157,8 @@ namespace {
 
 constexpr long long kCaptainUpgradeGold = 500;
 constexpr long long kScienceUpgradeGold = 2000;
+constexpr int kTalentTop = 3;
+constexpr long long kTalentLevelGold = 100;
 constexpr long long kSeikoUpgradeGold = 300;
 // The recruitment kinds of the recruitment table (1 junior, 2 senior): the
 // free draw's cool-down, the recruitment item, and the gems of one draw and
@@ -420,8 +422,27 @@ void addScienceRules(Rules& rules) {
         ex.reply(science);
         gearWorldSpend(ex, kScienceUpgradeGold * raised);
     });
-    // A talent not yet active opens at level 1.
+    // A talent obtained (level 0) opens at level 1; an active one rises a
+    // level up to the talents' limit, for its fixed gold (the talent tree's
+    // rows rise to 3 at 100 gold a level reached).
     answerKept<msg::DceTalentList, msg::DseTalentList>(rules, "gear", "talents");
+    rules.on<msg::DceUpgradeTalent>([](const msg::DceUpgradeTalent& q, Exchange& ex) {
+        auto talents = kept<msg::DseTalentList>(ex.state(), "gear", "talents");
+        msg::DseUpgradeTalent r;
+        r.set_res(5);
+        int reached = 0;
+        for (auto& t : *talents.mutable_talentlist())
+            if (t.talentid() == q.talentid() && t.level() >= 1 && t.level() < kTalentTop) {
+                reached = t.level() + 1;
+                t.set_level(reached);
+                r.set_res(0);
+            }
+        ex.reply(r);
+        if (r.res() != 0) return;
+        keep(ex.state(), "gear", "talents", talents);
+        ex.reply(talents);
+        gearWorldSpend(ex, kTalentLevelGold * reached);
+    });
     rules.on<msg::DceActivateTalent>([](const msg::DceActivateTalent& q, Exchange& ex) {
         auto talents = kept<msg::DseTalentList>(ex.state(), "gear", "talents");
         msg::DseActivateTalent r;

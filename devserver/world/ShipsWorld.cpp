@@ -98,7 +98,6 @@ void addShipsWorld(nlohmann::json& world) {
         textToJson<msg::DseShipFormationInfo>("data { id: 1 level: 2 } data { id: 2 level: 1 } starlevel: 1 selectformation: 1");
 
     // Blueprints, their pieces and draws.
-    r["DcePaperPieceList"] = {reply("DsePaperPieceList", "paperpiecelist { id: 110101 count: 12 } paperpiecelist { id: 120101 count: 10 }")};
     r["DcePaperLockOperation"] = {reply("DsePaperLockOperation", "sucess: 0")};
     // The blueprint conversions: two discounted ones left.
     fleet["paperChangeLeft"] = 2;
@@ -315,6 +314,7 @@ void addShipRules(Rules& rules) {
 
 // Fleet positions and the line-up: a placing takes the position (leaving the
 // one the ship held empty), the flagship and the stored line-up stay.
+constexpr int kBattleSlots = 8;
 void addLineUpRules(Rules& rules) {
     answerKept<msg::DceSoldierList, msg::DseSoldierList>(rules, "fleet", "soldiers");
     answerKept<msg::DceGetTactic, msg::DseGetTactic>(rules, "fleet", "tactic");
@@ -366,9 +366,12 @@ void addLineUpRules(Rules& rules) {
         auto& t = *tactic.mutable_tactic();
         t.set_uid(ex.uid());
         t.clear_shiplist();
-        for (const auto& id : q.shipids()) {
-            if (const auto* s = shipsWorldShip(ships, id)) *t.add_shiplist() = shipsWorldBattleShip(*s);
-            else t.add_shiplist()->set_id("0");
+        t.clear_reserveshiplist();
+        // Slots 1 to 8 are the battle line, 9 and 10 the reserve; "0" an empty slot.
+        for (int i = 0; i < q.shipids_size(); ++i) {
+            auto* slot = i < kBattleSlots ? t.add_shiplist() : t.add_reserveshiplist();
+            if (const auto* s = shipsWorldShip(ships, q.shipids(i))) *slot = shipsWorldBattleShip(*s);
+            else slot->set_id("0");
         }
         keep(ex.state(), "fleet", "tactic", tactic);
         msg::DseSetTactic r;

@@ -488,17 +488,26 @@ const std::vector<Case>& cases() {
              EXPECT_EQ(blueprints(a, 2302 - id), other);
              EXPECT_GT(kh::devserver::world::playerFigure(a.state, "gold"), gold);
          }},
-        {"DceChargePaper",  // a purchase of row 1201 (none bought yet), then of row 1101 (one bought)
+        {"DceChargePaper",  // pieces of blueprint 1201 (none bought yet), then of 1101 (one bought)
          [](Account& a, int v) {
              const int id = v == 0 ? 1201 : 1101;
-             const int before = blueprints(a, id);
+             const int piece = id * 100 + 1, other = (v == 0 ? 1101 : 1201) * 100 + 1;
+             auto pieces = [&a](int of) {
+                 const auto list = a.answer<msg::DsePaperPieceList>(msg::DcePaperPieceList());
+                 for (const auto& p : list.paperpiecelist())
+                     if (p.id() == of) return p.count();
+                 return 0;
+             };
+             const int before = pieces(piece), otherBefore = pieces(other), held = blueprints(a, id);
              msg::DceChargePaper q;
              q.set_id(id);
              const auto r = a.answer<msg::DseChargePaper>(q);
              EXPECT_EQ(r.res(), 0);
              EXPECT_EQ(r.id(), id);
              EXPECT_EQ(r.count(), v == 0 ? 1 : 2);
-             EXPECT_EQ(blueprints(a, id), before + 1);
+             EXPECT_EQ(pieces(piece), before + 1);
+             EXPECT_EQ(pieces(other), otherBefore);
+             EXPECT_EQ(blueprints(a, id), held) << "pieces are bought, not the blueprint";
              int counted = 0;
              const auto counts = a.answer<msg::DsePaperChargeCount>(msg::DcePaperChargeCount());
              for (const auto& c : counts.paperchargecountdata())

@@ -72,6 +72,8 @@ ScienceSystem* science() { return ScienceSystem::find(); }
 
 void onScienceList(msg::DseScienceList& pkg) {
     ScienceOptData::instance().processData(std::vector<int>(pkg.levels().begin(), pkg.levels().end()));
+    // An upgrade's reply carries no level: the open research tab shows the new ones from here.
+    ScienceCenterPanel::refreshResearch();
     dispatchGameEvent(EventDefines::EVENT_REFRESH_ITEM{});
     if (auto* s = science()) s->openPanel();
 }

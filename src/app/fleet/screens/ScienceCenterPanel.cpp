@@ -202,18 +202,20 @@ void ScienceCenterPanel::updateTelent() {
     });
 }
 
-void ScienceCenterPanel::Wind_Words(int res, int, int) {
-    reply::toastCode("panel_science_upgrade_res_", res);
+void ScienceCenterPanel::refreshResearch() {
     ifOpen([](ScienceCenterPanel& p) {
         if (p.tab() == 1) p.showTab(1);
     });
 }
 
+void ScienceCenterPanel::Wind_Words(int res, int, int) {
+    reply::toastCode("panel_science_upgrade_res_", res);
+    refreshResearch();
+}
+
 void ScienceCenterPanel::autoupgradeWind_Words(const msg::DseAutoUpgradeScience& pkg) {
     reply::toastCode("panel_science_auto_res_", pkg.resa());
-    ifOpen([](ScienceCenterPanel& p) {
-        if (p.tab() == 1) p.showTab(1);
-    });
+    refreshResearch();
 }
 
 void ScienceCenterPanel::refreshZhanshuPanel(const msg::DseStrategyOpt&) {

@@ -25,6 +25,8 @@ public:
     static void Wind_Words(int res, int kind, int scienceId);
     // "panel_science_auto_res_" + resa; the research tab redraws.
     static void autoupgradeWind_Words(const msg::DseAutoUpgradeScience& pkg);
+    // A new science list: the research tab, when shown, reads its levels.
+    static void refreshResearch();
     // The tactics tab redraws from the tactic table.
     static void refreshZhanshuPanel(const msg::DseStrategyOpt& pkg);
     // Switches to the tactics tab.

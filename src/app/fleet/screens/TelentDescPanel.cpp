@@ -52,7 +52,8 @@ std::string levelText(int talentId) {
     auto row = TelentDataLib::getDataById(talentId);
     if (!row) return "";
     const int lv = row->level();
-    if (lv < 0) return reply::text("panel_telent_not_active");
+    if (lv < 0) return reply::text("panel_telent_not_obtained");
+    if (lv == 0) return reply::text("panel_telent_not_active");
     return "Lv." + std::to_string(lv) + "/" + std::to_string(row->levelLimit);
 }
 
@@ -99,9 +100,9 @@ void TelentDescPanel::fill() {
     screen::label(root, "txt_condition", condition.second);
     colour(root, "txt_condition", condition.first);
     const auto act = TelentDataLib::getActStr(*row);
-    screen::label(root, "txt_activate", lv < 0 ? act.second : "");
+    screen::label(root, "txt_activate", lv < 1 ? act.second : "");
     colour(root, "txt_activate", act.first);
-    screen::label(root, "txt_upgrade", lv >= 0 ? TelentDataLib::getUpgradeStr(*row) : "");
+    screen::label(root, "txt_upgrade", lv >= 1 ? TelentDataLib::getUpgradeStr(*row) : "");
     const std::pair<int, const library::List<std::string>*> bonuses[kBonuses] = {
         {row->addBuff1, &row->addValues1}, {row->addBuff2, &row->addValues2}, {row->addBuff3, &row->addValues3}};
     const int now = std::max(lv, 0);
@@ -114,8 +115,9 @@ void TelentDescPanel::fill() {
         }
         screen::label(root, "txt_bonus_" + std::to_string(i + 1), line);
     }
-    canActivate = lv < 0;
-    canUpgrade = lv >= 0 && lv < row->levelLimit;
+    // -1: not obtained yet; 0: obtained, waiting for its activation; 1 and up: active at that level.
+    canActivate = lv == 0;
+    canUpgrade = lv >= 1 && lv < row->levelLimit;
     // What the next level costs: talent points and gold of the level it reaches.
     const std::size_t at = static_cast<std::size_t>(now);
     const long long points = at < row->needTalentPoint.size() ? toNumber(row->needTalentPoint[at]) : 0;

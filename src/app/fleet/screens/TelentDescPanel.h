@@ -1,7 +1,8 @@
 #pragma once
 // One talent: its level against its limit, what unlocks it and what its next
 // level needs, its bonuses now and at the next level, and the activate or
-// upgrade button. The talent tab of the science centre opens it from a row.
+// upgrade button (activation for a talent obtained, at level 0; an upgrade
+// from level 1 to its limit). The talent tab of the science centre opens it from a row.
 // Activation and upgrade replies carry no level: after a success the screen
 // asks for the talent list, and every talent list redraws the open screens.
 
@@ -36,7 +37,8 @@ public:
 namespace telentui {
 // The talents in id order, as the talent tab lists them.
 std::vector<int> talentIds();
-// "Lv.L/limit", or the not-activated text.
+// "Lv.L/limit" for an active talent, else the not-obtained (level -1) or
+// the not-activated (level 0) text.
 std::string levelText(int talentId);
 }  // namespace telentui
 

@@ -24,8 +24,9 @@ struct TalentWorld : GearFleetWorld {
         if (talents > 0) writeTree(talents);
         addFleetModelNeeds(set);
         setPlayer(40);
-        // The sample tree: talent 1 (limit 3, bonus 10|20|30 of buff 1) and talent 2, which follows it.
-        deliverText("DseTalentList", "talentlist { talentID: 1 level: 1 }");
+        // The sample tree: talent 1 (limit 3, bonus 10|20|30 of buff 1) and talent 2, which follows it
+        // (obtained, level 0, not activated yet).
+        deliverText("DseTalentList", "talentlist { talentID: 1 level: 1 } talentlist { talentID: 2 level: 0 }");
         deliverText("DseSetTalentRedBall", "talentlist: [2] bset: false");
         clearSent();
     }
@@ -87,10 +88,11 @@ TEST(TalentScreens, TheTabListsLevelsAndRedBallsAndTheDetailActivatesThenShowsTh
     EXPECT_EQ(w.toasts(), std::vector<std::string>{"The talent was activated"});
     EXPECT_EQ(w.sentCount("DceTalentList"), 1) << "the reply carries no level: the list is asked for";
     EXPECT_EQ(FleetWorld::label(*desc, "txt_level"), "Not activated") << "unchanged until the list comes";
-    w.deliverText("DseTalentList", "talentlist { talentID: 2 level: 0 }");
-    EXPECT_EQ(FleetWorld::label(*desc, "txt_level"), "Lv.0/3");
+    w.deliverText("DseTalentList", "talentlist { talentID: 2 level: 1 }");
+    EXPECT_EQ(FleetWorld::label(*desc, "txt_level"), "Lv.1/3");
+    EXPECT_FALSE(desc->canActivate);
     EXPECT_TRUE(desc->canUpgrade);
-    EXPECT_EQ(FleetWorld::label(*centre, "row_2/txt_level"), "Lv.0/3");
+    EXPECT_EQ(FleetWorld::label(*centre, "row_2/txt_level"), "Lv.1/3");
 
     // A refusal shows its text and asks for nothing.
     w.clearSent();
@@ -195,16 +197,19 @@ TEST(TalentScreens, TheDetailShowsTheBonusNowAndNextAndNothingToDoAtTheLimit) {
         const char* bonus;  // the end of the first bonus line
         bool activate, upgrade;
         const char* cost;
+        const char* shown;  // the level line
     };
+    // -1: not obtained (nothing to do yet); 0: obtained, to be activated;
+    // 1 to the limit: active, upgraded until the limit.
     const Case cases[] = {
-        {-1, " +0  ->  +10", true, false, ""},
-        {1, " +10  ->  +30", false, true, "Next level: 2 talent points, 200 gold"},
-        {3, " +60", false, false, ""},
+        {-1, " +0  ->  +10", false, false, "", "Not obtained"},
+        {0, " +0  ->  +10", true, false, "", "Not activated"},
+        {1, " +10  ->  +30", false, true, "Next level: 2 talent points, 200 gold", "Lv.1/3"},
+        {3, " +60", false, false, "", "Lv.3/3"},
     };
     for (const auto& c : cases) {
         TalentWorld w;
-        if (c.level >= 0) w.deliverText("DseTalentList", "talentlist { talentID: 1 level: " + std::to_string(c.level) + " }");
-        else w.deliverText("DseTalentList", "talentlist { talentID: 1 level: -1 }");
+        w.deliverText("DseTalentList", "talentlist { talentID: 1 level: " + std::to_string(c.level) + " }");
         auto desc = TelentDescPanel::open(1);
         ASSERT_NE(desc, nullptr);
         const std::string bonus = FleetWorld::label(*desc, "txt_bonus_1");
@@ -212,6 +217,7 @@ TEST(TalentScreens, TheDetailShowsTheBonusNowAndNextAndNothingToDoAtTheLimit) {
         EXPECT_EQ(desc->canActivate, c.activate) << c.level;
         EXPECT_EQ(desc->canUpgrade, c.upgrade) << c.level;
         EXPECT_EQ(FleetWorld::label(*desc, "txt_cost"), c.cost) << c.level;
+        EXPECT_EQ(FleetWorld::label(*desc, "txt_level"), c.shown) << c.level;
         w.clearSent();
         press(desc, "btn_upgrade");
         press(desc, "btn_activate");

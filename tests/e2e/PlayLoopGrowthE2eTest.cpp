@@ -1,0 +1,199 @@
+// The fleet's growth at level 140 against the local server, played as a
+// player plays it: from the home port's buildings each action is pressed
+// through the engine's touch input, and what the screen shows is read before
+// the press and after it (the English a player reads), beside what the
+// server keeps. The science centre's research-all raises every science
+// studied on its list; a talent obtained is activated from its detail, then
+// upgraded, and the detail reads its level; the atlas's collection set 1
+// rises a level on its row; the line-up screen's "From fleet" makes the
+// fleet's positions the battle line-up; the blueprint screen's purchase buys
+// a piece of the row's blueprint.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "PlayLoopE2eKit.h"
+#include "app/fleet/screens/AtlasMainPanel.h"
+#include "app/fleet/screens/AtlasScreens.h"
+#include "app/fleet/screens/FormationPanel.h"
+#include "app/fleet/screens/MarinePanel.h"
+#include "app/fleet/screens/PaperPanel.h"
+#include "app/fleet/screens/ShipyardPanel.h"
+#include "app/fleet/screens/ScienceCenterPanel.h"
+#include "app/fleet/screens/TelentDescPanel.h"
+#include "app/home/BaseScene.h"
+#include "world/StateKit.h"
+
+using namespace kh;
+using nlohmann::json;
+using test::english;
+using test::shownAt;
+
+namespace {
+
+// Touches the home port's building `id` and waits for the screen `open` says.
+::testing::AssertionResult touchBuilding(test::LoopRun& run, int id, const std::function<bool()>& open) {
+    if (!run.homeSettled()) return ::testing::AssertionFailure() << "no home port: " << run.world.status();
+    const auto at = test::pressPointOf(id);
+    if (!at) return ::testing::AssertionFailure() << "no building " << id;
+    test::tapAt(*at);
+    if (!run.until(open)) return ::testing::AssertionFailure() << "building " << id << " opens nothing: " << run.world.status();
+    return ::testing::AssertionSuccess();
+}
+
+// The science centre's research rows' levels, top to bottom.
+std::vector<std::string> researchLevels(int rows) {
+    std::vector<std::string> out;
+    for (int i = 1; i <= rows; ++i) out.push_back(shownAt<ScienceCenterPanel>("row_" + std::to_string(i) + "/txt_level"));
+    return out;
+}
+
+}  // namespace
+
+// The research tab's research-all: the sciences studied (3, 2 and 1 on the
+// server) each read one level up on their rows, those not studied stay at
+// 0, and the server keeps the new levels.
+TEST(PlayLoopGrowthE2e, ResearchAllRaisesEveryStudiedScienceOnItsRow) {
+    test::LoopRun run;
+    ASSERT_TRUE(touchBuilding(run, BUILD_TECH, [] { return ScienceCenterPanel::isOpen(); }));
+    ASSERT_EQ(ScienceCenterPanel::panel()->tab(), 1);
+    const std::vector<std::string> before = {"Lv.3", "Lv.2", "Lv.1", "Lv.0"};
+    ASSERT_EQ(researchLevels(4), before);
+    ASSERT_TRUE(run.tapOn<ScienceCenterPanel>("btn_auto"));
+    ASSERT_TRUE(run.until([] { return test::toasted(english("panel_science_auto_res_0")); })) << run.world.status();
+    const std::vector<std::string> after = {"Lv.4", "Lv.3", "Lv.2", "Lv.0"};
+    EXPECT_TRUE(run.until([&] { return researchLevels(4) == after; }))
+        << "the rows read " << researchLevels(4)[0] << " " << researchLevels(4)[1] << " " << researchLevels(4)[2];
+    EXPECT_EQ(run.state()["gear"]["science"]["levels"], json::array({4, 3, 2, 0, 0, 0}));
+}
+
+// The talent tab: talent 2 (obtained, level 0 on the server) reads not
+// activated and offers its activation; activated, it reads level 1 of 3 and
+// offers its upgrade, which takes it to level 2. Talent 1 stays at level 1.
+TEST(PlayLoopGrowthE2e, ATalentObtainedIsActivatedThenUpgradedOnItsDetail) {
+    test::LoopRun run;
+    auto level = [&](int id) {
+        const json state = run.state();
+        for (const auto& t : state["gear"]["talents"]["talentlist"])
+            if (t.value("talentID", 0) == id) return t.value("level", -9);
+        return -9;
+    };
+    ASSERT_TRUE(touchBuilding(run, BUILD_TECH, [] { return ScienceCenterPanel::isOpen(); }));
+    ASSERT_TRUE(run.tapOn<ScienceCenterPanel>("btn_tab_3"));
+    ASSERT_TRUE(run.until([] { return ScienceCenterPanel::panel()->tab() == 3; }));
+    EXPECT_EQ(shownAt<ScienceCenterPanel>("row_1/txt_level"), "Lv.1/3");
+    EXPECT_EQ(shownAt<ScienceCenterPanel>("row_2/txt_level"), english("panel_telent_not_active"));
+    ASSERT_TRUE(run.tapOn<ScienceCenterPanel>("row_2/btn_action"));
+    ASSERT_TRUE(run.until([] { return TelentDescPanel::isOpen(); })) << run.world.status();
+    ASSERT_EQ(TelentDescPanel::panel()->talent, 2);
+    EXPECT_EQ(shownAt<TelentDescPanel>("txt_level"), english("panel_telent_not_active"));
+
+    ASSERT_TRUE(run.tapOn<TelentDescPanel>("btn_activate"));
+    ASSERT_TRUE(run.until([] { return test::toasted(english("panel_telent_actRes0")); })) << run.world.status();
+    EXPECT_TRUE(run.until([] { return shownAt<TelentDescPanel>("txt_level") == "Lv.1/3"; })) << shownAt<TelentDescPanel>("txt_level");
+    EXPECT_EQ(level(2), 1);
+
+    ASSERT_TRUE(run.tapOn<TelentDescPanel>("btn_upgrade"));
+    ASSERT_TRUE(run.until([] { return test::toasted(english("panel_telent_upgradeRes0")); })) << run.world.status();
+    EXPECT_TRUE(run.until([] { return shownAt<TelentDescPanel>("txt_level") == "Lv.2/3"; })) << shownAt<TelentDescPanel>("txt_level");
+    EXPECT_EQ(level(2), 2);
+    EXPECT_EQ(level(1), 1) << "the other talent stays";
+    EXPECT_EQ(shownAt<ScienceCenterPanel>("row_2/txt_level"), "Lv.2/3") << "the tab's row follows";
+    EXPECT_EQ(shownAt<ScienceCenterPanel>("row_1/txt_level"), "Lv.1/3");
+}
+
+// The atlas from the home port's drawer, its collection sets: set 1 (active
+// at level 1 on the server) reads its level on its row and rises to level 2
+// with its upgrade; set 2, not active, still offers its view, and the
+// server keeps set 1 at level 2 alone.
+TEST(PlayLoopGrowthE2e, TheAtlasCollectionSetUpgradeRaisesSetOneOnItsRow) {
+    test::LoopRun run;
+    ASSERT_TRUE(run.homeSettled()) << run.world.status();
+    auto* closed = test::LoopRun::home("bottomRight", "sys_btn/open_btn/img");
+    if (closed && closed->isVisible()) {
+        ASSERT_TRUE(run.tap([] { return test::LoopRun::home("bottomRight", "sys_btn/open_btn/btn"); })) << "the drawer opens";
+    }
+    ASSERT_TRUE(run.tap([] { return test::LoopRun::home("bottomRight", "sys_btn/tj_btn/atlen"); }));
+    ASSERT_TRUE(run.until([] { return AtlasMainPanel::isOpen(); })) << run.world.status();
+    ASSERT_TRUE(run.tapOn<AtlasMainPanel>("btn_collect"));
+    ASSERT_TRUE(run.until([] { return AtlasCollectUpgrade::isOpen(); })) << run.world.status();
+    const std::string one = "list/set_1/", two = "list/set_2/";
+    ASSERT_TRUE(run.until([&] { return shownAt<AtlasCollectUpgrade>(one + "attr_btn/txt_name") == english("panel_marine_level", {1LL}); }))
+        << shownAt<AtlasCollectUpgrade>(one + "attr_btn/txt_name");
+    EXPECT_EQ(shownAt<AtlasCollectUpgrade>(one + "upgrade_btn/txt_name"), english("panel_atlas_set_upgrade"));
+    EXPECT_EQ(shownAt<AtlasCollectUpgrade>(two + "attr_btn/txt_name"), english("panel_atlas_set_view"));
+
+    const long long gold = devserver::world::playerFigure(run.state(), "gold");
+    ASSERT_TRUE(run.tapOn<AtlasCollectUpgrade>(one + "upgrade_btn/btn_red"));
+    ASSERT_TRUE(run.until([] { return test::toasted(english("panel_atlas_collection_upgrade_suc")); })) << run.world.status();
+    EXPECT_TRUE(run.until([&] { return shownAt<AtlasCollectUpgrade>(one + "attr_btn/txt_name") == english("panel_marine_level", {2LL}); }))
+        << shownAt<AtlasCollectUpgrade>(one + "attr_btn/txt_name");
+    EXPECT_EQ(shownAt<AtlasCollectUpgrade>(two + "attr_btn/txt_name"), english("panel_atlas_set_view")) << "set 2 stays";
+    const json suits = run.state()["fleet"]["suits"];
+    EXPECT_EQ(suits["ship_suits"], json::parse(R"([{"id": 1, "level": 2}])")) << suits.dump();
+    EXPECT_FALSE(suits.contains("captain_suits")) << suits.dump();
+    EXPECT_EQ(devserver::world::playerFigure(run.state(), "gold"), gold - 5000) << "the level's fixed gold";
+}
+
+// The line-up from the fleet screen, with Mutsu (s-1005) placed at the
+// fleet's fourth position: the line-up reads Nagato, Kongo and Fubuki with
+// Shirayuki in reserve; "From fleet" stores the fleet's positions, and the
+// line-up read again has Mutsu fourth and no reserve, as the server keeps it.
+TEST(PlayLoopGrowthE2e, FromFleetMakesTheFleetsPositionsTheLineUp) {
+    test::LoopRun run([](json& s) { s["fleet"]["soldiers"]["soldierlist"][3]["shipid"] = "s-1005"; });
+    ASSERT_TRUE(run.seeded);
+    ASSERT_TRUE(run.homeSettled()) << run.world.status();
+    ASSERT_TRUE(run.tap([] { return test::LoopRun::home("bottomRight", "btn_marine/btn_marine"); }));
+    ASSERT_TRUE(run.until([] { return MarinePanel::isOpen(); })) << run.world.status();
+    ASSERT_TRUE(run.tapOn<MarinePanel>("btn_formation"));
+    ASSERT_TRUE(run.until([] { return FormationPanel::isOpen(); })) << run.world.status();
+    auto slot = [](int n) { return shownAt<FormationPanel>("slots/slot_" + std::to_string(n) + "/txt_name"); };
+    auto slots = [&] {
+        std::vector<std::string> out;
+        for (int n : {1, 2, 3, 4, 9}) out.push_back(slot(n));
+        return out;
+    };
+    const std::vector<std::string> before = {"Nagato", "Kongo", "Fubuki", english("panel_marine_empty"), "Shirayuki"};
+    ASSERT_TRUE(run.until([&] { return slots() == before; })) << slot(1) << "|" << slot(4) << "|" << slot(9);
+
+    ASSERT_TRUE(run.tapOn<FormationPanel>("btn_auto"));
+    const std::vector<std::string> after = {"Nagato", "Kongo", "Fubuki", "Mutsu", english("panel_marine_empty")};
+    EXPECT_TRUE(run.until([&] { return slots() == after; })) << slot(1) << "|" << slot(4) << "|" << slot(9);
+    EXPECT_EQ(shownAt<FormationPanel>("slots/slot_4/txt_level"), english("panel_marine_level", {6LL}));
+    const json tactic = run.state()["fleet"]["tactic"]["tactic"];
+    std::vector<std::string> line, reserve;
+    for (const auto& sh : tactic.value("shiplist", json::array())) line.push_back(sh.value("id", ""));
+    for (const auto& sh : tactic.value("reserveshiplist", json::array())) reserve.push_back(sh.value("id", ""));
+    EXPECT_EQ(line, (std::vector<std::string>{"s-1001", "s-1002", "s-1003", "s-1005", "0", "0", "0", "0"})) << tactic.dump();
+    EXPECT_EQ(reserve, (std::vector<std::string>{"0", "0"})) << tactic.dump();
+}
+
+// The blueprint screen from the shipyard's Blueprints button: Nagato's row
+// (blueprint 1101) reads 12 of its 20 pieces; its purchase buys one, the row
+// reads 13, Kongo's row (1201) stays, and the server keeps the piece and
+// the purchase count.
+TEST(PlayLoopGrowthE2e, TheBlueprintPurchaseBuysAPieceOfTheRowsBlueprint) {
+    test::LoopRun run;
+    ASSERT_TRUE(touchBuilding(run, BUILD_SHIPFACTORY, [] { return ShipyardPanel::isOpen(); }));
+    ASSERT_TRUE(run.tapOn<ShipyardPanel>("btn_paper"));
+    ASSERT_TRUE(run.until([] { return PaperPanel::isOpen(); })) << run.world.status();
+    const auto& listed = PaperPanel::panel()->listed;
+    ASSERT_GE(listed.size(), 2u);
+    ASSERT_EQ(listed[0], 1101);
+    ASSERT_EQ(listed[1], 1201);
+    auto pieces = [](int row) { return shownAt<PaperPanel>("list/piece_" + std::to_string(row) + "/txt_pieces"); };
+    ASSERT_TRUE(run.until([&] { return pieces(1) == english("panel_shipyard_pieces", {12LL, 20LL}); })) << pieces(1);
+    const std::string kongo = pieces(2);
+    EXPECT_EQ(kongo, english("panel_shipyard_pieces", {10LL, 10LL}));
+
+    ASSERT_TRUE(run.tapOn<PaperPanel>("list/piece_1/btn_buy"));
+    ASSERT_TRUE(run.until([] { return test::toasted(english("panel_paper_buy_res_0")); })) << run.world.status();
+    EXPECT_TRUE(run.until([&] { return pieces(1) == english("panel_shipyard_pieces", {13LL, 20LL}); })) << pieces(1);
+    EXPECT_EQ(pieces(2), kongo) << "the other blueprint's pieces stay";
+    json state = run.state();  // a key missing reads null
+    EXPECT_EQ(state["fleet"]["paperPieces"]["paperpiecelist"],
+              json::parse(R"([{"id": 110101, "count": 13}, {"id": 120101, "count": 10}])"));
+    EXPECT_EQ(state["fleet"]["paperCharges"]["paperchargecountdata"], json::parse(R"([{"id": 1101, "count": 2}])"));
+}
