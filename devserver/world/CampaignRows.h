@@ -61,11 +61,4 @@ struct FullAssaultTaskRow {
 const std::vector<FullAssaultTaskRow>& fullAssaultTaskRows();
 int fullAssaultFinalGift();
 
-// What the gifts these rows name hold (giftData.txt's rows of gifts 5001 to
-// 5004), one part a row in table order; the rules give them with giftDrops.
-struct ShippedGiftPart {
-    int gift = 0, type = 0, item = 0, count = 0;
-};
-const std::vector<ShippedGiftPart>& giftParts();
-
 }  // namespace kh::devserver::world

@@ -549,14 +549,6 @@ const std::vector<WorldStageRow>& worldStageRows() {
     return rows;
 }
 
-const std::vector<ShippedGiftPart>& giftParts() {
-    static const std::vector<ShippedGiftPart> parts = {{5001, 3, 0, 20000}, {5001, 1, 1004, 2}, {5002, 3, 0, 50000},
-                                                {5002, 1, 1005, 1},  {5002, 1, 1003, 2}, {5003, 4, 0, 50},
-                                                {5003, 1, 1006, 1},  {5004, 4, 0, 100},  {5004, 1, 1007, 1},
-                                                {5004, 12, 2101, 5}};
-    return parts;
-}
-
 const std::vector<FullAssaultTaskRow>& fullAssaultTaskRows() {
     static const std::vector<FullAssaultTaskRow> rows = {{1, 5001}, {2, 5002}, {3, 5003}, {4, 5004}};
     return rows;

@@ -241,18 +241,6 @@ void startDay(nlohmann::json& record, const Exchange& ex, std::initializer_list<
     markToday(record, dayKey, ex);
 }
 
-msg::DropList giftDrops(int gift) {
-    msg::DropList drops;
-    for (const auto& part : giftParts()) {
-        if (part.gift != gift) continue;
-        auto* d = drops.add_droplist();
-        d->set_type(part.type);
-        d->set_id(part.item);
-        d->set_count(part.count);
-    }
-    return drops;
-}
-
 void grantDrops(Exchange& ex, const msg::DropList& drops) {
     constexpr int kItem = 1, kGold = 3, kGems = 4;
     bool figures = false, items = false;

@@ -91,9 +91,6 @@ void markToday(nlohmann::json& record, const char* dayKey, const Exchange& ex);
 void startDay(nlohmann::json& record, const Exchange& ex, std::initializer_list<const char*> keys,
               const char* dayKey = "day");
 
-// The parts of a shipped gift (CampaignRows.h's giftParts) as a drop list;
-// empty for a gift the server does not copy.
-msg::DropList giftDrops(int gift);
 // Grants what a drop list holds: items (type 1) to the bag, gold (3) and
 // gems (4) to the commander's record; then the record is pushed when a
 // figure changed and the bag list when an item did. Other kinds are left.

@@ -158,19 +158,6 @@ const std::vector<Copy>& copies() {
                  out.push_back(std::to_string(s.id) + " star gift " + std::to_string(s.starGift));
              return out;
          }},
-        {"the gifts the campaign's and side modes' rules give", "giftData.txt",
-         [](const ShippedRow& r) {
-             const int id = std::stoi(r.at("id"));
-             return id >= 5001 && id <= 5004;
-         },
-         [](const ShippedRow& r) { return r.at("id") + " type " + r.at("type") + " item " + r.at("item") + " x" + r.at("count"); },
-         [] {
-             std::vector<std::string> out;
-             for (const auto& g : world::giftParts())
-                 out.push_back(std::to_string(g.gift) + " type " + std::to_string(g.type) + " item " +
-                               std::to_string(g.item) + " x" + std::to_string(g.count));
-             return out;
-         }},
         {"the full assault's task gifts", "fullAssault.txt", [](const ShippedRow&) { return true; },
          [](const ShippedRow& r) { return r.at("id") + " gift " + r.at("giftID"); },
          [] {
