@@ -1,7 +1,8 @@
 #pragma once
 // The campaign's rows as the local server keeps them: the columns its rules
-// read of the shipped stage tables (stageData.txt, stageSpecialData.txt) and
-// of the VIP table's daily sweeps (vip.txt). The server does not read the
+// read of the shipped stage tables (stageData.txt, stageSpecialData.txt, the
+// world campaign's stageWorldData.txt and stageWorldBaseData.txt) and of the
+// VIP table's daily sweeps (vip.txt). The server does not read the
 // client's tables; ShippedRowCopiesTest reads the shipped files beside these
 // copies, so a row changed on one side only fails there.
 
@@ -30,6 +31,17 @@ struct EliteRow {
 };
 // The elite stages (ids 100000-109999) in table order.
 const std::vector<EliteRow>& eliteStageRows();
+
+// The world campaign's stages (ids from 10001) in table order, which is the
+// order they open in; a round of a sweep brings the row's gold and experience.
+struct WorldStageRow {
+    int id = 0;
+    int costOil = 0, exp = 0, gold = 0;
+};
+const std::vector<WorldStageRow>& worldStageRows();
+// The world campaign's free fights of a stage a day (the base row's
+// freeChangeTimes); the attempts bought for the day come on top.
+int worldFreeFights();
 
 // Sweeps a day by VIP level (the index); -1: no limit.
 const std::vector<int>& vipDailySweeps();

@@ -16,8 +16,16 @@
 // stage is not open (or, for a sweep, not won), 2 no fights left today (the
 // stage's or the VIP level's sweeps), 3 not enough oil; it changes nothing.
 // The battle itself is the battle world's recorded battle (BattleWorld.cpp):
-// the local server plays no battle, so a fight is won with its stars. The
+// the local server plays no battle, so a fight is won with its stars; a won
+// fight, like each round of a sweep, pays the stage row's gold and
+// experience, and the experience raises the level by the level table. The
 // day's fights, purchases and sweeps start again each server day.
+//
+// The world campaign (type 40) keeps its stage records the same way
+// (state["campaign"]["world"]): its list shows them with the period, which
+// began on the server day of the request; a fight or a sweep of a world stage
+// follows its row (stageWorldData.txt) and the day's count of the stage, the
+// free fights of the base row plus the attempts bought for the day.
 
 #include <algorithm>
 #include <string>
@@ -36,9 +44,10 @@ using nlohmann::json;
 
 // The stage list's kinds and the chapter award's states.
 constexpr int kCampaignStages = 1, kEliteStages = 2, kAllStages = 4, kChapterAward = 5, kEliteChapterAward = 6;
+constexpr int kWorldStages = 40;
 constexpr int kAwardReady = 1, kAwardClaimed = 2, kAwardRefused = 1;
 // The battle types of the campaign, and the refusals of their starts.
-constexpr int kNormalBattle = 1, kEliteBattle = 2;
+constexpr int kNormalBattle = 1, kEliteBattle = 2, kWorldBattle = 40;
 constexpr int kNotOpen = 1, kNoFightsLeft = 2, kNoOil = 3;
 // A purchase of a fresh day's count: bought, or refused for gems, for the
 // day's purchases, or because the stage sells none (or has fights left).
@@ -53,6 +62,13 @@ const char* kRecords =
     "stage { stageID: 110102 todayCount: 5 todaybuyCnt: 0 star: 2 } "
     "stage { stageID: 110103 todayCount: 0 star: 3 iftakenaward: 1 } ";
 const char* kEliteRecords = "stage { stageID: 100001 todayCount: 0 star: 2 }";
+// The world campaign's period: the first stage won, the second with its boss
+// waiting, the third locked behind it; its one-key fight covers the first.
+const char* kWorldRecords =
+    "stage { stageID: 10001 todayCount: 1 star: 3 bossindex: 1 getreward: 0 } "
+    "stage { stageID: 10002 todayCount: 0 star: 0 bossindex: 2 } "
+    "stage { stageID: 10003 todayCount: 0 star: 0 bossindex: 3 }";
+constexpr int kWorldOneKeyBelow = 10002;
 
 // The campaign of a normal stage id (two digits up to 349913, three above).
 int campaignOf(int stage) { return stage <= 349913 ? stage / 100 % 100 : stage / 100 % 1000; }
@@ -87,7 +103,7 @@ void startCampaignDay(Exchange& ex) {
     const bool newDay = today.contains("day") && !markedToday(today, "day", ex);
     markToday(today, "day", ex);
     if (!newDay) return;
-    for (const char* key : {"stages", "elite"}) {
+    for (const char* key : {"stages", "elite", "world"}) {
         auto list = kept<msg::DseStageList>(ex.state(), "campaign", key);
         for (auto& s : *list.mutable_stage()) {
             s.clear_todaycount();
@@ -118,6 +134,20 @@ Stage stageOf(Exchange& ex, int type, int id) {
             s = {"stages", id, r.costOil, r.dayAtkCount, r.exp, r.gold, r.mainItem, true, false};
             // Open: won already, the first stage, or the one after a won stage.
             s.open = i == 0 || won(normal, id) || won(normal, rows[i - 1].id);
+        }
+        return s;
+    }
+    if (type == kWorldBattle) {
+        const auto world = kept<msg::DseStageList>(ex.state(), "campaign", "world");
+        const auto& rows = worldStageRows();
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            if (rows[i].id != id) continue;
+            const auto& r = rows[i];
+            int bought = 0;
+            for (const auto& rec : world.stage())
+                if (rec.stageid() == id) bought = rec.todaybuycnt();
+            s = {"world", id, r.costOil, worldFreeFights() + bought, r.exp, r.gold, 0, true, false};
+            s.open = i == 0 || won(world, id) || won(world, rows[i - 1].id);
         }
         return s;
     }
@@ -156,11 +186,9 @@ void fight(Exchange& ex, const Rule& battle) {
     if (fought >= s.dayAtkCount) return refuseStart(ex, kNoFightsLeft);
     if (playerFigure(ex.state(), "oil") < s.costOil) return refuseStart(ex, kNoOil);
     addToPlayer(ex.state(), "oil", -s.costOil);
-    if (battle) battle(ex);
-    int stars = 0;
-    for (const auto& o : ex.out())
-        if (const auto* start = dynamic_cast<const msg::DseBattleStart*>(o.message.get()); start && start->result() == 0)
-            stars = start->star();
+    const BattlePay pay{s.gold, s.exp};
+    const auto start = playRecordedBattle(ex, &pay);
+    const int stars = start.result() == 0 ? start.star() : 0;
     auto* record = recordIn(list, s.id);
     if (record == nullptr && stars > 0) {
         record = list.add_stage();
@@ -194,8 +222,6 @@ void sweep(Exchange& ex) {
     keep(ex.state(), "campaign", s.key, list);
     addToPlayer(ex.state(), "oil", -static_cast<long long>(s.costOil) * rounds);
     addToPlayer(ex.state(), "sweepcount", rounds);
-    addToPlayer(ex.state(), "gold", static_cast<long long>(s.gold) * rounds);
-    addToPlayer(ex.state(), "exp", static_cast<long long>(s.exp) * rounds);
     msg::DseBattleStartBySweep r;
     msg::DropList items;
     for (int i = 0; i < rounds; ++i) {
@@ -215,7 +241,7 @@ void sweep(Exchange& ex) {
     }
     ex.reply(r);
     grantDrops(ex, items);
-    pushPlayer(ex);
+    payBattle(ex, static_cast<long long>(s.gold) * rounds, static_cast<long long>(s.exp) * rounds);
 }
 
 // A fresh day's count of a normal stage with no fights left, at the gems of
@@ -279,21 +305,7 @@ void addCampaignWorld(nlohmann::json& world) {
     // a chapter award claimed stay.
     world["state"]["campaign"]["stages"] = textToJson<msg::DseStageList>(kRecords);
     world["state"]["campaign"]["elite"] = textToJson<msg::DseStageList>(kEliteRecords);
-    // The world campaign's period began today: the first stage won, the
-    // second with its boss waiting, the third locked behind it.
-    r["DceStageList type=40"] = {reply(
-        "DseStageList",
-        "type: 40 res: 0 time: {today_ms} worldwar_history: true nobuff_stage_max: 10002 "
-        "stage { stageID: 10001 todayCount: 1 star: 3 bossindex: 1 getreward: 0 } "
-        "stage { stageID: 10002 todayCount: 0 star: 0 bossindex: 2 } "
-        "stage { stageID: 10003 todayCount: 0 star: 0 bossindex: 3 }")};
-    for (int n = 1; n <= 5; ++n) {
-        std::string fights;
-        for (int i = 0; i < n; ++i)
-            fights += "battlelist { type: 40 result: 0 star: 3 gold: 200 exp: 100 "
-                      "droplist { droplist { type: 1 id: 1001 count: 1 } } } ";
-        r["DceBattleStart type=40 sweep=" + std::to_string(n)] = {reply("DseBattleStartBySweep", fights)};
-    }
+    world["state"]["campaign"]["world"] = textToJson<msg::DseStageList>(kWorldRecords);
     r["DceDayLimitFightData"] = {reply("DseDayLimitFightData", "daylimitfight: [1] daylimitfight_received: []")};
     r["DceGetDayLimitFight"] = {reply("DseGetDayLimitFight", "res: 0")};
 }
@@ -313,6 +325,16 @@ void addCampaignRules(Rules& rules) {
         const auto& q = ex.request<msg::DceStageList>();
         startCampaignDay(ex);
         auto records = kept<msg::DseStageList>(ex.state(), "campaign", "stages");
+        if (q.type() == kWorldStages) {
+            // The world campaign's period began on this server day.
+            records = kept<msg::DseStageList>(ex.state(), "campaign", "world");
+            records.set_type(kWorldStages);
+            records.set_res(0);
+            records.set_time(ex.dayStart() * 1000);
+            records.set_worldwar_history(true);
+            records.set_nobuff_stage_max(kWorldOneKeyBelow);
+            return ex.reply(records);
+        }
         if (q.type() == kAllStages || q.type() == kEliteStages) {
             if (q.type() == kEliteStages) records = kept<msg::DseStageList>(ex.state(), "campaign", "elite");
             records.set_type(q.type());
@@ -348,7 +370,7 @@ void addCampaignRules(Rules& rules) {
         startCampaignDay(ex);
         ex.reply(lastIds(kept<msg::DseStageList>(ex.state(), "campaign", "stages")));
     });
-    for (int type : {kNormalBattle, kEliteBattle})
+    for (int type : {kNormalBattle, kEliteBattle, kWorldBattle})
         onBattleType(rules, type, [](Exchange& ex, const Rule& battle) {
             if (ex.request<msg::DceBattleStart>().sweep() > 0) return sweep(ex);
             fight(ex, battle);
@@ -387,6 +409,17 @@ const std::vector<EliteRow>& eliteStageRows() {
     };
     return rows;
 }
+
+const std::vector<WorldStageRow>& worldStageRows() {
+    static const std::vector<WorldStageRow> rows = {
+        {10001, 10, 1, 1},
+        {10002, 10, 1, 1},
+        {10003, 10, 1, 1},
+    };
+    return rows;
+}
+
+int worldFreeFights() { return 3; }
 
 const std::vector<int>& vipDailySweeps() {
     static const std::vector<int> sweeps = {0, 10, 20, 30, 40, 50, 60, 70, 80, 90, -1, -1, -1, -1, -1, -1};

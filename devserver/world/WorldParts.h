@@ -9,6 +9,7 @@
 #include "Rules.h"
 
 namespace kh::msg {
+class DseBattleStart;
 class DceUseProp;
 class DseSoulList;
 class SoulData;
@@ -132,6 +133,18 @@ long long donatedToday(Exchange& ex);
 nlohmann::json& donationsToday(Exchange& ex);
 // Whether the account belongs to a guild (GuildWorld.cpp).
 bool inGuild(Exchange& ex);
+// A battle won (BattleWorld.cpp): its gold and experience join the record,
+// the experience raising the level by the level table (LevelRows.h); the
+// record is pushed and the marks passed are announced.
+void payBattle(Exchange& ex, long long gold, long long exp);
+// The battle world's answer to a battle start: the recorded battle's start
+// reply (for the type and target asked) and report, its win paid; `pay` in
+// place of the recorded battle's own gold and experience (a campaign stage's
+// row). The start reply as sent.
+struct BattlePay {
+    long long gold = 0, exp = 0;
+};
+msg::DseBattleStart playRecordedBattle(Exchange& ex, const BattlePay* pay);
 // The first-time notices of the marks a level-up from `from` to `to` passed, each once per account.
 void announceLevelsReached(Exchange& ex, long long from, long long to);
 // What the server pushes of its own accord after a login waits this long

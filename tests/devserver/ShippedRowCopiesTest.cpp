@@ -16,6 +16,7 @@
 #include "world/ArenaExchangeRows.h"
 #include "world/CampaignRows.h"
 #include "world/EventGoodsRows.h"
+#include "world/LevelRows.h"
 #include "world/PlaneGoodsRows.h"
 #include "world/RobberyShopRows.h"
 
@@ -116,6 +117,28 @@ const std::vector<Copy>& copies() {
                  out.push_back(std::to_string(s.id) + " after " + std::to_string(s.reqStage) + " oil " +
                                std::to_string(s.costOil) + " fights " + std::to_string(s.dayAtkCount) + " exp " +
                                std::to_string(s.exp) + " gold " + std::to_string(s.gold));
+             return out;
+         }},
+        {"the world campaign's stages", "stageWorldData.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) {
+             return r.at("id") + " oil " + r.at("costOil") + " exp " + r.at("exp") + " gold " + r.at("gold");
+         },
+         [] {
+             std::vector<std::string> out;
+             for (const auto& s : world::worldStageRows())
+                 out.push_back(std::to_string(s.id) + " oil " + std::to_string(s.costOil) + " exp " +
+                               std::to_string(s.exp) + " gold " + std::to_string(s.gold));
+             return out;
+         }},
+        {"the world campaign's free fights a day", "stageWorldBaseData.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) { return "free " + r.at("freeChangeTimes"); },
+         [] { return std::vector<std::string>{"free " + std::to_string(world::worldFreeFights())}; }},
+        {"the level table's experience", "exp.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) { return r.at("level") + " exp " + r.at("exp"); },
+         [] {
+             std::vector<std::string> out;
+             for (std::size_t level = 1; level <= std::size(world::kLevelExp); ++level)
+                 out.push_back(std::to_string(level) + " exp " + std::to_string(world::kLevelExp[level - 1]));
              return out;
          }},
         {"the VIP levels' sweeps a day", "vip.txt", [](const ShippedRow&) { return true; },
