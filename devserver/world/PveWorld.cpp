@@ -524,7 +524,13 @@ void planeOperation(const msg::DceAirPlaneStageOpt& q, Exchange& ex) {
 }
 
 // A mission's battle: refused (2) without attacks left, (1) for a mission
-// not yet open; else the battle, won with its three stars, one attack used.
+// not yet open; else the battle, one attack used. The local server plays no
+// battle (the battle world answers with its recorded one), so it cannot judge
+// the rounds and the ships lost against the mission: the mission's stars are
+// those the battle's result gives (its `star`: the win's, then the rounds',
+// then the ship losses'), kept where they beat the mission's best; a lost
+// battle (no stars) uses its attack and clears nothing, a refused one uses
+// nothing.
 void planeBattle(Exchange& ex, const Rule& others) {
     const auto& q = ex.request<msg::DceBattleStart>();
     auto rec = planeRecord(ex);
@@ -542,9 +548,20 @@ void planeBattle(Exchange& ex, const Rule& others) {
         return ex.reply(refused);
     }
     if (others) others(ex);
+    int stars = 0, result = 0;
+    for (const auto& o : ex.out())
+        if (const auto* start = dynamic_cast<const msg::DseBattleStart*>(o.message.get())) {
+            result = start->result();
+            stars = std::clamp(start->star(), 0, 3);
+        }
+    if (result != 0) return;  // the battle refused: nothing is used
     rec["attackcnt"] = planeFigure(rec, "attackcnt") + 1;
-    rec["missions"][std::to_string(id)] = nlohmann::json::array({1, 1, 1});
-    rec["stage"] = std::max(planeFigure(rec, "stage"), id);
+    if (stars > 0) {
+        auto best = planeStars(rec, id);
+        for (int i = 0; i < 3; ++i) best[i] = std::max(best[i], stars > i ? 1 : 0);
+        rec["missions"][std::to_string(id)] = nlohmann::json::array({best[0], best[1], best[2]});
+        rec["stage"] = std::max(planeFigure(rec, "stage"), id);
+    }
     planeKeep(ex, rec);
 }
 

@@ -9,6 +9,7 @@
 // of this file with the reason.
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -29,6 +30,7 @@
 #include "StandardAccount.h"
 #include "TestPaths.h"
 #include "world/StateKit.h"
+#include "world/WorldParts.h"
 #include "equipment.pb.h"
 #include "festival.pb.h"
 #include "fleet.pb.h"
@@ -1416,6 +1418,69 @@ const std::vector<Case>& modeCases() {
 }
 
 TEST(AnswersNameTheRequest, CampaignAndSideModesAnswerTheStageAsked) { sendEachTwice(modeCases()); }
+
+// A plane mission keeps the stars its battle's result gave (the win's, the
+// rounds', the ship losses'), never fewer than its best; a battle lost uses
+// an attack and clears nothing, one the battle refuses uses nothing. The battle is played by a battle
+// rule of the test's (the standard one always wins with three stars).
+TEST(AnswersNameTheRequest, APlaneMissionKeepsTheStarsItsBattleGave) {
+    namespace world = kh::devserver::world;
+    msg::DseBattleStart battle;
+    world::Rules rules;
+    rules.on("DceBattleStart", [&battle](world::Exchange& ex) { ex.reply(battle); });
+    world::addPveRules(rules);
+    nlohmann::json state = kh::devserver::standardWorld()["state"];
+    state["pve"]["planeStages"]["attackcnt"] = 0;  // a day without attacks yet
+    const auto send = [&](const google::protobuf::Message& q) {
+        world::Exchange ex(q, state, "30001", kNow);
+        (*rules.find(q.GetDescriptor()->name()))(ex);
+        return ex.out();
+    };
+    const auto plane = [&](int type, int value) {
+        msg::DceAirPlaneStageOpt q;
+        q.set_type(type);
+        q.set_value(value);
+        for (const auto& o : send(q))
+            if (const auto* r = dynamic_cast<const msg::DseAirPlaneStageOpt*>(o.message.get())) return *r;
+        return msg::DseAirPlaneStageOpt();
+    };
+    struct Fight {
+        const char* what;
+        const char* mission;
+        int result, star;
+        std::array<int, 3> kept;  // the mission's win, rounds and ship-loss stars after it
+        int best;                 // the best mission cleared after it
+    };
+    const std::vector<Fight> table = {
+        {"1206 lost", "1206", 0, 0, {0, 0, 0}, 1205},
+        {"1206 refused by the battle", "1206", 1, 3, {0, 0, 0}, 1205},
+        {"1206 won with two stars", "1206", 0, 2, {1, 1, 0}, 1206},
+        {"1206 won again with one", "1206", 0, 1, {1, 1, 0}, 1206},
+        {"1206 lost again", "1206", 0, 0, {1, 1, 0}, 1206},
+        {"1206 won with three", "1206", 0, 3, {1, 1, 1}, 1206},
+        {"1207 won with one", "1207", 0, 1, {1, 0, 0}, 1207},
+    };
+    int attacks = 0;
+    for (const auto& f : table) {
+        attacks += f.result == 0 ? 1 : 0;
+        SCOPED_TRACE(f.what);
+        battle.set_type(47);
+        battle.set_targetid(f.mission);
+        battle.set_result(f.result);
+        battle.set_star(f.star);
+        msg::DceBattleStart q;
+        q.set_type(47);
+        q.set_targetid(f.mission);
+        ASSERT_FALSE(send(q).empty());
+        const auto part = plane(2, 12);
+        ASSERT_EQ(part.stagelist_size(), 10);
+        const auto& m = part.stagelist(std::stoi(f.mission) - 1201);
+        EXPECT_EQ((std::array<int, 3>{m.winstar(), m.roundstar(), m.deadshipstar()}), f.kept);
+        const auto chapters = plane(1, 0);
+        EXPECT_EQ(chapters.stage(), f.best);
+        EXPECT_EQ(chapters.attackcnt(), attacks) << "each battle played uses an attack";
+    }
+}
 
 // A campaign start the server refuses, with the code the battle start's
 // reply tells apart (1 not open or not won, 2 no fights or sweeps left
