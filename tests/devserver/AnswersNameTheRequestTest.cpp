@@ -2447,6 +2447,50 @@ const std::vector<Case>& mailCases() {
              EXPECT_TRUE(a.state == kept);
              EXPECT_TRUE(mailed(a, "g1"));
          }},
+        {"DceGoldIslandOpen",  // Greywake's offer agreed: island 20105 shows its guard; Saltmarsh's 20203 guarded: it shows the commander
+         [](Account& a, int v) {
+             const auto page = [&a](int sea, int sub) {
+                 msg::DceGoldIslandOpen q;
+                 q.set_seatype(sea);
+                 q.set_subtype(sub);
+                 EXPECT_EQ(scriptedKeyFor(q), "") << "a fixed page";
+                 const auto r = a.answer<msg::DseGoldIslandOpen>(q);
+                 EXPECT_EQ(r.seatype(), sea);
+                 EXPECT_EQ(r.subtype(), sub);
+                 return r;
+             };
+             const auto islandOn = [](const msg::DseGoldIslandOpen& p, int id) {
+                 for (const auto& i : p.occupyinfo())
+                     if (i.islandid() == id) return i;
+                 return msg::OccupyIslandUserInfo();
+             };
+             const int sub = v == 0 ? 1 : 2, island = v == 0 ? 20105 : 20203;
+             const auto before = page(2, sub);
+             EXPECT_FALSE(islandOn(before, island).ishelp());
+             EXPECT_EQ(before.helpislandid(), -1);
+             if (v == 0) {
+                 msg::DceGoldIslandAgreeApply q;
+                 q.set_mailid("g3");
+                 q.set_isagree(true);
+                 ASSERT_EQ(a.answer<msg::DseGoldIslandAgreeApply>(q).sucss(), 0);
+             } else {
+                 msg::DceGoldIslandHelp q;
+                 q.set_mailid("g2");
+                 q.set_isagree(true);
+                 ASSERT_EQ(a.answer<msg::DseGoldIslandHelp>(q).sucess(), 0);
+             }
+             const auto after = page(2, sub);
+             const auto shown = islandOn(after, island);
+             EXPECT_TRUE(shown.isoccupy());
+             EXPECT_TRUE(shown.ishelp());
+             EXPECT_EQ(shown.username(), v == 0 ? "Commander" : "Saltmarsh");
+             EXPECT_EQ(shown.helpername(), v == 0 ? "Greywake" : "Commander");
+             EXPECT_EQ(shown.helperlevel(), v == 0 ? 44 : 12);
+             EXPECT_EQ(after.helpislandid(), v == 0 ? -1 : 20203) << "the island the commander guards";
+             EXPECT_EQ(after.occupyislandid(), 20105);
+             EXPECT_EQ(islandOn(after, 20000 + sub * 100 + 2).helpername(), "Greywake") << "the rival's own guard stays";
+             EXPECT_EQ(islandOn(page(1, sub), island).islandid(), 0) << "another sea's page is as it was";
+         }},
     };
     return all;
 }
