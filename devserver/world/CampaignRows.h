@@ -1,7 +1,8 @@
 #pragma once
 // The campaign's rows as the local server keeps them: the columns its rules
 // read of the shipped stage tables (stageData.txt, stageSpecialData.txt, the
-// world campaign's stageWorldData.txt and stageWorldBaseData.txt) and of the
+// world campaign's stageWorldData.txt, stageWorldBaseData.txt and
+// stageWorldCost.txt) and of the
 // VIP table's daily sweeps (vip.txt). The server does not read the
 // client's tables; ShippedRowCopiesTest reads the shipped files beside these
 // copies, so a row changed on one side only fails there.
@@ -42,6 +43,9 @@ const std::vector<WorldStageRow>& worldStageRows();
 // The world campaign's free fights of a stage a day (the base row's
 // freeChangeTimes); the attempts bought for the day come on top.
 int worldFreeFights();
+// The gems of each attempt bought for a world stage in a day, in turn
+// (stageWorldCost.txt); its length is the attempts a stage sells a day.
+const std::vector<int>& worldAttemptCosts();
 
 // Sweeps a day by VIP level (the index); -1: no limit.
 const std::vector<int>& vipDailySweeps();

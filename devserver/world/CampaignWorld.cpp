@@ -25,7 +25,12 @@
 // (state["campaign"]["world"]): its list shows them with the period, which
 // began on the server day of the request; a fight or a sweep of a world stage
 // follows its row (stageWorldData.txt) and the day's count of the stage, the
-// free fights of the base row plus the attempts bought for the day.
+// free fights of the base row plus the attempts bought for the day. Its
+// orders (DceWorldWar) buy an attempt for a stage (cmd 1: the gems of the
+// day's next purchase) and take a stage's star gift (cmd 3: three stars won,
+// once); a refusal is the order's res: 1 not enough gems, 2 no attempt left
+// to buy today, 3 no such stage or no gift to take; it changes nothing. The
+// buffs and the one-key fight answer in form.
 
 #include <algorithm>
 #include <string>
@@ -45,6 +50,9 @@ using nlohmann::json;
 // The stage list's kinds and the chapter award's states.
 constexpr int kCampaignStages = 1, kEliteStages = 2, kAllStages = 4, kChapterAward = 5, kEliteChapterAward = 6;
 constexpr int kWorldStages = 40;
+// The world campaign's orders read here, and their refusals.
+constexpr int kBuyAttempt = 1, kTakeStarGift = 3;
+constexpr int kOrderNoGems = 1, kNoAttemptLeft = 2, kNoSuchOrder = 3;
 constexpr int kAwardReady = 1, kAwardClaimed = 2, kAwardRefused = 1;
 // The battle types of the campaign, and the refusals of their starts.
 constexpr int kNormalBattle = 1, kEliteBattle = 2, kWorldBattle = 40;
@@ -244,6 +252,40 @@ void sweep(Exchange& ex) {
     payBattle(ex, static_cast<long long>(s.gold) * rounds, static_cast<long long>(s.exp) * rounds);
 }
 
+// A world campaign order on one stage: an attempt bought, or its star gift taken.
+void worldOrder(Exchange& ex) {
+    const auto& q = ex.request<msg::DceWorldWar>();
+    startCampaignDay(ex);
+    msg::DseWorldWar r;
+    r.set_cmd(q.cmd());
+    r.set_stageid(q.stageid());
+    r.set_param(q.param());
+    auto list = kept<msg::DseStageList>(ex.state(), "campaign", "world");
+    auto* record = recordIn(list, q.stageid());
+    const bool known = std::any_of(worldStageRows().begin(), worldStageRows().end(),
+                                   [&q](const WorldStageRow& row) { return row.id == q.stageid(); });
+    const auto& costs = worldAttemptCosts();
+    long long price = 0;
+    if (!known || record == nullptr) {
+        r.set_res(kNoSuchOrder);
+    } else if (q.cmd() == kTakeStarGift) {
+        r.set_res(record->star() >= 3 && record->getreward() == 0 ? 0 : kNoSuchOrder);
+    } else if (record->todaybuycnt() >= static_cast<int>(costs.size())) {
+        r.set_res(kNoAttemptLeft);
+    } else {
+        price = costs[record->todaybuycnt()];
+        r.set_res(playerFigure(ex.state(), "cash") < price ? kOrderNoGems : 0);
+    }
+    if (r.res() == 0) {
+        if (q.cmd() == kTakeStarGift) record->set_getreward(1);
+        else record->set_todaybuycnt(record->todaybuycnt() + 1);
+        keep(ex.state(), "campaign", "world", list);
+        if (price > 0) spendGems(ex, price);
+    }
+    ex.reply(r);
+    if (price > 0 && r.res() == 0) pushPlayer(ex);
+}
+
 // A fresh day's count of a normal stage with no fights left, at the gems of
 // the day's next purchase.
 void resetCount(Exchange& ex) {
@@ -384,6 +426,12 @@ void addCampaignRules(Rules& rules) {
         if (login) login(ex);
     });
     answerInForm(rules, "DceWorldWar", {{"DseWorldWar", "res: 0"}});
+    const Rule* order = rules.find("DceWorldWar");
+    rules.on("DceWorldWar", [inForm = order ? *order : Rule{}](Exchange& ex) {
+        const auto& q = ex.request<msg::DceWorldWar>();
+        if (q.cmd() != kBuyAttempt && q.cmd() != kTakeStarGift) return inForm ? inForm(ex) : void();
+        worldOrder(ex);
+    });
     answerInForm(rules, "DceUpdateEnemyForStageTower", {{"DseUpdateEnemyForStageTower", ""}});
     addPveRules(rules);
 }
@@ -420,6 +468,11 @@ const std::vector<WorldStageRow>& worldStageRows() {
 }
 
 int worldFreeFights() { return 3; }
+
+const std::vector<int>& worldAttemptCosts() {
+    static const std::vector<int> costs = {10, 20, 30};
+    return costs;
+}
 
 const std::vector<int>& vipDailySweeps() {
     static const std::vector<int> sweeps = {0, 10, 20, 30, 40, 50, 60, 70, 80, 90, -1, -1, -1, -1, -1, -1};

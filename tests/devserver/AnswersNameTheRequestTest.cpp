@@ -896,16 +896,45 @@ msg::DceBattleStart stageStart(int type, int stage, int rounds = 0) {
 
 const std::vector<Case>& modeCases() {
     static const std::vector<Case> all = {
-        {"DceWorldWar",  // commands 0, 1 and 3 on the stage asked for
+        {"DceWorldWar",  // 10001's star gift taken and an attempt bought; then 10002's three attempts, no gift
          [](Account& a, int v) {
-             for (int cmd : {0, 1, 3}) {
+             const int stage = v == 0 ? 10001 : 10002, other = v == 0 ? 10002 : 10001;
+             const auto order = [&a, stage](int cmd) {
                  msg::DceWorldWar q;
                  q.set_cmd(cmd);
-                 q.set_stageid(v == 0 ? 10002 : 10003);
+                 q.set_stageid(stage);
                  const auto r = answered<msg::DseWorldWar>(a, q);
-                 EXPECT_EQ(r.res(), 0);
                  EXPECT_EQ(r.cmd(), cmd);
-                 EXPECT_EQ(r.stageid(), q.stageid()) << "command " << cmd;
+                 EXPECT_EQ(r.stageid(), stage) << "command " << cmd;
+                 return r;
+             };
+             const auto refused = [&](int cmd, int res, const char* why) {
+                 const auto kept = a.state;
+                 EXPECT_EQ(order(cmd).res(), res) << why;
+                 EXPECT_EQ(a.state, kept) << why << ": a refusal changes nothing";
+             };
+             EXPECT_EQ(order(0).res(), 0) << "a buff, in form";
+             const auto otherRecord = worldRecord(a, other);
+             if (v == 0) {
+                 EXPECT_EQ(order(3).res(), 0);
+                 EXPECT_EQ(worldRecord(a, stage).getreward(), 1) << "the list shows the gift taken";
+                 refused(3, 3, "taken already");
+             } else {
+                 refused(3, 3, "no three stars won");
+             }
+             const int purchases = v == 0 ? 1 : 3;
+             for (int n = 0; n < purchases; ++n) {
+                 const long long cash = figureOf(a, "cash");
+                 EXPECT_EQ(order(1).res(), 0);
+                 EXPECT_EQ(figureOf(a, "cash"), cash - 10 * (n + 1)) << "the price of the day's purchase " << n + 1;
+                 EXPECT_EQ(worldRecord(a, stage).todaybuycnt(), n + 1);
+             }
+             if (v == 1) refused(1, 2, "three attempts a day");
+             EXPECT_EQ(worldRecord(a, other).todaybuycnt(), otherRecord.todaybuycnt()) << "the other stage's stay";
+             EXPECT_EQ(worldRecord(a, other).getreward(), otherRecord.getreward());
+             if (v == 0) {  // the bought attempt joins the day's fights: 10001 fought once, 3 free + 1 bought
+                 EXPECT_EQ(answered<msg::DseBattleStartBySweep>(a, stageStart(40, stage, 3)).battlelist_size(), 3);
+                 EXPECT_EQ(a.answer<msg::DseBattleStart>(stageStart(40, stage, 1)).result(), 2);
              }
          }},
         {"DceStageList type=5",  // the chapter award of stage 110103 claimed once, the stage lists show it; one not ready is refused
@@ -1528,6 +1557,41 @@ TEST(AnswersNameTheRequest, ARefusedCampaignFightOrSweepTakesNothing) {
         EXPECT_EQ(r->result(), c.code);
         EXPECT_EQ(r->type(), c.start.type());
         EXPECT_EQ(r->targetid(), c.start.targetid());
+        EXPECT_EQ(a.state, before);
+    }
+}
+
+// A world campaign order the server refuses, with the code the order's reply
+// tells apart (1 not enough gems, 3 no such stage or gift); the account is
+// left as it was.
+TEST(AnswersNameTheRequest, ARefusedWorldCampaignOrderTakesNothing) {
+    struct Refusal {
+        const char* what;
+        int cmd, stage;
+        long long cash;
+        int code;
+    };
+    const std::vector<Refusal> table = {
+        {"an attempt short of its gems", 1, 10002, 9, 1},
+        {"an attempt for a campaign stage", 1, 110101, 880, 3},
+        {"an attempt for a world stage without a row", 1, 10099, 880, 3},
+        {"the star gift of a world stage without a row", 3, 10099, 880, 3},
+    };
+    for (const auto& c : table) {
+        SCOPED_TRACE(c.what);
+        Account a;
+        a.state["player"]["cash"] = c.cash;
+        worldRecord(a, 10001);  // the day's first read
+        const auto before = a.state;
+        msg::DceWorldWar q;
+        q.set_cmd(c.cmd);
+        q.set_stageid(c.stage);
+        const auto out = a.send(q);
+        ASSERT_EQ(out.size(), 1u) << "the refusal alone";
+        const auto* r = dynamic_cast<const msg::DseWorldWar*>(out[0].get());
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(r->res(), c.code);
+        EXPECT_EQ(r->stageid(), c.stage);
         EXPECT_EQ(a.state, before);
     }
 }

@@ -133,6 +133,15 @@ const std::vector<Copy>& copies() {
         {"the world campaign's free fights a day", "stageWorldBaseData.txt", [](const ShippedRow&) { return true; },
          [](const ShippedRow& r) { return "free " + r.at("freeChangeTimes"); },
          [] { return std::vector<std::string>{"free " + std::to_string(world::worldFreeFights())}; }},
+        {"the world campaign's attempt prices", "stageWorldCost.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) { return r.at("time") + " gems " + r.at("cost"); },
+         [] {
+             std::vector<std::string> out;
+             const auto& costs = world::worldAttemptCosts();
+             for (std::size_t n = 1; n <= costs.size(); ++n)
+                 out.push_back(std::to_string(n) + " gems " + std::to_string(costs[n - 1]));
+             return out;
+         }},
         {"the level table's experience", "exp.txt", [](const ShippedRow&) { return true; },
          [](const ShippedRow& r) { return r.at("level") + " exp " + r.at("exp"); },
          [] {
