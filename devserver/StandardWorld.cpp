@@ -217,6 +217,7 @@ void setPlayerLevel(nlohmann::json& world, int level) {
         // A level-1 commander is a new one: no camp, portrait, name or tutorial
         // progress yet, which the first-start demo gives.
         if (level == 1) {
+            player["exp"] = 0;
             player["camp"] = 0;
             player["head"] = 0;
             player["guidestep"] = 0;
@@ -230,6 +231,7 @@ void setPlayerLevel(nlohmann::json& world, int level) {
         // A level-1 commander is a new one: no camp, portrait, name or tutorial
         // progress yet, which the first-start demo gives.
         if (level == 1) {
+            text = setTextField(text, "exp", R"(\d+)", "0");
             text = setTextField(text, "camp", R"(\d+)", "0");
             text = setTextField(text, "head", R"(\d+)", "0");
             text = setTextField(text, "guidestep", R"(\d+)", "0");

@@ -1,7 +1,9 @@
 #pragma once
 // The campaign's rows as the local server keeps them: the columns its rules
-// read of the shipped stage tables (stageData.txt, stageSpecialData.txt) and
-// of the VIP table's daily sweeps (vip.txt). The server does not read the
+// read of the shipped stage tables (stageData.txt, stageSpecialData.txt, the
+// world campaign's stageWorldData.txt, stageWorldBaseData.txt and
+// stageWorldCost.txt) and of the
+// VIP table's daily sweeps (vip.txt). The server does not read the
 // client's tables; ShippedRowCopiesTest reads the shipped files beside these
 // copies, so a row changed on one side only fails there.
 
@@ -45,8 +47,11 @@ struct WorldBaseRow {
 };
 const WorldBaseRow& worldBaseRow();
 const std::vector<int>& worldAttackCosts();
+// The stages in table order, which is the order they open in; a won fight
+// and each round of a sweep bring the row's gold and experience.
 struct WorldStageRow {
     int id = 0;
+    int costOil = 0, exp = 0, gold = 0;
     int starGift = 0;  // specialStarGift: the gift of three stars
 };
 const std::vector<WorldStageRow>& worldStageRows();

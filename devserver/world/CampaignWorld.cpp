@@ -16,14 +16,21 @@
 // stage is not open (or, for a sweep, not won), 2 no fights left today (the
 // stage's or the VIP level's sweeps), 3 not enough oil; it changes nothing.
 // The battle itself is the battle world's recorded battle (BattleWorld.cpp):
-// the local server plays no battle, so a fight is won with its stars. The
+// the local server plays no battle, so a fight is won with its stars; a won
+// fight, like each round of a sweep, pays the stage row's gold and
+// experience, and the experience raises the level by the level table. The
 // day's fights, purchases and sweeps start again each server day.
 //
 // The world campaign is the account's too (state["campaign"]["world"], its
-// list of type 40, whose period begins on the day of the visit): a buff, an
-// attack bought and a star gift change the stage the command names, at the
-// prices of the shipped rows (stageWorldBaseData, stageWorldCost), and the
-// one-key fight fights the won stages below its bound and is then spent.
+// list of type 40, whose period begins on the day of the visit): a fight or
+// a sweep of a world stage follows its row (stageWorldData.txt) and the
+// day's count of the stage, the free fights of the base row plus the
+// attacks bought for the day; a buff, an attack bought and a star gift
+// change the stage the command names, at the prices of the shipped rows
+// (stageWorldBaseData, stageWorldCost), and the one-key fight fights the won
+// stages below its bound and is then spent. A command's refusal is its res:
+// 1 not enough gems, 2 no attack left to buy today, 3 any other (no such
+// stage, no gift to take); it changes nothing.
 
 #include <algorithm>
 #include <string>
@@ -133,6 +140,20 @@ Stage stageOf(Exchange& ex, int type, int id) {
         }
         return s;
     }
+    if (type == kWorldBattle) {
+        const auto world = kept<msg::DseStageList>(ex.state(), "campaign", "world");
+        const auto& rows = worldStageRows();
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            if (rows[i].id != id) continue;
+            const auto& r = rows[i];
+            int bought = 0;
+            for (const auto& rec : world.stage())
+                if (rec.stageid() == id) bought = rec.todaybuycnt();
+            s = {"world", id, r.costOil, worldBaseRow().freeFights + bought, r.exp, r.gold, 0, true, false};
+            s.open = i == 0 || won(world, id) || won(world, rows[i - 1].id);
+        }
+        return s;
+    }
     const auto elite = kept<msg::DseStageList>(ex.state(), "campaign", "elite");
     if (const auto* r = eliteRow(id)) {
         s = {"elite", id, r->costOil, r->dayAtkCount, r->exp, r->gold, 0, true, false};
@@ -168,11 +189,9 @@ void fight(Exchange& ex, const Rule& battle) {
     if (fought >= s.dayAtkCount) return refuseStart(ex, kNoFightsLeft);
     if (playerFigure(ex.state(), "oil") < s.costOil) return refuseStart(ex, kNoOil);
     addToPlayer(ex.state(), "oil", -s.costOil);
-    if (battle) battle(ex);
-    int stars = 0;
-    for (const auto& o : ex.out())
-        if (const auto* start = dynamic_cast<const msg::DseBattleStart*>(o.message.get()); start && start->result() == 0)
-            stars = start->star();
+    const BattlePay pay{s.gold, s.exp};
+    const auto start = playRecordedBattle(ex, &pay);
+    const int stars = start.result() == 0 ? start.star() : 0;
     auto* record = recordIn(list, s.id);
     if (record == nullptr && stars > 0) {
         record = list.add_stage();
@@ -206,8 +225,6 @@ void sweep(Exchange& ex) {
     keep(ex.state(), "campaign", s.key, list);
     addToPlayer(ex.state(), "oil", -static_cast<long long>(s.costOil) * rounds);
     addToPlayer(ex.state(), "sweepcount", rounds);
-    addToPlayer(ex.state(), "gold", static_cast<long long>(s.gold) * rounds);
-    addToPlayer(ex.state(), "exp", static_cast<long long>(s.exp) * rounds);
     msg::DseBattleStartBySweep r;
     msg::DropList items;
     for (int i = 0; i < rounds; ++i) {
@@ -227,8 +244,9 @@ void sweep(Exchange& ex) {
     }
     ex.reply(r);
     grantDrops(ex, items);
-    pushPlayer(ex);
+    payBattle(ex, static_cast<long long>(s.gold) * rounds, static_cast<long long>(s.exp) * rounds);
 }
+
 
 // A fresh day's count of a normal stage with no fights left, at the gems of
 // the day's next purchase.
@@ -324,12 +342,11 @@ void worldOneKey(Exchange& ex, msg::DseStageList& list, msg::DseWorldWar& r) {
     if (sweep.battlelist_size() == 0) return r.set_res(kWorldRefused);
     list.set_quick_sweep(1);
     keep(ex.state(), "campaign", "world", list);
-    addToPlayer(ex.state(), "gold", static_cast<long long>(kWorldFightGold) * sweep.battlelist_size());
-    addToPlayer(ex.state(), "exp", static_cast<long long>(kWorldFightExp) * sweep.battlelist_size());
     ex.reply(r);
     ex.reply(sweep);
     grantDrops(ex, items);
-    pushPlayer(ex);
+    payBattle(ex, static_cast<long long>(kWorldFightGold) * sweep.battlelist_size(),
+              static_cast<long long>(kWorldFightExp) * sweep.battlelist_size());
 }
 
 // A world campaign command on the stage it names: a buff (0: attack, 1:
@@ -427,13 +444,6 @@ void addCampaignWorld(nlohmann::json& world) {
         "stage { stageID: 10001 todayCount: 1 star: 3 bossindex: 1 getreward: 0 } "
         "stage { stageID: 10002 todayCount: 0 star: 0 bossindex: 2 } "
         "stage { stageID: 10003 todayCount: 0 star: 0 bossindex: 3 }");
-    for (int n = 1; n <= 5; ++n) {
-        std::string fights;
-        for (int i = 0; i < n; ++i)
-            fights += "battlelist { type: 40 result: 0 star: 3 gold: 200 exp: 100 "
-                      "droplist { droplist { type: 1 id: 1001 count: 1 } } } ";
-        r["DceBattleStart type=40 sweep=" + std::to_string(n)] = {reply("DseBattleStartBySweep", fights)};
-    }
     r["DceDayLimitFightData"] = {reply("DseDayLimitFightData", "daylimitfight: [1] daylimitfight_received: []")};
     r["DceGetDayLimitFight"] = {reply("DseGetDayLimitFight", "res: 0")};
 }
@@ -489,7 +499,7 @@ void addCampaignRules(Rules& rules) {
         startCampaignDay(ex);
         ex.reply(lastIds(kept<msg::DseStageList>(ex.state(), "campaign", "stages")));
     });
-    for (int type : {kNormalBattle, kEliteBattle})
+    for (int type : {kNormalBattle, kEliteBattle, kWorldBattle})
         onBattleType(rules, type, [](Exchange& ex, const Rule& battle) {
             if (ex.request<msg::DceBattleStart>().sweep() > 0) return sweep(ex);
             fight(ex, battle);
@@ -529,6 +539,7 @@ const std::vector<EliteRow>& eliteStageRows() {
     return rows;
 }
 
+
 const std::vector<int>& vipDailySweeps() {
     static const std::vector<int> sweeps = {0, 10, 20, 30, 40, 50, 60, 70, 80, 90, -1, -1, -1, -1, -1, -1};
     return sweeps;
@@ -545,7 +556,7 @@ const std::vector<int>& worldAttackCosts() {
 }
 
 const std::vector<WorldStageRow>& worldStageRows() {
-    static const std::vector<WorldStageRow> rows = {{10001, 5001}, {10002, 5001}, {10003, 5001}};
+    static const std::vector<WorldStageRow> rows = {{10001, 10, 1, 1, 5001}, {10002, 10, 1, 1, 5001}, {10003, 10, 1, 1, 5001}};
     return rows;
 }
 

@@ -321,9 +321,11 @@ std::string csGuildId(world::Exchange& ex) {
     return g.is_object() ? g.value("joined", std::string()) : std::string();
 }
 
-// The one match's three groups: each group's result, and the guard's captain
-// who fought the commander in it.
-constexpr int kCsGroupResults[] = {1, 0, 1};
+// The one match's three groups: whether the commander's guild won each, and
+// the guard's captain who fought the commander in it. A result names the
+// winning side as the request placed the guilds: 1 the left, 2 the right.
+constexpr bool kCsGroupsWon[] = {true, false, true};
+constexpr int kCsLeftWon = 1, kCsRightWon = 2;
 struct CsGroupGuard {
     const char* uid;
     const char* name;
@@ -334,6 +336,13 @@ constexpr CsGroupGuard kCsGroupGuards[] = {{"90001", "Harbour Guard"}, {"90002",
 bool csPlayedPair(world::Exchange& ex, const std::string& left, const std::string& right) {
     const std::string own = csGuildId(ex);
     return !own.empty() && ((left == own && right == "g-guard") || (left == "g-guard" && right == own));
+}
+
+// A group's result seen from the sides the request names: the commander's
+// guild on the left or on the right.
+int csGroupResult(world::Exchange& ex, const std::string& left, int group) {
+    const bool ownWon = kCsGroupsWon[group - 1];
+    return (left == csGuildId(ex)) == ownWon ? kCsLeftWon : kCsRightWon;
 }
 
 // The player's own guild battle record: 1 without a guild, else the sign-up state.
@@ -441,12 +450,14 @@ void csAddGuildBattleRules(world::Rules& rules) {
         ex.reply(out);
     });
     // The playoffs' results between two guilds: the one match played, the
-    // commander's guild against the guard's (three bouts, the left guild wins
-    // two); any other pair met in no match and has no bouts.
+    // commander's guild against the guard's (three groups, the commander's
+    // guild won two), each group's winner on the side the request puts it;
+    // any other pair met in no match and has no groups.
     rules.on<msg::DceGlobalGuildBattleGuildVs>([](const msg::DceGlobalGuildBattleGuildVs& q, world::Exchange& ex) {
         msg::DseGlobalGuildBattleGuildVs out;
         if (csPlayedPair(ex, q.guildidleft(), q.guildidright()))
-            for (int r : kCsGroupResults) out.add_result(r);
+            for (int group = 1; group <= static_cast<int>(std::size(kCsGroupsWon)); ++group)
+                out.add_result(csGroupResult(ex, q.guildidleft(), group));
         ex.reply(out);
     });
     // One group's duel of that match: the commander against the guard's
@@ -455,7 +466,7 @@ void csAddGuildBattleRules(world::Rules& rules) {
     rules.on<msg::DceGlobalGuildBattleGuildGroupVs>([](const msg::DceGlobalGuildBattleGuildGroupVs& q, world::Exchange& ex) {
         msg::DseGlobalGuildBattleGuildGroupVs out;
         const int group = q.groupid();
-        const int groups = static_cast<int>(std::size(kCsGroupResults));
+        const int groups = static_cast<int>(std::size(kCsGroupsWon));
         if (!csPlayedPair(ex, q.guildidleft(), q.guildidright()) || group < 1 || group > groups) return ex.reply(out);
         const std::string own = ex.uid(), ownName = world::playerRecord(ex.state()).name();
         const std::string guard = kCsGroupGuards[group - 1].uid, guardName = kCsGroupGuards[group - 1].name;
@@ -465,10 +476,11 @@ void csAddGuildBattleRules(world::Rules& rules) {
         vs->set_nameleft(ownLeft ? ownName : guardName);
         vs->set_uidright(ownLeft ? guard : own);
         vs->set_nameright(ownLeft ? guardName : ownName);
-        vs->set_result(kCsGroupResults[group - 1]);
+        vs->set_result(csGroupResult(ex, q.guildidleft(), group));
         ex.reply(out);
     });
-    // A bout's replay: the recorded battle when both sides are named, else 1 (no such bout).
+    // A bout's replay: the recorded battle when both sides are named, else 1
+    // (no such bout); the winner is the group's.
     rules.on<msg::DceGlobalGuildBattleVsBattle>([](const msg::DceGlobalGuildBattleVsBattle& q, world::Exchange& ex) {
         msg::DseGlobalGuildBattleVsBattle out;
         if (q.uidleft().empty() || q.uidright().empty()) {
@@ -481,7 +493,12 @@ void csAddGuildBattleRules(world::Rules& rules) {
             *out.mutable_info() = info.info();
             *out.mutable_atktac() = start.atktac();
             *out.mutable_deftac() = start.deftac();
-            out.set_attackerwin(true);
+            // The left side won, unless the bout is one of the match's groups
+            // and that group went to the right.
+            const int group = q.groupid();
+            const bool known = csPlayedPair(ex, q.guildidleft(), q.guildidright()) && group >= 1 &&
+                               group <= static_cast<int>(std::size(kCsGroupsWon));
+            out.set_attackerwin(!known || csGroupResult(ex, q.guildidleft(), group) == kCsLeftWon);
             out.set_res(0);
         }
         ex.reply(out);

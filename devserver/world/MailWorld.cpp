@@ -7,8 +7,7 @@
 // The mailbox also holds the gold island's requests waiting for an answer
 // (invitations to guard an island, applications to guard the commander's);
 // the answer takes the mail and keeps who guards what under
-// state["pve"]["goldIsland"] (the island pages themselves are fixed replies
-// of the world and do not show it).
+// state["pve"]["goldIsland"], which the island pages show (PveWorld.cpp).
 // The home port's record icons list their battle reports (one defence report
 // under the first, already read), and a report's battle replays as the
 // recorded battle. After the login burst the server pushes the award list
@@ -151,11 +150,11 @@ void addMailWorld(nlohmann::json& world) {
     // commander's island 20105.
     const struct {
         const char *id, *kind, *from, *uid;
-        int island;
-    } asks[] = {{"g1", kGoldInvite, "Tidewatch", "30002", 20102},
-                {"g2", kGoldInvite, "Saltmarsh", "30004", 20203},
-                {"g3", kGoldApply, "Greywake", "30003", 20105},
-                {"g4", kGoldApply, "Ironkeel", "30103", 20105}};
+        int level, island;
+    } asks[] = {{"g1", kGoldInvite, "Tidewatch", "30002", 41, 20102},
+                {"g2", kGoldInvite, "Saltmarsh", "30004", 39, 20203},
+                {"g3", kGoldApply, "Greywake", "30003", 44, 20105},
+                {"g4", kGoldApply, "Ironkeel", "30103", 19, 20105}};
     for (const auto& a : asks) {
         const std::string island = std::to_string(a.island);
         auto m = mailJson(a.id,
@@ -163,7 +162,7 @@ void addMailWorld(nlohmann::json& world) {
                               (a.kind == std::string(kGoldInvite) ? " asks you to guard island " + island + "."
                                                                   : " offers to guard your island " + island + "."),
                           0, nlohmann::json::array(), nlohmann::json::array());
-        m["goldIsland"] = {{"kind", a.kind}, {"from", a.from}, {"uid", a.uid}, {"island", a.island}};
+        m["goldIsland"] = {{"kind", a.kind}, {"from", a.from}, {"uid", a.uid}, {"level", a.level}, {"island", a.island}};
         mail["system"].push_back(std::move(m));
     }
     mail["items"] = nlohmann::json::array(
@@ -231,7 +230,12 @@ void addMailRules(Rules& rules) {
         const bool guarding = goldIsland(ex.state()).value("helpislandid", -1) != -1;
         const auto taken = q.isagree() && guarding ? std::nullopt : takeGoldIslandMail(ex.state(), q.mailid(), kGoldInvite);
         r.set_sucess(taken ? 0 : 1);
-        if (taken && q.isagree()) ex.state()["pve"]["goldIsland"]["helpislandid"] = taken->value("island", -1);
+        if (taken && q.isagree()) {
+            auto& g = ex.state()["pve"]["goldIsland"];
+            g["helpislandid"] = taken->value("island", -1);
+            g["helpowner"] = taken->value("from", "");
+            g["helpownerlevel"] = taken->value("level", 0);
+        }
         ex.reply(r);
     });
     // The answer to an application to guard the commander's island: the mail
@@ -245,7 +249,7 @@ void addMailRules(Rules& rules) {
         r.set_sucss(taken ? 0 : 1);
         if (taken && q.isagree())
             ex.state()["pve"]["goldIsland"]["guard"] = {{"uid", taken->value("uid", "")}, {"name", taken->value("from", "")},
-                               {"island", taken->value("island", 0)}};
+                               {"level", taken->value("level", 0)}, {"island", taken->value("island", 0)}};
         ex.reply(r);
     });
     // After the login burst: the award list while awards wait, and a notice

@@ -66,6 +66,46 @@ std::string goldPage(int sea, int page) {
     return text;
 }
 
+// A page of gold islands as the account's answers to the guard requests
+// (MailWorld.cpp, state["pve"]["goldIsland"]) left it: the commander's island
+// with the guard it accepted, and the island the commander guards with the
+// commander as its helper.
+msg::DseGoldIslandOpen goldIslandPage(Exchange& ex, int sea, int page) {
+    auto r = fromJson<msg::DseGoldIslandOpen>(textToJson<msg::DseGoldIslandOpen>(goldPage(sea, page)));
+    const auto& pve = ex.state()["pve"];
+    const auto g = pve.is_object() && pve.contains("goldIsland") && pve["goldIsland"].is_object()
+                       ? pve["goldIsland"]
+                       : nlohmann::json::object();
+    const int helped = static_cast<int>(jsonInt(g.value("helpislandid", nlohmann::json(-1)), -1));
+    r.set_helpislandid(helped);
+    const auto island = [&r](int id) -> msg::OccupyIslandUserInfo* {
+        for (auto& info : *r.mutable_occupyinfo())
+            if (info.islandid() == id) return &info;
+        return nullptr;
+    };
+    if (g.contains("guard") && g["guard"].is_object())
+        if (auto* own = island(r.occupyislandid())) {
+            own->set_ishelp(true);
+            own->set_helpername(g["guard"].value("name", ""));
+            own->set_helperlevel(static_cast<int>(jsonInt(g["guard"].value("level", nlohmann::json(0)))));
+        }
+    if (helped / 10000 == sea && helped / 100 % 100 == page) {
+        auto* info = island(helped);
+        if (info == nullptr) {
+            info = r.add_occupyinfo();
+            info->set_islandid(helped);
+            info->set_isoccupy(true);
+            info->set_username(g.value("helpowner", ""));
+            info->set_ownerlevel(static_cast<int>(jsonInt(g.value("helpownerlevel", nlohmann::json(0)))));
+        }
+        const auto me = playerRecord(ex.state());
+        info->set_ishelp(true);
+        info->set_helpername(me.name());
+        info->set_helperlevel(me.level());
+    }
+    return r;
+}
+
 }  // namespace
 
 void addPveWorld(nlohmann::json& world) {
@@ -178,14 +218,9 @@ void addPveWorld(nlohmann::json& world) {
                  "30004,3,Saltmarsh,39,2,Harbour Watch,,,,760,;"},
         {"personal", "30001,12,Commander,12,1,,,,,420,"}};
 
-    // Gold islands: the pages of sea 2 and a search that finds island 4 of
-    // page 3; an occupation fought in two battles (the helper, then the owner)
-    // and won; two guild members to invite.
-    for (int sea = 1; sea <= 3; ++sea)
-        for (int page = 1; page <= 5; ++page)
-            r["DceGoldIslandOpen seatype=" + std::to_string(sea) + " subtype=" + std::to_string(page)] = {
-                reply("DseGoldIslandOpen", goldPage(sea, page))};
-    r["DceGoldIslandOpen"] = {reply("DseGoldIslandOpen", goldPage(2, 1))};
+    // Gold islands: a search that finds island 4 of page 3 (the pages are
+    // answered by addPveRules); an occupation fought in two battles (the
+    // helper, then the owner) and won; two guild members to invite.
     r["DceGoldIslandSearch"] = {reply("DseGoldIslandSearch", "islandid: 20304")};
     {
         const std::string start = kRecordedBattleStart;
@@ -525,7 +560,13 @@ void planeOperation(const msg::DceAirPlaneStageOpt& q, Exchange& ex) {
 }
 
 // A mission's battle: refused (2) without attacks left, (1) for a mission
-// not yet open; else the battle, won with its three stars, one attack used.
+// not yet open; else the battle, one attack used. The local server plays no
+// battle (the battle world answers with its recorded one), so it cannot judge
+// the rounds and the ships lost against the mission: the mission's stars are
+// those the battle's result gives (its `star`: the win's, then the rounds',
+// then the ship losses'), kept where they beat the mission's best; a lost
+// battle (no stars) uses its attack and clears nothing, a refused one uses
+// nothing.
 void planeBattle(Exchange& ex, const Rule& others) {
     const auto& q = ex.request<msg::DceBattleStart>();
     auto rec = planeRecord(ex);
@@ -543,9 +584,20 @@ void planeBattle(Exchange& ex, const Rule& others) {
         return ex.reply(refused);
     }
     if (others) others(ex);
+    int stars = 0, result = 0;
+    for (const auto& o : ex.out())
+        if (const auto* start = dynamic_cast<const msg::DseBattleStart*>(o.message.get())) {
+            result = start->result();
+            stars = std::clamp(start->star(), 0, 3);
+        }
+    if (result != 0) return;  // the battle refused: nothing is used
     rec["attackcnt"] = planeFigure(rec, "attackcnt") + 1;
-    rec["missions"][std::to_string(id)] = nlohmann::json::array({1, 1, 1});
-    rec["stage"] = std::max(planeFigure(rec, "stage"), id);
+    if (stars > 0) {
+        auto best = planeStars(rec, id);
+        for (int i = 0; i < 3; ++i) best[i] = std::max(best[i], stars > i ? 1 : 0);
+        rec["missions"][std::to_string(id)] = nlohmann::json::array({best[0], best[1], best[2]});
+        rec["stage"] = std::max(planeFigure(rec, "stage"), id);
+    }
     planeKeep(ex, rec);
 }
 
@@ -603,6 +655,12 @@ void addPveFormRules(Rules& rules) {
 
 void addPveRules(Rules& rules) {
     addPveFormRules(rules);
+    // The gold islands' pages of seas 1-3, five pages each (sea 2's first
+    // for one out of range), as the guard answers left them.
+    rules.on<msg::DceGoldIslandOpen>([](const msg::DceGoldIslandOpen& q, Exchange& ex) {
+        const bool known = q.seatype() >= 1 && q.seatype() <= 3 && q.subtype() >= 1 && q.subtype() <= 5;
+        ex.reply(goldIslandPage(ex, known ? q.seatype() : 2, known ? q.subtype() : 1));
+    });
     // A guard stage fought (sweep false) or swept up to the stage asked for:
     // the answer says which, so a plain fight is not taken for a sweep.
     answerInForm(rules, "DceGuardStage", {{"DseGuardStage", "res: 0"}});

@@ -101,9 +101,10 @@ void stateKitSet(Message& m, const FieldDescriptor* f, const nlohmann::json& v) 
 }
 
 // The figures of the login record before the player did anything: a
-// commander of level 12 a few weeks into the game.
+// commander of level 12 a few weeks into the game, some way into the level
+// (the experience is the level's: 1300 more reach level 13).
 constexpr const char* kPlayerDefaults =
-    "gold: \"1250000\" cash: 880 level: 12 exp: 3400 reputation: 150 honour: 60 oil: 95 guidestep: 150 "
+    "gold: \"1250000\" cash: 880 level: 12 exp: 200 reputation: 150 honour: 60 oil: 95 guidestep: 150 "
     "dataday: 0 name: \"Commander\" head: 102 camp: 1 power: 15800 viplevel: 1 totalbuy: 0 regdaycount: 20 "
     "serverstarttime: 1690000000 electric: 40 channel: 1 militaryranktype: 1 regtime: 1698300000 "
     "arenaremaincount: 5 treasureremaincount: 3 carriageremaincount: 3 haveGuild: false promoteaward: 1 "

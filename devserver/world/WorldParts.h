@@ -12,6 +12,7 @@
 #include "Rules.h"
 
 namespace kh::msg {
+class DseBattleStart;
 class DceUseProp;
 class DseSoulList;
 class SoulData;
@@ -140,6 +141,18 @@ bool isFriend(Exchange& ex, const std::string& uid);
 // A mail of template `mailid` with its parameters put into the account's
 // system mailbox, where the next list shows it, and pushed as a new mail (MailWorld.cpp).
 void deliverMail(Exchange& ex, int mailid, const std::vector<std::string>& params);
+// A battle won (BattleWorld.cpp): its gold and experience join the record,
+// the experience raising the level by the level table (LevelRows.h); the
+// record is pushed and the marks passed are announced.
+void payBattle(Exchange& ex, long long gold, long long exp);
+// The battle world's answer to a battle start: the recorded battle's start
+// reply (for the type and target asked) and report, its win paid; `pay` in
+// place of the recorded battle's own gold and experience (a campaign stage's
+// row). The start reply as sent.
+struct BattlePay {
+    long long gold = 0, exp = 0;
+};
+msg::DseBattleStart playRecordedBattle(Exchange& ex, const BattlePay* pay);
 // The first-time notices of the marks a level-up from `from` to `to` passed, each once per account.
 void announceLevelsReached(Exchange& ex, long long from, long long to);
 // What the server pushes of its own accord after a login waits this long

@@ -1653,7 +1653,10 @@ const std::vector<Case>& globalGuildBattleCases() {
              msg::DceGlobalGuildBattleGuildVs q;
              q.set_guildidleft(v == 0 ? "7001" : "g-guard");
              q.set_guildidright(v == 0 ? "g-guard" : "7001");
-             EXPECT_EQ(a.answer<msg::DseGlobalGuildBattleGuildVs>(q).result_size(), 3);
+             const auto r = a.answer<msg::DseGlobalGuildBattleGuildVs>(q);
+             // Iron Tide won groups 1 and 3: 1 when it stands on the left, 2 on the right.
+             const std::vector<int> won = v == 0 ? std::vector<int>{1, 2, 1} : std::vector<int>{2, 1, 2};
+             EXPECT_EQ(std::vector<int>(r.result().begin(), r.result().end()), won);
              q.set_guildidright("8101");
              EXPECT_EQ(a.answer<msg::DseGlobalGuildBattleGuildVs>(q).result_size(), 0) << "never met";
              msg::DceGlobalGuildBattleGuildGroupVs group;
@@ -1681,6 +1684,19 @@ const std::vector<Case>& globalGuildBattleCases() {
              match.set_guildidleft(q.guildidleft());
              match.set_guildidright(q.guildidright());
              EXPECT_EQ(duel.result(), a.answer<msg::DseGlobalGuildBattleGuildVs>(match).result(v)) << "the group's result";
+             EXPECT_EQ(duel.result(), 1) << "the left won: Iron Tide group 1, the guard group 2";
+             msg::DceGlobalGuildBattleVsBattle bout;
+             bout.set_guildidleft(q.guildidleft());
+             bout.set_guildidright(q.guildidright());
+             bout.set_groupid(q.groupid());
+             bout.set_uidleft(duel.uidleft());
+             bout.set_uidright(duel.uidright());
+             EXPECT_TRUE(a.answer<msg::DseGlobalGuildBattleVsBattle>(bout).attackerwin()) << "the bout's winner is the group's";
+             bout.set_guildidleft(q.guildidright());
+             bout.set_guildidright(q.guildidleft());
+             bout.set_uidleft(duel.uidright());
+             bout.set_uidright(duel.uidleft());
+             EXPECT_FALSE(a.answer<msg::DseGlobalGuildBattleVsBattle>(bout).attackerwin()) << "seen from the other side";
              q.set_groupid(4);
              EXPECT_EQ(a.answer<msg::DseGlobalGuildBattleGuildGroupVs>(q).vslist_size(), 0) << "the match had three groups";
              EXPECT_EQ(a.state, before) << "a look changes nothing";

@@ -9,6 +9,7 @@
 // of this file with the reason.
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -29,6 +30,7 @@
 #include "StandardAccount.h"
 #include "TestPaths.h"
 #include "world/StateKit.h"
+#include "world/WorldParts.h"
 #include "equipment.pb.h"
 #include "festival.pb.h"
 #include "fleet.pb.h"
@@ -889,6 +891,16 @@ msg::StageData stageRecord(Account& a, int campaign, int id) {
     return {};
 }
 long long figureOf(Account& a, const char* field) { return kh::devserver::world::playerFigure(a.state, field); }
+// A world campaign stage's record as the world campaign's list (type 40) shows it.
+msg::StageData worldRecord(Account& a, int id) {
+    msg::DceStageList q;
+    q.set_type(40);
+    const auto list = a.answer<msg::DseStageList>(q);
+    EXPECT_EQ(list.type(), 40);
+    for (const auto& s : list.stage())
+        if (s.stageid() == id) return s;
+    return {};
+}
 // A campaign battle start: a fight (`rounds` 0) or a sweep of `rounds` rounds.
 msg::DceBattleStart stageStart(int type, int stage, int rounds = 0) {
     msg::DceBattleStart q;
@@ -989,7 +1001,7 @@ const std::vector<Case>& modeCases() {
          [](Account& a, int v) {
              const int stage = v == 0 ? 110103 : 110201, campaign = v == 0 ? 1 : 2;
              const int fought = stageRecord(a, campaign, stage).todaycount();
-             const long long oil = figureOf(a, "oil");
+             const long long oil = figureOf(a, "oil"), gold = figureOf(a, "gold"), exp = figureOf(a, "exp");
              if (v == 0) {  // 110202 stays locked until 110201 is won
                  const auto locked = answered<msg::DseBattleStart>(a, stageStart(1, 110202));
                  EXPECT_EQ(locked.result(), 1);
@@ -1001,6 +1013,10 @@ const std::vector<Case>& modeCases() {
              EXPECT_EQ(r.type(), 1);
              EXPECT_EQ(r.targetid(), std::to_string(stage));
              EXPECT_EQ(figureOf(a, "oil"), oil - 6) << "the stage row's oil";
+             EXPECT_EQ(r.gold(), 200) << "the stage row's gold";
+             EXPECT_EQ(r.exp(), 100) << "the stage row's experience";
+             EXPECT_EQ(figureOf(a, "gold"), gold + 200);
+             EXPECT_EQ(figureOf(a, "exp"), exp + 100);
              EXPECT_EQ(stageRecord(a, campaign, stage).todaycount(), fought + 1);
              EXPECT_EQ(stageRecord(a, campaign, stage).star(), 3);
              EXPECT_EQ(stageRecord(a, 1, 110101).todaycount(), 1) << "another stage's fights stay";
@@ -1062,14 +1078,65 @@ const std::vector<Case>& modeCases() {
              EXPECT_EQ(answered<msg::DseBattleStart>(a, stageStart(2, stage)).result(), 1) << "110202 not won yet";
              for (int normal : {110201, 110202})
                  ASSERT_EQ(answered<msg::DseBattleStart>(a, stageStart(1, normal)).result(), 0) << normal;
-             const long long before = figureOf(a, "oil");
+             const long long before = figureOf(a, "oil"), gold = figureOf(a, "gold"), exp = figureOf(a, "exp");
              const auto r = answered<msg::DseBattleStart>(a, stageStart(2, stage));
              EXPECT_EQ(r.result(), 0);
              EXPECT_EQ(r.type(), 2);
              EXPECT_EQ(r.targetid(), "100002");
              EXPECT_EQ(figureOf(a, "oil"), before - 10);
+             EXPECT_EQ(r.gold(), 1) << "the elite row's gold and experience";
+             EXPECT_EQ(r.exp(), 1);
+             EXPECT_EQ(figureOf(a, "gold"), gold + 1);
+             EXPECT_EQ(figureOf(a, "exp"), exp + 1);
              EXPECT_EQ(stageRecord(a, 0, stage).star(), 3) << "the elite list shows the first win";
              EXPECT_EQ(stageRecord(a, 0, 100001).todaycount(), 1) << "the other elite stage as it was";
+         }},
+        {"DceBattleStart type=40",  // two rounds of the won world stage 10001; then 10002 won and swept twice
+         [](Account& a, int v) {
+             const int stage = v == 0 ? 10001 : 10002, other = v == 0 ? 10002 : 10001;
+             const int otherFought = worldRecord(a, other).todaycount();
+             if (v == 1) {
+                 const auto kept = a.state;
+                 EXPECT_EQ(answered<msg::DseBattleStart>(a, stageStart(40, stage, 1)).result(), 1) << "not won yet";
+                 EXPECT_EQ(a.state, kept);
+                 const long long oil = figureOf(a, "oil"), gold = figureOf(a, "gold");
+                 const auto won = answered<msg::DseBattleStart>(a, stageStart(40, stage));
+                 EXPECT_EQ(won.result(), 0);
+                 EXPECT_EQ(won.type(), 40);
+                 EXPECT_EQ(won.targetid(), "10002");
+                 EXPECT_EQ(won.gold(), 1) << "the world stage row's gold";
+                 EXPECT_EQ(figureOf(a, "oil"), oil - 10) << "the world stage row's oil";
+                 EXPECT_EQ(figureOf(a, "gold"), gold + 1);
+                 EXPECT_EQ(worldRecord(a, stage).star(), 3) << "the list shows the win";
+                 EXPECT_EQ(worldRecord(a, stage).todaycount(), 1);
+                 EXPECT_EQ(worldRecord(a, 10003).star(), 0);
+             }
+             const int fought = worldRecord(a, stage).todaycount();
+             const long long oil = figureOf(a, "oil"), gold = figureOf(a, "gold"), exp = figureOf(a, "exp");
+             const long long swept = figureOf(a, "sweepcount");
+             const auto r = answered<msg::DseBattleStartBySweep>(a, stageStart(40, stage, 2));
+             ASSERT_EQ(r.battlelist_size(), 2);
+             for (const auto& b : r.battlelist()) {
+                 EXPECT_EQ(b.type(), 40);
+                 EXPECT_EQ(b.result(), 0);
+                 EXPECT_EQ(b.targetid(), std::to_string(stage));
+                 EXPECT_EQ(b.star(), 3);
+                 EXPECT_EQ(b.gold(), 1) << "the world stage row's gold and experience";
+                 EXPECT_EQ(b.exp(), 1);
+                 EXPECT_EQ(b.droplist().droplist_size(), 0) << "the row drops nothing";
+             }
+             EXPECT_EQ(worldRecord(a, stage).todaycount(), fought + 2);
+             EXPECT_EQ(worldRecord(a, other).todaycount(), otherFought) << "the other stage's fights stay";
+             EXPECT_EQ(figureOf(a, "oil"), oil - 20);
+             EXPECT_EQ(figureOf(a, "gold"), gold + 2);
+             EXPECT_EQ(figureOf(a, "exp"), exp + 2);
+             EXPECT_EQ(figureOf(a, "sweepcount"), swept + 2);
+             // The base row's three fights of the day are spent: one more round is refused and takes nothing.
+             const auto kept = a.state;
+             const auto past = a.answer<msg::DseBattleStart>(stageStart(40, stage, 1));
+             EXPECT_EQ(past.result(), 2);
+             EXPECT_EQ(past.targetid(), std::to_string(stage));
+             EXPECT_EQ(a.state, kept);
          }},
         {"DceResetStageCount",  // 110102's fights bought back at 20 gems, then at 40; 110103 sells none
          [](Account& a, int v) {
@@ -1414,6 +1481,69 @@ Reply refusedAlone(const std::function<void(Account&)>& world, const google::pro
     return r ? *r : Reply();
 }
 
+// A plane mission keeps the stars its battle's result gave (the win's, the
+// rounds', the ship losses'), never fewer than its best; a battle lost uses
+// an attack and clears nothing, one the battle refuses uses nothing. The battle is played by a battle
+// rule of the test's (the standard one always wins with three stars).
+TEST(AnswersNameTheRequest, APlaneMissionKeepsTheStarsItsBattleGave) {
+    namespace world = kh::devserver::world;
+    msg::DseBattleStart battle;
+    world::Rules rules;
+    rules.on("DceBattleStart", [&battle](world::Exchange& ex) { ex.reply(battle); });
+    world::addPveRules(rules);
+    nlohmann::json state = kh::devserver::standardWorld()["state"];
+    state["pve"]["planeStages"]["attackcnt"] = 0;  // a day without attacks yet
+    const auto send = [&](const google::protobuf::Message& q) {
+        world::Exchange ex(q, state, "30001", kNow);
+        (*rules.find(q.GetDescriptor()->name()))(ex);
+        return ex.out();
+    };
+    const auto plane = [&](int type, int value) {
+        msg::DceAirPlaneStageOpt q;
+        q.set_type(type);
+        q.set_value(value);
+        for (const auto& o : send(q))
+            if (const auto* r = dynamic_cast<const msg::DseAirPlaneStageOpt*>(o.message.get())) return *r;
+        return msg::DseAirPlaneStageOpt();
+    };
+    struct Fight {
+        const char* what;
+        const char* mission;
+        int result, star;
+        std::array<int, 3> kept;  // the mission's win, rounds and ship-loss stars after it
+        int best;                 // the best mission cleared after it
+    };
+    const std::vector<Fight> table = {
+        {"1206 lost", "1206", 0, 0, {0, 0, 0}, 1205},
+        {"1206 refused by the battle", "1206", 1, 3, {0, 0, 0}, 1205},
+        {"1206 won with two stars", "1206", 0, 2, {1, 1, 0}, 1206},
+        {"1206 won again with one", "1206", 0, 1, {1, 1, 0}, 1206},
+        {"1206 lost again", "1206", 0, 0, {1, 1, 0}, 1206},
+        {"1206 won with three", "1206", 0, 3, {1, 1, 1}, 1206},
+        {"1207 won with one", "1207", 0, 1, {1, 0, 0}, 1207},
+    };
+    int attacks = 0;
+    for (const auto& f : table) {
+        attacks += f.result == 0 ? 1 : 0;
+        SCOPED_TRACE(f.what);
+        battle.set_type(47);
+        battle.set_targetid(f.mission);
+        battle.set_result(f.result);
+        battle.set_star(f.star);
+        msg::DceBattleStart q;
+        q.set_type(47);
+        q.set_targetid(f.mission);
+        ASSERT_FALSE(send(q).empty());
+        const auto part = plane(2, 12);
+        ASSERT_EQ(part.stagelist_size(), 10);
+        const auto& m = part.stagelist(std::stoi(f.mission) - 1201);
+        EXPECT_EQ((std::array<int, 3>{m.winstar(), m.roundstar(), m.deadshipstar()}), f.kept);
+        const auto chapters = plane(1, 0);
+        EXPECT_EQ(chapters.stage(), f.best);
+        EXPECT_EQ(chapters.attackcnt(), attacks) << "each battle played uses an attack";
+    }
+}
+
 // A campaign start the server refuses, with the code the battle start's
 // reply tells apart (1 not open or not won, 2 no fights or sweeps left
 // today, 3 not enough oil); the account is left as it was.
@@ -1440,6 +1570,12 @@ TEST(AnswersNameTheRequest, ARefusedCampaignFightOrSweepTakesNothing) {
         {"a fight short of the row's oil", [](Account& a) { a.state["player"]["oil"] = 5; }, stageStart(1, 110103), 3},
         {"a sweep short of its rounds' oil", [](Account& a) { a.state["player"]["oil"] = 29; },
          stageStart(1, 110103, 5), 3},
+        {"a world sweep of a world stage not won", none, stageStart(40, 10002, 1), 1},
+        {"a world fight of a world stage behind one not won", none, stageStart(40, 10003), 1},
+        {"a world sweep of a campaign stage", none, stageStart(40, 110101, 1), 1},
+        {"a world sweep of more rounds than the day's fights left", none, stageStart(40, 10001, 3), 2},
+        {"a world sweep short of its rounds' oil", [](Account& a) { a.state["player"]["oil"] = 19; },
+         stageStart(40, 10001, 2), 3},
     };
     for (const auto& c : table) {
         SCOPED_TRACE(c.what);
@@ -1532,6 +1668,41 @@ TEST(AnswersNameTheRequest, TheWorldCampaignsOneKeyFightFightsTheStagesBelowItsB
     EXPECT_EQ(a.answer<msg::DseWorldWar>(q).res(), 3) << "spent until the next period";
 }
 
+// A world campaign order the server refuses, with the code the order's reply
+// tells apart (1 not enough gems, 3 no such stage or gift); the account is
+// left as it was.
+TEST(AnswersNameTheRequest, ARefusedWorldCampaignOrderTakesNothing) {
+    struct Refusal {
+        const char* what;
+        int cmd, stage;
+        long long cash;
+        int code;
+    };
+    const std::vector<Refusal> table = {
+        {"an attempt short of its gems", 1, 10002, 9, 1},
+        {"an attempt for a campaign stage", 1, 110101, 880, 3},
+        {"an attempt for a world stage without a row", 1, 10099, 880, 3},
+        {"the star gift of a world stage without a row", 3, 10099, 880, 3},
+    };
+    for (const auto& c : table) {
+        SCOPED_TRACE(c.what);
+        Account a;
+        a.state["player"]["cash"] = c.cash;
+        worldRecord(a, 10001);  // the day's first read
+        const auto before = a.state;
+        msg::DceWorldWar q;
+        q.set_cmd(c.cmd);
+        q.set_stageid(c.stage);
+        const auto out = a.send(q);
+        ASSERT_EQ(out.size(), 1u) << "the refusal alone";
+        const auto* r = dynamic_cast<const msg::DseWorldWar*>(out[0].get());
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(r->res(), c.code);
+        EXPECT_EQ(r->stageid(), c.stage);
+        EXPECT_EQ(a.state, before);
+    }
+}
+
 // The day's fights, purchases and sweeps start again on the next server day;
 // later on the same day they stay spent.
 TEST(AnswersNameTheRequest, TheCampaignsDayCountsStartAgainEachServerDay) {
@@ -1567,6 +1738,49 @@ TEST(AnswersNameTheRequest, TheCampaignsDayCountsStartAgainEachServerDay) {
     EXPECT_EQ(swept(kNow + 86400), 0) << "the login of the next day";
     EXPECT_EQ(shown(kNow + 86400), (std::vector<std::string>{"110101 0/0", "110102 0/0", "110103 0/0"}));
     EXPECT_EQ(stageRecord(a, 1, 110103).star(), 3) << "the stars stay";
+    msg::DceStageList world;
+    world.set_type(40);
+    for (const auto& o : at(kNow + 86400, world)) {
+        const auto* r = dynamic_cast<const msg::DseStageList*>(o.message.get());
+        ASSERT_NE(r, nullptr);
+        for (const auto& s : r->stage())
+            EXPECT_EQ(s.todaycount(), 0) << "world stage " << s.stageid() << "'s fights start again too";
+    }
+}
+
+// A won fight or a sweep pays its stage row's experience, and the experience
+// takes the commander up the level table (the record's experience is the
+// level's: the next level's row tells what reaches it), as far as it goes.
+TEST(AnswersNameTheRequest, CampaignExperienceRaisesTheLevelByTheLevelTable) {
+    struct Climb {
+        const char* what;
+        int level;
+        long long exp;
+        msg::DceBattleStart start;
+        int levelAfter;
+        long long expAfter;
+    };
+    const std::vector<Climb> table = {
+        {"a fight's 100 past level 13's 1300", 12, 1250, stageStart(1, 110103), 13, 50},
+        {"a fight's 100 short of the mark", 12, 1150, stageStart(1, 110103), 12, 1250},
+        {"four rounds' 400 past level 13's 1300", 12, 1250, stageStart(1, 110101, 4), 13, 350},
+        {"four rounds' 400 past level 2's 200 and level 3's 300", 1, 150, stageStart(1, 110101, 4), 3, 50},
+        {"an elite round's 1 reaching the mark", 12, 1299, stageStart(2, 100001, 1), 13, 0},
+        {"a world round's 1 reaching the mark", 12, 1299, stageStart(40, 10001, 1), 13, 0},
+        {"the top level has no next", 140, 0, stageStart(1, 110103), 140, 100},
+    };
+    for (const auto& c : table) {
+        SCOPED_TRACE(c.what);
+        Account a;
+        a.state["player"]["level"] = c.level;
+        a.state["player"]["exp"] = c.exp;
+        int pushedLevel = 0;
+        for (const auto& m : a.send(c.start))
+            if (const auto* r = dynamic_cast<const msg::DseUserData*>(m.get())) pushedLevel = r->level();
+        EXPECT_EQ(pushedLevel, c.levelAfter) << "the record pushed after the battle";
+        EXPECT_EQ(figureOf(a, "level"), c.levelAfter);
+        EXPECT_EQ(figureOf(a, "exp"), c.expAfter);
+    }
 }
 
 // The services' and activities' rules, each request sent twice naming two
@@ -2491,6 +2705,50 @@ const std::vector<Case>& mailCases() {
              EXPECT_EQ(a.answer<msg::DseGoldIslandAgreeApply>(q).sucss(), 1) << "an invitation is no application";
              EXPECT_TRUE(a.state == kept);
              EXPECT_TRUE(mailed(a, "g1"));
+         }},
+        {"DceGoldIslandOpen",  // Greywake's offer agreed: island 20105 shows its guard; Saltmarsh's 20203 guarded: it shows the commander
+         [](Account& a, int v) {
+             const auto page = [&a](int sea, int sub) {
+                 msg::DceGoldIslandOpen q;
+                 q.set_seatype(sea);
+                 q.set_subtype(sub);
+                 EXPECT_EQ(scriptedKeyFor(q), "") << "a fixed page";
+                 const auto r = a.answer<msg::DseGoldIslandOpen>(q);
+                 EXPECT_EQ(r.seatype(), sea);
+                 EXPECT_EQ(r.subtype(), sub);
+                 return r;
+             };
+             const auto islandOn = [](const msg::DseGoldIslandOpen& p, int id) {
+                 for (const auto& i : p.occupyinfo())
+                     if (i.islandid() == id) return i;
+                 return msg::OccupyIslandUserInfo();
+             };
+             const int sub = v == 0 ? 1 : 2, island = v == 0 ? 20105 : 20203;
+             const auto before = page(2, sub);
+             EXPECT_FALSE(islandOn(before, island).ishelp());
+             EXPECT_EQ(before.helpislandid(), -1);
+             if (v == 0) {
+                 msg::DceGoldIslandAgreeApply q;
+                 q.set_mailid("g3");
+                 q.set_isagree(true);
+                 ASSERT_EQ(a.answer<msg::DseGoldIslandAgreeApply>(q).sucss(), 0);
+             } else {
+                 msg::DceGoldIslandHelp q;
+                 q.set_mailid("g2");
+                 q.set_isagree(true);
+                 ASSERT_EQ(a.answer<msg::DseGoldIslandHelp>(q).sucess(), 0);
+             }
+             const auto after = page(2, sub);
+             const auto shown = islandOn(after, island);
+             EXPECT_TRUE(shown.isoccupy());
+             EXPECT_TRUE(shown.ishelp());
+             EXPECT_EQ(shown.username(), v == 0 ? "Commander" : "Saltmarsh");
+             EXPECT_EQ(shown.helpername(), v == 0 ? "Greywake" : "Commander");
+             EXPECT_EQ(shown.helperlevel(), v == 0 ? 44 : 12);
+             EXPECT_EQ(after.helpislandid(), v == 0 ? -1 : 20203) << "the island the commander guards";
+             EXPECT_EQ(after.occupyislandid(), 20105);
+             EXPECT_EQ(islandOn(after, 20000 + sub * 100 + 2).helpername(), "Greywake") << "the rival's own guard stays";
+             EXPECT_EQ(islandOn(page(1, sub), island).islandid(), 0) << "another sea's page is as it was";
          }},
     };
     return all;

@@ -5,6 +5,7 @@
 // where the account's state says so, and each first-time notice once.
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,6 +14,7 @@
 
 #include "StandardAccount.h"
 #include "world/StateKit.h"
+#include "world/LevelRows.h"
 #include "bag.pb.h"
 #include "battle.pb.h"
 #include "equipment.pb.h"
@@ -22,6 +24,7 @@ namespace {
 
 namespace msg = kh::msg;
 using kh::test::Account;
+using kh::devserver::world::kLevelExp;
 
 // The unasked messages (by name) a request brings, and whether each waits.
 struct Pushed {
@@ -102,9 +105,11 @@ TEST(ServerNotices, ALevelUpAnnouncesTheFeaturesOpeningOnTheWayOnce) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.from) + " to " + std::to_string(c.to));
         Account a;
+        // The experience one won fight (the stage row's 100) short of level `to`.
+        long long exp = -100;
+        for (int level = c.from + 1; level <= c.to; ++level) exp += kLevelExp[level - 1];
         a.state["player"]["level"] = c.from;
-        a.state["player"]["exp"] = 0;
-        a.state["levelUp"] = {{"exp", 100}, {"level", c.to}};
+        a.state["player"]["exp"] = exp;
         msg::DceBattleStart fight;
         fight.set_type(1);
         fight.set_targetid("110103");  // a stage with fights left
@@ -113,7 +118,9 @@ TEST(ServerNotices, ALevelUpAnnouncesTheFeaturesOpeningOnTheWayOnce) {
         for (const auto& p : out)
             if (p.name.find("FirstFlag") != std::string::npos) flags.push_back(p.name);
         EXPECT_EQ(flags, c.announced);
-        a.state["levelUp"] = {{"exp", 200}, {"level", c.to + 1}};
+        EXPECT_EQ(a.state["player"]["level"], c.to);
+        EXPECT_EQ(a.state["player"]["exp"], 0);
+        if (c.to < static_cast<int>(std::size(kLevelExp))) a.state["player"]["exp"] = kLevelExp[c.to] - 100;
         for (const auto& p : pushedBy(a, fight)) EXPECT_EQ(p.name.find("FirstFlag"), std::string::npos) << p.name;
         for (const auto& p : login(a)) EXPECT_EQ(p.name.find("FirstFlag"), std::string::npos) << p.name;
     }

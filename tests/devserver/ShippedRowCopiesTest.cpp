@@ -17,6 +17,7 @@
 #include "world/CampaignRows.h"
 #include "world/EventGoodsRows.h"
 #include "world/GiftRows.h"
+#include "world/LevelRows.h"
 #include "world/PlaneGoodsRows.h"
 #include "world/RobberyShopRows.h"
 
@@ -119,6 +120,27 @@ const std::vector<Copy>& copies() {
                                std::to_string(s.exp) + " gold " + std::to_string(s.gold));
              return out;
          }},
+        {"the world campaign's stages", "stageWorldData.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) {
+             return r.at("id") + " oil " + r.at("costOil") + " exp " + r.at("exp") + " gold " + r.at("gold") +
+                    " star gift " + r.at("specialStarGift");
+         },
+         [] {
+             std::vector<std::string> out;
+             for (const auto& s : world::worldStageRows())
+                 out.push_back(std::to_string(s.id) + " oil " + std::to_string(s.costOil) + " exp " +
+                               std::to_string(s.exp) + " gold " + std::to_string(s.gold) + " star gift " +
+                               std::to_string(s.starGift));
+             return out;
+         }},
+        {"the level table's experience", "exp.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) { return r.at("level") + " exp " + r.at("exp"); },
+         [] {
+             std::vector<std::string> out;
+             for (std::size_t level = 1; level <= std::size(world::kLevelExp); ++level)
+                 out.push_back(std::to_string(level) + " exp " + std::to_string(world::kLevelExp[level - 1]));
+             return out;
+         }},
         {"the VIP levels' sweeps a day", "vip.txt", [](const ShippedRow&) { return true; },
          [](const ShippedRow& r) { return r.at("level") + " sweeps " + r.at("saodangcishu"); },
          [] {
@@ -148,14 +170,6 @@ const std::vector<Copy>& copies() {
              const auto& costs = world::worldAttackCosts();
              for (std::size_t i = 0; i < costs.size(); ++i)
                  out.push_back(std::to_string(i + 1) + " gems " + std::to_string(costs[i]));
-             return out;
-         }},
-        {"the world campaign's stages", "stageWorldData.txt", [](const ShippedRow&) { return true; },
-         [](const ShippedRow& r) { return r.at("id") + " star gift " + r.at("specialStarGift"); },
-         [] {
-             std::vector<std::string> out;
-             for (const auto& s : world::worldStageRows())
-                 out.push_back(std::to_string(s.id) + " star gift " + std::to_string(s.starGift));
              return out;
          }},
         {"the full assault's task gifts", "fullAssault.txt", [](const ShippedRow&) { return true; },

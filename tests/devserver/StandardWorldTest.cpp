@@ -71,8 +71,12 @@ TEST(StandardWorld, PlayerLevelChangesOnlyTheCommandersLevel) {
 // (a plane stage's target is the mission open next).
 TEST(StandardWorld, EachBattleStartTypeGetsAStartOfItsOwnTypeWithTheVisitorsFleet) {
     for (int type : {1, 2, 3, 4, 5, 8, 9, 14, 16, 40, 44, 47}) {
-        // The campaign's stages must be open with fights left: 110103 and the elite 100001 are.
-        const std::string target = type == 1 ? "110103" : type == 2 ? "100001" : type == 47 ? "1206" : "110102";
+        // The campaign's stages must be open with fights left: 110103, the elite 100001 and the world 10002 are.
+        const std::string target = type == 1    ? "110103"
+                                   : type == 2  ? "100001"
+                                   : type == 40 ? "10002"
+                                   : type == 47 ? "1206"
+                                                : "110102";
         const std::string key = "DceBattleStart type=" + std::to_string(type) + " targetID=" + target;
         const auto replies = kh::devserver::standardReplies(key);
         ASSERT_GE(replies.size(), 2u) << key;
@@ -88,13 +92,13 @@ TEST(StandardWorld, EachBattleStartTypeGetsAStartOfItsOwnTypeWithTheVisitorsFlee
 
 // The world campaign's period is open on whatever day the world is visited.
 TEST(StandardWorld, TheWorldCampaignsPeriodBeginsOnTheDayOfTheVisit) {
-    auto state = kh::devserver::standardWorld()["state"];
     const auto* rule = kh::devserver::world::standardRules()->find("DceStageList");
     ASSERT_NE(rule, nullptr);
-    kh::msg::DceStageList q;
-    q.set_type(40);
     for (long long now : {1798502400LL, 1798502400LL + 86399, 1798502400LL + 86400 * 3 + 5}) {
-        kh::devserver::world::Exchange ex(q, state, "30001", now);
+        nlohmann::json state = kh::devserver::standardWorld()["state"];
+        kh::msg::DceStageList request;
+        request.set_type(40);
+        kh::devserver::world::Exchange ex(request, state, "30001", now);
         (*rule)(ex);
         ASSERT_EQ(ex.out().size(), 1u);
         const auto* m = dynamic_cast<const kh::msg::DseStageList*>(ex.out()[0].message.get());
@@ -182,16 +186,16 @@ TEST(WorldChange, TheWholeBarWorldsOpenTheEventsOffTheSchedule) {
     }
 }
 
-// A world one fight from a level: the won battle's experience reaches the
-// mark and the pushed record carries the new level; short of it, the old one.
+// A commander one fight from a level (the level-up worlds' start): the won
+// fight's experience (the stage row's 100) reaches level 10's 1000 and the
+// pushed record carries the new level; short of it, the old one.
 TEST(WorldChange, ALevelUpMarkRaisesTheLevelAtItsExperience) {
     const auto* rule = kh::devserver::world::standardRules()->find("DceBattleStart");
     ASSERT_NE(rule, nullptr);
-    for (const auto& [exp, level] : std::vector<std::pair<int, int>>{{3000, 10}, {2000, 9}}) {
+    for (const auto& [exp, level] : std::vector<std::pair<int, int>>{{900, 10}, {800, 9}}) {
         nlohmann::json state = kh::devserver::standardWorld()["state"];
         state["player"]["level"] = 9;
         state["player"]["exp"] = exp;
-        state["levelUp"] = {{"exp", 3100}, {"level", 10}};
         kh::msg::DceBattleStart request;
         request.set_type(1);
         request.set_targetid("110103");  // a stage with fights left
