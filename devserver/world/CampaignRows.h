@@ -61,6 +61,14 @@ struct FullAssaultTaskRow {
 const std::vector<FullAssaultTaskRow>& fullAssaultTaskRows();
 int fullAssaultFinalGift();
 
+// The fleet raid: the attacks of a day (FleetRaidBaseData.txt row 1) and its
+// stages (FleetRaidStage.txt) with the gift of each one's first clear.
+int fleetRaidDailyAttacks();
+struct FleetRaidStageRow {
+    int id = 0, firstGift = 0;
+};
+const std::vector<FleetRaidStageRow>& fleetRaidStageRows();
+
 // What the gifts these rows name hold (giftData.txt's rows of gifts 5001 to
 // 5004), one part a row in table order; the rules give them with giftDrops.
 struct ShippedGiftPart {

@@ -3,7 +3,9 @@
 // before the press and after it: the world campaign's buff, attack purchase
 // and star gift each change the stage pressed (the screen and the server say
 // so) and the one-key fight shows its sweep results; the full assault's task
-// reward reads taken and its final reward is offered once.
+// reward reads taken and its final reward is offered once; the fleet raid's
+// Fight, from the refit screen's link, plays the battle of the stage the raid
+// screen names and the raid screen after it names the next one.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +16,13 @@
 #include "app/campaign/DayMissionSystem.h"
 #include "app/campaign/screens/FullAssaultPanel.h"
 #include "app/fleet/screens/AtlasScreens.h"
+#include "app/fleet/screens/MarinePanel.h"
+#include "app/fleet/screens/RefitPanel.h"
+#include "app/fleet/screens/ShipChangePanel.h"
+#include "app/battle/BattleScene.h"
+#include "app/battle/BattleSystem.h"
+#include "app/battle/screens/BattleOverPanels.h"
+#include "app/campaign/screens/FleetRaidScreens.h"
 #include "app/campaign/MainWorldSystem.h"
 #include "app/campaign/WorldCampaignScene.h"
 #include "app/campaign/screens/BattleSweepResultPanel.h"
@@ -186,7 +195,8 @@ TEST(PlayLoopCampaignModesE2e, TheWorldCampaignsOneKeyFightShowsItsSweepResults)
     const auto after = run.state();
     EXPECT_EQ(field(worldRecord(after, 10001), "todayCount"), 3);
     for (int other : {10002, 10003}) EXPECT_EQ(worldRecord(after, other), worldRecord(before, other)) << other;
-    EXPECT_EQ(after["campaign"]["world"].value("quick_sweep", 0), 1) << "spent until the next period";
+    EXPECT_EQ(after.value("campaign", json::object()).value("world", json::object()).value("quick_sweep", 0), 1)
+        << "spent until the next period";
     EXPECT_EQ(devserver::world::playerFigure(after, "gold"), devserver::world::playerFigure(before, "gold") + 400);
 
     BattleSweepResultPanel::close();
@@ -221,8 +231,9 @@ TEST(PlayLoopCampaignModesE2e, TheFullAssaultsRewardsAreTakenOnce) {
     ASSERT_TRUE(run.until([&] { return !offered("btn_get"); })) << run.world.status();
     EXPECT_EQ(shownAt<FullAssaultPanel>("txt_today"), english("panel_assault_today", {1LL}));
     EXPECT_TRUE(test::toasted(english("panel_stage_reward_get_success")));
-    auto taken = run.state();
-    EXPECT_EQ(taken["pve"]["fullAssault"].value("rewarded", false), true);
+    const auto taken = run.state();
+    const auto board = [](const json& state) { return state.value("pve", json::object()).value("fullAssault", json::object()); };
+    EXPECT_EQ(board(taken).value("rewarded", false), true);
     EXPECT_EQ(devserver::world::playerFigure(taken, "gold"), devserver::world::playerFigure(before, "gold") + 20000)
         << "the task's gift";
 
@@ -232,7 +243,7 @@ TEST(PlayLoopCampaignModesE2e, TheFullAssaultsRewardsAreTakenOnce) {
     ASSERT_TRUE(run.tapOn<BagTenOpenPanel>("btn_ok"));
     ASSERT_TRUE(run.until([] { return !BagTenOpenPanel::isOpen(); }));
     const auto ultimate = run.state();
-    EXPECT_EQ(ultimate["pve"]["fullAssault"].value("got_ultimate_reward", false), true);
+    EXPECT_EQ(board(ultimate).value("got_ultimate_reward", false), true);
     EXPECT_EQ(devserver::world::playerFigure(ultimate, "gold"), devserver::world::playerFigure(taken, "gold") + 20000)
         << "the final reward's gift";
 
@@ -242,4 +253,60 @@ TEST(PlayLoopCampaignModesE2e, TheFullAssaultsRewardsAreTakenOnce) {
     EXPECT_FALSE(offered("btn_max")) << "the final reward is offered once";
     EXPECT_FALSE(offered("btn_get"));
     EXPECT_EQ(shownAt<FullAssaultPanel>("txt_today"), english("panel_assault_today", {1LL}));
+}
+
+// The fleet raid, reached as the player reaches it: the fleet screen, the
+// first position's ship, its refit and the refit's link to the raid. Its
+// Fight plays the battle of the stage the screen reads; back from the won
+// battle the raid screen reads the next stage and one attack fewer; the
+// server kept the stage finished and the attack used, and gave the stage's
+// first-kill gift.
+TEST(PlayLoopCampaignModesE2e, TheFleetRaidsFightPlaysTheStageShownAndTheNextOneFollows) {
+    test::LoopRun run;
+    ASSERT_TRUE(run.homeSettled()) << run.world.status();
+    ASSERT_TRUE(run.tap([] { return test::LoopRun::home("bottomRight", "btn_marine/btn_marine"); }));
+    ASSERT_TRUE(run.until([] { return MarinePanel::isOpen(); })) << run.world.status();
+    ASSERT_TRUE(run.tapOn<MarinePanel>("middle/positions/pos_1/btn_change"));
+    ASSERT_TRUE(run.until([] { return ShipChangePanel::isOpen(); })) << run.world.status();
+    ASSERT_TRUE(run.tapOn<ShipChangePanel>("btn_refit"));
+    ASSERT_TRUE(run.until([] { return RefitPanel::isOpen(); })) << run.world.status();
+    ASSERT_TRUE(run.tapOn<RefitPanel>("btn_fleet"));
+    ASSERT_TRUE(run.until([] { return FleetRaidPanel::isOpen(); })) << run.world.status();
+
+    const auto before = run.state();
+    const std::string stage = shownAt<FleetRaidPanel>("txt_stage");
+    const std::string attacks = shownAt<FleetRaidPanel>("txt_attacks");
+    EXPECT_EQ(stage, english("panel_fleet_raid_stage", {3LL}));
+    EXPECT_EQ(attacks, english("panel_fleet_raid_attacks", {2LL}));
+    ASSERT_TRUE(run.tapOn<FleetRaidPanel>("btn_fight/btn_red"));
+    ASSERT_TRUE(run.world.runUntil([] { return test::sceneIs("BattleScene", "BattleUI") && BattleScene::current() &&
+                                               !BattleScene::current()->units.empty(); },
+                                   20))
+        << run.world.status();
+    EXPECT_FALSE(FleetRaidPanel::isOpen()) << "the battle closes the raid screen";
+    const auto asked = test::received(run.control, "DceFleetRaidOpt");
+    ASSERT_FALSE(asked.empty());
+    EXPECT_NE(asked.back().find("type: 3"), std::string::npos) << asked.back();
+    const auto& battle = BattleSystem::instance();
+    EXPECT_EQ(battle.getBattleType(), BattleSystem::BATTLE_TYPE_FLEET_RAID);
+    ASSERT_TRUE(battle.battleInfoCopy.has_value());
+    EXPECT_EQ(battle.battleInfoCopy->targetid(), "3") << "the stage the raid screen read";
+
+    BattleSystem::instance().setBattleSpeed(3);
+    ASSERT_TRUE(run.world.runUntil([] { return !battleover::openName().empty(); }, 60)) << run.world.status();
+    auto result = BattleOverPanel::panel();
+    ASSERT_NE(result, nullptr);
+    ASSERT_TRUE(test::press(result->layout->findPath("btn_ok").get()));
+    ASSERT_TRUE(run.until([] { return test::sceneIs("BaseScene", "BaseUI") && FleetRaidPanel::isOpen(); }, 30))
+        << run.world.status();
+    EXPECT_EQ(shownAt<FleetRaidPanel>("txt_stage"), english("panel_fleet_raid_stage", {4LL}));
+    EXPECT_EQ(shownAt<FleetRaidPanel>("txt_attacks"), english("panel_fleet_raid_attacks", {1LL}));
+    const auto after = run.state();
+    const auto raid = [](const json& state, const char* key) {
+        return field(state.value("pve", json::object()).value("fleetRaid", json::object()), key);
+    };
+    EXPECT_EQ(raid(after, "finished"), raid(before, "finished") + 1);
+    EXPECT_EQ(raid(after, "attacktimes"), raid(before, "attacktimes") - 1);
+    EXPECT_EQ(devserver::world::playerFigure(after, "cash"), devserver::world::playerFigure(before, "cash") + 50)
+        << "the stage's first-kill gift";
 }
