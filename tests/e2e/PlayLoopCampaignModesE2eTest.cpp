@@ -5,11 +5,13 @@
 // so) and the one-key fight shows its sweep results; the full assault's task
 // reward reads taken and its final reward is offered once; the fleet raid's
 // Fight, from the refit screen's link, plays the battle of the stage the raid
-// screen names and the raid screen after it names the next one.
+// screen names and the raid screen after it names the next one; so does the
+// offshore exercise's, reached from the alloy furnace's mission.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "PlayLoopE2eKit.h"
@@ -23,6 +25,10 @@
 #include "app/battle/BattleSystem.h"
 #include "app/battle/screens/BattleOverPanels.h"
 #include "app/campaign/screens/FleetRaidScreens.h"
+#include "app/campaign/screens/OffshoreExerciseScreens.h"
+#include "app/base/ScreenRows.h"
+#include "app/events/ActivityAlloySmeltSystem.h"
+#include "app/events/screens/AlloySmeltScreens.h"
 #include "app/campaign/MainWorldSystem.h"
 #include "app/campaign/WorldCampaignScene.h"
 #include "app/campaign/screens/BattleSweepResultPanel.h"
@@ -96,6 +102,30 @@ json worldRecord(const json& state, int stage) {
 }
 
 int field(const json& record, const char* key) { return record.is_object() ? record.value(key, 0) : 0; }
+
+// The battle a mode's Fight started: it plays (of battle type `type`, against
+// the stage `target`), the mode's screen closed under it; its result's OK
+// leads back to the home port with `back` shown.
+::testing::AssertionResult foughtAndBack(test::LoopRun& run, int type, const std::string& target,
+                                          const std::function<bool()>& modeOpen) {
+    if (!run.world.runUntil([] { return test::sceneIs("BattleScene", "BattleUI") && BattleScene::current() &&
+                                        !BattleScene::current()->units.empty(); },
+                            20))
+        return ::testing::AssertionFailure() << "no battle: " << run.world.status();
+    if (modeOpen()) return ::testing::AssertionFailure() << "the battle leaves the mode's screen open";
+    const auto& battle = BattleSystem::instance();
+    if (battle.getBattleType() != type || !battle.battleInfoCopy || battle.battleInfoCopy->targetid() != target)
+        return ::testing::AssertionFailure() << "a battle of type " << battle.getBattleType() << " against "
+                                             << (battle.battleInfoCopy ? battle.battleInfoCopy->targetid() : "nothing");
+    BattleSystem::instance().setBattleSpeed(3);
+    if (!run.world.runUntil([] { return !battleover::openName().empty(); }, 60))
+        return ::testing::AssertionFailure() << "no result: " << run.world.status();
+    auto result = BattleOverPanel::panel();
+    if (!result || !test::press(result->layout->findPath("btn_ok").get())) return ::testing::AssertionFailure() << "no OK";
+    if (!run.until([&] { return test::sceneIs("BaseScene", "BaseUI") && modeOpen(); }, 30))
+        return ::testing::AssertionFailure() << "not back on the mode: " << run.world.status();
+    return ::testing::AssertionSuccess();
+}
 
 }  // namespace
 
@@ -279,26 +309,11 @@ TEST(PlayLoopCampaignModesE2e, TheFleetRaidsFightPlaysTheStageShownAndTheNextOne
     EXPECT_EQ(stage, english("panel_fleet_raid_stage", {3LL}));
     EXPECT_EQ(attacks, english("panel_fleet_raid_attacks", {2LL}));
     ASSERT_TRUE(run.tapOn<FleetRaidPanel>("btn_fight/btn_red"));
-    ASSERT_TRUE(run.world.runUntil([] { return test::sceneIs("BattleScene", "BattleUI") && BattleScene::current() &&
-                                               !BattleScene::current()->units.empty(); },
-                                   20))
-        << run.world.status();
-    EXPECT_FALSE(FleetRaidPanel::isOpen()) << "the battle closes the raid screen";
+    ASSERT_TRUE(foughtAndBack(run, BattleSystem::BATTLE_TYPE_FLEET_RAID, "3", [] { return FleetRaidPanel::isOpen(); }))
+        << "the stage the raid screen read";
     const auto asked = test::received(run.control, "DceFleetRaidOpt");
-    ASSERT_FALSE(asked.empty());
-    EXPECT_NE(asked.back().find("type: 3"), std::string::npos) << asked.back();
-    const auto& battle = BattleSystem::instance();
-    EXPECT_EQ(battle.getBattleType(), BattleSystem::BATTLE_TYPE_FLEET_RAID);
-    ASSERT_TRUE(battle.battleInfoCopy.has_value());
-    EXPECT_EQ(battle.battleInfoCopy->targetid(), "3") << "the stage the raid screen read";
-
-    BattleSystem::instance().setBattleSpeed(3);
-    ASSERT_TRUE(run.world.runUntil([] { return !battleover::openName().empty(); }, 60)) << run.world.status();
-    auto result = BattleOverPanel::panel();
-    ASSERT_NE(result, nullptr);
-    ASSERT_TRUE(test::press(result->layout->findPath("btn_ok").get()));
-    ASSERT_TRUE(run.until([] { return test::sceneIs("BaseScene", "BaseUI") && FleetRaidPanel::isOpen(); }, 30))
-        << run.world.status();
+    EXPECT_TRUE(std::any_of(asked.begin(), asked.end(), [](const std::string& q) { return q.find("type: 3") != std::string::npos; }))
+        << "the raid's fight was asked for";
     EXPECT_EQ(shownAt<FleetRaidPanel>("txt_stage"), english("panel_fleet_raid_stage", {4LL}));
     EXPECT_EQ(shownAt<FleetRaidPanel>("txt_attacks"), english("panel_fleet_raid_attacks", {1LL}));
     const auto after = run.state();
@@ -309,4 +324,47 @@ TEST(PlayLoopCampaignModesE2e, TheFleetRaidsFightPlaysTheStageShownAndTheNextOne
     EXPECT_EQ(raid(after, "attacktimes"), raid(before, "attacktimes") - 1);
     EXPECT_EQ(devserver::world::playerFigure(after, "cash"), devserver::world::playerFigure(before, "cash") + 50)
         << "the stage's first-kill gift";
+}
+
+// The offshore exercise, reached as the player reaches it: the alloy
+// furnace's missions and the Go of the exercise's mission, which opens the
+// hub and the exercise above it. The run under way: its page reads stage 3;
+// the Fight plays stage 3's battle with the stage's name; back from the won
+// battle the page reads stage 4 and the best 3; the server kept both.
+TEST(PlayLoopCampaignModesE2e, TheOffshoreExercisesFightPlaysTheStageShownAndTheNextOneFollows) {
+    test::LoopRun run([](json& s) { test::openEveryActivity(s); });
+    ASSERT_TRUE(run.homeSettled()) << run.world.status();
+    ASSERT_TRUE(run.tapActivityEntry(ActivityAlloySmeltSystem::kSwitch)) << run.world.status();
+    ASSERT_TRUE(run.until([] { return ActivityAlloySmeltPanel::isOpen(); })) << run.world.status();
+    ASSERT_TRUE(run.tapOn<ActivityAlloySmeltPanel>("left/mission_bg"));
+    ASSERT_TRUE(run.until([] { return ActivityAlloySmeltRewardPanel::isOpen(); })) << run.world.status();
+    const auto ids = ActivityAlloySmeltRewardPanel::panel()->shownIds();
+    const auto at = std::find(ids.begin(), ids.end(), 4);
+    ASSERT_NE(at, ids.end()) << "the exercise's mission is listed";
+    const int row = static_cast<int>(at - ids.begin()) + 1;
+    ASSERT_TRUE(run.tap([row] {
+        auto p = ActivityAlloySmeltRewardPanel::panel();
+        return p ? screen::rowNode(p->list(), row, "btn_blue/btn_blue") : nullptr;
+    }));
+    ASSERT_TRUE(run.until([] { return ActiveGamePanel::isOpen() && OffshoreExercisePanel::isOpen(); }, 20))
+        << run.world.status();
+
+    ASSERT_TRUE(run.tapOn<OffshoreExercisePanel>("page_desc/btn_start/btn_red"));
+    ASSERT_TRUE(run.until([] { return test::at(*OffshoreExercisePanel::panel(), "page_exercise")->isVisible(); }))
+        << run.world.status();
+    const auto before = run.state();
+    EXPECT_EQ(shownAt<OffshoreExercisePanel>("page_exercise/txt_stage"), english("panel_offshore_exercise_stage_name", {3LL}));
+    EXPECT_EQ(shownAt<OffshoreExercisePanel>("page_exercise/txt_max"), english("panel_offshore_exercise_best", {2LL}));
+    ASSERT_TRUE(run.tapOn<OffshoreExercisePanel>("page_exercise/btn_fight/btn_red"));
+    ASSERT_TRUE(foughtAndBack(run, BattleSystem::BATTLE_TYPE_OFFSHORE_EXERCISE, "3",
+                              [] { return OffshoreExercisePanel::isOpen(); }))
+        << "the stage the exercise page read";
+    EXPECT_EQ(shownAt<OffshoreExercisePanel>("page_exercise/txt_stage"), english("panel_offshore_exercise_stage_name", {4LL}));
+    EXPECT_EQ(shownAt<OffshoreExercisePanel>("page_exercise/txt_max"), english("panel_offshore_exercise_best", {3LL}));
+    const auto tower = [](const json& state, const char* key) {
+        return field(state.value("pve", json::object()).value("alloyTower", json::object()), key);
+    };
+    const auto after = run.state();
+    EXPECT_EQ(tower(after, "curstage"), tower(before, "curstage") + 1);
+    EXPECT_EQ(tower(after, "maxstage"), 3);
 }
