@@ -66,4 +66,12 @@ struct FullAssaultTaskRow {
 const std::vector<FullAssaultTaskRow>& fullAssaultTaskRows();
 int fullAssaultFinalGift();
 
+// The fleet raid: the attacks of a day (FleetRaidBaseData.txt row 1) and its
+// stages (FleetRaidStage.txt) with the gift of each one's first clear.
+int fleetRaidDailyAttacks();
+struct FleetRaidStageRow {
+    int id = 0, firstGift = 0;
+};
+const std::vector<FleetRaidStageRow>& fleetRaidStageRows();
+
 }  // namespace kh::devserver::world

@@ -567,6 +567,13 @@ const std::vector<FullAssaultTaskRow>& fullAssaultTaskRows() {
 
 int fullAssaultFinalGift() { return 5001; }
 
+int fleetRaidDailyAttacks() { return 3; }
+
+const std::vector<FleetRaidStageRow>& fleetRaidStageRows() {
+    static const std::vector<FleetRaidStageRow> rows = {{1, 5001}, {2, 5002}, {3, 5003}};
+    return rows;
+}
+
 const std::vector<bool>& vipWorldQuickSweep() {
     static const std::vector<bool> quick = {false, false, false, false, false, false, false, true,
                                             true,  true,  true,  true,  true,  true,  true,  true};

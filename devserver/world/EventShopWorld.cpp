@@ -359,7 +359,8 @@ void world::addEventShopWorld(nlohmann::json& world) {
                       {{"id", 301}, {"prof", 0}, {"parts", 0}}, {{"id", 405}, {"prof", 470}, {"parts", 0}}}},
         {"tasks", {{{"type", 1}, {"progress", 0}, {"claimed", json::array()}},
                    {{"type", 2}, {"progress", 0}, {"claimed", json::array()}},
-                   {{"type", 4}, {"progress", 0}, {"claimed", json::array()}}}}};
+                   {{"type", 4}, {"progress", 0}, {"claimed", json::array()}},
+                   {{"type", 6}, {"progress", 0}, {"claimed", json::array()}}}}};
     events["planegoods"] = {{"rechargetotal", 300},
                             {"rechargegiftnum", 1},
                             {"loginday", 2},

@@ -175,7 +175,11 @@ void addPveWorld(nlohmann::json& world) {
             planes["missions"][std::to_string(1200 + m)] = nlohmann::json::array({1, m == 5 ? 0 : 1, 1});
     }
 
-    // The fleet raid: stage 3 reached, two attacks left, a fleet of three.
+    // The fleet raid: stages 1 and 2 finished, the best, one of the day's
+    // three attacks used (addPveRules plays its data and its fights).
+    world["state"]["pve"]["fleetRaid"] = textToJson<msg::FleetRaidData>(
+        "finished: 2 maxhistory: 2 attacktimes: 2 buyattacktimes: 0 canfreeattack: 1 soldiermaxnum: 6 "
+        "shipids: [\"0\"] sweep_times: 1");
     const std::string raid = "finished: 3 maxhistory: 7 attacktimes: 2 buyattacktimes: 0 canfreeattack: 1 soldiermaxnum: 6 ";
     // Each operation answers in its own form: the saved fleet, a sweep of the
     // cleared stages, a bought attack, the ranking, a reset.
@@ -286,21 +290,71 @@ void playBattle(const Rule& start, Exchange& ex, int type, int stage) {
     for (const auto& o : fight.out()) ex.reply(*o.message);
 }
 
-// A mode's fight operation: the mode's own answer, then the battle start of
-// the mode's battle type against the stage the operation enters (the battle
-// world plays it), so the Fight button leads to a battle.
-void fightOperation(Rules& rules, const std::string& request, std::function<int(const Exchange&)> stageFought,
-                    int battleType) {
-    const Rule* found = rules.find(request);
-    const Rule before = found ? *found : Rule{};
+// The fleet raid's data (type 1) and its fight (3) play the account's raid
+// (state["pve"]["fleetRaid"], its FleetRaidData): the attacks of a day
+// (FleetRaidBaseData's) and those bought, less those used today
+// (sweep_times); a fight is of the stage after those finished, uses an
+// attack and, won, finishes the stage, its first clear giving the stage's
+// first-kill gift. Refusals (res): 1 no attack left, 2 the last stage finished.
+constexpr int kRaidNoAttack = 1, kRaidLastStage = 2;
+
+// A copy of the raid as the account keeps it, the day's figures the server day's.
+nlohmann::json raidRecord(Exchange& ex) {
+    auto rec = ex.state()["pve"]["fleetRaid"];
+    startDay(rec, ex, {"sweep_times", "buyattacktimes"});
+    return rec;
+}
+
+msg::FleetRaidData raidData(const nlohmann::json& rec) {
+    auto d = fromJson<msg::FleetRaidData>(rec);
+    d.set_attacktimes(std::max(0, fleetRaidDailyAttacks() + d.buyattacktimes() - d.sweep_times()));
+    return d;
+}
+
+void raidOperation(Exchange& ex, const Rule& others, const Rule& start) {
+    const int type = ex.request<msg::DceFleetRaidOpt>().type();
+    if (type != 1 && type != 3) return others ? others(ex) : void();
+    auto rec = raidRecord(ex);
+    auto d = raidData(rec);
+    msg::DseFleetRaidOpt r;
+    r.set_type(type);
+    if (type == 1) {
+        *r.mutable_fleetdata() = d;
+        return ex.reply(r);
+    }
+    const auto& stages = fleetRaidStageRows();
+    const int stage = d.finished() + 1;
+    const FleetRaidStageRow* row = nullptr;
+    for (const auto& s : stages)
+        if (s.id == stage) row = &s;
+    if (d.attacktimes() <= 0 || row == nullptr) {
+        r.set_res(d.attacktimes() <= 0 ? kRaidNoAttack : kRaidLastStage);
+        return ex.reply(r);
+    }
+    const bool first = stage > d.maxhistory();
+    d.set_finished(stage);
+    d.set_maxhistory(std::max(d.maxhistory(), stage));
+    d.set_sweep_times(d.sweep_times() + 1);
+    d.set_attacktimes(d.attacktimes() - 1);
+    const auto day = rec["day"];
+    rec = toJson(d);
+    rec["day"] = day;
+    ex.state()["pve"]["fleetRaid"] = rec;
+    *r.mutable_fleetdata() = raidData(rec);
+    r.set_isfirstkill(first);
+    const auto gift = first ? giftDrops(row->firstGift) : msg::DropList();
+    if (first) *r.mutable_firstkilllist() = gift;
+    ex.reply(r);
+    playBattle(start, ex, kFleetRaidBattle, stage);
+    grantDrops(ex, gift);
+}
+
+void addFleetRaidRules(Rules& rules) {
+    const Rule* found = rules.find("DceFleetRaidOpt");
+    const Rule others = found ? *found : Rule{};
     const Rule* battle = rules.find("DceBattleStart");
     const Rule start = battle ? *battle : Rule{};
-    rules.on(request, [=](Exchange& ex) {
-        if (before) before(ex);
-        const int stage = stageFought(ex);
-        if (stage <= 0 || ex.refused()) return;
-        playBattle(start, ex, battleType, stage);
-    });
+    rules.on("DceFleetRaidOpt", [others, start](Exchange& ex) { raidOperation(ex, others, start); });
 }
 
 // The offshore exercise's operations (cmd): 0 the state, 1 a run started,
@@ -611,10 +665,7 @@ void addPveFormRules(Rules& rules) {
     answerInForm(rules, "DceFleetRaidOpt",
                  {{"DseFleetRaidOpt", "type: 1 res: 0 fleetdata { finished: 3 maxhistory: 7 attacktimes: 2 buyattacktimes: 0 "
                                       "canfreeattack: 1 soldiermaxnum: 6 shipids: [\"0\"] sweep_times: 3 }"}});
-    // The raid's challenge (type 3) fights the stage after the 3 finished.
-    fightOperation(
-        rules, "DceFleetRaidOpt",
-        [](const Exchange& ex) { return ex.request<msg::DceFleetRaidOpt>().type() == 3 ? 4 : 0; }, kFleetRaidBattle);
+    addFleetRaidRules(rules);
     addAlloyTowerRules(rules);
     // Full assault: the board (0), a new task dealt (1), the task's reward
     // (2) and the ultimate reward (3), each the gift its row names; a reward

@@ -1254,7 +1254,7 @@ const std::vector<Case>& modeCases() {
              for (const auto& m : out)
                  if (const auto* s = dynamic_cast<const msg::DseBattleStart*>(m.get())) start = *s;
              EXPECT_EQ(start.type(), v == 0 ? 46 : 42);
-             EXPECT_EQ(start.targetid(), v == 0 ? "4" : "3") << "the stage after the last one cleared";
+             EXPECT_EQ(start.targetid(), "3") << "the stage after the last one cleared";
              EXPECT_EQ(start.atktac().uid(), "30001");
          }},
         {"DceAlloyTowerOpt cmd=3",  // stage 3 (the last) fought; then, a reset bought and used, stage 1 of a new run
@@ -1701,6 +1701,42 @@ TEST(AnswersNameTheRequest, ARefusedWorldCampaignOrderTakesNothing) {
         EXPECT_EQ(r->stageid(), c.stage);
         EXPECT_EQ(a.state, before);
     }
+}
+
+// The fleet raid's fight: the stage after those finished (3), an attack of
+// the day used and its first-kill gift (5003: 50 gems, one item 1006) given;
+// the data shows it. A fight past the last stage (2) or without an attack
+// left (1) is refused and changes nothing.
+TEST(AnswersNameTheRequest, TheFleetRaidFightsTheStageAfterThoseFinished) {
+    Account a;
+    const auto data = [&a] {
+        msg::DceFleetRaidOpt q;
+        q.set_type(1);
+        return a.answer<msg::DseFleetRaidOpt>(q).fleetdata();
+    };
+    msg::DceFleetRaidOpt fight;
+    fight.set_type(3);
+    ASSERT_EQ(data().finished(), 2);
+    ASSERT_EQ(data().attacktimes(), 2);
+    const long long gems = figureOf(a, "cash"), items = kh::devserver::world::bagHeld(a.state, 1006);
+    const auto out = a.send(fight);
+    ASSERT_FALSE(out.empty());
+    const auto* r = dynamic_cast<const msg::DseFleetRaidOpt*>(out.front().get());
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->res(), 0);
+    ASSERT_EQ(r->firstkilllist().droplist_size(), 2);
+    EXPECT_EQ(r->firstkilllist().droplist(1).id(), 1006);
+    EXPECT_EQ(figureOf(a, "cash"), gems + 50);
+    EXPECT_EQ(kh::devserver::world::bagHeld(a.state, 1006), items + 1);
+    EXPECT_EQ(data().finished(), 3);
+    EXPECT_EQ(data().maxhistory(), 3);
+    EXPECT_EQ(data().attacktimes(), 1);
+
+    const auto last = a.state;
+    EXPECT_EQ(a.answer<msg::DseFleetRaidOpt>(fight).res(), 2) << "the last stage is finished";
+    EXPECT_EQ(a.state, last);
+    EXPECT_EQ(refusedAlone<msg::DseFleetRaidOpt>([](Account& b) { b.state["pve"]["fleetRaid"]["sweep_times"] = 3; }, fight).res(), 1)
+        << "no attack left today";
 }
 
 // The day's fights, purchases and sweeps start again on the next server day;

@@ -180,6 +180,17 @@ const std::vector<Copy>& copies() {
                  out.push_back(std::to_string(t.id) + " gift " + std::to_string(t.gift));
              return out;
          }},
+        {"the fleet raid's attacks a day", "FleetRaidBaseData.txt", [](const ShippedRow& r) { return r.at("id") == "1"; },
+         [](const ShippedRow& r) { return "attacks " + r.at("attacktimes"); },
+         [] { return std::vector<std::string>{"attacks " + std::to_string(world::fleetRaidDailyAttacks())}; }},
+        {"the fleet raid's stages", "FleetRaidStage.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) { return r.at("id") + " first gift " + r.at("firstgift"); },
+         [] {
+             std::vector<std::string> out;
+             for (const auto& st : world::fleetRaidStageRows())
+                 out.push_back(std::to_string(st.id) + " first gift " + std::to_string(st.firstGift));
+             return out;
+         }},
         {"the full assault's final gift", "fulllevel.txt", [](const ShippedRow&) { return true; },
          [](const ShippedRow& r) { return "gift " + r.at("giftID"); },
          [] { return std::vector<std::string>{"gift " + std::to_string(world::fullAssaultFinalGift())}; }},

@@ -3,17 +3,32 @@
 // before the press and after it: the world campaign's buff, attack purchase
 // and star gift each change the stage pressed (the screen and the server say
 // so) and the one-key fight shows its sweep results; the full assault's task
-// reward reads taken and its final reward is offered once.
+// reward reads taken and its final reward is offered once; the fleet raid's
+// Fight, from the refit screen's link, plays the battle of the stage the raid
+// screen names and the raid screen after it names the next one; so does the
+// offshore exercise's, reached from the alloy furnace's mission.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "PlayLoopE2eKit.h"
 #include "app/campaign/DayMissionSystem.h"
 #include "app/campaign/screens/FullAssaultPanel.h"
 #include "app/fleet/screens/AtlasScreens.h"
+#include "app/fleet/screens/MarinePanel.h"
+#include "app/fleet/screens/RefitPanel.h"
+#include "app/fleet/screens/ShipChangePanel.h"
+#include "app/battle/BattleScene.h"
+#include "app/battle/BattleSystem.h"
+#include "app/battle/screens/BattleOverPanels.h"
+#include "app/campaign/screens/FleetRaidScreens.h"
+#include "app/campaign/screens/OffshoreExerciseScreens.h"
+#include "app/base/ScreenRows.h"
+#include "app/events/ActivityAlloySmeltSystem.h"
+#include "app/events/screens/AlloySmeltScreens.h"
 #include "app/campaign/MainWorldSystem.h"
 #include "app/campaign/WorldCampaignScene.h"
 #include "app/campaign/screens/BattleSweepResultPanel.h"
@@ -87,6 +102,30 @@ json worldRecord(const json& state, int stage) {
 }
 
 int field(const json& record, const char* key) { return record.is_object() ? record.value(key, 0) : 0; }
+
+// The battle a mode's Fight started: it plays (of battle type `type`, against
+// the stage `target`), the mode's screen closed under it; its result's OK
+// leads back to the home port with `back` shown.
+::testing::AssertionResult foughtAndBack(test::LoopRun& run, int type, const std::string& target,
+                                          const std::function<bool()>& modeOpen) {
+    if (!run.world.runUntil([] { return test::sceneIs("BattleScene", "BattleUI") && BattleScene::current() &&
+                                        !BattleScene::current()->units.empty(); },
+                            20))
+        return ::testing::AssertionFailure() << "no battle: " << run.world.status();
+    if (modeOpen()) return ::testing::AssertionFailure() << "the battle leaves the mode's screen open";
+    const auto& battle = BattleSystem::instance();
+    if (battle.getBattleType() != type || !battle.battleInfoCopy || battle.battleInfoCopy->targetid() != target)
+        return ::testing::AssertionFailure() << "a battle of type " << battle.getBattleType() << " against "
+                                             << (battle.battleInfoCopy ? battle.battleInfoCopy->targetid() : "nothing");
+    BattleSystem::instance().setBattleSpeed(3);
+    if (!run.world.runUntil([] { return !battleover::openName().empty(); }, 60))
+        return ::testing::AssertionFailure() << "no result: " << run.world.status();
+    auto result = BattleOverPanel::panel();
+    if (!result || !test::press(result->layout->findPath("btn_ok").get())) return ::testing::AssertionFailure() << "no OK";
+    if (!run.until([&] { return test::sceneIs("BaseScene", "BaseUI") && modeOpen(); }, 30))
+        return ::testing::AssertionFailure() << "not back on the mode: " << run.world.status();
+    return ::testing::AssertionSuccess();
+}
 
 }  // namespace
 
@@ -186,7 +225,8 @@ TEST(PlayLoopCampaignModesE2e, TheWorldCampaignsOneKeyFightShowsItsSweepResults)
     const auto after = run.state();
     EXPECT_EQ(field(worldRecord(after, 10001), "todayCount"), 3);
     for (int other : {10002, 10003}) EXPECT_EQ(worldRecord(after, other), worldRecord(before, other)) << other;
-    EXPECT_EQ(after["campaign"]["world"].value("quick_sweep", 0), 1) << "spent until the next period";
+    EXPECT_EQ(after.value("campaign", json::object()).value("world", json::object()).value("quick_sweep", 0), 1)
+        << "spent until the next period";
     EXPECT_EQ(devserver::world::playerFigure(after, "gold"), devserver::world::playerFigure(before, "gold") + 400);
 
     BattleSweepResultPanel::close();
@@ -221,8 +261,9 @@ TEST(PlayLoopCampaignModesE2e, TheFullAssaultsRewardsAreTakenOnce) {
     ASSERT_TRUE(run.until([&] { return !offered("btn_get"); })) << run.world.status();
     EXPECT_EQ(shownAt<FullAssaultPanel>("txt_today"), english("panel_assault_today", {1LL}));
     EXPECT_TRUE(test::toasted(english("panel_stage_reward_get_success")));
-    auto taken = run.state();
-    EXPECT_EQ(taken["pve"]["fullAssault"].value("rewarded", false), true);
+    const auto taken = run.state();
+    const auto board = [](const json& state) { return state.value("pve", json::object()).value("fullAssault", json::object()); };
+    EXPECT_EQ(board(taken).value("rewarded", false), true);
     EXPECT_EQ(devserver::world::playerFigure(taken, "gold"), devserver::world::playerFigure(before, "gold") + 20000)
         << "the task's gift";
 
@@ -232,7 +273,7 @@ TEST(PlayLoopCampaignModesE2e, TheFullAssaultsRewardsAreTakenOnce) {
     ASSERT_TRUE(run.tapOn<BagTenOpenPanel>("btn_ok"));
     ASSERT_TRUE(run.until([] { return !BagTenOpenPanel::isOpen(); }));
     const auto ultimate = run.state();
-    EXPECT_EQ(ultimate["pve"]["fullAssault"].value("got_ultimate_reward", false), true);
+    EXPECT_EQ(board(ultimate).value("got_ultimate_reward", false), true);
     EXPECT_EQ(devserver::world::playerFigure(ultimate, "gold"), devserver::world::playerFigure(taken, "gold") + 20000)
         << "the final reward's gift";
 
@@ -242,4 +283,88 @@ TEST(PlayLoopCampaignModesE2e, TheFullAssaultsRewardsAreTakenOnce) {
     EXPECT_FALSE(offered("btn_max")) << "the final reward is offered once";
     EXPECT_FALSE(offered("btn_get"));
     EXPECT_EQ(shownAt<FullAssaultPanel>("txt_today"), english("panel_assault_today", {1LL}));
+}
+
+// The fleet raid, reached as the player reaches it: the fleet screen, the
+// first position's ship, its refit and the refit's link to the raid. Its
+// Fight plays the battle of the stage the screen reads; back from the won
+// battle the raid screen reads the next stage and one attack fewer; the
+// server kept the stage finished and the attack used, and gave the stage's
+// first-kill gift.
+TEST(PlayLoopCampaignModesE2e, TheFleetRaidsFightPlaysTheStageShownAndTheNextOneFollows) {
+    test::LoopRun run;
+    ASSERT_TRUE(run.homeSettled()) << run.world.status();
+    ASSERT_TRUE(run.tap([] { return test::LoopRun::home("bottomRight", "btn_marine/btn_marine"); }));
+    ASSERT_TRUE(run.until([] { return MarinePanel::isOpen(); })) << run.world.status();
+    ASSERT_TRUE(run.tapOn<MarinePanel>("middle/positions/pos_1/btn_change"));
+    ASSERT_TRUE(run.until([] { return ShipChangePanel::isOpen(); })) << run.world.status();
+    ASSERT_TRUE(run.tapOn<ShipChangePanel>("btn_refit"));
+    ASSERT_TRUE(run.until([] { return RefitPanel::isOpen(); })) << run.world.status();
+    ASSERT_TRUE(run.tapOn<RefitPanel>("btn_fleet"));
+    ASSERT_TRUE(run.until([] { return FleetRaidPanel::isOpen(); })) << run.world.status();
+
+    const auto before = run.state();
+    const std::string stage = shownAt<FleetRaidPanel>("txt_stage");
+    const std::string attacks = shownAt<FleetRaidPanel>("txt_attacks");
+    EXPECT_EQ(stage, english("panel_fleet_raid_stage", {3LL}));
+    EXPECT_EQ(attacks, english("panel_fleet_raid_attacks", {2LL}));
+    ASSERT_TRUE(run.tapOn<FleetRaidPanel>("btn_fight/btn_red"));
+    ASSERT_TRUE(foughtAndBack(run, BattleSystem::BATTLE_TYPE_FLEET_RAID, "3", [] { return FleetRaidPanel::isOpen(); }))
+        << "the stage the raid screen read";
+    const auto asked = test::received(run.control, "DceFleetRaidOpt");
+    EXPECT_TRUE(std::any_of(asked.begin(), asked.end(), [](const std::string& q) { return q.find("type: 3") != std::string::npos; }))
+        << "the raid's fight was asked for";
+    EXPECT_EQ(shownAt<FleetRaidPanel>("txt_stage"), english("panel_fleet_raid_stage", {4LL}));
+    EXPECT_EQ(shownAt<FleetRaidPanel>("txt_attacks"), english("panel_fleet_raid_attacks", {1LL}));
+    const auto after = run.state();
+    const auto raid = [](const json& state, const char* key) {
+        return field(state.value("pve", json::object()).value("fleetRaid", json::object()), key);
+    };
+    EXPECT_EQ(raid(after, "finished"), raid(before, "finished") + 1);
+    EXPECT_EQ(raid(after, "attacktimes"), raid(before, "attacktimes") - 1);
+    EXPECT_EQ(devserver::world::playerFigure(after, "cash"), devserver::world::playerFigure(before, "cash") + 50)
+        << "the stage's first-kill gift";
+}
+
+// The offshore exercise, reached as the player reaches it: the alloy
+// furnace's missions and the Go of the exercise's mission, which opens the
+// hub and the exercise above it. The run under way: its page reads stage 3;
+// the Fight plays stage 3's battle with the stage's name; back from the won
+// battle the page reads stage 4 and the best 3; the server kept both.
+TEST(PlayLoopCampaignModesE2e, TheOffshoreExercisesFightPlaysTheStageShownAndTheNextOneFollows) {
+    test::LoopRun run([](json& s) { test::openEveryActivity(s); });
+    ASSERT_TRUE(run.homeSettled()) << run.world.status();
+    ASSERT_TRUE(run.tapActivityEntry(ActivityAlloySmeltSystem::kSwitch)) << run.world.status();
+    ASSERT_TRUE(run.until([] { return ActivityAlloySmeltPanel::isOpen(); })) << run.world.status();
+    ASSERT_TRUE(run.tapOn<ActivityAlloySmeltPanel>("left/mission_bg"));
+    ASSERT_TRUE(run.until([] { return ActivityAlloySmeltRewardPanel::isOpen(); })) << run.world.status();
+    const auto ids = ActivityAlloySmeltRewardPanel::panel()->shownIds();
+    const auto at = std::find(ids.begin(), ids.end(), 4);
+    ASSERT_NE(at, ids.end()) << "the exercise's mission is listed";
+    const int row = static_cast<int>(at - ids.begin()) + 1;
+    ASSERT_TRUE(run.tap([row] {
+        auto p = ActivityAlloySmeltRewardPanel::panel();
+        return p ? screen::rowNode(p->list(), row, "btn_blue/btn_blue") : nullptr;
+    }));
+    ASSERT_TRUE(run.until([] { return ActiveGamePanel::isOpen() && OffshoreExercisePanel::isOpen(); }, 20))
+        << run.world.status();
+
+    ASSERT_TRUE(run.tapOn<OffshoreExercisePanel>("page_desc/btn_start/btn_red"));
+    ASSERT_TRUE(run.until([] { return test::at(*OffshoreExercisePanel::panel(), "page_exercise")->isVisible(); }))
+        << run.world.status();
+    const auto before = run.state();
+    EXPECT_EQ(shownAt<OffshoreExercisePanel>("page_exercise/txt_stage"), english("panel_offshore_exercise_stage_name", {3LL}));
+    EXPECT_EQ(shownAt<OffshoreExercisePanel>("page_exercise/txt_max"), english("panel_offshore_exercise_best", {2LL}));
+    ASSERT_TRUE(run.tapOn<OffshoreExercisePanel>("page_exercise/btn_fight/btn_red"));
+    ASSERT_TRUE(foughtAndBack(run, BattleSystem::BATTLE_TYPE_OFFSHORE_EXERCISE, "3",
+                              [] { return OffshoreExercisePanel::isOpen(); }))
+        << "the stage the exercise page read";
+    EXPECT_EQ(shownAt<OffshoreExercisePanel>("page_exercise/txt_stage"), english("panel_offshore_exercise_stage_name", {4LL}));
+    EXPECT_EQ(shownAt<OffshoreExercisePanel>("page_exercise/txt_max"), english("panel_offshore_exercise_best", {3LL}));
+    const auto tower = [](const json& state, const char* key) {
+        return field(state.value("pve", json::object()).value("alloyTower", json::object()), key);
+    };
+    const auto after = run.state();
+    EXPECT_EQ(tower(after, "curstage"), tower(before, "curstage") + 1);
+    EXPECT_EQ(tower(after, "maxstage"), 3);
 }
