@@ -27,6 +27,7 @@ inline constexpr WelfareTierRow kWelfareTiers[] = {{1, 5001, 5002}, {2, 5002, 50
 struct SevenDayRow {
     int id, item, count, vipItem, vipCount, vipLevel, level;
 };
-inline constexpr SevenDayRow kSevenDays[] = {{1, 1, 1, 1, 1, 1, 1}, {2, 1, 1, 1, 1, 1, 1}, {3, 1, 1, 1, 1, 1, 1}};
+inline constexpr SevenDayRow kSevenDays[] = {
+    {1, 1004, 2, 1005, 1, 1, 1}, {2, 1010, 1, 1003, 3, 1, 1}, {3, 1006, 1, 1007, 1, 1, 1}};
 
 }  // namespace kh::devserver::world

@@ -2030,13 +2030,16 @@ const std::vector<Case>& serviceCases() {
              msg::DceSevenDaysExchange q;
              q.set_id(2);
              q.set_mode(v == 0 ? 1 : 2);
-             const long long held = kh::devserver::world::bagHeld(a.state, 1);
+             // Day 2 gives a repair kit, and for VIP three oil barrels.
+             const int item = v == 0 ? 1010 : 1003;
+             const long long count = v == 0 ? 1 : 3;
+             const long long held = kh::devserver::world::bagHeld(a.state, item);
              const auto r = answered<msg::DseSevenDaysExchange>(a, q);
              EXPECT_EQ(r.res(), 0);
              EXPECT_EQ(r.mode(), q.mode());
-             EXPECT_EQ(kh::devserver::world::bagHeld(a.state, 1), held + 1) << "the day's item (1, one) is granted";
+             EXPECT_EQ(kh::devserver::world::bagHeld(a.state, item), held + count) << "the reward's item is granted";
              EXPECT_EQ(answered<msg::DseSevenDaysExchange>(a, q).res(), 1) << "taken";
-             EXPECT_EQ(kh::devserver::world::bagHeld(a.state, 1), held + 1);
+             EXPECT_EQ(kh::devserver::world::bagHeld(a.state, item), held + count);
              const auto data = answered<msg::DseSevenDaysExchangeData>(a, msg::DceSevenDaysExchangeData());
              for (const auto& d : data.recvlist()) {
                  if (d.id() != 2) continue;
@@ -2066,12 +2069,15 @@ TEST(AnswersNameTheRequest, ASevenDayClaimBelowTheDaysLevelsIsRefused) {
         Account a;
         a.state["player"]["level"] = c.level;
         a.state["player"]["viplevel"] = c.vip;
-        const long long held = kh::devserver::world::bagHeld(a.state, 1);
+        // Day 1 gives two speed-ups (1 h), and for VIP one speed-up (8 h).
+        const long long common = kh::devserver::world::bagHeld(a.state, 1004);
+        const long long vip = kh::devserver::world::bagHeld(a.state, 1005);
         msg::DceSevenDaysExchange q;
         q.set_id(c.day);
         q.set_mode(c.mode);
         EXPECT_EQ(answered<msg::DseSevenDaysExchange>(a, q).res(), c.res);
-        EXPECT_EQ(kh::devserver::world::bagHeld(a.state, 1), held + (c.res == 0 ? 1 : 0));
+        EXPECT_EQ(kh::devserver::world::bagHeld(a.state, 1004), common + (c.res == 0 && c.mode == 1 ? 2 : 0));
+        EXPECT_EQ(kh::devserver::world::bagHeld(a.state, 1005), vip + (c.res == 0 && c.mode == 2 ? 1 : 0));
         const auto data = answered<msg::DseSevenDaysExchangeData>(a, msg::DceSevenDaysExchangeData());
         for (const auto& d : data.recvlist())
             EXPECT_EQ(d.recvcommon() || d.recvvip(), c.res == 0 && d.id() == c.day) << d.id();

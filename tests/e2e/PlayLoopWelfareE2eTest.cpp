@@ -84,7 +84,8 @@ TEST(PlayLoopWelfareE2e, TheSevenDayExchangeTakesADaysCommonRewardThenItsVipOneE
     EXPECT_EQ(labelText(day(1, "btn_red/txt_name")), common);
     EXPECT_EQ(labelText(day(2, "btn_red/txt_name")), common);
     EXPECT_FALSE(shown(day(1, "txt_stamp")));
-    const long long held = test::bagCount(run.state(), 1);  // the days' item, one a reward
+    // Day 1's rewards: two speed-ups (1 h), then for VIP one speed-up (8 h).
+    const long long heldCommon = test::bagCount(run.state(), 1004), heldVip = test::bagCount(run.state(), 1005);
 
     // The common reward of day 1: the row offers its VIP reward next; day 2 is untouched.
     ASSERT_TRUE(run.tap([&] { return day(1, "btn_red/btn_red"); }));
@@ -94,7 +95,8 @@ TEST(PlayLoopWelfareE2e, TheSevenDayExchangeTakesADaysCommonRewardThenItsVipOneE
     auto state = run.state();
     EXPECT_EQ(kept(state, "sevenCommon"), Days{1});
     EXPECT_EQ(kept(state, "sevenVip"), Days{}) << "the common reward is not recorded as the VIP one";
-    EXPECT_EQ(test::bagCount(state, 1), held + 1);
+    EXPECT_EQ(test::bagCount(state, 1004), heldCommon + 2);
+    EXPECT_EQ(test::bagCount(state, 1005), heldVip);
     EXPECT_EQ(labelText(day(2, "btn_red/txt_name")), common);
 
     // Its VIP reward: the row reads claimed, both kept.
@@ -105,7 +107,8 @@ TEST(PlayLoopWelfareE2e, TheSevenDayExchangeTakesADaysCommonRewardThenItsVipOneE
     state = run.state();
     EXPECT_EQ(kept(state, "sevenCommon"), Days{1});
     EXPECT_EQ(kept(state, "sevenVip"), Days{1});
-    EXPECT_EQ(test::bagCount(state, 1), held + 2);
+    EXPECT_EQ(test::bagCount(state, 1004), heldCommon + 2);
+    EXPECT_EQ(test::bagCount(state, 1005), heldVip + 1);
     EXPECT_EQ(labelText(day(2, "btn_red/txt_name")), common);
 }
 

@@ -79,7 +79,12 @@ const Schema<SevendaysexchangeDataLib>& SevendaysexchangeDataLib::schema() {
                           .col(4, &T::vipitemid)
                           .col(5, &T::vipitemcount)
                           .col(6, &T::viplevel)
-                          .col(7, &T::playerlevel);
+                          .col(7, &T::playerlevel)
+                          .refs([](const T& row, library::RefSink& sink) {
+                              constexpr int kItemDrop = 1;
+                              library::dropRef(sink, "itemid", kItemDrop, row.itemid);
+                              library::dropRef(sink, "vipitemid", kItemDrop, row.vipitemid);
+                          });
     return s;
 }
 
