@@ -229,7 +229,12 @@ TEST(PlayLoopCampaignModesE2e, TheWorldCampaignsOneKeyFightShowsItsSweepResults)
         << "spent until the next period";
     EXPECT_EQ(devserver::world::playerFigure(after, "gold"), devserver::world::playerFigure(before, "gold") + 400);
 
-    BattleSweepResultPanel::close();
+    // The results' OK leads back to the map, where the stage reads its fights.
+    ASSERT_TRUE(run.tap([] {
+        auto p = BattleSweepResultPanel::panel();
+        return p ? p->layout->findPath("btn_ok/btn").get() : nullptr;
+    }));
+    ASSERT_TRUE(run.until([] { return !BattleSweepResultPanel::isOpen(); })) << run.world.status();
     ASSERT_TRUE(openStage(run, 10001));
     EXPECT_EQ(shownAt<WorldCampaignPanel>("txt_count"), english("ui_world_battle_count_left", {0LL}));
 }
@@ -277,7 +282,7 @@ TEST(PlayLoopCampaignModesE2e, TheFullAssaultsRewardsAreTakenOnce) {
     EXPECT_EQ(devserver::world::playerFigure(ultimate, "gold"), devserver::world::playerFigure(taken, "gold") + 20000)
         << "the final reward's gift";
 
-    FullAssaultPanel::close();
+    ASSERT_TRUE(run.tapOn<FullAssaultPanel>("btn_close"));
     ASSERT_TRUE(run.until([] { return !FullAssaultPanel::isOpen(); }));
     ASSERT_TRUE(openBoard()) << "the board stays below its closing level: " << run.world.status();
     EXPECT_FALSE(offered("btn_max")) << "the final reward is offered once";

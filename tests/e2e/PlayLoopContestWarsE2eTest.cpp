@@ -126,14 +126,21 @@ TEST(PlayLoopContestWarsE2e, TheOceanBattlesScoutingReportNamesThePortScouted) {
     };
     const int coinsBefore = coins();
 
-    // Port 5, held by a rival and never scouted: the scout button alone.
+    // Port 5, held by a rival and never scouted: the scout button alone. Its
+    // holder and garrison as the server's room keeps them.
     constexpr int kPort = 5;
-    const auto* record = AtlanticeBattleSystem::instance().getPortData(kPort);
-    ASSERT_NE(record, nullptr);
-    const int garrison = record->soldiernum();
-    const auto* holder = AtlanticeBattleSystem::instance().getPortMasterData(kPort).second;
-    ASSERT_NE(holder, nullptr) << "a rival holds the port";
-    const std::string holderName = holder->name();
+    std::string owner, holderName;
+    long long garrison = -1;
+    {
+        const json room = run.state()["ocean"]["room"];
+        for (const auto& p : room["ports"])
+            if (p.value("portid", 0) == kPort) owner = p.value("owner", ""), garrison = p.value("soldiernum", 0LL);
+        for (const auto& p : room["players"])
+            if (p.value("uid", "") == owner) holderName = p.value("name", "");
+    }
+    ASSERT_GE(garrison, 0) << "the room has the port";
+    ASSERT_FALSE(holderName.empty()) << "a player of the room holds the port";
+    ASSERT_NE(owner, IODefines::instance().uid) << "a rival, not the commander";
     ASSERT_TRUE(test::restsAt(run.world, [&] { return map->portScreenPoint(kPort); }));
     test::tapAt(map->portScreenPoint(kPort));
     // The selection's buttons show over the port once the map has drawn them.
@@ -152,13 +159,16 @@ TEST(PlayLoopContestWarsE2e, TheOceanBattlesScoutingReportNamesThePortScouted) {
     const auto& lines = AtlanticeZhenChaPanel::panel()->lines;
     ASSERT_EQ(lines.size(), 1u) << "the port's line alone, no fleet lies there";
     EXPECT_EQ(lines[0].text, english("panel_AtlanticeZhenChaPanel_port",
-                                     {AtlanticeBattleSystem::portName(kPort), holderName,
-                                      static_cast<long long>(garrison)}));
+                                     {AtlanticeBattleSystem::portName(kPort), holderName, garrison}));
     EXPECT_EQ(shownAt<AtlanticeZhenChaPanel>("txt_empty"), "");
     const auto row = oceanBattleBaseDataLib::getDataById(1);
     EXPECT_EQ(coins(), coinsBefore - (row ? row->zhenCha : 0)) << "one scouting paid";
     int scouted = 0;
     const json room = run.state()["ocean"]["room"];
-    for (const auto& s : room["scouts"]) scouted += s.value("portid", 0) == kPort ? 1 : 0;
+    for (const auto& s : room["scouts"]) {
+        if (s.value("portid", 0) != kPort) continue;
+        ++scouted;
+        EXPECT_EQ(s.value("soldiernum", -1LL), garrison) << "the garrison the report reads is the one the scouting saw";
+    }
     EXPECT_EQ(scouted, 1);
 }

@@ -93,8 +93,7 @@ void GeneralWelfarePanel::refresh(const msg::DseGeneralWelfareOp& pkg) {
 }
 
 engine::Node* GeneralWelfarePanel::rowNode(int index, const std::string& path) const {
-    auto row = list_ ? std::dynamic_pointer_cast<LayoutRow>(list_->getItemAt(index)) : nullptr;
-    return row ? row->node().findPath(path).get() : nullptr;
+    return screen::rowNode(list_, index, path);
 }
 
 void GeneralWelfarePanel::take(int rewardId, int opType) {
