@@ -352,16 +352,20 @@ void world::addPlayerRules(Rules& rules) {
         pushPlayer(ex);
     });
     // A commander's summary (the chat's player menu): the commander's own
-    // name, or the world's record of another commander (name, level, power,
+    // record (name, level, power, portrait, VIP level, rank), or the world's record of another commander (name, level, power,
     // portrait; see the scouting below); a uid the world keeps no record of
     // gets its uid alone.
     rules.on<msg::DceLoadPlayerInfo>([](const msg::DceLoadPlayerInfo& q, Exchange& ex) {
         msg::DseLoadPlayerInfo r;
         r.set_uid(q.uid());
         if (q.uid() == ex.uid()) {
-            r.set_name(playerRecord(ex.state()).name());
-            r.set_level(41);
-            r.set_power(18200);
+            const auto me = playerRecord(ex.state());
+            r.set_name(me.name());
+            r.set_level(me.level());
+            r.set_power(me.power());
+            r.set_head(me.head());
+            r.set_viplevel(me.viplevel());
+            r.set_militaryranktype(me.militaryranktype());
         } else if (const nlohmann::json* found = scoutRecord(ex.state(), q.uid())) {
             r.set_name(found->value("name", std::string()));
             r.set_level(static_cast<int>(world::jsonInt(found->value("level", nlohmann::json(1)), 1)));

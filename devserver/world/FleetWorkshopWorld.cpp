@@ -239,7 +239,8 @@ void addFleetWorkshopRules(Rules& rules) {
     // The collection sets: 0 the list, 1 activates set `id`, 2 upgrades it
     // for fixed gold (refused with 4 when the gold is short),
     // 3 the atlas buttons' dots, 4 resets the sets of kind `type` (1 ships,
-    // 2 captains) and gives back a gold pack a level. Kind 2 for activation
+    // 2 captains) to level 1, still active, and gives a pack (item 1001) for
+    // each level taken back, into the bag. Kind 2 for activation
     // and upgrade names the captains' sets, anything else the ships'.
     rules.on<msg::DceCollectionSuitOp>([](const msg::DceCollectionSuitOp& q, Exchange& ex) {
         auto suits = kept<msg::CollectionSuitList>(ex.state(), "fleet", "suits");
@@ -276,13 +277,14 @@ void addFleetWorkshopRules(Rules& rules) {
                 r.set_can_act_cap(false);
                 break;
             case 4: {
+                // The sets stay active, back at level 1; only a set above it has something to reset.
                 int levels = 0;
-                for (const auto& s : *kind) levels += s.level();
+                for (const auto& s : *kind) levels += std::max(0, s.level() - 1);
                 if (levels == 0) {
                     r.set_res(1);
                     break;
                 }
-                kind->Clear();
+                for (auto& s : *kind) s.set_level(1);
                 auto* d = r.mutable_drop_list()->add_droplist();
                 d->set_type(1);
                 d->set_id(1001);
@@ -295,6 +297,7 @@ void addFleetWorkshopRules(Rules& rules) {
             keep(ex.state(), "fleet", "suits", suits);
         if (r.res() == 0 || q.op_type() == 0) *r.mutable_suits() = kept<msg::CollectionSuitList>(ex.state(), "fleet", "suits");
         ex.reply(r);
+        if (r.res() == 0 && q.op_type() == 4) grantDrops(ex, r.drop_list());
     });
 
     // The tactics, by their index from 1 (`parafirst`): 3 applies an unlocked

@@ -159,6 +159,7 @@ constexpr long long kCaptainUpgradeGold = 500;
 constexpr long long kScienceUpgradeGold = 2000;
 constexpr int kTalentTop = 3;
 constexpr long long kTalentLevelGold = 100;
+constexpr int kTalentAtLimit = 4, kTalentNotActive = 5, kTalentGoldShort = 7;
 constexpr long long kSeikoUpgradeGold = 300;
 // The recruitment kinds of the recruitment table (1 junior, 2 senior): the
 // free draw's cool-down, the recruitment item, and the gems of one draw and
@@ -426,17 +427,24 @@ void addScienceRules(Rules& rules) {
     // level up to the talents' limit, for its fixed gold (the talent tree's
     // rows rise to 3 at 100 gold a level reached).
     answerKept<msg::DceTalentList, msg::DseTalentList>(rules, "gear", "talents");
+    // Refused: a talent not active (5), one at the limit (4), the gold short (7).
     rules.on<msg::DceUpgradeTalent>([](const msg::DceUpgradeTalent& q, Exchange& ex) {
         auto talents = kept<msg::DseTalentList>(ex.state(), "gear", "talents");
         msg::DseUpgradeTalent r;
-        r.set_res(5);
+        r.set_res(kTalentNotActive);
         int reached = 0;
-        for (auto& t : *talents.mutable_talentlist())
-            if (t.talentid() == q.talentid() && t.level() >= 1 && t.level() < kTalentTop) {
+        for (auto& t : *talents.mutable_talentlist()) {
+            if (t.talentid() != q.talentid() || t.level() < 1) continue;
+            if (t.level() >= kTalentTop) {
+                r.set_res(kTalentAtLimit);
+            } else if (playerFigure(ex.state(), "gold") < kTalentLevelGold * (t.level() + 1)) {
+                r.set_res(kTalentGoldShort);
+            } else {
                 reached = t.level() + 1;
                 t.set_level(reached);
                 r.set_res(0);
             }
+        }
         ex.reply(r);
         if (r.res() != 0) return;
         keep(ex.state(), "gear", "talents", talents);

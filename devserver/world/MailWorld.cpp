@@ -130,7 +130,14 @@ msg::DseAwardCenter awardsOf(nlohmann::json& state) {
 
 void deliverMail(Exchange& ex, int mailid, const std::vector<std::string>& params) {
     auto* list = mailList(ex.state(), 1);
-    auto m = mailJson("d" + std::to_string(list->size() + 1), "", mailid, params, nlohmann::json::array());
+    // A fresh id: the client keeps one mail an id, so a mail taken from the
+    // box must not hand its number to the next one delivered.
+    const auto taken = [list](const std::string& id) {
+        return std::any_of(list->begin(), list->end(), [&](const nlohmann::json& m) { return m.value("id", "") == id; });
+    };
+    std::size_t n = list->size() + 1;
+    while (taken("d" + std::to_string(n))) ++n;
+    auto m = mailJson("d" + std::to_string(n), "", mailid, params, nlohmann::json::array());
     m["time"] = ex.now();
     msg::DseAddMail added;
     added.set_type(1);

@@ -702,6 +702,12 @@ const std::vector<Case>& playerCases() {
              const auto r = a.answer<msg::DseLoadPlayerInfo>(q);
              EXPECT_EQ(r.uid(), q.uid());
              EXPECT_EQ(r.name(), v == 0 ? record(a).name() : "Saltmarsh");
+             if (v == 0) {  // the own card is the record's, as the login record carries it
+                 EXPECT_EQ(r.level(), record(a).level());
+                 EXPECT_EQ(r.power(), record(a).power());
+                 EXPECT_EQ(r.head(), record(a).head());
+                 EXPECT_EQ(r.viplevel(), record(a).viplevel());
+             }
              q.set_uid("39999");
              const auto unknown = a.answer<msg::DseLoadPlayerInfo>(q);
              EXPECT_EQ(unknown.uid(), q.uid());

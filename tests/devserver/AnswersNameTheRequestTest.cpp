@@ -2504,6 +2504,12 @@ const std::vector<Case>& guildCases() {
         {"DceGuildMail",  // two mails to the members, each kept as sent and in the leader's own mailbox; none past 200 characters
          [](Account& a, int v) {
              if (v == 0) leadIronTide(a);
+             if (v == 1) {  // a mail leaves the box between the two: the second still gets an id of its own
+                 msg::DceGoldIslandHelp no;
+                 no.set_mailid("g1");
+                 no.set_isagree(false);
+                 EXPECT_EQ(a.answer<msg::DseGoldIslandHelp>(no).sucess(), 0);
+             }
              msg::DceGuildMail q;
              q.set_text(v == 0 ? "Boss tonight" : "Donate before the reset");
              const std::size_t boxed = a.state["mail"]["system"].size();
@@ -2526,6 +2532,10 @@ const std::vector<Case>& guildCases() {
              ASSERT_EQ(box.size(), boxed + 1) << "the next list shows it";
              EXPECT_EQ(box.back()["params"][2], q.text());
              EXPECT_EQ(box.back().value("id", ""), added->mail().id());
+             EXPECT_EQ(std::count_if(box.begin(), box.end(),
+                                     [&](const nlohmann::json& m) { return m.value("id", "") == added->mail().id(); }),
+                       1)
+                 << "one mail an id";
              q.set_text(std::string(201, 'x'));
              EXPECT_EQ(a.answer<msg::DseGuildMail>(q).result(), 2);
              EXPECT_EQ(sent.size(), static_cast<std::size_t>(v + 1)) << "a refused mail is not kept";
