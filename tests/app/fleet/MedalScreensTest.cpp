@@ -186,6 +186,28 @@ TEST_F(MedalScreens, OkWhileTheFiftyResultRepeatsClosesItAndTheRepeatsLastAnswer
     EXPECT_TRUE(DecorationFiftyResultPanel::panel());
 }
 
+// The answer of the fifty that was out when OK was pressed may never come
+// (the connection lost meanwhile): the player's next fifty still shows its result.
+TEST_F(MedalScreens, TheNextFiftyShowsItsResultWhenTheLeftRepeatsAnswerNeverCame) {
+    tables.file("vip.txt", GearTables::row(33, {{1, "0"}, {17, "1"}}));
+    DecorationQuickSystem::instance().openPanel();
+    auto quick = DecorationQuickPanel::panel();
+    ASSERT_TRUE(quick);
+    press(*quick, "btn_type_2");
+    deliver(result(5, 0, 50));
+    auto fifty = DecorationFiftyResultPanel::panel();
+    ASSERT_TRUE(fifty);
+    press(*fifty, "btn_repeat");
+    deliver(result(5, 0, 50));
+    ASSERT_TRUE(DecorationFiftyResultPanel::isRepeat());
+    press(*fifty, "btn_ok");
+    ASSERT_FALSE(DecorationFiftyResultPanel::panel());
+
+    press(*quick, "btn_type_2");  // the repeat's answer never came
+    deliver(result(5, 0, 50));
+    EXPECT_TRUE(DecorationFiftyResultPanel::panel());
+}
+
 TEST_F(MedalScreens, TheUpgradeScreenOffersOnlyFreeUnlockedMedalsAndFeedsThePicked) {
     DecorationListPanel::open(store.soul(), DecorationListPanel::kListTab);
     auto list = DecorationListPanel::panel();

@@ -1,5 +1,6 @@
 #include "app/fleet/screens/DecorationScreenKit.h"
 
+#include "app/fleet/DecorationFiftyResultSystem.h"
 #include "app/fleet/DecorationGenerateSystem.h"
 #include "app/fleet/DecorationQuickSystem.h"
 #include "app/fleet/DecorationSeniorSystem.h"
@@ -49,6 +50,10 @@ void wireConfirmation(LayoutNode* root, std::function<void()> cancel, const std:
 }
 
 void generate(int type) {
+    // An exploration asked for again shows its result, whatever became of
+    // the answer of a repeat the player left (it may never come, the
+    // connection lost while it was out).
+    if (auto* fifty = DecorationFiftyResultSystem::find()) fifty->leftWhileRepeating = false;
     if (DecorationQuickSystem::ownsType(type)) return DecorationQuickSystem::generateQuick(type);
     if (DecorationSeniorSystem::ownsType(type)) return DecorationSeniorSystem::generateSenior(type);
     DecorationGenerateSystem::generate(type);

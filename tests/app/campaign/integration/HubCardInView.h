@@ -16,7 +16,9 @@ namespace kh::test {
 
 // The face (`btn_card`) of the open hub's card of `mode`, dragged by a
 // finger until its middle lies inside the card area; `frame` runs one frame
-// between the finger's moves. nullptr when the hub or the card is missing.
+// between the finger's moves. nullptr when the hub or the card is missing,
+// or when the card is still out of view after a few drags (a reply that
+// came during a drag may have built the row again at its start).
 inline engine::Node* hubCardInView(const std::string& mode, const std::function<void()>& frame) {
     auto face = [&]() -> engine::Node* {
         auto hub = ActiveGamePanel::panel();
@@ -25,25 +27,28 @@ inline engine::Node* hubCardInView(const std::string& mode, const std::function<
             n = n ? n->getChildByName(name) : nullptr;
         return n;
     };
-    auto* card = face();
-    if (card == nullptr) return nullptr;
     const float width = engine::Engine::current().director().getVisibleSize().width;
-    const auto box = card->getCascadeBoundingBox();
-    const float inside = std::clamp(box.getMidX(), box.size.width / 2 + 5, width - 5 - box.size.width / 2);
-    if (inside == box.getMidX()) return card;
-    // A drag from the screen's middle (on a card) by the way the card must go.
-    auto& touch = engine::Engine::current().touch();
-    const float y = box.getMidY();
-    const float shift = inside - box.getMidX();
-    constexpr int kMoves = 10;
-    touch.touchBegan({width / 2, y});
-    for (int k = 1; k <= kMoves; ++k) {
-        touch.touchMoved({width / 2 + shift * static_cast<float>(k) / kMoves, y});
+    for (int drags = 0; drags <= 3; ++drags) {
+        auto* card = face();
+        if (card == nullptr) return nullptr;
+        const auto box = card->getCascadeBoundingBox();
+        const float inside = std::clamp(box.getMidX(), box.size.width / 2 + 5, width - 5 - box.size.width / 2);
+        if (inside == box.getMidX()) return card;
+        if (drags == 3) break;
+        // A drag from the screen's middle (on a card) by the way the card must go.
+        auto& touch = engine::Engine::current().touch();
+        const float y = box.getMidY();
+        const float shift = inside - box.getMidX();
+        constexpr int kMoves = 10;
+        touch.touchBegan({width / 2, y});
+        for (int k = 1; k <= kMoves; ++k) {
+            touch.touchMoved({width / 2 + shift * static_cast<float>(k) / kMoves, y});
+            frame();
+        }
+        touch.touchEnded({width / 2 + shift, y});
         frame();
     }
-    touch.touchEnded({width / 2 + shift, y});
-    frame();
-    return face();
+    return nullptr;
 }
 
 }  // namespace kh::test
