@@ -82,7 +82,9 @@ void enterRoom(OceanRun& run) {
     auto& w = run.world;
     ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 15));
-    PlayerOptData::instance().setLevel(140);
+    // The server's record too: a record of the login burst that comes in late
+    // (while the hub's row is dragged) keeps the level the ocean battle needs.
+    ASSERT_NO_FATAL_FAILURE(test::playerAtLevel(run.control, 140));
     auto* home = BaseUIState::instance().screen;
     ASSERT_NE(home, nullptr);
 

@@ -221,9 +221,9 @@ void ActiveGamePanel::build() {
         if (c.gate.ribbon) drawRibbon(node.get(), c.gate.locked);
         drawLine(node.get(), "txt_desc", c.card.description ? c.card.description() : ports::CardLine{}, 16, false);
         fillCounter(c);
-        pvescreen::onTap(node.get(), "btn_card", [i] {
-            if (auto p = panel()) p->enterCard(i);
-        });
+        // The card's button takes no tap of its own: the row's listener
+        // enters the card under a touch within the card area, and a touch
+        // past the area's edge, on a card half out of view, enters none.
     }
     listenToCardRow(*row, areaWidth);
 }

@@ -610,5 +610,30 @@ TEST_F(HubTaps, AHubClosedBeforeItsEntryRanLeavesNoLock) {
     EXPECT_EQ(armadaAsked(), 0) << "the closed hub's entry does not run";
 }
 
+// The card area is the screen less five points each side: a card half out of
+// view past it takes no touch there, though its face reaches the edge.
+TEST_F(HubTaps, ACardTouchedPastTheCardAreasEdgeEntersNothing) {
+    w.level(140);
+    ASSERT_TRUE(w.openHub(true));
+    w.clearSent();
+    const float edge = w.engine->director().getVisibleSize().width;
+    auto p = ActiveGamePanel::panel();
+    ASSERT_TRUE(p);
+    auto row = p->layout->getChildByName("cards");
+    ASSERT_TRUE(row);
+    std::optional<engine::Vec2> past;
+    for (const auto& card : row->getChildren()) {
+        auto face = card->getChildByName("btn_card");
+        if (!face) continue;
+        const auto box = face->getCascadeBoundingBox();
+        if (box.getMinX() < edge - 5 && box.getMaxX() > edge - 2) past = engine::Vec2{edge - 2, box.getMidY()};
+    }
+    ASSERT_TRUE(past) << "the card row is wider than the screen";
+    tap(*past);
+    for (int i = 0; i < 10; ++i) w.frame();
+    EXPECT_FALSE(locked());
+    EXPECT_TRUE(w.sent().empty());
+}
+
 }  // namespace
 }  // namespace kh::test
