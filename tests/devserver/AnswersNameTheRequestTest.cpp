@@ -1607,7 +1607,10 @@ TEST(AnswersNameTheRequest, ARefusedWorldCampaignCommandTakesNothing) {
         {"a buff of no kind", none, 0, 10002, 2, 3},
         {"an attack past the cost table's purchases", boughtAll, 1, 10002, 0, 2},
         {"an attack short of its gems", [](Account& a) { a.state["player"]["cash"] = 9; }, 1, 10002, 0, 1},
+        {"an attack for a campaign stage", none, 1, 110101, 0, 3},
+        {"an attack for a world stage without a row", none, 1, 10099, 0, 3},
         {"the star gift of a stage without three stars", none, 3, 10002, 0, 3},
+        {"the star gift of a world stage without a row", none, 3, 10099, 0, 3},
         {"the star gift taken already",
          [](Account& a) { a.state["campaign"]["world"]["stage"][0]["getreward"] = 1; }, 3, 10001, 0, 3},
         {"the one-key fight below the VIP level that opens it",
@@ -1634,6 +1637,7 @@ TEST(AnswersNameTheRequest, ARefusedWorldCampaignCommandTakesNothing) {
         const auto r = refusedAlone<msg::DseWorldWar>(c.world, q);
         EXPECT_EQ(r.res(), c.code);
         EXPECT_EQ(r.cmd(), c.cmd);
+        EXPECT_EQ(r.stageid(), c.stage);
     }
 }
 
@@ -1666,41 +1670,6 @@ TEST(AnswersNameTheRequest, TheWorldCampaignsOneKeyFightFightsTheStagesBelowItsB
     EXPECT_EQ(now.quick_sweep(), 1);
     for (const auto& s : now.stage()) EXPECT_EQ(s.todaycount(), s.stageid() == 10001 ? 3 : 0) << s.stageid();
     EXPECT_EQ(a.answer<msg::DseWorldWar>(q).res(), 3) << "spent until the next period";
-}
-
-// A world campaign order the server refuses, with the code the order's reply
-// tells apart (1 not enough gems, 3 no such stage or gift); the account is
-// left as it was.
-TEST(AnswersNameTheRequest, ARefusedWorldCampaignOrderTakesNothing) {
-    struct Refusal {
-        const char* what;
-        int cmd, stage;
-        long long cash;
-        int code;
-    };
-    const std::vector<Refusal> table = {
-        {"an attempt short of its gems", 1, 10002, 9, 1},
-        {"an attempt for a campaign stage", 1, 110101, 880, 3},
-        {"an attempt for a world stage without a row", 1, 10099, 880, 3},
-        {"the star gift of a world stage without a row", 3, 10099, 880, 3},
-    };
-    for (const auto& c : table) {
-        SCOPED_TRACE(c.what);
-        Account a;
-        a.state["player"]["cash"] = c.cash;
-        worldRecord(a, 10001);  // the day's first read
-        const auto before = a.state;
-        msg::DceWorldWar q;
-        q.set_cmd(c.cmd);
-        q.set_stageid(c.stage);
-        const auto out = a.send(q);
-        ASSERT_EQ(out.size(), 1u) << "the refusal alone";
-        const auto* r = dynamic_cast<const msg::DseWorldWar*>(out[0].get());
-        ASSERT_NE(r, nullptr);
-        EXPECT_EQ(r->res(), c.code);
-        EXPECT_EQ(r->stageid(), c.stage);
-        EXPECT_EQ(a.state, before);
-    }
 }
 
 // The fleet raid's fight: the stage after those finished (3), an attack of
