@@ -313,6 +313,7 @@ void world::addPlayerRules(Rules& rules) {
             pushPlayer(ex);
         }
         ex.reply(r);
+        if (r.result() == 0) countPlay(ex, Play::SuppliesCollected, static_cast<int>(times));
     });
     // The commander's own record: portrait and camp, name, oil and
     // electricity; each change is pushed as the record (the first role and

@@ -42,7 +42,7 @@ constexpr Counts kDailyCounts[] = {
     {1, Play::CampaignWon},         {2, Play::EliteSwept},        {3, Play::ShipUpgraded},
     {4, Play::ScienceStarted},      {5, Play::ArenaFought},       {6, Play::PirateWaveCleared},
     {7, Play::ConvoyEscorted},      {8, Play::OilFieldDefended},  {9, Play::PartsPlundered},
-    {10, Play::CaptainTrained},     {11, Play::CampWarFought},    {12, Play::CrossCampWarFought},
+    {11, Play::CampWarFought},      {12, Play::CrossCampWarFought},
     {13, Play::GuildWarFought},     {14, Play::ArmadaChallenged}, {15, Play::SuppliesCollected},
     {16, Play::WorldCampaignFought},
 };

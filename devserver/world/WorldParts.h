@@ -168,6 +168,9 @@ inline constexpr int kBattleCampaign = 1, kBattleElite = 2, kBattleArena = 3, kB
                      kBattleWorldCampaign = 40, kBattleOffshore = 42, kBattleFleetRaid = 46, kBattlePlaneStage = 47;
 // A battle start refused because the line-up holds no ship the account owns.
 inline constexpr int kNoShipsReady = 4;
+// A move of the port wars (the camp war, the cross-server camp war, the
+// island guild war) refused while the fleet's cool-down runs.
+inline constexpr int kStillInCoolDown = 5;
 
 // A fight of the battle start asked (BattleWorld.cpp, the report of
 // BattleReport.h): the player's line-up against `enemy`, its start reply
@@ -244,7 +247,6 @@ enum class Play {
     ShipBuilt,
     ShipRefitted,
     ScienceStarted,
-    CaptainTrained,
     CaptainUpgraded,
     SuppliesCollected,
 };

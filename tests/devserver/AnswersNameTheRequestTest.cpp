@@ -4269,7 +4269,7 @@ const std::vector<Case>& campWarCases() {
              msg::DceCampBattleMove q;
              q.set_target(v == 0 ? 4 : 5);
              if (v == 1) {
-                 EXPECT_EQ(a.answer<msg::DseCampBattleMove>(q).res(), 4) << "the move's cool-down runs";
+                 EXPECT_EQ(a.answer<msg::DseCampBattleMove>(q).res(), 5) << "the move's cool-down runs: still repairing";
                  EXPECT_EQ(campWar(a).portid(), 4);
                  EXPECT_EQ(a.answer<msg::DseClearCampBattleCD>(msg::DceClearCampBattleCD()).res(), 0);
              }
@@ -4363,8 +4363,8 @@ const std::vector<Case>& islandWarCases() {
              EXPECT_EQ(second.guildlist(0).guildid(), "7001");
              EXPECT_EQ(d.islandlist(2).guildlist_size(), 0) << "island 3 not";
              q.set_target(3);
-             EXPECT_EQ(a.answer<msg::DseGuildBattleMove>(q).res(), v == 0 ? 1 : 4)
-                 << (v == 0 ? "not a neighbour" : "cooling down");
+             EXPECT_EQ(a.answer<msg::DseGuildBattleMove>(q).res(), v == 0 ? 1 : 5)
+                 << (v == 0 ? "not a neighbour" : "cooling down: still repairing");
              EXPECT_EQ(islandWar(a).islandid(), v == 0 ? 2 : 1);
          }},
         {"DceGuildBattleAuto",  // the automatic battle on, then off
