@@ -152,7 +152,8 @@ TEST(WorldChange, RefusesAFileThatDoesNotApply) {
     }
 }
 
-// Every world file of the repository applies to the standard world as it is now.
+// Every world file of the repository applies to the standard world as it is
+// now, and one that sets the clock lets it run.
 TEST(WorldChange, EveryWorldFileApplies) {
     const std::filesystem::path dir = std::filesystem::path(kh::test::sourceDir()) / "devserver" / "worlds";
     int files = 0;
@@ -166,6 +167,8 @@ TEST(WorldChange, EveryWorldFileApplies) {
         EXPECT_TRUE(kh::devserver::changedStandardWorld(file, world, error)) << entry.path() << ": " << error;
         kh::devserver::GameWorld game;
         EXPECT_TRUE(kh::devserver::GameWorld::fromJson(world, game, error)) << entry.path() << ": " << error;
+        // A world set at an instant runs its clock from there: its wars' cool-downs end, its schedules move on.
+        EXPECT_TRUE(game.time == 0 || game.timeRuns) << entry.path() << " stands still at " << game.time;
         ++files;
     }
     EXPECT_GT(files, 0);
