@@ -14,6 +14,7 @@
 #include "StandardAccount.h"
 #include "battle.pb.h"
 #include "fleet.pb.h"
+#include "world.pb.h"
 #include "world/BattleReport.h"
 #include "world/StateKit.h"
 
@@ -179,6 +180,28 @@ TEST(BattleRules, ALostFightUsesAFightOfTheDayAndKeepsTheStars) {
     const auto before = a.state;
     EXPECT_EQ(a.answer<msg::DseBattleStart>(stageFight(1, 110101)).result(), 4);
     EXPECT_EQ(a.state, before);
+}
+
+// The pirate and transport lines open at their stage's level 20 and allow two
+// attempts a day each; the lines' list (type 3) counts them, so the hub's
+// "Attempts left" drops with each fight.
+TEST(BattleRules, TheLinesCountTheirAttemptsOfTheDay) {
+    Account a;
+    a.send(msg::DceAllLastID());  // the server day's first request marks the day
+    const auto before = a.state;
+    EXPECT_EQ(a.answer<msg::DseBattleStart>(stageFight(4, 1)).result(), 1) << "level 12: not open";
+    EXPECT_TRUE(a.state == before) << "the refusal changes nothing";
+    a.state["player"]["level"] = 30;
+    std::vector<int> results;
+    for (int line : {1, 1, 1, 4}) results.push_back(a.answer<msg::DseBattleStart>(stageFight(4, line)).result());
+    EXPECT_EQ(results, (std::vector<int>{0, 0, 2, 0})) << "two attempts a line";
+    msg::DceStageList q;
+    q.set_type(3);
+    std::vector<std::string> counts;
+    const auto lines = a.answer<msg::DseStageList>(q);
+    EXPECT_EQ(lines.type(), 3);
+    for (const auto& s : lines.stage()) counts.push_back(std::to_string(s.stageid()) + ":" + std::to_string(s.todaycount()));
+    EXPECT_EQ(counts, (std::vector<std::string>{"1:2", "4:1"}));
 }
 
 // A side of eight ships brings its bench in as its ships sink: the line-up of
