@@ -38,7 +38,8 @@ namespace {
 
 using nlohmann::json;
 
-constexpr int kArenaFightType = 3;
+constexpr int kArenaFightType = kBattleArena;
+constexpr int kSparType = 20;
 constexpr int kNoChallengesLeft = 2;
 constexpr int kArenaSweepFights = 5;
 constexpr int kArenaWinScore = 20;
@@ -286,19 +287,14 @@ void addArenaRules(Rules& rules) {
         ex.reply(r);
         ex.reply(data);
     });
-    // A friendly spar: accepted, then the recorded battle as a spar (type 20).
+    // A friendly spar: accepted, then the line-up's fight as a spar (type 20)
+    // against a patrol, for no pay.
     rules.on<msg::DceFightPlayer>([](const msg::DceFightPlayer& q, Exchange& ex) {
         msg::DseFightPlayer accepted;
         accepted.set_result(q.uid().empty() ? 1 : 0);
         ex.reply(accepted);
         if (accepted.result() != 0) return;
-        msg::DseBattleStart start;
-        google::protobuf::TextFormat::ParseFromString(kRecordedBattleStart, &start);
-        start.set_type(20);
-        start.set_targetid(q.uid());
-        start.mutable_atktac()->set_uid(ex.uid());
-        ex.reply(start);
-        ex.reply("DseBattleInfo", kRecordedBattleInfo);
+        OperationFight(ex, kSparType, q.uid(), patrolFleet(q.uid())).send();
     });
 
     rules.on<msg::DceChallengeDataRequest>([](const msg::DceChallengeDataRequest&, Exchange& ex) { ex.reply(biwuData(ex)); });

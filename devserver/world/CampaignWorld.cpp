@@ -14,12 +14,16 @@
 // level's sweeps of the day, and each of its rounds brings the row's gold,
 // experience and item. A refusal is the battle start's result code: 1 the
 // stage is not open (or, for a sweep, not won), 2 no fights left today (the
-// stage's or the VIP level's sweeps), 3 not enough oil; it changes nothing.
-// The battle itself is the battle world's recorded battle (BattleWorld.cpp):
-// the local server plays no battle, so a fight is won with its stars; a won
-// fight, like each round of a sweep, pays the stage row's gold and
-// experience, and the experience raises the level by the level table. The
-// day's fights, purchases and sweeps start again each server day.
+// stage's or the VIP level's sweeps), 3 not enough oil, 4 no ship in the
+// line-up; it changes nothing. The fight is the account's line-up against
+// the stage row's fleet (BattleWorld.cpp, BattleReport.h), won or lost by the
+// two sides' power; won or lost it takes its oil and one of the day's
+// fights, and a won fight, like each round of a sweep, pays the stage row's
+// gold, experience and item, the experience raising the level by the level
+// table. The pirate and transport lines (battle type 4, lines 1 to 6) are
+// fought the same way against their stage's fleet, from its level, two
+// attempts a day each, counted in the lines' list (type 3). The day's fights,
+// purchases and sweeps start again each server day.
 //
 // The world campaign is the account's too (state["campaign"]["world"], its
 // list of type 40, whose period begins on the day of the visit): a fight or

@@ -1,8 +1,9 @@
-// The standard world's part for the side modes and the task lists: a day of
-// daily tasks (some done, one claimable), the challenge tasks and the
-// achievements, and the oil-field guard with its first-win rewards; plus the
-// weekly oil-field ranking that the account web side answers. A claimed
-// daily task or score tier stays claimed (addPveRules).
+// The standard world's part for the side modes: the oil-field guard with its
+// first-win rewards, the stage tower, the fleet raid, the offshore exercise,
+// the plane stages, the full assault, gold islands, the ocean cruise and the
+// quiz; plus the weekly oil-field ranking that the account web side answers.
+// The modes' fights are the account's line-up against the mode's fleet
+// (BattleWorld.cpp). The task lists are TaskWorld.cpp's.
 
 #include <algorithm>
 #include <array>

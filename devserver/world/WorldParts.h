@@ -92,7 +92,7 @@ msg::SoulData& addNewMedal(Exchange& ex, msg::DseSoulList& store, int kind);
 // The refits of the ship named and the alloys of the part named (RefitWorld.cpp; called by addGearRules).
 void addRefitAndAlloyRules(Rules& rules);
 void addCampaignRules(Rules& rules);
-// The task lists and the side modes (PveWorld.cpp; called by addCampaignRules).
+// The side modes (PveWorld.cpp; called by addCampaignRules).
 void addPveRules(Rules& rules);
 void addTutorialRules(Rules& rules);
 void addBagRules(Rules& rules);

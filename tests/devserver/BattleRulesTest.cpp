@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -47,6 +48,16 @@ std::vector<int> shippedFleet(const std::string& file, int stage) {
 std::vector<int> shipsOf(const msg::TacticInfo& side) {
     std::vector<int> out;
     for (const auto& s : side.shiplist()) out.push_back(s.shipid());
+    return out;
+}
+
+// A fight's start and its rounds.
+std::pair<msg::DseBattleStart, msg::BattleInfo> fought(Account& a, const msg::DceBattleStart& q) {
+    std::pair<msg::DseBattleStart, msg::BattleInfo> out;
+    for (const auto& m : a.send(q)) {
+        if (const auto* s = dynamic_cast<const msg::DseBattleStart*>(m.get())) out.first = *s;
+        if (const auto* i = dynamic_cast<const msg::DseBattleInfo*>(m.get())) out.second = i->info();
+    }
     return out;
 }
 
@@ -140,13 +151,7 @@ TEST(BattleRules, TheOutcomeFollowsTheTwoSidesPower) {
         Account a;
         a.lineUpOfPower("s-1003", c.power);
         const long long oil = world::playerFigure(a.state, "oil"), gold = world::playerFigure(a.state, "gold");
-        const auto out = a.send(stageFight(1, 110101));
-        msg::DseBattleStart start;
-        msg::BattleInfo info;
-        for (const auto& m : out) {
-            if (const auto* s = dynamic_cast<const msg::DseBattleStart*>(m.get())) start = *s;
-            if (const auto* i = dynamic_cast<const msg::DseBattleInfo*>(m.get())) info = i->info();
-        }
+        const auto [start, info] = fought(a, stageFight(1, 110101));
         ASSERT_EQ(start.result(), 0);
         EXPECT_EQ(start.atktac().power(), c.power);
         EXPECT_EQ(start.deftac().power(), 944);
@@ -217,13 +222,7 @@ TEST(BattleRules, AFullFormationBringsItsBenchInAsItsShipsSink) {
         tactic.add_shipids(id);
     }
     a.send(tactic);
-    const auto out = a.send(stageFight(1, 110101));
-    msg::DseBattleStart start;
-    msg::BattleInfo info;
-    for (const auto& m : out) {
-        if (const auto* s = dynamic_cast<const msg::DseBattleStart*>(m.get())) start = *s;
-        if (const auto* i = dynamic_cast<const msg::DseBattleInfo*>(m.get())) info = i->info();
-    }
+    const auto [start, info] = fought(a, stageFight(1, 110101));
     ASSERT_EQ(start.atktac().shiplist_size(), 8);
     ASSERT_EQ(start.atktac().reserveshiplist_size(), 1);
     EXPECT_EQ(start.star(), 0);
