@@ -100,7 +100,7 @@ void sendFight(Exchange& ex, const Fight& fight, const BattlePay& pay) {
     if (fight.start.result() != 0) return;
     ex.reply(fight.info);
     if (fight.start.star() > 0) {
-        payBattle(ex, pay.gold, pay.exp);
+        if (pay.gold != 0 || pay.exp != 0) payBattle(ex, pay.gold, pay.exp);
         grantDrops(ex, pay.drops);
     }
     countBattle(ex, fight.start);

@@ -177,8 +177,9 @@ inline constexpr int kStillInCoolDown = 5;
 // (the request's type, target and rank, the two sides, the stars and, won,
 // `pay`) and its report. fightOf only computes it (its start's result is
 // kNoShipsReady for an empty line-up); sendFight replies the start and the
-// report and, won, pays the gold and experience (payBattle) and grants the
-// drops; either way the fight is counted for the tasks (countBattle).
+// report and, won, pays the gold and experience (payBattle, when there are
+// any) and grants the drops; either way the fight is counted for the tasks
+// (countBattle).
 // playBattle does both. A mode that takes a cost checks the fight's result
 // first, so that a refused start takes nothing.
 struct BattlePay {
