@@ -41,6 +41,7 @@ struct SdlTexture : TextureHandle {
     Sdl2Backend& backend;
     std::shared_ptr<const bool> backendAlive;
     SDL_Texture* texture = nullptr;
+    bool blank = false;  // every byte zero: drawn over anything, it changes nothing
 };
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -312,6 +313,8 @@ std::unique_ptr<TextureHandle> Sdl2Backend::createTexture(const ImageData& image
         return t;
     }
     SDL_UpdateTexture(t->texture, nullptr, image.rgba.data(), image.width * 4);
+    t->blank = !image.rgba.empty() &&
+               std::all_of(image.rgba.begin(), image.rgba.end(), [](std::uint8_t b) { return b == 0; });
     SDL_SetTextureBlendMode(t->texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t->texture, SDL_ScaleModeLinear);
     return t;
@@ -562,6 +565,11 @@ void Sdl2Backend::drawBatch(const Quad* quads, std::size_t count) {
     }
     SDL_Texture* tex = raw(first.texture);
     if (tex == nullptr && first.texture != nullptr) return;  // a texture that failed to load draws nothing
+    // A blank texture (a clear placeholder) under a blend that keeps the
+    // destination where the source is zero changes no pixel: nothing to draw.
+    if (tex != nullptr && static_cast<const SdlTexture*>(first.texture)->blank &&
+        (first.blend.dst == BlendFactor::One || first.blend.dst == BlendFactor::OneMinusSrcAlpha))
+        return;
     const auto mode = static_cast<SDL_BlendMode>(blendModeFor(first.blend));
     if (tex != nullptr) SDL_SetTextureBlendMode(tex, mode);
     else SDL_SetRenderDrawBlendMode(renderer_, mode);
