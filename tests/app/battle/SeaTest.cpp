@@ -251,8 +251,6 @@ void expectNear(const std::vector<float>& got, const std::vector<float>& want, c
 }
 
 TEST(SeaUniforms, DefaultsAndTheScaleOfEverySize) {
-    SeaWindow w;
-    NEEDS_GL(w);
     const float imgW = kBackW, imgH = kBackH;
     struct Size {
         const char* what;
@@ -268,6 +266,8 @@ TEST(SeaUniforms, DefaultsAndTheScaleOfEverySize) {
         {"an aspect given", kDesignW, kDesignH + 1, 0.25f, {5, 2.5f, 0.2f * imgH / (kDesignH + 1), 0.2f * imgW / kDesignW}},
     };
     for (Variant variant : {Variant::Ios, Variant::Android}) {
+        SeaWindow w;  // each program set's engine registers its own sea1
+        NEEDS_GL(w);
         auto sea = BattleSeaback::create({"test.png", {}, {}, {}}, *w.container, 1, variant);
         ASSERT_TRUE(sea->isvalid);
         const Uniforms u{sea->back->getProgramState()};
@@ -297,7 +297,6 @@ TEST(SeaUniforms, DefaultsAndTheScaleOfEverySize) {
             EXPECT_EQ(sea->back->getProgramState(), before);
             EXPECT_FLOAT_EQ(sea->back->getScaleX(), s.width / imgW);
         }
-        sea->removeFromParent();
     }
 }
 
