@@ -29,31 +29,19 @@ public:
     std::optional<std::string> getActivityDateString(int id) override;
     bool getStartTime() override;
     bool getLimitWarFlag() override;
-    void setTHRankData(const msg::DseRankList& pkg) override;
     void setTipList(const msg::FuncActiveTips& tips) override;
     void XSPQlag(bool on) override;
     void JXTZlag(bool on, bool isXG) override;
     void setAnuualDoubleFlag() override;
-
-    void openActivityPanel(const msg::DseActivityData& pkg) override;
     void setActivityPanelFlag(long long mode) override;
     void setCursorLibaoOpen(long long flag) override;
     bool isopen() override;
     void update() override;
     void frushYYHD() override;
     void RetrieveRefresh() override;
-    void showXHFLPanel(const msg::DseAlloyActivityOpt& pkg) override;
-    void ShowValentinesDayPanel(const msg::DseValentineDataRequest& pkg) override;
-    void setValentinesCurScore(int score) override;
     int getValentinesCurScore() override;
-    void setValentinesCurRankList(const msg::DseRankList& pkg) override;
     void ShowRechargeEvery() override;
     void SetRechargeEveryFlag(bool on) override;
-    void showJZSPPanel() override;
-    void showActivityLipaoPanel(const msg::DseSaluteData& pkg) override;
-    void ShowRedBagPanel(const msg::BonusFlyList& list) override;
-    void showYXZGPanel(const msg::DseHeroPaeanData& pkg) override;
-    void showQTDLPanel(const msg::DseSeizeBeachData& pkg) override;
     void bindBrothersCode(const std::string& code, std::function<void(bool)> done) override;
 
     void openLoginBigGift() override;
@@ -69,15 +57,7 @@ public:
     void choicePack98Result() override;
     bool openChoicePack328(int itemId) override;
     void choicePack328Result() override;
-    void setRechargeData(const msg::DseLimitTimeShopInfo& pkg) override;
-    void openLimitShop() override;
-    void openDiscountShop() override;
-    void RefreshPanel() override;
-    void refreshItem() override;
-    void RefreshRank() override;
     std::optional<int> getMRCount() override;
-    void openDiscountShopRank(const msg::DseDayDayRank& pkg) override;
-    void setPkg(const msg::DseActivityData& pkg) override;
     void refreshSpendRebate() override;
     void registerModels() override;
 };

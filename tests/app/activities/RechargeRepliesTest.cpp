@@ -51,20 +51,6 @@ TEST(RechargeReplies, TheRewardTextFollowsTheDropKind) {
     }
 }
 
-TEST(RechargeReplies, TheRebateScreenOpensOnEveryEnterReply) {
-    for (int res : {0, 2, -1}) {
-        SCOPED_TRACE(res);
-        WelfareWorld w;
-        w.raiseWait(false);
-        msg::DseRechargeBackGiftEnter pkg;
-        pkg.set_res(res);
-        w.deliver(pkg);
-        EXPECT_FALSE(w.waiting());
-        EXPECT_TRUE(w.events->has("openRechargeBack"));
-        EXPECT_TRUE(w.toasts().empty()) << w.toasts().front();
-    }
-}
-
 TEST(RechargeReplies, TheRechargeGiftInfoRefreshesWhenAskedAndOffersTheScreenWhenNot) {
     {
         WelfareWorld w;

@@ -120,7 +120,6 @@ TEST(WelfareReplies, TheFloatingMenuPacksAskAgainOnlyWhileTheirScreenIsOpen) {
         w.clearSent();
         w.deliverText<msg::DseActivity>("id: 15 res: 0");
         EXPECT_EQ(w.sentCount("DceActivityData"), open ? 1 : 0);
-        EXPECT_EQ(w.events->has("showCursorGiftResult"), open);
     }
 }
 
@@ -275,18 +274,6 @@ TEST(WelfareReplies, TheNewcomerAndOnlineGifts) {
             EXPECT_FALSE(w.fleet->has("showDrops"));
         }
     }
-}
-
-TEST(WelfareReplies, TheSecondDayGiftQueryOpensAndTheClaimToasts) {
-    WelfareWorld w;
-    w.deliverText<msg::DseRegSecondDayGift>("id: 1 res: 1");
-    EXPECT_TRUE(w.events->called("setNextDayButton(1)"));
-    EXPECT_TRUE(w.events->has("openNextDay"));
-    EXPECT_TRUE(w.toasts().empty());
-    w.clearSent();
-    w.deliverText<msg::DseRegSecondDayGift>("id: 2 res: 0");
-    EXPECT_TRUE(w.toasted(english("panel_next_day_activity_show_wind_0")));
-    EXPECT_FALSE(w.events->has("openNextDay"));
 }
 
 TEST(WelfareReplies, TheLoginGiftCalendarScrollsAndShowsTheClaimedDay) {

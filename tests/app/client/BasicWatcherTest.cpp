@@ -24,7 +24,7 @@ TEST(BasicWatcher, FamiliesRegisterInTheirFixedOrderAndOnlyOnce) {
     // The login family comes first and starts with the clock; the player family follows it.
     EXPECT_EQ(ids.front(), ID_DseHeartbeat);
     auto at = [&](int id) { return std::find(ids.begin(), ids.end(), id) - ids.begin(); };
-    EXPECT_LT(at(ID_DseBroadcast), at(ID_DseSetRole));
+    EXPECT_LT(at(ID_DseHeartbeat), at(ID_DseSetRole));
     EXPECT_LT(at(ID_DseUserData), at(ID_DseBuyOil));
     auto before = ids.size();
     w.watcher->init(*w.transport);

@@ -94,17 +94,6 @@ public:
     void RetrieveRefresh() override { calls.push_back("RetrieveRefresh"); }
     void rechargePointOpen() override { calls.push_back("rechargePointOpen"); }
     void rechargePointMarkClose(bool on) override { calls.push_back(flag("rechargePointMarkClose", on)); }
-    void showXHFLPanel(const msg::DseAlloyActivityOpt&) override { calls.push_back("showXHFLPanel"); }
-    void ShowValentinesDayPanel(const msg::DseValentineDataRequest&) override { calls.push_back("ShowValentinesDayPanel"); }
-    void setValentinesCurScore(int score) override {
-        valentineScore = score;
-        calls.push_back("setValentinesCurScore(" + std::to_string(score) + ")");
-    }
-    void showYXZGPanel(const msg::DseHeroPaeanData&) override { calls.push_back("showYXZGPanel"); }
-    void showQTDLPanel(const msg::DseSeizeBeachData&) override { calls.push_back("showQTDLPanel"); }
-    void showActivityLipaoPanel(const msg::DseSaluteData&) override { calls.push_back("showActivityLipaoPanel"); }
-    void ShowRedBagPanel(const msg::BonusFlyList&) override { calls.push_back("ShowRedBagPanel"); }
-
 private:
     static std::string list(std::initializer_list<int> values) {
         std::string out;

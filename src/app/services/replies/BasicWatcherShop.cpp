@@ -83,14 +83,6 @@ void onMisteryShopRefresh(msg::DseMisteryShopRefresh& pkg) {
     }
 }
 
-void onLimitTimeShopInfo(msg::DseLimitTimeShopInfo& pkg) {
-    WaitCloser wait(Wait::Framed);
-    // The limited-time shop's screen is the activity framework's.
-    auto& shop = ports::Activities::get();
-    shop.setRechargeData(pkg);
-    shop.openLimitShop();
-}
-
 void onLimitTimeShopBuy(msg::DseLimitTimeShopBuy& pkg) {
     WaitCloser wait(Wait::Framed);
     if (pkg.sucess() != 0) return reply::toastCode("panel_activity_limit_shop_showbox_txt_", pkg.sucess());
@@ -188,7 +180,6 @@ void registerShop(BasicWatcher& t) {
     t.on<msg::DseBuy>(onBuy);
     t.on<msg::DseDayDayOrange>(onDayDayOrange);
     t.on<msg::DseMisteryShopRefresh>(onMisteryShopRefresh);
-    t.on<msg::DseLimitTimeShopInfo>(onLimitTimeShopInfo);
     t.on<msg::DseLimitTimeShopBuy>(onLimitTimeShopBuy);
     t.on<msg::DseDayDayOpen>(onDayDayOpen);
     t.on<msg::DseDayDayDiscountRefresh>(onDayDayDiscountRefresh);
