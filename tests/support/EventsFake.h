@@ -112,12 +112,8 @@ public:
     }
     int pickOnePackItemIdAnswer{0};
     int pickOnePackItemId() override { return pickOnePackItemIdAnswer; }
-    void openTuanGou() override { note("openTuanGou"); }
     void openRechargeExchange() override { note("openRechargeExchange"); }
     void refreshRechargeExchange(bool ok) override { note("refreshRechargeExchange", ok); }
-    void setLikeRechargeData(const msg::RechargeSevenDayData&) override { note("setLikeRechargeData"); }
-    void setLikeRechargeDays(int days) override { note("setLikeRechargeDays", {days}); }
-    void openLikeRecharge() override { note("openLikeRecharge"); }
     bool rechargeGiftTakeAskedAnswer{false};
     bool rechargeGiftTakeAsked() override { return rechargeGiftTakeAskedAnswer; }
     bool rechargeGiftIsOpenAnswer{false};

@@ -141,15 +141,10 @@ std::map<int, int> ActivityContract::getCzddhData() {
     auto* w = WelfareSystem::find();
     return w ? w->rechargeExchangeTimes() : std::map<int, int>{};
 }
-void ActivityContract::showGift(int activityId, int giftId, int count) { ActivityShowPanel::open(activityId, giftId, count); }
 void ActivityContract::armRewardDisplay(int giftId) {
     if (auto* w = WelfareSystem::find()) w->setActivityShowPanelFlag(true, giftId);
 }
 std::optional<DropRecord> ActivityContract::unnamedDrop(int id, int type) { return unnamedDropRecord(id, type); }
-void ActivityContract::showList(int activityId, const std::vector<std::array<int, 3>>& rewards) {
-    ActivityShowPanel::openList(activityId, rewards);
-}
-void ActivityContract::rechargePointOpen() { ActivityRechargePointPanel::open(); }
 void ActivityContract::rechargePointMarkClose(bool on) { ActivityRechargePointPanel::markClose(on); }
 bool ActivityContract::openChoicePack98(int itemId) { return CZ98_2Select1Panel::new_(itemId); }
 void ActivityContract::choicePack98Result() { CZ98_2Select1Panel::selectResult(); }

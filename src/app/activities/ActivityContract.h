@@ -47,11 +47,8 @@ public:
     void openLoginBigGift() override;
     int getCzddhNum() override;
     std::map<int, int> getCzddhData() override;
-    void showGift(int activityId, int giftId, int count) override;
     void armRewardDisplay(int giftId) override;
     std::optional<DropRecord> unnamedDrop(int id, int type) override;
-    void showList(int activityId, const std::vector<std::array<int, 3>>& rewards) override;
-    void rechargePointOpen() override;
     void rechargePointMarkClose(bool on) override;
     bool openChoicePack98(int itemId) override;
     void choicePack98Result() override;

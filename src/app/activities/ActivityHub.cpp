@@ -162,7 +162,7 @@ void ActivityHub::showXHFLPanel(const msg::DseAlloyActivityOpt& pkg) {
 }
 
 void ActivityHub::ShowRechargeEvery() {
-    if (rechargeEvery_.take()) ports::Events::get().openLikeRecharge();
+    if (rechargeEvery_.take()) ports::open(ports::LikeRecharge{});
 }
 
 // ============================================================ event state

@@ -26,6 +26,12 @@ void addActivityRewardModules(ModuleSet& set) {
     set.addContract<ports::Activities, ActivityContract>();
     // The spending ranking opens on the rank list its bar entry asked for.
     if (auto* flags = ActivityFlags::find()) flags->openMoneyRankPanel = [] { ActivityMoneyRankPanel::show(); };
+    // The reward display and the recharge gift's points screen, which other features open.
+    ports::addPlace<ports::RewardDisplay>(
+        [](const ports::RewardDisplay& p) { ActivityShowPanel::open(p.activityId, p.giftId, p.count); });
+    ports::addPlace<ports::RewardDisplayList>(
+        [](const ports::RewardDisplayList& p) { ActivityShowPanel::openList(p.activityId, p.rewards); });
+    ports::addPlace<ports::RechargePoints>([](const ports::RechargePoints&) { ActivityRechargePointPanel::open(); });
     // The daily discount shop's screens: the shop (services) opens them and
     // tells when its state changed.
     ports::addPlace<ports::DiscountShop>([](const ports::DiscountShop&) { ActivityTJPanel::show(); });

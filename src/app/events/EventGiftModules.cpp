@@ -56,6 +56,7 @@ void addEventGiftModules(ModuleSet& set) {
     set.add<OldPlayerBackSystem>();
     set.add<InvitationCodeSystem>();
     set.add<RewardGiftScreenData>();
+    ports::addPlace<ports::LikeRecharge>([](const ports::LikeRecharge&) { ActivityLikeRecharge::new_(); });
     set.addContract<ports::Events, EventsContract>();
 
     eventcatalogue::add(31, {[&slot] { slot.OpenPanel(); }, {}});

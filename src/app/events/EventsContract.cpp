@@ -264,19 +264,9 @@ int EventsContract::pickOnePackItemId() { return JTLBselect1Panel::getItemId(); 
 
 // ---- the gift, exchange and recharge events the activity replies feed ----
 
-void EventsContract::openTuanGou() { ActivityTuanGouPanel::new_(); }
-
 void EventsContract::openRechargeExchange() { ActivityCHDDHPanel::new_(); }
 
 void EventsContract::refreshRechargeExchange(bool ok) { ActivityCHDDHPanel::refresh(ok); }
-
-void EventsContract::setLikeRechargeData(const msg::RechargeSevenDayData& data) {
-    ActivityLikeRecharge::setRechargeData(data);
-}
-
-void EventsContract::setLikeRechargeDays(int days) { ActivityLikeRecharge::setRechargeflag(days); }
-
-void EventsContract::openLikeRecharge() { ActivityLikeRecharge::new_(); }
 
 // The rebate's data redraws its open screen.
 

@@ -72,12 +72,8 @@ public:
     void closePickOnePack() override;
     bool pickOnePackIsOpen() override;
     int pickOnePackItemId() override;
-    void openTuanGou() override;
     void openRechargeExchange() override;
     void refreshRechargeExchange(bool ok) override;
-    void setLikeRechargeData(const msg::RechargeSevenDayData& data) override;
-    void setLikeRechargeDays(int days) override;
-    void openLikeRecharge() override;
     bool rechargeGiftTakeAsked() override;
     bool rechargeGiftIsOpen() override;
     void refreshRechargeGift() override;

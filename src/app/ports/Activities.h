@@ -73,6 +73,25 @@ struct DiscountShopRanking {
     const msg::DseDayDayRank* pkg = nullptr;
 };
 
+// The reward display of an activity's gift: the gift table's rows of
+// `giftId`, `count` times (the title and effect are the activity's).
+struct RewardDisplay {
+    static constexpr const char* kPlace = "RewardDisplay";
+    int activityId = 0, giftId = 0, count = 1;
+    bool operator==(const RewardDisplay&) const = default;
+};
+// The same display given its rewards (type, item, count) instead of a gift.
+struct RewardDisplayList {
+    static constexpr const char* kPlace = "RewardDisplayList";
+    int activityId = 0;
+    std::vector<std::array<int, 3>> rewards;
+    bool operator==(const RewardDisplayList&) const = default;
+};
+// The recharge gift's points screen (the gift screen's points button).
+struct RechargePoints {
+    static constexpr const char* kPlace = "RechargePoints";
+};
+
 // ---- the changes the activities tell (events of the bus, EventManager) ----
 
 // The activity hub has kept the Valentine's ranking of a rank list, sorted by
@@ -215,8 +234,6 @@ struct Activities : Contract<Activities> {
         unbound("getCzddhData");
         return {};
     }
-    // The reward display: activity id, gift id, count.
-    virtual void showGift(int /*activityId*/, int /*giftId*/, int /*count*/) { unbound("showGift"); }
     // Arms the reward display for a claim about to be sent: its successful
     // reply shows `giftId` (the daily recharge's day claims).
     virtual void armRewardDisplay(int /*giftId*/) { unbound("armRewardDisplay"); }
@@ -225,11 +242,7 @@ struct Activities : Contract<Activities> {
         unbound("unnamedDrop");
         return std::nullopt;
     }
-    // The same display given its rewards (type, item, count) instead of a gift.
-    virtual void showList(int /*activityId*/, const std::vector<std::array<int, 3>>& /*rewards*/) { unbound("showList"); }
-    // The recharge gift's points screen: the gift screen's points button
-    // opens it; the gift's bar entry marks it to close on the next gift data.
-    virtual void rechargePointOpen() { unbound("rechargePointOpen"); }
+    // The recharge gift's entry marks its points screen to close on the next gift data.
     virtual void rechargePointMarkClose(bool /*on*/) { unbound("rechargePointMarkClose"); }
     // The bag's two choice packs (item type 7): the 98 pack lets the player
     // choose one of two rewards, the 328 pack one of three. An opener opens

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/ports/Places.h"
 #include "platform/Contract.h"
 
 namespace kh::msg {
@@ -65,6 +66,13 @@ struct RecoveryView {
     int id = 0, state = 0, costCoin = 0, costCash = 0;
     std::string name;
     std::vector<Reward> rewards;
+};
+
+// ---- the places the events open (ports/Places.h) ----
+
+// The seven-day recharge's screen (its data is the events' own listener's).
+struct LikeRecharge {
+    static constexpr const char* kPlace = "LikeRecharge";
 };
 
 struct Events : Contract<Events> {
@@ -259,14 +267,9 @@ struct Events : Contract<Events> {
     }
 
     // ---- the gift, exchange and recharge events the activity replies feed ----
-    virtual void openTuanGou() { unbound("openTuanGou"); }
     // The recharge exchange screen: opened, or redrawn after an exchange.
     virtual void openRechargeExchange() { unbound("openRechargeExchange"); }
     virtual void refreshRechargeExchange(bool /*ok*/) { unbound("refreshRechargeExchange"); }
-    // The seven-day recharge: its days, the days in a row, and its screen.
-    virtual void setLikeRechargeData(const msg::RechargeSevenDayData& /*data*/) { unbound("setLikeRechargeData"); }
-    virtual void setLikeRechargeDays(int /*days*/) { unbound("setLikeRechargeDays"); }
-    virtual void openLikeRecharge() { unbound("openLikeRecharge"); }
     // The recharge gift screen (the events' listener keeps the data a claim
     // brings): whether a claim asked for it (taken), whether it is open, its
     // redraw and the page it shows.

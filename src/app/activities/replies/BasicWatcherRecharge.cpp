@@ -92,12 +92,11 @@ void onRechargeGiftGain(msg::DseRechargeGiftGain& pkg) {
 }  // namespace
 
 void registerRecharge(BasicWatcher& t) {
-    t.on<msg::DseRechargeSevenDayRequestData>([](msg::DseRechargeSevenDayRequestData& pkg) {
+    // The seven-day recharge (the events keep its days, before this family):
+    // the screen opens when the welfare's opener asked for it.
+    t.on<msg::DseRechargeSevenDayRequestData>([](msg::DseRechargeSevenDayRequestData&) {
         WaitCloser wait(Wait::Framed);
-        auto& s = ports::Events::get();
-        s.setLikeRechargeData(pkg.data());
-        s.setLikeRechargeDays(pkg.continueday());
-        if (auto* w = rechargeWelfare(); w && w->takeRechargeEvery()) s.openLikeRecharge();
+        if (auto* w = rechargeWelfare(); w && w->takeRechargeEvery()) ports::open(ports::LikeRecharge{});
     });
     t.on<msg::DseRechargeSevenDayRequest>([](msg::DseRechargeSevenDayRequest& pkg) {
         WaitCloser wait(Wait::Framed);
@@ -105,7 +104,6 @@ void registerRecharge(BasicWatcher& t) {
             reply::toastCode("panel_activity_like_recharge_show_txt_", pkg.result());
             return;
         }
-        ports::Events::get().setLikeRechargeData(pkg.data());
         if (auto* w = rechargeWelfare()) w->openActivityShowPanel(1000);
     });
     t.on<msg::DseRechargeGiftInfo>(onRechargeGiftInfo);

@@ -182,7 +182,7 @@ void onTuanGouOpt(msg::DseTuanGouOpt& pkg) {
     }
     switch (pkg.opt_type()) {
         case 0: reply::toast("panel_activity_tuangou_show_text_0"); break;
-        case 1: ports::Events::get().openTuanGou(); break;
+        case 1: break;  // the events' own listener opens the group buy
         case 2:
             if (const auto row = GroupBuyGoodsDataLib::get(pkg.opt_value())) ActivityShowPanel::open(888, row->giftid, 1);
             break;

@@ -18,6 +18,7 @@
 #include "app/events/TTXFActivitySystem.h"
 #include "app/events/screens/RechargeEventScreens.h"
 #include "app/events/screens/RechargeGiftScreens.h"
+#include "app/events/screens/RewardGiftScreens.h"
 #include "bag.pb.h"
 #include "festival.pb.h"
 #include "lottery.pb.h"
@@ -49,6 +50,15 @@ void registerEventRecharge(BasicWatcher& t) {
     t.on<msg::DseRechargeGiftInfo>([](msg::DseRechargeGiftInfo& pkg) {
         if (auto* d = RechargeGiftData::find()) d->info = pkg;
         ActivityRechargeGiftPanel::redrawOpen();
+    });
+    // The seven-day recharge's days, kept before the activity framework's
+    // listener opens its screen (a refused claim keeps them as they were).
+    t.on<msg::DseRechargeSevenDayRequestData>([](msg::DseRechargeSevenDayRequestData& pkg) {
+        ActivityLikeRecharge::setRechargeData(pkg.data());
+        ActivityLikeRecharge::setRechargeflag(pkg.continueday());
+    });
+    t.on<msg::DseRechargeSevenDayRequest>([](msg::DseRechargeSevenDayRequest& pkg) {
+        if (pkg.result() == 0) ActivityLikeRecharge::setRechargeData(pkg.data());
     });
     t.on<msg::DseRechargeBackGiftData>([](msg::DseRechargeBackGiftData& pkg) {
         if (auto* c = CZFLSystem::find()) c->SetData(pkg);

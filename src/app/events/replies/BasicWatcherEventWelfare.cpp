@@ -68,6 +68,11 @@ void registerEventWelfare(BasicWatcher& t) {
         WaitCloser wait(Wait::Framed);
         ActivityTuanGouPanel::setCurData(pkg);
     });
+    // Joining the group buy (operation 1) opens its screen; the activities'
+    // listener tells the other operations and the refusals.
+    t.on<msg::DseTuanGouOpt>([](msg::DseTuanGouOpt& pkg) {
+        if (pkg.result() == 0 && pkg.opt_type() == 1) ActivityTuanGouPanel::new_();
+    });
     t.on<msg::DseMonthCard>([](msg::DseMonthCard& pkg) {
         if (pkg.res() == 0) MonthCardPanel::gottenSuccess();
     });

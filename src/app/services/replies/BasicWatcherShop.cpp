@@ -89,7 +89,7 @@ void onLimitTimeShopBuy(msg::DseLimitTimeShopBuy& pkg) {
     auto row = LimitShopDataLib::getItemById(pkg.id());
     if (!row) return;
     // The reward display is the activity framework's.
-    ports::Activities::get().showGift(kLimitShopActivity, row->giftid, pkg.num());
+    ports::open(ports::RewardDisplay{kLimitShopActivity, row->giftid, pkg.num()});
 }
 
 ShopDayDayData* dayDay() { return ShopDayDayData::find(); }

@@ -154,7 +154,7 @@ TEST(EventGiftSevenDayRecharge, AReadyDayIsTakenOnceAndARefusalKeepsTheDays) {
     w.table("rechargeEveryday.txt", "1\t1\t501\n2\t1\t502\n");
     w.deliverText<msg::DseRechargeSevenDayRequestData>(
         "data { everydaystate: [2, 1, 0, 0, 0, 0, 0] isultimatetake: false } continueday: 2");
-    ports::Events::get().openLikeRecharge();
+    ports::open(ports::LikeRecharge{});
     auto p = ActivityLikeRecharge::panel();
     ASSERT_TRUE(p);
     ASSERT_EQ(p->shown().rows.size(), 7u);

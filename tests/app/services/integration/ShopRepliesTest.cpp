@@ -190,10 +190,10 @@ TEST(ShopReplies, TheMysteryAndLimitedTimeShopsShowTheirTexts) {
                                                     "The offers could not be refreshed.", "The offers could not be refreshed."}));
     w.clearSent();
     w.deliverText("DseLimitTimeShopBuy", "sucess: 0 id: 1 num: 2");
-    EXPECT_TRUE(w.packs.called("showGift(3001, 5001, 2)"));
+    EXPECT_EQ(w.places.of<ports::RewardDisplay>(), (std::vector<ports::RewardDisplay>{{3001, 5001, 2}}));
     w.deliverText("DseLimitTimeShopBuy", "sucess: 4 id: 1 num: 1");
     EXPECT_EQ(w.toasts(), std::vector<std::string>{"Your level is too low for this offer."});
-    EXPECT_EQ(std::count(w.packs.calls.begin(), w.packs.calls.end(), "showGift(3001, 5001, 2)"), 1);
+    EXPECT_EQ(w.places.of<ports::RewardDisplay>().size(), 1u) << "a refusal shows no reward";
     w.deliverText("DseDayDayOrange", "orangeflag: 2");
     EXPECT_EQ(ShopSystem::instance().ttcg_flag, 2);
 }
