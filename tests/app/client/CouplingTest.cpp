@@ -399,7 +399,8 @@ Coupling measure() {
 
     const auto hubs = hubFiles(sources, c.problems);
     const std::regex include(R"re(^\s*#\s*include\s+"app/(\w+)/([^"]+)")re");
-    const std::regex directCall(R"(\bports::(\w+)::get\(\)\s*\.\s*(\w+)\s*\()");
+    const std::regex directCall(R"((?:\bports::|[^:\w]|^)(\w+)::get\(\)\s*\.\s*(\w+)\s*\()");
+    const std::regex usingContract(R"(\busing\s+ports::(\w+)\s*;)");
     const std::regex aliasOf(R"((\w+)\s*=\s*ports::(\w+)::get\(\)\s*;)");
     const std::regex accessorOf(R"(ports::(\w+)&\s+(\w+)\s*\(\s*\)\s*\{\s*return\s+ports::\w+::get\(\))");
     const std::regex openPlace(R"(\bports::open\(\s*(?:ports::)?(\w+)\s*[\{\(])");
@@ -414,10 +415,12 @@ Coupling measure() {
         // bound to `ports::X::get()`, a function returning it.
         std::map<std::string, std::string> aliases;  // name -> contract
         std::map<std::string, std::string> accessors;
+        std::set<std::string> usedUnqualified;  // `using ports::Contests;`
         for (const auto& line : s.lines) {
             std::smatch m;
             if (std::regex_search(line, m, accessorOf)) accessors[m[2]] = m[1];
             else if (std::regex_search(line, m, aliasOf)) aliases[m[1]] = m[2];
+            if (std::regex_search(line, m, usingContract)) usedUnqualified.insert(m[1]);
         }
         const auto foreign = [&](const std::string& contract) {
             const auto it = featureOfContract.find(contract);
@@ -461,6 +464,9 @@ Coupling measure() {
                 hubReaches.insert(to);
             };
             for (auto it = std::sregex_iterator(line.begin(), line.end(), directCall); it != std::sregex_iterator(); ++it) {
+                // Unqualified, only a contract the file names with `using ports::X;`.
+                const bool qualified = it->str().find("ports::") != std::string::npos;
+                if (!qualified && !usedUnqualified.contains((*it)[1])) continue;
                 const std::string owner = foreign((*it)[1]);
                 if (!owner.empty()) channel("calls", owner, "calls " + std::string((*it)[1]) + "." + std::string((*it)[2]));
             }
