@@ -49,7 +49,7 @@ inline engine::Node* listRowNode(List* list, int index, const std::string& path)
     return nullptr;
 }
 
-// Presses a button at its centre the way a finger does (TouchPress.h).
+// Presses a button the way a finger does, at a point of it (TouchPress.h).
 inline bool press(engine::Node* node) { return pressButton(node); }
 
 // A touch at `at` goes to the node now: it is the first control a touch
@@ -84,7 +84,9 @@ inline bool pressWhenReady(AppWorld& w, const std::function<engine::Node*()>& fi
     bool pressed = false;
     w.runUntil([&] {
         auto* n = find();
-        pressed = n != nullptr && takesTouchAt(n, centreOf(*n)) && press(n);
+        if (n == nullptr) return false;
+        const engine::Vec2 at = fingerPoint(*n);
+        pressed = takesTouchAt(n, at) && pressButtonAt(n, at);
         return pressed;
     }, limit);
     return pressed;
@@ -97,12 +99,12 @@ inline void tapAt(engine::Vec2 at) {
     touch.touchEnded(at);
 }
 
-// A touch on a node's centre (its cascade bounding box) through the engine's
-// touch input, whatever the node is; false for no node or a hidden one.
-inline bool touchCentre(engine::Node* node) {
+// A touch on a node (its cascade bounding box, where it is drawn) through
+// the engine's touch input, whatever the node is, at a point of it as a
+// finger lands (TouchPress.h); false for no node or a hidden one.
+inline bool touchNode(engine::Node* node) {
     if (node == nullptr || !node->isVisible()) return false;
-    const engine::Rect r = node->getCascadeBoundingBox();
-    tapAt({r.getMidX(), r.getMidY()});
+    tapAt(fingerPointIn(drawnPart(*node, node->getCascadeBoundingBox())));
     return true;
 }
 
@@ -135,8 +137,8 @@ inline void dragFinger(AppWorld& w, engine::Vec2 from, engine::Vec2 to, int move
     touch.touchEnded(to);
 }
 
-// A touch on the centre of what `find` gives (its cascade box, as
-// touchCentre) as soon as that touch would reach it: no touch lock, and
+// A touch on what `find` gives (a point of its cascade box, as
+// touchNode) as soon as that touch would reach it: no touch lock, and
 // neither the top screen's touch blocker nor another control takes it
 // before the node or what lies inside it (a card's button), unless a
 // listener offered every touch comes first (a list's row decides for
@@ -167,9 +169,10 @@ inline bool touchWhenReady(AppWorld& w, const std::function<engine::Node*()>& fi
     w.runUntil([&] {
         auto* n = find();
         if (n == nullptr || !n->isVisible()) return false;
-        const engine::Rect r = n->getCascadeBoundingBox();
-        if (!ready(n, {r.getMidX(), r.getMidY()})) return false;
-        touched = touchCentre(n);
+        const engine::Vec2 at = fingerPointIn(drawnPart(*n, n->getCascadeBoundingBox()));
+        if (!ready(n, at)) return false;
+        tapAt(at);
+        touched = true;
         return touched;
     }, limit);
     return touched;

@@ -22,6 +22,7 @@
 #include "../app/client/AppWorld.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
+#include "EnglishText.h"
 #include "TestPaths.h"
 #include "app/base/SceneSystem.h"
 #include "app/base/TutorialManager.h"
@@ -71,6 +72,19 @@ engine::Node* topNode(const std::string& path) {
     return stack.empty() || !stack.back().panel ? nullptr : stack.back().panel->findPath(path).get();
 }
 
+// A level-up world whose commander stands one won fight below `nextLevel`
+// (the standard commander's experience just short of the level's need).
+std::string worldOneFightBelow(int nextLevel) {
+    std::ifstream in(worldFile("levelup-20"));
+    nlohmann::json world = nlohmann::json::parse(in);
+    world["levels"] = {nextLevel - 1};
+    world["merge"]["state"]["player"]["exp"] = (nextLevel - 1) * 100 - 100;
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("levelup-" + std::to_string(nextLevel) + "-" + std::to_string(::getpid()) + ".json");
+    std::ofstream(path) << world.dump();
+    return path.string();
+}
+
 struct BranchRun {
     // A commander of `level` in the level-up world one won fight below the next level.
     BranchRun(const std::string& world, int level) : BranchRun(level, worldFile(world)) {}
@@ -108,8 +122,8 @@ struct BranchRun {
     testing::AssertionResult touchWindow() {
         auto* overlay = TutorialSystem::instance().current();
         if (!overlay) return testing::AssertionFailure() << "no overlay";
-        const engine::Rect w = overlay->touchWindow();
-        test::tapAt({w.getMidX(), w.getMidY()});
+        // A finger lands anywhere on the window, not only on its middle.
+        test::tapAt(test::fingerPointIn(overlay->touchWindow()));
         return testing::AssertionSuccess();
     }
     // The first campaign's first stage fought to its result and the level-up notice.
@@ -201,6 +215,63 @@ TEST(TutorialBranchE2e, TheLevel10BranchLeadsFromTheResultThroughTheEventsToTheS
     ASSERT_TRUE(test::pressWhenReady(run.app, [] { return topName() == "ActivityPanel" ? topNode("btn_close") : nullptr; }))
         << run.status() << " on " << topName();
     ASSERT_TRUE(run.pointing("lvl10_onStep08"));
+}
+
+// The branch of level 20: the result's close cross is pointed at; touched,
+// it leaves the battle and the advisor's line shows over the next screen,
+// where the first touch anywhere ends the branch without reaching the
+// screen, which then answers again.
+TEST(TutorialBranchE2e, TheLevel20BranchClosesTheResultAndEndsOnTheAdvisorsLine) {
+    BranchRun run("levelup-20", 19);
+    ASSERT_TRUE(run.fightToLevelUp());
+    ASSERT_TRUE(run.closeLevelUp());
+    ASSERT_TRUE(run.pointing("lvl20_onStep03"));
+    EXPECT_EQ(topName(), "BattleOverWinPanel");
+    const engine::Rect window = TutorialSystem::instance().current()->touchWindow();
+    auto* cross = topNode("topRight/btn_close");
+    ASSERT_NE(cross, nullptr);
+    EXPECT_TRUE(cross->getCascadeBoundingBox().containsPoint({window.getMidX(), window.getMidY()}));
+    ASSERT_TRUE(run.touchWindow());
+    ASSERT_TRUE(run.app.runUntil([&] { return run.lastShown() == "lvl20_onStep04" && TutorialSystem::instance().current(); }, 30))
+        << run.status();
+    ASSERT_TRUE(run.app.runUntil([] { return test::sceneIs("MainWorldCampaignScene", "MainWorldCampaignUI"); }, 30))
+        << run.status();
+    auto* line = TutorialSystem::instance().current();
+    ASSERT_NE(line, nullptr) << "the line stays over the campaign map";
+    EXPECT_EQ(line->shownLine(), test::english("lvl20_onStep05"));
+    const std::size_t panels = BasePanel::getPanelCount();
+    test::tapAt({300, 300});
+    ASSERT_TRUE(run.app.runUntil([] { return !TutorialSystem::instance().isRun(); }, 5)) << run.status();
+    EXPECT_EQ(TutorialManager::instance().branch_type, 0);
+    EXPECT_EQ(TutorialSystem::instance().current(), nullptr);
+    run.app.advance(0.5);
+    EXPECT_EQ(BasePanel::getPanelCount(), panels) << "the touch does not reach the screen";
+    EXPECT_TRUE(test::sceneIs("MainWorldCampaignScene", "MainWorldCampaignUI"));
+    ASSERT_TRUE(run.homeFromTheCampaign()) << "the map answers again";
+}
+
+// The branch of level 17: the result's close cross, the stage panel's close,
+// the chapter screen's elite tab, each pointed at and moving the branch on
+// when touched, then the advisor's line, whose touch ends the branch.
+TEST(TutorialBranchE2e, TheLevel17BranchLeadsFromTheResultToTheEliteTab) {
+    BranchRun run(16, worldOneFightBelow(17));
+    ASSERT_TRUE(run.fightToLevelUp());
+    ASSERT_TRUE(run.closeLevelUp());
+    ASSERT_TRUE(run.pointing("lvl17_onStep02"));
+    EXPECT_EQ(topName(), "BattleOverWinPanel");
+    ASSERT_TRUE(run.touchWindow());
+    ASSERT_TRUE(run.pointing("lvl17_onStep03")) << "on " << topName();
+    EXPECT_EQ(topName(), "MainWorldStageSelectNormalPanel");
+    ASSERT_TRUE(run.touchWindow());
+    ASSERT_TRUE(run.pointing("lvl17_onStep04")) << "on " << topName();
+    EXPECT_EQ(BasePanel::getPanelCount(), 0u) << "the stage panel closed";
+    ASSERT_TRUE(run.touchWindow());
+    ASSERT_TRUE(run.app.runUntil([&] { return run.lastShown() == "lvl17_onStep05" && TutorialSystem::instance().current(); }, 10))
+        << run.status();
+    EXPECT_EQ(TutorialSystem::instance().current()->shownLine(), test::english("lvl17_onStep05"));
+    test::tapAt({300, 300});
+    ASSERT_TRUE(run.app.runUntil([] { return !TutorialSystem::instance().isRun(); }, 5)) << run.status();
+    EXPECT_EQ(TutorialManager::instance().branch_type, 0);
 }
 
 // The branch of level 11: the result's way back, the challenge button, the

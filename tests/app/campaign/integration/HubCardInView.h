@@ -14,7 +14,7 @@
 
 namespace kh::test {
 
-// The face (`btn_card`) of the open hub's card of `mode`, dragged by a
+// The face (`liteBack`) of the open hub's card of `mode`, dragged by a
 // finger until its middle lies inside the card area; `frame` runs one frame
 // between the finger's moves. nullptr when the hub or the card is missing,
 // or when the card is still out of view after a few drags (a reply that
@@ -23,7 +23,7 @@ inline engine::Node* hubCardInView(const std::string& mode, const std::function<
     auto face = [&]() -> engine::Node* {
         auto hub = ActiveGamePanel::panel();
         engine::Node* n = hub ? hub->layout.get() : nullptr;
-        for (const std::string& name : {std::string("cards"), mode, std::string("btn_card")})
+        for (const std::string& name : {std::string("cards"), mode, std::string("liteBack")})
             n = n ? n->getChildByName(name) : nullptr;
         return n;
     };
