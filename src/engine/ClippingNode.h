@@ -23,4 +23,8 @@ private:
     Rect stencil_;
 };
 
+// The part of a world-space box around `node` that is drawn: the box cut by
+// the stencil of every clipping node above it (empty when nothing shows).
+Rect drawnPart(const Node& node, Rect box);
+
 }  // namespace kh::engine

@@ -98,7 +98,7 @@ void zbOpenPeakFromHub(test::AppWorld& w) {
     ASSERT_TRUE(test::press(home->find("bottomRight", "btn_ship/btn")));
     ASSERT_TRUE(w.runUntil([] { return ActiveGamePanel::isOpen(); }, 10)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return zbSettled(); }, 10)) << test::settled();
-    ASSERT_TRUE(zbTapCardWhenReady(w, "cards/dianfengtiaozhan/liteBack")) << w.status();
+    ASSERT_TRUE(zbTapCardWhenReady(w, "cards/dianfengtiaozhan/btn_card")) << w.status();
     ASSERT_TRUE(w.runUntil([] { return DianFengTiaozhanPanel::isOpen(); }, 10)) << w.status();
 }
 

@@ -169,7 +169,7 @@ TEST(ExplorerE2e, ADragBringsTheHubCardPastTheScreensEdgeIntoReach) {
     const auto open = std::find_if(hub->cards().rbegin(), hub->cards().rend(), [](const ShownCard& c) { return !c.gate.locked; });
     ASSERT_NE(open, hub->cards().rend());
     const std::string last = open->card.key;
-    auto* found = test::at(*hub, "cards/" + last + "/liteBack");
+    auto* found = test::at(*hub, "cards/" + last + "/btn_card");
     ASSERT_NE(found, nullptr) << last;
     auto card = found->shared_from_this();
     EXPECT_FALSE(test::Explorer::withinReach(*card)) << "the last card lies past the screen's edge";
@@ -193,7 +193,7 @@ TEST(ExplorerE2e, TheCloseIconIsAWayOutWhateverTheButtonIsNamed) {
     test::DevRun run({"--quiet", "--player-level", "20"});
     auto& world = run.world;
     ASSERT_NO_FATAL_FAILURE(openHub(world, "btn_ship/btn"));
-    ASSERT_TRUE(test::touchNode(test::at(*ActiveGamePanel::panel(), "cards/arena/liteBack")));
+    ASSERT_TRUE(test::touchNode(test::at(*ActiveGamePanel::panel(), "cards/arena/btn_card")));
     ASSERT_TRUE(world.runUntil([] { return ArenaPanel::isOpen() && test::settled(); }, 10)) << world.status();
     auto arena = ArenaPanel::panel();
 

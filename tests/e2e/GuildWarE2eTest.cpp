@@ -213,7 +213,7 @@ void touchTheHubsGuildCard(test::AppWorld& w) {
     ASSERT_NE(home, nullptr);
     ASSERT_TRUE(test::pressWhenReady(w, [home] { return home->find("bottomRight", "btn_ship/btn"); }));
     ASSERT_TRUE(w.runUntil([] { return ActiveGamePanel::isOpen() && test::settled(); }, 10)) << w.status();
-    ASSERT_TRUE(test::touchWhenReady(w, [] { return test::at(*ActiveGamePanel::panel(), "cards/guild/liteBack"); }));
+    ASSERT_TRUE(test::touchWhenReady(w, [] { return test::at(*ActiveGamePanel::panel(), "cards/guild/btn_card"); }));
 }
 
 }  // namespace

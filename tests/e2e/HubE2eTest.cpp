@@ -112,7 +112,7 @@ TEST(HubE2e, ThePvEButtonOpensTheHubAndTheCruiseCardItsScreen) {
     EXPECT_GT(left->getLocalZOrder(), cards->getLocalZOrder());
     EXPECT_GT(right->getLocalZOrder(), cards->getLocalZOrder());
 
-    ASSERT_TRUE(test::touchNode(test::at(*hub, "cards/cruise/liteBack")));
+    ASSERT_TRUE(test::touchNode(test::at(*hub, "cards/cruise/btn_card")));
     ASSERT_TRUE(w.runUntil([] { return OceanCruisePanel::isOpen(); }, 10)) << w.status();
     EXPECT_TRUE(ActiveGamePanel::isOpen()) << "the hub stays beneath the mode";
     EXPECT_FALSE(test::received(run.control, "DceOceanCruisePortData").empty());
@@ -133,7 +133,7 @@ TEST(HubE2e, TheCruiseScreensOneKeySendAndAchievementClaimAnswerTheirButtons) {
     auto* home = BaseUIState::instance().screen;
     ASSERT_TRUE(test::pressWhenReady(w, [home] { return home->find("bottomRight", "btn_challenge/btn"); }));
     ASSERT_TRUE(w.runUntil([] { return ActiveGamePanel::isOpen(); }, 10)) << w.status();
-    ASSERT_TRUE(test::touchWhenReady(w, [] { return test::at(*ActiveGamePanel::panel(), "cards/cruise/liteBack"); }));
+    ASSERT_TRUE(test::touchWhenReady(w, [] { return test::at(*ActiveGamePanel::panel(), "cards/cruise/btn_card"); }));
     ASSERT_TRUE(w.runUntil([] { return OceanCruisePanel::isOpen(); }, 10)) << w.status();
 
     const std::string nothingPlanned = "Nothing to send: plan a cruise for an idle island first.";
@@ -347,7 +347,7 @@ TEST(HubE2e, ThePvPListsCampBattleCardAsksForItsWar) {
         EXPECT_NE(std::find(modes.begin(), modes.end(), war), modes.end()) << war;
     EXPECT_EQ(cardText("camp", "txt_gameName"), "Pacific");
     EXPECT_EQ(cardText("camp", "comment"), "Starts daily at 20:0");
-    ASSERT_TRUE(test::touchWhenReady(w, [] { return test::at(*ActiveGamePanel::panel(), "cards/camp/liteBack"); }));
+    ASSERT_TRUE(test::touchWhenReady(w, [] { return test::at(*ActiveGamePanel::panel(), "cards/camp/btn_card"); }));
     ASSERT_TRUE(w.runUntil([&] { return !test::received(run.control, "DceEnterCampBattle").empty(); }, 10)) << w.status();
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
 }
@@ -523,7 +523,14 @@ TEST(HubE2e, EveryHubBattleEndsBackOnItsModeWithTouchesFree) {
         EXPECT_LT(frames, 3 * 30) << "the way back waited for the curtain's watchdog";
         auto* control = b.backControl();
         ASSERT_NE(control, nullptr);
-        EXPECT_TRUE(test::takesTouchAt(control, test::centreOf(*control))) << "a tap right after the return is not taken";
+        // A control of a row out of its list's view is first dragged into it.
+        for (int drags = 0; drags < 4 && test::scrollTowards(w, *control); ++drags) {
+            w.advance(0.5);
+            control = b.backControl();
+            ASSERT_NE(control, nullptr);
+        }
+        const auto at = test::fingerPointIn(test::drawnPart(*control, control->getCascadeBoundingBox()));
+        EXPECT_TRUE(test::takesTouchAt(control, at)) << "a tap right after the return is not taken";
     }
 }
 
@@ -548,7 +555,7 @@ TEST(HubE2e, TwoTapsOnACardInOneFrameAskOnceAndTheReplyFreesTheTouches) {
         if (c.code != 0) {
             ASSERT_TRUE(run.control.Get(("/control/result?request=DceArmadaData&code=" + std::to_string(c.code)).c_str()));
         }
-        auto* face = test::at(*ActiveGamePanel::panel(), "cards/armada/liteBack");
+        auto* face = test::at(*ActiveGamePanel::panel(), "cards/armada/btn_card");
         ASSERT_NE(face, nullptr) << c.name;
         const auto mark = test::toastMark();
         ASSERT_TRUE(test::touchNode(face));

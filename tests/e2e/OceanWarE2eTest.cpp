@@ -92,7 +92,7 @@ void enterRoom(OceanRun& run) {
     ASSERT_TRUE(run.tap(home->find("bottomRight", "btn_ship/btn")));
     ASSERT_TRUE(w.runUntil([] { return ActiveGamePanel::isOpen(); }, 10)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10));
-    ASSERT_NE(test::at(*ActiveGamePanel::panel(), "cards/atlantice/liteBack"), nullptr);
+    ASSERT_NE(test::at(*ActiveGamePanel::panel(), "cards/atlantice/btn_card"), nullptr);
     PlayerOptData::instance().setLevel(140);  // the login burst's record may have come in since
     ASSERT_TRUE(test::touchWhenReady(w, [&] { return test::hubCardInView("atlantice", [&] { w.advance(1.0 / 30); }); }));
     ASSERT_TRUE(w.runUntil([] { return AtlanticePanel::isOpen(); }, 10)) << w.status();

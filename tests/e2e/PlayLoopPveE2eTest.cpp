@@ -133,7 +133,7 @@ TEST(PlayLoopPveE2e, TheFleetRacesBetReadsTheFleetChosenAndStays) {
     ASSERT_TRUE(run.until([] { return !RaceShipGuessPanel::isOpen(); }));
     ASSERT_TRUE(test::touchWhenReady(run.world, [] {
         auto hub = ActiveGamePanel::panel();
-        return hub ? test::at(*hub, "cards/race/liteBack") : nullptr;
+        return hub ? test::at(*hub, "cards/race/btn_card") : nullptr;
     }));
     ASSERT_TRUE(run.until([] { return RaceShipGuessPanel::isOpen(); })) << run.world.status();
     EXPECT_EQ(shownAt<RaceShipGuessPanel>("txt_bet"), after);

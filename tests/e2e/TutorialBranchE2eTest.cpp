@@ -217,37 +217,36 @@ TEST(TutorialBranchE2e, TheLevel10BranchLeadsFromTheResultThroughTheEventsToTheS
     ASSERT_TRUE(run.pointing("lvl10_onStep08"));
 }
 
-// The branch of level 20: the result's close cross is pointed at; touched,
-// it leaves the battle and the advisor's line shows over the next screen,
-// where the first touch anywhere ends the branch without reaching the
-// screen, which then answers again.
-TEST(TutorialBranchE2e, TheLevel20BranchClosesTheResultAndEndsOnTheAdvisorsLine) {
+// The branch of level 20: the result's way back leads to the campaign map,
+// where the stage panel's close is pointed at; touched, it closes the panel
+// and the advisor's line shows over the map, where the first touch anywhere
+// ends the branch without reaching the map, which then answers again.
+TEST(TutorialBranchE2e, TheLevel20BranchClosesTheStagePanelAndEndsOnTheAdvisorsLine) {
     BranchRun run("levelup-20", 19);
     ASSERT_TRUE(run.fightToLevelUp());
     ASSERT_TRUE(run.closeLevelUp());
-    ASSERT_TRUE(run.pointing("lvl20_onStep03"));
-    EXPECT_EQ(topName(), "BattleOverWinPanel");
-    const engine::Rect window = TutorialSystem::instance().current()->touchWindow();
-    auto* cross = topNode("topRight/btn_close");
-    ASSERT_NE(cross, nullptr);
-    EXPECT_TRUE(cross->getCascadeBoundingBox().containsPoint({window.getMidX(), window.getMidY()}));
-    ASSERT_TRUE(run.touchWindow());
-    ASSERT_TRUE(run.app.runUntil([&] { return run.lastShown() == "lvl20_onStep04" && TutorialSystem::instance().current(); }, 30))
+    ASSERT_TRUE(test::pressWhenReady(run.app, [] { return topName() == "BattleOverWinPanel" ? topNode("topLeft/btn/btn_ok") : nullptr; }))
         << run.status();
     ASSERT_TRUE(run.app.runUntil([] { return test::sceneIs("MainWorldCampaignScene", "MainWorldCampaignUI"); }, 30))
         << run.status();
-    auto* line = TutorialSystem::instance().current();
-    ASSERT_NE(line, nullptr) << "the line stays over the campaign map";
-    EXPECT_EQ(line->shownLine(), test::english("lvl20_onStep05"));
-    const std::size_t panels = BasePanel::getPanelCount();
+    ASSERT_TRUE(run.pointing("lvl20_onStep03")) << "on " << topName();
+    EXPECT_EQ(topName(), "MainWorldStageSelectNormalPanel");
+    ASSERT_TRUE(run.touchWindow());
+    ASSERT_TRUE(run.app.runUntil([&] { return run.lastShown() == "lvl20_onStep04" && TutorialSystem::instance().current(); }, 10))
+        << run.status();
+    EXPECT_EQ(BasePanel::getPanelCount(), 0u) << "the stage panel closed";
+    EXPECT_EQ(TutorialSystem::instance().current()->shownLine(), test::english("lvl20_onStep05"));
     test::tapAt({300, 300});
     ASSERT_TRUE(run.app.runUntil([] { return !TutorialSystem::instance().isRun(); }, 5)) << run.status();
     EXPECT_EQ(TutorialManager::instance().branch_type, 0);
     EXPECT_EQ(TutorialSystem::instance().current(), nullptr);
     run.app.advance(0.5);
-    EXPECT_EQ(BasePanel::getPanelCount(), panels) << "the touch does not reach the screen";
+    EXPECT_EQ(BasePanel::getPanelCount(), 0u) << "the touch does not reach the map";
     EXPECT_TRUE(test::sceneIs("MainWorldCampaignScene", "MainWorldCampaignUI"));
-    ASSERT_TRUE(run.homeFromTheCampaign()) << "the map answers again";
+    EXPECT_TRUE(test::pressWhenReady(run.app, [] {
+        auto* ui = SceneSystem::instance().currentUI.get();
+        return ui ? TutorialSteps::findPath(ui->container.get(), {"topRight"}) : nullptr;
+    })) << "the map answers again";
 }
 
 // The branch of level 17: the result's close cross, the stage panel's close,

@@ -647,7 +647,7 @@ TEST(TutorialE2e, ACommanderAtTheArenaPhaseFightsOnceAndClosesTheArena) {
     ASSERT_NE(card, nullptr);
     ASSERT_NE(card->getParent(), nullptr);
     EXPECT_EQ(card->getParent()->getName(), "arena");
-    ASSERT_TRUE(test::touchWhenReady(w, [card] { return card->getParent()->getChildByName("liteBack"); }));
+    ASSERT_TRUE(test::touchWhenReady(w, [card] { return card->getParent()->getChildByName("btn_card"); }));
     ASSERT_TRUE(w.runUntil([] { return ArenaPanel::isOpen(); }, 10)) << w.status() << " " << run.lastShown();
     ASSERT_TRUE(run.shownOn(ArenaPanel::isOpen, "onStep87"));
     ASSERT_TRUE(run.readLines());

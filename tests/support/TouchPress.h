@@ -15,18 +15,8 @@
 
 namespace kh::test {
 
-// The part of a world box that is drawn: the box cut by the stencil of every
-// clipping node above `node`.
-inline engine::Rect drawnPart(const engine::Node& node, engine::Rect box) {
-    for (const engine::Node* a = node.getParent(); a != nullptr; a = a->getParent())
-        if (const auto* clip = dynamic_cast<const engine::ClippingNode*>(a)) {
-            const engine::Rect c = a->getNodeToWorldTransform().applyRect(clip->getStencilRect());
-            const float x0 = std::max(box.getMinX(), c.getMinX()), x1 = std::min(box.getMaxX(), c.getMaxX());
-            const float y0 = std::max(box.getMinY(), c.getMinY()), y1 = std::min(box.getMaxY(), c.getMaxY());
-            box = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-        }
-    return box;
-}
+// The part of a world box that is drawn (engine/ClippingNode.h).
+using engine::drawnPart;
 
 // The point where the next finger lands in a world box: in turn near each
 // corner of its inner part, then its middle.

@@ -223,9 +223,12 @@ bool ColorLabel::add(const std::string& str, const std::string& font, Color3B co
         // Spaces that end a line are not drawn.
         const std::size_t shown = lineFull ? wordEnd : end;
         const float runWidth = measure(start, shown);
-        placeRun(str.substr(start, shown - start), runWidth, font, color, shadowed, drop, havDel);
-        if (isNewLine) result = true;
-        mPoint.x += runWidth;
+        // Only spaces before the break: nothing is drawn on this line.
+        if (shown > start) {
+            placeRun(str.substr(start, shown - start), runWidth, font, color, shadowed, drop, havDel);
+            if (isNewLine) result = true;
+            mPoint.x += runWidth;
+        }
         if (lineFull || mPoint.x >= mSize.width) wrap();
     }
     if (changeline && mPoint.x != 0) newLine(height, 0);

@@ -13,6 +13,7 @@
 #include "app/tutorial/TutorialMarks.h"
 #include "app/tutorial/TutorialOverlay.h"
 #include "app/tutorial/TutorialSystem.h"
+#include "engine/ClippingNode.h"
 #include "platform/Log.h"
 
 namespace kh {
@@ -733,8 +734,17 @@ std::optional<TutorialSteps::Measure> TutorialSteps::measure(engine::Node* node,
         if (!n->isVisible()) return std::nullopt;
     Measure m;
     m.s = node->getContentSize();
-    m.b = node->getCascadeBoundingBox();
-    if (m.s.width <= 0 || m.s.height <= 0) {
+    // Only the part of the control that is drawn takes its touches: a control
+    // half out of its list's view is measured by its shown part, and one
+    // wholly out of view is not on screen.
+    const engine::Rect whole = node->getCascadeBoundingBox();
+    m.b = engine::drawnPart(*node, whole);
+    const bool clipped = m.b.size.width < whole.size.width || m.b.size.height < whole.size.height;
+    if (clipped && (m.b.size.width <= 0 || m.b.size.height <= 0)) return std::nullopt;
+    if (clipped) {
+        m.s = m.b.size;
+        m.p = {m.b.getMidX(), m.b.getMidY()};
+    } else if (m.s.width <= 0 || m.s.height <= 0) {
         m.s = m.b.size;
         m.p = {m.b.getMidX(), m.b.getMidY()};
     } else {

@@ -40,6 +40,7 @@ constexpr float kLineRoom = 600;   // a counter line never wraps
 constexpr float kLineWidth = 150;  // the card's width for its lines
 constexpr float kCardFoot = 236;   // the lowest a card's text goes, below the card's middle
 constexpr float kSmallestFont = 12;
+constexpr float kRowEndRoom = 10;
 constexpr const char* kFightBack = "stageselect_normal_bg_fight.png";
 constexpr const char* kGoldenCorner = "mai_golden.png";
 float screenWidth() {
@@ -69,9 +70,9 @@ void drawRibbon(LayoutNode* card, bool locked) {
 // A card's line in its coloured pieces under `anchor`, in place of what was
 // drawn there. A centred line (the counter) stands on one line with its
 // middle on the anchor, in a smaller font while it is wider than the card,
-// and made smaller still when even that does not fit; any other (the
-// description) starts at the anchor, broken between words across the card's
-// width, in a smaller font until it ends above the card's foot.
+// and on two centred lines when even the smallest does not fit; any other
+// (the description) starts at the anchor, broken between words across the
+// card's width, in a smaller font until it ends above the card's foot.
 void drawLine(LayoutNode* card, const char* anchor, const ports::CardLine& line, float fontSize, bool centred) {
     LayoutNode* at = card ? card->getNode(anchor) : nullptr;
     if (!at) return;
@@ -80,23 +81,38 @@ void drawLine(LayoutNode* card, const char* anchor, const ports::CardLine& line,
     if (line.pieces.empty()) return;
     const std::string font = uiFontFile();
     const float room = at->getPositionY() + kCardFoot;
+    auto fill = [&](float width, float size) {
+        auto t = ColorLabel::create(width, size + 10, size);
+        for (const auto& p : line.pieces) t->addString(p.text, font, p.color, false, std::nullopt, false);
+        return t;
+    };
     std::shared_ptr<ColorLabel> text;
     for (float size = fontSize;; size -= 1) {
-        text = ColorLabel::create(centred ? kLineRoom : kLineWidth, size + 10, size);
-        for (const auto& p : line.pieces) text->addString(p.text, font, p.color, false, std::nullopt, false);
+        text = fill(centred ? kLineRoom : kLineWidth, size);
         const bool fits = centred ? text->width <= kLineWidth : text->textHeight() <= room;
         if (fits || size <= kSmallestFont) break;
     }
     text->layer->setName(kName);
-    if (centred) {
-        // The line is as wide as its pieces, and no wider than the card.
+    if (centred && text->width > kLineWidth) {
+        // Too long for one readable line even in the smallest font: two lines,
+        // each centred, the first still on the anchor.
+        text = fill(kLineWidth, kSmallestFont + 2);
+        text->layer->setName(kName);
+        text->centreLines();
+        text->layer->setPosition(-kLineWidth / 2, text->fontSize / 2 + 5);
+    } else if (centred) {
+        // The line is as wide as its pieces.
         text->layer->setContentSize({text->width, text->layer->getContentSize().height});
-        const float scale = text->width > kLineWidth ? kLineWidth / text->width : 1.0f;
-        text->layer->setScale(scale);
         // The pieces' middle line lies 5 points and half a font below the top.
-        text->layer->setPosition(-text->width * scale / 2, (text->fontSize / 2 + 5) * scale);
+        text->layer->setPosition(-text->width / 2, text->fontSize / 2 + 5);
     }
     at->addChild(text->layer);
+}
+
+// A card's face in world space: its background's box.
+engine::Rect faceOf(const LayoutNode& card) {
+    const auto back = card.getChild("liteBack");
+    return back ? back->getCascadeBoundingBox() : card.getCascadeBoundingBox();
 }
 
 // A card's background and corner ornaments: the right corner faces the
@@ -207,28 +223,30 @@ void ActiveGamePanel::build() {
         if (c.gate.ribbon) drawRibbon(node.get(), c.gate.locked);
         drawLine(node.get(), "txt_desc", c.card.description ? c.card.description() : ports::CardLine{}, 16, false);
         fillCounter(c);
-        // A card is as wide as what it holds, measured once it is filled.
-        const float width = node->getCascadeBoundingBox().size.width;
+        // A card is as wide as its face, measured once it is filled.
+        const float width = faceOf(*node).size.width;
         if (i == 0) x += width / 2;
         node->setPosition({x, kCardY});
         x += width;
         rowWidth += width;
-        // The card holds no control of its own: the row's listener enters
+        // The card's face takes no tap of its own: the row's listener enters
         // the card under a touch anywhere on it within the card area.
     }
     listenToCardRow(*row, areaWidth, rowWidth);
 }
 
 // The card under a world point within the card area: the first in build
-// order whose box, the card with everything it holds, holds the point (on
-// the edge two cards share, the one built first). A touch past the area's
-// edge, on the hidden part of a card half out of view, enters none.
+// order whose face (its background, which everything it shows stands on)
+// holds the point, on the edge two cards share the one built first. What a
+// card draws past its face (a long status line) takes no neighbour's touch.
+// A touch past the area's edge, on the hidden part of a card half out of
+// view, enters none.
 std::optional<std::size_t> ActiveGamePanel::cardAt(engine::Vec2 p) const {
     const float half = (screenWidth() - 10) / 2;
     const float middle = screenWidth() / 2;
     if (p.x < middle - half || p.x > middle + half) return std::nullopt;  // outside the card area
     for (std::size_t i = 0; i < cardNodes_.size(); ++i)
-        if (cardNodes_[i]->getCascadeBoundingBox().containsPoint(p)) return i;
+        if (faceOf(*cardNodes_[i]).containsPoint(p)) return i;
     return std::nullopt;
 }
 
@@ -241,7 +259,9 @@ void ActiveGamePanel::listenToCardRow(engine::Node& row, float areaWidth, float 
     over->setName("cardTouch");
     layout->addChild(over);
     const float homeX = row.getPosition().x;
-    const float leftmost = homeX - std::max(0.0f, rowWidth - areaWidth);
+    // Dragged to its end, the row's last card stands a little inside the
+    // area's right edge.
+    const float leftmost = homeX - std::max(0.0f, rowWidth - areaWidth + kRowEndRoom);
     std::weak_ptr<ActiveGamePanel> weak = std::static_pointer_cast<ActiveGamePanel>(shared_from_this());
     struct Drag {
         bool moved = false;

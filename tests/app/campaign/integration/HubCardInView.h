@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -14,7 +15,7 @@
 
 namespace kh::test {
 
-// The face (`liteBack`) of the open hub's card of `mode`, dragged by a
+// The face (`btn_card`) of the open hub's card of `mode`, dragged by a
 // finger until its middle lies inside the card area; `frame` runs one frame
 // between the finger's moves. nullptr when the hub or the card is missing,
 // or when the card is still out of view after a few drags (a reply that
@@ -23,22 +24,26 @@ inline engine::Node* hubCardInView(const std::string& mode, const std::function<
     auto face = [&]() -> engine::Node* {
         auto hub = ActiveGamePanel::panel();
         engine::Node* n = hub ? hub->layout.get() : nullptr;
-        for (const std::string& name : {std::string("cards"), mode, std::string("liteBack")})
+        for (const std::string& name : {std::string("cards"), mode, std::string("btn_card")})
             n = n ? n->getChildByName(name) : nullptr;
         return n;
     };
     const float width = engine::Engine::current().director().getVisibleSize().width;
-    for (int drags = 0; drags <= 3; ++drags) {
+    for (int drags = 0; drags <= 5; ++drags) {
         auto* card = face();
         if (card == nullptr) return nullptr;
         const auto box = card->getCascadeBoundingBox();
         const float inside = std::clamp(box.getMidX(), box.size.width / 2 + 5, width - 5 - box.size.width / 2);
         if (inside == box.getMidX()) return card;
-        if (drags == 3) break;
-        // A drag from the screen's middle (on a card) by the way the card must go.
+        if (drags == 5) break;
+        // A drag from the screen's middle (on a card) by the way the card must
+        // go, the finger staying on the screen.
         auto& touch = engine::Engine::current().touch();
         const float y = box.getMidY();
-        const float shift = inside - box.getMidX();
+        const float reach = width / 2 - 20;
+        // A move shorter than the row's drag threshold would be a tap.
+        float shift = std::clamp(inside - box.getMidX(), -reach, reach);
+        if (std::abs(shift) < 16) shift = shift < 0 ? -16.0f : 16.0f;
         constexpr int kMoves = 10;
         touch.touchBegan({width / 2, y});
         for (int k = 1; k <= kMoves; ++k) {
