@@ -78,7 +78,7 @@ std::string worldOneFightBelow(int nextLevel) {
     std::ifstream in(worldFile("levelup-20"));
     nlohmann::json world = nlohmann::json::parse(in);
     world["levels"] = {nextLevel - 1};
-    world["merge"]["state"]["player"]["exp"] = (nextLevel - 1) * 100 - 100;
+    world["merge"]["state"]["player"]["exp"] = nextLevel * 100 - 100;  // a level needs 100 more than the one before
     const auto path = std::filesystem::temp_directory_path() /
                       ("levelup-" + std::to_string(nextLevel) + "-" + std::to_string(::getpid()) + ".json");
     std::ofstream(path) << world.dump();

@@ -1,5 +1,6 @@
 #include "app/tutorial/TutorialSteps.h"
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <map>
@@ -14,6 +15,7 @@
 #include "app/tutorial/TutorialOverlay.h"
 #include "app/tutorial/TutorialSystem.h"
 #include "engine/ClippingNode.h"
+#include "engine/Pressable.h"
 #include "platform/Log.h"
 
 namespace kh {
@@ -628,6 +630,21 @@ Vec2 offsetOf(Adjust a) {
     return {};
 }
 
+// The control a step's anchor stands for: the anchor when it is a button or
+// a check box, else the first one below it (a group of a button and its
+// caption); nullptr for an anchor that holds none (a building, a picture).
+Node* pressableAt(Node* anchor) {
+    if (!anchor) return nullptr;
+    std::deque<Node*> queue{anchor};
+    while (!queue.empty()) {
+        Node* n = queue.front();
+        queue.pop_front();
+        if (dynamic_cast<engine::Pressable*>(n)) return n;
+        for (const auto& c : n->getChildren()) queue.push_back(c.get());
+    }
+    return nullptr;
+}
+
 bool isBranchStep(const std::string& name) { return name.rfind("lvl", 0) == 0; }
 
 void show(TutorialSystem& system, const std::string& name, const Row& row) {
@@ -670,6 +687,15 @@ void show(TutorialSystem& system, const std::string& name, const Row& row) {
             overlay = TutorialOverlay::createDimmed(m->p, m->s, m->b);
         } else {
             Windows w = adjust(*m, row.adjust);
+            // A touch the window lets through must land on the control: the
+            // part of a larger touch window beside a button takes nothing,
+            // or the step would move on while the button never acted.
+            if (Node* control = pressableAt(anchor)) {
+                const Rect b = engine::drawnPart(*control, control->getCascadeBoundingBox());
+                const float x0 = std::max(w.touch.getMinX(), b.getMinX()), x1 = std::min(w.touch.getMaxX(), b.getMaxX());
+                const float y0 = std::max(w.touch.getMinY(), b.getMinY()), y1 = std::min(w.touch.getMaxY(), b.getMaxY());
+                if (x1 > x0 && y1 > y0) w.touch = Rect(x0, y0, x1 - x0, y1 - y0);
+            }
             if (row.adjust == Adjust::Staff)
                 if (Node* picture = findBelow(anchor, "img")) {
                     w.width = picture->getContentSize().width;
