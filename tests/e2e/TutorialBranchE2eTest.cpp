@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -122,8 +123,16 @@ struct BranchRun {
     testing::AssertionResult touchWindow() {
         auto* overlay = TutorialSystem::instance().current();
         if (!overlay) return testing::AssertionFailure() << "no overlay";
-        // A finger lands anywhere on the window, not only on its middle.
-        test::tapAt(test::fingerPointIn(overlay->touchWindow()));
+        // A finger lands anywhere on what the window shows: the control
+        // pointed at, where the step points at one, not only its middle.
+        engine::Rect w = overlay->touchWindow();
+        if (overlay->useArea) {
+            const engine::Rect& c = *overlay->useArea;
+            const float x0 = std::max(w.getMinX(), c.getMinX()), x1 = std::min(w.getMaxX(), c.getMaxX());
+            const float y0 = std::max(w.getMinY(), c.getMinY()), y1 = std::min(w.getMaxY(), c.getMaxY());
+            if (x1 > x0 && y1 > y0) w = engine::Rect(x0, y0, x1 - x0, y1 - y0);
+        }
+        test::tapAt(test::fingerPointIn(w));
         return testing::AssertionSuccess();
     }
     // The first campaign's first stage fought to its result and the level-up notice.

@@ -687,15 +687,6 @@ void show(TutorialSystem& system, const std::string& name, const Row& row) {
             overlay = TutorialOverlay::createDimmed(m->p, m->s, m->b);
         } else {
             Windows w = adjust(*m, row.adjust);
-            // A touch the window lets through must land on the control: the
-            // part of a larger touch window beside a button takes nothing,
-            // or the step would move on while the button never acted.
-            if (Node* control = pressableAt(anchor)) {
-                const Rect b = engine::drawnPart(*control, control->getCascadeBoundingBox());
-                const float x0 = std::max(w.touch.getMinX(), b.getMinX()), x1 = std::min(w.touch.getMaxX(), b.getMaxX());
-                const float y0 = std::max(w.touch.getMinY(), b.getMinY()), y1 = std::min(w.touch.getMaxY(), b.getMaxY());
-                if (x1 > x0 && y1 > y0) w.touch = Rect(x0, y0, x1 - x0, y1 - y0);
-            }
             if (row.adjust == Adjust::Staff)
                 if (Node* picture = findBelow(anchor, "img")) {
                     w.width = picture->getContentSize().width;
@@ -707,6 +698,10 @@ void show(TutorialSystem& system, const std::string& name, const Row& row) {
         if (row.movesOnUse) overlay->onUse = [] {
             if (auto* t = TutorialSystem::find()) t->controlUsed();
         };
+        // Only a touch on the control itself uses it: a touch the window lets
+        // through beside a smaller button must not move the step on while the
+        // button never acted.
+        if (Node* control = pressableAt(anchor)) overlay->useArea = engine::drawnPart(*control, control->getCascadeBoundingBox());
         system.attach(overlay, where);
     }
     if (row.skip) {
