@@ -240,6 +240,7 @@ TEST(TutorialBranchE2e, TheLevel20BranchClosesTheStagePanelAndEndsOnTheAdvisorsL
         << run.status();
     ASSERT_TRUE(run.pointing("lvl20_onStep03")) << "on " << topName();
     EXPECT_EQ(topName(), "MainWorldStageSelectNormalPanel");
+    ASSERT_TRUE(run.app.runUntil([] { return test::settled(); }, 10)) << run.status();
     ASSERT_TRUE(run.touchWindow());
     ASSERT_TRUE(run.app.runUntil([&] { return run.lastShown() == "lvl20_onStep04" && TutorialSystem::instance().current(); }, 10))
         << run.status();
