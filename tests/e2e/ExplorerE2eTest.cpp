@@ -32,7 +32,7 @@ void openHub(test::AppWorld& world, const std::string& button) {
     ASSERT_TRUE(world.runUntil([] { return test::settled(); }, 20)) << world.status();
     auto* home = BaseUIState::instance().screen;
     ASSERT_NE(home, nullptr);
-    ASSERT_TRUE(test::touchCentre(home->find("bottomRight", button)));
+    ASSERT_TRUE(test::touchNode(home->find("bottomRight", button)));
     ASSERT_TRUE(world.runUntil([] { return ActiveGamePanel::isOpen() && test::settled(); }, 10)) << world.status();
 }
 
@@ -178,7 +178,7 @@ TEST(ExplorerE2e, ADragBringsTheHubCardPastTheScreensEdgeIntoReach) {
     EXPECT_GT(explorer.drags(), 0);
     EXPECT_TRUE(ActiveGamePanel::isOpen()) << "the drag tapped nothing";
     const auto before = PanelStack::instance().Panel_Stack.size();
-    ASSERT_TRUE(test::touchCentre(card.get()));
+    ASSERT_TRUE(test::touchNode(card.get()));
     EXPECT_TRUE(world.runUntil([before] { return PanelStack::instance().Panel_Stack.size() > before ||
                                                !test::sceneIs("BaseScene", "BaseUI"); }, 10))
         << "the card " << last << " opened nothing";
@@ -193,7 +193,7 @@ TEST(ExplorerE2e, TheCloseIconIsAWayOutWhateverTheButtonIsNamed) {
     test::DevRun run({"--quiet", "--player-level", "20"});
     auto& world = run.world;
     ASSERT_NO_FATAL_FAILURE(openHub(world, "btn_ship/btn"));
-    ASSERT_TRUE(test::touchCentre(test::at(*ActiveGamePanel::panel(), "cards/arena/btn_card")));
+    ASSERT_TRUE(test::touchNode(test::at(*ActiveGamePanel::panel(), "cards/arena/btn_card")));
     ASSERT_TRUE(world.runUntil([] { return ArenaPanel::isOpen() && test::settled(); }, 10)) << world.status();
     auto arena = ArenaPanel::panel();
 

@@ -111,6 +111,8 @@ public:
     // Moving (touch, glide, snaps, ordered scrolls, refreshes).
     bool onTouch(TouchEvent event, float x, float y);
     void onTap(float x, float y);
+    // A tap that one of the row's own buttons took: that row's tap callback.
+    void tapRow(const ListRow& row, float x, float y);
     void moveItem(float diff);
     bool onMoveEnd(bool isupdate = false);
     void inertialMove();
@@ -184,6 +186,10 @@ private:
     std::uint64_t touchListener_ = 0;
     bool destroyed_ = false;
 };
+
+// The place of a row in world space: the row's size centred on its position
+// (a row stands with its middle at its position in the list's container).
+engine::Rect rowPlace(const engine::Node& view, float halfWidth, float halfHeight);
 
 // The options' contract of both scroll lists: false, with the broken rule in
 // `error` and the log, when they break it.
