@@ -125,7 +125,7 @@ TEST(PlayLoopBattlesE2e, AWonCampaignFightMovesItsDailyTask) {
     EXPECT_EQ(fought.result, "BattleOverWinPanel");
     EXPECT_EQ(run.state()["tasks"]["daily"]["tasks"][kCampaignTask - 1].value("finishedtimes", 0), 2);
     // Home by the stage screen's close and the map's home button.
-    ASSERT_TRUE(run.tapOn<MainWorldStageSelectNormalPanel>("btn_close"));
+    ASSERT_TRUE(run.tapOn<MainWorldStageSelectNormalPanel>("topRight/btn_close"));
     ASSERT_TRUE(run.until([] { return !MainWorldStageSelectNormalPanel::isOpen(); }));
     ASSERT_TRUE(run.tap([]() -> engine::Node* {
         auto* ui = MainWorldCampaignUI::current();
