@@ -53,11 +53,11 @@ protected:
     GuildBattleSystem& war() { return GuildBattleSystem::instance(); }
 
     GuildBattlePortOptData& islands() { return GuildBattlePortOptData::instance(); }
-    // A member of level 30 of guild 7001 enters the running war as the
-    // screens do: the entry request, then the state request, each answered by
-    // the devserver's rules.
-    void enterBySender() {
-        w.level(30);
+    // A member of guild 7001 (of level 30 unless told) enters the running war
+    // as the screens do: the entry request, then the state request, each
+    // answered by the devserver's rules.
+    void enterBySender(int level = 30) {
+        w.level(level);
         w.state["guild"]["joined"] = "7001";
         msg::DseGuildData guild;
         guild.set_id("7001");
@@ -258,16 +258,7 @@ TEST_F(GuildWarReplies, BelowTheLevelTheMapStaysShutAndTheAskStands) {
 // asks for nothing more, so the refusal is not said again every five seconds
 // and the war's end asks for no result over the home port.
 TEST_F(GuildWarReplies, AnEntryRefusedBelowTheLevelAsksForNothingMore) {
-    w.level(25);
-    w.state["guild"]["joined"] = "7001";
-    msg::DseGuildData guild;
-    guild.set_id("7001");
-    GuildOptData::instance().processData(guild);
-    scenekit::send([](SocketSender& s) { s.enterGuildCampBattle(); });
-    w.answer("DceGuildBattleEnter", "", kGuildNow);
-    scenekit::send([](SocketSender& s) { s.getGuildBattleData(); });
-    w.answer("DceGuildBattleData", "", kGuildNow);
-    w.frame();
+    enterBySender(25);
     std::string refusal = kh::test::english("panel_guildBattle_contribute_28");
     refusal.replace(refusal.find("#0#"), 3, "30");
     ASSERT_EQ(std::count(w.toasts().begin(), w.toasts().end(), refusal), 1) << refusal;
