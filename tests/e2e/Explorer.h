@@ -189,6 +189,7 @@ public:
                 continue;
             }
             awaitFirst();
+            scrollLists();
             auto next = pickBeyondEdge(true);
             if (!next) next = pickControl();
             if (!next) next = pickBeyondEdge();
@@ -1029,6 +1030,47 @@ private:
         }
         return std::nullopt;
     }
+    // A list (a clipped area whose rows hold controls) is scrolled once, the
+    // first time the walk meets it, before any of its rows is tapped: a
+    // finger's drag along the rows by four tenths of the area, towards its
+    // later rows; the row a list acts on is then judged where the rows do not
+    // stand where they were built.
+    void scrollLists() {
+        if (guide() != nullptr || nextFirst(where())) return;
+        const auto& stack = PanelStack::instance().Panel_Stack;
+        const engine::Node* top = stack.empty() ? nullptr : stack.back().panel.get();
+        const std::string here = where();
+        std::map<const engine::ClippingNode*, int> rowsWithControls;
+        for (auto& n : engine::Engine::current().touch().targets()) {
+            if (!within(*n, top) || !tappable(*n) || !reachable(*n)) continue;
+            for (const engine::Node* a = n->getParent(); a != nullptr; a = a->getParent())
+                if (auto* clip = dynamic_cast<const engine::ClippingNode*>(a)) {
+                    ++rowsWithControls[clip];
+                    break;
+                }
+        }
+        for (const auto& [clip, controls] : rowsWithControls) {
+            if (controls < 2 || !scrolled_.insert(here + " | " + pathOf(*clip)).second) continue;
+            // Along the axis the clipped area's children are spread on.
+            float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f;
+            std::function<void(const engine::Node&)> spread = [&](const engine::Node& n) {
+                for (const auto& c : n.getChildren()) {
+                    const auto p = c->convertToWorldSpace({0, 0});
+                    x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+                }
+            };
+            for (const auto& c : clip->getChildren()) spread(*c);
+            const auto view = worldBox(*clip, clip->getStencilRect()).intersection(wholeScreen());
+            if (view.size.width < 40 || view.size.height < 40) continue;
+            const bool vertical = y1 - y0 >= x1 - x0;
+            // Later rows lie below (a vertical list) or to the right: the finger moves up or left.
+            const engine::Vec2 move = vertical ? engine::Vec2{0, 0.4f * view.size.height} : engine::Vec2{-0.4f * view.size.width, 0};
+            const auto starts = dragStarts(view, move, {view.getMidX(), view.getMidY()});
+            if (starts.empty()) continue;
+            drag(starts.front(), move, view);
+            if (stopped() || where() != here || Alerts::instance().dialogOpen()) return;
+        }
+    }
     // A control a finger could take whose centre lies past the edge of its view.
     static bool beyondEdge(const engine::Node& n) {
         if (!tappable(n)) return false;
@@ -1079,13 +1121,33 @@ private:
             }
         return out;
     }
+    // A finger's drag from `from` by `move` (through the engine's touch
+    // input, in small moves a frame apart), kept inside `view`; false when the
+    // way is too short to be a drag.
+    bool drag(engine::Vec2 from, engine::Vec2 move, const engine::Rect& view) {
+        static constexpr int kMovesPerDrag = 8;
+        const engine::Vec2 to{std::clamp(from.x + move.x, view.getMinX() + 4, view.getMaxX() - 4),
+                              std::clamp(from.y + move.y, view.getMinY() + 4, view.getMaxY() - 4)};
+        if (std::abs(to.x - from.x) < 12 && std::abs(to.y - from.y) < 12) return false;
+        auto& touch = world_.engine->touch();
+        ++drags_;
+        markTouch();
+        touch.touchBegan(from);
+        for (int k = 1; k <= kMovesPerDrag; ++k) {
+            const float f = static_cast<float>(k) / kMovesPerDrag;
+            touch.touchMoved({from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f});
+            run(1.0 / 30);
+        }
+        touch.touchEnded(to);
+        settle(where(), "", sent_.size(), manualTime_, 0.5);
+        return true;
+    }
     // Drags what holds the control (through the engine's touch input, in
     // small moves a frame apart) towards its view's middle until its centre
     // is within reach; false when no drag moves it or it stays out of reach.
     bool bringIntoView(const Control& c) {
-        static constexpr int kDragsPerControl = 6, kMovesPerDrag = 8, kStartsPerDrag = 3;
+        static constexpr int kDragsPerControl = 6, kStartsPerDrag = 3;
         const std::string here = where();
-        auto& touch = world_.engine->touch();
         for (int round = 0; round < kDragsPerControl; ++round) {
             const auto view = viewOf(*c.node);
             const auto at = centreOf(*c.node);
@@ -1097,19 +1159,7 @@ private:
             for (const auto& from : dragStarts(view, move, at)) {
                 if (++tries > kStartsPerDrag) break;
                 // The finger stays inside the view: a long way takes several drags.
-                const engine::Vec2 to{std::clamp(from.x + move.x, view.getMinX() + 4, view.getMaxX() - 4),
-                                      std::clamp(from.y + move.y, view.getMinY() + 4, view.getMaxY() - 4)};
-                if (std::abs(to.x - from.x) < 12 && std::abs(to.y - from.y) < 12) continue;
-                ++drags_;
-                markTouch();
-                touch.touchBegan(from);
-                for (int k = 1; k <= kMovesPerDrag; ++k) {
-                    const float f = static_cast<float>(k) / kMovesPerDrag;
-                    touch.touchMoved({from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f});
-                    run(1.0 / 30);
-                }
-                touch.touchEnded(to);
-                settle(here, "", sent_.size(), manualTime_, 0.5);
+                if (!drag(from, move, view)) continue;
                 if (stopped() || where() != here || Alerts::instance().dialogOpen()) return false;
                 const auto now = centreOf(*c.node);
                 if (std::abs(now.x - at.x) >= 1 || std::abs(now.y - at.y) >= 1) {
@@ -1793,6 +1843,7 @@ private:
     std::string placeOfRound_;
     std::set<std::string> outOfReach_;
     std::set<std::string> stuck_;
+    std::set<std::string> scrolled_;  // the lists scrolled once
     std::set<std::string> leaving_;
     std::set<std::string> watched_;
     std::set<std::string> watchedBy_, wayOutSought_, guidedRounds_;  // what reached() reads
