@@ -63,7 +63,12 @@ json startingGlobalWar() {
 
 json& globalWar(Exchange& ex) {
     auto& w = ex.state()["globalCampWar"];
-    if (!w.is_object()) w = startingGlobalWar();
+    if (!w.is_object() || !w.contains("camps")) {
+        // A world file may preset a part (a schedule, say); the rest starts as usual.
+        auto start = startingGlobalWar();
+        if (w.is_object()) start.merge_patch(w);
+        w = std::move(start);
+    }
     return w;
 }
 

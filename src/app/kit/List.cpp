@@ -89,6 +89,12 @@ void wireRowButtons(const ListRowPtr& row, std::function<void(Vec2)> run) {
     });
 }
 
+void countRowActedOn(Node& rowView) {
+    const auto* was = rowView.getProperty(kRowActedOn);
+    const double count = was && std::holds_alternative<double>(*was) ? std::get<double>(*was) : 0;
+    rowView.setProperty(kRowActedOn, count + 1);
+}
+
 // ---- construction ----
 
 bool checkListOptions(const ListOptions& o, std::string* error) {
@@ -435,6 +441,7 @@ void List::onTap(float x, float y) {
         if (!row) continue;
         if (rowPlace(*row->view(), item_half_width_, item_half_height_).containsPoint({x, y})) {
             platform::logInfo("head = " + std::to_string(head_) + ", i = " + std::to_string(k + 1));
+            countRowActedOn(*row->view());
             on_tap_(*row, head_ + static_cast<int>(k), x, y);
             return;
         }

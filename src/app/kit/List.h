@@ -36,6 +36,12 @@ public:
 };
 using ListRowPtr = std::shared_ptr<ListRow>;
 
+// A list counts on a row's view each time it runs the row's action, under
+// this property: what the explorer reads to tell that the row acted on is
+// the row tapped.
+inline constexpr const char* kRowActedOn = "listRowActedOn";
+void countRowActedOn(engine::Node& rowView);
+
 // get_data(first, last): the records first..last (1-based, inclusive);
 // get_data(index, nothing): the record at index as a list of one, or empty.
 using ListGetData = std::function<std::vector<ListRecord>(int first, std::optional<int> last)>;

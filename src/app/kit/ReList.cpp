@@ -269,6 +269,7 @@ void ReList::onTap(float x, float y) {
         auto v = ring_[k]->view();
         if (!v->isVisible()) continue;
         if (rowPlace(*v, item_half_width_, item_half_height_).containsPoint({x, y})) {
+            countRowActedOn(*v);
             on_tap_(*ring_[k], ringIndex_[k], x, y);
             return;
         }
