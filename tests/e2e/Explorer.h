@@ -541,9 +541,25 @@ private:
             if (label.getHorizontalAlignment() == engine::TextHAlign::Center) x = (box.width - line.width) / 2;
             if (label.getHorizontalAlignment() == engine::TextHAlign::Right) x = box.width - line.width;
             const float lineTop = top - static_cast<float>(i) * l.lineHeight;
-            out.push_back(worldBox(label, engine::Rect{x, lineTop - l.lineHeight, line.width, l.lineHeight}));
+            // Word by word: a text may leave a run of blanks for another to
+            // stand in (a count inside "Ends in   days").
+            const float scale = line.width / std::max(1.0f, measured(line.text, l.font));
+            std::size_t at = 0;
+            while (at < line.text.size()) {
+                const auto start = line.text.find_first_not_of(' ', at);
+                if (start == std::string::npos) break;
+                auto end = line.text.find(' ', start);
+                if (end == std::string::npos) end = line.text.size();
+                const float from = measured(line.text.substr(0, start), l.font) * scale;
+                const float to = measured(line.text.substr(0, end), l.font) * scale;
+                out.push_back(worldBox(label, engine::Rect{x + from, lineTop - l.lineHeight, to - from, l.lineHeight}));
+                at = end;
+            }
         }
         return out;
+    }
+    static float measured(const std::string& s, const engine::FontSpec& font) {
+        return s.empty() ? 0.0f : engine::Label::measure(s, font.file, font.size).width;
     }
     // The area a node is drawn in: the clipped areas it lies in (not the window).
     static std::optional<engine::Rect> clipOf(const engine::Node& n) {
@@ -606,8 +622,9 @@ private:
             out.covers.push_back({worldBox(n), order});
             return;
         }
-        // A label's shadow is drawn with it, under it.
-        if (dynamic_cast<const engine::Label*>(n.getParent()) != nullptr) return;
+        // A label's shadow is drawn with it, under it: a child of the label,
+        // or a coloured run's black copy beside it.
+        if (dynamic_cast<const engine::Label*>(n.getParent()) != nullptr || n.getName() == "shadow") return;
         const auto* l = dynamic_cast<const engine::Label*>(&n);
         if (l == nullptr) return;
         const std::string path = pathOf(n);

@@ -90,6 +90,7 @@ void ColorLabel::placeRun(const std::string& text, float runWidth, const std::st
     if (shadowed) {
         auto copy = make(text, Color3B::black());
         copy->setPosition(mPoint.x + 1, mPoint.y - static_cast<float>(shadowDrop));
+        copy->setName("shadow");
         rt->addChild(copy);
         companions.push_back(copy.get());
     }
