@@ -16,6 +16,7 @@
 #include "DevServerProcess.h"
 #include "Options.h"
 #include "TempDir.h"
+#include "TestPaths.h"
 
 namespace {
 
@@ -181,6 +182,8 @@ TEST(Options, LoopbackOnlyUnlessAllowed) {
         {{"x", "--player-level", "0"}, false},
         {{"x", "--player-level", "141"}, false},
         {{"x", "--player-level", "12x"}, false},
+        {{"x", "--worlds", "devserver/worlds", "--world", "guild-leader"}, true},
+        {{"x", "--worlds"}, false},
     };
     for (const auto& c : cases) {
         Options options;
@@ -200,6 +203,50 @@ TEST(InProcessStart, RefusesNonLoopbackHost) {
     std::string error;
     EXPECT_FALSE(server.start(error));
     EXPECT_NE(error.find("non-loopback"), std::string::npos);
+}
+
+// A world named as ./run names it: a file, the name of a world of the worlds
+// folder with or without ".json"; the commander at the world's own first
+// level unless a level is given.
+TEST(InProcessStart, AWorldStartsByItsNameAtItsOwnLevel) {
+    struct Case {
+        const char* world;
+        int playerLevel;
+        int level;  // 0: the start is refused
+    };
+    const std::string worlds = std::string(kh::test::sourceDir()) + "/devserver/worlds";
+    const std::string file = worlds + "/guild-leader.json";
+    const Case cases[] = {
+        {"guild-leader", 0, 30},          {"guild-leader.json", 0, 30}, {file.c_str(), 0, 30},
+        {"guild-leader", 50, 50},         {"vip-3", 0, 50},             {"no-such-world", 0, 0},
+        {"../worlds/guild-leader", 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.world);
+        Options options;
+        options.quiet = true;
+        options.world = c.world;
+        options.worlds = worlds;
+        options.playerLevel = c.playerLevel;
+        DevServer server(options);
+        std::string error;
+        const bool started = server.start(error);
+        ASSERT_EQ(started, c.level > 0) << error;
+        if (!started) {
+            EXPECT_NE(error.find("cannot read world"), std::string::npos) << error;
+            EXPECT_NE(error.find(" guild-leader "), std::string::npos) << "the worlds are named: " << error;
+            continue;
+        }
+        kh::test::BareClient client(server.gamePort(), "10001");
+        client.request(kh::msg::DceUserData());
+        kh::msg::DseUserData record;
+        for (std::string body, name; !(name = client.next(&body)).empty();)
+            if (name == "DseUserData") {
+                record.ParseFromString(body);
+                break;
+            }
+        EXPECT_EQ(record.level(), c.level);
+    }
 }
 
 TEST(Process, PrintsItsPortAndStopsOnSigterm) {
