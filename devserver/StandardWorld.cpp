@@ -16,6 +16,7 @@
 #include "MessageTable.h"
 #include "login.pb.h"
 #include "world/StateKit.h"
+#include "world/VipRows.h"
 #include "world/WorldParts.h"
 
 namespace kh::devserver {
@@ -329,13 +330,22 @@ void world::addPlayerRules(Rules& rules) {
         r.set_res(!q.name().empty() && q.name() != "Tidewatch");
         ex.reply(r);
     });
-    // Oil bought: 60 oil for 50 gems.
+    // Oil bought: 60 oil for 50 gems, as many times a server day as the VIP
+    // level allows; the record counts the day's purchases ("Bought today").
+    // 1: too few gems, 2: none left today.
     rules.on<msg::DceBuyOil>([](const msg::DceBuyOil&, Exchange& ex) {
+        auto& day = ex.state()["oilBuys"];
+        startDay(day, ex, {"count"});
+        const long long bought = jsonInt(day.value("count", nlohmann::json(0)));
+        const long long vip = playerFigure(ex.state(), "viplevel");
+        const long long allowed = world::kVipDailyOilBuys[std::clamp<long long>(vip, 0, std::size(world::kVipDailyOilBuys) - 1)];
         msg::DseBuyOil r;
-        r.set_res(playerFigure(ex.state(), "cash") >= 50 ? 0 : 1);
+        r.set_res(bought >= allowed ? 2 : playerFigure(ex.state(), "cash") >= 50 ? 0 : 1);
         if (r.res() == 0) {
             spendGems(ex, 50);
             addToPlayer(ex.state(), "oil", 60);
+            day["count"] = bought + 1;
+            ex.state()["player"]["buyoilcount"] = bought + 1;
             pushPlayer(ex);
         }
         ex.reply(r);

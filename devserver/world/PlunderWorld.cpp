@@ -16,6 +16,7 @@
 // plunder with no electricity, gift or token to run on answers 1.
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -126,10 +127,9 @@ void plunderList(Exchange& ex, const char* kind, List* (Reply::*add)()) {
 }
 
 // Composes the set of a piece when every piece of it is held: one of each
-// is used. With `all` set, as many as the pieces allow. The sets composed.
-template <class Reply>
-int plunderCompose(Exchange& ex, const char* kind, int set, bool all) {
-    Reply r;
+// is used. With `all` set, as many as the pieces allow. The sets composed
+// (0: none, the pieces left as they were).
+int plunderComposeSets(Exchange& ex, const char* kind, int set, bool all) {
     auto& pieces = plunderPieces(ex, kind);
     // The set's pieces: a medal's by the table, a part's as the account holds them.
     std::vector<std::string> ids;
@@ -145,34 +145,28 @@ int plunderCompose(Exchange& ex, const char* kind, int set, bool all) {
         const long long held = pieces.contains(id) ? jsonInt(pieces[id]) : 0;
         sets = sets < 0 ? held : std::min(sets, held);
     }
-    if (sets <= 0) {
-        r.set_res(1);
-        ex.reply(r);
-        return 0;
-    }
+    if (sets <= 0) return 0;
     if (!all) sets = 1;
     for (const auto& id : ids) pieces[id] = jsonInt(pieces[id]) - sets;
     auto& made = plunderState(ex)["composed"];
     for (long long i = 0; i < sets; ++i) made.push_back(set);
-    r.set_res(0);
-    r.set_count(static_cast<int>(sets));
-    ex.reply(r);
     return static_cast<int>(sets);
+}
+
+// The same, answered with its result (1: the pieces are not complete).
+template <class Reply>
+int plunderCompose(Exchange& ex, const char* kind, int set, bool all) {
+    Reply r;
+    const int sets = plunderComposeSets(ex, kind, set, all);
+    r.set_res(sets > 0 ? 0 : 1);
+    if (sets > 0) r.set_count(sets);
+    ex.reply(r);
+    return sets;
 }
 
 // A part composed joins the fleet's parts as a part of its set's kind (the
 // set of piece 1010101 is part 10101) at level 1; the next part list shows it.
-void plunderAddPart(Exchange& ex, int set) {
-    auto parts = kept<msg::DsePartsList>(ex.state(), "fleet", "parts");
-    const long long n = stateInt(ex.state(), "/plunder/partsMade") + 1;
-    ex.state()["plunder"]["partsMade"] = n;
-    auto& p = *parts.mutable_parts()->add_list();
-    p.set_id("p-" + std::to_string(100 + n));
-    p.set_partsid(set);
-    p.set_upgradelevel(1);
-    p.set_upgradegold("100");
-    keep(ex.state(), "fleet", "parts", parts);
-}
+void plunderAddPart(Exchange& ex, int set) { addFleetPart(ex, set); }
 
 constexpr int kOneKeyFights = 5;
 constexpr int kGiftElectric = 5, kTokenElectric = 10;
@@ -258,6 +252,38 @@ void addPlunderRules(Rules& rules) {
         ex.reply(store);
     });
     rules.on<msg::DceRobberyOneKey>(plunderOneKey);
+    // Every part and medal whose pieces are complete, composed at once: the
+    // parts join the fleet's parts, the medals the medal store (both lists
+    // pushed before the answer, which lists what was made: parts as drops
+    // of kind 2, medals of kind 20). 1 when nothing is complete.
+    rules.on<msg::DceCaptureOneKeyCompose>([](const msg::DceCaptureOneKeyCompose&, Exchange& ex) {
+        msg::DseCaptureOneKeyCompose r;
+        std::set<int> partSets, medals;
+        for (const auto& [id, count] : plunderPieces(ex, "parts").items()) partSets.insert(plunderSetOf("parts", std::stoi(id)));
+        for (const auto& [piece, medal] : kMedalPieces) medals.insert(medal);
+        for (int set : partSets)
+            if (const int made = plunderComposeSets(ex, "parts", set, true); made > 0) {
+                for (int i = 0; i < made; ++i) plunderAddPart(ex, set);
+                auto* d = r.mutable_parts_list()->add_droplist();
+                d->set_type(2), d->set_id(set), d->set_count(made);
+            }
+        auto store = kept<msg::DseSoulList>(ex.state(), "medal", "store");
+        for (int medal : medals)
+            if (const int made = plunderComposeSets(ex, "souls", medal, true); made > 0) {
+                for (int i = 0; i < made; ++i) addNewMedal(ex, store, medal);
+                auto* d = r.mutable_soul_list()->add_droplist();
+                d->set_type(20), d->set_id(medal), d->set_count(made);
+            }
+        if (r.parts_list().droplist_size() + r.soul_list().droplist_size() == 0) {
+            r.set_res(1);
+            return ex.reply(r);
+        }
+        keep(ex.state(), "medal", "store", store);
+        if (r.parts_list().droplist_size() > 0) ex.reply(kept<msg::DsePartsList>(ex.state(), "fleet", "parts"));
+        if (r.soul_list().droplist_size() > 0) ex.reply(store);
+        r.set_res(0);
+        ex.reply(r);
+    });
     // The battle starts of every other type stay with the rules before.
     onBattleType(rules, kPlunderBattle, [](Exchange& ex, const Rule& others) { plunderFight(others, ex); });
 }

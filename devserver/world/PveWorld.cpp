@@ -12,6 +12,7 @@
 
 #include "CampaignRows.h"
 #include "RecordedBattle.h"
+#include "GiftRows.h"
 #include "StateKit.h"
 #include "WorldParts.h"
 #include "login.pb.h"
@@ -867,6 +868,7 @@ void addPveRules(Rules& rules) {
         r.set_index(q.index());
         r.set_type(q.type());
         int claimed = 0;
+        msg::DropList gifts;
         auto claimTask = [&](int index) {
             if (index < 1 || index > daily.tasks_size()) return;
             auto& t = *daily.mutable_tasks(index - 1);
@@ -874,6 +876,9 @@ void addPveRules(Rules& rules) {
             t.set_hasgetreward(true);
             daily.set_totalscore(daily.totalscore() + 10);
             ++claimed;
+            // The task's gift ("GoldX20000") joins the account.
+            for (const auto& row : kDailyTaskGifts)
+                if (row.task == index) gifts.mutable_droplist()->MergeFrom(giftDrops(row.gift).droplist());
         };
         auto claimTier = [&](int tier) {
             while (daily.hasgetscoregiftlist_size() < 5) daily.add_hasgetscoregiftlist(false);
@@ -890,6 +895,7 @@ void addPveRules(Rules& rules) {
         r.set_num(claimed);
         r.set_res(claimed > 0 ? 0 : 1);
         if (claimed > 0) keep(ex.state(), "tasks", "daily", daily);
+        grantDrops(ex, gifts);
         ex.reply(r);
     });
 }

@@ -15,11 +15,14 @@
 #include "TestPaths.h"
 #include "world/ArenaExchangeRows.h"
 #include "world/CampaignRows.h"
+#include "world/DiscountShopRows.h"
 #include "world/EventGoodsRows.h"
 #include "world/GiftRows.h"
 #include "world/LevelRows.h"
 #include "world/PlaneGoodsRows.h"
+#include "world/PowerRows.h"
 #include "world/RobberyShopRows.h"
+#include "world/VipRows.h"
 
 namespace {
 
@@ -241,6 +244,75 @@ const std::vector<Copy>& copies() {
              for (const auto& l : world::kGiftLines)
                  out.push_back(std::to_string(l.gift) + " " + std::to_string(l.type) + ":" + std::to_string(l.item) +
                                " x" + std::to_string(l.count));
+             return out;
+         }},
+        {"the super supply's days", "SuperSupply.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) { return r.at("id") + " pack 0 " + r.at("type1") + " pack 1 " + r.at("type2"); },
+         [] {
+             std::vector<std::string> out;
+             for (const auto& d : world::kSuperSupplyRows)
+                 out.push_back(std::to_string(d.day) + " pack 0 " + std::to_string(d.gift0) + " pack 1 " +
+                               std::to_string(d.gift1));
+             return out;
+         }},
+        {"the five-day recharge's gifts", "RechargeLoginData.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) {
+             std::string out = r.at("Date") + " login " + r.at("LoginGift") + " slots";
+             for (const char* slot : {"RechargeGift1", "RechargeGift2", "RechargeGift3", "RechargeGift4", "RechargeGift5"}) {
+                 std::vector<std::string> cells;
+                 std::stringstream cut(r.at(slot));
+                 for (std::string part; std::getline(cut, part, '|');)
+                     if (!part.empty()) cells.push_back(part);
+                 out += " " + (cells.size() > 1 ? cells[1] : std::string("0"));
+             }
+             return out;
+         },
+         [] {
+             std::vector<std::string> out;
+             for (const auto& d : world::kRechargeLoginRows) {
+                 std::string row = std::to_string(d.day) + " login " + std::to_string(d.loginGift) + " slots";
+                 for (int g : d.slotGifts) row += " " + std::to_string(g);
+                 out.push_back(row);
+             }
+             return out;
+         }},
+        {"the power of a ship's figures", "powerData.txt",
+         [](const ShippedRow& r) { return std::stoi(r.at("id")) <= 5; },
+         [](const ShippedRow& r) { return r.at("id") + " " + r.at("power"); },
+         [] {
+             std::vector<std::string> out;
+             for (const auto& p : world::kPowerRates)
+                 out.push_back(std::to_string(p.id) + " " +
+                               (p.tenths % 10 == 0 ? std::to_string(p.tenths / 10) : "0." + std::to_string(p.tenths)));
+             return out;
+         }},
+        {"the VIP levels' oil purchases a day", "vip.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) { return r.at("level") + " oil buys " + r.at("dayBuyOilCnt"); },
+         [] {
+             std::vector<std::string> out;
+             for (std::size_t level = 0; level < std::size(world::kVipDailyOilBuys); ++level)
+                 out.push_back(std::to_string(level) + " oil buys " + std::to_string(world::kVipDailyOilBuys[level]));
+             return out;
+         }},
+        {"the limited discount shop's goods", "LimitDiscountShop.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) {
+             return r.at("id") + " " + r.at("itemtype") + ":" + r.at("itemid") + " x" + r.at("count") + " for " +
+                    r.at("currentprice") + " of " + r.at("originprice");
+         },
+         [] {
+             std::vector<std::string> out;
+             for (const auto& g : world::kDiscountGoods)
+                 out.push_back(std::to_string(g.id) + " " + std::to_string(g.type) + ":" + std::to_string(g.item) + " x" +
+                               std::to_string(g.count) + " for " + std::to_string(g.discounted) + " of " +
+                               std::to_string(g.price));
+             return out;
+         }},
+        {"the daily tasks' gifts", "everydayTaskReward.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) { return r.at("id") + " gift " + r.at("giftid"); },
+         [] {
+             std::vector<std::string> out;
+             for (const auto& t : world::kDailyTaskGifts)
+                 out.push_back(std::to_string(t.task) + " gift " + std::to_string(t.gift));
              return out;
          }},
         {"the general welfare's tiers", "GeneralWelfare.txt", [](const ShippedRow&) { return true; },
