@@ -788,9 +788,28 @@ const std::vector<Case>& cases() {
              EXPECT_EQ(medalIn(a, id).point(), 0);
              EXPECT_EQ(medalIn(a, "5001").point(), 120) << "another medal keeps its points";
          }},
-        {"DceSpy",  // a single draw, then a ten draw: the blueprints drawn are held after
+        {"DceSpy",  // a single draw, then a ten draw with ten draw items bought first: the
+                    // blueprints drawn are held after, each draw item of the kind taken
          [](Account& a, int v) {
              const int held[] = {blueprints(a, 1301), blueprints(a, 1101), blueprints(a, 1201)};
+             if (v == 1) {
+                 EXPECT_EQ(a.answer<msg::DseSpy>([] {
+                     msg::DceSpy ten;
+                     ten.set_id(2);
+                     ten.set_tencount(true);
+                     return ten;
+                 }()).res(), 3) << "one draw item left: ten draws are refused, the client offers the purchase";
+                 msg::DceBuySpyItem buy;
+                 buy.set_id(6);
+                 buy.set_mode(2);
+                 EXPECT_EQ(a.answer<msg::DseBuySpyItem>(buy).res(), 1) << "880 gems are too few for ten";
+                 a.state["player"]["cash"] = 2000;
+                 const long long c = kh::devserver::world::playerFigure(a.state, "cash");
+                 EXPECT_EQ(a.answer<msg::DseBuySpyItem>(buy).res(), 0);
+                 EXPECT_EQ(kh::devserver::world::playerFigure(a.state, "cash"),
+                           c - a.answer<msg::DseSpyData>(msg::DceSpyData()).mid_ten_price());
+             }
+             const long long items = kh::devserver::world::bagHeld(a.state, 1007);
              msg::DceSpy q;
              q.set_id(2);
              q.set_mode(1);
@@ -799,6 +818,7 @@ const std::vector<Case>& cases() {
              EXPECT_EQ(r.res(), 0);
              EXPECT_EQ(r.tencount(), v == 1);
              ASSERT_EQ(r.paperlist_size(), v == 0 ? 1 : 10);
+             EXPECT_EQ(kh::devserver::world::bagHeld(a.state, 1007), items - r.paperlist_size()) << "a draw item a blueprint";
              int drawn[3] = {0, 0, 0};
              const int ids[] = {1301, 1101, 1201};
              for (int id : r.paperlist())
@@ -3481,15 +3501,19 @@ const std::vector<Case>& shopCases() {
          }},
         {"DceLimitDiscountShop",  // the first offer, then the third; each bought once
          [](Account& a, int v) {
-             const long long held = item(a, 1004), c = gems(a);
+             // The offers are rows 1-3 of the shop's table: a row's goods for its discounted price.
+             const auto row = shippedTable("LimitDiscountShop.txt")[v == 0 ? 0 : 2];  // id type item count was now
+             const long long held = item(a, row[3]), c = gems(a);
              msg::DceLimitDiscountShop q;
              q.set_opcode(2);
              q.set_index(v == 0 ? 1 : 3);
              const auto r = a.answer<msg::DseLimitDiscountShop>(q);
              EXPECT_EQ(r.ret(), 0);
              EXPECT_EQ(r.opcode(), 2);
-             EXPECT_EQ(item(a, 1004), held + q.index());
-             EXPECT_EQ(gems(a), c - 50);
+             ASSERT_EQ(r.reward().droplist_size(), 1);
+             EXPECT_EQ(r.reward().droplist(0).id(), row[3]);
+             EXPECT_EQ(item(a, row[3]), held + row[4]);
+             EXPECT_EQ(gems(a), c - row[6]);
              EXPECT_EQ(a.answer<msg::DseLimitDiscountShop>(q).ret(), 1) << "bought";
              msg::DceLimitDiscountShop open;
              open.set_opcode(1);

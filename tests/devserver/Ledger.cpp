@@ -168,11 +168,178 @@ std::string ledgerText(const Message& m) {
     return out;
 }
 
-using Entry = std::function<Holdings(const Message& request, const json& before, const Replies& replies)>;
+// What a request may take and give besides the drops its answer shows:
+// the holdings it pays with (a price, the items or pieces it uses up) and
+// those it gives without a drop record (a figure its answer names, what a
+// shipped table gives). A kind ends in " *" for every id of it.
+struct Economy {
+    std::set<std::string> takes, gives;
+    const char* reason;
+};
 
-const std::map<std::string, Entry>& ledgerEntries() {
-    static const std::map<std::string, Entry> entries = {};
-    return entries;
+const std::map<std::string, Economy>& ledgerEconomies() {
+    static const std::map<std::string, Economy> all = {
+        {"DceAirPlaneRemould", {{"gold", "item *", "plane *"}, {"plane *"}, "an aircraft remoulded into the next of its line for its gold and material"}},
+        {"DceAirPlaneRetire", {{"plane *"}, {}, "an aircraft retired"}},
+        {"DceAirPlaneRnd", {{"gems"}, {"plane *"}, "an aircraft build: its gems, the aircraft built"}},
+        {"DceAirPlaneStageOpt", {{"gems"}, {}, "a plane-stage reset bought"}},
+        {"DceAlloySmeltOpt", {{"gems", "alloy *"}, {"alloy *"}, "the furnace: a pour for gems, alloys smelted into others"}},
+        {"DceAlloyTowerOpt", {{"gems"}, {"gold"}, "the offshore exercise: a reset bought, a sweep's gold"}},
+        {"DceAnniversaryReview", {{"gems"}, {}, "a challenge book bought"}},
+        {"DceArenaExchange", {{"honour"}, {"item *"}, "the honour exchange: its honour, its item"}},
+        {"DceAutoUpgradeScience", {{"gold"}, {}, "every science raised for its gold"}},
+        {"DceBattleStart", {{"oil", "electricity"}, {"gold", "item *", "part piece *", "medal piece *"},
+                            "a fight: its oil or electricity, its pay and drops (the battle world's)"}},
+        {"DceBattlefieldAidOp", {{}, {"gold"}, "an aid's gold, which its toast names"}},
+        {"DceBonusFlyRequest", {{}, {"gems", "gold"}, "a red envelope's gems and gold, which its answer names"}},
+        {"DceBuy", {{"gems", "gold"}, {"item *"}, "a shop purchase: its price, its goods"}},
+        {"DceBuyGhostShip", {{"gems"}, {}, "ghost-ship tokens bought"}},
+        {"DceBuyLimitCaptain", {{"gems"}, {}, "limited-captain draws bought"}},
+        {"DceBuyOil", {{"gems"}, {"oil"}, "oil bought for gems"}},
+        {"DceBuyRecruitItem", {{"gems"}, {"item *"}, "recruitment items bought"}},
+        {"DceBuySpyItem", {{"gems"}, {"item *"}, "draw items bought at the shop's prices"}},
+        {"DceCampBattleBuy", {{"gems"}, {}, "a camp war purchase"}},
+        {"DceCaptainPieceSale", {{"captain piece *"}, {}, "captain pieces sold for captain souls"}},
+        {"DceCaptureOneKeyCompose", {{"part piece *", "medal piece *"}, {}, "the pieces a one-key composition uses"}},
+        {"DceCenterCampBattleBuy", {{"gems"}, {}, "a cross-server camp war purchase"}},
+        {"DceCenterLuckyCard", {{"gems"}, {"item *"}, "a card turned gives its prize; a new deal for gems"}},
+        {"DceChargePaper", {{}, {"paper piece *"}, "a blueprint piece bought with blueprint points"}},
+        {"DceChritmasLotteryStart", {{"gems"}, {}, "a Christmas-tree draw paid in gems"}},
+        {"DceClearCampBattleCD", {{"gems"}, {}, "a camp war cool-down cleared"}},
+        {"DceClearGuildBattleCD", {{"gems"}, {}, "an island war cool-down cleared"}},
+        {"DceCollectionSuitOp", {{"gold"}, {}, "a collection set upgraded for its gold"}},
+        {"DceComposeCaptain", {{"captain piece *"}, {"captain *"}, "a captain composed of its pieces"}},
+        {"DceComposeParts", {{"part piece *"}, {"part *"}, "a part composed of its pieces"}},
+        {"DceComposeSeiko", {{"seiko piece *"}, {"seiko *"}, "precision equipment composed of its pieces"}},
+        {"DceComposeSouls", {{"medal piece *"}, {"medal *"}, "a medal composed of its pieces"}},
+        {"DceAirPlaneCompose", {{"plane piece *"}, {"plane *"}, "an aircraft composed of its pieces"}},
+        {"DceCreateGuild", {{"gold"}, {}, "a guild founded for its gold"}},
+        {"DceCreateShip", {{"gold", "paper *"}, {"ship *"}, "a ship built of its blueprint for its gold"}},
+        {"DceDailyConsume", {{}, {"item *"}, "the day's spend reward: the gift its switch names"}},
+        {"DceDayDayExchange", {{"gems"}, {}, "a daily discount exchange"}},
+        {"DceDecomposeParts", {{"part *"}, {}, "parts decomposed"}},
+        {"DceDecomposeSeiko", {{"seiko *"}, {"gold", "remould material"}, "precision equipment decomposed for its gold and material"}},
+        {"DceDrawElectric", {{}, {"electricity"}, "a friend's electricity gift drawn"}},
+        {"DceExchangeCaptain", {{}, {"captain *", "item *"}, "a captain-soul exchange (the souls are not a holding)"}},
+        {"DceFireCaptain", {{"captain *"}, {}, "a captain dismissed"}},
+        {"DceFleetRaidOpt", {{}, {"gold", "item *"}, "a raid's fight: the battle world's pay"}},
+        {"DceForgeSeiko", {{"gold"}, {}, "a forging's gold"}},
+        {"DceFullAssaultOp", {{}, {"gold", "item *"}, "a full-assault task's gift, which its table names"}},
+        {"DceGeneralWelfareOp", {{}, {"gems", "gold", "item *", "captain piece *", "paper piece *"}, "a welfare tier's gift, which its table names"}},
+        {"DceGetCenterGold", {{}, {"gold"}, "the supply centre's gold"}},
+        {"DceGetMailProp", {{}, {"item *", "gold", "gems"}, "a mail's attachments, which the mail lists"}},
+        {"DceGetMedal", {{"gold"}, {}, "a medal level: its gold (the stars are not a holding)"}},
+        {"DceGetTaskReward", {{}, {"gold", "item *"}, "a daily task's gift, which its table names"}},
+        {"DceGoldLeaderBuyOrder", {{"gems"}, {"item *"}, "gold-leader orders bought"}},
+        {"DceGoldLeaderExplore", {{"item *"}, {}, "the orders an exploration uses"}},
+        {"DceGoldLeaderGetOrder", {{}, {"item *"}, "the free order"}},
+        {"DceGuildBattleBuy", {{"gems"}, {}, "island war repairs"}},
+        {"DceGuildCoffersDonate", {{"gems", "gold"}, {}, "a donation to the coffers"}},
+        {"DceGuildDonate", {{"gems", "gold"}, {}, "a guild donation"}},
+        {"DceLegendaryCaptainOp", {{"gems"}, {}, "a legendary draw's gems"}},
+        {"DceLegendaryShipOp", {{"gems"}, {}, "a legendary draw's gems"}},
+        {"DceLimitDiscountShop", {{"gems"}, {}, "a discounted offer's price"}},
+        {"DceLimitShip", {{"gems"}, {"paper *"}, "a limited-warship draw: its gems, its blueprints"}},
+        {"DceLimitSpecialSpy", {{"gems"}, {"paper *"}, "a limited draw: its gems, its blueprints"}},
+        {"DceLimitTimeShopBuy", {{"gems"}, {"gold", "item *"}, "a limited gift: its gems, its gold and items"}},
+        {"DceLuckBoxPointExchange", {{}, {"item *"}, "a lucky-box exchange paid in points"}},
+        {"DceLuckyGodBuyItem", {{"gems"}, {"item *"}, "goddess tokens bought"}},
+        {"DceLuckyGoddnessForCharge", {{"item *"}, {}, "the tokens a goddess draw uses"}},
+        {"DceLuckyRobbery", {{"gems"}, {}, "a lucky robbery paid in gems"}},
+        {"DceLuckyRobberyShop", {{"item *"}, {"gems", "gold", "item *"}, "a robbery shop exchange: its keys, its gift"}},
+        {"DceMaterialExchange", {{"item *"}, {"gems", "gold"}, "a material exchange: its items, its gold or gems"}},
+        {"DceMilitaryGoodsAction", {{}, {"item *"}, "a military-goods exchange paid in event tokens"}},
+        {"DceMilitaryRankGetDailyReward", {{}, {"gems"}, "the rank's daily gems, which the answer names"}},
+        {"DceMilitaryRankUpgrad", {{"gold", "rank honour"}, {}, "a promotion's honour and gold"}},
+        {"DceModernMod", {{"gems"}, {"item *"}, "a card turned gives its prize; a turn or a new deal for gems"}},
+        {"DceNavySupply", {{}, {"gems", "gold", "item *"}, "a navy shop's gift paid in score"}},
+        {"DceOceanExploration", {{"gems"}, {}, "an exploration's gems"}},
+        {"DceOnearmedBanditRequest", {{"gems"}, {}, "a spin's gems"}},
+        {"DceOnearmedBanditTen", {{"gems"}, {}, "ten spins' gems"}},
+        {"DcePaperChange", {{"paper *"}, {"paper *"}, "a blueprint converted into another"}},
+        {"DcePlaneMilitaryGoodsAction", {{"gems", "item *"}, {"gold", "item *"}, "the plane goods: a pack's gems or a card exchange"}},
+        {"DceRechargeLoginOp", {{"gems"}, {}, "a five-day login gift made up for gems"}},
+        {"DceRecruitCaptain", {{"gems", "item *"}, {"captain *"}, "a recruitment: its items or gems, its captains"}},
+        {"DceReductionParts", {{}, {"gold"}, "a part's gold back, which the answer names"}},
+        {"DceReductionSeiko", {{}, {"gold", "remould material"}, "precision equipment reduced: its gold and material back"}},
+        {"DceRemouldParts", {{"gold"}, {}, "a part remould's gold"}},
+        {"DceRemouldShip", {{"gold", "ship *"}, {"ship *"}, "a ship remoulded into the next of its line for its gold"}},
+        {"DceResetStageCount", {{"gems"}, {}, "a stage's attempts bought"}},
+        {"DceResourceBuy", {{"gems"}, {}, "a resource contest purchase"}},
+        {"DceResourceRefresh", {{"gems"}, {}, "a resource contest refresh"}},
+        {"DceRetireShip", {{"ship *"}, {}, "a ship retired"}},
+        {"DceRobGoldOp", {{}, {"gold"}, "a gold-island haul, which the answer names"}},
+        {"DceRobberyOneKey", {{"electricity", "item *"}, {}, "a one-key plunder's electricity and tokens"}},
+        {"DceRunesUpgrade", {{"gold"}, {}, "a rune level's gold"}},
+        {"DceRunesUpgradeOnekey", {{"gold"}, {}, "the rune levels' gold"}},
+        {"DceRushHourOp", {{"ladder honour"}, {"item *"}, "a ladder shop purchase paid in honour"}},
+        {"DceSalePaper", {{"paper *"}, {"gold"}, "blueprints sold for gold"}},
+        {"DceSalute", {{"gems"}, {}, "a VIP or ten salutes' gems"}},
+        {"DceSaveTrain", {{}, {}, "a training kept or dropped (the ship's figures, not a holding)"}},
+        {"DceSeiKoExchange", {{}, {"gold", "item *"}, "a box exchange paid in score"}},
+        {"DceSeikoShopHandle", {{"gems"}, {"item *"}, "the tower shop: goods and refreshes for gems"}},
+        {"DceSellProp", {{"item *"}, {"gold"}, "items sold for gold"}},
+        {"DceSevenDaysExchange", {{}, {"item *"}, "a seven-day exchange's items"}},
+        {"DceShineTimesAction", {{"gems"}, {"gold"}, "flowers given: their gems, their gold"}},
+        {"DceSndWorldMilitaryGoodsAction", {{}, {"item *"}, "a military-goods exchange paid in event tokens"}},
+        {"DceSndWorldOpt", {{"oil"}, {}, "a second-world fight's oil"}},
+        {"DceSoul", {{}, {"medal *"}, "a medal exploration's medals"}},
+        {"DceSoulDecompose", {{"medal *"}, {}, "medals decomposed"}},
+        {"DceSoulEat", {{"medal *"}, {}, "medals fed to another"}},
+        {"DceSpy", {{"item *"}, {"paper *"}, "a blueprint draw: its draw items, its blueprints"}},
+        {"DceSuperSupplyOp", {{}, {"gems", "gold", "item *", "captain piece *", "paper piece *"}, "a super-supply day's gift, which its table names"}},
+        {"DceTeamRankWorship", {{"gems", "gold"}, {}, "a worship's price"}},
+        {"DceThunderBombingOp", {{"gems"}, {}, "a shot's gems"}},
+        {"DceTradeFleet", {{"gems"}, {}, "trade-fleet goods bought"}},
+        {"DceUniversalBlackMarket", {{"item *", "paper *"}, {"item *"}, "the black market: blueprints sold for its currency, offers paid in it"}},
+        {"DceUpgradeCaptain", {{"gold"}, {}, "a captain level's gold"}},
+        {"DceUpgradeParts", {{"gold"}, {}, "a part level's gold"}},
+        {"DceUpgradeScience", {{"gold"}, {}, "a science level's gold"}},
+        {"DceUpgradeSeiko", {{"gold"}, {}, "a precision level's gold"}},
+        {"DceUpgradeShip", {{"gold"}, {}, "a ship level's gold"}},
+        {"DceUpgradeTalent", {{"gold"}, {}, "a talent level's gold"}},
+        {"DceUrgentDispatch", {{"gems"}, {}, "an urgent dispatch's gems"}},
+        {"DceUrgentRecruit", {{"gems"}, {}, "an urgent recruitment's gems"}},
+        {"DceUseAirPlaneGift", {{"item *"}, {"plane *"}, "an aircraft box opened"}},
+        {"DceUsePaperPieceGift", {{"item *"}, {}, "a blueprint-piece box opened"}},
+        {"DceUseProp", {{"item *"}, {}, "the item used"}},
+        {"DceUseSuperCaptainGift", {{"item *"}, {"captain *"}, "a captain box opened"}},
+        {"DceUserComeBackReward", {{}, {"gold", "item *"}, "the welcome-back gift, which the offer listed"}},
+        {"DceValentineGiveGift", {{"gems"}, {}, "a Valentine gift paid in gems once the roses run out"}},
+        {"DceWorldWar", {{"gems"}, {"gold", "item *"}, "the world campaign: attacks and buffs for gems, a star gift"}},
+        {"DceYouMe", {{}, {"gold", "gems", "oil"}, "the pick-one offer picked (one of the three its answer shows)"}},
+    };
+    return all;
+}
+
+bool ledgerListed(const std::set<std::string>& kinds, const std::string& key) {
+    for (const auto& k : kinds) {
+        if (k == key) return true;
+        if (k.size() > 2 && k.compare(k.size() - 2, 2, " *") == 0 && key.rfind(k.substr(0, k.size() - 1), 0) == 0) return true;
+    }
+    return false;
+}
+
+// Whether the answer of the request's own reply refuses it (its result
+// field, by the usual names, is not 0; a success flag is false).
+bool ledgerRefused(const Message& request, const Replies& replies) {
+    const std::string own = "Dse" + request.GetDescriptor()->name().substr(3);
+    for (const auto& m : replies) {
+        if (!m || m->GetDescriptor()->name() != own) continue;
+        const auto* d = m->GetDescriptor();
+        const auto* r = m->GetReflection();
+        for (const char* name : {"res", "result", "ret", "errorcode", "error", "sucess", "issucess"}) {
+            const auto* f = d->FindFieldByName(name);
+            if (f == nullptr || f->is_repeated()) continue;
+            switch (f->cpp_type()) {
+            case FieldDescriptor::CPPTYPE_INT32: return r->GetInt32(*m, f) != 0;
+            case FieldDescriptor::CPPTYPE_BOOL: return !r->GetBool(*m, f);
+            default: return false;
+            }
+        }
+        return false;
+    }
+    return false;
 }
 
 }  // namespace
@@ -208,33 +375,34 @@ Holdings shown(const Replies& replies) {
     return out;
 }
 
-Holdings declared(const Message& request, const json& before, const Replies& replies) {
-    const auto& entries = ledgerEntries();
-    const auto it = entries.find(request.GetDescriptor()->name());
-    return it == entries.end() ? Holdings{} : it->second(request, before, replies);
-}
-
 void checkExchange(const Message& request, const json& before, const json& after, const Replies& replies) {
     const std::string name = request.GetDescriptor()->name();
     auto& log = sentLog()[name];
     log.forms.insert(ledgerText(request));
-    const Holdings was = holdings(before), now = holdings(after);
-    Holdings expected = shown(replies);
-    for (const auto& [key, n] : declared(request, before, replies)) expected[key] += n;
+    const Holdings was = holdings(before), now = holdings(after), given = shown(replies);
+    const auto economy = ledgerEconomies().find(name);
+    const bool refused = ledgerRefused(request, replies);
     std::set<std::string> keys;
-    for (const Holdings* h : std::initializer_list<const Holdings*>{&was, &now, &expected})
+    for (const Holdings* h : std::initializer_list<const Holdings*>{&was, &now, &given})
         for (const auto& [key, n] : *h) keys.insert(key);
+    const auto get = [](const Holdings& h, const std::string& key) {
+        const auto it = h.find(key);
+        return it == h.end() ? 0LL : it->second;
+    };
     for (const auto& key : keys) {
-        const auto get = [&key](const Holdings& h) {
-            const auto it = h.find(key);
-            return it == h.end() ? 0LL : it->second;
-        };
-        const long long change = get(now) - get(was);
+        const long long change = get(now, key) - get(was, key), shownHere = get(given, key);
         if (change != 0) log.moved = true;
-        EXPECT_EQ(change, get(expected)) << name << " {" << ledgerText(request) << "}: " << key << " went from "
-                                         << get(was) << " to " << get(now) << "; the answer shows "
-                                         << get(shown(replies)) << " (" << ledgerShownIn(replies)
-                                         << ") and the ledger says " << get(declared(request, before, replies));
+        // What the answer shows is given; beyond it the request takes only
+        // what it pays with and gives only what it gives unshown, and a
+        // refusal changes nothing.
+        const long long beyond = change - shownHere;
+        if (beyond == 0) continue;
+        const bool allowed = !refused && economy != ledgerEconomies().end() &&
+                             ledgerListed(beyond < 0 ? economy->second.takes : economy->second.gives, key);
+        EXPECT_TRUE(allowed) << name << " {" << ledgerText(request) << "}" << (refused ? " (refused)" : "") << ": " << key
+                             << " went from " << get(was, key) << " to " << get(now, key) << "; the answer shows "
+                             << shownHere << (shownHere != 0 ? " (" + ledgerShownIn(replies) + ")" : std::string())
+                             << (beyond < 0 ? ", and the ledger names no price of it" : ", and the ledger names no gain of it");
     }
 }
 

@@ -5,9 +5,11 @@
 // does not say, fails in whichever case sends it.
 //
 // An exchange's change of holdings must be what its replies' drop records
-// show plus what the request's entry of the ledger (Ledger.cpp: prices and
-// gains the shipped tables or the answer's own figures name) says; a
-// request without an entry must change exactly what it shows.
+// show; beyond that a request may take only what its entry of the ledger
+// (Ledger.cpp) names it paying with, and give only what the entry names it
+// giving unshown (a figure its answer names, a shipped table's gift); a
+// request without an entry changes exactly what it shows, and a refused one
+// nothing. The cases that send a request check its amounts.
 
 #include <map>
 #include <memory>
@@ -32,10 +34,6 @@ using Replies = std::vector<std::shared_ptr<google::protobuf::Message>>;
 // The drop records the replies show as given, by the holding each goes to;
 // the drop lists that show what is on offer (not given) are left out.
 Holdings shown(const Replies& replies);
-
-// What the request takes and gives besides the drops it shows, from the
-// account before it and the replies (empty when the ledger has no entry).
-Holdings declared(const google::protobuf::Message& request, const nlohmann::json& before, const Replies& replies);
 
 // Holds one exchange to the ledger (gtest failures naming the request).
 void checkExchange(const google::protobuf::Message& request, const nlohmann::json& before, const nlohmann::json& after,
