@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <regex>
 #include <sstream>
 
 #include <google/protobuf/text_format.h>
@@ -132,22 +131,8 @@ std::shared_ptr<const world::Rules> world::standardRules() {
     return rules;
 }
 
-namespace {
-
-// A field of a text form set to a value (added when the text lacks it).
-std::string setTextField(const std::string& text, const std::string& field, const std::string& pattern,
-                         const std::string& value) {
-    const std::regex re("(^|\\s)" + field + ": *" + pattern);
-    return std::regex_search(text, re)
-               ? std::regex_replace(text, re, "$1" + field + ": " + value, std::regex_constants::format_first_only)
-               : text + " " + field + ": " + value;
-}
-
-}  // namespace
-
 nlohmann::json standardReplies(const std::string& request) {
     const nlohmann::json world = standardWorld();
-    if (world["replies"].contains(request)) return world["replies"][request];
     nlohmann::json out = nlohmann::json::array();
     // "DceTrain shipid=s-1001": the request's fields after its name.
     std::istringstream words(request);
@@ -205,13 +190,18 @@ bool changedStandardWorld(const nlohmann::json& file, nlohmann::json& out, std::
         error = std::string("the change does not apply: ") + e.what();
         return false;
     }
+    // The standard world answers every request by its rules; scripted
+    // replies are a test's tool (/control/script), not a world's.
+    if (world.contains("replies") && !world["replies"].empty()) {
+        error = "a world that extends the standard world answers by its rules: it scripts no replies";
+        return false;
+    }
     out = std::move(world);
     return true;
 }
 
 void setPlayerLevel(nlohmann::json& world, int level) {
-    // The standard world's login record lives in the state; a world file may
-    // still script its own login burst.
+    // The standard world's login record lives in the state.
     if (world.contains("rules")) {
         auto& player = world["state"]["player"];
         player["level"] = level;
@@ -224,21 +214,6 @@ void setPlayerLevel(nlohmann::json& world, int level) {
             player["guidestep"] = 0;
             player["name"] = "";
         }
-    }
-    if (!world.contains("replies") || !world["replies"].contains("DceUserData")) return;
-    for (auto& r : world["replies"]["DceUserData"]) {
-        if (r.value("message", "") != "DseUserData") continue;
-        std::string text = setTextField(r.value("text", ""), "level", R"(\d+)", std::to_string(level));
-        // A level-1 commander is a new one: no camp, portrait, name or tutorial
-        // progress yet, which the first-start demo gives.
-        if (level == 1) {
-            text = setTextField(text, "exp", R"(\d+)", "0");
-            text = setTextField(text, "camp", R"(\d+)", "0");
-            text = setTextField(text, "head", R"(\d+)", "0");
-            text = setTextField(text, "guidestep", R"(\d+)", "0");
-            text = setTextField(text, "name", R"("[^"]*")", "\"\"");
-        }
-        r["text"] = text;
     }
 }
 
@@ -258,13 +233,6 @@ nlohmann::json baseWorld() {
           {"firstUid", 30001}}},
         // The login burst is the player rule's (addPlayerRules), from the record in the state.
         {"state", {{"player", world::toJson(world::playerRecord(nlohmann::json::object()))}}},
-        {"replies",
-         {
-             // The activity button and the first-recharge button wait for it.
-             {"DceActivityData",
-              {reply("DseActivityData", "oil_noon: true oil_evening: false signin: 3 signin_received: false "
-                                        "level: 12 monthsigntake: 2 monthsign_cantake: 1")}},
-         }},
     };
 }
 

@@ -609,7 +609,6 @@ bool useChoicePack(const msg::DceUseProp& q, Exchange& ex) {
 
 void addActivityRewardWorld(nlohmann::json& world) {
     // The welfare state is this part's: the activity data is answered from it, not from a fixed reply.
-    if (world.contains("replies")) world["replies"].erase("DceActivityData");
     world["state"]["welfare"] = {{"monthsigntake", 2}};
     // One of each choice pack in the bag.
     for (int id : {1951, 1952}) world["state"]["bag"]["items"].push_back({{"id", id}, {"count", 1}});

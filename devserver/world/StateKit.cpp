@@ -278,6 +278,15 @@ void addFleetPart(Exchange& ex, int partsid) {
     keep(ex.state(), "fleet", "parts", parts);
 }
 
+void keepDayRecord(nlohmann::json& record, const google::protobuf::Message& m, std::initializer_list<const char*> kept,
+                   const char* dayKey) {
+    nlohmann::json next = toJson(m);
+    for (const char* k : kept)
+        if (record.is_object() && record.contains(k)) next[k] = record[k];
+    if (record.is_object() && record.contains(dayKey)) next[dayKey] = record[dayKey];
+    record = std::move(next);
+}
+
 void grantDrops(Exchange& ex, const msg::DropList& drops) {
     // The drop kinds (the client's drop-kind constants).
     enum : int {

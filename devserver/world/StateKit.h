@@ -90,6 +90,10 @@ void markToday(nlohmann::json& record, const char* dayKey, const Exchange& ex);
 // first read on.
 void startDay(nlohmann::json& record, const Exchange& ex, std::initializer_list<const char*> keys,
               const char* dayKey = "day");
+// Such a record replaced by the message `m`, its day mark and the figures
+// `kept` (the day's counts it keeps beside the message) staying.
+void keepDayRecord(nlohmann::json& record, const google::protobuf::Message& m,
+                   std::initializer_list<const char*> kept = {}, const char* dayKey = "day");
 
 // Grants what a drop list holds, each kind where the account keeps it:
 // items (type 1) to the bag; gold (3), gems (4), science points (5), oil

@@ -39,6 +39,8 @@ void addCampaignWorld(nlohmann::json& world);
 void addPveWorld(nlohmann::json& world);
 // The fleet race and the plot encounter board (called by addPveWorld).
 void addPveBoardWorld(nlohmann::json& world);
+// The oil field, stage tower, armada, cruise, quiz, day goals, plot board and gold islands (SideModeWorld.cpp; called by addPveWorld).
+void addSideModeWorld(nlohmann::json& world);
 void addTutorialWorld(nlohmann::json& world);
 void addBagWorld(nlohmann::json& world);
 void addMailWorld(nlohmann::json& world);
@@ -100,6 +102,8 @@ void addRefitAndAlloyRules(Rules& rules);
 void addCampaignRules(Rules& rules);
 // The task lists and the side modes (PveWorld.cpp; called by addCampaignRules).
 void addPveRules(Rules& rules);
+// The side modes' smaller operations (SideModeWorld.cpp; called by addPveRules).
+void addSideModeRules(Rules& rules);
 void addTutorialRules(Rules& rules);
 void addBagRules(Rules& rules);
 void addMailRules(Rules& rules);

@@ -871,6 +871,7 @@ TEST(AnswersNameTheRequest, EachOfTwoSendsIsAnsweredForWhatItNamedAndKept) { sen
 std::string scriptedKeyFor(const google::protobuf::Message& q) {
     const std::string name = q.GetDescriptor()->name();
     static const auto world = kh::devserver::standardWorld();
+    if (!world.contains("replies")) return "";
     for (const auto& [key, replies] : world["replies"].items()) {
         if (key == name) return key;
         if (key.rfind(name + " ", 0) != 0) continue;
