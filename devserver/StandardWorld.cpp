@@ -13,6 +13,7 @@
 #include <google/protobuf/text_format.h>
 #include <string>
 #include "MessageTable.h"
+#include "bag.pb.h"
 #include "login.pb.h"
 #include "world/StateKit.h"
 #include "world/VipRows.h"
@@ -432,7 +433,14 @@ void world::addPlayerRules(Rules& rules) {
         if (kept.enable_size() > 0) *r.mutable_setting() = kept;
         ex.reply(r);
     });
-    answerInForm(rules, "DceMonthCardData", {{"DseMonthCardData", "res: 0"}});
+    // The month card opened from the home port: its button's dot goes out
+    // (the record no longer asks for it).
+    rules.on<msg::DceMonthCardData>([](const msg::DceMonthCardData&, Exchange& ex) {
+        ex.state()["player"]["monthcardtips"] = 0;
+        msg::DseMonthCardData r;
+        r.set_res(0);
+        ex.reply(r);
+    });
 }
 
 }  // namespace kh::devserver

@@ -51,6 +51,15 @@ inline constexpr DailyTaskGiftRow kDailyTaskGifts[] = {
     {1, 5001},  {2, 5001},  {3, 5001},  {4, 5001},  {5, 5001},  {6, 5001},  {7, 5001},  {8, 5001},
     {9, 5001},  {10, 5001}, {11, 5001}, {12, 5001}, {13, 5001}, {14, 5001}, {15, 5001}, {16, 5001}};
 
+// The login gift's days ("LoginBigGiftId.txt": a day's gift, the day from
+// 1) and the holiday packs ("HolidayPack.txt": a pack's gift).
+struct IdGiftRow {
+    int id, gift;
+};
+inline constexpr IdGiftRow kLoginDayGifts[] = {{1, 5001}, {2, 5002}, {3, 5003}, {4, 5004},
+                                               {5, 5005}, {6, 5006}, {7, 5001}};
+inline constexpr IdGiftRow kHolidayPackGifts[] = {{1, 5001}, {2, 5002}};
+
 struct WelfareTierRow {
     int id, freeGift, rechargeGift;
 };

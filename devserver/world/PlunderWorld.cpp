@@ -16,6 +16,7 @@
 // plunder with no electricity, gift or token to run on answers 1.
 
 #include <algorithm>
+#include <iterator>
 #include <set>
 #include <string>
 #include <utility>
@@ -226,11 +227,25 @@ void addPlunderRules(Rules& rules) {
     rules.on<msg::DceSoulPieceList>([](const msg::DceSoulPieceList&, Exchange& ex) {
         plunderList<msg::DseSoulPieceList>(ex, "souls", &msg::DseSoulPieceList::add_soulpiecelist);
     });
-    rules.on<msg::DceRobberyList>([](const msg::DceRobberyList&, Exchange& ex) {
+    // The targets of the piece named: the two players who hold it (a pair
+    // of the world's commanders by the piece, their levels and power by its
+    // set) and three crews; a piece of no set the world keeps has none.
+    rules.on<msg::DceRobberyList>([](const msg::DceRobberyList& q, Exchange& ex) {
         msg::DseRobberyList r;
-        *r.mutable_playerlist()->add_list() = plunderTarget("40000301", "Saltspray", 22, 14000);
-        *r.mutable_playerlist()->add_list() = plunderTarget("40000302", "Rivermouth", 20, 12500);
-        for (int i = 1; i <= 3; ++i) *r.mutable_npclist()->add_list() = plunderTarget(std::to_string(i), "", 18 + i, 9000 + 500 * i);
+        const char* kind = q.type() == 2 ? "souls" : "parts";
+        const int set = plunderSetOf(kind, q.partpieceid());
+        if (set == 0) return ex.reply(r);
+        static const char* const kHolders[] = {"Saltspray", "Rivermouth", "Driftwood", "Seawall", "Tideway", "Shoalmark"};
+        constexpr int kHoldersSize = static_cast<int>(std::size(kHolders));
+        const int first = static_cast<int>(q.partpieceid() % kHoldersSize);
+        const int level = 18 + set % 10;
+        for (int i = 0; i < 2; ++i) {
+            const int at = (first + i) % kHoldersSize;
+            *r.mutable_playerlist()->add_list() =
+                plunderTarget(std::to_string(40000301 + at), kHolders[at], level + 2 - i, 12500 + 1500 * (1 - i) + 100 * set % 1000);
+        }
+        for (int i = 1; i <= 3; ++i)
+            *r.mutable_npclist()->add_list() = plunderTarget(std::to_string(i), "", level + i - 2, 9000 + 500 * i);
         ex.reply(r);
     });
     rules.on<msg::DceComposeParts>([](const msg::DceComposeParts& q, Exchange& ex) {

@@ -696,8 +696,8 @@ void addGoldIslandRules(Rules& rules) {
 
 void addSideModeWorld(nlohmann::json& world) {
     auto& state = world["state"];
-    // The oil field: stage 4 of a best 6, no attempt or reset used today; 12th in its ranking.
-    state["guard"]["data"] = textToJson<msg::DseEnterGuard>("curstage: 4 maxstage: 6");
+    // The oil field: stage 4 of a best 6, one of the day's two resets used; 12th in its ranking.
+    state["guard"]["data"] = textToJson<msg::DseEnterGuard>("curstage: 4 maxstage: 6 resetcount: 1");
     state["guard"]["rank"] = 12;
     // The stage tower: stage 5 climbed of a best sweep 8, three challenges a
     // day, two free boxes on the way, two enemies on offer; its own line-up.

@@ -110,6 +110,9 @@ constexpr const char* kPlayerDefaults =
     "dataday: 0 name: \"Commander\" head: 102 camp: 1 power: 15800 viplevel: 1 totalbuy: 0 regdaycount: 20 "
     "serverstarttime: 1690000000 electric: 40 channel: 1 militaryranktype: 1 regtime: 1698300000 "
     "arenaremaincount: 5 treasureremaincount: 3 carriageremaincount: 3 haveGuild: false promoteaward: 1 "
+    // A month card with 20 days left, today's gems waiting: its home-port
+    // button shows, with its dot.
+    "monthcardid: 7 monthcarddate: 20 havemonthcard: true monthcardreceived: false monthcardcheck: 1 monthcardtips: 1 "
     // A full supply centre with its evening update done: the client has
     // no recovery to ask for.
     "centergoldcount: 6 centergoldupdate: true";
@@ -154,6 +157,14 @@ nlohmann::json textToJson(const google::protobuf::Message& prototype, const std:
     std::unique_ptr<google::protobuf::Message> m(prototype.New());
     google::protobuf::TextFormat::ParseFromString(text, m.get());
     return toJson(*m);
+}
+
+nlohmann::json accountState(const nlohmann::json& worldState, const std::string& uid) {
+    if (worldState.is_string()) return worldState.get<std::string>() == "{uid}" ? nlohmann::json(uid) : worldState;
+    if (!worldState.is_structured()) return worldState;
+    nlohmann::json out = worldState;
+    for (auto it = out.begin(); it != out.end(); ++it) *it = accountState(*it, uid);
+    return out;
 }
 
 msg::DseUserData playerRecord(const nlohmann::json& state) {

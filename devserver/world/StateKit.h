@@ -56,6 +56,11 @@ inline void keep(nlohmann::json& state, const char* area, const char* key, const
     state[area][key] = toJson(m);
 }
 
+// A world's starting state as one account's: every text "{uid}" in it (a
+// world file's name for the commander itself: its place among a guild's
+// members, say) becomes the account's uid.
+nlohmann::json accountState(const nlohmann::json& worldState, const std::string& uid);
+
 // The commander's record: the login defaults with state["player"] over them.
 msg::DseUserData playerRecord(const nlohmann::json& state);
 // One figure of the record as a number ("gold" is a text on the wire).

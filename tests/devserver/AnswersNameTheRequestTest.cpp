@@ -3697,6 +3697,30 @@ const std::vector<Case>& eventShopCases() {
 
 TEST(AnswersNameTheRequest, EventShopRulesAnswerTheFurnacePackOrDrawAsked) { sendEachTwice(eventShopCases()); }
 
+// Furnace 405 stands at its last phase 30 short of full: its ten pour is a
+// pour of the three items it still takes, paid with three metal when held,
+// else with three tenths of the ten pours' 180 gems (54), as its button says.
+TEST(AnswersNameTheRequest, TheFurnacesLastPourTakesOnlyWhatItFills) {
+    struct Row {
+        long long metal, gemsTaken, metalTaken;
+    };
+    for (const Row row : {Row{0, 54, 0}, Row{5, 0, 3}}) {
+        SCOPED_TRACE(row.metal);
+        Account a;
+        kh::devserver::world::addBagItem(a.state, 1602, row.metal);
+        const long long c = gems(a);
+        msg::DceAlloySmeltOpt q;
+        q.set_cmd(2);
+        q.set_id(405);
+        q.set_ten(true);
+        const auto r = a.answer<msg::DseAlloySmeltOpt>(q);
+        EXPECT_EQ(r.res(), 0);
+        EXPECT_EQ(gems(a), c - row.gemsTaken);
+        EXPECT_EQ(item(a, 1602), row.metal - row.metalTaken);
+        EXPECT_EQ(furnaceProgress(r, 405), 500) << "full";
+    }
+}
+
 // The urgent recruit and the urgent dispatch: the package not bought yet,
 // challenge 1 reached. The package bought, then the challenge's prize, which
 // joins the bag; the prize before the package is refused.

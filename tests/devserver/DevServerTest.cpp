@@ -15,6 +15,7 @@
 #include "DevServer.h"
 #include "DevServerProcess.h"
 #include "Options.h"
+#include "social.pb.h"
 #include "TempDir.h"
 #include "TestPaths.h"
 
@@ -246,6 +247,40 @@ TEST(InProcessStart, AWorldStartsByItsNameAtItsOwnLevel) {
                 break;
             }
         EXPECT_EQ(record.level(), c.level);
+    }
+}
+
+// A world file names the commander by "{uid}": whichever uid the login
+// gives (./run's visitor accounts start at 30001, the cases' at 10001), the
+// guild-leader world's commander leads its guild on the guild screen as in
+// its member list.
+TEST(InProcessStart, AWorldsCommanderIsTheLoggedInAccount) {
+    Options options;
+    options.quiet = true;
+    options.world = "guild-leader";
+    options.worlds = std::string(kh::test::sourceDir()) + "/devserver/worlds";
+    DevServer server(options);
+    std::string error;
+    ASSERT_TRUE(server.start(error)) << error;
+    for (const char* uid : {"30001", "10001"}) {
+        SCOPED_TRACE(uid);
+        kh::test::BareClient client(server.gamePort(), uid);
+        client.request(kh::msg::DceGuildData());
+        client.request(kh::msg::DceGuildMemberList());
+        kh::msg::DseGuildData guild;
+        kh::msg::DseGuildMemberList members;
+        for (std::string body, name; !(name = client.next(&body, std::chrono::milliseconds(1000))).empty();) {
+            if (name == "DseGuildData") guild.ParseFromString(body);
+            if (name == "DseGuildMemberList") members.ParseFromString(body);
+        }
+        EXPECT_EQ(guild.pos(), 0) << "the leader";
+        int listed = 0;
+        for (const auto& m : members.memberlist())
+            if (m.uid() == uid) {
+                ++listed;
+                EXPECT_EQ(m.pos(), 0);
+            }
+        EXPECT_EQ(listed, 1);
     }
 }
 

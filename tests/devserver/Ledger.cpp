@@ -6,8 +6,13 @@
 #include <google/protobuf/text_format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+
+#include "TestPaths.h"
 #include "common.pb.h"
 #include "login.pb.h"
+#include "mapwar.pb.h"
 #include "world/StateKit.h"
 
 namespace kh::test {
@@ -183,7 +188,7 @@ const std::map<std::string, Economy>& ledgerEconomies() {
         {"DceAirPlaneRetire", {{"plane *"}, {}, "an aircraft retired"}},
         {"DceAirPlaneRnd", {{"gems"}, {"plane *"}, "an aircraft build: its gems, the aircraft built"}},
         {"DceAirPlaneStageOpt", {{"gems"}, {}, "a plane-stage reset bought"}},
-        {"DceAlloySmeltOpt", {{"gems", "alloy *"}, {"alloy *"}, "the furnace: a pour for gems, alloys smelted into others"}},
+        {"DceAlloySmeltOpt", {{"gems", "item *", "alloy *"}, {"alloy *"}, "the furnace: a pour of metal or gems, alloys smelted into others"}},
         {"DceAlloyTowerOpt", {{"gems"}, {"gold"}, "the offshore exercise: a reset bought, a sweep's gold"}},
         {"DceAnniversaryReview", {{"gems"}, {}, "a challenge book bought"}},
         {"DceArenaExchange", {{"honour"}, {"item *"}, "the honour exchange: its honour, its item"}},
@@ -194,6 +199,7 @@ const std::map<std::string, Economy>& ledgerEconomies() {
         {"DceBonusFlyRequest", {{}, {"gems", "gold"}, "a red envelope's gems and gold, which its answer names"}},
         {"DceBuy", {{"gems", "gold"}, {"item *"}, "a shop purchase: its price, its goods"}},
         {"DceBuyGhostShip", {{"gems"}, {}, "ghost-ship tokens bought"}},
+        {"DceBuyGuard", {{"gems"}, {}, "an oil-field battle, reset or sweep's end bought"}},
         {"DceBuyLimitCaptain", {{"gems"}, {}, "limited-captain draws bought"}},
         {"DceBuyOil", {{"gems"}, {"oil"}, "oil bought for gems"}},
         {"DceBuyRecruitItem", {{"gems"}, {"item *"}, "recruitment items bought"}},
@@ -203,6 +209,7 @@ const std::map<std::string, Economy>& ledgerEconomies() {
         {"DceCaptureOneKeyCompose", {{"part piece *", "medal piece *"}, {}, "the pieces a one-key composition uses"}},
         {"DceCenterCampBattleBuy", {{"gems"}, {}, "a cross-server camp war purchase"}},
         {"DceCenterLuckyCard", {{"gems"}, {"item *"}, "a card turned gives its prize; a new deal for gems"}},
+        {"DceChallengeRefreshCharge", {{"gems"}, {}, "the tournament's paid refresh"}},
         {"DceChargePaper", {{}, {"paper piece *"}, "a blueprint piece bought with blueprint points"}},
         {"DceChritmasLotteryStart", {{"gems"}, {}, "a Christmas-tree draw paid in gems"}},
         {"DceClearCampBattleCD", {{"gems"}, {}, "a camp war cool-down cleared"}},
@@ -217,12 +224,14 @@ const std::map<std::string, Economy>& ledgerEconomies() {
         {"DceCreateShip", {{"gold", "paper *"}, {"ship *"}, "a ship built of its blueprint for its gold"}},
         {"DceDailyConsume", {{}, {"item *"}, "the day's spend reward: the gift its switch names"}},
         {"DceDayDayExchange", {{"gems"}, {}, "a daily discount exchange"}},
+        {"DceDayDayDiscountRefresh", {{"gems"}, {}, "the daily discount's refresh, free first, then for gems"}},
+        {"DceDrawAllElectric", {{}, {"electricity"}, "every friend's electricity gift drawn"}},
         {"DceDecomposeParts", {{"part *"}, {}, "parts decomposed"}},
         {"DceDecomposeSeiko", {{"seiko *"}, {"gold", "remould material"}, "precision equipment decomposed for its gold and material"}},
         {"DceDrawElectric", {{}, {"electricity"}, "a friend's electricity gift drawn"}},
         {"DceExchangeCaptain", {{}, {"captain *", "item *"}, "a captain-soul exchange (the souls are not a holding)"}},
         {"DceFireCaptain", {{"captain *"}, {}, "a captain dismissed"}},
-        {"DceFleetRaidOpt", {{}, {"gold", "item *"}, "a raid's fight: the battle world's pay"}},
+        {"DceFleetRaidOpt", {{"gems"}, {"gold", "item *"}, "a raid's fight (the battle world's pay) and the attacks bought"}},
         {"DceForgeSeiko", {{"gold"}, {}, "a forging's gold"}},
         {"DceFullAssaultOp", {{}, {"gold", "item *"}, "a full-assault task's gift, which its table names"}},
         {"DceGeneralWelfareOp", {{}, {"gems", "gold", "item *", "captain piece *", "paper piece *"}, "a welfare tier's gift, which its table names"}},
@@ -236,6 +245,7 @@ const std::map<std::string, Economy>& ledgerEconomies() {
         {"DceGuildBattleBuy", {{"gems"}, {}, "island war repairs"}},
         {"DceGuildCoffersDonate", {{"gems", "gold"}, {}, "a donation to the coffers"}},
         {"DceGuildDonate", {{"gems", "gold"}, {}, "a guild donation"}},
+        {"DceGuildSalary", {{}, {"gold"}, "the guild's salary of the day, which the coffers list"}},
         {"DceLegendaryCaptainOp", {{"gems"}, {}, "a legendary draw's gems"}},
         {"DceLegendaryShipOp", {{"gems"}, {}, "a legendary draw's gems"}},
         {"DceLimitDiscountShop", {{"gems"}, {}, "a discounted offer's price"}},
@@ -243,6 +253,12 @@ const std::map<std::string, Economy>& ledgerEconomies() {
         {"DceLimitSpecialSpy", {{"gems"}, {"paper *"}, "a limited draw: its gems, its blueprints"}},
         {"DceLimitTimeShopBuy", {{"gems"}, {"gold", "item *"}, "a limited gift: its gems, its gold and items"}},
         {"DceLuckBoxPointExchange", {{}, {"item *"}, "a lucky-box exchange paid in points"}},
+        {"DceLoginBigGift", {{}, {"gold", "gems", "item *", "captain piece *", "paper piece *"}, "a login day's gift, which its table names"}},
+        {"DceLoginPokerAction", {{}, {"gems"}, "a card turned: its gems, which the answer names"}},
+        {"DceLoginPokerFinal", {{}, {"gold"}, "the final reward's gold, which the answer names"}},
+        {"DceLuckyCatRequest", {{"gems"}, {"gems"}, "a lucky-cat spin: its price, twice of it back"}},
+        {"DceHolidayPackOp", {{}, {"gold", "gems", "item *"}, "a holiday pack's gift, which its table names"}},
+        {"DceNewGuildBattleBuyAttack", {{"gems"}, {}, "an extra tournament attack's price"}},
         {"DceLuckyGodBuyItem", {{"gems"}, {"item *"}, "goddess tokens bought"}},
         {"DceLuckyGoddnessForCharge", {{"item *"}, {}, "the tokens a goddess draw uses"}},
         {"DceLuckyRobbery", {{"gems"}, {}, "a lucky robbery paid in gems"}},
@@ -251,6 +267,8 @@ const std::map<std::string, Economy>& ledgerEconomies() {
         {"DceMilitaryGoodsAction", {{}, {"item *"}, "a military-goods exchange paid in event tokens"}},
         {"DceMilitaryRankGetDailyReward", {{}, {"gems"}, "the rank's daily gems, which the answer names"}},
         {"DceMilitaryRankUpgrad", {{"gold", "rank honour"}, {}, "a promotion's honour and gold"}},
+        {"DceMonthCard", {{}, {"gems"}, "the month card's gems of the day (its top-up row's)"}},
+        {"DceMisteryShopRefresh", {{"gems"}, {}, "the mystery shop's refresh, free first, then for gems"}},
         {"DceModernMod", {{"gems"}, {"item *"}, "a card turned gives its prize; a turn or a new deal for gems"}},
         {"DceNavySupply", {{}, {"gems", "gold", "item *"}, "a navy shop's gift paid in score"}},
         {"DceOceanExploration", {{"gems"}, {}, "an exploration's gems"}},
@@ -276,6 +294,7 @@ const std::map<std::string, Economy>& ledgerEconomies() {
         {"DceSalePaper", {{"paper *"}, {"gold"}, "blueprints sold for gold"}},
         {"DceSalute", {{"gems"}, {}, "a VIP or ten salutes' gems"}},
         {"DceSaveTrain", {{}, {}, "a training kept or dropped (the ship's figures, not a holding)"}},
+        {"DceStageTowerPurchaseAndResurr", {{"gems"}, {}, "the tower's boxes, buffs and revivals for gems"}},
         {"DceSeiKoExchange", {{}, {"gold", "item *"}, "a box exchange paid in score"}},
         {"DceSeikoShopHandle", {{"gems"}, {"item *"}, "the tower shop: goods and refreshes for gems"}},
         {"DceSellProp", {{"item *"}, {"gold"}, "items sold for gold"}},
@@ -288,6 +307,7 @@ const std::map<std::string, Economy>& ledgerEconomies() {
         {"DceSoulEat", {{"medal *"}, {}, "medals fed to another"}},
         {"DceSpy", {{"item *"}, {"paper *"}, "a blueprint draw: its draw items, its blueprints"}},
         {"DceSuperSupplyOp", {{}, {"gems", "gold", "item *", "captain piece *", "paper piece *"}, "a super-supply day's gift, which its table names"}},
+        {"DceTeamBuyRewardCount", {{"gems"}, {}, "a peak-challenge reward purchase's price"}},
         {"DceTeamRankWorship", {{"gems", "gold"}, {}, "a worship's price"}},
         {"DceThunderBombingOp", {{"gems"}, {}, "a shot's gems"}},
         {"DceTradeFleet", {{"gems"}, {}, "trade-fleet goods bought"}},
@@ -300,9 +320,12 @@ const std::map<std::string, Economy>& ledgerEconomies() {
         {"DceUpgradeTalent", {{"gold"}, {}, "a talent level's gold"}},
         {"DceUrgentDispatch", {{"gems"}, {}, "an urgent dispatch's gems"}},
         {"DceUrgentRecruit", {{"gems"}, {}, "an urgent recruitment's gems"}},
+        {"DceUpdateElectric", {{}, {"electricity"}, "an electricity unit regenerated"}},
+        {"DceUpdateOil", {{}, {"oil"}, "an oil unit regenerated"}},
         {"DceUseAirPlaneGift", {{"item *"}, {"plane *"}, "an aircraft box opened"}},
         {"DceUsePaperPieceGift", {{"item *"}, {}, "a blueprint-piece box opened"}},
         {"DceUseProp", {{"item *"}, {}, "the item used"}},
+        {"DceUseSoulGift", {{"item *"}, {"medal *"}, "a medal gift used: its medals drawn"}},
         {"DceUseSuperCaptainGift", {{"item *"}, {"captain *"}, "a captain box opened"}},
         {"DceUserComeBackReward", {{}, {"gold", "item *"}, "the welcome-back gift, which the offer listed"}},
         {"DceValentineGiveGift", {{"gems"}, {}, "a Valentine gift paid in gems once the roses run out"}},
@@ -311,6 +334,12 @@ const std::map<std::string, Economy>& ledgerEconomies() {
     };
     return all;
 }
+
+}  // namespace
+
+bool ledgerHasEconomy(const std::string& request) { return ledgerEconomies().count(request) > 0; }
+
+namespace {
 
 bool ledgerListed(const std::set<std::string>& kinds, const std::string& key) {
     for (const auto& k : kinds) {
@@ -340,6 +369,75 @@ bool ledgerRefused(const Message& request, const Replies& replies) {
         return false;
     }
     return false;
+}
+
+// The English texts of the shipped tables' localised columns, by key.
+const std::map<std::string, std::string>& ledgerTableTexts() {
+    static const std::map<std::string, std::string> texts = [] {
+        std::map<std::string, std::string> out;
+        std::ifstream in(sourceDir() + "/res/normal/localization/en/configLocalText.txt");
+        for (std::string line; std::getline(in, line);) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            const auto tab = line.find('\t');
+            if (tab != std::string::npos) out[line.substr(0, tab)] = line.substr(tab + 1);
+        }
+        return out;
+    }();
+    return texts;
+}
+
+// The highest slot (#n#) a template fills.
+int ledgerSlots(const std::string& text) {
+    int top = 0;
+    for (std::size_t at = text.find('#'); at != std::string::npos; at = text.find('#', at + 1)) {
+        const auto end = text.find('#', at + 1);
+        if (end == std::string::npos) break;
+        const std::string inner = text.substr(at + 1, end - at - 1);
+        if (!inner.empty() && std::all_of(inner.begin(), inner.end(), ::isdigit)) {
+            top = std::max(top, std::stoi(inner));
+            at = end;
+        }
+    }
+    return top;
+}
+
+// Every template push of the replies (a broadcast, an ocean room's
+// broadcast, a mail of a template) carries a text for each slot its
+// template fills.
+void ledgerTemplates(const Message& m, const std::string& request) {
+    const auto* d = m.GetDescriptor();
+    const auto check = [&request](const std::string& key, const std::vector<std::string>& params) {
+        const auto it = ledgerTableTexts().find(key);
+        if (it == ledgerTableTexts().end()) return;
+        const int slots = ledgerSlots(it->second);
+        EXPECT_GE(static_cast<int>(params.size()), slots) << request << ": " << key << " \"" << it->second << "\" gets "
+                                                           << params.size() << " of its " << slots << " parameters";
+        for (int i = 0; i < slots && i < static_cast<int>(params.size()); ++i)
+            EXPECT_FALSE(params[static_cast<std::size_t>(i)].empty())
+                << request << ": " << key << " \"" << it->second << "\" gets an empty parameter " << i + 1;
+    };
+    if (d == msg::DseBroadcast::descriptor()) {
+        const auto& b = static_cast<const msg::DseBroadcast&>(m);
+        if (b.type() == 2) check("Config_broadcast_5_" + std::to_string(b.id()), {b.param().begin(), b.param().end()});
+    } else if (d == msg::NOceanBattleBroadcastMessage::descriptor()) {
+        const auto& b = static_cast<const msg::NOceanBattleBroadcastMessage&>(m);
+        std::vector<std::string> params = {b.param1(), b.param2(), b.param3()};
+        while (!params.empty() && params.back().empty()) params.pop_back();
+        check("Config_broadcast_5_" + std::to_string(b.broadcasttype()), params);
+    } else if (d == msg::MailData::descriptor()) {
+        const auto& mail = static_cast<const msg::MailData&>(m);
+        if (mail.mailid() > 0) check("Config_mailData_2_" + std::to_string(mail.mailid()), {mail.paramlist().begin(), mail.paramlist().end()});
+    }
+    const auto* r = m.GetReflection();
+    for (int i = 0; i < d->field_count(); ++i) {
+        const auto* f = d->field(i);
+        if (f->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE) continue;
+        if (f->is_repeated()) {
+            for (int k = 0; k < r->FieldSize(m, f); ++k) ledgerTemplates(r->GetRepeatedMessage(m, f, k), request);
+        } else if (r->HasField(m, f)) {
+            ledgerTemplates(r->GetMessage(m, f), request);
+        }
+    }
 }
 
 }  // namespace
@@ -379,6 +477,8 @@ void checkExchange(const Message& request, const json& before, const json& after
     const std::string name = request.GetDescriptor()->name();
     auto& log = sentLog()[name];
     log.forms.insert(ledgerText(request));
+    for (const auto& m : replies)
+        if (m) ledgerTemplates(*m, name);
     const Holdings was = holdings(before), now = holdings(after), given = shown(replies);
     const auto economy = ledgerEconomies().find(name);
     const bool refused = ledgerRefused(request, replies);
@@ -392,6 +492,13 @@ void checkExchange(const Message& request, const json& before, const json& after
     for (const auto& key : keys) {
         const long long change = get(now, key) - get(was, key), shownHere = get(given, key);
         if (change != 0) log.moved = true;
+        // A rule of the nothing list changes no holding at all.
+        if (ledgerNothing().count(name)) {
+            EXPECT_EQ(change, 0) << name << " {" << ledgerText(request) << "} is listed as granting and taking nothing ("
+                                 << ledgerNothing().at(name) << ") but " << key << " went from " << get(was, key) << " to "
+                                 << get(now, key);
+            continue;
+        }
         // What the answer shows is given; beyond it the request takes only
         // what it pays with and gives only what it gives unshown, and a
         // refusal changes nothing.

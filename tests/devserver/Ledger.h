@@ -9,7 +9,9 @@
 // (Ledger.cpp) names it paying with, and give only what the entry names it
 // giving unshown (a figure its answer names, a shipped table's gift); a
 // request without an entry changes exactly what it shows, and a refused one
-// nothing. The cases that send a request check its amounts.
+// nothing. The cases that send a request check its amounts. Every template
+// push among the replies (a broadcast, a mail of a template) carries a
+// parameter for each slot of its template.
 
 #include <map>
 #include <memory>
@@ -34,6 +36,13 @@ using Replies = std::vector<std::shared_ptr<google::protobuf::Message>>;
 // The drop records the replies show as given, by the holding each goes to;
 // the drop lists that show what is on offer (not given) are left out.
 Holdings shown(const Replies& replies);
+
+// Whether the ledger names what the request takes or gives unshown.
+bool ledgerHasEconomy(const std::string& request);
+// The rules that give only what their answers show, and those that rightly
+// grant and take nothing, with their reasons (LedgerLists.cpp).
+const std::map<std::string, std::string>& ledgerShows();
+const std::map<std::string, std::string>& ledgerNothing();
 
 // Holds one exchange to the ledger (gtest failures naming the request).
 void checkExchange(const google::protobuf::Message& request, const nlohmann::json& before, const nlohmann::json& after,

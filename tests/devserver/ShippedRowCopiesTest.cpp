@@ -315,6 +315,20 @@ const std::vector<Copy>& copies() {
                  out.push_back(std::to_string(t.task) + " gift " + std::to_string(t.gift));
              return out;
          }},
+        {"the login gift's days", "LoginBigGiftId.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) { return r.at("index") + " gift " + r.at("giftId"); },
+         [] {
+             std::vector<std::string> out;
+             for (const auto& d : world::kLoginDayGifts) out.push_back(std::to_string(d.id) + " gift " + std::to_string(d.gift));
+             return out;
+         }},
+        {"the holiday packs' gifts", "HolidayPack.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) { return r.at("id") + " gift " + r.at("giftId"); },
+         [] {
+             std::vector<std::string> out;
+             for (const auto& d : world::kHolidayPackGifts) out.push_back(std::to_string(d.id) + " gift " + std::to_string(d.gift));
+             return out;
+         }},
         {"the general welfare's tiers", "GeneralWelfare.txt", [](const ShippedRow&) { return true; },
          [](const ShippedRow& r) { return r.at("id") + " free " + r.at("giftid1") + " recharge " + r.at("giftid2"); },
          [] {
