@@ -17,6 +17,7 @@
 #include "world/CampaignRows.h"
 #include "world/DiscountShopRows.h"
 #include "world/EventGoodsRows.h"
+#include "world/GearRows.h"
 #include "world/GiftRows.h"
 #include "world/LevelRows.h"
 #include "world/PlaneGoodsRows.h"
@@ -76,6 +77,15 @@ std::vector<std::string> goodsKept(const world::GoodsExchangeRow (&rows)[N]) {
         out.push_back(std::to_string(g.id) + " item " + std::to_string(g.item) + " x" + std::to_string(g.scale) +
                       " costs " + std::to_string(g.cost1) + "+" + std::to_string(g.cost2) + " limit " +
                       std::to_string(g.limit));
+    return out;
+}
+
+// A piece row: the piece, what it makes and how many it takes.
+template <std::size_t N>
+std::vector<std::string> piecesKept(const world::PieceRow (&rows)[N]) {
+    std::vector<std::string> out;
+    for (const auto& p : rows)
+        out.push_back(std::to_string(p.piece) + " makes " + std::to_string(p.makes) + " x" + std::to_string(p.needed));
     return out;
 }
 
@@ -391,6 +401,52 @@ const std::vector<Copy>& copies() {
                  out.push_back(std::to_string(o.index) + " gift " + std::to_string(o.gift) + " key " +
                                std::to_string(o.key) + " x" + std::to_string(o.price) + " limit " +
                                std::to_string(o.limit));
+             return out;
+         }},
+        {"the captains' pieces", "captainData.txt", [](const ShippedRow& r) { return r.at("pieceId") != "0"; },
+         [](const ShippedRow& r) { return r.at("pieceId") + " makes " + r.at("id") + " x" + r.at("pieceNum"); },
+         [] { return piecesKept(world::kCaptainPieces); }},
+        {"the aircraft pieces", "planePieceData.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) { return r.at("id") + " makes " + r.at("planeId") + " x" + r.at("pieceNum"); },
+         [] { return piecesKept(world::kPlanePieces); }},
+        {"the precision pieces", "seikopiece.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) { return r.at("id") + " makes " + r.at("seikoId") + " x" + r.at("pieceNum"); },
+         [] { return piecesKept(world::kSeikoPieces); }},
+        {"the medal's levels", "decoration.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) {
+             return r.at("id") + " stars " + r.at("costType") + " x" + r.at("costStars") + " gold " + r.at("costGold");
+         },
+         [] {
+             std::vector<std::string> out;
+             for (const auto& m : world::kMedalLevels)
+                 out.push_back(std::to_string(m.level) + " stars " + std::to_string(m.costType) + " x" +
+                               std::to_string(m.stars) + " gold " + std::to_string(m.gold));
+             return out;
+         }},
+        {"the military ranks", "MilitaryRank.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) {
+             return r.at("index") + " rank " + r.at("id") + " honour " + r.at("honour") + " gold " + r.at("gold") +
+                    " gems " + r.at("diamond");
+         },
+         [] {
+             std::vector<std::string> out;
+             for (const auto& k : world::kRanks)
+                 out.push_back(std::to_string(k.index) + " rank " + std::to_string(k.id) + " honour " +
+                               std::to_string(k.honour) + " gold " + std::to_string(k.gold) + " gems " +
+                               std::to_string(k.gems));
+             return out;
+         }},
+        {"the captain souls' exchange", "CaptainRecruitExchange.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) {
+             return r.at("id") + " souls " + r.at("type") + " x" + r.at("money") + " gives " + r.at("propid") + " x" +
+                    r.at("propcount") + " limit " + r.at("timeslimit");
+         },
+         [] {
+             std::vector<std::string> out;
+             for (const auto& e : world::kSoulExchanges)
+                 out.push_back(std::to_string(e.id) + " souls " + std::to_string(e.kind) + " x" + std::to_string(e.souls) +
+                               " gives " + std::to_string(e.gives) + " x" + std::to_string(e.count) + " limit " +
+                               std::to_string(e.limit));
              return out;
          }},
     };
