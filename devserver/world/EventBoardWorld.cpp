@@ -412,12 +412,15 @@ void world::addEventBoardRules(Rules& rules) {
                 r.set_win(1);
                 ex.reply(r);
                 pushPlayer(ex);
+                // The won fight's drops join the account.
+                const auto battle = riraruBattle();
+                grantDrops(ex, battle.droplist());
                 if (q.sweep() == 1) {
                     msg::DseBattleStartBySweep sweep;
-                    *sweep.add_battlelist() = riraruBattle();
+                    *sweep.add_battlelist() = battle;
                     return ex.reply(sweep);
                 }
-                ex.reply(riraruBattle());
+                ex.reply(battle);
                 return ex.reply("DseBattleInfo", world::kRecordedBattleInfo);
             }
             case 4: {

@@ -291,12 +291,16 @@ void cardStormRule(const Request& q, Exchange& ex, const char* name, bool thunde
 // ---- the anniversary review ----
 
 // A fight is the recorded battle of the review's battle type, won; a sweep
-// of n gives the n battles' results at once instead.
+// of n gives the n battles' results at once instead. Each won fight's drops
+// join the account.
 void cardReviewBattle(const msg::DceAnniversaryReview& q, Exchange& ex) {
     msg::DseBattleStart start;
     google::protobuf::TextFormat::ParseFromString(kRecordedBattleStart, &start);
     start.set_type(45);
     start.mutable_atktac()->set_uid(ex.uid());
+    msg::DropList drops;
+    for (int i = 0; i < std::max(1, q.sweep()); ++i) drops.mutable_droplist()->MergeFrom(start.droplist().droplist());
+    grantDrops(ex, drops);
     if (q.sweep() > 0) {
         msg::DseBattleStartBySweep sweep;
         for (int i = 0; i < q.sweep(); ++i) *sweep.add_battlelist() = start;

@@ -1,8 +1,9 @@
-// The standard world's part for the side modes and the task lists: a day of
-// daily tasks (some done, one claimable), the challenge tasks and the
-// achievements, and the oil-field guard with its first-win rewards; plus the
-// weekly oil-field ranking that the account web side answers. A claimed
-// daily task or score tier stays claimed (addPveRules).
+// The standard world's part for the side modes: the oil-field guard with its
+// first-win rewards, the stage tower, the fleet raid, the offshore exercise,
+// the plane stages, the full assault, gold islands, the ocean cruise and the
+// quiz; plus the weekly oil-field ranking that the account web side answers.
+// The modes' fights are the account's line-up against the mode's fleet
+// (BattleWorld.cpp). The task lists are TaskWorld.cpp's.
 
 #include <algorithm>
 #include <array>
@@ -10,11 +11,12 @@
 #include <iterator>
 #include <string>
 
+#include "BattleReport.h"
 #include "CampaignRows.h"
 #include "RecordedBattle.h"
-#include "GiftRows.h"
 #include "StateKit.h"
 #include "WorldParts.h"
+#include "fleet.pb.h"
 #include "login.pb.h"
 #include "lottery.pb.h"
 #include "festival.pb.h"
@@ -24,18 +26,6 @@
 namespace kh::devserver::world {
 
 namespace {
-
-// Sixteen daily tasks: 1 and 2 finished and claimable, 3 claimed, the rest open.
-std::string dailyTasks(int score) {
-    std::string text;
-    for (int id = 1; id <= 16; ++id) {
-        const bool done = id <= 3;
-        text += "tasks { finishedtimes: " + std::string(done ? "1" : "0") + " maxtimes: 1 hasgetreward: " +
-                (id == 3 ? "true" : "false") + " isopen: 0 } ";
-    }
-    text += "totalscore: " + std::to_string(score) + " hasgetscoregiftlist: [false, false, false, false, false]";
-    return text;
-}
 
 // A page of gold islands: island 2 held by a rival with a helper; on sea 2,
 // page 1 also island 5, held by the player (uid 30001); the others free.
@@ -112,21 +102,6 @@ msg::DseGoldIslandOpen goldIslandPage(Exchange& ex, int sea, int page) {
 }  // namespace
 
 void addPveWorld(nlohmann::json& world) {
-    world["state"]["tasks"]["daily"] = textToJson<msg::DseTaskRewardData>(dailyTasks(30));
-    world["state"]["tasks"]["challenge"] = textToJson<msg::DseChallengeTaskData>(
-        "opcode: 1 ret: 0 datas { taskid: 101 progress: 3 completed: true getreward: false } "
-        "datas { taskid: 203 progress: 1 completed: false getreward: false } "
-        "stardatas { taskclass: 2 progress: 2 }");
-    // The achievements: 1 and 10 reached, the others on their way (each's target,
-    // as the achievement table gives it, beside the list).
-    world["state"]["tasks"]["achievements"] = textToJson<msg::DseAchievementData>(
-        "categorylist { id: 1 progress: 1 } categorylist { id: 2 progress: 0 } "
-        "categorylist { id: 5 progress: 3 } categorylist { id: 6 progress: 2 } categorylist { id: 7 progress: 6 } "
-        "categorylist { id: 8 progress: 4 } categorylist { id: 10 progress: 3 } categorylist { id: 11 progress: 2 } "
-        "totalprogress: 1");
-    world["state"]["tasks"]["achievementTargets"] = {{"1", 1}, {"2", 2}, {"5", 10}, {"6", 10},
-                                                     {"7", 20}, {"8", 20}, {"10", 3}, {"11", 10}};
-
     // The oil field's first-win rewards: stage 5's taken; stages up to the best 6 may be claimed.
     world["state"]["guard"]["firstwin"] =
         textToJson<msg::DseTakeGuardFirstReward>("maxstage: 6 takedfirstwinreward: [5]");
@@ -170,38 +145,18 @@ void addPveWorld(nlohmann::json& world) {
 
 namespace {
 
-// A daily task is claimable when finished and not yet claimed.
-bool pveWorldClaimable(const msg::TaskRewardData& t) { return t.finishedtimes() >= t.maxtimes() && !t.hasgetreward(); }
-
-// What a challenge task's claim brings (gold), and a star reward (one item).
-constexpr long long kChallengeTaskGold = 1000;
-constexpr int kChallengeStarItem = 1004;
-
-// The score a tier (1-5) needs.
-int pveWorldTierScore(int tier) { return tier * 20; }
-
 // The battle types of the modes' fights.
 constexpr int kAlloyTowerBattle = 42;
 constexpr int kFleetRaidBattle = 46;
 
-// The battle start of `type` against `stage`, answered by the battle rule
-// `start` on this exchange's account (nothing without one).
-void playBattle(const Rule& start, Exchange& ex, int type, int stage) {
-    if (!start) return;
-    msg::DceBattleStart q;
-    q.set_type(type);
-    q.set_targetid(std::to_string(stage));
-    Exchange fight(q, ex.state(), ex.uid(), ex.now(), ex.zone());
-    start(fight);
-    for (const auto& o : fight.out()) ex.reply(*o.message);
-}
-
 // The fleet raid's data (type 1) and its fight (3) play the account's raid
 // (state["pve"]["fleetRaid"], its FleetRaidData): the attacks of a day
 // (FleetRaidBaseData's) and those bought, less those used today
-// (sweep_times); a fight is of the stage after those finished, uses an
-// attack and, won, finishes the stage, its first clear giving the stage's
-// first-kill gift. Refusals (res): 1 no attack left, 2 the last stage finished.
+// (sweep_times); a fight is of the stage after those finished, against its
+// fleet (FleetRaidStage.txt), uses an attack, won or lost, and, won, finishes
+// the stage, its first clear giving the stage's first-kill gift. Refusals
+// (res): 1 no attack left, 2 the last stage finished; with an empty line-up
+// the raid answers as it stands and the battle start is refused.
 constexpr int kRaidNoAttack = 1, kRaidLastStage = 2;
 
 // A copy of the raid as the account keeps it, the day's figures the server day's.
@@ -295,7 +250,7 @@ void raidOtherOperation(Exchange& ex, nlohmann::json rec, msg::FleetRaidData d, 
     r.set_res(0);
 }
 
-void raidOperation(Exchange& ex, const Rule& start) {
+void raidOperation(Exchange& ex) {
     const int type = ex.request<msg::DceFleetRaidOpt>().type();
     auto rec = raidRecord(ex);
     auto d = raidData(rec);
@@ -318,9 +273,19 @@ void raidOperation(Exchange& ex, const Rule& start) {
         r.set_res(d.attacktimes() <= 0 ? kRaidNoAttack : kRaidLastStage);
         return ex.reply(r);
     }
-    const bool first = stage > d.maxhistory();
-    d.set_finished(stage);
-    d.set_maxhistory(std::max(d.maxhistory(), stage));
+    OperationFight fight(ex, kFleetRaidBattle, std::to_string(stage), {std::to_string(stage), "", row->fleet});
+    if (fight.start().result() != 0) {
+        // The raid as it stands, then the refused start says why.
+        *r.mutable_fleetdata() = d;
+        ex.reply(r);
+        return fight.send();
+    }
+    const bool won = fight.start().star() > 0;
+    const bool first = won && stage > d.maxhistory();
+    if (won) {
+        d.set_finished(stage);
+        d.set_maxhistory(std::max(d.maxhistory(), stage));
+    }
     d.set_sweep_times(d.sweep_times() + 1);
     d.set_attacktimes(d.attacktimes() - 1);
     const auto day = rec["day"];
@@ -332,14 +297,8 @@ void raidOperation(Exchange& ex, const Rule& start) {
     const auto gift = first ? giftDrops(row->firstGift) : msg::DropList();
     if (first) *r.mutable_firstkilllist() = gift;
     ex.reply(r);
-    playBattle(start, ex, kFleetRaidBattle, stage);
+    fight.send();
     grantDrops(ex, gift);
-}
-
-void addFleetRaidRules(Rules& rules) {
-    const Rule* battle = rules.find("DceBattleStart");
-    const Rule start = battle ? *battle : Rule{};
-    rules.on("DceFleetRaidOpt", [start](Exchange& ex) { raidOperation(ex, start); });
 }
 
 // The offshore exercise's operations (cmd): 0 the state, 1 a run started,
@@ -368,9 +327,7 @@ int alloyResetsLeft(Exchange& ex, const msg::DseAlloyTowerOpt& d) {
 }
 
 void addAlloyTowerRules(Rules& rules) {
-    const Rule* found = rules.find("DceBattleStart");
-    const Rule start = found ? *found : Rule{};
-    rules.on("DceAlloyTowerOpt", [start](Exchange& ex) {
+    rules.on("DceAlloyTowerOpt", [](Exchange& ex) {
         const int cmd = ex.request<msg::DceAlloyTowerOpt>().cmd();
         // The exercise as the account keeps it; the resets are the server day's.
         // (a copy, kept again only by what succeeds)
@@ -410,15 +367,18 @@ void addAlloyTowerRules(Rules& rules) {
                 ex.reply(d);
                 return pushPlayer(ex);
             }
-            case 3: {  // the next stage: the state as it stood, then its battle, won
+            case 3: {  // the next stage: the state as it stood, then its battle; won, the stage reached
                 if (d.flag() == 0) return refuse(kAlloyNoRun);
                 if (d.curstage() >= kAlloyLastStageId) return refuse(kAlloyLastStage);
-                ex.reply(d);
                 const int stage = d.curstage() + 1;
-                d.set_curstage(stage);
-                d.set_maxstage(std::max(d.maxstage(), stage));
-                keepIt();
-                return playBattle(start, ex, kAlloyTowerBattle, stage);
+                OperationFight fight(ex, kAlloyTowerBattle, std::to_string(stage), patrolFleet(std::to_string(stage)));
+                ex.reply(d);
+                if (fight.start().result() == 0 && fight.start().star() > 0) {
+                    d.set_curstage(stage);
+                    d.set_maxstage(std::max(d.maxstage(), stage));
+                    keepIt();
+                }
+                return fight.send();
             }
             case 4: {  // the stages after the one reached, up to the best, each with its gold
                 if (d.maxstage() <= d.curstage()) return refuse(kAlloyNothingToSweep);
@@ -598,15 +558,15 @@ void planeOperation(const msg::DceAirPlaneStageOpt& q, Exchange& ex) {
     }
 }
 
+}  // namespace
+
 // A mission's battle: refused (2) without attacks left, (1) for a mission
-// not yet open; else the battle, one attack used. The local server plays no
-// battle (the battle world answers with its recorded one), so it cannot judge
-// the rounds and the ships lost against the mission: the mission's stars are
-// those the battle's result gives (its `star`: the win's, then the rounds',
-// then the ship losses'), kept where they beat the mission's best; a lost
-// battle (no stars) uses its attack and clears nothing, a refused one uses
-// nothing.
-void planeBattle(Exchange& ex, const Rule& others) {
+// not yet open; else the line-up against a patrol, one attack used. The
+// mission's stars are those the battle's result gives (its `star`: the
+// win's, then the rounds', then the ship losses'), kept where they beat the
+// mission's best; a lost battle (no stars) uses its attack and clears
+// nothing, a refused one uses nothing.
+void planeStageBattle(Exchange& ex) {
     const auto& q = ex.request<msg::DceBattleStart>();
     auto rec = planeRecord(ex);
     const int id = static_cast<int>(jsonInt(nlohmann::json(q.targetid()), 0));
@@ -622,14 +582,9 @@ void planeBattle(Exchange& ex, const Rule& others) {
         refused.set_result(kPlaneFailed);
         return ex.reply(refused);
     }
-    if (others) others(ex);
-    int stars = 0, result = 0;
-    for (const auto& o : ex.out())
-        if (const auto* start = dynamic_cast<const msg::DseBattleStart*>(o.message.get())) {
-            result = start->result();
-            stars = std::clamp(start->star(), 0, 3);
-        }
-    if (result != 0) return;  // the battle refused: nothing is used
+    const auto start = playBattle(ex, patrolFleet(q.targetid()), {});
+    const int stars = std::clamp(start.star(), 0, 3);
+    if (start.result() != 0) return;  // the battle refused: nothing is used
     rec["attackcnt"] = planeFigure(rec, "attackcnt") + 1;
     if (stars > 0) {
         auto best = planeStars(rec, id);
@@ -640,19 +595,44 @@ void planeBattle(Exchange& ex, const Rule& others) {
     planeKeep(ex, rec);
 }
 
-}  // namespace
+// What each full assault task type counts.
+struct AssaultCount {
+    int type;
+    Play play;
+};
+constexpr AssaultCount kAssaultCounts[] = {{1, Play::BattleWon}, {14, Play::ShipUpgraded}, {35, Play::ShipRefitted}};
+
+const FullAssaultTaskRow* fullAssaultRow(int id) {
+    for (const auto& t : fullAssaultTaskRows())
+        if (t.id == id) return &t;
+    return nullptr;
+}
+
+void countFullAssault(Exchange& ex, Play what, int times) {
+    auto& record = ex.state()["pve"]["fullAssault"];
+    if (!record.is_object()) return;
+    auto data = fromJson<msg::DseFullAssaultOp>(record);
+    const auto* row = fullAssaultRow(data.task_id());
+    if (row == nullptr || data.rewarded()) return;
+    const bool counts = std::any_of(std::begin(kAssaultCounts), std::end(kAssaultCounts),
+                                    [&](const AssaultCount& c) { return c.type == row->type && c.play == what; });
+    if (!counts) return;
+    data.set_progress(std::min(row->parameter, data.progress() + times));
+    if (data.progress() >= row->parameter) data.set_red_point(true);
+    keep(ex.state(), "pve", "fullAssault", data);
+}
 
 // The side modes whose operations (cmd, type, op_type) each answer in their
 // own form: the mode's state as it stands, with the operation named.
 void addPveFormRules(Rules& rules) {
     rules.on<msg::DceAirPlaneStageOpt>(planeOperation);
-    onBattleType(rules, kPlaneBattle, planeBattle);
-    addFleetRaidRules(rules);
+    rules.on("DceFleetRaidOpt", raidOperation);
     addAlloyTowerRules(rules);
     // Full assault: the board (0), a new task dealt (1), the task's reward
-    // (2) and the ultimate reward (3), each the gift its row names; a reward
-    // taken stays taken, so it is not offered again, and a second claim is
-    // refused.
+    // (2), once the task's progress reached its row's count, and the ultimate
+    // reward (3), each the gift its row names; a reward taken stays taken, so
+    // it is not offered again, and a second claim is refused. The task's
+    // progress counts the deeds of its type (countFullAssault).
     rules.on<msg::DceFullAssaultOp>([](const msg::DceFullAssaultOp& q, Exchange& ex) {
         auto data = kept<msg::DseFullAssaultOp>(ex.state(), "pve", "fullAssault");
         data.set_op_type(q.op_type());
@@ -665,15 +645,15 @@ void addPveFormRules(Rules& rules) {
             data.set_rewarded(false);
             changed = true;
         } else if (q.op_type() == 2) {
-            if (q.task_id() != data.task_id() || data.rewarded()) {
+            const auto* row = fullAssaultRow(data.task_id());
+            if (q.task_id() != data.task_id() || data.rewarded() || row == nullptr || data.progress() < row->parameter) {
                 data.set_res(1);
             } else {
                 data.set_rewarded(true);
                 data.set_today_reward_count(data.today_reward_count() + 1);
                 data.set_red_point(false);
                 changed = true;
-                for (const auto& t : fullAssaultTaskRows())
-                    if (t.id == data.task_id()) gift = t.gift;
+                gift = row->gift;
             }
         } else if (q.op_type() == 3) {
             if (data.got_ultimate_reward()) data.set_res(1);
@@ -734,6 +714,7 @@ void addPveRules(Rules& rules) {
     });
     // The fleet race: the info (opcode 1) shows the bet kept; a bet (2) on
     // one of the five fleets is kept, one a day: a second one is refused.
+    constexpr long long kRaceShotsADay = 5;  // FleetsGuessBase.txt's fireTimes
     rules.on<msg::DceFleetGuess>([](const msg::DceFleetGuess& q, Exchange& ex) {
         auto data = kept<msg::DseFleetGuess>(ex.state(), "pve", "fleetGuess");
         if (q.opcode() == 2) {
@@ -748,22 +729,23 @@ void addPveRules(Rules& rules) {
             }
             return ex.reply(r);
         }
-        // A shot (opcode 3) at one of the fleets, once a day: it loses 500 hit points.
+        // A shot (opcode 3) at one of the fleets, as many a day as the race
+        // table's fireTimes: it loses 500 hit points; 1 once they are fired.
         if (q.opcode() == 3) {
             auto& day = ex.state()["pve"]["fleetGuessShots"];
             startDay(day, ex, {"shots"});
-            const bool open = jsonInt(day.value("shots", nlohmann::json(0))) < 1 && q.fleetid() >= 1 &&
-                              q.fleetid() <= data.fleetsdata_size();
+            const long long shots = jsonInt(day.value("shots", nlohmann::json(0)));
+            const bool open = shots < kRaceShotsADay && q.fleetid() >= 1 && q.fleetid() <= data.fleetsdata_size();
             if (!open) {
                 msg::DseFleetGuess r;
                 r.set_opcode(3);
                 r.set_ret(1);
                 return ex.reply(r);
             }
-            day["shots"] = 1;
+            day["shots"] = shots + 1;
             auto* shot = data.mutable_fleetsdata(q.fleetid() - 1);
             shot->set_hp(std::max(0, shot->hp() - 500));
-            data.set_firetimes(data.firetimes() + 1);
+            data.set_firetimes(static_cast<int>(shots + 1));
             data.set_lastfiretime(static_cast<int>(ex.now()));
             keep(ex.state(), "pve", "fleetGuess", data);
         }
@@ -780,120 +762,6 @@ void addPveRules(Rules& rules) {
         d.set_type(3);
         d.set_id(0);
         d.set_count(2400);
-        ex.reply(r);
-    });
-    // The challenge tasks: the list (opcode 1), a task's claim (2: its drop,
-    // then the list with the task claimed) and a star reward (3).
-    rules.on<msg::DceChallengeTaskData>([](const msg::DceChallengeTaskData& q, Exchange& ex) {
-        auto data = kept<msg::DseChallengeTaskData>(ex.state(), "tasks", "challenge");
-        data.set_ret(0);
-        data.clear_droplist();
-        if (q.opcode() != 2 && q.opcode() != 3) {
-            data.set_opcode(q.opcode());
-            return ex.reply(data);
-        }
-        // A claim: its drop (refused when nothing was left to claim), then
-        // the list as it stands afterwards.
-        msg::DseChallengeTaskData r;
-        r.set_opcode(q.opcode());
-        r.set_ret(1);
-        // What a claim brings joins the account: a task's gold, a star reward's item.
-        long long gold = 0, items = 0;
-        auto drop = [&r](int type, int id, int count) {
-            r.set_ret(0);
-            auto& d = *r.mutable_droplist()->add_droplist();
-            d.set_type(type);
-            d.set_id(id);
-            d.set_count(count);
-        };
-        if (q.opcode() == 2) {
-            for (auto& d : *data.mutable_datas())
-                if ((q.all() || d.taskid() == q.taskid()) && d.completed() && !d.getreward()) {
-                    d.set_getreward(true);
-                    drop(3, 0, kChallengeTaskGold);
-                    gold += kChallengeTaskGold;
-                }
-        } else {
-            // A star reward wants its stars reached.
-            for (auto& s : *data.mutable_stardatas())
-                if (s.taskclass() == q.taskclass() && q.nstar() >= 1 && s.progress() >= q.nstar() &&
-                    std::find(s.getreward().begin(), s.getreward().end(), q.nstar()) == s.getreward().end()) {
-                    s.add_getreward(q.nstar());
-                    drop(1, kChallengeStarItem, 1);
-                    ++items;
-                }
-        }
-        ex.reply(r);
-        if (r.ret() != 0) return;
-        keep(ex.state(), "tasks", "challenge", data);
-        data.set_opcode(1);
-        ex.reply(data);
-        if (items > 0) {
-            addBagItem(ex.state(), kChallengeStarItem, items);
-            ex.reply(bagList(ex.state()));
-        }
-        if (gold > 0) {
-            addToPlayer(ex.state(), "gold", gold);
-            pushPlayer(ex);
-        }
-    });
-    answerKept<msg::DceTaskRewardData, msg::DseTaskRewardData>(rules, "tasks", "daily");
-    answerKept<msg::DceAchievementData, msg::DseAchievementData>(rules, "tasks", "achievements");
-    // The claim of an achievement's reward: granted once its progress reached
-    // its target, after which it reads taken (-1) and counts as finished.
-    rules.on<msg::DceAchievement>([](const msg::DceAchievement& q, Exchange& ex) {
-        auto feats = kept<msg::DseAchievementData>(ex.state(), "tasks", "achievements");
-        const auto& targets = ex.state()["tasks"]["achievementTargets"];
-        const std::string id = std::to_string(q.categoryid());
-        const int target = targets.is_object() && targets.contains(id) ? targets[id].get<int>() : 1;
-        msg::DseAchievement r;
-        r.set_res(1);
-        for (auto& e : *feats.mutable_categorylist()) {
-            if (e.id() != q.categoryid() || e.progress() == -1 || e.progress() < target) continue;
-            e.set_progress(-1);
-            feats.set_totalprogress(feats.totalprogress() + 1);
-            r.set_res(0);
-            keep(ex.state(), "tasks", "achievements", feats);
-            break;
-        }
-        ex.reply(r);
-    });
-    // The claim of a task (type 0, index = the task's place from 1), of a
-    // score tier (type 1) or of everything claimable (type 2).
-    rules.on<msg::DceGetTaskReward>([](const msg::DceGetTaskReward& q, Exchange& ex) {
-        auto daily = kept<msg::DseTaskRewardData>(ex.state(), "tasks", "daily");
-        msg::DseGetTaskReward r;
-        r.set_index(q.index());
-        r.set_type(q.type());
-        int claimed = 0;
-        msg::DropList gifts;
-        auto claimTask = [&](int index) {
-            if (index < 1 || index > daily.tasks_size()) return;
-            auto& t = *daily.mutable_tasks(index - 1);
-            if (!pveWorldClaimable(t)) return;
-            t.set_hasgetreward(true);
-            daily.set_totalscore(daily.totalscore() + 10);
-            ++claimed;
-            // The task's gift ("GoldX20000") joins the account.
-            for (const auto& row : kDailyTaskGifts)
-                if (row.task == index) gifts.mutable_droplist()->MergeFrom(giftDrops(row.gift).droplist());
-        };
-        auto claimTier = [&](int tier) {
-            while (daily.hasgetscoregiftlist_size() < 5) daily.add_hasgetscoregiftlist(false);
-            if (tier < 1 || tier > 5 || daily.hasgetscoregiftlist(tier - 1) || daily.totalscore() < pveWorldTierScore(tier)) return;
-            daily.set_hasgetscoregiftlist(tier - 1, true);
-            ++claimed;
-        };
-        if (q.type() == 0) claimTask(q.index());
-        else if (q.type() == 1) claimTier(q.index());
-        else if (q.type() == 2) {
-            for (int i = 1; i <= daily.tasks_size(); ++i) claimTask(i);
-            for (int tier = 1; tier <= 5; ++tier) claimTier(tier);
-        }
-        r.set_num(claimed);
-        r.set_res(claimed > 0 ? 0 : 1);
-        if (claimed > 0) keep(ex.state(), "tasks", "daily", daily);
-        grantDrops(ex, gifts);
         ex.reply(r);
     });
 }

@@ -102,10 +102,6 @@ const std::set<std::string>& ledgerOffers() {
     static const std::set<std::string> offers = {
         // The awards that wait in the award centre: DceGetAward grants them.
         "DseAwardCenter.awardlist",
-        // A fight's report and its drops: the battle world pays a won
-        // fight from the stage's tables (its own tests follow that pay).
-        "DseBattleStart.droplist",
-        "DseBattleStartBySweep.battlelist",
         // A card flip's whole deck and the prizes turned so far; the card
         // turned gives its one prize (the last of openedreward).
         "ModernModData.cardlist",
@@ -190,7 +186,7 @@ const std::map<std::string, Economy>& ledgerEconomies() {
         {"DceAirPlaneStageOpt", {{"gems"}, {}, "a plane-stage reset bought"}},
         {"DceAlloySmeltOpt", {{"gems", "item *", "alloy *"}, {"alloy *"}, "the furnace: a pour of metal or gems, alloys smelted into others"}},
         {"DceAlloyTowerOpt", {{"gems"}, {"gold"}, "the offshore exercise: a reset bought, a sweep's gold"}},
-        {"DceAnniversaryReview", {{"gems"}, {}, "a challenge book bought"}},
+        {"DceAnniversaryReview", {{"gems"}, {}, "a challenge book bought (a won fight's drops show in its report)"}},
         {"DceArenaExchange", {{"honour"}, {"item *"}, "the honour exchange: its honour, its item"}},
         {"DceAutoUpgradeScience", {{"gold"}, {}, "every science raised for its gold"}},
         {"DceBattleStart", {{"oil", "electricity"}, {"gold", "item *", "part piece *", "medal piece *"},
@@ -301,7 +297,7 @@ const std::map<std::string, Economy>& ledgerEconomies() {
         {"DceSevenDaysExchange", {{}, {"item *"}, "a seven-day exchange's items"}},
         {"DceShineTimesAction", {{"gems"}, {"gold"}, "flowers given: their gems, their gold"}},
         {"DceSndWorldMilitaryGoodsAction", {{}, {"item *"}, "a military-goods exchange paid in event tokens"}},
-        {"DceSndWorldOpt", {{"oil"}, {}, "a second-world fight's oil"}},
+        {"DceSndWorldOpt", {{"oil"}, {}, "a second-world fight's oil (its drops show in its report)"}},
         {"DceSoul", {{}, {"medal *"}, "a medal exploration's medals"}},
         {"DceSoulDecompose", {{"medal *"}, {}, "medals decomposed"}},
         {"DceSoulEat", {{"medal *"}, {}, "medals fed to another"}},

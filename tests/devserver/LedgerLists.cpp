@@ -22,6 +22,7 @@ const std::map<std::string, std::string>& ledgerShows() {
             "DceSuperExchangeItem", "DceTakeGuardFirstReward", "DceXmasSpecialGift",
              })
             m[n] = reason;
+        m["DceNewGuildBattleAttack"] = "a guild tournament's fight, whose report shows its drops; nothing else changes";
         return m;
     }();
     return all;
@@ -103,7 +104,7 @@ const std::map<std::string, std::string>& ledgerNothing() {
              "DceGlobalGuildBattleProstrate", "DceGlobalGuildBattleVsBattle", "DceGoldIslandAgreeApply",
              "DceGoldIslandApplyHelp", "DceGoldIslandCancel", "DceGoldIslandCancelHelped", "DceGoldIslandDelayTime",
              "DceGoldIslandHelp", "DceGoldIslandOccupy", "DceGroupArenaOpt", "DceGuildBattleMove",
-             "DceGuildBattlePrepare", "DceGuildBattleResult", "DceLimitChallenge", "DceNewGuildBattleAttack",
+             "DceGuildBattlePrepare", "DceGuildBattleResult", "DceLimitChallenge",
              "DceNewGuildBattleBattleResult", "DceNewGuildBattleRecommend", "DceNewGuildBattleSupport",
              "DceNewGuildBattleWorship", "DceOceanBattle", "DceOceanCruisePort", "DcePlotCopyWarRollStep",
              "DceQuestionAnswer", "DceResourceAttack", "DceResourceExchange", "DceResourceScience",
