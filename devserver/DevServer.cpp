@@ -58,19 +58,29 @@ bool DevServer::start(std::string& error) {
     if (options_.world.empty()) {
         described = standardWorld();
     } else {
-        std::ifstream in(options_.world);
+        const auto path = resolveWorld(options_.world, options_.worlds, error);
+        if (path.empty()) return false;
+        std::ifstream in(path);
         if (!in) {
-            error = "cannot read world " + options_.world.string();
+            error = "cannot read world " + path.string();
             return false;
         }
         const auto file = nlohmann::json::parse(in, nullptr, false);
         if (file.is_discarded()) {
-            error = "world " + options_.world.string() + " is not JSON";
+            error = "world " + path.string() + " is not JSON";
             return false;
         }
         ownWorld = !extendsStandard(file);
         if (ownWorld) described = file;
         else if (!changedStandardWorld(file, described, error)) return false;
+        // The world's own level (the first of its "levels", as its walks
+        // start), unless the command line names one.
+        const auto levels = file.value("levels", nlohmann::json::array());
+        if (!ownWorld && options_.playerLevel == 0 && levels.is_array() && !levels.empty() &&
+            levels[0].is_number_integer()) {
+            const int level = levels[0].get<int>();
+            if (level >= 1 && level <= kMaxPlayerLevel) setPlayerLevel(described, level);
+        }
     }
     if (!ownWorld && options_.playerLevel > 0) setPlayerLevel(described, options_.playerLevel);
     if (options_.gamePort >= 0) {

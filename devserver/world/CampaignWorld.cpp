@@ -457,7 +457,6 @@ msg::DseAllLastID lastIds(const msg::DseStageList& records) {
 }  // namespace
 
 void addCampaignWorld(nlohmann::json& world) {
-    auto& r = world["replies"];
     // The stage records are the account's: a fight, a sweep, a purchase and
     // a chapter award claimed stay.
     world["state"]["campaign"]["stages"] = textToJson<msg::DseStageList>(kRecords);
@@ -470,8 +469,6 @@ void addCampaignWorld(nlohmann::json& world) {
         "stage { stageID: 10001 todayCount: 1 star: 3 bossindex: 1 getreward: 0 } "
         "stage { stageID: 10002 todayCount: 0 star: 0 bossindex: 2 } "
         "stage { stageID: 10003 todayCount: 0 star: 0 bossindex: 3 }");
-    r["DceDayLimitFightData"] = {reply("DseDayLimitFightData", "daylimitfight: [1] daylimitfight_received: []")};
-    r["DceGetDayLimitFight"] = {reply("DseGetDayLimitFight", "res: 0")};
 }
 
 }  // namespace kh::devserver::world

@@ -260,15 +260,17 @@ void world::addEventBoardRules(Rules& rules) {
         r.set_iften(q.iften());
         r.set_res(0);
         int step = 0;
+        // A doubled march brings twice the gold of each roll.
+        const bool doubled = world::jsonInt(m["doubleleft"]) > 0;
+        if (doubled) m["doubleleft"] = world::jsonInt(m["doubleleft"]) - 1;
+        r.set_doublenum(doubled ? 2 : 1);
         for (int i = 0; i < (q.iften() == 1 ? 10 : 1); ++i) {
             const int roll = boardNext(m, "rolls", "next", 1);
             r.add_rolls(roll);
             step += roll;
-            boardGold(r.mutable_droplist(), 50 * roll);
+            boardGold(r.mutable_droplist(), 50 * roll * r.doublenum());
         }
-        const bool doubled = world::jsonInt(m["doubleleft"]) > 0;
-        if (doubled) m["doubleleft"] = world::jsonInt(m["doubleleft"]) - 1;
-        r.set_doublenum(doubled ? 2 : 1);
+        world::grantDrops(ex, r.droplist());
         r.set_step(step);
         m["position"] = world::jsonInt(m["position"]) + step;
         ex.reply(r);
@@ -293,6 +295,7 @@ void world::addEventBoardRules(Rules& rules) {
                 (q.type() == 1 ? r.add_mulstep(die) : r.add_steplist(die));
                 monopolyWalk(b, die, r);
             }
+            world::grantDrops(ex, r.drop());
         }
         monopolyOpen(ex, r);
         ex.reply(r);
@@ -349,6 +352,7 @@ void world::addEventBoardRules(Rules& rules) {
                 out.add_rewardid(c);
                 boardGold(out.mutable_robreward(), 100 * c);
             }
+            world::grantDrops(ex, out.robreward());
             return ex.reply(out);
         }
         if (q.opcode() == 3) {
@@ -363,6 +367,7 @@ void world::addEventBoardRules(Rules& rules) {
             t["extrarewards"].push_back(threshold);
             auto out = reply(0);
             boardGold(out.mutable_robreward(), 500);
+            world::grantDrops(ex, out.robreward());
             return ex.reply(out);
         }
         ex.reply(reply(0));
@@ -407,12 +412,15 @@ void world::addEventBoardRules(Rules& rules) {
                 r.set_win(1);
                 ex.reply(r);
                 pushPlayer(ex);
+                // The won fight's drops join the account.
+                const auto battle = riraruBattle();
+                grantDrops(ex, battle.droplist());
                 if (q.sweep() == 1) {
                     msg::DseBattleStartBySweep sweep;
-                    *sweep.add_battlelist() = riraruBattle();
+                    *sweep.add_battlelist() = battle;
                     return ex.reply(sweep);
                 }
-                ex.reply(riraruBattle());
+                ex.reply(battle);
                 return ex.reply("DseBattleInfo", world::kRecordedBattleInfo);
             }
             case 4: {

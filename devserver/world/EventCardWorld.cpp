@@ -100,6 +100,16 @@ int cardTurn(json& e, int pos) {
     return 0;
 }
 
+// The prize of the card turned last joins the account.
+void cardGrantLastTurned(Exchange& ex, const json& e) {
+    const auto t = cardTurns(e);
+    if (t.rewards.empty()) return;
+    json last = json::array({t.rewards.back()});
+    msg::DropList won;
+    cardDropList(last, won);
+    grantDrops(ex, won);
+}
+
 template <class Ints>
 void cardInts(const json& list, Ints* out) {
     out->Clear();
@@ -129,6 +139,7 @@ void cardRefitRule(const msg::DceModernMod& q, Exchange& ex) {
                 e["free"] = jsonInt(e["free"]) - 1;
             else
                 spendGems(ex, kCardRefitTurnGems);
+            cardGrantLastTurned(ex, e);
             break;
         }
         case 4:
@@ -174,6 +185,7 @@ void cardLuckyRule(const msg::DceCenterLuckyCard& q, Exchange& ex) {
             if (ret == 0) {
                 e["tickets"] = jsonInt(e["tickets"]) - 1;
                 e["score"] = jsonInt(e.value("score", json(0))) + 1;
+                cardGrantLastTurned(ex, e);
             }
             break;
         case 4:
@@ -263,6 +275,7 @@ void cardStormRule(const Request& q, Exchange& ex, const char* name, bool thunde
             d->set_id(kCardPrizeItem);
             d->set_count(1);
         }
+        grantDrops(ex, r.drop_list());
     }
     if (q.opt() == 3) {
         auto* own = r.add_rank_list();
@@ -278,12 +291,16 @@ void cardStormRule(const Request& q, Exchange& ex, const char* name, bool thunde
 // ---- the anniversary review ----
 
 // A fight is the recorded battle of the review's battle type, won; a sweep
-// of n gives the n battles' results at once instead.
+// of n gives the n battles' results at once instead. Each won fight's drops
+// join the account.
 void cardReviewBattle(const msg::DceAnniversaryReview& q, Exchange& ex) {
     msg::DseBattleStart start;
     google::protobuf::TextFormat::ParseFromString(kRecordedBattleStart, &start);
     start.set_type(45);
     start.mutable_atktac()->set_uid(ex.uid());
+    msg::DropList drops;
+    for (int i = 0; i < std::max(1, q.sweep()); ++i) drops.mutable_droplist()->MergeFrom(start.droplist().droplist());
+    grantDrops(ex, drops);
     if (q.sweep() > 0) {
         msg::DseBattleStartBySweep sweep;
         for (int i = 0; i < q.sweep(); ++i) *sweep.add_battlelist() = start;

@@ -186,6 +186,8 @@ void gtAttack(const msg::DceNewGuildBattleAttack& q, Exchange& ex) {
     start.set_result(0);
     start.mutable_atktac()->set_uid(ex.uid());
     start.set_targetid(q.targetplayer());
+    // The won fight's drops join the account.
+    grantDrops(ex, start.droplist());
     ex.reply(start);
     ex.reply("DseBattleInfo", kRecordedBattleInfo);
     // Both guilds' new figures: the stars lost and the stars won.

@@ -16,6 +16,7 @@
 #include "RecordedBattle.h"
 #include "StateKit.h"
 #include "WorldParts.h"
+#include "fleet.pb.h"
 #include "login.pb.h"
 #include "lottery.pb.h"
 #include "festival.pb.h"
@@ -25,19 +26,6 @@
 namespace kh::devserver::world {
 
 namespace {
-
-// The text between "<name> {" and its closing brace in a text form.
-std::string block(const std::string& text, const std::string& name) {
-    const auto at = text.find(name + " {");
-    if (at == std::string::npos) return {};
-    const auto open = text.find('{', at);
-    int depth = 0;
-    for (auto i = open; i < text.size(); ++i) {
-        if (text[i] == '{') ++depth;
-        if (text[i] == '}' && --depth == 0) return text.substr(open + 1, i - open - 1);
-    }
-    return {};
-}
 
 // A page of gold islands: island 2 held by a rival with a helper; on sea 2,
 // page 1 also island 5, held by the player (uid 30001); the others free.
@@ -68,6 +56,21 @@ msg::DseGoldIslandOpen goldIslandPage(Exchange& ex, int sea, int page) {
                        : nlohmann::json::object();
     const int helped = static_cast<int>(jsonInt(g.value("helpislandid", nlohmann::json(-1)), -1));
     r.set_helpislandid(helped);
+    // The island held (SideModeWorld.cpp's occupations and cancels) is the commander's on its page.
+    const int held = static_cast<int>(jsonInt(g.value("occupied", nlohmann::json(r.occupyislandid()))));
+    if (held != r.occupyislandid()) {
+        auto& list = *r.mutable_occupyinfo();
+        for (int i = 0; i < list.size(); ++i)
+            if (list.Get(i).islandid() == r.occupyislandid() || list.Get(i).islandid() == held) list.DeleteSubrange(i--, 1);
+        r.set_occupyislandid(held);
+        if (held / 10000 == sea && held / 100 % 100 == page) {
+            auto* own = r.add_occupyinfo();
+            own->set_islandid(held);
+            own->set_username(playerRecord(ex.state()).name());
+            own->set_isoccupy(true);
+            own->set_ownerlevel(playerRecord(ex.state()).level());
+        }
+    }
     const auto island = [&r](int id) -> msg::OccupyIslandUserInfo* {
         for (auto& info : *r.mutable_occupyinfo())
             if (info.islandid() == id) return &info;
@@ -99,46 +102,10 @@ msg::DseGoldIslandOpen goldIslandPage(Exchange& ex, int sea, int page) {
 }  // namespace
 
 void addPveWorld(nlohmann::json& world) {
-    auto& r = world["replies"];
-    // The oil field: stage 4 of a best 6, two battles and one reset left.
-    r["DceEnterGuard"] = {reply("DseEnterGuard",
-                                "curstage: 4 maxstage: 6 sweepstart: 0 sweepend: 0 sweeptime: 0 buychangecnt: 0 "
-                                "changecnt: 0 resetcount: 1 buyresetcount: 0 costbuychangecnt: 0")};
-    r["DceGetGuardRank"] = {reply("DseGetGuardRank", "rank: 12")};
-    r["DceResetGuard"] = {reply("DseResetGuard", "res: 0")};
-    r["DceBuyGuard"] = {reply("DseBuyGuard", "type: 1 res: 0")};
-    // The first-win rewards: stage 5's taken; stages up to the best 6 may be claimed.
+    // The oil field's first-win rewards: stage 5's taken; stages up to the best 6 may be claimed.
     world["state"]["guard"]["firstwin"] =
         textToJson<msg::DseTakeGuardFirstReward>("maxstage: 6 takedfirstwinreward: [5]");
 
-    // The stage tower: stage 5 climbed, two enemies offered, a sweep of two stages.
-    r["DceEnterStageTower"] = {reply("DseStageTowerData",
-                                     "finishedstage: 5 canchallengetime: 3 totalstarnum: 12 hadbattle: true "
-                                     "mutistarlist: [1, 2, 3] stagelist { openboxtimes: 0 boxtimes: 2 } "
-                                     "stagelist { hadbuy: false randbuffindexlist: [1, 2] }"),
-                               reply("DseEnterStageTower", "result: 0")};
-    r["DceFindEnemyForStageTower"] = {reply(
-        "DseFindEnemyForStageTower",
-        "res: 0 enemylist { uid: \"30002\" name: \"Tidewatch\" level: 41 power: 18200 } "
-        "enemylist { uid: \"1001\" name: \"Iron Corsair\" level: 40 power: 16000 } nowstagepos: 6")};
-    r["DceStageTowerSweep"] = {reply("DseStageTowerSweep",
-                                     "res: 0 stagelist { droplist { type: 3 id: 0 count: 5000 } "
-                                     "droplist { type: 1 id: 1004 count: 1 } } freeboxlist { droplist { type: 3 count: 800 } }")};
-    r["DceStageTowerPurchaseAndResurr"] = {reply("DseStageTowerPurchaseAndResurr", "res: 0 type: 1 batbuy: 0")};
-    // The tower's own line-up: two ships of the fleet and a reserve; storing it is accepted.
-    r["DceGetTacticForStageTower"] = {reply(
-        "DseGetTacticForStageTower",
-        "tactic { uid: \"{uid}\" captionid: \"s-1001\" "
-        "shiplist { id: \"s-1001\" shipid: 110100 name: \"Nagato\" level: 12 } "
-        "shiplist { id: \"s-1002\" shipid: 120100 name: \"Kongo\" level: 11 } "
-        "reserveshiplist { id: \"s-1004\" shipid: 130100 name: \"Shirayuki\" level: 8 } } "
-        "starlevel: 1 selectformation: 1")};
-    r["DceSetTacticForStageTower"] = {reply("DseSetTacticForStageTower", "result: 0")};
-
-    // The armada: three attempts, one free, totals so far.
-    r["DceArmadaData"] = {reply("DseArmadaData",
-                                "canchallengetimes: 3 usecash: 0 canfreetimes: 1 totaldmgnum: \"1520000\" "
-                                "totalgold: \"86000\" res: 0 rank: 27 exploit: 0")};
     // The plane stages: chapter 1 under way, part 11 cleared with every
     // star, part 12 up to mission 5 (1205 without its rounds star); eight of
     // the day's attacks made, no reset used (addPveRules plays it).
@@ -155,36 +122,11 @@ void addPveWorld(nlohmann::json& world) {
     world["state"]["pve"]["fleetRaid"] = textToJson<msg::FleetRaidData>(
         "finished: 2 maxhistory: 2 attacktimes: 2 buyattacktimes: 0 canfreeattack: 1 soldiermaxnum: 6 "
         "shipids: [\"0\"] sweep_times: 1");
-    const std::string raid = "finished: 3 maxhistory: 7 attacktimes: 2 buyattacktimes: 0 canfreeattack: 1 soldiermaxnum: 6 ";
-    // Each operation answers in its own form: the saved fleet, a sweep of the
-    // cleared stages, a bought attack, the ranking, a reset.
-    r["DceFleetRaidOpt type=2"] = {
-        reply("DseFleetRaidOpt", "type: 2 res: 0 fleetdata { " + raid + "shipids: [\"s-1001\"] sweep_times: 3 }")};
-    r["DceFleetRaidOpt type=4"] = {
-        reply("DseFleetRaidOpt", "type: 4 res: 0 fleetdata { finished: 3 maxhistory: 7 attacktimes: 0 buyattacktimes: 0 "
-                                 "canfreeattack: 1 soldiermaxnum: 6 sweep_times: 5 } droplist { droplist { type: 3 id: 0 count: 1200 } } "
-                                     "droplist { droplist { type: 1 id: 1004 count: 1 } }")};
-    r["DceFleetRaidOpt type=5"] = {reply(
-        "DseFleetRaidOpt", "type: 5 res: 0 fleetdata { finished: 3 maxhistory: 7 attacktimes: 0 buyattacktimes: 1 "
-                           "canfreeattack: 0 soldiermaxnum: 6 sweep_times: 3 }")};
-    r["DceFleetRaidOpt type=6"] = {reply(
-        "DseFleetRaidOpt", "type: 6 res: 0 ranklist { type: 6 rank: 4 score: 7 data { "
-                           "list { uid: \"30003\" name: \"Greywake\" rank: 1 level: 44 score: 12 } } }")};
-    r["DceFleetRaidOpt type=7"] = {reply(
-        "DseFleetRaidOpt", "type: 7 res: 0 fleetdata { finished: 0 maxhistory: 7 attacktimes: 2 buyattacktimes: 0 "
-                           "canfreeattack: 1 soldiermaxnum: 6 sweep_times: 3 }")};
 
     // The offshore exercise: a run under way, stage 2 cleared, the best
     // reached; no reset used or bought today (addPveRules plays it).
     world["state"]["pve"]["alloyTower"] = textToJson<msg::DseAlloyTowerOpt>(
         "curstage: 2 maxstage: 2 changecnt: 0 resetcount: 0 buyresetcount: 0 flag: 1");
-
-    // The ocean cruise: islands 1 and 5 held, island 1 cruising for 4 hours.
-    r["DceOceanCruisePortData"] = {reply("DseOceanCruisePortData",
-                                         "datas { portid: 1 occupy: true itemid: 1001 starttime: 1700000000 "
-                                         "cruiseduration: 4 cruisetype: 1 } datas { portid: 5 occupy: true }")};
-    r["DceOceanCruiseAchievementData"] = {
-        reply("DseOceanCruiseAchievementData", "achievementdata { totalcruisetime: 12 achievement: [1] }")};
 
     // Full assault: task 1 dealt, under way.
     world["state"]["pve"]["fullAssault"] = textToJson<msg::DseFullAssaultOp>(
@@ -197,44 +139,8 @@ void addPveWorld(nlohmann::json& world) {
                  "30004,3,Saltmarsh,39,2,Harbour Watch,,,,760,;"},
         {"personal", "30001,12,Commander,12,1,,,,,420,"}};
 
-    // Gold islands: a search that finds island 4 of page 3 (the pages are
-    // answered by addPveRules); an occupation fought in two battles (the
-    // helper, then the owner) and won; two guild members to invite.
-    r["DceGoldIslandSearch"] = {reply("DseGoldIslandSearch", "islandid: 20304")};
-    {
-        const std::string start = kRecordedBattleStart;
-        const std::string battle = "battle {" + block(kRecordedBattleInfo, "info") + "}";
-        const std::string fight = "info { " + battle + " attc {" + block(start, "defTac") + "} } ";
-        r["DceGoldIslandOccupy"] = {
-            reply("DseGoldIslandOccupy", "sucess: 0 attacker {" + block(start, "atkTac") + "} " + fight + fight)};
-    }
-    r["DceGoldIslandInviteMemberlist"] = {reply(
-        "DseGoldIslandInviteMemberlist",
-        "list { uid: \"30002\" name: \"Tidewatch\" level: 41 pos: 2 totalcontribute: 1200 goldislandstate: 0 } "
-        "list { uid: \"30003\" name: \"Greywake\" level: 44 pos: 3 totalcontribute: 800 goldislandstate: 1 }")};
-    r["DceGoldIslandInviteHelp"] = {reply("DseGoldIslandInviteHelp", "suecss: 0")};
-    r["DceGoldIslandDelayTime"] = {reply("DseGoldIslandDelayTime", "sucess: 0")};
-    r["DceGoldIslandCancel"] = {reply("DseGoldIslandCancel", "sucess: 0")};
-    r["DceGoldIslandCancelHelped"] = {reply("DseGoldIslandCancelHelped", "sucess: 0")};
-    r["DceGoldIslandApplyHelp"] = {reply("DseGoldIslandApplyHelp", "sucess: 0")};
-
-    // The ocean cruise's dispatch is accepted; an island's rewards, their
-    // collection and an achievement's reward each answer in their own form.
-    r["DceOceanCruisePort"] = {reply("DseOceanCruisePort", "ret: 0")};
-    r["DceOceanCruiseGetReward"] = {
-        reply("DseOceanCruiseGetReward", "ret: 0 rewards { droplist { type: 3 id: 0 count: 2400 } }")};
-    r["DceOceanCruiseGetAchievementReward"] = {
-        reply("DseOceanCruiseGetAchievementReward", "ret: 0 rewards { droplist { type: 1 id: 1004 count: 1 } }")};
-
-    // The quiz: three questions of 20 seconds, none answered yet (their
-    // answers are judged by addPveRules); a ranking of two.
-    r["DceQuestionList"] = {reply("DseQuestionList", "questionlist: [1, 2, 3] second: 20 finishnum: 0")};
-    r["DceQuestionRank"] = {reply("DseQuestionRank",
-                                  "score: 30 rank: 2 answernum: 3 finishnum: 0 ranklist { "
-                                  "list { uid: \"30003\" name: \"Greywake\" rank: 1 level: 44 score: 40 } "
-                                  "list { uid: \"30001\" name: \"Commander\" rank: 2 level: 12 score: 30 } }")};
-
     addPveBoardWorld(world);
+    addSideModeWorld(world);
 }
 
 namespace {
@@ -266,20 +172,96 @@ msg::FleetRaidData raidData(const nlohmann::json& rec) {
     return d;
 }
 
-// The operations the raid's own data does not answer: each in its own form.
-const FormReply kRaidForm = {"DseFleetRaidOpt",
-                             "type: 1 res: 0 fleetdata { finished: 3 maxhistory: 7 attacktimes: 2 buyattacktimes: 0 "
-                             "canfreeattack: 1 soldiermaxnum: 6 shipids: [\"0\"] sweep_times: 3 }"};
+// The raid kept as its record, the server day's mark kept with it.
+void keepRaid(Exchange& ex, nlohmann::json rec, const msg::FleetRaidData& d) {
+    keepDayRecord(rec, d);
+    ex.state()["pve"]["fleetRaid"] = rec;
+}
+
+// The raid's other operations: 2 the raid fleet saved (ten places, ships
+// held or "0"; 3 for a ship not held), 4 a sweep of the stages cleared
+// before (after those finished, up to the best), an attack for it and each
+// stage's haul (1 without an attack, 4 with none to sweep), 5 an attack
+// bought (the base table's price, the second and later dearer; 5 too few
+// gems), 6 the ranking, 7 the stages finished started over.
+constexpr long long kRaidSweepGold = 1200;
+constexpr int kRaidSweepItem = 1004;
+constexpr long long kRaidFirstBuyGems = 50, kRaidLaterBuyGems = 100;  // FleetRaidBaseData's buyattackcost1 and 2
+
+void raidOtherOperation(Exchange& ex, nlohmann::json rec, msg::FleetRaidData d, msg::DseFleetRaidOpt& r) {
+    const auto& q = ex.request<msg::DceFleetRaidOpt>();
+    switch (q.type()) {
+    case 2: {
+        const auto ships = kept<msg::DseShipList>(ex.state(), "fleet", "ships");
+        d.clear_shipids();
+        for (const auto& id : q.shipid()) {
+            const bool held = id == "0" || std::any_of(ships.shiplist().begin(), ships.shiplist().end(),
+                                                         [&id](const msg::ShipData& s) { return s.id() == id; });
+            if (!held) return r.set_res(3);
+            d.add_shipids(id);
+        }
+        break;
+    }
+    case 4: {
+        if (d.attacktimes() <= 0) return r.set_res(kRaidNoAttack);
+        if (d.maxhistory() <= d.finished()) return r.set_res(4);
+        msg::DropList all;
+        for (int stage = d.finished() + 1; stage <= d.maxhistory(); ++stage) {
+            auto& haul = *r.add_droplist();
+            auto* g = haul.add_droplist();
+            g->set_type(3), g->set_id(0), g->set_count(static_cast<int>(kRaidSweepGold));
+            auto* i = haul.add_droplist();
+            i->set_type(1), i->set_id(kRaidSweepItem), i->set_count(1);
+            all.MergeFrom(haul);
+        }
+        d.set_finished(d.maxhistory());
+        d.set_sweep_times(d.sweep_times() + 1);
+        grantDrops(ex, all);
+        break;
+    }
+    case 5: {
+        const long long price = d.buyattacktimes() == 0 ? kRaidFirstBuyGems : kRaidLaterBuyGems;
+        if (playerFigure(ex.state(), "cash") < price) return r.set_res(5);
+        spendGems(ex, price);
+        pushPlayer(ex);
+        d.set_buyattacktimes(d.buyattacktimes() + 1);
+        break;
+    }
+    case 6: {
+        auto& list = *r.mutable_ranklist();
+        list.set_type(6);
+        list.set_score(d.maxhistory());
+        auto* rival = list.mutable_data()->add_list();
+        rival->set_uid("30003"), rival->set_name("Greywake"), rival->set_level(44), rival->set_score(12);
+        rival->set_rank(1);
+        auto* me = list.mutable_data()->add_list();
+        me->set_uid(ex.uid()), me->set_name(playerRecord(ex.state()).name()), me->set_level(playerRecord(ex.state()).level());
+        me->set_score(d.maxhistory());
+        me->set_rank(d.maxhistory() > 12 ? 1 : 2);
+        if (d.maxhistory() > 12) rival->set_rank(2);
+        list.set_rank(me->rank());
+        return r.set_res(0);
+    }
+    case 7: d.set_finished(0); break;
+    default: return r.set_res(kRaidLastStage);
+    }
+    keepRaid(ex, rec, d);
+    *r.mutable_fleetdata() = raidData(ex.state()["pve"]["fleetRaid"]);
+    r.set_res(0);
+}
 
 void raidOperation(Exchange& ex) {
     const int type = ex.request<msg::DceFleetRaidOpt>().type();
-    if (type != 1 && type != 3) return replyInForm(ex, kRaidForm);
     auto rec = raidRecord(ex);
     auto d = raidData(rec);
     msg::DseFleetRaidOpt r;
     r.set_type(type);
     if (type == 1) {
         *r.mutable_fleetdata() = d;
+        return ex.reply(r);
+    }
+    if (type != 3) {
+        raidOtherOperation(ex, rec, d, r);
         return ex.reply(r);
     }
     const auto& stages = fleetRaidStageRows();
@@ -686,15 +668,13 @@ void addPveFormRules(Rules& rules) {
 
 void addPveRules(Rules& rules) {
     addPveFormRules(rules);
+    addSideModeRules(rules);
     // The gold islands' pages of seas 1-3, five pages each (sea 2's first
     // for one out of range), as the guard answers left them.
     rules.on<msg::DceGoldIslandOpen>([](const msg::DceGoldIslandOpen& q, Exchange& ex) {
         const bool known = q.seatype() >= 1 && q.seatype() <= 3 && q.subtype() >= 1 && q.subtype() <= 5;
         ex.reply(goldIslandPage(ex, known ? q.seatype() : 2, known ? q.subtype() : 1));
     });
-    // A guard stage fought (sweep false) or swept up to the stage asked for:
-    // the answer says which, so a plain fight is not taken for a sweep.
-    answerInForm(rules, "DceGuardStage", {{"DseGuardStage", "res: 0"}});
     // The guard's first-win rewards: the list (opcode 1) and the claim of a
     // stage's reward (2), granted once for a stage reached, with its drop.
     rules.on<msg::DceTakeGuardFirstReward>([](const msg::DceTakeGuardFirstReward& q, Exchange& ex) {
@@ -734,6 +714,7 @@ void addPveRules(Rules& rules) {
     });
     // The fleet race: the info (opcode 1) shows the bet kept; a bet (2) on
     // one of the five fleets is kept, one a day: a second one is refused.
+    constexpr long long kRaceShotsADay = 5;  // FleetsGuessBase.txt's fireTimes
     rules.on<msg::DceFleetGuess>([](const msg::DceFleetGuess& q, Exchange& ex) {
         auto data = kept<msg::DseFleetGuess>(ex.state(), "pve", "fleetGuess");
         if (q.opcode() == 2) {
@@ -747,6 +728,26 @@ void addPveRules(Rules& rules) {
                 keep(ex.state(), "pve", "fleetGuess", data);
             }
             return ex.reply(r);
+        }
+        // A shot (opcode 3) at one of the fleets, as many a day as the race
+        // table's fireTimes: it loses 500 hit points; 1 once they are fired.
+        if (q.opcode() == 3) {
+            auto& day = ex.state()["pve"]["fleetGuessShots"];
+            startDay(day, ex, {"shots"});
+            const long long shots = jsonInt(day.value("shots", nlohmann::json(0)));
+            const bool open = shots < kRaceShotsADay && q.fleetid() >= 1 && q.fleetid() <= data.fleetsdata_size();
+            if (!open) {
+                msg::DseFleetGuess r;
+                r.set_opcode(3);
+                r.set_ret(1);
+                return ex.reply(r);
+            }
+            day["shots"] = shots + 1;
+            auto* shot = data.mutable_fleetsdata(q.fleetid() - 1);
+            shot->set_hp(std::max(0, shot->hp() - 500));
+            data.set_firetimes(static_cast<int>(shots + 1));
+            data.set_lastfiretime(static_cast<int>(ex.now()));
+            keep(ex.state(), "pve", "fleetGuess", data);
         }
         data.set_opcode(q.opcode());
         data.set_ret(0);

@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <string>
 
+#include "GiftRows.h"
 #include "StateKit.h"
 #include "TaskRows.h"
 #include "WorldParts.h"
@@ -216,6 +217,7 @@ void addTaskRules(Rules& rules) {
         r.set_index(q.index());
         r.set_type(q.type());
         int claimed = 0;
+        msg::DropList gifts;
         auto claimTask = [&](int index) {
             const auto* row = dailyRow(index);
             if (row == nullptr || index > daily.tasks_size()) return;
@@ -224,6 +226,9 @@ void addTaskRules(Rules& rules) {
             t.set_hasgetreward(true);
             daily.set_totalscore(daily.totalscore() + row->score);
             ++claimed;
+            // The task's gift ("GoldX20000") joins the account.
+            for (const auto& g : kDailyTaskGifts)
+                if (g.task == index) gifts.mutable_droplist()->MergeFrom(giftDrops(g.gift).droplist());
         };
         auto claimTier = [&](int tier) {
             const auto& tiers = dailyScoreTiers();
@@ -241,6 +246,7 @@ void addTaskRules(Rules& rules) {
         r.set_num(claimed);
         r.set_res(claimed > 0 ? 0 : 1);
         if (claimed > 0) keepDaily(ex, daily);
+        grantDrops(ex, gifts);
         ex.reply(r);
     });
     // The challenge tasks: the list (opcode 1), a task's claim (2: its drop,

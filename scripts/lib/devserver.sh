@@ -7,11 +7,13 @@
 start_devserver() {
   local build_dir=$1 log=$2
   # KH_LEVEL=<n> starts the standard world's commander at that level, so the
-  # features behind a level gate can be tried; KH_WORLD=<file> plays a world
-  # of devserver/worlds/ instead of the standard one (switches-all.json: every
-  # event open at once).
-  "$build_dir/devserver/keelhaven-devserver" --port 0 --root "$PWD/res" ${KH_LEVEL:+--player-level "$KH_LEVEL"} \
-    ${KH_WORLD:+--world "$KH_WORLD"} >"$log" 2>&1 &
+  # features behind a level gate can be tried; KH_WORLD=<name> plays a world
+  # of devserver/worlds/ instead of the standard one, by its name
+  # (guild-leader), its file name (guild-leader.json) or a path
+  # (switches-all: every event open at once), at the world's own level
+  # unless KH_LEVEL names one.
+  "$build_dir/devserver/keelhaven-devserver" --port 0 --root "$PWD/res" --worlds "$PWD/devserver/worlds" \
+    ${KH_LEVEL:+--player-level "$KH_LEVEL"} ${KH_WORLD:+--world "$KH_WORLD"} >"$log" 2>&1 &
   server=$!
   port=""
   game_port=""

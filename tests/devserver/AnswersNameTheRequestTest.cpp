@@ -788,9 +788,28 @@ const std::vector<Case>& cases() {
              EXPECT_EQ(medalIn(a, id).point(), 0);
              EXPECT_EQ(medalIn(a, "5001").point(), 120) << "another medal keeps its points";
          }},
-        {"DceSpy",  // a single draw, then a ten draw: the blueprints drawn are held after
+        {"DceSpy",  // a single draw, then a ten draw with ten draw items bought first: the
+                    // blueprints drawn are held after, each draw item of the kind taken
          [](Account& a, int v) {
              const int held[] = {blueprints(a, 1301), blueprints(a, 1101), blueprints(a, 1201)};
+             if (v == 1) {
+                 EXPECT_EQ(a.answer<msg::DseSpy>([] {
+                     msg::DceSpy ten;
+                     ten.set_id(2);
+                     ten.set_tencount(true);
+                     return ten;
+                 }()).res(), 3) << "one draw item left: ten draws are refused, the client offers the purchase";
+                 msg::DceBuySpyItem buy;
+                 buy.set_id(6);
+                 buy.set_mode(2);
+                 EXPECT_EQ(a.answer<msg::DseBuySpyItem>(buy).res(), 1) << "880 gems are too few for ten";
+                 a.state["player"]["cash"] = 2000;
+                 const long long c = kh::devserver::world::playerFigure(a.state, "cash");
+                 EXPECT_EQ(a.answer<msg::DseBuySpyItem>(buy).res(), 0);
+                 EXPECT_EQ(kh::devserver::world::playerFigure(a.state, "cash"),
+                           c - a.answer<msg::DseSpyData>(msg::DceSpyData()).mid_ten_price());
+             }
+             const long long items = kh::devserver::world::bagHeld(a.state, 1007);
              msg::DceSpy q;
              q.set_id(2);
              q.set_mode(1);
@@ -799,6 +818,7 @@ const std::vector<Case>& cases() {
              EXPECT_EQ(r.res(), 0);
              EXPECT_EQ(r.tencount(), v == 1);
              ASSERT_EQ(r.paperlist_size(), v == 0 ? 1 : 10);
+             EXPECT_EQ(kh::devserver::world::bagHeld(a.state, 1007), items - r.paperlist_size()) << "a draw item a blueprint";
              int drawn[3] = {0, 0, 0};
              const int ids[] = {1301, 1101, 1201};
              for (int id : r.paperlist())
@@ -851,6 +871,7 @@ TEST(AnswersNameTheRequest, EachOfTwoSendsIsAnsweredForWhatItNamedAndKept) { sen
 std::string scriptedKeyFor(const google::protobuf::Message& q) {
     const std::string name = q.GetDescriptor()->name();
     static const auto world = kh::devserver::standardWorld();
+    if (!world.contains("replies")) return "";
     for (const auto& [key, replies] : world["replies"].items()) {
         if (key == name) return key;
         if (key.rfind(name + " ", 0) != 0) continue;
@@ -1444,7 +1465,7 @@ const std::vector<Case>& modeCases() {
              EXPECT_EQ(now.today_reward_count(), 1);
              EXPECT_EQ(now.got_ultimate_reward(), v == 1);
          }},
-        {"DceFleetGuess",  // a bet on fleet 4, then on fleet 1 on another account (one bet a day)
+        {"DceFleetGuess",  // a bet on fleet 4, then on fleet 1 on another account (one bet a day), and the day's shots
          [](Account& a, int v) {
              if (v == 1) a = Account();
              msg::DceFleetGuess bet;
@@ -1458,6 +1479,18 @@ const std::vector<Case>& modeCases() {
              EXPECT_EQ(answered<msg::DseFleetGuess>(a, info).fleetid(), bet.fleetid()) << "the bet stays at the next info";
              bet.set_fleetid(3);
              EXPECT_EQ(answered<msg::DseFleetGuess>(a, bet).ret(), 1) << "one bet a day";
+             // The race table's five shots a day at the fleet bet on, each 500 hit points; a sixth is refused.
+             msg::DceFleetGuess shot;
+             shot.set_opcode(3);
+             shot.set_fleetid(v == 0 ? 4 : 1);
+             const int hp = answered<msg::DseFleetGuess>(a, info).fleetsdata(shot.fleetid() - 1).hp();
+             for (int n = 1; n <= 5; ++n) {
+                 const auto fired = answered<msg::DseFleetGuess>(a, shot);
+                 ASSERT_EQ(fired.ret(), 0) << "shot " << n;
+                 EXPECT_EQ(fired.firetimes(), n);
+                 EXPECT_EQ(fired.fleetsdata(shot.fleetid() - 1).hp(), std::max(0, hp - 500 * n));
+             }
+             EXPECT_EQ(answered<msg::DseFleetGuess>(a, shot).ret(), 1) << "the day's shots are fired";
          }},
         {"DceOceanCruiseRefreshReward",
          [](Account& a, int v) {
@@ -3490,15 +3523,19 @@ const std::vector<Case>& shopCases() {
          }},
         {"DceLimitDiscountShop",  // the first offer, then the third; each bought once
          [](Account& a, int v) {
-             const long long held = item(a, 1004), c = gems(a);
+             // The offers are rows 1-3 of the shop's table: a row's goods for its discounted price.
+             const auto row = shippedTable("LimitDiscountShop.txt")[v == 0 ? 0 : 2];  // id type item count was now
+             const long long held = item(a, row[3]), c = gems(a);
              msg::DceLimitDiscountShop q;
              q.set_opcode(2);
              q.set_index(v == 0 ? 1 : 3);
              const auto r = a.answer<msg::DseLimitDiscountShop>(q);
              EXPECT_EQ(r.ret(), 0);
              EXPECT_EQ(r.opcode(), 2);
-             EXPECT_EQ(item(a, 1004), held + q.index());
-             EXPECT_EQ(gems(a), c - 50);
+             ASSERT_EQ(r.reward().droplist_size(), 1);
+             EXPECT_EQ(r.reward().droplist(0).id(), row[3]);
+             EXPECT_EQ(item(a, row[3]), held + row[4]);
+             EXPECT_EQ(gems(a), c - row[6]);
              EXPECT_EQ(a.answer<msg::DseLimitDiscountShop>(q).ret(), 1) << "bought";
              msg::DceLimitDiscountShop open;
              open.set_opcode(1);
@@ -3680,6 +3717,30 @@ const std::vector<Case>& eventShopCases() {
 }
 
 TEST(AnswersNameTheRequest, EventShopRulesAnswerTheFurnacePackOrDrawAsked) { sendEachTwice(eventShopCases()); }
+
+// Furnace 405 stands at its last phase 30 short of full: its ten pour is a
+// pour of the three items it still takes, paid with three metal when held,
+// else with three tenths of the ten pours' 180 gems (54), as its button says.
+TEST(AnswersNameTheRequest, TheFurnacesLastPourTakesOnlyWhatItFills) {
+    struct Row {
+        long long metal, gemsTaken, metalTaken;
+    };
+    for (const Row row : {Row{0, 54, 0}, Row{5, 0, 3}}) {
+        SCOPED_TRACE(row.metal);
+        Account a;
+        kh::devserver::world::addBagItem(a.state, 1602, row.metal);
+        const long long c = gems(a);
+        msg::DceAlloySmeltOpt q;
+        q.set_cmd(2);
+        q.set_id(405);
+        q.set_ten(true);
+        const auto r = a.answer<msg::DseAlloySmeltOpt>(q);
+        EXPECT_EQ(r.res(), 0);
+        EXPECT_EQ(gems(a), c - row.gemsTaken);
+        EXPECT_EQ(item(a, 1602), row.metal - row.metalTaken);
+        EXPECT_EQ(furnaceProgress(r, 405), 500) << "full";
+    }
+}
 
 // The urgent recruit and the urgent dispatch: the package not bought yet,
 // challenge 1 reached. The package bought, then the challenge's prize, which

@@ -14,6 +14,7 @@
 #include "fleet.pb.h"
 #include "login.pb.h"
 #include "world/Rules.h"
+#include "world/StateKit.h"
 
 namespace {
 
@@ -126,7 +127,11 @@ TEST(TaskRules, AFinishedTaskIsClaimedOnceAndTheDayStartsItAgain) {
     EXPECT_EQ(a.answer<msg::DseGetTaskReward>(claim).res(), 1) << "one win of three";
     for (int i = 0; i < 2; ++i) a.send(fight(1, "110103"));
     EXPECT_EQ(daily(a, 1), "3/3");
+    const long long gold = world::playerFigure(a.state, "gold"), speedUps = world::bagHeld(a.state, 1004);
     EXPECT_EQ(a.answer<msg::DseGetTaskReward>(claim).res(), 0);
+    // The task's gift: 20,000 gold and two speed-ups.
+    EXPECT_EQ(world::playerFigure(a.state, "gold"), gold + 20000);
+    EXPECT_EQ(world::bagHeld(a.state, 1004), speedUps + 2);
     EXPECT_EQ(a.answer<msg::DseGetTaskReward>(claim).res(), 1) << "taken once";
     // The next server day: every task from nothing, nothing claimed, no score.
     const msg::DceTaskRewardData list;

@@ -166,8 +166,9 @@ TEST(PlunderRoad, TheListOpensTheScreenAMissingPiecesFightWinsItAndAFullSetCompo
     w.answerPieces<msg::DceRobberyList>();
     ASSERT_TRUE(PlunderFightPanel::isOpen());
     EXPECT_EQ(plunder().getRobberyItemList().size(), 5u);
+    const std::string holder = plunder().getRobberyItemList().front().serverData.uid();
     PlunderFightPanel::panel()->fightRow(0, false);
-    EXPECT_EQ(w.last<msg::DceBattleStart>().targetid(), "40000301");
+    EXPECT_EQ(w.last<msg::DceBattleStart>().targetid(), holder) << "the first row's holder is fought";
     w.answerPieces<msg::DceBattleStart>();
     EXPECT_EQ(heldPiece(w, "parts", 1010102), 1) << "the won fight brings the piece";
     EXPECT_EQ(devserver::world::playerFigure(w.state, "electric"), 4);
