@@ -17,6 +17,7 @@
 //   date              "|year|month|day", a day of the calendar
 //   clock             "|hour|minute", hour 0-23, the minute written with two digits
 //   text              the cell is not empty
+//   unique            no two rows hold the same text (names, descriptions)
 //   run               (the key column) keys 1, 2, 3 ... without a gap
 //   rising [COLUMN]   the first number never falls from row to row in key
 //                     order (with COLUMN: within the rows of one COLUMN value)

@@ -75,6 +75,8 @@ TEST(TableLint, EachRuleNamesTheFileRowAndColumnOfWhatBreaksIt) {
          {"T.txt row 2 column to: 4 is before from 5"}},
         {"rank bands with a hole", "from\tcycle to", "1\t1\t0\t0\t\t\t1\t3\n2\t1\t0\t0\t\t\t5\t9\n",
          {"T.txt row 2 column from: 5 does not follow the last row's to (3)"}},
+        {"a name two rows share", "day\tunique", "1\t1\t0\t0\tBronze\n2\t1\t0\t0\tSilver\n3\t1\t0\t0\tBronze\n",
+         {"T.txt row 3 column day: \"Bronze\" is row 1's too"}},
         {"an empty text", "day\ttext", "1\t1\t0\t0\tx\n2\t1\n", {"T.txt row 2 column day: empty"}},
         {"a column the header lacks", "price\trange 1 2", "1\t1\n", {"T.txt column price: no such column in the header (rules line 1)"}},
     };
