@@ -139,7 +139,7 @@ void RawTable::localise(const std::vector<int>& columns, const std::function<std
 std::vector<Rule> readRules(std::string_view text, std::vector<std::string>& problems) {
     static const std::map<std::string, std::pair<std::size_t, std::size_t>> kWords = {
         {"ref", {1, 2}},   {"drop", {1, 1}}, {"drops", {0, 0}},      {"range", {2, 2}}, {"in", {1, 1}},
-        {"len", {1, 2}},   {"date", {0, 0}}, {"clock", {0, 0}},      {"text", {0, 0}},  {"run", {0, 0}},
+        {"len", {1, 2}},   {"date", {0, 0}}, {"clock", {0, 1}},      {"text", {0, 0}},  {"run", {0, 0}},
         {"rising", {0, 1}}, {"increasing", {0, 1}}, {"sum", {1, 2}}, {"after", {1, 1}}, {"cycle", {1, 1}}, {"unique", {0, 0}}};
     std::vector<Rule> out;
     int n = 0;
@@ -274,7 +274,8 @@ std::vector<std::string> check(const RawTable& t, const Rule& r, const HasKey& h
                 ok = y && m && d && validDate(*y, *m, *d);
             } else if (r.kind == "clock" && p.size() == 2) {
                 const auto h = whole(p[0]), m = whole(p[1]);
-                ok = h && m && *h >= 0 && *h <= 23 && p[1].size() == 2 && *m >= 0 && *m <= 59;
+                const bool digits = r.words.empty() || p[1].size() == static_cast<std::size_t>(whole(r.words[0]).value_or(0));
+                ok = h && m && *h >= 0 && *h <= 23 && *m >= 0 && *m <= 59 && digits;
             }
             if (!ok) where.at(row, "\"" + t.cell(row, col) + "\" is no " + (r.kind == "date" ? "year|month|day" : "hour|minute"));
         }

@@ -15,7 +15,7 @@
 //   in A,B,...        the cell is one of these texts
 //   len LO [HI]       the cell's list has LO (to HI) pieces
 //   date              "|year|month|day", a day of the calendar
-//   clock             "|hour|minute", hour 0-23, the minute written with two digits
+//   clock [N]         "|hour|minute", hour 0-23, minute 0-59 (with N: written with N digits)
 //   text              the cell is not empty
 //   unique            no two rows hold the same text (names, descriptions)
 //   run               (the key column) keys 1, 2, 3 ... without a gap
