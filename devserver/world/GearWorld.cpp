@@ -106,7 +106,10 @@ void addSeiko(nlohmann::json& w) {
     set(w, "DceForgeSeiko", {reply("DseForgeSeiko", "type: 1 res: 0 id: '7003'")});
     set(w, "DceComposeSeiko", {reply("DseComposeSeiko", "res: 0 id: 1 seikounitlist { }")});
     set(w, "DceSeikoLockOpt", {reply("DseSeikoLockOpt", "sucess: 0")});
-    set(w, "DceSeikoShopData", {reply("DseSeikoShopData", "freetimes: 1 lastfreetime: 0 cash: 0")});
+    // The tower shop: five offers of stageTowerShopData.txt, one of them bought already.
+    set(w, "DceSeikoShopData", {reply("DseSeikoShopData",
+                                      "freetimes: 1 lastfreetime: 0 cash: 0 shoplist { id: 1 } shoplist { id: 2 hasbuy: true } "
+                                      "shoplist { id: 4 } shoplist { id: 6 } shoplist { id: 7 isspecial: true }")});
     set(w, "DceSeikoShopHandle", {reply("DseSeikoShopHandle", "res: 0 type: 1")});
 }
 
