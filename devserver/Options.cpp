@@ -24,7 +24,7 @@ bool isLoopbackHost(std::string_view host) {
 std::string usage() {
     return "usage: keelhaven-devserver [--port N] [--host ADDRESS] [--root DIR] [--allow-non-loopback]\n"
            "                           [--stop-on-eof] [--quiet] [--game-port N | --no-game] [--world FILE]\n"
-           "                           [--player-level N]\n"
+           "                           [--player-level N] [--client-tables DIR]\n"
            "  --port N              port to listen on; 0 (default) picks a free one\n"
            "  --host ADDRESS        address to bind (default 127.0.0.1); loopback only unless\n"
            "                        --allow-non-loopback is given\n"
@@ -35,7 +35,10 @@ std::string usage() {
            "  --no-game             no game protocol\n"
            "  --world FILE          world description of the game side (JSON), or a change of the\n"
            "                        standard world ({\"extends\": \"standard\", \"merge\": ..., \"patch\": ...})\n"
-           "  --player-level N      the standard world's commander at level N (1-140)\n";
+           "  --player-level N      the standard world's commander at level N (1-140)\n"
+           "  --client-tables DIR   writes the world's own tables (its \"tables\") into DIR, the\n"
+           "                        client's writable config folder, after the header lines of\n"
+           "                        the shipped tables of --root (removing the last run's)\n";
 }
 
 bool parseOptions(int argc, const char* const* argv, Options& options, std::string& error) {
@@ -76,6 +79,9 @@ bool parseOptions(int argc, const char* const* argv, Options& options, std::stri
         } else if (arg == "--host") {
             if (!value(v)) return false;
             options.host = std::string(v);
+        } else if (arg == "--client-tables") {
+            if (!value(v)) return false;
+            options.clientTables = std::filesystem::path(std::string(v));
         } else if (arg == "--root") {
             if (!value(v)) return false;
             options.root = std::filesystem::path(std::string(v));

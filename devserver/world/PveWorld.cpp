@@ -24,10 +24,12 @@ namespace kh::devserver::world {
 
 namespace {
 
-// Sixteen daily tasks: 1 and 2 finished and claimable, 3 claimed, the rest open.
+// The daily tasks, one for each row of "everydayTaskReward.txt": 1 and 2
+// finished and claimable, 3 claimed, the rest open.
+constexpr int kDailyTasks = 25;
 std::string dailyTasks(int score) {
     std::string text;
-    for (int id = 1; id <= 16; ++id) {
+    for (int id = 1; id <= kDailyTasks; ++id) {
         const bool done = id <= 3;
         text += "tasks { finishedtimes: " + std::string(done ? "1" : "0") + " maxtimes: 1 hasgetreward: " +
                 (id == 3 ? "true" : "false") + " isopen: 0 } ";

@@ -9,8 +9,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
+
+#include <nlohmann/json.hpp>
 
 #include "EnglishText.h"
 #include "TableLint.h"
@@ -143,6 +146,47 @@ TEST(ShippedData, EveryCellKeepsItsFieldsRule) {
         }
         for (const auto& finding : test::lint::check(table->second, rule, hasKey, library::dropTable)) ADD_FAILURE() << finding;
     }
+}
+
+// A world's own tables ({"tables": ...} of devserver/worlds/, which the client
+// of its run reads) narrow the shipped ones: each is a shipped table, and its
+// rows keep that table's field rules.
+TEST(ShippedData, AWorldsOwnTablesKeepTheRulesOfTheShippedOnes) {
+    ShippedWorld w;
+    std::vector<std::string> problems;
+    const auto rules = test::lint::readRules(
+        platform::Files::readFile(fs::path(kh::test::sourceDir()) / "tests/app/tables/data/field_rules.txt").value_or(""), problems);
+    auto hasKey = [&](const std::string& cls, long long key) -> std::optional<bool> {
+        const auto* t = allTables().find(cls);
+        if (t == nullptr || !w.shipped.count(cls)) return std::nullopt;
+        return t->hasKey(key);
+    };
+    int tables = 0;
+    for (const auto& entry : fs::directory_iterator(fs::path(kh::test::sourceDir()) / "devserver" / "worlds")) {
+        std::ifstream in(entry.path());
+        const auto world = nlohmann::json::parse(in, nullptr, false);
+        if (!world.is_object() || !world.contains("tables")) continue;
+        for (const auto& [file, rows] : world["tables"].items()) {
+            ++tables;
+            const std::string where = entry.path().filename().string() + ": ";
+            const library::TableInfo* info = nullptr;
+            for (const auto& t : allTables().tables())
+                if (t.file == file) info = &t;
+            if (info == nullptr || !w.shipped.count(info->className)) {
+                ADD_FAILURE() << where << file << " is no shipped table";
+                continue;
+            }
+            const std::string shipped = readSource(kConfigDir + file);
+            const auto headers = shipped.substr(0, shipped.find('\n', shipped.find('\n') + 1) + 1);
+            const auto own = test::lint::RawTable::read(file, headers + rows.get<std::string>(), info->keyColumn);
+            for (const auto& finding : test::lint::sameRows(own)) ADD_FAILURE() << where << finding;
+            for (const auto& rule : rules)
+                if (rule.file == file)
+                    for (const auto& finding : test::lint::check(own, rule, hasKey, library::dropTable))
+                        ADD_FAILURE() << where << finding;
+        }
+    }
+    EXPECT_GT(tables, 0) << "no world gives tables of its own";
 }
 
 TEST(ShippedData, EagerTablesAndShippedFilesHaveTheirClasses) {
