@@ -1257,8 +1257,14 @@ const std::vector<Case>& modeCases() {
              EXPECT_EQ(start.targetid(), "3") << "the stage after the last one cleared";
              EXPECT_EQ(start.atktac().uid(), "30001");
          }},
-        {"DceAlloyTowerOpt cmd=3",  // stage 3 (the last) fought; then, a reset bought and used, stage 1 of a new run
+        {"DceAlloyTowerOpt cmd=3",  // the table's last stage fought; then, a reset bought and used, stage 1 of a new run
          [](Account& a, int v) {
+             const auto stages = kh::test::shippedColumn("OffshoredrillData.txt", "id");
+             const auto stageGold = kh::test::shippedColumn("OffshoredrillData.txt", "goldreward");
+             const auto costs = kh::test::shippedColumn("OffshoredrillresetData.txt", "costs");
+             ASSERT_GE(stages.size(), 3u);
+             ASSERT_FALSE(costs.empty());
+             const long long last = *std::max_element(stages.begin(), stages.end());
              auto op = [&a](int cmd) {
                  msg::DceAlloyTowerOpt q;
                  q.set_cmd(cmd);
@@ -1293,8 +1299,11 @@ const std::vector<Case>& modeCases() {
                  EXPECT_EQ(tower().curstage(), std::stoi(stage)) << "the stage won is kept";
              };
              if (v == 0) {
-                 fight("3");
-                 EXPECT_EQ(tower().maxstage(), 3);
+                 // A run that stands before the table's last stage.
+                 a.state["pve"]["alloyTower"]["curstage"] = last - 1;
+                 a.state["pve"]["alloyTower"]["maxstage"] = last - 1;
+                 fight(std::to_string(last));
+                 EXPECT_EQ(tower().maxstage(), last);
                  refused(3, 4, "the last stage is cleared");
                  return;
              }
@@ -1302,7 +1311,7 @@ const std::vector<Case>& modeCases() {
              const long long gems = kh::devserver::world::playerFigure(a.state, "cash");
              ASSERT_FALSE(op(2).empty());
              EXPECT_EQ(tower().buyresetcount(), 1);
-             EXPECT_EQ(kh::devserver::world::playerFigure(a.state, "cash"), gems - 1) << "the first reset's price";
+             EXPECT_EQ(kh::devserver::world::playerFigure(a.state, "cash"), gems - costs[0]) << "the first reset's price";
              op(5);
              const auto reset = tower();
              EXPECT_EQ(reset.resetcount(), 1);
@@ -1312,16 +1321,18 @@ const std::vector<Case>& modeCases() {
              op(1);
              EXPECT_EQ(tower().flag(), 1);
              fight("1");
-             // The sweep: stages 2 and 3, each with its gold.
+             // The sweep: stage 2 up to the best one reached (the table's last), each with its gold.
              const long long gold = kh::devserver::world::playerFigure(a.state, "gold");
              msg::DseBattleStartBySweep sweep;
              for (const auto& m : op(4))
                  if (const auto* s = dynamic_cast<const msg::DseBattleStartBySweep*>(m.get())) sweep = *s;
-             ASSERT_EQ(sweep.battlelist_size(), 2);
+             ASSERT_EQ(sweep.battlelist_size(), last - 1);
              EXPECT_EQ(sweep.battlelist(0).targetid(), "2");
              EXPECT_EQ(sweep.battlelist(0).type(), 42);
-             EXPECT_EQ(tower().curstage(), 3);
-             EXPECT_EQ(kh::devserver::world::playerFigure(a.state, "gold"), gold + 2);
+             EXPECT_EQ(tower().curstage(), last);
+             long long swept = 0;
+             for (std::size_t i = 1; i < stageGold.size(); ++i) swept += stageGold[i];
+             EXPECT_EQ(kh::devserver::world::playerFigure(a.state, "gold"), gold + swept) << "each stage's gold";
              refused(4, 5, "nothing left to sweep");
              refused(5, 2, "the bought reset is used");
          }},
