@@ -112,12 +112,34 @@ TEST(ShippedData, EveryReferenceResolves) {
     for (const auto& p : pending) std::cout << "reference not checked yet, no class registered: " << p << "\n";
 }
 
-// A table of rows that differ only in their key shows one thing many times
-// (placeholder rows): every row says something of its own.
+// A table of rows that differ only in their key (or in their names) shows one
+// thing many times (placeholder rows): every row says something of its own.
+// The tables of texts (rules "texts") may differ in their texts alone.
 TEST(ShippedData, NoTwoRowsOfATableAreTheSameApartFromTheirKey) {
     ShippedWorld w;
+    std::vector<std::string> problems;
+    const auto rules = test::lint::readRules(
+        platform::Files::readFile(fs::path(kh::test::sourceDir()) / "tests/app/tables/data/field_rules.txt").value_or(""), problems);
+    std::set<std::string> textTables;
+    for (const auto& r : rules)
+        if (r.kind == "texts") textTables.insert(r.file);
+    for (const auto& [file, table] : shippedRaw(w)) {
+        std::vector<int> ignored;
+        if (!textTables.count(file))
+            for (const auto& t : allTables().tables())
+                if (t.file == file) ignored = t.localisedColumns;
+        for (const auto& finding : test::lint::sameRows(table, ignored)) ADD_FAILURE() << finding;
+    }
+}
+
+// No localised text of a row stands in for its own ("About this ...", the
+// table's name and the row's number).
+TEST(ShippedData, NoRowShowsAPlaceholderText) {
+    ShippedWorld w;
     for (const auto& [file, table] : shippedRaw(w))
-        for (const auto& finding : test::lint::sameRows(table)) ADD_FAILURE() << finding;
+        for (const auto& t : allTables().tables())
+            if (t.file == file)
+                for (const auto& finding : test::lint::placeholderTexts(table, t.localisedColumns)) ADD_FAILURE() << finding;
 }
 
 // Every rule of data/field_rules.txt holds on its table: the references name

@@ -140,7 +140,7 @@ std::vector<Rule> readRules(std::string_view text, std::vector<std::string>& pro
     static const std::map<std::string, std::pair<std::size_t, std::size_t>> kWords = {
         {"ref", {1, 2}},   {"drop", {1, 1}}, {"drops", {0, 0}},      {"range", {2, 2}}, {"in", {1, 1}},
         {"len", {1, 2}},   {"date", {0, 0}}, {"clock", {0, 1}},      {"text", {0, 0}},  {"run", {0, 0}},
-        {"rising", {0, 1}}, {"increasing", {0, 1}}, {"sum", {1, 2}}, {"after", {1, 1}}, {"cycle", {1, 1}}, {"unique", {0, 0}}};
+        {"rising", {0, 1}}, {"increasing", {0, 1}}, {"sum", {1, 2}}, {"after", {1, 1}}, {"cycle", {1, 1}}, {"unique", {0, 0}}, {"texts", {0, 0}}};
     std::vector<Rule> out;
     int n = 0;
     for (const auto& line : splitOn(text, '\n')) {
@@ -165,25 +165,53 @@ std::vector<Rule> readRules(std::string_view text, std::vector<std::string>& pro
     return out;
 }
 
-std::vector<std::string> sameRows(const RawTable& t) {
+std::vector<std::string> sameRows(const RawTable& t, const std::vector<int>& ignored) {
     std::vector<std::string> out;
     std::map<std::string, std::string> seen;  // the row's cells but its key -> the first row's key
     for (const auto& row : t.rows) {
         std::string rest;
         for (std::size_t c = 0; c < row.cells.size(); ++c)
-            if (static_cast<int>(c + 1) != t.keyColumn) rest += fieldText(row.cells[c]) + '\t';
+            if (static_cast<int>(c + 1) != t.keyColumn &&
+                std::find(ignored.begin(), ignored.end(), static_cast<int>(c + 1)) == ignored.end())
+                rest += fieldText(row.cells[c]) + '\t';
         while (rest.size() >= 2 && rest[rest.size() - 2] == '\t') rest.pop_back();  // trailing empty cells
         auto [it, fresh] = seen.emplace(rest, row.key);
         if (!fresh)
             out.push_back(t.file + " row " + row.key + ": the same as row " + it->second + " apart from its " +
-                          (t.keyColumn == 0 ? std::string("place") : t.names.at(static_cast<std::size_t>(t.keyColumn - 1))));
+                          (t.keyColumn == 0 ? std::string("place") : t.names.at(static_cast<std::size_t>(t.keyColumn - 1))) +
+                          (ignored.empty() ? "" : " and its texts"));
     }
+    return out;
+}
+
+std::vector<std::string> placeholderTexts(const RawTable& t, const std::vector<int>& columns) {
+    std::vector<std::string> out;
+    for (const auto& row : t.rows)
+        for (std::size_t c = 1; c <= row.cells.size(); ++c) {
+            const auto p = pieces(row.cells[c - 1]);
+            if (std::find(columns.begin(), columns.end(), static_cast<int>(c)) == columns.end() &&
+                std::find(p.begin(), p.end(), "a") != p.end())
+                out.push_back(t.file + " row " + row.key + " column " + t.names.at(c - 1) + ": \"" + t.cell(row, static_cast<int>(c)) +
+                              "\" stands in for a value of its own");
+        }
+    for (const auto& row : t.rows)
+        for (int c : columns) {
+            const auto text = t.cell(row, c);
+            const std::string id = fieldText(fieldOf(row, 1));
+            const bool about = text.rfind("About this ", 0) == 0;
+            const bool numbered = text.size() > id.size() + 1 && text.compare(text.size() - id.size(), id.size(), id) == 0 &&
+                                  text[text.size() - id.size() - 1] == ' ';
+            if (about || numbered)
+                out.push_back(t.file + " row " + row.key + " column " + t.names.at(static_cast<std::size_t>(c - 1)) + ": \"" +
+                              text + "\" stands in for a text of its own");
+        }
     return out;
 }
 
 std::vector<std::string> check(const RawTable& t, const Rule& r, const HasKey& hasKey, const DropTable& dropTable) {
     std::vector<std::string> out;
     const Where where{t, r, out};
+    if (r.kind == "texts") return out;  // a table's kind, which sameRows is told of
     const int col = t.column(r.column);
     if (col == 0) {
         where.table_("no such column in the header (rules line " + std::to_string(r.line) + ")");

@@ -24,6 +24,7 @@
 //   increasing [COLUMN]  the same, rising strictly
 //   sum N [COLUMN]    the numbers of the column add up to N (per COLUMN value)
 //   after COLUMN      the cell (a number or a date) is not before COLUMN's
+//   texts             (column "*") a table of texts: rows may differ in their texts alone
 //   cycle COLUMN      read with COLUMN of the same row, a list of pairs whose
 //                     ends, in key order, follow each other (the next row's
 //                     first value is the last one's plus one)
@@ -77,8 +78,14 @@ using HasKey = std::function<std::optional<bool>(const std::string& className, l
 // The table class of a drop type ("" for the types without a table).
 using DropTable = std::function<std::string(int type)>;
 
-// The pairs of rows that are the same apart from their key.
-std::vector<std::string> sameRows(const RawTable& table);
+// The rows that are the same as an earlier one apart from their key and the
+// columns `ignored` (the localised texts: rows that differ only in their names
+// hold one thing under many names, unless the table is one of texts).
+std::vector<std::string> sameRows(const RawTable& table, const std::vector<int>& ignored = {});
+// The cells that stand in for a value: a localised text (in `columns`) that
+// reads "About this ..." or ends in the row's id ("Guild Boss 3" in row 3 of
+// guildBossInfo.txt), and any cell (or list piece) "a".
+std::vector<std::string> placeholderTexts(const RawTable& table, const std::vector<int>& columns);
 // What breaks a rule in the table.
 std::vector<std::string> check(const RawTable& table, const Rule& rule, const HasKey& hasKey,
                                const DropTable& dropTable);

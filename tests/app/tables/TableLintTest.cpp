@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,27 @@ TEST(TableLint, RowsTheSameApartFromTheirKeyAreNamedWithTheRowTheyRepeat) {
     // A table keyed by another column compares the id column too.
     const auto byLevel = RawTable::read("L.txt", "id\tlevel\tgift\nint\tint\tint\n7\t1\t5001\n7\t2\t5001\n", 2);
     EXPECT_EQ(sameRows(byLevel), std::vector<std::string>{"L.txt row 2: the same as row 1 apart from its level"});
+    // Parts that differ only in their names are one part under two names.
+    const auto parts = RawTable::read("parts.txt", "id\tname\tquality\nint\tloc\tint\n10101\tGun\t3\n10102\tTurbine\t3\n");
+    EXPECT_EQ(sameRows(parts), std::vector<std::string>{});
+    EXPECT_EQ(sameRows(parts, {2}), std::vector<std::string>{"parts.txt row 10102: the same as row 10101 apart from its id and its texts"});
+}
+
+TEST(TableLint, TextsThatStandInForATextAreNamed) {
+    auto boss = RawTable::read("guildBossInfo.txt", "id\tbossName\tskillInfo\nint\tloc\tloc\n1\t\t\n2\t\t\n3\t\t\n");
+    const std::map<std::string, std::string> texts = {
+        {"Config_guildBossInfo_1_1", "Guild Boss 1"}, {"Config_guildBossInfo_2_1", "Its coils crush the armour."},
+        {"Config_guildBossInfo_1_2", "Kraken"},       {"Config_guildBossInfo_2_2", "About this guild boss."},
+        {"Config_guildBossInfo_1_3", "Leviathan"},   {"Config_guildBossInfo_2_3", "Its wake slows every ship."}};
+    boss.localise({2, 3}, [&](const std::string& key) { return texts.at(key); });
+    EXPECT_EQ(placeholderTexts(boss, {2, 3}),
+              (std::vector<std::string>{"guildBossInfo.txt row 1 column bossName: \"Guild Boss 1\" stands in for a text of its own",
+                                        "guildBossInfo.txt row 2 column skillInfo: \"About this guild boss.\" stands in for a text of its own"}))
+        ;
+    const auto icons = RawTable::read("parts.txt", "id\ticon\tlist\nint\ttext\tlist\n1\ticon_gun\t|1|2\n2\ta\t|1|a\n");
+    EXPECT_EQ(placeholderTexts(icons, {}),
+              (std::vector<std::string>{"parts.txt row 2 column icon: \"a\" stands in for a value of its own",
+                                        "parts.txt row 2 column list: \"|1|a\" stands in for a value of its own"}));
 }
 
 TEST(TableLint, ARuleLineThatIsNoRuleIsReported) {
