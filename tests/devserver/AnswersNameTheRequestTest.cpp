@@ -1988,18 +1988,18 @@ const std::vector<Case>& serviceCases() {
              EXPECT_EQ(kept()["shiplist"], fleet);
              a.state["fleet"]["tactic"]["tactic"]["shiplist"] = fleet;
          }},
-        {"DceRechargeExchange",  // one of row 1, then three of row 2, a point each as the rows show
+        {"DceRechargeExchange",  // one of row 1 (50 points), then one of row 2 (120), the prices the rows show
          [](Account& a, int v) {
              const auto open = [&a] { return answered<msg::DseRechargeExchangeOpen>(a, msg::DceRechargeExchangeOpen()); };
              const int before = open().ownpoint();
              msg::DceRechargeExchange q;
              q.set_id(v == 0 ? 1 : 2);
-             q.set_exchangenum(v == 0 ? 1 : 3);
+             q.set_exchangenum(1);
              const auto r = answered<msg::DseRechargeExchange>(a, q);
              EXPECT_EQ(r.sucess(), 0);
              EXPECT_EQ(r.id(), q.id());
              const auto after = open();
-             EXPECT_EQ(after.ownpoint(), before - q.exchangenum());
+             EXPECT_EQ(after.ownpoint(), before - (v == 0 ? 50 : 120));
              int times = 0;
              for (const auto& u : after.exchangeunitinfo())
                  if (u.id() == q.id()) times = u.times();
