@@ -62,6 +62,7 @@ nlohmann::json standardWorld() {
     world::addRefitWorld(world);
     world::addCampaignWorld(world);
     world::addPveWorld(world);
+    world::addTaskWorld(world);
     world::addTutorialWorld(world);
     world::addBagWorld(world);
     world::addMailWorld(world);
@@ -99,6 +100,7 @@ std::shared_ptr<const world::Rules> world::standardRules() {
         addBattleRules(*r);
         addFleetRules(*r);
         addCampaignRules(*r);
+        addTaskRules(*r);
         addTutorialRules(*r);
         addBagRules(*r);
         addMailRules(*r);
@@ -106,7 +108,6 @@ std::shared_ptr<const world::Rules> world::standardRules() {
         addSocialRules(*r);
         addRankRules(*r);
         addDemoRules(*r);
-        addActivityModelRules(*r);
         addActivityRules(*r);
         addActivityRewardRules(*r);
         addArenaRules(*r);
@@ -269,12 +270,19 @@ nlohmann::json baseWorld() {
 
 }  // namespace
 
-// The login burst: the feature switches (two of every channel and region,
-// open over the whole clock), the server's start activity, the commander's
-// record as the state holds it, and the red dots. The supply centre's
-// recovery is answered by the record brought up to date.
+// The login burst, with what the other parts of the world add to it, in this
+// order: the days a login begins (the five-day recharge's first day, a new
+// server day's campaign counts); the feature switches (two of every channel
+// and region, open over the whole clock, unless the activity models' rows
+// in the state say otherwise), the server's start activity, the commander's
+// record as the state holds it and the red dots; then, after the burst, the
+// mail's awards and report notices, the first-time notices and the
+// welcome-back offer. The supply centre's recovery is answered by the record
+// brought up to date.
 void world::addPlayerRules(Rules& rules) {
     rules.on<msg::DceUserData>([](const msg::DceUserData&, Exchange& ex) {
+        rechargeDaysAtLogin(ex);
+        campaignDayAtLogin(ex);
         ex.reply("DseFuncSwich",
                  "index: [41, 53] enable: [true, true] start_time: [0, 0] end_time: [2147483647, 2147483647] "
                  "day: [\"-1\", \"-1\"] channel: [\"-1\", \"-1\"] nid: [\"-1\", \"-1\"] plat: [\"-1\", \"-1\"] "
@@ -282,6 +290,9 @@ void world::addPlayerRules(Rules& rules) {
         ex.reply("DseStartServerActivity", "startserveractivity { id: 1 starttime: 1690000000 }");
         pushPlayer(ex);
         ex.reply("DseActiveTips", "activity: true supply: true science: false");
+        switchesAtLogin(ex);
+        mailAfterLogin(ex);
+        noticesAfterLogin(ex);
     });
     rules.on<msg::DceCenterRecovery>([](const msg::DceCenterRecovery&, Exchange& ex) {
         ex.state()["player"]["lastcenterrecoverytime"] = ex.now();
@@ -302,6 +313,7 @@ void world::addPlayerRules(Rules& rules) {
             pushPlayer(ex);
         }
         ex.reply(r);
+        if (r.result() == 0) countPlay(ex, Play::SuppliesCollected, static_cast<int>(times));
     });
     // The commander's own record: portrait and camp, name, oil and
     // electricity; each change is pushed as the record (the first role and

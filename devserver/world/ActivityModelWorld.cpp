@@ -115,15 +115,7 @@ void world::addActivityModelWorld(nlohmann::json& world) {
     };
 }
 
-// The login burst of the player rule, with this part's messages from the state.
-void world::addActivityModelRules(Rules& rules) {
-    const Rule* player = rules.find("DceUserData");
-    std::shared_ptr<const Rule> previous = player != nullptr ? std::make_shared<const Rule>(*player) : nullptr;
-    rules.on("DceUserData", [previous](Exchange& ex) {
-        if (previous) (*previous)(ex);
-        fromState(ex);
-    });
-}
+void world::switchesAtLogin(Exchange& ex) { fromState(ex); }
 
 }  // namespace kh::devserver
 

@@ -3,9 +3,10 @@
 // The arena: the player stands at rank 120 with five challenges a day and
 // is offered the top ten, eight targets above him (three of them arena
 // NPCs) and one enemy; his own record stands among the targets. A fight is
-// the recorded battle (a win): one challenge fewer, and a win over a player
-// ranked above takes that player's rank, who drops to the player's old one;
-// the new standing and lists follow the battle. A sweep of a player is as
+// the line-up against a fleet of the opponent's level (BattleReport.h): one
+// challenge fewer, won or lost, and a win over a player ranked above takes
+// that player's rank, who drops to the player's old one; the new standing
+// and lists follow the battle. A sweep of a player is as
 // many won fights in a row as challenges are left, at most five, answered
 // by the standing after it and one sweep reply. No challenges left: the
 // start is refused with code 2. An exchange costs nothing and counts one.
@@ -22,6 +23,7 @@
 #include <string>
 
 #include "ArenaExchangeRows.h"
+#include "BattleReport.h"
 #include "RecordedBattle.h"
 #include "StateKit.h"
 #include "WorldParts.h"
@@ -38,7 +40,8 @@ namespace {
 
 using nlohmann::json;
 
-constexpr int kArenaFightType = 3;
+constexpr int kArenaFightType = kBattleArena;
+constexpr int kSparType = 20;
 constexpr int kNoChallengesLeft = 2;
 constexpr int kArenaSweepFights = 5;
 constexpr int kArenaWinScore = 20;
@@ -157,47 +160,58 @@ void biwuBattle(Exchange& ex, M& r) {
     r.set_addscore(kBiwuPoints);
 }
 
-void addArenaFights(Rules& rules) {
-    // The battle starts of every other type stay with the battle world.
-    onBattleType(rules, kArenaFightType, [](Exchange& ex, const Rule& others) {
-        const auto& q = ex.request<msg::DceBattleStart>();
-        auto data = arenaData(ex);
-        if (data.remaincount() <= 0) {
-            msg::DseBattleStart refused;
-            refused.set_type(kArenaFightType);
-            refused.set_result(kNoChallengesLeft);
-            ex.reply(refused);
-            return;
-        }
-        if (q.sweep() != 0) {
-            // A sweep: as many won fights in a row as challenges are left, at most five.
-            const int fights = std::min(kArenaSweepFights, data.remaincount());
-            msg::DseBattleStartBySweep sweep;
-            for (int i = 0; i < fights; ++i) {
-                auto* f = sweep.add_battlelist();
-                f->set_type(kArenaFightType);
-                f->set_result(0);
-                f->set_targetid(q.targetid());
-                f->set_score(kArenaWinScore);
-                f->set_militaryhonour(kArenaSweepHonour);
-                f->set_gold(kArenaSweepGold);
-            }
-            data.set_remaincount(data.remaincount() - fights);
-            data.set_score(data.score() + kArenaWinScore * fights);
-            arenaState(ex)["data"] = toJson(data);
-            arenaStanding(ex);
-            ex.reply(sweep);
-            return;
-        }
-        data.set_remaincount(data.remaincount() - 1);
-        arenaState(ex)["data"] = toJson(data);
-        if (others) others(ex);
-        arenaWin(ex, q.targetid());
-        arenaStanding(ex);
-    });
+// The level of the arena player `uid` (0 for one not on the lists).
+int arenaLevel(Exchange& ex, const std::string& uid) {
+    auto& s = arenaState(ex);
+    for (const char* list : {"top10", "targets", "enemies"})
+        for (auto& p : s[list])
+            if (p.value("uid", std::string()) == uid) return p.value("level", 0);
+    return 0;
 }
 
 }  // namespace
+
+// An arena fight against the player the start names, at that player's level.
+void arenaBattle(Exchange& ex) {
+    const auto& q = ex.request<msg::DceBattleStart>();
+    auto data = arenaData(ex);
+    if (data.remaincount() <= 0) {
+        msg::DseBattleStart refused;
+        refused.set_type(kArenaFightType);
+        refused.set_result(kNoChallengesLeft);
+        ex.reply(refused);
+        return;
+    }
+    if (q.sweep() != 0) {
+        // A sweep: as many won fights in a row as challenges are left, at most five.
+        const int fights = std::min(kArenaSweepFights, data.remaincount());
+        msg::DseBattleStartBySweep sweep;
+        for (int i = 0; i < fights; ++i) {
+            auto* f = sweep.add_battlelist();
+            f->set_type(kArenaFightType);
+            f->set_result(0);
+            f->set_star(3);
+            f->set_targetid(q.targetid());
+            f->set_score(kArenaWinScore);
+            f->set_militaryhonour(kArenaSweepHonour);
+            f->set_gold(kArenaSweepGold);
+        }
+        data.set_remaincount(data.remaincount() - fights);
+        data.set_score(data.score() + kArenaWinScore * fights);
+        arenaState(ex)["data"] = toJson(data);
+        arenaStanding(ex);
+        ex.reply(sweep);
+        countBattle(ex, sweep.battlelist(0), fights);
+        return;
+    }
+    const auto fight = fightOf(ex, {q.targetid(), "", fleetOfLevel(arenaLevel(ex, q.targetid()))}, {});
+    if (fight.start.result() != 0) return ex.reply(fight.start);
+    data.set_remaincount(data.remaincount() - 1);
+    arenaState(ex)["data"] = toJson(data);
+    sendFight(ex, fight, {});
+    if (fight.start.star() > 0) arenaWin(ex, q.targetid());
+    arenaStanding(ex);
+}
 
 void addArenaWorld(json& world) {
     json top10 = json::array(), targets = json::array();
@@ -275,20 +289,14 @@ void addArenaRules(Rules& rules) {
         ex.reply(r);
         ex.reply(data);
     });
-    addArenaFights(rules);
-    // A friendly spar: accepted, then the recorded battle as a spar (type 20).
+    // A friendly spar: accepted, then the line-up's fight as a spar (type 20)
+    // against a patrol, for no pay.
     rules.on<msg::DceFightPlayer>([](const msg::DceFightPlayer& q, Exchange& ex) {
         msg::DseFightPlayer accepted;
         accepted.set_result(q.uid().empty() ? 1 : 0);
         ex.reply(accepted);
         if (accepted.result() != 0) return;
-        msg::DseBattleStart start;
-        google::protobuf::TextFormat::ParseFromString(kRecordedBattleStart, &start);
-        start.set_type(20);
-        start.set_targetid(q.uid());
-        start.mutable_atktac()->set_uid(ex.uid());
-        ex.reply(start);
-        ex.reply("DseBattleInfo", kRecordedBattleInfo);
+        OperationFight(ex, kSparType, q.uid(), patrolFleet(q.uid())).send();
     });
 
     rules.on<msg::DceChallengeDataRequest>([](const msg::DceChallengeDataRequest&, Exchange& ex) { ex.reply(biwuData(ex)); });

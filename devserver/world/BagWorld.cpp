@@ -127,7 +127,7 @@ msg::DseShopData shopData(Exchange& ex) {
 }
 
 void useProp(const msg::DceUseProp& q, Exchange& ex) {
-    if (useChoicePack(q, ex)) return;
+    if (useChoicePack(q, ex) || usePickOnePack(q, ex)) return;
     msg::DseUseProp r;
     r.set_id(q.id());
     r.set_useten(q.useten());
@@ -176,6 +176,7 @@ void sellProp(const msg::DceSellProp& q, Exchange& ex) {
 }
 
 void buy(const msg::DceBuy& q, Exchange& ex) {
+    if (buyContestExchange(q, ex)) return;
     msg::DseBuy r;
     r.set_id(q.id());
     r.set_count(q.count());

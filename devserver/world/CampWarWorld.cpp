@@ -128,8 +128,8 @@ bool campWarRunning(json& w, long long now) {
 }
 
 // A move or an attack of either war from port `from` to `to` for camp `own`:
-// checks it (2 the war is not running, 1 not a neighbour, 4 the cool-down
-// still runs, 3 no morale) and
+// checks it (2 the war is not running, 1 not a neighbour, 5 the cool-down
+// still runs: "Your fleet is still repairing", 3 no morale) and
 // on 0 changes the war's state: a move goes there; an attack, which the
 // commander wins, costs morale, scores and takes the port (home ports never
 // change hands).
@@ -139,7 +139,7 @@ CampWarStep campWarStep(json& w, Exchange& ex, int from, int to, int own) {
     const bool adjacent = near != campMap().end() && std::count(near->second.begin(), near->second.end(), to) > 0;
     if (!campWarRunning(w, ex.now())) step.res = 2;
     else if (!adjacent) step.res = 1;
-    else if (jsonInt(w["cd"]) > ex.now()) step.res = 4;
+    else if (jsonInt(w["cd"]) > ex.now()) step.res = kStillInCoolDown;
     else if (jsonInt(w["morale"]) <= 0) step.res = 3;
     if (step.res != 0) return step;
     step.holder = holderOf(w, to);
@@ -268,6 +268,7 @@ void onMove(const msg::DceCampBattleMove& q, Exchange& ex) {
     const bool attack = step.attack;
     r.set_actiontype(attack ? 1 : 0);
     ex.reply(r);
+    if (attack) countPlay(ex, Play::CampWarFought);
     if (attack) {
         msg::DseBattleStart b;
         b.set_type(10);

@@ -1,8 +1,8 @@
 #pragma once
 // The campaign's rows as the local server keeps them: the columns its rules
 // read of the shipped stage tables (stageData.txt, stageSpecialData.txt, the
-// world campaign's stageWorldData.txt, stageWorldBaseData.txt and
-// stageWorldCost.txt) and of the
+// pirate and transport lines' playGameStageData.txt, the world campaign's
+// stageWorldData.txt, stageWorldBaseData.txt and stageWorldCost.txt) and of the
 // VIP table's daily sweeps (vip.txt). The server does not read the
 // client's tables; ShippedRowCopiesTest reads the shipped files beside these
 // copies, so a row changed on one side only fails there.
@@ -19,6 +19,7 @@ struct StageRow {
     int mainItem = 0;       // the item one round of a sweep drops (0: none)
     int resetCount = 0;     // purchases of a fresh day's count a day
     std::vector<int> resetCost;  // gems of each purchase of the day, in turn
+    std::vector<int> fleet;      // the enemy's NPC ships (pos1..pos8), empty positions left out
 };
 
 // The normal stages in table order, which is the order they open in.
@@ -29,9 +30,22 @@ struct EliteRow {
     int reqStage = 0;  // the normal stage whose win opens it
     int costOil = 0, dayAtkCount = 0;
     int exp = 0, gold = 0;
+    std::vector<int> fleet;  // the enemy's NPC ships (pos1..pos8)
 };
 // The elite stages (ids 100000-109999) in table order.
 const std::vector<EliteRow>& eliteStageRows();
+
+// The pirate lines (1 to 3) and the transport lines (4 to 6): the stage each
+// fights (the first of its playGameStageData row), that stage's row of
+// stageSpecialData.txt (the level it wants, its oil, pay and enemy), and the
+// attempts a day of every line.
+struct LineRow {
+    int line = 0, stage = 0;
+    int reqLevel = 0, costOil = 0, exp = 0, gold = 0;
+    std::vector<int> fleet;
+};
+const std::vector<LineRow>& lineRows();
+inline constexpr int kLineAttemptsADay = 2;
 
 // Sweeps a day by VIP level (the index); -1: no limit.
 const std::vector<int>& vipDailySweeps();
@@ -53,6 +67,7 @@ struct WorldStageRow {
     int id = 0;
     int costOil = 0, exp = 0, gold = 0;
     int starGift = 0;  // specialStarGift: the gift of three stars
+    std::vector<int> fleet;  // the enemy's NPC ships (pos1..pos8)
 };
 const std::vector<WorldStageRow>& worldStageRows();
 // Whether each VIP level (the index) may fight the one-key fight.
@@ -62,6 +77,8 @@ const std::vector<bool>& vipWorldQuickSweep();
 // is, and the gift of its final reward (fulllevel.txt's giftID).
 struct FullAssaultTaskRow {
     int id = 0, gift = 0;
+    int type = 0;       // what it counts (1 battles won, 14 ship upgrades, 19 research, 35 refits)
+    int parameter = 0;  // the count it wants
 };
 const std::vector<FullAssaultTaskRow>& fullAssaultTaskRows();
 int fullAssaultFinalGift();
@@ -71,6 +88,7 @@ int fullAssaultFinalGift();
 int fleetRaidDailyAttacks();
 struct FleetRaidStageRow {
     int id = 0, firstGift = 0;
+    std::vector<int> fleet;  // the enemy's NPC ships (pos1..pos10)
 };
 const std::vector<FleetRaidStageRow>& fleetRaidStageRows();
 

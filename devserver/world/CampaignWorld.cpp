@@ -14,12 +14,16 @@
 // level's sweeps of the day, and each of its rounds brings the row's gold,
 // experience and item. A refusal is the battle start's result code: 1 the
 // stage is not open (or, for a sweep, not won), 2 no fights left today (the
-// stage's or the VIP level's sweeps), 3 not enough oil; it changes nothing.
-// The battle itself is the battle world's recorded battle (BattleWorld.cpp):
-// the local server plays no battle, so a fight is won with its stars; a won
-// fight, like each round of a sweep, pays the stage row's gold and
-// experience, and the experience raises the level by the level table. The
-// day's fights, purchases and sweeps start again each server day.
+// stage's or the VIP level's sweeps), 3 not enough oil, 4 no ship in the
+// line-up; it changes nothing. The fight is the account's line-up against
+// the stage row's fleet (BattleWorld.cpp, BattleReport.h), won or lost by the
+// two sides' power; won or lost it takes its oil and one of the day's
+// fights, and a won fight, like each round of a sweep, pays the stage row's
+// gold, experience and item, the experience raising the level by the level
+// table. The pirate and transport lines (battle type 4, lines 1 to 6) are
+// fought the same way against their stage's fleet, from its level, two
+// attempts a day each, counted in the lines' list (type 3). The day's fights,
+// purchases and sweeps start again each server day.
 //
 // The world campaign is the account's too (state["campaign"]["world"], its
 // list of type 40, whose period begins on the day of the visit): a fight or
@@ -35,6 +39,7 @@
 #include <algorithm>
 #include <string>
 
+#include "BattleReport.h"
 #include "CampaignRows.h"
 #include "StateKit.h"
 #include "WorldParts.h"
@@ -48,10 +53,11 @@ namespace {
 using nlohmann::json;
 
 // The stage list's kinds and the chapter award's states.
-constexpr int kCampaignStages = 1, kEliteStages = 2, kAllStages = 4, kChapterAward = 5, kEliteChapterAward = 6;
+constexpr int kCampaignStages = 1, kEliteStages = 2, kLineStages = 3, kAllStages = 4, kChapterAward = 5,
+              kEliteChapterAward = 6;
 constexpr int kAwardReady = 1, kAwardClaimed = 2, kAwardRefused = 1;
 // The battle types of the campaign, and the refusals of their starts.
-constexpr int kNormalBattle = 1, kEliteBattle = 2;
+constexpr int kNormalBattle = kBattleCampaign, kEliteBattle = kBattleElite, kLineBattle = kBattleLines;
 constexpr int kNotOpen = 1, kNoFightsLeft = 2, kNoOil = 3;
 // A purchase of a fresh day's count: bought, or refused for gems, for the
 // day's purchases, or because the stage sells none (or has fights left).
@@ -59,7 +65,7 @@ constexpr int kBought = 0, kNoGems = 1, kNoPurchaseLeft = 2, kSellsNone = 3;
 constexpr int kItemDrop = 1;
 // The world campaign: its list, its battles, its commands and their refusals;
 // what each fight of the one-key fight brings.
-constexpr int kWorldStages = 40, kWorldBattle = 40;
+constexpr int kWorldStages = 40, kWorldBattle = kBattleWorldCampaign;
 constexpr int kWorldBuff = 0, kWorldAttack = 1, kWorldStarGift = 3, kWorldOneKey = 4;
 constexpr int kWorldNoGems = 1, kWorldNoPurchase = 2, kWorldRefused = 3;
 constexpr int kWorldFightGold = 200, kWorldFightExp = 100, kWorldFightItem = 1001;
@@ -106,7 +112,7 @@ void startCampaignDay(Exchange& ex) {
     const bool newDay = today.contains("day") && !markedToday(today, "day", ex);
     markToday(today, "day", ex);
     if (!newDay) return;
-    for (const char* key : {"stages", "elite", "world"}) {
+    for (const char* key : {"stages", "elite", "world", "lines"}) {
         auto list = kept<msg::DseStageList>(ex.state(), "campaign", key);
         for (auto& s : *list.mutable_stage()) {
             s.clear_todaycount();
@@ -123,6 +129,7 @@ struct Stage {
     const char* key = "stages";
     int id = 0, costOil = 0, dayAtkCount = 0, exp = 0, gold = 0, item = 0;
     bool known = false, open = false;
+    std::vector<int> fleet;
 };
 
 Stage stageOf(Exchange& ex, int type, int id) {
@@ -134,7 +141,7 @@ Stage stageOf(Exchange& ex, int type, int id) {
         for (std::size_t i = 0; i < rows.size(); ++i) {
             if (rows[i].id != id) continue;
             const auto& r = rows[i];
-            s = {"stages", id, r.costOil, r.dayAtkCount, r.exp, r.gold, r.mainItem, true, false};
+            s = {"stages", id, r.costOil, r.dayAtkCount, r.exp, r.gold, r.mainItem, true, false, r.fleet};
             // Open: won already, the first stage, or the one after a won stage.
             s.open = i == 0 || won(normal, id) || won(normal, rows[i - 1].id);
         }
@@ -149,14 +156,22 @@ Stage stageOf(Exchange& ex, int type, int id) {
             int bought = 0;
             for (const auto& rec : world.stage())
                 if (rec.stageid() == id) bought = rec.todaybuycnt();
-            s = {"world", id, r.costOil, worldBaseRow().freeFights + bought, r.exp, r.gold, 0, true, false};
+            s = {"world", id, r.costOil, worldBaseRow().freeFights + bought, r.exp, r.gold, 0, true, false, r.fleet};
             s.open = i == 0 || won(world, id) || won(world, rows[i - 1].id);
         }
         return s;
     }
+    if (type == kLineBattle) {
+        for (const auto& r : lineRows())
+            if (r.line == id) {
+                s = {"lines", id, r.costOil, kLineAttemptsADay, r.exp, r.gold, 0, true, false, r.fleet};
+                s.open = playerFigure(ex.state(), "level") >= r.reqLevel;
+            }
+        return s;
+    }
     const auto elite = kept<msg::DseStageList>(ex.state(), "campaign", "elite");
     if (const auto* r = eliteRow(id)) {
-        s = {"elite", id, r->costOil, r->dayAtkCount, r->exp, r->gold, 0, true, false};
+        s = {"elite", id, r->costOil, r->dayAtkCount, r->exp, r->gold, 0, true, false, r->fleet};
         // Open: won already, or its normal stage won and the elite stage before it.
         const bool first = !eliteStageRows().empty() && eliteStageRows().front().id == id;
         s.open = won(elite, id) || (won(normal, r->reqStage) && (first || won(elite, id - 1)));
@@ -175,11 +190,12 @@ void refuseStart(Exchange& ex, int code) {
 
 int targetOf(const msg::DceBattleStart& q) { return static_cast<int>(jsonInt(json(q.targetid()))); }
 
-// A fight: the recorded battle against the stage asked for; its oil and one
-// of the day's fights taken, its stars and first win kept.
-void fight(Exchange& ex, const Rule& battle) {
+// A fight of the stage asked for against its enemy: its oil and one of the
+// day's fights taken, won or lost; won, its stars and first win kept and the
+// row's gold, experience and item paid.
+void fight(Exchange& ex) {
     const auto& q = ex.request<msg::DceBattleStart>();
-    if (q.type() == kNormalBattle && targetOf(q) == kDemoStage) return battle ? battle(ex) : void();
+    if (q.type() == kNormalBattle && targetOf(q) == kDemoStage) return playRecordedBattle(ex);
     startCampaignDay(ex);
     const Stage s = stageOf(ex, q.type(), targetOf(q));
     auto list = kept<msg::DseStageList>(ex.state(), "campaign", s.key);
@@ -188,20 +204,27 @@ void fight(Exchange& ex, const Rule& battle) {
     if (!s.known || !s.open) return refuseStart(ex, kNotOpen);
     if (fought >= s.dayAtkCount) return refuseStart(ex, kNoFightsLeft);
     if (playerFigure(ex.state(), "oil") < s.costOil) return refuseStart(ex, kNoOil);
+    BattlePay pay{s.gold, s.exp, {}};
+    if (s.item != 0) {
+        auto* d = pay.drops.add_droplist();
+        d->set_type(kItemDrop);
+        d->set_id(s.item);
+        d->set_count(1);
+    }
+    const auto f = fightOf(ex, {q.targetid(), "", s.fleet}, pay);
+    if (f.start.result() != 0) return ex.reply(f.start);
     addToPlayer(ex.state(), "oil", -s.costOil);
-    const BattlePay pay{s.gold, s.exp};
-    const auto start = playRecordedBattle(ex, &pay);
-    const int stars = start.result() == 0 ? start.star() : 0;
     auto* record = recordIn(list, s.id);
-    if (record == nullptr && stars > 0) {
+    if (record == nullptr) {
         record = list.add_stage();
         record->set_stageid(s.id);
     }
-    if (record != nullptr) {
-        record->set_todaycount(fought + 1);
-        record->set_star(std::max(record->star(), stars));
-    }
+    record->set_todaycount(fought + 1);
+    record->set_star(std::max(record->star(), f.start.star()));
     keep(ex.state(), "campaign", s.key, list);
+    sendFight(ex, f, pay);
+    // A lost fight pays nothing; the oil it took shows in the record.
+    if (f.start.star() == 0) pushPlayer(ex);
 }
 
 // A sweep of `sweep` rounds of a won stage.
@@ -245,6 +268,8 @@ void sweep(Exchange& ex) {
     ex.reply(r);
     grantDrops(ex, items);
     payBattle(ex, static_cast<long long>(s.gold) * rounds, static_cast<long long>(s.exp) * rounds);
+    countBattle(ex, r.battlelist(0), rounds);
+    if (q.type() == kEliteBattle) countPlay(ex, Play::EliteSwept, rounds);
 }
 
 
@@ -347,6 +372,7 @@ void worldOneKey(Exchange& ex, msg::DseStageList& list, msg::DseWorldWar& r) {
     grantDrops(ex, items);
     payBattle(ex, static_cast<long long>(kWorldFightGold) * sweep.battlelist_size(),
               static_cast<long long>(kWorldFightExp) * sweep.battlelist_size());
+    countBattle(ex, sweep.battlelist(0), sweep.battlelist_size());
 }
 
 // A world campaign command on the stage it names: a buff (0: attack, 1:
@@ -452,18 +478,28 @@ void addCampaignWorld(nlohmann::json& world) {
 
 namespace kh::devserver::world {
 
+void campaignDayAtLogin(Exchange& ex) { startCampaignDay(ex); }
+
+void campaignBattle(Exchange& ex) {
+    const auto& q = ex.request<msg::DceBattleStart>();
+    if (q.sweep() > 0 && q.type() != kLineBattle) return sweep(ex);
+    fight(ex);
+}
+
 // The lists and operations no scripted key above names answer in their
 // own form: an empty stage list of the type and campaign asked for, a world
 // campaign operation on the stage asked for.
 void addCampaignRules(Rules& rules) {
-    answerInForm(rules, "DceStageList", {{"DseStageList", "res: 0"}});
-    const Rule* found = rules.find("DceStageList");
-    const Rule inForm = found ? *found : Rule{};
-    rules.on("DceStageList", [inForm](Exchange& ex) {
+    rules.on("DceStageList", [](Exchange& ex) {
         const auto& q = ex.request<msg::DceStageList>();
         startCampaignDay(ex);
         auto records = kept<msg::DseStageList>(ex.state(), "campaign", "stages");
         if (q.type() == kWorldStages) return ex.reply(worldList(ex));
+        if (q.type() == kLineStages) {
+            auto lines = kept<msg::DseStageList>(ex.state(), "campaign", "lines");
+            lines.set_type(q.type());
+            return ex.reply(lines);
+        }
         if (q.type() == kAllStages || q.type() == kEliteStages) {
             if (q.type() == kEliteStages) records = kept<msg::DseStageList>(ex.state(), "campaign", "elite");
             records.set_type(q.type());
@@ -477,7 +513,12 @@ void addCampaignRules(Rules& rules) {
                 if (campaignOf(s.stageid()) == q.campaignid()) *r.add_stage() = s;
             return ex.reply(r);
         }
-        if (q.type() != kChapterAward && q.type() != kEliteChapterAward) return inForm ? inForm(ex) : void();
+        if (q.type() != kChapterAward && q.type() != kEliteChapterAward) {
+            msg::DseStageList other;
+            copyForm(q, other);
+            other.set_res(0);
+            return ex.reply(other);
+        }
         // A chapter award: `campaignID` names the stage (normal or elite)
         // that carries it; one ready to claim (1) is claimed (2), anything
         // else is refused.
@@ -499,19 +540,7 @@ void addCampaignRules(Rules& rules) {
         startCampaignDay(ex);
         ex.reply(lastIds(kept<msg::DseStageList>(ex.state(), "campaign", "stages")));
     });
-    for (int type : {kNormalBattle, kEliteBattle, kWorldBattle})
-        onBattleType(rules, type, [](Exchange& ex, const Rule& battle) {
-            if (ex.request<msg::DceBattleStart>().sweep() > 0) return sweep(ex);
-            fight(ex, battle);
-        });
     rules.on("DceResetStageCount", resetCount);
-    // The login's record carries the day's sweeps, started again on a new day.
-    const Rule* player = rules.find("DceUserData");
-    const Rule login = player ? *player : Rule{};
-    rules.on("DceUserData", [login](Exchange& ex) {
-        startCampaignDay(ex);
-        if (login) login(ex);
-    });
     rules.on<msg::DceWorldWar>(worldWar);
     answerInForm(rules, "DceUpdateEnemyForStageTower", {{"DseUpdateEnemyForStageTower", ""}});
     addPveRules(rules);
@@ -520,22 +549,31 @@ void addCampaignRules(Rules& rules) {
 // The shipped rows (CampaignRows.h).
 const std::vector<StageRow>& normalStageRows() {
     static const std::vector<StageRow> rows = {
-        {110101, 6, 5, 100, 200, 1001, 0, {}},
-        {110102, 6, 5, 100, 200, 1003, 2, {20, 40}},
-        {110103, 6, 5, 100, 200, 1003, 0, {}},
-        {110201, 6, 5, 100, 200, 1001, 0, {}},
-        {110202, 6, 5, 100, 200, 1003, 0, {}},
-        {120301, 6, 5, 100, 200, 1001, 0, {}},
-        {120302, 6, 5, 100, 200, 1003, 0, {}},
+        {110101, 6, 5, 100, 200, 1001, 0, {}, {9001, 9001}},
+        {110102, 6, 5, 100, 200, 1003, 2, {20, 40}, {9001, 9003, 9001}},
+        {110103, 6, 5, 100, 200, 1003, 0, {}, {9003, 9001, 9003}},
+        {110201, 6, 5, 100, 200, 1001, 0, {}, {9003, 9003, 9001}},
+        {110202, 6, 5, 100, 200, 1003, 0, {}, {9002, 9003, 9001}},
+        {120301, 6, 5, 100, 200, 1001, 0, {}, {9002, 9003, 9003}},
+        {120302, 6, 5, 100, 200, 1003, 0, {}, {9002, 9002, 9003}},
     };
     return rows;
 }
 
 const std::vector<EliteRow>& eliteStageRows() {
     static const std::vector<EliteRow> rows = {
-        {100001, 110103, 10, 1, 1, 1},
-        {100002, 110202, 10, 1, 1, 1},
+        {100001, 110103, 10, 1, 1, 1, {9003, 9002, 9003}},
+        {100002, 110202, 10, 1, 1, 1, {9002, 9003, 9003}},
     };
+    return rows;
+}
+
+const std::vector<LineRow>& lineRows() {
+    static const std::vector<LineRow> rows = [] {
+        std::vector<LineRow> out;
+        for (int line = 1; line <= 6; ++line) out.push_back({line, 200001, 20, 8, 1, 1, {9001, 9003, 9001}});
+        return out;
+    }();
     return rows;
 }
 
@@ -556,12 +594,14 @@ const std::vector<int>& worldAttackCosts() {
 }
 
 const std::vector<WorldStageRow>& worldStageRows() {
-    static const std::vector<WorldStageRow> rows = {{10001, 10, 1, 1, 5001}, {10002, 10, 1, 1, 5001}, {10003, 10, 1, 1, 5001}};
+    static const std::vector<WorldStageRow> rows = {{10001, 10, 1, 1, 5001, {9001, 9001, 9001}},
+                                                    {10002, 10, 1, 1, 5001, {9003, 9001, 9003}},
+                                                    {10003, 10, 1, 1, 5001, {9002, 9003, 9003}}};
     return rows;
 }
 
 const std::vector<FullAssaultTaskRow>& fullAssaultTaskRows() {
-    static const std::vector<FullAssaultTaskRow> rows = {{1, 5001}, {2, 5002}, {3, 5003}, {4, 5004}};
+    static const std::vector<FullAssaultTaskRow> rows = {{1, 5001, 1, 3}, {2, 5002, 14, 2}, {3, 5003, 19, 1}, {4, 5004, 35, 1}};
     return rows;
 }
 
@@ -570,7 +610,7 @@ int fullAssaultFinalGift() { return 5001; }
 int fleetRaidDailyAttacks() { return 3; }
 
 const std::vector<FleetRaidStageRow>& fleetRaidStageRows() {
-    static const std::vector<FleetRaidStageRow> rows = {{1, 5001}, {2, 5002}, {3, 5003}};
+    static const std::vector<FleetRaidStageRow> rows = {{1, 5001, {9001, 9002}}, {2, 5002, {9001, 9002, 9003}}, {3, 5003, {9001, 9002, 9003, 9001, 9002, 9003}}};
     return rows;
 }
 

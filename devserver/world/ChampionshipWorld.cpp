@@ -671,7 +671,6 @@ void addChampionshipRules(Rules& rules) {
     addZBRules(rules);
     addPeakRules(rules);
     addTeamBattleQueries(rules);
-    addContestExchangeRules(rules);
 }
 
 }  // namespace kh::devserver::world

@@ -4,7 +4,8 @@
 // points of state["peak"]["achive"]). A bought row gives its item into the
 // bag; the points come first (the player record, or the peak challenge's
 // points push), then the purchase reply, then the bag. Every other row stays
-// with the bag's shop. Fixed prices, no daily limit.
+// with the bag's shop (buyContestExchange, called by the shop's purchase).
+// Fixed prices, no daily limit.
 //
 // Result codes: 3 not enough points.
 
@@ -51,31 +52,27 @@ void payExchange(Exchange& ex, bool peak, long long cost) {
 
 }  // namespace
 
-void addContestExchangeRules(Rules& rules) {
-    const Rule* found = rules.find("DceBuy");
-    const Rule before = found ? *found : Rule{};
-    rules.on("DceBuy", [before](Exchange& ex) {
-        const auto& q = ex.request<msg::DceBuy>();
-        for (const auto& row : kExchangeRows) {
-            if (row.id != q.id()) continue;
-            msg::DseBuy r;
-            r.set_id(q.id());
-            r.set_count(q.count());
-            const long long n = std::max(1, q.count());
-            const long long cost = row.price * n;
-            if (exchangePoints(ex, row.peak) < cost) {
-                r.set_res(3);
-                return ex.reply(r);
-            }
-            payExchange(ex, row.peak, cost);
-            addBagItem(ex.state(), row.item, row.count * n);
-            r.set_res(0);
+bool buyContestExchange(const msg::DceBuy& q, Exchange& ex) {
+    for (const auto& row : kExchangeRows) {
+        if (row.id != q.id()) continue;
+        msg::DseBuy r;
+        r.set_id(q.id());
+        r.set_count(q.count());
+        const long long n = std::max(1, q.count());
+        const long long cost = row.price * n;
+        if (exchangePoints(ex, row.peak) < cost) {
+            r.set_res(3);
             ex.reply(r);
-            ex.reply(bagList(ex.state()));
-            return;
+            return true;
         }
-        if (before) before(ex);
-    });
+        payExchange(ex, row.peak, cost);
+        addBagItem(ex.state(), row.item, row.count * n);
+        r.set_res(0);
+        ex.reply(r);
+        ex.reply(bagList(ex.state()));
+        return true;
+    }
+    return false;
 }
 
 }  // namespace kh::devserver::world

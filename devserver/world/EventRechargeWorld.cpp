@@ -250,20 +250,18 @@ void world::addEventRechargeWorld(nlohmann::json& world) {
     world["state"]["events"]["annualRecharge"] = {{"bought", {{"1", json::array({1})}}}};
 }
 
+// The five-day recharge begins on the day of the login: today is its day 1.
+void world::rechargeDaysAtLogin(Exchange& ex) {
+    auto& rows = ex.state()["switches"]["rows"];
+    if (rows.is_array())
+        for (auto& row : rows)
+            if (row.is_object() && world::jsonInt(row.value("id", json(0))) == 95 && world::jsonInt(row.value("start", json(0))) == 0)
+                // A minute back, but never before the server's day began: a login in the
+                // first minute after midnight still finds the event on its day 1.
+                row["start"] = std::max(ex.now() - 60, ex.dayStart());
+}
+
 void world::addEventRechargeRules(Rules& rules) {
-    // The five-day recharge begins on the day of the login: today is its day 1.
-    const Rule* player = rules.find("DceUserData");
-    std::shared_ptr<const Rule> previous = player != nullptr ? std::make_shared<const Rule>(*player) : nullptr;
-    rules.on("DceUserData", [previous](Exchange& ex) {
-        auto& rows = ex.state()["switches"]["rows"];
-        if (rows.is_array())
-            for (auto& row : rows)
-                if (row.is_object() && world::jsonInt(row.value("id", json(0))) == 95 && world::jsonInt(row.value("start", json(0))) == 0)
-                    // A minute back, but never before the server's day began: a login in the
-                    // first minute after midnight still finds the event on its day 1.
-                    row["start"] = std::max(ex.now() - 60, ex.dayStart());
-        if (previous) (*previous)(ex);
-    });
     addRechargeLoginRule(rules);
     addNavyRule(rules);
     addPickRule(rules);

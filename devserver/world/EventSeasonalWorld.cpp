@@ -235,32 +235,28 @@ void addEventSeasonalRules(Rules& rules) {
     });
     rules.on<msg::DceStageTowerAcityHandle>([](const msg::DceStageTowerAcityHandle&, Exchange& ex) { towerHandle(ex); });
     rules.on<msg::DceAlloyActivityOpt>(alloyOpt);
-    // The pick-one pack: its choice by position (param1) goes into the bag
-    // and the reply carries no drops, as for a choice made on a screen; any
-    // other item is the bag's.
-    const Rule* bag = rules.find("DceUseProp");
-    std::shared_ptr<const Rule> previous = bag != nullptr ? std::make_shared<const Rule>(*bag) : nullptr;
-    rules.on("DceUseProp", [previous](Exchange& ex) {
-        const auto& q = ex.request<msg::DceUseProp>();
-        if (q.id() != kChoicePack) {
-            if (previous) (*previous)(ex);
-            return;
-        }
-        msg::DseUseProp r;
-        r.set_id(q.id());
-        const int at = q.param1();
-        if (bagHeld(ex.state(), kChoicePack) < 1) {
-            r.set_res(1);
-        } else if (at < 1 || at > static_cast<int>(std::size(kChoicePackRows))) {
-            r.set_res(2);
-        } else {
-            addBagItem(ex.state(), kChoicePack, -1);
-            addBagItem(ex.state(), kChoicePackRows[at - 1][0], kChoicePackRows[at - 1][1]);
-            r.set_res(0);
-        }
-        ex.reply(r);
-        if (r.res() == 0) ex.reply(bagList(ex.state()));
-    });
+}
+
+// The pick-one pack: its choice by position (param1) goes into the bag and
+// the reply carries no drops, as for a choice made on a screen; any other
+// item is the bag's.
+bool usePickOnePack(const msg::DceUseProp& q, Exchange& ex) {
+    if (q.id() != kChoicePack) return false;
+    msg::DseUseProp r;
+    r.set_id(q.id());
+    const int at = q.param1();
+    if (bagHeld(ex.state(), kChoicePack) < 1) {
+        r.set_res(1);
+    } else if (at < 1 || at > static_cast<int>(std::size(kChoicePackRows))) {
+        r.set_res(2);
+    } else {
+        addBagItem(ex.state(), kChoicePack, -1);
+        addBagItem(ex.state(), kChoicePackRows[at - 1][0], kChoicePackRows[at - 1][1]);
+        r.set_res(0);
+    }
+    ex.reply(r);
+    if (r.res() == 0) ex.reply(bagList(ex.state()));
+    return true;
 }
 
 }  // namespace kh::devserver::world

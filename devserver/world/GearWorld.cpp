@@ -251,6 +251,7 @@ void addCaptainRules(Rules& rules) {
         for (auto* c : raised) gearWorldPushCaptain(ex, *c);
         ex.reply(r);
         gearWorldSpend(ex, kCaptainUpgradeGold * static_cast<long long>(raised.size()));
+        countPlay(ex, Play::CaptainUpgraded, static_cast<int>(raised.size()));
     });
     // A dismissal takes the captains named, when none is locked or serves in a fleet position.
     rules.on<msg::DceFireCaptain>([](const msg::DceFireCaptain& q, Exchange& ex) {
@@ -407,6 +408,7 @@ void addScienceRules(Rules& rules) {
         keep(ex.state(), "gear", "science", science);
         ex.reply(science);
         gearWorldSpend(ex, kScienceUpgradeGold);
+        countPlay(ex, Play::ScienceStarted);
     });
     // The automatic upgrade raises every science already studied by one level.
     rules.on<msg::DceAutoUpgradeScience>([](const msg::DceAutoUpgradeScience&, Exchange& ex) {

@@ -141,6 +141,7 @@ void onGlobalMove(const msg::DceCenterCampBattleMove& q, Exchange& ex) {
     if (r.res() != 0) return ex.reply(r);
     r.set_actiontype(step.attack ? 1 : 0);
     ex.reply(r);
+    if (step.attack) countPlay(ex, Play::CrossCampWarFought);
     if (step.attack) {
         msg::DseCenterCampBattleMsg note;
         note.set_id(1);

@@ -193,7 +193,7 @@ void onGuildWarMove(const msg::DceGuildBattleMove& q, Exchange& ex) {
     if (!guildWarRunning(ex)) r.set_res(2);
     else if (!adjacent || to == 8) r.set_res(1);
     else if (jsonInt(w["morale"]) <= 0) r.set_res(3);
-    else if (jsonInt(w["cd"]) > ex.now()) r.set_res(4);
+    else if (jsonInt(w["cd"]) > ex.now()) r.set_res(kStillInCoolDown);
     if (r.res() != 0) return ex.reply(r);
     const bool own = w["holders"].value(std::to_string(to), "") == "own";
     if (own) {
@@ -206,6 +206,7 @@ void onGuildWarMove(const msg::DceGuildBattleMove& q, Exchange& ex) {
     }
     r.set_actiontype(2);
     ex.reply(r);
+    countPlay(ex, Play::GuildWarFought);
     const std::string loser = holderIdOf(ex, w, to);
     w["morale"] = std::max<long long>(0, jsonInt(w["morale"]) - kIslandAttackMorale);
     w["score"] = jsonInt(w["score"]) + 50;

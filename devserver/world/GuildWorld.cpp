@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <string>
 
+#include "BattleReport.h"
 #include "StateKit.h"
 #include "WorldParts.h"
 #include "battle.pb.h"
@@ -709,7 +710,9 @@ void onSalary(const msg::DceGuildSalary&, Exchange& ex) {
 // blow that kills it pushes the kill notice and leaves no boss running.
 constexpr long long kBossHitPointsPerId = 100000;
 constexpr long long kBossDamagePerAttack = 12000;
-constexpr int kBossBattleType = 19;
+constexpr int kBossBattleType = kBattleGuildBoss;
+// The boss fights as the strongest ship of the NPC table.
+constexpr int kBossFlagship = 9002;
 
 json& bossState(Exchange& ex) {
     json& b = guildState(ex)["boss"];
@@ -782,36 +785,6 @@ void onBossRank(const msg::DceGuildBossRank&, Exchange& ex) {
         e->set_dmg(std::to_string(damage));
     }
     ex.reply(r);
-}
-
-// Boss battles: 21 without a guild, 20 with no boss running; else the battle
-// world's battle, then the damage.
-void addBossBattles(Rules& rules) {
-    onBattleType(rules, kBossBattleType, [](Exchange& ex, const Rule& others) {
-        json& b = bossState(ex);
-        const int refusal = !ownGuild(ex) ? 21 : b.value("id", 0) <= 0 ? 20 : 0;
-        if (refusal != 0) {
-            msg::DseBattleStart refused;
-            refused.set_type(kBossBattleType);
-            refused.set_result(refusal);
-            ex.reply(refused);
-            return;
-        }
-        if (others) others(ex);
-        const long long hp = std::max(0LL, b.value("hp", 0LL) - kBossDamagePerAttack);
-        b["hp"] = hp;
-        b["acktimes"] = b.value("acktimes", 0) + 1;
-        b["damage"] = b.value("damage", 0LL) + kBossDamagePerAttack;
-        if (hp > 0) return;
-        msg::DseGuildBossKilledInfo killed;
-        killed.set_name(playerName(ex));
-        killed.set_rank(1);
-        killed.set_hurtscore(std::to_string(b.value("damage", 0LL)));
-        killed.set_head(1);
-        killed.set_bosstype(b.value("id", 0));
-        b["id"] = 0;
-        ex.reply(killed);
-    });
 }
 
 // The guild gift: bought with guild points (type 1: 100, type 2: 300).
@@ -897,6 +870,36 @@ void addGuildWorld(json& world) {
                                {"coffers", {{"construction", 500}, {"gold", 2000000LL}, {"cash", 300}, {"salary", false}}}};
 }
 
+// A boss battle: 21 without a guild, 20 with no boss running; else the
+// line-up against the boss's flagship, then the damage, won or lost.
+void guildBossBattle(Exchange& ex) {
+    json& b = bossState(ex);
+    const int refusal = !ownGuild(ex) ? 21 : b.value("id", 0) <= 0 ? 20 : 0;
+    if (refusal != 0) {
+        msg::DseBattleStart refused;
+        refused.set_type(kBossBattleType);
+        refused.set_result(refusal);
+        ex.reply(refused);
+        return;
+    }
+    const auto fight = fightOf(ex, {std::to_string(b.value("id", 0)), "", {kBossFlagship}}, {});
+    if (fight.start.result() != 0) return ex.reply(fight.start);
+    sendFight(ex, fight, {});
+    const long long hp = std::max(0LL, b.value("hp", 0LL) - kBossDamagePerAttack);
+    b["hp"] = hp;
+    b["acktimes"] = b.value("acktimes", 0) + 1;
+    b["damage"] = b.value("damage", 0LL) + kBossDamagePerAttack;
+    if (hp > 0) return;
+    msg::DseGuildBossKilledInfo killed;
+    killed.set_name(playerName(ex));
+    killed.set_rank(1);
+    killed.set_hurtscore(std::to_string(b.value("damage", 0LL)));
+    killed.set_head(1);
+    killed.set_bosstype(b.value("id", 0));
+    b["id"] = 0;
+    ex.reply(killed);
+}
+
 void addGuildRules(Rules& rules) {
     rules.on<msg::DceGuildList>(onGuildList);
     rules.on<msg::DceSearchGuild>(onSearch);
@@ -933,7 +936,6 @@ void addGuildRules(Rules& rules) {
     rules.on<msg::DceGuildBossEnter>(onBossEnter);
     rules.on<msg::DceGuildBossOpen>(onBossOpen);
     rules.on<msg::DceGuildBossRank>(onBossRank);
-    addBossBattles(rules);
     rules.on<msg::DceGuildBuyGift>(onBuyGift);
     rules.on<msg::DceGuildDismissCancel>(onDismissCancel);
     rules.on<msg::DceGuildInvite>(onInvite);

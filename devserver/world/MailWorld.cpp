@@ -183,6 +183,19 @@ void addMailWorld(nlohmann::json& world) {
           {"drops", nlohmann::json::array({{{"type", kDropItem}, {"id", kOilBarrel}, {"count", 1}}})}}});
 }
 
+// After the login burst: the award list while awards wait, and a notice of
+// each report kind holding a report not yet read.
+void mailAfterLogin(Exchange& ex) {
+    if (!ex.state()["mail"]["awards"].empty()) ex.later(kAfterLoginBurst, awardsOf(ex.state()));
+    for (int type = 1; type <= 5; ++type) {
+        const auto& list = *recordList(ex.state(), type);
+        if (std::none_of(list.begin(), list.end(), [](const auto& r) { return r.value("new", false); })) continue;
+        msg::DseBattleRecordNotify n;
+        n.set_type(type);
+        ex.later(kAfterLoginBurst, n);
+    }
+}
+
 void addMailRules(Rules& rules) {
     rules.on<msg::DceMailList>([](const msg::DceMailList& q, Exchange& ex) {
         msg::DseMailList r;
@@ -258,18 +271,6 @@ void addMailRules(Rules& rules) {
             ex.state()["pve"]["goldIsland"]["guard"] = {{"uid", taken->value("uid", "")}, {"name", taken->value("from", "")},
                                {"level", taken->value("level", 0)}, {"island", taken->value("island", 0)}};
         ex.reply(r);
-    });
-    // After the login burst: the award list while awards wait, and a notice
-    // of each report kind holding a report not yet read.
-    rules.also("DceUserData", [](Exchange& ex) {
-        if (!ex.state()["mail"]["awards"].empty()) ex.later(kAfterLoginBurst, awardsOf(ex.state()));
-        for (int type = 1; type <= 5; ++type) {
-            const auto& list = *recordList(ex.state(), type);
-            if (std::none_of(list.begin(), list.end(), [](const auto& r) { return r.value("new", false); })) continue;
-            msg::DseBattleRecordNotify n;
-            n.set_type(type);
-            ex.later(kAfterLoginBurst, n);
-        }
     });
     // The reports of a kind, read: none of them is new any more.
     rules.on<msg::DceBattleRecordNotifyList>([](const msg::DceBattleRecordNotifyList& q, Exchange& ex) {

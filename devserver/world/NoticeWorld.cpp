@@ -76,19 +76,20 @@ void announceLevelsReached(Exchange& ex, long long from, long long to) {
         if (from < f.level && f.level <= to) sendOnce(ex, f, 0);
 }
 
+void noticesAfterLogin(Exchange& ex) {
+    auto& due = listAt(ex.state(), "firstTimeDue");
+    for (const auto& f : kFirstTimes)
+        if (listed(due, f.name)) sendOnce(ex, f, kAfterLoginBurst);
+    due = nlohmann::json::array();
+    const auto& state = ex.state();
+    if (state.contains("comeback") && state["comeback"].contains("giftid")) {
+        msg::DseUserComeBack offer;
+        offer.set_giftid(static_cast<int>(jsonInt(state["comeback"]["giftid"])));
+        ex.later(kAfterLoginBurst, offer);
+    }
+}
+
 void addNoticeRules(Rules& rules) {
-    rules.also("DceUserData", [](Exchange& ex) {
-        auto& due = listAt(ex.state(), "firstTimeDue");
-        for (const auto& f : kFirstTimes)
-            if (listed(due, f.name)) sendOnce(ex, f, kAfterLoginBurst);
-        due = nlohmann::json::array();
-        const auto& state = ex.state();
-        if (state.contains("comeback") && state["comeback"].contains("giftid")) {
-            msg::DseUserComeBack offer;
-            offer.set_giftid(static_cast<int>(jsonInt(state["comeback"]["giftid"])));
-            ex.later(kAfterLoginBurst, offer);
-        }
-    });
     rules.on<msg::DceUserComeBackReward>([](const msg::DceUserComeBackReward&, Exchange& ex) {
         msg::DseUserComeBackReward r;
         auto& state = ex.state();

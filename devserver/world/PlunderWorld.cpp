@@ -1,7 +1,8 @@
 // The world of plunder: the account's part and medal pieces, the targets
-// offered for a piece (two players and three pirates), plunder fights that
-// win the piece for one electricity each (ten in a row as far as the
-// electricity goes), and composing a set that is held in full (one of each
+// offered for a piece (two players and three pirates), plunder fights of
+// the line-up against a patrol for one electricity each, the piece the
+// prize of a win (ten won in a row as far as the electricity goes for a
+// sweep), and composing a set that is held in full (one of each
 // of its pieces is used). Kept under state["plunder"]. No balance rules.
 //
 // The one-key plunder fights for the piece until the electricity is spent,
@@ -20,13 +21,12 @@
 #include <utility>
 #include <vector>
 
-#include "RecordedBattle.h"
+#include "BattleReport.h"
 #include "StateKit.h"
 #include "WorldParts.h"
 #include "battle.pb.h"
 #include "equipment.pb.h"
 
-#include <google/protobuf/text_format.h>
 
 namespace kh::devserver::world {
 
@@ -76,17 +76,22 @@ msg::RankPlayer plunderTarget(const std::string& uid, const std::string& name, i
     return r;
 }
 
-msg::DseBattleStart plunderWin(Exchange& ex, const msg::DceBattleStart& q) {
+// One won fight of a plunder sweep.
+msg::DseBattleStart plunderWin(const msg::DceBattleStart& q) {
     msg::DseBattleStart start;
-    google::protobuf::TextFormat::ParseFromString(kRecordedBattleStart, &start);
     start.set_type(kPlunderBattle);
     start.set_result(0);
-    start.mutable_atktac()->set_uid(ex.uid());
+    start.set_star(3);
     start.set_targetid(q.targetid());
     return start;
 }
 
-void plunderFight(const Rule& others, Exchange& ex) {
+}  // namespace
+
+// A plunder fight (the line-up against a patrol) uses one electricity, won
+// or lost; a won one brings the piece. A sweep is as many won fights in a
+// row as electricity allows.
+void plunderBattle(Exchange& ex) {
     const auto& q = ex.request<msg::DceBattleStart>();
     const char* kind = q.robberytype() == 2 ? "souls" : "parts";
     const long long electric = playerFigure(ex.state(), "electric");
@@ -98,21 +103,25 @@ void plunderFight(const Rule& others, Exchange& ex) {
             ex.reply(refused);
             return;
         }
-        // The battle world replays the recorded fight; the piece comes with the win.
-        if (others) others(ex);
+        const auto fight = fightOf(ex, patrolFleet(q.targetid()), {});
+        if (fight.start.result() != 0) return ex.reply(fight.start);
         addToPlayer(ex.state(), "electric", -1);
-        addPlunderPiece(ex, kind, q.partpieceid(), 1);
+        sendFight(ex, fight, {});
+        if (fight.start.star() > 0) addPlunderPiece(ex, kind, q.partpieceid(), 1);
         pushPlayer(ex);
         return;
     }
     msg::DseBattleStartBySweep sweep;
     const long long fights = std::min<long long>(kPlunderFightsInARow, electric);
-    for (long long i = 0; i < fights; ++i) *sweep.add_battlelist() = plunderWin(ex, q);
+    for (long long i = 0; i < fights; ++i) *sweep.add_battlelist() = plunderWin(q);
     ex.reply(sweep);
     addToPlayer(ex.state(), "electric", -fights);
     addPlunderPiece(ex, kind, q.partpieceid(), fights);
     pushPlayer(ex);
+    if (fights > 0) countBattle(ex, sweep.battlelist(0), static_cast<int>(fights));
 }
+
+namespace {
 
 template <class Reply, class List>
 void plunderList(Exchange& ex, const char* kind, List* (Reply::*add)()) {
@@ -258,8 +267,6 @@ void addPlunderRules(Rules& rules) {
         ex.reply(store);
     });
     rules.on<msg::DceRobberyOneKey>(plunderOneKey);
-    // The battle starts of every other type stay with the rules before.
-    onBattleType(rules, kPlunderBattle, [](Exchange& ex, const Rule& others) { plunderFight(others, ex); });
 }
 
 }  // namespace kh::devserver::world

@@ -1,8 +1,9 @@
-// The standard world's part for the side modes and the task lists: a day of
-// daily tasks (some done, one claimable), the challenge tasks and the
-// achievements, and the oil-field guard with its first-win rewards; plus the
-// weekly oil-field ranking that the account web side answers. A claimed
-// daily task or score tier stays claimed (addPveRules).
+// The standard world's part for the side modes: the oil-field guard with its
+// first-win rewards, the stage tower, the fleet raid, the offshore exercise,
+// the plane stages, the full assault, gold islands, the ocean cruise and the
+// quiz; plus the weekly oil-field ranking that the account web side answers.
+// The modes' fights are the account's line-up against the mode's fleet
+// (BattleWorld.cpp). The task lists are TaskWorld.cpp's.
 
 #include <algorithm>
 #include <array>
@@ -10,6 +11,7 @@
 #include <iterator>
 #include <string>
 
+#include "BattleReport.h"
 #include "CampaignRows.h"
 #include "RecordedBattle.h"
 #include "StateKit.h"
@@ -23,20 +25,6 @@
 namespace kh::devserver::world {
 
 namespace {
-
-// The daily tasks, one for each row of "everydayTaskReward.txt": 1 and 2
-// finished and claimable, 3 claimed, the rest open.
-constexpr int kDailyTasks = 25;
-std::string dailyTasks(int score) {
-    std::string text;
-    for (int id = 1; id <= kDailyTasks; ++id) {
-        const bool done = id <= 3;
-        text += "tasks { finishedtimes: " + std::string(done ? "1" : "0") + " maxtimes: 1 hasgetreward: " +
-                (id == 3 ? "true" : "false") + " isopen: 0 } ";
-    }
-    text += "totalscore: " + std::to_string(score) + " hasgetscoregiftlist: [false, false, false, false, false]";
-    return text;
-}
 
 // The text between "<name> {" and its closing brace in a text form.
 std::string block(const std::string& text, const std::string& name) {
@@ -112,21 +100,6 @@ msg::DseGoldIslandOpen goldIslandPage(Exchange& ex, int sea, int page) {
 
 void addPveWorld(nlohmann::json& world) {
     auto& r = world["replies"];
-    world["state"]["tasks"]["daily"] = textToJson<msg::DseTaskRewardData>(dailyTasks(30));
-    world["state"]["tasks"]["challenge"] = textToJson<msg::DseChallengeTaskData>(
-        "opcode: 1 ret: 0 datas { taskid: 101 progress: 3 completed: true getreward: false } "
-        "datas { taskid: 203 progress: 1 completed: false getreward: false } "
-        "stardatas { taskclass: 2 progress: 2 }");
-    // The achievements: 1 and 10 reached, the others on their way (each's target,
-    // as the achievement table gives it, beside the list).
-    world["state"]["tasks"]["achievements"] = textToJson<msg::DseAchievementData>(
-        "categorylist { id: 1 progress: 1 } categorylist { id: 2 progress: 0 } "
-        "categorylist { id: 5 progress: 3 } categorylist { id: 6 progress: 2 } categorylist { id: 7 progress: 6 } "
-        "categorylist { id: 8 progress: 4 } categorylist { id: 10 progress: 3 } categorylist { id: 11 progress: 2 } "
-        "totalprogress: 1");
-    world["state"]["tasks"]["achievementTargets"] = {{"1", 1}, {"2", 2}, {"5", 10}, {"6", 10},
-                                                     {"7", 20}, {"8", 20}, {"10", 3}, {"11", 10}};
-
     // The oil field: stage 4 of a best 6, two battles and one reset left.
     r["DceEnterGuard"] = {reply("DseEnterGuard",
                                 "curstage: 4 maxstage: 6 sweepstart: 0 sweepend: 0 sweeptime: 0 buychangecnt: 0 "
@@ -266,38 +239,18 @@ void addPveWorld(nlohmann::json& world) {
 
 namespace {
 
-// A daily task is claimable when finished and not yet claimed.
-bool pveWorldClaimable(const msg::TaskRewardData& t) { return t.finishedtimes() >= t.maxtimes() && !t.hasgetreward(); }
-
-// What a challenge task's claim brings (gold), and a star reward (one item).
-constexpr long long kChallengeTaskGold = 1000;
-constexpr int kChallengeStarItem = 1004;
-
-// The score a tier (1-5) needs.
-int pveWorldTierScore(int tier) { return tier * 20; }
-
 // The battle types of the modes' fights.
 constexpr int kAlloyTowerBattle = 42;
 constexpr int kFleetRaidBattle = 46;
 
-// The battle start of `type` against `stage`, answered by the battle rule
-// `start` on this exchange's account (nothing without one).
-void playBattle(const Rule& start, Exchange& ex, int type, int stage) {
-    if (!start) return;
-    msg::DceBattleStart q;
-    q.set_type(type);
-    q.set_targetid(std::to_string(stage));
-    Exchange fight(q, ex.state(), ex.uid(), ex.now(), ex.zone());
-    start(fight);
-    for (const auto& o : fight.out()) ex.reply(*o.message);
-}
-
 // The fleet raid's data (type 1) and its fight (3) play the account's raid
 // (state["pve"]["fleetRaid"], its FleetRaidData): the attacks of a day
 // (FleetRaidBaseData's) and those bought, less those used today
-// (sweep_times); a fight is of the stage after those finished, uses an
-// attack and, won, finishes the stage, its first clear giving the stage's
-// first-kill gift. Refusals (res): 1 no attack left, 2 the last stage finished.
+// (sweep_times); a fight is of the stage after those finished, against its
+// fleet (FleetRaidStage.txt), uses an attack, won or lost, and, won, finishes
+// the stage, its first clear giving the stage's first-kill gift. Refusals
+// (res): 1 no attack left, 2 the last stage finished; with an empty line-up
+// the raid answers as it stands and the battle start is refused.
 constexpr int kRaidNoAttack = 1, kRaidLastStage = 2;
 
 // A copy of the raid as the account keeps it, the day's figures the server day's.
@@ -313,9 +266,14 @@ msg::FleetRaidData raidData(const nlohmann::json& rec) {
     return d;
 }
 
-void raidOperation(Exchange& ex, const Rule& others, const Rule& start) {
+// The operations the raid's own data does not answer: each in its own form.
+const FormReply kRaidForm = {"DseFleetRaidOpt",
+                             "type: 1 res: 0 fleetdata { finished: 3 maxhistory: 7 attacktimes: 2 buyattacktimes: 0 "
+                             "canfreeattack: 1 soldiermaxnum: 6 shipids: [\"0\"] sweep_times: 3 }"};
+
+void raidOperation(Exchange& ex) {
     const int type = ex.request<msg::DceFleetRaidOpt>().type();
-    if (type != 1 && type != 3) return others ? others(ex) : void();
+    if (type != 1 && type != 3) return replyInForm(ex, kRaidForm);
     auto rec = raidRecord(ex);
     auto d = raidData(rec);
     msg::DseFleetRaidOpt r;
@@ -333,9 +291,19 @@ void raidOperation(Exchange& ex, const Rule& others, const Rule& start) {
         r.set_res(d.attacktimes() <= 0 ? kRaidNoAttack : kRaidLastStage);
         return ex.reply(r);
     }
-    const bool first = stage > d.maxhistory();
-    d.set_finished(stage);
-    d.set_maxhistory(std::max(d.maxhistory(), stage));
+    OperationFight fight(ex, kFleetRaidBattle, std::to_string(stage), {std::to_string(stage), "", row->fleet});
+    if (fight.start().result() != 0) {
+        // The raid as it stands, then the refused start says why.
+        *r.mutable_fleetdata() = d;
+        ex.reply(r);
+        return fight.send();
+    }
+    const bool won = fight.start().star() > 0;
+    const bool first = won && stage > d.maxhistory();
+    if (won) {
+        d.set_finished(stage);
+        d.set_maxhistory(std::max(d.maxhistory(), stage));
+    }
     d.set_sweep_times(d.sweep_times() + 1);
     d.set_attacktimes(d.attacktimes() - 1);
     const auto day = rec["day"];
@@ -347,16 +315,8 @@ void raidOperation(Exchange& ex, const Rule& others, const Rule& start) {
     const auto gift = first ? giftDrops(row->firstGift) : msg::DropList();
     if (first) *r.mutable_firstkilllist() = gift;
     ex.reply(r);
-    playBattle(start, ex, kFleetRaidBattle, stage);
+    fight.send();
     grantDrops(ex, gift);
-}
-
-void addFleetRaidRules(Rules& rules) {
-    const Rule* found = rules.find("DceFleetRaidOpt");
-    const Rule others = found ? *found : Rule{};
-    const Rule* battle = rules.find("DceBattleStart");
-    const Rule start = battle ? *battle : Rule{};
-    rules.on("DceFleetRaidOpt", [others, start](Exchange& ex) { raidOperation(ex, others, start); });
 }
 
 // The offshore exercise's operations (cmd): 0 the state, 1 a run started,
@@ -386,9 +346,7 @@ int alloyResetsLeft(Exchange& ex, const msg::DseAlloyTowerOpt& d) {
 }
 
 void addAlloyTowerRules(Rules& rules) {
-    const Rule* found = rules.find("DceBattleStart");
-    const Rule start = found ? *found : Rule{};
-    rules.on("DceAlloyTowerOpt", [start](Exchange& ex) {
+    rules.on("DceAlloyTowerOpt", [](Exchange& ex) {
         const int cmd = ex.request<msg::DceAlloyTowerOpt>().cmd();
         // The exercise as the account keeps it; the resets are the server day's.
         // (a copy, kept again only by what succeeds)
@@ -428,15 +386,18 @@ void addAlloyTowerRules(Rules& rules) {
                 ex.reply(d);
                 return pushPlayer(ex);
             }
-            case 3: {  // the next stage: the state as it stood, then its battle, won
+            case 3: {  // the next stage: the state as it stood, then its battle; won, the stage reached
                 if (d.flag() == 0) return refuse(kAlloyNoRun);
                 if (d.curstage() >= kAlloyLastStageId) return refuse(kAlloyLastStage);
-                ex.reply(d);
                 const int stage = d.curstage() + 1;
-                d.set_curstage(stage);
-                d.set_maxstage(std::max(d.maxstage(), stage));
-                keepIt();
-                return playBattle(start, ex, kAlloyTowerBattle, stage);
+                OperationFight fight(ex, kAlloyTowerBattle, std::to_string(stage), patrolFleet(std::to_string(stage)));
+                ex.reply(d);
+                if (fight.start().result() == 0 && fight.start().star() > 0) {
+                    d.set_curstage(stage);
+                    d.set_maxstage(std::max(d.maxstage(), stage));
+                    keepIt();
+                }
+                return fight.send();
             }
             case 4: {  // the stages after the one reached, up to the best, each with its gold
                 if (d.maxstage() <= d.curstage()) return refuse(kAlloyNothingToSweep);
@@ -616,15 +577,15 @@ void planeOperation(const msg::DceAirPlaneStageOpt& q, Exchange& ex) {
     }
 }
 
+}  // namespace
+
 // A mission's battle: refused (2) without attacks left, (1) for a mission
-// not yet open; else the battle, one attack used. The local server plays no
-// battle (the battle world answers with its recorded one), so it cannot judge
-// the rounds and the ships lost against the mission: the mission's stars are
-// those the battle's result gives (its `star`: the win's, then the rounds',
-// then the ship losses'), kept where they beat the mission's best; a lost
-// battle (no stars) uses its attack and clears nothing, a refused one uses
-// nothing.
-void planeBattle(Exchange& ex, const Rule& others) {
+// not yet open; else the line-up against a patrol, one attack used. The
+// mission's stars are those the battle's result gives (its `star`: the
+// win's, then the rounds', then the ship losses'), kept where they beat the
+// mission's best; a lost battle (no stars) uses its attack and clears
+// nothing, a refused one uses nothing.
+void planeStageBattle(Exchange& ex) {
     const auto& q = ex.request<msg::DceBattleStart>();
     auto rec = planeRecord(ex);
     const int id = static_cast<int>(jsonInt(nlohmann::json(q.targetid()), 0));
@@ -640,14 +601,9 @@ void planeBattle(Exchange& ex, const Rule& others) {
         refused.set_result(kPlaneFailed);
         return ex.reply(refused);
     }
-    if (others) others(ex);
-    int stars = 0, result = 0;
-    for (const auto& o : ex.out())
-        if (const auto* start = dynamic_cast<const msg::DseBattleStart*>(o.message.get())) {
-            result = start->result();
-            stars = std::clamp(start->star(), 0, 3);
-        }
-    if (result != 0) return;  // the battle refused: nothing is used
+    const auto start = playBattle(ex, patrolFleet(q.targetid()), {});
+    const int stars = std::clamp(start.star(), 0, 3);
+    if (start.result() != 0) return;  // the battle refused: nothing is used
     rec["attackcnt"] = planeFigure(rec, "attackcnt") + 1;
     if (stars > 0) {
         auto best = planeStars(rec, id);
@@ -658,22 +614,44 @@ void planeBattle(Exchange& ex, const Rule& others) {
     planeKeep(ex, rec);
 }
 
-}  // namespace
+// What each full assault task type counts.
+struct AssaultCount {
+    int type;
+    Play play;
+};
+constexpr AssaultCount kAssaultCounts[] = {{1, Play::BattleWon}, {14, Play::ShipUpgraded}, {35, Play::ShipRefitted}};
+
+const FullAssaultTaskRow* fullAssaultRow(int id) {
+    for (const auto& t : fullAssaultTaskRows())
+        if (t.id == id) return &t;
+    return nullptr;
+}
+
+void countFullAssault(Exchange& ex, Play what, int times) {
+    auto& record = ex.state()["pve"]["fullAssault"];
+    if (!record.is_object()) return;
+    auto data = fromJson<msg::DseFullAssaultOp>(record);
+    const auto* row = fullAssaultRow(data.task_id());
+    if (row == nullptr || data.rewarded()) return;
+    const bool counts = std::any_of(std::begin(kAssaultCounts), std::end(kAssaultCounts),
+                                    [&](const AssaultCount& c) { return c.type == row->type && c.play == what; });
+    if (!counts) return;
+    data.set_progress(std::min(row->parameter, data.progress() + times));
+    if (data.progress() >= row->parameter) data.set_red_point(true);
+    keep(ex.state(), "pve", "fullAssault", data);
+}
 
 // The side modes whose operations (cmd, type, op_type) each answer in their
 // own form: the mode's state as it stands, with the operation named.
 void addPveFormRules(Rules& rules) {
     rules.on<msg::DceAirPlaneStageOpt>(planeOperation);
-    onBattleType(rules, kPlaneBattle, planeBattle);
-    answerInForm(rules, "DceFleetRaidOpt",
-                 {{"DseFleetRaidOpt", "type: 1 res: 0 fleetdata { finished: 3 maxhistory: 7 attacktimes: 2 buyattacktimes: 0 "
-                                      "canfreeattack: 1 soldiermaxnum: 6 shipids: [\"0\"] sweep_times: 3 }"}});
-    addFleetRaidRules(rules);
+    rules.on("DceFleetRaidOpt", raidOperation);
     addAlloyTowerRules(rules);
     // Full assault: the board (0), a new task dealt (1), the task's reward
-    // (2) and the ultimate reward (3), each the gift its row names; a reward
-    // taken stays taken, so it is not offered again, and a second claim is
-    // refused.
+    // (2), once the task's progress reached its row's count, and the ultimate
+    // reward (3), each the gift its row names; a reward taken stays taken, so
+    // it is not offered again, and a second claim is refused. The task's
+    // progress counts the deeds of its type (countFullAssault).
     rules.on<msg::DceFullAssaultOp>([](const msg::DceFullAssaultOp& q, Exchange& ex) {
         auto data = kept<msg::DseFullAssaultOp>(ex.state(), "pve", "fullAssault");
         data.set_op_type(q.op_type());
@@ -686,15 +664,15 @@ void addPveFormRules(Rules& rules) {
             data.set_rewarded(false);
             changed = true;
         } else if (q.op_type() == 2) {
-            if (q.task_id() != data.task_id() || data.rewarded()) {
+            const auto* row = fullAssaultRow(data.task_id());
+            if (q.task_id() != data.task_id() || data.rewarded() || row == nullptr || data.progress() < row->parameter) {
                 data.set_res(1);
             } else {
                 data.set_rewarded(true);
                 data.set_today_reward_count(data.today_reward_count() + 1);
                 data.set_red_point(false);
                 changed = true;
-                for (const auto& t : fullAssaultTaskRows())
-                    if (t.id == data.task_id()) gift = t.gift;
+                gift = row->gift;
             }
         } else if (q.op_type() == 3) {
             if (data.got_ultimate_reward()) data.set_res(1);
@@ -784,115 +762,6 @@ void addPveRules(Rules& rules) {
         d.set_type(3);
         d.set_id(0);
         d.set_count(2400);
-        ex.reply(r);
-    });
-    // The challenge tasks: the list (opcode 1), a task's claim (2: its drop,
-    // then the list with the task claimed) and a star reward (3).
-    rules.on<msg::DceChallengeTaskData>([](const msg::DceChallengeTaskData& q, Exchange& ex) {
-        auto data = kept<msg::DseChallengeTaskData>(ex.state(), "tasks", "challenge");
-        data.set_ret(0);
-        data.clear_droplist();
-        if (q.opcode() != 2 && q.opcode() != 3) {
-            data.set_opcode(q.opcode());
-            return ex.reply(data);
-        }
-        // A claim: its drop (refused when nothing was left to claim), then
-        // the list as it stands afterwards.
-        msg::DseChallengeTaskData r;
-        r.set_opcode(q.opcode());
-        r.set_ret(1);
-        // What a claim brings joins the account: a task's gold, a star reward's item.
-        long long gold = 0, items = 0;
-        auto drop = [&r](int type, int id, int count) {
-            r.set_ret(0);
-            auto& d = *r.mutable_droplist()->add_droplist();
-            d.set_type(type);
-            d.set_id(id);
-            d.set_count(count);
-        };
-        if (q.opcode() == 2) {
-            for (auto& d : *data.mutable_datas())
-                if ((q.all() || d.taskid() == q.taskid()) && d.completed() && !d.getreward()) {
-                    d.set_getreward(true);
-                    drop(3, 0, kChallengeTaskGold);
-                    gold += kChallengeTaskGold;
-                }
-        } else {
-            // A star reward wants its stars reached.
-            for (auto& s : *data.mutable_stardatas())
-                if (s.taskclass() == q.taskclass() && q.nstar() >= 1 && s.progress() >= q.nstar() &&
-                    std::find(s.getreward().begin(), s.getreward().end(), q.nstar()) == s.getreward().end()) {
-                    s.add_getreward(q.nstar());
-                    drop(1, kChallengeStarItem, 1);
-                    ++items;
-                }
-        }
-        ex.reply(r);
-        if (r.ret() != 0) return;
-        keep(ex.state(), "tasks", "challenge", data);
-        data.set_opcode(1);
-        ex.reply(data);
-        if (items > 0) {
-            addBagItem(ex.state(), kChallengeStarItem, items);
-            ex.reply(bagList(ex.state()));
-        }
-        if (gold > 0) {
-            addToPlayer(ex.state(), "gold", gold);
-            pushPlayer(ex);
-        }
-    });
-    answerKept<msg::DceTaskRewardData, msg::DseTaskRewardData>(rules, "tasks", "daily");
-    answerKept<msg::DceAchievementData, msg::DseAchievementData>(rules, "tasks", "achievements");
-    // The claim of an achievement's reward: granted once its progress reached
-    // its target, after which it reads taken (-1) and counts as finished.
-    rules.on<msg::DceAchievement>([](const msg::DceAchievement& q, Exchange& ex) {
-        auto feats = kept<msg::DseAchievementData>(ex.state(), "tasks", "achievements");
-        const auto& targets = ex.state()["tasks"]["achievementTargets"];
-        const std::string id = std::to_string(q.categoryid());
-        const int target = targets.is_object() && targets.contains(id) ? targets[id].get<int>() : 1;
-        msg::DseAchievement r;
-        r.set_res(1);
-        for (auto& e : *feats.mutable_categorylist()) {
-            if (e.id() != q.categoryid() || e.progress() == -1 || e.progress() < target) continue;
-            e.set_progress(-1);
-            feats.set_totalprogress(feats.totalprogress() + 1);
-            r.set_res(0);
-            keep(ex.state(), "tasks", "achievements", feats);
-            break;
-        }
-        ex.reply(r);
-    });
-    // The claim of a task (type 0, index = the task's place from 1), of a
-    // score tier (type 1) or of everything claimable (type 2).
-    rules.on<msg::DceGetTaskReward>([](const msg::DceGetTaskReward& q, Exchange& ex) {
-        auto daily = kept<msg::DseTaskRewardData>(ex.state(), "tasks", "daily");
-        msg::DseGetTaskReward r;
-        r.set_index(q.index());
-        r.set_type(q.type());
-        int claimed = 0;
-        auto claimTask = [&](int index) {
-            if (index < 1 || index > daily.tasks_size()) return;
-            auto& t = *daily.mutable_tasks(index - 1);
-            if (!pveWorldClaimable(t)) return;
-            t.set_hasgetreward(true);
-            daily.set_totalscore(daily.totalscore() + 10);
-            ++claimed;
-        };
-        auto claimTier = [&](int tier) {
-            while (daily.hasgetscoregiftlist_size() < 5) daily.add_hasgetscoregiftlist(false);
-            if (tier < 1 || tier > 5 || daily.hasgetscoregiftlist(tier - 1) || daily.totalscore() < pveWorldTierScore(tier)) return;
-            daily.set_hasgetscoregiftlist(tier - 1, true);
-            ++claimed;
-        };
-        if (q.type() == 0) claimTask(q.index());
-        else if (q.type() == 1) claimTier(q.index());
-        else if (q.type() == 2) {
-            for (int i = 1; i <= daily.tasks_size(); ++i) claimTask(i);
-            for (int tier = 1; tier <= 5; ++tier) claimTier(tier);
-        }
-        r.set_num(claimed);
-        r.set_res(claimed > 0 ? 0 : 1);
-        if (claimed > 0) keep(ex.state(), "tasks", "daily", daily);
         ex.reply(r);
     });
 }

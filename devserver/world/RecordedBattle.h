@@ -5,7 +5,8 @@
 // and one bench ship; the other side is three NPC ships. The report holds
 // plain hits, critical hits, a miss, captain buffs before and after an
 // action, a sinking whose place the bench ship takes, wrecks, and a win.
-// The devserver answers a battle start with it; the client's tests replay it.
+// The devserver answers the first-start demo's stage with it and keeps it as
+// the stored reports its modes replay; the client's tests replay it.
 
 namespace kh::devserver::world {
 

@@ -135,6 +135,8 @@ void addRefitRules(Rules& rules) {
             *r.mutable_refit_slot_list() = k.ship->refit_slot_list();
         }
         ex.reply(r);
+        // A slot opened or raised a star is a refit.
+        if (r.res() == 0 && (q.op_type() == 1 || q.op_type() == 2)) countPlay(ex, Play::ShipRefitted);
     });
     rules.on<msg::DceShipRefitFinalOp>([](const msg::DceShipRefitFinalOp& q, Exchange& ex) {
         msg::DseShipRefitFinalOp r;

@@ -1,5 +1,7 @@
 #include "Rules.h"
 
+#include <stdexcept>
+
 #include <google/protobuf/text_format.h>
 
 #include "GameServer.h"
@@ -31,6 +33,11 @@ void Exchange::later(double seconds, const google::protobuf::Message& m) {
     if (refused_) return;
     reply(m);
     out_.back().delay = seconds > 0 ? seconds : 0;
+}
+
+void Rules::on(const std::string& request, Rule rule) {
+    if (!rules_.emplace(request, std::move(rule)).second)
+        throw std::logic_error("a second rule for " + request + ": its one rule says how the parts answering it combine");
 }
 
 long long stateInt(const nlohmann::json& state, const std::string& pointer, long long fallback) {

@@ -89,21 +89,14 @@ using Rule = std::function<void(Exchange&)>;
 
 class Rules {
 public:
-    // The rule of a request by its message name; a second rule for one request replaces the first.
-    void on(const std::string& request, Rule rule) { rules_[request] = std::move(rule); }
+    // The rule of a request by its message name. A request has one rule: a
+    // second one for the same request is refused (std::logic_error naming the
+    // request) and the first stays, so a request that two parts of the world
+    // answer has one rule that calls both, in the order it says.
+    void on(const std::string& request, Rule rule);
     template <class M>
     void on(std::function<void(const M&, Exchange&)> rule) {
         on(M::descriptor()->name(), [rule](Exchange& ex) { rule(ex.request<M>(), ex); });
-    }
-    // A second part's work on a request that already has its rule: the rule
-    // runs first, then `more` (unless the rule refused), both on one exchange.
-    void also(const std::string& request, Rule more) {
-        auto it = rules_.find(request);
-        if (it == rules_.end()) return on(request, std::move(more));
-        it->second = [first = std::move(it->second), more = std::move(more)](Exchange& ex) {
-            first(ex);
-            if (!ex.refused()) more(ex);
-        };
     }
     const Rule* find(const std::string& request) const {
         auto it = rules_.find(request);

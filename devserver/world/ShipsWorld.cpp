@@ -200,6 +200,7 @@ void addShipRules(Rules& rules) {
         ex.reply(add);
         ex.reply(papers);
         shipsWorldSpend(ex, kShipBuildGold);
+        countPlay(ex, Play::ShipBuilt);
     });
     rules.on<msg::DceUpgradeShip>([](const msg::DceUpgradeShip& q, Exchange& ex) {
         auto ships = kept<msg::DseShipList>(ex.state(), "fleet", "ships");
@@ -233,6 +234,7 @@ void addShipRules(Rules& rules) {
         ex.reply(r);
         ex.reply(update);
         shipsWorldSpend(ex, kShipUpgradeGold * std::max(1, r.sucids_size()));
+        countPlay(ex, Play::ShipUpgraded, update.ships_size());
     });
     // A training offers fixed values on the ship until it is kept or dropped.
     rules.on<msg::DceTrain>([](const msg::DceTrain& q, Exchange& ex) {

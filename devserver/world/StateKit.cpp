@@ -333,22 +333,15 @@ void copyForm(const google::protobuf::Message& request, google::protobuf::Messag
     }
 }
 
-void answerInForm(Rules& rules, const std::string& request, std::vector<FormReply> replies) {
-    rules.on(request, [replies](Exchange& ex) {
-        for (const auto& r : replies) {
-            ex.reply(r.message, r.text);
-            if (ex.out().empty() || ex.out().back().message->GetDescriptor()->name() != r.message) continue;
-            copyForm(ex.message(), *ex.out().back().message);
-        }
-    });
+void replyInForm(Exchange& ex, const FormReply& r) {
+    ex.reply(r.message, r.text);
+    if (ex.out().empty() || ex.out().back().message->GetDescriptor()->name() != r.message) return;
+    copyForm(ex.message(), *ex.out().back().message);
 }
 
-void onBattleType(Rules& rules, int type, std::function<void(Exchange&, const Rule& before)> fn) {
-    const Rule* found = rules.find("DceBattleStart");
-    const Rule before = found ? *found : Rule{};
-    rules.on("DceBattleStart", [type, before, fn = std::move(fn)](Exchange& ex) {
-        if (ex.request<msg::DceBattleStart>().type() == type) return fn(ex, before);
-        if (before) before(ex);
+void answerInForm(Rules& rules, const std::string& request, std::vector<FormReply> replies) {
+    rules.on(request, [replies](Exchange& ex) {
+        for (const auto& r : replies) replyInForm(ex, r);
     });
 }
 

@@ -124,9 +124,7 @@ struct FormReply {
 };
 void copyForm(const google::protobuf::Message& request, google::protobuf::Message& reply);
 void answerInForm(Rules& rules, const std::string& request, std::vector<FormReply> replies);
-
-// The battle starts of `type` go to fn with the rule that answered them before
-// (the battle world's recorded battle, or nothing); every other type keeps that rule.
-void onBattleType(Rules& rules, int type, std::function<void(Exchange&, const Rule& before)> fn);
+// One such reply to the request of `ex`.
+void replyInForm(Exchange& ex, const FormReply& reply);
 
 }  // namespace kh::devserver::world

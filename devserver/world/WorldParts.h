@@ -10,9 +10,10 @@
 #include <nlohmann/json.hpp>
 
 #include "Rules.h"
+#include "battle.pb.h"
 
 namespace kh::msg {
-class DseBattleStart;
+class DceBuy;
 class DceUseProp;
 class DseSoulList;
 class SoulData;
@@ -91,7 +92,7 @@ msg::SoulData& addNewMedal(Exchange& ex, msg::DseSoulList& store, int kind);
 // The refits of the ship named and the alloys of the part named (RefitWorld.cpp; called by addGearRules).
 void addRefitAndAlloyRules(Rules& rules);
 void addCampaignRules(Rules& rules);
-// The task lists and the side modes (PveWorld.cpp; called by addCampaignRules).
+// The side modes (PveWorld.cpp; called by addCampaignRules).
 void addPveRules(Rules& rules);
 void addTutorialRules(Rules& rules);
 void addBagRules(Rules& rules);
@@ -100,7 +101,6 @@ void addGuildRules(Rules& rules);
 void addSocialRules(Rules& rules);
 void addRankRules(Rules& rules);
 void addDemoRules(Rules& rules);
-void addActivityModelRules(Rules& rules);
 void addActivityRules(Rules& rules);
 void addActivityRewardRules(Rules& rules);
 // A use of one of the bag's choice packs, answered with the choice (true);
@@ -109,8 +109,12 @@ bool useChoicePack(const msg::DceUseProp& use, Exchange& ex);
 void addArenaRules(Rules& rules);
 void addCrossServerRules(Rules& rules);
 void addChampionshipRules(Rules& rules);
-// The purchases of the contests' exchange rows (ContestExchangeWorld.cpp; from addChampionshipRules).
-void addContestExchangeRules(Rules& rules);
+// A purchase of one of the contests' exchange rows (ContestExchangeWorld.cpp),
+// answered (true); false leaves any other row to the shop (BagWorld.cpp).
+bool buyContestExchange(const msg::DceBuy& q, Exchange& ex);
+// A use of the pick-one pack, answered with its choice (true); false leaves
+// any other item to the bag (EventSeasonalWorld.cpp).
+bool usePickOnePack(const msg::DceUseProp& q, Exchange& ex);
 void addRushHourRules(Rules& rules);
 void addGuildTournamentRules(Rules& rules);
 void addCampWarRules(Rules& rules);
@@ -127,8 +131,20 @@ void addEventDrawRules(Rules& rules);
 void addEventGuildRules(Rules& rules);
 void addEventGiftRules(Rules& rules);
 void addEventSeasonalRules(Rules& rules);
-// The first-time notices and the welcome-back offer (NoticeWorld.cpp; last of the rules).
+// The welcome-back offer's reward (NoticeWorld.cpp; last of the rules).
 void addNoticeRules(Rules& rules);
+// What the login burst (addPlayerRules) takes from the other parts, in its order:
+// the five-day recharge begun on the login's day (EventRechargeWorld.cpp), the
+// campaign's counts started again on a new day (CampaignWorld.cpp), the burst's
+// switch rows, server start and red dots from state["switches"]
+// (ActivityModelWorld.cpp), then, after the burst, the award list and the
+// notices of unread reports (MailWorld.cpp), the first-time notices due and
+// the welcome-back offer (NoticeWorld.cpp).
+void rechargeDaysAtLogin(Exchange& ex);
+void campaignDayAtLogin(Exchange& ex);
+void switchesAtLogin(Exchange& ex);
+void mailAfterLogin(Exchange& ex);
+void noticesAfterLogin(Exchange& ex);
 // The contribution the account's guild donations gave on the server day of
 // `ex` (0 on a day without one) (GuildWorld.cpp); the day's record of them:
 // the contribution ("points") and the number of donations ("times").
@@ -145,14 +161,106 @@ void deliverMail(Exchange& ex, int mailid, const std::vector<std::string>& param
 // the experience raising the level by the level table (LevelRows.h); the
 // record is pushed and the marks passed are announced.
 void payBattle(Exchange& ex, long long gold, long long exp);
-// The battle world's answer to a battle start: the recorded battle's start
-// reply (for the type and target asked) and report, its win paid; `pay` in
-// place of the recorded battle's own gold and experience (a campaign stage's
-// row). The start reply as sent.
+
+// The battle types of the battle start (DceBattleStart's type) the world tells apart.
+inline constexpr int kBattleCampaign = 1, kBattleElite = 2, kBattleArena = 3, kBattleLines = 4, kBattlePlunder = 8,
+                     kBattleOilField = 9, kBattleArmada = 14, kBattleStageTower = 16, kBattleGuildBoss = 19,
+                     kBattleWorldCampaign = 40, kBattleOffshore = 42, kBattleFleetRaid = 46, kBattlePlaneStage = 47;
+// A battle start refused because the line-up holds no ship the account owns.
+inline constexpr int kNoShipsReady = 4;
+// A move of the port wars (the camp war, the cross-server camp war, the
+// island guild war) refused while the fleet's cool-down runs.
+inline constexpr int kStillInCoolDown = 5;
+
+// A fight of the battle start asked (BattleWorld.cpp, the report of
+// BattleReport.h): the player's line-up against `enemy`, its start reply
+// (the request's type, target and rank, the two sides, the stars and, won,
+// `pay`) and its report. fightOf only computes it (its start's result is
+// kNoShipsReady for an empty line-up); sendFight replies the start and the
+// report and, won, pays the gold and experience (payBattle, when there are
+// any) and grants the drops; either way the fight is counted for the tasks
+// (countBattle).
+// playBattle does both. A mode that takes a cost checks the fight's result
+// first, so that a refused start takes nothing.
 struct BattlePay {
     long long gold = 0, exp = 0;
+    msg::DropList drops;
 };
-msg::DseBattleStart playRecordedBattle(Exchange& ex, const BattlePay* pay);
+struct EnemyFleet;
+struct Fight {
+    msg::DseBattleStart start;
+    msg::DseBattleInfo info;
+};
+Fight fightOf(Exchange& ex, const EnemyFleet& enemy, const BattlePay& pay);
+void sendFight(Exchange& ex, const Fight& fight, const BattlePay& pay);
+msg::DseBattleStart playBattle(Exchange& ex, const EnemyFleet& enemy, const BattlePay& pay);
+// The recorded battle's start and report (RecordedBattle.h) for the battle
+// start asked: the first-start demo's stage, which the client plays as its
+// scripted battle.
+void playRecordedBattle(Exchange& ex);
+// The fight of a mode's operation that is not a battle start of its own (the
+// fleet raid's attack, the offshore exercise's next stage): the battle start
+// of `type` against `target` computed on the account of `ex`, its outcome
+// known before anything is sent; send() replies it on `ex` as sendFight does.
+class OperationFight {
+public:
+    OperationFight(Exchange& ex, int type, const std::string& target, const EnemyFleet& enemy, BattlePay pay = {});
+    const msg::DseBattleStart& start() const { return fight_.start; }
+    void send();
+
+private:
+    Exchange& ex_;
+    msg::DceBattleStart request_;
+    BattlePay pay_;
+    Fight fight_;
+};
+
+// The modes' answers to a battle start of their type (the battle rule of
+// BattleWorld.cpp passes each its own): the campaign's normal, elite and
+// world stages and the pirate and transport lines (CampaignWorld.cpp), the
+// arena (ArenaWorld.cpp), plunder (PlunderWorld.cpp), the guild boss
+// (GuildWorld.cpp) and the plane stages (PveWorld.cpp).
+void campaignBattle(Exchange& ex);
+void arenaBattle(Exchange& ex);
+void plunderBattle(Exchange& ex);
+void guildBossBattle(Exchange& ex);
+void planeStageBattle(Exchange& ex);
+
+// What the player does that the tasks count (TaskWorld.cpp): each daily
+// task, challenge task, achievement and full assault task counts one of them.
+enum class Play {
+    BattleWon,
+    CampaignWon,
+    EliteSwept,
+    EliteCleared,
+    WorldCampaignFought,
+    ArenaFought,
+    ArenaWon,
+    PirateWaveCleared,
+    ConvoyEscorted,
+    OilFieldDefended,
+    PartsPlundered,
+    ArmadaChallenged,
+    CampWarFought,
+    CrossCampWarFought,
+    GuildWarFought,
+    ShipUpgraded,
+    ShipBuilt,
+    ShipRefitted,
+    ScienceStarted,
+    CaptainUpgraded,
+    SuppliesCollected,
+};
+// `times` of one deed counted by every task that counts it.
+void countPlay(Exchange& ex, Play what, int times = 1);
+// A battle fought (its start reply, `times` over for a sweep's rounds) as the
+// tasks count it: by its type, target and outcome.
+void countBattle(Exchange& ex, const msg::DseBattleStart& battle, int times = 1);
+// The full assault's task counting the deed (PveWorld.cpp).
+void countFullAssault(Exchange& ex, Play what, int times);
+// The task lists (TaskWorld.cpp).
+void addTaskWorld(nlohmann::json& world);
+void addTaskRules(Rules& rules);
 // The first-time notices of the marks a level-up from `from` to `to` passed, each once per account.
 void announceLevelsReached(Exchange& ex, long long from, long long to);
 // What the server pushes of its own accord after a login waits this long

@@ -436,8 +436,8 @@ const std::vector<Case>& plunderCases() {
 
 TEST(AnswersNameTheRequestFleet, PlunderRulesAnswerThePieceAsked) { sendEachTwice(plunderCases()); }
 
-// The daily tasks: 1 and 2 finished, 3 claimed, a score of 30 (a tier wants
-// 20 a tier). The achievements: 1 (of 1) and 10 (3 of 3) reached, 7 at 6 of
+// The daily tasks: 1 at one of its three wins, 2 finished, 3 claimed, a
+// score of 30 (a tier wants 20 a tier). The achievements: 1 (of 1) and 10 (3 of 3) reached, 7 at 6 of
 // 20. The challenge tasks: 101 completed, 203 not; class 2 at two stars.
 msg::DseTaskRewardData daily(Account& a) { return a.answer<msg::DseTaskRewardData>(msg::DceTaskRewardData()); }
 msg::DseChallengeTaskData challengeTasks(Account& a) {
@@ -456,24 +456,24 @@ msg::DseChallengeTaskData claim(Account& a, const msg::DceChallengeTaskData& q) 
 
 const std::vector<Case>& taskCases() {
     static const std::vector<Case> all = {
-        {"DceGetTaskReward",  // task 1 claimed (10 score), then tier 2 (40 score); tier 3 is beyond the score
+        {"DceGetTaskReward",  // task 2 claimed (10 score), then tier 2 (40 score); tier 3 is beyond the score
          [](Account& a, int v) {
              msg::DceGetTaskReward q;
              q.set_type(v);
-             q.set_index(v == 0 ? 1 : 2);
+             q.set_index(2);
              const auto r = a.answer<msg::DseGetTaskReward>(q);
              EXPECT_EQ(r.res(), 0);
              EXPECT_EQ(r.type(), q.type());
              EXPECT_EQ(r.index(), q.index());
              EXPECT_EQ(r.num(), 1);
              const auto d = daily(a);
-             EXPECT_TRUE(d.tasks(0).hasgetreward());
-             EXPECT_FALSE(d.tasks(1).hasgetreward()) << "task 2 waits";
+             EXPECT_TRUE(d.tasks(1).hasgetreward());
+             EXPECT_FALSE(d.tasks(0).hasgetreward()) << "task 1 is one win of three";
              EXPECT_EQ(d.totalscore(), 40);
              EXPECT_EQ(d.hasgetscoregiftlist(1), v == 1);
              EXPECT_FALSE(d.hasgetscoregiftlist(0)) << "tier 1 waits";
-             q.set_index(v == 0 ? 4 : 3);
-             EXPECT_EQ(a.answer<msg::DseGetTaskReward>(q).res(), 1) << (v == 0 ? "task 4 unfinished" : "tier 3 wants 60");
+             q.set_index(v == 0 ? 1 : 3);
+             EXPECT_EQ(a.answer<msg::DseGetTaskReward>(q).res(), 1) << (v == 0 ? "task 1 unfinished" : "tier 3 wants 60");
              EXPECT_EQ(daily(a).totalscore(), 40);
          }},
         {"DceChallengeTaskData",  // task 101's gold, then class 2's first star's item; what is not reached is refused

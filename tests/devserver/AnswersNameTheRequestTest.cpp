@@ -1088,7 +1088,8 @@ const std::vector<Case>& modeCases() {
              EXPECT_EQ(r.exp(), 1);
              EXPECT_EQ(figureOf(a, "gold"), gold + 1);
              EXPECT_EQ(figureOf(a, "exp"), exp + 1);
-             EXPECT_EQ(stageRecord(a, 0, stage).star(), 3) << "the elite list shows the first win";
+             EXPECT_GT(r.star(), 0);
+             EXPECT_EQ(stageRecord(a, 0, stage).star(), r.star()) << "the elite list shows the first win";
              EXPECT_EQ(stageRecord(a, 0, 100001).todaycount(), 1) << "the other elite stage as it was";
          }},
         {"DceBattleStart type=40",  // two rounds of the won world stage 10001; then 10002 won and swept twice
@@ -1427,11 +1428,18 @@ const std::vector<Case>& modeCases() {
              EXPECT_EQ(a.answer<msg::DseAirPlaneStageOpt>(q).result(), 1) << "the next reset costs 300";
              EXPECT_EQ(a.state, before);
          }},
-        {"DceFullAssaultOp",  // the task's reward, then the ultimate reward: each taken once, each gift 5001
+        {"DceFullAssaultOp",  // the task's reward once its three wins are in, then the ultimate reward: each taken once, each gift 5001
          [](Account& a, int v) {
              msg::DceFullAssaultOp q;
              q.set_op_type(v == 0 ? 2 : 3);
              q.set_task_id(1);
+             if (v == 0) {
+                 const auto early = a.state;
+                 EXPECT_EQ(answered<msg::DseFullAssaultOp>(a, q).res(), 1) << "one win of three";
+                 EXPECT_EQ(a.state, early);
+                 for (int fight = 0; fight < 2; ++fight)
+                     ASSERT_GT(answered<msg::DseBattleStart>(a, stageStart(1, 110103)).star(), 0);
+             }
              const long long gold = figureOf(a, "gold");
              const auto r = answered<msg::DseFullAssaultOp>(a, q);
              EXPECT_EQ(r.res(), 0);
@@ -1494,57 +1502,45 @@ Reply refusedAlone(const std::function<void(Account&)>& world, const google::pro
 
 // A plane mission keeps the stars its battle's result gave (the win's, the
 // rounds', the ship losses'), never fewer than its best; a battle lost uses
-// an attack and clears nothing, one the battle refuses uses nothing. The battle is played by a battle
-// rule of the test's (the standard one always wins with three stars).
+// an attack and clears nothing, one the battle refuses (no ship in the
+// line-up) uses nothing. The line-up's power against the mission's patrol
+// (two ships of 472) decides each battle.
 TEST(AnswersNameTheRequest, APlaneMissionKeepsTheStarsItsBattleGave) {
-    namespace world = kh::devserver::world;
-    msg::DseBattleStart battle;
-    world::Rules rules;
-    rules.on("DceBattleStart", [&battle](world::Exchange& ex) { ex.reply(battle); });
-    world::addPveRules(rules);
-    nlohmann::json state = kh::devserver::standardWorld()["state"];
-    state["pve"]["planeStages"]["attackcnt"] = 0;  // a day without attacks yet
-    const auto send = [&](const google::protobuf::Message& q) {
-        world::Exchange ex(q, state, "30001", kNow);
-        (*rules.find(q.GetDescriptor()->name()))(ex);
-        return ex.out();
-    };
+    Account a;
+    a.state["pve"]["planeStages"]["attackcnt"] = 0;  // a day without attacks yet
     const auto plane = [&](int type, int value) {
         msg::DceAirPlaneStageOpt q;
         q.set_type(type);
         q.set_value(value);
-        for (const auto& o : send(q))
-            if (const auto* r = dynamic_cast<const msg::DseAirPlaneStageOpt*>(o.message.get())) return *r;
-        return msg::DseAirPlaneStageOpt();
+        return a.answer<msg::DseAirPlaneStageOpt>(q);
     };
     struct Fight {
         const char* what;
         const char* mission;
-        int result, star;
+        long long power;  // the line-up's; 0: no ship in it
         std::array<int, 3> kept;  // the mission's win, rounds and ship-loss stars after it
         int best;                 // the best mission cleared after it
     };
     const std::vector<Fight> table = {
-        {"1206 lost", "1206", 0, 0, {0, 0, 0}, 1205},
-        {"1206 refused by the battle", "1206", 1, 3, {0, 0, 0}, 1205},
-        {"1206 won with two stars", "1206", 0, 2, {1, 1, 0}, 1206},
-        {"1206 won again with one", "1206", 0, 1, {1, 1, 0}, 1206},
-        {"1206 lost again", "1206", 0, 0, {1, 1, 0}, 1206},
-        {"1206 won with three", "1206", 0, 3, {1, 1, 1}, 1206},
-        {"1207 won with one", "1207", 0, 1, {1, 0, 0}, 1207},
+        {"1206 lost", "1206", 900, {0, 0, 0}, 1205},
+        {"1206 refused by the battle", "1206", 0, {0, 0, 0}, 1205},
+        {"1206 won with two stars", "1206", 1200, {1, 1, 0}, 1206},
+        {"1206 won again with one", "1206", 1000, {1, 1, 0}, 1206},
+        {"1206 lost again", "1206", 900, {1, 1, 0}, 1206},
+        {"1206 won with three", "1206", 1500, {1, 1, 1}, 1206},
+        {"1207 won with one", "1207", 1000, {1, 0, 0}, 1207},
     };
     int attacks = 0;
     for (const auto& f : table) {
-        attacks += f.result == 0 ? 1 : 0;
         SCOPED_TRACE(f.what);
-        battle.set_type(47);
-        battle.set_targetid(f.mission);
-        battle.set_result(f.result);
-        battle.set_star(f.star);
+        if (f.power > 0) a.lineUpOfPower("s-1003", f.power);
+        else a.send(msg::DceSetTactic());
+        attacks += f.power > 0 ? 1 : 0;
         msg::DceBattleStart q;
         q.set_type(47);
         q.set_targetid(f.mission);
-        ASSERT_FALSE(send(q).empty());
+        const auto start = a.answer<msg::DseBattleStart>(q);
+        EXPECT_EQ(start.result(), f.power > 0 ? 0 : 4);
         const auto part = plane(2, 12);
         ASSERT_EQ(part.stagelist_size(), 10);
         const auto& m = part.stagelist(std::stoi(f.mission) - 1201);
@@ -1699,9 +1695,21 @@ TEST(AnswersNameTheRequest, TheFleetRaidFightsTheStageAfterThoseFinished) {
     ASSERT_EQ(data().finished(), 2);
     ASSERT_EQ(data().attacktimes(), 2);
     const long long gems = figureOf(a, "cash"), items = kh::devserver::world::bagHeld(a.state, 1006);
-    const auto out = a.send(fight);
-    ASSERT_FALSE(out.empty());
-    const auto* r = dynamic_cast<const msg::DseFleetRaidOpt*>(out.front().get());
+    // Stage 3's six ships (4948) beat the standard line-up: the attack is used, the stage stays.
+    const auto lost = a.send(fight);
+    ASSERT_FALSE(lost.empty());
+    const auto* r = dynamic_cast<const msg::DseFleetRaidOpt*>(lost.front().get());
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->res(), 0);
+    EXPECT_EQ(r->firstkilllist().droplist_size(), 0);
+    EXPECT_EQ(data().finished(), 2);
+    EXPECT_EQ(data().attacktimes(), 1);
+    EXPECT_EQ(figureOf(a, "cash"), gems);
+
+    a.lineUpOfPower("s-1001", 5000);
+    const auto won = a.send(fight);
+    ASSERT_FALSE(won.empty());
+    r = dynamic_cast<const msg::DseFleetRaidOpt*>(won.front().get());
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->res(), 0);
     ASSERT_EQ(r->firstkilllist().droplist_size(), 2);
@@ -1710,8 +1718,9 @@ TEST(AnswersNameTheRequest, TheFleetRaidFightsTheStageAfterThoseFinished) {
     EXPECT_EQ(kh::devserver::world::bagHeld(a.state, 1006), items + 1);
     EXPECT_EQ(data().finished(), 3);
     EXPECT_EQ(data().maxhistory(), 3);
-    EXPECT_EQ(data().attacktimes(), 1);
+    EXPECT_EQ(data().attacktimes(), 0);
 
+    a.state["pve"]["fleetRaid"]["sweep_times"] = 0;  // the next day's attacks
     const auto last = a.state;
     EXPECT_EQ(a.answer<msg::DseFleetRaidOpt>(fight).res(), 2) << "the last stage is finished";
     EXPECT_EQ(a.state, last);
@@ -4271,7 +4280,7 @@ const std::vector<Case>& campWarCases() {
              msg::DceCampBattleMove q;
              q.set_target(v == 0 ? 4 : 5);
              if (v == 1) {
-                 EXPECT_EQ(a.answer<msg::DseCampBattleMove>(q).res(), 4) << "the move's cool-down runs";
+                 EXPECT_EQ(a.answer<msg::DseCampBattleMove>(q).res(), 5) << "the move's cool-down runs: still repairing";
                  EXPECT_EQ(campWar(a).portid(), 4);
                  EXPECT_EQ(a.answer<msg::DseClearCampBattleCD>(msg::DceClearCampBattleCD()).res(), 0);
              }
@@ -4365,8 +4374,8 @@ const std::vector<Case>& islandWarCases() {
              EXPECT_EQ(second.guildlist(0).guildid(), "7001");
              EXPECT_EQ(d.islandlist(2).guildlist_size(), 0) << "island 3 not";
              q.set_target(3);
-             EXPECT_EQ(a.answer<msg::DseGuildBattleMove>(q).res(), v == 0 ? 1 : 4)
-                 << (v == 0 ? "not a neighbour" : "cooling down");
+             EXPECT_EQ(a.answer<msg::DseGuildBattleMove>(q).res(), v == 0 ? 1 : 5)
+                 << (v == 0 ? "not a neighbour" : "cooling down: still repairing");
              EXPECT_EQ(islandWar(a).islandid(), v == 0 ? 2 : 1);
          }},
         {"DceGuildBattleAuto",  // the automatic battle on, then off

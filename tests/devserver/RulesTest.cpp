@@ -8,6 +8,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 
 #include "BareClient.h"
 
@@ -110,8 +111,10 @@ TEST(Refusals, StopTheFollowUpsASuccessWouldHaveQueued) {
     GameWorld w;
     std::string error;
     ASSERT_TRUE(GameWorld::fromJson(kh::devserver::standardWorld(), w, error)) << error;
-    // A battle start the rule refuses itself (type 9) after queuing its report.
-    auto rules = std::make_shared<world::Rules>(*w.rules);
+    // The standard world's chat, and a battle start the rule refuses itself
+    // (type 9) after queuing its report.
+    auto rules = std::make_shared<world::Rules>();
+    rules->on("DceChat", *w.rules->find("DceChat"));
     rules->on<kh::msg::DceBattleStart>([](const kh::msg::DceBattleStart& q, world::Exchange& ex) {
         kh::msg::DseBattleStart reply;
         reply.set_type(q.type());
@@ -268,6 +271,32 @@ TEST(StandardRules, EveryRankingIsAnsweredInItsOwnTypeAndCamp) {
         EXPECT_EQ(r.has_camp(), type == 14) << type;
         EXPECT_EQ(r.data().list_size(), 3) << type;
     }
+}
+
+// A request has one rule: a second one for it is refused, naming the
+// request, and the first still answers.
+TEST(OneRulePerRequest, ASecondRuleIsRefusedAndTheFirstStillAnswers) {
+    auto answer = [](int time) {
+        return [time](world::Exchange& ex) {
+            kh::msg::DseNewDay r;
+            r.set_time(time);
+            ex.reply(r);
+        };
+    };
+    world::Rules rules;
+    rules.on("DceNewDay", answer(1));
+    try {
+        rules.on("DceNewDay", answer(2));
+        ADD_FAILURE() << "the second rule was taken";
+    } catch (const std::logic_error& e) {
+        EXPECT_NE(std::string(e.what()).find("DceNewDay"), std::string::npos) << e.what();
+    }
+    nlohmann::json state = nlohmann::json::object();
+    const kh::msg::DceNewDay q;
+    world::Exchange ex(q, state, "30001", 0);
+    (*rules.find("DceNewDay"))(ex);
+    ASSERT_EQ(ex.out().size(), 1u);
+    EXPECT_EQ(dynamic_cast<const kh::msg::DseNewDay&>(*ex.out()[0].message).time(), 1);
 }
 
 TEST(StandardRules, AreOnInTheStandardWorld) {

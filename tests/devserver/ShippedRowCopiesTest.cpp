@@ -15,11 +15,13 @@
 #include "TestPaths.h"
 #include "world/ArenaExchangeRows.h"
 #include "world/CampaignRows.h"
+#include "world/FleetRows.h"
 #include "world/EventGoodsRows.h"
 #include "world/GiftRows.h"
 #include "world/LevelRows.h"
 #include "world/PlaneGoodsRows.h"
 #include "world/RobberyShopRows.h"
+#include "world/TaskRows.h"
 
 namespace {
 
@@ -60,6 +62,15 @@ std::string numbersOf(const std::string& cell) {
         if (!part.empty() && part != "0") out += "|" + part;
     return out;
 }
+// A row's enemy fleet (its NPC at pos1..posN) as "|a|b", empty positions left out.
+std::string fleetOf(const ShippedRow& r, int positions) {
+    std::string out;
+    for (int i = 1; i <= positions; ++i) {
+        const auto& cell = r.at("pos" + std::to_string(i));
+        if (!cell.empty() && cell != "0") out += "|" + cell;
+    }
+    return out;
+}
 
 // A goods exchange row: the item and its count, the two tokens' costs, the limit.
 std::string goodsShipped(const ShippedRow& r) {
@@ -92,7 +103,7 @@ const std::vector<Copy>& copies() {
          [](const ShippedRow& r) {
              return r.at("id") + " oil " + r.at("costOil") + " fights " + r.at("dayAtkCount") + " exp " + r.at("exp") +
                     " gold " + r.at("gold") + " item " + r.at("mainItem") + " resets " + r.at("resetCount") + " at " +
-                    numbersOf(r.at("resetCost"));
+                    numbersOf(r.at("resetCost")) + " fleet " + fleetOf(r, 8);
          },
          [] {
              std::vector<std::string> out;
@@ -100,7 +111,7 @@ const std::vector<Copy>& copies() {
                  out.push_back(std::to_string(s.id) + " oil " + std::to_string(s.costOil) + " fights " +
                                std::to_string(s.dayAtkCount) + " exp " + std::to_string(s.exp) + " gold " +
                                std::to_string(s.gold) + " item " + std::to_string(s.mainItem) + " resets " +
-                               std::to_string(s.resetCount) + " at " + listOf(s.resetCost));
+                               std::to_string(s.resetCount) + " at " + listOf(s.resetCost) + " fleet " + listOf(s.fleet));
              return out;
          }},
         {"the campaign's elite stages", "stageSpecialData.txt",
@@ -110,27 +121,27 @@ const std::vector<Copy>& copies() {
          },
          [](const ShippedRow& r) {
              return r.at("id") + " after " + r.at("reqStage") + " oil " + r.at("costOil") + " fights " +
-                    r.at("dayAtkCount") + " exp " + r.at("exp") + " gold " + r.at("gold");
+                    r.at("dayAtkCount") + " exp " + r.at("exp") + " gold " + r.at("gold") + " fleet " + fleetOf(r, 8);
          },
          [] {
              std::vector<std::string> out;
              for (const auto& s : world::eliteStageRows())
                  out.push_back(std::to_string(s.id) + " after " + std::to_string(s.reqStage) + " oil " +
                                std::to_string(s.costOil) + " fights " + std::to_string(s.dayAtkCount) + " exp " +
-                               std::to_string(s.exp) + " gold " + std::to_string(s.gold));
+                               std::to_string(s.exp) + " gold " + std::to_string(s.gold) + " fleet " + listOf(s.fleet));
              return out;
          }},
         {"the world campaign's stages", "stageWorldData.txt", [](const ShippedRow&) { return true; },
          [](const ShippedRow& r) {
              return r.at("id") + " oil " + r.at("costOil") + " exp " + r.at("exp") + " gold " + r.at("gold") +
-                    " star gift " + r.at("specialStarGift");
+                    " star gift " + r.at("specialStarGift") + " fleet " + fleetOf(r, 8);
          },
          [] {
              std::vector<std::string> out;
              for (const auto& s : world::worldStageRows())
                  out.push_back(std::to_string(s.id) + " oil " + std::to_string(s.costOil) + " exp " +
                                std::to_string(s.exp) + " gold " + std::to_string(s.gold) + " star gift " +
-                               std::to_string(s.starGift));
+                               std::to_string(s.starGift) + " fleet " + listOf(s.fleet));
              return out;
          }},
         {"the level table's experience", "exp.txt", [](const ShippedRow&) { return true; },
@@ -173,22 +184,108 @@ const std::vector<Copy>& copies() {
              return out;
          }},
         {"the full assault's task gifts", "fullAssault.txt", [](const ShippedRow&) { return true; },
-         [](const ShippedRow& r) { return r.at("id") + " gift " + r.at("giftID"); },
+         [](const ShippedRow& r) {
+             return r.at("id") + " gift " + r.at("giftID") + " type " + r.at("type") + " wants " + r.at("parameter");
+         },
          [] {
              std::vector<std::string> out;
              for (const auto& t : world::fullAssaultTaskRows())
-                 out.push_back(std::to_string(t.id) + " gift " + std::to_string(t.gift));
+                 out.push_back(std::to_string(t.id) + " gift " + std::to_string(t.gift) + " type " + std::to_string(t.type) +
+                               " wants " + std::to_string(t.parameter));
              return out;
          }},
         {"the fleet raid's attacks a day", "FleetRaidBaseData.txt", [](const ShippedRow& r) { return r.at("id") == "1"; },
          [](const ShippedRow& r) { return "attacks " + r.at("attacktimes"); },
          [] { return std::vector<std::string>{"attacks " + std::to_string(world::fleetRaidDailyAttacks())}; }},
         {"the fleet raid's stages", "FleetRaidStage.txt", [](const ShippedRow&) { return true; },
-         [](const ShippedRow& r) { return r.at("id") + " first gift " + r.at("firstgift"); },
+         [](const ShippedRow& r) { return r.at("id") + " first gift " + r.at("firstgift") + " fleet " + fleetOf(r, 10); },
          [] {
              std::vector<std::string> out;
              for (const auto& st : world::fleetRaidStageRows())
-                 out.push_back(std::to_string(st.id) + " first gift " + std::to_string(st.firstGift));
+                 out.push_back(std::to_string(st.id) + " first gift " + std::to_string(st.firstGift) + " fleet " +
+                               listOf(st.fleet));
+             return out;
+         }},
+        {"the pirate and transport lines' stages", "playGameStageData.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) {
+             const std::string stages = numbersOf(r.at("stage"));
+             return r.at("id") + " stage " + stages.substr(0, stages.find('|', 1));
+         },
+         [] {
+             std::vector<std::string> out;
+             for (const auto& l : world::lineRows())
+                 out.push_back(std::to_string(l.line) + " stage |" + std::to_string(l.stage));
+             return out;
+         }},
+        {"the lines' stage rows", "stageSpecialData.txt",
+         [](const ShippedRow& r) {
+             for (const auto& l : world::lineRows())
+                 if (std::to_string(l.stage) == r.at("id")) return true;
+             return false;
+         },
+         [](const ShippedRow& r) {
+             return r.at("id") + " level " + r.at("reqStage") + " oil " + r.at("costOil") + " exp " + r.at("exp") +
+                    " gold " + r.at("gold") + " fleet " + fleetOf(r, 8);
+         },
+         [] {
+             std::vector<std::string> out;
+             for (const auto& l : world::lineRows()) {
+                 const std::string row = std::to_string(l.stage) + " level " + std::to_string(l.reqLevel) + " oil " +
+                                         std::to_string(l.costOil) + " exp " + std::to_string(l.exp) + " gold " +
+                                         std::to_string(l.gold) + " fleet " + listOf(l.fleet);
+                 if (out.empty() || out.back() != row) out.push_back(row);
+             }
+             return out;
+         }},
+        {"the NPC ships", "npcData.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) {
+             return r.at("id") + " level " + r.at("level") + " attack " + r.at("fireAtk") + "+" + r.at("explAtk") +
+                    " defence " + r.at("fireDef") + "+" + r.at("explDef") + " hp " + r.at("hp") + " speed " + r.at("spd") +
+                    " hit " + r.at("hit") + " evasion " + r.at("eva") + " skill " + r.at("normalSkill");
+         },
+         [] {
+             std::vector<std::string> out;
+             for (const auto& n : world::npcRows())
+                 out.push_back(std::to_string(n.id) + " level " + std::to_string(n.level) + " attack " +
+                               std::to_string(n.fireAtk) + "+" + std::to_string(n.explAtk) + " defence " +
+                               std::to_string(n.fireDef) + "+" + std::to_string(n.explDef) + " hp " + std::to_string(n.hp) +
+                               " speed " + std::to_string(n.spd) + " hit " + std::to_string(n.hit) + " evasion " +
+                               std::to_string(n.eva) + " skill " + std::to_string(n.normalSkill));
+             return out;
+         }},
+        {"the daily tasks", "everydayTaskReward.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) {
+             return r.at("id") + " from level " + r.at("levellimit") + " x" + r.at("count") + " score " + r.at("score");
+         },
+         [] {
+             std::vector<std::string> out;
+             for (const auto& t : world::dailyTaskRows())
+                 out.push_back(std::to_string(t.id) + " from level " + std::to_string(t.levelLimit) + " x" +
+                               std::to_string(t.count) + " score " + std::to_string(t.score));
+             return out;
+         }},
+        {"the daily score tiers", "everydayTaskScoreGift.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) { return r.at("id") + " at " + r.at("taskpoint"); },
+         [] {
+             std::vector<std::string> out;
+             const auto& tiers = world::dailyScoreTiers();
+             for (std::size_t i = 0; i < tiers.size(); ++i) out.push_back(std::to_string(i + 1) + " at " + std::to_string(tiers[i]));
+             return out;
+         }},
+        {"the challenge tasks", "ChallengeTaskMaster.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) { return r.at("id") + " x" + r.at("Number"); },
+         [] {
+             std::vector<std::string> out;
+             for (const auto& t : world::challengeTaskRows()) out.push_back(std::to_string(t.id) + " x" + std::to_string(t.number));
+             return out;
+         }},
+        {"the achievements", "achievement.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) { return r.at("id") + " wants " + r.at("parameter") + " read " + r.at("isread"); },
+         [] {
+             std::vector<std::string> out;
+             for (const auto& t : world::achievementRows())
+                 out.push_back(std::to_string(t.id) + " wants " + std::to_string(t.parameter) + " read " +
+                               std::to_string(t.isread));
              return out;
          }},
         {"the full assault's final gift", "fulllevel.txt", [](const ShippedRow&) { return true; },

@@ -11,6 +11,9 @@
 #include <nlohmann/json.hpp>
 
 #include "GameServer.h"
+#include "fleet.pb.h"
+#include "login.pb.h"
+#include "world/BattleReport.h"
 #include "world/Rules.h"
 
 namespace kh::test {
@@ -34,6 +37,18 @@ struct Account {
         std::vector<std::shared_ptr<google::protobuf::Message>> out;
         for (auto& o : exchange(request)) out.push_back(o.message);
         return out;
+    }
+    // The line-up of the one ship `id` (set by the line-up's own rule), its
+    // attack raised or lowered so that the line-up's fleet power is `power`.
+    void lineUpOfPower(const std::string& id, long long power) {
+        msg::DceSetTactic tactic;
+        tactic.add_shipids(id);
+        send(tactic);
+        const msg::DceHeartbeat none;
+        devserver::world::Exchange ex(none, state, "30001", kNow);
+        const long long now = devserver::world::fleetPower(devserver::world::lineUpSide(ex));
+        for (auto& ship : state["fleet"]["ships"]["shiplist"])
+            if (ship.value("id", std::string()) == id) ship["attack"] = ship.value("attack", 0LL) + power - now;
     }
     // The reply of type M to a request (empty when none came).
     template <class M>

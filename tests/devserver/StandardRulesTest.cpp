@@ -252,12 +252,12 @@ TEST(StandardRules, ACaptainAssignedServesOnThatPositionOnly) {
 TEST(StandardRules, AClaimedDailyTaskStaysClaimed) {
     Account a;
     msg::DceGetTaskReward claim;
-    claim.set_index(1);
+    claim.set_index(2);
     claim.set_type(0);
     EXPECT_EQ(a.answer<msg::DseGetTaskReward>(claim).res(), 0);
     const auto tasks = a.answer<msg::DseTaskRewardData>(msg::DceTaskRewardData());
-    EXPECT_TRUE(tasks.tasks(0).hasgetreward());
-    EXPECT_FALSE(tasks.tasks(1).hasgetreward()) << "only the task claimed";
+    EXPECT_TRUE(tasks.tasks(1).hasgetreward());
+    EXPECT_FALSE(tasks.tasks(0).hasgetreward()) << "only the task claimed";
     EXPECT_NE(a.answer<msg::DseGetTaskReward>(claim).res(), 0) << "a second claim is refused";
 }
 

@@ -68,9 +68,10 @@ TEST(StandardWorld, PlayerLevelChangesOnlyTheCommandersLevel) {
 
 // A battle start of each type is answered in its own type, against the
 // target asked for, the visitor's fleet attacking, and the report follows
-// (a plane stage's target is the mission open next).
+// (a plane stage's target is the mission open next; the pirate lines open
+// above the standard commander's level).
 TEST(StandardWorld, EachBattleStartTypeGetsAStartOfItsOwnTypeWithTheVisitorsFleet) {
-    for (int type : {1, 2, 3, 4, 5, 8, 9, 14, 16, 40, 44, 47}) {
+    for (int type : {1, 2, 3, 5, 8, 9, 14, 16, 40, 44, 47}) {
         // The campaign's stages must be open with fights left: 110103, the elite 100001 and the world 10002 are.
         const std::string target = type == 1    ? "110103"
                                    : type == 2  ? "100001"
@@ -151,7 +152,8 @@ TEST(WorldChange, RefusesAFileThatDoesNotApply) {
     }
 }
 
-// Every world file of the repository applies to the standard world as it is now.
+// Every world file of the repository applies to the standard world as it is
+// now, and one that sets the clock lets it run.
 TEST(WorldChange, EveryWorldFileApplies) {
     const std::filesystem::path dir = std::filesystem::path(kh::test::sourceDir()) / "devserver" / "worlds";
     int files = 0;
@@ -165,6 +167,8 @@ TEST(WorldChange, EveryWorldFileApplies) {
         EXPECT_TRUE(kh::devserver::changedStandardWorld(file, world, error)) << entry.path() << ": " << error;
         kh::devserver::GameWorld game;
         EXPECT_TRUE(kh::devserver::GameWorld::fromJson(world, game, error)) << entry.path() << ": " << error;
+        // A world set at an instant runs its clock from there: its wars' cool-downs end, its schedules move on.
+        EXPECT_TRUE(game.time == 0 || game.timeRuns) << entry.path() << " stands still at " << game.time;
         ++files;
     }
     EXPECT_GT(files, 0);

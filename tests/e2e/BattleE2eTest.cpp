@@ -1,7 +1,8 @@
 // A campaign battle end to end against the devserver, headless: a fresh
 // device logs in and reaches the home port, the stage's battle start is
-// answered with the recorded battle, the scene replays it at the highest
-// speed and the win screen shows its stars and drops.
+// answered with the fight of the account's line-up against the stage's
+// fleet, the scene replays it at the highest speed and the win screen shows
+// its stars and the stage's drop.
 
 #include <gtest/gtest.h>
 
@@ -46,8 +47,10 @@ TEST(BattleE2e, AStageBattleFromTheHomePortPlaysToItsWinScreen) {
         << json(Alerts::instance().toasts()).dump();
     BattleSystem::instance().setBattleSpeed(3);
     auto scene = BattleScene::current();
-    EXPECT_EQ(scene->mine.size(), 8u);
+    // The standard line-up (Nagato, Kongo, Fubuki) against the stage's three NPC ships.
+    EXPECT_EQ(scene->mine.size(), 3u);
     EXPECT_EQ(scene->enemy.size(), 3u);
+    for (const char* ship : {"s-1001", "s-1002", "s-1003", "e1", "e2", "e3"}) EXPECT_EQ(scene->units.count(ship), 1u) << ship;
     ASSERT_TRUE(world.runUntil([] { return !battleover::openName().empty(); }, 60));
     EXPECT_EQ(battleover::openName(), "BattleOverWinPanel");
     EXPECT_TRUE(BattleSystem::instance().isStop);
@@ -55,7 +58,7 @@ TEST(BattleE2e, AStageBattleFromTheHomePortPlaysToItsWinScreen) {
     auto result = BattleOverPanel::panel();
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(result->stars(), 3);
-    EXPECT_TRUE(result->layout->findPath("result/drop_3")->isVisible());
-    EXPECT_FALSE(result->layout->findPath("result/drop_4")->isVisible());
-    EXPECT_EQ(scene->units.count("s9"), 1u) << "the bench ship came in";
+    EXPECT_TRUE(result->layout->findPath("result/drop_1")->isVisible()) << "the stage row's item";
+    EXPECT_FALSE(result->layout->findPath("result/drop_2")->isVisible());
+    EXPECT_TRUE(test::settled());
 }

@@ -297,7 +297,11 @@ TEST(PlayLoopCampaignModesE2e, TheFullAssaultsRewardsAreTakenOnce) {
 // server kept the stage finished and the attack used, and gave the stage's
 // first-kill gift.
 TEST(PlayLoopCampaignModesE2e, TheFleetRaidsFightPlaysTheStageShownAndTheNextOneFollows) {
-    test::LoopRun run;
+    // The flagship armed to beat stage 3's six ships (the standard line-up loses to them).
+    test::LoopRun run([](json& s) {
+        for (auto& ship : s["fleet"]["ships"]["shiplist"])
+            if (ship.value("id", std::string()) == "s-1001") ship["attack"] = 5000;
+    });
     ASSERT_TRUE(run.homeSettled()) << run.world.status();
     ASSERT_TRUE(run.tap([] { return test::LoopRun::home("bottomRight", "btn_marine/btn_marine"); }));
     ASSERT_TRUE(run.until([] { return MarinePanel::isOpen(); })) << run.world.status();

@@ -136,17 +136,17 @@ TEST(PveE2e, TheHomePortOpensTheDailyTasksAndAClaimShowsItsReward) {
     ASSERT_TRUE(test::pressWhenReady(run.world, [] { return BaseUIState::instance().screen->find("topLeft", "richang_btn/btn"); }));
     ASSERT_TRUE(run.world.runUntil([] { return DayMissionPanel::isOpen(); }, 10));
     auto panel = DayMissionPanel::panel();
-    // Tasks 1 and 2 wait to be claimed and lead the list; task 3 is claimed.
+    // Task 2 waits to be claimed and leads the list; task 3 is claimed.
     ASSERT_TRUE(DayMissionSystem::instance().Data);
     std::size_t tasks = 0;
     everydayTaskRewardDataLib::forEachRow([&](const everydayTaskRewardDataLib::Ptr&) { ++tasks; });
     EXPECT_EQ(DayMissionSystem::instance().Data->size(), tasks) << "one a task of the table";
     ASSERT_GE(panel->rows.size(), 3u);
-    EXPECT_EQ(panel->rows[0], 1);
+    EXPECT_EQ(panel->rows[0], 2);
     EXPECT_EQ(panel->rows.back(), 3);
     EXPECT_EQ(DayMissionSystem::instance().score.value_or(0), 30);
 
-    // A tap on the first row's claim button claims task 1; the reply's
+    // A tap on the first row's claim button claims task 2; the reply's
     // reward is announced and the task data is asked for again.
     auto list = panel->layout->getChild("list");
     ASSERT_TRUE(list);

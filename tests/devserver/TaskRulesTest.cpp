@@ -1,0 +1,144 @@
+// The standard world's task lists count what the player does in the world:
+// each daily task, challenge task and achievement its own deed, up to the
+// count of its table row; the daily tasks start again each server day.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "StandardAccount.h"
+#include "arena.pb.h"
+#include "battle.pb.h"
+#include "fleet.pb.h"
+#include "login.pb.h"
+#include "world/Rules.h"
+
+namespace {
+
+namespace msg = kh::msg;
+namespace world = kh::devserver::world;
+using kh::test::Account;
+using kh::test::kNow;
+
+msg::DceBattleStart fight(int type, const std::string& target) {
+    msg::DceBattleStart q;
+    q.set_type(type);
+    q.set_targetid(target);
+    return q;
+}
+
+// A daily task as its row reads: "done/wanted".
+std::string daily(Account& a, int id) {
+    const auto list = a.answer<msg::DseTaskRewardData>(msg::DceTaskRewardData());
+    const auto& t = list.tasks(id - 1);
+    return std::to_string(t.finishedtimes()) + "/" + std::to_string(t.maxtimes());
+}
+
+int challenge(Account& a, int id) {
+    msg::DceChallengeTaskData q;
+    q.set_opcode(1);
+    const auto list = a.answer<msg::DseChallengeTaskData>(q);
+    for (const auto& t : list.datas())
+        if (t.taskid() == id) return t.progress();
+    return -1;
+}
+
+int achievement(Account& a, int id) {
+    const auto list = a.answer<msg::DseAchievementData>(msg::DceAchievementData());
+    for (const auto& e : list.categorylist())
+        if (e.id() == id) return e.progress();
+    return -2;
+}
+
+TEST(TaskRules, EachTaskCountsItsDeedUpToItsTablesCount) {
+    struct Case {
+        const char* what;
+        std::function<void(Account&)> deed;
+        std::function<int(Account&)> read;  // a task's progress
+        int before, after;
+    };
+    auto dailyDone = [](int id) {
+        return [id](Account& a) {
+            const auto list = a.answer<msg::DseTaskRewardData>(msg::DceTaskRewardData());
+            return list.tasks(id - 1).finishedtimes();
+        };
+    };
+    auto win = [](int stage) { return [stage](Account& a) { ASSERT_GT(a.answer<msg::DseBattleStart>(fight(1, std::to_string(stage))).star(), 0); }; };
+    const std::vector<Case> cases = {
+        {"a won campaign fight: Win 3 campaign battles", win(110103), dailyDone(1), 1, 2},
+        {"a lost campaign fight counts no win",
+         [](Account& a) {
+             a.lineUpOfPower("s-1004", 600);
+             ASSERT_EQ(a.answer<msg::DseBattleStart>(fight(1, "110103")).star(), 0);
+         },
+         dailyDone(1), 1, 1},
+        {"three more wins stop at the task's three",
+         [](Account& a) {
+             for (int i = 0; i < 3; ++i) ASSERT_GT(a.answer<msg::DseBattleStart>(fight(1, "110103")).star(), 0);
+         },
+         dailyDone(1), 1, 3},
+        {"a world campaign fight", [](Account& a) { a.send(fight(40, "10002")); }, dailyDone(16), 0, 1},
+        {"a science studied",
+         [](Account& a) {
+             msg::DceUpgradeScience q;
+             q.set_id(3);
+             a.send(q);
+         },
+         dailyDone(4), 0, 1},
+        {"an arena fight", [](Account& a) { a.send(fight(3, "40000205")); }, dailyDone(5), 0, 1},
+        {"the supplies, before the task's level 20, count nothing",
+         [](Account& a) {
+             msg::DceGetCenterGold q;
+             q.set_type(1);
+             a.send(q);
+         },
+         dailyDone(15), 0, 0},
+        {"a won fight: the challenge task of three wins, completed already, stays", win(110103),
+         [](Account& a) { return challenge(a, 101); }, 3, 3},
+        {"a refit star: the challenge task of two refits",
+         [](Account& a) {
+             msg::DceShipRefitOp q;
+             q.set_op_type(2);
+             q.set_ship_id("s-1005");
+             q.set_slot_id(2);
+             a.send(q);
+         },
+         [](Account& a) { return challenge(a, 203); }, 1, 2},
+        {"an arena win: the achievement of ten arena wins", [](Account& a) { a.send(fight(3, "40000205")); },
+         [](Account& a) { return achievement(a, 5); }, 3, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Account a;
+        EXPECT_EQ(c.read(a), c.before);
+        c.deed(a);
+        EXPECT_EQ(c.read(a), c.after);
+    }
+}
+
+TEST(TaskRules, AFinishedTaskIsClaimedOnceAndTheDayStartsItAgain) {
+    Account a;
+    msg::DceGetTaskReward claim;
+    claim.set_type(0);
+    claim.set_index(1);
+    EXPECT_EQ(a.answer<msg::DseGetTaskReward>(claim).res(), 1) << "one win of three";
+    for (int i = 0; i < 2; ++i) a.send(fight(1, "110103"));
+    EXPECT_EQ(daily(a, 1), "3/3");
+    EXPECT_EQ(a.answer<msg::DseGetTaskReward>(claim).res(), 0);
+    EXPECT_EQ(a.answer<msg::DseGetTaskReward>(claim).res(), 1) << "taken once";
+    // The next server day: every task from nothing, nothing claimed, no score.
+    const msg::DceTaskRewardData list;
+    world::Exchange tomorrow(list, a.state, "30001", kNow + 86400);
+    (*world::standardRules()->find("DceTaskRewardData"))(tomorrow);
+    ASSERT_EQ(tomorrow.out().size(), 1u);
+    const auto& next = dynamic_cast<const msg::DseTaskRewardData&>(*tomorrow.out()[0].message);
+    EXPECT_EQ(next.tasks(0).finishedtimes(), 0);
+    EXPECT_EQ(next.tasks(0).maxtimes(), 3);
+    EXPECT_FALSE(next.tasks(0).hasgetreward());
+    EXPECT_FALSE(next.tasks(2).hasgetreward());
+    EXPECT_EQ(next.totalscore(), 0);
+}
+
+}  // namespace
