@@ -160,6 +160,9 @@ TEST(PlayLoopBattlesE2e, AWeakLineUpLosesItsFight) {
     test::LoopRun run([](json& s) {
         s["fleet"]["tactic"]["tactic"]["shiplist"] = json::array({{{"id", "s-1004"}, {"shipid", 130100}, {"level", 8}}});
         s["fleet"]["tactic"]["tactic"]["reserveshiplist"] = json::array();
+        // Above the regeneration's cap, so that a recovery tick during the
+        // fight adds nothing and the oil read afterwards is the fight's alone.
+        s["player"]["oil"] = 200;
     });
     ASSERT_TRUE(run.homeSettled()) << run.world.status();
     ASSERT_TRUE(openStages(run));

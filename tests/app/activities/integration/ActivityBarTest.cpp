@@ -412,11 +412,11 @@ TEST(ActivityBar, TheSpendingRankingAndTheContinuousRechargeOpenOnTheRepliesThei
     first->set_rank(1);
     first->set_name("Ada");
     first->set_score(6480);
-    // The rank list's reply hands a spending ranking (kind 4) to the activities.
-    ports::Activities::get().setTHRankData(ranking);
+    // A spending ranking (kind 4) of the rank list's reply.
+    w.deliver(ranking);
     EXPECT_FALSE(ActivityMoneyRankPanel::isOpen()) << "not asked for";
     ports::Activities::get().getActivity(8)->fun();
-    ports::Activities::get().setTHRankData(ranking);
+    w.deliver(ranking);
     ASSERT_TRUE(ActivityMoneyRankPanel::isOpen());
     const auto rows = ActivityMoneyRankPanel::panel()->rows();
     ASSERT_EQ(rows.size(), 1u);

@@ -292,6 +292,35 @@ TEST(PlunderOneKey, TheDevserversRunWinsThePieceAndTheReportShowsItOrItsRefusalC
     EXPECT_FALSE(w.waiting());
 }
 
+// A refused one-key run says why and closes its report (a code of 1 to 6
+// by its own text, any other by its number); a refused one-key composition
+// says why. Each ends its wait.
+TEST(PlunderOneKey, ARefusedRunOrCompositionSaysWhy) {
+    PlunderTestWorld w;
+    const struct {
+        bool compose;
+        int res;
+        const char* toast;
+    } cases[] = {
+        {false, 3, "Nobody holds that piece now."},
+        {false, 12, "Auto plunder finished (12)."},
+        {true, 3, "You have no challenge books left."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.res));
+        w.deliver<msg::DseRobberyOneKey>("res: 0 robtime: 1 getnum: 1");
+        ASSERT_TRUE(AlertAutoPlunderResultPanel::isOpen());
+        w.clearToasts();
+        LoadingFrame::instance().LoadingFrame_NoImg_Show();
+        const std::string text = "res: " + std::to_string(c.res);
+        if (c.compose) w.deliver<msg::DseCaptureOneKeyCompose>(text);
+        else w.deliver<msg::DseRobberyOneKey>(text);
+        EXPECT_EQ(w.newToasts(), std::vector<std::string>{c.toast});
+        EXPECT_EQ(AlertAutoPlunderResultPanel::isOpen(), c.compose) << "a refused run closes its report";
+        EXPECT_FALSE(w.waiting());
+    }
+}
+
 // The report names each drop by its kind and id as the reward lists do: an
 // amount by its own name, a piece by its row, one no table names by its number.
 TEST(PlunderOneKey, TheReportNamesEachDropByItsKind) {
