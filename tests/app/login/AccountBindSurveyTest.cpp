@@ -282,7 +282,8 @@ TEST_F(BindSurvey, TheRewardPreviewShowsTheGiftOrSaysItHasNone) {
     ASSERT_TRUE(open());
     const auto at = centreOf("awawrd");
     touch(at, at);
-    EXPECT_EQ(services.calls, std::vector<std::string>{"showGift(3)"});
+    EXPECT_EQ(services.calls, std::vector<std::string>{"showGift(3)"})
+        << "giftData.txt: gift " << ActivityBlindUser::kGiftId << ", which the binding survey's preview shows, does not list its three drops";
     ActivityBlindUser::close();
     world_->frame();
 
