@@ -4,6 +4,7 @@
 
 #include "AccountService.h"
 #include "CdnPublisher.h"
+#include "ClientTables.h"
 #include "ContentService.h"
 #include "OilRankService.h"
 #include "GameControlRoutes.h"
@@ -54,6 +55,7 @@ bool DevServer::start(std::string& error) {
     }
     // The world: the standard one, a file that changes it, or a file of its own.
     nlohmann::json described;
+    nlohmann::json file;
     bool ownWorld = false;
     if (options_.world.empty()) {
         described = standardWorld();
@@ -65,7 +67,7 @@ bool DevServer::start(std::string& error) {
             error = "cannot read world " + path.string();
             return false;
         }
-        const auto file = nlohmann::json::parse(in, nullptr, false);
+        file = nlohmann::json::parse(in, nullptr, false);
         if (file.is_discarded()) {
             error = "world " + path.string() + " is not JSON";
             return false;
@@ -83,6 +85,14 @@ bool DevServer::start(std::string& error) {
         }
     }
     if (!ownWorld && options_.playerLevel > 0) setPlayerLevel(described, options_.playerLevel);
+    // The client of a run reads the world's own tables, as the server plays them.
+    if (!options_.clientTables.empty()) {
+        if (options_.root.empty()) {
+            error = "--client-tables needs --root, the resources whose tables the world narrows";
+            return false;
+        }
+        if (!writeClientTables(file, options_.root / "config", options_.clientTables, error)) return false;
+    }
     if (options_.gamePort >= 0) {
         GameWorld world;
         if (!GameWorld::fromJson(described, world, error)) return false;

@@ -27,7 +27,7 @@ bool isLoopbackHost(std::string_view host) {
 std::string usage() {
     return "usage: keelhaven-devserver [--port N] [--host ADDRESS] [--root DIR] [--allow-non-loopback]\n"
            "                           [--stop-on-eof] [--quiet] [--game-port N | --no-game] [--world FILE]\n"
-           "                           [--worlds DIR] [--player-level N]\n"
+           "                           [--worlds DIR] [--player-level N] [--client-tables DIR]\n"
            "  --port N              port to listen on; 0 (default) picks a free one\n"
            "  --host ADDRESS        address to bind (default 127.0.0.1); loopback only unless\n"
            "                        --allow-non-loopback is given\n"
@@ -41,7 +41,10 @@ std::string usage() {
            "                        or the name of a world of --worlds (\"guild-leader\")\n"
            "  --worlds DIR          folder of the named worlds\n"
            "  --player-level N      the standard world's commander at level N (1-140); without it a\n"
-           "                        world file's own \"levels\" (its first) applies\n";
+           "                        world file's own \"levels\" (its first) applies\n"
+           "  --client-tables DIR   writes the world's own tables (its \"tables\") into DIR, the\n"
+           "                        client's writable config folder, after the header lines of\n"
+           "                        the shipped tables of --root (removing the last run's)\n";
 }
 
 bool parseOptions(int argc, const char* const* argv, Options& options, std::string& error) {
@@ -85,6 +88,9 @@ bool parseOptions(int argc, const char* const* argv, Options& options, std::stri
         } else if (arg == "--host") {
             if (!value(v)) return false;
             options.host = std::string(v);
+        } else if (arg == "--client-tables") {
+            if (!value(v)) return false;
+            options.clientTables = std::filesystem::path(std::string(v));
         } else if (arg == "--root") {
             if (!value(v)) return false;
             options.root = std::filesystem::path(std::string(v));

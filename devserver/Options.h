@@ -35,6 +35,9 @@ struct Options {
     // in a changed standard world; 0 keeps the world's own. Features behind a level gate (the airport, the
     // medals, the precision equipment) can then be tried in a run.
     int playerLevel = 0;
+    // The client's writable config folder, into which the world's own tables
+    // are written for the client of a run (ClientTables.h); empty: none.
+    std::filesystem::path clientTables;
 };
 
 // Parses argv into options. Gives false with a message in error on an unknown

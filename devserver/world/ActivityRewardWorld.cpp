@@ -13,8 +13,10 @@
 // day's item (GiftRows.h).
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
+#include "EventGoodsRows.h"
 #include "GiftRows.h"
 #include "StateKit.h"
 #include "WorldParts.h"
@@ -27,7 +29,6 @@ namespace {
 using nlohmann::json;
 
 constexpr int kExchangeCost = 10;
-constexpr int kRechargeExchangeCost = 1;
 constexpr int kDropItem = 1, kDropGold = 3;
 // The daily spend event, whose parameter 1 is the spend its reward needs and 2 its reward's gift.
 constexpr int kDailySpendSwitch = 61;
@@ -355,8 +356,12 @@ void addExchangeRules(Rules& rules) {
         [rechargeExchangeState](const msg::DceRechargeExchangeOpen&, Exchange& ex) { rechargeExchangeState(ex); });
     rules.on<msg::DceRechargeExchange>([rechargeExchangeState](const msg::DceRechargeExchange& q, Exchange& ex) {
         msg::DseRechargeExchange r;
-        // Each row of the recharge exchange costs the one point its screen shows.
-        r.set_sucess(exchangeSpend(ex, "rechargePoints", "rechargeTimes", q.id(), q.exchangenum(), kRechargeExchangeCost));
+        // Each goods of the recharge exchange costs the points of its row; goods of no row cannot be had.
+        const auto* goods = std::find_if(std::begin(kRechargeExchange), std::end(kRechargeExchange),
+                                         [&q](const RechargeExchangeRow& g) { return g.id == q.id(); });
+        r.set_sucess(goods == std::end(kRechargeExchange)
+                         ? 1
+                         : exchangeSpend(ex, "rechargePoints", "rechargeTimes", q.id(), q.exchangenum(), goods->price));
         r.set_id(q.id());
         r.set_exchangenum(q.exchangenum());
         ex.reply(r);

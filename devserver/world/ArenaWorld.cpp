@@ -29,7 +29,9 @@
 #include "StateKit.h"
 #include "WorldParts.h"
 #include "arena.pb.h"
+#include "bag.pb.h"
 #include "battle.pb.h"
+#include "login.pb.h"
 
 #include <google/protobuf/text_format.h>
 

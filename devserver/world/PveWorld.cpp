@@ -310,9 +310,10 @@ struct AlloyStage {
     int id;
     int gold;  // goldreward: what a sweep of the stage brings
 };
-constexpr AlloyStage kAlloyStages[] = {{1, 1}, {2, 1}, {3, 1}};
+constexpr AlloyStage kAlloyStages[] = {{1, 2000},   {2, 4000},   {3, 6000},   {4, 8000},   {5, 10000},  {6, 12000},
+                                       {7, 14000},  {8, 16000},  {9, 18000},  {10, 20000}, {11, 22000}, {12, 24000}};
 // The gems of the n-th reset bought in a day (n from 1); no more are sold.
-constexpr long long kAlloyResetCosts[] = {1, 1, 1};
+constexpr long long kAlloyResetCosts[] = {20, 50, 100, 200, 400};
 // The resets a day of each VIP level allows (level 0 first).
 constexpr int kAlloyVipResets[] = {0, 0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4, 5};
 // Why an operation is refused (the reply's res).

@@ -29,6 +29,7 @@
 #include "ShippedTable.h"
 #include "StandardAccount.h"
 #include "TestPaths.h"
+#include "world/GiftRows.h"
 #include "world/StateKit.h"
 #include "world/WorldParts.h"
 #include "equipment.pb.h"
@@ -1279,8 +1280,14 @@ const std::vector<Case>& modeCases() {
              EXPECT_EQ(start.targetid(), "3") << "the stage after the last one cleared";
              EXPECT_EQ(start.atktac().uid(), "30001");
          }},
-        {"DceAlloyTowerOpt cmd=3",  // stage 3 (the last) fought; then, a reset bought and used, stage 1 of a new run
+        {"DceAlloyTowerOpt cmd=3",  // the table's last stage fought; then, a reset bought and used, stage 1 of a new run
          [](Account& a, int v) {
+             const auto stages = kh::test::shippedColumn("OffshoredrillData.txt", "id");
+             const auto stageGold = kh::test::shippedColumn("OffshoredrillData.txt", "goldreward");
+             const auto costs = kh::test::shippedColumn("OffshoredrillresetData.txt", "costs");
+             ASSERT_GE(stages.size(), 3u);
+             ASSERT_FALSE(costs.empty());
+             const long long last = *std::max_element(stages.begin(), stages.end());
              auto op = [&a](int cmd) {
                  msg::DceAlloyTowerOpt q;
                  q.set_cmd(cmd);
@@ -1315,8 +1322,11 @@ const std::vector<Case>& modeCases() {
                  EXPECT_EQ(tower().curstage(), std::stoi(stage)) << "the stage won is kept";
              };
              if (v == 0) {
-                 fight("3");
-                 EXPECT_EQ(tower().maxstage(), 3);
+                 // A run that stands before the table's last stage.
+                 a.state["pve"]["alloyTower"]["curstage"] = last - 1;
+                 a.state["pve"]["alloyTower"]["maxstage"] = last - 1;
+                 fight(std::to_string(last));
+                 EXPECT_EQ(tower().maxstage(), last);
                  refused(3, 4, "the last stage is cleared");
                  return;
              }
@@ -1324,7 +1334,7 @@ const std::vector<Case>& modeCases() {
              const long long gems = kh::devserver::world::playerFigure(a.state, "cash");
              ASSERT_FALSE(op(2).empty());
              EXPECT_EQ(tower().buyresetcount(), 1);
-             EXPECT_EQ(kh::devserver::world::playerFigure(a.state, "cash"), gems - 1) << "the first reset's price";
+             EXPECT_EQ(kh::devserver::world::playerFigure(a.state, "cash"), gems - costs[0]) << "the first reset's price";
              op(5);
              const auto reset = tower();
              EXPECT_EQ(reset.resetcount(), 1);
@@ -1334,16 +1344,18 @@ const std::vector<Case>& modeCases() {
              op(1);
              EXPECT_EQ(tower().flag(), 1);
              fight("1");
-             // The sweep: stages 2 and 3, each with its gold.
+             // The sweep: stage 2 up to the best one reached (the table's last), each with its gold.
              const long long gold = kh::devserver::world::playerFigure(a.state, "gold");
              msg::DseBattleStartBySweep sweep;
              for (const auto& m : op(4))
                  if (const auto* s = dynamic_cast<const msg::DseBattleStartBySweep*>(m.get())) sweep = *s;
-             ASSERT_EQ(sweep.battlelist_size(), 2);
+             ASSERT_EQ(sweep.battlelist_size(), last - 1);
              EXPECT_EQ(sweep.battlelist(0).targetid(), "2");
              EXPECT_EQ(sweep.battlelist(0).type(), 42);
-             EXPECT_EQ(tower().curstage(), 3);
-             EXPECT_EQ(kh::devserver::world::playerFigure(a.state, "gold"), gold + 2);
+             EXPECT_EQ(tower().curstage(), last);
+             long long swept = 0;
+             for (std::size_t i = 1; i < stageGold.size(); ++i) swept += stageGold[i];
+             EXPECT_EQ(kh::devserver::world::playerFigure(a.state, "gold"), gold + swept) << "each stage's gold";
              refused(4, 5, "nothing left to sweep");
              refused(5, 2, "the bought reset is used");
          }},
@@ -2019,18 +2031,18 @@ const std::vector<Case>& serviceCases() {
              EXPECT_EQ(kept()["shiplist"], fleet);
              a.state["fleet"]["tactic"]["tactic"]["shiplist"] = fleet;
          }},
-        {"DceRechargeExchange",  // one of row 1, then three of row 2, a point each as the rows show
+        {"DceRechargeExchange",  // one of row 1 (50 points), then one of row 2 (120), the prices the rows show
          [](Account& a, int v) {
              const auto open = [&a] { return answered<msg::DseRechargeExchangeOpen>(a, msg::DceRechargeExchangeOpen()); };
              const int before = open().ownpoint();
              msg::DceRechargeExchange q;
              q.set_id(v == 0 ? 1 : 2);
-             q.set_exchangenum(v == 0 ? 1 : 3);
+             q.set_exchangenum(1);
              const auto r = answered<msg::DseRechargeExchange>(a, q);
              EXPECT_EQ(r.sucess(), 0);
              EXPECT_EQ(r.id(), q.id());
              const auto after = open();
-             EXPECT_EQ(after.ownpoint(), before - q.exchangenum());
+             EXPECT_EQ(after.ownpoint(), before - (v == 0 ? 50 : 120));
              int times = 0;
              for (const auto& u : after.exchangeunitinfo())
                  if (u.id() == q.id()) times = u.times();
@@ -3421,14 +3433,27 @@ TEST(AnswersNameTheRequest, TheFiveDayRechargeFollowsTheEventDay) {
         q.set_type(c.type);
         if (c.mend) q.set_is_mend(true);
         const auto out = a.send(q);
-        ASSERT_FALSE(out.empty());
-        const auto* r = dynamic_cast<const msg::DseRechargeLoginOp*>(out.front().get());
+        const msg::DseRechargeLoginOp* r = nullptr;
+        for (const auto& m : out)
+            if (auto* answer = dynamic_cast<const msg::DseRechargeLoginOp*>(m.get())) r = answer;
         ASSERT_NE(r, nullptr);
         EXPECT_EQ(r->res(), c.res);
-        EXPECT_EQ(kh::devserver::world::playerFigure(a.state, "cash"), c.gems - c.paid);
-        EXPECT_EQ(out.size(), c.paid > 0 ? 2u : 1u) << "the record follows a make-up";
-        if (c.res != 0) EXPECT_EQ(a.state["events"]["annualRecharge"], before) << "a refusal changes nothing";
-        else EXPECT_NE(a.state["events"]["annualRecharge"], before);
+        // A claim's gift (its table's) may hold gems of its own.
+        long long given = 0;
+        if (c.res == 0)
+            for (const auto& row : kh::devserver::world::kRechargeLoginRows)
+                if (row.day == c.day) {
+                    const auto gift = kh::devserver::world::giftDrops(c.type == 0 ? row.loginGift : row.slotGifts[c.type - 1]);
+                    for (const auto& d : gift.droplist())
+                        if (d.type() == 4) given += d.count();
+                }
+        EXPECT_EQ(kh::devserver::world::playerFigure(a.state, "cash"), c.gems - c.paid + given);
+        if (c.res != 0) {
+            EXPECT_EQ(out.size(), 1u) << "a refusal sends only its answer";
+            EXPECT_EQ(a.state["events"]["annualRecharge"], before) << "a refusal changes nothing";
+        } else {
+            EXPECT_NE(a.state["events"]["annualRecharge"], before);
+        }
     }
 }
 

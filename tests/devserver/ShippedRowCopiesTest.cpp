@@ -487,6 +487,14 @@ const std::vector<Copy>& copies() {
                                std::to_string(n.score) + " limit " + std::to_string(n.limit));
              return out;
          }},
+        {"the recharge exchange's prices", "rechargeExchange.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) { return r.at("id") + " costs " + r.at("saleValue"); },
+         [] {
+             std::vector<std::string> out;
+             for (const auto& g : world::kRechargeExchange)
+                 out.push_back(std::to_string(g.id) + " costs " + std::to_string(g.price));
+             return out;
+         }},
         {"the lucky robbery's exchange shop", "LuckyRobberyExchange.txt", [](const ShippedRow&) { return true; },
          [](const ShippedRow& r) {
              return r.at("index") + " gift " + r.at("itemGiftID") + " key " + r.at("costType") + " x" +

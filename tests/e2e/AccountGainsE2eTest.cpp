@@ -118,10 +118,10 @@ TEST(AccountGainsE2e, TheChristmasGiftsClaimAddsItsGems) {
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
     const long long gems = run.figure("cash");
 
-    // The first gift, "Needs 1 points", claimed by its button.
+    // The first gift, "Needs 100 points", claimed by its button.
     ASSERT_TRUE(run.tap([] {
         auto p = ChristmasSpecialGiftPanel::panel();
-        return p ? test::namedRowNode(*p->layout, "Needs 1 points", "btn/btn_red") : nullptr;
+        return p ? test::namedRowNode(*p->layout, "Needs 100 points", "btn/btn_red") : nullptr;
     }));
     ASSERT_TRUE(w.runUntil([&] { return run.figure("cash") != gems; }, 10)) << w.status();
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();

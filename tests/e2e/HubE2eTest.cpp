@@ -123,7 +123,7 @@ TEST(HubE2e, ThePvEButtonOpensTheHubAndTheCruiseCardItsScreen) {
 // The cruise screen's buttons answer a finger: the one-key send with no
 // island planned says why it sends nothing, and an achievement's claim
 // button claims that achievement (the world has 12 cruise hours and the
-// first achievement claimed, so the second and third can be claimed).
+// first achievement (4 hours) claimed, so the second (12 hours) can be claimed).
 TEST(HubE2e, TheCruiseScreensOneKeySendAndAchievementClaimAnswerTheirButtons) {
     HubRun run;
     auto& w = run.world;
@@ -149,11 +149,11 @@ TEST(HubE2e, TheCruiseScreensOneKeySendAndAchievementClaimAnswerTheirButtons) {
     };
     ASSERT_TRUE(w.runUntil([&] { return claimOf(1, "btn_red") != nullptr; }, 5));
     EXPECT_FALSE(claimOf(1, "btn_red")->isVisible()) << "the first is claimed already";
-    ASSERT_TRUE(test::pressWhenReady(w, [&] { return claimOf(3); }));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return claimOf(2); }));
     ASSERT_TRUE(w.runUntil([&] { return !test::received(run.control, "DceOceanCruiseGetAchievementReward").empty(); }, 10));
     const auto sent = test::received(run.control, "DceOceanCruiseGetAchievementReward");
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_NE(sent[0].find("id: 3"), std::string::npos) << sent[0];
+    EXPECT_NE(sent[0].find("id: 2"), std::string::npos) << sent[0];
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
 }
 
