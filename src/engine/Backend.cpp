@@ -92,7 +92,7 @@ bool Backend::sameFrame(const Frame& x, const Frame& y) const {
     return true;
 }
 
-std::optional<Rect> Backend::damageBetween(const Frame& now, const Frame& before) const {
+std::optional<std::vector<Rect>> Backend::damageBetween(const Frame& now, const Frame& before) const {
     if (!(now.clear == before.clear) || before.ops.empty()) return std::nullopt;
     // The top-level quads of each frame and the steps of its render-target
     // passes; a pass that changed changes whatever its texture shows.
@@ -146,20 +146,32 @@ std::optional<Rect> Backend::damageBetween(const Frame& now, const Frame& before
     while (tail < a.size() - head && tail < b.size() - head &&
            alike(a[a.size() - 1 - tail], b[b.size() - 1 - tail]))
         ++tail;
-    std::optional<Rect> damage;
-    auto cover = [&damage](const Frame& f, const TopQuad& t) {
+    // Only what shows in the window counts: a change wholly past its edges
+    // (a marquee scrolled out of view) changes no pixel.
+    const Size px = pixelSize();
+    const float scale = contentScale() > 0 ? contentScale() : 1;
+    const Rect window{0, 0, px.width / scale, px.height / scale};
+    DamageRects damage;
+    auto cover = [&](const Frame& f, const TopQuad& t) {
         Rect r = bounds(f.quads[t.index]);
         r = {r.getMinX() - kDamageMargin, r.getMinY() - kDamageMargin, r.size.width + 2 * kDamageMargin,
              r.size.height + 2 * kDamageMargin};
         if (t.clip) r = r.intersection(*t.clip);
+        r = r.intersection(window);
         if (r.size.width <= 0 || r.size.height <= 0) return;
-        damage = damage ? damage->unionWithRect(r) : r;
+        damage.add(r);
     };
-    for (std::size_t i = head; i < a.size() - tail; ++i) cover(now, a[i]);
-    for (std::size_t i = head; i < b.size() - tail; ++i) cover(before, b[i]);
-    // Steps that moved but changed no pixel (a clip that clips nothing
-    // away): the whole frame, as before there was damage.
-    return damage;
+    const std::size_t changedNow = a.size() - head - tail, changedBefore = b.size() - head - tail;
+    for (std::size_t i = 0; i < std::max(changedNow, changedBefore); ++i) {
+        // The same number of quads between the frames' common ends: each is
+        // compared with its counterpart and only those that differ count
+        // (the sea below and a pulsing button above leave the quads between
+        // them alone). A quad added or gone shifts its followers: all count.
+        if (changedNow == changedBefore && alike(a[head + i], b[head + i])) continue;
+        if (i < changedNow) cover(now, a[head + i]);
+        if (i < changedBefore) cover(before, b[head + i]);
+    }
+    return damage.rects();
 }
 
 void Backend::beginFrame(Color4B clear) {
@@ -196,11 +208,13 @@ void Backend::replay(const Op& op) {
 }
 
 // At the top level every clip is narrowed to the damage and a batch sends
-// only its quads that touch it; render-target passes are drawn whole.
-void Backend::replayDamaged(const Op& op, const Rect& damage, int& depth) {
+// only its quads that touch it; render-target passes are drawn whole, with
+// the first damage rectangle only (their textures then hold them).
+void Backend::replayDamaged(const Op& op, const Rect& damage, int& depth, bool passes) {
     if (depth > 0 || op.kind == Op::Kind::BeginTarget) {
         if (op.kind == Op::Kind::BeginTarget) ++depth;
         if (op.kind == Op::Kind::EndTarget) --depth;
+        if (!passes) return;
         replay(op);
         if (op.kind == Op::Kind::EndTarget && depth == 0) applyClip(&damage);
         return;
@@ -224,21 +238,33 @@ void Backend::replayDamaged(const Op& op, const Rect& damage, int& depth) {
     }
 }
 
-void Backend::goLive(const Rect* damage) {
+void Backend::goLive(const std::vector<Rect>* damage) {
     if (live_) return;
     live_ = true;
     lastDamage_.reset();
     if (damage != nullptr) lastDamage_ = *damage;
-    onBeginFrame(frame_.clear, damage);
     // drawBatch may ask batchCount() for the batch being drawn: count up as
     // the recorded batches go.
     const std::size_t total = batches_;
-    batches_ = 0;
-    int depth = 0;
-    for (const Op& op : frame_.ops) {
-        if (op.kind == Op::Kind::Batch) ++batches_;
-        if (damage != nullptr) replayDamaged(op, *damage, depth);
-        else replay(op);
+    if (damage == nullptr || damage->empty()) {
+        onBeginFrame(frame_.clear, nullptr);
+        batches_ = 0;
+        for (const Op& op : frame_.ops) {
+            if (op.kind == Op::Kind::Batch) ++batches_;
+            replay(op);
+        }
+    } else {
+        for (std::size_t k = 0; k < damage->size(); ++k) {
+            const Rect& rect = (*damage)[k];
+            if (k == 0) onBeginFrame(frame_.clear, &rect);
+            else onNextDamage(frame_.clear, rect);
+            batches_ = 0;
+            int depth = 0;
+            for (const Op& op : frame_.ops) {
+                if (op.kind == Op::Kind::Batch) ++batches_;
+                replayDamaged(op, rect, depth, k == 0);
+            }
+        }
     }
     batches_ = total;
 }
@@ -325,6 +351,7 @@ bool Backend::saveScreenshot(const std::string& path) {
 void Backend::endFrame() {
     flush();
     if (!inFrame_) {
+        lastDamage_.reset();
         present();
         return;
     }
@@ -334,8 +361,17 @@ void Backend::endFrame() {
         batches_ = last_.batches;
         return;
     }
-    std::optional<Rect> damage;
-    if (!live_ && !redraw_ && keepsLastFrame()) damage = damageBetween(frame_, last_);
+    std::optional<std::vector<Rect>> damage;
+    if (!live_ && !redraw_) damage = damageBetween(frame_, last_);
+    if (damage && damage->empty()) {
+        // Nothing in the window changed: what is on screen stays, and the
+        // next frame is compared with this one.
+        ++skipped_;
+        std::swap(frame_, last_);
+        batches_ = last_.batches;
+        return;
+    }
+    if (!keepsLastFrame()) damage.reset();
     goLive(damage ? &*damage : nullptr);
     present();
     ++drawn_;

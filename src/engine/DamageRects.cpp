@@ -1,0 +1,55 @@
+#include "engine/DamageRects.h"
+
+#include <limits>
+
+namespace kh::engine {
+
+namespace {
+
+float area(const Rect& r) { return r.size.width * r.size.height; }
+
+// What joining two rectangles draws beyond the two: the joint box's area
+// less theirs (their overlap counted once).
+float waste(const Rect& a, const Rect& b) {
+    return area(a.unionWithRect(b)) - area(a) - area(b) + area(a.intersection(b));
+}
+
+// Two pieces cost a clip, a pass over the frame's quads and an update more
+// than one: worth it only when they save more pixels than about this.
+constexpr float kJoinBelow = 64 * 64;
+
+}  // namespace
+
+void DamageRects::add(const Rect& r) {
+    if (r.size.width <= 0 || r.size.height <= 0) return;
+    Rect joined = r;
+    for (bool again = true; again;) {
+        again = false;
+        for (std::size_t i = 0; i < rects_.size(); ++i) {
+            const Rect& e = rects_[i];
+            if (area(e.intersection(joined)) > 0 || waste(e, joined) <= kJoinBelow) {
+                joined = joined.unionWithRect(e);
+                rects_.erase(rects_.begin() + static_cast<std::ptrdiff_t>(i));
+                again = true;
+                break;
+            }
+        }
+    }
+    rects_.push_back(joined);
+    if (rects_.size() <= kMax) return;
+    std::size_t bestA = 0, bestB = 1;
+    float best = std::numeric_limits<float>::max();
+    for (std::size_t i = 0; i < rects_.size(); ++i)
+        for (std::size_t j = i + 1; j < rects_.size(); ++j)
+            if (const float w = waste(rects_[i], rects_[j]); w < best) {
+                best = w;
+                bestA = i;
+                bestB = j;
+            }
+    const Rect both = rects_[bestA].unionWithRect(rects_[bestB]);
+    rects_.erase(rects_.begin() + static_cast<std::ptrdiff_t>(bestB));
+    rects_.erase(rects_.begin() + static_cast<std::ptrdiff_t>(bestA));
+    add(both);
+}
+
+}  // namespace kh::engine
