@@ -31,10 +31,18 @@ public:
     // Unique for the life of the process: a texture made where another was
     // freed has another serial, so frames that name them differ.
     std::uint64_t serial() const { return serial_; }
+    // Every texel fully opaque (an image without transparency): drawn over
+    // anything, it hides it. Set by the backend that made it.
+    bool opaque() const { return opaque_; }
+    void setOpaque(bool opaque) { opaque_ = opaque; }
 
 private:
     std::uint64_t serial_;
+    bool opaque_ = false;
 };
+
+// Whether every byte of alpha in RGBA pixels is 255.
+bool allOpaque(const std::vector<std::uint8_t>& rgba);
 
 // Decoded image: pixels (RGBA, rows top-down) or, headless, only the size.
 struct ImageData {
@@ -149,7 +157,9 @@ public:
     // are the damage: a few rectangles (DamageRects), each redrawn in turn,
     // every quad that touches it drawn again under a clip to it, the rest of
     // the window left as it is; the backend then updates the window only
-    // there. A frame whose changes all lie outside the window is not drawn
+    // there. Where a quad that hides what lies under it (an opaque image,
+    // drawn alike in both frames, with no change above it) covers part of
+    // the damage, that part is left out. A frame whose changes all lie outside the window is not drawn
     // (on any backend). A change inside a render-target pass, another clear
     // colour, or a frame gone live before its end (a screenshot, a texture
     // freed) redraws the whole frame.
@@ -183,14 +193,14 @@ protected:
     // A texture about to be destroyed: its pending quads are drawn first.
     void releasing(const TextureHandle* texture);
 
-    // A frame's drawing begins. With a damage rectangle (only when
-    // keepsLastFrame() said so) the last frame's pixels stay and only that
-    // rectangle is cleared; the backend keeps drawing clipped to it until the
-    // next applyClip.
-    virtual void onBeginFrame(Color4B clear, const Rect* damage) = 0;
-    // The next damage rectangle of the frame begun: cleared, and drawn in
-    // as onBeginFrame's first one. The frame's quads come again for it.
-    virtual void onNextDamage(Color4B clear, const Rect& damage) = 0;
+    // A frame's drawing begins: the whole frame, cleared, or (only when
+    // keepsLastFrame() said so) the damage, the last frame's pixels kept.
+    virtual void onBeginFrame(Color4B clear, bool whole) = 0;
+    // The next damage rectangle of a frame drawn where it changed: drawing
+    // is clipped to it until the next applyClip, and it is cleared first
+    // unless what is drawn there covers it (`fill` false). The frame's quads
+    // that touch it come after.
+    virtual void onDamage(Color4B clear, const Rect& damage, bool fill) = 0;
     // Whether the pixels of the last frame drawn are still there to be drawn
     // over (a window whose back buffer is kept, a canvas texture).
     virtual bool keepsLastFrame() const { return false; }
@@ -235,12 +245,18 @@ private:
     std::optional<std::vector<Rect>> damageBetween(const Frame& now, const Frame& before) const;
     void record(Op op);
     // Hands what the frame recorded so far to the backend; from then on the
-    // rest of the frame goes to it as it comes. With damage rectangles, for
-    // each in turn only the quads that touch it, clipped to it (the
-    // render-target passes with the first).
+    // rest of the frame goes to it as it comes. With damage rectangles, only
+    // the quads that touch them, clipped to each.
     void goLive(const std::vector<Rect>* damage = nullptr);
     void replay(const Op& op);
-    void replayDamaged(const Op& op, const Rect& damage, int& depth, bool passes);
+    // from[k]: the first top-level quad that shows in damage[k] (the last
+    // one that covers the whole rectangle hides those before it); `clip`:
+    // the top level's clip in force.
+    void replayDamaged(const Op& op, const std::vector<Rect>& damage, const std::vector<std::size_t>& from,
+                       int& depth, std::optional<Rect>& clip);
+    // The top-level quad that decides every pixel of a rectangle, drawn
+    // last of those that do; nothing when none covers it.
+    std::optional<std::size_t> coverOf(const Rect& rect) const;
     void handOver(const Quad* quads, std::size_t count);
 
     std::vector<Quad> pending_;

@@ -75,8 +75,8 @@ public:
     std::unique_ptr<AudioEngine> createAudio() override;
 
 protected:
-    void onBeginFrame(Color4B, const Rect* damage) override;
-    void onNextDamage(Color4B, const Rect& damage) override { clip_ = damage; }
+    void onBeginFrame(Color4B, bool) override;
+    void onDamage(Color4B, const Rect& damage, bool) override { clip_ = damage; }
     bool keepsLastFrame() const override { return keepsLastFrame_; }
     void drawBatch(const Quad* quads, std::size_t count) override;
     void applyClip(const Rect* world) override;

@@ -15,6 +15,7 @@
 #include <vector>
 #endif
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <string_view>
 
@@ -67,6 +68,18 @@ void keepGraphicsDriverLoaded() {
     for (const auto& name : names) (void)dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
 }
 #endif
+
+// The whole pixels a clip or an update takes: a coordinate a rounding away
+// from a pixel's edge is on it (the damage rectangles are whole pixels, and
+// two of them must not share a row).
+int pixelFloor(float v) {
+    const float r = std::round(v);
+    return static_cast<int>(std::abs(v - r) < 1e-3f ? r : std::floor(v));
+}
+int pixelCeil(float v) {
+    const float r = std::round(v);
+    return static_cast<int>(std::abs(v - r) < 1e-3f ? r : std::ceil(v));
+}
 
 SDL_Texture* raw(const TextureHandle* h) {
     return h != nullptr ? static_cast<const SdlTexture*>(h)->texture : nullptr;
@@ -188,7 +201,10 @@ std::unique_ptr<Sdl2Backend> Sdl2Backend::create(const Sdl2Options& options, std
     platform::logInfo(b->subBuffer_ ? "the window is updated by the rectangles a frame changed"
                                     : "each drawn frame is presented whole");
     b->metrics_ = std::make_unique<SdlTextMetrics>(*b);
-    b->programs_ = SdlGlPrograms::load(b->renderer_, b->rendererName_, b->alive_, b->noPrograms_);
+    // KH_NO_PROGRAMS: drawn as on a driver without shader programs (the
+    // idle benchmark's still sea).
+    if (std::getenv("KH_NO_PROGRAMS") != nullptr) b->noPrograms_ = "KH_NO_PROGRAMS is set";
+    else b->programs_ = SdlGlPrograms::load(b->renderer_, b->rendererName_, b->alive_, b->noPrograms_);
     if (!b->programs_) platform::logInfo("no shader programs: " + b->noPrograms_);
     int pw = 0, ph = 0;
     SDL_GetRendererOutputSize(b->renderer_, &pw, &ph);
@@ -341,6 +357,7 @@ std::unique_ptr<TextureHandle> Sdl2Backend::createTexture(const ImageData& image
         return t;
     }
     SDL_UpdateTexture(t->texture, nullptr, image.rgba.data(), image.width * 4);
+    t->setOpaque(allOpaque(image.rgba));
     t->blank = !image.rgba.empty() &&
                std::all_of(image.rgba.begin(), image.rgba.end(), [](std::uint8_t b) { return b == 0; });
     SDL_SetTextureBlendMode(t->texture, SDL_BLENDMODE_BLEND);
@@ -531,12 +548,11 @@ bool Sdl2Backend::keepsLastFrame() const {
     return static_cast<int>(px.width) == canvasW_ && static_cast<int>(px.height) == canvasH_;
 }
 
-void Sdl2Backend::onBeginFrame(Color4B clear, const Rect* damage) {
+void Sdl2Backend::onBeginFrame(Color4B clear, bool whole) {
     const Size px = pixelSize();
     const int w = static_cast<int>(px.width), h = static_cast<int>(px.height);
     if (subBuffer_) {
         // The back buffer is the window target and keeps the last frame.
-        if (w != canvasW_ || h != canvasH_) damage = nullptr;
         canvasW_ = w;
         canvasH_ = h;
     } else {
@@ -552,35 +568,32 @@ void Sdl2Backend::onBeginFrame(Color4B clear, const Rect* damage) {
             if (canvas_ != nullptr) SDL_SetTextureBlendMode(canvas_, SDL_BLENDMODE_NONE);
             else platform::logWarning(std::string("canvas: ") + SDL_GetError() + "; every frame is drawn whole");
         }
-        if (canvas_ == nullptr) damage = nullptr;
     }
     SDL_SetRenderTarget(renderer_, windowTarget());
     targets_.clear();
     scale_ = windowScale_;
     targetHeight_ = px.height;
     windowHeight_ = targetHeight_;
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
-    if (damage != nullptr) {
-        // Only the damage is cleared (a clear ignores the clip) and drawn.
-        applyClip(damage);
-        SDL_RenderFillRect(renderer_, nullptr);
-    } else {
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        clipPixels_.reset();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    clipPixels_.reset();
+    if (whole) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
         SDL_RenderClear(renderer_);
     }
     canvasDrawn_ = canvas_ != nullptr || subBuffer_ != nullptr;
 }
 
-void Sdl2Backend::onNextDamage(Color4B clear, const Rect& damage) {
+void Sdl2Backend::onDamage(Color4B clear, const Rect& damage, bool fill) {
     SDL_SetRenderTarget(renderer_, windowTarget());
     targets_.clear();
     scale_ = windowScale_;
     targetHeight_ = windowHeight_;
+    applyClip(&damage);
+    if (!fill) return;
+    // A clear ignores the clip: the rectangle is filled instead.
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
-    applyClip(&damage);
     SDL_RenderFillRect(renderer_, nullptr);
 }
 
@@ -649,9 +662,9 @@ void Sdl2Backend::applyClip(const Rect* world) {
     }
     const Vec2 a = toPixels({world->getMinX(), world->getMaxY()});
     const Vec2 b = toPixels({world->getMaxX(), world->getMinY()});
-    SDL_Rect r{static_cast<int>(std::floor(a.x)), static_cast<int>(std::floor(a.y)), 0, 0};
-    r.w = std::max(0, static_cast<int>(std::ceil(b.x)) - r.x);
-    r.h = std::max(0, static_cast<int>(std::ceil(b.y)) - r.y);
+    SDL_Rect r{pixelFloor(a.x), pixelFloor(a.y), 0, 0};
+    r.w = std::max(0, pixelCeil(b.x) - r.x);
+    r.h = std::max(0, pixelCeil(b.y) - r.y);
     if (r.w == 0 || r.h == 0) r = {-10, -10, 1, 1};  // nothing visible
     SDL_RenderSetClipRect(renderer_, &r);
     clipPixels_ = std::array<int, 4>{r.x, r.y, r.w, r.h};
@@ -710,10 +723,10 @@ void Sdl2Backend::present() {
             // world's y runs.
             const int w = canvasW_, h = canvasH_;
             auto copy = [&](const Rect& world) {
-                const int x0 = std::clamp(static_cast<int>(std::floor(world.getMinX() * windowScale_)), 0, w);
-                const int y0 = std::clamp(static_cast<int>(std::floor(world.getMinY() * windowScale_)), 0, h);
-                const int x1 = std::clamp(static_cast<int>(std::ceil(world.getMaxX() * windowScale_)), 0, w);
-                const int y1 = std::clamp(static_cast<int>(std::ceil(world.getMaxY() * windowScale_)), 0, h);
+                const int x0 = std::clamp(pixelFloor(world.getMinX() * windowScale_), 0, w);
+                const int y0 = std::clamp(pixelFloor(world.getMinY() * windowScale_), 0, h);
+                const int x1 = std::clamp(pixelCeil(world.getMaxX() * windowScale_), 0, w);
+                const int y1 = std::clamp(pixelCeil(world.getMaxY() * windowScale_), 0, h);
                 if (x1 > x0 && y1 > y0) subBuffer_->copy(display, drawable, x0, y0, x1 - x0, y1 - y0);
             };
             if (const auto& damage = lastDamage()) {

@@ -124,8 +124,8 @@ protected:
     // window. Elsewhere frames are drawn into a canvas texture of the
     // window's size, which keeps the last frame as well, and presented whole
     // (the canvas copied to the window, the buffers swapped).
-    void onBeginFrame(Color4B clear, const Rect* damage) override;
-    void onNextDamage(Color4B clear, const Rect& damage) override;
+    void onBeginFrame(Color4B clear, bool whole) override;
+    void onDamage(Color4B clear, const Rect& damage, bool fill) override;
     bool keepsLastFrame() const override;
     // Upright quads are drawn snapped to whole pixels, so two that land on
     // the same pixels draw alike: a slow move redraws only when it shows.

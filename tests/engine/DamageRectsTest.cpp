@@ -44,6 +44,43 @@ TEST(DamageRects, NearChangesJoinAndFarOnesStayApart) {
     }
 }
 
+// On a pixel grid two rectangles never share a pixel: each is widened to
+// whole pixels, and two that then overlap are one.
+TEST(DamageRects, OnAPixelGridEachTakesWholePixels) {
+    DamageRects d(0.5f);
+    d.add({10.2f, 20.7f, 5.1f, 3});
+    EXPECT_EQ(d.rects(), (std::vector<Rect>{{10, 20.5f, 5.5f, 3.5f}}));
+    d.add({200, 20, 10, 10});
+    d.add({15.4f, 20, 100, 10});  // a quarter of a pixel from the first: the same pixel
+    EXPECT_EQ(d.rects(), (std::vector<Rect>{{10, 20, 200, 10}}));
+}
+
+TEST(DamageRects, WhatDidNotChangeIsCutOut) {
+    struct Case {
+        const char* what;
+        std::vector<Rect> cut;
+        std::size_t maxRects;
+        std::vector<Rect> expected;
+    };
+    const Rect sea{0, 256, 1136, 384};
+    const std::vector<Case> cases = {
+        {"a panel in the top-left corner", {{0, 530, 420, 110}}, 8,
+         {{0, 256, 1136, 274}, {420, 530, 716, 110}}},
+        {"a button in the middle", {{500, 400, 100, 50}}, 8,
+         {{0, 256, 1136, 144}, {0, 450, 1136, 190}, {0, 400, 500, 50}, {600, 400, 536, 50}}},
+        {"something beside it", {{0, 0, 100, 100}}, 8, {sea}},
+        {"the whole of it", {{-10, 200, 2000, 500}}, 8, {}},
+        {"more pieces than allowed", {{500, 400, 100, 50}}, 3, {sea}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DamageRects d;
+        d.add(sea);
+        for (const Rect& r : c.cut) d.subtract(r, c.maxRects);
+        EXPECT_EQ(d.rects(), c.expected);
+    }
+}
+
 }  // namespace
 }  // namespace test
 }  // namespace kh::engine

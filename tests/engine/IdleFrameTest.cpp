@@ -300,6 +300,74 @@ TEST(IdleFrame, ASpriteWhoseProgramReadsTheTimeIsDrawnAgainEveryFrame) {
     }
 }
 
+// Under an animated sea, what an opaque panel hides is not drawn again: the
+// damage leaves out the panel (and the sea under it), unless the panel lets
+// the sea show through or something above it changed. Where the sea itself
+// replaces every pixel, what lies under it is not drawn either.
+TEST(IdleFrame, WhatAStillOpaqueQuadHidesIsNotDrawnAgain) {
+    struct Case {
+        const char* panel;
+        bool opaque;
+        bool labelChanges;  // a label over the panel changes every frame
+        bool panelDrawn;
+    };
+    const std::vector<Case> cases = {
+        {"an opaque panel", true, false, false},
+        {"a panel the sea shows through", false, false, true},
+        {"an opaque panel under a changing label", true, true, true},
+    };
+    const ProgramSource timed{"void main() { gl_Position = vec4(u_time); }", "void main() {}"};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.panel);
+        KeptHarbour t;
+        t.backend->setAcceptsPrograms(true);
+        t.sprite->setVisible(false);
+        auto image = [&](std::uint8_t alpha) {
+            ImageData data{8, 8, std::vector<std::uint8_t>(8 * 8 * 4, 255)};
+            for (std::size_t i = 3; i < data.rgba.size(); i += 4) data.rgba[i] = alpha;
+            return std::make_shared<Texture>("t", Size{8, 8}, t.backend->createTexture(data));
+        };
+        auto ground = Sprite::createWithTexture(image(255));
+        ground->setName("ground");
+        ground->setPosition(568, 320);
+        ground->setScale(142, 80);  // the window, under the sea
+        t.scene->addChild(ground, -2);
+        auto sea = Sprite::createWithTexture(image(255));
+        sea->setName("sea");
+        sea->setPosition(568, 320);
+        sea->setScale(142, 80);
+        sea->setBlendFunc(kBlendReplace);
+        ASSERT_TRUE(sea->setShaderProgram("sea", timed));
+        t.scene->addChild(sea, -1);
+        auto panel = Sprite::createWithTexture(image(c.opaque ? 255 : 128));
+        panel->setName("panel");
+        panel->setPosition(300, 150);
+        panel->setScale(25, 12.5f);  // 200 x 100
+        t.scene->addChild(panel, 0);
+        t.label->setPosition(300, 150);
+        t.label->setName("label");
+        t.label->setLocalZOrder(1);
+        t.backend->requestRedraw();
+        t.settle();
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE("frame " + std::to_string(i));
+            if (c.labelChanges) t.label->setString(i % 2 ? "Harbour" : "Dock");
+            ASSERT_TRUE(t.nextFrameDrawn());
+            const auto& damage = t.backend->lastDamage();
+            ASSERT_TRUE(damage) << "the whole frame was drawn";
+            EXPECT_TRUE(t.drawnBox("sea"));
+            EXPECT_FALSE(t.drawnBox("ground")) << "what the sea replaces was drawn";
+            EXPECT_EQ(t.drawnBox("panel").has_value(), c.panelDrawn);
+            const Rect inside{210, 110, 180, 80};  // well within the panel
+            const bool damaged = std::any_of(damage->begin(), damage->end(), [&](const Rect& r) {
+                const Rect both = r.intersection(inside);
+                return both.size.width > 0 && both.size.height > 0;
+            });
+            EXPECT_EQ(damaged, c.panelDrawn);
+        }
+    }
+}
+
 TEST(IdleFrame, WhatCannotBeBoundedRedrawsTheWholeFrame) {
     struct Case {
         const char* change;
