@@ -1,9 +1,11 @@
 #include "app/connection/Frames.h"
 
 #include <algorithm>
+#include <array>
 #include <exception>
 #include <limits>
 #include <memory>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -182,6 +184,21 @@ std::size_t capWith(google::protobuf::Message& message, const TextPlan& plan) {
     return cut;
 }
 
+// The plan of a frame's message, found again without asking the message for
+// its descriptor (which costs as much as a small frame's parse): each slot,
+// chosen by the frame's id, remembers the last type seen there and its plan.
+const TextPlan& planOfFrame(int id, const google::protobuf::Message& message) {
+    struct Slot {
+        const std::type_info* type = nullptr;
+        const TextPlan* plan = nullptr;
+    };
+    static std::array<Slot, 256> slots;
+    Slot& slot = slots[static_cast<unsigned>(id) % slots.size()];
+    const std::type_info* type = &typeid(message);
+    if (slot.type != type) slot = {type, &planOf(message.GetDescriptor())};
+    return *slot.plan;
+}
+
 }  // namespace
 
 std::size_t capMessageTexts(google::protobuf::Message& message) {
@@ -200,7 +217,7 @@ DispatchResult dispatchFrame(const PkgMap& map, const InFrame& frame) {
         pkg->Clear();
         return DispatchResult::BadBody;
     }
-    const TextPlan& plan = planOf(pkg->GetDescriptor());
+    const TextPlan& plan = planOfFrame(frame.id, *pkg);
     if (frame.body.size() > plan.leastCap)
         if (const std::size_t cut = capWith(*pkg, plan))
             platform::logWarning(pkgName(*pkg) + ": " + std::to_string(cut) + " texts longer than their fields cut");
