@@ -159,8 +159,10 @@ public:
     // the window left as it is; the backend then updates the window only
     // there. Where a quad that hides what lies under it (an opaque image,
     // drawn alike in both frames, with no change above it) covers part of
-    // the damage, that part is left out. A frame whose changes all lie outside the window is not drawn
-    // (on any backend). A change inside a render-target pass, another clear
+    // the damage, that part is left out; a rectangle wholly under an opaque
+    // quad is drawn from that quad on, without clearing it. A frame whose
+    // changes all lie outside the window is not drawn (on any backend). A
+    // change inside a render-target pass, another clear
     // colour, or a frame gone live before its end (a screenshot, a texture
     // freed) redraws the whole frame.
     void beginFrame(Color4B clear);

@@ -17,9 +17,10 @@ public:
     // that two rectangles never share part of a pixel.
     explicit DamageRects(float pixel = 0) : pixel_(pixel) {}
 
-    // Adds a rectangle (empty ones are ignored), widened to whole pixels. It joins each rectangle it
-    // overlaps, and one whose joint box is hardly larger than the two apart;
-    // past kMax rectangles the two whose joint box adds least are joined.
+    // Adds a rectangle (empty ones are ignored), widened to whole pixels. It
+    // joins each rectangle it overlaps, and one whose joint box is hardly
+    // larger than the two apart; past kMax rectangles the two whose joint box
+    // adds least are joined.
     void add(const Rect& r);
     // Leaves out a rectangle whose pixels did not change (what covers them
     // is the same; whole pixels, for the pieces to stay whole): each
