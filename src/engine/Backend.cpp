@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 
 namespace kh::engine {
 
@@ -40,9 +41,49 @@ struct TopQuad {
 // beyond a quad's exact box: the damage takes a margin of design units.
 constexpr float kDamageMargin = 2;
 
+// Pieces the damage may be cut into around the quads that hide parts of it,
+// and the least area (design units) worth a cut.
+constexpr std::size_t kMaxDamagePieces = 20;
+constexpr float kLeastHidden = 48 * 48;
+
+// Whether a quad decides every pixel it covers, whatever was drawn there:
+// upright, and replacing what is there, or an opaque image (or colour)
+// blended over it at full opacity.
+bool hides(const Quad& q) {
+    const bool upright = q.v[0].pos.y == q.v[1].pos.y && q.v[0].pos.x == q.v[2].pos.x &&
+                         q.v[3].pos.y == q.v[2].pos.y && q.v[3].pos.x == q.v[1].pos.x;
+    if (!upright) return false;
+    if (q.blend == kBlendReplace) return true;
+    if (q.program || q.color.a != 255 || (q.texture != nullptr && !q.texture->opaque())) return false;
+    return q.blend == kBlendAlpha;
+}
+
+// Whether two boxes share some area (not only an edge: a quad beside a
+// damage rectangle draws nothing in it).
+bool overlap(const Rect& a, const Rect& b) {
+    return a.getMaxX() > b.getMinX() && b.getMaxX() > a.getMinX() && a.getMaxY() > b.getMinY() &&
+           b.getMaxY() > a.getMinY();
+}
+
+// The whole pixels inside a world box: a quad covers them wherever its
+// edges are snapped to.
+Rect inner(const Rect& r, float scale) {
+    const float pixel = 1 / scale;
+    const float x0 = std::ceil(r.getMinX() * scale) * pixel, x1 = std::floor(r.getMaxX() * scale) * pixel;
+    const float y0 = std::ceil(r.getMinY() * scale) * pixel, y1 = std::floor(r.getMaxY() * scale) * pixel;
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
 }  // namespace
 
 TextureHandle::TextureHandle() : serial_(nextSerial()) {}
+
+bool allOpaque(const std::vector<std::uint8_t>& rgba) {
+    if (rgba.empty()) return false;
+    for (std::size_t i = 3; i < rgba.size(); i += 4)
+        if (rgba[i] != 255) return false;
+    return true;
+}
 
 bool sameProgram(const Quad& a, const Quad& b) {
     if (a.program != b.program) return false;
@@ -92,7 +133,7 @@ bool Backend::sameFrame(const Frame& x, const Frame& y) const {
     return true;
 }
 
-std::optional<Rect> Backend::damageBetween(const Frame& now, const Frame& before) const {
+std::optional<std::vector<Rect>> Backend::damageBetween(const Frame& now, const Frame& before) const {
     if (!(now.clear == before.clear) || before.ops.empty()) return std::nullopt;
     // The top-level quads of each frame and the steps of its render-target
     // passes; a pass that changed changes whatever its texture shows.
@@ -146,20 +187,63 @@ std::optional<Rect> Backend::damageBetween(const Frame& now, const Frame& before
     while (tail < a.size() - head && tail < b.size() - head &&
            alike(a[a.size() - 1 - tail], b[b.size() - 1 - tail]))
         ++tail;
-    std::optional<Rect> damage;
-    auto cover = [&damage](const Frame& f, const TopQuad& t) {
+    // Only what shows in the window counts: a change wholly past its edges
+    // (a marquee scrolled out of view) changes no pixel.
+    const Size px = pixelSize();
+    const float scale = contentScale() > 0 ? contentScale() : 1;
+    const Rect window{0, 0, px.width / scale, px.height / scale};
+    DamageRects damage(1 / scale);
+    // Each changed quad's box and its place in the drawing order.
+    struct Change {
+        Rect box;
+        std::size_t order;
+    };
+    std::vector<Change> changes;
+    auto cover = [&](const Frame& f, const TopQuad& t, std::size_t order) {
         Rect r = bounds(f.quads[t.index]);
         r = {r.getMinX() - kDamageMargin, r.getMinY() - kDamageMargin, r.size.width + 2 * kDamageMargin,
              r.size.height + 2 * kDamageMargin};
         if (t.clip) r = r.intersection(*t.clip);
+        r = r.intersection(window);
         if (r.size.width <= 0 || r.size.height <= 0) return;
-        damage = damage ? damage->unionWithRect(r) : r;
+        damage.add(r);
+        changes.push_back({r, order});
     };
-    for (std::size_t i = head; i < a.size() - tail; ++i) cover(now, a[i]);
-    for (std::size_t i = head; i < b.size() - tail; ++i) cover(before, b[i]);
-    // Steps that moved but changed no pixel (a clip that clips nothing
-    // away): the whole frame, as before there was damage.
-    return damage;
+    const std::size_t changedNow = a.size() - head - tail, changedBefore = b.size() - head - tail;
+    const bool paired = changedNow == changedBefore;
+    std::vector<bool> still(a.size(), true);  // drawn alike in both frames
+    for (std::size_t i = 0; i < std::max(changedNow, changedBefore); ++i) {
+        // The same number of quads between the frames' common ends: each is
+        // compared with its counterpart and only those that differ count
+        // (the sea below and a pulsing button above leave the quads between
+        // them alone). A quad added or gone shifts its followers: all count.
+        if (paired && alike(a[head + i], b[head + i])) continue;
+        if (i < changedNow) still[head + i] = false;
+        // Unpaired, every changed quad lies between the common ends.
+        const std::size_t order = paired ? head + i : head;
+        if (i < changedNow) cover(now, a[head + i], order);
+        if (i < changedBefore) cover(before, b[head + i], order);
+    }
+    if (damage.empty()) return damage.rects();
+    // What a still quad hides, with nothing changed above it, looks as it
+    // did: the sea under an opaque panel is not drawn again, nor the panel.
+    // The largest go first; a small one saves less than the piece it cuts.
+    std::vector<Rect> hidden;
+    for (std::size_t j = 0; j < a.size(); ++j) {
+        if (!still[j] || (!paired && j >= head && j < a.size() - tail)) continue;
+        const Quad& q = now.quads[a[j].index];
+        if (!hides(q)) continue;
+        const Rect r = inner(a[j].clip ? bounds(q).intersection(*a[j].clip) : bounds(q), scale);
+        if (r.size.width * r.size.height < kLeastHidden) continue;
+        const bool changedAbove = std::any_of(changes.begin(), changes.end(),
+                                              [&](const Change& c) { return c.order >= j && overlap(c.box, r); });
+        if (!changedAbove) hidden.push_back(r);
+    }
+    std::stable_sort(hidden.begin(), hidden.end(), [](const Rect& x, const Rect& y) {
+        return x.size.width * x.size.height > y.size.width * y.size.height;
+    });
+    for (const Rect& r : hidden) damage.subtract(r, kMaxDamagePieces);
+    return damage.rects();
 }
 
 void Backend::beginFrame(Color4B clear) {
@@ -195,50 +279,105 @@ void Backend::replay(const Op& op) {
     }
 }
 
-// At the top level every clip is narrowed to the damage and a batch sends
-// only its quads that touch it; render-target passes are drawn whole.
-void Backend::replayDamaged(const Op& op, const Rect& damage, int& depth) {
+// At the top level every batch goes to each damage rectangle in turn, with
+// its quads that touch it from the first that shows there, under the clip in
+// force narrowed to it; render-target passes are drawn whole, once (their
+// textures then hold them). The rectangles share no pixel, so a quad drawn
+// for each of them is drawn once wherever it shows.
+void Backend::replayDamaged(const Op& op, const std::vector<Rect>& damage, const std::vector<std::size_t>& from,
+                            int& depth, std::optional<Rect>& clip) {
     if (depth > 0 || op.kind == Op::Kind::BeginTarget) {
         if (op.kind == Op::Kind::BeginTarget) ++depth;
         if (op.kind == Op::Kind::EndTarget) --depth;
         replay(op);
-        if (op.kind == Op::Kind::EndTarget && depth == 0) applyClip(&damage);
+        if (op.kind == Op::Kind::EndTarget && depth == 0) clip.reset();
         return;
     }
     switch (op.kind) {
-        case Op::Kind::Batch: {
-            touching_.clear();
-            for (std::size_t q = op.first; q < op.first + op.count; ++q)
-                if (bounds(frame_.quads[q]).intersectsRect(damage)) touching_.push_back(frame_.quads[q]);
-            if (!touching_.empty()) handOver(touching_.data(), touching_.size());
+        case Op::Kind::Batch:
+            for (std::size_t k = 0; k < damage.size(); ++k) {
+                const Rect& rect = damage[k];
+                touching_.clear();
+                for (std::size_t q = std::max(op.first, from[k]); q < op.first + op.count; ++q)
+                    if (overlap(bounds(frame_.quads[q]), rect)) touching_.push_back(frame_.quads[q]);
+                if (touching_.empty()) continue;
+                const Rect r = clip ? clip->intersection(rect) : rect;
+                applyClip(&r);
+                handOver(touching_.data(), touching_.size());
+            }
             break;
-        }
-        case Op::Kind::Clip: {
-            const Rect r = op.rect.intersection(damage);
-            applyClip(&r);
-            break;
-        }
-        case Op::Kind::NoClip: applyClip(&damage); break;
+        case Op::Kind::Clip: clip = op.rect; break;
+        case Op::Kind::NoClip: clip.reset(); break;
         case Op::Kind::BeginTarget:
         case Op::Kind::EndTarget: break;
     }
 }
 
-void Backend::goLive(const Rect* damage) {
+std::optional<std::size_t> Backend::coverOf(const Rect& rect) const {
+    const float scale = contentScale() > 0 ? contentScale() : 1;
+    std::optional<std::size_t> cover;
+    int depth = 0;
+    bool clipped = false;
+    Rect clip;
+    for (const Op& op : frame_.ops) {
+        switch (op.kind) {
+            case Op::Kind::BeginTarget: ++depth; break;
+            case Op::Kind::EndTarget:
+                if (--depth == 0) clipped = false;
+                break;
+            case Op::Kind::Clip:
+                if (depth == 0) {
+                    clipped = true;
+                    clip = op.rect;
+                }
+                break;
+            case Op::Kind::NoClip: if (depth == 0) clipped = false; break;
+            case Op::Kind::Batch:
+                if (depth > 0) break;
+                for (std::size_t q = op.first; q < op.first + op.count; ++q) {
+                    const Quad& quad = frame_.quads[q];
+                    if (!hides(quad)) continue;
+                    const Rect r = inner(clipped ? bounds(quad).intersection(clip) : bounds(quad), scale);
+                    if (r.getMinX() <= rect.getMinX() && r.getMinY() <= rect.getMinY() &&
+                        r.getMaxX() >= rect.getMaxX() && r.getMaxY() >= rect.getMaxY())
+                        cover = q;
+                }
+                break;
+        }
+    }
+    return cover;
+}
+
+void Backend::goLive(const std::vector<Rect>* damage) {
     if (live_) return;
     live_ = true;
     lastDamage_.reset();
     if (damage != nullptr) lastDamage_ = *damage;
-    onBeginFrame(frame_.clear, damage);
     // drawBatch may ask batchCount() for the batch being drawn: count up as
     // the recorded batches go.
     const std::size_t total = batches_;
-    batches_ = 0;
-    int depth = 0;
-    for (const Op& op : frame_.ops) {
-        if (op.kind == Op::Kind::Batch) ++batches_;
-        if (damage != nullptr) replayDamaged(op, *damage, depth);
-        else replay(op);
+    if (damage == nullptr || damage->empty()) {
+        onBeginFrame(frame_.clear, true);
+        batches_ = 0;
+        for (const Op& op : frame_.ops) {
+            if (op.kind == Op::Kind::Batch) ++batches_;
+            replay(op);
+        }
+    } else {
+        onBeginFrame(frame_.clear, false);
+        std::vector<std::size_t> from(damage->size(), 0);
+        for (std::size_t k = 0; k < damage->size(); ++k) {
+            const auto cover = coverOf((*damage)[k]);
+            onDamage(frame_.clear, (*damage)[k], !cover);
+            from[k] = cover.value_or(0);
+        }
+        batches_ = 0;
+        int depth = 0;
+        std::optional<Rect> clip;
+        for (const Op& op : frame_.ops) {
+            if (op.kind == Op::Kind::Batch) ++batches_;
+            replayDamaged(op, *damage, from, depth, clip);
+        }
     }
     batches_ = total;
 }
@@ -325,6 +464,7 @@ bool Backend::saveScreenshot(const std::string& path) {
 void Backend::endFrame() {
     flush();
     if (!inFrame_) {
+        lastDamage_.reset();
         present();
         return;
     }
@@ -334,8 +474,17 @@ void Backend::endFrame() {
         batches_ = last_.batches;
         return;
     }
-    std::optional<Rect> damage;
-    if (!live_ && !redraw_ && keepsLastFrame()) damage = damageBetween(frame_, last_);
+    std::optional<std::vector<Rect>> damage;
+    if (!live_ && !redraw_) damage = damageBetween(frame_, last_);
+    if (damage && damage->empty()) {
+        // Nothing in the window changed: what is on screen stays, and the
+        // next frame is compared with this one.
+        ++skipped_;
+        std::swap(frame_, last_);
+        batches_ = last_.batches;
+        return;
+    }
+    if (!keepsLastFrame()) damage.reset();
     goLive(damage ? &*damage : nullptr);
     present();
     ++drawn_;

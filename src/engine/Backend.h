@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/DamageRects.h"
 #include "engine/ShaderProgram.h"
 #include "engine/TextMetrics.h"
 #include "engine/Types.h"
@@ -30,10 +31,18 @@ public:
     // Unique for the life of the process: a texture made where another was
     // freed has another serial, so frames that name them differ.
     std::uint64_t serial() const { return serial_; }
+    // Every texel fully opaque (an image without transparency): drawn over
+    // anything, it hides it. Set by the backend that made it.
+    bool opaque() const { return opaque_; }
+    void setOpaque(bool opaque) { opaque_ = opaque; }
 
 private:
     std::uint64_t serial_;
+    bool opaque_ = false;
 };
+
+// Whether every byte of alpha in RGBA pixels is 255.
+bool allOpaque(const std::vector<std::uint8_t>& rgba);
 
 // Decoded image: pixels (RGBA, rows top-down) or, headless, only the size.
 struct ImageData {
@@ -82,6 +91,7 @@ public:
     virtual Size pixelSize() const = 0;
     // Design units to pixels; set by the director when it fits the design size.
     virtual void setContentScale(float scale) = 0;
+    virtual float contentScale() const = 0;
 
     // Seconds since the epoch, sub-second precision.
     virtual double wallClock() const = 0;
@@ -140,13 +150,21 @@ public:
     // draw it in any case.
     //
     // A backend that keeps the pixels of the frame it drew last
-    // (keepsLastFrame) gets only what changed: the rectangle that covers the
-    // quads of this frame and of the last one that differ (the first and last
-    // quads that both frames draw alike in the same order bound them) is
-    // redrawn, every quad that touches it drawn again under a clip to it, the
-    // rest of the window left as it is. A change inside a render-target pass,
-    // another clear colour, or a frame gone live before its end (a screenshot,
-    // a texture freed) redraws the whole frame.
+    // (keepsLastFrame) gets only what changed: the quads of this frame and of
+    // the last one are matched in order (the first and last that both frames
+    // draw alike bound the change; between them, with as many quads in each,
+    // quad by quad), and the boxes of those that differ, cut to the window,
+    // are the damage: a few rectangles (DamageRects), each redrawn in turn,
+    // every quad that touches it drawn again under a clip to it, the rest of
+    // the window left as it is; the backend then updates the window only
+    // there. Where a quad that hides what lies under it (an opaque image,
+    // drawn alike in both frames, with no change above it) covers part of
+    // the damage, that part is left out; a rectangle wholly under an opaque
+    // quad is drawn from that quad on, without clearing it. A frame whose
+    // changes all lie outside the window is not drawn (on any backend). A
+    // change inside a render-target pass, another clear
+    // colour, or a frame gone live before its end (a screenshot, a texture
+    // freed) redraws the whole frame.
     void beginFrame(Color4B clear);
     void drawQuad(const Quad& quad);
     // Restricts drawing to a world rectangle; nullptr lifts the restriction.
@@ -167,9 +185,9 @@ public:
     std::size_t framesSkipped() const { return skipped_; }
     // Quads handed to the backend's drawing so far, every frame counted.
     std::size_t quadsHandedOver() const { return handedOver_; }
-    // The world rectangle the last drawn frame redrew; nothing when it drew
+    // The world rectangles the last drawn frame redrew; nothing when it drew
     // the whole frame.
-    const std::optional<Rect>& lastDamage() const { return lastDamage_; }
+    const std::optional<std::vector<Rect>>& lastDamage() const { return lastDamage_; }
 
     virtual std::unique_ptr<AudioEngine> createAudio() = 0;
 
@@ -177,11 +195,14 @@ protected:
     // A texture about to be destroyed: its pending quads are drawn first.
     void releasing(const TextureHandle* texture);
 
-    // A frame's drawing begins. With a damage rectangle (only when
-    // keepsLastFrame() said so) the last frame's pixels stay and only that
-    // rectangle is cleared; the backend keeps drawing clipped to it until the
-    // next applyClip.
-    virtual void onBeginFrame(Color4B clear, const Rect* damage) = 0;
+    // A frame's drawing begins: the whole frame, cleared, or (only when
+    // keepsLastFrame() said so) the damage, the last frame's pixels kept.
+    virtual void onBeginFrame(Color4B clear, bool whole) = 0;
+    // The next damage rectangle of a frame drawn where it changed: drawing
+    // is clipped to it until the next applyClip, and it is cleared first
+    // unless what is drawn there covers it (`fill` false). The frame's quads
+    // that touch it come after.
+    virtual void onDamage(Color4B clear, const Rect& damage, bool fill) = 0;
     // Whether the pixels of the last frame drawn are still there to be drawn
     // over (a window whose back buffer is kept, a canvas texture).
     virtual bool keepsLastFrame() const { return false; }
@@ -220,16 +241,24 @@ private:
     };
     // The last frame drawn again: same steps, and each quad alike.
     bool sameFrame(const Frame& a, const Frame& b) const;
-    // What differs between a frame and the last one drawn, as a world
-    // rectangle; nothing when the whole frame must be drawn.
-    std::optional<Rect> damageBetween(const Frame& now, const Frame& before) const;
+    // What differs between a frame and the last one drawn, as world
+    // rectangles inside the window (none: nothing there changed); nothing
+    // when the whole frame must be drawn.
+    std::optional<std::vector<Rect>> damageBetween(const Frame& now, const Frame& before) const;
     void record(Op op);
     // Hands what the frame recorded so far to the backend; from then on the
-    // rest of the frame goes to it as it comes. With a damage rectangle only
-    // the quads that touch it, clipped to it.
-    void goLive(const Rect* damage = nullptr);
+    // rest of the frame goes to it as it comes. With damage rectangles, only
+    // the quads that touch them, clipped to each.
+    void goLive(const std::vector<Rect>* damage = nullptr);
     void replay(const Op& op);
-    void replayDamaged(const Op& op, const Rect& damage, int& depth);
+    // from[k]: the first top-level quad that shows in damage[k] (the last
+    // one that covers the whole rectangle hides those before it); `clip`:
+    // the top level's clip in force.
+    void replayDamaged(const Op& op, const std::vector<Rect>& damage, const std::vector<std::size_t>& from,
+                       int& depth, std::optional<Rect>& clip);
+    // The top-level quad that decides every pixel of a rectangle, drawn
+    // last of those that do; nothing when none covers it.
+    std::optional<std::size_t> coverOf(const Rect& rect) const;
     void handOver(const Quad* quads, std::size_t count);
 
     std::vector<Quad> pending_;
@@ -241,7 +270,7 @@ private:
     bool redraw_ = true;
     std::size_t drawn_ = 0, skipped_ = 0;
     std::size_t handedOver_ = 0;
-    std::optional<Rect> lastDamage_;
+    std::optional<std::vector<Rect>> lastDamage_;
     std::vector<Quad> touching_;  // the quads of a batch that touch the damage
     float programTime_ = 0;
 };

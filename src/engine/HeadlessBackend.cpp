@@ -40,8 +40,10 @@ bool HeadlessBackend::decodeImage(const std::string& path, ImageData& out, std::
     return readImageSize(path, out.width, out.height, error);
 }
 
-std::unique_ptr<TextureHandle> HeadlessBackend::createTexture(const ImageData&) {
-    return std::make_unique<SizeOnlyTexture>();
+std::unique_ptr<TextureHandle> HeadlessBackend::createTexture(const ImageData& image) {
+    auto t = std::make_unique<SizeOnlyTexture>();
+    t->setOpaque(allOpaque(image.rgba));  // pixels made in memory; a decoded file has none here
+    return t;
 }
 
 bool HeadlessBackend::programsAvailable(std::string* why) const {
@@ -75,10 +77,9 @@ bool HeadlessBackend::rasterizeTextLine(const std::string& utf8, const FontSpec&
     return out.width > 0;
 }
 
-void HeadlessBackend::onBeginFrame(Color4B, const Rect* damage) {
+void HeadlessBackend::onBeginFrame(Color4B, bool) {
     draws_.clear();
     clip_.reset();
-    if (damage != nullptr) clip_ = *damage;
 }
 
 void HeadlessBackend::drawBatch(const Quad* quads, std::size_t count) {

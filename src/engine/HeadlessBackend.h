@@ -41,7 +41,8 @@ public:
     // Programs compile (a program reads the time when its text names u_time).
     void setAcceptsPrograms(bool accepts) { acceptsPrograms_ = accepts; }
     // Draw records of the last frame (and of render-texture passes since);
-    // of a frame drawn only where it changed, the quads drawn again.
+    // of a frame drawn only where it changed, the quads drawn again (for
+    // each damage rectangle, those that touch it).
     const std::vector<DrawRecord>& draws() const { return draws_; }
     // Lines of text rendered into textures so far.
     int textLinesRendered() const { return textLinesRendered_; }
@@ -50,6 +51,7 @@ public:
     bool isHeadless() const override { return true; }
     Size pixelSize() const override { return pixelSize_; }
     void setContentScale(float s) override { scale_ = s; requestRedraw(); }
+    float contentScale() const override { return scale_; }
     double wallClock() const override { return wall_; }
     double monotonicSeconds() const override { return monotonic_; }
     void waitUntil(double) override {}
@@ -73,7 +75,8 @@ public:
     std::unique_ptr<AudioEngine> createAudio() override;
 
 protected:
-    void onBeginFrame(Color4B, const Rect* damage) override;
+    void onBeginFrame(Color4B, bool) override;
+    void onDamage(Color4B, const Rect& damage, bool) override { clip_ = damage; }
     bool keepsLastFrame() const override { return keepsLastFrame_; }
     void drawBatch(const Quad* quads, std::size_t count) override;
     void applyClip(const Rect* world) override;

@@ -15,7 +15,9 @@
 #include <vector>
 #endif
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 #include "engine/DeferredAudio.h"
 #include "engine/RecordingAudio.h"
@@ -66,6 +68,18 @@ void keepGraphicsDriverLoaded() {
     for (const auto& name : names) (void)dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
 }
 #endif
+
+// The whole pixels a clip or an update takes: a coordinate a rounding away
+// from a pixel's edge is on it (the damage rectangles are whole pixels, and
+// two of them must not share a row).
+int pixelFloor(float v) {
+    const float r = std::round(v);
+    return static_cast<int>(std::abs(v - r) < 1e-3f ? r : std::floor(v));
+}
+int pixelCeil(float v) {
+    const float r = std::round(v);
+    return static_cast<int>(std::abs(v - r) < 1e-3f ? r : std::ceil(v));
+}
 
 SDL_Texture* raw(const TextureHandle* h) {
     return h != nullptr ? static_cast<const SdlTexture*>(h)->texture : nullptr;
@@ -183,8 +197,14 @@ std::unique_ptr<Sdl2Backend> Sdl2Backend::create(const Sdl2Options& options, std
     const char* video = SDL_GetCurrentVideoDriver();
     if (video != nullptr && std::strcmp(video, "offscreen") == 0 && b->rendererName_.rfind("opengl", 0) == 0)
         b->flushAfterPresent_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
+    if (video != nullptr && std::strcmp(video, "x11") == 0) b->subBuffer_ = findSubBuffer(b->rendererName_);
+    platform::logInfo(b->subBuffer_ ? "the window is updated by the rectangles a frame changed"
+                                    : "each drawn frame is presented whole");
     b->metrics_ = std::make_unique<SdlTextMetrics>(*b);
-    b->programs_ = SdlGlPrograms::load(b->renderer_, b->rendererName_, b->alive_, b->noPrograms_);
+    // KH_NO_PROGRAMS: drawn as on a driver without shader programs (the
+    // idle benchmark's still sea).
+    if (std::getenv("KH_NO_PROGRAMS") != nullptr) b->noPrograms_ = "KH_NO_PROGRAMS is set";
+    else b->programs_ = SdlGlPrograms::load(b->renderer_, b->rendererName_, b->alive_, b->noPrograms_);
     if (!b->programs_) platform::logInfo("no shader programs: " + b->noPrograms_);
     int pw = 0, ph = 0;
     SDL_GetRendererOutputSize(b->renderer_, &pw, &ph);
@@ -193,6 +213,30 @@ std::unique_ptr<Sdl2Backend> Sdl2Backend::create(const Sdl2Options& options, std
 }
 
 Sdl2Backend::Sdl2Backend() = default;
+
+std::unique_ptr<Sdl2Backend::SubBuffer> Sdl2Backend::findSubBuffer(const std::string& rendererName) {
+    if (rendererName != "opengl") return nullptr;  // SDL's desktop GL renderer
+    // A GLX context (SDL may have made an EGL one): its display lists the
+    // driver's extensions.
+    auto context = reinterpret_cast<void* (*)()>(SDL_GL_GetProcAddress("glXGetCurrentContext"));
+    auto extensions = reinterpret_cast<const char* (*)(void*, int)>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
+    auto sub = std::make_unique<SubBuffer>();
+    sub->display = reinterpret_cast<void* (*)()>(SDL_GL_GetProcAddress("glXGetCurrentDisplay"));
+    sub->drawable = reinterpret_cast<unsigned long (*)()>(SDL_GL_GetProcAddress("glXGetCurrentDrawable"));
+    sub->copy = reinterpret_cast<decltype(sub->copy)>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
+    if (context == nullptr || extensions == nullptr || sub->display == nullptr || sub->drawable == nullptr ||
+        sub->copy == nullptr || context() == nullptr || sub->display() == nullptr || sub->drawable() == 0)
+        return nullptr;
+    const char* list = extensions(sub->display(), 0);
+    if (list == nullptr) return nullptr;
+    const std::string_view names(list);
+    const std::string_view wanted = "GLX_MESA_copy_sub_buffer";
+    for (std::size_t at = names.find(wanted); at != std::string_view::npos; at = names.find(wanted, at + 1)) {
+        const std::size_t end = at + wanted.size();
+        if ((at == 0 || names[at - 1] == ' ') && (end == names.size() || names[end] == ' ')) return sub;
+    }
+    return nullptr;
+}
 
 Sdl2Backend::~Sdl2Backend() {
     *alive_ = false;
@@ -313,6 +357,7 @@ std::unique_ptr<TextureHandle> Sdl2Backend::createTexture(const ImageData& image
         return t;
     }
     SDL_UpdateTexture(t->texture, nullptr, image.rgba.data(), image.width * 4);
+    t->setOpaque(allOpaque(image.rgba));
     t->blank = !image.rgba.empty() &&
                std::all_of(image.rgba.begin(), image.rgba.end(), [](std::uint8_t b) { return b == 0; });
     SDL_SetTextureBlendMode(t->texture, SDL_BLENDMODE_BLEND);
@@ -498,44 +543,58 @@ bool Sdl2Backend::drawsAlike(const Quad& a, const Quad& b) const {
 }
 
 bool Sdl2Backend::keepsLastFrame() const {
-    if (canvas_ == nullptr || !canvasDrawn_) return false;
+    if ((canvas_ == nullptr && !subBuffer_) || !canvasDrawn_) return false;
     const Size px = pixelSize();
     return static_cast<int>(px.width) == canvasW_ && static_cast<int>(px.height) == canvasH_;
 }
 
-void Sdl2Backend::onBeginFrame(Color4B clear, const Rect* damage) {
+void Sdl2Backend::onBeginFrame(Color4B clear, bool whole) {
     const Size px = pixelSize();
     const int w = static_cast<int>(px.width), h = static_cast<int>(px.height);
-    if (canvas_ != nullptr && (w != canvasW_ || h != canvasH_)) {
-        SDL_DestroyTexture(canvas_);
-        canvas_ = nullptr;
-    }
-    if (canvas_ == nullptr && w > 0 && h > 0) {
-        canvas_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (subBuffer_) {
+        // The back buffer is the window target and keeps the last frame.
         canvasW_ = w;
         canvasH_ = h;
-        canvasDrawn_ = false;
-        if (canvas_ != nullptr) SDL_SetTextureBlendMode(canvas_, SDL_BLENDMODE_NONE);
-        else platform::logWarning(std::string("canvas: ") + SDL_GetError() + "; every frame is drawn whole");
+    } else {
+        if (canvas_ != nullptr && (w != canvasW_ || h != canvasH_)) {
+            SDL_DestroyTexture(canvas_);
+            canvas_ = nullptr;
+        }
+        if (canvas_ == nullptr && w > 0 && h > 0) {
+            canvas_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET, w, h);
+            canvasW_ = w;
+            canvasH_ = h;
+            canvasDrawn_ = false;
+            if (canvas_ != nullptr) SDL_SetTextureBlendMode(canvas_, SDL_BLENDMODE_NONE);
+            else platform::logWarning(std::string("canvas: ") + SDL_GetError() + "; every frame is drawn whole");
+        }
     }
-    if (canvas_ == nullptr) damage = nullptr;
     SDL_SetRenderTarget(renderer_, windowTarget());
     targets_.clear();
     scale_ = windowScale_;
     targetHeight_ = px.height;
     windowHeight_ = targetHeight_;
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
-    if (damage != nullptr) {
-        // Only the damage is cleared (a clear ignores the clip) and drawn.
-        applyClip(damage);
-        SDL_RenderFillRect(renderer_, nullptr);
-    } else {
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        clipPixels_.reset();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    clipPixels_.reset();
+    if (whole) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
         SDL_RenderClear(renderer_);
     }
-    canvasDrawn_ = canvas_ != nullptr;
+    canvasDrawn_ = canvas_ != nullptr || subBuffer_ != nullptr;
+}
+
+void Sdl2Backend::onDamage(Color4B clear, const Rect& damage, bool fill) {
+    SDL_SetRenderTarget(renderer_, windowTarget());
+    targets_.clear();
+    scale_ = windowScale_;
+    targetHeight_ = windowHeight_;
+    applyClip(&damage);
+    if (!fill) return;
+    // A clear ignores the clip: the rectangle is filled instead.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderFillRect(renderer_, nullptr);
 }
 
 void Sdl2Backend::drawWithProgram(const Quad* quads, std::size_t count) {
@@ -603,9 +662,9 @@ void Sdl2Backend::applyClip(const Rect* world) {
     }
     const Vec2 a = toPixels({world->getMinX(), world->getMaxY()});
     const Vec2 b = toPixels({world->getMaxX(), world->getMinY()});
-    SDL_Rect r{static_cast<int>(std::floor(a.x)), static_cast<int>(std::floor(a.y)), 0, 0};
-    r.w = std::max(0, static_cast<int>(std::ceil(b.x)) - r.x);
-    r.h = std::max(0, static_cast<int>(std::ceil(b.y)) - r.y);
+    SDL_Rect r{pixelFloor(a.x), pixelFloor(a.y), 0, 0};
+    r.w = std::max(0, pixelCeil(b.x) - r.x);
+    r.h = std::max(0, pixelCeil(b.y) - r.y);
     if (r.w == 0 || r.h == 0) r = {-10, -10, 1, 1};  // nothing visible
     SDL_RenderSetClipRect(renderer_, &r);
     clipPixels_ = std::array<int, 4>{r.x, r.y, r.w, r.h};
@@ -655,6 +714,34 @@ bool Sdl2Backend::writeScreenshot(const std::string& path) {
 }
 
 void Sdl2Backend::present() {
+    if (subBuffer_) {
+        SDL_RenderFlush(renderer_);
+        void* display = subBuffer_->display();
+        const unsigned long drawable = subBuffer_->drawable();
+        if (display != nullptr && drawable != 0) {
+            // GL's window coordinates: pixels from the bottom-left, as the
+            // world's y runs.
+            const int w = canvasW_, h = canvasH_;
+            auto copy = [&](const Rect& world) {
+                const int x0 = std::clamp(pixelFloor(world.getMinX() * windowScale_), 0, w);
+                const int y0 = std::clamp(pixelFloor(world.getMinY() * windowScale_), 0, h);
+                const int x1 = std::clamp(pixelCeil(world.getMaxX() * windowScale_), 0, w);
+                const int y1 = std::clamp(pixelCeil(world.getMaxY() * windowScale_), 0, h);
+                if (x1 > x0 && y1 > y0) subBuffer_->copy(display, drawable, x0, y0, x1 - x0, y1 - y0);
+            };
+            if (const auto& damage = lastDamage()) {
+                for (const Rect& r : *damage) copy(r);
+            } else {
+                subBuffer_->copy(display, drawable, 0, 0, w, h);
+            }
+            return;
+        }
+        // No current drawable: the buffers are swapped and the next frame
+        // drawn whole.
+        canvasDrawn_ = false;
+        SDL_RenderPresent(renderer_);
+        return;
+    }
     if (canvas_ != nullptr) {
         SDL_SetRenderTarget(renderer_, nullptr);
         SDL_RenderSetClipRect(renderer_, nullptr);

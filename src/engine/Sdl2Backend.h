@@ -78,6 +78,10 @@ public:
         if (targets_.empty()) scale_ = scale;
         requestRedraw();
     }
+    float contentScale() const override { return windowScale_; }
+    // Whether the window is updated by rectangles (only what a frame changed
+    // reaches it); otherwise each drawn frame is presented whole.
+    bool presentsByRectangles() const { return subBuffer_ != nullptr; }
     double wallClock() const override;
     double monotonicSeconds() const override;
     void waitUntil(double monotonic) override;
@@ -113,10 +117,15 @@ public:
     std::shared_ptr<const bool> aliveToken() const { return alive_; }
 
 protected:
-    // Frames are drawn into a canvas texture of the window's size, copied to
-    // the window at present: the canvas keeps the last frame, so a change
-    // redraws its own rectangle only.
-    void onBeginFrame(Color4B clear, const Rect* damage) override;
+    // Where the GL driver copies a rectangle of the back buffer to the window
+    // (an X11 window with GLX_MESA_copy_sub_buffer), frames are drawn in the
+    // back buffer and never swapped: it keeps the last frame, a change is
+    // redrawn in its rectangles only, and only those are copied to the
+    // window. Elsewhere frames are drawn into a canvas texture of the
+    // window's size, which keeps the last frame as well, and presented whole
+    // (the canvas copied to the window, the buffers swapped).
+    void onBeginFrame(Color4B clear, bool whole) override;
+    void onDamage(Color4B clear, const Rect& damage, bool fill) override;
     bool keepsLastFrame() const override;
     // Upright quads are drawn snapped to whole pixels, so two that land on
     // the same pixels draw alike: a slow move redraws only when it shows.
@@ -156,7 +165,16 @@ private:
     std::vector<Target> targets_;
     SDL_Texture* canvas_ = nullptr;  // nullptr: frames go straight to the window
     int canvasW_ = 0, canvasH_ = 0;
-    bool canvasDrawn_ = false;       // holds a whole frame
+    bool canvasDrawn_ = false;       // holds a whole frame (the canvas, or the kept back buffer)
+    // The GL driver's copy of a back-buffer rectangle to the window, and the
+    // display and drawable of the current context it takes.
+    struct SubBuffer {
+        void (*copy)(void* display, unsigned long drawable, int x, int y, int width, int height) = nullptr;
+        void* (*display)() = nullptr;
+        unsigned long (*drawable)() = nullptr;
+    };
+    std::unique_ptr<SubBuffer> subBuffer_;
+    static std::unique_ptr<SubBuffer> findSubBuffer(const std::string& rendererName);
     // The window target: the canvas where there is one.
     SDL_Texture* windowTarget() const { return canvas_; }
     // Reused between batches: one SDL_RenderGeometry call per batch.

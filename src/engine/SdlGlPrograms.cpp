@@ -374,7 +374,9 @@ void SdlGlPrograms::draw(const Quad* quads, std::size_t count, const Vec2* corne
     } else {
         gl.Disable(GL_SCISSOR_TEST);
     }
-    gl.Enable(GL_BLEND);
+    // Replacing what is there needs no blending: the destination is not read.
+    if (first.blend == kBlendReplace) gl.Disable(GL_BLEND);
+    else gl.Enable(GL_BLEND);
     gl.BlendFuncSeparate(glFactor(first.blend.src), glFactor(first.blend.dst), glAlphaFactor(first.blend.src),
                          glAlphaFactor(first.blend.dst));
     gl.BlendEquationSeparate(GL_FUNC_ADD, GL_FUNC_ADD);

@@ -2,6 +2,7 @@
 // again: the scheduler and actions still run, but the backend gets nothing
 // and the last frame stays. Every kind of change must still reach the screen
 // on the next frame.
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -155,6 +156,11 @@ bool inside(const Rect& inner, const Rect& outer) {
            inner.getMinY() >= outer.getMinY() && inner.getMaxY() <= outer.getMaxY();
 }
 
+// Inside one of the damage rectangles.
+bool inside(const Rect& inner, const std::vector<Rect>& damage) {
+    return std::any_of(damage.begin(), damage.end(), [&](const Rect& r) { return inside(inner, r); });
+}
+
 TEST(IdleFrame, AFrameWithNothingChangedHandsNoQuadToTheBackend) {
     KeptHarbour t;
     const auto handed = t.backend->quadsHandedOver();
@@ -196,11 +202,64 @@ TEST(IdleFrame, AChangeRedrawsOnlyTheRectangleItCovers) {
             EXPECT_TRUE(inside(*after, *damage));
         }
         EXPECT_FALSE(t.drawnBox(c.untouched)) << "a quad away from the change was drawn again";
-        for (const auto& d : t.backend->draws()) EXPECT_EQ(d.clip, damage);
+        for (const auto& d : t.backend->draws()) {
+            ASSERT_TRUE(d.clip);
+            EXPECT_TRUE(inside(*d.clip, *damage)) << "a quad drawn outside the damage";
+        }
         // Nothing changes after it: nothing more is drawn.
         const auto handed = t.backend->quadsHandedOver();
         t.frame();
         EXPECT_EQ(t.backend->quadsHandedOver(), handed);
+    }
+}
+
+// Changes far apart are redrawn apart: what lies between them (and is
+// touched by neither) is not drawn again, however the frame orders them.
+TEST(IdleFrame, ChangesFarApartAreRedrawnEachInItsOwnRectangle) {
+    KeptHarbour t;
+    t.label->setName("label");
+    t.sprite->setName("sprite");
+    // A sprite drawn before the label, another after it, both far from it.
+    auto first = Sprite::createWithTexture(t.texture());
+    first->setName("first");
+    first->setPosition(900, 500);
+    t.scene->addChild(first, -1);
+    auto last = Sprite::createWithTexture(t.texture());
+    last->setName("last");
+    last->setPosition(1000, 80);
+    t.scene->addChild(last, 1);
+    t.backend->requestRedraw();
+    t.settle();
+    first->setScale(1.5f);
+    last->setPositionX(1010);
+    ASSERT_TRUE(t.nextFrameDrawn());
+    const auto& damage = t.backend->lastDamage();
+    ASSERT_TRUE(damage) << "the whole frame was drawn";
+    EXPECT_EQ(damage->size(), 2u);
+    EXPECT_TRUE(t.drawnBox("first"));
+    EXPECT_TRUE(t.drawnBox("last"));
+    EXPECT_FALSE(t.drawnBox("label")) << "the still label between the changes was drawn again";
+    EXPECT_FALSE(t.drawnBox("sprite"));
+}
+
+// Only what the window shows counts: a quad moving wholly past its edges
+// (a marquee scrolled out of view) draws nothing, on any backend; one that
+// moves into view is drawn.
+TEST(IdleFrame, AChangeWhollyOutsideTheWindowDrawsNothing) {
+    for (const bool kept : {false, true}) {
+        SCOPED_TRACE(kept ? "a backend that keeps its last frame" : "a backend that draws whole frames");
+        Harbour t;
+        t.backend->setKeepsLastFrame(kept);
+        auto above = Sprite::createWithTexture(t.texture());
+        above->setPosition(300, 700);  // the window is 640 high
+        t.scene->addChild(above);
+        t.backend->requestRedraw();
+        t.settle();
+        above->runAction(MoveBy::create(1, {-200, 0}));
+        for (int i = 0; i < 5; ++i) EXPECT_FALSE(t.nextFrameDrawn()) << "frame " << i;
+        above->stopAllActions();
+        above->setPosition(300, 636);
+        EXPECT_TRUE(t.nextFrameDrawn()) << "a quad that came into view";
     }
 }
 
@@ -238,6 +297,74 @@ TEST(IdleFrame, ASpriteWhoseProgramReadsTheTimeIsDrawnAgainEveryFrame) {
         EXPECT_EQ(t.nextFrameDrawn(), c.everyFrame) << "a uniform set to its value";
         t.sprite->setUniformVec2("u_rate", {2, 1});
         EXPECT_TRUE(t.nextFrameDrawn()) << "a uniform changed";
+    }
+}
+
+// Under an animated sea, what an opaque panel hides is not drawn again: the
+// damage leaves out the panel (and the sea under it), unless the panel lets
+// the sea show through or something above it changed. Where the sea itself
+// replaces every pixel, what lies under it is not drawn either.
+TEST(IdleFrame, WhatAStillOpaqueQuadHidesIsNotDrawnAgain) {
+    struct Case {
+        const char* panel;
+        bool opaque;
+        bool labelChanges;  // a label over the panel changes every frame
+        bool panelDrawn;
+    };
+    const std::vector<Case> cases = {
+        {"an opaque panel", true, false, false},
+        {"a panel the sea shows through", false, false, true},
+        {"an opaque panel under a changing label", true, true, true},
+    };
+    const ProgramSource timed{"void main() { gl_Position = vec4(u_time); }", "void main() {}"};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.panel);
+        KeptHarbour t;
+        t.backend->setAcceptsPrograms(true);
+        t.sprite->setVisible(false);
+        auto image = [&](std::uint8_t alpha) {
+            ImageData data{8, 8, std::vector<std::uint8_t>(8 * 8 * 4, 255)};
+            for (std::size_t i = 3; i < data.rgba.size(); i += 4) data.rgba[i] = alpha;
+            return std::make_shared<Texture>("t", Size{8, 8}, t.backend->createTexture(data));
+        };
+        auto ground = Sprite::createWithTexture(image(255));
+        ground->setName("ground");
+        ground->setPosition(568, 320);
+        ground->setScale(142, 80);  // the window, under the sea
+        t.scene->addChild(ground, -2);
+        auto sea = Sprite::createWithTexture(image(255));
+        sea->setName("sea");
+        sea->setPosition(568, 320);
+        sea->setScale(142, 80);
+        sea->setBlendFunc(kBlendReplace);
+        ASSERT_TRUE(sea->setShaderProgram("sea", timed));
+        t.scene->addChild(sea, -1);
+        auto panel = Sprite::createWithTexture(image(c.opaque ? 255 : 128));
+        panel->setName("panel");
+        panel->setPosition(300, 150);
+        panel->setScale(25, 12.5f);  // 200 x 100
+        t.scene->addChild(panel, 0);
+        t.label->setPosition(300, 150);
+        t.label->setName("label");
+        t.label->setLocalZOrder(1);
+        t.backend->requestRedraw();
+        t.settle();
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE("frame " + std::to_string(i));
+            if (c.labelChanges) t.label->setString(i % 2 ? "Harbour" : "Dock");
+            ASSERT_TRUE(t.nextFrameDrawn());
+            const auto& damage = t.backend->lastDamage();
+            ASSERT_TRUE(damage) << "the whole frame was drawn";
+            EXPECT_TRUE(t.drawnBox("sea"));
+            EXPECT_FALSE(t.drawnBox("ground")) << "what the sea replaces was drawn";
+            EXPECT_EQ(t.drawnBox("panel").has_value(), c.panelDrawn);
+            const Rect inside{210, 110, 180, 80};  // well within the panel
+            const bool damaged = std::any_of(damage->begin(), damage->end(), [&](const Rect& r) {
+                const Rect both = r.intersection(inside);
+                return both.size.width > 0 && both.size.height > 0;
+            });
+            EXPECT_EQ(damaged, c.panelDrawn);
+        }
     }
 }
 

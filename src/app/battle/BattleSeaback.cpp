@@ -186,6 +186,9 @@ std::shared_ptr<BattleSeaback> BattleSeaback::create(const SeaRecord& p_res, eng
         const auto rate = p_res.rate.value_or(kDefaultRate);
         back.setUniformVec4("u_speed", speed[0], speed[1], speed[2], speed[3]);
         back.setUniformVec2("u_rate", {rate[0], rate[1]});
+        // The program writes opaque pixels: they replace what lies below
+        // (the same pixels as blending them over it, without reading it).
+        back.setBlendFunc(engine::kBlendReplace);
         platform::logInfo("sea: the animated sea " + p_res.back + " with the program " + programName);
     } else if (node->size.width > 0 && !p_res.back.empty()) {
         platform::logInfo("sea: the program " + programName + " could not be set; " + p_res.back +

@@ -1,6 +1,12 @@
 #include "app/connection/Frames.h"
 
+#include <algorithm>
+#include <array>
 #include <exception>
+#include <limits>
+#include <memory>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include <google/protobuf/descriptor.h>
@@ -98,37 +104,105 @@ void FrameCutter::clear() {
     failed_ = false;
 }
 
-std::size_t capMessageTexts(google::protobuf::Message& message) {
-    using google::protobuf::FieldDescriptor;
-    const google::protobuf::Reflection* r = message.GetReflection();
-    std::vector<const FieldDescriptor*> fields;
-    r->ListFields(message, &fields);
-    std::size_t cut = 0;
-    for (const FieldDescriptor* f : fields) {
+namespace {
+
+using google::protobuf::Descriptor;
+using google::protobuf::FieldDescriptor;
+
+// What capping a type of message reads: its text fields with their caps, its
+// message fields whose types hold texts (at any depth), and the smallest cap
+// of all those texts. Made once per type, on its first arrival.
+struct TextPlan {
+    struct Text {
+        const FieldDescriptor* field;
+        std::size_t cap;
+    };
+    struct Nested {
+        const FieldDescriptor* field;
+        const TextPlan* plan;
+    };
+    std::vector<Text> texts;
+    std::vector<Nested> nested;
+    // No text of a message of this type can be longer than its whole body:
+    // a body of at most this size has nothing to cut.
+    std::size_t leastCap = std::numeric_limits<std::size_t>::max();
+    bool done = false;
+};
+
+const TextPlan& planOf(const Descriptor* type) {
+    static std::unordered_map<const Descriptor*, std::unique_ptr<TextPlan>> plans;
+    auto& slot = plans[type];
+    if (slot) return *slot;
+    slot = std::make_unique<TextPlan>();
+    TextPlan& plan = *slot;  // stays where it is while the map grows
+    for (int i = 0; i < type->field_count(); ++i) {
+        const FieldDescriptor* f = type->field(i);
         if (f->type() == FieldDescriptor::TYPE_STRING) {
             const std::size_t cap = platform::textCapFor(f->name());
-            const int n = f->is_repeated() ? r->FieldSize(message, f) : 1;
-            for (int i = 0; i < n; ++i) {
-                std::string scratch;
-                const std::string& held = f->is_repeated() ? r->GetRepeatedStringReference(message, f, i, &scratch)
-                                                           : r->GetStringReference(message, f, &scratch);
-                if (held.size() <= cap) continue;
-                std::string value = held;
-                platform::capUtf8(value, cap);
-                ++cut;
-                if (f->is_repeated()) r->SetRepeatedString(&message, f, i, std::move(value));
-                else r->SetString(&message, f, std::move(value));
-            }
+            plan.texts.push_back({f, cap});
+            plan.leastCap = std::min(plan.leastCap, cap);
         } else if (f->cpp_type() == FieldDescriptor::CPPTYPE_MESSAGE) {
-            if (!f->is_repeated()) {
-                cut += capMessageTexts(*r->MutableMessage(&message, f));
-                continue;
-            }
-            for (int i = 0, n = r->FieldSize(message, f); i < n; ++i)
-                cut += capMessageTexts(*r->MutableRepeatedMessage(&message, f, i));
+            const TextPlan& inner = planOf(f->message_type());
+            // A type that holds itself is still being made: any of its texts
+            // may be the shortest.
+            const std::size_t least = inner.done ? inner.leastCap : platform::kMaxNameBytes;
+            if (inner.done && inner.texts.empty() && inner.nested.empty()) continue;
+            plan.nested.push_back({f, &inner});
+            plan.leastCap = std::min(plan.leastCap, least);
         }
     }
+    plan.done = true;
+    return plan;
+}
+
+std::size_t capWith(google::protobuf::Message& message, const TextPlan& plan) {
+    const google::protobuf::Reflection* r = message.GetReflection();
+    std::size_t cut = 0;
+    std::string scratch;
+    for (const auto& [f, cap] : plan.texts) {
+        const bool repeated = f->is_repeated();
+        const int n = repeated ? r->FieldSize(message, f) : (r->HasField(message, f) ? 1 : 0);
+        for (int i = 0; i < n; ++i) {
+            const std::string& held = repeated ? r->GetRepeatedStringReference(message, f, i, &scratch)
+                                               : r->GetStringReference(message, f, &scratch);
+            if (held.size() <= cap) continue;
+            std::string value = held;
+            platform::capUtf8(value, cap);
+            ++cut;
+            if (repeated) r->SetRepeatedString(&message, f, i, std::move(value));
+            else r->SetString(&message, f, std::move(value));
+        }
+    }
+    for (const auto& [f, inner] : plan.nested) {
+        if (!f->is_repeated()) {
+            if (r->HasField(message, f)) cut += capWith(*r->MutableMessage(&message, f), *inner);
+            continue;
+        }
+        for (int i = 0, n = r->FieldSize(message, f); i < n; ++i)
+            cut += capWith(*r->MutableRepeatedMessage(&message, f, i), *inner);
+    }
     return cut;
+}
+
+// The plan of a frame's message, found again without asking the message for
+// its descriptor (which costs as much as a small frame's parse): each slot,
+// chosen by the frame's id, remembers the last type seen there and its plan.
+const TextPlan& planOfFrame(int id, const google::protobuf::Message& message) {
+    struct Slot {
+        const std::type_info* type = nullptr;
+        const TextPlan* plan = nullptr;
+    };
+    static std::array<Slot, 256> slots;
+    Slot& slot = slots[static_cast<unsigned>(id) % slots.size()];
+    const std::type_info* type = &typeid(message);
+    if (slot.type != type) slot = {type, &planOf(message.GetDescriptor())};
+    return *slot.plan;
+}
+
+}  // namespace
+
+std::size_t capMessageTexts(google::protobuf::Message& message) {
+    return capWith(message, planOf(message.GetDescriptor()));
 }
 
 DispatchResult dispatchFrame(const PkgMap& map, const InFrame& frame) {
@@ -143,8 +217,10 @@ DispatchResult dispatchFrame(const PkgMap& map, const InFrame& frame) {
         pkg->Clear();
         return DispatchResult::BadBody;
     }
-    if (const std::size_t cut = capMessageTexts(*pkg))
-        platform::logWarning(pkgName(*pkg) + ": " + std::to_string(cut) + " texts longer than their fields cut");
+    const TextPlan& plan = planOfFrame(frame.id, *pkg);
+    if (frame.body.size() > plan.leastCap)
+        if (const std::size_t cut = capWith(*pkg, plan))
+            platform::logWarning(pkgName(*pkg) + ": " + std::to_string(cut) + " texts longer than their fields cut");
     const PkgHandler* handler = map.GetPkgHandler(frame.id);
     if (handler == nullptr || !*handler) return DispatchResult::NoHandler;
     try {
