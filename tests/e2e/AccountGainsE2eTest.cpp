@@ -89,7 +89,9 @@ TEST(AccountGainsE2e, TheShopsScoutingDrawTakesItsTicketAndKeepsTheBlueprintItSh
 }
 
 TEST(AccountGainsE2e, AnOilBarrelUsedFromTheBagAddsItsOil) {
-    GainsRun run;
+    // Above the regeneration's cap, so that a recovery tick while the barrel
+    // is used adds nothing and the oil read afterwards is the barrel's alone.
+    GainsRun run(atLevel140([](nlohmann::json& s) { s["player"]["oil"] = 200; }));
     auto& w = run.world;
     ASSERT_TRUE(run.seeded);
     ASSERT_TRUE(run.openBag()) << w.status();
