@@ -16,47 +16,20 @@ namespace kh::test {
 
 class EventsFake final : public ContractFake<EventsFake, ports::Events> {
 public:
-    void requestNormalData() override { note("requestNormalData"); }
-    bool captainExchangeIsOpenAnswer{false};
-    bool captainExchangeIsOpen() override { return captainExchangeIsOpenAnswer; }
     bool cursorGiftIfOpenAnswer{false};
     bool cursorGiftIfOpen() override { return cursorGiftIfOpenAnswer; }
-    void recordLoginTime() override { note("recordLoginTime"); }
     bool dayFirstLoginAnswer{false};
     bool dayFirstLogin() override { return dayFirstLoginAnswer; }
-    void setSocketRedTip(bool on) override { note("setSocketRedTip", on); }
-    bool donateRewardIsOpenAnswer{false};
-    bool takeGuildPackOpenAnswer{false};
-    void annualRechargeNewDay() override { note("annualRechargeNewDay"); }
-    void centennialNavyNewDay() override { note("centennialNavyNewDay"); }
-    void guildFlowersNewDay() override { note("guildFlowersNewDay"); }
-    void blackMarketNewDay() override { note("blackMarketNewDay"); }
-    void limitDiscountShopNewDay() override { note("limitDiscountShopNewDay"); }
-    void nxwsNewDay() override { note("nxwsNewDay"); }
-    void xmasGiftNewDay() override { note("xmasGiftNewDay"); }
-    void marchGachaNewDay() override { note("marchGachaNewDay"); }
-    bool stormIsOpenAnswer{false};
-    bool stormIsOpen() override { return stormIsOpenAnswer; }
-    bool thunderIsOpenAnswer{false};
-    bool thunderIsOpen() override { return thunderIsOpenAnswer; }
-    bool reviewIsOpenAnswer{false};
-    bool reviewIsOpen() override { return reviewIsOpenAnswer; }
-    void requestThunderInfo() override { note("requestThunderInfo"); }
-    void requestArmamentExchangeInfo() override { note("requestArmamentExchangeInfo"); }
-    void requestDailyRechargeInfo() override { note("requestDailyRechargeInfo"); }
     bool armamentExchangeEnabledAnswer{false};
     bool armamentExchangeEnabled() override { return armamentExchangeEnabledAnswer; }
     std::vector<ports::ArmamentGoodView> exchangeListAnswer{};
     std::vector<ports::ArmamentGoodView> exchangeList() override { return exchangeListAnswer; }
-    void requestGetItem(int id) override { note("requestGetItem", {id}); }
     bool dailyRechargeEnabledAnswer{false};
     bool dailyRechargeEnabled() override { return dailyRechargeEnabledAnswer; }
     std::vector<ports::ArmamentTaskView> tasksAnswer{};
     std::vector<ports::ArmamentTaskView> tasks() override { return tasksAnswer; }
-    void requestChanllengeAward(int id) override { note("requestChanllengeAward", {id}); }
     std::vector<ports::RecoveryView> recoveryListAnswer{};
     std::vector<ports::RecoveryView> recoveryList() override { return recoveryListAnswer; }
-    void requestRetrieve(int opt, int id) override { note("requestRetrieve", {opt, id}); }
     void luckyBagWindWords(int res) override { note("luckyBagWindWords", {res}); }
     void RefreshPanel() override { note("RefreshPanel"); }
     void askRechargeGift(long long on) override { note("askRechargeGift", {on}); }
@@ -96,7 +69,6 @@ public:
         if (day < 1 || day > static_cast<int>(likeRechargeDaysAnswer.size())) return std::nullopt;
         return likeRechargeDaysAnswer[static_cast<std::size_t>(day - 1)];
     }
-    void checkedActiveTips(bool recharge, bool receive) override { note("checkedActiveTips", {recharge, receive}); }
     bool checkedCurrLoginFlagAnswer{false};
     bool checkedCurrLoginFlag() override { return checkedCurrLoginFlagAnswer; }
     bool openPickOnePackAnswer = false;

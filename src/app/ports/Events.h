@@ -48,17 +48,20 @@ namespace kh::ports {
 
 // The armament pages of the general activity window: a daily recharge task
 // (status 0 running, 1 claimable, 2 claimed) and an armament exchange good
-// (`valid` exchanges left today).
+// (`valid` exchanges left today), each with the request its button sends.
 struct ArmamentTaskView {
     int id = 0, progress = 0, status = 0, recharge = 0;
+    std::function<void()> claim = nullptr;
 };
 struct ArmamentGoodView {
     int id = 0, valid = 0;
     std::string name;
+    std::function<void()> exchange = nullptr;
 };
 // A reward missed while away, a row of the general activity window's
 // recovery page: its name, what it gives, its two costs and its state
-// (0 waiting, 1 recovered for gold and open to the gems' recovery, 2 done).
+// (0 waiting, 1 recovered for gold and open to the gems' recovery, 2 done),
+// and its recovery (opt 1 for gold, 2 for gems).
 struct RecoveryView {
     struct Reward {
         int type = 0, item = 0, count = 0;
@@ -66,6 +69,7 @@ struct RecoveryView {
     int id = 0, state = 0, costCoin = 0, costCash = 0;
     std::string name;
     std::vector<Reward> rewards;
+    std::function<void(int opt)> recover = nullptr;
 };
 
 // ---- the places the events open (ports/Places.h) ----
@@ -75,64 +79,60 @@ struct LikeRecharge {
     static constexpr const char* kPlace = "LikeRecharge";
 };
 
+// ---- the changes the events tell (events of the bus, EventManager) ----
+
+// An event's dot in the activity catalogue changed: the military goods
+// twins' (77, 98), the daily spend's (61), the limited discount shop's (102).
+struct EventDotChanged {
+    static constexpr const char* kName = "EventDotChanged";
+    int entry = 0;
+    bool on = false;
+    bool operator==(const EventDotChanged&) const = default;
+};
+// The limit challenge has been marked as seen today; `serverTip` is the
+// challenge's mark from the last active tips.
+struct LimitChallengeSeen {
+    static constexpr const char* kName = "LimitChallengeSeen";
+    bool serverTip = false;
+};
+// Today's chapter marks of the annual doubles changed (a chapter was viewed).
+struct AnnualDoubleMarked {
+    static constexpr const char* kName = "AnnualDoubleMarked";
+};
+// The armament events' lists changed: the daily recharge's tasks or the
+// armament exchange's goods (a data reply, a claim, an exchange).
+struct ArmamentListsChanged {
+    static constexpr const char* kName = "ArmamentListsChanged";
+};
+// The rewards missed while away changed (their list came, or one was recovered).
+struct RecoveryListChanged {
+    static constexpr const char* kName = "RecoveryListChanged";
+};
+// The recharge gift's screen was asked for from the activity bar; its data
+// request follows, and the recharge points' screen gives way to it then.
+struct RechargeGiftScreenAsked {
+    static constexpr const char* kName = "RechargeGiftScreenAsked";
+};
+
 struct Events : Contract<Events> {
     static constexpr const char* kContractName = "Events";
 
     // ---- what the activity hub asks of the event screens it opens ----
-    // The retrieval's data, asked for by the hub.
-    virtual void requestNormalData() { unbound("requestNormalData"); }
-    // Whether the captain exchange's screen is open (the day change asks).
-    virtual bool captainExchangeIsOpen() {
-        unbound("captainExchangeIsOpen");
-        return false;
-    }
     // Whether the cursor gift is on.
     virtual bool cursorGiftIfOpen() {
         unbound("cursorGiftIfOpen");
         return false;
     }
 
-    // ---- what the login burst hands the events ----
-    // The navy supply notes the first login of the server day (its dot then lights).
-    virtual void recordLoginTime() { unbound("recordLoginTime"); }
+    // ---- what the activity catalogue's red dots ask of the events ----
+    // Whether this run's login was the first of the server day (the navy supply notes it).
     virtual bool dayFirstLogin() {
         unbound("dayFirstLogin");
         return false;
     }
-    // The limit challenge's mark from the active tips.
-    virtual void setSocketRedTip(bool /*on*/) { unbound("setSocketRedTip"); }
-
-    // ---- the day change: each event's new-day refresh, the screens it asks
-    // about and the requests it sends again ----
-    virtual void annualRechargeNewDay() { unbound("annualRechargeNewDay"); }
-    virtual void centennialNavyNewDay() { unbound("centennialNavyNewDay"); }
-    virtual void guildFlowersNewDay() { unbound("guildFlowersNewDay"); }
-    virtual void blackMarketNewDay() { unbound("blackMarketNewDay"); }
-    virtual void limitDiscountShopNewDay() { unbound("limitDiscountShopNewDay"); }
-    virtual void nxwsNewDay() { unbound("nxwsNewDay"); }
-    virtual void xmasGiftNewDay() { unbound("xmasGiftNewDay"); }
-    virtual void marchGachaNewDay() { unbound("marchGachaNewDay"); }
-    // Whether the coastal storm's, the thunder bombing's and the anniversary
-    // review's screens are open.
-    virtual bool stormIsOpen() {
-        unbound("stormIsOpen");
-        return false;
-    }
-    virtual bool thunderIsOpen() {
-        unbound("thunderIsOpen");
-        return false;
-    }
-    virtual bool reviewIsOpen() {
-        unbound("reviewIsOpen");
-        return false;
-    }
-    // The thunder bombing's, the armament exchange's and the daily recharge's data requests.
-    virtual void requestThunderInfo() { unbound("requestThunderInfo"); }
-    virtual void requestArmamentExchangeInfo() { unbound("requestArmamentExchangeInfo"); }
-    virtual void requestDailyRechargeInfo() { unbound("requestDailyRechargeInfo"); }
 
     // ---- the general activity window's armament pages ----
-    // The armament exchange page: whether it is on, its goods, an exchange.
+    // The armament exchange page: whether it is on, its goods.
     virtual bool armamentExchangeEnabled() {
         unbound("armamentExchangeEnabled");
         return false;
@@ -141,8 +141,7 @@ struct Events : Contract<Events> {
         unbound("exchangeList");
         return {};
     }
-    virtual void requestGetItem(int /*id*/) { unbound("requestGetItem"); }
-    // The daily recharge page: whether it is on, its tasks, a claim.
+    // The daily recharge page: whether it is on, its tasks.
     virtual bool dailyRechargeEnabled() {
         unbound("dailyRechargeEnabled");
         return false;
@@ -151,14 +150,11 @@ struct Events : Contract<Events> {
         unbound("tasks");
         return {};
     }
-    virtual void requestChanllengeAward(int /*id*/) { unbound("requestChanllengeAward"); }
-    // The recovery page: the rewards missed while away that this player may
-    // recover, and a recovery (opt 1 for gold, 2 for gems) of one of them.
+    // The recovery page: the rewards missed while away that this player may recover.
     virtual std::vector<RecoveryView> recoveryList() {
         unbound("recoveryList");
         return {};
     }
-    virtual void requestRetrieve(int /*opt*/, int /*id*/) { unbound("requestRetrieve"); }
 
     // ---- replies other features hand over, and their screens ----
     // The lucky-bag shop (activity 56): a purchase's result and the shop data.
@@ -241,8 +237,6 @@ struct Events : Contract<Events> {
         unbound("likeRechargeDayState");
         return std::nullopt;
     }
-    // The tips' plane recharge-goods and military-goods marks.
-    virtual void checkedActiveTips(bool /*recharge*/, bool /*receive*/) { unbound("checkedActiveTips"); }
     virtual bool checkedCurrLoginFlag() {
         unbound("checkedCurrLoginFlag");
         return false;

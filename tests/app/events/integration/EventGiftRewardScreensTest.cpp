@@ -164,13 +164,19 @@ TEST(EventGiftSevenDayRecharge, AReadyDayIsTakenOnceAndARefusalKeepsTheDays) {
     p->shown().rows[1].tap();
     EXPECT_EQ(w.sent(), std::vector<std::string>{"DceRechargeSevenDayRequest"});
     EXPECT_EQ(w.last<msg::DceRechargeSevenDayRequest>().day(), 2);
-    EXPECT_TRUE(EventActivities::instance().has("armRewardDisplay(502)")) << "the day's gift is shown once granted";
+    auto& shown = EventActivities::instance().places;
+    shown.clear();
 
     w.deliverText<msg::DseRechargeSevenDayRequest>("result: 3");
     EXPECT_TRUE(w.toasted("panel_activity_like_recharge_show_txt_3"));
     EXPECT_FALSE(p->shown().rows[1].action.empty()) << "refused: the days as they were";
+    EXPECT_TRUE(shown.names().empty()) << "refused: no gift shown";
     w.deliverText<msg::DseRechargeSevenDayRequest>("result: 0 data { everydaystate: [2, 2, 0, 0, 0, 0, 0] }");
     for (const auto& r : p->shown().rows) EXPECT_TRUE(r.action.empty()) << r.name;
+    EXPECT_EQ(shown.of<ports::RewardDisplay>(), (std::vector<ports::RewardDisplay>{{1000, 502, 1}}))
+        << "the day's gift is shown once granted";
+    w.deliverText<msg::DseRechargeSevenDayRequest>("result: 0 data { everydaystate: [2, 2, 0, 0, 0, 0, 0] }");
+    EXPECT_EQ(shown.of<ports::RewardDisplay>().size(), 1u) << "a grant nobody claimed shows nothing";
     EXPECT_FALSE(w.waiting());
 }
 
