@@ -30,8 +30,6 @@ public:
     std::vector<ports::ArmamentTaskView> tasks() override { return tasksAnswer; }
     std::vector<ports::RecoveryView> recoveryListAnswer{};
     std::vector<ports::RecoveryView> recoveryList() override { return recoveryListAnswer; }
-    void luckyBagWindWords(int res) override { note("luckyBagWindWords", {res}); }
-    void RefreshPanel() override { note("RefreshPanel"); }
     void askRechargeGift(long long on) override { note("askRechargeGift", {on}); }
     int pointsAnswer{0};
     int points() override {
@@ -41,7 +39,6 @@ public:
     int exchangedAnswer = 0;
     int exchanged(int) override { return exchangedAnswer; }
     void openNewDuiHuan(long long from) override { note("openNewDuiHuan", {from}); }
-    void refreshNewDuiHuan() override { note("refreshNewDuiHuan"); }
     void openDesc(long long page) override { note("openDesc", {page}); }
     int onediscountAnswer{0};
     int onediscount() override { return onediscountAnswer; }

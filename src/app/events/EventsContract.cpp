@@ -108,10 +108,6 @@ std::vector<ports::RecoveryView> EventsContract::recoveryList() {
 
 // ---- replies other features hand over, and their screens ----
 
-void EventsContract::luckyBagWindWords(int res) { ActivityFDPanel::Wind_Words(res); }
-
-void EventsContract::RefreshPanel() { ActivityFDPanel::RefreshPanel(); }
-
 void EventsContract::askRechargeGift(long long on) {
     if (auto* d = RechargeGiftData::find()) d->asked = on != 0;
 }
@@ -127,7 +123,6 @@ int EventsContract::exchanged(int id) {
 }
 
 void EventsContract::openNewDuiHuan(long long from) { NewDuiHuanPanel::open(from); }
-void EventsContract::refreshNewDuiHuan() { NewDuiHuanPanel::refresh(); }
 
 void EventsContract::openDesc(long long page) { ActivityYaoQingDescPanel::open(page); }
 

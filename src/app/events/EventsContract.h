@@ -21,13 +21,10 @@ class EventsContract final : public Module<EventsContract>, public ports::Events
     std::vector<ports::ArmamentTaskView> tasks() override;
     std::vector<ports::RecoveryView> recoveryList() override;
 
-    void luckyBagWindWords(int res) override;
-    void RefreshPanel() override;
     void askRechargeGift(long long on) override;
     int points() override;
     int exchanged(int id) override;
     void openNewDuiHuan(long long from) override;
-    void refreshNewDuiHuan() override;
     void openDesc(long long page) override;
     int onediscount() override;
     int tendiscount() override;

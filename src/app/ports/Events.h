@@ -157,9 +157,6 @@ struct Events : Contract<Events> {
     }
 
     // ---- replies other features hand over, and their screens ----
-    // The lucky-bag shop (activity 56): a purchase's result and the shop data.
-    virtual void luckyBagWindWords(int /*res*/) { unbound("luckyBagWindWords"); }
-    virtual void RefreshPanel() { unbound("RefreshPanel"); }
     // The recharge gift: asked for by its request (the reply then opens it);
     // the points held and the times a points-exchange row was exchanged,
     // from the last gift data (the points screen shows them).
@@ -174,8 +171,6 @@ struct Events : Contract<Events> {
     }
     // The exchange screen, opened from a mode (0: the bar, 1: the arena).
     virtual void openNewDuiHuan(long long /*from*/) { unbound("openNewDuiHuan"); }
-    // A material exchange went through: the open exchange screen redraws.
-    virtual void refreshNewDuiHuan() { unbound("refreshNewDuiHuan"); }
     // The description screen of a page.
     virtual void openDesc(long long /*page*/) { unbound("openDesc"); }
     // The draw discounts of the last march state (0: none), read by the shop's march draw.

@@ -14,7 +14,9 @@
 #include "app/ports/Events.h"
 #include "app/models/WarehouseOptData.h"
 #include "equipment.pb.h"
+#include "arena.pb.h"
 #include "bag.pb.h"
+#include "mapwar.pb.h"
 
 namespace kh::test {
 namespace {
@@ -204,6 +206,29 @@ TEST(EventGiftMaterialExchange, AnOfferIsTakenOnlyWithTheItemsItNeeds) {
     EXPECT_EQ(w.last<msg::DceMaterialExchange>().id(), 2);
     w.deliverText<msg::DseMaterialExchange>("res: 1");
     EXPECT_TRUE(w.toasted("panel_new_dh_exchange_show_txt_1"));
+
+    // The open screen follows the bag after a granted exchange and after the
+    // data replies of the shop, the arena and the camp war; a refusal keeps it.
+    const auto offered = [&p] { return !p->shown().rows[1].action.empty(); };
+    auto hold = [&bag, held](int count) {
+        held->set_count(count);
+        WarehouseOptData::instance().processData(bag);
+    };
+    hold(0);
+    w.deliverText<msg::DseMaterialExchange>("res: 1");
+    EXPECT_TRUE(offered()) << "a refusal redraws nothing";
+    w.deliverText<msg::DseMaterialExchange>("res: 0");
+    EXPECT_FALSE(offered()) << "granted: none of item 1002 left";
+    const std::vector<std::function<void()>> followed = {
+        [&w] { w.deliverText<msg::DseShopData>(""); },
+        [&w] { w.deliverText<msg::DseArenaData>(""); },
+        [&w] { w.deliverText<msg::DseCampBattleData>(""); },
+    };
+    for (std::size_t i = 0; i < followed.size(); ++i) {
+        hold(i % 2 == 0 ? 3 : 0);
+        followed[i]();
+        EXPECT_EQ(offered(), i % 2 == 0) << "reply " << i;
+    }
 }
 
 TEST(EventGiftBoxExchange, TheScoreAndTheTimesLeftDecideWhatIsOffered) {
