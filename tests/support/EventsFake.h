@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ChannelLog.h"
 #include "ContractFake.h"
 #include "app/ports/Events.h"
 
@@ -16,6 +17,15 @@ namespace kh::test {
 
 class EventsFake final : public ContractFake<EventsFake, ports::Events> {
 public:
+    // Binds the fake and stands in for the events' places (`places`).
+    static EventsFake& bindIn(ModuleSet& set) {
+        auto& fake = ContractFake::bindIn(set);
+        fake.places.standIn<ports::MaterialExchange>().standIn<ports::EventRules>().standIn<ports::InvitationCode>();
+        return fake;
+    }
+    // The events' places opened (the material exchange, a rules page, the invitation code).
+    ChannelLog places;
+
     bool cursorGiftIfOpenAnswer{false};
     bool cursorGiftIfOpen() override { return cursorGiftIfOpenAnswer; }
     bool dayFirstLoginAnswer{false};
@@ -38,8 +48,6 @@ public:
     }
     int exchangedAnswer = 0;
     int exchanged(int) override { return exchangedAnswer; }
-    void openNewDuiHuan(long long from) override { note("openNewDuiHuan", {from}); }
-    void openDesc(long long page) override { note("openDesc", {page}); }
     int onediscountAnswer{0};
     int onediscount() override { return onediscountAnswer; }
     int tendiscountAnswer{0};
@@ -89,7 +97,6 @@ public:
     bool rechargeGiftIsOpen() override { return rechargeGiftIsOpenAnswer; }
     void refreshRechargeGift() override { note("refreshRechargeGift"); }
     void setRechargeGiftPage(int page) override { note("setRechargeGiftPage", {page}); }
-    void openInvitationCode() override { note("openInvitationCode"); }
     bool unlockAnswer{false};
     bool unlock() override { return unlockAnswer; }
 };

@@ -122,9 +122,7 @@ int EventsContract::exchanged(int id) {
     return d ? d->exchanged(id) : 0;
 }
 
-void EventsContract::openNewDuiHuan(long long from) { NewDuiHuanPanel::open(from); }
 
-void EventsContract::openDesc(long long page) { ActivityYaoQingDescPanel::open(page); }
 
 int EventsContract::onediscount() {
     auto* m = MarchGachaSystem::find();
@@ -207,9 +205,6 @@ void EventsContract::setRechargeGiftPage(int page) { ActivityRechargeGiftPanel::
 
 // ---- the invitation code ----
 
-void EventsContract::openInvitationCode() {
-    if (auto* i = InvitationCodeSystem::find()) i->openPanel();
-}
 
 bool EventsContract::unlock() { return InvitationCodeSystem::unlock(); }
 

@@ -24,8 +24,6 @@ class EventsContract final : public Module<EventsContract>, public ports::Events
     void askRechargeGift(long long on) override;
     int points() override;
     int exchanged(int id) override;
-    void openNewDuiHuan(long long from) override;
-    void openDesc(long long page) override;
     int onediscount() override;
     int tendiscount() override;
     void JustForData() override;
@@ -52,7 +50,6 @@ class EventsContract final : public Module<EventsContract>, public ports::Events
     void refreshRechargeGift() override;
     void setRechargeGiftPage(int page) override;
 
-    void openInvitationCode() override;
     bool unlock() override;
 };
 

@@ -78,6 +78,23 @@ struct RecoveryView {
 struct LikeRecharge {
     static constexpr const char* kPlace = "LikeRecharge";
 };
+// The material exchange screen, opened from the home port (0) or a full
+// assault task's jump (1).
+struct MaterialExchange {
+    static constexpr const char* kPlace = "MaterialExchange";
+    long long from = 0;
+    bool operator==(const MaterialExchange&) const = default;
+};
+// The rules screen of a page (a page without its own text shows the general rules).
+struct EventRules {
+    static constexpr const char* kPlace = "EventRules";
+    long long page = 0;
+    bool operator==(const EventRules&) const = default;
+};
+// The screen where the player enters a friend's invitation code.
+struct InvitationCode {
+    static constexpr const char* kPlace = "InvitationCode";
+};
 
 // ---- the changes the events tell (events of the bus, EventManager) ----
 
@@ -169,10 +186,6 @@ struct Events : Contract<Events> {
         unbound("exchanged");
         return 0;
     }
-    // The exchange screen, opened from a mode (0: the bar, 1: the arena).
-    virtual void openNewDuiHuan(long long /*from*/) { unbound("openNewDuiHuan"); }
-    // The description screen of a page.
-    virtual void openDesc(long long /*page*/) { unbound("openDesc"); }
     // The draw discounts of the last march state (0: none), read by the shop's march draw.
     virtual int onediscount() {
         unbound("onediscount");
@@ -274,7 +287,6 @@ struct Events : Contract<Events> {
     virtual void setRechargeGiftPage(int /*page*/) { unbound("setRechargeGiftPage"); }
 
     // ---- the invitation code, from the player's profile ----
-    virtual void openInvitationCode() { unbound("openInvitationCode"); }
     // Whether the player may enter a code (level 10 on).
     virtual bool unlock() {
         unbound("unlock");

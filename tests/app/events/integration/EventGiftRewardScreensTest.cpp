@@ -194,7 +194,7 @@ TEST(EventGiftMaterialExchange, AnOfferIsTakenOnlyWithTheItemsItNeeds) {
     held->set_id(1002);
     held->set_count(3);
     WarehouseOptData::instance().processData(bag);
-    ports::Events::get().openNewDuiHuan(0);
+    ports::open(ports::MaterialExchange{0});
     auto p = NewDuiHuanPanel::panel();
     ASSERT_TRUE(p);
     ASSERT_EQ(p->shown().rows.size(), 2u);
@@ -262,7 +262,7 @@ TEST(EventGiftRules, APageWithoutItsOwnTextShowsTheGeneralRules) {
     w.text("panel_rules_desc", "general rules");
     const std::pair<long long, const char*> pages[] = {{80, "furnace rules"}, {10, "general rules"}};
     for (const auto& [page, shown] : pages) {
-        ports::Events::get().openDesc(page);
+        ports::open(ports::EventRules{page});
         auto p = ActivityYaoQingDescPanel::panel();
         ASSERT_TRUE(p) << page;
         EXPECT_EQ(giftui::labelText(p->layout.get(), "txt_desc"), shown) << page;
