@@ -20,10 +20,11 @@ public:
     // Binds the fake and stands in for the events' places (`places`).
     static EventsFake& bindIn(ModuleSet& set) {
         auto& fake = ContractFake::bindIn(set);
-        fake.places.standIn<ports::MaterialExchange>().standIn<ports::EventRules>().standIn<ports::InvitationCode>();
+        fake.places.standIn<ports::MaterialExchange>().standIn<ports::EventRules>().standIn<ports::InvitationCode>().standIn<ports::RechargeExchange>();
         return fake;
     }
-    // The events' places opened (the material exchange, a rules page, the invitation code).
+    // The events' places opened (the material exchange, a rules page, the
+    // invitation code, the recharge exchange).
     ChannelLog places;
 
     bool cursorGiftIfOpenAnswer{false};
@@ -89,8 +90,6 @@ public:
     }
     int pickOnePackItemIdAnswer{0};
     int pickOnePackItemId() override { return pickOnePackItemIdAnswer; }
-    void openRechargeExchange() override { note("openRechargeExchange"); }
-    void refreshRechargeExchange(bool ok) override { note("refreshRechargeExchange", ok); }
     bool rechargeGiftTakeAskedAnswer{false};
     bool rechargeGiftTakeAsked() override { return rechargeGiftTakeAskedAnswer; }
     bool rechargeGiftIsOpenAnswer{false};

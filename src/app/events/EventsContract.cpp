@@ -183,9 +183,7 @@ int EventsContract::pickOnePackItemId() { return JTLBselect1Panel::getItemId(); 
 
 // ---- the gift, exchange and recharge events the activity replies feed ----
 
-void EventsContract::openRechargeExchange() { ActivityCHDDHPanel::new_(); }
 
-void EventsContract::refreshRechargeExchange(bool ok) { ActivityCHDDHPanel::refresh(ok); }
 
 // The rebate's data redraws its open screen.
 

@@ -43,8 +43,6 @@ class EventsContract final : public Module<EventsContract>, public ports::Events
     void closePickOnePack() override;
     bool pickOnePackIsOpen() override;
     int pickOnePackItemId() override;
-    void openRechargeExchange() override;
-    void refreshRechargeExchange(bool ok) override;
     bool rechargeGiftTakeAsked() override;
     bool rechargeGiftIsOpen() override;
     void refreshRechargeGift() override;

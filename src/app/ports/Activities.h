@@ -110,6 +110,11 @@ struct ChoicePackChosen {
 struct ActivityWindowArmed {
     static constexpr const char* kName = "ActivityWindowArmed";
 };
+// The recharge exchange's points and times exchanged were kept anew (its
+// data reply, not asked to open its screen).
+struct RechargeExchangeKept {
+    static constexpr const char* kName = "RechargeExchangeKept";
+};
 
 // The activity hub has kept the Valentine's ranking of a rank list, sorted by
 // rank (the list stands until the next one).

@@ -91,6 +91,10 @@ struct EventRules {
     long long page = 0;
     bool operator==(const EventRules&) const = default;
 };
+// The recharge exchange's screen (its points and times are the activities').
+struct RechargeExchange {
+    static constexpr const char* kPlace = "RechargeExchange";
+};
 // The screen where the player enters a friend's invitation code.
 struct InvitationCode {
     static constexpr const char* kPlace = "InvitationCode";
@@ -270,8 +274,6 @@ struct Events : Contract<Events> {
 
     // ---- the gift, exchange and recharge events the activity replies feed ----
     // The recharge exchange screen: opened, or redrawn after an exchange.
-    virtual void openRechargeExchange() { unbound("openRechargeExchange"); }
-    virtual void refreshRechargeExchange(bool /*ok*/) { unbound("refreshRechargeExchange"); }
     // The recharge gift screen (the events' listener keeps the data a claim
     // brings): whether a claim asked for it (taken), whether it is open, its
     // redraw and the page it shows.

@@ -479,6 +479,11 @@ TEST(EventRechargePointsExchange, OneExchangeGoesAtOnceTheOthersAskTheCount) {
     auto p = ActivityCHDDHPanel::panel();
     ASSERT_TRUE(p);
     EXPECT_EQ(p->entries[0].serverNum, 2);
+    // A later data reply, unasked, redraws the open screen with the times it keeps.
+    w.deliverText<msg::DseRechargeExchangeOpen>("ownpoint: 15 exchangeunitinfo { id: 3 times: 4 }");
+    EXPECT_EQ(ActivityCHDDHPanel::panel(), p) << "the same screen";
+    EXPECT_EQ(p->entries[0].serverNum, 4);
+    w.deliverText<msg::DseRechargeExchangeOpen>("ownpoint: 15 exchangeunitinfo { id: 3 times: 2 }");
     // Entry 1 allows one exchange: sent at once.
     w.clearSent();
     p->press(2);
