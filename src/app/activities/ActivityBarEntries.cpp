@@ -33,10 +33,7 @@ std::function<void()> onHub(std::function<void(ActivityHub&)> fn) {
 
 // The general activity window in a view: the hub arms it, the data reply opens it.
 std::function<void()> generalWindow(ActivityPanelView view) {
-    return [view] {
-        if (auto* hub = ActivityHub::find()) hub->setActivityPanelFlag(true, view);
-        requestActivityData();
-    };
+    return [view] { ActivityHub::instance().openWindow(view); };
 }
 
 using ports::offeredByFlag;

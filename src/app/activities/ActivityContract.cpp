@@ -6,7 +6,6 @@
 #include "app/activities/ActivityHub.h"
 #include "app/activities/ActivityRedDots.h"
 #include "app/activities/ActivitySystem.h"
-#include "app/activities/LoginBigGiftSystem.h"
 #include "app/activities/WelfareSystem.h"
 #include "app/activities/screens/ActivityListScreens.h"
 #include "app/activities/screens/ActivityPanel.h"
@@ -55,24 +54,12 @@ std::optional<ports::ActivityButton> ActivityContract::getActivity(int id) {
 
 bool ActivityContract::getTipList(int id) { return ActivityBar::instance().source().tip(id); }
 bool ActivityContract::getActiveFlag() { return dots() != nullptr && dots()->getActiveFlag(); }
-void ActivityContract::LimitDiscountShopFlag(bool on) {
-    if (auto* d = dots()) d->LimitDiscountShopFlag(on);
-}
-void ActivityContract::JZZBFlag(bool on) {
-    if (auto* d = dots()) d->JZZBFlag(on);
-}
-void ActivityContract::RiraruJZZBFlag(bool on) {
-    if (auto* d = dots()) d->RiraruJZZBFlag(on);
-}
 bool ActivityContract::getSopzkIsOpenFlag() { return flagOpen(35); }
 bool ActivityContract::getGuanzhuIsOpenFlag() { return flagOpen(51); }
 
 // ---- the activity models, flags and clock ----
 
 bool ActivityContract::getTTXFIsOpenFlag() { return flagOpen(61); }
-void ActivityContract::TTXFFlag(bool on) {
-    if (auto* d = dots()) d->TTXFFlag(on);
-}
 bool ActivityContract::getGuildBattleIsOpenFlag() { return flagOpen(36); }
 bool ActivityContract::getJiangLiDaFanBeiIsOpenFlag() { return flagOpen(40); }
 std::optional<std::string> ActivityContract::getActivityDateString(int id) {
@@ -85,43 +72,11 @@ bool ActivityContract::getLimitWarFlag() {
     return ActivitySystem::find() != nullptr && ActivitySystem::find()->getLimitWarFlag();
 }
 
-void ActivityContract::setTipList(const msg::FuncActiveTips& tips) {
-    if (auto* d = dots()) d->setTipList(tips);
-}
-void ActivityContract::XSPQlag(bool on) {
-    if (auto* d = dots()) d->XSPQlag(on);
-}
-// The tips handler passes its second argument as a known false.
-void ActivityContract::JXTZlag(bool on, bool isXG) {
-    if (auto* d = dots()) d->JXTZlag(on, isXG);
-}
-void ActivityContract::setAnuualDoubleFlag() {
-    if (auto* d = dots()) d->setAnuualDoubleFlag();
-}
-
 // ---- the activity hub and its general window ----
-void ActivityContract::setActivityPanelFlag(long long mode) {
-    if (auto* h = hub())
-        h->setActivityPanelFlag(mode != 0, mode == 3   ? ActivityPanelView::Trainee
-                                           : mode == 2 ? ActivityPanelView::Rebate
-                                                       : ActivityPanelView::Normal);
-}
-void ActivityContract::setCursorLibaoOpen(long long flag) {
-    if (auto* h = hub()) h->setCursorLibaoOpen(flag != 0);
-}
 bool ActivityContract::isopen() { return ActivityPanel::isOpen(); }
-void ActivityContract::update() { ActivityPanel::update(); }
-void ActivityContract::frushYYHD() { ActivityPanel::redrawOpen(); }
-void ActivityContract::RetrieveRefresh() { ActivityPanel::update(); }
 int ActivityContract::getValentinesCurScore() {
     auto* h = hub();
     return h ? h->getValentinesCurScore() : 0;
-}
-void ActivityContract::ShowRechargeEvery() {
-    if (auto* h = hub()) h->ShowRechargeEvery();
-}
-void ActivityContract::SetRechargeEveryFlag(bool on) {
-    if (auto* h = hub()) h->SetRechargeEveryFlag(on);
 }
 void ActivityContract::bindBrothersCode(const std::string& code, std::function<void(bool)> done) {
     if (auto* h = hub()) return h->bindBrothersCode(code, std::move(done));
@@ -129,10 +84,6 @@ void ActivityContract::bindBrothersCode(const std::string& code, std::function<v
 }
 
 // ---- welfare, gifts, exchanges and recharge events ----
-
-void ActivityContract::openLoginBigGift() {
-    if (auto* g = LoginBigGiftSystem::find()) g->openLoginBigGift();
-}
 int ActivityContract::getCzddhNum() {
     auto* w = WelfareSystem::find();
     return w ? w->rechargePoints() : 0;
@@ -141,18 +92,10 @@ std::map<int, int> ActivityContract::getCzddhData() {
     auto* w = WelfareSystem::find();
     return w ? w->rechargeExchangeTimes() : std::map<int, int>{};
 }
-void ActivityContract::armRewardDisplay(int giftId) {
-    if (auto* w = WelfareSystem::find()) w->setActivityShowPanelFlag(true, giftId);
-}
 std::optional<DropRecord> ActivityContract::unnamedDrop(int id, int type) { return unnamedDropRecord(id, type); }
-void ActivityContract::rechargePointMarkClose(bool on) { ActivityRechargePointPanel::markClose(on); }
 bool ActivityContract::openChoicePack98(int itemId) { return CZ98_2Select1Panel::new_(itemId); }
-void ActivityContract::choicePack98Result() { CZ98_2Select1Panel::selectResult(); }
 bool ActivityContract::openChoicePack328(int itemId) { return CZ328_2Select3Panel::new_(itemId); }
-void ActivityContract::choicePack328Result() { CZ328_2Select3Panel::selectResult(); }
 std::optional<int> ActivityContract::getMRCount() { return ActivityTJPanel::getMRCount(); }
-// The home port's call into the spending rebate: the bar's refresh redraws it.
-void ActivityContract::refreshSpendRebate() { ActivityXFFLPanel::refresh(); }
 
 void ActivityContract::registerModels() {
     ActivityFlags::instance().registerModels();

@@ -17,10 +17,7 @@ using namespace scenekit;
 namespace {
 
 // The activity window: its normal view, opened by the activity data's reply.
-void openActivities() {
-    if (auto* h = ActivityHub::find()) h->setActivityPanelFlag(true, ActivityPanelView::Normal);
-    send([](SocketSender& ss) { ss.ActivityData(); });
-}
+void openActivities() { ActivityHub::instance().openWindow(ActivityPanelView::Normal); }
 
 // The download gift's activity (72), offered to players of an older package.
 constexpr int kDownloadActivity = 72;

@@ -57,11 +57,12 @@ void ActivityHub::listenForClaims() {
 void ActivityHub::setActivityPanelFlag(bool flag, ActivityPanelView view) {
     general_.set(flag);
     view_ = view;
-    if (!flag) return;
-    auto& e = ports::Events::get();
-    e.requestNormalData();
-    e.requestDailyRechargeInfo();
-    e.requestArmamentExchangeInfo();
+    if (flag) dispatchGameEvent(ports::ActivityWindowArmed{});
+}
+
+void ActivityHub::openWindow(ActivityPanelView view) {
+    setActivityPanelFlag(true, view);
+    if (auto* s = hubSender()) s->ActivityData();
 }
 
 void ActivityHub::openActivityPanel(const msg::DseActivityData& pkg) {
@@ -159,10 +160,6 @@ void ActivityHub::showXHFLPanel(const msg::DseAlloyActivityOpt& pkg) {
     // refusal: the one the player just asked for opens it, the others refresh it.
     const bool asked = pkg.cmd() == 0 && xhfl_.take();
     dispatchGameEvent(ports::HubReplyTaken<msg::DseAlloyActivityOpt>{&pkg, asked});
-}
-
-void ActivityHub::ShowRechargeEvery() {
-    if (rechargeEvery_.take()) ports::open(ports::LikeRecharge{});
 }
 
 // ============================================================ event state

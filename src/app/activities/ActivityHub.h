@@ -57,10 +57,13 @@ public:
     void listenForClaims();
 
     // ---- the general activity data ----
-    // The general screen's request and its variant; a true flag also asks
-    // the welfare pages' own data (offline recovery, daily recharge tasks,
-    // armament exchange). The caller then sends the activity data request.
+    // The general screen's request and its variant; a true flag also has the
+    // events ask for the welfare pages' own data (offline recovery, daily
+    // recharge tasks, armament exchange: ActivityWindowArmed). The caller
+    // then sends the activity data request.
     void setActivityPanelFlag(bool flag, ActivityPanelView view = ActivityPanelView::Normal);
+    // Opens the general window in a view: the request set, the activity data asked for.
+    void openWindow(ActivityPanelView view);
     void setRefreshFlag(int code) { refreshCode_ = code; }
     int refreshFlag() const { return refreshCode_; }
     void setXSPQOpen(bool v) { xspq_.set(v); }
@@ -98,8 +101,6 @@ public:
     // Every alloy reply comes here; only a successful state reply opens the
     // screen that was asked for, and only a successful one refreshes it.
     void showXHFLPanel(const msg::DseAlloyActivityOpt& pkg);
-    void SetRechargeEveryFlag(bool v) { rechargeEvery_.set(v); }
-    void ShowRechargeEvery();
     void SetRedBagPanelFlag(bool v) { redBag_.set(v); }
     // The envelope list opens the envelope screen once when asked for; else it is dropped.
     void ShowRedBagPanel(const msg::BonusFlyList& list);
@@ -137,7 +138,7 @@ private:
     Subscription claimListener_;
     void sendWeb(const std::string& path, const std::vector<std::pair<std::string, std::string>>& query, bool token);
     reply::OneShot general_, xspq_, xffl_, cursor_, cjzjOpen_, cjzjRefresh_;
-    reply::OneShot valentine_, lipao_, qtdl_, yxzg_, jzdh_, xhfl_, rechargeEvery_, redBag_;
+    reply::OneShot valentine_, lipao_, qtdl_, yxzg_, jzdh_, xhfl_, redBag_;
     ActivityPanelView view_ = ActivityPanelView::Normal;
     int refreshCode_ = 0;
     bool cjzjOpenState_ = false;

@@ -9,6 +9,7 @@
 #include "app/ports/Activities.h"
 #include "app/ports/Events.h"
 #include "app/ports/Home.h"
+#include "app/ports/Listeners.h"
 #include "arena.pb.h"
 #include "login.pb.h"
 
@@ -22,6 +23,13 @@ void addActivityModelModules(ModuleSet& set) {
     flags.holdsSuperSupplyPack = [] { return ports::Events::bound() && ports::Events::get().holdsPack(); };
     set.add<ActivityRedDots>();
     set.addContract<ports::Activities, ActivityContract>();
+    // The dots the events tell.
+    ports::listen<ports::EventDotChanged>(
+        [](const ports::EventDotChanged& e) { ActivityRedDots::instance().setTip(e.entry, e.on); });
+    ports::listen<ports::LimitChallengeSeen>(
+        [](const ports::LimitChallengeSeen& e) { ActivityRedDots::instance().JXTZlag(e.serverTip, false); });
+    ports::listen<ports::AnnualDoubleMarked>(
+        [](const ports::AnnualDoubleMarked&) { ActivityRedDots::instance().setAnuualDoubleFlag(); });
     set.add<YYActivitySystem>();
     addActivityTickRows(ActivityArea::Models);
 }

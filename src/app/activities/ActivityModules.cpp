@@ -2,13 +2,18 @@
 #include "app/activities/ActivityContract.h"
 #include "app/activities/ActivityHub.h"
 #include "app/activities/ActivityRedDots.h"
+#include "app/activities/ActivitySystem.h"
 #include "app/activities/ActivityModules.h"
 #include "app/activities/ActivitiesModelNeeds.h"
+#include "app/activities/screens/ActivityListScreens.h"
 #include "app/activities/screens/ActivityPanel.h"
+#include "app/base/CanUseSystem.h"
 #include "app/requests/SocketSender.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/ports/Activities.h"
 #include "app/ports/Events.h"
+#include "app/ports/Home.h"
+#include "app/ports/Listeners.h"
 #include "app/ports/TutorialAnchors.h"
 #include "festival.pb.h"
 #include "lottery.pb.h"
@@ -36,7 +41,22 @@ void addActivityModules(ModuleSet& set) {
     set.add<ActivityBar>();
     set.addContract<ports::Activities, ActivityContract>();
     addActivityHubEntries();
+    ports::addPlace<ports::ActivityWindow>(
+        [](const ports::ActivityWindow&) { ActivityHub::instance().openWindow(ActivityPanelView::Normal); });
     addActivityPanelAnchors();
+    // The home port's refresh of the limited bar, while the start activity
+    // runs: its window, the start activity's recharge badge and the spending
+    // rebate, in that order.
+    ports::listen<ports::LimitBarRefreshed>([](const ports::LimitBarRefreshed&) {
+        const auto* clock = ActivitySystem::find();  // the activity models' area, absent from a hub-only world
+        if (clock == nullptr || !clock->getStartFlag()) return;
+        ActivityPanel::redrawOpen();
+        if (auto* flags = CanUseSystem::find()) flags->CheckActivityYYHD();
+        ActivityXFFLPanel::refresh();
+    });
+    // The general window's pages of the events' lists follow them.
+    ports::listen<ports::ArmamentListsChanged>([](const ports::ArmamentListsChanged&) { ActivityPanel::update(); });
+    ports::listen<ports::RecoveryListChanged>([](const ports::RecoveryListChanged&) { ActivityPanel::update(); });
     set.addContract<modelneeds::Activities, ActivitiesModelNeeds>();
     addActivityTickRows(ActivityArea::Hub);
     addActivityHomeEntries(ActivityArea::Hub);

@@ -112,7 +112,6 @@ void ActivityRedDots::setTipList(const msg::FuncActiveTips& tips) {
     if (ports::Events::bound()) {
         auto& plane = ports::Events::get();
         if (plane.dayFirstLogin()) dots_[114] = true;
-        plane.checkedActiveTips(tips.planerechargegoods(), tips.planemilitarygoods());
         if (!tips.planemilitarygoods() && tips.planerechargegoods() && !plane.checkedCurrLoginFlag()) dots_[117] = true;
     }
 }

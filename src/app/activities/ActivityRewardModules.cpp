@@ -11,6 +11,8 @@
 #include "app/kit/GlobalSystem.h"
 #include "app/ports/Activities.h"
 #include "app/ports/Events.h"
+#include "app/ports/Home.h"
+#include "app/models/PlayerOptData.h"
 #include "app/ports/Listeners.h"
 #include "app/ports/Services.h"
 
@@ -31,7 +33,19 @@ void addActivityRewardModules(ModuleSet& set) {
         [](const ports::RewardDisplay& p) { ActivityShowPanel::open(p.activityId, p.giftId, p.count); });
     ports::addPlace<ports::RewardDisplayList>(
         [](const ports::RewardDisplayList& p) { ActivityShowPanel::openList(p.activityId, p.rewards); });
+    // Both choice packs' screens answer; the closed one does nothing.
+    ports::addPlace<ports::ChoicePackChosen>([](const ports::ChoicePackChosen&) {
+        CZ98_2Select1Panel::selectResult();
+        CZ328_2Select3Panel::selectResult();
+    });
     ports::addPlace<ports::RechargePoints>([](const ports::RechargePoints&) { ActivityRechargePointPanel::open(); });
+    // A new player's first login asks for the recharge-every-day data silently.
+    ports::listen<ports::FirstPlayerDataArrived>([](const ports::FirstPlayerDataArrived&) {
+        if (PlayerOptData::instance().getRegDayCount() <= 14) WelfareSystem::instance().SetRechargeEveryFlag(false);
+    });
+    // The gift screen asked for from the bar: its data, when it comes, closes the points screen.
+    ports::listen<ports::RechargeGiftScreenAsked>(
+        [](const ports::RechargeGiftScreenAsked&) { ActivityRechargePointPanel::markClose(true); });
     // The daily discount shop's screens: the shop (services) opens them and
     // tells when its state changed.
     ports::addPlace<ports::DiscountShop>([](const ports::DiscountShop&) { ActivityTJPanel::show(); });

@@ -9,6 +9,7 @@
 #include "app/kit/GlobalSystem.h"
 #include "app/ports/Activities.h"
 #include "app/ports/Events.h"
+#include "app/shell/managers/EventManager.h"
 
 namespace kh {
 
@@ -80,11 +81,10 @@ void WelfareSystem::showCzddhPanel(const msg::DseRechargeExchangeOpen& pkg) {
     ownPoint_ = pkg.ownpoint();
     exchangeTimes_.clear();
     for (const auto& u : pkg.exchangeunitinfo()) exchangeTimes_[u.id()] = u.times();
-    auto& screens = ports::Events::get();
     if (czddhOpen_.take())
-        screens.openRechargeExchange();
+        ports::open(ports::RechargeExchange{});
     else
-        screens.refreshRechargeExchange(true);
+        dispatchGameEvent(ports::RechargeExchangeKept{});
 }
 
 void WelfareSystem::openRechargeEvery() {

@@ -50,7 +50,11 @@ public:
 
 
     // ---- recharge events ----
+    // The recharge-every-day data opens its screen when its bar entry asked
+    // for it (the flag set, the data requested); the login clears the flag
+    // before its own silent request of a new player's data.
     void openRechargeEvery();
+    void SetRechargeEveryFlag(bool on) { rechargeEveryOpen_.set(on); }
     bool takeRechargeEvery() { return rechargeEveryOpen_.take(); }
 
 private:

@@ -7,9 +7,9 @@
 #include "app/tables/RankRobTables.h"
 #include "app/models/PlayerOptData.h"
 #include "app/models/ServerClock.h"
-#include "app/ports/Activities.h"
+#include "app/ports/Campaign.h"
 #include "app/ports/MapWars.h"
-#include "app/ports/Events.h"
+#include "app/shell/managers/EventManager.h"
 #include "app/base/SceneKit.h"
 #include "app/shell/utils/IntMath.h"
 
@@ -41,32 +41,16 @@ void DayCheckSystem::dispatchNewDay() {
     // no-image loading frame its reply takes down.
     send([](SocketSender& s) { s.DceNewGuildBattleSupportInfo(); });
     send([](SocketSender& s) { s.DceNewGuildBattlePlayerInfo(); });
-    auto& events = ports::Events::get();
-    events.JustForData();
-    events.nxwsNewDay();
-    events.marchGachaNewDay();
+    // The events ask again for what their open screens show, in their own order.
+    dispatchGameEvent(ports::ServerDayBegan{});
     if (auto* assault = FullAssaultSystem::find()) assault->RequestNewDayRefresh();
-    events.centennialNavyNewDay();
-    events.blackMarketNewDay();
-    if (events.reviewIsOpen()) send([](SocketSender& s) { s.DceAnniversaryReview(1); });
-    if (events.stormIsOpen()) send([](SocketSender& s) { s.DceCoastalStormOp(0); });
     const auto rush = rankBaseDataLib::first();
     const long long now = serverNow();
     if (rush && now > rush->firstStarTime) send([](SocketSender& s) { s.DceRushHourOp(0); });
-    events.annualRechargeNewDay();
-    events.limitDiscountShopNewDay();
-    events.xmasGiftNewDay();
-    if (events.captainExchangeIsOpen()) send([](SocketSender& s) { s.CaptainExchange(3); });
     if (auto* race = RaceShipSystem::find(); race && RaceShipSystem::isEnabled()) race->requestNextDay();
-    events.guildFlowersNewDay();
     ports::MapWars::get().mobai_day();
-    if (ports::Activities::get().isopen()) {
-        events.requestDailyRechargeInfo();
-        events.requestArmamentExchangeInfo();
-    }
     if (auto* plane = LeytebaySystem::find(); plane && scenekit::playerLevel() >= LeytebaySystem::enterLevel)
         plane->requestInfo();
-    if (events.thunderIsOpen()) events.requestThunderInfo();
 }
 
 }  // namespace kh

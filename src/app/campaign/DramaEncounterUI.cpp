@@ -120,7 +120,7 @@ DramaEncounterUI::DramaEncounterUI()
         ports::Services::get().openChat(CanUseSystem::instance().getChatUseFlag() ? 2 : 3);
     });
     pvescreen::label(r, "bottomRight/btn_desc/txt_name", pvescreen::text("panel_oilfiled_txt_btn_1"));
-    pvescreen::onTap(r, "bottomRight/btn_desc/btn_desc", [] { ports::Events::get().openDesc(10); });
+    pvescreen::onTap(r, "bottomRight/btn_desc/btn_desc", [] { ports::open(ports::EventRules{10}); });
     pvescreen::label(r, "bottomRight/btn_jiangli/txt_name", pvescreen::text("ui_globalCampBattle_RewardPanel_title"));
     pvescreen::onTap(r, "bottomRight/btn_jiangli/btn_jiangli", [] { GuardDramaEncounterYLPanel::open(); });
     pvescreen::label(r, "bottomRight/btn_zhenrong/txt_name", pvescreen::text("ui_mainWorld_change"));

@@ -176,7 +176,7 @@ int FullAssaultSystem::GotoPanel() {
             gear.openJingGongPanel();
             break;
         case 36: closeAll(); gear.openNewSciencePanel(4); break;
-        case 38: closeAll(); ports::Events::get().openNewDuiHuan(1); break;
+        case 38: closeAll(); ports::open(ports::MaterialExchange{1}); break;
         default: break;
     }
     return type;

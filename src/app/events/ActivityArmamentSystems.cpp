@@ -13,6 +13,8 @@
 #include "app/requests/SocketSender.h"
 #include "app/tables/EventShopTables.h"
 #include "app/ports/Activities.h"
+#include "app/ports/Events.h"
+#include "app/shell/managers/EventManager.h"
 
 namespace kh {
 
@@ -25,9 +27,7 @@ void armamentShowPrizes(const msg::DropList& drops, int switchId) {
     ports::open(ports::RewardDisplayList{switchId, rewards});
 }
 
-void armamentRefreshWelfare() {
-    if (ports::Activities::get().isopen()) ports::Activities::get().update();
-}
+void armamentRefreshWelfare() { dispatchGameEvent(ports::ArmamentListsChanged{}); }
 
 }  // namespace
 

@@ -7,7 +7,8 @@
 #include "app/connection/IODefines.h"
 #include "app/requests/SocketSender.h"
 #include "app/models/ServerClock.h"
-#include "app/ports/Activities.h"
+#include "app/ports/Events.h"
+#include "app/shell/managers/EventManager.h"
 #include "platform/KeyValueStore.h"
 
 namespace kh {
@@ -54,7 +55,7 @@ std::string ActivityJXTZSystem::dayKey() {
 
 void ActivityJXTZSystem::markSeenToday() const {
     if (auto* kv = platform::KeyValueStore::find()) kv->setStringForKey(dayKey(), "1");
-    ports::Activities::get().JXTZlag(socketRedTip(), false);
+    dispatchGameEvent(ports::LimitChallengeSeen{socketRedTip()});
 }
 
 }  // namespace kh

@@ -3,7 +3,8 @@
 #include "app/events/EventShopKit.h"
 #include "app/events/screens/ShopEventScreens.h"
 #include "app/requests/SocketSender.h"
-#include "app/ports/Activities.h"
+#include "app/ports/Events.h"
+#include "app/shell/managers/EventManager.h"
 #include "platform/Log.h"
 
 namespace kh {
@@ -48,7 +49,7 @@ void ActivityLimitDiscountShopSystem::RecordShopData(const msg::LimitDiscountSho
     for (int s : data.buyed())
         if (s >= 1 && s <= kSlots) slots[s - 1].bought = true;
     if (todayrefreshtimes >= kRedDotRefreshes)
-        ports::Activities::get().LimitDiscountShopFlag(false);
+        dispatchGameEvent(ports::EventDotChanged{kSwitch, false});
 }
 
 void ActivityLimitDiscountShopSystem::DealData(const msg::DseLimitDiscountShop& pkg) {

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "app/base/replies/ReplyConventions.h"
+#include "app/ports/Events.h"
 #include "app/ports/Fleet.h"
+#include "app/shell/managers/EventManager.h"
 #include "app/events/ActivityLuckyRobberySystem.h"
 #include "app/events/BoardKit.h"
 #include "app/events/screens/BoardScreens.h"
@@ -59,7 +61,7 @@ void ActivityRetrieveSystem::DealData(const msg::DseLogOffRecoveryOp& pkg) {
             params.push_back(std::move(entry));
         }
         recallDays = pkg.recoveryday();
-        ActivityRetrievePage::RetrieveRefresh();
+        dispatchGameEvent(ports::RecoveryListChanged{});
         return;
     }
     if (pkg.opt() != 1 && pkg.opt() != 2) return;
@@ -69,7 +71,7 @@ void ActivityRetrieveSystem::DealData(const msg::DseLogOffRecoveryOp& pkg) {
             break;
         }
     ports::Fleet::get().showDrops(pkg.drop_list(), kRewardSource);
-    ActivityRetrievePage::RetrieveRefresh();
+    dispatchGameEvent(ports::RecoveryListChanged{});
 }
 
 std::vector<ActivityRetrieveSystem::Entry> ActivityRetrieveSystem::getGiftList() const {

@@ -175,6 +175,7 @@ void add(int id, Entry entry) {
 
 void addEventCatalogueModules(ModuleSet&) {
     addEventTickRows();
+    addEventListeners();
 }
 
 }  // namespace kh

@@ -9,6 +9,8 @@
 #include "app/events/screens/GiftScreens.h"
 #include "app/connection/IODefines.h"
 #include "app/kit/ColorLabel.h"
+#include "app/ports/Events.h"
+#include "app/shell/managers/EventManager.h"
 #include "platform/KeyValueStore.h"
 
 namespace kh {
@@ -70,8 +72,15 @@ bool AnnualDoubleSystem::ifFirstChapterRedPot() { return GetIfAnnualDoubleOpen()
 bool AnnualDoubleSystem::ifSecondChapterRedPot() {
     return GetIfAnnualDoubleOneOpen() && !giftMarkSeen(markKey(kSecondKey));
 }
-void AnnualDoubleSystem::setFirstChapterRedPot() { giftMarkWrite(markKey(kFirstKey)); }
-void AnnualDoubleSystem::setSecondChapterRedPot() { giftMarkWrite(markKey(kSecondKey)); }
+// The catalogue recomputes its annual-double dots from the marks.
+void AnnualDoubleSystem::setFirstChapterRedPot() {
+    giftMarkWrite(markKey(kFirstKey));
+    dispatchGameEvent(ports::AnnualDoubleMarked{});
+}
+void AnnualDoubleSystem::setSecondChapterRedPot() {
+    giftMarkWrite(markKey(kSecondKey));
+    dispatchGameEvent(ports::AnnualDoubleMarked{});
+}
 
 std::optional<ports::ActivityEntryFace> AnnualDoubleSystem::arenaFace() {
     const auto rec = giftkit::switchRecord(kArena);

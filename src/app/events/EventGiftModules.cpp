@@ -57,6 +57,10 @@ void addEventGiftModules(ModuleSet& set) {
     set.add<InvitationCodeSystem>();
     set.add<RewardGiftScreenData>();
     ports::addPlace<ports::LikeRecharge>([](const ports::LikeRecharge&) { ActivityLikeRecharge::new_(); });
+    ports::addPlace<ports::MaterialExchange>([](const ports::MaterialExchange& p) { NewDuiHuanPanel::open(p.from); });
+    ports::addPlace<ports::EventRules>([](const ports::EventRules& p) { ActivityYaoQingDescPanel::open(p.page); });
+    ports::addPlace<ports::InvitationCode>(
+        [](const ports::InvitationCode&) { InvitationCodeSystem::instance().openPanel(); });
     set.addContract<ports::Events, EventsContract>();
 
     eventcatalogue::add(31, {[&slot] { slot.OpenPanel(); }, {}});

@@ -6,6 +6,8 @@
 #include "app/events/EventsContract.h"
 #include "app/events/JZZBSystem.h"
 #include "app/events/screens/GoodsScreens.h"
+#include "app/ports/Home.h"
+#include "app/ports/Listeners.h"
 
 namespace kh {
 
@@ -19,6 +21,9 @@ void addEventGoodsModules(ModuleSet& set) {
     auto& hjtg = set.add<ActivityHJTGSystem>();
 
     set.addContract<ports::Events, EventsContract>();
+    // The navy supply notes the server day of the run's first login (its dot then lights).
+    ports::listen<ports::FirstPlayerDataArrived>(
+        [](const ports::FirstPlayerDataArrived&) { ActivityHJTGSystem::instance().recordLoginTime(); });
 
     // The normal world's entry takes its name and icons from the edition's switch row.
     eventcatalogue::add(77, {[&jzzb] { jzzb.openFromCatalogue(); },

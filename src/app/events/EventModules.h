@@ -27,6 +27,10 @@ void addEventBoardBattleModes();
 void addEventCardBattleModes();
 // The events' rows of the main tick (from addEventCatalogueModules).
 void addEventTickRows();
+// The events' answers to the changes other features tell that several areas
+// answer in one order: a new server day, the general window armed (from
+// addEventCatalogueModules).
+void addEventListeners();
 // The events' controls of the home port (from addEventGiftModules).
 void addEventHomeEntries();
 

@@ -16,6 +16,8 @@
 #include "app/events/screens/RechargeEventScreens.h"
 #include "app/events/screens/RechargeGiftScreens.h"
 #include "app/ports/Activities.h"
+#include "app/ports/Events.h"
+#include "app/ports/Listeners.h"
 
 namespace kh {
 
@@ -31,6 +33,10 @@ void addEventRechargeModules(ModuleSet& set) {
     auto& box = set.add<BaoxiangDHSystem>();
     auto& ttxf = set.add<TTXFActivitySystem>();
     auto& czfl = set.add<CZFLSystem>();
+    // The recharge exchange's screen: opened by its data when asked, else redrawn.
+    ports::addPlace<ports::RechargeExchange>([](const ports::RechargeExchange&) { ActivityCHDDHPanel::new_(); });
+    ports::listen<ports::RechargeExchangeKept>(
+        [](const ports::RechargeExchangeKept&) { ActivityCHDDHPanel::refresh(true); });
 
     eventcatalogue::add(ActivityAnnualRechargeSystem::kId, {[&annual] { annual.RequestOpenPanel(); }, {}});
     eventcatalogue::add(ActivityFestivalGiftSystem::kId, {[&festival] { festival.OpenPanel(); }, {}});

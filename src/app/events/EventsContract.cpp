@@ -49,25 +49,11 @@ namespace kh {
 
 // ---- the screens the activity hub opens or refreshes ----
 
-void EventsContract::requestNormalData() {
-    if (auto* r = ActivityRetrieveSystem::find()) r->requestNormalData();
-}
-
-bool EventsContract::captainExchangeIsOpen() { return ActivityJZDHPanel::isOpen(); }
-
 // ---- what the login burst hands the events ----
-
-void EventsContract::recordLoginTime() {
-    if (auto* n = ActivityHJTGSystem::find()) n->recordLoginTime();
-}
 
 bool EventsContract::dayFirstLogin() {
     const auto* n = ActivityHJTGSystem::find();
     return n != nullptr && n->dayFirstLogin();
-}
-
-void EventsContract::setSocketRedTip(bool on) {
-    if (auto* c = ActivityJXTZSystem::find()) c->setSocketRedTip(on);
 }
 
 bool EventsContract::cursorGiftIfOpen() { return ActivityCursorLibaoPanel::enabled(); }
@@ -75,56 +61,6 @@ bool EventsContract::cursorGiftIfOpen() { return ActivityCursorLibaoPanel::enabl
 // ---- the guild's donation reward and guild packs ----
 
 // ---- the day change ----
-
-void EventsContract::annualRechargeNewDay() {
-    if (auto* a = ActivityAnnualRechargeSystem::find()) a->RequestNewDayRefresh();
-}
-
-void EventsContract::centennialNavyNewDay() {
-    if (auto* n = ActivityCentennialNavySystem::find()) n->RequestNewDayRefresh();
-}
-
-void EventsContract::guildFlowersNewDay() {
-    if (auto* g = ActivityGHSYSystem::find()) g->RequestNewDayRefresh();
-}
-
-void EventsContract::blackMarketNewDay() {
-    if (auto* m = ActivityGlobalBlackMarketSystem::find()) m->RequestNewDayRefresh();
-}
-
-void EventsContract::limitDiscountShopNewDay() {
-    if (auto* m = ActivityLimitDiscountShopSystem::find()) m->RequestNewDayRefresh();
-}
-
-void EventsContract::nxwsNewDay() {
-    if (auto* n = ActivityNXWSSystem::find()) n->RequestNewDayRefresh();
-}
-
-void EventsContract::xmasGiftNewDay() {
-    if (auto* x = ActivityXMasSpGiftSystem::find()) x->RequestNewDayRefresh();
-}
-
-void EventsContract::marchGachaNewDay() {
-    if (auto* m = MarchGachaSystem::find()) m->RequestNewDayRefresh();
-}
-
-bool EventsContract::stormIsOpen() { return ActivityHAFBPanel::isOpen(); }
-
-bool EventsContract::thunderIsOpen() { return ActivityLTHZPanel::isOpen(); }
-
-bool EventsContract::reviewIsOpen() { return ActivitySZNHGPanel::isOpen(); }
-
-void EventsContract::requestThunderInfo() {
-    if (auto* t = ActivityLTHZSystem::find()) t->requestInfo();
-}
-
-void EventsContract::requestArmamentExchangeInfo() {
-    if (auto* j = ActivityJXDHSystem::find()) j->requestInfo();
-}
-
-void EventsContract::requestDailyRechargeInfo() {
-    if (auto* m = ActivityMRCZSystem::find()) m->requestInfo();
-}
 
 // ---- the general activity window's armament pages, from the kept lists ----
 
@@ -134,12 +70,13 @@ std::vector<ports::ArmamentGoodView> EventsContract::exchangeList() {
     std::vector<ports::ArmamentGoodView> out;
     if (auto* j = ActivityJXDHSystem::find())
         for (const auto& g : j->exchange_list)
-            if (g.baseData) out.push_back({g.baseData->id, g.currIndex, g.baseData->name});
+            if (g.baseData) {
+                const int id = g.baseData->id;
+                out.push_back({id, g.currIndex, g.baseData->name, [id] {
+                                   if (auto* x = ActivityJXDHSystem::find()) x->requestGetItem(id);
+                               }});
+            }
     return out;
-}
-
-void EventsContract::requestGetItem(int id) {
-    if (auto* j = ActivityJXDHSystem::find()) j->requestGetItem(id);
 }
 
 bool EventsContract::dailyRechargeEnabled() { return ActivityMRCZSystem::isEnabled(); }
@@ -149,35 +86,27 @@ std::vector<ports::ArmamentTaskView> EventsContract::tasks() {
     if (auto* m = ActivityMRCZSystem::find())
         for (const auto& t : m->tasks) {
             const auto row = ArmamentDailyRechargeDataLib::getDataById(t.id);
-            out.push_back({t.id, t.progress, t.status, row ? row->rechargenum : 0});
+            out.push_back({t.id, t.progress, t.status, row ? row->rechargenum : 0, [id = t.id] {
+                               if (auto* x = ActivityMRCZSystem::find()) x->requestChanllengeAward(id);
+                           }});
         }
     return out;
-}
-
-void EventsContract::requestChanllengeAward(int id) {
-    if (auto* m = ActivityMRCZSystem::find()) m->requestChanllengeAward(id);
 }
 
 std::vector<ports::RecoveryView> EventsContract::recoveryList() {
     std::vector<ports::RecoveryView> out;
     if (auto* r = ActivityRetrieveSystem::find())
         for (const auto& e : r->getGiftList()) {
-            ports::RecoveryView v{e.id, e.state, e.costCoin, e.costCash, e.name, {}};
+            ports::RecoveryView v{e.id, e.state, e.costCoin, e.costCash, e.name, {}, [id = e.id](int opt) {
+                                      if (auto* x = ActivityRetrieveSystem::find()) x->requestRetrieve(opt, id);
+                                  }};
             for (const auto& d : e.dataItem) v.rewards.push_back({d.type, d.item, d.count});
             out.push_back(std::move(v));
         }
     return out;
 }
 
-void EventsContract::requestRetrieve(int opt, int id) {
-    if (auto* r = ActivityRetrieveSystem::find()) r->requestRetrieve(opt, id);
-}
-
 // ---- replies other features hand over, and their screens ----
-
-void EventsContract::luckyBagWindWords(int res) { ActivityFDPanel::Wind_Words(res); }
-
-void EventsContract::RefreshPanel() { ActivityFDPanel::RefreshPanel(); }
 
 void EventsContract::askRechargeGift(long long on) {
     if (auto* d = RechargeGiftData::find()) d->asked = on != 0;
@@ -193,10 +122,7 @@ int EventsContract::exchanged(int id) {
     return d ? d->exchanged(id) : 0;
 }
 
-void EventsContract::openNewDuiHuan(long long from) { NewDuiHuanPanel::open(from); }
-void EventsContract::refreshNewDuiHuan() { NewDuiHuanPanel::refresh(); }
 
-void EventsContract::openDesc(long long page) { ActivityYaoQingDescPanel::open(page); }
 
 int EventsContract::onediscount() {
     auto* m = MarchGachaSystem::find();
@@ -238,13 +164,6 @@ std::string EventsContract::rewardDoubleSmallTitle() { return RewardDoubleSystem
 
 std::optional<int> EventsContract::likeRechargeDayState(int day) { return ActivityLikeRecharge::dayState(day); }
 
-void EventsContract::checkedActiveTips(bool recharge, bool receive) {
-    if (auto* c = ActivityCSYXSystem::find()) {
-        c->checkedActiveTipsRechargeFlag = recharge;
-        c->checkedActiveTipsReceiveFlag = receive;
-    }
-}
-
 bool EventsContract::checkedCurrLoginFlag() {
     auto* c = ActivityCSYXSystem::find();
     return c != nullptr && c->checkedCurrLoginFlag;
@@ -264,9 +183,7 @@ int EventsContract::pickOnePackItemId() { return JTLBselect1Panel::getItemId(); 
 
 // ---- the gift, exchange and recharge events the activity replies feed ----
 
-void EventsContract::openRechargeExchange() { ActivityCHDDHPanel::new_(); }
 
-void EventsContract::refreshRechargeExchange(bool ok) { ActivityCHDDHPanel::refresh(ok); }
 
 // The rebate's data redraws its open screen.
 
@@ -286,9 +203,6 @@ void EventsContract::setRechargeGiftPage(int page) { ActivityRechargeGiftPanel::
 
 // ---- the invitation code ----
 
-void EventsContract::openInvitationCode() {
-    if (auto* i = InvitationCodeSystem::find()) i->openPanel();
-}
 
 bool EventsContract::unlock() { return InvitationCodeSystem::unlock(); }
 

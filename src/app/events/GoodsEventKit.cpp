@@ -6,6 +6,8 @@
 #include "app/shell/core/LoadingFrame.h"
 #include "app/shell/managers/ModelManager.h"
 #include "app/ports/Activities.h"
+#include "app/ports/Events.h"
+#include "app/shell/managers/EventManager.h"
 
 namespace kh::goodsevent {
 
@@ -45,13 +47,7 @@ bool isOnline(int modelId) {
     return model != nullptr && model->isOnline();
 }
 
-void setCatalogueDot(int entryId, bool on) {
-    auto& dots = ports::Activities::get();
-    if (entryId == 98)
-        dots.RiraruJZZBFlag(on);
-    else
-        dots.JZZBFlag(on);
-}
+void setCatalogueDot(int entryId, bool on) { dispatchGameEvent(ports::EventDotChanged{entryId, on}); }
 
 bool catalogueDot(int entryId) {
     return ports::Activities::get().getTipList(entryId);

@@ -7,6 +7,8 @@
 #include "app/requests/SocketSender.h"
 #include "app/shell/utils/IntMath.h"
 #include "app/ports/Activities.h"
+#include "app/ports/Events.h"
+#include "app/shell/managers/EventManager.h"
 
 namespace kh {
 
@@ -35,9 +37,8 @@ bool TTXFActivitySystem::CanUse() {
 bool TTXFActivitySystem::dotDue() const { return consume >= rechargekit::param(kId, 1) && !status; }
 
 void TTXFActivitySystem::XianShiACFlag() const {
-    auto& bar = ports::Activities::get();
-    if (!bar.getTTXFIsOpenFlag() || !CanUse()) return;
-    bar.TTXFFlag(dotDue());
+    if (!ports::Activities::get().getTTXFIsOpenFlag() || !CanUse()) return;
+    dispatchGameEvent(ports::EventDotChanged{kId, dotDue()});
 }
 
 void TTXFActivitySystem::DealData(const msg::DseDailyConsume& pkg) {

@@ -853,11 +853,7 @@ void BaseUI::updateLimitActivity() {
     if (BasePanel::getPanelCount() != 0) return;
     ModelManager::instance().updateOnline();
     if (ui->syncBar(true)) resetActivityPos(true);
-    if (ports::Activities::get().getStartTime()) {
-        ports::Activities::get().frushYYHD();
-        if (flags()) flags()->CheckActivityYYHD();
-        ports::Activities::get().refreshSpendRebate();
-    }
+    dispatchGameEvent(ports::LimitBarRefreshed{});
 }
 
 void BaseUI::updateKFLimitActivity() {

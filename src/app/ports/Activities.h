@@ -91,8 +91,30 @@ struct RewardDisplayList {
 struct RechargePoints {
     static constexpr const char* kPlace = "RechargePoints";
 };
+// The general activity window in its normal view, opened by the activity
+// data its opener asks for.
+struct ActivityWindow {
+    static constexpr const char* kPlace = "ActivityWindow";
+};
+// The bag's choice packs' screens answer a finished choice (the use of the
+// pack went through): the open one shows what was chosen and closes.
+struct ChoicePackChosen {
+    static constexpr const char* kPlace = "ChoicePackChosen";
+};
 
 // ---- the changes the activities tell (events of the bus, EventManager) ----
+
+// The general activity window is to open on the activity data its opener
+// asks for next: the events ask for the data of their pages in it (the
+// offline recovery, the daily recharge's tasks, the armament exchange).
+struct ActivityWindowArmed {
+    static constexpr const char* kName = "ActivityWindowArmed";
+};
+// The recharge exchange's points and times exchanged were kept anew (its
+// data reply, not asked to open its screen).
+struct RechargeExchangeKept {
+    static constexpr const char* kName = "RechargeExchangeKept";
+};
 
 // The activity hub has kept the Valentine's ranking of a rank list, sorted by
 // rank (the list stands until the next one).
@@ -137,11 +159,6 @@ struct Activities : Contract<Activities> {
         unbound("getActiveFlag");
         return false;
     }
-    // The red dot of the limited discount shop (entry 102), set by the shop.
-    virtual void LimitDiscountShopFlag(bool /*on*/) { unbound("LimitDiscountShopFlag"); }
-    // The catalogue dots the military goods twins set.
-    virtual void JZZBFlag(bool /*on*/) { unbound("JZZBFlag"); }
-    virtual void RiraruJZZBFlag(bool /*on*/) { unbound("RiraruJZZBFlag"); }
     // Whether activity 35 is switched on (the shop button's dot reads it).
     virtual bool getSopzkIsOpenFlag() {
         unbound("getSopzkIsOpenFlag");
@@ -159,7 +176,6 @@ struct Activities : Contract<Activities> {
         unbound("getTTXFIsOpenFlag");
         return false;
     }
-    virtual void TTXFFlag(bool /*on*/) { unbound("TTXFFlag"); }
     // The guild war's feature switch (its activity flag, never on the bar).
     virtual bool getGuildBattleIsOpenFlag() {
         unbound("getGuildBattleIsOpenFlag");
@@ -186,36 +202,18 @@ struct Activities : Contract<Activities> {
         unbound("getLimitWarFlag");
         return false;
     }
-    // The red dots the login burst, the new day and the events' screens set:
-    // the function tips, the newcomer offer's and the limit challenge's marks,
-    // and the annual doubles' dots, recomputed once their day is marked.
-    virtual void setTipList(const msg::FuncActiveTips& /*tips*/) { unbound("setTipList"); }
-    virtual void XSPQlag(bool /*on*/) { unbound("XSPQlag"); }
-    virtual void JXTZlag(bool /*on*/, bool /*isXG*/) { unbound("JXTZlag"); }
-    virtual void setAnuualDoubleFlag() { unbound("setAnuualDoubleFlag"); }
 
     // ---- the activity hub and its general window ----
-    // 1: the normal view, 2: the rebate view (start activity), 3: the trainee view; 0 clears.
-    virtual void setActivityPanelFlag(long long /*mode*/) { unbound("setActivityPanelFlag"); }
-    virtual void setCursorLibaoOpen(long long /*flag*/) { unbound("setCursorLibaoOpen"); }
-    // The general activity window: whether it is open, its redraws.
+    // Whether the general activity window is open.
     virtual bool isopen() {
         unbound("isopen");
         return false;
     }
-    virtual void update() { unbound("update"); }
-    virtual void frushYYHD() { unbound("frushYYHD"); }
-    // The welfare window's retrieval page, redrawn after the retrieval list or a claim.
-    virtual void RetrieveRefresh() { unbound("RetrieveRefresh"); }
     // The current Valentine's score (a gift's reply replaces it).
     virtual int getValentinesCurScore() {
         unbound("getValentinesCurScore");
         return 0;
     }
-    // The recharge-every-day data has been handed to its screen.
-    virtual void ShowRechargeEvery() { unbound("ShowRechargeEvery"); }
-    // Whether the recharge-every-day data opens its screen (a new player's login clears it).
-    virtual void SetRechargeEveryFlag(bool /*on*/) { unbound("SetRechargeEveryFlag"); }
     // Binds a friend's invitation code to the account; `done` is told whether it took.
     virtual void bindBrothersCode(const std::string& /*code*/, std::function<void(bool)> done) {
         unbound("bindBrothersCode");
@@ -223,8 +221,6 @@ struct Activities : Contract<Activities> {
     }
 
     // ---- welfare, gifts, exchanges and recharge events ----
-    // The login gift calendar's opener.
-    virtual void openLoginBigGift() { unbound("openLoginBigGift"); }
     // The recharge exchange's points owned and times exchanged by entry id.
     virtual int getCzddhNum() {
         unbound("getCzddhNum");
@@ -234,39 +230,29 @@ struct Activities : Contract<Activities> {
         unbound("getCzddhData");
         return {};
     }
-    // Arms the reward display for a claim about to be sent: its successful
-    // reply shows `giftId` (the daily recharge's day claims).
-    virtual void armRewardDisplay(int /*giftId*/) { unbound("armRewardDisplay"); }
     // The display record of a drop type no data table names (none: nothing to show).
     virtual std::optional<DropRecord> unnamedDrop(int /*id*/, int /*type*/) {
         unbound("unnamedDrop");
         return std::nullopt;
     }
-    // The recharge gift's entry marks its points screen to close on the next gift data.
-    virtual void rechargePointMarkClose(bool /*on*/) { unbound("rechargePointMarkClose"); }
     // The bag's two choice packs (item type 7): the 98 pack lets the player
     // choose one of two rewards, the 328 pack one of three. An opener opens
     // the pack's screen for an item that is that pack and says whether it
-    // did; a result answers a finished choice and does nothing while the
-    // screen is closed.
+    // did (a finished choice is answered by the place ChoicePackChosen).
     virtual bool openChoicePack98(int /*itemId*/) {
         unbound("openChoicePack98");
         return false;
     }
-    virtual void choicePack98Result() { unbound("choicePack98Result"); }
     virtual bool openChoicePack328(int /*itemId*/) {
         unbound("openChoicePack328");
         return false;
     }
-    virtual void choicePack328Result() { unbound("choicePack328Result"); }
     // The daily discount shop (entry 54): the discount in force after a goods
     // refresh; none while its screen is closed.
     virtual std::optional<int> getMRCount() {
         unbound("getMRCount");
         return std::nullopt;
     }
-    // The spending rebate (entry 12) redraws (the bar's refresh asks).
-    virtual void refreshSpendRebate() { unbound("refreshSpendRebate"); }
 
     // ---- the start ----
     // Once at the start, before any switch message can arrive: the activity

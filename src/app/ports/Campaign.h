@@ -49,6 +49,14 @@ struct CountAsk {
     std::string limitToast, cashToast;
 };
 
+// ---- the changes the campaign tells (events of the bus, EventManager) ----
+
+// The server's weekday has turned (the main tick's day check): what the open
+// screens show is asked for again.
+struct ServerDayBegan {
+    static constexpr const char* kName = "ServerDayBegan";
+};
+
 struct Campaign : Contract<Campaign> {
     static constexpr const char* kContractName = "Campaign";
 

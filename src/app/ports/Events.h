@@ -48,17 +48,20 @@ namespace kh::ports {
 
 // The armament pages of the general activity window: a daily recharge task
 // (status 0 running, 1 claimable, 2 claimed) and an armament exchange good
-// (`valid` exchanges left today).
+// (`valid` exchanges left today), each with the request its button sends.
 struct ArmamentTaskView {
     int id = 0, progress = 0, status = 0, recharge = 0;
+    std::function<void()> claim = nullptr;
 };
 struct ArmamentGoodView {
     int id = 0, valid = 0;
     std::string name;
+    std::function<void()> exchange = nullptr;
 };
 // A reward missed while away, a row of the general activity window's
 // recovery page: its name, what it gives, its two costs and its state
-// (0 waiting, 1 recovered for gold and open to the gems' recovery, 2 done).
+// (0 waiting, 1 recovered for gold and open to the gems' recovery, 2 done),
+// and its recovery (opt 1 for gold, 2 for gems).
 struct RecoveryView {
     struct Reward {
         int type = 0, item = 0, count = 0;
@@ -66,6 +69,7 @@ struct RecoveryView {
     int id = 0, state = 0, costCoin = 0, costCash = 0;
     std::string name;
     std::vector<Reward> rewards;
+    std::function<void(int opt)> recover = nullptr;
 };
 
 // ---- the places the events open (ports/Places.h) ----
@@ -74,65 +78,82 @@ struct RecoveryView {
 struct LikeRecharge {
     static constexpr const char* kPlace = "LikeRecharge";
 };
+// The material exchange screen, opened from the home port (0) or a full
+// assault task's jump (1).
+struct MaterialExchange {
+    static constexpr const char* kPlace = "MaterialExchange";
+    long long from = 0;
+    bool operator==(const MaterialExchange&) const = default;
+};
+// The rules screen of a page (a page without its own text shows the general rules).
+struct EventRules {
+    static constexpr const char* kPlace = "EventRules";
+    long long page = 0;
+    bool operator==(const EventRules&) const = default;
+};
+// The recharge exchange's screen (its points and times are the activities').
+struct RechargeExchange {
+    static constexpr const char* kPlace = "RechargeExchange";
+};
+// The screen where the player enters a friend's invitation code.
+struct InvitationCode {
+    static constexpr const char* kPlace = "InvitationCode";
+};
+
+// ---- the changes the events tell (events of the bus, EventManager) ----
+
+// An event's dot in the activity catalogue changed: the military goods
+// twins' (77, 98), the daily spend's (61), the limited discount shop's (102).
+struct EventDotChanged {
+    static constexpr const char* kName = "EventDotChanged";
+    int entry = 0;
+    bool on = false;
+    bool operator==(const EventDotChanged&) const = default;
+};
+// The limit challenge has been marked as seen today; `serverTip` is the
+// challenge's mark from the last active tips.
+struct LimitChallengeSeen {
+    static constexpr const char* kName = "LimitChallengeSeen";
+    bool serverTip = false;
+};
+// Today's chapter marks of the annual doubles changed (a chapter was viewed).
+struct AnnualDoubleMarked {
+    static constexpr const char* kName = "AnnualDoubleMarked";
+};
+// The armament events' lists changed: the daily recharge's tasks or the
+// armament exchange's goods (a data reply, a claim, an exchange).
+struct ArmamentListsChanged {
+    static constexpr const char* kName = "ArmamentListsChanged";
+};
+// The rewards missed while away changed (their list came, or one was recovered).
+struct RecoveryListChanged {
+    static constexpr const char* kName = "RecoveryListChanged";
+};
+// The recharge gift's screen was asked for from the activity bar; its data
+// request follows, and the recharge points' screen gives way to it then.
+struct RechargeGiftScreenAsked {
+    static constexpr const char* kName = "RechargeGiftScreenAsked";
+};
 
 struct Events : Contract<Events> {
     static constexpr const char* kContractName = "Events";
 
     // ---- what the activity hub asks of the event screens it opens ----
-    // The retrieval's data, asked for by the hub.
-    virtual void requestNormalData() { unbound("requestNormalData"); }
-    // Whether the captain exchange's screen is open (the day change asks).
-    virtual bool captainExchangeIsOpen() {
-        unbound("captainExchangeIsOpen");
-        return false;
-    }
     // Whether the cursor gift is on.
     virtual bool cursorGiftIfOpen() {
         unbound("cursorGiftIfOpen");
         return false;
     }
 
-    // ---- what the login burst hands the events ----
-    // The navy supply notes the first login of the server day (its dot then lights).
-    virtual void recordLoginTime() { unbound("recordLoginTime"); }
+    // ---- what the activity catalogue's red dots ask of the events ----
+    // Whether this run's login was the first of the server day (the navy supply notes it).
     virtual bool dayFirstLogin() {
         unbound("dayFirstLogin");
         return false;
     }
-    // The limit challenge's mark from the active tips.
-    virtual void setSocketRedTip(bool /*on*/) { unbound("setSocketRedTip"); }
-
-    // ---- the day change: each event's new-day refresh, the screens it asks
-    // about and the requests it sends again ----
-    virtual void annualRechargeNewDay() { unbound("annualRechargeNewDay"); }
-    virtual void centennialNavyNewDay() { unbound("centennialNavyNewDay"); }
-    virtual void guildFlowersNewDay() { unbound("guildFlowersNewDay"); }
-    virtual void blackMarketNewDay() { unbound("blackMarketNewDay"); }
-    virtual void limitDiscountShopNewDay() { unbound("limitDiscountShopNewDay"); }
-    virtual void nxwsNewDay() { unbound("nxwsNewDay"); }
-    virtual void xmasGiftNewDay() { unbound("xmasGiftNewDay"); }
-    virtual void marchGachaNewDay() { unbound("marchGachaNewDay"); }
-    // Whether the coastal storm's, the thunder bombing's and the anniversary
-    // review's screens are open.
-    virtual bool stormIsOpen() {
-        unbound("stormIsOpen");
-        return false;
-    }
-    virtual bool thunderIsOpen() {
-        unbound("thunderIsOpen");
-        return false;
-    }
-    virtual bool reviewIsOpen() {
-        unbound("reviewIsOpen");
-        return false;
-    }
-    // The thunder bombing's, the armament exchange's and the daily recharge's data requests.
-    virtual void requestThunderInfo() { unbound("requestThunderInfo"); }
-    virtual void requestArmamentExchangeInfo() { unbound("requestArmamentExchangeInfo"); }
-    virtual void requestDailyRechargeInfo() { unbound("requestDailyRechargeInfo"); }
 
     // ---- the general activity window's armament pages ----
-    // The armament exchange page: whether it is on, its goods, an exchange.
+    // The armament exchange page: whether it is on, its goods.
     virtual bool armamentExchangeEnabled() {
         unbound("armamentExchangeEnabled");
         return false;
@@ -141,8 +162,7 @@ struct Events : Contract<Events> {
         unbound("exchangeList");
         return {};
     }
-    virtual void requestGetItem(int /*id*/) { unbound("requestGetItem"); }
-    // The daily recharge page: whether it is on, its tasks, a claim.
+    // The daily recharge page: whether it is on, its tasks.
     virtual bool dailyRechargeEnabled() {
         unbound("dailyRechargeEnabled");
         return false;
@@ -151,19 +171,13 @@ struct Events : Contract<Events> {
         unbound("tasks");
         return {};
     }
-    virtual void requestChanllengeAward(int /*id*/) { unbound("requestChanllengeAward"); }
-    // The recovery page: the rewards missed while away that this player may
-    // recover, and a recovery (opt 1 for gold, 2 for gems) of one of them.
+    // The recovery page: the rewards missed while away that this player may recover.
     virtual std::vector<RecoveryView> recoveryList() {
         unbound("recoveryList");
         return {};
     }
-    virtual void requestRetrieve(int /*opt*/, int /*id*/) { unbound("requestRetrieve"); }
 
     // ---- replies other features hand over, and their screens ----
-    // The lucky-bag shop (activity 56): a purchase's result and the shop data.
-    virtual void luckyBagWindWords(int /*res*/) { unbound("luckyBagWindWords"); }
-    virtual void RefreshPanel() { unbound("RefreshPanel"); }
     // The recharge gift: asked for by its request (the reply then opens it);
     // the points held and the times a points-exchange row was exchanged,
     // from the last gift data (the points screen shows them).
@@ -176,12 +190,6 @@ struct Events : Contract<Events> {
         unbound("exchanged");
         return 0;
     }
-    // The exchange screen, opened from a mode (0: the bar, 1: the arena).
-    virtual void openNewDuiHuan(long long /*from*/) { unbound("openNewDuiHuan"); }
-    // A material exchange went through: the open exchange screen redraws.
-    virtual void refreshNewDuiHuan() { unbound("refreshNewDuiHuan"); }
-    // The description screen of a page.
-    virtual void openDesc(long long /*page*/) { unbound("openDesc"); }
     // The draw discounts of the last march state (0: none), read by the shop's march draw.
     virtual int onediscount() {
         unbound("onediscount");
@@ -241,8 +249,6 @@ struct Events : Contract<Events> {
         unbound("likeRechargeDayState");
         return std::nullopt;
     }
-    // The tips' plane recharge-goods and military-goods marks.
-    virtual void checkedActiveTips(bool /*recharge*/, bool /*receive*/) { unbound("checkedActiveTips"); }
     virtual bool checkedCurrLoginFlag() {
         unbound("checkedCurrLoginFlag");
         return false;
@@ -268,8 +274,6 @@ struct Events : Contract<Events> {
 
     // ---- the gift, exchange and recharge events the activity replies feed ----
     // The recharge exchange screen: opened, or redrawn after an exchange.
-    virtual void openRechargeExchange() { unbound("openRechargeExchange"); }
-    virtual void refreshRechargeExchange(bool /*ok*/) { unbound("refreshRechargeExchange"); }
     // The recharge gift screen (the events' listener keeps the data a claim
     // brings): whether a claim asked for it (taken), whether it is open, its
     // redraw and the page it shows.
@@ -285,7 +289,6 @@ struct Events : Contract<Events> {
     virtual void setRechargeGiftPage(int /*page*/) { unbound("setRechargeGiftPage"); }
 
     // ---- the invitation code, from the player's profile ----
-    virtual void openInvitationCode() { unbound("openInvitationCode"); }
     // Whether the player may enter a code (level 10 on).
     virtual bool unlock() {
         unbound("unlock");

@@ -31,6 +31,19 @@ struct GiftRow {
     int index = 0, type = 0, item = 0, count = 0;
 };
 
+// ---- the changes the home port tells (events of the bus, EventManager) ----
+
+// The player's data has come for the first time in this run (the first
+// DseUserData): the login's once-only steps run, in their order, this among them.
+struct FirstPlayerDataArrived {
+    static constexpr const char* kName = "FirstPlayerDataArrived";
+};
+// The home port has refreshed the limited activities' bar (once a second,
+// while the bar is unfolded and no screen is open).
+struct LimitBarRefreshed {
+    static constexpr const char* kName = "LimitBarRefreshed";
+};
+
 struct Home : Contract<Home> {
     static constexpr const char* kContractName = "Home";
 

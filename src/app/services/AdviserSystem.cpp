@@ -283,9 +283,8 @@ void AdviserSystem::goToWindow(int book, int index) {
             break;
         case 15:
             goToOil_flag = true;
-            ports::Activities::get().setActivityPanelFlag(1);
             adviserFrame(0);
-            if (auto* s = adviserSender()) s->ActivityData();
+            ports::open(ports::ActivityWindow{});
             break;
         case 16: ports::Campaign::get().openOilSupplyPanel(1); break;
         case 17:

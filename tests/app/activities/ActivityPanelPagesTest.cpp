@@ -29,45 +29,43 @@ msg::DseActivityData monthData(int taken, bool today) {
 }
 
 // The armament events as their controllers answer: the switches, the kept
-// lists, and the claims they were asked for.
+// lists, and the claims and exchanges their rows' requests were sent for.
 struct ArmamentEvents {
-    explicit ArmamentEvents(EventsFake& events, bool mrczOn = true, bool jxdhOn = true)
-        : tasks(events.tasksAnswer), goods(events.exchangeListAnswer), events_(events) {
+    explicit ArmamentEvents(EventsFake& events, bool mrczOn = true, bool jxdhOn = true) : events_(events) {
         events.dailyRechargeEnabledAnswer = mrczOn;
         events.armamentExchangeEnabledAnswer = jxdhOn;
     }
-    std::vector<ports::ArmamentTaskView>& tasks;
-    std::vector<ports::ArmamentGoodView>& goods;
-    // The ids of the claims and the exchanges the events were asked for.
-    std::vector<int> awards() const { return ids("requestChanllengeAward"); }
-    std::vector<int> exchanges() const { return ids("requestGetItem"); }
+    void setTasks(std::vector<ports::ArmamentTaskView> tasks) {
+        for (auto& t : tasks) t.claim = [this, id = t.id] { awards.push_back(id); };
+        events_.tasksAnswer = std::move(tasks);
+    }
+    void setGoods(std::vector<ports::ArmamentGoodView> goods) {
+        for (auto& g : goods) g.exchange = [this, id = g.id] { exchanges.push_back(id); };
+        events_.exchangeListAnswer = std::move(goods);
+    }
+    std::vector<int> awards, exchanges;
 
 private:
-    std::vector<int> ids(const std::string& op) const {
-        std::vector<int> out;
-        for (const auto& c : events_.calls)
-            if (c.starts_with(op + "(")) out.push_back(std::stoi(c.substr(op.size() + 1)));
-        return out;
-    }
     EventsFake& events_;
 };
 
 TEST(ActivityPanelPages, EachOpenersViewLandsOnItsPage) {
     struct Case {
-        long long mode;
+        const char* what;
         bool opens;
+        ActivityPanelView view;
         Page page;
     };
     const std::vector<Case> cases = {
-        {0, false, Page::MonthSign},  // the spending rebate's entry: its own screen only
-        {1, true, Page::MonthSign},   // the home port's activity and first-recharge buttons, entry 41
-        {2, true, Page::Start},       // the start activity 997
-        {3, true, Page::Trainee},     // trainee welfare 995
+        {"the spending rebate's entry: its own screen only", false, ActivityPanelView::Normal, Page::MonthSign},
+        {"the home port's activity and first-recharge buttons, entry 41", true, ActivityPanelView::Normal, Page::MonthSign},
+        {"the start activity 997", true, ActivityPanelView::Rebate, Page::Start},
+        {"trainee welfare 995", true, ActivityPanelView::Trainee, Page::Trainee},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.mode);
+        SCOPED_TRACE(c.what);
         ActivityHubWorld w;
-        ports::Activities::get().setActivityPanelFlag(c.mode);
+        ActivityHub::instance().setActivityPanelFlag(c.opens, c.view);
         w.deliver(monthData(2, true));
         ASSERT_EQ(ActivityPanel::isOpen(), c.opens);
         EXPECT_EQ(ports::Activities::get().isopen(), c.opens) << "the shared port reads the same window";
@@ -88,7 +86,7 @@ TEST(ActivityPanelPages, EachOpenersViewLandsOnItsPage) {
 
 TEST(ActivityPanelPages, TheMonthlySignInTakesTodaysEntryOnly) {
     ActivityHubWorld w;
-    ports::Activities::get().setActivityPanelFlag(1);
+    ActivityHub::instance().setActivityPanelFlag(true);
     w.deliver(monthData(4, true));
     auto p = ActivityPanel::panel();
     ASSERT_TRUE(p);
@@ -125,7 +123,7 @@ TEST(ActivityPanelPages, TheMysteryShopPageListsItsOffersAndRefreshesThem) {
     ActivityHubWorld w;
     loadShippedTexts({"panel_activity_", "panel_shop_price_", "panel_monthSignIn_btn"});
     w.table("misteryShopDropData.txt", "1\t11\t1\t1004\t2\t\t1\t50\n2\t12\t1\t1005\t1\t\t2\t30\n");
-    ports::Activities::get().setActivityPanelFlag(1);
+    ActivityHub::instance().setActivityPanelFlag(true);
     w.deliver(monthData(2, true));
     auto p = ActivityPanel::panel();
     ASSERT_TRUE(p);
@@ -171,16 +169,19 @@ TEST(ActivityPanelPages, TheMysteryShopPageListsItsOffersAndRefreshesThem) {
 TEST(ActivityPanelPages, TheRecoveryPageRecoversForGoldThenForGems) {
     ActivityHubWorld w;
     loadShippedTexts({"panel_activity_", "panel_monthSignIn_btn"});
-    ports::Activities::get().setActivityPanelFlag(1);
+    ActivityHub::instance().setActivityPanelFlag(true);
     w.deliver(monthData(0, false));
     auto p = ActivityPanel::panel();
     ASSERT_TRUE(p);
     EXPECT_EQ(p->menuRow(Page::Recovery), nullptr) << "nothing missed, no page";
 
+    std::vector<std::string> recovered;
     w.events->recoveryListAnswer = {{1, 0, 100, 20, "Arena", {{1, 1004, 2}}},
                                     {2, 1, 300, 60, "Patrol", {{1, 1005, 1}}},
                                     {3, 2, 100, 20, "Campaign", {{1, 1004, 1}}}};
-    ports::Activities::get().update();
+    for (auto& e : w.events->recoveryListAnswer)
+        e.recover = [&recovered, id = e.id](int opt) { recovered.push_back(std::to_string(id) + " for " + std::to_string(opt)); };
+    dispatchGameEvent(ports::RecoveryListChanged{});
     ASSERT_NE(p->menuRow(Page::Recovery), nullptr);
     p->showPage(Page::Recovery);
     ASSERT_EQ(p->rows.size(), 3u);
@@ -190,12 +191,11 @@ TEST(ActivityPanelPages, TheRecoveryPageRecoversForGoldThenForGems) {
     EXPECT_EQ(ActivityPanel::recoveryButton(1), "Recover (100 gold)");
     EXPECT_EQ(ActivityPanel::recoveryButton(2), "Recover again (60 gems)");
     EXPECT_TRUE(p->rows[2].done);
-    w.events->calls.clear();
     w.clearSent();
     ASSERT_TRUE(pressButton(p->claimButton()));
     p->claim(2);
     p->claim(3);  // recovered both ways already
-    EXPECT_EQ(w.events->calls, (std::vector<std::string>{"requestRetrieve(1, 1)", "requestRetrieve(2, 2)"}));
+    EXPECT_EQ(recovered, (std::vector<std::string>{"1 for 1", "2 for 2"}));
     EXPECT_TRUE(w.sent().empty()) << "no activity gift request";
 }
 
@@ -218,9 +218,9 @@ TEST(ActivityPanelPages, TheArmamentPagesShowTheEventsListsAndSendTheirClaims) {
     ActivityHubWorld w;
     ArmamentEvents events(*w.events);
     // Claimable first, then running, then claimed: the order the event keeps.
-    events.tasks = {{2, 100, 1, 100}, {1, 40, 0, 300}, {3, 600, 2, 600}};
-    events.goods = {{7, 2, "Oil pack"}, {8, 0, "Gold chest"}};
-    ports::Activities::get().setActivityPanelFlag(1);
+    events.setTasks({{2, 100, 1, 100}, {1, 40, 0, 300}, {3, 600, 2, 600}});
+    events.setGoods({{7, 2, "Oil pack"}, {8, 0, "Gold chest"}});
+    ActivityHub::instance().setActivityPanelFlag(true);
     w.deliver(monthData(0, false));
     auto p = ActivityPanel::panel();
     ASSERT_TRUE(p);
@@ -235,7 +235,7 @@ TEST(ActivityPanelPages, TheArmamentPagesShowTheEventsListsAndSendTheirClaims) {
     p->claim(1);
     p->claim(2);  // still running: nothing to claim
     p->claim(3);  // claimed already
-    EXPECT_EQ(events.awards(), std::vector<int>{2});
+    EXPECT_EQ(events.awards, std::vector<int>{2});
     EXPECT_TRUE(w.sent().empty()) << "no activity gift request for an armament task";
 
     p->showPage(Page::ArmamentExchange);
@@ -243,11 +243,11 @@ TEST(ActivityPanelPages, TheArmamentPagesShowTheEventsListsAndSendTheirClaims) {
     EXPECT_EQ(p->rows[0].title, "Oil pack");
     p->claim(1);
     p->claim(2);  // none left today
-    EXPECT_EQ(events.exchanges(), std::vector<int>{7});
+    EXPECT_EQ(events.exchanges, std::vector<int>{7});
 
-    // The event's new list redraws the open window through the shared port.
-    events.tasks[0].status = 2;
-    ports::Activities::get().update();
+    // The event's new list redraws the open window.
+    w.events->tasksAnswer[0].status = 2;
+    dispatchGameEvent(ports::ArmamentListsChanged{});
     p->showPage(Page::DailyRecharge);
     EXPECT_TRUE(p->rows[0].done);
 }

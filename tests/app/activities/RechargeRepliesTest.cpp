@@ -77,7 +77,7 @@ TEST(RechargeReplies, TheRechargeGiftInfoRefreshesWhenAskedAndOffersTheScreenWhe
 }
 
 // The seven-day recharge's screen (the events') opens on its days only when
-// the welfare's opener asked; a refused claim is told.
+// the welfare's opener asked (its claims' replies are the events').
 TEST(RechargeReplies, TheDailyRechargeOpensOnlyWhenArmed) {
     WelfareWorld w;
     ChannelLog log;
@@ -88,9 +88,6 @@ TEST(RechargeReplies, TheDailyRechargeOpensOnlyWhenArmed) {
     EXPECT_EQ(w.sentCount("DceRechargeSevenDayRequestData"), 1);
     w.deliverText<msg::DseRechargeSevenDayRequestData>("data { everydaystate: [1, 0] } continueday: 1");
     EXPECT_EQ(log.names(), std::vector<std::string>{"LikeRecharge"});
-    w.clearSent();
-    w.deliverText<msg::DseRechargeSevenDayRequest>("result: 3");
-    EXPECT_TRUE(w.toasted(english("panel_activity_like_recharge_show_txt_3")));
 }
 
 }  // namespace

@@ -83,35 +83,6 @@ TEST(WelfareReplies, AClaimResultTakesTheFirstBranchOfItsId) {
     }
 }
 
-// The daily recharge's day claim arms the reward display with the day's
-// gift; a granted claim shows it and spends the arming, a refusal leaves it
-// for the next grant.
-TEST(WelfareReplies, TheDailyRechargeShowsTheArmedGiftOfAGrantedClaim) {
-    struct Case {
-        const char* what;
-        bool armed;
-        const char* reply;
-        const char* shown;
-        const char* thenShown;  // what a grant after it shows
-    };
-    const std::vector<Case> cases = {
-        {"granted", true, "result: 0", "1000 1001x2", ""},
-        {"refused", true, "result: 3", "", "1000 1001x2"},
-        {"granted, unasked", false, "result: 0", "", ""},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        WelfareWorld w;
-        w.table("giftData.txt", "1\t502\t1\t1001\t2\n");
-        if (c.armed) ports::Activities::get().armRewardDisplay(502);
-        w.deliverText<msg::DseRechargeSevenDayRequest>(c.reply);
-        EXPECT_EQ(rewardShown(), c.shown);
-        ActivityShowPanel::close();
-        w.deliverText<msg::DseRechargeSevenDayRequest>("result: 0");
-        EXPECT_EQ(rewardShown(), c.thenShown);
-    }
-}
-
 TEST(WelfareReplies, TheFloatingMenuPacksAskAgainOnlyWhileTheirScreenIsOpen) {
     for (bool open : {false, true}) {
         SCOPED_TRACE(open ? "open" : "closed");
@@ -182,7 +153,7 @@ TEST(WelfareReplies, TheActivityDataOpensTheWelfareWindowOnceWhenArmed) {
     w.deliverText<msg::DseActivityData>("monthsigntake: 4 monthsign_cantake: 1");
     EXPECT_FALSE(ActivityPanel::isOpen()) << "the login's unasked data opens nothing";
     ASSERT_TRUE(CanUseSystem::instance().getActivityData());
-    ports::Activities::get().setActivityPanelFlag(1);
+    ActivityHub::instance().setActivityPanelFlag(true);
     w.raiseWait();
     w.deliverText<msg::DseActivityData>("monthsigntake: 4 monthsign_cantake: 1");
     ASSERT_TRUE(ActivityPanel::isOpen());
@@ -204,7 +175,7 @@ TEST(WelfareReplies, TheMonthlySignInByResult) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.result);
         WelfareWorld w;
-        ports::Activities::get().setActivityPanelFlag(1);
+        ActivityHub::instance().setActivityPanelFlag(true);
         w.deliverText<msg::DseActivityData>("monthsigntake: 2 monthsign_cantake: 1");
         ASSERT_TRUE(ActivityPanel::isOpen());
         w.clearSent();
@@ -300,7 +271,7 @@ TEST(WelfareReplies, TheLoginGiftCalendarScrollsAndShowsTheClaimedDay) {
     WelfareWorld w;
     w.table("LoginBigGiftId.txt", "1\t801\n2\t802\n");
     w.table("giftData.txt", "1\t801\t1\t1001\t1\n");
-    ports::Activities::get().openLoginBigGift();
+    LoginBigGiftSystem::instance().openLoginBigGift();
     EXPECT_TRUE(w.waiting());
     w.deliverText<msg::DseLoginBigGiftData>("receivelist: [3, 0]");
     EXPECT_FALSE(w.waiting());
@@ -329,7 +300,7 @@ TEST(WelfareReplies, TheLoginGiftCalendarScrollsAndShowsTheClaimedDay) {
 TEST(WelfareReplies, TheLoginGiftRowsClaimOnlyTheReadyDay) {
     WelfareWorld w;
     w.table("LoginBigGiftId.txt", "1\t801\n2\t802\n3\t803\n");
-    ports::Activities::get().openLoginBigGift();
+    LoginBigGiftSystem::instance().openLoginBigGift();
     w.deliverText<msg::DseLoginBigGiftData>("receivelist: [1, 3, 0]");
     auto p = LoginBigGiftPanel::panel();
     ASSERT_TRUE(p);

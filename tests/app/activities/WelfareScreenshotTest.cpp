@@ -29,7 +29,7 @@ TEST(WelfareScreenshot, TheMonthlySignInWithTodayOpen) {
     w.text("panel_activity_page_signin", "Daily sign-in");
     w.text("panel_activity_page_oil", "Free oil");
     w.text("panel_activity_claimed", "Claimed");
-    ports::Activities::get().setActivityPanelFlag(1);
+    ActivityHub::instance().setActivityPanelFlag(true);
     w.deliverText<msg::DseActivityData>("monthsigntake: 4 monthsign_cantake: 1");
     ASSERT_TRUE(ActivityPanel::isOpen());
     compareNextFrame(w.engine->director(), [&w] { w.frame(); }, (w.tmp.path() / "welfare_sign_in.png").string(),

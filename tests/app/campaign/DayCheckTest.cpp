@@ -7,6 +7,8 @@
 #include "app/campaign/LeytebaySystem.h"
 #include "app/shell/core/LoadingFrame.h"
 #include "app/models/ServerClock.h"
+#include "app/ports/Campaign.h"
+#include "app/shell/managers/EventManager.h"
 
 namespace kh::test {
 namespace {
@@ -33,6 +35,8 @@ TEST(DayCheck, DispatchesOncePerNewServerDayUnderEitherDeviceZone) {
     const std::pair<int, long long> zones[] = {{0, 0}, {8, -7 * 3600}};
     for (const auto& [zone, device] : zones) {
         CampaignWorld w;
+        int newDays = 0;
+        const auto told = listenGameEvent<ports::ServerDayBegan>([&newDays](const ports::ServerDayBegan&) { ++newDays; });
         ServerClock::instance().setDeviceOffset(ServerClock::fixedOffset(device));
         w.player().setTimeZone(zone);
         const long long midnight = kThursdayMidnightUtc - zone * 3600LL;
@@ -47,7 +51,7 @@ TEST(DayCheck, DispatchesOncePerNewServerDayUnderEitherDeviceZone) {
         tickAt(midnight);
         ASSERT_FALSE(w.sent().empty()) << zone;
         EXPECT_TRUE(std::find(w.sent().begin(), w.sent().end(), "DceShopData") != w.sent().end()) << zone;
-        EXPECT_TRUE(w.events->has("JustForData")) << zone;
+        EXPECT_EQ(newDays, 1) << zone;
         const auto afterFirst = w.sent().size();
         tickAt(midnight + 1);
         tickAt(midnight + 86399);

@@ -178,7 +178,7 @@ TEST_F(FullAssault, EveryJumpTypeLeadsToItsScreen) {
         {33, {}, {"openJingGongPanel"}},
         {34, {}, {"openJingGongPanel"}},
         {36, {}, {"openNewSciencePanel"}},
-        {38, {}, {}, {}, {"openNewDuiHuan(1)"}},
+        {38, {}, {}, {}, {"MaterialExchange"}},
     };
     EXPECT_EQ(cases.size(), 38u) << "every jump type of the task table";
     for (const auto& c : cases) {
@@ -190,12 +190,13 @@ TEST_F(FullAssault, EveryJumpTypeLeadsToItsScreen) {
         w.clearSent();
         FleetFake::instance().calls.clear();
         ServicesFake::instance().calls.clear();
+        w.events->places.clear();
         EXPECT_EQ(board().GotoPanel(), c.type);
         EXPECT_EQ(w.sent(), c.sent) << "type " << c.type;
         for (const auto& op : c.fleet)
             EXPECT_TRUE(FleetFake::instance().has(op)) << "type " << c.type << " asks the fleet for no " << op;
         EXPECT_EQ(ServicesFake::instance().calls, c.services) << "type " << c.type;
-        EXPECT_EQ(w.events->calls, c.events) << "type " << c.type;
+        EXPECT_EQ(w.events->places.names(), c.events) << "type " << c.type;
     }
     // The seiko training jump leaves its mark for the seiko screen.
     EXPECT_TRUE(DayMissionSystem::instance().jgxl_flag);

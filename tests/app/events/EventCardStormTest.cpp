@@ -12,6 +12,8 @@
 #include "app/events/StormSystems.h"
 #include "app/events/screens/StormScreens.h"
 #include "app/models/PlayerOptData.h"
+#include "app/ports/Campaign.h"
+#include "app/shell/managers/EventManager.h"
 
 using namespace kh;
 
@@ -219,4 +221,27 @@ TEST(EventCardStorm, TheRewardScreenClaimsAReachedReward) {
     EXPECT_EQ(w.last<msg::DceCoastalStormOp>().gift_score(), 1);
     w.deliverText<msg::DseCoastalStormOp>("opt: 1 res: 0 self_info { score: 150 gift_list: 1 }");
     EXPECT_FALSE(rewards->layout->findPath("row_1/btn")->isVisible()) << "claimed";
+}
+
+// The day change asks again for the storm's and the thunder's info while
+// their screens are open, the storm's first, and for nothing while closed.
+TEST(EventCardStorm, ANewServerDayAsksAgainForTheOpenScreensOnly) {
+    StormWorld w;
+    const auto infoAsked = [&w] {
+        std::vector<std::string> out;
+        for (const auto& s : w.sent())
+            if (s == "DceCoastalStormOp" || s == "DceThunderBombingOp") out.push_back(s);
+        return out;
+    };
+    dispatchGameEvent(ports::ServerDayBegan{});
+    EXPECT_TRUE(infoAsked().empty()) << "both screens closed";
+    w.open(97);
+    w.deliverText<msg::DseCoastalStormOp>("opt: 0 res: 0 self_info { score: 150 }");
+    w.open(127);
+    w.deliverText<msg::DseThunderBombingOp>("opt: 0 res: 0");
+    ASSERT_TRUE(ActivityHAFBPanel::isOpen() && ActivityLTHZPanel::isOpen());
+    w.clearSent();
+    dispatchGameEvent(ports::ServerDayBegan{});
+    EXPECT_EQ(infoAsked(), (std::vector<std::string>{"DceCoastalStormOp", "DceThunderBombingOp"}));
+    EXPECT_EQ(w.last<msg::DceCoastalStormOp>().opt(), 0);
 }

@@ -69,7 +69,7 @@ TEST_F(EventGoodsMilitary, FailedRepliesShowTheirTextAndKeepTheData) {
         jzzb().setPkg(w.parse<msg::DseMilitaryGoodsData>(kGoodsData));
         const auto before = w.toasts().size();
         w.clearSent();
-        activities().calls.clear();
+        activities().heard.clear();
         activities().places.clear();
         if (c.action)
             w.deliverText<msg::DseMilitaryGoodsAction>("actiontype: 0 id: 1 result: " + std::to_string(c.result));
@@ -182,10 +182,9 @@ TEST_F(EventGoodsMilitary, TheRedDotFollowsTheFlagsWhileTheEventIsOpen) {
         jzzb().flag_3 = c.f3;
         jzzb().flag_4 = c.f4;
         w.clearSent();
-        activities().calls.clear();
+        activities().heard.clear();
         jzzb().UpdateRedFlag();
-        EXPECT_TRUE(activities().has(std::string("JZZBFlag(") + (c.dot ? "true" : "false") + ")"))
-            << ::testing::PrintToString(activities().calls);
+        EXPECT_EQ(activities().dotsTold(77), std::vector<bool>{c.dot});
     }
 }
 
@@ -193,13 +192,13 @@ TEST_F(EventGoodsMilitary, TheRedDotFollowsTheFlagsWhileTheEventIsOpen) {
 // twins; later seconds leave it to the replies.
 TEST_F(EventGoodsMilitary, TheFirstTickUpdatesTheDotOnce) {
     w.models[77]->on = true;
-    activities().calls.clear();
+    activities().heard.clear();
     ASSERT_TRUE(runTickRow("JZZBSystem.UpdateRedFlag"));
     ASSERT_TRUE(runTickRow("RiraruJZZBSystem.UpdateRedFlag"));
-    EXPECT_TRUE(activities().has("JZZBFlag(true)")) << ::testing::PrintToString(activities().calls);
-    activities().calls.clear();
+    EXPECT_EQ(activities().dotsTold(77), std::vector<bool>{true});
+    activities().heard.clear();
     ASSERT_TRUE(runTickRow("JZZBSystem.UpdateRedFlag"));
-    EXPECT_FALSE(activities().has("JZZBFlag")) << "once only";
+    EXPECT_TRUE(activities().dotsTold(77).empty()) << "once only";
 }
 
 // A data reply asks the next second for one dot update, so the dot follows
@@ -209,39 +208,36 @@ TEST_F(EventGoodsMilitary, TheDotFollowsEachDataReplyOnTheNextSecond) {
     struct Case {
         const char* row;
         int entry;
-        const char* flag;
         std::function<void(const std::string&)> deliver;
     };
     const std::vector<Case> cases = {
-        {"JZZBSystem.UpdateRedFlag", 77, "JZZBFlag",
-         [&](const std::string& t) { w.deliverText<msg::DseMilitaryGoodsData>(t); }},
-        {"RiraruJZZBSystem.UpdateRedFlag", 98, "RiraruJZZBFlag",
+        {"JZZBSystem.UpdateRedFlag", 77, [&](const std::string& t) { w.deliverText<msg::DseMilitaryGoodsData>(t); }},
+        {"RiraruJZZBSystem.UpdateRedFlag", 98,
          [&](const std::string& t) { w.deliverText<msg::DseSndWorldMilitaryGoodsData>(t); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.row);
-        const std::string on = std::string(c.flag) + "(true)", off = std::string(c.flag) + "(false)";
         w.models[c.entry]->on = false;
         ASSERT_TRUE(runTickRow(c.row));  // the first second, with the event closed
         w.models[c.entry]->on = true;
-        activities().calls.clear();
+        activities().heard.clear();
         c.deliver("result: 1");
         ASSERT_TRUE(runTickRow(c.row));
-        EXPECT_FALSE(activities().has(on) || activities().has(off)) << "a failed reply brings no update";
+        EXPECT_TRUE(activities().dotsTold(c.entry).empty()) << "a failed reply brings no update";
         c.deliver(kGoodsData);
         ASSERT_TRUE(runTickRow(c.row));
-        EXPECT_TRUE(activities().has(on)) << ::testing::PrintToString(activities().calls);
-        activities().calls.clear();
+        EXPECT_EQ(activities().dotsTold(c.entry), std::vector<bool>{true});
+        activities().heard.clear();
         ASSERT_TRUE(runTickRow(c.row));
-        EXPECT_FALSE(activities().has(on) || activities().has(off)) << "once per reply";
+        EXPECT_TRUE(activities().dotsTold(c.entry).empty()) << "once per reply";
     }
 }
 
 TEST_F(EventGoodsMilitary, TheTipsReplyOnlyEverLightsTheDot) {
     w.deliverText<msg::DseMilitaryGoodsTips>("rewardtips: false");
-    EXPECT_FALSE(activities().has("JZZBFlag"));
+    EXPECT_TRUE(activities().dotsTold(77).empty());
     w.deliverText<msg::DseMilitaryGoodsTips>("rewardtips: true");
-    EXPECT_TRUE(activities().has("JZZBFlag(true)"));
+    EXPECT_EQ(activities().dotsTold(77), std::vector<bool>{true});
 }
 
 TEST_F(EventGoodsMilitary, TheTwinsNameTheirEntriesAndPages) {
@@ -278,8 +274,9 @@ TEST_F(EventGoodsMilitary, TheRiraruTwinRunsOnItsOwnMessagesAndScreen) {
     EXPECT_EQ(RiraruJZZBSystem::instance().pkgData()->rechargedata(0).state(), 2);
     // Its recharge row comes from its own table.
     EXPECT_EQ(activities().places.of<ports::RewardDisplay>(), (std::vector<ports::RewardDisplay>{{335, 601, 1}}));
+    activities().heard.clear();
     w.deliverText<msg::DseSndWorldMilitaryGoodsTips>("rewardtips: true");
-    EXPECT_TRUE(activities().has("RiraruJZZBFlag(true)"));
+    EXPECT_EQ(activities().dotsTold(98), std::vector<bool>{true});
 }
 
 TEST_F(EventGoodsMilitary, TheScreensButtonsSendTheRowsActions) {
@@ -295,7 +292,6 @@ TEST_F(EventGoodsMilitary, TheScreensButtonsSendTheRowsActions) {
         const auto rows = p->rows();
         ASSERT_FALSE(rows.empty());
         w.clearSent();
-        activities().calls.clear();
         rows[0].tap();
         ASSERT_EQ(w.sentCount("DceMilitaryGoodsAction"), 1);
         EXPECT_EQ(w.last<msg::DceMilitaryGoodsAction>().actiontype(), c.type);

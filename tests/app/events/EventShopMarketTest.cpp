@@ -12,6 +12,8 @@
 #include "app/events/ActivityGlobalBlackMarketSystem.h"
 #include "app/events/ActivityLimitDiscountShopSystem.h"
 #include "app/events/screens/ShopEventScreens.h"
+#include "app/ports/Campaign.h"
+#include "app/shell/managers/EventManager.h"
 
 namespace kh::test {
 namespace {
@@ -57,12 +59,12 @@ TEST(EventShopMarket, TheBlackMarketKeepsItsOffersMarksAndRenewalCount) {
 TEST(EventShopMarket, ANewDayRefreshesTheOpenMarketOnly) {
     EventShopWorld w;
     auto& m = ActivityGlobalBlackMarketSystem::instance();
-    ports::Events::get().blackMarketNewDay();
+    dispatchGameEvent(ports::ServerDayBegan{});
     EXPECT_TRUE(w.sent().empty()) << "the market is closed";
     m.OpenPanel();
     w.deliverText<msg::DseUniversalBlackMarket>("eventtype: 1 res: 0 refreshnum: 3 ids: [1, 2, 3, 4]");
     w.clearSent();
-    ports::Events::get().blackMarketNewDay();
+    dispatchGameEvent(ports::ServerDayBegan{});
     EXPECT_EQ(w.sent(), std::vector<std::string>{"DceUniversalBlackMarket"});
     EXPECT_EQ(m.refreshCount, 0) << "the day's renewals start over";
 }
@@ -79,7 +81,7 @@ TEST(EventShopMarket, TheDiscountShopKeepsItsSlotsAndAnswersEachOperation) {
     EXPECT_FALSE(d.slots[0].bought);
     EXPECT_TRUE(d.slots[1].bought) << "0 and 4 are no slots";
     EXPECT_FALSE(d.slots[2].bought);
-    EXPECT_FALSE(EventActivities::instance().has("LimitDiscountShopFlag")) << "the ninth re-roll keeps the dot";
+    EXPECT_TRUE(EventActivities::instance().dotsTold(102).empty()) << "the ninth re-roll keeps the dot";
 
     d.RequestBuyGift(1);
     EXPECT_EQ(d.preBuyType, 1);
@@ -91,7 +93,7 @@ TEST(EventShopMarket, TheDiscountShopKeepsItsSlotsAndAnswersEachOperation) {
     EXPECT_TRUE(d.slots[0].bought);
     EXPECT_EQ(d.slots[2].offer, 6);
     EXPECT_EQ(w.toasts(), std::vector<std::string>{english("activity_limit_discount_shop_19")});
-    EXPECT_TRUE(EventActivities::instance().has("LimitDiscountShopFlag(false)")) << "the tenth re-roll takes the dot off";
+    EXPECT_EQ(EventActivities::instance().dotsTold(102), std::vector<bool>{false}) << "the tenth re-roll takes the dot off";
 
     w.deliverText<msg::DseLimitDiscountShop>("ret: 0 opcode: 4");
     w.deliverText<msg::DseLimitDiscountShop>("ret: 5 opcode: 1 malldata { mode: 1 }");
@@ -121,7 +123,7 @@ TEST(EventShopMarket, TheStateAfterAnOutcomeClearsItsMarkSoLaterStatesRedrawTheS
     EXPECT_FALSE(d.preOptType);
     // The day change while the shop is open redraws it with the new state.
     w.clearSent();
-    ports::Events::get().limitDiscountShopNewDay();
+    dispatchGameEvent(ports::ServerDayBegan{});
     EXPECT_EQ(w.sent(), std::vector<std::string>{"DceLimitDiscountShop"});
     w.deliverText<msg::DseLimitDiscountShop>("ret: 0 opcode: 1 malldata { mode: 1 itemids: [7, 8, 9] }");
     EXPECT_EQ(d.slots[0].offer, 7);

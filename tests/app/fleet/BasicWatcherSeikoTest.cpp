@@ -59,30 +59,14 @@ TEST(SeikoReplies, EachReplyShowsItsToastsAsksTheOtherFeaturesAndEndsItsWait) {
         {"DseSeikoShopHandle", "res: 3 type: 2", {}, {english("panel_guard_zongheng_buy_show_text_default")}, true},
         {"DseSeiKoExchange", "result: 2", {}, {english("panel_jonggong_baoxiang_dh_text_2")}, true},
         // The material exchange closes no wait.
-        {"DseMaterialExchange", "res: 0", {"Events.refreshNewDuiHuan"}, {english("panel_new_dh_exchange_show_txt_0")}, false},
+        {"DseMaterialExchange", "res: 0", {}, {english("panel_new_dh_exchange_show_txt_0")}, false},
         {"DseMaterialExchange", "res: 1", {}, {english("panel_new_dh_exchange_show_txt_1")}, false},
     };
     expectReplyCases<SeikoWorld>(cases, seikoReplies);
 }
 
-// (The box exchange's score and data replies are the events' own.)
-TEST(SeikoReplies, TheMaterialExchangeReachesTheEventScreen) {
-    struct Case {
-        const char* type;
-        const char* text;
-        std::vector<std::string> events;  // what the events were asked, in order
-    };
-    const std::vector<Case> cases = {
-        {"DseMaterialExchange", "res: 0", {"refreshNewDuiHuan"}},
-        // A refused exchange leaves the exchange screen as it is.
-        {"DseMaterialExchange", "res: 1", {}},
-    };
-    for (const auto& c : cases) {
-        SeikoWorld x;
-        ASSERT_TRUE(deliverText(x.w, c.type, c.text)) << c.type;
-        EXPECT_EQ(x.w.events->calls, c.events) << c.type << " " << c.text;
-    }
-}
+// (The box exchange's score and data replies are the events' own, and so is
+// the material exchange screen's redraw after a grant.)
 
 // The chunked reduction preview and the screens these replies open are
 // checked on the open screens (GearSubScreensTest).

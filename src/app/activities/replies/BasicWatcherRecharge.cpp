@@ -1,5 +1,6 @@
-// The replies of the recharge events family: the daily recharge of a
-// newcomer's first days, the recharge gift (points and tier gifts, with its
+// The replies of the recharge events family: the opening of the daily
+// recharge of a newcomer's first days (its days and claims are the events'),
+// the recharge gift (points and tier gifts, with its
 // offer after a recharge), the consecutive recharge, the five-day recharge
 // calendar and the gem top-up notice (the rebate, the annual recharge, the
 // armament daily recharge tasks and the daily spend are the events').
@@ -97,14 +98,6 @@ void registerRecharge(BasicWatcher& t) {
     t.on<msg::DseRechargeSevenDayRequestData>([](msg::DseRechargeSevenDayRequestData&) {
         WaitCloser wait(Wait::Framed);
         if (auto* w = rechargeWelfare(); w && w->takeRechargeEvery()) ports::open(ports::LikeRecharge{});
-    });
-    t.on<msg::DseRechargeSevenDayRequest>([](msg::DseRechargeSevenDayRequest& pkg) {
-        WaitCloser wait(Wait::Framed);
-        if (pkg.result() != 0) {
-            reply::toastCode("panel_activity_like_recharge_show_txt_", pkg.result());
-            return;
-        }
-        if (auto* w = rechargeWelfare()) w->openActivityShowPanel(1000);
     });
     t.on<msg::DseRechargeGiftInfo>(onRechargeGiftInfo);
     t.on<msg::DseRechargeGiftExchange>(onRechargeGiftExchange);

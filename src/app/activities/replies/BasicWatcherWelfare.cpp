@@ -4,7 +4,8 @@
 // the general welfare event, the monthly sign-in, the login gift calendar,
 // the online and newcomer gifts and the group buy's operations; the rank
 // lists of the activities; and the state replies of the event screens the
-// activity hub opens. (The month card's, second-day, festival and
+// activity hub opens; the catalogue's red dots of the active tips and the new
+// day. (The month card's, second-day, festival and
 // anniversary gifts', the retrieval's and the group buy's own replies are
 // the events'.)
 
@@ -13,6 +14,7 @@
 
 #include "app/activities/ActivityFlags.h"
 #include "app/activities/ActivityHub.h"
+#include "app/activities/ActivityRedDots.h"
 #include "app/activities/screens/ActivityListScreens.h"
 #include "app/activities/LoginBigGiftSystem.h"
 #include "app/activities/WelfareSystem.h"
@@ -37,6 +39,7 @@
 #include "bag.pb.h"
 #include "festival.pb.h"
 #include "fleet.pb.h"
+#include "login.pb.h"
 #include "lottery.pb.h"
 
 namespace kh::replies {
@@ -215,6 +218,19 @@ void onRankList(msg::DseRankList& pkg) {
 
 void registerWelfare(BasicWatcher& t) {
     t.on<msg::DseRankList>(onRankList);
+    // The red dots of the catalogue: every active tips message rewrites them
+    // (the home port's listener, before this one, has set its own marks); a
+    // new day recomputes the annual doubles' (the server's time set first).
+    t.on<msg::DseActiveTips>([](msg::DseActiveTips& pkg) {
+        auto* dots = ActivityRedDots::find();
+        if (dots == nullptr) return;
+        dots->setTipList(pkg.functips());
+        dots->XSPQlag(pkg.limitspyaward());
+        dots->JXTZlag(pkg.limitchallenge(), false);
+    });
+    t.on<msg::DseNewDay>([](msg::DseNewDay&) {
+        if (auto* dots = ActivityRedDots::find()) dots->setAnuualDoubleFlag();
+    });
     // The limited-time shop's state (a shop message): kept, and its screen opened.
     t.on<msg::DseLimitTimeShopInfo>([](msg::DseLimitTimeShopInfo& pkg) {
         WaitCloser wait(Wait::Framed);

@@ -127,13 +127,13 @@ std::vector<ActivityPanel::Row> ActivityPanel::rowsOf(Page page, const msg::DseA
             for (const auto& t : ports::Events::get().tasks())
                 out.push_back({panelText("panel_activity_mrcz_task", {static_cast<long long>(t.recharge),
                                                                       static_cast<long long>(t.progress)}),
-                               t.status == 1, t.status == 2, t.id});
+                               t.status == 1, t.status == 2, t.id, t.claim});
             break;
         }
         case Page::ArmamentExchange: {
             if (!armamentPorts()) break;
             for (const auto& g : ports::Events::get().exchangeList())
-                out.push_back({g.name.empty() ? std::to_string(g.id) : g.name, g.valid > 0, false, g.id});
+                out.push_back({g.name.empty() ? std::to_string(g.id) : g.name, g.valid > 0, false, g.id, g.exchange});
             break;
         }
         case Page::Mystery: {
@@ -162,7 +162,13 @@ std::vector<ActivityPanel::Row> ActivityPanel::rowsOf(Page page, const msg::DseA
                     gives += (gives.empty() ? "" : ", ") + (shown.name.empty() ? std::to_string(r.item) : shown.name) +
                              " x" + std::to_string(r.count);
                 }
-                out.push_back({panelText("panel_activity_recovery_row", {e.name, gives}), e.state != 2, e.state == 2, e.id});
+                // A reward waiting is recovered for gold first; once that is done, for gems.
+                auto recover = e.recover;
+                const int opt = e.state == 0 ? 1 : 2;
+                out.push_back({panelText("panel_activity_recovery_row", {e.name, gives}), e.state != 2, e.state == 2, e.id,
+                               [recover, opt] {
+                                   if (recover) recover(opt);
+                               }});
             }
             break;
         }
@@ -389,16 +395,9 @@ void ActivityPanel::claim(int row) {
     switch (page) {
         case Page::MonthSign: sign(); return;
         case Page::DailyRecharge:
-            if (armamentPorts()) ports::Events::get().requestChanllengeAward(r.type);
-            return;
         case Page::ArmamentExchange:
-            if (armamentPorts()) ports::Events::get().requestGetItem(r.type);
-            return;
         case Page::Recovery:
-            // A reward waiting is recovered for gold first; once that is done, for gems.
-            if (!armamentPorts()) return;
-            for (const auto& e : ports::Events::get().recoveryList())
-                if (e.id == r.type) return ports::Events::get().requestRetrieve(e.state == 0 ? 1 : 2, e.id);
+            if (r.eventClaim) r.eventClaim();
             return;
         default: break;
     }

@@ -12,6 +12,7 @@
 // refreshes them; the recovery page lists the rewards missed while away,
 // each recovered first for gold, then for gems.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,6 +47,8 @@ public:
         bool claimable = false;  // the claim button shows, else the claimed stamp
         bool done = false;       // claimed
         int type = 0;            // the claim's second value (oil meal, start day)
+        // The claim of an event's page (the event's own request), in place of the activity gift's.
+        std::function<void()> eventClaim = nullptr;
     };
 
     static std::shared_ptr<ActivityPanel> new_(const msg::DseActivityData& pkg, ActivityPanelView view);

@@ -50,7 +50,7 @@ WorldBattleUI::WorldBattleUI() {
     show(r, "top/btn_special", false);
     setText(r, "top/txt_title", numText("ui_world_battle_title"));
     // The campaign's rules.
-    onTap(r, "shuoming", [] { ports::Events::get().openDesc(kRulesPage); });
+    onTap(r, "shuoming", [] { ports::open(ports::EventRules{kRulesPage}); });
     // Home: the chapter maps open again at their first areas.
     onTap(r, "topRight", [] {
         if (auto* w = MainWorldSystem::find()) w->clearLookArea();

@@ -6,7 +6,6 @@
 #include "app/base/replies/BasicWatcherFamilies.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/base/replies/ReplyConventions.h"
-#include "app/ports/Events.h"
 #include "app/contests/ArenaSystem.h"
 #include "app/contests/BiwuSystem.h"
 #include "app/contests/PlunderSystem.h"
@@ -164,7 +163,6 @@ void registerBiwu(BasicWatcher& t) {
 void registerArena(BasicWatcher& t) {
     t.on<msg::DseArenaData>([](msg::DseArenaData& pkg) {
         dispatchGameEvent(EventDefines::ARENA_ENTER{static_cast<const msg::DseArenaData*>(&pkg)});
-        ports::Events::get().refreshNewDuiHuan();
     });
     t.on<msg::DseArenaList>([](msg::DseArenaList& pkg) {
         dispatchGameEvent(EventDefines::ARENA_LIST{static_cast<const msg::DseArenaList*>(&pkg)});

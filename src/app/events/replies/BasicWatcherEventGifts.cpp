@@ -13,8 +13,15 @@
 #include "app/events/ZhuanPanSystem.h"
 #include "app/events/replies/SeasonalReplies.h"
 #include "app/events/screens/GiftScreens.h"
+#include "app/events/screens/LuckyBagScreens.h"
+#include "app/events/screens/RewardGiftScreens.h"
+#include "app/tables/ShopTables.h"
+#include "arena.pb.h"
+#include "bag.pb.h"
+#include "equipment.pb.h"
 #include "festival.pb.h"
 #include "lottery.pb.h"
+#include "mapwar.pb.h"
 
 namespace kh::replies {
 
@@ -111,7 +118,30 @@ void registerEventRanks(BasicWatcher& t);
 // The gift events of the welfare messages (BasicWatcherEventWelfare.cpp).
 void registerEventWelfare(BasicWatcher& t);
 
+// The replies of other features' requests that the material exchange and the
+// lucky bag follow (their own listeners, before these, have kept the data):
+// the shop's data and a purchase of the lucky bag's row, the arena's and the
+// camp war's data, a granted material exchange.
+namespace {
+void registerShopFollowers(BasicWatcher& t) {
+    t.on<msg::DseShopData>([](msg::DseShopData&) {
+        ActivityFDPanel::RefreshPanel();
+        NewDuiHuanPanel::refresh();
+    });
+    t.on<msg::DseBuy>([](msg::DseBuy& pkg) {
+        const auto row = ShopDataLib::getShopDataById(pkg.id());
+        if (row && row->type == ActivityFDPanel::kShopType) ActivityFDPanel::Wind_Words(pkg.res());
+    });
+    t.on<msg::DseArenaData>([](msg::DseArenaData&) { NewDuiHuanPanel::refresh(); });
+    t.on<msg::DseCampBattleData>([](msg::DseCampBattleData&) { NewDuiHuanPanel::refresh(); });
+    t.on<msg::DseMaterialExchange>([](msg::DseMaterialExchange& pkg) {
+        if (pkg.res() == 0) NewDuiHuanPanel::refresh();
+    });
+}
+}  // namespace
+
 void registerEventGifts(BasicWatcher& t) {
+    registerShopFollowers(t);
     t.on<msg::DseOnearmedBanditDataRequest>(onOnearmedBanditData);
     t.on<msg::DseOnearmedBanditRequest>(onOnearmedBandit);
     t.on<msg::DseOnearmedBanditTen>(onOnearmedBanditTen);

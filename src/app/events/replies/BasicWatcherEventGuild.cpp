@@ -22,6 +22,7 @@
 #include "fleet.pb.h"
 #include "social.pb.h"
 #include "festival.pb.h"
+#include "login.pb.h"
 #include "lottery.pb.h"
 
 namespace kh::replies {
@@ -250,6 +251,10 @@ void onPack(msg::DseGuildPackOp& pkg) {
 }  // namespace
 
 void registerEventGuild(BasicWatcher& t) {
+    // The limit challenge's mark of the active tips (its dot is the catalogue's).
+    t.on<msg::DseActiveTips>([](msg::DseActiveTips& pkg) {
+        if (auto* c = ActivityJXTZSystem::find()) c->setSocketRedTip(pkg.limitchallenge());
+    });
     t.on<msg::DseCaptainExchange>(onCaptainExchange);
     t.on<msg::DseGuildDonateRewardOp>(onDonateReward);
     t.on<msg::DseGuildPackOp>(onPack);

@@ -1,8 +1,12 @@
 // The replies of recharge gift events, daily picks, armament exchange and daily recharge, exchanges and spend rewards:
 // the daily picks, the lucky-box exchange, the recharge rebate, the annual
 // recharge, the armament pages (the exchange and the daily recharge tasks),
-// the seven-day exchange and the daily spend. The five-day recharge and the
-// festival packs are handled by the activity framework's families.
+// the seven-day exchange, the daily spend and the seven-day recharge's days
+// and claims. The five-day recharge and the festival packs are handled by the
+// activity framework's families.
+
+#include <optional>
+#include <utility>
 
 #include "app/base/replies/BasicWatcher.h"
 #include "app/base/replies/BasicWatcherFamilies.h"
@@ -19,11 +23,17 @@
 #include "app/events/screens/RechargeEventScreens.h"
 #include "app/events/screens/RechargeGiftScreens.h"
 #include "app/events/screens/RewardGiftScreens.h"
+#include "app/ports/Activities.h"
 #include "bag.pb.h"
 #include "festival.pb.h"
 #include "lottery.pb.h"
 
 namespace kh::replies {
+
+namespace {
+// The reward display's record of the seven-day recharge's gifts.
+constexpr int kLikeRechargeRewards = 1000;
+}  // namespace
 
 void registerEventRecharge(BasicWatcher& t) {
     using reply::Wait;
@@ -57,8 +67,18 @@ void registerEventRecharge(BasicWatcher& t) {
         ActivityLikeRecharge::setRechargeData(pkg.data());
         ActivityLikeRecharge::setRechargeflag(pkg.continueday());
     });
+    // A day's claim: a refusal is told and keeps the days as they were; a
+    // grant takes the new days and shows the day's gift the claim kept.
     t.on<msg::DseRechargeSevenDayRequest>([](msg::DseRechargeSevenDayRequest& pkg) {
-        if (pkg.result() == 0) ActivityLikeRecharge::setRechargeData(pkg.data());
+        WaitCloser wait(Wait::Framed);
+        if (pkg.result() != 0) {
+            reply::toastCode("panel_activity_like_recharge_show_txt_", pkg.result());
+            return;
+        }
+        ActivityLikeRecharge::setRechargeData(pkg.data());
+        auto* d = RewardGiftScreenData::find();
+        if (d == nullptr || !d->likeRechargeGift) return;
+        ports::open(ports::RewardDisplay{kLikeRechargeRewards, *std::exchange(d->likeRechargeGift, std::nullopt), 1});
     });
     t.on<msg::DseRechargeBackGiftData>([](msg::DseRechargeBackGiftData& pkg) {
         if (auto* c = CZFLSystem::find()) c->SetData(pkg);

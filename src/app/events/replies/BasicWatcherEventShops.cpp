@@ -11,6 +11,7 @@
 #include "app/events/ActivitySPUPSystem.h"
 #include "app/events/screens/RewardGiftScreens.h"
 #include "app/events/screens/TradeFleetScreens.h"
+#include "login.pb.h"
 
 namespace kh::replies {
 
@@ -65,6 +66,13 @@ void onTradeFleet(msg::DseTradeFleet& pkg) {
 
 void registerEventShops(BasicWatcher& t) {
     t.on<msg::DseTradeFleet>(onTradeFleet);
+    // The plane military goods' marks of the active tips.
+    t.on<msg::DseActiveTips>([](msg::DseActiveTips& pkg) {
+        if (auto* c = ActivityCSYXSystem::find()) {
+            c->checkedActiveTipsRechargeFlag = pkg.functips().planerechargegoods();
+            c->checkedActiveTipsReceiveFlag = pkg.functips().planemilitarygoods();
+        }
+    });
     t.on<msg::DseAlloySmeltOpt>([](msg::DseAlloySmeltOpt& pkg) { shopDeal(pkg, &ActivityAlloySmeltSystem::DealData); });
     t.on<msg::DsePlaneMilitaryGoodsData>(
         [](msg::DsePlaneMilitaryGoodsData& pkg) { shopDeal(pkg, &ActivityCSYXSystem::DealData); });

@@ -66,7 +66,6 @@ std::shared_ptr<ActivityAnnualDoublePanel> ActivityAnnualDoublePanel::open() {
     }
     // Today's visit: the entry's red dot goes until tomorrow.
     AnnualDoubleSystem::setFirstChapterRedPot();
-    ports::Activities::get().setAnuualDoubleFlag();
 
     auto* root = p->layout.get();
     screen::onTap(root, "close", [] { close(); });

@@ -15,7 +15,6 @@
 #include "app/tables/EventGoodsTables.h"
 #include "app/tables/GiftTables.h"
 #include "app/tables/LuckyRobberyTables.h"
-#include "app/ports/Activities.h"
 #include "app/ports/Services.h"
 #include "app/ports/Campaign.h"
 #include "platform/KeyValueStore.h"
@@ -484,8 +483,6 @@ void ActivityLuckyRobberyBoxPanel::redraw() {
 }
 
 void ActivityLuckyRobberyBoxPanel::refresh() { ifOpen([](ActivityLuckyRobberyBoxPanel& p) { p.redraw(); }); }
-
-void ActivityRetrievePage::RetrieveRefresh() { ports::Activities::get().RetrieveRefresh(); }
 
 // ---- Riraru ----
 

@@ -162,11 +162,6 @@ private:
     std::shared_ptr<List> list_;
 };
 
-// The retrieval page lives in the welfare window; its refresh goes there.
-struct ActivityRetrievePage {
-    static void RetrieveRefresh();
-};
-
 class ActivityRiraruPanel : public ReplyScreen<ActivityRiraruPanel> {
 public:
     static constexpr const char* kLayout = "panel_activity_riraru";

@@ -4,7 +4,6 @@
 
 #include "app/base/ScreenRows.h"
 #include "app/base/replies/ReplyConventions.h"
-#include "app/ports/Activities.h"
 #include "app/events/ActivityXMasSpGiftSystem.h"
 #include "app/events/DenglufanpaiSystem.h"
 #include "app/events/EventDescriptorSystems.h"
@@ -422,7 +421,6 @@ std::shared_ptr<ActivityJJCDoublePanel> ActivityJJCDoublePanel::open() {
     if (!p) return nullptr;
     // Today's visit: the entry's red dot goes until tomorrow.
     AnnualDoubleSystem::setSecondChapterRedPot();
-    ports::Activities::get().setAnuualDoubleFlag();
     auto* root = p->layout.get();
     giftui::label(root, "txt_title", text("panel_activity_jjc_double_title"));
     giftui::label(root, "txt_desc", giftLines(AnnualDoubleSystem::textsOf(4, 2)));

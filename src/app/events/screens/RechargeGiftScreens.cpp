@@ -9,6 +9,8 @@
 #include "app/tables/ShopTables.h"
 #include "app/tables/TableEngine.h"
 #include "app/ports/Activities.h"
+#include "app/ports/Events.h"
+#include "app/shell/managers/EventManager.h"
 #include "app/ports/Services.h"
 #include "engine/Button.h"
 
@@ -195,10 +197,10 @@ void addRechargeGiftScreen(ModuleSet& set) {
     // The bar entry closes the points screen with the data it asks for, and
     // the reply shows the gift screen.
     eventcatalogue::add(ActivityRechargeGiftPanel::kId, {[] {
-                                       ports::Activities::get().rechargePointMarkClose(true);
-                                       if (auto* sender = rechargekit::sender()) sender->DceRechargeGiftInfo();
-                                   },
-                                                                    {}});
+                                                             dispatchGameEvent(ports::RechargeGiftScreenAsked{});
+                                                             if (auto* sender = rechargekit::sender()) sender->DceRechargeGiftInfo();
+                                                         },
+                                                         {}});
 }
 
 }  // namespace kh

@@ -172,7 +172,8 @@ GuildEventView ActivityLikeRecharge::view() const {
                 auto* s = giftkit::sender();
                 if (!s) return;
                 // The day's gift is shown once the server grants it.
-                if (const auto row = RechargeEveryDayDataLib::getItemById(day)) ports::Activities::get().armRewardDisplay(row->giftid);
+                if (const auto row = RechargeEveryDayDataLib::getItemById(day))
+                    RewardGiftScreenData::instance().likeRechargeGift = row->giftid;
                 s->GetReChargeEveryGift(day);
             };
         }

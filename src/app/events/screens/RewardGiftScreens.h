@@ -28,6 +28,9 @@ public:
     // taken), and the days recharged in a row.
     std::optional<msg::RechargeSevenDayData> likeRecharge;
     int likeRechargeDays = 0;
+    // The gift of the day claimed last: the reward display shows it once the
+    // server grants the claim (a refusal keeps it for the next grant).
+    std::optional<int> likeRechargeGift;
     // The precision-equipment box exchange: the score and each exchange's count.
     std::optional<msg::DseSeiKoExchangeDataSync> boxExchange;
 };

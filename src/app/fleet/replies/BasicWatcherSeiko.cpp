@@ -7,7 +7,6 @@
 #include <variant>
 
 #include "app/kit/DropNames.h"
-#include "app/ports/Events.h"
 #include "app/ports/Home.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/fleet/JingGongSystem.h"
@@ -201,7 +200,6 @@ void onSeiKoExchange(msg::DseSeiKoExchange& pkg) {
 }
 
 void onMaterialExchange(msg::DseMaterialExchange& pkg) {
-    if (pkg.res() == 0) ports::Events::get().refreshNewDuiHuan();
     reply::toastCode("panel_new_dh_exchange_show_txt_", pkg.res());
 }
 

@@ -35,9 +35,7 @@ std::shared_ptr<PersonInfPanel> PersonInfPanel::open() {
     });
     // A friend's invitation code, once the player may enter one.
     screen::label(root, "btn_invitation_txt", fleetui::text("panel_person_invitation"));
-    screen::onTap(root, "btn_invitation", [] {
-        if (ports::Events::bound()) ports::Events::get().openInvitationCode();
-    });
+    screen::onTap(root, "btn_invitation", [] { ports::open(ports::InvitationCode{}); });
     const bool invite = ports::Events::bound() && ports::Events::get().unlock();
     for (const char* name : {"btn_invitation", "btn_invitation_txt"})
         if (auto n = root->getChild(name)) n->setVisible(invite);

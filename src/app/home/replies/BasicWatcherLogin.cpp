@@ -38,9 +38,7 @@
 #include "login.pb.h"
 #include "platform/Log.h"
 #include "app/ports/Campaign.h"
-#include "app/ports/Activities.h"
 #include "app/ports/Contests.h"
-#include "app/ports/Events.h"
 
 namespace kh::replies {
 
@@ -110,9 +108,10 @@ void firstArrival(int level) {
     });
     step("channel reports", channelLoginReports);
     step("Send_SevenDay_Back", [] { ports::Services::get().Send_SevenDay_Back(); });
+    // Told before the daily recharge's silent request: its screen is not to open on that reply.
+    step("first player data", [] { dispatchGameEvent(ports::FirstPlayerDataArrived{}); });
     step("daily recharge", [&] {
         if (PlayerOptData::instance().getRegDayCount() > 14) return;
-        ports::Activities::get().SetRechargeEveryFlag(false);
         if (auto* s = sender()) s->GetReChargeEveryData();
     });
     step("full assault", [&] {
@@ -130,7 +129,6 @@ void firstArrival(int level) {
     step("guard", [&] {
         if (level >= 25) modes.RequestNormalData();
     });
-    step("recordLoginTime", [] { ports::Events::get().recordLoginTime(); });
     step("plane stage", [&] {
         if (level >= modes.enterLevel()) modes.requestInfo();
     });
@@ -219,16 +217,11 @@ void onActiveTips(msg::DseActiveTips& pkg) {
     auto set = [&flags](void (CanUseSystem::*setter)(bool), bool v) { (flags.*setter)(v); };
     for (const auto& m : marks) set(m.set, (pkg.*m.field)());
 
-    auto& dots = ports::Activities::get();
-    dots.setTipList(pkg.functips());
-    dots.XSPQlag(pkg.limitspyaward());
     set(&CanUseSystem::setRetrieveFlag, pkg.recovery());
     set(&CanUseSystem::setAtlanticebattleFlag, pkg.oceanbattle());
     set(&CanUseSystem::setAirplaneBuildItemFlag, pkg.planebuild());
     set(&CanUseSystem::setArmamentDailyRechargeFlag, pkg.armamentdailyrecharge());
     ports::Campaign::get().isGuessed(pkg.fleetsguess());
-    ports::Events::get().setSocketRedTip(pkg.limitchallenge());
-    dots.JXTZlag(pkg.limitchallenge(), false);
     set(&CanUseSystem::setAirplanestageFlag, pkg.airplanestage());
     ports::Campaign::get().SetAutoFlag(pkg.campbattleauto(), pkg.centercampbattleauto(), pkg.guildbattleauto(),
                                        pkg.guildbattleprepare());
@@ -243,7 +236,6 @@ void onHeartbeat(msg::DseHeartbeat& pkg) { PlayerOptData::instance().setServerTi
 
 void onNewDay(msg::DseNewDay& pkg) {
     PlayerOptData::instance().setServerTime(pkg.time());
-    ports::Activities::get().setAnuualDoubleFlag();
 }
 
 void onFuncSwich(msg::DseFuncSwich& pkg) { ModelManager::instance().updateOnline(&pkg); }

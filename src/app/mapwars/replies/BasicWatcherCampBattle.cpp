@@ -11,7 +11,6 @@
 #include "app/base/replies/BasicWatcherFamilies.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/base/replies/ReplyConventions.h"
-#include "app/ports/Events.h"
 #include "app/mapwars/CampBattleScene.h"
 #include "app/mapwars/CampBattleSystem.h"
 #include "app/mapwars/CampBattleUI.h"
@@ -34,7 +33,6 @@ void onCampBattleData(msg::DseCampBattleData& pkg) {
     auto* w = campReplyWar();
     if (!w) return;
     w->newScoreprocessData(pkg);
-    ports::Events::get().refreshNewDuiHuan();
     if (std::exchange(ResourceCountPanel::ifOpen, false)) ResourceCountPanel::open();
     if (!w->needOpen) return;
     w->processData(pkg);

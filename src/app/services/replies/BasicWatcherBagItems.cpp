@@ -90,8 +90,7 @@ void itemGave(const msg::DseUseProp& pkg, const ItemDataLib::Ptr& item) {
 void nothingDropped(const ItemDataLib::Ptr& item) {
     const int type = item ? item->type : 0;
     if (type == kChoicePackType) {
-        ports::Activities::get().choicePack98Result();
-        ports::Activities::get().choicePack328Result();
+        ports::open(ports::ChoicePackChosen{});
     } else if (type == kPickOneType) {
         if (!ports::Events::bound()) return;
         auto& choice = ports::Events::get();

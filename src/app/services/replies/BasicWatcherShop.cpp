@@ -14,7 +14,6 @@
 #include "app/models/ShopOptData.h"
 #include "app/ports/Activities.h"
 #include "app/ports/Contests.h"
-#include "app/ports/Events.h"
 #include "app/ports/Fleet.h"
 #include "app/ports/Tutorial.h"
 #include "app/ports/MapWars.h"
@@ -47,8 +46,6 @@ void onShopData(msg::DseShopData& pkg) {
     // The guild shop shows what is left of its rows' limits.
     if (guildShopOpen) GuildShopPanel::refresh();
     dispatchGameEvent(EventDefines::EVENT_LUEDUOLING_REFRESH{});
-    ports::Events::get().RefreshPanel();
-    ports::Events::get().refreshNewDuiHuan();
 }
 
 void onBuy(msg::DseBuy& pkg) {
@@ -62,7 +59,7 @@ void onBuy(msg::DseBuy& pkg) {
         case kBiwuExchange:
             ports::Contests::get().tournamentExchangeResult(pkg.res(), pkg.id());
             return;
-        case kLuckyBagShop: return ports::Events::get().luckyBagWindWords(pkg.res());
+        case kLuckyBagShop: return;  // the lucky bag's own listener tells the result
         case kPeakExchange:
             ports::Contests::get().peakExchangeResult(pkg.res());
             return;

@@ -481,17 +481,15 @@ TEST(ActivityBar, TheSpendingRankingAndTheContinuousRechargeOpenOnTheRepliesThei
 
 TEST(ActivityBar, TheStartActivityAsksForTheRebateViewAndTheTraineeWindowForItsOwn) {
     BarWorld w;
-    // The events as a fake, which keeps what the window asks of them.
-    w.modules->bind<ports::Events>(*w.events);
+    w.clearSent();
     ports::Activities::get().getActivity(997)->fun();
+    // The events' pages of the window (the recovery here; the armament pages
+    // are off) ask for their data before the window's own.
+    EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceLogOffRecoveryOp", "DceActivityData"}));
     EXPECT_TRUE(ActivityHub::instance().generalRequested());
     EXPECT_EQ(ActivityHub::instance().view(), ActivityPanelView::Rebate);
     ports::Activities::get().getActivity(995)->fun();
     EXPECT_EQ(ActivityHub::instance().view(), ActivityPanelView::Trainee);
-    // The welfare pages' own data is asked for with the window.
-    EXPECT_TRUE(w.events->has("requestNormalData"));
-    EXPECT_TRUE(w.events->has("requestDailyRechargeInfo"));
-    EXPECT_TRUE(w.events->has("requestArmamentExchangeInfo"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ChannelLog.h"
 #include "../WelfareWorld.h"
 #include "../../client/ProductionReplies.h"
 #include "ActivityEntryTaps.h"
@@ -93,15 +94,19 @@ TEST(ExchangeReplies, AnExchangeResultShowsItsTextAndAlwaysRefreshes) {
 TEST(ExchangeReplies, TheRechargeExchangeOpensWhenArmedElseRefreshes) {
     WelfareWorld w;
     auto& welfare = WelfareSystem::instance();
+    auto& screen = EventsFake::instance().places;
+    ChannelLog kept;
+    kept.hear<ports::RechargeExchangeKept>();
     test::openActivityEntry(53);
     w.deliverText<msg::DseRechargeExchangeOpen>("ownpoint: 70 exchangeunitinfo { id: 4 times: 2 }");
-    EXPECT_TRUE(w.events->has("openRechargeExchange"));
+    EXPECT_EQ(screen.names(), std::vector<std::string>{"RechargeExchange"});
+    EXPECT_TRUE(kept.names().empty()) << "opened, not redrawn";
     EXPECT_EQ(welfare.rechargePoints(), 70);
     EXPECT_EQ(welfare.rechargeExchangeTimes().at(4), 2);
     w.clearSent();
     w.deliverText<msg::DseRechargeExchangeOpen>("ownpoint: 50");
-    EXPECT_FALSE(w.events->has("openRechargeExchange"));
-    EXPECT_TRUE(w.events->called("refreshRechargeExchange(true)"));
+    EXPECT_EQ(screen.names().size(), 1u) << "an unasked reply opens nothing";
+    EXPECT_EQ(kept.names(), std::vector<std::string>{"RechargeExchangeKept"});
     EXPECT_TRUE(welfare.rechargeExchangeTimes().empty()) << "the state is replaced whole";
     w.deliverText<msg::DseRechargeExchange>("sucess: 0");
     EXPECT_TRUE(w.toasted(english("panel_activity_czddh_show_txt_0")));

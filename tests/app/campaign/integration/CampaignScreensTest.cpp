@@ -310,7 +310,7 @@ TEST_F(WorldBattleHud, TheRulesTheLineUpAndHome) {
     enter(0, "");
     w.clearCalls();
     press("shuoming");
-    EXPECT_EQ(w.fakeCalls(), (std::vector<std::string>{"Events.openDesc(47)"}));
+    EXPECT_EQ(EventsFake::instance().places.of<ports::EventRules>(), (std::vector<ports::EventRules>{{47}}));
     w.clearCalls();
     press("bottom/btn_change/btn");
     EXPECT_EQ(w.fakeCalls(), (std::vector<std::string>{"Fleet.SetMarineSystem_Open(1, 1, 0)"}));

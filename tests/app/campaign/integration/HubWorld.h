@@ -36,8 +36,6 @@ public:
     bool getGuildBattleIsOpenFlag() override { return guildWar; }
     // The anniversary offer's dates: the switch lists hold no row.
     std::optional<std::string> getActivityDateString(int) override { return std::nullopt; }
-    // The anniversary notice marks its day; the hub world draws no activity dots.
-    void setAnuualDoubleFlag() override {}
 };
 
 class HubWorld : public FeatureWorld {

@@ -8,7 +8,9 @@
 #include "ActivityEntryTaps.h"
 #include "app/events/MarchGachaSystem.h"
 #include "app/events/screens/BoardScreens.h"
+#include "app/ports/Campaign.h"
 #include "app/ports/Events.h"
+#include "app/shell/managers/EventManager.h"
 
 namespace kh::test {
 namespace {
@@ -75,7 +77,7 @@ TEST(EventBoardMarch, TheDayChangeAsksAgainOnlyWhileTheScreenIsOpenInsideTheWind
         w.switchOn(78, "", c.start, c.end);
         if (c.open) MarchGachaPanel::open();
         w.clearSent();
-        ports::Events::get().marchGachaNewDay();
+        dispatchGameEvent(ports::ServerDayBegan{});
         EXPECT_EQ(w.sentCount("DceMarchOpen"), c.sent) << c.open << " " << c.start << "-" << c.end;
         EXPECT_FALSE(MarchGachaSystem::instance().IfOpenPanel) << "the refresh opens nothing";
     }

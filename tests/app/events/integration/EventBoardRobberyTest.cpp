@@ -242,7 +242,7 @@ TEST(EventBoardRetrieve, TheListShowsWhatThePlayerMayClaimAndTheDotFollowsTheCla
     w.level(20);
     auto& r = ActivityRetrieveSystem::instance();
     w.clearSent();
-    ports::Events::get().requestNormalData();
+    dispatchGameEvent(ports::ActivityWindowArmed{});  // the general window asks for its pages
     EXPECT_EQ(w.sent(), std::vector<std::string>{"DceLogOffRecoveryOp"});
     w.deliverText<msg::DseLogOffRecoveryOp>(
         "opt: 0 result: 0 recoveryday: 2 "
@@ -255,7 +255,8 @@ TEST(EventBoardRetrieve, TheListShowsWhatThePlayerMayClaimAndTheDotFollowsTheCla
     ASSERT_EQ(r.getGiftList().size(), 1u) << "entry 3 is for level 90";
     EXPECT_EQ(r.getGiftList()[0].costCoin, 100);
     EXPECT_TRUE(r.getIfRedPot());
-    EXPECT_TRUE(EventActivities::instance().has("RetrieveRefresh")) << "the welfare window's retrieval page redraws";
+    EXPECT_EQ(EventActivities::instance().heard.of<ports::RecoveryListChanged>().size(), 1u)
+        << "the welfare window's retrieval page redraws";
 
     r.requestRetrieve(1, 1);
     w.fleet->calls.clear();

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "HubGiftWorld.h"
+#include "app/activities/ActivityHub.h"
 #include "app/events/screens/CursorGiftScreens.h"
 #include "app/ports/Activities.h"
 #include "app/ports/Events.h"
@@ -22,7 +23,7 @@ TEST(EventCursorGift, TheAskedDataOpensTheGiftsAndAClaimComesBackTaken) {
     w.deliverText<msg::DseActivityData>("daygiftenable: 0 weekgiftenable: 1");
     EXPECT_FALSE(ActivityCursorLibaoPanel::isOpen()) << "nobody asked";
 
-    ports::Activities::get().setCursorLibaoOpen(1);
+    ActivityHub::instance().setCursorLibaoOpen(true);  // the cursor's gift button asked for the data
     w.deliverText<msg::DseActivityData>("daygiftenable: 0 weekgiftenable: 1");
     auto p = ActivityCursorLibaoPanel::panel();
     ASSERT_TRUE(p);

@@ -13,7 +13,9 @@
 #include "app/events/ActivityXMasSpGiftSystem.h"
 #include "app/events/DenglufanpaiSystem.h"
 #include "ActivityEntryTaps.h"
+#include "app/ports/Campaign.h"
 #include "app/ports/Events.h"
+#include "app/shell/managers/EventManager.h"
 #include "app/events/EventDescriptorSystems.h"
 #include "app/events/InvitationCodeSystem.h"
 #include "app/events/LaohujiSystem.h"
@@ -254,7 +256,7 @@ TEST(EventGiftChristmas, ANewDayAsksAgainOnlyWhileTheScreenIsOpenAndTheEventOnli
     test::EventGiftWorld w;
     w.clockAt(1767225600);
     test::EventGiftWorld::switchOn(108, "");
-    auto refresh = [] { ports::Events::get().xmasGiftNewDay(); };
+    auto refresh = [] { dispatchGameEvent(ports::ServerDayBegan{}); };
     refresh();
     EXPECT_TRUE(w.sent().empty()) << "the screen is closed";
     w.deliverText<msg::DseXmasSpecialGift>("ret: 0 opcode: 1 score: 10");

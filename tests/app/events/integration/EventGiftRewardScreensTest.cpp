@@ -14,7 +14,9 @@
 #include "app/ports/Events.h"
 #include "app/models/WarehouseOptData.h"
 #include "equipment.pb.h"
+#include "arena.pb.h"
 #include "bag.pb.h"
+#include "mapwar.pb.h"
 
 namespace kh::test {
 namespace {
@@ -164,13 +166,19 @@ TEST(EventGiftSevenDayRecharge, AReadyDayIsTakenOnceAndARefusalKeepsTheDays) {
     p->shown().rows[1].tap();
     EXPECT_EQ(w.sent(), std::vector<std::string>{"DceRechargeSevenDayRequest"});
     EXPECT_EQ(w.last<msg::DceRechargeSevenDayRequest>().day(), 2);
-    EXPECT_TRUE(EventActivities::instance().has("armRewardDisplay(502)")) << "the day's gift is shown once granted";
+    auto& shown = EventActivities::instance().places;
+    shown.clear();
 
     w.deliverText<msg::DseRechargeSevenDayRequest>("result: 3");
     EXPECT_TRUE(w.toasted("panel_activity_like_recharge_show_txt_3"));
     EXPECT_FALSE(p->shown().rows[1].action.empty()) << "refused: the days as they were";
+    EXPECT_TRUE(shown.names().empty()) << "refused: no gift shown";
     w.deliverText<msg::DseRechargeSevenDayRequest>("result: 0 data { everydaystate: [2, 2, 0, 0, 0, 0, 0] }");
     for (const auto& r : p->shown().rows) EXPECT_TRUE(r.action.empty()) << r.name;
+    EXPECT_EQ(shown.of<ports::RewardDisplay>(), (std::vector<ports::RewardDisplay>{{1000, 502, 1}}))
+        << "the day's gift is shown once granted";
+    w.deliverText<msg::DseRechargeSevenDayRequest>("result: 0 data { everydaystate: [2, 2, 0, 0, 0, 0, 0] }");
+    EXPECT_EQ(shown.of<ports::RewardDisplay>().size(), 1u) << "a grant nobody claimed shows nothing";
     EXPECT_FALSE(w.waiting());
 }
 
@@ -186,7 +194,7 @@ TEST(EventGiftMaterialExchange, AnOfferIsTakenOnlyWithTheItemsItNeeds) {
     held->set_id(1002);
     held->set_count(3);
     WarehouseOptData::instance().processData(bag);
-    ports::Events::get().openNewDuiHuan(0);
+    ports::open(ports::MaterialExchange{0});
     auto p = NewDuiHuanPanel::panel();
     ASSERT_TRUE(p);
     ASSERT_EQ(p->shown().rows.size(), 2u);
@@ -198,6 +206,29 @@ TEST(EventGiftMaterialExchange, AnOfferIsTakenOnlyWithTheItemsItNeeds) {
     EXPECT_EQ(w.last<msg::DceMaterialExchange>().id(), 2);
     w.deliverText<msg::DseMaterialExchange>("res: 1");
     EXPECT_TRUE(w.toasted("panel_new_dh_exchange_show_txt_1"));
+
+    // The open screen follows the bag after a granted exchange and after the
+    // data replies of the shop, the arena and the camp war; a refusal keeps it.
+    const auto offered = [&p] { return !p->shown().rows[1].action.empty(); };
+    auto hold = [&bag, held](int count) {
+        held->set_count(count);
+        WarehouseOptData::instance().processData(bag);
+    };
+    hold(0);
+    w.deliverText<msg::DseMaterialExchange>("res: 1");
+    EXPECT_TRUE(offered()) << "a refusal redraws nothing";
+    w.deliverText<msg::DseMaterialExchange>("res: 0");
+    EXPECT_FALSE(offered()) << "granted: none of item 1002 left";
+    const std::vector<std::function<void()>> followed = {
+        [&w] { w.deliverText<msg::DseShopData>(""); },
+        [&w] { w.deliverText<msg::DseArenaData>(""); },
+        [&w] { w.deliverText<msg::DseCampBattleData>(""); },
+    };
+    for (std::size_t i = 0; i < followed.size(); ++i) {
+        hold(i % 2 == 0 ? 3 : 0);
+        followed[i]();
+        EXPECT_EQ(offered(), i % 2 == 0) << "reply " << i;
+    }
 }
 
 TEST(EventGiftBoxExchange, TheScoreAndTheTimesLeftDecideWhatIsOffered) {
@@ -231,7 +262,7 @@ TEST(EventGiftRules, APageWithoutItsOwnTextShowsTheGeneralRules) {
     w.text("panel_rules_desc", "general rules");
     const std::pair<long long, const char*> pages[] = {{80, "furnace rules"}, {10, "general rules"}};
     for (const auto& [page, shown] : pages) {
-        ports::Events::get().openDesc(page);
+        ports::open(ports::EventRules{page});
         auto p = ActivityYaoQingDescPanel::panel();
         ASSERT_TRUE(p) << page;
         EXPECT_EQ(giftui::labelText(p->layout.get(), "txt_desc"), shown) << page;

@@ -13,7 +13,9 @@
 #include "app/activities/ActivityHub.h"
 #include "app/events/ActivityGHSYSystem.h"
 #include "app/events/ActivityJZDHSystem.h"
+#include "app/ports/Campaign.h"
 #include "app/ports/Events.h"
+#include "app/shell/managers/EventManager.h"
 #include "app/tables/CaptainTables.h"
 #include "fleet.pb.h"
 
@@ -101,17 +103,17 @@ TEST(EventGuildFlowers, AGivingThroughTheScreenScoresAndShowsItsDrops) {
 TEST(EventGuildFlowers, TheDayChangeAsksOnlyWhileTheScreenIsOpenAndTheSwitchOn) {
     EventGuildWorld w;
     auto& c = ActivityGHSYSystem::instance();
-    ports::Events::get().guildFlowersNewDay();
+    dispatchGameEvent(ports::ServerDayBegan{});
     EXPECT_TRUE(w.sent().empty()) << "closed: nothing";
     w.deliver<msg::DseShineTimesAction>("opt: 1 res: 0");
     ASSERT_TRUE(c.OpenPanel());
     w.clearSent();
-    ports::Events::get().guildFlowersNewDay();
+    dispatchGameEvent(ports::ServerDayBegan{});
     EXPECT_EQ(w.sent(), std::vector<std::string>{"DceShineTimesAction"});
     w.clearSent();
     w.deliver<msg::DseFuncSwich>("index: [112] enable: [false] start_time: [0] end_time: [2147483647] day: ['-1'] "
                                  "channel: ['-1'] nid: ['-1'] plat: ['-1'] para: ['1']");
-    ports::Events::get().guildFlowersNewDay();
+    dispatchGameEvent(ports::ServerDayBegan{});
     EXPECT_TRUE(w.sent().empty()) << "the switch is off: nothing";
 }
 
@@ -127,7 +129,6 @@ TEST(EventGuildCaptainExchange, TheHubsRequestOpensTheScreenAndTheModeDecidesThe
     EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceCaptainList", "DceCaptainPieceList", "DceCaptainExchange"}));
     w.deliver<msg::DseCaptainExchange>("res: 0 mode: 3 free_reset: 1 cap_list: [101, 102, 9999] discount_count: 2");
     ASSERT_TRUE(ActivityJZDHPanel::isOpen());
-    EXPECT_TRUE(ports::Events::get().captainExchangeIsOpen());
     EXPECT_EQ(ActivityJZDHSystem::instance().CaptainList, (std::vector<int>{101, 102, 9999}));
     std::vector<std::string> names;
     for (const auto& row : ActivityJZDHPanel::panel()->shown().rows) names.push_back(row.name);

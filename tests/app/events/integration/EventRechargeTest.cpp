@@ -25,7 +25,9 @@
 #include "app/shell/core/Alerts.h"
 #include "app/models/PlayerOptData.h"
 #include "app/ports/Activities.h"
+#include "app/ports/Campaign.h"
 #include "app/ports/Events.h"
+#include "app/shell/managers/EventManager.h"
 #include "bag.pb.h"
 #include "festival.pb.h"
 #include "lottery.pb.h"
@@ -135,7 +137,7 @@ TEST(EventRechargeAnnual, AFailedInfoShowsItsTextAndTheNextSuccessOpensTheScreen
     EXPECT_TRUE(w.fleet->has("showDrops"));
     // A new day while open switches to today and asks again.
     w.clearSent();
-    ports::Events::get().annualRechargeNewDay();
+    dispatchGameEvent(ports::ServerDayBegan{});
     EXPECT_TRUE(ActivityAnnualRechargePanel::ifSwitchToToday);
     EXPECT_EQ(w.sentCount("DceRechargeLoginOp"), 1);
 }
@@ -243,7 +245,7 @@ TEST(EventRechargePick, TheFreeFlagThePickAndTheNewDayWindow) {
         w.clockAt(c.now);
         w.switches({{80, kStart, kStart + 10 * kDay, ""}});
         w.clearSent();
-        ports::Events::get().nxwsNewDay();
+        dispatchGameEvent(ports::ServerDayBegan{});
         EXPECT_EQ(w.sentCount("DceYouMe"), c.sent) << c.now;
     }
 }
@@ -300,8 +302,8 @@ TEST(EventRechargeArmament, TheListsAreOrderedAndADisabledSwitchSendsNothing) {
     for (bool enabled : {false, true}) {
         w.switches({{124, 0, 2'000'000'000, "", enabled}, {125, 0, 2'000'000'000, "0|1001|0|50", enabled}});
         w.clearSent();
-        ports::Events::get().requestDailyRechargeInfo();
-        ports::Events::get().requestArmamentExchangeInfo();
+        mrcz.requestInfo();
+        jxdh.requestInfo();
         jxdh.requestGetItem(1);
         EXPECT_EQ(w.sentCount("DceArmamentDailyRecharge"), enabled ? 1 : 0);
         EXPECT_EQ(w.sentCount("DceArmamentExchange"), enabled ? 2 : 0);
@@ -477,6 +479,11 @@ TEST(EventRechargePointsExchange, OneExchangeGoesAtOnceTheOthersAskTheCount) {
     auto p = ActivityCHDDHPanel::panel();
     ASSERT_TRUE(p);
     EXPECT_EQ(p->entries[0].serverNum, 2);
+    // A later data reply, unasked, redraws the open screen with the times it keeps.
+    w.deliverText<msg::DseRechargeExchangeOpen>("ownpoint: 15 exchangeunitinfo { id: 3 times: 4 }");
+    EXPECT_EQ(ActivityCHDDHPanel::panel(), p) << "the same screen";
+    EXPECT_EQ(p->entries[0].serverNum, 4);
+    w.deliverText<msg::DseRechargeExchangeOpen>("ownpoint: 15 exchangeunitinfo { id: 3 times: 2 }");
     // Entry 1 allows one exchange: sent at once.
     w.clearSent();
     p->press(2);

@@ -18,6 +18,7 @@
 #include "app/base/TutorialManager.h"
 #include "app/shell/core/Channels.h"
 #include "app/shell/events/EventDefines.h"
+#include "app/ports/Home.h"
 #include "login.pb.h"
 #include "platform/KeyValueStore.h"
 #include "SceneNeedsFake.h"
@@ -150,8 +151,6 @@ TEST(Hub, TheFirstArrivalRequestsFollowTheirGates) {
             if (call.starts_with("Req") || call.starts_with("req")) modes.push_back(call);
         EXPECT_EQ(modes, c.modes) << "level " << c.level << ", day " << c.regDays;
         EXPECT_EQ(ContestsFake::instance().called("setIsFirstOpen(1)"), c.level < 40) << c.level;
-        EXPECT_EQ(world.activities->called("SetRechargeEveryFlag(false)"), c.regDays <= 14)
-            << "a new player's recharge-every-day data does not open its screen";
         world.clearSent();
         world.campaign->calls.clear();
         world.deliver(userData(c.level, c.regDays));
@@ -203,11 +202,14 @@ TEST(Hub, TheChannelReportsFollowPlatformAndChannel) {
     }
 }
 
-TEST_F(HubTest, TheFirstArrivalAsksTheNavySupplyToRecordTheDaysLogin) {
+// The features' once-only steps of the login (the navy supply's day, a new
+// player's silent recharge-every-day request) hear the first arrival alone.
+TEST_F(HubTest, TheFirstArrivalIsToldOnce) {
+    int& first = w.countEvent<ports::FirstPlayerDataArrived>();
     w.deliver(userData(5));
-    EXPECT_EQ(w.events->count("recordLoginTime"), 1);
+    EXPECT_EQ(first, 1);
     w.deliver(userData(5));
-    EXPECT_EQ(w.events->count("recordLoginTime"), 1) << "a second arrival records nothing again";
+    EXPECT_EQ(first, 1) << "a second arrival is no first";
 }
 
 TEST(ActiveTips, EveryArrivalSetsEveryMarkAnewAndRedrawsTheDots) {
@@ -231,10 +233,6 @@ TEST(ActiveTips, EveryArrivalSetsEveryMarkAnewAndRedrawsTheDots) {
     EXPECT_TRUE(f.getAirplanestageFlag());
     EXPECT_FALSE(f.getGuardUseFlag());
     EXPECT_TRUE(w.campaign->called("isGuessed(1)"));
-    EXPECT_TRUE(w.events->called("setSocketRedTip(true)"));
-    EXPECT_TRUE(w.activities->called("JXTZlag(true, false)"));
-    EXPECT_TRUE(w.activities->called("XSPQlag(false)"));
-    EXPECT_EQ(w.activities->count("setTipList"), 1);
     EXPECT_TRUE(w.campaign->called("SetAutoFlag(0, 0, 1, 0)"));
     EXPECT_EQ(uiFlag, 1);
 
@@ -243,8 +241,6 @@ TEST(ActiveTips, EveryArrivalSetsEveryMarkAnewAndRedrawsTheDots) {
     EXPECT_FALSE(f.getShopUseFlag());
     EXPECT_FALSE(f.getRetrieveFlag());
     EXPECT_TRUE(w.campaign->called("isGuessed(0)"));
-    EXPECT_TRUE(w.events->called("setSocketRedTip(false)"));
-    EXPECT_TRUE(w.activities->called("JXTZlag(false, false)"));
 }
 
 TEST(ClockReplies, HeartbeatNewDayGuideStepStartTimeAndBroadcast) {
@@ -259,7 +255,6 @@ TEST(ClockReplies, HeartbeatNewDayGuideStepStartTimeAndBroadcast) {
     day.set_time(1'700'086'400);
     w.deliver(day);
     EXPECT_EQ(ServerClock::instance().getOldServerTime(), 1'700'086'400);
-    EXPECT_TRUE(w.activities->has("setAnuualDoubleFlag"));
 
     TutorialManager::instance().isSocket = true;
     TutorialManager::instance().ticks = 3;

@@ -92,9 +92,9 @@ TEST(BagReplies, AUseShowsWhatTheUsedItemsKindAndTheDropsCallFor) {
         if (*c.call) {
             EXPECT_TRUE(w.events->has(c.call)) << c.reply << " " << c.call;
         }
-        // A choice pack's use without drops tells both choice screens.
+        // A choice pack's use without drops tells the choice screens.
         const bool choiceTold = std::string(c.reply) == "id: 1009 res: 0";
-        EXPECT_EQ(w.packs.results, choiceTold ? 2 : 0) << c.reply;
+        EXPECT_EQ(w.places.of<ports::ChoicePackChosen>().size(), choiceTold ? 1u : 0u) << c.reply;
         EXPECT_EQ(w.loading().shown(), LoadingFrame::Kind::None) << c.reply;
         EXPECT_EQ(refreshes, 1) << c.reply;
         listener.reset();

@@ -40,13 +40,12 @@ namespace kh::test {
 
 // The activities as the bag and the shops meet them: the choice-pack screens
 // (which packs they take, none unless a test says so; the uses offered to
-// them; the finished choices they were told of). The daily discount screen
-// is closed (its places and change a test's ChannelLog stands in for).
+// them). The daily discount screen is closed; its places, its change and the
+// finished choices (ChoicePackChosen) a ChannelLog stands in for.
 class ShopActivities : public Module<ShopActivities>, public ports::Activities {
 public:
     int pack98 = 0, pack328 = 0;      // the item each choice screen takes
     std::vector<std::string> offered;  // "98 1951": the screen and the item offered
-    int results = 0;                   // finished choices, told to both screens
     std::vector<std::string> calls;    // what the shop replies handed over
     bool called(const std::string& call) const {
         for (const auto& c : calls)
@@ -61,8 +60,6 @@ public:
         offered.push_back("328 " + std::to_string(itemId));
         return itemId == pack328;
     }
-    void choicePack98Result() override { ++results; }
-    void choicePack328Result() override { ++results; }
     bool shopDiscount = false;  // the shop discount (activity 35) runs
     bool getSopzkIsOpenFlag() override { return shopDiscount; }
     std::optional<int> getMRCount() override { return std::nullopt; }
@@ -74,7 +71,7 @@ public:
         : FleetWorld(std::move(backend), replyFamilies()) {
         addBagModules(set);
         set.bind<ports::Activities>(packs);
-        places.standIn<ports::RewardDisplay>();
+        places.standIn<ports::RewardDisplay>().standIn<ports::ChoicePackChosen>();
         state = devserver::standardWorld()["state"];
         // The standard commander, already in the game (its main tick has
         // taken the first arrival): the pushed records only update it.
@@ -102,7 +99,7 @@ public:
 
     nlohmann::json state;
     ShopActivities& packs = set.add<ShopActivities>();
-    ChannelLog places;  // the activities' reward display
+    ChannelLog places;  // the activities' reward display and finished choices
     LoginFake& login = LoginFake::bindIn(set);  // the purchase roads, left out
 };
 

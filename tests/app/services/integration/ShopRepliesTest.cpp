@@ -140,8 +140,6 @@ TEST(ShopReplies, TheShopDataOverTheGuildShopOrTheCampRankingOpensNothing) {
         EXPECT_FALSE(ShopPanel::isOpen());
         EXPECT_EQ(items, 0);
         EXPECT_TRUE(ShopOptData::instance().OnceItemById(4).has_value());
-        EXPECT_TRUE(w.events->has("RefreshPanel"));
-        EXPECT_TRUE(w.events->has("refreshNewDuiHuan"));
         listener.reset();
     }
 }
@@ -163,7 +161,7 @@ TEST(ShopReplies, APurchaseResultGoesToTheShopThatSellsTheRow) {
         // The war shop's texts are the camp war's (its own tests hold them).
         {"id: 102 count: 1 res: 0", {}, "Wind_Words(0, 102, 1)"},
         {"id: 103 res: 2", {}, "tournamentExchangeResult(2, 103)"},
-        {"id: 104 res: 1", {}, "luckyBagWindWords(1)"},
+        {"id: 104 res: 1", {"This item is not on sale."}},  // told by the lucky bag's own listener
         {"id: 105 res: 0", {}, "peakExchangeResult(0)"},
     };
     for (const auto& c : cases) {

@@ -1,0 +1,77 @@
+// The changes other features tell that several event areas answer, each
+// answered in one place so that the requests keep their order. An area's
+// controller may be absent from a world of other areas (the test worlds add
+// one area each); its part is then skipped.
+
+#include "app/base/SceneKit.h"
+#include "app/events/ActivityAnnualRechargeSystem.h"
+#include "app/events/ActivityCentennialNavySystem.h"
+#include "app/events/ActivityGHSYSystem.h"
+#include "app/events/ActivityGlobalBlackMarketSystem.h"
+#include "app/events/ActivityJXDHSystem.h"
+#include "app/events/ActivityLimitDiscountShopSystem.h"
+#include "app/events/ActivityMRCZSystem.h"
+#include "app/events/ActivityNXWSSystem.h"
+#include "app/events/ActivityRetrieveSystem.h"
+#include "app/events/ActivityXMasSpGiftSystem.h"
+#include "app/events/EventModules.h"
+#include "app/events/MarchGachaSystem.h"
+#include "app/events/StormSystems.h"
+#include "app/events/TTXFActivitySystem.h"
+#include "app/events/screens/AnniversaryReviewScreens.h"
+#include "app/events/screens/GuildEventScreens.h"
+#include "app/events/screens/StormScreens.h"
+#include "app/ports/Activities.h"
+#include "app/ports/Campaign.h"
+#include "app/ports/Listeners.h"
+#include "app/requests/SocketSender.h"
+
+namespace kh {
+
+namespace {
+
+template <class System>
+void ifAdded(void (System::*ask)()) {
+    if (auto* s = System::find()) (s->*ask)();
+}
+
+// The general window's pages of the events ask for their data: the offline
+// recovery, the daily recharge's tasks, the armament exchange.
+void askForWindowPages() {
+    ifAdded(&ActivityRetrieveSystem::requestNormalData);
+    ifAdded(&ActivityMRCZSystem::requestInfo);
+    ifAdded(&ActivityJXDHSystem::requestInfo);
+}
+
+// A new server day: each event whose screen is open (or whose state is kept
+// by the day) asks again, in this order.
+void askForTheNewDay() {
+    using scenekit::send;
+    ifAdded(&TTXFActivitySystem::JustForData);
+    ifAdded(&ActivityNXWSSystem::RequestNewDayRefresh);
+    ifAdded(&MarchGachaSystem::RequestNewDayRefresh);
+    ifAdded(&ActivityCentennialNavySystem::RequestNewDayRefresh);
+    ifAdded(&ActivityGlobalBlackMarketSystem::RequestNewDayRefresh);
+    if (ActivitySZNHGPanel::isOpen()) send([](SocketSender& s) { s.DceAnniversaryReview(1); });
+    if (ActivityHAFBPanel::isOpen()) send([](SocketSender& s) { s.DceCoastalStormOp(0); });
+    ifAdded(&ActivityAnnualRechargeSystem::RequestNewDayRefresh);
+    ifAdded(&ActivityLimitDiscountShopSystem::RequestNewDayRefresh);
+    ifAdded(&ActivityXMasSpGiftSystem::RequestNewDayRefresh);
+    if (ActivityJZDHPanel::isOpen()) send([](SocketSender& s) { s.CaptainExchange(3); });
+    ifAdded(&ActivityGHSYSystem::RequestNewDayRefresh);
+    // The armament pages of the general window, while it is open.
+    if (ports::Activities::get().isopen()) {
+        ifAdded(&ActivityMRCZSystem::requestInfo);
+        ifAdded(&ActivityJXDHSystem::requestInfo);
+    }
+    if (ActivityLTHZPanel::isOpen()) ifAdded(&ActivityLTHZSystem::requestInfo);
+}
+
+}  // namespace
+
+void addEventListeners() {
+    ports::listen<ports::ActivityWindowArmed>([](const ports::ActivityWindowArmed&) { askForWindowPages(); });
+    ports::listen<ports::ServerDayBegan>([](const ports::ServerDayBegan&) { askForTheNewDay(); });
+}
+
+}  // namespace kh
