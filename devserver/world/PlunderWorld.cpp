@@ -1,14 +1,16 @@
 // The world of plunder: the account's part and medal pieces, the targets
-// offered for a piece (two players and three pirates), plunder fights of
-// the line-up against a patrol for one electricity each, the piece the
-// prize of a win (ten won in a row as far as the electricity goes for a
-// sweep), and composing a set that is held in full (one of each
-// of its pieces is used). Kept under state["plunder"]. No balance rules.
+// offered for a piece (two players and three pirate crews), plunder fights
+// of the line-up against the target's fleet (a player's of its level, a
+// crew's of robNPCData.txt) for one electricity each, the piece the prize of
+// a win (ten fights in a row as far as the electricity goes for a sweep),
+// and composing a set that is held in full (one of each of its pieces is
+// used). Kept under state["plunder"].
 //
-// The one-key plunder fights for the piece until the electricity is spent,
-// five fights at most, each won; with no electricity it draws one friends'
-// gift (five electricity) when asked to and one is left, else it uses a
-// plunder token (ten electricity) when asked to and one is held.
+// The one-key plunder fights the first crew for the piece until the
+// electricity is spent, five fights at most, a piece for each won; with no
+// electricity it draws one friends' gift (five electricity) when asked to
+// and one is left, else it uses a plunder token (ten electricity) when asked
+// to and one is held.
 //
 // A part composed joins the fleet's parts, a medal composed the medal store
 // (a medal's pieces are those of medalpiece.txt); the compose-all choice
@@ -22,6 +24,7 @@
 #include <vector>
 
 #include "BattleReport.h"
+#include "ModeFleetRows.h"
 #include "StateKit.h"
 #include "WorldParts.h"
 #include "battle.pb.h"
@@ -65,60 +68,78 @@ int plunderSetOf(const char* kind, int pieceId) {
     return 0;
 }
 
-msg::RankPlayer plunderTarget(const std::string& uid, const std::string& name, int level, int power) {
+msg::RankPlayer plunderTarget(const std::string& uid, const std::string& name, int level, long long power) {
     msg::RankPlayer r;
     r.set_uid(uid);
     r.set_name(name);
     r.set_level(level);
-    r.set_power(power);
+    r.set_power(static_cast<int>(power));
     r.set_camp(1);
     r.add_modelid("500001");
     return r;
 }
 
-// One won fight of a plunder sweep.
-msg::DseBattleStart plunderWin(const msg::DceBattleStart& q) {
-    msg::DseBattleStart start;
-    start.set_type(kPlunderBattle);
-    start.set_result(0);
-    start.set_star(3);
-    start.set_targetid(q.targetid());
-    return start;
+// The targets offered for a piece: two players, and the three pirate crews
+// of robNPCData.txt (short ids); each player's fleet is that of its level.
+struct PlunderTarget {
+    const char* uid;
+    const char* name;
+    int level;
+};
+constexpr PlunderTarget kPlunderPlayers[] = {{"40000301", "Saltspray", 22}, {"40000302", "Rivermouth", 20}};
+constexpr int kPlunderCrews = 3;
+constexpr int kPlunderCrewLevel = 18;  // a crew's level on the list: this and its id
+
+// The enemy of a plunder fight on `target`: a player on offer, a pirate
+// crew of its row, else (no such target) a patrol.
+EnemyFleet plunderEnemy(const std::string& target) {
+    for (const auto& p : kPlunderPlayers)
+        if (target == p.uid) return {p.uid, p.name, fleetOfLevel(p.level)};
+    const auto crew = fleetOfRow(plunderCrewRows(), static_cast<int>(jsonInt(json(target))));
+    if (!crew.empty()) return {target, "", crew};
+    return patrolFleet(target);
 }
 
 }  // namespace
 
-// A plunder fight (the line-up against a patrol) uses one electricity, won
-// or lost; a won one brings the piece. A sweep is as many won fights in a
-// row as electricity allows.
+// A plunder fight (the line-up against the target's fleet) uses one
+// electricity, won or lost; a won one brings the piece. A sweep is as many
+// fights of the same line-up against the same target in a row as
+// electricity allows, at most ten, each piece won as its fight is.
 void plunderBattle(Exchange& ex) {
     const auto& q = ex.request<msg::DceBattleStart>();
     const char* kind = q.robberytype() == 2 ? "souls" : "parts";
     const long long electric = playerFigure(ex.state(), "electric");
+    if (electric <= 0) {
+        msg::DseBattleStart refused;
+        refused.set_type(kPlunderBattle);
+        refused.set_result(2);
+        ex.reply(refused);
+        return;
+    }
+    const auto fight = fightOf(ex, plunderEnemy(q.targetid()), {});
+    if (fight.start.result() != 0) return ex.reply(fight.start);
+    const bool won = fight.start.star() > 0;
     if (q.sweep() == 0) {
-        if (electric <= 0) {
-            msg::DseBattleStart refused;
-            refused.set_type(kPlunderBattle);
-            refused.set_result(2);
-            ex.reply(refused);
-            return;
-        }
-        const auto fight = fightOf(ex, patrolFleet(q.targetid()), {});
-        if (fight.start.result() != 0) return ex.reply(fight.start);
         addToPlayer(ex.state(), "electric", -1);
         sendFight(ex, fight, {});
-        if (fight.start.star() > 0) addPlunderPiece(ex, kind, q.partpieceid(), 1);
+        if (won) addPlunderPiece(ex, kind, q.partpieceid(), 1);
         pushPlayer(ex);
         return;
     }
     msg::DseBattleStartBySweep sweep;
     const long long fights = std::min<long long>(kPlunderFightsInARow, electric);
-    for (long long i = 0; i < fights; ++i) *sweep.add_battlelist() = plunderWin(q);
+    for (long long i = 0; i < fights; ++i) {
+        auto* b = sweep.add_battlelist();
+        *b = fight.start;
+        b->clear_atktac();
+        b->clear_deftac();
+    }
     ex.reply(sweep);
     addToPlayer(ex.state(), "electric", -fights);
-    addPlunderPiece(ex, kind, q.partpieceid(), fights);
+    if (won) addPlunderPiece(ex, kind, q.partpieceid(), fights);
     pushPlayer(ex);
-    if (fights > 0) countBattle(ex, sweep.battlelist(0), static_cast<int>(fights));
+    countBattle(ex, sweep.battlelist(0), static_cast<int>(fights));
 }
 
 namespace {
@@ -208,15 +229,20 @@ void plunderOneKey(const msg::DceRobberyOneKey& q, Exchange& ex) {
         r.set_res(1);
         return ex.reply(r);
     }
+    // Its fights: the line-up against the first pirate crew, each piece won as its fight is.
     const long long fights = std::min<long long>(kOneKeyFights, electric);
+    const auto fight = duel(lineUpSide(ex), npcSide(plunderEnemy("1")));
+    const long long got = fight.outcome.won ? fights : 0;
     addToPlayer(ex.state(), "electric", electric - fights - playerFigure(ex.state(), "electric"));
-    addPlunderPiece(ex, q.type() == 2 ? "souls" : "parts", q.id(), fights);
+    addPlunderPiece(ex, q.type() == 2 ? "souls" : "parts", q.id(), got);
     r.set_robtime(static_cast<int>(fights));
-    r.set_getnum(static_cast<int>(fights));
-    auto* d = r.mutable_droplist()->add_droplist();
-    d->set_type(q.type() == 2 ? kDropMedalPiece : kDropPartPiece);
-    d->set_id(q.id());
-    d->set_count(static_cast<int>(fights));
+    r.set_getnum(static_cast<int>(got));
+    if (got > 0) {
+        auto* d = r.mutable_droplist()->add_droplist();
+        d->set_type(q.type() == 2 ? kDropMedalPiece : kDropPartPiece);
+        d->set_id(q.id());
+        d->set_count(static_cast<int>(got));
+    }
     r.set_res(0);
     ex.reply(r);
     pushPlayer(ex);
@@ -243,9 +269,11 @@ void addPlunderRules(Rules& rules) {
     });
     rules.on<msg::DceRobberyList>([](const msg::DceRobberyList&, Exchange& ex) {
         msg::DseRobberyList r;
-        *r.mutable_playerlist()->add_list() = plunderTarget("40000301", "Saltspray", 22, 14000);
-        *r.mutable_playerlist()->add_list() = plunderTarget("40000302", "Rivermouth", 20, 12500);
-        for (int i = 1; i <= 3; ++i) *r.mutable_npclist()->add_list() = plunderTarget(std::to_string(i), "", 18 + i, 9000 + 500 * i);
+        for (const auto& p : kPlunderPlayers)
+            *r.mutable_playerlist()->add_list() = plunderTarget(p.uid, p.name, p.level, powerOfLevel(p.level));
+        for (int i = 1; i <= kPlunderCrews; ++i)
+            *r.mutable_npclist()->add_list() = plunderTarget(std::to_string(i), "", kPlunderCrewLevel + i,
+                                                             fleetPower(npcSide(plunderEnemy(std::to_string(i)))));
         ex.reply(r);
     });
     rules.on<msg::DceComposeParts>([](const msg::DceComposeParts& q, Exchange& ex) {

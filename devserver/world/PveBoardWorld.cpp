@@ -2,15 +2,14 @@
 // The race: five fleets under way, no bet yet; a bet on one of them is
 // kept (one a day), a shot passes. The board: plot 1 with three attempts a day; entering puts the
 // player on the first point with three free rolls; a roll gives four steps;
-// a move onto point 2 finds a chest, onto point 3 (a computer fleet) the
-// recorded battle, which the player wins; any other move is refused as out
-// of reach.
+// a move onto point 2 finds a chest of gold, onto point 3 (a computer fleet)
+// the line-up's battle against that fleet (addPveBoardRules), graded by its
+// stars; any other move is refused as out of reach.
 
 #include <string>
 
-#include <google/protobuf/text_format.h>
-
-#include "RecordedBattle.h"
+#include "BattleReport.h"
+#include "ModeFleetRows.h"
 #include "StateKit.h"
 #include "WorldParts.h"
 #include "lottery.pb.h"
@@ -38,25 +37,52 @@ std::string boardState(int at, int steps, int freeRolls, bool chestTaken) {
            "allpoints { point_id: 5 event_type: 2 event_id: 2 } allpoints { point_id: 3 movenpc: 0 }";
 }
 
-// The move onto the computer fleet of point 3: the recorded battle, won.
-std::string battleMove() {
-    msg::DseBattleStart start;
-    msg::DseBattleInfo info;
-    google::protobuf::TextFormat::ParseFromString(kRecordedBattleStart, &start);
-    google::protobuf::TextFormat::ParseFromString(kRecordedBattleInfo, &info);
+// The board's moves: onto point 2 a chest of 5000 gold, onto point 3 the
+// NPC fleet of its map row (plotInstanceMap.txt: point 3 of plot 1 is a
+// fleet point of NPC row 1), any other point out of reach.
+constexpr int kPlotChestPoint = 2, kPlotFleetPoint = 3, kPlotFleetNpc = 1;
+constexpr int kPlotChestGold = 5000;
+// An NPC fleet of the plot NPC table is named by its row plus 50000.
+constexpr int kPlotNpcUid = 50000;
+// A battle graded by its stars; the experience a won one brings (the
+// plot's expAll, 1000, by three tenths, as the client shows it).
+constexpr int kPlotStarBattle = 2, kPlotBattleExp = 300;
+constexpr int kPlotOutOfReach = 3;
+
+void plotMove(const msg::DcePlotCopyWarMove& q, Exchange& ex) {
     msg::DsePlotCopyWarMove move;
+    move.set_pos(q.pos());
+    if (q.pos() == kPlotChestPoint) {
+        move.set_sucess(0);
+        move.set_hasbattle(0);
+        move.set_eventtype(1);
+        move.set_eventid(1);
+        move.set_times(1);
+        auto* d = move.mutable_drops()->add_droplist();
+        d->set_type(3);
+        d->set_id(0);
+        d->set_count(kPlotChestGold);
+        ex.reply(move);
+        ex.reply("DsePlotCopyWarData", boardState(2, 3, 2, true));
+        return grantDrops(ex, move.drops());
+    }
+    if (q.pos() != kPlotFleetPoint) {
+        move.set_sucess(kPlotOutOfReach);
+        return ex.reply(move);
+    }
+    // The line-up against the point's fleet: its stars grade the battle.
+    const auto fight = duel(lineUpSide(ex), npcSide({std::to_string(kPlotNpcUid + kPlotFleetNpc), "",
+                                                     fleetOfRow(plotNpcRows(), kPlotFleetNpc)}));
     move.set_sucess(0);
-    move.set_pos(3);
-    move.set_hasbattle(1);
-    move.set_stars(3);
+    move.set_hasbattle(kPlotStarBattle);
+    move.set_stars(fight.outcome.stars);
     move.set_times(1);
-    *move.mutable_attc() = start.atktac();
-    *move.mutable_defs()->mutable_def() = start.deftac();
-    *move.mutable_defs()->mutable_battle() = info.info();
-    *move.mutable_drops() = start.droplist();
-    std::string text;
-    google::protobuf::TextFormat::PrintToString(move, &text);
-    return text;
+    *move.mutable_attc() = fight.attacker;
+    *move.mutable_defs()->mutable_def() = fight.defender;
+    *move.mutable_defs()->mutable_battle() = fight.rounds;
+    ex.reply(move);
+    ex.reply("DsePlotCopyWarData", boardState(3, 3, 2, false));
+    if (fight.outcome.won) payBattle(ex, 0, kPlotBattleExp);
 }
 
 }  // namespace
@@ -72,13 +98,10 @@ void addPveBoardWorld(nlohmann::json& world) {
     r["DcePlotCopyWarEnter"] = {reply("DsePlotCopyWarData", boardState(1, 0, 3, false)),
                                 reply("DsePlotCopyWarEnter", "id: 1 errorcode: 0")};
     r["DcePlotCopyWarRollStep"] = {reply("DsePlotCopyWarRollStep", "errorcode: 0 lastfree: 2 nowstep: 4 diarolltimes: 0")};
-    r["DcePlotCopyWarMove"] = {reply("DsePlotCopyWarMove", "sucess: 3")};
-    r["DcePlotCopyWarMove pos=2"] = {reply("DsePlotCopyWarMove", "sucess: 0 pos: 2 hasbattle: 0 eventtype: 1 eventid: 1 times: 1 "
-                                                                 "drops { droplist { type: 3 id: 0 count: 5000 } }"),
-                                     reply("DsePlotCopyWarData", boardState(2, 3, 2, true))};
-    r["DcePlotCopyWarMove pos=3"] = {reply("DsePlotCopyWarMove", battleMove()), reply("DsePlotCopyWarData", boardState(3, 3, 2, false))};
     r["DcePlotCopyWarBattleInfo"] = {reply("DsePlotCopyWarBattleInfo", "pos: 5 name: \"Raider\" power: 99000")};
     r["DcePlotCopyWarSweep"] = {reply("DsePlotCopyWarSweep", "res: 0 exp: 300 droplist { droplist { type: 3 id: 0 count: 2000 } }")};
 }
+
+void addPveBoardRules(Rules& rules) { rules.on<msg::DcePlotCopyWarMove>(plotMove); }
 
 }  // namespace kh::devserver::world

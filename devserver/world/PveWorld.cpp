@@ -13,12 +13,13 @@
 
 #include "BattleReport.h"
 #include "CampaignRows.h"
-#include "RecordedBattle.h"
+#include "ModeFleetRows.h"
 #include "StateKit.h"
 #include "WorldParts.h"
 #include "login.pb.h"
 #include "lottery.pb.h"
 #include "festival.pb.h"
+#include "fleet.pb.h"
 #include "world.pb.h"
 #include "battle.pb.h"
 
@@ -26,18 +27,16 @@ namespace kh::devserver::world {
 
 namespace {
 
-// The text between "<name> {" and its closing brace in a text form.
-std::string block(const std::string& text, const std::string& name) {
-    const auto at = text.find(name + " {");
-    if (at == std::string::npos) return {};
-    const auto open = text.find('{', at);
-    int depth = 0;
-    for (auto i = open; i < text.size(); ++i) {
-        if (text[i] == '{') ++depth;
-        if (text[i] == '}' && --depth == 0) return text.substr(open + 1, i - open - 1);
-    }
-    return {};
+// The enemy of a mode's row `id` of its fleet table (ModeFleetRows.h),
+// named `uid`; a row the shipped table does not hold fights a patrol.
+EnemyFleet tableFleet(const std::vector<FleetRow>& rows, int id, const std::string& uid) {
+    auto fleet = fleetOfRow(rows, id);
+    if (fleet.empty()) return patrolFleet(uid);
+    return {uid, "", std::move(fleet)};
 }
+
+// The hold of an island just taken (the seconds the page shows, as the commander's own island's).
+constexpr int kGoldHoldSeconds = 5400;
 
 // A page of gold islands: island 2 held by a rival with a helper; on sea 2,
 // page 1 also island 5, held by the player (uid 30001); the others free.
@@ -73,7 +72,24 @@ msg::DseGoldIslandOpen goldIslandPage(Exchange& ex, int sea, int page) {
             if (info.islandid() == id) return &info;
         return nullptr;
     };
-    if (g.contains("guard") && g["guard"].is_object())
+    // An island the commander took holds the commander (and no guard yet);
+    // the one held before is free again.
+    if (g.contains("occupied") && g["occupied"].is_number()) {
+        const int was = r.occupyislandid(), now = static_cast<int>(jsonInt(g["occupied"]));
+        auto& infos = *r.mutable_occupyinfo();
+        for (int i = infos.size() - 1; i >= 0; --i)
+            if (infos.Get(i).islandid() == was || infos.Get(i).islandid() == now) infos.DeleteSubrange(i, 1);
+        r.set_occupyislandid(now);
+        if (now / 10000 == sea && now / 100 % 100 == page) {
+            const auto me = playerRecord(ex.state());
+            auto* held = r.add_occupyinfo();
+            held->set_islandid(now);
+            held->set_username(me.name());
+            held->set_isoccupy(true);
+            held->set_lasttime(kGoldHoldSeconds);
+            held->set_ownerlevel(me.level());
+        }
+    } else if (g.contains("guard") && g["guard"].is_object())
         if (auto* own = island(r.occupyislandid())) {
             own->set_ishelp(true);
             own->set_helpername(g["guard"].value("name", ""));
@@ -96,14 +112,52 @@ msg::DseGoldIslandOpen goldIslandPage(Exchange& ex, int sea, int page) {
     return r;
 }
 
+// An attack on a gold island (island id: sea * 10000 + page * 100 + place):
+// the line-up fights the island's helper, then its owner, each the fleet of
+// the player's level (BattleReport.h); both won (or none there), the island
+// is the commander's (0), else the attack failed (1). Refused (2): an island
+// of no page, or the commander's own.
+constexpr int kGoldIslandRefused = 2;
+void goldIslandOccupy(const msg::DceGoldIslandOccupy& q, Exchange& ex) {
+    msg::DseGoldIslandOccupy r;
+    const int id = q.islandid(), sea = id / 10000, page = id / 100 % 100;
+    const bool known = sea >= 1 && sea <= 3 && page >= 1 && page <= 5 && id % 100 >= 1;
+    const auto shown = known ? goldIslandPage(ex, sea, page) : msg::DseGoldIslandOpen();
+    if (!known || id == shown.occupyislandid()) {
+        r.set_sucess(kGoldIslandRefused);
+        return ex.reply(r);
+    }
+    const msg::OccupyIslandUserInfo* held = nullptr;
+    for (const auto& info : shown.occupyinfo())
+        if (info.islandid() == id && info.isoccupy()) held = &info;
+    const auto mine = lineUpSide(ex);
+    *r.mutable_attacker() = mine;
+    bool won = true;
+    auto fight = [&](const std::string& uid, const std::string& name, int level) {
+        const auto d = duel(mine, playerSide(uid, name, level));
+        auto* b = r.add_info();
+        *b->mutable_battle() = d.rounds;
+        *b->mutable_attc() = d.defender;
+        won = won && d.outcome.won;
+    };
+    if (held != nullptr) {
+        // Players' ids of ten digits: the helper's and the owner's of this island.
+        if (held->ishelp()) fight("41000" + std::to_string(id), held->helpername(), held->helperlevel());
+        fight("40000" + std::to_string(id), held->username(), held->ownerlevel());
+    }
+    r.set_sucess(won ? 0 : 1);
+    if (won) ex.state()["pve"]["goldIsland"]["occupied"] = id;
+    ex.reply(r);
+}
+
 }  // namespace
 
 void addPveWorld(nlohmann::json& world) {
     auto& r = world["replies"];
     // The oil field: stage 4 of a best 6, two battles and one reset left.
-    r["DceEnterGuard"] = {reply("DseEnterGuard",
-                                "curstage: 4 maxstage: 6 sweepstart: 0 sweepend: 0 sweeptime: 0 buychangecnt: 0 "
-                                "changecnt: 0 resetcount: 1 buyresetcount: 0 costbuychangecnt: 0")};
+    world["state"]["guard"]["oil"] = textToJson<msg::DseEnterGuard>(
+        "curstage: 4 maxstage: 6 sweepstart: 0 sweepend: 0 sweeptime: 0 buychangecnt: 0 "
+        "changecnt: 0 resetcount: 1 buyresetcount: 0 costbuychangecnt: 0");
     r["DceGetGuardRank"] = {reply("DseGetGuardRank", "rank: 12")};
     r["DceResetGuard"] = {reply("DseResetGuard", "res: 0")};
     r["DceBuyGuard"] = {reply("DseBuyGuard", "type: 1 res: 0")};
@@ -111,29 +165,26 @@ void addPveWorld(nlohmann::json& world) {
     world["state"]["guard"]["firstwin"] =
         textToJson<msg::DseTakeGuardFirstReward>("maxstage: 6 takedfirstwinreward: [5]");
 
-    // The stage tower: stage 5 climbed, two enemies offered, a sweep of two stages.
-    r["DceEnterStageTower"] = {reply("DseStageTowerData",
-                                     "finishedstage: 5 canchallengetime: 3 totalstarnum: 12 hadbattle: true "
-                                     "mutistarlist: [1, 2, 3] stagelist { openboxtimes: 0 boxtimes: 2 } "
-                                     "stagelist { hadbuy: false randbuffindexlist: [1, 2] }"),
-                               reply("DseEnterStageTower", "result: 0")};
-    r["DceFindEnemyForStageTower"] = {reply(
-        "DseFindEnemyForStageTower",
-        "res: 0 enemylist { uid: \"30002\" name: \"Tidewatch\" level: 41 power: 18200 } "
-        "enemylist { uid: \"1001\" name: \"Iron Corsair\" level: 40 power: 16000 } nowstagepos: 6")};
+    // The stage tower: stage 5 climbed, two enemies offered (answered by
+    // addPveRules from state["pve"]["stageTower"]), a sweep of two stages.
+    auto& tower = world["state"]["pve"]["stageTower"];
+    tower["data"] = textToJson<msg::DseStageTowerData>(
+        "finishedstage: 5 canchallengetime: 3 totalstarnum: 12 hadbattle: true "
+        "mutistarlist: [1, 2, 3] stagelist { openboxtimes: 0 boxtimes: 2 } "
+        "stagelist { hadbuy: false randbuffindexlist: [1, 2] }");
+    tower["enemies"] = nlohmann::json::array({{{"uid", "30002"}, {"name", "Tidewatch"}, {"level", 41}},
+                                              {{"uid", "1001"}, {"name", "Iron Corsair"}, {"level", 40}}});
+    // The tower's own line-up: two ships of the fleet and a reserve.
+    tower["tactic"] = textToJson<msg::DseGetTacticForStageTower>(
+        "tactic { captionid: \"s-1001\" "
+        "shiplist { id: \"s-1001\" shipid: 110100 name: \"Nagato\" level: 12 } "
+        "shiplist { id: \"s-1002\" shipid: 120100 name: \"Kongo\" level: 11 } "
+        "reserveshiplist { id: \"s-1004\" shipid: 130100 name: \"Shirayuki\" level: 8 } } "
+        "starlevel: 1 selectformation: 1");
     r["DceStageTowerSweep"] = {reply("DseStageTowerSweep",
                                      "res: 0 stagelist { droplist { type: 3 id: 0 count: 5000 } "
                                      "droplist { type: 1 id: 1004 count: 1 } } freeboxlist { droplist { type: 3 count: 800 } }")};
     r["DceStageTowerPurchaseAndResurr"] = {reply("DseStageTowerPurchaseAndResurr", "res: 0 type: 1 batbuy: 0")};
-    // The tower's own line-up: two ships of the fleet and a reserve; storing it is accepted.
-    r["DceGetTacticForStageTower"] = {reply(
-        "DseGetTacticForStageTower",
-        "tactic { uid: \"{uid}\" captionid: \"s-1001\" "
-        "shiplist { id: \"s-1001\" shipid: 110100 name: \"Nagato\" level: 12 } "
-        "shiplist { id: \"s-1002\" shipid: 120100 name: \"Kongo\" level: 11 } "
-        "reserveshiplist { id: \"s-1004\" shipid: 130100 name: \"Shirayuki\" level: 8 } } "
-        "starlevel: 1 selectformation: 1")};
-    r["DceSetTacticForStageTower"] = {reply("DseSetTacticForStageTower", "result: 0")};
 
     // The armada: three attempts, one free, totals so far.
     r["DceArmadaData"] = {reply("DseArmadaData",
@@ -197,17 +248,9 @@ void addPveWorld(nlohmann::json& world) {
                  "30004,3,Saltmarsh,39,2,Harbour Watch,,,,760,;"},
         {"personal", "30001,12,Commander,12,1,,,,,420,"}};
 
-    // Gold islands: a search that finds island 4 of page 3 (the pages are
-    // answered by addPveRules); an occupation fought in two battles (the
-    // helper, then the owner) and won; two guild members to invite.
+    // Gold islands: a search that finds island 4 of page 3 (the pages and the
+    // occupations are answered by addPveRules); two guild members to invite.
     r["DceGoldIslandSearch"] = {reply("DseGoldIslandSearch", "islandid: 20304")};
-    {
-        const std::string start = kRecordedBattleStart;
-        const std::string battle = "battle {" + block(kRecordedBattleInfo, "info") + "}";
-        const std::string fight = "info { " + battle + " attc {" + block(start, "defTac") + "} } ";
-        r["DceGoldIslandOccupy"] = {
-            reply("DseGoldIslandOccupy", "sucess: 0 attacker {" + block(start, "atkTac") + "} " + fight + fight)};
-    }
     r["DceGoldIslandInviteMemberlist"] = {reply(
         "DseGoldIslandInviteMemberlist",
         "list { uid: \"30002\" name: \"Tidewatch\" level: 41 pos: 2 totalcontribute: 1200 goldislandstate: 0 } "
@@ -389,7 +432,8 @@ void addAlloyTowerRules(Rules& rules) {
                 if (d.flag() == 0) return refuse(kAlloyNoRun);
                 if (d.curstage() >= kAlloyLastStageId) return refuse(kAlloyLastStage);
                 const int stage = d.curstage() + 1;
-                OperationFight fight(ex, kAlloyTowerBattle, std::to_string(stage), patrolFleet(std::to_string(stage)));
+                OperationFight fight(ex, kAlloyTowerBattle, std::to_string(stage),
+                                     tableFleet(offshoreStageRows(), stage, std::to_string(stage)));
                 ex.reply(d);
                 if (fight.start().result() == 0 && fight.start().star() > 0) {
                     d.set_curstage(stage);
@@ -579,7 +623,8 @@ void planeOperation(const msg::DceAirPlaneStageOpt& q, Exchange& ex) {
 }  // namespace
 
 // A mission's battle: refused (2) without attacks left, (1) for a mission
-// not yet open; else the line-up against a patrol, one attack used. The
+// not yet open; else the line-up against the mission's fleet of
+// leyteBayStageData.txt, one attack used. The
 // mission's stars are those the battle's result gives (its `star`: the
 // win's, then the rounds', then the ship losses'), kept where they beat the
 // mission's best; a lost battle (no stars) uses its attack and clears
@@ -600,7 +645,7 @@ void planeStageBattle(Exchange& ex) {
         refused.set_result(kPlaneFailed);
         return ex.reply(refused);
     }
-    const auto start = playBattle(ex, patrolFleet(q.targetid()), {});
+    const auto start = playBattle(ex, tableFleet(planeMissionRows(), id, q.targetid()), {});
     const int stars = std::clamp(start.star(), 0, 3);
     if (start.result() != 0) return;  // the battle refused: nothing is used
     rec["attackcnt"] = planeFigure(rec, "attackcnt") + 1;
@@ -611,6 +656,90 @@ void planeStageBattle(Exchange& ex) {
         rec["stage"] = std::max(planeFigure(rec, "stage"), id);
     }
     planeKeep(ex, rec);
+}
+
+namespace {
+
+// The stage tower (state["pve"]["stageTower"]): its data, the enemies it
+// offers and its own line-up. A battle is on the enemy at the position the
+// start names (from 1), fought by the tower's line-up against the fleet of
+// the enemy's level (BattleReport.h); it uses one of the tower's
+// challenges, won or lost, and a won one climbs a stage and adds its stars.
+// Refused: 1 for no enemy at that position, 2 with no challenge left.
+constexpr int kTowerNoSuchEnemy = 1, kTowerNoChallengeLeft = 2;
+
+nlohmann::json& towerState(Exchange& ex) { return ex.state()["pve"]["stageTower"]; }
+
+msg::DseGetTacticForStageTower towerTactic(Exchange& ex) {
+    auto t = fromJson<msg::DseGetTacticForStageTower>(towerState(ex).value("tactic", nlohmann::json::object()));
+    t.mutable_tactic()->set_uid(ex.uid());
+    return t;
+}
+
+}  // namespace
+
+void stageTowerBattle(Exchange& ex) {
+    const auto& q = ex.request<msg::DceBattleStart>();
+    auto& tower = towerState(ex);
+    auto data = fromJson<msg::DseStageTowerData>(tower.value("data", nlohmann::json::object()));
+    const auto& enemies = tower.value("enemies", nlohmann::json::array());
+    const long long pos = jsonInt(nlohmann::json(q.targetid()), 0);
+    msg::DseBattleStart refused;
+    refused.set_type(kBattleStageTower);
+    refused.set_targetid(q.targetid());
+    if (data.canchallengetime() <= 0) {
+        refused.set_result(kTowerNoChallengeLeft);
+        return ex.reply(refused);
+    }
+    if (pos < 1 || pos > static_cast<long long>(enemies.size())) {
+        refused.set_result(kTowerNoSuchEnemy);
+        return ex.reply(refused);
+    }
+    const auto& e = enemies[static_cast<std::size_t>(pos - 1)];
+    const auto fight = fightOf(ex, lineUpSide(ex.state(), ex.uid(), towerTactic(ex).tactic()),
+                               playerSide(e.value("uid", ""), e.value("name", ""), e.value("level", 0)), {});
+    if (fight.start.result() != 0) return ex.reply(fight.start);
+    data.set_canchallengetime(data.canchallengetime() - 1);
+    data.set_hadbattle(true);
+    if (fight.start.star() > 0) {
+        data.set_finishedstage(data.finishedstage() + 1);
+        data.set_totalstarnum(data.totalstarnum() + fight.start.star());
+    }
+    tower["data"] = toJson(data);
+    sendFight(ex, fight, {});
+    ex.reply(data);
+}
+
+// The oil field (state["guard"]["oil"], as its enter reply shows it): a
+// battle is on the stage after the current one, the line-up against the
+// stage's boss (defenceStageData.txt); it uses one of the day's battles (2,
+// those bought, less those used), won or lost, and a won one reaches the
+// stage and pays its gold (defenceStageRewardData.txt). Refused (1): no
+// battle left, or a stage past the table's last.
+constexpr int kOilRefused = 1, kOilDailyBattles = 2;
+
+void oilFieldBattle(Exchange& ex) {
+    auto oil = kept<msg::DseEnterGuard>(ex.state(), "guard", "oil");
+    const int stage = oil.curstage() + 1;
+    const auto boss = fleetOfRow(oilFieldStageRows(), stage);
+    const int left = kOilDailyBattles + oil.buychangecnt() - oil.changecnt() - oil.costbuychangecnt();
+    if (left <= 0 || boss.empty()) {
+        msg::DseBattleStart refused;
+        refused.set_type(kBattleOilField);
+        refused.set_result(kOilRefused);
+        return ex.reply(refused);
+    }
+    BattlePay pay;
+    pay.gold = oilFieldStageGold(stage);
+    const auto fight = fightOf(ex, {std::to_string(stage), "", boss}, pay);
+    if (fight.start.result() != 0) return ex.reply(fight.start);
+    oil.set_changecnt(oil.changecnt() + 1);
+    if (fight.start.star() > 0) {
+        oil.set_curstage(stage);
+        oil.set_maxstage(std::max(oil.maxstage(), stage));
+    }
+    keep(ex.state(), "guard", "oil", oil);
+    sendFight(ex, fight, pay);
 }
 
 // What each full assault task type counts.
@@ -686,8 +815,58 @@ void addPveFormRules(Rules& rules) {
 
 void addPveRules(Rules& rules) {
     addPveFormRules(rules);
+    addPveBoardRules(rules);
+    // The oil field's state as the account keeps it.
+    answerKept<msg::DceEnterGuard, msg::DseEnterGuard>(rules, "guard", "oil");
+    // The stage tower: its data, then the entry's answer; the enemies it
+    // offers, each with the power of its fleet, at the stage after the one
+    // climbed; its own line-up, and storing it (slots 1 to 8 the line, 9 and
+    // 10 the reserve, ships the account does not hold left empty).
+    rules.on<msg::DceEnterStageTower>([](const msg::DceEnterStageTower&, Exchange& ex) {
+        ex.reply(fromJson<msg::DseStageTowerData>(towerState(ex).value("data", nlohmann::json::object())));
+        msg::DseEnterStageTower r;
+        r.set_result(0);
+        ex.reply(r);
+    });
+    rules.on<msg::DceFindEnemyForStageTower>([](const msg::DceFindEnemyForStageTower&, Exchange& ex) {
+        const auto data = fromJson<msg::DseStageTowerData>(towerState(ex).value("data", nlohmann::json::object()));
+        msg::DseFindEnemyForStageTower r;
+        r.set_res(0);
+        for (const auto& e : towerState(ex).value("enemies", nlohmann::json::array())) {
+            auto* info = r.add_enemylist();
+            fromJson(e, *info);
+            info->set_power(static_cast<int>(powerOfLevel(info->level())));
+        }
+        r.set_nowstagepos(data.finishedstage() + 1);
+        ex.reply(r);
+    });
+    rules.on<msg::DceGetTacticForStageTower>(
+        [](const msg::DceGetTacticForStageTower&, Exchange& ex) { ex.reply(towerTactic(ex)); });
+    rules.on<msg::DceSetTacticForStageTower>([](const msg::DceSetTacticForStageTower& q, Exchange& ex) {
+        const auto ships = kept<msg::DseShipList>(ex.state(), "fleet", "ships");
+        auto t = towerTactic(ex);
+        auto& tactic = *t.mutable_tactic();
+        tactic.clear_shiplist();
+        tactic.clear_reserveshiplist();
+        for (int i = 0; i < q.shipids_size(); ++i) {
+            auto* slot = i < 8 ? tactic.add_shiplist() : tactic.add_reserveshiplist();
+            slot->set_id("0");
+            for (const auto& s : ships.shiplist())
+                if (s.id() == q.shipids(i)) {
+                    slot->set_id(s.id());
+                    slot->set_shipid(s.shipid());
+                    slot->set_name(s.name());
+                    slot->set_level(s.level());
+                }
+        }
+        towerState(ex)["tactic"] = toJson(t);
+        msg::DseSetTacticForStageTower r;
+        r.set_result(0);
+        ex.reply(r);
+    });
     // The gold islands' pages of seas 1-3, five pages each (sea 2's first
     // for one out of range), as the guard answers left them.
+    rules.on<msg::DceGoldIslandOccupy>(goldIslandOccupy);
     rules.on<msg::DceGoldIslandOpen>([](const msg::DceGoldIslandOpen& q, Exchange& ex) {
         const bool known = q.seatype() >= 1 && q.seatype() <= 3 && q.subtype() >= 1 && q.subtype() <= 5;
         ex.reply(goldIslandPage(ex, known ? q.seatype() : 2, known ? q.subtype() : 1));

@@ -26,6 +26,7 @@
 #include "StateKit.h"
 #include "TaskRows.h"
 #include "WorldParts.h"
+#include "bag.pb.h"
 #include "battle.pb.h"
 #include "login.pb.h"
 

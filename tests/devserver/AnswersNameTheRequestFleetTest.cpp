@@ -543,7 +543,8 @@ const std::vector<Case>& taskCases() {
 
 TEST(AnswersNameTheRequestFleet, TaskRulesAnswerTheTaskTierOrStarAsked) { sendEachTwice(taskCases()); }
 
-// The tournament: five fights left; players 50000101 and 50000102 on offer; foe 50000201.
+// The tournament: five fights left; players 50000101 and 50000102 on offer;
+// foe 50000201. The line-up is made strong enough to beat each of them.
 msg::DseChallengeDataRequest tournament(Account& a) {
     return a.answer<msg::DseChallengeDataRequest>(msg::DceChallengeDataRequest());
 }
@@ -552,6 +553,7 @@ const std::vector<Case>& tournamentCases() {
     static const std::vector<Case> all = {
         {"DceChallengeAction",  // a fight of each of two players on offer; one not on offer, or none left, is refused
          [](Account& a, int v) {
+             if (v == 0) a.lineUpOfPower("s-1001", 8000);
              const std::string uid = v == 0 ? "50000101" : "50000102";
              msg::DceChallengeAction q;
              q.set_enemyuid(uid);
@@ -568,6 +570,7 @@ const std::vector<Case>& tournamentCases() {
          }},
         {"DceChallengeRevenge",  // a revenge on each of two foes leaves the list; one not a foe is refused
          [](Account& a, int v) {
+             if (v == 0) a.lineUpOfPower("s-1001", 8000);
              if (v == 1)
                  a.state["biwu"]["foes"].push_back({{"uid", "50000202"}, {"name", "Reaver"}, {"level", 40}});
              const std::string uid = v == 0 ? "50000201" : "50000202";

@@ -1492,8 +1492,9 @@ Reply refusedAlone(const std::function<void(Account&)>& world, const google::pro
 // A plane mission keeps the stars its battle's result gave (the win's, the
 // rounds', the ship losses'), never fewer than its best; a battle lost uses
 // an attack and clears nothing, one the battle refuses (no ship in the
-// line-up) uses nothing. The line-up's power against the mission's patrol
-// (two ships of 472) decides each battle.
+// line-up) uses nothing. The line-up's power against the mission's enemy
+// (the shipped missions hold no row of their own yet: a patrol of two ships
+// of 522) decides each battle.
 TEST(AnswersNameTheRequest, APlaneMissionKeepsTheStarsItsBattleGave) {
     Account a;
     a.state["pve"]["planeStages"]["attackcnt"] = 0;  // a day without attacks yet
@@ -1511,13 +1512,13 @@ TEST(AnswersNameTheRequest, APlaneMissionKeepsTheStarsItsBattleGave) {
         int best;                 // the best mission cleared after it
     };
     const std::vector<Fight> table = {
-        {"1206 lost", "1206", 900, {0, 0, 0}, 1205},
+        {"1206 lost", "1206", 1000, {0, 0, 0}, 1205},
         {"1206 refused by the battle", "1206", 0, {0, 0, 0}, 1205},
-        {"1206 won with two stars", "1206", 1200, {1, 1, 0}, 1206},
-        {"1206 won again with one", "1206", 1000, {1, 1, 0}, 1206},
-        {"1206 lost again", "1206", 900, {1, 1, 0}, 1206},
-        {"1206 won with three", "1206", 1500, {1, 1, 1}, 1206},
-        {"1207 won with one", "1207", 1000, {1, 0, 0}, 1207},
+        {"1206 won with two stars", "1206", 1300, {1, 1, 0}, 1206},
+        {"1206 won again with one", "1206", 1100, {1, 1, 0}, 1206},
+        {"1206 lost again", "1206", 1000, {1, 1, 0}, 1206},
+        {"1206 won with three", "1206", 1600, {1, 1, 1}, 1206},
+        {"1207 won with one", "1207", 1100, {1, 0, 0}, 1207},
     };
     int attacks = 0;
     for (const auto& f : table) {
@@ -1684,7 +1685,7 @@ TEST(AnswersNameTheRequest, TheFleetRaidFightsTheStageAfterThoseFinished) {
     ASSERT_EQ(data().finished(), 2);
     ASSERT_EQ(data().attacktimes(), 2);
     const long long gems = figureOf(a, "cash"), items = kh::devserver::world::bagHeld(a.state, 1006);
-    // Stage 3's six ships (4948) beat the standard line-up: the attack is used, the stage stays.
+    // Stage 3's six ships (5248) beat the standard line-up: the attack is used, the stage stays.
     const auto lost = a.send(fight);
     ASSERT_FALSE(lost.empty());
     const auto* r = dynamic_cast<const msg::DseFleetRaidOpt*>(lost.front().get());
@@ -1695,7 +1696,7 @@ TEST(AnswersNameTheRequest, TheFleetRaidFightsTheStageAfterThoseFinished) {
     EXPECT_EQ(data().attacktimes(), 1);
     EXPECT_EQ(figureOf(a, "cash"), gems);
 
-    a.lineUpOfPower("s-1001", 5000);
+    a.lineUpOfPower("s-1001", 6000);
     const auto won = a.send(fight);
     ASSERT_FALSE(won.empty());
     r = dynamic_cast<const msg::DseFleetRaidOpt*>(won.front().get());
