@@ -164,6 +164,7 @@ bool biwuBattle(Exchange& ex, M& r, const char* list, const std::string& uid) {
     r.set_addscore(fight.outcome.won ? kBiwuPoints : 0);
     // A lost fight is a fight fought all the same: its own code.
     r.set_result(fight.outcome.won ? 0 : kBiwuLost);
+    if (fight.outcome.won) countPlay(ex, Play::BattleWon);
     return fight.outcome.won;
 }
 

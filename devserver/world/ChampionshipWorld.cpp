@@ -555,6 +555,7 @@ void addPeakRules(Rules& rules) {
                 p["score"] = jsonInt(p.value("score", json(0))) + kPeakWinScore;
                 p["achive"] = jsonInt(p.value("achive", json(0))) + kPeakWinAchive;
                 addToPlayer(ex.state(), "gold", kPeakWinGold);
+                countPlay(ex, Play::BattleWon);
             }
             p["ready"] = false;
             // The reply finds the team matching; the battle ends the match.

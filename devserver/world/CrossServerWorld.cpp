@@ -211,6 +211,7 @@ void csRobGoldOp(const msg::DceRobGoldOp& q, world::Exchange& ex) {
                 (*is)["name"] = world::playerRecord(ex.state()).name();
                 (*is)["cur_gold"] = is->value("cur_gold", 0LL) - gold;
                 world::addToPlayer(ex.state(), "gold", gold);
+                world::countPlay(ex, world::Play::BattleWon);
             }
             out.set_rank(csRankOf(a, me));
             csFillPage(a, is->value("page", page), out);
@@ -636,6 +637,7 @@ void csAddGuildBattleRules(world::Rules& rules) {
         if (won) {
             r["num"] = r.value("num", 0) + kCsResourceWon;
             r["rank"] = std::max(1, r.value("rank", 1) - 1);
+            world::countPlay(ex, world::Play::BattleWon);
         }
         r["reports"].push_back({{"uid", q.defenduid()}, {"time", ex.now()}, {"res", won}, {"rankchange", won ? 1 : 0}});
         out.set_res(won ? 0 : kCsResourceLost);

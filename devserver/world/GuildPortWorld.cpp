@@ -276,7 +276,10 @@ void onPortRobbery(const msg::DceGuildTransformRobbery& q, Exchange& ex) {
     (*team)["robbedby"].push_back(me);
     s["robberycount"] = s.value("robberycount", 0) + 1;
     s["records"].insert(s["records"].begin(), rec);  // the newest record first
-    if (won) addToPlayer(ex.state(), "gold", kPortLeaderGold / 2);
+    if (won) {
+        addToPlayer(ex.state(), "gold", kPortLeaderGold / 2);
+        countPlay(ex, Play::BattleWon);
+    }
     ex.reply(portRobbery(q.cmd(), q.teamid(), rec));
     if (won) pushPlayer(ex);
 }

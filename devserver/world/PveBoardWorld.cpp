@@ -82,7 +82,11 @@ void plotMove(const msg::DcePlotCopyWarMove& q, Exchange& ex) {
     *move.mutable_defs()->mutable_battle() = fight.rounds;
     ex.reply(move);
     ex.reply("DsePlotCopyWarData", boardState(3, 3, 2, false));
-    if (fight.outcome.won) payBattle(ex, 0, kPlotBattleExp);
+    if (fight.outcome.won) {
+        payBattle(ex, 0, kPlotBattleExp);
+        countPlay(ex, Play::PlotBattleWon);
+        countPlay(ex, Play::BattleWon);
+    }
 }
 
 }  // namespace

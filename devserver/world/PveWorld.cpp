@@ -146,11 +146,16 @@ void goldIslandOccupy(const msg::DceGoldIslandOccupy& q, Exchange& ex) {
         fight("40000" + std::to_string(id), held->username(), held->ownerlevel());
     }
     r.set_sucess(won ? 0 : 1);
-    if (won) ex.state()["pve"]["goldIsland"]["occupied"] = id;
+    if (won) {
+        ex.state()["pve"]["goldIsland"]["occupied"] = id;
+        countPlay(ex, Play::BattleWon);
+    }
     ex.reply(r);
 }
 
 }  // namespace
+
+bool holdsGoldIsland(Exchange& ex) { return goldIslandPage(ex, 2, 1).occupyislandid() > 0; }
 
 void addPveWorld(nlohmann::json& world) {
     auto& r = world["replies"];

@@ -141,6 +141,7 @@ void rushFight(Exchange& ex, const msg::DceRushHourOp& q) {
         s["grade"] = grade;
         for (auto& p : s["opponents"])
             if (p.value("uid", std::string()) == q.uid()) p["defeated"] = true;
+        countPlay(ex, Play::BattleWon);
     }
     const std::string id = "rh" + std::to_string(jsonInt(s["totalFights"]));
     s["records"].push_back({{"id", id}, {"is_active", true}, {"is_win", won}, {"my_rank", jsonInt(s["rank"])},

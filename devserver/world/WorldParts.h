@@ -160,6 +160,8 @@ long long donatedToday(Exchange& ex);
 nlohmann::json& donationsToday(Exchange& ex);
 // Whether the account belongs to a guild (GuildWorld.cpp).
 bool inGuild(Exchange& ex);
+// Whether the commander holds a gold island (PveWorld.cpp).
+bool holdsGoldIsland(Exchange& ex);
 // Whether the player `uid` is on the account's friend list (SocialWorld.cpp).
 bool isFriend(Exchange& ex, const std::string& uid);
 // A mail of template `mailid` with its parameters put into the account's
@@ -265,6 +267,7 @@ enum class Play {
     ScienceStarted,
     CaptainUpgraded,
     SuppliesCollected,
+    PlotBattleWon,
 };
 // `times` of one deed counted by every task that counts it.
 void countPlay(Exchange& ex, Play what, int times = 1);

@@ -476,7 +476,7 @@ const std::vector<Case>& taskCases() {
              EXPECT_EQ(a.answer<msg::DseGetTaskReward>(q).res(), 1) << (v == 0 ? "task 1 unfinished" : "tier 3 wants 60");
              EXPECT_EQ(daily(a).totalscore(), 40);
          }},
-        {"DceChallengeTaskData",  // task 101's gold, then class 2's first star's item; what is not reached is refused
+        {"DceChallengeTaskData",  // task 101's gold (its chain moves on to 102), then class 2's first star's item; what is not reached is refused
          [](Account& a, int v) {
              const long long gold = figure(a, "gold"), held = item(a, 1004);
              msg::DceChallengeTaskData q;
@@ -491,7 +491,9 @@ const std::vector<Case>& taskCases() {
              EXPECT_EQ(figure(a, "gold"), gold + (v == 0 ? 1000 : 0)) << "the task's gold is the account's";
              EXPECT_EQ(item(a, 1004), held + v) << "the star's item joins the bag";
              const auto d = challengeTasks(a);
-             EXPECT_TRUE(d.datas(0).getreward());
+             EXPECT_EQ(d.datas(0).taskid(), 102) << "101 claimed, its chain stands at its next step";
+             EXPECT_EQ(d.datas(0).progress(), 0);
+             EXPECT_FALSE(d.datas(0).completed());
              EXPECT_FALSE(d.datas(1).getreward());
              EXPECT_EQ(d.stardatas(0).getreward_size(), v);
              if (v == 0) q.set_taskid(203);
