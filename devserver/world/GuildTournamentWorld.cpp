@@ -52,7 +52,7 @@ struct GtPosition {
     int level;  // a member's; a guard post's is its row's
 };
 constexpr GtPosition kOpponent[] = {
-    {"4000710201", "Saltmarsh", 0, 30}, {"4000710202", "Gullwing", 0, 26}, {"4000710203", "Brine", 0, 22},
+    {"4000710201", "Saltmarsh", 0, 18}, {"4000710202", "Gullwing", 0, 24}, {"4000710203", "Brine", 0, 30},
     {"1", "", 1001, 30}, {"2", "", 1002, 30},
 };
 

@@ -59,11 +59,14 @@ json rushPlayer(const std::string& uid, const std::string& name, int level, int 
             {"region", region}, {"defeated", false}, {"rush_rank", rank}};
 }
 
+// Three opponents a round, of levels 24, 27 and 32: a line-up of the
+// standard commander beats the first two and loses to the third.
 json rushOpponents(int round) {
+    constexpr int kLevels[] = {24, 27, 32};
     json list = json::array();
     for (int i = 0; i < 3; ++i)
         list.push_back(rushPlayer("4000050" + std::to_string(round % 3 * 3 + i), "Rival " + std::to_string(round * 3 + i + 1),
-                                  30 + i, 1 + i, 2 + i, 10 + i));
+                                  kLevels[i], 1 + i, 2 + i, 10 + i));
     return list;
 }
 

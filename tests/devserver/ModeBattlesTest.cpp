@@ -96,11 +96,11 @@ const std::vector<Mode>& modes() {
          },
          times(5, 9002),
          [](Account& a) { return world::stateInt(a.state, "/biwu/data/score"); }, 10},
-        {"the rush-hour ladder: Rival 1, level 30", nullptr,
+        {"the rush-hour ladder: Rival 3, level 32", nullptr,
          [](Account& a) {
              msg::DceRushHourOp q;
              q.set_op_type(1);
-             q.set_uid("40000500");
+             q.set_uid("40000502");
              const auto out = a.send(q);
              const auto* r = find<msg::DseRushHourOp>(out);
              return r ? seen(r->att_tactic(), r->def_tactic(), r->attack_win(), r->battle_info()) : Seen{};
@@ -139,7 +139,7 @@ const std::vector<Mode>& modes() {
              return seen(r->attacker(), r->battleinfo(0).attc(), r->win(), r->battleinfo(0).battle());
          },
          times(3, 9003), [](Account& a) { return world::playerFigure(a.state, "gold"); }, 600},
-        {"the guild tournament: Gullwing, level 26",
+        {"the guild tournament: Gullwing, level 24",
          [](Account& a) {
              a.state["guild"]["joined"] = "7001";
              a.state["guildTournament"]["phase"] = 2;
