@@ -311,13 +311,18 @@ void addArenaRules(Rules& rules) {
         ex.reply(data);
     });
     // A friendly spar: accepted, then the line-up's fight as a spar (type 20)
-    // against a patrol, for no pay.
+    // against the friend's fleet of the friend's level (a player not on the
+    // friend list, whose level the world does not know, a patrol), for no pay.
     rules.on<msg::DceFightPlayer>([](const msg::DceFightPlayer& q, Exchange& ex) {
         msg::DseFightPlayer accepted;
         accepted.set_result(q.uid().empty() ? 1 : 0);
         ex.reply(accepted);
         if (accepted.result() != 0) return;
-        OperationFight(ex, kSparType, q.uid(), patrolFleet(q.uid())).send();
+        EnemyFleet enemy = patrolFleet(q.uid());
+        for (const auto& f : ex.state()["social"].value("friends", json::array()))
+            if (f.contains("info") && f["info"].value("uid", std::string()) == q.uid())
+                enemy = {q.uid(), f["info"].value("name", std::string()), fleetOfLevel(f["info"].value("level", 0))};
+        OperationFight(ex, kSparType, q.uid(), enemy).send();
     });
 
     rules.on<msg::DceChallengeDataRequest>([](const msg::DceChallengeDataRequest&, Exchange& ex) { ex.reply(biwuData(ex)); });

@@ -140,19 +140,22 @@ long long achievementState(Exchange& ex, int id) {
     }
 }
 
+// The achievement `id` of the list, added at no progress when it has none.
+msg::categoryitem* achievementOf(msg::DseAchievementData& feats, int id) {
+    for (auto& c : *feats.mutable_categorylist())
+        if (c.id() == id) return &c;
+    auto* e = feats.add_categorylist();
+    e->set_id(id);
+    e->set_progress(0);
+    return e;
+}
+
 // The achievements as the account stands: those that read a state take it,
 // up to their target, until their reward is taken.
 msg::DseAchievementData achievements(Exchange& ex) {
     auto feats = kept<msg::DseAchievementData>(ex.state(), "tasks", "achievements");
     for (const int id : {kAchievementLineUp, kAchievementLevel, kAchievementGoldIsland}) {
-        msg::categoryitem* e = nullptr;
-        for (auto& c : *feats.mutable_categorylist())
-            if (c.id() == id) e = &c;
-        if (e == nullptr) {
-            e = feats.add_categorylist();
-            e->set_id(id);
-            e->set_progress(0);
-        }
+        msg::categoryitem* e = achievementOf(feats, id);
         if (e->progress() != -1)
             e->set_progress(static_cast<int>(std::min<long long>(achievementTarget(id), achievementState(ex, id))));
     }
@@ -193,14 +196,7 @@ void countPlay(Exchange& ex, Play what, int times) {
     auto feats = kept<msg::DseAchievementData>(ex.state(), "tasks", "achievements");
     for (const auto& [id, play] : kAchievementCounts) {
         if (play != what) continue;
-        msg::categoryitem* e = nullptr;
-        for (auto& c : *feats.mutable_categorylist())
-            if (c.id() == id) e = &c;
-        if (e == nullptr) {
-            e = feats.add_categorylist();
-            e->set_id(id);
-            e->set_progress(0);
-        }
+        msg::categoryitem* e = achievementOf(feats, id);
         if (e->progress() >= 0) e->set_progress(std::min(achievementTarget(id), e->progress() + times));
     }
     keep(ex.state(), "tasks", "achievements", feats);

@@ -220,6 +220,13 @@ const std::vector<Mode>& modes() {
              return started(a.send(q));
          },
          {9003, 9001, 9002}, [](Account& a) { return world::stateInt(a.state, "/pve/alloyTower/curstage"); }, 1},
+        {"a friendly spar: Saltmarsh, level 31, for no pay", nullptr,
+         [](Account& a) {
+             msg::DceFightPlayer q;
+             q.set_uid("30102");
+             return started(a.send(q));
+         },
+         times(4, 9002), [](Account& a) { return world::playerFigure(a.state, "gold"); }, 0},
         {"the oil field: stage 5's boss", nullptr, [](Account& a) { return started(a.send(battleStart(9, ""))); },
          {9002}, [](Account& a) { return world::playerFigure(a.state, "gold"); }, 4000},
     };
