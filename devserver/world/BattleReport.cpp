@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iterator>
 #include <map>
+#include <set>
 
 #include "FleetRows.h"
 #include "StateKit.h"
@@ -294,7 +295,24 @@ msg::TacticInfo playerSide(const std::string& uid, const std::string& name, int 
 
 long long powerOfLevel(int level) { return fleetPower(npcSide({"", "", fleetOfLevel(level)})); }
 
+void keepShipsApart(const msg::TacticInfo& attacker, msg::TacticInfo& defender) {
+    std::set<std::string> taken;
+    for (const auto& s : attacker.shiplist()) taken.insert(s.id());
+    for (const auto& s : attacker.reserveshiplist()) taken.insert(s.id());
+    int n = 0;
+    auto apart = [&](msg::BattleShip& s) {
+        ++n;
+        if (!taken.count(s.id())) return;
+        const std::string id = "d" + std::to_string(n);
+        if (defender.captionid() == s.id()) defender.set_captionid(id);
+        s.set_id(id);
+    };
+    for (auto& s : *defender.mutable_shiplist()) apart(s);
+    for (auto& s : *defender.mutable_reserveshiplist()) apart(s);
+}
+
 Duel duel(msg::TacticInfo attacker, msg::TacticInfo defender) {
+    keepShipsApart(attacker, defender);
     Duel d;
     d.outcome = battleOutcome(fleetPower(attacker), fleetPower(defender));
     d.rounds = battleRounds(attacker, defender, d.outcome);

@@ -90,6 +90,11 @@ struct Duel {
     msg::BattleInfo rounds;
 };
 Duel duel(msg::TacticInfo attacker, msg::TacticInfo defender);
+// The defender's ships whose ids the attacker's use too (two NPC fleets
+// both count from e1) renamed d1, d2, ... by their place, the captain's with
+// them: a report names every ship once, and the battle scene keys its ships
+// by id. duel() and every battle start's report do it before their rounds.
+void keepShipsApart(const msg::TacticInfo& attacker, msg::TacticInfo& defender);
 nlohmann::json keepDuel(const Duel& fight);
 Duel keptDuel(const nlohmann::json& kept);
 

@@ -75,7 +75,8 @@ Fight fightOf(Exchange& ex, const EnemyFleet& enemy, const BattlePay& pay) {
     return fightOf(ex, lineUpSide(ex), npcSide(enemy), pay);
 }
 
-Fight fightOf(Exchange& ex, const msg::TacticInfo& mine, const msg::TacticInfo& theirs, const BattlePay& pay) {
+Fight fightOf(Exchange& ex, const msg::TacticInfo& mine, msg::TacticInfo theirs, const BattlePay& pay) {
+    keepShipsApart(mine, theirs);
     const auto& q = ex.request<msg::DceBattleStart>();
     Fight f;
     auto& start = f.start;

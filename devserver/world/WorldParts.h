@@ -203,7 +203,7 @@ struct Fight {
 };
 Fight fightOf(Exchange& ex, const EnemyFleet& enemy, const BattlePay& pay);
 // The same with both sides given (a mode's own fleet against a player's).
-Fight fightOf(Exchange& ex, const msg::TacticInfo& mine, const msg::TacticInfo& theirs, const BattlePay& pay);
+Fight fightOf(Exchange& ex, const msg::TacticInfo& mine, msg::TacticInfo theirs, const BattlePay& pay);
 void sendFight(Exchange& ex, const Fight& fight, const BattlePay& pay);
 msg::DseBattleStart playBattle(Exchange& ex, const EnemyFleet& enemy, const BattlePay& pay);
 // The recorded battle's start and report (RecordedBattle.h) for the battle

@@ -4,6 +4,7 @@
 // line-up loses what a strong one wins, and what the mode grants on a win
 // is the account's, while a loss grants nothing.
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -273,6 +274,29 @@ TEST(ModeBattles, AKeptFightReplaysAsItWasFought) {
     EXPECT_EQ(replayed.battle_info().SerializeAsString(), foughtReply.battle_info().SerializeAsString());
     replay.set_uid("rh9");
     EXPECT_EQ(a.answer<msg::DseRushHourOp>(replay).res(), 6) << "no such record";
+}
+
+// Two players' fleets of the tables both count their ships from e1: the
+// report names every ship once, each action's ship is on the side it acts
+// for, and the battle scene finds each ship by its id.
+TEST(ModeBattles, AReportOfTwoPlayersFleetsNamesEachShipOnce) {
+    Account a;
+    msg::DceGlobalArenaBattle q;
+    q.set_uidone("40001");     // Tidewatch, level 32: four ships
+    q.set_uidsecond("40002");  // Harbourmaster, level 28: three ships
+    q.set_round(1);
+    const auto r = a.answer<msg::DseGlobalArenaBattle>(q);
+    ASSERT_EQ(r.res(), 0);
+    const auto atk = idsOf(r.atktac()), def = idsOf(r.deftac());
+    ASSERT_EQ(atk.size(), 4u);
+    ASSERT_EQ(def.size(), 3u);
+    for (const auto& id : def) EXPECT_EQ(std::count(atk.begin(), atk.end(), id), 0) << id;
+    EXPECT_EQ(std::count(def.begin(), def.end(), r.deftac().captionid()), 1) << "the captain is one of its ships";
+    ASSERT_GT(r.info().roundlist_size(), 0);
+    for (const auto& round : r.info().roundlist())
+        for (const auto& act : round.actionlist())
+            EXPECT_EQ(std::count(atk.begin(), atk.end(), act.actionshipid()) + std::count(def.begin(), def.end(), act.actionshipid()), 1)
+                << act.actionshipid();
 }
 
 // A defence report replays its attacker's fleet against the line-up, the
