@@ -44,8 +44,11 @@ json csIsland(int id, int page, const std::string& uid, const std::string& name,
             {"level", level}, {"region", region}, {"guild_name", guild}, {"cur_gold", gold}};
 }
 
+// A player of the global arena's ranking; the power shown is that of the
+// player's fleet (powerOfLevel), the commander's own row the line-up's.
 json csRobPlayer(const std::string& uid, const std::string& name, int level, int score, int region) {
-    return {{"uid", uid}, {"name", name}, {"level", level}, {"score", score}, {"region", region}, {"power", level * 500}};
+    return {{"uid", uid}, {"name", name}, {"level", level}, {"score", score}, {"region", region},
+            {"power", world::powerOfLevel(level)}};
 }
 
 json csGlobalArenaStart() {
@@ -167,7 +170,11 @@ void csRobGoldOp(const msg::DceRobGoldOp& q, world::Exchange& ex) {
             out.set_score(static_cast<int>(a.value("score", 0LL)));
             out.set_worshiped(a.value("worshiped", false));
             out.set_rank(csRankOf(a, me));
-            for (const auto& p : a["rank"]) world::fromJson(p, *out.add_rank_list());
+            for (const auto& p : a["rank"]) {
+                auto* row = out.add_rank_list();
+                world::fromJson(p, *row);
+                if (row->uid() == me) row->set_power(static_cast<int>(world::lineUpPower(ex.state())));
+            }
             break;
         case 4: {  // takes an island nobody holds
             json* is = csIslandById(a, q.island_id());

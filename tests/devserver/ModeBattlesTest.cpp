@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -338,6 +339,19 @@ TEST(ModeBattles, TheCommandersPowerIsTheLineUpsAndFollowsItsChanges) {
     bool again = false;
     for (const auto& m : a.send(q)) again = again || dynamic_cast<const msg::DseUserData*>(m.get()) != nullptr;
     EXPECT_FALSE(again);
+}
+
+// The global arena's ranking shows each rival at its fleet's power and the
+// commander at the line-up's, one scale for both.
+TEST(ModeBattles, TheGlobalArenasRankingShowsPowersOnTheLineUpsScale) {
+    Account a;
+    msg::DceRobGoldOp q;
+    q.set_op_type(0);
+    const auto r = a.answer<msg::DseRobGoldOp>(q);
+    std::map<std::string, int> power;
+    for (const auto& p : r.rank_list()) power[p.uid()] = p.power();
+    EXPECT_EQ(power, (std::map<std::string, int>{{"40001", 5208}, {"40002", 2400}, {"30001", 3285}}))
+        << "Tidewatch's four Pirate Flagships, Harbourmaster's three Smuggler Escorts, the standard line-up";
 }
 
 }  // namespace

@@ -119,7 +119,7 @@ TEST(CrossServerE2e, TheHubsGlobalArenaCardOpensTheContestAndAnAttackPlaysItsBat
     EXPECT_NE(sent.back().find("op_type: 5"), std::string::npos) << sent.back();
     EXPECT_FALSE(GuardGlobalAreanFightPanel::isOpen()) << "the battle closes the contest's screens";
     EXPECT_TRUE(test::settled());
-    // The line-up against Tidewatch's fleet of level 32 (four Pirate Cruisers), which it cannot beat.
+    // The line-up against Tidewatch's fleet of level 32 (four Pirate Flagships), which it cannot beat.
     const auto sides = test::battleSides();
     EXPECT_EQ(sides.mine, test::kStandardLineUp);
     EXPECT_EQ(sides.enemyShips, (std::vector<int>(4, 9002)));

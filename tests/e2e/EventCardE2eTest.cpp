@@ -189,7 +189,7 @@ TEST(EventCardE2e, AnAnniversaryFightPlaysItsBattleAndTheEventOpensAgainAfter) {
     ASSERT_TRUE(enemy);
     EXPECT_EQ(enemy->name, kh::test::english("panel_ActivitySZNHG_enemy_name_1"))
         << "the first edition's first fleet";
-    // The line-up against the tier's fleet of its table: a Pirate Raider and a Pirate Cruiser.
+    // The line-up against the tier's fleet of its table: a Pirate Raider and a Pirate Flagship.
     const auto sides = kh::test::battleSides();
     EXPECT_EQ(sides.mine, kh::test::kStandardLineUp);
     EXPECT_EQ(sides.enemyShips, (std::vector<int>{9001, 9002}));

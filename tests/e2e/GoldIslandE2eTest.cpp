@@ -79,7 +79,7 @@ TEST(GoldIslandE2e, TheHubCardOpensTheIslandsAndAnAttackPlaysItsBattles) {
                            20))
         << w.status();
     EXPECT_FALSE(GuardGoldIslandPanel::isOpen()) << "the battle closes the island screen";
-    // The line-up against the island's helper first: a fleet of level 44, five Pirate Cruisers.
+    // The line-up against the island's helper first: a fleet of level 44, five Pirate Flagships.
     const auto sides = test::battleSides();
     EXPECT_EQ(sides.mine, test::kStandardLineUp);
     EXPECT_EQ(sides.enemyShips, (std::vector<int>(5, 9002)));
