@@ -4,6 +4,7 @@
 
 #include "AccountService.h"
 #include "CdnPublisher.h"
+#include "ClientTables.h"
 #include "ContentService.h"
 #include "OilRankService.h"
 #include "GameControlRoutes.h"
@@ -54,25 +55,44 @@ bool DevServer::start(std::string& error) {
     }
     // The world: the standard one, a file that changes it, or a file of its own.
     nlohmann::json described;
+    nlohmann::json file;
     bool ownWorld = false;
     if (options_.world.empty()) {
         described = standardWorld();
     } else {
-        std::ifstream in(options_.world);
+        const auto path = resolveWorld(options_.world, options_.worlds, error);
+        if (path.empty()) return false;
+        std::ifstream in(path);
         if (!in) {
-            error = "cannot read world " + options_.world.string();
+            error = "cannot read world " + path.string();
             return false;
         }
-        const auto file = nlohmann::json::parse(in, nullptr, false);
+        file = nlohmann::json::parse(in, nullptr, false);
         if (file.is_discarded()) {
-            error = "world " + options_.world.string() + " is not JSON";
+            error = "world " + path.string() + " is not JSON";
             return false;
         }
         ownWorld = !extendsStandard(file);
         if (ownWorld) described = file;
         else if (!changedStandardWorld(file, described, error)) return false;
+        // The world's own level (the first of its "levels", as its walks
+        // start), unless the command line names one.
+        const auto levels = file.value("levels", nlohmann::json::array());
+        if (!ownWorld && options_.playerLevel == 0 && levels.is_array() && !levels.empty() &&
+            levels[0].is_number_integer()) {
+            const int level = levels[0].get<int>();
+            if (level >= 1 && level <= kMaxPlayerLevel) setPlayerLevel(described, level);
+        }
     }
     if (!ownWorld && options_.playerLevel > 0) setPlayerLevel(described, options_.playerLevel);
+    // The client of a run reads the world's own tables, as the server plays them.
+    if (!options_.clientTables.empty()) {
+        if (options_.root.empty()) {
+            error = "--client-tables needs --root, the resources whose tables the world narrows";
+            return false;
+        }
+        if (!writeClientTables(file, options_.root / "config", options_.clientTables, error)) return false;
+    }
     if (options_.gamePort >= 0) {
         GameWorld world;
         if (!GameWorld::fromJson(described, world, error)) return false;

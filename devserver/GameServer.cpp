@@ -24,6 +24,7 @@
 #include "platform/ByteBuffer.h"
 #include "platform/KeyAgreement.h"
 #include "platform/Rc4.h"
+#include "world/StateKit.h"
 
 namespace kh::devserver {
 
@@ -608,7 +609,8 @@ bool GameServer::runRule(Connection& c, const std::string& name, const google::p
     const world::Rule* rule = world_.rules ? world_.rules->find(name) : nullptr;
     if (rule == nullptr) return false;
     auto known = states_.find(c.uid);
-    if (known == states_.end() || known->second.is_null()) known = states_.insert_or_assign(c.uid, world_.state).first;
+    if (known == states_.end() || known->second.is_null())
+        known = states_.insert_or_assign(c.uid, world::accountState(world_.state, c.uid)).first;
     const ChosenResult* result = chosenResult(name, request);
     // A refused request leaves the account as it was: the rule works on a copy.
     const bool refused = result != nullptr && result->code != 0;

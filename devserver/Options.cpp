@@ -3,8 +3,11 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <system_error>
+#include <vector>
 
 namespace kh::devserver {
 
@@ -24,7 +27,7 @@ bool isLoopbackHost(std::string_view host) {
 std::string usage() {
     return "usage: keelhaven-devserver [--port N] [--host ADDRESS] [--root DIR] [--allow-non-loopback]\n"
            "                           [--stop-on-eof] [--quiet] [--game-port N | --no-game] [--world FILE]\n"
-           "                           [--player-level N]\n"
+           "                           [--worlds DIR] [--player-level N] [--client-tables DIR]\n"
            "  --port N              port to listen on; 0 (default) picks a free one\n"
            "  --host ADDRESS        address to bind (default 127.0.0.1); loopback only unless\n"
            "                        --allow-non-loopback is given\n"
@@ -34,8 +37,14 @@ std::string usage() {
            "  --game-port N         game protocol port on 127.0.0.1 and [::1]; 0 (default) picks one\n"
            "  --no-game             no game protocol\n"
            "  --world FILE          world description of the game side (JSON), or a change of the\n"
-           "                        standard world ({\"extends\": \"standard\", \"merge\": ..., \"patch\": ...})\n"
-           "  --player-level N      the standard world's commander at level N (1-140)\n";
+           "                        standard world ({\"extends\": \"standard\", \"merge\": ..., \"patch\": ...}),\n"
+           "                        or the name of a world of --worlds (\"guild-leader\")\n"
+           "  --worlds DIR          folder of the named worlds\n"
+           "  --player-level N      the standard world's commander at level N (1-140); without it a\n"
+           "                        world file's own \"levels\" (its first) applies\n"
+           "  --client-tables DIR   writes the world's own tables (its \"tables\") into DIR, the\n"
+           "                        client's writable config folder, after the header lines of\n"
+           "                        the shipped tables of --root (removing the last run's)\n";
 }
 
 bool parseOptions(int argc, const char* const* argv, Options& options, std::string& error) {
@@ -73,9 +82,15 @@ bool parseOptions(int argc, const char* const* argv, Options& options, std::stri
         } else if (arg == "--world") {
             if (!value(v)) return false;
             options.world = std::filesystem::path(std::string(v));
+        } else if (arg == "--worlds") {
+            if (!value(v)) return false;
+            options.worlds = std::filesystem::path(std::string(v));
         } else if (arg == "--host") {
             if (!value(v)) return false;
             options.host = std::string(v);
+        } else if (arg == "--client-tables") {
+            if (!value(v)) return false;
+            options.clientTables = std::filesystem::path(std::string(v));
         } else if (arg == "--root") {
             if (!value(v)) return false;
             options.root = std::filesystem::path(std::string(v));
@@ -96,6 +111,30 @@ bool parseOptions(int argc, const char* const* argv, Options& options, std::stri
         return false;
     }
     return true;
+}
+
+std::filesystem::path resolveWorld(const std::filesystem::path& world, const std::filesystem::path& worlds,
+                                   std::string& error) {
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(world, ec)) return world;
+    // A name, not a path: a world of the folder.
+    if (!worlds.empty() && world.has_filename() && world.parent_path().empty()) {
+        for (const std::string& name : {world.string(), world.string() + ".json"}) {
+            const auto found = worlds / name;
+            if (std::filesystem::is_regular_file(found, ec)) return found;
+        }
+    }
+    error = "cannot read world " + world.string();
+    if (worlds.empty()) return {};
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(worlds, ec))
+        if (e.path().extension() == ".json") names.push_back(e.path().stem().string());
+    std::sort(names.begin(), names.end());
+    if (names.empty()) return {};
+    error += " (the worlds of " + worlds.string() + ":";
+    for (const auto& n : names) error += " " + n;
+    error += ")";
+    return {};
 }
 
 }  // namespace kh::devserver

@@ -28,15 +28,27 @@ struct Options {
     // The world description of the game side, or a file that changes the
     // standard world (GameServer.h, changedStandardWorld); empty: the standard world.
     std::filesystem::path world;
+    // The folder of the named worlds: a --world that names no file is looked
+    // for there, as it stands and with ".json" added ("guild-leader").
+    std::filesystem::path worlds;
     // The commander's level in the standard world's login burst (1-kMaxPlayerLevel), also
     // in a changed standard world; 0 keeps the world's own. Features behind a level gate (the airport, the
     // medals, the precision equipment) can then be tried in a run.
     int playerLevel = 0;
+    // The client's writable config folder, into which the world's own tables
+    // are written for the client of a run (ClientTables.h); empty: none.
+    std::filesystem::path clientTables;
 };
 
 // Parses argv into options. Gives false with a message in error on an unknown
 // option, a bad value, or a non-loopback host without --allow-non-loopback.
 bool parseOptions(int argc, const char* const* argv, Options& options, std::string& error);
+
+// The world file that --world names: the path when it is a file, else the
+// world of that name in `worlds` (the name as it stands, then with ".json").
+// Empty, with a reason listing the worlds there, when neither is found.
+std::filesystem::path resolveWorld(const std::filesystem::path& world, const std::filesystem::path& worlds,
+                                   std::string& error);
 
 // The usage text.
 std::string usage();

@@ -8,14 +8,15 @@
 
 #include <algorithm>
 #include <memory>
-#include <regex>
 #include <sstream>
 
 #include <google/protobuf/text_format.h>
 #include <string>
 #include "MessageTable.h"
+#include "bag.pb.h"
 #include "login.pb.h"
 #include "world/StateKit.h"
+#include "world/VipRows.h"
 #include "world/WorldParts.h"
 
 namespace kh::devserver {
@@ -133,22 +134,8 @@ std::shared_ptr<const world::Rules> world::standardRules() {
     return rules;
 }
 
-namespace {
-
-// A field of a text form set to a value (added when the text lacks it).
-std::string setTextField(const std::string& text, const std::string& field, const std::string& pattern,
-                         const std::string& value) {
-    const std::regex re("(^|\\s)" + field + ": *" + pattern);
-    return std::regex_search(text, re)
-               ? std::regex_replace(text, re, "$1" + field + ": " + value, std::regex_constants::format_first_only)
-               : text + " " + field + ": " + value;
-}
-
-}  // namespace
-
 nlohmann::json standardReplies(const std::string& request) {
     const nlohmann::json world = standardWorld();
-    if (world["replies"].contains(request)) return world["replies"][request];
     nlohmann::json out = nlohmann::json::array();
     // "DceTrain shipid=s-1001": the request's fields after its name.
     std::istringstream words(request);
@@ -206,13 +193,18 @@ bool changedStandardWorld(const nlohmann::json& file, nlohmann::json& out, std::
         error = std::string("the change does not apply: ") + e.what();
         return false;
     }
+    // The standard world answers every request by its rules; scripted
+    // replies are a test's tool (/control/script), not a world's.
+    if (world.contains("replies") && !world["replies"].empty()) {
+        error = "a world that extends the standard world answers by its rules: it scripts no replies";
+        return false;
+    }
     out = std::move(world);
     return true;
 }
 
 void setPlayerLevel(nlohmann::json& world, int level) {
-    // The standard world's login record lives in the state; a world file may
-    // still script its own login burst.
+    // The standard world's login record lives in the state.
     if (world.contains("rules")) {
         auto& player = world["state"]["player"];
         player["level"] = level;
@@ -225,21 +217,6 @@ void setPlayerLevel(nlohmann::json& world, int level) {
             player["guidestep"] = 0;
             player["name"] = "";
         }
-    }
-    if (!world.contains("replies") || !world["replies"].contains("DceUserData")) return;
-    for (auto& r : world["replies"]["DceUserData"]) {
-        if (r.value("message", "") != "DseUserData") continue;
-        std::string text = setTextField(r.value("text", ""), "level", R"(\d+)", std::to_string(level));
-        // A level-1 commander is a new one: no camp, portrait, name or tutorial
-        // progress yet, which the first-start demo gives.
-        if (level == 1) {
-            text = setTextField(text, "exp", R"(\d+)", "0");
-            text = setTextField(text, "camp", R"(\d+)", "0");
-            text = setTextField(text, "head", R"(\d+)", "0");
-            text = setTextField(text, "guidestep", R"(\d+)", "0");
-            text = setTextField(text, "name", R"("[^"]*")", "\"\"");
-        }
-        r["text"] = text;
     }
 }
 
@@ -259,13 +236,6 @@ nlohmann::json baseWorld() {
           {"firstUid", 30001}}},
         // The login burst is the player rule's (addPlayerRules), from the record in the state.
         {"state", {{"player", world::toJson(world::playerRecord(nlohmann::json::object()))}}},
-        {"replies",
-         {
-             // The activity button and the first-recharge button wait for it.
-             {"DceActivityData",
-              {reply("DseActivityData", "oil_noon: true oil_evening: false signin: 3 signin_received: false "
-                                        "level: 12 monthsigntake: 2 monthsign_cantake: 1")}},
-         }},
     };
 }
 
@@ -342,13 +312,22 @@ void world::addPlayerRules(Rules& rules) {
         r.set_res(!q.name().empty() && q.name() != "Tidewatch");
         ex.reply(r);
     });
-    // Oil bought: 60 oil for 50 gems.
+    // Oil bought: 60 oil for 50 gems, as many times a server day as the VIP
+    // level allows; the record counts the day's purchases ("Bought today").
+    // 1: too few gems, 2: none left today.
     rules.on<msg::DceBuyOil>([](const msg::DceBuyOil&, Exchange& ex) {
+        auto& day = ex.state()["oilBuys"];
+        startDay(day, ex, {"count"});
+        const long long bought = jsonInt(day.value("count", nlohmann::json(0)));
+        const long long vip = playerFigure(ex.state(), "viplevel");
+        const long long allowed = world::kVipDailyOilBuys[std::clamp<long long>(vip, 0, std::size(world::kVipDailyOilBuys) - 1)];
         msg::DseBuyOil r;
-        r.set_res(playerFigure(ex.state(), "cash") >= 50 ? 0 : 1);
+        r.set_res(bought >= allowed ? 2 : playerFigure(ex.state(), "cash") >= 50 ? 0 : 1);
         if (r.res() == 0) {
             spendGems(ex, 50);
             addToPlayer(ex.state(), "oil", 60);
+            day["count"] = bought + 1;
+            ex.state()["player"]["buyoilcount"] = bought + 1;
             pushPlayer(ex);
         }
         ex.reply(r);
@@ -467,7 +446,14 @@ void world::addPlayerRules(Rules& rules) {
         if (kept.enable_size() > 0) *r.mutable_setting() = kept;
         ex.reply(r);
     });
-    answerInForm(rules, "DceMonthCardData", {{"DseMonthCardData", "res: 0"}});
+    // The month card opened from the home port: its button's dot goes out
+    // (the record no longer asks for it).
+    rules.on<msg::DceMonthCardData>([](const msg::DceMonthCardData&, Exchange& ex) {
+        ex.state()["player"]["monthcardtips"] = 0;
+        msg::DseMonthCardData r;
+        r.set_res(0);
+        ex.reply(r);
+    });
 }
 
 }  // namespace kh::devserver

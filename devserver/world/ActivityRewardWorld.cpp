@@ -13,8 +13,10 @@
 // day's item (GiftRows.h).
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
+#include "EventGoodsRows.h"
 #include "GiftRows.h"
 #include "StateKit.h"
 #include "WorldParts.h"
@@ -27,12 +29,13 @@ namespace {
 using nlohmann::json;
 
 constexpr int kExchangeCost = 10;
-constexpr int kRechargeExchangeCost = 1;
 constexpr int kDropItem = 1, kDropGold = 3;
 // The daily spend event, whose parameter 1 is the spend its reward needs and 2 its reward's gift.
 constexpr int kDailySpendSwitch = 61;
 // The gold of a sign-in, of a recovered entry and of an armament exchange.
 constexpr long long kSignInGold = 5000, kRecoveryGold = 2000, kArmamentGold = 3000;
+// The month card's gems a day (its top-up row's dayGet).
+constexpr long long kMonthCardDailyGems = 100;
 // The gold of a recharge day, of a recharge gift and of an armament task.
 constexpr long long kSevenDayGold = 1000, kRechargeGiftGold = 8000, kArmamentTaskGold = 1500;
 // Item and gem rewards go to the bag and the record; a reward of another kind is kept in the welfare state.
@@ -191,6 +194,9 @@ void addWelfareRules(Rules& rules) {
         } else {
             days[static_cast<std::size_t>(i)] = 1;
             r.set_res(0);
+            // The day's gift of the login gift's table (its days count from 1).
+            for (const auto& d : kLoginDayGifts)
+                if (d.id == i + 1) grantDrops(ex, giftDrops(d.gift));
         }
         ex.reply(r);
     });
@@ -206,10 +212,14 @@ void addWelfareRules(Rules& rules) {
         r.set_type(q.type());
         r.set_res(0);
         if (q.op_type() == 1) {
-            if (welfareHas(got, q.type()))
+            if (welfareHas(got, q.type())) {
                 r.set_res(1);
-            else
+            } else {
                 got.push_back(q.type());
+                // The pack's gift of the holiday packs' table.
+                for (const auto& p : kHolidayPackGifts)
+                    if (p.id == q.type()) grantDrops(ex, giftDrops(p.gift));
+            }
         }
         for (const auto& id : got) r.add_reward_list(static_cast<int>(jsonInt(id)));
         ex.reply(r);
@@ -241,12 +251,21 @@ void addWelfareRules(Rules& rules) {
         ex.reply(r);
         grantDrops(ex, r.drop_list());
     });
+    // The month card's gems (the card's top-up row, "cashData.txt": 100 a
+    // day), taken once a server day while the card has days left: the
+    // record follows with the gems and the day's claim, before the answer.
+    // 1 taken today, 2 no card held.
     rules.on<msg::DceMonthCard>([](const msg::DceMonthCard&, Exchange& ex) {
         msg::DseMonthCard r;
-        // The month card's gems are taken once a server day.
         const bool taken = markedToday(welfareState(ex), "monthCardDay", ex);
-        if (!taken) markToday(welfareState(ex), "monthCardDay", ex);
-        r.set_res(taken ? 1 : 0);
+        if (playerFigure(ex.state(), "monthcarddate") <= 0) r.set_res(2);
+        else if (taken) r.set_res(1);
+        if (r.res() == 0) {
+            markToday(welfareState(ex), "monthCardDay", ex);
+            addToPlayer(ex.state(), "cash", kMonthCardDailyGems);
+            ex.state()["player"]["monthcardreceived"] = true;
+            pushPlayer(ex);
+        }
         ex.reply(r);
     });
     rules.on<msg::DceTuanGouOpt>([](const msg::DceTuanGouOpt& q, Exchange& ex) {
@@ -337,8 +356,12 @@ void addExchangeRules(Rules& rules) {
         [rechargeExchangeState](const msg::DceRechargeExchangeOpen&, Exchange& ex) { rechargeExchangeState(ex); });
     rules.on<msg::DceRechargeExchange>([rechargeExchangeState](const msg::DceRechargeExchange& q, Exchange& ex) {
         msg::DseRechargeExchange r;
-        // Each row of the recharge exchange costs the one point its screen shows.
-        r.set_sucess(exchangeSpend(ex, "rechargePoints", "rechargeTimes", q.id(), q.exchangenum(), kRechargeExchangeCost));
+        // Each goods of the recharge exchange costs the points of its row; goods of no row cannot be had.
+        const auto* goods = std::find_if(std::begin(kRechargeExchange), std::end(kRechargeExchange),
+                                         [&q](const RechargeExchangeRow& g) { return g.id == q.id(); });
+        r.set_sucess(goods == std::end(kRechargeExchange)
+                         ? 1
+                         : exchangeSpend(ex, "rechargePoints", "rechargeTimes", q.id(), q.exchangenum(), goods->price));
         r.set_id(q.id());
         r.set_exchangenum(q.exchangenum());
         ex.reply(r);
@@ -609,7 +632,6 @@ bool useChoicePack(const msg::DceUseProp& q, Exchange& ex) {
 
 void addActivityRewardWorld(nlohmann::json& world) {
     // The welfare state is this part's: the activity data is answered from it, not from a fixed reply.
-    if (world.contains("replies")) world["replies"].erase("DceActivityData");
     world["state"]["welfare"] = {{"monthsigntake", 2}};
     // One of each choice pack in the bag.
     for (int id : {1951, 1952}) world["state"]["bag"]["items"].push_back({{"id", id}, {"count", 1}});

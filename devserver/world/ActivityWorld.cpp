@@ -149,6 +149,7 @@ void addBonusSaluteAndGameRules(world::Rules& rules) {
             r.set_gold(1000);
             world::addToPlayer(ex.state(), "cash", 20);
             world::addToPlayer(ex.state(), "gold", 1000);
+            world::pushPlayer(ex);
         }
         *r.mutable_data() = envelopeList(ex);
         ex.reply(r);
@@ -171,6 +172,7 @@ void addBonusSaluteAndGameRules(world::Rules& rules) {
             eventAdd(ex, "salutes", 1);
             *r.mutable_mdroplist() = eventGold(500);
         }
+        if (r.res() == 0) world::grantDrops(ex, r.mdroplist());
         ex.reply(r);
     });
     rules.on<msg::DceOlympicOp>([](const msg::DceOlympicOp& q, world::Exchange& ex) {
@@ -220,6 +222,7 @@ void addBonusSaluteAndGameRules(world::Rules& rules) {
                 if (free) eventAdd(ex, "oceanFreeUsed", 1);
                 eventAdd(ex, "oceanExplored", times);
                 *r.mutable_droplist() = eventGold(100 * times);
+                world::grantDrops(ex, r.droplist());
             }
         }
         const long long explored = eventInt(ex, "oceanExplored");

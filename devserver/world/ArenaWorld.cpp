@@ -23,6 +23,7 @@
 // each while fights are left (else 3); a refusal changes nothing.
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "ArenaExchangeRows.h"
@@ -30,7 +31,9 @@
 #include "StateKit.h"
 #include "WorldParts.h"
 #include "arena.pb.h"
+#include "bag.pb.h"
 #include "battle.pb.h"
+#include "login.pb.h"
 
 
 namespace kh::devserver::world {
@@ -146,6 +149,24 @@ void biwuFill(const json& from, List& to) {
 }
 json biwuPlayer(const std::string& uid, const std::string& name, int level, int region, int score) {
     return {{"uid", uid}, {"name", name}, {"level", level}, {"region", region}, {"score", score}, {"head", 0}, {"camp", 0}};
+}
+
+// The pool the refreshes offer their four players from, in turn.
+constexpr int kBiwuOffered = 4;
+constexpr long long kBiwuFreeRefreshCooldown = 600, kBiwuPaidRefreshGems = 20;
+void biwuNextPlayers(Exchange& ex) {
+    static const char* const kPool[] = {"Sternwheel", "Bowsprit", "Keelson", "Mizzen", "Gunwale", "Halyard",
+                                        "Topsail", "Capstan", "Foremast", "Lanyard"};
+    constexpr int kPoolSize = static_cast<int>(std::size(kPool));
+    auto& s = biwuState(ex);
+    const long long turn = jsonInt(s.value("refreshes", json(0))) + 1;
+    s["refreshes"] = turn;
+    json players = json::array();
+    for (int i = 0; i < kBiwuOffered; ++i) {
+        const int at = static_cast<int>((turn * kBiwuOffered + i) % kPoolSize);
+        players.push_back(biwuPlayer(std::to_string(50000101 + at), kPool[at], 40 + at % 6, 1 + at % 8, 120 - 10 * i));
+    }
+    s["players"] = players;
 }
 
 // A tournament fight against the player `uid` of the list `list`: the
@@ -361,16 +382,37 @@ void addArenaRules(Rules& rules) {
         r.set_worship(false);
         ex.reply(r);
     });
-    auto refresh = [](auto reply) {
-        return [reply](Exchange& ex) {
-            auto r = reply;
-            r.set_result(0);
-            biwuFill(biwuState(ex)["players"], *r.mutable_list());
-            ex.reply(r);
-        };
-    };
-    rules.on("DceChallengeRefresh", refresh(msg::DseChallengeRefresh()));
-    rules.on("DceChallengeRefreshCharge", refresh(msg::DseChallengeRefreshCharge()));
+    // A refresh offers the next four players of the band's pool. The free
+    // one waits for its cool-down (refreshtime, the server time it is ready
+    // again; 1 before it), the paid one costs its gems (3 too few).
+    rules.on<msg::DceChallengeRefresh>([](const msg::DceChallengeRefresh&, Exchange& ex) {
+        auto d = biwuData(ex);
+        msg::DseChallengeRefresh r;
+        if (d.refreshtime() > ex.now()) {
+            r.set_result(1);
+            return ex.reply(r);
+        }
+        biwuNextPlayers(ex);
+        d.set_refreshtime(static_cast<int>(ex.now() + kBiwuFreeRefreshCooldown));
+        biwuKeep(ex, d);
+        r.set_result(0);
+        r.set_time(d.refreshtime());
+        biwuFill(biwuState(ex)["players"], *r.mutable_list());
+        ex.reply(r);
+    });
+    rules.on<msg::DceChallengeRefreshCharge>([](const msg::DceChallengeRefreshCharge&, Exchange& ex) {
+        msg::DseChallengeRefreshCharge r;
+        if (playerFigure(ex.state(), "cash") < kBiwuPaidRefreshGems) {
+            r.set_result(3);
+            return ex.reply(r);
+        }
+        spendGems(ex, kBiwuPaidRefreshGems);
+        pushPlayer(ex);
+        biwuNextPlayers(ex);
+        r.set_result(0);
+        biwuFill(biwuState(ex)["players"], *r.mutable_list());
+        ex.reply(r);
+    });
     // A fight is against a player on offer (else 6) while fights are left (else 3).
     rules.on<msg::DceChallengeAction>([](const msg::DceChallengeAction& q, Exchange& ex) {
         auto d = biwuData(ex);

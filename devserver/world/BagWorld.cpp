@@ -16,6 +16,7 @@
 
 #include <google/protobuf/text_format.h>
 
+#include "DiscountShopRows.h"
 #include "StateKit.h"
 #include "WorldParts.h"
 #include "arena.pb.h"
@@ -29,7 +30,10 @@ namespace {
 
 using nlohmann::json;
 
-constexpr int kDropItem = 1, kDropGold = 3, kDropCash = 4, kDropOil = 14;
+constexpr int kDropItem = 1, kDropGold = 3, kDropCash = 4, kDropPaper = 6, kDropOil = 14;
+// The blueprint chest, and the blueprints it holds in turn (Fubuki's first).
+constexpr int kBlueprintChest = 1007;
+constexpr int kChestPapers[] = {1301, 1101, 1201};
 // The arena's challenges that a ticket pack gives (the drop's type is only read here).
 constexpr int kDropArenaChallenges = 0;
 
@@ -46,8 +50,8 @@ json bagItems() {
 json useDrops() {
     return {{"1001", json::array({{kDropGold, 0, 5000}})},
             {"1002", json::array({{kDropGold, 0, 50000}})},
+            {"1003", json::array({{kDropOil, 0, 2000}})},
             {"1006", json::array({{kDropItem, 1004, 2}, {kDropItem, 1010, 1}})},
-            {"1007", json::array({{kDropItem, 1005, 1}, {kDropItem, 1010, 2}})},
             {"1076", json::array({{kDropOil, 0, 25}})},
             {"1121", json::array({{kDropArenaChallenges, 0, 2}})},
             {"1522", json::array({{kDropCash, 0, 300}})}};
@@ -71,14 +75,12 @@ json shopRows() {
 
 long long gold(Exchange& ex) { return playerFigure(ex.state(), "gold"); }
 long long cash(Exchange& ex) { return playerFigure(ex.state(), "cash"); }
-long long oil(Exchange& ex) { return playerFigure(ex.state(), "oil"); }
 
 void addGold(Exchange& ex, long long by) { ex.state()["player"]["gold"] = std::to_string(std::max(0LL, gold(ex) + by)); }
 void addCash(Exchange& ex, long long by) {
     if (by < 0) return spendGems(ex, std::min(-by, cash(ex)));
     ex.state()["player"]["cash"] = cash(ex) + by;
 }
-void addOil(Exchange& ex, long long by) { ex.state()["player"]["oil"] = std::max(0LL, oil(ex) + by); }
 // More challenges in the arena today; the new standing is pushed.
 void addArenaChallenges(Exchange& ex, int by) {
     auto& data = ex.state()["arena"]["data"];
@@ -138,7 +140,6 @@ void useProp(const msg::DceUseProp& q, Exchange& ex) {
     }
     addItem(ex, q.id(), -n);
     const auto drops = useDrops().value(std::to_string(q.id()), json::array());
-    bool balance = false;
     for (long long i = 0; i < n; ++i) {
         for (const auto& d : drops) {
             const int type = d[0], id = d[1], count = d[2];
@@ -146,17 +147,22 @@ void useProp(const msg::DceUseProp& q, Exchange& ex) {
             out->set_type(type);
             out->set_id(id);
             out->set_count(count);
-            if (type == kDropItem) addItem(ex, id, count);
-            if (type == kDropGold) addGold(ex, count);
-            if (type == kDropCash) addCash(ex, count);
-            if (type == kDropOil) addOil(ex, count);
             if (type == kDropArenaChallenges) addArenaChallenges(ex, count);
-            balance = balance || (type != kDropItem && type != kDropArenaChallenges);
+        }
+        // The blueprint chest holds one blueprint, in turn of the three kinds.
+        if (q.id() == kBlueprintChest) {
+            const long long opened = stateInt(ex.state(), "/bag/chestsOpened");
+            ex.state()["bag"]["chestsOpened"] = opened + 1;
+            auto* out = r.mutable_droplist()->add_droplist();
+            out->set_type(kDropPaper);
+            out->set_id(kChestPapers[opened % std::size(kChestPapers)]);
+            out->set_count(1);
         }
     }
+    // What the answer shows is what the account gets, pushed before it.
+    grantDrops(ex, r.droplist());
     r.set_res(0);
     ex.reply(r);
-    if (balance) pushPlayer(ex);
 }
 
 void sellProp(const msg::DceSellProp& q, Exchange& ex) {
@@ -268,8 +274,9 @@ void limitBuy(const msg::DceLimitTimeShopBuy& q, Exchange& ex) {
     ex.reply(propList(ex));
 }
 
-// The limited discount shop: three offers (rows of LimitDiscountShop.txt) at 50 gems each.
-constexpr int kDiscountPrice = 50, kDiscountRefresh = 10;
+// The limited discount shop: three offers (rows of LimitDiscountShop.txt),
+// each bought once at its discounted price for the goods of its row.
+constexpr int kDiscountRefresh = 10;
 
 void limitDiscount(const msg::DceLimitDiscountShop& q, Exchange& ex) {
     auto& d = ex.state()["bag"]["discount"];
@@ -288,16 +295,21 @@ void limitDiscount(const msg::DceLimitDiscountShop& q, Exchange& ex) {
         case 2: {
             const int slot = q.index();
             auto& bought = d["bought"];
-            if (slot < 1 || slot > 3 || std::find(bought.begin(), bought.end(), slot) != bought.end()) r.set_ret(1);
-            else if (cash(ex) < kDiscountPrice) r.set_ret(2);
+            const DiscountGoods* goods = nullptr;
+            if (slot >= 1 && slot <= static_cast<int>(d["offers"].size()))
+                for (const auto& g : kDiscountGoods)
+                    if (g.id == d["offers"][slot - 1].get<int>()) goods = &g;
+            if (goods == nullptr || std::find(bought.begin(), bought.end(), slot) != bought.end()) r.set_ret(1);
+            else if (cash(ex) < goods->discounted) r.set_ret(2);
             if (r.ret() != 0) break;
-            addCash(ex, -kDiscountPrice);
+            addCash(ex, -goods->discounted);
+            pushPlayer(ex);
             bought.push_back(slot);
             auto* drop = r.mutable_reward()->add_droplist();
-            drop->set_type(kDropItem);
-            drop->set_id(1004);
-            drop->set_count(slot);
-            addItem(ex, 1004, slot);
+            drop->set_type(goods->type);
+            drop->set_id(goods->item);
+            drop->set_count(goods->count);
+            grantDrops(ex, r.reward());
             break;
         }
         case 3:
@@ -313,10 +325,6 @@ void limitDiscount(const msg::DceLimitDiscountShop& q, Exchange& ex) {
         default: r.set_ret(4); break;
     }
     ex.reply(r);
-    if (r.ret() == 0 && (q.opcode() == 2)) {
-        pushPlayer(ex);
-        ex.reply(propList(ex));
-    }
 }
 
 // The black market: four offers (rows of the black-market exchange table); a

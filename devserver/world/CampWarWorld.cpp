@@ -57,7 +57,12 @@ json startingWar() {
 
 json& war(Exchange& ex) {
     auto& w = ex.state()["campWar"];
-    if (!w.is_object()) w = startingWar();
+    if (!w.is_object() || !w.contains("camps")) {
+        // A world file may preset a part (a schedule, say); the rest starts as usual.
+        auto start = startingWar();
+        if (w.is_object()) start.merge_patch(w);
+        w = std::move(start);
+    }
     return w;
 }
 

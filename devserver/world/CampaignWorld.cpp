@@ -457,7 +457,6 @@ msg::DseAllLastID lastIds(const msg::DseStageList& records) {
 }  // namespace
 
 void addCampaignWorld(nlohmann::json& world) {
-    auto& r = world["replies"];
     // The stage records are the account's: a fight, a sweep, a purchase and
     // a chapter award claimed stay.
     world["state"]["campaign"]["stages"] = textToJson<msg::DseStageList>(kRecords);
@@ -470,8 +469,6 @@ void addCampaignWorld(nlohmann::json& world) {
         "stage { stageID: 10001 todayCount: 1 star: 3 bossindex: 1 getreward: 0 } "
         "stage { stageID: 10002 todayCount: 0 star: 0 bossindex: 2 } "
         "stage { stageID: 10003 todayCount: 0 star: 0 bossindex: 3 }");
-    r["DceDayLimitFightData"] = {reply("DseDayLimitFightData", "daylimitfight: [1] daylimitfight_received: []")};
-    r["DceGetDayLimitFight"] = {reply("DseGetDayLimitFight", "res: 0")};
 }
 
 }  // namespace kh::devserver::world
@@ -569,11 +566,15 @@ const std::vector<EliteRow>& eliteStageRows() {
 }
 
 const std::vector<LineRow>& lineRows() {
-    static const std::vector<LineRow> rows = [] {
-        std::vector<LineRow> out;
-        for (int line = 1; line <= 6; ++line) out.push_back({line, 200001, 20, 8, 1, 1, {9001, 9003, 9001}});
-        return out;
-    }();
+    // Each line's first stage: the pirate lines 1-3, the transport lines 4-6.
+    static const std::vector<LineRow> rows = {
+        {1, 200001, 20, 8, 1000, 6000, {9001, 9003, 9001}},
+        {2, 200003, 30, 12, 1500, 9000, {9003, 9001, 9002, 9003}},
+        {3, 200005, 40, 16, 2000, 12000, {9001, 9002, 9003, 9001, 9002}},
+        {4, 200101, 20, 8, 1000, 6000, {9002, 9003, 9001}},
+        {5, 200103, 30, 12, 1500, 9000, {9003, 9001, 9002, 9003}},
+        {6, 200105, 40, 16, 2000, 12000, {9001, 9002, 9003, 9001, 9002}},
+    };
     return rows;
 }
 

@@ -22,6 +22,7 @@
 #include "battle.pb.h"
 #include "crossserver.pb.h"
 #include "fleet.pb.h"
+#include "login.pb.h"
 
 namespace kh::devserver {
 

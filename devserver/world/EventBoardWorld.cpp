@@ -252,15 +252,17 @@ void world::addEventBoardRules(Rules& rules) {
         r.set_iften(q.iften());
         r.set_res(0);
         int step = 0;
+        // A doubled march brings twice the gold of each roll.
+        const bool doubled = world::jsonInt(m["doubleleft"]) > 0;
+        if (doubled) m["doubleleft"] = world::jsonInt(m["doubleleft"]) - 1;
+        r.set_doublenum(doubled ? 2 : 1);
         for (int i = 0; i < (q.iften() == 1 ? 10 : 1); ++i) {
             const int roll = boardNext(m, "rolls", "next", 1);
             r.add_rolls(roll);
             step += roll;
-            boardGold(r.mutable_droplist(), 50 * roll);
+            boardGold(r.mutable_droplist(), 50 * roll * r.doublenum());
         }
-        const bool doubled = world::jsonInt(m["doubleleft"]) > 0;
-        if (doubled) m["doubleleft"] = world::jsonInt(m["doubleleft"]) - 1;
-        r.set_doublenum(doubled ? 2 : 1);
+        world::grantDrops(ex, r.droplist());
         r.set_step(step);
         m["position"] = world::jsonInt(m["position"]) + step;
         ex.reply(r);
@@ -285,6 +287,7 @@ void world::addEventBoardRules(Rules& rules) {
                 (q.type() == 1 ? r.add_mulstep(die) : r.add_steplist(die));
                 monopolyWalk(b, die, r);
             }
+            world::grantDrops(ex, r.drop());
         }
         monopolyOpen(ex, r);
         ex.reply(r);
@@ -341,6 +344,7 @@ void world::addEventBoardRules(Rules& rules) {
                 out.add_rewardid(c);
                 boardGold(out.mutable_robreward(), 100 * c);
             }
+            world::grantDrops(ex, out.robreward());
             return ex.reply(out);
         }
         if (q.opcode() == 3) {
@@ -355,6 +359,7 @@ void world::addEventBoardRules(Rules& rules) {
             t["extrarewards"].push_back(threshold);
             auto out = reply(0);
             boardGold(out.mutable_robreward(), 500);
+            world::grantDrops(ex, out.robreward());
             return ex.reply(out);
         }
         ex.reply(reply(0));
@@ -412,6 +417,9 @@ void world::addEventBoardRules(Rules& rules) {
                 ex.reply(r);
                 pushPlayer(ex);
                 if (q.sweep() == 1) {
+                    // A sweep shows the fight's result without its report;
+                    // the drops a won one shows join the account all the same.
+                    world::grantDrops(ex, fight.start().droplist());
                     msg::DseBattleStartBySweep sweep;
                     auto* b = sweep.add_battlelist();
                     *b = fight.start();

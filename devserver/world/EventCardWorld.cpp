@@ -101,6 +101,16 @@ int cardTurn(json& e, int pos) {
     return 0;
 }
 
+// The prize of the card turned last joins the account.
+void cardGrantLastTurned(Exchange& ex, const json& e) {
+    const auto t = cardTurns(e);
+    if (t.rewards.empty()) return;
+    json last = json::array({t.rewards.back()});
+    msg::DropList won;
+    cardDropList(last, won);
+    grantDrops(ex, won);
+}
+
 template <class Ints>
 void cardInts(const json& list, Ints* out) {
     out->Clear();
@@ -130,6 +140,7 @@ void cardRefitRule(const msg::DceModernMod& q, Exchange& ex) {
                 e["free"] = jsonInt(e["free"]) - 1;
             else
                 spendGems(ex, kCardRefitTurnGems);
+            cardGrantLastTurned(ex, e);
             break;
         }
         case 4:
@@ -175,6 +186,7 @@ void cardLuckyRule(const msg::DceCenterLuckyCard& q, Exchange& ex) {
             if (ret == 0) {
                 e["tickets"] = jsonInt(e["tickets"]) - 1;
                 e["score"] = jsonInt(e.value("score", json(0))) + 1;
+                cardGrantLastTurned(ex, e);
             }
             break;
         case 4:
@@ -264,6 +276,7 @@ void cardStormRule(const Request& q, Exchange& ex, const char* name, bool thunde
             d->set_id(kCardPrizeItem);
             d->set_count(1);
         }
+        grantDrops(ex, r.drop_list());
     }
     if (q.opt() == 3) {
         auto* own = r.add_rank_list();
@@ -384,9 +397,11 @@ void cardReviewRule(const msg::DceAnniversaryReview& q, Exchange& ex) {
     ex.reply(r);
     if (result == 0 && q.opt() == 2) {
         if (q.sweep() == 0 || fight->start().result() != 0) return fight->send();
-        // A sweep: its battles' results at once, each the same fight.
+        // A sweep: its battles' results at once, each the same fight, the
+        // drops each won one shows joining the account.
         msg::DseBattleStartBySweep sweep;
         for (int i = 0; i < q.sweep(); ++i) {
+            grantDrops(ex, fight->start().droplist());
             auto* b = sweep.add_battlelist();
             *b = fight->start();
             b->clear_atktac();

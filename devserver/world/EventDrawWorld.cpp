@@ -4,7 +4,7 @@
 //
 // Every draw takes its results, in order, from the scripted list
 // state["events"]["drawScript"] (drops {type, id, count}; the limited warship
-// takes the ids as blueprints), starting where the last draw stopped
+// draws blueprints in turn instead), starting where the last draw stopped
 // (state["events"]["drawScriptAt"]) and wrapping round; a test that posts
 // its own list through /control/state chooses what the next draws give.
 // Tokens and orders are bag items (state["bag"]["items"], none at the start); a change of them
@@ -16,6 +16,8 @@
 //   state["events"]["legendary_captain"] / ["legendary_ship"]: score, free draws
 
 #include <algorithm>
+#include <iterator>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -47,6 +49,8 @@ constexpr int kDrawGoddessRewards = 4, kDrawGoddessRewardStep = 50;
 // A purchase of goods the world does not sell (the reply's general code).
 constexpr int kDrawNothingOnSale = 2;
 constexpr long long kDrawGoddessFreeEvery = 21600;  // seconds between the goddess's free draws
+// The blueprints the limited warship's draws give, in turn.
+constexpr int kDrawLimitedPapers[] = {1301, 1101, 1201};
 
 json drawScriptDefault() {
     return json::array({{{"type", 1}, {"id", 1004}, {"count", 2}},
@@ -153,6 +157,7 @@ void legendaryDraw(const Request& q, Exchange& ex, const char* event) {
     if (res == 0 && n > 0) {
         drawFill(*r.mutable_drop_list(), drawNext(ex, n));
         area["score"] = jsonInt(area["score"], 0) + 10LL * n;
+        grantDrops(ex, r.drop_list());
     }
     const long long score = jsonInt(area["score"], 0);
     r.set_score(static_cast<int>(score));
@@ -231,10 +236,12 @@ void goddessDraw(const msg::DceLuckyGoddnessForCharge& q, Exchange& ex) {
         drawFill(*r.mutable_droplist(), drops);
         drawFill(*r.mutable_reallist(), drops);
         goddessWin(ex, drops);
+        // The draws (what the result shows, reallist) join the account; the bag follows with the tokens taken.
+        grantDrops(ex, r.reallist());
+        drawPushBag(ex);
         r.set_result(0);
     }
     ex.reply(r);
-    if (r.result() == 0) drawPushBag(ex);
 }
 
 void goddessFree(Exchange& ex) {
@@ -248,6 +255,7 @@ void goddessFree(Exchange& ex) {
         drawFill(*r.mutable_droplist(), drops);
         drawFill(*r.mutable_reallist(), drops);
         goddessWin(ex, drops);
+        grantDrops(ex, r.reallist());
         r.set_res(0);
     }
     ex.reply(r);
@@ -370,6 +378,7 @@ void ghostExplore(const msg::DceGhostShip& q, Exchange& ex) {
         r.set_res(0);
         drawFill(*r.mutable_droplist(), drawNext(ex, n));
         area["score"] = jsonInt(area["score"], 0) + 10LL * n;
+        grantDrops(ex, r.droplist());
     }
     ex.reply(r);
     if (n > 0) ex.reply(ghostData(ex));
@@ -454,6 +463,7 @@ void goldExplore(const msg::DceGoldLeaderExplore& q, Exchange& ex) {
         drawFill(*r.mutable_items(), drawNext(ex, n));
         r.set_points(10 * n);
         r.set_sucess(0);
+        grantDrops(ex, r.items());
     }
     ex.reply(r);
     if (r.sucess() == 0) {
@@ -517,11 +527,18 @@ void limitedDraw(const msg::DceLimitShip& q, Exchange& ex) {
         r.set_res(q.mode() == 1 || q.mode() == 2 ? 1 : 2);
     } else {
         r.set_res(0);
-        for (const auto& d : drawNext(ex, n)) {
-            r.add_paperlist(d.id());
-            r.add_paperpiecelist(d.id());
+        // Each draw gives a blueprint, in turn of the three kinds; they join the blueprints held.
+        const long long drawn = jsonInt(area["drawn"], 0);
+        msg::DropList papers;
+        for (int i = 0; i < n; ++i) {
+            const int paper = kDrawLimitedPapers[(drawn + i) % std::size(kDrawLimitedPapers)];
+            r.add_paperlist(paper);
+            auto* d = papers.add_droplist();
+            d->set_type(6), d->set_id(paper), d->set_count(1);
         }
+        area["drawn"] = drawn + n;
         area["score"] = jsonInt(area["score"], 0) + 10LL * n;
+        grantDrops(ex, papers);
     }
     r.set_score(static_cast<int>(jsonInt(area["score"], 0)));
     ex.reply(r);

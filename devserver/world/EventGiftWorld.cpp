@@ -9,6 +9,7 @@
 
 #include <algorithm>
 
+#include "GiftRows.h"
 #include "StateKit.h"
 #include "WorldParts.h"
 #include "festival.pb.h"
@@ -253,6 +254,7 @@ void addDragonBoatRules(Rules& rules) {
                 d["tasks"] = claimed | (1LL << (row - 1));
                 auto r = dragonBoatState(ex, 5);
                 giftPrize(*r.mutable_droplist(), row);
+                grantDrops(ex, r.droplist());
                 return ex.reply(r);
             }
             default: return ex.reply(dragonBoatState(ex, q.opcode()));
@@ -324,6 +326,7 @@ void addFestivalRules(Rules& rules) {
         r.set_flower(q.flower());
         r.set_tengive(q.tengive());
         giftPrize(*r.mutable_droplist(), festivalGet(ex, "heroPaean"));
+        grantDrops(ex, r.droplist());
         ex.reply(r);
     });
     rules.on<msg::DceHeroPaeanRank>([](const msg::DceHeroPaeanRank&, Exchange& ex) {
@@ -350,6 +353,7 @@ void addFestivalRules(Rules& rules) {
         r.set_target(q.target());
         r.set_tenattack(q.tenattack());
         giftPrize(*r.mutable_droplist(), festivalGet(ex, "seizeBeach"));
+        grantDrops(ex, r.droplist());
         ex.reply(r);
     });
     rules.on<msg::DceSeizeBeachRank>([](const msg::DceSeizeBeachRank&, Exchange& ex) {
@@ -403,6 +407,7 @@ void addEventGiftRules(Rules& rules) {
         bool free = false;
         r.set_result(banditSpin(ex, q.type() == 1 ? 1 : 0, *r.mutable_droplist(), free) ? 0 : 4);
         r.set_isfree(free);
+        if (r.result() == 0) grantDrops(ex, r.droplist());
         ex.reply(r);
     });
     rules.on<msg::DceOnearmedBanditTen>([](const msg::DceOnearmedBanditTen&, Exchange& ex) {
@@ -420,6 +425,9 @@ void addEventGiftRules(Rules& rules) {
             giftPrize(*r.add_droplist(), n);
         }
         e["score"] = jsonInt(e["score"]) + 10;
+        msg::DropList won;
+        for (const auto& l : r.droplist()) won.mutable_droplist()->MergeFrom(l.droplist());
+        grantDrops(ex, won);
         ex.reply(r);
     });
 
@@ -466,6 +474,7 @@ void addEventGiftRules(Rules& rules) {
             drawn.push_back(q.type());
             r.set_res(0);
             giftPrize(*r.mutable_plist(), q.type());
+            grantDrops(ex, r.plist());
         }
         ex.reply(r);
     });
@@ -496,6 +505,9 @@ void addEventGiftRules(Rules& rules) {
             r.set_sucess(true);
             r.set_num(num);
             r.set_cash(num * 10);
+            // "Card N: X gems!": the card's gems join the record.
+            addToPlayer(ex.state(), "cash", r.cash());
+            pushPlayer(ex);
         }
         ex.reply(r);
     });
@@ -507,6 +519,8 @@ void addEventGiftRules(Rules& rules) {
         if (ready) {
             e["final"] = true;
             r.set_gold(5000);
+            addToPlayer(ex.state(), "gold", r.gold());
+            pushPlayer(ex);
         }
         ex.reply(r);
     });
@@ -531,6 +545,17 @@ void addEventGiftRules(Rules& rules) {
                 r.set_res(4);  // the final day needs a choice
             } else {
                 (*pack)["got"].push_back(day);
+                // The day's gift of the pack's column; the final day's the line chosen.
+                for (const auto& row : kSuperSupplyRows) {
+                    if (row.day != day) continue;
+                    auto gift = giftDrops(q.type() == 1 ? row.gift1 : row.gift0);
+                    if (day == 20) {
+                        msg::DropList chosen;
+                        if (q.param() <= gift.droplist_size()) *chosen.add_droplist() = gift.droplist(q.param() - 1);
+                        gift = chosen;
+                    }
+                    grantDrops(ex, gift);
+                }
             }
             if (r.res() == 0) {
                 const auto after = supplyState(ex);
@@ -556,6 +581,7 @@ void addEventGiftRules(Rules& rules) {
             taken[id] = jsonInt(taken[id]) + 1;
             auto r = xmasState(ex, 2);
             giftPrize(*r.mutable_reward(), q.id());
+            grantDrops(ex, r.reward());
             ex.reply(r);
             return;
         }

@@ -20,4 +20,10 @@ struct NavyShopRow {
 };
 inline constexpr NavyShopRow kNavyShop[] = {{1, 5201, 10, -1}, {2, 5001, 30, 2}, {3, 5003, 50, 1}};
 
+// The recharge exchange's goods ("rechargeExchange.txt": id, price in points).
+struct RechargeExchangeRow {
+    int id, price;
+};
+inline constexpr RechargeExchangeRow kRechargeExchange[] = {{1, 50}, {2, 120}, {3, 300}, {4, 600}};
+
 }  // namespace kh::devserver::world

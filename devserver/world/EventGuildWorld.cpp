@@ -46,15 +46,19 @@ constexpr int kAidStep = 20;
 constexpr int kAidPoints[] = {1, 10, 50};
 constexpr int kLanternAwardStep = 100;
 constexpr int kDonationNeeded = 200;
-constexpr int kDropType = 3;  // an item
+constexpr int kDropType = 1;  // an item
 
 json& guildEvent(Exchange& ex, const char* name) { return ex.state()["events"][name]; }
 
-void guildDrop(msg::DropList& out, int item, int count) {
-    auto* d = out.add_droplist();
+// A drop of `count` of `item` shown in `out` and granted (the bag follows).
+void guildDrop(Exchange& ex, msg::DropList& out, int item, int count) {
+    msg::DropList one;
+    auto* d = one.add_droplist();
     d->set_type(kDropType);
     d->set_id(item);
     d->set_count(count);
+    out.MergeFrom(one);
+    grantDrops(ex, one);
 }
 
 std::string guildPlayerName(Exchange& ex) {
@@ -86,7 +90,7 @@ void onShineTimes(const msg::DceShineTimesAction& q, Exchange& ex) {
             s["score"] = jsonInt(s["score"]) + kFlowerScore * times;
             r.set_flower(q.flower());
             r.set_tengive(q.tengive());
-            guildDrop(*r.mutable_droplist(), kFlowerDropItem, times);
+            guildDrop(ex, *r.mutable_droplist(), kFlowerDropItem, times);
         }
     }
     const int score = static_cast<int>(jsonInt(s["score"]));
@@ -283,7 +287,7 @@ void onBattlefieldAid(const msg::DceBattlefieldAidOp& q, Exchange& ex) {
             r.set_res(4);
         } else {
             s["rewarded"][field] = rewarded(field) + claims * kAidStep;
-            guildDrop(*r.mutable_drop_list(), kFlowerDropItem, claims);
+            guildDrop(ex, *r.mutable_drop_list(), kFlowerDropItem, claims);
         }
     } else if (q.op_type() == 3) {
         auto* rival = r.add_rank_list();
@@ -329,7 +333,7 @@ void onLantern(const msg::DceLanternFestivalOp& q, Exchange& ex) {
         else if (id < 1 || id * kLanternAwardStep > score) r.set_res(2);
         else {
             s["gifts"].push_back(id);
-            guildDrop(*r.mutable_drop_list(), kFlowerDropItem, id);
+            guildDrop(ex, *r.mutable_drop_list(), kFlowerDropItem, id);
         }
     }
     r.set_sweet(static_cast<int>(jsonInt(s["sweet"])));

@@ -13,6 +13,7 @@
 #include <iterator>
 #include <string>
 
+#include "GiftRows.h"
 #include "StateKit.h"
 #include "WorldParts.h"
 #include "bag.pb.h"
@@ -88,6 +89,15 @@ int rechargeLoginToday(Exchange& ex) {
 constexpr int kRechargeLoginDays = 5;
 constexpr long long kMakeUpGems = 15;
 
+// The gift of a claim: the day's login gift (slot 0) or a bought slot's gift, of the event's table.
+void rechargeLoginGrant(Exchange& ex, int day, int slot) {
+    for (const auto& row : world::kRechargeLoginRows) {
+        if (row.day != day) continue;
+        const int gift = slot == 0 ? row.loginGift : slot <= 5 ? row.slotGifts[slot - 1] : 0;
+        if (gift != 0) world::grantDrops(ex, world::giftDrops(gift));
+    }
+}
+
 int rechargeLoginClaim(const msg::DceRechargeLoginOp& q, Exchange& ex, bool& paid) {
     auto& s = rechargeEvent(ex, "annualRecharge");
     const int today = rechargeLoginToday(ex);
@@ -105,11 +115,13 @@ int rechargeLoginClaim(const msg::DceRechargeLoginOp& q, Exchange& ex, bool& pai
         }
         s["login"].push_back(q.day());
         paid = makeUp;
+        rechargeLoginGrant(ex, q.day(), 0);
         return 0;
     }
     if (rechargeListed(rechargeLoginKept(s, "claimed", d), q.type())) return 1;
     if (!rechargeListed(rechargeLoginKept(s, "bought", d), q.type())) return q.day() < today ? 5 : 2;
     s["claimed"][d].push_back(q.type());
+    rechargeLoginGrant(ex, q.day(), q.type());
     return 0;
 }
 

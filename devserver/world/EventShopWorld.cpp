@@ -102,11 +102,19 @@ void alloySmelt(const msg::DceAlloySmeltOpt& q, world::Exchange& ex) {
                 r.set_res(3);
                 break;
             }
-            const int items = q.ten() ? 10 : 1;
+            // A pour of ten at the last phase fills what the furnace still
+            // takes: n items (a part of one counts whole), at n tenths of the
+            // ten pours' price, as the pour button names them.
+            int items = q.ten() ? 10 : 1;
+            int price = q.ten() ? kShopPourTen : kShopPourOne;
+            const int id0 = (*f).value("id", 0), left = alloyNeed(id0) - (*f).value("prof", 0);
+            if (q.ten() && id0 % 100 == 5 && left > 0 && left < 10 * kShopMetalPerItem) {
+                items = (left + kShopMetalPerItem - 1) / kShopMetalPerItem;
+                price = (items * kShopPourTen + 9) / 10;
+            }
             if (shopHeld(ex, kShopMetal) >= items) {
                 shopAddItem(ex, kShopMetal, -items);
             } else {
-                const int price = q.ten() ? kShopPourTen : kShopPourOne;
                 if (shopCash(ex) < price) {
                     r.set_res(2);
                     break;
@@ -182,11 +190,12 @@ void alloySmelt(const msg::DceAlloySmeltOpt& q, world::Exchange& ex) {
         }
         default: r.set_res(1); break;
     }
-    ex.reply(r);
+    // The record and the bag come before the answer, on which the furnace's screens redraw their counts.
     if (paid) {
         world::pushPlayer(ex);
         shopPushBag(ex);
     }
+    ex.reply(r);
 }
 
 // ---- plane military goods ----

@@ -175,26 +175,6 @@ void addFleetWorkshopRules(Rules& rules) {
         pushPlayer(ex);
     });
 
-    // A draw in its own form gives one blueprint, ten (tencount) or a hundred
-    // (hundred), in turn of three kinds; they join the blueprints held, whose
-    // list follows.
-    rules.on<msg::DceSpy>([](const msg::DceSpy& q, Exchange& ex) {
-        auto papers = kept<msg::DsePaperList>(ex.state(), "fleet", "papers");
-        msg::DseSpy r;
-        copyForm(q, r);
-        r.set_res(0);
-        const int n = q.hundred() ? 100 : q.tencount() ? 10 : 1;
-        static const int kPapers[] = {1301, 1101, 1201};
-        for (int i = 0; i < n; ++i) {
-            r.add_paperlist(kPapers[i % 3]);
-            addPapers(papers, kPapers[i % 3], 1);
-        }
-        r.set_score(10 * n);
-        keep(ex.state(), "fleet", "papers", papers);
-        ex.reply(r);
-        ex.reply(papers);
-    });
-
     // A purchase for the blueprint named buys one of its pieces (the world's
     // blueprints with pieces: 1101 and 1201, whose pieces are 110101 and
     // 120101) and counts the purchase, which the next count list shows; the

@@ -23,10 +23,6 @@ namespace kh::devserver::world {
 
 namespace {
 
-void set(nlohmann::json& world, const char* request, nlohmann::json replies) {
-    world["replies"][request] = std::move(replies);
-}
-
 // Six captains of the sample captain table, the first two trained a while.
 void addCaptains(nlohmann::json& w) {
     w["state"]["gear"]["captains"] = textToJson<msg::DseCaptainList>(
@@ -36,25 +32,9 @@ void addCaptains(nlohmann::json& w) {
                "captainlist { id: 104 upgradelevel: 1 promotelevel: 1 } "
                "captainlist { id: 105 upgradelevel: 35 promotelevel: 5 lslocked: true } "
                "captainlist { id: 106 upgradelevel: 4 promotelevel: 8 }");
-    set(w, "DceCaptainPieceList",
-        {reply("DseCaptainPieceList", "captainpiecelist { id: 2101 count: 12 } captainpiecelist { id: 2104 count: 3 }")});
     w["state"]["gear"]["captainData"] = textToJson<msg::DseCaptainData>(
                "juniorcaptain: 2 seniorcaptain: 1 hasexchangetimes: 3 juniorlasttime: 0 seniorlasttime: 0 "
                "juniorfirstbuyaward: true seniorfirstbuyaward: false");
-    set(w, "DceExchangeCaptainCount",
-        {reply("DseExchangeCaptainCount",
-               "exchangecaptaincountdata { id: 1 count: 0 } exchangecaptaincountdata { id: 2 count: 1 }")});
-    set(w, "DceComposeCaptain", {reply("DseComposeCaptain", "id: 104 res: 1")});
-    // Each exchange of the sample exchange table succeeds once more.
-    set(w, "DceExchangeCaptain", {reply("DseExchangeCaptain", "id: 1 res: 0 count: 1")});
-    for (int id = 2; id <= 4; ++id)
-        set(w, ("DceExchangeCaptain id=" + std::to_string(id)).c_str(),
-            {reply("DseExchangeCaptain", "id: " + std::to_string(id) + " res: 0 count: 2")});
-    set(w, "DceCaptainLockOpt", {reply("DseCaptainLockOpt", "sucess: 0")});
-    // A sale takes the first kind's pieces: the piece list comes before the result.
-    set(w, "DceCaptainPieceSale",
-        {reply("DseCaptainPieceList", "captainpiecelist { id: 2104 count: 3 }"), reply("DseCaptainPieceSale", "res: 0")});
-    set(w, "DceUseSuperCaptainGift", {reply("DseUseSuperCaptainGift", "sucess: true changepice: false")});
 }
 
 // Science levels, talents, the medal ladder and the tactic training.
@@ -62,13 +42,6 @@ void addProgress(nlohmann::json& w) {
     w["state"]["gear"]["science"] = textToJson<msg::DseScienceList>("levels: [3, 2, 1, 0, 0, 0]");
     w["state"]["gear"]["talents"] =
         textToJson<msg::DseTalentList>("talentlist { talentID: 1 level: 1 } talentlist { talentID: 2 level: 0 }");
-    set(w, "DceSetTalentRedBall", {reply("DseSetTalentRedBall", "talentlist: [2] bset: false result: 0")});
-    set(w, "DceMedalData", {reply("DseMedalData", "juniorstar: 12 seniorstar: 3 medal: 2")});
-    set(w, "DceGetMedal", {reply("DseGetMedal", "res: 0"), reply("DseMedalData", "juniorstar: 2 seniorstar: 3 medal: 3")});
-    // The military rank: today's reward waits and no promotion yet.
-    set(w, "DceMilitaryRankInfo", {reply("DseMilitaryRankInfo", "hasreward: false canupgrad: false")});
-    set(w, "DceMilitaryRankGetDailyReward", {reply("DseMilitaryRankGetDailyReward", "issucess: true num: 10")});
-    set(w, "DceMilitaryRankUpgrad", {reply("DseMilitaryRankUpgrad", "issucess: false cost_honour: 200 cost_order: 0 uptolevel: 3")});
 }
 
 // The hangar's four aircraft.
@@ -81,18 +54,13 @@ constexpr const char* kHangar =
 void addAircraft(nlohmann::json& w) {
     w["state"]["gear"]["planes"] = textToJson<msg::DseAirPlaneList>(kHangar);
     w["state"]["gear"]["builtPlanes"] = 0;
-    set(w, "DceAirPlanePieceList", {reply("DseAirPlanePieceList", "planepiecelist { id: 1001 count: 6 }")});
     w["state"]["gear"]["teams"] = textToJson<msg::DseAirPlaneTeamList>(
         "teamlist { soldierlist: ['9001', '9002'] } teamlist { } teamlist { } teamlist { } teamlist { }");
     w["state"]["gear"]["planeTimers"] =
         textToJson<msg::DseAirPlaneData>("juniorlasttime: 1698300000 seniorlasttime: 1698300000");
-    set(w, "DceAirPlaneCompose", {reply("DseAirPlaneCompose", "res: 5 id: 1001")});
-    set(w, "DceAirPlaneSwitchTeam", {reply("DseAirPlaneSwitchTeam", "ret: 0 team: [1, 2]")});
-    set(w, "DceUseAirPlaneGift", {reply("DseUseAirPlaneGift", "sucess: true")});
 }
 
-// Four pieces of precision equipment, one of each type, and the answers to
-// the operations on them.
+// Four pieces of precision equipment, one of each type.
 void addSeiko(nlohmann::json& w) {
     w["state"]["gear"]["seiko"] = textToJson<msg::DseSeikoList>(
                "Seiko { list { id: '7001' seikoid: 1 remouldlevel: 0 upgradelevel: 3 buffvaluelist: [0, 0, 0, 0] } "
@@ -101,46 +69,6 @@ void addSeiko(nlohmann::json& w) {
                "list { id: '7004' seikoid: 4 upgradelevel: 5 isred: true buffvaluelist: [1, 1, 0, 0] } }");
     // The box exchange's score, no exchange made yet.
     w["state"]["gear"]["seikoExchange"] = {{"score", 120}, {"done", nlohmann::json::object()}};
-    set(w, "DceSeikoPieceList", {reply("DseSeikoPieceList", "seikopiecelist { id: 1 count: 4 }")});
-    set(w, "DceAutoEquipSeikoSoldier", {reply("DseAutoEquipSeikoSoldier", "pos: 1 res: 0")});
-    set(w, "DceForgeSeiko", {reply("DseForgeSeiko", "type: 1 res: 0 id: '7003'")});
-    set(w, "DceComposeSeiko", {reply("DseComposeSeiko", "res: 0 id: 1 seikounitlist { }")});
-    set(w, "DceSeikoLockOpt", {reply("DseSeikoLockOpt", "sucess: 0")});
-    set(w, "DceSeikoShopData", {reply("DseSeikoShopData", "freetimes: 1 lastfreetime: 0 cash: 0")});
-    set(w, "DceSeikoShopHandle", {reply("DseSeikoShopHandle", "res: 0 type: 1")});
-}
-
-// The runes of the second ship (Kongo, position 2; see the ships' part): its
-// slots at levels 3, 2, 1 and 0 (rune number 3020100). An upgrade of slot N
-// raises that slot one level and the value it strengthens; the upgrade of all
-// raises every slot. The ship's pushed record comes before the result.
-std::string runeShip(const std::array<int, 4>& levels) {
-    int hp = 1500, attack = 380, fire = 250, explosion = 187;
-    const int base[4] = {3, 2, 1, 0};
-    hp += 60 * (levels[0] - base[0]);
-    attack += 15 * (levels[1] - base[1]);
-    fire += 10 * (levels[2] - base[2]);
-    explosion += 10 * (levels[3] - base[3]);
-    const int runeid = levels[0] * 1000000 + levels[1] * 10000 + levels[2] * 100 + levels[3];
-    return "ships { id: 's-1002' shipid: 120100 name: 'Kongo' level: 11 maxhp: " + std::to_string(hp) +
-           " attack: " + std::to_string(attack) + " firedefence: " + std::to_string(fire) +
-           " explosiondefence: " + std::to_string(explosion) + " speed: 30 hit: 90 evade: 10 runeid: " +
-           std::to_string(runeid) + " }";
-}
-
-void addRunes(nlohmann::json& w) {
-    for (int slot = 1; slot <= 4; ++slot) {
-        std::array<int, 4> levels{3, 2, 1, 0};
-        ++levels[static_cast<std::size_t>(slot - 1)];
-        const std::string key = "DceRunesUpgrade index=" + std::to_string(slot);
-        set(w, key.c_str(),
-                   {reply("DseUpdateShip", runeShip(levels)),
-                    reply("DseRunesUpgrade", "shipid: 's-1002' index: " + std::to_string(slot) + " error: 0")});
-    }
-    // An unknown slot.
-    set(w, "DceRunesUpgrade", {reply("DseRunesUpgrade", "shipid: 's-1002' error: 2")});
-    set(w, "DceRunesUpgradeOnekey",
-        {reply("DseUpdateShip", runeShip({4, 3, 2, 1})), reply("DseRunesUpgradeOnekey", "shipid: 's-1002' error: 0")});
 }
 
 }  // namespace
@@ -150,7 +78,7 @@ void addGearWorld(nlohmann::json& world) {
     addProgress(world);
     addAircraft(world);
     addSeiko(world);
-    addRunes(world);
+    addGearShopWorld(world);
 }
 
 namespace {
@@ -988,6 +916,7 @@ void addGearRules(Rules& rules) {
     addAircraftRules(rules);
     addSeikoRules(rules);
     addRefitAndAlloyRules(rules);
+    addGearShopRules(rules);
 }
 
 }  // namespace kh::devserver::world

@@ -63,7 +63,12 @@ json startingGlobalWar() {
 
 json& globalWar(Exchange& ex) {
     auto& w = ex.state()["globalCampWar"];
-    if (!w.is_object()) w = startingGlobalWar();
+    if (!w.is_object() || !w.contains("camps")) {
+        // A world file may preset a part (a schedule, say); the rest starts as usual.
+        auto start = startingGlobalWar();
+        if (w.is_object()) start.merge_patch(w);
+        w = std::move(start);
+    }
     return w;
 }
 
@@ -120,7 +125,9 @@ void onGlobalEnter(const msg::DceEnterCenterCampBattle&, Exchange& ex) {
     auto& w = globalWar(ex);
     msg::DseEnterCenterCampBattle r;
     const bool open = campWarRunning(w, ex.now());
-    r.set_res(open ? 0 : 1);
+    // A war outside its hours refuses with the code the client explains
+    // ("not open"), and sends no map.
+    r.set_res(open ? 0 : -1);
     // The camp is assigned at the first entry of the war; later entries keep it.
     const bool first = open && jsonInt(w["camp"]) == 0;
     if (first) w["camp"] = kGlobalCamp;
@@ -128,7 +135,7 @@ void onGlobalEnter(const msg::DceEnterCenterCampBattle&, Exchange& ex) {
     r.set_centerid(kGlobalCentre);
     r.set_trusee(w.value("trusee", false));
     ex.reply(r);
-    ex.later(0, globalStateReply(ex));
+    if (open) ex.later(0, globalStateReply(ex));
 }
 
 void onGlobalData(const msg::DceCenterCampBattleData&, Exchange& ex) { ex.reply(globalStateReply(ex)); }

@@ -190,7 +190,8 @@ void onGuildWarMove(const msg::DceGuildBattleMove& q, Exchange& ex) {
     const int from = static_cast<int>(jsonInt(w["islandid"], 1)), to = q.target();
     auto near = islandMap().find(from);
     const bool adjacent = near != islandMap().end() && std::count(near->second.begin(), near->second.end(), to) > 0;
-    if (!guildWarRunning(ex)) r.set_res(2);
+    // A commander of no guild has no part in the war (as at its entry).
+    if (!guildWarRunning(ex) || ownGuildIdOf(ex).empty()) r.set_res(2);
     else if (!adjacent || to == 8) r.set_res(1);
     else if (jsonInt(w["morale"]) <= 0) r.set_res(3);
     else if (jsonInt(w["cd"]) > ex.now()) r.set_res(kStillInCoolDown);

@@ -45,6 +45,8 @@ constexpr const char* kOceanChampion = "2000000007";  // the last season's champ
 // A room starts with three stratagem boxes; they hold Swift Sails, Iron Walls
 // and War Cry, one each, in the order they are opened.
 constexpr int kOceanBoxes = 3;
+// The room's broadcast template of a captured port.
+constexpr int kOceanCapturedBroadcast = 112;
 int oceanBoxKind(int left) { return 4 + (kOceanBoxes - left) % 3; }
 const std::string kOceanRivalA = "2000000001", kOceanRivalB = "2000000002";
 
@@ -136,9 +138,11 @@ OceanRoom oceanNewRoom(const std::string& uid, long long now) {
         plan->set_num(2);
     }
     r.set_planboxcount(kOceanBoxes);
+    // "#1# has captured #2#!": a commander of the room and the port taken (Tortuga).
     auto* b = r.add_broadcast();
-    b->set_broadcasttype(1);
+    b->set_broadcasttype(kOceanCapturedBroadcast);
     b->set_param1("Commander");
+    b->set_param2("2");
     b->set_createtime(static_cast<int>(now - 60));
     auto* c = r.add_chat();
     c->set_name("Admiral Reyes");

@@ -19,6 +19,8 @@
 // plunder with no electricity, gift or token to run on answers 1.
 
 #include <algorithm>
+#include <iterator>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -79,21 +81,37 @@ msg::RankPlayer plunderTarget(const std::string& uid, const std::string& name, i
     return r;
 }
 
-// The targets offered for a piece: two players, and the three pirate crews
-// of robNPCData.txt (short ids); each player's fleet is that of its level.
+// The targets offered for a piece: the two players who hold it (a pair of
+// the world's commanders by the piece, their levels by its set), each with
+// the fleet of its level, and the three pirate crews of robNPCData.txt
+// (short ids); a piece of no set the world keeps has none.
 struct PlunderTarget {
-    const char* uid;
-    const char* name;
+    std::string uid, name;
     int level;
 };
-constexpr PlunderTarget kPlunderPlayers[] = {{"40000301", "Saltspray", 22}, {"40000302", "Rivermouth", 20}};
 constexpr int kPlunderCrews = 3;
-constexpr int kPlunderCrewLevel = 18;  // a crew's level on the list: this and its id
+constexpr int kPlunderCrewLevel = 16;  // a crew's level on the list: this, the set's last digit and its id
 
-// The enemy of a plunder fight on `target`: a player on offer, a pirate
-// crew of its row, else (no such target) a patrol.
-EnemyFleet plunderEnemy(const std::string& target) {
-    for (const auto& p : kPlunderPlayers)
+int plunderSetOf(int robberyType, int pieceId) { return plunderSetOf(robberyType == 2 ? "souls" : "parts", pieceId); }
+
+std::vector<PlunderTarget> plunderHolders(int set, int pieceId) {
+    static const char* const kHolders[] = {"Saltspray", "Rivermouth", "Driftwood", "Seawall", "Tideway", "Shoalmark"};
+    constexpr int kHoldersSize = static_cast<int>(std::size(kHolders));
+    std::vector<PlunderTarget> holders;
+    if (set == 0) return holders;
+    const int first = pieceId % kHoldersSize;
+    const int level = 18 + set % 10;
+    for (int i = 0; i < 2; ++i) {
+        const int at = (first + i) % kHoldersSize;
+        holders.push_back({std::to_string(40000301 + at), kHolders[at], level + 2 - i});
+    }
+    return holders;
+}
+
+// The enemy of a plunder fight on `target` for the piece asked: a player
+// who holds it, a pirate crew of its row, else (no such target) a patrol.
+EnemyFleet plunderEnemy(const std::string& target, int set = 0, int pieceId = 0) {
+    for (const auto& p : plunderHolders(set, pieceId))
         if (target == p.uid) return {p.uid, p.name, fleetOfLevel(p.level)};
     const auto crew = fleetOfRow(plunderCrewRows(), static_cast<int>(jsonInt(json(target))));
     if (!crew.empty()) return {target, "", crew};
@@ -117,7 +135,7 @@ void plunderBattle(Exchange& ex) {
         ex.reply(refused);
         return;
     }
-    const auto fight = fightOf(ex, plunderEnemy(q.targetid()), {});
+    const auto fight = fightOf(ex, plunderEnemy(q.targetid(), plunderSetOf(q.robberytype(), q.partpieceid()), q.partpieceid()), {});
     if (fight.start.result() != 0) return ex.reply(fight.start);
     const bool won = fight.start.star() > 0;
     if (q.sweep() == 0) {
@@ -156,10 +174,9 @@ void plunderList(Exchange& ex, const char* kind, List* (Reply::*add)()) {
 }
 
 // Composes the set of a piece when every piece of it is held: one of each
-// is used. With `all` set, as many as the pieces allow. The sets composed.
-template <class Reply>
-int plunderCompose(Exchange& ex, const char* kind, int set, bool all) {
-    Reply r;
+// is used. With `all` set, as many as the pieces allow. The sets composed
+// (0: none, the pieces left as they were).
+int plunderComposeSets(Exchange& ex, const char* kind, int set, bool all) {
     auto& pieces = plunderPieces(ex, kind);
     // The set's pieces: a medal's by the table, a part's as the account holds them.
     std::vector<std::string> ids;
@@ -175,34 +192,28 @@ int plunderCompose(Exchange& ex, const char* kind, int set, bool all) {
         const long long held = pieces.contains(id) ? jsonInt(pieces[id]) : 0;
         sets = sets < 0 ? held : std::min(sets, held);
     }
-    if (sets <= 0) {
-        r.set_res(1);
-        ex.reply(r);
-        return 0;
-    }
+    if (sets <= 0) return 0;
     if (!all) sets = 1;
     for (const auto& id : ids) pieces[id] = jsonInt(pieces[id]) - sets;
     auto& made = plunderState(ex)["composed"];
     for (long long i = 0; i < sets; ++i) made.push_back(set);
-    r.set_res(0);
-    r.set_count(static_cast<int>(sets));
-    ex.reply(r);
     return static_cast<int>(sets);
+}
+
+// The same, answered with its result (1: the pieces are not complete).
+template <class Reply>
+int plunderCompose(Exchange& ex, const char* kind, int set, bool all) {
+    Reply r;
+    const int sets = plunderComposeSets(ex, kind, set, all);
+    r.set_res(sets > 0 ? 0 : 1);
+    if (sets > 0) r.set_count(sets);
+    ex.reply(r);
+    return sets;
 }
 
 // A part composed joins the fleet's parts as a part of its set's kind (the
 // set of piece 1010101 is part 10101) at level 1; the next part list shows it.
-void plunderAddPart(Exchange& ex, int set) {
-    auto parts = kept<msg::DsePartsList>(ex.state(), "fleet", "parts");
-    const long long n = stateInt(ex.state(), "/plunder/partsMade") + 1;
-    ex.state()["plunder"]["partsMade"] = n;
-    auto& p = *parts.mutable_parts()->add_list();
-    p.set_id("p-" + std::to_string(100 + n));
-    p.set_partsid(set);
-    p.set_upgradelevel(1);
-    p.set_upgradegold("100");
-    keep(ex.state(), "fleet", "parts", parts);
-}
+void plunderAddPart(Exchange& ex, int set) { addFleetPart(ex, set); }
 
 constexpr int kOneKeyFights = 5;
 constexpr int kGiftElectric = 5, kTokenElectric = 10;
@@ -267,12 +278,18 @@ void addPlunderRules(Rules& rules) {
     rules.on<msg::DceSoulPieceList>([](const msg::DceSoulPieceList&, Exchange& ex) {
         plunderList<msg::DseSoulPieceList>(ex, "souls", &msg::DseSoulPieceList::add_soulpiecelist);
     });
-    rules.on<msg::DceRobberyList>([](const msg::DceRobberyList&, Exchange& ex) {
+    // The targets of the piece named: the two players who hold it (a pair
+    // of the world's commanders by the piece, their levels by its set, each
+    // shown at its fleet's power) and three crews; a piece of no set the
+    // world keeps has none.
+    rules.on<msg::DceRobberyList>([](const msg::DceRobberyList& q, Exchange& ex) {
         msg::DseRobberyList r;
-        for (const auto& p : kPlunderPlayers)
+        const int set = plunderSetOf(q.type(), q.partpieceid());
+        if (set == 0) return ex.reply(r);
+        for (const auto& p : plunderHolders(set, q.partpieceid()))
             *r.mutable_playerlist()->add_list() = plunderTarget(p.uid, p.name, p.level, powerOfLevel(p.level));
         for (int i = 1; i <= kPlunderCrews; ++i)
-            *r.mutable_npclist()->add_list() = plunderTarget(std::to_string(i), "", kPlunderCrewLevel + i,
+            *r.mutable_npclist()->add_list() = plunderTarget(std::to_string(i), "", kPlunderCrewLevel + set % 10 + i,
                                                              fleetPower(npcSide(plunderEnemy(std::to_string(i)))));
         ex.reply(r);
     });
@@ -295,6 +312,38 @@ void addPlunderRules(Rules& rules) {
         ex.reply(store);
     });
     rules.on<msg::DceRobberyOneKey>(plunderOneKey);
+    // Every part and medal whose pieces are complete, composed at once: the
+    // parts join the fleet's parts, the medals the medal store (both lists
+    // pushed before the answer, which lists what was made: parts as drops
+    // of kind 2, medals of kind 20). 1 when nothing is complete.
+    rules.on<msg::DceCaptureOneKeyCompose>([](const msg::DceCaptureOneKeyCompose&, Exchange& ex) {
+        msg::DseCaptureOneKeyCompose r;
+        std::set<int> partSets, medals;
+        for (const auto& [id, count] : plunderPieces(ex, "parts").items()) partSets.insert(plunderSetOf("parts", std::stoi(id)));
+        for (const auto& [piece, medal] : kMedalPieces) medals.insert(medal);
+        for (int set : partSets)
+            if (const int made = plunderComposeSets(ex, "parts", set, true); made > 0) {
+                for (int i = 0; i < made; ++i) plunderAddPart(ex, set);
+                auto* d = r.mutable_parts_list()->add_droplist();
+                d->set_type(2), d->set_id(set), d->set_count(made);
+            }
+        auto store = kept<msg::DseSoulList>(ex.state(), "medal", "store");
+        for (int medal : medals)
+            if (const int made = plunderComposeSets(ex, "souls", medal, true); made > 0) {
+                for (int i = 0; i < made; ++i) addNewMedal(ex, store, medal);
+                auto* d = r.mutable_soul_list()->add_droplist();
+                d->set_type(20), d->set_id(medal), d->set_count(made);
+            }
+        if (r.parts_list().droplist_size() + r.soul_list().droplist_size() == 0) {
+            r.set_res(1);
+            return ex.reply(r);
+        }
+        keep(ex.state(), "medal", "store", store);
+        if (r.parts_list().droplist_size() > 0) ex.reply(kept<msg::DsePartsList>(ex.state(), "fleet", "parts"));
+        if (r.soul_list().droplist_size() > 0) ex.reply(store);
+        r.set_res(0);
+        ex.reply(r);
+    });
 }
 
 }  // namespace kh::devserver::world

@@ -1,7 +1,8 @@
-// The standard world's part for the side modes: the oil-field guard with its
-// first-win rewards, the stage tower, the fleet raid, the offshore exercise,
-// the plane stages, the full assault, gold islands, the ocean cruise and the
-// quiz; plus the weekly oil-field ranking that the account web side answers.
+// The standard world's part for the side modes: the oil-field guard's
+// first-win rewards, the fleet raid, the offshore exercise, the plane
+// stages, the full assault, the gold islands' pages and occupation, the
+// ocean cruise's refresh and the quiz's answers (the rest of the side modes
+// is SideModeWorld.cpp's); plus the weekly oil-field ranking that the account web side answers.
 // The modes' fights are the account's line-up against the mode's fleet
 // (BattleWorld.cpp). The task lists are TaskWorld.cpp's.
 
@@ -16,6 +17,7 @@
 #include "ModeFleetRows.h"
 #include "StateKit.h"
 #include "WorldParts.h"
+#include "fleet.pb.h"
 #include "login.pb.h"
 #include "lottery.pb.h"
 #include "festival.pb.h"
@@ -67,29 +69,30 @@ msg::DseGoldIslandOpen goldIslandPage(Exchange& ex, int sea, int page) {
                        : nlohmann::json::object();
     const int helped = static_cast<int>(jsonInt(g.value("helpislandid", nlohmann::json(-1)), -1));
     r.set_helpislandid(helped);
+    // The island held (the occupations won, SideModeWorld.cpp's cancels) is
+    // the commander's on its page, one just taken for the hold the page
+    // shows, with no guard yet; the one held before is free again.
+    const int held = static_cast<int>(jsonInt(g.value("occupied", nlohmann::json(r.occupyislandid()))));
+    if (held != r.occupyislandid()) {
+        auto& list = *r.mutable_occupyinfo();
+        for (int i = 0; i < list.size(); ++i)
+            if (list.Get(i).islandid() == r.occupyislandid() || list.Get(i).islandid() == held) list.DeleteSubrange(i--, 1);
+        r.set_occupyislandid(held);
+        if (held / 10000 == sea && held / 100 % 100 == page) {
+            auto* own = r.add_occupyinfo();
+            own->set_islandid(held);
+            own->set_username(playerRecord(ex.state()).name());
+            own->set_isoccupy(true);
+            own->set_lasttime(kGoldHoldSeconds);
+            own->set_ownerlevel(playerRecord(ex.state()).level());
+        }
+    }
     const auto island = [&r](int id) -> msg::OccupyIslandUserInfo* {
         for (auto& info : *r.mutable_occupyinfo())
             if (info.islandid() == id) return &info;
         return nullptr;
     };
-    // An island the commander took holds the commander (and no guard yet);
-    // the one held before is free again.
-    if (g.contains("occupied") && g["occupied"].is_number()) {
-        const int was = r.occupyislandid(), now = static_cast<int>(jsonInt(g["occupied"]));
-        auto& infos = *r.mutable_occupyinfo();
-        for (int i = infos.size() - 1; i >= 0; --i)
-            if (infos.Get(i).islandid() == was || infos.Get(i).islandid() == now) infos.DeleteSubrange(i, 1);
-        r.set_occupyislandid(now);
-        if (now / 10000 == sea && now / 100 % 100 == page) {
-            const auto me = playerRecord(ex.state());
-            auto* held = r.add_occupyinfo();
-            held->set_islandid(now);
-            held->set_username(me.name());
-            held->set_isoccupy(true);
-            held->set_lasttime(kGoldHoldSeconds);
-            held->set_ownerlevel(me.level());
-        }
-    } else if (g.contains("guard") && g["guard"].is_object())
+    if (g.contains("guard") && g["guard"].is_object())
         if (auto* own = island(r.occupyislandid())) {
             own->set_ishelp(true);
             own->set_helpername(g["guard"].value("name", ""));
@@ -147,7 +150,9 @@ void goldIslandOccupy(const msg::DceGoldIslandOccupy& q, Exchange& ex) {
     }
     r.set_sucess(won ? 0 : 1);
     if (won) {
+        // The island taken is held without a guard: the last one's goes with the island left.
         ex.state()["pve"]["goldIsland"]["occupied"] = id;
+        ex.state()["pve"]["goldIsland"].erase("guard");
         countPlay(ex, Play::BattleWon);
     }
     ex.reply(r);
@@ -158,43 +163,10 @@ void goldIslandOccupy(const msg::DceGoldIslandOccupy& q, Exchange& ex) {
 bool holdsGoldIsland(Exchange& ex) { return goldIslandPage(ex, 2, 1).occupyislandid() > 0; }
 
 void addPveWorld(nlohmann::json& world) {
-    auto& r = world["replies"];
-    // The oil field: stage 4 of a best 6, two battles and one reset left.
-    world["state"]["guard"]["oil"] = textToJson<msg::DseEnterGuard>(
-        "curstage: 4 maxstage: 6 sweepstart: 0 sweepend: 0 sweeptime: 0 buychangecnt: 0 "
-        "changecnt: 0 resetcount: 1 buyresetcount: 0 costbuychangecnt: 0");
-    r["DceGetGuardRank"] = {reply("DseGetGuardRank", "rank: 12")};
-    r["DceResetGuard"] = {reply("DseResetGuard", "res: 0")};
-    r["DceBuyGuard"] = {reply("DseBuyGuard", "type: 1 res: 0")};
-    // The first-win rewards: stage 5's taken; stages up to the best 6 may be claimed.
+    // The oil field's first-win rewards: stage 5's taken; stages up to the best 6 may be claimed.
     world["state"]["guard"]["firstwin"] =
         textToJson<msg::DseTakeGuardFirstReward>("maxstage: 6 takedfirstwinreward: [5]");
 
-    // The stage tower: stage 5 climbed, two enemies offered (answered by
-    // addPveRules from state["pve"]["stageTower"]), a sweep of two stages.
-    auto& tower = world["state"]["pve"]["stageTower"];
-    tower["data"] = textToJson<msg::DseStageTowerData>(
-        "finishedstage: 5 canchallengetime: 3 totalstarnum: 12 hadbattle: true "
-        "mutistarlist: [1, 2, 3] stagelist { openboxtimes: 0 boxtimes: 2 } "
-        "stagelist { hadbuy: false randbuffindexlist: [1, 2] }");
-    tower["enemies"] = nlohmann::json::array({{{"uid", "30002"}, {"name", "Tidewatch"}, {"level", 41}},
-                                              {{"uid", "1001"}, {"name", "Iron Corsair"}, {"level", 40}}});
-    // The tower's own line-up: two ships of the fleet and a reserve.
-    tower["tactic"] = textToJson<msg::DseGetTacticForStageTower>(
-        "tactic { captionid: \"s-1001\" "
-        "shiplist { id: \"s-1001\" shipid: 110100 name: \"Nagato\" level: 12 } "
-        "shiplist { id: \"s-1002\" shipid: 120100 name: \"Kongo\" level: 11 } "
-        "reserveshiplist { id: \"s-1004\" shipid: 130100 name: \"Shirayuki\" level: 8 } } "
-        "starlevel: 1 selectformation: 1");
-    r["DceStageTowerSweep"] = {reply("DseStageTowerSweep",
-                                     "res: 0 stagelist { droplist { type: 3 id: 0 count: 5000 } "
-                                     "droplist { type: 1 id: 1004 count: 1 } } freeboxlist { droplist { type: 3 count: 800 } }")};
-    r["DceStageTowerPurchaseAndResurr"] = {reply("DseStageTowerPurchaseAndResurr", "res: 0 type: 1 batbuy: 0")};
-
-    // The armada: three attempts, one free, totals so far.
-    r["DceArmadaData"] = {reply("DseArmadaData",
-                                "canchallengetimes: 3 usecash: 0 canfreetimes: 1 totaldmgnum: \"1520000\" "
-                                "totalgold: \"86000\" res: 0 rank: 27 exploit: 0")};
     // The plane stages: chapter 1 under way, part 11 cleared with every
     // star, part 12 up to mission 5 (1205 without its rounds star); eight of
     // the day's attacks made, no reset used (addPveRules plays it).
@@ -211,36 +183,11 @@ void addPveWorld(nlohmann::json& world) {
     world["state"]["pve"]["fleetRaid"] = textToJson<msg::FleetRaidData>(
         "finished: 2 maxhistory: 2 attacktimes: 2 buyattacktimes: 0 canfreeattack: 1 soldiermaxnum: 6 "
         "shipids: [\"0\"] sweep_times: 1");
-    const std::string raid = "finished: 3 maxhistory: 7 attacktimes: 2 buyattacktimes: 0 canfreeattack: 1 soldiermaxnum: 6 ";
-    // Each operation answers in its own form: the saved fleet, a sweep of the
-    // cleared stages, a bought attack, the ranking, a reset.
-    r["DceFleetRaidOpt type=2"] = {
-        reply("DseFleetRaidOpt", "type: 2 res: 0 fleetdata { " + raid + "shipids: [\"s-1001\"] sweep_times: 3 }")};
-    r["DceFleetRaidOpt type=4"] = {
-        reply("DseFleetRaidOpt", "type: 4 res: 0 fleetdata { finished: 3 maxhistory: 7 attacktimes: 0 buyattacktimes: 0 "
-                                 "canfreeattack: 1 soldiermaxnum: 6 sweep_times: 5 } droplist { droplist { type: 3 id: 0 count: 1200 } } "
-                                     "droplist { droplist { type: 1 id: 1004 count: 1 } }")};
-    r["DceFleetRaidOpt type=5"] = {reply(
-        "DseFleetRaidOpt", "type: 5 res: 0 fleetdata { finished: 3 maxhistory: 7 attacktimes: 0 buyattacktimes: 1 "
-                           "canfreeattack: 0 soldiermaxnum: 6 sweep_times: 3 }")};
-    r["DceFleetRaidOpt type=6"] = {reply(
-        "DseFleetRaidOpt", "type: 6 res: 0 ranklist { type: 6 rank: 4 score: 7 data { "
-                           "list { uid: \"30003\" name: \"Greywake\" rank: 1 level: 44 score: 12 } } }")};
-    r["DceFleetRaidOpt type=7"] = {reply(
-        "DseFleetRaidOpt", "type: 7 res: 0 fleetdata { finished: 0 maxhistory: 7 attacktimes: 2 buyattacktimes: 0 "
-                           "canfreeattack: 1 soldiermaxnum: 6 sweep_times: 3 }")};
 
     // The offshore exercise: a run under way, stage 2 cleared, the best
     // reached; no reset used or bought today (addPveRules plays it).
     world["state"]["pve"]["alloyTower"] = textToJson<msg::DseAlloyTowerOpt>(
         "curstage: 2 maxstage: 2 changecnt: 0 resetcount: 0 buyresetcount: 0 flag: 1");
-
-    // The ocean cruise: islands 1 and 5 held, island 1 cruising for 4 hours.
-    r["DceOceanCruisePortData"] = {reply("DseOceanCruisePortData",
-                                         "datas { portid: 1 occupy: true itemid: 1001 starttime: 1700000000 "
-                                         "cruiseduration: 4 cruisetype: 1 } datas { portid: 5 occupy: true }")};
-    r["DceOceanCruiseAchievementData"] = {
-        reply("DseOceanCruiseAchievementData", "achievementdata { totalcruisetime: 12 achievement: [1] }")};
 
     // Full assault: task 1 dealt, under way.
     world["state"]["pve"]["fullAssault"] = textToJson<msg::DseFullAssaultOp>(
@@ -253,36 +200,8 @@ void addPveWorld(nlohmann::json& world) {
                  "30004,3,Saltmarsh,39,2,Harbour Watch,,,,760,;"},
         {"personal", "30001,12,Commander,12,1,,,,,420,"}};
 
-    // Gold islands: a search that finds island 4 of page 3 (the pages and the
-    // occupations are answered by addPveRules); two guild members to invite.
-    r["DceGoldIslandSearch"] = {reply("DseGoldIslandSearch", "islandid: 20304")};
-    r["DceGoldIslandInviteMemberlist"] = {reply(
-        "DseGoldIslandInviteMemberlist",
-        "list { uid: \"30002\" name: \"Tidewatch\" level: 41 pos: 2 totalcontribute: 1200 goldislandstate: 0 } "
-        "list { uid: \"30003\" name: \"Greywake\" level: 44 pos: 3 totalcontribute: 800 goldislandstate: 1 }")};
-    r["DceGoldIslandInviteHelp"] = {reply("DseGoldIslandInviteHelp", "suecss: 0")};
-    r["DceGoldIslandDelayTime"] = {reply("DseGoldIslandDelayTime", "sucess: 0")};
-    r["DceGoldIslandCancel"] = {reply("DseGoldIslandCancel", "sucess: 0")};
-    r["DceGoldIslandCancelHelped"] = {reply("DseGoldIslandCancelHelped", "sucess: 0")};
-    r["DceGoldIslandApplyHelp"] = {reply("DseGoldIslandApplyHelp", "sucess: 0")};
-
-    // The ocean cruise's dispatch is accepted; an island's rewards, their
-    // collection and an achievement's reward each answer in their own form.
-    r["DceOceanCruisePort"] = {reply("DseOceanCruisePort", "ret: 0")};
-    r["DceOceanCruiseGetReward"] = {
-        reply("DseOceanCruiseGetReward", "ret: 0 rewards { droplist { type: 3 id: 0 count: 2400 } }")};
-    r["DceOceanCruiseGetAchievementReward"] = {
-        reply("DseOceanCruiseGetAchievementReward", "ret: 0 rewards { droplist { type: 1 id: 1004 count: 1 } }")};
-
-    // The quiz: three questions of 20 seconds, none answered yet (their
-    // answers are judged by addPveRules); a ranking of two.
-    r["DceQuestionList"] = {reply("DseQuestionList", "questionlist: [1, 2, 3] second: 20 finishnum: 0")};
-    r["DceQuestionRank"] = {reply("DseQuestionRank",
-                                  "score: 30 rank: 2 answernum: 3 finishnum: 0 ranklist { "
-                                  "list { uid: \"30003\" name: \"Greywake\" rank: 1 level: 44 score: 40 } "
-                                  "list { uid: \"30001\" name: \"Commander\" rank: 2 level: 12 score: 30 } }")};
-
     addPveBoardWorld(world);
+    addSideModeWorld(world);
 }
 
 namespace {
@@ -314,20 +233,96 @@ msg::FleetRaidData raidData(const nlohmann::json& rec) {
     return d;
 }
 
-// The operations the raid's own data does not answer: each in its own form.
-const FormReply kRaidForm = {"DseFleetRaidOpt",
-                             "type: 1 res: 0 fleetdata { finished: 3 maxhistory: 7 attacktimes: 2 buyattacktimes: 0 "
-                             "canfreeattack: 1 soldiermaxnum: 6 shipids: [\"0\"] sweep_times: 3 }"};
+// The raid kept as its record, the server day's mark kept with it.
+void keepRaid(Exchange& ex, nlohmann::json rec, const msg::FleetRaidData& d) {
+    keepDayRecord(rec, d);
+    ex.state()["pve"]["fleetRaid"] = rec;
+}
+
+// The raid's other operations: 2 the raid fleet saved (ten places, ships
+// held or "0"; 3 for a ship not held), 4 a sweep of the stages cleared
+// before (after those finished, up to the best), an attack for it and each
+// stage's haul (1 without an attack, 4 with none to sweep), 5 an attack
+// bought (the base table's price, the second and later dearer; 5 too few
+// gems), 6 the ranking, 7 the stages finished started over.
+constexpr long long kRaidSweepGold = 1200;
+constexpr int kRaidSweepItem = 1004;
+constexpr long long kRaidFirstBuyGems = 50, kRaidLaterBuyGems = 100;  // FleetRaidBaseData's buyattackcost1 and 2
+
+void raidOtherOperation(Exchange& ex, nlohmann::json rec, msg::FleetRaidData d, msg::DseFleetRaidOpt& r) {
+    const auto& q = ex.request<msg::DceFleetRaidOpt>();
+    switch (q.type()) {
+    case 2: {
+        const auto ships = kept<msg::DseShipList>(ex.state(), "fleet", "ships");
+        d.clear_shipids();
+        for (const auto& id : q.shipid()) {
+            const bool held = id == "0" || std::any_of(ships.shiplist().begin(), ships.shiplist().end(),
+                                                         [&id](const msg::ShipData& s) { return s.id() == id; });
+            if (!held) return r.set_res(3);
+            d.add_shipids(id);
+        }
+        break;
+    }
+    case 4: {
+        if (d.attacktimes() <= 0) return r.set_res(kRaidNoAttack);
+        if (d.maxhistory() <= d.finished()) return r.set_res(4);
+        msg::DropList all;
+        for (int stage = d.finished() + 1; stage <= d.maxhistory(); ++stage) {
+            auto& haul = *r.add_droplist();
+            auto* g = haul.add_droplist();
+            g->set_type(3), g->set_id(0), g->set_count(static_cast<int>(kRaidSweepGold));
+            auto* i = haul.add_droplist();
+            i->set_type(1), i->set_id(kRaidSweepItem), i->set_count(1);
+            all.MergeFrom(haul);
+        }
+        d.set_finished(d.maxhistory());
+        d.set_sweep_times(d.sweep_times() + 1);
+        grantDrops(ex, all);
+        break;
+    }
+    case 5: {
+        const long long price = d.buyattacktimes() == 0 ? kRaidFirstBuyGems : kRaidLaterBuyGems;
+        if (playerFigure(ex.state(), "cash") < price) return r.set_res(5);
+        spendGems(ex, price);
+        pushPlayer(ex);
+        d.set_buyattacktimes(d.buyattacktimes() + 1);
+        break;
+    }
+    case 6: {
+        auto& list = *r.mutable_ranklist();
+        list.set_type(6);
+        list.set_score(d.maxhistory());
+        auto* rival = list.mutable_data()->add_list();
+        rival->set_uid("30003"), rival->set_name("Greywake"), rival->set_level(44), rival->set_score(12);
+        rival->set_rank(1);
+        auto* me = list.mutable_data()->add_list();
+        me->set_uid(ex.uid()), me->set_name(playerRecord(ex.state()).name()), me->set_level(playerRecord(ex.state()).level());
+        me->set_score(d.maxhistory());
+        me->set_rank(d.maxhistory() > 12 ? 1 : 2);
+        if (d.maxhistory() > 12) rival->set_rank(2);
+        list.set_rank(me->rank());
+        return r.set_res(0);
+    }
+    case 7: d.set_finished(0); break;
+    default: return r.set_res(kRaidLastStage);
+    }
+    keepRaid(ex, rec, d);
+    *r.mutable_fleetdata() = raidData(ex.state()["pve"]["fleetRaid"]);
+    r.set_res(0);
+}
 
 void raidOperation(Exchange& ex) {
     const int type = ex.request<msg::DceFleetRaidOpt>().type();
-    if (type != 1 && type != 3) return replyInForm(ex, kRaidForm);
     auto rec = raidRecord(ex);
     auto d = raidData(rec);
     msg::DseFleetRaidOpt r;
     r.set_type(type);
     if (type == 1) {
         *r.mutable_fleetdata() = d;
+        return ex.reply(r);
+    }
+    if (type != 3) {
+        raidOtherOperation(ex, rec, d, r);
         return ex.reply(r);
     }
     const auto& stages = fleetRaidStageRows();
@@ -376,9 +371,10 @@ struct AlloyStage {
     int id;
     int gold;  // goldreward: what a sweep of the stage brings
 };
-constexpr AlloyStage kAlloyStages[] = {{1, 1}, {2, 1}, {3, 1}};
+constexpr AlloyStage kAlloyStages[] = {{1, 2000},   {2, 4000},   {3, 6000},   {4, 8000},   {5, 10000},  {6, 12000},
+                                       {7, 14000},  {8, 16000},  {9, 18000},  {10, 20000}, {11, 22000}, {12, 24000}};
 // The gems of the n-th reset bought in a day (n from 1); no more are sold.
-constexpr long long kAlloyResetCosts[] = {1, 1, 1};
+constexpr long long kAlloyResetCosts[] = {20, 50, 100, 200, 400};
 // The resets a day of each VIP level allows (level 0 first).
 constexpr int kAlloyVipResets[] = {0, 0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4, 5};
 // Why an operation is refused (the reply's res).
@@ -663,89 +659,6 @@ void planeStageBattle(Exchange& ex) {
     planeKeep(ex, rec);
 }
 
-namespace {
-
-// The stage tower (state["pve"]["stageTower"]): its data, the enemies it
-// offers and its own line-up. A battle is on the enemy at the position the
-// start names (from 1), fought by the tower's line-up against the fleet of
-// the enemy's level (BattleReport.h); it uses one of the tower's
-// challenges, won or lost, and a won one climbs a stage and adds its stars.
-// Refused: 1 for no enemy at that position, 2 with no challenge left.
-constexpr int kTowerNoSuchEnemy = 1, kTowerNoChallengeLeft = 2;
-
-nlohmann::json& towerState(Exchange& ex) { return ex.state()["pve"]["stageTower"]; }
-
-msg::DseGetTacticForStageTower towerTactic(Exchange& ex) {
-    auto t = fromJson<msg::DseGetTacticForStageTower>(towerState(ex).value("tactic", nlohmann::json::object()));
-    t.mutable_tactic()->set_uid(ex.uid());
-    return t;
-}
-
-}  // namespace
-
-void stageTowerBattle(Exchange& ex) {
-    const auto& q = ex.request<msg::DceBattleStart>();
-    auto& tower = towerState(ex);
-    auto data = fromJson<msg::DseStageTowerData>(tower.value("data", nlohmann::json::object()));
-    const auto& enemies = tower.value("enemies", nlohmann::json::array());
-    const long long pos = jsonInt(nlohmann::json(q.targetid()), 0);
-    msg::DseBattleStart refused;
-    refused.set_type(kBattleStageTower);
-    refused.set_targetid(q.targetid());
-    if (data.canchallengetime() <= 0) {
-        refused.set_result(kTowerNoChallengeLeft);
-        return ex.reply(refused);
-    }
-    if (pos < 1 || pos > static_cast<long long>(enemies.size())) {
-        refused.set_result(kTowerNoSuchEnemy);
-        return ex.reply(refused);
-    }
-    const auto& e = enemies[static_cast<std::size_t>(pos - 1)];
-    const auto fight = fightOf(ex, lineUpSide(ex.state(), ex.uid(), towerTactic(ex).tactic()),
-                               playerSide(e.value("uid", ""), e.value("name", ""), e.value("level", 0)), {});
-    if (fight.start.result() != 0) return ex.reply(fight.start);
-    data.set_canchallengetime(data.canchallengetime() - 1);
-    data.set_hadbattle(true);
-    if (fight.start.star() > 0) {
-        data.set_finishedstage(data.finishedstage() + 1);
-        data.set_totalstarnum(data.totalstarnum() + fight.start.star());
-    }
-    tower["data"] = toJson(data);
-    sendFight(ex, fight, {});
-    ex.reply(data);
-}
-
-// The oil field (state["guard"]["oil"], as its enter reply shows it): a
-// battle is on the stage after the current one, the line-up against the
-// stage's boss (defenceStageData.txt); it uses one of the day's battles (2,
-// those bought, less those used), won or lost, and a won one reaches the
-// stage and pays its gold (defenceStageRewardData.txt). Refused (1): no
-// battle left, or a stage past the table's last.
-constexpr int kOilRefused = 1, kOilDailyBattles = 2;
-
-void oilFieldBattle(Exchange& ex) {
-    auto oil = kept<msg::DseEnterGuard>(ex.state(), "guard", "oil");
-    const int stage = oil.curstage() + 1;
-    const auto boss = fleetOfRow(oilFieldStageRows(), stage);
-    const int left = kOilDailyBattles + oil.buychangecnt() - oil.changecnt() - oil.costbuychangecnt();
-    if (left <= 0 || boss.empty()) {
-        msg::DseBattleStart refused;
-        refused.set_type(kBattleOilField);
-        refused.set_result(kOilRefused);
-        return ex.reply(refused);
-    }
-    BattlePay pay;
-    pay.gold = oilFieldStageGold(stage);
-    const auto fight = fightOf(ex, {std::to_string(stage), "", boss}, pay);
-    if (fight.start.result() != 0) return ex.reply(fight.start);
-    oil.set_changecnt(oil.changecnt() + 1);
-    if (fight.start.star() > 0) {
-        oil.set_curstage(stage);
-        oil.set_maxstage(std::max(oil.maxstage(), stage));
-    }
-    keep(ex.state(), "guard", "oil", oil);
-    sendFight(ex, fight, pay);
-}
 
 // What each full assault task type counts.
 struct AssaultCount {
@@ -820,55 +733,7 @@ void addPveFormRules(Rules& rules) {
 
 void addPveRules(Rules& rules) {
     addPveFormRules(rules);
-    addPveBoardRules(rules);
-    // The oil field's state as the account keeps it.
-    answerKept<msg::DceEnterGuard, msg::DseEnterGuard>(rules, "guard", "oil");
-    // The stage tower: its data, then the entry's answer; the enemies it
-    // offers, each with the power of its fleet, at the stage after the one
-    // climbed; its own line-up, and storing it (slots 1 to 8 the line, 9 and
-    // 10 the reserve, ships the account does not hold left empty).
-    rules.on<msg::DceEnterStageTower>([](const msg::DceEnterStageTower&, Exchange& ex) {
-        ex.reply(fromJson<msg::DseStageTowerData>(towerState(ex).value("data", nlohmann::json::object())));
-        msg::DseEnterStageTower r;
-        r.set_result(0);
-        ex.reply(r);
-    });
-    rules.on<msg::DceFindEnemyForStageTower>([](const msg::DceFindEnemyForStageTower&, Exchange& ex) {
-        const auto data = fromJson<msg::DseStageTowerData>(towerState(ex).value("data", nlohmann::json::object()));
-        msg::DseFindEnemyForStageTower r;
-        r.set_res(0);
-        for (const auto& e : towerState(ex).value("enemies", nlohmann::json::array())) {
-            auto* info = r.add_enemylist();
-            fromJson(e, *info);
-            info->set_power(static_cast<int>(powerOfLevel(info->level())));
-        }
-        r.set_nowstagepos(data.finishedstage() + 1);
-        ex.reply(r);
-    });
-    rules.on<msg::DceGetTacticForStageTower>(
-        [](const msg::DceGetTacticForStageTower&, Exchange& ex) { ex.reply(towerTactic(ex)); });
-    rules.on<msg::DceSetTacticForStageTower>([](const msg::DceSetTacticForStageTower& q, Exchange& ex) {
-        const auto ships = kept<msg::DseShipList>(ex.state(), "fleet", "ships");
-        auto t = towerTactic(ex);
-        auto& tactic = *t.mutable_tactic();
-        tactic.clear_shiplist();
-        tactic.clear_reserveshiplist();
-        for (int i = 0; i < q.shipids_size(); ++i) {
-            auto* slot = i < 8 ? tactic.add_shiplist() : tactic.add_reserveshiplist();
-            slot->set_id("0");
-            for (const auto& s : ships.shiplist())
-                if (s.id() == q.shipids(i)) {
-                    slot->set_id(s.id());
-                    slot->set_shipid(s.shipid());
-                    slot->set_name(s.name());
-                    slot->set_level(s.level());
-                }
-        }
-        towerState(ex)["tactic"] = toJson(t);
-        msg::DseSetTacticForStageTower r;
-        r.set_result(0);
-        ex.reply(r);
-    });
+    addSideModeRules(rules);
     // The gold islands' pages of seas 1-3, five pages each (sea 2's first
     // for one out of range), as the guard answers left them.
     rules.on<msg::DceGoldIslandOccupy>(goldIslandOccupy);
@@ -876,9 +741,6 @@ void addPveRules(Rules& rules) {
         const bool known = q.seatype() >= 1 && q.seatype() <= 3 && q.subtype() >= 1 && q.subtype() <= 5;
         ex.reply(goldIslandPage(ex, known ? q.seatype() : 2, known ? q.subtype() : 1));
     });
-    // A guard stage fought (sweep false) or swept up to the stage asked for:
-    // the answer says which, so a plain fight is not taken for a sweep.
-    answerInForm(rules, "DceGuardStage", {{"DseGuardStage", "res: 0"}});
     // The guard's first-win rewards: the list (opcode 1) and the claim of a
     // stage's reward (2), granted once for a stage reached, with its drop.
     rules.on<msg::DceTakeGuardFirstReward>([](const msg::DceTakeGuardFirstReward& q, Exchange& ex) {
@@ -918,6 +780,7 @@ void addPveRules(Rules& rules) {
     });
     // The fleet race: the info (opcode 1) shows the bet kept; a bet (2) on
     // one of the five fleets is kept, one a day: a second one is refused.
+    constexpr long long kRaceShotsADay = 5;  // FleetsGuessBase.txt's fireTimes
     rules.on<msg::DceFleetGuess>([](const msg::DceFleetGuess& q, Exchange& ex) {
         auto data = kept<msg::DseFleetGuess>(ex.state(), "pve", "fleetGuess");
         if (q.opcode() == 2) {
@@ -931,6 +794,26 @@ void addPveRules(Rules& rules) {
                 keep(ex.state(), "pve", "fleetGuess", data);
             }
             return ex.reply(r);
+        }
+        // A shot (opcode 3) at one of the fleets, as many a day as the race
+        // table's fireTimes: it loses 500 hit points; 1 once they are fired.
+        if (q.opcode() == 3) {
+            auto& day = ex.state()["pve"]["fleetGuessShots"];
+            startDay(day, ex, {"shots"});
+            const long long shots = jsonInt(day.value("shots", nlohmann::json(0)));
+            const bool open = shots < kRaceShotsADay && q.fleetid() >= 1 && q.fleetid() <= data.fleetsdata_size();
+            if (!open) {
+                msg::DseFleetGuess r;
+                r.set_opcode(3);
+                r.set_ret(1);
+                return ex.reply(r);
+            }
+            day["shots"] = shots + 1;
+            auto* shot = data.mutable_fleetsdata(q.fleetid() - 1);
+            shot->set_hp(std::max(0, shot->hp() - 500));
+            data.set_firetimes(static_cast<int>(shots + 1));
+            data.set_lastfiretime(static_cast<int>(ex.now()));
+            keep(ex.state(), "pve", "fleetGuess", data);
         }
         data.set_opcode(q.opcode());
         data.set_ret(0);

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "PowerRows.h"
 #include "StateKit.h"
 #include "WorldParts.h"
 #include "equipment.pb.h"
@@ -76,7 +77,6 @@ const std::string kOffered =
 }  // namespace
 
 void addShipsWorld(nlohmann::json& world) {
-    auto& r = world["replies"];
     const std::string ships = "shiplist { " + ship("s-1001", 110100, "Nagato", 12, 1800, 420, kNagatoExtras + kTrained) + " } shiplist { " +
                               ship("s-1002", 120100, "Kongo", 11, 1500, 380, "runeid: 3020100") + " } shiplist { " +
                               ship("s-1003", 130100, "Fubuki", 10, 900, 260) + " } shiplist { " +
@@ -91,33 +91,19 @@ void addShipsWorld(nlohmann::json& world) {
                                                    battleShip("s-1002", 120100, "Kongo", 11) + " shiplist " +
                                                    battleShip("s-1003", 130100, "Fubuki", 10) + " reserveshiplist " +
                                                    battleShip("s-1004", 130100, "Shirayuki", 8) + " }");
-    r["DceAssistShip"] = {reply("DseAssistShip", "ret: 0")};
-    r["DceShipLockOperation"] = {reply("DseShipLockOperation", "sucess: 0")};
-    r["DceTrainInherit"] = {reply("DseTrainInherit", "type: 1 res: 0")};
     fleet["formations"] =
         textToJson<msg::DseShipFormationInfo>("data { id: 1 level: 2 } data { id: 2 level: 1 } starlevel: 1 selectformation: 1");
 
-    // Blueprints, their pieces and draws.
-    r["DcePaperLockOperation"] = {reply("DsePaperLockOperation", "sucess: 0")};
     // The blueprint conversions: two discounted ones left.
     fleet["paperChangeLeft"] = 2;
-    r["DceOwnedPaper"] = {reply("DseOwnedPaper", "ownedpaper: [1101, 1201] ownedsoulpaper: [] ownedcaptainpaper: [] ownedairplanepaper: []")};
-    r["DceSpyData"] = {reply("DseSpyData", "midprice: 200 seniorprice: 800 tenprice: 7200 mid_ten_price: 1800")};
-    r["DceBuySpyItem"] = {reply("DseBuySpyItem", "id: 1 mode: 1 res: 0")};
-    r["DceUsePaperPieceGift"] = {reply("DseUsePaperPieceGift", "sucess: true")};
 
-    // Parts and their pieces.
+    // The parts.
     fleet["parts"] = textToJson<msg::DsePartsList>(
                                "parts { list { id: \"p-1\" partsid: 10101 point: 0 remouldlevel: 0 upgradelevel: 12 upgradegold: \"1200\" islocked: false } "
                                "list { id: \"p-2\" partsid: 10103 upgradelevel: 8 upgradegold: \"800\" } "
                                "list { id: \"p-3\" partsid: 10104 upgradelevel: 5 upgradegold: \"500\" } "
                                "list { id: \"p-4\" partsid: 10105 upgradelevel: 1 upgradegold: \"100\" } "
                                "list { id: \"p-5\" partsid: 10102 upgradelevel: 1 upgradegold: \"100\" islocked: true } }");
-    r["DcePartsOperation"] = {reply("DsePartsOperation", "res: 0 optype: 0")};
-    r["DceReductionParts"] = {reply("DseReductionParts", "sucess: 0 point: 5 gold: \"100\" parttype: 1")};
-    r["DceReductionPartsInfo"] = {reply("DseReductionPartsInfo", "sucess: true gold: \"100\" points: 5 itemid: 0")};
-    r["DcePartsLockOpt"] = {reply("DsePartsLockOpt", "sucess: 0")};
-    r["DceCaptureOneKeyCompose"] = {reply("DseCaptureOneKeyCompose", "res: 0")};
 }
 
 }  // namespace kh::devserver::world
@@ -268,6 +254,18 @@ void addShipRules(Rules& rules) {
             train.set_attack(train.attack() + train.lastattack());
             train.set_firedef(train.firedef() + train.lastfiredef());
             train.set_expldef(train.expldef() + train.lastexpldef());
+            // The kept values raise the ship's figures, and its power the commander's.
+            const long long before = figuresPower(s->attack(), s->firedefence(), s->explosiondefence(), s->maxhp());
+            s->set_maxhp(s->maxhp() + train.lasthp());
+            s->set_attack(s->attack() + train.lastattack());
+            s->set_firedefence(s->firedefence() + train.lastfiredef());
+            s->set_explosiondefence(s->explosiondefence() + train.lastexpldef());
+            const long long gained =
+                figuresPower(s->attack(), s->firedefence(), s->explosiondefence(), s->maxhp()) - before;
+            if (gained != 0) {
+                addToPlayer(ex.state(), "power", gained);
+                pushPlayer(ex);
+            }
         }
         for (const char* f : {"lasthp", "lastattack", "lastfiredef", "lastexpldef"})
             train.GetReflection()->ClearField(&train, train.GetDescriptor()->FindFieldByName(f));
@@ -646,6 +644,7 @@ void addFleetRules(Rules& rules) {
     addLineUpRules(rules);
     addPartRules(rules);
     addFleetWorkshopRules(rules);
+    addShipyardRules(rules);
     addGearRules(rules);
     addMedalRules(rules);
 }

@@ -7,7 +7,9 @@
 #include <google/protobuf/text_format.h>
 
 #include "GiftRows.h"
+#include "WorldParts.h"
 #include "bag.pb.h"
+#include "equipment.pb.h"
 #include "battle.pb.h"
 #include "fleet.pb.h"
 #include "login.pb.h"
@@ -109,6 +111,9 @@ constexpr const char* kPlayerDefaults =
     "dataday: 0 name: \"Commander\" head: 102 camp: 1 viplevel: 1 totalbuy: 0 regdaycount: 20 "
     "serverstarttime: 1690000000 electric: 40 channel: 1 militaryranktype: 1 regtime: 1698300000 "
     "arenaremaincount: 5 treasureremaincount: 3 carriageremaincount: 3 haveGuild: false promoteaward: 1 "
+    // A month card with 20 days left, today's gems waiting: its home-port
+    // button shows, with its dot.
+    "monthcardid: 7 monthcarddate: 20 havemonthcard: true monthcardreceived: false monthcardcheck: 1 monthcardtips: 1 "
     // A full supply centre with its evening update done: the client has
     // no recovery to ask for.
     "centergoldcount: 6 centergoldupdate: true";
@@ -153,6 +158,14 @@ nlohmann::json textToJson(const google::protobuf::Message& prototype, const std:
     std::unique_ptr<google::protobuf::Message> m(prototype.New());
     google::protobuf::TextFormat::ParseFromString(text, m.get());
     return toJson(*m);
+}
+
+nlohmann::json accountState(const nlohmann::json& worldState, const std::string& uid) {
+    if (worldState.is_string()) return worldState.get<std::string>() == "{uid}" ? nlohmann::json(uid) : worldState;
+    if (!worldState.is_structured()) return worldState;
+    nlohmann::json out = worldState;
+    for (auto it = out.begin(); it != out.end(); ++it) *it = accountState(*it, uid);
+    return out;
 }
 
 msg::DseUserData playerRecord(const nlohmann::json& state) {
@@ -249,20 +262,154 @@ void startDay(nlohmann::json& record, const Exchange& ex, std::initializer_list<
     markToday(record, dayKey, ex);
 }
 
+namespace {
+
+// A stack of {id, count} rows of the list `list` of the message kept at
+// state[area][key] raised by `by`.
+template <class M>
+void addKeptStack(Exchange& ex, const char* area, const char* key, const char* list, int id, long long by) {
+    auto node = ex.state()[area][key];
+    if (!node.is_object()) node = nlohmann::json::object();
+    auto& rows = node[list];
+    if (!rows.is_array()) rows = nlohmann::json::array();
+    bool found = false;
+    for (auto& r : rows)
+        if (jsonInt(r.value("id", nlohmann::json(0))) == id) {
+            r["count"] = jsonInt(r.value("count", nlohmann::json(0))) + by;
+            found = true;
+        }
+    if (!found) rows.push_back({{"id", id}, {"count", by}});
+    ex.state()[area][key] = toJson(fromJson<M>(node));
+}
+
+}  // namespace
+
+void addFleetPart(Exchange& ex, int partsid) {
+    auto parts = kept<msg::DsePartsList>(ex.state(), "fleet", "parts");
+    const long long n = stateInt(ex.state(), "/plunder/partsMade") + 1;
+    ex.state()["plunder"]["partsMade"] = n;
+    auto& p = *parts.mutable_parts()->add_list();
+    p.set_id("p-" + std::to_string(100 + n));
+    p.set_partsid(partsid);
+    p.set_upgradelevel(1);
+    p.set_upgradegold("100");
+    keep(ex.state(), "fleet", "parts", parts);
+}
+
+void keepDayRecord(nlohmann::json& record, const google::protobuf::Message& m, std::initializer_list<const char*> kept,
+                   const char* dayKey) {
+    nlohmann::json next = toJson(m);
+    for (const char* k : kept)
+        if (record.is_object() && record.contains(k)) next[k] = record[k];
+    if (record.is_object() && record.contains(dayKey)) next[dayKey] = record[dayKey];
+    record = std::move(next);
+}
+
 void grantDrops(Exchange& ex, const msg::DropList& drops) {
-    constexpr int kItem = 1, kGold = 3, kGems = 4;
-    bool figures = false, items = false;
+    // The drop kinds (the client's drop-kind constants).
+    enum : int {
+        kItem = 1, kPart = 2, kGold = 3, kGems = 4, kScience = 5, kPaper = 6, kPaperPiece = 7, kPartPiece = 9,
+        kMedalPiece = 11, kCaptainPiece = 12, kSeikoPiece = 13, kOil = 14, kHonour = 15, kReputation = 16,
+        kSeikoPoints = 18, kMerit = 19, kMedal = 20, kCaptain = 21
+    };
+    bool figures = false, items = false, papers = false, paperPieces = false, parts = false, partPieces = false,
+         medalPieces = false, captainPieces = false, seikoPieces = false, medals = false, captains = false;
     for (const auto& d : drops.droplist()) {
-        if (d.type() == kItem) {
-            addBagItem(ex.state(), d.id(), d.count());
-            items = true;
-        } else if (d.type() == kGold || d.type() == kGems) {
-            addToPlayer(ex.state(), d.type() == kGold ? "gold" : "cash", d.count());
-            figures = true;
+        const int n = d.count();
+        if (n <= 0) continue;
+        switch (d.type()) {
+        case kItem: addBagItem(ex.state(), d.id(), n), items = true; break;
+        case kGold: addToPlayer(ex.state(), "gold", n), figures = true; break;
+        case kGems: addToPlayer(ex.state(), "cash", n), figures = true; break;
+        case kScience: addToPlayer(ex.state(), "techpoints", n), figures = true; break;
+        case kOil: addToPlayer(ex.state(), "oil", n), figures = true; break;
+        case kHonour: addToPlayer(ex.state(), "honour", n), figures = true; break;
+        case kReputation: addToPlayer(ex.state(), "reputation", n), figures = true; break;
+        case kSeikoPoints: addToPlayer(ex.state(), "seikocoin", n), figures = true; break;
+        case kMerit: addToPlayer(ex.state(), "exploit", n), figures = true; break;
+        case kPaper: {
+            auto list = kept<msg::DsePaperList>(ex.state(), "fleet", "papers");
+            addPapers(list, d.id(), n);
+            keep(ex.state(), "fleet", "papers", list);
+            papers = true;
+            break;
+        }
+        case kPaperPiece:
+            addKeptStack<msg::DsePaperPieceList>(ex, "fleet", "paperPieces", "paperpiecelist", d.id(), n);
+            paperPieces = true;
+            break;
+        case kCaptainPiece:
+            addKeptStack<msg::DseCaptainPieceList>(ex, "gear", "captainPieces", "captainpiecelist", d.id(), n);
+            captainPieces = true;
+            break;
+        case kSeikoPiece:
+            addKeptStack<msg::DseSeikoPieceList>(ex, "gear", "seikoPieces", "seikopiecelist", d.id(), n);
+            seikoPieces = true;
+            break;
+        case kPartPiece:
+        case kMedalPiece: {
+            auto& pieces = ex.state()["plunder"][d.type() == kPartPiece ? "parts" : "souls"];
+            pieces[std::to_string(d.id())] = jsonInt(pieces.value(std::to_string(d.id()), nlohmann::json(0))) + n;
+            (d.type() == kPartPiece ? partPieces : medalPieces) = true;
+            break;
+        }
+        case kPart:
+            for (int i = 0; i < n; ++i) addFleetPart(ex, d.id());
+            parts = true;
+            break;
+        case kMedal: {
+            auto store = kept<msg::DseSoulList>(ex.state(), "medal", "store");
+            for (int i = 0; i < n; ++i) addNewMedal(ex, store, d.id());
+            keep(ex.state(), "medal", "store", store);
+            medals = true;
+            break;
+        }
+        case kCaptain: {
+            // A captain joins at the first level; one already held is not doubled.
+            auto list = kept<msg::DseCaptainList>(ex.state(), "gear", "captains");
+            bool held = false;
+            for (const auto& c : list.captainlist()) held = held || c.id() == d.id();
+            if (held) break;
+            auto& c = *list.add_captainlist();
+            c.set_id(d.id());
+            c.set_upgradelevel(1);
+            c.set_promotelevel(1);
+            keep(ex.state(), "gear", "captains", list);
+            captains = true;
+            break;
+        }
+        default: break;  // virtual and activity drops, tournament points: nothing the account keeps a count of
         }
     }
+    // What changed is pushed as the server announces it, before the answer
+    // that shows the drops (the screens redraw on the answer).
     if (figures) pushPlayer(ex);
     if (items) ex.reply(bagList(ex.state()));
+    if (papers) ex.reply(kept<msg::DsePaperList>(ex.state(), "fleet", "papers"));
+    if (paperPieces) ex.reply(kept<msg::DsePaperPieceList>(ex.state(), "fleet", "paperPieces"));
+    if (captainPieces) ex.reply(kept<msg::DseCaptainPieceList>(ex.state(), "gear", "captainPieces"));
+    if (seikoPieces) ex.reply(kept<msg::DseSeikoPieceList>(ex.state(), "gear", "seikoPieces"));
+    if (parts) ex.reply(kept<msg::DsePartsList>(ex.state(), "fleet", "parts"));
+    if (medals) ex.reply(kept<msg::DseSoulList>(ex.state(), "medal", "store"));
+    if (captains) ex.reply(kept<msg::DseCaptainList>(ex.state(), "gear", "captains"));
+    if (partPieces) {
+        msg::DsePartPieceList list;
+        for (const auto& [id, count] : ex.state()["plunder"]["parts"].items()) {
+            auto* p = list.add_partpiecelist();
+            p->set_id(static_cast<int>(jsonInt(nlohmann::json(id))));
+            p->set_count(static_cast<int>(jsonInt(count)));
+        }
+        ex.reply(list);
+    }
+    if (medalPieces) {
+        msg::DseSoulPieceList list;
+        for (const auto& [id, count] : ex.state()["plunder"]["souls"].items()) {
+            auto* p = list.add_soulpiecelist();
+            p->set_id(static_cast<int>(jsonInt(nlohmann::json(id))));
+            p->set_count(static_cast<int>(jsonInt(count)));
+        }
+        ex.reply(list);
+    }
 }
 
 msg::DropList giftDrops(int gift) {

@@ -56,6 +56,11 @@ inline void keep(nlohmann::json& state, const char* area, const char* key, const
     state[area][key] = toJson(m);
 }
 
+// A world's starting state as one account's: every text "{uid}" in it (a
+// world file's name for the commander itself: its place among a guild's
+// members, say) becomes the account's uid.
+nlohmann::json accountState(const nlohmann::json& worldState, const std::string& uid);
+
 // The commander's record: the login defaults with state["player"] over them,
 // its power the line-up's (lineUpPower, BattleReport.h).
 msg::DseUserData playerRecord(const nlohmann::json& state);
@@ -91,11 +96,22 @@ void markToday(nlohmann::json& record, const char* dayKey, const Exchange& ex);
 // first read on.
 void startDay(nlohmann::json& record, const Exchange& ex, std::initializer_list<const char*> keys,
               const char* dayKey = "day");
+// Such a record replaced by the message `m`, its day mark and the figures
+// `kept` (the day's counts it keeps beside the message) staying.
+void keepDayRecord(nlohmann::json& record, const google::protobuf::Message& m,
+                   std::initializer_list<const char*> kept = {}, const char* dayKey = "day");
 
-// Grants what a drop list holds: items (type 1) to the bag, gold (3) and
-// gems (4) to the commander's record; then the record is pushed when a
-// figure changed and the bag list when an item did. Other kinds are left.
+// Grants what a drop list holds, each kind where the account keeps it:
+// items (type 1) to the bag; gold (3), gems (4), science points (5), oil
+// (14), honour (15), reputation (16), precision points (18) and merit (19)
+// to the commander's record; parts (2), blueprints (6), their pieces (7),
+// part and medal pieces (9, 11), captain and precision pieces (12, 13),
+// medals (20) and captains (21) to their lists. Then each list that changed
+// is pushed (the record, the bag, ...), before the caller's answer. Virtual
+// and activity drops and tournament points are left.
 void grantDrops(Exchange& ex, const msg::DropList& drops);
+// A part of type `partsid` joins the fleet's parts at level 1 with the next free id.
+void addFleetPart(Exchange& ex, int partsid);
 // What the gift package `gift` holds (GiftRows.h), a drop a line; empty for a
 // gift the server does not know.
 msg::DropList giftDrops(int gift);

@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <string>
 
+#include "GiftRows.h"
 #include "StateKit.h"
 #include "TaskRows.h"
 #include "WorldParts.h"
@@ -266,6 +267,7 @@ void addTaskRules(Rules& rules) {
         r.set_index(q.index());
         r.set_type(q.type());
         int claimed = 0;
+        msg::DropList gifts;
         auto claimTask = [&](int index) {
             const auto* row = dailyRow(index);
             if (row == nullptr || index > daily.tasks_size()) return;
@@ -274,6 +276,9 @@ void addTaskRules(Rules& rules) {
             t.set_hasgetreward(true);
             daily.set_totalscore(daily.totalscore() + row->score);
             ++claimed;
+            // The task's gift ("GoldX20000") joins the account.
+            for (const auto& g : kDailyTaskGifts)
+                if (g.task == index) gifts.mutable_droplist()->MergeFrom(giftDrops(g.gift).droplist());
         };
         auto claimTier = [&](int tier) {
             const auto& tiers = dailyScoreTiers();
@@ -291,6 +296,7 @@ void addTaskRules(Rules& rules) {
         r.set_num(claimed);
         r.set_res(claimed > 0 ? 0 : 1);
         if (claimed > 0) keepDaily(ex, daily);
+        grantDrops(ex, gifts);
         ex.reply(r);
     });
     // The challenge tasks: the list (opcode 1), a task's claim (2: its drop,
@@ -378,9 +384,11 @@ void addTaskRules(Rules& rules) {
 // The shipped rows (TaskRows.h).
 const std::vector<DailyTaskRow>& dailyTaskRows() {
     static const std::vector<DailyTaskRow> rows = {
-        {1, 1, 3, 10},  {2, 1, 1, 10},  {3, 1, 1, 10},  {4, 1, 1, 10},  {5, 1, 1, 10},  {6, 1, 1, 10},
-        {7, 1, 1, 10},  {8, 1, 1, 10},  {9, 1, 1, 10},  {10, 1, 1, 10}, {11, 20, 1, 10}, {12, 20, 1, 10},
-        {13, 20, 1, 10}, {14, 20, 1, 10}, {15, 20, 1, 10}, {16, 1, 1, 10},
+        {1, 1, 3, 10}, {2, 1, 1, 10}, {3, 1, 1, 10}, {4, 1, 1, 10}, {5, 1, 1, 10}, {6, 1, 1, 10},
+        {7, 1, 1, 10}, {8, 1, 1, 10}, {9, 1, 1, 10}, {10, 1, 1, 10}, {11, 20, 1, 10}, {12, 20, 1, 10},
+        {13, 20, 1, 10}, {14, 20, 1, 10}, {15, 20, 1, 10}, {16, 1, 1, 10}, {17, 70, 1, 15}, {18, 15, 1, 10},
+        {19, 100, 1, 15}, {20, 30, 1, 10}, {21, 140, 1, 15}, {22, 11, 1, 10}, {23, 20, 1, 5}, {24, 20, 1, 5},
+        {25, 20, 1, 5},
     };
     return rows;
 }

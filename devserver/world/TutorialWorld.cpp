@@ -24,19 +24,6 @@ void guideStep(const msg::DceGuideStep& q, Exchange& ex) {
     ex.reply(r);
 }
 
-// The standard world's scripted replies of a request: those of the key with
-// the most met conditions.
-const nlohmann::json* scripted(const std::string& name, const google::protobuf::Message& request) {
-    static const nlohmann::json replies = standardWorld()["replies"];
-    const nlohmann::json* best = nullptr;
-    int bestMet = -1;
-    for (auto it = replies.begin(); it != replies.end(); ++it) {
-        const int met = conditionsMet(it.key(), name, request);
-        if (met > bestMet) bestMet = met, best = &it.value();
-    }
-    return best;
-}
-
 void inner(const std::string& frame, Exchange& ex) {
     if (frame.size() < 6) {
         ex.errors().push_back("combined entry shorter than its head");
@@ -61,8 +48,7 @@ void inner(const std::string& frame, Exchange& ex) {
         for (auto& error : sub.errors()) ex.errors().push_back(error);
         return;
     }
-    if (const auto* replies = scripted(name, *m))
-        for (const auto& r : *replies) ex.reply(r.value("message", ""), r.value("text", ""));
+    ex.errors().push_back("combined entry " + name + " has no rule");
 }
 
 }  // namespace tutorial_world

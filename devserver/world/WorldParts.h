@@ -31,6 +31,8 @@ void addShipsWorld(nlohmann::json& world);
 // The remoulds, decompositions, blueprint sales and purchases and the quick fitting (FleetWorkshopWorld.cpp).
 void addFleetWorkshopWorld(nlohmann::json& world);
 void addGearWorld(nlohmann::json& world);
+// The gear's pieces, exchanges, medal, rank, shop and runes (GearShopWorld.cpp; called by addGearWorld).
+void addGearShopWorld(nlohmann::json& world);
 void addMedalWorld(nlohmann::json& world);
 // The alloys (RefitWorld.cpp); the refits work on the ships of addShipsWorld.
 void addRefitWorld(nlohmann::json& world);
@@ -38,6 +40,8 @@ void addCampaignWorld(nlohmann::json& world);
 void addPveWorld(nlohmann::json& world);
 // The fleet race and the plot encounter board (called by addPveWorld).
 void addPveBoardWorld(nlohmann::json& world);
+// The oil field, stage tower, armada, cruise, quiz, day goals, plot board and gold islands (SideModeWorld.cpp; called by addPveWorld).
+void addSideModeWorld(nlohmann::json& world);
 void addTutorialWorld(nlohmann::json& world);
 void addBagWorld(nlohmann::json& world);
 void addMailWorld(nlohmann::json& world);
@@ -81,10 +85,15 @@ void addPlayerRules(Rules& rules);
 void addFleetRules(Rules& rules);
 // The workshop's rules on the fleet's ships, parts, blueprints and positions (called by addFleetRules).
 void addFleetWorkshopRules(Rules& rules);
+// The shop's blueprint draws, the locks and the smaller shipyard and parts
+// operations (ShipyardWorld.cpp; called by addFleetRules).
+void addShipyardRules(Rules& rules);
 // The battle starts (BattleWorld.cpp).
 void addBattleRules(Rules& rules);
 // Captains, aircraft, science and the rest of the gear (GearWorld.cpp; called by addFleetRules).
 void addGearRules(Rules& rules);
+// The gear's pieces, exchanges, medal, military rank, tower shop and runes (GearShopWorld.cpp; called by addGearRules).
+void addGearShopRules(Rules& rules);
 // The medal store and the medals fitted to the fleet's ships (MedalWorld.cpp; called by addFleetRules).
 void addMedalRules(Rules& rules);
 // A new medal of the kind named, unfitted, with the store's next free id (MedalWorld.cpp).
@@ -94,8 +103,8 @@ void addRefitAndAlloyRules(Rules& rules);
 void addCampaignRules(Rules& rules);
 // The side modes (PveWorld.cpp; called by addCampaignRules).
 void addPveRules(Rules& rules);
-// The plot encounter board's moves (PveBoardWorld.cpp; called by addPveRules).
-void addPveBoardRules(Rules& rules);
+// The side modes' smaller operations (SideModeWorld.cpp; called by addPveRules).
+void addSideModeRules(Rules& rules);
 void addTutorialRules(Rules& rules);
 void addBagRules(Rules& rules);
 void addMailRules(Rules& rules);
@@ -233,8 +242,8 @@ private:
 // BattleWorld.cpp passes each its own): the campaign's normal, elite and
 // world stages and the pirate and transport lines (CampaignWorld.cpp), the
 // arena (ArenaWorld.cpp), plunder (PlunderWorld.cpp), the guild boss
-// (GuildWorld.cpp), and the plane stages, the stage tower and the oil field
-// (PveWorld.cpp).
+// (GuildWorld.cpp), the plane stages (PveWorld.cpp), and the stage tower
+// and the oil field (SideModeWorld.cpp).
 void campaignBattle(Exchange& ex);
 void arenaBattle(Exchange& ex);
 void plunderBattle(Exchange& ex);

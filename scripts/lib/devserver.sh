@@ -1,17 +1,22 @@
 # Shared by ./run and scripts/test-window (sourced, not run): starts the local
 # server and points a client's writable folder at it.
 
-# start_devserver BUILD_DIR LOG: starts the devserver serving res/ on free ports
+# start_devserver BUILD_DIR LOG [DATA_HOME]: starts the devserver serving res/ on free ports
 # (with --player-level $KH_LEVEL when KH_LEVEL is set, --world $KH_WORLD when KH_WORLD is)
-# and sets $server (its pid), $port (http) and $game_port; the caller stops it.
+# and sets $server (its pid), $port (http) and $game_port; the caller stops it. With
+# DATA_HOME the world's own tables go to the client's writable config folder there
+# (a world's "tables"), so the client of the run reads what its server plays.
 start_devserver() {
-  local build_dir=$1 log=$2
+  local build_dir=$1 log=$2 data_home=${3:-}
   # KH_LEVEL=<n> starts the standard world's commander at that level, so the
-  # features behind a level gate can be tried; KH_WORLD=<file> plays a world
-  # of devserver/worlds/ instead of the standard one (switches-all.json: every
-  # event open at once).
-  "$build_dir/devserver/keelhaven-devserver" --port 0 --root "$PWD/res" ${KH_LEVEL:+--player-level "$KH_LEVEL"} \
-    ${KH_WORLD:+--world "$KH_WORLD"} >"$log" 2>&1 &
+  # features behind a level gate can be tried; KH_WORLD=<name> plays a world
+  # of devserver/worlds/ instead of the standard one, by its name
+  # (guild-leader), its file name (guild-leader.json) or a path
+  # (switches-all: every event open at once), at the world's own level
+  # unless KH_LEVEL names one.
+  "$build_dir/devserver/keelhaven-devserver" --port 0 --root "$PWD/res" --worlds "$PWD/devserver/worlds" \
+    ${KH_LEVEL:+--player-level "$KH_LEVEL"} ${KH_WORLD:+--world "$KH_WORLD"} \
+    ${data_home:+--client-tables "$data_home/keelhaven/res/config"} >"$log" 2>&1 &
   server=$!
   port=""
   game_port=""

@@ -14,7 +14,7 @@ std::uint64_t nextSerial() {
 
 bool sameQuad(const Quad& a, const Quad& b) {
     if (a.texture != b.texture || !(a.blend == b.blend) || a.debugName != b.debugName) return false;
-    if (!(a.color == b.color)) return false;
+    if (!(a.color == b.color) || !sameProgram(a, b)) return false;
     for (int i = 0; i < 4; ++i)
         if (a.v[i].pos.x != b.v[i].pos.x || a.v[i].pos.y != b.v[i].pos.y || a.v[i].u != b.v[i].u || a.v[i].v != b.v[i].v)
             return false;
@@ -43,6 +43,21 @@ constexpr float kDamageMargin = 2;
 }  // namespace
 
 TextureHandle::TextureHandle() : serial_(nextSerial()) {}
+
+bool sameProgram(const Quad& a, const Quad& b) {
+    if (a.program != b.program) return false;
+    return a.program == nullptr || a.time == b.time || !a.program->program->handle().usesTime();
+}
+
+bool Backend::programsAvailable(std::string* why) const {
+    if (why != nullptr) *why = "this backend has no shader programs";
+    return false;
+}
+
+std::unique_ptr<ProgramHandle> Backend::compileProgram(const ProgramSource&, std::string& error) {
+    programsAvailable(&error);
+    return nullptr;
+}
 
 // Pointers of the last frame are compared, never followed: its textures may
 // be gone; the serials tell a new texture at a freed address apart.
@@ -229,9 +244,11 @@ void Backend::goLive(const Rect* damage) {
 }
 
 void Backend::drawQuad(const Quad& quad) {
-    if (!pending_.empty() && (pending_.front().texture != quad.texture || !(pending_.front().blend == quad.blend)))
+    if (!pending_.empty() && (pending_.front().texture != quad.texture || !(pending_.front().blend == quad.blend) ||
+                              pending_.front().program || quad.program))
         flush();
     pending_.push_back(quad);
+    if (quad.program) pending_.back().time = programTime_;
 }
 
 void Backend::flush() {

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ShaderProgram.h"
 #include "engine/TextMetrics.h"
 #include "engine/Types.h"
 
@@ -55,7 +56,15 @@ struct Quad {
     Color4B color;
     BlendFunc blend = kBlendAlpha;
     const char* debugName = "";  // the node's name, recorded by the headless backend
+    // A sprite's shader program and uniforms (nullptr: drawn plainly), and
+    // the engine time it is drawn at.
+    std::shared_ptr<const ProgramState> program;
+    float time = 0;
 };
+
+// Whether two quads draw alike as far as their programs go: the same state,
+// and the same time where the program reads it.
+bool sameProgram(const Quad& a, const Quad& b);
 
 struct InputEvent {
     enum class Type { TouchBegan, TouchMoved, TouchEnded, TouchCancelled, BackKey, Foreground, TextInput, Backspace, Return, Quit };
@@ -93,6 +102,14 @@ public:
     virtual std::unique_ptr<TextureHandle> createRenderTarget(int width, int height) = 0;
     virtual void setTextureFilter(TextureHandle& texture, bool linear) = 0;
 
+    // Shader programs (ShaderProgram.h). A backend without them says why.
+    virtual bool programsAvailable(std::string* why) const;
+    // nullptr and the driver's message when the text does not compile or link.
+    virtual std::unique_ptr<ProgramHandle> compileProgram(const ProgramSource& source, std::string& error);
+    // The engine's running time in seconds, given to the programs of the
+    // quads drawn from now on.
+    void setProgramTime(float seconds) { programTime_ = seconds; }
+
     // Text.
     virtual TextMetrics& textMetrics() = 0;
     // A white rendering of one line; the caller tints it. Size in design units.
@@ -104,11 +121,14 @@ public:
     virtual bool rasterizeTextLine(const std::string& utf8, const FontSpec& font, Color4B color, ImageData& out) = 0;
 
     // A frame: begin, quads and clips, optional screenshot, end (present).
-    // Quads are batched: consecutive quads that share texture and blend pair
-    // collect in a batch that goes to the backend as one drawBatch when the
-    // next quad differs, the clip changes, a render target begins or ends,
-    // or the frame is read or presented. Draw order is kept exactly; nothing
-    // is sorted. Every frame and render-target pass starts without a clip.
+    // Quads are batched: consecutive quads that share texture and blend pair,
+    // none with a shader program, collect in a batch that goes to the
+    // backend as one drawBatch when the next quad differs, the clip changes,
+    // a render target begins or ends, or the frame is read or presented; a
+    // quad with a program is a batch of its own. Draw order is kept exactly;
+    // nothing is sorted. Every frame and render-target pass starts without a
+    // clip. A quad with a program that reads the time is never drawn alike
+    // at another time.
     //
     // A frame is recorded first and handed to the backend at its end, unless
     // it is exactly the frame presented last (same clear colour, and the same
@@ -223,6 +243,7 @@ private:
     std::size_t handedOver_ = 0;
     std::optional<Rect> lastDamage_;
     std::vector<Quad> touching_;  // the quads of a batch that touch the damage
+    float programTime_ = 0;
 };
 
 }  // namespace kh::engine

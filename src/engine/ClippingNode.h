@@ -1,6 +1,7 @@
 #pragma once
 // Draws its children only inside a rectangular stencil given in its own
-// coordinates. Touches are not clipped. Anchored at its origin; its content
+// coordinates. A touch outside the stencil reaches none of its children's
+// hit areas (TouchDispatcher). Anchored at its origin; its content
 // size is the stencil's size. With a rotated clipping node the clip is the
 // axis-aligned box around the turned rectangle.
 
@@ -21,5 +22,9 @@ public:
 private:
     Rect stencil_;
 };
+
+// The part of a world-space box around `node` that is drawn: the box cut by
+// the stencil of every clipping node above it (empty when nothing shows).
+Rect drawnPart(const Node& node, Rect box);
 
 }  // namespace kh::engine

@@ -106,6 +106,8 @@ void Director::drawScene() {
 void Director::step(float dt) {
     dt = std::max(0.0f, dt);
     lastDelta_ = dt;
+    totalTime_ += dt;
+    engine_.backend().setProgramTime(static_cast<float>(totalTime_));
     engine_.backend().advanceClock(dt);
     setNextScene();
     handleInput();

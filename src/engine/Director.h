@@ -48,6 +48,9 @@ public:
     double getAnimationInterval() const { return interval_; }
     // Seconds since the epoch with sub-second precision (manual when headless).
     double getWallClock() const;
+    // The engine's running time: the seconds of every frame stepped so far
+    // (what shader programs get as u_time).
+    double getTotalTime() const { return totalTime_; }
 
     // ---- scenes ----
     void runWithScene(std::shared_ptr<Scene> scene);
@@ -95,6 +98,7 @@ private:
     bool restartRequested_ = false;
     std::uint64_t frames_ = 0;
     float lastDelta_ = 0;
+    double totalTime_ = 0;
     std::string screenshotPath_;
     std::string finalScreenshotPath_;
     bool screenshotOk_ = false;

@@ -11,6 +11,7 @@
 #include "engine/Director.h"
 #include "engine/KeyEvents.h"
 #include "engine/Scheduler.h"
+#include "engine/ShaderProgram.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextInput.h"
 #include "engine/TextureCache.h"
@@ -37,6 +38,7 @@ Engine::Engine(std::unique_ptr<Backend> backend) : backend_(std::move(backend)) 
     textures_ = std::make_unique<TextureCache>(*backend_);
     frames_ = std::make_unique<SpriteFrameCache>(*textures_);
     armatures_ = std::make_unique<ArmatureDataManager>(*frames_);
+    programs_ = std::make_unique<ProgramCache>(*backend_);
     audio_ = backend_->createAudio();
     director_ = std::make_unique<Director>(*this);
 }
@@ -49,6 +51,7 @@ Engine::~Engine() {
     scheduler_->unscheduleAll();
     touch_->removeAll();
     armatures_.reset();
+    programs_.reset();
     frames_.reset();
     textures_.reset();
     audio_.reset();

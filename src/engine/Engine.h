@@ -1,6 +1,6 @@
 #pragma once
 // The engine object: owns the backend and every engine service (director,
-// scheduler, actions, touch, key events, caches, audio). Exactly one engine
+// scheduler, actions, touch, key events, caches, shader programs, audio). Exactly one engine
 // is alive at a time; nodes reach it through Engine::current(). It stands
 // apart from the module set so that a restart can destroy the module set and
 // the scene graph while the window, the renderer and the caches stay.
@@ -18,6 +18,7 @@ class AudioEngine;
 class Backend;
 class Director;
 class KeyEvents;
+class ProgramCache;
 class Scheduler;
 class SpriteFrameCache;
 class TextInput;
@@ -44,6 +45,8 @@ public:
     TextureCache& textures() { return *textures_; }
     SpriteFrameCache& frames() { return *frames_; }
     ArmatureDataManager& armatures() { return *armatures_; }
+    // Shader programs by name (ShaderProgram.h).
+    ProgramCache& programs() { return *programs_; }
     AudioEngine& audio() { return *audio_; }
 
 private:
@@ -56,6 +59,7 @@ private:
     std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<SpriteFrameCache> frames_;
     std::unique_ptr<ArmatureDataManager> armatures_;
+    std::unique_ptr<ProgramCache> programs_;
     std::unique_ptr<AudioEngine> audio_;
     std::unique_ptr<Director> director_;
 };

@@ -9,6 +9,15 @@ namespace kh::engine {
 
 namespace {
 class SizeOnlyTexture : public TextureHandle {};
+
+class RecordedProgram : public ProgramHandle {
+public:
+    explicit RecordedProgram(bool time) : time_(time) {}
+    bool usesTime() const override { return time_; }
+
+private:
+    bool time_;
+};
 }  // namespace
 
 float FixedTextMetrics::lineWidth(std::string_view utf8, const FontSpec& font) {
@@ -33,6 +42,19 @@ bool HeadlessBackend::decodeImage(const std::string& path, ImageData& out, std::
 
 std::unique_ptr<TextureHandle> HeadlessBackend::createTexture(const ImageData&) {
     return std::make_unique<SizeOnlyTexture>();
+}
+
+bool HeadlessBackend::programsAvailable(std::string* why) const {
+    if (acceptsPrograms_) return true;
+    if (why != nullptr) *why = "the headless backend has no shader programs";
+    return false;
+}
+
+std::unique_ptr<ProgramHandle> HeadlessBackend::compileProgram(const ProgramSource& source, std::string& error) {
+    if (!programsAvailable(&error)) return nullptr;
+    const bool time = source.vertex.find("u_time") != std::string::npos ||
+                      source.fragment.find("u_time") != std::string::npos;
+    return std::make_unique<RecordedProgram>(time);
 }
 
 std::unique_ptr<TextureHandle> HeadlessBackend::createRenderTarget(int, int) {
@@ -68,7 +90,8 @@ void HeadlessBackend::drawBatch(const Quad* quads, std::size_t count) {
             y0 = std::min(y0, v.pos.y); y1 = std::max(y1, v.pos.y);
         }
         draws_.push_back({q->debugName, {x0, y0, x1 - x0, y1 - y0}, clip_, q->color.a,
-                          {q->color.r, q->color.g, q->color.b}, q->blend, q->texture != nullptr, offscreen_, batch});
+                          {q->color.r, q->color.g, q->color.b}, q->blend, q->texture != nullptr, offscreen_, batch,
+                          q->program ? q->program->program->name() : std::string()});
     }
 }
 

@@ -4,7 +4,9 @@
 // (from the image header), text measured by an injectable deterministic
 // metric (FixedTextMetrics by default), audio that records what was played,
 // and a log of the quads each frame would draw (with the clip in force and
-// the batch each went in).
+// the batch each went in). It has no shader programs, as a machine without a
+// GL driver, unless a test lets it take them (nothing runs them; the quads
+// record the program's name).
 
 #include <memory>
 #include <optional>
@@ -26,6 +28,7 @@ public:
         bool textured;
         bool offscreen;             // drawn into a render texture
         std::size_t batch;          // index of the batch it went in, counted from the frame's start
+        std::string program;        // the shader program's name, empty without one
     };
 
     explicit HeadlessBackend(Size pixelSize = {1136, 640});
@@ -35,6 +38,8 @@ public:
     // a changed frame is drawn only where it changed.
     void setKeepsLastFrame(bool keeps) { keepsLastFrame_ = keeps; }
     void injectEvent(InputEvent e) { queue_.push_back(std::move(e)); }
+    // Programs compile (a program reads the time when its text names u_time).
+    void setAcceptsPrograms(bool accepts) { acceptsPrograms_ = accepts; }
     // Draw records of the last frame (and of render-texture passes since);
     // of a frame drawn only where it changed, the quads drawn again.
     const std::vector<DrawRecord>& draws() const { return draws_; }
@@ -57,6 +62,8 @@ public:
     std::unique_ptr<TextureHandle> createTexture(const ImageData& image) override;
     std::unique_ptr<TextureHandle> createRenderTarget(int width, int height) override;
     void setTextureFilter(TextureHandle&, bool) override {}
+    bool programsAvailable(std::string* why) const override;
+    std::unique_ptr<ProgramHandle> compileProgram(const ProgramSource& source, std::string& error) override;
 
     TextMetrics& textMetrics() override { return *metrics_; }
     std::unique_ptr<TextureHandle> renderTextLine(const std::string& utf8, const FontSpec& font,
@@ -86,6 +93,7 @@ private:
     std::optional<Rect> clip_;
     bool offscreen_ = false;
     bool keepsLastFrame_ = false;
+    bool acceptsPrograms_ = false;
     int textLinesRendered_ = 0;
     bool textInputActive_ = false;
 };

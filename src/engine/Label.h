@@ -38,6 +38,7 @@ public:
     void setHorizontalAlignment(TextHAlign h) { hAlign_ = h; }
     void setVerticalAlignment(TextVAlign v) { vAlign_ = v; }
     TextHAlign getHorizontalAlignment() const { return hAlign_; }
+    TextVAlign getVerticalAlignment() const { return vAlign_; }
     void setTextColor(Color3B c) { setColor(c); }
     void setBlendFunc(BlendFunc b) { blend_ = b; }
     BlendFunc getBlendFunc() const { return blend_; }

@@ -135,6 +135,7 @@ public:
     Rect getCascadeBoundingBox() const;
     // Touch hit area in the node's own space; unset means the content box.
     void setHitArea(std::optional<Rect> local) { hitArea_ = local; }
+    const std::optional<Rect>& getHitArea() const { return hitArea_; }
     // True when the world point lies in the node's hit area.
     bool hitTest(Vec2 world) const;
 

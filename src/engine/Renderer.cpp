@@ -13,6 +13,7 @@ void Renderer::drawTexturedQuad(const Transform& world, const TexturedQuadSpec& 
     q.color = {s.color.r, s.color.g, s.color.b, s.opacity};
     q.blend = s.blend;
     q.debugName = s.name;
+    q.program = s.program;
     const Rect& l = s.local;
     q.v[0].pos = world.apply({l.getMinX(), l.getMinY()});
     q.v[1].pos = world.apply({l.getMaxX(), l.getMinY()});

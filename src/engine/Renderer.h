@@ -3,6 +3,7 @@
 // the backend. Keeps the draw count of the frame for the benchmark and tests.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/Backend.h"
@@ -22,6 +23,7 @@ struct TexturedQuadSpec {
     std::uint8_t opacity = 255;
     BlendFunc blend = kBlendAlpha;
     const char* name = "";
+    std::shared_ptr<const ProgramState> program;  // nullptr: drawn plainly
 };
 
 class Renderer {

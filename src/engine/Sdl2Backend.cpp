@@ -19,6 +19,7 @@
 
 #include "engine/DeferredAudio.h"
 #include "engine/RecordingAudio.h"
+#include "engine/SdlGlPrograms.h"
 #include "engine/SdlMixerAudio.h"
 #include "engine/Utf8.h"
 #include "platform/Log.h"
@@ -40,6 +41,7 @@ struct SdlTexture : TextureHandle {
     Sdl2Backend& backend;
     std::shared_ptr<const bool> backendAlive;
     SDL_Texture* texture = nullptr;
+    bool blank = false;  // every byte zero: drawn over anything, it changes nothing
 };
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -182,6 +184,8 @@ std::unique_ptr<Sdl2Backend> Sdl2Backend::create(const Sdl2Options& options, std
     if (video != nullptr && std::strcmp(video, "offscreen") == 0 && b->rendererName_.rfind("opengl", 0) == 0)
         b->flushAfterPresent_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
     b->metrics_ = std::make_unique<SdlTextMetrics>(*b);
+    b->programs_ = SdlGlPrograms::load(b->renderer_, b->rendererName_, b->alive_, b->noPrograms_);
+    if (!b->programs_) platform::logInfo("no shader programs: " + b->noPrograms_);
     int pw = 0, ph = 0;
     SDL_GetRendererOutputSize(b->renderer_, &pw, &ph);
     b->targetHeight_ = static_cast<float>(ph);
@@ -192,6 +196,7 @@ Sdl2Backend::Sdl2Backend() = default;
 
 Sdl2Backend::~Sdl2Backend() {
     *alive_ = false;
+    programs_.reset();
     for (auto& [key, f] : fonts_)
         if (f != nullptr) TTF_CloseFont(f);
     fonts_.clear();
@@ -308,6 +313,8 @@ std::unique_ptr<TextureHandle> Sdl2Backend::createTexture(const ImageData& image
         return t;
     }
     SDL_UpdateTexture(t->texture, nullptr, image.rgba.data(), image.width * 4);
+    t->blank = !image.rgba.empty() &&
+               std::all_of(image.rgba.begin(), image.rgba.end(), [](std::uint8_t b) { return b == 0; });
     SDL_SetTextureBlendMode(t->texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t->texture, SDL_ScaleModeLinear);
     return t;
@@ -327,6 +334,20 @@ std::unique_ptr<TextureHandle> Sdl2Backend::createRenderTarget(int width, int he
 void Sdl2Backend::setTextureFilter(TextureHandle& texture, bool linear) {
     if (SDL_Texture* t = raw(&texture)) SDL_SetTextureScaleMode(t, linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     requestRedraw();
+}
+
+bool Sdl2Backend::programsAvailable(std::string* why) const {
+    if (programs_) return true;
+    if (why != nullptr) *why = noPrograms_;
+    return false;
+}
+
+std::unique_ptr<ProgramHandle> Sdl2Backend::compileProgram(const ProgramSource& source, std::string& error) {
+    if (!programs_) {
+        error = noPrograms_;
+        return nullptr;
+    }
+    return programs_->compile(source, error);
 }
 
 const std::string& Sdl2Backend::defaultFontFile() {
@@ -463,7 +484,8 @@ void Sdl2Backend::corners(const Quad& q, float scale, float height, Vec2 out[4])
 }
 
 bool Sdl2Backend::drawsAlike(const Quad& a, const Quad& b) const {
-    if (a.texture != b.texture || !(a.blend == b.blend) || a.debugName != b.debugName || !(a.color == b.color))
+    if (a.texture != b.texture || !(a.blend == b.blend) || a.debugName != b.debugName || !(a.color == b.color) ||
+        !sameProgram(a, b))
         return false;
     for (int i = 0; i < 4; ++i)
         if (a.v[i].u != b.v[i].u || a.v[i].v != b.v[i].v) return false;
@@ -510,16 +532,44 @@ void Sdl2Backend::onBeginFrame(Color4B clear, const Rect* damage) {
         SDL_RenderFillRect(renderer_, nullptr);
     } else {
         SDL_RenderSetClipRect(renderer_, nullptr);
+        clipPixels_.reset();
         SDL_RenderClear(renderer_);
     }
     canvasDrawn_ = canvas_ != nullptr;
 }
 
+void Sdl2Backend::drawWithProgram(const Quad* quads, std::size_t count) {
+    corners_.resize(count * 4);
+    for (std::size_t k = 0; k < count; ++k) corners(quads[k], scale_, targetHeight_, &corners_[k * 4]);
+    SdlGlPrograms::Target target;
+    if (!targets_.empty()) {
+        target.width = static_cast<int>(targets_.back().width);
+        target.height = static_cast<int>(targets_.back().height);
+        target.topRowFirst = true;
+    } else {
+        const Size px = pixelSize();
+        target.width = static_cast<int>(px.width);
+        target.height = static_cast<int>(px.height);
+        target.topRowFirst = windowTarget() != nullptr;  // the canvas texture
+    }
+    target.clip = clipPixels_;
+    programs_->draw(quads, count, corners_.data(), target, [](const TextureHandle* t) { return raw(t); });
+}
+
 void Sdl2Backend::drawBatch(const Quad* quads, std::size_t count) {
     // Every quad of a batch shares the texture and blend pair of the first.
     const Quad& first = quads[0];
+    if (first.program && programs_) {
+        drawWithProgram(quads, count);
+        return;
+    }
     SDL_Texture* tex = raw(first.texture);
     if (tex == nullptr && first.texture != nullptr) return;  // a texture that failed to load draws nothing
+    // A blank texture (a clear placeholder) under a blend that keeps the
+    // destination where the source is zero changes no pixel: nothing to draw.
+    if (tex != nullptr && static_cast<const SdlTexture*>(first.texture)->blank &&
+        (first.blend.dst == BlendFactor::One || first.blend.dst == BlendFactor::OneMinusSrcAlpha))
+        return;
     const auto mode = static_cast<SDL_BlendMode>(blendModeFor(first.blend));
     if (tex != nullptr) SDL_SetTextureBlendMode(tex, mode);
     else SDL_SetRenderDrawBlendMode(renderer_, mode);
@@ -548,6 +598,7 @@ void Sdl2Backend::drawBatch(const Quad* quads, std::size_t count) {
 void Sdl2Backend::applyClip(const Rect* world) {
     if (world == nullptr) {
         SDL_RenderSetClipRect(renderer_, nullptr);
+        clipPixels_.reset();
         return;
     }
     const Vec2 a = toPixels({world->getMinX(), world->getMaxY()});
@@ -557,16 +608,18 @@ void Sdl2Backend::applyClip(const Rect* world) {
     r.h = std::max(0, static_cast<int>(std::ceil(b.y)) - r.y);
     if (r.w == 0 || r.h == 0) r = {-10, -10, 1, 1};  // nothing visible
     SDL_RenderSetClipRect(renderer_, &r);
+    clipPixels_ = std::array<int, 4>{r.x, r.y, r.w, r.h};
 }
 
 void Sdl2Backend::onBeginRenderTarget(TextureHandle& target, Size size, Color4B clear) {
     SDL_Texture* t = raw(&target);
     if (t == nullptr) return;
-    targets_.push_back({t, size.height});
+    targets_.push_back({t, size.width, size.height});
     SDL_SetRenderTarget(renderer_, t);
     scale_ = 1;
     targetHeight_ = size.height;
     SDL_RenderSetClipRect(renderer_, nullptr);
+    clipPixels_.reset();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(renderer_);
@@ -584,6 +637,7 @@ void Sdl2Backend::onEndRenderTarget() {
         targetHeight_ = targets_.back().height;
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
+    clipPixels_.reset();
 }
 
 bool Sdl2Backend::writeScreenshot(const std::string& path) {
@@ -592,6 +646,7 @@ bool Sdl2Backend::writeScreenshot(const std::string& path) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888);
     if (s == nullptr) return false;
     SDL_RenderSetClipRect(renderer_, nullptr);
+    clipPixels_.reset();
     bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, s->pixels, s->pitch) == 0 &&
               IMG_SavePNG(s, path.c_str()) == 0;
     if (!ok) platform::logError(std::string("screenshot: ") + SDL_GetError());

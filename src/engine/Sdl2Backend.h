@@ -19,7 +19,11 @@
 // -> SDL_BLENDMODE_ADD (brightens, as the original does), (DST_ALPHA, ZERO)
 // -> SDL_BLENDMODE_MOD (keeps the source where the destination is white);
 // customBlendSupported() tells which case holds.
+//
+// Shader programs: on SDL's opengl renderer, through GL calls on its context
+// (SdlGlPrograms.h); other renderers have none and say so.
 
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -37,6 +41,8 @@ struct SDL_Surface;
 typedef struct _TTF_Font TTF_Font;
 
 namespace kh::engine {
+
+class SdlGlPrograms;
 
 struct Sdl2Options {
     int width = 1136;
@@ -83,6 +89,8 @@ public:
     std::unique_ptr<TextureHandle> createTexture(const ImageData& image) override;
     std::unique_ptr<TextureHandle> createRenderTarget(int width, int height) override;
     void setTextureFilter(TextureHandle& texture, bool linear) override;
+    bool programsAvailable(std::string* why) const override;
+    std::unique_ptr<ProgramHandle> compileProgram(const ProgramSource& source, std::string& error) override;
 
     TextMetrics& textMetrics() override { return *metrics_; }
     std::unique_ptr<TextureHandle> renderTextLine(const std::string& utf8, const FontSpec& font,
@@ -142,6 +150,7 @@ private:
     float windowHeight_ = 0; // of the window when the last frame began
     struct Target {
         SDL_Texture* texture;
+        float width;
         float height;
     };
     std::vector<Target> targets_;
@@ -159,6 +168,11 @@ private:
     std::unique_ptr<TextMetrics> metrics_;
     bool mouseDown_ = false;
     bool audioOpen_ = false;
+    std::unique_ptr<SdlGlPrograms> programs_;
+    std::string noPrograms_;  // why there are none
+    std::optional<std::array<int, 4>> clipPixels_;  // the clip in force, pixels of the target
+    std::vector<Vec2> corners_;
+    void drawWithProgram(const Quad* quads, std::size_t count);
 };
 
 }  // namespace kh::engine

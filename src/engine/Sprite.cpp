@@ -1,7 +1,11 @@
 #include "engine/Sprite.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/Engine.h"
 #include "engine/Renderer.h"
+#include "engine/ShaderProgram.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
 #include "platform/Log.h"
@@ -80,11 +84,85 @@ void Sprite::draw(Renderer& renderer, const Transform& world, std::uint8_t opaci
     q.opacity = opacity;
     q.blend = blend_;
     q.name = name_.c_str();
+    q.program = program_;
     renderer.drawTexturedQuad(world, q);
+}
+
+bool Sprite::setShaderProgram(const std::string& name) {
+    auto program = Engine::current().programs().get(name);
+    if (!program) return false;
+    program_ = std::make_shared<ProgramState>();
+    program_->program = std::move(program);
+    return true;
+}
+
+bool Sprite::setShaderProgram(const std::string& name, const ProgramSource& source) {
+    auto program = Engine::current().programs().getOrCompile(name, source);
+    if (!program) return false;
+    program_ = std::make_shared<ProgramState>();
+    program_->program = std::move(program);
+    return true;
+}
+
+ProgramState* Sprite::editProgram() {
+    if (!program_) return nullptr;
+    if (program_.use_count() > 1) program_ = std::make_shared<ProgramState>(*program_);
+    return program_.get();
+}
+
+void Sprite::setUniform(UniformValue value) {
+    if (!program_) return;
+    // The same value again keeps the state, so the frame stays alike.
+    if (const UniformValue* now = program_->find(value.name);
+        now != nullptr && now->kind == value.kind && now->unit == value.unit && now->texture == value.texture &&
+        std::equal(std::begin(now->v), std::end(now->v), std::begin(value.v)))
+        return;
+    ProgramState* state = editProgram();
+    for (auto& u : state->uniforms)
+        if (u.name == value.name) {
+            u = std::move(value);
+            return;
+        }
+    state->uniforms.push_back(std::move(value));
+}
+
+void Sprite::setUniformTexture(const std::string& name, int unit, std::shared_ptr<Texture> texture) {
+    UniformValue u;
+    u.name = name;
+    u.kind = UniformValue::Kind::Texture;
+    u.unit = unit;
+    u.texture = std::move(texture);
+    setUniform(std::move(u));
+}
+
+void Sprite::setUniformVec2(const std::string& name, Vec2 value) {
+    UniformValue u;
+    u.name = name;
+    u.kind = UniformValue::Kind::Vec2;
+    u.v[0] = value.x;
+    u.v[1] = value.y;
+    setUniform(std::move(u));
+}
+
+void Sprite::setUniformVec4(const std::string& name, float x, float y, float z, float w) {
+    UniformValue u;
+    u.name = name;
+    u.kind = UniformValue::Kind::Vec4;
+    u.v[0] = x;
+    u.v[1] = y;
+    u.v[2] = z;
+    u.v[3] = w;
+    setUniform(std::move(u));
+}
+
+void Sprite::setBindsOwnTexture(bool binds) {
+    if (!program_ || program_->bindsOwnTexture == binds) return;
+    editProgram()->bindsOwnTexture = binds;
 }
 
 void Sprite::describe(std::string& out) const {
     if (frame_) out += " frame=" + frame_->name;
+    if (program_) out += " program=" + program_->program->name();
 }
 
 }  // namespace kh::engine

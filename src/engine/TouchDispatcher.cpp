@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "engine/ClippingNode.h"
 #include "engine/Node.h"
 #include "platform/Log.h"
 
@@ -19,6 +20,16 @@ void drawOrder(const Node& node, std::unordered_map<const Node*, std::size_t>& o
     for (; i < kids.size() && kids[i]->getLocalZOrder() < 0; ++i) drawOrder(*kids[i], order, counter, visible);
     if (visible) order[&node] = counter++;
     for (; i < kids.size(); ++i) drawOrder(*kids[i], order, counter, visible);
+}
+
+// Whether a point lies in the part of a node that is drawn: inside the
+// stencil of every clipping node above it (a row scrolled out of its list's
+// view takes no touch there).
+bool insideClips(const Node& node, Vec2 p) {
+    for (const Node* a = node.getParent(); a != nullptr; a = a->getParent())
+        if (const auto* clip = dynamic_cast<const ClippingNode*>(a))
+            if (!a->getNodeToWorldTransform().applyRect(clip->getStencilRect()).containsPoint(p)) return false;
+    return true;
 }
 
 const Node* rootOf(const Node* n) {
@@ -98,7 +109,8 @@ std::vector<TouchDispatcher::Candidate> TouchDispatcher::candidates(const Vec2* 
         }
         auto pos = it->second.find(node.get());
         if (pos == it->second.end()) continue;  // hidden, or below a hidden ancestor
-        if (p != nullptr ? e.listener->hitTest && !node->hitTest(*p) : !e.listener->hitTest) continue;
+        if (p != nullptr ? e.listener->hitTest && (!node->hitTest(*p) || !insideClips(*node, *p)) : !e.listener->hitTest)
+            continue;
         out.push_back({e, node, pos->second});
     }
     std::stable_sort(out.begin(), out.end(), [](const Candidate& a, const Candidate& b) {

@@ -11,7 +11,8 @@
 // too (and claim it). moved, ended and cancelled go only to the claimers.
 //
 // Hit area: the node's content box in world space, unless the node set its
-// own with Node::setHitArea; a listener with hitTest = false is offered every
+// own with Node::setHitArea, and only where it is drawn (inside the stencil
+// of every clipping node above it); a listener with hitTest = false is offered every
 // touch and decides itself (the scroll lists do that, since their container
 // does not cover their visible area).
 

@@ -16,9 +16,9 @@
 // A binding lasts as long as the module set, and goes with it.
 //
 // A least behaviour that runs is a wiring fault: a development or test build
-// fails loudly (the live set's `UnboundCalls` module, which test worlds add,
-// reports it; without one the process stops naming the call), a release build
-// (NDEBUG) logs the call once and goes on. A contract whose owner may be
+// fails loudly (the process stops, naming the call; a test that expects such
+// a call adds the `UnboundCalls` module to its set, which notes it instead),
+// a release build (NDEBUG) logs the call once and goes on. A contract whose owner may be
 // missing by design (a view the lower layers run without) says so in its
 // header and gives a least behaviour that does not report. Every contract
 // that the program uses is listed by `contracts()`, so the wiring test can

@@ -213,8 +213,13 @@ const std::vector<Case>& giftCases() {
              const auto r = a.answer<msg::DseOnearmedBanditRequest>(q);
              EXPECT_EQ(r.result(), 0);
              EXPECT_EQ(r.isfree(), v == 0);
-             EXPECT_EQ(r.droplist().droplist_size(), 1);
-             EXPECT_EQ(gems(a), c - (v == 0 ? 0 : 500));
+             ASSERT_EQ(r.droplist().droplist_size(), 1);
+             // The prize shown is given: the second spin's is gems.
+             const auto& prize = r.droplist().droplist(0);
+             EXPECT_EQ(gems(a), c - (v == 0 ? 0 : 500) + (prize.type() == 4 ? prize.count() : 0));
+             if (prize.type() == 3) {
+                 EXPECT_EQ(gold(a), 1250000 + prize.count());
+             }
              const auto d = a.answer<msg::DseOnearmedBanditDataRequest>(msg::DceOnearmedBanditDataRequest());
              EXPECT_EQ(d.score(), v == 0 ? 1 : 11);
              EXPECT_EQ(d.free(), 1) << "the premium spin is never free";
@@ -435,7 +440,10 @@ Case legendaryCase(const char* name) {
                 EXPECT_EQ(r.op_type(), q.op_type());
                 EXPECT_EQ(r.drop_list().droplist_size(), v == 0 ? 1 : 10);
                 EXPECT_EQ(r.score(), v == 0 ? 10 : 120) << "after the free draw's 10";
-                EXPECT_EQ(gems(a), c - (v == 0 ? 100 : 900));
+                // The draws' gems shown are given on top of the price taken.
+                long long won = 0;
+                for (const auto& d : r.drop_list().droplist()) won += d.type() == 4 ? d.count() : 0;
+                EXPECT_EQ(gems(a), c - (v == 0 ? 100 : 900) + won);
                 if (v == 0) {
                     q.set_op_type(3);
                     const auto free = a.template answer<Reply>(q);

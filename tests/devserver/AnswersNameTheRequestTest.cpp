@@ -29,6 +29,9 @@
 #include "ShippedTable.h"
 #include "StandardAccount.h"
 #include "TestPaths.h"
+#include "world/BattleReport.h"
+#include "world/GiftRows.h"
+#include "world/ModeFleetRows.h"
 #include "world/StateKit.h"
 #include "world/WorldParts.h"
 #include "equipment.pb.h"
@@ -44,6 +47,13 @@
 #include "social.pb.h"
 
 namespace {
+
+// The power of the NPC fleet of row `id` of a mode's fleet table, the enemy
+// a line-up of more than it beats.
+long long rowFleetPower(const std::vector<kh::devserver::world::FleetRow>& rows, int id) {
+    namespace world = kh::devserver::world;
+    return world::fleetPower(world::npcSide({std::to_string(id), "", world::fleetOfRow(rows, id)}));
+}
 
 namespace msg = kh::msg;
 using kh::test::Account;
@@ -788,9 +798,28 @@ const std::vector<Case>& cases() {
              EXPECT_EQ(medalIn(a, id).point(), 0);
              EXPECT_EQ(medalIn(a, "5001").point(), 120) << "another medal keeps its points";
          }},
-        {"DceSpy",  // a single draw, then a ten draw: the blueprints drawn are held after
+        {"DceSpy",  // a single draw, then a ten draw with ten draw items bought first: the
+                    // blueprints drawn are held after, each draw item of the kind taken
          [](Account& a, int v) {
              const int held[] = {blueprints(a, 1301), blueprints(a, 1101), blueprints(a, 1201)};
+             if (v == 1) {
+                 EXPECT_EQ(a.answer<msg::DseSpy>([] {
+                     msg::DceSpy ten;
+                     ten.set_id(2);
+                     ten.set_tencount(true);
+                     return ten;
+                 }()).res(), 3) << "one draw item left: ten draws are refused, the client offers the purchase";
+                 msg::DceBuySpyItem buy;
+                 buy.set_id(6);
+                 buy.set_mode(2);
+                 EXPECT_EQ(a.answer<msg::DseBuySpyItem>(buy).res(), 1) << "880 gems are too few for ten";
+                 a.state["player"]["cash"] = 2000;
+                 const long long c = kh::devserver::world::playerFigure(a.state, "cash");
+                 EXPECT_EQ(a.answer<msg::DseBuySpyItem>(buy).res(), 0);
+                 EXPECT_EQ(kh::devserver::world::playerFigure(a.state, "cash"),
+                           c - a.answer<msg::DseSpyData>(msg::DceSpyData()).mid_ten_price());
+             }
+             const long long items = kh::devserver::world::bagHeld(a.state, 1007);
              msg::DceSpy q;
              q.set_id(2);
              q.set_mode(1);
@@ -799,6 +828,7 @@ const std::vector<Case>& cases() {
              EXPECT_EQ(r.res(), 0);
              EXPECT_EQ(r.tencount(), v == 1);
              ASSERT_EQ(r.paperlist_size(), v == 0 ? 1 : 10);
+             EXPECT_EQ(kh::devserver::world::bagHeld(a.state, 1007), items - r.paperlist_size()) << "a draw item a blueprint";
              int drawn[3] = {0, 0, 0};
              const int ids[] = {1301, 1101, 1201};
              for (int id : r.paperlist())
@@ -851,6 +881,7 @@ TEST(AnswersNameTheRequest, EachOfTwoSendsIsAnsweredForWhatItNamedAndKept) { sen
 std::string scriptedKeyFor(const google::protobuf::Message& q) {
     const std::string name = q.GetDescriptor()->name();
     static const auto world = kh::devserver::standardWorld();
+    if (!world.contains("replies")) return "";
     for (const auto& [key, replies] : world["replies"].items()) {
         if (key == name) return key;
         if (key.rfind(name + " ", 0) != 0) continue;
@@ -1258,8 +1289,16 @@ const std::vector<Case>& modeCases() {
              EXPECT_EQ(start.targetid(), "3") << "the stage after the last one cleared";
              EXPECT_EQ(start.atktac().uid(), "30001");
          }},
-        {"DceAlloyTowerOpt cmd=3",  // stage 3 (the last) fought; then, a reset bought and used, stage 1 of a new run
+        {"DceAlloyTowerOpt cmd=3",  // the table's last stage fought; then, a reset bought and used, stage 1 of a new run
          [](Account& a, int v) {
+             const auto stages = kh::test::shippedColumn("OffshoredrillData.txt", "id");
+             const auto stageGold = kh::test::shippedColumn("OffshoredrillData.txt", "goldreward");
+             const auto costs = kh::test::shippedColumn("OffshoredrillresetData.txt", "costs");
+             ASSERT_GE(stages.size(), 3u);
+             ASSERT_FALSE(costs.empty());
+             const long long last = *std::max_element(stages.begin(), stages.end());
+             // A line-up that beats the strongest stage's fleet: each stage fought is won.
+             a.lineUpOfPower("s-1003", 2 * rowFleetPower(kh::devserver::world::offshoreStageRows(), static_cast<int>(last)));
              auto op = [&a](int cmd) {
                  msg::DceAlloyTowerOpt q;
                  q.set_cmd(cmd);
@@ -1294,8 +1333,11 @@ const std::vector<Case>& modeCases() {
                  EXPECT_EQ(tower().curstage(), std::stoi(stage)) << "the stage won is kept";
              };
              if (v == 0) {
-                 fight("3");
-                 EXPECT_EQ(tower().maxstage(), 3);
+                 // A run that stands before the table's last stage.
+                 a.state["pve"]["alloyTower"]["curstage"] = last - 1;
+                 a.state["pve"]["alloyTower"]["maxstage"] = last - 1;
+                 fight(std::to_string(last));
+                 EXPECT_EQ(tower().maxstage(), last);
                  refused(3, 4, "the last stage is cleared");
                  return;
              }
@@ -1303,7 +1345,7 @@ const std::vector<Case>& modeCases() {
              const long long gems = kh::devserver::world::playerFigure(a.state, "cash");
              ASSERT_FALSE(op(2).empty());
              EXPECT_EQ(tower().buyresetcount(), 1);
-             EXPECT_EQ(kh::devserver::world::playerFigure(a.state, "cash"), gems - 1) << "the first reset's price";
+             EXPECT_EQ(kh::devserver::world::playerFigure(a.state, "cash"), gems - costs[0]) << "the first reset's price";
              op(5);
              const auto reset = tower();
              EXPECT_EQ(reset.resetcount(), 1);
@@ -1313,16 +1355,18 @@ const std::vector<Case>& modeCases() {
              op(1);
              EXPECT_EQ(tower().flag(), 1);
              fight("1");
-             // The sweep: stages 2 and 3, each with its gold.
+             // The sweep: stage 2 up to the best one reached (the table's last), each with its gold.
              const long long gold = kh::devserver::world::playerFigure(a.state, "gold");
              msg::DseBattleStartBySweep sweep;
              for (const auto& m : op(4))
                  if (const auto* s = dynamic_cast<const msg::DseBattleStartBySweep*>(m.get())) sweep = *s;
-             ASSERT_EQ(sweep.battlelist_size(), 2);
+             ASSERT_EQ(sweep.battlelist_size(), last - 1);
              EXPECT_EQ(sweep.battlelist(0).targetid(), "2");
              EXPECT_EQ(sweep.battlelist(0).type(), 42);
-             EXPECT_EQ(tower().curstage(), 3);
-             EXPECT_EQ(kh::devserver::world::playerFigure(a.state, "gold"), gold + 2);
+             EXPECT_EQ(tower().curstage(), last);
+             long long swept = 0;
+             for (std::size_t i = 1; i < stageGold.size(); ++i) swept += stageGold[i];
+             EXPECT_EQ(kh::devserver::world::playerFigure(a.state, "gold"), gold + swept) << "each stage's gold";
              refused(4, 5, "nothing left to sweep");
              refused(5, 2, "the bought reset is used");
          }},
@@ -1348,6 +1392,8 @@ const std::vector<Case>& modeCases() {
          }},
         {"DceBattleStart type=47",  // mission 1206 (the next open), then 1207: each won, its stars and an attack kept
          [](Account& a, int v) {
+             // A line-up of three stars' power against the mission's fleet.
+             a.lineUpOfPower("s-1003", 2 * rowFleetPower(kh::devserver::world::planeMissionRows(), v == 0 ? 1206 : 1207));
              auto planes = [&a](int type, int value = 0) {
                  msg::DceAirPlaneStageOpt q;
                  q.set_type(type);
@@ -1444,7 +1490,7 @@ const std::vector<Case>& modeCases() {
              EXPECT_EQ(now.today_reward_count(), 1);
              EXPECT_EQ(now.got_ultimate_reward(), v == 1);
          }},
-        {"DceFleetGuess",  // a bet on fleet 4, then on fleet 1 on another account (one bet a day)
+        {"DceFleetGuess",  // a bet on fleet 4, then on fleet 1 on another account (one bet a day), and the day's shots
          [](Account& a, int v) {
              if (v == 1) a = Account();
              msg::DceFleetGuess bet;
@@ -1458,6 +1504,18 @@ const std::vector<Case>& modeCases() {
              EXPECT_EQ(answered<msg::DseFleetGuess>(a, info).fleetid(), bet.fleetid()) << "the bet stays at the next info";
              bet.set_fleetid(3);
              EXPECT_EQ(answered<msg::DseFleetGuess>(a, bet).ret(), 1) << "one bet a day";
+             // The race table's five shots a day at the fleet bet on, each 500 hit points; a sixth is refused.
+             msg::DceFleetGuess shot;
+             shot.set_opcode(3);
+             shot.set_fleetid(v == 0 ? 4 : 1);
+             const int hp = answered<msg::DseFleetGuess>(a, info).fleetsdata(shot.fleetid() - 1).hp();
+             for (int n = 1; n <= 5; ++n) {
+                 const auto fired = answered<msg::DseFleetGuess>(a, shot);
+                 ASSERT_EQ(fired.ret(), 0) << "shot " << n;
+                 EXPECT_EQ(fired.firetimes(), n);
+                 EXPECT_EQ(fired.fleetsdata(shot.fleetid() - 1).hp(), std::max(0, hp - 500 * n));
+             }
+             EXPECT_EQ(answered<msg::DseFleetGuess>(a, shot).ret(), 1) << "the day's shots are fired";
          }},
         {"DceOceanCruiseRefreshReward",
          [](Account& a, int v) {
@@ -1493,8 +1551,7 @@ Reply refusedAlone(const std::function<void(Account&)>& world, const google::pro
 // rounds', the ship losses'), never fewer than its best; a battle lost uses
 // an attack and clears nothing, one the battle refuses (no ship in the
 // line-up) uses nothing. The line-up's power against the mission's enemy
-// (the shipped missions hold no row of their own yet: a patrol of two ships
-// of 522) decides each battle.
+// (the NPC fleet of its row), in tenths of that fleet's, decides each battle.
 TEST(AnswersNameTheRequest, APlaneMissionKeepsTheStarsItsBattleGave) {
     Account a;
     a.state["pve"]["planeStages"]["attackcnt"] = 0;  // a day without attacks yet
@@ -1507,23 +1564,25 @@ TEST(AnswersNameTheRequest, APlaneMissionKeepsTheStarsItsBattleGave) {
     struct Fight {
         const char* what;
         const char* mission;
-        long long power;  // the line-up's; 0: no ship in it
+        long long power;  // the line-up's, in tenths of the mission fleet's; 0: no ship in it
         std::array<int, 3> kept;  // the mission's win, rounds and ship-loss stars after it
         int best;                 // the best mission cleared after it
     };
     const std::vector<Fight> table = {
-        {"1206 lost", "1206", 1000, {0, 0, 0}, 1205},
+        {"1206 lost", "1206", 9, {0, 0, 0}, 1205},
         {"1206 refused by the battle", "1206", 0, {0, 0, 0}, 1205},
-        {"1206 won with two stars", "1206", 1300, {1, 1, 0}, 1206},
-        {"1206 won again with one", "1206", 1100, {1, 1, 0}, 1206},
-        {"1206 lost again", "1206", 1000, {1, 1, 0}, 1206},
-        {"1206 won with three", "1206", 1600, {1, 1, 1}, 1206},
-        {"1207 won with one", "1207", 1100, {1, 0, 0}, 1207},
+        {"1206 won with two stars", "1206", 13, {1, 1, 0}, 1206},
+        {"1206 won again with one", "1206", 11, {1, 1, 0}, 1206},
+        {"1206 lost again", "1206", 9, {1, 1, 0}, 1206},
+        {"1206 won with three", "1206", 16, {1, 1, 1}, 1206},
+        {"1207 won with one", "1207", 11, {1, 0, 0}, 1207},
     };
     int attacks = 0;
     for (const auto& f : table) {
         SCOPED_TRACE(f.what);
-        if (f.power > 0) a.lineUpOfPower("s-1003", f.power);
+        if (f.power > 0)
+            a.lineUpOfPower("s-1003",
+                            f.power * rowFleetPower(kh::devserver::world::planeMissionRows(), std::stoi(f.mission)) / 10);
         else a.send(msg::DceSetTactic());
         attacks += f.power > 0 ? 1 : 0;
         msg::DceBattleStart q;
@@ -1987,18 +2046,18 @@ const std::vector<Case>& serviceCases() {
              EXPECT_EQ(kept()["shiplist"], fleet);
              a.state["fleet"]["tactic"]["tactic"]["shiplist"] = fleet;
          }},
-        {"DceRechargeExchange",  // one of row 1, then three of row 2, a point each as the rows show
+        {"DceRechargeExchange",  // one of row 1 (50 points), then one of row 2 (120), the prices the rows show
          [](Account& a, int v) {
              const auto open = [&a] { return answered<msg::DseRechargeExchangeOpen>(a, msg::DceRechargeExchangeOpen()); };
              const int before = open().ownpoint();
              msg::DceRechargeExchange q;
              q.set_id(v == 0 ? 1 : 2);
-             q.set_exchangenum(v == 0 ? 1 : 3);
+             q.set_exchangenum(1);
              const auto r = answered<msg::DseRechargeExchange>(a, q);
              EXPECT_EQ(r.sucess(), 0);
              EXPECT_EQ(r.id(), q.id());
              const auto after = open();
-             EXPECT_EQ(after.ownpoint(), before - q.exchangenum());
+             EXPECT_EQ(after.ownpoint(), before - (v == 0 ? 50 : 120));
              int times = 0;
              for (const auto& u : after.exchangeunitinfo())
                  if (u.id() == q.id()) times = u.times();
@@ -3389,14 +3448,27 @@ TEST(AnswersNameTheRequest, TheFiveDayRechargeFollowsTheEventDay) {
         q.set_type(c.type);
         if (c.mend) q.set_is_mend(true);
         const auto out = a.send(q);
-        ASSERT_FALSE(out.empty());
-        const auto* r = dynamic_cast<const msg::DseRechargeLoginOp*>(out.front().get());
+        const msg::DseRechargeLoginOp* r = nullptr;
+        for (const auto& m : out)
+            if (auto* answer = dynamic_cast<const msg::DseRechargeLoginOp*>(m.get())) r = answer;
         ASSERT_NE(r, nullptr);
         EXPECT_EQ(r->res(), c.res);
-        EXPECT_EQ(kh::devserver::world::playerFigure(a.state, "cash"), c.gems - c.paid);
-        EXPECT_EQ(out.size(), c.paid > 0 ? 2u : 1u) << "the record follows a make-up";
-        if (c.res != 0) EXPECT_EQ(a.state["events"]["annualRecharge"], before) << "a refusal changes nothing";
-        else EXPECT_NE(a.state["events"]["annualRecharge"], before);
+        // A claim's gift (its table's) may hold gems of its own.
+        long long given = 0;
+        if (c.res == 0)
+            for (const auto& row : kh::devserver::world::kRechargeLoginRows)
+                if (row.day == c.day) {
+                    const auto gift = kh::devserver::world::giftDrops(c.type == 0 ? row.loginGift : row.slotGifts[c.type - 1]);
+                    for (const auto& d : gift.droplist())
+                        if (d.type() == 4) given += d.count();
+                }
+        EXPECT_EQ(kh::devserver::world::playerFigure(a.state, "cash"), c.gems - c.paid + given);
+        if (c.res != 0) {
+            EXPECT_EQ(out.size(), 1u) << "a refusal sends only its answer";
+            EXPECT_EQ(a.state["events"]["annualRecharge"], before) << "a refusal changes nothing";
+        } else {
+            EXPECT_NE(a.state["events"]["annualRecharge"], before);
+        }
     }
 }
 
@@ -3491,15 +3563,19 @@ const std::vector<Case>& shopCases() {
          }},
         {"DceLimitDiscountShop",  // the first offer, then the third; each bought once
          [](Account& a, int v) {
-             const long long held = item(a, 1004), c = gems(a);
+             // The offers are rows 1-3 of the shop's table: a row's goods for its discounted price.
+             const auto row = shippedTable("LimitDiscountShop.txt")[v == 0 ? 0 : 2];  // id type item count was now
+             const long long held = item(a, row[3]), c = gems(a);
              msg::DceLimitDiscountShop q;
              q.set_opcode(2);
              q.set_index(v == 0 ? 1 : 3);
              const auto r = a.answer<msg::DseLimitDiscountShop>(q);
              EXPECT_EQ(r.ret(), 0);
              EXPECT_EQ(r.opcode(), 2);
-             EXPECT_EQ(item(a, 1004), held + q.index());
-             EXPECT_EQ(gems(a), c - 50);
+             ASSERT_EQ(r.reward().droplist_size(), 1);
+             EXPECT_EQ(r.reward().droplist(0).id(), row[3]);
+             EXPECT_EQ(item(a, row[3]), held + row[4]);
+             EXPECT_EQ(gems(a), c - row[6]);
              EXPECT_EQ(a.answer<msg::DseLimitDiscountShop>(q).ret(), 1) << "bought";
              msg::DceLimitDiscountShop open;
              open.set_opcode(1);
@@ -3681,6 +3757,30 @@ const std::vector<Case>& eventShopCases() {
 }
 
 TEST(AnswersNameTheRequest, EventShopRulesAnswerTheFurnacePackOrDrawAsked) { sendEachTwice(eventShopCases()); }
+
+// Furnace 405 stands at its last phase 30 short of full: its ten pour is a
+// pour of the three items it still takes, paid with three metal when held,
+// else with three tenths of the ten pours' 180 gems (54), as its button says.
+TEST(AnswersNameTheRequest, TheFurnacesLastPourTakesOnlyWhatItFills) {
+    struct Row {
+        long long metal, gemsTaken, metalTaken;
+    };
+    for (const Row row : {Row{0, 54, 0}, Row{5, 0, 3}}) {
+        SCOPED_TRACE(row.metal);
+        Account a;
+        kh::devserver::world::addBagItem(a.state, 1602, row.metal);
+        const long long c = gems(a);
+        msg::DceAlloySmeltOpt q;
+        q.set_cmd(2);
+        q.set_id(405);
+        q.set_ten(true);
+        const auto r = a.answer<msg::DseAlloySmeltOpt>(q);
+        EXPECT_EQ(r.res(), 0);
+        EXPECT_EQ(gems(a), c - row.gemsTaken);
+        EXPECT_EQ(item(a, 1602), row.metal - row.metalTaken);
+        EXPECT_EQ(furnaceProgress(r, 405), 500) << "full";
+    }
+}
 
 // The urgent recruit and the urgent dispatch: the package not bought yet,
 // challenge 1 reached. The package bought, then the challenge's prize, which

@@ -15,7 +15,9 @@
 #include "DevServer.h"
 #include "DevServerProcess.h"
 #include "Options.h"
+#include "social.pb.h"
 #include "TempDir.h"
+#include "TestPaths.h"
 
 namespace {
 
@@ -181,6 +183,8 @@ TEST(Options, LoopbackOnlyUnlessAllowed) {
         {{"x", "--player-level", "0"}, false},
         {{"x", "--player-level", "141"}, false},
         {{"x", "--player-level", "12x"}, false},
+        {{"x", "--worlds", "devserver/worlds", "--world", "guild-leader"}, true},
+        {{"x", "--worlds"}, false},
     };
     for (const auto& c : cases) {
         Options options;
@@ -200,6 +204,84 @@ TEST(InProcessStart, RefusesNonLoopbackHost) {
     std::string error;
     EXPECT_FALSE(server.start(error));
     EXPECT_NE(error.find("non-loopback"), std::string::npos);
+}
+
+// A world named as ./run names it: a file, the name of a world of the worlds
+// folder with or without ".json"; the commander at the world's own first
+// level unless a level is given.
+TEST(InProcessStart, AWorldStartsByItsNameAtItsOwnLevel) {
+    struct Case {
+        const char* world;
+        int playerLevel;
+        int level;  // 0: the start is refused
+    };
+    const std::string worlds = std::string(kh::test::sourceDir()) + "/devserver/worlds";
+    const std::string file = worlds + "/guild-leader.json";
+    const Case cases[] = {
+        {"guild-leader", 0, 30},          {"guild-leader.json", 0, 30}, {file.c_str(), 0, 30},
+        {"guild-leader", 50, 50},         {"vip-3", 0, 50},             {"no-such-world", 0, 0},
+        {"../worlds/guild-leader", 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.world);
+        Options options;
+        options.quiet = true;
+        options.world = c.world;
+        options.worlds = worlds;
+        options.playerLevel = c.playerLevel;
+        DevServer server(options);
+        std::string error;
+        const bool started = server.start(error);
+        ASSERT_EQ(started, c.level > 0) << error;
+        if (!started) {
+            EXPECT_NE(error.find("cannot read world"), std::string::npos) << error;
+            EXPECT_NE(error.find(" guild-leader "), std::string::npos) << "the worlds are named: " << error;
+            continue;
+        }
+        kh::test::BareClient client(server.gamePort(), "10001");
+        client.request(kh::msg::DceUserData());
+        kh::msg::DseUserData record;
+        for (std::string body, name; !(name = client.next(&body)).empty();)
+            if (name == "DseUserData") {
+                record.ParseFromString(body);
+                break;
+            }
+        EXPECT_EQ(record.level(), c.level);
+    }
+}
+
+// A world file names the commander by "{uid}": whichever uid the login
+// gives (./run's visitor accounts start at 30001, the cases' at 10001), the
+// guild-leader world's commander leads its guild on the guild screen as in
+// its member list.
+TEST(InProcessStart, AWorldsCommanderIsTheLoggedInAccount) {
+    Options options;
+    options.quiet = true;
+    options.world = "guild-leader";
+    options.worlds = std::string(kh::test::sourceDir()) + "/devserver/worlds";
+    DevServer server(options);
+    std::string error;
+    ASSERT_TRUE(server.start(error)) << error;
+    for (const char* uid : {"30001", "10001"}) {
+        SCOPED_TRACE(uid);
+        kh::test::BareClient client(server.gamePort(), uid);
+        client.request(kh::msg::DceGuildData());
+        client.request(kh::msg::DceGuildMemberList());
+        kh::msg::DseGuildData guild;
+        kh::msg::DseGuildMemberList members;
+        for (std::string body, name; !(name = client.next(&body, std::chrono::milliseconds(1000))).empty();) {
+            if (name == "DseGuildData") guild.ParseFromString(body);
+            if (name == "DseGuildMemberList") members.ParseFromString(body);
+        }
+        EXPECT_EQ(guild.pos(), 0) << "the leader";
+        int listed = 0;
+        for (const auto& m : members.memberlist())
+            if (m.uid() == uid) {
+                ++listed;
+                EXPECT_EQ(m.pos(), 0);
+            }
+        EXPECT_EQ(listed, 1);
+    }
 }
 
 TEST(Process, PrintsItsPortAndStopsOnSigterm) {

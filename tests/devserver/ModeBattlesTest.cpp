@@ -175,7 +175,14 @@ const std::vector<Mode>& modes() {
              return started(a.send(q));
          },
          {9001}, [](Account& a) { return world::stateInt(a.state, "/events/riraru/stages/101/winnum"); }, 1},
-        {"the plot board: point 3's fleet", nullptr,
+        {"the plot board: point 3's fleet",
+         [](Account& a) {
+             // Entered, and a roll that brings point 3 within reach.
+             msg::DcePlotCopyWarEnter enter;
+             enter.set_id(1);
+             a.send(enter);
+             a.send(msg::DcePlotCopyWarRollStep());
+         },
          [](Account& a) {
              msg::DcePlotCopyWarMove q;
              q.set_id(1);
@@ -214,7 +221,7 @@ const std::vector<Mode>& modes() {
              a.send(q);
          },
          [](Account& a) { return started(a.send(battleStart(16, "1"))); }, times(5, 9002),
-         [](Account& a) { return world::stateInt(a.state, "/pve/stageTower/data/finishedstage"); }, 1},
+         [](Account& a) { return world::stateInt(a.state, "/pve/tower/data/finishedstage"); }, 1},
         {"the offshore exercise: stage 3", nullptr,
          [](Account& a) {
              msg::DceAlloyTowerOpt q;

@@ -77,7 +77,8 @@ TEST(ServerNotices, TheStandardAccountsLoginBringsItsWaitingAwardAndNothingElseU
 
 TEST(ServerNotices, AnUnreadReportIsAnnouncedAtEachLoginUntilItsKindIsRead) {
     Account a;
-    a.state["mail"]["records"]["3"] = nlohmann::json::array({{{"id", "r7"}, {"mailid", 4}, {"new", true}}});
+    a.state["mail"]["records"]["3"] =
+        nlohmann::json::array({{{"id", "r7"}, {"mailid", 4}, {"params", {"Red Corsair"}}, {"new", true}}});
     auto out = login(a);
     ASSERT_EQ(count(out, "DseBattleRecordNotify"), 1) << "kind 1's report was read before";
     EXPECT_EQ(static_cast<const msg::DseBattleRecordNotify&>(*find(out, "DseBattleRecordNotify")->message).type(), 3);

@@ -16,15 +16,19 @@
 #include "world/ArenaExchangeRows.h"
 #include "world/BattleReport.h"
 #include "world/CampaignRows.h"
-#include "world/FleetRows.h"
+#include "world/DiscountShopRows.h"
 #include "world/EventGoodsRows.h"
+#include "world/FleetRows.h"
+#include "world/GearRows.h"
 #include "world/GiftRows.h"
 #include "world/LevelRows.h"
 #include "world/ModeFleetRows.h"
 #include "world/PlaneGoodsRows.h"
+#include "world/PowerRows.h"
 #include "world/RobberyShopRows.h"
 #include "world/TaskRows.h"
 #include "world/WorldParts.h"
+#include "world/VipRows.h"
 
 namespace {
 
@@ -94,6 +98,15 @@ std::vector<std::string> goodsKept(const world::GoodsExchangeRow (&rows)[N]) {
         out.push_back(std::to_string(g.id) + " item " + std::to_string(g.item) + " x" + std::to_string(g.scale) +
                       " costs " + std::to_string(g.cost1) + "+" + std::to_string(g.cost2) + " limit " +
                       std::to_string(g.limit));
+    return out;
+}
+
+// A piece row: the piece, what it makes and how many it takes.
+template <std::size_t N>
+std::vector<std::string> piecesKept(const world::PieceRow (&rows)[N]) {
+    std::vector<std::string> out;
+    for (const auto& p : rows)
+        out.push_back(std::to_string(p.piece) + " makes " + std::to_string(p.makes) + " x" + std::to_string(p.needed));
     return out;
 }
 
@@ -416,6 +429,89 @@ const std::vector<Copy>& copies() {
                                " x" + std::to_string(l.count));
              return out;
          }},
+        {"the super supply's days", "SuperSupply.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) { return r.at("id") + " pack 0 " + r.at("type1") + " pack 1 " + r.at("type2"); },
+         [] {
+             std::vector<std::string> out;
+             for (const auto& d : world::kSuperSupplyRows)
+                 out.push_back(std::to_string(d.day) + " pack 0 " + std::to_string(d.gift0) + " pack 1 " +
+                               std::to_string(d.gift1));
+             return out;
+         }},
+        {"the five-day recharge's gifts", "RechargeLoginData.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) {
+             std::string out = r.at("Date") + " login " + r.at("LoginGift") + " slots";
+             for (const char* slot : {"RechargeGift1", "RechargeGift2", "RechargeGift3", "RechargeGift4", "RechargeGift5"}) {
+                 std::vector<std::string> cells;
+                 std::stringstream cut(r.at(slot));
+                 for (std::string part; std::getline(cut, part, '|');)
+                     if (!part.empty()) cells.push_back(part);
+                 out += " " + (cells.size() > 1 ? cells[1] : std::string("0"));
+             }
+             return out;
+         },
+         [] {
+             std::vector<std::string> out;
+             for (const auto& d : world::kRechargeLoginRows) {
+                 std::string row = std::to_string(d.day) + " login " + std::to_string(d.loginGift) + " slots";
+                 for (int g : d.slotGifts) row += " " + std::to_string(g);
+                 out.push_back(row);
+             }
+             return out;
+         }},
+        {"the power of a ship's figures", "powerData.txt",
+         [](const ShippedRow& r) { return std::stoi(r.at("id")) <= 5; },
+         [](const ShippedRow& r) { return r.at("id") + " " + r.at("power"); },
+         [] {
+             std::vector<std::string> out;
+             for (const auto& p : world::kPowerRates)
+                 out.push_back(std::to_string(p.id) + " " +
+                               (p.tenths % 10 == 0 ? std::to_string(p.tenths / 10) : "0." + std::to_string(p.tenths)));
+             return out;
+         }},
+        {"the VIP levels' oil purchases a day", "vip.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) { return r.at("level") + " oil buys " + r.at("dayBuyOilCnt"); },
+         [] {
+             std::vector<std::string> out;
+             for (std::size_t level = 0; level < std::size(world::kVipDailyOilBuys); ++level)
+                 out.push_back(std::to_string(level) + " oil buys " + std::to_string(world::kVipDailyOilBuys[level]));
+             return out;
+         }},
+        {"the limited discount shop's goods", "LimitDiscountShop.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) {
+             return r.at("id") + " " + r.at("itemtype") + ":" + r.at("itemid") + " x" + r.at("count") + " for " +
+                    r.at("currentprice") + " of " + r.at("originprice");
+         },
+         [] {
+             std::vector<std::string> out;
+             for (const auto& g : world::kDiscountGoods)
+                 out.push_back(std::to_string(g.id) + " " + std::to_string(g.type) + ":" + std::to_string(g.item) + " x" +
+                               std::to_string(g.count) + " for " + std::to_string(g.discounted) + " of " +
+                               std::to_string(g.price));
+             return out;
+         }},
+        {"the daily tasks' gifts", "everydayTaskReward.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) { return r.at("id") + " gift " + r.at("giftid"); },
+         [] {
+             std::vector<std::string> out;
+             for (const auto& t : world::kDailyTaskGifts)
+                 out.push_back(std::to_string(t.task) + " gift " + std::to_string(t.gift));
+             return out;
+         }},
+        {"the login gift's days", "LoginBigGiftId.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) { return r.at("index") + " gift " + r.at("giftId"); },
+         [] {
+             std::vector<std::string> out;
+             for (const auto& d : world::kLoginDayGifts) out.push_back(std::to_string(d.id) + " gift " + std::to_string(d.gift));
+             return out;
+         }},
+        {"the holiday packs' gifts", "HolidayPack.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) { return r.at("id") + " gift " + r.at("giftId"); },
+         [] {
+             std::vector<std::string> out;
+             for (const auto& d : world::kHolidayPackGifts) out.push_back(std::to_string(d.id) + " gift " + std::to_string(d.gift));
+             return out;
+         }},
         {"the general welfare's tiers", "GeneralWelfare.txt", [](const ShippedRow&) { return true; },
          [](const ShippedRow& r) { return r.at("id") + " free " + r.at("giftid1") + " recharge " + r.at("giftid2"); },
          [] {
@@ -467,6 +563,14 @@ const std::vector<Copy>& copies() {
                                std::to_string(n.score) + " limit " + std::to_string(n.limit));
              return out;
          }},
+        {"the recharge exchange's prices", "rechargeExchange.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) { return r.at("id") + " costs " + r.at("saleValue"); },
+         [] {
+             std::vector<std::string> out;
+             for (const auto& g : world::kRechargeExchange)
+                 out.push_back(std::to_string(g.id) + " costs " + std::to_string(g.price));
+             return out;
+         }},
         {"the lucky robbery's exchange shop", "LuckyRobberyExchange.txt", [](const ShippedRow&) { return true; },
          [](const ShippedRow& r) {
              return r.at("index") + " gift " + r.at("itemGiftID") + " key " + r.at("costType") + " x" +
@@ -478,6 +582,52 @@ const std::vector<Copy>& copies() {
                  out.push_back(std::to_string(o.index) + " gift " + std::to_string(o.gift) + " key " +
                                std::to_string(o.key) + " x" + std::to_string(o.price) + " limit " +
                                std::to_string(o.limit));
+             return out;
+         }},
+        {"the captains' pieces", "captainData.txt", [](const ShippedRow& r) { return r.at("pieceId") != "0"; },
+         [](const ShippedRow& r) { return r.at("pieceId") + " makes " + r.at("id") + " x" + r.at("pieceNum"); },
+         [] { return piecesKept(world::kCaptainPieces); }},
+        {"the aircraft pieces", "planePieceData.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) { return r.at("id") + " makes " + r.at("planeId") + " x" + r.at("pieceNum"); },
+         [] { return piecesKept(world::kPlanePieces); }},
+        {"the precision pieces", "seikopiece.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) { return r.at("id") + " makes " + r.at("seikoId") + " x" + r.at("pieceNum"); },
+         [] { return piecesKept(world::kSeikoPieces); }},
+        {"the medal's levels", "decoration.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) {
+             return r.at("id") + " stars " + r.at("costType") + " x" + r.at("costStars") + " gold " + r.at("costGold");
+         },
+         [] {
+             std::vector<std::string> out;
+             for (const auto& m : world::kMedalLevels)
+                 out.push_back(std::to_string(m.level) + " stars " + std::to_string(m.costType) + " x" +
+                               std::to_string(m.stars) + " gold " + std::to_string(m.gold));
+             return out;
+         }},
+        {"the military ranks", "MilitaryRank.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) {
+             return r.at("index") + " rank " + r.at("id") + " honour " + r.at("honour") + " gold " + r.at("gold") +
+                    " gems " + r.at("diamond");
+         },
+         [] {
+             std::vector<std::string> out;
+             for (const auto& k : world::kRanks)
+                 out.push_back(std::to_string(k.index) + " rank " + std::to_string(k.id) + " honour " +
+                               std::to_string(k.honour) + " gold " + std::to_string(k.gold) + " gems " +
+                               std::to_string(k.gems));
+             return out;
+         }},
+        {"the captain souls' exchange", "CaptainRecruitExchange.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) {
+             return r.at("id") + " souls " + r.at("type") + " x" + r.at("money") + " gives " + r.at("propid") + " x" +
+                    r.at("propcount") + " limit " + r.at("timeslimit");
+         },
+         [] {
+             std::vector<std::string> out;
+             for (const auto& e : world::kSoulExchanges)
+                 out.push_back(std::to_string(e.id) + " souls " + std::to_string(e.kind) + " x" + std::to_string(e.souls) +
+                               " gives " + std::to_string(e.gives) + " x" + std::to_string(e.count) + " limit " +
+                               std::to_string(e.limit));
              return out;
          }},
     };

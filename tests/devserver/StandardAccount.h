@@ -1,7 +1,9 @@
 #pragma once
 // One account of the standard world, played by its rules without a
 // connection: a request goes to its rule on the account's state, at a fixed
-// server time, and the rule's replies come back in order.
+// server time, and the rule's replies come back in order. Each exchange is
+// held to the ledger (Ledger.h): it changes what the account holds by what
+// its answer shows and its price.
 
 #include <memory>
 #include <vector>
@@ -11,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "GameServer.h"
+#include "Ledger.h"
 #include "fleet.pb.h"
 #include "login.pb.h"
 #include "world/BattleReport.h"
@@ -28,9 +31,13 @@ struct Account {
         const auto* rule = devserver::world::standardRules()->find(request.GetDescriptor()->name());
         EXPECT_NE(rule, nullptr) << request.GetDescriptor()->name();
         if (rule == nullptr) return {};
+        const nlohmann::json before = state;
         devserver::world::Exchange ex(request, state, "30001", kNow);
         (*rule)(ex);
         EXPECT_TRUE(ex.errors().empty());
+        Replies replies;
+        for (const auto& o : ex.out()) replies.push_back(o.message);
+        checkExchange(request, before, state, replies);
         return ex.out();
     }
     std::vector<std::shared_ptr<google::protobuf::Message>> send(const google::protobuf::Message& request) {

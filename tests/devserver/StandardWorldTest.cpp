@@ -1,7 +1,4 @@
-// The standard world's scripted replies: every reply names a registered
-// server message and its text parses as that message, so a typo in a
-// feature's part shows here and not as a silent empty reply in a client run.
-// The files that change the standard world: their merge and patch, their
+// The standard world answers by its rules alone. The files that change the standard world: their merge and patch, their
 // refusal, and the world files of devserver/worlds/, each of which applies.
 
 #include <google/protobuf/text_format.h>
@@ -21,25 +18,19 @@
 
 namespace {
 
-TEST(StandardWorld, EveryScriptedReplyParsesAsItsMessage) {
+// Every request of the standard world is answered by its rule: the world
+// scripts no reply, and a world file that extends it may not script one
+// (scripted replies are a test's tool, /control/script).
+TEST(StandardWorld, EveryRequestIsAnsweredByItsRuleNotAScript) {
     const auto world = kh::devserver::standardWorld();
-    ASSERT_TRUE(world.contains("replies"));
-    int checked = 0;
-    for (const auto& [request, replies] : world["replies"].items()) {
-        for (const auto& r : replies) {
-            const std::string name = r["message"].get<std::string>();
-            const google::protobuf::Message* prototype = nullptr;
-            for (const auto& e : kh::msg::messageTable())
-                if (name == e.name) prototype = &e.prototype();
-            ASSERT_NE(prototype, nullptr) << request << ": " << name << " is not a registered message";
-            std::unique_ptr<google::protobuf::Message> m(prototype->New());
-            const std::string text = kh::devserver::replyText(r.value("text", ""), "30001", 1798502400);
-            EXPECT_TRUE(google::protobuf::TextFormat::ParseFromString(text, m.get()))
-                << request << ": " << name << " " << r.value("text", "");
-            ++checked;
-        }
-    }
-    EXPECT_GT(checked, 0);
+    EXPECT_TRUE(!world.contains("replies") || world["replies"].empty()) << world["replies"].dump().substr(0, 300);
+    nlohmann::json changed;
+    std::string error;
+    const nlohmann::json scripting = {
+        {"extends", "standard"},
+        {"merge", {{"replies", {{"DceShipList", nlohmann::json::array({{{"message", "DseShipList"}}})}}}}}};
+    EXPECT_FALSE(kh::devserver::changedStandardWorld(scripting, changed, error));
+    EXPECT_NE(error.find("scripts no replies"), std::string::npos) << error;
 }
 
 // The run's level option changes the commander's level and nothing else of the

@@ -15,6 +15,7 @@
 #include "login.pb.h"
 #include "world.pb.h"
 #include "world/Rules.h"
+#include "world/StateKit.h"
 
 namespace {
 
@@ -153,14 +154,22 @@ TEST(TaskRules, TheAchievementsOfTheLineUpTheLevelAGoldIslandAndThePlotReadTheAc
     // The plot board's wins: a won battle counts, a lost one not.
     for (auto& e : a.state["tasks"]["achievements"]["categorylist"])
         if (e.value("id", 0) == 10) e["progress"] = 0;
+    msg::DcePlotCopyWarEnter enter;
+    enter.set_id(1);
     msg::DcePlotCopyWarMove move;
     move.set_id(1);
     move.set_pos(3);
+    // Each attempt entered, and a roll that brings point 3 within reach.
+    auto fightOnTheBoard = [&] {
+        a.send(enter);
+        a.send(msg::DcePlotCopyWarRollStep());
+        a.send(move);
+    };
     a.lineUpOfPower("s-1003", 100);
-    a.send(move);
+    fightOnTheBoard();
     EXPECT_EQ(achievement(a, 10), 0) << "lost";
     a.lineUpOfPower("s-1003", 20000);
-    a.send(move);
+    fightOnTheBoard();
     EXPECT_EQ(achievement(a, 10), 1) << "won";
 }
 
@@ -172,7 +181,11 @@ TEST(TaskRules, AFinishedTaskIsClaimedOnceAndTheDayStartsItAgain) {
     EXPECT_EQ(a.answer<msg::DseGetTaskReward>(claim).res(), 1) << "one win of three";
     for (int i = 0; i < 2; ++i) a.send(fight(1, "110103"));
     EXPECT_EQ(daily(a, 1), "3/3");
+    const long long gold = world::playerFigure(a.state, "gold"), speedUps = world::bagHeld(a.state, 1004);
     EXPECT_EQ(a.answer<msg::DseGetTaskReward>(claim).res(), 0);
+    // The task's gift: 20,000 gold and two speed-ups.
+    EXPECT_EQ(world::playerFigure(a.state, "gold"), gold + 20000);
+    EXPECT_EQ(world::bagHeld(a.state, 1004), speedUps + 2);
     EXPECT_EQ(a.answer<msg::DseGetTaskReward>(claim).res(), 1) << "taken once";
     // The next server day: every task from nothing, nothing claimed, no score.
     const msg::DceTaskRewardData list;

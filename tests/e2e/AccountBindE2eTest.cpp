@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include <httplib.h>
 
@@ -19,6 +20,7 @@
 #include "app/home/BaseUI.h"
 #include "app/login/ActivityBlindUser.h"
 #include "app/login/LoginSystem.h"
+#include "app/services/screens/VipBagOpenPanel.h"
 #include "platform/KeyValueStore.h"
 #include "engine/EditBox.h"
 
@@ -42,10 +44,15 @@ TEST(AccountBindE2e, TheBarOffersTheSurveyAndTheBindCarriesItsDataInTheBody) {
     ASSERT_TRUE(test::tapBarEntry(w, ActivityBlindUser::kActivityId)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return ActivityBlindUser::isOpen(); }, 5)) << w.status();
     auto p = ActivityBlindUser::panel();
-    // The binding's gift has no rows in the shipped gift table: its preview
-    // says so rather than doing nothing.
+    // The binding's gift preview lists the shipped gift's contents: 100 gems,
+    // three and one of two items.
     ASSERT_TRUE(test::touchWhenReady(w, [&] { return test::at(*p, "awawrd"); }));
-    EXPECT_TRUE(w.runUntil([] { return test::toasted("The binding reward's contents cannot be shown yet."); }, 5));
+    ASSERT_TRUE(w.runUntil([] { return VipBagOpenPanel::isOpen(); }, 5)) << w.status();
+    std::vector<int> counts;
+    for (const auto& row : VipBagOpenPanel::panel()->rows) counts.push_back(row.count);
+    EXPECT_EQ(counts, (std::vector<int>{100, 3, 1}));
+    VipBagOpenPanel::panel()->closePanel();
+    ASSERT_TRUE(w.runUntil([] { return !VipBagOpenPanel::isOpen(); }, 5));
     EXPECT_TRUE(ActivityBlindUser::isOpen());
 
     // Five answers, then the form.

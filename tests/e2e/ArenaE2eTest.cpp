@@ -68,7 +68,7 @@ TEST(ArenaE2e, TheHubsArenaCardOpensTheArenaAndAChallengePlaysItsBattleAndReturn
     EXPECT_EQ(ArenaSystem::instance().getRankData()->rank(), 120);
 
     auto hub = ActiveGamePanel::panel();
-    ASSERT_TRUE(test::touchCentre(test::at(*hub, "cards/arena/btn_card")));
+    ASSERT_TRUE(test::touchNode(test::at(*hub, "cards/arena/btn_card")));
     ASSERT_TRUE(w.runUntil([] { return ArenaPanel::isOpen(); }, 10)) << w.status();
     auto arena = ArenaPanel::panel();
     const auto& rows = ArenaSystem::instance().getItemList();
@@ -115,7 +115,7 @@ TEST(ArenaE2e, TheLookButtonShowsAFleetWhoseCloseReturnsToTheArena) {
     ArenaRun run;
     auto& w = run.world;
     ASSERT_TRUE(toTheHubAtLevel(run, 20));
-    ASSERT_TRUE(test::touchCentre(test::at(*ActiveGamePanel::panel(), "cards/arena/btn_card")));
+    ASSERT_TRUE(test::touchNode(test::at(*ActiveGamePanel::panel(), "cards/arena/btn_card")));
     ASSERT_TRUE(w.runUntil([] { return ArenaPanel::isOpen(); }, 10)) << w.status();
     auto arena = ArenaPanel::panel();
     // The top ten: each row's button is a look.
@@ -168,7 +168,7 @@ TEST(ArenaE2e, ASweepAfterTheTabsAndTheFormationFightsFiveTimesAndThenOffersTick
     ArenaRun run([](nlohmann::json& s) { s["bag"]["items"].push_back({{"id", 1121}, {"count", 1}}); });
     auto& w = run.world;
     ASSERT_TRUE(toTheHubAtLevel(run, 90));
-    ASSERT_TRUE(test::touchCentre(test::at(*ActiveGamePanel::panel(), "cards/arena/btn_card")));
+    ASSERT_TRUE(test::touchNode(test::at(*ActiveGamePanel::panel(), "cards/arena/btn_card")));
     ASSERT_TRUE(w.runUntil([] { return ArenaPanel::isOpen(); }, 10)) << w.status();
     auto arena = ArenaPanel::panel();
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*arena, "top/btn_2/btn"); }));

@@ -19,6 +19,7 @@
 namespace kh::test {
 
 struct BagRun : test::DevRun {
+    using DevRun::DevRun;
     bool home() {
         return world.runUntil([] { return test::sceneIs("BaseScene", "BaseUI"); }, 20) &&
                world.runUntil([] { return test::settled(); }, 15);

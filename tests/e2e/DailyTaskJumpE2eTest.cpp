@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "E2eKit.h"
 #include "GameServer.h"
 #include "TempDir.h"
+#include "TestPaths.h"
 #include "app/campaign/ChengJiuSystem.h"
 #include "app/campaign/DayMissionSystem.h"
 #include "app/campaign/MainWorldSystem.h"
@@ -23,6 +25,8 @@
 #include "app/campaign/screens/ChengJiuPanel.h"
 #include "app/campaign/screens/DayMissionPanel.h"
 #include "app/campaign/screens/GuardScreens.h"
+#include "app/campaign/screens/LeytebayScreens.h"
+#include "app/campaign/screens/ZonghengScreens.h"
 #include "app/contests/screens/ArenaPanel.h"
 #include "app/contests/screens/PlunderScreens.h"
 #include "app/home/BaseUI.h"
@@ -36,14 +40,23 @@ constexpr long long kTuesdayEvening = 1699963800;
 constexpr long long kWednesdayEvening = kTuesdayEvening + 86400;
 constexpr long long kSaturdayEvening = 1700309400;
 
-// The standard world at `time` with a commander of level 30 whose daily
-// tasks are all done and claimed but `open`, which waits to be done.
-std::string jumpWorld(const test::TempDir& dir, long long time, int open) {
+// The rows of the shipped daily task table.
+int shippedTaskRows() {
+    std::ifstream in(std::string(test::sourceDir()) + "/res/config/everydayTaskReward.txt");
+    int n = 0;
+    for (std::string line; std::getline(in, line);) n += !line.empty() && line[0] >= '0' && line[0] <= '9';
+    return n;
+}
+
+// The standard world at `time` with a commander of `level` whose daily
+// tasks (one a row of the shipped table) are all done and claimed but
+// `open`, which waits to be done.
+std::string jumpWorld(const test::TempDir& dir, long long time, int open, int level = 30) {
     auto world = devserver::standardWorld();
     world["time"] = time;
-    devserver::setPlayerLevel(world, 30);
+    devserver::setPlayerLevel(world, level);
     nlohmann::json tasks = nlohmann::json::array();
-    for (int id = 1; id <= 16; ++id) {
+    for (int id = 1; id <= shippedTaskRows(); ++id) {
         const bool claimed = id != open;
         tasks.push_back({{"finishedtimes", claimed ? 1 : 0}, {"maxtimes", 1}, {"hasgetreward", claimed}, {"isopen", 0}});
     }
@@ -66,6 +79,7 @@ struct JumpCase {
     int task;
     std::function<bool()> arrived;
     bool overHub = true;  // the way there is the hub's
+    int level = 30;
 };
 
 }  // namespace
@@ -90,6 +104,8 @@ TEST(DailyTaskJumpE2e, ATasksGoLeadsWhereTheTaskIsDone) {
                     MainWorldSystem::instance().getCurrentBattleType() == MainWorldSystem::BATTLE_TYPE_NORMAL;
          },
          false},
+        {"the stage tower task", kTuesdayEvening, 17, [] { return GuardZonghengPanel::isOpen(); }, true, 70},
+        {"the plane stages task", kTuesdayEvening, 21, [] { return LeytebayMainPanel::isOpen(); }, true, 140},
         {"the elite stage task", kTuesdayEvening, 2,
          [] {
              return test::sceneIs("MainWorldCampaignScene", "MainWorldCampaignUI") &&
@@ -100,7 +116,7 @@ TEST(DailyTaskJumpE2e, ATasksGoLeadsWhereTheTaskIsDone) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         test::TempDir dir;
-        test::DevRun run({"--quiet", "--world", jumpWorld(dir, c.time, c.task)});
+        test::DevRun run({"--quiet", "--world", jumpWorld(dir, c.time, c.task, c.level)});
         auto& w = run.world;
         ASSERT_TRUE(run.homeSettled()) << w.status();
 

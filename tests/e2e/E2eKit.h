@@ -6,6 +6,7 @@
 // shown, the node at a path of names below a screen or in a list row, and
 // whether a label of a text stands below a node.
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -49,7 +50,7 @@ inline engine::Node* listRowNode(List* list, int index, const std::string& path)
     return nullptr;
 }
 
-// Presses a button at its centre the way a finger does (TouchPress.h).
+// Presses a button the way a finger does, at a point of it (TouchPress.h).
 inline bool press(engine::Node* node) { return pressButton(node); }
 
 // A touch at `at` goes to the node now: it is the first control a touch
@@ -75,6 +76,11 @@ inline engine::Vec2 centreOf(const engine::Node& n) {
     return n.convertToWorldSpace({n.getContentSize().width / 2, n.getContentSize().height / 2});
 }
 
+// A finger's drag on the list (the clipping area) that hides part of `n`,
+// toward the side `n` lies on, as a player scrolls to a row out of view;
+// false when `n` is drawn whole. What glides on is left to later frames.
+inline bool scrollTowards(AppWorld& w, const engine::Node& n);
+
 // Presses the button that `find` gives as soon as a finger's touch would
 // reach it (drawn, enabled, on the top screen, no lock over it), running the
 // frames until then, within a deadline of real seconds: a row built by a
@@ -82,9 +88,13 @@ inline engine::Vec2 centreOf(const engine::Node& n) {
 // fixed time. False when it never can be pressed.
 inline bool pressWhenReady(AppWorld& w, const std::function<engine::Node*()>& find, double limit = 10) {
     bool pressed = false;
+    int frames = 0;
     w.runUntil([&] {
         auto* n = find();
-        pressed = n != nullptr && takesTouchAt(n, centreOf(*n)) && press(n);
+        if (n == nullptr) return false;
+        if (++frames % 15 == 0 && scrollTowards(w, *n)) return false;
+        const engine::Vec2 at = fingerPoint(*n);
+        pressed = takesTouchAt(n, at) && pressButtonAt(n, at);
         return pressed;
     }, limit);
     return pressed;
@@ -97,12 +107,12 @@ inline void tapAt(engine::Vec2 at) {
     touch.touchEnded(at);
 }
 
-// A touch on a node's centre (its cascade bounding box) through the engine's
-// touch input, whatever the node is; false for no node or a hidden one.
-inline bool touchCentre(engine::Node* node) {
+// A touch on a node (its cascade bounding box, where it is drawn) through
+// the engine's touch input, whatever the node is, at a point of it as a
+// finger lands (TouchPress.h); false for no node or a hidden one.
+inline bool touchNode(engine::Node* node) {
     if (node == nullptr || !node->isVisible()) return false;
-    const engine::Rect r = node->getCascadeBoundingBox();
-    tapAt({r.getMidX(), r.getMidY()});
+    tapAt(fingerPointIn(drawnPart(*node, node->getCascadeBoundingBox())));
     return true;
 }
 
@@ -135,8 +145,39 @@ inline void dragFinger(AppWorld& w, engine::Vec2 from, engine::Vec2 to, int move
     touch.touchEnded(to);
 }
 
-// A touch on the centre of what `find` gives (its cascade box, as
-// touchCentre) as soon as that touch would reach it: no touch lock, and
+inline bool scrollTowards(AppWorld& w, const engine::Node& n) {
+    const engine::Rect box = n.getCascadeBoundingBox();
+    const engine::Rect part = drawnPart(n, box);
+    if (part.size.width >= box.size.width - 1 && part.size.height >= box.size.height - 1) return false;
+    for (const engine::Node* a = n.getParent(); a != nullptr; a = a->getParent()) {
+        const auto* clip = dynamic_cast<const engine::ClippingNode*>(a);
+        if (!clip) continue;
+        const engine::Rect c = a->getNodeToWorldTransform().applyRect(clip->getStencilRect());
+        if (c.containsPoint({box.getMidX(), box.getMidY()}) && part.size.width >= box.size.width - 1 &&
+            part.size.height >= box.size.height - 1)
+            continue;
+        auto step = [](float want, float room) { return std::clamp(want, -room * 0.4f, room * 0.4f); };
+        const bool across = box.getMinX() < c.getMinX() || box.getMaxX() > c.getMaxX();
+        const bool along = box.getMinY() < c.getMinY() || box.getMaxY() > c.getMaxY();
+        const engine::Vec2 move{across ? step(c.getMidX() - box.getMidX(), c.size.width) : 0,
+                                along ? step(c.getMidY() - box.getMidY(), c.size.height) : 0};
+        // The finger goes down on the list, not on a control of a row (a
+        // button takes the touch and the list would not move).
+        for (float fy : {0.5f, 0.3f, 0.7f, 0.15f, 0.85f})
+            for (float fx : {0.5f, 0.1f, 0.9f, 0.3f, 0.7f}) {
+                const engine::Vec2 from{c.getMinX() + c.size.width * fx, c.getMinY() + c.size.height * fy};
+                const auto asked = engine::Engine::current().touch().candidatesAt(from);
+                if (!asked.empty() && dynamic_cast<const engine::Pressable*>(asked.front().get())) continue;
+                dragFinger(w, from, {from.x + move.x, from.y + move.y});
+                return true;
+            }
+        return false;
+    }
+    return false;
+}
+
+// A touch on what `find` gives (a point of its cascade box, as
+// touchNode) as soon as that touch would reach it: no touch lock, and
 // neither the top screen's touch blocker nor another control takes it
 // before the node or what lies inside it (a card's button), unless a
 // listener offered every touch comes first (a list's row decides for
@@ -167,9 +208,10 @@ inline bool touchWhenReady(AppWorld& w, const std::function<engine::Node*()>& fi
     w.runUntil([&] {
         auto* n = find();
         if (n == nullptr || !n->isVisible()) return false;
-        const engine::Rect r = n->getCascadeBoundingBox();
-        if (!ready(n, {r.getMidX(), r.getMidY()})) return false;
-        touched = touchCentre(n);
+        const engine::Vec2 at = fingerPointIn(drawnPart(*n, n->getCascadeBoundingBox()));
+        if (!ready(n, at)) return false;
+        tapAt(at);
+        touched = true;
         return touched;
     }, limit);
     return touched;

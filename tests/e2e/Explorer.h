@@ -6,19 +6,32 @@
 // opened or closed, a scene switched, a request sent, a toast or a dialog,
 // or nothing), goes back (the screen's own close or back control, by its
 // name or the close icon it shows) and goes on, in an order drawn from a
-// seed it reports, until its step or manual-time budget is spent. A control
-// beyond the edge of what shows it (a card past the screen's edge, a row
-// below a list's clipped area) is brought into reach by a finger's drag of
-// what holds it, begun where no push control takes the touch. A map layer
-// that takes every touch itself (a war map) lists the spots a tap acts on
+// seed it reports, until its step or manual-time budget is spent. A push
+// control is touched as a thumb would, at a point drawn from the seed inside
+// its box, most often on a picture or caption drawn there (a card's
+// picture); a listener of another kind decides where it takes a touch and is
+// touched at its centre. A control beyond the edge of what shows it (a card
+// past the screen's edge, a row below a list's clipped area) is brought into
+// reach by a finger's drag of what holds it, begun where no push control
+// takes the touch, before its rows are tapped. A map layer that takes every
+// touch itself (a war map) lists the spots a tap acts on
 // (scenekit::mapSpots, its ports by their nodes' names): each is tapped like
-// a control where a touch there reaches the layer first.
+// a control where a touch there reaches the layer first. The controls a
+// world names first are tapped first, in their order on each screen. A war
+// left, or whose entry was refused, is followed by a minute at the home port.
 //
 // What it judges (ExplorerJudge.h names each invariant), each finding with
 // its step, screen and control or text:
 // - a visible label, toast or dialog whose text a player cannot read;
+// - two texts of one screen drawn over each other (no picture between
+//   them), a text the window's edge cuts, a text past its screen's frame;
+// - a tap on a list's row that the list runs for another row;
 // - a screen or scene that comes back by itself within 30 s of the manual
 //   clock after it was left (the ticks run, nothing is tapped);
+// - a toast or screen that comes a second time by itself while the walk
+//   watches (a screen left, a minute at the home port);
+// - a request of a war that no touch sent after the war was left or its
+//   entry refused;
 // - a screen with no control of its own that leaves it, a scene that only
 //   code can leave;
 // - a loading frame or touch lock that a tap raised and that still holds at
@@ -26,7 +39,8 @@
 // - a dead end: over several rounds, under the tutorial's overlay, every
 //   control a finger can reach does nothing or comes back to the same place;
 // - a wait that outlives its limit, a failure caught by one of the engine's
-//   guards (touch, key, action, scheduler).
+//   guards (touch, key, action, scheduler);
+// - a control the world names first that the walk never had within reach.
 // A finding the caller knows (the known list) lets the walk go on, after a
 // restart of the client where the player would need one (no way out, a dead
 // end, a wait that never ends); any other finding ends the walk.
@@ -60,10 +74,12 @@
 #include "ExplorerJudge.h"
 #include "app/base/MapSpots.h"
 #include "app/base/SceneSystem.h"
+#include "app/models/ServerClock.h"
 #include "app/battle/BattleSystem.h"
 #include "app/shell/core/Alerts.h"
 #include "app/shell/core/LoadingFrame.h"
 #include "app/kit/BasePanel.h"
+#include "app/kit/List.h"
 #include "app/tutorial/TutorialOverlay.h"
 #include "engine/Button.h"
 #include "engine/CheckBox.h"
@@ -72,6 +88,7 @@
 #include "engine/Engine.h"
 #include "engine/Label.h"
 #include "engine/Pressable.h"
+#include "engine/Scale9Sprite.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrame.h"
@@ -94,6 +111,11 @@ public:
         // Controls ("screen | path") tapped before the others whenever they are
         // within reach and not tried yet, in this order: what a world is for.
         std::vector<std::string> first;
+        // A time on the server's clock (seconds since 1970) that the minute at
+        // the home port after a war lasts until, once every first control is
+        // tapped: a war's end that must pass while the player is away from it.
+        // The client's clock runs in real time, so this is waited for.
+        long long stayUntil = 0;
     };
     // One control tapped and what it did.
     struct Record {
@@ -160,7 +182,16 @@ public:
                 answerDialog();
                 continue;
             }
-            auto next = pickControl();
+            // A war left or refused: a minute at the home port once the walk is back there.
+            if (stayAtHome_ && PanelStack::instance().Panel_Stack.empty() && sceneName().rfind("BaseScene", 0) == 0) {
+                stayAtHome_ = false;
+                stayAtHome();
+                continue;
+            }
+            awaitFirst();
+            scrollLists();
+            auto next = pickBeyondEdge(true);
+            if (!next) next = pickControl();
             if (!next) next = pickBeyondEdge();
             if (!next) {
                 if (goBack()) continue;
@@ -181,6 +212,14 @@ public:
             unfolded_.clear();
             tap(*next);
         }
+        // The world's first controls are what it is for: each must have come within reach.
+        if (!stopped())
+            for (const auto& key : options_.first)
+                if (!firstTapped_.contains(key)) {
+                    const auto bar = key.find(" | ");
+                    find(judge::invariant::kFirstNotMet, key.substr(0, bar), bar == std::string::npos ? "-" : key.substr(bar + 3),
+                         "the world names it to be tapped first; the walk never had it within reach");
+                }
         std::vector<std::string> out;
         for (const auto& f : findings_)
             if (!f.known) out.push_back(f.invariant + " | " + f.screen + " | " + f.what + ": " + f.detail);
@@ -202,6 +241,9 @@ public:
         if (inv == i::kSilentWait || inv == i::kNothing) return tappedKeys_.contains(screen + " | " + what);
         if (inv == i::kNoWayOut) return wayOutSought_.contains(screen);
         if (inv == i::kDeadEnd) return guidedRounds_.contains(screen);
+        if (inv == i::kAfterLeaving) return warsLeft_.contains(screen);
+        if (inv == i::kFirstNotMet) return true;
+        if (inv == i::kWrongRow) return tappedKeys_.contains(screen + " | " + what);
         return visited_.contains(screen);
     }
     double manualTime() const { return manualTime_; }
@@ -233,9 +275,15 @@ public:
     // controls they did not bring in.
     int drags() const { return drags_; }
     const std::set<std::string>& outOfReach() const { return outOfReach_; }
-    // Judges the texts shown now (labels, toasts, the dialog); the walk does
-    // this after every tap.
+    // Judges the texts shown now (labels, toasts, the dialog) and where they
+    // are drawn; the walk does this after every tap.
     void judgeTexts() { judgeShownTexts(); }
+    // Taps one control of the screen shown as the walk does (its point drawn
+    // inside its box, the row it acts on judged), and where it touched it.
+    engine::Vec2 tapControl(const std::shared_ptr<engine::Node>& control) {
+        tap({control, where() + " | " + pathOf(*control)});
+        return lastTouch_;
+    }
 
     // The records as a table: control, where, outcome; then the findings and the counts by outcome kind.
     std::string table() const {
@@ -250,7 +298,8 @@ public:
             out << (f.known ? "known: " : "found: ") << f.invariant << " | " << f.screen << " | " << f.what << " | "
                 << f.detail << "\n";
         out << "seed " << options_.seed << ", " << rounds_ << " round(s), " << records_.size() << " taps, " << drags_
-            << " drags, " << restarts_ << " restart(s), " << static_cast<int>(manualTime_) << " s of the manual clock:";
+            << " drags, " << restarts_ << " restart(s), " << homeStays_ << " minute(s) at the home port after a war, "
+            << static_cast<int>(manualTime_) << " s of the manual clock:";
         for (const auto& [k, n] : kinds) out << " " << k << " " << n;
         out << "\n";
         return out.str();
@@ -453,10 +502,258 @@ private:
         }
         for (const auto& c : n.getChildren()) judgeLabels(*c);
     }
-    // The labels and the dialog shown now (the toasts are judged as they come, after a tap).
+    // The labels and the dialog shown now (the toasts are judged as they come,
+    // after a tap), and where the labels are drawn.
     void judgeShownTexts() {
         if (auto* scene = engine::Engine::current().director().getRunningScene()) judgeLabels(*scene);
         if (const auto& d = Alerts::instance().openRequest()) judgeText(d->text, where(), "the dialog");
+        judgeLayout();
+    }
+
+    // ---- where the texts are drawn ----
+
+    // A node's box in world space: its content box (or the hit area it
+    // takes touches in) through its transform.
+    static engine::Rect worldBox(const engine::Node& n, std::optional<engine::Rect> local = std::nullopt) {
+        const auto s = n.getContentSize();
+        const engine::Rect r = local ? *local : engine::Rect{0, 0, s.width, s.height};
+        const auto t = n.getNodeToWorldTransform();
+        const engine::Vec2 c[4] = {t.apply({r.getMinX(), r.getMinY()}), t.apply({r.getMaxX(), r.getMinY()}),
+                                   t.apply({r.getMinX(), r.getMaxY()}), t.apply({r.getMaxX(), r.getMaxY()})};
+        float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+        for (const auto& p : c) {
+            x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+        }
+        return {x0, y0, x1 - x0, y1 - y0};
+    }
+    // The world boxes of the lines a label draws, as it places them in its box.
+    static std::vector<engine::Rect> drawnLines(const engine::Label& label) {
+        std::vector<engine::Rect> out;
+        const auto& l = label.layout();
+        const auto box = label.getContentSize();
+        float top = box.height;
+        if (label.getVerticalAlignment() == engine::TextVAlign::Center) top = (box.height + l.size.height) / 2;
+        if (label.getVerticalAlignment() == engine::TextVAlign::Bottom) top = l.size.height;
+        for (std::size_t i = 0; i < l.lines.size(); ++i) {
+            const auto& line = l.lines[i];
+            if (line.width < 1 || judge::trimmed(line.text).empty()) continue;
+            float x = 0;
+            if (label.getHorizontalAlignment() == engine::TextHAlign::Center) x = (box.width - line.width) / 2;
+            if (label.getHorizontalAlignment() == engine::TextHAlign::Right) x = box.width - line.width;
+            const float lineTop = top - static_cast<float>(i) * l.lineHeight;
+            // Word by word: a text may leave a run of blanks for another to
+            // stand in (a count inside "Ends in   days").
+            const float scale = line.width / std::max(1.0f, measured(line.text, l.font));
+            std::size_t at = 0;
+            while (at < line.text.size()) {
+                const auto start = line.text.find_first_not_of(' ', at);
+                if (start == std::string::npos) break;
+                auto end = line.text.find(' ', start);
+                if (end == std::string::npos) end = line.text.size();
+                const float from = measured(line.text.substr(0, start), l.font) * scale;
+                const float to = measured(line.text.substr(0, end), l.font) * scale;
+                out.push_back(worldBox(label, engine::Rect{x + from, lineTop - l.lineHeight, to - from, l.lineHeight}));
+                at = end;
+            }
+        }
+        return out;
+    }
+    static float measured(const std::string& s, const engine::FontSpec& font) {
+        return s.empty() ? 0.0f : engine::Label::measure(s, font.file, font.size).width;
+    }
+    // The area a node is drawn in: the clipped areas it lies in (not the window).
+    static std::optional<engine::Rect> clipOf(const engine::Node& n) {
+        std::optional<engine::Rect> out;
+        for (const engine::Node* a = n.getParent(); a != nullptr; a = a->getParent()) {
+            const auto* clip = dynamic_cast<const engine::ClippingNode*>(a);
+            if (clip == nullptr) continue;
+            const auto world = worldBox(*clip, clip->getStencilRect());
+            out = out ? out->intersection(world) : world;
+        }
+        return out;
+    }
+    // One label on view: its screen, path and text, and the parts of its
+    // lines that show; its place in the order things are drawn.
+    struct DrawnText {
+        std::string screen, path, text;
+        std::vector<engine::Rect> lines;
+        const engine::Node* node;
+        bool onMap;  // on a layer larger than the window, which pans under a finger
+        int order;
+    };
+    // A picture drawn over what lies beneath it, in the order things are drawn.
+    struct Cover {
+        engine::Rect box;
+        int order;
+    };
+    struct Drawn {
+        std::vector<DrawnText> texts;
+        std::vector<Cover> covers;
+        int order = 0;
+    };
+    // What is drawn, in the engine's order (a node's children below zero,
+    // the node, the others). `onMap`: the node lies on a layer that pans;
+    // `screen`: the screen it belongs to when not the one its panel says
+    // (the tutorial's overlay is one of its own).
+    void drawnTexts(const engine::Node& n, Drawn& out, bool onMap = false, const std::string& screen = "") const {
+        if (!n.isVisible() || std::abs(n.getScaleX()) < 0.01f || std::abs(n.getScaleY()) < 0.01f) return;
+        // What moves (a ticker, a screen sliding in) is judged where it comes to rest.
+        if (n.getNumberOfRunningActions() > 0) return;
+        // A map or a row of things within a screen that runs well past the
+        // window (a war map, the hub's cards) pans under a finger: what it
+        // holds may lie past the window's edge.
+        onMap = onMap || mapLayers_.contains(&n);
+        if (!onMap && n.getChildren().size() >= 3 && pathOf(n).rfind("_rootScene", 0) != 0) {
+            const auto box = n.getCascadeBoundingBox();
+            const auto window = wholeScreen();
+            onMap = box.size.width > window.size.width * 1.1f || box.size.height > window.size.height * 1.1f;
+        }
+        const std::string group = dynamic_cast<const TutorialOverlay*>(&n) != nullptr ? std::string("the tutorial's overlay") : screen;
+        const auto& kids = n.getChildren();
+        std::size_t k = 0;
+        for (; k < kids.size() && kids[k]->getLocalZOrder() < 0; ++k) drawnTexts(*kids[k], out, onMap, group);
+        drawSelf(n, out, onMap, group);
+        for (; k < kids.size(); ++k) drawnTexts(*kids[k], out, onMap, group);
+    }
+    void drawSelf(const engine::Node& n, Drawn& out, bool onMap, const std::string& group) const {
+        const int order = out.order++;
+        if (n.getDisplayedOpacity() < 200) return;
+        if (dynamic_cast<const engine::Sprite*>(&n) != nullptr || dynamic_cast<const engine::Scale9Sprite*>(&n) != nullptr) {
+            out.covers.push_back({worldBox(n), order});
+            return;
+        }
+        // A label's shadow is drawn with it, under it: a child of the label,
+        // or a coloured run's black copy beside it.
+        if (dynamic_cast<const engine::Label*>(n.getParent()) != nullptr || n.getName() == "shadow") return;
+        const auto* l = dynamic_cast<const engine::Label*>(&n);
+        if (l == nullptr) return;
+        const std::string path = pathOf(n);
+        // Toasts and the loading frame lie over every screen by design.
+        if (path.rfind("_rootScene/root/alert/", 0) == 0) return;
+        DrawnText t{group.empty() ? screenOf(n) : group, path, l->getString(), {}, &n, onMap, order};
+        const auto clip = clipOf(n);
+        for (auto line : drawnLines(*l)) {
+            if (clip) {
+                if (!clip->intersectsRect(line)) continue;
+                line = line.intersection(*clip);
+            }
+            if (line.size.width >= 1 && line.size.height >= 1) t.lines.push_back(line);
+        }
+        if (!t.lines.empty()) out.texts.push_back(std::move(t));
+    }
+    // Whether a picture drawn after `a` and before `b` hides all of `over`:
+    // the lower text does not show through it.
+    static bool hidden(const Drawn& d, int a, int b, const engine::Rect& over) {
+        const int lo = std::min(a, b), hi = std::max(a, b);
+        return std::any_of(d.covers.begin(), d.covers.end(), [&](const Cover& c) {
+            return c.order > lo && c.order < hi && c.box.getMinX() <= over.getMinX() && c.box.getMaxX() >= over.getMaxX() &&
+                   c.box.getMinY() <= over.getMinY() && c.box.getMaxY() >= over.getMaxY();
+        });
+    }
+    // A panel's frame: the largest picture among its layout's own children,
+    // when it covers a good part of the window (a dialog's plate, a window's
+    // background); none for a screen without one.
+    static std::optional<engine::Rect> frameOf(const engine::Node& panel) {
+        std::optional<engine::Rect> best;
+        for (const auto& c : panel.getChildren()) {
+            if (!c->isVisible()) continue;
+            if (dynamic_cast<const engine::Sprite*>(c.get()) == nullptr && dynamic_cast<const engine::Scale9Sprite*>(c.get()) == nullptr)
+                continue;
+            const auto box = worldBox(*c);
+            if (!best || box.size.width * box.size.height > best->size.width * best->size.height) best = box;
+        }
+        const auto window = wholeScreen();
+        if (best && best->size.width * best->size.height < 0.2f * window.size.width * window.size.height) return std::nullopt;
+        return best;
+    }
+    static std::string boxText(const engine::Rect& r) {
+        auto n = [](float v) { return std::to_string(static_cast<int>(std::lround(v))); };
+        return n(r.getMinX()) + "," + n(r.getMinY()) + " " + n(r.size.width) + "x" + n(r.size.height);
+    }
+    // Two texts of one screen drawn over each other, a text drawn past the
+    // window or past its screen's frame: each a finding, unless the pair is
+    // meant (explorer_overlaps.txt).
+    void judgeLayout() {
+        auto* scene = engine::Engine::current().director().getRunningScene();
+        if (scene == nullptr) return;
+        Drawn drawn;
+        mapLayers_.clear();
+        for (const auto& [layer, spots] : scenekit::mapSpots()) mapLayers_.insert(layer.get());
+        drawnTexts(*scene, drawn);
+        const auto& texts = drawn.texts;
+        const auto window = wholeScreen();
+        std::map<std::string, engine::Rect> frames;
+        for (const auto& e : PanelStack::instance().Panel_Stack)
+            if (e.panel)
+                if (auto f = frameOf(*e.panel); f && f->size.width < window.size.width * 0.98f) frames[panelName(e)] = *f;
+        auto lineText = [](const DrawnText& t) { return "\"" + judge::oneLine(t.text) + "\""; };
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            const auto& a = texts[i];
+            const std::string single = judge::labelName(a.path);
+            for (const auto& line : a.lines) {
+                // A line wholly past the window is not drawn where a player looks
+                // (a bar waiting above the screen to slide in); one the edge cuts is.
+                if (!a.onMap && window.intersectsRect(line) && judge::lineOutside(line, window)) {
+                    find(judge::invariant::kTextOffWindow, a.screen, single,
+                         lineText(a) + " runs past the window's edge (" + boxText(line) + ")");
+                    break;
+                }
+                const auto frame = frames.find(a.screen);
+                if (frame != frames.end() && judge::lineOutside(line, frame->second)) {
+                    find(judge::invariant::kTextOffPanel, a.screen, single,
+                         lineText(a) + " runs past its screen's frame (" + boxText(line) + " past " + boxText(frame->second) + ")");
+                    break;
+                }
+            }
+            for (std::size_t k = i + 1; k < texts.size(); ++k) {
+                const auto& b = texts[k];
+                if (b.screen != a.screen) continue;
+                std::string where;
+                for (const auto& la : a.lines)
+                    for (const auto& lb : b.lines)
+                        if (where.empty() && judge::linesOverlap(la, lb) && !hidden(drawn, a.order, b.order, la.intersection(lb)))
+                            where = " (" + boxText(la) + " and " + boxText(lb) + ")";
+                if (where.empty()) continue;
+                const std::string pair = judge::pairName(a.path, b.path);
+                if (std::any_of(meantOverlaps_.begin(), meantOverlaps_.end(),
+                                [&](const judge::MeantOverlap& m) { return m.screen == a.screen && m.pair == pair; }))
+                    continue;
+                find(judge::invariant::kTextOverText, a.screen, pair,
+                     lineText(a) + " and " + lineText(b) + " are drawn over each other" + where);
+            }
+        }
+    }
+
+    // ---- the row under the finger ----
+
+    // How many times a list acted on each row shown (the count its rows carry).
+    static std::map<const engine::Node*, double> rowCounts() {
+        std::map<const engine::Node*, double> out;
+        std::function<void(const engine::Node&)> visit = [&](const engine::Node& n) {
+            if (const double c = n.getNumberProperty(kRowActedOn, 0); c > 0) out[&n] = c;
+            for (const auto& k : n.getChildren()) visit(*k);
+        };
+        if (auto* scene = engine::Engine::current().director().getRunningScene()) visit(*scene);
+        return out;
+    }
+    // A row a list acted on during the touch that is not the row of the
+    // control the finger was on, but another row of the same list, is a finding.
+    void judgeRowActedOn(const std::string& screen, const std::string& control, const engine::Node& tapped,
+                         const std::map<const engine::Node*, double>& before) {
+        for (const auto& [row, count] : rowCounts()) {
+            const auto was = before.find(row);
+            if (was != before.end() && was->second >= count) continue;
+            const engine::Node* list = row->getParent();
+            const engine::Node* own = nullptr;  // the row of the list that holds the control
+            bool inRow = false;
+            for (const engine::Node* a = &tapped; a != nullptr; a = a->getParent()) {
+                if (a == row) inRow = true;
+                if (a->getParent() == list) own = a;
+            }
+            if (inRow || own == nullptr || list == nullptr) continue;
+            find(judge::invariant::kWrongRow, screen, control,
+                 "the tap on the row " + pathOf(*own) + " acted on the row " + pathOf(*row));
+        }
     }
 
     // A control's path of names from its scene (unnamed nodes by their index).
@@ -559,6 +856,73 @@ private:
         std::shared_ptr<engine::Node> node;
         std::string key;
     };
+    // ---- the thumb ----
+
+    // What a finger aims at inside a control's box: the pictures and
+    // captions drawn there that are no control themselves, smaller than the
+    // box (not its background), the largest picture first.
+    static std::vector<engine::Rect> aimsInside(const engine::Node& control, const engine::Rect& box) {
+        std::set<const engine::Node*> controls;
+        for (const auto& t : engine::Engine::current().touch().targets()) controls.insert(t.get());
+        struct Aim {
+            engine::Rect box;
+            bool picture;
+        };
+        std::vector<Aim> aims;
+        std::function<void(const engine::Node&)> visit = [&](const engine::Node& n) {
+            if (!n.isVisible()) return;
+            const bool picture = dynamic_cast<const engine::Sprite*>(&n) != nullptr;
+            const auto* label = dynamic_cast<const engine::Label*>(&n);
+            if ((picture || (label != nullptr && !judge::trimmed(label->getString()).empty())) && !controls.contains(&n) &&
+                &n != &control) {
+                const auto b = worldBox(n);
+                const float area = b.size.width * b.size.height;
+                if (area >= 16 && area < 0.6f * box.size.width * box.size.height && box.containsPoint({b.getMidX(), b.getMidY()}))
+                    aims.push_back({b.intersection(box), picture});
+            }
+            for (const auto& c : n.getChildren()) visit(*c);
+        };
+        if (auto* scene = engine::Engine::current().director().getRunningScene()) visit(*scene);
+        std::stable_sort(aims.begin(), aims.end(), [](const Aim& a, const Aim& b) {
+            if (a.picture != b.picture) return a.picture;
+            return a.box.size.width * a.box.size.height > b.box.size.width * b.box.size.height;
+        });
+        std::vector<engine::Rect> out;
+        for (const auto& a : aims) out.push_back(a.box);
+        return out;
+    }
+    // Where the finger comes down on a control: a point drawn from the seed
+    // and the control inside its box as a finger sees it (in view, the touch
+    // offered to it first), most often on the largest picture or another
+    // caption inside the box; its centre when no drawn point is one. A
+    // push control reacts across its whole box; a listener of another kind
+    // (a building of the home port, whose picture shares its box with its
+    // neighbour's) decides itself where it takes a touch, and is touched at
+    // its centre.
+    engine::Vec2 thumbPoint(const Control& c) {
+        const auto& n = *c.node;
+        if (dynamic_cast<const engine::Pressable*>(&n) == nullptr) return centreOf(n);
+        const auto box = worldBox(n, n.getHitArea());
+        const auto view = viewOf(n).intersection(box);
+        if (view.size.width < 2 || view.size.height < 2) return centreOf(n);
+        const auto aims = aimsInside(n, box);
+        const int visit = ++thumbVisits_[c.key];
+        for (int attempt = 0; attempt < 12; ++attempt) {
+            const auto h = rankOf(c.key + "#" + std::to_string(visit) + "." + std::to_string(attempt));
+            engine::Rect area = view;
+            const int pick = static_cast<int>(h & 3);
+            if (!aims.empty() && pick != 0) area = aims[pick == 3 ? (h >> 2) % aims.size() : 0].intersection(view);
+            if (area.size.width < 1 || area.size.height < 1) continue;
+            // Two points in from the edges, where a neighbour's box may begin.
+            const float ix = std::min(2.0f, area.size.width / 4), iy = std::min(2.0f, area.size.height / 4);
+            const float fx = static_cast<float>((h >> 16) & 0xffff) / 65535.0f, fy = static_cast<float>((h >> 32) & 0xffff) / 65535.0f;
+            const engine::Vec2 p{area.getMinX() + ix + fx * (area.size.width - 2 * ix),
+                                 area.getMinY() + iy + fy * (area.size.height - 2 * iy)};
+            if (offeredFirst(n, p)) return p;
+        }
+        return centreOf(n);
+    }
+
     // A map layer's spot is reachable when a touch there is offered to the
     // layer before any control (and not stopped by the top screen's blocker
     // or the guide's overlay outside its window).
@@ -618,9 +982,9 @@ private:
             for (const auto& c : fresh)
                 if (c.key == key) return c;
         }
-        for (const auto& key : options_.first)
+        if (const auto key = nextFirst(here))
             for (const auto& c : firsts)
-                if (c.key == key) return c;
+                if (c.key == *key) return c;
         if (fresh.empty()) return std::nullopt;
         // The control of the lowest rank: the same whatever order the listeners
         // were added in and whatever was tapped before.
@@ -651,17 +1015,18 @@ private:
 
     // An untried control of the top screen whose centre lies beyond the edge
     // of its view, brought into reach by a drag; none when no drag brings one.
-    std::optional<Control> pickBeyondEdge() {
+    // `firsts`: only the world's first controls, in their order, before any
+    // other control is tapped (a hub's card past the screen's edge).
+    std::optional<Control> pickBeyondEdge(bool firsts = false) {
         if (guide() != nullptr) return std::nullopt;  // the guide lets no drag through
         const auto& stack = PanelStack::instance().Panel_Stack;
         const engine::Node* top = stack.empty() ? nullptr : stack.back().panel.get();
         const std::string here = where();
         std::vector<Control> beyond;
         for (auto& n : engine::Engine::current().touch().targets()) {
-            if (!tappable(*n) || !within(*n, top)) continue;
-            const auto view = viewOf(*n);
-            if (view.size.width < 8 || view.size.height < 8 || view.containsPoint(centreOf(*n))) continue;
+            if (!within(*n, top) || !beyondEdge(*n)) continue;
             std::string key = here + " | " + pathOf(*n);
+            if (firsts && key != nextFirst(here).value_or("")) continue;
             if (!tried_.contains(key) && !stuck_.contains(holderOf(*n, here))) beyond.push_back({n, std::move(key)});
         }
         while (!beyond.empty()) {
@@ -681,6 +1046,53 @@ private:
             std::erase_if(beyond, [&](const Control& o) { return stuck_.contains(holderOf(*o.node, here)); });
         }
         return std::nullopt;
+    }
+    // A list (a clipped area whose rows hold controls) is scrolled once, the
+    // first time the walk meets it, before any of its rows is tapped: a
+    // finger's drag along the rows by four tenths of the area, towards its
+    // later rows; the row a list acts on is then judged where the rows do not
+    // stand where they were built.
+    void scrollLists() {
+        if (guide() != nullptr || nextFirst(where())) return;
+        const auto& stack = PanelStack::instance().Panel_Stack;
+        const engine::Node* top = stack.empty() ? nullptr : stack.back().panel.get();
+        const std::string here = where();
+        std::map<const engine::ClippingNode*, int> rowsWithControls;
+        for (auto& n : engine::Engine::current().touch().targets()) {
+            if (!within(*n, top) || !tappable(*n) || !reachable(*n)) continue;
+            for (const engine::Node* a = n->getParent(); a != nullptr; a = a->getParent())
+                if (auto* clip = dynamic_cast<const engine::ClippingNode*>(a)) {
+                    ++rowsWithControls[clip];
+                    break;
+                }
+        }
+        for (const auto& [clip, controls] : rowsWithControls) {
+            if (controls < 2 || !scrolled_.insert(here + " | " + pathOf(*clip)).second) continue;
+            // Along the axis the clipped area's children are spread on.
+            float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f;
+            std::function<void(const engine::Node&)> spread = [&](const engine::Node& n) {
+                for (const auto& c : n.getChildren()) {
+                    const auto p = c->convertToWorldSpace({0, 0});
+                    x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+                }
+            };
+            for (const auto& c : clip->getChildren()) spread(*c);
+            const auto view = worldBox(*clip, clip->getStencilRect()).intersection(wholeScreen());
+            if (view.size.width < 40 || view.size.height < 40) continue;
+            const bool vertical = y1 - y0 >= x1 - x0;
+            // Later rows lie below (a vertical list) or to the right: the finger moves up or left.
+            const engine::Vec2 move = vertical ? engine::Vec2{0, 0.4f * view.size.height} : engine::Vec2{-0.4f * view.size.width, 0};
+            const auto starts = dragStarts(view, move, {view.getMidX(), view.getMidY()});
+            if (starts.empty()) continue;
+            drag(starts.front(), move, view);
+            if (stopped() || where() != here || Alerts::instance().dialogOpen()) return;
+        }
+    }
+    // A control a finger could take whose centre lies past the edge of its view.
+    static bool beyondEdge(const engine::Node& n) {
+        if (!tappable(n)) return false;
+        const auto view = viewOf(n);
+        return view.size.width >= 8 && view.size.height >= 8 && !view.containsPoint(centreOf(n));
     }
     // What a control moves with: its clipped area, else its parent. Once no
     // drag brought one of its controls into reach, its others are not tried.
@@ -726,13 +1138,33 @@ private:
             }
         return out;
     }
+    // A finger's drag from `from` by `move` (through the engine's touch
+    // input, in small moves a frame apart), kept inside `view`; false when the
+    // way is too short to be a drag.
+    bool drag(engine::Vec2 from, engine::Vec2 move, const engine::Rect& view) {
+        static constexpr int kMovesPerDrag = 8;
+        const engine::Vec2 to{std::clamp(from.x + move.x, view.getMinX() + 4, view.getMaxX() - 4),
+                              std::clamp(from.y + move.y, view.getMinY() + 4, view.getMaxY() - 4)};
+        if (std::abs(to.x - from.x) < 12 && std::abs(to.y - from.y) < 12) return false;
+        auto& touch = world_.engine->touch();
+        ++drags_;
+        markTouch();
+        touch.touchBegan(from);
+        for (int k = 1; k <= kMovesPerDrag; ++k) {
+            const float f = static_cast<float>(k) / kMovesPerDrag;
+            touch.touchMoved({from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f});
+            run(1.0 / 30);
+        }
+        touch.touchEnded(to);
+        settle(where(), "", sent_.size(), manualTime_, 0.5);
+        return true;
+    }
     // Drags what holds the control (through the engine's touch input, in
     // small moves a frame apart) towards its view's middle until its centre
     // is within reach; false when no drag moves it or it stays out of reach.
     bool bringIntoView(const Control& c) {
-        static constexpr int kDragsPerControl = 6, kMovesPerDrag = 8, kStartsPerDrag = 3;
+        static constexpr int kDragsPerControl = 6, kStartsPerDrag = 3;
         const std::string here = where();
-        auto& touch = world_.engine->touch();
         for (int round = 0; round < kDragsPerControl; ++round) {
             const auto view = viewOf(*c.node);
             const auto at = centreOf(*c.node);
@@ -744,19 +1176,7 @@ private:
             for (const auto& from : dragStarts(view, move, at)) {
                 if (++tries > kStartsPerDrag) break;
                 // The finger stays inside the view: a long way takes several drags.
-                const engine::Vec2 to{std::clamp(from.x + move.x, view.getMinX() + 4, view.getMaxX() - 4),
-                                      std::clamp(from.y + move.y, view.getMinY() + 4, view.getMaxY() - 4)};
-                if (std::abs(to.x - from.x) < 12 && std::abs(to.y - from.y) < 12) continue;
-                ++drags_;
-                markTouch();
-                touch.touchBegan(from);
-                for (int k = 1; k <= kMovesPerDrag; ++k) {
-                    const float f = static_cast<float>(k) / kMovesPerDrag;
-                    touch.touchMoved({from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f});
-                    run(1.0 / 30);
-                }
-                touch.touchEnded(to);
-                settle(here, "", sent_.size(), manualTime_, 0.5);
+                if (!drag(from, move, view)) continue;
                 if (stopped() || where() != here || Alerts::instance().dialogOpen()) return false;
                 const auto now = centreOf(*c.node);
                 if (std::abs(now.x - at.x) >= 1 || std::abs(now.y - at.y) >= 1) {
@@ -794,6 +1214,7 @@ private:
         for (double t = 0; t < seconds; t += frame) {
             world_.engine->director().step(static_cast<float>(frame));
             manualTime_ += frame;
+            judgeUnasked();
             std::this_thread::sleep_for(std::chrono::microseconds(300));
         }
     }
@@ -821,14 +1242,118 @@ private:
     // the tap's own: not one it also sends of its own accord (sent in the ten
     // manual seconds before the tap, a resynchronisation's).
     // A request sent while the touch itself was handled is the tap's in any case.
-    std::vector<std::string> ownRequests(std::size_t from, double tappedAt) const {
+    std::vector<std::size_t> ownIndices(std::size_t from, double tappedAt) const {
         std::set<std::string> periodic;
         for (std::size_t i = 0; i < from; ++i)
             if (sent_[i].at >= tappedAt - 10) periodic.insert(sent_[i].name);
-        std::vector<std::string> out;
+        std::vector<std::size_t> out;
         for (std::size_t i = from; i < sent_.size(); ++i)
-            if (sent_[i].at <= tappedAt || !periodic.contains(sent_[i].name)) out.push_back(sent_[i].name);
+            if (sent_[i].at <= tappedAt || !periodic.contains(sent_[i].name)) out.push_back(i);
         return out;
+    }
+    std::vector<std::string> ownRequests(std::size_t from, double tappedAt) const {
+        std::vector<std::string> out;
+        for (const auto i : ownIndices(from, tappedAt)) out.push_back(sent_[i].name);
+        return out;
+    }
+    // Marks the requests since `from` that were the touch's own.
+    void noteOwn(std::size_t from, double tappedAt) {
+        own_.resize(sent_.size(), false);
+        for (const auto i : ownIndices(from, tappedAt)) own_[i] = true;
+    }
+
+    // ---- the wars left ----
+
+    // After a touch: a war whose entry the touch sent and whose scene did not
+    // open was refused; a war whose scene was on and is no longer was left.
+    // Either way the player stays a minute at the home port when he is next
+    // there, and from then on every request of that war that no touch sent
+    // is a finding.
+    void noteWars(const std::string& control) {
+        own_.resize(sent_.size(), false);
+        const std::string scene = sceneName();
+        for (const auto& war : judge::wars()) {
+            auto& state = wars_[war.name];
+            bool entered = false;
+            for (std::size_t i = warsNoted_; i < sent_.size(); ++i) entered = entered || (own_[i] && sent_[i].name == war.entry);
+            if (scene.rfind(war.scene, 0) == 0) {
+                state = {WarState::In, "", 0};
+            } else if (entered || state.kind == WarState::In) {
+                state = {WarState::Out, entered ? std::string("its entry was refused") : "it was left by " + control, manualTime_};
+                warsLeft_.insert(war.scene);
+                stayAtHome_ = true;
+            }
+        }
+        warsNoted_ = sent_.size();
+        judgeWarRequests();
+    }
+    void judgeWarRequests() {
+        for (; warsJudged_ < sent_.size(); ++warsJudged_) {
+            const auto& r = sent_[warsJudged_];
+            if (warsJudged_ < own_.size() && own_[warsJudged_]) continue;
+            for (const auto& war : judge::wars()) {
+                const auto& state = wars_[war.name];
+                if (!war.owns(r.name) || state.kind != WarState::Out || r.at < state.since) continue;
+                find(judge::invariant::kAfterLeaving, war.scene, r.name,
+                     std::string(war.name) + " sent " + r.name + " " + std::to_string(static_cast<int>(r.at - state.since)) +
+                         " s after " + state.why + ", with " + where() + " on view");
+            }
+        }
+    }
+    // A minute at the home port, nothing tapped: what a war left or refused
+    // does meanwhile shows (its requests, its toasts and screens again and again).
+    void stayAtHome() {
+        const double from = manualTime_;
+        const std::string scene = sceneName();
+        ++homeStays_;
+        watching_ = true;
+        auto away = [&] {
+            return stopped() || Alerts::instance().dialogOpen() || !PanelStack::instance().Panel_Stack.empty() ||
+                   sceneName() != scene;
+        };
+        for (double t = 0; t < kHomeStaySeconds && !away(); t += 0.5) {
+            run(0.5, 0.1);
+            judgeWarRequests();
+        }
+        const bool firstsDone = std::all_of(options_.first.begin(), options_.first.end(),
+                                            [this](const std::string& k) { return firstTapped_.contains(k); });
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(kStayRealLimitSeconds);
+        auto serverClock = [] {
+            const auto* c = ServerClock::find();
+            return c != nullptr ? c->getOldServerTime() : 0;
+        };
+        while (options_.stayUntil > 0 && firstsDone && !away() && serverClock() < options_.stayUntil &&
+               std::chrono::steady_clock::now() < until) {
+            run(0.5, 0.1);
+            judgeWarRequests();
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        watching_ = false;
+        watchedTime_ += manualTime_ - from;
+    }
+    // While the walk watches (a screen left, a minute at the home port), a
+    // toast or a screen that comes a second time by itself is a finding.
+    void judgeUnasked() {
+        const auto& alerts = Alerts::instance();
+        if (alerts.toastsShown() != toastsSeen_) {
+            const auto fresh = std::min(alerts.toastsShown() - toastsSeen_, alerts.toasts().size());
+            toastsSeen_ = alerts.toastsShown();
+            if (watching_)
+                for (auto t = alerts.toasts().end() - static_cast<std::ptrdiff_t>(fresh); t != alerts.toasts().end(); ++t) {
+                    const std::string shown = judge::shownAs(judge::invariant::kNameless, *t);
+                    if (++unasked_["toast " + shown] == 2)
+                        find(judge::invariant::kComesAgain, where(), shown, "the toast \"" + judge::oneLine(*t) + "\" came twice by itself");
+                }
+        }
+        const auto& stack = PanelStack::instance().Panel_Stack;
+        const void* top = stack.empty() ? nullptr : stack.back().panel.get();
+        if (stack.size() > stackSeen_ && top != topSeen_ && watching_) {
+            const std::string name = panelName(stack.back());
+            if (++unasked_["screen " + name] == 2)
+                find(judge::invariant::kComesAgain, name, "-", "the screen " + name + " opened twice by itself");
+        }
+        stackSeen_ = stack.size();
+        topSeen_ = top;
     }
     // Lets what the tap started run; a wait that outlives its limit is a
     // finding: one the tap raised without a request of its own, else one that
@@ -944,11 +1469,18 @@ private:
         const double tappedAt = manualTime_;
         auto& touch = world_.engine->touch();
         const auto spot = spotAt_.find(c.key);
-        const auto p = spot != spotAt_.end() ? spot->second : centreOf(*c.node);
+        const auto p = spot != spotAt_.end() ? spot->second : thumbPoint(c);
+        lastTouch_ = p;
+        const auto rowsBefore = rowCounts();
         markTouch();
         touch.touchBegan(p);
         touch.touchEnded(p);
+        // A list runs a row's action as the touch ends: the row it acted on
+        // must be the row the finger was on.
+        judgeRowActedOn(here, control, *c.node, rowsBefore);
         settle(here, control, sentFrom, tappedAt);
+        noteOwn(sentFrom, tappedAt);
+        noteWars(control);
         if (stopped()) return;
         const View after = view();
         records_.push_back({here, control, outcome(before, after, tapsRequest(sentFrom, tappedAt)), screenCase});
@@ -981,6 +1513,7 @@ private:
         if (!watched_.insert(left).second) return;
         watchedBy_.insert(left + " | " + control);
         const double from = manualTime_;
+        watching_ = true;
         const std::string sceneLeftFor = sceneName();
         for (double t = 0; t < options_.comeBackSeconds; t += 0.5) {
             run(0.5, 0.1);
@@ -993,6 +1526,8 @@ private:
                  "left by " + control + ", back by itself after " + std::to_string(static_cast<int>(t + 0.5)) + " s");
             break;
         }
+        watching_ = false;
+        judgeWarRequests();
         watchedTime_ += manualTime_ - from;
     }
 
@@ -1009,6 +1544,8 @@ private:
         if (d && !d->cancelLabel.empty()) Alerts::instance().pressCancel();
         else Alerts::instance().pressOk();
         settle(where(), "", sentFrom, at);
+        noteOwn(sentFrom, at);
+        noteWars("the dialog's answer");
         for (const auto& t : newToasts(before, view())) judgeText(t, where(), "a toast after the dialog");
         judgeShownTexts();
     }
@@ -1035,6 +1572,8 @@ private:
         world_.engine->touch().touchBegan(middle);
         world_.engine->touch().touchEnded(middle);
         settle(here, "", sentFrom, at);
+        noteOwn(sentFrom, at);
+        noteWars("a touch on the screen");
         const View after = view();
         records_.push_back({here, "(the screen)", outcome(before, after, tapsRequest(sentFrom, at)), ""});
         for (const auto& t : newToasts(before, after)) judgeText(t, here, "a toast after a touch on the screen");
@@ -1154,18 +1693,24 @@ private:
     // A world's first control of the screen the walk begins on may show a
     // moment after it (a war's button once the war's clock is read): the
     // ticks run a while for it.
+    // The same holds on every screen the walk comes to: its next first
+    // control (nextFirst) is waited for once, before anything else there is tapped.
     void awaitFirst() {
-        const std::string here = where() + " | ";
-        if (std::none_of(options_.first.begin(), options_.first.end(),
-                         [&](const std::string& k) { return k.rfind(here, 0) == 0; }))
-            return;
-        for (double t = 0; t < kFirstSeconds; t += 0.5) {
+        const auto key = nextFirst(where());
+        if (!key || !awaitedFirst_.insert(*key).second) return;
+        const std::string here = where();
+        for (double t = 0; t < kFirstSeconds && where() == here && !Alerts::instance().dialogOpen(); t += 0.5) {
             for (auto& n : engine::Engine::current().touch().targets())
-                if (reachable(*n) && std::find(options_.first.begin(), options_.first.end(), here + pathOf(*n)) !=
-                                         options_.first.end())
-                    return;
+                if (here + " | " + pathOf(*n) == *key && (reachable(*n) || beyondEdge(*n))) return;
             run(0.5);
         }
+    }
+    // The world's first controls of a screen are tapped in their order: the
+    // earliest not tapped yet is the one the screen waits for.
+    std::optional<std::string> nextFirst(const std::string& screen) const {
+        for (const auto& key : options_.first)
+            if (key.rfind(screen + " | ", 0) == 0 && !firstTapped_.contains(key)) return key;
+        return std::nullopt;
     }
 
     // The top screen's ways back within reach not tapped on this way back:
@@ -1264,6 +1809,8 @@ private:
                 return scene == startScene_ || scene == "BaseScene";
             }, 30);
         ++restarts_;
+        wars_.clear();  // a fresh client knows no war
+        warsNoted_ = warsJudged_ = sent_.size();
         records_.push_back({"(restart)", why, booted ? "restarted" : "no start", ""});
         tried_.clear();
         stuck_.clear();
@@ -1290,9 +1837,12 @@ private:
     double serverTime_ = 0;  // manual time run while the server had not yet taken the requests
     std::set<std::string> tried_;
     std::set<std::string> firstTapped_;  // the world's first controls tapped once
+    std::set<std::string> awaitedFirst_;  // ... and waited for
     std::string again_;                  // the control to tap again next (empty: none)
     std::string startScene_;             // the scene the walk began on
     std::map<std::string, engine::Vec2> spotAt_;  // a map layer's spot by its key: where it was last seen
+    std::map<std::string, int> thumbVisits_;      // how many times each control was tapped: each tap its own point
+    engine::Vec2 lastTouch_;                      // where the last tap touched
     static constexpr int kScreenTapsPerState = 8;
     static constexpr double kCoverRealSeconds = 4;
     static constexpr double kWatchSeconds = 90;
@@ -1310,6 +1860,7 @@ private:
     std::string placeOfRound_;
     std::set<std::string> outOfReach_;
     std::set<std::string> stuck_;
+    std::set<std::string> scrolled_;  // the lists scrolled once
     std::set<std::string> leaving_;
     std::set<std::string> watched_;
     std::set<std::string> watchedBy_, wayOutSought_, guidedRounds_;  // what reached() reads
@@ -1325,11 +1876,30 @@ private:
     std::vector<Finding> findings_;
     std::vector<std::string> guardLines_;
     std::vector<Sent> sent_;
+    std::vector<bool> own_;  // of sent_: the requests a touch sent
+    struct WarState {
+        enum Kind { None, In, Out } kind = None;
+        std::string why;  // how it was left
+        double since = 0;
+    };
+    std::map<std::string, WarState> wars_;  // by the war's name
+    std::set<std::string> warsLeft_;        // the scenes of the wars left or refused
+    std::size_t warsNoted_ = 0, warsJudged_ = 0;  // of sent_
+    bool stayAtHome_ = false;
+    int homeStays_ = 0;
+    static constexpr double kHomeStaySeconds = 60;
+    static constexpr int kStayRealLimitSeconds = 120;  // the longest a stay waits for its time on the server's clock
+    bool watching_ = false;  // the walk watches, nothing tapped
+    std::size_t toastsSeen_ = 0, stackSeen_ = 0;
+    const void* topSeen_ = nullptr;
+    std::map<std::string, int> unasked_;  // the toasts and screens shown by themselves while watching
     std::size_t sentAll_ = 0;      // every request the client sent, the heartbeat's too
     std::size_t sentAllAt_ = 0;    // ... and the server received, when the last touch began
     std::size_t receivedAt_ = 0;
     bool waitingAtTouch_ = false;
     std::set<std::string> allowedHan_ = judge::allowedHan();
+    std::vector<judge::MeantOverlap> meantOverlaps_ = judge::meantOverlaps();
+    mutable std::set<const engine::Node*> mapLayers_;  // the war maps' layers shown, while the layout is judged
 };
 
 }  // namespace kh::test

@@ -1,11 +1,14 @@
 // The explorer's own cases (Explorer.h, ExplorerJudge.h): what it takes for
-// a text a player cannot read, the form of its lists, and a drag that brings
-// a control past the screen's edge into reach. Its walks of the worlds are
+// a text a player cannot read, the form of its lists, a drag that brings a
+// control past the screen's edge into reach, where it sees texts drawn over
+// texts, how its thumb comes down on a control and a list's rows, and the
+// world's first controls it must meet. Its walks of the worlds are
 // ExplorerWalkTest.cpp.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 #include <httplib.h>
 
@@ -18,6 +21,10 @@
 #include "app/campaign/screens/ActiveGamePanel.h"
 #include "app/contests/screens/ArenaPanel.h"
 #include "app/home/BaseUI.h"
+#include "app/kit/List.h"
+#include "engine/Button.h"
+#include "engine/Label.h"
+#include "engine/Sprite.h"
 
 using namespace kh;
 
@@ -32,7 +39,7 @@ void openHub(test::AppWorld& world, const std::string& button) {
     ASSERT_TRUE(world.runUntil([] { return test::settled(); }, 20)) << world.status();
     auto* home = BaseUIState::instance().screen;
     ASSERT_NE(home, nullptr);
-    ASSERT_TRUE(test::touchCentre(home->find("bottomRight", button)));
+    ASSERT_TRUE(test::touchNode(home->find("bottomRight", button)));
     ASSERT_TRUE(world.runUntil([] { return ActiveGamePanel::isOpen() && test::settled(); }, 10)) << world.status();
 }
 
@@ -122,10 +129,13 @@ TEST(ExplorerJudge, TheListsHoldOneClaimALine) {
     const auto known = test::judge::knownList(&problems);
     test::judge::inertList(&problems);
     test::judge::allowedHan(&problems);
+    test::judge::meantOverlaps(&problems);
     for (const auto& p : problems) ADD_FAILURE() << "not of its list's form: " << p;
     const std::set<std::string> invariants = {inv::kKey, inv::kHan, inv::kNameless, inv::kDuration, inv::kEpoch,
                                               inv::kComesBack, inv::kNoWayOut, inv::kSilentWait, inv::kDeadEnd,
-                                              inv::kNothing, inv::kStillWaiting, inv::kGuard};
+                                              inv::kNothing, inv::kStillWaiting, inv::kGuard, inv::kFirstNotMet,
+                                              inv::kWrongRow, inv::kTextOverText, inv::kTextOffWindow,
+                                              inv::kTextOffPanel, inv::kAfterLeaving, inv::kComesAgain};
     for (const auto& k : known) {
         EXPECT_TRUE(invariants.contains(k.invariant)) << "no such invariant: " << k.line;
         EXPECT_FALSE(k.worlds.empty()) << "no world: " << k.line;
@@ -178,7 +188,7 @@ TEST(ExplorerE2e, ADragBringsTheHubCardPastTheScreensEdgeIntoReach) {
     EXPECT_GT(explorer.drags(), 0);
     EXPECT_TRUE(ActiveGamePanel::isOpen()) << "the drag tapped nothing";
     const auto before = PanelStack::instance().Panel_Stack.size();
-    ASSERT_TRUE(test::touchCentre(card.get()));
+    ASSERT_TRUE(test::touchNode(card.get()));
     EXPECT_TRUE(world.runUntil([before] { return PanelStack::instance().Panel_Stack.size() > before ||
                                                !test::sceneIs("BaseScene", "BaseUI"); }, 10))
         << "the card " << last << " opened nothing";
@@ -193,7 +203,7 @@ TEST(ExplorerE2e, TheCloseIconIsAWayOutWhateverTheButtonIsNamed) {
     test::DevRun run({"--quiet", "--player-level", "20"});
     auto& world = run.world;
     ASSERT_NO_FATAL_FAILURE(openHub(world, "btn_ship/btn"));
-    ASSERT_TRUE(test::touchCentre(test::at(*ActiveGamePanel::panel(), "cards/arena/btn_card")));
+    ASSERT_TRUE(test::touchNode(test::at(*ActiveGamePanel::panel(), "cards/arena/btn_card")));
     ASSERT_TRUE(world.runUntil([] { return ArenaPanel::isOpen() && test::settled(); }, 10)) << world.status();
     auto arena = ArenaPanel::panel();
 
@@ -212,4 +222,141 @@ TEST(ExplorerE2e, TheCloseIconIsAWayOutWhateverTheButtonIsNamed) {
         ASSERT_NE(control, nullptr) << c.path;
         EXPECT_EQ(test::Explorer::leavesItsScreen(*control, c.path), c.leaves) << c.path;
     }
+}
+
+namespace {
+
+// A fixture drawn over the home port: what the explorer's eye and thumb are
+// shown, on the scene shown, above its controls.
+engine::Node& fixture() {
+    auto* scene = engine::Engine::current().director().getRunningScene();
+    auto node = engine::Node::create();
+    node->setName("fixture");
+    node->setLocalZOrder(10000);
+    scene->addChild(node);
+    return *node;
+}
+std::shared_ptr<engine::Label> label(engine::Node& on, const std::string& name, const std::string& text, engine::Vec2 at,
+                                     float width = 0) {
+    auto l = engine::Label::create(text, "", 20, {width, 0});
+    l->setName(name);
+    l->setAnchorPoint({0, 0.5f});
+    l->setPosition(at);
+    on.addChild(l);
+    return l;
+}
+bool found(const test::Explorer& e, const std::string& invariant, const std::string& what) {
+    return std::any_of(e.findings().begin(), e.findings().end(),
+                       [&](const test::Explorer::Finding& f) { return f.invariant == invariant && f.what == what; });
+}
+
+}  // namespace
+
+// The eye: two texts drawn over each other are a finding, apart they are
+// none, nor is one under a picture drawn over it; a line the window's edge
+// cuts is one, a line wholly past the window (a bar waiting to slide in)
+// none.
+TEST(ExplorerE2e, TheEyeSeesTextsOverTextsAndTextsTheWindowCuts) {
+    test::DevRun run({"--quiet", "--player-level", "20"});
+    auto& world = run.world;
+    ASSERT_TRUE(world.runUntil([] { return test::sceneIs("BaseScene", "BaseUI") && test::settled(); }, 30)) << world.status();
+    auto& on = fixture();
+    struct Case {
+        const char* what;
+        engine::Vec2 b;           // where the second label begins, the first at (300, 300)
+        bool picture;             // a picture drawn between the two, over the first
+        bool over;                // a finding of text over text
+    };
+    const Case cases[] = {
+        {"one over the other", {310, 302}, false, true},
+        {"side by side", {460, 300}, false, false},
+        {"a line below, its box just touching", {300, 276}, false, false},
+        {"the first under a picture", {310, 302}, true, false},
+    };
+    for (const auto& c : cases) {
+        on.removeAllChildren();
+        label(on, "a", "Harbour master", {300, 300});
+        if (c.picture) {
+            auto plate = engine::Sprite::create(engine::Size{300, 80});
+            plate->setPosition(400, 300);
+            on.addChild(plate);
+        }
+        label(on, "b", "Evening tide", c.b);
+        world.advance(0.1);
+        test::Explorer eye(world, run.control, {});
+        eye.judgeTexts();
+        EXPECT_EQ(found(eye, inv::kTextOverText, "fixture/a & fixture/b"), c.over) << c.what;
+    }
+    on.removeAllChildren();
+    label(on, "cut", "Ends in 3 days", {1100, 300});
+    label(on, "past", "Waiting above", {300, 700});
+    world.advance(0.1);
+    test::Explorer eye(world, run.control, {});
+    eye.judgeTexts();
+    EXPECT_TRUE(found(eye, inv::kTextOffWindow, "fixture/cut")) << "a line the window's right edge cuts";
+    EXPECT_FALSE(found(eye, inv::kTextOffWindow, "fixture/past")) << "a line wholly above the window";
+}
+
+// The thumb: a push control is touched at points drawn inside its box, not
+// at its centre alone; a tap on a row's control that a list runs for another
+// row of the list is a finding, for its own row none.
+TEST(ExplorerE2e, TheThumbTouchesAllOverTheBoxAndChecksTheRowActedOn) {
+    test::DevRun run({"--quiet", "--player-level", "20"});
+    auto& world = run.world;
+    ASSERT_TRUE(world.runUntil([] { return test::sceneIs("BaseScene", "BaseUI") && test::settled(); }, 30)) << world.status();
+    auto& on = fixture();
+    auto list = engine::Node::create();
+    list->setName("list");
+    on.addChild(list);
+    // Two rows; the second's button runs the first row's action (the fault),
+    // the first's its own.
+    std::vector<std::shared_ptr<engine::Node>> rows;
+    std::vector<std::shared_ptr<engine::Button>> buttons;
+    for (int r = 0; r < 2; ++r) {
+        auto row = engine::Node::create();
+        row->setName("row_" + std::to_string(r + 1));
+        row->setContentSize({300, 80});
+        row->setPosition(400, 300 - 100.0f * r);
+        list->addChild(row);
+        auto b = engine::Button::create("", "");
+        b->setName("btn");
+        b->setContentSize({200, 60});
+        b->setPosition(150, 40);
+        row->addChild(b);
+        rows.push_back(row);
+        buttons.push_back(b);
+    }
+    engine::Node* first = rows[0].get();
+    for (auto& b : buttons) b->addEventListener([first](engine::Button&, engine::Button::Event e) {
+        if (e == engine::Button::Event::Click) countRowActedOn(*first);
+    });
+    world.advance(0.1);
+    test::Explorer thumb(world, run.control, {});
+    const auto box = buttons[0]->getBoundingBox();
+    std::set<std::pair<int, int>> points;
+    for (int t = 0; t < 4; ++t) {
+        const auto at = thumb.tapControl(buttons[0]);
+        const auto world0 = rows[0]->convertToWorldSpace(box.origin);
+        EXPECT_TRUE(engine::Rect(world0.x, world0.y, box.size.width, box.size.height).containsPoint(at)) << at.x << "," << at.y;
+        points.insert({static_cast<int>(at.x), static_cast<int>(at.y)});
+    }
+    EXPECT_GT(points.size(), 1u) << "every tap came down on one point";
+    EXPECT_FALSE(found(thumb, inv::kWrongRow, "fixture/list/row_1/btn")) << "the row tapped was the row acted on";
+    thumb.tapControl(buttons[1]);
+    EXPECT_TRUE(found(thumb, inv::kWrongRow, "fixture/list/row_2/btn")) << "the second row's tap ran the first's action";
+}
+
+// A control a world names to tap first that the walk never has within reach
+// fails the walk, naming it.
+TEST(ExplorerE2e, AFirstControlTheWalkNeverMeetsFailsIt) {
+    test::DevRun run({"--quiet", "--player-level", "20"});
+    auto& world = run.world;
+    ASSERT_TRUE(world.runUntil([] { return test::sceneIs("BaseScene", "BaseUI") && test::settled(); }, 30)) << world.status();
+    test::Explorer::Options options;
+    options.maxSteps = 3;
+    options.first = {"BaseScene/BaseUI | bottomLeft/btn_bag/btn_bag"};
+    test::Explorer walker(world, run.control, options);
+    const auto failures = walker.walk();
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].substr(0, failures[0].find(':')), "first-not-met | BaseScene/BaseUI | bottomLeft/btn_bag/btn_bag");
 }

@@ -19,8 +19,12 @@
 //   "screen | control | why" a line, no wildcards.
 // - explorer_han.txt: the literal texts in Han characters that the game
 //   prescribes on the English build, "text | why" a line.
+// - explorer_overlaps.txt: the texts meant to lie over each other (a
+//   caption over its picture's own text), "screen | pair | why" a line, the
+//   pair as a finding names it (pairName).
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <optional>
 #include <regex>
@@ -31,6 +35,7 @@
 #include <vector>
 
 #include "TestPaths.h"
+#include "engine/Types.h"
 
 namespace kh::test::judge {
 
@@ -48,7 +53,76 @@ inline constexpr const char* kDeadEnd = "dead-end";        // every live control
 inline constexpr const char* kNothing = "does-nothing";    // a control that did nothing, not listed as inert
 inline constexpr const char* kStillWaiting = "still-waiting";  // a wait that outlived its limit
 inline constexpr const char* kGuard = "guard";             // a failure caught by an engine guard
+inline constexpr const char* kFirstNotMet = "first-not-met";  // a control the world names first, never within reach
+inline constexpr const char* kWrongRow = "wrong-row";       // a tap on a list's row acted on another row
+inline constexpr const char* kTextOverText = "text-over-text";    // two texts drawn over each other
+inline constexpr const char* kTextOffWindow = "text-off-window";  // a text drawn past the window's edge
+inline constexpr const char* kTextOffPanel = "text-off-panel";    // a text drawn past its screen's frame
+inline constexpr const char* kAfterLeaving = "request-after-leaving";  // a war's request after it was left or refused
+inline constexpr const char* kComesAgain = "comes-again";  // a toast or screen shown again and again by itself
 }  // namespace invariant
+
+// ---- where texts are drawn ----
+
+// How far two drawn lines of text may lie over each other, or a line past
+// its window or frame, before it shows: the boxes of lines hold the font's
+// ascent and descent, which neighbouring lines share without their letters
+// touching.
+inline constexpr float kOverlapPoints = 3;
+inline constexpr float kOverlapOfLineHeight = 0.3f;
+
+// Whether two drawn lines (world boxes) lie over each other beyond the
+// tolerance: across more than a few points, and down more than a share of
+// the lower line's height.
+inline bool linesOverlap(const engine::Rect& a, const engine::Rect& b) {
+    const auto both = a.intersection(b);
+    const float lower = std::min(a.size.height, b.size.height);
+    return both.size.width > kOverlapPoints && both.size.height > std::max(kOverlapPoints, kOverlapOfLineHeight * lower);
+}
+// Whether a drawn line runs past the edge of `frame` beyond the tolerance.
+inline bool lineOutside(const engine::Rect& line, const engine::Rect& frame) {
+    return line.getMinX() < frame.getMinX() - kOverlapPoints || line.getMaxX() > frame.getMaxX() + kOverlapPoints ||
+           line.getMinY() < frame.getMinY() - kOverlapPoints || line.getMaxY() > frame.getMaxY() + kOverlapPoints;
+}
+// A label as a finding of where it is drawn names it: its path below the
+// screen with each run of digits as "N", so the rows of one list, the cards
+// of one row or the entries of one bar are one finding.
+inline std::string labelName(const std::string& path) {
+    static const std::regex digits(R"(\d+)");
+    return std::regex_replace(path, digits, "N");
+}
+// Two labels as a finding names them: their names, in order.
+inline std::string pairName(const std::string& a, const std::string& b) {
+    std::string x = labelName(a), y = labelName(b);
+    if (y < x) std::swap(x, y);
+    return x + " & " + y;
+}
+
+// ---- the map wars ----
+
+// A war of the map: its scene, the request that enters it, and the requests
+// of its own (names or their beginnings) that it must not send once the
+// player has left it or was refused.
+struct War {
+    const char* name;
+    const char* scene;
+    const char* entry;
+    std::vector<std::string> requests;
+    bool owns(const std::string& request) const {
+        return std::any_of(requests.begin(), requests.end(), [&](const std::string& r) { return request.rfind(r, 0) == 0; });
+    }
+};
+inline const std::vector<War>& wars() {
+    static const std::vector<War> all = {
+        {"the camp war", "CampBattleScene", "DceEnterCampBattle", {"DceCampBattle"}},
+        {"the cross-server camp war", "GlobalCampBattleScene", "DceEnterCenterCampBattle",
+         {"DceCenterCampBattle", "DceClearCenterCampBattleCD"}},
+        {"the guild war", "GuildBattleScene", "DceGuildBattleEnter",
+         {"DceGuildBattleData", "DceGuildBattleResult", "DceGuildBattleMove", "DceGuildBattleBuy", "DceGuildBattleAuto",
+          "DceClearGuildBattleCD"}},
+    };
+    return all;
+}
 
 // Code points of the UTF-8 text (a broken sequence counts as one U+FFFD).
 inline std::vector<char32_t> codePoints(std::string_view s) {
@@ -308,6 +382,23 @@ inline std::set<std::string> allowedHan(std::vector<std::string>* problems = nul
             continue;
         }
         out.insert(f[0]);
+    }
+    return out;
+}
+
+// The pairs of texts meant to lie over each other, by screen.
+struct MeantOverlap {
+    std::string screen, pair, why;
+};
+inline std::vector<MeantOverlap> meantOverlaps(std::vector<std::string>* problems = nullptr) {
+    std::vector<MeantOverlap> out;
+    for (const auto& line : dataLines("explorer_overlaps.txt")) {
+        const auto f = fields(line, 3);
+        if (f.size() != 3 || f[1].find(" & ") == std::string::npos || f[2].empty() || line.find('*') != std::string::npos) {
+            if (problems) problems->push_back(line);
+            continue;
+        }
+        out.push_back({f[0], f[1], f[2]});
     }
     return out;
 }

@@ -22,7 +22,10 @@
 // and KH_EXPLORE_STEPS its length (else the world's "walk": {"seconds",
 // "steps"}, or 600 s). The world's "walk": {"first": ["screen | control",
 // ...]} names the controls tapped before the others when within reach:
-// what the world is for.
+// what the world is for; a walk that never has one within reach fails. An
+// entry {"control": "screen | control", "levels": [140]} is for the walks of
+// those levels only. "stayUntil" (seconds since 1970 on the server's clock)
+// makes the minute at the home port after the last war left last until then.
 //
 // A world file may replace client tables: {"tables": {"File.txt": "rows"}}
 // (the shipped file's two header lines, then the rows).
@@ -199,13 +202,25 @@ TEST(ExplorerWalk, World) {
     options.seed = seed;
     options.manualSeconds = envNumber("KH_EXPLORE_SECONDS", walkSpec.value("seconds", 600.0));
     options.maxSteps = static_cast<int>(envNumber("KH_EXPLORE_STEPS", walkSpec.value("steps", 1000)));
-    for (const auto& key : walkSpec.value("first", nlohmann::json::array())) options.first.push_back(key.get<std::string>());
+    // A first control is "screen | control", or {"control": ..., "levels": [...]}
+    // for one the walks of those levels only are for (one that opens at a level).
+    for (const auto& key : walkSpec.value("first", nlohmann::json::array())) {
+        if (key.is_string()) {
+            options.first.push_back(key.get<std::string>());
+            continue;
+        }
+        const auto at = key.value("levels", nlohmann::json::array());
+        if (std::find(at.begin(), at.end(), nlohmann::json(level)) != at.end())
+            options.first.push_back(key.value("control", std::string()));
+    }
+    options.stayUntil = walkSpec.value("stayUntil", 0LL);
     test::Explorer explorer(world, control, options);
 
     std::vector<std::string> listProblems;
     const auto knownList = test::judge::knownList(&listProblems);
     const auto inert = test::judge::inertList(&listProblems);
     test::judge::allowedHan(&listProblems);
+    test::judge::meantOverlaps(&listProblems);
     for (const auto& p : listProblems) ADD_FAILURE() << "a list line that is not of its form (or holds a wildcard): " << p;
     std::vector<const test::judge::Known*> mine;
     for (const auto& k : knownList)

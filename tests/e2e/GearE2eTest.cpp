@@ -180,7 +180,7 @@ TEST(GearE2e, TheAirportBuildsAnAircraftAndTheFormationFitsIt) {
     formation->fitRow(static_cast<int>(at - free.begin()) + 1);
     // The placement reply redraws the formation from the stored team.
     auto slot = formation->layout->getNode("slot_3")->getChildAs<engine::Label>("txt_name");
-    ASSERT_TRUE(w.runUntil([&] { return slot->getString() == "Petrel"; }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([&] { return slot->getString() == "Skua"; }, 10)) << w.status();
     ASSERT_EQ(PlaneOptData::instance().getTeamPlaneList(1).size(), 3u);
     EXPECT_EQ(PlaneOptData::instance().getTeamPlaneList(1)[2]->serverData.id(), "9005");
     EXPECT_EQ(formation->hangar(), (std::vector<std::string>{"9004", "9003"})) << "the higher star first";

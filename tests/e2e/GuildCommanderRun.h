@@ -52,7 +52,7 @@ struct GuildCommanderRun : DevRun {
         if (!home || !press(home->find("bottomRight", pve ? "btn_challenge/btn" : "btn_ship/btn"))) return false;
         if (!world.runUntil([] { return ActiveGamePanel::isOpen(); }, 10)) return false;
         if (!world.runUntil([] { return bool(settled()); }, 10)) return false;
-        return touchCentre(hubCardInView(mode, [this] { world.advance(1.0 / 30); }));
+        return touchNode(hubCardInView(mode, [this] { world.advance(1.0 / 30); }));
     }
     // The node at `path` in the row of a list shown at `index` (from 0).
     static engine::Node* rowButton(List* list, int index, const std::string& path) {

@@ -83,7 +83,7 @@ TEST(HubE2e, ThePvEButtonOpensTheHubAndTheCruiseCardItsScreen) {
 
     auto* home = BaseUIState::instance().screen;
     ASSERT_NE(home, nullptr);
-    ASSERT_TRUE(test::touchCentre(home->find("bottomRight", "btn_challenge/btn")));
+    ASSERT_TRUE(test::touchNode(home->find("bottomRight", "btn_challenge/btn")));
     ASSERT_TRUE(w.runUntil([] { return ActiveGamePanel::isOpen(); }, 10)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return HubRun::leftUp().empty(); }, 10)) << HubRun::leftUp();
 
@@ -112,7 +112,7 @@ TEST(HubE2e, ThePvEButtonOpensTheHubAndTheCruiseCardItsScreen) {
     EXPECT_GT(left->getLocalZOrder(), cards->getLocalZOrder());
     EXPECT_GT(right->getLocalZOrder(), cards->getLocalZOrder());
 
-    ASSERT_TRUE(test::touchCentre(test::at(*hub, "cards/cruise/btn_card")));
+    ASSERT_TRUE(test::touchNode(test::at(*hub, "cards/cruise/btn_card")));
     ASSERT_TRUE(w.runUntil([] { return OceanCruisePanel::isOpen(); }, 10)) << w.status();
     EXPECT_TRUE(ActiveGamePanel::isOpen()) << "the hub stays beneath the mode";
     EXPECT_FALSE(test::received(run.control, "DceOceanCruisePortData").empty());
@@ -123,7 +123,7 @@ TEST(HubE2e, ThePvEButtonOpensTheHubAndTheCruiseCardItsScreen) {
 // The cruise screen's buttons answer a finger: the one-key send with no
 // island planned says why it sends nothing, and an achievement's claim
 // button claims that achievement (the world has 12 cruise hours and the
-// first achievement claimed, so the second and third can be claimed).
+// first achievement (4 hours) claimed, so the second (12 hours) can be claimed).
 TEST(HubE2e, TheCruiseScreensOneKeySendAndAchievementClaimAnswerTheirButtons) {
     HubRun run;
     auto& w = run.world;
@@ -149,11 +149,11 @@ TEST(HubE2e, TheCruiseScreensOneKeySendAndAchievementClaimAnswerTheirButtons) {
     };
     ASSERT_TRUE(w.runUntil([&] { return claimOf(1, "btn_red") != nullptr; }, 5));
     EXPECT_FALSE(claimOf(1, "btn_red")->isVisible()) << "the first is claimed already";
-    ASSERT_TRUE(test::pressWhenReady(w, [&] { return claimOf(3); }));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return claimOf(2); }));
     ASSERT_TRUE(w.runUntil([&] { return !test::received(run.control, "DceOceanCruiseGetAchievementReward").empty(); }, 10));
     const auto sent = test::received(run.control, "DceOceanCruiseGetAchievementReward");
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_NE(sent[0].find("id: 3"), std::string::npos) << sent[0];
+    EXPECT_NE(sent[0].find("id: 2"), std::string::npos) << sent[0];
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
 }
 
@@ -523,7 +523,14 @@ TEST(HubE2e, EveryHubBattleEndsBackOnItsModeWithTouchesFree) {
         EXPECT_LT(frames, 3 * 30) << "the way back waited for the curtain's watchdog";
         auto* control = b.backControl();
         ASSERT_NE(control, nullptr);
-        EXPECT_TRUE(test::takesTouchAt(control, test::centreOf(*control))) << "a tap right after the return is not taken";
+        // A control of a row out of its list's view is first dragged into it.
+        for (int drags = 0; drags < 4 && test::scrollTowards(w, *control); ++drags) {
+            w.advance(0.5);
+            control = b.backControl();
+            ASSERT_NE(control, nullptr);
+        }
+        const auto at = test::fingerPointIn(test::drawnPart(*control, control->getCascadeBoundingBox()));
+        EXPECT_TRUE(test::takesTouchAt(control, at)) << "a tap right after the return is not taken";
     }
 }
 
@@ -551,8 +558,8 @@ TEST(HubE2e, TwoTapsOnACardInOneFrameAskOnceAndTheReplyFreesTheTouches) {
         auto* face = test::at(*ActiveGamePanel::panel(), "cards/armada/btn_card");
         ASSERT_NE(face, nullptr) << c.name;
         const auto mark = test::toastMark();
-        ASSERT_TRUE(test::touchCentre(face));
-        ASSERT_TRUE(test::touchCentre(face));
+        ASSERT_TRUE(test::touchNode(face));
+        ASSERT_TRUE(test::touchNode(face));
         EXPECT_FALSE(test::settled()) << c.name << ": the tap holds the touches until its entry takes effect";
         ASSERT_TRUE(w.runUntil([] { return ChallengeShipPanel::isOpen() && test::settled(); }, 10)) << c.name << ": "
                                                                                                     << HubRun::leftUp();

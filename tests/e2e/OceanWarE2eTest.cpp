@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <httplib.h>
 
 #include "EnglishText.h"
@@ -281,7 +283,8 @@ TEST(OceanWarE2e, GivingUpTheRoomEndsOnTheRoomOverScreenAndTheJournalOpens) {
 // The room's stratagems and chat by real taps on the map's screen: the
 // stratagem button lists what the room holds, Use on Rapid Repair spends one
 // and says what it did, and the box line opens a box; the chat strip opens
-// the room chat, whose Write sends a line that the room's push shows.
+// the room chat, which reads the room's broadcast whole and whose Write
+// sends a line that the room's push shows.
 TEST(OceanWarE2e, TheMapsStratagemsAndChatReachTheRoom) {
     OceanRun run;
     auto& w = run.world;
@@ -324,6 +327,13 @@ TEST(OceanWarE2e, TheMapsStratagemsAndChatReachTheRoom) {
         return strip ? strip->findPath("chatBg").get() : nullptr;
     }));
     ASSERT_TRUE(w.runUntil([] { return AtlanticeChatPanel::isOpen(); }, 10)) << w.status();
+    // The room's broadcast reads whole: who took which port.
+    const std::string captured =
+        kh::test::english("panel_newchat_comment_1") + " " + "Commander has captured Tortuga!";
+    EXPECT_TRUE(w.runUntil([&] {
+        auto p = AtlanticeChatPanel::panel();
+        return p && std::any_of(p->lines.begin(), p->lines.end(), [&](const auto& l) { return l.text == captured; });
+    }, 5)) << captured;
     const std::string write = kh::test::english("panel_AtlanticeChatPanel_write");
     ASSERT_TRUE(test::pressWhenReady(w, [&] {
         auto p = AtlanticeChatPanel::panel();

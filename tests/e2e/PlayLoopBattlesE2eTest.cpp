@@ -125,7 +125,7 @@ TEST(PlayLoopBattlesE2e, AWonCampaignFightMovesItsDailyTask) {
     EXPECT_EQ(fought.result, "BattleOverWinPanel");
     EXPECT_EQ(run.state()["tasks"]["daily"]["tasks"][kCampaignTask - 1].value("finishedtimes", 0), 2);
     // Home by the stage screen's close and the map's home button.
-    ASSERT_TRUE(run.tapOn<MainWorldStageSelectNormalPanel>("btn_close"));
+    ASSERT_TRUE(run.tapOn<MainWorldStageSelectNormalPanel>("topRight/btn_close"));
     ASSERT_TRUE(run.until([] { return !MainWorldStageSelectNormalPanel::isOpen(); }));
     ASSERT_TRUE(run.tap([]() -> engine::Node* {
         auto* ui = MainWorldCampaignUI::current();
@@ -160,6 +160,9 @@ TEST(PlayLoopBattlesE2e, AWeakLineUpLosesItsFight) {
     test::LoopRun run([](json& s) {
         s["fleet"]["tactic"]["tactic"]["shiplist"] = json::array({{{"id", "s-1004"}, {"shipid", 130100}, {"level", 8}}});
         s["fleet"]["tactic"]["tactic"]["reserveshiplist"] = json::array();
+        // Above the regeneration's cap, so that a recovery tick during the
+        // fight adds nothing and the oil read afterwards is the fight's alone.
+        s["player"]["oil"] = 200;
     });
     ASSERT_TRUE(run.homeSettled()) << run.world.status();
     ASSERT_TRUE(openStages(run));

@@ -170,7 +170,9 @@ TEST(PlayLoopMessagesE2e, ANotificationSwitchTurnedOverReadsBackAtTheNextOpen) {
         ASSERT_TRUE(run.tap([] { return test::LoopRun::home("bottomRight", "config_btn/btn"); }));
         ASSERT_TRUE(run.until([] { return SystemSetingPanel::isOpen(); })) << run.world.status();
         ASSERT_TRUE(run.tapOn<SystemSetingPanel>("btn_alarm"));
-        ASSERT_TRUE(run.until([] { return SetAlarmPanel::isOpen(); })) << run.world.status();
+        // The screen asks for the kept switches behind the loading frame: read
+        // them once the answer is in.
+        ASSERT_TRUE(run.until([] { return SetAlarmPanel::isOpen() && bool(test::settled()); })) << run.world.status();
         EXPECT_EQ(shownAt<SetAlarmPanel>("txt_switch_5"), onOff(c.earlier));
         EXPECT_EQ(shownAt<SetAlarmPanel>("txt_switch_3"), onOff(!c.earlier));
 
@@ -188,7 +190,7 @@ TEST(PlayLoopMessagesE2e, ANotificationSwitchTurnedOverReadsBackAtTheNextOpen) {
         ASSERT_TRUE(run.tapOn<SetAlarmPanel>("btn_close"));
         ASSERT_TRUE(run.until([] { return !SetAlarmPanel::isOpen() && SystemSetingPanel::isOpen(); }));
         ASSERT_TRUE(run.tapOn<SystemSetingPanel>("btn_alarm"));
-        ASSERT_TRUE(run.until([] { return SetAlarmPanel::isOpen(); })) << run.world.status();
+        ASSERT_TRUE(run.until([] { return SetAlarmPanel::isOpen() && bool(test::settled()); })) << run.world.status();
         EXPECT_EQ(shownAt<SetAlarmPanel>("txt_switch_5"), onOff(!c.earlier));
     }
 }

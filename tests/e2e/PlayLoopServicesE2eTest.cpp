@@ -31,15 +31,16 @@ TEST(PlayLoopServicesE2e, TheRechargeExchangeSpendsThePointsItsButtonSays) {
     ASSERT_TRUE(run.until([&] { return cell("btn/name") != nullptr; }));
     const long long before = run.state()["welfare"].value("rechargePoints", 200LL);
     EXPECT_EQ(shownAt<ActivityCHDDHPanel>("comment_2"), english("panel_activity_czddh_txt_1", {before}));
-    EXPECT_EQ(cellText("btn/name"), english("panel_activity_czddh_txt_6", {1LL})) << "the first goods' price";
+    // The first goods cost 50 points and may be had once (the shipped exchange's row 1).
+    EXPECT_EQ(cellText("btn/name"), english("panel_activity_czddh_txt_6", {50LL})) << "the first goods' price";
     EXPECT_FALSE(cell("flag")->isVisible());
 
     ASSERT_TRUE(run.tap([&] { return cell("btn/btn"); }));
     ASSERT_TRUE(run.until([&] { return shownAt<ActivityCHDDHPanel>("comment_2") != english("panel_activity_czddh_txt_1", {before}); }))
         << shownAt<ActivityCHDDHPanel>("comment_2") << run.world.status();
-    EXPECT_EQ(shownAt<ActivityCHDDHPanel>("comment_2"), english("panel_activity_czddh_txt_1", {before - 1}));
+    EXPECT_EQ(shownAt<ActivityCHDDHPanel>("comment_2"), english("panel_activity_czddh_txt_1", {before - 50}));
     const auto state = run.state();
-    EXPECT_EQ(state["welfare"]["rechargePoints"], before - 1);
+    EXPECT_EQ(state["welfare"]["rechargePoints"], before - 50);
     EXPECT_EQ(state["welfare"]["rechargeTimes"]["1"], 1);
     ASSERT_TRUE(run.until([&] { return cell("flag") != nullptr && cell("flag")->isVisible(); }))
         << "the goods exchanged once of one allowed read sold out";

@@ -50,7 +50,7 @@ struct PlunderRun : test::DevRun {
         ASSERT_TRUE(press(home->find("bottomRight", "btn_ship/btn")));
         ASSERT_TRUE(w.runUntil([] { return ActiveGamePanel::isOpen(); }, 10)) << w.status();
         ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
-        ASSERT_TRUE(test::touchCentre(test::at(*ActiveGamePanel::panel(), "cards/plunder/btn_card")));
+        ASSERT_TRUE(test::touchNode(test::at(*ActiveGamePanel::panel(), "cards/plunder/btn_card")));
         ASSERT_TRUE(w.runUntil([] { return PlunderPanel::isOpen(); }, 10)) << w.status();
 
         // The piece list comes with its reply: the second part set lacks its piece.

@@ -25,6 +25,7 @@
 #include "app/models/PlayerOptData.h"
 #include "app/shell/utils/Config_LocaleText.h"
 #include "app/campaign/DayMissionSystem.h"
+#include "app/tables/CruiseTaskTables.h"
 #include "app/ports/Campaign.h"
 #include "app/base/SceneKit.h"
 #include "app/campaign/screens/ActiveGamePanel.h"
@@ -137,7 +138,9 @@ TEST(PveE2e, TheHomePortOpensTheDailyTasksAndAClaimShowsItsReward) {
     auto panel = DayMissionPanel::panel();
     // Task 2 waits to be claimed and leads the list; task 3 is claimed.
     ASSERT_TRUE(DayMissionSystem::instance().Data);
-    EXPECT_EQ(DayMissionSystem::instance().Data->size(), 16u) << "one a task of the table";
+    std::size_t tasks = 0;
+    everydayTaskRewardDataLib::forEachRow([&](const everydayTaskRewardDataLib::Ptr&) { ++tasks; });
+    EXPECT_EQ(DayMissionSystem::instance().Data->size(), tasks) << "one a task of the table";
     ASSERT_GE(panel->rows.size(), 3u);
     EXPECT_EQ(panel->rows[0], 2);
     EXPECT_EQ(panel->rows.back(), 3);

@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -22,6 +23,7 @@
 #include "../app/client/AppWorld.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
+#include "EnglishText.h"
 #include "TestPaths.h"
 #include "app/base/SceneSystem.h"
 #include "app/base/TutorialManager.h"
@@ -71,6 +73,19 @@ engine::Node* topNode(const std::string& path) {
     return stack.empty() || !stack.back().panel ? nullptr : stack.back().panel->findPath(path).get();
 }
 
+// A level-up world whose commander stands one won fight below `nextLevel`
+// (the standard commander's experience just short of the level's need).
+std::string worldOneFightBelow(int nextLevel) {
+    std::ifstream in(worldFile("levelup-20"));
+    nlohmann::json world = nlohmann::json::parse(in);
+    world["levels"] = {nextLevel - 1};
+    world["merge"]["state"]["player"]["exp"] = nextLevel * 100 - 100;  // a level needs 100 more than the one before
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("levelup-" + std::to_string(nextLevel) + "-" + std::to_string(::getpid()) + ".json");
+    std::ofstream(path) << world.dump();
+    return path.string();
+}
+
 struct BranchRun {
     // A commander of `level` in the level-up world one won fight below the next level.
     BranchRun(const std::string& world, int level) : BranchRun(level, worldFile(world)) {}
@@ -108,8 +123,16 @@ struct BranchRun {
     testing::AssertionResult touchWindow() {
         auto* overlay = TutorialSystem::instance().current();
         if (!overlay) return testing::AssertionFailure() << "no overlay";
-        const engine::Rect w = overlay->touchWindow();
-        test::tapAt({w.getMidX(), w.getMidY()});
+        // A finger lands anywhere on what the window shows: the control
+        // pointed at, where the step points at one, not only its middle.
+        engine::Rect w = overlay->touchWindow();
+        if (overlay->useArea) {
+            const engine::Rect& c = *overlay->useArea;
+            const float x0 = std::max(w.getMinX(), c.getMinX()), x1 = std::min(w.getMaxX(), c.getMaxX());
+            const float y0 = std::max(w.getMinY(), c.getMinY()), y1 = std::min(w.getMaxY(), c.getMaxY());
+            if (x1 > x0 && y1 > y0) w = engine::Rect(x0, y0, x1 - x0, y1 - y0);
+        }
+        test::tapAt(test::fingerPointIn(w));
         return testing::AssertionSuccess();
     }
     // The first campaign's first stage fought to its result and the level-up notice.
@@ -201,6 +224,63 @@ TEST(TutorialBranchE2e, TheLevel10BranchLeadsFromTheResultThroughTheEventsToTheS
     ASSERT_TRUE(test::pressWhenReady(run.app, [] { return topName() == "ActivityPanel" ? topNode("btn_close") : nullptr; }))
         << run.status() << " on " << topName();
     ASSERT_TRUE(run.pointing("lvl10_onStep08"));
+}
+
+// The branch of level 20: the result's way back leads to the campaign map,
+// where the stage panel's close is pointed at; touched, it closes the panel
+// and the advisor's line shows over the map, where the first touch anywhere
+// ends the branch without reaching the map, which then answers again.
+TEST(TutorialBranchE2e, TheLevel20BranchClosesTheStagePanelAndEndsOnTheAdvisorsLine) {
+    BranchRun run("levelup-20", 19);
+    ASSERT_TRUE(run.fightToLevelUp());
+    ASSERT_TRUE(run.closeLevelUp());
+    ASSERT_TRUE(test::pressWhenReady(run.app, [] { return topName() == "BattleOverWinPanel" ? topNode("topLeft/btn/btn_ok") : nullptr; }))
+        << run.status();
+    ASSERT_TRUE(run.app.runUntil([] { return test::sceneIs("MainWorldCampaignScene", "MainWorldCampaignUI"); }, 30))
+        << run.status();
+    ASSERT_TRUE(run.pointing("lvl20_onStep03")) << "on " << topName();
+    EXPECT_EQ(topName(), "MainWorldStageSelectNormalPanel");
+    ASSERT_TRUE(run.app.runUntil([] { return test::settled(); }, 10)) << run.status();
+    ASSERT_TRUE(run.touchWindow());
+    ASSERT_TRUE(run.app.runUntil([&] { return run.lastShown() == "lvl20_onStep04" && TutorialSystem::instance().current(); }, 10))
+        << run.status();
+    EXPECT_EQ(BasePanel::getPanelCount(), 0u) << "the stage panel closed";
+    EXPECT_EQ(TutorialSystem::instance().current()->shownLine(), test::english("lvl20_onStep05"));
+    test::tapAt({300, 300});
+    ASSERT_TRUE(run.app.runUntil([] { return !TutorialSystem::instance().isRun(); }, 5)) << run.status();
+    EXPECT_EQ(TutorialManager::instance().branch_type, 0);
+    EXPECT_EQ(TutorialSystem::instance().current(), nullptr);
+    run.app.advance(0.5);
+    EXPECT_EQ(BasePanel::getPanelCount(), 0u) << "the touch does not reach the map";
+    EXPECT_TRUE(test::sceneIs("MainWorldCampaignScene", "MainWorldCampaignUI"));
+    EXPECT_TRUE(test::pressWhenReady(run.app, [] {
+        auto* ui = SceneSystem::instance().currentUI.get();
+        return ui ? TutorialSteps::findPath(ui->container.get(), {"topRight"}) : nullptr;
+    })) << "the map answers again";
+}
+
+// The branch of level 17: the result's close cross, the stage panel's close,
+// the chapter screen's elite tab, each pointed at and moving the branch on
+// when touched, then the advisor's line, whose touch ends the branch.
+TEST(TutorialBranchE2e, TheLevel17BranchLeadsFromTheResultToTheEliteTab) {
+    BranchRun run(16, worldOneFightBelow(17));
+    ASSERT_TRUE(run.fightToLevelUp());
+    ASSERT_TRUE(run.closeLevelUp());
+    ASSERT_TRUE(run.pointing("lvl17_onStep02"));
+    EXPECT_EQ(topName(), "BattleOverWinPanel");
+    ASSERT_TRUE(run.touchWindow());
+    ASSERT_TRUE(run.pointing("lvl17_onStep03")) << "on " << topName();
+    EXPECT_EQ(topName(), "MainWorldStageSelectNormalPanel");
+    ASSERT_TRUE(run.touchWindow());
+    ASSERT_TRUE(run.pointing("lvl17_onStep04")) << "on " << topName();
+    EXPECT_EQ(BasePanel::getPanelCount(), 0u) << "the stage panel closed";
+    ASSERT_TRUE(run.touchWindow());
+    ASSERT_TRUE(run.app.runUntil([&] { return run.lastShown() == "lvl17_onStep05" && TutorialSystem::instance().current(); }, 10))
+        << run.status();
+    EXPECT_EQ(TutorialSystem::instance().current()->shownLine(), test::english("lvl17_onStep05"));
+    test::tapAt({300, 300});
+    ASSERT_TRUE(run.app.runUntil([] { return !TutorialSystem::instance().isRun(); }, 5)) << run.status();
+    EXPECT_EQ(TutorialManager::instance().branch_type, 0);
 }
 
 // The branch of level 11: the result's way back, the challenge button, the

@@ -21,6 +21,7 @@
 #include "app/campaign/screens/BagChestOpenPanel.h"
 #include "app/home/BaseUI.h"
 #include "app/kit/BasePanel.h"
+#include "app/tables/ShopTables.h"
 #include "engine/Label.h"
 
 using namespace kh;
@@ -106,10 +107,14 @@ TEST(WelfareE2e, AMissedRewardIsRecoveredForGoldThenForGems) {
         const auto& stack = PanelStack::instance().Panel_Stack;
         return !stack.empty() && stack.back().instance->panelName() == name;
     };
-    const char* ways[] = {"panel_activity_recovery_gold", "panel_activity_recovery_gems"};
-    for (const char* way : ways) {
+    // The captions name the entry's costs in the shipped recovery table.
+    auto row = RecoveryDataLib::getDataById(1);
+    ASSERT_TRUE(row);
+    const std::pair<const char*, long long> ways[] = {{"panel_activity_recovery_gold", row->costCoin},
+                                                      {"panel_activity_recovery_gems", row->costCash}};
+    for (const auto& [way, cost] : ways) {
         SCOPED_TRACE(way);
-        ASSERT_TRUE(w.runUntil([&] { return caption().rfind(kh::test::english(way, {1LL}), 0) == 0; }, 10)) << caption();
+        ASSERT_TRUE(w.runUntil([&] { return caption().rfind(kh::test::english(way, {cost}), 0) == 0; }, 10)) << caption();
         ASSERT_TRUE(test::pressWhenReady(w, [&] { return p->claimButton(); }));
         ASSERT_TRUE(w.runUntil([&] { return shows("BagTenOpenPanel"); }, 10)) << "the recovery shows what it gave";
         ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();

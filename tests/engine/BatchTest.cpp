@@ -1,8 +1,8 @@
 // How the backend groups a frame's quads into batches (one draw call each on
 // the SDL2 backend): consecutive quads of one texture, blend pair and clip
 // share a batch; anything else starts a new one, and the draw order stays
-// exactly the tree's. Also: label lines stay rendered until their text or
-// font changes.
+// exactly the tree's; a sprite with a shader program is a batch of its own.
+// Also: label lines stay rendered until their text or font changes.
 #include <functional>
 #include <map>
 #include <string>
@@ -21,6 +21,8 @@ namespace {
 
 class BatchTest : public EngineTest {
 protected:
+    BatchTest() { backend->setAcceptsPrograms(true); }
+
     std::shared_ptr<Texture> texture(const std::string& key) {
         auto& t = textures_[key];
         if (!t) t = std::make_shared<Texture>(key, Size{8, 8}, backend->createTexture(ImageData{8, 8, {}}));
@@ -28,7 +30,8 @@ protected:
     }
 
     // One node per letter code: "A"/"B" a sprite of texture A or B, "a" a
-    // sprite of A with additive blending, "s" a solid colour box; a code in
+    // sprite of A with additive blending, "p" a sprite of A with a shader
+    // program, "s" a solid colour box; a code in
     // brackets ("[A]") sits in a clipping node of its own.
     std::shared_ptr<Node> node(const std::string& code, int index) {
         const bool clipped = code.size() == 3 && code.front() == '[';
@@ -39,6 +42,9 @@ protected:
         } else {
             auto s = Sprite::createWithTexture(texture(c == 'B' ? "B" : "A"));
             if (c == 'a') s->setBlendFunc(kBlendAdditive);
+            if (c == 'p') {
+                EXPECT_TRUE(s->setShaderProgram("wave", {"void main() {}", "void main() {}"}));
+            }
             n = s;
         }
         n->setName(std::string(1, c) + std::to_string(index));
@@ -78,6 +84,9 @@ TEST_F(BatchTest, ConsecutiveQuadsShareABatchUntilTextureBlendOrClipChanges) {
         {"a blend change", {"A", "a", "A"}, {0, 1, 2}},
         {"a clip in between", {"A", "[A]", "A"}, {0, 1, 2}},
         {"two clips one after the other", {"[A]", "[A]"}, {0, 1}},
+        {"a sprite with a program", {"A", "p", "A"}, {0, 1, 2}},
+        {"two sprites with one program", {"p", "p"}, {0, 1}},
+        {"plain sprites after a program", {"p", "A", "A"}, {0, 1, 1}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(batchesOf(c.codes), c.batches) << c.what;

@@ -204,6 +204,43 @@ TEST(IdleFrame, AChangeRedrawsOnlyTheRectangleItCovers) {
     }
 }
 
+// A sprite whose program reads the engine's time changes every frame, where
+// it lies; a program that does not read it is as still as any sprite, until
+// a uniform changes.
+TEST(IdleFrame, ASpriteWhoseProgramReadsTheTimeIsDrawnAgainEveryFrame) {
+    struct Case {
+        const char* program;
+        ProgramSource source;
+        bool everyFrame;
+    };
+    const std::vector<Case> cases = {
+        {"timed", {"void main() { gl_Position = vec4(u_time); }", "void main() {}"}, true},
+        {"still", {"void main() {}", "void main() {}"}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.program);
+        KeptHarbour t;
+        t.backend->setAcceptsPrograms(true);
+        t.sprite->setName("sea");
+        t.label->setName("label");
+        ASSERT_TRUE(t.sprite->setShaderProgram(c.program, c.source));
+        t.sprite->setUniformVec2("u_rate", {1, 1});
+        ASSERT_TRUE(t.nextFrameDrawn());
+        for (int i = 0; i < 3; ++i) {
+            ASSERT_EQ(t.nextFrameDrawn(), c.everyFrame) << "frame " << i;
+            if (!c.everyFrame) continue;
+            ASSERT_TRUE(t.backend->lastDamage());
+            EXPECT_TRUE(t.drawnBox("sea"));
+            EXPECT_FALSE(t.drawnBox("label")) << "a quad away from the program's was drawn again";
+            EXPECT_EQ(t.backend->draws().front().program, c.program);
+        }
+        t.sprite->setUniformVec2("u_rate", {1, 1});
+        EXPECT_EQ(t.nextFrameDrawn(), c.everyFrame) << "a uniform set to its value";
+        t.sprite->setUniformVec2("u_rate", {2, 1});
+        EXPECT_TRUE(t.nextFrameDrawn()) << "a uniform changed";
+    }
+}
+
 TEST(IdleFrame, WhatCannotBeBoundedRedrawsTheWholeFrame) {
     struct Case {
         const char* change;

@@ -133,7 +133,9 @@ TEST_F(WidgetTest, EditBoxTypingLimitsSensitiveAndEvents) {
     EXPECT_EQ(e->getLabel()->getString(), "name");
 }
 
-TEST_F(WidgetTest, ClippingLimitsDrawingButNotTouches) {
+// A clipping node limits what is drawn and where its content takes touches:
+// a control scrolled out of its list's view takes none there.
+TEST_F(WidgetTest, ClippingLimitsDrawingAndTouches) {
     auto clip = ClippingNode::create({-50, -25, 100, 50});
     clip->setPosition(200, 200);
     auto inside = LayerColor::create({255, 0, 0, 255}, {300, 300});
@@ -151,6 +153,9 @@ TEST_F(WidgetTest, ClippingLimitsDrawingButNotTouches) {
     l.onBegan = [&](const Touch&) { return touched = true; };
     inside->addTouchListener(l);
     engine->touch().touchBegan({400, 400});  // outside the clip, inside the content
+    engine->touch().touchEnded({400, 400});
+    EXPECT_FALSE(touched);
+    engine->touch().touchBegan({240, 220});  // inside both
     EXPECT_TRUE(touched);
 }
 

@@ -16,7 +16,6 @@ public:
     void JXTZlag(bool on, bool isXG) override { note("JXTZlag", on, isXG); }
     void setAnuualDoubleFlag() override { note("setAnuualDoubleFlag"); }
     void SetRechargeEveryFlag(bool on) override { note("SetRechargeEveryFlag", on); }
-    void showJZSPPanel() override { note("showJZSPPanel"); }
     // A drop no table names shows nothing here.
     std::optional<DropRecord> unnamedDrop(int, int) override { return std::nullopt; }
     void registerModels() override { note("registerModels"); }

@@ -57,8 +57,6 @@ struct CampaignFake : ContractFake<CampaignFake, ports::Campaign> {
     int starReward = 0;            // accpettype()
     int lastCleared = 0;           // lastClearedId()
     std::optional<int> attempts;   // clearedAttempts()
-
-    void addFightTimes() override { note("addFightTimes"); }
     void setPieceOpenFlag(bool on) override { note("setPieceOpenFlag", {on}); }
     void sendEnterCampaign(int c, int kind) override { note("sendEnterCampaign", {c, kind}); }
     void sendEnterNormal() override { note("sendEnterNormal"); }
@@ -89,38 +87,9 @@ struct CampaignFake : ContractFake<CampaignFake, ports::Campaign> {
     void RequestNormalData() override { note("RequestNormalData"); }
     int enterLevel() override { return planeStageLevel; }
     void requestInfo() override { note("requestInfo"); }
-    void fleetRaidBattleStarted(bool won) override { note("fleetRaidBattleStarted", {won}); }
-    void setOtherDataList(const msg::DseScoutSoldier&) override { note("setOtherDataList"); }
     void scoutPlayer(const std::string& uid, int level) override { note("scoutPlayer", uid, level); }
-    void openMainWorldTop10Panel() override { note("openMainWorldTop10Panel"); }
     void isGuessed(bool guessed) override { note("isGuessed", {guessed}); }
     int getCurPolt() override { return plotCopy; }
-    void setFightShipData(const msg::DseGetTactic&) override { note("setFightShipData"); }
-    void setTaskData(const msg::DseTaskRewardData&) override { note("setTaskData"); }
-    void setJifenListData(const msg::DseTaskRewardData&) override { note("setJifenListData"); }
-    void setscoreData(const msg::DseTaskRewardData&) override { note("setscoreData"); }
-    void MissionDataChange() override { note("MissionDataChange"); }
-    bool Open() override {
-        note("Open");
-        return dayMissionWaits;
-    }
-    void setOpen(bool open) override {
-        note("setOpen", {open});
-        dayMissionWaits = open;
-    }
-    void openDayMission() override { note("openDayMission"); }
-    void wind_word(const msg::DseGetTaskReward&) override { note("wind_word"); }
-    void setAchievementData(const msg::DseAchievementData&) override { note("setAchievementData"); }
-    void refreshAchievements() override { note("refreshAchievements"); }
-    void setChallengeTaskData(const msg::DseChallengeTaskData&) override { note("setChallengeTaskData"); }
-    int accpettype() override {
-        note("accpettype");
-        return starReward;
-    }
-    void closeTaskAccept() override { note("closeTaskAccept"); }
-    void refreshChallengeTaskScreens() override { note("refreshChallengeTaskScreens"); }
-    void setShopData(const msg::DseSeikoShopData&) override { note("setShopData"); }
-    void showZonghengShop(const msg::DseSeikoShopData&) override { note("showZonghengShop"); }
     // "openChest([2], 26)": the number of drops and the style.
     void openChest(const std::vector<msg::DropData>& drops, int style) override {
         note(callText("openChest", drops, style));

@@ -16,14 +16,12 @@ class ContestsFake final : public ContractFake<ContestsFake, ports::Contests> {
 public:
     bool getPanelIsOpenAnswer = false;
     bool getPanelIsOpen() override { return getPanelIsOpenAnswer; }
-    void setRankData1(const msg::DseRankList&) override { note("setRankData1"); }
     void redrawRankBoard() override { note("redrawRankBoard"); }
     void updateCount() override { note("updateCount"); }
     void OpenArenaPanel() override { note("OpenArenaPanel"); }
     void SetOpenArenaPanel(long long on) override { note("SetOpenArenaPanel", {on}); }
     long long remaincountAnswer = 0;
     long long remaincount() override { return remaincountAnswer; }
-    void openSweepSpeResultPanel(const msg::DseBattleStartBySweep&) override { note("openSweepSpeResultPanel"); }
     void StarBiwuSystem() override { note("StarBiwuSystem"); }
     void tournamentExchangeResult(int res, int id) override { note("tournamentExchangeResult", {res, id}); }
     void LoginDataSocket() override { note("LoginDataSocket"); }
@@ -37,11 +35,8 @@ public:
     void closePeakMatching() override { note("closePeakMatching"); }
     void DceTeamMailRespond(const std::string& mailid) override { note("DceTeamMailRespond(" + mailid + ")"); }
     void peakExchangeResult(int res) override { note("peakExchangeResult", {res}); }
-    bool peakFriendListAnswer = false;
-    bool peakFriendList(const msg::DseFriendList&) override {
-        note("peakFriendList");
-        return peakFriendListAnswer;
-    }
+    bool peakPickerWaits = false;
+    bool peakFriendPickerWaits() override { return peakPickerWaits; }
     bool chatbattleAnswer = false;
     bool chatbattle() override { return chatbattleAnswer; }
     void clearChatbattle() override { note("clearChatbattle"); }
@@ -70,17 +65,7 @@ public:
     long long getPartType() override { return getPartTypeAnswer; }
     void GetPlunderList() override { note("GetPlunderList"); }
     void ShowBuyCount() override { note("ShowBuyCount"); }
-    void OpenPlunderPanel() override { note("OpenPlunderPanel"); }
-    void SetRobberyList(const msg::DseRobberyList&) override { note("SetRobberyList"); }
-    void getRefreshRobbertyList() override { note("getRefreshRobbertyList"); }
     bool isPlunderFightOpenAnswer = false;
-    bool isPlunderFightOpen() override { return isPlunderFightOpenAnswer; }
-    void ComposeFinish(int res, int count) override { note("ComposeFinish", {res, count}); }
-    void OneKeyComposeFinish(const msg::DseCaptureOneKeyCompose&) override { note("OneKeyComposeFinish"); }
-    void OpenTenValueSet() override { note("OpenTenValueSet"); }
-    void openRobbertyTenPanel(const msg::DseBattleStartBySweep&) override { note("openRobbertyTenPanel"); }
-    void PkgFresh(const msg::DseRobberyOneKey&) override { note("PkgFresh"); }
-    void closeAutoPlunderResult() override { note("closeAutoPlunderResult"); }
     void showRushHourPanel() override { note("showRushHourPanel"); }
     void closeRushHourPanel() override { note("closeRushHourPanel"); }
     void closeRushHourReports() override { note("closeRushHourReports"); }

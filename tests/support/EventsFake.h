@@ -17,50 +17,16 @@ namespace kh::test {
 class EventsFake final : public ContractFake<EventsFake, ports::Events> {
 public:
     void requestNormalData() override { note("requestNormalData"); }
-    void openCaptainExchange() override { note("openCaptainExchange"); }
     bool captainExchangeIsOpenAnswer{false};
     bool captainExchangeIsOpen() override { return captainExchangeIsOpenAnswer; }
-    void openAlloyActivity(const msg::DseAlloyActivityOpt&) override { note("openAlloyActivity"); }
-    void refreshAlloyActivity(const msg::DseAlloyActivityOpt&) override { note("refreshAlloyActivity"); }
-    void openValentinesDay(const msg::DseValentineDataRequest&) override { note("openValentinesDay"); }
-    void addRankList(const std::vector<msg::RankPlayer>&) override { note("addRankList"); }
-    void openSalute(const msg::DseSaluteData&) override { note("openSalute"); }
-    void updateLastCount(const msg::DseSaluteData&) override { note("updateLastCount"); }
-    void openRedBag(const msg::BonusFlyList&) override { note("openRedBag"); }
-    void openHeroPaean(const msg::DseHeroPaeanData&) override { note("openHeroPaean"); }
-    void refreshHeroPaean(const msg::DseHeroPaeanData&) override { note("refreshHeroPaean"); }
-    void openSeizeBeach(const msg::DseSeizeBeachData&) override { note("openSeizeBeach"); }
-    void refreshSeizeBeach(const msg::DseSeizeBeachData&) override { note("refreshSeizeBeach"); }
     bool cursorGiftIfOpenAnswer{false};
     bool cursorGiftIfOpen() override { return cursorGiftIfOpenAnswer; }
-    void refreshCursorGift(const msg::DseActivityData&) override { note("refreshCursorGift"); }
-    void setCaptainExchangeData(const msg::DseCaptainExchange&) override { note("setCaptainExchangeData"); }
-    void UpdatePanelMMZM() override { note("UpdatePanelMMZM"); }
-    void UpdatePanelHQJH() override { note("UpdatePanelHQJH"); }
-    void showMMZMResult() override { note("showMMZMResult"); }
-    void CleanJGTab() override { note("CleanJGTab"); }
-    void showCaptainExchangeResult(const msg::DseCaptainExchange&) override { note("showCaptainExchangeResult"); }
     void recordLoginTime() override { note("recordLoginTime"); }
     bool dayFirstLoginAnswer{false};
     bool dayFirstLogin() override { return dayFirstLoginAnswer; }
     void setSocketRedTip(bool on) override { note("setSocketRedTip", on); }
-    void setDonateRewardData(const msg::DseGuildDonateRewardOp&) override { note("setDonateRewardData"); }
     bool donateRewardIsOpenAnswer{false};
-    bool donateRewardIsOpen() override {
-        note("donateRewardIsOpen");
-        return donateRewardIsOpenAnswer;
-    }
-    void openDonateReward() override { note("openDonateReward"); }
-    void updateDonateReward() override { note("updateDonateReward"); }
-    void ShowItem() override { note("ShowItem"); }
-    void setGuildPackData(const msg::DseGuildPackOp&) override { note("setGuildPackData"); }
     bool takeGuildPackOpenAnswer{false};
-    bool takeGuildPackOpen() override {
-        note("takeGuildPackOpen");
-        return takeGuildPackOpenAnswer;
-    }
-    void openGuildPack() override { note("openGuildPack"); }
-    void updateGuildPack() override { note("updateGuildPack"); }
     void annualRechargeNewDay() override { note("annualRechargeNewDay"); }
     void centennialNavyNewDay() override { note("centennialNavyNewDay"); }
     void guildFlowersNewDay() override { note("guildFlowersNewDay"); }
@@ -103,18 +69,12 @@ public:
     int exchanged(int) override { return exchangedAnswer; }
     void openNewDuiHuan(long long from) override { note("openNewDuiHuan", {from}); }
     void refreshNewDuiHuan() override { note("refreshNewDuiHuan"); }
-    void openJGBX() override { note("openJGBX"); }
-    void setJGBXData(const msg::DseSeiKoExchangeDataSync&) override { note("setJGBXData"); }
     void openDesc(long long page) override { note("openDesc", {page}); }
     int onediscountAnswer{0};
     int onediscount() override { return onediscountAnswer; }
     int tendiscountAnswer{0};
     int tendiscount() override { return tendiscountAnswer; }
     void JustForData() override { note("JustForData"); }
-    void dealDailySpend(const msg::DseDailyConsume&) override { note("dealDailySpend"); }
-    void processData(const msg::DseSevenDaysExchangeData&) override { note("processData"); }
-    void openTowerEvent(const msg::DseStageTowerAcityData&) override { note("openTowerEvent"); }
-    void setTowerEventData(const msg::DseStageTowerAcityHandle&) override { note("setTowerEventData"); }
     bool holdsPackAnswer{false};
     bool holdsPack() override { return holdsPackAnswer; }
     bool ifFirstChapterRedPotAnswer{false};
@@ -139,11 +99,6 @@ public:
     void checkedActiveTips(bool recharge, bool receive) override { note("checkedActiveTips", {recharge, receive}); }
     bool checkedCurrLoginFlagAnswer{false};
     bool checkedCurrLoginFlag() override { return checkedCurrLoginFlagAnswer; }
-    void setTanbaoRank(const msg::DseRankList&) override { note("setTanbaoRank"); }
-    void setXianshizhanjianRank(const msg::DseRankList&) override { note("setXianshizhanjianRank"); }
-    void setLimitCaptainRank(const msg::DseRankList&) override { note("setLimitCaptainRank"); }
-    void openPowerContestRank(const msg::DseRankList&) override { note("openPowerContestRank"); }
-    void openRiraruRank(const msg::DseRankList&) override { note("openRiraruRank"); }
     bool openPickOnePackAnswer = false;
     bool openPickOnePack(int itemId) override {
         note("openPickOnePack", {itemId});
@@ -157,36 +112,14 @@ public:
     }
     int pickOnePackItemIdAnswer{0};
     int pickOnePackItemId() override { return pickOnePackItemIdAnswer; }
-    void setNextDayButton(int res) override { note("setNextDayButton", {res}); }
-    void openNextDay() override { note("openNextDay"); }
-    void dealFestivalGift(const msg::DseHolidayPackOp&) override { note("dealFestivalGift"); }
-    void dealRetrieve(const msg::DseLogOffRecoveryOp&) override { note("dealRetrieve"); }
-    void threeYearsWin() override { note("threeYearsWin"); }
-    void refreshThreeYears() override { note("refreshThreeYears"); }
-    void monthCardGotten() override { note("monthCardGotten"); }
-    void setTuanGouData(const msg::DseTuanGouInfo&) override { note("setTuanGouData"); }
-    void openTuanGou() override { note("openTuanGou"); }
-    void showCursorGiftResult(const msg::DseActivity&) override { note("showCursorGiftResult"); }
     void openRechargeExchange() override { note("openRechargeExchange"); }
     void refreshRechargeExchange(bool ok) override { note("refreshRechargeExchange", ok); }
-    void openSevenDay(bool on) override { note("openSevenDay", on); }
-    void sevenDayResult(int res) override { note("sevenDayResult", {res}); }
-    void setArmamentExchangeData(const msg::DseArmamentExchange&) override { note("setArmamentExchangeData"); }
-    void setDailyRechargeData(const msg::DseArmamentDailyRecharge&) override { note("setDailyRechargeData"); }
-    void setLikeRechargeData(const msg::RechargeSevenDayData&) override { note("setLikeRechargeData"); }
-    void setLikeRechargeDays(int days) override { note("setLikeRechargeDays", {days}); }
-    void openLikeRecharge() override { note("openLikeRecharge"); }
-    void setRechargeBackData(const msg::DseRechargeBackGiftData&) override { note("setRechargeBackData"); }
-    void openRechargeBack() override { note("openRechargeBack"); }
-    void rechargeBackResult(const msg::DseRechargeBackGift&) override { note("rechargeBackResult"); }
-    void keepRechargeGift(const msg::DseRechargeGiftInfo&) override { note("keepRechargeGift"); }
     bool rechargeGiftTakeAskedAnswer{false};
     bool rechargeGiftTakeAsked() override { return rechargeGiftTakeAskedAnswer; }
     bool rechargeGiftIsOpenAnswer{false};
     bool rechargeGiftIsOpen() override { return rechargeGiftIsOpenAnswer; }
     void refreshRechargeGift() override { note("refreshRechargeGift"); }
     void setRechargeGiftPage(int page) override { note("setRechargeGiftPage", {page}); }
-    void dealAnnualRecharge(const msg::DseRechargeLoginOp&) override { note("dealAnnualRecharge"); }
     void openInvitationCode() override { note("openInvitationCode"); }
     bool unlockAnswer{false};
     bool unlock() override { return unlockAnswer; }

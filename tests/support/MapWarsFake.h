@@ -24,10 +24,7 @@ public:
     void resetSync() override { note("resetSync"); }
     void Wind_Words(int res, int id, int count) override { note("Wind_Words", {res, id, count}); }
     bool isCampRankListOpen() override { return campRankListOpen; }
-    void addItemToList(const msg::DseRankList& pkg) override { note("addItemToList", {pkg.type()}); }
-    void updateRankList(const msg::DseRankList& pkg) override { note("updateRankList", {pkg.type()}); }
     void open() override { note("open"); }
-    void DealChangeCamp(const msg::DseChangeRole& pkg) override { note("DealChangeCamp", {pkg.type()}); }
     void ShowPart() override { note("ShowPart"); }
     // A war report by its war (0 camp, 1 cross-server camp, 2 guild) and id, with its line kept.
     void addReportList(ReportWar war, int id, const std::vector<std::string>& param, const std::string& line) override {
@@ -39,7 +36,6 @@ public:
     void clientAskData(long long on) override { note("clientAskData", {on}); }
     void needOpenGuildBattle(long long on) override { note("needOpenGuildBattle", {on}); }
     bool isContributeRankOpen() override { return contributeRankOpen; }
-    void processPersonData(const msg::DseRankList& pkg) override { note("processPersonData", {pkg.type()}); }
     void OpenPanel() override { note("OpenPanel"); }
     std::pair<bool, std::string> getBattleCanUse() override { return battleCanUse; }
     void mobai_day() override { note("mobai_day"); }

@@ -62,7 +62,6 @@ public:
     void Send_Shop_PlaneCenter(long long second) override { record("Send_Shop_PlaneCenter", {second}); }
     void Send_Guard_Oil(long long second) override { record("Send_Guard_Oil", {second}); }
     void Send_SevenDay_Back() override { record("Send_SevenDay_Back"); }
-    void SetPkgData(const msg::DsePushNotificationSetting& pkg) override { recordWith("SetPkgData", pkg); }
     std::string proposedName;  // proposeRoleName
     std::string proposeRoleName(int portrait) override {
         record("proposeRoleName", {portrait});
@@ -81,14 +80,6 @@ public:
     void openChat(long long tab) override { record("openChat", {tab}); }
     void closeMail() override { record("closeMail"); }
     void SetReviewType(long long kind) override { record("SetReviewType", {kind}); }
-    void setPkg(const msg::DseBattleReview& pkg) override { recordWith("setPkg", pkg); }
-    void StartEmailFight() override { record("StartEmailFight"); }
-    void StartEmailFight_step2() override { record("StartEmailFight_step2"); }
-    void setOpenFlagByindex(int kind, bool on) override { recordWith("setOpenFlagByindex", kind, on); }
-    void setOpenFlagByindexList(const msg::DseBattleRecordNotifyList& pkg) override {
-        recordWith("setOpenFlagByindexList", pkg);
-    }
-    void showXQPanel(const msg::DseBattleRecordNotifyList& pkg) override { recordWith("showXQPanel", pkg); }
     int getGetFriendsNum() override {
         record("getGetFriendsNum");
         return friendsGifts;
@@ -98,7 +89,6 @@ public:
         return friendsDraws;
     }
     void openFriends(int view) override { record("openFriends", {view}); }
-    void FightPlayerResult(int result) override { record("FightPlayerResult", {result}); }
     std::string getMenuText() override {
         record("getMenuText");
         return menuText;
@@ -107,11 +97,6 @@ public:
     void openPort() override { record("openPort"); }
     void onCloseBtnClicked() override { record("onCloseBtnClicked"); }
     void UpdateLable() override { record("UpdateLable"); }
-    void setBattleFlag(bool on) override { recordWith("setBattleFlag", on); }
-    void addRadio(const msg::DseBroadcast& pkg) override {
-        recordWith("addRadio", pkg);
-        radios.push_back(pkg);
-    }
     void clearList() override { record("clearList"); }
     void deleteRadio() override { record("deleteRadio"); }
     void setRunFlag(long long on) override { record("setRunFlag", {on}); }

@@ -9,7 +9,7 @@
 // Frame names are the file names of the layouts' img, img_normal, img_down,
 // img_on, img_off and img_disable values (".jpg", ".pvr.ccz" and ".pkm"
 // read as ".png"); a sprite's size comes from its width and height when the
-// table gives them. LIST adds frames by name ("name [w h [kind]]"). The
+// table gives them, and so does a button's. LIST adds frames by name ("name [w h [kind]]"). The
 // output is BASE.txt, "name width height kind" per line (kinds: plain, arrow,
 // button, dark, clear, dot), rewritten only when its content changes.
 
@@ -124,10 +124,20 @@ void scanLayout(const std::string& text, std::map<std::string, Frame>& frames) {
             f.w = f.h = 40;
             f.kind = "button";
         } else {
-            f.w = 150;
-            f.h = 56;
+            // A button is as large as its image: a table that gives the
+            // button a width and height sizes its image, so the button
+            // reacts across the whole box the table gives it.
             f.kind = "button";
-            if (f.name.find("close") != std::string::npos || f.name.find("Close") != std::string::npos) f.w = f.h = 52;
+            double w = field(rec, "width", -1), h = field(rec, "height", -1);
+            if (w > 0 && h > 0) {
+                f.w = static_cast<int>(std::min(w, 512.0));
+                f.h = static_cast<int>(std::min(h, 512.0));
+                f.sized = true;
+            } else {
+                f.w = 150;
+                f.h = 56;
+                if (f.name.find("close") != std::string::npos || f.name.find("Close") != std::string::npos) f.w = f.h = 52;
+            }
         }
         addFrame(frames, f);
     }

@@ -28,7 +28,7 @@ local layout = {
       } },
       { name = "txt_name", type = "label", text = "\229\144\141\231\167\176\229\144\141\231\167\176", size = 20, align = "left", color = 0xFFFFFFFF, shadow = 1, x = -140, y = 50, width = 200, height = 40 },
       { name = "txt_count_comment", type = "label", text = "\230\149\176\233\135\143\239\188\154", size = 20, align = "left", color = 0xFFFFFFFF, x = -140, y = 10, width = 80, height = 40 },
-      { name = "txt_count", type = "label", text = "999", size = 20, align = "left", color = 0xFFFFFFFF, x = -70, y = 10, width = 100, height = 40 },
+      { name = "txt_count", type = "label", text = "999", size = 20, align = "left", color = 0xFFFFFFFF, x = -55, y = 10, width = 100, height = 40 },
     } },
     { name = "txt_name", type = "label", text = "\232\142\183\229\190\151\233\129\147\229\133\183", size = 26, align = "center", color = 0xFFE9A5FF, shadow = 1, x = -150, y = 150, width = 300, height = 40 },
     { name = "close", type = "btn", img_normal = "ui_common/common_btn_close.png", img_down = "ui_common/common_btn_close_press.png", x = 0, y = 0 },

@@ -3,7 +3,7 @@
 -- names: background txt_title btn_close txt_items btn_ok btn_ok/btn_red btn_ok/txt_name
 local layout = {
   children = {
-    { name = "background", type = "sprite", img = "ui_common/common_bg_panel.png", x = -400, y = -200, scale9 = 1, width = 800, height = 400 },
+    { name = "background", type = "sprite", img = "ui_common/common_bg_panel.png", x = -400, y = 0, scale9 = 1, width = 800, height = 400 },
     { name = "txt_title", type = "label", text = "Received", size = 26, align = "center", color = 0xE6B422FF, x = -200, y = 150, width = 400, height = 40 },
     { name = "btn_close", type = "btn", img_normal = "ui_common/common_btn_close.png", img_down = "ui_common/common_btn_close_press.png", x = 370, y = 170 },
     { name = "txt_items", type = "label", text = "", size = 22, align = "center", color = 0xFFFFFFFF, x = -350, y = 20, width = 700, height = 120 },

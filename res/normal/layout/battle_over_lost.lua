@@ -1,6 +1,6 @@
 -- battle_over_lost: the result screen of a lost battle: the loss notice and the damage statistics.
 -- Opened by BattleOverPanel (every result screen of this kind); atlases ui_common, ui_mainbattle.
--- names: background txt_title result statistics btn_statistics btn_replay btn_fight btn_ok result/txt_desc statistics/row_1/txt_damage statistics/row_2/txt_damage statistics/row_3/txt_damage statistics/row_4/txt_damage statistics/row_5/txt_damage statistics/row_6/txt_damage
+-- names: background btn_close txt_title result statistics btn_statistics btn_replay btn_fight btn_ok result/txt_desc statistics/row_1/txt_damage statistics/row_2/txt_damage statistics/row_3/txt_damage statistics/row_4/txt_damage statistics/row_5/txt_damage statistics/row_6/txt_damage
 local layout = {
   children = {
     { name = "background", type = "sprite", img = "ui_common/common_bg_panel.png", scale9 = 1, x = -360, y = 0, width = 720, height = 460 },
@@ -61,6 +61,9 @@ local layout = {
     { name = "btn_fight_txt", type = "label", text = "Fight again", size = 20, align = "center", color = 0xFFFFFFFF, shadow = 1, x = 10, y = -190, width = 140, height = 30 },
     { name = "btn_ok", type = "btn", img_normal = "ui_common/common_btn_orange.png", img_down = "ui_common/common_btn_orange_press.png", x = 240, y = -190 },
     { name = "btn_ok_txt", type = "label", text = "Leave", size = 20, align = "center", color = 0xFFFFFFFF, shadow = 1, x = 170, y = -190, width = 140, height = 30 },
+    -- The close cross in the corner: it leaves the battle as the way back
+    -- does (the guided tutorial's level branches point at it).
+    { name = "btn_close", type = "btn", img_normal = "ui_common/Close-button_03.png", img_down = "ui_common/Close-button_03.png", x = 386, y = 256 },
   },
 }
 return layout

@@ -1,6 +1,6 @@
 -- battle_over_win: the result screen of a won battle: grade, stars, experience, gold, drops, damage statistics.
 -- Opened by BattleOverPanel (every result screen of this kind); atlases ui_common, ui_mainbattle.
--- names: background txt_title result statistics btn_statistics btn_replay btn_ok btn_fight btn_next topLeft topLeft/btn topLeft/btn/btn_ok result/img_grade result/txt_exp result/txt_gold result/txt_no_drop result/star_1/light result/star_2/light result/star_3/light result/drop_1/txt_count result/drop_2/txt_count result/drop_3/txt_count result/drop_4/txt_count result/drop_5/txt_count statistics/row_1/txt_damage statistics/row_2/txt_damage statistics/row_3/txt_damage statistics/row_4/txt_damage statistics/row_5/txt_damage statistics/row_6/txt_damage
+-- names: background btn_close txt_title result statistics btn_statistics btn_replay btn_ok btn_fight btn_next topLeft topLeft/btn topLeft/btn/btn_ok result/img_grade result/txt_exp result/txt_gold result/txt_no_drop result/star_1/light result/star_2/light result/star_3/light result/drop_1/txt_count result/drop_2/txt_count result/drop_3/txt_count result/drop_4/txt_count result/drop_5/txt_count statistics/row_1/txt_damage statistics/row_2/txt_damage statistics/row_3/txt_damage statistics/row_4/txt_damage statistics/row_5/txt_damage statistics/row_6/txt_damage
 local layout = {
   children = {
     { name = "background", type = "sprite", img = "ui_common/common_bg_panel.png", scale9 = 1, x = -360, y = 0, width = 720, height = 460 },
@@ -111,6 +111,9 @@ local layout = {
       } },
     } },
     { name = "btn_ok_txt", type = "label", text = "Leave", size = 20, align = "center", color = 0xFFFFFFFF, shadow = 1, x = 170, y = -190, width = 140, height = 30 },
+    -- The close cross in the corner: it leaves the battle as the way back
+    -- does (the guided tutorial's level branches point at it).
+    { name = "btn_close", type = "btn", img_normal = "ui_common/Close-button_03.png", img_down = "ui_common/Close-button_03.png", x = 386, y = 256 },
   },
 }
 return layout

@@ -3,9 +3,9 @@
 -- names: background txt_title btn_close txt_desc list txt_more btn_ok btn_ok_txt btn_cancel btn_cancel_txt
 local layout = {
   children = {
-    { name = "background", type = "sprite", img = "ui_common/gear_dialog_bg.png", scale9 = 1, x = -380, y = 0, width = 760, height = 460 },
+    { name = "background", type = "sprite", img = "ui_common/gear_dialog_bg.png", scale9 = 1, x = -470, y = 0, width = 940, height = 460 },
     { name = "txt_title", type = "label", text = "Decompose", size = 26, align = "center", color = 0xE6B422FF, shadow = 1, x = -200, y = 195, width = 400, height = 40 },
-    { name = "btn_close", type = "btn", img_normal = "ui_common/common_btn_close.png", img_down = "ui_common/common_btn_close_press.png", x = 350, y = 195 },
+    { name = "btn_close", type = "btn", img_normal = "ui_common/common_btn_close.png", img_down = "ui_common/common_btn_close_press.png", x = 440, y = 195 },
     { name = "txt_desc", type = "label", text = "", size = 20, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -340, y = 150, width = 680, height = 30 },
     { name = "list", type = "node", x = 0, y = 70 },
     { name = "txt_more", type = "label", text = "", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -340, y = -115, width = 680, height = 30 },

@@ -3,7 +3,7 @@
 -- names: background txt_title btn_close txt_level txt_exp txt_point txt_times list
 local layout = {
   children = {
-    { name = "background", type = "sprite", img = "ui_common/common_bg_panel.png", x = -400, y = -260, scale9 = 1, width = 800, height = 520 },
+    { name = "background", type = "sprite", img = "ui_common/common_bg_panel.png", x = -400, y = 0, scale9 = 1, width = 800, height = 520 },
     { name = "txt_title", type = "label", text = "Donation", size = 26, align = "center", color = 0xFFFFFFFF, x = -200, y = 210, width = 400, height = 40 },
     { name = "btn_close", type = "btn", img_normal = "ui_common/common_btn_close.png", img_down = "ui_common/common_btn_close_press.png", x = 370, y = 230 },
     { name = "txt_level", type = "label", text = "", size = 20, align = "left", color = 0xFFFFFFFF, x = -360, y = 160, width = 160, height = 30 },

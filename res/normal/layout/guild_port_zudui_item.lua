@@ -13,9 +13,9 @@ local layout = {
     { name = "txt_name", type = "label", text = "\228\184\128\228\186\140\228\184\137\229\155\155\228\186\148\229\133\173", size = 20, align = "left", color = 0xFFFFFFFF, shadow = 1, x = -370, y = 40, width = 200, height = 40 },
     { name = "txt_lvl", type = "label", text = "Lv.99", size = 20, align = "left", color = 0x00FF00FF, x = -370, y = 0, width = 200, height = 40 },
     { name = "txt_type", type = "label", text = "\228\184\128\228\186\140\228\184\137\229\155\155", size = 20, align = "left", color = 0xFFFFFFFF, x = -370, y = -40, width = 200, height = 40 },
-    { name = "txt_com_1", type = "label", text = "\229\138\160\229\133\165\229\144\142\231\171\139\229\136\187\229\188\128\229\167\139\232\144\165\232\191\144", size = 20, align = "center", color = 0xFFFFFFFF, x = 240, y = 40, width = 260, height = 40 },
-    { name = "gem", type = "sprite", img = "ui_common/gem.png", x = 330, y = 40 },
-    { name = "txt_price", type = "label", text = "999", size = 20, align = "left", color = 0xFFFFFFFF, x = 350, y = 40, width = 80, height = 40 },
+    { name = "txt_com_1", type = "label", text = "\229\138\160\229\133\165\229\144\142\231\171\139\229\136\187\229\188\128\229\167\139\232\144\165\232\191\144", size = 18, align = "right", color = 0xFFFFFFFF, x = 100, y = 40, width = 240, height = 40 },
+    { name = "gem", type = "sprite", img = "ui_common/gem.png", x = 365, y = 40 },
+    { name = "txt_price", type = "label", text = "999", size = 20, align = "left", color = 0xFFFFFFFF, x = 385, y = 40, width = 80, height = 40 },
     { name = "btn", type = "node", x = 370, y = -20, children = {
       { name = "btn_red", type = "btn", img_normal = "ui_common/common_btn_orange.png", img_down = "ui_common/common_btn_orange_press.png", x = 0, y = 0 },
       { name = "txt_name", type = "label", text = "\231\161\174\229\174\154\231\161\174\229\174\154 ", size = 22, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = 0, width = 140, height = 40 },

@@ -8,9 +8,9 @@ local layout = {
     { name = "science_bg", type = "sprite", img = "science_center_science/technology_-center_new.png", x = 0, y = 0, width = 213, height = 426 },
     { name = "science_name", type = "label", text = "\228\184\128\228\186\140\228\184\137\229\155\155", size = 20, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -100, y = 60, width = 200, height = 40 },
     { name = "science_lvl_img", type = "label", text = "999", size = 20, align = "center", color = 0xFFFFFFFF, x = -50, y = 30, width = 100, height = 40 },
-    { name = "science_function", type = "label", text = "XXX", size = 20, align = "center", color = 0xFFFFFFFF, x = -100, y = -10, width = 200, height = 50 },
-    { name = "science_value", type = "label", text = "XXX", size = 20, align = "center", color = 0xFFFFFFFF, x = -100, y = -50, width = 200, height = 40 },
-    { name = "value", type = "label", text = "XXX", size = 20, align = "center", color = 0x00FF00FF, x = -100, y = -80, width = 200, height = 40 },
+    { name = "science_function", type = "label", text = "XXX", size = 18, align = "center", color = 0xFFFFFFFF, x = -100, y = -10, width = 200, height = 50 },
+    { name = "science_value", type = "label", text = "XXX", size = 20, align = "center", color = 0xFFFFFFFF, x = -100, y = -55, width = 200, height = 40 },
+    { name = "value", type = "label", text = "XXX", size = 20, align = "center", color = 0x00FF00FF, x = -100, y = -85, width = 200, height = 40 },
     { name = "need_comment", type = "label", text = "\229\141\135\231\186\167\230\182\136\232\128\151", size = 20, align = "center", color = 0xFFFFFFFF, x = -100, y = -115, width = 200, height = 40 },
     { name = "need", type = "label", text = "123456789", size = 20, align = "center", color = 0xFFFFFFFF, x = -100, y = -140, width = 200, height = 40 },
     { name = "btn_red", type = "node", x = 0, y = -180, children = {

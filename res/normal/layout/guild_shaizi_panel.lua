@@ -3,7 +3,7 @@
 -- names: background btn_close txt_title txt_point txt_rank txt_times txt_ranking ranking txt_dice btn_roll btn_roll_txt
 local layout = {
   children = {
-    { name = "background", type = "sprite", img = "ui_common/common_bg_panel.png", x = -400, y = -260, scale9 = 1, width = 800, height = 520 },
+    { name = "background", type = "sprite", img = "ui_common/common_bg_panel.png", x = -400, y = 0, scale9 = 1, width = 800, height = 520 },
     { name = "btn_close", type = "btn", img_normal = "ui_common/common_btn_close.png", img_down = "ui_common/common_btn_close_press.png", x = 370, y = 230 },
     { name = "txt_title", type = "label", text = "Guild dice", size = 26, align = "left", color = 0xFFFFFFFF, x = -100, y = 210, width = 200, height = 30 },
     { name = "txt_point_cap", type = "label", text = "Week points", size = 20, align = "left", color = 0xFFFFFFFF, x = -340, y = 140, width = 200, height = 30 },

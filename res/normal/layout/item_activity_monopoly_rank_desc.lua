@@ -48,7 +48,7 @@ local layout = {
     { name = "mingci_2_bg", type = "node", x = -330, y = 0 },
     { name = "txt_mingci_3", type = "label", text = "\229\144\141", size = 20, align = "right", color = 0xFFFFFFFF, x = -300, y = 0, width = 40, height = 40 },
     { name = "txt_mingci_2", type = "label", text = "8888~8888", size = 20, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -410, y = 0, width = 160, height = 40 },
-    { name = "txt_other", type = "label", text = "", size = 20, align = "center", color = 0xFFFFFFFF, x = -410, y = 0, width = 160, height = 40 },
+    { name = "txt_other", type = "label", text = "", size = 18, align = "center", color = 0xFFFFFFFF, x = -410, y = 0, width = 160, height = 80 },
   },
 }
 return layout

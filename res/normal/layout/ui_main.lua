@@ -125,7 +125,7 @@ local layout = {
       } },
       { name = "btn_assault", type = "node", x = 230, y = 60, children = {
         { name = "btn_adviser", type = "btn", img_normal = "ui_main/ui_main_assault.png", img_down = "ui_main/ui_main_assault_press.png", x = 0, y = 0 },
-        { name = "txt_name", type = "label", text = "Assault", size = 16, align = "center", color = 0xFFFFFFFF, shadow = 1, width = 120, height = 22, x = -60, y = -40 },
+        { name = "txt_name", type = "label", text = "Assault", size = 16, align = "center", color = 0xFFFFFFFF, shadow = 1, width = 120, height = 22, x = -60, y = -34 },
       } },
       { name = "shop_flag", type = "sprite", img = "ui_main/ui_main_red_pot.png", x = 75, y = 85 },
       { name = "adviser_flag", type = "sprite", img = "ui_main/ui_main_red_pot.png", x = 165, y = 85 },

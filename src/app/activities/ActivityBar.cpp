@@ -110,6 +110,8 @@ long long ActivityBar::daysOpen() const {
 Countdown ActivityBar::getExcessTimeById(int id) const {
     const auto rec = source_.record ? source_.record(id) : std::nullopt;
     if (!rec) return {};
+    // A window that ends at the top of the server's clock has no end.
+    if (rec->endTime >= kNoEnd) return kEndless;
     return activityclock::split(rec->endTime - source_.serverTime());
 }
 

@@ -32,7 +32,7 @@ struct ActivityBarEntry {
     std::string name;    // the text under the button
     std::string normal;  // sprite frame at rest
     std::string press;   // sprite frame while held
-    std::function<Countdown()> time;  // every entry has one
+    std::function<Countdown()> time;  // every entry has one; kEndless for no end
     std::function<void()> fun;        // the opener: the entry's own
 };
 

@@ -21,7 +21,7 @@ namespace kh {
 struct SwitchRecord;
 
 // Days (no upper bound), hours 0-23, minutes 0-59, seconds 0-59; all 0 when
-// nothing is left.
+// nothing is left, all -1 for a window without an end (kEndless).
 struct Countdown {
     long long days = 0;
     int hours = 0, minutes = 0, seconds = 0;
@@ -29,6 +29,12 @@ struct Countdown {
     bool isZero() const { return days == 0 && hours == 0 && minutes == 0 && seconds == 0; }
     friend bool operator==(const Countdown&, const Countdown&) = default;
 };
+
+// A switch window ending at the top of the server's 32-bit clock (2^31 - 1
+// or later) has no end: its countdown is kEndless, which the activity bar
+// shows as no countdown at all.
+inline constexpr long long kNoEnd = 2147483647;
+inline constexpr Countdown kEndless{-1, -1, -1, -1};
 
 // A window's countdown, or nothing while the window is closed.
 using Window = std::optional<Countdown>;

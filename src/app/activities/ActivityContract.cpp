@@ -84,12 +84,6 @@ bool ActivityContract::getStartTime() { return ActivitySystem::find() != nullptr
 bool ActivityContract::getLimitWarFlag() {
     return ActivitySystem::find() != nullptr && ActivitySystem::find()->getLimitWarFlag();
 }
-void ActivityContract::setTHRankData(const msg::DseRankList& pkg) {
-    auto* f = ActivityFlags::find();
-    if (f == nullptr) return;
-    f->setTHRankData(pkg.data());
-    f->openYYActivityMoneyRankPanel();
-}
 
 void ActivityContract::setTipList(const msg::FuncActiveTips& tips) {
     if (auto* d = dots()) d->setTipList(tips);
@@ -106,10 +100,6 @@ void ActivityContract::setAnuualDoubleFlag() {
 }
 
 // ---- the activity hub and its general window ----
-
-void ActivityContract::openActivityPanel(const msg::DseActivityData& pkg) {
-    if (auto* h = hub()) h->openActivityPanel(pkg);
-}
 void ActivityContract::setActivityPanelFlag(long long mode) {
     if (auto* h = hub())
         h->setActivityPanelFlag(mode != 0, mode == 3   ? ActivityPanelView::Trainee
@@ -123,45 +113,15 @@ bool ActivityContract::isopen() { return ActivityPanel::isOpen(); }
 void ActivityContract::update() { ActivityPanel::update(); }
 void ActivityContract::frushYYHD() { ActivityPanel::redrawOpen(); }
 void ActivityContract::RetrieveRefresh() { ActivityPanel::update(); }
-void ActivityContract::showXHFLPanel(const msg::DseAlloyActivityOpt& pkg) {
-    if (auto* h = hub()) h->showXHFLPanel(pkg);
-}
-void ActivityContract::ShowValentinesDayPanel(const msg::DseValentineDataRequest& pkg) {
-    if (auto* h = hub()) h->ShowValentinesDayPanel(pkg);
-}
-void ActivityContract::setValentinesCurScore(int score) {
-    if (auto* h = hub()) h->setValentinesCurScore(score);
-}
 int ActivityContract::getValentinesCurScore() {
     auto* h = hub();
     return h ? h->getValentinesCurScore() : 0;
-}
-void ActivityContract::setValentinesCurRankList(const msg::DseRankList& pkg) {
-    auto* h = hub();
-    if (!h) return;
-    h->setValentinesCurRankList(pkg);
-    ports::Events::get().addRankList(h->getValentinesCurRankList());
 }
 void ActivityContract::ShowRechargeEvery() {
     if (auto* h = hub()) h->ShowRechargeEvery();
 }
 void ActivityContract::SetRechargeEveryFlag(bool on) {
     if (auto* h = hub()) h->SetRechargeEveryFlag(on);
-}
-void ActivityContract::showJZSPPanel() {
-    if (auto* h = hub()) h->showJZSPPanel();
-}
-void ActivityContract::showActivityLipaoPanel(const msg::DseSaluteData& pkg) {
-    if (auto* h = hub()) h->showActivityLipaoPanel(pkg);
-}
-void ActivityContract::ShowRedBagPanel(const msg::BonusFlyList& list) {
-    if (auto* h = hub()) h->ShowRedBagPanel(list);
-}
-void ActivityContract::showYXZGPanel(const msg::DseHeroPaeanData& pkg) {
-    if (auto* h = hub()) h->showYXZGPanel(pkg);
-}
-void ActivityContract::showQTDLPanel(const msg::DseSeizeBeachData& pkg) {
-    if (auto* h = hub()) h->showQTDLPanel(pkg);
 }
 void ActivityContract::bindBrothersCode(const std::string& code, std::function<void(bool)> done) {
     if (auto* h = hub()) return h->bindBrothersCode(code, std::move(done));
@@ -181,29 +141,16 @@ std::map<int, int> ActivityContract::getCzddhData() {
     auto* w = WelfareSystem::find();
     return w ? w->rechargeExchangeTimes() : std::map<int, int>{};
 }
-void ActivityContract::showGift(int activityId, int giftId, int count) { ActivityShowPanel::open(activityId, giftId, count); }
 void ActivityContract::armRewardDisplay(int giftId) {
     if (auto* w = WelfareSystem::find()) w->setActivityShowPanelFlag(true, giftId);
 }
 std::optional<DropRecord> ActivityContract::unnamedDrop(int id, int type) { return unnamedDropRecord(id, type); }
-void ActivityContract::showList(int activityId, const std::vector<std::array<int, 3>>& rewards) {
-    ActivityShowPanel::openList(activityId, rewards);
-}
-void ActivityContract::rechargePointOpen() { ActivityRechargePointPanel::open(); }
 void ActivityContract::rechargePointMarkClose(bool on) { ActivityRechargePointPanel::markClose(on); }
 bool ActivityContract::openChoicePack98(int itemId) { return CZ98_2Select1Panel::new_(itemId); }
 void ActivityContract::choicePack98Result() { CZ98_2Select1Panel::selectResult(); }
 bool ActivityContract::openChoicePack328(int itemId) { return CZ328_2Select3Panel::new_(itemId); }
 void ActivityContract::choicePack328Result() { CZ328_2Select3Panel::selectResult(); }
-void ActivityContract::setRechargeData(const msg::DseLimitTimeShopInfo& pkg) { ActivityLimitShopPanel::setRechargeData(pkg); }
-void ActivityContract::openLimitShop() { ActivityLimitShopPanel::show(); }
-void ActivityContract::openDiscountShop() { ActivityTJPanel::show(); }
-void ActivityContract::RefreshPanel() { ActivityTJPanel::refresh(); }
-void ActivityContract::refreshItem() { ActivityTJPanel::refresh(); }
-void ActivityContract::RefreshRank() { ActivityTJPanel::refresh(); }
 std::optional<int> ActivityContract::getMRCount() { return ActivityTJPanel::getMRCount(); }
-void ActivityContract::openDiscountShopRank(const msg::DseDayDayRank& pkg) { ActivityTjRankPanel::open(pkg); }
-void ActivityContract::setPkg(const msg::DseActivityData& pkg) { ActivityXFFLPanel::setPkg(pkg); }
 // The home port's call into the spending rebate: the bar's refresh redraws it.
 void ActivityContract::refreshSpendRebate() { ActivityXFFLPanel::refresh(); }
 

@@ -84,7 +84,7 @@ void ActivityHub::openActivityPanel(const msg::DseActivityData& pkg) {
     // While the cursor gift is disabled its refresh request stays set.
     // Its dot on the assistant cursor shows while a day's or a week's gift waits.
     if (ports::Events::get().cursorGiftIfOpen()) {
-        if (cursor_.take()) ports::Events::get().refreshCursorGift(pkg);
+        if (cursor_.take()) dispatchGameEvent(ports::HubReplyTaken<msg::DseActivityData>{&pkg, true});
         ports::Home::get().ifCursorShowRedPot(pkg.daygiftenable() == 0 || pkg.weekgiftenable() == 0);
     }
 }
@@ -99,7 +99,7 @@ void ActivityHub::openValentinesDayPanel() {
 void ActivityHub::ShowValentinesDayPanel(const msg::DseValentineDataRequest& pkg) {
     if (!valentine_.take()) return;
     valentineScore_ = pkg.score();
-    ports::Events::get().openValentinesDay(pkg);
+    dispatchGameEvent(ports::HubReplyTaken<msg::DseValentineDataRequest>{&pkg, true});
 }
 
 void ActivityHub::openActivitLipaoPanel() {
@@ -108,15 +108,12 @@ void ActivityHub::openActivitLipaoPanel() {
 }
 
 void ActivityHub::showActivityLipaoPanel(const msg::DseSaluteData& pkg) {
-    auto& events = ports::Events::get();
-    if (lipao_.take())
-        events.openSalute(pkg);
-    else
-        events.updateLastCount(pkg);
+    const bool asked = lipao_.take();
+    dispatchGameEvent(ports::HubReplyTaken<msg::DseSaluteData>{&pkg, asked});
 }
 
 void ActivityHub::ShowRedBagPanel(const msg::BonusFlyList& list) {
-    if (redBag_.take()) ports::Events::get().openRedBag(list);
+    if (redBag_.take()) dispatchGameEvent(ports::HubReplyTaken<msg::BonusFlyList>{&list, true});
 }
 
 void ActivityHub::openQTDLPanel() {
@@ -130,19 +127,13 @@ void ActivityHub::openYXZGPanel() {
 }
 
 void ActivityHub::showQTDLPanel(const msg::DseSeizeBeachData& pkg) {
-    auto& events = ports::Events::get();
-    if (qtdl_.take())
-        events.openSeizeBeach(pkg);
-    else
-        events.refreshSeizeBeach(pkg);
+    const bool asked = qtdl_.take();
+    dispatchGameEvent(ports::HubReplyTaken<msg::DseSeizeBeachData>{&pkg, asked});
 }
 
 void ActivityHub::showYXZGPanel(const msg::DseHeroPaeanData& pkg) {
-    auto& events = ports::Events::get();
-    if (yxzg_.take())
-        events.openHeroPaean(pkg);
-    else
-        events.refreshHeroPaean(pkg);
+    const bool asked = yxzg_.take();
+    dispatchGameEvent(ports::HubReplyTaken<msg::DseHeroPaeanData>{&pkg, asked});
 }
 
 void ActivityHub::openJZDHPanel() {
@@ -154,8 +145,8 @@ void ActivityHub::openJZDHPanel() {
     }
 }
 
-void ActivityHub::showJZSPPanel() {
-    if (jzdh_.take()) ports::Events::get().openCaptainExchange();
+void ActivityHub::showJZSPPanel(const msg::DseCaptainExchange& pkg) {
+    if (jzdh_.take()) dispatchGameEvent(ports::HubReplyTaken<msg::DseCaptainExchange>{&pkg, true});
 }
 
 void ActivityHub::openXHFLPanel() {
@@ -166,15 +157,12 @@ void ActivityHub::openXHFLPanel() {
 void ActivityHub::showXHFLPanel(const msg::DseAlloyActivityOpt& pkg) {
     // Every reply, refused or not, goes to the event screen, which reports a
     // refusal: the one the player just asked for opens it, the others refresh it.
-    auto& events = ports::Events::get();
-    if (pkg.cmd() == 0 && xhfl_.take())
-        events.openAlloyActivity(pkg);
-    else
-        events.refreshAlloyActivity(pkg);
+    const bool asked = pkg.cmd() == 0 && xhfl_.take();
+    dispatchGameEvent(ports::HubReplyTaken<msg::DseAlloyActivityOpt>{&pkg, asked});
 }
 
 void ActivityHub::ShowRechargeEvery() {
-    if (rechargeEvery_.take()) ports::Events::get().openLikeRecharge();
+    if (rechargeEvery_.take()) ports::open(ports::LikeRecharge{});
 }
 
 // ============================================================ event state

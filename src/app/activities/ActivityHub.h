@@ -1,9 +1,10 @@
 #pragma once
 // The hub through which the small activities open their screens from their
 // replies. An opener records that a screen is wanted and sends the
-// activity's data request; the reply's handler passes the reply here, which
-// opens the screen when one was asked for (and clears the request), and
-// otherwise refreshes a screen that is open or only stores the data.
+// activity's data request; the hub's reply listener (BasicWatcherWelfare.cpp)
+// passes the reply here, which tells the event whether its screen was asked
+// for (ports::HubReplyTaken: the event opens it, and the request is cleared)
+// or an open one is to redraw.
 //
 // It also keeps the client-side state of Valentine's Day (score, ranking)
 // and of the recharge exchange (points, times each exchange was used), and
@@ -24,6 +25,7 @@
 
 namespace kh::msg {
 class DseAlloyActivityOpt;
+class DseCaptainExchange;
 class DseRankList;
 class DseValentineDataRequest;
 class DseSaluteData;
@@ -90,7 +92,8 @@ public:
     void showQTDLPanel(const msg::DseSeizeBeachData& pkg);
     void showYXZGPanel(const msg::DseHeroPaeanData& pkg);
     void openJZDHPanel();
-    void showJZSPPanel();
+    // The captain exchange's trade list (its mode 3).
+    void showJZSPPanel(const msg::DseCaptainExchange& pkg);
     void openXHFLPanel();
     // Every alloy reply comes here; only a successful state reply opens the
     // screen that was asked for, and only a successful one refreshes it.

@@ -11,6 +11,7 @@
 #include "app/kit/GlobalSystem.h"
 #include "app/ports/Activities.h"
 #include "app/ports/Events.h"
+#include "app/ports/Listeners.h"
 #include "app/ports/Services.h"
 
 namespace kh {
@@ -25,6 +26,19 @@ void addActivityRewardModules(ModuleSet& set) {
     set.addContract<ports::Activities, ActivityContract>();
     // The spending ranking opens on the rank list its bar entry asked for.
     if (auto* flags = ActivityFlags::find()) flags->openMoneyRankPanel = [] { ActivityMoneyRankPanel::show(); };
+    // The reward display and the recharge gift's points screen, which other features open.
+    ports::addPlace<ports::RewardDisplay>(
+        [](const ports::RewardDisplay& p) { ActivityShowPanel::open(p.activityId, p.giftId, p.count); });
+    ports::addPlace<ports::RewardDisplayList>(
+        [](const ports::RewardDisplayList& p) { ActivityShowPanel::openList(p.activityId, p.rewards); });
+    ports::addPlace<ports::RechargePoints>([](const ports::RechargePoints&) { ActivityRechargePointPanel::open(); });
+    // The daily discount shop's screens: the shop (services) opens them and
+    // tells when its state changed.
+    ports::addPlace<ports::DiscountShop>([](const ports::DiscountShop&) { ActivityTJPanel::show(); });
+    ports::addPlace<ports::DiscountShopRanking>([](const ports::DiscountShopRanking& p) {
+        if (p.pkg != nullptr) ActivityTjRankPanel::open(*p.pkg);
+    });
+    ports::listen<ports::DiscountShopChanged>([](const ports::DiscountShopChanged&) { ActivityTJPanel::refresh(); });
     addActivityRewardEntries(w);
     addActivityTickRows(ActivityArea::Rewards);
     addActivityHomeEntries(ActivityArea::Rewards);

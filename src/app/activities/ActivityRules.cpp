@@ -11,6 +11,8 @@ using activityclock::split;
 
 Countdown toEnd(const std::optional<SwitchRecord>& r, const ClockReading& c) {
     if (!r) return {};
+    // A window that ends at the top of the server's clock has no end.
+    if (r->serverEnd >= kNoEnd) return kEndless;
     return split(r->serverEnd - c.raw);
 }
 

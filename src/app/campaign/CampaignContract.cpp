@@ -76,10 +76,6 @@ void CampaignContract::RequsetData() {
     if (auto* o = OffshoreExerciseSystem::find()) o->RequestSilentData();
 }
 
-void CampaignContract::addFightTimes() {
-    if (auto* w = MainWorldSystem::find()) w->addFightTimes();
-}
-
 void CampaignContract::setPieceOpenFlag(bool on) {
     if (auto* w = MainWorldSystem::find()) w->setPieceOpenFlag(on);
 }
@@ -163,23 +159,8 @@ void CampaignContract::requestInfo() {
     if (auto* l = LeytebaySystem::find()) l->requestInfo();
 }
 
-void CampaignContract::fleetRaidBattleStarted(bool won) {
-    if (auto* f = FleetRaidSystem::find()) {
-        f->justFinishBattle = true;
-        f->ifWinBattle = won;
-    }
-}
-
-void CampaignContract::setOtherDataList(const msg::DseScoutSoldier& pkg) {
-    if (auto* g = GuardSystem::find()) g->setOtherDataList(pkg);
-}
-
 void CampaignContract::scoutPlayer(const std::string& uid, int level) {
     if (auto* g = GuardSystem::find()) g->scoutPlayer(uid, level);
-}
-
-void CampaignContract::openMainWorldTop10Panel() {
-    if (auto* g = GuardSystem::find()) g->openMainWorldTop10Panel();
 }
 
 void CampaignContract::isGuessed(bool guessed) { RaceShipSystem::setGuessed(guessed); }
@@ -189,69 +170,7 @@ int CampaignContract::getCurPolt() {
     return d ? d->getCurPolt() : 0;
 }
 
-void CampaignContract::setFightShipData(const msg::DseGetTactic& pkg) {
-    if (auto* z = ZonghengSystem::find()) z->setFightShipData(pkg);
-}
-
-void CampaignContract::setTaskData(const msg::DseTaskRewardData& pkg) {
-    if (auto* m = DayMissionSystem::find()) m->setData(pkg.tasks());
-}
-
-void CampaignContract::setJifenListData(const msg::DseTaskRewardData& pkg) {
-    if (auto* m = DayMissionSystem::find()) m->setJifenListData(pkg.hasgetscoregiftlist());
-}
-
-void CampaignContract::setscoreData(const msg::DseTaskRewardData& pkg) {
-    if (auto* m = DayMissionSystem::find()) m->setscoreData(pkg.totalscore());
-}
-
-void CampaignContract::MissionDataChange() { DayMissionPanel::MissionDataChange(); }
-
-bool CampaignContract::Open() {
-    auto* m = DayMissionSystem::find();
-    return m && m->Open;
-}
-
-void CampaignContract::setOpen(bool open) {
-    if (auto* m = DayMissionSystem::find()) m->Open = open;
-}
-
-void CampaignContract::openDayMission() { DayMissionPanel::open(); }
-
-void CampaignContract::wind_word(const msg::DseGetTaskReward& pkg) { DayMissionPanel::wind_word(pkg); }
-
-void CampaignContract::setAchievementData(const msg::DseAchievementData& pkg) {
-    if (auto* c = ChengJiuSystem::find()) c->setData(pkg);
-}
-
-void CampaignContract::refreshAchievements() { ChengJiuPanel::Refresh(); }
-
-void CampaignContract::setChallengeTaskData(const msg::DseChallengeTaskData& pkg) {
-    if (auto* t = DayMissionTiaoZhanSystem::find()) t->setData(pkg);
-}
-
-int CampaignContract::accpettype() {
-    auto* t = DayMissionTiaoZhanSystem::find();
-    return t ? t->accpettype : 0;
-}
-
-void CampaignContract::closeTaskAccept() { DayMissionAcceptPanel::close(); }
-
-void CampaignContract::refreshChallengeTaskScreens() {
-    DayMissionZHGZLPanel::refreshPanel();
-    DayMissionZYSJPanel::Refresh();
-    DayMissionGJZBPanel::Refresh();
-    DayMissionJJZXPanel::Refresh();
-    DayMissionTiaoZhanPanel::Refresh();
-}
-
 // The stage tower's shop lives with the side modes: nothing while they are not in the set.
-void CampaignContract::setShopData(const msg::DseSeikoShopData& pkg) {
-    if (auto* z = ZonghengSystem::find()) z->setShopData(pkg);
-}
-void CampaignContract::showZonghengShop(const msg::DseSeikoShopData& pkg) {
-    if (auto* z = ZonghengSystem::find()) z->showZonghengShop(pkg);
-}
 
 void CampaignContract::openChest(const std::vector<msg::DropData>& drops, int style) {
     BagChestOpenPanel::open(drops, 0, style);

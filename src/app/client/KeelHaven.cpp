@@ -21,6 +21,7 @@
 #include "engine/Director.h"
 #include "engine/Engine.h"
 #include "engine/Scheduler.h"
+#include "engine/ShaderProgram.h"
 #include "platform/BuildSettings.h"
 #include "platform/Files.h"
 #include "platform/KeyValueStore.h"
@@ -65,6 +66,17 @@ void KeelHaven::loadStartup() {
     set->add<startup>().load();
 }
 
+void KeelHaven::probeShaderSupport() {
+    auto* set = ModuleSet::current();
+    if (set == nullptr) return;
+    std::string why;
+    const bool programs = engine::Engine::current().programs().available(&why);
+    set->add<StartupGlobals>().CONFIG_USE_SHADER = programs;
+    platform::logInfo(programs ? std::string("shader programs: the animated sea")
+                               : "no shader programs (" + why +
+                                     "): the seas are drawn plainly and battle fields play their frame animation");
+}
+
 void KeelHaven::run() {
     SDKManager::instance().gameStart();
     engine::Engine::current().director().setAnimationInterval(kFrameInterval);
@@ -78,8 +90,7 @@ void KeelHaven::run() {
     const std::string devRes = platform::BuildSettings::instance().getString("developer/resources");
     if (std::error_code ec; !devRes.empty() && std::filesystem::is_directory(devRes, ec)) files.addSearchPath(devRes);
 
-    // The engine's sprites take no shader program from bytes.
-    if (auto* set = ModuleSet::current()) set->add<StartupGlobals>().CONFIG_USE_SHADER = false;
+    probeShaderSupport();
 
     Config_LocaleText::instance().init();
 

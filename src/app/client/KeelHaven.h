@@ -42,6 +42,9 @@ public:
 
     // Loads the start-up module, which starts the version check (once per run).
     static void loadStartup();
+    // CONFIG_USE_SHADER of the start-up globals: whether the engine's sprites
+    // take shader programs from text (the log says which way the seas go).
+    static void probeShaderSupport();
 
     Road road() const { return road_; }
     int starts() const { return starts_; }

@@ -27,6 +27,10 @@ const std::vector<BasicWatcher::Family>& replyFamilies() {
         {"parts", replies::registerParts},
         //
         {"medals", replies::registerMedals},
+        // Before the contests': the friend list the peak challenge asked for
+        // is its picker's, which the friends' listener checks before the
+        // peak challenge's takes it.
+        {"friends", replies::registerFriends},
         //
         {"arena", replies::registerArena},
         //
@@ -46,6 +50,10 @@ const std::vector<BasicWatcher::Family>& replyFamilies() {
         //
         {"shop", replies::registerShop},
         //
+        // Before the activities': the recharge gift's data (the events') is
+        // kept before the activity framework's listener reads it.
+        {"eventRecharge", replies::registerEventRecharge},
+        //
         {"exchange", replies::registerExchange},
         //
         {"welfare", replies::registerWelfare},
@@ -55,8 +63,6 @@ const std::vector<BasicWatcher::Family>& replyFamilies() {
         {"guild", replies::registerGuild},
         //
         {"guildActivity", replies::registerGuildActivity},
-        //
-        {"friends", replies::registerFriends},
         //
         {"campBattle", replies::registerCampBattle},
         //
@@ -73,8 +79,6 @@ const std::vector<BasicWatcher::Family>& replyFamilies() {
         {"minigames", replies::registerMinigames},
         //
         {"eventShops", replies::registerEventShops},
-        //
-        {"eventRecharge", replies::registerEventRecharge},
         //
         {"eventBoards", replies::registerEventBoards},
         //

@@ -19,7 +19,7 @@
 #include "app/contests/RushHourSystem.h"
 #include "app/contests/WorldBattleSystem.h"
 #include "app/contests/screens/ArenaPanel.h"
-#include "app/ports/Contests.h"
+#include "app/contests/screens/ArenaSweepResultPanel.h"
 #include "app/contests/screens/CrossServerScreens.h"
 #include "app/contests/screens/DianFengScreens.h"
 #include "app/contests/screens/DianFengTeamScreens.h"
@@ -123,7 +123,7 @@ void addArenaBattleModes() {
     arena.side = [](const msg::TacticInfo& t, bool) {
         return sides::ownLeft(t, sides::kindByLength(t.uid()), [&] { return sides::rowName<ArenaNPCDataLib>(t); });
     };
-    arena.sweep = [](const msg::DseBattleStartBySweep& pkg) { ports::Contests::get().openSweepSpeResultPanel(pkg); };
+    arena.sweep = [](const msg::DseBattleStartBySweep& pkg) { ArenaSweepResultPanel::open(pkg); };
     ports::addBattleMode(std::move(arena));
 
     // The global arena's bouts bring their own result screen.
@@ -168,8 +168,8 @@ void addPlunderBattleModes() {
         return sides::ownLeft(t, sides::kindByLength(t.uid()), [&] { return sides::rowName<robNPCDataLib>(t); });
     };
     plunder.sweep = [](const msg::DseBattleStartBySweep& pkg) {
-        ports::Contests::get().OpenTenValueSet();
-        ports::Contests::get().openRobbertyTenPanel(pkg);
+        PlunderPanel::OpenTenValueSet();
+        if (auto* p = PlunderSystem::find()) p->openRobbertyTenPanel(pkg);
     };
     ports::addBattleMode(std::move(plunder));
 }

@@ -28,7 +28,6 @@ namespace kh {
 // ---- the all-game ranking board ----
 
 bool ContestsContract::getPanelIsOpen() { return AllGameRankPanel::getPanelIsOpen(); }
-void ContestsContract::setRankData1(const msg::DseRankList& pkg) { AllGameRankPanel::setRankData1(pkg); }
 void ContestsContract::redrawRankBoard() { AllGameRankPanel::refresh(); }
 
 // ---- the arena and the weekly tournament ----
@@ -47,8 +46,6 @@ long long ContestsContract::remaincount() {
     auto* a = ArenaSystem::find();
     return a ? a->remaincount() : 0;
 }
-
-void ContestsContract::openSweepSpeResultPanel(const msg::DseBattleStartBySweep& sweep) { ArenaSweepResultPanel::open(sweep); }
 
 void ContestsContract::StarBiwuSystem() {
     if (auto* b = BiwuSystem::find()) b->StarBiwuSystem();
@@ -88,9 +85,9 @@ void ContestsContract::DceTeamMailRespond(const std::string& mailid) {
     if (auto* s = DianFengTiaoZhanSystem::find()) s->DceTeamMailRespond(mailid);
 }
 void ContestsContract::peakExchangeResult(int res) { DianFengTiaozhanDHPanel::Wind_Words(res); }
-bool ContestsContract::peakFriendList(const msg::DseFriendList& pkg) {
-    auto* s = DianFengTiaoZhanSystem::find();
-    return s != nullptr && s->takeFriendList(pkg);
+bool ContestsContract::peakFriendPickerWaits() {
+    const auto* s = DianFengTiaoZhanSystem::find();
+    return s != nullptr && s->friendpanelopen;
 }
 
 // ---- the global arena ----
@@ -179,34 +176,6 @@ void ContestsContract::ShowBuyCount() {
 }
 
 // Every part-piece list redraws an open plunder screen; the one it asked for opens it.
-void ContestsContract::OpenPlunderPanel() {
-    auto* p = PlunderSystem::find();
-    if (!p) return;
-    if (p->openFlag())
-        p->OpenPlunderPanel();
-    else if (PlunderPanel::isOpen())
-        PlunderPanel::open();
-}
-
-void ContestsContract::SetRobberyList(const msg::DseRobberyList& pkg) {
-    if (auto* p = PlunderSystem::find()) p->SetRobberyList(pkg);
-}
-
-void ContestsContract::getRefreshRobbertyList() {
-    if (auto* p = PlunderSystem::find()) p->getRefreshRobbertyList();
-}
-
-bool ContestsContract::isPlunderFightOpen() { return PlunderFightPanel::isOpen(); }
-void ContestsContract::ComposeFinish(int res, int count) { PlunderPanel::ComposeFinish(res, count); }
-void ContestsContract::OneKeyComposeFinish(const msg::DseCaptureOneKeyCompose&) { PlunderPanel::OpenTenValueSet(); }
-void ContestsContract::OpenTenValueSet() { PlunderPanel::OpenTenValueSet(); }
-
-void ContestsContract::openRobbertyTenPanel(const msg::DseBattleStartBySweep& sweep) {
-    if (auto* p = PlunderSystem::find()) p->openRobbertyTenPanel(sweep);
-}
-
-void ContestsContract::PkgFresh(const msg::DseRobberyOneKey& pkg) { AlertAutoPlunderResultPanel::PkgFresh(pkg); }
-void ContestsContract::closeAutoPlunderResult() { AlertAutoPlunderResultPanel::close(); }
 
 // ---- the rush-hour ladder ----
 

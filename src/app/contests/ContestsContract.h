@@ -13,14 +13,12 @@ namespace kh {
 class ContestsContract final : public Module<ContestsContract>, public ports::Contests {
 public:
     bool getPanelIsOpen() override;
-    void setRankData1(const msg::DseRankList& pkg) override;
     void redrawRankBoard() override;
 
     void updateCount() override;
     void OpenArenaPanel() override;
     void SetOpenArenaPanel(long long on) override;
     long long remaincount() override;
-    void openSweepSpeResultPanel(const msg::DseBattleStartBySweep& sweep) override;
     void StarBiwuSystem() override;
     void tournamentExchangeResult(int res, int id) override;
 
@@ -33,7 +31,7 @@ public:
     void closePeakMatching() override;
     void DceTeamMailRespond(const std::string& mailid) override;
     void peakExchangeResult(int res) override;
-    bool peakFriendList(const msg::DseFriendList& pkg) override;
+    bool peakFriendPickerWaits() override;
 
     bool chatbattle() override;
     void clearChatbattle() override;
@@ -57,16 +55,6 @@ public:
     long long getPartType() override;
     void GetPlunderList() override;
     void ShowBuyCount() override;
-    void OpenPlunderPanel() override;
-    void SetRobberyList(const msg::DseRobberyList& pkg) override;
-    void getRefreshRobbertyList() override;
-    bool isPlunderFightOpen() override;
-    void ComposeFinish(int res, int count) override;
-    void OneKeyComposeFinish(const msg::DseCaptureOneKeyCompose& pkg) override;
-    void OpenTenValueSet() override;
-    void openRobbertyTenPanel(const msg::DseBattleStartBySweep& sweep) override;
-    void PkgFresh(const msg::DseRobberyOneKey& pkg) override;
-    void closeAutoPlunderResult() override;
 
     void showRushHourPanel() override;
     void closeRushHourPanel() override;

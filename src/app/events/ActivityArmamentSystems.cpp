@@ -22,7 +22,7 @@ namespace {
 void armamentShowPrizes(const msg::DropList& drops, int switchId) {
     std::vector<std::array<int, 3>> rewards;
     for (const auto& d : drops.droplist()) rewards.push_back({d.type(), d.id(), d.count()});
-    ports::Activities::get().showList(switchId, rewards);
+    ports::open(ports::RewardDisplayList{switchId, rewards});
 }
 
 void armamentRefreshWelfare() {

@@ -25,6 +25,7 @@
 #include "app/events/screens/ScoredEventScreens.h"
 #include "app/events/screens/SuperSupplyScreens.h"
 #include "app/events/screens/ValentineScreens.h"
+#include "app/events/HubScreenAnswers.h"
 #include "app/ports/Activities.h"
 #include "login.pb.h"
 
@@ -34,6 +35,7 @@ namespace kh {
 void addEventGiftModules(ModuleSet& set) {
     addEventHomeEntries();
     addValentineScreen(set);
+    addHubScreenAnswers(set);
     addLuckyBagScreen(set);
     addCursorGiftScreen(set);
     addDragonBoatScreens(set);
@@ -54,6 +56,7 @@ void addEventGiftModules(ModuleSet& set) {
     set.add<OldPlayerBackSystem>();
     set.add<InvitationCodeSystem>();
     set.add<RewardGiftScreenData>();
+    ports::addPlace<ports::LikeRecharge>([](const ports::LikeRecharge&) { ActivityLikeRecharge::new_(); });
     set.addContract<ports::Events, EventsContract>();
 
     eventcatalogue::add(31, {[&slot] { slot.OpenPanel(); }, {}});

@@ -10,6 +10,7 @@
 #include "app/events/EventCatalogue.h"
 #include "app/events/EventModules.h"
 #include "app/events/EventsContract.h"
+#include "app/events/HubScreenAnswers.h"
 #include "app/events/screens/GuildEventScreens.h"
 
 namespace kh {
@@ -27,6 +28,7 @@ void addEventGuildModules(ModuleSet& set) {
     auto& sjb = set.add<ActivitySJBSystem>();
 
     set.addContract<ports::Events, EventsContract>();
+    addHubScreenAnswers(set);
 
     // The activity bar's entries (76, the captain exchange, the hub opens itself).
     eventcatalogue::add(ActivityGHSYSystem::kId, {[&ghsy] { ghsy.requestInfo(); }, {}});

@@ -7,6 +7,7 @@
 #include "app/events/EventModules.h"
 #include "app/events/EventsModelNeeds.h"
 #include "app/events/GiftEventKit.h"
+#include "app/events/HubScreenAnswers.h"
 #include "app/events/screens/ChristmasScreens.h"
 #include "app/events/screens/SelectPackScreens.h"
 #include "app/events/screens/TowerAlloyScreens.h"
@@ -15,6 +16,7 @@ namespace kh {
 
 void addEventSeasonalModules(ModuleSet& set) {
     set.addContract<modelneeds::Events, EventsModelNeeds>();
+    addHubScreenAnswers(set);
     eventcatalogue::add(ChristmasTreePanel::kEntry, {[] {
                                                    if (auto* s = giftkit::sender()) s->ChritmasLottery();
                                                },

@@ -53,23 +53,7 @@ void EventsContract::requestNormalData() {
     if (auto* r = ActivityRetrieveSystem::find()) r->requestNormalData();
 }
 
-void EventsContract::openCaptainExchange() { ActivityJZDHPanel::new_(); }
-
 bool EventsContract::captainExchangeIsOpen() { return ActivityJZDHPanel::isOpen(); }
-
-void EventsContract::setCaptainExchangeData(const msg::DseCaptainExchange& pkg) {
-    if (auto* e = ActivityJZDHSystem::find()) e->SetPkgData(pkg);
-}
-
-void EventsContract::UpdatePanelMMZM() { ActivityJZDHPanel::UpdatePanelMMZM(); }
-
-void EventsContract::UpdatePanelHQJH() { ActivityJZDHPanel::UpdatePanelHQJH(); }
-
-void EventsContract::showMMZMResult() { ActivityJZDHPanel::showMMZMResult(); }
-
-void EventsContract::CleanJGTab() { ActivityJZDHPanel::CleanJGTab(); }
-
-void EventsContract::showCaptainExchangeResult(const msg::DseCaptainExchange& pkg) { ActivityJZDHPanel::showResult(pkg); }
 
 // ---- what the login burst hands the events ----
 
@@ -86,58 +70,9 @@ void EventsContract::setSocketRedTip(bool on) {
     if (auto* c = ActivityJXTZSystem::find()) c->setSocketRedTip(on);
 }
 
-void EventsContract::openAlloyActivity(const msg::DseAlloyActivityOpt& pkg) { ActivityXHFLPanel::open(pkg); }
-
-void EventsContract::refreshAlloyActivity(const msg::DseAlloyActivityOpt& pkg) { ActivityXHFLPanel::refresh(pkg); }
-
-void EventsContract::openValentinesDay(const msg::DseValentineDataRequest& pkg) { ActivtyValentinesDayPanel::open(pkg); }
-
-void EventsContract::addRankList(const std::vector<msg::RankPlayer>& ranks) { ActivtyValentinesDayPanel::addRankList(ranks); }
-
-void EventsContract::openSalute(const msg::DseSaluteData& pkg) { ActivityLiPaoPanel::open(pkg); }
-
-void EventsContract::updateLastCount(const msg::DseSaluteData& pkg) { ActivityLiPaoPanel::updateLastCount(pkg); }
-
-void EventsContract::openRedBag(const msg::BonusFlyList& list) { ActivityRedBagPanel::open(list); }
-
-void EventsContract::openHeroPaean(const msg::DseHeroPaeanData& pkg) { ActivityYXZGPanel::open(pkg); }
-
-void EventsContract::refreshHeroPaean(const msg::DseHeroPaeanData& pkg) { ActivityYXZGPanel::refresh(pkg); }
-
-void EventsContract::openSeizeBeach(const msg::DseSeizeBeachData& pkg) { ActivityQTDLPanel::open(pkg); }
-
-void EventsContract::refreshSeizeBeach(const msg::DseSeizeBeachData& pkg) { ActivityQTDLPanel::refresh(pkg); }
-
 bool EventsContract::cursorGiftIfOpen() { return ActivityCursorLibaoPanel::enabled(); }
 
-void EventsContract::refreshCursorGift(const msg::DseActivityData& pkg) { ActivityCursorLibaoPanel::refreshFrom(pkg); }
-
 // ---- the guild's donation reward and guild packs ----
-
-void EventsContract::setDonateRewardData(const msg::DseGuildDonateRewardOp& pkg) {
-    if (auto* z = ActivityZZCCSystem::find()) z->SetPkgData(pkg);
-}
-
-bool EventsContract::donateRewardIsOpen() { return ActivityZZCCPanel::isOpen(); }
-
-void EventsContract::openDonateReward() { ActivityZZCCPanel::new_(); }
-
-void EventsContract::updateDonateReward() { ActivityZZCCPanel::update(); }
-
-void EventsContract::ShowItem() { ActivityZZCCPanel::ShowItem(); }
-
-void EventsContract::setGuildPackData(const msg::DseGuildPackOp& pkg) {
-    if (auto* j = ActivityJTLBSystem::find()) j->SetPkgData(pkg);
-}
-
-bool EventsContract::takeGuildPackOpen() {
-    auto* j = ActivityJTLBSystem::find();
-    return j != nullptr && j->isOpen.take();
-}
-
-void EventsContract::openGuildPack() { ActivityJTLBPanel::new_(); }
-
-void EventsContract::updateGuildPack() { ActivityJTLBPanel::update(); }
 
 // ---- the day change ----
 
@@ -260,8 +195,6 @@ int EventsContract::exchanged(int id) {
 
 void EventsContract::openNewDuiHuan(long long from) { NewDuiHuanPanel::open(from); }
 void EventsContract::refreshNewDuiHuan() { NewDuiHuanPanel::refresh(); }
-void EventsContract::openJGBX() { ActivityJGBXPanel::new_(); }
-void EventsContract::setJGBXData(const msg::DseSeiKoExchangeDataSync& pkg) { ActivityJGBXPanel::setData(pkg); }
 
 void EventsContract::openDesc(long long page) { ActivityYaoQingDescPanel::open(page); }
 
@@ -277,20 +210,6 @@ int EventsContract::tendiscount() {
 
 void EventsContract::JustForData() {
     if (auto* t = TTXFActivitySystem::find()) t->JustForData();
-}
-
-void EventsContract::dealDailySpend(const msg::DseDailyConsume& pkg) {
-    if (auto* t = TTXFActivitySystem::find()) t->DealData(pkg);
-}
-
-void EventsContract::processData(const msg::DseSevenDaysExchangeData& pkg) {
-    if (auto* s = SevenDaySystem::find()) s->processData(pkg);
-}
-
-void EventsContract::openTowerEvent(const msg::DseStageTowerAcityData& pkg) { ActivityZonghengPanel::open(pkg); }
-
-void EventsContract::setTowerEventData(const msg::DseStageTowerAcityHandle& pkg) {
-    ActivityZonghengPanel::setPanelData(pkg);
 }
 
 // ---- what the activity models and red dots ask ----
@@ -333,22 +252,6 @@ bool EventsContract::checkedCurrLoginFlag() {
 
 // ---- the rank lists ----
 
-void EventsContract::setTanbaoRank(const msg::DseRankList& pkg) {
-    if (auto* t = TanbaoSystem::find()) t->onRankList(pkg);
-}
-
-void EventsContract::setXianshizhanjianRank(const msg::DseRankList& pkg) {
-    if (auto* x = XianshizhanjianSystem::find()) x->onRankList(pkg);
-}
-
-void EventsContract::setLimitCaptainRank(const msg::DseRankList& pkg) { LimitCaptainPanel::setRankData(pkg); }
-
-void EventsContract::openPowerContestRank(const msg::DseRankList& pkg) {
-    if (auto* p = ActivityPowerContestSystem::find()) p->OpenPanel(pkg);
-}
-
-void EventsContract::openRiraruRank(const msg::DseRankList& pkg) { ActivityRiraruRankPanel::open(pkg); }
-
 // ---- the bag's pick-one pack ----
 
 bool EventsContract::openPickOnePack(int itemId) { return JTLBselect1Panel::open(itemId); }
@@ -361,70 +264,14 @@ int EventsContract::pickOnePackItemId() { return JTLBselect1Panel::getItemId(); 
 
 // ---- the gift, exchange and recharge events the activity replies feed ----
 
-void EventsContract::setNextDayButton(int res) { ActivityNextDayPanel::setBtnFlag(res); }
-
-void EventsContract::openNextDay() { ActivityNextDayPanel::new_(); }
-
-void EventsContract::dealFestivalGift(const msg::DseHolidayPackOp& pkg) {
-    if (auto* f = ActivityFestivalGiftSystem::find()) f->DealData(pkg);
-}
-
-void EventsContract::dealRetrieve(const msg::DseLogOffRecoveryOp& pkg) {
-    if (auto* r = ActivityRetrieveSystem::find()) r->DealData(pkg);
-}
-
-void EventsContract::threeYearsWin() { ThreeYearsPanel::RunOverParticleToWin(); }
-
-void EventsContract::refreshThreeYears() { ThreeYearsPanel::refresh(); }
-
-void EventsContract::monthCardGotten() { MonthCardPanel::gottenSuccess(); }
-
-void EventsContract::setTuanGouData(const msg::DseTuanGouInfo& pkg) { ActivityTuanGouPanel::setCurData(pkg); }
-
-void EventsContract::openTuanGou() { ActivityTuanGouPanel::new_(); }
-
-void EventsContract::showCursorGiftResult(const msg::DseActivity& pkg) { ActivityCursorLibaoPanel::showMsg(pkg); }
-
 void EventsContract::openRechargeExchange() { ActivityCHDDHPanel::new_(); }
 
 void EventsContract::refreshRechargeExchange(bool ok) { ActivityCHDDHPanel::refresh(ok); }
 
-void EventsContract::openSevenDay(bool on) { SevenDayPanel::new_(on); }
-
-void EventsContract::sevenDayResult(int res) { SevenDayPanel::wind_word(res); }
-
-void EventsContract::setArmamentExchangeData(const msg::DseArmamentExchange& pkg) {
-    if (auto* e = ActivityJXDHSystem::find()) e->SetPkgData(pkg);
-}
-
-void EventsContract::setDailyRechargeData(const msg::DseArmamentDailyRecharge& pkg) {
-    if (auto* d = ActivityMRCZSystem::find()) d->SetPkgData(pkg);
-}
-
-void EventsContract::setLikeRechargeData(const msg::RechargeSevenDayData& data) {
-    ActivityLikeRecharge::setRechargeData(data);
-}
-
-void EventsContract::setLikeRechargeDays(int days) { ActivityLikeRecharge::setRechargeflag(days); }
-
-void EventsContract::openLikeRecharge() { ActivityLikeRecharge::new_(); }
-
 // The rebate's data redraws its open screen.
-void EventsContract::setRechargeBackData(const msg::DseRechargeBackGiftData& pkg) {
-    if (auto* c = CZFLSystem::find()) c->SetData(pkg);
-    CZFLPanel::refresh();
-}
-
-void EventsContract::openRechargeBack() { CZFLPanel::open(); }
-
-void EventsContract::rechargeBackResult(const msg::DseRechargeBackGift& pkg) { CZFLPanel::Wind_Words(pkg); }
 
 // The data that follows a claim is dispatched to the points screen; the open
 // gift screen shows it too, or a claimed gift would stay ready.
-void EventsContract::keepRechargeGift(const msg::DseRechargeGiftInfo& pkg) {
-    if (auto* d = RechargeGiftData::find()) d->info = pkg;
-    ActivityRechargeGiftPanel::redrawOpen();
-}
 
 bool EventsContract::rechargeGiftTakeAsked() {
     auto* d = RechargeGiftData::find();
@@ -436,10 +283,6 @@ bool EventsContract::rechargeGiftIsOpen() { return ActivityRechargeGiftPanel::is
 void EventsContract::refreshRechargeGift() { ActivityRechargeGiftPanel::refresh(); }
 
 void EventsContract::setRechargeGiftPage(int page) { ActivityRechargeGiftPanel::setPage(page); }
-
-void EventsContract::dealAnnualRecharge(const msg::DseRechargeLoginOp& pkg) {
-    if (auto* a = ActivityAnnualRechargeSystem::find()) a->DealData(pkg);
-}
 
 // ---- the invitation code ----
 

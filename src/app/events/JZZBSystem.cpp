@@ -86,7 +86,7 @@ Row* jzzbFind(google::protobuf::RepeatedPtrField<Row>& rows, int id, F&&) {
 }
 
 void jzzbShowGift(int giftId) {
-    ports::Activities::get().showGift(MilitaryGoodsSystem::kGiftShowId, giftId, 1);
+    ports::open(ports::RewardDisplay{MilitaryGoodsSystem::kGiftShowId, giftId, 1});
 }
 
 }  // namespace
@@ -178,8 +178,7 @@ void MilitaryGoodsSystem::OpenBagChestData(const msg::DseMilitaryGoodsAction& pk
     // in the reward display's exchange mode.
     const auto row = find(4);
     if (!row) return;
-    ports::Activities::get().showList(
-        kExchangeShowId, {{row->itemType, row->gift, std::max(1, row->scale) * pkg.times()}});
+    ports::open(ports::RewardDisplayList{kExchangeShowId, {{row->itemType, row->gift, std::max(1, row->scale) * pkg.times()}}});
 }
 
 void MilitaryGoodsSystem::UpdateRedFlag() {

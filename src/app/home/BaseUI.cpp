@@ -94,6 +94,18 @@ std::string two(long long v) {
 }
 std::string clock3(long long h, long long m, long long s) { return two(h) + ":" + two(m) + ":" + two(s); }
 
+// The day count stands in the blanks of its "Ends in ... days" line: the
+// line is centred on its label, so the blanks' middle lies where the widths
+// of the words before them put it.
+void placeDayCount(Node* line, Node* count, const std::string& before, const std::string& blanks) {
+    auto* l = dynamic_cast<engine::Label*>(line);
+    if (!l || !count) return;
+    const auto& font = l->getFont();
+    auto width = [&font](const std::string& s) { return engine::Label::measure(s, font.file, font.size).width; };
+    const float whole = width(l->getString());
+    count->setPositionX(l->getPositionX() - whole / 2 + width(before) + width(blanks) / 2);
+}
+
 void alert(AlertRequest r) {
     Alerts::instance().openDialog(std::move(r));
 }
@@ -775,18 +787,21 @@ void BaseUI::fillActivityButton(Node& button, const ActivityEntry& e, int id, bo
     Node* dayLast = item->getChild("dayLast").get();
     Node* day = item->getChild("day").get();
     Node* timeLast = item->getChild("timeLast").get();
-    if (!limited || !e.time) {
+    const auto t = limited && e.time ? e.time() : std::array<int, 4>{-1, -1, -1, -1};
+    if (t[0] < 0) {
+        // No countdown: none asked for, or a window without an end.
         show(dayLast, false);
         show(day, false);
         show(timeLast, false);
     } else {
-        const auto t = e.time();
         if (t[0] > 0) {
             show(dayLast, true);
             show(day, true);
             show(timeLast, false);
             setText(day, std::to_string(t[0]));
-            setText(dayLast, text("panel_reward_txt_yyhd_7") + (t[0] > 9 ? "    " : "   ") + text("panel_reward_txt_yyhd_6"));
+            const std::string before = text("panel_reward_txt_yyhd_7"), blanks = t[0] > 9 ? "    " : "   ";
+            setText(dayLast, before + blanks + text("panel_reward_txt_yyhd_6"));
+            placeDayCount(dayLast, day, before, blanks);
         } else {
             show(dayLast, false);
             show(day, false);

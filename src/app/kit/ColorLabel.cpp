@@ -1,6 +1,9 @@
 #include "app/kit/ColorLabel.h"
 
 #include "app/kit/FileManager.h"
+#include <algorithm>
+#include <cmath>
+
 #include "engine/Sprite.h"
 
 namespace kh {
@@ -43,7 +46,9 @@ float stepWidth(float current, const std::string& soFar, int len, float fs, cons
 // is estimated, any other character measures the whole text up to it; so the
 // width is the measured text up to its last character of another length,
 // plus the estimates of the three-byte characters after it.
-float ColorLabel::getStrWidth(const std::string& str, float fs) {
+float ColorLabel::getStrWidth(const std::string& str, float fs) { return widthOf(str, "", fs); }
+
+float ColorLabel::widthOf(const std::string& str, const std::string& font, float fs) {
     std::size_t measuredEnd = 0, trailingEstimated = 0;
     std::size_t i = 0;
     while (i < str.size()) {
@@ -57,7 +62,7 @@ float ColorLabel::getStrWidth(const std::string& str, float fs) {
         }
         i = end;
     }
-    float w = measuredEnd > 0 ? stepWidth(0, str.substr(0, measuredEnd), 1, fs, "") : 0;
+    float w = measuredEnd > 0 ? stepWidth(0, str.substr(0, measuredEnd), 1, fs, font) : 0;
     for (std::size_t k = 0; k < trailingEstimated; ++k) w = stepWidth(w, "", 3, fs, "");
     return w;
 }
@@ -71,17 +76,23 @@ void ColorLabel::placeRun(const std::string& text, float runWidth, const std::st
                           bool shadowed, int shadowDrop, bool havDel) {
     float boxH = fontSize + fontSize / 10 + 4;
     auto make = [&](const std::string& s, Color3B c) {
-        auto l = Label::create(s, font, fontSize, {runWidth, boxH}, TextHAlign::Left, TextVAlign::Center);
+        // As wide as its text: the run was measured to fit where it stands,
+        // and its box must not break it again.
+        (void)runWidth;
+        auto l = Label::create(s, font, fontSize, {0, boxH}, TextHAlign::Left, TextVAlign::Center);
         l->setColor(c);
         l->setAnchorPoint({0, 0.5f});
         return l;
     };
     auto label = make(text, color);
     label->setPosition(mPoint);
+    std::vector<Node*> companions;
     if (shadowed) {
         auto copy = make(text, Color3B::black());
         copy->setPosition(mPoint.x + 1, mPoint.y - static_cast<float>(shadowDrop));
+        copy->setName("shadow");
         rt->addChild(copy);
+        companions.push_back(copy.get());
     }
     rt->addChild(label);
     if (havDel) {
@@ -94,11 +105,46 @@ void ColorLabel::placeRun(const std::string& text, float runWidth, const std::st
         strike->setPosition(mPoint);
         strike->setName("strike");
         rt->addChild(strike);
+        companions.push_back(strike.get());
     }
     labelList.push_back(label);
+    companions_.push_back(std::move(companions));
     width += runWidth;
 }
 
+namespace {
+// The pieces a text breaks into between lines: a word with the spaces after
+// it, or one character of a script written without spaces (three-byte
+// characters), which may stand at the end of a line by itself.
+struct Piece {
+    std::size_t begin, end;  // bytes of the piece, its trailing spaces included
+    std::size_t wordEnd;     // the end of the piece without them
+};
+std::vector<Piece> piecesOf(const std::string& str) {
+    std::vector<Piece> out;
+    std::size_t i = 0;
+    while (i < str.size()) {
+        const std::size_t begin = i;
+        const int first = utf8CharLength(static_cast<unsigned char>(str[i]));
+        if (first == 3) {
+            i = std::min(str.size(), i + 3);
+        } else {
+            while (i < str.size() && str[i] != ' ' && utf8CharLength(static_cast<unsigned char>(str[i])) != 3)
+                i = std::min(str.size(), i + static_cast<std::size_t>(utf8CharLength(static_cast<unsigned char>(str[i]))));
+        }
+        const std::size_t wordEnd = i;
+        while (i < str.size() && str[i] == ' ') ++i;
+        out.push_back({begin, i, wordEnd});
+    }
+    return out;
+}
+}  // namespace
+
+// The text goes on from the pen as one paragraph: each line takes the words
+// that fit before the right edge; a word that does not fit after what stands
+// on the line already starts the next line, and a word wider than a whole
+// line is broken between characters. Each line of a call is one run, as wide
+// as its text and never broken again inside its box.
 bool ColorLabel::add(const std::string& str, const std::string& font, Color3B color, bool changeline,
                      std::optional<float> height, std::optional<bool> shadow, bool havDel,
                      std::optional<float> leftOffset) {
@@ -107,55 +153,99 @@ bool ColorLabel::add(const std::string& str, const std::string& font, Color3B co
     const int drop = leftOffset ? 3 : (fontSize <= 16 ? 2 : 3);
     const float wrapX = leftOffset.value_or(0);
     bool wrapped = false;
-    std::size_t i = 0;
-    // A pen beyond the right edge (images can put it there) wraps first.
-    if (!str.empty() && mPoint.x >= mSize.width) {
+    auto wrap = [&] {
         newLine(height, wrapX);
         isNewLine = true;
-    }
-    while (i < str.size()) {
+        wrapped = true;
+    };
+    // Widths by the label's rule: three-byte characters estimated, any other
+    // text measured.
+    auto measure = [&](std::size_t b, std::size_t e) { return e > b ? widthOf(str.substr(b, e - b), font, fontSize) : 0.0f; };
+    // A pen beyond the right edge (images can put it there) wraps first.
+    if (!str.empty() && mPoint.x >= mSize.width) wrap();
+    const std::vector<Piece> pieces = piecesOf(str);
+    std::size_t k = 0;      // the next piece
+    std::size_t from = 0;   // a piece begun on an earlier line: its first byte not yet placed
+    while (k < pieces.size()) {
         // Lines lower than any label draws are not laid out: a text of any
         // length costs at most that many lines.
         if (mSize.height - mPoint.y > engine::kMaxLayoutHeight) break;
-        std::size_t start = i;
-        float runWidth = (leftOffset && wrapped && mPoint.x == wrapX) ? *leftOffset : 0;
-        bool firstAfterWrap = runWidth > 0;
-        // A run takes at least one character, so the walk always advances, even
-        // where nothing fits (twice the left offset wider than the label, or a
-        // negative width).
-        // The run so far is the sum of its characters, each measured once
-        // (measuring the whole run again for every character made a long
-        // line cost its square); the finished run is measured whole.
-        float measured = 0;
-        bool endsMeasured = false;
-        while (i < str.size() && (i == start || mPoint.x + runWidth <= mSize.width)) {
-            int len = utf8CharLength(static_cast<unsigned char>(str[i]));
-            std::size_t end = std::min(str.size(), i + static_cast<std::size_t>(len));
-            measured += Label::measure(str.substr(i, end - i), font, fontSize).width;
-            if (len == 3) {
-                runWidth = stepWidth(runWidth, "", 3, fontSize, font);
-                endsMeasured = false;
-            } else {
-                runWidth = measured;
-                endsMeasured = true;
-                firstAfterWrap = false;
+        // Spaces that would begin a line after a break are not drawn.
+        if (isNewLine && mPoint.x == wrapX && pieces[k].wordEnd == pieces[k].begin) {
+            ++k;
+            continue;
+        }
+        const float room = mSize.width - mPoint.x;
+        const std::size_t start = std::max(from, pieces[k].begin);
+        // The whole pieces that fit (each measured once, their sum the line).
+        std::size_t end = start, wordEnd = start;
+        float used = 0;
+        std::size_t taken = k;
+        while (taken < pieces.size()) {
+            const Piece& p = pieces[taken];
+            const std::size_t b = std::max(from, p.begin);
+            const float word = measure(b, p.wordEnd);
+            if (used + word > room) break;
+            used += measure(b, p.end);
+            end = p.end;
+            wordEnd = p.wordEnd;
+            ++taken;
+            from = 0;
+        }
+        if (end == start) {
+            if (mPoint.x > wrapX) {
+                // The next word does not fit after what stands on the line.
+                wrap();
+                continue;
             }
-            i = end;
+            // A word wider than a whole line: as many of its characters as
+            // fit, at least one, and the rest on the next line.
+            const Piece& p = pieces[k];
+            std::size_t i = start;
+            float w = 0;
+            while (i < p.wordEnd) {
+                const std::size_t next = std::min(p.wordEnd, i + static_cast<std::size_t>(utf8CharLength(static_cast<unsigned char>(str[i]))));
+                const float c = measure(i, next);
+                if (i > start && w + c > room) break;
+                w += c;
+                i = next;
+            }
+            end = wordEnd = i;
+            if (i >= p.wordEnd) {
+                end = p.end;
+                ++taken;
+                from = 0;
+            } else {
+                from = i;
+            }
         }
-        if (endsMeasured) runWidth = stepWidth(0, str.substr(start, i - start), 1, fontSize, font);
-        (void)firstAfterWrap;
-        placeRun(str.substr(start, i - start), runWidth, font, color, shadowed, drop, havDel);
-        if (isNewLine) result = true;
-        mPoint.x += runWidth;
-        if (mPoint.x >= mSize.width) {
-            newLine(height, wrapX);
-            isNewLine = true;
-            wrapped = true;
+        k = taken;
+        const bool lineFull = k < pieces.size();
+        // Spaces that end a line are not drawn.
+        const std::size_t shown = lineFull ? wordEnd : end;
+        const float runWidth = measure(start, shown);
+        // Only spaces before the break: nothing is drawn on this line.
+        if (shown > start) {
+            placeRun(str.substr(start, shown - start), runWidth, font, color, shadowed, drop, havDel);
+            if (isNewLine) result = true;
+            mPoint.x += runWidth;
         }
+        if (lineFull || mPoint.x >= mSize.width) wrap();
     }
     if (changeline && mPoint.x != 0) newLine(height, 0);
     if (leftOffset && wrapped && mPoint.x > 0 && mPoint.x > *leftOffset) mPoint.x -= *leftOffset;
+    fitBox();
     return result;
+}
+
+// The label's box holds every line it drew: a text longer than the area
+// makes the box taller, its top staying where it was.
+void ColorLabel::fitBox() {
+    const float boxH = fontSize + fontSize / 10 + 4;
+    float lowest = 0;
+    for (const auto& run : labelList) lowest = std::min(lowest, run->getPositionY() - boxH / 2);
+    layer->setContentSize({mSize.width, mSize.height - lowest});
+    rt->setPosition(0, -lowest);
 }
 
 bool ColorLabel::addString(const std::string& str, const std::string& fontName, Color3B fontColor, bool changeline,
@@ -203,6 +293,37 @@ void ColorLabel::addExitImg(const std::string& img, float scale) {
     placeImg(img, scale,
              {[](float w, float h, float s, float x, float, float f) { return Pt{x + w * s / 2, h + (h - f) / 2}; },
               scaled, widthAndScaled});
+}
+
+void ColorLabel::centreLines() {
+    // A line is the runs that share one pen height; a run's shadow and
+    // strike-through move with it.
+    std::vector<std::pair<float, std::vector<std::size_t>>> lines;
+    for (std::size_t k = 0; k < labelList.size(); ++k) {
+        const float y = labelList[k]->getPositionY();
+        auto it = std::find_if(lines.begin(), lines.end(), [y](const auto& e) { return e.first == y; });
+        if (it == lines.end()) it = lines.insert(lines.end(), {y, {}});
+        it->second.push_back(k);
+    }
+    for (const auto& [y, runs] : lines) {
+        float left = mSize.width, right = 0;
+        for (std::size_t k : runs) {
+            left = std::min(left, labelList[k]->getPositionX());
+            right = std::max(right, labelList[k]->getPositionX() + labelList[k]->getContentSize().width);
+        }
+        const float shift = (mSize.width - (right - left)) / 2 - left;
+        for (std::size_t k : runs) {
+            labelList[k]->setPositionX(labelList[k]->getPositionX() + shift);
+            for (auto* c : companions_[k]) c->setPositionX(c->getPositionX() + shift);
+        }
+    }
+}
+
+float ColorLabel::textHeight() const {
+    const float boxH = fontSize + fontSize / 10 + 4;
+    float lowest = mSize.height;
+    for (const auto& run : labelList) lowest = std::min(lowest, run->getPositionY() - boxH / 2);
+    return mSize.height - lowest;
 }
 
 void ColorLabel::setCascadeOpacityEnabled(bool on) {

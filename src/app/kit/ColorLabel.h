@@ -29,7 +29,13 @@ public:
     void addStarImg(const std::string& img, float scale = 1, float addX = 0, float addY = 0);
     void addExitImg(const std::string& img, float scale = 1);
     void setCascadeOpacityEnabled(bool on);
+    // Centres each line of text in the area's width (images stay).
+    void centreLines();
+    // How far below the area's top the lowest line of text ends.
+    float textHeight() const;
     static float getStrWidth(const std::string& str, float fontSize);
+    // The same rule in a font of the caller's.
+    static float widthOf(const std::string& str, const std::string& font, float fontSize);
 
     engine::Size mSize;
     engine::Vec2 mPoint;
@@ -54,6 +60,9 @@ private:
     void placeRun(const std::string& text, float runWidth, const std::string& font, engine::Color3B color,
                   bool shadowed, int shadowDrop, bool havDel);
     void newLine(std::optional<float> height, float x);
+    void fitBox();
+    // Per run of labelList: the nodes drawn with it (its shadow, its strike-through).
+    std::vector<std::vector<engine::Node*>> companions_;
 };
 
 // The byte length of the UTF-8 character led by `lead`; 1 for a byte that

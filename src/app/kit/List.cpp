@@ -64,8 +64,11 @@ void eachButton(Node& n, const std::function<void(Button&)>& f) {
 
 // A tap on one of the row's buttons is a tap on the row.
 void wireRow(std::weak_ptr<List> list, const ListRowPtr& row) {
-    wireRowButtons(row, [list](Vec2 at) {
-        if (auto l = list.lock()) l->onTap(at.x, at.y);
+    std::weak_ptr<ListRow> weak = row;
+    wireRowButtons(row, [list, weak](Vec2 at) {
+        auto l = list.lock();
+        auto r = weak.lock();
+        if (l && r) l->tapRow(*r, at.x, at.y);
     });
 }
 
@@ -84,6 +87,12 @@ void wireRowButtons(const ListRowPtr& row, std::function<void(Vec2)> run) {
             (*shared)(button.convertToWorldSpace({size.width / 2, size.height / 2}));
         });
     });
+}
+
+void countRowActedOn(Node& rowView) {
+    const auto* was = rowView.getProperty(kRowActedOn);
+    const double count = was && std::holds_alternative<double>(*was) ? std::get<double>(*was) : 0;
+    rowView.setProperty(kRowActedOn, count + 1);
 }
 
 // ---- construction ----
@@ -420,20 +429,41 @@ bool List::onTouch(TouchEvent event, float x, float y) {
     return false;
 }
 
+// The row under the finger is the one whose place in the list holds the
+// point: what a row draws past its place (a long text, a hidden picture)
+// never takes its neighbour's taps.
 void List::onTap(float x, float y) {
-    // The list may have moved since the last touch (a row's button takes
-    // its touch before the list sees it).
+    // The list may have moved since the last touch.
     boundingBox_ = computeBoundingBox();
     if (!on_tap_ || !boundingBox_.containsPoint({x, y})) return;
     for (std::size_t k = 0; k < items_.size(); ++k) {
         const auto& row = items_[k];
         if (!row) continue;
-        if (row->view()->getCascadeBoundingBox().containsPoint({x, y})) {
+        if (rowPlace(*row->view(), item_half_width_, item_half_height_).containsPoint({x, y})) {
             platform::logInfo("head = " + std::to_string(head_) + ", i = " + std::to_string(k + 1));
+            countRowActedOn(*row->view());
             on_tap_(*row, head_ + static_cast<int>(k), x, y);
             return;
         }
     }
+}
+
+// A row's own button tapped: the tap is that row's, wherever it stands.
+void List::tapRow(const ListRow& row, float x, float y) {
+    if (!on_tap_) return;
+    for (std::size_t k = 0; k < items_.size(); ++k)
+        if (items_[k].get() == &row) {
+            platform::logInfo("head = " + std::to_string(head_) + ", i = " + std::to_string(k + 1));
+            on_tap_(*items_[k], head_ + static_cast<int>(k), x, y);
+            return;
+        }
+}
+
+Rect rowPlace(const Node& view, float halfWidth, float halfHeight) {
+    const Vec2 p = view.getPosition();
+    const Rect local{p.x - halfWidth, p.y - halfHeight, halfWidth * 2, halfHeight * 2};
+    const Node* parent = view.getParent();
+    return parent ? parent->getNodeToWorldTransform().applyRect(local) : local;
 }
 
 std::optional<float> List::lastRowAxis() const {

@@ -36,6 +36,12 @@ public:
 };
 using ListRowPtr = std::shared_ptr<ListRow>;
 
+// A list counts on a row's view each time it runs the row's action, under
+// this property: what the explorer reads to tell that the row acted on is
+// the row tapped.
+inline constexpr const char* kRowActedOn = "listRowActedOn";
+void countRowActedOn(engine::Node& rowView);
+
 // get_data(first, last): the records first..last (1-based, inclusive);
 // get_data(index, nothing): the record at index as a list of one, or empty.
 using ListGetData = std::function<std::vector<ListRecord>(int first, std::optional<int> last)>;
@@ -111,6 +117,8 @@ public:
     // Moving (touch, glide, snaps, ordered scrolls, refreshes).
     bool onTouch(TouchEvent event, float x, float y);
     void onTap(float x, float y);
+    // A tap that one of the row's own buttons took: that row's tap callback.
+    void tapRow(const ListRow& row, float x, float y);
     void moveItem(float diff);
     bool onMoveEnd(bool isupdate = false);
     void inertialMove();
@@ -184,6 +192,10 @@ private:
     std::uint64_t touchListener_ = 0;
     bool destroyed_ = false;
 };
+
+// The place of a row in world space: the row's size centred on its position
+// (a row stands with its middle at its position in the list's container).
+engine::Rect rowPlace(const engine::Node& view, float halfWidth, float halfHeight);
 
 // The options' contract of both scroll lists: false, with the broken rule in
 // `error` and the log, when they break it.

@@ -268,7 +268,8 @@ void ReList::onTap(float x, float y) {
     for (std::size_t k = 0; k < ring_.size(); ++k) {
         auto v = ring_[k]->view();
         if (!v->isVisible()) continue;
-        if (v->getCascadeBoundingBox().containsPoint({x, y})) {
+        if (rowPlace(*v, item_half_width_, item_half_height_).containsPoint({x, y})) {
+            countRowActedOn(*v);
             on_tap_(*ring_[k], ringIndex_[k], x, y);
             return;
         }

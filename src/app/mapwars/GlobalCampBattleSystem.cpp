@@ -277,19 +277,21 @@ void GlobalCampBattleSystem::update() {
             reply::toast("ui_campbattle_detectTimeEnd", {static_cast<long long>(detectTime_)});
         }
     }
-    // 4. the rest only inside the war
+    // 4. the rest only while the war's screen is open: a war left by its
+    // Return asks neither for its state nor for its end summary
+    if (!ui) return;
+    GlobalCampBattleScene::updateBossLeftTime();
     if (!isOpen) return;
-    if (ui) GlobalCampBattleScene::updateBossLeftTime();
     if (serverEndTime_) {
         const long long left = std::max(0LL, campwar::secondsUntil(ofDay, *serverEndTime_));
-        if (ui) ui->updateEndTime(campwar::clockText(left), left < 300);
+        ui->updateEndTime(campwar::clockText(left), left < 300);
         if (left == 0) {
             scenekit::loadingFrame(1);
             scenekit::send([](SocketSender& s) { s.globalCampBattleEnd(); });
             return;
         }
     }
-    if (!mapLeft_ && --synTimeLeft_ <= 0) {
+    if (--synTimeLeft_ <= 0) {
         synTimeLeft_ = SYNTIME;
         scenekit::send([](SocketSender& s) { s.getGlobalCampBattleData(); });
     }

@@ -332,8 +332,10 @@ void GuildBattleSystem::update() {
         const auto phase = getStepAndTime();
         GuildBattleContributeRankPanel::update(phase.step, phase.seconds);
     }
-    // 3. the rest only inside the running war
-    if (!isOpen || !needOpen) return;
+    // 3. the rest only while the war's screen is open, inside the running
+    // war: a refused entry (below the war's level) or a war left asks the
+    // server for nothing more
+    if (!ui || !isOpen) return;
     // At the end of the day's fighting the result is asked for on every tick
     // until it comes: its reply closes the war (isOpen), which ends the asking.
     if (serverEndTime_ && campwar::secondsUntil(ofDay, *serverEndTime_) <= 0) {

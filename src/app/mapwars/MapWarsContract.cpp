@@ -27,10 +27,7 @@ void MapWarsContract::resetSync() {
 
 void MapWarsContract::Wind_Words(int res, int id, int count) { CampBattleSystem::Wind_Words(res, id, count); }
 bool MapWarsContract::isCampRankListOpen() { return CampBattleRankListPanel::isOpen(); }
-void MapWarsContract::addItemToList(const msg::DseRankList& pkg) { CampBattleRankListPanel::addItemToList(pkg); }
-void MapWarsContract::updateRankList(const msg::DseRankList& pkg) { GlobalCampBattleRankListPanel::updateRankList(pkg); }
 void MapWarsContract::open() { ChangeCampPanel::open(); }
-void MapWarsContract::DealChangeCamp(const msg::DseChangeRole& pkg) { CampBattleSystem::DealChangeCamp(pkg); }
 void MapWarsContract::ShowPart() { ChangeCampPanel::ShowPart(); }
 
 // ---- the war reports ----
@@ -57,10 +54,6 @@ void MapWarsContract::needOpenGuildBattle(long long on) {
 }
 
 bool MapWarsContract::isContributeRankOpen() { return GuildBattleContributeRankPanel::isOpen(); }
-
-void MapWarsContract::processPersonData(const msg::DseRankList& pkg) {
-    if (auto* w = GuildBattleSystem::find()) w->processPersonData(pkg);
-}
 
 // ---- the ocean battle ----
 

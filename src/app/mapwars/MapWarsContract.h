@@ -14,10 +14,7 @@ public:
     void resetSync() override;
     void Wind_Words(int res, int id, int count) override;
     bool isCampRankListOpen() override;
-    void addItemToList(const msg::DseRankList& pkg) override;
-    void updateRankList(const msg::DseRankList& pkg) override;
     void open() override;
-    void DealChangeCamp(const msg::DseChangeRole& pkg) override;
     void ShowPart() override;
 
     void addReportList(ReportWar war, int id, const std::vector<std::string>& param, const std::string& line) override;
@@ -25,7 +22,6 @@ public:
     void clientAskData(long long on) override;
     void needOpenGuildBattle(long long on) override;
     bool isContributeRankOpen() override;
-    void processPersonData(const msg::DseRankList& pkg) override;
 
     void OpenPanel() override;
     std::pair<bool, std::string> getBattleCanUse() override;

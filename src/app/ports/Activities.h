@@ -14,6 +14,7 @@
 #include <functional>
 
 #include "app/kit/GlobalSystem.h"
+#include "app/ports/Places.h"
 #include "platform/Contract.h"
 #include "platform/ModuleSet.h"
 
@@ -41,6 +42,7 @@ class DseRechargeAddGold;
 class DseLimitTimeShopInfo;
 class DseDayDayRank;
 class DseRankList;
+class RankPlayer;
 class FuncActiveTips;
 }
 
@@ -56,6 +58,60 @@ struct ActivityButton {
     // Days, hours, minutes and seconds left.
     std::function<std::array<int, 4>()> time;
     std::function<void()> fun;
+};
+
+// ---- the places the activities open (ports/Places.h) ----
+
+// The daily discount shop's screen (entry 54); its state is the shop's
+// (services' ShopDayDayData), which opens it when its entry asked for it.
+struct DiscountShop {
+    static constexpr const char* kPlace = "DiscountShop";
+};
+// The discount shop's ranking, shown from its ranking reply.
+struct DiscountShopRanking {
+    static constexpr const char* kPlace = "DiscountShopRanking";
+    const msg::DseDayDayRank* pkg = nullptr;
+};
+
+// The reward display of an activity's gift: the gift table's rows of
+// `giftId`, `count` times (the title and effect are the activity's).
+struct RewardDisplay {
+    static constexpr const char* kPlace = "RewardDisplay";
+    int activityId = 0, giftId = 0, count = 1;
+    bool operator==(const RewardDisplay&) const = default;
+};
+// The same display given its rewards (type, item, count) instead of a gift.
+struct RewardDisplayList {
+    static constexpr const char* kPlace = "RewardDisplayList";
+    int activityId = 0;
+    std::vector<std::array<int, 3>> rewards;
+    bool operator==(const RewardDisplayList&) const = default;
+};
+// The recharge gift's points screen (the gift screen's points button).
+struct RechargePoints {
+    static constexpr const char* kPlace = "RechargePoints";
+};
+
+// ---- the changes the activities tell (events of the bus, EventManager) ----
+
+// The activity hub has kept the Valentine's ranking of a rank list, sorted by
+// rank (the list stands until the next one).
+struct ValentineRanksSorted {
+    static constexpr const char* kName = "ValentineRanksSorted";
+    const std::vector<msg::RankPlayer>* ranks = nullptr;
+};
+
+// The activity hub has taken the state reply of an event screen it opens
+// from the activity bar (Reply: the salute's, hero paean's, seize the
+// beach's, the alloy activity's, Valentine's Day's data, the red envelopes'
+// list, the activity data the cursor gift asked for, the captain exchange's
+// trade list): `asked` when the bar
+// asked for the screen, which then opens; otherwise an open screen redraws.
+template <class Reply>
+struct HubReplyTaken {
+    static constexpr const char* kName = "HubReplyTaken";
+    const Reply* pkg = nullptr;
+    bool asked = false;
 };
 
 struct Activities : Contract<Activities> {
@@ -130,8 +186,6 @@ struct Activities : Contract<Activities> {
         unbound("getLimitWarFlag");
         return false;
     }
-    // The spending rank's list (rank-list type 4): kept, and its screen opened when asked for.
-    virtual void setTHRankData(const msg::DseRankList& /*pkg*/) { unbound("setTHRankData"); }
     // The red dots the login burst, the new day and the events' screens set:
     // the function tips, the newcomer offer's and the limit challenge's marks,
     // and the annual doubles' dots, recomputed once their day is marked.
@@ -141,8 +195,6 @@ struct Activities : Contract<Activities> {
     virtual void setAnuualDoubleFlag() { unbound("setAnuualDoubleFlag"); }
 
     // ---- the activity hub and its general window ----
-    // The activity data arrived: opens the screen whose flag its opener set.
-    virtual void openActivityPanel(const msg::DseActivityData& /*pkg*/) { unbound("openActivityPanel"); }
     // 1: the normal view, 2: the rebate view (start activity), 3: the trainee view; 0 clears.
     virtual void setActivityPanelFlag(long long /*mode*/) { unbound("setActivityPanelFlag"); }
     virtual void setCursorLibaoOpen(long long /*flag*/) { unbound("setCursorLibaoOpen"); }
@@ -155,33 +207,15 @@ struct Activities : Contract<Activities> {
     virtual void frushYYHD() { unbound("frushYYHD"); }
     // The welfare window's retrieval page, redrawn after the retrieval list or a claim.
     virtual void RetrieveRefresh() { unbound("RetrieveRefresh"); }
-    // Every alloy activity reply; the hub opens or refreshes its screen.
-    virtual void showXHFLPanel(const msg::DseAlloyActivityOpt& /*pkg*/) { unbound("showXHFLPanel"); }
-    // A Valentine's Day data reply with `res` 0.
-    virtual void ShowValentinesDayPanel(const msg::DseValentineDataRequest& /*pkg*/) { unbound("ShowValentinesDayPanel"); }
-    // The current Valentine's score, replaced by a gift's reply.
-    virtual void setValentinesCurScore(int /*score*/) { unbound("setValentinesCurScore"); }
+    // The current Valentine's score (a gift's reply replaces it).
     virtual int getValentinesCurScore() {
         unbound("getValentinesCurScore");
         return 0;
     }
-    // The Valentine's ranking (rank list type 12): kept sorted, then shown.
-    virtual void setValentinesCurRankList(const msg::DseRankList& /*pkg*/) { unbound("setValentinesCurRankList"); }
     // The recharge-every-day data has been handed to its screen.
     virtual void ShowRechargeEvery() { unbound("ShowRechargeEvery"); }
     // Whether the recharge-every-day data opens its screen (a new player's login clears it).
     virtual void SetRechargeEveryFlag(bool /*on*/) { unbound("SetRechargeEveryFlag"); }
-    // The captain exchange's trade page (the exchange reply's mode 3).
-    virtual void showJZSPPanel() { unbound("showJZSPPanel"); }
-    // A salute data reply with `result` 0: opens the salute screen when
-    // the bar asked for it, else refreshes the open screen's counts.
-    virtual void showActivityLipaoPanel(const msg::DseSaluteData& /*pkg*/) { unbound("showActivityLipaoPanel"); }
-    // The red-envelope list: opens the envelope screen when the bar asked for it.
-    virtual void ShowRedBagPanel(const msg::BonusFlyList& /*list*/) { unbound("ShowRedBagPanel"); }
-    // Hero paean's and seize the beach's state: opens the screen the bar
-    // asked for, else refreshes the open one.
-    virtual void showYXZGPanel(const msg::DseHeroPaeanData& /*pkg*/) { unbound("showYXZGPanel"); }
-    virtual void showQTDLPanel(const msg::DseSeizeBeachData& /*pkg*/) { unbound("showQTDLPanel"); }
     // Binds a friend's invitation code to the account; `done` is told whether it took.
     virtual void bindBrothersCode(const std::string& /*code*/, std::function<void(bool)> done) {
         unbound("bindBrothersCode");
@@ -200,8 +234,6 @@ struct Activities : Contract<Activities> {
         unbound("getCzddhData");
         return {};
     }
-    // The reward display: activity id, gift id, count.
-    virtual void showGift(int /*activityId*/, int /*giftId*/, int /*count*/) { unbound("showGift"); }
     // Arms the reward display for a claim about to be sent: its successful
     // reply shows `giftId` (the daily recharge's day claims).
     virtual void armRewardDisplay(int /*giftId*/) { unbound("armRewardDisplay"); }
@@ -210,11 +242,7 @@ struct Activities : Contract<Activities> {
         unbound("unnamedDrop");
         return std::nullopt;
     }
-    // The same display given its rewards (type, item, count) instead of a gift.
-    virtual void showList(int /*activityId*/, const std::vector<std::array<int, 3>>& /*rewards*/) { unbound("showList"); }
-    // The recharge gift's points screen: the gift screen's points button
-    // opens it; the gift's bar entry marks it to close on the next gift data.
-    virtual void rechargePointOpen() { unbound("rechargePointOpen"); }
+    // The recharge gift's entry marks its points screen to close on the next gift data.
     virtual void rechargePointMarkClose(bool /*on*/) { unbound("rechargePointMarkClose"); }
     // The bag's two choice packs (item type 7): the 98 pack lets the player
     // choose one of two rewards, the 328 pack one of three. An opener opens
@@ -231,22 +259,13 @@ struct Activities : Contract<Activities> {
         return false;
     }
     virtual void choicePack328Result() { unbound("choicePack328Result"); }
-    // The limited-time shop (entry 37): keeps the purchase counts and opens.
-    virtual void setRechargeData(const msg::DseLimitTimeShopInfo& /*pkg*/) { unbound("setRechargeData"); }
-    virtual void openLimitShop() { unbound("openLimitShop"); }
-    // The daily discount shop (entry 54) and its ranking, which the shop replies refresh.
-    virtual void openDiscountShop() { unbound("openDiscountShop"); }
-    virtual void RefreshPanel() { unbound("RefreshPanel"); }
-    virtual void refreshItem() { unbound("refreshItem"); }
-    virtual void RefreshRank() { unbound("RefreshRank"); }
-    // The discount in force after a goods refresh; none while the screen is closed.
+    // The daily discount shop (entry 54): the discount in force after a goods
+    // refresh; none while its screen is closed.
     virtual std::optional<int> getMRCount() {
         unbound("getMRCount");
         return std::nullopt;
     }
-    virtual void openDiscountShopRank(const msg::DseDayDayRank& /*pkg*/) { unbound("openDiscountShopRank"); }
-    // The spending rebate (entry 12): its data and the redraw the bar's refresh asks.
-    virtual void setPkg(const msg::DseActivityData& /*pkg*/) { unbound("setPkg"); }
+    // The spending rebate (entry 12) redraws (the bar's refresh asks).
     virtual void refreshSpendRebate() { unbound("refreshSpendRebate"); }
 
     // ---- the start ----

@@ -60,8 +60,6 @@ struct Campaign : Contract<Campaign> {
     virtual void setNewStar(int /*star*/) { unbound("setNewStar"); }
     // The elite stage a battle was started on, which the unlock show opens next.
     virtual void setSpecialStageId(int /*stage*/) { unbound("setSpecialStageId"); }
-    // A won world-campaign battle counts against the stage's attempts.
-    virtual void addFightTimes() { unbound("addFightTimes"); }
     // The blueprint-source screens of the fleet: the stage lists they open
     // (normal or elite, the campaign's), and whether one was opened from them.
     virtual void setPieceOpenFlag(bool /*on*/) { unbound("setPieceOpenFlag"); }
@@ -145,13 +143,8 @@ struct Campaign : Contract<Campaign> {
         return 140;
     }
     virtual void requestInfo() { unbound("requestInfo"); }
-    // A fleet-raid battle has started, won or lost (the raid screen shows it on return).
-    virtual void fleetRaidBattleStarted(bool /*won*/) { unbound("fleetRaidBattleStarted"); }
-    // Scouting another player's fleet: its record, then the screen that shows it.
-    virtual void setOtherDataList(const msg::DseScoutSoldier& /*pkg*/) { unbound("setOtherDataList"); }
     // Scouting a ranked player: arm the other-player view, record the level, send the request.
     virtual void scoutPlayer(const std::string& /*uid*/, int /*level*/) { unbound("scoutPlayer"); }
-    virtual void openMainWorldTop10Panel() { unbound("openMainWorldTop10Panel"); }
     // The fleet race's mark: today's guess is placed.
     virtual void isGuessed(bool /*guessed*/) { unbound("isGuessed"); }
     // The plot copy being played (its open request names it).
@@ -159,42 +152,6 @@ struct Campaign : Contract<Campaign> {
         unbound("getCurPolt");
         return 0;
     }
-    // The stage tower's fleet line-up reply.
-    virtual void setFightShipData(const msg::DseGetTactic& /*pkg*/) { unbound("setFightShipData"); }
-
-    // ---- the task lists ----
-    // The daily tasks' record: the tasks, the claimed score gifts, the score.
-    virtual void setTaskData(const msg::DseTaskRewardData& /*pkg*/) { unbound("setTaskData"); }
-    virtual void setJifenListData(const msg::DseTaskRewardData& /*pkg*/) { unbound("setJifenListData"); }
-    virtual void setscoreData(const msg::DseTaskRewardData& /*pkg*/) { unbound("setscoreData"); }
-    virtual void MissionDataChange() { unbound("MissionDataChange"); }
-    // The daily tasks' screen waits for the record to open (its entry asked for it).
-    virtual bool Open() {
-        unbound("Open");
-        return false;
-    }
-    virtual void setOpen(bool /*open*/) { unbound("setOpen"); }
-    // Opens the daily tasks' screen.
-    virtual void openDayMission() { unbound("openDayMission"); }
-    // A task's reward claim.
-    virtual void wind_word(const msg::DseGetTaskReward& /*pkg*/) { unbound("wind_word"); }
-    // The achievements' record, and their screen redrawn after a claim.
-    virtual void setAchievementData(const msg::DseAchievementData& /*pkg*/) { unbound("setAchievementData"); }
-    virtual void refreshAchievements() { unbound("refreshAchievements"); }
-    // The challenge tasks' record, the star reward being accepted, the accept
-    // dialog's closing and the redraw of their five screens.
-    virtual void setChallengeTaskData(const msg::DseChallengeTaskData& /*pkg*/) { unbound("setChallengeTaskData"); }
-    virtual int accpettype() {
-        unbound("accpettype");
-        return 0;
-    }
-    virtual void closeTaskAccept() { unbound("closeTaskAccept"); }
-    virtual void refreshChallengeTaskScreens() { unbound("refreshChallengeTaskScreens"); }
-
-    // ---- the stage tower's shop (its replies come as seiko-shop messages) ----
-    // Keeps the shop's record, and opens the shop on it.
-    virtual void setShopData(const msg::DseSeikoShopData& /*pkg*/) { unbound("setShopData"); }
-    virtual void showZonghengShop(const msg::DseSeikoShopData& /*pkg*/) { unbound("showZonghengShop"); }
 
     // ---- the chest window ----
     // Shows the drops a claim, an opened chest or a purchase gave; `style` is

@@ -38,8 +38,6 @@ struct Contests : Contract<Contests> {
         unbound("getPanelIsOpen");
         return false;
     }
-    // A rank-list reply of one of its tabs.
-    virtual void setRankData1(const msg::DseRankList& pkg) { (void)pkg; unbound("setRankData1"); }
     // The fleet raid's ranking comes with its own reply: the board draws again.
     virtual void redrawRankBoard() { unbound("redrawRankBoard"); }
 
@@ -51,11 +49,6 @@ struct Contests : Contract<Contests> {
     virtual long long remaincount() {
         unbound("remaincount");
         return 0;
-    }
-    // The arena's sweep of ten battles.
-    virtual void openSweepSpeResultPanel(const msg::DseBattleStartBySweep& sweep) {
-        (void)sweep;
-        unbound("openSweepSpeResultPanel");
     }
     virtual void StarBiwuSystem() { unbound("StarBiwuSystem"); }
     // The purchase result (res, row id) of a row of the tournament's exchange (shop type 5).
@@ -89,13 +82,11 @@ struct Contests : Contract<Contests> {
     }
     // The purchase result of a row of the peak challenge's exchange (shop type 7).
     virtual void peakExchangeResult(int res) { (void)res; unbound("peakExchangeResult"); }
-    // A friend list the peak challenge asked for to invite a friend: true when
-    // its picker took it. Without the contests every list is the friends
-    // screen's, so the least behaviour answers false and reports nothing.
-    virtual bool peakFriendList(const msg::DseFriendList& pkg) {
-        (void)pkg;
-        return false;
-    }
+    // Whether the peak challenge asked for the friend list to invite a friend
+    // (its own listener then takes the next list, not the friends screen).
+    // Without the contests every list is the friends screen's, so the least
+    // behaviour answers false and reports nothing.
+    virtual bool peakFriendPickerWaits() { return false; }
 
     // ---- the global arena ----
     virtual bool chatbattle() {
@@ -154,30 +145,6 @@ struct Contests : Contract<Contests> {
     virtual void GetPlunderList() { unbound("GetPlunderList"); }
     // The electricity refill: the token dialog when the bag holds tokens, else their purchase.
     virtual void ShowBuyCount() { unbound("ShowBuyCount"); }
-    // Every part-piece list redraws an open plunder screen; the one it asked for opens it.
-    virtual void OpenPlunderPanel() { unbound("OpenPlunderPanel"); }
-    virtual void SetRobberyList(const msg::DseRobberyList& pkg) { (void)pkg; unbound("SetRobberyList"); }
-    virtual void getRefreshRobbertyList() { unbound("getRefreshRobbertyList"); }
-    virtual bool isPlunderFightOpen() {
-        unbound("isPlunderFightOpen");
-        return false;
-    }
-    // A composition of parts or of medals pieces: its result and the count made.
-    virtual void ComposeFinish(int res, int count) {
-        (void)res, (void)count;
-        unbound("ComposeFinish");
-    }
-    virtual void OneKeyComposeFinish(const msg::DseCaptureOneKeyCompose& pkg) {
-        (void)pkg;
-        unbound("OneKeyComposeFinish");
-    }
-    virtual void OpenTenValueSet() { unbound("OpenTenValueSet"); }
-    virtual void openRobbertyTenPanel(const msg::DseBattleStartBySweep& sweep) {
-        (void)sweep;
-        unbound("openRobbertyTenPanel");
-    }
-    virtual void PkgFresh(const msg::DseRobberyOneKey& pkg) { (void)pkg; unbound("PkgFresh"); }
-    virtual void closeAutoPlunderResult() { unbound("closeAutoPlunderResult"); }
 
     // ---- the rush-hour ladder ----
     virtual void showRushHourPanel() { unbound("showRushHourPanel"); }

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/ports/Places.h"
 #include "platform/Contract.h"
 
 namespace kh::msg {
@@ -67,47 +68,29 @@ struct RecoveryView {
     std::vector<Reward> rewards;
 };
 
+// ---- the places the events open (ports/Places.h) ----
+
+// The seven-day recharge's screen (its data is the events' own listener's).
+struct LikeRecharge {
+    static constexpr const char* kPlace = "LikeRecharge";
+};
+
 struct Events : Contract<Events> {
     static constexpr const char* kContractName = "Events";
 
-    // ---- the screens the activity hub opens or refreshes from its replies ----
+    // ---- what the activity hub asks of the event screens it opens ----
     // The retrieval's data, asked for by the hub.
     virtual void requestNormalData() { unbound("requestNormalData"); }
-    // The captain exchange's screen, and whether it is open (the day change asks).
-    virtual void openCaptainExchange() { unbound("openCaptainExchange"); }
+    // Whether the captain exchange's screen is open (the day change asks).
     virtual bool captainExchangeIsOpen() {
         unbound("captainExchangeIsOpen");
         return false;
     }
-    // The alloy activity's screen.
-    virtual void openAlloyActivity(const msg::DseAlloyActivityOpt& /*pkg*/) { unbound("openAlloyActivity"); }
-    virtual void refreshAlloyActivity(const msg::DseAlloyActivityOpt& /*pkg*/) { unbound("refreshAlloyActivity"); }
-    // The Valentine's Day screen, and its ranking sorted by rank.
-    virtual void openValentinesDay(const msg::DseValentineDataRequest& /*pkg*/) { unbound("openValentinesDay"); }
-    virtual void addRankList(const std::vector<msg::RankPlayer>& /*ranks*/) { unbound("addRankList"); }
-    // The salute (entry 38) and the red envelopes (entry 25).
-    virtual void openSalute(const msg::DseSaluteData& /*pkg*/) { unbound("openSalute"); }
-    virtual void updateLastCount(const msg::DseSaluteData& /*pkg*/) { unbound("updateLastCount"); }
-    virtual void openRedBag(const msg::BonusFlyList& /*list*/) { unbound("openRedBag"); }
-    // Hero paean (entry 71) and seize the beach (entry 68).
-    virtual void openHeroPaean(const msg::DseHeroPaeanData& /*pkg*/) { unbound("openHeroPaean"); }
-    virtual void refreshHeroPaean(const msg::DseHeroPaeanData& /*pkg*/) { unbound("refreshHeroPaean"); }
-    virtual void openSeizeBeach(const msg::DseSeizeBeachData& /*pkg*/) { unbound("openSeizeBeach"); }
-    virtual void refreshSeizeBeach(const msg::DseSeizeBeachData& /*pkg*/) { unbound("refreshSeizeBeach"); }
-    // The cursor gift: whether it is on, and its redraw from the activity data.
+    // Whether the cursor gift is on.
     virtual bool cursorGiftIfOpen() {
         unbound("cursorGiftIfOpen");
         return false;
     }
-    virtual void refreshCursorGift(const msg::DseActivityData& /*pkg*/) { unbound("refreshCursorGift"); }
-
-    // ---- the captain exchange's replies (the captain family hands them over) ----
-    virtual void setCaptainExchangeData(const msg::DseCaptainExchange& /*pkg*/) { unbound("setCaptainExchangeData"); }
-    virtual void UpdatePanelMMZM() { unbound("UpdatePanelMMZM"); }
-    virtual void UpdatePanelHQJH() { unbound("UpdatePanelHQJH"); }
-    virtual void showMMZMResult() { unbound("showMMZMResult"); }
-    virtual void CleanJGTab() { unbound("CleanJGTab"); }
-    virtual void showCaptainExchangeResult(const msg::DseCaptainExchange& /*pkg*/) { unbound("showCaptainExchangeResult"); }
 
     // ---- what the login burst hands the events ----
     // The navy supply notes the first login of the server day (its dot then lights).
@@ -118,25 +101,6 @@ struct Events : Contract<Events> {
     }
     // The limit challenge's mark from the active tips.
     virtual void setSocketRedTip(bool /*on*/) { unbound("setSocketRedTip"); }
-
-    // ---- the guild's donation reward (catalogue activity 89) and guild packs
-    // (91), whose replies the guild activity replies hand over ----
-    virtual void setDonateRewardData(const msg::DseGuildDonateRewardOp& /*pkg*/) { unbound("setDonateRewardData"); }
-    virtual bool donateRewardIsOpen() {
-        unbound("donateRewardIsOpen");
-        return false;
-    }
-    virtual void openDonateReward() { unbound("openDonateReward"); }
-    virtual void updateDonateReward() { unbound("updateDonateReward"); }
-    virtual void ShowItem() { unbound("ShowItem"); }
-    virtual void setGuildPackData(const msg::DseGuildPackOp& /*pkg*/) { unbound("setGuildPackData"); }
-    // The pack screen's open flag, read and cleared.
-    virtual bool takeGuildPackOpen() {
-        unbound("takeGuildPackOpen");
-        return false;
-    }
-    virtual void openGuildPack() { unbound("openGuildPack"); }
-    virtual void updateGuildPack() { unbound("updateGuildPack"); }
 
     // ---- the day change: each event's new-day refresh, the screens it asks
     // about and the requests it sends again ----
@@ -216,9 +180,6 @@ struct Events : Contract<Events> {
     virtual void openNewDuiHuan(long long /*from*/) { unbound("openNewDuiHuan"); }
     // A material exchange went through: the open exchange screen redraws.
     virtual void refreshNewDuiHuan() { unbound("refreshNewDuiHuan"); }
-    // The precision-equipment box exchange: its screen, and the data it shows.
-    virtual void openJGBX() { unbound("openJGBX"); }
-    virtual void setJGBXData(const msg::DseSeiKoExchangeDataSync& /*pkg*/) { unbound("setJGBXData"); }
     // The description screen of a page.
     virtual void openDesc(long long /*page*/) { unbound("openDesc"); }
     // The draw discounts of the last march state (0: none), read by the shop's march draw.
@@ -233,13 +194,6 @@ struct Events : Contract<Events> {
     // The daily spend: its silent data request, and every reply (the
     // handler has hidden the frame).
     virtual void JustForData() { unbound("JustForData"); }
-    virtual void dealDailySpend(const msg::DseDailyConsume& /*pkg*/) { unbound("dealDailySpend"); }
-    // The seven-day exchange's rows.
-    virtual void processData(const msg::DseSevenDaysExchangeData& /*pkg*/) { unbound("processData"); }
-    // The stage tower's event (its times left and operation): its screen
-    // opened with the event's data, and redrawn by an operation's result.
-    virtual void openTowerEvent(const msg::DseStageTowerAcityData& /*pkg*/) { unbound("openTowerEvent"); }
-    virtual void setTowerEventData(const msg::DseStageTowerAcityHandle& /*pkg*/) { unbound("setTowerEventData"); }
 
     // ---- what the activity models and red dots ask of the events ----
     // Whether the player holds a super-supply pack (the countdown then runs to the end).
@@ -294,13 +248,6 @@ struct Events : Contract<Events> {
         return false;
     }
 
-    // ---- the rank lists (DseRankList) of the events, by the event that takes them ----
-    virtual void setTanbaoRank(const msg::DseRankList& /*pkg*/) { unbound("setTanbaoRank"); }
-    virtual void setXianshizhanjianRank(const msg::DseRankList& /*pkg*/) { unbound("setXianshizhanjianRank"); }
-    virtual void setLimitCaptainRank(const msg::DseRankList& /*pkg*/) { unbound("setLimitCaptainRank"); }
-    virtual void openPowerContestRank(const msg::DseRankList& /*pkg*/) { unbound("openPowerContestRank"); }
-    virtual void openRiraruRank(const msg::DseRankList& /*pkg*/) { unbound("openRiraruRank"); }
-
     // ---- the bag's pick-one pack: its choice screen, which the bag opens
     // for a pack with choices and its use reply closes ----
     // Opens the choice screen of the pack item; false when the pack has no
@@ -320,43 +267,12 @@ struct Events : Contract<Events> {
     }
 
     // ---- the gift, exchange and recharge events the activity replies feed ----
-    // The second-day gift: its button state from a claim result, and its screen.
-    virtual void setNextDayButton(int /*res*/) { unbound("setNextDayButton"); }
-    virtual void openNextDay() { unbound("openNextDay"); }
-    // The festival gift and the come-back offer deal with their replies.
-    virtual void dealFestivalGift(const msg::DseHolidayPackOp& /*pkg*/) { unbound("dealFestivalGift"); }
-    virtual void dealRetrieve(const msg::DseLogOffRecoveryOp& /*pkg*/) { unbound("dealRetrieve"); }
-    // The anniversary screen: the win effect of a draw, and its redraw.
-    virtual void threeYearsWin() { unbound("threeYearsWin"); }
-    virtual void refreshThreeYears() { unbound("refreshThreeYears"); }
-    // The month card's reward was taken.
-    virtual void monthCardGotten() { unbound("monthCardGotten"); }
-    // The group buy: its data and its screen.
-    virtual void setTuanGouData(const msg::DseTuanGouInfo& /*pkg*/) { unbound("setTuanGouData"); }
-    virtual void openTuanGou() { unbound("openTuanGou"); }
-    // The cursor gift shows the result of a claim.
-    virtual void showCursorGiftResult(const msg::DseActivity& /*pkg*/) { unbound("showCursorGiftResult"); }
     // The recharge exchange screen: opened, or redrawn after an exchange.
     virtual void openRechargeExchange() { unbound("openRechargeExchange"); }
     virtual void refreshRechargeExchange(bool /*ok*/) { unbound("refreshRechargeExchange"); }
-    // The seven-day exchange: its screen, and the toast of an exchange result.
-    virtual void openSevenDay(bool /*on*/) { unbound("openSevenDay"); }
-    virtual void sevenDayResult(int /*res*/) { unbound("sevenDayResult"); }
-    // The armament exchange and the daily recharge keep their data.
-    virtual void setArmamentExchangeData(const msg::DseArmamentExchange& /*pkg*/) { unbound("setArmamentExchangeData"); }
-    virtual void setDailyRechargeData(const msg::DseArmamentDailyRecharge& /*pkg*/) { unbound("setDailyRechargeData"); }
-    // The seven-day recharge: its days, the days in a row, and its screen.
-    virtual void setLikeRechargeData(const msg::RechargeSevenDayData& /*data*/) { unbound("setLikeRechargeData"); }
-    virtual void setLikeRechargeDays(int /*days*/) { unbound("setLikeRechargeDays"); }
-    virtual void openLikeRecharge() { unbound("openLikeRecharge"); }
-    // The recharge rebate: its data (redrawn), its screen, a claim's result.
-    virtual void setRechargeBackData(const msg::DseRechargeBackGiftData& /*pkg*/) { unbound("setRechargeBackData"); }
-    virtual void openRechargeBack() { unbound("openRechargeBack"); }
-    virtual void rechargeBackResult(const msg::DseRechargeBackGift& /*pkg*/) { unbound("rechargeBackResult"); }
-    // The recharge gift screen: keeps the data a claim brings (redrawing the
-    // open screen), whether a claim asked for it, whether it is open, its
+    // The recharge gift screen (the events' listener keeps the data a claim
+    // brings): whether a claim asked for it (taken), whether it is open, its
     // redraw and the page it shows.
-    virtual void keepRechargeGift(const msg::DseRechargeGiftInfo& /*pkg*/) { unbound("keepRechargeGift"); }
     virtual bool rechargeGiftTakeAsked() {
         unbound("rechargeGiftTakeAsked");
         return false;
@@ -367,8 +283,6 @@ struct Events : Contract<Events> {
     }
     virtual void refreshRechargeGift() { unbound("refreshRechargeGift"); }
     virtual void setRechargeGiftPage(int /*page*/) { unbound("setRechargeGiftPage"); }
-    // The annual recharge deals with its reply.
-    virtual void dealAnnualRecharge(const msg::DseRechargeLoginOp& /*pkg*/) { unbound("dealAnnualRecharge"); }
 
     // ---- the invitation code, from the player's profile ----
     virtual void openInvitationCode() { unbound("openInvitationCode"); }

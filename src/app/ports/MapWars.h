@@ -35,13 +35,9 @@ struct MapWars : Contract<MapWars> {
         unbound("isCampRankListOpen");
         return false;
     }
-    // The rank lists (DseRankList) of the camp battles.
-    virtual void addItemToList(const msg::DseRankList& pkg) { (void)pkg; unbound("addItemToList"); }
-    virtual void updateRankList(const msg::DseRankList& pkg) { (void)pkg; unbound("updateRankList"); }
     // The camp change: opened from the player's profile; its reply (the
     // change, the portrait choice).
     virtual void open() { unbound("open"); }
-    virtual void DealChangeCamp(const msg::DseChangeRole& pkg) { (void)pkg; unbound("DealChangeCamp"); }
     virtual void ShowPart() { unbound("ShowPart"); }
 
     // ---- the war reports of the broadcast radio ----
@@ -62,7 +58,6 @@ struct MapWars : Contract<MapWars> {
         unbound("isContributeRankOpen");
         return false;
     }
-    virtual void processPersonData(const msg::DseRankList& pkg) { (void)pkg; unbound("processPersonData"); }
 
     // ---- the ocean battle ----
     virtual void OpenPanel() { unbound("OpenPanel"); }

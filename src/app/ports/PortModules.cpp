@@ -10,6 +10,8 @@
 #include "app/ports/Events.h"
 #include "app/ports/HubCards.h"
 #include "app/ports/JumpTargets.h"
+#include "app/ports/Listeners.h"
+#include "app/ports/Places.h"
 #include "app/ports/Records.h"
 #include "app/ports/TutorialAnchors.h"
 #include "app/ports/ActivityEntries.h"
@@ -28,6 +30,8 @@ void addPortModules(ModuleSet& set) {
     set.add<Records<TickRow>>();
     set.add<Records<TickStart>>();
     set.add<Records<HomeEntry>>();
+    set.add<Places>();
+    set.add<SetListeners>();
 }
 
 }  // namespace kh::ports

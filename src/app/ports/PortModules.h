@@ -1,6 +1,6 @@
 #pragma once
-// The ports modules of every feature: the contracts through which a feature
-// calls another one (or one not built yet) without including it.
+// The ports modules: the registries of the records, places and set-long
+// listeners through which the features meet without naming each other.
 
 #include "platform/ModuleSet.h"
 

@@ -14,10 +14,6 @@
 
 namespace kh::msg {
 class DseGuildTransformation;
-class DseBattleReview;
-class DseBattleRecordNotifyList;
-class DseBroadcast;
-class DsePushNotificationSetting;
 class DropList;
 }
 
@@ -35,6 +31,14 @@ struct DailyDiscountView {
 struct AlarmSettings {
     std::vector<bool> switches;
     int Ltime = -1, Rtime = -1;
+};
+
+// ---- the changes the services tell (events of the bus, EventManager) ----
+
+// The daily discount shop's state (its goods, discount, points or rank) has
+// changed; its screens redraw.
+struct DiscountShopChanged {
+    static constexpr const char* kName = "DiscountShopChanged";
 };
 
 struct Services : Contract<Services> {
@@ -64,9 +68,6 @@ struct Services : Contract<Services> {
     // ---- reminders, in seconds from now ----
     // The come-back reminder, seven days ahead.
     virtual void Send_SevenDay_Back() { unbound("Send_SevenDay_Back"); }
-    // The server's push settings: kept, and the reminders armed again unless
-    // the settings screen is open.
-    virtual void SetPkgData(const msg::DsePushNotificationSetting& /*pkg*/) { unbound("SetPkgData"); }
     virtual AlarmSettings getAlarmSettings() {
         unbound("getAlarmSettings");
         return {};
@@ -112,16 +113,6 @@ struct Services : Contract<Services> {
     virtual void closeMail() { unbound("closeMail"); }
     // The kind of the stored report the next replay shows.
     virtual void SetReviewType(long long /*kind*/) { unbound("SetReviewType"); }
-    // A stored report's replay: its record, its fleets, then its rounds.
-    virtual void setPkg(const msg::DseBattleReview& /*pkg*/) { unbound("setPkg"); }
-    virtual void StartEmailFight() { unbound("StartEmailFight"); }
-    virtual void StartEmailFight_step2() { unbound("StartEmailFight_step2"); }
-    // The battle-report icons: one kind on or off, the list of a kind, and its detail screen.
-    virtual void setOpenFlagByindex(int /*kind*/, bool /*on*/) { unbound("setOpenFlagByindex"); }
-    virtual void setOpenFlagByindexList(const msg::DseBattleRecordNotifyList& /*pkg*/) {
-        unbound("setOpenFlagByindexList");
-    }
-    virtual void showXQPanel(const msg::DseBattleRecordNotifyList& /*pkg*/) { unbound("showXQPanel"); }
     // The electricity gifts friends sent, and the draws of them left today.
     virtual int getGetFriendsNum() {
         unbound("getGetFriendsNum");
@@ -133,9 +124,6 @@ struct Services : Contract<Services> {
     }
     // Opens the friends screen on a view (2: the gifts).
     virtual void openFriends(int /*view*/) { unbound("openFriends"); }
-    // The result of a friendly spar's start: one started from the friends
-    // screen that the server accepts (0) leads back to that screen.
-    virtual void FightPlayerResult(int /*result*/) { unbound("FightPlayerResult"); }
     // The chat text the player menu was opened on.
     virtual std::string getMenuText() {
         unbound("getMenuText");
@@ -152,12 +140,8 @@ struct Services : Contract<Services> {
     virtual void onCloseBtnClicked() { unbound("onCloseBtnClicked"); }
     // Redraws the guild screen's figures.
     virtual void UpdateLable() { unbound("UpdateLable"); }
-    // A guild boss battle has started.
-    virtual void setBattleFlag(bool /*on*/) { unbound("setBattleFlag"); }
 
     // ---- the broadcast radio (the home port's marquee) ----
-    // A broadcast the server pushed joins the queues.
-    virtual void addRadio(const msg::DseBroadcast& /*pkg*/) { unbound("addRadio"); }
     virtual void clearList() { unbound("clearList"); }
     virtual void deleteRadio() { unbound("deleteRadio"); }
     virtual void setRunFlag(long long /*on*/) { unbound("setRunFlag"); }

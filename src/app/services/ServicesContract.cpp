@@ -71,10 +71,6 @@ void ServicesContract::Send_SevenDay_Back() {
     if (auto* a = AlarmSystem::find()) a->Send_SevenDay_Back();
 }
 
-void ServicesContract::SetPkgData(const msg::DsePushNotificationSetting& pkg) {
-    if (auto* s = SetAlarmSystem::find()) s->SetPkgData(pkg);
-}
-
 void ServicesContract::SendAll() {
     if (auto* s = SetAlarmSystem::find()) s->SendAll();
 }
@@ -113,30 +109,6 @@ void ServicesContract::SetReviewType(long long kind) {
     if (auto* m = EmailSystem::find()) m->SetReviewType(static_cast<int>(kind));
 }
 
-void ServicesContract::setPkg(const msg::DseBattleReview& pkg) {
-    if (auto* m = EmailSystem::find()) m->setPkg(pkg);
-}
-
-void ServicesContract::StartEmailFight() {
-    if (auto* m = EmailSystem::find()) m->StartEmailFight();
-}
-
-void ServicesContract::StartEmailFight_step2() {
-    if (auto* m = EmailSystem::find()) m->StartEmailFight_step2();
-}
-
-void ServicesContract::setOpenFlagByindex(int kind, bool on) {
-    if (auto* z = ZhanBaoSystem::find()) z->setOpenFlagByindex(kind, on);
-}
-
-void ServicesContract::setOpenFlagByindexList(const msg::DseBattleRecordNotifyList& pkg) {
-    if (auto* z = ZhanBaoSystem::find()) z->setOpenFlagByindex(pkg.type(), pkg);
-}
-
-void ServicesContract::showXQPanel(const msg::DseBattleRecordNotifyList& pkg) {
-    if (auto* z = ZhanBaoSystem::find()) z->showXQPanel(pkg);
-}
-
 int ServicesContract::getGetFriendsNum() {
     auto* f = FriendsSystem::find();
     return f ? f->getGetFriendsNum() : 0;
@@ -150,10 +122,6 @@ int ServicesContract::drawnum() {
 }
 
 void ServicesContract::openFriends(int view) { FriendsPanel::open(view); }
-
-void ServicesContract::FightPlayerResult(int result) {
-    if (auto* f = FriendsSystem::find()) f->FightPlayerResult(result);
-}
 
 std::string ServicesContract::getMenuText() {
     auto* c = ChatSystem::find();
@@ -171,12 +139,6 @@ void ServicesContract::openPort() {
 void ServicesContract::onCloseBtnClicked() { GuildNewPanel::onCloseBtnClicked(); }
 
 void ServicesContract::UpdateLable() { GuildNewPanel::UpdateLable(); }
-
-void ServicesContract::setBattleFlag(bool on) { GuardGuildBossFightPanel::setBattleFlag(on); }
-
-void ServicesContract::addRadio(const msg::DseBroadcast& pkg) {
-    if (auto* r = RadioSystem::find()) r->addRadio(pkg);
-}
 
 void ServicesContract::clearList() {
     if (auto* r = RadioSystem::find()) r->clearList();

@@ -4,18 +4,16 @@
 
 #include "app/models/PlayerOptData.h"
 #include "app/ports/Activities.h"
+#include "app/ports/Services.h"
+#include "app/shell/managers/EventManager.h"
 
 namespace kh {
 
 namespace {
 
-// The shop's screens are the activity framework's.
-ports::Activities& dayDayPorts() { return ports::Activities::get(); }
-
-void refreshDayDayScreen() {
-    dayDayPorts().RefreshPanel();
-    dayDayPorts().refreshItem();
-}
+// The shop's screens are the activity framework's: places it opens, and a
+// change they redraw from.
+void refreshDayDayScreen() { dispatchGameEvent(ports::DiscountShopChanged{}); }
 
 }  // namespace
 
@@ -32,15 +30,13 @@ void ShopDayDayData::showTttjPanel(const msg::DseDayDayOpen& pkg) {
     rank = pkg.rank();
     discountRefreshes = pkg.lastdiscountfreetime();
     goodsRefreshes = pkg.lastgoodsfreetime();
-    if (openPanel.take())
-        dayDayPorts().openDiscountShop();
+    if (openPanel.take()) ports::open(ports::DiscountShop{});
 }
 
 void ShopDayDayData::showTttjRankPanel(const msg::DseDayDayRank& pkg) {
     point = pkg.score();
     rank = pkg.rank();
-    if (openRankPanel.take())
-        dayDayPorts().openDiscountShopRank(pkg);
+    if (openRankPanel.take()) ports::open(ports::DiscountShopRanking{.pkg = &pkg});
 }
 
 void ShopDayDayData::discountRefreshed(const msg::DseDayDayDiscountRefresh& pkg) {
@@ -57,7 +53,7 @@ void ShopDayDayData::goodsRefreshed(const msg::DseDayDayGoodsRefresh& pkg) {
     ++goodsRefreshes;
     setGoods(pkg.idlist(), pkg.idtimes());
     // The discount the screen keeps in force; without the screen the state's stays.
-    if (auto kept = dayDayPorts().getMRCount()) discount = *kept;
+    if (auto kept = ports::Activities::get().getMRCount()) discount = *kept;
     point = pkg.point();
     rank = pkg.rank();
     refreshDayDayScreen();
@@ -73,7 +69,7 @@ void ShopDayDayData::exchanged(const msg::DseDayDayExchange& pkg) {
 void ShopDayDayData::pointAndRank(int newPoint, int newRank) {
     point = newPoint;
     rank = newRank;
-    dayDayPorts().RefreshRank();
+    refreshDayDayScreen();
 }
 
 void ShopDayDayData::spendCash(int cost) {

@@ -122,6 +122,8 @@ public:
 
     static const library::Schema<MonthSignInLib>& schema();
     static Ptr getDataByindex(int id) { return get(id); }
+    // The days of `month`, in id order over the run of ids from 1.
+    static std::vector<Ptr> getDayListByMonth(int month);
 };
 
 // "monthReward.txt"

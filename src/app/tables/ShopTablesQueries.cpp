@@ -47,4 +47,12 @@ std::pair<int, int> RechargeGiftDataLib::getCashId() {
     return {first.value_or(2), second.value_or(4)};
 }
 
+std::vector<MonthSignInLib::Ptr> MonthSignInLib::getDayListByMonth(int month) {
+    std::vector<Ptr> out;
+    walkFromOne([&](const Ptr& r) {
+        if (r->month == month) out.push_back(r);
+    });
+    return out;
+}
+
 }  // namespace kh

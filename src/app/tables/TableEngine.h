@@ -568,6 +568,8 @@ public:
     const std::string& file() const { return file_; }
     bool lazy() const { return lazy_; }
     int lastColumn() const { return lastColumn_; }
+    // The column of the row key; 0 for rows keyed by their place.
+    int keyColumn() const { return keyKind_ == KeyKind::RowNumber ? 0 : keyColumn_; }
     const std::vector<int>& localisedColumns() const { return localisedColumns_; }
 
     // Fills the default-constructed rows of a block of lines in place: every

@@ -25,6 +25,7 @@ struct TableInfo {
     std::string file;
     bool lazy = true;
     bool textKey = false;
+    int keyColumn = 1;  // 0: rows keyed by their place in the file
     std::vector<int> localisedColumns;
     // The class's loading, rows and references (made with its schema).
     std::function<void(const std::string&, const std::string&, LoadIssues*)> processData;
@@ -45,6 +46,7 @@ public:
         info.file = schema.file();
         info.lazy = schema.lazy();
         info.textKey = !std::is_integral_v<typename Row::KeyType>;
+        info.keyColumn = schema.keyColumn();
         info.localisedColumns = schema.localisedColumns();
         const auto& ops = schema.ops();
         info.processData = ops.processData;

@@ -59,6 +59,9 @@ public:
 
     static const library::Schema<StageTowerBoxDataLib>& schema();
     static const Map& getItemList() { return all(); }
+    // The price of the `time`-th box of stage `stage` (from 1); nothing when
+    // the row has no such stage or there is no row of that time.
+    static std::optional<std::string> getPriceByStage(int time, int stage);
 };
 
 // "plotInstanceBaseData.txt"
@@ -261,6 +264,9 @@ public:
 
     static const library::Schema<QuestionDataLib>& schema();
     static Ptr getQuestionDataById(int id) { return get(id); }
+    // The right choice (1 to 3) of question n of the key; nothing outside 1 ... 297.
+    static std::optional<int> getAnswerById(int n);
+    static constexpr int kQuestions = 297;
 };
 
 }  // namespace kh

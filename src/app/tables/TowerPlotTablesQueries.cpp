@@ -38,4 +38,17 @@ int OffshoreExerciseResetDataLib::getMaxTimes() {
     return best;
 }
 
+std::optional<std::string> StageTowerBoxDataLib::getPriceByStage(int time, int stage) {
+    const auto row = get(time);
+    if (!row || stage < 1 || static_cast<std::size_t>(stage) > row->priceStage.size()) return std::nullopt;
+    return std::string(row->priceStage[static_cast<std::size_t>(stage - 1)]);
+}
+
+std::optional<int> QuestionDataLib::getAnswerById(int n) {
+    // The questions are written with their right answer in turn as the
+    // first, second and third choice, as the game server marks them.
+    if (n < 1 || n > kQuestions) return std::nullopt;
+    return (n - 1) % 3 + 1;
+}
+
 }  // namespace kh

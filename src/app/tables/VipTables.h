@@ -93,6 +93,9 @@ public:
 
     static const library::Schema<VipRewardDataLib>& schema();
     static Ptr getListByGiftId(int id) { return get(id); }
+    // The rows of levels `level` ... `level` + 5 of the run of levels from 0,
+    // in rising order: at most six, none for a level above the top one.
+    static std::vector<Ptr> getShowDataByLevel(int level);
 };
 
 // Listed (gift, item) pairs of VIP gifts ("vipGiftBlingBling.txt"), keyed by
@@ -104,6 +107,8 @@ public:
 
     static const library::Schema<VipGiftBlingBlingLib>& schema();
     static Ptr getDataByKey(const std::string& k) { return get(k); }
+    // Whether a row lists the item `itemid` of the gift `giftId`.
+    static bool checkExist(int giftId, int itemid);
 };
 
 }  // namespace kh

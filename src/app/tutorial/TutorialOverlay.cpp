@@ -285,7 +285,7 @@ std::shared_ptr<TutorialOverlay> TutorialOverlay::CreateClippingNode(Vec2 centre
     tutorial_overlay::listen(*o, [](TutorialOverlay& self, const engine::Touch& t) {
         if (self.phase_ == Phase::Dialogue) return self.onDialogueTouch();
         if (!self.touch_.containsPoint(t.location)) return true;
-        if (self.onUse) self.onUse();
+        if (self.onUse && (!self.useArea || self.useArea->containsPoint(t.location))) self.onUse();
         return false;
     });
     return o;
@@ -315,7 +315,7 @@ std::shared_ptr<TutorialOverlay> TutorialOverlay::createDimmed(Vec2 p, Size s, R
     o->setPosition(-screen.width / 2, -screen.height / 2);
     tutorial_overlay::listen(*o, [](TutorialOverlay& self, const engine::Touch& t) {
         if (!self.touch_.containsPoint(t.location)) return true;
-        if (self.onUse) self.onUse();
+        if (self.onUse && (!self.useArea || self.useArea->containsPoint(t.location))) self.onUse();
         return false;
     });
     return o;

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/Node.h"
@@ -56,6 +57,9 @@ public:
     // points (the player uses the highlighted control); the touch still
     // goes on to the control.
     std::function<void()> onUse;
+    // Where a touch uses the control (its drawn box), when the step points at
+    // a button: a touch elsewhere in the touch window passes on unused.
+    std::optional<engine::Rect> useArea;
 
 private:
     void buildWindow(engine::Vec2 centre, float width, float height, std::uint8_t opacity);

@@ -1,5 +1,6 @@
 #include "app/tutorial/TutorialSteps.h"
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <map>
@@ -13,6 +14,8 @@
 #include "app/tutorial/TutorialMarks.h"
 #include "app/tutorial/TutorialOverlay.h"
 #include "app/tutorial/TutorialSystem.h"
+#include "engine/ClippingNode.h"
+#include "engine/Pressable.h"
 #include "platform/Log.h"
 
 namespace kh {
@@ -627,6 +630,21 @@ Vec2 offsetOf(Adjust a) {
     return {};
 }
 
+// The control a step's anchor stands for: the anchor when it is a button or
+// a check box, else the first one below it (a group of a button and its
+// caption); nullptr for an anchor that holds none (a building, a picture).
+Node* pressableAt(Node* anchor) {
+    if (!anchor) return nullptr;
+    std::deque<Node*> queue{anchor};
+    while (!queue.empty()) {
+        Node* n = queue.front();
+        queue.pop_front();
+        if (dynamic_cast<engine::Pressable*>(n)) return n;
+        for (const auto& c : n->getChildren()) queue.push_back(c.get());
+    }
+    return nullptr;
+}
+
 bool isBranchStep(const std::string& name) { return name.rfind("lvl", 0) == 0; }
 
 void show(TutorialSystem& system, const std::string& name, const Row& row) {
@@ -680,6 +698,10 @@ void show(TutorialSystem& system, const std::string& name, const Row& row) {
         if (row.movesOnUse) overlay->onUse = [] {
             if (auto* t = TutorialSystem::find()) t->controlUsed();
         };
+        // Only a touch on the control itself uses it: a touch the window lets
+        // through beside a smaller button must not move the step on while the
+        // button never acted.
+        if (Node* control = pressableAt(anchor)) overlay->useArea = engine::drawnPart(*control, control->getCascadeBoundingBox());
         system.attach(overlay, where);
     }
     if (row.skip) {
@@ -733,8 +755,17 @@ std::optional<TutorialSteps::Measure> TutorialSteps::measure(engine::Node* node,
         if (!n->isVisible()) return std::nullopt;
     Measure m;
     m.s = node->getContentSize();
-    m.b = node->getCascadeBoundingBox();
-    if (m.s.width <= 0 || m.s.height <= 0) {
+    // Only the part of the control that is drawn takes its touches: a control
+    // half out of its list's view is measured by its shown part, and one
+    // wholly out of view is not on screen.
+    const engine::Rect whole = node->getCascadeBoundingBox();
+    m.b = engine::drawnPart(*node, whole);
+    const bool clipped = m.b.size.width < whole.size.width || m.b.size.height < whole.size.height;
+    if (clipped && (m.b.size.width <= 0 || m.b.size.height <= 0)) return std::nullopt;
+    if (clipped) {
+        m.s = m.b.size;
+        m.p = {m.b.getMidX(), m.b.getMidY()};
+    } else if (m.s.width <= 0 || m.s.height <= 0) {
         m.s = m.b.size;
         m.p = {m.b.getMidX(), m.b.getMidY()};
     } else {

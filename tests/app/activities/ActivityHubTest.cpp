@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "ActivityHubWorld.h"
+#include "ChannelLog.h"
 #include "TickRowRun.h"
 #include "app/activities/screens/WelfareScreens.h"
 #include "app/base/AppEnvironment.h"
@@ -63,14 +64,17 @@ TEST(ActivityHub, OneGeneralReplyOpensEveryScreenAskedForInOrder) {
 
 TEST(ActivityHub, TheCursorGiftsRequestWaitsWhileTheGiftIsOff) {
     ActivityHubWorld w;
+    ChannelLog log;
+    log.hear<ports::HubReplyTaken<msg::DseActivityData>>();
     auto& hub = ActivityHub::instance();
     hub.setCursorLibaoOpen(true);
     w.answer("DceActivityData");
     EXPECT_TRUE(hub.getCursorLibaoOpen());
+    EXPECT_TRUE(log.names().empty());
     w.events->cursorGiftIfOpenAnswer = true;
     w.answer("DceActivityData");
     EXPECT_FALSE(hub.getCursorLibaoOpen());
-    EXPECT_TRUE(w.events->has("refreshCursorGift"));
+    EXPECT_EQ(log.names(), std::vector<std::string>{"HubReplyTaken"}) << "the gift redraws from the data";
 }
 
 // The activity data lights the assistant cursor's dot while the cursor gift
@@ -102,66 +106,77 @@ TEST(ActivityHub, TheCursorsDotFollowsTheCursorGiftsWaitingGifts) {
 struct AlloyCase {
     int cmd, res;
     bool asked;
-    bool opens, refreshes;
+    bool opens;  // else the open screen redraws
 };
+
+using AlloyTaken = ports::HubReplyTaken<msg::DseAlloyActivityOpt>;
 
 // The hub does not judge the result: a refused reply reaches the event screen
 // like any other, and the screen reports it.
 TEST(ActivityHub, AnAlloyReplyReachesItsScreenWhateverItsResult) {
     const std::vector<AlloyCase> cases = {
-        {0, 0, true, true, false},
-        {0, 0, false, false, true},
-        {0, 3, true, true, false},
-        {1, 0, true, false, true},
-        {1, 2, false, false, true},
+        {0, 0, true, true}, {0, 0, false, false}, {0, 3, true, true}, {1, 0, true, false}, {1, 2, false, false},
     };
     for (const auto& c : cases) {
         ActivityHubWorld w;
+        ChannelLog log;
+        log.hear<AlloyTaken>();
         auto& hub = ActivityHub::instance();
         if (c.asked) hub.openXHFLPanel();
         w.clearSent();
         msg::DseAlloyActivityOpt pkg;
         pkg.set_cmd(c.cmd);
         pkg.set_res(c.res);
-        ports::Activities::get().showXHFLPanel(pkg);
+        w.deliver(pkg);
         const std::string what = "cmd " + std::to_string(c.cmd) + " res " + std::to_string(c.res);
-        EXPECT_EQ(w.events->has("openAlloyActivity"), c.opens) << what;
-        EXPECT_EQ(w.events->has("refreshAlloyActivity"), c.refreshes) << what;
+        const auto told = log.of<AlloyTaken>();
+        ASSERT_EQ(told.size(), 1u) << what;
+        EXPECT_EQ(told[0].asked, c.opens) << what;
     }
     // A refused opening answers the player's request: a later reply only refreshes.
     ActivityHubWorld w;
+    ChannelLog log;
+    log.hear<AlloyTaken>();
     ActivityHub::instance().openXHFLPanel();
     msg::DseAlloyActivityOpt failed;
     failed.set_res(1);
     ActivityHub::instance().showXHFLPanel(failed);
     msg::DseAlloyActivityOpt ok;
-    w.clearSent();
     ActivityHub::instance().showXHFLPanel(ok);
-    EXPECT_FALSE(w.events->has("openAlloyActivity"));
-    EXPECT_TRUE(w.events->has("refreshAlloyActivity"));
+    const auto told = log.of<AlloyTaken>();
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_TRUE(told[0].asked);
+    EXPECT_FALSE(told[1].asked);
 }
 
 TEST(ActivityHub, ValentinesDayOpensOnceAndKeepsItsRankingSorted) {
     ActivityHubWorld w;
+    ChannelLog log;
+    log.hear<ports::HubReplyTaken<msg::DseValentineDataRequest>>().hear<ports::ValentineRanksSorted>();
     auto& hub = ActivityHub::instance();
     msg::DseValentineDataRequest reply;
     reply.set_score(40);
     hub.ShowValentinesDayPanel(reply);
-    EXPECT_FALSE(w.events->has("openValentinesDay"));
+    EXPECT_TRUE(log.names().empty()) << "not asked for";
     EXPECT_EQ(hub.getValentinesCurScore(), 0);
     hub.openValentinesDayPanel();
     hub.openValentinesDayPanel();
-    ports::Activities::get().ShowValentinesDayPanel(reply);
-    ports::Activities::get().ShowValentinesDayPanel(reply);
-    EXPECT_EQ(w.events->count("openValentinesDay"), 1);
+    w.deliver(reply);
+    w.deliver(reply);
+    EXPECT_EQ(log.names(), std::vector<std::string>{"HubReplyTaken"}) << "opened once";
     EXPECT_EQ(hub.getValentinesCurScore(), 40);
 
+    // The ranking of the rank lists' type 12, kept sorted and told to the event.
     msg::DseRankList ranks;
+    ranks.set_type(12);
     for (int r : {3, 1, 2}) ranks.mutable_data()->add_list()->set_rank(r);
-    hub.setValentinesCurRankList(ranks);
+    w.deliver(ranks);
     std::vector<int> order;
     for (const auto& p : hub.getValentinesCurRankList()) order.push_back(p.rank());
     EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+    const auto sorted = log.of<ports::ValentineRanksSorted>();
+    ASSERT_EQ(sorted.size(), 1u);
+    EXPECT_EQ(sorted[0].ranks, &hub.getValentinesCurRankList());
 }
 
 TEST(ActivityHub, WebCallsEncodeTheirValuesAndGoOverHttps) {

@@ -28,7 +28,7 @@ TEST(ActivityRewardRules, AClaimIsRememberedAndASecondOneRefused) {
         {"DceRegSecondDayGift", "id: 2", "res: 0", "res: 1"},
         {"DceLoginBigGift", "daynum: 0", "DseLoginBigGift{res: 0}", "DseLoginBigGift{res: 1}"},
         {"DceGetThreeYearGift", "", "ret: 0", "ret: 1"},
-        {"DceMonthCard", "", "res: 0", "res: 1"},
+        {"DceMonthCard", "", "DseMonthCard{}", "DseMonthCard{res: 1}"},
         {"DceSevenDaysExchange", "id: 2 mode: 1", "res: 0", "res: 1"},
         {"DceRechargeSevenDayRequest", "day: 1", "result: 0", "result: 3"},
         {"DceRechargeBackGift", "id: 1", "DseRechargeBackGift{res: 0", "DseRechargeBackGift{res: 1"},

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ChannelLog.h"
 #include "ActivityEntryTaps.h"
 #include "WelfareWorld.h"
 #include "app/activities/screens/ActivityListScreens.h"
@@ -51,20 +52,6 @@ TEST(RechargeReplies, TheRewardTextFollowsTheDropKind) {
     }
 }
 
-TEST(RechargeReplies, TheRebateScreenOpensOnEveryEnterReply) {
-    for (int res : {0, 2, -1}) {
-        SCOPED_TRACE(res);
-        WelfareWorld w;
-        w.raiseWait(false);
-        msg::DseRechargeBackGiftEnter pkg;
-        pkg.set_res(res);
-        w.deliver(pkg);
-        EXPECT_FALSE(w.waiting());
-        EXPECT_TRUE(w.events->has("openRechargeBack"));
-        EXPECT_TRUE(w.toasts().empty()) << w.toasts().front();
-    }
-}
-
 TEST(RechargeReplies, TheRechargeGiftInfoRefreshesWhenAskedAndOffersTheScreenWhenNot) {
     {
         WelfareWorld w;
@@ -89,19 +76,21 @@ TEST(RechargeReplies, TheRechargeGiftInfoRefreshesWhenAskedAndOffersTheScreenWhe
     }
 }
 
+// The seven-day recharge's screen (the events') opens on its days only when
+// the welfare's opener asked; a refused claim is told.
 TEST(RechargeReplies, TheDailyRechargeOpensOnlyWhenArmed) {
     WelfareWorld w;
+    ChannelLog log;
+    log.standIn<ports::LikeRecharge>();
     w.deliverText<msg::DseRechargeSevenDayRequestData>("data { everydaystate: [1, 0] } continueday: 1");
-    EXPECT_TRUE(w.events->called("setLikeRechargeDays(1)"));
-    EXPECT_FALSE(w.events->has("openLikeRecharge"));
+    EXPECT_TRUE(log.names().empty());
     test::openActivityEntry(998);
     EXPECT_EQ(w.sentCount("DceRechargeSevenDayRequestData"), 1);
     w.deliverText<msg::DseRechargeSevenDayRequestData>("data { everydaystate: [1, 0] } continueday: 1");
-    EXPECT_TRUE(w.events->has("openLikeRecharge"));
+    EXPECT_EQ(log.names(), std::vector<std::string>{"LikeRecharge"});
     w.clearSent();
     w.deliverText<msg::DseRechargeSevenDayRequest>("result: 3");
     EXPECT_TRUE(w.toasted(english("panel_activity_like_recharge_show_txt_3")));
-    EXPECT_FALSE(w.events->has("setLikeRechargeData"));
 }
 
 }  // namespace

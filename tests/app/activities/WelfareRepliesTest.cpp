@@ -120,7 +120,6 @@ TEST(WelfareReplies, TheFloatingMenuPacksAskAgainOnlyWhileTheirScreenIsOpen) {
         w.clearSent();
         w.deliverText<msg::DseActivity>("id: 15 res: 0");
         EXPECT_EQ(w.sentCount("DceActivityData"), open ? 1 : 0);
-        EXPECT_EQ(w.events->has("showCursorGiftResult"), open);
     }
 }
 
@@ -277,18 +276,6 @@ TEST(WelfareReplies, TheNewcomerAndOnlineGifts) {
     }
 }
 
-TEST(WelfareReplies, TheSecondDayGiftQueryOpensAndTheClaimToasts) {
-    WelfareWorld w;
-    w.deliverText<msg::DseRegSecondDayGift>("id: 1 res: 1");
-    EXPECT_TRUE(w.events->called("setNextDayButton(1)"));
-    EXPECT_TRUE(w.events->has("openNextDay"));
-    EXPECT_TRUE(w.toasts().empty());
-    w.clearSent();
-    w.deliverText<msg::DseRegSecondDayGift>("id: 2 res: 0");
-    EXPECT_TRUE(w.toasted(english("panel_next_day_activity_show_wind_0")));
-    EXPECT_FALSE(w.events->has("openNextDay"));
-}
-
 TEST(WelfareReplies, TheLoginGiftCalendarScrollsAndShowsTheClaimedDay) {
     struct Case {
         std::vector<int> receive;
@@ -380,12 +367,13 @@ TEST(WelfareReplies, TheLoginGiftRowsClaimOnlyTheReadyDay) {
 TEST(WelfareReplies, TheGroupBuyByOperationAndResult) {
     struct Case {
         const char* reply;
-        const char* call;  // an events call, "shown:" the reward display
+        const char* call;  // "shown:" the reward display ("" for nothing shown)
         const char* toast;
     };
     const std::vector<Case> cases = {
         {"opt_type: 0 result: 0", "", "panel_activity_tuangou_show_text_0"},
-        {"opt_type: 1 result: 0", "openTuanGou", ""},
+        // Joining opens the events' group buy screen (their own listener).
+        {"opt_type: 1 result: 0", "", ""},
         {"opt_type: 2 result: 0 opt_value: 5", "shown:888 1001x1", ""},
         {"opt_type: 1 result: 4", "", "panel_activity_tuangou_show_text_default"},
     };
@@ -398,14 +386,7 @@ TEST(WelfareReplies, TheGroupBuyByOperationAndResult) {
         w.deliverText<msg::DseTuanGouOpt>(c.reply);
         EXPECT_FALSE(w.waiting());
         const std::string call = c.call;
-        if (call.rfind("shown:", 0) == 0) {
-            EXPECT_EQ(rewardShown(), call.substr(6));
-        } else if (!call.empty()) {
-            EXPECT_TRUE(w.events->has(call)) << ::testing::PrintToString(w.events->calls);
-        } else {
-            EXPECT_FALSE(w.events->has("openTuanGou"));
-            EXPECT_EQ(rewardShown(), "");
-        }
+        EXPECT_EQ(rewardShown(), call.rfind("shown:", 0) == 0 ? call.substr(6) : "");
         if (*c.toast) {
             EXPECT_TRUE(w.toasted(english(c.toast)));
         }
@@ -421,21 +402,21 @@ namespace {
 TEST(WelfareScreens, TheRewardDisplayShowsTheGiftTimesTheCountAndTheNewestReplacesIt) {
     WelfareWorld w;
     w.table("giftData.txt", "1\t900\t1\t1001\t2\n2\t900\t3\t0\t500\n3\t901\t3\t0\t70\n");
-    ports::Activities::get().showGift(3001, 900, 3);
+    ports::open(ports::RewardDisplay{3001, 900, 3});
     auto p = ActivityShowPanel::panel();
     ASSERT_TRUE(p);
     ASSERT_EQ(p->items.size(), 2u);
     EXPECT_EQ(p->items[0].count, 6);
     EXPECT_EQ(p->items[1].count, 1500);
     EXPECT_TRUE(p->layout->findPath("middle/item_2")->isVisible());
-    ports::Activities::get().showGift(334, 901, 0);
+    ports::open(ports::RewardDisplay{334, 901, 0});
     ASSERT_EQ(ActivityShowPanel::panel(), p);
     ASSERT_EQ(p->items.size(), 1u);
     EXPECT_EQ(p->items[0].count, 70) << "a count of 0 shows the gift once";
     EXPECT_FALSE(p->layout->findPath("middle/item_2")->isVisible());
 
     // Given its rewards instead of a gift: those, in their order, in place of the gift's.
-    ports::Activities::get().showList(124, {{3, 0, 40}, {1, 1001, 2}});
+    ports::open(ports::RewardDisplayList{124, {{3, 0, 40}, {1, 1001, 2}}});
     ASSERT_EQ(ActivityShowPanel::panel(), p);
     EXPECT_EQ(p->activityId, 124);
     ASSERT_EQ(p->items.size(), 2u);

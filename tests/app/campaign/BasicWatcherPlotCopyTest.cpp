@@ -95,16 +95,6 @@ TEST(PlotCopyReplies, EachReplyReachesItsScreensAndShowsItsText) {
         {"DseStageTowerPurchaseAndResurr", "res: 0 type: 5", nullptr, {english("panel_guard_zongheng_buff_show_text_0_1")}},
         {"DseStageTowerPurchaseAndResurr", "res: 0 type: 3", nullptr, {english("panel_guard_zongheng_buff_show_text_0_2")}},
         {"DseStageTowerPurchaseAndResurr", "res: 0 type: 1 batbuy: 1", showedDrops, {}},
-        // The event's data texts count from 1, its handle texts from 0.
-        {"DseStageTowerAcityData", "res: 1", [](PveWorld& w) { return !w.events->has("openTowerEvent"); },
-         {english("panel_activity_zongheng_show_text_2")}},
-        {"DseStageTowerAcityData", "res: 0",
-         [](PveWorld& w) { return w.events->has("openTowerEvent"); }, {}},
-        {"DseStageTowerAcityHandle", "res: 1", [](PveWorld& w) { return !w.events->has("setTowerEventData"); },
-         {english("panel_activity_zongheng_show_text_1")}},
-        {"DseStageTowerAcityHandle", "res: 0",
-         [](PveWorld& w) { return w.events->has("setTowerEventData"); },
-         {english("panel_oilfiled_reset_0")}},
         {"DseGetTacticForStageTower", "", [](PveWorld& w) { return w.fleet->has("openFormationPanel"); }, {}},
         // The tower's line-up answer carries a result that nothing reads: no text.
         {"DseSetTacticForStageTower", "result: 3", nullptr, {}},

@@ -8,6 +8,7 @@
 #include "app/models/ShipOptData.h"
 #include "app/campaign/screens/FleetRaidScreens.h"
 #include "platform/KeyValueStore.h"
+#include "battle.pb.h"
 
 namespace kh::test {
 namespace {
@@ -116,6 +117,26 @@ TEST_F(FleetRaid, AFleetOfOneIsTheFlagshipAlone) {
     ShipOptData::instance().setCaptionid("flag");
     raid().soldiermaxnum = 1;
     EXPECT_EQ(raid().AutoFormation(), std::vector<std::string>{"flag"});
+}
+
+// A started raid battle is shown on the raid screen's return, won when it
+// earned stars; a refused start and another mode's leave the mark alone.
+TEST_F(FleetRaid, AStartedRaidBattleIsMarkedForTheRaidScreensReturn) {
+    auto start = [this](int type, int result, int star) {
+        msg::DseBattleStart pkg;
+        pkg.set_type(type);
+        pkg.set_result(result);
+        pkg.set_star(star);
+        w.deliver(pkg);
+    };
+    start(46, 4, 2);
+    start(40, 0, 2);
+    EXPECT_FALSE(raid().justFinishBattle);
+    start(46, 0, 0);
+    EXPECT_TRUE(raid().justFinishBattle);
+    EXPECT_FALSE(raid().ifWinBattle);
+    start(46, 0, 2);
+    EXPECT_TRUE(raid().ifWinBattle);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // The rank-list reply through the production reply table: each ranking a
 // button asked for (oil field, campaign, armada, offshore exercise, plane
 // stages) reaches its screen and ends the wait the request raised; while the
-// all-game ranking is open the types it shows go to it instead; a type
-// nobody takes only ends the wait.
+// all-game ranking is open the campaign leaves it the types it shows; a type
+// of no campaign ranking only ends the wait.
 
 #include "ContestsFake.h"
 #include "PveWorld.h"
@@ -62,25 +62,25 @@ TEST(RankList, EachRankingButtonsReplyOpensItsScreenAndEndsTheWait) {
     }
 }
 
-TEST(RankList, TheOpenAllGameRankingTakesItsTypes) {
+// While the all-game ranking is open the campaign leaves it the types it
+// shows (the contests' listener takes them); a type of another feature opens
+// none of the campaign's screens. Every rank list ends the wait.
+TEST(RankList, TheCampaignLeavesItsTypesToTheOpenAllGameRanking) {
     struct Case {
         int type;
-        bool allGameOpen, toAllGame;
+        bool allGameOpen, campaignShows;
     };
     const Case cases[] = {
-        {17, true, true}, {17, false, false}, {14, true, true}, {14, false, false}, {2, true, true}, {20, true, false},
+        {17, true, false}, {17, false, true}, {2, true, false}, {2, false, true}, {14, false, false}, {20, true, false},
     };
     for (const auto& c : cases) {
         PveWorld w;
-        auto& contests = ContestsFake::instance();
-        contests.getPanelIsOpenAnswer = c.allGameOpen;
-        SocketSender::instance().GetRankList(c.type);
-        w.clearSent();
+        ContestsFake::instance().getPanelIsOpenAnswer = c.allGameOpen;
+        if (c.type == 2) openMainWorldRank(2);
+        else SocketSender::instance().GetRankList(c.type);
+        ASSERT_EQ(LoadingFrame::instance().shown(), LoadingFrame::Kind::Framed) << c.type;
         w.deliver(rankList(c.type));
-        EXPECT_EQ(contests.called("setRankData1"), c.toAllGame) << c.type;
-        if (c.toAllGame) {
-            EXPECT_FALSE(OffshoreExerciseRankPanel::isOpen()) << c.type;
-        }
+        EXPECT_EQ(OffshoreExerciseRankPanel::isOpen() || MainWorldRankPanel::isOpen(), c.campaignShows) << c.type;
         EXPECT_EQ(LoadingFrame::instance().shown(), LoadingFrame::Kind::None) << c.type;
     }
 }

@@ -1,10 +1,11 @@
-// The reply table itself: registration order and the first-registration
-// rule, the captain-atlas build setting, the guard around each handler, and
-// the server messages that are parsed and dropped.
+// The reply table itself: registration order, the listeners of a message
+// and their guards, the captain-atlas build setting, the guard around each
+// handler, and the server messages that are parsed and dropped.
 
 #include <algorithm>
 #include <set>
 #include <stdexcept>
+#include <utility>
 
 #include "MessageTable.h"
 #include "../base/ReplyFixture.h"
@@ -23,7 +24,7 @@ TEST(BasicWatcher, FamiliesRegisterInTheirFixedOrderAndOnlyOnce) {
     // The login family comes first and starts with the clock; the player family follows it.
     EXPECT_EQ(ids.front(), ID_DseHeartbeat);
     auto at = [&](int id) { return std::find(ids.begin(), ids.end(), id) - ids.begin(); };
-    EXPECT_LT(at(ID_DseBroadcast), at(ID_DseSetRole));
+    EXPECT_LT(at(ID_DseHeartbeat), at(ID_DseSetRole));
     EXPECT_LT(at(ID_DseUserData), at(ID_DseBuyOil));
     auto before = ids.size();
     w.watcher->init(*w.transport);
@@ -35,15 +36,51 @@ TEST(BasicWatcher, FamiliesRegisterInTheirFixedOrderAndOnlyOnce) {
     EXPECT_STREQ(replyFamilies().front().name, "login");
 }
 
-TEST(BasicWatcher, TheFirstRegistrationOfAnIdHoldsAndTheSecondIsLogged) {
-    ReplyWorld w{replyFamilies()};
-    int first = 0, second = 0;
-    w.watcher->on<msg::DseMillionaireData>([&](msg::DseMillionaireData&) { ++first; });
-    w.watcher->on<msg::DseMillionaireData>([&](msg::DseMillionaireData&) { ++second; });
-    EXPECT_TRUE(w.logged("Already register Handler for Package " + std::to_string(ID_DseMillionaireData)));
-    w.deliver(msg::DseMillionaireData{});
-    EXPECT_EQ(first, 1);
-    EXPECT_EQ(second, 0);
+// Every listener of a message hears it, in the families' order and then in
+// the order each added its listeners; one that throws is logged and the
+// others still run; the registry holds one handler of the id, the table's.
+TEST(BasicWatcher, EveryListenerOfAMessageRunsInOrderEachUnderItsOwnGuard) {
+    std::vector<std::string> heard;
+    static std::vector<std::string>* into = nullptr;
+    into = &heard;
+    const BasicWatcher::Family first{"first", [](BasicWatcher& t) {
+                                         t.on<msg::DseMillionaireData>([](msg::DseMillionaireData&) { into->push_back("first.a"); });
+                                         t.on<msg::DseMillionaireData>([](msg::DseMillionaireData&) {
+                                             into->push_back("first.b");
+                                             throw std::runtime_error("boom");
+                                         });
+                                     }};
+    const BasicWatcher::Family second{"second", [](BasicWatcher& t) {
+                                          t.on<msg::DseMillionaireData>([](msg::DseMillionaireData& m) {
+                                              into->push_back("second sees " + std::to_string(m.res()));
+                                          });
+                                      }};
+    {
+        // This executable's worlds take the production families; this one takes its own two.
+        const auto* production = std::exchange(families::productionList(), nullptr);
+        ReplyWorld w{{first, second}};
+        families::productionList() = production;
+        w.watcher->on<msg::DseMillionaireData>([&](msg::DseMillionaireData&) { heard.push_back("later"); });
+        msg::DseMillionaireData m;
+        m.set_res(3);
+        w.deliver(m);
+        EXPECT_EQ(heard, (std::vector<std::string>{"first.a", "first.b", "second sees 3", "later"}));
+        EXPECT_TRUE(w.logged("listener of DseMillionaireData (first) failed: boom"));
+        EXPECT_EQ(w.watcher->listenersOf(ID_DseMillionaireData), (std::vector<std::string_view>{"first", "first", "second", "-"}));
+        EXPECT_EQ(std::count(w.watcher->registrations().begin(), w.watcher->registrations().end(), ID_DseMillionaireData), 1);
+    }
+
+    // The registry's own rule stands: a handler set there first keeps the table's out.
+    ReplyWorld held{{}, false};
+    int direct = 0;
+    held.map->SetPkgHandler<msg::DseMillionaireData>([&](msg::DseMillionaireData&) { ++direct; });
+    held.watcher->init(*held.transport);
+    held.watcher->on<msg::DseMillionaireData>([&](msg::DseMillionaireData&) { heard.push_back("refused"); });
+    EXPECT_TRUE(held.logged("Already register Handler for Package " + std::to_string(ID_DseMillionaireData)));
+    held.deliver(msg::DseMillionaireData{});
+    EXPECT_EQ(direct, 1);
+    EXPECT_EQ(heard.back(), "later") << "the table's listener is not the id's handler";
+    into = nullptr;
 }
 
 TEST(BasicWatcher, EveryRegisteredIdOfTheTableIsAServerMessageWithOneHandler) {
@@ -59,7 +96,7 @@ TEST(BasicWatcher, EveryRegisteredIdOfTheTableIsAServerMessageWithOneHandler) {
         EXPECT_NE(id, ID_DseEstablishKey);
         seen.insert(id);
     }
-    EXPECT_EQ(seen.size(), w.watcher->registrations().size()) << "no id is registered twice by the built families";
+    EXPECT_EQ(seen.size(), w.watcher->registrations().size()) << "the table registers its handler of an id once";
 }
 
 TEST(BasicWatcher, TheCaptainAtlasSettingLeavesItsTwoMessagesWithoutHandler) {

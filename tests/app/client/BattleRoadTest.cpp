@@ -318,8 +318,8 @@ TEST(BattleRoad, ThePlotFleetIsNamedByItsPlotRow) {
     BattleSystem::instance().initPoltBattleInit(recorded.atktac(), def, 3, {});
     ASSERT_TRUE(BattleSystem::instance().enemy);
     // The shipped name of plot fleet 3.
-    EXPECT_EQ(BattleSystem::instance().enemy->name, "Story Enemy 3");
-    EXPECT_EQ(DramaEncounterSystem::instance().getValue(), std::make_pair(std::string("Story Enemy 3"), 4321));
+    EXPECT_EQ(BattleSystem::instance().enemy->name, "Midway Guard");
+    EXPECT_EQ(DramaEncounterSystem::instance().getValue(), std::make_pair(std::string("Midway Guard"), 4321));
 }
 
 // A port battle of the ocean battle: a port no player holds is defended by

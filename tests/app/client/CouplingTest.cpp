@@ -1,12 +1,26 @@
-// How much the features still know of each other, over the sources: a
-// feature's file that includes another feature's header, a feature's file
-// that names a module or screen class defined in another feature's folder,
-// and a hub (data/hubs.txt: the files that gather every feature's entries)
-// that names another feature's ports module. The features and their folders
-// come from the build's layer list (LayerList.h). Every finding is printed
-// with its file and line; the count of each kind must equal its line in
-// data/coupling_ceiling.txt, which may only go down: a new finding fails,
-// and so does a mended one until the ceiling is lowered to the new count.
+// How much the features still know of each other, over the sources:
+//   - includes: a feature's file that includes another feature's header;
+//   - classes: a feature's line that names a module or screen class defined
+//     in another feature's folder;
+//   - calls: each call of another feature's contract operation
+//     (`ports::Fleet::get().openDock(4)`, or through a name given to
+//     `ports::Fleet::get()`);
+//   - places: each place of another feature opened (`ports::open(DockTab{4})`,
+//     ports/Places.h);
+//   - events: each line naming an event another feature defines (its ports
+//     header: `listen<ShipUpgraded>`, `dispatchGameEvent(ShipUpgraded{...})`);
+//   - hubs: a line of a hub (data/hubs.txt: the files that gather every
+//     feature's entries) that calls, opens or names another feature's
+//     contract, place or event, or includes another feature's ports header.
+// A contract, place or event belongs to the feature of its ports header
+// (src/app/ports/<Owner>.h, the feature folder of that name). The features
+// and their folders come from the build's layer list (LayerList.h). Every
+// finding is printed with its file and line. data/coupling_ceiling.txt
+// holds each kind's count, and the calls, places and events of each ordered
+// pair of features ("calls activities events 46"); a count must equal its
+// line, which may only go down: a new finding fails, a new pair of features
+// fails, and so does a mended one until the line is lowered (or, at 0,
+// removed).
 
 #include <gtest/gtest.h>
 
@@ -20,6 +34,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "LayerList.h"
@@ -271,8 +286,12 @@ struct Finding {
     std::string what;
 };
 
+// A channel's kind ("calls", "places", "events") and the ordered pair of features.
+using Pair = std::tuple<std::string, std::string, std::string>;
+
 struct Coupling {
     std::map<std::string, std::vector<Finding>> byKind;
+    std::map<Pair, std::vector<Finding>> byPair;
     std::vector<std::string> problems;
 };
 
@@ -342,45 +361,74 @@ Coupling measure() {
     for (const auto& d : definitions)
         if (!d.feature.empty() && qualifies(d)) owners[d.name].insert(d.feature);
 
-    // The ports modules (src/app/ports): accessor and header, each with the
-    // feature that owns most of its port groups (a group is named for its owner class).
-    std::map<std::string, std::string> moduleOfAccessor;  // "pve" -> "Pve"
-    std::map<std::string, std::string> featureOfModule;   // "Pve" -> "campaign"
-    const std::regex accessor(R"(inline\s+(\w+)&\s+(\w+)\(\)\s*\{\s*return\s+\w+::instance\(\);)");
-    const std::regex group(R"(^\s*\}\s*(\w+)\s*;)");
+    // What each feature offers in its ports header (src/app/ports/<Owner>.h):
+    // its contract's operations, its places and its events.
+    std::map<std::string, std::string> featureOfContract;          // "Fleet" -> "fleet"
+    std::map<std::string, std::set<std::string>> operations;       // "Fleet" -> {"openDock", ...}
+    std::map<std::string, std::string> placeOwner, eventOwner;      // "DockTab" -> "fleet"
+    std::set<std::string> featureNames;
+    for (const auto* f : layers.features()) featureNames.insert(f->folderName());
+    const std::regex virtualOp(R"(\bvirtual\b[^;{(]*?\b(\w+)\s*\()");
+    const std::regex structHead(R"(\bstruct\s+(\w+)\b)");
     for (const auto& s : sources) {
         if (!s.relative.starts_with("src/app/ports/") || !s.relative.ends_with(".h")) continue;
-        std::map<std::string, int> votes;
-        std::string module;
-        for (const auto& line : s.lines) {
-            std::smatch m;
-            if (std::regex_search(line, m, accessor)) {
-                module = m[1];
-                moduleOfAccessor[m[2]] = m[1];
-            } else if (std::regex_search(line, m, group)) {
-                const auto it = owners.find(m[1]);
-                if (it != owners.end())
-                    for (const auto& f : it->second) ++votes[f];
-            }
+        const std::string stem = fs::path(s.relative).stem().string();
+        std::string owner;
+        for (const auto& f : featureNames) {
+            std::string lower;
+            for (char ch : stem) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+            if (lower == f) owner = f;
         }
-        if (module.empty()) continue;
-        std::string best;
-        for (const auto& [f, n] : votes)
-            if (best.empty() || n > votes[best]) best = f;
-        featureOfModule[module] = best;  // empty: a module of no built feature
+        if (owner.empty()) continue;
+        featureOfContract[stem] = owner;
+        std::string code;
+        for (const auto& l : s.lines) code += l + "\n";
+        for (auto it = std::sregex_iterator(code.begin(), code.end(), virtualOp); it != std::sregex_iterator(); ++it)
+            operations[stem].insert((*it)[1]);
+        // A struct whose body (up to its first closing brace) names kPlace is a
+        // place, one naming kName an event.
+        for (auto it = std::sregex_iterator(code.begin(), code.end(), structHead); it != std::sregex_iterator(); ++it) {
+            const auto open = code.find('{', static_cast<std::size_t>(it->position() + it->length()));
+            const auto semi = code.find(';', static_cast<std::size_t>(it->position() + it->length()));
+            if (open == std::string::npos || (semi != std::string::npos && semi < open)) continue;
+            const std::string body = code.substr(open, code.find('}', open) - open);
+            if (body.find("kPlace") != std::string::npos) placeOwner[(*it)[1]] = owner;
+            else if (body.find("kName") != std::string::npos) eventOwner[(*it)[1]] = owner;
+        }
     }
 
     const auto hubs = hubFiles(sources, c.problems);
     const std::regex include(R"re(^\s*#\s*include\s+"app/(\w+)/([^"]+)")re");
-    const std::regex portsCall(R"(\bports::(\w+)\(\))");
+    const std::regex directCall(R"((?:\bports::|[^:\w]|^)(\w+)::get\(\)\s*\.\s*(\w+)\s*\()");
+    const std::regex usingContract(R"(\busing\s+ports::(\w+)\s*;)");
+    const std::regex aliasOf(R"((\w+)\s*=\s*ports::(\w+)::get\(\)\s*;)");
+    const std::regex accessorOf(R"(ports::(\w+)&\s+(\w+)\s*\(\s*\)\s*\{\s*return\s+ports::\w+::get\(\))");
+    const std::regex openPlace(R"(\bports::open\(\s*(?:ports::)?(\w+)\s*[\{\(])");
     auto& includes = c.byKind["includes"];
     auto& classes = c.byKind["classes"];
     auto& hubNames = c.byKind["hubs"];
+    for (const char* kind : {"calls", "places", "events"}) c.byKind[kind];
     for (const auto& s : sources) {
         if (s.feature.empty()) continue;
         const bool hub = hubs.contains(s.relative);
+        // The names this file gives another feature's contract: a variable
+        // bound to `ports::X::get()`, a function returning it.
+        std::map<std::string, std::string> aliases;  // name -> contract
+        std::map<std::string, std::string> accessors;
+        std::set<std::string> usedUnqualified;  // `using ports::Contests;`
+        for (const auto& line : s.lines) {
+            std::smatch m;
+            if (std::regex_search(line, m, accessorOf)) accessors[m[2]] = m[1];
+            else if (std::regex_search(line, m, aliasOf)) aliases[m[1]] = m[2];
+            if (std::regex_search(line, m, usingContract)) usedUnqualified.insert(m[1]);
+        }
+        const auto foreign = [&](const std::string& contract) {
+            const auto it = featureOfContract.find(contract);
+            return it != featureOfContract.end() && it->second != s.feature ? it->second : std::string();
+        };
         for (std::size_t i = 0; i < s.lines.size(); ++i) {
             const std::string where = s.relative + ":" + std::to_string(i + 1);
+            const std::string& line = s.lines[i];
             std::smatch m;
             if (std::regex_search(s.raw[i], m, include)) {
                 const std::string folder = m[1];
@@ -388,22 +436,18 @@ Coupling measure() {
                 if (lib != nullptr && lib->kind == "feature" && lib->folderName() != s.feature)
                     includes.push_back({where, "includes \"app/" + folder + "/" + std::string(m[2]) + "\""});
                 if (hub && folder == "ports") {
-                    const std::string module = fs::path(std::string(m[2])).stem().string();
-                    const auto it = featureOfModule.find(module);
-                    if (it != featureOfModule.end() && it->second != s.feature)
-                        hubNames.push_back({where, "includes the ports of " + (it->second.empty() ? module : it->second)});
+                    const std::string owner = foreign(fs::path(std::string(m[2])).stem().string());
+                    if (!owner.empty()) hubNames.push_back({where, "includes the ports of " + owner});
                 }
                 continue;
             }
-            if (s.lines[i].find('#') != std::string::npos &&
-                s.lines[i].find_first_not_of(" \t") == s.lines[i].find('#'))
-                continue;
+            if (line.find('#') != std::string::npos && line.find_first_not_of(" \t") == line.find('#')) continue;
             std::set<std::string> named;
             const auto ownClass = [&](const std::string& name) {
                 const auto it = owners.find(name);
                 return it != owners.end() && it->second.contains(s.feature);
             };
-            for (const auto& word : classNames(s.lines[i], ownClass)) {
+            for (const auto& word : classNames(line, ownClass)) {
                 const auto it = owners.find(word);
                 if (it == owners.end() || it->second.contains(s.feature)) continue;
                 named.insert(word + " (" + *it->second.begin() + ")");
@@ -413,37 +457,83 @@ Coupling measure() {
                 for (const auto& n : named) what += " " + n;
                 classes.push_back({where, what});
             }
-            if (!hub) continue;
-            std::set<std::string> features;
-            for (auto it = std::sregex_iterator(s.lines[i].begin(), s.lines[i].end(), portsCall);
-                 it != std::sregex_iterator(); ++it) {
-                const auto mod = moduleOfAccessor.find((*it)[1]);
-                if (mod == moduleOfAccessor.end()) continue;
-                const std::string& f = featureOfModule[mod->second];
-                if (f != s.feature) features.insert(f.empty() ? mod->second : f);
+
+            std::set<std::string> hubReaches;  // the features this line of a hub reaches
+            const auto channel = [&](const char* kind, const std::string& to, const std::string& what) {
+                c.byPair[{kind, s.feature, to}].push_back({where, what});
+                hubReaches.insert(to);
+            };
+            for (auto it = std::sregex_iterator(line.begin(), line.end(), directCall); it != std::sregex_iterator(); ++it) {
+                // Unqualified, only a contract the file names with `using ports::X;`.
+                const bool qualified = it->str().find("ports::") != std::string::npos;
+                if (!qualified && !usedUnqualified.contains((*it)[1])) continue;
+                const std::string owner = foreign((*it)[1]);
+                if (!owner.empty()) channel("calls", owner, "calls " + std::string((*it)[1]) + "." + std::string((*it)[2]));
             }
-            if (!features.empty()) {
-                std::string what = "names the ports of";
-                for (const auto& f : features) what += " " + f;
+            const auto viaName = [&](const std::map<std::string, std::string>& names, const char* call) {
+                for (const auto& [name, contract] : names) {
+                    const std::string owner = foreign(contract);
+                    if (owner.empty()) continue;
+                    const std::regex use("\\b" + name + call + R"(\s*\.\s*(\w+)\s*\()");
+                    for (auto it = std::sregex_iterator(line.begin(), line.end(), use); it != std::sregex_iterator(); ++it)
+                        if (operations[contract].contains((*it)[1]))
+                            channel("calls", owner, "calls " + contract + "." + std::string((*it)[1]) + " through " + name);
+                }
+            };
+            viaName(aliases, "");
+            viaName(accessors, R"(\s*\(\s*\))");
+            for (auto it = std::sregex_iterator(line.begin(), line.end(), openPlace); it != std::sregex_iterator(); ++it) {
+                const auto p = placeOwner.find((*it)[1]);
+                if (p != placeOwner.end() && p->second != s.feature) channel("places", p->second, "opens " + p->first);
+            }
+            std::set<std::string> events;
+            for (const auto& word : identifiers(line)) {
+                const auto e = eventOwner.find(word);
+                if (e != eventOwner.end() && e->second != s.feature && events.insert(word).second)
+                    channel("events", e->second, "names the event " + word);
+            }
+            if (hub && !hubReaches.empty()) {
+                std::string what = "reaches";
+                for (const auto& f : hubReaches) what += " " + f;
                 hubNames.push_back({where, what});
             }
         }
     }
+    for (const auto& [key, findings] : c.byPair) {
+        auto& total = c.byKind[std::get<0>(key)];
+        total.insert(total.end(), findings.begin(), findings.end());
+    }
     return c;
 }
 
-std::map<std::string, long> readCeiling(std::vector<std::string>& problems) {
-    std::map<std::string, long> out;
+struct Ceiling {
+    std::map<std::string, long> kinds;  // "includes 0"
+    std::map<Pair, long> pairs;         // "calls activities events 46"
+};
+
+Ceiling readCeiling(std::vector<std::string>& problems) {
+    Ceiling out;
     int n = 0;
     for (const auto& line : kh::test::readLines(kh::test::sourceDir() + "/tests/app/client/data/coupling_ceiling.txt")) {
         ++n;
         if (line.empty() || line[0] == '#') continue;
-        std::istringstream fields(line);
-        std::string kind;
+        std::istringstream in(line);
+        std::vector<std::string> fields;
+        for (std::string f; in >> f;) fields.push_back(f);
         long count = -1;
-        fields >> kind >> count;
-        if (kind.empty() || count < 0 || !out.emplace(kind, count).second)
-            problems.push_back("coupling_ceiling.txt:" + std::to_string(n) + ": \"" + line + "\" is no \"kind count\" line of its own");
+        if (!fields.empty()) {
+            try {
+                count = std::stol(fields.back());
+            } catch (...) {
+                count = -1;
+            }
+        }
+        bool fresh = false;
+        if (fields.size() == 2 && count >= 0) fresh = out.kinds.emplace(fields[0], count).second;
+        else if (fields.size() == 4 && count > 0) fresh = out.pairs.emplace(Pair{fields[0], fields[1], fields[2]}, count).second;
+        if (!fresh)
+            problems.push_back("coupling_ceiling.txt:" + std::to_string(n) + ": \"" + line +
+                               "\" is no \"kind count\" or \"kind from to count\" (count above 0) line of its own");
     }
     return out;
 }
@@ -480,20 +570,43 @@ TEST(Coupling, EachKindOfFeatureCouplingStaysAtItsCeiling) {
 
     for (const auto& [kind, findings] : coupling.byKind) {
         std::cout << "coupling " << kind << ": " << findings.size() << "\n";
+        if (kind == "calls" || kind == "places" || kind == "events") continue;  // by pair below
         for (const auto& f : findings) std::cout << "  " << f.where << ": " << f.what << "\n";
     }
+    for (const auto& [pair, findings] : coupling.byPair) {
+        const auto& [kind, from, to] = pair;
+        std::cout << "coupling " << kind << " " << from << " -> " << to << ": " << findings.size() << "\n";
+        for (const auto& f : findings) std::cout << "  " << f.where << ": " << f.what << "\n";
+    }
+    const auto compare = [](const std::string& what, long count, long limit) {
+        EXPECT_LE(count, limit) << what << ": " << count - limit
+                                << " more than the ceiling (the new ones are among those printed above)";
+        EXPECT_GE(count, limit) << what << ": down to " << count
+                                << "; lower its line in tests/app/client/data/coupling_ceiling.txt to that"
+                                << (count == 0 ? " (remove it)" : "");
+    };
     for (const auto& [kind, findings] : coupling.byKind) {
-        const auto it = ceiling.find(kind);
-        if (it == ceiling.end()) {
+        const auto it = ceiling.kinds.find(kind);
+        if (it == ceiling.kinds.end()) {
             ADD_FAILURE() << "coupling_ceiling.txt has no line \"" << kind << " N\"";
             continue;
         }
-        const long count = static_cast<long>(findings.size());
-        EXPECT_LE(count, it->second) << kind << ": " << count - it->second
-                                     << " more than the ceiling (the new ones are among those printed above)";
-        EXPECT_GE(count, it->second) << kind << ": down to " << count
-                                     << "; lower its line in tests/app/client/data/coupling_ceiling.txt to that";
+        compare(kind, static_cast<long>(findings.size()), it->second);
     }
-    for (const auto& [kind, count] : ceiling)
+    for (const auto& [kind, count] : ceiling.kinds)
         if (!coupling.byKind.contains(kind)) ADD_FAILURE() << "coupling_ceiling.txt: no kind \"" << kind << "\"";
+    for (const auto& [pair, findings] : coupling.byPair) {
+        const auto& [kind, from, to] = pair;
+        const std::string what = kind + " " + from + " " + to;
+        const auto it = ceiling.pairs.find(pair);
+        if (it == ceiling.pairs.end()) {
+            ADD_FAILURE() << what << ": " << findings.size() << ", a pair of features with no line in the ceiling: a "
+                          << "feature reaches another it did not reach before (first at " << findings.front().where << ")";
+            continue;
+        }
+        compare(what, static_cast<long>(findings.size()), it->second);
+    }
+    for (const auto& [pair, count] : ceiling.pairs)
+        if (!coupling.byPair.contains(pair))
+            compare(std::get<0>(pair) + " " + std::get<1>(pair) + " " + std::get<2>(pair), 0, count);
 }

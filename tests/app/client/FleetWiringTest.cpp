@@ -66,11 +66,12 @@ TEST_F(FleetWiring, TheCaptainSpecialityNamesThePartsShipTypes) {
     EXPECT_EQ(text->find("GlobalSystem_ShipType_"), std::string::npos);
 }
 
+// The fleet's line-up reply reaches the stage tower's own listener too.
 TEST_F(FleetWiring, ThePlainLineUpReplyReplacesTheTowerFleet) {
-    msg::DseGetTactic reply;
-    reply.mutable_tactic()->add_shiplist()->set_id("s-7");
-    reply.mutable_tactic()->add_reserveshiplist()->set_id("s-9");
-    ports::Campaign::get().setFightShipData(reply);
+    std::string why;
+    ASSERT_TRUE(test::AppWorld::reply(msg::DseGetTactic::descriptor(),
+                                      "tactic { shiplist { id: \"s-7\" } reserveshiplist { id: \"s-9\" } }", &why))
+        << why;
     const auto& tower = ZonghengSystem::instance();
     EXPECT_NE(tower.getFightShipDataByServerId("s-7"), nullptr);
     EXPECT_NE(tower.getFightShipDataByServerId("s-9"), nullptr);

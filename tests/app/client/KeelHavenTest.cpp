@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "AppNeedsFake.h"
 #include "AppWorld.h"
+#include "ScreenshotCompare.h"
+#include "app/shell/core/StartupGlobals.h"
 #include "app/tutorial/DemoSystem.h"
 #include "app/base/SceneSystem.h"
 #include "app/shell/events/EventDefines.h"
@@ -40,6 +46,33 @@ TEST(KeelHaven, RunPreparesTheProcess) {
     EXPECT_EQ(SDKManager::instance().calls().front(), "gameStart");
     EXPECT_EQ(Config_LocaleText::instance().lang("alert_quit"), "Quit");
     EXPECT_TRUE(EventManager::instance().hasListener<EventDefines::GAME_START>());
+}
+
+// The start-up asks the engine whether its sprites take shader programs:
+// the headless backend has none, a window on SDL's GL renderer has them.
+TEST(KeelHaven, RunProbesTheEnginesShaderPrograms) {
+    struct Case {
+        const char* what;
+        bool window;
+        const char* logged;
+    };
+    for (const Case& c : {Case{"headless", false, "no shader programs (the headless backend has no shader programs)"},
+                          Case{"a GL window", true, "shader programs: the animated sea"}}) {
+        SCOPED_TRACE(c.what);
+        std::unique_ptr<engine::Backend> window;
+        std::string error;
+        if (c.window) {
+            window = test::hiddenWindow(error);
+            if (!window) GTEST_SKIP() << "no SDL2 window: " << error;
+            if (!window->programsAvailable(&error)) GTEST_SKIP() << "no GL context for shader programs here: " << error;
+        }
+        std::vector<std::string> lines;
+        platform::ScopedLogSink sink([&](platform::LogLevel, std::string_view line) { lines.emplace_back(line); });
+        test::AppWorld world(false, std::move(window));
+        world.boot();
+        EXPECT_EQ(StartupGlobals::instance().CONFIG_USE_SHADER, c.window);
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(c.logged, 0) == 0; }));
+    }
 }
 
 TEST(KeelHaven, StartSwitchesTheLogOnForDevelopmentBuildsOnly) {

@@ -340,7 +340,8 @@ TEST(PeakChallenge, TheMainScreensBuyButtonOpensThePurchaseWhichShowsTheNextPric
 
     // The friends to invite come in its place.
     w.peak().GetFriendList();
-    EXPECT_TRUE(ports::Contests::get().peakFriendList(w.parse<msg::DseFriendList>("")));
+    EXPECT_TRUE(ports::Contests::get().peakFriendPickerWaits());
+    w.deliver(w.parse<msg::DseFriendList>(""));
     EXPECT_FALSE(DianFengTiaozhanBuyCountPanel::isOpen());
     EXPECT_TRUE(DianFengTiaozhanZuDuiFriendPanel::isOpen());
 }
@@ -653,7 +654,8 @@ TEST(PeakChallengeTeam, TheTeamScreenInvitesAFriendOfTheListItAskedFor) {
     const auto list = w.parse<msg::DseFriendList>(
         "friendlist { info { uid: \"50001\" name: \"Ann\" level: 40 } } friendlist { info { uid: \"50002\" name: \"Bo\" level: 41 } }");
     // A friend list nobody of the peak challenge asked for is the friends screen's.
-    EXPECT_FALSE(ports::Contests::get().peakFriendList(list));
+    EXPECT_FALSE(ports::Contests::get().peakFriendPickerWaits());
+    w.deliver(list);
     EXPECT_FALSE(DianFengTiaozhanZuDuiFriendPanel::isOpen());
 
     ASSERT_TRUE(w.tap(DianFengTiaozhanPanel::panel()->layout->findPath("btn_members").get()));
@@ -668,10 +670,11 @@ TEST(PeakChallengeTeam, TheTeamScreenInvitesAFriendOfTheListItAskedFor) {
     EXPECT_TRUE(w.framed());
 
     // The list it asked for opens the picker, once.
-    EXPECT_TRUE(ports::Contests::get().peakFriendList(list));
+    EXPECT_TRUE(ports::Contests::get().peakFriendPickerWaits());
+    w.deliver(list);
     auto picker = DianFengTiaozhanZuDuiFriendPanel::panel();
     ASSERT_TRUE(picker);
-    EXPECT_FALSE(ports::Contests::get().peakFriendList(w.parse<msg::DseFriendList>(""))) << "the next list is the friends screen's";
+    EXPECT_FALSE(ports::Contests::get().peakFriendPickerWaits()) << "the next list is the friends screen's";
     ASSERT_TRUE(w.peak().friendData.has());
     EXPECT_EQ(w.peak().friendData->friendlist_size(), 2);
     w.frame();

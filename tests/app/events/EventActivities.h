@@ -1,8 +1,9 @@
 #pragma once
 // The activity framework as the events meet it in a world without the
-// activities: it records what the events hand it (the reward display, the
-// catalogue's dots, the hub's screens, the general window's redraws), as
-// "showGift(335, 501, 1)", and answers what a test sets. A call the events
+// activities: it records what the events hand it (the catalogue's dots, the
+// general window's redraws), as "JZZBFlag(true)", stands in for the places
+// it owns (`places`: the reward display, the points screen), and answers
+// what a test sets. A call the events
 // make that is not listed here still fails loudly.
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "ChannelLog.h"
 #include "app/ports/Activities.h"
 #include "platform/ModuleSet.h"
 
@@ -22,10 +24,13 @@ public:
     static EventActivities& bindTo(ModuleSet& set) {
         auto& fake = set.add<EventActivities>();
         set.bind<ports::Activities>(fake);
+        fake.places.standIn<ports::RewardDisplay>().standIn<ports::RewardDisplayList>().standIn<ports::RechargePoints>();
         return fake;
     }
 
     std::vector<std::string> calls;
+    // The activities' places the events open (the reward display, the points screen).
+    ChannelLog places;
     // Whether a call was recorded whose text is `call` or starts with `call(`.
     bool has(const std::string& call) const {
         return std::any_of(calls.begin(), calls.end(),
@@ -70,14 +75,6 @@ public:
     }
 
     void armRewardDisplay(int giftId) override { calls.push_back("armRewardDisplay(" + list({giftId}) + ")"); }
-    void showGift(int activityId, int giftId, int count) override {
-        calls.push_back("showGift(" + list({activityId, giftId, count}) + ")");
-    }
-    void showList(int activityId, const std::vector<std::array<int, 3>>& rewards) override {
-        std::string text = "showList(" + std::to_string(activityId);
-        for (const auto& r : rewards) text += ", {" + list({r[0], r[1], r[2]}) + "}";
-        calls.push_back(text + ")");
-    }
     void LimitDiscountShopFlag(bool on) override { calls.push_back(flag("LimitDiscountShopFlag", on)); }
     void JZZBFlag(bool on) override { calls.push_back(flag("JZZBFlag", on)); }
     void RiraruJZZBFlag(bool on) override { calls.push_back(flag("RiraruJZZBFlag", on)); }
@@ -92,19 +89,7 @@ public:
     }
     void update() override { calls.push_back("update"); }
     void RetrieveRefresh() override { calls.push_back("RetrieveRefresh"); }
-    void rechargePointOpen() override { calls.push_back("rechargePointOpen"); }
     void rechargePointMarkClose(bool on) override { calls.push_back(flag("rechargePointMarkClose", on)); }
-    void showXHFLPanel(const msg::DseAlloyActivityOpt&) override { calls.push_back("showXHFLPanel"); }
-    void ShowValentinesDayPanel(const msg::DseValentineDataRequest&) override { calls.push_back("ShowValentinesDayPanel"); }
-    void setValentinesCurScore(int score) override {
-        valentineScore = score;
-        calls.push_back("setValentinesCurScore(" + std::to_string(score) + ")");
-    }
-    void showYXZGPanel(const msg::DseHeroPaeanData&) override { calls.push_back("showYXZGPanel"); }
-    void showQTDLPanel(const msg::DseSeizeBeachData&) override { calls.push_back("showQTDLPanel"); }
-    void showActivityLipaoPanel(const msg::DseSaluteData&) override { calls.push_back("showActivityLipaoPanel"); }
-    void ShowRedBagPanel(const msg::BonusFlyList&) override { calls.push_back("ShowRedBagPanel"); }
-
 private:
     static std::string list(std::initializer_list<int> values) {
         std::string out;

@@ -41,8 +41,9 @@ TEST(EventBoardBoxRules, ABoxIsGrantedOnceItsTypesDrawsReachItsThreshold) {
                                         "opcode: 3 index: " + std::to_string(c.type) +
                                             " extraindex: " + std::to_string(c.box));
         const auto replies = call.replies();
-        ASSERT_EQ(replies.size(), 1u) << at;
-        const auto* r = dynamic_cast<const msg::DseLuckyRobbery*>(replies.front().get());
+        // The answer comes last, after the record that a granted box changed.
+        ASSERT_FALSE(replies.empty()) << at;
+        const auto* r = dynamic_cast<const msg::DseLuckyRobbery*>(replies.back().get());
         ASSERT_TRUE(r) << at;
         EXPECT_EQ(r->opcode(), 3) << at;
         EXPECT_EQ(r->ret(), c.ret) << at;

@@ -199,6 +199,7 @@ TEST(EventBoardMonopoly, TheDescriptionShowsTheNextDiceTheNextLapRewardAndTheTie
         w.text("panel_activity_monopoly_desc_every", "every #0#");
         w.text("panel_activity_monopoly_desc_place", "place #0#");
         w.text("panel_activity_monopoly_desc_places", "places #0#-#1#");
+        w.text("panel_activity_monopoly_desc_points", "from #0# points");
         test::openActivityEntry(74);
         w.deliverText<msg::DseMillionaire>("cmd: 2 type: 0 res: 0 count: 4 cash: " + std::to_string(c.cash) +
                                            " circle: " + std::to_string(c.circle));
@@ -220,8 +221,16 @@ TEST(EventBoardMonopoly, TheDescriptionShowsTheNextDiceTheNextLapRewardAndTheTie
             EXPECT_EQ(text(screen::rowNode(desc->diceList(), i, "txt_dice")), tiers[i - 1].first) << "tier " << i;
             EXPECT_EQ(text(screen::rowNode(desc->diceList(), i, "txt_money")), tiers[i - 1].second) << "tier " << i;
         }
-        EXPECT_EQ(text(screen::rowNode(desc->rankList(), 1, "txt_mingci_2")), "place 1");
-        EXPECT_EQ(text(screen::rowNode(desc->rankList(), 2, "txt_mingci_2")), "places 2-3");
+        // The rank column shows one text, the places over the points they ask for.
+        for (int i = 1; i <= 2; ++i) {
+            std::vector<std::string> shown;
+            for (const char* n : {"txt_mingci_1", "txt_mingci_2", "txt_mingci_3", "txt_other"}) {
+                auto* node = screen::rowNode(desc->rankList(), i, n);
+                if (node && node->isVisible() && !text(node).empty()) shown.push_back(text(node));
+            }
+            EXPECT_EQ(shown, std::vector<std::string>{i == 1 ? "place 1\nfrom 500 points" : "places 2-3\nfrom 300 points"})
+                << "rank row " << i;
+        }
     }
 }
 

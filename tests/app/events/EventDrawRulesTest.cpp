@@ -123,6 +123,7 @@ TEST(EventDrawRules, TheLegendaryAndLimitedDrawsGiveTheirCountsAndFreeDrawsOnce)
     const auto free = eventDrawFirst<msg::DseLimitShip>(state, blue);
     EXPECT_EQ(free.res(), 0);
     EXPECT_EQ(free.paperlist_size(), 1);
+    state["player"]["cash"] = 0;  // the ten draws' gems given spent
     EXPECT_EQ(eventDrawFirst<msg::DseLimitShip>(state, blue).res(), 1) << "the free draw is spent and no gems are left";
 }
 

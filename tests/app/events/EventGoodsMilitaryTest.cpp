@@ -70,6 +70,7 @@ TEST_F(EventGoodsMilitary, FailedRepliesShowTheirTextAndKeepTheData) {
         const auto before = w.toasts().size();
         w.clearSent();
         activities().calls.clear();
+        activities().places.clear();
         if (c.action)
             w.deliverText<msg::DseMilitaryGoodsAction>("actiontype: 0 id: 1 result: " + std::to_string(c.result));
         else
@@ -78,7 +79,7 @@ TEST_F(EventGoodsMilitary, FailedRepliesShowTheirTextAndKeepTheData) {
         EXPECT_EQ(w.toasts().back(), english(c.text));
         EXPECT_EQ(jzzb().pkgData()->rechargedata(0).state(), 1);
         EXPECT_EQ(jzzb().pkgData()->itmenum1(), 5);
-        EXPECT_FALSE(activities().has("showGift"));
+        EXPECT_TRUE(activities().places.names().empty()) << "no reward shown";
     }
 }
 
@@ -86,7 +87,7 @@ TEST_F(EventGoodsMilitary, AnActionReplyPatchesItsRowAndShowsItsReward) {
     struct Case {
         const char* reply;
         std::function<void(const msg::DseMilitaryGoodsData&)> check;
-        const char* shown;
+        std::vector<ports::RewardDisplay> shown;
     };
     const Case cases[] = {
         {"actiontype: 0 id: 1 itmenum1: 7 itmenum2: 8",
@@ -95,35 +96,32 @@ TEST_F(EventGoodsMilitary, AnActionReplyPatchesItsRowAndShowsItsReward) {
              EXPECT_EQ(d.itmenum1(), 7);
              EXPECT_EQ(d.itmenum2(), 8);
          },
-         "showGift(335, 501, 1)"},
+         {{335, 501, 1}}},
         {"actiontype: 1 id: 1 itmenum1: 4 itmenum2: 4",
          [](const msg::DseMilitaryGoodsData& d) { EXPECT_EQ(d.challengedata(0).state(), 2); },
-         "showGift(335, 511, 1)"},
+         {{335, 511, 1}}},
         {"actiontype: 2 id: 1 count: 1 itmenum1: 99",
          [](const msg::DseMilitaryGoodsData& d) {
              EXPECT_EQ(d.discountdata(0).count(), 1);
              EXPECT_EQ(d.itmenum1(), 5);  // a purchase does not touch the tokens
          },
-         "showGift(335, 521, 1)"},
+         {{335, 521, 1}}},
         // An id that matches no row changes no row, but the tokens are still taken.
         {"actiontype: 0 id: 9 itmenum1: 1 itmenum2: 2",
          [](const msg::DseMilitaryGoodsData& d) {
              EXPECT_EQ(d.rechargedata(0).state(), 1);
              EXPECT_EQ(d.itmenum1(), 1);
          },
-         nullptr},
+         {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reply);
         jzzb().setPkg(w.parse<msg::DseMilitaryGoodsData>(kGoodsData));
         w.clearSent();
-        activities().calls.clear();
+        activities().places.clear();
         w.deliverText<msg::DseMilitaryGoodsAction>(std::string("result: 0 ") + c.reply);
         c.check(*jzzb().pkgData());
-        if (c.shown)
-            EXPECT_TRUE(activities().has(c.shown)) << ::testing::PrintToString(activities().calls);
-        else
-            EXPECT_FALSE(activities().has("showGift"));
+        EXPECT_EQ(activities().places.of<ports::RewardDisplay>(), c.shown);
     }
 }
 
@@ -133,12 +131,13 @@ TEST_F(EventGoodsMilitary, AnExchangeShowsTheRepliedTimes) {
     jzzb().GetGift(3, 1, 5);
     EXPECT_EQ(w.last<msg::DceMilitaryGoodsAction>().times(), 5);
     w.clearSent();
-    activities().calls.clear();
+    activities().places.clear();
     w.deliverText<msg::DseMilitaryGoodsAction>("result: 0 actiontype: 3 id: 1 count: 3 times: 3 itmenum1: 2 itmenum2: 3");
     EXPECT_EQ(jzzb().pkgData()->exchangedata(0).count(), 3);
     EXPECT_EQ(jzzb().pkgData()->itmenum1(), 2);
     // The reward display's exchange mode: the row's item, its scale of 2 times the three exchanged.
-    EXPECT_EQ(activities().calls, (std::vector<std::string>{"showList(336, {1, 1004, 6})"}));
+    EXPECT_EQ(activities().places.of<ports::RewardDisplayList>(),
+              (std::vector<ports::RewardDisplayList>{{336, {{1, 1004, 6}}}}));
     EXPECT_FALSE(CampaignFake::instance().has("openChest")) << "not the chest window";
 }
 
@@ -278,7 +277,7 @@ TEST_F(EventGoodsMilitary, TheRiraruTwinRunsOnItsOwnMessagesAndScreen) {
     w.deliverText<msg::DseSndWorldMilitaryGoodsAction>("result: 0 actiontype: 0 id: 1 itmenum1: 3");
     EXPECT_EQ(RiraruJZZBSystem::instance().pkgData()->rechargedata(0).state(), 2);
     // Its recharge row comes from its own table.
-    EXPECT_TRUE(activities().has("showGift(335, 601, 1)")) << ::testing::PrintToString(activities().calls);
+    EXPECT_EQ(activities().places.of<ports::RewardDisplay>(), (std::vector<ports::RewardDisplay>{{335, 601, 1}}));
     w.deliverText<msg::DseSndWorldMilitaryGoodsTips>("rewardtips: true");
     EXPECT_TRUE(activities().has("RiraruJZZBFlag(true)"));
 }

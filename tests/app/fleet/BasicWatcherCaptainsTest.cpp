@@ -74,18 +74,6 @@ TEST(CaptainReplies, EachReplyShowsItsToastsCallsTheOtherFeaturesAndEndsItsWait)
         {"DseUseSuperCaptainGift", "sucess: true", {"Services.ForBoxOpenType"}, {}, true},
         {"DseCaptainPieceSale", "res: 0", {}, {english("panel_jianzhang_piece_sale_wind_0")}, true},
         {"DseCaptainLockOpt", "sucess: 1", {}, {english("panel_jianzhang_lock_wind_1")}, true},
-        {"DseCaptainExchange", "res: 0 mode: 3",
-         {"Events.setCaptainExchangeData", "Activities.showJZSPPanel",
-          "Events.UpdatePanelMMZM", "Events.UpdatePanelHQJH"},
-         {}, true},
-        {"DseCaptainExchange", "res: 0 mode: 6",
-         {"Events.setCaptainExchangeData", "Events.CleanJGTab",
-          "Events.UpdatePanelMMZM", "Events.UpdatePanelHQJH", "Events.showMMZMResult"},
-         {}, true},
-        {"DseCaptainExchange", "res: 0 mode: 9",
-         {"Events.setCaptainExchangeData", "Events.showCaptainExchangeResult"}, {},
-         true},
-        {"DseCaptainExchange", "res: 3 mode: 3", {}, {english("panel_shipyard_shipbuild_show_new_error_1_3")}, true},
     };
     expectReplyCases<CaptainWorld>(cases, [](CaptainWorld& x) -> ReplyWorld& { return x.w; });
 }

@@ -55,13 +55,8 @@ TEST(SeikoReplies, EachReplyShowsItsToastsAsksTheOtherFeaturesAndEndsItsWait) {
         {"DseComposeSeiko", "res: 0 id: 4", {}, {}, true},
         {"DseComposeSeiko", "res: 2", {}, {english("panel_jinggong_ComposeSeiko_show_txt_default")}, true},
         {"DseSeikoLockOpt", "sucess: 1", {}, {english("panel_jinggong_lock_wind_1")}, true},
-        {"DseSeikoShopData", "freetimes: 2",
-         {"Campaign.setShopData", "Campaign.showZonghengShop"}, {}, true},
         {"DseSeikoShopHandle", "res: 0 type: 2", {}, {english("panel_guard_zongheng_buy_show_text_0_2")}, true},
         {"DseSeikoShopHandle", "res: 3 type: 2", {}, {english("panel_guard_zongheng_buy_show_text_default")}, true},
-        // The box and material exchanges' screens are the events'.
-        {"DseSeiKoScore", "score: 5", {"Events.openJGBX"}, {}, true},
-        {"DseSeiKoExchangeDataSync", "score: 5", {"Events.setJGBXData"}, {}, true},
         {"DseSeiKoExchange", "result: 2", {}, {english("panel_jonggong_baoxiang_dh_text_2")}, true},
         // The material exchange closes no wait.
         {"DseMaterialExchange", "res: 0", {"Events.refreshNewDuiHuan"}, {english("panel_new_dh_exchange_show_txt_0")}, false},
@@ -70,15 +65,14 @@ TEST(SeikoReplies, EachReplyShowsItsToastsAsksTheOtherFeaturesAndEndsItsWait) {
     expectReplyCases<SeikoWorld>(cases, seikoReplies);
 }
 
-TEST(SeikoReplies, TheBoxAndMaterialExchangesReachTheEventScreens) {
+// (The box exchange's score and data replies are the events' own.)
+TEST(SeikoReplies, TheMaterialExchangeReachesTheEventScreen) {
     struct Case {
         const char* type;
         const char* text;
         std::vector<std::string> events;  // what the events were asked, in order
     };
     const std::vector<Case> cases = {
-        {"DseSeiKoScore", "score: 5", {"openJGBX"}},
-        {"DseSeiKoExchangeDataSync", "score: 5", {"setJGBXData"}},
         {"DseMaterialExchange", "res: 0", {"refreshNewDuiHuan"}},
         // A refused exchange leaves the exchange screen as it is.
         {"DseMaterialExchange", "res: 1", {}},

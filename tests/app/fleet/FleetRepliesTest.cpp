@@ -79,7 +79,7 @@ TEST(ShipReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
         // An automatic upgrade that failed shows its text and no result dialog.
         {"DseUpgradeSkill", "res: 2 byauto: true", {"Tutorial.RunStep"}, {"The skill is at its highest level"}, true, {},
          [] { return !SkillUpResultPanel::isOpen(); }},
-        {"DseGetTactic", "tactic { captionid: 's-1' }", {"Campaign.setFightShipData"}, {}, false},
+        {"DseGetTactic", "tactic { captionid: 's-1' }", {}, {}, false},
         // A set ship asks whether the tutorial runs, whose next step closes the fleet.
         {"DseSetSoldier", "res: 0", {}, {}, false},
         // Placing, assisting, the line-up and the flagship: a refusal is not
@@ -335,15 +335,8 @@ TEST(PartReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
         {"DsePartsOperation", "res: 0 optype: 1", {}, {}, false},
         {"DseDecomposeParts", "res: 1 partsidlist: ['p-1']", {}, {}, false},
         {"DsePartsLockOpt", "sucess: 0", {}, {"Done"}, true},
-        {"DsePartPieceList", "partpiecelist { id: 1010101 count: 2 }", {}, {}, true, {"OpenPlunderPanel"}},
-        {"DseRobberyList", "", {}, {}, true, {"SetRobberyList"}},
-        {"DseComposeParts", "res: 0 count: 1", {}, {}, true, {"ComposeFinish(0, 1)"}},
-        {"DseComposeSouls", "res: 2 count: 3", {}, {}, true, {"ComposeFinish(2, 3)"}},
-        {"DseRobberyOneKey", "res: 7", {}, {}, true, {"PkgFresh"}},
-        {"DseRobberyOneKey", "res: 3", {}, {"Nobody holds that piece now."}, true, {"closeAutoPlunderResult"}},
-        {"DseRobberyOneKey", "res: 12", {}, {"Auto plunder finished (12)."}, true, {"closeAutoPlunderResult"}},
-        {"DseCaptureOneKeyCompose", "res: 3", {}, {"You have no challenge books left."}, true},
-        {"DseCaptureOneKeyCompose", "res: 0", {}, {}, true, {"OneKeyComposeFinish"}},
+        // The plunder's own listener opens its screen on the pieces.
+        {"DsePartPieceList", "partpiecelist { id: 1010101 count: 2 }", {}, {}, true},
     });
 }
 
@@ -368,7 +361,8 @@ TEST(PartReplies, ARemovedPartLeavesItsNeighbourToBeUpdated) {
     EXPECT_EQ(parts.GetPartByServerId("p-1")->serverData.upgradelevel(), 0);
 }
 
-// The challenge tasks' rewards (the progress family) open the fleet's reward display.
+// The challenge tasks' rewards open the fleet's reward display (the task
+// lists are the campaign's, whose own listener redraws them).
 TEST(ProgressRewards, AChallengeTasksRewardsOpenTheRewardDisplayOnTheirItems) {
     FleetWorld w;
     ASSERT_TRUE(w.deliverText("DseChallengeTaskData",
@@ -377,8 +371,6 @@ TEST(ProgressRewards, AChallengeTasksRewardsOpenTheRewardDisplayOnTheirItems) {
     ASSERT_NE(shown, nullptr) << "the rewards open the reward display";
     EXPECT_EQ(shown->kind, 10);
     EXPECT_EQ(shown->items, (std::vector<std::pair<std::string, int>>{{"Small Gold Pack", 2}, {"Gold", 500}}));
-    EXPECT_EQ(w.campaign->named(), std::vector<std::string>{"Campaign.refreshChallengeTaskScreens"})
-        << "the task data stays as it was";
 }
 
 }  // namespace

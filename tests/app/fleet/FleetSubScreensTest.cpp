@@ -316,7 +316,9 @@ TEST(FleetSubScreens, DecomposingSendsTheChosenPartAndSaysWhyWhenItCannot) {
     EXPECT_TRUE(w.sent().empty());
     EXPECT_EQ(w.toasts(), std::vector<std::string>{"A locked part cannot be decomposed: unlock it first"});
 
-    press(p, "list/part_1/btn_pick");
+    const auto free = std::find(p->listed.begin(), p->listed.end(), "p-4");
+    ASSERT_NE(free, p->listed.end());
+    press(p, "list/part_" + std::to_string(free - p->listed.begin() + 1) + "/btn_pick");
     w.clearSent();
     press(p, "btn_decompose");
     EXPECT_EQ(w.sent(), std::vector<std::string>{"DceDecomposeParts"});
@@ -333,7 +335,8 @@ TEST(FleetSubScreens, FittingOffersTheFreePartsAndSendsForTheShipsPosition) {
     EXPECT_EQ(FleetWorld::label(*c, "slots/slot_3/txt_value"), "Empty");
     EXPECT_TRUE(visible(*c, "slots/slot_1/btn_a"));
     EXPECT_FALSE(visible(*c, "slots/slot_3/btn_a"));
-    EXPECT_EQ(c->offered, (std::vector<std::string>{"p-4", "p-5"})) << "parts carried by any position are not offered";
+    EXPECT_EQ(c->offered, (std::vector<std::string>{"p-5", "p-4"}))
+        << "parts carried by any position are not offered; the others in the parts list's order (the gun before the turbine)";
     w.clearSent();
     MarineSystem::setOtherPlayerFlag(true);
     c->fit("p-4");

@@ -37,6 +37,9 @@ TEST(MilitaryRank, TheRankAreaOpensTheScreenWhichAsksForTheRecordAndActsOnlyAsIt
     EXPECT_EQ(w.sent(), std::vector<std::string>{"DceMilitaryRankInfo"});
     EXPECT_EQ(FleetWorld::label(*p, "txt_honour"), "Honour 150 / 200");
     EXPECT_EQ(FleetWorld::label(*p, "txt_reward"), "Daily reward: 10 gems");
+    // The rank's rights: 50 per mille of the stages' experience, 100 gold added to theirs.
+    EXPECT_EQ(FleetWorld::label(*p, "txt_right_1"), "Campaign experience +5%");
+    EXPECT_EQ(FleetWorld::label(*p, "txt_right_2"), "Campaign gold +100");
     w.tapRankArea();
     EXPECT_EQ(w.sentCount("DceMilitaryRankInfo"), 1) << "a second tap keeps the one screen";
 

@@ -356,6 +356,43 @@ TEST_F(LayoutTest, ButtonsPlayTheSoundOfTheirType) {
     EXPECT_EQ(press("full"), "");
 }
 
+// A button reacts across the whole box its table gives it (its image is that
+// large): the shipped tables' buttons with a width and a height, each
+// pressed near its four corners through the engine's touch input.
+TEST_F(LayoutTest, AButtonReactsAcrossTheBoxItsTableGivesIt) {
+    struct Case {
+        const char* layout;
+        const char* path;
+        float width, height;
+    };
+    const Case cases[] = {
+        {"panel_active_game_lite", "btn_card", 154, 480},
+        {"panel_cz98_select", "touch", 140, 140},
+        {"panel_activity_blind", "close", 56, 56},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.layout);
+        auto root = LayoutLoader::load(Config::instance().LAYOUT_PATH + c.layout);
+        ASSERT_TRUE(root);
+        layer(UiLayers::Ui)->addChild(root);
+        frame();
+        auto b = std::dynamic_pointer_cast<Button>(root->findPath(c.path));
+        ASSERT_TRUE(b);
+        const Vec2 middle = centreOf(*b);
+        int clicks = 0;
+        b->addEventListener([&clicks](Button&, Button::Event e) { clicks += e == Button::Event::Click; });
+        const float dx = c.width / 2 - 4, dy = c.height / 2 - 4;
+        for (const Vec2 corner : {Vec2{-dx, -dy}, Vec2{dx, -dy}, Vec2{-dx, dy}, Vec2{dx, dy}}) {
+            const Vec2 at{middle.x + corner.x, middle.y + corner.y};
+            engine->touch().touchBegan(at);
+            EXPECT_TRUE(b->isHighlighted()) << c.path << " at " << corner.x << ", " << corner.y;
+            engine->touch().touchEnded(at);
+        }
+        EXPECT_EQ(clicks, 4);
+        root->removeFromParent();
+    }
+}
+
 TEST_F(LayoutTest, MissingOrBrokenLayoutGivesNothing) {
     EXPECT_EQ(LayoutLoader::load("normal/layout/no_such_layout"), nullptr);
     tmp.write("res/normal/layout/broken.lua", "local layout = { children = { { name = } } }\nreturn layout\n");

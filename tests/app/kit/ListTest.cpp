@@ -287,6 +287,83 @@ TEST_F(ListTest, ARowsButtonRunsTheRowsActionOrItsOwn) {
     EXPECT_EQ(taps, std::vector<int>{2});
 }
 
+// A touch acts on the row under the finger: in a list scrolled part way, on
+// rows whose views hold something that reaches past their place (a tall
+// picture hidden or not, as a row of a screen does), near the top and the
+// bottom of each row, through the list's own touches and through the rows'
+// buttons; a row half out of view takes touches only on its shown half.
+TEST_F(ListTest, ATouchActsOnTheRowUnderTheFinger) {
+    auto c = area(500, 530);
+    auto o = options(c, 12, {500, 100});
+    auto plain = o.create_item_func;
+    o.create_item_func = [plain] {
+        auto r = plain();
+        // Reaching a row and a half below its place.
+        auto tall = Node::create();
+        tall->setContentSize({500, 150});
+        tall->setPosition(0, -150);
+        r->view()->addChild(tall);
+        auto b = Button::create("#common_btn_blue.png", "#common_btn_blue.png");
+        b->setName("btn");
+        b->setPosition(400, 50);
+        r->view()->addChild(b);
+        return r;
+    };
+    // The rows' place in the list, as a screen gives it.
+    o.item_width = 500;
+    o.item_height = 100;
+    std::vector<int> taps;
+    o.onTap = [&](ListRow&, int index, float, float) { taps.push_back(index); };
+    auto l = List::create(o);
+    // Scrolled part way: record 4 stands half out of view at the top.
+    auto& touch = engine->touch();
+    touch.touchBegan(mid());
+    for (int k = 1; k <= 35; ++k) touch.touchMoved(mid(static_cast<float>(k) * 10));
+    touch.touchEnded(mid(350));
+    for (int i = 0; i < 120; ++i) frame();
+    ASSERT_GT(l->getHeadIndex(), 1);
+    // Each shown row, 4 points inside its upper and its lower edge (the
+    // view runs from y = 55 to 585).
+    std::vector<int> expected;
+    for (const auto& d : l->getDisplayItems()) {
+        const float middle = c->convertToWorldSpace(d.item->view()->getPosition()).y;
+        for (float y : {middle + 46, middle - 46}) {
+            if (y < 56 || y > 584) continue;
+            tap({568, y});
+            expected.push_back(d.index);
+        }
+    }
+    std::string where;
+    for (const auto& d : l->getDisplayItems())
+        where += std::to_string(d.index) + "@" + std::to_string(c->convertToWorldSpace(d.item->view()->getPosition()).y) + " ";
+    ASSERT_GE(expected.size(), 8u) << where;
+    EXPECT_EQ(taps, expected) << "the list's own touches";
+    // The rows' buttons, each a tap on its own row.
+    taps.clear();
+    expected.clear();
+    for (const auto& d : l->getDisplayItems()) {
+        auto* b = static_cast<Button*>(d.item->view()->getChildByName("btn"));
+        const auto box = b->getCascadeBoundingBox();
+        const float y = std::min(box.getMaxY() - 3, 584.0f);
+        if (y < box.getMinY() || y < 56) continue;
+        tap({box.getMidX() - box.size.width / 3, y});
+        expected.push_back(d.index);
+    }
+    ASSERT_GE(expected.size(), 5u);
+    EXPECT_EQ(taps, expected) << "the rows' buttons";
+    // Past the view's top edge a row's button, not drawn there, takes nothing.
+    taps.clear();
+    bool hidden = false;
+    for (const auto& d : l->getDisplayItems()) {
+        const auto box = d.item->view()->getChildByName("btn")->getCascadeBoundingBox();
+        if (box.getMaxY() < 590) continue;
+        hidden = true;
+        tap({box.getMidX(), std::max(590.0f, box.getMidY())});
+    }
+    ASSERT_TRUE(hidden) << "the window holds a row above the view";
+    EXPECT_TRUE(taps.empty());
+}
+
 TEST_F(ListTest, OrderedScrollsAndPool) {
     auto c = area(500, 530);
     auto o = options(c, 20);

@@ -174,6 +174,46 @@ TEST_F(KitTest, ColorLabelRunsWrapAndMeasure) {
     }
 }
 
+// A text of several runs is one paragraph: it breaks between words, a word
+// that does not fit after what stands on the line starts the next one, each
+// line of a run is one label drawn on one line as wide as its text, and the
+// label's box grows to hold every line. (Headless metrics: a character is
+// half the font size wide, so 20 characters fill this label's line.)
+TEST_F(KitTest, ColorLabelRunsWrapAsOneParagraphBetweenWords) {
+    const Color3B green{0, 255, 0};
+    auto l = ColorLabel::create(200, 20, 20);
+    l->addString("The fleet is", "", Color3B::white(), false, std::nullopt, false);
+    l->addString(" waiting for orders. Open the", "", green, false, std::nullopt, false);
+    l->addString(" shop.", "", Color3B::white(), false, std::nullopt, false);
+    struct Run {
+        std::string text;
+        Color3B colour;
+        int line;
+    };
+    const std::vector<Run> expected{{"The fleet is", Color3B::white(), 0}, {" waiting", green, 0},
+                                    {"for orders. Open the", green, 1}, {"shop.", Color3B::white(), 2}};
+    ASSERT_EQ(l->labelList.size(), expected.size());
+    const float top = l->labelList[0]->getPositionY();
+    for (std::size_t k = 0; k < expected.size(); ++k) {
+        const auto& run = *l->labelList[k];
+        SCOPED_TRACE(expected[k].text);
+        EXPECT_EQ(run.getString(), expected[k].text);
+        EXPECT_EQ(run.getColor(), expected[k].colour);
+        EXPECT_FLOAT_EQ(run.getPositionY(), top - 25.0f * static_cast<float>(expected[k].line));
+        EXPECT_EQ(run.layout().lines.size(), 1u) << "a run is never broken again inside its box";
+        EXPECT_LE(run.getPositionX() + run.getContentSize().width, 200.0f);
+    }
+    // The box holds the three lines, its top where the area's top was.
+    EXPECT_FLOAT_EQ(l->layer->getContentSize().height, l->textHeight());
+    EXPECT_GT(l->textHeight(), 3 * 20.0f);
+    const Rect box = l->layer->getCascadeBoundingBox();
+    for (const auto& run : l->labelList) {
+        const Rect r = run->getCascadeBoundingBox();
+        EXPECT_GE(r.getMinY(), box.getMinY() - 0.01f) << run->getString();
+        EXPECT_LE(r.getMaxY(), box.getMaxY() + 0.01f) << run->getString();
+    }
+}
+
 // The headless metric, counting the bytes the rich text asks it to measure.
 class CountingMetrics : public FixedTextMetrics {
 public:

@@ -12,12 +12,14 @@
 #include "FeatureWorld.h"
 #include "Options.h"
 #include "ScreenshotCompare.h"
+#include "ServicesFake.h"
 #include "TestPaths.h"
 #include "app/base/AppEnvironment.h"
 #include "app/shell/core/StartupGlobals.h"
 #include "app/shell/core/WebAddress.h"
 #include "app/login/ActivityBlindUser.h"
 #include "app/login/LoginSystem.h"
+#include "app/tables/GiftTables.h"
 #include "engine/EditBox.h"
 #include "engine/Label.h"
 #include "engine/TouchDispatcher.h"
@@ -271,15 +273,29 @@ TEST_F(BindSurvey, TheWebHostsCodes) {
     }
 }
 
-TEST_F(BindSurvey, TheRewardPreviewOfAGiftWithoutRowsSaysSo) {
-    // The shipped gift table holds no rows for the binding's gift: a tap on
-    // the preview tells the player so instead of doing nothing.
+// The reward preview shows the binding's gift (gift 301 of the shipped gift
+// table, three drops); a gift table without its rows tells the player so
+// instead of doing nothing.
+TEST_F(BindSurvey, TheRewardPreviewShowsTheGiftOrSaysItHasNone) {
+    auto& services = ServicesFake::instance();
+    services.calls.clear();
+    ASSERT_TRUE(open());
+    const auto at = centreOf("awawrd");
+    touch(at, at);
+    EXPECT_EQ(services.calls, std::vector<std::string>{"showGift(3)"})
+        << "giftData.txt: gift " << ActivityBlindUser::kGiftId << ", which the binding survey's preview shows, does not list its three drops";
+    ActivityBlindUser::close();
+    world_->frame();
+
+    world_->table("giftData.txt", "1\t5001\t3\t0\t100\n");
+    GiftDataLib::processData("config/", "giftData.txt");
+    services.calls.clear();
     ASSERT_TRUE(open());
     const auto toasts = Alerts::instance().toasts().size();
-    const auto at = centreOf("awawrd");
     touch(at, at);
     ASSERT_EQ(Alerts::instance().toasts().size(), toasts + 1);
     EXPECT_EQ(lastToast(), kh::test::english("panel_activity_blind_no_reward"));
+    EXPECT_TRUE(services.calls.empty());
     EXPECT_TRUE(ActivityBlindUser::isOpen());
 }
 

@@ -13,6 +13,8 @@
 #include "app/tables/GlobalCampBattleTables.h"
 #include "app/tables/ShipTables.h"
 #include "app/models/PlayerOptData.h"
+#include "app/shell/core/LoadingFrame.h"
+#include "app/models/ServerClock.h"
 #include "app/kit/LayoutLoader.h"
 #include "app/mapwars/CampWarRules.h"
 #include "app/mapwars/GlobalCampBattleScene.h"
@@ -266,8 +268,9 @@ TEST_F(GlobalCampScreens, TrusteeIgnoresTheOperationsAndAClearWithoutCooldownSen
 }
 
 // Return leaves the war for good: the models are emptied, no
-// resynchronisation is asked for, and a state reply already on its way
-// opens nothing; the next entry takes the player back onto the map.
+// resynchronisation is asked for, the war's end asks for no summary, and a
+// state reply already on its way opens nothing; the next entry takes the
+// player back onto the map.
 TEST_F(GlobalCampScreens, ReturnLeavesTheWarUntilTheNextEntry) {
     enter();
     ASSERT_TRUE(press(node("bottomRight/btn_return/btn_return")));
@@ -277,6 +280,19 @@ TEST_F(GlobalCampScreens, ReturnLeavesTheWarUntilTheNextEntry) {
     w.clearSent();
     for (int i = 0; i < 3 * GlobalCampBattleSystem::SYNTIME; ++i) war().update();
     EXPECT_EQ(w.sentCount("DceCenterCampBattleData"), 0) << "the war left is not resynchronised";
+    // The war's end (23:59 on the server's wall clock) passes at the home port.
+    auto& clock = ServerClock::instance();
+    const auto wall = clock.serverWallClock();
+    const long long ofDay = wall.hour * 3600LL + wall.minute * 60 + wall.second;
+    clock.setServerTime(clock.getOldServerTime() + (23 * 3600 + 59 * 60 - 5 - ofDay + 86400) % 86400);
+    for (int i = 0; i < 10; ++i) {
+        clock.addServerTime();
+        war().update();
+    }
+    ASSERT_EQ(clock.serverWallClock().hour, 23);
+    EXPECT_EQ(w.sentCount("DceCenterCampBattleResult"), 0) << "the war left asks for its end summary";
+    EXPECT_EQ(LoadingFrame::instance().shown(), LoadingFrame::Kind::None);
+    clock.setServerTime(kScreensNow);
     send<msg::DseCenterCampBattleData>("portid: 6 camp: 2 morale: 60 moralelimit: 100 endtime: \"|23|59\"");
     w.frame();
     EXPECT_EQ(GlobalCampBattleUI::getInstance(), nullptr) << "the late answer reopened the war";

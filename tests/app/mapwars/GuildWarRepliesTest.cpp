@@ -30,6 +30,7 @@
 #include "app/base/SceneKit.h"
 #include "app/requests/SocketSender.h"
 #include "app/shell/core/Alerts.h"
+#include "app/shell/core/LoadingFrame.h"
 #include "app/kit/AlertFrame.h"
 #include "engine/Label.h"
 
@@ -52,11 +53,11 @@ protected:
     GuildBattleSystem& war() { return GuildBattleSystem::instance(); }
 
     GuildBattlePortOptData& islands() { return GuildBattlePortOptData::instance(); }
-    // A member of level 30 of guild 7001 enters the running war as the
-    // screens do: the entry request, then the state request, each answered by
-    // the devserver's rules.
-    void enterBySender() {
-        w.level(30);
+    // A member of guild 7001 (of level 30 unless told) enters the running war
+    // as the screens do: the entry request, then the state request, each
+    // answered by the devserver's rules.
+    void enterBySender(int level = 30) {
+        w.level(level);
         w.state["guild"]["joined"] = "7001";
         msg::DseGuildData guild;
         guild.set_id("7001");
@@ -251,6 +252,32 @@ TEST_F(GuildWarReplies, BelowTheLevelTheMapStaysShutAndTheAskStands) {
     expected.replace(expected.find("#0#"), 3, "30");
     EXPECT_NE(std::find(w.toasts().begin(), w.toasts().end(), expected), w.toasts().end()) << expected;
     EXPECT_TRUE(war().clientAskData);
+}
+
+// An entry refused below the war's level opens no war screen: the war's step
+// asks for nothing more, so the refusal is not said again every five seconds
+// and the war's end asks for no result over the home port.
+TEST_F(GuildWarReplies, AnEntryRefusedBelowTheLevelAsksForNothingMore) {
+    enterBySender(25);
+    std::string refusal = kh::test::english("panel_guildBattle_contribute_28");
+    refusal.replace(refusal.find("#0#"), 3, "30");
+    ASSERT_EQ(std::count(w.toasts().begin(), w.toasts().end(), refusal), 1) << refusal;
+    ASSERT_EQ(GuildBattleUI::getInstance(), nullptr);
+
+    w.clearSent();
+    for (int i = 0; i < 6 * GuildBattleSystem::SYNTIME; ++i) {
+        ServerClock::instance().addServerTime();
+        war().update();
+    }
+    EXPECT_EQ(w.sentCount("DceGuildBattleData"), 0) << "a refused entry is resynchronised";
+    // The devserver's fighting ends at 23:59 server time: the end passes.
+    ServerClock::instance().setServerTime(kGuildNow - (kGuildNow % 86400) + 23 * 3600 + 59 * 60 + 30);
+    for (int i = 0; i < 3; ++i) {
+        ServerClock::instance().addServerTime();
+        war().update();
+    }
+    EXPECT_EQ(w.sentCount("DceGuildBattleResult"), 0) << "the end of a war never entered is asked for";
+    EXPECT_EQ(LoadingFrame::instance().shown(), LoadingFrame::Kind::None);
 }
 
 TEST_F(GuildWarReplies, VacantRankingRowsShowAsNobody) {

@@ -82,8 +82,8 @@ TEST(OceanRoomRequests, TheAwardScreenCollectsEachKindOfReward) {
     ASSERT_EQ(w.lastRequest().opcode(), 105);
     w.deliverText("opcode: 105 loginHasBeenGetRewardData: 1 lvlHasBeenGetRewardData: 2");
     ASSERT_TRUE(AtlanticeAwardPanel::isOpen());
-    EXPECT_TRUE(w.hasLine<AtlanticeAwardPanel>("Login day 1: Ocean Battle Every Day Reward 1  (collected)"));
-    EXPECT_TRUE(w.hasLine<AtlanticeAwardPanel>("Battle level 2: Ocean Battle Level Reward 2  (collected)"));
+    EXPECT_TRUE(w.hasLine<AtlanticeAwardPanel>("Login day 1: Harbour Pilot's Crate  (collected)"));
+    EXPECT_TRUE(w.hasLine<AtlanticeAwardPanel>("Battle level 2: Able Seaman  (collected)"));
     EXPECT_FALSE(w.pressLine<AtlanticeAwardPanel>("Battle level 2:", 1)) << "a collected reward offers nothing";
     const struct {
         const char* line;
@@ -211,7 +211,7 @@ TEST(OceanRoomRequests, TheRoomsWorshipAndRewardsAreKeptByTheAccount) {
     w.IsOpenAward();
     ASSERT_TRUE(w.pressLine<AtlanticeAwardPanel>("Login day 2:", 1));
     w.answerSent();
-    EXPECT_TRUE(w.hasLine<AtlanticeAwardPanel>("Login day 2: Ocean Battle Every Day Reward 2  (collected)"));
+    EXPECT_TRUE(w.hasLine<AtlanticeAwardPanel>("Login day 2: Quartermaster's Crate  (collected)"));
     const auto collected = w.state;
     w.newToasts();
     w.answer("opcode: 100 receiverewardlvl: 2", kRequestsNow);
@@ -219,7 +219,7 @@ TEST(OceanRoomRequests, TheRoomsWorshipAndRewardsAreKeptByTheAccount) {
     EXPECT_EQ(w.state, collected);
     AtlanticeAwardPanel::close();
     w.IsOpenAward();
-    EXPECT_TRUE(w.hasLine<AtlanticeAwardPanel>("Login day 2: Ocean Battle Every Day Reward 2  (collected)"))
+    EXPECT_TRUE(w.hasLine<AtlanticeAwardPanel>("Login day 2: Quartermaster's Crate  (collected)"))
         << "the reward data asked again still has it";
 }
 

@@ -102,7 +102,8 @@ TEST(BagRules, TheSpecialShopsAnswerEachOperationInItsOwnForm) {
     EXPECT_TRUE(has(r.ask("DceLimitTimeShopInfo"), "items { id: 1 count: 2 }"));
 
     EXPECT_TRUE(has(r.ask("DceLimitDiscountShop", "opcode: 1"), "malldata { mode: 1 itemids: 1 itemids: 2 itemids: 3"));
-    EXPECT_TRUE(has(r.ask("DceLimitDiscountShop", "opcode: 2 index: 2"), "reward { droplist { type: 1 id: 1004 count: 2 } }"));
+    // The second offer is the table's second row: two large gold packs.
+    EXPECT_TRUE(has(r.ask("DceLimitDiscountShop", "opcode: 2 index: 2"), "reward { droplist { type: 1 id: 1002 count: 2 } }"));
     EXPECT_TRUE(has(r.ask("DceLimitDiscountShop", "opcode: 2 index: 2"), "ret: 1"));
     EXPECT_TRUE(has(r.ask("DceLimitDiscountShop", "opcode: 1"), "buyed: 2"));
     r.ask("DceLimitDiscountShop", "opcode: 3");

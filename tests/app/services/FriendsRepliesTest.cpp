@@ -10,6 +10,7 @@
 #include "app/ports/Services.h"
 #include "app/services/FriendsSystem.h"
 #include "app/services/screens/FriendsPanel.h"
+#include "battle.pb.h"
 #include "social.pb.h"
 
 namespace kh::test {
@@ -53,9 +54,9 @@ TEST_F(FriendsReplies, TheRedDotIsInvitationsWaitingOrGiftsDrawable) {
     }
 }
 
-// The battle's reply hands the spar's start result to the services: only a
-// spar started on the friends screen and accepted leads back to it, and
-// each result uses the start up.
+// The spar's start result (its own reply): only a spar started on the
+// friends screen and accepted leads back to it, and each result uses the
+// start up.
 TEST_F(FriendsReplies, OnlyAnAcceptedSparFromTheFriendsScreenLeadsBackToIt) {
     struct Case {
         bool fromScreen;
@@ -64,12 +65,14 @@ TEST_F(FriendsReplies, OnlyAnAcceptedSparFromTheFriendsScreenLeadsBackToIt) {
     } cases[] = {{true, 0, true}, {true, 2, false}, {false, 0, false}};
     for (const auto& c : cases) {
         f().ifQiecuoFromFriendsPanel = c.fromScreen;  // what the screen's spar button notes before its request
-        ports::Services::get().FightPlayerResult(c.result);
+        msg::DseFightPlayer reply;
+        reply.set_result(c.result);
+        w.deliver(reply);
         EXPECT_EQ(f().ifQiecuoReturnFriendsPanel, c.back) << c.fromScreen << " " << c.result;
         EXPECT_FALSE(f().ifQiecuoFromFriendsPanel) << "the result ends the spar's start";
     }
     f().ifQiecuoFromFriendsPanel = true;
-    ports::Services::get().FightPlayerResult(0);
+    w.deliver(msg::DseFightPlayer{});
     w.clearSent();
     f().reopenFriends();
     EXPECT_FALSE(f().ifQiecuoReturnFriendsPanel) << "the way back is taken once";

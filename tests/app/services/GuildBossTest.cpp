@@ -15,6 +15,7 @@
 #include "app/kit/LayoutRowList.h"
 #include "app/services/GuardGuildBossSystem.h"
 #include "app/services/screens/GuildBossScreens.h"
+#include "battle.pb.h"
 #include "social.pb.h"
 
 namespace kh::test {
@@ -127,6 +128,24 @@ TEST(GuildBoss, TheScreensFollowTheRepliesAndSendTheirRequests) {
     ASSERT_TRUE(boss1);
     EXPECT_EQ(GuildTestWorld::labelOf(*fight, "txt_kill"),
               english("Config_guildBossInfo_4_1") + " was defeated: Tidewatch dealt the blow (rank 2, damage 30000).");
+}
+
+// A started guild boss battle tells the boss's screen a fight is on; a
+// refused start and another mode's do not.
+TEST(GuildBoss, AStartedBossBattleMarksTheFightScreen) {
+    GuildTestWorld w;
+    GuardGuildBossFightPanel::battleFlag = false;
+    const struct {
+        int type, result;
+        bool marked;
+    } cases[] = {{19, 3, false}, {18, 0, false}, {19, 0, true}};
+    for (const auto& c : cases) {
+        msg::DseBattleStart start;
+        start.set_type(c.type);
+        start.set_result(c.result);
+        w.deliver(start);
+        EXPECT_EQ(GuardGuildBossFightPanel::battleFlag, c.marked) << c.type << " " << c.result;
+    }
 }
 
 TEST(GuildBossScreenshot, TheRunningBoss) {

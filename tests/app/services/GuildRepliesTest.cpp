@@ -618,40 +618,6 @@ TEST(GuildTransport, ARobberysBattlesShowHalfTheLargerGoldAndPlayInTurn) {
 namespace kh::test {
 namespace {
 
-TEST(GuildCatalogueActivities, TheDonationRewardKeepsEveryReplyAndThePacksOnlySuccessfulOnes) {
-    GuildTestWorld w;
-    auto& calls = w.events->calls;
-    const struct {
-        const char* text;
-        std::vector<std::string> called;  // the event's operations, in order
-        const char* key;
-    } rewards[] = {
-        {"op_type: 0 res: 0", {"setDonateRewardData", "donateRewardIsOpen", "openDonateReward"}, nullptr},
-        {"op_type: 1 res: 0", {"setDonateRewardData", "ShowItem", "updateDonateReward"}, nullptr},
-        {"op_type: 1 res: 3", {"setDonateRewardData", "updateDonateReward"}, "panel_zzcc_wind_3"},
-        {"op_type: 1 res: 7", {"setDonateRewardData"}, "panel_zzcc_wind_1"},
-        {"op_type: 0 res: 0 type: 1", {"setGuildPackData", "takeGuildPackOpen", "updateGuildPack"}, nullptr},
-        {"op_type: 2 res: 0", {"setGuildPackData", "updateGuildPack"}, "panel_jtlb_com_5"},
-        {"op_type: 0 res: 1", {}, nullptr},
-    };
-    for (const auto& r : rewards) {
-        calls.clear();
-        w.clearSent();
-        const bool pack = r.called.empty() || r.called[0] == "setGuildPackData";
-        if (pack) w.deliver<msg::DseGuildPackOp>(r.text);
-        else w.deliver<msg::DseGuildDonateRewardOp>(r.text);
-        EXPECT_EQ(calls, r.called) << r.text;
-        if (r.key) EXPECT_EQ(w.toasts(), std::vector<std::string>{w.text(r.key)}) << r.text;
-        else EXPECT_TRUE(w.toasts().empty()) << r.text;
-    }
-}
-
-}  // namespace
-}  // namespace kh::test
-
-namespace kh::test {
-namespace {
-
 TEST(GuildDirectory, TheTypedIdIsLookedUpAndTheTypedNameFoundsTheGuild) {
     GuildTestWorld w;
     PlayerOptData::instance().setHaveGuild(false);

@@ -1,16 +1,22 @@
 // The lint over the shipped sample data: every table file parses with its
 // class's schema, keys are unique, every declared reference resolves, every
-// localised key exists, and every eager table and every shipped file has a
-// class. It covers every class of the registry, so a table added there is
-// linted as soon as its data ships.
+// localised key exists, every eager table and every shipped file has a
+// class, no two rows of a table are the same apart from their key, and every
+// cell keeps its field's rule (data/field_rules.txt, read by TableLint.h).
+// It covers every class of the registry, so a table added there is linted as
+// soon as its data ships.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 
+#include <nlohmann/json.hpp>
+
 #include "EnglishText.h"
+#include "TableLint.h"
 #include "app/tables/TableRegistry.h"
 #include "app/shell/managers/ConfigReaders.h"
 #include "app/shell/managers/LibraryManager.h"
@@ -58,6 +64,20 @@ struct ShippedWorld {
     std::map<std::string, library::LoadIssues> issues;
 };
 
+// The rows of every shipped table as its file writes them, by file name,
+// with the English texts of its localised columns.
+std::map<std::string, test::lint::RawTable> shippedRaw(const ShippedWorld& w) {
+    const auto& locale = *w.set.find<Config_LocaleText>();
+    std::map<std::string, test::lint::RawTable> out;
+    for (const auto& t : allTables().tables()) {
+        if (!w.shipped.count(t.className)) continue;
+        auto raw = test::lint::RawTable::read(t.file, readSource(kConfigDir + t.file), t.keyColumn);
+        raw.localise(t.localisedColumns, [&](const std::string& key) { return locale.lang(key); });
+        out.emplace(t.file, std::move(raw));
+    }
+    return out;
+}
+
 }  // namespace
 
 TEST(ShippedData, EveryFileParsesWithItsSchemaAndEveryLocalisedKeyExists) {
@@ -90,6 +110,105 @@ TEST(ShippedData, EveryReferenceResolves) {
         });
     }
     for (const auto& p : pending) std::cout << "reference not checked yet, no class registered: " << p << "\n";
+}
+
+// A table of rows that differ only in their key (or in their names) shows one
+// thing many times (placeholder rows): every row says something of its own.
+// The tables of texts (rules "texts") may differ in their texts alone.
+TEST(ShippedData, NoTwoRowsOfATableAreTheSameApartFromTheirKey) {
+    ShippedWorld w;
+    std::vector<std::string> problems;
+    const auto rules = test::lint::readRules(
+        platform::Files::readFile(fs::path(kh::test::sourceDir()) / "tests/app/tables/data/field_rules.txt").value_or(""), problems);
+    std::set<std::string> textTables;
+    for (const auto& r : rules)
+        if (r.kind == "texts") textTables.insert(r.file);
+    for (const auto& [file, table] : shippedRaw(w)) {
+        std::vector<int> ignored;
+        if (!textTables.count(file))
+            for (const auto& t : allTables().tables())
+                if (t.file == file) ignored = t.localisedColumns;
+        for (const auto& finding : test::lint::sameRows(table, ignored)) ADD_FAILURE() << finding;
+    }
+}
+
+// No localised text of a row stands in for its own ("About this ...", the
+// table's name and the row's number).
+TEST(ShippedData, NoRowShowsAPlaceholderText) {
+    ShippedWorld w;
+    for (const auto& [file, table] : shippedRaw(w))
+        for (const auto& t : allTables().tables())
+            if (t.file == file)
+                for (const auto& finding : test::lint::placeholderTexts(table, t.localisedColumns)) ADD_FAILURE() << finding;
+}
+
+// Every rule of data/field_rules.txt holds on its table: the references name
+// rows that exist, the numbers lie in their field's range, the lists have
+// the lengths their screens show, dates and times of day are real ones, and
+// what rises from row to row rises.
+TEST(ShippedData, EveryCellKeepsItsFieldsRule) {
+    ShippedWorld w;
+    const auto raw = shippedRaw(w);
+    std::vector<std::string> problems;
+    const auto text = platform::Files::readFile(fs::path(kh::test::sourceDir()) / "tests/app/tables/data/field_rules.txt");
+    ASSERT_TRUE(text) << "no rules file";
+    const auto rules = test::lint::readRules(*text, problems);
+    for (const auto& p : problems) ADD_FAILURE() << p;
+    ASSERT_FALSE(rules.empty());
+    auto hasKey = [&](const std::string& cls, long long key) -> std::optional<bool> {
+        const auto* t = allTables().find(cls);
+        if (t == nullptr || !w.shipped.count(cls)) return std::nullopt;
+        return t->hasKey(key);
+    };
+    for (const auto& rule : rules) {
+        const auto table = raw.find(rule.file);
+        if (table == raw.end()) {
+            ADD_FAILURE() << "rules line " << rule.line << ": no shipped table " << rule.file;
+            continue;
+        }
+        for (const auto& finding : test::lint::check(table->second, rule, hasKey, library::dropTable)) ADD_FAILURE() << finding;
+    }
+}
+
+// A world's own tables ({"tables": ...} of devserver/worlds/, which the client
+// of its run reads) narrow the shipped ones: each is a shipped table, and its
+// rows keep that table's field rules.
+TEST(ShippedData, AWorldsOwnTablesKeepTheRulesOfTheShippedOnes) {
+    ShippedWorld w;
+    std::vector<std::string> problems;
+    const auto rules = test::lint::readRules(
+        platform::Files::readFile(fs::path(kh::test::sourceDir()) / "tests/app/tables/data/field_rules.txt").value_or(""), problems);
+    auto hasKey = [&](const std::string& cls, long long key) -> std::optional<bool> {
+        const auto* t = allTables().find(cls);
+        if (t == nullptr || !w.shipped.count(cls)) return std::nullopt;
+        return t->hasKey(key);
+    };
+    int tables = 0;
+    for (const auto& entry : fs::directory_iterator(fs::path(kh::test::sourceDir()) / "devserver" / "worlds")) {
+        std::ifstream in(entry.path());
+        const auto world = nlohmann::json::parse(in, nullptr, false);
+        if (!world.is_object() || !world.contains("tables")) continue;
+        for (const auto& [file, rows] : world["tables"].items()) {
+            ++tables;
+            const std::string where = entry.path().filename().string() + ": ";
+            const library::TableInfo* info = nullptr;
+            for (const auto& t : allTables().tables())
+                if (t.file == file) info = &t;
+            if (info == nullptr || !w.shipped.count(info->className)) {
+                ADD_FAILURE() << where << file << " is no shipped table";
+                continue;
+            }
+            const std::string shipped = readSource(kConfigDir + file);
+            const auto headers = shipped.substr(0, shipped.find('\n', shipped.find('\n') + 1) + 1);
+            const auto own = test::lint::RawTable::read(file, headers + rows.get<std::string>(), info->keyColumn);
+            for (const auto& finding : test::lint::sameRows(own)) ADD_FAILURE() << where << finding;
+            for (const auto& rule : rules)
+                if (rule.file == file)
+                    for (const auto& finding : test::lint::check(own, rule, hasKey, library::dropTable))
+                        ADD_FAILURE() << where << finding;
+        }
+    }
+    EXPECT_GT(tables, 0) << "no world gives tables of its own";
 }
 
 TEST(ShippedData, EagerTablesAndShippedFilesHaveTheirClasses) {

@@ -17,6 +17,8 @@
 #include "app/tables/StageTables.h"
 #include "app/tables/TalentTables.h"
 #include "app/tables/TextTables.h"
+#include "app/tables/ShopTables.h"
+#include "app/tables/TowerPlotTables.h"
 #include "app/tables/VipTables.h"
 #include "app/tables/VirtualBattleTables.h"
 #include "app/tables/CaptainPlaneTables.h"
@@ -246,6 +248,46 @@ TEST(OddKeys, ShipNamesByFilePlaceAndVipGiftsByRawText) {
     w.file("vipGiftBlingBling.txt", "007\t\t5\t\t9\n7\t\t6\t\t1\n");
     EXPECT_EQ(VipGiftBlingBlingLib::all().size(), 2u);
     EXPECT_EQ(VipGiftBlingBlingLib::getDataByKey("007")->giftId, 5);
+}
+
+// The VIP reward screen's six levels from the player's own, cut at the top
+// level and at a gap; a gift's listed items.
+TEST(VipRewardDataLib, SixLevelsFromThePlayersOwn) {
+    TableWorld w;
+    w.file("vipReward.txt", "0\t5400\n1\t5401\n2\t5402\n3\t5403\n4\t5404\n5\t5405\n6\t5406\n7\t5407\n9\t5409\n");
+    auto levels = [](int from) {
+        std::vector<int> out;
+        for (const auto& r : VipRewardDataLib::getShowDataByLevel(from)) out.push_back(r->level);
+        return out;
+    };
+    EXPECT_EQ(levels(0), (std::vector<int>{0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(levels(4), (std::vector<int>{4, 5, 6, 7})) << "the run of levels ends at 7; 9 lies past the gap";
+    EXPECT_EQ(levels(8), std::vector<int>{});
+
+    w.file("vipGiftBlingBling.txt", "1\t\t5404\t\t1006\n2\t\t5408\t\t1009\n");
+    EXPECT_TRUE(VipGiftBlingBlingLib::checkExist(5408, 1009));
+    EXPECT_FALSE(VipGiftBlingBlingLib::checkExist(5404, 1009)) << "the item of another gift";
+}
+
+// A month's days over the run of ids; a row past a gap is never listed.
+TEST(MonthSignInLib, AMonthsDaysInIdOrder) {
+    TableWorld w;
+    w.file("monthSignIn.txt", "1\t1\t1\t3\t0\t500\n2\t2\t1\t1\t1004\t1\n3\t1\t2\t1\t1010\t2\n5\t1\t3\t4\t0\t20\n");
+    std::vector<int> days;
+    for (const auto& r : MonthSignInLib::getDayListByMonth(1)) days.push_back(r->index);
+    EXPECT_EQ(days, (std::vector<int>{1, 2}));
+    EXPECT_TRUE(MonthSignInLib::getDayListByMonth(3).empty());
+}
+
+// A box price by stage, none past the row's list; the quiz's answer key.
+TEST(TowerAndQuizTables, BoxPricesByStageAndTheAnswerKey) {
+    TableWorld w;
+    w.file("stageTowerBox.txt", "1\t|20|25|30\n2\t|40|45|50\n");
+    EXPECT_EQ(StageTowerBoxDataLib::getPriceByStage(2, 3), "50");
+    EXPECT_EQ(StageTowerBoxDataLib::getPriceByStage(1, 4), std::nullopt);
+    EXPECT_EQ(StageTowerBoxDataLib::getPriceByStage(3, 1), std::nullopt);
+    const std::pair<int, std::optional<int>> key[] = {{1, 1}, {2, 2}, {3, 3}, {4, 1}, {297, 3}, {0, std::nullopt}, {298, std::nullopt}};
+    for (const auto& [n, answer] : key) EXPECT_EQ(QuestionDataLib::getAnswerById(n), answer) << n;
 }
 
 TEST(ViplDataLib, LowestLevelsFromOneUp) {

@@ -1,6 +1,6 @@
 // The replies of the exchanges family: the super and captain exchanges (one
 // shared screen), the recharge exchange with its notice after a recharge,
-// the seven-day exchange and the armament exchange.
+// (the seven-day and the armament exchanges are the events').
 
 #include <sstream>
 #include <string>
@@ -97,16 +97,6 @@ void registerExchange(BasicWatcher& t) {
         std::ostringstream price;
         price << *row->sale;  // 4.99, 30
         reply::toast("panel_activity_czddh_txt_13", {price.str()});
-    });
-    t.on<msg::DseSevenDaysExchangeData>([](msg::DseSevenDaysExchangeData& pkg) {
-        ports::Events::get().processData(pkg);
-        ports::Events::get().openSevenDay(true);
-    });
-    t.on<msg::DseSevenDaysExchange>([](msg::DseSevenDaysExchange& pkg) { ports::Events::get().sevenDayResult(pkg.res()); });
-    t.on<msg::DseArmamentExchange>([](msg::DseArmamentExchange& pkg) {
-        WaitCloser wait(Wait::Framed);
-        ports::Events::get().setArmamentExchangeData(pkg);
-        if (pkg.res() != 0) reply::toast("panel_plane_desc_err");
     });
 }
 

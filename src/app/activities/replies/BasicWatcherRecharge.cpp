@@ -1,8 +1,8 @@
 // The replies of the recharge events family: the daily recharge of a
-// newcomer's first days, the recharge rebate, the recharge gift (points and
-// tier gifts, with its offer after a recharge), the consecutive recharge, the
-// five-day recharge calendar, the gem top-up notice, the armament daily
-// recharge tasks and the daily spend reward.
+// newcomer's first days, the recharge gift (points and tier gifts, with its
+// offer after a recharge), the consecutive recharge, the five-day recharge
+// calendar and the gem top-up notice (the rebate, the annual recharge, the
+// armament daily recharge tasks and the daily spend are the events').
 
 #include <string>
 
@@ -40,8 +40,8 @@ void rechargeRewardToast(int type, int item, int count) {
 
 void onRechargeGiftInfo(msg::DseRechargeGiftInfo& pkg) {
     WaitCloser wait(Wait::NoImage);
+    // The events' listener, before this one, has kept the gift's data.
     auto& s = ports::Events::get();
-    s.keepRechargeGift(pkg);
     const bool asked = s.rechargeGiftTakeAsked();
     if (asked || s.rechargeGiftIsOpen() || ActivityRechargePointPanel::isOpen()) {
         if (ActivityRechargePointPanel::ifClose()) {
@@ -92,12 +92,11 @@ void onRechargeGiftGain(msg::DseRechargeGiftGain& pkg) {
 }  // namespace
 
 void registerRecharge(BasicWatcher& t) {
-    t.on<msg::DseRechargeSevenDayRequestData>([](msg::DseRechargeSevenDayRequestData& pkg) {
+    // The seven-day recharge (the events keep its days, before this family):
+    // the screen opens when the welfare's opener asked for it.
+    t.on<msg::DseRechargeSevenDayRequestData>([](msg::DseRechargeSevenDayRequestData&) {
         WaitCloser wait(Wait::Framed);
-        auto& s = ports::Events::get();
-        s.setLikeRechargeData(pkg.data());
-        s.setLikeRechargeDays(pkg.continueday());
-        if (auto* w = rechargeWelfare(); w && w->takeRechargeEvery()) s.openLikeRecharge();
+        if (auto* w = rechargeWelfare(); w && w->takeRechargeEvery()) ports::open(ports::LikeRecharge{});
     });
     t.on<msg::DseRechargeSevenDayRequest>([](msg::DseRechargeSevenDayRequest& pkg) {
         WaitCloser wait(Wait::Framed);
@@ -105,19 +104,7 @@ void registerRecharge(BasicWatcher& t) {
             reply::toastCode("panel_activity_like_recharge_show_txt_", pkg.result());
             return;
         }
-        ports::Events::get().setLikeRechargeData(pkg.data());
         if (auto* w = rechargeWelfare()) w->openActivityShowPanel(1000);
-    });
-    t.on<msg::DseRechargeBackGiftData>([](msg::DseRechargeBackGiftData& pkg) { ports::Events::get().setRechargeBackData(pkg); });
-    t.on<msg::DseRechargeBackGiftEnter>([](msg::DseRechargeBackGiftEnter&) {
-        WaitCloser wait(Wait::NoImage);
-        // The enter reply always opens the rebate screen: its result is not
-        // the player's to read (what can be claimed comes with the data reply).
-        ports::Events::get().openRechargeBack();
-    });
-    t.on<msg::DseRechargeBackGift>([](msg::DseRechargeBackGift& pkg) {
-        WaitCloser wait(Wait::NoImage);
-        ports::Events::get().rechargeBackResult(pkg);
     });
     t.on<msg::DseRechargeGiftInfo>(onRechargeGiftInfo);
     t.on<msg::DseRechargeGiftExchange>(onRechargeGiftExchange);
@@ -126,23 +113,10 @@ void registerRecharge(BasicWatcher& t) {
         WaitCloser wait(Wait::NoImage);
         ActivityLianxuchongPanel::open(pkg);
     });
-    t.on<msg::DseRechargeLoginOp>([](msg::DseRechargeLoginOp& pkg) {
-        WaitCloser wait(Wait::NoImage);
-        ports::Events::get().dealAnnualRecharge(pkg);
-    });
     t.on<msg::DseRechargeAddGold>([](msg::DseRechargeAddGold& pkg) {
         WaitCloser wait(Wait::NoImage);
         ActivtyGemPanel::setData(pkg);
         ports::Services::get().openFirstChargeAlert(1);
-    });
-    t.on<msg::DseArmamentDailyRecharge>([](msg::DseArmamentDailyRecharge& pkg) {
-        WaitCloser wait(Wait::Framed);
-        ports::Events::get().setDailyRechargeData(pkg);
-        if (pkg.res() != 0) reply::toast("panel_plane_desc_err");
-    });
-    t.on<msg::DseDailyConsume>([](msg::DseDailyConsume& pkg) {
-        WaitCloser wait(Wait::NoImage);
-        ports::Events::get().dealDailySpend(pkg);
     });
 }
 

@@ -1,13 +1,17 @@
 // The replies of welfare, gifts and activities: the activity data that the
 // home port's activity and first-recharge buttons wait for, the result of a
 // welfare claim (one message for a dozen activities, told apart by its id),
-// the general welfare event, the monthly sign-in, the month card, the login
-// gift calendar, the second-day, online, newcomer, festival and anniversary
-// gifts, the reward retrieval and the group buy.
+// the general welfare event, the monthly sign-in, the login gift calendar,
+// the online and newcomer gifts and the group buy's operations; the rank
+// lists of the activities; and the state replies of the event screens the
+// activity hub opens. (The month card's, second-day, festival and
+// anniversary gifts', the retrieval's and the group buy's own replies are
+// the events'.)
 
 #include <string>
 #include <vector>
 
+#include "app/activities/ActivityFlags.h"
 #include "app/activities/ActivityHub.h"
 #include "app/activities/screens/ActivityListScreens.h"
 #include "app/activities/LoginBigGiftSystem.h"
@@ -29,7 +33,11 @@
 #include "app/ports/Activities.h"
 #include "app/ports/Events.h"
 #include "app/ports/Campaign.h"
+#include "arena.pb.h"
 #include "bag.pb.h"
+#include "festival.pb.h"
+#include "fleet.pb.h"
+#include "lottery.pb.h"
 
 namespace kh::replies {
 
@@ -56,7 +64,6 @@ void onActivity(msg::DseActivity& pkg) {
     const int id = pkg.id();
     const int res = pkg.res();
     auto* w = welfare();
-    auto& screens = ports::Events::get();
     switch (id) {
         case 8: ActivityPanel::ShowGrowupBuyWord(res); return;
         case 9: ActivityPanel::ShowGrowupHavWord(res); return;
@@ -73,8 +80,7 @@ void onActivity(msg::DseActivity& pkg) {
         if (!ports::Events::get().cursorGiftIfOpen()) return;
         if (auto* hub = ActivityHub::find()) hub->setCursorLibaoOpen(true);
         SocketSender::instance().RequestCursorData();
-        screens.showCursorGiftResult(pkg);
-        return;
+        return;  // the events' listener shows the claim's answer
     }
     if (id == 20 && res == 0) {
         ActivityXSPQPanel::Wind(res);
@@ -104,16 +110,6 @@ void onGeneralWelfareOp(msg::DseGeneralWelfareOp& pkg) {
     const auto row = GeneralWelfareDataLib::getItemById(pkg.reward_id());
     if (!row) return;  // no such tier: nothing to show
     ActivityShowPanel::open(334, pkg.op_type() == 1 ? row->giftid1 : row->giftid2, 1);
-}
-
-void onRegSecondDayGift(msg::DseRegSecondDayGift& pkg) {
-    WaitCloser wait(Wait::Framed);
-    auto& screens = ports::Events::get();
-    screens.setNextDayButton(pkg.res());
-    if (pkg.id() == 1)
-        screens.openNextDay();
-    else
-        reply::toastCode("panel_next_day_activity_show_wind_", pkg.res());
 }
 
 void onLoginBigGiftData(msg::DseLoginBigGiftData& pkg) {
@@ -163,42 +159,6 @@ void onWeal(msg::DseWeal& pkg) {
         ports::Fleet::get().showDrops(drops, 7);
 }
 
-void onHolidayPackOp(msg::DseHolidayPackOp& pkg) {
-    WaitCloser wait(Wait::NoImage);
-    ports::Events::get().dealFestivalGift(pkg);
-}
-
-void onGetThreeYearGift(msg::DseGetThreeYearGift& pkg) {
-    auto& screens = ports::Events::get();
-    if (pkg.ret() == 0) {
-        std::vector<msg::DropData> drops;
-        if (auto m = ModelManager::instance().getModelDataByID(101)) {
-            std::string para = m->para;
-            std::erase(para, '\n');
-            const auto bar = para.find('|');
-            const std::string kind = para.substr(0, bar);
-            const std::string item = bar == std::string::npos ? "" : para.substr(bar + 1);
-            if ((kind == "1" || kind == "2") && !item.empty()) {
-                msg::DropData d;
-                d.set_type(6);
-                d.set_id(std::atoi(item.c_str()));
-                d.set_count(1);
-                drops.push_back(d);
-            }
-        }
-        ports::Campaign::get().openChest(drops, 19);
-        screens.threeYearsWin();
-    } else {
-        reply::toast(pkg.ret() == 1 ? "panel_activity_like_recharge_show_txt_3" : "panel_activity_like_recharge_show_txt_1");
-    }
-    screens.refreshThreeYears();
-}
-
-void onLogOffRecoveryOp(msg::DseLogOffRecoveryOp& pkg) {
-    WaitCloser wait(Wait::NoImage);
-    ports::Events::get().dealRetrieve(pkg);
-}
-
 void onMonthSignTake(msg::DseMonthSignTake& pkg) {
     WaitCloser wait(Wait::Framed);
     switch (pkg.result()) {
@@ -214,15 +174,6 @@ void onMonthSignTake(msg::DseMonthSignTake& pkg) {
     }
 }
 
-void onMonthCard(msg::DseMonthCard& pkg) {
-    if (pkg.res() == 0) ports::Events::get().monthCardGotten();
-}
-
-void onTuanGouInfo(msg::DseTuanGouInfo& pkg) {
-    WaitCloser wait(Wait::Framed);
-    ports::Events::get().setTuanGouData(pkg);
-}
-
 void onTuanGouOpt(msg::DseTuanGouOpt& pkg) {
     WaitCloser wait(Wait::Framed);
     if (pkg.result() != 0) {
@@ -231,9 +182,30 @@ void onTuanGouOpt(msg::DseTuanGouOpt& pkg) {
     }
     switch (pkg.opt_type()) {
         case 0: reply::toast("panel_activity_tuangou_show_text_0"); break;
-        case 1: ports::Events::get().openTuanGou(); break;
+        case 1: break;  // the events' own listener opens the group buy
         case 2:
             if (const auto row = GroupBuyGoodsDataLib::get(pkg.opt_value())) ActivityShowPanel::open(888, row->giftid, 1);
+            break;
+        default: break;
+    }
+}
+
+// The rank lists of the activities: the spending rank (type 4), opened when
+// its entry asked for it, and the Valentine's ranking (12), kept sorted for
+// the event's screen.
+void onRankList(msg::DseRankList& pkg) {
+    switch (pkg.type()) {
+        case 4:
+            if (auto* f = ActivityFlags::find()) {
+                f->setTHRankData(pkg.data());
+                f->openYYActivityMoneyRankPanel();
+            }
+            break;
+        case 12:
+            if (auto* h = ActivityHub::find()) {
+                h->setValentinesCurRankList(pkg);
+                dispatchGameEvent(ports::ValentineRanksSorted{&h->getValentinesCurRankList()});
+            }
             break;
         default: break;
     }
@@ -242,20 +214,48 @@ void onTuanGouOpt(msg::DseTuanGouOpt& pkg) {
 }  // namespace
 
 void registerWelfare(BasicWatcher& t) {
+    t.on<msg::DseRankList>(onRankList);
+    // The limited-time shop's state (a shop message): kept, and its screen opened.
+    t.on<msg::DseLimitTimeShopInfo>([](msg::DseLimitTimeShopInfo& pkg) {
+        WaitCloser wait(Wait::Framed);
+        ActivityLimitShopPanel::setRechargeData(pkg);
+        ActivityLimitShopPanel::show();
+    });
+    // The event screens the hub opens: their state replies reach the hub,
+    // which tells the event whether the bar asked for its screen (the
+    // events' own listeners end the waits and tell the refusals).
+    t.on<msg::DseAlloyActivityOpt>([](msg::DseAlloyActivityOpt& pkg) {
+        if (auto* h = ActivityHub::find()) h->showXHFLPanel(pkg);
+    });
+    t.on<msg::DseValentineDataRequest>([](msg::DseValentineDataRequest& pkg) {
+        if (auto* h = ActivityHub::find(); h && pkg.res() == 0) h->ShowValentinesDayPanel(pkg);
+    });
+    t.on<msg::DseValentineGiveGift>([](msg::DseValentineGiveGift& pkg) {
+        if (auto* h = ActivityHub::find(); h && pkg.result() == 0) h->setValentinesCurScore(pkg.score());
+    });
+    t.on<msg::DseSaluteData>([](msg::DseSaluteData& pkg) {
+        if (auto* h = ActivityHub::find(); h && pkg.result() == 0) h->showActivityLipaoPanel(pkg);
+    });
+    t.on<msg::DseBonusFlyDataRequest>([](msg::DseBonusFlyDataRequest& pkg) {
+        if (auto* h = ActivityHub::find()) h->ShowRedBagPanel(pkg.bonuslist());
+    });
+    t.on<msg::DseCaptainExchange>([](msg::DseCaptainExchange& pkg) {
+        if (auto* h = ActivityHub::find(); h && pkg.res() == 0 && pkg.mode() == 3) h->showJZSPPanel(pkg);
+    });
+    t.on<msg::DseHeroPaeanData>([](msg::DseHeroPaeanData& pkg) {
+        if (auto* h = ActivityHub::find()) h->showYXZGPanel(pkg);
+    });
+    t.on<msg::DseSeizeBeachData>([](msg::DseSeizeBeachData& pkg) {
+        if (auto* h = ActivityHub::find()) h->showQTDLPanel(pkg);
+    });
     t.on<msg::DseActivityData>(onActivityData);
     t.on<msg::DseActivity>(onActivity);
     t.on<msg::DseGeneralWelfareOp>(onGeneralWelfareOp);
-    t.on<msg::DseRegSecondDayGift>(onRegSecondDayGift);
     t.on<msg::DseLoginBigGiftData>(onLoginBigGiftData);
     t.on<msg::DseLoginBigGift>(onLoginBigGift);
     t.on<msg::DseWeal>(onWeal);
-    t.on<msg::DseHolidayPackOp>(onHolidayPackOp);
-    t.on<msg::DseGetThreeYearGift>(onGetThreeYearGift);
-    t.on<msg::DseLogOffRecoveryOp>(onLogOffRecoveryOp);
     t.on<msg::DseMonthSignTake>(onMonthSignTake);
-    t.on<msg::DseMonthCard>(onMonthCard);
     t.on<msg::DseMonthCardData>([](msg::DseMonthCardData&) {});
-    t.on<msg::DseTuanGouInfo>(onTuanGouInfo);
     t.on<msg::DseTuanGouOpt>(onTuanGouOpt);
 }
 

@@ -2,6 +2,7 @@
 
 #include "MessageIds.h"
 #include "app/connection/Transport.h"
+#include "app/shell/utils/CallStack.h"
 #include "platform/BuildSettings.h"
 #include "platform/Log.h"
 
@@ -37,8 +38,12 @@ void BasicWatcher::init(Transport& transport) {
     // The reply fuzzer runs the table in a set without the build settings.
     if (const auto* settings = Module<platform::BuildSettings>::find(); !ATLAS_CAP_IS_CLOSE && settings)
         ATLAS_CAP_IS_CLOSE = settings->getBool(kAtlasCapSetting, false);
-    for (const auto& family : families_)
-        if (family.add != nullptr) family.add(*this);
+    for (const auto& family : families_) {
+        if (family.add == nullptr) continue;
+        family_ = family.name;
+        family.add(*this);
+    }
+    family_ = "-";
 }
 
 std::optional<int> BasicWatcher::idOf(const google::protobuf::Descriptor* type) const {
@@ -52,10 +57,39 @@ bool BasicWatcher::atlasCapSkipped(int id) const {
     return ATLAS_CAP_IS_CLOSE.value_or(false) && (id == ID_DseCaptainPaperFirstFlag || id == ID_DseCaptainPaperAdd);
 }
 
-void BasicWatcher::add(int id, PkgHandler handler) {
-    if (transport_ == nullptr || atlasCapSkipped(id)) return;
-    registrations_.push_back(id);
-    transport_->RegisterHandler(id, std::move(handler));
+void BasicWatcher::add(int id, PkgHandler listener) {
+    if (transport_ == nullptr || atlasCapSkipped(id) || !listener) return;
+    auto& list = listeners_[id];
+    if (!list) {
+        list = std::make_shared<Listeners>();
+        registrations_.push_back(id);
+        transport_->RegisterHandler(id, [listeners = list](Pkg& pkg) { run(*listeners, pkg); });
+    }
+    list->push_back({family_, std::move(listener)});
+}
+
+std::vector<std::string_view> BasicWatcher::listenersOf(int id) const {
+    std::vector<std::string_view> out;
+    if (auto it = listeners_.find(id); it != listeners_.end())
+        for (const auto& l : *it->second) out.push_back(l.family);
+    return out;
+}
+
+void BasicWatcher::run(const Listeners& listeners, Pkg& pkg) {
+    // A listener added while the message is handled first hears the next one.
+    const std::size_t count = listeners.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const Listener& l = listeners[i];
+        try {
+            l.call(pkg);
+        } catch (const std::exception& e) {
+            platform::logError("listener of " + pkgName(pkg) + " (" + std::string(l.family) + ") failed: " + e.what() +
+                               "\n" + currentCallStack());
+        } catch (...) {
+            platform::logError("listener of " + pkgName(pkg) + " (" + std::string(l.family) + ") failed\n" +
+                               currentCallStack());
+        }
+    }
 }
 
 }  // namespace kh

@@ -1,22 +1,33 @@
 #pragma once
 // The reply table: what the client does with each message the game server
-// sends. init() registers one handler per server message with the connection,
-// family by family in the order it was given (the composition root gives
-// replyFamilies()), so that where two
-// families name the same id the registry's "first registration wins" always
-// picks the same handler. The connection step calls the handlers in frame
-// order, each under its guard (frames::dispatchFrame); a message of a type
-// without a handler is parsed and dropped.
+// sends. A message has an ordered list of listeners; every feature that cares
+// about a reply listens to it itself (`t.on<msg::DseX>(fn)` in its own
+// family), and no handler hands a reply on to another feature.
+//
+// init() runs the families' register functions in the order it was given
+// (the composition root gives replyFamilies()); a listener joins its
+// message's list at the end, so the listeners of a message run in the
+// families' order, then in the order each family added them. A message gets
+// one handler at the registry (PkgMap: one handler per id, the first
+// registration wins), the table's own, which calls the listeners one after
+// the other, each under its own guard: a listener that throws is logged with
+// its call stack and the next one still runs. The connection step hands the
+// frames over in their order (frames::dispatchFrame); a message without a
+// listener is parsed and dropped.
 //
 // A family is one source file (BasicWatcher<Family>.cpp) with one register
 // function, declared in BasicWatcherFamilies.h, defined by its feature and
-// named at its place in replyFamilies(). Handlers follow the conventions of
-// ReplyConventions.h, call their feature's controllers and screens directly
-// and other features through those features' contracts.
+// named at its place in replyFamilies(). Listeners follow the conventions of
+// ReplyConventions.h and call their own feature's controllers and screens;
+// where the order matters across features (a model kept before another
+// feature's screen reads it), the families' order says it.
 
+#include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -49,30 +60,45 @@ public:
     void init(Transport& transport);
     bool inited() const { return transport_ != nullptr; }
 
-    // Typed registration of T's handler; used by the family register functions.
+    // Adds a listener of T's arrivals at the end of T's list; used by the
+    // family register functions.
     template <class T>
-    void on(std::function<void(T&)> handler) {
+    void on(std::function<void(T&)> listener) {
         auto id = idOf(T::descriptor());
         if (!id) return;
-        add(*id, [h = std::move(handler)](Pkg& pkg) { h(static_cast<T&>(pkg)); });
+        add(*id, [h = std::move(listener)](Pkg& pkg) { h(static_cast<T&>(pkg)); });
     }
     // Registration by id (the typed form is the rule).
-    void add(int id, PkgHandler handler);
+    void add(int id, PkgHandler listener);
+    // The families whose listeners an id has, in the order they run (a
+    // listener added outside init() is named "-"), one entry per listener.
+    std::vector<std::string_view> listenersOf(int id) const;
 
     // Set by the first DseUserData; guards the one-time cross-server arena fetch.
     bool isFirstOpen = false;
     std::optional<bool> ATLAS_CAP_IS_CLOSE;
 
-    // Ids in the order they were registered (a refused duplicate included).
+    // The ids the table registered its handler for at the registry, in the
+    // order of their first listener.
     const std::vector<int>& registrations() const { return registrations_; }
 
 private:
+    struct Listener {
+        std::string_view family;
+        PkgHandler call;
+    };
+    // A deque: a listener added while the list runs moves none of the others.
+    using Listeners = std::deque<Listener>;
     std::optional<int> idOf(const google::protobuf::Descriptor* type) const;
     bool atlasCapSkipped(int id) const;
+    static void run(const Listeners& listeners, Pkg& pkg);
 
     std::vector<Family> families_;
     Transport* transport_ = nullptr;
     std::vector<int> registrations_;
+    // Shared with the registry's handler of each id, which may outlive the table.
+    std::unordered_map<int, std::shared_ptr<Listeners>> listeners_;
+    std::string_view family_ = "-";  // the family init() is registering
 };
 
 }  // namespace kh

@@ -158,10 +158,12 @@ void BattleOverPanel::fill(const battleover::ResultKind& kind) {
             battle.onemoreplay_flag_lost = false;
             battle.quickFight(stage);
         });
-    screen::onTap(root, "btn_ok", [] {
-        close();
-        BattleSystem::instance().existBattle();
-    });
+    // The way back and the close cross both leave the battle.
+    for (const char* way : {"btn_ok", "btn_close"})
+        screen::onTap(root, way, [] {
+            close();
+            BattleSystem::instance().existBattle();
+        });
     fillStatistics();
 }
 

@@ -6,6 +6,7 @@
 // While a blueprint-source screen waits for the lists, they feed that screen
 // and do not open the campaign.
 
+#include "app/campaign/FleetRaidSystem.h"
 #include "app/campaign/GuardSystem.h"
 #include "app/campaign/MainWorldSystem.h"
 #include "app/campaign/StageCountSystem.h"
@@ -18,6 +19,8 @@
 #include "app/models/MainStageOptData.h"
 #include "app/ports/Fleet.h"
 #include "app/campaign/screens/LimitWarPanel.h"
+#include "app/ports/BattleModes.h"
+#include "battle.pb.h"
 #include "world.pb.h"
 
 namespace kh::replies {
@@ -100,7 +103,23 @@ void onWorldWar(msg::DseWorldWar& pkg) {
 
 }  // namespace
 
+// The task lists' replies (BasicWatcherTasks.cpp).
+void registerTasks(BasicWatcher& t);
+
 void registerCampaign(BasicWatcher& t) {
+    registerTasks(t);
+    // A started battle of the world campaign counts against its stage's
+    // attempts; one of the fleet raid is shown on the raid screen's return.
+    t.on<msg::DseBattleStart>([](msg::DseBattleStart& pkg) {
+        if (pkg.result() != 0) return;
+        if (pkg.type() == ports::BattleTypes::BATTLE_TYPE_WORLD_CAMPAIGN && pkg.star() > 0)
+            if (auto* w = MainWorldSystem::find()) w->addFightTimes();
+        if (pkg.type() == ports::BattleTypes::BATTLE_TYPE_FLEET_RAID)
+            if (auto* f = FleetRaidSystem::find()) {
+                f->justFinishBattle = true;
+                f->ifWinBattle = pkg.star() != 0;
+            }
+    });
     t.on<msg::DseAllLastID>(onAllLastId);
     t.on<msg::DseStageList>(onStageList);
     t.on<msg::DseStageData>(onStageData);

@@ -15,8 +15,10 @@
 #include "app/base/replies/BasicWatcherFamilies.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/models/GuardOptData.h"
+#include "app/models/PlaneOptData.h"
 #include "app/models/PlayerOptData.h"
 #include "app/campaign/screens/GuardScreens.h"
+#include "login.pb.h"
 #include "world.pb.h"
 
 namespace kh::replies {
@@ -132,9 +134,19 @@ void onAirPlaneStageOpt(msg::DseAirPlaneStageOpt& pkg) {
     if (pkg.result() != 0) reply::toast("panel_plane_desc_err");
 }
 
+// Scouting another player's fleet: its record and aircraft, then the screen that shows it.
+void onScout(msg::DseScoutSoldier& pkg) {
+    auto* g = GuardSystem::find();
+    if (g != nullptr) g->setOtherDataList(pkg);
+    PlaneOptData::instance().processOtherPlaneTeam(pkg.plane_team_list());
+    if (g != nullptr) g->openMainWorldTop10Panel();
+    reply::endWait(reply::Wait::Framed);
+}
+
 }  // namespace
 
 void registerGuard(BasicWatcher& t) {
+    t.on<msg::DseScoutSoldier>(onScout);
     t.on<msg::DseEnterGuard>(onEnterGuard);
     t.on<msg::DseGetGuardRank>(onGetGuardRank);
     t.on<msg::DseResetGuard>(onResetGuard);

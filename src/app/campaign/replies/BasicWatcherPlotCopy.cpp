@@ -16,12 +16,13 @@
 #include "app/models/FormationOptData.h"
 #include "app/models/PlayerOptData.h"
 #include "app/models/ShipOptData.h"
-#include "app/ports/Events.h"
 #include "app/ports/Fleet.h"
 #include "app/campaign/screens/ActiveGamePanel.h"
 #include "app/campaign/screens/DramaEncounterScreens.h"
 #include "app/campaign/screens/GoldIslandScreens.h"
 #include "app/campaign/screens/ZonghengScreens.h"
+#include "equipment.pb.h"
+#include "fleet.pb.h"
 #include "world.pb.h"
 
 namespace kh::replies {
@@ -185,23 +186,6 @@ void onTowerPurchase(msg::DseStageTowerPurchaseAndResurr& pkg) {
     else if (pkg.res() != 0) reply::toastCode("panel_guard_zongheng_buff_show_text_", pkg.res());
 }
 
-void onTowerEventData(msg::DseStageTowerAcityData& pkg) {
-    WaitCloser wait(Wait::Framed);
-    // The event's texts are numbered from 1 where the codes start at 0.
-    if (pkg.res() != 0) reply::toastCode("panel_activity_zongheng_show_text_", pkg.res() + 1);
-    else ports::Events::get().openTowerEvent(pkg);
-}
-
-void onTowerEventHandle(msg::DseStageTowerAcityHandle& pkg) {
-    WaitCloser wait(Wait::Framed);
-    if (pkg.res() != 0) {
-        reply::toastCode("panel_activity_zongheng_show_text_", pkg.res());
-        return;
-    }
-    reply::toast("panel_oilfiled_reset_0");
-    ports::Events::get().setTowerEventData(pkg);
-}
-
 // ---- gold islands ----
 
 void onGoldOpen(msg::DseGoldIslandOpen& pkg) {
@@ -275,14 +259,24 @@ void registerPlotCopy(BasicWatcher& t) {
     t.on<msg::DsePlotCopyWarRollStep>(onPlotRoll);
     t.on<msg::DsePlotCopyWarBattleInfo>(onPlotBattleInfo);
     t.on<msg::DseGetTacticForStageTower>(onTowerTactic);
+    // The stage tower's shop (its replies come as precision-equipment shop messages).
+    t.on<msg::DseSeikoShopData>([](msg::DseSeikoShopData& pkg) {
+        WaitCloser wait(Wait::Framed);
+        if (auto* z = tower()) {
+            z->setShopData(pkg);
+            z->showZonghengShop(pkg);
+        }
+    });
+    // The fleet's line-up reply: the stage tower keeps its ships too.
+    t.on<msg::DseGetTactic>([](msg::DseGetTactic& pkg) {
+        if (auto* z = tower()) z->setFightShipData(pkg);
+    });
     t.on<msg::DseSetTacticForStageTower>(onTowerSetTactic);
     t.on<msg::DseEnterStageTower>(onTowerEnter);
     t.on<msg::DseStageTowerData>(onTowerData);
     t.on<msg::DseStageTowerSweep>(onTowerSweep);
     t.on<msg::DseFindEnemyForStageTower>(onTowerEnemies);
     t.on<msg::DseStageTowerPurchaseAndResurr>(onTowerPurchase);
-    t.on<msg::DseStageTowerAcityData>(onTowerEventData);
-    t.on<msg::DseStageTowerAcityHandle>(onTowerEventHandle);
     t.on<msg::DseGoldIslandOpen>(onGoldOpen);
     t.on<msg::DseGoldIslandSearch>(onGoldSearch);
     t.on<msg::DseGoldIslandOccupy>(onGoldOccupy);

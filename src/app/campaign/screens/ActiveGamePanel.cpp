@@ -34,11 +34,13 @@ bool ActiveGamePanel::isPVE = true;
 std::array<bool, 4> ActiveGamePanel::autoFlags{};
 
 namespace {
-constexpr float kCardWidth = 160;
 constexpr float kCardY = 13;
 constexpr float kDragThreshold = 10;
 constexpr float kLineRoom = 600;   // a counter line never wraps
 constexpr float kLineWidth = 150;  // the card's width for its lines
+constexpr float kCardFoot = 236;   // the lowest a card's text goes, below the card's middle
+constexpr float kSmallestFont = 12;
+constexpr float kRowEndRoom = 10;
 constexpr const char* kFightBack = "stageselect_normal_bg_fight.png";
 constexpr const char* kGoldenCorner = "mai_golden.png";
 float screenWidth() {
@@ -52,6 +54,10 @@ void drawRibbon(LayoutNode* card, bool locked) {
     pvescreen::label(card, "right_top_label", pvescreen::text("panel_pirate_text_reward"));
     if (auto* label = card->getChild("right_top_label").get()) {
         label->setVisible(true);
+        // Turned about its middle, so it stays within the corner.
+        const auto box = label->getContentSize();
+        label->setAnchorPoint({0.5f, 0.5f});
+        label->setPosition(label->getPositionX() + box.width / 2, label->getPositionY());
         label->setRotation(-45);
         label->setColor(tint);
     }
@@ -62,9 +68,11 @@ void drawRibbon(LayoutNode* card, bool locked) {
     }
 }
 // A card's line in its coloured pieces under `anchor`, in place of what was
-// drawn there. A centred line stands on one line with its middle on the
-// anchor, made smaller when it is wider than the card; any other fills the
-// card's width from the anchor, broken between words.
+// drawn there. A centred line (the counter) stands on one line with its
+// middle on the anchor, in a smaller font while it is wider than the card,
+// and on two centred lines when even the smallest does not fit; any other
+// (the description) starts at the anchor, broken between words across the
+// card's width, in a smaller font until it ends above the card's foot.
 void drawLine(LayoutNode* card, const char* anchor, const ports::CardLine& line, float fontSize, bool centred) {
     LayoutNode* at = card ? card->getNode(anchor) : nullptr;
     if (!at) return;
@@ -72,45 +80,39 @@ void drawLine(LayoutNode* card, const char* anchor, const ports::CardLine& line,
     while (auto old = at->getChildByName(kName)) old->removeFromParent();
     if (line.pieces.empty()) return;
     const std::string font = uiFontFile();
-    auto text = ColorLabel::create(centred ? kLineRoom : kLineWidth, fontSize + 10, fontSize);
-    if (centred) {
-        for (const auto& p : line.pieces) text->addString(p.text, font, p.color, false, std::nullopt, false);
-    } else {
-        // Word by word (a word keeps the spaces after it): a word that does
-        // not fit after the line so far starts the next line.
-        std::string soFar;
-        for (const auto& p : line.pieces) {
-            std::string run;
-            for (std::size_t i = 0; i < p.text.size();) {
-                std::size_t end = p.text.find(' ', i);
-                end = end == std::string::npos ? p.text.size() : p.text.find_first_not_of(' ', end);
-                if (end == std::string::npos) end = p.text.size();
-                const std::string word = p.text.substr(i, end - i);
-                i = end;
-                if (!soFar.empty() && engine::Label::measure(soFar + word, font, fontSize).width > kLineWidth) {
-                    text->addString(run, font, p.color, true, std::nullopt, false);
-                    run.clear();
-                    soFar.clear();
-                }
-                run += word;
-                soFar += word;
-            }
-            if (!run.empty()) text->addString(run, font, p.color, false, std::nullopt, false);
-        }
+    const float room = at->getPositionY() + kCardFoot;
+    auto fill = [&](float width, float size) {
+        auto t = ColorLabel::create(width, size + 10, size);
+        for (const auto& p : line.pieces) t->addString(p.text, font, p.color, false, std::nullopt, false);
+        return t;
+    };
+    std::shared_ptr<ColorLabel> text;
+    for (float size = fontSize;; size -= 1) {
+        text = fill(centred ? kLineRoom : kLineWidth, size);
+        const bool fits = centred ? text->width <= kLineWidth : text->textHeight() <= room;
+        if (fits || size <= kSmallestFont) break;
     }
-    // Each run was measured to fit where it stands: its box must not break
-    // it again.
-    for (const auto& run : text->labelList) run->setDimensions(0, run->getDimensions().height);
     text->layer->setName(kName);
-    if (centred) {
-        // The line is as wide as its pieces, and no wider than the card.
+    if (centred && text->width > kLineWidth) {
+        // Too long for one readable line even in the smallest font: two lines,
+        // each centred, the first still on the anchor.
+        text = fill(kLineWidth, kSmallestFont + 2);
+        text->layer->setName(kName);
+        text->centreLines();
+        text->layer->setPosition(-kLineWidth / 2, text->fontSize / 2 + 5);
+    } else if (centred) {
+        // The line is as wide as its pieces.
         text->layer->setContentSize({text->width, text->layer->getContentSize().height});
-        const float scale = text->width > kLineWidth ? kLineWidth / text->width : 1.0f;
-        text->layer->setScale(scale);
         // The pieces' middle line lies 5 points and half a font below the top.
-        text->layer->setPosition(-text->width * scale / 2, (fontSize / 2 + 5) * scale);
+        text->layer->setPosition(-text->width / 2, text->fontSize / 2 + 5);
     }
     at->addChild(text->layer);
+}
+
+// A card's face in world space: its background's box.
+engine::Rect faceOf(const LayoutNode& card) {
+    const auto back = card.getChild("liteBack");
+    return back ? back->getCascadeBoundingBox() : card.getCascadeBoundingBox();
 }
 
 // A card's background and corner ornaments: the right corner faces the
@@ -200,17 +202,17 @@ void ActiveGamePanel::build() {
     auto row = root->findPath("cards");
     cardNodes_.clear();
     if (!row) return;
-    // The first card's left side on the left edge of the card area (the
-    // screen less 5 points each side), each next one a card width further.
+    // The card area: the screen less 5 points each side.
     const float areaWidth = screenWidth() - 10;
-    float x = -areaWidth / 2 + kCardWidth / 2;
+    // The first card's left side on the left edge of the card area, each
+    // next one a card width further, no gap between them.
+    float x = -areaWidth / 2;
+    float rowWidth = 0;
     for (std::size_t i = 0; i < cards_.size(); ++i) {
         const auto& c = cards_[i];
         auto node = LayoutLoader::load(screen::layoutPath() + kCardLayout);
         if (!node) continue;
         node->setName(c.card.key);
-        node->setPosition({x, kCardY});
-        x += kCardWidth;
         row->addChild(node);
         cardNodes_.push_back(node);
         pvescreen::label(node.get(), "txt_gameName", c.card.shownTitle ? c.card.shownTitle() : pvescreen::text(c.card.title));
@@ -221,29 +223,30 @@ void ActiveGamePanel::build() {
         if (c.gate.ribbon) drawRibbon(node.get(), c.gate.locked);
         drawLine(node.get(), "txt_desc", c.card.description ? c.card.description() : ports::CardLine{}, 16, false);
         fillCounter(c);
-        // The card's button takes no tap of its own: the row's listener
-        // enters the card under a touch within the card area, and a touch
-        // past the area's edge, on a card half out of view, enters none.
+        // A card is as wide as its face, measured once it is filled.
+        const float width = faceOf(*node).size.width;
+        if (i == 0) x += width / 2;
+        node->setPosition({x, kCardY});
+        x += width;
+        rowWidth += width;
+        // The card's face takes no tap of its own: the row's listener enters
+        // the card under a touch anywhere on it within the card area.
     }
-    listenToCardRow(*row, areaWidth);
+    listenToCardRow(*row, areaWidth, rowWidth);
 }
 
-// The card row moves sideways under a drag within the card area, so that the
-// cards past the screen's edge can be reached; a touch that did not drag taps
-// the card under it. The listener sits above the cards and takes every touch
-// that begins on one of them.
-// The card under a world point: the first in build order whose face (its
-// button's box) holds it, within the card area. What a card draws past its
-// edge, such as a long status line, must not take a neighbour's touches.
+// The card under a world point within the card area: the first in build
+// order whose face (its background, which everything it shows stands on)
+// holds the point, on the edge two cards share the one built first. What a
+// card draws past its face (a long status line) takes no neighbour's touch.
+// A touch past the area's edge, on the hidden part of a card half out of
+// view, enters none.
 std::optional<std::size_t> ActiveGamePanel::cardAt(engine::Vec2 p) const {
     const float half = (screenWidth() - 10) / 2;
     const float middle = screenWidth() / 2;
     if (p.x < middle - half || p.x > middle + half) return std::nullopt;  // outside the card area
-    for (std::size_t i = 0; i < cardNodes_.size(); ++i) {
-        const auto face = cardNodes_[i]->findPath("btn_card");
-        const engine::Node* hit = face ? face.get() : cardNodes_[i].get();
-        if (hit->getCascadeBoundingBox().containsPoint(p)) return i;
-    }
+    for (std::size_t i = 0; i < cardNodes_.size(); ++i)
+        if (faceOf(*cardNodes_[i]).containsPoint(p)) return i;
     return std::nullopt;
 }
 
@@ -251,13 +254,14 @@ std::optional<std::size_t> ActiveGamePanel::cardAt(engine::Vec2 p) const {
 // cards past the screen's edge can be reached; a touch that did not drag taps
 // the card under it. The listener sits above the cards and takes every touch
 // that begins on one of them.
-void ActiveGamePanel::listenToCardRow(engine::Node& row, float areaWidth) {
+void ActiveGamePanel::listenToCardRow(engine::Node& row, float areaWidth, float rowWidth) {
     auto over = engine::Node::create();
     over->setName("cardTouch");
     layout->addChild(over);
-    const float rowWidth = kCardWidth * static_cast<float>(cardNodes_.size());
     const float homeX = row.getPosition().x;
-    const float leftmost = homeX - std::max(0.0f, rowWidth - areaWidth);
+    // Dragged to its end, the row's last card stands a little inside the
+    // area's right edge.
+    const float leftmost = homeX - std::max(0.0f, rowWidth - areaWidth + kRowEndRoom);
     std::weak_ptr<ActiveGamePanel> weak = std::static_pointer_cast<ActiveGamePanel>(shared_from_this());
     struct Drag {
         bool moved = false;

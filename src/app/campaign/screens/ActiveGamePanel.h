@@ -59,7 +59,7 @@ public:
 private:
     void build();
     static void followJumps();
-    void listenToCardRow(engine::Node& row, float areaWidth);
+    void listenToCardRow(engine::Node& row, float areaWidth, float rowWidth);
     std::optional<std::size_t> cardAt(engine::Vec2 p) const;
     bool enterCard(std::size_t index);
     void fillCounter(const ShownCard& c);

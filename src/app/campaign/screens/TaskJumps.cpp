@@ -1,5 +1,6 @@
 #include "app/campaign/screens/TaskJumps.h"
 
+#include <span>
 #include <string>
 #include <utility>
 
@@ -82,6 +83,13 @@ std::optional<Jump> find(Owner owner, std::string_view name) {
         return std::nullopt;
     };
     return owner == Owner::DailyTasks ? look(kDaily) : look(kAchievements);
+}
+
+std::vector<std::string_view> names(Owner owner) {
+    std::vector<std::string_view> out;
+    for (const auto& n : owner == Owner::DailyTasks ? std::span<const Named>(kDaily) : std::span<const Named>(kAchievements))
+        out.push_back(n.name);
+    return out;
 }
 
 void go(Owner owner, std::string_view name) {

@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "app/ports/HubCards.h"
 
@@ -24,6 +25,8 @@ struct Jump {
 
 // The way of the flag `name` of the owner's; none for an unknown name.
 std::optional<Jump> find(Owner owner, std::string_view name);
+// The names of the owner's flags, in the hub's order.
+std::vector<std::string_view> names(Owner owner);
 
 // The Go of a row naming `name`: sets the flag and takes the player to the
 // screen that takes it. An empty or unknown name leads to the hub's side

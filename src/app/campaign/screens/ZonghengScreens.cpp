@@ -132,8 +132,11 @@ std::shared_ptr<GuardZonghengBaoZangPanel> GuardZonghengBaoZangPanel::open() {
         [] { return tower() ? static_cast<int>(tower()->getSDBuyList().size()) : 0; },
         [](int i) {
             const auto& e = tower()->getSDBuyList()[static_cast<std::size_t>(i - 1)];
-            return Row{pvescreen::text("panel_guard_zongheng_stage", {ll(e.stage)}),
-                       pvescreen::text("panel_guard_zongheng_boxes_left", {ll(e.data.boxtimes() - e.data.openboxtimes())}),
+            // The next box's price: the price list of its opening's row, at the stage.
+            std::string left = pvescreen::text("panel_guard_zongheng_boxes_left", {ll(e.data.boxtimes() - e.data.openboxtimes())});
+            if (const auto price = StageTowerBoxDataLib::getPriceByStage(e.data.openboxtimes() + 1, e.stage))
+                left += "  " + pvescreen::text("panel_guard_zongheng_price", {*price});
+            return Row{pvescreen::text("panel_guard_zongheng_stage", {ll(e.stage)}), left,
                        pvescreen::text("panel_guard_zongheng_btn_open")};
         },
         [](int i) {

@@ -10,6 +10,7 @@
 #include "app/contests/ArenaSystem.h"
 #include "app/contests/BiwuSystem.h"
 #include "app/contests/PlunderSystem.h"
+#include "app/contests/screens/AllGameRankPanel.h"
 #include "app/contests/screens/GuardBiwuScreens.h"
 #include "app/tables/VipTables.h"
 #include "app/models/PlayerOptData.h"
@@ -176,6 +177,10 @@ void registerArena(BasicWatcher& t) {
     t.on<msg::DseArenaExchange>([](msg::DseArenaExchange& pkg) {
         reply::WaitCloser wait(reply::Wait::NoImage);
         dispatchGameEvent(EventDefines::ARENA_DUIHUAN{static_cast<const msg::DseArenaExchange*>(&pkg)});
+    });
+    // The all-game ranking, while it is open, shows the rank lists of its types.
+    t.on<msg::DseRankList>([](msg::DseRankList& pkg) {
+        if (AllGameRankPanel::getPanelIsOpen() && AllGameRankPanel::showsType(pkg.type())) AllGameRankPanel::setRankData1(pkg);
     });
     registerBiwu(t);
 }

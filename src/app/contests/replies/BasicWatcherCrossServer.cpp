@@ -279,7 +279,11 @@ void csOnScoutGuild(msg::DseScoutGuild& pkg) {
 
 }  // namespace
 
+// Plunder's replies (BasicWatcherPlunder.cpp).
+void registerPlunder(BasicWatcher& t);
+
 void registerCrossServer(BasicWatcher& t) {
+    registerPlunder(t);
     t.on<msg::DseGlobalGuildBattleData>(csOnGgbData);
     t.on<msg::DseGlobalGuildBattleSeeMember>(csOnGgbSeeMember);
     t.on<msg::DseGlobalGuildBattleSign>(csOnGgbSign);

@@ -13,6 +13,7 @@
 #include "app/contests/screens/ContestExchangeScreens.h"
 #include "app/contests/screens/DianFengScreens.h"
 #include "crossserver.pb.h"
+#include "social.pb.h"
 
 namespace kh::replies {
 
@@ -34,6 +35,11 @@ void teamReply(BasicWatcher& t, void (DianFengTiaoZhanSystem::*fn)(const M&), bo
 }  // namespace
 
 void registerTeamBattle(BasicWatcher& t) {
+    // The friend list the peak challenge's team screen asked for: its picker
+    // takes it (the friends family, before this one, leaves it alone then).
+    t.on<msg::DseFriendList>([](msg::DseFriendList& pkg) {
+        if (auto* s = DianFengTiaoZhanSystem::find()) s->takeFriendList(pkg);
+    });
     t.on<msg::DseGroupArenaData>([](msg::DseGroupArenaData& pkg) {
         WaitCloser wait(Wait::NoImage);
         if (auto* s = AllServerZBSystem::find()) s->DealData(pkg);

@@ -24,6 +24,12 @@ public:
 
     static std::shared_ptr<AllGameRankPanel> new_();
     static bool getPanelIsOpen() { return isOpen(); }
+    // The rank list kinds it takes while open: its own tabs' and those of the
+    // modes that route theirs here (the oil field 1, the campaign's 2 and 3,
+    // the offshore exercise 17, the plane stages 19).
+    static bool showsType(int kind) {
+        return kind == 1 || kind == 2 || kind == 3 || (kind >= 13 && kind <= 15) || kind == 17 || kind == 19;
+    }
     // A rank list reply: kept, and its kind's tab shown.
     static void setRankData1(const msg::DseRankList& pkg);
     static void refresh() {

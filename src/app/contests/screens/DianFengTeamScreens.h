@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/contests/screens/ContestScreen.h"
+#include "app/kit/List.h"
 #include "crossserver.pb.h"
 
 namespace kh {

@@ -11,7 +11,6 @@
 #include "app/events/screens/LimitCaptainScreens.h"
 #include "app/events/screens/ScoredEventScreens.h"
 #include "app/events/screens/ValentineScreens.h"
-#include "app/ports/Activities.h"
 #include "festival.pb.h"
 #include "lottery.pb.h"
 #include "platform/Log.h"
@@ -23,11 +22,8 @@ void registerEventFestivals(BasicWatcher& t) {
     using reply::WaitCloser;
     t.on<msg::DseValentineDataRequest>([](msg::DseValentineDataRequest& pkg) {
         WaitCloser wait(Wait::Framed);
-        if (pkg.res() != 0) {
-            reply::toast("panel_activty_valentines_day_text_23");
-            return;
-        }
-        ports::Activities::get().ShowValentinesDayPanel(pkg);
+        // The activity hub's listener opens the screen the bar asked for.
+        if (pkg.res() != 0) reply::toast("panel_activty_valentines_day_text_23");
     });
     t.on<msg::DseValentineGiveGift>([](msg::DseValentineGiveGift& pkg) {
         WaitCloser wait(Wait::Framed);
@@ -35,7 +31,7 @@ void registerEventFestivals(BasicWatcher& t) {
             reply::toastCode("panel_activty_valentines_day_text_2", pkg.result());
             return;
         }
-        ports::Activities::get().setValentinesCurScore(pkg.score());
+        // The activity hub's listener has kept the new score the screen shows.
         ActivtyValentinesDayPanel::refresPanel(pkg.redrose(), pkg.droplist());
     });
     t.on<msg::DseLimitCaptainData>([](msg::DseLimitCaptainData& pkg) {
@@ -87,12 +83,10 @@ void registerEventFestivals(BasicWatcher& t) {
             default: break;
         }
     });
-    // Hero paean and seize the beach: the state goes to the hub, an action's
-    // result and the ranking to the event's screen.
-    t.on<msg::DseHeroPaeanData>([](msg::DseHeroPaeanData& pkg) {
-        WaitCloser wait(Wait::Framed);
-        ports::Activities::get().showYXZGPanel(pkg);
-    });
+    // Hero paean and seize the beach: the hub's listener takes the state (and
+    // opens or redraws the screen), an action's result and the ranking go to
+    // the event's screen.
+    t.on<msg::DseHeroPaeanData>([](msg::DseHeroPaeanData&) { reply::endWait(Wait::Framed); });
     t.on<msg::DseHeroPaeanAction>([](msg::DseHeroPaeanAction& pkg) {
         WaitCloser wait(Wait::Framed);
         ActivityYXZGPanel::showResult(pkg);
@@ -101,10 +95,7 @@ void registerEventFestivals(BasicWatcher& t) {
         WaitCloser wait(Wait::Framed);
         ActivityYXZGPanel::openRankPanel(pkg);
     });
-    t.on<msg::DseSeizeBeachData>([](msg::DseSeizeBeachData& pkg) {
-        WaitCloser wait(Wait::Framed);
-        ports::Activities::get().showQTDLPanel(pkg);
-    });
+    t.on<msg::DseSeizeBeachData>([](msg::DseSeizeBeachData&) { reply::endWait(Wait::Framed); });
     t.on<msg::DseSeizeBeachAction>([](msg::DseSeizeBeachAction& pkg) {
         WaitCloser wait(Wait::Framed);
         ActivityQTDLPanel::showResult(pkg);

@@ -106,6 +106,10 @@ void onXmasSpecialGift(msg::DseXmasSpecialGift& pkg) {
 void registerEventFestivals(BasicWatcher& t);
 // The salute and the red envelopes (BasicWatcherEventSalutes.cpp).
 void registerEventSalutes(BasicWatcher& t);
+// The events' rank lists (BasicWatcherEventRanks.cpp).
+void registerEventRanks(BasicWatcher& t);
+// The gift events of the welfare messages (BasicWatcherEventWelfare.cpp).
+void registerEventWelfare(BasicWatcher& t);
 
 void registerEventGifts(BasicWatcher& t) {
     t.on<msg::DseOnearmedBanditDataRequest>(onOnearmedBanditData);
@@ -123,6 +127,8 @@ void registerEventGifts(BasicWatcher& t) {
     registerEventSeasonal(t);
     registerEventFestivals(t);
     registerEventSalutes(t);
+    registerEventRanks(t);
+    registerEventWelfare(t);
 }
 
 }  // namespace kh::replies

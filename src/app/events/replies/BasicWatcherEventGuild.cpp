@@ -1,13 +1,15 @@
 // The replies of flower giving, captain exchange, guild pack, limit challenge and plane fly, battlefield aid and lanterns, guild donation and world cup.
-// The captain exchange's replies are the captain family's, the guild pack's
-// and donation reward's the guild activity family's; those handlers reach
-// these events through their ports.
+// The captain exchange's trade list (mode 3) reaches the activity hub too,
+// which opens the exchange's screen when the bar asked for it.
 
 #include "app/base/replies/BasicWatcher.h"
 #include "app/base/replies/BasicWatcherFamilies.h"
 #include "app/ports/Fleet.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/events/ActivityGHSYSystem.h"
+#include "app/events/ActivityJTLBSystem.h"
+#include "app/events/ActivityJZDHSystem.h"
+#include "app/events/ActivityZZCCSystem.h"
 #include "app/events/ActivityJXTZSystem.h"
 #include "app/events/ActivityLYZZSystem.h"
 #include "app/events/ActivitySJBSystem.h"
@@ -17,6 +19,8 @@
 #include "app/kit/GlobalSystem.h"
 #include "app/ports/Services.h"
 #include "common.pb.h"
+#include "fleet.pb.h"
+#include "social.pb.h"
 #include "festival.pb.h"
 #include "lottery.pb.h"
 
@@ -182,9 +186,73 @@ void onWorldCup(msg::DseWorldCup& pkg) {
     else c->OpenPanelFunc();
 }
 
+void onCaptainExchange(msg::DseCaptainExchange& pkg) {
+    WaitCloser wait(Wait::Framed);
+    if (pkg.res() != 0) return reply::toastCode("panel_shipyard_shipbuild_show_new_error_1_", pkg.res());
+    if (auto* e = ActivityJZDHSystem::find()) e->SetPkgData(pkg);
+    switch (pkg.mode()) {
+        case 3:
+            ActivityJZDHPanel::UpdatePanelMMZM();
+            ActivityJZDHPanel::UpdatePanelHQJH();
+            break;
+        case 5: ActivityJZDHPanel::UpdatePanelMMZM(); break;
+        case 4:
+            ActivityJZDHPanel::UpdatePanelMMZM();
+            ActivityJZDHPanel::showMMZMResult();
+            break;
+        case 6:
+            ActivityJZDHPanel::CleanJGTab();
+            ActivityJZDHPanel::UpdatePanelMMZM();
+            ActivityJZDHPanel::UpdatePanelHQJH();
+            ActivityJZDHPanel::showMMZMResult();
+            break;
+        default: ActivityJZDHPanel::showResult(pkg); break;
+    }
+}
+
+void onDonateReward(msg::DseGuildDonateRewardOp& pkg) {
+    WaitCloser wait(Wait::NoImage);
+    // The event keeps the latest reply whatever its code: its screen shows the state the server sent.
+    if (auto* z = ActivityZZCCSystem::find()) z->SetPkgData(pkg);
+    const int res = pkg.res();
+    if (res == 0) {
+        if (pkg.op_type() == 0) {
+            if (ActivityZZCCPanel::isOpen()) ActivityZZCCPanel::update();
+            else ActivityZZCCPanel::new_();
+        } else if (pkg.op_type() == 1) {
+            ActivityZZCCPanel::ShowItem();
+            ActivityZZCCPanel::update();
+        }
+        return;
+    }
+    if (res >= 1 && res <= 5) {
+        ActivityZZCCPanel::update();
+        reply::toastCode("panel_zzcc_wind_", res);
+    } else {
+        toast("panel_zzcc_wind_1");
+    }
+}
+
+void onPack(msg::DseGuildPackOp& pkg) {
+    WaitCloser wait(Wait::NoImage);
+    if (pkg.res() != 0) return;
+    auto* j = ActivityJTLBSystem::find();
+    if (j != nullptr) j->SetPkgData(pkg);
+    if (pkg.op_type() == 0) {
+        if (j != nullptr && j->isOpen.take()) ActivityJTLBPanel::new_();
+        else ActivityJTLBPanel::update();
+        return;
+    }
+    ActivityJTLBPanel::update();
+    toast("panel_jtlb_com_5");
+}
+
 }  // namespace
 
 void registerEventGuild(BasicWatcher& t) {
+    t.on<msg::DseCaptainExchange>(onCaptainExchange);
+    t.on<msg::DseGuildDonateRewardOp>(onDonateReward);
+    t.on<msg::DseGuildPackOp>(onPack);
     t.on<msg::DseShineTimesAction>(onShineTimes);
     t.on<msg::DseLimitChallenge>(onLimitChallenge);
     t.on<msg::DseAirPlaneFly>(onAirPlaneFly);

@@ -1,5 +1,6 @@
-// The replies of the anniversary salute and of the red envelopes: the data
-// replies go to the activity hub, which opens the screen the bar asked for;
+// The replies of the anniversary salute and of the red envelopes: the
+// activity hub listens to the data replies too and opens the screen the bar
+// asked for (HubReplyTaken);
 // a salute shows its drops in the reward window of its kind, an opened
 // envelope what it paid. The ocean exploration's replies go to its screen;
 // the Olympics' open the screen of their operation.
@@ -10,7 +11,6 @@
 #include "app/events/screens/OceanExplorationScreens.h"
 #include "app/events/screens/OlympicScreens.h"
 #include "app/events/screens/SaluteScreens.h"
-#include "app/ports/Activities.h"
 #include "app/ports/Campaign.h"
 #include "lottery.pb.h"
 
@@ -25,12 +25,9 @@ constexpr int kSaluteChestStyle = 10;
 
 void onSaluteData(msg::DseSaluteData& pkg) {
     reply::WaitCloser wait(reply::Wait::Framed);
-    if (pkg.result() != 0) {
-        // The open-on-reply flag stays: the next good data reply opens the screen.
-        reply::toast("panel_activity_lipao_normal_show_txt_4");
-        return;
-    }
-    ports::Activities::get().showActivityLipaoPanel(pkg);
+    // The activity hub's listener opens or redraws the screen; on a refusal
+    // its open-on-reply flag stays: the next good data reply opens the screen.
+    if (pkg.result() != 0) reply::toast("panel_activity_lipao_normal_show_txt_4");
 }
 
 void onSalute(msg::DseSalute& pkg) {
@@ -44,10 +41,8 @@ void onSalute(msg::DseSalute& pkg) {
                                      kSaluteChestStyle);
 }
 
-void onEnvelopes(msg::DseBonusFlyDataRequest& pkg) {
-    reply::WaitCloser wait(reply::Wait::Framed);
-    ports::Activities::get().ShowRedBagPanel(pkg.bonuslist());
-}
+// The activity hub's listener opens the envelope screen the bar asked for.
+void onEnvelopes(msg::DseBonusFlyDataRequest&) { reply::endWait(reply::Wait::Framed); }
 
 void onEnvelopeOpened(msg::DseBonusFlyRequest& pkg) {
     reply::WaitCloser wait(reply::Wait::Framed);

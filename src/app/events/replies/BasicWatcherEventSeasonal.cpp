@@ -9,10 +9,11 @@
 #include "app/base/replies/ReplyConventions.h"
 #include "app/events/replies/SeasonalReplies.h"
 #include "app/events/screens/ChristmasScreens.h"
+#include "app/events/screens/TowerAlloyScreens.h"
 #include "app/requests/SocketSender.h"
 #include "app/models/ChristmasOptData.h"
-#include "app/ports/Activities.h"
 #include "festival.pb.h"
+#include "world.pb.h"
 
 namespace kh::replies {
 
@@ -58,10 +59,26 @@ void onChristmasMineralStart(msg::DseChristmasMineralStart& pkg) {
         if (auto* s = SocketSender::find()) s->DceChristmasMineral();
 }
 
-void onAlloyActivityOpt(msg::DseAlloyActivityOpt& pkg) {
+// The tower event (activity 46): its state opens its screen, an operation's result redraws it.
+void onTowerEventData(msg::DseStageTowerAcityData& pkg) {
     WaitCloser wait(Wait::Framed);
-    ports::Activities::get().showXHFLPanel(pkg);
+    // The event's texts are numbered from 1 where the codes start at 0.
+    if (pkg.res() != 0) reply::toastCode("panel_activity_zongheng_show_text_", pkg.res() + 1);
+    else ActivityZonghengPanel::open(pkg);
 }
+
+void onTowerEventHandle(msg::DseStageTowerAcityHandle& pkg) {
+    WaitCloser wait(Wait::Framed);
+    if (pkg.res() != 0) {
+        reply::toastCode("panel_activity_zongheng_show_text_", pkg.res());
+        return;
+    }
+    reply::toast("panel_oilfiled_reset_0");
+    ActivityZonghengPanel::setPanelData(pkg);
+}
+
+// The activity hub's listener takes the reply and opens or redraws the screen.
+void onAlloyActivityOpt(msg::DseAlloyActivityOpt&) { reply::endWait(Wait::Framed); }
 
 }  // namespace
 
@@ -73,6 +90,8 @@ void registerEventSeasonal(BasicWatcher& t) {
     t.on<msg::DseChristmasMineral>(onChristmasMineral);
     t.on<msg::DseChristmasMineralStart>(onChristmasMineralStart);
     t.on<msg::DseAlloyActivityOpt>(onAlloyActivityOpt);
+    t.on<msg::DseStageTowerAcityData>(onTowerEventData);
+    t.on<msg::DseStageTowerAcityHandle>(onTowerEventHandle);
 }
 
 }  // namespace kh::replies

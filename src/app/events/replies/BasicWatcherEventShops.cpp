@@ -9,6 +9,7 @@
 #include "app/events/ActivityGlobalBlackMarketSystem.h"
 #include "app/events/ActivityLimitDiscountShopSystem.h"
 #include "app/events/ActivitySPUPSystem.h"
+#include "app/events/screens/RewardGiftScreens.h"
 #include "app/events/screens/TradeFleetScreens.h"
 
 namespace kh::replies {
@@ -76,6 +77,15 @@ void registerEventShops(BasicWatcher& t) {
         shopDeal(pkg, &ActivityLimitDiscountShopSystem::DealData, Wait::NoImage);
     });
     t.on<msg::DseLimitSpecialSpy>([](msg::DseLimitSpecialSpy& pkg) { shopDeal(pkg, &ActivitySPUPSystem::DealData); });
+    // The precision-equipment box exchange: a score reply opens its screen, a data reply fills it.
+    t.on<msg::DseSeiKoScore>([](msg::DseSeiKoScore&) {
+        WaitCloser wait(Wait::NoImage);
+        ActivityJGBXPanel::new_();
+    });
+    t.on<msg::DseSeiKoExchangeDataSync>([](msg::DseSeiKoExchangeDataSync& pkg) {
+        WaitCloser wait(Wait::NoImage);
+        ActivityJGBXPanel::setData(pkg);
+    });
 }
 
 }  // namespace kh::replies

@@ -238,13 +238,20 @@ std::shared_ptr<ActivityMonopolyDescPanel> ActivityMonopolyDescPanel::open() {
             const auto all = rewards();
             if (i < 1 || i > static_cast<int>(all.size())) return;
             const auto& r = all[static_cast<std::size_t>(i - 1)];
-            screenpath::label(&row, "txt_mingci_1", "");
-            screenpath::label(&row, "txt_mingci_3", "");
-            screenpath::label(&row, "txt_mingci_2",
-                              r->Rankup == r->Rankdown
-                                  ? screenpath::text("panel_activity_monopoly_desc_place", {boardNum(r->Rankup)})
-                                  : screenpath::text("panel_activity_monopoly_desc_places", {boardNum(r->Rankup), boardNum(r->Rankdown)}));
-            screenpath::label(&row, "txt_other", screenpath::text("panel_activity_monopoly_desc_points", {boardNum(r->NeedPoint)}));
+            // The rank column shows one of its labels: the places alone, or,
+            // where the reward asks for points, the places over the points.
+            const std::string places =
+                r->Rankup == r->Rankdown
+                    ? screenpath::text("panel_activity_monopoly_desc_place", {boardNum(r->Rankup)})
+                    : screenpath::text("panel_activity_monopoly_desc_places", {boardNum(r->Rankup), boardNum(r->Rankdown)});
+            const bool points = r->NeedPoint > 0;
+            for (const char* n : {"txt_mingci_1", "mingci_2_bg", "txt_mingci_3"}) screenpath::show(&row, n, false);
+            screenpath::show(&row, "txt_mingci_2", !points);
+            screenpath::show(&row, "txt_other", points);
+            screenpath::label(&row, "txt_mingci_2", points ? "" : places);
+            screenpath::label(&row, "txt_other",
+                              points ? places + "\n" + screenpath::text("panel_activity_monopoly_desc_points", {boardNum(r->NeedPoint)})
+                                     : "");
             const auto items = GiftDataLib::getItemListByGiftId(r->Reward);
             for (std::size_t k = 0; k < 5; ++k) {
                 const std::string cell = "item_" + std::to_string(k + 1);

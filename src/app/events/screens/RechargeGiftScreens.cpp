@@ -112,7 +112,7 @@ std::shared_ptr<ActivityRechargeGiftPanel> ActivityRechargeGiftPanel::refresh() 
     }
     rechargekit::label(root, "points/txt_name", reply::text("panel_activity_recharge_gift_points_btn"));
     rechargekit::tap(root, "points/btn", [] {
-        ports::Activities::get().rechargePointOpen();
+        ports::open(ports::RechargePoints{});
     });
     rechargekit::label(root, "chongzhi/txt_name", reply::text("panel_activity1111_btn_pay"));
     rechargekit::tap(root, "chongzhi/btn", [] {

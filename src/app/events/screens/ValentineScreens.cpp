@@ -21,6 +21,11 @@ int valentineScore() {
 
 }  // namespace
 
+ValentineScreenData::ValentineScreenData()
+    : ranksSorted_(listenGameEvent<ports::ValentineRanksSorted>([](const ports::ValentineRanksSorted& e) {
+          if (e.ranks != nullptr) ActivtyValentinesDayPanel::addRankList(*e.ranks);
+      })) {}
+
 void ActivtyValentinesDayPanel::open(const msg::DseValentineDataRequest& pkg) {
     if (auto* d = valentineData()) {
         d->redrose = pkg.redrose();

@@ -11,15 +11,21 @@
 #include "bag.pb.h"
 #include "common.pb.h"
 #include "festival.pb.h"
+#include "app/shell/managers/EventManager.h"
 #include "platform/ModuleSet.h"
 
 namespace kh {
 
 class ValentineScreenData : public Module<ValentineScreenData> {
 public:
+    // Listens to the activity hub's sorted ranking (ValentineRanksSorted), which the screen shows.
+    ValentineScreenData();
     int redrose = 0;
     std::string lastGift;  // what the last gift brought
     std::vector<msg::RankPlayer> ranks;
+
+private:
+    Subscription ranksSorted_;
 };
 
 class ActivtyValentinesDayPanel : public GuildEventScreen<ActivtyValentinesDayPanel> {

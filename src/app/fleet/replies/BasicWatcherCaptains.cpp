@@ -4,8 +4,6 @@
 // opening captain gift boxes, the exchange counts, the first-time flag and
 // the captain-exchange event.
 
-#include "app/ports/Activities.h"
-#include "app/ports/Events.h"
 #include "app/ports/Home.h"
 #include "app/ports/Services.h"
 #include "app/fleet/JianZhangSystem.h"
@@ -212,32 +210,6 @@ void onCaptainLockOpt(msg::DseCaptainLockOpt& pkg) {
 
 void onCaptainFirstFlag(msg::DseCaptainFirstFlag&) { ports::Home::get().setJianZhangFirstFlag(false); }
 
-void onCaptainExchange(msg::DseCaptainExchange& pkg) {
-    WaitCloser wait(Wait::Framed);
-    if (pkg.res() != 0) return reply::toastCode("panel_shipyard_shipbuild_show_new_error_1_", pkg.res());
-    auto& e = ports::Events::get();
-    e.setCaptainExchangeData(pkg);
-    switch (pkg.mode()) {
-        case 3:
-            ports::Activities::get().showJZSPPanel();
-            e.UpdatePanelMMZM();
-            e.UpdatePanelHQJH();
-            break;
-        case 5: e.UpdatePanelMMZM(); break;
-        case 4:
-            e.UpdatePanelMMZM();
-            e.showMMZMResult();
-            break;
-        case 6:
-            e.CleanJGTab();
-            e.UpdatePanelMMZM();
-            e.UpdatePanelHQJH();
-            e.showMMZMResult();
-            break;
-        default: e.showCaptainExchangeResult(pkg); break;
-    }
-}
-
 }  // namespace
 
 void registerCaptains(BasicWatcher& t) {
@@ -258,7 +230,6 @@ void registerCaptains(BasicWatcher& t) {
     t.on<msg::DseCaptainPieceSale>(onCaptainPieceSale);
     t.on<msg::DseCaptainLockOpt>(onCaptainLockOpt);
     t.on<msg::DseCaptainFirstFlag>(onCaptainFirstFlag);
-    t.on<msg::DseCaptainExchange>(onCaptainExchange);
 }
 
 }  // namespace kh::replies

@@ -2,10 +2,9 @@
 // its pushes, fitting and removal, upgrade of one part or of every fitted
 // part, remould, decomposition (one reply per chunk of a long list),
 // recollection and revolve, reduction and its preview, locks; the part-piece
-// and medal-piece lists, the plunder targets, composition and the one-key
-// plunder and composition.
+// and medal-piece lists (the plunder's targets, compositions and one-key
+// plunder are the contests').
 
-#include "app/ports/Contests.h"
 #include "app/ports/Home.h"
 #include "app/fleet/MarineSystem.h"
 #include "app/fleet/PartsSystem.h"
@@ -130,45 +129,11 @@ void onPartsLock(msg::DsePartsLockOpt& pkg) {
 
 void onPartPieceList(msg::DsePartPieceList& pkg) {
     WaitCloser wait(Wait::Framed);
+    // The plunder's own listener then opens or redraws its screen.
     PartspiecesOptData::instance().processData(pkg.partpiecelist());
-    ports::Contests::get().OpenPlunderPanel();
 }
 
 void onSoulPieceList(msg::DseSoulPieceList& pkg) { MedalpiecesOptData::instance().processData(pkg.soulpiecelist()); }
-
-void onRobberyList(msg::DseRobberyList& pkg) {
-    WaitCloser wait(Wait::Framed);
-    auto& plunder = ports::Contests::get();
-    const bool wasOpen = plunder.isPlunderFightOpen();
-    plunder.SetRobberyList(pkg);
-    if (wasOpen) plunder.getRefreshRobbertyList();
-}
-
-void onComposeParts(msg::DseComposeParts& pkg) {
-    WaitCloser wait(Wait::Framed);
-    ports::Contests::get().ComposeFinish(pkg.res(), pkg.count());
-}
-
-void onComposeSouls(msg::DseComposeSouls& pkg) {
-    WaitCloser wait(Wait::Framed);
-    ports::Contests::get().ComposeFinish(pkg.res(), pkg.count());
-}
-
-void onRobberyOneKey(msg::DseRobberyOneKey& pkg) {
-    WaitCloser wait(Wait::NoImage);
-    auto& plunder = ports::Contests::get();
-    const int res = pkg.res();
-    if (res == 0 || res == 7) return plunder.PkgFresh(pkg);
-    plunder.closeAutoPlunderResult();
-    if (res >= 1 && res <= 6) return reply::toastCode("panel_AlertAutoPlunderPanel_result_wind_", res);
-    reply::toast("panel_AlertAutoPlunderPanel_result_wind_7", {static_cast<long long>(res)});
-}
-
-void onCaptureOneKeyCompose(msg::DseCaptureOneKeyCompose& pkg) {
-    WaitCloser wait(Wait::NoImage);
-    if (pkg.res() != 0) return reply::toastCode("panel_ActivitySZNHGBuyPanel_error_wind_", pkg.res());
-    ports::Contests::get().OneKeyComposeFinish(pkg);
-}
 
 }  // namespace
 
@@ -187,11 +152,6 @@ void registerParts(BasicWatcher& t) {
     t.on<msg::DsePartsLockOpt>(onPartsLock);
     t.on<msg::DsePartPieceList>(onPartPieceList);
     t.on<msg::DseSoulPieceList>(onSoulPieceList);
-    t.on<msg::DseRobberyList>(onRobberyList);
-    t.on<msg::DseComposeParts>(onComposeParts);
-    t.on<msg::DseComposeSouls>(onComposeSouls);
-    t.on<msg::DseRobberyOneKey>(onRobberyOneKey);
-    t.on<msg::DseCaptureOneKeyCompose>(onCaptureOneKeyCompose);
 }
 
 }  // namespace kh::replies

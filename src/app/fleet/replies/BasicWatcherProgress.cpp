@@ -1,7 +1,8 @@
 // The replies of the player's long-term growth outside the fleet: science
 // levels and research, tactic training and its achievements, talents, the
-// medal ladder, the military rank, daily tasks, achievements and challenge
-// tasks; and the bag list, whose counts the fleet's builds and star-ups read.
+// medal ladder, the military rank; the ten drops of a challenge-task bundle
+// (the task lists' replies are the campaign's); and the bag list, whose
+// counts the fleet's builds and star-ups read.
 //
 // Every handler that ends a wait ends it on every path (WaitCloser).
 
@@ -23,8 +24,6 @@
 #include "app/base/replies/BasicWatcherFamilies.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/shell/events/EventDefines.h"
-#include "app/tables/ChallengeTaskTables.h"
-#include "app/tables/GiftTables.h"
 #include "app/tables/ItemDataLib.h"
 #include "app/tables/TalentTables.h"
 #include "app/shell/managers/EventManager.h"
@@ -35,7 +34,6 @@
 #include "app/models/WarehouseOptData.h"
 #include "bag.pb.h"
 #include "login.pb.h"
-#include "app/ports/Campaign.h"
 
 namespace kh::replies {
 
@@ -201,62 +199,10 @@ void onMilitaryRankUpgrad(msg::DseMilitaryRankUpgrad& pkg) {
     else MilitaryPanel::UpgradeWind(pkg);
 }
 
-void onTaskRewardData(msg::DseTaskRewardData& pkg) {
-    WaitCloser wait(Wait::NoImage);
-    auto& tasks = ports::Campaign::get();
-    tasks.setTaskData(pkg);
-    tasks.setJifenListData(pkg);
-    tasks.setscoreData(pkg);
-    tasks.MissionDataChange();
-    if (tasks.Open()) {
-        tasks.setOpen(false);
-        tasks.openDayMission();
-    }
-}
-
-void onGetTaskReward(msg::DseGetTaskReward& pkg) {
-    WaitCloser wait(Wait::NoImage);
-    ports::Campaign::get().wind_word(pkg);
-}
-
-void onAchievementData(msg::DseAchievementData& pkg) { ports::Campaign::get().setAchievementData(pkg); }
-
-void onAchievement(msg::DseAchievement& pkg) {
-    WaitCloser wait(Wait::NoImage);
-    if (pkg.res() == 0) {
-        ports::Campaign::get().refreshAchievements();
-        reply::toast("panel_chengjiu_wind_1");
-    } else {
-        reply::toast("panel_chengjiu_wind_2");
-    }
-}
-
-// One toast per item of the accepted star reward's gift.
-void starRewardToasts(int kind) {
-    auto row = ChallengeTaskStarRewardDataLib::getDataById(kind);
-    if (!row) return;
-    for (const auto& item : GiftDataLib::getListByGiftId(row->Reward)) {
-        std::string line = reply::text("panel_day_mission_wind_1") + dropShownName(item->type, item->item);
-        // Items, merit and medals show how many.
-        if (item->type == DROP_TYPE_ITEM || item->type == DROP_TYPE_GONGXUN || item->type == DROP_TYPE_XUNZHANG)
-            line += "X" + std::to_string(item->count);
-        Alerts::instance().Wind_Words(line);
-    }
-}
-
+// A challenge-task bundle's ten drops show in the ten-drop window; the
+// campaign's own listener keeps the record and redraws the task screens.
 void onChallengeTaskData(msg::DseChallengeTaskData& pkg) {
-    WaitCloser wait(Wait::NoImage);
-    if (pkg.ret() != 0) return reply::toastCode("DayMissionTiaozhanPanel_wind_", pkg.ret());
-    auto& tasks = ports::Campaign::get();
-    if (pkg.droplist().droplist_size() == 0) {
-        tasks.setChallengeTaskData(pkg);
-    } else if (pkg.opcode() == 2) {
-        BagTenOpenPanel::new_(pkg.droplist(), 10);
-    } else if (pkg.opcode() == 3) {
-        tasks.closeTaskAccept();
-        starRewardToasts(tasks.accpettype());
-    }
-    tasks.refreshChallengeTaskScreens();
+    if (pkg.ret() == 0 && pkg.droplist().droplist_size() > 0 && pkg.opcode() == 2) BagTenOpenPanel::new_(pkg.droplist(), 10);
 }
 
 }  // namespace
@@ -277,10 +223,6 @@ void registerProgress(BasicWatcher& t) {
     t.on<msg::DseMilitaryRankInfo>(onMilitaryRankInfo);
     t.on<msg::DseMilitaryRankGetDailyReward>(onMilitaryRankGetDailyReward);
     t.on<msg::DseMilitaryRankUpgrad>(onMilitaryRankUpgrad);
-    t.on<msg::DseTaskRewardData>(onTaskRewardData);
-    t.on<msg::DseGetTaskReward>(onGetTaskReward);
-    t.on<msg::DseAchievementData>(onAchievementData);
-    t.on<msg::DseAchievement>(onAchievement);
     t.on<msg::DseChallengeTaskData>(onChallengeTaskData);
 }
 

@@ -7,7 +7,6 @@
 #include <variant>
 
 #include "app/kit/DropNames.h"
-#include "app/ports/Campaign.h"
 #include "app/ports/Events.h"
 #include "app/ports/Home.h"
 #include "app/kit/GlobalSystem.h"
@@ -181,28 +180,11 @@ void onSeikoLockOpt(msg::DseSeikoLockOpt& pkg) {
     JingGongPanel::lock_Wind_Words(pkg.sucess());
 }
 
-void onSeikoShopData(msg::DseSeikoShopData& pkg) {
-    WaitCloser wait(Wait::Framed);
-    auto& tower = ports::Campaign::get();
-    tower.setShopData(pkg);
-    tower.showZonghengShop(pkg);
-}
-
 void onSeikoShopHandle(msg::DseSeikoShopHandle& pkg) {
     WaitCloser wait(Wait::Framed);
     // A purchase names what it bought by its type; a refusal reads by its code.
     if (pkg.res() == 0) return reply::toastCode("panel_guard_zongheng_buy_show_text_0_", pkg.type());
     reply::toastCode("panel_guard_zongheng_buy_show_text_", pkg.res());
-}
-
-void onSeiKoScore(msg::DseSeiKoScore&) {
-    WaitCloser wait(Wait::NoImage);
-    ports::Events::get().openJGBX();
-}
-
-void onSeiKoExchangeDataSync(msg::DseSeiKoExchangeDataSync& pkg) {
-    WaitCloser wait(Wait::NoImage);
-    ports::Events::get().setJGBXData(pkg);
 }
 
 void onSeiKoExchange(msg::DseSeiKoExchange& pkg) {
@@ -241,10 +223,7 @@ void registerSeiko(BasicWatcher& t) {
     t.on<msg::DseUpdateSeiko>(onUpdateSeiko);
     t.on<msg::DseComposeSeiko>(onComposeSeiko);
     t.on<msg::DseSeikoLockOpt>(onSeikoLockOpt);
-    t.on<msg::DseSeikoShopData>(onSeikoShopData);
     t.on<msg::DseSeikoShopHandle>(onSeikoShopHandle);
-    t.on<msg::DseSeiKoScore>(onSeiKoScore);
-    t.on<msg::DseSeiKoExchangeDataSync>(onSeiKoExchangeDataSync);
     t.on<msg::DseSeiKoExchange>(onSeiKoExchange);
     t.on<msg::DseMaterialExchange>(onMaterialExchange);
 }

@@ -9,7 +9,6 @@
 // reads (placing a ship, storing the line-up, choosing the flagship); a
 // failure there is shown with the code's text instead of passing silently.
 
-#include "app/ports/Campaign.h"
 #include "app/ports/Home.h"
 #include "app/fleet/AlloySystem.h"
 #include "app/fleet/MarineSystem.h"
@@ -163,7 +162,6 @@ void onUpgradeSkill(msg::DseUpgradeSkill& pkg) {
 }
 
 void onGetTactic(msg::DseGetTactic& pkg) {
-    ports::Campaign::get().setFightShipData(pkg);
     auto& ships = ShipOptData::instance();
     const auto& t = pkg.tactic();
     ships.setCaptionid(t.captionid());

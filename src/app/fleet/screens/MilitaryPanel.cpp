@@ -32,7 +32,11 @@ std::string rightText(const std::string& id) {
     if (!row) return "";
     const std::string name = row->rightname.empty() ? fleetui::text("panel_military_right_n", {static_cast<long long>(n)})
                                                      : row->rightname;
-    return name + " +" + std::to_string(row->num) + (row->numtype == 2 ? "%" : "");
+    // numtype 1 adds num per mille of the stage's amount (shown in per cent), 2 adds num itself.
+    if (row->numtype != 1) return name + " +" + std::to_string(row->num);
+    std::string percent = std::to_string(row->num / 10);
+    if (row->num % 10 != 0) percent += "." + std::to_string(row->num % 10);
+    return name + " +" + percent + "%";
 }
 
 }  // namespace

@@ -59,9 +59,17 @@ std::shared_ptr<ScienceCenterPanel> ScienceCenterPanel::open(int tab) {
     return p;
 }
 
+// Every tab starts from hidden rows with their actions shown: the medal
+// ladder hides the actions of its rows without one, which the other tabs'
+// rows have.
 void ScienceCenterPanel::clearRows() {
-    for (int i = 1; i <= kRows; ++i)
-        if (auto* r = row(*this, i)) r->setVisible(false);
+    for (int i = 1; i <= kRows; ++i) {
+        auto* r = row(*this, i);
+        if (!r) continue;
+        r->setVisible(false);
+        for (const char* action : {"btn_action", "txt_action"})
+            if (auto n = r->getChild(action)) n->setVisible(true);
+    }
 }
 
 void ScienceCenterPanel::showTab(int tab) {

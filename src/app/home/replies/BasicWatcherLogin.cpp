@@ -264,7 +264,6 @@ void onGuideStep(msg::DseGuideStep& pkg) {
     PlayerOptData::instance().setGuidestep(pkg.guidestep());
 }
 
-void onBroadcast(msg::DseBroadcast& pkg) { ports::Services::get().addRadio(pkg); }
 
 // The feature switches judge with the server clock, the server's wall-clock
 // weekday, the build's login channel, the player's region and channel group
@@ -298,7 +297,6 @@ void registerLogin(BasicWatcher& t) {
     t.on<msg::DseStartServerActivity>(onStartServerActivity);
     t.on<msg::DseCombineProto>([](msg::DseCombineProto&) {});  // the answer is not used
     t.on<msg::DseGuideStep>(onGuideStep);
-    t.on<msg::DseBroadcast>(onBroadcast);
 }
 
 }  // namespace kh::replies

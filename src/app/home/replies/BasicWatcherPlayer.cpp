@@ -12,7 +12,6 @@
 #include "app/base/replies/GiftPackages.h"
 #include "app/ports/Fleet.h"
 #include "app/ports/Home.h"
-#include "app/ports/MapWars.h"
 #include "app/shell/events/EventDefines.h"
 #include "app/ports/Login.h"
 #include "app/shell/managers/EventManager.h"
@@ -23,7 +22,6 @@
 #include "app/models/ServerClock.h"
 #include "app/home/screens/ChatPlayerMenu.h"
 #include "app/home/screens/ChooseCampPanel.h"
-#include "app/ports/Services.h"
 #include "app/home/screens/ChoosePersonPanel.h"
 #include "app/home/screens/ReHeadPanel.h"
 #include "app/home/screens/SmrzPanel.h"
@@ -74,18 +72,13 @@ void onRenameRole(msg::DseRenameRole& pkg) {
     ports::Fleet::get().showRenameResult(pkg.res());
 }
 
+// A portrait change (type 1); the camp change is the map wars' (their own listener).
 void onChangeRole(msg::DseChangeRole& pkg) {
     WaitCloser wait(Wait::NoImage);
     if (pkg.type() == 1) ReHeadPanel::Wind_Words(pkg.res());
-    else ports::MapWars::get().DealChangeCamp(pkg);
 }
 
 void onIdentity(msg::DseIdentity& pkg) { SmrzPanel::processData(pkg); }
-
-void onPushSetting(msg::DsePushNotificationSetting& pkg) {
-    WaitCloser wait(Wait::NoImage);
-    ports::Services::get().SetPkgData(pkg);
-}
 
 void onLoadPlayerInfo(msg::DseLoadPlayerInfo& pkg) {
     WaitCloser wait(Wait::NoImage);
@@ -147,7 +140,6 @@ void registerPlayer(BasicWatcher& t) {
     t.on<msg::DseRenameRole>(onRenameRole);
     t.on<msg::DseChangeRole>(onChangeRole);
     t.on<msg::DseIdentity>(onIdentity);
-    t.on<msg::DsePushNotificationSetting>(onPushSetting);
     t.on<msg::DseLoadPlayerInfo>(onLoadPlayerInfo);
     t.on<msg::DseSearchPlayer>(onSearchPlayer);
     t.on<msg::DseUserComeBack>(onUserComeBack);

@@ -2,6 +2,8 @@
 // entry and to the 10-second resynchronisation), moves and attacks, the
 // battle notices, purchases, trustee mode and the end-of-war summary.
 
+#include <arena.pb.h>
+#include <login.pb.h>
 #include <mapwar.pb.h>
 
 #include "app/base/SceneSystem.h"
@@ -89,6 +91,14 @@ void registerCampBattle(BasicWatcher& t) {
     t.on<msg::DseCampBattleBuy>(onCampBattleBuy);
     t.on<msg::DseCampBattleSetTrustee>(onCampBattleSetTrustee);
     t.on<msg::DseCampBattleResult>(onCampBattleResult);
+    // The camp change (every type but the portrait's, 1, which is the home port's).
+    t.on<msg::DseChangeRole>([](msg::DseChangeRole& pkg) {
+        if (pkg.type() != 1) CampBattleSystem::DealChangeCamp(pkg);
+    });
+    // The camp battle's ranking is the rank lists' type 7.
+    t.on<msg::DseRankList>([](msg::DseRankList& pkg) {
+        if (pkg.type() == 7) CampBattleRankListPanel::addItemToList(pkg);
+    });
 }
 
 }  // namespace kh::replies

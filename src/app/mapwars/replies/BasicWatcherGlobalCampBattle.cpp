@@ -3,6 +3,7 @@
 // purchases, trustee mode, the paid cooldown clear, the camps of a centre and
 // the end-of-war summary.
 
+#include <arena.pb.h>
 #include <mapwar.pb.h>
 
 #include "app/base/replies/BasicWatcher.h"
@@ -115,6 +116,10 @@ void registerGlobalCampBattle(BasicWatcher& t) {
     t.on<msg::DseClearCenterCampBattleCD>(onClearCenterCampBattleCD);
     t.on<msg::DseCenterCampBattleCampRank>(onCenterCampBattleCampRank);
     t.on<msg::DseCenterCampBattleResult>(onCenterCampBattleResult);
+    // The cross-server camp battle's ranking is the rank lists' type 8.
+    t.on<msg::DseRankList>([](msg::DseRankList& pkg) {
+        if (pkg.type() == 8) GlobalCampBattleRankListPanel::updateRankList(pkg);
+    });
 }
 
 }  // namespace kh::replies

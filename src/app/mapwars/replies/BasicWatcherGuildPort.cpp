@@ -3,6 +3,7 @@
 // resynchronisation), moves, notices, repairs, trustee mode, the cooldown
 // clear, the rankings, sign-up, preparation and the end result.
 
+#include <arena.pb.h>
 #include <mapwar.pb.h>
 
 #include "app/base/SceneKit.h"
@@ -141,6 +142,11 @@ void registerGuildPort(BasicWatcher& t) {
     t.on<msg::DseGuildBattleSignUpList>(onGuildBattleSignUpList);
     t.on<msg::DseGuildBattlePrepare>(onGuildBattlePrepare);
     t.on<msg::DseGuildBattleSignUp>(onGuildBattleSignUp);
+    // The guild battle's personal ranking is the rank lists' type 10.
+    t.on<msg::DseRankList>([](msg::DseRankList& pkg) {
+        if (pkg.type() != 10) return;
+        if (auto* w = GuildBattleSystem::find()) w->processPersonData(pkg);
+    });
 }
 
 }  // namespace kh::replies

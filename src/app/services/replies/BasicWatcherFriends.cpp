@@ -12,12 +12,14 @@
 #include "app/models/ChatOptData.h"
 #include "app/ports/Contests.h"
 #include "app/ports/Home.h"
+#include "app/services/AlarmSystem.h"
 #include "app/services/FriendsSystem.h"
 #include "app/services/NewChatSystem.h"
 #include "app/services/RadioSystem.h"
 #include "app/services/ShieldSystem.h"
 #include "app/services/screens/ChatNewPanel.h"
 #include "app/services/screens/FriendsPanel.h"
+#include "login.pb.h"
 #include "social.pb.h"
 
 namespace kh::replies {
@@ -36,8 +38,9 @@ void friendsRedDot() {
 
 void onFriendList(msg::DseFriendList& pkg) {
     WaitCloser wait(Wait::Framed);
-    // The list the peak challenge asked for to invite a friend is its picker's.
-    if (ports::Contests::get().peakFriendList(pkg)) return;
+    // The list the peak challenge asked for to invite a friend is its picker's
+    // (the contests' listener, after this one, takes it).
+    if (ports::Contests::get().peakFriendPickerWaits()) return;
     FriendsSystem::instance().openFriendsPanel(pkg);
     dispatchGameEvent(EventDefines::EVENT_FRIENDS_REFRESH{});
 }
@@ -178,6 +181,14 @@ void onBlackListOpt(msg::DseBlackListOpt& pkg) {
 }  // namespace
 
 void registerFriends(BasicWatcher& t) {
+    // The broadcast radio's pushed lines, and the notification switches the server keeps.
+    t.on<msg::DseBroadcast>([](msg::DseBroadcast& pkg) {
+        if (auto* r = RadioSystem::find()) r->addRadio(pkg);
+    });
+    t.on<msg::DsePushNotificationSetting>([](msg::DsePushNotificationSetting& pkg) {
+        reply::WaitCloser wait(reply::Wait::NoImage);
+        if (auto* s = SetAlarmSystem::find()) s->SetPkgData(pkg);
+    });
     t.on<msg::DseFriendList>(onFriendList);
     t.on<msg::DseRecommandInviteList>(onRecommand);
     t.on<msg::DseInvitedList>(onInvitedList);

@@ -12,13 +12,14 @@
 #include "app/requests/SocketSender.h"
 #include "app/tables/GuildContestTables.h"
 #include "app/models/GuildOptData.h"
-#include "app/ports/Events.h"
+#include "app/ports/BattleModes.h"
 #include "app/ports/MapWars.h"
 #include "app/services/GuardGuildBossSystem.h"
 #include "app/services/GuildActivitySystem.h"
 #include "app/services/GuildTransportSystem.h"
 #include "app/services/screens/GuildActivityScreens.h"
 #include "app/services/screens/GuildBossScreens.h"
+#include "battle.pb.h"
 #include "social.pb.h"
 
 namespace kh::replies {
@@ -215,47 +216,13 @@ void onTransformRobbery(msg::DseGuildTransformRobbery& pkg) {
     if (p.isPortIntroductionOpen() || p.isPortReportsOpen()) t->startBattle();
 }
 
-void onDonateReward(msg::DseGuildDonateRewardOp& pkg) {
-    WaitCloser wait(Wait::NoImage);
-    auto& p = ports::Events::get();
-    // The event keeps the latest reply whatever its code: its screen shows the state the server sent.
-    p.setDonateRewardData(pkg);
-    const int res = pkg.res();
-    if (res == 0) {
-        if (pkg.op_type() == 0) {
-            if (p.donateRewardIsOpen()) p.updateDonateReward();
-            else p.openDonateReward();
-        } else if (pkg.op_type() == 1) {
-            p.ShowItem();
-            p.updateDonateReward();
-        }
-        return;
-    }
-    if (res >= 1 && res <= 5) {
-        p.updateDonateReward();
-        reply::toastCode("panel_zzcc_wind_", res);
-    } else {
-        toast("panel_zzcc_wind_1");
-    }
-}
-
-void onPack(msg::DseGuildPackOp& pkg) {
-    WaitCloser wait(Wait::NoImage);
-    if (pkg.res() != 0) return;
-    auto& p = ports::Events::get();
-    p.setGuildPackData(pkg);
-    if (pkg.op_type() == 0) {
-        if (p.takeGuildPackOpen()) p.openGuildPack();
-        else p.updateGuildPack();
-        return;
-    }
-    p.updateGuildPack();
-    toast("panel_jtlb_com_5");
-}
-
 }  // namespace
 
 void registerGuildActivity(BasicWatcher& t) {
+    // A started guild boss battle: its screen knows a fight is on.
+    t.on<msg::DseBattleStart>([](msg::DseBattleStart& pkg) {
+        if (pkg.result() == 0 && pkg.type() == ports::BattleTypes::BATTLE_TYPE_GUILD_BOSS) GuardGuildBossFightPanel::setBattleFlag(true);
+    });
     t.on<msg::DseGuildBossEnter>(onBossEnter);
     t.on<msg::DseGuildBossOpen>(onBossOpen);
     t.on<msg::DseGuildBossRank>(onBossRank);
@@ -269,8 +236,6 @@ void registerGuildActivity(BasicWatcher& t) {
     t.on<msg::DseGuildDinnerOpen>(onDinnerOpen);
     t.on<msg::DseGuildDinner>(onDinner);
     t.on<msg::DseGuildRoller>(onRoller);
-    t.on<msg::DseGuildDonateRewardOp>(onDonateReward);
-    t.on<msg::DseGuildPackOp>(onPack);
     t.on<msg::DseGuildTransformation>(onTransformation);
     t.on<msg::DseGuildTransformRobbery>(onTransformRobbery);
     t.on<msg::DseGuildRollerRank>([](msg::DseGuildRollerRank& pkg) {

@@ -8,10 +8,14 @@
 #include "app/shell/events/EventDefines.h"
 #include "app/models/EmailOptData.h"
 #include "app/services/AwardCenterSystem.h"
+#include "app/models/ChatOptData.h"
 #include "app/services/EmailSystem.h"
+#include "app/services/FriendsSystem.h"
+#include "app/services/ZhanBaoSystem.h"
 #include "app/services/replies/ServiceReplies.h"
 #include "app/services/screens/EmailPanel.h"
 #include "bag.pb.h"
+#include "battle.pb.h"
 
 namespace kh::replies {
 
@@ -69,9 +73,49 @@ void onGetAward(msg::DseGetAward& pkg) {
     if (auto* a = AwardCenterSystem::find()) a->acceptResponse(pkg);
 }
 
+// A mail's battle review: a fight with rounds plays back in the battle scene.
+void onReview(msg::DseBattleReview& pkg) {
+    reply::endWait(reply::Wait::NoImage);
+    auto* mail = EmailSystem::find();
+    if (pkg.res() == 0 && pkg.has_info() && pkg.info().roundlist_size() > 0) {
+        if (mail != nullptr) {
+            mail->setPkg(pkg);
+            mail->StartEmailFight();
+            mail->StartEmailFight_step2();
+        }
+        return;
+    }
+    ChatOptData::instance().chatbattle = false;
+    reply::toast("panel_mail_txt_wind_4");
+}
+
+// The battle reports: a notice of a new one, and the list of a kind.
+void onRecordNotify(msg::DseBattleRecordNotify& pkg) {
+    reply::endWait(reply::Wait::NoImage);
+    if (auto* z = ZhanBaoSystem::find()) z->setOpenFlagByindex(pkg.type(), true);
+}
+
+void onRecordList(msg::DseBattleRecordNotifyList& pkg) {
+    reply::endWait(reply::Wait::NoImage);
+    if (auto* z = ZhanBaoSystem::find()) {
+        z->setOpenFlagByindex(pkg.type(), pkg);
+        z->showXQPanel(pkg);
+    }
+}
+
+// A friend's sparring fight.
+void onFightPlayer(msg::DseFightPlayer& pkg) {
+    reply::endWait(reply::Wait::Framed);
+    if (auto* f = FriendsSystem::find()) f->FightPlayerResult(pkg.result());
+}
+
 }  // namespace
 
 void registerMail(BasicWatcher& t) {
+    t.on<msg::DseBattleReview>(onReview);
+    t.on<msg::DseBattleRecordNotify>(onRecordNotify);
+    t.on<msg::DseBattleRecordNotifyList>(onRecordList);
+    t.on<msg::DseFightPlayer>(onFightPlayer);
     t.on<msg::DseMailList>(onMailList);
     t.on<msg::DseUpdateMail>(onUpdateMail);
     t.on<msg::DseAddMail>(onAddMail);

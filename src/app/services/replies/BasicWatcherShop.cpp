@@ -83,21 +83,13 @@ void onMisteryShopRefresh(msg::DseMisteryShopRefresh& pkg) {
     }
 }
 
-void onLimitTimeShopInfo(msg::DseLimitTimeShopInfo& pkg) {
-    WaitCloser wait(Wait::Framed);
-    // The limited-time shop's screen is the activity framework's.
-    auto& shop = ports::Activities::get();
-    shop.setRechargeData(pkg);
-    shop.openLimitShop();
-}
-
 void onLimitTimeShopBuy(msg::DseLimitTimeShopBuy& pkg) {
     WaitCloser wait(Wait::Framed);
     if (pkg.sucess() != 0) return reply::toastCode("panel_activity_limit_shop_showbox_txt_", pkg.sucess());
     auto row = LimitShopDataLib::getItemById(pkg.id());
     if (!row) return;
     // The reward display is the activity framework's.
-    ports::Activities::get().showGift(kLimitShopActivity, row->giftid, pkg.num());
+    ports::open(ports::RewardDisplay{kLimitShopActivity, row->giftid, pkg.num()});
 }
 
 ShopDayDayData* dayDay() { return ShopDayDayData::find(); }
@@ -188,7 +180,6 @@ void registerShop(BasicWatcher& t) {
     t.on<msg::DseBuy>(onBuy);
     t.on<msg::DseDayDayOrange>(onDayDayOrange);
     t.on<msg::DseMisteryShopRefresh>(onMisteryShopRefresh);
-    t.on<msg::DseLimitTimeShopInfo>(onLimitTimeShopInfo);
     t.on<msg::DseLimitTimeShopBuy>(onLimitTimeShopBuy);
     t.on<msg::DseDayDayOpen>(onDayDayOpen);
     t.on<msg::DseDayDayDiscountRefresh>(onDayDayDiscountRefresh);

@@ -56,7 +56,7 @@ public:
     bool preDownloaded = false;
     bool isSaveIpaVersion = false;
     bool needRestart = false;
-    // Whether the engine's sprites take a shader program from bytes (never here).
+    // Whether the engine's sprites take shader programs from text (set once at start).
     bool CONFIG_USE_SHADER = false;
 
     bool isChannel(const std::optional<int>& id) const { return id && *id == LOGIN_CHANNEL; }

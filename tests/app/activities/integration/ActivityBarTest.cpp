@@ -287,6 +287,15 @@ struct TouchCase {
     std::function<bool()> shown;    // the screen it opens, where it opens one itself
 };
 
+// The home port of a level-80 commander with the activity features.
+void homePortWithTheBar(SceneWorld& w) {
+    addActivityModelModules(w.set);
+    addActivityModules(w.set);
+    addActivityRewardModules(w.set);
+    w.setBuildings();
+    w.setPlayer(80);
+}
+
 // The home port's bar through the engine's touch input: the bar button
 // unfolds the bar, the entry's button opens the screen its feature
 // registered or sends the request whose reply opens it: the gem gift, the
@@ -304,11 +313,7 @@ TEST(ActivityBar, ATouchOnTheHomePortsBarOpensTheEntrysScreen) {
     };
     for (const auto& c : cases) {
         SceneWorld w;
-        addActivityModelModules(w.set);
-        addActivityModules(w.set);
-        addActivityRewardModules(w.set);
-        w.setBuildings();
-        w.setPlayer(80);
+        homePortWithTheBar(w);
         // The entry's switch is online.
         auto& source = ActivityBar::instance().source();
         source.onlineIds = [id = c.id] { return std::vector<int>{id}; };
@@ -335,6 +340,51 @@ TEST(ActivityBar, ATouchOnTheHomePortsBarOpensTheEntrysScreen) {
         }
         EXPECT_EQ(w.sent(), c.sent) << c.id;
     }
+}
+
+// A switch open to the top of the server's clock (2^31 - 1) has no end: its
+// bar button shows no countdown, never thousands of days; a switch ending in
+// three days counts them down.
+TEST(ActivityBar, AWindowToTheTopOfTheClockShowsNoCountdown) {
+    SceneWorld w;
+    homePortWithTheBar(w);
+    loadShippedTexts({"panel_reward_txt_yyhd_"});
+    auto& source = ActivityBar::instance().source();
+    const long long now = source.serverTime();
+    source.onlineIds = [] { return std::vector<int>{7, 63}; };
+    // The server's switches: one open to the top of its clock, one for three days.
+    msg::DseFuncSwitchNew m;
+    for (auto [id, end] : {std::pair{7, 2147483647LL}, std::pair{63, now + 3 * kDaySeconds + 600}}) {
+        auto* row = m.add_funcswitchnew();
+        row->set_id(id);
+        row->set_group(id);
+        row->set_enable(true);
+        row->set_start_time(now - 3600);
+        row->set_end_time(end);
+    }
+    ModelManager::instance().NewupdateOnline(&m);
+    w.scenes().initBaseScene();
+    w.frame();
+    ASSERT_TRUE(pressButton(BaseUIState::instance().screen->find("topLeft", "btn_limt_active/btn")));
+    for (int i = 0; i < 60 && BaseUIState::instance().limitButtons.size() < 2; ++i) w.frame();
+    const auto& open = BaseUIState::instance().limitOpenList;
+    auto button = [&open](int id) -> LayoutNode* {
+        const auto at = std::find(open.begin(), open.end(), id);
+        if (at == open.end()) return nullptr;
+        return dynamic_cast<LayoutNode*>(BaseUIState::instance().limitButtons.at(static_cast<std::size_t>(at - open.begin())).get());
+    };
+    auto shown = [](LayoutNode* item) {
+        std::vector<std::string> out;
+        for (const char* n : {"dayLast", "day", "timeLast"})
+            if (auto* l = dynamic_cast<engine::Label*>(item->getChild(n).get()); l && l->isVisible()) out.push_back(l->getString());
+        return out;
+    };
+    auto* endless = button(7);
+    ASSERT_NE(endless, nullptr) << ::testing::PrintToString(open);
+    EXPECT_TRUE(shown(endless).empty()) << ::testing::PrintToString(shown(endless));
+    auto* three = button(63);
+    ASSERT_NE(three, nullptr);
+    EXPECT_EQ(shown(three), (std::vector<std::string>{"Ends in   days", "3"}));
 }
 
 // The precision box exchange opens from the level its switch's fourth value
@@ -412,11 +462,11 @@ TEST(ActivityBar, TheSpendingRankingAndTheContinuousRechargeOpenOnTheRepliesThei
     first->set_rank(1);
     first->set_name("Ada");
     first->set_score(6480);
-    // The rank list's reply hands a spending ranking (kind 4) to the activities.
-    ports::Activities::get().setTHRankData(ranking);
+    // A spending ranking (kind 4) of the rank list's reply.
+    w.deliver(ranking);
     EXPECT_FALSE(ActivityMoneyRankPanel::isOpen()) << "not asked for";
     ports::Activities::get().getActivity(8)->fun();
-    ports::Activities::get().setTHRankData(ranking);
+    w.deliver(ranking);
     ASSERT_TRUE(ActivityMoneyRankPanel::isOpen());
     const auto rows = ActivityMoneyRankPanel::panel()->rows();
     ASSERT_EQ(rows.size(), 1u);

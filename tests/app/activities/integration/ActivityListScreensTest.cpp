@@ -289,7 +289,7 @@ TEST(ActivityListScreens, TheDailyDiscountShopShowsTheShopRecordAndBuysItsGoods)
     record = ports::DailyDiscountView{3, 120, 7, 1, 0, {{11, 0}, {12, 2}}};
     auto& tj = ports::Activities::get();
     EXPECT_FALSE(tj.getMRCount().has_value()) << "no discount in force while the screen is closed";
-    tj.openDiscountShop();
+    ports::open(ports::DiscountShop{});
     auto p = ActivityTJPanel::panel();
     ASSERT_TRUE(p);
     EXPECT_EQ(tj.getMRCount(), 3);
@@ -304,12 +304,12 @@ TEST(ActivityListScreens, TheDailyDiscountShopShowsTheShopRecordAndBuysItsGoods)
 
     // A refresh reply redraws from the record; the ranking opens with its reply.
     record.goods = {{13, 0}};
-    tj.refreshItem();
+    dispatchGameEvent(ports::DiscountShopChanged{});
     EXPECT_EQ(p->rows().size(), 3u);
     msg::DseDayDayRank rank;
     rank.set_rank(7);
     rank.mutable_ranklist()->add_list()->set_name("Ada");
-    ports::Activities::get().openDiscountShopRank(rank);
+    ports::open(ports::DiscountShopRanking{.pkg = &rank});
     auto r = ActivityTjRankPanel::panel();
     ASSERT_TRUE(r);
     ASSERT_EQ(r->rows().size(), 1u);

@@ -142,19 +142,5 @@ TEST(ExchangeReplies, TheNoticeAfterARechargeNeedsTheTierTheLevelAndTheServerAge
     }
 }
 
-TEST(ExchangeReplies, TheArmamentExchangeShowsOneTextForEveryFailure) {
-    for (int res : {0, 1, 9}) {
-        SCOPED_TRACE(res);
-        WelfareWorld w;
-        w.raiseWait();
-        msg::DseArmamentExchange pkg;
-        pkg.set_res(res);
-        w.deliver(pkg);
-        EXPECT_FALSE(w.waiting());
-        EXPECT_TRUE(w.events->has("setArmamentExchangeData"));
-        EXPECT_EQ(w.toasted(english("panel_plane_desc_err")), res != 0);
-    }
-}
-
 }  // namespace
 }  // namespace kh::test

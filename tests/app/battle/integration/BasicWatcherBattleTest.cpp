@@ -33,25 +33,19 @@ msg::DseBattleStart start(int type, int result, int star) {
     return pkg;
 }
 
-TEST(BattleReplies, StartRecordsTheModeMarksDispatchesAndCountsTheAttacker) {
+// (The modes that count a started battle, the world campaign, the fleet raid
+// and the guild boss, listen to the start themselves: their own tests.)
+TEST(BattleReplies, StartDispatchesAndCountsTheAttacker) {
     struct Case {
         int type, result, star;
-        bool fightTimes, raid, raidWon;
     };
-    const std::vector<Case> cases = {
-        {40, 0, 0, false, false, false}, {40, 0, 1, true, false, false}, {46, 0, 0, false, true, false},
-        {46, 0, 2, false, true, true},   {46, 4, 2, false, false, false}, {19, 0, 1, false, false, false},
-    };
+    const std::vector<Case> cases = {{40, 0, 0}, {46, 4, 2}, {19, 0, 1}};
     for (const auto& c : cases) {
         ReplyWorld w{families::battle()};
         w.set.add<BattleResultSystem>();
         int& entered = w.countEvent<EventDefines::BATTLE_ENTER>();
         w.deliver(start(c.type, c.result, c.star));
         EXPECT_EQ(entered, 1);
-        EXPECT_EQ(w.campaign->has("addFightTimes"), c.fightTimes) << c.type << "/" << c.star;
-        EXPECT_EQ(w.campaign->has("fleetRaidBattleStarted"), c.raid) << c.type;
-        EXPECT_EQ(w.campaign->called("fleetRaidBattleStarted(1)"), c.raidWon) << c.type;
-        EXPECT_EQ(w.services->called("setBattleFlag(true)"), c.type == 19) << c.type;
         // Empty slots ("0") add nothing; the bench counts like the line-up.
         EXPECT_EQ(BattleResultSystem::instance().TotalHP, 1750);
         EXPECT_TRUE(BattleResultSystem::instance().IsInAtkTacShipList("13"));
@@ -108,20 +102,7 @@ TEST(BattleReplies, SweepsOpenTheResultOfTheFirstBattlesType) {
         }
         EXPECT_EQ(first(stages.lastSweep()), 2) << "the world campaign's sweep is its own";
     }
-    // Plunder's and the arena's sweeps are the contests' (their records ask the
-    // contests' contract, here a fake).
-    const std::vector<std::pair<int, std::vector<std::string>>> contests = {
-        {8, {"OpenTenValueSet", "openRobbertyTenPanel"}},
-        {3, {"openSweepSpeResultPanel"}},
-    };
-    for (const auto& [type, calls] : contests) {
-        ReplyWorld w{families::battle()};
-        addEveryBattleMode();
-        msg::DseBattleStartBySweep sweep;
-        sweep.add_battlelist()->set_type(type);
-        w.deliver(sweep);
-        EXPECT_EQ(ContestsFake::instance().calls, calls) << type;
-    }
+    // (Plunder's and the arena's sweeps are the contests' records': their screens' own tests.)
     ReplyWorld empty{families::battle()};
     addEveryBattleMode();
     const auto before = empty.fakeCalls();
@@ -135,33 +116,8 @@ TEST(BattleReplies, SweepsOpenTheResultOfTheFirstBattlesType) {
     EXPECT_TRUE(ContestsFake::instance().calls.empty());
 }
 
-TEST(BattleReplies, AReviewWithoutRoundsTellsThePlayer) {
+TEST(BattleReplies, ASharedBattleToastsEveryCode) {
     ReplyWorld w{families::battle()};
-    loadShippedTexts({"panel_mail_txt_wind_"});
-    ChatOptData::instance().chatbattle = true;
-    msg::DseBattleReview review;
-    review.mutable_info();
-    w.deliver(review);
-    EXPECT_FALSE(ChatOptData::instance().chatbattle);
-    EXPECT_FALSE(w.services->has("setPkg"));
-    ASSERT_FALSE(w.toasts().empty());
-    EXPECT_EQ(w.toasts().back(), english("panel_mail_txt_wind_4"));
-
-    review.mutable_info()->add_roundlist();
-    w.deliver(review);
-    EXPECT_EQ(w.services->calls,
-              (std::vector<std::string>{"setPkg(DseBattleReview)", "StartEmailFight", "StartEmailFight_step2"}));
-}
-
-TEST(BattleReplies, TheSparTellsTheFriendsItsResultAndSharesToastEveryCode) {
-    ReplyWorld w{families::battle()};
-    msg::DseFightPlayer fight;
-    fight.set_result(0);
-    w.deliver(fight);
-    fight.set_result(2);
-    w.deliver(fight);
-    EXPECT_EQ(w.services->calls, (std::vector<std::string>{"FightPlayerResult(0)", "FightPlayerResult(2)"}));
-
     // Every code toasts: the share's success, and a refusal whose code has no
     // text of its own reads the family's general text, never the code's key.
     loadShippedTexts({"panel_qiecuo_fenxiang_sm_txt_"});
@@ -172,21 +128,6 @@ TEST(BattleReplies, TheSparTellsTheFriendsItsResultAndSharesToastEveryCode) {
         ASSERT_FALSE(w.toasts().empty());
         EXPECT_EQ(w.toasts().back(), shown) << "result " << code;
     }
-}
-
-TEST(BattleReplies, ReportListsAndScouting) {
-    ReplyWorld w{families::battle()};
-    msg::DseBattleRecordNotify one;
-    one.set_type(3);
-    w.deliver(one);
-    msg::DseBattleRecordNotifyList list;
-    list.set_type(2);
-    w.deliver(list);
-    w.deliver(msg::DseScoutSoldier{});
-    EXPECT_EQ(w.services->calls, (std::vector<std::string>{"setOpenFlagByindex(3, true)",
-                                                           "setOpenFlagByindexList(DseBattleRecordNotifyList)",
-                                                           "showXQPanel(DseBattleRecordNotifyList)"}));
-    EXPECT_EQ(w.campaign->calls, (std::vector<std::string>{"setOtherDataList", "openMainWorldTop10Panel"}));
 }
 
 }  // namespace

@@ -3,9 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "BattleWorld.h"
 #include "engine/Director.h"
 #include "app/ports/Battle.h"
+#include "platform/Log.h"
 
 namespace kh::test {
 namespace {
@@ -166,12 +171,17 @@ TEST(BattleFields, RandomNeverTheIslandAndBadIdsBuildTheNormalSea) {
         w.nextRandom = n;
         EXPECT_EQ(f.getMapRandom(), n == 4 ? 1 : n);
     }
+    std::vector<std::string> lines;
+    platform::ScopedLogSink sink([&](platform::LogLevel, std::string_view line) { lines.emplace_back(line); });
     for (std::optional<int> bad : {std::optional<int>(0), std::optional<int>(7), std::optional<int>()}) {
         f.setBattleField(bad);
         auto container = engine::Node::create();
         ASSERT_TRUE(f.initBattleField(*container));
         EXPECT_EQ(f.getCurrentField(), 1);
     }
+    // The headless engine has no shader programs: the frame animation, and the log says so.
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "battle field 1: the frame animation (no shader programs)"),
+              lines.end());
     f.setBattleField(5);
     BattleSystem::instance().replay_flag = true;
     f.setBattleField(2);
@@ -180,21 +190,27 @@ TEST(BattleFields, RandomNeverTheIslandAndBadIdsBuildTheNormalSea) {
     EXPECT_EQ(BattleFieldSystem::frameCount(3), 8);
 }
 
-// The home port asks the battle for its sea: the design width,
-// 0.1 design heights below the origin to 0.5 above it, under everything else.
+// The home port asks the battle for its sea: the table's home-port record at
+// the design width, 0.1 design heights below the origin to 0.5 above it,
+// under everything else. Without shader programs (the headless backend) it
+// is still the sea node, its back image drawn plainly.
 TEST(BattleFields, TheHomePortsSeaLiesUnderItsContainer) {
     BattleWorld w;
     auto container = engine::Node::create();
-    container->addChild(engine::Node::create());
+    auto first = engine::Node::create();
+    container->addChild(first);
     ports::Battle::get().CreateMainSeaback(container.get());
-    auto* sea = container->getChildByName("mainSea");
+    auto* sea = dynamic_cast<BattleSeaback*>(container->getChildByName("mainSea"));
     ASSERT_NE(sea, nullptr);
+    EXPECT_FALSE(sea->isvalid);
     const auto design = engine::Director::kDesignSize;
-    const auto box = sea->getBoundingBox();
+    const auto box = sea->getNodeToParentTransform().applyRect(sea->back->getBoundingBox());
     EXPECT_FLOAT_EQ(box.size.width, design.width);
     EXPECT_NEAR(box.getMinY(), -0.1 * design.height, 0.01);
     EXPECT_NEAR(box.getMaxY(), 0.5 * design.height, 0.01);
     EXPECT_NEAR(box.getMidX(), 0, 0.01);
+    EXPECT_EQ(sea->width, design.width);
+    EXPECT_EQ(sea->height, 2 * design.height);
 }
 
 TEST(CaptainSkills, ForcedSkillLookupAndGlyphRows) {

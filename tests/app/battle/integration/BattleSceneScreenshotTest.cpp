@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "BattleSceneWorld.h"
+#include "app/client/KeelHaven.h"
+#include "app/shell/core/StartupGlobals.h"
 
 namespace kh::test {
 namespace {
@@ -38,6 +40,24 @@ INSTANTIATE_TEST_SUITE_P(
         Moment{"battle_mid", [](BattleSceneWorld& w) { return w.started.size() >= 5 && w.now - w.startTimes[4] >= 0.4; }},
         Moment{"battle_result", [](BattleSceneWorld& w) { return w.resultOpen(); }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The opening over the field's animated sea, where the window's renderer
+// takes shader programs (the start-up's probe of the engine decides, as in
+// the client).
+TEST(BattleSceneScreenshotSea, TheOpeningOverTheAnimatedSea) {
+    std::string error;
+    auto backend = SceneWorld::offscreen(error);
+    if (!backend) GTEST_SKIP() << "no SDL2 window: " << error;
+    BattleSceneWorld w(std::move(backend));
+    KeelHaven::probeShaderSupport();
+    if (!StartupGlobals::instance().CONFIG_USE_SHADER) GTEST_SKIP() << "no shader programs on this window's renderer";
+    w.startRecorded();
+    ASSERT_TRUE(w.until([&] { return w.now - w.placedAt >= 2.8; }, 200));
+    auto sea = std::dynamic_pointer_cast<BattleSeaback>(w.scene()->background);
+    ASSERT_NE(sea, nullptr);
+    EXPECT_TRUE(sea->isvalid);
+    w.shoot("battle/data/battle_sea");
+}
 
 }  // namespace
 }  // namespace kh::test

@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "HubCardInView.h"
 #include "HubWorld.h"
 #include "../PveWorld.h"
 #include "ToastHistory.h"
@@ -501,7 +502,7 @@ protected:
     static engine::Vec2 faceOf(const std::string& mode) {
         auto p = ActiveGamePanel::panel();
         engine::Node* n = p ? p->layout.get() : nullptr;
-        for (const char* name : {"cards", mode.c_str(), "btn_card"}) n = n ? n->getChildByName(name) : nullptr;
+        for (const char* name : {"cards", mode.c_str(), "liteBack"}) n = n ? n->getChildByName(name) : nullptr;
         if (n == nullptr) return {-1, -1};
         const auto box = n->getCascadeBoundingBox();
         return {box.getMidX(), box.getMidY()};
@@ -552,6 +553,87 @@ TEST_F(HubTaps, ARefusedEntrysToastFreesTheTouchesAtOnce) {
     ASSERT_TRUE(until([mark] { return !toastsSince(mark).empty(); }));
     EXPECT_EQ(toastsSince(mark), std::vector<std::string>{english("ui_main_function_scientific", {15LL})});
     EXPECT_FALSE(locked()) << "the frame that shows the toast frees the touches";
+    EXPECT_TRUE(w.sent().empty());
+}
+
+// A finger anywhere on a card enters that card: its picture, its title, its
+// counter and description, its corners; a tap and a slow press alike. A drag
+// along the row moves it and enters nothing. (Below their levels the versus
+// cards refuse, each with its own toast, so the toast names the card entered.)
+TEST_F(HubTaps, ATouchAnywhereOnACardEntersThatCard) {
+    w.level(10);
+    ASSERT_TRUE(w.openHub(false));
+    auto p = ActiveGamePanel::panel();
+    ASSERT_TRUE(p);
+    const auto& cards = p->cards();
+    ASSERT_GE(cards.size(), 3u);
+    auto toastOf = [this](const std::function<void()>& act) {
+        const auto mark = toastMark();
+        act();
+        until([mark] { return !toastsSince(mark).empty(); }, 1);
+        const auto shown = toastsSince(mark);
+        return shown.empty() ? std::string("(nothing)") : shown.back();
+    };
+    // Three cards whose entries refuse, each with a toast of its own.
+    std::vector<std::size_t> chosen;
+    std::vector<std::string> own;
+    for (std::size_t i = 0; i < cards.size() && chosen.size() < 3; ++i) {
+        const auto toast = toastOf([i] { ActiveGamePanel::tapCard(i); });
+        if (toast == "(nothing)" || std::find(own.begin(), own.end(), toast) != own.end()) continue;
+        chosen.push_back(i);
+        own.push_back(toast);
+    }
+    ASSERT_EQ(chosen.size(), 3u);
+    w.clearSent();
+    for (std::size_t k = 0; k < 3; ++k) {
+        const std::size_t i = chosen[k];
+        // Dragged into view along the row, as a finger brings it.
+        ASSERT_TRUE(hubCardInView(cards[i].card.key, [this] { w.frame(); })) << cards[i].card.key;
+        for (int f = 0; f < 30; ++f) w.frame();
+        engine::Node* card = p->layout->getChildByName("cards")->getChildByName(cards[i].card.key);
+        ASSERT_TRUE(card);
+        const auto box = card->getChildByName("liteBack")->getCascadeBoundingBox();
+        auto middleOf = [card](const char* name) {
+            const auto b = card->getChildByName(name)->getCascadeBoundingBox();
+            return engine::Vec2{b.getMidX(), b.getMidY()};
+        };
+        const std::pair<const char*, engine::Vec2> points[] = {
+            {"picture", middleOf("imageContainer")},
+            {"title", middleOf("txt_gameName")},
+            {"description", {box.getMidX() + 30, box.getMinY() + 60}},
+            {"upper left corner", {box.getMinX() + 4, box.getMaxY() - 4}},
+            {"lower right corner", {box.getMaxX() - 4, box.getMinY() + 4}},
+        };
+        for (const auto& [where, at] : points) {
+            EXPECT_EQ(toastOf([this, at = at] { tap(at); }), own[k]) << cards[i].card.key << ", " << where;
+            EXPECT_FALSE(locked());
+        }
+        // A slow press, held for a second.
+        const engine::Vec2 at = middleOf("imageContainer");
+        EXPECT_EQ(toastOf([this, at] {
+                      auto& touch = w.engine->touch();
+                      touch.touchBegan(at);
+                      for (int f = 0; f < 30; ++f) w.frame();
+                      touch.touchEnded(at);
+                  }),
+                  own[k])
+            << cards[i].card.key << ", a slow press";
+    }
+    // A drag along the row moves it and enters nothing.
+    auto* row = p->layout->getChildByName("cards");
+    const float before = row->getChildren().front()->convertToWorldSpace({0, 0}).x;
+    const engine::Vec2 from{600, 300};
+    EXPECT_EQ(toastOf([&] {
+                  auto& touch = w.engine->touch();
+                  touch.touchBegan(from);
+                  for (int k = 1; k <= 10; ++k) {
+                      touch.touchMoved({from.x - 12.0f * static_cast<float>(k), from.y});
+                      w.frame();
+                  }
+                  touch.touchEnded({from.x - 120, from.y});
+              }),
+              "(nothing)");
+    EXPECT_LT(row->getChildren().front()->convertToWorldSpace({0, 0}).x, before);
     EXPECT_TRUE(w.sent().empty());
 }
 
@@ -623,7 +705,7 @@ TEST_F(HubTaps, ACardTouchedPastTheCardAreasEdgeEntersNothing) {
     ASSERT_TRUE(row);
     std::optional<engine::Vec2> past;
     for (const auto& card : row->getChildren()) {
-        auto face = card->getChildByName("btn_card");
+        auto face = card->getChildByName("liteBack");
         if (!face) continue;
         const auto box = face->getCascadeBoundingBox();
         if (box.getMinX() < edge - 5 && box.getMaxX() > edge - 2) past = engine::Vec2{edge - 2, box.getMidY()};

@@ -21,6 +21,7 @@
 #include "app/shell/events/EventDefines.h"
 #include "app/base/SceneKit.h"
 #include "platform/KeyValueStore.h"
+#include "battle.pb.h"
 #include "world.pb.h"
 
 namespace kh::test {
@@ -148,6 +149,30 @@ TEST(CampaignReplies, WorldCommandsEndTheWaitAndSpeakByCode) {
         r.w.deliver(parsed<msg::DseWorldWar>(c.text));
         EXPECT_FALSE((r.w.frame().shown() != LoadingFrame::Kind::None)) << c.text;
         EXPECT_EQ(r.w.toasts(), c.toast ? std::vector<std::string>{c.toast} : std::vector<std::string>{}) << c.text;
+    }
+}
+
+// A started world-campaign battle that earned stars counts against its
+// stage's attempts (the campaign's own listener of the battle's start); a
+// refused start, a battle without stars and another mode's count nothing.
+TEST(CampaignReplies, AStartedWorldBattleWithStarsCountsAnAttemptOfItsStage) {
+    CampaignReplies r;
+    auto& world = MainWorldSystem::instance();
+    r.w.deliver(parsed<msg::DseStageList>("type: 40 res: 0 stage { stageID: 10001 todayCount: 2 }"));
+    world.dealWorldCampaignData();
+    world.fightWorldStage(10001);
+    ASSERT_EQ(world.getEnterWorldCampaignDataID(), 10001);
+    const struct {
+        int type, result, star, today;
+    } cases[] = {{40, 0, 0, 2}, {40, 4, 2, 2}, {39, 0, 2, 2}, {40, 0, 1, 3}, {40, 0, 3, 4}};
+    for (const auto& c : cases) {
+        msg::DseBattleStart start;
+        start.set_type(c.type);
+        start.set_result(c.result);
+        start.set_star(c.star);
+        r.w.deliver(start);
+        EXPECT_EQ(world.getWorldCampaignData().stages.at(10001).todayCount, c.today)
+            << c.type << " " << c.result << " " << c.star;
     }
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -28,17 +29,21 @@ inline engine::Node* hubCardInView(const std::string& mode, const std::function<
         return n;
     };
     const float width = engine::Engine::current().director().getVisibleSize().width;
-    for (int drags = 0; drags <= 3; ++drags) {
+    for (int drags = 0; drags <= 5; ++drags) {
         auto* card = face();
         if (card == nullptr) return nullptr;
         const auto box = card->getCascadeBoundingBox();
         const float inside = std::clamp(box.getMidX(), box.size.width / 2 + 5, width - 5 - box.size.width / 2);
         if (inside == box.getMidX()) return card;
-        if (drags == 3) break;
-        // A drag from the screen's middle (on a card) by the way the card must go.
+        if (drags == 5) break;
+        // A drag from the screen's middle (on a card) by the way the card must
+        // go, the finger staying on the screen.
         auto& touch = engine::Engine::current().touch();
         const float y = box.getMidY();
-        const float shift = inside - box.getMidX();
+        const float reach = width / 2 - 20;
+        // A move shorter than the row's drag threshold would be a tap.
+        float shift = std::clamp(inside - box.getMidX(), -reach, reach);
+        if (std::abs(shift) < 16) shift = shift < 0 ? -16.0f : 16.0f;
         constexpr int kMoves = 10;
         touch.touchBegan({width / 2, y});
         for (int k = 1; k <= kMoves; ++k) {

@@ -166,8 +166,9 @@ TEST(PlunderRoad, TheListOpensTheScreenAMissingPiecesFightWinsItAndAFullSetCompo
     w.answerPieces<msg::DceRobberyList>();
     ASSERT_TRUE(PlunderFightPanel::isOpen());
     EXPECT_EQ(plunder().getRobberyItemList().size(), 5u);
+    const std::string holder = plunder().getRobberyItemList().front().serverData.uid();
     PlunderFightPanel::panel()->fightRow(0, false);
-    EXPECT_EQ(w.last<msg::DceBattleStart>().targetid(), "40000301");
+    EXPECT_EQ(w.last<msg::DceBattleStart>().targetid(), holder) << "the first row's holder is fought";
     w.answerPieces<msg::DceBattleStart>();
     EXPECT_EQ(heldPiece(w, "parts", 1010102), 1) << "the won fight brings the piece";
     EXPECT_EQ(devserver::world::playerFigure(w.state, "electric"), 4);
@@ -290,6 +291,35 @@ TEST(PlunderOneKey, TheDevserversRunWinsThePieceAndTheReportShowsItOrItsRefusalC
     EXPECT_FALSE(AlertAutoPlunderResultPanel::isOpen());
     EXPECT_EQ(w.newToasts(), std::vector<std::string>{w.text("panel_AlertAutoPlunderPanel_result_wind_1")});
     EXPECT_FALSE(w.waiting());
+}
+
+// A refused one-key run says why and closes its report (a code of 1 to 6
+// by its own text, any other by its number); a refused one-key composition
+// says why. Each ends its wait.
+TEST(PlunderOneKey, ARefusedRunOrCompositionSaysWhy) {
+    PlunderTestWorld w;
+    const struct {
+        bool compose;
+        int res;
+        const char* toast;
+    } cases[] = {
+        {false, 3, "Nobody holds that piece now."},
+        {false, 12, "Auto plunder finished (12)."},
+        {true, 3, "You have no challenge books left."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.res));
+        w.deliver<msg::DseRobberyOneKey>("res: 0 robtime: 1 getnum: 1");
+        ASSERT_TRUE(AlertAutoPlunderResultPanel::isOpen());
+        w.clearToasts();
+        LoadingFrame::instance().LoadingFrame_NoImg_Show();
+        const std::string text = "res: " + std::to_string(c.res);
+        if (c.compose) w.deliver<msg::DseCaptureOneKeyCompose>(text);
+        else w.deliver<msg::DseRobberyOneKey>(text);
+        EXPECT_EQ(w.newToasts(), std::vector<std::string>{c.toast});
+        EXPECT_EQ(AlertAutoPlunderResultPanel::isOpen(), c.compose) << "a refused run closes its report";
+        EXPECT_FALSE(w.waiting());
+    }
 }
 
 // The report names each drop by its kind and id as the reward lists do: an

@@ -6,6 +6,7 @@
 #include "../EventGiftWorld.h"
 #include "../../client/ProductionReplies.h"
 #include "ActivityEntryTaps.h"
+#include "app/events/screens/RechargeEventScreens.h"
 #include "app/events/screens/RewardGiftScreens.h"
 #include "app/events/EventDescriptorSystems.h"
 #include "app/events/screens/GiftScreenKit.h"
@@ -49,6 +50,37 @@ TEST(EventGiftSecondDay, TheStateOpensTheScreenAndAClaimComesBackTaken) {
     EXPECT_EQ(RewardGiftScreenData::instance().nextDayFlag, 1);
     EXPECT_TRUE(w.toasted("panel_next_day_activity_show_wind_0"));
     EXPECT_FALSE(w.waiting());
+}
+
+// The rebate's enter reply always opens its screen: its result is not the
+// player's to read (what can be claimed comes with the data reply).
+TEST(EventGiftRebate, TheScreenOpensOnEveryEnterReply) {
+    for (int res : {0, 2, -1}) {
+        SCOPED_TRACE(res);
+        EventGiftWorld w;
+        LoadingFrame::instance().LoadingFrame_NoImg_Show();
+        msg::DseRechargeBackGiftEnter pkg;
+        pkg.set_res(res);
+        w.deliver(pkg);
+        EXPECT_FALSE(w.waiting());
+        EXPECT_TRUE(CZFLPanel::isOpen());
+        EXPECT_TRUE(w.toasts().empty()) << w.toasts().front();
+    }
+}
+
+// The armament exchange's reply shows one text for every failure and ends its wait.
+TEST(EventGiftArmamentExchange, OneTextForEveryFailure) {
+    for (int res : {0, 1, 9}) {
+        SCOPED_TRACE(res);
+        EventGiftWorld w;
+        loadShippedTexts({"panel_plane_desc_err"});
+        LoadingFrame::instance().LoadingFrame_Show();
+        msg::DseArmamentExchange pkg;
+        pkg.set_res(res);
+        w.deliver(pkg);
+        EXPECT_FALSE(w.waiting());
+        EXPECT_EQ(w.toasted("panel_plane_desc_err"), res != 0);
+    }
 }
 
 TEST(EventGiftMonthCard, TodaysGemsAreOfferedOnceWhileACardRuns) {
@@ -122,7 +154,7 @@ TEST(EventGiftSevenDayRecharge, AReadyDayIsTakenOnceAndARefusalKeepsTheDays) {
     w.table("rechargeEveryday.txt", "1\t1\t501\n2\t1\t502\n");
     w.deliverText<msg::DseRechargeSevenDayRequestData>(
         "data { everydaystate: [2, 1, 0, 0, 0, 0, 0] isultimatetake: false } continueday: 2");
-    ports::Events::get().openLikeRecharge();
+    ports::open(ports::LikeRecharge{});
     auto p = ActivityLikeRecharge::panel();
     ASSERT_TRUE(p);
     ASSERT_EQ(p->shown().rows.size(), 7u);

@@ -225,17 +225,41 @@ TEST(TowerEvent, TheEntryAsksFromItsLevelAndTheOperationSpendsATime) {
     EXPECT_FALSE(w.waiting());
 }
 
+// A refusal says why and changes nothing: the event's data texts count from
+// 1, its operation's from 0; the operation's success says so.
+TEST(TowerEvent, ARefusalSaysWhyAndOpensOrRedrawsNothing) {
+    EventGiftWorld w;
+    w.shippedTexts({"panel_activity_zongheng_", "panel_oilfiled_reset_0"});
+    const auto mark = toastMark();
+    w.deliverText<msg::DseStageTowerAcityData>("res: 1 remaintimes: 4");
+    EXPECT_FALSE(ActivityZonghengPanel::isOpen());
+    w.deliverText<msg::DseStageTowerAcityData>("res: 0 remaintimes: 1 finishednum: 2");
+    auto p = ActivityZonghengPanel::panel();
+    ASSERT_TRUE(p);
+    w.deliverText<msg::DseStageTowerAcityHandle>("res: 1 remaintimes: 0 finishednum: 9");
+    EXPECT_EQ(p->shown().lines, (std::vector<std::string>{"Times left: 1", "Finished: 2"}));
+    w.deliverText<msg::DseStageTowerAcityHandle>("res: 0 remaintimes: 0 finishednum: 3");
+    EXPECT_EQ(toastsSince(mark), (std::vector<std::string>{english("panel_activity_zongheng_show_text_2"),
+                                                           english("panel_activity_zongheng_show_text_1"),
+                                                           english("panel_oilfiled_reset_0")}));
+    EXPECT_FALSE(w.waiting());
+}
+
+// The activity hub's word (the hub is not in these worlds): it took an alloy
+// reply, which the bar asked for (the screen opens) or not (it redraws).
+void hubTookAlloy(const msg::DseAlloyActivityOpt& m, bool asked) {
+    dispatchGameEvent(ports::HubReplyTaken<msg::DseAlloyActivityOpt>{&m, asked});
+}
+
 TEST(AlloyActivity, ReadyRewardsAreTakenByTheirOperationAndARefusalChangesNothing) {
     EventGiftWorld w;
     w.shippedTexts({"panel_activity_xhfl_"});
-    ports::Events::get().openAlloyActivity([] {
-        msg::DseAlloyActivityOpt m;
-        m.set_recharge(300);
-        m.set_normalreward(1);
-        m.add_externreward(2);
-        m.add_externreward(1);
-        return m;
-    }());
+    msg::DseAlloyActivityOpt state;
+    state.set_recharge(300);
+    state.set_normalreward(1);
+    state.add_externreward(2);
+    state.add_externreward(1);
+    hubTookAlloy(state, true);
     auto p = ActivityXHFLPanel::panel();
     ASSERT_TRUE(p);
     EXPECT_EQ(p->shown().lines.at(0), "Recharged: 300");
@@ -257,15 +281,14 @@ TEST(AlloyActivity, ReadyRewardsAreTakenByTheirOperationAndARefusalChangesNothin
     ASSERT_FALSE(w.toasts().empty());
     EXPECT_EQ(w.toasts().back(), "The alloy reward could not be taken (1).");
     EXPECT_EQ(p->kept.normalreward(), 1) << "a refusal keeps what was shown";
-    // The reply goes to the activity hub, which hands a claim's answer to the screen.
+    // The reply's wait ends with the events' listener (the hub's hands the screen a claim's answer).
     w.deliverText<msg::DseAlloyActivityOpt>("cmd: 1 res: 0 normalreward: 2");
-    EXPECT_TRUE(EventActivities::instance().has("showXHFLPanel"));
     EXPECT_FALSE(w.waiting());
     msg::DseAlloyActivityOpt taken;
     ASSERT_TRUE(google::protobuf::TextFormat::ParseFromString(
         "cmd: 1 res: 0 recharge: 300 normalreward: 2 externreward: 2 externreward: 1 drop { droplist { type: 3 count: 1000 } }",
         &taken));
-    ports::Events::get().refreshAlloyActivity(taken);
+    hubTookAlloy(taken, false);
     EXPECT_EQ(p->shown().rows[0].state, "Taken");
     EXPECT_NE(p->shown().lines.back().find("Received"), std::string::npos);
 }
@@ -299,8 +322,7 @@ TEST(AlloyActivity, TheScreenTellsEveryRefusalAndNeverOpensOnARefusedState) {
         refused.set_cmd(c.cmd);
         refused.set_res(c.res);
         const auto mark = toastMark();
-        if (c.asOpening) ports::Events::get().openAlloyActivity(refused);
-        else ports::Events::get().refreshAlloyActivity(refused);
+        hubTookAlloy(refused, c.asOpening);
         const std::string at = "cmd " + std::to_string(c.cmd) + " res " + std::to_string(c.res);
         EXPECT_EQ(toastsSince(mark), std::vector<std::string>{c.toast}) << at;
         auto p = ActivityXHFLPanel::panel();

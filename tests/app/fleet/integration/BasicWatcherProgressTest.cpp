@@ -1,5 +1,5 @@
-// The progress family (science, tactics, talents, medal ladder, rank, tasks,
-// achievements, challenge tasks) on recorded messages: what each reply asks
+// The progress family (science, tactics, talents, medal ladder, rank; the
+// task lists' replies are the campaign's, TaskRepliesTest) on recorded messages: what each reply asks
 // of the screens and controllers, its toasts by code, the wait it ends, and
 // the tactic state the science controller keeps.
 
@@ -82,47 +82,8 @@ TEST(ProgressReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
         // A promotion shows its text on the open rank screen only.
         {"DseMilitaryRankUpgrad", "issucess: true", {}, {}, true},
         {"DseMilitaryRankUpgrad", "issucess: false", {}, {english("panel_military_upgrade_fail")}, true},
-        // Without the open request the task screen is only refreshed.
-        {"DseTaskRewardData", "totalscore: 40",
-         {"Campaign.setTaskData", "Campaign.setJifenListData", "Campaign.setscoreData", "Campaign.MissionDataChange",
-          "Campaign.Open"},
-         {}, true},
-        {"DseGetTaskReward", "res: 0 index: 2", {"Campaign.wind_word"}, {}, true},
-        {"DseAchievementData", "totalprogress: 3", {"Campaign.setAchievementData"}, {}, false},
-        {"DseAchievement", "res: 0", {"Campaign.refreshAchievements"}, {english("panel_chengjiu_wind_1")}, true},
-        {"DseAchievement", "res: 3", {}, {english("panel_chengjiu_wind_2")}, true},
-        {"DseChallengeTaskData", "ret: 6", {}, {english("DayMissionTiaozhanPanel_wind_default")}, true},
-        {"DseChallengeTaskData", "ret: 0 opcode: 1",
-         {"Campaign.setChallengeTaskData", "Campaign.refreshChallengeTaskScreens"},
-         {}, true},
-        // Rewards came with the reply: the task data is not replaced (the
-        // reward display is checked on the fleet's world, FleetRepliesTest).
-        {"DseChallengeTaskData", "ret: 0 opcode: 2 droplist { droplist { type: 1 id: 5 count: 2 } }",
-         {"Campaign.refreshChallengeTaskScreens"}, {}, true},
-        {"DseChallengeTaskData", "ret: 0 opcode: 3 droplist { droplist { type: 1 id: 5 count: 2 } }",
-         {"Campaign.closeTaskAccept", "Campaign.accpettype", "Campaign.refreshChallengeTaskScreens"},
-         {}, true},
     };
     expectReplyCases<ProgressWorld>(cases, [](ProgressWorld& x) -> ReplyWorld& { return x.w; });
-}
-
-TEST(ProgressReplies, StarRewardToastsCountItemsMeritAndMedals) {
-    ProgressWorld pw;
-    auto& w = pw.w;
-    pw.tables.text("panel_day_mission_wind_1", "Got ");
-    pw.tables.file("ChallengeTaskStarReward.txt", "7\t1\t3\t900\n");
-    pw.tables.file("medalData.txt", "1\t\t1\t2\t1\t1\t5\t10\ta\t\t1\t1\t1\t\ta\ta\t1\ta\ta\t1\t\t1\t\t1\t1\t1\t1\ta\n");
-    pw.tables.text("Config_medalData_1_1", "Star Medal");
-    // Gift 900: two manuals, 50 merit, 4 medals, 1000 gold.
-    pw.tables.file("giftData.txt", "1\t900\t1\t1365\t2\n2\t900\t" + std::to_string(DROP_TYPE_GONGXUN) +
-                                       "\t0\t50\n3\t900\t" + std::to_string(DROP_TYPE_XUNZHANG) +
-                                       "\t1\t4\n4\t900\t3\t0\t1000\n");
-    w.campaign->starReward = 7;
-    const auto before = w.toasts().size();
-    ASSERT_TRUE(deliverText(w, "DseChallengeTaskData", "ret: 0 opcode: 3 droplist { droplist { type: 1 id: 5 count: 2 } }"));
-    const std::vector<std::string> shown(w.toasts().begin() + static_cast<long>(before), w.toasts().end());
-    // Each named, merit and gold by their own names.
-    EXPECT_EQ(shown, (std::vector<std::string>{"Got ManualX2", "Got MeritX50", "Got Star MedalX4", "Got Gold"}));
 }
 
 TEST(ProgressReplies, TheScienceCentreDecomposesPartsAsThePartsControllerDoes) {
@@ -233,16 +194,6 @@ TEST(ProgressReplies, EachTacticAchievementIsAnnouncedOncePerProcess) {
     // Other types record without announcing.
     ASSERT_TRUE(deliverText(w, "DseStrategyOpt", "res: 0 type: 3 achievement_list: 32"));
     EXPECT_EQ(w.toasts().size(), 3u);
-}
-
-TEST(ProgressReplies, TheTaskScreenOpensOnceWhenItsOpenerAskedForIt) {
-    ProgressWorld pw;
-    auto& w = pw.w;
-    w.campaign->dayMissionWaits = true;
-    ASSERT_TRUE(deliverText(w, "DseTaskRewardData", "totalscore: 40"));
-    ASSERT_TRUE(deliverText(w, "DseTaskRewardData", "totalscore: 40"));
-    EXPECT_EQ(w.campaign->count("openDayMission"), 1);
-    EXPECT_FALSE(w.campaign->dayMissionWaits);
 }
 
 TEST(ProgressReplies, TheRankRecordIsKeptForTheRankHint) {

@@ -321,11 +321,12 @@ TEST(FleetScreen, FreePartHintsAndUpgradeReadiness) {
     partsFleet(w, 10);
     auto ship = ShipOptData::instance().getShipDataByServerId("s-1");
     ASSERT_NE(ship, nullptr);
-    // 10103 is free (type 1, fits everything at grade 3); 10101 and 10102 are equipped.
-    EXPECT_TRUE(MarineSystem::checkHasPart(1, *ship));
-    EXPECT_FALSE(MarineSystem::checkHasPart(1, *ship, 3)) << "nothing free above grade 3";
-    EXPECT_TRUE(MarineSystem::checkHasPart(1, *ship, 2));
-    EXPECT_FALSE(MarineSystem::checkHasPart(2, *ship));
+    // 10103 is free (the fire control, type 2, fits everything at grade 3);
+    // the guns 10101 and 10102 (type 1) are equipped.
+    EXPECT_TRUE(MarineSystem::checkHasPart(2, *ship));
+    EXPECT_FALSE(MarineSystem::checkHasPart(2, *ship, 3)) << "nothing free above grade 3";
+    EXPECT_TRUE(MarineSystem::checkHasPart(2, *ship, 2));
+    EXPECT_FALSE(MarineSystem::checkHasPart(1, *ship)) << "both guns are fitted";
 
     EXPECT_FALSE(MarineSystem::checkIfCanUpgrade(*ship)) << "level 30 of 30";
     w.deliverText("DseShipList", "shiplist { id: 's-1' shipid: 110100 level: 5 }");

@@ -158,7 +158,7 @@ TEST(RefitScreens, TheFinalRefitLocksDrawsExchangesAndPlaysTheGradeEffect) {
     EXPECT_EQ(GearFleetWorld::label(*f, "lines/line_1/txt_grade"), "Fine") << "score 150 is grade 2";
     EXPECT_EQ(GearFleetWorld::label(*f, "lines/line_2/txt_grade"), "Common");
     EXPECT_EQ(GearFleetWorld::label(*f, "lines/line_1/btn_lock_txt"), "Unlock");
-    EXPECT_EQ(GearFleetWorld::label(*f, "txt_cost"), "Locked lines: 1, draw cost: 1");
+    EXPECT_EQ(GearFleetWorld::label(*f, "txt_cost"), "Locked lines: 1, draw cost: 20");
     w.clearSent();
     press(f, "lines/line_1/btn_lock");
     press(f, "lines/line_2/btn_lock");
@@ -220,7 +220,8 @@ TEST(RefitScreens, TheDetailsShowTheStatsAndRefitSkillValues) {
     auto p = RefitShipInfoPanel::open("s-1005");
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(GearFleetWorld::label(*p, "txt_stat_1"), "Hit points: 1700");
-    EXPECT_EQ(GearFleetWorld::label(*p, "txt_skill_2"), "Refit skill 2: 0") << "the ship family has no refit effects";
+    EXPECT_EQ(GearFleetWorld::label(*p, "txt_skill_2"), "Refit skill 2: 3")
+        << "the family's second refit effect (armour) at the slot's star 1";
     EXPECT_EQ(RefitShipInfoPanel::open("s-9999"), nullptr);
 }
 

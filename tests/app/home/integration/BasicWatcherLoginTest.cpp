@@ -278,17 +278,6 @@ TEST(ClockReplies, HeartbeatNewDayGuideStepStartTimeAndBroadcast) {
     w.deliver(start);
     EXPECT_EQ(ServerClock::instance().getServerOpenRaw(), 1'690'000'000) << "only the first entry counts";
     EXPECT_EQ(serverOpenedAt(), 1'690'000'000 + 8 * 3600) << "the day gates read it on the shifted scale";
-
-    msg::DseBroadcast b;
-    b.set_content("Fleet sighted");
-    b.set_type(1);
-    b.add_param("x");
-    w.deliver(b);
-    const auto& radios = w.services->radios;
-    ASSERT_EQ(radios.size(), 1u);
-    EXPECT_EQ(radios[0].content(), "Fleet sighted");
-    EXPECT_EQ(radios[0].param_size(), 1);
-    EXPECT_EQ(radios[0].param(0), "x");
 }
 
 // A switch model that records its state.

@@ -28,11 +28,8 @@ TEST(PlayerReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
         {"DseGetWeakCamp", "camp: 3", {}, {}, true},
         {"DseRenameRole", "res: 4 name: 'X'", {"Fleet.showRenameResult(4)"}, {}, true},
         {"DseChangeRole", "type: 1 res: 0", {}, {english("panel_rehead_txt_0")}, true},
-        // The camp change is the camp war's (below; its own tests hold the results).
-        {"DseChangeRole", "type: 2 res: 0", {}, {}, true},
+        // (The camp change is the camp war's own listener's: below.)
         {"DseIdentity", "type: 2 state: 1", {}, {}, false},
-        {"DsePushNotificationSetting", "setting { enable: true mute_start: 22 mute_end: 7 }",
-         {"Services.SetPkgData(DsePushNotificationSetting)"}, {}, true},
         // The player menu opens on the chat text the services remembered.
         {"DseLoadPlayerInfo", "uid: '20001' name: 'Kongo'", {"Services.getMenuText"}, {}, true},
         {"DseSearchPlayer", "uid: '-1'", {}, {english("panel_friends_panel_2_comment_6")}, true},
@@ -57,17 +54,21 @@ TEST(PlayerReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
     expectReplyCases<EnglishWorld>(cases, [](EnglishWorld& x) -> ReplyWorld& { return x.w; });
 }
 
+// A role change of type 1 is the portrait's; the camp changes (2, a camp; 3,
+// its portrait) are the camp war's, which its own listener tells.
 TEST(PlayerReplies, ARoleChangeOtherThanThePortraitGoesToTheCampWar) {
     const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
-        {"type: 1 res: 0", {}},
-        {"type: 2 res: 0", {"DealChangeCamp(2)"}},
-        {"type: 3 res: 5", {"DealChangeCamp(3)"}},
-        {"type: 4 res: 0", {"DealChangeCamp(4)"}},
+        {"type: 1 res: 0", {english("panel_rehead_txt_0")}},
+        {"type: 2 res: 0", {english("panel_change_camp_success")}},
+        {"type: 3 res: 5", {english("panel_change_camp_days_res_5")}},
+        {"type: 4 res: 0", {}},
     };
-    for (const auto& [text, wars] : cases) {
+    for (const auto& [text, toasts] : cases) {
         ReplyWorld w;
+        w.readShippedTexts();
         ASSERT_TRUE(deliverText(w, "DseChangeRole", text));
-        EXPECT_EQ(MapWarsFake::instance().calls, wars) << text;
+        EXPECT_EQ(w.toasts(), toasts) << text;
+        EXPECT_EQ(w.frame().shown(), LoadingFrame::Kind::None) << text;
     }
 }
 

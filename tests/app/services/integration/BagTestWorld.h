@@ -5,6 +5,7 @@
 // them; answer() runs the devserver's rule for a request on this world's
 // account state and delivers its replies, as the server sends them.
 
+#include "ChannelLog.h"
 #include <memory>
 #include <string>
 
@@ -39,9 +40,8 @@ namespace kh::test {
 
 // The activities as the bag and the shops meet them: the choice-pack screens
 // (which packs they take, none unless a test says so; the uses offered to
-// them; the finished choices they were told of), and the screens of the
-// limited-time and daily discount shops and the reward display, recorded as
-// "showGift(3001, 5001, 2)". The daily discount screen is closed.
+// them; the finished choices they were told of). The daily discount screen
+// is closed (its places and change a test's ChannelLog stands in for).
 class ShopActivities : public Module<ShopActivities>, public ports::Activities {
 public:
     int pack98 = 0, pack328 = 0;      // the item each choice screen takes
@@ -63,20 +63,9 @@ public:
     }
     void choicePack98Result() override { ++results; }
     void choicePack328Result() override { ++results; }
-    void setRechargeData(const msg::DseLimitTimeShopInfo&) override { calls.push_back("setRechargeData"); }
-    void openLimitShop() override { calls.push_back("openLimitShop"); }
-    void showGift(int activityId, int giftId, int count) override {
-        calls.push_back("showGift(" + std::to_string(activityId) + ", " + std::to_string(giftId) + ", " +
-                        std::to_string(count) + ")");
-    }
-    void openDiscountShop() override { calls.push_back("openDiscountShop"); }
     bool shopDiscount = false;  // the shop discount (activity 35) runs
     bool getSopzkIsOpenFlag() override { return shopDiscount; }
-    void RefreshPanel() override { calls.push_back("RefreshPanel"); }
-    void refreshItem() override { calls.push_back("refreshItem"); }
-    void RefreshRank() override { calls.push_back("RefreshRank"); }
     std::optional<int> getMRCount() override { return std::nullopt; }
-    void openDiscountShopRank(const msg::DseDayDayRank&) override { calls.push_back("openDiscountShopRank"); }
 };
 
 class BagTestWorld : public FleetWorld {
@@ -85,6 +74,7 @@ public:
         : FleetWorld(std::move(backend), replyFamilies()) {
         addBagModules(set);
         set.bind<ports::Activities>(packs);
+        places.standIn<ports::RewardDisplay>();
         state = devserver::standardWorld()["state"];
         // The standard commander, already in the game (its main tick has
         // taken the first arrival): the pushed records only update it.
@@ -112,6 +102,7 @@ public:
 
     nlohmann::json state;
     ShopActivities& packs = set.add<ShopActivities>();
+    ChannelLog places;  // the activities' reward display
     LoginFake& login = LoginFake::bindIn(set);  // the purchase roads, left out
 };
 

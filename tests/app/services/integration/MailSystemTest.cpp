@@ -262,6 +262,19 @@ TEST(MailReplay, TheTrackedSideAndTheWinnerFollowTheReviewKind) {
     }
 }
 
+// A review without rounds replays nothing: the player is told, and a chat
+// report's replay mark is taken.
+TEST(MailReplay, AReviewWithoutRoundsTellsThePlayer) {
+    MailWorld w;
+    loadShippedTexts({"panel_mail_txt_wind_"});
+    ChatOptData::instance().chatbattle = true;
+    w.deliverText<msg::DseBattleReview>("res: 0 info { }");
+    EXPECT_FALSE(ChatOptData::instance().chatbattle);
+    EXPECT_FALSE(BattleFake::instance().has("battlePlay"));
+    ASSERT_FALSE(w.toasts().empty());
+    EXPECT_EQ(w.toasts().back(), english("panel_mail_txt_wind_4"));
+}
+
 // The battle screen's caption of a defence broadcast's replay, as the mail's
 // battle mode gives it: the stage its defender held, once a report is kept.
 TEST(MailReplay, TheBattleReadsTheReplayedReportsDefenderOnlyOnceAReportIsKept) {

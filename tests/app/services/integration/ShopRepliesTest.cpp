@@ -8,6 +8,9 @@
 #include <algorithm>
 
 #include "BagTestWorld.h"
+#include "ChannelLog.h"
+#include "app/ports/Activities.h"
+#include "app/ports/Services.h"
 #include "ContestsFake.h"
 #include "MapWarsFake.h"
 #include "app/models/GuildOptData.h"
@@ -186,19 +189,19 @@ TEST(ShopReplies, TheMysteryAndLimitedTimeShopsShowTheirTexts) {
                                                     "The offers could not be refreshed.", "The offers could not be refreshed.",
                                                     "The offers could not be refreshed.", "The offers could not be refreshed."}));
     w.clearSent();
-    w.deliverText("DseLimitTimeShopInfo", "items { id: 1 count: 2 }");
-    EXPECT_EQ(w.packs.calls, (std::vector<std::string>{"setRechargeData", "openLimitShop"}));
     w.deliverText("DseLimitTimeShopBuy", "sucess: 0 id: 1 num: 2");
-    EXPECT_TRUE(w.packs.called("showGift(3001, 5001, 2)"));
+    EXPECT_EQ(w.places.of<ports::RewardDisplay>(), (std::vector<ports::RewardDisplay>{{3001, 5001, 2}}));
     w.deliverText("DseLimitTimeShopBuy", "sucess: 4 id: 1 num: 1");
     EXPECT_EQ(w.toasts(), std::vector<std::string>{"Your level is too low for this offer."});
-    EXPECT_EQ(std::count(w.packs.calls.begin(), w.packs.calls.end(), "showGift(3001, 5001, 2)"), 1);
+    EXPECT_EQ(w.places.of<ports::RewardDisplay>().size(), 1u) << "a refusal shows no reward";
     w.deliverText("DseDayDayOrange", "orangeflag: 2");
     EXPECT_EQ(ShopSystem::instance().ttcg_flag, 2);
 }
 
 TEST(ShopReplies, TheDailyShopKeepsItsStateAndNeverShowsANegativeBalance) {
     BagTestWorld w;
+    ChannelLog log;  // the shop's screens are the activities'
+    log.standIn<ports::DiscountShop>().standIn<ports::DiscountShopRanking>().hear<ports::DiscountShopChanged>();
     auto& d = ShopDayDayData::instance();
     auto& player = PlayerOptData::instance();
     player.setCash(880);
@@ -206,7 +209,7 @@ TEST(ShopReplies, TheDailyShopKeepsItsStateAndNeverShowsANegativeBalance) {
     w.deliverText("DseDayDayOpen", "idlist: [1, 2, 5] idtimes: [0, 1] discount: 8 point: 5 rank: 9 lastdiscountfreetime: 1 lastgoodsfreetime: 0");
     EXPECT_EQ(d.goods, (std::map<int, int>{{1, 0}, {2, 1}}));
     EXPECT_EQ(d.discountRefreshes, 1);
-    EXPECT_FALSE(w.packs.called("openDiscountShop")) << "nobody asked for the screen";
+    EXPECT_TRUE(log.of<ports::DiscountShop>().empty()) << "nobody asked for the screen";
 
     struct Case {
         const char* type;
@@ -226,7 +229,13 @@ TEST(ShopReplies, TheDailyShopKeepsItsStateAndNeverShowsANegativeBalance) {
     };
     for (const auto& c : cases) {
         w.clearSent();
+        log.clear();
         ASSERT_TRUE(w.deliverText(c.type, c.reply)) << c.reply;
+        // A successful reply tells the screens the state changed.
+        EXPECT_EQ(log.names(), c.toast == std::string("Refreshed.") || c.toast == std::string("Bought.")
+                                   ? std::vector<std::string>{"DiscountShopChanged"}
+                                   : std::vector<std::string>{})
+            << c.reply;
         EXPECT_EQ(player.getCash(), c.cash) << c.reply;
         EXPECT_EQ(d.discountRefreshes, c.discountRefreshes) << c.reply;
         EXPECT_EQ(d.goodsRefreshes, c.goodsRefreshes) << c.reply;
@@ -241,8 +250,11 @@ TEST(ShopReplies, TheDailyShopKeepsItsStateAndNeverShowsANegativeBalance) {
 
     d.openRankPanel.set();
     w.deliverText("DseDayDayRank", "score: 40 rank: 3");
-    EXPECT_TRUE(w.packs.called("openDiscountShopRank"));
+    const auto ranking = log.of<ports::DiscountShopRanking>();
+    ASSERT_EQ(ranking.size(), 1u) << "the ranking its entry asked for";
+    log.clear();
     w.deliverText("DseDayDayPointAndRank", "point: 41 rank: 2");
+    EXPECT_EQ(log.names(), std::vector<std::string>{"DiscountShopChanged"});
     EXPECT_EQ(d.point, 41);
     EXPECT_EQ(d.rank, 2);
 }

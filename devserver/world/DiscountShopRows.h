@@ -1,0 +1,15 @@
+#pragma once
+// The limited discount shop's goods ("LimitDiscountShop.txt": the goods'
+// drop kind, item and count, the price before and after the discount, in
+// gems). ShippedRowCopiesTest reads the shipped file beside them.
+
+namespace kh::devserver::world {
+
+struct DiscountGoods {
+    int id, type, item, count, price, discounted;
+};
+inline constexpr DiscountGoods kDiscountGoods[] = {{1, 1, 1001, 1, 100, 50}, {2, 1, 1002, 2, 100, 50},
+                                                   {3, 1, 1003, 3, 100, 50}, {4, 1, 1004, 4, 100, 50},
+                                                   {5, 1, 1005, 5, 100, 50}, {6, 1, 1006, 6, 100, 50}};
+
+}  // namespace kh::devserver::world

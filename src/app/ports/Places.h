@@ -1,0 +1,85 @@
+#pragma once
+// "Open that": the places a feature sends the player to in another feature.
+// The asker names a place and what it needs (a screen and its tab, a stage,
+// an item) as a value; the feature that owns the place registers what opens
+// it in its adder; neither names the other.
+//
+//     // in ports/<Owner>.h, beside the owner's contract:
+//     struct DockTab {
+//         static constexpr const char* kPlace = "DockTab";
+//         int tab = 0;
+//     };
+//     // the owner's adder:
+//     ports::addPlace<DockTab>([](const DockTab& p) { DockPanel::open(p.tab); });
+//     // any feature:
+//     ports::open(DockTab{.tab = 4});
+//
+// A place is a type (a struct that names itself in `kPlace`), so the compiler
+// checks every name and every field; its struct lives in its owner's ports
+// header, where both sides may include it.
+// A place has one opener: a later registration replaces the earlier one
+// (logged). Opening a place nobody registered is a wiring fault, reported as
+// an unbound contract call is (platform/Contract.h: a test or development
+// build stops, or the test world's UnboundCalls notes "Places.DockTab"; a
+// release build logs it once and goes on).
+//
+// The registry is a module added with the ports (`addPortModules`), before
+// every feature, so it outlives every opener.
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <utility>
+
+#include "platform/Contract.h"
+#include "platform/ModuleSet.h"
+
+namespace kh::ports {
+
+template <class P>
+concept PlaceType = requires {
+    { P::kPlace } -> std::convertible_to<std::string_view>;
+};
+
+namespace detail {
+void placeReplaced(std::string_view place);
+}  // namespace detail
+
+class Places : public Module<Places> {
+public:
+    template <PlaceType P>
+    void add(std::function<void(const P&)> open) {
+        auto& slot = openers_[typeid(P)];
+        if (slot) detail::placeReplaced(P::kPlace);
+        slot = [open = std::move(open)](const void* place) { open(*static_cast<const P*>(place)); };
+    }
+    template <PlaceType P>
+    bool has() const {
+        return openers_.contains(typeid(P));
+    }
+    template <PlaceType P>
+    void open(const P& place) const {
+        auto it = openers_.find(typeid(P));
+        if (it == openers_.end()) return kh::detail::unboundCall("Places", P::kPlace);
+        it->second(&place);
+    }
+
+private:
+    std::unordered_map<std::type_index, std::function<void(const void*)>> openers_;
+};
+
+// Registers the opener of P (the owner, in its adder).
+template <PlaceType P>
+void addPlace(std::function<void(const P&)> open) {
+    Places::instance().add<P>(std::move(open));
+}
+
+// Opens a place (any feature).
+template <PlaceType P>
+void open(const P& place) {
+    Places::instance().open(place);
+}
+
+}  // namespace kh::ports

@@ -1,0 +1,66 @@
+// "Open that": a place opens through the one opener its owner registered,
+// with the values the asker gave; a second opener replaces the first (a log
+// line); a place nobody registered is a wiring fault the set's UnboundCalls
+// notes (without it a development or test build stops). The set-long
+// listeners hear their events as long as the set lives.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/ports/Listeners.h"
+#include "app/ports/Places.h"
+#include "platform/Contract.h"
+#include "platform/Log.h"
+#include "platform/ModuleSet.h"
+
+using namespace kh;
+
+namespace {
+
+struct DockTab {
+    static constexpr const char* kPlace = "DockTab";
+    int tab = 0;
+};
+struct Atlas {
+    static constexpr const char* kPlace = "Atlas";
+};
+struct ShipUpgraded {
+    static constexpr const char* kName = "ShipUpgraded";
+    int ship = 0;
+};
+
+TEST(Places, APlaceOpensThroughItsOwnersOpenerAndAnUnknownOneIsAWiringFault) {
+    std::vector<std::string> logs;
+    platform::ScopedLogSink sink([&](platform::LogLevel, std::string_view line) { logs.emplace_back(line); });
+    ModuleSet set;
+    auto& unbound = set.add<UnboundCalls>(nullptr);
+    set.add<ports::Places>();
+    std::vector<std::string> opened;
+    ports::addPlace<DockTab>([&](const DockTab& p) { opened.push_back("first " + std::to_string(p.tab)); });
+    ports::open(DockTab{.tab = 4});
+    ports::addPlace<DockTab>([&](const DockTab& p) { opened.push_back("second " + std::to_string(p.tab)); });
+    ports::open(DockTab{.tab = 2});
+    EXPECT_EQ(opened, (std::vector<std::string>{"first 4", "second 2"}));
+    EXPECT_NE(std::find(logs.begin(), logs.end(), "Places: a second opener of DockTab replaces the first"), logs.end());
+    EXPECT_TRUE(unbound.calls().empty());
+
+    EXPECT_FALSE(ports::Places::instance().has<Atlas>());
+    ports::open(Atlas{});
+    EXPECT_EQ(unbound.calls(), std::vector<std::string>{"Places.Atlas"});
+}
+
+TEST(SetListeners, AnAddersListenerHearsItsEventsWhileTheSetLives) {
+    ModuleSet set;
+    set.add<EventManager>();
+    set.add<ports::SetListeners>();
+    std::vector<int> heard;
+    ports::listen<ShipUpgraded>([&](const ShipUpgraded& e) { heard.push_back(e.ship); });
+    dispatchGameEvent(ShipUpgraded{7});
+    dispatchGameEvent(ShipUpgraded{9});
+    EXPECT_EQ(heard, (std::vector<int>{7, 9}));
+}
+
+}  // namespace

@@ -1,0 +1,59 @@
+#pragma once
+// What an account holds, read from its state, and what an answer shows it
+// was given: each exchange of a standard account (StandardAccount.h) is held
+// to it, so that a rule that shows a prize and keeps none, or takes what it
+// does not say, fails in whichever case sends it.
+//
+// An exchange's change of holdings must be what its replies' drop records
+// show; beyond that a request may take only what its entry of the ledger
+// (Ledger.cpp) names it paying with, and give only what the entry names it
+// giving unshown (a figure its answer names, a shipped table's gift); a
+// request without an entry changes exactly what it shows, and a refused one
+// nothing. The cases that send a request check its amounts. Every template
+// push among the replies (a broadcast, a mail of a template) carries a
+// parameter for each slot of its template.
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <google/protobuf/message.h>
+#include <nlohmann/json.hpp>
+
+namespace kh::test {
+
+// Holdings by name: the record's figures ("gold", "gems", "oil", "honour",
+// ...) and the stacks of each kind by id ("item 1004", "paper 1101",
+// "captain piece 2101", "ship 110100": how many ships of that type).
+using Holdings = std::map<std::string, long long>;
+
+Holdings holdings(const nlohmann::json& state);
+
+using Replies = std::vector<std::shared_ptr<google::protobuf::Message>>;
+
+// The drop records the replies show as given, by the holding each goes to;
+// the drop lists that show what is on offer (not given) are left out.
+Holdings shown(const Replies& replies);
+
+// Whether the ledger names what the request takes or gives unshown.
+bool ledgerHasEconomy(const std::string& request);
+// The rules that give only what their answers show, and those that rightly
+// grant and take nothing, with their reasons (LedgerLists.cpp).
+const std::map<std::string, std::string>& ledgerShows();
+const std::map<std::string, std::string>& ledgerNothing();
+
+// Holds one exchange to the ledger (gtest failures naming the request).
+void checkExchange(const google::protobuf::Message& request, const nlohmann::json& before, const nlohmann::json& after,
+                   const Replies& replies);
+
+// The requests sent through standard accounts in this process: each
+// request's distinct forms and whether a send of it moved a holding.
+struct Sent {
+    std::set<std::string> forms;
+    bool moved = false;
+};
+std::map<std::string, Sent>& sentLog();
+
+}  // namespace kh::test

@@ -1,0 +1,69 @@
+#pragma once
+// The one recording stand-in of the channels between features: a test world
+// that leaves a feature out stands in for the places it owns (the record
+// of every place opened) and hears the events it would hear (the record of
+// every event dispatched), by name in order and as the values themselves.
+//
+//     ChannelLog log;
+//     log.standIn<ports::DiscountShop>().hear<ports::DiscountShopChanged>();
+//     ...
+//     EXPECT_EQ(log.names(), (std::vector<std::string>{"DiscountShop", "DiscountShopChanged"}));
+//     EXPECT_EQ(log.of<ports::DiscountShopRanking>().size(), 1u);
+//
+// A place nobody stands in for still fails loudly (ports/Places.h). A value
+// is a copy made when it was opened or heard: a pointer it carries (a reply)
+// is valid only while that reply is, so read it before the next message.
+
+#include <any>
+#include <string>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+#include "app/ports/Places.h"
+#include "app/shell/managers/EventManager.h"
+
+namespace kh::test {
+
+class ChannelLog {
+public:
+    // Opens of P are recorded (the world holds no owner of P).
+    template <ports::PlaceType P>
+    ChannelLog& standIn() {
+        ports::Places::instance().add<P>([this](const P& p) { note(P::kPlace, p); });
+        return *this;
+    }
+    // Dispatches of E are recorded.
+    template <GameEvent E>
+    ChannelLog& hear() {
+        heard_.push_back(EventManager::instance().listen<E>([this](const E& e) { note(E::kName, e); }));
+        return *this;
+    }
+
+    const std::vector<std::string>& names() const { return names_; }
+    // The places of type T opened, or the events of type T heard, in order.
+    template <class T>
+    std::vector<T> of() const {
+        std::vector<T> out;
+        for (const auto& [type, value] : values_)
+            if (type == typeid(T)) out.push_back(std::any_cast<T>(value));
+        return out;
+    }
+    void clear() {
+        names_.clear();
+        values_.clear();
+    }
+
+private:
+    template <class T>
+    void note(const char* name, const T& value) {
+        names_.emplace_back(name);
+        values_.emplace_back(typeid(T), std::any(value));
+    }
+
+    std::vector<std::string> names_;
+    std::vector<std::pair<std::type_index, std::any>> values_;
+    std::vector<Subscription> heard_;
+};
+
+}  // namespace kh::test
