@@ -128,6 +128,7 @@ std::shared_ptr<const world::Rules> world::standardRules() {
         addEventGuildRules(*r);
         addEventGiftRules(*r);
         addNoticeRules(*r);
+        pushPowerChanges(*r);
         return r;
     }();
     return rules;

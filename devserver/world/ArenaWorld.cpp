@@ -6,15 +6,18 @@
 // the line-up against a fleet of the opponent's level (BattleReport.h): one
 // challenge fewer, won or lost, and a win over a player ranked above takes
 // that player's rank, who drops to the player's old one; the new standing
-// and lists follow the battle. A sweep of a player is as
-// many won fights in a row as challenges are left, at most five, answered
-// by the standing after it and one sweep reply. No challenges left: the
+// and lists follow the battle. A sweep of a player is as many fights of the
+// same line-up against the same fleet as challenges are left, at most five,
+// answered by the standing after it and one sweep reply; won, each pays its
+// score, honour and gold. No challenges left: the
 // start is refused with code 2. An exchange costs nothing and counts one.
 //
 // The tournament is in its sign-up phase: sign-up, worship of the two last
 // champions (once), the four offered players, one foe, the ranking and the
-// hall of honour. A fight or revenge is the recorded battle's report, worth
-// 10 points and one fight of five; a purchase adds five fights (two
+// hall of honour. A fight or revenge is the line-up against the fleet of the
+// player's level (BattleReport.h), one fight of five won or lost; a won one
+// is worth 10 points (and, fought, a rank up), a lost one answers code 1 and
+// a lost revenge leaves the foe on the list; a purchase adds five fights (two
 // purchases); a paid refresh and a free one both answer the same players.
 // A fight names a player on offer and a revenge a foe of the list (else 6),
 // each while fights are left (else 3); a refusal changes nothing.
@@ -25,7 +28,6 @@
 
 #include "ArenaExchangeRows.h"
 #include "BattleReport.h"
-#include "RecordedBattle.h"
 #include "StateKit.h"
 #include "WorldParts.h"
 #include "arena.pb.h"
@@ -33,7 +35,6 @@
 #include "battle.pb.h"
 #include "login.pb.h"
 
-#include <google/protobuf/text_format.h>
 
 namespace kh::devserver::world {
 
@@ -60,9 +61,12 @@ constexpr int kExchangeLevelTooLow = 3;
 constexpr int kExchangeHonourShort = 4;
 constexpr int kExchangeLimitReached = 5;
 constexpr int kBiwuNotOnOffer = 6;
+// A tournament fight or revenge fought and lost (any code outside the refusals 2 to 6).
+constexpr int kBiwuLost = 1;
 
 
-json arenaPlayer(const std::string& uid, const std::string& name, int rank, int level, int score, int power) {
+// An arena player; the others' power is that of their fleet (powerOfLevel), on the commander's scale.
+json arenaPlayer(const std::string& uid, const std::string& name, int rank, int level, int score, long long power) {
     return {{"uid", uid}, {"name", name}, {"rank", rank}, {"level", level}, {"score", score}, {"power", power},
             {"camp", 1}, {"modelid", json::array({"110100", "110101", "0"})},
             {"isreserveship", json::array({false, true, false})}};
@@ -165,18 +169,24 @@ void biwuNextPlayers(Exchange& ex) {
     s["players"] = players;
 }
 
-// The recorded battle's report and lineups in a tournament fight reply.
+// A tournament fight against the player `uid` of the list `list`: the
+// line-up against that player's fleet (of the level the list shows); the
+// reply gets the two sides and the report, and, won, the points.
 template <class M>
-void biwuBattle(Exchange& ex, M& r) {
-    msg::DseBattleStart start;
-    google::protobuf::TextFormat::ParseFromString(kRecordedBattleStart, &start);
-    msg::DseBattleInfo info;
-    google::protobuf::TextFormat::ParseFromString(kRecordedBattleInfo, &info);
-    *r.mutable_info() = info.info();
-    *r.mutable_selftac() = start.atktac();
-    r.mutable_selftac()->set_uid(ex.uid());
-    *r.mutable_enemytac() = start.deftac();
-    r.set_addscore(kBiwuPoints);
+bool biwuBattle(Exchange& ex, M& r, const char* list, const std::string& uid) {
+    int level = 0;
+    std::string name;
+    for (const auto& p : biwuState(ex)[list])
+        if (p.value("uid", std::string()) == uid) level = p.value("level", 0), name = p.value("name", std::string());
+    const auto fight = duel(lineUpSide(ex), playerSide(uid, name, level));
+    *r.mutable_info() = fight.rounds;
+    *r.mutable_selftac() = fight.attacker;
+    *r.mutable_enemytac() = fight.defender;
+    r.set_addscore(fight.outcome.won ? kBiwuPoints : 0);
+    // A lost fight is a fight fought all the same: its own code.
+    r.set_result(fight.outcome.won ? 0 : kBiwuLost);
+    if (fight.outcome.won) countPlay(ex, Play::BattleWon);
+    return fight.outcome.won;
 }
 
 // The level of the arena player `uid` (0 for one not on the lists).
@@ -201,29 +211,41 @@ void arenaBattle(Exchange& ex) {
         ex.reply(refused);
         return;
     }
+    const EnemyFleet opponent{q.targetid(), "", fleetOfLevel(arenaLevel(ex, q.targetid()))};
     if (q.sweep() != 0) {
-        // A sweep: as many won fights in a row as challenges are left, at most five.
+        // A sweep: as many fights in a row as challenges are left, at most
+        // five, each the line-up against the opponent; a won one pays its
+        // score, honour and gold, a lost one nothing.
+        const auto fight = fightOf(ex, opponent, {});
+        if (fight.start.result() != 0) return ex.reply(fight.start);
         const int fights = std::min(kArenaSweepFights, data.remaincount());
+        const bool won = fight.start.star() > 0;
         msg::DseBattleStartBySweep sweep;
         for (int i = 0; i < fights; ++i) {
             auto* f = sweep.add_battlelist();
             f->set_type(kArenaFightType);
             f->set_result(0);
-            f->set_star(3);
+            f->set_star(fight.start.star());
             f->set_targetid(q.targetid());
+            if (!won) continue;
             f->set_score(kArenaWinScore);
             f->set_militaryhonour(kArenaSweepHonour);
             f->set_gold(kArenaSweepGold);
         }
         data.set_remaincount(data.remaincount() - fights);
-        data.set_score(data.score() + kArenaWinScore * fights);
+        if (won) data.set_score(data.score() + kArenaWinScore * fights);
         arenaState(ex)["data"] = toJson(data);
+        if (won) {
+            addToPlayer(ex.state(), "honour", static_cast<long long>(kArenaSweepHonour) * fights);
+            addToPlayer(ex.state(), "gold", static_cast<long long>(kArenaSweepGold) * fights);
+            pushPlayer(ex);
+        }
         arenaStanding(ex);
         ex.reply(sweep);
         countBattle(ex, sweep.battlelist(0), fights);
         return;
     }
-    const auto fight = fightOf(ex, {q.targetid(), "", fleetOfLevel(arenaLevel(ex, q.targetid()))}, {});
+    const auto fight = fightOf(ex, opponent, {});
     if (fight.start.result() != 0) return ex.reply(fight.start);
     data.set_remaincount(data.remaincount() - 1);
     arenaState(ex)["data"] = toJson(data);
@@ -237,18 +259,19 @@ void addArenaWorld(json& world) {
     const char* topNames[] = {"Stormcaller", "Ironclad", "Saltwind", "Greywake", "Harbourmaster",
                               "Seawolf",     "Tidebreaker", "Gullwing", "Farsight", "Deepwater"};
     for (int i = 0; i < 10; ++i)
-        top10.push_back(arenaPlayer(std::to_string(40000101 + i), topNames[i], i + 1, 80 - i, 5000 - 100 * i, 90000 - 3000 * i));
+        top10.push_back(arenaPlayer(std::to_string(40000101 + i), topNames[i], i + 1, 80 - i, 5000 - 100 * i, powerOfLevel(80 - i)));
     // Ranks 100 to 119 above the player; three arena NPCs (short uids) among them.
     const char* targetNames[] = {"Tidewatch", "Brightsail", "Coralreef", "Northstar", "Mistral"};
     for (int i = 0; i < 5; ++i)
-        targets.push_back(arenaPlayer(std::to_string(40000201 + i), targetNames[i], 104 + 3 * i, 24 - i, 700 - 20 * i, 21000 - 600 * i));
+        targets.push_back(arenaPlayer(std::to_string(40000201 + i), targetNames[i], 104 + 3 * i, 24 - i, 700 - 20 * i,
+                                      powerOfLevel(24 - i)));
     for (int i = 0; i < 3; ++i)
-        targets.push_back(arenaPlayer(std::to_string(1001 + i), "Patrol " + std::to_string(i + 1), 100 + i, 20, 600, 16000));
+        targets.push_back(arenaPlayer(std::to_string(1001 + i), "Patrol " + std::to_string(i + 1), 100 + i, 20, 600, powerOfLevel(20)));
     world["state"]["arena"] = {
         {"data", {{"rank", 120}, {"toprank", 120}, {"score", 900}, {"ranktime", 0}, {"remaincount", 5}}},
         {"top10", std::move(top10)},
         {"targets", std::move(targets)},
-        {"enemies", json::array({arenaPlayer("40000301", "Blackflag", 125, 19, 450, 14000)})},
+        {"enemies", json::array({arenaPlayer("40000301", "Blackflag", 125, 19, 450, powerOfLevel(19))})},
     };
     world["state"]["biwu"] = {
         {"data", {{"state", 0}, {"sign", false}, {"challengetime", 5}, {"score", 0}, {"rank", 0}, {"grade", 1},
@@ -309,13 +332,18 @@ void addArenaRules(Rules& rules) {
         ex.reply(data);
     });
     // A friendly spar: accepted, then the line-up's fight as a spar (type 20)
-    // against a patrol, for no pay.
+    // against the friend's fleet of the friend's level (a player not on the
+    // friend list, whose level the world does not know, a patrol), for no pay.
     rules.on<msg::DceFightPlayer>([](const msg::DceFightPlayer& q, Exchange& ex) {
         msg::DseFightPlayer accepted;
         accepted.set_result(q.uid().empty() ? 1 : 0);
         ex.reply(accepted);
         if (accepted.result() != 0) return;
-        OperationFight(ex, kSparType, q.uid(), patrolFleet(q.uid())).send();
+        EnemyFleet enemy = patrolFleet(q.uid());
+        for (const auto& f : ex.state()["social"].value("friends", json::array()))
+            if (f.contains("info") && f["info"].value("uid", std::string()) == q.uid())
+                enemy = {q.uid(), f["info"].value("name", std::string()), fleetOfLevel(f["info"].value("level", 0))};
+        OperationFight(ex, kSparType, q.uid(), enemy).send();
     });
 
     rules.on<msg::DceChallengeDataRequest>([](const msg::DceChallengeDataRequest&, Exchange& ex) { ex.reply(biwuData(ex)); });
@@ -394,13 +422,14 @@ void addArenaRules(Rules& rules) {
             r.set_result(refused);
             return ex.reply(r);
         }
-        d.set_challengetime(d.challengetime() - 1);
-        d.set_score(d.score() + kBiwuPoints);
-        d.set_rank(std::max(1, d.rank() == 0 ? 5 : d.rank() - 1));
-        biwuKeep(ex, d);
         msg::DseChallengeAction r;
-        r.set_result(0);
-        biwuBattle(ex, r);
+        const bool won = biwuBattle(ex, r, "players", q.enemyuid());
+        d.set_challengetime(d.challengetime() - 1);
+        if (won) {
+            d.set_score(d.score() + kBiwuPoints);
+            d.set_rank(std::max(1, d.rank() == 0 ? 5 : d.rank() - 1));
+        }
+        biwuKeep(ex, d);
         r.set_enemyuid(q.enemyuid());
         biwuFill(biwuState(ex)["players"], *r.mutable_data());
         r.set_score(d.score());
@@ -424,14 +453,15 @@ void addArenaRules(Rules& rules) {
             r.set_enemyuid(q.uid());
             return ex.reply(r);
         }
-        d.set_challengetime(d.challengetime() - 1);
-        d.set_score(d.score() + kBiwuPoints);
-        biwuKeep(ex, d);
-        auto& foes = biwuState(ex)["foes"];
-        foes.erase(std::remove_if(foes.begin(), foes.end(), [&q](const json& f) { return f["uid"] == q.uid(); }), foes.end());
         msg::DseChallengeRevenge r;
-        r.set_result(0);
-        biwuBattle(ex, r);
+        const bool won = biwuBattle(ex, r, "foes", q.uid());
+        d.set_challengetime(d.challengetime() - 1);
+        if (won) d.set_score(d.score() + kBiwuPoints);
+        biwuKeep(ex, d);
+        // A foe beaten leaves the list; one that won again stays on it.
+        auto& foes = biwuState(ex)["foes"];
+        if (won)
+            foes.erase(std::remove_if(foes.begin(), foes.end(), [&q](const json& f) { return f["uid"] == q.uid(); }), foes.end());
         r.set_enemyuid(q.uid());
         for (const auto& f : foes) fromJson(f, *r.mutable_list()->add_list());
         r.set_score(d.score());

@@ -1,7 +1,10 @@
 #include "BattleReport.h"
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <map>
+#include <set>
 
 #include "FleetRows.h"
 #include "StateKit.h"
@@ -26,6 +29,40 @@ const NpcRow* npcRow(int id) {
     return nullptr;
 }
 
+// The shipped power weights (powerData.txt), ship attack types (shipData.txt)
+// and skill levels (skillData.txt).
+const std::array<double, 14>& powerWeights() {
+    static const std::array<double, 14> weights = {1, 1, 0.5, 0.5, 0.2, 2, 1, 1, 1, 1, 1, 50, 80, 100};
+    return weights;
+}
+
+const std::vector<std::pair<int, int>>& shipAttackTypes() {
+    static const std::vector<std::pair<int, int>> rows = {
+        {110100, 1}, {110101, 1}, {110102, 1}, {110103, 1}, {110104, 1}, {110105, 1}, {110106, 1},
+        {110107, 1}, {110108, 1}, {110109, 1}, {110110, 1}, {110111, 1}, {120100, 2}, {130100, 1},
+    };
+    return rows;
+}
+
+int shipAttackType(int shipId) {
+    for (const auto& [id, type] : shipAttackTypes())
+        if (id == shipId) return type;
+    return 0;
+}
+
+const std::vector<std::pair<int, int>>& skillLevels() {
+    static const std::vector<std::pair<int, int>> rows = {
+        {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 2}, {8, 2}, {9, 2}, {10, 2}, {11, 2}, {12, 2},
+    };
+    return rows;
+}
+
+int skillLevel(int skillId) {
+    for (const auto& [id, level] : skillLevels())
+        if (id == skillId) return level;
+    return 0;
+}
+
 namespace {
 
 // The skill of a shot whose ship names none.
@@ -42,10 +79,6 @@ constexpr int kMostRounds = 30;
 // The bench comes in only behind a full formation.
 constexpr int kFullFormation = 8;
 
-long long shipPower(const msg::BattleShip& s) {
-    return s.attack() + (s.firedefence() + s.explosiondefence()) / 2 + s.maxhp() / 5 + 2LL * s.speed() + s.hit() +
-           s.evade();
-}
 
 const msg::ShipData* shipById(const msg::DseShipList& ships, const std::string& id) {
     for (const auto& s : ships.shiplist())
@@ -62,7 +95,7 @@ msg::BattleShip reportShip(const msg::ShipData& s, int captain, int captainLevel
     b.set_shipid(s.shipid());
     b.set_name(s.name());
     b.set_level(s.level());
-    b.set_skillid(s.skillid() > 0 ? s.skillid() : kPlainSkill);
+    if (s.skillid() > 0) b.set_skillid(s.skillid());
     if (s.activeskillid() > 0) b.set_activeskillid(s.activeskillid());
     if (s.circleskillid() > 0) b.set_circleskillid(s.circleskillid());
     b.set_maxhp(s.maxhp() + t.hp());
@@ -118,6 +151,20 @@ bool afloat(const Unit& u) { return !u.bench && u.hp > 0; }
 
 }  // namespace
 
+long long shipPower(const msg::BattleShip& s) {
+    const auto& w = powerWeights();
+    auto term = [](double value, double weight) { return static_cast<long long>(std::floor(value * weight)); };
+    // The attack counts by the row of the ship's attack type (the first for a ship without a row).
+    const int attackRow = shipAttackType(s.shipid()) == 2 ? 1 : 0;
+    long long sum = term(s.attack(), w[static_cast<std::size_t>(attackRow)]);
+    const int figures[] = {s.firedefence(), s.explosiondefence(), s.maxhp(), s.speed(), s.hit(),
+                           s.evade(),       s.cri(),              s.decri(), s.critdmg()};
+    for (std::size_t i = 0; i < std::size(figures); ++i) sum += term(figures[i], w[2 + i]);
+    const int skills[] = {s.skillid(), s.activeskillid(), s.circleskillid()};
+    for (std::size_t i = 0; i < std::size(skills); ++i) sum += term(skillLevel(skills[i]), w[11 + i]);
+    return sum;
+}
+
 long long fleetPower(const msg::TacticInfo& side) {
     long long sum = 0;
     for (const auto& s : side.shiplist())
@@ -133,10 +180,10 @@ BattleOutcome battleOutcome(long long attacker, long long defender) {
     return {true, 1};
 }
 
-msg::TacticInfo lineUpSide(Exchange& ex) {
-    const auto& state = ex.state();
-    const auto record = playerRecord(state);
-    const auto tactic = kept<msg::DseGetTactic>(state, "fleet", "tactic").tactic();
+namespace {
+
+// The ships of `tactic` as a side, without the commander's figures.
+msg::TacticInfo lineUpShips(const nlohmann::json& state, const msg::TacticInfo& tactic) {
     const auto ships = kept<msg::DseShipList>(state, "fleet", "ships");
     const auto soldiers = kept<msg::DseSoldierList>(state, "fleet", "soldiers");
     const auto captains = kept<msg::DseCaptainList>(state, "gear", "captains");
@@ -148,12 +195,6 @@ msg::TacticInfo lineUpSide(Exchange& ex) {
         return static_cast<const msg::CaptainData*>(nullptr);
     };
     msg::TacticInfo side;
-    side.set_uid(ex.uid());
-    side.set_name(record.name());
-    side.set_level(record.level());
-    side.set_camp(record.camp());
-    side.set_head(record.head());
-    side.set_viplevel(record.viplevel());
     auto fill = [&](const msg::BattleShip& slot, msg::BattleShip* out) {
         const auto* s = shipById(ships, slot.id());
         if (s == nullptr) return out->set_id("0");
@@ -177,6 +218,31 @@ msg::TacticInfo lineUpSide(Exchange& ex) {
     side.set_power(static_cast<int>(fleetPower(side)));
     return side;
 }
+
+// The account's line-up.
+msg::TacticInfo lineUpOf(const nlohmann::json& state) { return kept<msg::DseGetTactic>(state, "fleet", "tactic").tactic(); }
+
+}  // namespace
+
+long long lineUpPower(const nlohmann::json& state) { return fleetPower(lineUpShips(state, lineUpOf(state))); }
+
+msg::TacticInfo lineUpSide(const nlohmann::json& state, const std::string& uid) {
+    return lineUpSide(state, uid, lineUpOf(state));
+}
+
+msg::TacticInfo lineUpSide(const nlohmann::json& state, const std::string& uid, const msg::TacticInfo& tactic) {
+    const auto record = playerRecord(state);
+    auto side = lineUpShips(state, tactic);
+    side.set_uid(uid);
+    side.set_name(record.name());
+    side.set_level(record.level());
+    side.set_camp(record.camp());
+    side.set_head(record.head());
+    side.set_viplevel(record.viplevel());
+    return side;
+}
+
+msg::TacticInfo lineUpSide(Exchange& ex) { return lineUpSide(ex.state(), ex.uid()); }
 
 msg::TacticInfo npcSide(const EnemyFleet& fleet) {
     msg::TacticInfo side;
@@ -220,6 +286,50 @@ std::vector<int> fleetOfLevel(int level) {
 }
 
 EnemyFleet patrolFleet(const std::string& uid) { return {uid, "", fleetOfLevel(kPatrolLevel)}; }
+
+msg::TacticInfo playerSide(const std::string& uid, const std::string& name, int level) {
+    auto side = npcSide({uid, name, fleetOfLevel(level)});
+    side.set_level(level);
+    return side;
+}
+
+long long powerOfLevel(int level) { return fleetPower(npcSide({"", "", fleetOfLevel(level)})); }
+
+void keepShipsApart(const msg::TacticInfo& attacker, msg::TacticInfo& defender) {
+    std::set<std::string> taken;
+    for (const auto& s : attacker.shiplist()) taken.insert(s.id());
+    for (const auto& s : attacker.reserveshiplist()) taken.insert(s.id());
+    int n = 0;
+    auto apart = [&](msg::BattleShip& s) {
+        ++n;
+        if (!taken.count(s.id())) return;
+        const std::string id = "d" + std::to_string(n);
+        if (defender.captionid() == s.id()) defender.set_captionid(id);
+        s.set_id(id);
+    };
+    for (auto& s : *defender.mutable_shiplist()) apart(s);
+    for (auto& s : *defender.mutable_reserveshiplist()) apart(s);
+}
+
+Duel duel(msg::TacticInfo attacker, msg::TacticInfo defender) {
+    keepShipsApart(attacker, defender);
+    Duel d;
+    d.outcome = battleOutcome(fleetPower(attacker), fleetPower(defender));
+    d.rounds = battleRounds(attacker, defender, d.outcome);
+    d.attacker = std::move(attacker);
+    d.defender = std::move(defender);
+    return d;
+}
+
+nlohmann::json keepDuel(const Duel& fight) {
+    return {{"attacker", toJson(fight.attacker)}, {"defender", toJson(fight.defender)}};
+}
+
+Duel keptDuel(const nlohmann::json& kept) {
+    if (!kept.is_object()) return duel({}, {});
+    return duel(fromJson<msg::TacticInfo>(kept.value("attacker", nlohmann::json::object())),
+                fromJson<msg::TacticInfo>(kept.value("defender", nlohmann::json::object())));
+}
 
 msg::BattleInfo battleRounds(const msg::TacticInfo& attacker, const msg::TacticInfo& defender,
                              const BattleOutcome& outcome) {

@@ -17,6 +17,7 @@
 #include "RecordedBattle.h"
 #include "StateKit.h"
 #include "WorldParts.h"
+#include "login.pb.h"
 
 namespace kh::devserver::world {
 
@@ -30,9 +31,9 @@ long long nextLevelExp(long long level) {
 }
 
 // Who answers a battle start, by its type: the campaign's stages and lines,
-// the arena, plunder, the guild boss and the plane stages each check and
-// keep their own counts before they fight; every other type fights a
-// patrol (patrolFleet), for no pay.
+// the arena, plunder, the guild boss, the plane stages, the stage tower and
+// the oil field each check and keep their own counts before they fight;
+// every other type fights a patrol (patrolFleet), for no pay.
 void battleStart(Exchange& ex) {
     const auto& q = ex.request<msg::DceBattleStart>();
     switch (q.type()) {
@@ -44,6 +45,8 @@ void battleStart(Exchange& ex) {
     case kBattlePlunder: return plunderBattle(ex);
     case kBattleGuildBoss: return guildBossBattle(ex);
     case kBattlePlaneStage: return planeStageBattle(ex);
+    case kBattleStageTower: return stageTowerBattle(ex);
+    case kBattleOilField: return oilFieldBattle(ex);
     default: playBattle(ex, patrolFleet(q.targetid()), {});
     }
 }
@@ -69,18 +72,21 @@ void payBattle(Exchange& ex, long long gold, long long exp) {
 }
 
 Fight fightOf(Exchange& ex, const EnemyFleet& enemy, const BattlePay& pay) {
+    return fightOf(ex, lineUpSide(ex), npcSide(enemy), pay);
+}
+
+Fight fightOf(Exchange& ex, const msg::TacticInfo& mine, msg::TacticInfo theirs, const BattlePay& pay) {
+    keepShipsApart(mine, theirs);
     const auto& q = ex.request<msg::DceBattleStart>();
     Fight f;
     auto& start = f.start;
     start.set_type(q.type() == 0 ? kBattleCampaign : q.type());
     start.set_targetid(q.targetid());
     if (q.has_rank()) start.set_rank(q.rank());
-    const auto mine = lineUpSide(ex);
     if (fleetPower(mine) <= 0) {
         start.set_result(kNoShipsReady);
         return f;
     }
-    const auto theirs = npcSide(enemy);
     const auto outcome = battleOutcome(fleetPower(mine), fleetPower(theirs));
     start.set_result(0);
     start.set_star(outcome.stars);
@@ -139,5 +145,21 @@ void OperationFight::send() {
 }
 
 void addBattleRules(Rules& rules) { rules.on("DceBattleStart", battleStart); }
+
+void pushPowerChanges(Rules& rules) {
+    rules.wrapEach([](const std::string&, Rule rule) -> Rule {
+        return [rule = std::move(rule)](Exchange& ex) {
+            const long long before = lineUpPower(ex.state());
+            rule(ex);
+            if (ex.refused()) return;
+            const long long now = lineUpPower(ex.state());
+            if (now == before) return;
+            for (auto it = ex.out().rbegin(); it != ex.out().rend(); ++it)
+                if (const auto* record = dynamic_cast<const msg::DseUserData*>(it->message.get()))
+                    if (record->power() == now) return;
+            pushPlayer(ex);
+        };
+    });
+}
 
 }  // namespace kh::devserver::world

@@ -13,9 +13,10 @@
 // or moves them: "members" in slot order, "leader" once the player joined
 // another's team, "invited" the friends invited), the ready mark, the
 // matching and lock flags, the solo sign-up, the score, the reward times and
-// the records. A match of a ready team is fought at once: a team battle of
-// three duels (the recorded battle) pushed in its three parts, won, 30
-// points and one record more. Reward times cost the gems of the sample
+// the records. A match of a ready team is fought at once: a team battle of a
+// chain of duels, the commander's line-up among the fleets of its team
+// (peakFight), pushed in its three parts and kept as a record; won, it pays
+// 30 points, 3 achievement and 500 gold. Reward times cost the gems of the sample
 // prices (50, 100, 200, 300, 500; VIP 3, 5 and 8 for the last three), five
 // purchases at most.
 // Three teams are open to join (601-603); 603 asks for its password ("reef"):
@@ -27,9 +28,7 @@
 #include <iterator>
 #include <string>
 
-#include <google/protobuf/text_format.h>
-
-#include "RecordedBattle.h"
+#include "BattleReport.h"
 #include "StateKit.h"
 #include "WorldParts.h"
 #include "battle.pb.h"
@@ -318,70 +317,149 @@ msg::DseTeamOperation peakRecord(Exchange& ex, int op) {
 
 void peakChange(json& p) { p["version"] = jsonInt(p.value("version", json(1)), 1) + 1; }
 
-// The team battle: three duels of the recorded battle, the player's team on the left.
-std::vector<msg::DseTeamBattleData> peakBattle(Exchange& ex) {
-    msg::DseBattleStart start;
-    msg::DseBattleInfo info;
-    google::protobuf::TextFormat::ParseFromString(kRecordedBattleStart, &start);
-    google::protobuf::TextFormat::ParseFromString(kRecordedBattleInfo, &info);
+// A team battle: the player's team (its members in slot order, the places
+// left filled by the team's reserves) on the left against a team of five on
+// the right, fought as a chain of duels: the first fleet of each side
+// meets, the winner stays on against the loser's next, until one side has
+// no fleet left; the side whose fleet won the last duel wins. The
+// commander's fleet is the line-up, every other the fleet of its player's
+// level (BattleReport.h). A won battle pays its points, achievement and gold.
+constexpr int kPeakOwnTeam = 501, kPeakRivalTeam = 777, kPeakSide = 5;
+constexpr int kPeakWinScore = 30, kPeakWinAchive = 3, kPeakWinGold = 500;
+constexpr int kPeakReserveLevel = 50;
+constexpr int kPeakRivalLevels[kPeakSide] = {45, 48, 50, 52, 55};
+
+struct PeakFighter {
+    std::string uid, name;
+    int level = 0;
+};
+
+std::vector<PeakFighter> peakLeft(Exchange& ex) {
+    std::vector<PeakFighter> out;
+    for (const auto& m : peakMembers(ex)) {
+        if (static_cast<int>(out.size()) == kPeakSide) break;
+        out.push_back({m.value("uid", std::string{}), m.value("name", std::string{}), m.value("level", 0)});
+    }
+    for (int i = static_cast<int>(out.size()); i < kPeakSide; ++i)
+        out.push_back({"5000" + std::to_string(i), "Blue " + std::to_string(i + 1), kPeakReserveLevel});
+    return out;
+}
+
+std::vector<PeakFighter> peakRight() {
+    std::vector<PeakFighter> out;
+    for (int i = 0; i < kPeakSide; ++i)
+        out.push_back({"6000" + std::to_string(i + kPeakSide), "Red " + std::to_string(i + 1), kPeakRivalLevels[i]});
+    return out;
+}
+
+msg::TacticInfo peakFleet(Exchange& ex, const PeakFighter& f) {
+    if (f.uid == ex.uid()) return lineUpSide(ex);
+    return playerSide(f.uid, f.name, f.level);
+}
+
+// A team battle fought, kept as the next record: its id, the members of
+// both sides, the chain's duels (their fleets; the rounds follow from them
+// again), the units (left index, right index from 5, whether the left fleet
+// won) and whether the player's team won.
+nlohmann::json peakFight(Exchange& ex) {
+    const auto left = peakLeft(ex), right = peakRight();
+    json rec = {{"members", json::array()}, {"duels", json::array()}, {"units", json::array()}};
+    for (int i = 0; i < 2 * kPeakSide; ++i) {
+        const auto& f = i < kPeakSide ? left[static_cast<std::size_t>(i)] : right[static_cast<std::size_t>(i - kPeakSide)];
+        rec["members"].push_back({{"uid", f.uid}, {"name", f.name}, {"teamid", i < kPeakSide ? kPeakOwnTeam : kPeakRivalTeam},
+                                  {"camp", i < kPeakSide ? 1 : 2}, {"isleader", i == 0 || i == kPeakSide},
+                                  {"power", fleetPower(peakFleet(ex, f))}});
+    }
+    int l = 0, r = 0;
+    bool leftWon = false;
+    while (l < kPeakSide && r < kPeakSide) {
+        const auto d = duel(peakFleet(ex, left[static_cast<std::size_t>(l)]), peakFleet(ex, right[static_cast<std::size_t>(r)]));
+        rec["duels"].push_back(keepDuel(d));
+        rec["units"].push_back({{"attcker", l}, {"defender", kPeakSide + r}, {"iswin", d.outcome.won}});
+        leftWon = d.outcome.won;
+        (leftWon ? r : l) += 1;
+    }
+    json& p = peakState(ex);
+    const long long n = jsonInt(p.value("battles", json(0))) + 1;
+    rec["id"] = "t" + std::to_string(n);
+    rec["won"] = leftWon;
+    p["battles"] = n;
+    p["records"].push_back(rec);
+    return rec;
+}
+
+msg::TeamBattleDataUnit peakDuelOf(const json& kept) {
+    const auto d = keptDuel(kept);
+    msg::TeamBattleDataUnit u;
+    *u.mutable_attacker() = d.attacker;
+    *u.mutable_defender() = d.defender;
+    *u.mutable_battle() = d.rounds;
+    u.set_iswin(d.outcome.won);
+    return u;
+}
+
+// The battle's three pushes: its start (the ten fighters, the result), the
+// duels before the last, and the last.
+std::vector<msg::DseTeamBattleData> peakBattle(const json& rec) {
+    const bool won = rec.value("won", false);
     msg::DseTeamBattleData head;
     head.set_state(1);
-    head.set_battleid("t1");
-    head.set_score(30);
-    head.set_achive(3);
-    head.set_gold(500);
+    head.set_battleid(rec.value("id", std::string{}));
+    head.set_score(won ? kPeakWinScore : 0);
+    head.set_achive(won ? kPeakWinAchive : 0);
+    head.set_gold(won ? kPeakWinGold : 0);
     head.set_rewardtimes(1);
-    head.set_winteam(501);
-    const std::string left[] = {ex.uid(), kPeakMates[0][0], kPeakMates[1][0]};
-    for (int i = 0; i < 10; ++i) {
+    head.set_winteam(won ? kPeakOwnTeam : kPeakRivalTeam);
+    for (const auto& m : rec["members"]) {
         auto* t = head.add_tacticlist();
-        const bool ours = i < 5;
-        t->set_uid(ours ? (i < 3 ? left[i] : "5000" + std::to_string(i)) : "6000" + std::to_string(i));
-        t->set_teamid(ours ? 501 : 777);
-        t->set_camp(ours ? 1 : 2);
-        t->set_name(ours ? "Blue " + std::to_string(i + 1) : "Red " + std::to_string(i - 4));
-        t->set_isleader(i == 0 || i == 5);
+        t->set_uid(m.value("uid", std::string{}));
+        t->set_teamid(m.value("teamid", 0));
+        t->set_camp(m.value("camp", 0));
+        t->set_name(m.value("name", std::string{}));
+        t->set_isleader(m.value("isleader", false));
+        t->set_power(static_cast<int>(jsonInt(m.value("power", json(0)))));
     }
-    auto duel = [&](msg::DseTeamBattleData& part) {
-        auto* d = part.add_battles();
-        *d->mutable_attacker() = start.atktac();
-        *d->mutable_defender() = start.deftac();
-        *d->mutable_battle() = info.info();
-        d->set_iswin(true);
-    };
-    msg::DseTeamBattleData more;
+    msg::DseTeamBattleData more, last;
     more.set_state(2);
-    duel(more);
-    duel(more);
-    msg::DseTeamBattleData last;
     last.set_state(3);
-    duel(last);
+    const auto& duels = rec["duels"];
+    for (std::size_t i = 0; i < duels.size(); ++i) *(i + 1 < duels.size() ? more : last).add_battles() = peakDuelOf(duels[i]);
     return {head, more, last};
 }
 
-msg::TeamBattleRecord peakRecordOf(Exchange& ex, int n) {
+msg::TeamBattleRecord peakRecordOf(const json& rec) {
+    const bool won = rec.value("won", false);
     msg::TeamBattleRecord r;
-    r.set_teamid(501);
-    r.set_battlescore(30);
-    r.set_battleachive(3);
-    r.set_glod(500);
-    r.set_rds_battle_id("t" + std::to_string(n));
-    r.set_isnew(n == 1);
-    const std::string names[] = {"Commander", kPeakMates[0][1], kPeakMates[1][1], "Blue 4", "Blue 5",
-                                 "Red 1",     "Red 2",          "Red 3",          "Red 4",  "Red 5"};
-    for (int i = 0; i < 10; ++i) {
-        auto* m = r.add_memlist();
-        m->set_teamid(i < 5 ? 501 : 777);
-        m->set_name(names[i]);
-        m->set_uid(i == 0 ? ex.uid() : std::to_string(50000 + i));
-        m->set_camp(i < 5 ? 1 : 2);
+    r.set_teamid(kPeakOwnTeam);
+    r.set_battlescore(won ? kPeakWinScore : 0);
+    r.set_battleachive(won ? kPeakWinAchive : 0);
+    r.set_glod(won ? kPeakWinGold : 0);
+    r.set_rds_battle_id(rec.value("id", std::string{}));
+    for (const auto& m : rec["members"]) {
+        auto* mem = r.add_memlist();
+        mem->set_teamid(m.value("teamid", 0));
+        mem->set_name(m.value("name", std::string{}));
+        mem->set_uid(m.value("uid", std::string{}));
+        mem->set_camp(m.value("camp", 0));
+        mem->set_isleader(m.value("isleader", false));
+        mem->set_power(static_cast<int>(jsonInt(m.value("power", json(0)))));
     }
-    // The last duel: the left side's fleet beat the right side's last.
-    auto* u = r.add_units();
-    u->set_attcker(0);
-    u->set_defender(9);
-    u->set_iswin(true);
+    for (const auto& u : rec["units"]) {
+        auto* unit = r.add_units();
+        unit->set_attcker(u.value("attcker", 0));
+        unit->set_defender(u.value("defender", 0));
+        unit->set_iswin(u.value("iswin", false));
+    }
     return r;
+}
+
+// The kept record of the id asked for, or none.
+const json* peakRecordById(Exchange& ex, const std::string& id) {
+    const json& records = peakState(ex)["records"];
+    if (!records.is_array()) return nullptr;
+    for (const auto& rec : records)
+        if (rec.value("id", std::string{}) == id) return &rec;
+    return nullptr;
 }
 
 void addPeakRules(Rules& rules) {
@@ -470,16 +548,23 @@ void addPeakRules(Rules& rules) {
         case 8: {
             if (!team) return refuse(1);
             if (!p.value("ready", false)) return refuse(2);
-            // Matched at once and fought: the battle follows the reply.
-            p["score"] = jsonInt(p.value("score", json(0))) + 30;
-            p["battles"] = jsonInt(p.value("battles", json(0))) + 1;
+            // Matched at once and fought: the battle follows the reply; a win
+            // pays its points, achievement and gold.
+            const auto rec = peakFight(ex);
+            if (rec.value("won", false)) {
+                p["score"] = jsonInt(p.value("score", json(0))) + kPeakWinScore;
+                p["achive"] = jsonInt(p.value("achive", json(0))) + kPeakWinAchive;
+                addToPlayer(ex.state(), "gold", kPeakWinGold);
+                countPlay(ex, Play::BattleWon);
+            }
             p["ready"] = false;
             // The reply finds the team matching; the battle ends the match.
             p["match"] = true;
             ex.reply(peakRecord(ex, op));
             p["match"] = false;
+            if (rec.value("won", false)) pushPlayer(ex);
             double at = 0.2;
-            for (const auto& part : peakBattle(ex)) {
+            for (const auto& part : peakBattle(rec)) {
                 ex.later(at, part);
                 at += 0.1;
             }
@@ -561,14 +646,24 @@ void addPeakRules(Rules& rules) {
         msg::DseTeamBattleRecord out;
         out.set_type(req.type());
         out.set_res(0);
-        const int n = static_cast<int>(jsonInt(peakState(ex).value("battles", json(0))));
+        const json& records = peakState(ex)["records"];
         if (req.type() == 0) {
-            for (int i = 1; i <= n; ++i) *out.add_records() = peakRecordOf(ex, i);
+            // The newest first; the newest is new.
+            if (records.is_array())
+                for (auto it = records.rbegin(); it != records.rend(); ++it) {
+                    *out.add_records() = peakRecordOf(*it);
+                    out.mutable_records(out.records_size() - 1)->set_isnew(it == records.rbegin());
+                }
             return ex.reply(out);
         }
+        // One record's duels, as they were fought; 1 for a record not kept.
         out.set_id(req.id());
-        for (const auto& part : peakBattle(ex))
-            for (const auto& b : part.battles()) *out.add_battles() = b;
+        const json* rec = peakRecordById(ex, req.id());
+        if (rec == nullptr) {
+            out.set_res(1);
+            return ex.reply(out);
+        }
+        for (const auto& d : (*rec)["duels"]) *out.add_battles() = peakDuelOf(d);
         ex.reply(out);
     });
     rules.on<msg::DceTeamBattleRank>([](const msg::DceTeamBattleRank&, Exchange& ex) {
@@ -644,7 +739,8 @@ void addChampionshipWorld(nlohmann::json& world) {
 
 // The team battle's data is pushed after a match; asked for, it answers the
 // last part (state 3) of a battle with no bouts. A line-up asked for by its
-// battle is the recorded attacker's.
+// battle (the number of a kept record) is the commander's fleet as it
+// fought there; 1 for a battle not kept.
 void addTeamBattleQueries(Rules& rules) {
     rules.on<msg::DceTeamBattleData>([](const msg::DceTeamBattleData&, Exchange& ex) {
         json& p = peakState(ex);
@@ -658,11 +754,17 @@ void addTeamBattleQueries(Rules& rules) {
     });
     rules.on<msg::DceTeamTacticInfo>([](const msg::DceTeamTacticInfo& req, Exchange& ex) {
         msg::DseTeamTacticInfo out;
-        msg::DseBattleStart start;
-        google::protobuf::TextFormat::ParseFromString(kRecordedBattleStart, &start);
-        out.set_result(0);
         out.set_battleid(req.battleid());
-        *out.mutable_info() = start.atktac();
+        const json* rec = peakRecordById(ex, "t" + std::to_string(req.battleid()));
+        out.set_result(1);
+        if (rec != nullptr)
+            for (const auto& d : (*rec)["duels"]) {
+                const auto fight = keptDuel(d);
+                if (fight.attacker.uid() != ex.uid()) continue;
+                out.set_result(0);
+                *out.mutable_info() = fight.attacker;
+                break;
+            }
         ex.reply(out);
     });
 }

@@ -2,19 +2,20 @@
 // cross-server arena. The global arena holds two pages of islands (the
 // player's own on page 1), a rank list, battle reports, a chat, the science
 // and the exchange; the player attacks with five attempts a week, each attack
-// (won, fixed gains: half the island's gold, 10 points) takes the island,
+// the line-up against the holder's fleet (BattleReport.h); a won one takes
+// the island, half its gold and 10 points,
 // collecting the own island's gold gives 5 points, a worship once. The
 // cross-server arena runs its audition (phase 3, started a day before the
 // first request unless the state names a start), with three servers, a
-// playoff list, the player's own fights, a recorded battle for every bout,
+// playoff list, the player's own fights, each bout the fight of its two
+// members' fleets,
 // cheers, worship and the champions of past contests. Tests set the phase,
 // the start and the rest through /control/state.
 
 #include <algorithm>
 #include <iterator>
-#include <google/protobuf/text_format.h>
 
-#include "RecordedBattle.h"
+#include "BattleReport.h"
 #include "StateKit.h"
 #include "WorldParts.h"
 #include "arena.pb.h"
@@ -34,6 +35,9 @@ constexpr int kCsCollectScore = 5;
 constexpr int kCsExchangeCost = 10;  // resource per exchanged good
 constexpr int kCsNoSuchGood = 2;     // an exchange of a good not on offer
 constexpr int kCsUpscienceExp = 10;
+// A resource contest attack: the resource a win takes, the code of a lost
+// one (replayed all the same) and of one on a player not on offer.
+constexpr int kCsResourceWon = 10, kCsResourceLost = 1, kCsResourceNotOffered = 5;
 
 json csIsland(int id, int page, const std::string& uid, const std::string& name, int level, int region,
             const std::string& guild, int gold) {
@@ -41,8 +45,11 @@ json csIsland(int id, int page, const std::string& uid, const std::string& name,
             {"level", level}, {"region", region}, {"guild_name", guild}, {"cur_gold", gold}};
 }
 
+// A player of the global arena's ranking; the power shown is that of the
+// player's fleet (powerOfLevel), the commander's own row the line-up's.
 json csRobPlayer(const std::string& uid, const std::string& name, int level, int score, int region) {
-    return {{"uid", uid}, {"name", name}, {"level", level}, {"score", score}, {"region", region}, {"power", level * 500}};
+    return {{"uid", uid}, {"name", name}, {"level", level}, {"score", score}, {"region", region},
+            {"power", world::powerOfLevel(level)}};
 }
 
 json csGlobalArenaStart() {
@@ -101,18 +108,6 @@ json csWorldBattleStart() {
                          {"chamption", 1}}}};
 }
 
-// The recorded battle: its two fleets and its report.
-struct CsRecorded {
-    msg::DseBattleStart start;
-    msg::DseBattleInfo info;
-};
-CsRecorded csRecordedBattle() {
-    CsRecorded r;
-    google::protobuf::TextFormat::ParseFromString(world::kRecordedBattleStart, &r.start);
-    google::protobuf::TextFormat::ParseFromString(world::kRecordedBattleInfo, &r.info);
-    return r;
-}
-
 json& csArena(world::Exchange& ex) {
     auto& s = ex.state()["crossServer"]["globalArena"];
     if (!s.is_object()) s = csGlobalArenaStart();
@@ -125,6 +120,14 @@ json& csWorldBattle(world::Exchange& ex) {
     // The contest started the day before the first request, unless the state names its start.
     if (!s.contains("starttime")) s["starttime"] = std::to_string(ex.now() - 86400);
     return s;
+}
+
+// A play-off bout of two members: the first's fleet against the second's, each of its level.
+world::Duel csPlayOffBout(const json& first, const json& second) {
+    auto side = [](const json& m) {
+        return world::playerSide(m.value("uid", std::string()), m.value("name", std::string()), m.value("level", 0));
+    };
+    return world::duel(side(first), side(second));
 }
 
 // The player's rank by score among the rank list (1-based; the player's own row takes the score).
@@ -168,7 +171,11 @@ void csRobGoldOp(const msg::DceRobGoldOp& q, world::Exchange& ex) {
             out.set_score(static_cast<int>(a.value("score", 0LL)));
             out.set_worshiped(a.value("worshiped", false));
             out.set_rank(csRankOf(a, me));
-            for (const auto& p : a["rank"]) world::fromJson(p, *out.add_rank_list());
+            for (const auto& p : a["rank"]) {
+                auto* row = out.add_rank_list();
+                world::fromJson(p, *row);
+                if (row->uid() == me) row->set_power(static_cast<int>(world::lineUpPower(ex.state())));
+            }
             break;
         case 4: {  // takes an island nobody holds
             json* is = csIslandById(a, q.island_id());
@@ -181,7 +188,7 @@ void csRobGoldOp(const msg::DceRobGoldOp& q, world::Exchange& ex) {
             csFillPage(a, is->value("page", page), out);
             break;
         }
-        case 5: {  // an attack on a rival's island: always won
+        case 5: {  // an attack on a rival's island
             json* is = csIslandById(a, q.island_id());
             if (!is || is->value("uid", std::string()).empty() || is->value("uid", std::string()) == me) {
                 out.set_res(1);
@@ -191,23 +198,29 @@ void csRobGoldOp(const msg::DceRobGoldOp& q, world::Exchange& ex) {
                 out.set_res(2);
                 break;
             }
-            const auto [start, info] = csRecordedBattle();
-            const int gold = static_cast<int>(is->value("cur_gold", 0LL) / 2);
-            *out.mutable_att_tactic() = start.atktac();
-            *out.mutable_def_tactic() = start.deftac();
-            out.mutable_def_tactic()->set_name(is->value("name", std::string()));
-            out.mutable_def_tactic()->set_power(is->value("level", 0) * 500);
-            *out.mutable_battle_info() = info.info();
-            out.set_attack_win(true);
+            // The line-up against the island holder's fleet; a win takes the
+            // island and half its gold, a loss only the attempt.
+            const auto fight = world::duel(world::lineUpSide(ex), world::playerSide(is->value("uid", std::string()),
+                                                                                 is->value("name", std::string()),
+                                                                                 is->value("level", 0)));
+            const bool won = fight.outcome.won;
+            const int gold = won ? static_cast<int>(is->value("cur_gold", 0LL) / 2) : 0;
+            *out.mutable_att_tactic() = fight.attacker;
+            *out.mutable_def_tactic() = fight.defender;
+            *out.mutable_battle_info() = fight.rounds;
+            out.set_attack_win(won);
             out.set_add_gold(gold);
-            out.set_add_score(kCsAttackScore);
+            out.set_add_score(won ? kCsAttackScore : 0);
             out.set_battle_id("b-" + std::to_string(q.island_id()) + "-" + std::to_string(a.value("rob_count", 0LL)));
             a["rob_count"] = a.value("rob_count", 0LL) - 1;
-            a["score"] = a.value("score", 0LL) + kCsAttackScore;
-            (*is)["uid"] = me;
-            (*is)["name"] = world::playerRecord(ex.state()).name();
-            (*is)["cur_gold"] = is->value("cur_gold", 0LL) - gold;
-            world::addToPlayer(ex.state(), "gold", gold);
+            if (won) {
+                a["score"] = a.value("score", 0LL) + kCsAttackScore;
+                (*is)["uid"] = me;
+                (*is)["name"] = world::playerRecord(ex.state()).name();
+                (*is)["cur_gold"] = is->value("cur_gold", 0LL) - gold;
+                world::addToPlayer(ex.state(), "gold", gold);
+                world::countPlay(ex, world::Play::BattleWon);
+            }
             out.set_rank(csRankOf(a, me));
             csFillPage(a, is->value("page", page), out);
             break;
@@ -322,16 +335,18 @@ std::string csGuildId(world::Exchange& ex) {
     return g.is_object() ? g.value("joined", std::string()) : std::string();
 }
 
-// The one match's three groups: whether the commander's guild won each, and
-// the guard's captain who fought the commander in it. A result names the
-// winning side as the request placed the guilds: 1 the left, 2 the right.
-constexpr bool kCsGroupsWon[] = {true, false, true};
+// The one match's three groups: the guard's captain who fought the commander
+// in each, and the level of the captain's fleet. A result names the winning
+// side as the request placed the guilds: 1 the left, 2 the right.
 constexpr int kCsLeftWon = 1, kCsRightWon = 2;
 struct CsGroupGuard {
     const char* uid;
     const char* name;
+    int level;
 };
-constexpr CsGroupGuard kCsGroupGuards[] = {{"90001", "Harbour Guard"}, {"90002", "Harbour Watch"}, {"90003", "Harbour Pilot"}};
+constexpr CsGroupGuard kCsGroupGuards[] = {
+    {"90001", "Harbour Guard", 20}, {"90002", "Harbour Watch", 40}, {"90003", "Harbour Pilot", 20}};
+constexpr int kCsGroups = static_cast<int>(std::size(kCsGroupGuards));
 
 // Whether two guilds met in the playoffs: the commander's guild and the guard's, in either order.
 bool csPlayedPair(world::Exchange& ex, const std::string& left, const std::string& right) {
@@ -339,10 +354,18 @@ bool csPlayedPair(world::Exchange& ex, const std::string& left, const std::strin
     return !own.empty() && ((left == own && right == "g-guard") || (left == "g-guard" && right == own));
 }
 
+// The bout of group `group` (1 to 3): the commander's line-up, attacking,
+// against the guard's captain's fleet (BattleReport.h); its result and its
+// replay are those of the line-up as it stands.
+world::Duel csBout(world::Exchange& ex, int group) {
+    const auto& g = kCsGroupGuards[group - 1];
+    return world::duel(world::lineUpSide(ex), world::playerSide(g.uid, g.name, g.level));
+}
+
 // A group's result seen from the sides the request names: the commander's
 // guild on the left or on the right.
 int csGroupResult(world::Exchange& ex, const std::string& left, int group) {
-    const bool ownWon = kCsGroupsWon[group - 1];
+    const bool ownWon = csBout(ex, group).outcome.won;
     return (left == csGuildId(ex)) == ownWon ? kCsLeftWon : kCsRightWon;
 }
 
@@ -397,25 +420,40 @@ json& csResource(world::Exchange& ex) {
     return s;
 }
 
+// The contest's opponents: their fleets are those of their levels, and so is the power shown.
+struct CsResourceFoe {
+    const char* uid;
+    const char* name;
+    int level;
+};
+constexpr CsResourceFoe kCsResourcePool[] = {
+    {"90101", "Gull Reef", 24}, {"90102", "Storm Petrel", 34}, {"90103", "Coral Warden", 38}, {"90104", "Kelp Rider", 27}};
+constexpr int kCsResourcePoolSize = static_cast<int>(std::size(kCsResourcePool));
+
 // The opponents offered: two of the pool, the pair moving on with each refresh.
+int csResourceFirst(const json& r) {
+    return static_cast<int>(world::jsonInt(r.value("opponents", json(0)), 0)) * 2 % kCsResourcePoolSize;
+}
 void csResourceEnemies(const json& r, int rank, msg::DseResourceData& out) {
-    static const struct {
-        const char* uid;
-        const char* name;
-        int level, power;
-    } pool[] = {{"90101", "Gull Reef", 30, 20000}, {"90102", "Storm Petrel", 34, 26000},
-                {"90103", "Coral Warden", 38, 31000}, {"90104", "Kelp Rider", 27, 17000}};
-    constexpr int kPool = static_cast<int>(std::size(pool));
-    const int first = static_cast<int>(world::jsonInt(r.value("opponents", json(0)), 0)) * 2 % kPool;
+    const int first = csResourceFirst(r);
     for (int i = 0; i < 2; ++i) {
-        const auto& p = pool[(first + i) % kPool];
+        const auto& p = kCsResourcePool[(first + i) % kCsResourcePoolSize];
         auto* e = out.add_enemylist();
         e->set_uid(p.uid);
         e->set_name(p.name);
         e->set_level(p.level);
-        e->set_power(p.power);
+        e->set_power(static_cast<int>(world::powerOfLevel(p.level)));
         e->set_rank(std::max(1, rank - 1 - i));
     }
+}
+// The offered opponent `uid`, or none.
+const CsResourceFoe* csResourceFoe(const json& r, const std::string& uid) {
+    const int first = csResourceFirst(r);
+    for (int i = 0; i < 2; ++i) {
+        const auto& p = kCsResourcePool[(first + i) % kCsResourcePoolSize];
+        if (uid == p.uid) return &p;
+    }
+    return nullptr;
 }
 
 void csAddGuildBattleRules(world::Rules& rules) {
@@ -457,7 +495,7 @@ void csAddGuildBattleRules(world::Rules& rules) {
     rules.on<msg::DceGlobalGuildBattleGuildVs>([](const msg::DceGlobalGuildBattleGuildVs& q, world::Exchange& ex) {
         msg::DseGlobalGuildBattleGuildVs out;
         if (csPlayedPair(ex, q.guildidleft(), q.guildidright()))
-            for (int group = 1; group <= static_cast<int>(std::size(kCsGroupsWon)); ++group)
+            for (int group = 1; group <= kCsGroups; ++group)
                 out.add_result(csGroupResult(ex, q.guildidleft(), group));
         ex.reply(out);
     });
@@ -467,8 +505,7 @@ void csAddGuildBattleRules(world::Rules& rules) {
     rules.on<msg::DceGlobalGuildBattleGuildGroupVs>([](const msg::DceGlobalGuildBattleGuildGroupVs& q, world::Exchange& ex) {
         msg::DseGlobalGuildBattleGuildGroupVs out;
         const int group = q.groupid();
-        const int groups = static_cast<int>(std::size(kCsGroupsWon));
-        if (!csPlayedPair(ex, q.guildidleft(), q.guildidright()) || group < 1 || group > groups) return ex.reply(out);
+        if (!csPlayedPair(ex, q.guildidleft(), q.guildidright()) || group < 1 || group > kCsGroups) return ex.reply(out);
         const std::string own = ex.uid(), ownName = world::playerRecord(ex.state()).name();
         const std::string guard = kCsGroupGuards[group - 1].uid, guardName = kCsGroupGuards[group - 1].name;
         const bool ownLeft = q.guildidleft() == csGuildId(ex);
@@ -480,28 +517,24 @@ void csAddGuildBattleRules(world::Rules& rules) {
         vs->set_result(csGroupResult(ex, q.guildidleft(), group));
         ex.reply(out);
     });
-    // A bout's replay: the recorded battle when both sides are named, else 1
-    // (no such bout); the winner is the group's.
+    // A bout's replay: the group's bout as it was fought, its two sides as the
+    // request places the guilds (the left one's fleet as the attacker); 1 for
+    // a bout the match did not have.
     rules.on<msg::DceGlobalGuildBattleVsBattle>([](const msg::DceGlobalGuildBattleVsBattle& q, world::Exchange& ex) {
         msg::DseGlobalGuildBattleVsBattle out;
-        if (q.uidleft().empty() || q.uidright().empty()) {
+        const int group = q.groupid();
+        if (q.uidleft().empty() || q.uidright().empty() || !csPlayedPair(ex, q.guildidleft(), q.guildidright()) ||
+            group < 1 || group > kCsGroups) {
             out.set_res(1);
-        } else {
-            msg::DseBattleStart start;
-            msg::DseBattleInfo info;
-            google::protobuf::TextFormat::ParseFromString(world::kRecordedBattleStart, &start);
-            google::protobuf::TextFormat::ParseFromString(world::kRecordedBattleInfo, &info);
-            *out.mutable_info() = info.info();
-            *out.mutable_atktac() = start.atktac();
-            *out.mutable_deftac() = start.deftac();
-            // The left side won, unless the bout is one of the match's groups
-            // and that group went to the right.
-            const int group = q.groupid();
-            const bool known = csPlayedPair(ex, q.guildidleft(), q.guildidright()) && group >= 1 &&
-                               group <= static_cast<int>(std::size(kCsGroupsWon));
-            out.set_attackerwin(!known || csGroupResult(ex, q.guildidleft(), group) == kCsLeftWon);
-            out.set_res(0);
+            return ex.reply(out);
         }
+        const auto bout = csBout(ex, group);
+        const bool ownLeft = q.guildidleft() == csGuildId(ex);
+        *out.mutable_info() = bout.rounds;
+        *out.mutable_atktac() = ownLeft ? bout.attacker : bout.defender;
+        *out.mutable_deftac() = ownLeft ? bout.defender : bout.attacker;
+        out.set_attackerwin(csGroupResult(ex, q.guildidleft(), group) == kCsLeftWon);
+        out.set_res(0);
         ex.reply(out);
     });
     // A cheer for a guild, once: 1 when cheered already; randnum the gift drawn.
@@ -593,29 +626,33 @@ void csAddGuildBattleRules(world::Rules& rules) {
         csResourceEnemies(r, r.value("rank", 0), out);
         ex.reply(out);
     });
-    // An attack: 4 with no attempts left; a win takes 10 resource and the rank above.
+    // An attack on an opponent offered: the line-up against the opponent's
+    // fleet (BattleReport.h), one attempt used; won (0), it takes 10 of the
+    // resource and the rank above, lost (1) nothing more. Refused: 4 with no
+    // attempts left, 5 for a player not on offer.
     rules.on<msg::DceResourceAttack>([](const msg::DceResourceAttack& q, world::Exchange& ex) {
         auto& r = csResource(ex);
         msg::DseResourceAttack out;
-        if (r.value("challenges", 0) <= 0) {
-            out.set_res(4);
+        const auto* foe = csResourceFoe(r, q.defenduid());
+        if (r.value("challenges", 0) <= 0 || foe == nullptr) {
+            out.set_res(foe == nullptr ? kCsResourceNotOffered : 4);
             ex.reply(out);
             return;
         }
-        msg::DseBattleStart start;
-        msg::DseBattleInfo info;
-        google::protobuf::TextFormat::ParseFromString(world::kRecordedBattleStart, &start);
-        google::protobuf::TextFormat::ParseFromString(world::kRecordedBattleInfo, &info);
+        const auto fight = world::duel(world::lineUpSide(ex), world::playerSide(foe->uid, foe->name, foe->level));
+        const bool won = fight.outcome.won;
         r["challenges"] = r.value("challenges", 0) - 1;
-        r["num"] = r.value("num", 0) + 10;
-        r["rank"] = std::max(1, r.value("rank", 1) - 1);
-        r["reports"].push_back({{"uid", q.defenduid()}, {"time", ex.now()}, {"res", true}, {"rankchange", 1}});
-        out.set_res(0);
-        out.set_resourceget(10);
-        *out.mutable_atttac() = start.atktac();
-        out.mutable_atttac()->set_uid(ex.uid());
-        *out.mutable_deftac() = start.deftac();
-        *out.mutable_battleinfo() = info.info();
+        if (won) {
+            r["num"] = r.value("num", 0) + kCsResourceWon;
+            r["rank"] = std::max(1, r.value("rank", 1) - 1);
+            world::countPlay(ex, world::Play::BattleWon);
+        }
+        r["reports"].push_back({{"uid", q.defenduid()}, {"time", ex.now()}, {"res", won}, {"rankchange", won ? 1 : 0}});
+        out.set_res(won ? 0 : kCsResourceLost);
+        out.set_resourceget(won ? kCsResourceWon : 0);
+        *out.mutable_atttac() = fight.attacker;
+        *out.mutable_deftac() = fight.defender;
+        *out.mutable_battleinfo() = fight.rounds;
         ex.reply(out);
     });
     rules.on<msg::DceResourceRanklist>([](const msg::DceResourceRanklist&, world::Exchange& ex) {
@@ -755,9 +792,10 @@ void world::addCrossServerRules(Rules& rules) {
         for (const auto& f : w["playoffFights"]) fromJson(f, *out.add_enemypromotelist());
         ex.reply(out);
     });
-    // A play-off round between the two members named: the recorded battle
-    // with their names on its fleets, won as the round's progress says
-    // (rounds 1 and 3 by the first member, round 2 by the second).
+    // A play-off round between the two members named: the first member's
+    // fleet against the second's, each of the member's level (BattleReport.h),
+    // won as their power has it; the progress of the pair shows the same
+    // outcome for each of its three rounds.
     rules.on<msg::DceGlobalArenaBattle>([](const msg::DceGlobalArenaBattle& q, Exchange& ex) {
         auto& w = csWorldBattle(ex);
         const json* left = csMember(w, q.uidone());
@@ -767,16 +805,12 @@ void world::addCrossServerRules(Rules& rules) {
             out.set_res(1);
             return ex.reply(out);
         }
-        const auto [start, info] = csRecordedBattle();
+        const auto fight = csPlayOffBout(*left, *right);
         out.set_res(0);
-        *out.mutable_atktac() = start.atktac();
-        *out.mutable_deftac() = start.deftac();
-        out.mutable_atktac()->set_uid(q.uidone());
-        out.mutable_atktac()->set_name(left->value("name", std::string()));
-        out.mutable_deftac()->set_uid(q.uidsecond());
-        out.mutable_deftac()->set_name(right->value("name", std::string()));
-        *out.mutable_info() = info.info();
-        out.set_attackerwin(q.round() != 2);
+        *out.mutable_atktac() = fight.attacker;
+        *out.mutable_deftac() = fight.defender;
+        *out.mutable_info() = fight.rounds;
+        out.set_attackerwin(fight.outcome.won);
         ex.reply(out);
     });
     rules.on<msg::DceGlobalArenaBattleProgress>([](const msg::DceGlobalArenaBattleProgress& q, Exchange& ex) {
@@ -787,7 +821,8 @@ void world::addCrossServerRules(Rules& rules) {
         if (left && right) {
             fromJson(*left, *out.mutable_memberleft());
             fromJson(*right, *out.mutable_memberright());
-            for (bool won : {true, false, true}) out.add_iswin(won);
+            const bool won = csPlayOffBout(*left, *right).outcome.won;
+            for (int round = 0; round < 3; ++round) out.add_iswin(won);
         }
         ex.reply(out);
     });

@@ -14,14 +14,15 @@
 // short of keys (the bag's silver 1577 or gold 1578) 6, of no offer or beyond
 // its limit 7; a Riraru fight
 // short of oil 3, a sweep or buff before a win 11 or 8, a claim not ready 6,
-// a second buff 7.
+// a second buff 7. A Riraru fight is the line-up against its stage's fleet
+// (CartoonstageData.txt, BattleReport.h): its oil taken, won or lost; won,
+// the stage counts a win, its box and 100 points.
 
 #include <algorithm>
 #include <string>
 
-#include <google/protobuf/text_format.h>
-
-#include "RecordedBattle.h"
+#include "BattleReport.h"
+#include "ModeFleetRows.h"
 #include "RobberyShopRows.h"
 #include "StateKit.h"
 #include "WorldParts.h"
@@ -212,15 +213,6 @@ msg::SecondWolrdActivity riraruInfo(json& s) {
     return a;
 }
 
-msg::DseBattleStart riraruBattle() {
-    std::string text = world::kRecordedBattleStart;
-    const auto at = text.find("type: 1 ");
-    if (at != std::string::npos) text.replace(at, 8, "type: " + std::to_string(kRiraruBattleType) + " ");
-    msg::DseBattleStart start;
-    google::protobuf::TextFormat::ParseFromString(text, &start);
-    return start;
-}
-
 }  // namespace
 
 void world::addEventBoardWorld(json& world) {
@@ -405,23 +397,38 @@ void world::addEventBoardRules(Rules& rules) {
                 auto& st = riraruStage(s, q.stage());
                 if (q.sweep() == 1 && world::jsonInt(st["winnum"]) <= 0) return refuse(11);
                 if (playerFigure(ex.state(), "oil") < kRiraruOil) return refuse(3);
+                // The line-up against the stage's fleet (CartoonstageData.txt);
+                // a start its battle refuses (no ship) takes nothing.
+                world::OperationFight fight(ex, kRiraruBattleType, std::to_string(q.stage()),
+                                            {std::to_string(q.stage()), "", world::fleetOfRow(world::sndWorldStageRows(), q.stage())});
+                if (fight.start().result() != 0) {
+                    *r.mutable_sndworldinfo() = riraruInfo(s);
+                    ex.reply(r);
+                    return fight.send();
+                }
                 addToPlayer(ex.state(), "oil", -kRiraruOil);
-                st["winnum"] = world::jsonInt(st["winnum"]) + 1;
-                if (world::jsonInt(st["boxaccepted"]) == 0) st["boxaccepted"] = 1;
-                s["score"] = world::jsonInt(s["score"]) + 100;
-                r.set_win(1);
+                const bool won = fight.start().star() > 0;
+                if (won) {
+                    st["winnum"] = world::jsonInt(st["winnum"]) + 1;
+                    if (world::jsonInt(st["boxaccepted"]) == 0) st["boxaccepted"] = 1;
+                    s["score"] = world::jsonInt(s["score"]) + 100;
+                }
+                r.set_win(won ? 1 : 0);
                 ex.reply(r);
                 pushPlayer(ex);
-                // The won fight's drops join the account.
-                const auto battle = riraruBattle();
-                grantDrops(ex, battle.droplist());
                 if (q.sweep() == 1) {
+                    // A sweep shows the fight's result without its report;
+                    // the drops a won one shows join the account all the same.
+                    world::grantDrops(ex, fight.start().droplist());
                     msg::DseBattleStartBySweep sweep;
-                    *sweep.add_battlelist() = battle;
-                    return ex.reply(sweep);
+                    auto* b = sweep.add_battlelist();
+                    *b = fight.start();
+                    b->clear_atktac();
+                    b->clear_deftac();
+                    ex.reply(sweep);
+                    return world::countBattle(ex, fight.start());
                 }
-                ex.reply(battle);
-                return ex.reply("DseBattleInfo", world::kRecordedBattleInfo);
+                return fight.send();
             }
             case 4: {
                 auto& st = riraruStage(s, q.stage());

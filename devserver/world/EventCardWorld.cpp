@@ -11,17 +11,18 @@
 // paid attack costs 50 gems (a ten-shot 450) and every attack scores 10 per
 // shot and drops a small gold pack per shot; any score reward can be claimed once.
 // The anniversary review: one free low challenge, books at 20 gems; a fight
-// spends a book, wins the stage's event item and plays the recorded battle;
-// a sweep of n battles is only for a stage already won, spends n books and
-// sends the n battles' results at once; a combine spends one of each item
-// of edition one.
+// spends a book and plays the line-up against the tier's fleet of the
+// edition (threeYearsBattle.txt); won, it brings the stage's event item; a
+// sweep of n battles is only for a stage already won, spends n books and
+// sends the n battles' results at once, each item won as its fight is; a
+// combine spends one of each item of edition one.
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
-#include <google/protobuf/text_format.h>
-
-#include "RecordedBattle.h"
+#include "BattleReport.h"
+#include "ModeFleetRows.h"
 #include "StateKit.h"
 #include "WorldParts.h"
 #include "battle.pb.h"
@@ -290,25 +291,16 @@ void cardStormRule(const Request& q, Exchange& ex, const char* name, bool thunde
 
 // ---- the anniversary review ----
 
-// A fight is the recorded battle of the review's battle type, won; a sweep
-// of n gives the n battles' results at once instead. Each won fight's drops
-// join the account.
-void cardReviewBattle(const msg::DceAnniversaryReview& q, Exchange& ex) {
-    msg::DseBattleStart start;
-    google::protobuf::TextFormat::ParseFromString(kRecordedBattleStart, &start);
-    start.set_type(45);
-    start.mutable_atktac()->set_uid(ex.uid());
-    msg::DropList drops;
-    for (int i = 0; i < std::max(1, q.sweep()); ++i) drops.mutable_droplist()->MergeFrom(start.droplist().droplist());
-    grantDrops(ex, drops);
-    if (q.sweep() > 0) {
-        msg::DseBattleStartBySweep sweep;
-        for (int i = 0; i < q.sweep(); ++i) *sweep.add_battlelist() = start;
-        ex.reply(sweep);
-        return;
-    }
-    ex.reply(start);
-    ex.reply("DseBattleInfo", kRecordedBattleInfo);
+// The review's battle type and the enemy of a tier: the fleet of the
+// tier's row among the rows of the event's edition (switch 96's first
+// parameter) in threeYearsBattle.txt (ModeFleetRows.h).
+constexpr int kCardReviewBattle = 45;
+EnemyFleet cardReviewEnemy(Exchange& ex, int tier) {
+    const int edition = static_cast<int>(switchParam(ex.state(), 96, 1, 1));
+    int k = 0;
+    for (const auto& b : reviewBattleRows())
+        if (b.edition == edition && ++k == tier) return {std::to_string(b.id), "", b.fleet};
+    return patrolFleet(std::to_string(tier));
 }
 
 bool cardReviewWon(const json& wins, int stage) {
@@ -327,6 +319,7 @@ void cardReviewRule(const msg::DceAnniversaryReview& q, Exchange& ex) {
     static const char* kBooks[] = {"low_buyed_no", "mid_buyed_no", "high_buyed_no"};
     const int stage = q.stage() >= 1 && q.stage() <= 3 ? q.stage() : 0;
     int result = 0;
+    std::optional<OperationFight> fight;
     switch (q.opt()) {
         case 2: {
             if (stage == 0 || q.sweep() < 0) {
@@ -346,13 +339,20 @@ void cardReviewRule(const msg::DceAnniversaryReview& q, Exchange& ex) {
                 result = 3;
                 break;
             }
+            // The line-up against the tier's fleet; a start its battle refuses
+            // (no ship) takes no book: the event as it stands, then the
+            // refused start says why.
+            fight.emplace(ex, kCardReviewBattle, std::to_string(stage), cardReviewEnemy(ex, stage));
+            if (fight->start().result() != 0) break;
             const long long fromFree = std::min<long long>(free, battles);
             if (stage == 1) books["free_low_challenge"] = free - fromFree;
             books[bought] = jsonInt(books[bought]) - (battles - fromFree);
-            // Edition one's event items: 17, 18, 19 for the three stages, one a battle.
-            const std::string item = std::to_string(16 + stage);
-            e["items"][item] = jsonInt(e["items"].value(item, json(0))) + battles;
-            if (!cardReviewWon(e["wins"], stage)) e["wins"].push_back(stage);
+            // Won, edition one's event items: 17, 18, 19 for the three stages, one a battle.
+            if (fight->start().star() > 0) {
+                const std::string item = std::to_string(16 + stage);
+                e["items"][item] = jsonInt(e["items"].value(item, json(0))) + battles;
+                if (!cardReviewWon(e["wins"], stage)) e["wins"].push_back(stage);
+            }
             break;
         }
         case 3: {
@@ -395,7 +395,21 @@ void cardReviewRule(const msg::DceAnniversaryReview& q, Exchange& ex) {
     }
     for (const auto& w : e["wins"]) info->add_stage_win_list(static_cast<int>(jsonInt(w)));
     ex.reply(r);
-    if (result == 0 && q.opt() == 2) cardReviewBattle(q, ex);
+    if (result == 0 && q.opt() == 2) {
+        if (q.sweep() == 0 || fight->start().result() != 0) return fight->send();
+        // A sweep: its battles' results at once, each the same fight, the
+        // drops each won one shows joining the account.
+        msg::DseBattleStartBySweep sweep;
+        for (int i = 0; i < q.sweep(); ++i) {
+            grantDrops(ex, fight->start().droplist());
+            auto* b = sweep.add_battlelist();
+            *b = fight->start();
+            b->clear_atktac();
+            b->clear_deftac();
+        }
+        ex.reply(sweep);
+        countBattle(ex, fight->start(), q.sweep());
+    }
     if (result == 0 && q.opt() == 4) pushPlayer(ex);
 }
 

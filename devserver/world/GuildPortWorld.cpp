@@ -4,18 +4,17 @@
 // The player takes a ship, forms a team or joins the waiting one (which then
 // sets sail on the next free line), sails without a partner or leaves the
 // team; every answer carries the counters and the lists its command names.
-// A robbery of another guild's transport (robbery cmd 1) is fought at once
-// and won: one battle against each ship of the team (the recorded battle,
-// battle type 23 on the client), 1200 gold at stake for the leader's ship and
-// 800 for the follower's; it is kept as a record, and a record's robbery is
-// shown again by its mail id (cmd 2). A transport is robbed once by a
+// A robbery of another guild's transport (robbery cmd 1) is fought at once:
+// one battle of the line-up against each ship of the team, each the fleet of
+// its captain's level (BattleReport.h; battle type 23 on the client), 1200
+// gold at stake for the leader's ship and 800 for the follower's; all won,
+// the robber takes half the leader's gold. It is kept as a record, and a
+// record's robbery is shown again as it was fought by its mail id (cmd 2). A transport is robbed once by a
 // player, never by its own guild or crew, and three robberies a day at most.
 
 #include <string>
 
-#include <google/protobuf/text_format.h>
-
-#include "RecordedBattle.h"
+#include "BattleReport.h"
 #include "StateKit.h"
 #include "WorldParts.h"
 #include "social.pb.h"
@@ -174,37 +173,44 @@ void onPortTransformation(const msg::DceGuildTransformation& q, Exchange& ex) {
     ex.reply(portAnswer(ex, q.cmd(), res));
 }
 
-// A fleet of the recorded battle under another owner's name: the robber's
-// (the recorded attacker) or a transport ship's (the recorded defender).
-msg::TacticInfo portFleet(bool robber, const std::string& uid, const std::string& name) {
-    msg::DseBattleStart start;
-    google::protobuf::TextFormat::ParseFromString(kRecordedBattleStart, &start);
-    msg::TacticInfo t = robber ? start.atktac() : start.deftac();
-    t.set_uid(uid);
-    t.set_name(name);
-    return t;
+// A robbery's battles: `robber` against each ship of the record (the
+// fleet of its captain's level, BattleReport.h), kept as the record's
+// "duels", and whether every battle was won ("win").
+void portFight(json& rec, const msg::TacticInfo& robber) {
+    bool won = true;
+    rec["duels"] = json::array();
+    for (const char* n : {"1", "2"}) {
+        const std::string uid = rec.value(std::string("uid") + n, "");
+        if (uid.empty()) continue;
+        const auto fight = duel(robber, playerSide(uid, rec.value(std::string("name") + n, ""), rec.value(std::string("level") + n, 0)));
+        won = won && fight.outcome.won;
+        rec["duels"].push_back(keepDuel(fight));
+    }
+    rec["win"] = won;
 }
 
-// The robbery of a record: the robber against each ship the record names, won.
-msg::DseGuildTransformRobbery portRobbery(int cmd, const std::string& teamid, const json& rec) {
+// The robbery of a record as it was fought: the robber against each ship
+// the record names, one battle each. A record the world began with (another
+// robber's) is fought by the fleet of its robber's level.
+msg::DseGuildTransformRobbery portRobbery(int cmd, const std::string& teamid, json rec) {
+    if (!rec.contains("duels")) portFight(rec, playerSide(rec.value("robuid", ""), rec.value("robname", ""), rec.value("roblevel", 0)));
     msg::DseGuildTransformRobbery r;
     r.set_cmd(cmd);
     r.set_teamid(teamid);
     r.set_res(0);
-    r.set_win(true);
-    *r.mutable_attacker() = portFleet(true, rec.value("robuid", ""), rec.value("robname", ""));
-    msg::DseBattleInfo rounds;
-    google::protobuf::TextFormat::ParseFromString(kRecordedBattleInfo, &rounds);
+    r.set_win(rec.value("win", false));
     const int gold = rec.value("gold", 0);
-    for (const char* n : {"1", "2"}) {
-        const std::string uid = rec.value(std::string("uid") + n, "");
-        if (uid.empty()) continue;
+    int n = 0;
+    for (const auto& kept : rec.value("duels", json::array())) {
+        const auto fight = keptDuel(kept);
+        if (n == 0) *r.mutable_attacker() = fight.attacker;
         auto* b = r.add_battleinfo();
-        *b->mutable_attc() = portFleet(false, uid, rec.value(std::string("name") + n, ""));
-        *b->mutable_battle() = rounds.info();
+        *b->mutable_attc() = fight.defender;
+        *b->mutable_battle() = fight.rounds;
         b->set_recordid(rec.value("mailid", ""));
-        b->set_gold(std::string(n) == "1" ? gold : gold * kPortFollowerGold / kPortLeaderGold);
-        b->set_win(true);
+        b->set_gold(n == 0 ? gold : gold * kPortFollowerGold / kPortLeaderGold);
+        b->set_win(fight.outcome.won);
+        ++n;
     }
     return r;
 }
@@ -261,10 +267,21 @@ void onPortRobbery(const msg::DceGuildTransformRobbery& q, Exchange& ex) {
         rec["name2"] = team->value("followername", "");
         rec["level2"] = team->value("followerlevel", 0);
     }
+    // One battle against each ship of the team: the line-up against the
+    // fleet of its captain's level (BattleReport.h). Every battle won, the
+    // robbery is: the robber takes what its result screen shows, half the
+    // leader's gold.
+    portFight(rec, lineUpSide(ex));
+    const bool won = rec.value("win", false);
     (*team)["robbedby"].push_back(me);
     s["robberycount"] = s.value("robberycount", 0) + 1;
     s["records"].insert(s["records"].begin(), rec);  // the newest record first
+    if (won) {
+        addToPlayer(ex.state(), "gold", kPortLeaderGold / 2);
+        countPlay(ex, Play::BattleWon);
+    }
     ex.reply(portRobbery(q.cmd(), q.teamid(), rec));
+    if (won) pushPlayer(ex);
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
 // player's guild (the guild world's joined guild) against one opponent guild
 // of five positions (three captains and two guild guards), the members the
 // guild signed up, the attacks made (two a day, one more for 300 gems; each
-// wins the position's three stars and is answered by a recorded battle),
+// the line-up against the position's fleet, BattleReport.h, winning the
+// stars of its outcome, those beyond the position's adding to the guild's),
 // one support bet, worship of the champion and the past champions. Kept
 // under state["guildTournament"]. No balance rules.
 //
@@ -16,13 +17,13 @@
 
 #include <string>
 
-#include "RecordedBattle.h"
+#include "BattleReport.h"
+#include "ModeFleetRows.h"
 #include "StateKit.h"
 #include "WorldParts.h"
 #include "battle.pb.h"
+#include "login.pb.h"
 #include "mapwar.pb.h"
-
-#include <google/protobuf/text_format.h>
 
 namespace kh::devserver::world {
 
@@ -48,13 +49,22 @@ std::string gtOwnGuild(Exchange& ex) { return ex.state()["guild"].value("joined"
 struct GtPosition {
     const char* uid;
     const char* name;
-    int power;
     int npcidx;
+    int level;  // a member's; a guard post's is its row's
 };
 constexpr GtPosition kOpponent[] = {
-    {"4000710201", "Saltmarsh", 21000, 0}, {"4000710202", "Gullwing", 18500, 0}, {"4000710203", "Brine", 16000, 0},
-    {"1", "", 12000, 1001}, {"2", "", 11000, 1002},
+    {"4000710201", "Saltmarsh", 0, 18}, {"4000710202", "Gullwing", 0, 24}, {"4000710203", "Brine", 0, 30},
+    {"1", "", 1001, 30}, {"2", "", 1002, 30},
 };
+
+// The fleet that holds a position: a member's is that of the member's level,
+// a guard post's that of its row of NewGuildBattleNPCData.txt (the first two
+// digits of its NPC index, ModeFleetRows.h).
+msg::TacticInfo gtDefender(const GtPosition& p) {
+    if (std::string(p.uid).size() >= 10) return playerSide(p.uid, p.name, p.level);
+    const std::string row = std::to_string(p.npcidx).substr(0, 2);
+    return npcSide({p.uid, p.name, fleetOfRow(guildGuardRows(), std::stoi(row))});
+}
 
 std::string gtPositionKey(const std::string& uid, int npcidx) { return uid.size() < 10 ? "npc" + std::to_string(npcidx) : uid; }
 
@@ -73,7 +83,9 @@ msg::NewGuildBattleGuildJoiner gtOpponent(Exchange& ex) {
     g.set_name("Coral Reef");
     g.set_level(3);
     g.set_number(5);
-    g.set_power(78500);
+    long long power = 0;
+    for (const auto& p : kOpponent) power += fleetPower(gtDefender(p));
+    g.set_power(static_cast<int>(power));
     g.set_region(2);
     g.set_medal(2);
     int stars = 0;
@@ -81,8 +93,8 @@ msg::NewGuildBattleGuildJoiner gtOpponent(Exchange& ex) {
         auto* m = g.add_playerlist();
         m->set_uid(p.uid);
         m->set_name(p.name);
-        m->set_power(p.power);
-        m->set_level(30);
+        m->set_power(static_cast<int>(fleetPower(gtDefender(p))));
+        m->set_level(p.level);
         m->set_npcidx(p.npcidx);
         const int s = gtStarsOn(ex, gtPositionKey(p.uid, p.npcidx));
         m->mutable_defendinfo()->set_star(s);
@@ -127,22 +139,26 @@ msg::NewGuildBattleGuildJoiner gtOwn(Exchange& ex) {
     return g;
 }
 
+// An attack as the battle list and its replay show it: the stars it won and
+// those it added to the position, and the fight as it was fought.
 msg::NewGuildBattleGuildBattleInfo gtBattleRecord(Exchange& ex, const json& a, int idx) {
     msg::NewGuildBattleGuildBattleInfo b;
     b.set_atkguild(std::stoll("0" + gtOwnGuild(ex)));
-    b.set_atkname(ex.state()["player"].value("name", "Commander"));
+    b.set_atkname(playerRecord(ex.state()).name());
     b.set_defguild(std::stoll(kOpponentGuild));
     b.set_defname(a.value("name", ""));
     b.set_star(static_cast<int>(jsonInt(a.value("star", json(0)))));
-    b.set_addstar(b.star());
+    b.set_addstar(static_cast<int>(jsonInt(a.value("addstar", a.value("star", json(0))))));
     b.set_idx(idx);
-    b.set_win(1);
     b.set_npcidx(static_cast<int>(jsonInt(a.value("npcidx", json(0)))));
-    b.mutable_attacker()->set_uid(ex.uid());
-    b.mutable_attacker()->set_name(b.atkname());
-    b.mutable_defender()->set_uid(a.value("uid", ""));
+    const auto fight = keptDuel(a.value("fight", json::object()));
+    b.set_win(fight.outcome.won ? 1 : 0);
+    *b.mutable_attacker() = fight.attacker;
+    *b.mutable_defender() = fight.defender;
+    *b.mutable_info() = fight.rounds;
     return b;
 }
+
 
 void gtSignup(const msg::DceNewGuildBattleSignup& q, Exchange& ex) {
     msg::DseNewGuildBattleSignup r;
@@ -173,23 +189,29 @@ void gtAttack(const msg::DceNewGuildBattleAttack& q, Exchange& ex) {
         ex.reply(refused);
         return;
     }
-    std::string name;
+    const GtPosition* target = nullptr;
     for (const auto& p : kOpponent)
-        if (gtPositionKey(p.uid, p.npcidx) == key) name = p.name;
-    const int won = 3 - gtStarsOn(ex, key);
-    gtState(ex)["stars"][key] = 3;
-    gtState(ex)["attacks"].push_back({{"uid", q.targetplayer()}, {"npcidx", q.targetnpc()}, {"name", name}, {"star", won}});
-    // The server fights the battle; the client plays it.
+        if (gtPositionKey(p.uid, p.npcidx) == key) target = &p;
+    // The server fights the battle (the line-up against the position's
+    // fleet); the client plays it. Its stars beyond those the position shows
+    // join the guild's.
+    const auto fight = duel(lineUpSide(ex), gtDefender(*target));
+    const int before = gtStarsOn(ex, key), stars = fight.outcome.stars;
+    gtState(ex)["stars"][key] = std::max(before, stars);
+    gtState(ex)["attacks"].push_back({{"uid", q.targetplayer()}, {"npcidx", q.targetnpc()}, {"name", target->name},
+                                      {"star", stars}, {"addstar", std::max(0, stars - before)}, {"fight", keepDuel(fight)}});
     msg::DseBattleStart start;
-    google::protobuf::TextFormat::ParseFromString(kRecordedBattleStart, &start);
     start.set_type(kTournamentBattle);
     start.set_result(0);
-    start.mutable_atktac()->set_uid(ex.uid());
+    start.set_star(stars);
     start.set_targetid(q.targetplayer());
-    // The won fight's drops join the account.
-    grantDrops(ex, start.droplist());
+    *start.mutable_atktac() = fight.attacker;
+    *start.mutable_deftac() = fight.defender;
     ex.reply(start);
-    ex.reply("DseBattleInfo", kRecordedBattleInfo);
+    msg::DseBattleInfo info;
+    *info.mutable_info() = fight.rounds;
+    ex.reply(info);
+    countBattle(ex, start);
     // Both guilds' new figures: the stars lost and the stars won.
     msg::DseNewGuildBattleGuildInfo push;
     *push.mutable_guildinfo() = gtOpponent(ex);
@@ -319,7 +341,7 @@ void addGuildTournamentRules(Rules& rules) {
                 auto* m = r.add_playerlist();
                 m->set_uid(p.uid);
                 m->set_name(p.name);
-                m->set_power(p.power);
+                m->set_power(static_cast<int>(fleetPower(gtDefender(p))));
             }
         ex.reply(r);
     });

@@ -97,7 +97,7 @@ void setPlayerGold(Exchange& ex, long long v) { ex.state()["player"]["gold"] = s
 
 void joinGuild(Exchange& ex, json& guild, int pos) {
     guild["members"].push_back(guildMember(ex.uid(), playerName(ex), static_cast<int>(stateInt(ex.state(), "/player/level", 12)),
-                                           pos, static_cast<int>(stateInt(ex.state(), "/player/power", 15800)), 0));
+                                           pos, static_cast<int>(playerFigure(ex.state(), "power")), 0));
     guildState(ex)["joined"] = guild.value("id", "");
     guildState(ex)["applied"] = json::array();
     // The commander's record says so too: a record pushed later keeps the membership.

@@ -9,8 +9,8 @@
 // the answer takes the mail and keeps who guards what under
 // state["pve"]["goldIsland"], which the island pages show (PveWorld.cpp).
 // The home port's record icons list their battle reports (one defence report
-// under the first, already read), and a report's battle replays as the
-// recorded battle. After the login burst the server pushes the award list
+// under the first, already read), and a report's battle replays as it was
+// fought: a defence report's attacker against the line-up. After the login burst the server pushes the award list
 // while awards wait, and a notice of each report kind with an unread report
 // (a record marked "new").
 
@@ -18,12 +18,10 @@
 #include <optional>
 #include <string>
 
-#include <google/protobuf/text_format.h>
-
+#include "BattleReport.h"
 #include "StateKit.h"
 #include "WorldParts.h"
 
-#include "RecordedBattle.h"
 #include "bag.pb.h"
 #include "world.pb.h"
 #include "battle.pb.h"
@@ -76,15 +74,31 @@ nlohmann::json* recordList(nlohmann::json& state, int type) {
     return &list;
 }
 
-// Whether a stored battle of that id is in a report list or in the mailbox.
-bool knownBattle(nlohmann::json& state, const std::string& id) {
-    if (id.empty()) return false;
+// The stored battle of that id, a report of a list or of the mailbox; null when none is.
+nlohmann::json* storedBattle(nlohmann::json& state, const std::string& id) {
+    if (id.empty()) return nullptr;
     for (int type = 1; type <= 5; ++type)
-        for (const auto& r : *recordList(state, type))
-            if (r.value("id", "") == id) return true;
-    for (const auto& m : *mailList(state, 1))
-        if (m.value("id", "") == id && m.value("mailid", 0) == kBattleTemplate) return true;
-    return false;
+        for (auto& r : *recordList(state, type))
+            if (r.value("id", "") == id) return &r;
+    for (auto& m : *mailList(state, 1))
+        if (m.value("id", "") == id && m.value("mailid", 0) == kBattleTemplate) return &m;
+    return nullptr;
+}
+
+// A defence report: the player named by "by" (uid, name, level) attacked
+// the commander. Its fight is the attacker's fleet of that level against
+// the commander's line-up (BattleReport.h); a report another fight kept
+// ("fight", keepDuel) replays that fight as it was fought.
+nlohmann::json defenceReport(const std::string& id, const std::string& uid, const std::string& name, int level) {
+    auto m = mailJson(id, "", kBattleTemplate, nlohmann::json::array({name}), nlohmann::json::array());
+    m["by"] = {{"uid", uid}, {"name", name}, {"level", level}};
+    return m;
+}
+
+Duel storedFight(Exchange& ex, const nlohmann::json& report) {
+    if (report.contains("fight")) return keptDuel(report["fight"]);
+    const auto by = report.value("by", nlohmann::json::object());
+    return duel(playerSide(by.value("uid", ""), by.value("name", ""), by.value("level", 0)), lineUpSide(ex));
 }
 
 // Who guards what on the gold islands, as kept (an empty object when nothing is).
@@ -151,7 +165,7 @@ void addMailWorld(nlohmann::json& world) {
     mail["system"] = nlohmann::json::array(
         {mailJson("m1", "Welcome aboard|Your harbour is ready, Admiral. Good winds!", 0, nlohmann::json::array(),
                   nlohmann::json::array()),
-         mailJson("m2", "", kBattleTemplate, nlohmann::json::array({"Red Corsair"}), nlohmann::json::array())});
+         defenceReport("m2", "4000000501", "Red Corsair", 18)});
     // The gold island's requests that wait for an answer: two guild members
     // invite the commander to guard their islands, two offer to guard the
     // commander's island 20105.
@@ -177,7 +191,7 @@ void addMailWorld(nlohmann::json& world) {
                   nlohmann::json::array({{{"id", kOilBarrel}, {"count", 2}}}))});
     // One defence report waits under the first record icon.
     mail["records"]["1"] = nlohmann::json::array(
-        {mailJson("r1", "", kBattleTemplate, nlohmann::json::array({"Grey Raider"}), nlohmann::json::array())});
+        {defenceReport("r1", "4000000502", "Grey Raider", 26)});
     mail["awards"] = nlohmann::json::array(
         {{{"id", "a1"}, {"awardid", 1}, {"time", 1690000000},
           {"drops", nlohmann::json::array({{{"type", kDropItem}, {"id", kOilBarrel}, {"count", 1}}})}}});
@@ -283,19 +297,21 @@ void addMailRules(Rules& rules) {
             }
         ex.reply(r);
     });
-    // A replay of a stored battle: the recorded battle, the player attacking.
+    // A replay of a stored battle: the report's fight, as it was fought.
     rules.on<msg::DceBattleReview>([](const msg::DceBattleReview& q, Exchange& ex) {
         msg::DseBattleReview r;
         r.set_id(q.id());
-        if (!knownBattle(ex.state(), q.id())) {
+        auto* report = storedBattle(ex.state(), q.id());
+        if (report == nullptr) {
             r.set_res(1);
             return ex.reply(r);
         }
-        google::protobuf::TextFormat::ParseFromString(kRecordedBattleInfo, &r);
-        r.set_id(q.id());
+        const auto fight = storedFight(ex, *report);
+        *r.mutable_info() = fight.rounds;
+        *r.mutable_atktac() = fight.attacker;
+        *r.mutable_deftac() = fight.defender;
+        r.set_attackerwin(fight.outcome.won);
         r.set_res(0);
-        r.set_attackerwin(true);
-        r.mutable_atktac()->set_uid(ex.uid());
         ex.reply(r);
     });
     // The latest friendly spar goes to the world channel; the share is counted.

@@ -1,14 +1,16 @@
 // The world of plunder: the account's part and medal pieces, the targets
-// offered for a piece (two players and three pirates), plunder fights of
-// the line-up against a patrol for one electricity each, the piece the
-// prize of a win (ten won in a row as far as the electricity goes for a
-// sweep), and composing a set that is held in full (one of each
-// of its pieces is used). Kept under state["plunder"]. No balance rules.
+// offered for a piece (two players and three pirate crews), plunder fights
+// of the line-up against the target's fleet (a player's of its level, a
+// crew's of robNPCData.txt) for one electricity each, the piece the prize of
+// a win (ten fights in a row as far as the electricity goes for a sweep),
+// and composing a set that is held in full (one of each of its pieces is
+// used). Kept under state["plunder"].
 //
-// The one-key plunder fights for the piece until the electricity is spent,
-// five fights at most, each won; with no electricity it draws one friends'
-// gift (five electricity) when asked to and one is left, else it uses a
-// plunder token (ten electricity) when asked to and one is held.
+// The one-key plunder fights the first crew for the piece until the
+// electricity is spent, five fights at most, a piece for each won; with no
+// electricity it draws one friends' gift (five electricity) when asked to
+// and one is left, else it uses a plunder token (ten electricity) when asked
+// to and one is held.
 //
 // A part composed joins the fleet's parts, a medal composed the medal store
 // (a medal's pieces are those of medalpiece.txt); the compose-all choice
@@ -24,6 +26,7 @@
 #include <vector>
 
 #include "BattleReport.h"
+#include "ModeFleetRows.h"
 #include "StateKit.h"
 #include "WorldParts.h"
 #include "battle.pb.h"
@@ -67,60 +70,94 @@ int plunderSetOf(const char* kind, int pieceId) {
     return 0;
 }
 
-msg::RankPlayer plunderTarget(const std::string& uid, const std::string& name, int level, int power) {
+msg::RankPlayer plunderTarget(const std::string& uid, const std::string& name, int level, long long power) {
     msg::RankPlayer r;
     r.set_uid(uid);
     r.set_name(name);
     r.set_level(level);
-    r.set_power(power);
+    r.set_power(static_cast<int>(power));
     r.set_camp(1);
     r.add_modelid("500001");
     return r;
 }
 
-// One won fight of a plunder sweep.
-msg::DseBattleStart plunderWin(const msg::DceBattleStart& q) {
-    msg::DseBattleStart start;
-    start.set_type(kPlunderBattle);
-    start.set_result(0);
-    start.set_star(3);
-    start.set_targetid(q.targetid());
-    return start;
+// The targets offered for a piece: the two players who hold it (a pair of
+// the world's commanders by the piece, their levels by its set), each with
+// the fleet of its level, and the three pirate crews of robNPCData.txt
+// (short ids); a piece of no set the world keeps has none.
+struct PlunderTarget {
+    std::string uid, name;
+    int level;
+};
+constexpr int kPlunderCrews = 3;
+constexpr int kPlunderCrewLevel = 16;  // a crew's level on the list: this, the set's last digit and its id
+
+int plunderSetOf(int robberyType, int pieceId) { return plunderSetOf(robberyType == 2 ? "souls" : "parts", pieceId); }
+
+std::vector<PlunderTarget> plunderHolders(int set, int pieceId) {
+    static const char* const kHolders[] = {"Saltspray", "Rivermouth", "Driftwood", "Seawall", "Tideway", "Shoalmark"};
+    constexpr int kHoldersSize = static_cast<int>(std::size(kHolders));
+    std::vector<PlunderTarget> holders;
+    if (set == 0) return holders;
+    const int first = pieceId % kHoldersSize;
+    const int level = 18 + set % 10;
+    for (int i = 0; i < 2; ++i) {
+        const int at = (first + i) % kHoldersSize;
+        holders.push_back({std::to_string(40000301 + at), kHolders[at], level + 2 - i});
+    }
+    return holders;
+}
+
+// The enemy of a plunder fight on `target` for the piece asked: a player
+// who holds it, a pirate crew of its row, else (no such target) a patrol.
+EnemyFleet plunderEnemy(const std::string& target, int set = 0, int pieceId = 0) {
+    for (const auto& p : plunderHolders(set, pieceId))
+        if (target == p.uid) return {p.uid, p.name, fleetOfLevel(p.level)};
+    const auto crew = fleetOfRow(plunderCrewRows(), static_cast<int>(jsonInt(json(target))));
+    if (!crew.empty()) return {target, "", crew};
+    return patrolFleet(target);
 }
 
 }  // namespace
 
-// A plunder fight (the line-up against a patrol) uses one electricity, won
-// or lost; a won one brings the piece. A sweep is as many won fights in a
-// row as electricity allows.
+// A plunder fight (the line-up against the target's fleet) uses one
+// electricity, won or lost; a won one brings the piece. A sweep is as many
+// fights of the same line-up against the same target in a row as
+// electricity allows, at most ten, each piece won as its fight is.
 void plunderBattle(Exchange& ex) {
     const auto& q = ex.request<msg::DceBattleStart>();
     const char* kind = q.robberytype() == 2 ? "souls" : "parts";
     const long long electric = playerFigure(ex.state(), "electric");
+    if (electric <= 0) {
+        msg::DseBattleStart refused;
+        refused.set_type(kPlunderBattle);
+        refused.set_result(2);
+        ex.reply(refused);
+        return;
+    }
+    const auto fight = fightOf(ex, plunderEnemy(q.targetid(), plunderSetOf(q.robberytype(), q.partpieceid()), q.partpieceid()), {});
+    if (fight.start.result() != 0) return ex.reply(fight.start);
+    const bool won = fight.start.star() > 0;
     if (q.sweep() == 0) {
-        if (electric <= 0) {
-            msg::DseBattleStart refused;
-            refused.set_type(kPlunderBattle);
-            refused.set_result(2);
-            ex.reply(refused);
-            return;
-        }
-        const auto fight = fightOf(ex, patrolFleet(q.targetid()), {});
-        if (fight.start.result() != 0) return ex.reply(fight.start);
         addToPlayer(ex.state(), "electric", -1);
         sendFight(ex, fight, {});
-        if (fight.start.star() > 0) addPlunderPiece(ex, kind, q.partpieceid(), 1);
+        if (won) addPlunderPiece(ex, kind, q.partpieceid(), 1);
         pushPlayer(ex);
         return;
     }
     msg::DseBattleStartBySweep sweep;
     const long long fights = std::min<long long>(kPlunderFightsInARow, electric);
-    for (long long i = 0; i < fights; ++i) *sweep.add_battlelist() = plunderWin(q);
+    for (long long i = 0; i < fights; ++i) {
+        auto* b = sweep.add_battlelist();
+        *b = fight.start;
+        b->clear_atktac();
+        b->clear_deftac();
+    }
     ex.reply(sweep);
     addToPlayer(ex.state(), "electric", -fights);
-    addPlunderPiece(ex, kind, q.partpieceid(), fights);
+    if (won) addPlunderPiece(ex, kind, q.partpieceid(), fights);
     pushPlayer(ex);
-    if (fights > 0) countBattle(ex, sweep.battlelist(0), static_cast<int>(fights));
+    countBattle(ex, sweep.battlelist(0), static_cast<int>(fights));
 }
 
 namespace {
@@ -203,15 +240,20 @@ void plunderOneKey(const msg::DceRobberyOneKey& q, Exchange& ex) {
         r.set_res(1);
         return ex.reply(r);
     }
+    // Its fights: the line-up against the first pirate crew, each piece won as its fight is.
     const long long fights = std::min<long long>(kOneKeyFights, electric);
+    const auto fight = duel(lineUpSide(ex), npcSide(plunderEnemy("1")));
+    const long long got = fight.outcome.won ? fights : 0;
     addToPlayer(ex.state(), "electric", electric - fights - playerFigure(ex.state(), "electric"));
-    addPlunderPiece(ex, q.type() == 2 ? "souls" : "parts", q.id(), fights);
+    addPlunderPiece(ex, q.type() == 2 ? "souls" : "parts", q.id(), got);
     r.set_robtime(static_cast<int>(fights));
-    r.set_getnum(static_cast<int>(fights));
-    auto* d = r.mutable_droplist()->add_droplist();
-    d->set_type(q.type() == 2 ? kDropMedalPiece : kDropPartPiece);
-    d->set_id(q.id());
-    d->set_count(static_cast<int>(fights));
+    r.set_getnum(static_cast<int>(got));
+    if (got > 0) {
+        auto* d = r.mutable_droplist()->add_droplist();
+        d->set_type(q.type() == 2 ? kDropMedalPiece : kDropPartPiece);
+        d->set_id(q.id());
+        d->set_count(static_cast<int>(got));
+    }
     r.set_res(0);
     ex.reply(r);
     pushPlayer(ex);
@@ -237,24 +279,18 @@ void addPlunderRules(Rules& rules) {
         plunderList<msg::DseSoulPieceList>(ex, "souls", &msg::DseSoulPieceList::add_soulpiecelist);
     });
     // The targets of the piece named: the two players who hold it (a pair
-    // of the world's commanders by the piece, their levels and power by its
-    // set) and three crews; a piece of no set the world keeps has none.
+    // of the world's commanders by the piece, their levels by its set, each
+    // shown at its fleet's power) and three crews; a piece of no set the
+    // world keeps has none.
     rules.on<msg::DceRobberyList>([](const msg::DceRobberyList& q, Exchange& ex) {
         msg::DseRobberyList r;
-        const char* kind = q.type() == 2 ? "souls" : "parts";
-        const int set = plunderSetOf(kind, q.partpieceid());
+        const int set = plunderSetOf(q.type(), q.partpieceid());
         if (set == 0) return ex.reply(r);
-        static const char* const kHolders[] = {"Saltspray", "Rivermouth", "Driftwood", "Seawall", "Tideway", "Shoalmark"};
-        constexpr int kHoldersSize = static_cast<int>(std::size(kHolders));
-        const int first = static_cast<int>(q.partpieceid() % kHoldersSize);
-        const int level = 18 + set % 10;
-        for (int i = 0; i < 2; ++i) {
-            const int at = (first + i) % kHoldersSize;
-            *r.mutable_playerlist()->add_list() =
-                plunderTarget(std::to_string(40000301 + at), kHolders[at], level + 2 - i, 12500 + 1500 * (1 - i) + 100 * set % 1000);
-        }
-        for (int i = 1; i <= 3; ++i)
-            *r.mutable_npclist()->add_list() = plunderTarget(std::to_string(i), "", level + i - 2, 9000 + 500 * i);
+        for (const auto& p : plunderHolders(set, q.partpieceid()))
+            *r.mutable_playerlist()->add_list() = plunderTarget(p.uid, p.name, p.level, powerOfLevel(p.level));
+        for (int i = 1; i <= kPlunderCrews; ++i)
+            *r.mutable_npclist()->add_list() = plunderTarget(std::to_string(i), "", kPlunderCrewLevel + set % 10 + i,
+                                                             fleetPower(npcSide(plunderEnemy(std::to_string(i)))));
         ex.reply(r);
     });
     rules.on<msg::DceComposeParts>([](const msg::DceComposeParts& q, Exchange& ex) {

@@ -1,7 +1,8 @@
-// The standard world's part for the side modes: the oil-field guard with its
-// first-win rewards, the stage tower, the fleet raid, the offshore exercise,
-// the plane stages, the full assault, gold islands, the ocean cruise and the
-// quiz; plus the weekly oil-field ranking that the account web side answers.
+// The standard world's part for the side modes: the oil-field guard's
+// first-win rewards, the fleet raid, the offshore exercise, the plane
+// stages, the full assault, the gold islands' pages and occupation, the
+// ocean cruise's refresh and the quiz's answers (the rest of the side modes
+// is SideModeWorld.cpp's); plus the weekly oil-field ranking that the account web side answers.
 // The modes' fights are the account's line-up against the mode's fleet
 // (BattleWorld.cpp). The task lists are TaskWorld.cpp's.
 
@@ -13,19 +14,31 @@
 
 #include "BattleReport.h"
 #include "CampaignRows.h"
-#include "RecordedBattle.h"
+#include "ModeFleetRows.h"
 #include "StateKit.h"
 #include "WorldParts.h"
 #include "fleet.pb.h"
 #include "login.pb.h"
 #include "lottery.pb.h"
 #include "festival.pb.h"
+#include "fleet.pb.h"
 #include "world.pb.h"
 #include "battle.pb.h"
 
 namespace kh::devserver::world {
 
 namespace {
+
+// The enemy of a mode's row `id` of its fleet table (ModeFleetRows.h),
+// named `uid`; a row the shipped table does not hold fights a patrol.
+EnemyFleet tableFleet(const std::vector<FleetRow>& rows, int id, const std::string& uid) {
+    auto fleet = fleetOfRow(rows, id);
+    if (fleet.empty()) return patrolFleet(uid);
+    return {uid, "", std::move(fleet)};
+}
+
+// The hold of an island just taken (the seconds the page shows, as the commander's own island's).
+constexpr int kGoldHoldSeconds = 5400;
 
 // A page of gold islands: island 2 held by a rival with a helper; on sea 2,
 // page 1 also island 5, held by the player (uid 30001); the others free.
@@ -56,7 +69,9 @@ msg::DseGoldIslandOpen goldIslandPage(Exchange& ex, int sea, int page) {
                        : nlohmann::json::object();
     const int helped = static_cast<int>(jsonInt(g.value("helpislandid", nlohmann::json(-1)), -1));
     r.set_helpislandid(helped);
-    // The island held (SideModeWorld.cpp's occupations and cancels) is the commander's on its page.
+    // The island held (the occupations won, SideModeWorld.cpp's cancels) is
+    // the commander's on its page, one just taken for the hold the page
+    // shows, with no guard yet; the one held before is free again.
     const int held = static_cast<int>(jsonInt(g.value("occupied", nlohmann::json(r.occupyislandid()))));
     if (held != r.occupyislandid()) {
         auto& list = *r.mutable_occupyinfo();
@@ -68,6 +83,7 @@ msg::DseGoldIslandOpen goldIslandPage(Exchange& ex, int sea, int page) {
             own->set_islandid(held);
             own->set_username(playerRecord(ex.state()).name());
             own->set_isoccupy(true);
+            own->set_lasttime(kGoldHoldSeconds);
             own->set_ownerlevel(playerRecord(ex.state()).level());
         }
     }
@@ -99,7 +115,52 @@ msg::DseGoldIslandOpen goldIslandPage(Exchange& ex, int sea, int page) {
     return r;
 }
 
+// An attack on a gold island (island id: sea * 10000 + page * 100 + place):
+// the line-up fights the island's helper, then its owner, each the fleet of
+// the player's level (BattleReport.h); both won (or none there), the island
+// is the commander's (0), else the attack failed (1). Refused (2): an island
+// of no page, or the commander's own.
+constexpr int kGoldIslandRefused = 2;
+void goldIslandOccupy(const msg::DceGoldIslandOccupy& q, Exchange& ex) {
+    msg::DseGoldIslandOccupy r;
+    const int id = q.islandid(), sea = id / 10000, page = id / 100 % 100;
+    const bool known = sea >= 1 && sea <= 3 && page >= 1 && page <= 5 && id % 100 >= 1;
+    const auto shown = known ? goldIslandPage(ex, sea, page) : msg::DseGoldIslandOpen();
+    if (!known || id == shown.occupyislandid()) {
+        r.set_sucess(kGoldIslandRefused);
+        return ex.reply(r);
+    }
+    const msg::OccupyIslandUserInfo* held = nullptr;
+    for (const auto& info : shown.occupyinfo())
+        if (info.islandid() == id && info.isoccupy()) held = &info;
+    const auto mine = lineUpSide(ex);
+    *r.mutable_attacker() = mine;
+    bool won = true;
+    auto fight = [&](const std::string& uid, const std::string& name, int level) {
+        const auto d = duel(mine, playerSide(uid, name, level));
+        auto* b = r.add_info();
+        *b->mutable_battle() = d.rounds;
+        *b->mutable_attc() = d.defender;
+        won = won && d.outcome.won;
+    };
+    if (held != nullptr) {
+        // Players' ids of ten digits: the helper's and the owner's of this island.
+        if (held->ishelp()) fight("41000" + std::to_string(id), held->helpername(), held->helperlevel());
+        fight("40000" + std::to_string(id), held->username(), held->ownerlevel());
+    }
+    r.set_sucess(won ? 0 : 1);
+    if (won) {
+        // The island taken is held without a guard: the last one's goes with the island left.
+        ex.state()["pve"]["goldIsland"]["occupied"] = id;
+        ex.state()["pve"]["goldIsland"].erase("guard");
+        countPlay(ex, Play::BattleWon);
+    }
+    ex.reply(r);
+}
+
 }  // namespace
+
+bool holdsGoldIsland(Exchange& ex) { return goldIslandPage(ex, 2, 1).occupyislandid() > 0; }
 
 void addPveWorld(nlohmann::json& world) {
     // The oil field's first-win rewards: stage 5's taken; stages up to the best 6 may be claimed.
@@ -372,7 +433,8 @@ void addAlloyTowerRules(Rules& rules) {
                 if (d.flag() == 0) return refuse(kAlloyNoRun);
                 if (d.curstage() >= kAlloyLastStageId) return refuse(kAlloyLastStage);
                 const int stage = d.curstage() + 1;
-                OperationFight fight(ex, kAlloyTowerBattle, std::to_string(stage), patrolFleet(std::to_string(stage)));
+                OperationFight fight(ex, kAlloyTowerBattle, std::to_string(stage),
+                                     tableFleet(offshoreStageRows(), stage, std::to_string(stage)));
                 ex.reply(d);
                 if (fight.start().result() == 0 && fight.start().star() > 0) {
                     d.set_curstage(stage);
@@ -562,7 +624,8 @@ void planeOperation(const msg::DceAirPlaneStageOpt& q, Exchange& ex) {
 }  // namespace
 
 // A mission's battle: refused (2) without attacks left, (1) for a mission
-// not yet open; else the line-up against a patrol, one attack used. The
+// not yet open; else the line-up against the mission's fleet of
+// leyteBayStageData.txt, one attack used. The
 // mission's stars are those the battle's result gives (its `star`: the
 // win's, then the rounds', then the ship losses'), kept where they beat the
 // mission's best; a lost battle (no stars) uses its attack and clears
@@ -583,7 +646,7 @@ void planeStageBattle(Exchange& ex) {
         refused.set_result(kPlaneFailed);
         return ex.reply(refused);
     }
-    const auto start = playBattle(ex, patrolFleet(q.targetid()), {});
+    const auto start = playBattle(ex, tableFleet(planeMissionRows(), id, q.targetid()), {});
     const int stars = std::clamp(start.star(), 0, 3);
     if (start.result() != 0) return;  // the battle refused: nothing is used
     rec["attackcnt"] = planeFigure(rec, "attackcnt") + 1;
@@ -595,6 +658,7 @@ void planeStageBattle(Exchange& ex) {
     }
     planeKeep(ex, rec);
 }
+
 
 // What each full assault task type counts.
 struct AssaultCount {
@@ -672,6 +736,7 @@ void addPveRules(Rules& rules) {
     addSideModeRules(rules);
     // The gold islands' pages of seas 1-3, five pages each (sea 2's first
     // for one out of range), as the guard answers left them.
+    rules.on<msg::DceGoldIslandOccupy>(goldIslandOccupy);
     rules.on<msg::DceGoldIslandOpen>([](const msg::DceGoldIslandOpen& q, Exchange& ex) {
         const bool known = q.seatype() >= 1 && q.seatype() <= 3 && q.subtype() >= 1 && q.subtype() <= 5;
         ex.reply(goldIslandPage(ex, known ? q.seatype() : 2, known ? q.subtype() : 1));

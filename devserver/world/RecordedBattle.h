@@ -5,8 +5,10 @@
 // and one bench ship; the other side is three NPC ships. The report holds
 // plain hits, critical hits, a miss, captain buffs before and after an
 // action, a sinking whose place the bench ship takes, wrecks, and a win.
-// The devserver answers the first-start demo's stage with it and keeps it as
-// the stored reports its modes replay; the client's tests replay it.
+// The devserver answers only the first-start demo's stage with it (a fixed
+// battle the demo shows; every other fight is the account's line-up against
+// its enemy, BattleReport.h); the client's tests replay it as a report of
+// every kind of action.
 
 namespace kh::devserver::world {
 

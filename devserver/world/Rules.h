@@ -98,6 +98,11 @@ public:
     void on(std::function<void(const M&, Exchange&)> rule) {
         on(M::descriptor()->name(), [rule](Exchange& ex) { rule(ex.request<M>(), ex); });
     }
+    // Every rule put within `wrap` (given the request's name and its rule),
+    // for what the world does after any request (StandardWorld.cpp).
+    void wrapEach(const std::function<Rule(const std::string&, Rule)>& wrap) {
+        for (auto& [name, rule] : rules_) rule = wrap(name, std::move(rule));
+    }
     const Rule* find(const std::string& request) const {
         auto it = rules_.find(request);
         return it == rules_.end() ? nullptr : &it->second;

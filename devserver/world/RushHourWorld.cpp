@@ -1,9 +1,10 @@
 // The world of the rush-hour ladder: the account's grade and stars, the
 // fights used and bought, the rewards claimed, the opponents offered, its
 // battle records, the rank list, its bet, its worship and the all-server
-// welfare list. Kept under state["rushHour"]. Every fight is won (the
-// recorded battle), a won fight adds a star and a fourth star climbs a
-// grade. No balance rules.
+// welfare list. Kept under state["rushHour"]. A fight is the line-up against
+// the opponent's fleet (BattleReport.h), ten fights a phase and those
+// bought; a won fight adds a star and a fourth star climbs a grade; a
+// recorded fight replays as it was fought.
 //
 // Purchases and choices at fixed costs: a bought fight costs 20 diamonds
 // (five a phase), the shop's three goods cost their honour (the record's
@@ -11,7 +12,8 @@
 // one worship a season (the grand one costs 20 diamonds), and the honour
 // hall's three past champions.
 //
-// Result codes: a reward claimed twice answers 7, one not earned 8, a welfare gift not on
+// Result codes: a fight with none left 3, on an opponent not on offer (or a
+// replay of a record not held) 6, a reward claimed twice 7, one not earned 8, a welfare gift not on
 // offer answers 1, a sixth bought fight 9, too few diamonds 4, a second bet
 // 11, a bet on a player not listed 6, a second worship 10, too little honour
 // 13, goods the shop does not sell 14; any other code comes through
@@ -19,14 +21,12 @@
 
 #include <string>
 
-#include "RecordedBattle.h"
+#include "BattleReport.h"
 #include "bag.pb.h"
 #include "StateKit.h"
 #include "WorldParts.h"
 #include "battle.pb.h"
 #include "festival.pb.h"
-
-#include <google/protobuf/text_format.h>
 
 namespace kh::devserver::world {
 
@@ -36,6 +36,8 @@ using nlohmann::json;
 
 constexpr int kRushStarsPerGrade = 3;
 constexpr int kRushBuyLimit = 5, kRushFightPrice = 20, kRushGrandWorshipPrice = 20;
+// A fight refused: none left (3), or an opponent not on offer, or a record the ladder does not hold (6).
+constexpr int kRushNoFightsLeft = 3, kRushNoSuchOpponent = 6;
 
 // The shop's goods by their row id: the item and its price in honour.
 struct RushGoods {
@@ -57,11 +59,14 @@ json rushPlayer(const std::string& uid, const std::string& name, int level, int 
             {"region", region}, {"defeated", false}, {"rush_rank", rank}};
 }
 
+// Three opponents a round, of levels 24, 27 and 32: a line-up of the
+// standard commander beats the first two and loses to the third.
 json rushOpponents(int round) {
+    constexpr int kLevels[] = {24, 27, 32};
     json list = json::array();
     for (int i = 0; i < 3; ++i)
         list.push_back(rushPlayer("4000050" + std::to_string(round % 3 * 3 + i), "Rival " + std::to_string(round * 3 + i + 1),
-                                  30 + i, 1 + i, 2 + i, 10 + i));
+                                  kLevels[i], 1 + i, 2 + i, 10 + i));
     return list;
 }
 
@@ -102,45 +107,61 @@ msg::DseRushHourOp rushReply(Exchange& ex, int op) {
     return r;
 }
 
-void rushBattle(Exchange& ex, msg::DseRushHourOp& r, const std::string& foe) {
-    msg::DseBattleStart start;
-    google::protobuf::TextFormat::ParseFromString(kRecordedBattleStart, &start);
-    msg::DseBattleInfo info;
-    google::protobuf::TextFormat::ParseFromString(kRecordedBattleInfo, &info);
-    *r.mutable_att_tactic() = start.atktac();
-    r.mutable_att_tactic()->set_uid(ex.uid());
-    *r.mutable_def_tactic() = start.deftac();
-    r.mutable_def_tactic()->set_uid(foe);
-    *r.mutable_battle_info() = info.info();
-    r.set_attack_win(true);
+// A fight's two sides, report and outcome in a reply.
+void rushBattle(msg::DseRushHourOp& r, const Duel& fight) {
+    *r.mutable_att_tactic() = fight.attacker;
+    *r.mutable_def_tactic() = fight.defender;
+    *r.mutable_battle_info() = fight.rounds;
+    r.set_attack_win(fight.outcome.won);
 }
 
-// A won fight: a star, a fourth star climbs a grade; the opponent is marked and recorded.
+void rushRefuse(Exchange& ex, int op, int res);
+
+// A fight of the phase against an opponent on offer: the line-up against
+// that player's fleet (BattleReport.h), one fight used, won or lost. A won
+// one adds a star (a fourth star climbs a grade) and marks the opponent
+// beaten; the fight is recorded, and kept for its replay.
 void rushFight(Exchange& ex, const msg::DceRushHourOp& q) {
     auto& s = rushState(ex);
+    const json* foe = nullptr;
+    for (const auto& p : s["opponents"])
+        if (p.value("uid", std::string()) == q.uid()) foe = &p;
+    if (foe == nullptr) return rushRefuse(ex, 1, kRushNoSuchOpponent);
+    if (jsonInt(s["fights"]) >= rushFightsAPhase() + jsonInt(s["bought"])) return rushRefuse(ex, 1, kRushNoFightsLeft);
+    const std::string name = foe->value("name", std::string());
+    const auto fight = duel(lineUpSide(ex), playerSide(q.uid(), name, foe->value("level", 0)));
+    const bool won = fight.outcome.won;
     s["fights"] = jsonInt(s["fights"]) + 1;
     s["totalFights"] = jsonInt(s["totalFights"]) + 1;
     if (q.type() == 1) s["promFights"] = jsonInt(s["promFights"]) + 1;
-    long long star = jsonInt(s["star"]) + 1, grade = jsonInt(s["grade"], 1);
-    if (star > kRushStarsPerGrade) {
-        ++grade;
-        star = 1;
-    }
-    s["star"] = star;
-    s["grade"] = grade;
-    std::string name;
-    for (auto& p : s["opponents"])
-        if (p.value("uid", std::string()) == q.uid()) {
-            p["defeated"] = true;
-            name = p.value("name", std::string());
+    if (won) {
+        long long star = jsonInt(s["star"]) + 1, grade = jsonInt(s["grade"], 1);
+        if (star > kRushStarsPerGrade) {
+            ++grade;
+            star = 1;
         }
+        s["star"] = star;
+        s["grade"] = grade;
+        for (auto& p : s["opponents"])
+            if (p.value("uid", std::string()) == q.uid()) p["defeated"] = true;
+        countPlay(ex, Play::BattleWon);
+    }
     const std::string id = "rh" + std::to_string(jsonInt(s["totalFights"]));
-    s["records"].push_back({{"id", id}, {"is_active", true}, {"is_win", true}, {"my_rank", jsonInt(s["rank"])},
+    s["records"].push_back({{"id", id}, {"is_active", true}, {"is_win", won}, {"my_rank", jsonInt(s["rank"])},
                             {"opp_uid", q.uid()}, {"opp_name", name}, {"opp_head", 1}, {"opp_region", 2},
                             {"time", ex.now()}});
-    s["foes"][id] = q.uid();
+    s["fought"][id] = keepDuel(fight);
     auto r = rushReply(ex, 1);
-    rushBattle(ex, r, q.uid());
+    rushBattle(r, fight);
+    ex.reply(r);
+}
+
+// The replay of a recorded fight, as it was fought; 6 for a record the ladder does not hold.
+void rushReplay(Exchange& ex, const msg::DceRushHourOp& q) {
+    auto& s = rushState(ex);
+    if (!s["fought"].is_object() || !s["fought"].contains(q.uid())) return rushRefuse(ex, 11, kRushNoSuchOpponent);
+    auto r = rushReply(ex, 11);
+    rushBattle(r, keptDuel(s["fought"][q.uid()]));
     ex.reply(r);
 }
 
@@ -248,12 +269,7 @@ void rushOp(const msg::DceRushHourOp& q, Exchange& ex) {
         case 6: return rushBet(ex, q);
         case 7: return rushShop(ex, q);
         case 8: return rushWorship(ex, q);
-        case 11: {
-            auto r = rushReply(ex, 11);
-            rushBattle(ex, r, s["foes"].value(q.uid(), std::string("1010")));
-            ex.reply(r);
-            return;
-        }
+        case 11: return rushReplay(ex, q);
         default: break;
     }
     ex.reply(rushReply(ex, q.op_type()));
@@ -288,6 +304,8 @@ void rushWelfare(const msg::DceRushHourWelfareOp& q, Exchange& ex) {
 
 }  // namespace
 
+int rushFightsAPhase() { return 10; }
+
 // The account starts on the first grade without stars, ranked 120th, with
 // three opponents, a rank list of three, two welfare gifts on offer, three
 // champions in the honour hall and 500 honour to spend in the shop.
@@ -310,7 +328,7 @@ void addRushHourWorld(json& world) {
         {"fights", 0},          {"bought", 0},          {"rank", 120},
         {"bestRank", 120},      {"gotFights", json::array()}, {"gotGrades", json::array()},
         {"gotPeriods", json::array()}, {"opponents", rushOpponents(0)}, {"ranks", ranks},
-        {"records", json::array()}, {"honours", honours}, {"foes", json::object()},
+        {"records", json::array()}, {"honours", honours}, {"fought", json::object()},
         {"worshiped", false},   {"welfare", welfare},
     };
 }

@@ -15,6 +15,7 @@
 
 #include "StateKit.h"
 #include "WorldParts.h"
+#include "bag.pb.h"
 #include "equipment.pb.h"
 #include "fleet.pb.h"
 #include "login.pb.h"

@@ -4,7 +4,9 @@
 // cruise (its islands, dispatches, hauls and achievements), the quiz's list
 // and ranking, the campaign's day goals, the plot encounter board (its
 // attempts, rolls, moves, enemies and sweeps) and the gold islands' search,
-// occupation, guards and invitations.
+// guards and invitations. The oil field's and the stage tower's battles
+// (oilFieldBattle, stageTowerBattle) and the board's fleet are the
+// line-up's own fights (BattleReport.h).
 // Each answers from the account's state and keeps what it changed; a day's
 // counts start again each server day.
 
@@ -12,9 +14,8 @@
 #include <string>
 #include <vector>
 
-#include <google/protobuf/text_format.h>
-
-#include "RecordedBattle.h"
+#include "BattleReport.h"
+#include "ModeFleetRows.h"
 #include "StateKit.h"
 #include "WorldParts.h"
 #include "battle.pb.h"
@@ -142,6 +143,40 @@ void addGuardRules(Rules& rules) {
     });
 }
 
+}  // namespace
+
+// The oil field: a battle is on the stage after the current one, the
+// line-up against the stage's boss (defenceStageData.txt); it uses one of
+// the day's battles (two, those bought, less those used), won or lost, and a
+// won one reaches the stage and pays its gold (defenceStageRewardData.txt).
+// Refused (1): no battle left, or a stage past the table's last.
+void oilFieldBattle(Exchange& ex) {
+    constexpr int kOilRefused = 1;
+    auto d = guardData(ex);
+    const int stage = d.curstage() + 1;
+    const auto boss = fleetOfRow(oilFieldStageRows(), stage);
+    const int left = kGuardDaily + d.buychangecnt() - d.changecnt() - d.costbuychangecnt();
+    if (left <= 0 || boss.empty()) {
+        msg::DseBattleStart refused;
+        refused.set_type(kBattleOilField);
+        refused.set_result(kOilRefused);
+        return ex.reply(refused);
+    }
+    BattlePay pay;
+    pay.gold = oilFieldStageGold(stage);
+    const auto fight = fightOf(ex, {std::to_string(stage), "", boss}, pay);
+    if (fight.start.result() != 0) return ex.reply(fight.start);
+    d.set_changecnt(d.changecnt() + 1);
+    if (fight.start.star() > 0) {
+        d.set_curstage(stage);
+        d.set_maxstage(std::max(d.maxstage(), stage));
+    }
+    keepGuard(ex, d);
+    sendFight(ex, fight, pay);
+}
+
+namespace {
+
 // ---- the stage tower ----
 
 // A sweep's haul a stage (5000 gold and a speed-up), a free box's (800
@@ -183,7 +218,12 @@ void addTowerRules(Rules& rules) {
             r.set_res(1);
             return ex.reply(r);
         }
-        for (const auto& e : towerRecord(ex)["enemies"]) *r.add_enemylist() = fromJson<msg::EnemyInfo>(e);
+        // Each shown at the power of its fleet, the fleet of its level it fights with.
+        for (const auto& e : towerRecord(ex)["enemies"]) {
+            auto* enemy = r.add_enemylist();
+            *enemy = fromJson<msg::EnemyInfo>(e);
+            enemy->set_power(static_cast<int>(powerOfLevel(enemy->level())));
+        }
         r.set_nowstagepos(d.finishedstage() + 1);
         ex.reply(r);
     });
@@ -253,14 +293,16 @@ void addTowerRules(Rules& rules) {
         ex.reply(r);
     });
     // The tower's line-up stored: the ships named in their places ("0" an
-    // empty place); 1 for a ship the account does not hold.
+    // empty place), the first eight the line, the ninth and tenth its
+    // reserve; 1 for a ship the account does not hold.
     rules.on<msg::DceSetTacticForStageTower>([](const msg::DceSetTacticForStageTower& q, Exchange& ex) {
         const auto ships = kept<msg::DseShipList>(ex.state(), "fleet", "ships");
         msg::DseSetTacticForStageTower r;
         msg::TacticInfo tactic;
         tactic.set_uid(ex.uid());
-        for (const auto& id : q.shipids()) {
-            auto* b = tactic.add_shiplist();
+        for (int i = 0; i < q.shipids_size(); ++i) {
+            const auto& id = q.shipids(i);
+            auto* b = i < 8 ? tactic.add_shiplist() : tactic.add_reserveshiplist();
             b->set_id(id);
             if (id == "0" || id.empty()) continue;
             const auto held = std::find_if(ships.shiplist().begin(), ships.shiplist().end(),
@@ -279,6 +321,49 @@ void addTowerRules(Rules& rules) {
         ex.reply(r);
     });
 }
+
+}  // namespace
+
+// A tower battle is on the enemy at the position the start names (from 1),
+// fought by the tower's own line-up against the fleet of the enemy's level;
+// it uses one of the day's challenges, won or lost, and a won one climbs a
+// stage and adds its stars. Refused: 1 for no enemy at that position, 2
+// with no challenge left.
+void stageTowerBattle(Exchange& ex) {
+    constexpr int kTowerNoSuchEnemy = 1, kTowerNoChallengeLeft = 2;
+    const auto& q = ex.request<msg::DceBattleStart>();
+    auto& t = towerRecord(ex);
+    auto d = towerData(ex);
+    const auto& enemies = t["enemies"];
+    const long long pos = jsonInt(json(q.targetid()), 0);
+    msg::DseBattleStart refused;
+    refused.set_type(kBattleStageTower);
+    refused.set_targetid(q.targetid());
+    if (d.canchallengetime() <= 0) {
+        refused.set_result(kTowerNoChallengeLeft);
+        return ex.reply(refused);
+    }
+    if (!enemies.is_array() || pos < 1 || pos > static_cast<long long>(enemies.size())) {
+        refused.set_result(kTowerNoSuchEnemy);
+        return ex.reply(refused);
+    }
+    const auto enemy = fromJson<msg::EnemyInfo>(enemies[static_cast<std::size_t>(pos - 1)]);
+    const auto fight = fightOf(ex, lineUpSide(ex.state(), ex.uid(), fromJson<msg::TacticInfo>(t["tactic"])),
+                               playerSide(enemy.uid(), enemy.name(), enemy.level()), {});
+    if (fight.start.result() != 0) return ex.reply(fight.start);
+    t["data"]["challenged"] = jsonInt(t["data"].value("challenged", json(0))) + 1;
+    d.set_canchallengetime(d.canchallengetime() - 1);
+    d.set_hadbattle(true);
+    if (fight.start.star() > 0) {
+        d.set_finishedstage(d.finishedstage() + 1);
+        d.set_totalstarnum(d.totalstarnum() + fight.start.star());
+    }
+    keepDayRecord(t["data"], d, {"challenged"});
+    sendFight(ex, fight, {});
+    ex.reply(d);
+}
+
+namespace {
 
 // ---- the armada and the quiz ----
 
@@ -438,11 +523,22 @@ void addDayGoalRules(Rules& rules) {
 
 // Three attempts a day; an entry puts the player on the board's first
 // point with three free rolls; a roll gives four steps; the chest of point
-// 2 holds 5000 gold once; point 3 is a computer fleet, fought in the
-// recorded battle and won; point 5 a raider, too strong to fight. A sweep
-// of a plot passed brings 300 experience and 2000 gold for an attempt.
+// 2 holds 5000 gold once; point 3 is a computer fleet, the NPC fleet of its
+// map row (plotInstanceMap.txt: point 3 of plot 1 is a fleet point of NPC
+// row 1), which the line-up fights in a battle graded by its stars, a won
+// one bringing three tenths of the plot's 1000 experience as the client
+// shows it; point 5 a raider, too strong to fight. A sweep of a plot passed
+// brings 300 experience and 2000 gold for an attempt.
 constexpr int kPlotAttempts = 3, kPlotFreeRolls = 3, kPlotRollSteps = 4;
 constexpr long long kPlotChestGold = 5000, kPlotSweepGold = 2000, kPlotSweepExp = 300;
+constexpr int kPlotFleetNpc = 1, kPlotStarBattle = 2;
+constexpr long long kPlotBattleExp = 300;
+// An NPC fleet of the plot NPC table is named by its row plus 50000.
+constexpr int kPlotNpcUid = 50000;
+
+EnemyFleet plotFleet() {
+    return {std::to_string(kPlotNpcUid + kPlotFleetNpc), "", fleetOfRow(plotNpcRows(), kPlotFleetNpc)};
+}
 
 json& plotRecord(Exchange& ex) {
     auto& p = ex.state()["pve"]["plot"];
@@ -526,6 +622,7 @@ void addPlotRules(Rules& rules) {
         p["steps"] = steps - (q.pos() - at);
         p["nowpos"] = q.pos();
         r.set_times(static_cast<int>(jsonInt(p.value("entered", json(0)))));
+        bool won = false;
         if (q.pos() == 2) {
             r.set_eventtype(1);
             r.set_eventid(1);
@@ -535,20 +632,23 @@ void addPlotRules(Rules& rules) {
                 grantDrops(ex, r.drops());
             }
         } else {
-            msg::DseBattleStart start;
-            msg::DseBattleInfo info;
-            google::protobuf::TextFormat::ParseFromString(kRecordedBattleStart, &start);
-            google::protobuf::TextFormat::ParseFromString(kRecordedBattleInfo, &info);
-            r.set_hasbattle(1);
-            r.set_stars(3);
-            *r.mutable_attc() = start.atktac();
-            r.mutable_attc()->set_uid(ex.uid());
-            *r.mutable_defs()->mutable_def() = start.deftac();
-            *r.mutable_defs()->mutable_battle() = info.info();
+            // The line-up against the point's fleet: its stars grade the battle.
+            const auto fight = duel(lineUpSide(ex), npcSide(plotFleet()));
+            r.set_hasbattle(kPlotStarBattle);
+            r.set_stars(fight.outcome.stars);
+            *r.mutable_attc() = fight.attacker;
+            *r.mutable_defs()->mutable_def() = fight.defender;
+            *r.mutable_defs()->mutable_battle() = fight.rounds;
+            won = fight.outcome.won;
         }
         r.set_sucess(0);
         ex.reply(r);
         ex.reply(plotBoard(p));
+        if (won) {
+            payBattle(ex, 0, kPlotBattleExp);
+            countPlay(ex, Play::PlotBattleWon);
+            countPlay(ex, Play::BattleWon);
+        }
     });
     // The enemy of a point: the computer fleet of point 3, the raider of point 5; 1 for a point without one.
     rules.on<msg::DcePlotCopyWarBattleInfo>([](const msg::DcePlotCopyWarBattleInfo& q, Exchange& ex) {
@@ -556,7 +656,7 @@ void addPlotRules(Rules& rules) {
         r.set_pos(q.pos());
         if (q.pos() == 3) {
             r.set_name("Patrol Squadron");
-            r.set_power(12000);
+            r.set_power(static_cast<int>(fleetPower(npcSide(plotFleet()))));
         } else if (q.pos() == 5) {
             r.set_name("Raider");
             r.set_power(99000);
@@ -588,8 +688,8 @@ void addPlotRules(Rules& rules) {
 // The account's islands: the one held (state["pve"]["goldIsland"]["occupied"],
 // 20105 at the start; 0 for none), the one guarded, the invitations sent and
 // the guard asked for. A search finds the rival's island without a guard on
-// the page after the one held; an occupation fights its owner (and its
-// helper first when it has one) in the recorded battle, won, and holds it.
+// the page after the one held; an occupation is the line-up's fight
+// against the island's helper and owner (goldIslandOccupy, PveWorld.cpp).
 json& goldIslandRecord(Exchange& ex) {
     auto& g = ex.state()["pve"]["goldIsland"];
     if (!g.is_object()) g = json::object();
@@ -612,29 +712,6 @@ void addGoldIslandRules(Rules& rules) {
         const int page = held > 0 ? static_cast<int>(held / 100 % 100) % 5 + 1 : 1;
         msg::DseGoldIslandSearch r;
         r.set_islandid(sea * 10000 + page * 100 + 4);
-        ex.reply(r);
-    });
-    // 1 the island is the commander's own, 2 no rival's island of that id.
-    rules.on<msg::DceGoldIslandOccupy>([](const msg::DceGoldIslandOccupy& q, Exchange& ex) {
-        auto& g = goldIslandRecord(ex);
-        msg::DseGoldIslandOccupy r;
-        bool guarded = false;
-        if (jsonInt(g["occupied"]) == q.islandid()) r.set_sucess(1);
-        else if (!rivalIsland(q.islandid(), &guarded)) r.set_sucess(2);
-        if (r.sucess() != 0) return ex.reply(r);
-        msg::DseBattleStart start;
-        msg::DseBattleInfo info;
-        google::protobuf::TextFormat::ParseFromString(kRecordedBattleStart, &start);
-        google::protobuf::TextFormat::ParseFromString(kRecordedBattleInfo, &info);
-        *r.mutable_attacker() = start.atktac();
-        r.mutable_attacker()->set_uid(ex.uid());
-        for (int fight = 0; fight < (guarded ? 2 : 1); ++fight) {
-            auto* b = r.add_info();
-            *b->mutable_battle() = info.info();
-            *b->mutable_attc() = start.deftac();
-        }
-        g["occupied"] = q.islandid();
-        g.erase("guard");
         ex.reply(r);
     });
     // The guild's members who may be invited to guard the island held.

@@ -1,5 +1,6 @@
 #include "StateKit.h"
 
+#include "BattleReport.h"
 #include "CampaignRows.h"
 
 #include <google/protobuf/descriptor.h>
@@ -107,7 +108,7 @@ void stateKitSet(Message& m, const FieldDescriptor* f, const nlohmann::json& v) 
 // (the experience is the level's: 1300 more reach level 13).
 constexpr const char* kPlayerDefaults =
     "gold: \"1250000\" cash: 880 level: 12 exp: 200 reputation: 150 honour: 60 oil: 95 guidestep: 150 "
-    "dataday: 0 name: \"Commander\" head: 102 camp: 1 power: 15800 viplevel: 1 totalbuy: 0 regdaycount: 20 "
+    "dataday: 0 name: \"Commander\" head: 102 camp: 1 viplevel: 1 totalbuy: 0 regdaycount: 20 "
     "serverstarttime: 1690000000 electric: 40 channel: 1 militaryranktype: 1 regtime: 1698300000 "
     "arenaremaincount: 5 treasureremaincount: 3 carriageremaincount: 3 haveGuild: false promoteaward: 1 "
     // A month card with 20 days left, today's gems waiting: its home-port
@@ -171,11 +172,17 @@ msg::DseUserData playerRecord(const nlohmann::json& state) {
     msg::DseUserData m;
     google::protobuf::TextFormat::ParseFromString(kPlayerDefaults, &m);
     if (state.contains("player")) fromJson(state["player"], m);
+    // The power is the line-up's, whatever the line-up became.
+    m.set_power(static_cast<int>(lineUpPower(state)));
     return m;
 }
 
 long long playerFigure(const nlohmann::json& state, const std::string& field) {
-    const auto record = toJson(playerRecord(state));
+    if (field == "power") return lineUpPower(state);
+    msg::DseUserData m;
+    google::protobuf::TextFormat::ParseFromString(kPlayerDefaults, &m);
+    if (state.contains("player")) fromJson(state["player"], m);
+    const auto record = toJson(m);
     return record.contains(field) ? stateKitNumber(record[field]) : 0;
 }
 

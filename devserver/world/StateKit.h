@@ -61,7 +61,8 @@ inline void keep(nlohmann::json& state, const char* area, const char* key, const
 // members, say) becomes the account's uid.
 nlohmann::json accountState(const nlohmann::json& worldState, const std::string& uid);
 
-// The commander's record: the login defaults with state["player"] over them.
+// The commander's record: the login defaults with state["player"] over them,
+// its power the line-up's (lineUpPower, BattleReport.h).
 msg::DseUserData playerRecord(const nlohmann::json& state);
 // One figure of the record as a number ("gold" is a text on the wire).
 long long playerFigure(const nlohmann::json& state, const std::string& field);

@@ -12,9 +12,12 @@
 // the day's. A tier is claimed once, when the day's score reaches its own.
 // The challenge tasks (state["tasks"]["challenge"]) count up to their
 // table's number and are then completed; a completed task's claim brings
-// its gold once. The achievements (state["tasks"]["achievements"]) count
-// up to the table's parameter (1 for a one-step one); one reached is
-// claimed once, after which it reads -1.
+// its gold once and moves its chain on to the next step of the table (102
+// after 101), which counts from nothing. The achievements
+// (state["tasks"]["achievements"]) count up to the table's parameter (1 for
+// a one-step one), a deed each or, for a full line-up, the commander's
+// level and a gold island held, the account's state; one reached is claimed
+// once, after which it reads -1.
 //
 // The world starts on a day with task 1 at one win of three, task 2 done
 // and claimable, task 3 claimed, and the challenge tasks and achievements
@@ -28,6 +31,7 @@
 #include "TaskRows.h"
 #include "WorldParts.h"
 #include "bag.pb.h"
+#include "fleet.pb.h"
 #include "battle.pb.h"
 #include "login.pb.h"
 
@@ -45,16 +49,20 @@ constexpr Counts kDailyCounts[] = {
     {4, Play::ScienceStarted},      {5, Play::ArenaFought},       {6, Play::PirateWaveCleared},
     {7, Play::ConvoyEscorted},      {8, Play::OilFieldDefended},  {9, Play::PartsPlundered},
     {11, Play::CampWarFought},      {12, Play::CrossCampWarFought},
-    {13, Play::GuildWarFought},     {14, Play::ArmadaChallenged}, {15, Play::SuppliesCollected},
-    {16, Play::WorldCampaignFought},
+    {10, Play::CaptainUpgraded},    {13, Play::GuildWarFought},   {14, Play::ArmadaChallenged},
+    {15, Play::SuppliesCollected},  {16, Play::WorldCampaignFought},
 };
 constexpr Counts kChallengeCounts[] = {
     {101, Play::BattleWon}, {102, Play::BattleWon}, {203, Play::ShipRefitted}, {301, Play::CaptainUpgraded}};
-// The achievements that count a deed (the others read a state the server does not count).
+// The achievements that count a deed; the others read a state of the
+// account (achievementState).
 constexpr Counts kAchievementCounts[] = {
-    {1, Play::BattleWon},         {3, Play::ShipBuilt},      {5, Play::ArenaWon}, {6, Play::OilFieldDefended},
-    {7, Play::PirateWaveCleared}, {8, Play::ConvoyEscorted}, {11, Play::EliteCleared},
+    {1, Play::BattleWon},         {3, Play::ShipBuilt},      {5, Play::ArenaWon},      {6, Play::OilFieldDefended},
+    {7, Play::PirateWaveCleared}, {8, Play::ConvoyEscorted}, {10, Play::PlotBattleWon}, {11, Play::EliteCleared},
 };
+// The achievements that read a state: the ships of the line-up's formation
+// (2), the commander's level (4), a gold island held (9).
+constexpr int kAchievementLineUp = 2, kAchievementLevel = 4, kAchievementGoldIsland = 9;
 
 template <std::size_t N>
 bool counts(const Counts (&table)[N], int id, Play play) {
@@ -115,6 +123,54 @@ int achievementTarget(int id) {
     return 1;
 }
 
+// The progress of an achievement that reads a state, as the account stands
+// (-1 for one that reads none).
+long long achievementState(Exchange& ex, int id) {
+    switch (id) {
+    case kAchievementLineUp: {
+        const auto tactic = kept<msg::DseGetTactic>(ex.state(), "fleet", "tactic").tactic();
+        const auto ships = kept<msg::DseShipList>(ex.state(), "fleet", "ships");
+        long long n = 0;
+        for (const auto& slot : tactic.shiplist())
+            for (const auto& s : ships.shiplist()) n += s.id() == slot.id() ? 1 : 0;
+        return n;
+    }
+    case kAchievementLevel: return playerFigure(ex.state(), "level");
+    case kAchievementGoldIsland: return holdsGoldIsland(ex) ? 1 : 0;
+    default: return -1;
+    }
+}
+
+// The achievement `id` of the list, added at no progress when it has none.
+msg::categoryitem* achievementOf(msg::DseAchievementData& feats, int id) {
+    for (auto& c : *feats.mutable_categorylist())
+        if (c.id() == id) return &c;
+    auto* e = feats.add_categorylist();
+    e->set_id(id);
+    e->set_progress(0);
+    return e;
+}
+
+// The achievements as the account stands: those that read a state take it,
+// up to their target, until their reward is taken.
+msg::DseAchievementData achievements(Exchange& ex) {
+    auto feats = kept<msg::DseAchievementData>(ex.state(), "tasks", "achievements");
+    for (const int id : {kAchievementLineUp, kAchievementLevel, kAchievementGoldIsland}) {
+        msg::categoryitem* e = achievementOf(feats, id);
+        if (e->progress() != -1)
+            e->set_progress(static_cast<int>(std::min<long long>(achievementTarget(id), achievementState(ex, id))));
+    }
+    return feats;
+}
+
+// The step after a challenge task in its chain (the task's id plus one:
+// 102 after 101), or 0 when the table holds none.
+int nextChallengeStep(int id) {
+    for (const auto& r : challengeTaskRows())
+        if (r.id == id + 1) return r.id;
+    return 0;
+}
+
 }  // namespace
 
 void countPlay(Exchange& ex, Play what, int times) {
@@ -141,14 +197,7 @@ void countPlay(Exchange& ex, Play what, int times) {
     auto feats = kept<msg::DseAchievementData>(ex.state(), "tasks", "achievements");
     for (const auto& [id, play] : kAchievementCounts) {
         if (play != what) continue;
-        msg::categoryitem* e = nullptr;
-        for (auto& c : *feats.mutable_categorylist())
-            if (c.id() == id) e = &c;
-        if (e == nullptr) {
-            e = feats.add_categorylist();
-            e->set_id(id);
-            e->set_progress(0);
-        }
+        msg::categoryitem* e = achievementOf(feats, id);
         if (e->progress() >= 0) e->set_progress(std::min(achievementTarget(id), e->progress() + times));
     }
     keep(ex.state(), "tasks", "achievements", feats);
@@ -275,11 +324,18 @@ void addTaskRules(Rules& rules) {
             d.set_count(count);
         };
         if (q.opcode() == 2) {
+            // A claimed task's chain moves on to its next step, when the table has one.
             for (auto& d : *data.mutable_datas())
                 if ((q.all() || d.taskid() == q.taskid()) && d.completed() && !d.getreward()) {
                     d.set_getreward(true);
                     drop(3, 0, kChallengeTaskGold);
                     gold += kChallengeTaskGold;
+                    if (const int next = nextChallengeStep(d.taskid())) {
+                        d.set_taskid(next);
+                        d.set_progress(0);
+                        d.set_completed(false);
+                        d.set_getreward(false);
+                    }
                 }
         } else {
             // A star reward wants its stars reached.
@@ -305,11 +361,11 @@ void addTaskRules(Rules& rules) {
             pushPlayer(ex);
         }
     });
-    answerKept<msg::DceAchievementData, msg::DseAchievementData>(rules, "tasks", "achievements");
+    rules.on<msg::DceAchievementData>([](const msg::DceAchievementData&, Exchange& ex) { ex.reply(achievements(ex)); });
     // The claim of an achievement's reward: granted once its progress reached
     // its target, after which it reads taken (-1) and counts as finished.
     rules.on<msg::DceAchievement>([](const msg::DceAchievement& q, Exchange& ex) {
-        auto feats = kept<msg::DseAchievementData>(ex.state(), "tasks", "achievements");
+        auto feats = achievements(ex);
         const int target = achievementTarget(q.categoryid());
         msg::DseAchievement r;
         r.set_res(1);

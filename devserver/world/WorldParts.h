@@ -127,6 +127,8 @@ bool buyContestExchange(const msg::DceBuy& q, Exchange& ex);
 // any other item to the bag (EventSeasonalWorld.cpp).
 bool usePickOnePack(const msg::DceUseProp& q, Exchange& ex);
 void addRushHourRules(Rules& rules);
+// The rush-hour ladder's fights a phase (rankChallengeTimes of rankBaseData.txt's row 1).
+int rushFightsAPhase();
 void addGuildTournamentRules(Rules& rules);
 void addCampWarRules(Rules& rules);
 void addOceanWarRules(Rules& rules);
@@ -144,6 +146,10 @@ void addEventGiftRules(Rules& rules);
 void addEventSeasonalRules(Rules& rules);
 // The welcome-back offer's reward (NoticeWorld.cpp; last of the rules).
 void addNoticeRules(Rules& rules);
+// After every rule: a request that moved the commander's power (the line-up,
+// its ships or their captains changed) pushes the commander's record with
+// the new power, unless the rule pushed it already (BattleWorld.cpp).
+void pushPowerChanges(Rules& rules);
 // What the login burst (addPlayerRules) takes from the other parts, in its order:
 // the five-day recharge begun on the login's day (EventRechargeWorld.cpp), the
 // campaign's counts started again on a new day (CampaignWorld.cpp), the burst's
@@ -163,6 +169,8 @@ long long donatedToday(Exchange& ex);
 nlohmann::json& donationsToday(Exchange& ex);
 // Whether the account belongs to a guild (GuildWorld.cpp).
 bool inGuild(Exchange& ex);
+// Whether the commander holds a gold island (PveWorld.cpp).
+bool holdsGoldIsland(Exchange& ex);
 // Whether the player `uid` is on the account's friend list (SocialWorld.cpp).
 bool isFriend(Exchange& ex, const std::string& uid);
 // A mail of template `mailid` with its parameters put into the account's
@@ -203,11 +211,15 @@ struct Fight {
     msg::DseBattleInfo info;
 };
 Fight fightOf(Exchange& ex, const EnemyFleet& enemy, const BattlePay& pay);
+// The same with both sides given (a mode's own fleet against a player's).
+Fight fightOf(Exchange& ex, const msg::TacticInfo& mine, msg::TacticInfo theirs, const BattlePay& pay);
 void sendFight(Exchange& ex, const Fight& fight, const BattlePay& pay);
 msg::DseBattleStart playBattle(Exchange& ex, const EnemyFleet& enemy, const BattlePay& pay);
 // The recorded battle's start and report (RecordedBattle.h) for the battle
-// start asked: the first-start demo's stage, which the client plays as its
-// scripted battle.
+// start asked: the first-start demo's stage. That stage has no row and no
+// enemy of the tables: the demo shows a fixed battle of a full fleet of eight
+// with a bench ship, which a new commander does not own, so its report is
+// the recorded one; every other fight is the line-up's own.
 void playRecordedBattle(Exchange& ex);
 // The fight of a mode's operation that is not a battle start of its own (the
 // fleet raid's attack, the offshore exercise's next stage): the battle start
@@ -230,12 +242,15 @@ private:
 // BattleWorld.cpp passes each its own): the campaign's normal, elite and
 // world stages and the pirate and transport lines (CampaignWorld.cpp), the
 // arena (ArenaWorld.cpp), plunder (PlunderWorld.cpp), the guild boss
-// (GuildWorld.cpp) and the plane stages (PveWorld.cpp).
+// (GuildWorld.cpp), the plane stages (PveWorld.cpp), and the stage tower
+// and the oil field (SideModeWorld.cpp).
 void campaignBattle(Exchange& ex);
 void arenaBattle(Exchange& ex);
 void plunderBattle(Exchange& ex);
 void guildBossBattle(Exchange& ex);
 void planeStageBattle(Exchange& ex);
+void stageTowerBattle(Exchange& ex);
+void oilFieldBattle(Exchange& ex);
 
 // What the player does that the tasks count (TaskWorld.cpp): each daily
 // task, challenge task, achievement and full assault task counts one of them.
@@ -261,6 +276,7 @@ enum class Play {
     ScienceStarted,
     CaptainUpgraded,
     SuppliesCollected,
+    PlotBattleWon,
 };
 // `times` of one deed counted by every task that counts it.
 void countPlay(Exchange& ex, Play what, int times = 1);

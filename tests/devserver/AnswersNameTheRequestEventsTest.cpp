@@ -1245,7 +1245,7 @@ TEST(AnswersNameTheRequestEvents, MilitaryGoodsAnswerTheRowAskedInTheirOwnEvent)
 
 // The guild tournament: the commander in Iron Tide (7001, with 40002 and
 // 40003) against Coral Reef's five positions (three captains, guards 1001 and
-// 1002), two attacks a day, each winning the position's three stars.
+// 1002), two attacks a day, each winning the stars of its outcome.
 void joinIronTide(Account& a) { a.state["guild"]["joined"] = "7001"; }
 msg::NewGuildBattleGuildJoiner coralReef(Account& a) {
     const auto r = a.answer<msg::DseNewGuildBattleGuildRankInfo>(msg::DceNewGuildBattleGuildRankInfo());
@@ -1275,6 +1275,7 @@ const std::vector<Case>& tournamentCases() {
         {"DceNewGuildBattleAttack",  // captain 4000710201, then guard 1002: the stars of the one attacked
          [](Account& a, int v) {
              joinIronTide(a);
+             if (v == 0) a.lineUpOfPower("s-1001", 8000);  // three stars on either position
              a.state["guildTournament"]["phase"] = 2;
              msg::DceNewGuildBattleAttack q;
              q.set_targetplayer(v == 0 ? "4000710201" : "2");
@@ -1562,18 +1563,31 @@ const std::vector<Case>& peakCases() {
              EXPECT_EQ(a.answer<msg::DseTeamLock>(q).result(), 0);
              EXPECT_EQ(a.answer<msg::DseTeamData>(msg::DceTeamData()).islock(), q.lock());
          }},
-        {"DceTeamBattleRecord",  // the list of the records, then one record's battles
+        {"DceTeamBattleRecord",  // the list of the records of two battles fought, then the second one's duels
          [](Account& a, int v) {
-             a.state["peak"]["battles"] = 2;
+             if (v == 0)
+                 for (int match = 0; match < 2; ++match)
+                     for (int op : {1, 5, 8}) {  // a team (once), ready, matched and fought
+                         msg::DceTeamOperation t;
+                         t.set_opetype(op);
+                         a.send(t);
+                     }
              msg::DceTeamBattleRecord q;
              q.set_type(v);
-             q.set_id(v == 0 ? "" : "2");
+             q.set_id(v == 0 ? "" : "t2");
              const auto r = a.answer<msg::DseTeamBattleRecord>(q);
              EXPECT_EQ(r.res(), 0);
              EXPECT_EQ(r.type(), v);
              EXPECT_EQ(r.records_size(), v == 0 ? 2 : 0);
+             if (v == 0) {
+                 EXPECT_EQ(r.records(0).rds_battle_id(), "t2") << "the newest first";
+             }
              EXPECT_EQ(r.id(), q.id());
              EXPECT_EQ(r.battles_size() > 0, v == 1);
+             q.set_id("t9");
+             if (v == 1) {
+                 EXPECT_EQ(a.answer<msg::DseTeamBattleRecord>(q).res(), 1) << "no such battle";
+             }
          }},
         {"DceGroupArenaData",  // the hall of fame's first champion (server 7), then its second (server 3)
          [](Account& a, int v) {
@@ -1709,14 +1723,24 @@ const std::vector<Case>& globalGuildBattleCases() {
              EXPECT_EQ(a.answer<msg::DseGlobalGuildBattleGuildGroupVs>(q).vslist_size(), 0) << "the match had three groups";
              EXPECT_EQ(a.state, before) << "a look changes nothing";
          }},
-        {"DceGlobalGuildBattleVsBattle",  // a bout named by both sides is replayed; one side missing is no bout
+        {"DceGlobalGuildBattleVsBattle",  // group 1's bout named by both sides is replayed; one side missing is no bout
          [](Account& a, int v) {
+             joinIronTide(a);
              msg::DceGlobalGuildBattleVsBattle q;
+             q.set_guildidleft("7001");
+             q.set_guildidright("g-guard");
+             q.set_groupid(1);
              q.set_uidleft("30001");
              q.set_uidright(v == 0 ? "90001" : "");
              const auto r = a.answer<msg::DseGlobalGuildBattleVsBattle>(q);
              EXPECT_EQ(r.res(), v);
              EXPECT_EQ(r.has_atktac(), v == 0);
+             if (v == 0) {
+                 EXPECT_EQ(r.atktac().uid(), "30001") << "the commander's line-up on the left";
+                 EXPECT_EQ(r.deftac().uid(), "90001") << "the guard's fleet";
+                 q.set_groupid(4);
+                 EXPECT_EQ(a.answer<msg::DseGlobalGuildBattleVsBattle>(q).res(), 1) << "the match had three groups";
+             }
          }},
     };
     return all;
@@ -1731,19 +1755,24 @@ TEST(AnswersNameTheRequestEvents, CrossServerGuildBattleAnswersTheMembersOrGuild
 // experience a donation.
 const std::vector<Case>& resourceCases() {
     static const std::vector<Case> all = {
-        {"DceResourceAttack",  // defender 50001 attacked, then 50002: each report names the one attacked
+        {"DceResourceAttack",  // Gull Reef (level 24) attacked and beaten, then Storm Petrel (34), who wins: each report names the one attacked
          [](Account& a, int v) {
              msg::DceResourceAttack q;
-             q.set_defenduid(v == 0 ? "50001" : "50002");
+             q.set_defenduid(v == 0 ? "90101" : "90102");
              const auto r = a.answer<msg::DseResourceAttack>(q);
-             EXPECT_EQ(r.res(), 0);
-             EXPECT_EQ(r.resourceget(), 10);
+             EXPECT_EQ(r.res(), v) << "0 won, 1 lost";
+             EXPECT_EQ(r.resourceget(), v == 0 ? 10 : 0);
+             EXPECT_EQ(r.deftac().uid(), q.defenduid());
+             EXPECT_GT(r.battleinfo().roundlist_size(), 0);
              const auto d = a.answer<msg::DseResourceData>(msg::DceResourceData());
-             EXPECT_EQ(d.resourcenum(), 110 + 10 * v);
-             EXPECT_EQ(d.challengnum(), 4 - v);
+             EXPECT_EQ(d.resourcenum(), 110) << "only the won attack takes resource";
+             EXPECT_EQ(d.challengnum(), 4 - v) << "won or lost, an attempt";
              const auto reports = a.answer<msg::DseResourceReport>(msg::DceResourceReport());
              ASSERT_EQ(reports.reportlist_size(), v + 1);
              EXPECT_EQ(reports.reportlist(v).uid(), q.defenduid());
+             q.set_defenduid("90103");
+             EXPECT_EQ(a.answer<msg::DseResourceAttack>(q).res(), 5) << "not on offer";
+             EXPECT_EQ(a.answer<msg::DseResourceReport>(msg::DceResourceReport()).reportlist_size(), v + 1);
          }},
         {"DceResourceUpscience",  // a donation to science 1, then to science 2
          [](Account& a, int v) {
@@ -1822,9 +1851,10 @@ TEST(AnswersNameTheRequestEvents, RobberyAreaAnswersTheGoodOrLineAsked) {
              EXPECT_EQ(refused.resourcenum(), r.resourcenum()) << "nothing spent";
              EXPECT_EQ(a.answer<msg::DseResourceExchangeenter>(msg::DceResourceExchangeenter()).info_size(), 2);
          }},
-        {"DceRobGoldOp",  // Tidewatch's island 102 (800 gold) taken, then Harbourmaster's 201 (600) on page 2
+        {"DceRobGoldOp",  // Tidewatch's island 102 (level 32, 800 gold) holds, then Harbourmaster's 201 (level 28, 600 gold) is taken
          [](Account& a, int v) {
              const int island = v == 0 ? 102 : 201, page = v + 1;
+             const bool won = v == 1;
              const long long g = gold(a);
              msg::DceRobGoldOp q;
              q.set_op_type(5);
@@ -1832,13 +1862,14 @@ TEST(AnswersNameTheRequestEvents, RobberyAreaAnswersTheGoodOrLineAsked) {
              q.set_island_id(island);
              const auto r = a.answer<msg::DseRobGoldOp>(q);
              EXPECT_EQ(r.res(), 0);
-             EXPECT_TRUE(r.attack_win());
-             EXPECT_EQ(r.add_gold(), v == 0 ? 400 : 300);
-             EXPECT_EQ(r.rob_count(), 4 - v);
+             EXPECT_EQ(r.attack_win(), won) << "the line-up against the holder's fleet";
+             EXPECT_EQ(r.def_tactic().uid(), v == 0 ? "40001" : "40002");
+             EXPECT_EQ(r.add_gold(), won ? 300 : 0);
+             EXPECT_EQ(r.rob_count(), 4 - v) << "won or lost, an attempt";
              EXPECT_EQ(gold(a), g + r.add_gold());
              EXPECT_EQ(r.page(), page);
              // The commander's own island and the empty 103 are no attack; nothing changes.
-             for (int other : {101, 103, island}) {
+             for (int other : {101, 103}) {
                  q.set_island_id(other);
                  EXPECT_EQ(a.answer<msg::DseRobGoldOp>(q).res(), 1) << "island " << other;
              }
@@ -1849,8 +1880,8 @@ TEST(AnswersNameTheRequestEvents, RobberyAreaAnswersTheGoodOrLineAsked) {
              EXPECT_EQ(shown.rob_count(), 4 - v);
              for (const auto& is : shown.islands())
                  if (is.id() == island) {
-                     EXPECT_EQ(is.uid(), "30001");
-                     EXPECT_EQ(is.cur_gold(), v == 0 ? 400 : 300);
+                     EXPECT_EQ(is.uid(), won ? "30001" : "40001");
+                     EXPECT_EQ(is.cur_gold(), won ? 300 : 800);
                  }
              EXPECT_EQ(gold(a), g + r.add_gold());
          }},

@@ -476,7 +476,7 @@ const std::vector<Case>& taskCases() {
              EXPECT_EQ(a.answer<msg::DseGetTaskReward>(q).res(), 1) << (v == 0 ? "task 1 unfinished" : "tier 3 wants 60");
              EXPECT_EQ(daily(a).totalscore(), 40);
          }},
-        {"DceChallengeTaskData",  // task 101's gold, then class 2's first star's item; what is not reached is refused
+        {"DceChallengeTaskData",  // task 101's gold (its chain moves on to 102), then class 2's first star's item; what is not reached is refused
          [](Account& a, int v) {
              const long long gold = figure(a, "gold"), held = item(a, 1004);
              msg::DceChallengeTaskData q;
@@ -491,7 +491,9 @@ const std::vector<Case>& taskCases() {
              EXPECT_EQ(figure(a, "gold"), gold + (v == 0 ? 1000 : 0)) << "the task's gold is the account's";
              EXPECT_EQ(item(a, 1004), held + v) << "the star's item joins the bag";
              const auto d = challengeTasks(a);
-             EXPECT_TRUE(d.datas(0).getreward());
+             EXPECT_EQ(d.datas(0).taskid(), 102) << "101 claimed, its chain stands at its next step";
+             EXPECT_EQ(d.datas(0).progress(), 0);
+             EXPECT_FALSE(d.datas(0).completed());
              EXPECT_FALSE(d.datas(1).getreward());
              EXPECT_EQ(d.stardatas(0).getreward_size(), v);
              if (v == 0) q.set_taskid(203);
@@ -543,7 +545,8 @@ const std::vector<Case>& taskCases() {
 
 TEST(AnswersNameTheRequestFleet, TaskRulesAnswerTheTaskTierOrStarAsked) { sendEachTwice(taskCases()); }
 
-// The tournament: five fights left; players 50000101 and 50000102 on offer; foe 50000201.
+// The tournament: five fights left; players 50000101 and 50000102 on offer;
+// foe 50000201. The line-up is made strong enough to beat each of them.
 msg::DseChallengeDataRequest tournament(Account& a) {
     return a.answer<msg::DseChallengeDataRequest>(msg::DceChallengeDataRequest());
 }
@@ -552,6 +555,7 @@ const std::vector<Case>& tournamentCases() {
     static const std::vector<Case> all = {
         {"DceChallengeAction",  // a fight of each of two players on offer; one not on offer, or none left, is refused
          [](Account& a, int v) {
+             if (v == 0) a.lineUpOfPower("s-1001", 8000);
              const std::string uid = v == 0 ? "50000101" : "50000102";
              msg::DceChallengeAction q;
              q.set_enemyuid(uid);
@@ -568,6 +572,7 @@ const std::vector<Case>& tournamentCases() {
          }},
         {"DceChallengeRevenge",  // a revenge on each of two foes leaves the list; one not a foe is refused
          [](Account& a, int v) {
+             if (v == 0) a.lineUpOfPower("s-1001", 8000);
              if (v == 1)
                  a.state["biwu"]["foes"].push_back({{"uid", "50000202"}, {"name", "Reaver"}, {"level", 40}});
              const std::string uid = v == 0 ? "50000201" : "50000202";

@@ -29,7 +29,9 @@
 #include "ShippedTable.h"
 #include "StandardAccount.h"
 #include "TestPaths.h"
+#include "world/BattleReport.h"
 #include "world/GiftRows.h"
+#include "world/ModeFleetRows.h"
 #include "world/StateKit.h"
 #include "world/WorldParts.h"
 #include "equipment.pb.h"
@@ -45,6 +47,13 @@
 #include "social.pb.h"
 
 namespace {
+
+// The power of the NPC fleet of row `id` of a mode's fleet table, the enemy
+// a line-up of more than it beats.
+long long rowFleetPower(const std::vector<kh::devserver::world::FleetRow>& rows, int id) {
+    namespace world = kh::devserver::world;
+    return world::fleetPower(world::npcSide({std::to_string(id), "", world::fleetOfRow(rows, id)}));
+}
 
 namespace msg = kh::msg;
 using kh::test::Account;
@@ -1288,6 +1297,8 @@ const std::vector<Case>& modeCases() {
              ASSERT_GE(stages.size(), 3u);
              ASSERT_FALSE(costs.empty());
              const long long last = *std::max_element(stages.begin(), stages.end());
+             // A line-up that beats the strongest stage's fleet: each stage fought is won.
+             a.lineUpOfPower("s-1003", 2 * rowFleetPower(kh::devserver::world::offshoreStageRows(), static_cast<int>(last)));
              auto op = [&a](int cmd) {
                  msg::DceAlloyTowerOpt q;
                  q.set_cmd(cmd);
@@ -1381,6 +1392,8 @@ const std::vector<Case>& modeCases() {
          }},
         {"DceBattleStart type=47",  // mission 1206 (the next open), then 1207: each won, its stars and an attack kept
          [](Account& a, int v) {
+             // A line-up of three stars' power against the mission's fleet.
+             a.lineUpOfPower("s-1003", 2 * rowFleetPower(kh::devserver::world::planeMissionRows(), v == 0 ? 1206 : 1207));
              auto planes = [&a](int type, int value = 0) {
                  msg::DceAirPlaneStageOpt q;
                  q.set_type(type);
@@ -1537,8 +1550,8 @@ Reply refusedAlone(const std::function<void(Account&)>& world, const google::pro
 // A plane mission keeps the stars its battle's result gave (the win's, the
 // rounds', the ship losses'), never fewer than its best; a battle lost uses
 // an attack and clears nothing, one the battle refuses (no ship in the
-// line-up) uses nothing. The line-up's power against the mission's patrol
-// (two ships of 472) decides each battle.
+// line-up) uses nothing. The line-up's power against the mission's enemy
+// (the NPC fleet of its row), in tenths of that fleet's, decides each battle.
 TEST(AnswersNameTheRequest, APlaneMissionKeepsTheStarsItsBattleGave) {
     Account a;
     a.state["pve"]["planeStages"]["attackcnt"] = 0;  // a day without attacks yet
@@ -1551,23 +1564,25 @@ TEST(AnswersNameTheRequest, APlaneMissionKeepsTheStarsItsBattleGave) {
     struct Fight {
         const char* what;
         const char* mission;
-        long long power;  // the line-up's; 0: no ship in it
+        long long power;  // the line-up's, in tenths of the mission fleet's; 0: no ship in it
         std::array<int, 3> kept;  // the mission's win, rounds and ship-loss stars after it
         int best;                 // the best mission cleared after it
     };
     const std::vector<Fight> table = {
-        {"1206 lost", "1206", 900, {0, 0, 0}, 1205},
+        {"1206 lost", "1206", 9, {0, 0, 0}, 1205},
         {"1206 refused by the battle", "1206", 0, {0, 0, 0}, 1205},
-        {"1206 won with two stars", "1206", 1200, {1, 1, 0}, 1206},
-        {"1206 won again with one", "1206", 1000, {1, 1, 0}, 1206},
-        {"1206 lost again", "1206", 900, {1, 1, 0}, 1206},
-        {"1206 won with three", "1206", 1500, {1, 1, 1}, 1206},
-        {"1207 won with one", "1207", 1000, {1, 0, 0}, 1207},
+        {"1206 won with two stars", "1206", 13, {1, 1, 0}, 1206},
+        {"1206 won again with one", "1206", 11, {1, 1, 0}, 1206},
+        {"1206 lost again", "1206", 9, {1, 1, 0}, 1206},
+        {"1206 won with three", "1206", 16, {1, 1, 1}, 1206},
+        {"1207 won with one", "1207", 11, {1, 0, 0}, 1207},
     };
     int attacks = 0;
     for (const auto& f : table) {
         SCOPED_TRACE(f.what);
-        if (f.power > 0) a.lineUpOfPower("s-1003", f.power);
+        if (f.power > 0)
+            a.lineUpOfPower("s-1003",
+                            f.power * rowFleetPower(kh::devserver::world::planeMissionRows(), std::stoi(f.mission)) / 10);
         else a.send(msg::DceSetTactic());
         attacks += f.power > 0 ? 1 : 0;
         msg::DceBattleStart q;
@@ -1729,7 +1744,7 @@ TEST(AnswersNameTheRequest, TheFleetRaidFightsTheStageAfterThoseFinished) {
     ASSERT_EQ(data().finished(), 2);
     ASSERT_EQ(data().attacktimes(), 2);
     const long long gems = figureOf(a, "cash"), items = kh::devserver::world::bagHeld(a.state, 1006);
-    // Stage 3's six ships (4948) beat the standard line-up: the attack is used, the stage stays.
+    // Stage 3's six ships (5248) beat the standard line-up: the attack is used, the stage stays.
     const auto lost = a.send(fight);
     ASSERT_FALSE(lost.empty());
     const auto* r = dynamic_cast<const msg::DseFleetRaidOpt*>(lost.front().get());
@@ -1740,7 +1755,7 @@ TEST(AnswersNameTheRequest, TheFleetRaidFightsTheStageAfterThoseFinished) {
     EXPECT_EQ(data().attacktimes(), 1);
     EXPECT_EQ(figureOf(a, "cash"), gems);
 
-    a.lineUpOfPower("s-1001", 5000);
+    a.lineUpOfPower("s-1001", 6000);
     const auto won = a.send(fight);
     ASSERT_FALSE(won.empty());
     r = dynamic_cast<const msg::DseFleetRaidOpt*>(won.front().get());

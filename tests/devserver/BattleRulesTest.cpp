@@ -140,13 +140,13 @@ TEST(BattleRules, TheReportFollowsTheLineUpAndItsCaptain) {
 }
 
 // The outcome is the two sides' power: the stage 110101's two Pirate Raiders
-// are worth 944; the line-up of Fubuki alone is set to each power below.
+// are worth 1044; the line-up of Fubuki alone is set to each power below.
 TEST(BattleRules, TheOutcomeFollowsTheTwoSidesPower) {
     struct Case {
         long long power;
         int stars;
     };
-    for (const auto& c : std::vector<Case>{{943, 0}, {944, 1}, {1132, 1}, {1133, 2}, {1415, 2}, {1416, 3}, {5000, 3}}) {
+    for (const auto& c : std::vector<Case>{{1043, 0}, {1044, 1}, {1252, 1}, {1253, 2}, {1565, 2}, {1566, 3}, {5000, 3}}) {
         SCOPED_TRACE(c.power);
         Account a;
         a.lineUpOfPower("s-1003", c.power);
@@ -154,7 +154,7 @@ TEST(BattleRules, TheOutcomeFollowsTheTwoSidesPower) {
         const auto [start, info] = fought(a, stageFight(1, 110101));
         ASSERT_EQ(start.result(), 0);
         EXPECT_EQ(start.atktac().power(), c.power);
-        EXPECT_EQ(start.deftac().power(), 944);
+        EXPECT_EQ(start.deftac().power(), 1044);
         EXPECT_EQ(start.star(), c.stars);
         const auto hp = replay(start, info);
         EXPECT_EQ(afloat(start.deftac(), hp), c.stars > 0 ? 0 : 2) << "the loser sinks, the winner does not";

@@ -89,7 +89,7 @@ const std::map<std::string, std::string>& ledgerNothing() {
              "DceRenameRole", "DceRenameShip", "DceSeikoLockOpt", "DceSetCaption", "DceSetRole", "DceSetSoldier",
              "DceSetTactic", "DceSetTacticForStageTower", "DceSetTalentRedBall", "DceSetVerifyOptions",
              "DceShipFormationChoose", "DceShipFormationLevelUp", "DceShipLockOperation", "DceSignUpAudition",
-             "DceSoulLockOpt", "DceTeamAutoMatch", "DceTeamBubble", "DceTeamLock", "DceTeamOperation",
+             "DceSoulLockOpt", "DceTeamAutoMatch", "DceTeamBubble", "DceTeamLock",
              "DceUnAutoEquipSoul", "DceUnEquipParts", "DceUnEquipSeiko", "DceUnEquipSoul",
              "DceUpdateEnemyForStageTower"});
         add("a fight or a move of a war or contest: its points and standings, not a holding (a battle's pay is the battle start's)",
@@ -113,7 +113,7 @@ const std::map<std::string, std::string>& ledgerNothing() {
             {"DceGuildApply", "DceGuildApproval", "DceGuildBuyGift", "DceGuildCancelApply", "DceGuildDemise",
              "DceGuildDinner", "DceGuildDismiss", "DceGuildDismissCancel", "DceGuildDonateRewardOp", "DceGuildExpel",
              "DceGuildFireDeputy", "DceGuildInvite", "DceGuildPackOp", "DceGuildQuit", "DceGuildRoller",
-             "DceGuildSetDeputy", "DceGuildSetMedal", "DceGuildTransformRobbery",
+             "DceGuildSetDeputy", "DceGuildSetMedal",
              "DceGuildTransformation", "DceGuildUpgrade"});
         add("a claim the shipped tables name no gift for (or a gift the tables hold none of): counted, nothing given",
             {"DceAchievement", "DceCentennialNavy", "DceChargeGoGoGo", "DceGetThreeYearGift", "DceGoddessReward",

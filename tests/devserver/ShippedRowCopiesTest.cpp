@@ -14,6 +14,7 @@
 
 #include "TestPaths.h"
 #include "world/ArenaExchangeRows.h"
+#include "world/BattleReport.h"
 #include "world/CampaignRows.h"
 #include "world/DiscountShopRows.h"
 #include "world/EventGoodsRows.h"
@@ -21,10 +22,12 @@
 #include "world/GearRows.h"
 #include "world/GiftRows.h"
 #include "world/LevelRows.h"
+#include "world/ModeFleetRows.h"
 #include "world/PlaneGoodsRows.h"
 #include "world/PowerRows.h"
 #include "world/RobberyShopRows.h"
 #include "world/TaskRows.h"
+#include "world/WorldParts.h"
 #include "world/VipRows.h"
 
 namespace {
@@ -66,13 +69,20 @@ std::string numbersOf(const std::string& cell) {
         if (!part.empty() && part != "0") out += "|" + part;
     return out;
 }
-// A row's enemy fleet (its NPC at pos1..posN) as "|a|b", empty positions left out.
-std::string fleetOf(const ShippedRow& r, int positions) {
+// A row's enemy fleet (its NPC at <column>1..<column>N) as "|a|b", empty positions left out.
+std::string fleetOf(const ShippedRow& r, int positions, const std::string& column = "pos") {
     std::string out;
     for (int i = 1; i <= positions; ++i) {
-        const auto& cell = r.at("pos" + std::to_string(i));
+        const auto& cell = r.at(column + std::to_string(i));
         if (!cell.empty() && cell != "0") out += "|" + cell;
     }
+    return out;
+}
+
+// A copy of a mode's fleet table: each row's id and fleet.
+std::vector<std::string> fleetsKept(const std::vector<world::FleetRow>& rows) {
+    std::vector<std::string> out;
+    for (const auto& r : rows) out.push_back(std::to_string(r.id) + " fleet " + listOf(r.fleet));
     return out;
 }
 
@@ -266,6 +276,72 @@ const std::vector<Copy>& copies() {
                                std::to_string(n.eva) + " skill " + std::to_string(n.normalSkill));
              return out;
          }},
+        {"the power table's weights", "powerData.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) { return r.at("id") + " weighs " + r.at("power"); },
+         [] {
+             std::vector<std::string> out;
+             const auto& w = world::powerWeights();
+             for (std::size_t i = 0; i < w.size(); ++i) {
+                 std::ostringstream weight;
+                 weight << w[i];
+                 out.push_back(std::to_string(i + 1) + " weighs " + weight.str());
+             }
+             return out;
+         }},
+        {"the ship rows' attack types", "shipData.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) { return r.at("id") + " attack type " + r.at("atkType"); },
+         [] {
+             std::vector<std::string> out;
+             for (const auto& [id, type] : world::shipAttackTypes())
+                 out.push_back(std::to_string(id) + " attack type " + std::to_string(type));
+             return out;
+         }},
+        {"the skill rows' levels", "skillData.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) { return r.at("id") + " level " + r.at("level"); },
+         [] {
+             std::vector<std::string> out;
+             for (const auto& [id, level] : world::skillLevels()) out.push_back(std::to_string(id) + " level " + std::to_string(level));
+             return out;
+         }},
+        {"the plunder's pirate crews", "robNPCData.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) { return r.at("id") + " fleet " + fleetOf(r, 8); },
+         [] { return fleetsKept(world::plunderCrewRows()); }},
+        {"the plane stages' missions", "leyteBayStageData.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) { return r.at("id") + " fleet " + fleetOf(r, 8); },
+         [] { return fleetsKept(world::planeMissionRows()); }},
+        {"the offshore exercise's stage fleets", "OffshoredrillData.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) { return r.at("id") + " fleet " + fleetOf(r, 8, "position"); },
+         [] { return fleetsKept(world::offshoreStageRows()); }},
+        {"the guild tournament's guards", "NewGuildBattleNPCData.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) { return r.at("id") + " fleet " + fleetOf(r, 8); },
+         [] { return fleetsKept(world::guildGuardRows()); }},
+        {"the second world's stages", "CartoonstageData.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) { return r.at("roundid") + " fleet " + fleetOf(r, 8); },
+         [] { return fleetsKept(world::sndWorldStageRows()); }},
+        {"the plot board's NPC fleets", "plotInstanceNpcData.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) { return r.at("id") + " fleet " + fleetOf(r, 8); },
+         [] { return fleetsKept(world::plotNpcRows()); }},
+        {"the oil field's stage bosses", "defenceStageData.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) { return r.at("id") + " fleet |" + r.at("boss"); },
+         [] { return fleetsKept(world::oilFieldStageRows()); }},
+        {"the oil field's stage gold", "defenceStageRewardData.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) { return r.at("id") + " gold " + r.at("gold"); },
+         [] {
+             std::vector<std::string> out;
+             for (const auto& [id, gold] : world::oilFieldStageGolds()) out.push_back(std::to_string(id) + " gold " + std::to_string(gold));
+             return out;
+         }},
+        {"the anniversary review's battles", "threeYearsBattle.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) { return r.at("id") + " edition " + r.at("groupid") + " fleet " + numbersOf(r.at("npc")); },
+         [] {
+             std::vector<std::string> out;
+             for (const auto& b : world::reviewBattleRows())
+                 out.push_back(std::to_string(b.id) + " edition " + std::to_string(b.edition) + " fleet " + listOf(b.fleet));
+             return out;
+         }},
+        {"the rush-hour ladder's fights a phase", "rankBaseData.txt", [](const ShippedRow& r) { return r.at("id") == "1"; },
+         [](const ShippedRow& r) { return "fights " + r.at("rankChallengeTimes"); },
+         [] { return std::vector<std::string>{"fights " + std::to_string(world::rushFightsAPhase())}; }},
         {"the daily tasks", "everydayTaskReward.txt", [](const ShippedRow&) { return true; },
          [](const ShippedRow& r) {
              return r.at("id") + " from level " + r.at("levellimit") + " x" + r.at("count") + " score " + r.at("score");

@@ -59,8 +59,8 @@ TEST(StandardWorld, PlayerLevelChangesOnlyTheCommandersLevel) {
 
 // A battle start of each type is answered in its own type, against the
 // target asked for, the visitor's fleet attacking, and the report follows
-// (a plane stage's target is the mission open next; the pirate lines open
-// above the standard commander's level).
+// (a plane stage's target is the mission open next, a tower's the first
+// enemy offered; the pirate lines open above the standard commander's level).
 TEST(StandardWorld, EachBattleStartTypeGetsAStartOfItsOwnTypeWithTheVisitorsFleet) {
     for (int type : {1, 2, 3, 5, 8, 9, 14, 16, 40, 44, 47}) {
         // The campaign's stages must be open with fights left: 110103, the elite 100001 and the world 10002 are.
@@ -68,6 +68,7 @@ TEST(StandardWorld, EachBattleStartTypeGetsAStartOfItsOwnTypeWithTheVisitorsFlee
                                    : type == 2  ? "100001"
                                    : type == 40 ? "10002"
                                    : type == 47 ? "1206"
+                                   : type == 16 ? "1"
                                                 : "110102";
         const std::string key = "DceBattleStart type=" + std::to_string(type) + " targetID=" + target;
         const auto replies = kh::devserver::standardReplies(key);

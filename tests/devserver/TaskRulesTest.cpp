@@ -13,6 +13,7 @@
 #include "battle.pb.h"
 #include "fleet.pb.h"
 #include "login.pb.h"
+#include "world.pb.h"
 #include "world/Rules.h"
 #include "world/StateKit.h"
 
@@ -109,6 +110,13 @@ TEST(TaskRules, EachTaskCountsItsDeedUpToItsTablesCount) {
          [](Account& a) { return challenge(a, 203); }, 1, 2},
         {"an arena win: the achievement of ten arena wins", [](Account& a) { a.send(fight(3, "40000205")); },
          [](Account& a) { return achievement(a, 5); }, 3, 4},
+        {"a captain trained: Train a captain",
+         [](Account& a) {
+             msg::DceUpgradeCaptain q;
+             q.set_id(101);
+             a.send(q);
+         },
+         dailyDone(10), 0, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -117,6 +125,52 @@ TEST(TaskRules, EachTaskCountsItsDeedUpToItsTablesCount) {
         c.deed(a);
         EXPECT_EQ(c.read(a), c.after);
     }
+}
+
+// The achievements that read the account: the line-up's ships (2, of two),
+// the commander's level (4, of four) and a gold island held (9); and the one
+// of three plot board wins (10), which counts its deed.
+TEST(TaskRules, TheAchievementsOfTheLineUpTheLevelAGoldIslandAndThePlotReadTheAccount) {
+    Account a;
+    EXPECT_EQ(achievement(a, 2), 2) << "three ships in the line-up, two wanted";
+    EXPECT_EQ(achievement(a, 4), 4) << "level 12, four wanted";
+    EXPECT_EQ(achievement(a, 9), 1) << "island 20105 held";
+    msg::DceSetTactic one;
+    one.add_shipids("s-1003");
+    a.send(one);
+    EXPECT_EQ(achievement(a, 2), 1);
+    a.state["player"]["level"] = 3;
+    EXPECT_EQ(achievement(a, 4), 3);
+    // Claimed once reached, it stays taken whatever the account becomes.
+    a.state["player"]["level"] = 12;
+    msg::DceAchievement claim;
+    claim.set_categoryid(4);
+    EXPECT_EQ(a.answer<msg::DseAchievement>(claim).res(), 0);
+    a.state["player"]["level"] = 3;
+    EXPECT_EQ(achievement(a, 4), -1);
+    claim.set_categoryid(2);
+    EXPECT_EQ(a.answer<msg::DseAchievement>(claim).res(), 1) << "one ship of two";
+
+    // The plot board's wins: a won battle counts, a lost one not.
+    for (auto& e : a.state["tasks"]["achievements"]["categorylist"])
+        if (e.value("id", 0) == 10) e["progress"] = 0;
+    msg::DcePlotCopyWarEnter enter;
+    enter.set_id(1);
+    msg::DcePlotCopyWarMove move;
+    move.set_id(1);
+    move.set_pos(3);
+    // Each attempt entered, and a roll that brings point 3 within reach.
+    auto fightOnTheBoard = [&] {
+        a.send(enter);
+        a.send(msg::DcePlotCopyWarRollStep());
+        a.send(move);
+    };
+    a.lineUpOfPower("s-1003", 100);
+    fightOnTheBoard();
+    EXPECT_EQ(achievement(a, 10), 0) << "lost";
+    a.lineUpOfPower("s-1003", 20000);
+    fightOnTheBoard();
+    EXPECT_EQ(achievement(a, 10), 1) << "won";
 }
 
 TEST(TaskRules, AFinishedTaskIsClaimedOnceAndTheDayStartsItAgain) {

@@ -13,10 +13,14 @@
 #include <httplib.h>
 
 #include "../app/client/AppWorld.h"
+#include "BattleSides.h"
 #include "DevRun.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
 #include "app/base/SceneSystem.h"
+#include "app/battle/BattleScene.h"
+#include "app/battle/BattleSystem.h"
+#include "app/battle/screens/BattleOverPanels.h"
 #include "app/campaign/screens/ActiveGamePanel.h"
 #include "app/contests/WorldBattleSystem.h"
 #include "app/contests/screens/CrossServerScreens.h"
@@ -107,11 +111,25 @@ TEST(CrossServerE2e, TheHubsGlobalArenaCardOpensTheContestAndAnAttackPlaysItsBat
 
     auto fight = GuardGlobalAreanFightPanel::panel();
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return screen::rowNode(fight->rowList(), 2, "btn/btn_red"); }));
-    ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BattleScene"); }, 20)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BattleScene") && BattleScene::current() &&
+                                       !BattleScene::current()->units.empty(); },
+                           20))
+        << w.status();
     const auto sent = test::received(run.control, "DceRobGoldOp");
     EXPECT_NE(sent.back().find("op_type: 5"), std::string::npos) << sent.back();
     EXPECT_FALSE(GuardGlobalAreanFightPanel::isOpen()) << "the battle closes the contest's screens";
     EXPECT_TRUE(test::settled());
+    // The line-up against Tidewatch's fleet of level 32 (four Pirate Flagships), which it cannot beat.
+    const auto sides = test::battleSides();
+    EXPECT_EQ(sides.mine, test::kStandardLineUp);
+    EXPECT_EQ(sides.enemyShips, (std::vector<int>(4, 9002)));
+    BattleSystem::instance().setBattleSpeed(3);
+    ASSERT_TRUE(w.runUntil([] { return !battleover::openName().empty(); }, 60)) << w.status();
+    EXPECT_EQ(battleover::openName(), "BattleOverPvpLostPanel");
+    const auto s = run.state();
+    const auto& arena = s["crossServer"]["globalArena"];
+    EXPECT_EQ(arena["islands"][1].value("uid", std::string()), "40001") << "the island stays Tidewatch's";
+    EXPECT_EQ(arena.value("rob_count", 0), 4) << "the attack was spent";
 }
 
 TEST(CrossServerE2e, TheResourceContestBuysAnAttemptAndRefreshesItsOpponentsOnTheServer) {

@@ -20,6 +20,7 @@
 
 #include <httplib.h>
 
+#include "BattleSides.h"
 #include "EnglishText.h"
 #include "../app/client/AppWorld.h"
 #include "DevRun.h"
@@ -142,16 +143,26 @@ TEST(EventBoardE2e, ARiraruFightPlaysItsBattleAndTheExitReopensTheStages) {
     auto row = std::dynamic_pointer_cast<LayoutRow>(panel->list()->getItemAt(1));
     ASSERT_NE(row, nullptr);
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return row->node().findPath("btn_fight").get(); }));
-    ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BattleScene", "BattleUI"); }, 20)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BattleScene", "BattleUI") && BattleScene::current() &&
+                                       !BattleScene::current()->units.empty(); },
+                           20))
+        << w.status();
     EXPECT_EQ(BattleSystem::instance().battleType, BattleSystem::BATTLE_TYPE_RIRARU);
+    // The line-up against the stage's fleet of its table: one Pirate Raider.
+    const auto sides = test::battleSides();
+    EXPECT_EQ(sides.mine, test::kStandardLineUp);
+    EXPECT_EQ(sides.enemyShips, (std::vector<int>{9001}));
     BattleSystem::instance().setBattleSpeed(3);
     ASSERT_TRUE(w.runUntil([] { return !battleover::openName().empty(); }, 60)) << w.status();
+    EXPECT_EQ(battleover::openName(), "BattleOverWinPanel");
     ASSERT_TRUE(press(BattleOverPanel::panel()->layout->findPath("btn_ok").get()));
     ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BaseScene") && ActivityRiraruPanel::isOpen(); }, 30)) << w.status();
     const auto* stage = ActivityRiraruSystem::instance().stage(101);
     ASSERT_NE(stage, nullptr);
     EXPECT_EQ(stage->serverData.winnum, 1) << "the fresh info after the battle";
     EXPECT_EQ(stage->serverData.state, 1) << "its reward can be claimed";
+    const auto s = nlohmann::json::parse(run.control.Get("/control/state?uid=10001")->body);
+    EXPECT_EQ(s["events"]["riraru"]["stages"]["101"].value("winnum", 0), 1) << "the server keeps the win";
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
 }
 

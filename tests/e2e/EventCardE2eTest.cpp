@@ -14,6 +14,7 @@
 
 #include <httplib.h>
 
+#include "BattleSides.h"
 #include "EnglishText.h"
 #include "../app/client/AppWorld.h"
 #include "DevRun.h"
@@ -188,8 +189,13 @@ TEST(EventCardE2e, AnAnniversaryFightPlaysItsBattleAndTheEventOpensAgainAfter) {
     ASSERT_TRUE(enemy);
     EXPECT_EQ(enemy->name, kh::test::english("panel_ActivitySZNHG_enemy_name_1"))
         << "the first edition's first fleet";
+    // The line-up against the tier's fleet of its table: a Pirate Raider and a Pirate Flagship.
+    const auto sides = kh::test::battleSides();
+    EXPECT_EQ(sides.mine, kh::test::kStandardLineUp);
+    EXPECT_EQ(sides.enemyShips, (std::vector<int>{9001, 9002}));
     BattleSystem::instance().setBattleSpeed(3);
     ASSERT_TRUE(w.runUntil([] { return !battleover::openName().empty(); }, 60)) << w.status();
+    EXPECT_EQ(battleover::openName(), "BattleOverWinPanel");
     auto result = BattleOverPanel::panel();
     ASSERT_NE(result, nullptr);
     ASSERT_TRUE(test::press(result->layout->findPath("btn_ok").get()));

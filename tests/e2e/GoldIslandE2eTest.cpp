@@ -12,9 +12,11 @@
 #include <httplib.h>
 
 #include "../app/client/AppWorld.h"
+#include "BattleSides.h"
 #include "DevRun.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
+#include "app/battle/BattleScene.h"
 #include "app/battle/BattleSystem.h"
 #include "app/campaign/GoldIslandSystem.h"
 #include "app/base/SceneSystem.h"
@@ -72,8 +74,15 @@ TEST(GoldIslandE2e, TheHubCardOpensTheIslandsAndAnAttackPlaysItsBattles) {
     ASSERT_TRUE(w.runUntil([&] { return !run.received("DceGoldIslandOccupy").empty(); }, 10)) << w.status();
     EXPECT_NE(run.received("DceGoldIslandOccupy").front().find("20202"), std::string::npos);
     // The chain: the first battle plays, the second waits for its end.
-    ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BattleScene"); }, 20)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BattleScene") && BattleScene::current() &&
+                                       !BattleScene::current()->units.empty(); },
+                           20))
+        << w.status();
     EXPECT_FALSE(GuardGoldIslandPanel::isOpen()) << "the battle closes the island screen";
+    // The line-up against the island's helper first: a fleet of level 44, five Pirate Flagships.
+    const auto sides = test::battleSides();
+    EXPECT_EQ(sides.mine, test::kStandardLineUp);
+    EXPECT_EQ(sides.enemyShips, (std::vector<int>(5, 9002)));
     EXPECT_EQ(GoldIslandSystem::instance().nextBattle, 2);
     EXPECT_TRUE(GoldIslandSystem::instance().havOtherBattle());
 }

@@ -11,6 +11,7 @@
 #include <httplib.h>
 
 #include "../app/client/AppWorld.h"
+#include "BattleSides.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
 #include "app/base/SceneSystem.h"
@@ -25,6 +26,7 @@
 #include "app/services/screens/GuildScreens.h"
 #include "engine/Engine.h"
 #include "engine/TouchDispatcher.h"
+#include "world/StateKit.h"
 
 using namespace kh;
 using nlohmann::json;
@@ -130,6 +132,7 @@ TEST(GuildPortE2e, ARobberyOfTheRivalTransportPlaysItsBattlesAndReturnsToThePort
     // The Storm Petrels' transport on line 2: its detail, then Rob.
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*GuildNewPortPanel::panel(), "line_2/btn/btn"); }));
     ASSERT_TRUE(w.runUntil([] { return GuildNewPortIntroductionPanel::isOpen(); }, 10)) << portScreens();
+    const auto before = json::parse(control.Get(("/control/state?uid=" + IODefines::instance().uid).c_str())->body);
     ASSERT_TRUE(test::pressWhenReady(w, [&] {
         return test::at(*GuildNewPortIntroductionPanel::panel(), "btn_rob/btn_red");
     }));
@@ -141,6 +144,11 @@ TEST(GuildPortE2e, ARobberyOfTheRivalTransportPlaysItsBattlesAndReturnsToThePort
         << w.status();
     EXPECT_FALSE(GuildNewPortIntroductionPanel::isOpen()) << "the battle closes the transport's detail";
     EXPECT_EQ(BattleSystem::instance().battleType, BattleSystem::BATTLE_TYPE_JTYS);
+    // The line-up robs: against the leader's fleet, of its level 28 (three Smuggler Escorts).
+    const auto sides = test::battleSides();
+    EXPECT_EQ(sides.mine, test::kStandardLineUp);
+    EXPECT_EQ(sides.enemyShips, (std::vector<int>{9003, 9003, 9003}));
+
     EXPECT_EQ(GuildTransportSystem::instance().nextBattle(), 2);
     BattleSystem::instance().setBattleSpeed(3);
     // The second battle follows, then the win screen.
@@ -162,4 +170,7 @@ TEST(GuildPortE2e, ARobberyOfTheRivalTransportPlaysItsBattlesAndReturnsToThePort
     EXPECT_EQ(s["guildPort"]["robberycount"], 1);
     ASSERT_EQ(s["guildPort"]["records"].size(), 2u);
     EXPECT_EQ(s["guildPort"]["records"][0]["robname"], PlayerOptData::instance().getName());
+    EXPECT_TRUE(s["guildPort"]["records"][0].value("win", false));
+    EXPECT_EQ(devserver::world::playerFigure(s, "gold"), devserver::world::playerFigure(before, "gold") + 600)
+        << "half the leader's gold, as the result screen shows it";
 }

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "BattleSides.h"
 #include "GuildCommanderRun.h"
 #include "GuildSeasonRow.h"
 #include "app/battle/BattleScene.h"
@@ -149,6 +150,10 @@ TEST(GuildTournamentMapE2e, TheAttackMapAttacksASlotAndShowsTheStarsWonWhenEnter
         << w.status();
     EXPECT_EQ(run.state()["guildTournament"]["attacks"].size(), 1u);
     EXPECT_FALSE(GuildBattlePVPFightDescPanel::isOpen()) << "the battle closes the slot's screen";
+    // The line-up against the slot's member: Saltmarsh's fleet of level 18.
+    const auto sides = test::battleSides();
+    EXPECT_EQ(sides.mine, test::kStandardLineUp);
+    EXPECT_EQ(sides.enemyShips, (std::vector<int>{9001, 9001}));
 
     // The battle's end leads home to the tournament's main screen.
     BattleSystem::instance().setBattleSpeed(3);

@@ -10,6 +10,7 @@
 
 #include <httplib.h>
 
+#include "BattleSides.h"
 #include "../app/client/AppWorld.h"
 #include "DevRun.h"
 #include "DevServerProcess.h"
@@ -32,6 +33,8 @@
 #include "app/campaign/screens/RaceShipScreens.h"
 #include "engine/Button.h"
 #include "app/campaign/PveBoardModules.h"
+
+#include "world/StateKit.h"
 
 using namespace kh;
 using nlohmann::json;
@@ -57,6 +60,10 @@ void tapPoint(int id) {
 }
 
 struct BoardRun : test::DevRun {
+    json state() {
+        auto r = control.Get("/control/state?uid=10001");
+        return r ? json::parse(r->body, nullptr, false) : json();
+    }
     std::vector<std::string> received(const std::string& name) {
         std::vector<std::string> out;
         auto r = control.Get("/control/received");
@@ -109,15 +116,27 @@ TEST(PlotBoardE2e, EnterRollMoveAndFightOnTheBoard) {
     EXPECT_FALSE(BagChestOpenPanel::isOpen());
 
     // A move onto the computer fleet: its battle panel, the replay, the
-    // result, and back on the board.
+    // result, and back on the board; the won battle's experience is the commander's.
+    const auto before = run.state();
     tapPoint(3);
     ASSERT_TRUE(w.runUntil([] { return GuardDramaEncounterOverPanel::isOpen(); }, 10)) << w.status();
     ASSERT_TRUE(press(GuardDramaEncounterOverPanel::panel()->layout->findPath("main_panel/btn_2/btn_red")));
-    ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BattleScene", "BattleUI"); }, 20)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BattleScene", "BattleUI") && BattleScene::current() &&
+                                       !BattleScene::current()->units.empty(); },
+                           20))
+        << w.status();
     EXPECT_EQ(BattleSystem::instance().battleType, BattleSystem::BATTLE_TYPE_POLT);
+    // The line-up against the point's NPC fleet of the plot table (a Raider and a Frigate).
+    const auto sides = test::battleSides();
+    EXPECT_EQ(sides.mine, test::kStandardLineUp);
+    EXPECT_EQ(sides.enemyShips, (std::vector<int>{9001, 9002}));
     BattleSystem::instance().setBattleSpeed(3);
     ASSERT_TRUE(w.runUntil([] { return !battleover::openName().empty(); }, 60)) << w.status();
-    EXPECT_EQ(battleover::openName(), "BattleOverQiangduoWinPanel");
+    // A battle graded by its stars ends on the ordinary win screen.
+    EXPECT_EQ(battleover::openName(), "BattleOverWinPanel");
+    const auto after = run.state();
+    EXPECT_EQ(devserver::world::playerFigure(after, "exp"), devserver::world::playerFigure(before, "exp") + 300)
+        << "three tenths of the plot's experience";
     EXPECT_FALSE(board.getBattleLostFlag());
     ASSERT_TRUE(press(BattleOverPanel::panel()->layout->findPath("btn_ok")));
     // Back on the board with the touches free within the curtain's own play,

@@ -10,6 +10,7 @@
 
 #include <httplib.h>
 
+#include "BattleSides.h"
 #include "EnglishText.h"
 #include "../app/client/AppWorld.h"
 #include "CrossServerList.h"
@@ -110,12 +111,18 @@ TEST(RushHourE2e, TheCrossServerListOpensTheLadderAndAFightIsReplayedAndBackOnTh
                                        !BattleScene::current()->units.empty(); },
                            20))
         << w.status();
+    // The replay is the fight fought: the line-up against Rival 1's fleet of level 24.
+    const auto sides = test::battleSides();
+    EXPECT_EQ(sides.mine, test::kStandardLineUp);
+    EXPECT_EQ(sides.enemyShips, (std::vector<int>{9003, 9003, 9003}));
     BattleSystem::instance().setBattleSpeed(3);
     ASSERT_TRUE(w.runUntil([] { return !battleover::openName().empty(); }, 60)) << w.status();
+    EXPECT_EQ(battleover::openName(), "BattleOverRushHourWinPanel");
     auto result = BattleOverPanel::panel();
     ASSERT_NE(result, nullptr);
     ASSERT_TRUE(press(result->layout->findPath("btn_ok").get()));
     ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BaseScene", "BaseUI") && RushHourPanel::isOpen(); }, 30)) << w.status();
+    EXPECT_TRUE(run.state()["rushHour"]["records"][0].value("is_win", false));
     EXPECT_FALSE(ActiveGamePanel::isOpen()) << "the ladder came from the list, not the hub";
     ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 15)) << test::settled();
     EXPECT_EQ(RushHourSystem::instance().star, 1);

@@ -77,6 +77,8 @@ TEST(ArenaRules, AWonFightTakesTheRankAboveUntilTheChallengesAreUsed) {
 
 TEST(ArenaRules, TheTournamentCountsFightsPurchasesSignUpAndWorship) {
     ArenaRuleRun r;
+    // Ships that outweigh the tournament's fleets of levels 41 to 45: each fight is won.
+    for (auto& ship : r.state["fleet"]["ships"]["shiplist"]) ship["attack"] = 100000;
     const auto fightReplies = r.ask("DceChallengeAction", "enemyuid: \"50000101\"");
     auto fight = ArenaRuleRun::find<msg::DseChallengeAction>(fightReplies);
     ASSERT_NE(fight, nullptr);

@@ -12,6 +12,7 @@
 #include "arena.pb.h"
 #include "battle.pb.h"
 #include "crossserver.pb.h"
+#include "login.pb.h"
 
 namespace kh::test {
 namespace {
@@ -92,16 +93,25 @@ TEST_F(ContestRules, APeakTeamIsFormedReadiedAndMatchedIntoABattle) {
     EXPECT_EQ(op("opetype: 1").result(), 1) << "already in a team";
     EXPECT_EQ(op("opetype: 8").result(), 2) << "not ready";
     EXPECT_TRUE(op("opetype: 5").memlist(0).isready());
-    // The match is fought at once: the reply, then the battle in its three parts.
+    // The match is fought at once: the reply, the commander's record with the
+    // gold the win brought, then the battle in its three parts.
     const auto all = answers(req<msg::DceTeamOperation>("opetype: 8"));
-    ASSERT_EQ(all.size(), 4u);
+    ASSERT_EQ(all.size(), 5u);
+    EXPECT_NE(dynamic_cast<msg::DseUserData*>(all[1].get()), nullptr);
     std::vector<int> states;
-    for (std::size_t i = 1; i < all.size(); ++i) states.push_back(dynamic_cast<msg::DseTeamBattleData&>(*all[i]).state());
+    int duels = 0;
+    for (std::size_t i = 2; i < all.size(); ++i) {
+        const auto& part = dynamic_cast<msg::DseTeamBattleData&>(*all[i]);
+        states.push_back(part.state());
+        duels += part.battles_size();
+    }
     EXPECT_EQ(states, (std::vector<int>{1, 2, 3}));
+    EXPECT_GE(duels, 5) << "the winner of a duel fights on until one side has none left";
     EXPECT_EQ(op("opetype: 7").battle_score(), 30);
     const auto records = answer<msg::DseTeamBattleRecord>(req<msg::DceTeamBattleRecord>("type: 0"));
     EXPECT_EQ(records.records_size(), 1);
-    EXPECT_EQ(answer<msg::DseTeamBattleRecord>(req<msg::DceTeamBattleRecord>("type: 1 id: \"t1\"")).battles_size(), 3);
+    EXPECT_EQ(answer<msg::DseTeamBattleRecord>(req<msg::DceTeamBattleRecord>("type: 1 id: \"t1\"")).battles_size(), duels)
+        << "the record replays the duels fought";
     EXPECT_EQ(op("opetype: 4").leader(), "0");
 }
 
@@ -268,11 +278,20 @@ TEST_F(ContestRules, TheCrossServerGuildBattleRemembersItsSignUpCheerAndWorship)
     EXPECT_EQ(data.encourageuid(), "8101");
     EXPECT_TRUE(data.isprostrate());
 
-    EXPECT_EQ(answer<msg::DseGlobalGuildBattleVsBattle>(req<msg::DceGlobalGuildBattleVsBattle>("uidleft: \"30001\"")).res(), 1);
+    // A bout's replay names the two guilds that met, the group and its two players.
+    const std::string pair = "guildidleft: \"7001\" guildidright: \"g-guard\" groupid: 1 ";
+    EXPECT_EQ(answer<msg::DseGlobalGuildBattleVsBattle>(req<msg::DceGlobalGuildBattleVsBattle>(pair + "uidleft: \"30001\"")).res(), 1);
+    EXPECT_EQ(answer<msg::DseGlobalGuildBattleVsBattle>(req<msg::DceGlobalGuildBattleVsBattle>(
+                  "guildidleft: \"7001\" guildidright: \"7002\" groupid: 1 uidleft: \"30001\" uidright: \"90001\""))
+                  .res(),
+              1)
+        << "two guilds that never met";
     const auto bout = answer<msg::DseGlobalGuildBattleVsBattle>(
-        req<msg::DceGlobalGuildBattleVsBattle>("uidleft: \"30001\" uidright: \"90001\""));
+        req<msg::DceGlobalGuildBattleVsBattle>(pair + "uidleft: \"30001\" uidright: \"90001\""));
     EXPECT_EQ(bout.res(), 0);
     EXPECT_TRUE(bout.has_info());
+    EXPECT_EQ(bout.atktac().uid(), "30001");
+    EXPECT_EQ(bout.deftac().uid(), "90001");
     EXPECT_EQ(answer<msg::DseScoutGuild>(req<msg::DceScoutGuild>("guildid: \"7002\"")).name(), "Northern Star");
     EXPECT_EQ(answer<msg::DseScoutGuild>(req<msg::DceScoutGuild>("guildid: \"9999\"")).res(), 1);
 }

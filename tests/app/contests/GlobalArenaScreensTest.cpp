@@ -37,6 +37,8 @@ TEST(GlobalArenaScreens, FromTheMainScreenToAnAttackAndACollection) {
     EXPECT_EQ(CrossServerTestWorld::rowLabel(*fight, 2, "txt_1"), "Tidewatch");
     EXPECT_FALSE(CrossServerTestWorld::rowAt(*fight, 1, "btn")->isVisible()) << "no attack on the player's own island";
 
+    // The player's ships made a match for Tidewatch's fleet of level 32.
+    for (auto& ship : w.state["fleet"]["ships"]["shiplist"]) ship["attack"] = 100000;
     w.frame();
     w.clearSent();
     ASSERT_TRUE(w.tap(CrossServerTestWorld::rowAt(*fight, 2, "btn/btn_red")));

@@ -131,12 +131,15 @@ TEST(MailRules, TheRecordIconsListTheirReportsAndAReportsBattleReplays) {
         EXPECT_EQ(as<msg::DseBattleRecordNotifyList>(out[0])->type(), c.type);
         EXPECT_EQ(as<msg::DseBattleRecordNotifyList>(out[0])->recordlist_size(), c.reports) << c.type;
     }
+    // The icon's report and the mailbox's battle report replay (each a raid on
+    // the player's line-up by its attacker); a welcome notice or an unknown id does not.
     struct Review {
         const char* id;
         int res;
+        const char* attacker;
     };
-    // The icon's report and the mailbox's battle report replay; a welcome notice or an unknown id does not.
-    for (const auto& c : std::vector<Review>{{"r1", 0}, {"m2", 0}, {"m1", 1}, {"nope", 1}, {"", 1}}) {
+    for (const auto& c : std::vector<Review>{
+             {"r1", 0, "4000000502"}, {"m2", 0, "4000000501"}, {"m1", 1, ""}, {"nope", 1, ""}, {"", 1, ""}}) {
         msg::DceBattleReview q;
         q.set_id(c.id);
         auto out = ask<msg::DseBattleReview>(state, q);
@@ -147,7 +150,8 @@ TEST(MailRules, TheRecordIconsListTheirReportsAndAReportsBattleReplays) {
         EXPECT_EQ(r->id(), c.id);
         EXPECT_EQ(r->info().roundlist_size() > 0, c.res == 0) << c.id;
         if (c.res == 0) {
-            EXPECT_EQ(r->atktac().uid(), "10001") << "the player attacks in the replay";
+            EXPECT_EQ(r->atktac().uid(), c.attacker) << "the report's attacker attacks in the replay";
+            EXPECT_EQ(r->deftac().uid(), "10001") << "the player's line-up defends";
         }
     }
 }

@@ -19,6 +19,7 @@ public:
     void replay(int index);
     int kind = 1;
     std::string panelName() const override { return "ZhanBaoInfoPanel"; }
+    List* rowList() const { return list_.get(); }
 
 private:
     int count() const;

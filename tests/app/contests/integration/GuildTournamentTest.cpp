@@ -285,12 +285,12 @@ TEST(GuildTournamentAttack, TheDevserverAnswersAnAttackWithTheBattleAndTheNewSta
 
     s.YXSBattleStar("2", 1002, 0);
     w.answer<msg::DceNewGuildBattleAttack>();
-    // The record and the bag with the won fight's drops, then the battle.
-    EXPECT_EQ(w.answered, (std::vector<std::string>{"DseUserData", "DsePropList", "DseBattleStart", "DseBattleInfo",
-                                                    "DseNewGuildBattleGuildInfo", "DseNewGuildBattleGuildInfo"}));
-    EXPECT_EQ(s.guildAt(2)->playerlist(4).defendinfo().star(), 3) << "the pushed figures patch the kept match";
-    EXPECT_EQ(s.guildAt(2)->star(), 3);
-    EXPECT_EQ(s.guildAt(1)->star(), 3) << "and the stars the player's guild won";
+    EXPECT_EQ(w.answered,
+              (std::vector<std::string>{"DseBattleStart", "DseBattleInfo", "DseNewGuildBattleGuildInfo", "DseNewGuildBattleGuildInfo"}));
+    // The standard line-up beats the guard post, by less than half again its power: two stars.
+    EXPECT_EQ(s.guildAt(2)->playerlist(4).defendinfo().star(), 2) << "the pushed figures patch the kept match";
+    EXPECT_EQ(s.guildAt(2)->star(), 2);
+    EXPECT_EQ(s.guildAt(1)->star(), 2) << "and the stars the player's guild won";
     EXPECT_EQ(w.state["guildTournament"]["attacks"].size(), 1u);
     // The same position shown with its old stars: the server says they changed.
     s.YXSBattleStar("2", 1002, 0);

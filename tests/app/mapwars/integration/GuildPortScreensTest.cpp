@@ -227,15 +227,16 @@ TEST(GuildPortRobbery, TheRoomsRobberyAnswers) {
     struct Case {
         const char* request;
         int res, battles;
+        bool win;
         const char* why;
     };
     const Case cases[] = {
-        {"cmd: 1 teamid: 't-9'", 0, 2, "the leader's ship and the follower's"},
-        {"cmd: 1 teamid: 't-1'", 3, 0, "a team still waiting does not sail"},
-        {"cmd: 1 teamid: 't-x'", 3, 0, "no such team"},
-        {"cmd: 2 param2: 'm-1'", 0, 1, "the record names one ship"},
-        {"cmd: 2 param2: 'm-9'", 3, 0, "no such record"},
-        {"cmd: 5 teamid: 't-9'", 1, 0, "no such operation"},
+        {"cmd: 1 teamid: 't-9'", 0, 2, true, "the leader's ship and the follower's"},
+        {"cmd: 1 teamid: 't-1'", 3, 0, false, "a team still waiting does not sail"},
+        {"cmd: 1 teamid: 't-x'", 3, 0, false, "no such team"},
+        {"cmd: 2 param2: 'm-1'", 0, 1, false, "the record names one ship, which held off its robber"},
+        {"cmd: 2 param2: 'm-9'", 3, 0, false, "no such record"},
+        {"cmd: 5 teamid: 't-9'", 1, 0, false, "no such operation"},
     };
     for (const auto& c : cases) {
         auto state = devserver::standardWorld()["state"];
@@ -247,7 +248,7 @@ TEST(GuildPortRobbery, TheRoomsRobberyAnswers) {
         EXPECT_EQ(r->res(), c.res) << c.why;
         ASSERT_EQ(r->battleinfo_size(), c.battles) << c.why;
         if (c.battles == 0) continue;
-        EXPECT_TRUE(r->win()) << c.why;
+        EXPECT_EQ(r->win(), c.win) << c.why;
         EXPECT_FALSE(r->attacker().shiplist().empty()) << c.why;
         for (const auto& b : r->battleinfo()) {
             EXPECT_FALSE(b.battle().roundlist().empty()) << c.why;
