@@ -127,6 +127,7 @@ ConnectionOpener gameConnectionOpener(std::function<void()> loggedIn) {
             options.nextFrame = [](std::function<void()> fn) {
                 if (auto* env = AppEnvironment::find()) env->after(0, std::move(fn));
             };
+            options.stepSeconds = AppEnvironment::instance().messageShare;
             auto& transport = set->add<Transport>(std::move(registry), ip, port, std::move(options));
             set->add<SocketSender>(transport);
             addSenderHooks(*set);

@@ -40,7 +40,8 @@ Transport::Transport(std::shared_ptr<PkgMap> pkgMap, std::string ip, int port, T
       port_(port),
       now_(std::move(options.now)),
       resolver_(std::move(options.resolver)),
-      nextFrame_(std::move(options.nextFrame)) {
+      nextFrame_(std::move(options.nextFrame)),
+      stepSeconds_(options.stepSeconds > 0 ? options.stepSeconds : kStepSeconds) {
     logInfo("Transport:ctor, begin");
     if (!now_) now_ = [] { return static_cast<long long>(std::time(nullptr)); };
     if (!resolver_) resolver_ = std::make_shared<platform::SystemResolver>();
@@ -244,17 +245,18 @@ void Transport::flush() {
 
 // What one step may hand over: its time and its count of messages.
 struct Transport::Share {
+    double seconds = kStepSeconds;
     std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
     int frames = 0;
     bool used() const {
         return frames >= kStepFrames ||
-               std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() >= kStepSeconds;
+               std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() >= seconds;
     }
 };
 
 void Transport::receive() {
     char buffer[64 * 1024];
-    Share share;
+    Share share{stepSeconds_};
     behind_ = false;
     for (;;) {
         // What the buffer holds goes first; the socket is read only when no

@@ -54,6 +54,8 @@ struct TransportOptions {
     // Calls fn once on the next frame: the catch-up of a step that stopped at
     // its share. Without it the rest waits for the next step.
     std::function<void(std::function<void()> fn)> nextFrame;
+    // The time of a step's share (Transport::kStepSeconds when 0 or less).
+    double stepSeconds = 0;
 };
 
 class Transport : public Module<Transport>, public MessageSink {
@@ -165,6 +167,7 @@ private:
     std::function<long long()> now_;
     std::shared_ptr<platform::HostResolver> resolver_;
     std::function<void(std::function<void()>)> nextFrame_;
+    double stepSeconds_ = kStepSeconds;
 
     int _connectState = kClosed;
     std::string _connectIPType = "Ipv4";
