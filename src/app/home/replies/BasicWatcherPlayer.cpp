@@ -24,6 +24,7 @@
 #include "app/home/screens/ChatPlayerMenu.h"
 #include "app/home/screens/ChooseCampPanel.h"
 #include "app/ports/Services.h"
+#include "app/protocol/ServerValues.h"
 #include "app/home/screens/ChoosePersonPanel.h"
 #include "app/home/screens/ReHeadPanel.h"
 #include "app/home/screens/SmrzPanel.h"
@@ -62,6 +63,8 @@ void onSetRole(msg::DseSetRole& pkg) {
 
 void onGetWeakCamp(msg::DseGetWeakCamp& pkg) {
     WaitCloser wait(Wait::Framed);
+    // One of the three camps: its portraits are numbered from camp * 100.
+    if (!servervalue::inRange(pkg, "camp", pkg.camp(), 1, 3)) return;
     ChoosePersonPanel::open(pkg.camp());
 }
 

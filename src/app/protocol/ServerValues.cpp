@@ -1,0 +1,16 @@
+#include "app/protocol/ServerValues.h"
+
+#include <string>
+
+#include "platform/Log.h"
+
+namespace kh::servervalue {
+
+bool inRange(const Pkg& pkg, std::string_view field, long long value, long long lo, long long hi) {
+    if (value >= lo && value <= hi) return true;
+    platform::logWarning(pkgName(pkg) + ": " + std::string(field) + " " + std::to_string(value) + " is outside " +
+                         std::to_string(lo) + ".." + std::to_string(hi) + "; the message is not used");
+    return false;
+}
+
+}  // namespace kh::servervalue

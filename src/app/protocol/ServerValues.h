@@ -1,0 +1,17 @@
+#pragma once
+// Numbers a server message carries are checked where they enter, before the
+// client multiplies, indexes or adds them (a camp, a sea, a page, a slot, a
+// count): a value outside its field's range is logged with the message and
+// the field, and the handler leaves the screen as it was.
+
+#include <string_view>
+
+#include "app/protocol/PkgMap.h"
+
+namespace kh::servervalue {
+
+// True when lo <= value <= hi; otherwise logs
+// "<Message>: <field> <value> is outside <lo>..<hi>; the message is not used".
+bool inRange(const Pkg& pkg, std::string_view field, long long value, long long lo, long long hi);
+
+}  // namespace kh::servervalue
