@@ -1,5 +1,7 @@
 #include "app/protocol/ServerValues.h"
 
+#include <algorithm>
+#include <limits>
 #include <string>
 
 #include "platform/Log.h"
@@ -11,6 +13,11 @@ bool inRange(const Pkg& pkg, std::string_view field, long long value, long long 
     platform::logWarning(pkgName(pkg) + ": " + std::string(field) + " " + std::to_string(value) + " is outside " +
                          std::to_string(lo) + ".." + std::to_string(hi) + "; the message is not used");
     return false;
+}
+
+int addUpTo(int total, long long amount) {
+    const long long sum = static_cast<long long>(total) + amount;
+    return static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 }  // namespace kh::servervalue

@@ -14,4 +14,13 @@ namespace kh::servervalue {
 // "<Message>: <field> <value> is outside <lo>..<hi>; the message is not used".
 bool inRange(const Pkg& pkg, std::string_view field, long long value, long long lo, long long hi);
 
+// The largest count a reply carries of the day's fights, buys or resets, and
+// the largest stage number: far above any the game gives, far below where
+// sums and products of them leave an int.
+inline constexpr long long kMaxCount = 100000;
+
+// total + amount, held at the largest int (a total the client adds up from
+// several replies).
+int addUpTo(int total, long long amount);
+
 }  // namespace kh::servervalue
