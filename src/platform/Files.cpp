@@ -52,6 +52,15 @@ Files::Files(fs::path writableFolder, fs::path packagedFolder)
                    " keep rights beyond their owner's");
 }
 
+std::string Files::nameForPlayer(const fs::path& file) const {
+    for (const fs::path& folder : {writable_, packaged_}) {
+        if (folder.empty()) continue;
+        const fs::path rel = file.lexically_normal().lexically_relative(folder.lexically_normal());
+        if (!rel.empty() && *rel.begin() != "..") return rel.string() + " (in " + folder.string() + ")";
+    }
+    return file.string();
+}
+
 bool Files::keepPrivate(const fs::path& file, bool create) {
     std::error_code ec;
     if (create && !fs::exists(file, ec)) {

@@ -42,6 +42,12 @@ public:
     // (the first is fullPathFor's), so a damaged copy can give way to the next.
     std::vector<fs::path> allPathsFor(std::string_view name) const;
 
+    // A file as a notice names it to the player: its path below the writable
+    // or the packaged folder, then that folder in brackets, so that the
+    // file's own name stays whole in a dialog ("res/normal/layout/a.lua (in
+    // /opt/game)"); any other file by its whole path.
+    std::string nameForPlayer(const fs::path& file) const;
+
     // The whole text of a file found through fullPathFor; empty when missing.
     std::string readText(std::string_view name) const;
 

@@ -437,7 +437,9 @@ void LayoutLoader::tellCannotShow(const std::string& path) {
     };
     // Its screen may have been the only way on (the home port's buttons all
     // stand in its layout): the dialog offers to quit.
-    alerts->openDialog(AlertRequest::buttons(lang("alert_layout_unread", {LangArg(it->second)}), lang("alert_ok"),
+    const auto* files = platform::Files::find();
+    const std::string file = files ? files->nameForPlayer(it->second) : it->second;
+    alerts->openDialog(AlertRequest::buttons(lang("alert_layout_unread", {LangArg(file)}), lang("alert_ok"),
                                              lang("alert_quit"), {}, [] { GlobalSystem::exit(); }));
     telling_ = false;
 }

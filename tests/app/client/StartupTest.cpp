@@ -303,11 +303,15 @@ TEST(Startup, ANoticeOfTheStartStaysOverTheLoginSceneUntilPressed) {
         const char* what;
         std::function<void(test::AppWorld&)> damage;
         std::string text;
-        std::string named = "home/writable/settings.json";  // the file the dialog names, below the world's folder
+        // How the dialog names the damaged file.
+        std::function<std::string(const test::AppWorld&)> named = [](const test::AppWorld& world) {
+            return (world.writable / "settings.json").string();
+        };
     };
     const std::vector<Case> cases = {
         {"a full disk", [](test::AppWorld&) {},
-         "The disk is full: the game runs, but your settings on this device cannot be saved until space is freed.", ""},
+         "The disk is full: the game runs, but your settings on this device cannot be saved until space is freed.",
+         nullptr},
         {"a settings file that is not JSON",
          [](test::AppWorld& world) { std::ofstream(world.writable / "settings.json") << "{ \"platform\": "; },
          "A settings file could not be read, so the game started without its settings: "},
@@ -316,7 +320,9 @@ TEST(Startup, ANoticeOfTheStartStaysOverTheLoginSceneUntilPressed) {
              std::ofstream(world.app / "res/normal/localization/en/localText.txt") << "key\ttext\nstring\tstring\n";
          },
          "The game's texts could not be read, so its screens show text keys in their place: ",
-         "app/res/normal/localization/en/localText.txt"},
+         [](const test::AppWorld& world) {
+             return "res/normal/localization/en/localText.txt (in " + world.app.string() + ")";
+         }},
         {"a setting of the wrong type",
          [](test::AppWorld& world) { std::ofstream(world.writable / "settings.json") << R"({"platform": {"web": 5}})"; },
          "A setting has the wrong type, so the game uses its own value instead: "},
@@ -338,8 +344,8 @@ TEST(Startup, ANoticeOfTheStartStaysOverTheLoginSceneUntilPressed) {
         auto desc = dialog->layout->getChildAs<engine::Label>("txt_desc");
         ASSERT_NE(desc, nullptr);
         EXPECT_TRUE(desc->getString().starts_with(c.text)) << desc->getString();
-        if (!c.named.empty()) {
-            EXPECT_NE(desc->getString().find((world.dir.path() / c.named).string()), std::string::npos);
+        if (c.named) {
+            EXPECT_NE(desc->getString().find(c.named(world)), std::string::npos);
         }
         EXPECT_TRUE(test::pressButton(dialog->layout->findPath("btn_ok/btn_red").get()));
         EXPECT_FALSE(Alerts::instance().dialogOpen());

@@ -99,8 +99,9 @@ void Config_LocaleText::init() {
         if (table.empty()) {
             const auto* files = platform::Files::find();
             const auto path = files ? files->fullPathFor(dir + file) : std::nullopt;
-            problems_.push_back(path ? path->string() : dir + file);
-            platform::logError("Config_LocaleText: " + problems_.back() + " gives no text; its keys show as they stand");
+            platform::logError("Config_LocaleText: " + (path ? path->string() : dir + file) +
+                               " gives no text; its keys show as they stand");
+            problems_.push_back(path ? files->nameForPlayer(*path) : dir + file);
         }
         for (auto& [k, v] : table) data[k] = std::move(v);
     }

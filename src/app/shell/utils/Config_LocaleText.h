@@ -27,7 +27,8 @@ public:
     // A file that gives no text (missing, or cut to its headers) is logged
     // and named in problems(): its screens would show bare keys.
     void init();
-    // The texts files that gave no text, each as "<file>".
+    // The texts files that gave no text, as a notice names them
+    // (platform::Files::nameForPlayer).
     const std::vector<std::string>& problems() const { return problems_; }
 
     std::string lang(std::string_view key, std::initializer_list<LangArg> args = {}) const;
