@@ -112,6 +112,26 @@ TEST_F(HubTest, AHigherPlayerEntersTheHomePortOnceAndASecondArrivalOnlyRefreshes
     EXPECT_FALSE(w.services->has("Send_SevenDay_Back")) << "the come-back reminder is armed on the first arrival only";
 }
 
+// The gold comes as text and is shown as a whole number: an amount outside
+// 0..10^15 (one far beyond any integer type once made one) leaves the player
+// as the last arrival left it, and the log names the message and the field.
+TEST_F(HubTest, AGoldOutsideItsRangeLeavesThePlayerAsItWas) {
+    w.deliver(userData(2));
+    ASSERT_EQ(PlayerOptData::instance().getGold(), 12345678901.0);
+    const std::string huge(46, '5');
+    for (const std::string& gold : {huge, std::string("-1"), std::string("1e400")}) {
+        SCOPED_TRACE(gold);
+        auto again = userData(3);
+        again.set_name("Rear Admiral");
+        again.set_gold(gold);
+        w.deliver(again);
+        EXPECT_EQ(PlayerOptData::instance().getGold(), 12345678901.0);
+        EXPECT_EQ(PlayerOptData::instance().getName(), "Admiral");
+        EXPECT_TRUE(w.logged("DseUserData: gold " + gold.substr(0, 32) +
+                             " is outside 0..1000000000000000; the message is not used"));
+    }
+}
+
 TEST(Hub, TheFirstArrivalRequestsFollowTheirGates) {
     struct Case {
         int level;
