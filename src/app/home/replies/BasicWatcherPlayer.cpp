@@ -51,6 +51,8 @@ void onSetRole(msg::DseSetRole& pkg) {
         platform::logInfo("DseSetRole: refused with " + std::to_string(pkg.res()));
         return;
     }
+    // No camp yet (0) or one of the three: the portraits are numbered from camp * 100.
+    if (!servervalue::inRange(pkg, "camp", pkg.camp(), 0, 3)) return;
     auto& player = PlayerOptData::instance();
     player.setName(pkg.name());
     player.setHead(pkg.head());
