@@ -107,14 +107,11 @@ void GameControlRoutes::install(HttpEndpoint& endpoint, const ServerInfo&) {
         replyJson(res, {{"uid", req.get_param_value("uid")}});
     });
     // ?from=N: only the messages from the Nth on; ?count=1: only how many arrived.
+    // The log keeps the latest GameServer::kKeptReceived of them.
     both("/control/received", "client messages received", [&game](const Request& req, Response& res) {
-        const auto all = game.received();
-        if (req.has_param("count")) return replyJson(res, {{"count", all.size()}});
+        if (req.has_param("count")) return replyJson(res, {{"count", game.receivedCount()}});
         const int from = intParam(req, "from", 0);
-        if (from <= 0) return replyJson(res, all);
-        nlohmann::json out = nlohmann::json::array();
-        for (std::size_t i = static_cast<std::size_t>(from); i < all.size(); ++i) out.push_back(all[i]);
-        replyJson(res, out);
+        replyJson(res, game.received(from > 0 ? static_cast<std::size_t>(from) : 0));
     });
     // ?within=S: only those due within S seconds.
     both("/control/pending", "pushes asked for later, not sent yet", [&game](const Request& req, Response& res) {

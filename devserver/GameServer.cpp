@@ -540,7 +540,8 @@ void GameServer::handleFrame(Connection& c, int id, std::string payload) {
     record["size"] = payload.size();
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        received_.push_back(record);
+        received_.push_back(std::move(record));
+        for (; received_.size() > keptReceived_; ++receivedDropped_) received_.pop_front();
     }
     if (!m) return;
     const std::string name = entry->name;
@@ -810,9 +811,23 @@ std::size_t GameServer::pending(double within) {
     return n;
 }
 
-nlohmann::json GameServer::received() {
+nlohmann::json GameServer::received(std::size_t from) {
     std::lock_guard<std::mutex> lock(mutex_);
-    return received_;
+    nlohmann::json out = nlohmann::json::array();
+    const std::size_t skip = from > receivedDropped_ ? from - receivedDropped_ : 0;
+    for (std::size_t i = skip; i < received_.size(); ++i) out.push_back(received_[i]);
+    return out;
+}
+
+std::size_t GameServer::receivedCount() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return receivedDropped_ + received_.size();
+}
+
+void GameServer::keepReceived(std::size_t count) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    keptReceived_ = std::max<std::size_t>(count, 1);
+    for (; received_.size() > keptReceived_; ++receivedDropped_) received_.pop_front();
 }
 
 nlohmann::json GameServer::events() {
@@ -822,7 +837,8 @@ nlohmann::json GameServer::events() {
 
 void GameServer::clearLogs() {
     std::lock_guard<std::mutex> lock(mutex_);
-    received_ = nlohmann::json::array();
+    received_.clear();
+    receivedDropped_ = 0;
     events_ = nlohmann::json::array();
 }
 

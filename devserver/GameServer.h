@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -141,8 +142,16 @@ public:
     // The pushes a rule asked for later that are not sent yet (all
     // connections), of those due within `within` seconds from now.
     std::size_t pending(double within = 1e9);
-    // What arrived and what happened, in order.
-    nlohmann::json received();
+    // What arrived and what happened, in order. The log of arrivals keeps the
+    // latest kKeptReceived messages (a long walk sends hundreds of thousands);
+    // indices count every message since the last clearLogs, those let go
+    // included: received(from) gives the kept ones from index `from` on,
+    // receivedCount() how many arrived.
+    static constexpr std::size_t kKeptReceived = 20000;
+    nlohmann::json received(std::size_t from = 0);
+    std::size_t receivedCount();
+    // How many arrivals the log keeps (tests of the bound keep few).
+    void keepReceived(std::size_t count);
     nlohmann::json events();
     void clearLogs();
 
@@ -190,7 +199,9 @@ private:
     std::mutex mutex_;  // guards calls_ and the logs
     std::vector<std::function<void()>> calls_;
     std::vector<std::unique_ptr<Connection>> connections_;
-    nlohmann::json received_ = nlohmann::json::array();
+    std::deque<nlohmann::json> received_;
+    std::size_t receivedDropped_ = 0;  // arrivals let go from the front of received_
+    std::size_t keptReceived_ = kKeptReceived;
     nlohmann::json events_ = nlohmann::json::array();
     int nextConnection_ = 1;
 };

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #if defined(__SANITIZE_ADDRESS__)
 #include <dlfcn.h>
 #include <link.h>
@@ -411,6 +412,11 @@ const std::string& Sdl2Backend::defaultFontFile() {
     if (!defaultFontFile_) {
         platform::logError("font: no font could be opened, so no text can be drawn; tried " + tried +
                            ". Install fonts-dejavu-core.");
+        // Nothing on the screen can say it, and a release build's log goes to
+        // no terminal: the terminal is told, once.
+        std::fprintf(stderr,
+                     "keelhaven: no font could be opened, so the game cannot draw any text. Install the package "
+                     "fonts-dejavu-core (sudo apt-get install fonts-dejavu-core).\n");
         defaultFontFile_ = options_.defaultFont;
     } else if (*defaultFontFile_ != options_.defaultFont) {
         platform::logWarning("font: the default font cannot be opened: " + tried + "; text is drawn with " +

@@ -1,5 +1,7 @@
 #include "platform/BuildSettings.h"
 
+#include <string_view>
+
 #include "platform/Files.h"
 #include "platform/Log.h"
 
@@ -14,6 +16,46 @@ void mergeInto(Json& base, const Json& overrides) {
         } else {
             base[it.key()] = *it;
         }
+    }
+}
+
+// What a value is, as the settings' readers tell them apart.
+const char* kindOf(const Json& v) {
+    if (v.is_string()) return "text";
+    if (v.is_number()) return "a number";
+    if (v.is_boolean()) return "true or false";
+    if (v.is_object()) return "an object";
+    if (v.is_array()) return "a list";
+    return "null";
+}
+
+// Takes out of `overrides` every value whose kind differs from that of the
+// same key in `base` (a null or absent base value takes anything), noting
+// each in `refused`.
+void refuseWrongKinds(const Json& base, Json& overrides, const std::string& file, const std::string& prefix,
+                      std::vector<std::string>& refused) {
+    if (!base.is_object() || !overrides.is_object()) return;
+    for (auto it = overrides.begin(); it != overrides.end();) {
+        const auto b = base.find(it.key());
+        const std::string key = prefix + it.key();
+        if (b == base.end() || b->is_null()) {
+            ++it;
+            continue;
+        }
+        if (b->is_object() && it->is_object()) {
+            refuseWrongKinds(*b, *it, file, key + "/", refused);
+            ++it;
+            continue;
+        }
+        if (std::string_view(kindOf(*b)) == kindOf(*it)) {
+            ++it;
+            continue;
+        }
+        std::string shown = it->dump();
+        if (shown.size() > 64) shown = shown.substr(0, 61) + "...";
+        refused.push_back(file + ": \"" + key + "\" is " + shown + ", not " + kindOf(*b));
+        logError("BuildSettings: " + refused.back() + "; the packaged value is used");
+        it = overrides.erase(it);
     }
 }
 
@@ -33,6 +75,8 @@ BuildSettings BuildSettings::load(const std::filesystem::path& packagedFolder,
             settings.problems_.push_back(path.string() + ": " + what);
             continue;
         }
+        if (folder == writableFolder && folder != packagedFolder)
+            refuseWrongKinds(settings.values_, *json, path.string(), "", settings.refused_);
         settings.merge(*json);
     }
     return settings;

@@ -26,7 +26,10 @@ public:
 
     // Reads the packaged file and then the override; a missing file is no
     // error, a file that is not a JSON object is reported, skipped and named
-    // in problems().
+    // in problems(). A value of the override whose type differs from the
+    // packaged value's (text for text, a number for a number, true or false
+    // for a flag, an object for an object) is left out, logged and named in
+    // refused(); the packaged value stands.
     static BuildSettings load(const std::filesystem::path& packagedFolder,
                               const std::filesystem::path& writableFolder);
 
@@ -43,6 +46,9 @@ public:
 
     // The settings files that could not be read, each as "<path>: <what is wrong>".
     const std::vector<std::string>& problems() const { return problems_; }
+    // The values left out for their type, each as
+    // "<path>: \"<key>\" is <value>, not <what the game reads>".
+    const std::vector<std::string>& refused() const { return refused_; }
 
 private:
     const Json* find(std::string_view path) const;
@@ -51,6 +57,7 @@ private:
     const Json* typed(std::string_view path, bool (Json::*is)() const noexcept, const char* wanted) const;
     Json values_ = Json::object();
     std::vector<std::string> problems_;
+    std::vector<std::string> refused_;
     mutable std::set<std::string, std::less<>> wrongTypes_;
 };
 

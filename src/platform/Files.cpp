@@ -1,6 +1,8 @@
 #include "platform/Files.h"
 
+#include <fcntl.h>
 #include <openssl/evp.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -12,11 +14,61 @@
 
 namespace kh::platform {
 
+namespace {
+
+constexpr fs::perms kPrivateFolder = fs::perms::owner_all;
+constexpr fs::perms kPrivateFile = fs::perms::owner_read | fs::perms::owner_write;
+
+// Sets `want` on an entry whose rights differ; false when that fails.
+bool giveRights(const fs::path& path, fs::perms want) {
+    std::error_code ec;
+    const auto st = fs::symlink_status(path, ec);
+    if (ec) return false;
+    if ((st.permissions() & fs::perms::mask) == want) return true;
+    fs::permissions(path, want, fs::perm_options::replace, ec);
+    return !ec;
+}
+
+}  // namespace
+
 Files::Files(fs::path writableFolder, fs::path packagedFolder)
     : writable_(std::move(writableFolder)), packaged_(std::move(packagedFolder)) {
     std::error_code ec;
     fs::create_directories(writable_, ec);
     if (ec) logError("Files: cannot create writable folder " + writable_.string() + ": " + ec.message());
+    // The store holds the login code of the device: no other user of the
+    // machine may read it, nor anything else the game keeps here.
+    if (!giveRights(writable_, kPrivateFolder))
+        logWarning("Files: cannot make " + writable_.string() + " private to its owner");
+    int failed = 0;
+    for (auto it = fs::recursive_directory_iterator(writable_, fs::directory_options::skip_permission_denied, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+        const auto type = it->symlink_status(ec).type();
+        if (type == fs::file_type::directory) failed += giveRights(it->path(), kPrivateFolder) ? 0 : 1;
+        else if (type == fs::file_type::regular) failed += giveRights(it->path(), kPrivateFile) ? 0 : 1;
+    }
+    if (failed > 0)
+        logWarning("Files: " + std::to_string(failed) + " entries of " + writable_.string() +
+                   " keep rights beyond their owner's");
+}
+
+std::string Files::nameForPlayer(const fs::path& file) const {
+    for (const fs::path& folder : {writable_, packaged_}) {
+        if (folder.empty()) continue;
+        const fs::path rel = file.lexically_normal().lexically_relative(folder.lexically_normal());
+        if (!rel.empty() && *rel.begin() != "..") return rel.string() + " (in " + folder.string() + ")";
+    }
+    return file.string();
+}
+
+bool Files::keepPrivate(const fs::path& file, bool create) {
+    std::error_code ec;
+    if (create && !fs::exists(file, ec)) {
+        // Made with the owner's rights alone, never readable by others for a moment.
+        const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd >= 0) ::close(fd);
+    }
+    return fs::is_regular_file(file, ec) && giveRights(file, kPrivateFile);
 }
 
 fs::path Files::defaultWritableFolder() {
@@ -95,6 +147,7 @@ bool Files::writeFileAtomic(const fs::path& path, std::string_view bytes) {
     fs::path temp = path;
     temp += ".tmp";
     {
+        keepPrivate(temp, /*create=*/true);
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
         if (!out) return false;
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <system_error>
 
+#include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/TextCaps.h"
 
@@ -120,8 +121,21 @@ KeyValueStore::Opened KeyValueStore::open() {
         db_ = nullptr;
         return isDamage(rc) ? Opened::Damaged : Opened::Unwritable;
     };
+    // The store holds the device's login code: its file and the side files
+    // SQLite makes beside it (with the file's rights) are the owner's alone,
+    // also those an older run left.
+    auto keepPrivate = [this] {
+        if (file_ == ":memory:") return;
+        Files::keepPrivate(file_);
+        for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+            auto side = file_;
+            side += suffix;
+            Files::keepPrivate(side);
+        }
+    };
     int rc = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, vfs_);
     if (rc != SQLITE_OK) return fail(rc);
+    keepPrivate();
     sqlite3_busy_timeout(db_, 200);
     // WAL with NORMAL sync: a commit reaches the operating system before the
     // call returns, so it survives a crash of the process, without an fsync per
@@ -130,6 +144,7 @@ KeyValueStore::Opened KeyValueStore::open() {
         rc = exec(db_, sql);
         if (rc != SQLITE_OK) return fail(rc);
     }
+    keepPrivate();
     // A damaged file can open and still fail on the first real read.
     sqlite3_stmt* check = nullptr;
     rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr);

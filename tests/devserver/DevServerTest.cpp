@@ -148,6 +148,30 @@ TEST_F(InProcess, TheReceivedRequestsComeWholeCountedOrFromAnIndex) {
     EXPECT_TRUE(nlohmann::json::parse(past->body).empty());
 }
 
+// The log of received requests keeps only the latest ones, its indices
+// still counting every request since the reset; the reset empties it.
+TEST_F(InProcess, TheReceivedLogKeepsTheLatestRequestsAndTheResetEmptiesIt) {
+    ASSERT_GT(server_->gamePort(), 0);
+    server_->game()->keepReceived(3);
+    kh::test::BareClient game(server_->gamePort(), "30001");
+    ASSERT_TRUE(game.connected());
+    for (int i = 0; i < 5; ++i) game.newDay();
+    auto get = [&](const std::string& path) {
+        auto r = client_->Get(path);
+        EXPECT_TRUE(r && r->status == 200) << path;
+        return r ? nlohmann::json::parse(r->body) : nlohmann::json();
+    };
+    EXPECT_EQ(get("/control/received?count=1")["count"], 5);
+    EXPECT_EQ(get("/control/received").size(), 3u);
+    EXPECT_EQ(get("/control/received?from=1").size(), 3u) << "what was let go is gone";
+    EXPECT_EQ(get("/control/received?from=4").size(), 1u);
+    get("/control/reset");
+    EXPECT_EQ(get("/control/received?count=1")["count"], 0);
+    game.newDay();
+    EXPECT_EQ(get("/control/received?from=0").size(), 1u);
+    EXPECT_EQ(get("/control/received?from=1").size(), 0u);
+}
+
 TEST_F(InProcess, DropSendsLessThanItAnnounces) {
     httplib::Client client("127.0.0.1", server_->httpPort());
     std::string got;

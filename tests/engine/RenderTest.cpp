@@ -237,7 +237,8 @@ TEST(SdlRender, AFrameIsDrawnAgainOnlyWhenItsPixelsChange) {
 
 // A machine without the default font still draws text: the first other
 // installed font that opens stands in for it, and the log says which. With
-// no font at all the log says so, rather than every label staying empty.
+// no font at all the log and the terminal say so, naming the package to
+// install, rather than every label staying empty.
 TEST(SdlRender, WithoutTheDefaultFontAnotherInstalledFontDrawsTheText) {
     struct Case {
         std::vector<std::string> others;
@@ -261,10 +262,14 @@ TEST(SdlRender, WithoutTheDefaultFontAnotherInstalledFontDrawsTheText) {
         std::string error;
         auto backend = kh::engine::Sdl2Backend::create(opts, error);
         ASSERT_NE(backend, nullptr) << error;
+        testing::internal::CaptureStderr();
         const float width = backend->textMetrics().lineWidth("Harbour", kh::engine::FontSpec{"", 20});
+        const std::string terminal = testing::internal::GetCapturedStderr();
         EXPECT_EQ(width > 0, c.drawn) << width;
         bool found = false;
         for (const auto& l : lines) found = found || l.find(c.logged) != std::string::npos;
         EXPECT_TRUE(found) << c.logged;
+        // Without any font the terminal names the package to install.
+        EXPECT_EQ(terminal.find("Install the package fonts-dejavu-core") != std::string::npos, !c.drawn) << terminal;
     }
 }

@@ -41,6 +41,28 @@ TEST(BuildSettings, BrokenOrMissingFilesAreSkipped) {
     EXPECT_TRUE(none.problems().empty());
 }
 
+// A value of the override whose type is not the packaged value's is left out
+// and named with its file and key; the packaged value stands, and keys the
+// packaged file lacks take any type.
+TEST(BuildSettings, AnOverrideOfTheWrongTypeIsRefusedWithItsFileAndKey) {
+    TempDir packaged, writable;
+    packaged.write("settings.json",
+                   R"({"platform":{"web":"http://a/","channel":1},"io":{"conectNet":false,"uid":""},"list":[1]})");
+    writable.write("settings.json",
+                   R"({"platform":{"web":5,"channel":2.0},"io":{"conectNet":"yes","uid":"7"},"list":{},"extra":3})");
+    auto s = BuildSettings::load(packaged.path(), writable.path());
+    const std::string file = (writable.path() / "settings.json").string();
+    EXPECT_EQ(s.refused(), (std::vector<std::string>{file + ": \"io/conectNet\" is \"yes\", not true or false",
+                                                     file + ": \"list\" is {}, not a list",
+                                                     file + ": \"platform/web\" is 5, not text"}));
+    EXPECT_EQ(s.getString("platform/web"), "http://a/");
+    EXPECT_EQ(s.getInt("platform/channel"), 2);
+    EXPECT_FALSE(s.getBool("io/conectNet", true));
+    EXPECT_EQ(s.getString("io/uid"), "7");
+    EXPECT_EQ(s.getInt("extra"), 3);
+    EXPECT_TRUE(s.problems().empty());
+}
+
 // A value of the wrong type falls back, and the log says which setting and why,
 // once however often it is read.
 TEST(BuildSettings, AValueOfTheWrongTypeIsLoggedOnce) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "TempDir.h"
+#include "platform/KeyValueStore.h"
 
 using kh::platform::Files;
 using kh::test::TempDir;
@@ -57,4 +58,35 @@ TEST(Files, DefaultWritableFolderFollowsXdg) {
     EXPECT_NE(Files::defaultWritableFolder(), std::filesystem::path("relative/ignored/keelhaven"));
     if (old) setenv("XDG_DATA_HOME", saved.c_str(), 1);
     else unsetenv("XDG_DATA_HOME");
+}
+
+// The player's files are theirs alone: the writable folder and its folders are
+// 0700 and its files 0600, those an older run left with wider rights included;
+// a file written later, and the key-value store with the side files SQLite
+// makes beside it, get the same.
+TEST(Files, TheWritableFolderAndItsFilesAreTheOwnersAlone) {
+    namespace fs = std::filesystem;
+    TempDir base, packaged;
+    const auto folder = base / "keelhaven";
+    base.write("keelhaven/debug_log_new", "an older run's log");
+    base.write("keelhaven/res/normal/a.lua", "an older update");
+    kh::platform::KeyValueStore(folder / "keelhaven.sqlite").setStringForKey("UniqueCodeKey", "code");
+    const auto wide = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read;
+    for (const char* f : {"debug_log_new", "res/normal/a.lua", "keelhaven.sqlite"})
+        fs::permissions(folder / f, wide);
+    for (const char* d : {"", "res", "res/normal"})
+        fs::permissions(folder / d, wide | fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec);
+    const auto rights = [&](const std::string& name) { return fs::status(folder / name).permissions() & fs::perms::mask; };
+
+    kh::ModuleSet set;
+    set.add<Files>(folder, packaged.path());
+    EXPECT_TRUE(Files::writeFileAtomic(folder / "version.txt", "verlua:1.0.0\n"));
+    kh::platform::KeyValueStore store(folder / "keelhaven.sqlite");
+    ASSERT_TRUE(store.setStringForKey("UniqueCodeKey", "code-2"));
+    for (const char* d : {"", "res", "res/normal"}) EXPECT_EQ(rights(d), fs::perms::owner_all) << "folder " << d;
+    for (const char* f : {"debug_log_new", "res/normal/a.lua", "version.txt", "keelhaven.sqlite", "keelhaven.sqlite-wal",
+                          "keelhaven.sqlite-shm"}) {
+        ASSERT_TRUE(fs::exists(folder / f)) << f;
+        EXPECT_EQ(rights(f), fs::perms::owner_read | fs::perms::owner_write) << f;
+    }
 }

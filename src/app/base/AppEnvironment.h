@@ -77,6 +77,11 @@ public:
     // the machine.
     static constexpr double kFileWorkWait = 0.002;
     double fileWorkWait = kFileWorkWait;
+    // How long one step of the game connection may hand received messages
+    // to their handlers (the rest goes on over the next frames); 0 keeps the
+    // connection's own share. Tests on a manual clock give more, so that
+    // what a frame of theirs handles does not depend on the machine's load.
+    double messageShare = 0;
 
     // Calls fn once, delay seconds from now, on the scheduler.
     void after(double delay, std::function<void()> fn);

@@ -101,6 +101,8 @@ Node* SceneSystem::layer(const char* name) const { return rootScene ? rootScene-
 void SceneSystem::addBorders() {
     Node* alert = layer("alert");
     if (!alert) return;
+    // The layer may come over from an earlier root with its borders.
+    while (Node* old = alert->getChildByTag(kBorderTag)) old->removeFromParent();
     const auto size = screenSize();
     auto image = [](const std::string& name) {
         return FileManager::loadImg(uiCommon() + name + resFormat(), std::nullopt, std::nullopt, false).first;

@@ -25,6 +25,7 @@
 #include "app/ports/Services.h"
 #include "app/tables/ShipTables.h"
 #include "app/tables/VirtualBattleTables.h"
+#include "app/protocol/ServerValues.h"
 #include "platform/Log.h"
 
 namespace kh {
@@ -111,14 +112,14 @@ std::shared_ptr<BattleTeamOptData> BattleTeamOptData::processDataByTacticInfo(co
         const bool captain = e.id() == t.captionid();
         auto s = makeShip(e, rule.isLeft, captain, rule.kind, i, false, false);
         if (captain) team->captainOptData = s;
-        if (e.hp() > 0) team->speed += e.speed();
+        if (e.hp() > 0) team->speed = servervalue::addUpTo(team->speed, e.speed());
         team->list.push_back(std::move(s));
     }
     i = 0;
     for (const auto& e : t.reserveshiplist()) {
         ++i;
         if (e.id() == "0") continue;
-        if (e.hp() > 0) team->speed += e.speed();
+        if (e.hp() > 0) team->speed = servervalue::addUpTo(team->speed, e.speed());
         team->list.push_back(makeShip(e, rule.isLeft, false, rule.kind, i, true, false));
     }
     i = 0;

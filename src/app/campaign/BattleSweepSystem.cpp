@@ -12,6 +12,7 @@
 #include "app/models/MainStageOptData.h"
 #include "app/models/PlayerOptData.h"
 #include "app/base/SceneKit.h"
+#include "app/protocol/ServerValues.h"
 
 namespace kh {
 
@@ -137,7 +138,7 @@ void BattleSweepSystem::RefreshItem() {
     auto& stages = MainStageOptData::instance();
     for (auto* e : {stages.getNormalstageOptBy(stageId_), stages.getCampaignEntry(stageId_)}) {
         if (!e || !e->serverData) continue;
-        e->serverData->set_todaycount(e->serverData->todaycount() + realCount_);
+        e->serverData->set_todaycount(servervalue::addUpTo(e->serverData->todaycount(), realCount_));
     }
     MainWorldStageSelectNormalPanel::refreshItem();
 }

@@ -29,6 +29,7 @@
 #include "app/campaign/screens/ActiveGamePanel.h"
 #include "app/campaign/screens/GuardScreens.h"
 #include "app/campaign/screens/QuizScreens.h"
+#include "app/protocol/ServerValues.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Log.h"
 
@@ -101,7 +102,10 @@ void GuardSystem::SetActiveGameData(const msg::DseStageList& pkg) {
     lineAttempts_[0] = 0;
     // More fights than the day allows leave the count below 0, as the server counted them.
     for (const auto& r : pkg.stage())
-        if (r.stageid() >= 1 && r.stageid() <= 6) lineAttempts_[static_cast<std::size_t>(r.stageid())] -= r.todaycount();
+        if (r.stageid() >= 1 && r.stageid() <= 6) {
+            int& left = lineAttempts_[static_cast<std::size_t>(r.stageid())];
+            left = servervalue::addUpTo(left, -static_cast<long long>(r.todaycount()));
+        }
     const int level = pve::playerLevel();
     for (int line = 1; line <= 6; ++line)
         if (auto needs = lineNeeds(line); needs && level < needs->first) lineAttempts_[static_cast<std::size_t>(line)] = 0;

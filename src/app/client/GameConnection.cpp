@@ -123,6 +123,11 @@ ConnectionOpener gameConnectionOpener(std::function<void()> loggedIn) {
         } else {
             TransportOptions options;
             options.now = AppEnvironment::instance().now;
+            // A burst the step could not hand over at once goes on frame by frame.
+            options.nextFrame = [](std::function<void()> fn) {
+                if (auto* env = AppEnvironment::find()) env->after(0, std::move(fn));
+            };
+            options.stepSeconds = AppEnvironment::instance().messageShare;
             auto& transport = set->add<Transport>(std::move(registry), ip, port, std::move(options));
             set->add<SocketSender>(transport);
             addSenderHooks(*set);

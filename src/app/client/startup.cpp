@@ -35,6 +35,13 @@ std::string lang(const std::string& key) {
     return Config_LocaleText::instance().lang(key);
 }
 
+// The text of a key, or `english` (processed alike) when the texts lack it:
+// for the notice that the texts themselves could not be read.
+std::string langOr(const std::string& key, const char* english, std::initializer_list<LangArg> args = {}) {
+    const auto& texts = Config_LocaleText::instance();
+    return texts.entry(key) ? texts.lang(key, args) : Config_LocaleText::process(english, args);
+}
+
 platform::KeyValueStore* store() {
     return &platform::KeyValueStore::instance();
 }
@@ -126,6 +133,21 @@ void startup::load() {
     for (const std::string& problem : platform::BuildSettings::instance().problems())
         Alerts::instance().openDialog(
             AlertRequest::buttons(Config_LocaleText::instance().lang("alert_settings_unread", {problem}), lang("alert_ok"), ""));
+    // A texts file that gave no text leaves the screens with bare keys.
+    for (const std::string& file : Config_LocaleText::instance().problems()) {
+        auto notice = AlertRequest::buttons(
+            langOr("alert_texts_unread",
+                   "The game's texts could not be read, so its screens show text keys in their place: #0# is "
+                   "damaged or empty. Reinstalling the game restores it.",
+                   {file}),
+            langOr("alert_ok", "OK"), "");
+        notice.title = langOr("alert_title", "Notice");
+        Alerts::instance().openDialog(std::move(notice));
+    }
+    // So is a setting left out for its type, with its file and key.
+    for (const std::string& value : platform::BuildSettings::instance().refused())
+        Alerts::instance().openDialog(AlertRequest::buttons(
+            Config_LocaleText::instance().lang("alert_settings_wrong_type", {value}), lang("alert_ok"), ""));
 
     startup_versionSend();
 }

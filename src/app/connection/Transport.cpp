@@ -2,6 +2,7 @@
 
 #include <openssl/crypto.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <ctime>
@@ -38,7 +39,9 @@ Transport::Transport(std::shared_ptr<PkgMap> pkgMap, std::string ip, int port, T
       ip_(std::move(ip)),
       port_(port),
       now_(std::move(options.now)),
-      resolver_(std::move(options.resolver)) {
+      resolver_(std::move(options.resolver)),
+      nextFrame_(std::move(options.nextFrame)),
+      stepSeconds_(options.stepSeconds > 0 ? options.stepSeconds : kStepSeconds) {
     logInfo("Transport:ctor, begin");
     if (!now_) now_ = [] { return static_cast<long long>(std::time(nullptr)); };
     if (!resolver_) resolver_ = std::make_shared<platform::SystemResolver>();
@@ -168,6 +171,7 @@ std::string Transport::queuedPayload(std::size_t index) const {
 // ---- step ------------------------------------------------------------------
 
 void Transport::step() {
+    ++steps_;
     if (!socket_.isOpen() && !lookup_ && _connectState != kConnecting) return;
 
     if (ConnectionNeeds::get().internetLost()) {
@@ -239,14 +243,36 @@ void Transport::flush() {
     }
 }
 
+// What one step may hand over: its time and its count of messages.
+struct Transport::Share {
+    double seconds = kStepSeconds;
+    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+    int frames = 0;
+    bool used() const {
+        return frames >= kStepFrames ||
+               std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() >= seconds;
+    }
+};
+
 void Transport::receive() {
     char buffer[64 * 1024];
-    const unsigned gen = generation_;
+    Share share{stepSeconds_};
+    behind_ = false;
     for (;;) {
+        // What the buffer holds goes first; the socket is read only when no
+        // complete frame is left, so a burst waits in the socket, not here.
+        switch (cutFrames(&share)) {
+            case Cut::Drained: break;
+            case Cut::ShareUsed:
+                behind_ = true;
+                askCatchUp();
+                return;
+            case Cut::Dropped:
+            case Cut::Error: return;
+        }
         auto r = socket_.read(buffer, sizeof buffer);
         if (r.bytes > 0) {
             cutter_.append(std::string_view(buffer, static_cast<std::size_t>(r.bytes)));
-            if (!cutFrames() || gen != generation_) return;
             continue;
         }
         if (r.wouldBlock) return;
@@ -256,29 +282,56 @@ void Transport::receive() {
     }
 }
 
-bool Transport::receiveBytes(std::string_view bytes) {
-    cutter_.append(bytes);
-    return cutFrames();
+void Transport::askCatchUp() {
+    if (!nextFrame_ || catchUpAsked_) return;
+    catchUpAsked_ = true;
+    catchUpStep_ = steps_;
+    // Looked up when it runs: a restart may have replaced the connection.
+    nextFrame_([] {
+        if (auto* t = Transport::find()) t->catchUp();
+    });
 }
 
-bool Transport::cutFrames() {
+void Transport::catchUp() {
+    if (!catchUpAsked_) return;
+    catchUpAsked_ = false;
+    if (!behind_) return;
+    // A step since the ask took this frame's share: the next frame takes the rest.
+    if (steps_ != catchUpStep_) {
+        askCatchUp();
+        return;
+    }
+    if (_connectState != kConnected || !socket_.isOpen()) {
+        behind_ = false;
+        return;
+    }
+    receive();
+}
+
+bool Transport::receiveBytes(std::string_view bytes) {
+    cutter_.append(bytes);
+    return cutFrames(nullptr) != Cut::Error;
+}
+
+Transport::Cut Transport::cutFrames(Share* share) {
     const unsigned gen = generation_;
     frames::InFrame frame;
     std::string error;
     for (;;) {
         auto status = cutter_.next(frame, &error);
-        if (status == frames::FrameCutter::Status::NeedMore) return true;
+        if (status == frames::FrameCutter::Status::NeedMore) return Cut::Drained;
         if (status == frames::FrameCutter::Status::Error) {
             logWarning("protocol error: " + error + ", closing the connection");
             Close();
-            return false;
+            return Cut::Error;
         }
         frames::dispatchFrame(*pkgMap_, frame);
         ++messagesHandled_;
         // A handler that closed the connection ends the cutting: what is left
         // belongs to the closed connection.
-        if (gen != generation_) return true;
+        if (gen != generation_) return Cut::Dropped;
         failedWrites_ = 0;
+        if (share && (++share->frames, share->used())) return Cut::ShareUsed;
     }
 }
 
@@ -288,6 +341,7 @@ void Transport::dropSocket() {
     socket_.close();
     lookup_.reset();
     cutter_.clear();
+    behind_ = false;
     ++generation_;
     // Frames not fully written start again from their clear form on the next
     // socket; the header and auth line belonged to this one.

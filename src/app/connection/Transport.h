@@ -5,6 +5,15 @@
 // step() every 0.1 s; step finishes a pending connect, writes what the socket
 // takes, reads what has arrived and hands each complete frame to its handler.
 //
+// A step hands over at most a share of a frame's time (kStepSeconds, and at
+// most kStepFrames messages): a burst of thousands of small messages is
+// handled over the next frames, which are drawn between, instead of holding
+// one frame until the whole burst is through. The socket is read only when
+// the buffer holds no complete frame, so the bytes waiting stay within one
+// read and one partial frame, however much the server sends. A step that
+// stops at its share asks for a catch-up on the next frame
+// (TransportOptions::nextFrame), which takes the next share.
+//
 // Every connection opens with the gateway header and the auth line; a passing
 // DseAuthState starts the X25519 key exchange, whose shared key keys the RC4
 // cipher of outgoing payloads; DseEstablishKey starts the heartbeat and the
@@ -42,6 +51,11 @@ struct TransportOptions {
     std::function<long long()> now;
     // Name resolution; the system's asynchronous resolver by default.
     std::shared_ptr<platform::HostResolver> resolver;
+    // Calls fn once on the next frame: the catch-up of a step that stopped at
+    // its share. Without it the rest waits for the next step.
+    std::function<void(std::function<void()> fn)> nextFrame;
+    // The time of a step's share (Transport::kStepSeconds when 0 or less).
+    double stepSeconds = 0;
 };
 
 class Transport : public Module<Transport>, public MessageSink {
@@ -52,6 +66,10 @@ public:
     static constexpr long long kConnectTimeout = 5;
     static constexpr long long kAuthWatchdog = 5;
     static constexpr int kTriesPerFamily = 4;
+    // A step's share of the messages waiting: this much time, at most this
+    // many messages (a handler that takes long ends the share after it).
+    static constexpr double kStepSeconds = 0.008;
+    static constexpr int kStepFrames = 1000;
 
     // Needs live GameTimer, HeartBeat, IODefines, LoadingFrame, Alerts and
     // Config_LocaleText modules.
@@ -61,6 +79,11 @@ public:
     void Connect();
     void ConnectIpv6();
     void step();
+    // The next share of a burst that the last step left (the frame after it):
+    // nothing unless a share was left and no step has taken it since.
+    void catchUp();
+    // True while received messages wait for a later share.
+    bool behind() const { return behind_; }
     void Send(Pkg& msg) override;
     Pkg* GetPkg(int type) override;
     void RegisterHandler(int type, PkgHandler handler);
@@ -116,7 +139,15 @@ private:
     void sendAuth();
     void flush();
     void receive();
-    bool cutFrames();
+    // Drained: no complete frame is left; ShareUsed: the step's share ran
+    // out; Dropped: a handler closed the connection; Error: a protocol error
+    // closed it.
+    enum class Cut { Drained, ShareUsed, Dropped, Error };
+    // Hands complete frames to their handlers, all of them or (with a share)
+    // until the share is used.
+    struct Share;
+    Cut cutFrames(Share* share);
+    void askCatchUp();
     void dropSocket();
     void onAuthWatchdog();
     void startAuthWatchdog();
@@ -135,6 +166,8 @@ private:
     int port_ = 0;
     std::function<long long()> now_;
     std::shared_ptr<platform::HostResolver> resolver_;
+    std::function<void(std::function<void()>)> nextFrame_;
+    double stepSeconds_ = kStepSeconds;
 
     int _connectState = kClosed;
     std::string _connectIPType = "Ipv4";
@@ -153,6 +186,10 @@ private:
     unsigned generation_ = 0;  // counts dropped sockets; a handler's Close ends the cutting
     std::uint64_t messagesSent_ = 0;
     std::uint64_t messagesHandled_ = 0;
+    bool behind_ = false;
+    bool catchUpAsked_ = false;
+    std::uint64_t steps_ = 0;        // steps made: a catch-up asked before the last one is left to it
+    std::uint64_t catchUpStep_ = 0;  // the step count when the catch-up was asked
     std::optional<platform::Rc4> cipher_;
     platform::KeyAgreement keys_;
     Timer authWatchdog_;

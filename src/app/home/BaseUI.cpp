@@ -579,6 +579,10 @@ void BaseUI::showRadio(const RadioMessage& r) {
                  static_cast<std::uint8_t>(rgb & 0xFF)};
         }
         auto l = label(t, 18, c, {L, 24}, TextHAlign::Left);
+        // One line in the strip: a text longer than the box ends its first
+        // line with an ellipsis instead of wrapping down over the screen.
+        if (const auto& lines = l->layout().lines; lines.size() > 1)
+            l = label(lines.front().text + "\u2026", 18, c);
         l->setAnchorPoint({0, 1});
         l->setPosition(L, 0);
         moving = l;

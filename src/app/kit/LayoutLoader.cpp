@@ -8,6 +8,7 @@
 #include "app/kit/GlobalSystem.h"
 #include "app/kit/AudioManager.h"
 #include "app/kit/ResourcePath.h"
+#include "app/shell/core/Alerts.h"
 #include "app/shell/utils/Config_LocaleText.h"
 #include "engine/CheckBox.h"
 #include "engine/ClippingNode.h"
@@ -407,6 +408,8 @@ std::shared_ptr<LayoutEntry> LayoutLoader::record(const std::string& path, std::
             ++filesRead_;
             r = parseLayout(*text, file);
             if (!r.layout) problem = r.error;
+            else if (const LayoutList* top = r.layout->list("children"); top == nullptr || top->empty())
+                problem = file + ": no nodes";
         }
         if (problem.empty()) {
             if (!problems.empty()) platform::logWarning("LayoutLoader: " + problems + "; read " + file + " instead");
@@ -416,7 +419,29 @@ std::shared_ptr<LayoutEntry> LayoutLoader::record(const std::string& path, std::
         problems += (problems.empty() ? "" : "; ") + problem;
     }
     if (error) *error = problems;
+    unreadable_[path] = copies.front();
     return nullptr;
+}
+
+void LayoutLoader::tellCannotShow(const std::string& path) {
+    // Once a file, and not from within the dialog that tells it (whose own
+    // layout may be the one that cannot be read).
+    auto it = unreadable_.find(path);
+    if (telling_ || it == unreadable_.end() || !told_.insert(path).second) return;
+    auto* alerts = Alerts::find();
+    if (alerts == nullptr) return;
+    telling_ = true;
+    auto lang = [](const std::string& key, std::initializer_list<LangArg> args = {}) {
+        auto* texts = Config_LocaleText::find();
+        return texts ? texts->lang(key, args) : key;
+    };
+    // Its screen may have been the only way on (the home port's buttons all
+    // stand in its layout): the dialog offers to quit.
+    const auto* files = platform::Files::find();
+    const std::string file = files ? files->nameForPlayer(it->second) : it->second;
+    alerts->openDialog(AlertRequest::buttons(lang("alert_layout_unread", {LangArg(file)}), lang("alert_ok"),
+                                             lang("alert_quit"), {}, [] { GlobalSystem::exit(); }));
+    telling_ = false;
 }
 
 std::shared_ptr<LayoutNode> LayoutLoader::load(const std::string& path) {
@@ -425,6 +450,7 @@ std::shared_ptr<LayoutNode> LayoutLoader::load(const std::string& path) {
     auto rec = instance().record(path, &error);
     if (!rec) {
         platform::logError("LayoutLoader: " + error);
+        instance().tellCannotShow(path);
         return nullptr;
     }
     return instance().build(*rec);

@@ -25,6 +25,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <variant>
 #include <vector>
@@ -99,8 +100,10 @@ engine::Node::Ptr clippingNode(const engine::Rect& rect);
 class LayoutLoader : public Module<LayoutLoader> {
 public:
     // Builds the layout of `path` (LAYOUT_PATH of Config + the layout name);
-    // nullptr when the file is missing or does not parse (logged with file,
-    // line and column).
+    // nullptr when the file is missing, does not parse or holds no node
+    // (logged with file, line and column); of a file that is there but
+    // cannot be read, the player is told once that its screen cannot be
+    // shown, with the file's name.
     static std::shared_ptr<LayoutNode> load(const std::string& path);
     // load() for a list row of the given size, centred on the table's
     // origin: a text that would cross the row's top or bottom edge (where
@@ -121,7 +124,13 @@ private:
     // Moves each window close button of a built table, and its title, all inside the screen.
     static void keepWindowEdgesOnScreen(LayoutNode& root, const std::vector<engine::Button*>& closes);
 
+    // Tells the player that the screen of a layout that cannot be read cannot be shown.
+    void tellCannotShow(const std::string& path);
+
     std::map<std::string, std::shared_ptr<LayoutEntry>> cache_;
+    std::map<std::string, std::string> unreadable_;  // layout path to its damaged file
+    std::set<std::string> told_;
+    bool telling_ = false;
     int filesRead_ = 0;
     std::vector<engine::Button*> closes_;  // the close buttons of the table being built
 };

@@ -1,5 +1,7 @@
 #include "app/kit/UiLayers.h"
 
+#include <vector>
+
 #include "engine/Director.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
@@ -8,7 +10,17 @@ namespace kh {
 
 engine::Node::Ptr UiLayers::attach(engine::Node* scene) {
     using namespace engine;
-    if (root_) root_->removeFromParent();
+    // What is open over the old scene (a dialog of the start-up, a toast, the
+    // loading frame) goes on over the new one; the scene's own layers do not.
+    std::vector<Node::Ptr> carried[kCount];
+    if (root_) {
+        for (int i = Win; i < kCount; ++i) {
+            if (!layers_[i]) continue;
+            carried[i] = layers_[i]->getChildren();
+            for (const auto& child : carried[i]) child->removeFromParent(/*cleanup=*/false);
+        }
+        root_->removeFromParent();
+    }
     root_ = Node::create();
     root_->setName("root");
     Size visible{Director::kDesignSize};
@@ -21,6 +33,7 @@ engine::Node::Ptr UiLayers::attach(engine::Node* scene) {
         layers_[i] = Node::create();
         layers_[i]->setName(kNames[i]);
         root_->addChild(layers_[i]);
+        for (const auto& child : carried[i]) layers_[i]->addChild(child, child->getLocalZOrder());
     }
     if (scene != nullptr) scene->addChild(root_);
     return root_;

@@ -22,6 +22,8 @@ public:
 
     // Builds the root with the six layers, centred on the visible screen, and
     // adds it to the given scene (or to the running scene when none is given).
+    // What the layers above the scene's pair held (dialogs, toasts, the
+    // loading frame) moves to the new root, so a new scene keeps them.
     engine::Node::Ptr attach(engine::Node* scene = nullptr);
     engine::Node* root() const { return root_.get(); }
     engine::Node* layer(Layer which) const { return layers_[which].get(); }

@@ -175,7 +175,8 @@ void RadioSystem::addRadio(const RadioRecord& record, bool IsChatLog) {
         return;
     }
     if (const int b = radioBannerOf(record.id); b >= 0 && !IsChatLog) {
-        banners[static_cast<std::size_t>(b)].push_back(*entry);
+        // A full banner queue takes no more until its banners have run.
+        if (auto& q = banners[static_cast<std::size_t>(b)]; q.size() < kMaxQueued) q.push_back(*entry);
         showBanner(b);
     }
     if (war != RadioWar::None) {
@@ -203,10 +204,23 @@ void RadioSystem::addRadio(const RadioRecord& record, bool IsChatLog) {
 
 void RadioSystem::queue(RadioEntry entry) {
     entry.rank = ++nextRank_;
-    RadioList.push_back(std::move(entry));
-    std::stable_sort(RadioList.begin(), RadioList.end(), [](const RadioEntry& a, const RadioEntry& b) {
-        return a.priority != b.priority ? a.priority < b.priority : a.rank < b.rank;
-    });
+    // The list stays ordered by priority, then arrival: the newest entry goes
+    // behind every entry of its priority or a smaller one.
+    const auto at = std::upper_bound(RadioList.begin(), RadioList.end(), entry.priority,
+                                     [](int priority, const RadioEntry& e) { return priority < e.priority; });
+    if (RadioList.size() >= kMaxQueued) {
+        // Full: the entry that would cross last goes (never the one on screen).
+        auto last = RadioList.end() - 1;
+        if (shownRank_ && last->rank == *shownRank_ && last != RadioList.begin()) --last;
+        if (at > last) {
+            showRadio();
+            return;
+        }
+        RadioList.erase(last);
+    }
+    const auto pos = std::upper_bound(RadioList.begin(), RadioList.end(), entry.priority,
+                                      [](int priority, const RadioEntry& e) { return priority < e.priority; });
+    RadioList.insert(pos, std::move(entry));
     showRadio();
 }
 

@@ -41,6 +41,9 @@ using RadioRun = broadcast::Run;
 class RadioSystem : public Module<RadioSystem> {
 public:
     static constexpr double kPassSeconds = 20;
+    // Entries each queue keeps (over half an hour of marquee passes); a flood
+    // of broadcasts beyond it drops those that would cross last.
+    static constexpr std::size_t kMaxQueued = 100;
     // The quality colours of items, by quality 1 to 5.
     static std::optional<std::string> boxColor(int quality);
 

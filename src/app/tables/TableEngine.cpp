@@ -1003,6 +1003,39 @@ void scanTableBlocks(std::string_view input, std::size_t blockLines, const Block
     BlockScanner::scan(withoutCarriageReturns(input, storage), std::max<std::size_t>(blockLines, 1), sink);
 }
 
+void noteUnreadableRow(LoadContext& ctx, int rowNumber, int column, std::string_view cell) {
+    ctx.unreadableRows.push_back(rowNumber);
+    std::string shown(cell.substr(0, 64));
+    platform::logWarning("data tables: " + ctx.fileName + ".txt line " + std::to_string(ctx.line) + ", column " +
+                         std::to_string(column) + ": the key '" + shown +
+                         "' is not a whole number; the row is left out");
+}
+
+std::string_view withoutCutLastLine(std::string_view text, int lastColumn, const LoadContext& ctx) {
+    std::string_view body = text;
+    while (!body.empty() && body.back() == '\r') body.remove_suffix(1);
+    if (body.empty() || body.back() == '\n') return text;
+    const std::size_t lastEnd = body.rfind('\n');
+    if (lastEnd == std::string_view::npos) return text;  // no row yet: a header cut off
+    const std::string_view head = body.substr(0, lastEnd + 1);
+    const std::string_view last = body.substr(lastEnd + 1);
+    const auto fields = std::count(last.begin(), last.end(), '\t') + 1;
+    // The line above it tells how wide the rows are written.
+    const std::size_t aboveStart = lastEnd == 0 ? 0 : body.rfind('\n', lastEnd - 1) + 1;
+    const std::string_view above = body.substr(aboveStart, lastEnd - aboveStart);
+    const auto aboveFields = std::count(above.begin(), above.end(), '\t') + 1;
+    // An empty line before it ended the table; a comment line is no row.
+    if (fields >= lastColumn || fields >= aboveFields || last.front() == '#' ||
+        head.find("\n\n") != std::string_view::npos || head.find("\n\r\n") != std::string_view::npos)
+        return text;
+    const auto line = std::count(head.begin(), head.end(), '\n') + 1;
+    if (line <= 2) return text;  // a header line
+    platform::logWarning("data tables: " + ctx.fileName + ".txt line " + std::to_string(line) +
+                         " is cut off after column " + std::to_string(fields) + " of " + std::to_string(lastColumn) +
+                         " (the file ends inside it); the row is left out");
+    return head;
+}
+
 void noteShortLine(LoadContext& ctx, int fields, int lastColumn) {
     ctx.issues->add(ctx.line, fields,
                     "line has " + std::to_string(fields) + " fields, the table reads up to column " +

@@ -332,6 +332,9 @@ struct LoadContext {
     const char* textEnd = nullptr;
     // The locale key being looked up, reused from row to row.
     mutable std::string keyBuffer;
+    // The rows that cannot be read (a key that is not a whole number), by
+    // their running number from 1; the load leaves them out.
+    std::vector<int> unreadableRows;
     // The localisation entries of a localised column by row id, gathered
     // once per load from the column's run of keys (the keys of a column
     // share their start, so they stand together in the sorted texts).
@@ -345,6 +348,10 @@ struct LoadContext {
     };
     mutable std::vector<LocaleColumn> localeColumns;
 };
+
+// A row whose key cell does not read as a whole number: logged with the file,
+// line and column, and left out of the table.
+void noteUnreadableRow(LoadContext& ctx, int rowNumber, int column, std::string_view cell);
 
 // The locale key of a localised cell and its text (the key when the
 // localisation tables lack it, or no locale module exists).
@@ -586,9 +593,13 @@ public:
                 Field k = lines.field(i, keyColumn_);
                 if constexpr (std::is_integral_v<Key>) {
                     row.key = static_cast<Key>(toint(k));
-                    if (ctx.issues != nullptr && !isWholeNumber(k.text))
-                        ctx.issues->add(ctx.line, keyColumn_,
-                                        "key is not a whole number: '" + std::string(k.text) + "'");
+                    if (!isWholeNumber(k.text)) {
+                        if (ctx.issues != nullptr)
+                            ctx.issues->add(ctx.line, keyColumn_,
+                                            "key is not a whole number: '" + std::string(k.text) + "'");
+                        else
+                            noteUnreadableRow(ctx, firstRowNumber + static_cast<int>(i), keyColumn_, k.text);
+                    }
                 } else {
                     row.key = Key(k.text);
                 }
@@ -765,6 +776,11 @@ void scanTableBlocks(std::string_view text, std::size_t blockLines, const BlockS
 std::vector<std::size_t> standingRows(const std::vector<long long>& keys, LoadContext& ctx);
 std::vector<std::size_t> standingRows(const std::vector<std::string_view>& keys, LoadContext& ctx);
 void noteShortLine(LoadContext& ctx, int fields, int lastColumn);
+// The table text to read: a last line without a line end that has fewer
+// fields than the table reads and than the line above it (a file cut off in a
+// row) is left out, and the log says so with the file, line and column; a
+// whole last line stays.
+std::string_view withoutCutLastLine(std::string_view text, int lastColumn, const LoadContext& ctx);
 
 // Parses `text` with the schema into the sorted row map; repeated keys keep
 // the later row and log (and are issues when issues are collected).
@@ -804,6 +820,19 @@ typename TableStore<Row>::Map buildRows(const Schema<Row>& schema, std::string_v
         for (Row& row : chunk) rows.push_back(&row);
         rowNumber += static_cast<int>(lines.size());
     });
+    if (!ctx.unreadableRows.empty()) {
+        // The running numbers are noted in order, each once.
+        std::size_t next = 0, kept = 0;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            if (next < ctx.unreadableRows.size() && ctx.unreadableRows[next] == static_cast<int>(i) + 1) {
+                ++next;
+                continue;
+            }
+            rows[kept++] = rows[i];
+        }
+        rows.resize(kept);
+        ctx.unreadableRows.clear();
+    }
     std::vector<std::conditional_t<std::is_integral_v<Key>, long long, std::string_view>> keys;
     keys.reserve(rows.size());
     for (const Row* row : rows) keys.emplace_back(row->key);
@@ -857,8 +886,8 @@ public:
         ctx.fileName = file.size() >= 4 ? file.substr(0, file.size() - 4) : std::string{};
         ctx.locale = currentLocale();
         ctx.issues = issues;
-        std::string text = readTableText(dir, file);
-        st->dataList = buildRows(schema, text, ctx);
+        const std::string text = readTableText(dir, file);
+        st->dataList = buildRows(schema, withoutCutLastLine(text, schema.lastColumn(), ctx), ctx);
         st->fileName = std::move(ctx.fileName);
         st->derived = {};
         ++st->loads;

@@ -3,6 +3,7 @@
 // and the side modes' replies handed whole to their controllers.
 
 #include "../base/ReplyFixture.h"
+#include <algorithm>
 #include <functional>
 
 #include "app/campaign/ChallengeShipSystem.h"
@@ -13,6 +14,7 @@
 #include "app/campaign/OceanCruiseSystem.h"
 #include "app/campaign/OffshoreExerciseSystem.h"
 #include "app/models/GuardOptData.h"
+#include "platform/Log.h"
 
 namespace kh::test {
 namespace {
@@ -131,6 +133,40 @@ TEST(GuardReplies, AFailedStageNamesTheStageFromTheHeldGuardData) {
         stage.set_endid(c.endId);
         w.deliver(stage);
         EXPECT_EQ(w.toasts(), c.toasts) << c.cur << "/" << c.max << " end " << c.endId;
+    }
+}
+
+// The fights and resets left are counted from the guard data's numbers: one
+// outside its range leaves the held data as it was, and the log names the
+// message and the field.
+TEST(GuardReplies, AGuardNumberOutsideItsRangeLeavesTheHeldData) {
+    const std::vector<std::pair<const char*, std::string>> cases = {
+        {"buychangecnt: 2147483647", "buychangecnt 2147483647 is outside 0..100000"},
+        {"changecnt: -2147483648", "changecnt -2147483648 is outside 0..100000"},
+        {"costbuychangecnt: -1", "costbuychangecnt -1 is outside 0..100000"},
+        {"buyresetcount: 2147483647", "buyresetcount 2147483647 is outside 0..100000"},
+        {"resetcount: -5", "resetcount -5 is outside 0..100000"},
+        {"sweeptime: 1 sweepstart: -2147483648 sweepend: 2147483647",
+         "sweepstart -2147483648 is outside 0..100000"},
+    };
+    for (const auto& [text, logged] : cases) {
+        SCOPED_TRACE(text);
+        ReplyWorld w{families::campaign()};
+        w.readShippedTexts();
+        std::vector<std::string> lines;
+        platform::ScopedLogSink sink([&](platform::LogLevel, std::string_view t) { lines.emplace_back(t); });
+        ASSERT_TRUE(deliverText(w, "DseEnterGuard", "curstage: 3 maxstage: 6 buychangecnt: 1 changecnt: 1"));
+        ASSERT_NE(GuardOptData::instance().getGuardData(), nullptr);
+        EXPECT_EQ(GuardOptData::instance().getGuardData()->battleTimes, 2);
+        w.frame().LoadingFrame_Show();
+        ASSERT_TRUE(deliverText(w, "DseEnterGuard", text));
+        const auto* held = GuardOptData::instance().getGuardData();
+        EXPECT_EQ(held->data.curstage(), 3);
+        EXPECT_EQ(held->battleTimes, 2);
+        EXPECT_EQ(held->resetTimes, 2);
+        EXPECT_NE(std::find(lines.begin(), lines.end(), "DseEnterGuard: " + logged + "; the message is not used"),
+                  lines.end());
+        EXPECT_EQ(w.frame().shown(), LoadingFrame::Kind::None) << "the wait ends all the same";
     }
 }
 

@@ -100,6 +100,8 @@ AppWorld::AppWorld(bool realTransports, std::unique_ptr<engine::Backend> drawing
         // The updater's ticks on the manual clock do not depend on how fast
         // its file work runs here.
         env.fileWorkWait = 30;
+        // Nor what the connection hands over in a frame: its count of messages alone.
+        env.messageShare = 30;
         if (real) return;
         // A form body's pairs are noted as the query of the address they went to.
         auto answer = [this, &env](const std::string& url, std::function<void(int, const std::string&)> done) {

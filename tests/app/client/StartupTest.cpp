@@ -6,6 +6,9 @@
 
 #include "AppWorld.h"
 #include "FullDiskVfs.h"
+#include "TouchPress.h"
+#include "app/kit/AlertFrame.h"
+#include "engine/Label.h"
 #include "app/shell/core/Alerts.h"
 #include "app/shell/core/Channels.h"
 #include "app/shell/core/StartupGlobals.h"
@@ -290,4 +293,103 @@ TEST(Startup, ASettingsFileThatCannotBeReadIsNamed) {
     EXPECT_EQ(Alerts::instance().openRequest()->text,
               "A settings file could not be read, so the game started without its settings: " + file.string() +
                   ": not valid JSON");
+}
+
+// A notice raised while the start-up screen is up is still on screen over the
+// login scene that replaces it, with its text and its button, and stays until
+// the player presses the button.
+TEST(Startup, ANoticeOfTheStartStaysOverTheLoginSceneUntilPressed) {
+    struct Case {
+        const char* what;
+        std::function<void(test::AppWorld&)> damage;
+        std::string text;
+        // How the dialog names the damaged file.
+        std::function<std::string(const test::AppWorld&)> named = [](const test::AppWorld& world) {
+            return (world.writable / "settings.json").string();
+        };
+    };
+    const std::vector<Case> cases = {
+        {"a full disk", [](test::AppWorld&) {},
+         "The disk is full: the game runs, but your settings on this device cannot be saved until space is freed.",
+         nullptr},
+        {"a settings file that is not JSON",
+         [](test::AppWorld& world) { std::ofstream(world.writable / "settings.json") << "{ \"platform\": "; },
+         "A settings file could not be read, so the game started without its settings: "},
+        {"a texts file cut to its headers",
+         [](test::AppWorld& world) {
+             std::ofstream(world.app / "res/normal/localization/en/localText.txt") << "key\ttext\nstring\tstring\n";
+         },
+         "The game's texts could not be read, so its screens show text keys in their place: ",
+         [](const test::AppWorld& world) {
+             return "res/normal/localization/en/localText.txt (in " + world.app.string() + ")";
+         }},
+        {"a setting of the wrong type",
+         [](test::AppWorld& world) { std::ofstream(world.writable / "settings.json") << R"({"platform": {"web": 5}})"; },
+         "A setting has the wrong type, so the game uses its own value instead: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::AppWorld world;
+        world.settings({{"update", {{"platform", ""}}}});
+        c.damage(world);
+        std::optional<test::FullDisk> full;
+        if (std::string(c.what) == "a full disk") full.emplace(/*asDefault=*/true);
+        world.boot();
+        ASSERT_TRUE(world.runUntil([] { return SceneSystem::instance().loginSceneShown(); })) << world.status();
+        world.advance(1);
+        auto dialog = AlertFrame::current();
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_NE(dialog->layout, nullptr);
+        EXPECT_TRUE(dialog->layout->isRunning()) << "the dialog is in the running scene";
+        auto desc = dialog->layout->getChildAs<engine::Label>("txt_desc");
+        ASSERT_NE(desc, nullptr);
+        EXPECT_TRUE(desc->getString().starts_with(c.text)) << desc->getString();
+        if (c.named) {
+            EXPECT_NE(desc->getString().find(c.named(world)), std::string::npos);
+        }
+        EXPECT_TRUE(test::pressButton(dialog->layout->findPath("btn_ok/btn_red").get()));
+        EXPECT_FALSE(Alerts::instance().dialogOpen());
+        EXPECT_EQ(AlertFrame::current(), nullptr);
+    }
+}
+
+// A start from an older run's writable folder, open to every user of the
+// machine, leaves it and its files to their owner alone; the store's login
+// code, which logs in as the device's visitor, goes to the account service
+// and into no log.
+TEST(Startup, ThePlayersFilesAreTheirsAloneAndTheLoginCodeIsNeverLogged) {
+    namespace fs = std::filesystem;
+    const std::string code = "visitor-code-5be1c09a";
+    test::AppWorld world;
+    world.settings({{"update", {{"platform", ""}}}, {"developer", {{"autoLogin", true}}}});
+    {
+        platform::KeyValueStore store(world.writable / "keelhaven.sqlite");
+        store.setStringForKey("UniqueCodeKey", code);
+    }
+    std::ofstream(world.writable / "debug_log_new") << "an older run's log\n";
+    fs::permissions(world.writable, fs::perms::all & ~(fs::perms::group_write | fs::perms::others_write));
+    for (const char* f : {"keelhaven.sqlite", "debug_log_new"})
+        fs::permissions(world.writable / f, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                                fs::perms::others_read);
+    std::vector<std::string> lines;
+    platform::ScopedLogSink sink([&](platform::LogLevel, std::string_view t) { lines.emplace_back(t); });
+    world.boot();
+    ASSERT_TRUE(world.runUntil([] { return SceneSystem::instance().loginSceneShown(); })) << world.status();
+    world.advance(2);  // the login button pressed, its sign-in sent
+
+    const auto rights = [&](const fs::path& p) { return fs::status(p).permissions() & fs::perms::mask; };
+    EXPECT_EQ(rights(world.writable), fs::perms::owner_all);
+    for (const auto& entry : fs::directory_iterator(world.writable)) {
+        if (entry.is_regular_file()) {
+            EXPECT_EQ(rights(entry.path()), fs::perms::owner_read | fs::perms::owner_write) << entry.path();
+        }
+    }
+    EXPECT_TRUE(std::any_of(world.web.posts.begin(), world.web.posts.end(),
+                            [&](const std::string& p) { return p.find(code) != std::string::npos; }))
+        << "the code went to the account service";
+    for (const auto& l : lines) {
+        EXPECT_EQ(l.find(code), std::string::npos) << l;
+    }
+    ASSERT_TRUE(world.writableHas("debug_log_new"));
+    EXPECT_EQ(world.writableText("debug_log_new").find(code), std::string::npos);
 }

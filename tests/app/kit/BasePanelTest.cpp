@@ -1,4 +1,6 @@
 #include "UiFixture.h"
+#include "app/kit/AlertFrame.h"
+#include "app/shell/core/Alerts.h"
 
 #include "engine/Button.h"
 #include "engine/Label.h"
@@ -216,12 +218,16 @@ TEST_F(PanelTest, OpeningAndClosingEffects) {
 }
 
 // A panel whose layout is missing or does not parse opens nothing: no entry
-// on the stack, nothing on the panel layer, and its atlases are given back.
+// on the stack, nothing on the panel layer, and its atlases are given back;
+// of the broken layout only the notice that it cannot be shown is drawn.
 TEST_F(PanelTest, MissingOrBrokenLayoutOpensNothing) {
     writeLayout("broken_panel", "{ children = { { name = } } }");
     for (const char* name : {"no_such_panel", "broken_panel"}) {
+        const bool broken = std::string(name) == "broken_panel";
         std::size_t drawn = layer(UiLayers::Win)->getChildrenCount();
         EXPECT_EQ(TestPanel::open(name), nullptr) << name;
+        EXPECT_EQ(AlertFrame::current() != nullptr, broken) << name;
+        Alerts::instance().closeDialog();
         EXPECT_EQ(BasePanel::getPanelCount(), 0) << name;
         EXPECT_EQ(layer(UiLayers::Win)->getChildrenCount(), drawn) << name;
         EXPECT_FALSE(PanelStack::instance().slot<TestPanel>()) << name;

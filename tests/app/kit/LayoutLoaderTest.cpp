@@ -9,7 +9,10 @@
 #include <sstream>
 #include <vector>
 
+#include "EnglishText.h"
 #include "UiFixture.h"
+#include "app/kit/AlertFrame.h"
+#include "app/shell/core/Alerts.h"
 #include "app/shell/utils/LocaleTextFiles.h"
 #include "app/shell/managers/ConfigTable.h"
 #include "engine/Button.h"
@@ -393,10 +396,39 @@ TEST_F(LayoutTest, AButtonReactsAcrossTheBoxItsTableGivesIt) {
     }
 }
 
+// A layout this build lacks gives nothing; one that is there but does not
+// parse or holds no node gives nothing either, and the player is told once,
+// with the file's name, that its screen cannot be shown; the dialog offers to
+// quit, as its screen may have held the only way on.
 TEST_F(LayoutTest, MissingOrBrokenLayoutGivesNothing) {
+    test::loadShippedTexts({"alert_"});
     EXPECT_EQ(LayoutLoader::load("normal/layout/no_such_layout"), nullptr);
-    tmp.write("res/normal/layout/broken.lua", "local layout = { children = { { name = } } }\nreturn layout\n");
-    EXPECT_EQ(LayoutLoader::load("normal/layout/broken"), nullptr);
+    EXPECT_FALSE(Alerts::instance().dialogOpen());
+    const std::pair<std::string, std::string> cases[] = {
+        {"broken", "local layout = { children = { { name = } } }\nreturn layout\n"},
+        {"empty", "local layout = { children = { } }\nreturn layout\n"},
+    };
+    for (const auto& [name, text] : cases) {
+        tmp.write("res/normal/layout/" + name + ".lua", text);
+        EXPECT_EQ(LayoutLoader::load("normal/layout/" + name), nullptr) << name;
+        const std::string file = (tmp.path() / "res/normal/layout" / (name + ".lua")).string();
+        ASSERT_TRUE(Alerts::instance().dialogOpen()) << name;
+        EXPECT_EQ(Alerts::instance().openRequest()->text, test::english("alert_layout_unread", {file}));
+        const std::size_t asked = Alerts::instance().dialogsAsked();
+        EXPECT_EQ(LayoutLoader::load("normal/layout/" + name), nullptr);
+        EXPECT_EQ(Alerts::instance().dialogsAsked(), asked) << "told once";
+        auto dialog = AlertFrame::current();
+        ASSERT_NE(dialog, nullptr);
+        const bool quit = name == "empty";
+        auto button = dialog->layout->findPath(quit ? "btn_cancel/btn_blue" : "btn_ok/btn_red");
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(dialog->layout->getNode(quit ? "btn_cancel" : "btn_ok")->getChildAs<Label>("txt_name")->getString(),
+                  test::english(quit ? "alert_quit" : "alert_ok"));
+        frame();
+        tap(centreOf(*button));
+        EXPECT_EQ(engine->director().isEnded(), quit);
+        EXPECT_FALSE(Alerts::instance().dialogOpen());
+    }
 }
 
 // A hot-updated copy of the home port's layout that does not parse (or is

@@ -442,6 +442,34 @@ TEST(TableEngine, KeyPolicies) {
     EXPECT_EQ(ByLevel::getConverted("10")->id, 2) << "getters that convert accept the text of a number";
 }
 
+// A row that cannot be read is left out and logged with its file, line and
+// column: a key that is not a whole number, and a last line cut off before
+// the columns the table reads (a whole last line without its line end stays).
+TEST(TableEngine, ARowThatCannotBeReadIsLeftOutAndNamed) {
+    struct Case {
+        std::string what, rows;
+        std::vector<int> levels;  // the rows' keys (their column 2)
+        std::string logged;
+    };
+    const std::vector<Case> cases = {
+        {"a word as the key", "1\t20\n2\tten\n3\t30\n", {20, 30},
+         "data tables: byLevel.txt line 4, column 2: the key 'ten' is not a whole number; the row is left out"},
+        {"a last line cut off", "1\t20\n2\t30\n3", {20, 30},
+         "data tables: byLevel.txt line 5 is cut off after column 1 of 2 (the file ends inside it); the row is left "
+         "out"},
+        {"a whole last line without its line end", "1\t20\n2\t30", {20, 30}, ""},
+    };
+    for (const auto& c : cases) {
+        TableWorld w;
+        w.file("byLevel.txt", c.rows);
+        std::vector<int> levels;
+        for (const auto& [k, row] : ByLevel::all()) levels.push_back(row->level);
+        EXPECT_EQ(levels, c.levels) << c.what;
+        const bool logged = std::find(w.log.begin(), w.log.end(), c.logged) != w.log.end();
+        EXPECT_EQ(logged, !c.logged.empty()) << c.what;
+    }
+}
+
 TEST(TableEngine, RepeatedKeyKeepsTheLaterRowAndLogsOnce) {
     TableWorld w;
     w.file("textKeyed.txt", "7\tfirst\n8\tx\n7\tsecond\n");

@@ -19,6 +19,7 @@
 #include "app/models/PlayerOptData.h"
 #include "app/campaign/screens/GuardScreens.h"
 #include "login.pb.h"
+#include "app/protocol/ServerValues.h"
 #include "world.pb.h"
 
 namespace kh::replies {
@@ -41,6 +42,18 @@ void refreshOpenGuard() {
 
 void onEnterGuard(msg::DseEnterGuard& pkg) {
     WaitCloser wait(Wait::Framed);
+    // The fights and resets left are counted from these, the sweep's time
+    // from its stages.
+    using servervalue::inRange;
+    using servervalue::kMaxCount;
+    if (!inRange(pkg, "buychangecnt", pkg.buychangecnt(), 0, kMaxCount) ||
+        !inRange(pkg, "changecnt", pkg.changecnt(), 0, kMaxCount) ||
+        !inRange(pkg, "costbuychangecnt", pkg.costbuychangecnt(), 0, kMaxCount) ||
+        !inRange(pkg, "buyresetcount", pkg.buyresetcount(), 0, kMaxCount) ||
+        !inRange(pkg, "resetcount", pkg.resetcount(), 0, kMaxCount) ||
+        !inRange(pkg, "sweepstart", pkg.sweepstart(), 0, kMaxCount) ||
+        !inRange(pkg, "sweepend", pkg.sweepend(), 0, kMaxCount))
+        return;
     GuardOptData::instance().processGuardData(pkg);
 }
 

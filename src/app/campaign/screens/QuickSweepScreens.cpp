@@ -14,6 +14,7 @@
 #include "app/campaign/screens/CampaignAwardScreens.h"
 #include "app/campaign/screens/CampaignScreenKit.h"
 #include "app/campaign/screens/PveScreenKit.h"
+#include "app/protocol/ServerValues.h"
 
 namespace kh {
 
@@ -157,7 +158,7 @@ void QuickSweepPanel::applyPurchase() {
     auto* e = MainStageOptData::instance().getNormalstageOptBy(p->cur);
     if (!e || !e->serverData) return;
     e->serverData->set_todaycount(0);
-    e->serverData->set_todaybuycnt(e->serverData->todaybuycnt() + 1);
+    e->serverData->set_todaybuycnt(servervalue::addUpTo(e->serverData->todaybuycnt(), 1));
 }
 
 void QuickSweepPanel::sweepDone(int fights) {
@@ -166,7 +167,7 @@ void QuickSweepPanel::sweepDone(int fights) {
     auto& s = MainStageOptData::instance();
     if (p->normal) {
         if (auto* e = s.getNormalstageOptBy(p->cur); e && e->serverData)
-            e->serverData->set_todaycount(e->serverData->todaycount() + fights);
+            e->serverData->set_todaycount(servervalue::addUpTo(e->serverData->todaycount(), fights));
     }
     // The elite counts come with the elite list that the sweep's return asks for.
     refreshCurItem();

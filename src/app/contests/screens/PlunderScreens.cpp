@@ -20,6 +20,7 @@
 #include "app/models/PlayerOptData.h"
 #include "app/models/WarehouseOptData.h"
 #include "app/kit/LayoutRowList.h"
+#include "app/protocol/ServerValues.h"
 
 namespace kh {
 
@@ -70,7 +71,7 @@ PlunderPanel::Row rowOf(int kind, int setId, const Group& g) {
     PlunderPanel::Row r;
     r.setId = setId;
     std::map<int, int> held;
-    for (const auto& p : g.pieces) held[p.id()] += p.count();
+    for (const auto& p : g.pieces) held[p.id()] = servervalue::addUpTo(held[p.id()], p.count());
     std::vector<int> pieces = piecesOfSet(kind, setId);
     for (const auto& [id, n] : held)
         if (std::find(pieces.begin(), pieces.end(), id) == pieces.end()) pieces.push_back(id);

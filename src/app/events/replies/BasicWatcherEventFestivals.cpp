@@ -11,6 +11,7 @@
 #include "app/events/screens/LimitCaptainScreens.h"
 #include "app/events/screens/ScoredEventScreens.h"
 #include "app/events/screens/ValentineScreens.h"
+#include "app/protocol/ServerValues.h"
 #include "festival.pb.h"
 #include "lottery.pb.h"
 #include "platform/Log.h"
@@ -56,7 +57,7 @@ void registerEventFestivals(BasicWatcher& t) {
             LimitCaptainGetPanel::Wind_Words(pkg.res());
             return;
         }
-        if (auto* s = LimitCaptainState::find()) s->totalScore += pkg.score();
+        if (auto* s = LimitCaptainState::find()) s->totalScore = servervalue::addUpTo(s->totalScore, pkg.score());
         LimitCaptainPanel::Refresh();
         if (pkg.mode() == LimitCaptainPanel::kOne) {
             LimitCaptainGetPanel::ctor(pkg.captainlist_size() > 0 ? pkg.captainlist(0) : 0,

@@ -24,6 +24,7 @@
 #include "app/fleet/screens/JingGongRetiredPanel.h"
 #include "app/tables/MedalSeikoTables.h"
 #include "app/models/JinggongOptData.h"
+#include "app/protocol/ServerValues.h"
 #include "equipment.pb.h"
 
 namespace kh::replies {
@@ -40,7 +41,7 @@ template <class List, class Id>
 void addCount(List& list, Id id, int count) {
     for (auto& e : list) {
         if (e.id() == id) {
-            e.set_count(e.count() + count);
+            e.set_count(servervalue::addUpTo(e.count(), count));
             return;
         }
     }
@@ -54,14 +55,14 @@ void addCount(List& list, Id id, int count) {
 void mergeReductionPreview(const msg::DseReductionSeikoInfo& pkg, msg::DseReductionSeikoInfo& into) {
     into.set_res(pkg.res());
     into.set_type(pkg.type());
-    into.set_gold(into.gold() + pkg.gold());
-    into.set_remouldmaterial(into.remouldmaterial() + pkg.remouldmaterial());
+    into.set_gold(servervalue::addUpTo(into.gold(), pkg.gold()));
+    into.set_remouldmaterial(servervalue::addUpTo(into.remouldmaterial(), pkg.remouldmaterial()));
     for (const auto& p : pkg.proplist()) addCount(*into.mutable_proplist(), p.id(), p.count());
     for (const auto& j : pkg.juniorseikolist()) {
         bool found = false;
         for (auto& e : *into.mutable_juniorseikolist())
             if (e.juniorseikoid() == j.juniorseikoid()) {
-                e.set_count(e.count() + j.count());
+                e.set_count(servervalue::addUpTo(e.count(), j.count()));
                 found = true;
             }
         if (!found) *into.add_juniorseikolist() = j;

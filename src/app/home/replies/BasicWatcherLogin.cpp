@@ -23,6 +23,7 @@
 #include "app/tables/FullAssaultTables.h"
 #include "app/tables/GlobalArenaTables.h"
 #include "app/ports/Login.h"
+#include "app/protocol/ServerValues.h"
 #include "app/shell/events/EventDefines.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/shell/managers/ModelManager.h"
@@ -142,6 +143,11 @@ void firstArrival(int level) {
 
 // The login-completion hub, on every arrival; the first one also starts the game.
 void onUserData(BasicWatcher& table, msg::DseUserData& pkg) {
+    // The screens show the gold as a whole number; the portraits of the camp
+    // (none yet: 0) are numbered from camp * 100.
+    if (!servervalue::textInRange(pkg, "gold", pkg.gold(), 0, servervalue::kMaxGold) ||
+        !servervalue::inRange(pkg, "camp", pkg.camp(), 0, 3))
+        return;
     auto& player = PlayerOptData::instance();
     player.processData(pkg);
     const int level = player.getLevel();

@@ -22,6 +22,7 @@
 #include "app/models/ServerClock.h"
 #include "app/home/screens/ChatPlayerMenu.h"
 #include "app/home/screens/ChooseCampPanel.h"
+#include "app/protocol/ServerValues.h"
 #include "app/home/screens/ChoosePersonPanel.h"
 #include "app/home/screens/ReHeadPanel.h"
 #include "app/home/screens/SmrzPanel.h"
@@ -48,6 +49,8 @@ void onSetRole(msg::DseSetRole& pkg) {
         platform::logInfo("DseSetRole: refused with " + std::to_string(pkg.res()));
         return;
     }
+    // No camp yet (0) or one of the three: the portraits are numbered from camp * 100.
+    if (!servervalue::inRange(pkg, "camp", pkg.camp(), 0, 3)) return;
     auto& player = PlayerOptData::instance();
     player.setName(pkg.name());
     player.setHead(pkg.head());
@@ -60,6 +63,8 @@ void onSetRole(msg::DseSetRole& pkg) {
 
 void onGetWeakCamp(msg::DseGetWeakCamp& pkg) {
     WaitCloser wait(Wait::Framed);
+    // One of the three camps: its portraits are numbered from camp * 100.
+    if (!servervalue::inRange(pkg, "camp", pkg.camp(), 1, 3)) return;
     ChoosePersonPanel::open(pkg.camp());
 }
 

@@ -16,6 +16,7 @@
 #include "app/mapwars/screens/AtlanticeBattleScene.h"
 #include "app/mapwars/screens/OceanPanels.h"
 #include "app/mapwars/MapWarModules.h"
+#include "app/protocol/ServerValues.h"
 #include "engine/Director.h"
 #include "engine/Engine.h"
 #include "engine/InstantActions.h"
@@ -208,7 +209,7 @@ void AtlanticeBattleUI::update() {
     hudSetText(r, "topLeft/txt_npc_com", scenekit::text("panel_ActivityAtlanticeBattle_ui_title_3"));
     long long soldiers = 0;
     for (const auto& p : s->data().ports())
-        if (p.owner() == me) soldiers += p.soldiernum() + p.fleetssoldiernum();
+        if (p.owner() == me) soldiers += static_cast<long long>(p.soldiernum()) + p.fleetssoldiernum();
     hudSetText(r, "topLeft/txt_gem", std::to_string(soldiers));
     const auto clock = s->roomClock();
     hudSetText(r, "txt_time_1", scenekit::text(clock.captionKey));

@@ -14,6 +14,7 @@
 #include "app/mapwars/screens/AtlanticeBattleScene.h"
 #include "app/mapwars/screens/AtlanticeBattleUI.h"
 #include "app/mapwars/screens/OceanFleetPanels.h"
+#include "app/protocol/ServerValues.h"
 #include "engine/Button.h"
 #include "engine/Label.h"
 
@@ -31,7 +32,7 @@ long long oceanNow() { return ServerClock::instance().getOldServerTime(); }
 
 int oceanFleetSoldiers(const msg::NOceanBattlePlayerFleet& f) {
     int n = 0;
-    for (const auto& s : f.ships()) n += s.soldiernum();
+    for (const auto& s : f.ships()) n = servervalue::addUpTo(n, s.soldiernum());
     return n;
 }
 

@@ -6,6 +6,8 @@
 #include "app/shell/core/Config.h"
 #include "app/shell/managers/LibraryManager.h"
 #include "app/shell/utils/LocaleTextFiles.h"
+#include "platform/Files.h"
+#include "platform/Log.h"
 
 namespace kh {
 
@@ -90,8 +92,19 @@ std::string makeLineBreaks(const std::string& text) {
 
 void Config_LocaleText::init() {
     auto& libs = LibraryManager::instance();
-    for (const char* file : kLocaleTextFiles)
-        for (auto& [k, v] : libs.loadTable(Config::instance().LOCALLIZE_PATH, file)) data[k] = std::move(v);
+    problems_.clear();
+    const std::string& dir = Config::instance().LOCALLIZE_PATH;
+    for (const char* file : kLocaleTextFiles) {
+        auto table = libs.loadTable(dir, file);
+        if (table.empty()) {
+            const auto* files = platform::Files::find();
+            const auto path = files ? files->fullPathFor(dir + file) : std::nullopt;
+            platform::logError("Config_LocaleText: " + (path ? path->string() : dir + file) +
+                               " gives no text; its keys show as they stand");
+            problems_.push_back(path ? files->nameForPlayer(*path) : dir + file);
+        }
+        for (auto& [k, v] : table) data[k] = std::move(v);
+    }
 }
 
 std::string Config_LocaleText::process(std::string text, std::initializer_list<LangArg> args) {

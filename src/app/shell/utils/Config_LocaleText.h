@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "app/shell/managers/ConfigTable.h"
 #include "platform/ModuleSet.h"
@@ -23,7 +24,12 @@ using LangArg = std::variant<std::monostate, bool, long long, double, std::strin
 class Config_LocaleText : public Module<Config_LocaleText> {
 public:
     // Loads the texts files from the localisation folder through LibraryManager.
+    // A file that gives no text (missing, or cut to its headers) is logged
+    // and named in problems(): its screens would show bare keys.
     void init();
+    // The texts files that gave no text, as a notice names them
+    // (platform::Files::nameForPlayer).
+    const std::vector<std::string>& problems() const { return problems_; }
 
     std::string lang(std::string_view key, std::initializer_list<LangArg> args = {}) const;
     // The list value of a key whose text began with "|"; empty for other keys.
@@ -54,6 +60,9 @@ public:
 
     // The text steps of lang, on a given text.
     static std::string process(std::string text, std::initializer_list<LangArg> args);
+
+private:
+    std::vector<std::string> problems_;
 };
 
 }  // namespace kh

@@ -10,6 +10,8 @@
 
 #include <unistd.h>
 
+#include "platform/Files.h"
+
 namespace kh {
 
 using platform::Json;
@@ -18,8 +20,10 @@ namespace {
 
 // Field names whose values are never written to a log.
 bool isSecretField(const std::string& name) {
+    // The device's login code (uniqueCode) alone logs in as its visitor account.
     static const std::set<std::string> secrets = {"secret", "password", "passwd", "pwd", "token",
-                                                   "access_token", "accesstoken", "session_key", "sessionkey"};
+                                                   "access_token", "accesstoken", "session_key", "sessionkey",
+                                                   "uniqueCode", "uniquecode", "unique_code"};
     return secrets.count(name) != 0;
 }
 
@@ -271,6 +275,8 @@ void LogHelper::writeText(int colour, const std::string& text, const std::filesy
         fileStarted_ = true;
         std::error_code ec;
         if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
+        // The log is the player's alone, like every file of the writable folder.
+        platform::Files::keepPrivate(file_, /*create=*/true);
         std::ofstream start(file_, std::ios::trunc);
         if (start) start << stamp << "   debug log start \n";
     }

@@ -801,6 +801,26 @@ TEST_F(HomeScreen, MarqueeTemplatedBroadcast) {
     EXPECT_EQ(w.fakeCalls(), (std::vector<std::string>{"Services.setRunFlag(0)", "Services.clearList"}));
 }
 
+// A free text longer than the marquee's box crosses as one line in the strip,
+// its end cut with an ellipsis, instead of wrapping down over the home port.
+TEST_F(HomeScreen, MarqueeFreeTextStaysOneLineInItsStrip) {
+    build();
+    RadioMessage r;
+    r.type = 1;
+    std::string text;
+    while (text.size() < 4096) text += "broadcast words ";
+    r.content = {text};
+    r.color[0] = "ff0000";
+    BaseUI::showRadio(r);
+    auto* line = dynamic_cast<engine::Label*>(BaseUI::getHuadong()->getChildByName("radio"));
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->layout().lines.size(), 1u);
+    EXPECT_TRUE(line->getString().starts_with("broadcast words broadcast"));
+    EXPECT_TRUE(line->getString().ends_with("\u2026")) << line->getString();
+    EXPECT_LE(line->getContentSize().height, 24);
+    EXPECT_EQ(line->getColor(), (engine::Color3B{255, 0, 0}));
+}
+
 // Template 85 names a camp in its first slot: the line's second piece takes
 // that camp's colour, and the same slot further on keeps the template's own.
 TEST_F(HomeScreen, MarqueeCampBroadcastColoursOnlyItsSecondPieceByTheCamp) {

@@ -1,6 +1,7 @@
 // The login family: the DseUserData hub and its gates, the red dots, the
 // clock and the feature switches fed from the login and the clock.
 
+#include <functional>
 #include <stdexcept>
 
 #include "../../base/ReplyFixture.h"
@@ -111,6 +112,38 @@ TEST_F(HubTest, AHigherPlayerEntersTheHomePortOnceAndASecondArrivalOnlyRefreshes
         EXPECT_EQ(w.campaign->count(refresh), 1) << refresh;
     EXPECT_EQ(w.services->count("UpdateLable"), 1) << "the guild screen's figures are redrawn on every arrival";
     EXPECT_FALSE(w.services->has("Send_SevenDay_Back")) << "the come-back reminder is armed on the first arrival only";
+}
+
+// The gold comes as text and is shown as a whole number, the camp numbers
+// its portraits: a gold outside 0..10^15 (one far beyond any integer type
+// once made one) or a camp outside the three (0: none yet) leaves the player
+// as the last arrival left it, and the log names the message and the field.
+TEST_F(HubTest, ANumberOutsideItsRangeLeavesThePlayerAsItWas) {
+    struct Case {
+        std::function<void(msg::DseUserData&)> damage;
+        std::string logged;
+    };
+    const std::string huge(46, '5');
+    const std::vector<Case> cases = {
+        {[&](msg::DseUserData& m) { m.set_gold(huge); }, "gold " + huge.substr(0, 32) + " is outside 0..1000000000000000"},
+        {[](msg::DseUserData& m) { m.set_gold("-1"); }, "gold -1 is outside 0..1000000000000000"},
+        {[](msg::DseUserData& m) { m.set_gold("1e400"); }, "gold 1e400 is outside 0..1000000000000000"},
+        {[](msg::DseUserData& m) { m.set_camp(39845872); }, "camp 39845872 is outside 0..3"},
+        {[](msg::DseUserData& m) { m.set_camp(-1); }, "camp -1 is outside 0..3"},
+    };
+    w.deliver(userData(2));
+    ASSERT_EQ(PlayerOptData::instance().getGold(), 12345678901.0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.logged);
+        auto again = userData(3);
+        again.set_name("Rear Admiral");
+        c.damage(again);
+        w.deliver(again);
+        EXPECT_EQ(PlayerOptData::instance().getGold(), 12345678901.0);
+        EXPECT_EQ(PlayerOptData::instance().getCamp(), 1);
+        EXPECT_EQ(PlayerOptData::instance().getName(), "Admiral");
+        EXPECT_TRUE(w.logged("DseUserData: " + c.logged + "; the message is not used"));
+    }
 }
 
 TEST(Hub, TheFirstArrivalRequestsFollowTheirGates) {

@@ -84,6 +84,12 @@ TEST(PlayerReplies, ACreatedRoleIsStoredAndReportedAndARefusedOneChangesNothing)
     EXPECT_EQ(player.getName(), "old");
     EXPECT_EQ(player.getCamp(), 0);
     EXPECT_TRUE(sdk.calls().empty());
+    // A camp outside the three (0: none yet) numbers no portraits: nothing is kept.
+    ASSERT_TRUE(deliverText(w, "DseSetRole", "res: 0 name: 'Nagato' head: 102 camp: 39845872"));
+    EXPECT_EQ(player.getName(), "old");
+    EXPECT_EQ(player.getCamp(), 0);
+    EXPECT_TRUE(sdk.calls().empty());
+    EXPECT_TRUE(w.logged("DseSetRole: camp 39845872 is outside 0..3; the message is not used"));
     ASSERT_TRUE(deliverText(w, "DseSetRole", "res: 0 name: 'Nagato' head: 102 camp: 1"));
     EXPECT_EQ(player.getName(), "Nagato");
     EXPECT_EQ(player.getHead(), 106) << "portrait 102 reads in its display form";

@@ -35,6 +35,8 @@
 #include "app/home/screens/ChatPlayerMenu.h"
 #include "app/home/screens/ChooseCampPanel.h"
 #include "app/home/screens/ChoosePersonPanel.h"
+#include "app/shell/core/LoadingFrame.h"
+#include "platform/Log.h"
 #include "app/campaign/screens/OilSupplyPanel.h"
 #include "app/home/screens/OldPlayerBackPanel.h"
 #include "app/home/screens/ReHeadPanel.h"
@@ -157,6 +159,26 @@ TEST_F(PlayerScreens, TheRenameEntryTakesTypedTextAndTheReturnKeyConfirms) {
     EXPECT_TRUE(sent().empty());
     input.pressReturn();
     EXPECT_EQ(sent(), std::vector<std::string>{"DceRenameRole"});
+}
+
+// The camp of the server's choice names one of the three camps; any other
+// number (one that made the portraits' numbers overflow among them) opens no
+// screen, and the log names the message and the field.
+TEST_F(PlayerScreens, AWeakCampOutsideTheThreeCampsOpensNothing) {
+    std::vector<std::string> lines;
+    platform::ScopedLogSink sink([&](platform::LogLevel, std::string_view t) { lines.emplace_back(t); });
+    for (const char* camp : {"0", "4", "-1", "401596351"}) {
+        deliver<msg::DseGetWeakCamp>(std::string("camp: ") + camp);
+        EXPECT_EQ(ChoosePersonPanel::panel(), nullptr) << camp;
+        EXPECT_NE(std::find(lines.begin(), lines.end(),
+                            std::string("DseGetWeakCamp: camp ") + camp + " is outside 1..3; the message is not used"),
+                  lines.end())
+            << camp;
+    }
+    EXPECT_FALSE(LoadingFrame::instance().waiting()) << "the wait ends all the same";
+    deliver<msg::DseGetWeakCamp>("camp: 3");
+    ASSERT_NE(ChoosePersonPanel::panel(), nullptr);
+    EXPECT_EQ(ChoosePersonPanel::panel()->portraits, (std::vector<int>{301, 302, 303, 304}));
 }
 
 TEST_F(PlayerScreens, TheRoleCreationChoosesAPortraitOfTheCampAndSendsTheRole) {

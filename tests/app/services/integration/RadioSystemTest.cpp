@@ -85,6 +85,36 @@ TEST_F(Radio, TheQueueRunsBySmallerPriorityThenByArrival) {
     EXPECT_FALSE(radio().isRunRadio);
 }
 
+// A flood of broadcasts keeps the queue at its bound: what would cross last
+// goes, an entry of a smaller priority still gets in ahead, the order holds,
+// and the entry on screen stays; the banner queues keep their bound too.
+TEST_F(Radio, AFloodKeepsEachQueueBoundedInItsOrder) {
+    radio().addRadio(record(1, 900, {}, "first"));  // priority 100
+    radio().isRunRadio = false;
+    SceneSystem::instance().currentUI = std::make_shared<StandInSceneObject>("BattleUI");
+    radio().showRadio();  // the first entry is the one on screen (a screen without a marquee holds it)
+    ASSERT_TRUE(radio().isRunRadio);
+    for (int k = 0; k < 5000; ++k) {
+        radio().addRadio(record(1, 1000 + k, {}, "flood"));
+        if (k == 2500) radio().addRadio(record(2, 2, {"P"}));  // priority 3
+        if (k % 10 == 0) radio().addRadio(record(2, 47, {"0", "3"}));
+    }
+    const auto& list = radio().RadioList;
+    ASSERT_EQ(list.size(), RadioSystem::kMaxQueued);
+    EXPECT_TRUE(std::is_sorted(list.begin(), list.end(), [](const RadioEntry& a, const RadioEntry& b) {
+        return a.priority != b.priority ? a.priority < b.priority : a.rank < b.rank;
+    }));
+    EXPECT_EQ(list.front().id, 2) << "a smaller priority goes ahead of the flood";
+    EXPECT_TRUE(std::any_of(list.begin(), list.end(), [](const RadioEntry& e) { return e.id == 900; }))
+        << "the entry on screen stays";
+    EXPECT_EQ(radio().banners[0].size(), RadioSystem::kMaxQueued);
+    // Once the pass ends the next entry of the list crosses.
+    radio().deleteRadio();
+    EXPECT_EQ(list.size(), RadioSystem::kMaxQueued - 1);
+    EXPECT_EQ(list.front().id, 2);
+    SceneSystem::instance().currentUI = nullptr;
+}
+
 TEST_F(Radio, EchoesGoToTheWorldOrTheGuildChatAndWarBroadcastsAreNotEchoed) {
     struct Case {
         RadioRecord r;
