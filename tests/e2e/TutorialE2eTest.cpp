@@ -22,6 +22,7 @@
 #include "../app/client/AppWorld.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
+#include "TutorialArrow.h"
 #include "GameServer.h"
 #include "app/ports/TutorialAnchors.h"
 #include "app/base/SceneSystem.h"
@@ -352,8 +353,8 @@ static void shipyardPhase(TutorialRun& run) {
     ASSERT_TRUE(run.shownOn(ShipyardPanel::isOpen, "onStep21"));
     auto* build = ports::findTutorialAnchor("ShipyardPanel.getGuidestep");
     ASSERT_NE(build, nullptr);
-    const auto box = build->getCascadeBoundingBox();
-    run.tapAt({box.getMidX(), box.getMidY()});
+    EXPECT_TRUE(test::arrowMeansOnly(run.world, build));
+    ASSERT_TRUE(press(build));
     EXPECT_TRUE(run.storedAsCheckpoint("DceCreateShip", 23));
     // The build's answer passes the waiting step and closes the shipyard; the
     // lineup phase points at the fleet button.
@@ -370,7 +371,7 @@ TEST(TutorialE2e, ACommanderAtTheShipyardPhaseBuildsTheShipAsItsCheckpoint) {
 }
 
 // The lineup phase from its first step on the home port: the fleet button,
-// the third cell, the lineup list's first ship stored as checkpoint 27, and
+// the third cell's change button, a ship of the lineup list stored as checkpoint 27, and
 // the campaign phase's first step.
 static void lineupPhase(TutorialRun& run) {
     auto& w = run.world;
@@ -378,17 +379,18 @@ static void lineupPhase(TutorialRun& run) {
     ASSERT_TRUE(run.readLines());
     ASSERT_TRUE(run.pressHome("bottomRight", "btn_marine/btn_marine"));
 
-    // The fleet opens on its positions: the third cell, whose button opens the lineup list.
+    // The fleet opens on its positions: the third cell's button, which opens the lineup list.
     ASSERT_TRUE(run.shownOn(MarinePanel::isOpen, "onStep25"));
-    auto* cell = ports::findTutorialAnchor("MarinePanel.getTutorial_3");
-    ASSERT_NE(cell, nullptr);
-    ASSERT_NE(cell->getParent(), nullptr);
-    ASSERT_TRUE(press(cell->getParent()->getChildByName("btn_change")));
+    auto* change = ports::findTutorialAnchor("MarinePanel.getTutorial_3");
+    ASSERT_NE(change, nullptr);
+    EXPECT_TRUE(test::arrowMeansOnly(run.world, change));
+    ASSERT_TRUE(press(change));
 
-    // The lineup list's first ship is next; setting it is the checkpoint.
+    // A ship of the lineup list is next; setting it is the checkpoint.
     ASSERT_TRUE(run.shownOn(ShipChangePanel::isOpen, "onStep26"));
     auto* choose = ports::findTutorialAnchor("ShipChangePanel.getGuidestep");
     ASSERT_NE(choose, nullptr);
+    EXPECT_TRUE(test::arrowMeansOnly(run.world, choose));
     ASSERT_TRUE(press(choose));
     EXPECT_TRUE(run.storedAsCheckpoint("DceSetSoldier", 27));
     // With the ship set the tutorial closes the fleet, back to the home port.
@@ -471,6 +473,7 @@ TEST(TutorialE2e, ACommanderAtTheShipUpgradePhaseUpgradesTheFlagshipAsItsCheckpo
     };
     ASSERT_TRUE(w.runUntil([&] { return flagship() != nullptr; }, 10)) << "no flagship in the first position: " << w.status();
     EXPECT_FALSE(press(fleet->layout->findPath("btn_formation").get())) << "the rest of the fleet is covered";
+    EXPECT_TRUE(test::arrowMeansOnly(run.world, flagship())) << "the arrow points at the flagship";
     ASSERT_TRUE(press(flagship()));
 
     ASSERT_TRUE(run.shownOn(MarineShipPanel::isOpen, "onStep37"));
