@@ -15,7 +15,7 @@
 
 namespace kh::test {
 
-// The current step's arrow lies on no button but `anchor` while it bounces
+// The current step's arrow points at `anchor`, and lies on no button but it while it bounces
 // (an arrow below a list row's button lying on the next row's reads as
 // pointing at that one). The buttons looked at are those of the panel on top
 // when the anchor lies on it, else those of the whole scene.
@@ -32,6 +32,15 @@ inline testing::AssertionResult arrowMeansOnly(AppWorld& world, engine::Node* an
         reach = {x0, y0, x1 - x0, y1 - y0};
         return ++frames > 40;  // a bounce takes a second
     });
+    // It points along its length at the control: level with it beside it,
+    // in line with it above or below it.
+    const engine::Rect meant = anchor->getCascadeBoundingBox();
+    const bool upright = static_cast<int>(arrow->getRotation()) % 180 != 0;
+    if (upright ? reach.getMidX() < meant.getMinX() || reach.getMidX() > meant.getMaxX()
+                : reach.getMidY() < meant.getMinY() || reach.getMidY() > meant.getMaxY())
+        return testing::AssertionFailure() << "the arrow (" << int(reach.getMidX()) << ", " << int(reach.getMidY())
+                                           << ") points beside " << anchor->getName() << " (" << int(meant.getMinX()) << "-"
+                                           << int(meant.getMaxX()) << ", " << int(meant.getMinY()) << "-" << int(meant.getMaxY()) << ")";
     const engine::Node* root = anchor;
     while (root->getParent()) root = root->getParent();
     auto& stack = PanelStack::instance().Panel_Stack;
