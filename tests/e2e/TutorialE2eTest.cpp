@@ -228,7 +228,9 @@ struct TutorialRun {
             return r;
         if (auto r = shownOn(PartsChangePanel::isOpen, "onStep51"); !r) return r;
         if (auto r = readLines(); !r) return r;
-        if (!press(ports::findTutorialAnchor("PartsChangePanel.getGuidestep"))) return testing::AssertionFailure() << "no part";
+        auto* fit = ports::findTutorialAnchor("PartsChangePanel.getGuidestep");
+        if (auto r = test::arrowMeansOnly(world, fit); !r) return r;
+        if (!press(fit)) return testing::AssertionFailure() << "no part";
         return storedAsCheckpoint("DceEquipParts", 58);
     }
     // The middle of the current step's touch window, where a player touches what it points at.

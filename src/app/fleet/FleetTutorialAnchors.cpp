@@ -71,13 +71,12 @@ engine::Node* lastShipChoice() {
     return firstNamed(list->getChildren().back().get(), "btn_choose");
 }
 
-// The fit button of the first free part the parts screen offers.
-engine::Node* firstPartFit() {
+// The fit button of the last free part the parts screen offers.
+engine::Node* lastPartFit() {
     auto panel = PartsChangePanel::panel();
     LayoutNode* list = panel && panel->layout ? panel->layout->getNode("list") : nullptr;
-    if (!list) return nullptr;
-    engine::Node* row = list->getChildByName("part_1");
-    engine::Node* fit = row ? row->getChildByName("btn_a") : nullptr;
+    if (!list || list->getChildren().empty()) return nullptr;
+    engine::Node* fit = list->getChildren().back()->getChildByName("btn_a");
     return fit && fit->isVisible() ? fit : nullptr;
 }
 
@@ -113,7 +112,7 @@ void addFleetTutorialAnchors() {
     });
     point("ShipChangePanel.getGuidestep", a::lastShipChoice);
     point("ShipChangePanel.getGuidestep_2", a::lastShipChoice);
-    point("PartsChangePanel.getGuidestep", a::firstPartFit);
+    point("PartsChangePanel.getGuidestep", a::lastPartFit);
     point("ScienceCenterPanel.getGuidestep", a::firstScienceUpgrade);
 }
 
