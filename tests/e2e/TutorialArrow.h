@@ -65,4 +65,20 @@ inline testing::AssertionResult arrowMeansOnly(AppWorld& world, engine::Node* an
     return testing::AssertionSuccess();
 }
 
+// Where a finger following the current step's arrow lands: inside the touch
+// window, just short of its edge the arrow points at, level with the arrow.
+inline engine::Vec2 whereTheArrowPoints() {
+    auto* overlay = TutorialSystem::instance().current();
+    auto* arrow = overlay ? overlay->arrow() : nullptr;
+    if (!arrow) return {};
+    const engine::Rect w = overlay->touchWindow();
+    const engine::Rect a = arrow->getCascadeBoundingBox();
+    switch ((static_cast<int>(arrow->getRotation()) % 360 + 360) % 360) {
+        case 90: return {a.getMidX(), w.getMinY() + 8};    // below, pointing up
+        case 270: return {a.getMidX(), w.getMaxY() - 8};   // above, pointing down
+        case 180: return {w.getMinX() + 8, a.getMidY()};   // left, pointing right
+        default: return {w.getMaxX() - 8, a.getMidY()};    // right, pointing left
+    }
+}
+
 }  // namespace kh::test

@@ -331,25 +331,13 @@ static void shipyardPhase(TutorialRun& run) {
     auto& w = run.world;
     ASSERT_EQ(run.lastShown(), "onStep20");
     ASSERT_TRUE(run.readLines());
-    auto* overlay = TutorialSystem::instance().current();
 
-    // The shipyard building, touched inside the window where its picture takes the press.
+    // The shipyard building, touched where the arrow points.
     auto* scene = BaseScene::current();
     ASSERT_NE(scene, nullptr);
     const auto& yard = *scene->buildingList.at(BUILD_SHIPFACTORY);
-    const auto [A, B] = scene->pictureOffsets();
-    std::optional<engine::Vec2> at;
-    const engine::Size size = yard.img->getContentSize();
-    for (int gy = 1; gy < 10 && !at; ++gy)
-        for (int gx = 1; gx < 10 && !at; ++gx) {
-            const engine::Vec2 p = yard.dio->convertToWorldSpace(
-                {size.width * gx / 10 - size.width / 2, size.height * gy / 10 - size.height / 2});
-            if (overlay->touchWindow().containsPoint(p) && BaseBuildingDIO::takesPress(BUILD_SHIPFACTORY, p, A, B) &&
-                yard.img->getBoundingBox().containsPoint(yard.dio->convertToNodeSpace(p)))
-                at = p;
-        }
-    ASSERT_TRUE(at.has_value()) << "the window covers the building";
-    run.tapAt(*at);
+    EXPECT_TRUE(test::arrowMeansOnly(w, yard.img.get())) << "the arrow points at the shipyard's picture";
+    run.tapAt(test::whereTheArrowPoints());
 
     // The shipyard opens and its build button is next; the build is the checkpoint.
     ASSERT_TRUE(run.shownOn(ShipyardPanel::isOpen, "onStep21"));
