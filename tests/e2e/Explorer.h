@@ -782,7 +782,10 @@ private:
         }
         return out;
     }
+    // The middle of where a node takes touches: its hit area where it has
+    // one (a building's stands around its node's origin), else its box.
     static engine::Vec2 centreOf(const engine::Node& n) {
+        if (const auto& hit = n.getHitArea()) return n.convertToWorldSpace({hit->getMidX(), hit->getMidY()});
         return n.convertToWorldSpace({n.getContentSize().width / 2, n.getContentSize().height / 2});
     }
     // A control is reachable when a touch at its centre, on the screen, is

@@ -23,6 +23,7 @@
 #include "../app/client/AppWorld.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
+#include "TutorialArrow.h"
 #include "EnglishText.h"
 #include "TestPaths.h"
 #include "app/base/SceneSystem.h"
@@ -32,6 +33,7 @@
 #include "app/battle/screens/BattleOverPanels.h"
 #include "app/campaign/MainWorldCampaignScene.h"
 #include "app/campaign/screens/MainWorldStageSelectNormalPanel.h"
+#include "app/home/BaseScene.h"
 #include "app/home/BaseUI.h"
 #include "app/kit/BasePanel.h"
 #include "app/models/PlayerOptData.h"
@@ -364,12 +366,11 @@ TEST(TutorialBranchE2e, TheLevel10BranchOfANewPlayerRunsFromTheShipyardToTheRefi
     ASSERT_TRUE(test::pressWhenReady(run.app, [] { return topName() == "ActivityPanel" ? topNode("btn_close") : nullptr; }))
         << run.status() << " on " << topName();
 
-    // The shipyard: a point of the building inside the window opens it.
+    // The shipyard: the arrow points at the building, and a touch where it
+    // points opens it.
     ASSERT_TRUE(run.pointing("lvl10_onStep08"));
-    const auto yard = test::pressPointOf(4);
-    ASSERT_TRUE(yard.has_value());
-    ASSERT_TRUE(TutorialSystem::instance().current()->touchWindow().containsPoint(*yard));
-    test::tapAt(*yard);
+    EXPECT_TRUE(test::arrowMeansOnly(run.app, BaseScene::current()->buildingList.at(4)->img.get()));
+    test::tapAt(test::whereTheArrowPoints());
     ASSERT_TRUE(run.pointing("lvl10_onStep09"));
     EXPECT_EQ(topName(), "ShipyardPanel");
     ASSERT_TRUE(run.touchWindow());

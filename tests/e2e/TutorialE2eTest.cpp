@@ -22,6 +22,7 @@
 #include "../app/client/AppWorld.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
+#include "TutorialArrow.h"
 #include "GameServer.h"
 #include "app/ports/TutorialAnchors.h"
 #include "app/base/SceneSystem.h"
@@ -227,7 +228,9 @@ struct TutorialRun {
             return r;
         if (auto r = shownOn(PartsChangePanel::isOpen, "onStep51"); !r) return r;
         if (auto r = readLines(); !r) return r;
-        if (!press(ports::findTutorialAnchor("PartsChangePanel.getGuidestep"))) return testing::AssertionFailure() << "no part";
+        auto* fit = ports::findTutorialAnchor("PartsChangePanel.getGuidestep");
+        if (auto r = test::arrowMeansOnly(world, fit); !r) return r;
+        if (!press(fit)) return testing::AssertionFailure() << "no part";
         return storedAsCheckpoint("DceEquipParts", 58);
     }
     // The middle of the current step's touch window, where a player touches what it points at.
@@ -328,32 +331,20 @@ static void shipyardPhase(TutorialRun& run) {
     auto& w = run.world;
     ASSERT_EQ(run.lastShown(), "onStep20");
     ASSERT_TRUE(run.readLines());
-    auto* overlay = TutorialSystem::instance().current();
 
-    // The shipyard building, touched inside the window where its picture takes the press.
+    // The shipyard building, touched where the arrow points.
     auto* scene = BaseScene::current();
     ASSERT_NE(scene, nullptr);
     const auto& yard = *scene->buildingList.at(BUILD_SHIPFACTORY);
-    const auto [A, B] = scene->pictureOffsets();
-    std::optional<engine::Vec2> at;
-    const engine::Size size = yard.img->getContentSize();
-    for (int gy = 1; gy < 10 && !at; ++gy)
-        for (int gx = 1; gx < 10 && !at; ++gx) {
-            const engine::Vec2 p = yard.dio->convertToWorldSpace(
-                {size.width * gx / 10 - size.width / 2, size.height * gy / 10 - size.height / 2});
-            if (overlay->touchWindow().containsPoint(p) && BaseBuildingDIO::takesPress(BUILD_SHIPFACTORY, p, A, B) &&
-                yard.img->getBoundingBox().containsPoint(yard.dio->convertToNodeSpace(p)))
-                at = p;
-        }
-    ASSERT_TRUE(at.has_value()) << "the window covers the building";
-    run.tapAt(*at);
+    EXPECT_TRUE(test::arrowMeansOnly(w, yard.img.get())) << "the arrow points at the shipyard's picture";
+    run.tapAt(test::whereTheArrowPoints());
 
     // The shipyard opens and its build button is next; the build is the checkpoint.
     ASSERT_TRUE(run.shownOn(ShipyardPanel::isOpen, "onStep21"));
     auto* build = ports::findTutorialAnchor("ShipyardPanel.getGuidestep");
     ASSERT_NE(build, nullptr);
-    const auto box = build->getCascadeBoundingBox();
-    run.tapAt({box.getMidX(), box.getMidY()});
+    EXPECT_TRUE(test::arrowMeansOnly(run.world, build));
+    ASSERT_TRUE(press(build));
     EXPECT_TRUE(run.storedAsCheckpoint("DceCreateShip", 23));
     // The build's answer passes the waiting step and closes the shipyard; the
     // lineup phase points at the fleet button.
@@ -370,7 +361,7 @@ TEST(TutorialE2e, ACommanderAtTheShipyardPhaseBuildsTheShipAsItsCheckpoint) {
 }
 
 // The lineup phase from its first step on the home port: the fleet button,
-// the third cell, the lineup list's first ship stored as checkpoint 27, and
+// the third cell's change button, a ship of the lineup list stored as checkpoint 27, and
 // the campaign phase's first step.
 static void lineupPhase(TutorialRun& run) {
     auto& w = run.world;
@@ -378,17 +369,18 @@ static void lineupPhase(TutorialRun& run) {
     ASSERT_TRUE(run.readLines());
     ASSERT_TRUE(run.pressHome("bottomRight", "btn_marine/btn_marine"));
 
-    // The fleet opens on its positions: the third cell, whose button opens the lineup list.
+    // The fleet opens on its positions: the third cell's button, which opens the lineup list.
     ASSERT_TRUE(run.shownOn(MarinePanel::isOpen, "onStep25"));
-    auto* cell = ports::findTutorialAnchor("MarinePanel.getTutorial_3");
-    ASSERT_NE(cell, nullptr);
-    ASSERT_NE(cell->getParent(), nullptr);
-    ASSERT_TRUE(press(cell->getParent()->getChildByName("btn_change")));
+    auto* change = ports::findTutorialAnchor("MarinePanel.getTutorial_3");
+    ASSERT_NE(change, nullptr);
+    EXPECT_TRUE(test::arrowMeansOnly(run.world, change));
+    ASSERT_TRUE(press(change));
 
-    // The lineup list's first ship is next; setting it is the checkpoint.
+    // A ship of the lineup list is next; setting it is the checkpoint.
     ASSERT_TRUE(run.shownOn(ShipChangePanel::isOpen, "onStep26"));
     auto* choose = ports::findTutorialAnchor("ShipChangePanel.getGuidestep");
     ASSERT_NE(choose, nullptr);
+    EXPECT_TRUE(test::arrowMeansOnly(run.world, choose));
     ASSERT_TRUE(press(choose));
     EXPECT_TRUE(run.storedAsCheckpoint("DceSetSoldier", 27));
     // With the ship set the tutorial closes the fleet, back to the home port.
@@ -471,6 +463,7 @@ TEST(TutorialE2e, ACommanderAtTheShipUpgradePhaseUpgradesTheFlagshipAsItsCheckpo
     };
     ASSERT_TRUE(w.runUntil([&] { return flagship() != nullptr; }, 10)) << "no flagship in the first position: " << w.status();
     EXPECT_FALSE(press(fleet->layout->findPath("btn_formation").get())) << "the rest of the fleet is covered";
+    EXPECT_TRUE(test::arrowMeansOnly(run.world, flagship())) << "the arrow points at the flagship";
     ASSERT_TRUE(press(flagship()));
 
     ASSERT_TRUE(run.shownOn(MarineShipPanel::isOpen, "onStep37"));

@@ -1,5 +1,6 @@
 -- marine_panel: the fleet screen (MarinePanel): the ships in fleet positions 1-14 (support positions 11-14), line-up, all-upgrade, one-tap equipping.
--- Cells are marine_ship_item rows under "positions", seven to a row; "middle" holds them. Above them the chosen
+-- Cells are marine_ship_item rows under "positions", seven to a row; "middle" holds them; its own box is
+-- a cell's in the flagship's column, so that what points at the fleet's ships points at the flagship. Above them the chosen
 -- ship's part slot ("up") and normal skill slot ("bottom"), which open its part or skill on the ship's own screen.
 -- names: background top_bar bottom_bar txt_title btn_close middle positions up up/weapon up/weapon/bg txt_fleet_weapon bottom bottom/normal_skill bottom/normal_skill/bg txt_fleet_skill txt_count txt_power btn_formation btn_upgrade_all btn_quick_equip flag_formation btn_parts btn_upgrade_parts btn_upgrade_captains btn_upgrade_seiko
 local layout = {
@@ -9,8 +10,8 @@ local layout = {
     { name = "bottom_bar", type = "sprite", img = "ui_common/common_bg_bottom_bar.png", x = 0, y = 0 },
     { name = "txt_title", type = "label", text = "Fleet", size = 28, align = "center", color = 0xE6B422FF, x = -150, y = 292, width = 300, height = 40 },
     { name = "btn_close", type = "btn", img_normal = "ui_common/common_btn_close.png", img_down = "ui_common/common_btn_close_press.png", x = 530, y = 285 },
-    { name = "middle", type = "node", x = 0, y = 0, children = {
-      { name = "positions", type = "node", x = -490, y = -20 },
+    { name = "middle", type = "node", x = -553, y = -99, width = 126, height = 198, children = {
+      { name = "positions", type = "node", x = 63, y = 39 },
     } },
     { name = "up", type = "node", x = -60, y = 228, children = {
       { name = "weapon", type = "node", x = 0, y = 0, children = {

@@ -1,5 +1,6 @@
 // The controls of the fleet's screens that the guided tutorial points at.
 
+#include <algorithm>
 #include <deque>
 
 #include "app/fleet/FleetModules.h"
@@ -10,6 +11,7 @@
 #include "app/fleet/screens/ShipChangePanel.h"
 #include "app/fleet/screens/ShipyardPanel.h"
 #include "app/kit/LayoutLoader.h"
+#include "app/models/PaperOptData.h"
 #include "app/ports/TutorialAnchors.h"
 
 namespace kh {
@@ -31,37 +33,50 @@ engine::Node* firstNamed(engine::Node* root, const std::string& name) {
     return nullptr;
 }
 
-// The background of the marine panel's cell at an index (0-based).
+// The button that chooses the ship of the marine panel's cell at an index
+// (0-based): the cell's picture opens a placed ship's own screen, so the
+// step that leads to the ship choice points at the button that opens it.
 engine::Node* marineCell(std::size_t index) {
     auto panel = MarinePanel::panel();
     LayoutNode* cells = panel && panel->layout ? panel->layout->getNode("positions") : nullptr;
     if (!cells || cells->getChildren().size() <= index) return nullptr;
     engine::Node* cell = cells->getChildren()[index].get();
-    engine::Node* bg = cell->getChildByName("bg");
-    return bg ? bg : cell;
+    engine::Node* change = cell->getChildByName("btn_change");
+    return change ? change : cell;
 }
 
+// The arrow of a step on a list row stands below or above the row's button,
+// where a row laid under it would seem to be the one meant: the steps point
+// at the list's last row that can act, with nothing laid past it.
+
+// The build button of the shipyard's last row holding a blueprint (the one
+// the scouting just drew comes last); the list's first row when none does.
 engine::Node* shipyardBuild() {
     auto panel = ShipyardPanel::panel();
-    if (!panel || !panel->layout) return nullptr;
-    return firstNamed(panel->layout->findPath("list").get(), "btn_build");
+    engine::Node* list = panel && panel->layout ? panel->layout->findPath("list").get() : nullptr;
+    if (!list || list->getChildren().empty()) return nullptr;
+    const auto& rows = list->getChildren();
+    for (std::size_t i = std::min(rows.size(), panel->listed.size()); i-- > 0;) {
+        const auto* held = PaperOptData::instance().getPaperById(panel->listed[i]);
+        if (held && held->serverData.count() > 0) return rows[i]->getChildByName("btn_build");
+    }
+    return rows.front()->getChildByName("btn_build");
 }
 
-// The place button of the ship choice's first ship.
-engine::Node* firstShipChoice() {
+// The place button of the ship choice's last ship.
+engine::Node* lastShipChoice() {
     auto panel = ShipChangePanel::panel();
     LayoutNode* list = panel && panel->layout ? panel->layout->getNode("list") : nullptr;
     if (!list || list->getChildren().empty()) return nullptr;
-    return firstNamed(list->getChildren().front().get(), "btn_choose");
+    return firstNamed(list->getChildren().back().get(), "btn_choose");
 }
 
-// The fit button of the first free part the parts screen offers.
-engine::Node* firstPartFit() {
+// The fit button of the last free part the parts screen offers.
+engine::Node* lastPartFit() {
     auto panel = PartsChangePanel::panel();
     LayoutNode* list = panel && panel->layout ? panel->layout->getNode("list") : nullptr;
-    if (!list) return nullptr;
-    engine::Node* row = list->getChildByName("part_1");
-    engine::Node* fit = row ? row->getChildByName("btn_a") : nullptr;
+    if (!list || list->getChildren().empty()) return nullptr;
+    engine::Node* fit = list->getChildren().back()->getChildByName("btn_a");
     return fit && fit->isVisible() ? fit : nullptr;
 }
 
@@ -79,7 +94,7 @@ void addFleetTutorialAnchors() {
     namespace a = fleet_tutorial_anchors;
     using ports::addTutorialAction;
     auto point = ports::addTutorialAnchor;
-    // The build button of the shipyard's first blueprint.
+    // The build button of the shipyard's blueprint to build.
     point("ShipyardPanel.getGuidestep", a::shipyardBuild);
     point("ShipyardPanel.getGuidestep_2", a::shipyardBuild);
     addTutorialAction("ShipyardPanel.onCloseBtnClicked", [] { ShipyardPanel::close(); });
@@ -95,9 +110,9 @@ void addFleetTutorialAnchors() {
         auto p = MarineShipPanel::panel();
         return p && p->layout ? p->layout->getNode("middle") : nullptr;
     });
-    point("ShipChangePanel.getGuidestep", a::firstShipChoice);
-    point("ShipChangePanel.getGuidestep_2", a::firstShipChoice);
-    point("PartsChangePanel.getGuidestep", a::firstPartFit);
+    point("ShipChangePanel.getGuidestep", a::lastShipChoice);
+    point("ShipChangePanel.getGuidestep_2", a::lastShipChoice);
+    point("PartsChangePanel.getGuidestep", a::lastPartFit);
     point("ScienceCenterPanel.getGuidestep", a::firstScienceUpgrade);
 }
 

@@ -55,17 +55,22 @@ std::string playFramesAnimName(const std::string& prefix, int i) {
     return prefix + buf + ".png";
 }
 
-// The shipyard and refinery line at x (the same three ranges for both).
+// The shipyard and refinery line at x (the same three ranges for both). The
+// lines move with the picture as their ranges do: on a screen wider than the
+// picture's, a line taken at the unmoved x would cut through the shipyard's
+// own picture and leave most of it dead.
 std::optional<float> shipyardLine(float x, Vec2 A) {
-    if (x < 190 + A.x) return 0.396f * x + 239 + A.y;
-    if (x < 241 + A.x) return 1.78f * x - 22 + A.y;
-    if (x < 370 + A.x) return -0.2f * x + 463 + A.y;
+    const float u = x - A.x;
+    if (u < 190) return 0.396f * u + 239 + A.y;
+    if (u < 241) return 1.78f * u - 22 + A.y;
+    if (u < 370) return -0.2f * u + 463 + A.y;
     return std::nullopt;  // beyond the pair: the shipyard, asked first, takes it
 }
 
 std::optional<float> techLine(float x, Vec2 B) {
-    if (x > 688 + B.x && x <= 757 + B.x) return 0.42f * x + 147 + B.y;
-    if (x > 757 + B.x && x <= 856 + B.x) return -0.36f * x + 737 + B.y;
+    const float u = x - B.x;
+    if (u > 688 && u <= 757) return 0.42f * u + 147 + B.y;
+    if (u > 757 && u <= 856) return -0.36f * u + 737 + B.y;
     return std::nullopt;  // outside the shared span: whichever is asked takes it
 }
 
@@ -75,8 +80,9 @@ std::optional<float> techLine(float x, Vec2 B) {
 
 BaseBuildingDIO::BaseBuildingDIO(BuildingOptData::EntryPtr record) : optData(std::move(record)) {
     dio = engine::Node::create();
+    // The table names the picture without its extension.
     const std::string icon = optData && optData->baseData ? optData->baseData->icon : std::string();
-    img = image(basePath() + icon);
+    img = image(basePath() + icon + (icon.find('.') == std::string::npos ? resFormat() : std::string()));
     img->setName("img");
     img->setVisible(false);
     img->setAnchorPoint({0.5f, 0.5f});

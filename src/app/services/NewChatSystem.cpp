@@ -75,6 +75,7 @@ void NewChatSystem::Init(engine::Node* parent, int kind) {
         strip = LayoutLoader::load(screen::layoutPath() + kLayout);
         if (!strip) return;
         strip->setPosition(-6, -5);
+        clipBroadcasts(*strip);
         parent->addChild(strip);
     }
     current_ = strip;
@@ -84,6 +85,26 @@ void NewChatSystem::Init(engine::Node* parent, int kind) {
         AudioManager::playSound(SOUND_BTN);
         newChatOpen();
     });
+}
+
+// A broadcast line is one run 1800 wide: each line's holder stands in a
+// clipped area that ends at the feed's frame, so the run is cut there
+// instead of running on under the buttons beside the feed.
+void NewChatSystem::clipBroadcasts(LayoutNode& strip) {
+    auto frame = strip.getChild("chatBg");
+    if (!frame) return;
+    const engine::Rect box = frame->getBoundingBox();
+    for (int i = 1; i <= 3; ++i) {
+        auto holder = strip.getChild("txt_label" + std::to_string(i));
+        if (!holder || !holder->getParent()) continue;
+        const engine::Vec2 at = holder->getPosition();
+        // The holder hangs its line below its point, one line high.
+        auto clip = clippingNode({at.x, at.y - kBroadcastLine, box.getMaxX() - at.x, kBroadcastLine});
+        clip->setName("txt_label" + std::to_string(i) + "_area");
+        holder->getParent()->addChild(clip);
+        holder->removeFromParent();
+        clip->addChild(holder);
+    }
 }
 
 void NewChatSystem::rebuild() {

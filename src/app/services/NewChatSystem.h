@@ -20,6 +20,8 @@ public:
     static constexpr const char* kLayout = "newchat_baseui_item";
     // The space between a line's name and its text.
     static constexpr float kNameGap = 6;
+    // The height of a broadcast line's clipped area below its holder's point.
+    static constexpr float kBroadcastLine = 26;
     // One feed line; ChatType 1 world, 2 camp, 3 guild, 4 private.
     struct Item {
         int ChatType = 1;
@@ -37,6 +39,7 @@ public:
     void updateChat();
     void CloseBaseUI();
     void CloseGuildNew();
+    static void clipBroadcasts(LayoutNode& strip);
     // The items of the last rebuild, newest first.
     const std::vector<Item>& items() const { return SHowDataList; }
     std::shared_ptr<LayoutNode> homeStrip() const { return home_; }

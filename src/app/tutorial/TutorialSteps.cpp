@@ -665,8 +665,9 @@ void show(TutorialSystem& system, const std::string& name, const Row& row) {
     auto m = TutorialSteps::measure(anchor, offsetOf(row.adjust));
     // An activity bar's item is placed by its top-left point, its button 57.5
     // right of and 58 below it: the window's offsets count from that point,
-    // not from the middle of what the item draws.
-    if (m && row.adjust == Adjust::LimitList && anchor->getParent())
+    // not from the middle of what the item draws. A building's node stands
+    // at the middle of its picture, where its window's offsets count from.
+    if (m && (row.adjust == Adjust::LimitList || row.anchor == AnchorKind::Building) && anchor->getParent())
         m->p = anchor->getParent()->convertToWorldSpace(anchor->getPosition());
     // A branch's step on the home port is for the bare port: a screen over
     // it would stand between the player and the control.

@@ -587,9 +587,9 @@ namespace kh::test {
 namespace {
 
 // The controls of the fleet's screens that the guided tutorial points at:
-// each is the control of the screen's first offer, visible, and nothing
-// while the screen is closed or offers nothing.
-TEST(FleetSubScreens, TheTutorialsAnchorsAreTheFirstOffersOfTheOpenScreens) {
+// each is the control of a list's last offer (the science list's first row),
+// visible, and nothing while the screen is closed or offers nothing.
+TEST(FleetSubScreens, TheTutorialsAnchorsAreTheLastOffersOfTheOpenLists) {
     FleetWorld w;
     fleetOf(w);
     ScienceOptData::instance().processData({1, 2});
@@ -601,11 +601,11 @@ TEST(FleetSubScreens, TheTutorialsAnchorsAreTheFirstOffersOfTheOpenScreens) {
     };
     const std::vector<Case> cases = {
         {"ship choice", [] { return ShipChangePanel::open(3); }, [] { return ports::findTutorialAnchor("ShipChangePanel.getGuidestep"); },
-         "list"},
+         "btn_choose"},
         {"ship choice, second step", [] { return ShipChangePanel::open(3); },
-         [] { return ports::findTutorialAnchor("ShipChangePanel.getGuidestep_2"); }, "list"},
+         [] { return ports::findTutorialAnchor("ShipChangePanel.getGuidestep_2"); }, "btn_choose"},
         {"parts of a ship", [] { return PartsChangePanel::open(1); }, [] { return ports::findTutorialAnchor("PartsChangePanel.getGuidestep"); },
-         "list/part_1/btn_a"},
+         "btn_a"},
         {"parts of an empty position", [] { return PartsChangePanel::open(3); },
          [] { return ports::findTutorialAnchor("PartsChangePanel.getGuidestep"); }, ""},
         {"science", [] { return ScienceCenterPanel::open(1); }, [] { return ports::findTutorialAnchor("ScienceCenterPanel.getGuidestep"); },
@@ -619,11 +619,12 @@ TEST(FleetSubScreens, TheTutorialsAnchorsAreTheFirstOffersOfTheOpenScreens) {
         engine::Node* at = c.anchor();
         if (std::string(c.control).empty()) {
             EXPECT_EQ(at, nullptr);
-        } else if (std::string(c.control) == "list") {
+        } else if (std::string(c.control).rfind("btn_", 0) == 0) {
+            // A list's last row: an arrow beside it lies on no other row.
             auto* list = FleetWorld::find(*screen, "list");
             ASSERT_NE(list, nullptr);
             ASSERT_FALSE(list->getChildren().empty());
-            EXPECT_EQ(at, list->getChildren().front()->getChildByName("btn_choose"));
+            EXPECT_EQ(at, list->getChildren().back()->getChildByName(c.control));
         } else {
             EXPECT_EQ(at, FleetWorld::find(*screen, c.control));
         }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ClippingNode.h"
+
 #include "SocialWorld.h"
 #include "app/models/ChatOptData.h"
 #include "app/kit/ColorLabel.h"
@@ -104,6 +106,42 @@ TEST_F(Feed, ABroadcastLineShowsItsRedTitleAndNoName) {
     EXPECT_EQ(labelOf("txt_title1")->getColor(), (engine::Color3B{255, 0, 0}));
     EXPECT_FALSE(labelOf("txt_name1")->isVisible());
     EXPECT_GT(strip->getChild("txt_label1")->getChildrenCount(), 0u);
+}
+
+// A finger on any line of the feed opens the chat: its title, its name, its
+// text and a broadcast's run, not only the frame's corner; a broadcast's one
+// long run is drawn only up to the frame's right edge.
+TEST_F(Feed, ATouchOnAnyLineOpensTheChatAndABroadcastEndsAtTheFrame) {
+    RadioRecord r;
+    r.type = 1;
+    r.content = std::string(200, 'w');
+    r.time = 99;
+    ChatOptData::instance().addWorldChat(r);
+    ChatOptData::instance().addWorldChat(feedLine(0, "7", 20, 2));
+    w.frame();
+    auto frame = strip->getChild("chatBg");
+    ASSERT_NE(frame, nullptr);
+    const engine::Rect frameBox = frame->getCascadeBoundingBox();
+    auto* holder = strip->getChild("txt_label1").get();
+    ASSERT_NE(holder, nullptr);
+    ASSERT_FALSE(holder->getChildren().empty());
+    const engine::Node& run = *holder->getChildren().front();
+    const engine::Rect drawn = engine::drawnPart(run, run.getCascadeBoundingBox());
+    EXPECT_LE(drawn.getMaxX(), frameBox.getMaxX() + 0.5f) << "the broadcast runs past the frame";
+    EXPECT_GT(drawn.size.width, 100.0f) << "the broadcast is shown";
+    for (const char* part : {"txt_title1", "txt_label1", "txt_title2", "txt_name2", "txt_content2"}) {
+        SCOPED_TRACE(part);
+        engine::Node* n = strip->getChild(part).get();
+        ASSERT_NE(n, nullptr);
+        engine::Rect box = n->getCascadeBoundingBox();
+        if (std::string(part) == "txt_label1") box = drawn;
+        const engine::Vec2 at{box.getMidX(), box.getMidY()};
+        w.engine->touch().touchBegan(at);
+        w.engine->touch().touchEnded(at);
+        EXPECT_TRUE(ChatNewPanel::isOpen());
+        ChatNewPanel::close();
+        w.frame();
+    }
 }
 
 TEST_F(Feed, ATouchOpensTheChatOnThePrivateTabWhileAPrivateLineWaits) {

@@ -177,8 +177,10 @@ TEST_F(HomePort, ThePressSoundOnlyForTheBuildingThatTakesThePress) {
     const auto [A, B] = BaseScene::current()->pictureOffsets();
     (void)B;
     const Vec2 centre = SceneWorld::worldOf(*yard.dio);
+    // The line moves with the picture: it is taken at the press's x less the offset.
+    const float u = centre.x - A.x;
     // Below the shipyard's line: declined, no sound, no highlight.
-    const Vec2 below{centre.x, 0.396f * centre.x + 239 + A.y - 20};
+    const Vec2 below{centre.x, 0.396f * u + 239 + A.y - 20};
     ASSERT_FALSE(BaseBuildingDIO::takesPress(BUILD_SHIPFACTORY, below, A, B));
     const int before = sounds();
     w.touch().touchBegan(below);
@@ -186,7 +188,7 @@ TEST_F(HomePort, ThePressSoundOnlyForTheBuildingThatTakesThePress) {
     w.touch().touchEnded(below);
     EXPECT_EQ(sounds(), before);
     // Above it: taken, one sound, the highlight while held.
-    const Vec2 above{centre.x, 0.396f * centre.x + 239 + A.y + 20};
+    const Vec2 above{centre.x, 0.396f * u + 239 + A.y + 20};
     w.touch().touchBegan(above);
     EXPECT_TRUE(yard.img->isVisible());
     EXPECT_EQ(sounds(), before + 1);

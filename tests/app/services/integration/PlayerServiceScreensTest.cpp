@@ -88,6 +88,23 @@ TEST(VipPay, ABuyButtonRechargesItsProductAndAnotherScreenClosesIt) {
     EXPECT_FALSE(VipPayPanel::isOpen());
 }
 
+// The screen's top (its title, the VIP line and the close) lies inside the window.
+TEST(VipPay, TheTitleTheVipLineAndTheCloseLieInsideTheWindow) {
+    BagTestWorld w;
+    auto p = VipPayPanel::new_();
+    ASSERT_NE(p, nullptr);
+    const auto size = w.engine->director().getVisibleSize();
+    const engine::Rect window{0, 0, size.width, size.height};
+    for (const char* name : {"txt_title", "txt_vip", "btn_close"}) {
+        SCOPED_TRACE(name);
+        auto n = p->layout->getChild(name);
+        ASSERT_NE(n, nullptr);
+        const engine::Rect box = n->getCascadeBoundingBox();
+        EXPECT_TRUE(window.containsPoint({box.getMinX(), box.getMinY()}) && window.containsPoint({box.getMaxX(), box.getMaxY()}))
+            << box.getMinX() << "-" << box.getMaxX() << ", " << box.getMinY() << "-" << box.getMaxY();
+    }
+}
+
 TEST(VipPay, TheHintCancelUncoversNothing) {
     BagTestWorld w;
     VipPayPanel::new_();
