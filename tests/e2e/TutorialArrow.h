@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "../app/client/AppWorld.h"
@@ -19,10 +20,12 @@ namespace kh::test {
 // (an arrow below a list row's button lying on the next row's reads as
 // pointing at that one). The buttons looked at are those of the panel on top
 // when the anchor lies on it, else those of the whole scene.
-inline testing::AssertionResult arrowMeansOnly(AppWorld& world, engine::Node* anchor) {
+// `find` gives the control after the bounce: a list may rebuild its rows
+// meanwhile, as its replies arrive.
+inline testing::AssertionResult arrowMeansOnly(AppWorld& world, const std::function<engine::Node*()>& find) {
     auto* overlay = TutorialSystem::instance().current();
-    auto* arrow = overlay ? overlay->arrow() : nullptr;
-    if (!arrow || !anchor) return testing::AssertionFailure() << "no arrow or no anchor";
+    const std::shared_ptr<engine::Node> arrow = overlay && overlay->arrow() ? overlay->arrow()->shared_from_this() : nullptr;
+    if (!arrow || !find()) return testing::AssertionFailure() << "no arrow or no anchor";
     engine::Rect reach = arrow->getCascadeBoundingBox();
     int frames = 0;
     world.runUntil([&] {
@@ -32,6 +35,8 @@ inline testing::AssertionResult arrowMeansOnly(AppWorld& world, engine::Node* an
         reach = {x0, y0, x1 - x0, y1 - y0};
         return ++frames > 40;  // a bounce takes a second
     });
+    engine::Node* anchor = find();
+    if (!anchor) return testing::AssertionFailure() << "the control the arrow points at is gone";
     // It points along its length at the control: level with it beside it,
     // in line with it above or below it.
     const engine::Rect meant = anchor->getCascadeBoundingBox();
@@ -63,6 +68,13 @@ inline testing::AssertionResult arrowMeansOnly(AppWorld& world, engine::Node* an
         return testing::AssertionFailure() << "the arrow (" << int(reach.getMinX()) << "-" << int(reach.getMaxX()) << ", "
                                            << int(reach.getMinY()) << "-" << int(reach.getMaxY()) << ") lies on" << covered;
     return testing::AssertionSuccess();
+}
+
+// A control that stays where it is while the arrow bounces (kept alive, and
+// gone when it leaves its parent).
+inline testing::AssertionResult arrowMeansOnly(AppWorld& world, engine::Node* anchor) {
+    const std::shared_ptr<engine::Node> kept = anchor ? anchor->shared_from_this() : nullptr;
+    return arrowMeansOnly(world, [kept]() -> engine::Node* { return kept && kept->getParent() ? kept.get() : nullptr; });
 }
 
 // Where a finger following the current step's arrow lands: inside the touch

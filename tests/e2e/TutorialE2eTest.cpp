@@ -228,9 +228,9 @@ struct TutorialRun {
             return r;
         if (auto r = shownOn(PartsChangePanel::isOpen, "onStep51"); !r) return r;
         if (auto r = readLines(); !r) return r;
-        auto* fit = ports::findTutorialAnchor("PartsChangePanel.getGuidestep");
+        const auto fit = [] { return ports::findTutorialAnchor("PartsChangePanel.getGuidestep"); };
         if (auto r = test::arrowMeansOnly(world, fit); !r) return r;
-        if (!press(fit)) return testing::AssertionFailure() << "no part";
+        if (!press(fit())) return testing::AssertionFailure() << "no part";
         return storedAsCheckpoint("DceEquipParts", 58);
     }
     // The middle of the current step's touch window, where a player touches what it points at.
@@ -341,10 +341,10 @@ static void shipyardPhase(TutorialRun& run) {
 
     // The shipyard opens and its build button is next; the build is the checkpoint.
     ASSERT_TRUE(run.shownOn(ShipyardPanel::isOpen, "onStep21"));
-    auto* build = ports::findTutorialAnchor("ShipyardPanel.getGuidestep");
-    ASSERT_NE(build, nullptr);
+    const auto build = [] { return ports::findTutorialAnchor("ShipyardPanel.getGuidestep"); };
+    ASSERT_NE(build(), nullptr);
     EXPECT_TRUE(test::arrowMeansOnly(run.world, build));
-    ASSERT_TRUE(press(build));
+    ASSERT_TRUE(press(build()));
     EXPECT_TRUE(run.storedAsCheckpoint("DceCreateShip", 23));
     // The build's answer passes the waiting step and closes the shipyard; the
     // lineup phase points at the fleet button.
@@ -371,17 +371,17 @@ static void lineupPhase(TutorialRun& run) {
 
     // The fleet opens on its positions: the third cell's button, which opens the lineup list.
     ASSERT_TRUE(run.shownOn(MarinePanel::isOpen, "onStep25"));
-    auto* change = ports::findTutorialAnchor("MarinePanel.getTutorial_3");
-    ASSERT_NE(change, nullptr);
+    const auto change = [] { return ports::findTutorialAnchor("MarinePanel.getTutorial_3"); };
+    ASSERT_NE(change(), nullptr);
     EXPECT_TRUE(test::arrowMeansOnly(run.world, change));
-    ASSERT_TRUE(press(change));
+    ASSERT_TRUE(press(change()));
 
     // A ship of the lineup list is next; setting it is the checkpoint.
     ASSERT_TRUE(run.shownOn(ShipChangePanel::isOpen, "onStep26"));
-    auto* choose = ports::findTutorialAnchor("ShipChangePanel.getGuidestep");
-    ASSERT_NE(choose, nullptr);
+    const auto choose = [] { return ports::findTutorialAnchor("ShipChangePanel.getGuidestep"); };
+    ASSERT_NE(choose(), nullptr);
     EXPECT_TRUE(test::arrowMeansOnly(run.world, choose));
-    ASSERT_TRUE(press(choose));
+    ASSERT_TRUE(press(choose()));
     EXPECT_TRUE(run.storedAsCheckpoint("DceSetSoldier", 27));
     // With the ship set the tutorial closes the fleet, back to the home port.
     EXPECT_TRUE(w.runUntil([] { return !MarinePanel::isOpen() && !ShipChangePanel::isOpen(); }, 5)) << w.status();
@@ -463,7 +463,7 @@ TEST(TutorialE2e, ACommanderAtTheShipUpgradePhaseUpgradesTheFlagshipAsItsCheckpo
     };
     ASSERT_TRUE(w.runUntil([&] { return flagship() != nullptr; }, 10)) << "no flagship in the first position: " << w.status();
     EXPECT_FALSE(press(fleet->layout->findPath("btn_formation").get())) << "the rest of the fleet is covered";
-    EXPECT_TRUE(test::arrowMeansOnly(run.world, flagship())) << "the arrow points at the flagship";
+    EXPECT_TRUE(test::arrowMeansOnly(run.world, flagship)) << "the arrow points at the flagship";
     ASSERT_TRUE(press(flagship()));
 
     ASSERT_TRUE(run.shownOn(MarineShipPanel::isOpen, "onStep37"));
