@@ -6,26 +6,26 @@ local layout = {
     { name = "bg", type = "sprite", img = "ui_common/common_bg_small_lite.png", x = 0, y = 0 },
     { name = "txt_name", type = "label", text = "", size = 20, align = "left", color = 0xFFFFFFFF, x = -400, y = 45, width = 300, height = 28 },
     { name = "txt_times", type = "label", text = "", size = 18, align = "left", color = 0xFFFFFFFF, x = -400, y = 10, width = 300, height = 28 },
-    { name = "item_1", type = "node", x = -50, y = -10, children = {
-      { name = "item_name", type = "label", text = "Item", size = 18, align = "center", color = 0xFFFFFFFF, x = -70, y = -75, width = 140, height = 26 },
+    { name = "item_1", type = "node", x = -50, y = 15, children = {
+      { name = "item_name", type = "label", text = "Item", size = 18, align = "center", color = 0xFFFFFFFF, x = -70, y = -68, width = 140, height = 26 },
       { name = "item_img", type = "node", x = 0, y = 0 },
-      { name = "item_count", type = "node", x = 30, y = -35, children = {
+      { name = "item_count", type = "node", x = 30, y = 35, children = {
         { name = "background", type = "sprite", img = "ui_common/vip_shop_red_bg.png", x = 0, y = 0 },
         { name = "txt_num", type = "label", text = "1", size = 18, align = "center", color = 0xFFFFFFFF, x = -40, y = -15, width = 80, height = 26 },
       } },
     } },
-    { name = "item_2", type = "node", x = 90, y = -10, children = {
-      { name = "item_name", type = "label", text = "Item", size = 18, align = "center", color = 0xFFFFFFFF, x = -70, y = -75, width = 140, height = 26 },
+    { name = "item_2", type = "node", x = 90, y = 15, children = {
+      { name = "item_name", type = "label", text = "Item", size = 18, align = "center", color = 0xFFFFFFFF, x = -70, y = -68, width = 140, height = 26 },
       { name = "item_img", type = "node", x = 0, y = 0 },
-      { name = "item_count", type = "node", x = 30, y = -35, children = {
+      { name = "item_count", type = "node", x = 30, y = 35, children = {
         { name = "background", type = "sprite", img = "ui_common/vip_shop_red_bg.png", x = 0, y = 0 },
         { name = "txt_num", type = "label", text = "1", size = 18, align = "center", color = 0xFFFFFFFF, x = -40, y = -15, width = 80, height = 26 },
       } },
     } },
-    { name = "item_3", type = "node", x = 230, y = -10, children = {
-      { name = "item_name", type = "label", text = "Item", size = 18, align = "center", color = 0xFFFFFFFF, x = -70, y = -75, width = 140, height = 26 },
+    { name = "item_3", type = "node", x = 230, y = 15, children = {
+      { name = "item_name", type = "label", text = "Item", size = 18, align = "center", color = 0xFFFFFFFF, x = -70, y = -68, width = 140, height = 26 },
       { name = "item_img", type = "node", x = 0, y = 0 },
-      { name = "item_count", type = "node", x = 30, y = -35, children = {
+      { name = "item_count", type = "node", x = 30, y = 35, children = {
         { name = "background", type = "sprite", img = "ui_common/vip_shop_red_bg.png", x = 0, y = 0 },
         { name = "txt_num", type = "label", text = "1", size = 18, align = "center", color = 0xFFFFFFFF, x = -40, y = -15, width = 80, height = 26 },
       } },

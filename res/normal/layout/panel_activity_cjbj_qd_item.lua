@@ -6,9 +6,9 @@ local layout = {
     { name = "item_1", type = "node", x = -243, y = 0, children = {
       { name = "bg_1", type = "sprite", img = "panel_activity_cjbj_SignIn_yellow.png", x = 0, y = 0 },
       { name = "item", type = "node", x = 0, y = 0, children = {
-        { name = "item_name", type = "label", text = "Item", size = 18, align = "center", color = 0xFFFFFFFF, x = -70, y = -70, width = 140, height = 26 },
+        { name = "item_name", type = "label", text = "Item", size = 18, align = "center", color = 0xFFFFFFFF, x = -70, y = -53, width = 140, height = 26 },
         { name = "item_img", type = "node", x = 0, y = 5 },
-        { name = "item_count", type = "node", x = 30, y = -30, children = {
+        { name = "item_count", type = "node", x = 30, y = 33, children = {
           { name = "background", type = "sprite", img = "ui_common/vip_shop_red_bg.png", x = 0, y = 0 },
           { name = "txt_num", type = "label", text = "1", size = 18, align = "center", color = 0xFFFFFFFF, x = -40, y = -13, width = 80, height = 26 },
         } },
@@ -22,9 +22,9 @@ local layout = {
     { name = "item_2", type = "node", x = -81, y = 0, children = {
       { name = "bg_1", type = "sprite", img = "panel_activity_cjbj_SignIn_yellow.png", x = 0, y = 0 },
       { name = "item", type = "node", x = 0, y = 0, children = {
-        { name = "item_name", type = "label", text = "Item", size = 18, align = "center", color = 0xFFFFFFFF, x = -70, y = -70, width = 140, height = 26 },
+        { name = "item_name", type = "label", text = "Item", size = 18, align = "center", color = 0xFFFFFFFF, x = -70, y = -53, width = 140, height = 26 },
         { name = "item_img", type = "node", x = 0, y = 5 },
-        { name = "item_count", type = "node", x = 30, y = -30, children = {
+        { name = "item_count", type = "node", x = 30, y = 33, children = {
           { name = "background", type = "sprite", img = "ui_common/vip_shop_red_bg.png", x = 0, y = 0 },
           { name = "txt_num", type = "label", text = "1", size = 18, align = "center", color = 0xFFFFFFFF, x = -40, y = -13, width = 80, height = 26 },
         } },
@@ -38,9 +38,9 @@ local layout = {
     { name = "item_3", type = "node", x = 81, y = 0, children = {
       { name = "bg_1", type = "sprite", img = "panel_activity_cjbj_SignIn_yellow.png", x = 0, y = 0 },
       { name = "item", type = "node", x = 0, y = 0, children = {
-        { name = "item_name", type = "label", text = "Item", size = 18, align = "center", color = 0xFFFFFFFF, x = -70, y = -70, width = 140, height = 26 },
+        { name = "item_name", type = "label", text = "Item", size = 18, align = "center", color = 0xFFFFFFFF, x = -70, y = -53, width = 140, height = 26 },
         { name = "item_img", type = "node", x = 0, y = 5 },
-        { name = "item_count", type = "node", x = 30, y = -30, children = {
+        { name = "item_count", type = "node", x = 30, y = 33, children = {
           { name = "background", type = "sprite", img = "ui_common/vip_shop_red_bg.png", x = 0, y = 0 },
           { name = "txt_num", type = "label", text = "1", size = 18, align = "center", color = 0xFFFFFFFF, x = -40, y = -13, width = 80, height = 26 },
         } },
@@ -54,9 +54,9 @@ local layout = {
     { name = "item_4", type = "node", x = 243, y = 0, children = {
       { name = "bg_1", type = "sprite", img = "panel_activity_cjbj_SignIn_yellow.png", x = 0, y = 0 },
       { name = "item", type = "node", x = 0, y = 0, children = {
-        { name = "item_name", type = "label", text = "Item", size = 18, align = "center", color = 0xFFFFFFFF, x = -70, y = -70, width = 140, height = 26 },
+        { name = "item_name", type = "label", text = "Item", size = 18, align = "center", color = 0xFFFFFFFF, x = -70, y = -53, width = 140, height = 26 },
         { name = "item_img", type = "node", x = 0, y = 5 },
-        { name = "item_count", type = "node", x = 30, y = -30, children = {
+        { name = "item_count", type = "node", x = 30, y = 33, children = {
           { name = "background", type = "sprite", img = "ui_common/vip_shop_red_bg.png", x = 0, y = 0 },
           { name = "txt_num", type = "label", text = "1", size = 18, align = "center", color = 0xFFFFFFFF, x = -40, y = -13, width = 80, height = 26 },
         } },

@@ -76,6 +76,23 @@ protected:
         ASSERT_TRUE(n) << name;
         tap(centreOf(*n));
     }
+    // The quick screen's fifty explored and its result repeating: the
+    // repeat's next fifty is out. Null when a step failed.
+    std::shared_ptr<DecorationFiftyResultPanel> repeatingFifty() {
+        tables.file("vip.txt", GearTables::row(33, {{1, "0"}, {17, "1"}}));  // the VIP grade explores in fifties
+        DecorationQuickSystem::instance().openPanel();
+        auto quick = DecorationQuickPanel::panel();
+        EXPECT_TRUE(quick);
+        if (!quick) return nullptr;
+        press(*quick, "btn_type_2");
+        deliver(result(5, 0, 50));
+        auto fifty = DecorationFiftyResultPanel::panel();
+        EXPECT_TRUE(fifty);
+        if (!fifty) return nullptr;
+        press(*fifty, "btn_repeat");
+        EXPECT_TRUE(DecorationFiftyResultPanel::isRepeat());
+        return fifty;
+    }
     GearTables tables;
     msg::DseSoulList store;
 };
@@ -186,18 +203,32 @@ TEST_F(MedalScreens, OkWhileTheFiftyResultRepeatsClosesItAndTheRepeatsLastAnswer
     EXPECT_TRUE(DecorationFiftyResultPanel::panel());
 }
 
+// "Again" pressed while the repeat's next fifty is out puts two answers in
+// flight; OK then leaves for good: neither answer brings the screen back.
+TEST_F(MedalScreens, OkAfterAgainWhileTheFiftyResultRepeatsLeavesItClosedThroughBothAnswers) {
+    auto fifty = repeatingFifty();
+    ASSERT_TRUE(fifty);
+    const auto before = sent().size();
+    press(*fifty, "btn_again");
+    ASSERT_EQ(sent().size(), before + 1) << "again sends a second fifty beside the repeat's";
+
+    press(*fifty, "btn_ok");
+    ASSERT_FALSE(DecorationFiftyResultPanel::panel());
+    deliver(result(5, 0, 50));
+    EXPECT_FALSE(DecorationFiftyResultPanel::panel()) << "the repeat's answer leaves the screen closed";
+    deliver(result(5, 0, 50));
+    EXPECT_FALSE(DecorationFiftyResultPanel::panel()) << "and so does the answer of again";
+    EXPECT_EQ(sent().size(), before + 1) << "nothing more is sent";
+    EXPECT_EQ(BasePanel::getPanelCount(), 1) << "the quick screen stays";
+}
+
 // The answer of the fifty that was out when OK was pressed may never come
 // (the connection lost meanwhile): the player's next fifty still shows its result.
 TEST_F(MedalScreens, TheNextFiftyShowsItsResultWhenTheLeftRepeatsAnswerNeverCame) {
-    tables.file("vip.txt", GearTables::row(33, {{1, "0"}, {17, "1"}}));
-    DecorationQuickSystem::instance().openPanel();
+    auto fifty = repeatingFifty();
+    ASSERT_TRUE(fifty);
     auto quick = DecorationQuickPanel::panel();
     ASSERT_TRUE(quick);
-    press(*quick, "btn_type_2");
-    deliver(result(5, 0, 50));
-    auto fifty = DecorationFiftyResultPanel::panel();
-    ASSERT_TRUE(fifty);
-    press(*fifty, "btn_repeat");
     deliver(result(5, 0, 50));
     ASSERT_TRUE(DecorationFiftyResultPanel::isRepeat());
     press(*fifty, "btn_ok");

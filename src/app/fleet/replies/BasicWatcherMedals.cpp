@@ -74,7 +74,6 @@ void onSoul(msg::DseSoul& pkg) {
     if (auto* g = DecorationGenerateSystem::find()) g->onGenerateResult(pkg);
     if (auto* senior = DecorationSeniorSystem::find(); senior && typeIn(pkg.type(), {3, 4, 6})) senior->onGenerateSeniorResult(pkg);
     if (auto* quick = DecorationQuickSystem::find(); quick && typeIn(pkg.type(), {2, 5, 7})) quick->onGenerateQuickResult(pkg);
-    if (auto* fifty = DecorationFiftyResultSystem::find()) fifty->leftWhileRepeating = false;  // that answer has come
 }
 
 void onSoulEat(msg::DseSoulEat& pkg) {

@@ -55,9 +55,9 @@ void DecorationFiftyResultPanel::drawRepeat() {
 
 void DecorationFiftyResultPanel::closePanel() {
     // While the repeat runs its next fifty is always out (each result sends
-    // the next at once): leaving stops the repeat, and that answer must not
-    // bring the screen back.
-    if (auto* s = DecorationFiftyResultSystem::find(); s && s->isRepeat) s->leftWhileRepeating = true;
+    // the next at once), and "again" may have sent one more: leaving stops
+    // the repeat, and none of those answers may bring the screen back.
+    if (auto* s = DecorationFiftyResultSystem::find()) s->leftSinceAsked = true;
     storeRepeat(false);
     DecorationResultScreen::closePanel();
 }

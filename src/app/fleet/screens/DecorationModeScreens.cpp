@@ -14,7 +14,7 @@ void openResult(const msg::DseSoul& pkg) {
     auto again = [type] { generate(type); };
     if (kind->count >= 50) {
         auto& fifty = DecorationFiftyResultSystem::instance();
-        if (fifty.leftWhileRepeating && !fifty.open) return;  // the answer of a repeat the player left
+        if (fifty.leftSinceAsked && !fifty.open) return;  // sent before the player left the screen
         fifty.openPanel(pkg, again, kind->cost);
     } else if (kind->count >= 10) {
         DecorationTenResultSystem::instance().openPanel(pkg, again, kind->cost);

@@ -51,9 +51,9 @@ void wireConfirmation(LayoutNode* root, std::function<void()> cancel, const std:
 
 void generate(int type) {
     // An exploration asked for again shows its result, whatever became of
-    // the answer of a repeat the player left (it may never come, the
-    // connection lost while it was out).
-    if (auto* fifty = DecorationFiftyResultSystem::find()) fifty->leftWhileRepeating = false;
+    // the answers out when the player left the fifty result (they may never
+    // come, the connection lost while they were out).
+    if (auto* fifty = DecorationFiftyResultSystem::find()) fifty->leftSinceAsked = false;
     if (DecorationQuickSystem::ownsType(type)) return DecorationQuickSystem::generateQuick(type);
     if (DecorationSeniorSystem::ownsType(type)) return DecorationSeniorSystem::generateSenior(type);
     DecorationGenerateSystem::generate(type);
