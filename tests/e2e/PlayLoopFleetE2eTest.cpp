@@ -146,6 +146,43 @@ TEST(PlayLoopFleetE2e, FormationTwosUpgradeRaisesItsLevelOnItsLine) {
     EXPECT_EQ(run.state()["fleet"]["formations"]["data"][1]["level"], 2);
 }
 
+// The line-up rearranged by touch: a ship dragged from slot 1 onto slot 3
+// changes places with slot 3's, a tap on slot 2 and then on slot 1 swaps
+// those two, and nothing reaches the server until Save, which stores the
+// order shown and says so once the server's line-up is back.
+TEST(PlayLoopFleetE2e, TheLineUpTakesADragAndTwoTapsAndSavesTheOrderShown) {
+    test::LoopRun run;
+    ASSERT_TRUE(openFleet(run));
+    ASSERT_TRUE(run.tapOn<MarinePanel>("btn_formation"));
+    ASSERT_TRUE(run.until([] { return FormationPanel::isOpen(); })) << run.world.status();
+    auto name = [](int slot) { return shownAt<FormationPanel>("slots/slot_" + std::to_string(slot) + "/txt_name"); };
+    auto bg = [](int slot) { return test::at(*FormationPanel::panel(), "slots/slot_" + std::to_string(slot) + "/bg"); };
+    const auto server = FormationPanel::panel()->shown();
+    const std::string first = name(1), second = name(2), third = name(3);
+    ASSERT_NE(first, third) << "the world's line-up holds two ships in slots 1 and 3";
+    ASSERT_NE(first, second);
+
+    test::dragFinger(run.world, test::fingerPoint(*bg(1)), test::fingerPoint(*bg(3)));
+    EXPECT_EQ(name(1), third);
+    EXPECT_EQ(name(3), first);
+    ASSERT_TRUE(test::touchNode(bg(2)));
+    EXPECT_EQ(name(2), second) << "one tap only picks the slot";
+    ASSERT_TRUE(test::touchNode(bg(1)));
+    EXPECT_EQ(name(1), second);
+    EXPECT_EQ(name(2), third);
+    EXPECT_TRUE(test::received(run.control, "DceSetTactic").empty()) << "moves on the screen store nothing";
+
+    ASSERT_TRUE(run.tapOn<FormationPanel>("btn_save"));
+    ASSERT_TRUE(run.until([] { return test::toasted("The line-up is stored"); })) << run.world.status();
+    const json slots = run.state()["fleet"]["tactic"]["tactic"]["shiplist"];
+    ASSERT_GE(slots.size(), 3u) << slots.dump();
+    EXPECT_EQ(slots[0]["id"], server[1]);
+    EXPECT_EQ(slots[1]["id"], server[2]);
+    EXPECT_EQ(slots[2]["id"], server[0]);
+    EXPECT_EQ(name(1), second) << "the screen shows the server's line-up, which holds the order stored";
+    EXPECT_EQ(name(3), first);
+}
+
 // The refit from the flagship's position: the flagship (s-1001, a grade the
 // refit does not take) reads why its slots stay shut; the player's refitted
 // ship (Mutsu, s-1005) is chosen on the screen's ship list and its second

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/base/ScreenPaths.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/events/ActivitySZNHGSystem.h"
 #include "app/events/CardEventKit.h"
@@ -198,6 +199,9 @@ void ActivitySZNHGSweepPanel::redraw() {
     cardscreen::label(root, "txt_state", reply::text(sys->isStageWon(kind) ? "panel_ActivitySZNHG_sweep_won"
                                                                             : "panel_ActivitySZNHG_sweep_not_won"));
     cardscreen::label(root, "count/txt_count", std::to_string(count));
+    // The count's buttons take a touch only where they can change it.
+    screenpath::enable(root, "count/sub/btn", count > 1);
+    screenpath::enable(root, "count/add/btn", count < sys->booksOf(kind));
 }
 
 engine::Node* ActivitySZNHGSweepPanel::button(const std::string& path) const {

@@ -171,7 +171,7 @@ void onGetTactic(msg::DseGetTactic& pkg) {
         ships.addActiveShipShip(slot, slot - 8 <= t.reserveshiplist_size() ? &t.reserveshiplist(slot - 9) : nullptr);
     MarineSystem::instance().openFormationPanel();
     dispatchGameEvent(EventDefines::EVENT_MARINE_REFRESH{});
-    FormationPanel::refresh();
+    FormationPanel::lineUpArrived();
 }
 
 void onSoldierList(msg::DseSoldierList& pkg) {

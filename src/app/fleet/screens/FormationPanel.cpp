@@ -1,5 +1,6 @@
 #include "app/fleet/screens/FormationPanel.h"
 
+#include "app/base/SceneKit.h"
 #include "app/fleet/FleetKit.h"
 #include "app/fleet/MarineSystem.h"
 #include "app/fleet/ShipSystem.h"
@@ -22,7 +23,7 @@ std::shared_ptr<FormationPanel> FormationPanel::open(bool zongHeng) {
         if (auto s = weak.lock()) s->store(s->fromFleet());
     });
     screen::onTap(p->layout.get(), "btn_save", [weak] {
-        if (auto s = weak.lock()) s->store(s->shown());
+        if (auto s = weak.lock()) s->store(s->arranged());
     });
     screen::label(p->layout.get(), "btn_upgrade_txt", fleetui::text("panel_formation_upgrade"));
     screen::onTap(p->layout.get(), "btn_upgrade", [] { FormationUpdatePanel::open(); });
@@ -46,14 +47,76 @@ std::vector<std::string> FormationPanel::shown() const {
     return ids;
 }
 
+std::vector<std::string> FormationPanel::arranged() const {
+    const auto server = shown();
+    if (order_.size() != server.size()) return server;
+    std::vector<std::string> ids;
+    for (int i : order_) ids.push_back(server[static_cast<std::size_t>(i)]);
+    return ids;
+}
+
+void FormationPanel::swapSlots(int a, int b) {
+    if (a < 1 || b < 1 || a > 10 || b > 10 || a == b) return;
+    if (order_.size() != 10) {
+        order_.clear();
+        for (int i = 0; i < 10; ++i) order_.push_back(i);
+    }
+    std::swap(order_[static_cast<std::size_t>(a - 1)], order_[static_cast<std::size_t>(b - 1)]);
+    picked = 0;
+    fill();
+}
+
+int FormationPanel::slotAt(engine::Vec2 world) const {
+    LayoutNode* slots = layout->getNode("slots");
+    if (slots == nullptr) return 0;
+    for (int slot = 1; slot <= 10; ++slot) {
+        auto cell = slots->getChildByName("slot_" + std::to_string(slot));
+        auto bg = cell ? cell->getChildByName("bg") : nullptr;
+        if (bg && bg->isVisible() && bg->hitTest(world)) return slot;
+    }
+    return 0;
+}
+
+void FormationPanel::tapSlot(int slot) {
+    if (picked != 0 && picked != slot) {
+        swapSlots(picked, slot);
+        return;
+    }
+    picked = picked == slot ? 0 : slot;
+    fill();
+}
+
+void FormationPanel::touchEnded(int from, engine::Vec2 end) {
+    const int to = slotAt(end);
+    if (to == 0) return;  // lifted off the slots: nothing moves
+    if (to == from) tapSlot(from);
+    else swapSlots(from, to);
+}
+
 void FormationPanel::store(const std::vector<std::string>& ids) {
+    order_.clear();
+    picked = 0;
     // The tower keeps a line-up of its own.
     if (zongHeng) {
         if (auto* s = fleet::sender()) s->SetTacticForStageTower(ids);
+        fill();
         return;
     }
+    stored_ = ids;
     ShipSystem::instance().SetTactic(ids);
     ShipSystem::instance().GetTactic();
+    fill();
+}
+
+void FormationPanel::lineUpArrived() {
+    auto p = panel();
+    if (!p) return;
+    if (p->stored_) {
+        const bool kept = p->shown() == *p->stored_;
+        p->stored_.reset();
+        scenekit::toast(fleetui::text(kept ? "panel_formation_saved" : "panel_formation_set_tactic_res_default"));
+    }
+    p->fill();
 }
 
 void FormationPanel::fill() {
@@ -63,8 +126,10 @@ void FormationPanel::fill() {
     for (int slot = 1; slot <= 10; ++slot) {
         auto cell = fleetui::row(kSlot);
         if (!cell) return;
-        ShipOptData::EntryPtr ship;
-        ship = ShipOptData::instance().getActiveShipList()[static_cast<std::size_t>(slot - 1)];
+        // The ship shown here: the server's slot the player's moves put here.
+        const std::size_t from = order_.size() == 10 ? static_cast<std::size_t>(order_[static_cast<std::size_t>(slot - 1)])
+                                                     : static_cast<std::size_t>(slot - 1);
+        ShipOptData::EntryPtr ship = ShipOptData::instance().getActiveShipList()[from];
         // The line-up's records carry little: the name and level are the ship list's.
         if (ship)
             if (auto owned = fleetui::ownedShip(ship->id())) ship = owned;
@@ -74,6 +139,14 @@ void FormationPanel::fill() {
         screen::label(cell.get(), "txt_level",
                       ship ? fleetui::text("panel_marine_level", {static_cast<long long>(ship->level())}) : "");
         cell->setName("slot_" + std::to_string(slot));
+        // A touch on the cell: a tap picks it, a drag onto another slot swaps the two.
+        if (auto bg = cell->getChildByName("bg")) {
+            std::weak_ptr<FormationPanel> weak = std::static_pointer_cast<FormationPanel>(shared_from_this());
+            scenekit::onTap(*bg, [weak, slot](engine::Vec2 end, engine::Vec2) {
+                if (auto s = weak.lock()) s->touchEnded(slot, end);
+            });
+        }
+        cell->setScale(slot == picked ? 1.08f : 1.0f);
         // Battle slots in two rows of four, the reserve beside them.
         const int i = slot - 1;
         const float x = slot <= 8 ? static_cast<float>(i % 4) * 120.0f : 620.0f + static_cast<float>(slot - 9) * 120.0f;

@@ -25,6 +25,7 @@
 #include "engine/Label.h"
 #include "engine/LayerColor.h"
 #include "engine/TouchDispatcher.h"
+#include "engine/Utf8.h"
 #include "platform/Log.h"
 
 namespace kh {
@@ -42,6 +43,30 @@ void hudShowAt(LayoutNode* root, const std::string& path, bool on) {
 }
 
 AtlanticeBattleSystem* hudSys() { return AtlanticeBattleSystem::find(); }
+
+// A line of the chat strip keeps to its one line: a text wider than its
+// label is cut there and ends with an ellipsis, so it never wraps onto the
+// line below.
+void hudSetLine(LayoutNode* root, const std::string& path, const std::string& s) {
+    auto* label = dynamic_cast<engine::Label*>(hudAt(root, path));
+    const float width = label ? label->getDimensions().width : 0;
+    if (!label || width <= 0) return hudSetText(root, path, s);
+    const auto& font = label->getFont();
+    if (engine::Label::measure(s, font.file, font.size).width <= width) return hudSetText(root, path, s);
+    static constexpr std::string_view kEllipsis = "\xE2\x80\xA6";
+    std::vector<char32_t> chars = engine::decodeUtf8All(s);
+    // No line of the strip holds more than this many characters.
+    if (chars.size() > 120) chars.resize(120);
+    std::string cut;
+    while (!chars.empty()) {
+        chars.pop_back();
+        cut.clear();
+        for (char32_t c : chars) engine::appendUtf8(cut, c);
+        cut += kEllipsis;
+        if (engine::Label::measure(cut, font.file, font.size).width <= width) break;
+    }
+    hudSetText(root, path, cut);
+}
 
 long long hudRawNow() { return ServerClock::instance().getOldServerTime(); }
 
@@ -273,7 +298,7 @@ void AtlanticeBattleUI::updateChat() {
         if (auto* title = dynamic_cast<engine::Label*>(hudAt(chat, "txt_title" + n))) title->setTextColor({239, 22, 22});
         hudShowAt(chat, "txt_name" + n, false);
         hudShowAt(chat, "txt_content" + n, true);
-        hudSetText(chat, "txt_content" + n, line);
+        hudSetLine(chat, "txt_content" + n, line);
     }
 }
 

@@ -28,6 +28,7 @@
 #include "app/models/ServerClock.h"
 #include "app/models/PlayerOptData.h"
 #include "engine/Label.h"
+#include "engine/SpriteFrameCache.h"
 #include "platform/BuildSettings.h"
 
 namespace kh::test {
@@ -206,6 +207,21 @@ TEST(ActivityBar, TheCatalogueHoldsEveryEntryOnceBuilt) {
     // An entry's countdown is the time left in its switch's window.
     s.online[7] = on("", kNow - 10, kNow + kDaySeconds + 61);
     EXPECT_EQ(bar.getActivityList().at(7).time(), (Countdown{1, 0, 1, 1}));
+}
+
+// Every picture of the catalogue's buttons, the ones the events choose
+// themselves included, is a frame the build has: a missing one would leave
+// an empty button and a log line at every redraw of the bar.
+TEST(ActivityBar, EveryPictureOfTheCatalogueIsAFrameTheBuildHas) {
+    BarWorld w;
+    BarScene s;
+    ActivityBar bar(barSource(s));
+    std::vector<std::string> missing;
+    for (const auto& [id, e] : bar.getActivityList())
+        for (const auto& frame : {e.normal, e.press})
+            if (!engine::Engine::current().frames().getSpriteFrameByName(frame))
+                missing.push_back(std::to_string(id) + ": " + frame);
+    EXPECT_EQ(missing, std::vector<std::string>{});
 }
 
 // Every name the catalogue takes from the texts has its text, so no button of

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Button.h"
+
 #include "../EventCardWorld.h"
 #include "../../client/ProductionReplies.h"
 #include "ActivityEntryTaps.h"
@@ -16,6 +18,7 @@
 #include "app/events/screens/AnniversaryReviewScreens.h"
 #include "app/models/ServerClock.h"
 #include "app/ports/Events.h"
+#include "engine/Button.h"
 #include "engine/Label.h"
 
 using namespace kh;
@@ -167,8 +170,14 @@ TEST(EventCardReview, TheSweepDialogSendsOnlyAWonStageWithItsBooks) {
         auto dialog = ActivitySZNHGSweepPanel::panel();
         ASSERT_TRUE(dialog) << "the stage's sweep button opens the dialog";
         EXPECT_EQ(dialog->kind, c.kind);
+        // A tap past the count's limit finds its button shut: the count stays.
         for (int i = 0; i < std::abs(c.steps); ++i)
-            ASSERT_TRUE(test::cardTap(dialog->button(c.steps > 0 ? "count/add/btn" : "count/sub/btn")));
+            test::cardTap(dialog->button(c.steps > 0 ? "count/add/btn" : "count/sub/btn"));
+        auto* sub = dynamic_cast<engine::Button*>(dialog->button("count/sub/btn"));
+        auto* add = dynamic_cast<engine::Button*>(dialog->button("count/add/btn"));
+        ASSERT_TRUE(sub && add);
+        EXPECT_EQ(sub->isEnabled(), dialog->count > 1) << "the minus takes a touch only above one";
+        EXPECT_EQ(add->isEnabled(), dialog->count < ActivitySZNHGSystem::find()->booksOf(c.kind)) << "the plus only below the books held";
         w.clearSent();
         ASSERT_TRUE(test::cardTap(dialog->button("btn_sweep/btn")));
         if (c.sweep == 0) {
