@@ -242,8 +242,8 @@ std::unique_ptr<Sdl2Backend::SubBuffer> Sdl2Backend::findSubBuffer(const std::st
 Sdl2Backend::~Sdl2Backend() {
     *alive_ = false;
     programs_.reset();
-    for (auto& [key, f] : fonts_)
-        if (f != nullptr) TTF_CloseFont(f);
+    for (auto& [key, open] : fonts_)
+        if (open.font != nullptr) TTF_CloseFont(open.font);
     fonts_.clear();
     if (canvas_ != nullptr) SDL_DestroyTexture(canvas_);
     if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
@@ -274,6 +274,9 @@ void Sdl2Backend::waitUntil(double monotonic) {
 }
 
 void Sdl2Backend::pollEvents(std::vector<InputEvent>& out) {
+    // Input is read once a frame, drawn or not.
+    ++frameNumber_;
+    closeIdleFonts();
     SDL_Event e;
     int ww = 1, wh = 1;
     SDL_GetWindowSize(window_, &ww, &wh);
@@ -430,14 +433,27 @@ TTF_Font* Sdl2Backend::font(const FontSpec& fontSpec) {
     const int size = std::max(1, static_cast<int>(std::lround(fontSpec.size)));
     auto key = std::make_pair(file, size);
     auto it = fonts_.find(key);
-    if (it != fonts_.end()) return it->second;
+    if (it != fonts_.end()) {
+        it->second.lastFrame = frameNumber_;
+        return it->second.font;
+    }
     TTF_Font* f = TTF_OpenFont(file.c_str(), size);
     if (f == nullptr && file != defaultFontFile()) {
         platform::logWarning("font: cannot open " + file + ", using the default font");
         f = TTF_OpenFont(defaultFontFile().c_str(), size);
     }
-    fonts_[key] = f;
+    fonts_[key] = {f, frameNumber_};
     return f;
+}
+
+void Sdl2Backend::closeIdleFonts() {
+    if (fonts_.size() <= kKeptFonts) return;
+    std::erase_if(fonts_, [this](const auto& entry) {
+        const OpenFont& open = entry.second;
+        if (frameNumber_ - open.lastFrame < kFontIdleFrames) return false;
+        if (open.font != nullptr) TTF_CloseFont(open.font);
+        return true;
+    });
 }
 
 TTF_Font* Sdl2Backend::fallbackFont(float size) { return font({options_.fallbackFont, size}); }

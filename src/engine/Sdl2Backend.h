@@ -24,6 +24,7 @@
 // (SdlGlPrograms.h); other renderers have none and say so.
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -104,7 +105,15 @@ public:
     std::unique_ptr<AudioEngine> createAudio() override;
 
     // Fonts for the text metric: the font of a FontSpec and the fallback.
+    // A font stays open while it is in use; past kKeptFonts open fonts, one
+    // no text asked for in the last kFontIdleFrames frames is closed when a
+    // frame reads its input (a later text opens it again), so the fonts of screens
+    // left long ago do not stay. A font handed out is valid until the next
+    // frame reads its input.
+    static constexpr std::size_t kKeptFonts = 12;
+    static constexpr std::uint64_t kFontIdleFrames = 300;
     TTF_Font* font(const FontSpec& fontSpec);
+    std::size_t openFonts() const { return fonts_.size(); }
     TTF_Font* fallbackFont(float size);
     // The default font, or the installed font that stands in for it.
     const std::string& defaultFontFile();
@@ -180,7 +189,13 @@ private:
     // Reused between batches: one SDL_RenderGeometry call per batch.
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
-    std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
+    struct OpenFont {
+        TTF_Font* font = nullptr;
+        std::uint64_t lastFrame = 0;  // the frame that last asked for it
+    };
+    std::map<std::pair<std::string, int>, OpenFont> fonts_;
+    std::uint64_t frameNumber_ = 0;
+    void closeIdleFonts();
     std::optional<std::string> defaultFontFile_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     std::unique_ptr<TextMetrics> metrics_;

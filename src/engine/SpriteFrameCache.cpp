@@ -109,6 +109,31 @@ void SpriteFrameCache::removeUnusedSpriteFrames() {
     std::erase_if(plists_, [](const auto& kv) { return kv.second.empty(); });
 }
 
+bool SpriteFrameCache::releaseAtlasIfUnused(const std::string& plist) {
+    auto it = plists_.find(plist);
+    if (it == plists_.end()) return false;
+    std::set<std::string> texturePaths;
+    for (const auto& name : it->second) {
+        auto f = frames_.find(name);
+        if (f == frames_.end()) continue;
+        if (f->second.use_count() > 1) return false;
+        if (f->second->texture) texturePaths.insert(f->second->texture->path());
+    }
+    for (const auto& name : it->second) frames_.erase(name);
+    plists_.erase(it);
+    for (const auto& path : texturePaths) textures_.removeTextureForKey(path);
+    return true;
+}
+
+bool SpriteFrameCache::releaseFrameIfUnused(const std::string& name) {
+    auto f = frames_.find(name);
+    if (f == frames_.end() || f->second.use_count() > 1) return false;
+    for (const auto& [plist, names] : plists_)
+        if (names.count(name) != 0) return false;
+    frames_.erase(f);
+    return true;
+}
+
 void SpriteFrameCache::removeAll() {
     frames_.clear();
     plists_.clear();

@@ -35,6 +35,14 @@ public:
     void addSpriteFrame(std::shared_ptr<SpriteFrame> frame, const std::string& name);
     // Drops frames that no sprite holds.
     void removeUnusedSpriteFrames();
+    // Lets go of an atlas a screen no longer shows: when no sprite holds any
+    // of its frames, drops them all and the texture cache's copy of its
+    // texture (true); an atlas in use, or not loaded, stays as it is. A
+    // later load reads it again.
+    bool releaseAtlasIfUnused(const std::string& plist);
+    // Drops one frame that no atlas holds (made on demand or added by name)
+    // when no sprite holds it (true).
+    bool releaseFrameIfUnused(const std::string& name);
     void removeAll();
 
     // Makes a frame for a name no atlas holds, or nullptr; replaces the one before.

@@ -66,6 +66,35 @@ TEST_F(AtlasTest, DropUnusedFramesAndBadFiles) {
     EXPECT_EQ(Sprite::create((dir / "nofile.png").string()), nullptr);
 }
 
+// A screen that leaves lets go of its atlas only when nothing else shows a
+// frame of it, and then whole: loading it again brings every frame back.
+TEST_F(AtlasTest, ReleasingAnAtlasOrAFrameThatNothingShows) {
+    SpriteFrameCache& frames = engine->frames();
+    const std::string texture = (dir / "ui.png").string();
+    ASSERT_TRUE(frames.addSpriteFramesWithFile(plist));
+    auto held = Sprite::create("#a.png");
+    EXPECT_FALSE(frames.releaseAtlasIfUnused(plist));
+    EXPECT_NE(frames.getSpriteFrameByName("b.png"), nullptr);
+    EXPECT_TRUE(engine->textures().isLoaded(texture));
+    EXPECT_FALSE(frames.releaseFrameIfUnused("b.png")) << "an atlas frame goes with its atlas";
+
+    held.reset();
+    EXPECT_TRUE(frames.releaseAtlasIfUnused(plist));
+    EXPECT_EQ(frames.getSpriteFrameByName("a.png"), nullptr);
+    EXPECT_FALSE(engine->textures().isLoaded(texture));
+    EXPECT_FALSE(frames.releaseAtlasIfUnused(plist));
+    ASSERT_TRUE(frames.addSpriteFramesWithFile(plist));
+    EXPECT_NE(frames.getSpriteFrameByName("b.png"), nullptr);
+
+    auto own = std::make_shared<SpriteFrame>(*frames.getSpriteFrameByName("panel.png"));
+    frames.addSpriteFrame(own, "own.png");
+    EXPECT_FALSE(frames.releaseFrameIfUnused("own.png")) << "still held";
+    own.reset();
+    EXPECT_TRUE(frames.releaseFrameIfUnused("own.png"));
+    EXPECT_EQ(frames.getSpriteFrameByName("own.png"), nullptr);
+    EXPECT_FALSE(frames.releaseFrameIfUnused("missing.png"));
+}
+
 TEST_F(AtlasTest, TextureCacheLoadsBySizeAndAsyncCompletesOnALaterFrame) {
     writePng((dir / "x.png").string(), 7, 5, 0xFFFFFFFF);
     auto t = engine->textures().addImage((dir / "x.png").string());

@@ -232,6 +232,36 @@ TEST(SdlRender, AFrameIsDrawnAgainOnlyWhenItsPixelsChange) {
     SDL_FreeSurface(b);
 }
 
+// The fonts of texts no longer shown close once more than a few are open,
+// and a text asks for its font again as if it had never closed.
+TEST(SdlRender, FontsNoTextUsesCloseAndOpenAgain) {
+    Sdl2Options opts;
+    opts.width = 200;
+    opts.height = 100;
+    opts.hidden = true;
+    opts.audio = false;
+    std::string error;
+    auto sdl = Sdl2Backend::create(opts, error);
+    ASSERT_NE(sdl, nullptr) << error;
+    const std::size_t sizes = Sdl2Backend::kKeptFonts + 8;
+    for (std::size_t i = 0; i < sizes; ++i) ASSERT_NE(sdl->font({"", 10.0f + static_cast<float>(i)}), nullptr);
+    EXPECT_EQ(sdl->openFonts(), sizes);
+    const FontSpec shown{"", 10};
+    std::vector<InputEvent> input;
+    for (std::uint64_t f = 0; f <= Sdl2Backend::kFontIdleFrames; ++f) {
+        sdl->pollEvents(input);
+        ASSERT_NE(sdl->font(shown), nullptr);
+    }
+    sdl->pollEvents(input);
+    EXPECT_EQ(sdl->openFonts(), 1u) << "only the font still in use stays";
+    Size a, b;
+    EXPECT_NE(sdl->renderTextLine("Harbour", {"", 14}, a), nullptr);
+    EXPECT_EQ(sdl->openFonts(), 2u);
+    EXPECT_GT(a.width, 0);
+    EXPECT_NE(sdl->renderTextLine("Harbour", {"", 14}, b), nullptr);
+    EXPECT_EQ(a, b);
+}
+
 }  // namespace
 }  // namespace kh::engine::test
 

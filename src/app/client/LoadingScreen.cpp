@@ -14,8 +14,9 @@ namespace kh {
 namespace {
 
 // Loads an atlas (name + ".plist" and name + the platform's texture format)
-// found along the search paths; false when either file is missing.
-bool loadAtlas(const std::string& name) {
+// found along the search paths; false when either file is missing. The
+// frame list's path goes to `loaded` when this load read it.
+bool loadAtlas(const std::string& name, std::vector<std::string>& loaded) {
     auto& frames = engine::Engine::current().frames();
     std::string base = Config::instance().UI_PATH;
     std::string format = Config::instance().RES_FORMAT;
@@ -29,7 +30,9 @@ bool loadAtlas(const std::string& name) {
         return false;
     }
     if (frames.isPlistLoaded(plistPath->string())) return true;
-    return frames.addSpriteFramesWithFile(plistPath->string(), texturePath->string());
+    if (!frames.addSpriteFramesWithFile(plistPath->string(), texturePath->string())) return false;
+    loaded.push_back(plistPath->string());
+    return true;
 }
 
 }  // namespace
@@ -43,8 +46,8 @@ LoadingScreen::LoadingScreen() {
     const engine::Size size = engine::Engine::current().director().getVisibleSize();
     const float cx = size.width / 2;
 
-    loadAtlas("panel_login/panel_login");
-    loadAtlas("panel_choose_person/panel_loading");
+    loadAtlas("panel_login/panel_login", atlases_);
+    loadAtlas("panel_choose_person/panel_loading", atlases_);
 
     auto background = frameSprite("picter.png", size);
     background->setName("background");
@@ -92,7 +95,22 @@ LoadingScreen::LoadingScreen() {
     layer_->addChild(win);
 }
 
+LoadingScreen::~LoadingScreen() {
+    // The screen's own holds go first, so that what only it showed is unused.
+    bar_.reset();
+    barFrame_.reset();
+    status_.reset();
+    tip_.reset();
+    layer_.reset();
+    scene_.reset();
+    auto* engine = engine::Engine::currentOrNull();
+    if (engine == nullptr) return;
+    for (const auto& plist : atlases_) engine->frames().releaseAtlasIfUnused(plist);
+    for (const auto& frame : frameNames_) engine->frames().releaseFrameIfUnused(frame);
+}
+
 std::shared_ptr<engine::Sprite> LoadingScreen::frameSprite(const std::string& frame, engine::Size fallback) {
+    frameNames_.push_back(frame);
     auto found = engine::Engine::current().frames().getSpriteFrameByName(frame);
     if (found) return engine::Sprite::createWithSpriteFrame(std::move(found));
     platform::logWarning("loading screen: frame missing: " + frame);

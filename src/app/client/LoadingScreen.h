@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Label.h"
 #include "engine/Node.h"
@@ -37,6 +38,11 @@ public:
 
     // Builds the scene; the caller makes it the running scene.
     LoadingScreen();
+    // Lets go of the atlases it loaded and the frames it drew that no other
+    // screen shows.
+    ~LoadingScreen();
+    LoadingScreen(const LoadingScreen&) = delete;
+    LoadingScreen& operator=(const LoadingScreen&) = delete;
 
     const std::shared_ptr<engine::Scene>& scene() const { return scene_; }
     const std::shared_ptr<engine::Node>& layer() const { return layer_; }
@@ -59,6 +65,8 @@ private:
     std::shared_ptr<LoadingText> status_;
     std::shared_ptr<LoadingText> tip_;
     double percent_ = 100;
+    std::vector<std::string> atlases_;     // frame lists this screen loaded
+    std::vector<std::string> frameNames_;  // the frames it asked for
 };
 
 }  // namespace kh

@@ -6,7 +6,9 @@
 #include "app/base/SceneSystem.h"
 #include "app/shell/core/Alerts.h"
 #include "app/shell/core/Channels.h"
+#include "app/shell/core/GameTimer.h"
 #include "app/shell/core/StartupGlobals.h"
+#include "app/shell/events/EventDefines.h"
 #include "app/shell/utils/Config_LocaleText.h"
 #include "app/client/upgrade.h"
 #include "app/kit/UiLayers.h"
@@ -122,6 +124,15 @@ void startup::load() {
     SceneSystem::instance().rootScene = screen_->layer();
     // Dialogs of the start-up (alert frames) open on the kit's layers over the loading screen.
     UiLayers::instance().attach(screen_->scene().get());
+    // Once the home port is open the start-up's screen is not shown again:
+    // what it alone held (its picture, its atlases) is let go, after the
+    // screens before the home port (the login picture shares its picture).
+    homePortOpened_ = listenGameEvent<EventDefines::BASE_ENTER>(
+        [](const EventDefines::BASE_ENTER&) {
+        GameTimer::after(0, [] {
+            if (auto* self = startup::find()) self->screen_.reset();
+        });
+    });
 
     // A store that cannot be written (a full disk) serves what it held but
     // keeps nothing of this run: the player is told before playing on.

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/client/LoadingScreen.h"
+#include "app/shell/managers/EventManager.h"
 #include "platform/Json.h"
 #include "platform/ModuleSet.h"
 
@@ -51,7 +52,8 @@ private:
     void handleContent(const platform::Json& content);
 
     bool loaded_ = false;
-    std::unique_ptr<LoadingScreen> screen_;
+    std::unique_ptr<LoadingScreen> screen_;  // until the home port opens
+    Subscription homePortOpened_;
     std::vector<std::string> tips_;
     std::string deviceName_;
     std::string uniqueCode_;

@@ -13,6 +13,7 @@
 #include "DevServerProcess.h"
 #include "MessageIds.h"
 #include "app/client/KeelHaven.h"
+#include "app/client/startup.h"
 #include "app/base/SceneSystem.h"
 #include "app/connection/Transport.h"
 #include "app/base/replies/BasicWatcher.h"
@@ -23,6 +24,7 @@
 #include "app/home/MainSystem.h"
 #include "app/protocol/ProtocolMgr.h"
 #include "app/models/ServerClock.h"
+#include "engine/Sprite.h"
 #include "app/client/upgrade.h"
 #include "login.pb.h"
 #include "TestPaths.h"
@@ -101,8 +103,16 @@ TEST(ClientE2e, TheServersUserDataFillsThePlayerAndEntersTheHomePort) {
     ASSERT_NE(EventManager::find(), nullptr);
     int baseEnter = 0;
     auto listener = EventManager::instance().listen<EventDefines::BASE_ENTER>([&](const EventDefines::BASE_ENTER&) { ++baseEnter; });
+    ASSERT_NE(startup::instance().screen(), nullptr);
+    const auto* tipBox = dynamic_cast<engine::Sprite*>(startup::instance().screen()->layer()->getChildByName("tipBox"));
+    ASSERT_NE(tipBox, nullptr);
+    const std::weak_ptr<engine::SpriteFrame> tipFrame = tipBox->getSpriteFrame();
+    ASSERT_FALSE(tipFrame.expired());
     ASSERT_TRUE(world.runUntil([&] { return baseEnter > 0; }, 15)) << world.status();
     EXPECT_EQ(baseEnter, 1);
+    // The start-up's screen is not shown again: it and what only it showed go.
+    EXPECT_TRUE(world.runUntil([] { return startup::instance().screen() == nullptr; }, 5));
+    EXPECT_TRUE(tipFrame.expired());
     const auto& player = PlayerOptData::instance();
     EXPECT_EQ(player.getLevel(), 12);
     EXPECT_EQ(player.getName(), "Commander");
