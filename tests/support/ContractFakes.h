@@ -2,7 +2,7 @@
 // The fakes of the contracts a test world leaves out, and the split of a case
 // table's expected calls: a table lists the calls of the fakes, named by the
 // contract ("Tutorial.RunStep", "Home.init", "Login.RoleRegister",
-// "Fleet.openDock(4)", "Services.UpdateLable").
+// "Fleet.unlock", "Services.UpdateLable").
 
 #include <gtest/gtest.h>
 

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "ChannelLog.h"
 #include "ContractFake.h"
 #include "app/ports/Fleet.h"
 
@@ -17,6 +18,27 @@ namespace kh::test {
 
 class FleetFake : public ContractFake<FleetFake, ports::Fleet> {
 public:
+    // Binds the fake and stands in for the fleet's and the gear's places (`places`).
+    static FleetFake& bindIn(ModuleSet& set) {
+        auto& fake = ContractFake::bindIn(set);
+        fake.places.standIn<ports::DockTab>()
+            .standIn<ports::FleetScreen>()
+            .standIn<ports::FleetFormation>()
+            .standIn<ports::Refit>()
+            .standIn<ports::ScienceTab>()
+            .standIn<ports::Seiko>()
+            .standIn<ports::CaptainShop>()
+            .standIn<ports::PieceSources>()
+            .standIn<ports::LineUp>()
+            .standIn<ports::Dock>()
+            .standIn<ports::Shipyard>()
+            .standIn<ports::PartsScreen>();
+        return fake;
+    }
+    // The fleet's places opened (the dock, the fleet screen, the science
+    // centre, the precision equipment, ...: ports/Fleet.h).
+    ChannelLog places;
+
     // What the reads answer; the resets and setIfGotoFleet change them as the fleet would.
     bool pkg = false;             // hasPkg
     long long stageId = 0;        // Show_StageID
@@ -47,35 +69,14 @@ public:
     void SetPersonInfPanel_Open(bool flag) override {
         note("SetPersonInfPanel_Open", {static_cast<long long>(flag)});
     }
-    void openDock(int tab) override {
-        note("openDock", {static_cast<long long>(tab)});
-    }
-    void SetShipSystem_Open(int mode) override {
-        note("SetShipSystem_Open", {static_cast<long long>(mode)});
-    }
-    void setCombineType(int type) override {
-        note("setCombineType", {static_cast<long long>(type)});
-    }
     void openFormationGet(int formation) override {
         note("openFormationGet", {static_cast<long long>(formation)});
     }
     void closeCurWindow() override {
         note("closeCurWindow");
     }
-    void openMarinePanel() override {
-        note("openMarinePanel");
-    }
-    void SetMarineSystem_Open(bool open, bool formation, bool tower) override {
-        note("SetMarineSystem_Open", {static_cast<long long>(open), static_cast<long long>(formation), static_cast<long long>(tower)});
-    }
-    void SetMarineSystem_OpenFormation() override {
-        note("SetMarineSystem_OpenFormation");
-    }
     void setRankLevel(int level) override {
         note("setRankLevel", {static_cast<long long>(level)});
-    }
-    void SetPartsSystem_Open(bool open) override {
-        note("SetPartsSystem_Open", {static_cast<long long>(open)});
     }
     void setIsStepResolve(bool stepped) override {
         note("setIsStepResolve", {static_cast<long long>(stepped)});
@@ -130,9 +131,6 @@ public:
     void refreshPieceOutcomes() override {
         note("refreshPieceOutcomes");
     }
-    void openRefit(int position) override {
-        note("openRefit", {static_cast<long long>(position)});
-    }
     bool ifGotoFleet() override {
         note("ifGotoFleet");
         return gotoFleet;
@@ -144,15 +142,8 @@ public:
     void requestAllPlaneData() override {
         note("requestAllPlaneData");
     }
-    void openNewSciencePanel(int tab) override {
-        note("openNewSciencePanel", {static_cast<long long>(tab)});
-    }
     void OpenPanelSocket() override {
         note("OpenPanelSocket");
-    }
-    void openCaptainShop() override { note("openCaptainShop"); }
-    void openJingGongPanel() override {
-        note("openJingGongPanel");
     }
     void onEnterRequest() override {
         note("onEnterRequest");
@@ -169,9 +160,6 @@ public:
     }
     void refreshPersonInf() override {
         note("refreshPersonInf");
-    }
-    void openFormationPanel() override {
-        note("openFormationPanel");
     }
     // "showItemDrops(number of drops, item, mode)".
     void showItemDrops(const msg::DropList& drops, int itemId, int mode) override {
@@ -204,9 +192,6 @@ public:
     bool pieceOutComePanelOpen() override {
         note("pieceOutComePanelOpen");
         return pieceOutComeOpen;
-    }
-    void openPieceFromPanel() override {
-        note("openPieceFromPanel");
     }
     void openJianzhang16select1(int box, const std::vector<int>&) override {
         note("openJianzhang16select1", {static_cast<long long>(box)});

@@ -24,6 +24,7 @@
 #include "app/models/ShipOptData.h"
 #include "app/ports/Events.h"
 #include "app/ports/Fleet.h"
+#include "app/ports/Places.h"
 #include "app/ports/Home.h"
 #include "app/ports/MapWars.h"
 #include "app/ports/Services.h"
@@ -125,7 +126,7 @@ DramaEncounterUI::DramaEncounterUI()
     pvescreen::onTap(r, "bottomRight/btn_jiangli/btn_jiangli", [] { GuardDramaEncounterYLPanel::open(); });
     pvescreen::label(r, "bottomRight/btn_zhenrong/txt_name", pvescreen::text("ui_mainWorld_change"));
     pvescreen::onTap(r, "bottomRight/btn_zhenrong/btn_zhenrong",
-                     [] { ports::Fleet::get().SetMarineSystem_Open(true, true, false); });
+                     [] { ports::open(ports::LineUp{.formation = true}); });
     pvescreen::label(r, "bottomRight/btn_return/txt_name", pvescreen::text("ui_campBattle_return"));
     pvescreen::onTap(r, "bottomRight/btn_return/btn_return", [] {
         if (auto* b = board()) b->setGoldBattleData(nullptr);

@@ -7,6 +7,7 @@
 #include "app/requests/SocketSender.h"
 #include "app/ports/Events.h"
 #include "app/ports/Fleet.h"
+#include "app/ports/Places.h"
 #include "app/ports/Services.h"
 #include "app/tables/FullAssaultTables.h"
 #include "app/base/SceneKit.h"
@@ -102,7 +103,6 @@ int FullAssaultSystem::GotoPanel() {
     if (!task) return 0;
     const int type = task->type;
     auto& services = ports::Services::get();
-    auto& fleet = ports::Fleet::get();
     auto& gear = ports::Fleet::get();
     auto loading = [] { scenekit::loadingFrame(1); };
     // The campaign map's entry, as the home port's campaign button sends it.
@@ -114,7 +114,7 @@ int FullAssaultSystem::GotoPanel() {
     // The parts screen: its flag, then the lists it is built from.
     auto partsScreen = [&] {
         closeAll();
-        fleet.SetPartsSystem_Open(true);
+        ports::open(ports::PartsScreen{});
         scenekit::send([](SocketSender& s) {
             s.getShipList();
             s.getSoliderList();
@@ -124,10 +124,8 @@ int FullAssaultSystem::GotoPanel() {
     // The shipyard on a combine view, with the blueprint lists it shows.
     auto shipyard = [&](int combine) {
         closeAll();
-        fleet.GetPaperPiece();
+        ports::open(ports::Shipyard{.combine = combine});
         scenekit::send([](SocketSender& s) { s.getPaperChargeCount(); });
-        fleet.setCombineType(combine);
-        fleet.SetShipSystem_Open(SHIPSYSTEM_SHIPYARD);
         scenekit::send([](SocketSender& s) {
             s.getPaperList();
             s.getShipList();
@@ -148,13 +146,13 @@ int FullAssaultSystem::GotoPanel() {
         case 10: case 11: case 12: case 13: case 15: case 16:
             closeAll();
             loading();
-            fleet.SetMarineSystem_Open(true, false, false);
+            ports::open(ports::LineUp{});
             break;
-        case 14: case 35: closeAll(); fleet.openDock(type == 14 ? 4 : 3); break;
+        case 14: case 35: closeAll(); ports::open(ports::DockTab{.tab = type == 14 ? 4 : 3}); break;
         case 17: closeAll(); services.SetShopSystem_Open(0); break;
-        case 18: closeAll(); gear.openNewSciencePanel(1); break;
-        case 19: case 20: closeAll(); gear.openNewSciencePanel(type == 19 ? 2 : 3); break;
-        case 21: closeAll(); loading(); fleet.SetMarineSystem_OpenFormation(); break;
+        case 18: closeAll(); ports::open(ports::ScienceTab{.tab = 1}); break;
+        case 19: case 20: closeAll(); ports::open(ports::ScienceTab{.tab = type == 19 ? 2 : 3}); break;
+        case 21: closeAll(); loading(); ports::open(ports::LineUp{.formation = true}); break;
         case 22: case 23: case 24: case 25:
             closeAll();
             if (gear.unlock()) gear.openPanel(type == 22 ? 1 : 3);
@@ -169,13 +167,13 @@ int FullAssaultSystem::GotoPanel() {
             break;
         // The compose and dismantle views (31, 33) are the adviser's marks; the
         // seiko screen opens on its first view until the adviser is built.
-        case 30: case 31: case 32: case 33: closeAll(); gear.openJingGongPanel(); break;
+        case 30: case 31: case 32: case 33: closeAll(); ports::open(ports::Seiko{}); break;
         case 34:
             closeAll();
             DayMissionSystem::instance().jgxl_flag = true;
-            gear.openJingGongPanel();
+            ports::open(ports::Seiko{});
             break;
-        case 36: closeAll(); gear.openNewSciencePanel(4); break;
+        case 36: closeAll(); ports::open(ports::ScienceTab{.tab = 4}); break;
         case 38: closeAll(); ports::open(ports::MaterialExchange{1}); break;
         default: break;
     }

@@ -22,6 +22,7 @@
 #include "app/models/ShipOptData.h"
 #include "app/shell/core/LoadingFrame.h"
 #include "app/ports/Fleet.h"
+#include "app/ports/Places.h"
 #include "app/models/PlayerOptData.h"
 #include "app/models/PlayerOptData.h"
 #include "app/base/SceneKit.h"
@@ -341,7 +342,7 @@ void GuardSystem::openMainWorldTop10Panel() {
     if (!otherPlayerFlag_) return;
     otherPlayerFlag_ = false;
     if (!FromChatForRefit) {
-        ports::Fleet::get().openMarinePanel();
+        ports::open(ports::FleetScreen{});
         return;
     }
     // The refit of the scouted ship the chat named (the last match), else of position 1.
@@ -351,7 +352,7 @@ void GuardSystem::openMainWorldTop10Panel() {
         for (std::size_t i = 0; i < roster.size(); ++i)
             if (roster[i].shipdata && roster[i].shipdata->id() == RefitShipId) pos = static_cast<int>(i) + 1;
     }
-    ports::Fleet::get().openRefit(pos);
+    ports::open(ports::Refit{.position = pos});
     FromChatForRefit = false;
     if (auto* shown = ShipOptData::find()) shown->setShowsOtherPlayer(false);
 }

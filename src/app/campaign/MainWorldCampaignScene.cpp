@@ -27,6 +27,7 @@
 #include "app/ports/Campaign.h"
 #include "app/models/FormationOptData.h"
 #include "app/ports/Fleet.h"
+#include "app/ports/Places.h"
 #include "app/ports/Home.h"
 
 namespace kh {
@@ -101,7 +102,7 @@ MainWorldCampaignScene::MainWorldCampaignScene() {
                  auto* formation = FormationOptData::find();
                  if (formation == nullptr || !formation->getNeedGoTo()) return;
                  formation->setNeedGoTo(false);
-                 ports::Fleet::get().SetMarineSystem_OpenFormation();
+                 ports::open(ports::LineUp{.formation = true});
              })}));
     }
     using namespace EventDefines;

@@ -4,6 +4,7 @@
 #include "app/base/SceneSystem.h"
 #include "app/requests/SocketSender.h"
 #include "app/ports/Fleet.h"
+#include "app/ports/Places.h"
 #include "app/base/SceneKit.h"
 #include "app/kit/UiLayers.h"
 #include "app/kit/AlertFrame.h"
@@ -59,7 +60,7 @@ void ZonghengSystem::gotoFight() {
                      text("panel_guard_zongheng_comment_11"), [] {
                          ZonghengSystem::instance().sendBattle();
                      },
-                     [] { ports::Fleet::get().openMarinePanel(); }, "", 3);
+                     [] { ports::open(ports::FleetScreen{}); }, "", 3);
 }
 
 void ZonghengSystem::gotoSaoDang() {
@@ -70,7 +71,7 @@ void ZonghengSystem::gotoSaoDang() {
     }
     AlertFrame::open(text("panel_guard_zongheng_comment_9_2"), text("panel_guard_zongheng_comment_10_2"),
                      text("panel_guard_zongheng_comment_11"), sweep,
-                     [] { ports::Fleet::get().SetMarineSystem_Open(false, false, true); }, "", 3);
+                     [] { ports::open(ports::LineUp{.open = false, .tower = true}); }, "", 3);
 }
 
 void ZonghengSystem::setData(const msg::DseStageTowerData& pkg) {

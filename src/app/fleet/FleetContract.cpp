@@ -74,49 +74,14 @@ void FleetContract::SetPersonInfPanel_Open(bool flag) { PersonInfPanel::SetPerso
 
 // A task's shortcut to the dock on a tab: the dock's lists as the dock
 // building asks for them, with the shortcut's captain and bag lists first.
-void FleetContract::openDock(int tab) {
-    auto& s = SocketSender::instance();
-    s.DceCaptainPieceList();
-    s.DceCaptainData();
-    s.getBagItemData();
-    s.getPaperList();
-    s.getShipList();
-    s.getSoliderList();
-    s.DceCaptainList();
-    ShipSystem::instance().SetShipSystem_Open(SHIPSYSTEM_DOCK);
-    DockPanel::setChageTag(tab);
-    onEnterRequest();  // the medals' lists
-    s.GetSeikoList();
-}
-void FleetContract::SetShipSystem_Open(int mode) {
-    ShipSystem::with([mode](ShipSystem& s) { s.SetShipSystem_Open(mode); });
-}
-void FleetContract::setCombineType(int type) {
-    ShipSystem::with([type](ShipSystem& s) { s.setCombineType(type); });
-}
 void FleetContract::openFormationGet(int formation) { FormationGetPanel::new_(formation); }
 void FleetContract::closeCurWindow() { FormationPanel::close(); }
 // The stage tower's "adjust the fleet": the fleet screen, asked for as the home port asks.
-void FleetContract::openMarinePanel() {
-    LoadingFrame::instance().LoadingFrame_SetCallback_falg(1);
-    LoadingFrame::instance().LoadingFrame_Show();
-    MarineSystem::instance().SetMarineSystem_Open(true);
-}
-void FleetContract::SetMarineSystem_Open(bool open, bool formation, bool tower) {
-    MarineSystem::with([=](MarineSystem& m) { m.SetMarineSystem_Open(open, formation, {}, tower); });
-}
-void FleetContract::SetMarineSystem_OpenFormation() {
-    MarineSystem::with([](MarineSystem& m) { m.SetMarineSystem_Open(true, true); });
-}
 void FleetContract::setRankLevel(int level) {
     MarineSystem::with([level](MarineSystem& m) { m.setRankLevel(level); });
 }
 
 // ---- parts ----
-
-void FleetContract::SetPartsSystem_Open(bool open) {
-    PartsSystem::with([open](PartsSystem& s) { s.SetPartsSystem_Open(open); });
-}
 void FleetContract::setIsStepResolve(bool stepped) {
     PartsSystem::with([stepped](PartsSystem& s) { s.stepResolve = stepped; });
 }
@@ -180,10 +145,6 @@ void FleetContract::onStepNormalStage(float x, float y, float width, float heigh
 void FleetContract::refreshPieceOutcomes() { PaperPieceOutComePanel::refreshList(); }
 
 // ---- the gear ----
-
-void FleetContract::openRefit(int position) {
-    RefitPanel::open(MarineSystem::shipAt(position));
-}
 bool FleetContract::ifGotoFleet() {
     auto* r = RefitSystem::find();
     return r != nullptr && r->ifGotoFleet;
@@ -194,16 +155,9 @@ void FleetContract::setIfGotoFleet(bool on) {
 void FleetContract::requestAllPlaneData() {
     PlaneSystem::requestAllPlaneData();
 }
-void FleetContract::openNewSciencePanel(int tab) {
-    ScienceSystem::with([tab](ScienceSystem& s) { s.openNewSciencePanel(tab); });
-}
 void FleetContract::OpenPanelSocket() {
     JianZhangSystem::with([](JianZhangSystem& c) { c.OpenPanelSocket(); });
 }
-void FleetContract::openJingGongPanel() {
-    JingGongSystem::with([](JingGongSystem& s) { s.openJingGongPanel(); });
-}
-void FleetContract::openCaptainShop() { JianZhangShopPanel::open(); }
 void FleetContract::onEnterRequest() {
     DecorationListSystem::onEnterRequest();
 }
@@ -216,9 +170,6 @@ void FleetContract::openPanel(int tab) {
 
 void FleetContract::showRenameResult(int res) { RenamePanel::Wind_Words(res); }
 void FleetContract::refreshPersonInf() { PersonInfPanel::refresh(); }
-void FleetContract::openFormationPanel() {
-    MarineSystem::with([](MarineSystem& m) { m.openFormationPanel(); });
-}
 // The formation takes the place of the fleet screen.
 void FleetContract::closeMarinePanel() { MarinePanel::close(); }
 bool FleetContract::getPiecePanelIsOpen() {
@@ -233,9 +184,6 @@ bool FleetContract::getPieceOutPanelIsOpen() {
 // instead of entering the campaign map.
 bool FleetContract::pieceFromPanelOpen() { return PaperPieceFromPanel::isOpen(); }
 bool FleetContract::pieceOutComePanelOpen() { return PaperPieceOutComePanel::isOpen(); }
-void FleetContract::openPieceFromPanel() {
-    PaperSystem::with([](PaperSystem& s) { s.openPieceFromPanel(); });
-}
 
 // ---- the gift-box choice dialogs ----
 

@@ -21,18 +21,9 @@ public:
     void showItemDrops(const msg::DropList& drops, int itemId, int mode) override;
     void showBlueprintDraw(const std::vector<int>& papers, bool ten, int kind) override;
     void SetPersonInfPanel_Open(bool flag) override;
-
-    void openDock(int tab) override;
-    void SetShipSystem_Open(int mode) override;
-    void setCombineType(int type) override;
     void openFormationGet(int formation) override;
     void closeCurWindow() override;
-    void openMarinePanel() override;
-    void SetMarineSystem_Open(bool open, bool formation, bool tower) override;
-    void SetMarineSystem_OpenFormation() override;
     void setRankLevel(int level) override;
-
-    void SetPartsSystem_Open(bool open) override;
     void setIsStepResolve(bool stepped) override;
 
     void GetPaperPiece() override;
@@ -49,28 +40,21 @@ public:
     void onStepNormalStage(float x, float y, float width, float height) override;
     void refreshPieceSources() override;
     void refreshPieceOutcomes() override;
-
-    void openRefit(int position) override;
     bool ifGotoFleet() override;
     void setIfGotoFleet(bool on) override;
     void requestAllPlaneData() override;
-    void openNewSciencePanel(int tab) override;
     void OpenPanelSocket() override;
-    void openJingGongPanel() override;
-    void openCaptainShop() override;
     void onEnterRequest() override;
     bool unlock() override;
     void openPanel(int tab) override;
 
     void showRenameResult(int res) override;
     void refreshPersonInf() override;
-    void openFormationPanel() override;
     void closeMarinePanel() override;
     bool getPiecePanelIsOpen() override;
     bool getPieceOutPanelIsOpen() override;
     bool pieceFromPanelOpen() override;
     bool pieceOutComePanelOpen() override;
-    void openPieceFromPanel() override;
 
     void openJianzhang16select1(int box, const std::vector<int>& ids) override;
     void openJianzhang4select1(int box, const std::vector<int>& ids) override;

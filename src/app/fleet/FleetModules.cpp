@@ -26,6 +26,7 @@ void addFleetModules(ModuleSet& set) {
     addFleetTutorialAnchors();
     addFleetTickRows();
     addFleetHomeEntries();
+    addFleetPlaces();
 }
 
 }  // namespace kh

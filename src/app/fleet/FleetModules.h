@@ -13,6 +13,8 @@ void addFleetModules(ModuleSet& set);
 void addFleetTickRows();
 // The fleet's controls of the home port (from addFleetModules).
 void addFleetHomeEntries();
+// Registers the fleet's places (ports/Fleet.h; from addFleetModules).
+void addFleetPlaces();
 // Registers the controls of the fleet's screens that the guided tutorial
 // points at, and its close of the shipyard (tutorial anchor records).
 void addFleetTutorialAnchors();

@@ -34,6 +34,7 @@ void addGearModules(ModuleSet& set) {
     addMedalModules(set);
     set.add<AlloySystem>();
     addGearHomeEntries();
+    addGearPlaces();
 }
 
 }  // namespace kh

@@ -10,5 +10,8 @@ namespace kh {
 void addGearModules(ModuleSet& set);
 // The equipment's controls of the home port (from addGearModules).
 void addGearHomeEntries();
+// Registers the equipment's places (ports/Fleet.h: the science centre, the
+// precision equipment; from addGearModules).
+void addGearPlaces();
 
 }  // namespace kh

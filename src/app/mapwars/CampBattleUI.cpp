@@ -15,6 +15,7 @@
 #include "app/mapwars/screens/CampWarPanels.h"
 #include "app/mapwars/screens/WarScreenKit.h"
 #include "app/ports/Fleet.h"
+#include "app/ports/Places.h"
 #include "app/ports/Home.h"
 #include "app/ports/Services.h"
 #include "engine/CompositeActions.h"
@@ -62,7 +63,7 @@ const CampHudSide& CampBattleUI::campSide() {
         [] { return false; },
         {{"btn_desc", "panel_oilfiled_txt_btn_1", [] { ChristmasTreeDesPanel::open(15); }},
          {"btn_zhanbao", "ui_campBattle_zhanbao", [] { CampBattleReportListPanel::open(); }},
-         {"btn_zhenrong", "ui_mainWorld_change", [] { ports::Fleet::get().SetMarineSystem_Open(true, true, false); }},
+         {"btn_zhenrong", "ui_mainWorld_change", [] { ports::open(ports::LineUp{.formation = true}); }},
          {"btn_paihangbang", "ui_mainWorld_rank", [] { CampBattleRankListPanel::open(1); }},
          {"btn_return", "ui_campBattle_return",
           [] {

@@ -25,6 +25,69 @@ class DropList;
 
 namespace kh::ports {
 
+// ---- the fleet's places (ports/Places.h: `ports::open(DockTab{.tab = 4})`) ----
+// The dock on a tab, with the lists the dock building asks for.
+struct DockTab {
+    static constexpr const char* kPlace = "DockTab";
+    int tab = 0;
+};
+// The fleet screen, asked for as the home port asks (behind the loading frame).
+struct FleetScreen {
+    static constexpr const char* kPlace = "FleetScreen";
+};
+// The stage tower's line-up: the fleet screen on its formation page.
+struct FleetFormation {
+    static constexpr const char* kPlace = "FleetFormation";
+};
+// The refit of the ship at a fleet position (the first refittable ship when
+// that position holds none).
+struct Refit {
+    static constexpr const char* kPlace = "Refit";
+    int position = 0;
+};
+// The science centre on a tab (1 is its first).
+struct ScienceTab {
+    static constexpr const char* kPlace = "ScienceTab";
+    int tab = 1;
+};
+// The precision equipment's screen, on its first view.
+struct Seiko {
+    static constexpr const char* kPlace = "Seiko";
+};
+// The captain recruitment: the captain shop's recruit and exchange screen.
+struct CaptainShop {
+    static constexpr const char* kPlace = "CaptainShop";
+};
+// The blueprint pieces' sources (the campaign's stage lists feed it).
+struct PieceSources {
+    static constexpr const char* kPlace = "PieceSources";
+};
+// The fleet screen asked for (`open`; with the formation screen: the
+// formation choice is the caller's wish only, the fleet screen opens on its
+// own page), or the stage tower's line-up in place of the plain one
+// (`tower`); it opens when its lists come.
+struct LineUp {
+    static constexpr const char* kPlace = "LineUp";
+    bool open = true;
+    bool formation = false;
+    bool tower = false;
+    bool operator==(const LineUp&) const = default;
+};
+// The dock, opened by the ship list the caller asks for.
+struct Dock {
+    static constexpr const char* kPlace = "Dock";
+};
+// The shipyard on a combine view, with the blueprint pieces' list asked for;
+// it opens by the ship list the caller asks for.
+struct Shipyard {
+    static constexpr const char* kPlace = "Shipyard";
+    int combine = 0;
+};
+// The parts screen, opened by the lists the caller asks for.
+struct PartsScreen {
+    static constexpr const char* kPlace = "PartsScreen";
+};
+
 struct Fleet : Contract<Fleet> {
     static constexpr const char* kContractName = "Fleet";
 
@@ -58,21 +121,6 @@ struct Fleet : Contract<Fleet> {
     }
 
     // ---- ships, dock, shipyard, line-up ----
-    // The dock on a tab.
-    virtual void openDock(int tab) {
-        (void)tab;
-        unbound("openDock");
-    }
-    // The dock or the shipyard (SHIPSYSTEM_*).
-    virtual void SetShipSystem_Open(int mode) {
-        (void)mode;
-        unbound("SetShipSystem_Open");
-    }
-    // The shipyard's combine view for its next opening.
-    virtual void setCombineType(int type) {
-        (void)type;
-        unbound("setCombineType");
-    }
     // A formation learnt in a battle, shown with the battle's results.
     virtual void openFormationGet(int formation) {
         (void)formation;
@@ -80,16 +128,6 @@ struct Fleet : Contract<Fleet> {
     }
     // Closes the formation screen a tower battle was started from.
     virtual void closeCurWindow() { unbound("closeCurWindow"); }
-    // The fleet screen, asked for as the home port asks.
-    virtual void openMarinePanel() { unbound("openMarinePanel"); }
-    // (open, with the formation screen): the formation choice is the caller's
-    // wish only; the fleet screen opens on its own page.
-    // Flag, open formation, and the stage tower's line-up in place of the plain one.
-    virtual void SetMarineSystem_Open(bool open, bool formation, bool tower) {
-        (void)open, (void)formation, (void)tower;
-        unbound("SetMarineSystem_Open");
-    }
-    virtual void SetMarineSystem_OpenFormation() { unbound("SetMarineSystem_OpenFormation"); }
     // The level of a player whose fleet is being scouted.
     virtual void setRankLevel(int level) {
         (void)level;
@@ -97,10 +135,6 @@ struct Fleet : Contract<Fleet> {
     }
 
     // ---- parts ----
-    virtual void SetPartsSystem_Open(bool open) {
-        (void)open;
-        unbound("SetPartsSystem_Open");
-    }
     virtual void setIsStepResolve(bool stepped) {
         (void)stepped;
         unbound("setIsStepResolve");
@@ -158,12 +192,6 @@ struct Fleet : Contract<Fleet> {
     virtual void refreshPieceOutcomes() { unbound("refreshPieceOutcomes"); }
 
     // ---- the gear ----
-    // The refit of the ship at a fleet position (the first refittable ship
-    // when that position holds none).
-    virtual void openRefit(int position) {
-        (void)position;
-        unbound("openRefit");
-    }
     // The refit screen's link to the fleet raid: read and cleared by the hub when it builds.
     virtual bool ifGotoFleet() {
         unbound("ifGotoFleet");
@@ -174,15 +202,7 @@ struct Fleet : Contract<Fleet> {
         unbound("setIfGotoFleet");
     }
     virtual void requestAllPlaneData() { unbound("requestAllPlaneData"); }
-    // The science centre on a tab (1 is its first).
-    virtual void openNewSciencePanel(int tab) {
-        (void)tab;
-        unbound("openNewSciencePanel");
-    }
     virtual void OpenPanelSocket() { unbound("OpenPanelSocket"); }
-    virtual void openJingGongPanel() { unbound("openJingGongPanel"); }
-    // The captain recruitment: the captain shop's recruit and exchange screen.
-    virtual void openCaptainShop() { unbound("openCaptainShop"); }
     virtual void onEnterRequest() { unbound("onEnterRequest"); }
     // Whether the medals are open to the player (their level).
     virtual bool unlock() {
@@ -203,8 +223,6 @@ struct Fleet : Contract<Fleet> {
     }
     // The profile screen redraws while open (a new head portrait or camp).
     virtual void refreshPersonInf() { unbound("refreshPersonInf"); }
-    // The stage tower's line-up: the fleet screen on its formation page.
-    virtual void openFormationPanel() { unbound("openFormationPanel"); }
     // The tutorial's step away from the fleet screen: the fleet screen closes.
     virtual void closeMarinePanel() { unbound("closeMarinePanel"); }
     // Whether a blueprint-source screen waits for the campaign's lists (the
@@ -226,7 +244,6 @@ struct Fleet : Contract<Fleet> {
         unbound("pieceOutComePanelOpen");
         return false;
     }
-    virtual void openPieceFromPanel() { unbound("openPieceFromPanel"); }
 
     // ---- the gift-box choice dialogs the bag opens: (box item id, the ids to choose from) ----
     virtual void openJianzhang16select1(int box, const std::vector<int>& ids) { giftBox("openJianzhang16select1", box, ids); }

@@ -16,6 +16,7 @@
 #include "app/ports/Activities.h"
 #include "app/ports/Contests.h"
 #include "app/ports/Fleet.h"
+#include "app/ports/Places.h"
 #include "app/ports/Home.h"
 #include "app/ports/JumpTargets.h"
 #include "app/ports/Campaign.h"
@@ -174,7 +175,7 @@ void AdviserSystem::goToBattle() {
 
 void AdviserSystem::goToFormation(bool formation) {
     adviserFrame(1);
-    ports::Fleet::get().SetMarineSystem_Open(true, formation, false);
+    ports::open(ports::LineUp{.formation = formation});
     formation_goUpgrade = formation ? std::optional<bool>(true) : std::nullopt;
 }
 
@@ -189,13 +190,13 @@ void AdviserSystem::goToDock(std::optional<int> tab) {
         s->DceCaptainData();
         s->getBagItemData();
     }
-    ports::Fleet::get().SetShipSystem_Open(1);
+    ports::open(ports::Dock{});
     adviserFrame(0);
     if (auto* s = adviserSender()) s->GetSeikoList();
 }
 
 void AdviserSystem::goToParts() {
-    ports::Fleet::get().SetPartsSystem_Open(true);
+    ports::open(ports::PartsScreen{});
     if (auto* s = adviserSender()) {
         s->getShipList();
         s->getSoliderList();
@@ -213,7 +214,7 @@ void AdviserSystem::goToDecoration(int kind) {
 
 void AdviserSystem::goToJingGong(bool kf) {
     openJingGongKF_flag = kf ? std::optional<bool>(true) : std::nullopt;
-    ports::Fleet::get().openJingGongPanel();
+    ports::open(ports::Seiko{});
 }
 
 void AdviserSystem::goToActiveGamePanel(int index) {
@@ -248,8 +249,8 @@ void AdviserSystem::goToWindow(int book, int index) {
         switch (index) {
             case 1: goToBattle(); break;
             case 2:
-            case 3: ports::Fleet::get().openNewSciencePanel(index); break;
-            case 4: ports::Fleet::get().openNewSciencePanel(1); break;
+            case 3: ports::open(ports::ScienceTab{.tab = index}); break;
+            case 4: ports::open(ports::ScienceTab{.tab = 1}); break;
             case 5: ports::Fleet::get().OpenTuJianSocket(1); break;
             case 6: goToFormation(false); break;
             case 7:

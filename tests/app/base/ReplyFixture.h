@@ -146,7 +146,7 @@ public:
     void tick(int seconds = 1) { timers.tick(seconds); }
 
     // Every call the world's contract fakes took, named by the contract
-    // ("Fleet.openDock(4)", "ModelNeeds.Home.UpdateVip").
+    // ("Fleet.unlock", "ModelNeeds.Home.UpdateVip").
     std::vector<std::string> fakeCalls() const {
         auto out = namedCalls<TutorialFake, HomeFake, LoginFake, BattleFake, EventsFake, ActivitiesFake, ServicesFake,
                               FleetFake, ContestsFake, MapWarsFake, CampaignFake, SenderNeedsFake>();

@@ -95,7 +95,7 @@ TEST(PlotCopyReplies, EachReplyReachesItsScreensAndShowsItsText) {
         {"DseStageTowerPurchaseAndResurr", "res: 0 type: 5", nullptr, {english("panel_guard_zongheng_buff_show_text_0_1")}},
         {"DseStageTowerPurchaseAndResurr", "res: 0 type: 3", nullptr, {english("panel_guard_zongheng_buff_show_text_0_2")}},
         {"DseStageTowerPurchaseAndResurr", "res: 0 type: 1 batbuy: 1", showedDrops, {}},
-        {"DseGetTacticForStageTower", "", [](PveWorld& w) { return w.fleet->has("openFormationPanel"); }, {}},
+        {"DseGetTacticForStageTower", "", [](PveWorld& w) { return !w.fleet->places.of<ports::FleetFormation>().empty(); }, {}},
         // The tower's line-up answer carries a result that nothing reads: no text.
         {"DseSetTacticForStageTower", "result: 3", nullptr, {}},
         {"DseGoldIslandSearch", "islandid: -1", [](PveWorld& w) { return w.sent().empty(); },

@@ -214,7 +214,7 @@ public:
     PlayerOptData& player() { return PlayerOptData::instance(); }
     platform::KeyValueStore& store() { return platform::KeyValueStore::instance(); }
     // Every call the world's contract fakes took since it was made or last
-    // cleared, named by the contract ("Fleet.openDock(4)").
+    // cleared, named by the contract ("Fleet.unlock").
     std::vector<std::string> fakeCalls() const {
         return namedCalls<TutorialFake, HomeFake, EventsFake, ContestsFake, MapWarsFake, BattleFake, FleetFake,
                           SenderNeedsFake>();

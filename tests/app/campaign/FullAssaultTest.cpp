@@ -136,6 +136,7 @@ TEST_F(FullAssault, EveryJumpTypeLeadsToItsScreen) {
         std::vector<std::string> fleet;  // of the fleet
         std::vector<std::string> services = {};  // of the player services
         std::vector<std::string> events = {};  // of the events
+        std::vector<std::string> places = {};  // of the fleet's places
     };
     const std::vector<std::string> parts = {"DceShipList", "DceSoldierList", "DcePartsList"};
     const std::vector<std::string> yard = {"DcePaperChargeCount", "DcePaperList", "DceShipList"};
@@ -144,26 +145,26 @@ TEST_F(FullAssault, EveryJumpTypeLeadsToItsScreen) {
         {1, map, {}, {"setSpecial(1)"}},
         {2, map, {}},
         {3, {}, {}, {"openItemSource(1)"}},
-        {4, parts, {"SetPartsSystem_Open"}},
-        {5, parts, {"SetPartsSystem_Open"}},
-        {6, parts, {"SetPartsSystem_Open"}},
-        {7, parts, {"SetPartsSystem_Open"}},
+        {4, parts, {}, {}, {}, {"PartsScreen"}},
+        {5, parts, {}, {}, {}, {"PartsScreen"}},
+        {6, parts, {}, {}, {}, {"PartsScreen"}},
+        {7, parts, {}, {}, {}, {"PartsScreen"}},
         {8, {}, {}, {"openChat(0)"}},
-        {9, yard, {"GetPaperPiece", "setCombineType(3)", "SetShipSystem_Open"}},
-        {37, yard, {"GetPaperPiece", "setCombineType(2)", "SetShipSystem_Open"}},
-        {10, {}, {"SetMarineSystem_Open"}},
-        {11, {}, {"SetMarineSystem_Open"}},
-        {12, {}, {"SetMarineSystem_Open"}},
-        {13, {}, {"SetMarineSystem_Open"}},
-        {15, {}, {"SetMarineSystem_Open"}},
-        {16, {}, {"SetMarineSystem_Open"}},
-        {14, {}, {"openDock"}},
-        {35, {}, {"openDock"}},
+        {9, yard, {}, {}, {}, {"Shipyard"}},
+        {37, yard, {}, {}, {}, {"Shipyard"}},
+        {10, {}, {}, {}, {}, {"LineUp"}},
+        {11, {}, {}, {}, {}, {"LineUp"}},
+        {12, {}, {}, {}, {}, {"LineUp"}},
+        {13, {}, {}, {}, {}, {"LineUp"}},
+        {15, {}, {}, {}, {}, {"LineUp"}},
+        {16, {}, {}, {}, {}, {"LineUp"}},
+        {14, {}, {}, {}, {}, {"DockTab"}},
+        {35, {}, {}, {}, {}, {"DockTab"}},
         {17, {}, {}, {"SetShopSystem_Open(0)"}},
-        {18, {}, {"openNewSciencePanel"}},
-        {19, {}, {"openNewSciencePanel"}},
-        {20, {}, {"openNewSciencePanel"}},
-        {21, {}, {"SetMarineSystem_OpenFormation"}},
+        {18, {}, {}, {}, {}, {"ScienceTab"}},
+        {19, {}, {}, {}, {}, {"ScienceTab"}},
+        {20, {}, {}, {}, {}, {"ScienceTab"}},
+        {21, {}, {}, {}, {}, {"LineUp"}},
         {22, {}, {"unlock"}},
         {23, {}, {"unlock"}},
         {24, {}, {"unlock"}},
@@ -172,12 +173,12 @@ TEST_F(FullAssault, EveryJumpTypeLeadsToItsScreen) {
         {27, {}, {}, {"SetShopSystem_Open(4)"}},
         {28, {"DceExchangeCaptainCount"}, {"OpenPanelSocket"}},
         {29, {"DceExchangeCaptainCount"}, {"OpenPanelSocket"}},
-        {30, {}, {"openJingGongPanel"}},
-        {31, {}, {"openJingGongPanel"}},
-        {32, {}, {"openJingGongPanel"}},
-        {33, {}, {"openJingGongPanel"}},
-        {34, {}, {"openJingGongPanel"}},
-        {36, {}, {"openNewSciencePanel"}},
+        {30, {}, {}, {}, {}, {"Seiko"}},
+        {31, {}, {}, {}, {}, {"Seiko"}},
+        {32, {}, {}, {}, {}, {"Seiko"}},
+        {33, {}, {}, {}, {}, {"Seiko"}},
+        {34, {}, {}, {}, {}, {"Seiko"}},
+        {36, {}, {}, {}, {}, {"ScienceTab"}},
         {38, {}, {}, {}, {"MaterialExchange"}},
     };
     EXPECT_EQ(cases.size(), 38u) << "every jump type of the task table";
@@ -191,12 +192,18 @@ TEST_F(FullAssault, EveryJumpTypeLeadsToItsScreen) {
         FleetFake::instance().calls.clear();
         ServicesFake::instance().calls.clear();
         w.events->places.clear();
+        FleetFake::instance().places.clear();
         EXPECT_EQ(board().GotoPanel(), c.type);
         EXPECT_EQ(w.sent(), c.sent) << "type " << c.type;
         for (const auto& op : c.fleet)
             EXPECT_TRUE(FleetFake::instance().has(op)) << "type " << c.type << " asks the fleet for no " << op;
         EXPECT_EQ(ServicesFake::instance().calls, c.services) << "type " << c.type;
         EXPECT_EQ(w.events->places.names(), c.events) << "type " << c.type;
+        EXPECT_EQ(FleetFake::instance().places.names(), c.places) << "type " << c.type;
+        for (const auto& yard : FleetFake::instance().places.of<ports::Shipyard>())
+            EXPECT_EQ(yard.combine, c.type == 9 ? 3 : 2) << "type " << c.type << ": the shipyard's combine view";
+        for (const auto& lineUp : FleetFake::instance().places.of<ports::LineUp>())
+            EXPECT_EQ(lineUp, (ports::LineUp{.formation = c.type == 21})) << "type " << c.type;
     }
     // The seiko training jump leaves its mark for the seiko screen.
     EXPECT_TRUE(DayMissionSystem::instance().jgxl_flag);

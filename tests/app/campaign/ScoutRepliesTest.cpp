@@ -18,12 +18,12 @@ TEST(ScoutReplies, TheScoutedFleetOpensTheFleetScreensOnTheOtherPlayer) {
     EXPECT_TRUE(w.framed());
     w.deliverText<msg::DseScoutSoldier>("captionid: 'c-7'");
     EXPECT_TRUE(ShipOptData::instance().showsOtherPlayer());
-    EXPECT_TRUE(FleetFake::instance().has("openMarinePanel"));
+    EXPECT_EQ(FleetFake::instance().places.names(), std::vector<std::string>{"FleetScreen"});
     EXPECT_FALSE(w.framed());
     // A record nobody asked for opens nothing.
-    FleetFake::instance().calls.clear();
+    FleetFake::instance().places.clear();
     w.deliverText<msg::DseScoutSoldier>("captionid: 'c-8'");
-    EXPECT_FALSE(FleetFake::instance().has("openMarinePanel"));
+    EXPECT_TRUE(FleetFake::instance().places.names().empty());
 }
 
 }  // namespace

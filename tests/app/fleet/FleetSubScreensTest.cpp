@@ -18,6 +18,7 @@
 #include "app/fleet/screens/ShipChangePanel.h"
 #include "app/models/ScienceOptData.h"
 #include "app/ports/Fleet.h"
+#include "app/ports/Places.h"
 #include "app/fleet/screens/ShipScreens.h"
 
 #include "app/fleet/screens/PartsPanel.h"
@@ -560,7 +561,7 @@ TEST(FleetSubScreens, OtherFeaturesReachTheFleetScreensByTheirNames) {
 
     // The stage tower's "adjust the fleet": the fleet screen's burst, opened on the fleet positions.
     w.clearSent();
-    fleet.openMarinePanel();
+    ports::open(ports::FleetScreen{});
     EXPECT_EQ(w.sent().size(), 12u);
     EXPECT_NE(w.loading().shown(), LoadingFrame::Kind::None);
     w.deliverText("DseSoldierList", "soldierlist { shipid: 's-1001' }");
@@ -569,7 +570,7 @@ TEST(FleetSubScreens, OtherFeaturesReachTheFleetScreensByTheirNames) {
 
     // A task's shortcut to the dock on a tab: its lists with the medals' lists, and the dock on the first list reply.
     w.clearSent();
-    fleet.openDock(4);
+    ports::open(ports::DockTab{.tab = 4});
     EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceCaptainPieceList", "DceCaptainData", "DcePropList", "DcePaperList",
                                                   "DceShipList", "DceSoldierList", "DceCaptainList", "DceShipList",
                                                   "DceSoldierList", "DceSoulList", "DceSeikoList"}));

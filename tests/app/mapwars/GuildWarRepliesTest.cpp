@@ -864,7 +864,7 @@ TEST(GuildWarScreen, TheRankingAndFormationCommands) {
     GuildBattleRankPanel::close();
 
     ASSERT_TRUE(w.press(warui::find(GuildBattleUI::getInstance()->root(), "bottomRight/btn_marine/btn")));
-    EXPECT_TRUE(FleetFake::instance().called("SetMarineSystem_Open(1, 1, 0)"));
+    EXPECT_EQ(FleetFake::instance().places.of<ports::LineUp>(), (std::vector<ports::LineUp>{{.formation = true}}));
 }
 
 // The guild war's switch as the activities hold it from the server's switch list.

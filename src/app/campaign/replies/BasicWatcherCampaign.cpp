@@ -18,6 +18,7 @@
 #include "app/shell/managers/EventManager.h"
 #include "app/models/MainStageOptData.h"
 #include "app/ports/Fleet.h"
+#include "app/ports/Places.h"
 #include "app/campaign/screens/LimitWarPanel.h"
 #include "app/ports/BattleModes.h"
 #include "battle.pb.h"
@@ -67,7 +68,7 @@ void onStageList(msg::DseStageList& pkg) {
         if (auto* c = campaign()) c->initStageOver(pkg);
         if (type == MainWorldSystem::BATTLE_TYPE_SPECIAL)
             MainStageOptData::instance().processSpecialData(0, pkg.stage());
-        fleet.openPieceFromPanel();
+        ports::open(ports::PieceSources{});
         return;
     }
     dispatchGameEvent(EventDefines::MAINWORLD_OPEN_CAMPAIGN{static_cast<const msg::DseStageList*>(&pkg)});

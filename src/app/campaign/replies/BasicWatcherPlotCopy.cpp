@@ -17,6 +17,7 @@
 #include "app/models/PlayerOptData.h"
 #include "app/models/ShipOptData.h"
 #include "app/ports/Fleet.h"
+#include "app/ports/Places.h"
 #include "app/campaign/screens/ActiveGamePanel.h"
 #include "app/campaign/screens/DramaEncounterScreens.h"
 #include "app/campaign/screens/GoldIslandScreens.h"
@@ -145,7 +146,7 @@ void onTowerTactic(msg::DseGetTacticForStageTower& pkg) {
         f.setStarLevel(pkg.starlevel());
         f.setSelectFormation(pkg.selectformation());
     }
-    ports::Fleet::get().openFormationPanel();
+    ports::open(ports::FleetFormation{});
     dispatchGameEvent(EventDefines::EVENT_MARINE_REFRESH{});
 }
 

@@ -25,6 +25,7 @@
 #include "app/ports/Activities.h"
 #include "app/ports/Events.h"
 #include "app/ports/Fleet.h"
+#include "app/ports/Places.h"
 #include "app/ports/Services.h"
 #include "app/ports/Tutorial.h"
 #include "app/base/TutorialManager.h"
@@ -189,7 +190,7 @@ void MainWorldCampaignUI::buildBottomButtons(bool normal) {
     setText(r, "bottom/btn_quick/txt_name", numText("ui_mainWorld_quick_sweep"));
     onTap(r, "bottom/btn_quick/btn_red", [normal] { QuickSweepPanel::tryOpen(normal); });
     setText(r, "bottom/txt_change", numText("ui_mainWorld_change"));
-    onTap(r, "bottom/btn_change", [] { ports::Fleet::get().SetMarineSystem_Open(true, true, false); });
+    onTap(r, "bottom/btn_change", [] { ports::open(ports::LineUp{.formation = true}); });
 }
 
 // The reward double's banner: while the offer runs and the player is not

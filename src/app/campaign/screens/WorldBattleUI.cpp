@@ -13,6 +13,7 @@
 #include "app/kit/GlobalSystem.h"
 #include "app/ports/Events.h"
 #include "app/ports/Fleet.h"
+#include "app/ports/Places.h"
 #include "engine/Pressable.h"
 
 namespace kh {
@@ -68,7 +69,7 @@ WorldBattleUI::WorldBattleUI() {
         if (oneKeyAllowed()) openOneKeyDialog();
     });
     setText(r, "bottom/btn_change/txt_change", numText("ui_mainWorld_change"));
-    onTap(r, "bottom/btn_change/btn", [] { ports::Fleet::get().SetMarineSystem_Open(true, true, false); });
+    onTap(r, "bottom/btn_change/btn", [] { ports::open(ports::LineUp{.formation = true}); });
     setText(r, "bottom/btn_quick/txt_name", numText("ui_mainWorld_quick_sweep"));
     onTap(r, "bottom/btn_quick/btn_red", [] { QuickWorldSweepPanel::tryOpen(); });
     auto& c = MainWorldSystem::instance();

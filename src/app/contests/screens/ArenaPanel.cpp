@@ -22,6 +22,7 @@
 #include "app/kit/GlobalSystem.h"
 #include "app/ports/Campaign.h"
 #include "app/ports/Fleet.h"
+#include "app/ports/Places.h"
 #include "app/ports/Home.h"
 #include "app/ports/Tutorial.h"
 #include "engine/Button.h"
@@ -235,7 +236,7 @@ void ArenaPanel::drawRow(LayoutNode& row, int i) {
     onTap(&row, "btn_look/btn_blue", act(&ArenaPanel::scout));
     onTap(&row, "btn_sweep/btn_blue", act(&ArenaPanel::sweep));
     if (a.own)
-        onTap(&row, "btn_fight/btn_red", [] { ports::Fleet::get().SetMarineSystem_Open(true, true, false); });
+        onTap(&row, "btn_fight/btn_red", [] { ports::open(ports::LineUp{.formation = true}); });
     else
         onTap(&row, "btn_fight/btn_red", act(&ArenaPanel::fight));
 }

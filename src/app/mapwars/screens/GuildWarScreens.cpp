@@ -1,6 +1,7 @@
 #include "app/mapwars/screens/GuildWarScreens.h"
 
 #include "app/ports/Fleet.h"
+#include "app/ports/Places.h"
 #include "app/ports/Services.h"
 
 #include <utility>
@@ -393,7 +394,7 @@ GuildBattleUI::GuildBattleUI()
         });
     });
     warui::label(r, "bottomRight/btn_marine/txt_name", warui::text("ui_mainWorld_change"));
-    warui::onTap(r, "bottomRight/btn_marine/btn", [] { ports::Fleet::get().SetMarineSystem_Open(true, true, false); });
+    warui::onTap(r, "bottomRight/btn_marine/btn", [] { ports::open(ports::LineUp{.formation = true}); });
     warui::label(r, "bottomRight/btn_zhanbao/txt_name", warui::text("ui_campBattle_zhanbao"));
     warui::onTap(r, "bottomRight/btn_zhanbao/btn", [] { GuildBattleReportListPanel::open(); });
     warui::label(r, "bottomRight/btn_jiangli/txt_name", warui::text("panel_mail_btn_prop"));

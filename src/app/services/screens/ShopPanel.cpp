@@ -4,6 +4,7 @@
 
 #include "app/ports/Activities.h"
 #include "app/ports/Fleet.h"
+#include "app/ports/Places.h"
 #include "app/ports/Tutorial.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/shell/core/Alerts.h"
@@ -171,7 +172,7 @@ void ShopPanel::gotoTab(int t) {
 }
 
 void ShopPanel::openTabScreen() const {
-    if (tab == kRecruitTab) ports::Fleet::get().openCaptainShop();
+    if (tab == kRecruitTab) ports::open(ports::CaptainShop{});
     else if (tab == kExploreTab) ports::Fleet::get().openPanel(kMedalExploreTab);
 }
 

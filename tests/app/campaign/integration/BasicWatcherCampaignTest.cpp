@@ -68,7 +68,7 @@ TEST(CampaignReplies, StageListsGoWhereTheirTypeSends) {
         r.w.deliver(parsed<msg::DseStageList>(c.text));
         EXPECT_FALSE((r.w.frame().shown() != LoadingFrame::Kind::None)) << c.what << ": the no-image wait ends";
         EXPECT_EQ(opened, c.opensCampaign ? 1 : 0) << c.what;
-        EXPECT_EQ(r.w.fleet->has("openPieceFromPanel"), c.feedsPieces) << c.what;
+        EXPECT_EQ(r.w.fleet->places.of<ports::PieceSources>().size(), c.feedsPieces ? 1u : 0u) << c.what;
         EXPECT_EQ(MainWorldSystem::instance().worldCampaignPkg() != nullptr, c.keptAsWorld) << c.what;
     }
     {

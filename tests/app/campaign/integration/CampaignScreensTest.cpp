@@ -313,7 +313,7 @@ TEST_F(WorldBattleHud, TheRulesTheLineUpAndHome) {
     EXPECT_EQ(EventsFake::instance().places.of<ports::EventRules>(), (std::vector<ports::EventRules>{{47}}));
     w.clearCalls();
     press("bottom/btn_change/btn");
-    EXPECT_EQ(w.fakeCalls(), (std::vector<std::string>{"Fleet.SetMarineSystem_Open(1, 1, 0)"}));
+    EXPECT_EQ(FleetFake::instance().places.of<ports::LineUp>(), (std::vector<ports::LineUp>{{.formation = true}}));
     press("topRight");
     ASSERT_TRUE(w.scenes().currentScene);
     EXPECT_EQ(w.scenes().currentScene->className(), "BaseScene");
@@ -549,7 +549,7 @@ TEST_F(CampaignMapHud, TheLineUpOpensTheFleetsFormation) {
     EXPECT_EQ(textOf("bottom/reward_label"), english("panel_stage_reward_title"));
     w.clearCalls();
     ASSERT_TRUE(pressButton(node("bottom/btn_change")));
-    EXPECT_EQ(w.fakeCalls(), (std::vector<std::string>{"Fleet.SetMarineSystem_Open(1, 1, 0)"}));
+    EXPECT_EQ(FleetFake::instance().places.of<ports::LineUp>(), (std::vector<ports::LineUp>{{.formation = true}}));
 }
 
 TEST_F(CampaignMapHud, TheQuickSweepAsksForItsVipLevelThenForLevelTwenty) {

@@ -8,6 +8,7 @@
 #include "EnglishText.h"
 #include "../../client/ProductionReplies.h"
 #include "app/ports/Fleet.h"
+#include "app/ports/Places.h"
 #include "app/base/QualitySystem.h"
 #include "app/shell/events/EventDefines.h"
 #include "app/fleet/screens/AtlasMainPanel.h"
@@ -242,7 +243,7 @@ TEST(FleetScreen, TheStageTowerFormSkipsThePlainLineupAndOpensTheFormationScreen
 TEST(FleetScreen, TheTowerLineupReachedThroughThePortIsStoredAsTheTowers) {
     FleetWorld w;
     w.clearSent();
-    ports::Fleet::get().SetMarineSystem_Open(false, false, true);
+    ports::open(ports::LineUp{.open = false, .tower = true});
     ASSERT_FALSE(w.sent().empty());
     EXPECT_EQ(w.sent().back(), "DceGetTacticForStageTower");
     EXPECT_EQ(w.sentCount("DceGetTactic"), 0);
@@ -255,7 +256,7 @@ TEST(FleetScreen, TheTowerLineupReachedThroughThePortIsStoredAsTheTowers) {
     EXPECT_EQ(w.sent(), std::vector<std::string>{"DceSetTacticForStageTower"});
     FormationPanel::close();
     // The plain line-up keeps its own request.
-    ports::Fleet::get().SetMarineSystem_Open(true, false, false);
+    ports::open(ports::LineUp{});
     EXPECT_EQ(w.sentCount("DceGetTacticForStageTower"), 0);
     EXPECT_EQ(w.sentCount("DceGetTactic"), 1);
 }

@@ -92,7 +92,7 @@ public:
     static void click(engine::Node* button);
 
     // Every call the world's contract fakes took since the last clearCalls,
-    // named by the contract ("Services.showRadio", "Fleet.openDock(4)").
+    // named by the contract ("Services.showRadio", "Fleet.unlock").
     std::vector<std::string> fakeCalls() const;
     void clearFakeCalls();
     void clearCalls() {

@@ -1,0 +1,70 @@
+// The fleet's places: the screens other features send the player to
+// (ports/Fleet.h), opened as the fleet's own controls open them.
+
+#include "app/fleet/DecorationListSystem.h"
+#include "app/fleet/FleetModules.h"
+#include "app/fleet/GearModules.h"
+#include "app/fleet/JingGongSystem.h"
+#include "app/fleet/MarineSystem.h"
+#include "app/fleet/PaperSystem.h"
+#include "app/fleet/PartsSystem.h"
+#include "app/fleet/ScienceSystem.h"
+#include "app/fleet/ShipSystem.h"
+#include "app/fleet/screens/DockPanel.h"
+#include "app/fleet/screens/JianZhangShopPanel.h"
+#include "app/fleet/screens/RefitPanel.h"
+#include "app/ports/Fleet.h"
+#include "app/ports/Places.h"
+#include "app/requests/SocketSender.h"
+#include "app/shell/core/LoadingFrame.h"
+
+namespace kh {
+
+void addFleetPlaces() {
+    // A task's shortcut to the dock on a tab: the dock's lists as the dock
+    // building asks for them, with the shortcut's captain and bag lists first.
+    ports::addPlace<ports::DockTab>([](const ports::DockTab& p) {
+        auto& s = SocketSender::instance();
+        s.DceCaptainPieceList();
+        s.DceCaptainData();
+        s.getBagItemData();
+        s.getPaperList();
+        s.getShipList();
+        s.getSoliderList();
+        s.DceCaptainList();
+        ShipSystem::instance().SetShipSystem_Open(SHIPSYSTEM_DOCK);
+        DockPanel::setChageTag(p.tab);
+        DecorationListSystem::onEnterRequest();  // the medals' lists
+        s.GetSeikoList();
+    });
+    ports::addPlace<ports::FleetScreen>([](const ports::FleetScreen&) {
+        LoadingFrame::instance().LoadingFrame_SetCallback_falg(1);
+        LoadingFrame::instance().LoadingFrame_Show();
+        MarineSystem::instance().SetMarineSystem_Open(true);
+    });
+    ports::addPlace<ports::FleetFormation>(
+        [](const ports::FleetFormation&) { MarineSystem::instance().openFormationPanel(); });
+    ports::addPlace<ports::Refit>(
+        [](const ports::Refit& p) { RefitPanel::open(MarineSystem::shipAt(p.position)); });
+    ports::addPlace<ports::CaptainShop>([](const ports::CaptainShop&) { JianZhangShopPanel::open(); });
+    ports::addPlace<ports::PieceSources>([](const ports::PieceSources&) { PaperSystem::instance().openPieceFromPanel(); });
+    ports::addPlace<ports::LineUp>([](const ports::LineUp& p) {
+        MarineSystem::instance().SetMarineSystem_Open(p.open, p.formation, {}, p.tower);
+    });
+    ports::addPlace<ports::Dock>([](const ports::Dock&) { ShipSystem::instance().SetShipSystem_Open(SHIPSYSTEM_DOCK); });
+    ports::addPlace<ports::Shipyard>([](const ports::Shipyard& p) {
+        PaperSystem::instance().GetPaperPiece();
+        auto& ships = ShipSystem::instance();
+        ships.setCombineType(p.combine);
+        ships.SetShipSystem_Open(SHIPSYSTEM_SHIPYARD);
+    });
+    ports::addPlace<ports::PartsScreen>([](const ports::PartsScreen&) { PartsSystem::instance().SetPartsSystem_Open(true); });
+}
+
+void addGearPlaces() {
+    ports::addPlace<ports::ScienceTab>(
+        [](const ports::ScienceTab& p) { ScienceSystem::instance().openNewSciencePanel(p.tab); });
+    ports::addPlace<ports::Seiko>([](const ports::Seiko&) { JingGongSystem::instance().openJingGongPanel(); });
+}
+
+}  // namespace kh
