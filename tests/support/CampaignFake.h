@@ -13,6 +13,7 @@
 #include "common.pb.h"
 #include "ModelNeedsFakes.h"
 #include "app/ports/Campaign.h"
+#include "app/ports/Places.h"
 #include "platform/Contract.h"
 #include "platform/ModuleSet.h"
 
@@ -30,10 +31,7 @@ struct CampaignFake : ContractFake<CampaignFake, ports::Campaign> {
     void setOldStar(int star) override { oldStars.push_back(star); }
     void setNewStar(int star) override { newStars.push_back(star); }
     void setSpecialStageId(int stage) override { specialStages.push_back(stage); }
-    void openLueduolingBuy(int kind) override { lueduolingBuys.push_back(kind); }
     void closePanel() override { ++stageScreenCloses; }
-    void openOilSupplyPanel(int from) override { oilSupplyOpens.push_back(from); }
-    void openActiveGamePanel() override { ++hubOpens; }
     void closePanelOnClick() override { ++hubCloses; }
     void setIsPVE(bool pveList) override { hubLists.push_back(pveList); }
     bool getBattleLostFlag() override { return plotBattleLost; }
@@ -69,13 +67,8 @@ struct CampaignFake : ContractFake<CampaignFake, ports::Campaign> {
         note("clearedAttempts", {stageId});
         return attempts;
     }
-    void refreshSweepOil() override { note("refreshSweepOil"); }
-    void refreshWorldSweepOil() override { note("refreshWorldSweepOil"); }
     void Wind_Words(int res) override { note("Wind_Words", {res}); }
     void Supply_Wind_Words(int result) override { note("Supply_Wind_Words", {result}); }
-    void fun_NewAdd_update() override { note("fun_NewAdd_update"); }
-    void createLite_Defence_update() override { note("createLite_Defence_update"); }
-    void fun_jjc_update() override { note("fun_jjc_update"); }
     void SetAutoFlag(bool camp, bool crossCamp, bool guild, bool guildPrepared) override {
         note("SetAutoFlag", {camp, crossCamp, guild, guildPrepared});
     }
@@ -90,17 +83,23 @@ struct CampaignFake : ContractFake<CampaignFake, ports::Campaign> {
     void scoutPlayer(const std::string& uid, int level) override { note("scoutPlayer", uid, level); }
     void isGuessed(bool guessed) override { note("isGuessed", {guessed}); }
     int getCurPolt() override { return plotCopy; }
-    // "openChest([2], 26)": the number of drops and the style.
-    void openChest(const std::vector<msg::DropData>& drops, int style) override {
-        note(callText("openChest", drops, style));
-    }
-    // "openStampedChest([1], 23, "Top", 5)": the drops, the style, the stamp's text and grade.
-    void openStampedChest(const std::vector<msg::DropData>& drops, int style, const ports::ChestStamp& stamp) override {
-        note(callText("openStampedChest", drops, style, stamp.text, stamp.quality));
-        stampedChests.push_back(stamp);
+    // The campaign's places stood in for: the oil offers and the hub's opens
+    // in their fields above; the chest window and the count dialog among the
+    // calls, as they read: "openChest([2], 26)" (the number of drops and the
+    // style), with a stamp "openStampedChest([1], 23, "Top", 5)" (its text
+    // and grade), "openCountAsk(5)" (the most).
+    void standInForPlaces() {
+        ports::addPlace<ports::OilAttemptsOffer>([this](const ports::OilAttemptsOffer& o) { lueduolingBuys.push_back(o.kind); });
+        ports::addPlace<ports::OilSupply>([this](const ports::OilSupply& o) { oilSupplyOpens.push_back(o.from); });
+        ports::addPlace<ports::CombatHub>([this](const ports::CombatHub&) { ++hubOpens; });
+        ports::addPlace<ports::CountAsk>([this](const ports::CountAsk& ask) { note("openCountAsk", {ask.max}); });
+        ports::addPlace<ports::ChestWindow>([this](const ports::ChestWindow& c) {
+            if (!c.stamp) return note(callText("openChest", c.drops, c.style));
+            note(callText("openStampedChest", c.drops, c.style, c.stamp->text, c.stamp->quality));
+            stampedChests.push_back(*c.stamp);
+        });
     }
     std::vector<ports::ChestStamp> stampedChests;
-    void openCountAsk(const ports::CountAsk& ask) override { note("openCountAsk", {ask.max}); }
 };
 
 // Adds and binds the fake once; a world that has it already gets that one.
@@ -108,6 +107,7 @@ inline CampaignFake& addCampaignFake(ModuleSet& set) {
     if (auto* existing = set.find<CampaignFake>()) return *existing;
     auto& fake = set.add<CampaignFake>();
     set.bind<ports::Campaign>(fake);
+    fake.standInForPlaces();
     // What the models ask of the campaign, recorded likewise.
     if (!modelneeds::Campaign::bound()) CampaignNeedsFake::bindIn(set);
     return fake;

@@ -1,18 +1,24 @@
 #pragma once
 // A stand-in for the home feature (ports::Home) in test worlds that leave
-// the home port out: it keeps every call as text ("refreshEntry(\"topLeft/
+// the home port out: it keeps every call as text ("HomeEntryChanged(\"topLeft/
 // richang_btn\")", "onAward(true)"), in order, and has no chat node.
 
 #include <string>
 #include <vector>
 
 #include "app/ports/Home.h"
+#include "app/shell/managers/EventManager.h"
 #include "ContractFake.h"
 
 namespace kh::test {
 
 class HomeFake final : public ContractFake<HomeFake, ports::Home> {
 public:
+    // The entries told changed are kept among the calls, in their order:
+    // "HomeEntryChanged(\"bottomRight/hav_flag_2\")".
+    HomeFake()
+        : entries_(listenGameEvent<ports::HomeEntryChanged>(
+              [this](const ports::HomeEntryChanged& e) { note("HomeEntryChanged", e.key); })) {}
     void setOwnedPaperFirstFlag(bool on) override { note("setOwnedPaperFirstFlag", on); }
     void setOwnedCapFirstFlag(bool on) override { note("setOwnedCapFirstFlag", on); }
     void setOwnedMedalFirstFlag(bool on) override { note("setOwnedMedalFirstFlag", on); }
@@ -21,7 +27,6 @@ public:
     void setOwnedFormationFirstFlag(bool on) override { note("setOwnedFormationFirstFlag", on); }
     void setJianZhangFirstFlag(bool on) override { note("setJianZhangFirstFlag", on); }
     void setTelentFirstFlag(bool on) override { note("setTelentFirstFlag", on); }
-    void refreshEntry(const std::string& key) override { note("refreshEntry", key); }
     void showRadio(const ports::RadioMessage& m) override {
         note("showRadio", m.type);
         radios.push_back(m);
@@ -56,6 +61,9 @@ public:
     std::vector<ports::GiftRow> lastGifts;  // the rows of the last come-back offer
     bool alarmSettingsOpen = false;          // isAlarmSettingsOpen
     std::vector<ports::RadioMessage> radios;  // the broadcasts shown, in order
+
+private:
+    Subscription entries_;
 };
 
 }  // namespace kh::test

@@ -6,6 +6,7 @@
 #include "app/activities/ActivityRedDots.h"
 #include "app/activities/ActivityRules.h"
 #include "app/ports/Home.h"
+#include "app/shell/managers/EventManager.h"
 #include "app/ports/Services.h"
 #include "app/requests/SocketSender.h"
 #include "app/shell/managers/ModelManager.h"
@@ -228,7 +229,7 @@ bool ActivityFlags::isOpen(int id) {
 void ActivityFlags::setOpen(int id, bool value) {
     if (id < 0 || id >= kFlagSlots || !hasActivityModel(id)) return;
     flags_[static_cast<std::size_t>(id)] = value;
-    if (refreshesShopDot(id) ) ports::Home::get().refreshEntry("bottomLeft/shop_flag");
+    if (refreshesShopDot(id) ) dispatchGameEvent(ports::HomeEntryChanged{"bottomLeft/shop_flag"});
     // The shop discount also shows on the shop's VIP page.
     if (id == kShopDiscount && ports::Services::bound()) ports::Services::get().refreshVipShopPage();
 }

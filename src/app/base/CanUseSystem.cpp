@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "app/ports/Home.h"
+#include "app/shell/managers/EventManager.h"
 #include "app/shell/core/StartupGlobals.h"
 #include "app/shell/events/EventDefines.h"
 #include "app/models/PlayerOptData.h"
@@ -83,7 +84,7 @@ void CanUseSystem::CheckGetOil() {
     auto apply = [&](bool value) {
         activityOil_ = value;
         setActivityUseFlag(getActivityUseFlag() || value);
-        ports::Home::get().refreshEntry("bottomRight/hav_flag_1");  // the activities' dot
+        dispatchGameEvent(ports::HomeEntryChanged{"bottomRight/hav_flag_1"});  // the activities' dot
     };
     apply(oil);
     if (!getActivityUseFlag()) return;

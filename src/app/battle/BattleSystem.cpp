@@ -28,6 +28,7 @@
 #include "app/battle/EffectSystem.h"
 #include "app/tables/VirtualBattleTables.h"
 #include "app/ports/Campaign.h"
+#include "app/ports/Places.h"
 #include "app/ports/Fleet.h"
 #include "app/ports/Records.h"
 #include "app/ports/Services.h"
@@ -112,10 +113,10 @@ void BattleSystem::onBattleEnter(const msg::DseBattleStart& pkg) {
                 touchesOn();
                 if (const auto* item = WarehouseOptData::instance().getBagitemById(1076);
                     item && item->serverData.count() > 0) {
-                    ports::Campaign::get().openLueduolingBuy(3);
+                    ports::open(ports::OilAttemptsOffer{.kind = 3});
                     return;
                 }
-                ports::Campaign::get().openOilSupplyPanel(1);
+                ports::open(ports::OilSupply{.from = 1});
                 return;
             case 1: case 2: case 4: case 5: case 6: case 8: case 9: case 11:
             case 22: case 23: case 24: case 25: case 26:

@@ -15,16 +15,12 @@
 #include "app/campaign/RaceShipSystem.h"
 #include "app/campaign/ZonghengSystem.h"
 #include "app/campaign/screens/ActiveGamePanel.h"
-#include "app/campaign/screens/AddCountNormalPanel.h"
 #include "app/campaign/UnlockSystem.h"
-#include "app/campaign/screens/AlertLueduolingBuy.h"
-#include "app/campaign/screens/BagChestOpenPanel.h"
 #include "app/campaign/screens/ChengJiuPanel.h"
 #include "app/campaign/screens/DayMissionPanel.h"
 #include "app/campaign/screens/DayMissionTaskScreens.h"
 #include "app/campaign/screens/MainWorldStageSelectNormalPanel.h"
 #include "app/campaign/screens/OilSupplyPanel.h"
-#include "app/campaign/screens/QuickSweepScreens.h"
 #include "fleet.pb.h"
 #include "login.pb.h"
 #include "platform/Contract.h"
@@ -47,13 +43,7 @@ void CampaignContract::setSpecialStageId(int stage) {
     if (auto* u = UnlockSystem::find()) u->specialStageId = stage;
 }
 
-void CampaignContract::openLueduolingBuy(int kind) { AlertLueduolingBuy::open(kind); }
-
 void CampaignContract::closePanel() { MainWorldStageSelectNormalPanel::close(); }
-
-void CampaignContract::openOilSupplyPanel(int) { OilSupplyPanel::open(); }
-
-void CampaignContract::openActiveGamePanel() { ActiveGamePanel::open(); }
 
 void CampaignContract::closePanelOnClick() { ActiveGamePanel::closePanelOnClick(); }
 
@@ -107,19 +97,9 @@ std::optional<int> CampaignContract::clearedAttempts(int stageId) {
     return it->second.first;
 }
 
-void CampaignContract::refreshSweepOil() { QuickSweepPanel::refreshOil(); }
-
-void CampaignContract::refreshWorldSweepOil() { QuickWorldSweepPanel::refreshOil(); }
-
 void CampaignContract::Wind_Words(int res) { OilSupplyPanel::Wind_Words(res); }
 
 void CampaignContract::Supply_Wind_Words(int result) { OilSupplyPanel::Supply_Wind_Words(result); }
-
-void CampaignContract::fun_NewAdd_update() { ActiveGamePanel::refreshCard("plunder"); }
-
-void CampaignContract::createLite_Defence_update() { ActiveGamePanel::refreshCard("defence"); }
-
-void CampaignContract::fun_jjc_update() { ActiveGamePanel::refreshCard("arena"); }
 
 void CampaignContract::SetAutoFlag(bool camp, bool crossCamp, bool guild, bool guildPrepared) {
     ActiveGamePanel::autoFlags = {camp, crossCamp, guild, guildPrepared};
@@ -172,27 +152,5 @@ int CampaignContract::getCurPolt() {
 
 // The stage tower's shop lives with the side modes: nothing while they are not in the set.
 
-void CampaignContract::openChest(const std::vector<msg::DropData>& drops, int style) {
-    BagChestOpenPanel::open(drops, 0, style);
-}
-
-void CampaignContract::openStampedChest(const std::vector<msg::DropData>& drops, int style, const ports::ChestStamp& stamp) {
-    BagChestOpenPanel::open(drops, 0, style, stamp);
-}
-
-void CampaignContract::openCountAsk(const ports::CountAsk& ask) {
-    AddCountNormalPanel::Options o;
-    o.title = ask.title;
-    o.comment = ask.comment;
-    o.max = ask.max;
-    o.price = ask.price;
-    o.plusOne = ask.plusOne;
-    o.plusTen = ask.plusTen;
-    o.cash = ask.cash;
-    o.confirm = ask.confirm;
-    if (!ask.limitToast.empty()) o.limitToast = ask.limitToast;
-    if (!ask.cashToast.empty()) o.cashToast = ask.cashToast;
-    AddCountNormalPanel::open(std::move(o));
-}
 
 }  // namespace kh

@@ -14,10 +14,7 @@ public:
     void setOldStar(int star) override;
     void setNewStar(int star) override;
     void setSpecialStageId(int stage) override;
-    void openLueduolingBuy(int kind) override;
     void closePanel() override;
-    void openOilSupplyPanel(int from) override;
-    void openActiveGamePanel() override;
     void closePanelOnClick() override;
     void setIsPVE(bool pveList) override;
     bool getBattleLostFlag() override;
@@ -30,13 +27,8 @@ public:
     void sendEnterSpecial() override;
     int lastClearedId(bool elite) override;
     std::optional<int> clearedAttempts(int stageId) override;
-    void refreshSweepOil() override;
-    void refreshWorldSweepOil() override;
     void Wind_Words(int res) override;
     void Supply_Wind_Words(int result) override;
-    void fun_NewAdd_update() override;
-    void createLite_Defence_update() override;
-    void fun_jjc_update() override;
     void SetAutoFlag(bool camp, bool crossCamp, bool guild, bool guildPrepared) override;
     std::array<bool, 4> getAutoFlags() override;
     void requestRefresh() override;
@@ -50,9 +42,6 @@ public:
     void scoutPlayer(const std::string& uid, int level) override;
     void isGuessed(bool guessed) override;
     int getCurPolt() override;
-    void openChest(const std::vector<msg::DropData>& drops, int style) override;
-    void openStampedChest(const std::vector<msg::DropData>& drops, int style, const ports::ChestStamp& stamp) override;
-    void openCountAsk(const ports::CountAsk& ask) override;
 };
 
 }  // namespace kh

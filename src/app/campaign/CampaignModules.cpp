@@ -14,6 +14,15 @@
 #include "app/campaign/CampaignContract.h"
 #include "app/campaign/CampaignModelNeeds.h"
 #include "app/ports/Fleet.h"
+#include "app/ports/Listeners.h"
+#include "app/ports/Places.h"
+#include "app/campaign/screens/AddCountNormalPanel.h"
+#include "app/campaign/screens/AlertLueduolingBuy.h"
+#include "app/campaign/screens/BagChestOpenPanel.h"
+#include "app/campaign/screens/OilSupplyPanel.h"
+#include "app/shell/events/EventDefines.h"
+#include "app/campaign/screens/ActiveGamePanel.h"
+#include "app/campaign/screens/QuickSweepScreens.h"
 #include "app/campaign/screens/CampaignScreens.h"
 
 namespace kh {
@@ -85,6 +94,45 @@ void bindMapData(CampaignMapData& d) {
     };
 }
 
+// A new player record redraws what the campaign's open screens count from
+// it: the hub's plunder, oil-field and arena counters and the quick sweeps'
+// oil lines.
+void followThePlayerRecord() {
+    ports::listen<EventDefines::EVENT_REFERSH_USERDATA>([](const EventDefines::EVENT_REFERSH_USERDATA&) {
+        for (const char* card : {"plunder", "defence", "arena"}) ActiveGamePanel::refreshCard(card);
+        QuickSweepPanel::refreshOil();
+        QuickWorldSweepPanel::refreshOil();
+    });
+}
+
+void openCountAsk(const ports::CountAsk& ask) {
+    AddCountNormalPanel::Options o;
+    o.title = ask.title;
+    o.comment = ask.comment;
+    o.max = ask.max;
+    o.price = ask.price;
+    o.plusOne = ask.plusOne;
+    o.plusTen = ask.plusTen;
+    o.cash = ask.cash;
+    o.confirm = ask.confirm;
+    if (!ask.limitToast.empty()) o.limitToast = ask.limitToast;
+    if (!ask.cashToast.empty()) o.cashToast = ask.cashToast;
+    AddCountNormalPanel::open(std::move(o));
+}
+
+// The places other features open: the chest window, the oil offers, the
+// combat-mode hub and the count dialog.
+void addCampaignPlaces() {
+    ports::addPlace<ports::ChestWindow>([](const ports::ChestWindow& c) {
+        if (c.stamp) BagChestOpenPanel::open(c.drops, 0, c.style, *c.stamp);
+        else BagChestOpenPanel::open(c.drops, 0, c.style);
+    });
+    ports::addPlace<ports::OilAttemptsOffer>([](const ports::OilAttemptsOffer& o) { AlertLueduolingBuy::open(o.kind); });
+    ports::addPlace<ports::OilSupply>([](const ports::OilSupply&) { OilSupplyPanel::open(); });
+    ports::addPlace<ports::CombatHub>([](const ports::CombatHub&) { ActiveGamePanel::open(); });
+    ports::addPlace<ports::CountAsk>(openCountAsk);
+}
+
 }  // namespace
 
 void registerCampaignScenes() {
@@ -96,8 +144,16 @@ void registerCampaignScenes() {
                      }}});
 }
 
-void addCampaignModules(ModuleSet& set) {
+void addCampaignChannels(ModuleSet& set) {
+    const bool first = set.find<CampaignContract>() == nullptr;
     set.addContract<ports::Campaign, CampaignContract>();
+    if (!first) return;
+    followThePlayerRecord();
+    addCampaignPlaces();
+}
+
+void addCampaignModules(ModuleSet& set) {
+    addCampaignChannels(set);
     set.addContract<modelneeds::Campaign, CampaignModelNeeds>();
     registerCampaignScenes();
     set.add<MainWorldSystem>();

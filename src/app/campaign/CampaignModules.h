@@ -8,6 +8,10 @@
 namespace kh {
 
 void addCampaignModules(ModuleSet& set);
+// The campaign's side of what other features ask of it: its contract, the
+// places it opens and the changes it follows, added once by whichever of
+// addCampaignModules and addPveModules runs first.
+void addCampaignChannels(ModuleSet& set);
 // The campaign's scene classes (the area map and the world campaign), which
 // addCampaignModules registers with the scene system.
 void registerCampaignScenes();

@@ -2,6 +2,7 @@
 #include "app/base/SceneKit.h"
 
 #include "app/ports/Home.h"
+#include "app/shell/managers/EventManager.h"
 #include "app/campaign/ChengJiuSystem.h"
 #include "app/campaign/DayMissionTiaoZhanSystem.h"
 #include "app/requests/SocketSender.h"
@@ -189,7 +190,7 @@ void DayMissionSystem::tick() {
     DayMissionTiaoZhanSystem::instance().CanUseFlag = DayMissionTiaoZhanSystem::instance().CanUse();
     ChengJiuSystem::instance().CanUseFunc();
     DayMissionPanel::RefreshFlag();
-    ports::Home::get().refreshEntry("topLeft/richang_btn");
+    dispatchGameEvent(ports::HomeEntryChanged{"topLeft/richang_btn"});
 }
 
 }  // namespace kh

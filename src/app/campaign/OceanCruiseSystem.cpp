@@ -7,6 +7,7 @@
 
 #include "app/models/ServerClock.h"
 #include "app/ports/Home.h"
+#include "app/shell/managers/EventManager.h"
 #include "app/campaign/PveCommon.h"
 #include "app/connection/IODefines.h"
 #include "app/requests/SocketSender.h"
@@ -168,7 +169,7 @@ void OceanCruiseSystem::applyAchievements(const msg::DseOceanCruiseAchievementDa
     oceanCruiseAchievementDataLib::walkFromOne([&](const oceanCruiseAchievementDataLib::Ptr& row) {
         if (!alreadyAchieve.count(row->id) && hours >= row->parameter) ifCanGetAchieveReward = true;
     });
-    if (ifCanGetAchieveReward) ports::Home::get().refreshEntry("bottomRight/hav_flag_5");  // the PvE dot
+    if (ifCanGetAchieveReward) dispatchGameEvent(ports::HomeEntryChanged{"bottomRight/hav_flag_5"});  // the PvE dot
 }
 
 void OceanCruiseSystem::DealData(const google::protobuf::Message& pkg, int kind) {
@@ -280,7 +281,7 @@ void OceanCruiseSystem::tick() {
     }
     ifResultCertain = certain;
     if (ifShowRedPot != old) {
-        ports::Home::get().refreshEntry("bottomRight/hav_flag_5");  // the PvE dot
+        dispatchGameEvent(ports::HomeEntryChanged{"bottomRight/hav_flag_5"});  // the PvE dot
         refreshHub();
     }
 }

@@ -3,6 +3,7 @@
 #include "app/kit/GlobalSystem.h"
 
 #include "app/campaign/CampaignContract.h"
+#include "app/campaign/CampaignModules.h"
 #include "app/campaign/CampaignModelNeeds.h"
 #include "app/campaign/ChallengeShipSystem.h"
 #include "app/campaign/ChengJiuSystem.h"
@@ -34,7 +35,7 @@
 namespace kh {
 
 void addPveModules(ModuleSet& set) {
-    set.addContract<ports::Campaign, CampaignContract>();
+    addCampaignChannels(set);
     set.addContract<modelneeds::Campaign, CampaignModelNeeds>();
     set.add<DayMissionSystem>();
     set.add<DayMissionTiaoZhanSystem>();

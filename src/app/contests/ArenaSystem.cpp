@@ -8,6 +8,7 @@
 #include "app/connection/IODefines.h"
 #include "app/requests/SocketSender.h"
 #include "app/ports/Campaign.h"
+#include "app/ports/Places.h"
 #include "app/ports/Services.h"
 #include "app/shell/events/EventDefines.h"
 
@@ -105,7 +106,7 @@ void ArenaSystem::OpenArenaPanel() {
     }
     if (openHub_) {
         openHub_ = false;
-        ports::Campaign::get().openActiveGamePanel();
+        ports::open(ports::CombatHub{});
     }
     // A world without the player services has no adviser to hand off.
     if (!ports::Services::bound()) return;

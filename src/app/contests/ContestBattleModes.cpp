@@ -38,6 +38,7 @@
 #include "app/kit/BasePanel.h"
 #include "app/ports/BattleModes.h"
 #include "app/ports/Campaign.h"
+#include "app/ports/Places.h"
 
 namespace kh {
 
@@ -86,7 +87,7 @@ ports::BattleResult guildPvpResult(const ports::BattleOutcome& o) {
 
 // The hub beneath the contest's screen when the contest's flag says so.
 void hubIf(bool shown) {
-    if (shown) ports::Campaign::get().openActiveGamePanel();
+    if (shown) ports::open(ports::CombatHub{});
 }
 
 }  // namespace
@@ -111,7 +112,7 @@ void addArenaBattleModes() {
     arena.fightAgain = [](BattleHost&, std::optional<int>) {
         auto* a = ArenaSystem::find();
         if (a == nullptr || a->remaincount() <= 0) {
-            ports::Campaign::get().openLueduolingBuy(2);
+            ports::open(ports::OilAttemptsOffer{.kind = 2});
             return;
         }
         SceneSystem::instance().setAllTouchEnable(false);

@@ -22,6 +22,7 @@
 #include "app/ports/HubCards.h"
 #include "app/ports/JumpTargets.h"
 #include "app/ports/Campaign.h"
+#include "app/ports/Places.h"
 #include "app/ports/Records.h"
 #include "app/ports/Tutorial.h"
 
@@ -39,7 +40,7 @@ constexpr int kArenaLevel = 15;
 constexpr int kPlunderLevel = 19;
 
 int level() { return scenekit::playerLevel(); }
-void openHub() { ports::Campaign::get().openActiveGamePanel(); }
+void openHub() { ports::open(ports::CombatHub{}); }
 ports::JumpKey mode(int number) { return {JumpKind::HubMode, number}; }
 
 // Whether the global arena opens over the hub (the cross-server list clears it).

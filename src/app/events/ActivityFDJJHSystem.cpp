@@ -7,6 +7,7 @@
 #include "app/events/screens/GoodsScreens.h"
 #include "app/tables/ContestShopTables.h"
 #include "app/ports/Campaign.h"
+#include "app/ports/Places.h"
 
 namespace kh {
 
@@ -21,7 +22,7 @@ std::vector<int> urgentIds() {
 }
 
 void urgentChest(const std::vector<msg::DropData>& drops) {
-    ports::Campaign::get().openChest(drops, 25);
+    ports::open(ports::ChestWindow{.drops = drops, .style = 25});
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "app/events/screens/ShopEventScreens.h"
 #include "app/ports/Campaign.h"
+#include "app/ports/Places.h"
 
 namespace kh {
 
@@ -22,7 +23,7 @@ void askPapers() {
 }
 
 void showReward(const msg::DropData& drop, int source) {
-    ports::Campaign::get().openChest({drop}, source);
+    ports::open(ports::ChestWindow{.drops = {drop}, .style = source});
 }
 
 }  // namespace

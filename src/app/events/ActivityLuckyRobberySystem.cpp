@@ -10,6 +10,7 @@
 #include "app/tables/LuckyRobberyTables.h"
 #include "app/kit/AudioManager.h"
 #include "app/ports/Campaign.h"
+#include "app/ports/Places.h"
 #include "platform/Log.h"
 
 namespace kh {
@@ -95,7 +96,8 @@ void ActivityLuckyRobberySystem::dealDraw(const msg::DseLuckyRobbery& pkg) {
         if (!five) {
             AudioManager::playSound(SOUND_PARTS_SJ);
             const int page = ActivityLuckyRobberyPanel::getPageType();
-            ports::Campaign::get().openChest(robberyDrops(pkg), page == 1 ? kPageOneSource : kPageTwoSource);
+            ports::open(
+                ports::ChestWindow{.drops = robberyDrops(pkg), .style = page == 1 ? kPageOneSource : kPageTwoSource});
         } else {
             std::vector<library::DataTables::DisplayItem> items;
             for (const auto& d : pkg.robreward().droplist())

@@ -8,6 +8,7 @@
 #include "app/tables/CampaignTables.h"
 #include "app/models/PlayerOptData.h"
 #include "app/ports/Campaign.h"
+#include "app/ports/Places.h"
 #include "app/ports/Services.h"
 #include "platform/KeyValueStore.h"
 
@@ -58,9 +59,9 @@ bool ActivityRiraruSystem::RequestChallengeTwice() {
     const int oil = PlayerOptData::instance().getOil();
     if (oil < s->costOil) {
         if (ports::Services::get().getItemCount(kOilItem) > 0)
-            ports::Campaign::get().openLueduolingBuy(3);
+            ports::open(ports::OilAttemptsOffer{.kind = 3});
         else
-            ports::Campaign::get().openOilSupplyPanel(1);
+            ports::open(ports::OilSupply{.from = 1});
         return false;
     }
     if (s->serverData.winnum >= kMostWins) {

@@ -7,6 +7,7 @@
 #include "app/events/screens/GiftScreens.h"
 #include "app/tables/FestivalTables.h"
 #include "app/ports/Campaign.h"
+#include "app/ports/Places.h"
 
 namespace kh {
 
@@ -28,7 +29,7 @@ void ActivityXMasSpGiftSystem::SetPkgData(const msg::DseXmasSpecialGift& pkg) {
         if (online) ChristmasSpecialGiftPanel::refreshItems();
     } else if (pkg.opcode() == 2 && online && ChristmasSpecialGiftPanel::isOpen()) {
         std::vector<msg::DropData> drops(pkg.reward().droplist().begin(), pkg.reward().droplist().end());
-        ports::Campaign::get().openChest(drops, kEntry);
+        ports::open(ports::ChestWindow{.drops = drops, .style = kEntry});
     }
 }
 

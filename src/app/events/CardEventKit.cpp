@@ -47,7 +47,7 @@ long long gems() { return PlayerOptData::instance().getCash(); }
 int level() { return PlayerOptData::instance().getLevel(); }
 
 void chestRewards(const msg::DropList& drops, int source) {
-    ports::Campaign::get().openChest({drops.droplist().begin(), drops.droplist().end()}, source);
+    ports::open(ports::ChestWindow{.drops = {drops.droplist().begin(), drops.droplist().end()}, .style = source});
 }
 
 void tenRewards(const msg::DropList& drops, int source) {
@@ -60,6 +60,7 @@ void tenRewards(const msg::DropList& drops, int source) {
 #include "app/kit/DropNames.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/ports/Campaign.h"
+#include "app/ports/Places.h"
 
 namespace kh::cardevent {
 

@@ -10,6 +10,7 @@
 #include "app/shell/managers/ModelManager.h"
 #include "app/models/PlayerOptData.h"
 #include "app/ports/Campaign.h"
+#include "app/ports/Places.h"
 
 namespace kh::shopkit {
 
@@ -71,7 +72,7 @@ void showRewards(const msg::DropList& drops, int source) {
 }
 
 void showChest(const std::vector<msg::DropData>& drops, int source) {
-    ports::Campaign::get().openChest(drops, source);
+    ports::open(ports::ChestWindow{.drops = drops, .style = source});
 }
 
 msg::DropData drop(int type, int id, long long count) {

@@ -8,6 +8,7 @@
 #include "app/events/screens/EventDrawScreens.h"
 #include "app/requests/SocketSender.h"
 #include "app/ports/Campaign.h"
+#include "app/ports/Places.h"
 
 namespace kh {
 
@@ -186,7 +187,7 @@ void LuckGirlSystem::finish(bool ten) {
         } else {
             CashFresh();
             std::vector<msg::DropData> drops(reallist.droplist().begin(), reallist.droplist().end());
-            ports::Campaign::get().openChest(drops, 1);
+            ports::open(ports::ChestWindow{.drops = drops, .style = 1});
         }
     } else if (ten) {
         LuckGirlPanel::OpenTenStart();

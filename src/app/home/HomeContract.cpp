@@ -25,7 +25,6 @@ void HomeContract::setOwnedFormationFirstFlag(bool on) { BaseUI::setOwnedFormati
 void HomeContract::ifCursorShowRedPot(bool show) { BaseUI::ifCursorShowRedPot(show); }
 void HomeContract::setJianZhangFirstFlag(bool on) { BaseUI::setJianZhangFirstFlag(on); }
 void HomeContract::setTelentFirstFlag(bool on) { BaseUI::setTelentFirstFlag(on); }
-void HomeContract::refreshEntry(const std::string& key) { BaseUI::refreshEntry(key); }
 void HomeContract::showRadio(const ports::RadioMessage& message) { BaseUI::showRadio(message); }
 engine::Node* HomeContract::chatNode() {
     auto* ui = BaseUI::getInstance();

@@ -22,7 +22,6 @@ public:
     void ifCursorShowRedPot(bool show) override;
     void setJianZhangFirstFlag(bool on) override;
     void setTelentFirstFlag(bool on) override;
-    void refreshEntry(const std::string& key) override;
     void showRadio(const ports::RadioMessage& message) override;
     engine::Node* chatNode() override;
     void initChat() override;

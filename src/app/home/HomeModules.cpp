@@ -20,6 +20,7 @@
 #include "app/kit/BasePanel.h"
 #include "app/ports/Activities.h"
 #include "app/ports/Home.h"
+#include "app/ports/Listeners.h"
 #include "app/ports/Campaign.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/ports/Services.h"
@@ -103,6 +104,7 @@ void addHomeModules(ModuleSet& set) {
     addHomeAnchors();
     set.bind<ports::Home>(set.add<HomeContract>());
     addHomeTickRows();
+    ports::listen<ports::HomeEntryChanged>([](const ports::HomeEntryChanged& e) { BaseUI::refreshEntry(e.key); });
 }
 
 }  // namespace kh

@@ -8,6 +8,7 @@
 #include "app/models/ServerClock.h"
 #include "app/home/BaseScene.h"
 #include "app/ports/Campaign.h"
+#include "app/ports/Places.h"
 
 namespace kh {
 
@@ -22,7 +23,7 @@ void supplyFlag(bool on) {
 
 }  // namespace
 
-void SupplySystem::openPanel() { ports::Campaign::get().openOilSupplyPanel(2); }
+void SupplySystem::openPanel() { ports::open(ports::OilSupply{.from = 2}); }
 
 void SupplySystem::Autosupply() {
     // The request functions come with the game connection.

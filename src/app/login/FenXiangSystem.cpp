@@ -6,6 +6,7 @@
 #include "app/base/CanUseSystem.h"
 #include "app/models/ServerClock.h"
 #include "app/ports/Home.h"
+#include "app/shell/managers/EventManager.h"
 #include "app/requests/SocketSender.h"
 #include "app/login/AdsupportSystem.h"
 #include "app/login/LoginSystem_local.h"
@@ -132,7 +133,7 @@ void FenXiangSystem::tick() {
         return;
     }
     CanUseSystem::instance().setActivityUseFlag(true);
-    ports::Home::get().refreshEntry("bottomRight/hav_flag_1");  // the activities' dot
+    dispatchGameEvent(ports::HomeEntryChanged{"bottomRight/hav_flag_1"});  // the activities' dot
 }
 
 // ---- store rating ------------------------------------------------------------

@@ -23,6 +23,7 @@
 #include "app/ports/HubCards.h"
 #include "app/ports/JumpTargets.h"
 #include "app/ports/Campaign.h"
+#include "app/ports/Places.h"
 #include "app/ports/Records.h"
 
 namespace kh {
@@ -41,7 +42,7 @@ constexpr int kBadgeUntil = 20 * 3600 + 20 * 60;
 void reopenOceanBattle() {
     auto* battle = AtlanticeBattleSystem::find();
     if (battle == nullptr) return;
-    ports::Campaign::get().openActiveGamePanel();
+    ports::open(ports::CombatHub{});
     battle->OpenPanel();
 }
 

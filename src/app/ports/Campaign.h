@@ -36,10 +36,11 @@ struct ChestStamp {
     int quality = 0;
 };
 
-// The count dialog of an exchange by number: its title and comment, the
-// most, the price of a count, the steps (new count, limit toast due), the
-// points to pay with and what the confirm does.
+// The count dialog of an exchange by number (a place: `ports::open(ask)`):
+// its title and comment, the most, the price of a count, the steps (new
+// count, limit toast due), the points to pay with and what the confirm does.
 struct CountAsk {
+    static constexpr const char* kPlace = "CountAsk";
     std::string title, comment;
     int max = 1;
     std::function<long long(int)> price;
@@ -47,6 +48,36 @@ struct CountAsk {
     std::function<long long()> cash;
     std::function<void(int)> confirm;
     std::string limitToast, cashToast;
+};
+
+// ---- the places the campaign opens (ports/Places.h) ----
+
+// The chest window: the drops a claim, an opened chest or a purchase gave;
+// `style` is where they came from (the window's title and effect), and a
+// stamp, if any, is shown over the drops (a grade obtained, say).
+struct ChestWindow {
+    static constexpr const char* kPlace = "ChestWindow";
+    std::vector<msg::DropData> drops;
+    int style = 0;
+    std::optional<ChestStamp> stamp = std::nullopt;
+};
+
+// The offer to buy attempts with oil items (kind 2: the arena, 3: the campaign).
+struct OilAttemptsOffer {
+    static constexpr const char* kPlace = "OilAttemptsOffer";
+    int kind = 0;
+};
+
+// The oil supply screen, asked for by an oil shortage (1) or by the home
+// port's supply centre (2).
+struct OilSupply {
+    static constexpr const char* kPlace = "OilSupply";
+    int from = 0;
+};
+
+// The combat-mode hub, on the list it was last left at (`setIsPVE`).
+struct CombatHub {
+    static constexpr const char* kPlace = "CombatHub";
 };
 
 // ---- the changes the campaign tells (events of the bus, EventManager) ----
@@ -86,31 +117,18 @@ struct Campaign : Contract<Campaign> {
     }
 
     // ---- the campaign's screens ----
-    // The offer to buy attempts with oil items (kind 2: the arena, 3: the campaign).
-    virtual void openLueduolingBuy(int /*kind*/) { unbound("openLueduolingBuy"); }
     // Closes the normal stage screen (the first-start demo's battle).
     virtual void closePanel() { unbound("closePanel"); }
-    // The quick sweeps' oil line, redrawn on every player record.
-    virtual void refreshSweepOil() { unbound("refreshSweepOil"); }
-    virtual void refreshWorldSweepOil() { unbound("refreshWorldSweepOil"); }
     // The oil supply screen's results: an oil purchase (res) and a claim of
     // the centre's supply (result).
     virtual void Wind_Words(int /*res*/) { unbound("Wind_Words"); }
     virtual void Supply_Wind_Words(int /*result*/) { unbound("Supply_Wind_Words"); }
-    // The oil supply screen, asked for by an oil shortage (1) or by the
-    // home port's supply centre (2).
-    virtual void openOilSupplyPanel(int /*from*/) { unbound("openOilSupplyPanel"); }
 
     // ---- the combat-mode hub ----
-    virtual void openActiveGamePanel() { unbound("openActiveGamePanel"); }
     // Closes the hub (a map war's battle started from it).
     virtual void closePanelOnClick() { unbound("closePanelOnClick"); }
     // The list the hub opens on: the side modes (true) or the versus modes.
     virtual void setIsPVE(bool /*pveList*/) { unbound("setIsPVE"); }
-    // The counter lines of the plunder, oil-field and arena cards, redrawn while the hub shows them.
-    virtual void fun_NewAdd_update() { unbound("fun_NewAdd_update"); }
-    virtual void createLite_Defence_update() { unbound("createLite_Defence_update"); }
-    virtual void fun_jjc_update() { unbound("fun_jjc_update"); }
     // The war cards' auto-fight badges: the camp battle, the cross-server
     // camp battle, the guild battle and its preparation.
     virtual void SetAutoFlag(bool /*camp*/, bool /*crossCamp*/, bool /*guild*/, bool /*guildPrepared*/) {
@@ -160,18 +178,6 @@ struct Campaign : Contract<Campaign> {
         unbound("getCurPolt");
         return 0;
     }
-
-    // ---- the chest window ----
-    // Shows the drops a claim, an opened chest or a purchase gave; `style` is
-    // where they came from (the window's title and effect).
-    virtual void openChest(const std::vector<msg::DropData>& /*drops*/, int /*style*/) { unbound("openChest"); }
-    // The same with a stamp over the drops (a grade obtained, say).
-    virtual void openStampedChest(const std::vector<msg::DropData>& /*drops*/, int /*style*/, const ChestStamp& /*stamp*/) {
-        unbound("openStampedChest");
-    }
-
-    // ---- the count dialog (the events' exchanges by number) ----
-    virtual void openCountAsk(const CountAsk& /*ask*/) { unbound("openCountAsk"); }
 };
 
 }  // namespace kh::ports

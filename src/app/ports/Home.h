@@ -43,6 +43,13 @@ struct FirstPlayerDataArrived {
 struct LimitBarRefreshed {
     static constexpr const char* kName = "LimitBarRefreshed";
 };
+// What a home-port record's dot or visibility reads has changed (a flag, a
+// count): the home port redraws the record, and those below it, by its key
+// ("bottomRight/hav_flag_5"; the records are HomeEntry, ports/HomeEntries.h).
+struct HomeEntryChanged {
+    static constexpr const char* kName = "HomeEntryChanged";
+    std::string key;
+};
 
 struct Home : Contract<Home> {
     static constexpr const char* kContractName = "Home";
@@ -59,10 +66,6 @@ struct Home : Contract<Home> {
     virtual void ifCursorShowRedPot(bool show) { (void)show, unbound("ifCursorShowRedPot"); }
     virtual void setJianZhangFirstFlag(bool on) { (void)on, unbound("setJianZhangFirstFlag"); }
     virtual void setTelentFirstFlag(bool on) { (void)on, unbound("setTelentFirstFlag"); }
-    // Redraws a control or a red dot, and those below it, by its record's
-    // key ("bottomRight/hav_flag_5"): what a change of a flag it reads asks
-    // for (the records are HomeEntry, app/ports/HomeEntries.h).
-    virtual void refreshEntry(const std::string& key) { (void)key, unbound("refreshEntry"); }
     // One 20 s pass of a broadcast on the home marquee.
     virtual void showRadio(const RadioMessage& message) { (void)message, unbound("showRadio"); }
     // The node that holds the chat feed ("bottomLeft/chatNode"), or nullptr.

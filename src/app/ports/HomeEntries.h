@@ -28,7 +28,8 @@
 namespace kh::ports {
 
 // When the screen draws a record's dot and visibility by itself; besides,
-// every record is redrawn when its feature asks (BaseUI.refreshEntry, by key).
+// every record is redrawn when its feature tells that what it reads has
+// changed (ports/Home.h's HomeEntryChanged, by key).
 enum class HomeRedraw {
     OnBuild,      // when the screen is built
     EverySecond,  // when the screen is built and at each of its one-second refreshes

@@ -20,6 +20,7 @@
 #include "app/ports/Home.h"
 #include "app/ports/JumpTargets.h"
 #include "app/ports/Campaign.h"
+#include "app/ports/Places.h"
 #include "app/services/ShopSystem.h"
 #include "app/services/screens/AdviserPanel.h"
 #include "app/services/screens/ShopPanel.h"
@@ -287,7 +288,7 @@ void AdviserSystem::goToWindow(int book, int index) {
             adviserFrame(0);
             ports::open(ports::ActivityWindow{});
             break;
-        case 16: ports::Campaign::get().openOilSupplyPanel(1); break;
+        case 16: ports::open(ports::OilSupply{.from = 1}); break;
         case 17:
             openArenaShop_flag = true;
             goToActiveGamePanel(17);

@@ -6,6 +6,7 @@
 #include "app/models/GuildOptData.h"
 #include "app/models/PlayerOptData.h"
 #include "app/ports/Campaign.h"
+#include "app/ports/Places.h"
 #include "app/services/screens/GuildScreens.h"
 
 #include <cstdlib>
@@ -68,7 +69,7 @@ void GuardGuildBossSystem::openFromHub() {
         scenekit::toast(text);
         return;
     }
-    ports::Campaign::get().openActiveGamePanel();
+    ports::open(ports::CombatHub{});
     openGuildBossMainPanel(1);
 }
 

@@ -10,6 +10,7 @@
 #include "app/services/screens/BagPanel.h"
 #include "app/services/screens/BagSellPanel.h"
 #include "app/ports/Campaign.h"
+#include "app/ports/Places.h"
 
 namespace kh {
 
@@ -54,7 +55,7 @@ void WarehouseSystem::bagitemSellById(int id, int count) {
 void WarehouseSystem::openBagSellPanel(int id) { BagSellPanel::open(id); }
 
 void WarehouseSystem::BagChestOpenPanel(const msg::DropList& drops, std::optional<int>, int) {
-    ports::Campaign::get().openChest({drops.droplist().begin(), drops.droplist().end()}, 0);
+    ports::open(ports::ChestWindow{.drops = {drops.droplist().begin(), drops.droplist().end()}, .style = 0});
 }
 
 void WarehouseSystem::refreshOpenBag() {

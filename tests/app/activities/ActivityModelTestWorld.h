@@ -78,6 +78,7 @@ public:
         opening = &set.add<ActivitySystem>();
         flags = &set.add<ActivityFlags>();
         dots = &set.add<ActivityRedDots>();
+        set.add<EventManager>();  // the flags tell the home port's dots changed on the bus
         home = &HomeFake::bindIn(set);  // the home port, whose dots the flags redraw
         flags->registerModels();
         dots->startDots();

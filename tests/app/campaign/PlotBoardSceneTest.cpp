@@ -10,6 +10,7 @@
 #include "app/campaign/screens/BagChestOpenPanel.h"
 #include "app/campaign/screens/AddCountNormalPanel.h"
 #include "app/ports/Campaign.h"
+#include "app/ports/Places.h"
 #include "TouchPress.h"
 #include "app/campaign/screens/DramaEncounterScreens.h"
 #include "app/campaign/screens/PveScreenKit.h"
@@ -328,7 +329,7 @@ TEST_F(PlotBoardScene, TheCountDialogsLimitNamesTheMost) {
     ask.plusOne = [](int q) { return std::pair{std::min(q + 1, 1), q + 1 > 1}; };
     ask.plusTen = [](int q) { return std::pair{std::min(q + 10, 1), q >= 1}; };
     ask.limitToast = "panel_activity_czddh_txt_10";
-    ports::Campaign::get().openCountAsk(ask);
+    ports::open(ask);
     auto dialog = AddCountNormalPanel::panel();
     ASSERT_TRUE(dialog);
     for (const char* button : {"middle/btn_add_1/btn", "middle/btn_add_10/btn"}) {

@@ -158,6 +158,7 @@ LoginFixture::LoginFixture(Options options)
     set.add<platform::BuildSettings>();
     ports::addPortModules(set);
     tutorial = &TutorialFake::bindIn(set);
+    set.add<EventManager>();  // the home port hears its entries' changes on the bus
     home = &HomeFake::bindIn(set);
     EventsFake::bindIn(set);
     set.add<ProtocolSlot>();

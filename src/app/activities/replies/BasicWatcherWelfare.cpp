@@ -35,6 +35,7 @@
 #include "app/ports/Activities.h"
 #include "app/ports/Events.h"
 #include "app/ports/Campaign.h"
+#include "app/ports/Places.h"
 #include "arena.pb.h"
 #include "bag.pb.h"
 #include "festival.pb.h"
@@ -168,7 +169,7 @@ void onMonthSignTake(msg::DseMonthSignTake& pkg) {
         case 0: {
             ActivityPanel::update();
             std::vector<msg::DropData> drops(pkg.droplist().droplist().begin(), pkg.droplist().droplist().end());
-            ports::Campaign::get().openChest(drops, 6);
+            ports::open(ports::ChestWindow{.drops = drops, .style = 6});
             break;
         }
         case 1: reply::toast("panel_monthSignIn_repeat"); break;

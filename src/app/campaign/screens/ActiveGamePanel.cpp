@@ -14,6 +14,7 @@
 #include "app/models/PlayerOptData.h"
 #include "app/models/ServerClock.h"
 #include "app/ports/Home.h"
+#include "app/shell/managers/EventManager.h"
 #include "app/ports/JumpTargets.h"
 #include "app/ports/Records.h"
 #include "app/ports/Services.h"
@@ -335,7 +336,7 @@ void ActiveGamePanel::closePanelOnClick() {
     const auto* player = PlayerOptData::find();
     const int attacks = !player || player->getLevel() < kOilFieldLevel ? 0 : player->getGuardcount();
     if (auto* flags = CanUseSystem::find()) flags->setGuardUseFlag(attacks != 0);
-    ports::Home::get().refreshEntry("bottomRight/hav_flag_5");
+    dispatchGameEvent(ports::HomeEntryChanged{"bottomRight/hav_flag_5"});
     close();
 }
 

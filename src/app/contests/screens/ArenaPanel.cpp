@@ -21,6 +21,7 @@
 #include "app/kit/AudioManager.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/ports/Campaign.h"
+#include "app/ports/Places.h"
 #include "app/ports/Fleet.h"
 #include "app/ports/Places.h"
 #include "app/ports/Home.h"
@@ -244,7 +245,7 @@ void ArenaPanel::drawRow(LayoutNode& row, int i) {
 void ArenaPanel::fight(const ArenaSystem::Entry& e) {
     auto* arena = ArenaSystem::find();
     if (!arena) return;
-    if (arena->remaincount() <= 0) return ports::Campaign::get().openLueduolingBuy(2);
+    if (arena->remaincount() <= 0) return ports::open(ports::OilAttemptsOffer{.kind = 2});
     SceneSystem::instance().setAllTouchEnable(false);
     const auto& p = e.serverData;
     arena->setArena_value({arenaRowName(p), p.power(), p.camp(), p.rank(), ownRank_, p.score(), ownScore_, p.uid()});
@@ -275,7 +276,7 @@ void ArenaPanel::sweep(const ArenaSystem::Entry& e) {
             if (row->ArenaContinuousChallenge == 1 && id >= 1 && (first == 0 || id < first)) first = id;
         return reply::toast("panel_jjc_sweep_wind_1", {static_cast<long long>(kSweepLevel), first});
     }
-    if (arena->remaincount() <= 0) return ports::Campaign::get().openLueduolingBuy(2);
+    if (arena->remaincount() <= 0) return ports::open(ports::OilAttemptsOffer{.kind = 2});
     SceneSystem::instance().setAllTouchEnable(false);
     const auto& p = e.serverData;
     arena->sweep_uid = p.uid();

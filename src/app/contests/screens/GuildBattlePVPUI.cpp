@@ -19,6 +19,7 @@
 #include "app/kit/AudioManager.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/ports/Campaign.h"
+#include "app/ports/Places.h"
 #include "engine/CompositeActions.h"
 #include "engine/InstantActions.h"
 #include "engine/IntervalActions.h"
@@ -313,7 +314,7 @@ void GuildBattlePVPUI::Texiao(long long n) {
 void GuildBattlePVPUI::returnHome() {
     ModeScreen::returnHome();
     auto* s = hudGt();
-    if (s && s->getShowActiviPanel()) ports::Campaign::get().openActiveGamePanel();
+    if (s && s->getShowActiviPanel()) ports::open(ports::CombatHub{});
     GuildBattlePVPPanel::open();
 }
 

@@ -12,6 +12,7 @@
 #include "app/events/screens/OlympicScreens.h"
 #include "app/events/screens/SaluteScreens.h"
 #include "app/ports/Campaign.h"
+#include "app/ports/Places.h"
 #include "lottery.pb.h"
 
 namespace kh::replies {
@@ -37,8 +38,8 @@ void onSalute(msg::DseSalute& pkg) {
         ports::Fleet::get().showDrops(pkg.mdroplist(), kTenSaluteStyle);
         return;
     }
-    ports::Campaign::get().openChest({pkg.mdroplist().droplist().begin(), pkg.mdroplist().droplist().end()},
-                                     kSaluteChestStyle);
+    ports::open(ports::ChestWindow{.drops = {pkg.mdroplist().droplist().begin(), pkg.mdroplist().droplist().end()},
+                                   .style = kSaluteChestStyle});
 }
 
 // The activity hub's listener opens the envelope screen the bar asked for.

@@ -16,6 +16,7 @@
 #include "app/events/screens/GiftScreens.h"
 #include "app/events/screens/RewardGiftScreens.h"
 #include "app/ports/Campaign.h"
+#include "app/ports/Places.h"
 #include "app/shell/managers/ModelManager.h"
 #include "bag.pb.h"
 
@@ -45,7 +46,7 @@ void onGetThreeYearGift(msg::DseGetThreeYearGift& pkg) {
                 drops.push_back(d);
             }
         }
-        ports::Campaign::get().openChest(drops, 19);
+        ports::open(ports::ChestWindow{.drops = drops, .style = 19});
         ThreeYearsPanel::RunOverParticleToWin();
     } else {
         reply::toast(pkg.ret() == 1 ? "panel_activity_like_recharge_show_txt_3" : "panel_activity_like_recharge_show_txt_1");

@@ -13,6 +13,7 @@
 #include "app/kit/GlobalSystem.h"
 #include "app/ports/Activities.h"
 #include "app/ports/Campaign.h"
+#include "app/ports/Places.h"
 #include "app/ports/Events.h"
 #include "app/ports/Services.h"
 #include "engine/Button.h"
@@ -183,7 +184,7 @@ void ActivityCHDDHPanel::press(int index) {
     };
     ask.limitToast = "panel_activity_czddh_txt_10";
     ask.cashToast = "panel_activity_czddh_show_txt_5";
-    ports::Campaign::get().openCountAsk(ask);
+    ports::open(ask);
 }
 
 void ActivityCHDDHPanel::closePanel() {

@@ -18,6 +18,7 @@
 #include "app/events/EventDrawSupport.h"
 #include "app/events/GoodsEventKit.h"
 #include "app/ports/Campaign.h"
+#include "app/ports/Places.h"
 #include "app/ports/Contests.h"
 #include "app/ports/JumpTargets.h"
 #include "app/ports/Services.h"
@@ -397,7 +398,7 @@ void ActivityAlloySmeltPanel::playOutAction(int alloyPartsId, int outResult) {
         if (auto look = stampOf(outResult)) {
             look->image = "panel_activity_alloy_smelt/" + look->image;
             look->text = reply::text(look->text);
-            ports::Campaign::get().openStampedChest(got, kAlloyChestKind, *look);
+            ports::open(ports::ChestWindow{.drops = got, .style = kAlloyChestKind, .stamp = *look});
         } else {
             shopkit::showChest(got, kAlloyChestKind);
         }

@@ -17,6 +17,7 @@
 #include "app/tables/LuckyRobberyTables.h"
 #include "app/ports/Services.h"
 #include "app/ports/Campaign.h"
+#include "app/ports/Places.h"
 #include "platform/KeyValueStore.h"
 
 namespace kh {
@@ -327,8 +328,9 @@ void ActivityLuckyRobberyPanel::startActionOne(int start, int cell, const std::v
         p.lastStart = start;
         p.lastDraw = screenpath::text("panel_activity_lucky_robbery_stop", {boardNum(cell)}) + " " + dropsLine(drops);
         p.redraw();
-        ports::Campaign::get().openChest(drops, p.page == 1 ? ActivityLuckyRobberySystem::kPageOneSource
-                                                            : ActivityLuckyRobberySystem::kPageTwoSource);
+        ports::open(ports::ChestWindow{.drops = drops,
+                                       .style = p.page == 1 ? ActivityLuckyRobberySystem::kPageOneSource
+                                                            : ActivityLuckyRobberySystem::kPageTwoSource});
     });
 }
 

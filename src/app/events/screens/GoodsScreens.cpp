@@ -14,6 +14,7 @@
 #include "app/tables/EventGoodsTables.h"
 #include "app/tables/GiftTables.h"
 #include "app/ports/Campaign.h"
+#include "app/ports/Places.h"
 #include "engine/Button.h"
 #include "engine/Label.h"
 
@@ -470,7 +471,7 @@ void ActivityHJTGShopPanel::showBuyItem(int shopItemId) {
         d.set_count(it.count);
         drops.push_back(d);
     }
-    if (!drops.empty()) ports::Campaign::get().openChest(drops, 0);
+    if (!drops.empty()) ports::open(ports::ChestWindow{.drops = drops, .style = 0});
 }
 
 void ActivityHJTGShopPanel::refreshLabel() {
@@ -508,7 +509,7 @@ void ActivityHJTGShopPanel::redraw() {
 }
 
 void ActivityHJTGAwardPanel::open(const std::vector<msg::DropData>& drops, int) {
-    if (!drops.empty()) ports::Campaign::get().openChest(drops, 0);
+    if (!drops.empty()) ports::open(ports::ChestWindow{.drops = drops, .style = 0});
 }
 
 }  // namespace kh

@@ -13,6 +13,7 @@
 #include "app/kit/List.h"
 #include "app/ports/Services.h"
 #include "app/ports/Campaign.h"
+#include "app/ports/Places.h"
 #include "engine/CompositeActions.h"
 #include "engine/IntervalActions.h"
 
@@ -289,7 +290,7 @@ void ActivityCJBJPanel::tapDay(int day) {
     drop.set_type(item->type);
     drop.set_id(item->item);
     drop.set_count(item->count);
-    ports::Campaign::get().openChest({drop}, 12);
+    ports::open(ports::ChestWindow{.drops = {drop}, .style = 12});
 }
 
 // ---- the final-reward choice ----

@@ -63,7 +63,7 @@ void onSoulList(msg::DseSoulList& pkg) {
     DecorationUpgradeSystem::instance().onListResponse();
     if (auto* g = DecorationGenerateSystem::find()) g->onEnterResponse(pkg);
     refreshMedalStoreScreens();
-    ports::Home::get().refreshEntry("bottomRight/sys_btn/hav_flag_9");  // the medals' dot
+    dispatchGameEvent(ports::HomeEntryChanged{"bottomRight/sys_btn/hav_flag_9"});  // the medals' dot
 }
 
 // Every exploration result goes to the exploration view; the senior and

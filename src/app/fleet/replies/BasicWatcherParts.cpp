@@ -47,7 +47,7 @@ void onPartsList(msg::DsePartsList& pkg) {
     PartsPanel::refresh();
     dispatchGameEvent(EventDefines::EVENT_REFRESH_ITEM{});
     dispatchGameEvent(EventDefines::EVENT_REFRESH_PART_REFRESH{});
-    ports::Home::get().refreshEntry("bottomRight/hav_flag_3");  // the parts' dot
+    dispatchGameEvent(ports::HomeEntryChanged{"bottomRight/hav_flag_3"});  // the parts' dot
 }
 
 void onUpdateParts(msg::DseUpdateParts& pkg) {

@@ -189,7 +189,7 @@ void onSoldierList(msg::DseSoldierList& pkg) {
     auto row = UserExpDataLib::getDataBylevel(level);
     const int open = row ? row->poslevel : 0;
     CanUseSystem::instance().setSoldierUseFlag(occupied < open);
-    ports::Home::get().refreshEntry("bottomRight/hav_flag_4");  // the fleet's dot
+    dispatchGameEvent(ports::HomeEntryChanged{"bottomRight/hav_flag_4"});  // the fleet's dot
     dispatchGameEvent(EventDefines::EVENT_MARINE_REFRESH{});
     MarineSystem::instance().openPanel();
     openShipScreen();

@@ -5,6 +5,7 @@
 #include "app/tables/ShipTables.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/ports/Campaign.h"
+#include "app/ports/Places.h"
 #include "app/fleet/screens/RefitGaiZaoPanel.h"
 #include "app/fleet/screens/RefitShipInfoPanel.h"
 #include "engine/Label.h"
@@ -85,7 +86,7 @@ std::shared_ptr<RefitPanel> RefitPanel::open(const std::string& shipId) {
     screen::onTap(root, "btn_fleet", [] {
         if (auto* r = refit()) r->ifGotoFleet = true;
         BasePanel::CloseAllPanel();
-        ports::Campaign::get().openActiveGamePanel();
+        ports::open(ports::CombatHub{});
     });
     p->shipId = ships.front()->id();
     for (std::size_t i = 0; i < ships.size(); ++i)

@@ -164,15 +164,9 @@ void onUserData(BasicWatcher& table, msg::DseUserData& pkg) {
     if (!mainInited()) firstArrival(level);
 
     step("refresh", [&] {
-        auto& hub = ports::Campaign::get();
-        hub.fun_NewAdd_update();
-        hub.createLite_Defence_update();
-        hub.fun_jjc_update();
         dispatchGameEvent(EventDefines::EVENT_MONTH_CARD_REFRESH{});
         dispatchGameEvent(EventDefines::EVENT_REFRESH_ITEM{});
         dispatchGameEvent(EventDefines::EVENT_MAIL_FALG{});
-        hub.refreshSweepOil();
-        hub.refreshWorldSweepOil();
     });
     if (!table.isFirstOpen) {
         table.isFirstOpen = true;

@@ -14,6 +14,7 @@
 #include "app/models/WarehouseOptData.h"
 #include "app/ports/Events.h"
 #include "app/ports/Home.h"
+#include "app/shell/managers/EventManager.h"
 #include "app/services/WarehouseSystem.h"
 #include "app/services/replies/ServiceReplies.h"
 #include "app/services/screens/BagPanel.h"
@@ -111,7 +112,7 @@ void onPropList(msg::DsePropList& pkg) {
     WarehouseOptData::instance().processData(pkg.proplist());
     if (auto* w = WarehouseSystem::find()) w->openPanel();
     dispatchGameEvent(EventDefines::EVENT_REFRESH_ITEM{});
-    ports::Home::get().refreshEntry("bottomRight/hav_flag_2");  // the bag's dot
+    dispatchGameEvent(ports::HomeEntryChanged{"bottomRight/hav_flag_2"});  // the bag's dot
 }
 
 void onUseProp(msg::DseUseProp& pkg) {

@@ -170,11 +170,10 @@ TEST_F(CampaignAwards, TheQuickSweepSweepsTheFightsLeftAndCountsThemOnItsStage) 
 }
 
 TEST_F(CampaignAwards, TheOilShownFollowsTheUserData) {
-    QuickSweepPanel::refreshOil();
-    QuickWorldSweepPanel::refreshOil();
+    dispatchGameEvent(EventDefines::EVENT_REFERSH_USERDATA{});  // no sweep screen open: nothing to redraw
     auto panel = QuickSweepPanel::open(true);
     PlayerOptData::instance().setOil(77);
-    QuickSweepPanel::refreshOil();
+    dispatchGameEvent(EventDefines::EVENT_REFERSH_USERDATA{});
     EXPECT_EQ(textOf(panel->layout.get(), "txt_oil"), "77");
 }
 

@@ -104,7 +104,7 @@ TEST(ProgressReplies, TheBagListReplacesTheBagModel) {
     ASSERT_TRUE(deliverText(w, "DsePropList", "proplist { id: 1365 count: 5 } proplist { id: 1366 count: 2 }"));
     ASSERT_NE(WarehouseOptData::instance().getBagitemById(1365), nullptr);
     EXPECT_EQ(WarehouseOptData::instance().getBagitemById(1365)->serverData.count(), 5);
-    EXPECT_TRUE(w.home->has("refreshEntry(\"bottomRight/hav_flag_2\")"));
+    EXPECT_TRUE(w.home->has("HomeEntryChanged(\"bottomRight/hav_flag_2\")"));
     EXPECT_EQ(refreshed, 1);
     ASSERT_TRUE(deliverText(w, "DsePropList", "proplist { id: 1366 count: 1 }"));
     EXPECT_EQ(WarehouseOptData::instance().getBagitemById(1365), nullptr) << "the second list replaces the first";

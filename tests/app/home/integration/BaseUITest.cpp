@@ -700,7 +700,7 @@ TEST_F(HomeScreen, RedDotsAndDisplays) {
     auto& achievements = w.set.add<ChengJiuSystem>();
     build();
     auto& f = w.flags();
-    auto refresh = [](const char* key) { ports::Home::get().refreshEntry(key); };
+    auto refresh = [](const char* key) { dispatchGameEvent(ports::HomeEntryChanged{key}); };
     struct Case {
         std::function<void(bool)> set;
         const char* key;
@@ -949,14 +949,14 @@ TEST_F(HomeScreen, AControlWithoutARecordDoesNothingAndShowsNoDot) {
     ui->update();
     dispatchGameEvent(EventDefines::EVENT_MAIN_UI_FALG{});
     for (const char* key : kDots) {
-        ports::Home::get().refreshEntry(key);
+        dispatchGameEvent(ports::HomeEntryChanged{key});
         EXPECT_FALSE(visible("", key)) << key;
     }
     for (const char* drawerDot : {"gongneng_btn/hav_flag_2", "sys_btn/hav_flag_3", "sys_btn/hav_flag_8",
                                   "sys_btn/hav_flag_11", "sys_btn/hav_flag_7"})
         EXPECT_FALSE(visible("bottomRight", drawerDot)) << drawerDot;
     ports::addHomeEntries({{.key = "bottomRight/hav_flag_2", .dot = [] { return true; }}});
-    ports::Home::get().refreshEntry("bottomRight/hav_flag_2");
+    dispatchGameEvent(ports::HomeEntryChanged{"bottomRight/hav_flag_2"});
     EXPECT_TRUE(visible("bottomRight", "hav_flag_2"));
 }
 

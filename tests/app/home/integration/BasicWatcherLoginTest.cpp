@@ -108,8 +108,6 @@ TEST_F(HubTest, AHigherPlayerEntersTheHomePortOnceAndASecondArrivalOnlyRefreshes
     EXPECT_EQ(PlayerOptData::instance().getName(), "Rear Admiral");
     EXPECT_EQ(PlayerOptData::instance().getLevel(), 3);
     EXPECT_EQ(userEvent, 2);
-    for (const char* refresh : {"refreshSweepOil", "refreshWorldSweepOil", "fun_jjc_update"})
-        EXPECT_EQ(w.campaign->count(refresh), 1) << refresh;
     EXPECT_EQ(w.services->count("UpdateLable"), 1) << "the guild screen's figures are redrawn on every arrival";
     EXPECT_FALSE(w.services->has("Send_SevenDay_Back")) << "the come-back reminder is armed on the first arrival only";
 }
