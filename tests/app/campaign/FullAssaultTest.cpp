@@ -148,7 +148,7 @@ TEST_F(FullAssault, EveryJumpTypeLeadsToItsScreen) {
         {5, parts, {"SetPartsSystem_Open"}},
         {6, parts, {"SetPartsSystem_Open"}},
         {7, parts, {"SetPartsSystem_Open"}},
-        {8, {}, {}, {"openChat(0)"}},
+        {8, {}, {}, {"Chat(0)"}},
         {9, yard, {"GetPaperPiece", "setCombineType(3)", "SetShipSystem_Open"}},
         {37, yard, {"GetPaperPiece", "setCombineType(2)", "SetShipSystem_Open"}},
         {10, {}, {"SetMarineSystem_Open"}},
@@ -190,12 +190,16 @@ TEST_F(FullAssault, EveryJumpTypeLeadsToItsScreen) {
         w.clearSent();
         FleetFake::instance().calls.clear();
         ServicesFake::instance().calls.clear();
+        ServicesFake::instance().places.clear();
         w.events->places.clear();
         EXPECT_EQ(board().GotoPanel(), c.type);
         EXPECT_EQ(w.sent(), c.sent) << "type " << c.type;
         for (const auto& op : c.fleet)
             EXPECT_TRUE(FleetFake::instance().has(op)) << "type " << c.type << " asks the fleet for no " << op;
-        EXPECT_EQ(ServicesFake::instance().calls, c.services) << "type " << c.type;
+        auto served = ServicesFake::instance().calls;  // and the chat's tab opened
+        for (const auto& chat : ServicesFake::instance().places.of<ports::Chat>())
+            served.push_back("Chat(" + std::to_string(chat.tab) + ")");
+        EXPECT_EQ(served, c.services) << "type " << c.type;
         EXPECT_EQ(w.events->places.names(), c.events) << "type " << c.type;
     }
     // The seiko training jump leaves its mark for the seiko screen.
