@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "ChannelLog.h"
 #include "ContractFake.h"
 #include "app/ports/Contests.h"
 
@@ -14,6 +15,15 @@ namespace kh::test {
 
 class ContestsFake final : public ContractFake<ContestsFake, ports::Contests> {
 public:
+    // Binds the fake and stands in for the contests' places (`places`).
+    static ContestsFake& bindIn(ModuleSet& set) {
+        auto& fake = ContractFake::bindIn(set);
+        if (ports::Places::find() == nullptr) return fake;  // a world without the channels
+        fake.places.standIn<ports::RushHourLadder>().standIn<ports::WorldBattleWhereLeft>();
+        return fake;
+    }
+    // The contests' places opened (the rush-hour ladder, the cross-server arena).
+    ChannelLog places;
     bool getPanelIsOpenAnswer = false;
     bool getPanelIsOpen() override { return getPanelIsOpenAnswer; }
     void redrawRankBoard() override { note("redrawRankBoard"); }
@@ -23,7 +33,6 @@ public:
     long long remaincountAnswer = 0;
     long long remaincount() override { return remaincountAnswer; }
     void StarBiwuSystem() override { note("StarBiwuSystem"); }
-    void tournamentExchangeResult(int res, int id) override { note("tournamentExchangeResult", {res, id}); }
     void LoginDataSocket() override { note("LoginDataSocket"); }
     void SocketOpen() override { note("SocketOpen"); }
     void setPeakShowActiviPanel(long long on) override { note("setPeakShowActiviPanel", {on}); }
@@ -34,7 +43,6 @@ public:
     void closePeakBattleInfo() override { note("closePeakBattleInfo"); }
     void closePeakMatching() override { note("closePeakMatching"); }
     void DceTeamMailRespond(const std::string& mailid) override { note("DceTeamMailRespond(" + mailid + ")"); }
-    void peakExchangeResult(int res) override { note("peakExchangeResult", {res}); }
     bool peakPickerWaits = false;
     bool peakFriendPickerWaits() override { return peakPickerWaits; }
     bool chatbattleAnswer = false;
@@ -66,9 +74,6 @@ public:
     void GetPlunderList() override { note("GetPlunderList"); }
     void ShowBuyCount() override { note("ShowBuyCount"); }
     bool isPlunderFightOpenAnswer = false;
-    void showRushHourPanel() override { note("showRushHourPanel"); }
-    void closeRushHourPanel() override { note("closeRushHourPanel"); }
-    void closeRushHourReports() override { note("closeRushHourReports"); }
     long long IsCanFightAnswer = 1;
     long long IsCanFight() override { return IsCanFightAnswer; }
     bool battleFlagAnswer = false;
@@ -81,7 +86,6 @@ public:
     bool getCanUse() override { return getCanUseAnswer; }
     long long OpenPathAnswer = 0;
     long long OpenPath() override { return OpenPathAnswer; }
-    void showWorldBattlePanel() override { note("showWorldBattlePanel"); }
     void onDuoFuJinRuClicked() override { note("onDuoFuJinRuClicked"); }
     std::vector<int> getOpenListAnswer{};
     std::vector<int> getOpenList() override { return getOpenListAnswer; }

@@ -17,12 +17,11 @@ namespace kh::test {
 class MapWarsFake final : public ContractFake<MapWarsFake, ports::MapWars> {
 public:
     bool campRankListOpen = false, contributeRankOpen = false;
-    bool portIntroductionOpen = false, portOpen = false, portReportsOpen = false;
+    bool portIntroductionOpen = false, portReportsOpen = false;
     std::pair<bool, std::string> battleCanUse{false, ""};
 
     void needOpenCampBattle(long long on) override { note("needOpenCampBattle", {on}); }
     void resetSync() override { note("resetSync"); }
-    void Wind_Words(int res, int id, int count) override { note("Wind_Words", {res, id, count}); }
     bool isCampRankListOpen() override { return campRankListOpen; }
     void open() override { note("open"); }
     void ShowPart() override { note("ShowPart"); }
@@ -40,20 +39,8 @@ public:
     std::pair<bool, std::string> getBattleCanUse() override { return battleCanUse; }
     void mobai_day() override { note("mobai_day"); }
     void setShowActiviPanel(long long f) override { note("setShowActiviPanel", {f}); }
-    void openPortPop() override { note("openPortPop"); }
-    void closePortIntroduction() override { note("closePortIntroduction"); }
     bool isPortIntroductionOpen() override { return portIntroductionOpen; }
-    void closePortReceive() override { note("closePortReceive"); }
-    void openPort() override { note("openPort"); }
-    void closePort() override { note("closePort"); }
-    bool isPortOpen() override { return portOpen; }
-    void UpdatePanel() override { note("UpdatePanel"); }
-    void openPortReports() override { note("openPortReports"); }
-    void closePortReports() override { note("closePortReports"); }
     bool isPortReportsOpen() override { return portReportsOpen; }
-    void openPortTeam() override { note("openPortTeam"); }
-    void refresh() override { note("refresh"); }
-    void closePortTeam() override { note("closePortTeam"); }
 };
 
 }  // namespace kh::test

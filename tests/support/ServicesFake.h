@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "ChannelLog.h"
 #include "ContractFake.h"
 #include "app/ports/Services.h"
 #include "battle.pb.h"
@@ -22,6 +23,20 @@ namespace kh::test {
 
 class ServicesFake : public ContractFake<ServicesFake, ports::Services> {
 public:
+    // Binds the fake and stands in for the services' places (`places`).
+    static ServicesFake& bindIn(ModuleSet& set) {
+        auto& fake = ContractFake::bindIn(set);
+        if (ports::Places::find() == nullptr) return fake;  // a world without the channels
+        fake.places.standIn<ports::Recharge>()
+            .standIn<ports::RechargeHint>()
+            .standIn<ports::RechargeGivenWay>()
+            .standIn<ports::FirstChargeNotice>()
+            .standIn<ports::Chat>();
+        return fake;
+    }
+    // The services' places opened (the recharge screen, its hint and its
+    // giving way, the first-recharge notice, the chat).
+    ChannelLog places;
     // What the reads answer.
     std::map<long long, long long> items;  // getItemCount, by item id
     int friendsGifts = 0, friendsDraws = 0;  // getGetFriendsNum, drawnum
@@ -77,7 +92,6 @@ public:
         auto it = items.find(id);
         return it == items.end() ? 0 : it->second;
     }
-    void openChat(long long tab) override { record("openChat", {tab}); }
     void closeMail() override { record("closeMail"); }
     void SetReviewType(long long kind) override { record("SetReviewType", {kind}); }
     int getGetFriendsNum() override {
@@ -109,10 +123,6 @@ public:
         return dailyDiscount;
     }
     void openTttjRankPanel() override { record("openTttjRankPanel"); }
-    void openRecharge() override { record("openRecharge"); }
-    void openRechargeHint() override { record("openRechargeHint"); }
-    void closeRechargeForOther() override { record("closeRechargeForOther"); }
-    void openFirstChargeAlert(int id) override { record("openFirstChargeAlert", {id}); }
     void showGift(const msg::DropList& drops) override { record("showGift", {drops.droplist_size()}); }
     void openLevelUp(long long level) override { record("openLevelUp", {level}); }
     void setLevelUpSwallow(bool swallow) override { recordWith("setLevelUpSwallow", swallow); }

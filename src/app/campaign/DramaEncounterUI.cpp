@@ -118,7 +118,7 @@ DramaEncounterUI::DramaEncounterUI()
     pvescreen::onTap(r, "topLeft/headImg/btn", [] { ports::Fleet::get().SetPersonInfPanel_Open(true); });
     pvescreen::label(r, "bottomLeft/btn_chat/txt_name", pvescreen::text("panel_chat_icon"));
     pvescreen::onTap(r, "bottomLeft/btn_chat/btn_chat", [] {
-        ports::Services::get().openChat(CanUseSystem::instance().getChatUseFlag() ? 2 : 3);
+        ports::open(ports::Chat{.tab = CanUseSystem::instance().getChatUseFlag() ? 2 : 3});
     });
     pvescreen::label(r, "bottomRight/btn_desc/txt_name", pvescreen::text("panel_oilfiled_txt_btn_1"));
     pvescreen::onTap(r, "bottomRight/btn_desc/btn_desc", [] { ports::open(ports::EventRules{10}); });

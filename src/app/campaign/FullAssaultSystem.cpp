@@ -140,7 +140,7 @@ int FullAssaultSystem::GotoPanel() {
         case 3: services.openItemSource(1); break;
         // The dismantle view of type 5 is the parts screen's own tab; it opens on its first.
         case 4: case 5: case 6: case 7: partsScreen(); break;
-        case 8: closeAll(); services.openChat(0); break;
+        case 8: closeAll(); ports::open(ports::Chat{.tab = 0}); break;
         case 9: shipyard(3); break;
         case 37: shipyard(2); break;
         case 10: case 11: case 12: case 13: case 15: case 16:

@@ -51,8 +51,6 @@ void ContestsContract::StarBiwuSystem() {
     if (auto* b = BiwuSystem::find()) b->StarBiwuSystem();
 }
 
-void ContestsContract::tournamentExchangeResult(int res, int id) { GuardBiwuDHPanel::Wind_Words(res, id); }
-
 // ---- the peak challenge ----
 
 void ContestsContract::LoginDataSocket() {
@@ -84,7 +82,6 @@ void ContestsContract::closePeakMatching() { DianFengTiaozhanZuDuiPiPeiPanel::cl
 void ContestsContract::DceTeamMailRespond(const std::string& mailid) {
     if (auto* s = DianFengTiaoZhanSystem::find()) s->DceTeamMailRespond(mailid);
 }
-void ContestsContract::peakExchangeResult(int res) { DianFengTiaozhanDHPanel::Wind_Words(res); }
 bool ContestsContract::peakFriendPickerWaits() {
     const auto* s = DianFengTiaoZhanSystem::find();
     return s != nullptr && s->friendpanelopen;
@@ -179,10 +176,6 @@ void ContestsContract::ShowBuyCount() {
 
 // ---- the rush-hour ladder ----
 
-void ContestsContract::showRushHourPanel() { RushHourPanel::new_(); }
-void ContestsContract::closeRushHourPanel() { RushHourPanel::onCloseBtnClicked(); }
-void ContestsContract::closeRushHourReports() { RushHourZhanBaoPanel::onCloseBtnClicked(); }
-
 long long ContestsContract::IsCanFight() {
     auto* r = RushHourSystem::find();
     return r == nullptr || r->IsCanFight() ? 1 : 0;
@@ -218,7 +211,6 @@ long long ContestsContract::OpenPath() {
     return w ? w->OpenPath : 0;
 }
 
-void ContestsContract::showWorldBattlePanel() { openWorldBattleWhereLeft(); }
 void ContestsContract::onDuoFuJinRuClicked() { WorldBattlePanel::onDuoFuJinRuClicked(); }
 
 void ContestsContract::setIsFirstOpen(bool on) {

@@ -20,7 +20,6 @@ public:
     void SetOpenArenaPanel(long long on) override;
     long long remaincount() override;
     void StarBiwuSystem() override;
-    void tournamentExchangeResult(int res, int id) override;
 
     void LoginDataSocket() override;
     void SocketOpen() override;
@@ -30,7 +29,6 @@ public:
     void closePeakBattleInfo() override;
     void closePeakMatching() override;
     void DceTeamMailRespond(const std::string& mailid) override;
-    void peakExchangeResult(int res) override;
     bool peakFriendPickerWaits() override;
 
     bool chatbattle() override;
@@ -56,9 +54,6 @@ public:
     void GetPlunderList() override;
     void ShowBuyCount() override;
 
-    void showRushHourPanel() override;
-    void closeRushHourPanel() override;
-    void closeRushHourReports() override;
     long long IsCanFight() override;
     bool battleFlag() override;
     void fightStarts() override;
@@ -67,7 +62,6 @@ public:
 
     bool getCanUse() override;
     long long OpenPath() override;
-    void showWorldBattlePanel() override;
     void onDuoFuJinRuClicked() override;
     void setIsFirstOpen(bool on) override;
 

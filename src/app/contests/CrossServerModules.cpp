@@ -4,6 +4,7 @@
 #include "app/contests/GlobalAreanSystem.h"
 #include "app/contests/GlobalGuildBattleSystem.h"
 #include "app/contests/WorldBattleSystem.h"
+#include "app/ports/Contests.h"
 
 namespace kh {
 
@@ -24,6 +25,7 @@ void addCrossServerModules(ModuleSet& set) {
     addPlunderModules(set);
     addRushHourModules(set);
     addCrossServerHubRecords();
+    ports::addPlace<ports::WorldBattleWhereLeft>([](const ports::WorldBattleWhereLeft&) { openWorldBattleWhereLeft(); });
     addContestTickRows(ContestArea::CrossServer);
     addContestHomeEntries(ContestArea::CrossServer);
 }

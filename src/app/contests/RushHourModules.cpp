@@ -1,6 +1,10 @@
 #include "app/contests/ContestModules.h"
 
 #include "app/contests/RushHourSystem.h"
+#include "app/contests/screens/RushHourScreens.h"
+#include "app/ports/Contests.h"
+#include "app/ports/Listeners.h"
+#include "app/ports/Services.h"
 
 namespace kh {
 
@@ -8,6 +12,12 @@ namespace kh {
 void addRushHourModules(ModuleSet& set) {
     set.add<RushHourSystem>();
     addRushHourBattleModes();
+    ports::addPlace<ports::RushHourLadder>([](const ports::RushHourLadder&) { RushHourPanel::new_(); });
+    // A stored report replayed: the ladder's reports and screen give way.
+    ports::listen<ports::StoredReportReplayed>([](const ports::StoredReportReplayed&) {
+        RushHourZhanBaoPanel::onCloseBtnClicked();
+        RushHourPanel::onCloseBtnClicked();
+    });
 }
 
 }  // namespace kh

@@ -29,7 +29,7 @@ std::vector<msg::RankPlayer> LaohujiSystem::getRankData() const {
 void LaohujiSystem::payPrompt() {
     Alerts::instance().alertNormal(reply::text("panel_shoptrade_txt_windword_for_pay"), [] {
         LaohujiPanel::close();
-        ports::Services::get().openRecharge();
+        ports::open(ports::Recharge{});
     });
 }
 

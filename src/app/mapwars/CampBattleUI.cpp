@@ -50,7 +50,7 @@ const CampHudSide& CampBattleUI::campSide() {
         true,
         [] { ports::Fleet::get().SetPersonInfPanel_Open(true); },
         "panel_chat_icon",
-        [] { ports::Services::get().openChat(CanUseSystem::instance().getChatUseFlag() ? 2 : 3); },
+        [] { ports::open(ports::Chat{.tab = CanUseSystem::instance().getChatUseFlag() ? 2 : 3}); },
         [] {
             if (auto* w = campUiWar()) w->moveToCurrentPosition();
         },

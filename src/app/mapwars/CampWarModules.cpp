@@ -36,6 +36,7 @@ void addCampWarModules(ModuleSet& set) {
     set.addContract<modelneeds::MapWars, MapWarsModelNeeds>();
     addMapWarTickRows();
     addCampWarHomeEntries();
+    addGuildPortListeners();
 }
 
 }  // namespace kh

@@ -45,7 +45,7 @@ const CampHudSide& GlobalCampBattleUI::globalSide() {
         false,
         [] { ports::Fleet::get().SetPersonInfPanel_Open(true); },  // the player's profile, as on the other war screens
         "ui_globalCampBattle_radioTitle",
-        [] { ports::Services::get().openChat(5); },  // the war channel
+        [] { ports::open(ports::Chat{.tab = 5}); },  // the war channel
         [] { GlobalCampBattleScene::moveToCurrentPosition(false); },
         [] {
             if (auto* w = globalUiWar()) w->buyDetect();

@@ -21,5 +21,7 @@ void addMapWarTickRows();
 // Their icons on the home port (from addCampWarModules and addOceanWarModules).
 void addCampWarHomeEntries();
 void addGuildWarHomeEntries();
+// The guild port's screens following the transport's events (from addCampWarModules).
+void addGuildPortListeners();
 
 }  // namespace kh

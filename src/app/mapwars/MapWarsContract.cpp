@@ -25,7 +25,6 @@ void MapWarsContract::resetSync() {
     if (auto* m = CampBattlePortOptData::find()) m->clearData();
 }
 
-void MapWarsContract::Wind_Words(int res, int id, int count) { CampBattleSystem::Wind_Words(res, id, count); }
 bool MapWarsContract::isCampRankListOpen() { return CampBattleRankListPanel::isOpen(); }
 void MapWarsContract::open() { ChangeCampPanel::open(); }
 void MapWarsContract::ShowPart() { ChangeCampPanel::ShowPart(); }
@@ -76,19 +75,7 @@ void MapWarsContract::setShowActiviPanel(long long f) {
 
 // ---- the guild port screens ----
 
-void MapWarsContract::openPortPop() { AlertGuildPortPop::new_(); }
-void MapWarsContract::closePortIntroduction() { GuildNewPortIntroductionPanel::Close(); }
 bool MapWarsContract::isPortIntroductionOpen() { return GuildNewPortIntroductionPanel::isOpen(); }
-void MapWarsContract::closePortReceive() { GuildNewPortJieShouPanel::close(); }
-void MapWarsContract::openPort() { GuildNewPortPanel::new_(); }
-void MapWarsContract::closePort() { GuildNewPortPanel::close(); }
-bool MapWarsContract::isPortOpen() { return GuildNewPortPanel::isOpen(); }
-void MapWarsContract::UpdatePanel() { GuildNewPortPanel::UpdatePanel(); }
-void MapWarsContract::openPortReports() { GuildNewPortZhanBaoPanel::new_(); }
-void MapWarsContract::closePortReports() { GuildNewPortZhanBaoPanel::Close(); }
 bool MapWarsContract::isPortReportsOpen() { return GuildNewPortZhanBaoPanel::isOpen(); }
-void MapWarsContract::openPortTeam() { GuildNewPortZuDuiPanel::new_(); }
-void MapWarsContract::refresh() { GuildNewPortZuDuiPanel::refresh(); }
-void MapWarsContract::closePortTeam() { GuildNewPortZuDuiPanel::close(); }
 
 }  // namespace kh

@@ -12,7 +12,6 @@ class MapWarsContract final : public Module<MapWarsContract>, public ports::MapW
 public:
     void needOpenCampBattle(long long on) override;
     void resetSync() override;
-    void Wind_Words(int res, int id, int count) override;
     bool isCampRankListOpen() override;
     void open() override;
     void ShowPart() override;
@@ -28,20 +27,8 @@ public:
     void mobai_day() override;
     void setShowActiviPanel(long long f) override;
 
-    void openPortPop() override;
-    void closePortIntroduction() override;
     bool isPortIntroductionOpen() override;
-    void closePortReceive() override;
-    void openPort() override;
-    void closePort() override;
-    bool isPortOpen() override;
-    void UpdatePanel() override;
-    void openPortReports() override;
-    void closePortReports() override;
     bool isPortReportsOpen() override;
-    void openPortTeam() override;
-    void refresh() override;
-    void closePortTeam() override;
 };
 
 }  // namespace kh

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/ports/Places.h"
 #include "platform/Contract.h"
 
 namespace kh::msg {
@@ -27,6 +28,17 @@ namespace kh::ports {
 struct PeakFighter {
     std::string uid;
     int camp = 0, head = 0;
+};
+
+// ---- the places the contests own (ports/Places.h: `ports::open(P{...})`) ----
+
+// The rush-hour ladder's screen (a stored report's way back).
+struct RushHourLadder {
+    static constexpr const char* kPlace = "RushHourLadder";
+};
+// The cross-server arena's screen with the sub-screen it was left on.
+struct WorldBattleWhereLeft {
+    static constexpr const char* kPlace = "WorldBattleWhereLeft";
 };
 
 struct Contests : Contract<Contests> {
@@ -51,11 +63,6 @@ struct Contests : Contract<Contests> {
         return 0;
     }
     virtual void StarBiwuSystem() { unbound("StarBiwuSystem"); }
-    // The purchase result (res, row id) of a row of the tournament's exchange (shop type 5).
-    virtual void tournamentExchangeResult(int res, int id) {
-        (void)res, (void)id;
-        unbound("tournamentExchangeResult");
-    }
 
     // ---- the peak challenge ----
     // The login burst's state request on an opening day (the connection passes it on).
@@ -80,8 +87,6 @@ struct Contests : Contract<Contests> {
         (void)mailid;
         unbound("DceTeamMailRespond");
     }
-    // The purchase result of a row of the peak challenge's exchange (shop type 7).
-    virtual void peakExchangeResult(int res) { (void)res; unbound("peakExchangeResult"); }
     // Whether the peak challenge asked for the friend list to invite a friend
     // (its own listener then takes the next list, not the friends screen).
     // Without the contests every list is the friends screen's, so the least
@@ -147,9 +152,6 @@ struct Contests : Contract<Contests> {
     virtual void ShowBuyCount() { unbound("ShowBuyCount"); }
 
     // ---- the rush-hour ladder ----
-    virtual void showRushHourPanel() { unbound("showRushHourPanel"); }
-    virtual void closeRushHourPanel() { unbound("closeRushHourPanel"); }
-    virtual void closeRushHourReports() { unbound("closeRushHourReports"); }
     virtual long long IsCanFight() {
         unbound("IsCanFight");
         return 1;
@@ -177,8 +179,6 @@ struct Contests : Contract<Contests> {
         unbound("OpenPath");
         return 0;
     }
-    // The cross-server arena's screen with the sub-screen of OpenPath over it.
-    virtual void showWorldBattlePanel() { unbound("showWorldBattlePanel"); }
     virtual void onDuoFuJinRuClicked() { unbound("onDuoFuJinRuClicked"); }
     // The login found the player below the contest's level: the next data
     // reply opens the contest rather than being kept silently.

@@ -25,11 +25,6 @@ struct MapWars : Contract<MapWars> {
     virtual void needOpenCampBattle(long long on) { (void)on; unbound("needOpenCampBattle"); }
     // Leaving the war for another mode: the next entry starts from fresh port models.
     virtual void resetSync() { unbound("resetSync"); }
-    // The war shop's purchase result (res, shop row id, count).
-    virtual void Wind_Words(int res, int id, int count) {
-        (void)res, (void)id, (void)count;
-        unbound("Wind_Words");
-    }
     // The war's ranking screen is open: the shop data reply then opens no shop.
     virtual bool isCampRankListOpen() {
         unbound("isCampRankListOpen");
@@ -69,29 +64,17 @@ struct MapWars : Contract<MapWars> {
     virtual void setShowActiviPanel(long long f) { (void)f; unbound("setShowActiviPanel"); }
 
     // ---- the guild transport screens, drawn from GuildTransportSystem (services) ----
-    virtual void openPortPop() { unbound("openPortPop"); }
-    virtual void closePortIntroduction() { unbound("closePortIntroduction"); }
+    // They open, close and redraw on the services' events (GuildTransportKept,
+    // GuildRobberyRefused, GuildRobberyFought); whether the transport's detail
+    // or its records are open (a robbery is fought from either):
     virtual bool isPortIntroductionOpen() {
         unbound("isPortIntroductionOpen");
         return false;
     }
-    virtual void closePortReceive() { unbound("closePortReceive"); }
-    virtual void openPort() { unbound("openPort"); }
-    virtual void closePort() { unbound("closePort"); }
-    virtual bool isPortOpen() {
-        unbound("isPortOpen");
-        return false;
-    }
-    virtual void UpdatePanel() { unbound("UpdatePanel"); }
-    virtual void openPortReports() { unbound("openPortReports"); }
-    virtual void closePortReports() { unbound("closePortReports"); }
     virtual bool isPortReportsOpen() {
         unbound("isPortReportsOpen");
         return false;
     }
-    virtual void openPortTeam() { unbound("openPortTeam"); }
-    virtual void refresh() { unbound("refresh"); }
-    virtual void closePortTeam() { unbound("closePortTeam"); }
 };
 
 }  // namespace kh::ports

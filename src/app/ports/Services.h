@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ports/Places.h"
 #include "platform/Contract.h"
 
 namespace kh::msg {
@@ -39,6 +40,53 @@ struct AlarmSettings {
 // changed; its screens redraw.
 struct DiscountShopChanged {
     static constexpr const char* kName = "DiscountShopChanged";
+};
+
+// The guild transport's state was kept anew from the server's reply: `cmd`
+// the operation it answers, `res` non-zero when refused (the lists and
+// counters are kept all the same); `screenAsked` when the player asked for
+// the port's screen, `popMessage` when the transport has a notice to show.
+struct GuildTransportKept {
+    static constexpr const char* kName = "GuildTransportKept";
+    int cmd = 0, res = 0;
+    bool screenAsked = false, popMessage = false;
+};
+// A robbery of a guild transport was refused.
+struct GuildRobberyRefused {
+    static constexpr const char* kName = "GuildRobberyRefused";
+};
+// A stored report's battle is replayed: the screens it was opened from give way.
+struct StoredReportReplayed {
+    static constexpr const char* kName = "StoredReportReplayed";
+};
+// A guild transport's robbery battle begins: the screens it was fought from give way.
+struct GuildRobberyFought {
+    static constexpr const char* kName = "GuildRobberyFought";
+};
+
+// ---- the places the services own (ports/Places.h: `ports::open(P{...})`) ----
+
+// The recharge screen.
+struct Recharge {
+    static constexpr const char* kPlace = "Recharge";
+};
+// The hint that sends the player to the recharge screen.
+struct RechargeHint {
+    static constexpr const char* kPlace = "RechargeHint";
+};
+// The recharge screen gives way when another screen takes over the payment.
+struct RechargeGivenWay {
+    static constexpr const char* kPlace = "RechargeGivenWay";
+};
+// The first-recharge notice of a recharge step.
+struct FirstChargeNotice {
+    static constexpr const char* kPlace = "FirstChargeNotice";
+    int id = 0;
+};
+// The chat screen on a tab.
+struct Chat {
+    static constexpr const char* kPlace = "Chat";
+    int tab = 0;
 };
 
 struct Services : Contract<Services> {
@@ -107,8 +155,6 @@ struct Services : Contract<Services> {
     virtual void Wind_Words_AlloyAutoResolve() { unbound("Wind_Words_AlloyAutoResolve"); }
 
     // ---- chat, mail and friends ----
-    // Opens the chat screen on a tab.
-    virtual void openChat(long long /*tab*/) { unbound("openChat"); }
     // Closes the mail screen.
     virtual void closeMail() { unbound("closeMail"); }
     // The kind of the stored report the next replay shows.
@@ -162,13 +208,6 @@ struct Services : Contract<Services> {
     virtual void openTttjRankPanel() { unbound("openTttjRankPanel"); }
 
     // ---- the player screens ----
-    // The recharge screen, and the hint that sends the player there.
-    virtual void openRecharge() { unbound("openRecharge"); }
-    virtual void openRechargeHint() { unbound("openRechargeHint"); }
-    // Closes the recharge screen when another screen takes over the payment.
-    virtual void closeRechargeForOther() { unbound("closeRechargeForOther"); }
-    // The first-recharge notice of this recharge step.
-    virtual void openFirstChargeAlert(int /*id*/) { unbound("openFirstChargeAlert"); }
     // The notice of a new player level.
     virtual void openLevelUp(long long /*level*/) { unbound("openLevelUp"); }
     // Whether an open level-up notice swallows the touches under it.

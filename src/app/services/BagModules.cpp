@@ -1,4 +1,6 @@
 #include "app/ports/ActivityEntries.h"
+#include "app/ports/Places.h"
+#include "app/ports/Services.h"
 #include "app/services/ServicesContract.h"
 #include "app/services/ServicesModelNeeds.h"
 #include "app/services/ServicesModules.h"
@@ -27,6 +29,11 @@ void addBagModules(ModuleSet& set) {
              dayDay.openPanel.set();
              if (auto* s = SocketSender::find()) s->DayDayOpen();
          }});
+    // The recharge screens other features send the player to.
+    ports::addPlace<ports::Recharge>([](const ports::Recharge&) { VipPayPanel::new_(); });
+    ports::addPlace<ports::RechargeHint>([](const ports::RechargeHint&) { AlertSCtishiPanel::new_(); });
+    ports::addPlace<ports::RechargeGivenWay>([](const ports::RechargeGivenWay&) { VipPayPanel::closeByOtherPanel(); });
+    ports::addPlace<ports::FirstChargeNotice>([](const ports::FirstChargeNotice& p) { FirstChargeAlert::open(p.id); });
     bindShopPorts();
     addBagHomeEntries();
 }

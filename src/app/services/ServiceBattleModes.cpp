@@ -18,7 +18,8 @@
 #include "app/kit/BasePanel.h"
 #include "app/ports/BattleModes.h"
 #include "app/ports/Contests.h"
-#include "app/ports/MapWars.h"
+#include "app/ports/Services.h"
+#include "app/shell/managers/EventManager.h"
 #include "app/services/EmailSystem.h"
 #include "app/services/FriendsSystem.h"
 #include "app/services/GuardGuildBossSystem.h"
@@ -102,9 +103,9 @@ void reportWayBack(BattleHost& host) {
         reports->openXQ();
         host.sceneSwitch();
     } else if (ports::Contests::get().battleFlag()) {
-        ports::Contests::get().showRushHourPanel();
+        ports::open(ports::RushHourLadder{});
     } else if (const auto* mail = EmailSystem::find(); mail && mail->GetReviewType() == 7) {
-        ports::Contests::get().showWorldBattlePanel();
+        ports::open(ports::WorldBattleWhereLeft{});
     } else {
         if (auto* m = EmailSystem::find()) {
             m->setEmailPanelType(2);
@@ -159,8 +160,7 @@ void addMailBattleModes() {
         EmailPanel::close();
         ChatNewPanel::close();
         closeGuildScreens();
-        ports::Contests::get().closeRushHourReports();
-        ports::Contests::get().closeRushHourPanel();
+        dispatchGameEvent(ports::StoredReportReplayed{});  // the ladder's reports and screen
         BasePanel::CloseAllPanel();
     };
     // A defence broadcast's report names the stage its defender held.
@@ -235,11 +235,9 @@ void addGuildBattleModes() {
     BattleMode robbery{.key = T::BATTLE_TYPE_JTYS};
     robbery.layout = {.sides = ports::BattleSides::AttackerLeft, .replay = ports::BattleReplayMark::Fresh, .tally = true};
     robbery.closeScreens = [] {
-        auto& wars = ports::MapWars::get();
-        wars.closePortIntroduction();
-        wars.closePortReports();
+        // The transport's detail, its records and the port (the map wars') give way.
+        dispatchGameEvent(ports::GuildRobberyFought{});
         ZhanBaoInfoPanel::close();
-        wars.closePort();
         GuildNewPanel::onCloseBtnClicked();
     };
     robbery.hasNext = [] {

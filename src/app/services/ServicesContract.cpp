@@ -15,7 +15,6 @@
 #include "app/services/WarehouseSystem.h"
 #include "app/services/ZhanBaoSystem.h"
 #include "app/services/screens/BagPanel.h"
-#include "app/services/screens/ChatNewPanel.h"
 #include "app/services/screens/EmailPanel.h"
 #include "app/services/screens/FriendsPanel.h"
 #include "app/services/screens/GuildBossScreens.h"
@@ -101,8 +100,6 @@ void ServicesContract::setForBoxOpenType(int kind) {
 }
 void ServicesContract::Wind_Words_AlloyAutoResolve() { BagPanel::Wind_Words_AlloyAutoResolve(); }
 
-void ServicesContract::openChat(long long tab) { ChatNewPanel::open(static_cast<int>(tab)); }
-
 void ServicesContract::closeMail() { EmailPanel::close(); }
 
 void ServicesContract::SetReviewType(long long kind) {
@@ -184,14 +181,6 @@ void ServicesContract::openTttjRankPanel() {
     d->openRankPanel.set();
     if (auto* s = SocketSender::find()) s->DayDayDayRank();
 }
-
-void ServicesContract::openRecharge() { VipPayPanel::new_(); }
-
-void ServicesContract::openRechargeHint() { AlertSCtishiPanel::new_(); }
-
-void ServicesContract::closeRechargeForOther() { VipPayPanel::closeByOtherPanel(); }
-
-void ServicesContract::openFirstChargeAlert(int id) { FirstChargeAlert::open(id); }
 
 void ServicesContract::showGift(const msg::DropList& drops) { VipBagOpenPanel::new_(drops, 0); }
 

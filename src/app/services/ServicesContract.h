@@ -27,7 +27,6 @@ public:
     int ForBoxOpenType() override;
     void setForBoxOpenType(int kind) override;
     void Wind_Words_AlloyAutoResolve() override;
-    void openChat(long long tab) override;
     void closeMail() override;
     void SetReviewType(long long kind) override;
     int getGetFriendsNum() override;
@@ -47,10 +46,6 @@ public:
     void marchDraw(bool ten) override;
     ports::DailyDiscountView getTttjData() override;
     void openTttjRankPanel() override;
-    void openRecharge() override;
-    void openRechargeHint() override;
-    void closeRechargeForOther() override;
-    void openFirstChargeAlert(int id) override;
     void showGift(const msg::DropList& drops) override;
     void openLevelUp(long long level) override;
     void setLevelUpSwallow(bool swallow) override;

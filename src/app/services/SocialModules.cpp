@@ -4,6 +4,8 @@
 // scene switch's hooks).
 
 #include "app/ports/Home.h"
+#include "app/ports/Places.h"
+#include "app/ports/Services.h"
 #include "app/services/ServicesContract.h"
 #include "app/services/ServicesModelNeeds.h"
 #include "app/services/ChatSystem.h"
@@ -12,6 +14,7 @@
 #include "app/services/RadioSystem.h"
 #include "app/services/ServicesModules.h"
 #include "app/services/ShieldSystem.h"
+#include "app/services/screens/ChatNewPanel.h"
 #include "app/services/screens/FriendsPanel.h"
 
 namespace kh {
@@ -23,6 +26,7 @@ void addSocialModules(ModuleSet& set) {
     set.add<ChatSystem>();
     set.add<FriendsSystem>();
     addSocialHomeEntries();
+    ports::addPlace<ports::Chat>([](const ports::Chat& p) { ChatNewPanel::open(p.tab); });
     set.addContract<ports::Services, ServicesContract>();
     set.addContract<modelneeds::Services, ServicesModelNeeds>();
     addSocialBattleModes();

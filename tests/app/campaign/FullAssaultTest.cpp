@@ -149,7 +149,7 @@ TEST_F(FullAssault, EveryJumpTypeLeadsToItsScreen) {
         {5, parts, {}, {}, {}, {"PartsScreen"}},
         {6, parts, {}, {}, {}, {"PartsScreen"}},
         {7, parts, {}, {}, {}, {"PartsScreen"}},
-        {8, {}, {}, {"openChat(0)"}},
+        {8, {}, {}, {"Chat(0)"}},
         {9, yard, {}, {}, {}, {"Shipyard"}},
         {37, yard, {}, {}, {}, {"Shipyard"}},
         {10, {}, {}, {}, {}, {"LineUp"}},
@@ -191,13 +191,17 @@ TEST_F(FullAssault, EveryJumpTypeLeadsToItsScreen) {
         w.clearSent();
         FleetFake::instance().calls.clear();
         ServicesFake::instance().calls.clear();
+        ServicesFake::instance().places.clear();
         w.events->places.clear();
         FleetFake::instance().places.clear();
         EXPECT_EQ(board().GotoPanel(), c.type);
         EXPECT_EQ(w.sent(), c.sent) << "type " << c.type;
         for (const auto& op : c.fleet)
             EXPECT_TRUE(FleetFake::instance().has(op)) << "type " << c.type << " asks the fleet for no " << op;
-        EXPECT_EQ(ServicesFake::instance().calls, c.services) << "type " << c.type;
+        auto served = ServicesFake::instance().calls;  // and the chat's tab opened
+        for (const auto& chat : ServicesFake::instance().places.of<ports::Chat>())
+            served.push_back("Chat(" + std::to_string(chat.tab) + ")");
+        EXPECT_EQ(served, c.services) << "type " << c.type;
         EXPECT_EQ(w.events->places.names(), c.events) << "type " << c.type;
         EXPECT_EQ(FleetFake::instance().places.names(), c.places) << "type " << c.type;
         for (const auto& yard : FleetFake::instance().places.of<ports::Shipyard>())

@@ -44,11 +44,11 @@ TEST(FestivalNotice, TheRechargeButtonClosesTheNoticeBeforeTheRechargeScreenOpen
     EventGiftWorld::switchOn(Activity1111Panel::kEntry, "");
     bool openWhenPaying = true;
     int payScreens = 0;
-    ServicesFake::instance().whenCalled = [&](const std::string& call) {
-        if (call != "openRecharge") return;
+    // The recharge screen as it opens (in place of the fake's stand-in).
+    ports::addPlace<ports::Recharge>([&](const ports::Recharge&) {
         openWhenPaying = Activity1111Panel::isOpen() || Activity1111Panel::panel_open_flag();
         ++payScreens;
-    };
+    });
     ASSERT_TRUE(test::openActivityEntry(Activity1111Panel::kEntry));
     auto p = Activity1111Panel::panel();
     ASSERT_TRUE(p);

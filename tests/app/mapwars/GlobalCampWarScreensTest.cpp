@@ -116,9 +116,11 @@ TEST_F(GlobalCampScreens, TheChatButtonOpensTheWarChannelAndTheRulesAreTheWarsOw
     enter();
     ASSERT_NE(ui(), nullptr);
     w.frame();
-    ServicesFake::instance().calls.clear();
+    ServicesFake::instance().places.clear();
     ASSERT_TRUE(press(node("bottomLeft/btn_chat/btn_chat")));
-    EXPECT_TRUE(ServicesFake::instance().called("openChat(5)")) << "the cross-server war's channel, not the camp chat";
+    const auto chats = ServicesFake::instance().places.of<ports::Chat>();
+    ASSERT_EQ(chats.size(), 1u);
+    EXPECT_EQ(chats.front().tab, 5) << "the cross-server war's channel, not the camp chat";
     ASSERT_TRUE(press(node("bottomRight/btn_desc/btn_desc")));
     ASSERT_TRUE(ChristmasTreeDesPanel::isOpen());
     EXPECT_EQ(ChristmasTreeDesPanel::panel()->index, 14);

@@ -673,9 +673,11 @@ TEST_F(GuildWarReplies, ThePlayerBlockShowsTheCommanderAndHisWar) {
     ASSERT_TRUE(pressOnScreen("topLeft/headImg/btn"));
     EXPECT_TRUE(FleetFake::instance().called("SetPersonInfPanel_Open(1)"));
     EXPECT_EQ(screenText("bottomLeft/btn_chat/txt_name"), "Chat");
-    ServicesFake::instance().calls.clear();
+    ServicesFake::instance().places.clear();
     ASSERT_TRUE(pressOnScreen("bottomLeft/btn_chat/btn_chat"));
-    EXPECT_TRUE(ServicesFake::instance().called("openChat(1)")) << "the guild's channel";
+    const auto chats = ServicesFake::instance().places.of<ports::Chat>();
+    ASSERT_EQ(chats.size(), 1u);
+    EXPECT_EQ(chats.front().tab, 1) << "the guild's channel";
 }
 
 // The time left until the war's end shows its minutes and seconds, red in

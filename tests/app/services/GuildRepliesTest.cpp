@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 
+#include "ChannelLog.h"
 #include "EnglishText.h"
 #include "GuildTestWorld.h"
 #include "app/shell/core/Alerts.h"
@@ -542,6 +543,8 @@ msg::GuildTransformBattleInfo* robberyBattle(msg::DseGuildTransformRobbery& r, i
 TEST(GuildTransport, EachCommandKeepsWhatItCarriesAndAFailureKeepsItToo) {
     GuildTestWorld w;
     auto& t = GuildTransportSystem::instance();
+    ChannelLog heard;  // what the port's screens (the map wars') are told
+    heard.hear<ports::GuildTransportKept>();
     w.deliver<msg::DseGuildTransformation>(
         "cmd: 0 res: 0 transformcount: 2 robberycount: 1 currteamid: \"t1\" "
         "transformlist { teamid: \"t1\" leaderuid: \"30001\" lineid: 7 } waitlist { teamid: \"t2\" }");
@@ -553,7 +556,8 @@ TEST(GuildTransport, EachCommandKeepsWhatItCarriesAndAFailureKeepsItToo) {
     w.deliver<msg::DseGuildTransformation>("cmd: 7 res: 0 transformcount: 9 transrecord { mailid: \"m1\" }");
     EXPECT_EQ(t.transformcount, 2);
     ASSERT_EQ(t.transrecord.size(), 1u);
-    EXPECT_TRUE(MapWarsFake::instance().called("openPortReports"));
+    ASSERT_EQ(heard.of<ports::GuildTransportKept>().size(), 2u);
+    EXPECT_EQ(heard.of<ports::GuildTransportKept>().back().cmd, 7) << "the records' screen opens";
     // A refused departure still replaces the lists and the counters, with its text.
     w.clearSent();
     w.deliver<msg::DseGuildTransformation>("cmd: 2 res: 3 transformcount: 3");
@@ -566,12 +570,14 @@ TEST(GuildTransport, EachCommandKeepsWhatItCarriesAndAFailureKeepsItToo) {
     EXPECT_TRUE(w.toasts().empty());
     // The open flag waits through a refusal for the next success.
     t.OPenPanel.set();
-    auto& wars = MapWarsFake::instance();
-    wars.calls.clear();
+    heard.clear();
     w.deliver<msg::DseGuildTransformation>("cmd: 5 res: 1");
-    EXPECT_FALSE(wars.called("openPort"));
     w.deliver<msg::DseGuildTransformation>("cmd: 5 res: 0 robberycount: 4");
-    EXPECT_TRUE(wars.called("openPort"));
+    const auto kept = heard.of<ports::GuildTransportKept>();
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(kept[0].res, 1);
+    EXPECT_FALSE(kept[0].screenAsked) << "a refusal opens no port";
+    EXPECT_TRUE(kept[1].screenAsked);
     EXPECT_EQ(t.robberycount, 4);
 }
 
@@ -604,9 +610,11 @@ TEST(GuildTransport, ARobberysBattlesShowHalfTheLargerGoldAndPlayInTurn) {
     EXPECT_TRUE(t.havOtherBattle()) << "a replay starts from the first battle again";
 
     w.clearSent();
+    ChannelLog heard;
+    heard.hear<ports::GuildRobberyRefused>();
     w.deliver<msg::DseGuildTransformRobbery>("res: 2");
     EXPECT_TRUE(w.toasts().empty());
-    EXPECT_TRUE(MapWarsFake::instance().called("closePortIntroduction"));
+    EXPECT_EQ(heard.names(), std::vector<std::string>{"GuildRobberyRefused"}) << "the transport's detail closes";
     w.deliver<msg::DseGuildTransformRobbery>("res: 4");
     EXPECT_EQ(w.toasts(), std::vector<std::string>{w.text("GuildNewPortPanel_error_wind_4")});
     EXPECT_EQ(t.battleGold(1), 2.5) << "a refused robbery keeps the chain";

@@ -48,7 +48,7 @@ void onRechargeGiftInfo(msg::DseRechargeGiftInfo& pkg) {
         if (ActivityRechargePointPanel::ifClose()) {
             ActivityRechargePointPanel::markClose(false);
             ActivityRechargePointPanel::close();
-            ports::Services::get().closeRechargeForOther();
+            ports::open(ports::RechargeGivenWay{});
             s.refreshRechargeGift();
         } else {
             ActivityRechargePointPanel::refresh();
@@ -109,7 +109,7 @@ void registerRecharge(BasicWatcher& t) {
     t.on<msg::DseRechargeAddGold>([](msg::DseRechargeAddGold& pkg) {
         WaitCloser wait(Wait::NoImage);
         ActivtyGemPanel::setData(pkg);
-        ports::Services::get().openFirstChargeAlert(1);
+        ports::open(ports::FirstChargeNotice{.id = 1});
     });
 }
 

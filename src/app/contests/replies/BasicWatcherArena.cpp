@@ -10,12 +10,15 @@
 #include "app/contests/BiwuSystem.h"
 #include "app/contests/PlunderSystem.h"
 #include "app/contests/screens/AllGameRankPanel.h"
+#include "app/contests/screens/ContestExchangeScreens.h"
 #include "app/contests/screens/GuardBiwuScreens.h"
+#include "app/tables/ShopTables.h"
 #include "app/tables/VipTables.h"
 #include "app/models/PlayerOptData.h"
 #include "app/ports/Battle.h"
 #include "app/shell/events/EventDefines.h"
 #include "arena.pb.h"
+#include "bag.pb.h"
 #include "platform/Log.h"
 
 namespace kh::replies {
@@ -61,6 +64,14 @@ void biwuFought(const M& pkg) {
 }
 
 void registerBiwu(BasicWatcher& t) {
+    // An exchange of the tournament's shop (its rows are of shop type 5): its text.
+    t.on<msg::DseBuy>([](msg::DseBuy& pkg) {
+        constexpr int kBiwuExchange = 5;
+        const auto row = ShopDataLib::getShopDataById(pkg.id());
+        if (!row || row->type != kBiwuExchange) return;
+        WaitCloser wait(Wait::Framed);
+        GuardBiwuDHPanel::Wind_Words(pkg.res(), pkg.id());
+    });
     t.on<msg::DseChallengeDataRequest>([](msg::DseChallengeDataRequest& pkg) {
         WaitCloser wait(Wait::Framed);
         if (auto* b = biwuOf()) b->onData(pkg);

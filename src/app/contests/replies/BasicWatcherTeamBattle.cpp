@@ -12,6 +12,8 @@
 #include "app/contests/DianFengTiaoZhanSystem.h"
 #include "app/contests/screens/ContestExchangeScreens.h"
 #include "app/contests/screens/DianFengScreens.h"
+#include "app/tables/ShopTables.h"
+#include "bag.pb.h"
 #include "crossserver.pb.h"
 #include "social.pb.h"
 
@@ -35,6 +37,14 @@ void teamReply(BasicWatcher& t, void (DianFengTiaoZhanSystem::*fn)(const M&), bo
 }  // namespace
 
 void registerTeamBattle(BasicWatcher& t) {
+    // An exchange of the peak challenge's shop (its rows are of shop type 7): its text.
+    t.on<msg::DseBuy>([](msg::DseBuy& pkg) {
+        constexpr int kPeakExchange = 7;
+        const auto row = ShopDataLib::getShopDataById(pkg.id());
+        if (!row || row->type != kPeakExchange) return;
+        WaitCloser wait(Wait::Framed);
+        DianFengTiaozhanDHPanel::Wind_Words(pkg.res());
+    });
     // The friend list the peak challenge's team screen asked for: its picker
     // takes it (the friends family, before this one, leaves it alone then).
     t.on<msg::DseFriendList>([](msg::DseFriendList& pkg) {

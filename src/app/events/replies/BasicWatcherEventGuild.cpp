@@ -116,7 +116,7 @@ void onBattlefieldAid(msg::DseBattlefieldAidOp& pkg) {
             // Out of gems: the recharge screen instead of the event.
             GlobalSystem::alertNormal(reply::text("panel_ActivityZDYZ_error3_pay"), [c] {
                 c->closePanel();
-                ports::Services::get().openRecharge();
+                ports::open(ports::Recharge{});
             });
         }
         return;

@@ -58,7 +58,7 @@ std::shared_ptr<Activity1111Panel> Activity1111Panel::open() {
     screen::label(root, "btn_pay/txt_name", festivalText("panel_activity1111_btn_pay"));
     screen::onTap(root, "btn_pay/btn_red", [] {
         close();
-        ports::Services::get().openRecharge();
+        ports::open(ports::Recharge{});
     });
     // The raw start of the festival's switch, in the device's time zone.
     const auto rec = ModelManager::instance().getModelDataByID(kEntry);

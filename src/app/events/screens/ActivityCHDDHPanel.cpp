@@ -79,7 +79,7 @@ std::shared_ptr<ActivityCHDDHPanel> ActivityCHDDHPanel::new_() {
     rechargekit::label(root, "chongzhi/txt_name", reply::text("panel_activity1111_btn_pay"));
     screen::onTap(static_cast<LayoutNode*>(root->findPath("chongzhi").get()), "btn", [] {
         close();
-        ports::Services::get().openRecharge();
+        ports::open(ports::Recharge{});
     });
     rechargekit::label(root, "comment_1", czddhWindow());
     rechargekit::label(root, "comment_3", reply::text("panel_activity_czddh_txt_2"));

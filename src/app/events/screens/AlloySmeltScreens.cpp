@@ -191,7 +191,7 @@ void smeltAfter(LayoutNode* node, float seconds, std::function<void()> fn) {
 void smeltRechargeOffer() {
     GlobalSystem::alertNormal(screen::text("panel_shoptrade_txt_windword_for_pay"), [] {
         BasePanel::CloseAllPanel();
-        ports::Services::get().openRecharge();
+        ports::open(ports::Recharge{});
     });
 }
 

@@ -118,7 +118,7 @@ std::shared_ptr<ActivityRechargeGiftPanel> ActivityRechargeGiftPanel::refresh() 
     });
     rechargekit::label(root, "chongzhi/txt_name", reply::text("panel_activity1111_btn_pay"));
     rechargekit::tap(root, "chongzhi/btn", [] {
-        ports::Services::get().openRecharge();
+        ports::open(ports::Recharge{});
     });
     rechargekit::label(root, "comment_1", reply::text("panel_activity_recharge_gift_desc"));
     p->list_ = screen::rowList(

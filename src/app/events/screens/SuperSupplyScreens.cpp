@@ -155,9 +155,9 @@ std::shared_ptr<ActivityCJBJPanel> ActivityCJBJPanel::open() {
     giftui::label(root, "panel_buy/btn_buy/txt_name", text("CJBJ_ac_panel_btn_4"));
     giftui::tap(root, "panel_buy/btn_buy/btn_red", [] {
         close();
-        ports::Services::get().openRecharge();
+        ports::open(ports::Recharge{});
         const auto* data = CanUseSystem::instance().getActivityData();
-        if (data && data->cashtype() == 0) ports::Services::get().openRechargeHint();
+        if (data && data->cashtype() == 0) ports::open(ports::RechargeHint{});
     });
     for (int i = 1; i <= 3; ++i) giftui::show(root, "panel_buy/item_" + std::to_string(i) + "/touch", false);
     giftui::show(root, "newyear", giftkit::paramInt(giftkit::params(CJBJSystem::kEntry), 3) == 1);

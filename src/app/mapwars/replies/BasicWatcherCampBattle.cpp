@@ -3,6 +3,7 @@
 // battle notices, purchases, trustee mode and the end-of-war summary.
 
 #include <arena.pb.h>
+#include <bag.pb.h>
 #include <login.pb.h>
 #include <mapwar.pb.h>
 
@@ -17,6 +18,7 @@
 #include "app/mapwars/screens/CampResourcePanel.h"
 #include "app/mapwars/screens/CampWarPanels.h"
 #include "app/ports/Campaign.h"
+#include "app/tables/ShopTables.h"
 
 namespace kh::replies {
 
@@ -82,6 +84,14 @@ void registerGlobalCampBattle(BasicWatcher& t);  // BasicWatcherGlobalCampBattle
 
 void registerCampBattle(BasicWatcher& t) {
     registerGlobalCampBattle(t);
+    // A purchase of the war's shop (its rows are of shop type 4): its text.
+    t.on<msg::DseBuy>([](msg::DseBuy& pkg) {
+        constexpr int kCampShop = 4;
+        const auto row = ShopDataLib::getShopDataById(pkg.id());
+        if (!row || row->type != kCampShop) return;
+        reply::WaitCloser wait(reply::Wait::Framed);
+        CampBattleSystem::Wind_Words(pkg.res(), pkg.id(), pkg.count());
+    });
     t.on<msg::DseEnterCampBattle>(onEnterCampBattle);
     t.on<msg::DseCampBattleData>(onCampBattleData);
     t.on<msg::DseCampBattleMove>(onCampBattleMove);

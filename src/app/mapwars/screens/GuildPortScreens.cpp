@@ -12,6 +12,7 @@
 #include "app/mapwars/CampBattleSystem.h"
 #include "app/mapwars/CampWarRules.h"
 #include "app/mapwars/screens/WarScreenKit.h"
+#include "app/ports/Listeners.h"
 #include "app/ports/Services.h"
 
 namespace kh {
@@ -385,6 +386,45 @@ std::shared_ptr<AlertGuildPortPop> AlertGuildPortPop::new_() {
     label(r, "btn_red/txt_name", text("panel_campBattle_ok"));
     onTap(r, "btn_red/btn_red", [] { close(); });
     return p;
+}
+
+// The port's screens follow the guild transport the services keep.
+void addGuildPortListeners() {
+    ports::listen<ports::GuildTransportKept>([](const ports::GuildTransportKept& kept) {
+        if (kept.res != 0) {
+            GuildNewPortPanel::UpdatePanel();
+            GuildNewPortZuDuiPanel::refresh();
+            return;
+        }
+        if (kept.screenAsked) GuildNewPortPanel::new_();
+        if (GuildNewPortPanel::isOpen() && kept.popMessage) AlertGuildPortPop::new_();
+        switch (kept.cmd) {
+            case 0:
+                GuildNewPortPanel::UpdatePanel();
+                GuildNewPortZuDuiPanel::refresh();
+                break;
+            case 1: GuildNewPortZuDuiPanel::refresh(); break;
+            case 2:
+            case 3:
+                GuildNewPortZuDuiPanel::close();
+                GuildNewPortPanel::UpdatePanel();
+                break;
+            case 4:
+                GuildNewPortJieShouPanel::close();
+                GuildNewPortPanel::UpdatePanel();
+                break;
+            case 6: GuildNewPortZuDuiPanel::new_(); break;
+            case 7: GuildNewPortZhanBaoPanel::new_(); break;
+            case 8: GuildNewPortZuDuiPanel::refresh(); break;
+            default: break;
+        }
+    });
+    ports::listen<ports::GuildRobberyRefused>([](const ports::GuildRobberyRefused&) { GuildNewPortIntroductionPanel::Close(); });
+    ports::listen<ports::GuildRobberyFought>([](const ports::GuildRobberyFought&) {
+        GuildNewPortIntroductionPanel::Close();
+        GuildNewPortZhanBaoPanel::Close();
+        GuildNewPortPanel::close();
+    });
 }
 
 }  // namespace kh

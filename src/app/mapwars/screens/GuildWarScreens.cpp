@@ -325,7 +325,7 @@ GuildBattleUI::GuildBattleUI()
     auto* r = root_.get();
     warui::buildPlayerBlock(r, PlayerOptData::instance().getCamp(), [] { ports::Fleet::get().SetPersonInfPanel_Open(true); });
     // The chat opens on the guild's channel.
-    warui::buildChatButton(r, "panel_chat_icon", [] { ports::Services::get().openChat(1); });
+    warui::buildChatButton(r, "panel_chat_icon", [] { ports::open(ports::Chat{.tab = 1}); });
     // The operations (the repair) show from the first refresh on, withdrawn
     // during a defeat's cooldown; the toggle keeps what the player chose.
     warui::label(r, "topRight/optPanel/txt_blood", warui::text("ui_campbattle_bloodDesc"));

@@ -14,6 +14,8 @@
 #include "app/models/GuildOptData.h"
 #include "app/ports/BattleModes.h"
 #include "app/ports/MapWars.h"
+#include "app/ports/Services.h"
+#include "app/shell/managers/EventManager.h"
 #include "app/services/GuardGuildBossSystem.h"
 #include "app/services/GuildActivitySystem.h"
 #include "app/services/GuildTransportSystem.h"
@@ -158,40 +160,23 @@ void onTransformation(msg::DseGuildTransformation& pkg) {
     WaitCloser wait(Wait::NoImage);
     auto* t = GuildTransportSystem::find();
     if (!t) return;
-    auto& p = ports::MapWars::get();
     t->SetPkgData(pkg);
+    // The port's screens (the map wars') open, close or redraw from what was kept.
+    ports::GuildTransportKept kept{.cmd = pkg.cmd(), .res = pkg.res()};
     if (pkg.res() != 0) {
-        p.UpdatePanel();
-        p.refresh();
+        dispatchGameEvent(kept);
         if (pkg.res() >= 1 && pkg.res() <= 21) reply::toastCode("GuildNewPortPanel_error_wind_", pkg.res());
         return;
     }
-    if (t->OPenPanel.take()) p.openPort();
-    if (p.isPortOpen() && t->popmsg) p.openPortPop();
+    kept.screenAsked = t->OPenPanel.take();
+    kept.popMessage = t->popmsg;
+    if (pkg.cmd() == 4) t->isShowArrow = true;
+    dispatchGameEvent(kept);
     switch (pkg.cmd()) {
-        case 0:
-            p.UpdatePanel();
-            p.refresh();
-            break;
-        case 1:
-            toast("GuildNewPortZuDuiPanel_wind_1");
-            p.refresh();
-            break;
+        case 1: toast("GuildNewPortZuDuiPanel_wind_1"); break;
         case 2:
-        case 3:
-            toast("GuildNewPortPanel_wind_8");
-            p.closePortTeam();
-            p.UpdatePanel();
-            break;
-        case 4:
-            t->isShowArrow = true;
-            p.closePortReceive();
-            toast("GuildNewPortPanel_wind_1");
-            p.UpdatePanel();
-            break;
-        case 6: p.openPortTeam(); break;
-        case 7: p.openPortReports(); break;
-        case 8: p.refresh(); break;
+        case 3: toast("GuildNewPortPanel_wind_8"); break;
+        case 4: toast("GuildNewPortPanel_wind_1"); break;
         default: break;
     }
 }
@@ -200,7 +185,7 @@ void onTransformRobbery(msg::DseGuildTransformRobbery& pkg) {
     WaitCloser wait(Wait::NoImage);
     auto& p = ports::MapWars::get();
     if (pkg.res() != 0) {
-        p.closePortIntroduction();
+        dispatchGameEvent(ports::GuildRobberyRefused{});
         switch (pkg.res()) {
             case 1: case 3: case 4: case 6: case 20: case 21:
                 reply::toastCode("GuildNewPortPanel_error_wind_", pkg.res());

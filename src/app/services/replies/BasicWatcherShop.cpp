@@ -55,14 +55,12 @@ void onBuy(msg::DseBuy& pkg) {
     const int type = row ? row->type : 0;
     switch (type) {
         case kGuildShop: return GuildShopPanel::Wind_Words(pkg.res(), pkg.id(), pkg.count());
-        case kCampShop: return ports::MapWars::get().Wind_Words(pkg.res(), pkg.id(), pkg.count());
+        // The camp war's shop, the tournament's and the peak challenge's
+        // exchanges and the lucky bag tell their results by their own listeners.
+        case kCampShop:
         case kBiwuExchange:
-            ports::Contests::get().tournamentExchangeResult(pkg.res(), pkg.id());
-            return;
-        case kLuckyBagShop: return;  // the lucky bag's own listener tells the result
-        case kPeakExchange:
-            ports::Contests::get().peakExchangeResult(pkg.res());
-            return;
+        case kLuckyBagShop:
+        case kPeakExchange: return;
         default: return ShopPanel::Wind_Words(pkg.res(), pkg.id());
     }
 }

@@ -46,7 +46,9 @@ TEST(ActivityListScreens, TheRechargeAndGiftRepliesOpenOrFeedTheirScreens) {
     EXPECT_EQ(ActivtyGemPanel::data().ncash(), 500);
     EXPECT_FALSE(ActivtyGemPanel::isOpen());
     ASSERT_TRUE(ServicesFake::find());
-    EXPECT_TRUE(ServicesFake::find()->called("openFirstChargeAlert(1)")) << "the gem notice shows the first-recharge notice";
+    const auto notices = ServicesFake::find()->places.of<ports::FirstChargeNotice>();
+    ASSERT_EQ(notices.size(), 1u) << "the gem notice shows the first-recharge notice";
+    EXPECT_EQ(notices.front().id, 1);
     auto gem = ActivtyGemPanel::show();
     ASSERT_TRUE(gem);
     ASSERT_EQ(gem->rows().size(), 1u);

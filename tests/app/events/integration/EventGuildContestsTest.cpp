@@ -127,10 +127,10 @@ TEST(EventGuildAid, OutOfGemsOffersTheRechargeScreen) {
     w.deliver<msg::DseBattlefieldAidOp>("op_type: 1 res: 3");
     ASSERT_EQ(Alerts::instance().dialogs().size(), dialogs + 1);
     EXPECT_TRUE(w.toasted("panel_ActivityZDYZ_error3"));
-    ServicesFake::instance().calls.clear();
+    ServicesFake::instance().places.clear();
     Alerts::instance().pressOk();
     EXPECT_FALSE(ZhanDiYuanZhuPanel::isOpen()) << "the event gives way to the recharge screen";
-    EXPECT_TRUE(ServicesFake::instance().has("openRecharge"));
+    EXPECT_EQ(ServicesFake::instance().places.names(), std::vector<std::string>{"Recharge"});
 }
 
 TEST(EventGuildLanterns, TheTaskScreenTakesTheMainScreensPlace) {

@@ -28,10 +28,10 @@ struct OpenCase {
 
 TEST(PlayerServiceScreens, EachPortOpensItsScreen) {
     const std::vector<OpenCase> cases = {
-        {"recharge", [] { ports::Services::get().openRecharge(); }, [] { return VipPayPanel::isOpen(); }},
+        {"recharge", [] { ports::open(ports::Recharge{}); }, [] { return VipPayPanel::isOpen(); }},
         {"VIP privileges", [] { ports::openHomeEntry("topLeft/btn_vip/btn_vip"); }, [] { return VipIntroducePanel::isOpen(); }},
-        {"recharge hint", [] { ports::Services::get().openRechargeHint(); }, [] { return AlertSCtishiPanel::isOpen(); }},
-        {"first recharge", [] { ports::Services::get().openFirstChargeAlert(1); }, [] { return FirstChargeAlert::isOpen(); }},
+        {"recharge hint", [] { ports::open(ports::RechargeHint{}); }, [] { return AlertSCtishiPanel::isOpen(); }},
+        {"first recharge", [] { ports::open(ports::FirstChargeNotice{.id = 1}); }, [] { return FirstChargeAlert::isOpen(); }},
         {"first recharge step", [] { modelneeds::Services::get().openFirstChargeAlert(2); },
          [] { return FirstChargeAlert::isOpen(); }},
         {"level up", [] { ports::Services::get().openLevelUp(12); }, [] { return PlayerLevelUpPanel::isOpen(); }},
@@ -84,7 +84,7 @@ TEST(VipPay, ABuyButtonRechargesItsProductAndAnotherScreenClosesIt) {
     const auto& row = p->shown.front();
     pressRow(*p, row.name, "btn_buy/btn_red");
     EXPECT_TRUE(w.login.called("Recharge(" + std::to_string(row.id) + ")")) << ::testing::PrintToString(w.login.calls);
-    ports::Services::get().closeRechargeForOther();
+    ports::open(ports::RechargeGivenWay{});
     EXPECT_FALSE(VipPayPanel::isOpen());
 }
 

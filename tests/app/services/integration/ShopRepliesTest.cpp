@@ -148,7 +148,7 @@ TEST(ShopReplies, APurchaseResultGoesToTheShopThatSellsTheRow) {
     struct Case {
         const char* reply;
         std::vector<std::string> toasts;
-        const char* elsewhere = "";  // what the map wars or the contests were told
+        const char* elsewhere = "";  // what another feature's contract was told
     };
     const std::vector<Case> cases = {
         {"id: 1 count: 1 res: 0", {"Bought: Speed-up (1 h)"}},
@@ -158,11 +158,12 @@ TEST(ShopReplies, APurchaseResultGoesToTheShopThatSellsTheRow) {
         {"id: 101 count: 2 res: 0", {"Bought: Speed-up (1 h) x2"}},
         {"id: 101 count: 1 res: 3", {"Not enough guild contribution."}},
         {"id: 101 res: 7", {"The purchase failed (7)."}},
-        // The war shop's texts are the camp war's (its own tests hold them).
-        {"id: 102 count: 1 res: 0", {}, "Wind_Words(0, 102, 1)"},
-        {"id: 103 res: 2", {}, "tournamentExchangeResult(2, 103)"},
+        // The war shop's, the tournament's and the peak challenge's texts are
+        // their own listeners' (the map wars', the contests'); the lucky bag's too.
+        {"id: 102 count: 1 res: 0", {"Bought: Speed-up (1 h)"}},
+        {"id: 103 res: 2", {"You have reached that exchange's limit."}},
         {"id: 104 res: 1", {"This item is not on sale."}},  // told by the lucky bag's own listener
-        {"id: 105 res: 0", {}, "peakExchangeResult(0)"},
+        {"id: 105 res: 0", {"Exchanged."}},
     };
     for (const auto& c : cases) {
         BagTestWorld w;
