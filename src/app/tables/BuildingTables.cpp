@@ -98,6 +98,16 @@ const Schema<CenterAddDataLib>& CenterAddDataLib::schema() {
     return s;
 }
 
+CenterAddDataLib::Ptr CenterAddDataLib::getDataByCount(long long c) {
+    Ptr found;
+    walkFromOne([&](const Ptr& row) {
+        if (!found && row->count >= c) found = row;
+    });
+    if (!found && !all().empty())
+        platform::logWarning("CenterAddDataLib: no row for count " + std::to_string(c) + "; every count is below it");
+    return found;
+}
+
 void library::addBuildingTables(library::TableRegistry& r) {
     r.add<BuildingLib>();
     r.add<BuildingDataLib>();

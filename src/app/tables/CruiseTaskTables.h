@@ -178,7 +178,12 @@ public:
     };
     // One entry per group the player can see (lowest level of the group reached).
     static std::vector<Left> GetLeftData();
+    static Ptr getDataByCategoryAndParameter(int category, int parameter) {
+        return findFromOne([=](const achievementDataLib& r) { return r.category == category && r.parameter == parameter; });
+    }
     static Ptr getDataByRank(int rank) { return findFromOne([rank](const achievementDataLib& r) { return r.rank == rank; }); }
+    static int GetCount() { return keyRun(); }
+    static std::vector<Ptr> GetDataListByCategory(int category);
 };
 
 // "everydayTaskReward.txt", loaded at start

@@ -51,4 +51,12 @@ std::vector<achievementDataLib::Left> achievementDataLib::GetLeftData() {
     return out;
 }
 
+std::vector<achievementDataLib::Ptr> achievementDataLib::GetDataListByCategory(int category) {
+    std::vector<Ptr> out;
+    walkFromOne([&](const Ptr& row) {
+        if (row->category == category) out.push_back(row);
+    });
+    return out;
+}
+
 }  // namespace kh

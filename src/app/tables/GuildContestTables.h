@@ -111,6 +111,13 @@ public:
     static const library::Schema<groupAreaBattleRewardDataLib>& schema();
     static Ptr getDataById(int id) { return get(id); }
     static const Map& getData() { return all(); }
+    struct Reward {
+        int id = 0;
+        double type = 0;
+        std::string text;
+        double giftid = 0;
+    };
+    static std::vector<Reward> getListByType(double type);
 };
 
 // "guildBossBaseData.txt"

@@ -20,6 +20,14 @@ void PaperDataLib::readDerived(PaperDataLib& row, const library::Fields& f, cons
     row.icon = "paperIconType_" + std::to_string(row.shipType) + suffix;
 }
 
+PaperDataLib::Ptr PaperDataLib::getDataByShipId(int shipId) {
+    Ptr found;
+    forEachRow([&](const Ptr& row) {
+        if (!found && row->shipId == shipId) found = row;
+    });
+    return found;
+}
+
 PaperChargeDataLib::Cheapest PaperChargeDataLib::getPaperChargeCount() {
     Cheapest out;
     forEachRow([&](const Ptr& row) {
@@ -43,6 +51,21 @@ int PaperChargeCountDataLib::getPriceDataByCount(int count) {
 
 void PartDataLib::afterLoad(const Map& rows, Derived& d) {
     for (const auto& [id, row] : rows) ++d.groupSize[id / 100];
+}
+
+int PartDataLib::getMaxLevelById(int partId) {
+    const auto& sizes = derived().groupSize;
+    auto it = sizes.find(partId / 100);
+    return it == sizes.end() ? 0 : it->second;
+}
+
+int PartspiecesDataLib::getPiecesCount(int group) {
+    int n = 0;
+    forEachRow([&](const Ptr& row) {
+        const std::string id = std::to_string(row->id);
+        if (id.size() > 2 && toint(std::string_view(id).substr(0, id.size() - 2)) == group) ++n;
+    });
+    return n;
 }
 
 std::optional<std::string> PartsUpgradeDataLib::getUpCostByLevelAndQuiality(int level, int quality, int kind) {

@@ -55,6 +55,10 @@ public:
     using Totals = std::map<std::string, Value>;
     // The bonuses of every talent at the player's levels (walk from id 1).
     static Totals getTotalData();
+    // Each talent's own bonuses, by talent id, as of this call.
+    static std::map<int, Totals> getCertainDataList();
+    // The entry of buff ids 1, 3 ... 19 of a totals map; nothing for other ids.
+    static std::optional<Value> getOneValue(const Totals& totals, int buffId);
     // One amount as shown: ids 13-19 per mille, 95-99 per ten thousand, as "%".
     static Value getBuffValue(int buffId, double value);
     struct Color {
@@ -83,6 +87,8 @@ public:
     static const Map& getDataList() { return all(); }
     // Whether the player has reached this achievement (TacticTrainOptData).
     bool achieved() const;
+    // Every buff id any row names, with the sum of its values over the reached rows.
+    static std::map<int, long long> getTotalBuffData();
     // "name+value" of each buff, joined by the separator.
     static std::string getBuffDescStr(const TacticTrainAchieveDataLib& row, std::string_view separator = "    ");
 };
@@ -179,6 +185,10 @@ public:
 
     static const library::Schema<UserExpDataLib>& schema();
     static Ptr getDataBylevel(int id) { return get(id); }
+    // The exp of the next level; 0 at the highest level.
+    static int getMaxExpByLevel(int level);
+    // The highest replay speed of the level; 1 for a level without a row.
+    static int getSpeedUpLv(int level);
     // Whether a replay speed is open at a level: open, locked until a level
     // (the first whose speedUpLv is exactly that speed), or never granted.
     struct SpeedUp {
@@ -207,6 +217,8 @@ public:
     static const library::Schema<medalpieceDataLib>& schema();
     static Ptr getDataByid(int id) { return get(id); }
     static const Map& getDataList() { return all(); }
+    // The pieces whose id without its last two digits is the medal id.
+    static int getPiecesCount(int medalId);
 };
 
 // "paperExchange.txt"

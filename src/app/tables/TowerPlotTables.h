@@ -201,6 +201,8 @@ public:
         int giftId = 0;
         int id = 0;
     };
+    // One chest per stage whose `chestreward` is not -1.
+    static std::vector<Chest> getChestRewardData();
     // The highest stage number; 0 for an empty table.
     static int getMax();
 };
