@@ -36,11 +36,11 @@ std::vector<achievementDataLib::Left> achievementDataLib::GetLeftData() {
     std::vector<Left> out;
     std::map<int, bool> met;
     const int playerLevel = PlayerOptData::instance().getLevel();
-    walkFromOne([&](const Ptr& row) {
+    forEachRow([&](const Ptr& row) {
         if (met.count(row->group) != 0) return;
         met[row->group] = true;
         int lowest = 999;
-        walkFromOne([&](const Ptr& r) {
+        forEachRow([&](const Ptr& r) {
             if (r->group == row->group) lowest = std::min(lowest, r->level);
         });
         if (lowest > playerLevel) return;
@@ -53,7 +53,7 @@ std::vector<achievementDataLib::Left> achievementDataLib::GetLeftData() {
 
 std::vector<achievementDataLib::Ptr> achievementDataLib::GetDataListByCategory(int category) {
     std::vector<Ptr> out;
-    walkFromOne([&](const Ptr& row) {
+    forEachRow([&](const Ptr& row) {
         if (row->category == category) out.push_back(row);
     });
     return out;

@@ -45,8 +45,11 @@ public:
     // The ladder's stars, level and screen flags live in MedalOptData; these
     // are the table's names for them.
     static void processServerData(const msg::DseMedalData& pkg);
+    static void setJuniorstar(int n);
     static int getJuniorstar();
+    static void setSeniorstar(int n);
     static int getSeniorstar();
+    static void setMedal(int n);
     static int getMedal();
     static void setIsOpen(bool open);
     static bool getIsOpen();

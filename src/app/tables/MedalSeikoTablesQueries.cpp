@@ -16,8 +16,11 @@ MedalDataLib::Ptr MedalDataLib::getNextMedalData() { return getDataByMedal(medal
 void MedalDataLib::processServerData(const msg::DseMedalData& pkg) {
     MedalOptData::instance().processServerData(pkg);
 }
+void MedalDataLib::setJuniorstar(int n) { MedalOptData::instance().setJuniorstar(n); }
 int MedalDataLib::getJuniorstar() { return MedalOptData::instance().getJuniorstar(); }
+void MedalDataLib::setSeniorstar(int n) { MedalOptData::instance().setSeniorstar(n); }
 int MedalDataLib::getSeniorstar() { return MedalOptData::instance().getSeniorstar(); }
+void MedalDataLib::setMedal(int n) { MedalOptData::instance().setMedal(n); }
 int MedalDataLib::getMedal() { return medalLevel(); }
 void MedalDataLib::setIsOpen(bool open) {
     MedalOptData::instance().setIsOpen(open);

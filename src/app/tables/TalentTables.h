@@ -187,10 +187,12 @@ public:
     static Ptr getDataBylevel(int id) { return get(id); }
     // The exp of the next level; 0 at the highest level.
     static int getMaxExpByLevel(int level);
-    // The highest replay speed of the level; 1 for a level without a row.
+    // The highest replay speed of the level; a level past the table's last
+    // row has the last row's, any other level without a row 1.
     static int getSpeedUpLv(int level);
-    // Whether a replay speed is open at a level: open, locked until a level
-    // (the first whose speedUpLv is exactly that speed), or never granted.
+    // Whether a replay speed is open at a level (read as getSpeedUpLv does):
+    // open, locked until a level (the first whose speedUpLv is exactly that
+    // speed), or never granted.
     struct SpeedUp {
         enum class Kind { Open, LockedUntil, Never } kind = Kind::Never;
         int level = 0;  // for LockedUntil

@@ -1,4 +1,6 @@
 // The queries of the talent, training, level and medal-piece tables.
+#include <iterator>
+
 #include "app/tables/ShipTables.h"
 #include "app/tables/StageTables.h"
 #include "app/tables/TableText.h"
@@ -222,13 +224,25 @@ int UserExpDataLib::getMaxExpByLevel(int level) {
     return next ? next->exp : 0;
 }
 
+namespace {
+// The row of a level; a level past the table's last row keeps the last row's
+// limits (the table need not reach the level cap).
+UserExpDataLib::Ptr levelRow(int level) {
+    if (auto row = UserExpDataLib::get(level)) return row;
+    const auto& rows = UserExpDataLib::all();
+    if (rows.empty()) return nullptr;
+    const auto& last = *std::prev(rows.end());
+    return level > last.first ? last.second : nullptr;
+}
+}  // namespace
+
 int UserExpDataLib::getSpeedUpLv(int level) {
-    auto row = get(level);
+    auto row = levelRow(level);
     return row ? row->speedUpLv : 1;
 }
 
 UserExpDataLib::SpeedUp UserExpDataLib::checkSpeedUpLv(int level, int speed) {
-    if (auto row = get(level); row && row->speedUpLv >= speed) return {SpeedUp::Kind::Open, 0};
+    if (auto row = levelRow(level); row && row->speedUpLv >= speed) return {SpeedUp::Kind::Open, 0};
     if (auto opens = findFromOne([speed](const UserExpDataLib& r) { return r.speedUpLv == speed; }))
         return {SpeedUp::Kind::LockedUntil, opens->level};
     return {SpeedUp::Kind::Never, 0};

@@ -64,7 +64,9 @@ TEST(UserExpDataLib, SpeedIsOpenLockedUntilALevelOrNeverGranted) {
         // A speed that no level has exactly must not open: the answer "no
         // such level" is not "allowed".
         {4, 4, K::Never, 0, false},
-        {9, 2, K::LockedUntil, 3, false},  // a level without a row
+        // A level past the table keeps the last row's limits; one below it has none.
+        {9, 3, K::Open, 0, true},
+        {0, 2, K::LockedUntil, 3, false},
     };
     for (const auto& c : cases) {
         const auto got = UserExpDataLib::checkSpeedUpLv(c.level, c.speed);
@@ -74,6 +76,8 @@ TEST(UserExpDataLib, SpeedIsOpenLockedUntilALevelOrNeverGranted) {
     }
     EXPECT_EQ(UserExpDataLib::getMaxExpByLevel(3), 100);
     EXPECT_EQ(UserExpDataLib::getMaxExpByLevel(4), 0) << "highest level";
+    EXPECT_EQ((std::array{UserExpDataLib::getSpeedUpLv(0), UserExpDataLib::getSpeedUpLv(3), UserExpDataLib::getSpeedUpLv(9)}),
+              (std::array{1, 2, 3}));
 }
 
 TEST(UserExpDataLib, RowsJumpingFromOneToThreeNeverOpenTwo) {
@@ -446,6 +450,10 @@ TEST(ModelBackedTables, TheTablesNamesForwardToTheirModels) {
     EXPECT_EQ(MedalDataLib::getJuniorstar(), 4);
     EXPECT_EQ(MedalDataLib::getSeniorstar(), 2);
     EXPECT_EQ(MedalDataLib::getMedal(), 6);
+    MedalDataLib::setJuniorstar(7);
+    MedalDataLib::setSeniorstar(8);
+    MedalDataLib::setMedal(2);
+    EXPECT_EQ((std::array{medal.getJuniorstar(), medal.getSeniorstar(), medal.getMedal()}), (std::array{7, 8, 2}));
     MedalDataLib::setIsOpen(true);
     MedalDataLib::setIsToOpen(true);
     EXPECT_TRUE(medal.getIsOpen() && medal.getIsToOpen());
