@@ -3,6 +3,7 @@
 
 #include "app/shell/core/Config.h"
 #include "app/tables/PaperPartTables.h"
+#include "app/tables/TableText.h"
 #include "app/models/PaperOptData.h"
 
 namespace kh {
@@ -62,8 +63,7 @@ int PartDataLib::getMaxLevelById(int partId) {
 int PartspiecesDataLib::getPiecesCount(int group) {
     int n = 0;
     forEachRow([&](const Ptr& row) {
-        const std::string id = std::to_string(row->id);
-        if (id.size() > 2 && toint(std::string_view(id).substr(0, id.size() - 2)) == group) ++n;
+        if (library::pieceOf(row->id, group)) ++n;
     });
     return n;
 }

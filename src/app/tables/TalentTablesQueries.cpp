@@ -253,8 +253,7 @@ UserExpDataLib::SpeedUp UserExpDataLib::checkSpeedUpLv(int level, int speed) {
 int medalpieceDataLib::getPiecesCount(int medalId) {
     int n = 0;
     forEachRow([&](const Ptr& row) {
-        const std::string id = std::to_string(row->id);
-        if (id.size() > 2 && toint(std::string_view(id).substr(0, id.size() - 2)) == medalId) ++n;
+        if (library::pieceOf(row->id, medalId)) ++n;
     });
     return n;
 }

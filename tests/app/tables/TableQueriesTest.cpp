@@ -19,16 +19,8 @@
 using namespace kh;
 using kh::test::TableWorld;
 
-namespace {
 
-// A line of `n` tab-separated cells, cells given by column from 1.
-std::string cellsLine(int n, std::initializer_list<std::pair<int, std::string>> cells) {
-    std::vector<std::string> c(static_cast<std::size_t>(n));
-    for (const auto& [col, text] : cells) c[static_cast<std::size_t>(col - 1)] = text;
-    std::string out;
-    for (std::size_t i = 0; i < c.size(); ++i) out += (i ? "\t" : "") + c[i];
-    return out + "\n";
-}
+namespace {
 
 template <class Rows>
 std::vector<int> idsOf(const Rows& rows) {
@@ -66,10 +58,7 @@ TEST(ViplDataLib, EachPrivilegeReadsItsOwnColumn) {
         std::vector<std::pair<int, std::string>> cells{{1, std::to_string(lv)}, {36, lv >= 14 ? "1" : "0"}};
         for (std::size_t i = 0; i < std::size(gates); ++i)
             cells.emplace_back(gates[i].column, lv >= static_cast<int>(i) + 1 ? "1" : "0");
-        std::vector<std::string> c(53);
-        for (const auto& [col, text] : cells) c[static_cast<std::size_t>(col - 1)] = text;
-        for (std::size_t i = 0; i < c.size(); ++i) rows += (i ? "\t" : "") + c[i];
-        rows += "\n";
+        rows += kh::test::tableLine(53, cells);
     }
     w.file("vip.txt", rows);
     for (std::size_t i = 0; i < std::size(gates); ++i)
@@ -80,7 +69,7 @@ TEST(ViplDataLib, EachPrivilegeReadsItsOwnColumn) {
 TEST(ViplDataLib, APrivilegeNoLevelHoldsIsNeverOpen) {
     TableWorld w;
     std::string rows;
-    for (int lv = 0; lv <= 3; ++lv) rows += cellsLine(53, {{1, std::to_string(lv)}, {8, lv == 0 ? "1" : "0"}});
+    for (int lv = 0; lv <= 3; ++lv) rows += kh::test::tableLine(53, {{1, std::to_string(lv)}, {8, lv == 0 ? "1" : "0"}});
     w.file("vip.txt", rows);
     EXPECT_EQ(ViplDataLib::getautoShipUp(), std::nullopt) << "level 0 is never visited";
     EXPECT_EQ(ViplDataLib::getItemUseTen(), std::nullopt);
@@ -93,7 +82,7 @@ TEST(ShopDataLib, EachShopListsTheRowsOfItsType) {
     TableWorld w;
     std::string rows;
     const std::pair<int, int> idType[] = {{1, 4}, {2, 5}, {3, 6}, {4, 7}, {5, 10}, {6, 5}, {8, 4}, {9, 1}};
-    for (auto [id, type] : idType) rows += cellsLine(16, {{1, std::to_string(id)}, {2, "1"}, {6, std::to_string(type)}});
+    for (auto [id, type] : idType) rows += kh::test::tableLine(16, {{1, std::to_string(id)}, {2, "1"}, {6, std::to_string(type)}});
     w.file("shopData.txt", rows);
     const struct {
         const char* shop;
@@ -118,7 +107,7 @@ TEST(achievementDataLib, TheQueriesReadEveryRowInIdOrder) {
     TableWorld w;
     w.player().setLevel(10);
     auto rowOf = [](int id, int group, int category, int parameter, int rank, int level) {
-        return cellsLine(15, {{1, std::to_string(id)}, {2, std::to_string(group)}, {5, std::to_string(category)},
+        return kh::test::tableLine(15, {{1, std::to_string(id)}, {2, std::to_string(group)}, {5, std::to_string(category)},
                               {6, std::to_string(parameter)}, {8, std::to_string(rank)}, {9, std::to_string(level)}});
     };
     w.file("achievement.txt", rowOf(1, 1, 7, 100, 1, 1) + rowOf(2, 1, 7, 200, 2, 1) + rowOf(3, 2, 8, 100, 3, 20) +
@@ -145,7 +134,7 @@ TEST(MedalDataLib, TheRaisesOfTheStepsTakenAddUpByAttribute) {
     TableWorld w;
     auto& medal = w.set.add<MedalOptData>();
     auto step = [](int id, int type, int value) {
-        return cellsLine(9, {{1, std::to_string(id)}, {3, std::to_string(type)}, {5, std::to_string(value)}});
+        return kh::test::tableLine(9, {{1, std::to_string(id)}, {3, std::to_string(type)}, {5, std::to_string(value)}});
     };
     w.file("decoration.txt", step(1, 1, 100) + step(2, 6, 25) + step(3, 1, 50) + step(4, 8, 5) + step(5, 7, 10));
     EXPECT_EQ(MedalDataLib::getTotalDataByMedal(), (MedalDataLib::Totals{0, 0, 0, 0, 0, "0%", "0%", "0%"}));
@@ -236,7 +225,7 @@ TEST(ManualUpdateDataLib, ALevelsCostIsItsFirstRowInTheRun) {
 TEST(ManualstarDataLib, TheStarBonusesOfTheStepsAreTexts) {
     TableWorld w;
     auto star = [](int id, int buff, int value) {
-        return cellsLine(7, {{1, std::to_string(id)}, {5, std::to_string(buff)}, {6, std::to_string(value)}});
+        return kh::test::tableLine(7, {{1, std::to_string(id)}, {5, std::to_string(buff)}, {6, std::to_string(value)}});
     };
     w.file("manualstar.txt", star(1, 2, 150) + star(2, 13, 25) + star(3, 10, 100) + star(4, 99, 7));
     EXPECT_EQ(ManualstarDataLib::getTotalDataByLevel(0), (ManualstarDataLib::Totals{"0%", "0%", "0%", "0%", "0%", "0%"}));
@@ -255,7 +244,7 @@ TEST(PartTables, SuitsGroupsAndLevelsFollowTheirKeys) {
         EXPECT_EQ(row ? row->id : 0, id) << count;
     }
     std::string pieces;
-    for (const char* id : {"100601", "100602", "100701"}) pieces += cellsLine(8, {{1, id}});
+    for (const char* id : {"100601", "100602", "100701"}) pieces += kh::test::tableLine(8, {{1, id}});
     w.file("partspieces.txt", pieces);
     const std::pair<int, int> groups[] = {{1006, 2}, {1007, 1}, {1008, 0}};
     for (auto [group, n] : groups) EXPECT_EQ(PartspiecesDataLib::getPiecesCount(group), n) << group;
@@ -265,7 +254,7 @@ TEST(PaperDataLib, AShipsBlueprintIsFoundByTheShip) {
     TableWorld w;
     std::string papers;
     for (auto [id, ship] : {std::pair{301, 1001}, std::pair{302, 1002}, std::pair{303, 1003}})
-        papers += cellsLine(20, {{1, std::to_string(id)}, {4, std::to_string(ship)}});
+        papers += kh::test::tableLine(20, {{1, std::to_string(id)}, {4, std::to_string(ship)}});
     w.file("paperData.txt", papers);
     const std::pair<int, int> cases[] = {{1002, 302}, {1003, 303}, {1004, 0}};
     for (auto [ship, paper] : cases) {

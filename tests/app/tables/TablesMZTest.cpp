@@ -33,13 +33,7 @@ using kh::test::TableWorld;
 namespace {
 
 // A row of `n` tab-separated cells, cells given by column from 1.
-std::string row(int n, std::initializer_list<std::pair<int, std::string>> cells) {
-    std::vector<std::string> c(static_cast<std::size_t>(n));
-    for (const auto& [col, text] : cells) c[static_cast<std::size_t>(col - 1)] = text;
-    std::string out;
-    for (std::size_t i = 0; i < c.size(); ++i) out += (i ? "\t" : "") + c[i];
-    return out + "\n";
-}
+std::string row(int n, std::initializer_list<std::pair<int, std::string>> cells) { return kh::test::tableLine(n, cells); }
 
 std::string expRows(std::initializer_list<std::pair<int, int>> levelSpeed) {
     std::string out;
