@@ -103,9 +103,7 @@ CenterAddDataLib::Ptr CenterAddDataLib::getDataByCount(long long c) {
     walkFromOne([&](const Ptr& row) {
         if (!found && row->count >= c) found = row;
     });
-    if (!found && !all().empty())
-        platform::logWarning("CenterAddDataLib: no row for count " + std::to_string(c) + "; every count is below it");
-    return found;
+    return found ? found : get(1);
 }
 
 void library::addBuildingTables(library::TableRegistry& r) {

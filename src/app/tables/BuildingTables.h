@@ -85,7 +85,7 @@ public:
     int cash = 0;
 
     static const library::Schema<CenterAddDataLib>& schema();
-    // The first row whose count is at least c; nothing (logged) when every
+    // The first row whose count is at least c; the first row when every
     // row's count is below c.
     static Ptr getDataByCount(long long c);
 };

@@ -29,7 +29,7 @@ std::map<int, PlotInstanceRewardDataLib::Ptr> PlotInstanceRewardDataLib::getItem
 std::vector<OffshoreExerciseDataLib::Chest> OffshoreExerciseDataLib::getChestRewardData() {
     std::vector<Chest> out;
     forEachRow([&](const Ptr& row) {
-        if (row->chestreward != -1) out.push_back({row->chestreward, row->id});
+        if (row->chestreward != -1) out.push_back({row->chestreward, row->id, GiftDataLib::getListByGiftId(row->chestreward)});
     });
     return out;
 }

@@ -110,12 +110,12 @@ TEST(BuildingTables, UpgradeDataLoadsOnlyOnRequestAndResetsItsMaxima) {
 TEST(BuildingTables, CentrePurchaseByCount) {
     TableWorld w;
     w.file("centerAddData.txt", "1\t10\n5\t20\n10\t30\n");
-    const std::vector<std::pair<int, int>> cases = {{3, 5}, {5, 5}, {10, 10}, {0, 1}, {11, 0}};
+    // Past the last count: the first row, not the last.
+    const std::vector<std::pair<int, int>> cases = {{3, 5}, {5, 5}, {10, 10}, {0, 1}, {11, 1}};
     for (auto [count, want] : cases) {
         auto row = CenterAddDataLib::getDataByCount(count);
         EXPECT_EQ(row ? row->count : 0, want) << count;
     }
-    EXPECT_TRUE(logged(w, "CenterAddDataLib: no row for count 11"));
 }
 
 TEST(CaptainTables, PieceLookupsBothWays) {

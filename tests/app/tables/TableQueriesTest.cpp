@@ -1,5 +1,5 @@
 // The getters and queries of the VIP, shop, achievement, medal, recharge,
-// minigame, manual and part tables, each class's rule on a small table:
+// minigame, manual, part and guild-reward tables, each class's rule on a small table:
 // which column a getter reads, where a scan stops, what a missing row gives.
 #include <gtest/gtest.h>
 
@@ -10,10 +10,12 @@
 #include "app/models/MedalOptData.h"
 #include "app/tables/CruiseTaskTables.h"
 #include "app/tables/EventGoodsTables.h"
+#include "app/tables/GuildContestTables.h"
 #include "app/tables/MedalSeikoTables.h"
 #include "app/tables/PaperPartTables.h"
 #include "app/tables/ShipTables.h"
 #include "app/tables/ShopTables.h"
+#include "app/tables/TowerPlotTables.h"
 #include "app/tables/VipTables.h"
 
 using namespace kh;
@@ -261,4 +263,35 @@ TEST(PaperDataLib, AShipsBlueprintIsFoundByTheShip) {
         auto found = PaperDataLib::getDataByShipId(ship);
         EXPECT_EQ(found ? found->id : 0, paper) << ship;
     }
+}
+
+TEST(groupAreaBattleRewardDataLib, ARewardOfTheTypeCarriesItsGiftsItems) {
+    TableWorld w;
+    w.file("giftData.txt", "1\t500\t1\t1001\t2\n2\t500\t3\t0\t100\n3\t600\t1\t1002\t1\n");
+    w.file("groupAreaBattleReward.txt", "1\t1\t\t500\t0\t0\n2\t2\t\t600\t0\t0\n3\t1\t\t600\t0\t0\n");
+    auto rewards = groupAreaBattleRewardDataLib::getListByType(1);
+    std::sort(rewards.begin(), rewards.end(), [](const auto& a, const auto& b) { return a.id < b.id; });
+    ASSERT_EQ(rewards.size(), 2u);
+    EXPECT_EQ(rewards[0].id, 1);
+    ASSERT_EQ(rewards[0].itemList.size(), 2u);
+    EXPECT_EQ(rewards[0].itemList[0].item, 1001);
+    EXPECT_EQ(rewards[1].id, 3);
+    ASSERT_EQ(rewards[1].itemList.size(), 1u);
+    EXPECT_EQ(rewards[1].itemList[0].item, 1002);
+    EXPECT_TRUE(groupAreaBattleRewardDataLib::getListByType(9).empty());
+}
+
+// A stage without a chest is -1; an empty column is gift 0 and counts.
+TEST(OffshoreExerciseDataLib, EachStageWithAChestGivesItsGiftsRows) {
+    TableWorld w;
+    w.file("giftData.txt", "1\t5001\t1\t1001\t2\n2\t5001\t3\t0\t100\n");
+    w.file("OffshoredrillData.txt", kh::test::tableLine(12, {{1, "1"}, {12, "5001"}}) +
+                                        kh::test::tableLine(12, {{1, "2"}, {12, "-1"}}) + kh::test::tableLine(12, {{1, "3"}}));
+    auto chests = OffshoreExerciseDataLib::getChestRewardData();
+    std::sort(chests.begin(), chests.end(), [](const auto& a, const auto& b) { return a.id < b.id; });
+    ASSERT_EQ(chests.size(), 2u);
+    EXPECT_EQ((std::pair{chests[0].id, chests[0].giftId}), (std::pair{1, 5001}));
+    EXPECT_EQ(chests[0].itemData.size(), 2u);
+    EXPECT_EQ((std::pair{chests[1].id, chests[1].giftId}), (std::pair{3, 0}));
+    EXPECT_TRUE(chests[1].itemData.empty());
 }
