@@ -23,6 +23,14 @@
 namespace kh::test {
 namespace {
 
+// The fleet screen as the fleet burst opens it, with one ship in position 1.
+std::shared_ptr<MarinePanel> fleetScreenOf(FleetWorld& w) {
+    w.deliverText("DseShipList", fleetworld::kShips);
+    MarineSystem::instance().SetMarineSystem_Open(true);
+    w.deliverText("DseSoldierList", "soldierlist { shipid: 's-1001' } captionid: 's-1001'");
+    return MarinePanel::panel();
+}
+
 TEST(FleetScreens, OperationsOnClosedScreensAreHarmlessAndOpenFlagsReadFalse) {
     FleetWorld w;
     EXPECT_FALSE(DockPanel::isOpen());
@@ -208,10 +216,7 @@ TEST(FleetScreens, TheFleetScreenAskedForWhileOpenStaysOneScreenWhoseButtonsActO
 
 TEST(FleetScreens, TheFleetScreenUpgradesTheLineUpsCaptainsAndSeikoPiecesUnderAWaitTheirRepliesEnd) {
     FleetWorld w;
-    w.deliverText("DseShipList", fleetworld::kShips);
-    MarineSystem::instance().SetMarineSystem_Open(true);
-    w.deliverText("DseSoldierList", "soldierlist { shipid: 's-1001' } captionid: 's-1001'");
-    auto fleet = MarinePanel::panel();
+    auto fleet = fleetScreenOf(w);
     ASSERT_NE(fleet, nullptr);
     EXPECT_EQ(FleetWorld::label(*fleet, "btn_upgrade_captains_txt"), "Upgrade captains");
     w.setPlayer(30, "100000", 200, 15);
@@ -248,10 +253,7 @@ TEST(FleetScreens, TheWholeFleetUpgradesAreOfferedFromTheVipLevelThatOpensThem) 
         {"btn_upgrade_seiko", "DceUpgradeSeiko", 7},
     };
     FleetWorld w;
-    w.deliverText("DseShipList", fleetworld::kShips);
-    MarineSystem::instance().SetMarineSystem_Open(true);
-    w.deliverText("DseSoldierList", "soldierlist { shipid: 's-1001' } captionid: 's-1001'");
-    auto fleet = MarinePanel::panel();
+    auto fleet = fleetScreenOf(w);
     ASSERT_NE(fleet, nullptr);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);

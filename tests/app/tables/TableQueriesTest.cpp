@@ -169,14 +169,24 @@ TEST(MedalDecExpDataLib, TheLastLevelsCostStandsPastTheTop) {
     EXPECT_EQ(MedalDecExpDataLib::getExpForUpgradeByExp(40, 2), 20) << "past the top: the last level's cost";
 }
 
-TEST(SpyRollRewardDataLib, TheMostRollsOfAnyReward) {
-    {
-        TableWorld empty;
-        EXPECT_EQ(SpyRollRewardDataLib::getMaxTimes(), 0);
+// The largest of a column over every row, past gaps in the keys; 0 for an empty table.
+TEST(LargestOfAColumn, TheMostSpyRollsAndTheLastLapReward) {
+    const struct {
+        const char* file;
+        std::string rows;
+        int (*largest)();
+        int expected;
+    } cases[] = {
+        {"spyRollReward.txt", "1\t10\t1\t5\n2\t50\t1\t5\n4\t30\t1\t5\n", &SpyRollRewardDataLib::getMaxTimes, 50},
+        {"spyRollReward.txt", "", &SpyRollRewardDataLib::getMaxTimes, 0},
+        {"MonopolyroundsData.txt", "5\t1\n20\t3\n10\t2\n", &MonopolyroundsDataLib::getMaxRound, 20},
+        {"MonopolyroundsData.txt", "", &MonopolyroundsDataLib::getMaxRound, 0},
+    };
+    for (const auto& c : cases) {
+        TableWorld w;
+        w.file(c.file, c.rows);
+        EXPECT_EQ(c.largest(), c.expected) << c.file << " with " << c.rows.size() << " bytes";
     }
-    TableWorld w;
-    w.file("spyRollReward.txt", "1\t10\t1\t5\n2\t50\t1\t5\n4\t30\t1\t5\n");
-    EXPECT_EQ(SpyRollRewardDataLib::getMaxTimes(), 50);
 }
 
 TEST(RechargeGiftDataLib, TheScoreOfACashIdIsItsFirstRowsOrZero) {
@@ -187,16 +197,6 @@ TEST(RechargeGiftDataLib, TheScoreOfACashIdIsItsFirstRowsOrZero) {
     EXPECT_TRUE(std::any_of(w.log.begin(), w.log.end(), [](const std::string& l) {
         return l.find("Recharge Gift has gone wrong with origin data") != std::string::npos;
     }));
-}
-
-TEST(MonopolyroundsDataLib, TheLastLapRewardIsTheLargestRound) {
-    {
-        TableWorld empty;
-        EXPECT_EQ(MonopolyroundsDataLib::getMaxRound(), 0);
-    }
-    TableWorld w;
-    w.file("MonopolyroundsData.txt", "5\t1\n20\t3\n10\t2\n");
-    EXPECT_EQ(MonopolyroundsDataLib::getMaxRound(), 20);
 }
 
 TEST(OnearmBanditClientDropLib, TheLastModesRowsAreKept) {
