@@ -272,10 +272,13 @@ TEST(PlayLoopFleetE2e, TheQuickFittingFillsTheSecondPositionsEmptyPartSlots) {
 }
 
 // The whole line-up's precision upgrade, with piece 7003 fitted to the
-// second position: the result lists that piece alone at its new level, and
-// the server raised it alone.
+// second position, for a commander at VIP 7, where the upgrade opens: the
+// result lists that piece alone at its new level, and the server raised it alone.
 TEST(PlayLoopFleetE2e, TheWholeFleetPrecisionUpgradeRaisesTheFittedPieceAlone) {
-    test::LoopRun run([](json& s) { s["fleet"]["soldiers"]["soldierlist"][1]["seikolist"][0] = "7003"; });
+    test::LoopRun run([](json& s) {
+        s["fleet"]["soldiers"]["soldierlist"][1]["seikolist"][0] = "7003";
+        s["player"]["viplevel"] = 7;
+    });
     ASSERT_TRUE(run.seeded);
     auto levels = [&] {
         std::map<std::string, int> out;
@@ -302,6 +305,20 @@ TEST(PlayLoopFleetE2e, TheWholeFleetPrecisionUpgradeRaisesTheFittedPieceAlone) {
 // The airport, touched on the home port: the senior free build that is due
 // is claimed, the centre no longer offers it and the server's senior timer
 // starts again (the junior one stays as it was).
+// At VIP 1 the whole line-up's precision upgrade is not open yet: the press
+// says from which VIP level it is, nothing goes to the server, no piece rises.
+TEST(PlayLoopFleetE2e, BelowItsVipLevelTheWholeFleetPrecisionUpgradeIsRefusedOnTheClient) {
+    test::LoopRun run([](json& s) { s["fleet"]["soldiers"]["soldierlist"][1]["seikolist"][0] = "7003"; });
+    ASSERT_TRUE(run.seeded);
+    ASSERT_TRUE(openFleet(run));
+    const json before = run.state()["gear"]["seiko"];
+    ASSERT_TRUE(run.tapOn<MarinePanel>("btn_upgrade_seiko"));
+    ASSERT_TRUE(run.until([] { return test::toasted("Opens at VIP 7."); }));
+    EXPECT_FALSE(MarineAllUpgradeResultPanel::isOpen());
+    EXPECT_TRUE(test::settled());
+    EXPECT_EQ(run.state()["gear"]["seiko"], before);
+}
+
 TEST(PlayLoopFleetE2e, TheAirportsSeniorFreeBuildStartsItsTimerAgain) {
     test::LoopRun run;
     ASSERT_TRUE(run.homeSettled()) << run.world.status();

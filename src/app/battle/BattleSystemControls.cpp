@@ -27,30 +27,6 @@ namespace {
 
 int level() { return scenekit::playerLevel(); }
 
-// The level table's row of a level; a level past the table's last row keeps
-// the last row's limits (the table need not reach the level cap).
-UserExpDataLib::Ptr levelRow(int lv) {
-    if (auto row = UserExpDataLib::getDataBylevel(lv)) return row;
-    UserExpDataLib::Ptr last;
-    for (const auto& [key, row] : UserExpDataLib::all())
-        if (row && (!last || row->level > last->level)) last = row;
-    return last && lv > last->level ? last : nullptr;
-}
-
-// The level's speed limit answers true when the level may use `speed`;
-// otherwise the lowest level whose limit is exactly `speed`, or false.
-std::variant<bool, int> checkSpeedUpLv(int lv, int speed) {
-    if (const auto row = levelRow(lv); row && row->speedUpLv >= speed) return true;
-    for (const auto& [key, row] : UserExpDataLib::all())
-        if (row->speedUpLv == speed) return row->level;
-    return false;
-}
-
-int speedLimit(int lv) {
-    const auto row = levelRow(lv);
-    return row ? row->speedUpLv : 1;
-}
-
 }  // namespace
 
 void BattleSystem::setBattleSpeed(int speed, bool isSave) {
@@ -71,17 +47,17 @@ void BattleSystem::setSavedBattleSpeed() {
     }
     if (speed < 1 || speed > 3) speed = 1;
     // A level limit outside 1-3 (a broken table row) leaves x1.
-    int limit = speedLimit(level());
+    int limit = UserExpDataLib::getSpeedUpLv(level());
     if (limit < 1 || limit > 3) limit = 1;
     if (speed > limit) speed = limit;
     setBattleSpeed(speed, true);
 }
 
 bool BattleSystem::checkSpdUpLv(int spdUpLv) {
-    const auto answer = checkSpeedUpLv(level(), spdUpLv);
-    if (const int* lv = std::get_if<int>(&answer)) {
+    const auto answer = UserExpDataLib::checkSpeedUpLv(level(), spdUpLv);
+    if (answer.kind == UserExpDataLib::SpeedUp::Kind::LockedUntil) {
         if (level() < 10)
-            GlobalSystem::globalWindWords(scenekit::text("ui_mainBattle_spdUpLvLmt", {static_cast<long long>(*lv), 3LL}));
+            GlobalSystem::globalWindWords(scenekit::text("ui_mainBattle_spdUpLvLmt", {static_cast<long long>(answer.level), 3LL}));
         return false;
     }
     return true;

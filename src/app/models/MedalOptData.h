@@ -11,7 +11,9 @@ namespace kh {
 
 class MedalOptData : public Module<MedalOptData> {
 public:
+    void setJuniorstar(int n) { juniorstar_ = n; }
     int getJuniorstar() const { return juniorstar_; }
+    void setSeniorstar(int n) { seniorstar_ = n; }
     int getSeniorstar() const { return seniorstar_; }
     void setMedal(int n) { medal_ = n; }
     int getMedal() const { return medal_; }

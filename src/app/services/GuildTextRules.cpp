@@ -1,13 +1,11 @@
 #include "app/services/GuildTextRules.h"
 
+#include "app/tables/TextTables.h"
+
 namespace kh::guildtext {
 
-std::size_t characters(std::string_view utf8) {
-    std::size_t n = 0;
-    for (unsigned char c : utf8)
-        if ((c & 0xC0) != 0x80) ++n;  // continuation bytes belong to the character before
-    return n;
-}
+// Counted as every name of the game is: by the name checks' character count.
+std::size_t characters(std::string_view utf8) { return static_cast<std::size_t>(NameCheckDataLib::tab_cutText(utf8)); }
 
 std::string trimmed(std::string_view text) {
     const char* blank = " \t\r\n";

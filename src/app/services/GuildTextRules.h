@@ -18,7 +18,8 @@ inline constexpr std::size_t kMailMax = 200;
 // The emblems a guild may choose: 1 to kEmblems ("panel_guildJoin/badge_<n>.png").
 inline constexpr int kEmblems = 8;
 
-// The number of characters of a UTF-8 text (a broken byte counts as one).
+// The number of characters of a UTF-8 text, as the name checks count them
+// (a stray byte counts as one).
 std::size_t characters(std::string_view utf8);
 // The text without the spaces, tabs and line breaks at either end.
 std::string trimmed(std::string_view text);

@@ -24,6 +24,18 @@ struct AdviserQueries {
         });
         return out;
     }
+    static std::vector<AdviserTypeOrder> typeMinOrder(std::optional<int> level) {
+        const int lv = level.value_or(1);
+        std::map<int, int> minOrder;
+        Lib::forEachRow([&](const typename Lib::Ptr& row) {
+            if (row->openLevel > lv) return;
+            auto [it, fresh] = minOrder.emplace(row->belongType, row->order);
+            if (!fresh && row->order < it->second) it->second = row->order;
+        });
+        std::vector<AdviserTypeOrder> out;
+        for (auto [type, order] : minOrder) out.push_back({type, order});
+        return out;
+    }
     static std::vector<AdviserTypeData> allTypeData(std::optional<int> level) {
         const int lv = level.value_or(1);
         std::map<int, AdviserTypeData> byType;
@@ -60,6 +72,9 @@ std::vector<AdviserGainResourceDataLib> AdviserGainResourceDataLib::getItemsByTy
                                                                                    std::optional<int> level) {
     return AdviserQueries<AdviserGainResourceDataLib>::itemsByType(belongType, level, false);
 }
+std::vector<AdviserTypeOrder> AdviserGainResourceDataLib::getTypeMinOrder(std::optional<int> level) {
+    return AdviserQueries<AdviserGainResourceDataLib>::typeMinOrder(level);
+}
 std::vector<AdviserTypeData> AdviserGainResourceDataLib::getAllTypeData(std::optional<int> level) {
     return AdviserQueries<AdviserGainResourceDataLib>::allTypeData(level);
 }
@@ -83,6 +98,9 @@ const Schema<AdviserImprovePowerDataLib>& AdviserImprovePowerDataLib::schema() {
 std::vector<AdviserImprovePowerDataLib> AdviserImprovePowerDataLib::getItemsByType(int belongType,
                                                                                    std::optional<int> level) {
     return AdviserQueries<AdviserImprovePowerDataLib>::itemsByType(belongType, level, true);
+}
+std::vector<AdviserTypeOrder> AdviserImprovePowerDataLib::getTypeMinOrder(std::optional<int> level) {
+    return AdviserQueries<AdviserImprovePowerDataLib>::typeMinOrder(level);
 }
 std::vector<AdviserTypeData> AdviserImprovePowerDataLib::getAllTypeData(std::optional<int> level) {
     return AdviserQueries<AdviserImprovePowerDataLib>::allTypeData(level);

@@ -10,6 +10,12 @@
 
 namespace kh {
 
+// One category of an adviser page: its lowest order among the offered rows.
+struct AdviserTypeOrder {
+    int belongType = 0;
+    int order = 0;
+    bool operator==(const AdviserTypeOrder&) const = default;
+};
 // One category with the name and icon of its row of lowest order.
 struct AdviserTypeData {
     int order = 0;
@@ -36,6 +42,7 @@ public:
     static const Map& getItemList() { return all(); }
     // Copies of the rows of a category offered at a level (no level: level 1).
     static std::vector<AdviserGainResourceDataLib> getItemsByType(int belongType, std::optional<int> level = {});
+    static std::vector<AdviserTypeOrder> getTypeMinOrder(std::optional<int> level = {});
     static std::vector<AdviserTypeData> getAllTypeData(std::optional<int> level = {});
 };
 
@@ -56,6 +63,7 @@ public:
     static Ptr getItemById(int id) { return get(id); }
     static const Map& getItemList() { return all(); }
     static std::vector<AdviserImprovePowerDataLib> getItemsByType(int belongType, std::optional<int> level = {});
+    static std::vector<AdviserTypeOrder> getTypeMinOrder(std::optional<int> level = {});
     static std::vector<AdviserTypeData> getAllTypeData(std::optional<int> level = {});
 };
 

@@ -61,6 +61,24 @@ std::optional<long long> expOfLevels(int from, int to, int location) {
 }
 }  // namespace
 
+AlloyDataLib::UpLv AlloyDataLib::getUpLv(int level, int location, long long exp) {
+    UpLv out;
+    long long rest = exp;
+    const int top = getMaxLevelByType(location);
+    for (int i = level + 1; i <= top; ++i) {
+        auto row = getDataByTypeAndLv(i, location);
+        if (!row) {
+            logMissingLevel(i, location);
+            break;
+        }
+        if (row->upgradeexp > rest) break;
+        rest -= row->upgradeexp;
+        ++out.levels;
+        if (i == top && rest > 0) out.full = true;
+    }
+    return out;
+}
+
 long long AlloyDataLib::getUp2LvExp(int level, int location) {
     return expOfLevels(level + 1, level + 2, location).value_or(0);
 }

@@ -31,6 +31,13 @@ public:
     static int getMaxLevelByType(int location);
     // The row of a level and slot type (in this argument order), or nothing.
     static Ptr getDataByTypeAndLv(int level, int location);
+    struct UpLv {
+        int levels = 0;     // levels the experience buys
+        bool full = false;  // at the top level with experience to spare
+        bool operator==(const UpLv&) const = default;
+    };
+    // A missing row on the way stops the climb there (logged).
+    static UpLv getUpLv(int level, int location, long long exp);
     // The experience for the next two levels; 0 (logged) when a row is missing.
     static long long getUp2LvExp(int level, int location);
     // The experience from a level to the top; 0 from the top, and 0 (logged)

@@ -76,6 +76,14 @@ BattlefieldAidRewardDataLib::Ptr BattlefieldAidRewardDataLib::getDataByRank(long
     return found;
 }
 
+std::optional<BattlefieldAidRewardDataLib> BattlefieldAidRewardDataLib::getDataByFieldAndRank(int f, long long r) {
+    auto row = getDataByRank(r);
+    if (!row) return std::nullopt;
+    BattlefieldAidRewardDataLib copy = *row;
+    copy.giftid = f == 1 ? row->giftid1 : f == 2 ? row->giftid2 : f == 3 ? row->giftid3 : 0;
+    return copy;
+}
+
 void library::addArenaTables(library::TableRegistry& r) {
     r.add<ArenaExchangeDataLib>();
     r.add<ArenaNPCDataLib>();

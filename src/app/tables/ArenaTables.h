@@ -63,6 +63,9 @@ public:
     int startRank = 0;
     int endRank = 0;
     int giftid1 = 0, giftid2 = 0, giftid3 = 0;
+    // The reward of the field asked for; set only on the copies that
+    // getDataByFieldAndRank returns (the stored rows keep 0).
+    int giftid = 0;
 
     static const library::Schema<BattlefieldAidRewardDataLib>& schema();
     static const Map& getDataList() { return all(); }
@@ -70,6 +73,9 @@ public:
     // The last band in key order with startRank <= r <= endRank, or nothing.
     static Ptr getDataByRank(long long r);
     static Ptr getDataByRank(std::string_view r) { return getDataByRank(library::toint(r)); }
+    // A copy of that band with `giftid` the reward of field f (1 to 3; 0 for
+    // another field); nothing when no band holds the rank.
+    static std::optional<BattlefieldAidRewardDataLib> getDataByFieldAndRank(int f, long long r);
 };
 
 }  // namespace kh

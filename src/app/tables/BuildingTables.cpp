@@ -98,6 +98,14 @@ const Schema<CenterAddDataLib>& CenterAddDataLib::schema() {
     return s;
 }
 
+CenterAddDataLib::Ptr CenterAddDataLib::getDataByCount(long long c) {
+    Ptr found;
+    walkFromOne([&](const Ptr& row) {
+        if (!found && row->count >= c) found = row;
+    });
+    return found ? found : get(1);
+}
+
 void library::addBuildingTables(library::TableRegistry& r) {
     r.add<BuildingLib>();
     r.add<BuildingDataLib>();

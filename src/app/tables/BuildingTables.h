@@ -74,6 +74,7 @@ public:
     int costCash = 0;
 
     static const library::Schema<BuyOilDataLib>& schema();
+    static Ptr getDataBycount(int count) { return get(count); }
 };
 
 // The command centre's gold purchases by count ("centerAddData.txt"), keyed
@@ -84,6 +85,9 @@ public:
     int cash = 0;
 
     static const library::Schema<CenterAddDataLib>& schema();
+    // The first row whose count is at least c; the first row when every
+    // row's count is below c.
+    static Ptr getDataByCount(long long c);
 };
 
 }  // namespace kh

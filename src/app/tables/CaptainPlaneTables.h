@@ -165,6 +165,9 @@ public:
     // Columns 7 and 8: the scores ascending, each with the award that stands at
     // the first place of that score in the file (0 where the award list is short).
     static void sortScoreAwards(captainActivityDataLib& row, const library::Fields& f, const library::LoadContext& ctx);
+    static Ptr getDataByCaptainID(int captainId) {
+        return findFromOne([captainId](const captainActivityDataLib& r) { return r.captainid == captainId; });
+    }
 };
 
 // "captainChargeData.txt"

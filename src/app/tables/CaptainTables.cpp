@@ -144,6 +144,12 @@ const Schema<CaptainRetireDataLib>& CaptainRetireDataLib::schema() {
     return s;
 }
 
+std::optional<std::pair<int, int>> CaptainRetireDataLib::getJieGuData(int quality) {
+    auto row = get(quality);
+    if (!row) return std::nullopt;
+    return std::make_pair(row->count, row->type);
+}
+
 const Schema<CaptainRecruitDataLib>& CaptainRecruitDataLib::schema() {
     using T = CaptainRecruitDataLib;
     static const auto s = Schema<T>("CaptainRecruitDataLib", "CaptainRecruitData.txt")

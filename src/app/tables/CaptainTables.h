@@ -120,6 +120,8 @@ public:
     static const library::Schema<CaptainRetireDataLib>& schema();
     static Ptr getDataBtId(int quality) { return get(quality); }
     static const Map& getDataList() { return all(); }
+    // (count, type) of a quality; nothing for a quality without a row.
+    static std::optional<std::pair<int, int>> getJieGuData(int quality);
 };
 
 // Recruitment kinds ("CaptainRecruitData.txt").

@@ -178,7 +178,24 @@ public:
     };
     // One entry per group the player can see (lowest level of the group reached).
     static std::vector<Left> GetLeftData();
-    static Ptr getDataByRank(int rank) { return findFromOne([rank](const achievementDataLib& r) { return r.rank == rank; }); }
+    // The queries below go over every row in id order, past any gap in the ids.
+    static Ptr getDataByCategoryAndParameter(int category, int parameter) {
+        return firstInIdOrder([=](const achievementDataLib& r) { return r.category == category && r.parameter == parameter; });
+    }
+    static Ptr getDataByRank(int rank) { return firstInIdOrder([rank](const achievementDataLib& r) { return r.rank == rank; }); }
+    // The length of the run of ids 1 ... n.
+    static int GetCount() { return keyRun(); }
+    static std::vector<Ptr> GetDataListByCategory(int category);
+
+private:
+    template <class P>
+    static Ptr firstInIdOrder(P&& pred) {
+        Ptr found;
+        forEachRow([&](const Ptr& row) {
+            if (!found && pred(*row)) found = row;
+        });
+        return found;
+    }
 };
 
 // "everydayTaskReward.txt", loaded at start

@@ -36,17 +36,25 @@ std::vector<achievementDataLib::Left> achievementDataLib::GetLeftData() {
     std::vector<Left> out;
     std::map<int, bool> met;
     const int playerLevel = PlayerOptData::instance().getLevel();
-    walkFromOne([&](const Ptr& row) {
+    forEachRow([&](const Ptr& row) {
         if (met.count(row->group) != 0) return;
         met[row->group] = true;
         int lowest = 999;
-        walkFromOne([&](const Ptr& r) {
+        forEachRow([&](const Ptr& r) {
             if (r->group == row->group) lowest = std::min(lowest, r->level);
         });
         if (lowest > playerLevel) return;
         const bool active = row->group == 1;
         out.push_back({row, active});
         platform::logInfo("end loop, group:" + std::to_string(row->group) + (active ? ". isActive:true" : ". isActive:false"));
+    });
+    return out;
+}
+
+std::vector<achievementDataLib::Ptr> achievementDataLib::GetDataListByCategory(int category) {
+    std::vector<Ptr> out;
+    forEachRow([&](const Ptr& row) {
+        if (row->category == category) out.push_back(row);
     });
     return out;
 }

@@ -206,6 +206,7 @@ public:
     static const library::Schema<MonopolyroundsDataLib>& schema();
     static Ptr getDataById(int id) { return get(id); }
     static const Map& getData() { return all(); }
+    static int getMaxRound();
     // The distance to the next reward above `reached`; -1 when none.
     static int getRestRounds(int reached);
 };
@@ -249,6 +250,10 @@ public:
     struct Derived {
         std::vector<Ptr> lastList;
     };
+    // The rows of a mode (walk from index 1); kept as the last result.
+    static std::vector<Ptr> getDataByMode(std::string_view mode);
+    static std::vector<Ptr> getDataByMode(int mode) { return getDataByMode(std::to_string(mode)); }
+    static std::vector<Ptr> getReturnList();
 };
 
 // "PowerRacePowerReward.txt"
@@ -308,6 +313,7 @@ public:
 
     static const library::Schema<ShipActivityDataLib>& schema();
     static const Map& getDataList() { return all(); }
+    static Ptr getDataBtShipID(int shipId) { return findFromOne([shipId](const ShipActivityDataLib& r) { return r.shipid == shipId; }); }
 };
 
 }  // namespace kh

@@ -46,6 +46,12 @@ std::optional<std::pair<long long, std::string>> MonopolyeventDataLib::GetTimesA
     return std::pair{1 + toint(row->addtimes[at]), row->costs[at]};
 }
 
+int MonopolyroundsDataLib::getMaxRound() {
+    int best = 0;
+    forEachRow([&](const Ptr& row) { best = std::max(best, row->Rounds); });
+    return best;
+}
+
 int MonopolyroundsDataLib::getRestRounds(int reached) {
     int best = -1;
     forEachRow([&](const Ptr& row) {
@@ -54,6 +60,18 @@ int MonopolyroundsDataLib::getRestRounds(int reached) {
     });
     return best;
 }
+
+std::vector<OnearmBanditClientDropLib::Ptr> OnearmBanditClientDropLib::getDataByMode(std::string_view mode) {
+    const long long m = toint(mode);
+    std::vector<Ptr> out;
+    walkFromOne([&](const Ptr& row) {
+        if (row->mode == m) out.push_back(row);
+    });
+    if (auto* d = mutableDerived()) d->lastList = out;
+    return out;
+}
+
+std::vector<OnearmBanditClientDropLib::Ptr> OnearmBanditClientDropLib::getReturnList() { return derived().lastList; }
 
 std::vector<SpecialRecruitsDataLib::Ptr> SpecialRecruitsDataLib::getDataByPageId(int page) {
     std::vector<Ptr> out;

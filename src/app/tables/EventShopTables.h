@@ -49,6 +49,7 @@ public:
     int isflash = 0;
 
     static const library::Schema<ChestExchangeDataLib>& schema();
+    static const Map& getList() { return all(); }
     static Ptr getListById(int id) { return get(id); }
 };
 

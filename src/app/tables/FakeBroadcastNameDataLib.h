@@ -37,6 +37,7 @@ public:
     // The first row (keys 1, 2 ... up to the first gap) whose name the text
     // holds, as a plain substring.
     static Ptr matchName(std::string_view str);
+    static bool CheckName(std::string_view str) { return matchName(str) != nullptr; }
     // The record of the fake name the text holds; nothing when it holds none.
     static std::optional<Record> GetFakeDataByName(std::string_view str);
     // The row's level on a day of the server (day 1 the first 24 hours).

@@ -46,6 +46,8 @@ public:
     struct Derived {
         std::optional<std::vector<Ptr>> kind1, kind2;
     };
+    // The rows of kind 1 for 1, of kind 2 for any other argument (walk from id 1), kept once built.
+    static const std::vector<Ptr>& getAwardListByKind(int kind);
 };
 
 // "valentineReward.txt"

@@ -83,6 +83,14 @@ const Schema<GlobalArenaServerDataLib>& GlobalArenaServerDataLib::schema() {
     return s;
 }
 
+std::vector<std::string> GlobalArenaServerDataLib::getDataByserverid(int serverId) {
+    std::vector<std::string> out;
+    walkFromOne([&](const Ptr& row) {
+        if (row->serverid == serverId) out.insert(out.end(), row->Regions.begin(), row->Regions.end());
+    });
+    return out;
+}
+
 const Schema<GlobalArenaTextDataLib>& GlobalArenaTextDataLib::schema() {
     using T = GlobalArenaTextDataLib;
     static const auto s = [] {

@@ -75,6 +75,7 @@ public:
 
     static const library::Schema<GlobalArenaRewardDataLib>& schema();
     static Ptr getDataById(int id) { return get(id); }
+    static const Map& getListData() { return all(); }
 };
 
 // Server regions ("GlobalArenaServer.txt"), keys 1, 2 ... without gaps.
@@ -86,6 +87,8 @@ public:
 
     static const library::Schema<GlobalArenaServerDataLib>& schema();
     static Ptr getDataById(int id) { return get(id); }
+    // The regions of every row of that server, in key order.
+    static std::vector<std::string> getDataByserverid(int serverId);
     static const Map& getDataList() { return all(); }
 };
 

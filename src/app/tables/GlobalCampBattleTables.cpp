@@ -142,6 +142,11 @@ std::optional<GlobalCampBattleLevelDataLib::Found> GlobalCampBattleLevelDataLib:
     return answer;
 }
 
+bool GlobalCampBattleLevelDataLib::isHavOtherCenterByindex(int index) {
+    auto row = get(index);
+    return row && row->serverid.size() >= 2;
+}
+
 std::pair<int, int> GlobalCampBattleLevelDataLib::getIndexCenterByid(int index, long long centreId) {
     auto row = get(index);
     if (!row) return {0, 1};

@@ -110,6 +110,7 @@ public:
     // By the player's server type (PlayerOptData's channel).
     static std::optional<Found> getCurrentLevel(int level);
     static std::optional<Found> getCurrentLevelByCenterId(long long centreId);
+    static bool isHavOtherCenterByindex(int index);
     // (position from 1 of the centre in the band of key index, the band's
     // number of centres); (0, 1) when the band does not hold it.
     static std::pair<int, int> getIndexCenterByid(int index, long long centreId);

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/tables/GiftTables.h"
 #include "app/tables/TableEngine.h"
 
 namespace kh {
@@ -111,6 +112,15 @@ public:
     static const library::Schema<groupAreaBattleRewardDataLib>& schema();
     static Ptr getDataById(int id) { return get(id); }
     static const Map& getData() { return all(); }
+    // A new record per row of the type, with the display items of its gift.
+    struct Reward {
+        int id = 0;
+        double type = 0;
+        std::string text;
+        double giftid = 0;
+        std::vector<GiftItem> itemList;
+    };
+    static std::vector<Reward> getListByType(double type);
 };
 
 // "guildBossBaseData.txt"

@@ -26,4 +26,14 @@ int guildDiceRewardDataLib::getGiffIdByRank(int rank) {
     return last ? last->giftid : 0;
 }
 
+std::vector<groupAreaBattleRewardDataLib::Reward> groupAreaBattleRewardDataLib::getListByType(double type) {
+    std::vector<Reward> out;
+    forEachRow([&](const Ptr& row) {
+        if (row->type == type)
+            out.push_back({row->id, row->type, row->text, row->giftid,
+                           GiftDataLib::getItemListByGiftId(static_cast<int>(row->giftid))});
+    });
+    return out;
+}
+
 }  // namespace kh

@@ -41,6 +41,7 @@ public:
 
     static const library::Schema<AwardDataLib>& schema();
     static Ptr getAwardDataById(int id) { return get(id); }
+    static const Map& getAwardList() { return all(); }
 };
 
 // Buffs ("buffData.txt"): up to three effects, each a buff type and a value.

@@ -26,6 +26,11 @@ LuckyDrawRankDataLib::Ptr LuckyDrawRankDataLib::getDataByRank(long long rank) {
     return found;
 }
 
+int LuckyDrawRankDataLib::getMaxRank() {
+    auto last = get(keyRun());
+    return last ? last->rankmax : 0;
+}
+
 const Schema<LuckyRechargeDataLib>& LuckyRechargeDataLib::schema() {
     using T = LuckyRechargeDataLib;
     static const auto s = Schema<T>("LuckyRechargeDataLib", "luckyRecharge.txt")

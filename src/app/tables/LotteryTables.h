@@ -24,6 +24,8 @@ public:
     // The last band among keys 1, 2 ... (to the first gap) holding the rank.
     static Ptr getDataByRank(long long rank);
     static Ptr getDataByRank(std::string_view rank) { return getDataByRank(library::toint(rank)); }
+    // The rankmax of the last row of the key run 1 ... n; 0 for an empty table.
+    static int getMaxRank();
 };
 
 class LuckyRechargeDataLib : public library::TableClass<LuckyRechargeDataLib> {
@@ -58,6 +60,7 @@ public:
     int count = 0;
 
     static const library::Schema<LadyLuckDataLib>& schema();
+    static const Map& getList() { return all(); }
 };
 
 class HeroPaeanRewardDataLib : public library::TableClass<HeroPaeanRewardDataLib> {

@@ -38,12 +38,18 @@ public:
         std::string mingzhong, shanbi, baoji;
         bool operator==(const Totals&) const = default;
     };
+    static Totals getTotalDataByMedal();
+    // Position k (0-based: attribute k + 1) sums the steps from + 1 ... to of attribute k + 1.
+    static std::array<long long, 8> getAotuData(int from, int to);
 
     // The ladder's stars, level and screen flags live in MedalOptData; these
     // are the table's names for them.
     static void processServerData(const msg::DseMedalData& pkg);
+    static void setJuniorstar(int n);
     static int getJuniorstar();
+    static void setSeniorstar(int n);
     static int getSeniorstar();
+    static void setMedal(int n);
     static int getMedal();
     static void setIsOpen(bool open);
     static bool getIsOpen();
@@ -110,6 +116,12 @@ public:
     static void afterLoad(const Map& rows, Derived& d);
     // The walks over levels 1, 2, 3 ...; quality q uses the column exp(q - 1).
     static int getLevelByExp(long long exp, int quality);
+    static long long getCurrentLVLExp(long long exp, int quality);
+    static bool isMaxLV(long long exp, int quality);
+    static long long lastLVExp(long long exp, int quality);
+    static long long getExpForUpgradeByExp(long long exp, int quality);
+    static long long getExpForUpgradeByLevel(int level, int quality);
+    static int getLevelUp(long long exp, long long addedExp, int quality);
 };
 
 // "medaldropData.txt"
@@ -136,6 +148,8 @@ public:
 
     static const library::Schema<MedalDecSalvageDataLib>& schema();
     static const Map& getDataList() { return all(); }
+    // The cost of row n + 1; 0 when it is missing.
+    static int getCostById(int n);
 };
 
 // "seiko.txt", loaded at start
@@ -259,6 +273,7 @@ public:
 
     static const library::Schema<SeikoExchangeDataLib>& schema();
     static Ptr getListById(int id) { return get(id); }
+    static const Map& getList() { return all(); }
 };
 
 // "spyData.txt"
@@ -287,6 +302,8 @@ public:
     static const library::Schema<SpyRollRewardDataLib>& schema();
     static Ptr getDataById(int id) { return get(id); }
     static const Map& getData() { return all(); }
+    // The largest `record`; 0 for an empty table.
+    static int getMaxTimes();
 };
 
 }  // namespace kh

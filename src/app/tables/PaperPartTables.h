@@ -43,8 +43,11 @@ public:
 
     static const library::Schema<PaperDataLib>& schema();
     static Ptr getDataByPaperId(int id) { return get(id); }
+    static const Map& getPaperDataList() { return all(); }
     // The radar columns (whole numbers in ten-thousandths) and the icon.
     static void readDerived(PaperDataLib& row, const library::Fields& f, const library::LoadContext& ctx);
+    // The blueprint of a ship, or nothing.
+    static Ptr getDataByShipId(int shipId);
 };
 
 // "paperPieceData.txt"
@@ -71,6 +74,7 @@ public:
     int count = 0;
 
     static const library::Schema<PaperSaleDataLib>& schema();
+    static Ptr getDataByQuality(int id) { return get(id); }
 };
 
 // "paperChargeData.txt", loaded at start
@@ -85,6 +89,7 @@ public:
 
     static const library::Schema<PaperChargeDataLib>& schema();
     static Ptr getDataByPaperId(int id) { return get(id); }
+    static const Map& getPaperChargeDataList() { return all(); }
     // The cheapest current price of the offers paid with senior papers and of
     // those paid with junior papers, in that order; an offer costs
     // ⌈count × the percentage of its next purchase (PaperOptData) / 100⌉.
@@ -135,6 +140,8 @@ public:
         std::map<int, int> groupSize;
     };
     static void afterLoad(const Map& rows, Derived& d);
+    // The number of rows in the part's group; 0 for a group without rows.
+    static int getMaxLevelById(int partId);
 
     // The n-th buff (bufftype n, buffvalue n), the n-th produced item
     // (propid n, propcount n) and the next level's row (nextid). "parts.txt"
@@ -143,6 +150,9 @@ public:
         int first = 0, second = 0;
         bool operator==(const Pair&) const = default;
     };
+    std::optional<Pair> getBuffByIndex(int /*n*/) const { return std::nullopt; }
+    std::optional<Pair> getProduceItemByIndex(int /*n*/) const { return std::nullopt; }
+    Ptr getNextLevelData() const { return nullptr; }
 };
 
 // "partspieces.txt"
@@ -159,6 +169,8 @@ public:
     static const library::Schema<PartspiecesDataLib>& schema();
     static Ptr getDataByid(int id) { return get(id); }
     static const Map& getDataList() { return all(); }
+    // The pieces whose id without its last two digits is `group`.
+    static int getPiecesCount(int group);
 };
 
 // "partsUpgradeData.txt"
@@ -176,6 +188,7 @@ public:
     // Element `kind` (from 1) of upCost<quality> of the level's row: nothing when the
     // list is shorter or the quality has no column, "0" when the level has no row.
     static std::optional<std::string> getUpCostByLevelAndQuiality(int level, int quality, int kind);
+    static int getPartsMaxLevel() { return keyRun(); }
 };
 
 // "part_suit.txt"
@@ -188,6 +201,7 @@ public:
 
     static const library::Schema<PartSuitDataLib>& schema();
     static Ptr getDataById(int id) { return get(id); }
+    static Ptr getDataBySuitCount(int count) { return findFromOne([count](const PartSuitDataLib& r) { return r.suitCount == count; }); }
 };
 
 // "ModifyCost.txt"

@@ -3,6 +3,7 @@
 
 #include "app/shell/core/Config.h"
 #include "app/tables/PaperPartTables.h"
+#include "app/tables/TableText.h"
 #include "app/models/PaperOptData.h"
 
 namespace kh {
@@ -18,6 +19,14 @@ void PaperDataLib::readDerived(PaperDataLib& row, const library::Fields& f, cons
     const Config* config = Config::find();
     const std::string suffix = config ? config->RES_FORMAT : std::string(".png");
     row.icon = "paperIconType_" + std::to_string(row.shipType) + suffix;
+}
+
+PaperDataLib::Ptr PaperDataLib::getDataByShipId(int shipId) {
+    Ptr found;
+    forEachRow([&](const Ptr& row) {
+        if (!found && row->shipId == shipId) found = row;
+    });
+    return found;
 }
 
 PaperChargeDataLib::Cheapest PaperChargeDataLib::getPaperChargeCount() {
@@ -43,6 +52,20 @@ int PaperChargeCountDataLib::getPriceDataByCount(int count) {
 
 void PartDataLib::afterLoad(const Map& rows, Derived& d) {
     for (const auto& [id, row] : rows) ++d.groupSize[id / 100];
+}
+
+int PartDataLib::getMaxLevelById(int partId) {
+    const auto& sizes = derived().groupSize;
+    auto it = sizes.find(partId / 100);
+    return it == sizes.end() ? 0 : it->second;
+}
+
+int PartspiecesDataLib::getPiecesCount(int group) {
+    int n = 0;
+    forEachRow([&](const Ptr& row) {
+        if (library::pieceOf(row->id, group)) ++n;
+    });
+    return n;
 }
 
 std::optional<std::string> PartsUpgradeDataLib::getUpCostByLevelAndQuiality(int level, int quality, int kind) {

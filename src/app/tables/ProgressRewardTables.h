@@ -21,6 +21,7 @@ public:
 
     static const library::Schema<LimitDataLib>& schema();
     static const Map& getData() { return all(); }
+    static Ptr getDataByIndex(int index) { return get(index); }
     // By a scan from key 1 up to the first missing key.
     static Ptr getDataById(int id);
     // Marks a goal completed / its reward taken; an id without a row changes nothing.

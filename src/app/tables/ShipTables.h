@@ -79,6 +79,8 @@ public:
         std::map<int, int> openNum;
     };
     static EffectData GetEffectDataByShipId(int shipId);
+    // Finds nothing for every id: what it should find is not settled.
+    static Ptr getNextShipLvl(int) { return nullptr; }
 };
 
 // "shipModelData.txt", loaded at start
@@ -115,6 +117,17 @@ public:
     int country = 0;
 
     static const library::Schema<ShipNamelDataLib>& schema();
+    // The rows of countries 1 ... 7, in file order.
+    struct Derived {
+        std::map<int, std::vector<Ptr>> byCountry;
+    };
+    static void afterLoad(const Map& rows, Derived& d);
+    // A random name of the country, or nothing for a country outside 1 ... 7
+    // or without names.
+    static std::optional<std::string> getRandomNameByCountry(int country);
+    // A random name among the rows whose id has digits 1-2 = country × 10 and
+    // digits 3-4 = the ship type; nothing when no row has.
+    static std::optional<std::string> getRandomNameByCountryAndShipType(int country, int shipType);
 };
 
 // "shipUpgrade.txt"
@@ -131,6 +144,7 @@ public:
 
     static const library::Schema<ShipUpgradeLib>& schema();
     static Ptr getUpgradeDataByLevel(int id) { return get(id); }
+    static const Map& getUpgradeList() { return all(); }
 };
 
 // "shipCollectData.txt"
@@ -260,6 +274,7 @@ public:
     static const library::Schema<ScienceDataLib>& schema();
     static void readCosts(ScienceDataLib& row, const library::Fields& f, const library::LoadContext& ctx);
     struct Derived {
+        std::array<std::optional<int>, 6> maxLevel{};  // kinds 1 ... 5
         std::vector<Cost> hdl;  // HDL levels 1, 2 ... in row order
     };
     static void afterLoad(const Map& rows, Derived& d);
@@ -271,6 +286,8 @@ public:
         std::optional<Cost> cost;
     };
     static LevelCost getDataByIdAndLevel(int kind, int level);
+    // The last level whose cost of the kind (1 ... 5) has gold above 0.
+    static std::optional<int> getMaxLevelById(int kind);
 };
 
 // "science.txt", loaded at start
@@ -282,6 +299,7 @@ public:
     std::string icon;
 
     static const library::Schema<ScienceLib>& schema();
+    static Ptr getScienceDataByid(int id) { return get(id); }
     static const Map& getScienceList() { return all(); }
 };
 
@@ -357,6 +375,8 @@ public:
     int gold = 0;
 
     static const library::Schema<ManualUpdateDataLib>& schema();
+    // (manual, gold) of the first row of the key run with that level; (0, 0) when none.
+    static std::pair<int, int> getCostAndCountByLevel(int level);
     static int getMaxLevel() { return keyRun(); }
 };
 
@@ -379,6 +399,7 @@ public:
         std::string huogong, baogong, huofang, baofang, shengming, mingzhong;
         bool operator==(const Totals&) const = default;
     };
+    static Totals getTotalDataByLevel(int step);
 };
 
 }  // namespace kh

@@ -1,4 +1,5 @@
 // The queries of the ship, skill, research, rank and handbook tables.
+#include <random>
 
 #include "app/tables/PaperPartTables.h"
 #include "app/tables/ShipTables.h"
@@ -13,6 +14,11 @@ using library::LoadContext;
 using library::toint;
 
 namespace {
+
+std::size_t randomIndex(std::size_t n) {
+    static std::mt19937 engine{std::random_device{}()};
+    return std::uniform_int_distribution<std::size_t>(0, n - 1)(engine);
+}
 
 // The list pieces of a field, or its text as one piece.
 std::size_t fieldLength(const Field& f) {
@@ -69,6 +75,34 @@ void ShipModelDataLib::readCenterPos(ShipModelDataLib& row, const Fields& f, con
     if (v.size() >= 4) row.leftCenterPos = {v[2], v[3]};
 }
 
+// ---------------------------------------------------------------- ShipNamelDataLib
+
+void ShipNamelDataLib::afterLoad(const Map& rows, Derived& d) {
+    for (const auto& [key, row] : rows)
+        if (row->country >= 1 && row->country <= 7) d.byCountry[row->country].push_back(row);
+}
+
+std::optional<std::string> ShipNamelDataLib::getRandomNameByCountry(int country) {
+    (void)all();
+    const auto& lists = derived().byCountry;
+    auto it = lists.find(country);
+    if (it == lists.end() || it->second.empty()) return std::nullopt;
+    return it->second[randomIndex(it->second.size())]->chName;
+}
+
+std::optional<std::string> ShipNamelDataLib::getRandomNameByCountryAndShipType(int country, int shipType) {
+    std::vector<Ptr> taken;
+    forEachRow([&](const Ptr& row) {
+        const std::string id = std::to_string(row->id);
+        if (id.size() < 4) return;
+        if (toint(std::string_view(id).substr(0, 2)) == country * 10 &&
+            toint(std::string_view(id).substr(2, 2)) == shipType)
+            taken.push_back(row);
+    });
+    if (taken.empty()) return std::nullopt;
+    return taken[randomIndex(taken.size())]->chName;
+}
+
 // ---------------------------------------------------------------- ScienceDataLib
 
 void ScienceDataLib::readCosts(ScienceDataLib& row, const Fields& f, const LoadContext&) {
@@ -89,8 +123,11 @@ void ScienceDataLib::readCosts(ScienceDataLib& row, const Fields& f, const LoadC
 }
 
 void ScienceDataLib::afterLoad(const Map& rows, Derived& d) {
-    for (const auto& [level, row] : rows)
+    for (const auto& [level, row] : rows) {
+        for (int kind = 1; kind <= 5; ++kind)
+            if (row->cost[static_cast<std::size_t>(kind)].costGold > 0) d.maxLevel[static_cast<std::size_t>(kind)] = level;
         if (row->hdl) d.hdl.push_back(*row->hdl);
+    }
 }
 
 ScienceDataLib::LevelCost ScienceDataLib::getDataByIdAndLevel(int kind, int level) {
@@ -103,6 +140,12 @@ ScienceDataLib::LevelCost ScienceDataLib::getDataByIdAndLevel(int kind, int leve
     }
     if (kind < 1 || kind > 5) return {};
     return {false, row->cost[static_cast<std::size_t>(kind)]};
+}
+
+std::optional<int> ScienceDataLib::getMaxLevelById(int kind) {
+    (void)all();
+    if (kind < 1 || kind > 5) return std::nullopt;
+    return derived().maxLevel[static_cast<std::size_t>(kind)];
 }
 
 // ---------------------------------------------------------------- MilitaryRankDataLib
@@ -127,5 +170,31 @@ std::vector<MilitaryRankDataLib::Ptr> MilitaryRankDataLib::getShowData() {
 }
 
 // ---------------------------------------------------------------- handbook
+
+std::pair<int, int> ManualUpdateDataLib::getCostAndCountByLevel(int level) {
+    auto row = findFromOne([level](const ManualUpdateDataLib& r) { return r.level == level; });
+    return row ? std::pair{row->manual, row->gold} : std::pair{0, 0};
+}
+
+ManualstarDataLib::Totals ManualstarDataLib::getTotalDataByLevel(int step) {
+    long long huogong = 0, baogong = 0, huofang = 0, baofang = 0, shengming = 0, mingzhong = 0;
+    for (int k = 1; k <= step; ++k) {
+        auto row = get(k);
+        if (!row) break;  // steps beyond the last row add nothing
+        switch (row->buff) {
+            case 2: huogong += row->value; break;
+            case 4: baogong += row->value; break;
+            case 6: huofang += row->value; break;
+            case 8: baofang += row->value; break;
+            case 10: shengming += row->value; break;
+            case 13: mingzhong += row->value; break;
+            default: break;
+        }
+    }
+    using library::percentText;
+    auto per100 = [](long long v) { return percentText(static_cast<double>(v) / 100); };
+    return {per100(huogong), per100(baogong), per100(huofang), per100(baofang), per100(shengming),
+            percentText(static_cast<double>(mingzhong) / 10)};
+}
 
 }  // namespace kh

@@ -36,6 +36,11 @@ public:
     static const Map& getShopData() { return all(); }
     // A row selling that item, or nothing.
     static Ptr getDataById(int itemId);
+    static std::vector<Ptr> getShopDataByCampType() { return ofType(4); }
+    static std::vector<Ptr> getShopDataByBiwuType() { return ofType(5); }
+    static std::vector<Ptr> getShopDataBFuDaiType() { return ofType(6); }
+    static std::vector<Ptr> getShopDataByDFTZType() { return ofType(7); }
+    static std::vector<Ptr> getShopDataByJCBType() { return ofType(10); }
     // The rows of one shop type.
     static std::vector<Ptr> ofType(int type);
 };
@@ -139,6 +144,7 @@ public:
     struct Derived {
         std::optional<long long> registerTime;
     };
+    static std::optional<long long> getRegisterTime();
 };
 
 // "signInReward.txt"
@@ -178,6 +184,8 @@ public:
     static Ptr getCashDataById(int cashDataId, int idx);
     // The two cash ids, in order of first appearance (2 and 4 stand in for missing ones).
     static std::pair<int, int> getCashId();
+    // The score of a cash id's first row; 0 (logged) when none.
+    static int getScoreByCashId(int id);
 };
 
 // "RechargeLoginData.txt"

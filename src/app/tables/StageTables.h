@@ -62,6 +62,7 @@ public:
     static StageInfo getAreaIdById(std::string_view id) { return getAreaIdById(library::toint(id)); }
     static int getCampaignIdById(long long id) { return getAreaIdById(id).campaign; }
     static int getCampaignIdById(std::string_view id) { return getAreaIdById(id).campaign; }
+    static long long getIdByInfo(int area, int campaign, int stage);
 
     // Built from the rows in file order: the first row, each area's campaigns
     // in order of first appearance and each campaign's stage rows.
@@ -80,9 +81,11 @@ public:
     static bool checkCampainIsLast(int area, int campaign);
     // area + 1 when the campaign is its area's last and that area exists, else area.
     static int getCurrentActiveArea(int area, int campaign);
+    static std::optional<std::pair<int, int>> getNextInfoByCurrent(int area, int campaign);
     // (stars earned, stars possible) of the player (MainWorldSystem's star records
     // and last cleared stage).
     static std::pair<int, int> getAreaAllStarByCampaign(int campaign);
+    static std::pair<int, int> getAreaAllStarByArea(int area);
     // The gift id and the stage id of the row that carries a campaign's star
     // reward; 0 when no row does.
     static int getGiftIdByCampaignId(int campaign);

@@ -45,6 +45,11 @@ StageDataLib::StageInfo StageDataLib::getAreaIdById(long long id) {
     return {static_cast<int>(id / 100000), static_cast<int>(id / 100 % 1000), static_cast<int>(id % 100)};
 }
 
+long long StageDataLib::getIdByInfo(int area, int campaign, int stage) {
+    if (campaign >= 100) return area * 100000LL + campaign * 100LL + stage;
+    return area * 10000LL + campaign * 100LL + stage;
+}
+
 void StageDataLib::afterLoad(const Map& rows, Derived& d) {
     for (const auto& row : inFileOrder(rows)) {
         if (!d.first) d.first = row;
@@ -88,6 +93,12 @@ int StageDataLib::getCurrentActiveArea(int area, int campaign) {
     return area;
 }
 
+std::optional<std::pair<int, int>> StageDataLib::getNextInfoByCurrent(int area, int campaign) {
+    if (get(getIdByInfo(area, campaign + 1, 1))) return std::pair{area, campaign + 1};
+    if (get(getIdByInfo(area + 1, campaign + 1, 1))) return std::pair{area + 1, campaign + 1};
+    return std::nullopt;
+}
+
 std::pair<int, int> StageDataLib::getAreaAllStarByCampaign(int campaign) {
     const auto* stages = getStageListByCampaign(campaign);
     if (stages == nullptr) return {0, 0};
@@ -101,6 +112,18 @@ std::pair<int, int> StageDataLib::getAreaAllStarByCampaign(int campaign) {
         earned += it == stars.end() ? 3 : it->second;
     }
     return {earned, 3 * static_cast<int>(stages->size())};
+}
+
+std::pair<int, int> StageDataLib::getAreaAllStarByArea(int area) {
+    std::pair<int, int> sum{0, 0};
+    if (const auto* campaigns = getCampaignListByArea(area)) {
+        for (int c : *campaigns) {
+            auto [earned, possible] = getAreaAllStarByCampaign(c);
+            sum.first += earned;
+            sum.second += possible;
+        }
+    }
+    return sum;
 }
 
 namespace {

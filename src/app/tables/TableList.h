@@ -67,6 +67,8 @@ public:
 
     const T* begin() const { return data_; }
     const T* end() const { return data_ + size_; }
+    const T* cbegin() const { return begin(); }
+    const T* cend() const { return end(); }
     reverse_iterator rbegin() const { return reverse_iterator(end()); }
     reverse_iterator rend() const { return reverse_iterator(begin()); }
     const T* data() const { return data_; }

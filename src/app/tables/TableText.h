@@ -10,4 +10,9 @@ namespace kh::library {
 std::string numberText(double value);
 inline std::string percentText(double value) { return numberText(value) + "%"; }
 
+// Whether a piece's id, written in decimal without its last two characters,
+// is the number `owner` (piece 100601 is of part 1006); an id of fewer than
+// three digits belongs to nothing.
+bool pieceOf(long long id, long long owner);
+
 }  // namespace kh::library

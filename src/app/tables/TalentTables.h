@@ -55,6 +55,10 @@ public:
     using Totals = std::map<std::string, Value>;
     // The bonuses of every talent at the player's levels (walk from id 1).
     static Totals getTotalData();
+    // Each talent's own bonuses, by talent id, as of this call.
+    static std::map<int, Totals> getCertainDataList();
+    // The entry of buff ids 1, 3 ... 19 of a totals map; nothing for other ids.
+    static std::optional<Value> getOneValue(const Totals& totals, int buffId);
     // One amount as shown: ids 13-19 per mille, 95-99 per ten thousand, as "%".
     static Value getBuffValue(int buffId, double value);
     struct Color {
@@ -83,6 +87,8 @@ public:
     static const Map& getDataList() { return all(); }
     // Whether the player has reached this achievement (TacticTrainOptData).
     bool achieved() const;
+    // Every buff id any row names, with the sum of its values over the reached rows.
+    static std::map<int, long long> getTotalBuffData();
     // "name+value" of each buff, joined by the separator.
     static std::string getBuffDescStr(const TacticTrainAchieveDataLib& row, std::string_view separator = "    ");
 };
@@ -179,8 +185,14 @@ public:
 
     static const library::Schema<UserExpDataLib>& schema();
     static Ptr getDataBylevel(int id) { return get(id); }
-    // Whether a replay speed is open at a level: open, locked until a level
-    // (the first whose speedUpLv is exactly that speed), or never granted.
+    // The exp of the next level; 0 at the highest level.
+    static int getMaxExpByLevel(int level);
+    // The highest replay speed of the level; a level past the table's last
+    // row has the last row's, any other level without a row 1.
+    static int getSpeedUpLv(int level);
+    // Whether a replay speed is open at a level (read as getSpeedUpLv does):
+    // open, locked until a level (the first whose speedUpLv is exactly that
+    // speed), or never granted.
     struct SpeedUp {
         enum class Kind { Open, LockedUntil, Never } kind = Kind::Never;
         int level = 0;  // for LockedUntil
@@ -207,6 +219,8 @@ public:
     static const library::Schema<medalpieceDataLib>& schema();
     static Ptr getDataByid(int id) { return get(id); }
     static const Map& getDataList() { return all(); }
+    // The pieces whose id without its last two digits is the medal id.
+    static int getPiecesCount(int medalId);
 };
 
 // "paperExchange.txt"

@@ -1,4 +1,6 @@
 // The queries of the talent, training, level and medal-piece tables.
+#include <iterator>
+
 #include "app/tables/ShipTables.h"
 #include "app/tables/StageTables.h"
 #include "app/tables/TableText.h"
@@ -123,6 +125,16 @@ std::pair<TelentDataLib::Totals, std::map<int, TelentDataLib::Totals>> buildTota
 
 TelentDataLib::Totals TelentDataLib::getTotalData() { return buildTotals().first; }
 
+std::map<int, TelentDataLib::Totals> TelentDataLib::getCertainDataList() { return buildTotals().second; }
+
+std::optional<TelentDataLib::Value> TelentDataLib::getOneValue(const Totals& totals, int buffId) {
+    const Bonus* b = bonusOf(buffId);
+    if (b == nullptr || buffId > 19) return std::nullopt;
+    auto it = totals.find(b->key);
+    if (it == totals.end()) return std::nullopt;
+    return it->second;
+}
+
 TelentDataLib::Value TelentDataLib::getBuffValue(int buffId, double value) {
     if (buffId == 13 || buffId == 15 || buffId == 17 || buffId == 19) return library::percentText(value / 10);
     if (buffId >= 95 && buffId <= 99) return library::percentText(value / 100);
@@ -179,6 +191,18 @@ bool TacticTrainAchieveDataLib::achieved() const {
     return TacticTrainOptData::instance().isAchieved(id);
 }
 
+std::map<int, long long> TacticTrainAchieveDataLib::getTotalBuffData() {
+    std::map<int, long long> out;
+    forEachRow([&](const Ptr& row) {
+        const bool reached = row->achieved();
+        for (std::size_t i = 0; i < row->buffers.size(); ++i) {
+            auto& sum = out[static_cast<int>(toint(row->buffers[i]))];
+            if (reached && i < row->buffValues.size()) sum += toint(row->buffValues[i]);
+        }
+    });
+    return out;
+}
+
 std::string TacticTrainAchieveDataLib::getBuffDescStr(const TacticTrainAchieveDataLib& row, std::string_view separator) {
     std::string out;
     auto& buffs = modelneeds::Battle::get();
@@ -195,13 +219,43 @@ std::string TacticTrainAchieveDataLib::getBuffDescStr(const TacticTrainAchieveDa
 
 // ---------------------------------------------------------------- player levels
 
+int UserExpDataLib::getMaxExpByLevel(int level) {
+    auto next = get(level + 1);
+    return next ? next->exp : 0;
+}
+
+namespace {
+// The row of a level; a level past the table's last row keeps the last row's
+// limits (the table need not reach the level cap).
+UserExpDataLib::Ptr levelRow(int level) {
+    if (auto row = UserExpDataLib::get(level)) return row;
+    const auto& rows = UserExpDataLib::all();
+    if (rows.empty()) return nullptr;
+    const auto& last = *std::prev(rows.end());
+    return level > last.first ? last.second : nullptr;
+}
+}  // namespace
+
+int UserExpDataLib::getSpeedUpLv(int level) {
+    auto row = levelRow(level);
+    return row ? row->speedUpLv : 1;
+}
+
 UserExpDataLib::SpeedUp UserExpDataLib::checkSpeedUpLv(int level, int speed) {
-    if (auto row = get(level); row && row->speedUpLv >= speed) return {SpeedUp::Kind::Open, 0};
+    if (auto row = levelRow(level); row && row->speedUpLv >= speed) return {SpeedUp::Kind::Open, 0};
     if (auto opens = findFromOne([speed](const UserExpDataLib& r) { return r.speedUpLv == speed; }))
         return {SpeedUp::Kind::LockedUntil, opens->level};
     return {SpeedUp::Kind::Never, 0};
 }
 
 // ---------------------------------------------------------------- medal pieces
+
+int medalpieceDataLib::getPiecesCount(int medalId) {
+    int n = 0;
+    forEachRow([&](const Ptr& row) {
+        if (library::pieceOf(row->id, medalId)) ++n;
+    });
+    return n;
+}
 
 }  // namespace kh

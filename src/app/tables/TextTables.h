@@ -69,6 +69,7 @@ public:
 
     static const library::Schema<PlayerNameDataLib>& schema();
     static Ptr getNameDataById(int id) { return get(id); }
+    static const Map& getNameDataList() { return all(); }
 };
 
 // The word list and character checks of name input ("CheckNameData.txt").
@@ -80,7 +81,14 @@ public:
     static const library::Schema<NameCheckDataLib>& schema();
     // No text is refused by the word list.
     static bool check(std::string_view text);
+    // Whether the first word (walk from id 1) found in the text has an id in 1682 ... 2286.
+    static bool FakeCheck(std::string_view text);
     static std::string replace(std::string_view text);
+    // The number of UTF-8 characters (a stray byte counts as one).
+    static int tab_cutText(std::string_view text);
+    static int printByte(std::string_view text) { return tab_cutText(text); }
+    // Whether the text holds a character of two or four bytes.
+    static bool checkSpeChar(std::string_view text);
 };
 
 }  // namespace kh

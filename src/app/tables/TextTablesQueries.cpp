@@ -37,9 +37,41 @@ bool NameCheckDataLib::check(std::string_view) {
     return false;
 }
 
+bool NameCheckDataLib::FakeCheck(std::string_view text) {
+    auto row = findFromOne([text](const NameCheckDataLib& r) {
+        return !r.name.empty() && text.find(r.name) != std::string_view::npos;
+    });
+    return row && row->id >= 1682 && row->id <= 2286;
+}
+
 std::string NameCheckDataLib::replace(std::string_view text) {
     (void)all();
     return std::string(text);
+}
+
+namespace {
+// The byte length of the character that starts with byte b.
+std::size_t charLength(unsigned char b) {
+    if (b >= 192 && b <= 223) return 2;
+    if (b >= 224 && b <= 239) return 3;
+    if (b >= 240 && b <= 247) return 4;
+    return 1;
+}
+}  // namespace
+
+int NameCheckDataLib::tab_cutText(std::string_view text) {
+    int n = 0;
+    for (std::size_t i = 0; i < text.size(); i += charLength(static_cast<unsigned char>(text[i]))) ++n;
+    return n;
+}
+
+bool NameCheckDataLib::checkSpeChar(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t len = charLength(static_cast<unsigned char>(text[i]));
+        if (len == 2 || len == 4) return true;
+        i += len;
+    }
+    return false;
 }
 
 }  // namespace kh

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/tables/GiftTables.h"
 #include "app/tables/TableEngine.h"
 
 namespace kh {
@@ -200,7 +201,10 @@ public:
     struct Chest {
         int giftId = 0;
         int id = 0;
+        std::vector<GiftDataLib::Ptr> itemData;  // the gift's rows
     };
+    // One chest per stage whose `chestreward` is not -1 (an empty column is gift 0).
+    static std::vector<Chest> getChestRewardData();
     // The highest stage number; 0 for an empty table.
     static int getMax();
 };

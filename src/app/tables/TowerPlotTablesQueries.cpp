@@ -26,6 +26,14 @@ std::map<int, PlotInstanceRewardDataLib::Ptr> PlotInstanceRewardDataLib::getItem
     return out;
 }
 
+std::vector<OffshoreExerciseDataLib::Chest> OffshoreExerciseDataLib::getChestRewardData() {
+    std::vector<Chest> out;
+    forEachRow([&](const Ptr& row) {
+        if (row->chestreward != -1) out.push_back({row->chestreward, row->id, GiftDataLib::getListByGiftId(row->chestreward)});
+    });
+    return out;
+}
+
 int OffshoreExerciseDataLib::getMax() {
     int best = 0;
     forEachRow([&](const Ptr& row) { best = std::max(best, row->id); });

@@ -73,6 +73,23 @@ public:
     static Ptr getDataBylevel(int id) { return get(id); }
     static const Map& getDataList() { return all(); }
     static int getMaxLevel();
+    // The lowest level from 1 up whose `dayCenterAddVIP` is 1, else the top level + 1.
+    static int getOnekeySupplyLevelLimit();
+    // The first levels found by the two cached getters, kept for the process.
+    struct Derived {
+        std::optional<int> autoTenTrain, itemUseTen;
+    };
+    static std::optional<int> getautoShipUp() { return lowest([](const ViplDataLib& r) { return r.autoShipUp == 1; }); }
+    static std::optional<int> getautoPartUp() { return lowest([](const ViplDataLib& r) { return r.autoStageTower != 0; }); }
+    static std::optional<int> getautoTenTrain() { return cachedLowest(&Derived::autoTenTrain, [](const ViplDataLib& r) { return r.autoTenTrain == 1; }); }
+    static std::optional<int> getItemUseTen() { return cachedLowest(&Derived::itemUseTen, [](const ViplDataLib& r) { return r.itemUseTen == 1; }); }
+    static std::optional<int> getDecDiscover50() { return lowest([](const ViplDataLib& r) { return r.fiftyExplore == 1; }); }
+    static std::optional<int> getDecDiscover500() { return lowest([](const ViplDataLib& r) { return r.fiveHundredExplore == 1; }); }
+    static std::optional<int> getSeniorDecDiscover50() { return lowest([](const ViplDataLib& r) { return r.fiftySeniorExplore == 1; }); }
+    static std::optional<int> getAllUpgrade_part() { return lowest([](const ViplDataLib& r) { return r.AllUpgrade == 1; }); }
+    static std::optional<int> getAllUpgrade_captain() { return lowest([](const ViplDataLib& r) { return r.AllUpgrade1 == 1; }); }
+    static std::optional<int> getAllUpgrade_ship() { return lowest([](const ViplDataLib& r) { return r.AllUpgrade2 == 1; }); }
+    static std::optional<int> getAllUpgrade_JG() { return lowest([](const ViplDataLib& r) { return r.AllUpgrade3 == 1; }); }
     static std::optional<int> getSupermopup_elite() { return lowest([](const ViplDataLib& r) { return r.supermopup == 1; }); }
     static std::optional<int> getSupermopup_normal() { return lowest([](const ViplDataLib& r) { return r.supermopup1 == 1; }); }
     static std::optional<int> getworldQuickSweep() { return lowest([](const ViplDataLib& r) { return r.worldQuickSweep == 1; }); }
@@ -82,6 +99,14 @@ public:
     static std::optional<int> lowest(P&& pred) {
         auto row = findFromOne(pred);
         return row ? std::optional<int>(row->level) : std::nullopt;
+    }
+    template <class P>
+    static std::optional<int> cachedLowest(std::optional<int> Derived::*slot, P&& pred) {
+        auto* d = mutableDerived();
+        if (d != nullptr && d->*slot) return d->*slot;
+        auto found = lowest(pred);
+        if (d != nullptr && found) d->*slot = found;
+        return found;
     }
 };
 

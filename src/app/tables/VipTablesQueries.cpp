@@ -8,6 +8,11 @@ int ViplDataLib::getMaxLevel() {
     return top ? top->level : 0;
 }
 
+int ViplDataLib::getOnekeySupplyLevelLimit() {
+    if (auto level = lowest([](const ViplDataLib& r) { return r.dayCenterAddVIP == 1; })) return *level;
+    return getMaxLevel() + 1;
+}
+
 std::vector<VipRewardDataLib::Ptr> VipRewardDataLib::getShowDataByLevel(int level) {
     // Levels 0 ... N, N the length of the run of levels from 1; a missing
     // level adds nothing; the list ends with the fifth level above `level`.

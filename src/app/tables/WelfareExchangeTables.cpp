@@ -53,6 +53,13 @@ Schema<T> consumeRows(const char* className, const char* file) {
         .col(5, &ConsumeExchangeRow::propcount)
         .col(6, &ConsumeExchangeRow::timeslimit);
 }
+
+std::vector<ConsumptionexchangeDataLib::Ptr> windowOf(int s, std::initializer_list<int> offsets) {
+    std::vector<ConsumptionexchangeDataLib::Ptr> out;
+    for (int o : offsets)
+        if (auto row = ConsumptionexchangeDataLib::get(s + o)) out.push_back(row);
+    return out;
+}
 }  // namespace
 
 const Schema<ChristmasExchangeDataLib>& ChristmasExchangeDataLib::schema() {
@@ -74,6 +81,16 @@ const Schema<ConsumptionexchangeDataLib>& ConsumptionexchangeDataLib::schema() {
                               .col(4, &T::giftid)
                               .ref(&T::giftid, "GiftDataLib", "giftid");
     return s;
+}
+
+std::vector<ConsumptionexchangeDataLib::Ptr> ConsumptionexchangeDataLib::getGhostListByStartId(int s) {
+    return windowOf(s, {0, 1, 2, 5});
+}
+std::vector<ConsumptionexchangeDataLib::Ptr> ConsumptionexchangeDataLib::getXianshizhanjianListById(int s) {
+    return windowOf(s, {0, 1, 2, 5, 10});
+}
+std::vector<ConsumptionexchangeDataLib::Ptr> ConsumptionexchangeDataLib::getCQZJListByStartId(int s) {
+    return windowOf(s, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19});
 }
 
 const Schema<GlobalBlackMarketExchangeDataLib>& GlobalBlackMarketExchangeDataLib::schema() {

@@ -71,9 +71,14 @@ public:
     static const library::Schema<ConsumeExchangeDataLib>& schema();
     static Ptr getListById(int id) { return get(id); }
     static const Map& getDataList() { return all(); }
+    static void processChristmas(const std::string& dir, const std::string& file) {
+        ChristmasExchangeDataLib::processData(dir, file);
+    }
+    static ChristmasExchangeDataLib::Ptr getChristmasById(int id) { return ChristmasExchangeDataLib::get(id); }
+    static const ChristmasExchangeDataLib::Map& getChristmasList() { return ChristmasExchangeDataLib::all(); }
 };
 
-// Exchange rows ("Consumptionexchange.txt").
+// Exchange rows read in fixed windows of ids ("Consumptionexchange.txt").
 class ConsumptionexchangeDataLib : public library::TableClass<ConsumptionexchangeDataLib> {
 public:
     int id = 0;
@@ -84,6 +89,12 @@ public:
     static const library::Schema<ConsumptionexchangeDataLib>& schema();
     static Ptr getListById(int id) { return get(id); }
     static const Map& getDataList() { return all(); }
+    // The rows of s, s+1, s+2, s+5 (missing ids close up).
+    static std::vector<Ptr> getGhostListByStartId(int s);
+    // s, s+1, s+2, s+5, s+10.
+    static std::vector<Ptr> getXianshizhanjianListById(int s);
+    // s ... s+19.
+    static std::vector<Ptr> getCQZJListByStartId(int s);
 };
 
 // The black-market offers ("GlobalBlackMarketExchange.txt").
@@ -98,6 +109,7 @@ public:
 
     static const library::Schema<GlobalBlackMarketExchangeDataLib>& schema();
     static Ptr getDataById(int id) { return get(id); }
+    static const Map& getPaperDataList() { return all(); }
 };
 
 }  // namespace kh

@@ -23,6 +23,14 @@
 namespace kh::test {
 namespace {
 
+// The fleet screen as the fleet burst opens it, with one ship in position 1.
+std::shared_ptr<MarinePanel> fleetScreenOf(FleetWorld& w) {
+    w.deliverText("DseShipList", fleetworld::kShips);
+    MarineSystem::instance().SetMarineSystem_Open(true);
+    w.deliverText("DseSoldierList", "soldierlist { shipid: 's-1001' } captionid: 's-1001'");
+    return MarinePanel::panel();
+}
+
 TEST(FleetScreens, OperationsOnClosedScreensAreHarmlessAndOpenFlagsReadFalse) {
     FleetWorld w;
     EXPECT_FALSE(DockPanel::isOpen());
@@ -198,6 +206,7 @@ TEST(FleetScreens, TheFleetScreenAskedForWhileOpenStaysOneScreenWhoseButtonsActO
     int screens = 0;
     for (const auto& e : PanelStack::instance().Panel_Stack) screens += e.instance.get() == fleet.get();
     EXPECT_EQ(screens, 1);
+    w.setPlayer(30, "100000", 200, 15);
     w.clearSent();
     press(fleet, "btn_upgrade_all");
     EXPECT_EQ(w.sent(), std::vector<std::string>{"DceUpgradeShip"}) << "one request a press";
@@ -207,12 +216,10 @@ TEST(FleetScreens, TheFleetScreenAskedForWhileOpenStaysOneScreenWhoseButtonsActO
 
 TEST(FleetScreens, TheFleetScreenUpgradesTheLineUpsCaptainsAndSeikoPiecesUnderAWaitTheirRepliesEnd) {
     FleetWorld w;
-    w.deliverText("DseShipList", fleetworld::kShips);
-    MarineSystem::instance().SetMarineSystem_Open(true);
-    w.deliverText("DseSoldierList", "soldierlist { shipid: 's-1001' } captionid: 's-1001'");
-    auto fleet = MarinePanel::panel();
+    auto fleet = fleetScreenOf(w);
     ASSERT_NE(fleet, nullptr);
     EXPECT_EQ(FleetWorld::label(*fleet, "btn_upgrade_captains_txt"), "Upgrade captains");
+    w.setPlayer(30, "100000", 200, 15);
     struct Case {
         const char *button, *request, *reply, *text;
     } cases[] = {
@@ -231,6 +238,41 @@ TEST(FleetScreens, TheFleetScreenUpgradesTheLineUpsCaptainsAndSeikoPiecesUnderAW
     EXPECT_TRUE(w.map->GetPkg<msg::DceUpgradeCaptain>().alltactic());
     EXPECT_EQ(w.map->GetPkg<msg::DceUpgradeCaptain>().id(), 0);
     EXPECT_TRUE(w.map->GetPkg<msg::DceUpgradeSeiko>().allseiko());
+}
+
+// The VIP table opens the whole-fleet upgrades: parts at VIP 4, ships and
+// captains at 5, seiko pieces at 7. Below that level a press says so and sends nothing.
+TEST(FleetScreens, TheWholeFleetUpgradesAreOfferedFromTheVipLevelThatOpensThem) {
+    struct Case {
+        const char *button, *request;
+        int opensAt;
+    } cases[] = {
+        {"btn_upgrade_parts", "DceUpgradeParts", 4},
+        {"btn_upgrade_all", "DceUpgradeShip", 5},
+        {"btn_upgrade_captains", "DceUpgradeCaptain", 5},
+        {"btn_upgrade_seiko", "DceUpgradeSeiko", 7},
+    };
+    FleetWorld w;
+    auto fleet = fleetScreenOf(w);
+    ASSERT_NE(fleet, nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        w.setPlayer(30, "100000", 200, c.opensAt - 1);
+        w.clearSent();
+        const auto toastsBefore = Alerts::instance().toasts().size();
+        press(fleet, c.button);
+        EXPECT_TRUE(w.sent().empty());
+        ASSERT_EQ(Alerts::instance().toasts().size(), toastsBefore + 1);
+        EXPECT_EQ(Alerts::instance().toasts().back(), "Opens at VIP " + std::to_string(c.opensAt) + ".");
+        EXPECT_EQ(LoadingFrame::instance().shown(), LoadingFrame::Kind::None);
+    }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        w.setPlayer(30, "100000", 200, c.opensAt);
+        w.clearSent();
+        press(fleet, c.button);
+        EXPECT_EQ(w.sent(), std::vector<std::string>{c.request});
+    }
 }
 
 TEST(FleetScreens, ATowerBattlesSetUpClosesTheFormationScreen) {

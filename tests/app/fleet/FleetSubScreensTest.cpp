@@ -511,6 +511,7 @@ TEST(FleetSubScreens, TheSetViewActsOnASetByItsStateAndAsksForTheListAfterEachCh
 TEST(FleetSubScreens, EachFleetScreenReachesItsSubScreens) {
     FleetWorld w;
     fleetOf(w);
+    w.setPlayer(12, "100000", 200, 15);  // every whole-fleet upgrade open
     auto dock = DockPanel::open();
     ASSERT_NE(dock, nullptr);
     dock->choose("s-1002");

@@ -207,12 +207,13 @@ public:
     }
     LoadingFrame& loading() { return LoadingFrame::instance(); }
 
-    void setPlayer(int level, const std::string& gold = "100000", int guidestep = 200) {
+    void setPlayer(int level, const std::string& gold = "100000", int guidestep = 200, int vip = 0) {
         msg::DseUserData u;
         u.set_name("Commander");
         u.set_level(level);
         u.set_gold(gold);
         u.set_guidestep(guidestep);
+        u.set_viplevel(vip);
         PlayerOptData::instance().processData(u);
     }
 

@@ -34,6 +34,10 @@ TEST(GuildTextRules, EntriesAreCountedInCharactersAfterTheBlanksAtEitherEnd) {
         {"ThirteenChars", 12, Fault::TooLong},
         {"\xe6\xb5\xb7\xe7\x8b\xbc\xe5\x9b\xa2", 3, Fault::None},  // three characters of nine bytes
         {"\xe6\xb5\xb7\xe7\x8b\xbc\xe5\x9b\xa2", 2, Fault::TooLong},
+        // Broken bytes count as the name checks count them: a stray byte is
+        // one character, a leading byte takes the bytes its length names.
+        {"TwelveLetter\x80", 12, Fault::TooLong},
+        {"\xe6" "ab", 1, Fault::None},
     };
     for (const auto& c : cases) EXPECT_EQ(guildtext::check(c.text, c.max), c.fault) << '"' << c.text << "\" max " << c.max;
     EXPECT_EQ(guildtext::trimmed("  Sea Wolves \n"), "Sea Wolves");

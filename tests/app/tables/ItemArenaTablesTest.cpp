@@ -96,6 +96,14 @@ TEST(ArenaTables, BattlefieldAidBands) {
         auto row = BattlefieldAidRewardDataLib::getDataByRank(r);
         EXPECT_EQ(row ? row->id : 0, id) << r;
     }
+    auto f1 = BattlefieldAidRewardDataLib::getDataByFieldAndRank(1, 30);
+    auto f2 = BattlefieldAidRewardDataLib::getDataByFieldAndRank(2, 30);
+    ASSERT_TRUE(f1 && f2);
+    EXPECT_EQ(f1->giftid, 31);
+    EXPECT_EQ(f2->giftid, 32);
+    EXPECT_EQ(f1->giftid, 31) << "each call gives its own copy";
+    EXPECT_EQ(BattlefieldAidRewardDataLib::getDataById(3)->giftid, 0) << "the stored row is not written";
+    EXPECT_FALSE(BattlefieldAidRewardDataLib::getDataByFieldAndRank(1, 99));
 }
 
 TEST(ItemTables, ItemRowsCarryTheirColumns) {

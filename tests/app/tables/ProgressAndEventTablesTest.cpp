@@ -40,6 +40,8 @@ TEST(AdviserTables, OfferedEntriesAndCategories) {
     auto types = AdviserImprovePowerDataLib::getAllTypeData(1);
     ASSERT_EQ(types.size(), 1u) << "category 3 is not offered at level 1";
     EXPECT_EQ(types[0], (AdviserTypeData{1, 2, "Ships", "iconB"})) << "the unopened row's order and name win";
+    EXPECT_EQ(AdviserImprovePowerDataLib::getTypeMinOrder(20),
+              (std::vector<AdviserTypeOrder>{{2, 1}, {3, 1}}));
     auto copy = AdviserImprovePowerDataLib::getItemsByType(2, 10);
     copy[0].hasRedPoint = 7;
     EXPECT_EQ(AdviserImprovePowerDataLib::getItemById(copy[0].id)->hasRedPoint, copy[0].id == 1 ? 1 : 0);
@@ -56,6 +58,21 @@ TEST(AlloyTables, LevelsAndExperience) {
         if (lv != 5)
             rows += std::to_string(200 + lv) + "\t\t1\t" + std::to_string(lv) + "\t0\t0\t0\t0\ti\t0\t5\t10\t2\n";
     w.file("alloyData.txt", rows);
+    using U = AlloyDataLib::UpLv;
+    struct Case {
+        int level;
+        int location;
+        long long exp;
+        U want;
+    };
+    const std::vector<Case> cases = {
+        {6, 1, 150, {2, false}},  // exactly levels 7 and 8
+        {6, 1, 151, {2, true}},
+        {6, 1, 69, {0, false}},
+        {8, 1, 1000, {0, false}},
+        {3, 2, 1000, {1, false}},  // the missing level 5 stops the climb
+    };
+    for (const auto& c : cases) EXPECT_EQ(AlloyDataLib::getUpLv(c.level, c.location, c.exp), c.want) << c.level;
     EXPECT_EQ(AlloyDataLib::getMaxLevelByType(9), 8);
     EXPECT_EQ(AlloyDataLib::getMaxLvExp(8, 1), 0);
     EXPECT_EQ(AlloyDataLib::getMaxLvExp(7, 1), 80);
@@ -90,12 +107,24 @@ TEST(BuildingTables, UpgradeDataLoadsOnlyOnRequestAndResetsItsMaxima) {
     EXPECT_FALSE(BuildingDataLib::getBuildingMaxLvById(BuildingDataLib::BUILD_YARD));
 }
 
+TEST(BuildingTables, CentrePurchaseByCount) {
+    TableWorld w;
+    w.file("centerAddData.txt", "1\t10\n5\t20\n10\t30\n");
+    // Past the last count: the first row, not the last.
+    const std::vector<std::pair<int, int>> cases = {{3, 5}, {5, 5}, {10, 10}, {0, 1}, {11, 1}};
+    for (auto [count, want] : cases) {
+        auto row = CenterAddDataLib::getDataByCount(count);
+        EXPECT_EQ(row ? row->count : 0, want) << count;
+    }
+}
+
 TEST(CaptainTables, PieceLookupsBothWays) {
     TableWorld w;
     std::string captain = "101";
     for (int c = 2; c <= 36; ++c) captain += c == 26 ? "\t2101" : c == 32 ? "\t|5|9" : "\t0";
     w.file("captainData.txt", captain + "\n");
     w.file("captainPieceData.txt", "2101\t\t0\t\t3\t\t\t101\t\t\t0\t\n");
+    w.file("captainRetireData.txt", "4\t7\t30\n");
     EXPECT_EQ(CaptainDataLib::getDataBtPieceId(2101)->id, 101);
     EXPECT_FALSE(CaptainDataLib::getDataBtPieceId(2102));
     EXPECT_EQ(CaptainPieceDataDataLib::getDataByCaptainId(101)->id, 2101);
@@ -103,6 +132,8 @@ TEST(CaptainTables, PieceLookupsBothWays) {
     EXPECT_EQ(cap->advancedBuffsAt(1), std::vector<int>{});
     EXPECT_EQ(cap->advancedBuffsAt(2), std::vector<int>{5});
     EXPECT_EQ(cap->advancedBuffsAt(3), (std::vector<int>{5, 9}));
+    EXPECT_EQ(CaptainRetireDataLib::getJieGuData(4), std::make_pair(30, 7)) << "count before type";
+    EXPECT_FALSE(CaptainRetireDataLib::getJieGuData(5));
 }
 
 TEST(CaptainTables, TheModelLookupCarriesTheSkillNationAndPortrait) {

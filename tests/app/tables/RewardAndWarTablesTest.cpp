@@ -94,6 +94,8 @@ TEST(GlobalCampBattleTables, LevelBandsByServerType) {
     EXPECT_EQ(G::getDataById("102")->id, 1);
     EXPECT_EQ(G::getIndexCenterByid(1, 102), std::make_pair(2, 2));
     EXPECT_EQ(G::getIndexCenterByid(4, 102), std::make_pair(0, 1));
+    EXPECT_TRUE(G::isHavOtherCenterByindex(1));
+    EXPECT_FALSE(G::isHavOtherCenterByindex(2));
     auto byCentre = G::getCurrentLevelByCenterId(202);
     ASSERT_TRUE(byCentre);
     EXPECT_EQ(byCentre->band->id, 5);
@@ -128,10 +130,13 @@ TEST(GlobalCampBattleTables, BuffAndMapTakeTextIds) {
     EXPECT_EQ(GlobalCampBattleMapDataLib::getMax(), 2);
 }
 
-TEST(GlobalArenaTables, WorshipAndAwards) {
+TEST(GlobalArenaTables, ServersWorshipAndAwards) {
     TableWorld w;
+    w.file("GlobalArenaServer.txt", "1\t9\t|1|2\n2\t8\t|5\n3\t9\t|3\n");
     w.file("GlobalArenaWorship.txt", "10\ta\t0\t0\t0\t0\t1\n11\tb\t0\t0\t0\t0\t2\n12\tc\t0\t0\t0\t0\t2\n");
     w.file("GlobalArenaAwarGift.txt", "1\t\t0\t0\t0\n2\t\t0\t0\t0\n4\t\t0\t0\t0\n");
+    EXPECT_EQ(GlobalArenaServerDataLib::getDataByserverid(9), (std::vector<std::string>{"1", "2", "3"}));
+    EXPECT_TRUE(GlobalArenaServerDataLib::getDataByserverid(7).empty());
     EXPECT_EQ(GlobalArenaWorshipDataLib::getDataById(1)->id, 10);
     EXPECT_EQ(GlobalArenaWorshipDataLib::getDataById(2)->id, 12) << "the later row of a repeated count";
     EXPECT_TRUE(GlobalArenaAwarGiftDataLib::getDataById(2));

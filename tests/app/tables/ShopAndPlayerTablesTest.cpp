@@ -36,10 +36,22 @@ TEST(WelfareTables, CountsByChannelAndPackagesByKind) {
     EXPECT_EQ(GeneralWelfareDataLib::getItemListByType(2), (std::vector<E>{{20, 502, 1}, {21, 504, 2}}));
 }
 
-TEST(ExchangeTables, ConsumeExchangeRowsById) {
+TEST(ExchangeTables, WindowsOfIdsAndTwoTablesOfOneShape) {
     TableWorld w;
+    std::string rows;
+    for (int id = 100; id <= 110; ++id) rows += std::to_string(id) + "\t0\t0\t0\n";
+    for (int id = 1; id <= 20; ++id)
+        if (id != 3) rows += std::to_string(id) + "\t0\t0\t0\n";
+    w.file("Consumptionexchange.txt", rows);
+    EXPECT_EQ(ids(ConsumptionexchangeDataLib::getGhostListByStartId(100)), (std::vector<int>{100, 101, 102, 105}));
+    EXPECT_EQ(ids(ConsumptionexchangeDataLib::getXianshizhanjianListById(100)),
+              (std::vector<int>{100, 101, 102, 105, 110}));
+    EXPECT_EQ(ConsumptionexchangeDataLib::getCQZJListByStartId(1).size(), 19u);
+
     w.file("ConsumeExchange.txt", "1\t10\t0\t0\t0\t0\n");
+    w.file("ChristmasExchange.txt", "1\t20\t0\t0\t0\t0\n");
     EXPECT_EQ(ConsumeExchangeDataLib::getListById(1)->money, 10);
+    EXPECT_EQ(ConsumeExchangeDataLib::getChristmasById(1)->money, 20);
 }
 
 TEST(FakeBroadcastNames, PlainSubstringMatchAndLevelByServerDay) {
@@ -63,6 +75,7 @@ TEST(FakeBroadcastNames, PlainSubstringMatchAndLevelByServerDay) {
     for (const auto& c : cases) {
         auto row = FakeBroadcastNameDataLib::matchName(c.text);
         EXPECT_EQ(row ? row->id : 0, c.id) << c.text;
+        EXPECT_EQ(FakeBroadcastNameDataLib::CheckName(c.text), c.id != 0) << c.text;
     }
     EXPECT_FALSE(FakeBroadcastNameDataLib::GetFakeDataByName("nobody")) << "no match gives no made-up record";
 
@@ -219,6 +232,7 @@ TEST(LotteryTables, RankBands) {
     EXPECT_EQ(LuckyDrawRankDataLib::getDataByRank(3)->id, 3);
     EXPECT_EQ(LuckyDrawRankDataLib::getDataByRank("2")->id, 2);
     EXPECT_FALSE(LuckyDrawRankDataLib::getDataByRank(11));
+    EXPECT_EQ(LuckyDrawRankDataLib::getMaxRank(), 10);
     w.file("luckyRecharge.txt", "1\tfirst\t100\t5\n");
     EXPECT_EQ(LuckyRechargeDataLib::getDataById(1)->get, 5);
 }

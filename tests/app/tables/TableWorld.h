@@ -23,6 +23,15 @@
 
 namespace kh::test {
 
+// A table line of `n` tab-separated cells, cells given by column from 1.
+inline std::string tableLine(int n, const std::vector<std::pair<int, std::string>>& cells) {
+    std::vector<std::string> c(static_cast<std::size_t>(n));
+    for (const auto& [col, text] : cells) c[static_cast<std::size_t>(col - 1)] = text;
+    std::string out;
+    for (std::size_t i = 0; i < c.size(); ++i) out += (i ? "\t" : "") + c[i];
+    return out + "\n";
+}
+
 class TableWorld {
 public:
     TableWorld()

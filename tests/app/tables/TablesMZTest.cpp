@@ -33,13 +33,7 @@ using kh::test::TableWorld;
 namespace {
 
 // A row of `n` tab-separated cells, cells given by column from 1.
-std::string row(int n, std::initializer_list<std::pair<int, std::string>> cells) {
-    std::vector<std::string> c(static_cast<std::size_t>(n));
-    for (const auto& [col, text] : cells) c[static_cast<std::size_t>(col - 1)] = text;
-    std::string out;
-    for (std::size_t i = 0; i < c.size(); ++i) out += (i ? "\t" : "") + c[i];
-    return out + "\n";
-}
+std::string row(int n, std::initializer_list<std::pair<int, std::string>> cells) { return kh::test::tableLine(n, cells); }
 
 std::string expRows(std::initializer_list<std::pair<int, int>> levelSpeed) {
     std::string out;
@@ -64,7 +58,9 @@ TEST(UserExpDataLib, SpeedIsOpenLockedUntilALevelOrNeverGranted) {
         // A speed that no level has exactly must not open: the answer "no
         // such level" is not "allowed".
         {4, 4, K::Never, 0, false},
-        {9, 2, K::LockedUntil, 3, false},  // a level without a row
+        // A level past the table keeps the last row's limits; one below it has none.
+        {9, 3, K::Open, 0, true},
+        {0, 2, K::LockedUntil, 3, false},
     };
     for (const auto& c : cases) {
         const auto got = UserExpDataLib::checkSpeedUpLv(c.level, c.speed);
@@ -72,6 +68,10 @@ TEST(UserExpDataLib, SpeedIsOpenLockedUntilALevelOrNeverGranted) {
         EXPECT_EQ(got.level, c.opensAt) << c.level << "/" << c.speed;
         EXPECT_EQ(got.allowed(), c.allowed) << c.level << "/" << c.speed;
     }
+    EXPECT_EQ(UserExpDataLib::getMaxExpByLevel(3), 100);
+    EXPECT_EQ(UserExpDataLib::getMaxExpByLevel(4), 0) << "highest level";
+    EXPECT_EQ((std::array{UserExpDataLib::getSpeedUpLv(0), UserExpDataLib::getSpeedUpLv(3), UserExpDataLib::getSpeedUpLv(9)}),
+              (std::array{1, 2, 3}));
 }
 
 TEST(UserExpDataLib, RowsJumpingFromOneToThreeNeverOpenTwo) {
@@ -85,6 +85,8 @@ TEST(StageDataLib, StageIdsPackAreaCampaignAndStage) {
     struct Case { long long id; StageDataLib::StageInfo info; };
     const Case cases[] = {{349913, {34, 99, 13}}, {349914, {3, 499, 14}}, {110713, {11, 7, 13}}, {3510001, {35, 100, 1}}};
     for (const auto& c : cases) EXPECT_EQ(StageDataLib::getAreaIdById(c.id), c.info) << c.id;
+    EXPECT_EQ(StageDataLib::getIdByInfo(35, 100, 1), 3510001);
+    EXPECT_EQ(StageDataLib::getIdByInfo(11, 7, 13), 110713);
     EXPECT_EQ(StageDataLib::getCampaignIdById(std::string_view("110713")), 7);
     EXPECT_EQ(StageSpecialDataLib::getCampaignIdBySpecialId(100012), 12);
 }
@@ -244,10 +246,15 @@ TEST(OddKeys, ShipNamesByFilePlaceAndVipGiftsByRawText) {
     w.file("shipName.txt", "1001\t\t0\t1\n1001\t\t0\t1\n2003\t\t0\t8\n");
     ASSERT_EQ(ShipNamelDataLib::all().size(), 3u) << "repeated ids are separate rows";
     EXPECT_EQ(ShipNamelDataLib::get(3)->id, 2003);
+    EXPECT_TRUE(ShipNamelDataLib::getRandomNameByCountry(1).has_value());
+    EXPECT_EQ(ShipNamelDataLib::getRandomNameByCountry(8), std::nullopt);
+    EXPECT_EQ(ShipNamelDataLib::getRandomNameByCountryAndShipType(2, 3), "Config_shipName_1_2003");
 
     w.file("vipGiftBlingBling.txt", "007\t\t5\t\t9\n7\t\t6\t\t1\n");
     EXPECT_EQ(VipGiftBlingBlingLib::all().size(), 2u);
     EXPECT_EQ(VipGiftBlingBlingLib::getDataByKey("007")->giftId, 5);
+    EXPECT_TRUE(VipGiftBlingBlingLib::checkExist(5, 9));
+    EXPECT_FALSE(VipGiftBlingBlingLib::checkExist(5, 1));
 }
 
 // The VIP reward screen's six levels from the player's own, cut at the top
@@ -297,8 +304,24 @@ TEST(ViplDataLib, LowestLevelsFromOneUp) {
         rows += row(53, {{1, std::to_string(lv)}, {9, lv >= 3 ? "1" : "0"}, {41, lv >= 6 ? "2" : "0"},
                          {40, lv == 0 ? "1" : "0"}, {13, lv >= 4 ? "1" : "0"}});
     w.file("vip.txt", rows);
+    EXPECT_EQ(ViplDataLib::getautoPartUp(), 6) << "the stage-tower column, not column 9";
     EXPECT_EQ(ViplDataLib::getSupermopup_elite(), std::nullopt) << "level 0 is never visited";
+    EXPECT_EQ(ViplDataLib::getOnekeySupplyLevelLimit(), 16);
     EXPECT_EQ(ViplDataLib::getMaxLevel(), 15);
+    EXPECT_EQ(ViplDataLib::getautoTenTrain(), 4);
+    EXPECT_EQ(ViplDataLib::getautoTenTrain(), 4);
+
+    std::string rewards;
+    for (int lv = 0; lv <= 15; ++lv) rewards += std::to_string(lv) + "\t0\n";
+    w.file("vipReward.txt", rewards);
+    auto levels = [](int from) {
+        std::vector<int> out;
+        for (const auto& r : VipRewardDataLib::getShowDataByLevel(from)) out.push_back(r->level);
+        return out;
+    };
+    EXPECT_EQ(levels(0), (std::vector<int>{0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(levels(13), (std::vector<int>{13, 14, 15}));
+    EXPECT_TRUE(levels(16).empty());
 }
 
 TEST(MedalDecExpDataLib, LevelWalks) {
@@ -308,6 +331,12 @@ TEST(MedalDecExpDataLib, LevelWalks) {
     for (auto c : {Case{0, 1}, Case{30, 2}, Case{29, 1}, Case{1000, 3}, Case{60, 3}})
         EXPECT_EQ(MedalDecExpDataLib::getLevelByExp(c.exp, 2), c.level) << c.exp;
     EXPECT_EQ(MedalDecExpDataLib::getLevelByExp(1000, 1), 1) << "quality 1 has no levels";
+    EXPECT_EQ(MedalDecExpDataLib::getCurrentLVLExp(35, 2), 5);
+    EXPECT_TRUE(MedalDecExpDataLib::isMaxLV(60, 2));
+    EXPECT_EQ(MedalDecExpDataLib::getExpForUpgradeByExp(35, 2), 30);
+    EXPECT_EQ(MedalDecExpDataLib::getExpForUpgradeByExp(60, 2), 30);
+    EXPECT_EQ(MedalDecExpDataLib::getExpForUpgradeByLevel(1, 2), 20);
+    EXPECT_EQ(MedalDecExpDataLib::getLevelUp(0, 30, 2), 1);
 }
 
 TEST(PaperChargeCountDataLib, PriceOfTheNextPurchase) {
@@ -326,12 +355,19 @@ TEST(MonopolydiceDataLib, RechargeStillNeeded) {
     EXPECT_EQ(MonopolydiceDataLib::getTotalDiceById(9), 6);
 }
 
-TEST(NameCheckDataLib, AnEmptyNameIsRefused) {
+TEST(NameCheckDataLib, CharacterCountsAndSpecialCharacters) {
     TableWorld w;
     std::string words;
     for (int i = 1; i <= 1700; ++i) words += std::to_string(i) + "\t" + (i == 12 ? "bad" : i == 1700 ? "fake" : "w" + std::to_string(i) + "x") + "\n";
     w.file("CheckNameData.txt", words);
     EXPECT_FALSE(NameCheckDataLib::check(""));
+    EXPECT_FALSE(NameCheckDataLib::FakeCheck("bad fake")) << "row 12 is met first";
+    EXPECT_TRUE(NameCheckDataLib::FakeCheck("a fake name"));
+    EXPECT_EQ(NameCheckDataLib::tab_cutText("ab\xe4\xb8\xad"), 3);
+    EXPECT_EQ(NameCheckDataLib::tab_cutText(""), 0);
+    EXPECT_FALSE(NameCheckDataLib::checkSpeChar("ab\xe4\xb8\xad"));
+    EXPECT_TRUE(NameCheckDataLib::checkSpeChar("caf\xc3\xa9"));
+    EXPECT_TRUE(NameCheckDataLib::checkSpeChar("\xf0\x9f\x98\x80"));
 }
 
 TEST(TelentDataLib, TotalsByLevelAndSlot) {
@@ -356,6 +392,8 @@ TEST(TelentDataLib, TotalsByLevelAndSlot) {
     EXPECT_EQ(std::get<double>(totals["shengming"]), 0);
     EXPECT_EQ(std::get<double>(totals["expPercent"]), 0.1);
     EXPECT_EQ(std::get<std::string>(totals["exp"]), "10%");
+    EXPECT_EQ(std::get<double>(TelentDataLib::getCertainDataList()[1]["huofang"]), 3) << "the later slot";
+    EXPECT_EQ(TelentDataLib::getOneValue(totals, 99), std::nullopt);
     EXPECT_EQ(std::get<std::string>(TelentDataLib::getBuffValue(17, 15)), "1.5%");
     EXPECT_EQ(std::get<double>(TelentDataLib::getBuffValue(11, 250)), 250);
 }
@@ -375,6 +413,22 @@ TEST(PlaneDataLib, StarUpAttributesAddUpTheLowerStars) {
     EXPECT_EQ(PlaneDataLib::dealStarUpAttrs(PlaneDataLib::getDataList(), *star2).remouldBase, star2->remouldBase());
 }
 
+TEST(PartDataLib, TheRowOperationsGiveNothingForEveryRowOfTheShippedParts) {
+    TableWorld w;
+    std::ifstream in(kh::test::sourceDir() + "/res/config/parts.txt");
+    w.files["config/parts.txt"] = std::string(std::istreambuf_iterator<char>(in), {});
+    int rows = 0;
+    for (const auto& [id, part] : PartDataLib::all()) {
+        ++rows;
+        for (int n = 1; n <= 3; ++n) {
+            EXPECT_EQ(part->getBuffByIndex(n), std::nullopt) << id;
+            EXPECT_EQ(part->getProduceItemByIndex(n), std::nullopt) << id;
+        }
+        EXPECT_EQ(part->getNextLevelData(), nullptr) << id;
+    }
+    EXPECT_GT(rows, 0);
+}
+
 // Where a table's state moved into a model, the table's own names reach the model.
 TEST(ModelBackedTables, TheTablesNamesForwardToTheirModels) {
     TableWorld w;
@@ -390,6 +444,10 @@ TEST(ModelBackedTables, TheTablesNamesForwardToTheirModels) {
     EXPECT_EQ(MedalDataLib::getJuniorstar(), 4);
     EXPECT_EQ(MedalDataLib::getSeniorstar(), 2);
     EXPECT_EQ(MedalDataLib::getMedal(), 6);
+    MedalDataLib::setJuniorstar(7);
+    MedalDataLib::setSeniorstar(8);
+    MedalDataLib::setMedal(2);
+    EXPECT_EQ((std::array{medal.getJuniorstar(), medal.getSeniorstar(), medal.getMedal()}), (std::array{7, 8, 2}));
     MedalDataLib::setIsOpen(true);
     MedalDataLib::setIsToOpen(true);
     EXPECT_TRUE(medal.getIsOpen() && medal.getIsToOpen());

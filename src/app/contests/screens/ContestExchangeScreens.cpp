@@ -18,9 +18,9 @@ namespace exchange {
 
 constexpr int kItemRow = 1;  // a row that sells a bag item
 
-std::vector<ShopDataLib::Ptr> rowsOf(int shopType) {
+std::vector<ShopDataLib::Ptr> enabledInOrder(const std::vector<ShopDataLib::Ptr>& shop) {
     std::vector<ShopDataLib::Ptr> out;
-    for (const auto& row : ShopDataLib::ofType(shopType))
+    for (const auto& row : shop)
         if (row && row->enable != 0) out.push_back(row);
     std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) {
         return a->order != b->order ? a->order < b->order : a->id < b->id;
@@ -78,7 +78,7 @@ void ContestExchange<Self>::wire() {
 template <class Self>
 void ContestExchange<Self>::draw() {
     auto* root = this->layout.get();
-    rows_ = exchange::rowsOf(Self::kShopType);
+    rows_ = exchange::enabledInOrder(Self::shopRows());
     const std::string title = screenpath::text(Self::kTitle);
     screen::label(root, "title", title);
     screen::label(root, "txt_title", title);

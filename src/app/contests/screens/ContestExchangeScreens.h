@@ -16,8 +16,8 @@
 namespace kh {
 
 namespace exchange {
-// The rows of a shop type that are on sale, in their order (then by id).
-std::vector<ShopDataLib::Ptr> rowsOf(int shopType);
+// The rows of a shop that are on sale, in their order (then by id).
+std::vector<ShopDataLib::Ptr> enabledInOrder(const std::vector<ShopDataLib::Ptr>& shop);
 // The name shown for a row: its own, else the item's, else a numbered name.
 std::string rowName(const ShopDataLib& row);
 // The text key of a purchase result: "<prefix>0" for success, the code's own
@@ -47,7 +47,7 @@ class DianFengTiaozhanDHPanel : public ContestExchange<DianFengTiaozhanDHPanel> 
 public:
     static constexpr const char* kLayout = "dianfengtiaozhan_dh_panel";
     static constexpr const char* kName = "DianFengTiaozhanDHPanel";
-    static constexpr int kShopType = 7;
+    static std::vector<ShopDataLib::Ptr> shopRows() { return ShopDataLib::getShopDataByDFTZType(); }
     static constexpr const char* kTitle = "panel_dftz_dh_title";
     static constexpr const char* kPoints = "panel_dftz_dh_points";
     static int points();
@@ -60,7 +60,7 @@ class GuardBiwuDHPanel : public ContestExchange<GuardBiwuDHPanel> {
 public:
     static constexpr const char* kLayout = "guard_biwu_duihuan";
     static constexpr const char* kName = "GuardBiwuDHPanel";
-    static constexpr int kShopType = 5;
+    static std::vector<ShopDataLib::Ptr> shopRows() { return ShopDataLib::getShopDataByBiwuType(); }
     static constexpr const char* kTitle = "panel_guard_biwu_dh_title";
     static constexpr const char* kPoints = "panel_guard_biwu_dh_points";
     static int points();

@@ -25,8 +25,8 @@ std::optional<std::string>& luckyBagBuying() {
 std::vector<ActivityFDPanel::Offer> ActivityFDPanel::offers() {
     std::vector<Offer> out;
     const auto* bought = ShopOptData::find();
-    for (const auto& [id, row] : ShopDataLib::getShopData()) {
-        if (row->type != kShopType || row->enable == 0) continue;
+    for (const auto& row : ShopDataLib::getShopDataBFuDaiType()) {
+        if (row->enable == 0) continue;
         const auto* day = bought ? bought->DayItemById(row->id) : nullptr;
         out.push_back({row, day ? day->count() : 0});
     }

@@ -7,6 +7,8 @@
 #include "app/requests/SocketSender.h"
 #include "app/shell/events/EventDefines.h"
 #include "app/tables/TalentTables.h"
+#include "app/tables/VipTables.h"
+#include "app/base/replies/ReplyConventions.h"
 #include "app/models/FormationOptData.h"
 #include "app/models/PlayerOptData.h"
 #include "app/models/ShipOptData.h"
@@ -18,6 +20,16 @@
 namespace kh {
 
 namespace {
+
+// Whether the player's VIP level has reached the first level that opens a
+// whole-fleet upgrade; below it the press tells that level and sends nothing.
+// An upgrade no level opens is told as opening above the top level.
+bool vipOpens(std::optional<int> from) {
+    const int level = from.value_or(ViplDataLib::getMaxLevel() + 1);
+    if (PlayerOptData::instance().getViplevel() >= level) return true;
+    reply::toast("panel_onekey_supply_vip_unopen", {static_cast<long long>(level)});
+    return false;
+}
 
 int openPositions() {
     const int level = PlayerOptData::instance().getLevel();
@@ -46,7 +58,7 @@ std::shared_ptr<MarinePanel> MarinePanel::open(std::optional<int> tag) {
         MarineSystem::instance().askFormationPanel();
     });
     screen::onTap(root, "btn_upgrade_all", [] {
-        SocketSender::instance().UpgradeAllShip();
+        if (vipOpens(ViplDataLib::getAllUpgrade_ship())) SocketSender::instance().UpgradeAllShip();
     });
     screen::onTap(root, "btn_quick_equip", [weak] {
         if (auto s = weak.lock()) ShipSystem::instance().SetAutoEquipSoldier(s->chosenPos);
@@ -54,13 +66,17 @@ std::shared_ptr<MarinePanel> MarinePanel::open(std::optional<int> tag) {
     screen::label(root, "btn_parts_txt", fleetui::text("panel_marine_parts"));
     screen::label(root, "btn_upgrade_parts_txt", fleetui::text("panel_marine_upgrade_parts"));
     screen::onTap(root, "btn_upgrade_parts", [] {
-        SocketSender::instance().UpgradeAllParts();
+        if (vipOpens(ViplDataLib::getAllUpgrade_part())) SocketSender::instance().UpgradeAllParts();
     });
     // The captains and the seiko pieces of the whole line-up, each in one request.
     screen::label(root, "btn_upgrade_captains_txt", fleetui::text("panel_marine_upgrade_captains"));
-    screen::onTap(root, "btn_upgrade_captains", [] { MarinePanel::upgradeAllCaptains(); });
+    screen::onTap(root, "btn_upgrade_captains", [] {
+        if (vipOpens(ViplDataLib::getAllUpgrade_captain())) MarinePanel::upgradeAllCaptains();
+    });
     screen::label(root, "btn_upgrade_seiko_txt", fleetui::text("panel_marine_upgrade_seiko"));
-    screen::onTap(root, "btn_upgrade_seiko", [] { MarinePanel::upgradeAllSeiko(); });
+    screen::onTap(root, "btn_upgrade_seiko", [] {
+        if (vipOpens(ViplDataLib::getAllUpgrade_JG())) MarinePanel::upgradeAllSeiko();
+    });
     screen::onTap(root, "btn_parts", [weak] {
         if (auto s = weak.lock()) PartsChangePanel::open(s->chosenPos);
     });

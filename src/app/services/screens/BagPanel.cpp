@@ -4,6 +4,8 @@
 #include "app/shell/core/Alerts.h"
 #include "app/shell/events/EventDefines.h"
 #include "app/tables/ItemDataLib.h"
+#include "app/tables/VipTables.h"
+#include "app/models/PlayerOptData.h"
 #include "app/models/WarehouseOptData.h"
 #include "app/services/WarehouseSystem.h"
 
@@ -15,6 +17,12 @@ constexpr float kBagRowWidth = 1051, kBagRowHeight = 152;
 constexpr int kBagDropItem = 1;   // the drop type of a bag item
 constexpr long long kBatch = 10;  // a batch use opens ten
 
+// The batch use is offered from the first VIP level the VIP table opens it at.
+bool batchUseOpen() {
+    const auto from = ViplDataLib::getItemUseTen();
+    return from && PlayerOptData::instance().getViplevel() >= *from;
+}
+
 BagPanel::Row bagRowOf(const WarehouseOptData::Entry& e) {
     BagPanel::Row r;
     r.id = e.serverData.id();
@@ -25,7 +33,7 @@ BagPanel::Row bagRowOf(const WarehouseOptData::Entry& e) {
     if (auto item = ItemDataLib::getItemById(r.id)) {
         r.desc = item->desc;
         if (item->saleValue > 0) r.second = BagPanel::Second::Sell;
-        else if (item->useten == 1 && r.count >= kBatch) r.second = BagPanel::Second::UseTen;
+        else if (item->useten == 1 && r.count >= kBatch && batchUseOpen()) r.second = BagPanel::Second::UseTen;
     }
     return r;
 }

@@ -2,7 +2,8 @@
 // The warehouse screen: one row per stack of the bag model, in the order the
 // server listed them, with the item's name, count and description and two
 // actions: use one, and either sell (items with a sale value) or use ten at
-// once (batch items held ten times or more). It redraws on every bag list.
+// once (batch items held ten times or more, from the VIP level the VIP
+// table opens the batch use at). It redraws on every bag list.
 // Its toasts tell the result of a use or a sale by the server's code.
 
 #include <memory>

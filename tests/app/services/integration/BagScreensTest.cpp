@@ -43,6 +43,33 @@ TEST(BagScreens, TheBagShowsTheWorldsStacksAndUsesAnItemFromItsRow) {
     EXPECT_EQ(w.toasts(), std::vector<std::string>{"You do not hold Small Gold Pack."});
 }
 
+// Ten oil packs are a batch; the VIP table opens the batch use at VIP 1.
+TEST(BagScreens, TheBatchUseIsOfferedFromTheVipLevelThatOpensIt) {
+    struct Case {
+        int vip;
+        bool offered;
+    };
+    for (const auto& c : {Case{0, false}, Case{1, true}, Case{5, true}}) {
+        BagTestWorld w;
+        w.state["player"]["viplevel"] = c.vip;
+        w.state["bag"]["items"] = nlohmann::json::array({{{"id", 1076}, {"count", 10}}});
+        PlayerOptData::instance().processData(devserver::world::playerRecord(w.state));
+        w.openBag();
+        auto p = BagPanel::panel();
+        ASSERT_NE(p, nullptr);
+        auto* second = rowNode(*p->layout, "Oil Pack", "btn_blue");
+        ASSERT_NE(second, nullptr) << c.vip;
+        EXPECT_EQ(second->isVisible(), c.offered) << "VIP " << c.vip;
+        if (!c.offered) continue;
+        auto* caption = dynamic_cast<engine::Label*>(rowNode(*p->layout, "Oil Pack", "btn_blue/txt_name"));
+        ASSERT_NE(caption, nullptr);
+        EXPECT_EQ(caption->getString(), "Use 10");
+        w.clearSent();
+        pressRow(*p, "Oil Pack", "btn_blue/btn_blue");
+        EXPECT_EQ(w.sent(), std::vector<std::string>{"DceUseProp"}) << "VIP " << c.vip;
+    }
+}
+
 TEST(BagScreens, TheSaleDialogStepsWithinTheStackAndSells) {
     BagTestWorld w;
     w.openBag();
