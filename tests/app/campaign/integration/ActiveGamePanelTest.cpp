@@ -416,6 +416,13 @@ TEST(HubGoldLines, TheGoldIslandCardSaysWhetherThePlayerHoldsAndHelpsAtAnIsland)
         EXPECT_EQ(second->color, c.secondColor) << c.second;
         EXPECT_EQ(second->anchorX, 1.0f);
         EXPECT_EQ(w.counter("gold"), "") << "the status lines stand in for the counter line";
+        auto* card = ActiveGamePanel::panel()->layout->getChildByName("cards")->getChildByName("gold");
+        const auto face = card->getChildByName("liteBack")->getCascadeBoundingBox();
+        for (const char* anchor : {"gold_text_1", "gold_text_2"}) {
+            const auto drawn = card->getChildByName(anchor)->getChildByName("text")->getCascadeBoundingBox();
+            EXPECT_GE(drawn.getMinX(), face.getMinX()) << anchor << " runs past the card's left edge";
+            EXPECT_LE(drawn.getMaxX(), face.getMaxX()) << anchor << " runs past the card's right edge";
+        }
     }
     EXPECT_EQ(GuardGoldIslandPanel::panel(), nullptr) << "the data asked for aside opens no island screen";
 }
