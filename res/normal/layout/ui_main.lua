@@ -57,22 +57,22 @@ local layout = {
         { name = "flag", type = "sprite", img = "ui_main/ui_main_red_pot.png", x = 24, y = 24 },
         { name = "img", type = "sprite", img = "ui_main/ui_main_open_marker.png", x = 0, y = -24 },
       } },
-      { name = "btn_pacific", type = "node", x = 570, y = -148, children = {
+      { name = "btn_pacific", type = "node", x = 580, y = -148, children = {
         { name = "btn", type = "btn", img_normal = "ui_main/ui_main_pacific.png", img_down = "ui_main/ui_main_pacific_press.png", x = 0, y = 0 },
         { name = "name", type = "label", text = "", size = 16, align = "center", color = 0xFFFFFFFF, shadow = 1, width = 120, height = 20, x = -60, y = -42 },
         { name = "flag", type = "sprite", img = "ui_main/ui_main_red_pot.png", x = 24, y = 24 },
       } },
-      { name = "btn_global_pacific", type = "node", x = 670, y = -148, children = {
+      { name = "btn_global_pacific", type = "node", x = 690, y = -148, children = {
         { name = "btn", type = "btn", img_normal = "ui_main/ui_main_global_pacific.png", img_down = "ui_main/ui_main_global_pacific_press.png", x = 0, y = 0 },
         { name = "name", type = "label", text = "", size = 16, align = "center", color = 0xFFFFFFFF, shadow = 1, width = 120, height = 20, x = -60, y = -42 },
         { name = "flag", type = "sprite", img = "ui_main/ui_main_red_pot.png", x = 24, y = 24 },
       } },
-      { name = "btn_guildBattle", type = "node", x = 770, y = -148, children = {
+      { name = "btn_guildBattle", type = "node", x = 800, y = -148, children = {
         { name = "btn", type = "btn", img_normal = "ui_main/ui_main_guildbattle.png", img_down = "ui_main/ui_main_guildbattle_press.png", x = 0, y = 0 },
         { name = "name", type = "label", text = "", size = 16, align = "center", color = 0xFFFFFFFF, shadow = 1, width = 120, height = 20, x = -60, y = -42 },
         { name = "flag", type = "sprite", img = "ui_main/ui_main_red_pot.png", x = 24, y = 24 },
       } },
-      { name = "btn_zaixian", type = "node", x = 870, y = -148, children = {
+      { name = "btn_zaixian", type = "node", x = 910, y = -148, children = {
         { name = "btn", type = "btn", img_normal = "ui_main/ui_main_zaixian.png", img_down = "ui_main/ui_main_zaixian_press.png", x = 0, y = 0 },
         { name = "name", type = "label", text = "", size = 16, align = "center", color = 0xFFFFFFFF, shadow = 1, width = 120, height = 20, x = -60, y = -42 },
         { name = "flag", type = "sprite", img = "ui_main/ui_main_red_pot.png", x = 24, y = 24 },
