@@ -23,6 +23,7 @@
 #include "app/fleet/ShipSystem.h"
 #include "app/shell/core/Alerts.h"
 #include "app/shell/core/LoadingFrame.h"
+#include "app/models/PaperOptData.h"
 #include "app/models/PartsOptData.h"
 #include "app/models/ShipOptData.h"
 #include "app/home/BaseScene.h"
@@ -38,6 +39,7 @@
 #include "app/fleet/screens/PaperPanel.h"
 #include "app/fleet/screens/QualityPanel.h"
 #include "app/fleet/screens/ChangePanel.h"
+#include "engine/Label.h"
 #include "engine/Engine.h"
 #include "engine/TouchDispatcher.h"
 #include "platform/KeyValueStore.h"
@@ -121,6 +123,65 @@ TEST(FleetE2e, TheHomePortsShipyardLeadsToTheBlueprintScreen) {
     tapButton(w, test::at(*ChangePanel::panel(), "btn_ok"));
     ASSERT_TRUE(w.runUntil([] { return test::toasted("The blueprint was exchanged"); }, 10)) << w.status();
     EXPECT_FALSE(ChangePanel::isOpen());
+    ASSERT_TRUE(w.runUntil(nothingHeld, 10)) << "a loading frame or a touch lock is left up";
+}
+
+// The shipyard's combine tab lists the blueprints held, and a row's
+// conversion trades the blueprint on the server; its special tab locks a
+// held blueprint on the server, the row then offering to unlock it.
+TEST(FleetE2e, TheShipyardsCombineTabConvertsABlueprintAndItsSpecialTabLocksOne) {
+    test::DevServerProcess server({"--quiet"});
+    httplib::Client control("127.0.0.1", server.port());
+    test::AppWorld w(true);
+    reachHomePort(server, w);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(w.runUntil(nothingHeld, 10)) << w.status();
+    auto labelText = [](engine::Node* n) {
+        auto* l = dynamic_cast<engine::Label*>(n);
+        return l ? l->getString() : std::string("<no label>");
+    };
+    auto clientHeld = [](int id) {
+        const auto* p = PaperOptData::instance().getPaperById(id);
+        return p ? p->serverData.count() : 0;
+    };
+    auto serverPaper = [&control](int id) {
+        const auto s = test::serverState(control);
+        nlohmann::json found = nlohmann::json::object();
+        if (s.contains("fleet") && s["fleet"].contains("papers"))
+            for (const auto& p : s["fleet"]["papers"].value("paperlist", nlohmann::json::array()))
+                if (p.value("id", 0) == id) found = p;
+        return found;
+    };
+    const auto at = test::pressPointOf(BUILD_SHIPFACTORY);
+    ASSERT_TRUE(at.has_value());
+    test::tapAt(*at);
+    ASSERT_TRUE(w.runUntil([] { return ShipyardPanel::isOpen(); }, 10)) << w.status();
+    auto yard = ShipyardPanel::panel();
+    ASSERT_TRUE(w.runUntil(nothingHeld, 10)) << w.status();
+
+    ASSERT_TRUE(test::press(test::at(*yard, "tab_2")));
+    ASSERT_TRUE(w.runUntil([yard] { return yard->tab == 2; }, 5));
+    ASSERT_FALSE(yard->listed.empty()) << "the standard world holds blueprints";
+    for (const int id : yard->listed) EXPECT_GT(clientHeld(id), 0) << id << " is listed but not held";
+    EXPECT_EQ(labelText(test::at(*yard, "list/paper_1/btn_build_txt")), "Convert");
+    const int first = yard->listed.front();
+    const long long before = serverPaper(first).value("count", 0LL);
+    ASSERT_TRUE(test::press(test::at(*yard, "list/paper_1/btn_build")));
+    ASSERT_TRUE(w.runUntil([] { return ChangePanel::isOpen(); }, 10)) << w.status();
+    ASSERT_TRUE(test::press(test::at(*ChangePanel::panel(), "btn_ok")));
+    ASSERT_TRUE(w.runUntil([] { return test::toasted("The blueprint was exchanged"); }, 10)) << w.status();
+    EXPECT_EQ(serverPaper(first).value("count", 0LL), before - 1) << "the conversion took the blueprint on the server";
+    ASSERT_TRUE(w.runUntil(nothingHeld, 10)) << "a loading frame or a touch lock is left up";
+
+    ASSERT_TRUE(test::press(test::at(*yard, "tab_3")));
+    ASSERT_TRUE(w.runUntil([yard] { return yard->tab == 3 && !yard->listed.empty(); }, 5));
+    const int locked = yard->listed.front();
+    EXPECT_EQ(labelText(test::at(*yard, "list/paper_1/btn_build_txt")), "Lock");
+    ASSERT_TRUE(test::press(test::at(*yard, "list/paper_1/btn_build")));
+    ASSERT_TRUE(w.runUntil([] { return test::toasted("Done"); }, 10)) << w.status();
+    EXPECT_TRUE(serverPaper(locked).value("islock", false)) << "the blueprint is locked on the server";
+    ASSERT_TRUE(w.runUntil([yard, labelText] { return labelText(test::at(*yard, "list/paper_1/btn_build_txt")) == "Unlock"; }, 10));
+    EXPECT_EQ(labelText(test::at(*yard, "list/paper_1/txt_count")), "Locked");
     ASSERT_TRUE(w.runUntil(nothingHeld, 10)) << "a loading frame or a touch lock is left up";
 }
 

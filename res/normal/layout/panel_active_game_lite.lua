@@ -1,6 +1,7 @@
 -- panel_active_game_lite: one card of the combat-mode hub: background, title, picture (open or grey), counter line, description, corner ribbon.
 -- The face btn_card covers the card and has no action of its own: the hub's
 -- card row enters the card under a touch anywhere on it.
+-- The gold island's status lines start at gold_text_1 and end at gold_text_2, the card's inner edges.
 -- names: liteBack btn_card txt_gameName imageContainer img_open img_locked comment txt_desc right_top_bg right_top_label gold_text_1 gold_text_2 topLeft topRight
 local layout = {
   children = {
@@ -15,8 +16,8 @@ local layout = {
     { name = "txt_desc", type = "node", x = -75, y = -70 },
     { name = "right_top_bg", type = "sprite", img = "stage/right_top_bg.png", x = 47, y = 210, width = 60, height = 60 },
     { name = "right_top_label", type = "label", text = "", size = 12, align = "center", x = 19, y = 210, width = 56, height = 32 },
-    { name = "gold_text_1", type = "node", x = 0, y = -14 },
-    { name = "gold_text_2", type = "node", x = 0, y = -40 },
+    { name = "gold_text_1", type = "node", x = -70, y = -14 },
+    { name = "gold_text_2", type = "node", x = 70, y = -40 },
     { name = "topLeft", type = "sprite", img = "stage/corner.png", x = -67, y = 230, width = 20, height = 20 },
     { name = "topRight", type = "sprite", img = "stage/corner.png", x = 67, y = 230, width = 20, height = 20 },
   },

@@ -77,6 +77,7 @@ local layout = {
         { name = "img_2", type = "sprite", img = "ui_dramaEnconter/ui_drama_arrow_press.png", x = 0, y = 0 }
       } },
       { name = "optPanel", type = "node", x = -220, y = -360, children = {
+        { name = "bg", type = "sprite", img = "ui_common/common_tips_bg_wide.png", x = 28, y = -30, width = 340, height = 130 },
         { name = "txt_detectDesc", type = "label", text = "Scout", size = 16, align = "left", color = 0xFFFFFFFF, shadow = 1, x = -130, y = 0, width = 110, height = 24 },
         { name = "btn_detect", type = "node", x = 110, y = 0, children = {
           { name = "btn", type = "btn", img_normal = "ui_common/common_btn_orange.png", img_down = "ui_common/common_btn_orange_press.png", x = 0, y = 0 },

@@ -3,6 +3,10 @@
 -- feature buttons and the drawer at the bottom right, activity bars, report icons and the cursor.
 -- The corner groups have no size: setUIFromFreeSizeWindow puts their origins at the screen corners.
 -- The tutorial finds controls by these names; keep them.
+-- The side-icon row packs its shown icons into the places of btn_limt_active, btn_kf_active, btn_pacific,
+-- btn_global_pacific, btn_guildBattle and btn_zaixian, in this order; the cross-server bar is centred on its
+-- toggle, so the toggle's places (the second, or the third beside the online gift) stand far enough right
+-- that the bar's seven columns lie inside the window, left of the side buttons.
 -- names: topLeft topLeft/headImg topLeft/zhenying topLeft/txt_userName topLeft/txt_user_lvl topLeft/txt_fighting_capacity topLeft/btn_vip topLeft/btn_vip/btn_vip topLeft/btn_vip/vip_img topLeft/btn_vip/txt_name topLeft/btn_vip/txt_level topLeft/btn_junxian topLeft/btn_junxian/btn_vip topLeft/btn_junxian/vip_img topLeft/btn_junxian/txt_name topLeft/military topLeft/trans topLeft/oil_btn topLeft/txt_oil topLeft/gold_btn topLeft/txt_gold topLeft/gem_btn topLeft/txt_gem topLeft/txt_servertime topLeft/richang_btn topLeft/richang_btn/btn topLeft/richang_btn/name topLeft/richang_btn/flag topLeft/richang_btn/xin topLeft/huadong topLeft/btn_limt_active topLeft/btn_limt_active/btn topLeft/btn_limt_active/name topLeft/btn_limt_active/flag topLeft/btn_limt_active/img topLeft/btn_kf_active topLeft/btn_kf_active/btn topLeft/btn_kf_active/name topLeft/btn_kf_active/flag topLeft/btn_kf_active/img topLeft/btn_pacific topLeft/btn_pacific/btn topLeft/btn_pacific/name topLeft/btn_pacific/flag topLeft/btn_global_pacific topLeft/btn_global_pacific/btn topLeft/btn_global_pacific/name topLeft/btn_global_pacific/flag topLeft/btn_guildBattle topLeft/btn_guildBattle/btn topLeft/btn_guildBattle/name topLeft/btn_guildBattle/flag topLeft/btn_zaixian topLeft/btn_zaixian/btn topLeft/btn_zaixian/name topLeft/btn_zaixian/flag topLeft/btn_zaixian/effect topLeft/btn_zaixian/timeLast topLeft/btn_sc topLeft/btn_sc/btn topLeft/btn_sc/txt_name topLeft/list_bg topLeft/list_bg2 topLeft/list_bg3 topLeft/list_bg5 topLeft/list_bg4 topLeft/list_bg6 topRight topRight/txt_pay topRight/btn_pay topRight/btn_month topRight/btn_month/btn topRight/btn_month/txt_name topRight/btn_month/flag topRight/btn_award_center topRight/btn_award_center/btn topRight/btn_award_center/name topRight/btn_guanwang topRight/btn_guanwang/btn topRight/btn_guanwang/name topRight/btn_guanzhu topRight/btn_guanzhu/btn topRight/btn_guanzhu/name topRight/btn_rushhour topRight/btn_rushhour/btn topRight/btn_rushhour/name bottomLeft bottomLeft/btn_shop bottomLeft/btn_shop/btn_shop bottomLeft/btn_shop/txt_name bottomLeft/btn_adviser bottomLeft/btn_adviser/btn_adviser bottomLeft/btn_adviser/txt_name bottomLeft/btn_gongshi bottomLeft/btn_gongshi/btn_enterGS bottomLeft/btn_assault bottomLeft/btn_assault/btn_adviser bottomLeft/btn_assault/txt_name bottomLeft/shop_flag bottomLeft/adviser_flag bottomLeft/assault_flag bottomLeft/chatNode bottomLeft/chat_flag bottomRight bottomRight/btn_campaign bottomRight/btn_campaign/btn_campaign bottomRight/btn_campaign/txt_name bottomRight/btn_marine bottomRight/btn_marine/btn_marine bottomRight/btn_marine/txt_name bottomRight/btn_science bottomRight/btn_science/btn_science bottomRight/btn_science/txt_name bottomRight/btn_paper bottomRight/btn_paper/btn_warehouse bottomRight/btn_paper/txt_name bottomRight/bag_btn bottomRight/bag_btn/btn_paper bottomRight/bag_btn/txt_name bottomRight/btn_ship bottomRight/btn_ship/btn bottomRight/btn_ship/btn_name bottomRight/btn_challenge bottomRight/btn_challenge/btn bottomRight/btn_challenge/btn_name bottomRight/btn_huodong bottomRight/btn_huodong/btn bottomRight/btn_huodong/name bottomRight/config_btn bottomRight/config_btn/btn bottomRight/config_btn/name bottomRight/hav_flag_1 bottomRight/hav_flag_2 bottomRight/hav_flag_3 bottomRight/hav_flag_4 bottomRight/hav_flag_5 bottomRight/hav_flag_6 bottomRight/hav_flag_7 bottomRight/hav_flag_8 bottomRight/sys_btn bottomRight/sys_btn/open_btn bottomRight/sys_btn/open_btn/img bottomRight/sys_btn/open_btn/img_2 bottomRight/sys_btn/open_btn/btn bottomRight/sys_btn/friends_btn bottomRight/sys_btn/friends_btn/btn bottomRight/sys_btn/friends_btn/name bottomRight/sys_btn/tj_btn bottomRight/sys_btn/tj_btn/atlen bottomRight/sys_btn/tj_btn/comment bottomRight/sys_btn/btn_dec bottomRight/sys_btn/btn_dec/btn bottomRight/sys_btn/btn_dec/txt bottomRight/sys_btn/jg_btn bottomRight/sys_btn/jg_btn/btn bottomRight/sys_btn/jg_btn/name bottomRight/sys_btn/hav_flag_3 bottomRight/sys_btn/hav_flag_7 bottomRight/sys_btn/hav_flag_8 bottomRight/sys_btn/hav_flag_9 bottomRight/sys_btn/hav_flag_11 bottomRight/gongneng_btn bottomRight/gongneng_btn/mail_btn bottomRight/gongneng_btn/mail_btn/btn bottomRight/gongneng_btn/mail_btn/name bottomRight/gongneng_btn/paihang_btn bottomRight/gongneng_btn/paihang_btn/btn bottomRight/gongneng_btn/paihang_btn/name bottomRight/gongneng_btn/gl_btn bottomRight/gongneng_btn/gl_btn/btn bottomRight/gongneng_btn/gl_btn/txt_name bottomRight/gongneng_btn/hav_flag_2 bottomRight/gongneng_btn/hav_flag_4 zb_node cursor menu menu/buttonsL menu/buttonsL/bg menu/buttonsL/btn_1 menu/buttonsL/label1 menu/buttonsL/btn_2 menu/buttonsL/label2 menu/buttonsL/btn_3 menu/buttonsL/label3 menu/buttonsL/redpot menu/arrorL menu/buttonsR menu/buttonsR/bg menu/buttonsR/btn_1 menu/buttonsR/label1 menu/buttonsR/btn_2 menu/buttonsR/label2 menu/buttonsR/btn_3 menu/buttonsR/label3 menu/buttonsR/redpot menu/arrorR redpot redpot/left redpot/right
 local layout = {
   children = {
@@ -47,28 +51,28 @@ local layout = {
         { name = "flag", type = "sprite", img = "ui_main/ui_main_red_pot.png", x = 24, y = 24 },
         { name = "img", type = "sprite", img = "ui_main/ui_main_open_marker.png", x = 0, y = -24 },
       } },
-      { name = "btn_kf_active", type = "node", x = 230, y = -148, children = {
+      { name = "btn_kf_active", type = "node", x = 470, y = -148, children = {
         { name = "btn", type = "btn", img_normal = "ui_main/ui_main_kf_active.png", img_down = "ui_main/ui_main_kf_active_press.png", x = 0, y = 0 },
         { name = "name", type = "label", text = "", size = 16, align = "center", color = 0xFFFFFFFF, shadow = 1, width = 120, height = 20, x = -60, y = -42 },
         { name = "flag", type = "sprite", img = "ui_main/ui_main_red_pot.png", x = 24, y = 24 },
         { name = "img", type = "sprite", img = "ui_main/ui_main_open_marker.png", x = 0, y = -24 },
       } },
-      { name = "btn_pacific", type = "node", x = 330, y = -148, children = {
+      { name = "btn_pacific", type = "node", x = 580, y = -148, children = {
         { name = "btn", type = "btn", img_normal = "ui_main/ui_main_pacific.png", img_down = "ui_main/ui_main_pacific_press.png", x = 0, y = 0 },
         { name = "name", type = "label", text = "", size = 16, align = "center", color = 0xFFFFFFFF, shadow = 1, width = 120, height = 20, x = -60, y = -42 },
         { name = "flag", type = "sprite", img = "ui_main/ui_main_red_pot.png", x = 24, y = 24 },
       } },
-      { name = "btn_global_pacific", type = "node", x = 430, y = -148, children = {
+      { name = "btn_global_pacific", type = "node", x = 690, y = -148, children = {
         { name = "btn", type = "btn", img_normal = "ui_main/ui_main_global_pacific.png", img_down = "ui_main/ui_main_global_pacific_press.png", x = 0, y = 0 },
         { name = "name", type = "label", text = "", size = 16, align = "center", color = 0xFFFFFFFF, shadow = 1, width = 120, height = 20, x = -60, y = -42 },
         { name = "flag", type = "sprite", img = "ui_main/ui_main_red_pot.png", x = 24, y = 24 },
       } },
-      { name = "btn_guildBattle", type = "node", x = 530, y = -148, children = {
+      { name = "btn_guildBattle", type = "node", x = 800, y = -148, children = {
         { name = "btn", type = "btn", img_normal = "ui_main/ui_main_guildbattle.png", img_down = "ui_main/ui_main_guildbattle_press.png", x = 0, y = 0 },
         { name = "name", type = "label", text = "", size = 16, align = "center", color = 0xFFFFFFFF, shadow = 1, width = 120, height = 20, x = -60, y = -42 },
         { name = "flag", type = "sprite", img = "ui_main/ui_main_red_pot.png", x = 24, y = 24 },
       } },
-      { name = "btn_zaixian", type = "node", x = 630, y = -148, children = {
+      { name = "btn_zaixian", type = "node", x = 910, y = -148, children = {
         { name = "btn", type = "btn", img_normal = "ui_main/ui_main_zaixian.png", img_down = "ui_main/ui_main_zaixian_press.png", x = 0, y = 0 },
         { name = "name", type = "label", text = "", size = 16, align = "center", color = 0xFFFFFFFF, shadow = 1, width = 120, height = 20, x = -60, y = -42 },
         { name = "flag", type = "sprite", img = "ui_main/ui_main_red_pot.png", x = 24, y = 24 },
@@ -83,8 +87,8 @@ local layout = {
       { name = "list_bg2", type = "sprite", img = "ui_main/ui_main_list_bg.png", width = 735, height = 85, x = 130, y = -345 },
       { name = "list_bg3", type = "sprite", img = "ui_main/ui_main_list_bg.png", width = 735, height = 85, x = 130, y = -430 },
       { name = "list_bg5", type = "sprite", img = "ui_main/ui_main_list_bg.png", width = 735, height = 85, x = 130, y = -515 },
-      { name = "list_bg4", type = "sprite", img = "ui_main/ui_main_list_bg.png", width = 910, height = 93, x = 220, y = -260 },
-      { name = "list_bg6", type = "sprite", img = "ui_main/ui_main_list_bg.png", width = 910, height = 93, x = 220, y = -353 },
+      { name = "list_bg4", type = "sprite", img = "ui_main/ui_main_list_bg.png", width = 910, height = 93, x = 470, y = -260 },
+      { name = "list_bg6", type = "sprite", img = "ui_main/ui_main_list_bg.png", width = 910, height = 93, x = 470, y = -353 },
     } },
     { name = "topRight", type = "node", x = 0, y = 0, children = {
       { name = "btn_pay", type = "btn", img_normal = "ui_main/ui_main_pay.png", img_down = "ui_main/ui_main_pay_press.png", x = -150, y = -40 },

@@ -10,8 +10,8 @@ local layout = {
     { name = "txt_progress", type = "label", text = "", size = 20, align = "left", color = 0xFFFFFFFF, x = -270, y = 260, width = 540, height = 36 },
     { name = "txt_level", type = "label", text = "VIP 1", size = 26, align = "center", color = 0xE6B422FF, x = -150, y = 190, width = 300, height = 40 },
     { name = "txt_desc", type = "label", text = "", size = 20, align = "left", color = 0xFFFFFFFF, x = -250, y = -40, width = 500, height = 420 },
-    { name = "btn_left", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = -230, y = 190 },
-    { name = "btn_right", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 230, y = 190 },
+    { name = "btn_left", type = "btn", img_normal = "ui_common/vip_page_left.png", img_down = "ui_common/vip_page_left_press.png", x = -230, y = 190, width = 64, height = 64 },
+    { name = "btn_right", type = "btn", img_normal = "ui_common/vip_page_right.png", img_down = "ui_common/vip_page_right_press.png", x = 230, y = 190, width = 64, height = 64 },
     { name = "btn_pay", type = "node", x = 0, y = -260, children = {
       { name = "btn_red", type = "btn", img_normal = "ui_common/common_btn_orange.png", img_down = "ui_common/common_btn_orange_press.png", x = 0, y = 0 },
       { name = "txt_name", type = "label", text = "Recharge", size = 22, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = 0, width = 140, height = 40 },

@@ -139,7 +139,7 @@ long long serverDaysLeft(long long day) {
 }
 
 void anchorText(LayoutNode* parent, const std::string& anchor, const std::string& value, float size,
-                engine::Color3B color, bool endsAtAnchor) {
+                engine::Color3B color, bool endsAtAnchor, float maxWidth) {
     LayoutNode* at = parent ? parent->getNode(anchor) : nullptr;
     if (!at) return;
     at->removeAllChildren();
@@ -147,6 +147,8 @@ void anchorText(LayoutNode* parent, const std::string& anchor, const std::string
     auto l = label(value, size, color, {}, endsAtAnchor ? engine::TextHAlign::Right : engine::TextHAlign::Left);
     l->setName("text");
     l->setAnchorPoint({endsAtAnchor ? 1.0f : 0.0f, 0.5f});
+    const float width = l->getContentSize().width;
+    if (maxWidth > 0 && width > maxWidth) l->setScale(maxWidth / width);
     at->addChild(l);
 }
 

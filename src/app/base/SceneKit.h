@@ -62,9 +62,10 @@ std::shared_ptr<engine::Label> label(const std::string& text, float size, engine
                                      float shadowDrop = 0);
 // Puts a label with value in the layout node named anchor of parent, in place
 // of what it held, starting at the anchor (or, with endsAtAnchor, ending
-// there); an empty value leaves it empty.
+// there), made smaller while it is wider than maxWidth (when given); an
+// empty value leaves it empty.
 void anchorText(LayoutNode* parent, const std::string& anchor, const std::string& value, float size = 18.0f,
-                engine::Color3B color = {255, 255, 255}, bool endsAtAnchor = false);
+                engine::Color3B color = {255, 255, 255}, bool endsAtAnchor = false, float maxWidth = 0);
 // Sets a label's text and its shadow's.
 void setLabelText(engine::Label& label, const std::string& text);
 // The same on a layout node that may be missing or not a label (then nothing).

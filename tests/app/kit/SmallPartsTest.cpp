@@ -2,6 +2,8 @@
 // labels and toasts.
 #include "KitNeedsFake.h"
 #include <cmath>
+#include <functional>
+#include <map>
 #include <cstdlib>
 
 #include "UiFixture.h"
@@ -182,16 +184,24 @@ TEST_F(KitTest, ColorLabelRunsWrapAndMeasure) {
 TEST_F(KitTest, ColorLabelRunsWrapAsOneParagraphBetweenWords) {
     const Color3B green{0, 255, 0};
     auto l = ColorLabel::create(200, 20, 20);
-    l->addString("The fleet is", "", Color3B::white(), false, std::nullopt, false);
+    l->addString("The fleet is at", "", Color3B::white(), false, std::nullopt, false);
     l->addString(" waiting for orders. Open the", "", green, false, std::nullopt, false);
     l->addString(" shop.", "", Color3B::white(), false, std::nullopt, false);
+    // The lines as a player reads them: the runs that share a height, left
+    // to right.
+    std::map<float, std::string, std::greater<>> byHeight;
+    for (const auto& run : l->labelList) byHeight[run->getPositionY()] += run->getString();
+    std::vector<std::string> lines;
+    for (const auto& [y, text] : byHeight) lines.push_back(text);
+    EXPECT_EQ(lines, (std::vector<std::string>{"The fleet is at", "waiting for orders.", "Open the shop."}))
+        << "the text must break between words, as one paragraph across its runs";
     struct Run {
         std::string text;
         Color3B colour;
         int line;
     };
-    const std::vector<Run> expected{{"The fleet is", Color3B::white(), 0}, {" waiting", green, 0},
-                                    {"for orders. Open the", green, 1}, {"shop.", Color3B::white(), 2}};
+    const std::vector<Run> expected{{"The fleet is at", Color3B::white(), 0}, {"waiting for orders.", green, 1},
+                                    {"Open the", green, 2}, {" shop.", Color3B::white(), 2}};
     ASSERT_EQ(l->labelList.size(), expected.size());
     const float top = l->labelList[0]->getPositionY();
     for (std::size_t k = 0; k < expected.size(); ++k) {

@@ -134,11 +134,14 @@ ports::CardLine raceBadge(LayoutNode& card) {
 // The gold island's two status lines from the last island data: whether the
 // player holds an island (from its anchor) and helps at one (up to its
 // anchor), green while free, yellow while engaged; both empty before any data.
+// The anchors stand at the card's inner edges, and a line no wider than the
+// space between them stays on the card.
 ports::CardLine goldCounter(LayoutNode& card) {
+    constexpr float kLineRoom = 140;
     const auto* data = GuardGoldIslandPanel::getCurSeverData();
     auto line = [&card, data](const char* anchor, bool free, const char* freeKey, const char* engagedKey, bool endsAtAnchor) {
         scenekit::anchorText(&card, anchor, data ? pvescreen::text(free ? freeKey : engagedKey) : std::string{}, 18.0f,
-                             free ? engine::Color3B{0, 255, 0} : engine::Color3B{255, 204, 0}, endsAtAnchor);
+                             free ? engine::Color3B{0, 255, 0} : engine::Color3B{255, 204, 0}, endsAtAnchor, kLineRoom);
     };
     line("gold_text_1", data && data->occupyislandid() == -1, "panel_guard_goldisland_comment_12",
          "panel_guard_goldisland_comment_13", false);

@@ -16,6 +16,7 @@
 #include "app/models/PaperOptData.h"
 #include "app/models/ShipOptData.h"
 #include "app/ports/Tutorial.h"
+#include "app/requests/SocketSender.h"
 
 namespace kh {
 
@@ -37,6 +38,16 @@ std::vector<int> listedPapers() {
         if (seen.insert(p.serverData.id()).second) ids.push_back(p.serverData.id());
     for (const auto& [id, row] : PaperDataLib::all())
         if (row && row->pieceCount > 0 && seen.insert(id).second) ids.push_back(id);
+    return ids;
+}
+
+// The blueprints the player holds at least one of, in list order: what the
+// combine and special tabs act on.
+std::vector<int> heldPapers() {
+    std::vector<int> ids;
+    std::set<int> seen;
+    for (const auto& p : PaperOptData::instance().getPaperList())
+        if (p.serverData.count() > 0 && seen.insert(p.serverData.id()).second) ids.push_back(p.serverData.id());
     return ids;
 }
 
@@ -98,7 +109,10 @@ void ShipyardPanel::fill() {
     LayoutNode* list = layout->getNode("list");
     if (list == nullptr) return;
     list->removeAllChildren();
-    listed = listedPapers();
+    // Build: every blueprint held or collected; combine (conversion into
+    // another blueprint) and special (locking against conversion and sale):
+    // the blueprints held.
+    listed = tab == 1 ? listedPapers() : heldPapers();
     fleetui::show(layout.get(), "txt_empty", listed.empty());
     screen::label(layout.get(), "txt_empty", fleetui::text("panel_shipyard_empty"));
     const long long discount = ShipSystem::instance().PaperChangeDiscountTime;
@@ -126,14 +140,28 @@ void ShipyardPanel::fill() {
             pieces = PaperOptData::instance().getPiecePaperListById(paper->pieceId).value_or(0);
         screen::label(r.get(), "txt_pieces",
                       fleetui::text("panel_shipyard_pieces", {pieces, static_cast<long long>(paper ? paper->pieceCount : 0)}));
+        const bool locked = owned && owned->serverData.islock();
         screen::label(r.get(), "txt_count",
-                      fleetui::text("panel_shipyard_owned", {count, static_cast<long long>(ownedShips(id))}));
-        screen::label(r.get(), "btn_build_txt", fleetui::text("panel_shipyard_build"));
+                      tab == 3 && locked ? fleetui::text("panel_shipyard_locked")
+                                         : fleetui::text("panel_shipyard_owned", {count, static_cast<long long>(ownedShips(id))}));
         // The red dot: enough pieces to combine the blueprint.
-        fleetui::show(r.get(), "flag", paper && paper->pieceCount > 0 && pieces >= paper->pieceCount);
-        screen::onTap(r.get(), "btn_build", [weak, id] {
-            if (auto s = weak.lock()) s->build(id);
-        });
+        fleetui::show(r.get(), "flag", tab == 1 && paper && paper->pieceCount > 0 && pieces >= paper->pieceCount);
+        if (tab == 2) {
+            // The exchange dialog: a discounted conversion while some are left.
+            screen::label(r.get(), "btn_build_txt", fleetui::text("panel_shipyard_convert_go"));
+            screen::onTap(r.get(), "btn_build", [id] {
+                const bool discounted = ShipSystem::instance().PaperChangeDiscountTime > 0;
+                PaperSystem::instance().openChangePanel(id, discounted ? 2 : 1);
+            });
+        } else if (tab == 3) {
+            screen::label(r.get(), "btn_build_txt", fleetui::text(locked ? "panel_shipyard_unlock" : "panel_shipyard_lock"));
+            screen::onTap(r.get(), "btn_build", [id, locked] { SocketSender::instance().DcePaperLock(!locked, id); });
+        } else {
+            screen::label(r.get(), "btn_build_txt", fleetui::text("panel_shipyard_build"));
+            screen::onTap(r.get(), "btn_build", [weak, id] {
+                if (auto s = weak.lock()) s->build(id);
+            });
+        }
         r->setName("paper_" + std::to_string(i + 1));
         r->setPosition(0, -static_cast<float>(i) * 64.0f);
         list->addChild(r);

@@ -26,6 +26,7 @@
 #include "app/ports/HubCards.h"
 #include "app/ports/Records.h"
 #include "app/requests/SocketSender.h"
+#include "engine/Label.h"
 #include "engine/TouchDispatcher.h"
 #include "lottery.pb.h"
 #include "world.pb.h"
@@ -213,8 +214,10 @@ TEST_F(HubCards, TheTitleStandsFourPointsAboveItsPlaceAndMovesWithTheScreensTop)
 }
 
 // A card is the record a feature registers: it shows in its list at its
-// order with its gate, and a tap on it, through the engine's touch input,
-// runs its opener.
+// order with its gate, and a tap anywhere on its face (its background's box:
+// the middle, a point just inside each corner, its picture, its title),
+// through the engine's touch input, runs its opener; what it draws past its
+// face lies on its neighbour, whose tap it must not take.
 TEST_F(HubCards, ARegisteredCardShowsAtItsOrderWithItsGateAndATapRunsItsOpener) {
     HubWorld w;
     gateTables(w);
@@ -222,7 +225,21 @@ TEST_F(HubCards, ARegisteredCardShowsAtItsOrderWithItsGateAndATapRunsItsOpener) 
     bool open = false;
     ports::records<ports::HubCard>().add({"trial", ports::HubList::Versus, 3, "trial_title", "trial",
                                           [&open] { return ports::HubCardGate{open, !open, 45}; },
-                                          [](LayoutNode&) { return std::string("three left"); }, [&opened] { ++opened; }});
+                                          [](LayoutNode& card) {
+                                              // A status line running past the card's right edge, as a
+                                              // long line of a mode may.
+                                              if (!card.getChildByName("longLine")) {
+                                                  auto line = engine::Label::create("a status line longer than its card", "", 16,
+                                                                                    {300, 20}, engine::TextHAlign::Left,
+                                                                                    engine::TextVAlign::Center);
+                                                  line->setName("longLine");
+                                                  line->setAnchorPoint({0, 0.5f});
+                                                  line->setPosition(0, -120);
+                                                  card.addChild(line);
+                                              }
+                                              return std::string("three left");
+                                          },
+                                          [&opened] { ++opened; }});
     w.level(40);
     ASSERT_TRUE(w.openHub(false));
     EXPECT_EQ(w.shownCards(),
@@ -239,13 +256,40 @@ TEST_F(HubCards, ARegisteredCardShowsAtItsOrderWithItsGateAndATapRunsItsOpener) 
     ASSERT_TRUE(w.openHub(false));
     auto* card = ActiveGamePanel::panel()->layout->getChildByName("cards")->getChildByName("trial");
     ASSERT_NE(card, nullptr);
-    const auto box = card->getCascadeBoundingBox();
-    const engine::Vec2 centre{box.getMidX(), box.getMidY()};
+    const auto face = card->getChildByName("liteBack")->getCascadeBoundingBox();
+    const auto picture = card->getChildByName("imageContainer")->getCascadeBoundingBox();
+    const auto title = card->getChildByName("txt_gameName")->getCascadeBoundingBox();
+    ASSERT_GT(face.size.height, 400.0f) << "the face is the card's whole background";
+    constexpr float kIn = 4;  // a thumb's tap just inside a corner
+    const struct {
+        const char* where;
+        engine::Vec2 at;
+    } taps[] = {
+        {"the middle", {face.getMidX(), face.getMidY()}},
+        {"the top left corner", {face.getMinX() + kIn, face.getMaxY() - kIn}},
+        {"the top right corner", {face.getMaxX() - kIn, face.getMaxY() - kIn}},
+        {"the bottom left corner", {face.getMinX() + kIn, face.getMinY() + kIn}},
+        {"the bottom right corner", {face.getMaxX() - kIn, face.getMinY() + kIn}},
+        {"the picture", {picture.getMidX(), picture.getMidY()}},
+        {"the title", {title.getMidX(), title.getMidY()}},
+    };
     auto& touch = w.engine->touch();
-    touch.touchBegan(centre);
-    touch.touchEnded(centre);
-    for (int i = 0; i < 30 && opened == 0; ++i) w.frame();
-    EXPECT_EQ(opened, 1);
+    for (const auto& tap : taps) {
+        const int before = opened;
+        touch.touchBegan(tap.at);
+        touch.touchEnded(tap.at);
+        for (int i = 0; i < 30 && opened == before; ++i) w.frame();
+        EXPECT_EQ(opened, before + 1) << "a tap on the card's face at " << tap.where << " (" << tap.at.x << ", "
+                                      << tap.at.y << ") does not open its mode";
+    }
+    const auto line = card->getChildByName("longLine")->getCascadeBoundingBox();
+    const engine::Vec2 past{face.getMaxX() + 10, line.getMidY()};
+    ASSERT_TRUE(line.containsPoint(past));
+    const int before = opened;
+    touch.touchBegan(past);
+    touch.touchEnded(past);
+    for (int i = 0; i < 5; ++i) w.frame();
+    EXPECT_EQ(opened, before) << "a tap past the card's face, on its long line over the next card, opened it";
 }
 
 }  // namespace
@@ -372,6 +416,13 @@ TEST(HubGoldLines, TheGoldIslandCardSaysWhetherThePlayerHoldsAndHelpsAtAnIsland)
         EXPECT_EQ(second->color, c.secondColor) << c.second;
         EXPECT_EQ(second->anchorX, 1.0f);
         EXPECT_EQ(w.counter("gold"), "") << "the status lines stand in for the counter line";
+        auto* card = ActiveGamePanel::panel()->layout->getChildByName("cards")->getChildByName("gold");
+        const auto face = card->getChildByName("liteBack")->getCascadeBoundingBox();
+        for (const char* anchor : {"gold_text_1", "gold_text_2"}) {
+            const auto drawn = card->getChildByName(anchor)->getChildByName("text")->getCascadeBoundingBox();
+            EXPECT_GE(drawn.getMinX(), face.getMinX()) << anchor << " runs past the card's left edge";
+            EXPECT_LE(drawn.getMaxX(), face.getMaxX()) << anchor << " runs past the card's right edge";
+        }
     }
     EXPECT_EQ(GuardGoldIslandPanel::panel(), nullptr) << "the data asked for aside opens no island screen";
 }

@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "CampaignFake.h"
+#include "EnglishText.h"
 #include "HubGiftWorld.h"
 #include "app/activities/ActivityHub.h"
 #include "app/events/screens/SaluteScreens.h"
+#include "engine/Label.h"
 #include "lottery.pb.h"
 
 namespace kh::test {
@@ -126,6 +128,37 @@ TEST(EventRedBag, TheListOpensOnceAskedAndAnOpenedEnvelopeShowsWhatItPaid) {
     auto shown = ActivityRedBagShowPanel::panel();
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->lines, (std::vector<std::string>{"20 gems", "1000 gold"}));
+}
+
+// Each envelope's row reads its whole state, on its own line, and the text
+// ends before the row's button (the shipped English, the longest state).
+TEST(EventRedBag, ARowsStateIsReadWholeBesideItsButton) {
+    SaluteWorld w;
+    for (const char* key : {"btn_hong_bao", "panel_activity_red_bag_today", "panel_activity_red_bag_day",
+                            "panel_activity_red_bag_pays", "panel_activity_red_bag_open", "panel_activity_red_bag_opened"})
+        w.text(key, english(key));
+    ActivityHub::instance().SetRedBagPanelFlag(true);
+    w.deliverText<msg::DseBonusFlyDataRequest>("bonuslist { day: 3 bounsdatalist { cash: 20 gold: \"1000\" state: 2 } "
+                                               "bounsdatalist { cash: 20 gold: \"1000\" state: 1 } }");
+    auto p = ActivityRedBagPanel::panel();
+    ASSERT_TRUE(p);
+    const std::string opened = "20 gems, 1000 gold - opened";
+    ASSERT_EQ(p->shown().rows[0].state, opened);
+    for (int k = 1; k <= 2; ++k) {
+        auto* button = p->rowButton(k);
+        ASSERT_NE(button, nullptr) << k;
+        auto* row = button->getParent()->getParent();
+        auto* state = dynamic_cast<engine::Label*>(row->getChildByName("txt_state"));
+        auto* name = dynamic_cast<engine::Label*>(row->getChildByName("txt_name"));
+        ASSERT_TRUE(state && name) << k;
+        const auto& drawn = state->layout();
+        EXPECT_FALSE(drawn.truncated) << "row " << k << ": the state \"" << state->getString() << "\" is cut";
+        EXPECT_EQ(drawn.lines.size(), 1u) << k;
+        const engine::Rect text = state->getCascadeBoundingBox();
+        const float textRight = text.getMinX() + drawn.size.width * state->getScaleX();
+        EXPECT_LT(textRight, button->getCascadeBoundingBox().getMinX()) << "row " << k << ": the state runs into the button";
+        EXPECT_FALSE(text.intersectsRect(name->getCascadeBoundingBox())) << "row " << k << ": the state lies over the name";
+    }
 }
 
 }  // namespace

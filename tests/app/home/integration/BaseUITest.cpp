@@ -474,6 +474,41 @@ TEST_F(HomeScreen, CrossServerBarShrinks) {
     EXPECT_TRUE(visible("topLeft", "btn_kf_active"));
 }
 
+// The cross-server bar is centred on its toggle: full (one row of seven, two
+// rows of fourteen), with the online gift before it in the icon row or not,
+// its rows and buttons lie inside the window, left of the side buttons.
+TEST_F(HomeScreen, TheFullCrossServerBarLiesInsideTheWindow) {
+    build();
+    auto& s = w.ui();
+    std::size_t n = 7;
+    s.kf.getOpenList = [&] {
+        std::vector<int> ids;
+        for (std::size_t i = 1; i <= n; ++i) ids.push_back(static_cast<int>(i));
+        return ids;
+    };
+    s.kf.getActivity = [](int) -> std::optional<ActivityEntry> { return ActivityEntry{"kf", "a.png", "a.png", nullptr, nullptr}; };
+    const float width = engine::Engine::current().director().getVisibleSize().width;
+    const engine::Rect side = at("topRight", "btn_award_center/btn")->getCascadeBoundingBox();
+    for (const int regDay : {8, 2})
+        for (const std::size_t count : {7u, 14u}) {
+            SCOPED_TRACE(std::to_string(count) + " buttons, registration day " + std::to_string(regDay));
+            n = count;
+            PlayerOptData::instance().setRegDayCount(regDay);
+            BaseUI::resetKFActivityPos(true);
+            BaseUI::updateKFLimitActivity();
+            BaseUI::RefreshHuoDongPos();
+            BaseUI::resetKFActivityPos(true);
+            ASSERT_EQ(s.kfButtons.size(), count);
+            std::vector<engine::Rect> boxes{at("topLeft", "list_bg4")->getCascadeBoundingBox()};
+            if (count > 7) boxes.push_back(at("topLeft", "list_bg6")->getCascadeBoundingBox());
+            for (auto& b : s.kfButtons) boxes.push_back(b->getCascadeBoundingBox());
+            for (const auto& box : boxes) {
+                EXPECT_GE(box.getMinX(), 0.0f) << "the cross-server bar runs past the window's left edge";
+                EXPECT_LE(box.getMaxX(), std::min(width, side.getMinX())) << "the cross-server bar runs under the side buttons";
+            }
+        }
+}
+
 TEST_F(HomeScreen, SideIconsPackIntoTheSlots) {
     // The guild battle runs: its icon's record shows it.
     ports::addHomeEntries(
