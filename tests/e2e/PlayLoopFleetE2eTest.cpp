@@ -302,9 +302,6 @@ TEST(PlayLoopFleetE2e, TheWholeFleetPrecisionUpgradeRaisesTheFittedPieceAlone) {
     EXPECT_EQ(shownAt<MarineAllUpgradeResultPanel>("list/item_2/txt_value"), "<none>") << "one piece rose";
 }
 
-// The airport, touched on the home port: the senior free build that is due
-// is claimed, the centre no longer offers it and the server's senior timer
-// starts again (the junior one stays as it was).
 // At VIP 1 the whole line-up's precision upgrade is not open yet: the press
 // says from which VIP level it is, nothing goes to the server, no piece rises.
 TEST(PlayLoopFleetE2e, BelowItsVipLevelTheWholeFleetPrecisionUpgradeIsRefusedOnTheClient) {
@@ -319,6 +316,9 @@ TEST(PlayLoopFleetE2e, BelowItsVipLevelTheWholeFleetPrecisionUpgradeIsRefusedOnT
     EXPECT_EQ(run.state()["gear"]["seiko"], before);
 }
 
+// The airport, touched on the home port: the senior free build that is due
+// is claimed, the centre no longer offers it and the server's senior timer
+// starts again (the junior one stays as it was).
 TEST(PlayLoopFleetE2e, TheAirportsSeniorFreeBuildStartsItsTimerAgain) {
     test::LoopRun run;
     ASSERT_TRUE(run.homeSettled()) << run.world.status();

@@ -5,16 +5,22 @@
 
 #include <algorithm>
 #include <array>
+#include <ctime>
 
 #include "TableWorld.h"
 #include "app/models/MedalOptData.h"
+#include "app/models/TacticTrainOptData.h"
+#include "app/tables/CaptainPlaneTables.h"
 #include "app/tables/CruiseTaskTables.h"
 #include "app/tables/EventGoodsTables.h"
+#include "app/tables/FestivalTables.h"
 #include "app/tables/GuildContestTables.h"
 #include "app/tables/MedalSeikoTables.h"
 #include "app/tables/PaperPartTables.h"
 #include "app/tables/ShipTables.h"
 #include "app/tables/ShopTables.h"
+#include "app/tables/StageTables.h"
+#include "app/tables/TalentTables.h"
 #include "app/tables/TowerPlotTables.h"
 #include "app/tables/VipTables.h"
 
@@ -294,4 +300,91 @@ TEST(OffshoreExerciseDataLib, EachStageWithAChestGivesItsGiftsRows) {
     EXPECT_EQ(chests[0].itemData.size(), 2u);
     EXPECT_EQ((std::pair{chests[1].id, chests[1].giftId}), (std::pair{3, 0}));
     EXPECT_TRUE(chests[1].itemData.empty());
+}
+
+// The event rows of a captain and of a ship: the first row from id 1 up that
+// names it; a row past a gap in the ids is never found.
+TEST(EventRowLookups, TheFirstRowThatNamesTheCaptainOrTheShipBeforeAGap) {
+    TableWorld w;
+    auto rows = [](int width) {
+        std::string out;
+        for (auto [id, owner] : {std::pair{1, 501}, {2, 502}, {3, 501}, {5, 503}})
+            out += kh::test::tableLine(width, {{1, std::to_string(id)}, {2, std::to_string(owner)}});
+        return out;
+    };
+    w.file("captainActivityData.txt", rows(8));
+    w.file("shipActivityData.txt", rows(8));
+    const struct {
+        int owner, id;  // 0: no row
+    } cases[] = {{501, 1}, {502, 2}, {503, 0}, {504, 0}};
+    for (const auto& c : cases) {
+        const auto captain = captainActivityDataLib::getDataByCaptainID(c.owner);
+        const auto ship = ShipActivityDataLib::getDataBtShipID(c.owner);
+        EXPECT_EQ(captain ? captain->id : 0, c.id) << "captain " << c.owner;
+        EXPECT_EQ(ship ? ship->id : 0, c.id) << "ship " << c.owner;
+    }
+}
+
+// Kind 1 lists the rows of kind 1; every other kind the rows of kind 2, each
+// list built once and kept.
+TEST(ValentineDisplayDataLib, EveryKindButOneListsTheRowsOfKindTwo) {
+    TableWorld w;
+    std::string rows;
+    for (auto [id, kind] : {std::pair{1, 1}, {2, 2}, {3, 2}, {4, 1}, {6, 2}})
+        rows += kh::test::tableLine(5, {{1, std::to_string(id)}, {2, std::to_string(kind)}});
+    w.file("valentineDisplay.txt", rows);
+    EXPECT_EQ(idsOf(ValentineDisplayDataLib::getAwardListByKind(1)), (std::vector<int>{1, 4}));
+    for (int kind : {2, 3, 0}) EXPECT_EQ(idsOf(ValentineDisplayDataLib::getAwardListByKind(kind)), (std::vector<int>{2, 3})) << kind;
+    EXPECT_EQ(&ValentineDisplayDataLib::getAwardListByKind(2), &ValentineDisplayDataLib::getAwardListByKind(3));
+}
+
+// After a campaign comes the next campaign of the same area, else that
+// campaign in the next area, else nothing.
+TEST(StageDataLib, TheCampaignAfterACampaign) {
+    TableWorld w;
+    std::string rows;
+    for (const char* id : {"110101", "110201", "120301"}) rows += kh::test::tableLine(30, {{1, id}});
+    w.file("stageData.txt", rows);
+    using Next = std::optional<std::pair<int, int>>;
+    const struct {
+        int area, campaign;
+        Next next;
+    } cases[] = {{11, 1, Next{{11, 2}}}, {11, 2, Next{{12, 3}}}, {12, 3, std::nullopt}, {10, 0, Next{{11, 1}}}, {11, 3, std::nullopt}};
+    for (const auto& c : cases)
+        EXPECT_EQ(StageDataLib::getNextInfoByCurrent(c.area, c.campaign), c.next) << c.area << "/" << c.campaign;
+}
+
+// Day 1's "year-month-day-hour:minute:second", read as the device's local time.
+TEST(MonthRewardDataLib, TheRegisterTimeIsDayOnesTimeText) {
+    std::tm june{};
+    june.tm_year = 117;
+    june.tm_mon = 5;
+    june.tm_mday = 1;
+    june.tm_hour = 5;
+    june.tm_min = 30;
+    june.tm_isdst = -1;
+    const long long expected = static_cast<long long>(std::mktime(&june));
+    const struct {
+        const char* text;
+        std::optional<long long> seconds;
+    } cases[] = {{"2017-06-01-05:30:00", expected}, {"2017-06-01 05:30:00", std::nullopt}, {"05:30:00", std::nullopt}};
+    for (const auto& c : cases) {
+        TableWorld w;
+        w.file("monthReward.txt", std::string("1\t0\t") + c.text + "\n2\t0\t2020-01-01-00:00:00\n");
+        EXPECT_EQ(MonthRewardDataLib::getRegisterTime(), c.seconds) << c.text;
+        EXPECT_EQ(MonthRewardDataLib::getRegisterTime(), c.seconds) << c.text << ", asked again";
+    }
+}
+
+// Every buff any row names is listed; only the achieved rows add their values.
+TEST(TacticTrainAchieveDataLib, TheBuffTotalsAddTheAchievedRowsAlone) {
+    TableWorld w;
+    w.set.add<TacticTrainOptData>();
+    w.file("tacticTrainAchieve.txt", "1\t\ta\t1\t1\t|5|7\t|20|3\n2\t\ta\t1\t1\t|5\t|30\n3\t\ta\t1\t1\t|9\t|40\n");
+    EXPECT_EQ(TacticTrainAchieveDataLib::getTotalBuffData(), (std::map<int, long long>{{5, 0}, {7, 0}, {9, 0}}));
+    msg::DseStrategyOpt reached;
+    reached.add_achievement_list(1);
+    reached.add_achievement_list(2);
+    TacticTrainOptData::instance().processAchievedData(reached.achievement_list());
+    EXPECT_EQ(TacticTrainAchieveDataLib::getTotalBuffData(), (std::map<int, long long>{{5, 50}, {7, 3}, {9, 0}}));
 }
