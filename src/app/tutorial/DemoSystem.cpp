@@ -117,7 +117,7 @@ void DemoSystem::startVirtual() {
     if (auto* scenes = SceneSystem::find()) scenes->clearScene();
     auto go = [] {
         ports::Home::get().init();
-        ports::Battle::get().startVirtualBattle();
+        ports::open(ports::DemoFight{});
     };
     AppEnvironment::instance().after(0.1, go);
 }

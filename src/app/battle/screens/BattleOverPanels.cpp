@@ -8,6 +8,7 @@
 #include "app/kit/AudioManager.h"
 #include "app/kit/FileManager.h"
 #include "app/base/SceneKit.h"
+#include "app/ports/Battle.h"
 #include "app/ports/Tutorial.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
@@ -75,7 +76,7 @@ std::shared_ptr<BattleOverPanel> BattleOverPanel::open(const battleover::ResultK
     p->mode_ = mode;
     p->fill(kind);
     // The guided tutorial points at the way back once the result is shown.
-    ports::Tutorial::get().battleOver();
+    dispatchGameEvent(ports::FightResultShown{});
     return p;
 }
 

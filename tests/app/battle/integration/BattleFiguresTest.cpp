@@ -199,7 +199,7 @@ TEST(BattleFields, TheHomePortsSeaLiesUnderItsContainer) {
     auto container = engine::Node::create();
     auto first = engine::Node::create();
     container->addChild(first);
-    ports::Battle::get().CreateMainSeaback(container.get());
+    ports::open(ports::HomeSea{container.get()});
     auto* sea = dynamic_cast<BattleSeaback*>(container->getChildByName("mainSea"));
     ASSERT_NE(sea, nullptr);
     EXPECT_FALSE(sea->isvalid);

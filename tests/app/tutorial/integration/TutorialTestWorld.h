@@ -16,6 +16,7 @@
 #include "app/models/PlayerOptData.h"
 #include "app/models/ShipOptData.h"
 #include "app/tutorial/TutorialCheckpoints.h"
+#include "app/tutorial/DemoModules.h"
 #include "app/tutorial/TutorialContract.h"
 #include "app/tutorial/TutorialModules.h"
 #include "app/tutorial/TutorialOverlay.h"
@@ -63,10 +64,11 @@ struct TutorialTestWorld : SceneWorld {
         : SceneWorld(std::move(backend), false) {
         set.add<TutorialManager>();
         bytes = std::make_unique<BytesSink>(TutorialManager::instance().registry);
-        addFleetModules(set);  // the fleet, whose screens the steps open, before the tutorial as in the module order
+        // The demo (which binds the tutorial's contract), the fleet, whose
+        // screens the steps open, and the tutorial, as in the module order.
+        addDemoModules(set);
+        addFleetModules(set);
         addTutorialModules(set);
-        // The tutorial's contract, as the demo's adder binds it.
-        set.bind<ports::Tutorial>(set.add<TutorialContract>());
         TutorialCheckpoints::instance().sinkOverride = bytes.get();
         TutorialCheckpoints::instance().registryOverride = TutorialManager::instance().registry;
     }
