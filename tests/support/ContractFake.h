@@ -38,7 +38,7 @@ public:
     // Whether exactly `call` ("name" or "name(numbers)") was made.
     bool called(const std::string& call) const { return std::find(calls.begin(), calls.end(), call) != calls.end(); }
     // The calls as a case table lists them, named by
-    // the contract ("Home.init", "Tutorial.RunStep").
+    // the contract ("Home.init", "Tutorial.CampChoice").
     static inline const std::string kPrefix = std::string(C::kContractName) + ".";
     std::vector<std::string> named() const {
         std::vector<std::string> out;

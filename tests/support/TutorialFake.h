@@ -1,13 +1,13 @@
 #pragma once
-// A stand-in for the tutorial (ports::Tutorial) in test worlds that leave
-// the tutorial out: it answers whether the tutorial runs as the test says
-// and keeps every other call as text ("RunStep", "SetGuideStep23(110100,
-// \"Nagato\", 23)"), in order.
+// A stand-in for the tutorial in test worlds that leave the tutorial out: it
+// answers whether the tutorial (and the demo) runs as the test says, stands in
+// for the tutorial's places and hears what the tutorial hears, each kept as
+// text in order ("GuidedStepDone", "ShipBuildGuided(110100, \"Nagato\", 23)").
 
-#include <functional>
 #include <string>
 #include <vector>
 
+#include "app/ports/Battle.h"
 #include "app/ports/Tutorial.h"
 #include "ContractFake.h"
 
@@ -15,48 +15,63 @@ namespace kh::test {
 
 class TutorialFake final : public ContractFake<TutorialFake, ports::Tutorial> {
 public:
+    // A second binding in the same set keeps the first (and its record).
+    static TutorialFake& bindIn(ModuleSet& set) {
+        if (auto* bound = TutorialFake::find()) return *bound;
+        auto& fake = ContractFake::bindIn(set);
+        fake.standIn();
+        return fake;
+    }
+
     bool running = false;       // what isRun answers
     bool demoRunning = false;   // what RUNNING answers
 
     bool isRun() override { return running; }
-    void RunStep() override { note("RunStep"); }
-    void battleStarted() override { note("battleStarted"); }
-    void battleOver() override { note("battleOver"); }
-    void init() override { note("init"); }
-    void CleanPanel() override { note("CleanPanel"); }
-    void arenaShown() override { note("arenaShown"); }
-    void campaignAreaShown() override { note("campaignAreaShown"); }
-    void stagesShown() override { note("stagesShown"); }
-    void limitWarClaimed() override { note("limitWarClaimed"); }
-    void addTutorialResources() override { note("addTutorialResources"); }
-    void SetGuideStep15(const std::string& stage, int type, int rank) override { note("SetGuideStep15", stage, type, rank); }
-    void SetGuideStep19(int id, int mode, bool ten, int step) override { note("SetGuideStep19", id, mode, ten, step); }
-    void SetGuideStep23(int id, const std::string& name, int step) override { note("SetGuideStep23", id, name, step); }
-    void SetGuideStep27(const std::string& id, int pos, int step) override { note("SetGuideStep27", id, pos, step); }
-    void SetGuideStep34_48_64_78(int type, int target, int rank, int step) override {
-        note("SetGuideStep34_48_64_78", type, target, rank, step);
-    }
-    void SetGuideStep41(const std::string& id, bool all, int step) override { note("SetGuideStep41", id, all, step); }
-    void SetGuideStep58(const std::string& id, int pos, int step) override { note("SetGuideStep58", id, pos, step); }
-    void SetGuideStep65_66_71(const std::string& ship, int skill, bool restore, int step) override {
-        note("SetGuideStep65_66_71", ship, skill, restore, step);
-    }
-    void SetGuideStep82(const std::string& id, bool all, int step) override { note("SetGuideStep82", id, all, step); }
-    void SetGuideStep93(int type, const std::string& target, int rank, int selfRank, int step) override {
-        note("SetGuideStep93", type, target, rank, selfRank, step);
-    }
-    void SetGuideStep150(const std::string& id, int type, int step) override { note("SetGuideStep150", id, type, step); }
-    void WebMark(const std::string& key, const std::string& event) override { note("WebMark", key, event); }
     bool RUNNING() override { return demoRunning; }
-    void showGirlWords1() override { note("showGirlWords1"); }
-    void showGirlWords2() override { note("showGirlWords2"); }
-    void showGirlWords3() override { note("showGirlWords3"); }
-    void showVirtualChat(int index, std::function<void()> done) override {
-        note("showVirtualChat", index);
-        (void)done;
+
+private:
+    template <ports::PlaceType P, class Fn>
+    void place(Fn text) {
+        if (auto* places = ports::Places::find()) places->add<P>([this, text](const P& p) { calls.push_back(text(p)); });
     }
-    void resetVideoFlags() override { note("resetVideoFlags"); }
-    void ChoosePanelOpen() override { note("ChoosePanelOpen"); }
+    template <GameEvent E, class Fn>
+    void hear(Fn text) {
+        if (auto* bus = EventManager::find()) heard_.push_back(bus->listen<E>([this, text](const E& e) { calls.push_back(text(e)); }));
+    }
+    template <class T>
+    static auto byName() {
+        return [](const T&) { return std::string(T::kName); };
+    }
+    void standIn() {
+        place<ports::CampChoice>([](const auto&) { return std::string("CampChoice"); });
+        place<ports::NarratorLine>([](const auto& n) { return callText("NarratorLine", n.line); });
+        place<ports::NarratorChat>([](const auto& c) { return callText("NarratorChat", c.page); });
+        hear<ports::GuidedStepDone>(byName<ports::GuidedStepDone>());
+        hear<ports::GuidedPhaseLeft>(byName<ports::GuidedPhaseLeft>());
+        hear<ports::FightBegan>(byName<ports::FightBegan>());
+        hear<ports::FightResultShown>(byName<ports::FightResultShown>());
+        hear<ports::DemoFightPrepared>(byName<ports::DemoFightPrepared>());
+        hear<ports::ArenaShown>(byName<ports::ArenaShown>());
+        hear<ports::ArenaLeft>(byName<ports::ArenaLeft>());
+        hear<ports::CampaignAreaShown>(byName<ports::CampaignAreaShown>());
+        hear<ports::CampaignMapLeft>(byName<ports::CampaignMapLeft>());
+        hear<ports::CampaignStagesShown>(byName<ports::CampaignStagesShown>());
+        hear<ports::LimitWarGoalClaimed>(byName<ports::LimitWarGoalClaimed>());
+        hear<ports::NewCommanderArrived>(byName<ports::NewCommanderArrived>());
+        hear<ports::ScoutDrawGuided>([](const auto& e) { return callText(e.kName, e.id, e.mode, e.ten, e.step); });
+        hear<ports::ShipBuildGuided>([](const auto& e) { return callText(e.kName, e.id, e.name, e.step); });
+        hear<ports::LineUpGuided>([](const auto& e) { return callText(e.kName, e.ship, e.pos, e.step); });
+        hear<ports::StageFightGuided>([](const auto& e) { return callText(e.kName, e.type, e.stage, e.rank, e.step); });
+        hear<ports::ShipUpgradeGuided>([](const auto& e) { return callText(e.kName, e.ship, e.all, e.step); });
+        hear<ports::PartEquipGuided>([](const auto& e) { return callText(e.kName, e.part, e.pos, e.step); });
+        hear<ports::SkillUpgradeGuided>([](const auto& e) { return callText(e.kName, e.ship, e.skill, e.restore, e.step); });
+        hear<ports::PartTransformGuided>([](const auto& e) { return callText(e.kName, e.part, e.all, e.step); });
+        hear<ports::ArenaFightGuided>(
+            [](const auto& e) { return callText(e.kName, e.type, e.target, e.rank, e.selfRank, e.step); });
+        hear<ports::ShipTrainGuided>([](const auto& e) { return callText(e.kName, e.ship, e.type, e.step); });
+    }
+
+    std::vector<Subscription> heard_;
 };
 
 }  // namespace kh::test

@@ -4,119 +4,78 @@
 #include "app/battle/BattleResultSystem.h"
 #include "app/battle/BattleSystem.h"
 #include "app/battle/screens/BattleOverPanels.h"
+#include "app/ports/Listeners.h"
+#include "app/ports/Places.h"
 
 namespace kh {
 
-void BattleContract::closePanelOnClick() { BattleOverPanel::closePanelOnClick("BattleOverDFTZPanel"); }
+bool BattleContract::isNextStage() { return BattleSystem::instance().isNextStage; }
 
-void BattleContract::CreateMainSeaback(engine::Node* container) {
-    auto* field = BattleFieldSystem::find();
-    if (field != nullptr && container != nullptr) field->CreateMainSeaback(*container);
+bool BattleContract::isStart() { return BattleSystem::instance().isStart; }
+
+namespace {
+
+void setUp(const ports::Fight& f) {
+    if (f.attacker == nullptr || f.defender == nullptr) return;
+    auto& m = BattleSystem::instance();
+    const auto& atk = *f.attacker;
+    const auto& def = *f.defender;
+    using K = ports::FightKind;
+    switch (f.kind) {
+        case K::MailReplay: return m.EmailRepalybattleInit(atk, def);
+        case K::PortBattle: return m.initCannonBattleInit(atk, def, f.outcome);
+        case K::Plot: return m.initPoltBattleInit(atk, def, f.outcome, f.drops);
+        case K::GoldIsland: return m.initGoldIslandBattleInit(atk, def, f.outcome);
+        case K::GuildTransport: return m.initGuildTransportBattleInit(atk, def, f.outcome, f.gold);
+        case K::PeakDuel: return m.initDFTZBattleInit(atk, def, f.outcome);
+        case K::PeakDuelResult: return m.initDFTZBattleSkipInit(atk, def, f.outcome);
+        case K::GlobalArenaRaid: return m.initDaXiYangBattle(atk, def, f.outcome, f.gold);
+        case K::CrossArenaReplay: return m.WorldBattleRepalybattleInit(atk, def);
+        case K::GlobalGuildReplay: return m.initGlobalGuildBattle(atk, def);
+        case K::RushHour: return m.RushHourbattleInit(atk, def, f.outcome != 0);
+        case K::GuildTournamentReplay: return m.NewGuildBattleRepalyInit(atk, def, f.outcome);
+    }
 }
 
-void BattleContract::startVirtualBattle() {
-    BattleSystem::with([](BattleSystem& m) { m.startVirtualBattle(); });
+void askStage(const ports::StageFight& f) {
+    auto& m = BattleSystem::instance();
+    using K = ports::StageFightKind;
+    if (f.firstClear) m.setFirstBaseData(f.firstClear->exp, f.firstClear->gold);
+    switch (f.kind) {
+        case K::Stage: return m.sendMainBattleStart(f.stage);
+        case K::Sweep: return m.sendMainSweepBattleStart(f.stage, f.sweepType);
+        case K::EliteSweep: return m.sendMainSpeSweepBattleStart(f.stage, f.sweepType);
+        case K::Elite: return m.sendMainSpecialBattleStart(f.stage);
+    }
 }
 
-void BattleContract::EmailRepalybattleInit(const msg::TacticInfo& atk, const msg::TacticInfo& def) {
-    BattleSystem::with([&](BattleSystem& m) { m.EmailRepalybattleInit(atk, def); });
+void count(const ports::FightReported& e) {
+    if (e.attacker == nullptr) return;
+    auto& r = BattleResultSystem::instance();
+    r.ReSetInit();
+    r.AtkInit(*e.attacker);
+    for (const auto* battle : e.battles)
+        if (battle != nullptr)
+            for (const auto& round : battle->roundlist()) r.FreshDataByRound(round.actionlist());
+    if (e.leftWin) r.isLeftWin = *e.leftWin;
 }
 
-void BattleContract::battlePlay(const msg::BattleInfo& info) {
-    BattleSystem::with([&](BattleSystem& m) { m.battlePlay(info); });
-}
+}  // namespace
 
-void BattleContract::initCannonBattleInit(const msg::TacticInfo& atk, const msg::TacticInfo& def, int grade) {
-    BattleSystem::with([&](BattleSystem& m) { m.initCannonBattleInit(atk, def, grade); });
-}
-
-void BattleContract::initPoltBattleInit(const msg::TacticInfo& atk, const msg::TacticInfo& def, int stars,
-                                        const std::vector<msg::DropData>& drops) {
-    BattleSystem::with([&](BattleSystem& m) { m.initPoltBattleInit(atk, def, stars, drops); });
-}
-
-void BattleContract::initGoldIslandBattleInit(const msg::TacticInfo& atk, const msg::TacticInfo& def, int stars) {
-    BattleSystem::with([&](BattleSystem& m) { m.initGoldIslandBattleInit(atk, def, stars); });
-}
-
-void BattleContract::initGuildTransportBattleInit(const msg::TacticInfo& atk, const msg::TacticInfo& def, int stars,
-                                                  int gold) {
-    BattleSystem::with([&](BattleSystem& m) { m.initGuildTransportBattleInit(atk, def, stars, gold); });
-}
-
-void BattleContract::initDFTZBattleInit(const msg::TacticInfo& atk, const msg::TacticInfo& def, int stars) {
-    BattleSystem::with([&](BattleSystem& m) { m.initDFTZBattleInit(atk, def, stars); });
-}
-
-void BattleContract::initDFTZBattleSkipInit(const msg::TacticInfo& atk, const msg::TacticInfo& def, int stars) {
-    BattleSystem::with([&](BattleSystem& m) { m.initDFTZBattleSkipInit(atk, def, stars); });
-}
-
-void BattleContract::endBattle(std::optional<int> type) {
-    BattleSystem::with([&](BattleSystem& m) { m.endBattle(type); });
-}
-
-void BattleContract::initDaXiYangBattle(const msg::TacticInfo& atk, const msg::TacticInfo& def, int result, int gold) {
-    BattleSystem::with([&](BattleSystem& m) { m.initDaXiYangBattle(atk, def, result, gold); });
-}
-
-void BattleContract::WorldBattleRepalybattleInit(const msg::TacticInfo& atk, const msg::TacticInfo& def) {
-    BattleSystem::with([&](BattleSystem& m) { m.WorldBattleRepalybattleInit(atk, def); });
-}
-
-void BattleContract::initGlobalGuildBattle(const msg::TacticInfo& atk, const msg::TacticInfo& def) {
-    BattleSystem::with([&](BattleSystem& m) { m.initGlobalGuildBattle(atk, def); });
-}
-
-void BattleContract::RushHourbattleInit(const msg::TacticInfo& atk, const msg::TacticInfo& def, bool attackWin) {
-    BattleSystem::with([&](BattleSystem& m) { m.RushHourbattleInit(atk, def, attackWin); });
-}
-
-void BattleContract::NewGuildBattleRepalyInit(const msg::TacticInfo& atk, const msg::TacticInfo& def, int stars) {
-    BattleSystem::with([&](BattleSystem& m) { m.NewGuildBattleRepalyInit(atk, def, stars); });
-}
-
-void BattleContract::sendMainBattleStart(int stageId) {
-    BattleSystem::with([&](BattleSystem& m) { m.sendMainBattleStart(stageId); });
-}
-
-void BattleContract::sendMainSweepBattleStart(int stageId, int sweepType) {
-    BattleSystem::with([&](BattleSystem& m) { m.sendMainSweepBattleStart(stageId, sweepType); });
-}
-
-void BattleContract::sendMainSpeSweepBattleStart(int stageId, int sweepType) {
-    BattleSystem::with([&](BattleSystem& m) { m.sendMainSpeSweepBattleStart(stageId, sweepType); });
-}
-
-void BattleContract::sendMainSpecialBattleStart(int campaignId) {
-    BattleSystem::with([&](BattleSystem& m) { m.sendMainSpecialBattleStart(campaignId); });
-}
-
-void BattleContract::setFirstBaseData(double exp, double gold) {
-    BattleSystem::with([&](BattleSystem& m) { m.setFirstBaseData(exp, gold); });
-}
-
-bool BattleContract::isNextStage() {
-    auto* m = BattleSystem::find();
-    return m != nullptr && m->isNextStage;
-}
-
-bool BattleContract::isStart() {
-    auto* m = BattleSystem::find();
-    return m != nullptr && m->isStart;
-}
-
-void BattleContract::tally(const msg::TacticInfo& atk, const std::vector<const msg::BattleInfo*>& battles) {
-    auto* r = BattleResultSystem::find();
-    if (r == nullptr) return;
-    r->ReSetInit();
-    r->AtkInit(atk);
-    for (const auto* battle : battles)
-        for (const auto& round : battle->roundlist()) r->FreshDataByRound(round.actionlist());
-}
-
-void BattleContract::setLeftWin(bool leftWin) {
-    if (auto* r = BattleResultSystem::find()) r->isLeftWin = leftWin;
+void addBattlePlaces() {
+    ports::addPlace<ports::Fight>(setUp);
+    ports::addPlace<ports::FightRounds>([](const ports::FightRounds& r) {
+        if (r.info != nullptr) BattleSystem::instance().battlePlay(*r.info);
+    });
+    ports::addPlace<ports::FightEnd>([](const ports::FightEnd& e) { BattleSystem::instance().endBattle(e.type); });
+    ports::addPlace<ports::StageFight>(askStage);
+    ports::addPlace<ports::PeakDuelResultClose>(
+        [](const ports::PeakDuelResultClose&) { BattleOverPanel::closePanelOnClick("BattleOverDFTZPanel"); });
+    ports::addPlace<ports::HomeSea>([](const ports::HomeSea& s) {
+        if (s.container != nullptr) BattleFieldSystem::instance().CreateMainSeaback(*s.container);
+    });
+    ports::addPlace<ports::DemoFight>([](const ports::DemoFight&) { BattleSystem::instance().startVirtualBattle(); });
+    ports::listen<ports::FightReported>(count);
 }
 
 }  // namespace kh

@@ -5,8 +5,7 @@
 namespace kh {
 
 std::string BattleModelNeeds::getBuffNameById(int buffId) {
-    auto* buffs = BuffSystem::find();
-    return buffs != nullptr ? buffs->getBuffNameById(buffId).name : std::to_string(buffId);
+    return BuffSystem::instance().getBuffNameById(buffId).name;
 }
 
 std::string BattleModelNeeds::getBuffValueByIdEx(int buffId, long long value) {

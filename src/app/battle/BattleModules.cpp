@@ -30,15 +30,15 @@ void addBattleModes() {
     ports::BattleMode demo{.key = B::BATTLE_TYPE_VIRTUAL};
     demo.layout = {.weather = std::vector<int>{WeatherSystem::SUNDOWN}, .field = BattleFieldSystem::MAP_NORMAL,
                    .sides = ports::BattleSides::Attacker, .tally = true};
-    demo.prepare = [](ports::BattleSetUp&) { ports::Tutorial::get().addTutorialResources(); };
+    demo.prepare = [](ports::BattleSetUp&) { dispatchGameEvent(ports::DemoFightPrepared{}); };
     demo.closeScreens = [] { ports::Campaign::get().closePanel(); };
     demo.result = [](const ports::BattleOutcome&) {
         if (VirtualBattleShipDataLib::isReplaceVirtualData()) {
             // The scripted rounds of a campaign stage: the dialogue, then the win.
-            ports::Tutorial::get().showVirtualChat(6, [] { battleover::open(ports::BattleOverScreen::BattleOverWinPanel); });
+            ports::open(ports::NarratorChat{6, [] { battleover::open(ports::BattleOverScreen::BattleOverWinPanel); }});
             return ports::BattleResult{.levelUp = false, .keep = true};
         }
-        ports::Tutorial::get().showGirlWords2();
+        ports::open(ports::NarratorLine{2});
         return ports::BattleResult{.levelUp = false};
     };
     // It stands for a campaign stage: back the campaign's way.
@@ -74,8 +74,10 @@ void addBattleModules(ModuleSet& set) {
     set.add<BattleSceneState>();
     registerBattleScene();
     addBattleModes();
-    // What the other features ask of the battle, bound once.
+    // What the other features ask of the battle, bound once, and the places
+    // they open.
     set.bind<ports::Battle>(set.add<BattleContract>());
+    addBattlePlaces();
 }
 
 }  // namespace kh

@@ -185,7 +185,7 @@ void BattleScene::initBattle(BattleTeamPtr left, BattleTeamPtr right) {
     place(enemyList, false);
     startIntro();
     // The guided tutorial's fight button has been used.
-    ports::Tutorial::get().battleStarted();
+    dispatchGameEvent(ports::FightBegan{});
 }
 
 void BattleScene::update() {

@@ -68,7 +68,7 @@ void BattleScene::onActionStart(const BattleActionPtr& action) {
     if (BattleSceneState::instance().isShowVirtualChat) {
         BattleSceneState::instance().isShowVirtualChat = false;
         const std::function<void()> go = [action] { dispatchGameEvent(EventDefines::BATTLE_ACTION_START{action}); };
-        battleview::narrator([go](ports::Tutorial& t) { t.showVirtualChat(4, go); }, go);
+        battleview::narrator(ports::NarratorChat{4, go}, go);
         return;
     }
     // 5. Icons and markers off.

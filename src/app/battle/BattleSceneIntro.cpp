@@ -258,11 +258,11 @@ void BattleScene::startPlay() {
     };
     if (type == BattleSystem::BATTLE_TYPE_VIRTUAL) {
         if (VirtualBattleShipDataLib::isReplaceVirtualData()) first();
-        else battleview::narrator([](ports::Tutorial& t) { t.showGirlWords1(); }, first);
+        else battleview::narrator(ports::NarratorLine{1}, first);
         return;
     }
     if (TutorialManager::instance().first) {
-        battleview::narrator([](ports::Tutorial& t) { t.showGirlWords3(); }, first);
+        battleview::narrator(ports::NarratorLine{3}, first);
         return;
     }
     first();

@@ -171,7 +171,8 @@ void BattleSystem::sendMainBattleStart(int stageId) {
         const int step = PlayerOptData::instance().getGuidestep();
         const int checkpoint = step <= 27 ? 34 : step <= 41 ? 48 : step <= 58 ? 64 : step <= 71 ? 78 : 0;
         if (checkpoint > 0) {
-            ports::Tutorial::get().SetGuideStep34_48_64_78(BATTLE_TYPE_MAIN_PVE, stageId, 0, checkpoint);
+            dispatchGameEvent(
+                ports::StageFightGuided{.type = BATTLE_TYPE_MAIN_PVE, .stage = stageId, .rank = 0, .step = checkpoint});
             return;
         }
     }

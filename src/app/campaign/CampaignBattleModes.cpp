@@ -178,17 +178,15 @@ void addStageModes() {
     stage.closeScreens = [] { MainWorldStageSelectNormalPanel::close(); };
     stage.fightAgain = [](BattleHost& host, std::optional<int> next) {
         if (ports::Tutorial::get().RUNNING()) host.setCurrentStage(10010);
-        auto& battle = ports::Battle::get();
         if (next) {
             const auto [exp, gold] = MainWorldSystem::firstClearRewards(*next);
-            battle.setFirstBaseData(exp, gold);
             host.setNextStage(true);
             if (auto* u = campaignModule<UnlockSystem>()) {
                 u->NextStageID = *next;
                 u->StageId = *next;
                 u->nextStageFight = true;
             }
-            battle.sendMainBattleStart(*next);
+            ports::open(ports::StageFight{.stage = *next, .firstClear = ports::FirstClear{exp, gold}});
             MainWorldStageSelectNormalPanel::setstageindex();
             // The map behind the battle moves on to the next stage's campaign.
             if (auto* w = campaignModule<MainWorldSystem>()) w->enterCampaignOfStage(*next);
@@ -197,7 +195,7 @@ void addStageModes() {
                 EventDefines::MAINWORLD_SHOW_CAMPAIGN{StageDataLib::getCurrentActiveArea(place.area, place.campaign)});
             dispatchGameEvent(EventDefines::MAINWORLD_BAKE{MainWorldSystem::BATTLE_TYPE_NORMAL, place.campaign});
         } else if (const auto current = host.currentStage()) {
-            battle.sendMainBattleStart(*current);
+            ports::open(ports::StageFight{.stage = *current});
         }
     };
     // A won stage offers the one after it.
@@ -236,10 +234,9 @@ void addStageModes() {
     };
     elite.closeScreens = [] { MainWorldStageSelectSpecialPanel::close(); };
     elite.fightAgain = [](BattleHost& host, std::optional<int> next) {
-        auto& battle = ports::Battle::get();
         if (next) {
             host.setNextStage(true);
-            battle.sendMainSpecialBattleStart(*next);
+            ports::open(ports::StageFight{.kind = ports::StageFightKind::Elite, .stage = *next});
             if (auto* w = campaignModule<MainWorldSystem>()) {
                 w->sendEnterCampaign(0, MainWorldSystem::BATTLE_TYPE_SPECIAL);
                 w->clearLookArea();
@@ -247,7 +244,7 @@ void addStageModes() {
             // The elite stage the battle is fought for, as its screen hands it over.
             dispatchGameEvent(EventDefines::MAINWORLD_BAKE{MainWorldSystem::BATTLE_TYPE_SPECIAL, *next});
         } else if (const auto current = host.currentSpecialStage()) {
-            battle.sendMainSpecialBattleStart(*current);
+            ports::open(ports::StageFight{.kind = ports::StageFightKind::Elite, .stage = *current});
         }
     };
     elite.wayBack = [](BattleHost& host) {

@@ -63,7 +63,7 @@ void DramaEncounterSystem::setGoldBattleData(const msg::DsePlotCopyWarMove* pkg)
         return;
     }
     battleData.keep(*pkg);
-    ports::Battle::get().tally(pkg->attc(), {&pkg->defs().battle()});
+    dispatchGameEvent(ports::FightReported{.attacker = &pkg->attc(), .battles = {&pkg->defs().battle()}});
 }
 
 void DramaEncounterSystem::startBattle() { GuardDramaEncounterOverPanel::open(); }
@@ -81,7 +81,7 @@ void DramaEncounterSystem::BattleEnd() {
     battleLost = stars <= 0;
     setValue(battle.defs().def().name(), battle.defs().def().power());
     const std::vector<msg::DropData> drops(battle.drops().droplist().begin(), battle.drops().droplist().end());
-    ports::Battle::get().initPoltBattleInit(battle.attc(), battle.defs().def(), stars, drops);
+    ports::open(ports::Fight{.kind = ports::FightKind::Plot, .attacker = &battle.attc(), .defender = &battle.defs().def(), .outcome = stars, .drops = drops});
     // The rounds of this battle, as a battle-info message would bring them.
     msg::DseBattleInfo info;
     *info.mutable_info() = battle.defs().battle();

@@ -17,7 +17,7 @@ void GoldIslandSystem::setGoldBattleData(const msg::DseGoldIslandOccupy& pkg) {
     nextBattle = 1;
     std::vector<const msg::BattleInfo*> battles;
     for (const auto& b : pkg.info()) battles.push_back(&b.battle());
-    ports::Battle::get().tally(pkg.attacker(), battles);
+    dispatchGameEvent(ports::FightReported{.attacker = &pkg.attacker(), .battles = battles});
 }
 
 bool GoldIslandSystem::havOtherBattle() const { return battleData.has() && nextBattle <= battleData->info_size(); }
@@ -27,7 +27,7 @@ void GoldIslandSystem::startBattle() {
     const auto& battle = battleData->info(nextBattle - 1);
     const int stars = battleData->sucess() == 0 ? 3 : 0;
     ++nextBattle;
-    ports::Battle::get().initGoldIslandBattleInit(battleData->attacker(), battle.attc(), stars);
+    ports::open(ports::Fight{.kind = ports::FightKind::GoldIsland, .attacker = &battleData->attacker(), .defender = &battle.attc(), .outcome = stars});
     // The rounds of this battle, as a battle-info message would bring them.
     msg::DseBattleInfo info;
     *info.mutable_info() = battle.battle();

@@ -112,8 +112,7 @@ MainWorldCampaignScene::MainWorldCampaignScene() {
             w->checkAreaEnable(e.area);
         }
         gotoArea(e.area);
-        ports::Tutorial::get().CleanPanel();
-        ports::Tutorial::get().campaignAreaShown();
+        dispatchGameEvent(ports::CampaignAreaShown{});
     });
     switchListener_ = EventManager::instance().listen<MAINWORLD_SWITCH_BATTLE>(
         [this](const MAINWORLD_SWITCH_BATTLE& e) { switchType(e.kind); });

@@ -300,24 +300,23 @@ bool MainWorldSystem::sendNormalBattle(const MainStageOptData::Entry& entry, int
         default: break;
     }
     const int id = entry.baseData.id;
-    ports::Battle::get().setFirstBaseData(exp, gold);
     normalStage_ = id;
     if (auto* u = unlock()) {
         u->StageId = id;
         u->nextStageFight = false;
     }
     oldStar = entry.serverData ? entry.serverData->star() : 0;
-    ports::Battle::get().sendMainBattleStart(id);
+    ports::open(ports::StageFight{.stage = id, .firstClear = ports::FirstClear{static_cast<double>(exp), static_cast<double>(gold)}});
     dispatchGameEvent(EventDefines::MAINWORLD_BAKE{BATTLE_TYPE_NORMAL, campaignId});
     return true;
 }
 
 void MainWorldSystem::sendNormalSweepBattle(int stageId, int sweep) {
-    ports::Battle::get().sendMainSweepBattleStart(stageId, sweep);
+    ports::open(ports::StageFight{.kind = ports::StageFightKind::Sweep, .stage = stageId, .sweepType = sweep});
 }
 
 void MainWorldSystem::sendSpeSweepBattle(int eliteId, int sweep) {
-    ports::Battle::get().sendMainSpeSweepBattleStart(eliteId, sweep);
+    ports::open(ports::StageFight{.kind = ports::StageFightKind::EliteSweep, .stage = eliteId, .sweepType = sweep});
 }
 
 void MainWorldSystem::enterCampaignOfStage(int stage) {

@@ -619,16 +619,16 @@ bool DianFengTiaoZhanSystem::havOtherBattle() const {
 void DianFengTiaoZhanSystem::initLastBattleSkip(int star) {
     if (DianFengTiaoZhanBattleData.empty()) return;
     const auto& last = DianFengTiaoZhanBattleData.back();
-    ports::Battle::get().initDFTZBattleSkipInit(last.attacker(), last.defender(), star);
+    ports::open(ports::Fight{.kind = ports::FightKind::PeakDuelResult, .attacker = &last.attacker(), .defender = &last.defender(),
+                             .outcome = star});
 }
 
 void DianFengTiaoZhanSystem::startBattle() {
     if (!havOtherBattle()) return;
     const int star = GetWin() ? 3 : 0;
-    auto& b = ports::Battle::get();
     const bool automatch = DianFengTiaoZhanSystem_pkgData.has() && DianFengTiaoZhanSystem_pkgData->isautomatch();
     if (automatch || ShowEndPanel) {
-        if (automatch) ports::Battle::get().closePanelOnClick();
+        if (automatch) ports::open(ports::PeakDuelResultClose{});
         else {
             DianFengTiaozhanBattleInfoDescPanel::close();
             DianFengTiaozhanBattleInfoPanel::close();
@@ -638,7 +638,7 @@ void DianFengTiaoZhanSystem::startBattle() {
         SkipAll();
         ShowEndPanel = false;
         initLastBattleSkip(star);
-        b.endBattle(refreshRecords ? std::optional<int>(1) : std::nullopt);
+        ports::open(ports::FightEnd{refreshRecords ? std::optional<int>(1) : std::nullopt});
         if (refreshRecords) {
             JustForData = true;
             if (auto* s = dftzSender()) s->DceTeamBattleRecord(0);
@@ -646,8 +646,9 @@ void DianFengTiaoZhanSystem::startBattle() {
         return;
     }
     const auto& duel = DianFengTiaoZhanBattleData[static_cast<std::size_t>(DianFengTiaoZhanBattleType - 1)];
-    b.initDFTZBattleInit(duel.attacker(), duel.defender(), star);
-    b.battlePlay(duel.battle());
+    ports::open(ports::Fight{.kind = ports::FightKind::PeakDuel, .attacker = &duel.attacker(), .defender = &duel.defender(),
+                             .outcome = star});
+    ports::open(ports::FightRounds{&duel.battle()});
     ++DianFengTiaoZhanBattleType;
 }
 

@@ -294,12 +294,12 @@ bool GlobalAreanSystem::isOver() const {
 
 void GlobalAreanSystem::initGlobalBattle() {
     if (!battle_) return;
-    ports::Battle::get().initDaXiYangBattle(battle_->att, battle_->def, battle_->result,
-                                                    battle_->add_gold + battle_->talent_add_gold);
+    ports::open(ports::Fight{.kind = ports::FightKind::GlobalArenaRaid, .attacker = &battle_->att, .defender = &battle_->def,
+                             .outcome = battle_->result, .gold = battle_->add_gold + battle_->talent_add_gold});
 }
 
 void GlobalAreanSystem::startGlobalBattle() {
-    if (battle_) ports::Battle::get().battlePlay(battle_->info);
+    if (battle_) ports::open(ports::FightRounds{&battle_->info});
 }
 
 }  // namespace kh

@@ -50,7 +50,9 @@ std::vector<msg::GuildMemberData> ggbMembers() {
 }  // namespace
 
 void GlobalGuildBattleSystem::initBattle() {
-    if (battleData) ports::Battle::get().initGlobalGuildBattle(battleData->atktac(), battleData->deftac());
+    if (battleData)
+        ports::open(ports::Fight{.kind = ports::FightKind::GlobalGuildReplay, .attacker = &battleData->atktac(),
+                                 .defender = &battleData->deftac()});
 }
 
 void GlobalGuildBattleSystem::openMainPanel() {
@@ -153,7 +155,7 @@ void GlobalGuildBattleSystem::DealVsBattle(const msg::DseGlobalGuildBattleVsBatt
     if (pkg.res() != 0) return;
     battleData = pkg;
     initBattle();
-    ports::Battle::get().battlePlay(battleData->info());
+    ports::open(ports::FightRounds{&battleData->info()});
 }
 
 void GlobalGuildBattleSystem::DealScout(const msg::DseScoutGuild& pkg) {

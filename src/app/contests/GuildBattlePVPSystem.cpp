@@ -739,13 +739,14 @@ void Self::onBattleInfo(const msg::DseNewGuildBattleBattleInfo& pkg) {
 }
 
 void Self::StartFight_step2() {
-    if (pkg_.has()) ports::Battle::get().battlePlay(pkg_->battleinfo().info());
+    if (pkg_.has()) ports::open(ports::FightRounds{&pkg_->battleinfo().info()});
 }
 
 long long Self::StartFight() {
     if (!pkg_.has()) return 0;
     const auto& b = pkg_->battleinfo();
-    ports::Battle::get().NewGuildBattleRepalyInit(b.attacker(), b.defender(), b.star());
+    ports::open(ports::Fight{.kind = ports::FightKind::GuildTournamentReplay, .attacker = &b.attacker(), .defender = &b.defender(),
+                             .outcome = b.star()});
     ifChangeSide = false;
     return 1;
 }

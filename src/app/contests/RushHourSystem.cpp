@@ -264,7 +264,7 @@ void RushHourSystem::BattleOverShow(const msg::DseRushHourOp& pkg) {
     battle_info = pkg.battle_info();
     attack_win = pkg.attack_win();
     std::vector<const msg::BattleInfo*> battles{&battle_info};
-    ports::Battle::get().tally(att_tactic, battles);
+    dispatchGameEvent(ports::FightReported{.attacker = &att_tactic, .battles = battles});
     switch (fight_type) {
         case fight_pws_pt: RushHourOverPanel::new_(); break;
         case fight_pws_jj: BattleFightShow(); break;
@@ -280,10 +280,13 @@ void RushHourSystem::BattleOverShow(const msg::DseRushHourOp& pkg) {
 
 void RushHourSystem::BattleFightShow() {
     ReplayFight();
-    ports::Battle::get().battlePlay(battle_info);
+    ports::open(ports::FightRounds{&battle_info});
 }
 
-void RushHourSystem::ReplayFight() { ports::Battle::get().RushHourbattleInit(att_tactic, def_tactic, attack_win); }
+void RushHourSystem::ReplayFight() {
+    ports::open(ports::Fight{.kind = ports::FightKind::RushHour, .attacker = &att_tactic, .defender = &def_tactic,
+                             .outcome = attack_win ? 1 : 0});
+}
 
 // ---- gates, clock and requests
 

@@ -191,11 +191,12 @@ void WorldBattleSystem::setmyFightList(const std::vector<msg::EnemyData>& auditi
 }
 
 void WorldBattleSystem::StartFight() {
-    if (battle_.has()) ports::Battle::get().WorldBattleRepalybattleInit(battle_->atktac(), battle_->deftac());
+    if (battle_.has())
+        ports::open(ports::Fight{.kind = ports::FightKind::CrossArenaReplay, .attacker = &battle_->atktac(), .defender = &battle_->deftac()});
 }
 
 void WorldBattleSystem::StartFight_step2() {
-    if (battle_.has()) ports::Battle::get().battlePlay(battle_->info());
+    if (battle_.has()) ports::open(ports::FightRounds{&battle_->info()});
 }
 
 // ---- queries

@@ -90,7 +90,7 @@ void ShipSystem::OpenShipGet(const msg::ShipData& ship) {
 void ShipSystem::BuildingShipByid(int id, const std::string& name) {
     fleet::showFrame(1);
     if (fleet::tutorialRunning() && fleet::guideStep() <= 19) {
-        ports::Tutorial::get().SetGuideStep23(id, name, 23);
+        dispatchGameEvent(ports::ShipBuildGuided{.id = id, .name = name, .step = 23});
         return;
     }
     if (auto* s = fleet::sender()) s->BuildingShipById(id, name);
@@ -119,7 +119,7 @@ void ShipSystem::SetTactic(const std::vector<std::string>& shipids) {
 void ShipSystem::UpgradeShipByid(const std::string& id, bool all) {
     // The tutorial's ship-upgrade phase stores its step with the upgrade.
     if (fleet::shipUpgradeStepDue()) {
-        ports::Tutorial::get().SetGuideStep41(id, all, 41);
+        dispatchGameEvent(ports::ShipUpgradeGuided{.ship = id, .all = all, .step = 41});
         return;
     }
     if (auto* s = fleet::sender()) s->UpgradeShipByid(id, all);
@@ -135,7 +135,7 @@ void ShipSystem::SaveTrainShipByid(const std::string& id, bool besave) {
 
 void ShipSystem::TrainShipByid(const std::string& id, int type) {
     if (fleet::tutorialRunning() && fleet::guideStep() <= 93) {
-        ports::Tutorial::get().SetGuideStep150(id, type, 150);
+        dispatchGameEvent(ports::ShipTrainGuided{.ship = id, .type = type, .step = 150});
         return;
     }
     if (auto* s = fleet::sender()) s->TrainShipByid(id, type);
@@ -144,7 +144,7 @@ void ShipSystem::TrainShipByid(const std::string& id, int type) {
 void ShipSystem::SetSolider(const std::string& id, int pos) {
     // The tutorial's lineup phase stores its step with the lineup.
     if (fleet::tutorialRunning() && fleet::guideStep() < 27) {
-        ports::Tutorial::get().SetGuideStep27(id, pos, 27);
+        dispatchGameEvent(ports::LineUpGuided{.ship = id, .pos = pos, .step = 27});
         return;
     }
     if (auto* s = fleet::sender()) s->setSolider(id, pos);
@@ -157,7 +157,7 @@ void ShipSystem::SkillUpgrade(const std::string& shipid, int skillid, std::optio
         const int step = fleet::guideStep();
         const int next = step <= 64 ? 65 : step == 65 ? 66 : step == 66 ? 71 : 0;
         if (next != 0) {
-            ports::Tutorial::get().SetGuideStep65_66_71(shipid, skillid, restore, next);
+            dispatchGameEvent(ports::SkillUpgradeGuided{.ship = shipid, .skill = skillid, .restore = restore, .step = next});
             return;
         }
     }

@@ -184,7 +184,7 @@ BaseScene::BaseScene() {
     GuiManager::addResource({atlas()});
     container = engine::Node::create();
     container->setName("BaseScene");
-    ports::Battle::get().CreateMainSeaback(container.get());
+    ports::open(ports::HomeSea{container.get()});
     using namespace engine;
     // The flag and radar animations.
     std::shared_ptr<Sprite> flag;

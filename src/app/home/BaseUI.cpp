@@ -279,7 +279,7 @@ void BaseUI::wireTopLeft() {
         }
         // A tap refreshes the bar at once.
         if (st2.limitUnfolded) updateLimitActivity();
-        ports::Tutorial::get().RunStep();
+        dispatchGameEvent(ports::GuidedStepDone{});
     });
     setText(find("topLeft", "btn_kf_active/name"), text("btn_KF_limt_active"));
     show(find("topLeft", "btn_kf_active/flag"), false);
@@ -740,7 +740,7 @@ void BaseUI::buildDrawer() {
 }
 
 void BaseUI::toggleDrawer() {
-    ports::Tutorial::get().RunStep();
+    dispatchGameEvent(ports::GuidedStepDone{});
     const bool opening = shown(find("bottomRight", "sys_btn/open_btn/img"));
     show(find("bottomRight", "sys_btn/open_btn/img"), !opening);
     show(find("bottomRight", "sys_btn/open_btn/img_2"), opening);

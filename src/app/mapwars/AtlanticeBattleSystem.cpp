@@ -494,9 +494,9 @@ void AtlanticeBattleSystem::startBattle() {
     const auto& battle = battles_[static_cast<std::size_t>(cursor_ - 1)];
     ++cursor_;
     // Every battle of the record carries the grade of the whole record.
-    auto& b = ports::Battle::get();
-    b.initCannonBattleInit(battle.atktac(), battle.deftac(), win_ ? 3 : 0);
-    b.battlePlay(battle.info());
+    ports::open(ports::Fight{.kind = ports::FightKind::PortBattle, .attacker = &battle.atktac(), .defender = &battle.deftac(),
+                             .outcome = win_ ? 3 : 0});
+    ports::open(ports::FightRounds{&battle.info()});
 }
 
 }  // namespace kh

@@ -1,16 +1,17 @@
 #pragma once
-// The operations of the battle that other features and the layers below call:
-// the set-up and start roads of every kind of fight, the tally of fights that
-// a side mode's own reply reports, the result screens and the home port's sea.
-// One contract (see platform/Contract.h), implemented by the battle's
-// `BattleContract` and bound where the battle is added (`addBattleModules`);
-// each body is what the call does while no battle is bound.
+// What the battle offers other features and the layers below: the places
+// that set up and play every kind of fight (ports/Places.h), the fight a side
+// mode's own reply reports, and the questions the battle answers (one
+// contract, see platform/Contract.h, implemented by the battle's
+// `BattleContract` and bound where the battle is added, `addBattleModules`;
+// each body is what the call does while no battle is bound).
 
 #include <optional>
 #include <vector>
 
 #include <common.pb.h>
 
+#include "app/ports/Places.h"
 #include "platform/Contract.h"
 
 namespace kh::engine {
@@ -19,112 +20,117 @@ class Node;
 
 namespace kh::ports {
 
+// ---- the places the battle opens (ports/Places.h) ----
+
+// The kinds of fight another feature sets up from its own reply: the battle
+// scene with the two line-ups, the attacker on the left unless the kind's
+// mode says otherwise. `outcome` is what the kind's result screen reads.
+enum class FightKind {
+    MailReplay,             // a battle report's replay
+    PortBattle,             // the ocean battle's port battle: the grade of the whole record
+    Plot,                   // a plot stage's encounter: the stars, and `drops`
+    GoldIsland,             // the stars
+    GuildTransport,         // a guild transport robbery (the robber left): the stars, and `gold`
+    PeakDuel,               // a peak-challenge duel, with the scene switch: the stars
+    PeakDuelResult,         // the same, set up in place to show the result at once
+    GlobalArenaRaid,        // the global arena's raid: 3 won, 0 lost, and the `gold` gained
+    CrossArenaReplay,       // the replay of a cross-server arena bout
+    GlobalGuildReplay,      // a cross-server guild battle's replay (the attacker on the player's side)
+    RushHour,               // a rush-hour ladder fight: 1 when the attacker won
+    GuildTournamentReplay,  // the replay of a guild tournament battle: the stars it won
+};
+
+struct Fight {
+    static constexpr const char* kPlace = "Fight";
+    FightKind kind = FightKind::MailReplay;
+    const msg::TacticInfo* attacker = nullptr;
+    const msg::TacticInfo* defender = nullptr;
+    int outcome = 0;
+    int gold = 0;
+    std::vector<msg::DropData> drops = {};
+};
+
+// The rounds of the fight set up: played one after another.
+struct FightRounds {
+    static constexpr const char* kPlace = "FightRounds";
+    const msg::BattleInfo* info = nullptr;
+};
+
+// The fight ends (its scene left); `type` 1 skips the rest of a chain.
+struct FightEnd {
+    static constexpr const char* kPlace = "FightEnd";
+    std::optional<int> type = std::nullopt;
+};
+
+// A campaign fight asked of the server: a stage, a stage's sweep, an elite
+// stage's sweep, or an elite stage (its campaign). A normal stage's first
+// clear names the experience and gold its result screen shows.
+enum class StageFightKind { Stage, Sweep, EliteSweep, Elite };
+
+struct FirstClear {
+    double exp = 0;
+    double gold = 0;
+    bool operator==(const FirstClear&) const = default;
+};
+
+struct StageFight {
+    static constexpr const char* kPlace = "StageFight";
+    StageFightKind kind = StageFightKind::Stage;
+    int stage = 0;
+    int sweepType = 0;
+    std::optional<FirstClear> firstClear = std::nullopt;
+};
+
+// The peak challenge's result screen closes when it is open (its automatic
+// match goes on without it).
+struct PeakDuelResultClose {
+    static constexpr const char* kPlace = "PeakDuelResultClose";
+};
+
+// The home port's sea, added to the container as its lowest child.
+struct HomeSea {
+    static constexpr const char* kPlace = "HomeSea";
+    engine::Node* container = nullptr;
+};
+
+// The scripted first battle of the first-start demo.
+struct DemoFight {
+    static constexpr const char* kPlace = "DemoFight";
+};
+
+// ---- what the battle tells ----
+
+// A battle's scene has begun its fight.
+struct FightBegan {
+    static constexpr const char* kName = "FightBegan";
+};
+// A battle's result screen has opened.
+struct FightResultShown {
+    static constexpr const char* kName = "FightResultShown";
+};
+// The first-start demo's scripted battle is being set up (its scene's
+// resources gathered).
+struct DemoFightPrepared {
+    static constexpr const char* kName = "DemoFightPrepared";
+};
+
+// ---- what the battle hears ----
+
+// A side mode's own reply reported a fight (its attacker, the rounds of each
+// of its battles, and, where the reply says, whether the left side won): the
+// battle counts it for the result screens.
+struct FightReported {
+    static constexpr const char* kName = "FightReported";
+    const msg::TacticInfo* attacker = nullptr;
+    std::vector<const msg::BattleInfo*> battles = {};
+    std::optional<bool> leftWin = std::nullopt;
+};
+
+// ---- the questions the battle answers ----
+
 struct Battle : Contract<Battle> {
     static constexpr const char* kContractName = "Battle";
 
-    // Closes the peak challenge's result screen when it is open (its
-    // automatic match goes on without it).
-    virtual void closePanelOnClick() { unbound("closePanelOnClick"); }
-
-    // Adds the home port's sea to the container (its lowest child).
-    virtual void CreateMainSeaback(engine::Node* container) {
-        (void)container;
-        unbound("CreateMainSeaback");
-    }
-
-    // The scripted first battle of the first-start demo.
-    virtual void startVirtualBattle() { unbound("startVirtualBattle"); }
-    // The replay of a battle report: the scene with the two line-ups, then its rounds.
-    virtual void EmailRepalybattleInit(const msg::TacticInfo& attacker, const msg::TacticInfo& defender) {
-        (void)attacker, (void)defender;
-        unbound("EmailRepalybattleInit");
-    }
-    virtual void battlePlay(const msg::BattleInfo& info) {
-        (void)info;
-        unbound("battlePlay");
-    }
-    // The ocean battle's port battle: the two line-ups and the grade of the whole record.
-    virtual void initCannonBattleInit(const msg::TacticInfo& attacker, const msg::TacticInfo& defender, int grade) {
-        (void)attacker, (void)defender, (void)grade;
-        unbound("initCannonBattleInit");
-    }
-    // The side modes that bring their own battle reports set the fight up.
-    virtual void initPoltBattleInit(const msg::TacticInfo& attacker, const msg::TacticInfo& defender, int stars,
-                                    const std::vector<msg::DropData>& drops) {
-        (void)attacker, (void)defender, (void)stars, (void)drops;
-        unbound("initPoltBattleInit");
-    }
-    virtual void initGoldIslandBattleInit(const msg::TacticInfo& attacker, const msg::TacticInfo& defender, int stars) {
-        (void)attacker, (void)defender, (void)stars;
-        unbound("initGoldIslandBattleInit");
-    }
-    // A guild transport robbery's battle: the robber left, the robbed team right.
-    virtual void initGuildTransportBattleInit(const msg::TacticInfo& attacker, const msg::TacticInfo& defender,
-                                              int stars, int gold) {
-        (void)attacker, (void)defender, (void)stars, (void)gold;
-        unbound("initGuildTransportBattleInit");
-    }
-    // A peak-challenge duel: with the scene switch, or set up in place to show the result at once.
-    virtual void initDFTZBattleInit(const msg::TacticInfo& attacker, const msg::TacticInfo& defender, int stars) {
-        (void)attacker, (void)defender, (void)stars;
-        unbound("initDFTZBattleInit");
-    }
-    virtual void initDFTZBattleSkipInit(const msg::TacticInfo& attacker, const msg::TacticInfo& defender, int stars) {
-        (void)attacker, (void)defender, (void)stars;
-        unbound("initDFTZBattleSkipInit");
-    }
-    // Ends the battle; 1 skips the rest of a chain.
-    virtual void endBattle(std::optional<int> type) {
-        (void)type;
-        unbound("endBattle");
-    }
-    // The global arena's raid: the result (3 won, 0 lost) and the gold gained.
-    virtual void initDaXiYangBattle(const msg::TacticInfo& attacker, const msg::TacticInfo& defender, int result,
-                                    int gold) {
-        (void)attacker, (void)defender, (void)result, (void)gold;
-        unbound("initDaXiYangBattle");
-    }
-    // The replay of a cross-server arena bout, the attacker on the left.
-    virtual void WorldBattleRepalybattleInit(const msg::TacticInfo& attacker, const msg::TacticInfo& defender) {
-        (void)attacker, (void)defender;
-        unbound("WorldBattleRepalybattleInit");
-    }
-    // A cross-server guild battle's replay: the attacker on the player's side.
-    virtual void initGlobalGuildBattle(const msg::TacticInfo& attacker, const msg::TacticInfo& defender) {
-        (void)attacker, (void)defender;
-        unbound("initGlobalGuildBattle");
-    }
-    // A rush-hour ladder fight: the attacker on the left and whether it won.
-    virtual void RushHourbattleInit(const msg::TacticInfo& attacker, const msg::TacticInfo& defender, bool attackWin) {
-        (void)attacker, (void)defender, (void)attackWin;
-        unbound("RushHourbattleInit");
-    }
-    // The replay of a guild tournament battle, with the stars it won.
-    virtual void NewGuildBattleRepalyInit(const msg::TacticInfo& attacker, const msg::TacticInfo& defender, int stars) {
-        (void)attacker, (void)defender, (void)stars;
-        unbound("NewGuildBattleRepalyInit");
-    }
-    // The campaign's fights and sweeps.
-    virtual void sendMainBattleStart(int stageId) {
-        (void)stageId;
-        unbound("sendMainBattleStart");
-    }
-    virtual void sendMainSweepBattleStart(int stageId, int sweepType) {
-        (void)stageId, (void)sweepType;
-        unbound("sendMainSweepBattleStart");
-    }
-    virtual void sendMainSpeSweepBattleStart(int stageId, int sweepType) {
-        (void)stageId, (void)sweepType;
-        unbound("sendMainSpeSweepBattleStart");
-    }
-    virtual void sendMainSpecialBattleStart(int campaignId) {
-        (void)campaignId;
-        unbound("sendMainSpecialBattleStart");
-    }
-    virtual void setFirstBaseData(double exp, double gold) {
-        (void)exp, (void)gold;
-        unbound("setFirstBaseData");
-    }
     // Whether the battle that just ended goes on to the next stage.
     virtual bool isNextStage() {
         unbound("isNextStage");
@@ -134,18 +140,6 @@ struct Battle : Contract<Battle> {
     virtual bool isStart() {
         unbound("isStart");
         return false;
-    }
-
-    // Counts a fight that a side mode's own reply reports (its attacker and
-    // the rounds of each of its battles) for the result screens.
-    virtual void tally(const msg::TacticInfo& attacker, const std::vector<const msg::BattleInfo*>& battles) {
-        (void)attacker, (void)battles;
-        unbound("tally");
-    }
-    // Whether the left side won the fight being counted.
-    virtual void setLeftWin(bool leftWin) {
-        (void)leftWin;
-        unbound("setLeftWin");
     }
 };
 

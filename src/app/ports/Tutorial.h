@@ -1,132 +1,169 @@
 #pragma once
-// The operations of the guided tutorial and the first-start demo that other
-// features and the layers below call: one contract, bound by the tutorial
-// (TutorialContract, app/tutorial). The step counter, the branch and the
-// pause themselves are TutorialManager's fields (app/base), read and set
-// directly.
+// What the guided tutorial and the first-start demo offer other features and
+// the layers below: the places they open (ports/Places.h), what they hear
+// (the happenings the tutorial moves on from, and the actions it guides,
+// which it sends with their step), and the questions they answer (one
+// contract, bound by the tutorial: TutorialContract, app/tutorial). The step
+// counter, the branch and the pause themselves are TutorialManager's fields
+// (app/base), read and set directly.
 
 #include <functional>
 #include <string>
 
+#include "app/ports/Places.h"
+#include "app/shell/managers/EventManager.h"
 #include "platform/Contract.h"
 
 namespace kh::ports {
 
+// ---- the places the tutorial opens ----
+
+// The camp and role choice of a new commander.
+struct CampChoice {
+    static constexpr const char* kPlace = "CampChoice";
+};
+
+// A narrator's line of the demo's battle (1 to 3).
+struct NarratorLine {
+    static constexpr const char* kPlace = "NarratorLine";
+    int line = 1;
+};
+
+// The paged dialogue from a page; `done` runs when it closes.
+struct NarratorChat {
+    static constexpr const char* kPlace = "NarratorChat";
+    int page = 0;
+    std::function<void()> done = nullptr;
+};
+
+// ---- what the guided tutorial moves on from ----
+
+// The player has done what the guided step waits for (used the control it
+// points at, or its screen or reply has come): the tutorial moves on to the
+// next step of the main sequence or of the active level branch.
+struct GuidedStepDone {
+    static constexpr const char* kName = "GuidedStepDone";
+};
+
+// The way back at the end of a guided phase was taken (its screens closed):
+// the tutorial resumes from the stored step, as on each entry to the home port.
+struct GuidedPhaseLeft {
+    static constexpr const char* kName = "GuidedPhaseLeft";
+};
+
+// The arena panel stands with its list still.
+struct ArenaShown {
+    static constexpr const char* kName = "ArenaShown";
+};
+
+// The arena panel was closed while the tutorial ran.
+struct ArenaLeft {
+    static constexpr const char* kName = "ArenaLeft";
+};
+
+// The campaign map shows an area (however often the map redraws).
+struct CampaignAreaShown {
+    static constexpr const char* kName = "CampaignAreaShown";
+};
+
+// The player left the campaign map for the home port.
+struct CampaignMapLeft {
+    static constexpr const char* kName = "CampaignMapLeft";
+};
+
+// A campaign's stage panel has opened (not when a battle's return opens it again).
+struct CampaignStagesShown {
+    static constexpr const char* kName = "CampaignStagesShown";
+};
+
+// A goal of the limited war was claimed.
+struct LimitWarGoalClaimed {
+    static constexpr const char* kName = "LimitWarGoalClaimed";
+};
+
+// A new commander's first login data came: no video of the start plays yet.
+struct NewCommanderArrived {
+    static constexpr const char* kName = "NewCommanderArrived";
+};
+
+// ---- the actions the tutorial guides: each is sent with its guide step ----
+
+// The shop's scouting draw (kind, mode, ten draws).
+struct ScoutDrawGuided {
+    static constexpr const char* kName = "ScoutDrawGuided";
+    int id = 0, mode = 0;
+    bool ten = false;
+    int step = 0;
+};
+struct ShipBuildGuided {
+    static constexpr const char* kName = "ShipBuildGuided";
+    int id = 0;
+    std::string name;
+    int step = 0;
+};
+struct LineUpGuided {
+    static constexpr const char* kName = "LineUpGuided";
+    std::string ship;
+    int pos = 0, step = 0;
+};
+// A campaign battle's start (battle type, stage, rank).
+struct StageFightGuided {
+    static constexpr const char* kName = "StageFightGuided";
+    int type = 0, stage = 0, rank = 0, step = 0;
+};
+struct ShipUpgradeGuided {
+    static constexpr const char* kName = "ShipUpgradeGuided";
+    std::string ship;
+    bool all = false;
+    int step = 0;
+};
+struct PartEquipGuided {
+    static constexpr const char* kName = "PartEquipGuided";
+    std::string part;
+    int pos = 0, step = 0;
+};
+struct SkillUpgradeGuided {
+    static constexpr const char* kName = "SkillUpgradeGuided";
+    std::string ship;
+    int skill = 0;
+    bool restore = false;
+    int step = 0;
+};
+struct PartTransformGuided {
+    static constexpr const char* kName = "PartTransformGuided";
+    std::string part;
+    bool all = false;
+    int step = 0;
+};
+// The arena's fight (battle type, opponent, its rank, the player's rank).
+struct ArenaFightGuided {
+    static constexpr const char* kName = "ArenaFightGuided";
+    int type = 0;
+    std::string target;
+    int rank = 0, selfRank = 0, step = 0;
+};
+struct ShipTrainGuided {
+    static constexpr const char* kName = "ShipTrainGuided";
+    std::string ship;
+    int type = 0, step = 0;
+};
+
+// ---- the questions the tutorial answers ----
+
 struct Tutorial : Contract<Tutorial> {
     static constexpr const char* kContractName = "Tutorial";
 
-    // ---- the guided tutorial ----
     // Whether the tutorial runs (the main sequence short of its rest, a level
     // branch, or the step-80 sequence).
     virtual bool isRun() {
         unbound("isRun");
         return false;
     }
-    // The next step of the main sequence or of the active level branch.
-    virtual void RunStep() { unbound("RunStep"); }
-    // A battle has begun / its result screen has opened: the tutorial
-    // moves on from the fight button it pointed at, and on to the result
-    // screen's way back.
-    virtual void battleStarted() { unbound("battleStarted"); }
-    virtual void battleOver() { unbound("battleOver"); }
-    // The home port is back on top: the tutorial resumes from the stored
-    // step, as on each entry to the home port.
-    virtual void init() { unbound("init"); }
-    // Drops the current overlay.
-    virtual void CleanPanel() { unbound("CleanPanel"); }
-    // The arena panel stands with its list still: the tutorial moves on
-    // to the fight button, or after the arena's fight to its close button.
-    virtual void arenaShown() { unbound("arenaShown"); }
-    // The campaign map shows an area: the tutorial moves on from the
-    // control that led to the map, once however often the map redraws.
-    virtual void campaignAreaShown() { unbound("campaignAreaShown"); }
-    // A campaign's stage panel has opened: the tutorial moves on from the
-    // campaign's icon to the fight button (not when a battle's return
-    // opens the panel again).
-    virtual void stagesShown() { unbound("stagesShown"); }
-    // A goal of the limited war was claimed: on the last round's limited-war
-    // road the tutorial moves on from the goal it pointed at.
-    virtual void limitWarClaimed() { unbound("limitWarClaimed"); }
-    // The two atlases of the overlay's images.
-    virtual void addTutorialResources() { unbound("addTutorialResources"); }
-
-    // ---- checkpoints: the step sent together with the action it guides ----
-    // The first tutorial checkpoint: guide step 15 sent together with the
-    // battle start of a campaign stage (stage, battle type, rank). Without
-    // the checkpoints the stage starts as a plain campaign battle.
-    virtual void SetGuideStep15(const std::string& stage, int type, int rank) {
-        (void)stage, (void)type, (void)rank;
-        unbound("SetGuideStep15");
-    }
-    // The shop's single scouting draw (kind, mode, ten draws) with its step.
-    virtual void SetGuideStep19(int id, int mode, bool tencount, int step) {
-        (void)id, (void)mode, (void)tencount, (void)step;
-        unbound("SetGuideStep19");
-    }
-    virtual void SetGuideStep23(int id, const std::string& name, int step) {
-        (void)id, (void)name, (void)step;
-        unbound("SetGuideStep23");
-    }
-    virtual void SetGuideStep27(const std::string& id, int pos, int step) {
-        (void)id, (void)pos, (void)step;
-        unbound("SetGuideStep27");
-    }
-    // A campaign battle's start (battle type, stage, rank) with its step.
-    virtual void SetGuideStep34_48_64_78(int type, int target, int rank, int step) {
-        (void)type, (void)target, (void)rank, (void)step;
-        unbound("SetGuideStep34_48_64_78");
-    }
-    virtual void SetGuideStep41(const std::string& id, bool all, int step) {
-        (void)id, (void)all, (void)step;
-        unbound("SetGuideStep41");
-    }
-    virtual void SetGuideStep58(const std::string& id, int pos, int step) {
-        (void)id, (void)pos, (void)step;
-        unbound("SetGuideStep58");
-    }
-    virtual void SetGuideStep65_66_71(const std::string& ship, int skill, bool restore, int step) {
-        (void)ship, (void)skill, (void)restore, (void)step;
-        unbound("SetGuideStep65_66_71");
-    }
-    virtual void SetGuideStep82(const std::string& id, bool all, int step) {
-        (void)id, (void)all, (void)step;
-        unbound("SetGuideStep82");
-    }
-    // The arena's fight sent as the arena checkpoint: the battle start
-    // (battle type, opponent, its rank, the player's rank) with the step.
-    virtual void SetGuideStep93(int type, const std::string& target, int rank, int selfRank, int step) {
-        (void)type, (void)target, (void)rank, (void)selfRank, (void)step;
-        unbound("SetGuideStep93");
-    }
-    virtual void SetGuideStep150(const std::string& id, int type, int step) {
-        (void)id, (void)type, (void)step;
-        unbound("SetGuideStep150");
-    }
-    // An analytics mark of a step: its key and its event text.
-    virtual void WebMark(const std::string& key, const std::string& event) {
-        (void)key, (void)event;
-        unbound("WebMark");
-    }
-
-    // ---- the first-start demo ----
     // Whether the first-start demo runs.
     virtual bool RUNNING() {
         unbound("RUNNING");
         return false;
     }
-    // The narrator's lines of the demo's battle.
-    virtual void showGirlWords1() { unbound("showGirlWords1"); }
-    virtual void showGirlWords2() { unbound("showGirlWords2"); }
-    virtual void showGirlWords3() { unbound("showGirlWords3"); }
-    // The paged dialogue from a page; the callback runs when it closes.
-    virtual void showVirtualChat(int index, std::function<void()> done) {
-        (void)index, (void)done;
-        unbound("showVirtualChat");
-    }
-    // The first login data of a new commander: no video of the start is playing.
-    virtual void resetVideoFlags() { unbound("resetVideoFlags"); }
-    // The camp and role choice of a new commander.
-    virtual void ChoosePanelOpen() { unbound("ChoosePanelOpen"); }
 };
 
 }  // namespace kh::ports
@@ -136,7 +173,7 @@ namespace kh {
 // A screen whose control the guided tutorial pointed at moves it on to its
 // next step once the player has used it; nothing while the tutorial is off.
 inline void nextTutorialStep() {
-    if (ports::Tutorial::get().isRun()) ports::Tutorial::get().RunStep();
+    if (ports::Tutorial::get().isRun()) dispatchGameEvent(ports::GuidedStepDone{});
 }
 
 }  // namespace kh

@@ -153,17 +153,15 @@ void EmailSystem::setPkg(const msg::DseBattleReview& reply) {
         tracked = &pkg->atktac();
         leftWin = true;
     }
-    auto& battle = ports::Battle::get();
-    battle.tally(*tracked, {&pkg->info()});
-    battle.setLeftWin(leftWin);
+    dispatchGameEvent(ports::FightReported{.attacker = tracked, .battles = {&pkg->info()}, .leftWin = leftWin});
 }
 
 void EmailSystem::StartEmailFight() {
-    if (pkg) ports::Battle::get().EmailRepalybattleInit(pkg->atktac(), pkg->deftac());
+    if (pkg) ports::open(ports::Fight{.kind = ports::FightKind::MailReplay, .attacker = &pkg->atktac(), .defender = &pkg->deftac()});
 }
 
 void EmailSystem::StartEmailFight_step2() {
-    if (pkg) ports::Battle::get().battlePlay(pkg->info());
+    if (pkg) ports::open(ports::FightRounds{&pkg->info()});
 }
 
 }  // namespace kh

@@ -46,7 +46,7 @@ void GuildTransportSystem::setBattleData(const msg::DseGuildTransformRobbery& pk
     next_ = 1;
     std::vector<const msg::BattleInfo*> battles;
     for (const auto& b : pkg.battleinfo()) battles.push_back(&b.battle());
-    ports::Battle::get().tally(pkg.attacker(), battles);
+    dispatchGameEvent(ports::FightReported{.attacker = &pkg.attacker(), .battles = battles});
 }
 
 void GuildTransportSystem::fill(msg::DseGuildTransformation& out) const {
@@ -94,7 +94,8 @@ void GuildTransportSystem::startBattle() {
     // The battle result holds whole gold; the half is shown as the replay's result takes it.
     const int gold = static_cast<int>(battleGold(next_));
     ++next_;
-    ports::Battle::get().initGuildTransportBattleInit(chain_->attacker(), battle.attc(), stars, gold);
+    ports::open(ports::Fight{.kind = ports::FightKind::GuildTransport, .attacker = &chain_->attacker(), .defender = &battle.attc(),
+                             .outcome = stars, .gold = gold});
     msg::DseBattleInfo info;
     *info.mutable_info() = battle.battle();
     dispatchGameEvent(EventDefines::BATTLE_START{static_cast<const msg::DseBattleInfo*>(&info)});

@@ -139,7 +139,7 @@ void ShopSystem::Spy2Ship(int id, int mod, bool tencount, bool flag, bool ifMarc
                                       : WarehouseSystem::getItemCount(1008) + WarehouseSystem::getItemCount(1260);
     // The tutorial's scouting draw stores its step with the draw.
     if (id == 2 && !tencount && tickets > 0 && tutorialScouting())
-        return ports::Tutorial::get().SetGuideStep19(id, mod, tencount, 19);
+        return dispatchGameEvent(ports::ScoutDrawGuided{.id = id, .mode = mod, .ten = tencount, .step = 19});
     if (tickets > 0 && (!tencount || tickets >= kTen)) return draw();
     buyItemsThenDraw(id, mod, tencount);
 }

@@ -16,6 +16,7 @@ void addDemoModules(ModuleSet& set) {
 
     // The tutorial's contract, bound with the first of its modules.
     set.bind<ports::Tutorial>(set.add<TutorialContract>());
+    addDemoChannels();
 }
 
 }  // namespace kh

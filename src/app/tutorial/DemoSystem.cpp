@@ -40,7 +40,7 @@ void DemoSystem::clearSystem() {
 }
 
 void DemoSystem::mark(const char* key, const char*) {
-    if (auto* m = TutorialMarks::find()) m->WebMark(key);
+    TutorialMarks::instance().WebMark(key);
 }
 
 void DemoSystem::onStep(int step) {
@@ -82,7 +82,8 @@ void DemoSystem::onStep(int step) {
 bool DemoSystem::playVideo(const std::string& file) {
     auto& bridge = platform::NativeBridge::instance();
     const std::string skip = scenekit::text("btn_skip");
-    // The native side calls back once per video, on the main thread.
+    // The native side calls back once per video, on the main thread (after
+    // a restart, with no demo left to tell).
     auto ended = [](const std::string& type) {
         if (auto* demo = DemoSystem::find()) demo->movieCallBack(type);
     };
@@ -117,7 +118,7 @@ void DemoSystem::startVirtual() {
     if (auto* scenes = SceneSystem::find()) scenes->clearScene();
     auto go = [] {
         ports::Home::get().init();
-        ports::Battle::get().startVirtualBattle();
+        ports::open(ports::DemoFight{});
     };
     AppEnvironment::instance().after(0.1, go);
 }

@@ -12,8 +12,6 @@ namespace kh {
 
 namespace {
 
-LoadingSystem* loadingClock() { return LoadingSystem::find(); }
-
 engine::Node* loadingBar(LoadingUI& ui) {
     auto holder = ui.root() ? ui.root()->findPath("loading_exp") : nullptr;
     return holder ? holder->getChildByName("bar") : nullptr;
@@ -34,25 +32,25 @@ LoadingUI::LoadingUI()
         bar->setScaleX(0);
         holder->addChild(bar);
     }
-    if (auto* clock = loadingClock()) clock->init({[] { return getLoadingFlag(); }, [] { updateLoading(); }});
+    LoadingSystem::instance().init({[] { return getLoadingFlag(); }, [] { updateLoading(); }});
 }
 
 void LoadingUI::clear() {
-    if (auto* clock = loadingClock()) clock->unscheduler();
+    // A scene cleared in a restart may outlive the set that held the clock.
+    if (auto* clock = LoadingSystem::find()) clock->unscheduler();
     ModeScreen::clear();
 }
 
 int LoadingUI::getLoadingFlag() {
-    auto* clock = loadingClock();
-    return clock ? clock->loadingFlag : LOADING_UPDATE;
+    return LoadingSystem::instance().loadingFlag;
 }
 
 float LoadingUI::barShare(double value) { return static_cast<float>(std::clamp(value, 0.0, 100.0) / 100.0); }
 
 void LoadingUI::updateLoading() {
     auto* ui = getInstance();
-    auto* clock = loadingClock();
-    if (!ui || !clock) return;
+    if (!ui) return;
+    auto* clock = &LoadingSystem::instance();
     if (clock->loadingExp >= 100) {
         if (clock->loadingFlag == LOADING_LOAD) {
             clock->unscheduler();

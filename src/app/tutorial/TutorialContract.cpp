@@ -2,99 +2,85 @@
 
 #include "app/tables/TableEngine.h"
 #include "app/ports/Battle.h"
+#include "app/ports/Listeners.h"
 #include "app/tutorial/CampChoice.h"
 #include "app/tutorial/DemoSystem.h"
 #include "app/tutorial/TutorialCheckpoints.h"
-#include "app/tutorial/TutorialMarks.h"
 #include "app/tutorial/TutorialSystem.h"
 
 namespace kh {
 
-namespace {
-
-template <class M, class Fn>
-void onLive(Fn fn) {
-    if (auto* m = M::find()) fn(*m);
-}
-
-}  // namespace
-
 void startTutorialStage(const std::string& stage, int type, int rank) {
+    // The demo runs before the guided tutorial's modules join the set.
     if (auto* c = TutorialCheckpoints::find()) c->SetGuideStep15(type, stage, rank);
-    else ports::Battle::get().sendMainBattleStart(static_cast<int>(library::toint(stage)));
+    else ports::open(ports::StageFight{.stage = static_cast<int>(library::toint(stage))});
 }
 
 bool TutorialContract::isRun() {
+    // Bound with the demo, before the tutorial system joins the set: the
+    // features added between them ask it while they load.
     const auto* s = TutorialSystem::find();
     return s && s->isRun();
 }
-void TutorialContract::RunStep() { onLive<TutorialSystem>([](auto& s) { s.RunStep(); }); }
-void TutorialContract::battleStarted() { onLive<TutorialSystem>([](auto& s) { s.battleStarted(); }); }
-void TutorialContract::battleOver() { onLive<TutorialSystem>([](auto& s) { s.battleOver(); }); }
-void TutorialContract::init() { onLive<TutorialSystem>([](auto& s) { s.init(); }); }
-void TutorialContract::CleanPanel() { onLive<TutorialSystem>([](auto& s) { s.CleanPanel(); }); }
-void TutorialContract::arenaShown() { onLive<TutorialSystem>([](auto& s) { s.arenaShown(); }); }
-void TutorialContract::campaignAreaShown() { onLive<TutorialSystem>([](auto& s) { s.campaignAreaShown(); }); }
-void TutorialContract::stagesShown() { onLive<TutorialSystem>([](auto& s) { s.stagesShown(); }); }
-void TutorialContract::limitWarClaimed() { onLive<TutorialSystem>([](auto& s) { s.limitWarClaimed(); }); }
-void TutorialContract::addTutorialResources() {
-    // Bound with the demo, before the tutorial system joins the set.
-    if (TutorialSystem::find() != nullptr) tutorial_system::addTutorialResources();
-}
 
-void TutorialContract::SetGuideStep15(const std::string& stage, int type, int rank) {
-    startTutorialStage(stage, type, rank);
-}
-void TutorialContract::SetGuideStep19(int id, int mode, bool tencount, int step) {
-    onLive<TutorialCheckpoints>([&](auto& c) { c.SetGuideStep19(id, mode, tencount, step); });
-}
-void TutorialContract::SetGuideStep23(int id, const std::string& name, int step) {
-    onLive<TutorialCheckpoints>([&](auto& c) { c.SetGuideStep23(id, name, step); });
-}
-void TutorialContract::SetGuideStep27(const std::string& id, int pos, int step) {
-    onLive<TutorialCheckpoints>([&](auto& c) { c.SetGuideStep27(id, pos, step); });
-}
-void TutorialContract::SetGuideStep34_48_64_78(int type, int target, int rank, int step) {
-    onLive<TutorialCheckpoints>([&](auto& c) { c.SetGuideStep34_48_64_78(type, std::to_string(target), rank, step); });
-}
-void TutorialContract::SetGuideStep41(const std::string& id, bool all, int step) {
-    onLive<TutorialCheckpoints>([&](auto& c) { c.SetGuideStep41(id, all, step); });
-}
-void TutorialContract::SetGuideStep58(const std::string& id, int pos, int step) {
-    onLive<TutorialCheckpoints>([&](auto& c) { c.SetGuideStep58(id, pos, step); });
-}
-void TutorialContract::SetGuideStep65_66_71(const std::string& ship, int skill, bool restore, int step) {
-    onLive<TutorialCheckpoints>([&](auto& c) { c.SetGuideStep65_66_71(ship, skill, restore, step); });
-}
-void TutorialContract::SetGuideStep82(const std::string& id, bool all, int step) {
-    onLive<TutorialCheckpoints>([&](auto& c) { c.SetGuideStep82(id, all, step); });
-}
-void TutorialContract::SetGuideStep93(int type, const std::string& target, int rank, int selfRank, int step) {
-    onLive<TutorialCheckpoints>([&](auto& c) { c.SetGuideStep93(type, target, rank, selfRank, step); });
-}
-void TutorialContract::SetGuideStep150(const std::string& id, int type, int step) {
-    onLive<TutorialCheckpoints>([&](auto& c) { c.SetGuideStep150(id, type, step); });
-}
-void TutorialContract::WebMark(const std::string& key, const std::string&) {
-    onLive<TutorialMarks>([&](auto& m) { m.WebMark(key); });
-}
+bool TutorialContract::RUNNING() { return DemoSystem::instance().RUNNING; }
 
-bool TutorialContract::RUNNING() {
-    const auto* d = DemoSystem::find();
-    return d && d->RUNNING;
-}
-void TutorialContract::showGirlWords1() { onLive<DemoSystem>([](auto& d) { d.showGirlWords1(); }); }
-void TutorialContract::showGirlWords2() { onLive<DemoSystem>([](auto& d) { d.showGirlWords2(); }); }
-void TutorialContract::showGirlWords3() { onLive<DemoSystem>([](auto& d) { d.showGirlWords3(); }); }
-void TutorialContract::showVirtualChat(int index, std::function<void()> done) {
-    onLive<DemoSystem>([&](auto& d) { d.showVirtualChat(index, std::move(done)); });
-}
-void TutorialContract::resetVideoFlags() {
-    onLive<DemoSystem>([](auto& d) {
+void addDemoChannels() {
+    ports::addPlace<ports::CampChoice>([](const ports::CampChoice&) { ChooseSystem::instance().ChoosePanelOpen(); });
+    ports::addPlace<ports::NarratorLine>([](const ports::NarratorLine& n) {
+        auto& d = DemoSystem::instance();
+        if (n.line == 1) d.showGirlWords1();
+        else if (n.line == 2) d.showGirlWords2();
+        else if (n.line == 3) d.showGirlWords3();
+    });
+    ports::addPlace<ports::NarratorChat>(
+        [](const ports::NarratorChat& c) { DemoSystem::instance().showVirtualChat(c.page, c.done); });
+    ports::listen<ports::NewCommanderArrived>([](const ports::NewCommanderArrived&) {
+        auto& d = DemoSystem::instance();
         d.ISREPEAT = false;
         d.isPlayCG = false;
     });
 }
-void TutorialContract::ChoosePanelOpen() { onLive<ChooseSystem>([](auto& c) { c.ChoosePanelOpen(); }); }
+
+void addTutorialChannels() {
+    auto system = [](void (TutorialSystem::*fn)()) {
+        return [fn](const auto&) { (TutorialSystem::instance().*fn)(); };
+    };
+    ports::listen<ports::GuidedStepDone>(system(&TutorialSystem::RunStep));
+    ports::listen<ports::GuidedPhaseLeft>(system(&TutorialSystem::init));
+    ports::listen<ports::FightBegan>(system(&TutorialSystem::battleStarted));
+    ports::listen<ports::FightResultShown>(system(&TutorialSystem::battleOver));
+    ports::listen<ports::ArenaShown>(system(&TutorialSystem::arenaShown));
+    ports::listen<ports::ArenaLeft>([](const ports::ArenaLeft&) {
+        auto& s = TutorialSystem::instance();
+        s.CleanPanel();
+        s.RunStep();
+    });
+    ports::listen<ports::CampaignAreaShown>([](const ports::CampaignAreaShown&) {
+        auto& s = TutorialSystem::instance();
+        s.CleanPanel();
+        s.campaignAreaShown();
+    });
+    ports::listen<ports::CampaignMapLeft>(system(&TutorialSystem::CleanPanel));
+    ports::listen<ports::CampaignStagesShown>(system(&TutorialSystem::stagesShown));
+    ports::listen<ports::LimitWarGoalClaimed>(system(&TutorialSystem::limitWarClaimed));
+    ports::listen<ports::DemoFightPrepared>([](const ports::DemoFightPrepared&) { tutorial_system::addTutorialResources(); });
+
+    // The guided actions, each sent with its step.
+    auto& c = TutorialCheckpoints::instance();
+    ports::listen<ports::ScoutDrawGuided>([&c](const auto& e) { c.SetGuideStep19(e.id, e.mode, e.ten, e.step); });
+    ports::listen<ports::ShipBuildGuided>([&c](const auto& e) { c.SetGuideStep23(e.id, e.name, e.step); });
+    ports::listen<ports::LineUpGuided>([&c](const auto& e) { c.SetGuideStep27(e.ship, e.pos, e.step); });
+    ports::listen<ports::StageFightGuided>(
+        [&c](const auto& e) { c.SetGuideStep34_48_64_78(e.type, std::to_string(e.stage), e.rank, e.step); });
+    ports::listen<ports::ShipUpgradeGuided>([&c](const auto& e) { c.SetGuideStep41(e.ship, e.all, e.step); });
+    ports::listen<ports::PartEquipGuided>([&c](const auto& e) { c.SetGuideStep58(e.part, e.pos, e.step); });
+    ports::listen<ports::SkillUpgradeGuided>(
+        [&c](const auto& e) { c.SetGuideStep65_66_71(e.ship, e.skill, e.restore, e.step); });
+    ports::listen<ports::PartTransformGuided>([&c](const auto& e) { c.SetGuideStep82(e.part, e.all, e.step); });
+    ports::listen<ports::ArenaFightGuided>(
+        [&c](const auto& e) { c.SetGuideStep93(e.type, e.target, e.rank, e.selfRank, e.step); });
+    ports::listen<ports::ShipTrainGuided>([&c](const auto& e) { c.SetGuideStep150(e.ship, e.type, e.step); });
+}
 
 }  // namespace kh

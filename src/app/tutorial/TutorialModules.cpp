@@ -4,6 +4,7 @@
 #include "app/tutorial/LoadingSystem.h"
 #include "app/tutorial/LoadingUI.h"
 #include "app/tutorial/TutorialCheckpoints.h"
+#include "app/tutorial/TutorialContract.h"
 #include "app/tutorial/TutorialMarks.h"
 #include "app/tutorial/TutorialSteps.h"
 #include "app/tutorial/TutorialSystem.h"
@@ -17,6 +18,7 @@ void addTutorialModules(ModuleSet& set) {
     marks.testWebServer = platform::BuildSettings::instance().getString("platform/testWeb");
     auto& system = set.add<TutorialSystem>();
     TutorialSteps::registerAll(system);
+    addTutorialChannels();
     set.add<LoadingSystem>();
     addSceneMakers({sceneMaker<LoadingUI>(SceneClass::LoadingUI)});
     addTutorialTickRows();

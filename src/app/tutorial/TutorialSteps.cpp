@@ -697,6 +697,7 @@ void show(TutorialSystem& system, const std::string& name, const Row& row) {
                                                           row.talk.empty() ? name : row.talk);
         }
         if (row.movesOnUse) overlay->onUse = [] {
+            // The overlay is a scene node, which a restart may leave behind the set.
             if (auto* t = TutorialSystem::find()) t->controlUsed();
         };
         // Only a touch on the control itself uses it: a touch the window lets

@@ -254,6 +254,7 @@ void TutorialSystem::checkUse(std::size_t shownAt, int frames) {
     auto* e = engine::Engine::currentOrNull();
     if (!e) return;
     e->scheduler().scheduleOnce([shownAt, frames](float) {
+        // A one-shot of the scheduler, which may run after a restart's teardown.
         auto* self = TutorialSystem::find();
         if (!self || self->shown.size() != shownAt || self->state().branch_type == 0) return;
         auto* engine = engine::Engine::currentOrNull();

@@ -102,10 +102,10 @@ TEST(PlotCopyReplies, EachReplyReachesItsScreensAndShowsItsText) {
          {english("panel_guard_goldisland_comment_22")}},
         {"DseGoldIslandOccupy", "sucess: 0 info { }",
          [](PveWorld&) {
-             return GoldIslandSystem::instance().battleData.has() && BattleFake::instance().has("initGoldIslandBattleInit");
+             return GoldIslandSystem::instance().battleData.has() && (BattleFake::instance().fights(ports::FightKind::GoldIsland) > 0);
          },
          {}},
-        {"DseGoldIslandOccupy", "sucess: 3", [](PveWorld&) { return !BattleFake::instance().has("initGoldIslandBattleInit"); },
+        {"DseGoldIslandOccupy", "sucess: 3", [](PveWorld&) { return !(BattleFake::instance().fights(ports::FightKind::GoldIsland) > 0); },
          {english("panel_guard_goldisland_occupy_3")}},
         {"DseGoldIslandInviteMemberlist", "", [](PveWorld&) { return !GoldIslandPlayerListPanel::isOpen(); },
          {english("panel_guard_goldisland_comment_for_show_3")}},

@@ -35,11 +35,11 @@ TEST(GoalReplies, OnlyAGrantedClaimMarksTheGoalAndTellsThePlayer) {
     ASSERT_EQ(w.sent(), (std::vector<std::string>{"DceGetDayLimitFight"}));
     w.deliverText<msg::DseGetDayLimitFight>("res: 1");
     EXPECT_FALSE(LimitOptData::instance().isGotten(2));
-    EXPECT_FALSE(w.tutorial->has("limitWarClaimed"));
+    EXPECT_FALSE(w.tutorial->has("LimitWarGoalClaimed"));
     EXPECT_TRUE(w.toasts().empty());
     w.deliverText<msg::DseGetDayLimitFight>("res: 0");
     EXPECT_TRUE(LimitOptData::instance().isGotten(2));
-    EXPECT_TRUE(w.tutorial->has("limitWarClaimed"));
+    EXPECT_TRUE(w.tutorial->has("LimitWarGoalClaimed"));
     EXPECT_EQ(w.toasts(), std::vector<std::string>{"Reward claimed"});
 }
 

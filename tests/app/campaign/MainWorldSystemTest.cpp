@@ -299,7 +299,11 @@ TEST(FightCheck, APassingFightStartsTheBattleAndRemembersThePanel) {
     CampaignWorld w;
     const auto e = entry(110102, record(110102, 2, 1));
     EXPECT_TRUE(w.world().sendNormalBattle(e, 1, 10, 20));
-    EXPECT_EQ(BattleFake::instance().calls, (std::vector<std::string>{"setFirstBaseData", "sendMainBattleStart(110102)"}));
+    const auto fights = BattleFake::instance().places.of<ports::StageFight>();
+    ASSERT_EQ(fights.size(), 1u);
+    EXPECT_EQ(fights[0].kind, ports::StageFightKind::Stage);
+    EXPECT_EQ(fights[0].stage, 110102);
+    EXPECT_EQ(fights[0].firstClear, (ports::FirstClear{10, 20}));
     EXPECT_EQ(w.world().oldStar, 2);
     EXPECT_EQ(w.world().getNormalStageData(), 110102);
     EXPECT_EQ(w.unlock().StageId, 110102);

@@ -182,11 +182,11 @@ TEST(CrossServerArenaRedDots, WithoutContestDataAllAreOffAndTheCheerCheckGoesOnc
 TEST(CrossServerArenaReplays, ABoutIsReplayedOnlyOnSuccessAndProgressNeedsBouts) {
     CrossServerTestWorld w;
     w.deliver<msg::DseGlobalArenaBattle>("res: 1");
-    EXPECT_FALSE(BattleFake::instance().has("WorldBattleRepalybattleInit"));
+    EXPECT_FALSE((BattleFake::instance().fights(ports::FightKind::CrossArenaReplay) > 0));
     EXPECT_EQ(w.toasts().back(), "This battle report cannot be replayed.");
     w.deliver<msg::DseGlobalArenaBattle>("res: 0 atkTac { name: \"A\" } defTac { name: \"B\" } info { roundlist { roundid: 1 } }");
-    EXPECT_TRUE(BattleFake::instance().has("WorldBattleRepalybattleInit"));
-    EXPECT_TRUE(BattleFake::instance().has("battlePlay"));
+    EXPECT_TRUE((BattleFake::instance().fights(ports::FightKind::CrossArenaReplay) > 0));
+    EXPECT_TRUE((BattleFake::instance().rounds() > 0));
 
     w.deliver<msg::DseGlobalArenaBattleProgress>("memberleft { uid: \"a\" } memberright { uid: \"b\" }");
     EXPECT_FALSE(WorldBattleZhanKuangPanel::isOpen());

@@ -45,7 +45,7 @@ TEST(GlobalArenaScreens, FromTheMainScreenToAnAttackAndACollection) {
     EXPECT_EQ(w.last<msg::DceRobGoldOp>().op_type(), 5);
     EXPECT_EQ(w.last<msg::DceRobGoldOp>().island_id(), 102);
     w.answer<msg::DceRobGoldOp>();
-    EXPECT_TRUE(BattleFake::instance().has("battlePlay"));
+    EXPECT_TRUE((BattleFake::instance().rounds() > 0));
     EXPECT_EQ(w.arena().getCurData()->rob_count, 4);
     EXPECT_EQ(w.arena().getChoosePerson_value()->name, "Tidewatch");
     EXPECT_EQ(w.state["crossServer"]["globalArena"]["islands"][1]["uid"], "30001") << "the world keeps the island";
@@ -364,7 +364,7 @@ TEST(GlobalArenaScreens, TheResourceInformationFollowsTheArenasReplies) {
     };
     for (const auto& c : cases) {
         CrossServerTestWorld w;
-        BattleFake::instance().calls.clear();
+        BattleFake::instance().places.clear();
         auto info = GlobalGuardAreanInfoPanel::new_();
         ASSERT_TRUE(info);
         w.deliver<msg::DseResourceData>("res: 0 rank: 30");

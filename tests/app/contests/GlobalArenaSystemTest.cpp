@@ -197,8 +197,8 @@ TEST(GlobalArenaReplies, AnAttackPlaysItsBattleAndKeepsItsEventUnshown) {
         "op_type: 5 res: 0 page: 1 event_id: 3 add_gold: 40 talent_add_gold: 10 add_score: 10 rank: 2 attack_win: true "
         "battle_id: \"b-9\" att_tactic { name: \"Commander\" } def_tactic { name: \"Tidewatch\" power: 16000 camp: 2 } "
         "battle_info { roundlist { roundid: 1 } }");
-    EXPECT_TRUE(BattleFake::instance().has("initDaXiYangBattle"));
-    EXPECT_TRUE(BattleFake::instance().has("battlePlay"));
+    EXPECT_TRUE((BattleFake::instance().fights(ports::FightKind::GlobalArenaRaid) > 0));
+    EXPECT_TRUE((BattleFake::instance().rounds() > 0));
     ASSERT_TRUE(w.arena().getBattleRecord());
     EXPECT_EQ(w.arena().getBattleRecord()->result, 3);
     EXPECT_EQ(w.arena().getBattleRecord()->add_gold + w.arena().getBattleRecord()->talent_add_gold, 50);
@@ -209,9 +209,9 @@ TEST(GlobalArenaReplies, AnAttackPlaysItsBattleAndKeepsItsEventUnshown) {
     EXPECT_EQ(w.arena().battleId, "b-9");
     // A replay on the result screen sets the same battle up again.
     w.clearSent();
-    BattleFake::instance().calls.clear();
+    BattleFake::instance().places.clear();
     GlobalAreanSystem::instance().initGlobalBattle();
-    EXPECT_EQ(BattleFake::instance().count("initDaXiYangBattle"), 1);
+    EXPECT_EQ(BattleFake::instance().fights(ports::FightKind::GlobalArenaRaid), 1);
 }
 
 TEST(GlobalArenaReplies, WorshipAndRankChangeOnlyTheirFieldsOfTheRecord) {

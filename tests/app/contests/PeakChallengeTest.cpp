@@ -217,9 +217,9 @@ TEST(PeakChallenge, ABattleJustFoughtShowsItsResultAndRefreshesTheRecordsSilentl
     w.deliver<msg::DseTeamBattleData>("state: 3 battles { iswin: true }");
     EXPECT_TRUE(w.peak().GetWin());
     EXPECT_FALSE(w.peak().havOtherBattle());
-    EXPECT_TRUE(BattleFake::instance().has("initDFTZBattleSkipInit"));
-    EXPECT_TRUE(BattleFake::instance().has("endBattle"));
-    EXPECT_FALSE(BattleFake::instance().has("initDFTZBattleInit"));
+    EXPECT_TRUE((BattleFake::instance().fights(ports::FightKind::PeakDuelResult) > 0));
+    EXPECT_TRUE(!BattleFake::instance().places.of<ports::FightEnd>().empty());
+    EXPECT_FALSE((BattleFake::instance().fights(ports::FightKind::PeakDuel) > 0));
     EXPECT_EQ(w.sentCount("DceTeamBattleRecord"), 1);
     EXPECT_TRUE(w.peak().JustForData);
     w.deliver<msg::DseTeamBattleRecord>("type: 0 res: 0 records { teamid: 501 }");
@@ -227,10 +227,10 @@ TEST(PeakChallenge, ABattleJustFoughtShowsItsResultAndRefreshesTheRecordsSilentl
     EXPECT_FALSE(w.peak().JustForData);
     // Replayed from the list, the duels play one by one.
     w.peak().clearAll();
-    BattleFake::instance().calls.clear();
+    BattleFake::instance().places.clear();
     w.peak().startBattle();
-    EXPECT_TRUE(BattleFake::instance().has("initDFTZBattleInit"));
-    EXPECT_TRUE(BattleFake::instance().has("battlePlay"));
+    EXPECT_TRUE((BattleFake::instance().fights(ports::FightKind::PeakDuel) > 0));
+    EXPECT_TRUE((BattleFake::instance().rounds() > 0));
     EXPECT_EQ(w.peak().DianFengTiaoZhanBattleType, 2);
     EXPECT_TRUE(w.peak().havOtherBattle());
 }

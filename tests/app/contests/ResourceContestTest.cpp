@@ -38,11 +38,11 @@ TEST(ResourceContest, ARefusedPageKeepsTheLastOneAndEveryPageRefreshesTheScreens
 TEST(ResourceContest, AnAttackLetThroughPlaysItsBattle) {
     for (int res : {0, 1, 2}) {
         CrossServerTestWorld w;
-        BattleFake::instance().calls.clear();
+        BattleFake::instance().places.clear();
         w.deliver<msg::DseResourceAttack>("res: " + std::to_string(res) +
                                           " resourceget: 12 deftac { name: \"D\" power: 900 } battleinfo { roundlist { roundid: 1 } }");
-        EXPECT_EQ(BattleFake::instance().count("initDaXiYangBattle"), 1) << res;
-        EXPECT_EQ(BattleFake::instance().count("battlePlay"), 1) << res;
+        EXPECT_EQ(BattleFake::instance().fights(ports::FightKind::GlobalArenaRaid), 1) << res;
+        EXPECT_EQ(BattleFake::instance().rounds(), 1) << res;
         ASSERT_TRUE(w.arena().getBattleRecord()) << res;
         EXPECT_EQ(w.arena().getBattleRecord()->add_gold, 12) << res;
         ASSERT_TRUE(w.arena().getChoosePerson_value());
@@ -71,10 +71,10 @@ TEST(ResourceContest, ARefusedAttackOpensItsDialogOrToasts) {
         w.table("robResourceCost.txt", "1\t10\n2\t30\n");
         w.deliver<msg::DseResourceData>("res: 0 buychanlengnum: " + std::to_string(c.bought));
         w.arena().setGgaFromFlag(true);
-        BattleFake::instance().calls.clear();
+        BattleFake::instance().places.clear();
         w.clearToasts();
         w.deliver<msg::DseResourceAttack>("res: " + std::to_string(c.res));
-        EXPECT_EQ(BattleFake::instance().count("battlePlay"), 0) << c.name;
+        EXPECT_EQ(BattleFake::instance().rounds(), 0) << c.name;
         EXPECT_EQ(openDialogText(), c.dialog ? c.dialog : "<no dialog>") << c.name;
         EXPECT_EQ(w.newToasts(), c.toasts) << c.name;
     }

@@ -28,6 +28,7 @@ void onBattleStart(msg::DseBattleStart& pkg) {
     reply::endWait(reply::Wait::Framed);
     reply::endWait(reply::Wait::Framed);
     dispatchGameEvent(EventDefines::BATTLE_ENTER{static_cast<const msg::DseBattleStart*>(&pkg)});
+    // The side modes' test worlds take the battle's replies without its modules.
     if (auto* r = BattleResultSystem::find()) {
         r->ReSetInit();
         r->AtkInit(pkg.atktac());

@@ -8,6 +8,7 @@
 #include "app/kit/AudioManager.h"
 #include "app/kit/FileManager.h"
 #include "app/base/SceneKit.h"
+#include "app/ports/Battle.h"
 #include "app/ports/Tutorial.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
@@ -65,7 +66,8 @@ std::shared_ptr<BattleOverPanel> BattleOverPanel::open(const battleover::ResultK
     // earlier battle, or of the same kind) gives way to a fresh one.
     if (auto old = panel()) old->closePanel();
     // The fight started from a result screen is over.
-    if (auto* battle = BattleSystem::find()) battle->onemoreplay_flag_win = battle->onemoreplay_flag_lost = false;
+    auto& battle = BattleSystem::instance();
+    battle.onemoreplay_flag_win = battle.onemoreplay_flag_lost = false;
     auto p = build(kind.win ? "battle_over_win" : "battle_over_lost");
     if (!p) return nullptr;
     // The result screen is the only way out of a finished battle: a tap
@@ -75,7 +77,7 @@ std::shared_ptr<BattleOverPanel> BattleOverPanel::open(const battleover::ResultK
     p->mode_ = mode;
     p->fill(kind);
     // The guided tutorial points at the way back once the result is shown.
-    ports::Tutorial::get().battleOver();
+    dispatchGameEvent(ports::FightResultShown{});
     return p;
 }
 
@@ -86,12 +88,11 @@ void BattleOverPanel::closePanelOnClick(const std::string& name) {
 void BattleOverPanel::fill(const battleover::ResultKind& kind) {
     LayoutNode* root = layout.get();
     screen::label(root, "txt_title", screen::text(kind.title));
-    auto* battle = BattleSystem::find();
-    const auto& result = battle ? battle->battleResult : std::nullopt;
+    auto& battle = BattleSystem::instance();
+    const auto& result = battle.battleResult;
     AudioManager::playSound(kind.win ? SOUND_BATTLE_WIN : SOUND_BATTLE_LOSE);
     if (kind.win) {
-        auto* tally = BattleResultSystem::find();
-        grade_ = tally ? tally->GetTitleType() : 1;
+        grade_ = BattleResultSystem::instance().GetTitleType();
         stars_ = result ? std::clamp(result->star, 0, 3) : 0;
         if (auto g = root->findPath("img_grade"))
             if (auto* s = dynamic_cast<Sprite*>(g.get())) {
@@ -129,12 +130,12 @@ void BattleOverPanel::fill(const battleover::ResultKind& kind) {
     screen::onTap(root, "btn_statistics", [weak] {
         if (auto p = weak.lock()) p->toggleStatistics();
     });
-    const bool replay = battle && battle->checkReplayShow();
-    const bool fight = battle && battle->checkFightisShow();
+    const bool replay = battle.checkReplayShow();
+    const bool fight = battle.checkFightisShow();
     // A won stage goes on to the stage after it, under the fight again's rules.
-    const auto* mode = battle ? battle->mode() : nullptr;
+    const auto* mode = battle.mode();
     const std::optional<int> nextStage =
-        kind.win && fight && mode && mode->nextStage ? mode->nextStage(battle->currentStage) : std::nullopt;
+        kind.win && fight && mode && mode->nextStage ? mode->nextStage(battle.currentStage) : std::nullopt;
     for (auto [name, show] : {std::pair{"btn_replay", replay}, std::pair{"btn_fight", fight},
                               std::pair{"btn_next", nextStage.has_value()}})
         for (const std::string& n : {std::string(name), std::string(name) + "_txt"})
@@ -183,11 +184,10 @@ void BattleOverPanel::fillStatistics() {
     auto node = layout ? layout->findPath("statistics") : nullptr;
     if (!node) return;
     node->setVisible(false);
-    auto* damage = DamageCalcSystem::find();
-    if (!damage) return;
+    auto& damage = DamageCalcSystem::instance();
     // The ranking: balanced by the ships' coefficients and sorted.
-    damage->DealDamageDataWithCof();
-    const auto& [mine, theirs] = damage->getDamageData();
+    damage.DealDamageDataWithCof();
+    const auto& [mine, theirs] = damage.getDamageData();
     double total = 0;
     for (const auto& e : mine) total += e ? e->damage : 0;
     for (int i = 1; i <= 6; ++i) {

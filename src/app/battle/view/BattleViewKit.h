@@ -29,10 +29,11 @@ inline int random(int lo, int hi) {
 inline int battleType() { return BattleSystem::instance().getBattleType(); }
 
 // A narrator dialogue of the first-start demo, whose tap goes on with `then`;
-// while the tutorial (which holds the demo) is not bound, the battle goes on
-// at once (a dialogue nobody can tap would hold the replay for ever).
-inline void narrator(const std::function<void(ports::Tutorial&)>& show, const std::function<void()>& then) {
-    if (ports::Tutorial::bound()) show(ports::Tutorial::get());
+// while nobody opens the narrator (a world without the demo), the battle goes
+// on at once (a dialogue nobody can tap would hold the replay for ever).
+template <ports::PlaceType P>
+void narrator(const P& place, const std::function<void()>& then) {
+    if (ports::Places::instance().has<P>()) ports::open(place);
     else if (then) then();
 }
 

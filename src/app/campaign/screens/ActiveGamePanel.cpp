@@ -157,7 +157,7 @@ std::shared_ptr<ActiveGamePanel> ActiveGamePanel::open() {
     if (ports::Tutorial::get().isRun())
         if (auto* e = engine::Engine::currentOrNull())
             e->scheduler().scheduleOnce([](float) {
-                if (panel()) ports::Tutorial::get().RunStep();
+                if (panel()) dispatchGameEvent(ports::GuidedStepDone{});
             }, 0.2f);
     return p;
 }

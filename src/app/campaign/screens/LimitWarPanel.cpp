@@ -78,7 +78,7 @@ void LimitWarPanel::getGiftSuccess() {
     asked = 0;
     scenekit::toast(scenekit::text("panel_limit_war_get_success"));
     ifOpen([](LimitWarPanel& p) { p.redraw(); });
-    ports::Tutorial::get().limitWarClaimed();
+    dispatchGameEvent(ports::LimitWarGoalClaimed{});
 }
 
 void LimitWarPanel::redraw() {

@@ -92,7 +92,7 @@ MainWorldCampaignUI::MainWorldCampaignUI() {
             if (PlayerOptData::instance().getLevel() == 2) t->pause = false;
             t->first = false;
         }
-        ports::Tutorial::get().CleanPanel();
+        dispatchGameEvent(ports::CampaignMapLeft{});
         if (auto* w = MainWorldSystem::find()) w->clearLookArea();
         SceneSystem::instance().initBaseScene();
     });
@@ -254,7 +254,7 @@ void MainWorldCampaignUI::followLateJumps() {
         VirtualBattleShipDataLib::setReplaceVirtualData(false);
         GameTimer::after(1.0, [] {
             if (auto* t = TutorialManager::find()) t->pause = false;
-            ports::Tutorial::get().RunStep();
+            dispatchGameEvent(ports::GuidedStepDone{});
         });
     }
 }

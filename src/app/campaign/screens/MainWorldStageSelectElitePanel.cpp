@@ -55,7 +55,7 @@ bool MainWorldStageSelectSpecialPanel::fight(int campaign) {
     }
     MainWorldSystem::instance().oldStar = v.star;
     dispatchGameEvent(EventDefines::MAINWORLD_BAKE{MainWorldSystem::BATTLE_TYPE_SPECIAL, v.id});
-    ports::Battle::get().sendMainSpecialBattleStart(v.id);
+    ports::open(ports::StageFight{.kind = ports::StageFightKind::Elite, .stage = v.id});
     return true;
 }
 

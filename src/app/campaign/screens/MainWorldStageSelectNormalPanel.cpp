@@ -91,7 +91,7 @@ std::shared_ptr<MainWorldStageSelectNormalPanel> MainWorldStageSelectNormalPanel
     }
     p->redraw();
     // While the guided tutorial runs, its next step points at the fight button.
-    ports::Tutorial::get().stagesShown();
+    dispatchGameEvent(ports::CampaignStagesShown{});
     return p;
 }
 

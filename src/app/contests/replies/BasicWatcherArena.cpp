@@ -58,7 +58,7 @@ bool biwuFightRefused(int result) {
 // The result grade of a fought battle, then its result screen.
 template <class M>
 void biwuFought(const M& pkg) {
-    ports::Battle::get().tally(pkg.selftac(), {&pkg.info()});
+    dispatchGameEvent(ports::FightReported{.attacker = &pkg.selftac(), .battles = {&pkg.info()}});
     const auto* m = biwuOf() ? biwuOf()->getBiwuMainData() : nullptr;
     GuradBiwuOverPanel::open(pkg.result(), m ? m->score() : pkg.score(), pkg.addscore());
 }

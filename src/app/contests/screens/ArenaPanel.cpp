@@ -145,7 +145,7 @@ std::shared_ptr<ArenaPanel> ArenaPanel::open() {
         e->scheduler().scheduleOnce(
             [tutorial](float) {
                 dispatchGameEvent(EventDefines::SCENE_SWITCH{});
-                if (tutorial && isOpen()) ports::Tutorial::get().arenaShown();
+                if (tutorial && isOpen()) dispatchGameEvent(ports::ArenaShown{});
             },
             0.5f);
     return p;
@@ -252,7 +252,7 @@ void ArenaPanel::fight(const ArenaSystem::Entry& e) {
     const int own = ownRank_;
     // The tutorial's arena fight goes out as its checkpoint.
     if (ports::Tutorial::get().isRun() && PlayerOptData::instance().getGuidestep() <= 87) {
-        ports::Tutorial::get().SetGuideStep93(kArenaFight, p.uid(), p.rank(), own, 93);
+        dispatchGameEvent(ports::ArenaFightGuided{.type = kArenaFight, .target = p.uid(), .rank = p.rank(), .selfRank = own, .step = 93});
         return;
     }
     scenekit::send([p, own](SocketSender& s) { s.enterBattle(kArenaFight, p.uid(), p.rank(), own); });
@@ -331,10 +331,7 @@ void ArenaPanel::closePanel() {
     ownRank_ = 0;
     ReplyScreen::closePanel();
     // The tutorial forgets the arena's overlay and goes on.
-    if (ports::Tutorial::get().isRun()) {
-        ports::Tutorial::get().CleanPanel();
-        ports::Tutorial::get().RunStep();
-    }
+    if (ports::Tutorial::get().isRun()) dispatchGameEvent(ports::ArenaLeft{});
 }
 
 }  // namespace kh

@@ -106,7 +106,7 @@ void onUpgradeParts(msg::DseUpgradeParts& pkg) {
 
 void onRemouldParts(msg::DseRemouldParts& pkg) {
     PartsTransformPanel::Wind_Words(pkg.res());
-    ports::Tutorial::get().RunStep();
+    dispatchGameEvent(ports::GuidedStepDone{});
 }
 
 void onDecomposeParts(msg::DseDecomposeParts& pkg) {

@@ -156,7 +156,7 @@ void onShipLock(msg::DseShipLockOperation& pkg) {
 
 void onUpgradeSkill(msg::DseUpgradeSkill& pkg) {
     WaitCloser wait(Wait::NoImage);
-    ports::Tutorial::get().RunStep();
+    dispatchGameEvent(ports::GuidedStepDone{});
     if (pkg.byauto()) SkillUpResultPanel::new_(pkg);
     else SkillPanel::Wind_Words(pkg.res(), pkg.restore());
 }

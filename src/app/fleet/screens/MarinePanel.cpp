@@ -108,7 +108,7 @@ std::shared_ptr<MarinePanel> MarinePanel::open(std::optional<int> tag) {
     p->follow<EventDefines::EVENT_MARINE_REFRESH, EventDefines::EVENT_REFRESH_ITEM>();
     p->fill();
     // While the guided tutorial runs, its next step points into this screen.
-    if (fleet::tutorialRunning()) ports::Tutorial::get().RunStep();
+    if (fleet::tutorialRunning()) dispatchGameEvent(ports::GuidedStepDone{});
     return p;
 }
 

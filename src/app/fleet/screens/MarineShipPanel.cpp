@@ -156,7 +156,7 @@ void MarineShipPanel::back() {
     // the way back only closes this screen.
     if (fleet::tutorialRunning() && TutorialManager::instance().branch_type == 0) {
         BasePanel::CloseAllPanel();
-        ports::Tutorial::get().init();
+        dispatchGameEvent(ports::GuidedPhaseLeft{});
         return;
     }
     close();

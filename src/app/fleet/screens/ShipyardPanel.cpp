@@ -75,7 +75,7 @@ std::shared_ptr<ShipyardPanel> ShipyardPanel::open(const Opening& how) {
     p->follow<EventDefines::EVENT_PAPER_REFRESH, EventDefines::EVENT_REFRESH_ITEM>();
     p->fill();
     // While the guided tutorial runs, its next step points into this screen.
-    if (fleet::tutorialRunning()) ports::Tutorial::get().RunStep();
+    if (fleet::tutorialRunning()) dispatchGameEvent(ports::GuidedStepDone{});
     return p;
 }
 

@@ -97,7 +97,7 @@ void firstArrival(int level) {
     step("enter", [&] {
         if (level == 1) {
             TutorialManager::instance().first = true;
-            ports::Tutorial::get().resetVideoFlags();
+            dispatchGameEvent(ports::NewCommanderArrived{});
             dispatchGameEvent(EventDefines::DEMO_STEP{kDemoVideo});
             return;
         }

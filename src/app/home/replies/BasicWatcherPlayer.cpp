@@ -57,7 +57,7 @@ void onSetRole(msg::DseSetRole& pkg) {
     player.setCamp(pkg.camp());
     ChoosePersonPanel::Close();
     ChooseCampPanel::Close();
-    ports::Tutorial::get().ChoosePanelOpen();
+    ports::open(ports::CampChoice{});
     ports::Login::get().RoleRegister();
 }
 

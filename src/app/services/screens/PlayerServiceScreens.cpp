@@ -255,7 +255,7 @@ void PlayerLevelUpPanel::closePanel() {
     ReplyScreen<PlayerLevelUpPanel>::closePanel();
     if (!pausing) return;
     if (auto* t = TutorialManager::find()) t->pause = false;
-    ports::Tutorial::get().RunStep();
+    dispatchGameEvent(ports::GuidedStepDone{});
 }
 
 // ---- text boards ------------------------------------------------------------

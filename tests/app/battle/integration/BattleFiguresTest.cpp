@@ -135,6 +135,29 @@ TEST(ResultGrade, FallsWithTheShareOfHitPointsKept) {
     EXPECT_EQ(r.ResultHP, -350);
 }
 
+// A fight a side mode's own reply reports is counted afresh for the result
+// screens: its attacker's ships, the hits of each of its battles' rounds, and
+// the winner where the reply names one (else the left side).
+TEST(ResultGrade, AReportedFightIsCountedAfresh) {
+    BattleWorld w;
+    auto& r = BattleResultSystem::instance();
+    const auto attacker = tactic(kOwnUid, {ship("11", 1000), ship("12", 500)});
+    msg::BattleInfo first, second;
+    *first.add_roundlist()->add_actionlist() = action("x", 1, {{"11", 300, 0}});
+    *second.add_roundlist()->add_actionlist() = action("x", 1, {{"12", 200, 0}});
+    r.AtkInit(tactic(kOwnUid, {ship("13", 900)}));
+    r.isLeftWin = true;
+    dispatchGameEvent(ports::FightReported{.attacker = &attacker, .battles = {&first, &second}, .leftWin = false});
+    EXPECT_FALSE(r.IsInAtkTacShipList("13")) << "the earlier count is gone";
+    EXPECT_TRUE(r.IsInAtkTacShipList("12"));
+    EXPECT_EQ(r.TotalHP, 1500);
+    EXPECT_EQ(r.ResultHP, 1000);
+    EXPECT_FALSE(r.isLeftWin);
+    dispatchGameEvent(ports::FightReported{.attacker = &attacker, .battles = {&first}});
+    EXPECT_EQ(r.ResultHP, 1200);
+    EXPECT_TRUE(r.isLeftWin);
+}
+
 TEST(BuffCatalogue, NamesAndTheThreeWritings) {
     BattleWorld w;
     auto& b = BuffSystem::instance();
@@ -199,7 +222,7 @@ TEST(BattleFields, TheHomePortsSeaLiesUnderItsContainer) {
     auto container = engine::Node::create();
     auto first = engine::Node::create();
     container->addChild(first);
-    ports::Battle::get().CreateMainSeaback(container.get());
+    ports::open(ports::HomeSea{container.get()});
     auto* sea = dynamic_cast<BattleSeaback*>(container->getChildByName("mainSea"));
     ASSERT_NE(sea, nullptr);
     EXPECT_FALSE(sea->isvalid);

@@ -360,14 +360,14 @@ TEST_P(BattleScenePlayStart, AsksForTheFirstActionOrHandsOverToTheNarrator) {
     w.battle().battleType = c.type;
     w.advance(4);
     if (c.demoBound) {
-        EXPECT_EQ(w.tutorial->has("showGirlWords1") || w.tutorial->has("showGirlWords3"), c.narrator != nullptr)
+        EXPECT_EQ(w.tutorial->has("NarratorLine(1)") || w.tutorial->has("NarratorLine(3)"), c.narrator != nullptr)
             << c.name;
         if (c.narrator) {
             EXPECT_TRUE(w.tutorial->has(c.narrator)) << c.name;
         }
     } else {
         for (const auto& call : unbound->calls())
-            EXPECT_EQ(call.find("showGirlWords"), std::string::npos) << "no dialogue without the demo: " << call;
+            EXPECT_EQ(call.find("Narrator"), std::string::npos) << "no dialogue without the demo: " << call;
     }
     if (c.narrator && c.demoBound) {
         EXPECT_TRUE(w.started.empty()) << "the dialogue asks for the first action";
@@ -380,12 +380,12 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, BattleScenePlayStart,
     ::testing::Values(PlayStartCase{"campaign", BattleSystem::BATTLE_TYPE_MAIN_PVE, false, false, nullptr},
                       PlayStartCase{"first_start_battle", BattleSystem::BATTLE_TYPE_VIRTUAL, false, false,
-                                    "showGirlWords1"},
+                                    "NarratorLine(1)"},
                       PlayStartCase{"first_start_battle_replaced", BattleSystem::BATTLE_TYPE_VIRTUAL, true, false, nullptr},
                       PlayStartCase{"tutorial_first_run", BattleSystem::BATTLE_TYPE_MAIN_PVE, false, true,
-                                    "showGirlWords3"},
+                                    "NarratorLine(3)"},
                       PlayStartCase{"first_start_battle_without_the_demo", BattleSystem::BATTLE_TYPE_VIRTUAL, false,
-                                    false, "showGirlWords1", false}),
+                                    false, "NarratorLine(1)", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BattleSceneOpening, SupportShipsDelayTheFirstActionAndFillTheNoteBox) {

@@ -93,6 +93,7 @@ public:
         set.add<BuffSystem>().init();
         set.add<BattleSystem>().init();
         set.bind<ports::Battle>(set.add<BattleContract>());
+        addBattlePlaces();
         FleetFake::bindIn(set);  // a battle's end shows the fleet's notices
         auto& fx = set.add<EffectSystem>();
         fx.random = low;

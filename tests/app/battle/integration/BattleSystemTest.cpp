@@ -335,10 +335,10 @@ TEST(BattleEnd, ASecondEndDuringTheClosingWaitDoesNothing) {
     w.battle().endBattle(1);  // the end control during the wait
     // Each result screen that opens points the tutorial at its way back.
     EXPECT_EQ(w.resultScreen(), "BattleOverWinPanel");
-    EXPECT_EQ(w.tutorial->count("battleOver"), 1);
+    EXPECT_EQ(w.tutorial->count("FightResultShown"), 1);
     w.advance(1);
     EXPECT_EQ(w.resultScreen(), "BattleOverWinPanel");
-    EXPECT_EQ(w.tutorial->count("battleOver"), 1) << "the scheduled end finds the battle over";
+    EXPECT_EQ(w.tutorial->count("FightResultShown"), 1) << "the scheduled end finds the battle over";
     EXPECT_FALSE(w.battle().battleResult);
     EXPECT_TRUE(w.battle().battleRoundCopy) << "the replay copy stays until the battle is left";
 }
@@ -366,7 +366,7 @@ TEST(BattleEnd, ResultPanelsByTypeAndOutcome) {
         w.battle().battleResult = BattleResultRecord{.star = c.star};
         w.battle().endBattle();
         EXPECT_EQ(w.resultScreen(), c.panel) << c.type << "/" << c.star;
-        EXPECT_EQ(w.tutorial->count("battleOver"), c.panel.empty() ? 0 : 1) << c.type << "/" << c.star << ": one screen";
+        EXPECT_EQ(w.tutorial->count("FightResultShown"), c.panel.empty() ? 0 : 1) << c.type << "/" << c.star << ": one screen";
         EXPECT_FALSE(w.battle().battleResult) << c.type;
     }
 }
@@ -535,12 +535,12 @@ TEST(BattleRequests, CampaignCheckpointsFollowTheStoredGuideStep) {
         EXPECT_EQ(w.battle().battleType, 1);
         EXPECT_EQ(w.battle().getCurrentStage(), 10102);
         if (c.checkpoint) {
-            EXPECT_TRUE(w.tutorial->has("SetGuideStep34_48_64_78(1, 10102, 0, " + std::to_string(c.checkpoint) + ")"))
+            EXPECT_TRUE(w.tutorial->has("StageFightGuided(1, 10102, 0, " + std::to_string(c.checkpoint) + ")"))
                 << c.step;
         } else {
             EXPECT_EQ(w.sent(), std::vector<std::string>{"DceBattleStart"}) << c.step;
         }
-        EXPECT_EQ(w.tutorial->has("SetGuideStep34_48_64_78"), c.checkpoint != 0) << c.step;
+        EXPECT_EQ(w.tutorial->has("StageFightGuided"), c.checkpoint != 0) << c.step;
     }
 }
 

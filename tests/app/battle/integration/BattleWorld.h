@@ -171,6 +171,7 @@ public:
         set.add<BuffSystem>();
         set.add<BattleSystem>().init();
         set.bind<ports::Battle>(set.add<BattleContract>());
+        addBattlePlaces();
         set.add<EffectSystem>();
         set.add<ProtocolSlot>();
         set.add<TutorialManager>();  // after the registry, as the client adds them

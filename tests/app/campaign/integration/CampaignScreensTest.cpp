@@ -351,7 +351,7 @@ TEST(CampaignHud, TheReturnHomeFreesTheTutorialsFlagsAndOverlay) {
         SceneWorld::click(hud->root()->findPath("topRight").get());
         EXPECT_EQ(t.pause, level != 2);
         EXPECT_FALSE(t.first);
-        EXPECT_EQ(w.tutorial->count("CleanPanel"), 1);
+        EXPECT_EQ(w.tutorial->count("CampaignMapLeft"), 1);
         EXPECT_EQ(MainWorldCampaignUI::current(), nullptr) << "the map is left";
     }
 }
@@ -507,17 +507,17 @@ TEST_F(CampaignMapHud, TheMapAfterTheScriptedBattleResumesTheTutorialASecondLate
     w.clearCalls();
     enterCampaign();
     EXPECT_FALSE(VirtualBattleShipDataLib::isReplaceVirtualData());
-    EXPECT_EQ(w.tutorial->count("RunStep"), 0);
+    EXPECT_EQ(w.tutorial->count("GuidedStepDone"), 0);
     w.run(0.5);
-    EXPECT_EQ(w.tutorial->count("RunStep"), 0) << "not before the second";
+    EXPECT_EQ(w.tutorial->count("GuidedStepDone"), 0) << "not before the second";
     EXPECT_TRUE(tutorial.pause);
     w.run(0.7);
-    EXPECT_EQ(w.tutorial->count("RunStep"), 1);
+    EXPECT_EQ(w.tutorial->count("GuidedStepDone"), 1);
     EXPECT_FALSE(tutorial.pause);
     w.clearCalls();
     enterCampaign();
     w.run(1.5);
-    EXPECT_EQ(w.tutorial->count("RunStep"), 0) << "without the scripted battle the map resumes nothing";
+    EXPECT_EQ(w.tutorial->count("GuidedStepDone"), 0) << "without the scripted battle the map resumes nothing";
 }
 
 TEST_F(CampaignMapHud, TheRankingAsksForTheKindsListAndInStoreReviewLeadsHome) {

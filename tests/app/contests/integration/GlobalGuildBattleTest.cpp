@@ -68,7 +68,7 @@ public:
         return open;
     }
     int dataAsked() { return sentCount("DceGlobalGuildBattleData"); }
-    int replays() { return BattleFake::instance().count("initGlobalGuildBattle"); }
+    int replays() { return BattleFake::instance().fights(ports::FightKind::GlobalGuildReplay); }
     // The marked members the roster screen opened with.
     int chosen() { return GlobalGuildBattleMemberPanel::isOpen() ? GlobalGuildBattleMemberPanel::chooseCount() : -1; }
     long long now = 0;
@@ -82,7 +82,7 @@ TEST(GlobalGuildBattle, TheEntryRefusesAndTheListNeverShowsIt) {
     auto list = kfactivity::getOpenList();
     EXPECT_EQ(std::count(list.begin(), list.end(), kfactivity::KFA_order_index_JTZB), 0);
     w.clearSent();
-    BattleFake::instance().calls.clear();
+    BattleFake::instance().places.clear();
     ports::Contests::get().openMainPanel();
     EXPECT_EQ(w.dataAsked(), 0) << "the hub's and the list's openers ask nothing";
 }
@@ -100,7 +100,7 @@ TEST(GlobalGuildBattle, ASilentRefreshDoesNotSwallowTheRequestThePlayerMadeAfter
 
     w.g().silentRefresh();
     w.clearCalls();
-    BattleFake::instance().calls.clear();
+    BattleFake::instance().places.clear();
     w.g().DealData(w.data(1, 4));
     const std::string refused = "panel_globalGuildBattle_show_data_err_4";
     EXPECT_FALSE(shownAmong(w.toastsSinceClear(), refused)) << "a refused silent refresh shows nothing";
@@ -125,7 +125,7 @@ TEST(GlobalGuildBattle, OnlyABattleTheServerFoundIsReplayed) {
     }
     w.deliver<msg::DseGlobalGuildBattleVsBattle>("res: 0 attackerWin: true atkTac { uid: \"a\" }");
     EXPECT_EQ(w.replays(), 1);
-    EXPECT_TRUE(BattleFake::instance().has("battlePlay")) << "its rounds are played";
+    EXPECT_TRUE((BattleFake::instance().rounds() > 0)) << "its rounds are played";
     ASSERT_TRUE(w.g().battleData.has_value());
     EXPECT_TRUE(w.g().battleData->attackerwin());
     EXPECT_FALSE(w.waiting());

@@ -150,22 +150,22 @@ TEST(TutorialCheckpoints, ActionsAtOrBelowTheirStepGoAsCheckpoints) {
         const char* plain;
     };
     const Case cases[] = {
-        {"build", 19, true, "SetGuideStep23(110100, \"Nagato\", 23)", "DceCreateShip"},
+        {"build", 19, true, "ShipBuildGuided(110100, \"Nagato\", 23)", "DceCreateShip"},
         {"build", 20, true, "", "DceCreateShip"},
-        {"train", 93, true, "SetGuideStep150(\"s-1\", 1, 150)", "DceTrain"},
+        {"train", 93, true, "ShipTrainGuided(\"s-1\", 1, 150)", "DceTrain"},
         {"train", 10, false, "", "DceTrain"},
-        {"skill", 64, true, "SetGuideStep65_66_71(\"s-1\", 7, false, 65)", "DceUpgradeSkill"},
-        {"skill", 65, true, "SetGuideStep65_66_71(\"s-1\", 7, false, 66)", "DceUpgradeSkill"},
-        {"skill", 66, true, "SetGuideStep65_66_71(\"s-1\", 7, false, 71)", "DceUpgradeSkill"},
+        {"skill", 64, true, "SkillUpgradeGuided(\"s-1\", 7, false, 65)", "DceUpgradeSkill"},
+        {"skill", 65, true, "SkillUpgradeGuided(\"s-1\", 7, false, 66)", "DceUpgradeSkill"},
+        {"skill", 66, true, "SkillUpgradeGuided(\"s-1\", 7, false, 71)", "DceUpgradeSkill"},
         {"skill", 67, true, "", "DceUpgradeSkill"},
-        {"remouldPart", 78, true, "SetGuideStep82(\"p-1\", false, 82)", "DceRemouldParts"},
+        {"remouldPart", 78, true, "PartTransformGuided(\"p-1\", false, 82)", "DceRemouldParts"},
         {"remouldPart", 79, true, "", "DceRemouldParts"},
-        {"equipPart", 48, true, "SetGuideStep58(\"p-1\", 2, 58)", "DceEquipParts"},
+        {"equipPart", 48, true, "PartEquipGuided(\"p-1\", 2, 58)", "DceEquipParts"},
         {"equipPart", 49, true, "", "DceEquipParts"},
-        {"lineup", 23, true, "SetGuideStep27(\"s-1\", 2, 27)", "DceSetSoldier"},
+        {"lineup", 23, true, "LineUpGuided(\"s-1\", 2, 27)", "DceSetSoldier"},
         {"lineup", 27, true, "", "DceSetSoldier"},
         {"lineup", 10, false, "", "DceSetSoldier"},
-        {"upgradeShip", 34, true, "SetGuideStep41(\"s-1\", false, 41)", "DceUpgradeShip"},
+        {"upgradeShip", 34, true, "ShipUpgradeGuided(\"s-1\", false, 41)", "DceUpgradeShip"},
         {"upgradeShip", 41, true, "", "DceUpgradeShip"},
     };
     for (const auto& c : cases) {
@@ -184,7 +184,7 @@ TEST(TutorialCheckpoints, ActionsAtOrBelowTheirStepGoAsCheckpoints) {
         if (c.checkpoint.empty()) {
             EXPECT_EQ(w.sentCount(c.plain), 1) << c.action << " " << c.step;
             for (const auto& call : w.tutorial->calls)
-                EXPECT_NE(call.rfind("SetGuideStep", 0), 0u) << c.action << " " << c.step << ": " << call;
+                EXPECT_EQ(call.find("Guided("), std::string::npos) << c.action << " " << c.step << ": " << call;
         } else {
             EXPECT_TRUE(w.tutorial->has(c.checkpoint)) << c.action << " " << c.step;
             EXPECT_EQ(w.sentCount(c.plain), 0) << c.action << " " << c.step;

@@ -301,7 +301,7 @@ TEST_F(HomeScreen, BarButtonsFoldOneBarAndUnfoldTheOther) {
     EXPECT_FALSE(s.kfUnfolded);
     EXPECT_TRUE(s.limitUnfolded);
     EXPECT_TRUE(visible("topLeft", "list_bg"));
-    EXPECT_TRUE(w.tutorial->has("RunStep"));
+    EXPECT_TRUE(w.tutorial->has("GuidedStepDone"));
     SceneWorld::click(at("topLeft", "btn_limt_active/btn"));
     EXPECT_FALSE(s.limitUnfolded);
     EXPECT_FALSE(visible("topLeft", "list_bg"));

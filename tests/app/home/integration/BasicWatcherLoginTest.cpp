@@ -81,7 +81,7 @@ TEST_F(HubTest, ALevelOnePlayerStartsTheDemoAndNotTheHomePort) {
     EXPECT_EQ(w.sentCount("DceCenterRecovery"), 0);
     EXPECT_TRUE(TutorialManager::instance().first);
     // The demo's video flags are reset through the tutorial (its side is tested with the demo).
-    EXPECT_TRUE(w.tutorial->has("resetVideoFlags"));
+    EXPECT_TRUE(w.tutorial->has("NewCommanderArrived"));
     EXPECT_TRUE(MainSystem::instance().inited);
 }
 

@@ -194,9 +194,9 @@ TEST_F(GuildPortScreens, ARobberyIsFoughtOnceAndKeptAmongTheRecords) {
     ASSERT_TRUE(press<GuildNewPortIntroductionPanel>("btn_rob/btn_red"));
     EXPECT_EQ(w.last<msg::DceGuildTransformRobbery>().teamid(), "t-9");
     // The robbery is fought: one battle against each ship of the team, played from the first.
-    BattleFake::instance().calls.clear();
+    BattleFake::instance().places.clear();
     w.answer("DceGuildTransformRobbery", "cmd: 1 teamid: 't-9'");
-    EXPECT_EQ(BattleFake::instance().count("initGuildTransportBattleInit"), 1) << "the first battle starts at once";
+    EXPECT_EQ(BattleFake::instance().fights(ports::FightKind::GuildTransport), 1) << "the first battle starts at once";
     EXPECT_TRUE(GuildTransportSystem::instance().havOtherBattle()) << "the follower's battle waits for the first to end";
     EXPECT_EQ(w.state["guildPort"]["robberycount"], 1);
 
@@ -217,9 +217,9 @@ TEST_F(GuildPortScreens, ARobberyIsFoughtOnceAndKeptAmongTheRecords) {
         << textOf<GuildNewPortZhanBaoPanel>("record_1/txt_desc");
     ASSERT_TRUE(press<GuildNewPortZhanBaoPanel>("record_2/btn/btn_red"));
     EXPECT_EQ(w.last<msg::DceGuildTransformRobbery>().param2(), "m-1");
-    BattleFake::instance().calls.clear();
+    BattleFake::instance().places.clear();
     w.answer("DceGuildTransformRobbery", "cmd: 2 param2: 'm-1'");
-    EXPECT_EQ(BattleFake::instance().count("initGuildTransportBattleInit"), 1) << "the record's robbery plays again";
+    EXPECT_EQ(BattleFake::instance().fights(ports::FightKind::GuildTransport), 1) << "the record's robbery plays again";
 }
 
 TEST(GuildPortRobbery, TheRoomsRobberyAnswers) {

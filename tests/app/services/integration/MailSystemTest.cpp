@@ -254,10 +254,13 @@ TEST(MailReplay, TheTrackedSideAndTheWinnerFollowTheReviewKind) {
         mailer.SetReviewType(c.kind);
         w.deliverText<msg::DseBattleReview>(std::string("res: 0 info { roundlist { } } atkTac { uid: 'atk' } defTac { uid: 'def' } attackerWin: ") +
                                             (c.attackerWin ? "true" : "false"));
-        EXPECT_EQ(battle.tallied, c.tracked);
-        EXPECT_EQ(battle.leftWin, c.leftWin);
-        EXPECT_TRUE(battle.has("EmailRepalybattleInit"));
-        EXPECT_TRUE(battle.has("battlePlay"));
+        const auto reported = battle.places.of<ports::FightReported>();
+        ASSERT_EQ(reported.size(), 1u);
+        ASSERT_NE(reported[0].attacker, nullptr);
+        EXPECT_EQ(reported[0].attacker->uid(), c.tracked);
+        EXPECT_EQ(reported[0].leftWin, c.leftWin);
+        EXPECT_EQ(battle.fights(ports::FightKind::MailReplay), 1);
+        EXPECT_EQ(battle.rounds(), 1);
         EXPECT_EQ(mailer.attackerWin(), c.attackerWin);
     }
 }
@@ -270,7 +273,7 @@ TEST(MailReplay, AReviewWithoutRoundsTellsThePlayer) {
     ChatOptData::instance().chatbattle = true;
     w.deliverText<msg::DseBattleReview>("res: 0 info { }");
     EXPECT_FALSE(ChatOptData::instance().chatbattle);
-    EXPECT_FALSE(BattleFake::instance().has("battlePlay"));
+    EXPECT_FALSE((BattleFake::instance().rounds() > 0));
     ASSERT_FALSE(w.toasts().empty());
     EXPECT_EQ(w.toasts().back(), english("panel_mail_txt_wind_4"));
 }

@@ -170,7 +170,7 @@ TEST(PlayerLevelUp, ClosingLiftsTheBattlePauseAboveLevelThree) {
         press(p, "btn_ok/btn_red");
         EXPECT_FALSE(PlayerLevelUpPanel::isOpen());
         EXPECT_EQ(TutorialManager::instance().pause, !c.lifts) << c.level;
-        EXPECT_EQ(w.tutorial->count("RunStep"), c.lifts ? 1 : 0) << c.level;
+        EXPECT_EQ(w.tutorial->count("GuidedStepDone"), c.lifts ? 1 : 0) << c.level;
     }
 }
 

@@ -126,10 +126,10 @@ TEST(DemoStep, TheVideoEndGoesOnByWhichVideoWasPlaying) {
         EXPECT_FALSE(w.demo().ISREPEAT) << c.what;
         EXPECT_EQ(w.demo().isPlayCG, c.repeat && c.cg) << c.what;
     }
-    // The first login data of a new commander resets both flags through the port.
+    // The first login data of a new commander resets both flags.
     DemoWorld w;
     w.demo().ISREPEAT = w.demo().isPlayCG = true;
-    ports::Tutorial::get().resetVideoFlags();
+    dispatchGameEvent(ports::NewCommanderArrived{});
     EXPECT_FALSE(w.demo().ISREPEAT);
     EXPECT_FALSE(w.demo().isPlayCG);
 }
@@ -158,7 +158,7 @@ TEST(DemoStep, TheProloguesEndOrSkipGivesTheRoleChoiceOnce) {
 
 TEST(DemoStep, NarratorDialoguesAreDismissedByOneTouch) {
     DemoWorld w;
-    ports::Tutorial::get().showGirlWords1();
+    ports::open(ports::NarratorLine{1});
     ASSERT_NE(w.demo().narrator(), nullptr);
     w.touch();
     EXPECT_EQ(w.demo().narrator(), nullptr);
@@ -166,13 +166,13 @@ TEST(DemoStep, NarratorDialoguesAreDismissedByOneTouch) {
     w.touch();
     EXPECT_EQ(w.actionEnds, 1) << "the layer and its handler are gone";
 
-    ports::Tutorial::get().showGirlWords2();
+    ports::open(ports::NarratorLine{2});
     w.touch();
     EXPECT_EQ(w.count(DemoSystem::DEMO_WORDS), 1);
 
     // The first stage's dialogue ends the demo: the step machine is off.
     w.demo().RUNNING = true;
-    ports::Tutorial::get().showGirlWords3();
+    ports::open(ports::NarratorLine{3});
     w.touch();
     EXPECT_EQ(w.actionEnds, 2);
     EXPECT_FALSE(ports::Tutorial::get().RUNNING());
@@ -190,7 +190,7 @@ TEST(DemoStep, ThePagedDialogueShowsItsPagesThenCallsBack) {
     for (const auto& c : cases) {
         DemoWorld w;
         int done = 0;
-        ports::Tutorial::get().showVirtualChat(c.index, [&] { ++done; });
+        ports::open(ports::NarratorChat{c.index, [&] { ++done; }});
         EXPECT_NE(w.portrait().find(c.first), std::string::npos) << c.index << " " << w.portrait();
         for (int page = 1; page < c.pages; ++page) {
             w.touch();

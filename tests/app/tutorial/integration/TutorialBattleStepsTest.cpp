@@ -58,7 +58,7 @@ TEST(TutorialBattleSteps, TheBattleAndItsResultMoveTheTutorialOn) {
         w.state().step = c.fightCounter - 1;
         w.tutorial().RunStep();
         ASSERT_EQ(w.state().step, c.fightCounter);
-        ports::Tutorial::get().battleStarted();
+        dispatchGameEvent(ports::FightBegan{});
         EXPECT_EQ(w.lastShown(), c.afterStart);
         EXPECT_EQ(w.state().step, c.counterAfterStart);
         ASSERT_NE(openWin(), nullptr);
@@ -76,7 +76,7 @@ TEST(TutorialBattleSteps, TheWayBackOfTheResultScreenIsHighlighted) {
         standInFights(w);
         w.state().step = fight - 1;
         w.tutorial().RunStep();
-        ports::Tutorial::get().battleStarted();
+        dispatchGameEvent(ports::FightBegan{});
         auto result = openWin();
         ASSERT_NE(result, nullptr);
         ASSERT_NE(w.overlay(), nullptr);
@@ -95,7 +95,7 @@ TEST(TutorialBattleSteps, ABattleDuringTheSubSequenceWaitsForTheCampaign) {
     w.tutorial().setPauseStep(4);  // the next sub-step is the stage's fight button
     w.tutorial().RunStep();
     ASSERT_EQ(w.lastShown(), "onStep80_3");
-    ports::Tutorial::get().battleStarted();
+    dispatchGameEvent(ports::FightBegan{});
     EXPECT_EQ(w.state().Tutorial_middle_pause_step, 6);
     ASSERT_NE(openWin(), nullptr);
     // The reward box lies on the campaign's screen: the return there shows it.
@@ -107,7 +107,7 @@ TEST(TutorialBattleSteps, WithTheTutorialOverABattleLeavesItAlone) {
     w.home(30, 150);
     ASSERT_FALSE(w.tutorial().isRun());
     const int before = w.state().step;
-    ports::Tutorial::get().battleStarted();
+    dispatchGameEvent(ports::FightBegan{});
     ASSERT_NE(openWin(), nullptr);
     EXPECT_TRUE(w.tutorial().shown.empty());
     EXPECT_EQ(w.state().step, before);

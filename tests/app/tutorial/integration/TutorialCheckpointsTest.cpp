@@ -93,15 +93,14 @@ TEST(TutorialCheckpoints, TheControllersCallsGoOutAsCombinedRequests) {
         int actionId;
         int step;
     };
-    auto& fleet = ports::Tutorial::get();
     const Case cases[] = {
-        {[&] { fleet.SetGuideStep19(2, 1, false, 19); }, ID_DceSpy, 19},
-        {[&] { fleet.SetGuideStep23(110100, "Nagato", 23); }, ID_DceCreateShip, 23},
-        {[&] { fleet.SetGuideStep58("501", 1, 58); }, ID_DceEquipParts, 58},
-        {[&] { fleet.SetGuideStep65_66_71("9", 3, false, 66); }, ID_DceUpgradeSkill, 66},
-        {[&] { fleet.SetGuideStep82("501", false, 82); }, ID_DceRemouldParts, 82},
-        {[&] { fleet.SetGuideStep150("9", 1, 150); }, ID_DceTrain, 150},
-        {[] { ports::Tutorial::get().SetGuideStep34_48_64_78(1, 10102, 0, 34); }, ID_DceBattleStart, 34},
+        {[] { dispatchGameEvent(ports::ScoutDrawGuided{2, 1, false, 19}); }, ID_DceSpy, 19},
+        {[] { dispatchGameEvent(ports::ShipBuildGuided{110100, "Nagato", 23}); }, ID_DceCreateShip, 23},
+        {[] { dispatchGameEvent(ports::PartEquipGuided{"501", 1, 58}); }, ID_DceEquipParts, 58},
+        {[] { dispatchGameEvent(ports::SkillUpgradeGuided{"9", 3, false, 66}); }, ID_DceUpgradeSkill, 66},
+        {[] { dispatchGameEvent(ports::PartTransformGuided{"501", false, 82}); }, ID_DceRemouldParts, 82},
+        {[] { dispatchGameEvent(ports::ShipTrainGuided{"9", 1, 150}); }, ID_DceTrain, 150},
+        {[] { dispatchGameEvent(ports::StageFightGuided{1, 10102, 0, 34}); }, ID_DceBattleStart, 34},
     };
     for (const auto& c : cases) {
         c.call();

@@ -99,7 +99,7 @@ TEST(TutorialScreenSteps, WithTheTutorialOverTheScreensLeaveItAlone) {
         // (not running either) counts the calls themselves.
         auto& fake = kh::test::TutorialFake::bindIn(w.set);
         c.use(w);
-        EXPECT_EQ(fake.count("RunStep"), 0);
+        EXPECT_EQ(fake.count("GuidedStepDone"), 0);
         EXPECT_TRUE(w.tutorial().shown.empty());
     }
 }
@@ -330,7 +330,7 @@ TEST(TutorialScreenSteps, TheCampaignMapMovesTheTutorialOnOnceFromWhatLedThere) 
         w.tutorial().RunStep();
         if (c.battle) w.tutorial().battleStarted();
         ASSERT_EQ(w.lastShown(), c.led);
-        for (int i = 0; i < 2; ++i) ports::Tutorial::get().campaignAreaShown();
+        for (int i = 0; i < 2; ++i) dispatchGameEvent(ports::CampaignAreaShown{});
         EXPECT_EQ(w.lastShown(), c.next);
     }
 }
@@ -354,7 +354,7 @@ TEST(TutorialScreenSteps, TheStagePanelMovesTheTutorialOnOnlyFromTheCampaignsIco
         w.tutorial().setPauseStep(c.pause);
         w.tutorial().RunStep();
         ASSERT_EQ(w.lastShown(), c.shown);
-        for (int i = 0; i < 2; ++i) ports::Tutorial::get().stagesShown();
+        for (int i = 0; i < 2; ++i) dispatchGameEvent(ports::CampaignStagesShown{});
         EXPECT_EQ(w.lastShown(), c.next);
     }
 }
@@ -387,7 +387,7 @@ TEST(TutorialScreenSteps, AClaimedLimitWarGoalMovesOnOnlyFromTheLimitWarStep) {
         if (std::string(c.afterClaim) == "onStep80") {
             EXPECT_EQ(w.tutorial().current(), nullptr) << "nothing is pointed at";
         }
-        for (int i = 0; i < 2; ++i) ports::Tutorial::get().stagesShown();
+        for (int i = 0; i < 2; ++i) dispatchGameEvent(ports::CampaignStagesShown{});
         EXPECT_EQ(w.lastShown(), c.afterStages);
     }
 }

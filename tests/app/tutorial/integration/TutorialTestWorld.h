@@ -16,6 +16,10 @@
 #include "app/models/PlayerOptData.h"
 #include "app/models/ShipOptData.h"
 #include "app/tutorial/TutorialCheckpoints.h"
+#include "app/battle/BattleResultSystem.h"
+#include "app/battle/BattleSystem.h"
+#include "app/battle/DamageCalcSystem.h"
+#include "app/tutorial/DemoModules.h"
 #include "app/tutorial/TutorialContract.h"
 #include "app/tutorial/TutorialModules.h"
 #include "app/tutorial/TutorialOverlay.h"
@@ -63,10 +67,16 @@ struct TutorialTestWorld : SceneWorld {
         : SceneWorld(std::move(backend), false) {
         set.add<TutorialManager>();
         bytes = std::make_unique<BytesSink>(TutorialManager::instance().registry);
-        addFleetModules(set);  // the fleet, whose screens the steps open, before the tutorial as in the module order
+        // The demo (which binds the tutorial's contract), the battle's
+        // figures that its result screen, which the steps point at, reads
+        // (the home port's sea stays the fake's), the fleet, whose screens
+        // the steps open, and the tutorial, as in the module order.
+        addDemoModules(set);
+        set.add<DamageCalcSystem>();
+        set.add<BattleResultSystem>();
+        set.add<BattleSystem>();
+        addFleetModules(set);
         addTutorialModules(set);
-        // The tutorial's contract, as the demo's adder binds it.
-        set.bind<ports::Tutorial>(set.add<TutorialContract>());
         TutorialCheckpoints::instance().sinkOverride = bytes.get();
         TutorialCheckpoints::instance().registryOverride = TutorialManager::instance().registry;
     }
