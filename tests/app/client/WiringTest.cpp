@@ -31,7 +31,6 @@ const std::set<std::string> kBoundContracts = {
     "Contests",
     "Events",
     "Fleet",
-    "GuildBattleCalendar",
     "Home",
     "LoadingView",
     "Login",

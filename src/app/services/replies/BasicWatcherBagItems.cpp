@@ -5,7 +5,7 @@
 
 #include "app/base/replies/BasicWatcher.h"
 #include "app/ports/Activities.h"
-#include "app/ports/Contests.h"
+#include "app/ports/Services.h"
 #include "app/ports/Fleet.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/shell/core/Alerts.h"
@@ -53,7 +53,7 @@ void walletUsed(const msg::DseUseProp& pkg, const ItemDataLib& item) {
         const std::string line = reply::text(w.key, {amount});
         if (w.item == kArenaTicketPack) {
             Alerts::instance().Wind_Words(line);
-            ports::Contests::get().updateCount();
+            dispatchGameEvent(ports::ArenaTicketPackUsed{});
         } else {
             BagPanel::Wind_Words_Good(line);
         }
