@@ -72,7 +72,6 @@ bool CanUseSystem::getGuildbattleFlag() const {
 
 void CanUseSystem::setActivityData(const msg::DseActivityData& data) {
     activity_ = data;
-    ActivitySwitches::get().OldApkFlag(data.isiosbagaward());
     const int channel = StartupGlobals::instance().LOGIN_CHANNEL;
     canauth_ = channel == TB_SERVER ? false : data.canauth();
 }

@@ -12,7 +12,7 @@
 //
 // The store reads the reward and paper tables and the player and guild models
 // itself; the island guild battle's calendar is the map wars' to answer
-// (ports::MapWars), the activities' switches the activities' (ActivitySwitches).
+// (ports::MapWars).
 
 #include <functional>
 #include <optional>
@@ -24,14 +24,6 @@
 #include "platform/ModuleSet.h"
 
 namespace kh {
-
-// The activities' part of the activity data: whether the consumption rebate
-// (switch 12) is open, and where the data's old-package award flag goes.
-// Without the activities the rebate is closed and the flag goes nowhere.
-struct ActivitySwitches : Contract<ActivitySwitches> {
-    static constexpr const char* kContractName = "ActivitySwitches";
-    virtual void OldApkFlag(bool) {}
-};
 
 // Flags kept here (the others are in ModelPorts): X(field, Setter, Getter).
 #define KH_CANUSE_STORED_FLAGS(X)                                         \

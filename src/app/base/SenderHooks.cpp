@@ -26,7 +26,7 @@ void SenderHooks::guildBattleNeedOpen() { dispatchGameEvent(ports::GuildBattleEn
 
 void SenderHooks::onGuildBattleDataAsked() { dispatchGameEvent(ports::GuildBattleDataSent{}); }
 
-void SenderHooks::rechargeGiftAsked() { ports::Events::get().askRechargeGift(1); }
+void SenderHooks::rechargeGiftAsked() { dispatchGameEvent(ports::RechargeGiftDataSent{}); }
 
 void SenderHooks::rushHourSetType(int type) { dispatchGameEvent(ports::RushHourTypeSent{type}); }
 

@@ -8,9 +8,9 @@
 #include "app/kit/KitNeeds.h"
 #include "app/login/LoginSystem.h"
 #include "app/contests/GlobalGuildBattleSystem.h"
+#include "app/events/TTXFActivitySystem.h"
 #include "app/contests/DianFengTiaoZhanSystem.h"
 #include "app/ports/Activities.h"
-#include "app/ports/Events.h"
 #include "app/connection/IODefines.h"
 #include "app/requests/SocketSender.h"
 #include "engine/Engine.h"
@@ -103,7 +103,7 @@ void GameConnectionNeeds::getGuildBattleData() { if (auto* s = SocketSender::fin
 void GameConnectionNeeds::getGuildData() { if (auto* s = SocketSender::find()) s->getGuildData(); }
 
 void GameConnectionNeeds::TTXFJustForData() {
-    if (ports::Events::bound()) ports::Events::get().JustForData();
+    if (auto* t = TTXFActivitySystem::find()) t->JustForData();
 }
 
 void GameConnectionNeeds::GetSoulPieceDataList() { if (auto* s = SocketSender::find()) s->GetSoulPieceDataList(); }

@@ -23,7 +23,6 @@ namespace {
 // The owners' contracts (platform/Contract.h) the production order binds, one a line.
 const std::set<std::string> kBoundContracts = {
     "Activities",
-    "ActivitySwitches",
     "AlertView",
     "Battle",
     "Campaign",

@@ -79,7 +79,7 @@ void itemGave(const msg::DseUseProp& pkg, const ItemDataLib::Ptr& item) {
     if (type == kWalletType || type == kGiftType) {
         VipBagOpenPanel::new_(pkg.droplist(), item->randomId - 1);
     } else if (type == kPickOneType) {
-        if (ports::Events::bound()) ports::Events::get().closePickOnePack();
+        if (ports::Events::bound()) ports::open(ports::PickOnePackChosen{});
         BagPanel::Wind_Words_Good(reply::text("panel_jtlb_wind_3", {name}));
     } else if (type == kFixedTextType) {
         BagPanel::Wind_Words_Good(reply::text("panel_jtlb_wind_2"));
@@ -98,7 +98,7 @@ void nothingDropped(const ItemDataLib::Ptr& item) {
         if (!choice.pickOnePackIsOpen()) return;
         auto picked = ItemDataLib::getItemById(choice.pickOnePackItemId());
         reply::toast("panel_jtlb_wind_3", {picked ? picked->name : std::string()});
-        choice.closePickOnePack();
+        ports::open(ports::PickOnePackChosen{});
     } else if (type == kFixedTextType) {
         reply::toast("panel_jtlb_wind_2");
     } else {
