@@ -1,8 +1,7 @@
 #pragma once
 // A small fake of the activity framework (ports::Activities) for the reply
-// worlds that leave the activities out: it answers what those replies ask
-// and records the start ("registerModels"). A call that is not listed here
-// still fails loudly.
+// worlds that leave the activities out: it answers what those replies ask.
+// A call that is not listed here still fails loudly.
 
 #include "ContractFake.h"
 #include "app/ports/Activities.h"
@@ -13,7 +12,6 @@ class ActivitiesFake final : public ContractFake<ActivitiesFake, ports::Activiti
 public:
     // A drop no table names shows nothing here.
     std::optional<DropRecord> unnamedDrop(int, int) override { return std::nullopt; }
-    void registerModels() override { note("registerModels"); }
     bool isopen() override { return false; }  // the general activity window stays closed
     bool getSopzkIsOpenFlag() override { return false; }  // no shop discount runs
     bool rewardDoubleOpen = false;  // getJiangLiDaFanBeiIsOpenFlag

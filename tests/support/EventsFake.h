@@ -20,11 +20,11 @@ public:
     // Binds the fake and stands in for the events' places (`places`).
     static EventsFake& bindIn(ModuleSet& set) {
         auto& fake = ContractFake::bindIn(set);
-        fake.places.standIn<ports::MaterialExchange>().standIn<ports::EventRules>().standIn<ports::InvitationCode>().standIn<ports::RechargeExchange>();
+        fake.places.standIn<ports::MaterialExchange>().standIn<ports::EventRules>().standIn<ports::InvitationCode>().standIn<ports::RechargeExchange>().standIn<ports::PickOnePackChosen>();
         return fake;
     }
     // The events' places opened (the material exchange, a rules page, the
-    // invitation code, the recharge exchange).
+    // invitation code, the recharge exchange, the pick-one pack's choice made).
     ChannelLog places;
 
     bool cursorGiftIfOpenAnswer{false};
@@ -41,7 +41,6 @@ public:
     std::vector<ports::ArmamentTaskView> tasks() override { return tasksAnswer; }
     std::vector<ports::RecoveryView> recoveryListAnswer{};
     std::vector<ports::RecoveryView> recoveryList() override { return recoveryListAnswer; }
-    void askRechargeGift(long long on) override { note("askRechargeGift", {on}); }
     int pointsAnswer{0};
     int points() override {
         note("points");
@@ -53,7 +52,6 @@ public:
     int onediscount() override { return onediscountAnswer; }
     int tendiscountAnswer{0};
     int tendiscount() override { return tendiscountAnswer; }
-    void JustForData() override { note("JustForData"); }
     bool holdsPackAnswer{false};
     bool holdsPack() override { return holdsPackAnswer; }
     bool ifFirstChapterRedPotAnswer{false};
@@ -82,7 +80,6 @@ public:
         note("openPickOnePack", {itemId});
         return openPickOnePackAnswer;
     }
-    void closePickOnePack() override { note("closePickOnePack"); }
     bool pickOnePackIsOpenAnswer{false};
     bool pickOnePackIsOpen() override {
         note("pickOnePackIsOpen");
@@ -94,8 +91,6 @@ public:
     bool rechargeGiftTakeAsked() override { return rechargeGiftTakeAskedAnswer; }
     bool rechargeGiftIsOpenAnswer{false};
     bool rechargeGiftIsOpen() override { return rechargeGiftIsOpenAnswer; }
-    void refreshRechargeGift() override { note("refreshRechargeGift"); }
-    void setRechargeGiftPage(int page) override { note("setRechargeGiftPage", {page}); }
     bool unlockAnswer{false};
     bool unlock() override { return unlockAnswer; }
 };

@@ -97,9 +97,4 @@ bool ActivityContract::openChoicePack98(int itemId) { return CZ98_2Select1Panel:
 bool ActivityContract::openChoicePack328(int itemId) { return CZ328_2Select3Panel::new_(itemId); }
 std::optional<int> ActivityContract::getMRCount() { return ActivityTJPanel::getMRCount(); }
 
-void ActivityContract::registerModels() {
-    ActivityFlags::instance().registerModels();
-    ActivityRedDots::instance().startDots();
-}
-
 }  // namespace kh

@@ -34,7 +34,6 @@ public:
     bool openChoicePack98(int itemId) override;
     bool openChoicePack328(int itemId) override;
     std::optional<int> getMRCount() override;
-    void registerModels() override;
 };
 
 }  // namespace kh

@@ -68,7 +68,7 @@ struct SuperExchangeData {
     std::vector<int> spyexchange_times;
 };
 
-class ActivityFlags : public Module<ActivityFlags>, public ActivitySwitches {
+class ActivityFlags : public Module<ActivityFlags> {
 public:
     ActivityFlags();
     ~ActivityFlags();
@@ -78,8 +78,8 @@ public:
 
     // The flag of an id after its rule; false for an id without a model.
     bool isOpen(int id);
-    // The switch the red-dot store reads: the old-package award flag lights its dot.
-    void OldApkFlag(bool v) override;
+    // The activity data's old-package award flag lights its dot.
+    void OldApkFlag(bool v);
     // Stores the flag (the models' online and offline); the shop's activities
     // (35, 37, 39, 48, 49) also refresh the shop red dot, 35 the VIP page.
     void setOpen(int id, bool value);

@@ -19,7 +19,6 @@ namespace kh {
 void addActivityModelModules(ModuleSet& set) {
     set.add<ActivitySystem>();
     auto& flags = set.add<ActivityFlags>();
-    set.bind<ActivitySwitches>(flags);
     flags.holdsSuperSupplyPack = [] { return ports::Events::bound() && ports::Events::get().holdsPack(); };
     set.add<ActivityRedDots>();
     set.addContract<ports::Activities, ActivityContract>();
@@ -31,6 +30,12 @@ void addActivityModelModules(ModuleSet& set) {
     ports::listen<ports::AnnualDoubleMarked>(
         [](const ports::AnnualDoubleMarked&) { ActivityRedDots::instance().setAnuualDoubleFlag(); });
     set.add<YYActivitySystem>();
+    // Once at the start, before any switch message can arrive: the activity
+    // models registered with the switch registry, the two military-goods dots lit.
+    ports::listen<ports::ActivityFrameworkStarted>([](const ports::ActivityFrameworkStarted&) {
+        ActivityFlags::instance().registerModels();
+        ActivityRedDots::instance().startDots();
+    });
     addActivityTickRows(ActivityArea::Models);
 }
 

@@ -6,7 +6,6 @@
 #include "app/activities/ActivityFlags.h"
 #include "app/activities/ActivitySystem.h"
 #include "app/shell/managers/ModelManager.h"
-#include "app/ports/Contests.h"
 #include "app/ports/Events.h"
 #include "login.pb.h"
 #include "platform/KeyValueStore.h"
@@ -105,7 +104,6 @@ void ActivityRedDots::setTipList(const msg::FuncActiveTips& tips) {
         for (int id : row.ids) dots_[id] = on;
     }
     dots_[7] = ZSFSFlag();
-    ports::Contests::get().setGlobalAreanFlag(tips.rob_gold());
     setAnuualDoubleFlag();
     const ActivitySystem* clock = ActivitySystem::find();
     if (clock == nullptr || !clock->getLimitWarFlag()) dots_[999] = false;

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "app/ports/Home.h"
+#include "app/ports/MapWars.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/shell/core/StartupGlobals.h"
 #include "app/shell/events/EventDefines.h"
@@ -65,13 +66,12 @@ bool CanUseSystem::getSupplyUseFlag() const {
 bool CanUseSystem::getGuildbattleFlag() const {
     const bool haveGuild = PlayerOptData::instance().getHaveGuild();
     const int pos = GuildOptData::instance().getGuildPos();
-    auto& calendar = GuildBattleCalendar::get();
-    return calendar.phaseStep() == 1 && haveGuild && !calendar.guildSignedUp() && (pos == 0 || pos == 1);
+    auto& calendar = ports::MapWars::get();
+    return calendar.guildBattlePhase() == 1 && haveGuild && !calendar.guildSignedUp() && (pos == 0 || pos == 1);
 }
 
 void CanUseSystem::setActivityData(const msg::DseActivityData& data) {
     activity_ = data;
-    ActivitySwitches::get().OldApkFlag(data.isiosbagaward());
     const int channel = StartupGlobals::instance().LOGIN_CHANNEL;
     canauth_ = channel == TB_SERVER ? false : data.canauth();
 }

@@ -11,9 +11,8 @@
 // ModelPorts, so a model and this store see one value.
 //
 // The store reads the reward and paper tables and the player and guild models
-// itself; two owners above it answer through contracts: the island guild
-// battle's calendar (GuildBattleCalendar) and the activities' switches
-// (ActivitySwitches).
+// itself; the island guild battle's calendar is the map wars' to answer
+// (ports::MapWars).
 
 #include <functional>
 #include <optional>
@@ -25,25 +24,6 @@
 #include "platform/ModuleSet.h"
 
 namespace kh {
-
-// The island guild battle's calendar, as the guild's red dot reads it; the
-// guild battle's controller answers. Without it (a build or a world without
-// the map wars) no guild battle runs, so there is nothing to sign up for.
-struct GuildBattleCalendar : Contract<GuildBattleCalendar> {
-    static constexpr const char* kContractName = "GuildBattleCalendar";
-    // The battle's phase now: 1 sign-up, 2 preparation, 3 fighting, 4 closed.
-    virtual int phaseStep() { return 4; }
-    // The player's guild has signed up for the coming battle.
-    virtual bool guildSignedUp() { return false; }
-};
-
-// The activities' part of the activity data: whether the consumption rebate
-// (switch 12) is open, and where the data's old-package award flag goes.
-// Without the activities the rebate is closed and the flag goes nowhere.
-struct ActivitySwitches : Contract<ActivitySwitches> {
-    static constexpr const char* kContractName = "ActivitySwitches";
-    virtual void OldApkFlag(bool) {}
-};
 
 // Flags kept here (the others are in ModelPorts): X(field, Setter, Getter).
 #define KH_CANUSE_STORED_FLAGS(X)                                         \

@@ -5,6 +5,7 @@
 #include "app/base/SceneSystem.h"
 #include "app/models/PlayerOptData.h"
 #include "app/ports/Contests.h"
+#include "app/shell/managers/EventManager.h"
 #include "app/ports/Events.h"
 #include "app/ports/Fleet.h"
 #include "app/ports/MapWars.h"
@@ -19,19 +20,19 @@ int SenderHooks::playerLevel() { return PlayerOptData::instance().getLevel(); }
 
 int SenderHooks::vipLevel() { return PlayerOptData::instance().getViplevel(); }
 
-void SenderHooks::campBattleNeedOpen() { ports::MapWars::get().needOpenCampBattle(1); }
+void SenderHooks::campBattleNeedOpen() { dispatchGameEvent(ports::CampBattleEntrySent{}); }
 
-void SenderHooks::guildBattleNeedOpen() { ports::MapWars::get().needOpenGuildBattle(1); }
+void SenderHooks::guildBattleNeedOpen() { dispatchGameEvent(ports::GuildBattleEntrySent{}); }
 
-void SenderHooks::onGuildBattleDataAsked() { ports::MapWars::get().clientAskData(1); }
+void SenderHooks::onGuildBattleDataAsked() { dispatchGameEvent(ports::GuildBattleDataSent{}); }
 
-void SenderHooks::rechargeGiftAsked() { ports::Events::get().askRechargeGift(1); }
+void SenderHooks::rechargeGiftAsked() { dispatchGameEvent(ports::RechargeGiftDataSent{}); }
 
-void SenderHooks::rushHourSetType(int type) { ports::Contests::get().type(type); }
+void SenderHooks::rushHourSetType(int type) { dispatchGameEvent(ports::RushHourTypeSent{type}); }
 
 bool SenderHooks::rushHourCanFight() { return ports::Contests::get().IsCanFight() != 0; }
 
-void SenderHooks::rushHourFightStarts() { ports::Contests::get().fightStarts(); }
+void SenderHooks::rushHourFightStarts() { dispatchGameEvent(ports::RushHourFightSent{}); }
 
 int SenderHooks::plunderPartType() { return static_cast<int>(ports::Contests::get().getPartType()); }
 

@@ -1,9 +1,11 @@
 #pragma once
 // Base's side of SenderNeeds, as the running client has it: the chunked bulk
 // requests are spaced on the current mode screen, the level and VIP guards
-// read the player model, and every call into a controller or screen goes to
-// its owner's contract or typed port (ports::Contests::get().getPartType()),
-// which the owner binds when it is built; unbound, its least behaviour holds.
+// read the player model; a question of a controller or screen goes to its
+// owner's contract (ports::Contests::get().getPartType()), which the owner
+// binds when it is built (unbound, its least behaviour holds), and a request
+// gone out that its owner keeps track of is told as a typed event
+// (ports::RushHourTypeSent), which the owner hears.
 
 #include <functional>
 

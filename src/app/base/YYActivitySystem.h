@@ -1,9 +1,10 @@
 #pragma once
 // The activity framework's start-up step: `init` runs once at `run`, before
-// any switch message can arrive, and has the activities register their
-// models with ModelManager.
+// any switch message can arrive, and tells it (ActivityFrameworkStarted):
+// the activities then register their models with ModelManager.
 
 #include "app/ports/Activities.h"
+#include "app/shell/managers/EventManager.h"
 #include "platform/ModuleSet.h"
 
 namespace kh {
@@ -12,7 +13,7 @@ class YYActivitySystem : public Module<YYActivitySystem> {
 public:
     void init() {
         initialised_ = true;
-        ports::Activities::get().registerModels();
+        dispatchGameEvent(ports::ActivityFrameworkStarted{});
     }
     bool initialised() const { return initialised_; }
 

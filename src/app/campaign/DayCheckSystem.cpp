@@ -8,7 +8,6 @@
 #include "app/models/PlayerOptData.h"
 #include "app/models/ServerClock.h"
 #include "app/ports/Campaign.h"
-#include "app/ports/MapWars.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/base/SceneKit.h"
 #include "app/shell/utils/IntMath.h"
@@ -48,7 +47,6 @@ void DayCheckSystem::dispatchNewDay() {
     const long long now = serverNow();
     if (rush && now > rush->firstStarTime) send([](SocketSender& s) { s.DceRushHourOp(0); });
     if (auto* race = RaceShipSystem::find(); race && RaceShipSystem::isEnabled()) race->requestNextDay();
-    ports::MapWars::get().mobai_day();
     if (auto* plane = LeytebaySystem::find(); plane && scenekit::playerLevel() >= LeytebaySystem::enterLevel)
         plane->requestInfo();
 }

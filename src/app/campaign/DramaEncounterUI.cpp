@@ -26,7 +26,7 @@
 #include "app/ports/Fleet.h"
 #include "app/ports/Places.h"
 #include "app/ports/Home.h"
-#include "app/ports/MapWars.h"
+#include "app/ports/Campaign.h"
 #include "app/ports/Services.h"
 #include "app/base/SceneKit.h"
 #include "app/campaign/screens/AddCountNormalPanel.h"
@@ -130,9 +130,8 @@ DramaEncounterUI::DramaEncounterUI()
     pvescreen::label(r, "bottomRight/btn_return/txt_name", pvescreen::text("ui_campBattle_return"));
     pvescreen::onTap(r, "bottomRight/btn_return/btn_return", [] {
         if (auto* b = board()) b->setGoldBattleData(nullptr);
-        // The camp war's return resets its own state when it exists; the
-        // home port is entered either way.
-        ports::MapWars::get().resetSync();
+        // The camp war's state starts afresh; the home port is entered either way.
+        dispatchGameEvent(ports::DramaEncounterLeft{});
         returnHome();
     });
     pvescreen::label(r, "bottomRight/addBtn/txt_name", pvescreen::text("panel_guard_drama_btn_txt_comment_1"));

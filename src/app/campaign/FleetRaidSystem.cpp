@@ -9,7 +9,8 @@
 #include "app/requests/SocketSender.h"
 #include "app/tables/StageModeTables.h"
 #include "app/models/ShipOptData.h"
-#include "app/ports/Contests.h"
+#include "app/ports/Campaign.h"
+#include "app/shell/managers/EventManager.h"
 #include "app/base/SceneKit.h"
 #include "app/campaign/screens/FleetRaidScreens.h"
 #include "platform/KeyValueStore.h"
@@ -148,7 +149,7 @@ void FleetRaidSystem::DealData(const msg::DseFleetRaidOpt& pkg) {
         case 6:
             rankData.keep(pkg.ranklist());
             if (openRank) FleetRaidRankPanel::open();
-            else if (ports::Contests::get().getPanelIsOpen()) ports::Contests::get().redrawRankBoard();
+            else dispatchGameEvent(ports::FleetRaidRanksKept{});
             break;
         case 7:
             reply::toast("panel_atlas_collection_4_0");

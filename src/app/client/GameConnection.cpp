@@ -7,9 +7,10 @@
 #include "app/kit/GlobalSystem.h"
 #include "app/kit/KitNeeds.h"
 #include "app/login/LoginSystem.h"
+#include "app/contests/GlobalGuildBattleSystem.h"
+#include "app/events/TTXFActivitySystem.h"
+#include "app/contests/DianFengTiaoZhanSystem.h"
 #include "app/ports/Activities.h"
-#include "app/ports/Events.h"
-#include "app/ports/Contests.h"
 #include "app/connection/IODefines.h"
 #include "app/requests/SocketSender.h"
 #include "engine/Engine.h"
@@ -67,7 +68,9 @@ void GameConnectionNeeds::getShipList() { if (auto* s = SocketSender::find()) s-
 
 void GameConnectionNeeds::getSoliderList() { if (auto* s = SocketSender::find()) s->getSoliderList(); }
 
-void GameConnectionNeeds::setGlobalGuildBattleJustForData(bool value) { ports::Contests::get().setJustForData(value); }
+void GameConnectionNeeds::setGlobalGuildBattleJustForData(bool value) {
+    if (auto* g = GlobalGuildBattleSystem::find()) g->setJustForData(value);
+}
 
 void GameConnectionNeeds::getMemberList() { if (auto* s = SocketSender::find()) s->getMemberList(); }
 
@@ -100,14 +103,16 @@ void GameConnectionNeeds::getGuildBattleData() { if (auto* s = SocketSender::fin
 void GameConnectionNeeds::getGuildData() { if (auto* s = SocketSender::find()) s->getGuildData(); }
 
 void GameConnectionNeeds::TTXFJustForData() {
-    if (ports::Events::bound()) ports::Events::get().JustForData();
+    if (auto* t = TTXFActivitySystem::find()) t->JustForData();
 }
 
 void GameConnectionNeeds::GetSoulPieceDataList() { if (auto* s = SocketSender::find()) s->GetSoulPieceDataList(); }
 
 void GameConnectionNeeds::GetPlunderList() { if (auto* s = SocketSender::find()) s->GetPlunderList(); }
 
-void GameConnectionNeeds::DianFengLoginDataSocket() { ports::Contests::get().LoginDataSocket(); }
+void GameConnectionNeeds::DianFengLoginDataSocket() {
+    if (auto* s = DianFengTiaoZhanSystem::find()) s->LoginDataSocket();
+}
 
 ConnectionOpener gameConnectionOpener(std::function<void()> loggedIn) {
     return [loggedIn](std::shared_ptr<PkgMap> registry, const std::string& ip, int port) -> std::function<void()> {

@@ -5,8 +5,17 @@
 #include "app/contests/BiwuSystem.h"
 #include "app/contests/ContestsContract.h"
 #include "app/contests/ContestsModelNeeds.h"
+#include "app/contests/DianFengTiaoZhanSystem.h"
+#include "app/contests/GlobalGuildBattleSystem.h"
+#include "app/contests/GuildBattlePVPSystem.h"
+#include "app/contests/screens/AllGameRankPanel.h"
 #include "app/contests/screens/ArenaPanel.h"
+#include "app/contests/screens/ArenaSweepResultPanel.h"
 #include "app/base/SceneKit.h"
+#include "app/ports/Campaign.h"
+#include "app/ports/Contests.h"
+#include "app/ports/Listeners.h"
+#include "app/ports/Services.h"
 #include "app/ports/TutorialAnchors.h"
 
 namespace kh {
@@ -19,6 +28,23 @@ void addArenaModules(ModuleSet& set) {
     ports::addTutorialAnchor("ArenaPanel.getGuidestep", [] { return ArenaPanel::getGuidestep(); });
     set.add<BiwuSystem>();
     set.addContract<ports::Contests, ContestsContract>();
+    // The combat-mode hub asked for: the arena's entry reply opens it, and on
+    // the hub's own road so do the other contests' data replies. Those
+    // contests come with the cross-server and championship adders, which a
+    // world built for the arena alone leaves out.
+    ports::addPlace<ports::CombatHubOverContests>([](const ports::CombatHubOverContests& p) {
+        ArenaSystem::instance().SetOpenArenaPanel(true);
+        if (!p.everyContest) return;
+        if (auto* g = GlobalGuildBattleSystem::find()) g->setShowActiviPanel(true);
+        if (auto* t = GuildBattlePVPSystem::find()) t->setShowActiviPanel(true);
+        if (auto* d = DianFengTiaoZhanSystem::find()) d->setShowActiviPanel(true);
+    });
+    // An arena ticket pack used: the sweep result shows the tickets anew.
+    ports::listen<ports::ArenaTicketPackUsed>([](const ports::ArenaTicketPackUsed&) { ArenaSweepResultPanel::updateCount(); });
+    // The fleet raid's ranking kept: an open all-game ranking board draws it again.
+    ports::listen<ports::FleetRaidRanksKept>([](const ports::FleetRaidRanksKept&) {
+        if (AllGameRankPanel::getPanelIsOpen()) AllGameRankPanel::refresh();
+    });
     addArenaBattleModes();
     addArenaHubRecords();
     addContestTickRows(ContestArea::Arena);

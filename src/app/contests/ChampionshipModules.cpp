@@ -3,6 +3,8 @@
 #include "app/contests/ContestHubCards.h"
 #include "app/contests/ContestsContract.h"
 #include "app/contests/DianFengTiaoZhanSystem.h"
+#include "app/ports/Listeners.h"
+#include "app/ports/Services.h"
 
 namespace kh {
 
@@ -10,6 +12,9 @@ namespace kh {
 void addChampionshipModules(ModuleSet& set) {
     set.add<AllServerZBSystem>();
     set.add<DianFengTiaoZhanSystem>();
+    // A team invitation mail accepted: the player joins the inviter's team.
+    ports::listen<ports::TeamInvitationAccepted>(
+        [](const ports::TeamInvitationAccepted& e) { DianFengTiaoZhanSystem::instance().DceTeamMailRespond(e.mailid); });
     set.addContract<ports::Contests, ContestsContract>();
     addChampionshipBattleModes();
     addChampionshipHubRecords();

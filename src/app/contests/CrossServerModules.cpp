@@ -3,8 +3,11 @@
 #include "app/contests/ContestsContract.h"
 #include "app/contests/GlobalAreanSystem.h"
 #include "app/contests/GlobalGuildBattleSystem.h"
+#include "app/contests/KFActivitySystem.h"
 #include "app/contests/WorldBattleSystem.h"
 #include "app/ports/Contests.h"
+#include "app/ports/Home.h"
+#include "app/ports/Listeners.h"
 
 namespace kh {
 
@@ -26,6 +29,15 @@ void addCrossServerModules(ModuleSet& set) {
     addRushHourModules(set);
     addCrossServerHubRecords();
     ports::addPlace<ports::WorldBattleWhereLeft>([](const ports::WorldBattleWhereLeft&) { openWorldBattleWhereLeft(); });
+    ports::addPlace<ports::CrossServerActivity>([](const ports::CrossServerActivity& p) { kfactivity::openActivity(p.id); });
+    ports::addPlace<ports::GlobalArenaWayBack>([](const ports::GlobalArenaWayBack& p) {
+        if (p.forgetReplay) GlobalAreanSystem::instance().chatbattle = false;
+        if (p.reopen) backToGlobalArean(true);
+    });
+    // Below the global arena's level at login: the cross-server arena's next
+    // data reply opens it.
+    ports::listen<ports::GlobalArenaLockedAtLogin>(
+        [](const ports::GlobalArenaLockedAtLogin&) { WorldBattleSystem::instance().firstOpen = true; });
     addContestTickRows(ContestArea::CrossServer);
     addContestHomeEntries(ContestArea::CrossServer);
 }

@@ -18,6 +18,10 @@ void addRushHourModules(ModuleSet& set) {
         RushHourZhanBaoPanel::onCloseBtnClicked();
         RushHourPanel::onCloseBtnClicked();
     });
+    // The ladder's requests as they go out: the type named, a fight let through.
+    ports::listen<ports::RushHourTypeSent>([](const ports::RushHourTypeSent& e) { RushHourSystem::instance().type = e.type; });
+    ports::listen<ports::RushHourFightSent>(
+        [](const ports::RushHourFightSent&) { RushHourSystem::instance().fightStarts(); });
 }
 
 }  // namespace kh

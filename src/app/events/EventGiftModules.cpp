@@ -24,6 +24,7 @@
 #include "app/events/screens/SaluteScreens.h"
 #include "app/events/screens/ScoredEventScreens.h"
 #include "app/events/screens/SuperSupplyScreens.h"
+#include "app/events/screens/SelectPackScreens.h"
 #include "app/events/screens/ValentineScreens.h"
 #include "app/events/HubScreenAnswers.h"
 #include "app/ports/Activities.h"
@@ -61,6 +62,7 @@ void addEventGiftModules(ModuleSet& set) {
     ports::addPlace<ports::EventRules>([](const ports::EventRules& p) { ActivityYaoQingDescPanel::open(p.page); });
     ports::addPlace<ports::InvitationCode>(
         [](const ports::InvitationCode&) { InvitationCodeSystem::instance().openPanel(); });
+    ports::addPlace<ports::PickOnePackChosen>([](const ports::PickOnePackChosen&) { JTLBselect1Panel::close(); });
     set.addContract<ports::Events, EventsContract>();
 
     eventcatalogue::add(31, {[&slot] { slot.OpenPanel(); }, {}});

@@ -108,10 +108,6 @@ std::vector<ports::RecoveryView> EventsContract::recoveryList() {
 
 // ---- replies other features hand over, and their screens ----
 
-void EventsContract::askRechargeGift(long long on) {
-    if (auto* d = RechargeGiftData::find()) d->asked = on != 0;
-}
-
 int EventsContract::points() {
     auto* d = RechargeGiftData::find();
     return d ? d->points() : 0;
@@ -122,8 +118,6 @@ int EventsContract::exchanged(int id) {
     return d ? d->exchanged(id) : 0;
 }
 
-
-
 int EventsContract::onediscount() {
     auto* m = MarchGachaSystem::find();
     return m ? m->onediscount : 0;
@@ -132,10 +126,6 @@ int EventsContract::onediscount() {
 int EventsContract::tendiscount() {
     auto* m = MarchGachaSystem::find();
     return m ? m->tendiscount : 0;
-}
-
-void EventsContract::JustForData() {
-    if (auto* t = TTXFActivitySystem::find()) t->JustForData();
 }
 
 // ---- what the activity models and red dots ask ----
@@ -175,15 +165,11 @@ bool EventsContract::checkedCurrLoginFlag() {
 
 bool EventsContract::openPickOnePack(int itemId) { return JTLBselect1Panel::open(itemId); }
 
-void EventsContract::closePickOnePack() { JTLBselect1Panel::close(); }
-
 bool EventsContract::pickOnePackIsOpen() { return JTLBselect1Panel::IsOpen(); }
 
 int EventsContract::pickOnePackItemId() { return JTLBselect1Panel::getItemId(); }
 
 // ---- the gift, exchange and recharge events the activity replies feed ----
-
-
 
 // The rebate's data redraws its open screen.
 
@@ -197,12 +183,7 @@ bool EventsContract::rechargeGiftTakeAsked() {
 
 bool EventsContract::rechargeGiftIsOpen() { return ActivityRechargeGiftPanel::isOpen(); }
 
-void EventsContract::refreshRechargeGift() { ActivityRechargeGiftPanel::refresh(); }
-
-void EventsContract::setRechargeGiftPage(int page) { ActivityRechargeGiftPanel::setPage(page); }
-
 // ---- the invitation code ----
-
 
 bool EventsContract::unlock() { return InvitationCodeSystem::unlock(); }
 

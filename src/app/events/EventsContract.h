@@ -20,13 +20,10 @@ class EventsContract final : public Module<EventsContract>, public ports::Events
     bool dailyRechargeEnabled() override;
     std::vector<ports::ArmamentTaskView> tasks() override;
     std::vector<ports::RecoveryView> recoveryList() override;
-
-    void askRechargeGift(long long on) override;
     int points() override;
     int exchanged(int id) override;
     int onediscount() override;
     int tendiscount() override;
-    void JustForData() override;
 
     bool holdsPack() override;
     bool ifFirstChapterRedPot() override;
@@ -40,13 +37,10 @@ class EventsContract final : public Module<EventsContract>, public ports::Events
     bool checkedCurrLoginFlag() override;
 
     bool openPickOnePack(int itemId) override;
-    void closePickOnePack() override;
     bool pickOnePackIsOpen() override;
     int pickOnePackItemId() override;
     bool rechargeGiftTakeAsked() override;
     bool rechargeGiftIsOpen() override;
-    void refreshRechargeGift() override;
-    void setRechargeGiftPage(int page) override;
 
     bool unlock() override;
 };

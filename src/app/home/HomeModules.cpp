@@ -52,7 +52,7 @@ void bindCrossServerList(ActivityCatalogue& kf) {
     kf.getActivity = [](int id) -> std::optional<ActivityEntry> {
         const auto e = Contests::get().getActivityList(id);
         if (e.size() < 3) return std::nullopt;
-        return ActivityEntry{e[0], e[1], e[2], {}, [id] { Contests::get().openActivity(id); }};
+        return ActivityEntry{e[0], e[1], e[2], {}, [id] { ports::open(ports::CrossServerActivity{id}); }};
     };
     kf.getTip = [](int id) { return Contests::get().getTip(id); };
     kf.getActiveFlag = [] { return Contests::get().getActiveFlag(); };

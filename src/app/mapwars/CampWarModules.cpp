@@ -8,7 +8,13 @@
 #include "app/mapwars/CampBattleSystem.h"
 #include "app/mapwars/CampBattleUI.h"
 #include "app/mapwars/MapWarsContract.h"
+#include "app/mapwars/GlobalCampBattleSystem.h"
 #include "app/mapwars/PortModels.h"
+#include "app/mapwars/screens/CampChangePanels.h"
+#include "app/ports/Campaign.h"
+#include "app/ports/Listeners.h"
+#include "app/ports/MapWars.h"
+#include "app/ports/Services.h"
 
 namespace kh {
 
@@ -34,6 +40,22 @@ void addCampWarModules(ModuleSet& set) {
     addCampWarBattleModes();
     set.addContract<ports::MapWars, MapWarsContract>();
     set.addContract<modelneeds::MapWars, MapWarsModelNeeds>();
+    ports::addPlace<ports::CampChange>([](const ports::CampChange&) { ChangeCampPanel::open(); });
+    // The camp war's entry request went out: its state replies open the war.
+    ports::listen<ports::CampBattleEntrySent>(
+        [](const ports::CampBattleEntrySent&) { CampBattleSystem::instance().needOpen = true; });
+    // Left for the home port from the drama encounter: the next entry starts from fresh port models.
+    ports::listen<ports::DramaEncounterLeft>([](const ports::DramaEncounterLeft&) {
+        CampBattleSystem::instance().inited = false;
+        CampBattlePortOptData::instance().clearData();
+    });
+    // A broadcast for the report list of the camp war shown.
+    ports::listen<ports::WarBroadcast>([](const ports::WarBroadcast& e) {
+        campwar::Report report{e.id, e.param, 0, e.line};
+        if (e.war == ports::WarBroadcast::War::Camp) CampBattleSystem::instance().addReportList(std::move(report));
+        else if (e.war == ports::WarBroadcast::War::GlobalCamp)
+            GlobalCampBattleSystem::instance().addReportList(std::move(report));
+    });
     addMapWarTickRows();
     addCampWarHomeEntries();
     addGuildPortListeners();

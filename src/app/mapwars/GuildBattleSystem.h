@@ -25,7 +25,7 @@
 
 namespace kh {
 
-class GuildBattleSystem : public Module<GuildBattleSystem>, public GuildBattleCalendar {
+class GuildBattleSystem : public Module<GuildBattleSystem> {
 public:
     static constexpr int OPT_MOV = portwar::OPT_MOV, OPT_ATK = portwar::OPT_ATK;
     static constexpr int SYNTIME = 5;
@@ -93,8 +93,8 @@ public:
     int getDeathnum() const { return 0; }
     bool getIsSign() const { return isSign_; }
     // The calendar the guild's red dot reads.
-    int phaseStep() override { return getStepAndTime().step; }
-    bool guildSignedUp() override { return getIsSign(); }
+    int phaseStep() { return getStepAndTime().step; }
+    bool guildSignedUp() { return getIsSign(); }
     bool getIsQualifications() const { return isQualifications_; }
     std::optional<campwar::DayTime> getStartTime() const { return serverStartTime_; }
     std::optional<campwar::DayTime> getEndTime() const { return serverEndTime_; }

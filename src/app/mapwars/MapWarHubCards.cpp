@@ -40,19 +40,15 @@ constexpr int kBadgeUntil = 20 * 3600 + 20 * 60;
 
 // The hub beneath and the ocean battle's season screen.
 void reopenOceanBattle() {
-    auto* battle = AtlanticeBattleSystem::find();
-    if (battle == nullptr) return;
     ports::open(ports::CombatHub{});
-    battle->OpenPanel();
+    AtlanticeBattleSystem::instance().OpenPanel();
 }
 
 // The hub's card: its gate's text when it refuses, else the season screen
 // over the hub. The way back from the sea map has no gate: a player who was
 // let in always comes back to the season screen.
 void openOceanBattle() {
-    auto* battle = AtlanticeBattleSystem::find();
-    if (battle == nullptr) return;
-    const auto gate = battle->getBattleCanUse();
+    const auto gate = AtlanticeBattleSystem::instance().getBattleCanUse();
     if (!gate.first) {
         if (!gate.second.empty()) scenekit::toast(gate.second);
         return;
@@ -96,8 +92,7 @@ HubCardGate campGate() {
 // sorts by the table's begin day and the guild alone.
 HubCardGate guildGate() {
     HubCardGate g;
-    auto* war = GuildBattleSystem::find();
-    const long long left = war ? war->getStartDays() : 0;
+    const long long left = GuildBattleSystem::instance().getStartDays();
     const bool inGuild = PlayerOptData::instance().getHaveGuild();
     if (left > 0) {
         g.lockLine = "panel_active_game_campBattle_desc_2_1";
@@ -143,8 +138,7 @@ std::function<std::string(LayoutNode&)> campCounter(const char* line, int vip, s
 
 std::string guildCounter(LayoutNode& card) {
     const auto flags = ports::Campaign::get().getAutoFlags();
-    auto* war = GuildBattleSystem::find();
-    const bool shown = badgeDay(3, {1, 4}) && war && war->getIsQualifications();
+    const bool shown = badgeDay(3, {1, 4}) && GuildBattleSystem::instance().getIsQualifications();
     if (shown && !flags[2] && flags[3])
         scenekit::cardBadge(card, scenekit::text("panel_guildBattle_contribute_7"), {0, 0, 255});
     else
@@ -157,7 +151,7 @@ std::string guildCounter(LayoutNode& card) {
 void enterGuildWar() {
     if (!ports::Activities::get().getGuildBattleIsOpenFlag())
         return scenekit::toast(scenekit::text("panel_guildBattle_contribute_26"));
-    if (auto* w = GuildBattleSystem::find()) w->isOpenContributeRank = true;
+    GuildBattleSystem::instance().isOpenContributeRank = true;
     scenekit::send([](SocketSender& s) {
         s.getGuildData();
         s.enterGuildCampBattle();
@@ -231,7 +225,7 @@ void addMapWarHubRecords() {
     targets.add(ports::oneShotHubLink(6, enterCampBattle));
     targets.add(ports::oneShotHubLink(7, enterGlobalCampBattle));
     targets.add(ports::oneShotHubLink(8, [] {
-        if (auto* w = GuildBattleSystem::find()) w->isOpenContributeRank = true;
+        GuildBattleSystem::instance().isOpenContributeRank = true;
         scenekit::send([](SocketSender& s) {
             s.getGuildData();
             s.getGuildBattleData();
@@ -239,10 +233,9 @@ void addMapWarHubRecords() {
     }));
     for (const int panel : {1, 2})
         targets.add(ports::oneShotHubLink(8 + panel, [panel] {
-            if (auto* w = GuildBattleSystem::find()) {
-                w->isOpenContributeRank = true;
-                w->isOpenPanelIndex = panel;
-            }
+            auto& war = GuildBattleSystem::instance();
+            war.isOpenContributeRank = true;
+            war.isOpenPanelIndex = panel;
             scenekit::send([](SocketSender& s) {
                 s.getGuildData();
                 s.enterGuildCampBattle();

@@ -8,15 +8,34 @@
 #include "app/mapwars/screens/AtlanticeBattleScene.h"
 #include "app/mapwars/screens/AtlanticeBattleUI.h"
 #include "app/mapwars/screens/GuildWarScreens.h"
+#include "app/ports/Campaign.h"
+#include "app/ports/Listeners.h"
+#include "app/ports/MapWars.h"
+#include "app/ports/Services.h"
 
 namespace kh {
 
 // The island guild battle and the ocean battle.
 void addOceanWarModules(ModuleSet& set) {
-    set.bind<GuildBattleCalendar>(set.add<GuildBattleSystem>());
+    set.add<GuildBattleSystem>();
     addGuildWarHomeEntries();
     set.add<AtlanticeBattleSystem>();
     set.addContract<ports::MapWars, MapWarsContract>();
+    // The island guild battle's requests as they go out: its entry's replies
+    // open the battle, its data's answer its own question.
+    ports::listen<ports::GuildBattleEntrySent>(
+        [](const ports::GuildBattleEntrySent&) { GuildBattleSystem::instance().needOpen = true; });
+    ports::listen<ports::GuildBattleDataSent>(
+        [](const ports::GuildBattleDataSent&) { GuildBattleSystem::instance().clientAskData = true; });
+    ports::listen<ports::WarBroadcast>([](const ports::WarBroadcast& e) {
+        if (e.war == ports::WarBroadcast::War::Guild)
+            GuildBattleSystem::instance().addReportList({e.id, e.param, 0, e.line});
+    });
+    // The ocean battle: the combat-mode hub over its data reply, and the new
+    // day's worship on its open screen.
+    ports::addPlace<ports::CombatHubOverOceanBattle>(
+        [](const ports::CombatHubOverOceanBattle&) { AtlanticeBattleSystem::instance().setShowActiviPanel(true); });
+    ports::listen<ports::ServerDayBegan>([](const ports::ServerDayBegan&) { AtlanticeBattleSystem::instance().mobai_day(); });
     addOceanWarBattleModes();
     addMapWarHubRecords();
     addSceneMakers({sceneMaker<AtlanticeBattleScene>(SceneClass::AtlanticeBattleScene),

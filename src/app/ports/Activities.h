@@ -115,6 +115,22 @@ struct ActivityWindowArmed {
 struct RechargeExchangeKept {
     static constexpr const char* kName = "RechargeExchangeKept";
 };
+// The recharge points' screen gave way to the recharge gift's data it asked
+// for: the gift screen draws that data.
+struct RechargePointsGaveWay {
+    static constexpr const char* kName = "RechargePointsGaveWay";
+};
+// The server's notice after a recharge (recharge gift data nobody asked for)
+// offers the gift screen; `cashId` is the recharge's tier.
+struct RechargeGiftOffered {
+    static constexpr const char* kName = "RechargeGiftOffered";
+    int cashId = 0;
+};
+// The activity framework's start-up step ran (base's YYActivitySystem, once,
+// before any switch message can arrive).
+struct ActivityFrameworkStarted {
+    static constexpr const char* kName = "ActivityFrameworkStarted";
+};
 
 // The activity hub has kept the Valentine's ranking of a rank list, sorted by
 // rank (the list stands until the next one).
@@ -253,11 +269,6 @@ struct Activities : Contract<Activities> {
         unbound("getMRCount");
         return std::nullopt;
     }
-
-    // ---- the start ----
-    // Once at the start, before any switch message can arrive: the activity
-    // models registered with the switch registry, the two military-goods dots lit.
-    virtual void registerModels() { unbound("registerModels"); }
 };
 
 }  // namespace kh::ports

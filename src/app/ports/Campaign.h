@@ -27,6 +27,18 @@ class DseTaskRewardData;
 
 namespace kh::ports {
 
+// The drama encounter's board was left for the home port by its return
+// button (a camp war entered later starts from fresh port models).
+struct DramaEncounterLeft {
+    static constexpr const char* kName = "DramaEncounterLeft";
+};
+
+// The fleet raid's ranking was kept without opening its own ranking screen
+// (an open all-game ranking board draws it again).
+struct FleetRaidRanksKept {
+    static constexpr const char* kName = "FleetRaidRanksKept";
+};
+
 // A stamp the chest window shows over its drops: a mark image (a frame name
 // below the UI folder, without extension), a text above it, and the grade
 // whose colour the text takes.

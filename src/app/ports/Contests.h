@@ -40,6 +40,42 @@ struct RushHourLadder {
 struct WorldBattleWhereLeft {
     static constexpr const char* kPlace = "WorldBattleWhereLeft";
 };
+// The combat-mode hub, opened by the contests' replies to the requests that
+// follow: the arena's entry; with `everyContest` (the hub's own road) also
+// the data of the cross-server guild battle, the guild tournament and the
+// peak challenge, where they were not opened from the cross-server list.
+struct CombatHubOverContests {
+    static constexpr const char* kPlace = "CombatHubOverContests";
+    bool everyContest = false;
+    bool operator==(const CombatHubOverContests&) const = default;
+};
+// An entry of the cross-server activity list (its order id), opened.
+struct CrossServerActivity {
+    static constexpr const char* kPlace = "CrossServerActivity";
+    int id = 0;
+    bool operator==(const CrossServerActivity&) const = default;
+};
+// The way back to the global arena from a report replayed from it, over the
+// combat-mode hub; `forgetReplay` takes the replay's mark first, `reopen`
+// false leaves the contest closed (the battle's host leaves by its own way).
+struct GlobalArenaWayBack {
+    static constexpr const char* kPlace = "GlobalArenaWayBack";
+    bool reopen = true, forgetReplay = false;
+    bool operator==(const GlobalArenaWayBack&) const = default;
+};
+
+// ---- the changes the request functions tell the contests ----
+
+// A rush-hour ladder request went out naming a ladder type (kept even when
+// the fight guard then refuses it).
+struct RushHourTypeSent {
+    static constexpr const char* kName = "RushHourTypeSent";
+    int type = 0;
+};
+// A rush-hour fight request passed the guard and goes out.
+struct RushHourFightSent {
+    static constexpr const char* kName = "RushHourFightSent";
+};
 
 struct Contests : Contract<Contests> {
     static constexpr const char* kContractName = "Contests";
@@ -50,25 +86,8 @@ struct Contests : Contract<Contests> {
         unbound("getPanelIsOpen");
         return false;
     }
-    // The fleet raid's ranking comes with its own reply: the board draws again.
-    virtual void redrawRankBoard() { unbound("redrawRankBoard"); }
-
-    // ---- the arena and the weekly tournament ----
-    // The sweep result's ticket count after an arena ticket pack was used.
-    virtual void updateCount() { unbound("updateCount"); }
-    virtual void OpenArenaPanel() { unbound("OpenArenaPanel"); }
-    virtual void SetOpenArenaPanel(long long on) { (void)on; unbound("SetOpenArenaPanel"); }
-    virtual long long remaincount() {
-        unbound("remaincount");
-        return 0;
-    }
-    virtual void StarBiwuSystem() { unbound("StarBiwuSystem"); }
 
     // ---- the peak challenge ----
-    // The login burst's state request on an opening day (the connection passes it on).
-    virtual void LoginDataSocket() { unbound("LoginDataSocket"); }
-    virtual void SocketOpen() { unbound("SocketOpen"); }
-    virtual void setPeakShowActiviPanel(long long on) { (void)on; unbound("setPeakShowActiviPanel"); }
     // The battle screen's line-up: the ten fighters (places 1-5 the left
     // team, 6-10 the right), and whether the player is in the left team.
     virtual std::vector<PeakFighter> tacticlist() {
@@ -78,14 +97,6 @@ struct Contests : Contract<Contests> {
     virtual bool SelfIsInLeft() {
         unbound("SelfIsInLeft");
         return true;
-    }
-    virtual void closePeakBattleInfo() { unbound("closePeakBattleInfo"); }
-    virtual void closePeakMatching() { unbound("closePeakMatching"); }
-    // Accepts a team invitation mail (the mail's id): the player joins the
-    // inviter's team.
-    virtual void DceTeamMailRespond(const std::string& mailid) {
-        (void)mailid;
-        unbound("DceTeamMailRespond");
     }
     // Whether the peak challenge asked for the friend list to invite a friend
     // (its own listener then takes the next list, not the friends screen).
@@ -98,47 +109,14 @@ struct Contests : Contract<Contests> {
         unbound("chatbattle");
         return false;
     }
-    virtual void clearChatbattle() { unbound("clearChatbattle"); }
     virtual bool ifBattleReview() {
         unbound("ifBattleReview");
         return false;
     }
-    // The contest's gate: (open, the refusal's text).
-    virtual Gate getGlobalAreanCanUse() {
-        unbound("getGlobalAreanCanUse");
-        return {false, ""};
-    }
-    virtual void openGlobalAreanPanel(bool fromReport) { (void)fromReport; unbound("openGlobalAreanPanel"); }
-    // The way back to the contest over the hub: its gate, the hub beneath, then the contest.
-    virtual void fun_GlobalArean(bool fromContest) { (void)fromContest; unbound("fun_GlobalArean"); }
-    // The tips' rob-gold mark (the activity red dots pass it on).
-    virtual void setGlobalAreanFlag(bool on) { (void)on; unbound("setGlobalAreanFlag"); }
-    // The red dot of the contest (the activity tips' flag).
-    virtual bool isShowFlag() {
-        unbound("isShowFlag");
-        return false;
-    }
-
-    // ---- the cross-server guild battle ----
-    virtual Gate getGlobalGuildBattleCanUse() {
-        unbound("getGlobalGuildBattleCanUse");
-        return {false, ""};
-    }
-    virtual void openMainPanel() { unbound("openMainPanel"); }
-    virtual void setGlobalGuildShowActiviPanel(long long on) { (void)on; unbound("setGlobalGuildShowActiviPanel"); }
-    // On every guild member list: the members who may fight are counted again.
-    virtual void setCanFightMember() { unbound("setCanFightMember"); }
-    // The connection's silent refresh at login.
-    virtual void setJustForData(bool on) { (void)on; unbound("setJustForData"); }
 
     // ---- the guild tournament ----
     virtual bool isTournamentFightDescOpen() {
         unbound("isTournamentFightDescOpen");
-        return false;
-    }
-    virtual void setTournamentShowActiviPanel(long long on) { (void)on; unbound("setTournamentShowActiviPanel"); }
-    virtual bool getGlobalGuildBattleMoBaiCanUse() {
-        unbound("getGlobalGuildBattleMoBaiCanUse");
         return false;
     }
 
@@ -147,9 +125,6 @@ struct Contests : Contract<Contests> {
         unbound("getPartType");
         return 0;
     }
-    virtual void GetPlunderList() { unbound("GetPlunderList"); }
-    // The electricity refill: the token dialog when the bag holds tokens, else their purchase.
-    virtual void ShowBuyCount() { unbound("ShowBuyCount"); }
 
     // ---- the rush-hour ladder ----
     virtual long long IsCanFight() {
@@ -160,29 +135,10 @@ struct Contests : Contract<Contests> {
         unbound("battleFlag");
         return false;
     }
-    virtual void fightStarts() { unbound("fightStarts"); }
-    virtual void type(long long t) { (void)t; unbound("type"); }
     virtual bool selfZB_Win() {
         unbound("selfZB_Win");
         return false;
     }
-
-    // ---- the cross-server arena ----
-    // The combat-mode hub's card: the day and level gate, then the contest.
-    virtual bool getCanUse() {
-        unbound("getCanUse");
-        return false;
-    }
-    // The sub-screen to reopen after a replay: 1 own fights, 2 and 3 the
-    // bracket (argument 0 or 1), 4 the multi-server view; 0 none.
-    virtual long long OpenPath() {
-        unbound("OpenPath");
-        return 0;
-    }
-    virtual void onDuoFuJinRuClicked() { unbound("onDuoFuJinRuClicked"); }
-    // The login found the player below the contest's level: the next data
-    // reply opens the contest rather than being kept silently.
-    virtual void setIsFirstOpen(bool on) { (void)on; unbound("setIsFirstOpen"); }
 
     // ---- the cross-server activity list of the home port ----
     // The listed order ids, ascending.
@@ -196,8 +152,6 @@ struct Contests : Contract<Contests> {
         unbound("getActivityList");
         return {};
     }
-    // The entry's action.
-    virtual void openActivity(int id) { (void)id; unbound("openActivity"); }
     virtual bool getTip(int id) {
         (void)id;
         unbound("getTip");

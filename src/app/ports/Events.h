@@ -99,6 +99,10 @@ struct RechargeExchange {
 struct InvitationCode {
     static constexpr const char* kPlace = "InvitationCode";
 };
+// The pick-one pack's use went through: its open choice screen closes.
+struct PickOnePackChosen {
+    static constexpr const char* kPlace = "PickOnePackChosen";
+};
 
 // ---- the changes the events tell (events of the bus, EventManager) ----
 
@@ -133,6 +137,13 @@ struct RecoveryListChanged {
 // request follows, and the recharge points' screen gives way to it then.
 struct RechargeGiftScreenAsked {
     static constexpr const char* kName = "RechargeGiftScreenAsked";
+};
+
+// ---- the changes the request functions tell the events ----
+
+// The recharge gift's data request went out: its reply opens the gift screen.
+struct RechargeGiftDataSent {
+    static constexpr const char* kName = "RechargeGiftDataSent";
 };
 
 struct Events : Contract<Events> {
@@ -178,10 +189,8 @@ struct Events : Contract<Events> {
     }
 
     // ---- replies other features hand over, and their screens ----
-    // The recharge gift: asked for by its request (the reply then opens it);
-    // the points held and the times a points-exchange row was exchanged,
-    // from the last gift data (the points screen shows them).
-    virtual void askRechargeGift(long long /*on*/) { unbound("askRechargeGift"); }
+    // The recharge gift: the points held and the times a points-exchange row
+    // was exchanged, from the last gift data (the points screen shows them).
     virtual int points() {
         unbound("points");
         return 0;
@@ -199,9 +208,6 @@ struct Events : Contract<Events> {
         unbound("tendiscount");
         return 0;
     }
-    // The daily spend: its silent data request, and every reply (the
-    // handler has hidden the frame).
-    virtual void JustForData() { unbound("JustForData"); }
 
     // ---- what the activity models and red dots ask of the events ----
     // Whether the player holds a super-supply pack (the countdown then runs to the end).
@@ -255,14 +261,13 @@ struct Events : Contract<Events> {
     }
 
     // ---- the bag's pick-one pack: its choice screen, which the bag opens
-    // for a pack with choices and its use reply closes ----
+    // for a pack with choices and its use reply closes (PickOnePackChosen) ----
     // Opens the choice screen of the pack item; false when the pack has no
     // choices (the bag then uses it as it is).
     virtual bool openPickOnePack(int /*itemId*/) {
         unbound("openPickOnePack");
         return false;
     }
-    virtual void closePickOnePack() { unbound("closePickOnePack"); }
     virtual bool pickOnePackIsOpen() {
         unbound("pickOnePackIsOpen");
         return false;
@@ -273,10 +278,8 @@ struct Events : Contract<Events> {
     }
 
     // ---- the gift, exchange and recharge events the activity replies feed ----
-    // The recharge exchange screen: opened, or redrawn after an exchange.
     // The recharge gift screen (the events' listener keeps the data a claim
-    // brings): whether a claim asked for it (taken), whether it is open, its
-    // redraw and the page it shows.
+    // brings): whether a claim asked for it (taken), whether it is open.
     virtual bool rechargeGiftTakeAsked() {
         unbound("rechargeGiftTakeAsked");
         return false;
@@ -285,8 +288,6 @@ struct Events : Contract<Events> {
         unbound("rechargeGiftIsOpen");
         return false;
     }
-    virtual void refreshRechargeGift() { unbound("refreshRechargeGift"); }
-    virtual void setRechargeGiftPage(int /*page*/) { unbound("setRechargeGiftPage"); }
 
     // ---- the invitation code, from the player's profile ----
     // Whether the player may enter a code (level 10 on).

@@ -16,6 +16,13 @@ class Node;
 
 namespace kh::ports {
 
+// The first player data of the set found the player below the global
+// arena's level: no data was asked for, and the contest's next data reply
+// opens it rather than being kept silently.
+struct GlobalArenaLockedAtLogin {
+    static constexpr const char* kName = "GlobalArenaLockedAtLogin";
+};
+
 // A broadcast as the home marquee draws it.
 struct RadioMessage {
     int id = 0;                             // the template's id (0: none)

@@ -1,67 +1,67 @@
 #pragma once
-// The operations of the map wars (camp battle, cross-server camp battle,
-// island guild battle, ocean battle and the guild port) that other features
-// and the reply table call: one contract (platform/Contract.h), implemented
-// by MapWarsContract and bound where the map wars' adders run. Each body is
-// the least behaviour of a call while no owner is bound.
+// What the map wars (camp battle, cross-server camp battle, island guild
+// battle, ocean battle and the guild port) offer other features and the
+// layers below: their places, the changes they hear, and the questions of
+// one contract (platform/Contract.h), implemented by MapWarsContract and
+// bound where the map wars' adders run. Each body is the least behaviour of
+// a call while no owner is bound.
 
-#include <string>
-#include <utility>
-#include <vector>
-
+#include "app/ports/Places.h"
 #include "platform/Contract.h"
 
-namespace kh::msg {
-class DseChangeRole;
-class DseRankList;
-}
-
 namespace kh::ports {
+
+// ---- the places the map wars own (ports/Places.h: `ports::open(P{...})`) ----
+
+// The camp change, opened from the player's profile.
+struct CampChange {
+    static constexpr const char* kPlace = "CampChange";
+};
+// The combat-mode hub, opened by the ocean battle's data reply that follows
+// (the hub's own road, on its PvP list).
+struct CombatHubOverOceanBattle {
+    static constexpr const char* kPlace = "CombatHubOverOceanBattle";
+};
+
+// ---- the changes the request functions tell the map wars ----
+
+// The camp war's entry request went out: its state replies open the war.
+struct CampBattleEntrySent {
+    static constexpr const char* kName = "CampBattleEntrySent";
+};
+// The island guild battle's entry request went out: its replies open the battle.
+struct GuildBattleEntrySent {
+    static constexpr const char* kName = "GuildBattleEntrySent";
+};
+// The island guild battle's data request went out (its reply answers the
+// battle's own question).
+struct GuildBattleDataSent {
+    static constexpr const char* kName = "GuildBattleDataSent";
+};
 
 struct MapWars : Contract<MapWars> {
     static constexpr const char* kContractName = "MapWars";
 
     // ---- the camp battle ----
-    virtual void needOpenCampBattle(long long on) { (void)on; unbound("needOpenCampBattle"); }
-    // Leaving the war for another mode: the next entry starts from fresh port models.
-    virtual void resetSync() { unbound("resetSync"); }
     // The war's ranking screen is open: the shop data reply then opens no shop.
     virtual bool isCampRankListOpen() {
         unbound("isCampRankListOpen");
         return false;
     }
-    // The camp change: opened from the player's profile; its reply (the
-    // change, the portrait choice).
-    virtual void open() { unbound("open"); }
-    virtual void ShowPart() { unbound("ShowPart"); }
-
-    // ---- the war reports of the broadcast radio ----
-    // The war screens whose report list a broadcast may enter.
-    enum class ReportWar { Camp, GlobalCamp, Guild };
-    // A broadcast of the war whose screen is shown, for that war's report
-    // list: its template id, parameters and the line it reads as.
-    virtual void addReportList(ReportWar war, int id, const std::vector<std::string>& param, const std::string& line) {
-        (void)war, (void)id, (void)param, (void)line;
-        unbound("addReportList");
-    }
 
     // ---- the island guild battle ----
-    virtual void clientAskData(long long on) { (void)on; unbound("clientAskData"); }
-    virtual void needOpenGuildBattle(long long on) { (void)on; unbound("needOpenGuildBattle"); }
     // The guild-battle contribution ranking is open: a donation asks for the sign-up list again.
     virtual bool isContributeRankOpen() {
         unbound("isContributeRankOpen");
         return false;
     }
-
-    // ---- the ocean battle ----
-    virtual void OpenPanel() { unbound("OpenPanel"); }
-    virtual std::pair<bool, std::string> getBattleCanUse() {
-        unbound("getBattleCanUse");
-        return {false, ""};
-    }
-    virtual void mobai_day() { unbound("mobai_day"); }
-    virtual void setShowActiviPanel(long long f) { (void)f; unbound("setShowActiviPanel"); }
+    // The battle's calendar, as the guild's red dot reads it: its phase now
+    // (1 sign-up, 2 preparation, 3 fighting, 4 closed) and whether the
+    // player's guild has signed up for the coming battle. Without the map
+    // wars no guild battle runs, so there is nothing to sign up for: the
+    // least behaviour answers closed and reports nothing.
+    virtual int guildBattlePhase() { return 4; }
+    virtual bool guildSignedUp() { return false; }
 
     // ---- the guild transport screens, drawn from GuildTransportSystem (services) ----
     // They open, close and redraw on the services' events (GuildTransportKept,

@@ -20,6 +20,30 @@ class DropList;
 
 namespace kh::ports {
 
+// A broadcast of a war whose screen is shown, for that war's report list
+// (the camp war, the cross-server camp war, the guild war): its template
+// id, parameters and the line it reads as.
+struct WarBroadcast {
+    static constexpr const char* kName = "WarBroadcast";
+    enum class War { Camp, GlobalCamp, Guild };
+    War war = War::Camp;
+    int id = 0;
+    std::vector<std::string> param;
+    std::string line;
+};
+
+// An arena ticket pack was used: its tickets are in the bag (the arena's
+// sweep result shows the count anew).
+struct ArenaTicketPackUsed {
+    static constexpr const char* kName = "ArenaTicketPackUsed";
+};
+// The player accepted a team invitation mail (the mail's id): the player
+// joins the inviter's team.
+struct TeamInvitationAccepted {
+    static constexpr const char* kName = "TeamInvitationAccepted";
+    std::string mailid;
+};
+
 // The daily discount shop's record as its screens read it: the discount in
 // force, the points and rank, the refresh counts and each goods id's buys.
 struct DailyDiscountView {

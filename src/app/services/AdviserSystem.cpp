@@ -221,7 +221,7 @@ void AdviserSystem::goToJingGong(bool kf) {
 void AdviserSystem::goToActiveGamePanel(int index) {
     enter_panel_flag_for_resource = index;
     chooseHubList(index);
-    ports::Contests::get().SetOpenArenaPanel(1);
+    ports::open(ports::CombatHubOverContests{});
     if (auto* s = adviserSender()) {
         s->GoldIslandOpen(2, 1, true);
         s->enterCampaign(3, 0);

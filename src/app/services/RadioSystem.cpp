@@ -18,7 +18,8 @@
 #include "app/kit/LayoutLoader.h"
 #include "app/kit/UiLayers.h"
 #include "app/ports/Home.h"
-#include "app/ports/MapWars.h"
+#include "app/ports/Services.h"
+#include "app/shell/managers/EventManager.h"
 #include "engine/Animation.h"
 #include "engine/CompositeActions.h"
 #include "engine/InstantActions.h"
@@ -75,12 +76,11 @@ bool radioWarReports(RadioWar war, int id) {
 
 // Hands a war's broadcast to that war's report list, as the line it reads.
 void radioReport(RadioWar war, const RadioRecord& record, const RadioEntry& entry) {
-    if (!ports::MapWars::bound()) return;
     std::string line;
     for (const auto& run : RadioSystem::runs(entry)) line += run.text;
-    using War = ports::MapWars::ReportWar;
+    using War = ports::WarBroadcast::War;
     const War to = war == RadioWar::Camp ? War::Camp : war == RadioWar::GlobalCamp ? War::GlobalCamp : War::Guild;
-    ports::MapWars::get().addReportList(to, record.id, record.param, line);
+    dispatchGameEvent(ports::WarBroadcast{to, record.id, record.param, line});
 }
 
 int radioBannerOf(int id) {

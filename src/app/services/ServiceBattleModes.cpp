@@ -94,10 +94,9 @@ void reportWayBack(BattleHost& host) {
         ChatOptData::instance().chatbattle = false;
         host.sceneSwitch();
         if (!backToGuild() && arena.chatbattle() && !host.leavesWithCallback())
-            arena.fun_GlobalArean(true);
+            ports::open(ports::GlobalArenaWayBack{});
     } else if (arena.chatbattle()) {
-        arena.clearChatbattle();
-        if (!host.leavesWithCallback()) arena.fun_GlobalArean(true);
+        ports::open(ports::GlobalArenaWayBack{.reopen = !host.leavesWithCallback(), .forgetReplay = true});
     } else if (auto* reports = ZhanBaoSystem::find(); reports && reports->battleFlag) {
         reports->battleFlag = false;
         reports->openXQ();

@@ -44,7 +44,6 @@ TEST_F(ActivityRedDotTest, TipsFieldsLightTheirActivities) {
     w.dots->setTip(12, true);
     w.dots->setTip(500, true);
     w.dots->setTipList(tips);
-    EXPECT_EQ(ContestsFake::instance().calls.back(), "setGlobalAreanFlag(1)") << "the global arena's mark";
     for (int id : {32, 33, 39, 49, 64, 65, 996, 20}) EXPECT_TRUE(w.dots->getTipList(id)) << id;
     EXPECT_FALSE(w.dots->getTipList(12)) << "an unset field turns its dot off";
     EXPECT_TRUE(w.dots->getTipList(500)) << "ids the tips do not cover keep their dot";
@@ -52,7 +51,6 @@ TEST_F(ActivityRedDotTest, TipsFieldsLightTheirActivities) {
     tips.Clear();
     w.dots->setTipList(tips);
     for (int id : {32, 33, 39, 49, 64, 65, 996, 20}) EXPECT_FALSE(w.dots->getTipList(id)) << id;
-    EXPECT_EQ(ContestsFake::instance().calls.back(), "setGlobalAreanFlag(0)");
 }
 
 TEST_F(ActivityRedDotTest, LocalRulesOverrideTheTips) {

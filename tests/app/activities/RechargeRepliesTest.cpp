@@ -66,8 +66,11 @@ TEST(RechargeReplies, TheRechargeGiftInfoRefreshesWhenAskedAndOffersTheScreenWhe
         WelfareWorld w;
         w.table("cashData.txt", "1\tSmall\t0.99\t60\n2\tPack\t4.99\t300\n");
         w.text("panel_activity_recharge_gift_pic_title_17", "You got #0# gems");
+        ChannelLog offered;
+        offered.hear<ports::RechargeGiftOffered>();
         w.deliverText<msg::DseRechargeGiftInfo>("points: 5 lastcashid: 2");
-        EXPECT_TRUE(w.events->called("setRechargeGiftPage(1)"));
+        ASSERT_EQ(offered.of<ports::RechargeGiftOffered>().size(), 1u);
+        EXPECT_EQ(offered.of<ports::RechargeGiftOffered>()[0].cashId, 2);
         ASSERT_TRUE(Alerts::instance().dialogOpen());
         EXPECT_EQ(Alerts::instance().openRequest()->text, "You got 300 gems");
         w.clearSent();

@@ -23,7 +23,6 @@ namespace {
 // The owners' contracts (platform/Contract.h) the production order binds, one a line.
 const std::set<std::string> kBoundContracts = {
     "Activities",
-    "ActivitySwitches",
     "AlertView",
     "Battle",
     "Campaign",
@@ -31,7 +30,6 @@ const std::set<std::string> kBoundContracts = {
     "Contests",
     "Events",
     "Fleet",
-    "GuildBattleCalendar",
     "Home",
     "LoadingView",
     "Login",

@@ -76,7 +76,7 @@ TEST(ArenaReplies, OnlyAnEntryResultOfOneOpensWhatWasArmedAndTheHubOpensOnce) {
     };
     for (const auto& c : {Case{1, 1}, Case{0, 0}, Case{2, 0}}) {
         ArenaTestWorld w;
-        ports::Contests::get().SetOpenArenaPanel(1);
+        ports::open(ports::CombatHubOverContests{});
         w.clearSent();
         w.deliver<msg::DseArenaData>("rank: 120 score: 900 remaincount: 5");
         w.deliver<msg::DseEnterArena>("res: " + std::to_string(c.res));
@@ -124,7 +124,7 @@ TEST(ArenaReplies, TheArenaOpensWithOrWithoutItsExchangeAsItsOpenerAsked) {
 
 TEST(ArenaReplies, AListBeforeAnyStandingIsIgnored) {
     ArenaTestWorld w;
-    ports::Contests::get().SetOpenArenaPanel(1);
+    ports::open(ports::CombatHubOverContests{});
     w.clearSent();
     w.deliver<msg::DseArenaList>(arenaPlayers("target8list", {{"30001", 120}}));
     EXPECT_TRUE(w.arena().getItemList().empty());

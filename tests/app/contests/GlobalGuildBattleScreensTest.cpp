@@ -7,6 +7,7 @@
 
 #include "CrossServerTestWorld.h"
 #include "app/base/ScreenRows.h"
+#include "app/contests/ContestHubCards.h"
 #include "app/contests/GlobalGuildBattleSystem.h"
 #include "app/contests/screens/GlobalGuildBattleScreens.h"
 #include "app/ports/Contests.h"
@@ -80,8 +81,8 @@ TEST(GlobalGuildBattleScreens, EachListsButtonAsksForTheNextListAndItsReplyOpens
     EXPECT_FALSE(GlobalGuildBattleZKXQPanel::isOpen());
     EXPECT_FALSE(GlobalGuildBattleZKPanel::isOpen());
     EXPECT_FALSE(GlobalGuildBattlePanel::isOpen());
-    // The contest's own entry stays shut.
-    ports::Contests::get().openMainPanel();
+    // The contest's own way back stays shut.
+    backToGlobalGuildBattle();
     EXPECT_FALSE(GlobalGuildBattlePanel::isOpen());
 }
 

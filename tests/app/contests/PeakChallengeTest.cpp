@@ -462,9 +462,6 @@ TEST(PeakChallengeRecords, AReplayTakesItsPlayersFromTheRecordTheDetailShowsElse
     DianFengTiaozhanBattleInfoDescPanel::open(9);
     EXPECT_EQ(DianFengTiaozhanBattleInfoDescPanel::getShowData(), nullptr);
     EXPECT_EQ(ChampionshipTestWorld::labelOf(*DianFengTiaozhanBattleInfoDescPanel::panel(), "txt_left"), "");
-    // The battle replay closes it through the contests' port.
-    ports::Contests::get().closePeakBattleInfo();
-    EXPECT_FALSE(DianFengTiaozhanBattleInfoDescPanel::isOpen());
 }
 
 TEST(PeakChallengeMatching, TheNoticeFollowsTheTeamsMatchCountsUpAndItsButtonStopsTheMatch) {
@@ -483,11 +480,6 @@ TEST(PeakChallengeMatching, TheNoticeFollowsTheTeamsMatchCountsUpAndItsButtonSto
     ASSERT_TRUE(w.tap(notice->layout->findPath("btn_red/btn_red").get()));
     EXPECT_EQ(w.last<msg::DceTeamOperation>().opetype(), 9);
     w.deliver<msg::DseTeamOperation>("opetype: 9 result: 0 leader: \"30001\" ismatch: false memlist { uid: \"30001\" }");
-    EXPECT_FALSE(DianFengTiaozhanZuDuiPiPeiPanel::isOpen());
-    // The battle scene closes a notice still up.
-    w.deliver<msg::DseTeamOperation>("opetype: 8 result: 0 leader: \"30001\" ismatch: true memlist { uid: \"30001\" }");
-    ASSERT_TRUE(DianFengTiaozhanZuDuiPiPeiPanel::isOpen());
-    ports::Contests::get().closePeakMatching();
     EXPECT_FALSE(DianFengTiaozhanZuDuiPiPeiPanel::isOpen());
     // A match ended while the main screen was closed: the next second takes the notice down.
     w.deliver<msg::DseTeamOperation>("opetype: 8 result: 0 leader: \"30001\" ismatch: true memlist { uid: \"30001\" }");

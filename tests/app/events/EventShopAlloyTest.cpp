@@ -183,6 +183,7 @@ TEST(EventShopAlloyGo, EachCategoryGoesWhereItsMissionIsDone) {
     struct Case {
         int category;
         std::vector<std::string> sent;
+        // The services' calls, and the contests' places opened.
         std::vector<std::string> services, contests;
         std::vector<bool> hubLists;
         std::vector<int> armedLinks;
@@ -191,9 +192,9 @@ TEST(EventShopAlloyGo, EachCategoryGoesWhereItsMissionIsDone) {
     const Case cases[] = {
         {2, {"DceStageList", "DceAllLastID"}, {}, {}, {}, {}},
         {3, {"DceStageList", "DceAllLastID"}, {"setSpecial(1)"}, {}, {}, {}},
-        {4, overHub, {}, {"SetOpenArenaPanel(1)"}, {false}, {2}},
+        {4, overHub, {}, {"CombatHubOverContests"}, {false}, {2}},
         {5, {}, {"goToActiveGamePanel(4)"}, {}, {}, {}},
-        {6, overHub, {}, {"SetOpenArenaPanel(1)"}, {true}, {15}},
+        {6, overHub, {}, {"CombatHubOverContests"}, {true}, {15}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.category);
@@ -218,13 +219,14 @@ TEST(EventShopAlloyGo, EachCategoryGoesWhereItsMissionIsDone) {
         EXPECT_FALSE(pressButton(screen::rowNode(missions->list(), 1, "btn_blue/btn_blue"))) << "category 1 has no Go";
         w.clearSent();
         forgetCalls<ServicesFake, ContestsFake>();
+        ContestsFake::find()->places.clear();
         w.campaign->hubLists.clear();
 
         ASSERT_TRUE(pressButton(screen::rowNode(missions->list(), 2, "btn_blue/btn_blue")));
         EXPECT_EQ(BasePanel::getPanelCount(), 0) << "every panel closes first";
         EXPECT_EQ(w.sent(), c.sent);
         EXPECT_EQ(ServicesFake::find()->calls, c.services);
-        EXPECT_EQ(ContestsFake::find()->calls, c.contests);
+        EXPECT_EQ(ContestsFake::find()->places.names(), c.contests);
         EXPECT_EQ(w.campaign->hubLists, c.hubLists);
         EXPECT_EQ(armed, c.armedLinks);
     }

@@ -17,6 +17,7 @@
 #include "app/tables/CashDataLib.h"
 #include "app/models/ports/ModelPorts.h"
 #include "app/shell/core/GameTimer.h"
+#include "app/shell/managers/EventManager.h"
 #include "app/kit/BasePanel.h"
 #include "app/ports/Activities.h"
 #include "app/ports/Events.h"
@@ -49,7 +50,7 @@ void onRechargeGiftInfo(msg::DseRechargeGiftInfo& pkg) {
             ActivityRechargePointPanel::markClose(false);
             ActivityRechargePointPanel::close();
             ports::open(ports::RechargeGivenWay{});
-            s.refreshRechargeGift();
+            dispatchGameEvent(ports::RechargePointsGaveWay{});
         } else {
             ActivityRechargePointPanel::refresh();
         }
@@ -57,8 +58,7 @@ void onRechargeGiftInfo(msg::DseRechargeGiftInfo& pkg) {
     }
     // Unasked: the server's notice after a recharge offers the gift screen.
     const auto row = CashDataLib::getDataById(pkg.lastcashid());
-    if (pkg.lastcashid() == 2) s.setRechargeGiftPage(1);
-    if (pkg.lastcashid() == 4) s.setRechargeGiftPage(2);
+    dispatchGameEvent(ports::RechargeGiftOffered{pkg.lastcashid()});
     const long long gems = row ? row->cash : 0;
     auto offer = [gems] {
         auto r = AlertRequest::buttons(reply::text("panel_activity_recharge_gift_pic_title_17", {gems}),

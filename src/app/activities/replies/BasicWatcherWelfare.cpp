@@ -57,6 +57,8 @@ WelfareSystem* welfare() { return WelfareSystem::find(); }
 void onActivityData(msg::DseActivityData& pkg) {
     WaitCloser wait(Wait::Framed);
     CanUseSystem::instance().setActivityData(pkg);
+    // The events' worlds meet this reply without the activities' models.
+    if (auto* flags = ActivityFlags::find()) flags->OldApkFlag(pkg.isiosbagaward());
     if (auto* hub = ActivityHub::find()) hub->openActivityPanel(pkg);
     ActivityXFFLPanel::setPkg(pkg);
 }

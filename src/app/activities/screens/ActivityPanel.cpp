@@ -1,6 +1,7 @@
 #include "app/activities/screens/ActivityPanel.h"
 
 #include "app/activities/WelfareSystem.h"
+#include "app/activities/ActivityFlags.h"
 
 #include <algorithm>
 
@@ -314,6 +315,8 @@ void ActivityPanel::claimAnswered(int id, int res) {
             msg::DseActivityData next(*kept);
             applyClaim(next, p.page, type);
             stored.setActivityData(next);
+            // The activities' models come with another adder than this window.
+            if (auto* flags = ActivityFlags::find()) flags->OldApkFlag(next.isiosbagaward());
         }
         p.redraw();
     });

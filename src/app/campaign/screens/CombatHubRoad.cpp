@@ -12,12 +12,8 @@ namespace kh {
 void requestCombatHub(bool pve) {
     using scenekit::send;
     ActiveGamePanel::isPVE = pve;
-    auto& contests = ports::Contests::get();
-    contests.setGlobalGuildShowActiviPanel(1);
-    contests.setTournamentShowActiviPanel(1);
-    contests.setPeakShowActiviPanel(1);
-    if (!pve) ports::MapWars::get().setShowActiviPanel(1);
-    contests.SetOpenArenaPanel(1);
+    ports::open(ports::CombatHubOverContests{.everyContest = true});
+    if (!pve) ports::open(ports::CombatHubOverOceanBattle{});
     const auto* drama = DramaEncounterSystem::find();
     const int plot = drama ? drama->getCurPolt() : 0;
     send([plot](SocketSender& ss) { ss.PlotCopyWarOpen(plot); });

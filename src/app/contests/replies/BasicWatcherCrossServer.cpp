@@ -16,6 +16,7 @@
 #include "app/kit/GlobalSystem.h"
 #include "arena.pb.h"
 #include "crossserver.pb.h"
+#include "login.pb.h"
 
 namespace kh::replies {
 
@@ -284,6 +285,10 @@ void registerPlunder(BasicWatcher& t);
 
 void registerCrossServer(BasicWatcher& t) {
     registerPlunder(t);
+    // The active tips' rob-gold mark is the global arena's red dot.
+    t.on<msg::DseActiveTips>([](msg::DseActiveTips& pkg) {
+        if (auto* a = GlobalAreanSystem::find()) a->setGlobalAreanFlag(pkg.functips().rob_gold());
+    });
     t.on<msg::DseGlobalGuildBattleData>(csOnGgbData);
     t.on<msg::DseGlobalGuildBattleSeeMember>(csOnGgbSeeMember);
     t.on<msg::DseGlobalGuildBattleSign>(csOnGgbSign);

@@ -8,8 +8,10 @@
 #include "app/base/replies/BasicWatcher.h"
 #include "app/base/replies/BasicWatcherFamilies.h"
 #include "app/base/replies/ReplyConventions.h"
+#include "app/contests/GlobalGuildBattleSystem.h"
 #include "app/contests/GuildBattlePVPSystem.h"
 #include "mapwar.pb.h"
+#include "social.pb.h"
 
 namespace kh::replies {
 
@@ -31,6 +33,11 @@ void tournamentReply(BasicWatcher& t, void (GuildBattlePVPSystem::*fn)(const M&)
 
 void registerGuildTournament(BasicWatcher& t) {
     using S = GuildBattlePVPSystem;
+    // Every guild member list (kept by the guild's listener, whose family
+    // comes first): the cross-server guild battle counts who may fight again.
+    t.on<msg::DseGuildMemberList>([](msg::DseGuildMemberList&) {
+        if (auto* g = GlobalGuildBattleSystem::find()) g->setCanFightMember();
+    });
     tournamentReply(t, &S::onPlayerInfo);
     tournamentReply(t, &S::onSignup);
     tournamentReply(t, &S::onMatchInfo);

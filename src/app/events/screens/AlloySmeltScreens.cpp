@@ -240,7 +240,7 @@ void smeltGo(int category) {
     auto overHub = [](bool pveList, int link) {
         ports::Campaign::get().setIsPVE(pveList);
         ports::armHubLink(link);
-        ports::Contests::get().SetOpenArenaPanel(1);
+        ports::open(ports::CombatHubOverContests{});
         if (auto* s = goodsevent::sender()) {
             s->GoldIslandOpen(2, 1, true);
             s->enterCampaign(3, 0);

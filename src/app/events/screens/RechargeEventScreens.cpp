@@ -131,8 +131,7 @@ std::shared_ptr<ActivityAnnualRechargePanel> ActivityAnnualRechargePanel::new_()
     KitNeeds::get().setAllTouchEnable(true);
     auto p = build(kLayout, PANELTYPE_LVL_3);
     if (!p) return nullptr;
-    auto* events = ActivityAnnualRechargeSystem::find();
-    p->today = events ? events->GetNowDayIndex() : 1;
+    p->today = ActivityAnnualRechargeSystem::instance().GetNowDayIndex();
     p->selectedDay = p->today;
     std::weak_ptr<ActivityAnnualRechargePanel> weak = p;
     rechargekit::tap(p->layout.get(), "closebtn", [] { close(); });
@@ -189,8 +188,8 @@ void ActivityAnnualRechargePanel::refreshPanel(bool ret) {
 }
 
 void ActivityAnnualRechargePanel::redraw(bool ret) {
-    auto* events = ActivityAnnualRechargeSystem::find();
-    today = events ? events->GetNowDayIndex() : 1;
+    auto& events = ActivityAnnualRechargeSystem::instance();
+    today = events.GetNowDayIndex();
     if (today > ActivityAnnualRechargeSystem::kDays) {
         closePanel();
         return;
@@ -203,8 +202,8 @@ void ActivityAnnualRechargePanel::redraw(bool ret) {
         return;
     }
     drawTabs();
-    if (ret && !rows.empty() && events) {
-        for (auto& r : rows) r.state = events->stateOf(selectedDay, r.cashId);
+    if (ret && !rows.empty()) {
+        for (auto& r : rows) r.state = events.stateOf(selectedDay, r.cashId);
         if (list_) list_->updateCurrentItemsData();
         return;
     }
@@ -212,19 +211,18 @@ void ActivityAnnualRechargePanel::redraw(bool ret) {
 }
 
 void ActivityAnnualRechargePanel::drawTabs() {
-    auto* events = ActivityAnnualRechargeSystem::find();
+    auto& events = ActivityAnnualRechargeSystem::instance();
     for (int day = 1; day <= ActivityAnnualRechargeSystem::kDays; ++day) {
         const std::string tab = "tag_" + std::to_string(day);
         const bool reached = day <= today;
         if (auto b = std::dynamic_pointer_cast<engine::Button>(layout->findPath(tab + "/btn"))) b->setEnabled(day != selectedDay);
         rechargekit::show(layout.get(), tab + "/lock", !reached);
-        rechargekit::show(layout.get(), tab + "/redpot", reached && events && events->GetIfShowRedPotByIndex(day));
+        rechargekit::show(layout.get(), tab + "/redpot", reached && events.GetIfShowRedPotByIndex(day));
     }
 }
 
 void ActivityAnnualRechargePanel::rebuildRows() {
-    auto* events = ActivityAnnualRechargeSystem::find();
-    rows = events ? events->getListById(selectedDay) : std::vector<ActivityAnnualRechargeSystem::Row>{};
+    rows = ActivityAnnualRechargeSystem::instance().getListById(selectedDay);
     // The login gift first, then by state from make-up down to claimed, then by recharge id.
     std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
         if (a.top != b.top) return a.top;
@@ -248,8 +246,7 @@ void ActivityAnnualRechargePanel::selectDay(int day) {
 void ActivityAnnualRechargePanel::pressRow(int index) {
     if (index < 1 || index > static_cast<int>(rows.size())) return;
     const auto r = rows[static_cast<std::size_t>(index - 1)];
-    auto* events = ActivityAnnualRechargeSystem::find();
-    if (!events) return;
+    auto& events = ActivityAnnualRechargeSystem::instance();
     using S = ActivityAnnualRechargeSystem;
     const int day = selectedDay;
     switch (r.state) {
@@ -257,19 +254,19 @@ void ActivityAnnualRechargePanel::pressRow(int index) {
         case S::Claimable:
             lastCashId = r.cashId;
             if (!r.top) {
-                events->RequestGetReward(day, r.cashId);
+                events.RequestGetReward(day, r.cashId);
             } else if (day < today) {
                 rechargeConfirmMakeUp([day] {
-                    if (auto* e = ActivityAnnualRechargeSystem::find()) e->RequestGetReward(day, 0, true);
+                    ActivityAnnualRechargeSystem::instance().RequestGetReward(day, 0, true);
                 });
             } else {
-                events->RequestGetReward(day, 0, false);
+                events.RequestGetReward(day, 0, false);
             }
             return;
         case S::MakeUp:
             lastCashId = r.cashId;
             rechargeConfirmMakeUp([day, cash = r.cashId] {
-                if (auto* e = ActivityAnnualRechargeSystem::find()) e->RequestGetReward(day, cash, true);
+                ActivityAnnualRechargeSystem::instance().RequestGetReward(day, cash, true);
             });
             return;
         default: return;
@@ -337,8 +334,6 @@ std::string ActivityFestivalGiftPanel::title() const {
 
 std::vector<RechargeRow> ActivityFestivalGiftPanel::rows() const {
     std::vector<RechargeRow> out;
-    auto* events = ActivityFestivalGiftSystem::find();
-    if (!events) return out;
     auto packs = HolidayPackDataLib::getDataByPageId(ActivityFestivalGiftSystem::page());
     std::stable_sort(packs.begin(), packs.end(), [](const auto& a, const auto& b) { return a->order < b->order; });
     for (const auto& pack : packs) {
@@ -346,7 +341,7 @@ std::vector<RechargeRow> ActivityFestivalGiftPanel::rows() const {
         r.title = pack->name;
         r.items = GiftDataLib::getItemListByGiftId(pack->giftId);
         if (r.items.size() > 4) r.items.resize(4);
-        const int state = events->stateOf(pack->cashid).value_or(ActivityFestivalGiftSystem::NotBought);
+        const int state = ActivityFestivalGiftSystem::instance().stateOf(pack->cashid).value_or(ActivityFestivalGiftSystem::NotBought);
         const int cash = pack->cashid;
         if (state == ActivityFestivalGiftSystem::NotBought) {
             r.button = rechargePrice(cash, pack->priceLow);
@@ -354,7 +349,7 @@ std::vector<RechargeRow> ActivityFestivalGiftPanel::rows() const {
         } else if (state == ActivityFestivalGiftSystem::Bought) {
             r.button = reply::text("panel_mail_txt_porp");
             r.press = [cash] {
-                if (auto* e = ActivityFestivalGiftSystem::find()) e->RequestChoose(cash);
+                ActivityFestivalGiftSystem::instance().RequestChoose(cash);
             };
         } else {
             r.stamp = reply::text("panel_activity_trainee_already");
@@ -368,7 +363,7 @@ std::vector<RechargeRow> ActivityFestivalGiftPanel::rows() const {
 
 void ActivityCentennialNavy::opened() {
     rechargekit::tap(layout.get(), "btn_preview/btn_red", [] {
-        if (auto* e = ActivityCentennialNavySystem::find()) e->RequestPreview();
+        ActivityCentennialNavySystem::instance().RequestPreview();
     });
     rechargekit::label(layout.get(), "btn_preview/txt_name", reply::text("panel_activity_centennial_navy_preview"));
 }
@@ -377,9 +372,9 @@ std::string ActivityCentennialNavy::title() const { return reply::text("panel_ac
 
 std::vector<RechargeRow> ActivityCentennialNavy::rows() const {
     std::vector<RechargeRow> out;
-    auto* events = ActivityCentennialNavySystem::find();
-    if (!events || !events->copyPkg) return out;
-    const auto& k = *events->copyPkg;
+    const auto& kept = ActivityCentennialNavySystem::instance().copyPkg;
+    if (!kept) return out;
+    const auto& k = *kept;
     const auto row = NavyMemorialDataLib::getDataById(k.day);
     RechargeRow r;
     r.title = reply::text("panel_activity_centennial_navy_day", {static_cast<long long>(k.day)});
@@ -390,7 +385,7 @@ std::vector<RechargeRow> ActivityCentennialNavy::rows() const {
     } else {
         r.button = reply::text("panel_mail_txt_porp");
         r.press = [day = k.day] {
-            if (auto* e = ActivityCentennialNavySystem::find()) e->RequestChoose(day);
+            ActivityCentennialNavySystem::instance().RequestChoose(day);
         };
     }
     out.push_back(std::move(r));
@@ -401,9 +396,9 @@ std::string ActivityCentennialNavyReward::title() const { return reply::text("pa
 
 std::vector<RechargeRow> ActivityCentennialNavyReward::rows() const {
     std::vector<RechargeRow> out;
-    auto* events = ActivityCentennialNavySystem::find();
-    if (!events || !events->copyPkg) return out;
-    for (const auto& [day, flag] : events->copyPkg->preData) {
+    const auto& kept = ActivityCentennialNavySystem::instance().copyPkg;
+    if (!kept) return out;
+    for (const auto& [day, flag] : kept->preData) {
         RechargeRow r;
         r.title = reply::text("panel_activity_centennial_navy_day", {static_cast<long long>(day)});
         if (const auto row = NavyMemorialDataLib::getDataById(day)) r.items = GiftDataLib::getItemListByGiftId(row->giftid);
@@ -418,7 +413,7 @@ std::vector<RechargeRow> ActivityCentennialNavyReward::rows() const {
 
 void ActivityNXWSPanel::opened() {
     rechargekit::tap(layout.get(), "btn_renew/btn_red", [] {
-        if (auto* e = ActivityNXWSSystem::find()) e->RequestRefresh();
+        ActivityNXWSSystem::instance().RequestRefresh();
     });
     rechargekit::label(layout.get(), "btn_renew/txt_name", reply::text("panel_activity_nxws_renew"));
 }
@@ -426,25 +421,23 @@ void ActivityNXWSPanel::opened() {
 std::string ActivityNXWSPanel::title() const { return reply::text("panel_activity_nxws_title"); }
 
 std::string ActivityNXWSPanel::des() const {
-    auto* events = ActivityNXWSSystem::find();
-    return reply::text(events && events->IfFree ? "panel_activity_nxws_free" : "panel_activity_nxws_pay");
+    return reply::text(ActivityNXWSSystem::instance().IfFree ? "panel_activity_nxws_free" : "panel_activity_nxws_pay");
 }
 
 std::vector<RechargeRow> ActivityNXWSPanel::rows() const {
     std::vector<RechargeRow> out;
-    auto* events = ActivityNXWSSystem::find();
-    if (!events) return out;
-    for (const auto& offer : events->ItemsTable) {
+    const auto& events = ActivityNXWSSystem::instance();
+    for (const auto& offer : events.ItemsTable) {
         if (offer.id == 0) continue;
         RechargeRow r;
         r.items = rechargeOneItem(offer.type, offer.item, offer.count);
         r.title = r.items.front().name;
-        if (events->ChosenId == offer.id) {
+        if (events.ChosenId == offer.id) {
             r.stamp = reply::text("panel_activity_trainee_already");
-        } else if (events->ChosenId == 0) {
+        } else if (events.ChosenId == 0) {
             r.button = reply::text("panel_activity_nxws_pick");
             r.press = [id = offer.id] {
-                if (auto* e = ActivityNXWSSystem::find()) e->RequestChoose(id);
+                ActivityNXWSSystem::instance().RequestChoose(id);
             };
         }
         out.push_back(std::move(r));
@@ -455,10 +448,11 @@ std::vector<RechargeRow> ActivityNXWSPanel::rows() const {
 // ---- the seven-day exchange ----
 
 void SevenDayPanel::opened() {
-    if (auto* e = SevenDaySystem::find()) e->Open = true;
+    SevenDaySystem::instance().Open = true;
 }
 
 void SevenDayPanel::closed() {
+    // A screen closed as the set goes (a restart) finds no controller.
     if (auto* e = SevenDaySystem::find()) e->Open = false;
 }
 
@@ -468,16 +462,13 @@ void SevenDayPanel::wind_word(int res) {
 }
 
 std::string SevenDayPanel::title() const {
-    auto* e = SevenDaySystem::find();
-    return e ? e->getTitleStr() : reply::text("panel_yy_activite_title_3_3");
+    return SevenDaySystem::instance().getTitleStr();
 }
 
 std::vector<RechargeRow> SevenDayPanel::rows() const {
     std::vector<RechargeRow> out;
-    auto* events = SevenDaySystem::find();
-    if (!events) return out;
     int position = 0;
-    for (const auto& unit : events->rows) {
+    for (const auto& unit : SevenDaySystem::instance().rows) {
         ++position;
         const auto row = SevendaysexchangeDataLib::getListById(unit.id());
         if (!row) continue;
@@ -488,13 +479,13 @@ std::vector<RechargeRow> SevenDayPanel::rows() const {
         if (unit.recvcommon() == 0) {
             r.button = reply::text("panel_seven_day_get");
             r.press = [id, position] {
-                if (auto* e = SevenDaySystem::find()) e->NormalGet(id, position);
+                SevenDaySystem::instance().NormalGet(id, position);
             };
         } else if (unit.recvvip() == 0) {
             r.items = rechargeOneItem(DROP_TYPE_ITEM, row->vipitemid, row->vipitemcount);
             r.button = reply::text("panel_seven_day_vip_get");
             r.press = [id, position] {
-                if (auto* e = SevenDaySystem::find()) e->VipGet(id, position);
+                SevenDaySystem::instance().VipGet(id, position);
             };
         } else {
             r.stamp = reply::text("panel_activity_trainee_already");
@@ -509,25 +500,24 @@ std::vector<RechargeRow> SevenDayPanel::rows() const {
 std::string BaoxiangDHPanel::title() const { return reply::text("panel_yy_activite_title_13"); }
 
 std::string BaoxiangDHPanel::des() const {
-    auto* e = BaoxiangDHSystem::find();
-    const int points = e && e->getDHData() ? e->getDHData()->ownpoint() : 0;
+    const auto& data = BaoxiangDHSystem::instance().getDHData();
+    const int points = data ? data->ownpoint() : 0;
     return reply::text("panel_baoxiang_dh_points", {static_cast<long long>(points)});
 }
 
 std::vector<RechargeRow> BaoxiangDHPanel::rows() const {
     std::vector<RechargeRow> out;
-    auto* events = BaoxiangDHSystem::find();
-    if (!events || !events->getDHData()) return out;
-    for (const auto& unit : events->getDHData()->itemsinfo()) {
+    const auto& data = BaoxiangDHSystem::instance().getDHData();
+    if (!data) return out;
+    for (const auto& unit : data->itemsinfo()) {
         RechargeRow r;
         r.items = rechargeOneItem(DROP_TYPE_ITEM, unit.itemid(), 1);
         r.title = reply::text("panel_baoxiang_dh_times", {static_cast<long long>(unit.times())});
         r.button = reply::text("panel_DHtrade_btn");
         r.press = [item = unit.itemid()] {
-            if (auto* e = BaoxiangDHSystem::find()) {
-                e->setWindWordData(item, 1);
-                e->DceLuckBoxPointExchange(item);
-            }
+            auto& box = BaoxiangDHSystem::instance();
+            box.setWindWordData(item, 1);
+            box.DceLuckBoxPointExchange(item);
         };
         out.push_back(std::move(r));
     }
@@ -539,23 +529,22 @@ std::vector<RechargeRow> BaoxiangDHPanel::rows() const {
 std::string ActivityTTXFPanel::title() const { return reply::text("panel_ac_ttxf_title"); }
 
 std::string ActivityTTXFPanel::des() const {
-    auto* e = TTXFActivitySystem::find();
-    return reply::text("panel_ac_ttxf_consume", {static_cast<long long>(e ? e->consume : 0),
+    return reply::text("panel_ac_ttxf_consume", {static_cast<long long>(TTXFActivitySystem::instance().consume),
                                                  static_cast<long long>(rechargekit::param(TTXFActivitySystem::kId, 1))});
 }
 
 std::vector<RechargeRow> ActivityTTXFPanel::rows() const {
-    auto* e = TTXFActivitySystem::find();
+    auto* e = &TTXFActivitySystem::instance();
     RechargeRow r;
     r.title = reply::text("panel_ac_ttxf_reward");
     r.items = GiftDataLib::getItemListByGiftId(rechargekit::param(TTXFActivitySystem::kId, 2));
     if (r.items.size() > 4) r.items.resize(4);
-    if (e && e->status) {
+    if (e->status) {
         r.stamp = reply::text("panel_activity_trainee_already");
-    } else if (e && e->consume >= rechargekit::param(TTXFActivitySystem::kId, 1)) {
+    } else if (e->consume >= rechargekit::param(TTXFActivitySystem::kId, 1)) {
         r.button = reply::text("panel_mail_txt_porp");
         r.press = [] {
-            if (auto* t = TTXFActivitySystem::find()) t->GetJiangLi();
+            TTXFActivitySystem::instance().GetJiangLi();
         };
     } else {
         r.stamp = reply::text("panel_ac_ttxf_not_yet");
@@ -579,14 +568,14 @@ std::vector<RechargeRow> ActivityTTXFGetPanel::rows() const {
 std::string CZFLPanel::title() const { return reply::text("btn_CZFL_base"); }
 
 std::string CZFLPanel::des() const {
-    auto* e = CZFLSystem::find();
-    const int total = e && e->Data ? e->Data->totalrechargecash() : 0;
+    const auto& data = CZFLSystem::instance().Data;
+    const int total = data ? data->totalrechargecash() : 0;
     return reply::text("panel_czfl_total", {static_cast<long long>(total)});
 }
 
 std::vector<RechargeRow> CZFLPanel::rows() const {
     std::vector<RechargeRow> out;
-    auto* events = CZFLSystem::find();
+    auto* events = &CZFLSystem::instance();
     for (int id = 1;; ++id) {
         const auto row = RechargeBackGiftDataLib::getDataById(id);
         if (!row) break;
@@ -594,7 +583,7 @@ std::vector<RechargeRow> CZFLPanel::rows() const {
         r.title = reply::text("panel_czfl_need", {static_cast<long long>(row->rechargenum)});
         r.items = GiftDataLib::getItemListByGiftId(row->giftid);
         if (r.items.size() > 4) r.items.resize(4);
-        const bool known = events && events->Data && id <= events->Data->backgiftlist_size();
+        const bool known = events->Data && id <= events->Data->backgiftlist_size();
         const auto* tier = known ? &events->Data->backgiftlist(id - 1) : nullptr;
         if (tier && tier->hadget()) {
             r.stamp = reply::text("panel_activity_trainee_already");

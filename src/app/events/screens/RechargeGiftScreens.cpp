@@ -10,6 +10,7 @@
 #include "app/tables/TableEngine.h"
 #include "app/ports/Activities.h"
 #include "app/ports/Events.h"
+#include "app/ports/Listeners.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/ports/Services.h"
 #include "engine/Button.h"
@@ -194,6 +195,17 @@ engine::Node* ActivityRechargeGiftPanel::claimButton(int index) const { return s
 
 void addRechargeGiftScreen(ModuleSet& set) {
     set.add<RechargeGiftData>();
+    // Its data request went out: the reply opens the screen.
+    ports::listen<ports::RechargeGiftDataSent>(
+        [](const ports::RechargeGiftDataSent&) { RechargeGiftData::instance().asked = true; });
+    // The points screen gave way to the data it asked for: the gift screen draws it.
+    ports::listen<ports::RechargePointsGaveWay>(
+        [](const ports::RechargePointsGaveWay&) { ActivityRechargeGiftPanel::refresh(); });
+    // The gift offered after a recharge shows the page of its tier (the second's, the fourth's).
+    ports::listen<ports::RechargeGiftOffered>([](const ports::RechargeGiftOffered& e) {
+        if (e.cashId == 2) ActivityRechargeGiftPanel::setPage(1);
+        if (e.cashId == 4) ActivityRechargeGiftPanel::setPage(2);
+    });
     // The bar entry closes the points screen with the data it asks for, and
     // the reply shows the gift screen.
     eventcatalogue::add(ActivityRechargeGiftPanel::kId, {[] {

@@ -113,21 +113,19 @@ void ActivityGlobalBlackMarketPanel::selectAllPapers() {
 }
 
 void ActivityGlobalBlackMarketPanel::sell() {
-    auto* m = ActivityGlobalBlackMarketSystem::find();
-    if (!m) return;
     long long papers = 0;
     for (const auto& s : selected_) papers += s.count;
-    m->RequestSoldPaper(selected_, static_cast<int>(papers * kCoinsPerPaper));
+    ActivityGlobalBlackMarketSystem::instance().RequestSoldPaper(selected_, static_cast<int>(papers * kCoinsPerPaper));
 }
 
 void ActivityGlobalBlackMarketPanel::renew() {
-    if (auto* m = ActivityGlobalBlackMarketSystem::find()) m->RequestNewExchange();
+    ActivityGlobalBlackMarketSystem::instance().RequestNewExchange();
 }
 
 void ActivityGlobalBlackMarketPanel::exchange(int position) {
-    auto* m = ActivityGlobalBlackMarketSystem::find();
+    auto* m = &ActivityGlobalBlackMarketSystem::instance();
     const std::size_t k = static_cast<std::size_t>(position - 1);
-    if (!m || position < 1 || k >= m->offers.size() || m->offers[k] <= 0) return;
+    if (position < 1 || k >= m->offers.size() || m->offers[k] <= 0) return;
     if (k < m->exchanged.size() && m->exchanged[k]) return reply::toast("panel_activity_global_black_market_bought");
     const auto row = GlobalBlackMarketExchangeDataLib::getDataById(m->offers[k]);
     const auto gives = row ? shopkit::drop(row->type, row->itemid, row->count) : shopkit::drop(0, m->offers[k], 1);
@@ -147,10 +145,10 @@ void ActivityLimitDiscountShopPanel::new_() {
     shopui::setText(root, "btn_refresh/txt_name", reply::text("activity_limit_discount_shop_refresh"));
     shopui::setText(root, "btn_quit/txt_name", reply::text("activity_limit_discount_shop_quit"));
     shopui::onTap(root, "btn_refresh/btn_red", [] {
-        if (auto* d = ActivityLimitDiscountShopSystem::find()) d->RequestRefreshGift();
+        ActivityLimitDiscountShopSystem::instance().RequestRefreshGift();
     });
     shopui::onTap(root, "btn_quit/btn_blue", [] {
-        if (auto* d = ActivityLimitDiscountShopSystem::find()) d->RequestQuitLucky();
+        ActivityLimitDiscountShopSystem::instance().RequestQuitLucky();
     });
     for (int i = 1; i <= ActivityLimitDiscountShopSystem::kSlots; ++i)
         shopui::onTap(root, "goods_" + std::to_string(i) + "/btn_buy/btn_red", [weak, i] {
@@ -165,8 +163,7 @@ void ActivityLimitDiscountShopPanel::refreshPanel() {
 
 void ActivityLimitDiscountShopPanel::redraw() {
     auto* root = layout.get();
-    auto* d = ActivityLimitDiscountShopSystem::find();
-    if (!d) return;
+    const auto* d = &ActivityLimitDiscountShopSystem::instance();
     shopui::show(root, "lucky", d->mode == 2);
     shopui::show(root, "btn_quit", d->mode == 2);
     shopui::setText(root, "lucky", reply::text("activity_limit_discount_shop_lucky"));
@@ -194,8 +191,8 @@ void ActivityLimitDiscountShopPanel::redraw() {
 }
 
 void ActivityLimitDiscountShopPanel::buy(int slot) {
-    auto* d = ActivityLimitDiscountShopSystem::find();
-    if (!d || slot < 1 || slot > ActivityLimitDiscountShopSystem::kSlots) return;
+    auto* d = &ActivityLimitDiscountShopSystem::instance();
+    if (slot < 1 || slot > ActivityLimitDiscountShopSystem::kSlots) return;
     const auto& s = d->slots[static_cast<std::size_t>(slot - 1)];
     if (s.offer <= 0) return;
     if (s.bought) return reply::toast("activity_limit_discount_shop_bought");
@@ -217,6 +214,7 @@ void ActivityLimitDiscountShopPanel::startAction() {
     std::weak_ptr<ActivityLimitDiscountShopPanel> weak = p;
     root->runAction(Sequence::create({DelayTime::create(kRerollSeconds), CallFunc::create([weak] {
                                           if (auto self = weak.lock()) shopui::show(self->layout.get(), "reroll", false);
+                                          // A restart may come before the delay ends.
                                           if (auto* d = ActivityLimitDiscountShopSystem::find()) d->RequestRefreshData();
                                       })}));
 }

@@ -31,7 +31,7 @@ std::shared_ptr<PersonInfPanel> PersonInfPanel::open() {
     screen::onTap(root, "btn_rehead", [] { ports::Home::get().openReHead(); });
     screen::label(root, "btn_changeCamp_txt", fleetui::text("panel_person_change_camp"));
     screen::onTap(root, "btn_changeCamp", [] {
-        ports::MapWars::get().open();
+        ports::open(ports::CampChange{});
     });
     // A friend's invitation code, once the player may enter one.
     screen::label(root, "btn_invitation_txt", fleetui::text("panel_person_invitation"));

@@ -172,7 +172,7 @@ void onUserData(BasicWatcher& table, msg::DseUserData& pkg) {
         table.isFirstOpen = true;
         step("global arena", [&] {
             const auto row = GlobalArenaBaseDataLib::getDataById(1);
-            if (row && level < row->reqLevel) ports::Contests::get().setIsFirstOpen(true);
+            if (row && level < row->reqLevel) dispatchGameEvent(ports::GlobalArenaLockedAtLogin{});
             else if (row) {
                 if (auto* s = sender()) s->DceGlobalArenaData();
             }

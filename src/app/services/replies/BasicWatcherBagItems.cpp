@@ -5,7 +5,7 @@
 
 #include "app/base/replies/BasicWatcher.h"
 #include "app/ports/Activities.h"
-#include "app/ports/Contests.h"
+#include "app/ports/Services.h"
 #include "app/ports/Fleet.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/shell/core/Alerts.h"
@@ -53,7 +53,7 @@ void walletUsed(const msg::DseUseProp& pkg, const ItemDataLib& item) {
         const std::string line = reply::text(w.key, {amount});
         if (w.item == kArenaTicketPack) {
             Alerts::instance().Wind_Words(line);
-            ports::Contests::get().updateCount();
+            dispatchGameEvent(ports::ArenaTicketPackUsed{});
         } else {
             BagPanel::Wind_Words_Good(line);
         }
@@ -79,7 +79,7 @@ void itemGave(const msg::DseUseProp& pkg, const ItemDataLib::Ptr& item) {
     if (type == kWalletType || type == kGiftType) {
         VipBagOpenPanel::new_(pkg.droplist(), item->randomId - 1);
     } else if (type == kPickOneType) {
-        if (ports::Events::bound()) ports::Events::get().closePickOnePack();
+        if (ports::Events::bound()) ports::open(ports::PickOnePackChosen{});
         BagPanel::Wind_Words_Good(reply::text("panel_jtlb_wind_3", {name}));
     } else if (type == kFixedTextType) {
         BagPanel::Wind_Words_Good(reply::text("panel_jtlb_wind_2"));
@@ -98,7 +98,7 @@ void nothingDropped(const ItemDataLib::Ptr& item) {
         if (!choice.pickOnePackIsOpen()) return;
         auto picked = ItemDataLib::getItemById(choice.pickOnePackItemId());
         reply::toast("panel_jtlb_wind_3", {picked ? picked->name : std::string()});
-        choice.closePickOnePack();
+        ports::open(ports::PickOnePackChosen{});
     } else if (type == kFixedTextType) {
         reply::toast("panel_jtlb_wind_2");
     } else {

@@ -13,7 +13,6 @@
 #include "app/models/GuildOptData.h"
 #include "app/models/PlayerOptData.h"
 #include "app/models/ports/ModelPorts.h"
-#include "app/ports/Contests.h"
 #include "app/ports/Fleet.h"
 #include "app/ports/MapWars.h"
 #include "app/services/screens/GuildActivityScreens.h"
@@ -165,7 +164,6 @@ void onMemberList(msg::DseGuildMemberList& pkg) {
     WaitCloser wait(Wait::Framed);
     if (auto* g = guild()) g->processMemberList(pkg.memberlist());
     GuildNewPanel::update();
-    ports::Contests::get().setCanFightMember();
 }
 
 void onApplyList(msg::DseGuildApplyList& pkg) {

@@ -6,7 +6,8 @@
 #include "app/tables/ItemDataLib.h"
 #include "app/models/EmailOptData.h"
 #include "app/models/ServerClock.h"
-#include "app/ports/Contests.h"
+#include "app/ports/Services.h"
+#include "app/shell/managers/EventManager.h"
 #include "app/kit/AlertFrame.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/services/screens/MailScreenKit.h"
@@ -180,7 +181,7 @@ void EmailPanel::wire() {
     ms::onTap(layout.get(), "view/btn_accept/btn_red", [weak] {
         auto self = weak.lock();
         if (self && self->reading && self->reading->mailid == EmailSystem::kTeamInvitationMail)
-            ports::Contests::get().DceTeamMailRespond(self->reading->id);
+            dispatchGameEvent(ports::TeamInvitationAccepted{self->reading->id});
     });
     ms::label(layout.get(), "txt_title", ms::text("ui_main_mail"));
     ms::label(layout.get(), "tab_1_txt", ms::text("panel_mail_tab_1"));

@@ -2,6 +2,8 @@
 // reward tiers, the mail recount and the activity data.
 #include <gtest/gtest.h>
 
+#include "app/ports/MapWars.h"
+
 #include "../../home/integration/SceneWorld.h"
 #include "app/shell/core/StartupGlobals.h"
 #include "app/shell/events/EventDefines.h"
@@ -81,10 +83,10 @@ TEST(CanUseSystem, GettersWithTheirOwnRules) {
 }
 
 // The guild battle's calendar as its controller would answer it.
-struct FakeCalendar : GuildBattleCalendar {
+struct FakeCalendar : ports::MapWars {
     int step = 1;
     bool signedUp = false;
-    int phaseStep() override { return step; }
+    int guildBattlePhase() override { return step; }
     bool guildSignedUp() override { return signedUp; }
 };
 
@@ -96,7 +98,7 @@ TEST(CanUseSystem, GuildBattleFlagInTheSignUpPhaseOnly) {
     PlayerOptData::instance().setHaveGuild(true);
     GuildOptData::instance().setGuildPos(0);
     EXPECT_FALSE(f.getGuildbattleFlag()) << "no guild battle in this world";
-    w.set.bind<GuildBattleCalendar>(calendar);
+    w.set.bind<ports::MapWars>(calendar);
     struct Case {
         int step, pos;
         bool signedUp, flag;

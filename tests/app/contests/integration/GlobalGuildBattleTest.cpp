@@ -11,6 +11,7 @@
 #include "BattleFake.h"
 #include "../ContestTestClock.h"
 #include "../CrossServerTestWorld.h"
+#include "app/contests/ContestHubCards.h"
 #include "app/contests/GlobalGuildBattleSystem.h"
 #include "app/contests/KFActivitySystem.h"
 #include "app/contests/screens/GlobalGuildBattleRosterScreens.h"
@@ -83,7 +84,7 @@ TEST(GlobalGuildBattle, TheEntryRefusesAndTheListNeverShowsIt) {
     EXPECT_EQ(std::count(list.begin(), list.end(), kfactivity::KFA_order_index_JTZB), 0);
     w.clearSent();
     BattleFake::instance().places.clear();
-    ports::Contests::get().openMainPanel();
+    backToGlobalGuildBattle();
     EXPECT_EQ(w.dataAsked(), 0) << "the hub's and the list's openers ask nothing";
 }
 

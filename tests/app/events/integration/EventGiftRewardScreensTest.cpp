@@ -6,6 +6,7 @@
 #include "../EventGiftWorld.h"
 #include "../../client/ProductionReplies.h"
 #include "ActivityEntryTaps.h"
+#include "app/events/CZFLSystem.h"
 #include "app/events/screens/RechargeEventScreens.h"
 #include "app/events/screens/RewardGiftScreens.h"
 #include "app/events/EventDescriptorSystems.h"
@@ -60,6 +61,7 @@ TEST(EventGiftRebate, TheScreenOpensOnEveryEnterReply) {
     for (int res : {0, 2, -1}) {
         SCOPED_TRACE(res);
         EventGiftWorld w;
+        w.modules->add<CZFLSystem>();  // the rebate's controller comes with the recharge events' adder
         LoadingFrame::instance().LoadingFrame_NoImg_Show();
         msg::DseRechargeBackGiftEnter pkg;
         pkg.set_res(res);

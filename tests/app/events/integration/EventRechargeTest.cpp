@@ -428,7 +428,7 @@ TEST(EventRechargeDailySpend, TheListingDayAndTheRedDot) {
     // The login burst's and the day change's silent fetch.
     w.clearSent();
     t.firstlogin = false;
-    ports::Events::get().JustForData();
+    t.JustForData();
     EXPECT_TRUE(t.firstlogin);
     EXPECT_EQ(w.sentCount("DceDailyConsume"), 1);
     EXPECT_EQ(w.last<msg::DceDailyConsume>().type(), 0);

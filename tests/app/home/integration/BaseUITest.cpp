@@ -281,13 +281,14 @@ TEST_F(HomeScreen, CombatHubGatesAndRequestOrder) {
     // reopen the hub, and the arena, whose reply opens it, to open it.
     w.setPlayer(15);
     w.clearCalls();
-    auto& contests = ContestsFake::instance();
-    contests.calls.clear();
+    auto& contests = ContestsFake::instance().places;
+    auto& wars = MapWarsFake::instance().places;
+    contests.clear(), wars.clear();
     SceneWorld::click(at("bottomRight", "btn_ship/btn"));
     EXPECT_FALSE(ActiveGamePanel::isPVE);
-    EXPECT_EQ(contests.calls, (std::vector<std::string>{"setGlobalGuildShowActiviPanel(1)", "setTournamentShowActiviPanel(1)",
-                                                        "setPeakShowActiviPanel(1)", "SetOpenArenaPanel(1)"}));
-    EXPECT_TRUE(MapWarsFake::instance().called("setShowActiviPanel(1)"));
+    EXPECT_EQ(contests.of<ports::CombatHubOverContests>(),
+              std::vector<ports::CombatHubOverContests>{{.everyContest = true}});
+    EXPECT_EQ(wars.names(), std::vector<std::string>{"CombatHubOverOceanBattle"});
 }
 
 TEST_F(HomeScreen, BarButtonsFoldOneBarAndUnfoldTheOther) {

@@ -175,13 +175,15 @@ TEST(Hub, TheFirstArrivalRequestsFollowTheirGates) {
         TableFiles tables{world.set};
         gateLevels(tables);
         world.campaign->fleetRaidOpen = c.raidOpen;
+        ChannelLog locked;
+        locked.hear<ports::GlobalArenaLockedAtLogin>();
         world.deliver(userData(c.level, c.regDays));
         EXPECT_EQ(world.sent(), c.expected) << "level " << c.level << ", day " << c.regDays;
         std::vector<std::string> modes;
         for (const auto& call : world.campaign->calls)
             if (call.starts_with("Req") || call.starts_with("req")) modes.push_back(call);
         EXPECT_EQ(modes, c.modes) << "level " << c.level << ", day " << c.regDays;
-        EXPECT_EQ(ContestsFake::instance().called("setIsFirstOpen(1)"), c.level < 40) << c.level;
+        EXPECT_EQ(locked.names().size(), c.level < 40 ? 1u : 0u) << c.level;
         world.clearSent();
         world.campaign->calls.clear();
         world.deliver(userData(c.level, c.regDays));

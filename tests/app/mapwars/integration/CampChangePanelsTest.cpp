@@ -33,7 +33,7 @@ protected:
 };
 
 TEST_F(CampChangePanels, AChosenCampAsksForTheChangeAndThenItsPortrait) {
-    ports::MapWars::get().open();  // the profile's camp-change button
+    ports::open(ports::CampChange{});  // the profile's camp-change button
     ASSERT_TRUE(ChangeCampPanel::isOpen());
     w.clearSent();
     ASSERT_TRUE(press<ChangeCampPanel>("btn_camp_3"));

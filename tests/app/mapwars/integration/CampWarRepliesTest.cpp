@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include "app/ports/Services.h"
+#include "app/shell/managers/EventManager.h"
+
 #include "EnglishText.h"
 #include "../CampWarTestWorld.h"
 #include "../../client/ProductionReplies.h"
@@ -45,12 +48,11 @@ protected:
 // The radio hands each war its reports: the report screens read them newest
 // first, each as its kind and the line the broadcast reads.
 TEST_F(CampWarReplies, TheRadiosReportsReachTheirWarsReportScreens) {
-    using War = ports::MapWars::ReportWar;
-    auto& wars = ports::MapWars::get();
-    wars.addReportList(War::Camp, 11, {"3", "Ada"}, "Ada attacks Port 3");
+    using War = ports::WarBroadcast::War;
+    dispatchGameEvent(ports::WarBroadcast{War::Camp, 11, {"3", "Ada"}, "Ada attacks Port 3"});
     w.clockAt(kNow + 5);
-    wars.addReportList(War::Camp, 13, {"Bo"}, "Bo took Port 4");
-    wars.addReportList(War::GlobalCamp, 12, {"9"}, "Cy holds Port 9");
+    dispatchGameEvent(ports::WarBroadcast{War::Camp, 13, {"Bo"}, "Bo took Port 4"});
+    dispatchGameEvent(ports::WarBroadcast{War::GlobalCamp, 12, {"9"}, "Cy holds Port 9"});
     ASSERT_TRUE(CampBattleReportListPanel::open());
     auto* r = CampBattleReportListPanel::panel()->layout.get();
     auto row = [r](const char* name) { return r->getChildAs<engine::Label>(name)->getString(); };
@@ -69,7 +71,7 @@ TEST_F(CampWarReplies, TheRadiosReportsReachTheirWarsReportScreens) {
 // kind its tab reads the same empty line as another's, and only the tabs
 // tell the player which selection is on view.
 TEST_F(CampWarReplies, TheReportTabsShowTheirReportsAndWhichTabIsOnView) {
-    ports::MapWars::get().addReportList(ports::MapWars::ReportWar::Camp, 11, {"3", "Ada"}, "Ada attacks Port 3");
+    dispatchGameEvent(ports::WarBroadcast{ports::WarBroadcast::War::Camp, 11, {"3", "Ada"}, "Ada attacks Port 3"});
     ASSERT_TRUE(CampBattleReportListPanel::open());
     auto* r = CampBattleReportListPanel::panel()->layout.get();
     auto tab = [r](int t) { return r->findPath("btn_tab" + std::to_string(t) + "/btn").get(); };

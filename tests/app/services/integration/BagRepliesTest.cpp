@@ -67,7 +67,7 @@ TEST(BagReplies, AUseShowsWhatTheUsedItemsKindAndTheDropsCallFor) {
         {"id: 4242 res: 0 droplist { droplist { type: 1 id: 1010 count: 1 } }", {}, "chest", ""},
         {"id: 4242 res: 0 useten: 2 droplist { droplist { type: 1 id: 1010 count: 1 } }", {}, "ten", ""},
         // The pick-one pack and the pack with a fixed text.
-        {"id: 1008 res: 0 droplist { droplist { type: 1 id: 1010 count: 1 } }", {"You chose Rename Card."}, "", "closePickOnePack"},
+        {"id: 1008 res: 0 droplist { droplist { type: 1 id: 1010 count: 1 } }", {"You chose Rename Card."}, "", ""},
         {"id: 1010 res: 0 droplist { droplist { type: 1 id: 1004 count: 1 } }", {"The pack was opened."}, "", ""},
         // Without drops: the choice packs answer, the plain use says so.
         {"id: 1009 res: 0", {}, "", ""},  // the choice screens are told (below)
@@ -92,6 +92,10 @@ TEST(BagReplies, AUseShowsWhatTheUsedItemsKindAndTheDropsCallFor) {
         if (*c.call) {
             EXPECT_TRUE(w.events->has(c.call)) << c.reply << " " << c.call;
         }
+        // A pick-one pack's use with drops closes its choice screen.
+        const bool pickTold = std::string(c.reply).starts_with("id: 1008 res: 0 droplist");
+        EXPECT_EQ(w.events->places.names(), pickTold ? std::vector<std::string>{"PickOnePackChosen"} : std::vector<std::string>{})
+            << c.reply;
         // A choice pack's use without drops tells the choice screens.
         const bool choiceTold = std::string(c.reply) == "id: 1009 res: 0";
         EXPECT_EQ(w.places.of<ports::ChoicePackChosen>().size(), choiceTold ? 1u : 0u) << c.reply;

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "ChannelLog.h"
+#include "app/ports/Services.h"
+
 #include <algorithm>
 #include <map>
 #include <optional>
@@ -177,22 +180,30 @@ TEST_F(Radio, AWarScreenTakesOnlyItsWarsBroadcasts) {
 // On a war screen the war's reports, shown or not and of the history too,
 // go to that war's report list as the lines they read; elsewhere none does.
 TEST_F(Radio, AWarScreenKeepsItsWarsReportsInItsReportList) {
-    auto& wars = MapWarsFake::bindIn(*w.modules);
+    ChannelLog heard;
+    heard.hear<ports::WarBroadcast>();
+    // A broadcast as its war (0 camp, 1 cross-server camp, 2 guild) and id.
+    auto reports = [&heard] {
+        std::vector<std::string> out;
+        for (const auto& e : heard.of<ports::WarBroadcast>())
+            out.push_back("WarBroadcast(" + std::to_string(static_cast<int>(e.war)) + ", " + std::to_string(e.id) + ")");
+        return out;
+    };
     struct Case {
         std::optional<SceneClass> screen;
         RadioRecord r;
         bool history;
         const char* call;  // "" none
     } cases[] = {
-        {SceneClass::CampBattleUI, record(2, 11, {"a", "b"}), false, "addReportList(0, 11)"},
-        {SceneClass::CampBattleUI, record(2, 13, {"Ada", "1", "c", "d"}), false, "addReportList(0, 13)"},
-        {SceneClass::CampBattleUI, record(2, 15, {"a", "b", "7"}), false, "addReportList(0, 15)"},
-        {SceneClass::CampBattleUI, record(2, 20, {"a", "b"}), true, "addReportList(0, 20)"},
+        {SceneClass::CampBattleUI, record(2, 11, {"a", "b"}), false, "WarBroadcast(0, 11)"},
+        {SceneClass::CampBattleUI, record(2, 13, {"Ada", "1", "c", "d"}), false, "WarBroadcast(0, 13)"},
+        {SceneClass::CampBattleUI, record(2, 15, {"a", "b", "7"}), false, "WarBroadcast(0, 15)"},
+        {SceneClass::CampBattleUI, record(2, 20, {"a", "b"}), true, "WarBroadcast(0, 20)"},
         {SceneClass::CampBattleUI, record(2, 18, {"a", "b"}), false, ""},  // news, no report
         {SceneClass::CampBattleUI, record(2, 17, {"a", "b"}), false, ""},  // accepted, goes nowhere
-        {SceneClass::GlobalCampBattleUI, record(2, 12, {"a", "b", "c"}), false, "addReportList(1, 12)"},
-        {SceneClass::GuildBattleUI, record(2, 51, {"a", "b", "c"}), false, "addReportList(2, 51)"},
-        {SceneClass::GuildBattleUI, record(2, 48, {"a", "b", "c"}), false, "addReportList(2, 48)"},
+        {SceneClass::GlobalCampBattleUI, record(2, 12, {"a", "b", "c"}), false, "WarBroadcast(1, 12)"},
+        {SceneClass::GuildBattleUI, record(2, 51, {"a", "b", "c"}), false, "WarBroadcast(2, 51)"},
+        {SceneClass::GuildBattleUI, record(2, 48, {"a", "b", "c"}), false, "WarBroadcast(2, 48)"},
         {SceneClass::GuildBattleUI, record(2, 13, {"a", "b", "c"}), false, ""},  // the camp war's
         {std::nullopt, record(2, 13, {"a", "b", "c", "d"}), false, ""},        // no war screen
     };
@@ -200,13 +211,14 @@ TEST_F(Radio, AWarScreenKeepsItsWarsReportsInItsReportList) {
         SceneSystem::instance().currentUI = c.screen ? SceneSystem::instance().makeObject(*c.screen) : nullptr;
         radio().clearList();
         radio().isRunRadio = true;
-        wars.calls.clear(), wars.reportLines.clear();
+        heard.clear();
         radio().addRadio(c.r, c.history);
         const std::string what = "id " + std::to_string(c.r.id);
-        EXPECT_EQ(wars.calls, *c.call ? std::vector<std::string>{c.call} : std::vector<std::string>{}) << what;
+        EXPECT_EQ(reports(), *c.call ? std::vector<std::string>{c.call} : std::vector<std::string>{}) << what;
         // The line names what the numbers stand for: a port taken by Ada's camp.
         if (c.r.id == 13 && *c.call) {
-            EXPECT_EQ(wars.reportLines, std::vector<std::string>{"Ada and " + english("panel_personinf_txt_camp_1")});
+            ASSERT_EQ(heard.of<ports::WarBroadcast>().size(), 1u);
+            EXPECT_EQ(heard.of<ports::WarBroadcast>()[0].line, "Ada and " + english("panel_personinf_txt_camp_1"));
         }
     }
     SceneSystem::instance().currentUI = nullptr;
