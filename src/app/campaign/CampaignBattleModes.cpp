@@ -65,6 +65,7 @@
 #include "app/ports/Battle.h"
 #include "app/ports/BattleModes.h"
 #include "app/ports/Fleet.h"
+#include "app/ports/Places.h"
 #include "app/ports/Home.h"
 #include "app/ports/Tutorial.h"
 #include "platform/Log.h"
@@ -429,7 +430,7 @@ void addArmadaMode() {
 void addTowerMode() {
     addEntry(T::BATTLE_TYPE_ZONGHENG);
     auto tower = sideMode(T::BATTLE_TYPE_ZONGHENG, [] {
-        ports::Fleet::get().closeCurWindow();
+        ports::open(ports::CloseFormation{});
         GuardZonghengFight::close();
         GuardZonghengPanel::close();
     });
@@ -560,7 +561,7 @@ void addExerciseModes() {
         });
     };
     offshore.sweep = [](const msg::DseBattleStartBySweep& pkg) {
-        ports::Fleet::get().showDrops(pkg.battlelist(0).droplist(), 0);
+        ports::open(ports::DropsWindow{.drops = &pkg.battlelist(0).droplist()});
     };
     ports::addBattleMode(std::move(offshore));
 

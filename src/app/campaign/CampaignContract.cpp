@@ -43,12 +43,6 @@ void CampaignContract::setSpecialStageId(int stage) {
     if (auto* u = UnlockSystem::find()) u->specialStageId = stage;
 }
 
-void CampaignContract::closePanel() { MainWorldStageSelectNormalPanel::close(); }
-
-void CampaignContract::closePanelOnClick() { ActiveGamePanel::closePanelOnClick(); }
-
-void CampaignContract::setIsPVE(bool pveList) { ActiveGamePanel::isPVE = pveList; }
-
 bool CampaignContract::getBattleLostFlag() {
     auto* d = DramaEncounterSystem::find();
     return d && d->battleLost;
@@ -97,10 +91,6 @@ std::optional<int> CampaignContract::clearedAttempts(int stageId) {
     return it->second.first;
 }
 
-void CampaignContract::Wind_Words(int res) { OilSupplyPanel::Wind_Words(res); }
-
-void CampaignContract::Supply_Wind_Words(int result) { OilSupplyPanel::Supply_Wind_Words(result); }
-
 void CampaignContract::SetAutoFlag(bool camp, bool crossCamp, bool guild, bool guildPrepared) {
     ActiveGamePanel::autoFlags = {camp, crossCamp, guild, guildPrepared};
     for (const char* mode : {"camp", "crossCamp", "guild"}) ActiveGamePanel::refreshCard(mode);
@@ -137,10 +127,6 @@ int CampaignContract::enterLevel() { return LeytebaySystem::enterLevel; }
 
 void CampaignContract::requestInfo() {
     if (auto* l = LeytebaySystem::find()) l->requestInfo();
-}
-
-void CampaignContract::scoutPlayer(const std::string& uid, int level) {
-    if (auto* g = GuardSystem::find()) g->scoutPlayer(uid, level);
 }
 
 void CampaignContract::isGuessed(bool guessed) { RaceShipSystem::setGuessed(guessed); }

@@ -14,9 +14,6 @@ public:
     void setOldStar(int star) override;
     void setNewStar(int star) override;
     void setSpecialStageId(int stage) override;
-    void closePanel() override;
-    void closePanelOnClick() override;
-    void setIsPVE(bool pveList) override;
     bool getBattleLostFlag() override;
     void isSDBuyBZ(bool bought) override;
     void isOpenActiveGame(bool dataOnly) override;
@@ -27,8 +24,6 @@ public:
     void sendEnterSpecial() override;
     int lastClearedId(bool elite) override;
     std::optional<int> clearedAttempts(int stageId) override;
-    void Wind_Words(int res) override;
-    void Supply_Wind_Words(int result) override;
     void SetAutoFlag(bool camp, bool crossCamp, bool guild, bool guildPrepared) override;
     std::array<bool, 4> getAutoFlags() override;
     void requestRefresh() override;
@@ -39,7 +34,6 @@ public:
     void RequestNormalData() override;
     int enterLevel() override;
     void requestInfo() override;
-    void scoutPlayer(const std::string& uid, int level) override;
     void isGuessed(bool guessed) override;
     int getCurPolt() override;
 };

@@ -21,7 +21,9 @@
 #include "app/campaign/screens/BagChestOpenPanel.h"
 #include "app/campaign/screens/OilSupplyPanel.h"
 #include "app/shell/events/EventDefines.h"
+#include "app/campaign/FleetRaidSystem.h"
 #include "app/campaign/screens/ActiveGamePanel.h"
+#include "app/campaign/screens/MainWorldStageSelectNormalPanel.h"
 #include "app/campaign/screens/QuickSweepScreens.h"
 #include "app/campaign/screens/CampaignScreens.h"
 
@@ -121,7 +123,7 @@ void openCountAsk(const ports::CountAsk& ask) {
 }
 
 // The places other features open: the chest window, the oil offers, the
-// combat-mode hub and the count dialog.
+// combat-mode hub (its list, its close) and the count dialog, the stage screen's close.
 void addCampaignPlaces() {
     ports::addPlace<ports::ChestWindow>([](const ports::ChestWindow& c) {
         if (c.stamp) BagChestOpenPanel::open(c.drops, 0, c.style, *c.stamp);
@@ -129,7 +131,14 @@ void addCampaignPlaces() {
     });
     ports::addPlace<ports::OilAttemptsOffer>([](const ports::OilAttemptsOffer& o) { AlertLueduolingBuy::open(o.kind); });
     ports::addPlace<ports::OilSupply>([](const ports::OilSupply&) { OilSupplyPanel::open(); });
-    ports::addPlace<ports::CombatHub>([](const ports::CombatHub&) { ActiveGamePanel::open(); });
+    ports::addPlace<ports::CombatHub>([](const ports::CombatHub& h) {
+        // The raid is a side mode's: a world of the campaign alone has no link to follow.
+        if (auto* raid = FleetRaidSystem::find(); raid && h.ifGotoFleet) raid->ifGotoFleet = true;
+        ActiveGamePanel::open();
+    });
+    ports::addPlace<ports::CombatHubList>([](const ports::CombatHubList& l) { ActiveGamePanel::isPVE = l.pve; });
+    ports::addPlace<ports::CloseCombatHub>([](const ports::CloseCombatHub&) { ActiveGamePanel::closePanelOnClick(); });
+    ports::addPlace<ports::CloseStageScreen>([](const ports::CloseStageScreen&) { MainWorldStageSelectNormalPanel::close(); });
     ports::addPlace<ports::CountAsk>(openCountAsk);
 }
 

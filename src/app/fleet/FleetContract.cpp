@@ -50,37 +50,6 @@ engine::Node* findNamed(engine::Node& root, const std::string& name) {
 
 }  // namespace
 
-// ---- the atlas: the end of a battle shows the notices kept while it ran ----
-
-bool FleetContract::hasPkg() { return AtlasMainPanel::hasPkg(); }
-void FleetContract::showMsg(long long) { AtlasMainPanel::showPending(); }
-void FleetContract::clearPkg() { AtlasMainPanel::clearPkg(); }
-void FleetContract::OpenTuJianSocket(int kind) {
-    AtlasSystem::with([kind](AtlasSystem& s) { s.OpenTuJianSocket(kind); });
-}
-
-// Kind 0: the plain reward list.
-void FleetContract::showDrops(const msg::DropList& drops, int source) { BagTenOpenPanel::new_(drops, source); }
-void FleetContract::showItemDrops(const msg::DropList& drops, int itemId, int mode) {
-    BagTenOpenPanel::new_(drops, 0, itemId, mode);
-}
-void FleetContract::showBlueprintDraw(const std::vector<int>& papers, bool ten, int kind) {
-    if (auto* paper = PaperSystem::find()) paper->showDraw(papers, ten, kind);
-}
-
-void FleetContract::SetPersonInfPanel_Open(bool flag) { PersonInfPanel::SetPersonInfPanel_Open(flag); }
-
-// ---- ships, dock, shipyard, line-up ----
-
-// A task's shortcut to the dock on a tab: the dock's lists as the dock
-// building asks for them, with the shortcut's captain and bag lists first.
-void FleetContract::openFormationGet(int formation) { FormationGetPanel::new_(formation); }
-void FleetContract::closeCurWindow() { FormationPanel::close(); }
-// The stage tower's "adjust the fleet": the fleet screen, asked for as the home port asks.
-void FleetContract::setRankLevel(int level) {
-    MarineSystem::with([level](MarineSystem& m) { m.setRankLevel(level); });
-}
-
 // ---- parts ----
 void FleetContract::setIsStepResolve(bool stepped) {
     PartsSystem::with([stepped](PartsSystem& s) { s.stepResolve = stepped; });
@@ -88,9 +57,6 @@ void FleetContract::setIsStepResolve(bool stepped) {
 
 // ---- blueprints ----
 
-void FleetContract::GetPaperPiece() {
-    PaperSystem::with([](PaperSystem& s) { s.GetPaperPiece(); });
-}
 long long FleetContract::Show_StageID() {
     auto* s = PaperSystem::find();
     return s ? s->Show_StageID : 0;
@@ -145,33 +111,10 @@ void FleetContract::onStepNormalStage(float x, float y, float width, float heigh
 void FleetContract::refreshPieceOutcomes() { PaperPieceOutComePanel::refreshList(); }
 
 // ---- the gear ----
-bool FleetContract::ifGotoFleet() {
-    auto* r = RefitSystem::find();
-    return r != nullptr && r->ifGotoFleet;
-}
-void FleetContract::setIfGotoFleet(bool on) {
-    RefitSystem::with([on](RefitSystem& r) { r.ifGotoFleet = on; });
-}
-void FleetContract::requestAllPlaneData() {
-    PlaneSystem::requestAllPlaneData();
-}
-void FleetContract::OpenPanelSocket() {
-    JianZhangSystem::with([](JianZhangSystem& c) { c.OpenPanelSocket(); });
-}
-void FleetContract::onEnterRequest() {
-    DecorationListSystem::onEnterRequest();
-}
 bool FleetContract::unlock() { return DecorationDataSystem::unlock(); }
-void FleetContract::openPanel(int tab) {
-    DecorationListSystem::with([tab](DecorationListSystem& l) { l.openPanel(false, tab); });
-}
 
-// ---- what the other features' replies ask of the fleet's screens ----
+// ---- what the campaign's replies ask of the blueprint-source screens ----
 
-void FleetContract::showRenameResult(int res) { RenamePanel::Wind_Words(res); }
-void FleetContract::refreshPersonInf() { PersonInfPanel::refresh(); }
-// The formation takes the place of the fleet screen.
-void FleetContract::closeMarinePanel() { MarinePanel::close(); }
 bool FleetContract::getPiecePanelIsOpen() {
     auto* s = PaperSystem::find();
     return s != nullptr && s->getPiecePanelIsOpen();
@@ -184,38 +127,5 @@ bool FleetContract::getPieceOutPanelIsOpen() {
 // instead of entering the campaign map.
 bool FleetContract::pieceFromPanelOpen() { return PaperPieceFromPanel::isOpen(); }
 bool FleetContract::pieceOutComePanelOpen() { return PaperPieceOutComePanel::isOpen(); }
-
-// ---- the gift-box choice dialogs ----
-
-void FleetContract::openJianzhang16select1(int box, const std::vector<int>& ids) { openGiftBox<Jianzhang16select1>(box, ids); }
-void FleetContract::openJianzhang4select1(int box, const std::vector<int>& ids) { openGiftBox<Jianzhang4select1>(box, ids); }
-void FleetContract::openJianzhang8select1(int box, const std::vector<int>& ids) { openGiftBox<Jianzhang8select1>(box, ids); }
-void FleetContract::openPlaneItemSelectPlane(int box, const std::vector<int>& ids) {
-    openGiftBox<PlaneItemSelectPlane>(box, ids);
-}
-void FleetContract::openEightSelectOnePanel(int box, const std::vector<int>& ids) {
-    openGiftBox<EightSelectOnePanel>(box, ids);
-}
-void FleetContract::openShipAndCpS2to1Panel(int box, const std::vector<int>& ids) {
-    openGiftBox<ShipAndCpS2to1Panel>(box, ids);
-}
-void FleetContract::openSixteenSelectOnePanel(int box, const std::vector<int>& ids) {
-    openGiftBox<SixteenSelectOnePanel>(box, ids);
-}
-void FleetContract::openFourSelectOnePanel(int box, const std::vector<int>& ids) {
-    openGiftBox<FourSelectOnePanel>(box, ids);
-}
-void FleetContract::openDecoration14select1(int box, const std::vector<int>& ids) {
-    openGiftBox<Decoration14select1>(box, ids);
-}
-void FleetContract::openSpyTwoSelectOnePanel(int box, const std::vector<int>& ids) {
-    openGiftBox<SpyTwoSelectOnePanel>(box, ids);
-}
-void FleetContract::openPromoteFiveSelectOnePanel(int box, const std::vector<int>& ids) {
-    openGiftBox<PromoteFiveSelectOnePanel>(box, ids);
-}
-void FleetContract::openPromoteSixSelectOnePanel(int box, const std::vector<int>& ids) {
-    openGiftBox<PromoteSixSelectOnePanel>(box, ids);
-}
 
 }  // namespace kh

@@ -7,7 +7,9 @@
 #include "app/fleet/PartsSystem.h"
 #include "app/fleet/ShipSystem.h"
 #include "app/models/FormationOptData.h"
+#include "app/ports/Campaign.h"
 #include "app/ports/Fleet.h"
+#include "app/ports/Listeners.h"
 #include "app/fleet/screens/FleetScreenState.h"
 #include "app/fleet/screens/RenamePanel.h"
 
@@ -27,6 +29,7 @@ void addFleetModules(ModuleSet& set) {
     addFleetTickRows();
     addFleetHomeEntries();
     addFleetPlaces();
+    ports::listen<ports::PlayerScouted>([](const ports::PlayerScouted& e) { MarineSystem::instance().setRankLevel(e.level); });
 }
 
 }  // namespace kh

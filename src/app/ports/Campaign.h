@@ -75,9 +75,37 @@ struct OilSupply {
     int from = 0;
 };
 
-// The combat-mode hub, on the list it was last left at (`setIsPVE`).
+// The combat-mode hub, on the list it was last left at (`CombatHubList`);
+// from the refit screen's link (`ifGotoFleet`) the fleet raid opens over it
+// once it is built.
 struct CombatHub {
     static constexpr const char* kPlace = "CombatHub";
+    bool ifGotoFleet = false;
+};
+
+// The list the combat-mode hub opens on next: the side modes (true) or the
+// versus modes.
+struct CombatHubList {
+    static constexpr const char* kPlace = "CombatHubList";
+    bool pve = true;
+};
+
+// Closes the combat-mode hub (a mode's battle or a map war entered from it).
+struct CloseCombatHub {
+    static constexpr const char* kPlace = "CloseCombatHub";
+};
+
+// Closes the normal stage screen (the first-start demo's battle).
+struct CloseStageScreen {
+    static constexpr const char* kPlace = "CloseStageScreen";
+};
+
+// A ranked player's fleet, scouted: the other-player view armed, the
+// player's level kept and the scouting request sent; the view opens on its reply.
+struct ScoutedFleet {
+    static constexpr const char* kPlace = "ScoutedFleet";
+    std::string uid;
+    int level = 0;
 };
 
 // ---- the changes the campaign tells (events of the bus, EventManager) ----
@@ -86,6 +114,19 @@ struct CombatHub {
 // screens show is asked for again.
 struct ServerDayBegan {
     static constexpr const char* kName = "ServerDayBegan";
+};
+
+// A ranked player's fleet is being scouted (the request follows): the
+// scouted fleet's view shows the player at this level.
+struct PlayerScouted {
+    static constexpr const char* kName = "PlayerScouted";
+    int level = 0;
+};
+
+// The plane stages are being entered: the aircraft lists they show are asked
+// for before the stages' own data.
+struct PlaneStagesEntered {
+    static constexpr const char* kName = "PlaneStagesEntered";
 };
 
 struct Campaign : Contract<Campaign> {
@@ -116,19 +157,7 @@ struct Campaign : Contract<Campaign> {
         return std::nullopt;
     }
 
-    // ---- the campaign's screens ----
-    // Closes the normal stage screen (the first-start demo's battle).
-    virtual void closePanel() { unbound("closePanel"); }
-    // The oil supply screen's results: an oil purchase (res) and a claim of
-    // the centre's supply (result).
-    virtual void Wind_Words(int /*res*/) { unbound("Wind_Words"); }
-    virtual void Supply_Wind_Words(int /*result*/) { unbound("Supply_Wind_Words"); }
-
     // ---- the combat-mode hub ----
-    // Closes the hub (a map war's battle started from it).
-    virtual void closePanelOnClick() { unbound("closePanelOnClick"); }
-    // The list the hub opens on: the side modes (true) or the versus modes.
-    virtual void setIsPVE(bool /*pveList*/) { unbound("setIsPVE"); }
     // The war cards' auto-fight badges: the camp battle, the cross-server
     // camp battle, the guild battle and its preparation.
     virtual void SetAutoFlag(bool /*camp*/, bool /*crossCamp*/, bool /*guild*/, bool /*guildPrepared*/) {
@@ -169,8 +198,6 @@ struct Campaign : Contract<Campaign> {
         return 140;
     }
     virtual void requestInfo() { unbound("requestInfo"); }
-    // Scouting a ranked player: arm the other-player view, record the level, send the request.
-    virtual void scoutPlayer(const std::string& /*uid*/, int /*level*/) { unbound("scoutPlayer"); }
     // The fleet race's mark: today's guess is placed.
     virtual void isGuessed(bool /*guessed*/) { unbound("isGuessed"); }
     // The plot copy being played (its open request names it).

@@ -236,7 +236,7 @@ TEST(FleetScreens, TheFleetScreenUpgradesTheLineUpsCaptainsAndSeikoPiecesUnderAW
 TEST(FleetScreens, ATowerBattlesSetUpClosesTheFormationScreen) {
     FleetWorld w;
     ASSERT_NE(FormationPanel::open(true), nullptr);
-    ports::Fleet::get().closeCurWindow();
+    ports::open(ports::CloseFormation{});
     EXPECT_FALSE(FormationPanel::isOpen());
 }
 

@@ -378,12 +378,10 @@ void addJumpTargets() {
     targets.add(flagLink(22, &ChengJiuSystem::dxyysx_flag, transport));
     targets.add(flagLink(23, &ChengJiuSystem::goldIsland, [] { goldIslandOverHub(0, 0, false, std::nullopt); }));
     targets.add(flagLink(24, &ChengJiuSystem::midwayIsland, openPlotEntry));
-    // The refit screen arms its own mark (the fleet's `setIfGotoFleet`).
+    // The refit screen's link, armed as it opens the hub.
     targets.add({{JumpKind::HubLink, 25}, {}, [] {
-                     auto& refit = ports::Fleet::get();
-                     if (!refit.ifGotoFleet()) return;
-                     refit.setIfGotoFleet(false);
-                     openRaid();
+                     auto* raid = live<FleetRaidSystem>();
+                     if (raid && std::exchange(raid->ifGotoFleet, false)) openRaid();
                  }});
 }
 

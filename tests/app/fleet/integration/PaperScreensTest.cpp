@@ -284,8 +284,8 @@ TEST(PaperScreens, EachGiftBoxDialogSendsItsChoiceAndGetsTheReplyOfItsKind) {
     takeFirstPiece<ShipAndCpS2to1Panel>(w, 111);
     takeFirstPiece<SixteenSelectOnePanel>(w, 3);
     takeFirstPiece<FourSelectOnePanel>(w, 2);
-    // The bag opens them through their ports with the box and its pieces.
-    ports::Fleet::get().openSixteenSelectOnePanel(5, {110101, 120101});
+    // The bag opens them with the box and its pieces.
+    SixteenSelectOnePanel::open(5, {110101, 120101});
     ASSERT_TRUE(SixteenSelectOnePanel::isOpen());
     EXPECT_EQ(SixteenSelectOnePanel::panel()->choices, (std::vector<int>{110101, 120101}));
 }
