@@ -65,11 +65,7 @@ public:
         ports::addPlace<ports::CloseFormation>([this](const auto&) { note("CloseFormation"); });
     }
 
-    // What the reads answer; the resets change them as the fleet would.
-    long long stageId = 0;        // Show_StageID
-    int normalArea = 0;           // Show_Normal_AreaID
-    int specialArea = 0;          // Show_Special_AreaID
-    int specialStage = 0;         // Show_SpecialStageID
+    // What the questions answer.
     bool medalsUnlocked = false;  // unlock
     bool piecePanel = false;      // getPiecePanelIsOpen
     bool pieceOutPanel = false;   // getPieceOutPanelIsOpen
@@ -78,53 +74,6 @@ public:
 
     void setIsStepResolve(bool stepped) override {
         note("setIsStepResolve", {static_cast<long long>(stepped)});
-    }
-    long long Show_StageID() override {
-        note("Show_StageID");
-        return stageId;
-    }
-    void resetShow_StageID() override {
-        note("resetShow_StageID");
-        stageId = 0;
-    }
-    int Show_Normal_AreaID() override {
-        note("Show_Normal_AreaID");
-        return normalArea;
-    }
-    void resetShow_Normal_AreaID() override {
-        note("resetShow_Normal_AreaID");
-        normalArea = 0;
-    }
-    int Show_Special_AreaID() override {
-        note("Show_Special_AreaID");
-        return specialArea;
-    }
-    void resetShow_Special_AreaID() override {
-        note("resetShow_Special_AreaID");
-        specialArea = 0;
-    }
-    int Show_SpecialStageID() override {
-        note("Show_SpecialStageID");
-        return specialStage;
-    }
-    void resetShow_SpecialStageID() override {
-        note("resetShow_SpecialStageID");
-        specialStage = 0;
-    }
-    bool specialStageMark = false;  // Show_IsSpecialStage
-    bool takeShow_IsSpecialStage() override { return std::exchange(specialStageMark, false); }
-    void onStepSpecialStage(int campaign) override {
-        note("onStepSpecialStage", {static_cast<long long>(campaign)});
-    }
-    void onStepNormalStage(float x, float y, float width, float height) override {
-        note("onStepNormalStage", {static_cast<long long>(x), static_cast<long long>(y), static_cast<long long>(width),
-                                   static_cast<long long>(height)});
-    }
-    void refreshPieceSources() override {
-        note("refreshPieceSources");
-    }
-    void refreshPieceOutcomes() override {
-        note("refreshPieceOutcomes");
     }
     bool unlock() override {
         note("unlock");

@@ -237,10 +237,9 @@ void addStageModes() {
     };
     elite.closeScreens = [] { MainWorldStageSelectSpecialPanel::close(); };
     elite.fightAgain = [](BattleHost& host, std::optional<int> next) {
-        auto& battle = ports::Battle::get();
         if (next) {
             host.setNextStage(true);
-            battle.sendMainSpecialBattleStart(*next);
+            UnlockSystem::startEliteBattle(*next);
             if (auto* w = campaignModule<MainWorldSystem>()) {
                 w->sendEnterCampaign(0, MainWorldSystem::BATTLE_TYPE_SPECIAL);
                 w->clearLookArea();
@@ -248,7 +247,7 @@ void addStageModes() {
             // The elite stage the battle is fought for, as its screen hands it over.
             dispatchGameEvent(EventDefines::MAINWORLD_BAKE{MainWorldSystem::BATTLE_TYPE_SPECIAL, *next});
         } else if (const auto current = host.currentSpecialStage()) {
-            battle.sendMainSpecialBattleStart(*current);
+            UnlockSystem::startEliteBattle(*current);
         }
     };
     elite.wayBack = [](BattleHost& host) {

@@ -39,10 +39,6 @@ void CampaignContract::setNewStar(int star) {
     if (auto* w = MainWorldSystem::find()) w->newStar = star;
 }
 
-void CampaignContract::setSpecialStageId(int stage) {
-    if (auto* u = UnlockSystem::find()) u->specialStageId = stage;
-}
-
 bool CampaignContract::getBattleLostFlag() {
     auto* d = DramaEncounterSystem::find();
     return d && d->battleLost;
@@ -58,22 +54,6 @@ void CampaignContract::isOpenActiveGame(bool dataOnly) {
 
 void CampaignContract::RequsetData() {
     if (auto* o = OffshoreExerciseSystem::find()) o->RequestSilentData();
-}
-
-void CampaignContract::setPieceOpenFlag(bool on) {
-    if (auto* w = MainWorldSystem::find()) w->setPieceOpenFlag(on);
-}
-
-void CampaignContract::sendEnterCampaign(int campaign, int kind) {
-    if (auto* w = MainWorldSystem::find()) w->sendEnterCampaign(campaign, kind);
-}
-
-void CampaignContract::sendEnterNormal() {
-    if (auto* w = MainWorldSystem::find()) w->sendEnterNormal();
-}
-
-void CampaignContract::sendEnterSpecial() {
-    if (auto* w = MainWorldSystem::find()) w->sendEnterSpecial();
 }
 
 int CampaignContract::lastClearedId(bool elite) {

@@ -13,15 +13,10 @@ public:
     void setOpenCampain(int campaign) override;
     void setOldStar(int star) override;
     void setNewStar(int star) override;
-    void setSpecialStageId(int stage) override;
     bool getBattleLostFlag() override;
     void isSDBuyBZ(bool bought) override;
     void isOpenActiveGame(bool dataOnly) override;
     void RequsetData() override;
-    void setPieceOpenFlag(bool on) override;
-    void sendEnterCampaign(int campaign, int kind) override;
-    void sendEnterNormal() override;
-    void sendEnterSpecial() override;
     int lastClearedId(bool elite) override;
     std::optional<int> clearedAttempts(int stageId) override;
     void SetAutoFlag(bool camp, bool crossCamp, bool guild, bool guildPrepared) override;

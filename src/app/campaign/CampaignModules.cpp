@@ -1,5 +1,6 @@
 #include "app/campaign/CampaignModules.h"
 
+#include "app/base/SceneKit.h"
 #include "app/base/SceneSystem.h"
 #include "app/campaign/BattleSweepSystem.h"
 #include "app/campaign/MainWorldCampaignScene.h"
@@ -13,7 +14,9 @@
 #include "app/campaign/CampaignMapData.h"
 #include "app/campaign/CampaignContract.h"
 #include "app/campaign/CampaignModelNeeds.h"
+#include "app/ports/Campaign.h"
 #include "app/ports/Fleet.h"
+#include "app/requests/SocketSender.h"
 #include "app/ports/Listeners.h"
 #include "app/ports/Places.h"
 #include "app/campaign/screens/AddCountNormalPanel.h"
@@ -144,6 +147,37 @@ void addCampaignPlaces() {
 
 }  // namespace
 
+namespace {
+
+// What the fleet's blueprint-source screens ask of the campaign map (with
+// the map's controller): its stage lists, the stage chosen, the source screen closed.
+void addPieceSourceChannels() {
+    ports::addPlace<ports::PieceStageLists>([](const ports::PieceStageLists&) {
+        auto& w = MainWorldSystem::instance();
+        w.setPieceOpenFlag(true);
+        scenekit::send([](SocketSender& s) { s.enterMainWorld(); });
+        w.sendEnterCampaign(0, MainWorldSystem::BATTLE_TYPE_SPECIAL);
+    });
+    // The chapter map, once built, takes the marks (an elite stage's goes on to the elite campaign).
+    ports::addPlace<ports::PieceStage>([](const ports::PieceStage& p) {
+        auto& w = MainWorldSystem::instance();
+        w.setPieceOpenFlag(false);
+        if (p.elite) {
+            w.Show_Special_AreaID = p.area;
+            w.Show_IsSpecialStage = true;
+            w.Show_SpecialStageID = p.stageId;
+        } else {
+            w.Show_Normal_AreaID = p.area;
+            w.Show_StageID = p.stageId;
+        }
+        w.sendEnterNormal();
+    });
+    ports::listen<ports::PieceSourcesClosed>(
+        [](const ports::PieceSourcesClosed&) { MainWorldSystem::instance().setPieceOpenFlag(false); });
+}
+
+}  // namespace
+
 void registerCampaignScenes() {
     addSceneMakers({sceneMaker<MainWorldCampaignScene>(SceneClass::MainWorldCampaignScene),
                     {SceneClass::WorldCampaignScene, [](const SceneArgs&) -> SceneObjectPtr {
@@ -166,6 +200,7 @@ void addCampaignModules(ModuleSet& set) {
     set.addContract<modelneeds::Campaign, CampaignModelNeeds>();
     registerCampaignScenes();
     set.add<MainWorldSystem>();
+    addPieceSourceChannels();
     set.add<UnlockSystem>();
     set.add<StageCountSystem>();
     set.add<BattleSweepSystem>();

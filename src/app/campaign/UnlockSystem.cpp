@@ -31,6 +31,10 @@
 
 namespace kh {
 
+void UnlockSystem::startEliteBattle(int stage) {
+    instance().specialStageId = stage;
+    ports::Battle::get().sendMainSpecialBattleStart(stage);
+}
 
 namespace {
 

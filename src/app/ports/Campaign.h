@@ -108,6 +108,23 @@ struct ScoutedFleet {
     int level = 0;
 };
 
+// The campaign's stage lists that the fleet's blueprint-source screens read
+// (the normal and the elite ones): the map is entered for its lists only.
+struct PieceStageLists {
+    static constexpr const char* kPlace = "PieceStageLists";
+};
+
+// The campaign map on the stage a blueprint source chose: its area shown
+// (the elite stage's: that of the normal stage it needs), then its stage
+// screen with the pointer over the stage's fight (an elite stage: over its
+// campaign's icon).
+struct PieceStage {
+    static constexpr const char* kPlace = "PieceStage";
+    int stageId = 0;
+    bool elite = false;
+    int area = 0;
+};
+
 // ---- the changes the campaign tells (events of the bus, EventManager) ----
 
 // The server's weekday has turned (the main tick's day check): what the open
@@ -121,6 +138,25 @@ struct ServerDayBegan {
 struct PlayerScouted {
     static constexpr const char* kName = "PlayerScouted";
     int level = 0;
+};
+
+// The stage screen shows the stage a blueprint source chose: its fight
+// button's centre in world space and its size.
+struct ChosenStageShown {
+    static constexpr const char* kName = "ChosenStageShown";
+    float x = 0, y = 0, width = 0, height = 0;
+};
+
+// The campaign map built the elite campaign a blueprint source chose (its
+// icon is "icon_<campaign>" in the running scene, by the next frame at the latest).
+struct ChosenEliteCampaignBuilt {
+    static constexpr const char* kName = "ChosenEliteCampaignBuilt";
+    int campaign = 0;
+};
+
+// Attempts at a stage were bought from the sweep screen: the stages' counts changed.
+struct SweepAttemptsBought {
+    static constexpr const char* kName = "SweepAttemptsBought";
 };
 
 // The plane stages are being entered: the aircraft lists they show are asked
@@ -138,14 +174,6 @@ struct Campaign : Contract<Campaign> {
     // The stars of the stage before and after a battle (the unlock show compares them).
     virtual void setOldStar(int /*star*/) { unbound("setOldStar"); }
     virtual void setNewStar(int /*star*/) { unbound("setNewStar"); }
-    // The elite stage a battle was started on, which the unlock show opens next.
-    virtual void setSpecialStageId(int /*stage*/) { unbound("setSpecialStageId"); }
-    // The blueprint-source screens of the fleet: the stage lists they open
-    // (normal or elite, the campaign's), and whether one was opened from them.
-    virtual void setPieceOpenFlag(bool /*on*/) { unbound("setPieceOpenFlag"); }
-    virtual void sendEnterCampaign(int /*campaign*/, int /*kind*/) { unbound("sendEnterCampaign"); }
-    virtual void sendEnterNormal() { unbound("sendEnterNormal"); }
-    virtual void sendEnterSpecial() { unbound("sendEnterSpecial"); }
     // The last normal (elite: elite) stage cleared, 0 before the first.
     virtual int lastClearedId(bool /*elite*/) {
         unbound("lastClearedId");

@@ -141,51 +141,15 @@ struct MedalList {
     int tab = 1;
 };
 
+// ---- the changes the fleet tells (events of the bus, EventManager) ----
+
+// A blueprint-source screen was closed without a stage chosen.
+struct PieceSourcesClosed {
+    static constexpr const char* kName = "PieceSourcesClosed";
+};
+
 struct Fleet : Contract<Fleet> {
     static constexpr const char* kContractName = "Fleet";
-
-    // ---- blueprints: what the blueprint-source screens asked the campaign map to show ----
-    // A shown stage or area is taken once: the map resets it after reading.
-    virtual long long Show_StageID() {
-        unbound("Show_StageID");
-        return 0;
-    }
-    virtual void resetShow_StageID() { unbound("resetShow_StageID"); }
-    virtual int Show_Normal_AreaID() {
-        unbound("Show_Normal_AreaID");
-        return 0;
-    }
-    virtual void resetShow_Normal_AreaID() { unbound("resetShow_Normal_AreaID"); }
-    virtual int Show_Special_AreaID() {
-        unbound("Show_Special_AreaID");
-        return 0;
-    }
-    virtual void resetShow_Special_AreaID() { unbound("resetShow_Special_AreaID"); }
-    // The elite stage a blueprint-source screen chose, 0 when none.
-    virtual int Show_SpecialStageID() {
-        unbound("Show_SpecialStageID");
-        return 0;
-    }
-    virtual void resetShow_SpecialStageID() { unbound("resetShow_SpecialStageID"); }
-    // Whether a blueprint source asked for the elite campaign; cleared as it is read.
-    virtual bool takeShow_IsSpecialStage() {
-        unbound("takeShow_IsSpecialStage");
-        return false;
-    }
-    // The elite campaign the map built, whose icon the pointer needs.
-    virtual void onStepSpecialStage(int campaign) {
-        (void)campaign;
-        unbound("onStepSpecialStage");
-    }
-    // The stage screen shows the stage a blueprint source chose: the pointer
-    // stands over its fight button (its centre in world space and its size).
-    virtual void onStepNormalStage(float x, float y, float width, float height) {
-        (void)x, (void)y, (void)width, (void)height;
-        unbound("onStepNormalStage");
-    }
-    // The campaign's lists changed: the open piece-source and piece-outcome screens redraw.
-    virtual void refreshPieceSources() { unbound("refreshPieceSources"); }
-    virtual void refreshPieceOutcomes() { unbound("refreshPieceOutcomes"); }
 
     // ---- the gear ----
     // Whether the medals are open to the player (their level).
