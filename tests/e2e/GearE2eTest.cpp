@@ -16,6 +16,8 @@
 #include "EnglishText.h"
 #include "../app/client/AppWorld.h"
 #include "DevServerProcess.h"
+#include "app/ports/Fleet.h"
+#include "app/ports/Places.h"
 #include "app/client/KeelHaven.h"
 #include "app/fleet/JianZhangSystem.h"
 #include "app/login/LoginSystem.h"
@@ -106,7 +108,7 @@ TEST(GearE2e, ACaptainUpgradeShowsInTheCaptainList) {
     auto& w = run.world;
     ASSERT_TRUE(run.reachHomePort()) << w.status();
 
-    ports::Fleet::get().OpenPanelSocket();  // the command centre
+    ports::open(ports::Captains{});  // the command centre
     ASSERT_TRUE(w.runUntil([] { return JianzhangPanel::isOpen() && !JianZhangSystem::instance().Open; }, 10))
         << w.status();
     EXPECT_EQ(JianZhangOptData::instance().getDataList().size(), 6u);
@@ -194,7 +196,7 @@ TEST(GearE2e, TheCaptainShopRecruitsTenCaptainsAndExchangesOne) {
     auto& captains = JianZhangSystem::instance();
     // The command centre asks the exchange counts, then opens the captain screen.
     SocketSender::instance().DceExchangeCaptainCount();
-    ports::Fleet::get().OpenPanelSocket();
+    ports::open(ports::Captains{});
     ASSERT_TRUE(w.runUntil([&] { return JianzhangPanel::isOpen() && captains.pkgData && captains.ExchangeData.size() == 2; }, 10))
         << w.status();
 

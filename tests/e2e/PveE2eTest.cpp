@@ -28,6 +28,7 @@
 #include "app/tables/CruiseTaskTables.h"
 #include "app/ports/Campaign.h"
 #include "app/ports/Places.h"
+#include "app/ports/Places.h"
 #include "app/base/SceneKit.h"
 #include "app/campaign/screens/ActiveGamePanel.h"
 #include "app/campaign/screens/DayMissionPanel.h"
@@ -98,7 +99,7 @@ TEST(PveE2e, TheOilFieldOpensResetsAndShowsTheWeeksRanking) {
     // from level 25 on).
     // The hub remembers its last list; the oil field is on the PvE one.
     PlayerOptData::instance().setLevel(30);
-    ports::Campaign::get().setIsPVE(true);
+    ports::open(ports::CombatHubList{.pve = true});
     ports::open(ports::CombatHub{});
     ASSERT_TRUE(ActiveGamePanel::isOpen());
     const auto& cards = ActiveGamePanel::panel()->cards();

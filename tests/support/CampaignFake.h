@@ -23,17 +23,13 @@ struct CampaignFake : ContractFake<CampaignFake, ports::Campaign> {
     // Answers.
     bool plotBattleLost = false;  // getBattleLostFlag()
     // Calls, by their arguments.
-    std::vector<int> openedCampaigns, oldStars, newStars, specialStages, lueduolingBuys, oilSupplyOpens;
-    int stageScreenCloses = 0, hubOpens = 0, hubCloses = 0, offshoreRefreshes = 0;
-    std::vector<bool> hubLists, towerBoxBuys, goldDataOnly;  // setIsPVE, isSDBuyBZ, isOpenActiveGame
+    std::vector<int> openedCampaigns, oldStars, newStars, lueduolingBuys, oilSupplyOpens;
+    int stageScreenCloses = 0, hubOpens = 0, hubCloses = 0, offshoreRefreshes = 0;  // CloseStageScreen, CombatHub, CloseCombatHub
+    std::vector<bool> hubLists, towerBoxBuys, goldDataOnly;  // CombatHubList, isSDBuyBZ, isOpenActiveGame
 
     void setOpenCampain(int c) override { openedCampaigns.push_back(c); }
     void setOldStar(int star) override { oldStars.push_back(star); }
     void setNewStar(int star) override { newStars.push_back(star); }
-    void setSpecialStageId(int stage) override { specialStages.push_back(stage); }
-    void closePanel() override { ++stageScreenCloses; }
-    void closePanelOnClick() override { ++hubCloses; }
-    void setIsPVE(bool pveList) override { hubLists.push_back(pveList); }
     bool getBattleLostFlag() override { return plotBattleLost; }
     void isSDBuyBZ(bool bought) override { towerBoxBuys.push_back(bought); }
     void isOpenActiveGame(bool dataOnly) override { goldDataOnly.push_back(dataOnly); }
@@ -55,10 +51,6 @@ struct CampaignFake : ContractFake<CampaignFake, ports::Campaign> {
     int starReward = 0;            // accpettype()
     int lastCleared = 0;           // lastClearedId()
     std::optional<int> attempts;   // clearedAttempts()
-    void setPieceOpenFlag(bool on) override { note("setPieceOpenFlag", {on}); }
-    void sendEnterCampaign(int c, int kind) override { note("sendEnterCampaign", {c, kind}); }
-    void sendEnterNormal() override { note("sendEnterNormal"); }
-    void sendEnterSpecial() override { note("sendEnterSpecial"); }
     int lastClearedId(bool elite) override {
         note("lastClearedId", {elite});
         return lastCleared;
@@ -67,8 +59,6 @@ struct CampaignFake : ContractFake<CampaignFake, ports::Campaign> {
         note("clearedAttempts", {stageId});
         return attempts;
     }
-    void Wind_Words(int res) override { note("Wind_Words", {res}); }
-    void Supply_Wind_Words(int result) override { note("Supply_Wind_Words", {result}); }
     void SetAutoFlag(bool camp, bool crossCamp, bool guild, bool guildPrepared) override {
         note("SetAutoFlag", {camp, crossCamp, guild, guildPrepared});
     }
@@ -80,18 +70,26 @@ struct CampaignFake : ContractFake<CampaignFake, ports::Campaign> {
     void RequestNormalData() override { note("RequestNormalData"); }
     int enterLevel() override { return planeStageLevel; }
     void requestInfo() override { note("requestInfo"); }
-    void scoutPlayer(const std::string& uid, int level) override { note("scoutPlayer", uid, level); }
     void isGuessed(bool guessed) override { note("isGuessed", {guessed}); }
     int getCurPolt() override { return plotCopy; }
-    // The campaign's places stood in for: the oil offers and the hub's opens
-    // in their fields above; the chest window and the count dialog among the
-    // calls, as they read: "openChest([2], 26)" (the number of drops and the
-    // style), with a stamp "openStampedChest([1], 23, "Top", 5)" (its text
-    // and grade), "openCountAsk(5)" (the most).
+    // The campaign's places stood in for: the oil offers, the hub's opens,
+    // its list and its closes and the stage screen's closes in their fields
+    // above; the chest window, the count dialog and the scouted fleet among
+    // the calls, as they read: "openChest([2], 26)" (the number of drops and
+    // the style), with a stamp "openStampedChest([1], 23, "Top", 5)" (its
+    // text and grade), "openCountAsk(5)" (the most), "ScoutedFleet("12345678", 30)", the
+    // blueprint sources' "PieceStageLists" and "PieceStage(110101, 0, 11)"
+    // (the stage, elite, the area).
     void standInForPlaces() {
         ports::addPlace<ports::OilAttemptsOffer>([this](const ports::OilAttemptsOffer& o) { lueduolingBuys.push_back(o.kind); });
         ports::addPlace<ports::OilSupply>([this](const ports::OilSupply& o) { oilSupplyOpens.push_back(o.from); });
         ports::addPlace<ports::CombatHub>([this](const ports::CombatHub&) { ++hubOpens; });
+        ports::addPlace<ports::CombatHubList>([this](const ports::CombatHubList& l) { hubLists.push_back(l.pve); });
+        ports::addPlace<ports::CloseCombatHub>([this](const ports::CloseCombatHub&) { ++hubCloses; });
+        ports::addPlace<ports::CloseStageScreen>([this](const ports::CloseStageScreen&) { ++stageScreenCloses; });
+        ports::addPlace<ports::PieceStageLists>([this](const ports::PieceStageLists&) { note("PieceStageLists"); });
+        ports::addPlace<ports::PieceStage>([this](const ports::PieceStage& p) { note("PieceStage", {p.stageId, p.elite, p.area}); });
+        ports::addPlace<ports::ScoutedFleet>([this](const ports::ScoutedFleet& f) { note("ScoutedFleet", f.uid, f.level); });
         ports::addPlace<ports::CountAsk>([this](const ports::CountAsk& ask) { note("openCountAsk", {ask.max}); });
         ports::addPlace<ports::ChestWindow>([this](const ports::ChestWindow& c) {
             if (!c.stamp) return note(callText("openChest", c.drops, c.style));

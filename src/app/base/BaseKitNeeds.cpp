@@ -5,6 +5,7 @@
 #include "app/connection/Transport.h"
 #include "app/ports/Activities.h"
 #include "app/ports/Campaign.h"
+#include "app/ports/Places.h"
 #include "app/ports/Home.h"
 #include "app/ports/Login.h"
 #include "app/ports/Services.h"
@@ -33,7 +34,7 @@ void BaseKitNeeds::postBeacon(const std::string& url) {
 }
 
 void BaseKitNeeds::customerSupportReport() { ports::Login::get().customerSupportReport(); }
-void BaseKitNeeds::scoutPlayer(const std::string& uid, int level) { ports::Campaign::get().scoutPlayer(uid, level); }
+void BaseKitNeeds::scoutPlayer(const std::string& uid, int level) { ports::open(ports::ScoutedFleet{.uid = uid, .level = level}); }
 std::optional<DropRecord> BaseKitNeeds::unnamedDrop(int id, int type) { return ports::Activities::get().unnamedDrop(id, type); }
 void BaseKitNeeds::openShipDetail(int shipId) { ports::Services::get().openShipDetail(shipId); }
 void BaseKitNeeds::requestCommentReward() { ports::Login::get().requestCommentReward(); }

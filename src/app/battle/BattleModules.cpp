@@ -17,6 +17,7 @@
 #include "app/battle/screens/BattleOverPanels.h"
 #include "app/ports/BattleModes.h"
 #include "app/ports/Campaign.h"
+#include "app/ports/Places.h"
 #include "app/ports/Home.h"
 #include "app/ports/TickRows.h"
 #include "app/ports/Tutorial.h"
@@ -31,7 +32,7 @@ void addBattleModes() {
     demo.layout = {.weather = std::vector<int>{WeatherSystem::SUNDOWN}, .field = BattleFieldSystem::MAP_NORMAL,
                    .sides = ports::BattleSides::Attacker, .tally = true};
     demo.prepare = [](ports::BattleSetUp&) { dispatchGameEvent(ports::DemoFightPrepared{}); };
-    demo.closeScreens = [] { ports::Campaign::get().closePanel(); };
+    demo.closeScreens = [] { ports::open(ports::CloseStageScreen{}); };
     demo.result = [](const ports::BattleOutcome&) {
         if (VirtualBattleShipDataLib::isReplaceVirtualData()) {
             // The scripted rounds of a campaign stage: the dialogue, then the win.

@@ -264,10 +264,7 @@ void BattleSystem::endBattle(std::optional<int> type) {
         kept = result.keep;
         openResult(result);
     }
-    if (ports::Fleet::get().hasPkg()) {
-        ports::Fleet::get().showMsg(battleInfoCopy ? battleInfoCopy->atktac().power() : 0);
-        ports::Fleet::get().clearPkg();
-    }
+    ports::open(ports::KeptAtlasNotices{.power = battleInfoCopy ? battleInfoCopy->atktac().power() : 0});
     if (!kept) {
         clearBattle();
         // No chain outlives a battle that ended without a next one.
@@ -314,7 +311,7 @@ void BattleSystem::levelUpStep() {
         return;
     }
     if (FormationOptData::instance().getNewFormation() != 0) {
-        ports::Fleet::get().openFormationGet(FormationOptData::instance().getNewFormation());
+        ports::open(ports::FormationLearnt{.formation = FormationOptData::instance().getNewFormation()});
         FormationOptData::instance().setNewFormation(0);
     }
 }

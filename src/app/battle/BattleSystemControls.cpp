@@ -182,7 +182,6 @@ void BattleSystem::sendMainBattleStart(int stageId) {
 void BattleSystem::sendMainSpecialBattleStart(int campaignId) {
     if (auto* scenes = SceneSystem::find()) scenes->setAllTouchEnable(false);
     currentCampain = campaignId;
-    ports::Campaign::get().setSpecialStageId(campaignId);
     const std::string id = std::to_string(campaignId);
     scenekit::send([&id](SocketSender& s) { s.enterBattle(BATTLE_TYPE_MAIN_SPECIAL, id, 0); });
 }

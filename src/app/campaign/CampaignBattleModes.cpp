@@ -65,6 +65,7 @@
 #include "app/ports/Battle.h"
 #include "app/ports/BattleModes.h"
 #include "app/ports/Fleet.h"
+#include "app/ports/Places.h"
 #include "app/ports/Home.h"
 #include "app/ports/Tutorial.h"
 #include "platform/Log.h"
@@ -236,7 +237,7 @@ void addStageModes() {
     elite.fightAgain = [](BattleHost& host, std::optional<int> next) {
         if (next) {
             host.setNextStage(true);
-            ports::open(ports::StageFight{.kind = ports::StageFightKind::Elite, .stage = *next});
+            UnlockSystem::startEliteBattle(*next);
             if (auto* w = campaignModule<MainWorldSystem>()) {
                 w->sendEnterCampaign(0, MainWorldSystem::BATTLE_TYPE_SPECIAL);
                 w->clearLookArea();
@@ -244,7 +245,7 @@ void addStageModes() {
             // The elite stage the battle is fought for, as its screen hands it over.
             dispatchGameEvent(EventDefines::MAINWORLD_BAKE{MainWorldSystem::BATTLE_TYPE_SPECIAL, *next});
         } else if (const auto current = host.currentSpecialStage()) {
-            ports::open(ports::StageFight{.kind = ports::StageFightKind::Elite, .stage = *current});
+            UnlockSystem::startEliteBattle(*current);
         }
     };
     elite.wayBack = [](BattleHost& host) {
@@ -426,7 +427,7 @@ void addArmadaMode() {
 void addTowerMode() {
     addEntry(T::BATTLE_TYPE_ZONGHENG);
     auto tower = sideMode(T::BATTLE_TYPE_ZONGHENG, [] {
-        ports::Fleet::get().closeCurWindow();
+        ports::open(ports::CloseFormation{});
         GuardZonghengFight::close();
         GuardZonghengPanel::close();
     });
@@ -557,7 +558,7 @@ void addExerciseModes() {
         });
     };
     offshore.sweep = [](const msg::DseBattleStartBySweep& pkg) {
-        ports::Fleet::get().showDrops(pkg.battlelist(0).droplist(), 0);
+        ports::open(ports::DropsWindow{.drops = &pkg.battlelist(0).droplist()});
     };
     ports::addBattleMode(std::move(offshore));
 

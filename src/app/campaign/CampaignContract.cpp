@@ -39,16 +39,6 @@ void CampaignContract::setNewStar(int star) {
     if (auto* w = MainWorldSystem::find()) w->newStar = star;
 }
 
-void CampaignContract::setSpecialStageId(int stage) {
-    if (auto* u = UnlockSystem::find()) u->specialStageId = stage;
-}
-
-void CampaignContract::closePanel() { MainWorldStageSelectNormalPanel::close(); }
-
-void CampaignContract::closePanelOnClick() { ActiveGamePanel::closePanelOnClick(); }
-
-void CampaignContract::setIsPVE(bool pveList) { ActiveGamePanel::isPVE = pveList; }
-
 bool CampaignContract::getBattleLostFlag() {
     auto* d = DramaEncounterSystem::find();
     return d && d->battleLost;
@@ -66,22 +56,6 @@ void CampaignContract::RequsetData() {
     if (auto* o = OffshoreExerciseSystem::find()) o->RequestSilentData();
 }
 
-void CampaignContract::setPieceOpenFlag(bool on) {
-    if (auto* w = MainWorldSystem::find()) w->setPieceOpenFlag(on);
-}
-
-void CampaignContract::sendEnterCampaign(int campaign, int kind) {
-    if (auto* w = MainWorldSystem::find()) w->sendEnterCampaign(campaign, kind);
-}
-
-void CampaignContract::sendEnterNormal() {
-    if (auto* w = MainWorldSystem::find()) w->sendEnterNormal();
-}
-
-void CampaignContract::sendEnterSpecial() {
-    if (auto* w = MainWorldSystem::find()) w->sendEnterSpecial();
-}
-
 int CampaignContract::lastClearedId(bool elite) {
     auto* w = MainWorldSystem::find();
     if (w == nullptr) return 0;
@@ -96,10 +70,6 @@ std::optional<int> CampaignContract::clearedAttempts(int stageId) {
     if (it == over.end()) return std::nullopt;
     return it->second.first;
 }
-
-void CampaignContract::Wind_Words(int res) { OilSupplyPanel::Wind_Words(res); }
-
-void CampaignContract::Supply_Wind_Words(int result) { OilSupplyPanel::Supply_Wind_Words(result); }
 
 void CampaignContract::SetAutoFlag(bool camp, bool crossCamp, bool guild, bool guildPrepared) {
     ActiveGamePanel::autoFlags = {camp, crossCamp, guild, guildPrepared};
@@ -137,10 +107,6 @@ int CampaignContract::enterLevel() { return LeytebaySystem::enterLevel; }
 
 void CampaignContract::requestInfo() {
     if (auto* l = LeytebaySystem::find()) l->requestInfo();
-}
-
-void CampaignContract::scoutPlayer(const std::string& uid, int level) {
-    if (auto* g = GuardSystem::find()) g->scoutPlayer(uid, level);
 }
 
 void CampaignContract::isGuessed(bool guessed) { RaceShipSystem::setGuessed(guessed); }

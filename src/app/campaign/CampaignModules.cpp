@@ -1,5 +1,6 @@
 #include "app/campaign/CampaignModules.h"
 
+#include "app/base/SceneKit.h"
 #include "app/base/SceneSystem.h"
 #include "app/campaign/BattleSweepSystem.h"
 #include "app/campaign/MainWorldCampaignScene.h"
@@ -13,7 +14,9 @@
 #include "app/campaign/CampaignMapData.h"
 #include "app/campaign/CampaignContract.h"
 #include "app/campaign/CampaignModelNeeds.h"
+#include "app/ports/Campaign.h"
 #include "app/ports/Fleet.h"
+#include "app/requests/SocketSender.h"
 #include "app/ports/Listeners.h"
 #include "app/ports/Places.h"
 #include "app/campaign/screens/AddCountNormalPanel.h"
@@ -21,7 +24,9 @@
 #include "app/campaign/screens/BagChestOpenPanel.h"
 #include "app/campaign/screens/OilSupplyPanel.h"
 #include "app/shell/events/EventDefines.h"
+#include "app/campaign/FleetRaidSystem.h"
 #include "app/campaign/screens/ActiveGamePanel.h"
+#include "app/campaign/screens/MainWorldStageSelectNormalPanel.h"
 #include "app/campaign/screens/QuickSweepScreens.h"
 #include "app/campaign/screens/CampaignScreens.h"
 
@@ -121,7 +126,7 @@ void openCountAsk(const ports::CountAsk& ask) {
 }
 
 // The places other features open: the chest window, the oil offers, the
-// combat-mode hub and the count dialog.
+// combat-mode hub (its list, its close) and the count dialog, the stage screen's close.
 void addCampaignPlaces() {
     ports::addPlace<ports::ChestWindow>([](const ports::ChestWindow& c) {
         if (c.stamp) BagChestOpenPanel::open(c.drops, 0, c.style, *c.stamp);
@@ -129,8 +134,46 @@ void addCampaignPlaces() {
     });
     ports::addPlace<ports::OilAttemptsOffer>([](const ports::OilAttemptsOffer& o) { AlertLueduolingBuy::open(o.kind); });
     ports::addPlace<ports::OilSupply>([](const ports::OilSupply&) { OilSupplyPanel::open(); });
-    ports::addPlace<ports::CombatHub>([](const ports::CombatHub&) { ActiveGamePanel::open(); });
+    ports::addPlace<ports::CombatHub>([](const ports::CombatHub& h) {
+        // The raid is a side mode's: a world of the campaign alone has no link to follow.
+        if (auto* raid = FleetRaidSystem::find(); raid && h.ifGotoFleet) raid->ifGotoFleet = true;
+        ActiveGamePanel::open();
+    });
+    ports::addPlace<ports::CombatHubList>([](const ports::CombatHubList& l) { ActiveGamePanel::isPVE = l.pve; });
+    ports::addPlace<ports::CloseCombatHub>([](const ports::CloseCombatHub&) { ActiveGamePanel::closePanelOnClick(); });
+    ports::addPlace<ports::CloseStageScreen>([](const ports::CloseStageScreen&) { MainWorldStageSelectNormalPanel::close(); });
     ports::addPlace<ports::CountAsk>(openCountAsk);
+}
+
+}  // namespace
+
+namespace {
+
+// What the fleet's blueprint-source screens ask of the campaign map (with
+// the map's controller): its stage lists, the stage chosen, the source screen closed.
+void addPieceSourceChannels() {
+    ports::addPlace<ports::PieceStageLists>([](const ports::PieceStageLists&) {
+        auto& w = MainWorldSystem::instance();
+        w.setPieceOpenFlag(true);
+        scenekit::send([](SocketSender& s) { s.enterMainWorld(); });
+        w.sendEnterCampaign(0, MainWorldSystem::BATTLE_TYPE_SPECIAL);
+    });
+    // The chapter map, once built, takes the marks (an elite stage's goes on to the elite campaign).
+    ports::addPlace<ports::PieceStage>([](const ports::PieceStage& p) {
+        auto& w = MainWorldSystem::instance();
+        w.setPieceOpenFlag(false);
+        if (p.elite) {
+            w.Show_Special_AreaID = p.area;
+            w.Show_IsSpecialStage = true;
+            w.Show_SpecialStageID = p.stageId;
+        } else {
+            w.Show_Normal_AreaID = p.area;
+            w.Show_StageID = p.stageId;
+        }
+        w.sendEnterNormal();
+    });
+    ports::listen<ports::PieceSourcesClosed>(
+        [](const ports::PieceSourcesClosed&) { MainWorldSystem::instance().setPieceOpenFlag(false); });
 }
 
 }  // namespace
@@ -157,6 +200,7 @@ void addCampaignModules(ModuleSet& set) {
     set.addContract<modelneeds::Campaign, CampaignModelNeeds>();
     registerCampaignScenes();
     set.add<MainWorldSystem>();
+    addPieceSourceChannels();
     set.add<UnlockSystem>();
     set.add<StageCountSystem>();
     set.add<BattleSweepSystem>();

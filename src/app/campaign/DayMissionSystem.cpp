@@ -7,6 +7,7 @@
 #include "app/campaign/DayMissionTiaoZhanSystem.h"
 #include "app/requests/SocketSender.h"
 #include "app/ports/Fleet.h"
+#include "app/ports/Places.h"
 #include "app/tables/CampBattleTables.h"
 #include "app/tables/ContestShopTables.h"
 #include "app/tables/CruiseTaskTables.h"
@@ -105,7 +106,7 @@ void DayMissionSystem::ShowOneKeyGift() {
         d->set_id(e.item);
         d->set_count(e.count);
     }
-    ports::Fleet::get().showDrops(list, 0);
+    ports::open(ports::DropsWindow{.drops = &list});
 }
 
 bool DayMissionSystem::CampBattleIsOpen() const {

@@ -115,7 +115,7 @@ DramaEncounterUI::DramaEncounterUI()
         bossPanelOpen() = !bossPanelOpen();
         if (liveDrama()) liveDrama()->applyPanelFlags();
     });
-    pvescreen::onTap(r, "topLeft/headImg/btn", [] { ports::Fleet::get().SetPersonInfPanel_Open(true); });
+    pvescreen::onTap(r, "topLeft/headImg/btn", [] { ports::open(ports::PlayerProfile{}); });
     pvescreen::label(r, "bottomLeft/btn_chat/txt_name", pvescreen::text("panel_chat_icon"));
     pvescreen::onTap(r, "bottomLeft/btn_chat/btn_chat", [] {
         ports::open(ports::Chat{.tab = CanUseSystem::instance().getChatUseFlag() ? 2 : 3});

@@ -21,6 +21,8 @@ class FleetRaidSystem : public Module<FleetRaidSystem> {
 public:
     static constexpr int kSlots = 10;
     static constexpr int BATTLE_TYPE_FLEET_RAID = 46;
+    // The refit screen's link: the combat-mode hub opens the raid when it builds.
+    bool ifGotoFleet = false;
 
     struct Slot {
         std::string idStr;  // "" for an empty slot

@@ -78,7 +78,7 @@ void FullAssaultSystem::DealData(const msg::DseFullAssaultOp& pkg) {
                 d->set_id(i.item);
                 d->set_count(i.count);
             }
-            if (!items.empty()) ports::Fleet::get().showDrops(list, 0);
+            if (!items.empty()) ports::open(ports::DropsWindow{.drops = &list});
             FullAssaultPanel::refresh();
             break;
         }
@@ -155,7 +155,7 @@ int FullAssaultSystem::GotoPanel() {
         case 21: closeAll(); loading(); ports::open(ports::LineUp{.formation = true}); break;
         case 22: case 23: case 24: case 25:
             closeAll();
-            if (gear.unlock()) gear.openPanel(type == 22 ? 1 : 3);
+            if (gear.unlock()) ports::open(ports::MedalList{.tab = type == 22 ? 1 : 3});
             else scenekit::toast(reply::text("btn_dec_tips"));
             break;
         case 26: case 27: closeAll(); services.SetShopSystem_Open(4); break;
@@ -163,7 +163,7 @@ int FullAssaultSystem::GotoPanel() {
             // The captain screen's exchanges need their counts, asked first as the command centre does.
             closeAll();
             scenekit::send([](SocketSender& s) { s.DceExchangeCaptainCount(); });
-            gear.OpenPanelSocket();
+            ports::open(ports::Captains{});
             break;
         // The compose and dismantle views (31, 33) are the adviser's marks; the
         // seiko screen opens on its first view until the adviser is built.

@@ -21,7 +21,9 @@
 #include "app/models/PartsOptData.h"
 #include "app/models/ShipOptData.h"
 #include "app/shell/core/LoadingFrame.h"
+#include "app/ports/Campaign.h"
 #include "app/ports/Fleet.h"
+#include "app/shell/managers/EventManager.h"
 #include "app/ports/Places.h"
 #include "app/models/PlayerOptData.h"
 #include "app/models/PlayerOptData.h"
@@ -210,7 +212,7 @@ void GuardSystem::DealGuardOilPkg(const msg::DseTakeGuardFirstReward& pkg) {
         });
         GuardOilRewardList = std::move(list);
     } else if (pkg.opcode() == 2) {
-        ports::Fleet::get().showDrops(pkg.droplist(), 0);
+        ports::open(ports::DropsWindow{.drops = &pkg.droplist()});
         if (GuardOilRewardList)
             for (auto& r : *GuardOilRewardList)
                 if (r.id == pkg.stageid()) r.state = kTaken;
@@ -359,7 +361,7 @@ void GuardSystem::openMainWorldTop10Panel() {
 
 void GuardSystem::scoutPlayer(const std::string& uid, int level) {
     setOtherPlayerPanelFlag(true);
-    ports::Fleet::get().setRankLevel(level);
+    dispatchGameEvent(ports::PlayerScouted{.level = level});
     // The request functions join the set with the game connection.
     auto* sender = SocketSender::find();
     if (!sender) return;

@@ -4,7 +4,9 @@
 #include "app/campaign/PveCommon.h"
 #include "app/requests/SocketSender.h"
 #include "app/base/replies/ReplyConventions.h"
+#include "app/ports/Campaign.h"
 #include "app/ports/Fleet.h"
+#include "app/shell/managers/EventManager.h"
 #include "app/base/SceneKit.h"
 #include "app/campaign/screens/LeytebayScreens.h"
 
@@ -125,7 +127,7 @@ void LeytebaySystem::enter(bool openStage) {
         return;
     }
     openMainPanelFlag = true;
-    ports::Fleet::get().requestAllPlaneData();
+    dispatchGameEvent(ports::PlaneStagesEntered{});
     requestInfo();
     const int chapterStage = lastBattleId / 100;
     if (openStage && chapterStage > 0) {

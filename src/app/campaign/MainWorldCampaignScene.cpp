@@ -25,6 +25,7 @@
 #include "platform/Log.h"
 #include "app/ports/Tutorial.h"
 #include "app/ports/Campaign.h"
+#include "app/shell/managers/EventManager.h"
 #include "app/models/FormationOptData.h"
 #include "app/ports/Fleet.h"
 #include "app/ports/Places.h"
@@ -334,10 +335,9 @@ void MainWorldCampaignScene::drawElite(const std::vector<int>& ids) {
                 MainWorldStageSelectSpecialPanel::open(cid);
                 if (auto* w = MainWorldSystem::find()) w->oldStar = star;
             });
-            const long long show = ports::Fleet::get().Show_SpecialStageID();
-            if (show != 0 && show % 100 == id) {
-                ports::Fleet::get().onStepSpecialStage(id);
-                ports::Fleet::get().resetShow_SpecialStageID();
+            if (auto* w = MainWorldSystem::find(); w && w->Show_SpecialStageID != 0 && w->Show_SpecialStageID % 100 == id) {
+                dispatchGameEvent(ports::ChosenEliteCampaignBuilt{.campaign = id});
+                w->Show_SpecialStageID = 0;
             }
             arrow(*c, unlock && id == current);
             if (entry->star) stars(*c, *entry->star, *entry->star > 0 ? 3 : 0, "game_success_star");

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "app/campaign/MainWorldSystem.h"
 #include "app/campaign/screens/AlertLueduolingBuy.h"
 #include "app/campaign/screens/CampaignAwardScreens.h"
@@ -24,7 +26,8 @@
 #include "app/base/SceneKit.h"
 #include "app/campaign/WorldCampaignScene.h"
 #include "platform/Log.h"
-#include "app/ports/Fleet.h"
+#include "app/ports/Campaign.h"
+#include "app/shell/managers/EventManager.h"
 #include "app/campaign/screens/OilSupplyPanel.h"
 
 namespace kh {
@@ -133,8 +136,7 @@ void MainWorldSystem::initCampaign(const std::vector<int>& lastIds, const std::v
     chooseLookArea(BATTLE_TYPE_NORMAL);
     dispatchGameEvent(EventDefines::MAINWORLD_SHOW_CAMPAIGN{getLookArea()});
     // A blueprint source's stage is entered once: later map entries open the map as usual.
-    if (const long long jump = ports::Fleet::get().Show_StageID(); jump > 0) {
-        ports::Fleet::get().resetShow_StageID();
+    if (const long long jump = std::exchange(Show_StageID, 0); jump > 0) {
         sourceStage_ = static_cast<int>(jump);
         IsOpenNormalStagePanel.set();
         sendEnterCampaign(splitStage(jump).campaign, BATTLE_TYPE_NORMAL);
@@ -156,12 +158,8 @@ void MainWorldSystem::chooseLookArea(int kind) {
     } else if (pending) {
         look = newestArea_;
     }
-    auto& paper = ports::Fleet::get();
     const bool normal = kind == BATTLE_TYPE_NORMAL;
-    if (const int a = normal ? paper.Show_Normal_AreaID() : paper.Show_Special_AreaID(); a > 0) {
-        look = a;
-        normal ? paper.resetShow_Normal_AreaID() : paper.resetShow_Special_AreaID();
-    }
+    if (const int a = std::exchange(normal ? Show_Normal_AreaID : Show_Special_AreaID, 0); a > 0) look = a;
 }
 
 void MainWorldSystem::initSpecialCampaign(const google::protobuf::RepeatedPtrField<msg::StageData>& records) {

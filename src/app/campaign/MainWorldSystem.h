@@ -125,6 +125,13 @@ public:
     void initOverStageData(const msg::DseAllLastID& reply) { overLastId_ = reply.laststageid(); }
     void initStageOver(const msg::DseStageList& reply);
     void addDataToOverList(const msg::StageData& record);
+    // What a blueprint source chose for the map to show (`ports::PieceStage`),
+    // each taken once as the map reads it.
+    int Show_Normal_AreaID = 0;
+    long long Show_StageID = 0;
+    int Show_Special_AreaID = 0;
+    bool Show_IsSpecialStage = false;
+    int Show_SpecialStageID = 0;
     void setPieceOpenFlag(bool f) { pieceOpen_ = f; }
     bool getPieceOpenFlag() const { return pieceOpen_; }
     int getOverLastId() const { return overLastId_; }

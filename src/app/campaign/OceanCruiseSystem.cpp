@@ -13,6 +13,7 @@
 #include "app/requests/SocketSender.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/ports/Fleet.h"
+#include "app/ports/Places.h"
 #include "app/tables/CruiseTaskTables.h"
 #include "app/tables/ShipTables.h"
 #include "app/models/JianZhangOptData.h"
@@ -224,7 +225,7 @@ void OceanCruiseSystem::DealData(const google::protobuf::Message& pkg, int kind)
         }
         case 4: {
             const auto& r = static_cast<const msg::DseOceanCruiseGetReward&>(pkg).rewards();
-            ports::Fleet::get().showDrops(r, 0);
+            ports::open(ports::DropsWindow{.drops = &r});
             OceanIslandPanel::refreshPanel();
             if (getRewardIndex == kAllIslands) islandsReward.clear();
             else islandsReward.erase(getRewardIndex);
@@ -235,7 +236,7 @@ void OceanCruiseSystem::DealData(const google::protobuf::Message& pkg, int kind)
         }
         case 5: {
             const auto& r = static_cast<const msg::DseOceanCruiseGetAchievementReward&>(pkg).rewards();
-            ports::Fleet::get().showDrops(r, 0);
+            ports::open(ports::DropsWindow{.drops = &r});
             OceanCruiseAchievePanel::getAchieveReward(getAchieveRewardId);
             OceanCruisePanel::refreshPanel();
             ifResultCertain = false;

@@ -14,6 +14,8 @@
 #include "app/campaign/FullAssaultSystem.h"
 #include "app/campaign/GoldIslandSystem.h"
 #include "app/campaign/GuardSystem.h"
+#include "app/ports/Campaign.h"
+#include "app/ports/Places.h"
 #include "app/campaign/OceanCruiseSystem.h"
 #include "app/campaign/PveCommon.h"
 #include "app/campaign/OffshoreExerciseSystem.h"
@@ -51,6 +53,8 @@ void addPveModules(ModuleSet& set) {
     set.add<DramaEncounterSystem>();
     addBoardModules(set);
     set.add<GuardSystem>();
+    ports::addPlace<ports::ScoutedFleet>(
+        [](const ports::ScoutedFleet& s) { GuardSystem::instance().scoutPlayer(s.uid, s.level); });
     addPveHubRecords();
     addPveBattleModes();
     addPveTickRows();

@@ -9,7 +9,7 @@
 #include "app/models/MainStageOptData.h"
 #include "app/base/SceneKit.h"
 #include "app/ports/Campaign.h"
-#include "app/ports/Fleet.h"
+#include "app/shell/managers/EventManager.h"
 
 namespace kh {
 
@@ -55,8 +55,7 @@ void StageCountSystem::Result(int res) {
     if (QuickSweepPanel::isNoralSweep() != 0) {
         QuickSweepPanel::applyPurchase();
         QuickSweepPanel::refreshCurItem();
-        ports::Fleet::get().refreshPieceSources();
-        ports::Fleet::get().refreshPieceOutcomes();
+        dispatchGameEvent(ports::SweepAttemptsBought{});
     } else {
         RefreshItem();
     }

@@ -31,6 +31,10 @@
 
 namespace kh {
 
+void UnlockSystem::startEliteBattle(int stage) {
+    instance().specialStageId = stage;
+    ports::open(ports::StageFight{.kind = ports::StageFightKind::Elite, .stage = stage});
+}
 
 namespace {
 

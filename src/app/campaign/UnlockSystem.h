@@ -73,6 +73,10 @@ public:
     static bool campaignOpen();
     static void setCampaignOpen(bool v);
 
+    // An elite stage's battle asked for: the stage is kept (the unlock show
+    // opens the next one), then the battle asked for.
+    static void startEliteBattle(int stage);
+
     std::optional<int> StageId, NextStageID, specialStageId;
     bool nextStageFight = false;  // the battle was started by the result's next-stage button
     int StageCount = 0;

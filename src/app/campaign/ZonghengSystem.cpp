@@ -137,7 +137,7 @@ void ZonghengSystem::dealPurchase(const msg::DseStageTowerPurchaseAndResurr& pkg
                     isSDBuyBZ = false;
                     GuardZonghengSDBZOpenPanel::open(pkg.list(), 2);
                 } else {
-                    ports::Fleet::get().showDrops(pkg.list(), 0);
+                    ports::open(ports::DropsWindow{.drops = &pkg.list()});
                 }
             } else {
                 GuardZonghengBaoZangPanel::showGetGoods(pkg.list());

@@ -65,7 +65,7 @@ BattleMode contestMode(int type, std::function<void()> closeScreens) {
     BattleMode m{.key = type};
     m.closeScreens = [closeScreens = std::move(closeScreens)] {
         closeScreens();
-        ports::Campaign::get().closePanelOnClick();
+        ports::open(ports::CloseCombatHub{});
     };
     m.fightAgainShown = false;
     return m;

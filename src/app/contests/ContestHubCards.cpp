@@ -56,7 +56,7 @@ bool refused(const std::pair<bool, std::string>& gate) {
 void openArena() {
     if (level() < kArenaLevel) return scenekit::levelToast(kArenaLevel);
     // The tutorial's arena step wants the arena alone on the screen.
-    if (ports::Tutorial::get().isRun()) ports::Campaign::get().closePanelOnClick();
+    if (ports::Tutorial::get().isRun()) ports::open(ports::CloseCombatHub{});
     ArenaPanel::open();
 }
 

@@ -14,6 +14,7 @@
 #include "app/models/ServerClock.h"
 #include "app/ports/Battle.h"
 #include "app/ports/Campaign.h"
+#include "app/ports/Places.h"
 #include "app/ports/Services.h"
 
 namespace kh {
@@ -291,7 +292,7 @@ void DianFengTiaoZhanSystem::ZuDuiFresh() {
 }
 void DianFengTiaoZhanSystem::GetScoutSoldier(const std::string& uid, int level) {
     DianFengTiaozhanZuDuiCaoZuoPanel::close();
-    ports::Campaign::get().scoutPlayer(uid, level);
+    ports::open(ports::ScoutedFleet{.uid = uid, .level = level});
 }
 void DianFengTiaoZhanSystem::AutoFight() {
     dftzFrame();

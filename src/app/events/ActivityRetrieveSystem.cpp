@@ -5,6 +5,7 @@
 #include "app/base/replies/ReplyConventions.h"
 #include "app/ports/Events.h"
 #include "app/ports/Fleet.h"
+#include "app/ports/Places.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/events/ActivityLuckyRobberySystem.h"
 #include "app/events/BoardKit.h"
@@ -70,7 +71,7 @@ void ActivityRetrieveSystem::DealData(const msg::DseLogOffRecoveryOp& pkg) {
             e.state = pkg.opt();
             break;
         }
-    ports::Fleet::get().showDrops(pkg.drop_list(), kRewardSource);
+    ports::open(ports::DropsWindow{.drops = &pkg.drop_list(), .source = kRewardSource});
     dispatchGameEvent(ports::RecoveryListChanged{});
 }
 

@@ -52,7 +52,7 @@ void chestRewards(const msg::DropList& drops, int source) {
 
 void tenRewards(const msg::DropList& drops, int source) {
     // The item-reward window, with the number of the event that shows it.
-    ports::Fleet::get().showDrops(drops, source);
+    ports::open(ports::DropsWindow{.drops = &drops, .source = source});
 }
 
 }  // namespace kh::cardevent

@@ -68,7 +68,7 @@ void askPapers() {
 }
 
 void showRewards(const msg::DropList& drops, int source) {
-    ports::Fleet::get().showDrops(drops, source);
+    ports::open(ports::DropsWindow{.drops = &drops, .source = source});
 }
 
 void showChest(const std::vector<msg::DropData>& drops, int source) {

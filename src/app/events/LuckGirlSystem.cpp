@@ -183,7 +183,7 @@ void LuckGirlSystem::finish(bool ten) {
         if (auto p = LuckGirlPanel::panel()) p->isCanFresh = true;
         RefreshCash();
         if (ten) {
-            ports::Fleet::get().showDrops(reallist, 1);
+            ports::open(ports::DropsWindow{.drops = &reallist, .source = 1});
         } else {
             CashFresh();
             std::vector<msg::DropData> drops(reallist.droplist().begin(), reallist.droplist().end());

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/ports/Fleet.h"
+#include "app/ports/Places.h"
 #include "app/events/GiftEventKit.h"
 #include "app/shell/core/LoadingFrame.h"
 #include "app/requests/SocketSender.h"
@@ -59,7 +60,7 @@ msg::DropList giftDrops(int giftId, std::size_t most) {
 }
 
 void showRewards(const msg::DropList& drops, int source) {
-    ports::Fleet::get().showDrops(drops, source);
+    ports::open(ports::DropsWindow{.drops = &drops, .source = source});
 }
 
 

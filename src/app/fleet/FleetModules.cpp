@@ -7,8 +7,12 @@
 #include "app/fleet/PartsSystem.h"
 #include "app/fleet/ShipSystem.h"
 #include "app/models/FormationOptData.h"
+#include "app/ports/Campaign.h"
 #include "app/ports/Fleet.h"
+#include "app/ports/Listeners.h"
 #include "app/fleet/screens/FleetScreenState.h"
+#include "app/fleet/screens/PaperPieceFromPanel.h"
+#include "app/fleet/screens/PaperPieceOutComePanel.h"
 #include "app/fleet/screens/RenamePanel.h"
 
 namespace kh {
@@ -27,6 +31,18 @@ void addFleetModules(ModuleSet& set) {
     addFleetTickRows();
     addFleetHomeEntries();
     addFleetPlaces();
+    ports::listen<ports::PlayerScouted>([](const ports::PlayerScouted& e) { MarineSystem::instance().setRankLevel(e.level); });
+    // The campaign map showing what a blueprint source chose, and the sweep's
+    // purchase that changes the counts the source screens show.
+    ports::listen<ports::ChosenStageShown>([](const ports::ChosenStageShown& e) {
+        PaperSystem::CreateClippingNode({e.x, e.y}, e.width, e.height);
+    });
+    ports::listen<ports::ChosenEliteCampaignBuilt>(
+        [](const ports::ChosenEliteCampaignBuilt& e) { PaperSystem::onStepSpecialStage(e.campaign); });
+    ports::listen<ports::SweepAttemptsBought>([](const ports::SweepAttemptsBought&) {
+        PaperPieceFromPanel::refreshList();
+        PaperPieceOutComePanel::refreshList();
+    });
 }
 
 }  // namespace kh

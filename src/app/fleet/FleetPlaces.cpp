@@ -1,17 +1,24 @@
 // The fleet's places: the screens other features send the player to
 // (ports/Fleet.h), opened as the fleet's own controls open them.
 
+#include "app/fleet/AtlasSystem.h"
 #include "app/fleet/DecorationListSystem.h"
 #include "app/fleet/FleetModules.h"
 #include "app/fleet/GearModules.h"
+#include "app/fleet/JianZhangSystem.h"
 #include "app/fleet/JingGongSystem.h"
 #include "app/fleet/MarineSystem.h"
 #include "app/fleet/PaperSystem.h"
 #include "app/fleet/PartsSystem.h"
 #include "app/fleet/ScienceSystem.h"
 #include "app/fleet/ShipSystem.h"
+#include "app/fleet/screens/AtlasMainPanel.h"
+#include "app/fleet/screens/AtlasScreens.h"
 #include "app/fleet/screens/DockPanel.h"
+#include "app/fleet/screens/FormationGetPanel.h"
+#include "app/fleet/screens/FormationPanel.h"
 #include "app/fleet/screens/JianZhangShopPanel.h"
+#include "app/fleet/screens/PersonInfPanel.h"
 #include "app/fleet/screens/RefitPanel.h"
 #include "app/ports/Fleet.h"
 #include "app/ports/Places.h"
@@ -59,12 +66,30 @@ void addFleetPlaces() {
         ships.SetShipSystem_Open(SHIPSYSTEM_SHIPYARD);
     });
     ports::addPlace<ports::PartsScreen>([](const ports::PartsScreen&) { PartsSystem::instance().SetPartsSystem_Open(true); });
+    // The reward display: the plain list of a source, or a bag item's batch use.
+    ports::addPlace<ports::DropsWindow>([](const ports::DropsWindow& p) {
+        if (p.drops) BagTenOpenPanel::new_(*p.drops, p.source, p.itemId, p.mode);
+    });
+    ports::addPlace<ports::KeptAtlasNotices>([](const ports::KeptAtlasNotices&) {
+        if (!AtlasMainPanel::hasPkg()) return;
+        AtlasMainPanel::showPending();
+        AtlasMainPanel::clearPkg();
+    });
+    ports::addPlace<ports::Atlas>([](const ports::Atlas& p) { AtlasSystem::instance().OpenTuJianSocket(p.kind); });
+    ports::addPlace<ports::PlayerProfile>([](const ports::PlayerProfile&) { PersonInfPanel::SetPersonInfPanel_Open(true); });
+    ports::addPlace<ports::FormationLearnt>([](const ports::FormationLearnt& p) { FormationGetPanel::new_(p.formation); });
+    ports::addPlace<ports::CloseFormation>([](const ports::CloseFormation&) { FormationPanel::close(); });
+    ports::addPlace<ports::BlueprintDraw>(
+        [](const ports::BlueprintDraw& p) { PaperSystem::instance().showDraw(p.papers, p.ten, p.kind); });
 }
 
 void addGearPlaces() {
     ports::addPlace<ports::ScienceTab>(
         [](const ports::ScienceTab& p) { ScienceSystem::instance().openNewSciencePanel(p.tab); });
     ports::addPlace<ports::Seiko>([](const ports::Seiko&) { JingGongSystem::instance().openJingGongPanel(); });
+    ports::addPlace<ports::Captains>([](const ports::Captains&) { JianZhangSystem::instance().OpenPanelSocket(); });
+    ports::addPlace<ports::MedalList>(
+        [](const ports::MedalList& p) { DecorationListSystem::instance().openPanel(false, p.tab); });
 }
 
 }  // namespace kh

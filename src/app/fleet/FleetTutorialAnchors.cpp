@@ -104,6 +104,8 @@ void addFleetTutorialAnchors() {
     // The fleet screen's cells stand in a fixed grid: there is no scrolled
     // row to bring back before a cell is measured.
     addTutorialAction("MarinePanel.LeftPositionChange", [] {});
+    // The tutorial's step away from the fleet screen.
+    addTutorialAction("MarinePanel.close", [] { MarinePanel::close(); });
     // The ship's own screen, opened from the placed ship's picture: the ship
     // it shows, in the middle.
     point("MarineShipPanel.middle", []() -> engine::Node* {

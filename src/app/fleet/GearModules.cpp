@@ -10,7 +10,9 @@
 #include "app/fleet/PlaneSystem.h"
 #include "app/fleet/RefitSystem.h"
 #include "app/fleet/ScienceSystem.h"
+#include "app/ports/Campaign.h"
 #include "app/ports/JumpTargets.h"
+#include "app/ports/Listeners.h"
 #include "app/ports/Records.h"
 #include "app/fleet/screens/MarinePanel.h"
 #include "app/fleet/screens/ScienceCenterPanel.h"
@@ -35,6 +37,7 @@ void addGearModules(ModuleSet& set) {
     set.add<AlloySystem>();
     addGearHomeEntries();
     addGearPlaces();
+    ports::listen<ports::PlaneStagesEntered>([](const ports::PlaneStagesEntered&) { PlaneSystem::requestAllPlaneData(); });
 }
 
 }  // namespace kh

@@ -8,6 +8,7 @@
 #include "app/fleet/screens/ChangePanel.h"
 #include "app/fleet/screens/PaperPanel.h"
 #include "app/ports/Campaign.h"
+#include "app/ports/Places.h"
 #include "app/fleet/screens/PaperPieceFromPanel.h"
 #include "app/fleet/screens/PaperPieceOutComePanel.h"
 #include "app/fleet/screens/QualityPanel.h"
@@ -15,6 +16,7 @@
 #include "engine/Animation.h"
 #include "engine/CompositeActions.h"
 #include "engine/Director.h"
+#include "engine/Scene.h"
 #include "engine/Engine.h"
 #include "engine/IntervalActions.h"
 #include "engine/LayerColor.h"
@@ -56,9 +58,7 @@ void PaperSystem::GetPaperPiece() {
 }
 
 void PaperSystem::loadCampaign(bool withPieces) {
-    ports::Campaign::get().setPieceOpenFlag(true);
-    if (auto* s = fleet::sender()) s->enterMainWorld();
-    ports::Campaign::get().sendEnterCampaign(0, BATTLE_TYPE_SPECIAL);
+    ports::open(ports::PieceStageLists{});
     if (withPieces) GetPaperPiece();
 }
 
@@ -164,6 +164,34 @@ std::shared_ptr<engine::Node> PaperSystem::CreateClippingNode(engine::Vec2 world
 
 std::shared_ptr<engine::Node> PaperSystem::onStepSpecialStage(engine::Node& icon) {
     return CreateClippingNode(icon.convertToWorldSpace({0, 0}), 120, 100);
+}
+
+namespace {
+
+// The node named `name` below `root`, depth first; nullptr when none is.
+engine::Node* findNamed(engine::Node& root, const std::string& name) {
+    if (root.getName() == name) return &root;
+    for (const auto& c : root.getChildren())
+        if (auto* n = c ? findNamed(*c, name) : nullptr) return n;
+    return nullptr;
+}
+
+}  // namespace
+
+// The campaign map names the elite campaign it built; the pointer needs that
+// campaign's icon ("icon_<id>") in the running scene. A map that is still
+// being built is in the scene by the next frame.
+void PaperSystem::onStepSpecialStage(int campaign) {
+    const std::string name = "icon_" + std::to_string(campaign);
+    auto point = [name] {
+        auto* e = engine::Engine::currentOrNull();
+        engine::Scene* scene = e ? e->director().getRunningScene() : nullptr;
+        engine::Node* icon = scene ? findNamed(*scene, name) : nullptr;
+        if (icon) onStepSpecialStage(*icon);
+        return icon != nullptr;
+    };
+    if (point()) return;
+    if (auto* e = engine::Engine::currentOrNull()) e->scheduler().scheduleOnce([point](float) { point(); }, 0.0f);
 }
 
 void PaperSystem::drawPapers(int id, bool ten) {

@@ -48,6 +48,8 @@ public:
     static std::shared_ptr<engine::Node> CreateClippingNode(engine::Vec2 worldPos, float width, float height);
     // Points at an elite campaign's icon, 120 x 100.
     static std::shared_ptr<engine::Node> onStepSpecialStage(engine::Node& icon);
+    // The pointer over the icon of the elite campaign the map built.
+    static void onStepSpecialStage(int campaign);
 
     bool PaperSystem_Open = false;
     bool open = false;
@@ -74,12 +76,6 @@ public:
     // (a ten draw ends the collection of new blueprints) and the draw's
     // result screen opens, or redraws when it is open.
     void showDraw(const std::vector<int>& papers, bool ten, int id);
-
-    int Show_Normal_AreaID = 0;
-    int Show_StageID = 0;
-    int Show_Special_AreaID = 0;
-    bool Show_IsSpecialStage = false;
-    int Show_SpecialStageID = 0;
 
 private:
     void loadCampaign(bool withPieces);

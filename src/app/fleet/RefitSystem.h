@@ -21,7 +21,6 @@ public:
     bool ifOpenPanel = false;
     bool ifSureAttr = false;
     bool ispromote = false;
-    bool ifGotoFleet = false;
 
     void OpenPanel();
     static void RequestUnlockRefit(const std::string& ship, int slot);

@@ -33,7 +33,6 @@ void CampBattleSystem::DealChangeCamp(const msg::DseChangeRole& pkg) {
             ChangeCampPanel::ShowPart();
         } else {
             reply::toast("panel_change_camp_choose_head_suc");
-            ports::Fleet::get().refreshPersonInf();
             ports::Home::get().refreshHeadAndCamp();
             ChangeCampHeadPanel::close();
             ChangeCampPanel::close();

@@ -48,7 +48,7 @@ const CampHudSide& CampBattleUI::campSide() {
         70,
         30,
         true,
-        [] { ports::Fleet::get().SetPersonInfPanel_Open(true); },
+        [] { ports::open(ports::PlayerProfile{}); },
         "panel_chat_icon",
         [] { ports::open(ports::Chat{.tab = CanUseSystem::instance().getChatUseFlag() ? 2 : 3}); },
         [] {

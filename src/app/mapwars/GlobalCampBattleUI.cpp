@@ -11,6 +11,7 @@
 #include "app/mapwars/screens/GlobalCampPanels.h"
 #include "app/mapwars/screens/WarScreenKit.h"
 #include "app/ports/Fleet.h"
+#include "app/ports/Places.h"
 #include "app/ports/Home.h"
 #include "app/ports/Services.h"
 
@@ -43,7 +44,7 @@ const CampHudSide& GlobalCampBattleUI::globalSide() {
         41,
         21,
         false,
-        [] { ports::Fleet::get().SetPersonInfPanel_Open(true); },  // the player's profile, as on the other war screens
+        [] { ports::open(ports::PlayerProfile{}); },  // the player's profile, as on the other war screens
         "ui_globalCampBattle_radioTitle",
         [] { ports::open(ports::Chat{.tab = 5}); },  // the war channel
         [] { GlobalCampBattleScene::moveToCurrentPosition(false); },

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "app/ports/Campaign.h"
+#include "app/ports/Places.h"
 #include "app/base/SceneKit.h"
 #include "app/mapwars/AtlanticeBattleSystem.h"
 #include "app/mapwars/CampBattleSystem.h"
@@ -52,7 +53,7 @@ void addOceanWarBattleModes() {
     cannon.closeScreens = [] {
         AtlanticeZhanBaoPanel::close();
         AtlanticePanel::close();
-        ports::Campaign::get().closePanelOnClick();
+        ports::open(ports::CloseCombatHub{});
     };
     cannon.hasNext = [] { return ocean() != nullptr && ocean()->havOtherBattle(); };
     cannon.next = [](bool) {

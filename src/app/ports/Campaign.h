@@ -87,9 +87,54 @@ struct OilSupply {
     int from = 0;
 };
 
-// The combat-mode hub, on the list it was last left at (`setIsPVE`).
+// The combat-mode hub, on the list it was last left at (`CombatHubList`);
+// from the refit screen's link (`ifGotoFleet`) the fleet raid opens over it
+// once it is built.
 struct CombatHub {
     static constexpr const char* kPlace = "CombatHub";
+    bool ifGotoFleet = false;
+};
+
+// The list the combat-mode hub opens on next: the side modes (true) or the
+// versus modes.
+struct CombatHubList {
+    static constexpr const char* kPlace = "CombatHubList";
+    bool pve = true;
+};
+
+// Closes the combat-mode hub (a mode's battle or a map war entered from it).
+struct CloseCombatHub {
+    static constexpr const char* kPlace = "CloseCombatHub";
+};
+
+// Closes the normal stage screen (the first-start demo's battle).
+struct CloseStageScreen {
+    static constexpr const char* kPlace = "CloseStageScreen";
+};
+
+// A ranked player's fleet, scouted: the other-player view armed, the
+// player's level kept and the scouting request sent; the view opens on its reply.
+struct ScoutedFleet {
+    static constexpr const char* kPlace = "ScoutedFleet";
+    std::string uid;
+    int level = 0;
+};
+
+// The campaign's stage lists that the fleet's blueprint-source screens read
+// (the normal and the elite ones): the map is entered for its lists only.
+struct PieceStageLists {
+    static constexpr const char* kPlace = "PieceStageLists";
+};
+
+// The campaign map on the stage a blueprint source chose: its area shown
+// (the elite stage's: that of the normal stage it needs), then its stage
+// screen with the pointer over the stage's fight (an elite stage: over its
+// campaign's icon).
+struct PieceStage {
+    static constexpr const char* kPlace = "PieceStage";
+    int stageId = 0;
+    bool elite = false;
+    int area = 0;
 };
 
 // ---- the changes the campaign tells (events of the bus, EventManager) ----
@@ -98,6 +143,38 @@ struct CombatHub {
 // screens show is asked for again.
 struct ServerDayBegan {
     static constexpr const char* kName = "ServerDayBegan";
+};
+
+// A ranked player's fleet is being scouted (the request follows): the
+// scouted fleet's view shows the player at this level.
+struct PlayerScouted {
+    static constexpr const char* kName = "PlayerScouted";
+    int level = 0;
+};
+
+// The stage screen shows the stage a blueprint source chose: its fight
+// button's centre in world space and its size.
+struct ChosenStageShown {
+    static constexpr const char* kName = "ChosenStageShown";
+    float x = 0, y = 0, width = 0, height = 0;
+};
+
+// The campaign map built the elite campaign a blueprint source chose (its
+// icon is "icon_<campaign>" in the running scene, by the next frame at the latest).
+struct ChosenEliteCampaignBuilt {
+    static constexpr const char* kName = "ChosenEliteCampaignBuilt";
+    int campaign = 0;
+};
+
+// Attempts at a stage were bought from the sweep screen: the stages' counts changed.
+struct SweepAttemptsBought {
+    static constexpr const char* kName = "SweepAttemptsBought";
+};
+
+// The plane stages are being entered: the aircraft lists they show are asked
+// for before the stages' own data.
+struct PlaneStagesEntered {
+    static constexpr const char* kName = "PlaneStagesEntered";
 };
 
 struct Campaign : Contract<Campaign> {
@@ -109,14 +186,6 @@ struct Campaign : Contract<Campaign> {
     // The stars of the stage before and after a battle (the unlock show compares them).
     virtual void setOldStar(int /*star*/) { unbound("setOldStar"); }
     virtual void setNewStar(int /*star*/) { unbound("setNewStar"); }
-    // The elite stage a battle was started on, which the unlock show opens next.
-    virtual void setSpecialStageId(int /*stage*/) { unbound("setSpecialStageId"); }
-    // The blueprint-source screens of the fleet: the stage lists they open
-    // (normal or elite, the campaign's), and whether one was opened from them.
-    virtual void setPieceOpenFlag(bool /*on*/) { unbound("setPieceOpenFlag"); }
-    virtual void sendEnterCampaign(int /*campaign*/, int /*kind*/) { unbound("sendEnterCampaign"); }
-    virtual void sendEnterNormal() { unbound("sendEnterNormal"); }
-    virtual void sendEnterSpecial() { unbound("sendEnterSpecial"); }
     // The last normal (elite: elite) stage cleared, 0 before the first.
     virtual int lastClearedId(bool /*elite*/) {
         unbound("lastClearedId");
@@ -128,19 +197,7 @@ struct Campaign : Contract<Campaign> {
         return std::nullopt;
     }
 
-    // ---- the campaign's screens ----
-    // Closes the normal stage screen (the first-start demo's battle).
-    virtual void closePanel() { unbound("closePanel"); }
-    // The oil supply screen's results: an oil purchase (res) and a claim of
-    // the centre's supply (result).
-    virtual void Wind_Words(int /*res*/) { unbound("Wind_Words"); }
-    virtual void Supply_Wind_Words(int /*result*/) { unbound("Supply_Wind_Words"); }
-
     // ---- the combat-mode hub ----
-    // Closes the hub (a map war's battle started from it).
-    virtual void closePanelOnClick() { unbound("closePanelOnClick"); }
-    // The list the hub opens on: the side modes (true) or the versus modes.
-    virtual void setIsPVE(bool /*pveList*/) { unbound("setIsPVE"); }
     // The war cards' auto-fight badges: the camp battle, the cross-server
     // camp battle, the guild battle and its preparation.
     virtual void SetAutoFlag(bool /*camp*/, bool /*crossCamp*/, bool /*guild*/, bool /*guildPrepared*/) {
@@ -181,8 +238,6 @@ struct Campaign : Contract<Campaign> {
         return 140;
     }
     virtual void requestInfo() { unbound("requestInfo"); }
-    // Scouting a ranked player: arm the other-player view, record the level, send the request.
-    virtual void scoutPlayer(const std::string& /*uid*/, int /*level*/) { unbound("scoutPlayer"); }
     // The fleet race's mark: today's guess is placed.
     virtual void isGuessed(bool /*guessed*/) { unbound("isGuessed"); }
     // The plot copy being played (its open request names it).

@@ -37,7 +37,7 @@ int adviserLevel() { return PlayerOptData::instance().getLevel(); }
 // the choice as it is).
 void chooseHubList(int index) {
     const auto* target = ports::jumpTarget(ports::JumpKind::HubMode, index);
-    if (target && target->list) ports::Campaign::get().setIsPVE(*target->list == ports::HubList::Pve);
+    if (target && target->list) ports::open(ports::CombatHubList{.pve = *target->list == ports::HubList::Pve});
 }
 
 void adviserToast(const std::string& key, std::initializer_list<LangArg> args = {}) {
@@ -210,7 +210,7 @@ void AdviserSystem::goToDecoration(int kind) {
         adviserToast("btn_dec_tips");
         return;
     }
-    ports::Fleet::get().openPanel(kind);
+    ports::open(ports::MedalList{.tab = kind});
 }
 
 void AdviserSystem::goToJingGong(bool kf) {
@@ -252,7 +252,7 @@ void AdviserSystem::goToWindow(int book, int index) {
             case 2:
             case 3: ports::open(ports::ScienceTab{.tab = index}); break;
             case 4: ports::open(ports::ScienceTab{.tab = 1}); break;
-            case 5: ports::Fleet::get().OpenTuJianSocket(1); break;
+            case 5: ports::open(ports::Atlas{.kind = 1}); break;
             case 6: goToFormation(false); break;
             case 7:
             case 8: goToDock(std::nullopt); break;
@@ -262,7 +262,7 @@ void AdviserSystem::goToWindow(int book, int index) {
             case 12:
             case 13:
                 if (auto* s = adviserSender()) s->DceExchangeCaptainCount();
-                ports::Fleet::get().OpenPanelSocket();
+                ports::open(ports::Captains{});
                 break;
             case 14:
             case 15: goToParts(); break;

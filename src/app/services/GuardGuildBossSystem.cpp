@@ -88,7 +88,7 @@ void GuardGuildBossSystem::closeFromWindow() {
         GuildNewPanel::close();
         return;
     }
-    ports::Campaign::get().closePanelOnClick();
+    ports::open(ports::CloseCombatHub{});
 }
 
 void GuardGuildBossSystem::attack() const {

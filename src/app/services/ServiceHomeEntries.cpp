@@ -59,7 +59,12 @@ void addBagHomeEntries() {
                  if (auto* w = WarehouseSystem::find()) w->SetWarehouseSystem_Open(true);
                  send([](SocketSender& ss) { ss.RequestAlloyList(); });
                  send([](SocketSender& ss) { ss.getBagItemData(); });
-                 ports::Fleet::get().onEnterRequest();
+                 // The medals' lists, as the medal list asks for them.
+                 send([](SocketSender& ss) {
+                     ss.getShipList();
+                     ss.getSoliderList();
+                     ss.DecList();
+                 });
              }},
         {.key = "bottomRight/hav_flag_2", .dot = [] { return canUse(&CanUseSystem::getBagUseFlag); }},
         {.key = "bottomLeft/btn_shop/btn_shop",

@@ -194,9 +194,7 @@ const auto arenaFight = anchorNamed("ArenaPanel.getGuidestep");
 const auto limitList = anchorNamed("BaseUI.Getlimit_active_btn_list");
 
 const auto closeShipyard = actionNamed("ShipyardPanel.onCloseBtnClicked");
-void closeMarine() {
-    ports::Fleet::get().closeMarinePanel();
-}
+const auto closeMarine = actionNamed("MarinePanel.close");
 const auto closeShop = actionNamed("ShopPanel.onCloseBtnClicked");
 
 const std::vector<std::string> kMarine = {"bottomRight", "btn_marine"};

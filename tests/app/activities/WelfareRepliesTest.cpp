@@ -207,7 +207,7 @@ TEST(WelfareReplies, TheNewcomerAndOnlineGifts) {
     const std::vector<Case> cases = {
         {"online gift", "bigtype: 1 res: 3", "toast:panel_zaixian_wind_default"},
         {"tier with its own screen", "bigtype: 2 res: 0 smalltype: 2", "open:TraineeGetRewardPanel"},
-        {"tier in the pack display", "bigtype: 2 res: 0 smalltype: 3", "Fleet.showDrops"},
+        {"tier in the pack display", "bigtype: 2 res: 0 smalltype: 3", "Fleet.DropsWindow"},
         {"tier above 6", "bigtype: 2 res: 0 smalltype: 7", ""},
         {"refused", "bigtype: 2 res: 1 smalltype: 2", ""},
         {"tier missing from the table", "bigtype: 2 res: 0 smalltype: 4", ""},
@@ -228,7 +228,7 @@ TEST(WelfareReplies, TheNewcomerAndOnlineGifts) {
             EXPECT_TRUE(w.toasted(english(call.substr(6)))) << ::testing::PrintToString(w.toasts());
         } else if (!call.empty()) {
             // The fleet's reward display, with the welfare's source 7.
-            EXPECT_EQ(w.fleet->count("showDrops"), 1) << ::testing::PrintToString(w.fleet->calls);
+            EXPECT_EQ(w.fleet->count("DropsWindow"), 1) << ::testing::PrintToString(w.fleet->calls);
             EXPECT_TRUE(w.fleet->calls.empty() || w.fleet->calls.back().ends_with(", 7)")) << ::testing::PrintToString(w.fleet->calls);
         }
         // A claimed trainee tier is kept as claimed (2) for the welfare window.
@@ -242,7 +242,7 @@ TEST(WelfareReplies, TheNewcomerAndOnlineGifts) {
         } else {
             EXPECT_TRUE(trainees.empty());
             EXPECT_FALSE(TraineeGetRewardPanel::isOpen());
-            EXPECT_FALSE(w.fleet->has("showDrops"));
+            EXPECT_FALSE(w.fleet->has("DropsWindow"));
         }
     }
 }

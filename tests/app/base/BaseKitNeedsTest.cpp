@@ -26,7 +26,7 @@ TEST(BaseKitNeeds, TheKitsCallsReachTheFeatureThatOwnsThem) {
     };
     const std::vector<Case> cases{
         {"a ranked player is scouted", [] { GlobalSystem::checkPlayerGuard({std::string("12345678"), 30}); },
-         [&] { return w.campaign->calls; }, "scoutPlayer(\"12345678\", 30)"},
+         [&] { return w.campaign->calls; }, "ScoutedFleet(\"12345678\", 30)"},
         {"the card opens its ship", [] { KitNeeds::get().openShipDetail(900); }, [&] { return w.services->calls; },
          "openShipDetail(900)"},
         {"the prompt lets the notice take touches", [] { KitNeeds::get().setLevelUpSwallow(true); },

@@ -84,7 +84,7 @@ TEST(GuardReplies, TheSideModesRepliesGoWholeToTheirControllers) {
         {"DseOceanCruisePortData", "", {}, [](ReplyWorld&) { return OceanCruiseSystem::instance().islandsData.has_value(); }},
         // The achievement reward's drops are shown (the reply's own kind).
         {"DseOceanCruiseGetAchievementReward", "ret: 0", {},
-         [](ReplyWorld& w) { return w.fleet->has("showDrops"); }},
+         [](ReplyWorld& w) { return w.fleet->has("DropsWindow"); }},
         {"DseFleetRaidOpt", "type: 4 res: 22", {english("panel_fleet_raid_res_22")}, {}},
     };
     for (const auto& c : cases) {

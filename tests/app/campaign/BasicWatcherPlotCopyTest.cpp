@@ -30,7 +30,7 @@ void plotTables(PveWorld& w) {
 
 DramaEncounterSystem& board() { return DramaEncounterSystem::instance(); }
 
-bool showedDrops(PveWorld& w) { return w.fleet->has("showDrops"); }
+bool showedDrops(PveWorld& w) { return w.fleet->has("DropsWindow"); }
 
 struct Case {
     const char* type;
@@ -49,7 +49,7 @@ TEST(PlotCopyReplies, EachReplyReachesItsScreensAndShowsItsText) {
     const std::vector<Case> cases = {
         // The sweep's drops go to the reward display as a sweep's (kind 4).
         {"DsePlotCopyWarSweep", "res: 0 exp: 40 droplist { droplist { type: 1 id: 1 count: 5 } }",
-         [](PveWorld& w) { return w.fleet->called("showDrops(1, 4)"); },
+         [](PveWorld& w) { return w.fleet->called("DropsWindow(1, 4)"); },
          {english("panel_guard_drama_lable_txt_comment_35", {40LL})}},
         {"DsePlotCopyWarSweep", "res: 5", nullptr, {english("panel_guard_drama_lable_txt_showTxt_4")}},
         {"DsePlotCopyWarSweep", "res: 2", nullptr, {english("panel_guard_drama_lable_txt_comment_32")}},

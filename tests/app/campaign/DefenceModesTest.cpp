@@ -65,7 +65,7 @@ TEST_F(DefenceModes, FirstWinRewardsAreClaimableLockedOrTakenAndSortedSo) {
     claim.mutable_droplist()->add_droplist()->set_count(1);
     guard().DealGuardOilPkg(claim);
     EXPECT_EQ(rewards(), (std::vector<std::pair<int, int>>{{2, 0}, {8, 2}, {9, 1}, {5, 2}}));
-    EXPECT_TRUE(w.fleet->has("showDrops"));
+    EXPECT_TRUE(w.fleet->has("DropsWindow"));
 
     // Best stage 0: everything locked, no red dot.
     list.set_maxstage(0);

@@ -81,7 +81,7 @@ TEST_F(FullAssault, TheUltimateRewardKeepsTheTaskAndShowsFourItems) {
     EXPECT_TRUE(board().cachePkg->red_point());
     EXPECT_TRUE(board().cachePkg->got_ultimate_reward());
     EXPECT_EQ(w.toasts().back(), english("panel_stage_reward_get_success"));
-    EXPECT_TRUE(w.fleet->has("showDrops"));
+    EXPECT_TRUE(w.fleet->has("DropsWindow"));
 }
 
 TEST_F(FullAssault, TheBoardOpensOnceAndRefusalsShowTheirCode) {
@@ -124,7 +124,7 @@ TEST_F(FullAssault, ACaptainTaskAsksTheExchangeCountsBeforeTheCaptainScreen) {
     w.clearSent();
     EXPECT_EQ(board().GotoPanel(), 28);
     EXPECT_EQ(w.sent(), std::vector<std::string>{"DceExchangeCaptainCount"});
-    EXPECT_TRUE(FleetFake::instance().has("OpenPanelSocket"));
+    EXPECT_TRUE(FleetFake::instance().has("Captains"));
 }
 
 // Every jump type: the requests it sends (in this order, nothing else) and
@@ -171,8 +171,8 @@ TEST_F(FullAssault, EveryJumpTypeLeadsToItsScreen) {
         {25, {}, {"unlock"}},
         {26, {}, {}, {"SetShopSystem_Open(4)"}},
         {27, {}, {}, {"SetShopSystem_Open(4)"}},
-        {28, {"DceExchangeCaptainCount"}, {"OpenPanelSocket"}},
-        {29, {"DceExchangeCaptainCount"}, {"OpenPanelSocket"}},
+        {28, {"DceExchangeCaptainCount"}, {"Captains"}},
+        {29, {"DceExchangeCaptainCount"}, {"Captains"}},
         {30, {}, {}, {}, {}, {"Seiko"}},
         {31, {}, {}, {}, {}, {"Seiko"}},
         {32, {}, {}, {}, {}, {"Seiko"}},
@@ -233,8 +233,8 @@ TEST_F(FullAssault, MedalJumpsOpenTheListOnTheirTabOnceMedalsAreUnlocked) {
     }
     std::vector<std::string> opened;
     std::copy_if(gear.calls.begin(), gear.calls.end(), std::back_inserter(opened),
-                 [](const std::string& c) { return c.starts_with("openPanel"); });
-    EXPECT_EQ(opened, (std::vector<std::string>{"openPanel(1)", "openPanel(3)", "openPanel(3)", "openPanel(3)"}));
+                 [](const std::string& c) { return c.starts_with("MedalList"); });
+    EXPECT_EQ(opened, (std::vector<std::string>{"MedalList(1)", "MedalList(3)", "MedalList(3)", "MedalList(3)"}));
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 // reopening after a battle and chapter awards.
 #include <algorithm>
 
+#include "ChannelLog.h"
+#include "app/ports/Campaign.h"
+#include "app/ports/Places.h"
 #include "CampaignWorld.h"
 #include "app/campaign/screens/OilSupplyPanel.h"
 
@@ -48,13 +51,12 @@ TEST(CampaignMap, EnteringChoosesNewestAreaAndCurrentCampaign) {
 
 TEST(CampaignMap, ABlueprintSourcesStageIsEnteredOnlyOnce) {
     CampaignWorld w;
-    // The blueprint controller's stage choice, as the fleet keeps it.
-    auto& paper = FleetFake::instance();
-    paper.stageId = 110102;
+    // A blueprint source's stage choice, as the fleet's source screen asks for it.
+    ports::open(ports::PieceStage{.stageId = 110102, .area = 11});
     w.clear();
     w.enter({110103});
     EXPECT_EQ(std::count(w.sent().begin(), w.sent().end(), "DceStageList"), 1) << "the stage's campaign is entered";
-    EXPECT_EQ(paper.stageId, 0);
+    EXPECT_EQ(w.world().Show_StageID, 0);
     w.clear();
     w.enter({110103});
     EXPECT_EQ(std::count(w.sent().begin(), w.sent().end(), "DceStageList"), 0) << "a later map entry opens the map only";
@@ -65,27 +67,24 @@ TEST(CampaignMap, ABlueprintSourcesStageIsEnteredOnlyOnce) {
 // fight next and no pointer.
 TEST(CampaignMap, TheStageScreenOfABlueprintSourceShowsItsStageWithThePointer) {
     CampaignWorld w;
-    auto& paper = FleetFake::instance();
-    paper.stageId = 110101;
+    ChannelLog pointers;
+    pointers.hear<ports::ChosenStageShown>();
+    ports::open(ports::PieceStage{.stageId = 110101, .area = 11});
     w.enter({110103});
-    paper.calls.clear();
     w.stageList(1, 1, {record(110101, 3), record(110102, 1)});
     w.endTalk();
     ASSERT_TRUE(MainWorldStageSelectNormalPanel::isOpen());
     EXPECT_EQ(MainWorldStageSelectNormalPanel::panel()->selected(), 110101);
-    const auto pointers = std::count_if(paper.calls.begin(), paper.calls.end(),
-                                        [](const std::string& c) { return c.rfind("onStepNormalStage", 0) == 0; });
-    EXPECT_EQ(pointers, 1) << ::testing::PrintToString(paper.calls);
+    EXPECT_EQ(pointers.of<ports::ChosenStageShown>().size(), 1u) << ::testing::PrintToString(pointers.names());
     MainWorldStageSelectNormalPanel::close();
 
-    paper.calls.clear();
+    pointers.clear();
     w.world().IsOpenNormalStagePanel.set();
     w.stageList(1, 1, {record(110101, 3), record(110102, 1)});
     w.endTalk();
     ASSERT_TRUE(MainWorldStageSelectNormalPanel::isOpen());
     EXPECT_EQ(MainWorldStageSelectNormalPanel::panel()->selected(), 110103);
-    EXPECT_FALSE(std::any_of(paper.calls.begin(), paper.calls.end(),
-                             [](const std::string& c) { return c.rfind("onStepNormalStage", 0) == 0; }));
+    EXPECT_TRUE(pointers.names().empty());
 }
 
 TEST(CampaignMap, EnteringMarksUnlocksOfCompletedCampaignsSoTheyNeverPlay) {

@@ -100,7 +100,7 @@ TEST_F(StageTower, ABoxPurchaseShowsItsGoodsWhereItWasMade) {
     w.clearSent();
     SocketSender::instance().StageTowerPurchaseAndResurr(1, std::nullopt, std::nullopt, 3, 1, 1);
     tower().dealPurchase(reply);
-    EXPECT_TRUE(w.fleet->has("showDrops"));
+    EXPECT_TRUE(w.fleet->has("DropsWindow"));
 }
 
 TEST_F(StageTower, EnemiesWithShortIdsAreBuiltIn) {

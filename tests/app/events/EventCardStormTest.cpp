@@ -129,7 +129,7 @@ TEST(EventCardStorm, AThunderShotsDropsGoToTheirWindowAndAPaidShotSaysWhatItCost
     const Case cases[] = {
         {1, true, 1, "Campaign.openChest", ""},
         {1, true, 0, "Campaign.openChest", "Bought for 30 gold."},
-        {10, true, 0, "Fleet.showDrops", "Bought for 300 gold."},
+        {10, true, 0, "Fleet.DropsWindow", "Bought for 300 gold."},
         {10, false, 2, "", ""},
     };
     for (const auto& c : cases) {
@@ -151,9 +151,9 @@ TEST(EventCardStorm, AThunderShotsDropsGoToTheirWindowAndAPaidShotSaysWhatItCost
         const bool chest = std::any_of(calls.begin(), calls.end(),
                                        [](const std::string& s) { return s.rfind("Campaign.openChest(", 0) == 0; });
         const bool ten = std::any_of(calls.begin(), calls.end(),
-                                     [](const std::string& s) { return s.rfind("Fleet.showDrops(", 0) == 0; });
+                                     [](const std::string& s) { return s.rfind("Fleet.DropsWindow(", 0) == 0; });
         EXPECT_EQ(chest, std::string(c.window) == "Campaign.openChest") << ::testing::PrintToString(calls);
-        EXPECT_EQ(ten, std::string(c.window) == "Fleet.showDrops") << ::testing::PrintToString(calls);
+        EXPECT_EQ(ten, std::string(c.window) == "Fleet.DropsWindow") << ::testing::PrintToString(calls);
         const auto source = [&calls](const char* window, const char* number) {
             return std::any_of(calls.begin(), calls.end(), [&](const std::string& s) {
                 return s.rfind(window, 0) == 0 && s.find(number) != std::string::npos;
@@ -163,7 +163,7 @@ TEST(EventCardStorm, AThunderShotsDropsGoToTheirWindowAndAPaidShotSaysWhatItCost
             EXPECT_TRUE(source("Campaign.openChest(", "26)"));
         }
         if (ten) {
-            EXPECT_TRUE(source("Fleet.showDrops(", "27)"));
+            EXPECT_TRUE(source("Fleet.DropsWindow(", "27)"));
         }
         if (!*c.window) {
             EXPECT_EQ(ActivityLTHZPanel::panel()->result, "Small Gold Pack x100");

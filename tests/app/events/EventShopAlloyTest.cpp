@@ -169,7 +169,7 @@ TEST_F(EventShopAlloy, AClaimMarksItsRowShowsTheRewardsAndTheTaskScreenListsBySt
     w.deliverText<msg::DseAlloySmeltOpt>(
         "cmd: 5 res: 0 drop_list { droplist { type: 1 id: 1004 count: 1 } } task_list { type: 2 progress: 3 reward_id_list: 2 }");
     EXPECT_EQ(alloy().challengeData[1].state, Alloy::Claimed);
-    EXPECT_TRUE(w.fleet->has("showDrops"));
+    EXPECT_TRUE(w.fleet->has("DropsWindow"));
     EXPECT_FALSE(alloy().getIfShowRedPot());
     EXPECT_EQ(ActivityAlloySmeltRewardPanel::panel()->shownIds(), (std::vector<int>{2, 1, 3})) << "the order stays";
     // A failed claim changes nothing.

@@ -87,7 +87,7 @@ TEST_F(EventShopCsyx, ActionsPatchTheirRowsAndShowTheirRewards) {
     csyx().RequestCardExchange(1, 3);
     EXPECT_EQ(w.last<msg::DcePlaneMilitaryGoodsAction>().times(), 3);
     w.deliverText<msg::DsePlaneMilitaryGoodsAction>("actiontype: 3 result: 0 id: 1 count: 3 times: 3");
-    EXPECT_TRUE(w.fleet->has("showDrops"));
+    EXPECT_TRUE(w.fleet->has("DropsWindow"));
     EXPECT_EQ(csyx().cardList->at(1).count, 0);
     w.deliverText<msg::DsePlaneMilitaryGoodsAction>("actiontype: 1 result: 0 id: 2");
     EXPECT_EQ(csyx().loginList->at(2).state, ActivityCSYXSystem::Claimed);
@@ -106,7 +106,7 @@ TEST_F(EventShopCsyx, AnExchangeOfThreeTimesShowsThreeTimesTheGoods) {
     w.deliverText<msg::DsePlaneMilitaryGoodsAction>("actiontype: 3 result: 0 id: 1 count: 3 times: 3");
     const auto& shown = w.last<msg::DsePlaneMilitaryGoodsAction>();
     (void)shown;
-    EXPECT_EQ(w.fleet->count("showDrops"), 1) << "one window shows the three exchanges' goods";
+    EXPECT_EQ(w.fleet->count("DropsWindow"), 1) << "one window shows the three exchanges' goods";
 }
 
 }  // namespace

@@ -86,7 +86,7 @@ TEST(EventShopMarket, TheDiscountShopKeepsItsSlotsAndAnswersEachOperation) {
     d.RequestBuyGift(1);
     EXPECT_EQ(d.preBuyType, 1);
     w.deliverText<msg::DseLimitDiscountShop>("ret: 0 opcode: 2 reward { droplist { type: 1 id: 1004 count: 1 } }");
-    EXPECT_TRUE(w.fleet->has("showDrops"));
+    EXPECT_TRUE(w.fleet->has("DropsWindow"));
     EXPECT_EQ(d.preOptType, 2);
     // The state the outcome asked for: a change of mode since the buy is told.
     w.deliverText<msg::DseLimitDiscountShop>("ret: 0 opcode: 1 malldata { mode: 2 itemids: [4, 5, 6] buyed: [1, 2] todayrefreshtimes: 10 }");

@@ -32,37 +32,37 @@ TEST(EventShopRewardWindow, EachShopEventNamesItselfToItsRewardWindow) {
              ActivityAlloySmeltSystem::instance().requestGetReward(2);
              w.deliverText<msg::DseAlloySmeltOpt>(std::string("cmd: 5 res: 0 drop_list { ") + drops + " }");
          },
-         "Fleet.showDrops", 26},
+         "Fleet.DropsWindow", 26},
         {"plane goods recharge rewards",
          [](EventShopWorld& w) {
              ActivityCSYXSystem::instance().RequestRechargeGift(2);
              w.deliverText<msg::DsePlaneMilitaryGoodsAction>("actiontype: 0 result: 0");
          },
-         "Fleet.showDrops", 26},
+         "Fleet.DropsWindow", 26},
         {"plane goods login reward",
          [](EventShopWorld& w) {
              w.deliverText<msg::DsePlaneMilitaryGoodsData>("result: 0 loginday: 1");
              w.deliverText<msg::DsePlaneMilitaryGoodsAction>("actiontype: 1 result: 0 id: 1");
          },
-         "Fleet.showDrops", 26},
+         "Fleet.DropsWindow", 26},
         {"plane goods gift",
          [](EventShopWorld& w) {
              w.deliverText<msg::DsePlaneMilitaryGoodsData>("result: 0 discountdata { id: 1 count: 1 }");
              w.deliverText<msg::DsePlaneMilitaryGoodsAction>("actiontype: 2 result: 0 id: 1 count: 0");
          },
-         "Fleet.showDrops", 26},
+         "Fleet.DropsWindow", 26},
         {"plane goods exchange",
          [](EventShopWorld& w) {
              w.deliverText<msg::DsePlaneMilitaryGoodsData>("result: 0 exchangedata { id: 1 count: 0 }");
              w.deliverText<msg::DsePlaneMilitaryGoodsAction>("actiontype: 3 result: 0 id: 1 count: 1 times: 1");
          },
-         "Fleet.showDrops", 26},
+         "Fleet.DropsWindow", 26},
         {"discount shop buy",
          [&](EventShopWorld& w) {
              ActivityLimitDiscountShopSystem::instance().RequestBuyGift(1);
              w.deliverText<msg::DseLimitDiscountShop>(std::string("opcode: 2 ret: 0 reward { ") + drops + " }");
          },
-         "Fleet.showDrops", 21},
+         "Fleet.DropsWindow", 21},
         {"black market sale",
          [](EventShopWorld& w) {
              ActivityGlobalBlackMarketSystem::instance().RequestSoldPaper({{7, 2}}, 20);

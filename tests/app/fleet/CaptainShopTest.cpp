@@ -286,23 +286,22 @@ TEST_F(CaptainShop, AHundredRecruitmentsAreSummedByKindTheBestFirst) {
 }
 
 TEST_F(CaptainShop, AGiftBoxSendsTheChosenEntryAndItsOutcomeClosesIt) {
-    auto& gear = ports::Fleet::get();
     // The bag (its fake here) keeps the kind the dialog notes.
     struct Case {
         const char* name;
-        void (ports::Fleet::*opener)(int box, const std::vector<int>& ids);  // the bag's call
+        std::function<void(int box, const std::vector<int>& ids)> opener;  // as the bag's reply opens it
         const char* request;  // the request the choice sends
         int kind;             // what ForBoxOpenType answers once the choice is sent (0: the reply is not routed by it)
         std::function<PieceSelectDialog*()> dialog;
     };
     const std::vector<Case> cases = {
-        {"Jianzhang8select1", &ports::Fleet::openJianzhang8select1, "DceUseSuperCaptainGift", 1, [] { return Jianzhang8select1::panel().get(); }},
-        {"Jianzhang16select1", &ports::Fleet::openJianzhang16select1, "DceUseSuperCaptainGift", 2, [] { return Jianzhang16select1::panel().get(); }},
-        {"Jianzhang4select1", &ports::Fleet::openJianzhang4select1, "DceUseSuperCaptainGift", 4, [] { return Jianzhang4select1::panel().get(); }},
-        {"PlaneItemSelectPlane", &ports::Fleet::openPlaneItemSelectPlane, "DceUseAirPlaneGift", 0, [] { return PlaneItemSelectPlane::panel().get(); }},
+        {"Jianzhang8select1", [](int b, const std::vector<int>& ids) { Jianzhang8select1::open(b, ids); }, "DceUseSuperCaptainGift", 1, [] { return Jianzhang8select1::panel().get(); }},
+        {"Jianzhang16select1", [](int b, const std::vector<int>& ids) { Jianzhang16select1::open(b, ids); }, "DceUseSuperCaptainGift", 2, [] { return Jianzhang16select1::panel().get(); }},
+        {"Jianzhang4select1", [](int b, const std::vector<int>& ids) { Jianzhang4select1::open(b, ids); }, "DceUseSuperCaptainGift", 4, [] { return Jianzhang4select1::panel().get(); }},
+        {"PlaneItemSelectPlane", [](int b, const std::vector<int>& ids) { PlaneItemSelectPlane::open(b, ids); }, "DceUseAirPlaneGift", 0, [] { return PlaneItemSelectPlane::panel().get(); }},
     };
     for (const auto& c : cases) {
-        (gear.*c.opener)(7001, {101, 102, 103});
+        c.opener(7001, {101, 102, 103});
         auto m = mark();
         // Nothing is sent before a choice.
         auto* dialog = c.dialog();
@@ -325,7 +324,7 @@ TEST_F(CaptainShop, AGiftBoxSendsTheChosenEntryAndItsOutcomeClosesIt) {
 
     // The outcome: a refusal keeps the dialog, a captain already owned comes as pieces.
     // The reply reaches the dialog whose choice was sent.
-    gear.openJianzhang8select1(7001, {101, 102});
+    Jianzhang8select1::open(7001, {101, 102});
     Jianzhang8select1::panel()->choose(102);
     Jianzhang8select1::panel()->confirm();
     deliver<msg::DseUseSuperCaptainGift>("sucess: false");
@@ -336,7 +335,7 @@ TEST_F(CaptainShop, AGiftBoxSendsTheChosenEntryAndItsOutcomeClosesIt) {
     const auto& t = Alerts::instance().toasts();
     EXPECT_EQ(std::vector<std::string>(t.end() - 2, t.end()),
               (std::vector<std::string>{"panel_jianzhang_select_piece", "panel_jianzhang_select_res_0"}));
-    gear.openPlaneItemSelectPlane(8001, {100100});
+    PlaneItemSelectPlane::open(8001, {100100});
     deliver<msg::DseUseAirPlaneGift>("sucess: false");
     EXPECT_TRUE(PlaneItemSelectPlane::isOpen());
     deliver<msg::DseUseAirPlaneGift>("sucess: true");

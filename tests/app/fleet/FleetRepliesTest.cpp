@@ -72,6 +72,9 @@ TEST(ShipReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
         {"DseTrainInherit", "res: 0", {}, {"The training was passed on"}, true},
         {"DseTrainInherit", "res: 5", {}, {"ERROR 5"}, true},
         {"DseRenameShip", "res: 0", {}, {"The name is changed."}, true},
+        // The role's and the guild's renames share its texts (their own families end their waits).
+        {"DseRenameRole", "res: 3", {}, {"That name is taken."}, false},
+        {"DseRenameGuild", "res: 2", {}, {"Only the leader may rename the guild."}, false},
         {"DseShipLockOperation", "sucess: 1", {}, {"The lock could not be changed"}, true},
         {"DseUpgradeSkill", "res: 0 byauto: true", {"Tutorial.GuidedStepDone"}, {}, true, {}, [] { return SkillUpResultPanel::isOpen(); }},
         {"DseUpgradeSkill", "res: 1 restore: true", {"Tutorial.GuidedStepDone"}, {"The skill cannot be restored"}, true},
@@ -230,8 +233,8 @@ TEST(BlueprintReplies, ANewBlueprintDuringABattleWaitsAndIsNotMarkedForATenDraw)
     w.deliverText("DseAddOwnedPaper", "paperID: 1101 newpower: 6");
     EXPECT_EQ(w.toasts(), (std::vector<std::string>{"New in the atlas: Kongo blueprint (power +5)",
                                                     "New in the atlas: Nagato blueprint (power +6)"}));
-    // The shop's ten-draw result, as the shop hands it to the fleet.
-    ports::Fleet::get().showBlueprintDraw({1201, 1101}, true, 3);
+    // The shop's ten-draw result, as the shop opens it.
+    ports::open(ports::BlueprintDraw{.papers = {1201, 1101}, .ten = true, .kind = 3});
     auto p = ShopSpyHavOnePanel::panel();
     ASSERT_NE(p, nullptr);
     const auto row = [&p](int i) {
@@ -247,13 +250,9 @@ TEST(BlueprintReplies, TheEndOfABattleShowsTheNoticesKeptWhileItRanOnce) {
     BattleFake::instance().playing = true;
     w.deliverText("DseAddOwnedPaper", "paperID: 1201 newpower: 5");
     EXPECT_TRUE(w.toasts().empty());
-    auto& atlas = ports::Fleet::get();
-    ASSERT_TRUE(atlas.hasPkg());
-    atlas.showMsg(42);
-    atlas.clearPkg();
+    ports::open(ports::KeptAtlasNotices{.power = 42});
     EXPECT_EQ(w.toasts(), (std::vector<std::string>{"New in the atlas: Kongo blueprint (power +5)"}));
-    EXPECT_FALSE(atlas.hasPkg());
-    atlas.showMsg(0);
+    ports::open(ports::KeptAtlasNotices{});
     EXPECT_EQ(w.toasts().size(), 1u) << "each kept notice shows once";
 }
 

@@ -278,7 +278,7 @@ TEST(FleetScreens, TheWholeFleetUpgradesAreOfferedFromTheVipLevelThatOpensThem) 
 TEST(FleetScreens, ATowerBattlesSetUpClosesTheFormationScreen) {
     FleetWorld w;
     ASSERT_NE(FormationPanel::open(true), nullptr);
-    ports::Fleet::get().closeCurWindow();
+    ports::open(ports::CloseFormation{});
     EXPECT_FALSE(FormationPanel::isOpen());
 }
 

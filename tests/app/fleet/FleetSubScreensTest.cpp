@@ -546,9 +546,8 @@ namespace {
 
 TEST(FleetSubScreens, OtherFeaturesReachTheFleetScreensByTheirNames) {
     FleetWorld w;
-    auto& fleet = ports::Fleet::get();
     // The end of a battle: a newly learnt formation, and from it the line-up.
-    fleet.openFormationGet(3);
+    ports::open(ports::FormationLearnt{.formation = 3});
     auto got = FormationGetPanel::panel();
     ASSERT_NE(got, nullptr);
     EXPECT_EQ(FleetWorld::label(*got, "txt_name"), "Wedge");

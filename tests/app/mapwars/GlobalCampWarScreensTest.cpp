@@ -137,7 +137,7 @@ TEST_F(GlobalCampScreens, ThePortraitOpensThePlayersProfile) {
     w.frame();
     FleetFake::instance().calls.clear();
     ASSERT_TRUE(press(node("topLeft/headImg/btn")));
-    EXPECT_TRUE(FleetFake::instance().called("SetPersonInfPanel_Open(1)"));
+    EXPECT_TRUE(FleetFake::instance().called("PlayerProfile"));
 }
 
 TEST_F(GlobalCampScreens, TapsActInTheAssignedCampAndNotInTrusteeMode) {

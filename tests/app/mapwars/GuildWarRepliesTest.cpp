@@ -671,7 +671,7 @@ TEST_F(GuildWarReplies, ThePlayerBlockShowsTheCommanderAndHisWar) {
     EXPECT_EQ(screenText("topLeft/txt_fighting_capacity"), "Power 4321");
     FleetFake::instance().calls.clear();
     ASSERT_TRUE(pressOnScreen("topLeft/headImg/btn"));
-    EXPECT_TRUE(FleetFake::instance().called("SetPersonInfPanel_Open(1)"));
+    EXPECT_TRUE(FleetFake::instance().called("PlayerProfile"));
     EXPECT_EQ(screenText("bottomLeft/btn_chat/txt_name"), "Chat");
     ServicesFake::instance().places.clear();
     ASSERT_TRUE(pressOnScreen("bottomLeft/btn_chat/btn_chat"));

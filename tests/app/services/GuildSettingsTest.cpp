@@ -119,7 +119,6 @@ TEST_F(GuildSettings, TheRenameReplyEndsTheWaitOnEveryCode) {
         w.clearSent();
         w.deliver<msg::DseRenameGuild>("res: " + std::to_string(res));
         EXPECT_FALSE(w.framed()) << res;
-        EXPECT_TRUE(w.fleet->called("showRenameResult(" + std::to_string(res) + ")")) << res;
         EXPECT_EQ(GuildRenamePanel::isOpen(), res != 0) << res;
         EXPECT_EQ(w.sentCount("DceGuildData"), res == 0 ? 1 : 0) << res;
         EXPECT_EQ(GuildOptData::instance().getGuildName(), "Iron Tide");

@@ -162,7 +162,7 @@ void onWeal(msg::DseWeal& pkg) {
     if (row->page == 1)
         TraineeGetRewardPanel::open(tier);
     else if (row->page == 2)
-        ports::Fleet::get().showDrops(drops, 7);
+        ports::open(ports::DropsWindow{.drops = &drops, .source = 7});
 }
 
 void onMonthSignTake(msg::DseMonthSignTake& pkg) {

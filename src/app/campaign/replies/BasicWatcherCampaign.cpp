@@ -6,6 +6,7 @@
 // While a blueprint-source screen waits for the lists, they feed that screen
 // and do not open the campaign.
 
+#include "app/campaign/screens/OilSupplyPanel.h"
 #include "app/campaign/FleetRaidSystem.h"
 #include "app/campaign/GuardSystem.h"
 #include "app/campaign/MainWorldSystem.h"
@@ -22,6 +23,7 @@
 #include "app/campaign/screens/LimitWarPanel.h"
 #include "app/ports/BattleModes.h"
 #include "battle.pb.h"
+#include "login.pb.h"
 #include "world.pb.h"
 
 namespace kh::replies {
@@ -121,6 +123,9 @@ void registerCampaign(BasicWatcher& t) {
                 f->ifWinBattle = pkg.star() != 0;
             }
     });
+    // The oil supply screen's results: an oil purchase and a claim of the centre's supply.
+    t.on<msg::DseBuyOil>([](msg::DseBuyOil& pkg) { OilSupplyPanel::Wind_Words(pkg.res()); });
+    t.on<msg::DseGetCenterGold>([](msg::DseGetCenterGold& pkg) { OilSupplyPanel::Supply_Wind_Words(pkg.result()); });
     t.on<msg::DseAllLastID>(onAllLastId);
     t.on<msg::DseStageList>(onStageList);
     t.on<msg::DseStageData>(onStageData);

@@ -51,7 +51,7 @@ void onPlotSweep(msg::DsePlotCopyWarSweep& pkg) {
     if (pkg.res() == 0) {
         oneAttemptFewer();
         reply::toast("panel_guard_drama_lable_txt_comment_35", {static_cast<long long>(pkg.exp())});
-        ports::Fleet::get().showDrops(pkg.droplist(), kSweepDrops);
+        ports::open(ports::DropsWindow{.drops = &pkg.droplist(), .source = kSweepDrops});
     } else if (pkg.res() == 5) {
         reply::toast("panel_guard_drama_lable_txt_showTxt_4");
     } else {

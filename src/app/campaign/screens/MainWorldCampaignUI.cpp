@@ -243,7 +243,7 @@ void MainWorldCampaignUI::followJumps() {
     }
     if (ports::Services::get().takeEnterSpecial()) enterElite();
     if (ports::Events::get().goToSpecial()) enterElite();
-    if (ports::Fleet::get().takeShow_IsSpecialStage()) enterElite();
+    if (auto* w = MainWorldSystem::find(); w && std::exchange(w->Show_IsSpecialStage, false)) enterElite();
 }
 
 // Then the achievements' elite campaign, and the tutorial's scripted battle:

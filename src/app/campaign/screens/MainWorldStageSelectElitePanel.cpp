@@ -1,6 +1,6 @@
 #include "app/campaign/screens/MainWorldStageSelectElitePanel.h"
 #include "app/campaign/screens/BattleSweepPanel.h"
-#include "app/ports/Battle.h"
+#include "app/campaign/UnlockSystem.h"
 
 #include "app/campaign/BattleSweepSystem.h"
 #include "app/campaign/MainWorldSystem.h"
@@ -55,7 +55,7 @@ bool MainWorldStageSelectSpecialPanel::fight(int campaign) {
     }
     MainWorldSystem::instance().oldStar = v.star;
     dispatchGameEvent(EventDefines::MAINWORLD_BAKE{MainWorldSystem::BATTLE_TYPE_SPECIAL, v.id});
-    ports::open(ports::StageFight{.kind = ports::StageFightKind::Elite, .stage = v.id});
+    UnlockSystem::startEliteBattle(v.id);
     return true;
 }
 

@@ -7,7 +7,8 @@
 #include "app/tables/CampaignTables.h"
 #include "app/tables/StageTables.h"
 #include "app/models/MainStageOptData.h"
-#include "app/ports/Fleet.h"
+#include "app/ports/Campaign.h"
+#include "app/shell/managers/EventManager.h"
 #include "app/ports/Tutorial.h"
 #include "app/base/SceneKit.h"
 #include "app/campaign/screens/CampaignScreenKit.h"
@@ -86,7 +87,8 @@ std::shared_ptr<MainWorldStageSelectNormalPanel> MainWorldStageSelectNormalPanel
         if (auto* fight = find(p->layout.get(), "btn_fight/btn")) {
             const auto size = fight->getContentSize();
             const auto centre = fight->convertToWorldSpace({size.width / 2, size.height / 2});
-            ports::Fleet::get().onStepNormalStage(centre.x, centre.y, size.width, size.height);
+            dispatchGameEvent(
+                ports::ChosenStageShown{.x = centre.x, .y = centre.y, .width = size.width, .height = size.height});
         }
     }
     p->redraw();

@@ -28,7 +28,8 @@
 #include "app/tables/StageModeTables.h"
 #include "app/models/PlayerOptData.h"
 #include "app/ports/Events.h"
-#include "app/ports/Fleet.h"
+#include "app/ports/Campaign.h"
+#include "app/shell/managers/EventManager.h"
 #include "app/ports/HubCards.h"
 #include "app/ports/JumpTargets.h"
 #include "app/ports/Records.h"
@@ -381,12 +382,10 @@ void addJumpTargets() {
     targets.add(flagLink(22, &ChengJiuSystem::dxyysx_flag, transport));
     targets.add(flagLink(23, &ChengJiuSystem::goldIsland, [] { goldIslandOverHub(0, 0, false, std::nullopt); }));
     targets.add(flagLink(24, &ChengJiuSystem::midwayIsland, openPlotEntry));
-    // The refit screen arms its own mark (the fleet's `setIfGotoFleet`).
+    // The refit screen's link, armed as it opens the hub.
     targets.add({{JumpKind::HubLink, 25}, {}, [] {
-                     auto& refit = ports::Fleet::get();
-                     if (!refit.ifGotoFleet()) return;
-                     refit.setIfGotoFleet(false);
-                     openRaid();
+                     auto* raid = live<FleetRaidSystem>();
+                     if (raid && std::exchange(raid->ifGotoFleet, false)) openRaid();
                  }});
 }
 

@@ -5,6 +5,7 @@
 #include "app/base/replies/BasicWatcher.h"
 #include "app/base/replies/BasicWatcherFamilies.h"
 #include "app/ports/Fleet.h"
+#include "app/ports/Places.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/events/ActivityGHSYSystem.h"
 #include "app/events/ActivityJTLBSystem.h"
@@ -133,7 +134,7 @@ void onBattlefieldAid(msg::DseBattlefieldAidOp& pkg) {
             ZhanDiYuanZhuPanel::refreshStatus();
             break;
         case 2:
-            ports::Fleet::get().showDrops(c->dropList, kGuildAidRewardSource);
+            ports::open(ports::DropsWindow{.drops = &c->dropList, .source = kGuildAidRewardSource});
             ZhanDiYuanZhuPanel::refreshYuanZhuTypeItems();
             break;
         case 3: c->OpenRank(pkg.field() + 1); break;

@@ -35,7 +35,7 @@ void onSalute(msg::DseSalute& pkg) {
     reply::WaitCloser wait(reply::Wait::Framed);
     if (pkg.res() != 0) return reply::toastCode("panel_activity_lipao_normal_show_txt_", pkg.res());
     if (pkg.type() == kTenSalutes) {
-        ports::Fleet::get().showDrops(pkg.mdroplist(), kTenSaluteStyle);
+        ports::open(ports::DropsWindow{.drops = &pkg.mdroplist(), .source = kTenSaluteStyle});
         return;
     }
     ports::open(ports::ChestWindow{.drops = {pkg.mdroplist().droplist().begin(), pkg.mdroplist().droplist().end()},

@@ -238,7 +238,7 @@ void smeltGo(int category) {
     // The combat-mode hub on one list, with the link that opens the mode above
     // it, asked for as the adviser asks for it.
     auto overHub = [](bool pveList, int link) {
-        ports::Campaign::get().setIsPVE(pveList);
+        ports::open(ports::CombatHubList{.pve = pveList});
         ports::armHubLink(link);
         ports::open(ports::CombatHubOverContests{});
         if (auto* s = goodsevent::sender()) {

@@ -41,6 +41,8 @@
 #include "app/fleet/screens/ShipyardShipGet.h"
 #include "app/ports/Tutorial.h"
 #include "fleet.pb.h"
+#include "login.pb.h"
+#include "social.pb.h"
 #include "platform/Log.h"
 
 namespace kh::replies {
@@ -147,6 +149,16 @@ void onRenameShip(msg::DseRenameShip& pkg) {
     WaitCloser wait(Wait::Framed);
     RenamePanel::Wind_Words(pkg.res());
     if (pkg.res() == 0) DockPanel::refresh();
+}
+
+// The role's and the guild's renames share the rename screen's result
+// texts; the guild's own screen hears its reply too.
+void onRenameRole(msg::DseRenameRole& pkg) { RenamePanel::Wind_Words(pkg.res()); }
+void onRenameGuild(msg::DseRenameGuild& pkg) { RenamePanel::Wind_Words(pkg.res()); }
+
+// A head chosen with a camp: the open profile shows the new head and camp.
+void onChangeRole(msg::DseChangeRole& pkg) {
+    if (pkg.type() == 3 && pkg.res() == 0) PersonInfPanel::refresh();
 }
 
 void onShipLock(msg::DseShipLockOperation& pkg) {
@@ -286,6 +298,9 @@ void registerShips(BasicWatcher& t) {
     t.on<msg::DseTrain>(onTrain);
     t.on<msg::DseTrainInherit>(onTrainInherit);
     t.on<msg::DseRenameShip>(onRenameShip);
+    t.on<msg::DseRenameRole>(onRenameRole);
+    t.on<msg::DseRenameGuild>(onRenameGuild);
+    t.on<msg::DseChangeRole>(onChangeRole);
     t.on<msg::DseShipLockOperation>(onShipLock);
     t.on<msg::DseUpgradeSkill>(onUpgradeSkill);
     t.on<msg::DseGetTactic>(onGetTactic);

@@ -10,6 +10,9 @@
 #include "app/tables/StageTables.h"
 #include "app/models/PaperOptData.h"
 #include "app/ports/Campaign.h"
+#include "app/ports/Fleet.h"
+#include "app/ports/Places.h"
+#include "app/shell/managers/EventManager.h"
 #include "app/fleet/screens/FleetScreen.h"
 
 namespace kh {
@@ -82,21 +85,13 @@ bool PaperPieceFromPanel::goTo(const PieceSource& s) {
         reply::toast("panel_piece_from_not_reached");
         return false;
     }
-    auto& paper = PaperSystem::instance();
-    ports::Campaign::get().setPieceOpenFlag(false);
+    // An elite stage's area is that of the normal stage it needs.
+    int area = splitStageId(s.stageId).area;
     if (s.elite) {
-        int area = 0;
+        area = 0;
         if (auto row = StageSpecialDataLib::getDataById(s.stageId)) area = splitStageId(row->reqStage).area;
-        paper.Show_Special_AreaID = area;
-        paper.Show_IsSpecialStage = true;
-        paper.Show_SpecialStageID = s.stageId;
-        // The chapter map, once built, takes the mark and goes on to the elite campaign.
-        ports::Campaign::get().sendEnterNormal();
-    } else {
-        paper.Show_Normal_AreaID = splitStageId(s.stageId).area;
-        paper.Show_StageID = s.stageId;
-        ports::Campaign::get().sendEnterNormal();
     }
+    ports::open(ports::PieceStage{.stageId = s.stageId, .elite = s.elite, .area = area});
     return true;
 }
 
@@ -148,7 +143,7 @@ void PaperPieceFromPanel::refreshList() {
 }
 
 void PaperPieceFromPanel::closePanel() {
-    ports::Campaign::get().setPieceOpenFlag(false);
+    dispatchGameEvent(ports::PieceSourcesClosed{});
     ReplyScreen<PaperPieceFromPanel>::closePanel();
 }
 

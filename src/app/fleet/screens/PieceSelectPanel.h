@@ -122,11 +122,4 @@ using Jianzhang4select1 = PieceSelectPanel<4, 4, kJianzhang4select1, CaptainBox>
 // The aircraft box (its reply goes to it whatever the kind).
 using PlaneItemSelectPlane = PieceSelectPanel<8, 0, kPlaneItemSelectPlane, PlaneBox>;
 
-// Opens a gift-box dialog on the bag's call (box id, choice ids): the form
-// of the fleet contract's gift-box operations (ports::Fleet).
-template <class Dialog>
-void openGiftBox(int box, const std::vector<int>& choices) {
-    Dialog::open(box, choices);
-}
-
 }  // namespace kh

@@ -84,9 +84,8 @@ std::shared_ptr<RefitPanel> RefitPanel::open(const std::string& shipId) {
     // leads to stand on the home port, and none of them may be left over a
     // battle started from there.
     screen::onTap(root, "btn_fleet", [] {
-        if (auto* r = refit()) r->ifGotoFleet = true;
         BasePanel::CloseAllPanel();
-        ports::open(ports::CombatHub{});
+        ports::open(ports::CombatHub{.ifGotoFleet = true});
     });
     p->shipId = ships.front()->id();
     for (std::size_t i = 0; i < ships.size(); ++i)

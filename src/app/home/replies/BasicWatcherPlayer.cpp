@@ -30,7 +30,6 @@
 #include "app/ports/Tutorial.h"
 #include "login.pb.h"
 #include "platform/Log.h"
-#include "app/ports/Campaign.h"
 
 namespace kh::replies {
 
@@ -72,10 +71,8 @@ void onCheckPlayerName(msg::DseCheckPlayerName& pkg) {
     dispatchGameEvent(EventDefines::PLAYER_CHOOSE_NAME{static_cast<const msg::DseCheckPlayerName*>(&pkg)});
 }
 
-void onRenameRole(msg::DseRenameRole& pkg) {
-    WaitCloser wait(Wait::Framed);
-    ports::Fleet::get().showRenameResult(pkg.res());
-}
+// The rename screen (the fleet's) shows the result.
+void onRenameRole(msg::DseRenameRole&) { WaitCloser wait(Wait::Framed); }
 
 // A portrait change (type 1); the camp change is the map wars' (their own listener).
 void onChangeRole(msg::DseChangeRole& pkg) {
@@ -132,10 +129,6 @@ void onUpgradeBuild(msg::DseUpgradeBuild& pkg) {
     platform::logInfo("DseUpgradeBuild: ret " + std::to_string(pkg.ret()));
 }
 
-void onGetCenterGold(msg::DseGetCenterGold& pkg) { ports::Campaign::get().Supply_Wind_Words(pkg.result()); }
-
-void onBuyOil(msg::DseBuyOil& pkg) { ports::Campaign::get().Wind_Words(pkg.res()); }
-
 }  // namespace
 
 void registerPlayer(BasicWatcher& t) {
@@ -152,8 +145,6 @@ void registerPlayer(BasicWatcher& t) {
     t.on<msg::DsePromoteAward>(onPromoteAward);
     t.on<msg::DseWechatShare>(onWechatShare);
     t.on<msg::DseUpgradeBuild>(onUpgradeBuild);
-    t.on<msg::DseGetCenterGold>(onGetCenterGold);
-    t.on<msg::DseBuyOil>(onBuyOil);
 }
 
 }  // namespace kh::replies

@@ -18,6 +18,7 @@
 #include "app/mapwars/screens/CampResourcePanel.h"
 #include "app/mapwars/screens/CampWarPanels.h"
 #include "app/ports/Campaign.h"
+#include "app/ports/Places.h"
 #include "app/tables/ShopTables.h"
 
 namespace kh::replies {
@@ -46,7 +47,7 @@ void onCampBattleData(msg::DseCampBattleData& pkg) {
     if (w->isOpen) {
         if (CampBattleUI::getInstance()) CampBattleScene::updatePortList();
         else if (auto* scenes = SceneSystem::find()) scenes->initCampBattleScene();
-        ports::Campaign::get().closePanelOnClick();
+        ports::open(ports::CloseCombatHub{});
         return;
     }
     reply::endWait(reply::Wait::Framed);

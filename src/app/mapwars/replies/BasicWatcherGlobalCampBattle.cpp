@@ -15,6 +15,7 @@
 #include "app/mapwars/GlobalCampBattleUI.h"
 #include "app/mapwars/screens/GlobalCampPanels.h"
 #include "app/ports/Campaign.h"
+#include "app/ports/Places.h"
 
 namespace kh::replies {
 
@@ -27,7 +28,7 @@ void onEnterCenterCampBattle(msg::DseEnterCenterCampBattle& pkg) {
     if (!w) return reply::endWait(reply::Wait::Framed);
     w->backOnMap();
     if (pkg.res() == 0) {
-        ports::Campaign::get().closePanelOnClick();
+        ports::open(ports::CloseCombatHub{});
         w->isError = false;
         w->isOpen = true;
         w->isFirstEnter = pkg.camp() > 0;
@@ -60,7 +61,7 @@ void onCenterCampBattleData(msg::DseCenterCampBattleData& pkg) {
     if (GlobalCampBattleUI::getInstance()) GlobalCampBattleScene::updatePortList();
     else if (w->mapLeft()) return;
     else if (auto* scenes = SceneSystem::find()) scenes->initGlobalCampBattleScene();
-    ports::Campaign::get().closePanelOnClick();
+    ports::open(ports::CloseCombatHub{});
 }
 
 void onCenterCampBattleMove(msg::DseCenterCampBattleMove& pkg) {

@@ -18,6 +18,7 @@
 #include "app/mapwars/screens/GuildWarScreens.h"
 #include "app/ports/Services.h"
 #include "app/ports/Campaign.h"
+#include "app/ports/Places.h"
 
 namespace kh::replies {
 
@@ -58,7 +59,7 @@ void onGuildBattleData(msg::DseGuildBattleData& pkg) {
             return;
         }
         w->clientAskData = false;
-        ports::Campaign::get().closePanelOnClick();
+        ports::open(ports::CloseCombatHub{});
         ports::Services::get().onCloseBtnClicked();
         GuildBattleContributeRankPanel::onCloseBtnClicked();
         if (auto* scenes = SceneSystem::find()) scenes->initGuildBattleScene();

@@ -16,6 +16,7 @@
 #include "app/mapwars/screens/OceanFleetPanels.h"
 #include "app/mapwars/screens/OceanPanels.h"
 #include "app/ports/Campaign.h"
+#include "app/ports/Places.h"
 #include "mapwar.pb.h"
 
 namespace kh::replies {
@@ -102,7 +103,7 @@ void onOceanBattle(msg::DseOceanBattle& pkg) {
         case 4:
             if (s->getShowMapPanel()) {
                 AtlanticePanel::close();
-                ports::Campaign::get().closePanelOnClick();
+                ports::open(ports::CloseCombatHub{});
                 SceneSystem::instance().initAtlanticeBattleScenee();
             }
             break;

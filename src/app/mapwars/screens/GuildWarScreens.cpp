@@ -323,7 +323,7 @@ GuildBattleUI::GuildBattleUI()
                                                scenekit::uiPath() + "ui_main/ui_main"},
                                    .marquee = true}) {
     auto* r = root_.get();
-    warui::buildPlayerBlock(r, PlayerOptData::instance().getCamp(), [] { ports::Fleet::get().SetPersonInfPanel_Open(true); });
+    warui::buildPlayerBlock(r, PlayerOptData::instance().getCamp(), [] { ports::open(ports::PlayerProfile{}); });
     // The chat opens on the guild's channel.
     warui::buildChatButton(r, "panel_chat_icon", [] { ports::open(ports::Chat{.tab = 1}); });
     // The operations (the repair) show from the first refresh on, withdrawn

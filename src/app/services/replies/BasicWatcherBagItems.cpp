@@ -7,6 +7,7 @@
 #include "app/ports/Activities.h"
 #include "app/ports/Services.h"
 #include "app/ports/Fleet.h"
+#include "app/ports/Places.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/shell/core/Alerts.h"
 #include "app/shell/events/EventDefines.h"
@@ -64,7 +65,7 @@ void walletUsed(const msg::DseUseProp& pkg, const ItemDataLib& item) {
 
 void batchOrElse(const msg::DseUseProp& pkg, bool orVipBag, int randomId) {
     if (pkg.useten() == 1 || pkg.useten() == 2) {
-        ports::Fleet::get().showItemDrops(pkg.droplist(), pkg.id(), pkg.useten() == 2 ? 1 : 0);
+        ports::open(ports::DropsWindow{.drops = &pkg.droplist(), .itemId = pkg.id(), .mode = pkg.useten() == 2 ? 1 : 0});
     } else if (orVipBag) {
         VipBagOpenPanel::new_(pkg.droplist(), randomId - 1);
     } else if (auto* w = WarehouseSystem::find()) {

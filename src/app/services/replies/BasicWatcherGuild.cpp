@@ -298,7 +298,6 @@ void registerGuild(BasicWatcher& t) {
     t.on<msg::DseGuildMail>(onGuildMail);
     t.on<msg::DseRenameGuild>([](msg::DseRenameGuild& pkg) {
         WaitCloser wait(Wait::NoImage);
-        ports::Fleet::get().showRenameResult(pkg.res());
         GuildRenamePanel::result(pkg.res());
     });
     t.on<msg::DseGuildScienceList>(onScienceList);

@@ -15,6 +15,7 @@
 #include "app/ports/Activities.h"
 #include "app/ports/Contests.h"
 #include "app/ports/Fleet.h"
+#include "app/ports/Places.h"
 #include "app/ports/Tutorial.h"
 #include "app/ports/MapWars.h"
 #include "app/services/ShopDayDayData.h"
@@ -144,7 +145,7 @@ void spySucceeded(const msg::DseSpy& pkg) {
         ShopPanel::refresh();
     } else {
         // The single and ten draws show their blueprints on the fleet's draw result.
-        ports::Fleet::get().showBlueprintDraw(papers, pkg.tencount(), pkg.id());
+        ports::open(ports::BlueprintDraw{.papers = papers, .ten = pkg.tencount(), .kind = pkg.id()});
     }
     if (pkg.score() > 0) reply::toast("panel_shop_txt_windword_12", {static_cast<long long>(pkg.score())});
 }

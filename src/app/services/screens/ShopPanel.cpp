@@ -173,7 +173,7 @@ void ShopPanel::gotoTab(int t) {
 
 void ShopPanel::openTabScreen() const {
     if (tab == kRecruitTab) ports::open(ports::CaptainShop{});
-    else if (tab == kExploreTab) ports::Fleet::get().openPanel(kMedalExploreTab);
+    else if (tab == kExploreTab) ports::open(ports::MedalList{.tab = kMedalExploreTab});
 }
 
 void ShopPanel::refreshVipPage() {

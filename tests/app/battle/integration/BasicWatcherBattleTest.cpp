@@ -81,7 +81,7 @@ TEST(BattleReplies, SweepsOpenTheResultOfTheFirstBattlesType) {
         sweep.add_battlelist()->set_type(type);
         sweep.add_battlelist()->set_type(42);
         w.deliver(sweep);
-        EXPECT_EQ(w.fleet->has("showDrops"), drops) << type;
+        EXPECT_EQ(w.fleet->has("DropsWindow"), drops) << type;
     }
     // The campaign's normal and elite stages and its world campaign keep the
     // sweep their result screens list.

@@ -470,7 +470,8 @@ TEST_F(CampaignMapHud, EveryJumpToTheEliteCampaignIsTakenOnceAndGatedByLevel) {
         {"daily task", [&] { tasks.special_flag = true; }, [&] { return tasks.special_flag; }},
         {"adviser", [&] { w.services->enterSpecial = true; }, [&] { return w.services->enterSpecial; }},
         {"reward double", [] { EventsFake::find()->goToSpecialAnswer = true; }, [] { return false; }},
-        {"blueprint source", [] { FleetFake::find()->specialStageMark = true; }, [] { return FleetFake::find()->specialStageMark; }},
+        {"blueprint source", [] { MainWorldSystem::instance().Show_IsSpecialStage = true; },
+         [] { return MainWorldSystem::instance().Show_IsSpecialStage; }},
         {"achievement", [&] { goals.special_flag = true; }, [&] { return goals.special_flag; }},
     };
     for (const auto& c : cases) {

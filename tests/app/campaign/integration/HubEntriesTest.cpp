@@ -143,7 +143,6 @@ TEST_F(HubEntries, TheRowDragsToTheLastCardAndATouchTapsTheCardUnderIt) {
 
 TEST_F(HubEntries, AnArmedLinkOpensItsModeOnceWhenTheHubIsBuilt) {
     w.level(140);
-    bool& refit = FleetFake::instance().gotoFleet;  // the refit screen's link, as the fleet keeps it
     struct Case {
         const char* what;
         int link;  // 0: the refit screen's link
@@ -166,11 +165,14 @@ TEST_F(HubEntries, AnArmedLinkOpensItsModeOnceWhenTheHubIsBuilt) {
         w.frame();
         if (c.link) {
             ASSERT_TRUE(ports::armHubLink(c.link)) << c.what;
-        } else {
-            refit = true;
         }
         w.clearSent();
-        ASSERT_TRUE(ActiveGamePanel::open()) << c.what;
+        // The refit screen opens the hub with its link.
+        if (c.link) {
+            ASSERT_TRUE(ActiveGamePanel::open()) << c.what;
+        } else {
+            ports::open(ports::CombatHub{.ifGotoFleet = true});
+        }
         const auto sent = w.sent();
         EXPECT_NE(std::find(sent.begin(), sent.end(), c.sent), sent.end()) << c.what << ": " << ::testing::PrintToString(sent);
         ActiveGamePanel::closePanelOnClick();
@@ -179,7 +181,7 @@ TEST_F(HubEntries, AnArmedLinkOpensItsModeOnceWhenTheHubIsBuilt) {
         ActiveGamePanel::open();
         EXPECT_TRUE(w.sent().empty()) << c.what << ": the next hub opens no mode";
     }
-    EXPECT_FALSE(refit) << "the refit screen's mark is taken";
+    EXPECT_FALSE(FleetRaidSystem::instance().ifGotoFleet) << "the refit screen's mark is taken";
 }
 
 // Back from a battle, the cruise and the exercise come up over the hub again,

@@ -208,11 +208,11 @@ TEST_F(TaskLists, TheOneKeyClaimMergesThePackagesOfFinishedTasksAndReachedTiers)
     EXPECT_EQ(*m.GiftListForOneKey, (std::vector<pve::RewardEntry>{{1, 1004, 5}, {3, 0, 1500}}));
 
     m.ShowOneKeyGift();
-    EXPECT_TRUE(w.fleet->has("showDrops"));
+    EXPECT_TRUE(w.fleet->has("DropsWindow"));
     m.ClearOneKeyGift();
     w.fleet->calls.clear();
     m.ShowOneKeyGift();  // nothing to show
-    EXPECT_FALSE(w.fleet->has("showDrops"));
+    EXPECT_FALSE(w.fleet->has("DropsWindow"));
 }
 
 TEST_F(TaskLists, OpeningAsksForEverythingAndTheTaskDataOpensThePanelOnce) {

@@ -263,7 +263,7 @@ TEST(EventBoardRetrieve, TheListShowsWhatThePlayerMayClaimAndTheDotFollowsTheCla
     w.deliverText<msg::DseLogOffRecoveryOp>("opt: 1 result: 0 drop_list { droplist { type: 3 id: 0 count: 100 } }");
     EXPECT_EQ(r.params[0].state, 1);
     EXPECT_TRUE(r.getIfRedPot()) << "the gem claim is still open";
-    EXPECT_EQ(w.fleet->count("showDrops"), 1);
+    EXPECT_EQ(w.fleet->count("DropsWindow"), 1);
     r.requestRetrieve(2, 1);
     w.deliverText<msg::DseLogOffRecoveryOp>("opt: 2 result: 0");
     EXPECT_EQ(r.params[0].state, 2);

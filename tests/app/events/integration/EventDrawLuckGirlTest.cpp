@@ -137,7 +137,7 @@ TEST(EventDrawLuckGirl, ADrawTakesItsFinishByTheDropCount) {
         }
         EXPECT_EQ(CampaignFake::instance().has("openChest"), c.chest)
             << ::testing::PrintToString(CampaignFake::instance().calls);
-        EXPECT_EQ(w.fleet->has("showDrops"), c.ten) << ::testing::PrintToString(w.fleet->calls);
+        EXPECT_EQ(w.fleet->has("DropsWindow"), c.ten) << ::testing::PrintToString(w.fleet->calls);
         EXPECT_EQ(w.sentCount("DceLuckyGoddessData"), c.ten ? 0 : 1) << "the pool is asked for again, silently";
         EXPECT_FALSE(w.goddess().oneMoreTime);
         EXPECT_TRUE(LuckGirlPanel::panel()->onceTouch && LuckGirlPanel::panel()->tenTouch);

@@ -134,7 +134,7 @@ TEST(EventRechargeAnnual, AFailedInfoShowsItsTextAndTheNextSuccessOpensTheScreen
     EXPECT_FALSE(q.is_mend());
     w.deliverText<msg::DseRechargeLoginOp>("op_type: 1 res: 0 day_list { day: 3 got_login_reward: true }");
     EXPECT_EQ(p->rows[0].state, ActivityAnnualRechargeSystem::Claimed) << "updated in place";
-    EXPECT_TRUE(w.fleet->has("showDrops"));
+    EXPECT_TRUE(w.fleet->has("DropsWindow"));
     // A new day while open switches to today and asks again.
     w.clearSent();
     dispatchGameEvent(ports::ServerDayBegan{});
@@ -192,7 +192,7 @@ TEST(EventRechargeFestival, OnlyThePagesPacksTakeStatesAndAClaimShowsItsGift) {
     EXPECT_TRUE(ActivityFestivalGiftPanel::isOpen());
     w.deliverText<msg::DseHolidayPackOp>("op_type: 1 res: 0 type: 501 buy_list: [501] reward_list: [501, 502]");
     EXPECT_EQ(f.stateOf(501), ActivityFestivalGiftSystem::Claimed);
-    EXPECT_TRUE(w.fleet->has("showDrops"));
+    EXPECT_TRUE(w.fleet->has("DropsWindow"));
     w.deliverText<msg::DseHolidayPackOp>("op_type: 1 res: 4");
     EXPECT_TRUE(w.toasted(english("panel_activity_festival_gift_result_4")));
 }

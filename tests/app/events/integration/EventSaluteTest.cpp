@@ -89,7 +89,7 @@ TEST(EventSalute, ASaluteShowsItsDropsInTheWindowOfItsKind) {
             EXPECT_TRUE(fake.called(call + std::to_string(style) + ")")) << ::testing::PrintToString(fake.calls);
         };
         const std::string drops = std::to_string(c.drops);
-        window(FleetFake::instance(), "showDrops", "showDrops(" + drops + ", ", c.tenStyle);
+        window(FleetFake::instance(), "DropsWindow", "DropsWindow(" + drops + ", ", c.tenStyle);
         window(CampaignFake::instance(), "openChest", "openChest([" + drops + "], ", c.chestStyle);
         ASSERT_EQ(w.toasts().size(), before + (c.toast ? 1 : 0));
         if (c.toast) {

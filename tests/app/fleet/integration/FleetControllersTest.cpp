@@ -411,12 +411,12 @@ TEST(Blueprints, SourceScreensWaitForTheCampaignAndOpenTogetherSourceFirst) {
     auto& paper = PaperSystem::instance();
     w.clearSent();
     paper.showCaptainPicecFromPanel(501);
-    EXPECT_EQ(w.sentCount("DceAllLastID"), 1) << "the campaign entry";
+    EXPECT_EQ(w.campaign->count("PieceStageLists"), 1) << "the campaign entry";
     EXPECT_EQ(w.sentCount("DcePaperPieceList"), 0) << "no piece list for a captain";
-    EXPECT_TRUE(w.campaign->called("sendEnterCampaign(0, 2)"));
+    EXPECT_TRUE(w.campaign->called("PieceStageLists"));
     paper.showPieceOutComePanel(1101, nullptr);
     EXPECT_EQ(w.sentCount("DcePaperPieceList"), 1);
-    EXPECT_EQ(w.sentCount("DceAllLastID"), 2);
+    EXPECT_EQ(w.campaign->count("PieceStageLists"), 2);
     for (int kind : {3, 4, 40, 5, 6}) EXPECT_FALSE(PaperSystem::servesWaitingScreens(kind)) << kind;
     EXPECT_TRUE(PaperSystem::servesWaitingScreens(2));
     w.clearSent();

@@ -5,6 +5,8 @@
 // the gift-box dialogs with the replies routed to the one that is open.
 
 #include "GearFleetWorld.h"
+#include "app/ports/Campaign.h"
+#include "app/shell/managers/EventManager.h"
 #include "app/campaign/MainWorldSystem.h"
 #include "app/fleet/PaperSystem.h"
 #include "app/fleet/ShipSystem.h"
@@ -115,8 +117,9 @@ TEST(PaperScreens, PickingAStageHandsItToTheCampaignMapAndEntersTheCampaign) {
     ASSERT_NE(p, nullptr);
     w.clearSent();
     press(p, "list/stage_1/btn_go");
-    EXPECT_EQ(paper.Show_Normal_AreaID, 11);
-    EXPECT_EQ(paper.Show_StageID, 110101);
+    auto& map = MainWorldSystem::instance();
+    EXPECT_EQ(map.Show_Normal_AreaID, 11);
+    EXPECT_EQ(map.Show_StageID, 110101);
     EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceStageList", "DceAllLastID"})) << "the campaign entry";
     EXPECT_FALSE(PaperPieceFromPanel::isOpen());
 
@@ -127,16 +130,16 @@ TEST(PaperScreens, PickingAStageHandsItToTheCampaignMapAndEntersTheCampaign) {
     ASSERT_NE(p, nullptr);
     w.clearSent();
     press(p, "list/stage_3/btn_go");
-    EXPECT_EQ(paper.Show_Special_AreaID, 11);
-    EXPECT_TRUE(paper.Show_IsSpecialStage);
-    EXPECT_EQ(paper.Show_SpecialStageID, 100001);
+    EXPECT_EQ(map.Show_Special_AreaID, 11);
+    EXPECT_TRUE(map.Show_IsSpecialStage);
+    EXPECT_EQ(map.Show_SpecialStageID, 100001);
     EXPECT_EQ(w.sentCount("DceStageList"), 1);
 
     // A stage not reached is refused with a text, and nothing changes.
-    paper.Show_StageID = 0;
+    map.Show_StageID = 0;
     w.clearSent();
     EXPECT_FALSE(PaperPieceFromPanel::goTo(PieceSource{110102, false, false, 0, 5}));
-    EXPECT_EQ(paper.Show_StageID, 0);
+    EXPECT_EQ(map.Show_StageID, 0);
     EXPECT_TRUE(w.sent().empty());
     EXPECT_EQ(w.toasts(), std::vector<std::string>{"Not reached yet"});
 }
@@ -284,8 +287,8 @@ TEST(PaperScreens, EachGiftBoxDialogSendsItsChoiceAndGetsTheReplyOfItsKind) {
     takeFirstPiece<ShipAndCpS2to1Panel>(w, 111);
     takeFirstPiece<SixteenSelectOnePanel>(w, 3);
     takeFirstPiece<FourSelectOnePanel>(w, 2);
-    // The bag opens them through their ports with the box and its pieces.
-    ports::Fleet::get().openSixteenSelectOnePanel(5, {110101, 120101});
+    // The bag opens them with the box and its pieces.
+    SixteenSelectOnePanel::open(5, {110101, 120101});
     ASSERT_TRUE(SixteenSelectOnePanel::isOpen());
     EXPECT_EQ(SixteenSelectOnePanel::panel()->choices, (std::vector<int>{110101, 120101}));
 }
@@ -298,15 +301,15 @@ TEST(PaperScreens, TheEliteMapsPointerNameFindsTheCampaignsIcon) {
     w.scene->addChild(icon);
     auto* alert = UiLayers::instance().layer(UiLayers::Alert);
     const auto before = alert->getChildren().size();
-    ports::Fleet::get().onStepSpecialStage(8);
+    dispatchGameEvent(ports::ChosenEliteCampaignBuilt{.campaign = 8});
     EXPECT_EQ(alert->getChildren().size(), before) << "no icon of campaign 8: no pointer";
     w.run(0.2);
     EXPECT_EQ(alert->getChildren().size(), before) << "nor a frame later";
-    ports::Fleet::get().onStepSpecialStage(7);
+    dispatchGameEvent(ports::ChosenEliteCampaignBuilt{.campaign = 7});
     ASSERT_EQ(alert->getChildren().size(), before + 1);
     EXPECT_EQ(alert->getChildren().back()->getName(), "stage_pointer");
     // An icon that joins the scene after the call (a map still being built) is pointed at a frame later.
-    ports::Fleet::get().onStepSpecialStage(9);
+    dispatchGameEvent(ports::ChosenEliteCampaignBuilt{.campaign = 9});
     auto late = engine::Node::create();
     late->setName("icon_9");
     w.scene->addChild(late);
@@ -319,7 +322,7 @@ TEST(PaperScreens, OperationsOfClosedSourceScreensAndDialogsDoNothing) {
     w.clearSent();
     PaperPieceFromPanel::refreshList();
     PaperPieceOutComePanel::refreshList();
-    ports::Fleet::get().refreshPieceSources();
+    dispatchGameEvent(ports::SweepAttemptsBought{});
     EightSelectOnePanel::selectResult(true);
     FourSelectOnePanel::selectResult(false);
     EXPECT_EQ(PaperPieceFromPanel::getPanel(), nullptr);

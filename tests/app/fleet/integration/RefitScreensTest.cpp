@@ -3,6 +3,8 @@
 // replies change the ship's record and the screen; and the final refit's
 // lock, draw, exchange and grade effect.
 
+#include "ChannelLog.h"
+#include "app/ports/Campaign.h"
 #include "GearFleetWorld.h"
 #include "app/fleet/RefitSystem.h"
 #include "app/fleet/screens/RefitGaiZaoPanel.h"
@@ -114,12 +116,16 @@ TEST(RefitScreens, TheLinkToTheFleetRaidClosesTheFleetsScreensBeforeTheHubOpens)
     ASSERT_NE(ShipChangePanel::open(1), nullptr);
     auto p = RefitPanel::open("s-1005");
     ASSERT_NE(p, nullptr);
+    // The hub stood in for: the fleet's screens are closed, and the hub asked for with the link.
+    ChannelLog log;
+    log.standIn<ports::CombatHub>();
     press(p, "btn_fleet");
     std::vector<std::string> open;
     for (const auto& e : PanelStack::instance().Panel_Stack)
         if (e.instance) open.push_back(e.instance->panelName());
-    EXPECT_EQ(open, std::vector<std::string>{"ActiveGamePanel"});
-    EXPECT_TRUE(RefitSystem::instance().ifGotoFleet) << "the hub opens the raid when it builds";
+    EXPECT_EQ(open, std::vector<std::string>{});
+    ASSERT_EQ(log.of<ports::CombatHub>().size(), 1u);
+    EXPECT_TRUE(log.of<ports::CombatHub>()[0].ifGotoFleet) << "the hub opens the raid when it builds";
 }
 
 TEST(RefitScreens, ARefitReplyBecomesTheShipsRecordAndRedrawsTheScreenAFailedOneChangesNothing) {

@@ -26,7 +26,7 @@ TEST(PlayerReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
         // Any other code shows nothing, and the wait still ends.
         {"DseSetRole", "res: 1", {}, {}, true},
         {"DseGetWeakCamp", "camp: 3", {}, {}, true},
-        {"DseRenameRole", "res: 4 name: 'X'", {"Fleet.showRenameResult(4)"}, {}, true},
+        {"DseRenameRole", "res: 4 name: 'X'", {}, {english("panel_rename_txt_default")}, true},
         {"DseChangeRole", "type: 1 res: 0", {}, {english("panel_rehead_txt_0")}, true},
         // (The camp change is the camp war's own listener's: below.)
         {"DseIdentity", "type: 2 state: 1", {}, {}, false},
@@ -43,8 +43,6 @@ TEST(PlayerReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
         {"DsePromoteAward", "res: 7", {}, {english("panel_wxguanzhu_wind_4")}, true},
         {"DseWechatShare", "res: false", {"Login.RealShare(false)"}, {}, true},
         {"DseUpgradeBuild", "ret: 2 id: 3", {}, {}, false},
-        {"DseGetCenterGold", "type: 3 result: 2", {"Campaign.Supply_Wind_Words(2)"}, {}, false},
-        {"DseBuyOil", "res: 1", {"Campaign.Wind_Words(1)"}, {}, false},
     };
     // The reply table's production families, showing the shipped English texts.
     struct EnglishWorld {
