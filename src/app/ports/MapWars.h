@@ -18,6 +18,11 @@ class DseRankList;
 
 namespace kh::ports {
 
+// The player changed camp and chose a portrait of the new camp (DseChangeRole type 3).
+struct CampAndPortraitChanged {
+    static constexpr const char* kName = "CampAndPortraitChanged";
+};
+
 struct MapWars : Contract<MapWars> {
     static constexpr const char* kContractName = "MapWars";
 

@@ -12,6 +12,19 @@
 
 namespace kh::ports {
 
+// The first-start demo's virtual battle is about to start (the main tick's loops start with it).
+struct DemoBattleStarting {
+    static constexpr const char* kName = "DemoBattleStarting";
+};
+// The player's role was found complete (camp and portrait chosen).
+struct RoleFoundComplete {
+    static constexpr const char* kName = "RoleFoundComplete";
+};
+// The guided tutorial has reached its closing dialogue.
+struct TutorialFinished {
+    static constexpr const char* kName = "TutorialFinished";
+};
+
 struct Tutorial : Contract<Tutorial> {
     static constexpr const char* kContractName = "Tutorial";
 

@@ -1,3 +1,9 @@
+#include "app/ports/Home.h"
+#include "app/ports/Listeners.h"
+#include "app/ports/Places.h"
+#include "app/ports/Services.h"
+#include "app/services/screens/EmailPanel.h"
+#include "app/services/screens/PlayerServiceScreens.h"
 #include "app/services/AdviserSystem.h"
 #include "app/services/AlarmSystem.h"
 #include "app/services/AwardCenterSystem.h"
@@ -25,6 +31,15 @@ void addMailModules(ModuleSet& set) {
     set.add<AwardCenterSystem>();
     set.add<AdviserSystem>();
     addAdviserHubLink();
+    ports::addPlace<ports::ActiveGame>([](const ports::ActiveGame& p) { AdviserSystem::instance().goToActiveGamePanel(p.index); });
+    ports::addPlace<ports::MailGivenWay>([](const ports::MailGivenWay&) { EmailPanel::close(); });
+    // The come-back reminder, seven days ahead of the first login of a run.
+    ports::listen<ports::FirstPlayerDataArrived>([](const ports::FirstPlayerDataArrived&) {
+        AlarmSystem::instance().Send_SevenDay_Back();
+    });
+    // The settings screen drew the replies it was open over, which armed
+    // nothing: its closing arms the reminders under the kept settings.
+    ports::listen<ports::AlarmSettingsClosed>([](const ports::AlarmSettingsClosed&) { SetAlarmSystem::instance().SendAll(); });
     addMailBattleModes();
     addServiceTickRows();
     addMailHomeEntries();

@@ -192,7 +192,7 @@ TEST(EventShopAlloyGo, EachCategoryGoesWhereItsMissionIsDone) {
         {2, {"DceStageList", "DceAllLastID"}, {}, {}, {}, {}},
         {3, {"DceStageList", "DceAllLastID"}, {"setSpecial(1)"}, {}, {}, {}},
         {4, overHub, {}, {"SetOpenArenaPanel(1)"}, {false}, {2}},
-        {5, {}, {"goToActiveGamePanel(4)"}, {}, {}, {}},
+        {5, {}, {"ActiveGame(4)"}, {}, {}, {}},
         {6, overHub, {}, {"SetOpenArenaPanel(1)"}, {true}, {15}},
     };
     for (const auto& c : cases) {
@@ -218,12 +218,16 @@ TEST(EventShopAlloyGo, EachCategoryGoesWhereItsMissionIsDone) {
         EXPECT_FALSE(pressButton(screen::rowNode(missions->list(), 1, "btn_blue/btn_blue"))) << "category 1 has no Go";
         w.clearSent();
         forgetCalls<ServicesFake, ContestsFake>();
+        ServicesFake::find()->places.clear();
         w.campaign->hubLists.clear();
 
         ASSERT_TRUE(pressButton(screen::rowNode(missions->list(), 2, "btn_blue/btn_blue")));
         EXPECT_EQ(BasePanel::getPanelCount(), 0) << "every panel closes first";
         EXPECT_EQ(w.sent(), c.sent);
-        EXPECT_EQ(ServicesFake::find()->calls, c.services);
+        auto served = ServicesFake::find()->calls;  // and the combat-mode hub opened
+        for (const auto& hub : ServicesFake::find()->places.of<ports::ActiveGame>())
+            served.push_back("ActiveGame(" + std::to_string(hub.index) + ")");
+        EXPECT_EQ(served, c.services);
         EXPECT_EQ(ContestsFake::find()->calls, c.contests);
         EXPECT_EQ(w.campaign->hubLists, c.hubLists);
         EXPECT_EQ(armed, c.armedLinks);

@@ -50,8 +50,6 @@ namespace {
 using reply::Wait;
 using reply::WaitCloser;
 
-
-
 void openShipScreen() {
     ShipSystem::instance().openPanel();
 }
@@ -270,8 +268,6 @@ void onFormationStarUp(msg::DseShipFormationStarUp& pkg) {
     FormationUpgrade::new_(pkg.level());
 }
 
-void onFormationFirstFlag(msg::DseShipFormationFistFlag&) { ports::Home::get().setOwnedFormationFirstFlag(false); }
-
 }  // namespace
 
 void registerShips(BasicWatcher& t) {
@@ -300,7 +296,6 @@ void registerShips(BasicWatcher& t) {
     t.on<msg::DseShipFormationLevelUp>(onFormationLevelUp);
     t.on<msg::DseShipFormationAddNotice>(onFormationAddNotice);
     t.on<msg::DseShipFormationStarUp>(onFormationStarUp);
-    t.on<msg::DseShipFormationFistFlag>(onFormationFirstFlag);
 }
 
 }  // namespace kh::replies

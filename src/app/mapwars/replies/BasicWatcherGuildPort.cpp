@@ -59,7 +59,7 @@ void onGuildBattleData(msg::DseGuildBattleData& pkg) {
         }
         w->clientAskData = false;
         ports::Campaign::get().closePanelOnClick();
-        ports::Services::get().onCloseBtnClicked();
+        ports::open(ports::GuildGivenWay{});
         GuildBattleContributeRankPanel::onCloseBtnClicked();
         if (auto* scenes = SceneSystem::find()) scenes->initGuildBattleScene();
         return;
