@@ -31,8 +31,6 @@ public:
     std::string region() override { return regionKey; }
     std::string GetModel() override { return model; }
     std::string getUniqueCode() override { return uniqueCode; }
-    void customerSupportReport() override { note("customerSupportReport"); }
-    void requestCommentReward() override { note("requestCommentReward"); }
     // Binds the fake and stands in for the login's places (`places`).
     static LoginFake& bindIn(ModuleSet& set) {
         auto& fake = ContractFake::bindIn(set);
@@ -41,7 +39,9 @@ public:
             .standIn<ports::ShareCard>()
             .standIn<ports::FriendsShare>()
             .standIn<ports::UcSdkExit>()
-            .standIn<ports::QiHooExit>();
+            .standIn<ports::QiHooExit>()
+            .standIn<ports::SupportReport>()
+            .standIn<ports::CommentReward>();
         return fake;
     }
     // The login's places opened (the purchases, the shares, the SDK exits).

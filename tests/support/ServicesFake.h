@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/ports/Campaign.h"
 #include "ChannelLog.h"
 #include "ContractFake.h"
 #include "app/ports/Activities.h"
@@ -34,6 +35,10 @@ public:
         hear<ports::AlarmSettingsClosed>();
         hear<ports::ShopDiscountSwitched>();
         hear<ports::AlloysAutoResolved>();
+        hear<ports::OceanCruiseUnderWay>([](const auto& e) { return std::tuple{e.seconds}; });
+        hear<ports::RaceShipGuessPlaced>();
+        hear<ports::OilFieldSweepRunning>([](const auto& e) { return std::tuple{e.seconds}; });
+        hear<ports::NextFreeAircraftBuild>([](const auto& e) { return std::tuple{e.seconds}; });
     }
     // Binds the fake and stands in for the services' places (`places`).
     static ServicesFake& bindIn(ModuleSet& set) {
@@ -52,7 +57,9 @@ public:
             .standIn<ports::DailyDiscountRanking>()
             .standIn<ports::MarchDraw>()
             .standIn<ports::LevelUp>()
-            .standIn<ports::GiftDrops>();
+            .standIn<ports::GiftDrops>()
+            .standIn<ports::ShipDetail>()
+            .standIn<ports::GameShare>();
         return fake;
     }
     // The services' places opened (the recharge screens, the chat, the
@@ -91,10 +98,6 @@ public:
     }
     bool enterSpecial = false;  // the adviser's elite hand-off
     bool takeEnterSpecial() override { return std::exchange(enterSpecial, false); }
-    void Send_Shop_OceanCruise(long long second) override { record("Send_Shop_OceanCruise", {second}); }
-    void Send_Shop_OceanJianDui() override { record("Send_Shop_OceanJianDui"); }
-    void Send_Shop_PlaneCenter(long long second) override { record("Send_Shop_PlaneCenter", {second}); }
-    void Send_Guard_Oil(long long second) override { record("Send_Guard_Oil", {second}); }
     std::string proposedName;  // proposeRoleName
     std::string proposeRoleName(int portrait) override {
         record("proposeRoleName", {portrait});
@@ -129,8 +132,6 @@ public:
         return dailyDiscount;
     }
     void setLevelUpSwallow(bool swallow) override { recordWith("setLevelUpSwallow", swallow); }
-    void openShipDetail(int shipId) override { record("openShipDetail", {shipId}); }
-    void shareGame() override { record("shareGame"); }
     long long openItemSource(long long kind) override {
         record("openItemSource", {kind});
         return itemSourceOpens;

@@ -84,6 +84,16 @@ void reportRoleComplete() {
     }
 }
 
+// The US editions send the player's data to their support desk.
+void customerSupportReport() {
+    const int edition = GlobalSystem::getCurUSATargetPlatform();
+    if (edition == Channels::PLATFORM_IOS) {
+        if (auto* ios = PlatformIOSNewUSA::find()) ios->submitAIHelpUserData();
+    } else if (edition == Channels::PLATFORM_ANDROID) {
+        if (auto* google = PlatformNewUSGoogle::find()) google->updateUserDataAIHelp();
+    }
+}
+
 // The adapters below may be absent: a test world or a tool adds the login's
 // contract without every edition's adapter.
 void addLoginChannels() {
@@ -93,6 +103,10 @@ void addLoginChannels() {
     });
     ports::addPlace<ports::FriendsShare>([](const ports::FriendsShare& p) {
         if (auto* android = PlatformQUERN::find()) android->ShareFaceBookFriends(p.text, p.onShared);
+    });
+    ports::addPlace<ports::SupportReport>([](const ports::SupportReport&) { customerSupportReport(); });
+    ports::addPlace<ports::CommentReward>([](const ports::CommentReward&) {
+        if (auto* rating = IosCommentSystem::find()) rating->requestCommentReward();
     });
     ports::addPlace<ports::UcSdkExit>([](const ports::UcSdkExit&) {
         if (ChannelAdapters::find()) ChannelAdapters::ucSdkExit();
@@ -124,20 +138,6 @@ void addLoginContract(ModuleSet& set) {
 std::string LoginContract::getUniqueCode() {
     auto* login = LoginSystem::find();
     return login ? login->getUniqueCode() : std::string{};
-}
-
-// The US editions send the player's data to their support desk.
-void LoginContract::customerSupportReport() {
-    const int edition = GlobalSystem::getCurUSATargetPlatform();
-    if (edition == Channels::PLATFORM_IOS) {
-        if (auto* ios = PlatformIOSNewUSA::find()) ios->submitAIHelpUserData();
-    } else if (edition == Channels::PLATFORM_ANDROID) {
-        if (auto* google = PlatformNewUSGoogle::find()) google->updateUserDataAIHelp();
-    }
-}
-
-void LoginContract::requestCommentReward() {
-    if (auto* rating = IosCommentSystem::find()) rating->requestCommentReward();
 }
 
 void addLoginModules(ModuleSet& set) {

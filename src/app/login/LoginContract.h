@@ -17,8 +17,6 @@ public:
     std::string region() override;
     std::string GetModel() override;
     std::string getUniqueCode() override;
-    void customerSupportReport() override;
-    void requestCommentReward() override;
 };
 
 // Adds the login's contract to the set and binds it, registers the login's

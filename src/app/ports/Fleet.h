@@ -30,6 +30,11 @@ struct FreeAircraftBuildChanged {
     static constexpr const char* kName = "FreeAircraftBuildChanged";
 };
 // The auto-resolve broke up alloys of a medal list.
+// The aircraft centre's next free build item comes in `seconds`.
+struct NextFreeAircraftBuild {
+    static constexpr const char* kName = "NextFreeAircraftBuild";
+    long long seconds = 0;
+};
 struct AlloysAutoResolved {
     static constexpr const char* kName = "AlloysAutoResolved";
 };

@@ -46,6 +46,15 @@ struct QiHooExit {
     static constexpr const char* kPlace = "QiHooExit";
 };
 
+// The edition's customer-support report of the player's data.
+struct SupportReport {
+    static constexpr const char* kPlace = "SupportReport";
+};
+// The rating prompt's rate button: the store page and the reward request.
+struct CommentReward {
+    static constexpr const char* kPlace = "CommentReward";
+};
+
 struct Login : Contract<Login> {
     static constexpr const char* kContractName = "Login";
 
@@ -64,10 +73,6 @@ struct Login : Contract<Login> {
         unbound("getUniqueCode");
         return {};
     }
-    // The edition's customer-support report of the player's data.
-    virtual void customerSupportReport() { unbound("customerSupportReport"); }
-    // The rating prompt's rate button: the store page and the reward request.
-    virtual void requestCommentReward() { unbound("requestCommentReward"); }
 };
 
 }  // namespace kh::ports

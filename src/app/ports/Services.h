@@ -144,6 +144,15 @@ struct LevelUp {
     int level = 0;
 };
 // The pack display of a gift's drops (valid while the opener's list is).
+// The ship detail panel of a ship id (the rating prompt's blueprint card).
+struct ShipDetail {
+    static constexpr const char* kPlace = "ShipDetail";
+    int shipId = 0;
+};
+// The game shared (the share prompt's share button).
+struct GameShare {
+    static constexpr const char* kPlace = "GameShare";
+};
 struct GiftDrops {
     static constexpr const char* kPlace = "GiftDrops";
     const msg::DropList* drops = nullptr;
@@ -171,17 +180,11 @@ struct Services : Contract<Services> {
         return false;
     }
 
-    // ---- reminders, in seconds from now ----
+    // ---- reminders ----
     virtual AlarmSettings getAlarmSettings() {
         unbound("getAlarmSettings");
         return {};
     }
-    virtual void Send_Shop_OceanCruise(long long /*second*/) { unbound("Send_Shop_OceanCruise"); }
-    virtual void Send_Shop_OceanJianDui() { unbound("Send_Shop_OceanJianDui"); }
-    // The aircraft centre's next free build item.
-    virtual void Send_Shop_PlaneCenter(long long /*second*/) { unbound("Send_Shop_PlaneCenter"); }
-    // The oil field's running sweep, `second` seconds before it ends.
-    virtual void Send_Guard_Oil(long long /*second*/) { unbound("Send_Guard_Oil"); }
 
     // ---- role names ----
     // A random role name for a portrait of the role creation (its number
@@ -241,10 +244,6 @@ struct Services : Contract<Services> {
     // ---- the player screens ----
     // Whether an open level-up notice swallows the touches under it.
     virtual void setLevelUpSwallow(bool /*swallow*/) { unbound("setLevelUpSwallow"); }
-    // The ship detail panel of a ship id (the rating prompt's blueprint card).
-    virtual void openShipDetail(int /*shipId*/) { unbound("openShipDetail"); }
-    // Shares the game (the share prompt's share button).
-    virtual void shareGame() { unbound("shareGame"); }
     // Where an item is found, by its kind: 1 when a screen opened, else 0.
     virtual long long openItemSource(long long /*kind*/) {
         unbound("openItemSource");

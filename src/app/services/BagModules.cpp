@@ -1,3 +1,4 @@
+#include "app/services/ShareSystem.h"
 #include "app/ports/Activities.h"
 #include "app/ports/Fleet.h"
 #include "app/ports/Listeners.h"
@@ -53,6 +54,11 @@ void addBagModules(ModuleSet& set) {
     // The march gacha's draw buttons: blueprint draw 3 with the march mark.
     ports::addPlace<ports::MarchDraw>([](const ports::MarchDraw& p) { ShopSystem::instance().Spy2Ship(3, 1, p.ten, true, true); });
     ports::addPlace<ports::LevelUp>([](const ports::LevelUp& p) { PlayerLevelUpPanel::new_(p.level); });
+    ports::addPlace<ports::ShipDetail>([](const ports::ShipDetail& p) { ShopSpyShipDitlPanel::open(p.shipId); });
+    // The share system is the mail area's; a world of the bag alone shares nothing.
+    ports::addPlace<ports::GameShare>([](const ports::GameShare&) {
+        if (auto* share = ShareSystem::find()) share->ToShare();
+    });
     ports::addPlace<ports::GiftDrops>([](const ports::GiftDrops& p) {
         if (p.drops) VipBagOpenPanel::new_(*p.drops, 0);
     });

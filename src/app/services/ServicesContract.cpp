@@ -46,22 +46,6 @@ bool ServicesContract::takeEnterSpecial() { return takeFlag(&AdviserSystem::ente
 
 bool ServicesContract::takeArenaShopByActivityFlag() { return takeFlag(&AdviserSystem::openArenaShopByActivity_flag); }
 
-void ServicesContract::Send_Shop_OceanCruise(long long second) {
-    if (auto* a = AlarmSystem::find()) a->Send_Shop_OceanCruise(second);
-}
-
-void ServicesContract::Send_Shop_OceanJianDui() {
-    if (auto* a = AlarmSystem::find()) a->Send_Shop_OceanJianDui();
-}
-
-void ServicesContract::Send_Shop_PlaneCenter(long long second) {
-    if (auto* a = AlarmSystem::find()) a->Send_Shop_PlaneCenter(second);
-}
-
-void ServicesContract::Send_Guard_Oil(long long second) {
-    if (auto* a = AlarmSystem::find()) a->Send_Guard_Oil(second);
-}
-
 ports::AlarmSettings ServicesContract::getAlarmSettings() {
     auto* s = SetAlarmSystem::find();
     if (!s) return {};
@@ -124,10 +108,6 @@ ports::DailyDiscountView ServicesContract::getTttjData() {
 }
 
 void ServicesContract::setLevelUpSwallow(bool swallow) { PlayerLevelUpPanel::setSwallow(swallow); }
-void ServicesContract::openShipDetail(int shipId) { ShopSpyShipDitlPanel::open(shipId); }
-void ServicesContract::shareGame() {
-    if (auto* share = ShareSystem::find()) share->ToShare();
-}
 
 long long ServicesContract::openItemSource(long long kind) { return GetGoodFromPanel::new_(static_cast<int>(kind)); }
 

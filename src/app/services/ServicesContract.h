@@ -14,10 +14,6 @@ public:
     bool takeArenaShopFlag() override;
     bool takeEnterSpecial() override;
     bool takeArenaShopByActivityFlag() override;
-    void Send_Shop_OceanCruise(long long second) override;
-    void Send_Shop_OceanJianDui() override;
-    void Send_Shop_PlaneCenter(long long second) override;
-    void Send_Guard_Oil(long long second) override;
     ports::AlarmSettings getAlarmSettings() override;
     std::string proposeRoleName(int portrait) override;
     long long getItemCount(long long id) override;
@@ -31,8 +27,6 @@ public:
     void setRunFlag(long long on) override;
     ports::DailyDiscountView getTttjData() override;
     void setLevelUpSwallow(bool swallow) override;
-    void openShipDetail(int shipId) override;
-    void shareGame() override;
     long long openItemSource(long long kind) override;
 };
 
