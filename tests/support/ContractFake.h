@@ -10,6 +10,9 @@
 #include <string_view>
 #include <vector>
 
+#include <tuple>
+
+#include "app/shell/managers/EventManager.h"
 #include "platform/Contract.h"
 #include "platform/ModuleSet.h"
 #include "CallText.h"
@@ -64,6 +67,19 @@ protected:
     void note(const char* name, const A&... args) {
         calls.push_back(callText(name, args...));
     }
+    // Notes each event E the owner would hear, by its name and the fields
+    // `args` picks ("CursorGiftsWaiting(true)"), among the calls.
+    template <GameEvent E, class F>
+    void hear(F args) {
+        heard_.push_back(listenGameEvent<E>([this, args](const E& e) { std::apply([&](const auto&... a) { note(E::kName, a...); }, args(e)); }));
+    }
+    template <GameEvent E>
+    void hear() {
+        hear<E>([](const E&) { return std::tuple<>{}; });
+    }
+
+private:
+    std::vector<Subscription> heard_;
 };
 
 // The calls of the fakes given, each named by its contract, fake by fake in

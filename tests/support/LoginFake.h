@@ -1,12 +1,16 @@
 #pragma once
 // A stand-in for the login feature (ports::Login) in test worlds that leave
-// it out: it answers the region and the device model as the test says and
-// keeps every other call as text ("RoleRegister", "Share(\"Come\")"), in order.
+// it out: it answers the region and the device model as the test says, keeps
+// every other call as text ("customerSupportReport"), in order, and stands in
+// for the login's places.
 
 #include <functional>
 #include <string>
 
+#include "app/ports/Home.h"
 #include "app/ports/Login.h"
+#include "app/ports/Tutorial.h"
+#include "ChannelLog.h"
 #include "ContractFake.h"
 
 namespace kh::test {
@@ -17,32 +21,31 @@ public:
     std::string model;      // what GetModel answers
     std::string uniqueCode;  // what getUniqueCode answers
 
+    // What the login hears from the other features, among the calls.
+    LoginFake() {
+        hear<ports::RoleCreated>();
+        hear<ports::RoleFoundComplete>();
+        hear<ports::TutorialFinished>();
+        hear<ports::ShareClaimAnswered>([](const auto& e) { return std::tuple{e.granted}; });
+    }
     std::string region() override { return regionKey; }
     std::string GetModel() override { return model; }
     std::string getUniqueCode() override { return uniqueCode; }
-    void customerSupportReport() override { note("customerSupportReport"); }
-    void requestCommentReward() override { note("requestCommentReward"); }
-    void RoleRegister() override { note("RoleRegister"); }
-    void FinishTutorial() override { note("FinishTutorial"); }
-    void ExitRequestForQiHoo360() override { note("ExitRequestForQiHoo360"); }
-    void ucSdkExit() override { note("ucSdkExit"); }
-    void ShareFaceBookFriends(const std::string& text, std::function<void()> onShared) override {
-        note("ShareFaceBookFriends", text);
-        shared = std::move(onShared);
+    // Binds the fake and stands in for the login's places (`places`).
+    static LoginFake& bindIn(ModuleSet& set) {
+        auto& fake = ContractFake::bindIn(set);
+        if (ports::Places::find() == nullptr) return fake;  // a world without the channels
+        fake.places.standIn<ports::Purchase>()
+            .standIn<ports::ShareCard>()
+            .standIn<ports::FriendsShare>()
+            .standIn<ports::UcSdkExit>()
+            .standIn<ports::QiHooExit>()
+            .standIn<ports::SupportReport>()
+            .standIn<ports::CommentReward>();
+        return fake;
     }
-    void Share(const std::string& text) override { note("Share", text); }
-    void iosRoleLogin() override { note("iosRoleLogin"); }
-    void iosRoleRegister() override { note("iosRoleRegister"); }
-    void brightloomRoleLogin() override { note("brightloomRoleLogin"); }
-    void brightloomRoleRegister() override { note("brightloomRoleRegister"); }
-    void LogRegisterRole() override { note("LogRegisterRole"); }
-    void PayDelayLogin() override { note("PayDelayLogin"); }
-    void handleIncompleteOrder(int type) override { note("handleIncompleteOrder", {type}); }
-    void ShowQNMenu() override { note("ShowQNMenu"); }
-    void Recharge(int rechargeId) override { note("Recharge", {rechargeId}); }
-    void RealShare(bool granted) override { note("RealShare", granted); }
-
-    std::function<void()> shared;  // the last Android share's completion
+    // The login's places opened (the purchases, the shares, the SDK exits).
+    ChannelLog places;
 };
 
 }  // namespace kh::test

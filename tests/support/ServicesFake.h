@@ -12,8 +12,12 @@
 #include <utility>
 #include <vector>
 
+#include "app/ports/Campaign.h"
 #include "ChannelLog.h"
 #include "ContractFake.h"
+#include "app/ports/Activities.h"
+#include "app/ports/Fleet.h"
+#include "app/ports/Home.h"
 #include "app/ports/Services.h"
 #include "battle.pb.h"
 #include "common.pb.h"
@@ -23,6 +27,19 @@ namespace kh::test {
 
 class ServicesFake : public ContractFake<ServicesFake, ports::Services> {
 public:
+    // The changes the services hear, among the calls.
+    ServicesFake() {
+        hear<ports::MarqueePassEnded>();
+        hear<ports::MarqueeMissing>();
+        hear<ports::HomeScreenCleared>();
+        hear<ports::AlarmSettingsClosed>();
+        hear<ports::ShopDiscountSwitched>();
+        hear<ports::AlloysAutoResolved>();
+        hear<ports::OceanCruiseUnderWay>([](const auto& e) { return std::tuple{e.seconds}; });
+        hear<ports::RaceShipGuessPlaced>();
+        hear<ports::OilFieldSweepRunning>([](const auto& e) { return std::tuple{e.seconds}; });
+        hear<ports::NextFreeAircraftBuild>([](const auto& e) { return std::tuple{e.seconds}; });
+    }
     // Binds the fake and stands in for the services' places (`places`).
     static ServicesFake& bindIn(ModuleSet& set) {
         auto& fake = ContractFake::bindIn(set);
@@ -31,11 +48,22 @@ public:
             .standIn<ports::RechargeHint>()
             .standIn<ports::RechargeGivenWay>()
             .standIn<ports::FirstChargeNotice>()
-            .standIn<ports::Chat>();
+            .standIn<ports::Chat>()
+            .standIn<ports::ActiveGame>()
+            .standIn<ports::MailGivenWay>()
+            .standIn<ports::Friends>()
+            .standIn<ports::GuildGivenWay>()
+            .standIn<ports::Shop>()
+            .standIn<ports::DailyDiscountRanking>()
+            .standIn<ports::MarchDraw>()
+            .standIn<ports::LevelUp>()
+            .standIn<ports::GiftDrops>()
+            .standIn<ports::ShipDetail>()
+            .standIn<ports::GameShare>();
         return fake;
     }
-    // The services' places opened (the recharge screen, its hint and its
-    // giving way, the first-recharge notice, the chat).
+    // The services' places opened (the recharge screens, the chat, the
+    // combat-mode hub, mail, friends, guild and shop screens, the level-up notice...).
     ChannelLog places;
     // What the reads answer.
     std::map<long long, long long> items;  // getItemCount, by item id
@@ -57,9 +85,7 @@ public:
         record("setForBoxOpenType", {kind});
         boxOpenType = kind;
     }
-    void Wind_Words_AlloyAutoResolve() override { record("Wind_Words_AlloyAutoResolve"); }
     void setSpecial(long long on) override { record("setSpecial", {on}); }
-    void goToActiveGamePanel(int index) override { record("goToActiveGamePanel", {index}); }
     // The adviser's arena hand-offs: each answered once, then cleared.
     bool arenaShop = false, arenaShopByActivity = false;
     bool takeArenaShopFlag() override {
@@ -72,17 +98,11 @@ public:
     }
     bool enterSpecial = false;  // the adviser's elite hand-off
     bool takeEnterSpecial() override { return std::exchange(enterSpecial, false); }
-    void Send_Shop_OceanCruise(long long second) override { record("Send_Shop_OceanCruise", {second}); }
-    void Send_Shop_OceanJianDui() override { record("Send_Shop_OceanJianDui"); }
-    void Send_Shop_PlaneCenter(long long second) override { record("Send_Shop_PlaneCenter", {second}); }
-    void Send_Guard_Oil(long long second) override { record("Send_Guard_Oil", {second}); }
-    void Send_SevenDay_Back() override { record("Send_SevenDay_Back"); }
     std::string proposedName;  // proposeRoleName
     std::string proposeRoleName(int portrait) override {
         record("proposeRoleName", {portrait});
         return proposedName;
     }
-    void SendAll() override { record("SendAll"); }
     ports::AlarmSettings getAlarmSettings() override {
         record("getAlarmSettings");
         return alarmSettings;
@@ -92,7 +112,6 @@ public:
         auto it = items.find(id);
         return it == items.end() ? 0 : it->second;
     }
-    void closeMail() override { record("closeMail"); }
     void SetReviewType(long long kind) override { record("SetReviewType", {kind}); }
     int getGetFriendsNum() override {
         record("getGetFriendsNum");
@@ -102,32 +121,17 @@ public:
         record("drawnum");
         return friendsDraws;
     }
-    void openFriends(int view) override { record("openFriends", {view}); }
     std::string getMenuText() override {
         record("getMenuText");
         return menuText;
     }
     void fill(msg::DseGuildTransformation&) override { record("fill"); }
-    void openPort() override { record("openPort"); }
-    void onCloseBtnClicked() override { record("onCloseBtnClicked"); }
-    void UpdateLable() override { record("UpdateLable"); }
-    void clearList() override { record("clearList"); }
-    void deleteRadio() override { record("deleteRadio"); }
     void setRunFlag(long long on) override { record("setRunFlag", {on}); }
-    void showRadio() override { record("showRadio"); }
-    void SetShopSystem_Open(long long tab) override { record("SetShopSystem_Open", {tab}); }
-    void refreshVipShopPage() override { record("refreshVipShopPage"); }
-    void marchDraw(bool ten) override { record("marchDraw", {ten ? 1 : 0}); }
     ports::DailyDiscountView getTttjData() override {
         record("getTttjData");
         return dailyDiscount;
     }
-    void openTttjRankPanel() override { record("openTttjRankPanel"); }
-    void showGift(const msg::DropList& drops) override { record("showGift", {drops.droplist_size()}); }
-    void openLevelUp(long long level) override { record("openLevelUp", {level}); }
     void setLevelUpSwallow(bool swallow) override { recordWith("setLevelUpSwallow", swallow); }
-    void openShipDetail(int shipId) override { record("openShipDetail", {shipId}); }
-    void shareGame() override { record("shareGame"); }
     long long openItemSource(long long kind) override {
         record("openItemSource", {kind});
         return itemSourceOpens;

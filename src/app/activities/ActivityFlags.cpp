@@ -231,7 +231,7 @@ void ActivityFlags::setOpen(int id, bool value) {
     flags_[static_cast<std::size_t>(id)] = value;
     if (refreshesShopDot(id) ) dispatchGameEvent(ports::HomeEntryChanged{"bottomLeft/shop_flag"});
     // The shop discount also shows on the shop's VIP page.
-    if (id == kShopDiscount && ports::Services::bound()) ports::Services::get().refreshVipShopPage();
+    if (id == kShopDiscount) dispatchGameEvent(ports::ShopDiscountSwitched{});
 }
 
 Countdown ActivityFlags::getExcessTimeById(int id) const {

@@ -14,7 +14,6 @@
 #include "app/tables/ContestShopTables.h"
 #include "app/ports/Activities.h"
 #include "app/ports/Events.h"
-#include "app/ports/Home.h"
 #include "app/ports/Login.h"
 #include "arena.pb.h"
 #include "festival.pb.h"
@@ -86,7 +85,7 @@ void ActivityHub::openActivityPanel(const msg::DseActivityData& pkg) {
     // Its dot on the assistant cursor shows while a day's or a week's gift waits.
     if (ports::Events::get().cursorGiftIfOpen()) {
         if (cursor_.take()) dispatchGameEvent(ports::HubReplyTaken<msg::DseActivityData>{&pkg, true});
-        ports::Home::get().ifCursorShowRedPot(pkg.daygiftenable() == 0 || pkg.weekgiftenable() == 0);
+        dispatchGameEvent(ports::CursorGiftsWaiting{pkg.daygiftenable() == 0 || pkg.weekgiftenable() == 0});
     }
 }
 

@@ -33,14 +33,14 @@ void BaseKitNeeds::postBeacon(const std::string& url) {
     if (env && env->post) env->post(url, [](int, const std::string&) {});
 }
 
-void BaseKitNeeds::customerSupportReport() { ports::Login::get().customerSupportReport(); }
+void BaseKitNeeds::customerSupportReport() { ports::open(ports::SupportReport{}); }
 void BaseKitNeeds::scoutPlayer(const std::string& uid, int level) { ports::open(ports::ScoutedFleet{.uid = uid, .level = level}); }
 std::optional<DropRecord> BaseKitNeeds::unnamedDrop(int id, int type) { return ports::Activities::get().unnamedDrop(id, type); }
-void BaseKitNeeds::openShipDetail(int shipId) { ports::Services::get().openShipDetail(shipId); }
-void BaseKitNeeds::requestCommentReward() { ports::Login::get().requestCommentReward(); }
+void BaseKitNeeds::openShipDetail(int shipId) { ports::open(ports::ShipDetail{shipId}); }
+void BaseKitNeeds::requestCommentReward() { ports::open(ports::CommentReward{}); }
 void BaseKitNeeds::setLevelUpSwallow(bool swallow) { ports::Services::get().setLevelUpSwallow(swallow); }
 
-void BaseKitNeeds::shareGame() { ports::Services::get().shareGame(); }
+void BaseKitNeeds::shareGame() { ports::open(ports::GameShare{}); }
 bool BaseKitNeeds::scenePictureAllowed() { return ports::Home::get().scenePictureAllowed(); }
 void BaseKitNeeds::foldActivityBars() { ports::Home::get().foldActivityBars(); }
 void BaseKitNeeds::stackEmptied() { ports::Home::get().stackEmptied(); }

@@ -307,7 +307,7 @@ void BattleSystem::levelUpStep() {
             default: break;
         }
         p.setLevelUpFlag(false);
-        ports::Services::get().openLevelUp(level);
+        ports::open(ports::LevelUp{level});
         return;
     }
     if (FormationOptData::instance().getNewFormation() != 0) {

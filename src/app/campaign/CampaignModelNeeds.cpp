@@ -1,3 +1,5 @@
+#include "app/shell/managers/EventManager.h"
+#include "app/ports/Campaign.h"
 #include "app/campaign/CampaignModelNeeds.h"
 
 #include "app/campaign/DramaEncounterUI.h"
@@ -16,7 +18,7 @@ void CampaignModelNeeds::updateGuardOilField() { GuardOilFieldPanel::updateUI();
 // reminded when it ends.
 void CampaignModelNeeds::setGuardOilFieldDiffTime(long long remaining) {
     GuardOilFieldPanel::setDiffTime(remaining);
-    ports::Services::get().Send_Guard_Oil(remaining);
+    dispatchGameEvent(ports::OilFieldSweepRunning{remaining});
 }
 
 void CampaignModelNeeds::openGuardOilRank() {

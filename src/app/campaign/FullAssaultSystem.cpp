@@ -149,7 +149,7 @@ int FullAssaultSystem::GotoPanel() {
             ports::open(ports::LineUp{});
             break;
         case 14: case 35: closeAll(); ports::open(ports::DockTab{.tab = type == 14 ? 4 : 3}); break;
-        case 17: closeAll(); services.SetShopSystem_Open(0); break;
+        case 17: closeAll(); ports::open(ports::Shop{0}); break;
         case 18: closeAll(); ports::open(ports::ScienceTab{.tab = 1}); break;
         case 19: case 20: closeAll(); ports::open(ports::ScienceTab{.tab = type == 19 ? 2 : 3}); break;
         case 21: closeAll(); loading(); ports::open(ports::LineUp{.formation = true}); break;
@@ -158,7 +158,7 @@ int FullAssaultSystem::GotoPanel() {
             if (gear.unlock()) ports::open(ports::MedalList{.tab = type == 22 ? 1 : 3});
             else scenekit::toast(reply::text("btn_dec_tips"));
             break;
-        case 26: case 27: closeAll(); services.SetShopSystem_Open(4); break;
+        case 26: case 27: closeAll(); ports::open(ports::Shop{4}); break;
         case 28: case 29:
             // The captain screen's exchanges need their counts, asked first as the command centre does.
             closeAll();

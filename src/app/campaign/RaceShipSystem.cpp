@@ -1,3 +1,5 @@
+#include "app/shell/managers/EventManager.h"
+#include "app/ports/Campaign.h"
 #include "app/campaign/RaceShipSystem.h"
 #include "app/campaign/screens/ActiveGamePanel.h"
 
@@ -129,7 +131,7 @@ void RaceShipSystem::afterReply(const msg::DseFleetGuess& pkg) {
             return;
         case 2:
             if (ret == 0) {
-                ports::Services::get().Send_Shop_OceanJianDui();
+                dispatchGameEvent(ports::RaceShipGuessPlaced{});
                 reply::toast("panel_raceship_tip_1");
             } else {
                 reply::toast(ret == 1 ? kFailed : "panel_ShipsDetailpanelB_lock_fail");

@@ -466,7 +466,7 @@ void DianFengTiaoZhanSystem::onTeamList(const msg::DseTeamDataList& pkg) {
 void DianFengTiaoZhanSystem::onMailRespond(const msg::DseTeamMailRespond& pkg) {
     switch (pkg.result()) {
     case 0:
-        ports::Services::get().closeMail();
+        ports::open(ports::MailGivenWay{});
         return SocketOpen();
     case 1: return dftzToast("panel_dftz_wind_wd_3");
     case 2: return dftzToast("panel_dftz_wind_wd_4");

@@ -107,7 +107,7 @@ bool PlunderSystem::startFight(Fight kind, const std::string& uid) {
         return true;
     }
     if (ports::Services::get().getGetFriendsNum() > 0 && ports::Services::get().drawnum() > 0) {
-        ports::Services::get().openFriends(2);
+        ports::open(ports::Friends{2});
         return false;
     }
     ShowBuyCount();

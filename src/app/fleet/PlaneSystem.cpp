@@ -10,7 +10,8 @@
 #include "app/tables/CaptainPlaneTables.h"
 #include "app/models/PlaneOptData.h"
 #include "app/models/PlayerOptData.h"
-#include "app/ports/Home.h"
+#include "app/ports/Fleet.h"
+#include "app/shell/managers/EventManager.h"
 #include "app/fleet/screens/MarinePanel.h"
 #include "app/fleet/screens/PlaneBuyOnePanel.h"
 #include "app/fleet/screens/PlaneBuySelectPanel.h"
@@ -31,7 +32,7 @@ DrawPrice buildPrice(const PlaneBuildDataLib& row) { return {row.itemId, row.fre
 bool noGemPrice(const PlaneBuildDataLib& row) { return !buildPrice(row).gemPriced(); }
 
 void refreshBuildHints() {
-    ports::Home::get().showBuildFlag();
+    dispatchGameEvent(ports::FreeAircraftBuildChanged{});
 }
 
 constexpr const char* kCostIcons[4] = {"zzl_2_s", "zzl_3_s", "zzl_4_s", "zzl_5_s"};

@@ -544,8 +544,7 @@ void BaseUI::showRadio(const RadioMessage& r) {
     Node* homeNode = s && s->screen ? s->huadong.get() : nullptr;
     Node* node = homeNode ? homeNode : modescreen::currentMarquee();
     if (!node) {
-        ports::Services::get().setRunFlag(0);
-        ports::Services::get().clearList();
+        dispatchGameEvent(ports::MarqueeMissing{});
         return;
     }
     // A pass crosses the marquee's width W and a lead of 400 beyond it.
@@ -594,9 +593,7 @@ void BaseUI::showRadio(const RadioMessage& r) {
     std::weak_ptr<Node> weakNode = node->shared_from_this();
     moving->runAction(Sequence::create({MoveTo::create(20, target), CallFunc::create([weakNode] {
                                             if (auto n = weakNode.lock()) n->removeAllChildren();
-                                            ports::Services::get().deleteRadio();
-                                            ports::Services::get().setRunFlag(0);
-                                            ports::Services::get().showRadio();
+                                            dispatchGameEvent(ports::MarqueePassEnded{});
                                         })}));
 }
 
@@ -1206,7 +1203,7 @@ Node* BaseUI::Getlimit_active_btn_list() {
 
 void BaseUI::clear() {
     auto* s = st();
-    ports::Services::get().setRunFlag(0);
+    dispatchGameEvent(ports::HomeScreenCleared{});
     if (s && s->screen == this) {
         s->screen = nullptr;
         s->huadong.reset();

@@ -15,10 +15,17 @@
 #include "app/ports/Contests.h"
 #include "app/home/MainSystem.h"
 #include "app/home/SupplySystem.h"
+#include "app/home/screens/ChoosePersonPanel.h"
 #include "app/home/screens/ExitGamePanel.h"
+#include "app/home/screens/ReHeadPanel.h"
+#include "app/home/screens/SetAlarmPanel.h"
 #include "app/home/screens/SmrzPanel.h"
 #include "app/kit/BasePanel.h"
 #include "app/ports/Activities.h"
+#include "app/ports/Fleet.h"
+#include "app/ports/Login.h"
+#include "app/ports/MapWars.h"
+#include "app/ports/Places.h"
 #include "app/ports/Home.h"
 #include "app/ports/Listeners.h"
 #include "app/ports/Campaign.h"
@@ -89,6 +96,31 @@ void addHomeTickRows() {
     });
 }
 
+// The home port's places, and what it redraws when other features tell a change.
+void addHomeChannels() {
+    using namespace ports;
+    addPlace<MarqueePass>([](const MarqueePass& p) { BaseUI::showRadio(p.message); });
+    addPlace<SupplyCentre>([](const SupplyCentre&) { SupplySystem::openPanel(); });
+    addPlace<ChoosePerson>([](const ChoosePerson& p) { ChoosePersonPanel::open(p.camp); });
+    addPlace<ReHead>([](const ReHead&) { ReHeadPanel::open(); });
+    addPlace<AlarmSettingsScreen>([](const AlarmSettingsScreen&) { SetAlarmPanel::open(); });
+    listen<ChatHistoryArrived>([](const ChatHistoryArrived&) { BaseUI::initChat(); });
+    listen<AwardsWaitingChanged>([](const AwardsWaitingChanged& e) { BaseUI::onAward(e.waiting); });
+    listen<BattleReportsChanged>([](const BattleReportsChanged&) { BaseUI::initZBIcon(); });
+    listen<AlarmSettingsChanged>([](const AlarmSettingsChanged&) { SetAlarmPanel::refresh(); });
+    listen<CursorGiftsWaiting>([](const CursorGiftsWaiting& e) { BaseUI::ifCursorShowRedPot(e.waiting); });
+    listen<CampAndPortraitChanged>([](const CampAndPortraitChanged&) {
+        BaseUI::UpdateHead();
+        BaseUI::UpdateCamp();
+    });
+    listen<FreeAircraftBuildChanged>([](const FreeAircraftBuildChanged&) { BaseScene::showBuildFlag(); });
+    // The demo's virtual battle starts the main tick's two loops.
+    listen<DemoBattleStarting>([](const DemoBattleStarting&) {
+        if (auto* m = MainSystem::find()) m->init();
+    });
+    listen<SdkExitConfirmed>([](const SdkExitConfirmed& e) { MainScene::UCExitGame(e.text); });
+}
+
 }  // namespace
 
 void addHomeModules(ModuleSet& set) {
@@ -105,6 +137,7 @@ void addHomeModules(ModuleSet& set) {
     set.bind<ports::Home>(set.add<HomeContract>());
     addHomeTickRows();
     ports::listen<ports::HomeEntryChanged>([](const ports::HomeEntryChanged& e) { BaseUI::refreshEntry(e.key); });
+    addHomeChannels();
 }
 
 }  // namespace kh

@@ -76,10 +76,10 @@ void MainScene::onGameExit() {
     const int channel = StartupGlobals::instance().LOGIN_CHANNEL;
     using namespace Channels;
     if (channel == UC_SERVER) {
-        ports::Login::get().ucSdkExit();
+        ports::open(ports::UcSdkExit{});
     } else if (channel == M360_SERVER) {
         GlobalSystem::alertNormal(text("system_alert_gameExit"),
-                                  [] { ports::Login::get().ExitRequestForQiHoo360(); });
+                                  [] { ports::open(ports::QiHooExit{}); });
     } else {
         ExitGamePanel::new_();
     }

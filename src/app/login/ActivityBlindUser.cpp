@@ -167,7 +167,7 @@ std::shared_ptr<ActivityBlindUser> ActivityBlindUser::new_() {
             // the player is told so rather than left with a tap that does nothing.
             if (drops.droplist_size() == 0)
                 return Alerts::instance().Wind_Words(Config_LocaleText::instance().lang("panel_activity_blind_no_reward"));
-            ports::Services::get().showGift(drops);
+            ports::open(ports::GiftDrops{&drops});
         };
         award->addTouchListener(std::move(l));
     }

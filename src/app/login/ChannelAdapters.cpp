@@ -15,7 +15,8 @@
 #include "app/login/Price.h"
 #include "app/login/WebExchange.h"
 #include "app/models/PlayerOptData.h"
-#include "app/ports/Home.h"
+#include "app/ports/Login.h"
+#include "app/shell/managers/EventManager.h"
 #include "app/base/SceneKit.h"
 #include "platform/BuildSettings.h"
 
@@ -376,7 +377,7 @@ void ChannelAdapters::install() {
 
 void ChannelAdapters::ucSdkExit() {
     auto r = native::callAndroid(native::androidClass("UCHelper"), "ucSdkExit", Json::array(), native::kCallbackOnly,
-                                 [](const std::string& text) { ports::Home::get().UCExitGame(text); });
+                                 [](const std::string& text) { dispatchGameEvent(ports::SdkExitConfirmed{text}); });
     if (!r.ok) GlobalSystem::alertNormal(scenekit::text("system_alert_gameExit"), [] { GlobalSystem::exit(); });
 }
 

@@ -94,8 +94,8 @@ public:
     void ExitRequestForKS();
     void SwitchRequestForQiHoo360();
     void ExitRequestForQiHoo360();
-    // The UC SDK's exit of the back key; the SDK answers the home port's
-    // UCExitGame. Without the SDK the back key still offers to quit.
+    // The UC SDK's exit of the back key; the SDK's answer is told as
+    // SdkExitConfirmed. Without the SDK the back key still offers to quit.
     static void ucSdkExit();
     void yyhswitch();
     void yyhloginout();

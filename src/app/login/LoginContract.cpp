@@ -1,5 +1,6 @@
 #include "app/login/LoginContract.h"
 
+#include "app/base/replies/ReplyConventions.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/login/AccountSignIns.h"
 #include "app/login/AmazonPurchases.h"
@@ -14,6 +15,10 @@
 #include "app/login/PlatformQUERN.h"
 #include "app/login/Reporters.h"
 #include "app/login/SDKManager.h"
+#include "app/ports/Home.h"
+#include "app/ports/Listeners.h"
+#include "app/ports/Places.h"
+#include "app/ports/Tutorial.h"
 #include "app/shell/core/Channels.h"
 #include "platform/Contract.h"
 #include "platform/KeyValueStore.h"
@@ -30,79 +35,57 @@ std::string LoginContract::GetModel() {
     return login ? login->GetModel() : std::string{};
 }
 
-void LoginContract::RoleRegister() {
-    if (auto* sdk = SDKManager::find()) sdk->RoleRegister();
+namespace {
+
+using namespace Channels;
+
+// The channel SDKs' reports of the first login, by platform and channel, and
+// the publisher's SDK menu once the player's data has gone to its SDK.
+void reportFirstLogin() {
+    const TargetPlatform platform = reply::buildPlatform();
+    const int ch = reply::buildLoginChannel();
+    if (isIosPlatform(platform)) {
+        if (ch != NEW_USA_IOS_SERVER && ch != NEW_USA_IOS_SERVER_FB) {
+            if (auto* ios = PlatformUSAIOS::find()) ios->RoleLogin();
+        }
+        return;
+    }
+    if (platform != TargetPlatform::Android) return;
+    if (ch != DRUV_LOCAL_SERVER && ch != QN_USA_ANDROID_SERVER && ch != QN_USA_AMAZON_ANDROID_SERVER &&
+        ch != NEW_USA_ANDROID_SERVER && ch != NEW_USA_ANDROID_SERVER_FB)
+        PlatformBrightloom::RoleLogin();
+    if (ch == QN_USA_AMAZON_ANDROID_SERVER) {
+        if (auto* amazon = AmazonPurchases::find()) amazon->PayDelayLogin();
+    } else if (ch == NEW_USA_ANDROID_SERVER || ch == NEW_USA_ANDROID_SERVER_FB) {
+        if (auto* google = PlatformNewUSGoogle::find()) google->handleIncompleteOrder(1);
+    }
+    if (ch == QN_USA_ANDROID_SERVER || ch == QN_USA_AMAZON_ANDROID_SERVER) {
+        if (auto* android = PlatformQUERN::find()) {
+            android->onPlayerData();
+            android->ShowQNMenu();
+        }
+    }
 }
 
-void LoginContract::FinishTutorial() {
-    if (auto* sdk = SDKManager::find()) sdk->FinishTutorial();
-}
-
-void LoginContract::iosRoleLogin() {
-    if (auto* ios = PlatformUSAIOS::find()) ios->RoleLogin();
-}
-
-void LoginContract::iosRoleRegister() {
-    if (auto* ios = PlatformUSAIOS::find()) ios->RoleRegister();
-}
-
-void LoginContract::brightloomRoleLogin() { PlatformBrightloom::RoleLogin(); }
-
-void LoginContract::brightloomRoleRegister() { PlatformBrightloom::RoleRegister(); }
-
-void LoginContract::LogRegisterRole() {
-    if (auto* facebook = PlatformFaceBook::find()) facebook->LogRegisterRole();
-}
-
-void LoginContract::PayDelayLogin() {
-    if (auto* amazon = AmazonPurchases::find()) amazon->PayDelayLogin();
-}
-
-void LoginContract::handleIncompleteOrder(int type) {
-    if (auto* google = PlatformNewUSGoogle::find()) google->handleIncompleteOrder(type);
-}
-
-void LoginContract::ShowQNMenu() {
-    auto* android = PlatformQUERN::find();
-    if (!android) return;
-    android->onPlayerData();
-    android->ShowQNMenu();
-}
-
-void LoginContract::Recharge(int rechargeId) { PaySystem::instance().Recharge(rechargeId); }
-
-void LoginContract::RealShare(bool granted) {
-    if (auto* share = FenXiangSystem::find()) share->RealShare(granted);
-}
-
-void LoginContract::ExitRequestForQiHoo360() {
-    if (auto* adapters = ChannelAdapters::find()) adapters->ExitRequestForQiHoo360();
-}
-
-void LoginContract::ucSdkExit() {
-    if (auto* adapters = ChannelAdapters::find()) adapters->ucSdkExit();
-}
-
-void LoginContract::ShareFaceBookFriends(const std::string& text, std::function<void()> onShared) {
-    if (auto* android = PlatformQUERN::find()) android->ShareFaceBookFriends(text, std::move(onShared));
-}
-
-void LoginContract::Share(const std::string& text) {
-    if (auto* ios = PlatformQrnUsaIOS::find()) ios->Share(platform::Json(text));
-}
-
-void addLoginContract(ModuleSet& set) {
-    set.addContract<ports::Login, LoginContract>();
-    set.addContract<modelneeds::Login, LoginModelNeeds>();
-}
-
-std::string LoginContract::getUniqueCode() {
-    auto* login = LoginSystem::find();
-    return login ? login->getUniqueCode() : std::string{};
+// The channel SDKs' reports of a new role, each time the role is found complete.
+void reportRoleComplete() {
+    const TargetPlatform platform = reply::buildPlatform();
+    const int ch = reply::buildLoginChannel();
+    if (isIosPlatform(platform)) {
+        if (ch != NEW_USA_IOS_SERVER && ch != NEW_USA_IOS_SERVER_FB) {
+            if (auto* ios = PlatformUSAIOS::find()) ios->RoleRegister();
+        }
+    } else if (platform == TargetPlatform::Android) {
+        if (ch != QN_USA_ANDROID_SERVER && ch != QN_USA_AMAZON_ANDROID_SERVER && ch != NEW_USA_ANDROID_SERVER &&
+            ch != NEW_USA_ANDROID_SERVER_FB && ch != DRUV_LOCAL_SERVER) {
+            PlatformBrightloom::RoleRegister();
+            if (auto* facebook = PlatformFaceBook::find()) facebook->LogRegisterRole();
+        }
+    }
 }
 
 // The US editions send the player's data to their support desk.
-void LoginContract::customerSupportReport() {
+void customerSupportReport() {
     const int edition = GlobalSystem::getCurUSATargetPlatform();
     if (edition == Channels::PLATFORM_IOS) {
         if (auto* ios = PlatformIOSNewUSA::find()) ios->submitAIHelpUserData();
@@ -111,8 +94,50 @@ void LoginContract::customerSupportReport() {
     }
 }
 
-void LoginContract::requestCommentReward() {
-    if (auto* rating = IosCommentSystem::find()) rating->requestCommentReward();
+// The adapters below may be absent: a test world or a tool adds the login's
+// contract without every edition's adapter.
+void addLoginChannels() {
+    ports::addPlace<ports::Purchase>([](const ports::Purchase& p) { PaySystem::instance().Recharge(p.rechargeId); });
+    ports::addPlace<ports::ShareCard>([](const ports::ShareCard& p) {
+        if (auto* ios = PlatformQrnUsaIOS::find()) ios->Share(platform::Json(p.text));
+    });
+    ports::addPlace<ports::FriendsShare>([](const ports::FriendsShare& p) {
+        if (auto* android = PlatformQUERN::find()) android->ShareFaceBookFriends(p.text, p.onShared);
+    });
+    ports::addPlace<ports::SupportReport>([](const ports::SupportReport&) { customerSupportReport(); });
+    ports::addPlace<ports::CommentReward>([](const ports::CommentReward&) {
+        if (auto* rating = IosCommentSystem::find()) rating->requestCommentReward();
+    });
+    ports::addPlace<ports::UcSdkExit>([](const ports::UcSdkExit&) {
+        if (ChannelAdapters::find()) ChannelAdapters::ucSdkExit();
+    });
+    ports::addPlace<ports::QiHooExit>([](const ports::QiHooExit&) {
+        if (auto* adapters = ChannelAdapters::find()) adapters->ExitRequestForQiHoo360();
+    });
+    ports::listen<ports::FirstPlayerDataArrived>([](const ports::FirstPlayerDataArrived&) { reportFirstLogin(); });
+    ports::listen<ports::RoleCreated>([](const ports::RoleCreated&) {
+        if (auto* sdk = SDKManager::find()) sdk->RoleRegister();
+    });
+    ports::listen<ports::RoleFoundComplete>([](const ports::RoleFoundComplete&) { reportRoleComplete(); });
+    ports::listen<ports::TutorialFinished>([](const ports::TutorialFinished&) {
+        if (auto* sdk = SDKManager::find()) sdk->FinishTutorial();
+    });
+    ports::listen<ports::ShareClaimAnswered>([](const ports::ShareClaimAnswered& e) {
+        if (auto* share = FenXiangSystem::find()) share->RealShare(e.granted);
+    });
+}
+
+}  // namespace
+
+void addLoginContract(ModuleSet& set) {
+    set.addContract<ports::Login, LoginContract>();
+    set.addContract<modelneeds::Login, LoginModelNeeds>();
+    addLoginChannels();
+}
+
+std::string LoginContract::getUniqueCode() {
+    auto* login = LoginSystem::find();
+    return login ? login->getUniqueCode() : std::string{};
 }
 
 void addLoginModules(ModuleSet& set) {

@@ -17,28 +17,12 @@ public:
     std::string region() override;
     std::string GetModel() override;
     std::string getUniqueCode() override;
-    void customerSupportReport() override;
-    void requestCommentReward() override;
-    void RoleRegister() override;
-    void FinishTutorial() override;
-    void iosRoleLogin() override;
-    void iosRoleRegister() override;
-    void brightloomRoleLogin() override;
-    void brightloomRoleRegister() override;
-    void LogRegisterRole() override;
-    void PayDelayLogin() override;
-    void handleIncompleteOrder(int type) override;
-    void ShowQNMenu() override;
-    void Recharge(int rechargeId) override;
-    void RealShare(bool granted) override;
-    void ExitRequestForQiHoo360() override;
-    void ucSdkExit() override;
-    void ShareFaceBookFriends(const std::string& text, std::function<void()> onShared) override;
-    void Share(const std::string& text) override;
 };
 
-// Adds the login's contract to the set and binds it (once, whichever login
-// module's entry asks first).
+// Adds the login's contract to the set and binds it, registers the login's
+// places (the purchase, the publisher editions' shares) and listens to what
+// the channel SDKs report (the first player data, a new role, the end of the
+// tutorial, a share claim's verdict).
 void addLoginContract(ModuleSet& set);
 
 // The login's entries of the module order, each adding its modules in its

@@ -9,7 +9,8 @@
 #include "app/kit/GlobalSystem.h"
 #include "app/mapwars/CampBattleSystem.h"
 #include "app/ports/Fleet.h"
-#include "app/ports/Home.h"
+#include "app/ports/MapWars.h"
+#include "app/shell/managers/EventManager.h"
 #include "app/mapwars/screens/CampChangePanels.h"
 #include "login.pb.h"
 
@@ -33,7 +34,7 @@ void CampBattleSystem::DealChangeCamp(const msg::DseChangeRole& pkg) {
             ChangeCampPanel::ShowPart();
         } else {
             reply::toast("panel_change_camp_choose_head_suc");
-            ports::Home::get().refreshHeadAndCamp();
+            dispatchGameEvent(ports::CampAndPortraitChanged{});
             ChangeCampHeadPanel::close();
             ChangeCampPanel::close();
         }

@@ -52,6 +52,16 @@ class Node;
 
 namespace kh::ports {
 
+// The cursor gift's record came: whether a day's or a week's gift waits.
+// The shop discount's switch changed.
+struct ShopDiscountSwitched {
+    static constexpr const char* kName = "ShopDiscountSwitched";
+};
+struct CursorGiftsWaiting {
+    static constexpr const char* kName = "CursorGiftsWaiting";
+    bool waiting = false;
+};
+
 // A button of the activity bar as the home port draws it.
 struct ActivityButton {
     std::string name, normal, press;

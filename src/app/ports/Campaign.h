@@ -39,6 +39,20 @@ struct FleetRaidRanksKept {
     static constexpr const char* kName = "FleetRaidRanksKept";
 };
 
+// The ocean cruise's longest running voyage ends in `seconds`.
+struct OceanCruiseUnderWay {
+    static constexpr const char* kName = "OceanCruiseUnderWay";
+    long long seconds = 0;
+};
+// A guess on the race-ship fleets was placed.
+struct RaceShipGuessPlaced {
+    static constexpr const char* kName = "RaceShipGuessPlaced";
+};
+// The oil field's running sweep ends in `seconds`.
+struct OilFieldSweepRunning {
+    static constexpr const char* kName = "OilFieldSweepRunning";
+    long long seconds = 0;
+};
 // A stamp the chest window shows over its drops: a mark image (a frame name
 // below the UI folder, without extension), a text above it, and the grade
 // whose colour the text takes.

@@ -25,6 +25,20 @@ class DropList;
 
 namespace kh::ports {
 
+// Whether a free aircraft build is due has changed (the buildings' marks read it).
+struct FreeAircraftBuildChanged {
+    static constexpr const char* kName = "FreeAircraftBuildChanged";
+};
+// The auto-resolve broke up alloys of a medal list.
+// The aircraft centre's next free build item comes in `seconds`.
+struct NextFreeAircraftBuild {
+    static constexpr const char* kName = "NextFreeAircraftBuild";
+    long long seconds = 0;
+};
+struct AlloysAutoResolved {
+    static constexpr const char* kName = "AlloysAutoResolved";
+};
+
 // ---- the fleet's places (ports/Places.h: `ports::open(DockTab{.tab = 4})`) ----
 // The dock on a tab, with the lists the dock building asks for.
 struct DockTab {

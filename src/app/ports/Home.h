@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ports/Places.h"
 #include "platform/Contract.h"
 
 namespace kh::engine {
@@ -57,64 +58,72 @@ struct HomeEntryChanged {
     static constexpr const char* kName = "HomeEntryChanged";
     std::string key;
 };
+// The server took the portrait and name of a new commander (DseSetRole).
+struct RoleCreated {
+    static constexpr const char* kName = "RoleCreated";
+};
+// The server's verdict on a share claim (DseWechatShare): granted or not.
+struct ShareClaimAnswered {
+    static constexpr const char* kName = "ShareClaimAnswered";
+    bool granted = false;
+};
+// A broadcast has crossed the marquee: the next one may run.
+struct MarqueePassEnded {
+    static constexpr const char* kName = "MarqueePassEnded";
+};
+// A broadcast found no marquee to cross (no home screen, no mode screen):
+// the waiting broadcasts are dropped.
+struct MarqueeMissing {
+    static constexpr const char* kName = "MarqueeMissing";
+};
+// The home screen was taken down, its marquee with it.
+struct HomeScreenCleared {
+    static constexpr const char* kName = "HomeScreenCleared";
+};
+// The notification settings screen was closed.
+struct AlarmSettingsClosed {
+    static constexpr const char* kName = "AlarmSettingsClosed";
+};
+
+// ---- the places the home port owns (ports/Places.h: `ports::open(P{...})`) ----
+
+// One 20 s pass of a broadcast on the home marquee (or the mode screen's).
+struct MarqueePass {
+    static constexpr const char* kPlace = "MarqueePass";
+    RadioMessage message;
+};
+// The supply centre.
+struct SupplyCentre {
+    static constexpr const char* kPlace = "SupplyCentre";
+};
+// The portrait-and-name screen of a new commander, for a camp.
+struct ChoosePerson {
+    static constexpr const char* kPlace = "ChoosePerson";
+    int camp = 0;
+};
+// The portrait change, among the portraits of the player's camp.
+struct ReHead {
+    static constexpr const char* kPlace = "ReHead";
+};
+// The notification settings screen.
+struct AlarmSettingsScreen {
+    static constexpr const char* kPlace = "AlarmSettingsScreen";
+};
 
 struct Home : Contract<Home> {
     static constexpr const char* kContractName = "Home";
 
-    // ---- the home port's screen ----
-    // The first-visit marks of its buttons, cleared when the server says the
-    // player has seen the screen.
-    virtual void setOwnedPaperFirstFlag(bool on) { (void)on, unbound("setOwnedPaperFirstFlag"); }
-    virtual void setOwnedCapFirstFlag(bool on) { (void)on, unbound("setOwnedCapFirstFlag"); }
-    virtual void setOwnedMedalFirstFlag(bool on) { (void)on, unbound("setOwnedMedalFirstFlag"); }
-    virtual void setOwnedJGFirstFlag(bool on) { (void)on, unbound("setOwnedJGFirstFlag"); }
-    virtual void setOwnedFormationFirstFlag(bool on) { (void)on, unbound("setOwnedFormationFirstFlag"); }
-    // The assistant cursor's red dot: the cursor gift has a gift waiting.
-    virtual void ifCursorShowRedPot(bool show) { (void)show, unbound("ifCursorShowRedPot"); }
-    virtual void setJianZhangFirstFlag(bool on) { (void)on, unbound("setJianZhangFirstFlag"); }
-    virtual void setTelentFirstFlag(bool on) { (void)on, unbound("setTelentFirstFlag"); }
-    // One 20 s pass of a broadcast on the home marquee.
-    virtual void showRadio(const RadioMessage& message) { (void)message, unbound("showRadio"); }
     // The node that holds the chat feed ("bottomLeft/chatNode"), or nullptr.
     virtual engine::Node* chatNode() {
         unbound("chatNode");
         return nullptr;
     }
-    // Builds the chat feed once the chat history has arrived and the screen exists.
-    virtual void initChat() { unbound("initChat"); }
-    // Whether the award button shows (awards wait in the award centre).
-    virtual void onAward(bool shown) { (void)shown, unbound("onAward"); }
-    // Rebuilds the row of battle-report icons.
-    virtual void initZBIcon() { unbound("initZBIcon"); }
-    // The portrait and the camp badge again, after a change of either.
-    virtual void refreshHeadAndCamp() { unbound("refreshHeadAndCamp"); }
-    // The buildings' upgrade marks again (what they read has changed).
-    virtual void showBuildFlag() { unbound("showBuildFlag"); }
-    // The first player data starts the main tick's two loops.
-    virtual void init() { unbound("init"); }
-    // The supply centre.
-    virtual void openPanel() { unbound("openPanel"); }
-    // The channel SDK's answer to its exit dialog.
-    virtual void UCExitGame(const std::string& text) { (void)text, unbound("UCExitGame"); }
-
-    // ---- the player screens ----
-    // The portrait-and-name screen of a new commander, for a camp.
-    virtual void openChoosePerson(int camp) { (void)camp, unbound("openChoosePerson"); }
-    // The portrait change, among the portraits of the player's camp.
-    virtual void openReHead() { unbound("openReHead"); }
-    // The come-back offer with its gifts in index order, and its close.
-    virtual void openOldPlayerBack(int giftId, const std::vector<GiftRow>& rows) {
-        (void)giftId, (void)rows, unbound("openOldPlayerBack");
-    }
-    virtual void closeOldPlayerBack() { unbound("closeOldPlayerBack"); }
-    // The notification settings screen: whether it is open (the server's
-    // settings then arm no reminders), and its redraw after new settings.
+    // Whether the notification settings screen is open (the server's
+    // settings then arm no reminders).
     virtual bool isAlarmSettingsOpen() {
         unbound("isAlarmSettingsOpen");
         return false;
     }
-    virtual void refreshAlarmSettings() { unbound("refreshAlarmSettings"); }
-    virtual void openAlarmSettings() { unbound("openAlarmSettings"); }
 
     // ---- the panel stack ----
     // Whether the first panel over the scene may replace the live scene by its

@@ -39,6 +39,11 @@ struct GuildBattleDataSent {
     static constexpr const char* kName = "GuildBattleDataSent";
 };
 
+// The player changed camp and chose a portrait of the new camp (DseChangeRole type 3).
+struct CampAndPortraitChanged {
+    static constexpr const char* kName = "CampAndPortraitChanged";
+};
+
 struct MapWars : Contract<MapWars> {
     static constexpr const char* kContractName = "MapWars";
 

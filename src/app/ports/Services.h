@@ -88,6 +88,24 @@ struct GuildRobberyFought {
     static constexpr const char* kName = "GuildRobberyFought";
 };
 
+// The chat history has arrived: the home port's chat feed may be built.
+struct ChatHistoryArrived {
+    static constexpr const char* kName = "ChatHistoryArrived";
+};
+// Whether awards wait in the award centre has been told anew.
+struct AwardsWaitingChanged {
+    static constexpr const char* kName = "AwardsWaitingChanged";
+    bool waiting = false;
+};
+// The battle reports kept for the player changed (one came, one was read).
+struct BattleReportsChanged {
+    static constexpr const char* kName = "BattleReportsChanged";
+};
+// The notification settings were kept anew from the server.
+struct AlarmSettingsChanged {
+    static constexpr const char* kName = "AlarmSettingsChanged";
+};
+
 // ---- the places the services own (ports/Places.h: `ports::open(P{...})`) ----
 
 // The recharge screen.
@@ -112,6 +130,57 @@ struct Chat {
     static constexpr const char* kPlace = "Chat";
     int tab = 0;
 };
+// The combat-mode hub on the list of a mode (by its adviser index), and then the mode.
+struct ActiveGame {
+    static constexpr const char* kPlace = "ActiveGame";
+    int index = 0;
+};
+// The mail screen gives way to another screen.
+struct MailGivenWay {
+    static constexpr const char* kPlace = "MailGivenWay";
+};
+// The friends screen on a view (2: the gifts).
+struct Friends {
+    static constexpr const char* kPlace = "Friends";
+    int view = 0;
+};
+// The guild screen gives way to another screen.
+struct GuildGivenWay {
+    static constexpr const char* kPlace = "GuildGivenWay";
+};
+// The shop: 0 and 1 on the remembered tab, 2 to 6 on that tab (2 on the first page).
+struct Shop {
+    static constexpr const char* kPlace = "Shop";
+    int tab = 0;
+};
+// The daily discount shop's ranking (asked of the server; its reply opens it).
+struct DailyDiscountRanking {
+    static constexpr const char* kPlace = "DailyDiscountRanking";
+};
+// The march gacha's blueprint draw, one or ten, at the march price.
+struct MarchDraw {
+    static constexpr const char* kPlace = "MarchDraw";
+    bool ten = false;
+};
+// The notice of a new player level.
+struct LevelUp {
+    static constexpr const char* kPlace = "LevelUp";
+    int level = 0;
+};
+// The pack display of a gift's drops (valid while the opener's list is).
+// The ship detail panel of a ship id (the rating prompt's blueprint card).
+struct ShipDetail {
+    static constexpr const char* kPlace = "ShipDetail";
+    int shipId = 0;
+};
+// The game shared (the share prompt's share button).
+struct GameShare {
+    static constexpr const char* kPlace = "GameShare";
+};
+struct GiftDrops {
+    static constexpr const char* kPlace = "GiftDrops";
+    const msg::DropList* drops = nullptr;
+};
 
 struct Services : Contract<Services> {
     static constexpr const char* kContractName = "Services";
@@ -119,8 +188,6 @@ struct Services : Contract<Services> {
     // ---- the adviser ----
     // Marks the adviser's next opening as the special book (non-zero: on).
     virtual void setSpecial(long long /*on*/) { unbound("setSpecial"); }
-    // Opens the combat-mode hub on the list of a mode (by its adviser index) and then the mode.
-    virtual void goToActiveGamePanel(int /*index*/) { unbound("goToActiveGamePanel"); }
     // The adviser's hand-offs to the arena screen, each cleared as it is read:
     // open the arena over its exchange shop; open it on its fight list.
     virtual bool takeArenaShopFlag() {
@@ -137,22 +204,11 @@ struct Services : Contract<Services> {
         return false;
     }
 
-    // ---- reminders, in seconds from now ----
-    // The come-back reminder, seven days ahead.
-    virtual void Send_SevenDay_Back() { unbound("Send_SevenDay_Back"); }
+    // ---- reminders ----
     virtual AlarmSettings getAlarmSettings() {
         unbound("getAlarmSettings");
         return {};
     }
-    // Arms the reminders again under the kept settings (the settings screen
-    // closing: the replies it drew armed nothing).
-    virtual void SendAll() { unbound("SendAll"); }
-    virtual void Send_Shop_OceanCruise(long long /*second*/) { unbound("Send_Shop_OceanCruise"); }
-    virtual void Send_Shop_OceanJianDui() { unbound("Send_Shop_OceanJianDui"); }
-    // The aircraft centre's next free build item.
-    virtual void Send_Shop_PlaneCenter(long long /*second*/) { unbound("Send_Shop_PlaneCenter"); }
-    // The oil field's running sweep, `second` seconds before it ends.
-    virtual void Send_Guard_Oil(long long /*second*/) { unbound("Send_Guard_Oil"); }
 
     // ---- role names ----
     // A random role name for a portrait of the role creation (its number
@@ -175,12 +231,8 @@ struct Services : Contract<Services> {
         return 0;
     }
     virtual void setForBoxOpenType(int /*kind*/) { unbound("setForBoxOpenType"); }
-    // The bag's text for the alloys the auto-resolve broke up.
-    virtual void Wind_Words_AlloyAutoResolve() { unbound("Wind_Words_AlloyAutoResolve"); }
 
     // ---- chat, mail and friends ----
-    // Closes the mail screen.
-    virtual void closeMail() { unbound("closeMail"); }
     // The kind of the stored report the next replay shows.
     virtual void SetReviewType(long long /*kind*/) { unbound("SetReviewType"); }
     // The electricity gifts friends sent, and the draws of them left today.
@@ -192,8 +244,6 @@ struct Services : Contract<Services> {
         unbound("drawnum");
         return 0;
     }
-    // Opens the friends screen on a view (2: the gifts).
-    virtual void openFriends(int /*view*/) { unbound("openFriends"); }
     // The chat text the player menu was opened on.
     virtual std::string getMenuText() {
         unbound("getMenuText");
@@ -204,51 +254,25 @@ struct Services : Contract<Services> {
     // The transport as last told, written into a reply of the full refresh's
     // form: the counters, the lists, the records and the pop-up's record.
     virtual void fill(msg::DseGuildTransformation& /*out*/) { unbound("fill"); }
-    // The guild port's transport screen opens on the next full refresh, which it asks for.
-    virtual void openPort() { unbound("openPort"); }
-    // Closes the guild screen.
-    virtual void onCloseBtnClicked() { unbound("onCloseBtnClicked"); }
-    // Redraws the guild screen's figures.
-    virtual void UpdateLable() { unbound("UpdateLable"); }
 
     // ---- the broadcast radio (the home port's marquee) ----
-    virtual void clearList() { unbound("clearList"); }
-    virtual void deleteRadio() { unbound("deleteRadio"); }
     virtual void setRunFlag(long long /*on*/) { unbound("setRunFlag"); }
-    virtual void showRadio() { unbound("showRadio"); }
 
     // ---- the shops ----
-    // Opens the shop: 0 and 1 on the remembered tab, 2 to 6 on that tab (2 on the first page).
-    virtual void SetShopSystem_Open(long long /*tab*/) { unbound("SetShopSystem_Open"); }
-    // The shop discount's flag changed: the open shop's VIP page redraws (nothing while it is not shown).
-    virtual void refreshVipShopPage() { unbound("refreshVipShopPage"); }
-    // The march gacha's blueprint draw, one or ten, at the march price.
-    virtual void marchDraw(bool /*ten*/) { unbound("marchDraw"); }
-    // The daily discount shop's record, and its ranking (asked of the server).
+    // The daily discount shop's record.
     virtual DailyDiscountView getTttjData() {
         unbound("getTttjData");
         return {};
     }
-    virtual void openTttjRankPanel() { unbound("openTttjRankPanel"); }
 
     // ---- the player screens ----
-    // The notice of a new player level.
-    virtual void openLevelUp(long long /*level*/) { unbound("openLevelUp"); }
     // Whether an open level-up notice swallows the touches under it.
     virtual void setLevelUpSwallow(bool /*swallow*/) { unbound("setLevelUpSwallow"); }
-    // The ship detail panel of a ship id (the rating prompt's blueprint card).
-    virtual void openShipDetail(int /*shipId*/) { unbound("openShipDetail"); }
-    // Shares the game (the share prompt's share button).
-    virtual void shareGame() { unbound("shareGame"); }
     // Where an item is found, by its kind: 1 when a screen opened, else 0.
     virtual long long openItemSource(long long /*kind*/) {
         unbound("openItemSource");
         return 0;
     }
-
-    // ---- the bag ----
-    // The pack display of a gift's drops (the account-binding survey's reward preview).
-    virtual void showGift(const msg::DropList& /*drops*/) { unbound("showGift"); }
 };
 
 }  // namespace kh::ports

@@ -148,6 +148,20 @@ struct ShipTrainGuided {
     int type = 0, step = 0;
 };
 
+// The first-start demo's virtual battle is about to start (the main tick's loops start with it).
+struct DemoBattleStarting {
+    static constexpr const char* kName = "DemoBattleStarting";
+};
+// The player's role was found complete (camp and portrait chosen).
+struct RoleFoundComplete {
+    static constexpr const char* kName = "RoleFoundComplete";
+};
+// The guided tutorial has reached its closing dialogue.
+struct TutorialFinished {
+    static constexpr const char* kName = "TutorialFinished";
+};
+
+
 // ---- the questions the tutorial answers ----
 
 struct Tutorial : Contract<Tutorial> {

@@ -277,7 +277,7 @@ void AdviserSystem::goToWindow(int book, int index) {
         return;
     }
     switch (index) {
-        case 1: ports::Home::get().openPanel(); break;
+        case 1: ports::open(ports::SupplyCentre{}); break;
         case 13: goToBattle(); break;
         case 14:
             enter_special = true;

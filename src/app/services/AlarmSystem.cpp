@@ -3,6 +3,8 @@
 #include <array>
 
 #include "app/ports/Home.h"
+#include "app/ports/Services.h"
+#include "app/shell/managers/EventManager.h"
 #include "app/shell/core/Channels.h"
 #include "app/shell/core/Config.h"
 #include "app/shell/core/StartupGlobals.h"
@@ -232,9 +234,8 @@ void SetAlarmSystem::SetPkgData(const msg::DsePushNotificationSetting& pkg) {
         if (st.has_mute_start()) Ltime = st.mute_start();
         if (st.has_mute_end()) Rtime = st.mute_end();
     }
-    auto& home = ports::Home::get();
-    if (!home.isAlarmSettingsOpen()) SendAll();
-    home.refreshAlarmSettings();
+    if (!ports::Home::get().isAlarmSettingsOpen()) SendAll();
+    dispatchGameEvent(ports::AlarmSettingsChanged{});
 }
 
 std::vector<bool> SetAlarmSystem::getAllOpData() const {

@@ -3,7 +3,8 @@
 #include "app/requests/SocketSender.h"
 #include "app/shell/utils/Config_LocaleText.h"
 #include "app/kit/GlobalSystem.h"
-#include "app/ports/Home.h"
+#include "app/ports/Services.h"
+#include "app/shell/managers/EventManager.h"
 #include "app/services/screens/AwardCenterPanel.h"
 
 namespace kh {
@@ -24,7 +25,7 @@ void AwardCenterSystem::awardCenterResponse(const msg::DseAwardCenter& pkg) {
 void AwardCenterSystem::refreshPanle(const std::vector<msg::AwardData>& list) {
     if (openFlag) AwardCenterPanel::open(list);
     buttonShown = !list.empty();
-    ports::Home::get().onAward(buttonShown);
+    dispatchGameEvent(ports::AwardsWaitingChanged{buttonShown});
 }
 
 void AwardCenterSystem::onClosePanel() { openFlag = false; }

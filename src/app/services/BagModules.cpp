@@ -1,3 +1,10 @@
+#include "app/services/ShareSystem.h"
+#include "app/ports/Activities.h"
+#include "app/ports/Fleet.h"
+#include "app/ports/Listeners.h"
+#include "app/services/screens/BagPanel.h"
+#include "app/services/screens/ShopPanel.h"
+#include "app/services/screens/VipBagOpenPanel.h"
 #include "app/ports/ActivityEntries.h"
 #include "app/ports/Places.h"
 #include "app/ports/Services.h"
@@ -34,6 +41,30 @@ void addBagModules(ModuleSet& set) {
     ports::addPlace<ports::RechargeHint>([](const ports::RechargeHint&) { AlertSCtishiPanel::new_(); });
     ports::addPlace<ports::RechargeGivenWay>([](const ports::RechargeGivenWay&) { VipPayPanel::closeByOtherPanel(); });
     ports::addPlace<ports::FirstChargeNotice>([](const ports::FirstChargeNotice& p) { FirstChargeAlert::open(p.id); });
+    ports::addPlace<ports::Shop>([](const ports::Shop& p) {
+        // Armed first, then the shop's data: its reply opens the screen on the tab.
+        auto& shop = ShopSystem::instance();
+        shop.SetShopSystem_Open(true, p.tab > 1 ? p.tab : 0);
+        shop.requestShopData();
+    });
+    ports::addPlace<ports::DailyDiscountRanking>([&dayDay](const ports::DailyDiscountRanking&) {
+        dayDay.openRankPanel.set();
+        if (auto* s = SocketSender::find()) s->DayDayDayRank();
+    });
+    // The march gacha's draw buttons: blueprint draw 3 with the march mark.
+    ports::addPlace<ports::MarchDraw>([](const ports::MarchDraw& p) { ShopSystem::instance().Spy2Ship(3, 1, p.ten, true, true); });
+    ports::addPlace<ports::LevelUp>([](const ports::LevelUp& p) { PlayerLevelUpPanel::new_(p.level); });
+    ports::addPlace<ports::ShipDetail>([](const ports::ShipDetail& p) { ShopSpyShipDitlPanel::open(p.shipId); });
+    // The share system is the mail area's; a world of the bag alone shares nothing.
+    ports::addPlace<ports::GameShare>([](const ports::GameShare&) {
+        if (auto* share = ShareSystem::find()) share->ToShare();
+    });
+    ports::addPlace<ports::GiftDrops>([](const ports::GiftDrops& p) {
+        if (p.drops) VipBagOpenPanel::new_(*p.drops, 0);
+    });
+    // The open shop's VIP page redraws (nothing while it is not shown).
+    ports::listen<ports::ShopDiscountSwitched>([](const ports::ShopDiscountSwitched&) { ShopPanel::refreshVipPage(); });
+    ports::listen<ports::AlloysAutoResolved>([](const ports::AlloysAutoResolved&) { BagPanel::Wind_Words_AlloyAutoResolve(); });
     bindShopPorts();
     addBagHomeEntries();
 }

@@ -1,3 +1,8 @@
+#include "app/ports/Listeners.h"
+#include "app/ports/Places.h"
+#include "app/ports/Services.h"
+#include "app/services/screens/GuildScreens.h"
+#include "app/shell/events/EventDefines.h"
 #include "app/services/ServicesContract.h"
 #include "app/services/ServicesModelNeeds.h"
 #include "app/services/GuardGuildBossSystem.h"
@@ -17,6 +22,9 @@ void addGuildModules(ModuleSet& set) {
     set.addContract<ports::Services, ServicesContract>();
     set.addContract<modelneeds::Services, ServicesModelNeeds>();
     bindGuildBossPorts();
+    ports::addPlace<ports::GuildGivenWay>([](const ports::GuildGivenWay&) { GuildNewPanel::onCloseBtnClicked(); });
+    // Every arrival of the player's data redraws the guild screen's figures.
+    ports::listen<EventDefines::EVENT_REFERSH_USERDATA>([](const EventDefines::EVENT_REFERSH_USERDATA&) { GuildNewPanel::UpdateLable(); });
     addGuildBattleModes();
     addGuildHomeEntries();
 }

@@ -1,3 +1,11 @@
+#include "app/ports/Fleet.h"
+#include "app/ports/Campaign.h"
+#include "app/ports/Home.h"
+#include "app/ports/Listeners.h"
+#include "app/ports/Places.h"
+#include "app/ports/Services.h"
+#include "app/services/screens/EmailPanel.h"
+#include "app/services/screens/PlayerServiceScreens.h"
 #include "app/services/AdviserSystem.h"
 #include "app/services/AlarmSystem.h"
 #include "app/services/AwardCenterSystem.h"
@@ -25,6 +33,20 @@ void addMailModules(ModuleSet& set) {
     set.add<AwardCenterSystem>();
     set.add<AdviserSystem>();
     addAdviserHubLink();
+    ports::addPlace<ports::ActiveGame>([](const ports::ActiveGame& p) { AdviserSystem::instance().goToActiveGamePanel(p.index); });
+    ports::addPlace<ports::MailGivenWay>([](const ports::MailGivenWay&) { EmailPanel::close(); });
+    // The come-back reminder, seven days ahead of the first login of a run.
+    ports::listen<ports::FirstPlayerDataArrived>([](const ports::FirstPlayerDataArrived&) {
+        AlarmSystem::instance().Send_SevenDay_Back();
+    });
+    // The reminders of what runs elsewhere, in seconds from now.
+    ports::listen<ports::OceanCruiseUnderWay>([](const ports::OceanCruiseUnderWay& e) { AlarmSystem::instance().Send_Shop_OceanCruise(e.seconds); });
+    ports::listen<ports::RaceShipGuessPlaced>([](const ports::RaceShipGuessPlaced&) { AlarmSystem::instance().Send_Shop_OceanJianDui(); });
+    ports::listen<ports::OilFieldSweepRunning>([](const ports::OilFieldSweepRunning& e) { AlarmSystem::instance().Send_Guard_Oil(e.seconds); });
+    ports::listen<ports::NextFreeAircraftBuild>([](const ports::NextFreeAircraftBuild& e) { AlarmSystem::instance().Send_Shop_PlaneCenter(e.seconds); });
+    // The settings screen drew the replies it was open over, which armed
+    // nothing: its closing arms the reminders under the kept settings.
+    ports::listen<ports::AlarmSettingsClosed>([](const ports::AlarmSettingsClosed&) { SetAlarmSystem::instance().SendAll(); });
     addMailBattleModes();
     addServiceTickRows();
     addMailHomeEntries();

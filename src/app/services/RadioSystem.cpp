@@ -245,7 +245,7 @@ void RadioSystem::showRadio() {
         m.color = e.color;
         m.pkgParam = e.pkgParam;
         m.param = e.param;
-        ports::Home::get().showRadio(m);
+        ports::open(ports::MarqueePass{m});
         return;
     }
     if (home) {

@@ -30,10 +30,6 @@ void ServicesContract::setSpecial(long long on) {
     if (auto* a = AdviserSystem::find()) a->enter_special = on != 0;
 }
 
-void ServicesContract::goToActiveGamePanel(int index) {
-    if (auto* a = AdviserSystem::find()) a->goToActiveGamePanel(index);
-}
-
 namespace {
 bool takeFlag(std::optional<bool> AdviserSystem::*flag) {
     auto* a = AdviserSystem::find();
@@ -49,30 +45,6 @@ bool ServicesContract::takeArenaShopFlag() { return takeFlag(&AdviserSystem::ope
 bool ServicesContract::takeEnterSpecial() { return takeFlag(&AdviserSystem::enter_special); }
 
 bool ServicesContract::takeArenaShopByActivityFlag() { return takeFlag(&AdviserSystem::openArenaShopByActivity_flag); }
-
-void ServicesContract::Send_Shop_OceanCruise(long long second) {
-    if (auto* a = AlarmSystem::find()) a->Send_Shop_OceanCruise(second);
-}
-
-void ServicesContract::Send_Shop_OceanJianDui() {
-    if (auto* a = AlarmSystem::find()) a->Send_Shop_OceanJianDui();
-}
-
-void ServicesContract::Send_Shop_PlaneCenter(long long second) {
-    if (auto* a = AlarmSystem::find()) a->Send_Shop_PlaneCenter(second);
-}
-
-void ServicesContract::Send_Guard_Oil(long long second) {
-    if (auto* a = AlarmSystem::find()) a->Send_Guard_Oil(second);
-}
-
-void ServicesContract::Send_SevenDay_Back() {
-    if (auto* a = AlarmSystem::find()) a->Send_SevenDay_Back();
-}
-
-void ServicesContract::SendAll() {
-    if (auto* s = SetAlarmSystem::find()) s->SendAll();
-}
 
 ports::AlarmSettings ServicesContract::getAlarmSettings() {
     auto* s = SetAlarmSystem::find();
@@ -98,9 +70,6 @@ int ServicesContract::ForBoxOpenType() {
 void ServicesContract::setForBoxOpenType(int kind) {
     if (auto* w = WarehouseSystem::find()) w->ForBoxOpenType = kind;
 }
-void ServicesContract::Wind_Words_AlloyAutoResolve() { BagPanel::Wind_Words_AlloyAutoResolve(); }
-
-void ServicesContract::closeMail() { EmailPanel::close(); }
 
 void ServicesContract::SetReviewType(long long kind) {
     if (auto* m = EmailSystem::find()) m->SetReviewType(static_cast<int>(kind));
@@ -118,8 +87,6 @@ int ServicesContract::drawnum() {
     return gifts ? static_cast<int>(gifts->drawnum()) : 0;
 }
 
-void ServicesContract::openFriends(int view) { FriendsPanel::open(view); }
-
 std::string ServicesContract::getMenuText() {
     auto* c = ChatSystem::find();
     return c ? c->menuText : std::string();
@@ -129,43 +96,8 @@ void ServicesContract::fill(msg::DseGuildTransformation& out) {
     if (auto* t = GuildTransportSystem::find()) t->fill(out);
 }
 
-void ServicesContract::openPort() {
-    if (auto* t = GuildTransportSystem::find()) t->openPort();
-}
-
-void ServicesContract::onCloseBtnClicked() { GuildNewPanel::onCloseBtnClicked(); }
-
-void ServicesContract::UpdateLable() { GuildNewPanel::UpdateLable(); }
-
-void ServicesContract::clearList() {
-    if (auto* r = RadioSystem::find()) r->clearList();
-}
-
-void ServicesContract::deleteRadio() {
-    if (auto* r = RadioSystem::find()) r->deleteRadio();
-}
-
 void ServicesContract::setRunFlag(long long on) {
     if (auto* r = RadioSystem::find()) r->setRunFlag(on != 0);
-}
-
-void ServicesContract::showRadio() {
-    if (auto* r = RadioSystem::find()) r->showRadio();
-}
-
-void ServicesContract::SetShopSystem_Open(long long tab) {
-    auto* shop = ShopSystem::find();
-    if (!shop) return;
-    // Armed first, then the shop's data: its reply opens the screen on the tab.
-    shop->SetShopSystem_Open(true, tab > 1 ? static_cast<int>(tab) : 0);
-    shop->requestShopData();
-}
-
-void ServicesContract::refreshVipShopPage() { ShopPanel::refreshVipPage(); }
-
-// The march gacha's draw buttons: blueprint draw 3 with the march mark.
-void ServicesContract::marchDraw(bool ten) {
-    if (auto* shop = ShopSystem::find()) shop->Spy2Ship(3, 1, ten, true, true);
 }
 
 ports::DailyDiscountView ServicesContract::getTttjData() {
@@ -175,21 +107,7 @@ ports::DailyDiscountView ServicesContract::getTttjData() {
                                     d->discountRefreshes, d->goodsRefreshes, d->goods};
 }
 
-void ServicesContract::openTttjRankPanel() {
-    auto* d = ShopDayDayData::find();
-    if (!d) return;
-    d->openRankPanel.set();
-    if (auto* s = SocketSender::find()) s->DayDayDayRank();
-}
-
-void ServicesContract::showGift(const msg::DropList& drops) { VipBagOpenPanel::new_(drops, 0); }
-
-void ServicesContract::openLevelUp(long long level) { PlayerLevelUpPanel::new_(static_cast<int>(level)); }
 void ServicesContract::setLevelUpSwallow(bool swallow) { PlayerLevelUpPanel::setSwallow(swallow); }
-void ServicesContract::openShipDetail(int shipId) { ShopSpyShipDitlPanel::open(shipId); }
-void ServicesContract::shareGame() {
-    if (auto* share = ShareSystem::find()) share->ToShare();
-}
 
 long long ServicesContract::openItemSource(long long kind) { return GetGoodFromPanel::new_(static_cast<int>(kind)); }
 

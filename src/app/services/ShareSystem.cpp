@@ -79,13 +79,11 @@ bool ShareSystem::needShow(int type) {
 void ShareSystem::ToShare() {
     const int c = shareChannel();
     if (c == QRN_USA_IOS_SERVER) {
-        ports::Login::get().Share(shareText);
+        ports::open(ports::ShareCard{shareText});
         return;
     }
     if (c == QN_USA_ANDROID_SERVER || c == QN_USA_AMAZON_ANDROID_SERVER) {
-        ports::Login::get().ShareFaceBookFriends(shareText, [] {
-            ShareSystem::instance().requestShareReward();
-        });
+        ports::open(ports::FriendsShare{shareText, [] { ShareSystem::instance().requestShareReward(); }});
         return;
     }
     auto* bridge = platform::NativeBridge::find();

@@ -3,6 +3,7 @@
 // answer (the services' contract, what the models ask of the services, the
 // scene switch's hooks).
 
+#include "app/ports/Listeners.h"
 #include "app/ports/Home.h"
 #include "app/ports/Places.h"
 #include "app/ports/Services.h"
@@ -27,6 +28,25 @@ void addSocialModules(ModuleSet& set) {
     set.add<FriendsSystem>();
     addSocialHomeEntries();
     ports::addPlace<ports::Chat>([](const ports::Chat& p) { ChatNewPanel::open(p.tab); });
+    ports::addPlace<ports::Friends>([](const ports::Friends& p) { FriendsPanel::open(p.view); });
+    // The marquee's broadcasts follow the home screen; it is cleared at a
+    // teardown too, after the radio has gone.
+    ports::listen<ports::MarqueePassEnded>([](const ports::MarqueePassEnded&) {
+        auto* r = RadioSystem::find();
+        if (!r) return;
+        r->deleteRadio();
+        r->setRunFlag(false);
+        r->showRadio();
+    });
+    ports::listen<ports::MarqueeMissing>([](const ports::MarqueeMissing&) {
+        auto* r = RadioSystem::find();
+        if (!r) return;
+        r->setRunFlag(false);
+        r->clearList();
+    });
+    ports::listen<ports::HomeScreenCleared>([](const ports::HomeScreenCleared&) {
+        if (auto* r = RadioSystem::find()) r->setRunFlag(false);
+    });
     set.addContract<ports::Services, ServicesContract>();
     set.addContract<modelneeds::Services, ServicesModelNeeds>();
     addSocialBattleModes();

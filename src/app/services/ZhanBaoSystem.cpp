@@ -1,7 +1,8 @@
 #include "app/services/ZhanBaoSystem.h"
 
 #include "app/requests/SocketSender.h"
-#include "app/ports/Home.h"
+#include "app/ports/Services.h"
+#include "app/shell/managers/EventManager.h"
 #include "app/services/screens/ZhanBaoInfoPanel.h"
 
 namespace kh {
@@ -19,13 +20,13 @@ void ZhanBaoSystem::setOpenFlagByindex(int kind, bool value) {
     } else {
         f = std::monostate{};
     }
-    ports::Home::get().initZBIcon();
+    dispatchGameEvent(ports::BattleReportsChanged{});
 }
 
 void ZhanBaoSystem::setOpenFlagByindex(int kind, const msg::DseBattleRecordNotifyList& list) {
     if (!zhanBaoKind(kind)) return;
     flags_[static_cast<std::size_t>(kind)] = list;
-    ports::Home::get().initZBIcon();
+    dispatchGameEvent(ports::BattleReportsChanged{});
 }
 
 const ZhanBaoSystem::Flag* ZhanBaoSystem::getOpenFlagByindex(int kind) const {

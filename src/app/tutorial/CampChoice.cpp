@@ -3,7 +3,8 @@
 #include "app/base/SceneKit.h"
 #include "app/base/TutorialManager.h"
 #include "app/base/replies/ReplyConventions.h"
-#include "app/ports/Login.h"
+#include "app/ports/Places.h"
+#include "app/ports/Tutorial.h"
 #include "app/shell/core/Channels.h"
 #include "app/requests/SocketSender.h"
 #include "app/shell/events/EventDefines.h"
@@ -28,7 +29,7 @@ void ChooseSystem::ChoosePanelOpen() {
         return;
     }
     if (!player.hasHead()) {
-        ports::Home::get().openChoosePerson(player.getCamp());
+        ports::open(ports::ChoosePerson{player.getCamp()});
         return;
     }
     auto& tutorial = TutorialManager::instance();
@@ -41,26 +42,13 @@ void ChooseSystem::getWeakCamp() {
     scenekit::send([](SocketSender& s) { s.getWeakCamp(); });
 }
 
-void ChooseSystem::ChoosePersonPanel(int camp) { ports::Home::get().openChoosePerson(camp); }
+void ChooseSystem::ChoosePersonPanel(int camp) { ports::open(ports::ChoosePerson{camp}); }
 
 void ChooseSystem::setRole(const std::string& name, int head, int camp, bool randomflag) {
     scenekit::send([&](SocketSender& s) { s.setRole(name, head, camp, randomflag); });
 }
 
-// The channel SDKs' reports of a new role, sent each time the role is found complete.
-void ChooseSystem::roleReports() {
-    using namespace Channels;
-    const TargetPlatform platform = reply::buildPlatform();
-    const int ch = reply::buildLoginChannel();
-    if (isIosPlatform(platform)) {
-        if (ch != NEW_USA_IOS_SERVER && ch != NEW_USA_IOS_SERVER_FB) ports::Login::get().iosRoleRegister();
-    } else if (platform == TargetPlatform::Android) {
-        if (ch != QN_USA_ANDROID_SERVER && ch != QN_USA_AMAZON_ANDROID_SERVER && ch != NEW_USA_ANDROID_SERVER &&
-            ch != NEW_USA_ANDROID_SERVER_FB && ch != DRUV_LOCAL_SERVER) {
-            ports::Login::get().brightloomRoleRegister();
-            ports::Login::get().LogRegisterRole();
-        }
-    }
-}
+// The channel SDKs report a new role each time the role is found complete.
+void ChooseSystem::roleReports() { dispatchGameEvent(ports::RoleFoundComplete{}); }
 
 }  // namespace kh

@@ -7,7 +7,7 @@
 #include "app/shell/events/EventDefines.h"
 #include "app/ports/Battle.h"
 #include "app/ports/Campaign.h"
-#include "app/ports/Home.h"
+#include "app/ports/Tutorial.h"
 #include "app/tutorial/TutorialContract.h"
 #include "app/tutorial/TutorialMarks.h"
 #include "app/tutorial/CampChoice.h"
@@ -117,7 +117,7 @@ void DemoSystem::startVirtual() {
     // The reply fuzzer runs the demo without the scene system.
     if (auto* scenes = SceneSystem::find()) scenes->clearScene();
     auto go = [] {
-        ports::Home::get().init();
+        dispatchGameEvent(ports::DemoBattleStarting{});
         ports::open(ports::DemoFight{});
     };
     AppEnvironment::instance().after(0.1, go);

@@ -9,7 +9,7 @@
 #include "app/kit/BasePanel.h"
 #include "app/ports/Activities.h"
 #include "app/ports/Fleet.h"
-#include "app/ports/Login.h"
+#include "app/ports/Tutorial.h"
 #include "app/ports/TutorialAnchors.h"
 #include "app/tutorial/TutorialMarks.h"
 #include "app/tutorial/TutorialOverlay.h"
@@ -803,7 +803,7 @@ void TutorialSteps::onStep80(TutorialSystem& system) {
         system.runNamed(it->second);
         if (it->second == "onStep80_13") {
             m.Tutorial_middle_pause_step = 0;
-            ports::Login::get().FinishTutorial();
+            dispatchGameEvent(ports::TutorialFinished{});
         }
     }
     m.step = 82;

@@ -86,19 +86,19 @@ TEST(ActivityHub, TheCursorsDotFollowsTheCursorGiftsWaitingGifts) {
         const char* data;
         const char* call;  // "" none
     } cases[] = {
-        {true, "daygiftenable: 0 weekgiftenable: 1", "ifCursorShowRedPot(true)"},
-        {true, "daygiftenable: 1 weekgiftenable: 0", "ifCursorShowRedPot(true)"},
-        {true, "daygiftenable: 1 weekgiftenable: 1", "ifCursorShowRedPot(false)"},
+        {true, "daygiftenable: 0 weekgiftenable: 1", "waiting"},
+        {true, "daygiftenable: 1 weekgiftenable: 0", "waiting"},
+        {true, "daygiftenable: 1 weekgiftenable: 1", "none waiting"},
         {false, "daygiftenable: 0 weekgiftenable: 0", ""},
     };
     for (const auto& c : cases) {
         ActivityHubWorld w;
         w.events->cursorGiftIfOpenAnswer = c.giftOn;
-        w.home->calls.clear();
+        ChannelLog log;
+        log.hear<ports::CursorGiftsWaiting>();
         w.deliverText<msg::DseActivityData>(c.data);
         std::vector<std::string> dots;
-        for (const auto& call : w.home->calls)
-            if (call.starts_with("ifCursorShowRedPot")) dots.push_back(call);
+        for (const auto& told : log.of<ports::CursorGiftsWaiting>()) dots.push_back(told.waiting ? "waiting" : "none waiting");
         EXPECT_EQ(dots, *c.call ? std::vector<std::string>{c.call} : std::vector<std::string>{}) << c.data;
     }
 }

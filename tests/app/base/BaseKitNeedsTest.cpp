@@ -27,16 +27,21 @@ TEST(BaseKitNeeds, TheKitsCallsReachTheFeatureThatOwnsThem) {
     const std::vector<Case> cases{
         {"a ranked player is scouted", [] { GlobalSystem::checkPlayerGuard({std::string("12345678"), 30}); },
          [&] { return w.campaign->calls; }, "ScoutedFleet(\"12345678\", 30)"},
-        {"the card opens its ship", [] { KitNeeds::get().openShipDetail(900); }, [&] { return w.services->calls; },
-         "openShipDetail(900)"},
+        {"the card opens its ship", [] { KitNeeds::get().openShipDetail(900); },
+         [&] {
+             std::vector<std::string> out;
+             for (const auto& p : w.services->places.of<ports::ShipDetail>()) out.push_back("ShipDetail(" + std::to_string(p.shipId) + ")");
+             return out;
+         },
+         "ShipDetail(900)"},
         {"the prompt lets the notice take touches", [] { KitNeeds::get().setLevelUpSwallow(true); },
          [&] { return w.services->calls; }, "setLevelUpSwallow(true)"},
-        {"the share prompt shares the game", [] { KitNeeds::get().shareGame(); }, [&] { return w.services->calls; },
-         "shareGame"},
-        {"the rate button", [] { KitNeeds::get().requestCommentReward(); }, [&] { return w.login->calls; },
-         "requestCommentReward"},
-        {"the support report", [] { KitNeeds::get().customerSupportReport(); }, [&] { return w.login->calls; },
-         "customerSupportReport"},
+        {"the share prompt shares the game", [] { KitNeeds::get().shareGame(); },
+         [&] { return w.services->places.names(); }, "GameShare"},
+        {"the rate button", [] { KitNeeds::get().requestCommentReward(); }, [&] { return w.login->places.names(); },
+         "CommentReward"},
+        {"the support report", [] { KitNeeds::get().customerSupportReport(); }, [&] { return w.login->places.names(); },
+         "SupportReport"},
     };
     for (const auto& c : cases) {
         const auto before = c.calls().size();

@@ -163,8 +163,8 @@ TEST_F(DefenceModes, ARunningSweepArmsTheReminderOfItsEnd) {
         std::vector<std::string> calls;
     };
     const std::vector<Case> cases = {
-        {"just started", 0, {"Send_Guard_Oil(90)"}},
-        {"40 s in", 40, {"Send_Guard_Oil(50)"}},
+        {"just started", 0, {"OilFieldSweepRunning(90)"}},
+        {"40 s in", 40, {"OilFieldSweepRunning(50)"}},
         {"over", 95, {}},
     };
     for (const auto& c : cases) {

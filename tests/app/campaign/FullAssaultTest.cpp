@@ -160,7 +160,7 @@ TEST_F(FullAssault, EveryJumpTypeLeadsToItsScreen) {
         {16, {}, {}, {}, {}, {"LineUp"}},
         {14, {}, {}, {}, {}, {"DockTab"}},
         {35, {}, {}, {}, {}, {"DockTab"}},
-        {17, {}, {}, {"SetShopSystem_Open(0)"}},
+        {17, {}, {}, {"Shop(0)"}},
         {18, {}, {}, {}, {}, {"ScienceTab"}},
         {19, {}, {}, {}, {}, {"ScienceTab"}},
         {20, {}, {}, {}, {}, {"ScienceTab"}},
@@ -169,8 +169,8 @@ TEST_F(FullAssault, EveryJumpTypeLeadsToItsScreen) {
         {23, {}, {"unlock"}},
         {24, {}, {"unlock"}},
         {25, {}, {"unlock"}},
-        {26, {}, {}, {"SetShopSystem_Open(4)"}},
-        {27, {}, {}, {"SetShopSystem_Open(4)"}},
+        {26, {}, {}, {"Shop(4)"}},
+        {27, {}, {}, {"Shop(4)"}},
         {28, {"DceExchangeCaptainCount"}, {"Captains"}},
         {29, {"DceExchangeCaptainCount"}, {"Captains"}},
         {30, {}, {}, {}, {}, {"Seiko"}},
@@ -201,6 +201,8 @@ TEST_F(FullAssault, EveryJumpTypeLeadsToItsScreen) {
         auto served = ServicesFake::instance().calls;  // and the chat's tab opened
         for (const auto& chat : ServicesFake::instance().places.of<ports::Chat>())
             served.push_back("Chat(" + std::to_string(chat.tab) + ")");
+        for (const auto& shop : ServicesFake::instance().places.of<ports::Shop>())
+            served.push_back("Shop(" + std::to_string(shop.tab) + ")");
         EXPECT_EQ(served, c.services) << "type " << c.type;
         EXPECT_EQ(w.events->places.names(), c.events) << "type " << c.type;
         EXPECT_EQ(FleetFake::instance().places.names(), c.places) << "type " << c.type;

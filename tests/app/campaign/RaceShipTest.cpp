@@ -164,7 +164,7 @@ TEST_F(RaceShip, BetsAndShotsShowTheirOutcome) {
         m.set_fleetid(3);
         w.deliver(m);
         EXPECT_EQ(toastsSince(w, mark), englishTexts(c.toasts)) << c.what;
-        EXPECT_EQ(ServicesFake::instance().count("Send_Shop_OceanJianDui"), c.alarm ? 1 : 0) << c.what;
+        EXPECT_EQ(ServicesFake::instance().count("RaceShipGuessPlaced"), c.alarm ? 1 : 0) << c.what;
     }
     EXPECT_EQ(race().myShipId, 3);
 }

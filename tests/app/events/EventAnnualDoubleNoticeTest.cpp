@@ -71,21 +71,21 @@ TEST(AnnualDoubleNotice, EachOfferButtonLetsThroughFromItsLevelAndOpensItsMode) 
         w.text("ui_main_function_scientific", "Opens at level #0#");
         w.level(c.level);
         bool openWhenLeaving = false;
-        auto& services = ServicesFake::instance();
-        services.whenCalled = [&](const std::string& call) {
-            if (call.starts_with("goToActiveGamePanel")) openWhenLeaving = ActivityAnnualDoublePanel::isOpen();
-        };
+        std::vector<int> hubs;  // the combat-mode hub opened, by its mode
+        ports::addPlace<ports::ActiveGame>([&](const ports::ActiveGame& hub) {
+            openWhenLeaving = ActivityAnnualDoublePanel::isOpen();
+            hubs.push_back(hub.index);
+        });
         auto p = ActivityAnnualDoublePanel::open();
         ASSERT_TRUE(p);
         ASSERT_TRUE(pressButton(p->layout->findPath("btn_" + std::to_string(c.button) + "/btn").get()));
         if (c.target == 0) {
-            EXPECT_FALSE(services.has("goToActiveGamePanel"));
+            EXPECT_TRUE(hubs.empty());
             EXPECT_TRUE(ActivityAnnualDoublePanel::isOpen()) << "the notice stays";
             ASSERT_FALSE(w.toasts().empty());
             EXPECT_EQ(w.toasts().back(), c.toast);
         } else {
-            EXPECT_EQ(services.count("goToActiveGamePanel"), 1);
-            EXPECT_TRUE(services.called("goToActiveGamePanel(" + std::to_string(c.target) + ")"));
+            EXPECT_EQ(hubs, std::vector<int>{c.target});
             EXPECT_FALSE(openWhenLeaving) << "the notice closes before the hub opens";
             EXPECT_FALSE(ActivityAnnualDoublePanel::isOpen());
             EXPECT_TRUE(w.toasts().empty());

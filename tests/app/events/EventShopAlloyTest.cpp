@@ -193,7 +193,7 @@ TEST(EventShopAlloyGo, EachCategoryGoesWhereItsMissionIsDone) {
         {2, {"DceStageList", "DceAllLastID"}, {}, {}, {}, {}},
         {3, {"DceStageList", "DceAllLastID"}, {"setSpecial(1)"}, {}, {}, {}},
         {4, overHub, {}, {"CombatHubOverContests"}, {false}, {2}},
-        {5, {}, {"goToActiveGamePanel(4)"}, {}, {}, {}},
+        {5, {}, {"ActiveGame(4)"}, {}, {}, {}},
         {6, overHub, {}, {"CombatHubOverContests"}, {true}, {15}},
     };
     for (const auto& c : cases) {
@@ -220,12 +220,16 @@ TEST(EventShopAlloyGo, EachCategoryGoesWhereItsMissionIsDone) {
         w.clearSent();
         forgetCalls<ServicesFake, ContestsFake>();
         ContestsFake::find()->places.clear();
+        ServicesFake::find()->places.clear();
         w.campaign->hubLists.clear();
 
         ASSERT_TRUE(pressButton(screen::rowNode(missions->list(), 2, "btn_blue/btn_blue")));
         EXPECT_EQ(BasePanel::getPanelCount(), 0) << "every panel closes first";
         EXPECT_EQ(w.sent(), c.sent);
-        EXPECT_EQ(ServicesFake::find()->calls, c.services);
+        auto served = ServicesFake::find()->calls;  // and the combat-mode hub opened
+        for (const auto& hub : ServicesFake::find()->places.of<ports::ActiveGame>())
+            served.push_back("ActiveGame(" + std::to_string(hub.index) + ")");
+        EXPECT_EQ(served, c.services);
         EXPECT_EQ(ContestsFake::find()->places.names(), c.contests);
         EXPECT_EQ(w.campaign->hubLists, c.hubLists);
         EXPECT_EQ(armed, c.armedLinks);

@@ -436,9 +436,9 @@ TEST_F(AircraftScreens, TheCentresReminderIsForTheNextFreeItemThatCoolsDown) {
     };
     const std::vector<Case> cases = {
         {"both due", junior + 5, senior + 5, {}},
-        {"the junior cools down", 100, senior, {"Send_Shop_PlaneCenter(3500)"}},
-        {"the senior is nearer", junior - 500, senior - 200, {"Send_Shop_PlaneCenter(200)"}},
-        {"the junior is nearer", junior - 30, senior - 400, {"Send_Shop_PlaneCenter(30)"}},
+        {"the junior cools down", 100, senior, {"NextFreeAircraftBuild(3500)"}},
+        {"the senior is nearer", junior - 500, senior - 200, {"NextFreeAircraftBuild(200)"}},
+        {"the junior is nearer", junior - 30, senior - 400, {"NextFreeAircraftBuild(30)"}},
     };
     PlayerOptData::instance().setServerTime(now);
     for (const auto& c : cases) {

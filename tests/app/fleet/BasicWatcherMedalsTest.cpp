@@ -89,7 +89,7 @@ TEST(MedalReplies, EachReplyShowsItsToastsAsksTheOtherFeaturesAndEndsItsWait) {
         {"DseAlloyPartsOpt", "cmd: 2 res: 8", {}, {}, true},
         {"DseAlloyPartsOpt", "cmd: 12 res: 0", {}, {}, true},
         {"DseAlloyPointList", "pointlist { location: 2 point: 30 }", {}, {}, true},
-        {"DseAlloyAutoPoint", "pointlist { location: 2 point: 30 }", {"Services.Wind_Words_AlloyAutoResolve"}, {}, false},
+        {"DseAlloyAutoPoint", "pointlist { location: 2 point: 30 }", {"Services.AlloysAutoResolved"}, {}, false},
         {"DseAlloyAutoPoint", "pointlist { location: 2 point: 0 }", {}, {}, false},
     };
     expectReplyCases<MedalWorld>(cases, medalReplies);
@@ -101,8 +101,8 @@ TEST(MedalReplies, AnAutoResolveThatGainedPointsShowsTheBagsText) {
         std::vector<std::string> services;  // what the bag was asked
     };
     const std::vector<Case> cases = {
-        {"pointlist { location: 2 point: 30 }", {"Wind_Words_AlloyAutoResolve"}},
-        {"pointlist { location: 2 point: 10 } pointlist { location: 3 point: 5 }", {"Wind_Words_AlloyAutoResolve"}},
+        {"pointlist { location: 2 point: 30 }", {"AlloysAutoResolved"}},
+        {"pointlist { location: 2 point: 10 } pointlist { location: 3 point: 5 }", {"AlloysAutoResolved"}},
         {"pointlist { location: 2 point: 0 }", {}},
         {"", {}},
     };

@@ -287,9 +287,9 @@ TEST(FleetSubScreens, TheProfileOpensOnTheFleetPositionsItAskedForAndRedrawsAfte
     EXPECT_EQ(FleetWorld::label(*p, "txt_fleet"), "Ships in fleet 1/3");
     // The portrait button asks the home port for the portrait change.
     EXPECT_EQ(FleetWorld::label(*p, "btn_rehead_txt"), "Portrait");
-    w.home->calls.clear();
+    w.home->places.clear();
     press(p, "btn_rehead");
-    EXPECT_EQ(w.home->named(), std::vector<std::string>{"Home.openReHead"});
+    EXPECT_EQ(w.home->places.names(), std::vector<std::string>{"ReHead"});
     p->close();
     w.deliverText("DseSoldierList", kSoldiers);
     EXPECT_FALSE(PersonInfPanel::isOpen()) << "the request is taken by the first reply";

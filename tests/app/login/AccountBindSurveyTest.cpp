@@ -277,25 +277,25 @@ TEST_F(BindSurvey, TheWebHostsCodes) {
 // table, three drops); a gift table without its rows tells the player so
 // instead of doing nothing.
 TEST_F(BindSurvey, TheRewardPreviewShowsTheGiftOrSaysItHasNone) {
-    auto& services = ServicesFake::instance();
-    services.calls.clear();
+    std::vector<int> shown;  // the drops of each gift shown
+    ports::addPlace<ports::GiftDrops>([&shown](const ports::GiftDrops& p) { shown.push_back(p.drops->droplist_size()); });
     ASSERT_TRUE(open());
     const auto at = centreOf("awawrd");
     touch(at, at);
-    EXPECT_EQ(services.calls, std::vector<std::string>{"showGift(3)"})
+    EXPECT_EQ(shown, std::vector<int>{3})
         << "giftData.txt: gift " << ActivityBlindUser::kGiftId << ", which the binding survey's preview shows, does not list its three drops";
     ActivityBlindUser::close();
     world_->frame();
 
     world_->table("giftData.txt", "1\t5001\t3\t0\t100\n");
     GiftDataLib::processData("config/", "giftData.txt");
-    services.calls.clear();
+    shown.clear();
     ASSERT_TRUE(open());
     const auto toasts = Alerts::instance().toasts().size();
     touch(at, at);
     ASSERT_EQ(Alerts::instance().toasts().size(), toasts + 1);
     EXPECT_EQ(lastToast(), kh::test::english("panel_activity_blind_no_reward"));
-    EXPECT_TRUE(services.calls.empty());
+    EXPECT_TRUE(shown.empty());
     EXPECT_TRUE(ActivityBlindUser::isOpen());
 }
 

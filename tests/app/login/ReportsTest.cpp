@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/shell/managers/EventManager.h"
+#include "app/ports/Home.h"
 #include "LoginFixture.h"
 #include "SenderNeedsFake.h"
 #include "SentMessages.h"
@@ -169,9 +171,10 @@ TEST_F(ShareFixture, ClaimClickAndTheShareOnlyWhenGranted) {
         for (const auto& c : platform::NativeBridge::instance().calls()) n += c.method == "WxShared";
         return n;
     };
-    s.RealShare(false);  // refused by the game server
+    // The game server's verdict, as the home port's reply tells it.
+    dispatchGameEvent(ports::ShareClaimAnswered{false});
     EXPECT_EQ(shares(), 0);
-    s.RealShare(true);
+    dispatchGameEvent(ports::ShareClaimAnswered{true});
     EXPECT_EQ(shares(), 1);
 }
 

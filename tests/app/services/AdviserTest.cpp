@@ -78,7 +78,7 @@ TEST(Adviser, GainJumpsAreCheckedAndARefusalExplainsItself) {
     }
     w.clearSent();
     a.go(2, 1);
-    EXPECT_TRUE(w.home->has("openPanel")) << "the first resource jump opens the supply centre";
+    EXPECT_EQ(w.home->places.names(), std::vector<std::string>{"SupplyCentre"}) << "the first resource jump opens the supply centre";
 }
 
 TEST(Adviser, TheQuizWindowOpensJustBeforeTheStartForTenMinutes) {

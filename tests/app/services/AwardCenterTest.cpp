@@ -21,9 +21,9 @@ TEST(AwardCenter, ListsOpenTheWantedScreenAndMoveTheHomeButton) {
         const char* button;
     };
     const std::vector<Case> cases = {
-        {"asked for, with an award", true, "awardlist { id: 'a1' awardid: 1 }", true, "onAward(true)"},
-        {"asked for, empty", true, "", true, "onAward(false)"},
-        {"pushed while closed", false, "awardlist { id: 'a1' }", false, "onAward(true)"},
+        {"asked for, with an award", true, "awardlist { id: 'a1' awardid: 1 }", true, "AwardsWaitingChanged(true)"},
+        {"asked for, empty", true, "", true, "AwardsWaitingChanged(false)"},
+        {"pushed while closed", false, "awardlist { id: 'a1' }", false, "AwardsWaitingChanged(true)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

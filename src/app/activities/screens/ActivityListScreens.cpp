@@ -165,7 +165,7 @@ void ActivityTTCGPanel::redraw() {
 
 void ActivityTTCGPanel::go() {
     close();
-    ports::Services::get().SetShopSystem_Open(1);
+    ports::open(ports::Shop{1});
 }
 
 // ---- the newcomer limited offer ----
@@ -636,7 +636,7 @@ std::vector<ActivityListRow> ActivityTJPanel::rows() const {
 }
 std::string ActivityTJPanel::action() const { return reply::text("panel_activity_tttj_rank"); }
 void ActivityTJPanel::act() {
-    ports::Services::get().openTttjRankPanel();
+    ports::open(ports::DailyDiscountRanking{});
 }
 
 std::shared_ptr<ActivityTjRankPanel> ActivityTjRankPanel::open(const msg::DseDayDayRank& pkg) {

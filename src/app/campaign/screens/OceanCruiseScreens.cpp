@@ -1,3 +1,5 @@
+#include "app/shell/managers/EventManager.h"
+#include "app/ports/Campaign.h"
 #include "app/campaign/screens/OceanCruiseScreens.h"
 
 #include "app/models/ServerClock.h"
@@ -93,7 +95,7 @@ void OceanCruisePanel::setAlarm() {
     for (const auto& [id, island] : *c->islandsData)
         if (island.held() && !island.idle())
             longest = std::max(longest, island.serverData->starttime() + island.serverData->cruiseduration() * 3600LL - serverNow());
-    if (longest > 0) ports::Services::get().Send_Shop_OceanCruise(longest);
+    if (longest > 0) dispatchGameEvent(ports::OceanCruiseUnderWay{longest});
 }
 
 std::shared_ptr<OceanIslandPanel> OceanIslandPanel::open(int island) {

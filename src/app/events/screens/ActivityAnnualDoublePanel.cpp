@@ -52,7 +52,7 @@ void ActivityAnnualDoublePanel::pressOffer(int button) {
         return;
     }
     close();
-    ports::Services::get().goToActiveGamePanel(offer->target);
+    ports::open(ports::ActiveGame{offer->target});
 }
 
 std::shared_ptr<ActivityAnnualDoublePanel> ActivityAnnualDoublePanel::open() {

@@ -256,7 +256,7 @@ void smeltGo(int category) {
             if (auto* s = goodsevent::sender()) s->enterMainWorld();
             break;
         case 4: overHub(false, kArenaLink); break;
-        case 5: ports::Services::get().goToActiveGamePanel(kPlunderMode); break;
+        case 5: ports::open(ports::ActiveGame{kPlunderMode}); break;
         case 6: overHub(true, kOffshoreExerciseLink); break;
         default: break;
     }

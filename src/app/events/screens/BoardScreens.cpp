@@ -53,8 +53,8 @@ std::shared_ptr<MarchGachaPanel> MarchGachaPanel::open() {
     screenpath::label(root, "txt_draw_one", screenpath::text("panel_activity_march_gacha_draw_one"));
     screenpath::label(root, "txt_draw_ten", screenpath::text("panel_activity_march_gacha_draw_ten"));
     // The draws go through the shop's blueprint draw, which prices them by the discounts.
-    screenpath::onTap(root, "btn_draw_one", [] { ports::Services::get().marchDraw(false); });
-    screenpath::onTap(root, "btn_draw_ten", [] { ports::Services::get().marchDraw(true); });
+    screenpath::onTap(root, "btn_draw_one", [] { ports::open(ports::MarchDraw{false}); });
+    screenpath::onTap(root, "btn_draw_ten", [] { ports::open(ports::MarchDraw{true}); });
     p->redraw();
     return p;
 }

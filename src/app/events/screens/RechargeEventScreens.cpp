@@ -250,7 +250,7 @@ void ActivityAnnualRechargePanel::pressRow(int index) {
     using S = ActivityAnnualRechargeSystem;
     const int day = selectedDay;
     switch (r.state) {
-        case S::ToBuy: ports::Login::get().Recharge(r.cashId); return;
+        case S::ToBuy: ports::open(ports::Purchase{r.cashId}); return;
         case S::Claimable:
             lastCashId = r.cashId;
             if (!r.top) {
@@ -345,7 +345,7 @@ std::vector<RechargeRow> ActivityFestivalGiftPanel::rows() const {
         const int cash = pack->cashid;
         if (state == ActivityFestivalGiftSystem::NotBought) {
             r.button = rechargePrice(cash, pack->priceLow);
-            r.press = [cash] { ports::Login::get().Recharge(cash); };
+            r.press = [cash] { ports::open(ports::Purchase{cash}); };
         } else if (state == ActivityFestivalGiftSystem::Bought) {
             r.button = reply::text("panel_mail_txt_porp");
             r.press = [cash] {

@@ -5,7 +5,6 @@
 // data of the shop's blueprint draws.
 
 #include "app/ports/Battle.h"
-#include "app/ports/Home.h"
 #include "app/ports/Services.h"
 #include "app/fleet/AtlasSystem.h"
 #include "app/fleet/PaperSystem.h"
@@ -105,8 +104,6 @@ void onUsePaperPieceGift(msg::DseUsePaperPieceGift& pkg) {
     }
 }
 
-void onOwnedPaperFirstFlag(msg::DseOwnedPaperFirstFlag&) { ports::Home::get().setOwnedPaperFirstFlag(false); }
-void onCaptainPaperFirstFlag(msg::DseCaptainPaperFirstFlag&) { ports::Home::get().setOwnedCapFirstFlag(false); }
 void onCaptainPaperAdd(msg::DseCaptainPaperAdd& pkg) { AtlasMainPanel::showCapMsg(pkg); }
 
 void onCollectionSuitOp(msg::DseCollectionSuitOp& pkg) {
@@ -132,8 +129,6 @@ void registerBlueprints(BasicWatcher& t) {
     t.on<msg::DseOwnedPaper>(onOwnedPaper);
     t.on<msg::DseAddOwnedPaper>(onAddOwnedPaper);
     t.on<msg::DseUsePaperPieceGift>(onUsePaperPieceGift);
-    t.on<msg::DseOwnedPaperFirstFlag>(onOwnedPaperFirstFlag);
-    t.on<msg::DseCaptainPaperFirstFlag>(onCaptainPaperFirstFlag);
     t.on<msg::DseCaptainPaperAdd>(onCaptainPaperAdd);
     t.on<msg::DseCollectionSuitOp>(onCollectionSuitOp);
     t.on<msg::DseSpyData>(onSpyData);

@@ -4,7 +4,6 @@
 // opening captain gift boxes, the exchange counts, the first-time flag and
 // the captain-exchange event.
 
-#include "app/ports/Home.h"
 #include "app/ports/Services.h"
 #include "app/fleet/JianZhangSystem.h"
 #include "app/fleet/MarineSystem.h"
@@ -208,8 +207,6 @@ void onCaptainLockOpt(msg::DseCaptainLockOpt& pkg) {
     JianzhangPanel::lock_wind_word(pkg.sucess());
 }
 
-void onCaptainFirstFlag(msg::DseCaptainFirstFlag&) { ports::Home::get().setJianZhangFirstFlag(false); }
-
 }  // namespace
 
 void registerCaptains(BasicWatcher& t) {
@@ -229,7 +226,6 @@ void registerCaptains(BasicWatcher& t) {
     t.on<msg::DseUseSuperCaptainGift>(onUseSuperCaptainGift);
     t.on<msg::DseCaptainPieceSale>(onCaptainPieceSale);
     t.on<msg::DseCaptainLockOpt>(onCaptainLockOpt);
-    t.on<msg::DseCaptainFirstFlag>(onCaptainFirstFlag);
 }
 
 }  // namespace kh::replies

@@ -21,7 +21,7 @@
 #include "app/shell/events/EventDefines.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/models/AlloyOptData.h"
-#include "app/ports/Services.h"
+#include "app/ports/Fleet.h"
 #include "app/fleet/screens/AlloyDetailPanel.h"
 #include "app/fleet/screens/AtlasMainPanel.h"
 #include "app/fleet/screens/AlloyResolvePanel.h"
@@ -44,14 +44,11 @@ using reply::WaitCloser;
 
 DecorationDataSystem* data() { return Module<DecorationDataSystem>::find(); }
 
-
 bool typeIn(int type, std::initializer_list<int> types) {
     for (int t : types)
         if (t == type) return true;
     return false;
 }
-
-void onOwnedSoulPaperFirstFlag(msg::DseOwnedSoulPaperFirstFlag&) { ports::Home::get().setOwnedMedalFirstFlag(false); }
 
 void onAddSoulOwnedPaper(msg::DseAddSoulOwnedPaper& pkg) { AtlasMainPanel::showMedalMsg(pkg); }
 
@@ -220,13 +217,12 @@ void onAlloyPointList(msg::DseAlloyPointList& pkg) {
 void onAlloyAutoPoint(msg::DseAlloyAutoPoint& pkg) {
     long long sum = 0;
     for (const auto& p : pkg.pointlist()) sum += p.point();
-    if (sum > 0) ports::Services::get().Wind_Words_AlloyAutoResolve();
+    if (sum > 0) dispatchGameEvent(ports::AlloysAutoResolved{});
 }
 
 }  // namespace
 
 void registerMedals(BasicWatcher& t) {
-    t.on<msg::DseOwnedSoulPaperFirstFlag>(onOwnedSoulPaperFirstFlag);
     t.on<msg::DseAddSoulOwnedPaper>(onAddSoulOwnedPaper);
     t.on<msg::DseSoulList>(onSoulList);
     t.on<msg::DseSoul>(onSoul);

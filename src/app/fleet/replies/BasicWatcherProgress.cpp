@@ -9,7 +9,6 @@
 #include <variant>
 
 #include "app/kit/DropNames.h"
-#include "app/ports/Home.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/fleet/MilitarySystem.h"
 #include "app/fleet/ScienceSystem.h"
@@ -41,7 +40,6 @@ namespace {
 
 using reply::Wait;
 using reply::WaitCloser;
-
 
 std::string itemName(int id) {
     auto row = ItemDataLib::getItemById(id);
@@ -153,8 +151,6 @@ void onUpgradeTalent(msg::DseUpgradeTalent& pkg) {
     }
 }
 
-void onTalentSysFirstFlag(msg::DseTalentSysFirstFlag&) { ports::Home::get().setTelentFirstFlag(false); }
-
 void onSetTalentRedBall(msg::DseSetTalentRedBall& pkg) {
     TalentOptData::instance().processServerRedFlagData(pkg.talentlist());
     if (pkg.bset()) ScienceCenterPanel::updateTelent();
@@ -215,7 +211,6 @@ void registerProgress(BasicWatcher& t) {
     t.on<msg::DseTalentList>(onTalentList);
     t.on<msg::DseActivateTalent>(onActivateTalent);
     t.on<msg::DseUpgradeTalent>(onUpgradeTalent);
-    t.on<msg::DseTalentSysFirstFlag>(onTalentSysFirstFlag);
     t.on<msg::DseSetTalentRedBall>(onSetTalentRedBall);
     t.on<msg::DseMedalData>(onMedalData);
     t.on<msg::DseGetMedal>(onGetMedal);

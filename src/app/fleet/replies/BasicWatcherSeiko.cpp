@@ -7,7 +7,6 @@
 #include <variant>
 
 #include "app/kit/DropNames.h"
-#include "app/ports/Home.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/fleet/JingGongSystem.h"
 #include "app/fleet/MarineSystem.h"
@@ -68,8 +67,6 @@ void mergeReductionPreview(const msg::DseReductionSeikoInfo& pkg, msg::DseReduct
         if (!found) *into.add_juniorseikolist() = j;
     }
 }
-
-void onSeikoSysFirstFlag(msg::DseSeikoSysFirstFlag&) { ports::Home::get().setOwnedJGFirstFlag(false); }
 
 void onSeikoList(msg::DseSeikoList& pkg) {
     WaitCloser wait(Wait::Framed);
@@ -207,7 +204,6 @@ void onMaterialExchange(msg::DseMaterialExchange& pkg) {
 }  // namespace
 
 void registerSeiko(BasicWatcher& t) {
-    t.on<msg::DseSeikoSysFirstFlag>(onSeikoSysFirstFlag);
     t.on<msg::DseSeikoList>(onSeikoList);
     t.on<msg::DseSeikoPieceList>(onSeikoPieceList);
     t.on<msg::DseEquipSeiko>(onEquipSeiko);

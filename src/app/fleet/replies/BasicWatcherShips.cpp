@@ -52,8 +52,6 @@ namespace {
 using reply::Wait;
 using reply::WaitCloser;
 
-
-
 void openShipScreen() {
     ShipSystem::instance().openPanel();
 }
@@ -282,8 +280,6 @@ void onFormationStarUp(msg::DseShipFormationStarUp& pkg) {
     FormationUpgrade::new_(pkg.level());
 }
 
-void onFormationFirstFlag(msg::DseShipFormationFistFlag&) { ports::Home::get().setOwnedFormationFirstFlag(false); }
-
 }  // namespace
 
 void registerShips(BasicWatcher& t) {
@@ -315,7 +311,6 @@ void registerShips(BasicWatcher& t) {
     t.on<msg::DseShipFormationLevelUp>(onFormationLevelUp);
     t.on<msg::DseShipFormationAddNotice>(onFormationAddNotice);
     t.on<msg::DseShipFormationStarUp>(onFormationStarUp);
-    t.on<msg::DseShipFormationFistFlag>(onFormationFirstFlag);
 }
 
 }  // namespace kh::replies

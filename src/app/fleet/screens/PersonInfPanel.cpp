@@ -28,7 +28,7 @@ std::shared_ptr<PersonInfPanel> PersonInfPanel::open() {
     screen::label(root, "btn_rename_txt", fleetui::text("panel_person_rename"));
     screen::onTap(root, "btn_rename", [] { RenamePanel::open(); });
     screen::label(root, "btn_rehead_txt", fleetui::text("panel_person_rehead"));
-    screen::onTap(root, "btn_rehead", [] { ports::Home::get().openReHead(); });
+    screen::onTap(root, "btn_rehead", [] { ports::open(ports::ReHead{}); });
     screen::label(root, "btn_changeCamp_txt", fleetui::text("panel_person_change_camp"));
     screen::onTap(root, "btn_changeCamp", [] {
         ports::open(ports::CampChange{});

@@ -1,3 +1,5 @@
+#include "app/shell/managers/EventManager.h"
+#include "app/ports/Fleet.h"
 #include "app/fleet/screens/PlaneCenterPanel.h"
 
 #include <algorithm>
@@ -222,7 +224,7 @@ long long PlaneCenterPanel::nextFreeIn() {
 
 void PlaneCenterPanel::setAlarm() {
     const long long next = nextFreeIn();
-    if (next > 0) ports::Services::get().Send_Shop_PlaneCenter(next);
+    if (next > 0) dispatchGameEvent(ports::NextFreeAircraftBuild{next});
 }
 
 void PlaneCenterPanel::refreshJikuList() {

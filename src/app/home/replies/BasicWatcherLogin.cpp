@@ -13,7 +13,6 @@
 #include "app/home/BaseUI.h"
 #include "app/home/HomeModules.h"
 #include "app/home/MainSystem.h"
-#include "app/shell/core/Channels.h"
 #include "app/connection/IODefines.h"
 #include "app/requests/SocketSender.h"
 #include "app/base/replies/BasicWatcher.h"
@@ -22,7 +21,6 @@
 #include "app/kit/GlobalSystem.h"
 #include "app/tables/FullAssaultTables.h"
 #include "app/tables/GlobalArenaTables.h"
-#include "app/ports/Login.h"
 #include "app/protocol/ServerValues.h"
 #include "app/shell/events/EventDefines.h"
 #include "app/shell/managers/EventManager.h"
@@ -34,7 +32,6 @@
 #include "app/models/ServerClock.h"
 #include "app/models/WarehouseOptData.h"
 #include "app/ports/Home.h"
-#include "app/ports/Services.h"
 #include "app/ports/Tutorial.h"
 #include "login.pb.h"
 #include "platform/Log.h"
@@ -47,9 +44,6 @@ namespace {
 
 // The demo step of the title video (DEMO_VIDEO of the first-start demo).
 constexpr int kDemoVideo = 1;
-
-using namespace Channels;
-
 
 // One step of the hub under its own guard: a failing step is logged and the
 // next one runs, so a fault in a report or a side request never leaves the
@@ -65,21 +59,6 @@ void step(const char* name, const std::function<void()>& fn) {
 }
 
 SocketSender* sender() { return SocketSender::find(); }
-
-// The channel SDK reports of the first login, by platform.
-void channelLoginReports() {
-    const TargetPlatform platform = reply::buildPlatform();
-    const int ch = reply::buildLoginChannel();
-    if (isIosPlatform(platform)) {
-        if (ch != NEW_USA_IOS_SERVER && ch != NEW_USA_IOS_SERVER_FB) ports::Login::get().iosRoleLogin();
-    } else if (platform == TargetPlatform::Android) {
-        if (ch != DRUV_LOCAL_SERVER && ch != QN_USA_ANDROID_SERVER && ch != QN_USA_AMAZON_ANDROID_SERVER &&
-            ch != NEW_USA_ANDROID_SERVER && ch != NEW_USA_ANDROID_SERVER_FB)
-            ports::Login::get().brightloomRoleLogin();
-        if (ch == QN_USA_AMAZON_ANDROID_SERVER) ports::Login::get().PayDelayLogin();
-        else if (ch == NEW_USA_ANDROID_SERVER || ch == NEW_USA_ANDROID_SERVER_FB) ports::Login::get().handleIncompleteOrder(1);
-    }
-}
 
 // The main tick's flag of a game already started; without the main tick
 // every arrival is a first one.
@@ -107,8 +86,6 @@ void firstArrival(int level) {
         step("BASE_ENTER", [] { dispatchGameEvent(EventDefines::BASE_ENTER{}); });
         if (auto* s = sender()) s->getCenterRecovery();
     });
-    step("channel reports", channelLoginReports);
-    step("Send_SevenDay_Back", [] { ports::Services::get().Send_SevenDay_Back(); });
     // Told before the daily recharge's silent request: its screen is not to open on that reply.
     step("first player data", [] { dispatchGameEvent(ports::FirstPlayerDataArrived{}); });
     step("daily recharge", [&] {
@@ -132,12 +109,6 @@ void firstArrival(int level) {
     });
     step("plane stage", [&] {
         if (level >= modes.enterLevel()) modes.requestInfo();
-    });
-    step("publisher menu", [&] {
-        const int ch = reply::buildLoginChannel();
-        if (reply::buildPlatform() == TargetPlatform::Android &&
-            (ch == QN_USA_ANDROID_SERVER || ch == QN_USA_AMAZON_ANDROID_SERVER))
-            ports::Login::get().ShowQNMenu();
     });
 }
 
@@ -178,7 +149,6 @@ void onUserData(BasicWatcher& table, msg::DseUserData& pkg) {
             }
         });
     }
-    step("guild labels", [] { ports::Services::get().UpdateLable(); });
     dispatchGameEvent(EventDefines::EVENT_REFERSH_USERDATA{});
 }
 
@@ -255,7 +225,6 @@ void onGuideStep(msg::DseGuideStep& pkg) {
     TutorialManager::instance().ticks = 0;
     PlayerOptData::instance().setGuidestep(pkg.guidestep());
 }
-
 
 // The feature switches judge with the server clock, the server's wall-clock
 // weekday, the build's login channel, the player's region and channel group

@@ -13,7 +13,6 @@
 #include "app/ports/Fleet.h"
 #include "app/ports/Home.h"
 #include "app/shell/events/EventDefines.h"
-#include "app/ports/Login.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/models/PlayerOptData.h"
 #include "app/models/ServerClock.h"
@@ -28,6 +27,10 @@
 #include "app/home/screens/SmrzPanel.h"
 #include "app/home/screens/WXGuanZhuPanel.h"
 #include "app/ports/Tutorial.h"
+#include "app/home/BaseUI.h"
+#include "app/home/screens/OldPlayerBackPanel.h"
+#include "equipment.pb.h"
+#include "fleet.pb.h"
 #include "login.pb.h"
 #include "platform/Log.h"
 
@@ -57,7 +60,7 @@ void onSetRole(msg::DseSetRole& pkg) {
     ChoosePersonPanel::Close();
     ChooseCampPanel::Close();
     ports::open(ports::CampChoice{});
-    ports::Login::get().RoleRegister();
+    dispatchGameEvent(ports::RoleCreated{});
 }
 
 void onGetWeakCamp(msg::DseGetWeakCamp& pkg) {
@@ -96,12 +99,12 @@ void onSearchPlayer(msg::DseSearchPlayer& pkg) {
 void onUserComeBack(msg::DseUserComeBack& pkg) {
     WaitCloser wait(Wait::Framed);
     if (ports::Tutorial::get().isRun()) return;
-    ports::Home::get().openOldPlayerBack(pkg.giftid(), giftPackageRows(pkg.giftid()));
+    OldPlayerBackPanel::open(pkg.giftid(), giftPackageRows(pkg.giftid()));
 }
 
 void onUserComeBackReward(msg::DseUserComeBackReward&) {
     WaitCloser wait(Wait::Framed);
-    ports::Home::get().closeOldPlayerBack();
+    OldPlayerBackPanel::close();
     reply::toast("panel_reward_txt_window_0");
 }
 
@@ -122,7 +125,7 @@ void onPromoteAward(msg::DsePromoteAward& pkg) {
 
 void onWechatShare(msg::DseWechatShare& pkg) {
     WaitCloser wait(Wait::NoImage);
-    ports::Login::get().RealShare(pkg.res());
+    dispatchGameEvent(ports::ShareClaimAnswered{pkg.res()});
 }
 
 void onUpgradeBuild(msg::DseUpgradeBuild& pkg) {
@@ -145,6 +148,15 @@ void registerPlayer(BasicWatcher& t) {
     t.on<msg::DsePromoteAward>(onPromoteAward);
     t.on<msg::DseWechatShare>(onWechatShare);
     t.on<msg::DseUpgradeBuild>(onUpgradeBuild);
+    // The first-visit marks of the home port's buttons, cleared when the
+    // server says the player has seen the screen behind them.
+    t.on<msg::DseOwnedPaperFirstFlag>([](msg::DseOwnedPaperFirstFlag&) { BaseUI::setOwnedPaperFirstFlag(false); });
+    t.on<msg::DseCaptainPaperFirstFlag>([](msg::DseCaptainPaperFirstFlag&) { BaseUI::setOwnedCapFirstFlag(false); });
+    t.on<msg::DseOwnedSoulPaperFirstFlag>([](msg::DseOwnedSoulPaperFirstFlag&) { BaseUI::setOwnedMedalFirstFlag(false); });
+    t.on<msg::DseSeikoSysFirstFlag>([](msg::DseSeikoSysFirstFlag&) { BaseUI::setOwnedJGFirstFlag(false); });
+    t.on<msg::DseShipFormationFistFlag>([](msg::DseShipFormationFistFlag&) { BaseUI::setOwnedFormationFirstFlag(false); });
+    t.on<msg::DseCaptainFirstFlag>([](msg::DseCaptainFirstFlag&) { BaseUI::setJianZhangFirstFlag(false); });
+    t.on<msg::DseTalentSysFirstFlag>([](msg::DseTalentSysFirstFlag&) { BaseUI::setTelentFirstFlag(false); });
 }
 
 }  // namespace kh::replies

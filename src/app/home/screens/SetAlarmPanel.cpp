@@ -1,7 +1,9 @@
 #include "app/home/screens/SetAlarmPanel.h"
 
 #include "app/base/SceneKit.h"
+#include "app/ports/Home.h"
 #include "app/ports/Services.h"
+#include "app/shell/managers/EventManager.h"
 #include "app/requests/SocketSender.h"
 
 namespace kh {
@@ -47,7 +49,7 @@ void SetAlarmPanel::stepQuiet(bool end) {
 
 void SetAlarmPanel::closePanel() {
     ReplyScreen<SetAlarmPanel>::closePanel();
-    ports::Services::get().SendAll();
+    dispatchGameEvent(ports::AlarmSettingsClosed{});
 }
 
 void SetAlarmPanel::draw() {

@@ -60,7 +60,7 @@ void onGuildBattleData(msg::DseGuildBattleData& pkg) {
         }
         w->clientAskData = false;
         ports::open(ports::CloseCombatHub{});
-        ports::Services::get().onCloseBtnClicked();
+        ports::open(ports::GuildGivenWay{});
         GuildBattleContributeRankPanel::onCloseBtnClicked();
         if (auto* scenes = SceneSystem::find()) scenes->initGuildBattleScene();
         return;

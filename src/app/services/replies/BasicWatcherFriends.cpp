@@ -11,7 +11,8 @@
 #include "app/shell/events/EventDefines.h"
 #include "app/models/ChatOptData.h"
 #include "app/ports/Contests.h"
-#include "app/ports/Home.h"
+#include "app/ports/Services.h"
+#include "app/shell/managers/EventManager.h"
 #include "app/services/AlarmSystem.h"
 #include "app/services/FriendsSystem.h"
 #include "app/services/NewChatSystem.h"
@@ -161,7 +162,7 @@ void onChatMsgLog(msg::DseChatMsgLog& pkg) {
     for (const auto& m : pkg.privatemsglist()) chat.addPersonalChat(m);
     chat.setChatTimes(pkg.chattimes());
     chat.isInitData = true;
-    ports::Home::get().initChat();
+    dispatchGameEvent(ports::ChatHistoryArrived{});
 }
 
 void onComplainChat(msg::DseComplainChat& pkg) {

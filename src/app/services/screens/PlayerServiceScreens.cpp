@@ -105,7 +105,7 @@ std::shared_ptr<VipPayPanel> VipPayPanel::new_() {
             bagui::label(&row, "btn_buy/txt_name", r.price);
             const int id = r.id;
             bagui::onTap(&row, "btn_buy/btn_red", [id] {
-                ports::Login::get().Recharge(id);
+                ports::open(ports::Purchase{id});
             });
         });
         p->follow<EventDefines::EVENT_REFERSH_USERDATA>();

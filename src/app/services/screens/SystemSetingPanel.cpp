@@ -20,7 +20,7 @@ std::shared_ptr<SystemSetingPanel> SystemSetingPanel::new_() {
         if (auto self = weak.lock()) self->draw();
     });
     // The notifications have their own screen.
-    screen::onTap(p->layout.get(), "btn_alarm", [] { ports::Home::get().openAlarmSettings(); });
+    screen::onTap(p->layout.get(), "btn_alarm", [] { ports::open(ports::AlarmSettingsScreen{}); });
     p->draw();
     return p;
 }

@@ -139,7 +139,7 @@ TEST_F(ModeScreens, ABroadcastScrollsThroughTheMarqueeOfTheCurrentModeScreen) {
     w.clearCalls();
     w.run(20.2);
     EXPECT_EQ(marquee->getChildrenCount(), 0u);
-    EXPECT_EQ(w.fakeCalls(), (std::vector<std::string>{"Services.deleteRadio", "Services.setRunFlag(0)", "Services.showRadio"}));
+    EXPECT_EQ(w.fakeCalls(), (std::vector<std::string>{"Services.MarqueePassEnded"}));
 }
 
 }  // namespace

@@ -433,7 +433,9 @@ TEST(BattleEnd, LevelUpBranchesThenThePanel) {
         w.battle().battleResult = BattleResultRecord{.star = 3};
         w.battle().endBattle();
         EXPECT_EQ(w.resultScreen(), "BattleOverWinPanel");
-        EXPECT_TRUE(w.services->called("openLevelUp(" + std::to_string(c.level) + ")")) << c.level;
+        const auto notices = w.services->places.of<ports::LevelUp>();
+        ASSERT_EQ(notices.size(), 1u) << c.level;
+        EXPECT_EQ(notices.front().level, c.level);
         EXPECT_EQ(TutorialManager::instance().branch_type, c.branch) << c.level;
         EXPECT_FALSE(PlayerOptData::instance().getLevelUpFlag());
     }

@@ -98,9 +98,10 @@ TEST(PlunderFight, WithoutElectricityTheFriendsGiftsOrTheTokenDialogOpenInstead)
         friends.friendsDraws = c.draws;
         w.deliverText<msg::DsePropList>("proplist { id: 1132 count: " + std::to_string(c.tokens) + " }");
         w.clearSent();
+        friends.places.clear();
         const bool sent = plunder().RobbertyBattleStar("40000301");
         const std::string got = sent                                      ? "fight"
-                                : friends.called("openFriends(2)")         ? "friends"
+                                : friends.places.names() == std::vector<std::string>{"Friends"} ? "friends"
                                 : PlunderTokenAlert::isOpen() && PlunderTokenAlert::panel()->mode() == PlunderTokenAlert::Use ? "use"
                                 : PlunderTokenAlert::isOpen()             ? "buy"
                                                                           : "nothing";

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/home/screens/OldPlayerBackPanel.h"
 #include "EnglishText.h"
 #include "CampaignFake.h"
 #include "../EventGiftWorld.h"
@@ -241,7 +242,8 @@ TEST(EventGiftComeBack, TheOfferOpensInIndexOrderAndNotDuringTheTutorial) {
         w.tutorial->running = tutorial;
         w.deliverText<msg::DseUserComeBack>("giftid: 900");
         std::vector<int> order;
-        for (const auto& r : w.home->lastGifts) order.push_back(r.index);
+        if (auto panel = OldPlayerBackPanel::panel())
+            for (const auto& r : panel->rows) order.push_back(r.index);
         EXPECT_EQ(order, tutorial ? std::vector<int>{} : std::vector<int>({1, 2})) << tutorial;
         w.deliverText<msg::DseUserComeBackReward>("sucess: false");
         EXPECT_TRUE(w.toasted("panel_reward_txt_window_0")) << "the claim's reply is not read";

@@ -829,12 +829,12 @@ TEST_F(HomeScreen, MarqueeTemplatedBroadcast) {
     w.clearCalls();
     w.run(20.2);
     EXPECT_EQ(BaseUI::getHuadong()->getChildrenCount(), 0u);
-    EXPECT_EQ(w.fakeCalls(), (std::vector<std::string>{"Services.deleteRadio", "Services.setRunFlag(0)", "Services.showRadio"}));
+    EXPECT_EQ(w.fakeCalls(), (std::vector<std::string>{"Services.MarqueePassEnded"}));
     // Without a screen the queue stops.
     w.scenes().initCampBattleScene();
     w.clearCalls();
     BaseUI::showRadio(r);
-    EXPECT_EQ(w.fakeCalls(), (std::vector<std::string>{"Services.setRunFlag(0)", "Services.clearList"}));
+    EXPECT_EQ(w.fakeCalls(), (std::vector<std::string>{"Services.MarqueeMissing"}));
 }
 
 // A free text longer than the marquee's box crosses as one line in the strip,

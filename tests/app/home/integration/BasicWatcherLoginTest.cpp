@@ -94,10 +94,8 @@ TEST_F(HubTest, AHigherPlayerEntersTheHomePortOnceAndASecondArrivalOnlyRefreshes
     EXPECT_EQ(w.sentCount("DceCenterRecovery"), 1);
     EXPECT_EQ(PlayerOptData::instance().getName(), "Admiral");
 
-    EXPECT_EQ(w.services->calls, (std::vector<std::string>{"Send_SevenDay_Back", "UpdateLable"}));
     w.clearSent();
     w.campaign->calls.clear();
-    w.services->calls.clear();
     auto again = userData(3);
     again.set_name("Rear Admiral");
     w.deliver(again);
@@ -107,9 +105,7 @@ TEST_F(HubTest, AHigherPlayerEntersTheHomePortOnceAndASecondArrivalOnlyRefreshes
     EXPECT_FALSE(w.logged("MainSystem: init called again")) << "a second arrival starts nothing again";
     EXPECT_EQ(PlayerOptData::instance().getName(), "Rear Admiral");
     EXPECT_EQ(PlayerOptData::instance().getLevel(), 3);
-    EXPECT_EQ(userEvent, 2);
-    EXPECT_EQ(w.services->count("UpdateLable"), 1) << "the guild screen's figures are redrawn on every arrival";
-    EXPECT_FALSE(w.services->has("Send_SevenDay_Back")) << "the come-back reminder is armed on the first arrival only";
+    EXPECT_EQ(userEvent, 2) << "every arrival is told";
 }
 
 // The gold comes as text and is shown as a whole number, the camp numbers
@@ -207,32 +203,6 @@ TEST_F(HubTest, AFailingStepIsLoggedAndTheHomePortStillStarts) {
     EXPECT_EQ(w.sentCount("DceCenterRecovery"), 1);
     EXPECT_EQ(w.campaign->count("RequsetIslandData"), 1);
     EXPECT_EQ(userEvent, 1);
-}
-
-TEST(Hub, TheChannelReportsFollowPlatformAndChannel) {
-    using namespace Channels;
-    struct Case {
-        TargetPlatform platform;
-        int channel;
-        std::vector<std::string> reports;
-    };
-    const std::vector<Case> cases = {
-        {TargetPlatform::Linux, 1, {}},
-        {TargetPlatform::IPhone, 1, {"iosRoleLogin"}},
-        {TargetPlatform::IPad, NEW_USA_IOS_SERVER_FB, {}},
-        {TargetPlatform::Android, DRUV_LOCAL_SERVER, {}},
-        {TargetPlatform::Android, 5, {"brightloomRoleLogin"}},
-        {TargetPlatform::Android, QN_USA_AMAZON_ANDROID_SERVER, {"PayDelayLogin", "ShowQNMenu"}},
-        {TargetPlatform::Android, QN_USA_ANDROID_SERVER, {"ShowQNMenu"}},
-        {TargetPlatform::Android, NEW_USA_ANDROID_SERVER, {"handleIncompleteOrder(1)"}},
-    };
-    for (const auto& c : cases) {
-        HomeReplyWorld world;
-        world.set.add<GlobalSystem>().platform = c.platform;
-        world.set.add<StartupGlobals>().LOGIN_CHANNEL = c.channel;
-        world.deliver(userData(5));
-        EXPECT_EQ(world.login->calls, c.reports) << "channel " << c.channel;
-    }
 }
 
 // The features' once-only steps of the login (the navy supply's day, a new

@@ -19,7 +19,7 @@ namespace {
 TEST(PlayerReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
     const std::vector<ReplyCase> cases = {
         {"DseSetRole", "res: 0 name: 'Nagato' head: 102 camp: 1",
-         {"Tutorial.CampChoice", "Login.RoleRegister"},
+         {"Tutorial.CampChoice", "Login.RoleCreated"},
          {},
          true},
         {"DseSetRole", "res: 2", {}, {english("panel_chooseperson_txt_windword")}, true},
@@ -34,14 +34,13 @@ TEST(PlayerReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
         {"DseLoadPlayerInfo", "uid: '20001' name: 'Kongo'", {"Services.getMenuText"}, {}, true},
         {"DseSearchPlayer", "uid: '-1'", {}, {english("panel_friends_panel_2_comment_6")}, true},
         {"DseSearchPlayer", "uid: '20001' name: 'Kongo'", {}, {}, true},
-        {"DseUserComeBackReward", "",
-         {"Home.closeOldPlayerBack"}, {english("panel_reward_txt_window_0")}, true},
+        {"DseUserComeBackReward", "", {}, {english("panel_reward_txt_window_0")}, true},
         {"DsePromoteAward", "res: 0 type: 2", {}, {english("panel_wxguanzhu_wind_1")}, true},
         {"DsePromoteAward", "res: 0 type: 1", {}, {}, true},
         {"DsePromoteAward", "res: 1", {}, {english("panel_wxguanzhu_wind_2")}, true},
         {"DsePromoteAward", "res: 2", {}, {english("panel_wxguanzhu_wind_3")}, true},
         {"DsePromoteAward", "res: 7", {}, {english("panel_wxguanzhu_wind_4")}, true},
-        {"DseWechatShare", "res: false", {"Login.RealShare(false)"}, {}, true},
+        {"DseWechatShare", "res: false", {"Login.ShareClaimAnswered(false)"}, {}, true},
         {"DseUpgradeBuild", "ret: 2 id: 3", {}, {}, false},
     };
     // The reply table's production families, showing the shipped English texts.
@@ -105,26 +104,6 @@ TEST(PlayerReplies, TheNameCheckGoesToItsScreenWithTheMessage) {
     EXPECT_EQ(seen->name(), "Yamato");
 }
 
-TEST(PlayerReplies, TheComeBackGiftOpensInIndexOrderUnlessTheTutorialRuns) {
-    for (bool tutorial : {false, true}) {
-        ReplyWorld w{families::home()};
-        w.tutorial->running = tutorial;
-        TableFiles tables{w.set};
-        tables.file("giftData.txt", "3\t88\t1\t1001\t5\n1\t88\t1\t1002\t1\n2\t88\t7\t0\t100\n4\t89\t1\t1003\t1\n");
-        ASSERT_TRUE(deliverText(w, "DseUserComeBack", "giftid: 88"));
-        const auto& opened = w.home->lastGifts;
-        if (tutorial) {
-            EXPECT_FALSE(w.home->has("openOldPlayerBack"));
-        } else {
-            EXPECT_TRUE(w.home->has("openOldPlayerBack(88, [3])"));
-            ASSERT_EQ(opened.size(), 3u);
-            EXPECT_EQ(opened[0].index, 1);
-            EXPECT_EQ(opened[1].index, 2);
-            EXPECT_EQ(opened[2].index, 3);
-        }
-        EXPECT_EQ(w.frame().shown(), LoadingFrame::Kind::None);
-    }
-}
 
 }  // namespace
 }  // namespace kh::test

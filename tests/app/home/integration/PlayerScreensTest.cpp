@@ -5,7 +5,9 @@
 
 #include "../../base/ReplyScreenFixture.h"
 #include "EnglishText.h"
+#include "FeatureFamilies.h"
 #include "TableFiles.h"
+#include "login.pb.h"
 #include "app/connection/IODefines.h"
 #include "app/requests/SocketSender.h"
 #include "app/connection/Transport.h"
@@ -32,6 +34,9 @@
 #include "app/models/tables/ModelTables.h"
 #include "ShippedCaptions.h"
 #include "app/home/HomeContract.h"
+#include "app/home/HomeModules.h"
+#include "app/shell/managers/EventManager.h"
+#include "app/ports/PortModules.h"
 #include "app/home/screens/ChatPlayerMenu.h"
 #include "app/home/screens/ChooseCampPanel.h"
 #include "app/home/screens/ChoosePersonPanel.h"
@@ -58,11 +63,12 @@ protected:
     PlayerScreens() {
         // The toasts and screens read what an English player reads.
         loadShippedEnglish();
-        // The home feature's contract and the identity screen's kept state
-        // reach the screens as in the game; the tutorial and the player
-        // services are left out (the tutorial not running).
-        modules->bind<ports::Home>(modules->add<HomeContract>());
-        modules->add<SmrzPanelState>();
+        // The home feature's modules, places and contract reach the screens
+        // as in the game; the tutorial and the player services are left out
+        // (the tutorial not running).
+        ports::addPortModules(*modules);
+        if (!EventManager::find()) modules->add<EventManager>();
+        addHomeModules(*modules);
         TutorialFake::bindIn(*modules);
         services = &ServicesFake::bindIn(*modules);
     }
@@ -216,11 +222,10 @@ TEST_F(PlayerScreens, TheRoleCreationChoosesAPortraitOfTheCampAndSendsTheRole) {
     EXPECT_FALSE(ChoosePersonPanel::isOpen());
 }
 
-// The profile's portrait button opens the change (through the home port's
-// contract); a touch on one of the camp's portraits chooses it and OK sends it.
+// The profile's portrait button opens the change (the home port's place); a touch on one of the camp's portraits chooses it and OK sends it.
 TEST_F(PlayerScreens, ThePortraitChangeOffersTheCampsPortraitsAndSendsTheChosenOne) {
     PlayerOptData::instance().setCamp(2);
-    ports::Home::get().openReHead();
+    ports::open(ports::ReHead{});
     auto p = ReHeadPanel::panel();
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->portraits, (std::vector<int>{201, 202, 203, 204}));
@@ -276,12 +281,35 @@ TEST_F(PlayerScreens, TheIdentityAndSettingsScreensRedrawFromTheirRepliesOnlyWhi
     EXPECT_TRUE(home.isAlarmSettingsOpen()) << "an open settings screen holds back the re-arming";
     // New settings kept by the services: their redraw shows them.
     services->alarmSettings = ports::AlarmSettings{{true, false}, 22, 7};
-    home.refreshAlarmSettings();
+    dispatchGameEvent(ports::AlarmSettingsChanged{});
     EXPECT_EQ(labelText(*alarm, "txt_switch_1"), english("panel_set_alarm_on"));
     EXPECT_EQ(labelText(*alarm, "txt_switch_2"), english("panel_set_alarm_off"));
     EXPECT_EQ(labelText(*alarm, "txt_quiet"), "22:00 - 7:59");
     SetAlarmPanel::close();
     EXPECT_FALSE(home.isAlarmSettingsOpen());
+}
+
+// The come-back reply opens the offer with the gift's rows in index order;
+// nothing opens while the tutorial runs.
+TEST_F(PlayerScreens, TheComeBackReplyOpensTheGiftInIndexOrderUnlessTheTutorialRuns) {
+    modules->add<BasicWatcher>(families::worldFamilies(families::home())).init(*transport);
+    TableFiles tables{*modules};
+    tables.file("giftData.txt", "3\t88\t1\t1001\t5\n1\t88\t1\t1002\t1\n2\t88\t7\t0\t100\n4\t89\t1\t1003\t1\n");
+    for (bool tutorial : {true, false}) {
+        TutorialFake::instance().running = tutorial;
+        deliver<msg::DseUserComeBack>("giftid: 88");
+        auto gift = OldPlayerBackPanel::panel();
+        if (tutorial) {
+            EXPECT_EQ(gift, nullptr);
+            continue;
+        }
+        ASSERT_NE(gift, nullptr);
+        EXPECT_EQ(gift->giftId, 88);
+        std::vector<int> order;
+        for (const auto& r : gift->rows) order.push_back(r.index);
+        EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+        EXPECT_EQ(LoadingFrame::instance().shown(), LoadingFrame::Kind::None);
+    }
 }
 
 TEST_F(PlayerScreens, ThePlayerMenuAndTheComeBackGiftOpenFromTheirReplies) {
@@ -310,12 +338,12 @@ TEST_F(PlayerScreens, ThePlayerMenuAndTheComeBackGiftOpenFromTheirReplies) {
     FixtureTables::instance().rows.item[1001] = pack;
     // The come-back reply hands the offer the gift's rows in index order,
     // each by its name; a reward no table names shows its number.
-    ports::Home::get().openOldPlayerBack(88, giftPackageRows(88));
+    OldPlayerBackPanel::open(88, giftPackageRows(88));
     auto gift = OldPlayerBackPanel::panel();
     ASSERT_NE(gift, nullptr);
     EXPECT_EQ(labelText(*gift, "txt_item_1"), "Gold Pack x5");
     EXPECT_EQ(labelText(*gift, "txt_item_2"), "1002 x3");
-    ports::Home::get().closeOldPlayerBack();
+    OldPlayerBackPanel::close();
     EXPECT_FALSE(OldPlayerBackPanel::isOpen());
 }
 

@@ -50,7 +50,7 @@ TEST(RoleNameProposal, APortraitTouchProposesANameOfItsSex) {
     for (auto [id, name] : {std::pair{1, "Ash"}, {2, "Birch"}, {3, "Bob"}, {4, "Ann"}})
         texts["Config_namePlayerData_1_" + std::to_string(id)] = std::string(name);
 
-    ports::Home::get().openChoosePerson(2);
+    ports::open(ports::ChoosePerson{2});
     auto p = ChoosePersonPanel::panel();
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->name, "") << "no proposal before a portrait gives the sex";
@@ -81,7 +81,7 @@ TEST(RoleNameProposal, TheShippedNameTableProposesReadableNamesForBothSexes) {
     w.advance(0.5);
     test::loadShippedEnglish();
     const std::regex readable("[A-Z][a-z]+\\.[A-Z][a-z]+");
-    ports::Home::get().openChoosePerson(2);
+    ports::open(ports::ChoosePerson{2});
     auto p = ChoosePersonPanel::panel();
     ASSERT_NE(p, nullptr);
     std::set<std::string> male, female;

@@ -346,7 +346,7 @@ TEST(ChannelAdapters, AccountOperationsRestartOrEndTheClient) {
         {"KS account switch", [](Store&) { ChannelAdapters::instance().SwitchRequestForKS(); }, Ends::Restart},
         {"KS exit", [](Store&) { ChannelAdapters::instance().ExitRequestForKS(); }, Ends::Quit},
         // The 360 exit of the back key, as the scenes call it.
-        {"360 back key", [](Store&) { ports::Login::get().ExitRequestForQiHoo360(); }, Ends::Quit},
+        {"360 back key", [](Store&) { ports::open(ports::QiHooExit{}); }, Ends::Quit},
         {"YYH logout", [](Store&) { ChannelAdapters::instance().yyhloginout(); }, Ends::Quit},
         // The UC exit of the back key: the SDK's answer ends the client.
         {"UC back key",
@@ -354,7 +354,7 @@ TEST(ChannelAdapters, AccountOperationsRestartOrEndTheClient) {
              platform::NativeBridge::instance().script(NativeSide::Android, "com/morrowdale/games/keelhaven/UCHelper",
                                                        "ucSdkExit", {{true, nullptr, ""}, std::string("any")});
              addHomeModules(s.f.set);  // the home port takes the SDK's answer
-             ports::Login::get().ucSdkExit();
+             ports::open(ports::UcSdkExit{});
          },
          Ends::Quit},
     };
@@ -396,7 +396,7 @@ TEST(ChannelAdapters, OppoSendsRegionNameAndLevel) {
 
 TEST(ChannelAdapters, WithoutTheUcSdkTheBackKeyStillOffersToQuit) {
     Store s(Channels::UC_SERVER, std::nullopt);
-    ports::Login::get().ucSdkExit();
+    ports::open(ports::UcSdkExit{});
     ASSERT_TRUE(Alerts::instance().dialogOpen());
     EXPECT_FALSE(s.f.engine->director().isEnded());
     Alerts::instance().openRequest()->onOk();

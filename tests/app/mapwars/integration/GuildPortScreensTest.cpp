@@ -127,7 +127,7 @@ protected:
         return w.press(node<P>(path));
     }
     void openPort() {
-        ports::Services::get().openPort();
+        GuildTransportSystem::instance().openPort();
         answerTransport();
         ASSERT_TRUE(GuildNewPortPanel::isOpen());
     }
@@ -291,7 +291,7 @@ TEST(GuildPortPopUp, ThePopUpReportOpensOnlyOverTheTransportScreen) {
         CampWarWorld x(std::make_unique<engine::HeadlessBackend>(), portOptions());
         x.state["guild"]["joined"] = "7001";
         if (open) {
-            ports::Services::get().openPort();
+            GuildTransportSystem::instance().openPort();
             x.answer("DceGuildTransformation", "cmd: 0");
         }
         msg::DseGuildTransformation m;

@@ -3,6 +3,7 @@
 // line 2 of the first sea area, the player without a ship.
 // KH_UPDATE_REFERENCE=1 rewrites the reference.
 
+#include "app/services/GuildTransportSystem.h"
 #include "../CampWarTestWorld.h"
 #include "../../client/ProductionReplies.h"
 #include "ScreenshotCompare.h"
@@ -28,7 +29,7 @@ TEST(GuildPortScreenshot, TheTransportScreenWithARivalUnderWay) {
     const long long now = 1700000000;
     w.clockAt(now);
     w.state["guild"]["joined"] = "7001";
-    ports::Services::get().openPort();
+    GuildTransportSystem::instance().openPort();
     // The transport left ten minutes before.
     w.answer("DceGuildTransformation", "cmd: 0", now - 600);
     ASSERT_TRUE(GuildNewPortPanel::isOpen());

@@ -11,7 +11,7 @@
 #include "app/models/PlayerOptData.h"
 #include "EnglishText.h"
 #include "TouchPress.h"
-#include "app/home/HomeContract.h"
+#include "app/home/HomeModules.h"
 #include "app/home/screens/SetAlarmPanel.h"
 #include "app/models/ServerClock.h"
 #include "app/ports/HomeEntries.h"
@@ -37,7 +37,7 @@ bool nativeSentId(int id) {
 
 TEST(AlarmSettingsScreen, ASwitchTouchGoesToTheServerAndClosingArmsTheReminders) {
     MailWorld w;
-    w.modules->bind<ports::Home>(w.modules->add<HomeContract>());
+    addHomeModules(*w.modules);
     ActivitiesFake::bindIn(*w.modules);  // the home entries ask whether an event is on
     auto state = devserver::standardWorld()["state"];
     loadShippedTexts({"panel_set_alarm", "panel_system_setting"});
@@ -82,7 +82,7 @@ TEST(AlarmSettingsScreen, ASwitchTouchGoesToTheServerAndClosingArmsTheReminders)
 // going along unchanged; the server's answer is drawn.
 TEST(AlarmSettingsScreen, TheQuietButtonsMoveTheQuietHoursOnThroughTheServer) {
     MailWorld w;
-    w.modules->bind<ports::Home>(w.modules->add<HomeContract>());
+    addHomeModules(*w.modules);
     ActivitiesFake::bindIn(*w.modules);
     auto state = devserver::standardWorld()["state"];
     loadShippedTexts({"panel_set_alarm", "panel_system_setting"});

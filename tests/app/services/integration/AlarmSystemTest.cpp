@@ -173,7 +173,7 @@ TEST(Alarms, TheServersSettingsReplaceTheSwitchesAndRearmUnlessTheScreenIsOpen) 
     EXPECT_EQ(settings.getAllOpData(), (std::vector<bool>{true, true, false}));
     EXPECT_FALSE(SetAlarmSystem::isOn(4)) << "a switch the list lacks is off";
     EXPECT_EQ(ports::Services::get().getAlarmSettings().Ltime, 22);
-    EXPECT_TRUE(w.home->called("refreshAlarmSettings")) << "the open screen is redrawn";
+    EXPECT_TRUE(w.home->called("AlarmSettingsChanged")) << "the open screen is redrawn";
 
     w.home->alarmSettingsOpen = false;
     w.deliverText<msg::DsePushNotificationSetting>("setting { enable: [true, true] mute_start: -1 mute_end: -1 }");
@@ -216,14 +216,14 @@ TEST(Alarms, TheSettingsKeepWhatTheReplyCarriesAndAReplyWithoutThemStillRearms) 
     EXPECT_EQ(a.Ltime, 1);
     EXPECT_EQ(a.Rtime, 6);
     EXPECT_GT(serviceCalls(), before) << "but still re-arms";
-    EXPECT_TRUE(w.home->called("refreshAlarmSettings"));
+    EXPECT_TRUE(w.home->called("AlarmSettingsChanged"));
 }
 
 TEST(Alarms, TheComeBackReminderIsArmedSevenDaysAheadWhateverTheSwitches) {
     MailWorld w;
     w.clockAt(kTuesdayMidnight);
     quietHours(0, 0);
-    ports::Services::get().Send_SevenDay_Back();
+    dispatchGameEvent(ports::FirstPlayerDataArrived{});
     ASSERT_TRUE(sentId(25));
     EXPECT_EQ(sentId(25)->delay, 7 * kDay);
     EXPECT_EQ(sentId(25)->type, 3);

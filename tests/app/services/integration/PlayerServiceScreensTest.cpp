@@ -34,7 +34,7 @@ TEST(PlayerServiceScreens, EachPortOpensItsScreen) {
         {"first recharge", [] { ports::open(ports::FirstChargeNotice{.id = 1}); }, [] { return FirstChargeAlert::isOpen(); }},
         {"first recharge step", [] { modelneeds::Services::get().openFirstChargeAlert(2); },
          [] { return FirstChargeAlert::isOpen(); }},
-        {"level up", [] { ports::Services::get().openLevelUp(12); }, [] { return PlayerLevelUpPanel::isOpen(); }},
+        {"level up", [] { ports::open(ports::LevelUp{12}); }, [] { return PlayerLevelUpPanel::isOpen(); }},
         {"notice board", [] { ports::openHomeEntry("bottomRight/gongneng_btn/paihang_btn/btn@review"); },
          [] { return NoticePanel::isOpen(); }},
         {"web page", [] { ports::openHomeEntry("menu/btn_3"); }, [] { return ShowWebPanel::isOpen(); }},
@@ -83,7 +83,9 @@ TEST(VipPay, ABuyButtonRechargesItsProductAndAnotherScreenClosesIt) {
     ASSERT_FALSE(p->shown.empty());
     const auto& row = p->shown.front();
     pressRow(*p, row.name, "btn_buy/btn_red");
-    EXPECT_TRUE(w.login.called("Recharge(" + std::to_string(row.id) + ")")) << ::testing::PrintToString(w.login.calls);
+    const auto bought = w.login.places.of<ports::Purchase>();
+    ASSERT_EQ(bought.size(), 1u);
+    EXPECT_EQ(bought.front().rechargeId, row.id);
     ports::open(ports::RechargeGivenWay{});
     EXPECT_FALSE(VipPayPanel::isOpen());
 }

@@ -64,13 +64,16 @@ struct Radio : ::testing::Test {
     }
     // The marquee's lines of a free-text broadcast the server sends now.
     std::vector<std::string> scrolledOnBroadcast(const std::string& content) {
-        w.home->radios.clear();
+        w.home->places.clear();
         msg::DseBroadcast b;
         b.set_type(1);
         b.set_content(content);
         w.deliver(b);
         std::vector<std::string> scrolled;
-        for (const auto& m : w.home->radios) scrolled.push_back(m.content.empty() ? "" : m.content.front());
+        for (const auto& pass : w.home->places.of<ports::MarqueePass>()) {
+            const auto& m = pass.message;
+            scrolled.push_back(m.content.empty() ? "" : m.content.front());
+        }
         return scrolled;
     }
     std::string rows;
@@ -807,10 +810,11 @@ TEST_F(Radio, TheMarqueeIsHandedACampBroadcastWithItsTemplatesOwnColours) {
     auto screen = std::make_shared<MarqueeHud>(true);
     SceneSystem::instance().currentUI = screen;
     radio().clearList();
-    w.home->radios.clear();
+    w.home->places.clear();
     radio().addRadio(record(2, 85, {"2", "b", "c"}));
-    ASSERT_EQ(w.home->radios.size(), 1u);
-    const auto& m = w.home->radios.front();
+    const auto passes = w.home->places.of<ports::MarqueePass>();
+    ASSERT_EQ(passes.size(), 1u);
+    const auto& m = passes.front().message;
     EXPECT_EQ(m.id, 85);
     EXPECT_EQ(m.param, (std::vector<std::string>{"2", "b", "c"}));
     EXPECT_EQ(m.color, (std::map<int, std::string>{{1, "aaaaaa"}, {2, "bbbbbb"}}));

@@ -31,7 +31,7 @@ TEST(BattleReports, AnAnnouncedKindKeepsItsIconAndItsListOpensTheReportList) {
     w.deliverText<msg::DseBattleRecordNotify>("type: 1");
     EXPECT_TRUE(shown(1));
     EXPECT_FALSE(shown(2));
-    EXPECT_EQ(w.home->count("initZBIcon"), 2) << "the icon row is rebuilt each time";
+    EXPECT_EQ(w.home->count("BattleReportsChanged"), 2) << "the icon row is rebuilt each time";
 
     w.clearSent();
     open(2);

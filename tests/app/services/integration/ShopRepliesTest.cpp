@@ -36,7 +36,7 @@ TEST(ShopReplies, TheShopDataOpensTheShopOnceOnTheRememberedTab) {
     EXPECT_TRUE(ShopOptData::instance().OnceItemById(3).has_value());
     EXPECT_EQ(ShopOptData::instance().DayItemById(1)->count(), 2);
 
-    ports::Services::get().SetShopSystem_Open(3);
+    ports::open(ports::Shop{3});
     w.deliverText("DseShopData", "shopdata { todaybuylist { id: 1 count: 5 } }");
     auto p = ShopPanel::panel();
     ASSERT_NE(p, nullptr);
@@ -48,7 +48,7 @@ TEST(ShopReplies, TheShopDataOpensTheShopOnceOnTheRememberedTab) {
     EXPECT_EQ(p->rows[0].limit, "Today 0/5");
     EXPECT_EQ(p->rows[0].refusal, "panel_shop_limit_day_reached");
     p->closePanel();
-    ports::Services::get().SetShopSystem_Open(1);
+    ports::open(ports::Shop{1});
     w.deliverText("DseShopData", "");
     ASSERT_TRUE(ShopPanel::isOpen());
     EXPECT_EQ(ShopPanel::panel()->tab, 1) << "no tab given keeps the last one";
@@ -65,7 +65,7 @@ TEST(ShopReplies, TheShopOpensOnThePageOfTheTabGiven) {
     for (const auto& c : cases) {
         BagTestWorld w;
         addGearModules(w.set);
-        ports::Services::get().SetShopSystem_Open(c.given);
+        ports::open(ports::Shop{c.given});
         w.clearSent();
         w.deliverText("DseShopData", "");
         auto p = ShopPanel::panel();
@@ -81,7 +81,7 @@ TEST(ShopReplies, TheShopOpensOnThePageOfTheTabGiven) {
 TEST(ShopReplies, AShortcutToTheShopAsksForTheDataThatOpensIt) {
     BagTestWorld w;
     w.clearSent();
-    ports::Services::get().SetShopSystem_Open(4);
+    ports::open(ports::Shop{4});
     EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceCaptainData", "DceSpyData", "DcePropList", "DceDayDayOrange", "DceShopData"}));
     w.deliverText("DseShopData", "");
     EXPECT_TRUE(ShopPanel::isOpen());

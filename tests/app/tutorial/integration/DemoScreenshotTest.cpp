@@ -25,7 +25,7 @@ TEST(DemoScreenshot, ThePortraitAndNameScreenOfTheProposedCamp) {
     w.advance(0.5);
     // The proposed name is drawn in turn, so the picture stays the same.
     PlayerNameSystem::instance().random = [next = 0](int lo, int hi) mutable { return lo + next++ % (hi - lo + 1); };
-    ports::Home::get().openChoosePerson(2);
+    ports::open(ports::ChoosePerson{2});
     auto panel = ChoosePersonPanel::panel();
     ASSERT_NE(panel, nullptr);
     panel->choose(202);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "../../client/AppWorld.h"
+#include "ChannelLog.h"
 #include "LoginFake.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/shell/core/StartupGlobals.h"
@@ -238,30 +239,18 @@ TEST(DemoStep, TheRoleChoiceGoesOnFromWhatIsMissing) {
     }
 }
 
-TEST(DemoStep, TheRoleReportsFollowThePlatformAndChannel) {
-    struct Case {
-        TargetPlatform platform;
-        int channel;
-        std::vector<std::string> reports;
-    } cases[] = {
-        {TargetPlatform::IPhone, 100, {"iosRoleRegister"}},
-        {TargetPlatform::IPad, 302, {}},
-        {TargetPlatform::Android, 100, {"brightloomRoleRegister", "LogRegisterRole"}},
-        {TargetPlatform::Android, 1, {}},
-        {TargetPlatform::Android, 244, {}},
-        {TargetPlatform::Linux, 100, {}},
-    };
-    for (const auto& c : cases) {
+// A role found complete is told (the login reports it to the channel's
+// SDKs); one without a camp goes on to the camp choice instead.
+TEST(DemoStep, ACompleteRoleIsToldForTheChannelReports) {
+    for (int camp : {1, 0}) {
         DemoWorld w;
-        // The reports are the login's: a fake of its contract keeps them.
-        auto& login = test::LoginFake::bindIn(*ModuleSet::current());
-        GlobalSystem::instance().platform = c.platform;
-        StartupGlobals::instance().LOGIN_CHANNEL = c.channel;
+        test::ChannelLog log;
+        log.hear<ports::RoleFoundComplete>();
         auto& player = PlayerOptData::instance();
-        player.setCamp(1);
+        player.setCamp(camp);
         player.setHead(101);
         player.setLevel(9);
         ChooseSystem::instance().ChoosePanelOpen();
-        EXPECT_EQ(login.calls, c.reports) << static_cast<int>(c.platform) << " " << c.channel;
+        EXPECT_EQ(log.names().size(), camp != 0 ? 1u : 0u) << "camp " << camp;
     }
 }

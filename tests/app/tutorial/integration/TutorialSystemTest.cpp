@@ -200,7 +200,7 @@ TEST(TutorialSubSequence, BothRoadsRunTheirSubStepsAndEndInTheClosingDialogue) {
         EXPECT_EQ(subSteps, limitWar ? limitWarRoad : campaignRoad);
         EXPECT_EQ(w.state().Tutorial_middle_pause_step, 0);
         EXPECT_FALSE(w.tutorial().isRun()) << "the tutorial stops running when the dialogue shows";
-        EXPECT_EQ(w.login->count("FinishTutorial"), 1);
+        EXPECT_EQ(w.login->count("TutorialFinished"), 1);
     }
 }
 
