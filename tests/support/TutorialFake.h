@@ -8,6 +8,11 @@
 #include <vector>
 
 #include "app/ports/Battle.h"
+#include "app/ports/Campaign.h"
+#include "app/ports/Contests.h"
+#include "app/ports/Fleet.h"
+#include "app/ports/Home.h"
+#include "app/ports/Services.h"
 #include "app/ports/Tutorial.h"
 #include "ContractFake.h"
 

@@ -12,6 +12,7 @@
 #include "app/base/TutorialManager.h"
 #include "app/models/PlayerOptData.h"
 #include "app/base/SceneKit.h"
+#include "app/ports/Battle.h"
 #include "app/ports/Tutorial.h"
 #include "engine/Node.h"
 #include "engine/Sprite.h"

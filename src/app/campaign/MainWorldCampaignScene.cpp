@@ -23,7 +23,6 @@
 #include "engine/Label.h"
 #include "engine/TouchDispatcher.h"
 #include "platform/Log.h"
-#include "app/ports/Tutorial.h"
 #include "app/ports/Campaign.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/models/FormationOptData.h"

@@ -114,8 +114,16 @@ struct DemoFightPrepared {
     static constexpr const char* kName = "DemoFightPrepared";
 };
 
+// Told for the tutorial, which sends the action with its guide step.
+// A campaign battle's start (battle type, stage, rank).
+struct StageFightGuided {
+    static constexpr const char* kName = "StageFightGuided";
+    int type = 0, stage = 0, rank = 0, step = 0;
+};
+
 // ---- what the battle hears ----
 
+// The battle's own event, which several features tell (so it is defined here).
 // A side mode's own reply reported a fight (its attacker, the rounds of each
 // of its battles, and, where the reply says, whether the left side won): the
 // battle counts it for the result screens.

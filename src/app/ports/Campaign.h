@@ -190,6 +190,22 @@ struct SweepAttemptsBought {
 struct PlaneStagesEntered {
     static constexpr const char* kName = "PlaneStagesEntered";
 };
+// The campaign map shows an area (however often the map redraws).
+struct CampaignAreaShown {
+    static constexpr const char* kName = "CampaignAreaShown";
+};
+// The player left the campaign map for the home port.
+struct CampaignMapLeft {
+    static constexpr const char* kName = "CampaignMapLeft";
+};
+// A campaign's stage panel has opened (not when a battle's return opens it again).
+struct CampaignStagesShown {
+    static constexpr const char* kName = "CampaignStagesShown";
+};
+// A goal of the limited war was claimed.
+struct LimitWarGoalClaimed {
+    static constexpr const char* kName = "LimitWarGoalClaimed";
+};
 
 struct Campaign : Contract<Campaign> {
     static constexpr const char* kContractName = "Campaign";

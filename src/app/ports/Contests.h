@@ -64,6 +64,25 @@ struct GlobalArenaWayBack {
     bool operator==(const GlobalArenaWayBack&) const = default;
 };
 
+// ---- the changes the contests tell (events of the bus, EventManager) ----
+
+// The arena panel stands with its list still.
+struct ArenaShown {
+    static constexpr const char* kName = "ArenaShown";
+};
+// The arena panel was closed while the tutorial ran.
+struct ArenaLeft {
+    static constexpr const char* kName = "ArenaLeft";
+};
+// Told for the tutorial, which sends the action with its guide step.
+// The arena's fight (battle type, opponent, its rank, the player's rank).
+struct ArenaFightGuided {
+    static constexpr const char* kName = "ArenaFightGuided";
+    int type = 0;
+    std::string target;
+    int rank = 0, selfRank = 0, step = 0;
+};
+
 // ---- the changes the request functions tell the contests ----
 
 // A rush-hour ladder request went out naming a ladder type (kept even when

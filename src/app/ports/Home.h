@@ -54,6 +54,7 @@ struct LimitBarRefreshed {
 // What a home-port record's dot or visibility reads has changed (a flag, a
 // count): the home port redraws the record, and those below it, by its key
 // ("bottomRight/hav_flag_5"; the records are HomeEntry, ports/HomeEntries.h).
+// The home port's own event, which many features tell (so it is defined here).
 struct HomeEntryChanged {
     static constexpr const char* kName = "HomeEntryChanged";
     std::string key;
@@ -83,6 +84,11 @@ struct HomeScreenCleared {
 // The notification settings screen was closed.
 struct AlarmSettingsClosed {
     static constexpr const char* kName = "AlarmSettingsClosed";
+};
+
+// A new commander's first login data came: no video of the start plays yet.
+struct NewCommanderArrived {
+    static constexpr const char* kName = "NewCommanderArrived";
 };
 
 // ---- the places the home port owns (ports/Places.h: `ports::open(P{...})`) ----

@@ -106,6 +106,15 @@ struct AlarmSettingsChanged {
     static constexpr const char* kName = "AlarmSettingsChanged";
 };
 
+// Told for the tutorial, which sends the action with its guide step.
+// The shop's scouting draw (kind, mode, ten draws).
+struct ScoutDrawGuided {
+    static constexpr const char* kName = "ScoutDrawGuided";
+    int id = 0, mode = 0;
+    bool ten = false;
+    int step = 0;
+};
+
 // ---- the places the services own (ports/Places.h: `ports::open(P{...})`) ----
 
 // The recharge screen.

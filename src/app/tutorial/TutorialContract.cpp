@@ -2,7 +2,12 @@
 
 #include "app/tables/TableEngine.h"
 #include "app/ports/Battle.h"
+#include "app/ports/Campaign.h"
+#include "app/ports/Contests.h"
+#include "app/ports/Fleet.h"
+#include "app/ports/Home.h"
 #include "app/ports/Listeners.h"
+#include "app/ports/Services.h"
 #include "app/tutorial/CampChoice.h"
 #include "app/tutorial/DemoSystem.h"
 #include "app/tutorial/TutorialCheckpoints.h"

@@ -23,6 +23,7 @@
 #include <optional>
 #include <utility>
 #include "app/ports/Activities.h"
+#include "app/ports/Campaign.h"
 #include "app/ports/Events.h"
 #include "app/ports/Fleet.h"
 #include "app/ports/Places.h"

@@ -9,7 +9,6 @@
 #include "app/models/MainStageOptData.h"
 #include "app/ports/Campaign.h"
 #include "app/shell/managers/EventManager.h"
-#include "app/ports/Tutorial.h"
 #include "app/base/SceneKit.h"
 #include "app/campaign/screens/CampaignScreenKit.h"
 

@@ -21,6 +21,7 @@
 #include "app/kit/AudioManager.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/ports/Campaign.h"
+#include "app/ports/Contests.h"
 #include "app/ports/Places.h"
 #include "app/ports/Fleet.h"
 #include "app/ports/Places.h"

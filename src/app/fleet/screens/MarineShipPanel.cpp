@@ -11,6 +11,7 @@
 #include "app/shell/events/EventDefines.h"
 #include "app/tables/ShipTables.h"
 #include "app/kit/BasePanel.h"
+#include "app/ports/Fleet.h"
 #include "app/ports/Home.h"
 #include "app/ports/Tutorial.h"
 

@@ -32,7 +32,6 @@
 #include "app/models/ServerClock.h"
 #include "app/models/WarehouseOptData.h"
 #include "app/ports/Home.h"
-#include "app/ports/Tutorial.h"
 #include "login.pb.h"
 #include "platform/Log.h"
 #include "app/ports/Campaign.h"

@@ -24,6 +24,7 @@
 #include "app/models/WarehouseOptData.h"
 #include "app/services/screens/ShopPanel.h"
 #include "app/ports/Activities.h"
+#include "app/ports/Campaign.h"
 #include "app/ports/Tutorial.h"
 #include "app/tutorial/TutorialSteps.h"
 #include "common.pb.h"
