@@ -113,6 +113,11 @@ struct FightResultShown {
 struct DemoFightPrepared {
     static constexpr const char* kName = "DemoFightPrepared";
 };
+// A battle is being left (its scene switches back): the stars its stage's
+// fight won are no longer the latest.
+struct FightLeft {
+    static constexpr const char* kName = "FightLeft";
+};
 
 // ---- what the battle hears ----
 
