@@ -23,13 +23,10 @@ struct CampaignFake : ContractFake<CampaignFake, ports::Campaign> {
     // Answers.
     bool plotBattleLost = false;  // getBattleLostFlag()
     // Calls, by their arguments.
-    std::vector<int> openedCampaigns, oldStars, newStars, lueduolingBuys, oilSupplyOpens;
+    std::vector<int> lueduolingBuys, oilSupplyOpens;
     int stageScreenCloses = 0, hubOpens = 0, hubCloses = 0, offshoreRefreshes = 0;  // CloseStageScreen, CombatHub, CloseCombatHub
     std::vector<bool> hubLists, towerBoxBuys, goldDataOnly;  // CombatHubList, isSDBuyBZ, isOpenActiveGame
 
-    void setOpenCampain(int c) override { openedCampaigns.push_back(c); }
-    void setOldStar(int star) override { oldStars.push_back(star); }
-    void setNewStar(int star) override { newStars.push_back(star); }
     bool getBattleLostFlag() override { return plotBattleLost; }
     void isSDBuyBZ(bool bought) override { towerBoxBuys.push_back(bought); }
     void isOpenActiveGame(bool dataOnly) override { goldDataOnly.push_back(dataOnly); }
@@ -58,9 +55,6 @@ struct CampaignFake : ContractFake<CampaignFake, ports::Campaign> {
     std::optional<int> clearedAttempts(int stageId) override {
         note("clearedAttempts", {stageId});
         return attempts;
-    }
-    void SetAutoFlag(bool camp, bool crossCamp, bool guild, bool guildPrepared) override {
-        note("SetAutoFlag", {camp, crossCamp, guild, guildPrepared});
     }
     void requestRefresh() override { note("requestRefresh"); }
     void RequsetIslandData() override { note("RequsetIslandData"); }

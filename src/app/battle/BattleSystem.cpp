@@ -342,7 +342,7 @@ void BattleSystem::existBattle(std::function<void()> endBattleCallback) {
     if (auto* scenes = SceneSystem::find()) scenes->setAllTouchEnable(false);
     replay_flag = false;
     replay_calcdamage_flag = false;
-    ports::Campaign::get().setNewStar(0);
+    dispatchGameEvent(ports::FightLeft{});
     WeatherSystem::instance().clear();
     SceneSwitchStart start;
     start.callback = [this, endBattleCallback] { sceneSwitchBack(endBattleCallback); };

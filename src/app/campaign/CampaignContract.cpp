@@ -27,18 +27,6 @@
 
 namespace kh {
 
-void CampaignContract::setOpenCampain(int campaign) {
-    if (auto* w = MainWorldSystem::find()) w->setOpenCampain(campaign);
-}
-
-void CampaignContract::setOldStar(int star) {
-    if (auto* w = MainWorldSystem::find()) w->oldStar = star;
-}
-
-void CampaignContract::setNewStar(int star) {
-    if (auto* w = MainWorldSystem::find()) w->newStar = star;
-}
-
 bool CampaignContract::getBattleLostFlag() {
     auto* d = DramaEncounterSystem::find();
     return d && d->battleLost;
@@ -69,11 +57,6 @@ std::optional<int> CampaignContract::clearedAttempts(int stageId) {
     const auto it = over.find(stageId);
     if (it == over.end()) return std::nullopt;
     return it->second.first;
-}
-
-void CampaignContract::SetAutoFlag(bool camp, bool crossCamp, bool guild, bool guildPrepared) {
-    ActiveGamePanel::autoFlags = {camp, crossCamp, guild, guildPrepared};
-    for (const char* mode : {"camp", "crossCamp", "guild"}) ActiveGamePanel::refreshCard(mode);
 }
 
 std::array<bool, 4> CampaignContract::getAutoFlags() { return ActiveGamePanel::autoFlags; }

@@ -10,16 +10,12 @@ namespace kh {
 
 class CampaignContract final : public Module<CampaignContract>, public ports::Campaign {
 public:
-    void setOpenCampain(int campaign) override;
-    void setOldStar(int star) override;
-    void setNewStar(int star) override;
     bool getBattleLostFlag() override;
     void isSDBuyBZ(bool bought) override;
     void isOpenActiveGame(bool dataOnly) override;
     void RequsetData() override;
     int lastClearedId(bool elite) override;
     std::optional<int> clearedAttempts(int stageId) override;
-    void SetAutoFlag(bool camp, bool crossCamp, bool guild, bool guildPrepared) override;
     std::array<bool, 4> getAutoFlags() override;
     void requestRefresh() override;
     void RequsetIslandData() override;

@@ -14,8 +14,12 @@
 #include "app/campaign/CampaignMapData.h"
 #include "app/campaign/CampaignContract.h"
 #include "app/campaign/CampaignModelNeeds.h"
+#include "app/ports/Battle.h"
 #include "app/ports/Campaign.h"
+#include "app/ports/Contests.h"
 #include "app/ports/Fleet.h"
+#include "app/ports/Home.h"
+#include "app/ports/Tutorial.h"
 #include "app/requests/SocketSender.h"
 #include "app/ports/Listeners.h"
 #include "app/ports/Places.h"
@@ -110,6 +114,26 @@ void followThePlayerRecord() {
     });
 }
 
+// What the others tell of the campaign's state: the first-start demo's
+// campaign, the stars a fight leaves behind (a contest's fight is none of a
+// stage's), and the wars' auto-fight marks the hub's cards show. A world
+// that has the channels without the campaign map has no stars to keep.
+void followWhatOthersTell() {
+    ports::listen<ports::DemoStageEntering>([](const ports::DemoStageEntering& e) {
+        if (auto* w = MainWorldSystem::find()) w->setOpenCampain(e.campaign);
+    });
+    ports::listen<ports::FightLeft>([](const ports::FightLeft&) {
+        if (auto* w = MainWorldSystem::find()) w->newStar = 0;
+    });
+    ports::listen<ports::ContestFightStarting>([](const ports::ContestFightStarting&) {
+        if (auto* w = MainWorldSystem::find()) w->oldStar = 0;
+    });
+    ports::listen<ports::AutoFightMarksArrived>([](const ports::AutoFightMarksArrived& m) {
+        ActiveGamePanel::autoFlags = {m.camp, m.crossCamp, m.guild, m.guildPrepared};
+        for (const char* mode : {"camp", "crossCamp", "guild"}) ActiveGamePanel::refreshCard(mode);
+    });
+}
+
 void openCountAsk(const ports::CountAsk& ask) {
     AddCountNormalPanel::Options o;
     o.title = ask.title;
@@ -192,6 +216,7 @@ void addCampaignChannels(ModuleSet& set) {
     set.addContract<ports::Campaign, CampaignContract>();
     if (!first) return;
     followThePlayerRecord();
+    followWhatOthersTell();
     addCampaignPlaces();
 }
 

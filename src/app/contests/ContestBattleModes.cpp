@@ -38,7 +38,9 @@
 #include "app/kit/BasePanel.h"
 #include "app/ports/BattleModes.h"
 #include "app/ports/Campaign.h"
+#include "app/ports/Contests.h"
 #include "app/ports/Places.h"
+#include "app/shell/managers/EventManager.h"
 
 namespace kh {
 
@@ -73,7 +75,7 @@ BattleMode contestMode(int type, std::function<void()> closeScreens) {
 
 // A fight outside the campaign forgets the stars of the last stage fought.
 int forgetStageStars(int type) {
-    ports::Campaign::get().setOldStar(0);
+    dispatchGameEvent(ports::ContestFightStarting{type});
     return type;
 }
 

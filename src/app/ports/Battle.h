@@ -113,6 +113,11 @@ struct FightResultShown {
 struct DemoFightPrepared {
     static constexpr const char* kName = "DemoFightPrepared";
 };
+// A battle is being left (its scene switches back): the stars its stage's
+// fight won are no longer the latest.
+struct FightLeft {
+    static constexpr const char* kName = "FightLeft";
+};
 
 // Told for the tutorial, which sends the action with its guide step.
 // A campaign battle's start (battle type, stage, rank).

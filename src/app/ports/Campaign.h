@@ -211,11 +211,6 @@ struct Campaign : Contract<Campaign> {
     static constexpr const char* kContractName = "Campaign";
 
     // ---- the campaign controller ----
-    // Makes a campaign the open one (the first-start demo opens campaign 1).
-    virtual void setOpenCampain(int /*campaign*/) { unbound("setOpenCampain"); }
-    // The stars of the stage before and after a battle (the unlock show compares them).
-    virtual void setOldStar(int /*star*/) { unbound("setOldStar"); }
-    virtual void setNewStar(int /*star*/) { unbound("setNewStar"); }
     // The last normal (elite: elite) stage cleared, 0 before the first.
     virtual int lastClearedId(bool /*elite*/) {
         unbound("lastClearedId");
@@ -228,12 +223,9 @@ struct Campaign : Contract<Campaign> {
     }
 
     // ---- the combat-mode hub ----
-    // The war cards' auto-fight badges: the camp battle, the cross-server
+    // The war cards' four auto-fight marks as the last red-dot tips gave
+    // them (all false before the first): the camp battle, the cross-server
     // camp battle, the guild battle and its preparation.
-    virtual void SetAutoFlag(bool /*camp*/, bool /*crossCamp*/, bool /*guild*/, bool /*guildPrepared*/) {
-        unbound("SetAutoFlag");
-    }
-    // The four as the last red-dot tips gave them (all false before the first).
     virtual std::array<bool, 4> getAutoFlags() {
         unbound("getAutoFlags");
         return {};

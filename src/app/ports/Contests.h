@@ -96,6 +96,15 @@ struct RushHourFightSent {
     static constexpr const char* kName = "RushHourFightSent";
 };
 
+// ---- the changes the contests tell ----
+
+// A contest's fight (the arena's, a plunder's) is starting: a fight outside
+// the campaign's stages.
+struct ContestFightStarting {
+    static constexpr const char* kName = "ContestFightStarting";
+    int type = 0;
+};
+
 struct Contests : Contract<Contests> {
     static constexpr const char* kContractName = "Contests";
     using Gate = std::pair<bool, std::string>;

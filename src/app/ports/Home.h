@@ -46,6 +46,12 @@ struct GiftRow {
 struct FirstPlayerDataArrived {
     static constexpr const char* kName = "FirstPlayerDataArrived";
 };
+// The server's red-dot tips gave the wars' auto-fight marks: the camp
+// battle, the cross-server camp battle, the guild battle and its preparation.
+struct AutoFightMarksArrived {
+    static constexpr const char* kName = "AutoFightMarksArrived";
+    bool camp = false, crossCamp = false, guild = false, guildPrepared = false;
+};
 // The home port has refreshed the limited activities' bar (once a second,
 // while the bar is unfolded and no screen is open).
 struct LimitBarRefreshed {

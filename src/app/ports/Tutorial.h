@@ -50,6 +50,11 @@ struct GuidedStepDone {
 struct DemoBattleStarting {
     static constexpr const char* kName = "DemoBattleStarting";
 };
+// The first-start demo is entering its first stage, of this campaign.
+struct DemoStageEntering {
+    static constexpr const char* kName = "DemoStageEntering";
+    int campaign = 0;
+};
 // The player's role was found complete (camp and portrait chosen).
 struct RoleFoundComplete {
     static constexpr const char* kName = "RoleFoundComplete";

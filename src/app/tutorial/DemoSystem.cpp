@@ -6,7 +6,6 @@
 #include "app/shell/core/LoadingFrame.h"
 #include "app/shell/events/EventDefines.h"
 #include "app/ports/Battle.h"
-#include "app/ports/Campaign.h"
 #include "app/ports/Tutorial.h"
 #include "app/tutorial/TutorialContract.h"
 #include "app/tutorial/TutorialMarks.h"
@@ -125,7 +124,7 @@ void DemoSystem::startVirtual() {
 
 void DemoSystem::startFirstStage() {
     RUNNING = true;
-    ports::Campaign::get().setOpenCampain(kFirstCampaign);
+    dispatchGameEvent(ports::DemoStageEntering{kFirstCampaign});
     startTutorialStage(kFirstStage, kFirstStageType, 0);
 }
 

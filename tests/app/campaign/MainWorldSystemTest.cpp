@@ -4,7 +4,10 @@
 #include <algorithm>
 
 #include "ChannelLog.h"
+#include "app/ports/Battle.h"
 #include "app/ports/Campaign.h"
+#include "app/ports/Contests.h"
+#include "app/ports/Tutorial.h"
 #include "app/ports/Places.h"
 #include "CampaignWorld.h"
 #include "app/campaign/screens/OilSupplyPanel.h"
@@ -310,6 +313,21 @@ TEST(FightCheck, APassingFightStartsTheBattleAndRemembersThePanel) {
     w.world().reCallPanel(1);
     EXPECT_TRUE(w.world().IsOpenNormalStagePanel.isSet());
     EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceStageList"}));
+}
+
+// What the demo, a battle and a contest tell of the stage being fought: the
+// campaign the demo opens, the stars a left battle and a contest's fight forget.
+TEST(FightCheck, TheDemoABattleLeftAndAContestsFightSetTheStageState) {
+    CampaignWorld w;
+    dispatchGameEvent(ports::DemoStageEntering{1});
+    EXPECT_EQ(w.world().campaign(), 1);
+    w.world().oldStar = 2;
+    w.world().newStar = 3;
+    dispatchGameEvent(ports::FightLeft{});
+    EXPECT_EQ(w.world().newStar, 0);
+    EXPECT_EQ(w.world().oldStar, 2) << "leaving keeps the stars the stage had";
+    dispatchGameEvent(ports::ContestFightStarting{3});
+    EXPECT_EQ(w.world().oldStar, 0);
 }
 
 TEST(StagePanel, OnlyAnAskedForListOpensThePanel) {

@@ -192,8 +192,8 @@ void onActiveTips(msg::DseActiveTips& pkg) {
     set(&CanUseSystem::setArmamentDailyRechargeFlag, pkg.armamentdailyrecharge());
     ports::Campaign::get().isGuessed(pkg.fleetsguess());
     set(&CanUseSystem::setAirplanestageFlag, pkg.airplanestage());
-    ports::Campaign::get().SetAutoFlag(pkg.campbattleauto(), pkg.centercampbattleauto(), pkg.guildbattleauto(),
-                                       pkg.guildbattleprepare());
+    dispatchGameEvent(ports::AutoFightMarksArrived{pkg.campbattleauto(), pkg.centercampbattleauto(),
+                                                   pkg.guildbattleauto(), pkg.guildbattleprepare()});
     dispatchGameEvent(EventDefines::EVENT_MAIN_UI_FALG{});
     // The dots of the activities, the PvE modes, the fleet and the shop.
     for (const char* dot : {"bottomRight/hav_flag_1", "bottomRight/hav_flag_5", "bottomRight/hav_flag_4", "bottomLeft/shop_flag"})

@@ -15,6 +15,7 @@
 #include "ToastHistory.h"
 #include "app/mapwars/GuildBattleSystem.h"
 #include "app/ports/Campaign.h"
+#include "app/ports/Home.h"
 #include "engine/TouchDispatcher.h"
 #include "mapwar.pb.h"
 
@@ -37,9 +38,9 @@ struct WarWorld {
         w.level(level);
         PlayerOptData::instance().setViplevel(vip);
         PlayerOptData::instance().setHaveGuild(guild);
-        ports::Campaign::get().SetAutoFlag(false, false, false, false);
+        dispatchGameEvent(ports::AutoFightMarksArrived{});
     }
-    ~WarWorld() { ports::Campaign::get().SetAutoFlag(false, false, false, false); }
+    ~WarWorld() { dispatchGameEvent(ports::AutoFightMarksArrived{}); }
     // Taps the card of that mode through the engine's touch input.
     bool tap(const std::string& mode) {
         auto* card = hubCardInView(mode, [this] { w.frame(); });
@@ -127,7 +128,7 @@ TEST(HubWarCards, TheCampBattlesBadgeFollowsTheAutoFightFlagUntilEightTwentyInTh
     ASSERT_NE(war.badge("camp"), nullptr);
     EXPECT_EQ(war.badgeText("camp"), "Auto battle not set");
     EXPECT_EQ(war.badge("camp")->getColor(), (engine::Color3B{255, 0, 0}));
-    ports::Campaign::get().SetAutoFlag(true, false, false, false);
+    dispatchGameEvent(ports::AutoFightMarksArrived{.camp = true});
     EXPECT_EQ(ActiveGamePanel::panel(), hub) << "the hub is not rebuilt";
     ASSERT_NE(war.badge("camp"), nullptr);
     EXPECT_EQ(war.badgeText("camp"), "Auto battle set");
@@ -207,7 +208,7 @@ TEST(HubWarCards, TheGuildWarsBadgeSaysPreparedInBlueAndAutoFightInGreen) {
         GuildBattleSystem::instance().processData(
             HubWorld::parse<msg::DseGuildBattleData>("isSign: true battlesignrank: " + std::to_string(c.rank)));
         ASSERT_TRUE(war.w.openHub(false));
-        ports::Campaign::get().SetAutoFlag(false, false, c.autoFight, c.prepared);
+        dispatchGameEvent(ports::AutoFightMarksArrived{.guild = c.autoFight, .guildPrepared = c.prepared});
         EXPECT_EQ(war.badgeText("guild"), c.badge);
         if (c.badge.empty()) continue;
         ASSERT_NE(war.badge("guild"), nullptr);

@@ -1,6 +1,7 @@
 // The login family: the DseUserData hub and its gates, the red dots, the
 // clock and the feature switches fed from the login and the clock.
 
+#include <array>
 #include <functional>
 #include <stdexcept>
 
@@ -20,6 +21,7 @@
 #include "app/shell/core/Channels.h"
 #include "app/shell/events/EventDefines.h"
 #include "app/ports/Home.h"
+#include "ChannelLog.h"
 #include "login.pb.h"
 #include "platform/KeyValueStore.h"
 #include "SceneNeedsFake.h"
@@ -218,6 +220,8 @@ TEST_F(HubTest, TheFirstArrivalIsToldOnce) {
 TEST(ActiveTips, EveryArrivalSetsEveryMarkAnewAndRedrawsTheDots) {
     HomeReplyWorld w;
     int& uiFlag = w.countEvent<EventDefines::EVENT_MAIN_UI_FALG>();
+    ChannelLog log;
+    log.hear<ports::AutoFightMarksArrived>();
     msg::DseActiveTips tips;
     tips.set_activity(true);
     tips.set_spy(true);
@@ -236,7 +240,10 @@ TEST(ActiveTips, EveryArrivalSetsEveryMarkAnewAndRedrawsTheDots) {
     EXPECT_TRUE(f.getAirplanestageFlag());
     EXPECT_FALSE(f.getGuardUseFlag());
     EXPECT_TRUE(w.campaign->called("isGuessed(1)"));
-    EXPECT_TRUE(w.campaign->called("SetAutoFlag(0, 0, 1, 0)"));
+    const auto marks = log.of<ports::AutoFightMarksArrived>();
+    ASSERT_EQ(marks.size(), 1u);
+    EXPECT_EQ((std::array{marks[0].camp, marks[0].crossCamp, marks[0].guild, marks[0].guildPrepared}),
+              (std::array{false, false, true, false}));
     EXPECT_EQ(uiFlag, 1);
 
     w.deliver(msg::DseActiveTips{});  // a push without fields clears every mark
