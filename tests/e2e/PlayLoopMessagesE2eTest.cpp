@@ -171,9 +171,12 @@ TEST(PlayLoopMessagesE2e, ANotificationSwitchTurnedOverReadsBackAtTheNextOpen) {
         ASSERT_TRUE(run.until([] { return SystemSetingPanel::isOpen(); })) << run.world.status();
         ASSERT_TRUE(run.tapOn<SystemSetingPanel>("btn_alarm"));
         // The screen asks for the kept switches behind the loading frame: read
-        // them once the answer is in.
+        // them once the answer is in (on a loaded machine the screen can be
+        // open and idle a frame before its question goes out).
         ASSERT_TRUE(run.until([] { return SetAlarmPanel::isOpen() && bool(test::settled()); })) << run.world.status();
-        EXPECT_EQ(shownAt<SetAlarmPanel>("txt_switch_5"), onOff(c.earlier));
+        ASSERT_TRUE(run.until([&] { return test::received(run.control, "DcePushNotificationSetting").size() >= 1; }));
+        ASSERT_TRUE(run.until([&] { return shownAt<SetAlarmPanel>("txt_switch_5") == onOff(c.earlier) && bool(test::settled()); }))
+            << shownAt<SetAlarmPanel>("txt_switch_5") << run.world.status();
         EXPECT_EQ(shownAt<SetAlarmPanel>("txt_switch_3"), onOff(!c.earlier));
 
         ASSERT_TRUE(run.tapOn<SetAlarmPanel>("btn_switch_5"));
