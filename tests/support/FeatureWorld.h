@@ -63,7 +63,7 @@
 #include "app/models/AllModels.h"
 #include "app/models/PlayerOptData.h"
 #include "app/models/ServerClock.h"
-#include "app/models/ports/ModelPorts.h"
+#include "app/models/flags/ModelFlags.h"
 #include "app/shell/utils/Config_LocaleText.h"
 #include "app/kit/AlertFrame.h"
 #include "app/kit/AudioManager.h"
@@ -160,7 +160,7 @@ public:
         set.add<TutorialManager>();
         set.add<ModelManager>();
         set.add<ServerClock>().setDeviceOffset(ServerClock::fixedOffset(0));
-        set.add<ModelPorts>();
+        set.add<ModelFlags>();
         // The models' row lookups: from the table files, or a fixture with no rows.
         if (o.bindTables)
             set.addContract<ModelTables, ModelTableLookups>();
@@ -192,7 +192,7 @@ public:
         auto& io = set.add<IODefines>();
         if (!o.uid.empty()) {
             io.uid = o.uid;
-            ModelPorts::instance().IODefines.uid = o.uid;
+            ModelFlags::instance().IODefines.uid = o.uid;
         }
         if (o.afterIODefines) o.afterIODefines(set);
         set.add<HeartBeat>();

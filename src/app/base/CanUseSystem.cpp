@@ -16,13 +16,13 @@
 #include "app/shell/events/EventDefines.h"
 #include "app/models/PlayerOptData.h"
 #include "app/models/ServerClock.h"
-#include "app/models/ports/ModelPorts.h"
+#include "app/models/flags/ModelFlags.h"
 #include "app/shell/core/StartupGlobals.h"
 #include "app/shell/events/EventDefines.h"
 #include "app/models/GuildOptData.h"
 #include "app/models/PlayerOptData.h"
 #include "app/models/ServerClock.h"
-#include "app/models/ports/ModelPorts.h"
+#include "app/models/flags/ModelFlags.h"
 
 namespace kh {
 
@@ -48,10 +48,10 @@ void CanUseSystem::init() {
 
 #define KH_DEFINE_PORT_FLAG(field, Setter, Getter)                                  \
     void CanUseSystem::Setter(bool v) {                                              \
-        ModelPorts::instance().CanUseSystem.field = v;                               \
+        ModelFlags::instance().CanUseSystem.field = v;                               \
     }                                                                                \
     bool CanUseSystem::Getter() const {                                              \
-        return ModelPorts::instance().CanUseSystem.field;                            \
+        return ModelFlags::instance().CanUseSystem.field;                            \
     }
 KH_CANUSE_PORT_FLAGS(KH_DEFINE_PORT_FLAG)
 #undef KH_DEFINE_PORT_FLAG

@@ -8,7 +8,7 @@
 //
 // The flags the models write themselves (soldier, guard, activity, science,
 // military rank, precision equipment, ship, captain, chat) live in
-// ModelPorts, so a model and this store see one value.
+// ModelFlags, so a model and this store see one value.
 //
 // The store reads the reward and paper tables and the player and guild models
 // itself; the island guild battle's calendar is the map wars' to answer
@@ -25,7 +25,7 @@
 
 namespace kh {
 
-// Flags kept here (the others are in ModelPorts): X(field, Setter, Getter).
+// Flags kept here (the others are in ModelFlags): X(field, Setter, Getter).
 #define KH_CANUSE_STORED_FLAGS(X)                                         \
     X(mail, setMailUseFlag, getMailUseFlag)                               \
     X(part, setPartUseFlag, getPartUseFlag)                               \
@@ -57,7 +57,7 @@ namespace kh {
     X(atlantice, setAtlanticebattleFlag, getAtlanticebattleFlag)          \
     X(airplaneBuildItem, setAirplaneBuildItemFlag, getAirplaneBuildItemFlag)
 
-// Flags stored in ModelPorts::CanUseSystem: X(portField, Setter, Getter).
+// Flags stored in ModelFlags::CanUseSystem: X(portField, Setter, Getter).
 #define KH_CANUSE_PORT_FLAGS(X)                              \
     X(soldierUseFlag, setSoldierUseFlag, getSoldierUseFlag)  \
     X(guardUseFlag, setGuardUseFlag, getGuardUseFlag)        \

@@ -19,7 +19,7 @@
 #include "app/base/replies/BasicWatcher.h"
 #include "app/models/PlayerOptData.h"
 #include "app/models/ServerClock.h"
-#include "app/models/ports/ModelPorts.h"
+#include "app/models/flags/ModelFlags.h"
 
 namespace kh {
 
@@ -95,7 +95,7 @@ void GameConnectionNeeds::DceChallengeTaskData(int opcode, bool all) {
 void GameConnectionNeeds::getShopItemData() { if (auto* s = SocketSender::find()) s->getShopItemData(); }
 
 void GameConnectionNeeds::setGuildBattleJustGetData(bool value) {
-    ModelPorts::instance().guildWar.justGetData = value;
+    ModelFlags::instance().guildWar.justGetData = value;
 }
 
 void GameConnectionNeeds::getGuildBattleData() { if (auto* s = SocketSender::find()) s->getGuildBattleData(); }

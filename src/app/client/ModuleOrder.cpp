@@ -73,7 +73,7 @@
 #include "app/kit/GuiManager.h"
 #include "app/models/AllModels.h"
 #include "app/models/ServerClock.h"
-#include "app/models/ports/ModelPorts.h"
+#include "app/models/flags/ModelFlags.h"
 #include "app/shell/utils/Config_LocaleText.h"
 #include "app/shell/utils/LogHelper.h"
 #include "app/kit/BasePanel.h"
@@ -112,7 +112,7 @@ std::optional<platform::ConfigCipher> tableCipher() {
 }
 
 // The models' copy of the player's id.
-void bindModelPorts(ModelPorts& p) {
+void bindModelFlags(ModelFlags& p) {
     p.IODefines.uid = IODefines::instance().uid;
 }
 }  // namespace
@@ -215,7 +215,7 @@ ModuleOrder ModuleOrder::standard() {
     order.add(393, "general/HeartBeat", [](ModuleSet& set) { set.add<HeartBeat>(); });
     order.add(394, "models", [](ModuleSet& set) {
         set.add<ServerClock>();
-        bindModelPorts(set.add<ModelPorts>());
+        bindModelFlags(set.add<ModelFlags>());
         // The requests the models send (the request functions come with the connection).
         set.addContract<modelneeds::Requests, SenderModelNeeds>();
         addAllModels(set);

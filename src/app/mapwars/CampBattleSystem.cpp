@@ -11,7 +11,7 @@
 #include "app/tables/TableEngine.h"
 #include "app/models/PlayerOptData.h"
 #include "app/models/ServerClock.h"
-#include "app/models/ports/ModelPorts.h"
+#include "app/models/flags/ModelFlags.h"
 #include "app/kit/AudioManager.h"
 #include "app/mapwars/CampBattleScene.h"
 #include "app/mapwars/CampBattleUI.h"
@@ -46,10 +46,10 @@ long long CampBattleSystem::zoneSecondsOfDay() {
     return w.hour * 3600LL + w.minute * 60LL + w.second;
 }
 
-bool CampBattleSystem::isAutoBattle() { return ModelPorts::instance().CampBattleSystem.isAutoBattle; }
+bool CampBattleSystem::isAutoBattle() { return ModelFlags::instance().CampBattleSystem.isAutoBattle; }
 
 void CampBattleSystem::setAutoBattle(bool on) {
-    ModelPorts::instance().CampBattleSystem.isAutoBattle = on;
+    ModelFlags::instance().CampBattleSystem.isAutoBattle = on;
 }
 
 int CampBattleSystem::ownCamp() { return PlayerOptData::instance().getCamp(); }

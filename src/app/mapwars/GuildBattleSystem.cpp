@@ -12,7 +12,7 @@
 #include "app/tables/TableEngine.h"
 #include "app/models/PlayerOptData.h"
 #include "app/models/ServerClock.h"
-#include "app/models/ports/ModelPorts.h"
+#include "app/models/flags/ModelFlags.h"
 #include "app/kit/AudioManager.h"
 #include "app/mapwars/CampBattleSystem.h"
 #include "app/mapwars/screens/GuildWarPanels.h"
@@ -48,10 +48,10 @@ std::vector<int> weekdaysOf(const std::string& text) {
 
 }  // namespace
 
-bool GuildBattleSystem::justGetData() { return ModelPorts::instance().guildWar.justGetData; }
+bool GuildBattleSystem::justGetData() { return ModelFlags::instance().guildWar.justGetData; }
 
 void GuildBattleSystem::setJustGetData(bool on) {
-    ModelPorts::instance().guildWar.justGetData = on;
+    ModelFlags::instance().guildWar.justGetData = on;
 }
 
 const GuildIsland* GuildBattleSystem::getCurrentPositionData() const {

@@ -7,7 +7,7 @@
 #include "app/models/ServerClock.h"
 #include "app/models/needs/MapWarsNeeds.h"
 #include "app/models/needs/ServicesNeeds.h"
-#include "app/models/ports/ModelPorts.h"
+#include "app/models/flags/ModelFlags.h"
 #include "app/models/tables/ModelTables.h"
 
 namespace kh {
@@ -18,7 +18,7 @@ ChatOptData::ChatEntry ChatOptData::newChat(const msg::DseChatMsg& data) {
 
 void ChatOptData::add(Channel ch, Entry entry, const std::optional<std::string>& uid) {
     auto& services = modelneeds::Services::get();
-    if (uid && services.checkShield(*uid) && *uid != modelPorts().IODefines.uid) return;
+    if (uid && services.checkShield(*uid) && *uid != modelFlags().IODefines.uid) return;
     auto& list = lists_[ch];
     const bool isChat = !entry.isRadio();
     auto store = [&] {

@@ -4,7 +4,7 @@
 
 #include "app/models/PlayerOptData.h"
 #include "app/models/needs/ServicesNeeds.h"
-#include "app/models/ports/ModelPorts.h"
+#include "app/models/flags/ModelFlags.h"
 #include "app/models/needs/ContestsNeeds.h"
 #include "app/models/needs/RequestsNeeds.h"
 #include "app/shell/core/Alerts.h"
@@ -224,7 +224,7 @@ void GuildOptData::processApprovalList(const google::protobuf::RepeatedPtrField<
 }
 
 void GuildOptData::openManagePanel() {
-    auto& p = modelPorts();
+    auto& p = modelFlags();
     modelneeds::Services::get().openGuildNew();
     if (!PlayerOptData::instance().getHaveGuild()) {
         toOpenJoin_ = true;

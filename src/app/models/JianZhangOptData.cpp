@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/models/ports/ModelPorts.h"
+#include "app/models/flags/ModelFlags.h"
 #include "app/models/needs/HomeNeeds.h"
 #include "platform/Log.h"
 
@@ -58,7 +58,7 @@ void JianZhangOptData::addPieceData(const google::protobuf::RepeatedPtrField<msg
         const auto row = tables().CaptainDataLib_getDataBtPieceId(p.id());
         if (row && p.count() >= row->pieceNum) compose = true;
     }
-    modelPorts().CanUseSystem.jianzhangUseFlag = compose;
+    modelFlags().CanUseSystem.jianzhangUseFlag = compose;
     modelneeds::Home::get().showBuildFlag();
 }
 

@@ -4,7 +4,7 @@
 
 #include "app/shell/events/EventDefines.h"
 #include "app/shell/managers/EventManager.h"
-#include "app/models/ports/ModelPorts.h"
+#include "app/models/flags/ModelFlags.h"
 
 namespace kh {
 
@@ -103,7 +103,7 @@ void JinggongOptData::setPieceData(const msg::DseSeikoPieceList& reply) {
             break;
         }
     }
-    modelPorts().CanUseSystem.jingGongUseFlag = compose;
+    modelFlags().CanUseSystem.jingGongUseFlag = compose;
     dispatchGameEvent(EventDefines::EVENT_MAIN_UI_FALG{});
     // Kept only after the event: its listeners still read the previous pieces.
     pieces_.assign(reply.seikopiecelist().begin(), reply.seikopiecelist().end());

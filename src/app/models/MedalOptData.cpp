@@ -1,7 +1,7 @@
 #include "app/models/MedalOptData.h"
 
 #include "app/models/PlayerOptData.h"
-#include "app/models/ports/ModelPorts.h"
+#include "app/models/flags/ModelFlags.h"
 #include "app/models/tables/ModelTables.h"
 #include "app/models/needs/FleetNeeds.h"
 
@@ -18,7 +18,7 @@ void MedalOptData::processServerData(const msg::DseMedalData& pkg) {
     const auto& player = PlayerOptData::instance();
     if (player.getLevel() < OPEN_LEVEL) return;
 
-    auto& p = modelPorts();
+    auto& p = modelFlags();
     bool canBuy = false;
     if (auto next = tables().MedalDataLib_getDataByMedal(medal_ + 1)) {
         const int stars = next->costType == 1 ? juniorstar_ : seniorstar_;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/models/ports/ModelPorts.h"
+#include "app/models/flags/ModelFlags.h"
 #include "app/models/needs/HomeNeeds.h"
 
 namespace kh {
@@ -47,7 +47,7 @@ void PaperOptData::addPieceData(const google::protobuf::RepeatedPtrField<msg::Pa
         const auto count = getPiecePaperListById(row->pieceId);
         if (count && *count >= row->pieceCount) compose = true;
     }
-    modelPorts().CanUseSystem.veveRoeFlag = compose;
+    modelFlags().CanUseSystem.veveRoeFlag = compose;
     modelneeds::Home::get().showBuildFlag();
 }
 

@@ -5,7 +5,7 @@
 
 #include "app/shell/core/Channels.h"
 #include "app/models/ServerClock.h"
-#include "app/models/ports/ModelPorts.h"
+#include "app/models/flags/ModelFlags.h"
 #include "app/models/needs/HomeNeeds.h"
 #include "app/models/needs/LoginNeeds.h"
 #include "app/models/needs/ServicesNeeds.h"
@@ -29,7 +29,7 @@ double numberOf(const std::string& text) {
 }
 
 bool inReviewMode() {
-    const auto& b = modelPorts().build;
+    const auto& b = modelFlags().build;
     return b.ClientBuild.has_value() && (!b.ServerBuild.has_value() || *b.ServerBuild < *b.ClientBuild);
 }
 
@@ -56,7 +56,7 @@ void PlayerOptData::setTimeZone(int zone) { ServerClock::instance().setTimeZone(
 int PlayerOptData::getTimeZone() const { return ServerClock::instance().getTimeZone(); }
 
 void PlayerOptData::levelRise(int oldLevel, int N) {
-    auto& p = modelPorts();
+    auto& p = modelFlags();
     Level_Up_Flag_ = true;
     if (N == 6 && p.build.LOGIN_CHANNEL == Channels::APPSTORE_SERVER && p.build.active >= 1 && p.build.active <= 1000) {
         modelneeds::Activities::get().getShereCDKey();
@@ -148,10 +148,10 @@ void PlayerOptData::processData(const msg::DseUserData& pkg) {
     setRush_honor(pkg.rush_honor());
     setAddGold(pkg.rechargeaddgold());
     setGuildName(pkg.guild_name());
-    modelPorts().CampBattleSystem.isAutoBattle = pkg.campbattletrusteeship();
+    modelFlags().CampBattleSystem.isAutoBattle = pkg.campbattletrusteeship();
     setFleetGuessCoin(pkg.fleetsguesscoin());
 
-    if (modelPorts().build.LOGIN_CHANNEL == Channels::QRN_USA_IOS_SERVER) modelneeds::Login::get().qrnUsaIosSetUserInfo();
+    if (modelFlags().build.LOGIN_CHANNEL == Channels::QRN_USA_IOS_SERVER) modelneeds::Login::get().qrnUsaIosSetUserInfo();
 }
 
 int PlayerOptData::getHead() const {
@@ -170,7 +170,7 @@ void PlayerOptData::setLevel(int L) {
     const bool rise = level_ != 0 && level_ < L;
     level_ = L;
     if (!rise) return;
-    auto& p = modelPorts();
+    auto& p = modelFlags();
     bCanshow_forReview_ = true;
     if (p.build.LOGIN_CHANNEL == Channels::QRN_USA_IOS_SERVER) modelneeds::Login::get().qrnUsaIosSetLevel(L);
     if (p.build.LOGIN_CHANNEL == Channels::QN_USA_ANDROID_SERVER || p.build.LOGIN_CHANNEL == Channels::QN_USA_AMAZON_ANDROID_SERVER) {

@@ -2,7 +2,7 @@
 
 #include "app/models/PlayerOptData.h"
 #include "app/models/WarehouseOptData.h"
-#include "app/models/ports/ModelPorts.h"
+#include "app/models/flags/ModelFlags.h"
 #include "app/models/needs/HomeNeeds.h"
 
 namespace kh {
@@ -50,7 +50,7 @@ bool ScienceOptData::computeHint() const {
 }
 
 void ScienceOptData::tips() {
-    modelPorts().CanUseSystem.scienceUseFlag = computeHint();
+    modelFlags().CanUseSystem.scienceUseFlag = computeHint();
     modelneeds::Home::get().showBuildFlag();
 }
 

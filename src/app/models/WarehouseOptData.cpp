@@ -2,7 +2,7 @@
 
 #include "app/models/PlayerOptData.h"
 #include "app/models/ScienceOptData.h"
-#include "app/models/ports/ModelPorts.h"
+#include "app/models/flags/ModelFlags.h"
 #include "app/models/needs/HomeNeeds.h"
 #include "app/models/needs/FleetNeeds.h"
 
@@ -36,7 +36,7 @@ void WarehouseOptData::MilitaryTips() {
     }
     const auto hasReward = modelneeds::Fleet::get().getpkgdataHasReward();
     if (hasReward.has_value() && !*hasReward && current && current->diamond != 0) hint = true;
-    modelPorts().CanUseSystem.militaryUseFlag = hint;
+    modelFlags().CanUseSystem.militaryUseFlag = hint;
     modelneeds::Home::get().refreshEntry("topLeft/btn_junxian/vip_img");  // the military rank's dot
 }
 

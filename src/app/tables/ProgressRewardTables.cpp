@@ -3,7 +3,7 @@
 #include "app/tables/TableRegistry.h"
 
 #include "app/models/LimitOptData.h"
-#include "app/models/ports/ModelPorts.h"
+#include "app/models/flags/ModelFlags.h"
 
 namespace kh {
 
@@ -45,7 +45,7 @@ void LimitDataLib::checkAllGetten() {
     walkFromOne([&](const Ptr& row) {
         if (!flag && row->completed() && !row->havGotten()) flag = true;
     });
-    ModelPorts::instance().CanUseSystem.limitUseFlag = flag;
+    ModelFlags::instance().CanUseSystem.limitUseFlag = flag;
 }
 
 void LimitDataLib::setIsAsk(bool isAsk) {

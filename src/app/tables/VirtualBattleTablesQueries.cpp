@@ -5,7 +5,7 @@
 #include "app/tables/VirtualBattleTables.h"
 #include "app/models/PlayerOptData.h"
 #include "app/models/VirtualBattleOptData.h"
-#include "app/models/ports/ModelPorts.h"
+#include "app/models/flags/ModelFlags.h"
 
 namespace kh {
 
@@ -62,7 +62,7 @@ VirtualBattleShipDataLib::Fleets buildFleets(int mineFrom, int mineTo, int their
     auto byPosition = [](const Lib::Ship& a, const Lib::Ship& b) { return a.position < b.position; };
     std::stable_sort(mine.shiplist.begin(), mine.shiplist.end(), byPosition);
     std::stable_sort(theirs.shiplist.begin(), theirs.shiplist.end(), byPosition);
-    mine.uid = modelPorts().IODefines.uid;
+    mine.uid = modelFlags().IODefines.uid;
     mine.name = PlayerOptData::instance().getName();
     // Moved in rather than assigned from the literal: g++ 12 reports a false
     // overlap (-Wrestrict) in the inlined literal assignment here.

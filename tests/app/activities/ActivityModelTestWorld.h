@@ -24,7 +24,7 @@
 #include "app/shell/managers/ModelManager.h"
 #include "app/models/PlayerOptData.h"
 #include "app/models/ServerClock.h"
-#include "app/models/ports/ModelPorts.h"
+#include "app/models/flags/ModelFlags.h"
 #include "login.pb.h"
 #include "platform/KeyValueStore.h"
 #include "platform/ModuleSet.h"
@@ -64,7 +64,7 @@ public:
         set.add<platform::KeyValueStore>(storeFile ? *storeFile : tmp.path() / "store.sqlite");
         clock = &set.add<ServerClock>();  // the device's own calendar
         clock->setTimeZone(kServerZone);
-        set.add<ModelPorts>();
+        set.add<ModelFlags>();
         FixtureTables::bindIn(set);  // no table rows: the player record finds no level rewards
         // The tips' rob-gold mark goes on to the global arena.
         ContestsFake::bindIn(set);

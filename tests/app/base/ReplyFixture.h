@@ -53,7 +53,7 @@
 #include "app/base/TutorialManager.h"
 #include "app/models/AllModels.h"
 #include "app/models/ServerClock.h"
-#include "app/models/ports/ModelPorts.h"
+#include "app/models/flags/ModelFlags.h"
 #include "app/shell/utils/Config_LocaleText.h"
 #include "app/ports/PortModules.h"
 #include "platform/Log.h"
@@ -83,7 +83,7 @@ public:
         set.add<IODefines>();
         set.add<HeartBeat>();
         set.add<ServerClock>();
-        set.add<ModelPorts>();
+        set.add<ModelFlags>();
         FixtureTables::bindIn(set);  // no rows unless a test puts them
         addAllModels(set);
         set.add<CanUseSystem>();

@@ -25,7 +25,7 @@
 #include "app/connection/Frames.h"
 #include "app/models/AllModels.h"
 #include "app/models/ServerClock.h"
-#include "app/models/ports/ModelPorts.h"
+#include "app/models/flags/ModelFlags.h"
 #include "engine/Label.h"
 
 namespace kh::test {
@@ -40,7 +40,7 @@ class ReplyScreenTest : public UiTest {
 protected:
     ReplyScreenTest() {
         modules->add<ServerClock>();
-        modules->add<ModelPorts>();
+        modules->add<ModelFlags>();
         FixtureTables::bindIn(*modules);  // no rows unless a test puts them
         addAllModels(*modules);
         bindModelNeedsFakes(*modules);

@@ -4,7 +4,7 @@
 
 #include "app/tables/ProgressRewardTables.h"
 #include "app/models/LimitOptData.h"
-#include "app/models/ports/ModelPorts.h"
+#include "app/models/flags/ModelFlags.h"
 #include "app/campaign/screens/LimitWarPanel.h"
 
 namespace kh::test {
@@ -16,13 +16,13 @@ TEST(LimitWar, AGrantedClaimMarksTheClaimedGoalBeforeTheDotIsCounted) {
     for (int id : {1, 2}) LimitDataLib::setCompletedById(id);
     LimitDataLib::setGottenById(1);
     LimitDataLib::checkAllGetten();
-    ASSERT_TRUE(ModelPorts::instance().CanUseSystem.limitUseFlag);
+    ASSERT_TRUE(ModelFlags::instance().CanUseSystem.limitUseFlag);
     LimitWarPanel::claim(2);
     EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceGetDayLimitFight"}));
     LimitWarPanel::getGiftSuccess();  // the screen is closed: the goal is still marked
     LimitDataLib::checkAllGetten();
     EXPECT_TRUE(LimitOptData::instance().isGotten(2));
-    EXPECT_FALSE(ModelPorts::instance().CanUseSystem.limitUseFlag);
+    EXPECT_FALSE(ModelFlags::instance().CanUseSystem.limitUseFlag);
     EXPECT_EQ(LimitWarPanel::claimedGoal(), 0);
     // A second success without a claim marks nothing more.
     LimitWarPanel::getGiftSuccess();

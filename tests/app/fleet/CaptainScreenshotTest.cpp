@@ -20,7 +20,7 @@
 #include "app/kit/GuiManager.h"
 #include "app/models/AllModels.h"
 #include "app/models/ServerClock.h"
-#include "app/models/ports/ModelPorts.h"
+#include "app/models/flags/ModelFlags.h"
 #include "app/kit/UiLayers.h"
 #include "app/kit/AlertFrame.h"
 #include "app/fleet/screens/JianZhangShopPanel.h"

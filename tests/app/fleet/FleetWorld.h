@@ -67,7 +67,7 @@
 #include "app/models/AllModels.h"
 #include "app/models/PlayerOptData.h"
 #include "app/models/ServerClock.h"
-#include "app/models/ports/ModelPorts.h"
+#include "app/models/flags/ModelFlags.h"
 #include "app/shell/utils/Config_LocaleText.h"
 #include "app/base/SceneKit.h"
 #include "app/kit/BasePanel.h"
@@ -128,7 +128,7 @@ public:
         set.add<IODefines>();
         set.add<HeartBeat>();
         set.add<ServerClock>();
-        set.add<ModelPorts>();
+        set.add<ModelFlags>();
         set.addContract<ModelTables, ModelTableLookups>();
         addAllModels(set);
         watcher = &set.add<BasicWatcher>(families::worldFamilies(std::move(families)));

@@ -19,7 +19,7 @@
 #include "app/shell/managers/EventManager.h"
 #include "app/models/AllModels.h"
 #include "app/models/ServerClock.h"
-#include "app/models/ports/ModelPorts.h"
+#include "app/models/flags/ModelFlags.h"
 #include "app/models/tables/ModelTables.h"
 #include "app/fleet/screens/JianzhangPanel.h"
 #include "app/fleet/screens/PlaneCenterPanel.h"

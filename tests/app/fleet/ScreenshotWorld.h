@@ -28,7 +28,7 @@
 #include "app/kit/GuiManager.h"
 #include "app/models/AllModels.h"
 #include "app/models/ServerClock.h"
-#include "app/models/ports/ModelPorts.h"
+#include "app/models/flags/ModelFlags.h"
 #include "app/shell/utils/Config_LocaleText.h"
 #include "app/kit/UiLayers.h"
 #include "app/kit/AlertFrame.h"
@@ -105,7 +105,7 @@ struct ScreenshotWorld {
         set.add<LoadingFrame>();
         set.add<EventManager>();
         set.add<ServerClock>();
-        set.add<ModelPorts>();
+        set.add<ModelFlags>();
         addAllModels(set);
         bindModelNeedsFakes(set);
         // The home port, which the panel stack asks on every push.

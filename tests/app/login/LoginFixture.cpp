@@ -37,11 +37,11 @@
 #include "app/login/FenXiangSystem.h"
 #include "app/models/PlayerOptData.h"
 #include "app/models/ServerClock.h"
-#include "app/models/ports/ModelPorts.h"
+#include "app/models/flags/ModelFlags.h"
 #include "app/shell/utils/Config_LocaleText.h"
 #include "app/models/PlayerOptData.h"
 #include "app/models/ServerClock.h"
-#include "app/models/ports/ModelPorts.h"
+#include "app/models/flags/ModelFlags.h"
 #include "app/shell/utils/Config_LocaleText.h"
 #include "app/tables/CashDataLib.h"
 #include "app/tables/TableEngine.h"
@@ -176,7 +176,7 @@ LoginFixture::LoginFixture(Options options)
     auto& bridge = set.add<platform::NativeBridge>();
     if (options.bridge) options.bridge(bridge);
     set.add<ServerClock>();
-    set.add<ModelPorts>();
+    set.add<ModelFlags>();
     set.add<PlayerOptData>();
     bindModelNeedsFakes(set);
     set.add<PlatformNewUSGoogle>();

@@ -17,12 +17,12 @@
 #include "app/ports/Activities.h"
 #include "app/models/GuildOptData.h"
 #include "app/models/ServerClock.h"
-#include "app/models/ports/ModelPorts.h"
+#include "app/models/flags/ModelFlags.h"
 #include "app/base/CanUseSystem.h"
 #include "app/models/GuildOptData.h"
 #include "app/models/PlayerOptData.h"
 #include "app/models/ServerClock.h"
-#include "app/models/ports/ModelPorts.h"
+#include "app/models/flags/ModelFlags.h"
 #include "app/mapwars/GuildBattleSystem.h"
 #include "app/mapwars/PortModels.h"
 #include "app/mapwars/screens/GuildWarScreens.h"
@@ -152,11 +152,11 @@ TEST_F(GuildWarReplies, DefeatNoticeStartsTheDefeatCooldownWithoutTheMap) {
 }
 
 TEST_F(GuildWarReplies, SilentRefreshOpensNothingAndTakesItsFlag) {
-    ModelPorts::instance().guildWar.justGetData = true;
+    ModelFlags::instance().guildWar.justGetData = true;
     war().needOpen = true;
     war().isOpen = true;
     send<msg::DseGuildBattleData>("morale: 70 islandid: 3");
-    EXPECT_FALSE(ModelPorts::instance().guildWar.justGetData);
+    EXPECT_FALSE(ModelFlags::instance().guildWar.justGetData);
     EXPECT_EQ(war().getMorale(), 70);
     EXPECT_EQ(war().getCurrentPortId(), 3);
     EXPECT_TRUE(war().needPosition);

@@ -7,7 +7,7 @@ namespace kh::test {
 
 ModelWorld::ModelWorld()
     : clock(set.add<ServerClock>()),
-      ports(set.add<ModelPorts>()),
+      ports(set.add<ModelFlags>()),
       tables(FixtureTables::bindIn(set)),
       rows(tables.rows),
       events(set.add<EventManager>()),

@@ -10,7 +10,7 @@
 #include "app/shell/managers/EventManager.h"
 #include "app/models/AllModels.h"
 #include "app/models/ServerClock.h"
-#include "app/models/ports/ModelPorts.h"
+#include "app/models/flags/ModelFlags.h"
 #include "app/shell/utils/Config_LocaleText.h"
 #include "platform/ModuleSet.h"
 
@@ -21,7 +21,7 @@ public:
     ModelWorld();
     ModuleSet set;
     ServerClock& clock;
-    ModelPorts& ports;
+    ModelFlags& ports;
     FixtureTables& tables;
     FixtureRows& rows;  // the rows the table lookups read
     EventManager& events;

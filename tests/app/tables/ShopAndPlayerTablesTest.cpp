@@ -152,7 +152,7 @@ TEST(SevenGoals, StateLivesInTheModelAndDrivesTheRedDot) {
     TableWorld w;
     w.player();
     w.file("sevengoals.txt", "1\t\t0\t0\t0\n2\t\t0\t0\t0\n3\t\t0\t0\t0\n");
-    auto& flag = ModelPorts::instance().CanUseSystem.limitUseFlag;
+    auto& flag = ModelFlags::instance().CanUseSystem.limitUseFlag;
     LimitDataLib::setCompletedById(1);
     LimitDataLib::setGottenById(1);
     LimitDataLib::setCompletedById(99);  // no such goal

@@ -16,7 +16,7 @@
 #include "app/models/LimitOptData.h"
 #include "app/models/PlayerOptData.h"
 #include "app/models/ServerClock.h"
-#include "app/models/ports/ModelPorts.h"
+#include "app/models/flags/ModelFlags.h"
 #include "app/shell/utils/Config_LocaleText.h"
 #include "platform/Log.h"
 #include "platform/ModuleSet.h"
@@ -56,7 +56,7 @@ public:
     PlayerOptData& player() {
         if (PlayerOptData::find() == nullptr) {
             set.add<ServerClock>();
-            set.add<ModelPorts>();
+            set.add<ModelFlags>();
             set.add<PlayerOptData>();
             bindModelNeedsFakes(set);
             set.add<LimitOptData>();

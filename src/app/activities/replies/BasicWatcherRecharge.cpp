@@ -15,7 +15,7 @@
 #include "app/shell/core/Alerts.h"
 #include "app/requests/SocketSender.h"
 #include "app/tables/CashDataLib.h"
-#include "app/models/ports/ModelPorts.h"
+#include "app/models/flags/ModelFlags.h"
 #include "app/shell/core/GameTimer.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/kit/BasePanel.h"

@@ -11,7 +11,7 @@
 #include "app/requests/SocketSender.h"
 #include "app/shell/core/Alerts.h"
 #include "app/tables/RankRobTables.h"
-#include "app/models/ports/ModelPorts.h"
+#include "app/models/flags/ModelFlags.h"
 #include "engine/Button.h"
 
 namespace kh {
@@ -29,7 +29,7 @@ GlobalAreanSystem* gaArena() { return GlobalAreanSystem::find(); }
 
 // The player's own uid (the connection's account).
 bool gaIsPlayer(const std::string& uid) {
-    return !ModelPorts::instance().IODefines.uid.empty() && uid == ModelPorts::instance().IODefines.uid;
+    return !ModelFlags::instance().IODefines.uid.empty() && uid == ModelFlags::instance().IODefines.uid;
 }
 
 std::string gaOptNum(const std::optional<int>& v) { return v ? arenaui::num(*v) : "-"; }

@@ -7,7 +7,7 @@
 #include "app/requests/SocketSender.h"
 #include "app/tables/GuildContestTables.h"
 #include "app/models/GuildOptData.h"
-#include "app/models/ports/ModelPorts.h"
+#include "app/models/flags/ModelFlags.h"
 #include "app/kit/LayoutLoader.h"
 #include "app/mapwars/CampBattleSystem.h"
 #include "app/mapwars/CampWarRules.h"
@@ -27,7 +27,7 @@ using warui::text;
 long long portNum(long long v) { return v; }
 std::string portIndex(int v) { return std::to_string(v); }
 
-std::string ownUid() { return ModelPorts::instance().IODefines.uid; }
+std::string ownUid() { return ModelFlags::instance().IODefines.uid; }
 
 std::optional<std::string> ownGuild() {
     auto* g = GuildOptData::find();

@@ -12,7 +12,7 @@
 #include "app/requests/SocketSender.h"
 #include "app/models/GuildOptData.h"
 #include "app/models/PlayerOptData.h"
-#include "app/models/ports/ModelPorts.h"
+#include "app/models/flags/ModelFlags.h"
 #include "app/ports/Fleet.h"
 #include "app/ports/MapWars.h"
 #include "app/services/screens/GuildActivityScreens.h"
@@ -49,7 +49,7 @@ std::string target() { return GuildManagePanel::getTargetName(); }
 
 // After an admission: the guild war's next data only refreshes; then the guild record.
 void askOwnGuild() {
-    modelPorts().guildWar.justGetData = true;
+    modelFlags().guildWar.justGetData = true;
     scenekit::send([](SocketSender& s) { s.getGuildBattleData(); });
     scenekit::send([](SocketSender& s) { s.getGuildData(); });
 }

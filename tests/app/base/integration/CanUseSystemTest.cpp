@@ -77,8 +77,8 @@ TEST(CanUseSystem, GettersWithTheirOwnRules) {
     EXPECT_FALSE(f.getCapCollectFlag());
     // Flags the models write are one value with the model ports.
     f.setSoldierUseFlag(true);
-    EXPECT_TRUE(ModelPorts::instance().CanUseSystem.soldierUseFlag);
-    ModelPorts::instance().CanUseSystem.guardUseFlag = true;
+    EXPECT_TRUE(ModelFlags::instance().CanUseSystem.soldierUseFlag);
+    ModelFlags::instance().CanUseSystem.guardUseFlag = true;
     EXPECT_TRUE(f.getGuardUseFlag());
 }
 

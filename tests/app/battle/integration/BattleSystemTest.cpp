@@ -18,7 +18,7 @@
 #include "app/requests/SocketSender.h"
 #include "app/protocol/ProtocolMgr.h"
 #include "world.pb.h"
-#include "app/models/ports/ModelPorts.h"
+#include "app/models/flags/ModelFlags.h"
 #include "app/campaign/GoldIslandSystem.h"
 #include "app/campaign/FleetRaidSystem.h"
 #include "app/campaign/LeytebaySystem.h"
@@ -274,7 +274,7 @@ TEST(BattleSetUp, AModesEnemyIsNamedAfterTheStageBeingFought) {
              w.tables.file("defenceStageData.txt", row(12, {{1, "4"}, {11, "9005"}}));
              msg::DseEnterGuard guard;
              guard.set_curstage(3);
-             w.tables.set.add<ModelPorts>();
+             w.tables.set.add<ModelFlags>();
              GuardOptData::instance().processGuardData(guard);
          }, "9005"},
         {42, "", [](BattleWorld& w) {
@@ -402,7 +402,7 @@ TEST(BattleEnd, ChainsGoOnWithoutAPanelAndResetAtTheLast) {
 
 TEST(BattleEnd, LeavingAGoldIslandBattleAsksForTheLastPageAndLetsItsReplyOpenTheScreen) {
     BattleWorld w;
-    w.tables.set.add<ModelPorts>();
+    w.tables.set.add<ModelFlags>();
     PlayerOptData::instance().setLevel(GoldIslandSystem::kEnterLevel);
     auto& gold = w.tables.set.add<GoldIslandSystem>();
     gold.curSea = 3;

@@ -15,7 +15,7 @@
 #include "app/base/SceneSystem.h"
 #include "app/shell/core/LoadingFrame.h"
 #include "app/models/PlayerOptData.h"
-#include "app/models/ports/ModelPorts.h"
+#include "app/models/flags/ModelFlags.h"
 #include "app/mapwars/CampBattleScene.h"
 #include "app/mapwars/CampBattleSystem.h"
 #include "app/mapwars/CampBattleUI.h"
@@ -215,7 +215,7 @@ TEST_F(CampWarReplies, TheTickCountsTheCooldownDownAndRefusesEarlyMoves) {
 
 TEST_F(CampWarReplies, TrusteeModeSendsNoMoves) {
     w.enterWar("portid: 1");
-    ModelPorts::instance().CampBattleSystem.isAutoBattle = true;
+    ModelFlags::instance().CampBattleSystem.isAutoBattle = true;
     w.war().moveAndAtkPort(CampBattlePortOptData::instance().port(4), CampBattleSystem::OPT_MOV);
     EXPECT_EQ(w.sentCount("DceCampBattleMove"), 0);
     send<msg::DseCampBattleSetTrustee>("issucess: 0 setorcancel: false");

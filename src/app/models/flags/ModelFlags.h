@@ -13,7 +13,7 @@
 
 namespace kh {
 
-class ModelPorts : public Module<ModelPorts> {
+class ModelFlags : public Module<ModelFlags> {
 public:
     // Build settings and connection settings.
     struct {
@@ -38,6 +38,6 @@ public:
 };
 
 // The values; the models need them in the module set.
-inline ModelPorts& modelPorts() { return ModelPorts::instance(); }
+inline ModelFlags& modelFlags() { return ModelFlags::instance(); }
 
 }  // namespace kh
