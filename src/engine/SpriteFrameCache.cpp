@@ -1,5 +1,6 @@
 #include "engine/SpriteFrameCache.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/PlistReader.h"
@@ -105,8 +106,12 @@ void SpriteFrameCache::addSpriteFrame(std::shared_ptr<SpriteFrame> frame, const 
 
 void SpriteFrameCache::removeUnusedSpriteFrames() {
     std::erase_if(frames_, [](const auto& kv) { return kv.second.use_count() == 1; });
-    for (auto& [plist, names] : plists_) std::erase_if(names, [&](const std::string& n) { return !frames_.count(n); });
-    std::erase_if(plists_, [](const auto& kv) { return kv.second.empty(); });
+    // An atlas that lost any frame is no longer loaded: the next load of it
+    // reads it again and brings the dropped frames back. The frames still
+    // shown stay, held by name until that load replaces them.
+    std::erase_if(plists_, [&](const auto& kv) {
+        return std::any_of(kv.second.begin(), kv.second.end(), [&](const std::string& n) { return !frames_.count(n); });
+    });
 }
 
 bool SpriteFrameCache::releaseAtlasIfUnused(const std::string& plist) {

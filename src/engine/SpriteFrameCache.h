@@ -33,7 +33,8 @@ public:
     bool addSpriteFramesWithFile(const std::string& plist, const std::string& texturePath);
     void removeSpriteFramesFromFile(const std::string& plist);
     void addSpriteFrame(std::shared_ptr<SpriteFrame> frame, const std::string& name);
-    // Drops frames that no sprite holds.
+    // Drops frames that no sprite holds; an atlas that lost any of them is
+    // loaded again, whole, by its next addSpriteFramesWithFile.
     void removeUnusedSpriteFrames();
     // Lets go of an atlas a screen no longer shows: when no sprite holds any
     // of its frames, drops them all and the texture cache's copy of its

@@ -56,6 +56,10 @@ TEST_F(AtlasTest, DropUnusedFramesAndBadFiles) {
     frames.removeUnusedSpriteFrames();
     EXPECT_NE(frames.getSpriteFrameByName("a.png"), nullptr);
     EXPECT_EQ(frames.getSpriteFrameByName("b.png"), nullptr);
+    EXPECT_FALSE(frames.isPlistLoaded(plist));
+    ASSERT_TRUE(frames.addSpriteFramesWithFile(plist)) << "a screen opened again loads the atlas it needs";
+    EXPECT_NE(frames.getSpriteFrameByName("b.png"), nullptr);
+    EXPECT_NE(frames.getSpriteFrameByName("panel.png"), nullptr);
 
     platform::ScopedLogSink quiet([](platform::LogLevel, std::string_view) {});
     EXPECT_FALSE(frames.addSpriteFramesWithFile((dir / "none.plist").string()));
