@@ -133,9 +133,11 @@ void BattleSystem::onBattleEnter(const msg::DseBattleStart& pkg) {
                 return;
             default:
                 // Code 10 (the server's quiet refusal) and codes without a
-                // meaning here show nothing and leave the touches as they are:
-                // the request's loading frame gives them back with the reply.
+                // meaning here show nothing; the touches the fight's button
+                // locked come back all the same, as no battle follows to
+                // give them back.
                 platform::logWarning("BattleSystem: battle start refused with code " + std::to_string(result));
+                touchesOn();
                 return;
         }
     }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "EnglishText.h"
+#include "SceneNeedsFake.h"
 #include "SenderNeedsFake.h"
 #include "BattleWorld.h"
 #include "ChannelLog.h"
@@ -147,7 +148,12 @@ TEST(BattleStart, RefusalsShowTheirTextAndGiveTouchesBack) {
     for (const auto& c : cases) {
         BattleWorld w;
         loadShippedTexts({"battleResult_", "panel_oilfiled_", "Leytebay_", "panel_guard_guild_boss_", "panel_ocean_cruise_"});
+        addFeatureScenes(w.tables.set);
+        // The fight's button locks the touches while its start is asked.
+        w.battle().sendMainBattleStart(101);
+        ASSERT_TRUE(SceneSystem::instance().isLock);
         w.battle().onBattleEnter(startReply(c.type, c.result));
+        EXPECT_FALSE(SceneSystem::instance().isLock) << c.type << "/" << c.result << ": the player is not left locked";
         // The texts shown, the battle's toasts and the modes' own (the alert history).
         const std::vector<std::string>& shown = Alerts::instance().toasts();
         EXPECT_EQ(shown, c.toast.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.toast})
