@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "BattleWorld.h"
+#include "EnglishText.h"
 #include "engine/Director.h"
 #include "app/ports/Battle.h"
 #include "platform/Log.h"
@@ -156,6 +157,24 @@ TEST(ResultGrade, AReportedFightIsCountedAfresh) {
     dispatchGameEvent(ports::FightReported{.attacker = &attacker, .battles = {&first}});
     EXPECT_EQ(r.ResultHP, 1200);
     EXPECT_TRUE(r.isLeftWin);
+}
+
+// Every buff an English player meets is named in English, in both wordings:
+// the battle's notes, the talents, the medals and the precision screens
+// print these names beside their values.
+TEST(BuffCatalogue, EveryBuffHasAnEnglishNameInBothWordings) {
+    BattleWorld w;
+    kh::test::loadShippedScreenTexts();
+    auto& b = BuffSystem::instance();
+    b.init();
+    for (int id = 1; id <= 59; ++id) {
+        for (const auto& name : {b.getBuffNameById(id).name, b.getBuffNameByIdForRemould(id).name}) {
+            EXPECT_NE(name, "Error") << id;
+            EXPECT_FALSE(name.starts_with("BUFFSYSTEM_")) << id << " reads its key: " << name;
+        }
+    }
+    EXPECT_EQ(b.getBuffNameById(47).name, b.getBuffNameById(45).name);
+    EXPECT_EQ(b.getBuffNameById(48).name, b.getBuffNameById(46).name);
 }
 
 TEST(BuffCatalogue, NamesAndTheThreeWritings) {
