@@ -285,6 +285,16 @@ TEST(FleetSubScreens, TheProfileOpensOnTheFleetPositionsItAskedForAndRedrawsAfte
     w.deliverText("DseSoldierList", "soldierlist { shipid: 's-1003' } captionid: 's-1003'");
     EXPECT_EQ(PersonInfPanel::panel(), p) << "a later list redraws the open profile";
     EXPECT_EQ(FleetWorld::label(*p, "txt_fleet"), "Ships in fleet 1/3");
+    // A head chosen with a camp (the player's record already holds the camp
+    // the home port kept from the reply) shows on the open profile; any other
+    // change of role, or a refusal, leaves it as drawn.
+    const std::string camp = FleetWorld::label(*p, "txt_camp");
+    PlayerOptData::instance().setCamp(2);
+    w.deliverText("DseChangeRole", "type: 3 res: 1");
+    w.deliverText("DseChangeRole", "type: 1 res: 0");
+    EXPECT_EQ(FleetWorld::label(*p, "txt_camp"), camp);
+    w.deliverText("DseChangeRole", "type: 3 res: 0");
+    EXPECT_EQ(FleetWorld::label(*p, "txt_camp"), "Axis");
     // The portrait button asks the home port for the portrait change.
     EXPECT_EQ(FleetWorld::label(*p, "btn_rehead_txt"), "Portrait");
     w.home->places.clear();

@@ -3,8 +3,8 @@
 // replies change the ship's record and the screen; and the final refit's
 // lock, draw, exchange and grade effect.
 
-#include "ChannelLog.h"
 #include "app/ports/Campaign.h"
+#include "app/ports/Places.h"
 #include "GearFleetWorld.h"
 #include "app/fleet/RefitSystem.h"
 #include "app/fleet/screens/RefitGaiZaoPanel.h"
@@ -116,16 +116,24 @@ TEST(RefitScreens, TheLinkToTheFleetRaidClosesTheFleetsScreensBeforeTheHubOpens)
     ASSERT_NE(ShipChangePanel::open(1), nullptr);
     auto p = RefitPanel::open("s-1005");
     ASSERT_NE(p, nullptr);
-    // The hub stood in for: the fleet's screens are closed, and the hub asked for with the link.
-    ChannelLog log;
-    log.standIn<ports::CombatHub>();
+    // The hub stood in for: what is open when the hub is asked for, and how.
+    auto openPanels = [] {
+        std::vector<std::string> open;
+        for (const auto& e : PanelStack::instance().Panel_Stack)
+            if (e.instance) open.push_back(e.instance->panelName());
+        return open;
+    };
+    std::vector<ports::CombatHub> asked;
+    std::vector<std::vector<std::string>> openWhenAsked;
+    ports::Places::instance().add<ports::CombatHub>([&](const ports::CombatHub& hub) {
+        asked.push_back(hub);
+        openWhenAsked.push_back(openPanels());
+    });
     press(p, "btn_fleet");
-    std::vector<std::string> open;
-    for (const auto& e : PanelStack::instance().Panel_Stack)
-        if (e.instance) open.push_back(e.instance->panelName());
-    EXPECT_EQ(open, std::vector<std::string>{});
-    ASSERT_EQ(log.of<ports::CombatHub>().size(), 1u);
-    EXPECT_TRUE(log.of<ports::CombatHub>()[0].ifGotoFleet) << "the hub opens the raid when it builds";
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(openWhenAsked[0], std::vector<std::string>{}) << "the fleet's screens are closed before the hub opens";
+    EXPECT_EQ(openPanels(), std::vector<std::string>{});
+    EXPECT_TRUE(asked[0].ifGotoFleet) << "the hub opens the raid when it builds";
 }
 
 TEST(RefitScreens, ARefitReplyBecomesTheShipsRecordAndRedrawsTheScreenAFailedOneChangesNothing) {
