@@ -173,6 +173,14 @@ TEST(GuildReplies, TheDirectoryOpensAndAnImmediateAdmissionShowsTheGuild) {
     EXPECT_EQ(w.labelOf(*guild, "list/member_1/txt_name"), "Tidewatch");
     EXPECT_EQ(w.labelOf(*guild, "list/member_1/txt_pos"), w.text("panel_guild_post_1"));
     EXPECT_EQ(w.labelOf(*guild, "list/member_2/txt_pos"), w.text("panel_guild_post_4"));
+
+    // Every arrival of the player's record redraws the open screen's figures:
+    // a record kept without the guild (the player was removed) leaves none.
+    ASSERT_TRUE(guild->layout->getChild("btn_donate")->isVisible());
+    PlayerOptData::instance().setHaveGuild(false);
+    dispatchGameEvent(EventDefines::EVENT_REFERSH_USERDATA{});
+    EXPECT_EQ(w.labelOf(*guild, "txt_name"), "");
+    EXPECT_FALSE(guild->layout->getChild("btn_donate")->isVisible());
 }
 
 TEST(GuildReplies, AWaitingApplicationMovesTheGuildIntoTheAppliedBlock) {
