@@ -1,4 +1,6 @@
 #include "app/campaign/DayCheckSystem.h"
+
+#include <functional>
 #include "app/campaign/RaceShipSystem.h"
 #include "app/campaign/LeytebaySystem.h"
 #include "app/campaign/FullAssaultSystem.h"
@@ -40,15 +42,31 @@ void DayCheckSystem::dispatchNewDay() {
     // no-image loading frame its reply takes down.
     send([](SocketSender& s) { s.DceNewGuildBattleSupportInfo(); });
     send([](SocketSender& s) { s.DceNewGuildBattlePlayerInfo(); });
-    // The events ask again for what their open screens show, in their own order.
+    // The rest, the campaign's among the others', in the day's order.
     dispatchGameEvent(ports::ServerDayBegan{});
-    if (auto* assault = FullAssaultSystem::find()) assault->RequestNewDayRefresh();
-    const auto rush = rankBaseDataLib::first();
-    const long long now = serverNow();
-    if (rush && now > rush->firstStarTime) send([](SocketSender& s) { s.DceRushHourOp(0); });
-    if (auto* race = RaceShipSystem::find(); race && RaceShipSystem::isEnabled()) race->requestNextDay();
-    if (auto* plane = LeytebaySystem::find(); plane && scenekit::playerLevel() >= LeytebaySystem::enterLevel)
-        plane->requestInfo();
+}
+
+DayCheckSystem::DayCheckSystem() {
+    using scenekit::send;
+    namespace turn = ports::dayturn;
+    auto at = [this](int place, std::function<void()> fn) {
+        turn_.push_back(listenGameEvent<ports::ServerDayBegan>([fn = std::move(fn)](const ports::ServerDayBegan&) { fn(); }, place));
+    };
+    // The side modes come with their own adder, after this one.
+    at(turn::kFullAssault, [] {
+        if (auto* assault = FullAssaultSystem::find()) assault->RequestNewDayRefresh();
+    });
+    at(turn::kRushHour, [] {
+        const auto rush = rankBaseDataLib::first();
+        if (rush && serverNow() > rush->firstStarTime) send([](SocketSender& s) { s.DceRushHourOp(0); });
+    });
+    at(turn::kRaceShip, [] {
+        if (auto* race = RaceShipSystem::find(); race && RaceShipSystem::isEnabled()) race->requestNextDay();
+    });
+    at(turn::kPlaneStages, [] {
+        if (auto* plane = LeytebaySystem::find(); plane && scenekit::playerLevel() >= LeytebaySystem::enterLevel)
+            plane->requestInfo();
+    });
 }
 
 }  // namespace kh

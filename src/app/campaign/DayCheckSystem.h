@@ -10,13 +10,17 @@
 // turn by the device's zone.
 
 #include <optional>
+#include <vector>
 
+#include "app/shell/managers/EventManager.h"
 #include "platform/ModuleSet.h"
 
 namespace kh {
 
 class DayCheckSystem : public Module<DayCheckSystem> {
 public:
+    // Takes the campaign's places in the day's turn (ports::dayturn).
+    DayCheckSystem();
     // 0 Sunday .. 6 Saturday of the server's wall clock at the raw instant.
     static int weekdayOf(long long rawServerTime, int zoneHours);
     // One call per main tick (its row "GuardSystem.checkDays").
@@ -25,6 +29,7 @@ public:
 private:
     void dispatchNewDay();
     std::optional<int> last_;
+    std::vector<Subscription> turn_;
 };
 
 }  // namespace kh

@@ -3,6 +3,8 @@
 // controller may be absent from a world of other areas (the test worlds add
 // one area each); its part is then skipped.
 
+#include <functional>
+
 #include "app/base/SceneKit.h"
 #include "app/events/ActivityAnnualRechargeSystem.h"
 #include "app/events/ActivityCentennialNavySystem.h"
@@ -44,34 +46,47 @@ void askForWindowPages() {
 }
 
 // A new server day: each event whose screen is open (or whose state is kept
-// by the day) asks again, in this order.
-void askForTheNewDay() {
+// by the day) asks again, at its place in the day's turn.
+void listenToTheNewDay() {
     using scenekit::send;
-    ifAdded(&TTXFActivitySystem::JustForData);
-    ifAdded(&ActivityNXWSSystem::RequestNewDayRefresh);
-    ifAdded(&MarchGachaSystem::RequestNewDayRefresh);
-    ifAdded(&ActivityCentennialNavySystem::RequestNewDayRefresh);
-    ifAdded(&ActivityGlobalBlackMarketSystem::RequestNewDayRefresh);
-    if (ActivitySZNHGPanel::isOpen()) send([](SocketSender& s) { s.DceAnniversaryReview(1); });
-    if (ActivityHAFBPanel::isOpen()) send([](SocketSender& s) { s.DceCoastalStormOp(0); });
-    ifAdded(&ActivityAnnualRechargeSystem::RequestNewDayRefresh);
-    ifAdded(&ActivityLimitDiscountShopSystem::RequestNewDayRefresh);
-    ifAdded(&ActivityXMasSpGiftSystem::RequestNewDayRefresh);
-    if (ActivityJZDHPanel::isOpen()) send([](SocketSender& s) { s.CaptainExchange(3); });
-    ifAdded(&ActivityGHSYSystem::RequestNewDayRefresh);
+    namespace turn = ports::dayturn;
+    auto at = [](int place, std::function<void()> fn) {
+        ports::listen<ports::ServerDayBegan>([fn = std::move(fn)](const ports::ServerDayBegan&) { fn(); }, place);
+    };
+    at(turn::kEventDraws, [] {
+        ifAdded(&TTXFActivitySystem::JustForData);
+        ifAdded(&ActivityNXWSSystem::RequestNewDayRefresh);
+        ifAdded(&MarchGachaSystem::RequestNewDayRefresh);
+    });
+    at(turn::kEventScreens, [] {
+        ifAdded(&ActivityCentennialNavySystem::RequestNewDayRefresh);
+        ifAdded(&ActivityGlobalBlackMarketSystem::RequestNewDayRefresh);
+        if (ActivitySZNHGPanel::isOpen()) send([](SocketSender& s) { s.DceAnniversaryReview(1); });
+        if (ActivityHAFBPanel::isOpen()) send([](SocketSender& s) { s.DceCoastalStormOp(0); });
+    });
+    at(turn::kEventShops, [] {
+        ifAdded(&ActivityAnnualRechargeSystem::RequestNewDayRefresh);
+        ifAdded(&ActivityLimitDiscountShopSystem::RequestNewDayRefresh);
+        ifAdded(&ActivityXMasSpGiftSystem::RequestNewDayRefresh);
+        if (ActivityJZDHPanel::isOpen()) send([](SocketSender& s) { s.CaptainExchange(3); });
+    });
+    at(turn::kEventFlowers, [] { ifAdded(&ActivityGHSYSystem::RequestNewDayRefresh); });
     // The armament pages of the general window, while it is open.
-    if (ports::Activities::get().isopen()) {
+    at(turn::kArmamentPages, [] {
+        if (!ports::Activities::get().isopen()) return;
         ifAdded(&ActivityMRCZSystem::requestInfo);
         ifAdded(&ActivityJXDHSystem::requestInfo);
-    }
-    if (ActivityLTHZPanel::isOpen()) ifAdded(&ActivityLTHZSystem::requestInfo);
+    });
+    at(turn::kEventThunder, [] {
+        if (ActivityLTHZPanel::isOpen()) ifAdded(&ActivityLTHZSystem::requestInfo);
+    });
 }
 
 }  // namespace
 
 void addEventListeners() {
     ports::listen<ports::ActivityWindowArmed>([](const ports::ActivityWindowArmed&) { askForWindowPages(); });
-    ports::listen<ports::ServerDayBegan>([](const ports::ServerDayBegan&) { askForTheNewDay(); });
+    listenToTheNewDay();
 }
 
 }  // namespace kh

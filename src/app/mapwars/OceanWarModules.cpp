@@ -35,7 +35,8 @@ void addOceanWarModules(ModuleSet& set) {
     // day's worship on its open screen.
     ports::addPlace<ports::CombatHubOverOceanBattle>(
         [](const ports::CombatHubOverOceanBattle&) { AtlanticeBattleSystem::instance().setShowActiviPanel(true); });
-    ports::listen<ports::ServerDayBegan>([](const ports::ServerDayBegan&) { AtlanticeBattleSystem::instance().mobai_day(); });
+    ports::listen<ports::ServerDayBegan>([](const ports::ServerDayBegan&) { AtlanticeBattleSystem::instance().mobai_day(); },
+                                         ports::dayturn::kOceanWorship);
     addOceanWarBattleModes();
     addMapWarHubRecords();
     addSceneMakers({sceneMaker<AtlanticeBattleScene>(SceneClass::AtlanticeBattleScene),

@@ -30,5 +30,10 @@ template <GameEvent E>
 void listen(std::function<void(const E&)> fn) {
     SetListeners::instance().hold(listenGameEvent<E>(std::move(fn)));
 }
+// The same at its place among the event's listeners (EventManager::listen).
+template <GameEvent E>
+void listen(std::function<void(const E&)> fn, int place) {
+    SetListeners::instance().hold(listenGameEvent<E>(std::move(fn), place));
+}
 
 }  // namespace kh::ports

@@ -86,6 +86,45 @@ TEST(DayCheck, StepsOfClosedScreensAndLowLevelsSendNothing) {
     EXPECT_TRUE(plane());
 }
 
+// The day's requests go out in one order whoever asks: the shop's and the
+// guild tournament's first, then each listener of the day at its place, the
+// campaign's own among the others' (a listener here stands for the events'
+// and the wars' places, and notes how many requests went before it).
+TEST(DayCheck, TheCampaignsDayRequestsGoAtTheirPlacesAmongTheOthers) {
+    CampaignWorld w;
+    w.tables.set.add<LeytebaySystem>();
+    w.player().setLevel(140);
+    std::vector<std::pair<int, std::size_t>> marks;
+    std::vector<Subscription> held;
+    namespace turn = ports::dayturn;
+    for (int place : {turn::kEventDraws, turn::kEventScreens, turn::kEventShops, turn::kArmamentPages, turn::kEventThunder})
+        held.push_back(listenGameEvent<ports::ServerDayBegan>(
+            [&, place](const ports::ServerDayBegan&) { marks.emplace_back(place, w.sent().size()); }, place));
+    w.player().setServerTime(kThursdayMidnightUtc - 1);
+    DayCheckSystem::instance().checkDays();
+    const std::size_t before = w.sent().size();  // what the level asked for, not the day's
+    w.player().setServerTime(kThursdayMidnightUtc);
+    DayCheckSystem::instance().checkDays();
+    const auto all = w.sent();
+    const std::vector<std::string> sent(all.begin() + static_cast<std::ptrdiff_t>(before), all.end());
+    for (auto& m : marks) m.second -= before;
+    const std::vector<std::string> first = {"DceDayDayOrange", "DceShopData", "DceNewGuildBattleSupportInfo",
+                                            "DceNewGuildBattlePlayerInfo"};
+    ASSERT_GE(sent.size(), first.size());
+    EXPECT_EQ(std::vector<std::string>(sent.begin(), sent.begin() + 4), first);
+    ASSERT_EQ(marks.size(), 5u);
+    for (std::size_t i = 0; i + 1 < marks.size(); ++i) EXPECT_LT(marks[i].first, marks[i + 1].first) << "by place";
+    auto indexOf = [&](const char* name) {
+        return static_cast<std::size_t>(std::find(sent.begin(), sent.end(), name) - sent.begin());
+    };
+    // The plane stages after the armament pages and before the thunder event.
+    const auto plane = indexOf("DceAirPlaneStageOpt");
+    ASSERT_LT(plane, sent.size());
+    EXPECT_GE(plane, marks[3].second);
+    EXPECT_LT(plane, marks[4].second);
+    EXPECT_EQ(marks[0].second, first.size()) << "nothing of the campaign's goes before the first events";
+}
+
 // The day change asks for the guild tournament's support and player info
 // behind the no-image loading frame, once for each request.
 TEST(DayCheck, TheGuildTournamentRefreshesWaitBehindTheNoImageFrame) {

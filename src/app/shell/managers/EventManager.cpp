@@ -43,6 +43,14 @@ void EventManager::destory() {
     table_.reset();
 }
 
+void EventManager::insert(std::type_index type, const std::shared_ptr<eventbus::Entry>& entry) {
+    auto& entries = (*table_)[type];
+    // After every listener of its place or an earlier one.
+    const auto at = std::upper_bound(entries.begin(), entries.end(), entry->place,
+                                     [](int place, const std::shared_ptr<eventbus::Entry>& e) { return place < e->place; });
+    entries.insert(at, entry);
+}
+
 void EventManager::dispatchErased(std::type_index type, std::string_view name, const void* event) {
     if (!table_) {
         platform::logError("dispatch(" + std::string(name) + ") after destory\n" + currentCallStack());

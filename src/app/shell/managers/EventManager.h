@@ -4,7 +4,10 @@
 // names itself in `kName` for the log. listen<E>(fn) registers a listener of
 // E; dispatch(E{...}) calls every listener of E in registration order,
 // synchronously, each under its own guard, so that a listener that throws is
-// reported and the others still run.
+// reported and the others still run. An event whose listeners act in an
+// order of their own (the day's requests) gives each its place:
+// listen<E>(fn, place) calls listeners by rising place, those of one place
+// in registration order (a plain listen is place 0).
 //
 // A dispatch calls the listeners registered when it starts: one added during
 // the dispatch is first called by the next dispatch, one removed during it is
@@ -38,6 +41,7 @@ namespace eventbus {
 struct Entry {
     std::function<void(const void*)> call;
     bool live = true;
+    int place = 0;
 };
 using Table = std::map<std::type_index, std::vector<std::shared_ptr<Entry>>>;
 
@@ -72,11 +76,12 @@ public:
     EventManager();
 
     template <GameEvent E>
-    [[nodiscard]] Subscription listen(std::function<void(const E&)> fn) {
+    [[nodiscard]] Subscription listen(std::function<void(const E&)> fn, int place = 0) {
         if (!table_ || !fn) return {};
         auto entry = std::make_shared<eventbus::Entry>();
         entry->call = [fn = std::move(fn)](const void* e) { fn(*static_cast<const E*>(e)); };
-        (*table_)[typeid(E)].push_back(entry);
+        entry->place = place;
+        insert(typeid(E), entry);
         return Subscription(table_, typeid(E), std::move(entry));
     }
 
@@ -97,6 +102,7 @@ public:
     void destory();
 
 private:
+    void insert(std::type_index type, const std::shared_ptr<eventbus::Entry>& entry);
     void dispatchErased(std::type_index type, std::string_view name, const void* event);
 
     std::shared_ptr<eventbus::Table> table_;
@@ -110,9 +116,9 @@ void dispatchGameEvent(const E& event) {
 
 // Listens on the live bus; an empty subscription without one.
 template <GameEvent E>
-[[nodiscard]] Subscription listenGameEvent(std::function<void(const E&)> fn) {
+[[nodiscard]] Subscription listenGameEvent(std::function<void(const E&)> fn, int place = 0) {
     auto* bus = EventManager::find();
-    return bus ? bus->listen<E>(std::move(fn)) : Subscription{};
+    return bus ? bus->listen<E>(std::move(fn), place) : Subscription{};
 }
 
 }  // namespace kh

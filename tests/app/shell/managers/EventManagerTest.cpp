@@ -41,6 +41,27 @@ TEST_F(Bus, ListenersHearTheirOwnTypeInOrderWithItsData) {
     EXPECT_EQ(seen, (std::vector<int>{3, 30, -1}));
 }
 
+// Listeners with places are called by rising place whatever their
+// registration order, those of one place (and the plain ones, place 0) in
+// registration order; a removed one leaves the others' order as it was.
+TEST_F(Bus, ListenersWithPlacesAreCalledByPlaceThenInRegistrationOrder) {
+    auto at = [this](std::string name, int place) {
+        return bus.listen<Ping>([this, name](const Ping&) { calls.push_back(name); }, place);
+    };
+    auto c = at("c30", 30);
+    auto a = at("a10", 10);
+    auto plain = record("plain");
+    auto b = at("b10", 10);
+    auto d = at("d20", 20);
+    bus.dispatch(Ping{});
+    EXPECT_EQ(calls, (std::vector<std::string>{"plain", "a10", "b10", "d20", "c30"}));
+    calls.clear();
+    a.reset();
+    auto e = at("e10", 10);
+    bus.dispatch(Ping{});
+    EXPECT_EQ(calls, (std::vector<std::string>{"plain", "b10", "e10", "d20", "c30"}));
+}
+
 TEST_F(Bus, AFailingListenerIsReportedAndTheOthersRun) {
     std::vector<std::string> errors;
     platform::ScopedLogSink sink([&](platform::LogLevel l, std::string_view t) {
