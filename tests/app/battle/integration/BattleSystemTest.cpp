@@ -134,7 +134,8 @@ TEST(BattleStart, RefusalsShowTheirTextAndGiveTouchesBack) {
         {8, 3, "No plunder token is left: the plunder cannot start."},
         {1, 3, "", true},
         {1, 6, "The battle could not be started (code 6)."},
-        {1, 24, "This opponent cannot be challenged right now (code 24). The arena list has been refreshed."},
+        // A campaign stage refused with an arena-list code reads no arena text.
+        {1, 24, "The battle cannot be started right now (code 24)."},
         {1, 19, "The boss may not be attacked at this hour."},
         // The cruise's refusals read the same from the cruise and from any other battle.
         {44, 31, "The ocean cruise order was refused (code 31)."},
