@@ -6,6 +6,7 @@
 #include "../EventGiftWorld.h"
 #include "../../client/ProductionReplies.h"
 #include "ActivityEntryTaps.h"
+#include "app/events/ActivityJXDHSystem.h"
 #include "app/events/CZFLSystem.h"
 #include "app/events/screens/RechargeEventScreens.h"
 #include "app/events/screens/RewardGiftScreens.h"
@@ -77,6 +78,7 @@ TEST(EventGiftArmamentExchange, OneTextForEveryFailure) {
     for (int res : {0, 1, 9}) {
         SCOPED_TRACE(res);
         EventGiftWorld w;
+        w.modules->add<ActivityJXDHSystem>();  // the exchange's controller, of the recharge area
         loadShippedTexts({"panel_plane_desc_err"});
         LoadingFrame::instance().LoadingFrame_Show();
         msg::DseArmamentExchange pkg;

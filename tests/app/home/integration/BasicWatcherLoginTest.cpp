@@ -16,6 +16,8 @@
 #include "app/shell/core/Channels.h"
 #include "app/shell/events/EventDefines.h"
 #include "../../base/ReplyFixture.h"
+#include "app/events/ActivityCSYXSystem.h"
+#include "app/events/ActivityJXTZSystem.h"
 #include "app/home/MainSystem.h"
 #include "app/base/TutorialManager.h"
 #include "app/shell/core/Channels.h"
@@ -219,6 +221,9 @@ TEST_F(HubTest, TheFirstArrivalIsToldOnce) {
 
 TEST(ActiveTips, EveryArrivalSetsEveryMarkAnewAndRedrawsTheDots) {
     HomeReplyWorld w;
+    // The events that keep marks of the tips too.
+    w.set.add<ActivityCSYXSystem>();
+    w.set.add<ActivityJXTZSystem>();
     int& uiFlag = w.countEvent<EventDefines::EVENT_MAIN_UI_FALG>();
     ChannelLog log;
     log.hear<ports::AutoFightMarksArrived>();
