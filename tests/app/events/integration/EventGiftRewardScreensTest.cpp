@@ -6,6 +6,7 @@
 #include "../EventGiftWorld.h"
 #include "../../client/ProductionReplies.h"
 #include "ActivityEntryTaps.h"
+#include "app/activities/WelfareSystem.h"
 #include "app/events/ActivityJXDHSystem.h"
 #include "app/events/CZFLSystem.h"
 #include "app/events/screens/RechargeEventScreens.h"
@@ -157,6 +158,7 @@ TEST(EventGiftGroupBuy, JoiningOffersTheGoodsUpToTheirTimes) {
 
 TEST(EventGiftSevenDayRecharge, AReadyDayIsTakenOnceAndARefusalKeepsTheDays) {
     EventGiftWorld w;
+    w.modules->add<WelfareSystem>();  // the activities' welfare, which the data reaches too
     w.table("rechargeEveryday.txt", "1\t1\t501\n2\t1\t502\n");
     w.deliverText<msg::DseRechargeSevenDayRequestData>(
         "data { everydaystate: [2, 1, 0, 0, 0, 0, 0] isultimatetake: false } continueday: 2");
