@@ -28,7 +28,7 @@ void cardFlipWire(const LayoutNode* root, std::function<void()> start) {
 }
 
 // The close, the cards, the deal buttons and the captions both boards share.
-template <class System, class Panel>
+template <class System>
 void cardFlipCommon(const LayoutNode* root, const std::string& titleKey, std::function<void()> start) {
     // The screen's own close goes through the controller, which follows it.
     cardscreen::tap(root, "btn_close", [] { System::instance().closePanel(); });
@@ -66,7 +66,7 @@ std::shared_ptr<JinDaiGaiZhuangPanel> JinDaiGaiZhuangPanel::open() {
     auto p = build(kLayout);
     if (!p) return nullptr;
     const auto* root = p->layout.get();
-    cardFlipCommon<ActivityJDGZSystem, JinDaiGaiZhuangPanel>(root, "panel_ActivityJDGZ_title", [] {
+    cardFlipCommon<ActivityJDGZSystem>(root, "panel_ActivityJDGZ_title", [] {
         ActivityJDGZSystem::instance().sendStart(false);
     });
     cardscreen::tap(root, "btn_paper/btn", [] {
@@ -118,7 +118,7 @@ std::shared_ptr<XingYunFanPaiPanel> XingYunFanPaiPanel::open() {
     auto p = build(kLayout);
     if (!p) return nullptr;
     const auto* root = p->layout.get();
-    cardFlipCommon<ActivityXYFPSystem, XingYunFanPaiPanel>(root, "panel_ActivityXYFP_title", [] {
+    cardFlipCommon<ActivityXYFPSystem>(root, "panel_ActivityXYFP_title", [] {
         ActivityXYFPSystem::instance().sendStart();
     });
     cardscreen::tap(root, "btn_rank/btn", [] {
