@@ -14,11 +14,11 @@ void ActivitiesModelNeeds::setSRPieceNum() { ActivityPanel::redrawOpen(); }
 void ActivitiesModelNeeds::TraineeSetData(int id, int n) { ActivityPanel::TraineeSetData(id, n); }
 
 void ActivitiesModelNeeds::getShereCDKey() {
-    if (auto* hub = ActivityHub::find()) hub->getShereCDKey();
+    ActivityHub::instance().getShereCDKey();
 }
 
 void ActivitiesModelNeeds::setRefreshFlag(int code) {
-    if (auto* hub = ActivityHub::find()) hub->setRefreshFlag(code);
+    ActivityHub::instance().setRefreshFlag(code);
 }
 
 }  // namespace kh

@@ -53,16 +53,15 @@ ActivityBarSource standardActivityBarSource() {
     s.flag = [](int id) {
         if (id == 995) return barPlayer() != nullptr && barPlayer()->getRegDayCount() <= 7;
         if (id == 75) return ActivityFlags::instance().holdsSuperSupplyPack();
-        auto* clock = ActivitySystem::find();
-        if (!clock) return false;
+        auto& clock = ActivitySystem::instance();
         switch (id) {
-            case 999: return clock->getLimitWarFlag();
-            case 998: return clock->getRechargeEveryDayFlag();
-            case 997: return clock->getStartFlag();
-            case 996: return clock->getNextDayTime().has_value();
-            case 41: return clock->getSchlFlag();
-            case 103: return clock->getXSPQFlag();
-            case 119: return clock->getJXTZFlag();
+            case 999: return clock.getLimitWarFlag();
+            case 998: return clock.getRechargeEveryDayFlag();
+            case 997: return clock.getStartFlag();
+            case 996: return clock.getNextDayTime().has_value();
+            case 41: return clock.getSchlFlag();
+            case 103: return clock.getXSPQFlag();
+            case 119: return clock.getJXTZFlag();
             default: return false;
         }
     };
@@ -74,15 +73,15 @@ ActivityBarSource standardActivityBarSource() {
             if (!p) return std::nullopt;
             return activityclock::split(p->getRegtime() + 7 * kBarDay - p->getOldServerTime());
         }
-        auto* clock = ActivitySystem::find();
+        auto& clock = ActivitySystem::instance();
         Window own;
         switch (id) {
-            case 999: own = clock ? clock->getLimitWarTime() : Window{}; break;
-            case 998: own = clock ? clock->getRechargeEveryDayTime() : Window{}; break;
-            case 997: own = clock ? clock->getStartTime() : Window{}; break;
-            case 996: own = clock ? clock->getNextDayTime() : Window{}; break;
-            case 103: own = clock ? clock->getXSPQTime() : Window{}; break;
-            case 119: own = clock ? clock->getJXTZTime() : Window{}; break;
+            case 999: own = clock.getLimitWarTime(); break;
+            case 998: own = clock.getRechargeEveryDayTime(); break;
+            case 997: own = clock.getStartTime(); break;
+            case 996: own = clock.getNextDayTime(); break;
+            case 103: own = clock.getXSPQTime(); break;
+            case 119: own = clock.getJXTZTime(); break;
             default:
                 return ActivityFlags::instance().countdownOf(id);
         }

@@ -24,11 +24,9 @@ void requestActivityData() {
     barSend([](SocketSender& s) { s.ActivityData(); });
 }
 
-// Runs fn on the hub, when there is one.
+// Runs fn on the hub.
 std::function<void()> onHub(std::function<void(ActivityHub&)> fn) {
-    return [fn = std::move(fn)] {
-        if (auto* hub = ActivityHub::find()) fn(*hub);
-    };
+    return [fn = std::move(fn)] { fn(ActivityHub::instance()); };
 }
 
 // The general activity window in a view: the hub arms it, the data reply opens it.
@@ -45,19 +43,18 @@ void addActivityHubEntries() {
     auto& bar = ports::activityEntries();
     bar.add({.key = 12, .nameKey = "btn_xffl", .normal = "Consumer-rebates_03.png",
              .press = "Consumer-rebates-prees_03.png", .open = [] {
-                 if (auto* hub = ActivityHub::find()) {
-                     hub->setActivityPanelFlag(false);
-                     hub->setXFFLPanelOpen(true);
-                 }
+                 auto& hub = ActivityHub::instance();
+                 hub.setActivityPanelFlag(false);
+                 hub.setXFFLPanelOpen(true);
                  requestActivityData();
              }});
     bar.add({.key = 21, .nameKey = "panel_yy_activite_title_12", .normal = "Pay_Ship_Model.png",
              .press = "Pay_Ship_Model_press.png", .open = [] {
-                 if (auto* hub = ActivityHub::find()) hub->setCJZJData(true, false);
+                 ActivityHub::instance().setCJZJData(true, false);
                  requestActivityData();
              }});
     bar.add({.key = 25, .nameKey = "btn_hong_bao", .normal = "icon_hong_ac.png", .press = "icon_hong.png", .open = [] {
-                 if (auto* hub = ActivityHub::find()) hub->SetRedBagPanelFlag(true);
+                 ActivityHub::instance().SetRedBagPanelFlag(true);
                  barSend([](SocketSender& s) { s.GetBonusFlyData(); });
              }});
     bar.add({.key = 30, .nameKey = "btn_qing_ren_jie", .normal = "qingrenjieicon.png", .press = "qingrenjieicondown.png",
@@ -76,14 +73,14 @@ void addActivityHubEntries() {
              .normal = "w_activity_icon_change_capatain.png", .press = "w_activity_icon_change_capatain_active.png",
              .offered = offeredFromLevel(50), .open = [] {
                  if (ports::belowLevel(50, "panel_limit_captain_txt_6")) return;
-                 if (auto* hub = ActivityHub::find()) hub->openJZDHPanel();
+                 ActivityHub::instance().openJZDHPanel();
              }});
     bar.add({.key = 79, .nameKey = "panel_activity_xhfl_txt_8", .normal = "main_activity_cion_xunhuan.png",
              .press = "main_activity_cion_xunhuan_active.png", .offered = offeredFromLevel(40),
              .open = onHub([](ActivityHub& h) { h.openXHFLPanel(); })});
     bar.add({.key = 103, .nameKey = "ActivityXSPQPanel_name", .normal = "limit_girl.png", .press = "limit_girl_active.png",
              .offered = offeredByFlag, .open = [] {
-                 if (auto* hub = ActivityHub::find()) hub->setXSPQOpen(true);
+                 ActivityHub::instance().setXSPQOpen(true);
                  requestActivityData();
              }});
     // The precision-equipment box exchange: from the level of its switch's
@@ -121,7 +118,7 @@ void addActivityRewardEntries(WelfareSystem& w) {
     bar.add({.key = 8, .nameKey = "panel_yy_activite_title_1", .normal = "Consumer rankings.png",
              .press = "Consumer rankings-prees.png", .open = [] {
                  barSend([](SocketSender& s) { s.GetRankList(4); });
-                 if (auto* f = ActivityFlags::find()) f->setYYActivityMoneyRankFlag(true);
+                 ActivityFlags::instance().setYYActivityMoneyRankFlag(true);
              }});
     bar.add({.key = 9, .nameKey = "panel_yy_activite_title_2", .normal = "Super-conversion_03.png",
              .press = "Super-conversion-prees_03.png", .open = [&w] { w.openSuperDH(0); }});
@@ -137,7 +134,7 @@ void addActivityRewardEntries(WelfareSystem& w) {
                  return s.regTime < (s.para.find('|') == std::string::npos ? s.value(1) : 0);
              },
              .open = [] {
-                 if (auto* g = LoginBigGiftSystem::find()) g->openLoginBigGift();
+                 LoginBigGiftSystem::instance().openLoginBigGift();
              }});
     bar.add({.key = 53, .nameKey = "panel_activity_czddh_title", .normal = "main_activity_czddh.png",
              .press = "main_activity_czddh_p.png",

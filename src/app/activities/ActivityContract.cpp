@@ -22,9 +22,7 @@
 namespace kh {
 
 namespace {
-ActivityHub* hub() { return ActivityHub::find(); }
-ActivityRedDots* dots() { return ActivityRedDots::find(); }
-bool flagOpen(int id) { return ActivityFlags::find() != nullptr && ActivityFlags::find()->isOpen(id); }
+bool flagOpen(int id) { return ActivityFlags::instance().isOpen(id); }
 }  // namespace
 
 // ---- the activity bar ----
@@ -53,7 +51,7 @@ std::optional<ports::ActivityButton> ActivityContract::getActivity(int id) {
 }
 
 bool ActivityContract::getTipList(int id) { return ActivityBar::instance().source().tip(id); }
-bool ActivityContract::getActiveFlag() { return dots() != nullptr && dots()->getActiveFlag(); }
+bool ActivityContract::getActiveFlag() { return ActivityRedDots::instance().getActiveFlag(); }
 bool ActivityContract::getSopzkIsOpenFlag() { return flagOpen(35); }
 bool ActivityContract::getGuanzhuIsOpenFlag() { return flagOpen(51); }
 
@@ -67,30 +65,26 @@ std::optional<std::string> ActivityContract::getActivityDateString(int id) {
     if (!rec) return std::nullopt;
     return kh::getActivityDateString(*rec, activityclock::now().zone);
 }
-bool ActivityContract::getStartTime() { return ActivitySystem::find() != nullptr && ActivitySystem::find()->getStartFlag(); }
+bool ActivityContract::getStartTime() { return ActivitySystem::instance().getStartFlag(); }
 bool ActivityContract::getLimitWarFlag() {
-    return ActivitySystem::find() != nullptr && ActivitySystem::find()->getLimitWarFlag();
+    return ActivitySystem::instance().getLimitWarFlag();
 }
 
 // ---- the activity hub and its general window ----
 bool ActivityContract::isopen() { return ActivityPanel::isOpen(); }
 int ActivityContract::getValentinesCurScore() {
-    auto* h = hub();
-    return h ? h->getValentinesCurScore() : 0;
+    return ActivityHub::instance().getValentinesCurScore();
 }
 void ActivityContract::bindBrothersCode(const std::string& code, std::function<void(bool)> done) {
-    if (auto* h = hub()) return h->bindBrothersCode(code, std::move(done));
-    if (done) done(false);
+    ActivityHub::instance().bindBrothersCode(code, std::move(done));
 }
 
 // ---- welfare, gifts, exchanges and recharge events ----
 int ActivityContract::getCzddhNum() {
-    auto* w = WelfareSystem::find();
-    return w ? w->rechargePoints() : 0;
+    return WelfareSystem::instance().rechargePoints();
 }
 std::map<int, int> ActivityContract::getCzddhData() {
-    auto* w = WelfareSystem::find();
-    return w ? w->rechargeExchangeTimes() : std::map<int, int>{};
+    return WelfareSystem::instance().rechargeExchangeTimes();
 }
 std::optional<DropRecord> ActivityContract::unnamedDrop(int id, int type) { return unnamedDropRecord(id, type); }
 bool ActivityContract::openChoicePack98(int itemId) { return CZ98_2Select1Panel::new_(itemId); }

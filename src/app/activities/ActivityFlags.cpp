@@ -141,6 +141,7 @@ constexpr int kShopDiscount = 35;
 bool refreshesShopDot(int id) { return id == 35 || id == 37 || id == 39 || id == 48 || id == 49; }
 
 // The model the switch registry drives: the activity's flag, read through its rule.
+// The registry, added before the flags, holds it after the flags are gone.
 class FlagModel final : public SwitchModel {
 public:
     explicit FlagModel(int id) : id_(id) {}
@@ -196,7 +197,7 @@ bool ActivityFlags::storedFlag(int id) const {
 }
 
 void ActivityFlags::OldApkFlag(bool v) {
-    if (auto* d = ActivityRedDots::find()) d->OldApkFlag(v);
+    ActivityRedDots::instance().OldApkFlag(v);
 }
 
 bool ActivityFlags::isOpen(int id) {

@@ -42,7 +42,7 @@ void addActivityHomeEntries(ActivityArea area) {
                 {.key = "menu/btn_1",
                  .open =
                      [] {
-                         if (auto* h = ActivityHub::find()) h->setCursorLibaoOpen(true);
+                         ActivityHub::instance().setCursorLibaoOpen(true);
                          send([](SocketSender& s) { s.RequestCursorData(); });
                      },
                  .redraw = HomeRedraw::WhenAsked},
@@ -53,12 +53,7 @@ void addActivityHomeEntries(ActivityArea area) {
                 {.key = "topLeft/btn_zaixian/btn", .open = [] { ZaiXianPanel::show(); }},
                 {.key = "notice/download",
                  .open = [] { ActivityDownload::show(); },
-                 // The home port's own world draws this entry without the activity models.
-                 .visible =
-                     [] {
-                         auto* flags = ActivityFlags::find();
-                         return flags != nullptr && flags->isOpen(kDownloadActivity);
-                     },
+                 .visible = [] { return ActivityFlags::instance().isOpen(kDownloadActivity); },
                  .redraw = HomeRedraw::WhenAsked},
             });
             return;

@@ -48,8 +48,7 @@ void addActivityModules(ModuleSet& set) {
     // runs: its window, the start activity's recharge badge and the spending
     // rebate, in that order.
     ports::listen<ports::LimitBarRefreshed>([](const ports::LimitBarRefreshed&) {
-        const auto* clock = ActivitySystem::find();  // the activity models' area, absent from a hub-only world
-        if (clock == nullptr || !clock->getStartFlag()) return;
+        if (!ActivitySystem::instance().getStartFlag()) return;
         ActivityPanel::redrawOpen();
         if (auto* flags = CanUseSystem::find()) flags->CheckActivityYYHD();
         ActivityXFFLPanel::refresh();

@@ -91,10 +91,7 @@ const std::vector<TipDots>& tipDots() {
 
 platform::KeyValueStore* store() { return platform::KeyValueStore::find(); }
 
-bool flagOpen(int id) {
-    ActivityFlags* f = ActivityFlags::find();
-    return f != nullptr && f->isOpen(id);
-}
+bool flagOpen(int id) { return ActivityFlags::instance().isOpen(id); }
 
 }  // namespace
 
@@ -105,8 +102,7 @@ void ActivityRedDots::setTipList(const msg::FuncActiveTips& tips) {
     }
     dots_[7] = ZSFSFlag();
     setAnuualDoubleFlag();
-    const ActivitySystem* clock = ActivitySystem::find();
-    if (clock == nullptr || !clock->getLimitWarFlag()) dots_[999] = false;
+    if (!ActivitySystem::instance().getLimitWarFlag()) dots_[999] = false;
     if (ports::Events::bound()) {
         auto& plane = ports::Events::get();
         if (plane.dayFirstLogin()) dots_[114] = true;

@@ -27,7 +27,7 @@ void addActivityRewardModules(ModuleSet& set) {
     set.add<LoginBigGiftSystem>();
     set.addContract<ports::Activities, ActivityContract>();
     // The spending ranking opens on the rank list its bar entry asked for.
-    if (auto* flags = ActivityFlags::find()) flags->openMoneyRankPanel = [] { ActivityMoneyRankPanel::show(); };
+    ActivityFlags::instance().openMoneyRankPanel = [] { ActivityMoneyRankPanel::show(); };
     // The reward display and the recharge gift's points screen, which other features open.
     ports::addPlace<ports::RewardDisplay>(
         [](const ports::RewardDisplay& p) { ActivityShowPanel::open(p.activityId, p.giftId, p.count); });

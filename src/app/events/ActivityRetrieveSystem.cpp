@@ -34,10 +34,10 @@ void ActivityRetrieveSystem::requestRobberyExtraReward(int type, int extraIndex)
     ActivityLuckyRobberySystem::requestRobberyExtraReward(type, extraIndex);
 }
 void ActivityRetrieveSystem::requestShopData() {
-    if (auto* r = ActivityLuckyRobberySystem::find()) r->requestShopData();
+    ActivityLuckyRobberySystem::instance().requestShopData();
 }
 void ActivityRetrieveSystem::requestShopDataExchange(int index, int count) {
-    if (auto* r = ActivityLuckyRobberySystem::find()) r->requestShopDataExchange(index, count);
+    ActivityLuckyRobberySystem::instance().requestShopDataExchange(index, count);
 }
 int ActivityRetrieveSystem::getLimitCountByIndex(int index) {
     return ActivityLuckyRobberySystem::getLimitCountByIndex(index);

@@ -24,17 +24,17 @@ void addEventBoardBattleModes() {
         ActivityRiraruPanel::close();
     };
     stage.fightAgain = [](ports::BattleHost&, std::optional<int>) {
-        if (auto* r = ActivityRiraruSystem::find()) r->RequestChallengeTwice();
+        ActivityRiraruSystem::instance().RequestChallengeTwice();
     };
     stage.wayBack = [](ports::BattleHost& host) {
         host.home();
-        if (auto* r = ActivityRiraruSystem::find()) r->OpenPanel();
+        ActivityRiraruSystem::instance().OpenPanel();
     };
     stage.side = [](const msg::TacticInfo& t, bool) {
         return ports::battlesides::ownLeft(t, ports::BattleShipKinds::TYPE_NPC, [] { return std::string("npcName"); });
     };
     stage.sweep = [](const msg::DseBattleStartBySweep& pkg) {
-        if (auto* r = ActivityRiraruSystem::find()) r->showSweepResult(pkg);
+        ActivityRiraruSystem::instance().showSweepResult(pkg);
     };
     ports::addBattleMode(std::move(stage));
 }

@@ -21,21 +21,21 @@ void addEventCardBattleModes() {
     review.fightAgainShown = false;
     review.wayBack = [](ports::BattleHost& host) {
         host.home();
-        auto* r = ActivitySZNHGSystem::find();
-        if (r && r->IsOpenFlag()) r->OpenPanelFunc();
+        auto& r = ActivitySZNHGSystem::instance();
+        if (r.IsOpenFlag()) r.OpenPanelFunc();
         else host.sceneSwitch();
     };
     // The edition's enemy fleet that the event screen chose; the report's
     // name for an edition without enemy names.
     review.side = [](const msg::TacticInfo& t, bool) {
         return ports::battlesides::ownLeft(t, ports::BattleShipKinds::TYPE_NPC, [&] {
-            auto* r = ActivitySZNHGSystem::find();
-            const auto name = r ? r->enemyName() : "";
+            auto& r = ActivitySZNHGSystem::instance();
+            const auto name = r.enemyName();
             return name.empty() ? t.name() : name;
         });
     };
     review.sweep = [](const msg::DseBattleStartBySweep& pkg) {
-        if (auto* r = ActivitySZNHGSystem::find()) r->openSweepResultPanel(pkg);
+        ActivitySZNHGSystem::instance().openSweepResultPanel(pkg);
     };
     ports::addBattleMode(std::move(review));
 }

@@ -32,6 +32,8 @@ namespace kh {
 
 namespace {
 
+// The listeners go in with the event catalogue, which a world of one events
+// area builds without the other areas' controllers.
 template <class System>
 void ifAdded(void (System::*ask)()) {
     if (auto* s = System::find()) (s->*ask)();

@@ -21,19 +21,19 @@ void addEventShopModules(ModuleSet& set) {
     addTradeFleetScreen(set);
 
     eventcatalogue::add(ActivityAlloySmeltSystem::kSwitch, {[] {
-                      if (auto* s = ActivityAlloySmeltSystem::find()) s->requestDataAndOpenPanel();
+                      ActivityAlloySmeltSystem::instance().requestDataAndOpenPanel();
                   }, {}});
     eventcatalogue::add(ActivityCSYXSystem::kSwitch, {[] {
-                      if (auto* s = ActivityCSYXSystem::find()) s->openActivity();
+                      ActivityCSYXSystem::instance().openActivity();
                   }, {}});
     eventcatalogue::add(ActivityGlobalBlackMarketSystem::kSwitch, {[] {
-                      if (auto* s = ActivityGlobalBlackMarketSystem::find()) s->OpenPanel();
+                      ActivityGlobalBlackMarketSystem::instance().OpenPanel();
                   }, {}});
     eventcatalogue::add(ActivityLimitDiscountShopSystem::kSwitch, {[] {
-                      if (auto* s = ActivityLimitDiscountShopSystem::find()) s->RequestOpenData();
+                      ActivityLimitDiscountShopSystem::instance().RequestOpenData();
                   }, {}});
     eventcatalogue::add(ActivitySPUPSystem::kSwitch, {[] {
-                      if (auto* s = ActivitySPUPSystem::find()) s->requestDataAndOpenPanel();
+                      ActivitySPUPSystem::instance().requestDataAndOpenPanel();
                   }, {}});
 
     set.addContract<ports::Events, EventsContract>();

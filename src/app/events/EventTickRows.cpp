@@ -22,7 +22,9 @@ namespace kh {
 
 namespace {
 
-// The military goods' one red-flag update the mark asks for.
+// The military goods' one red-flag update the mark asks for. The rows go in
+// with the event catalogue, which a world of one events area builds without
+// the goods' controllers.
 template <class M>
 void firstRedFlag() {
     auto* m = M::find();

@@ -52,8 +52,7 @@ namespace kh {
 // ---- what the login burst hands the events ----
 
 bool EventsContract::dayFirstLogin() {
-    const auto* n = ActivityHJTGSystem::find();
-    return n != nullptr && n->dayFirstLogin();
+    return ActivityHJTGSystem::instance().dayFirstLogin();
 }
 
 bool EventsContract::cursorGiftIfOpen() { return ActivityCursorLibaoPanel::enabled(); }
@@ -68,14 +67,13 @@ bool EventsContract::armamentExchangeEnabled() { return ActivityJXDHSystem::isEn
 
 std::vector<ports::ArmamentGoodView> EventsContract::exchangeList() {
     std::vector<ports::ArmamentGoodView> out;
-    if (auto* j = ActivityJXDHSystem::find())
-        for (const auto& g : j->exchange_list)
-            if (g.baseData) {
-                const int id = g.baseData->id;
-                out.push_back({id, g.currIndex, g.baseData->name, [id] {
-                                   if (auto* x = ActivityJXDHSystem::find()) x->requestGetItem(id);
-                               }});
-            }
+    for (const auto& g : ActivityJXDHSystem::instance().exchange_list)
+        if (g.baseData) {
+            const int id = g.baseData->id;
+            out.push_back({id, g.currIndex, g.baseData->name, [id] {
+                               ActivityJXDHSystem::instance().requestGetItem(id);
+                           }});
+        }
     return out;
 }
 
@@ -83,56 +81,49 @@ bool EventsContract::dailyRechargeEnabled() { return ActivityMRCZSystem::isEnabl
 
 std::vector<ports::ArmamentTaskView> EventsContract::tasks() {
     std::vector<ports::ArmamentTaskView> out;
-    if (auto* m = ActivityMRCZSystem::find())
-        for (const auto& t : m->tasks) {
-            const auto row = ArmamentDailyRechargeDataLib::getDataById(t.id);
-            out.push_back({t.id, t.progress, t.status, row ? row->rechargenum : 0, [id = t.id] {
-                               if (auto* x = ActivityMRCZSystem::find()) x->requestChanllengeAward(id);
-                           }});
-        }
+    for (const auto& t : ActivityMRCZSystem::instance().tasks) {
+        const auto row = ArmamentDailyRechargeDataLib::getDataById(t.id);
+        out.push_back({t.id, t.progress, t.status, row ? row->rechargenum : 0, [id = t.id] {
+                           ActivityMRCZSystem::instance().requestChanllengeAward(id);
+                       }});
+    }
     return out;
 }
 
 std::vector<ports::RecoveryView> EventsContract::recoveryList() {
     std::vector<ports::RecoveryView> out;
-    if (auto* r = ActivityRetrieveSystem::find())
-        for (const auto& e : r->getGiftList()) {
-            ports::RecoveryView v{e.id, e.state, e.costCoin, e.costCash, e.name, {}, [id = e.id](int opt) {
-                                      if (auto* x = ActivityRetrieveSystem::find()) x->requestRetrieve(opt, id);
-                                  }};
-            for (const auto& d : e.dataItem) v.rewards.push_back({d.type, d.item, d.count});
-            out.push_back(std::move(v));
-        }
+    for (const auto& e : ActivityRetrieveSystem::instance().getGiftList()) {
+        ports::RecoveryView v{e.id, e.state, e.costCoin, e.costCash, e.name, {}, [id = e.id](int opt) {
+                                  ActivityRetrieveSystem::instance().requestRetrieve(opt, id);
+                              }};
+        for (const auto& d : e.dataItem) v.rewards.push_back({d.type, d.item, d.count});
+        out.push_back(std::move(v));
+    }
     return out;
 }
 
 // ---- replies other features hand over, and their screens ----
 
 int EventsContract::points() {
-    auto* d = RechargeGiftData::find();
-    return d ? d->points() : 0;
+    return RechargeGiftData::instance().points();
 }
 
 int EventsContract::exchanged(int id) {
-    auto* d = RechargeGiftData::find();
-    return d ? d->exchanged(id) : 0;
+    return RechargeGiftData::instance().exchanged(id);
 }
 
 int EventsContract::onediscount() {
-    auto* m = MarchGachaSystem::find();
-    return m ? m->onediscount : 0;
+    return MarchGachaSystem::instance().onediscount;
 }
 
 int EventsContract::tendiscount() {
-    auto* m = MarchGachaSystem::find();
-    return m ? m->tendiscount : 0;
+    return MarchGachaSystem::instance().tendiscount;
 }
 
 // ---- what the activity models and red dots ask ----
 
 bool EventsContract::holdsPack() {
-    auto* s = CJBJSystem::find();
-    return s != nullptr && s->holdsPack();
+    return CJBJSystem::instance().holdsPack();
 }
 
 bool EventsContract::ifFirstChapterRedPot() { return AnnualDoubleSystem::ifFirstChapterRedPot(); }
@@ -144,8 +135,7 @@ bool EventsContract::GetIfAnnualDoubleOpen() { return AnnualDoubleSystem::GetIfA
 bool EventsContract::GetIfAnnualDoubleOneOpen() { return AnnualDoubleSystem::GetIfAnnualDoubleOneOpen(); }
 
 bool EventsContract::goToSpecial() {
-    auto* r = RewardDoubleSystem::find();
-    return r != nullptr && r->takeGoToSpecial();
+    return RewardDoubleSystem::instance().takeGoToSpecial();
 }
 
 bool EventsContract::rewardDoubleIsLimitLv() { return RewardDoubleSystem::isLimitLv(); }
@@ -155,8 +145,7 @@ std::string EventsContract::rewardDoubleSmallTitle() { return RewardDoubleSystem
 std::optional<int> EventsContract::likeRechargeDayState(int day) { return ActivityLikeRecharge::dayState(day); }
 
 bool EventsContract::checkedCurrLoginFlag() {
-    auto* c = ActivityCSYXSystem::find();
-    return c != nullptr && c->checkedCurrLoginFlag;
+    return ActivityCSYXSystem::instance().checkedCurrLoginFlag;
 }
 
 // ---- the rank lists ----
@@ -177,8 +166,7 @@ int EventsContract::pickOnePackItemId() { return JTLBselect1Panel::getItemId(); 
 // gift screen shows it too, or a claimed gift would stay ready.
 
 bool EventsContract::rechargeGiftTakeAsked() {
-    auto* d = RechargeGiftData::find();
-    return d && d->takeAsked();
+    return RechargeGiftData::instance().takeAsked();
 }
 
 bool EventsContract::rechargeGiftIsOpen() { return ActivityRechargeGiftPanel::isOpen(); }

@@ -42,7 +42,7 @@ HubScreenAnswers::HubScreenAnswers() {
 }
 
 void addHubScreenAnswers(ModuleSet& set) {
-    if (HubScreenAnswers::find() == nullptr) set.add<HubScreenAnswers>();
+    set.add<HubScreenAnswers>();
 }
 
 }  // namespace kh

@@ -24,7 +24,7 @@ void InvitationCodeSystem::invitation(const std::string& code) {
     code_ = code;
     Alerts::instance().alertNormal(reply::text("InvitationCodePanel_btn_tips_3", {code}), [code] {
         ports::Activities::get().bindBrothersCode(code, [](bool ok) {
-            if (auto* s = InvitationCodeSystem::find()) s->onInvitation(ok);
+            InvitationCodeSystem::instance().onInvitation(ok);
         });
     });
 }

@@ -6,6 +6,9 @@
 #include "../base/ReplyFixture.h"
 #include "app/base/CanUseSystem.h"
 #include "../base/ReplyFixture.h"
+#include "app/activities/ActivityFlags.h"
+#include "app/activities/ActivityHub.h"
+#include "app/activities/ActivityRedDots.h"
 #include "app/activities/screens/ActivityListScreens.h"
 #include "app/ports/Activities.h"
 
@@ -22,6 +25,10 @@ public:
 TEST(WelfareReplies, TheActivityDataEndsTheWaitOfTheActivityButton) {
     ReplyWorld w{families::activities()};
     w.set.bind<ports::Activities>(w.set.add<ClosedOpeningWindow>());
+    // The flags, dots and hub the reply reaches.
+    w.set.add<ActivityFlags>();
+    w.set.add<ActivityRedDots>();
+    w.set.add<ActivityHub>();
     w.sender->ActivityData();
     ASSERT_EQ(w.frame().shown(), LoadingFrame::Kind::Framed);
     msg::DseActivityData data;

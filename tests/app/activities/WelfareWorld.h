@@ -1,7 +1,8 @@
 #pragma once
 // The world of the welfare-area tests: the area worlds' shared boot with the
-// can-use system (it keeps the welfare state) and the welfare modules added
-// by their production adder (addActivityRewardModules). The screens that are
+// can-use system (it keeps the welfare state) and the activities' modules
+// added by their production adders (the models, the hub, then the welfare's
+// addActivityRewardModules). The screens that are
 // not built yet are recorded port calls.
 
 #include <memory>
@@ -19,7 +20,9 @@ public:
 private:
     static FeatureWorldOptions options() {
         auto o = areaOptions(CanUse::Yes, families::activities(), [](ModuleSet& set) {
-            // The hub's general window is the welfare window; the welfare adder follows it.
+            // The hub's general window is the welfare window; the welfare adder
+            // follows it, after the activity models it sets up.
+            addActivityModelModules(set);
             addActivityModules(set);
             addActivityRewardModules(set);
         });

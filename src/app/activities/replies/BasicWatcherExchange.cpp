@@ -25,10 +25,6 @@ namespace {
 using reply::Wait;
 using reply::WaitCloser;
 
-// The welfare controller comes with the activities' reward adder; the events' own
-// worlds meet these replies without it.
-WelfareSystem* exchangeWelfare() { return WelfareSystem::find(); }
-
 // The result of a super or captain exchange; `num` exchanges were made.
 void exchangeResult(long long code, int num) {
     if (code == 0) {
@@ -62,17 +58,15 @@ bool rechargeExchangeGateMet() {
 void registerExchange(BasicWatcher& t) {
     t.on<msg::DseConsumeExchangeData>([](msg::DseConsumeExchangeData& pkg) {
         WaitCloser wait(Wait::Framed);
-        if (auto* w = exchangeWelfare()) {
-            w->setDHSuperData(pkg);
-            w->openSuperDHPanel(0);
-        }
+        auto& w = WelfareSystem::instance();
+        w.setDHSuperData(pkg);
+        w.openSuperDHPanel(0);
     });
     t.on<msg::DseSuperExchangeInfo>([](msg::DseSuperExchangeInfo& pkg) {
         WaitCloser wait(Wait::Framed);
-        if (auto* w = exchangeWelfare()) {
-            w->setCapDHSuperData(pkg);
-            w->openSuperDHPanel(1);
-        }
+        auto& w = WelfareSystem::instance();
+        w.setCapDHSuperData(pkg);
+        w.openSuperDHPanel(1);
     });
     t.on<msg::DseConsumeExchange>([](msg::DseConsumeExchange& pkg) {
         WaitCloser wait(Wait::NoImage);
@@ -84,7 +78,7 @@ void registerExchange(BasicWatcher& t) {
     });
     t.on<msg::DseRechargeExchangeOpen>([](msg::DseRechargeExchangeOpen& pkg) {
         WaitCloser wait(Wait::NoImage);
-        if (auto* w = exchangeWelfare()) w->showCzddhPanel(pkg);
+        WelfareSystem::instance().showCzddhPanel(pkg);
     });
     t.on<msg::DseRechargeExchange>([](msg::DseRechargeExchange& pkg) {
         WaitCloser wait(Wait::NoImage);

@@ -31,10 +31,6 @@ namespace {
 using reply::Wait;
 using reply::WaitCloser;
 
-// The welfare controller comes with the activities' reward adder; the events' own
-// worlds meet these replies without it.
-WelfareSystem* rechargeWelfare() { return WelfareSystem::find(); }
-
 void rechargeRewardToast(int type, int item, int count) {
     const std::string t = rechargeRewardText(type, item, count);
     if (!t.empty()) reply::toast(t);
@@ -97,7 +93,7 @@ void registerRecharge(BasicWatcher& t) {
     // the screen opens when the welfare's opener asked for it.
     t.on<msg::DseRechargeSevenDayRequestData>([](msg::DseRechargeSevenDayRequestData&) {
         WaitCloser wait(Wait::Framed);
-        if (auto* w = rechargeWelfare(); w && w->takeRechargeEvery()) ports::open(ports::LikeRecharge{});
+        if (WelfareSystem::instance().takeRechargeEvery()) ports::open(ports::LikeRecharge{});
     });
     t.on<msg::DseRechargeGiftInfo>(onRechargeGiftInfo);
     t.on<msg::DseRechargeGiftExchange>(onRechargeGiftExchange);

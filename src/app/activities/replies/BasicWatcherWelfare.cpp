@@ -50,16 +50,11 @@ namespace {
 using reply::Wait;
 using reply::WaitCloser;
 
-// The welfare controller comes with the activities' reward adder; the events' own
-// worlds meet these replies without it.
-WelfareSystem* welfare() { return WelfareSystem::find(); }
-
 void onActivityData(msg::DseActivityData& pkg) {
     WaitCloser wait(Wait::Framed);
     CanUseSystem::instance().setActivityData(pkg);
-    // The events' worlds meet this reply without the activities' models.
-    if (auto* flags = ActivityFlags::find()) flags->OldApkFlag(pkg.isiosbagaward());
-    if (auto* hub = ActivityHub::find()) hub->openActivityPanel(pkg);
+    ActivityFlags::instance().OldApkFlag(pkg.isiosbagaward());
+    ActivityHub::instance().openActivityPanel(pkg);
     ActivityXFFLPanel::setPkg(pkg);
 }
 
@@ -69,7 +64,7 @@ void onActivity(msg::DseActivity& pkg) {
     dispatchGameEvent(EventDefines::EVENT_ACTIVITY_REFRESH{&pkg});
     const int id = pkg.id();
     const int res = pkg.res();
-    auto* w = welfare();
+    auto& w = WelfareSystem::instance();
     switch (id) {
         case 8: ActivityPanel::ShowGrowupBuyWord(res); return;
         case 9: ActivityPanel::ShowGrowupHavWord(res); return;
@@ -84,7 +79,7 @@ void onActivity(msg::DseActivity& pkg) {
     }
     if (id == 15 || id == 16) {
         if (!ports::Events::get().cursorGiftIfOpen()) return;
-        if (auto* hub = ActivityHub::find()) hub->setCursorLibaoOpen(true);
+        ActivityHub::instance().setCursorLibaoOpen(true);
         SocketSender::instance().RequestCursorData();
         return;  // the events' listener shows the claim's answer
     }
@@ -93,10 +88,10 @@ void onActivity(msg::DseActivity& pkg) {
         return;
     }
     if (res == 0 && id > 2) {
-        if (w) w->openActivityShowPanel(id);
+        w.openActivityShowPanel(id);
         return;
     }
-    if (w) w->setActivityShowPanelFlag(false);
+    w.setActivityShowPanelFlag(false);
     ActivityPanel::Wind_Words(res);
 }
 
@@ -104,14 +99,14 @@ void onGeneralWelfareOp(msg::DseGeneralWelfareOp& pkg) {
     WaitCloser wait(Wait::Framed);
     if (pkg.res() != 0) {
         // A refusal opens nothing; the open request stays for the next state.
-        if (auto* w = welfare()) w->showQMFLPanelRefused();
+        WelfareSystem::instance().showQMFLPanelRefused();
         if (pkg.res() == 2)
             reply::toast("panel_activity_qffl_show_txt_9");
         else
             reply::toast("ERROR " + std::to_string(pkg.res()));
         return;
     }
-    if (auto* w = welfare()) w->showQMFLPanel(pkg);
+    WelfareSystem::instance().showQMFLPanel(pkg);
     if (pkg.op_type() <= 0) return;
     const auto row = GeneralWelfareDataLib::getItemById(pkg.reward_id());
     if (!row) return;  // no such tier: nothing to show
@@ -119,10 +114,9 @@ void onGeneralWelfareOp(msg::DseGeneralWelfareOp& pkg) {
 }
 
 void onLoginBigGiftData(msg::DseLoginBigGiftData& pkg) {
-    auto* w = LoginBigGiftSystem::find();
-    if (!w) return;
-    w->setDayData(pkg);
-    if (w->takeLoginOpen()) {
+    auto& w = LoginBigGiftSystem::instance();
+    w.setDayData(pkg);
+    if (w.takeLoginOpen()) {
         reply::endWait(Wait::NoImage);
         LoginBigGiftPanel::open();
     } else {
@@ -132,7 +126,7 @@ void onLoginBigGiftData(msg::DseLoginBigGiftData& pkg) {
 
 void onLoginBigGift(msg::DseLoginBigGift& pkg) {
     WaitCloser wait(Wait::NoImage);
-    if (auto* w = LoginBigGiftSystem::find()) w->loginWindWords(pkg.has_res() ? std::optional<int>(pkg.res()) : std::nullopt);
+    LoginBigGiftSystem::instance().loginWindWords(pkg.has_res() ? std::optional<int>(pkg.res()) : std::nullopt);
 }
 
 // A newcomer tier's gift as a drop list.
@@ -201,18 +195,18 @@ void onTuanGouOpt(msg::DseTuanGouOpt& pkg) {
 // the event's screen.
 void onRankList(msg::DseRankList& pkg) {
     switch (pkg.type()) {
-        case 4:
-            if (auto* f = ActivityFlags::find()) {
-                f->setTHRankData(pkg.data());
-                f->openYYActivityMoneyRankPanel();
-            }
+        case 4: {
+            auto& f = ActivityFlags::instance();
+            f.setTHRankData(pkg.data());
+            f.openYYActivityMoneyRankPanel();
             break;
-        case 12:
-            if (auto* h = ActivityHub::find()) {
-                h->setValentinesCurRankList(pkg);
-                dispatchGameEvent(ports::ValentineRanksSorted{&h->getValentinesCurRankList()});
-            }
+        }
+        case 12: {
+            auto& h = ActivityHub::instance();
+            h.setValentinesCurRankList(pkg);
+            dispatchGameEvent(ports::ValentineRanksSorted{&h.getValentinesCurRankList()});
             break;
+        }
         default: break;
     }
 }
@@ -225,14 +219,13 @@ void registerWelfare(BasicWatcher& t) {
     // (the home port's listener, before this one, has set its own marks); a
     // new day recomputes the annual doubles' (the server's time set first).
     t.on<msg::DseActiveTips>([](msg::DseActiveTips& pkg) {
-        auto* dots = ActivityRedDots::find();
-        if (dots == nullptr) return;
-        dots->setTipList(pkg.functips());
-        dots->XSPQlag(pkg.limitspyaward());
-        dots->JXTZlag(pkg.limitchallenge(), false);
+        auto& dots = ActivityRedDots::instance();
+        dots.setTipList(pkg.functips());
+        dots.XSPQlag(pkg.limitspyaward());
+        dots.JXTZlag(pkg.limitchallenge(), false);
     });
     t.on<msg::DseNewDay>([](msg::DseNewDay&) {
-        if (auto* dots = ActivityRedDots::find()) dots->setAnuualDoubleFlag();
+        ActivityRedDots::instance().setAnuualDoubleFlag();
     });
     // The limited-time shop's state (a shop message): kept, and its screen opened.
     t.on<msg::DseLimitTimeShopInfo>([](msg::DseLimitTimeShopInfo& pkg) {
@@ -244,28 +237,28 @@ void registerWelfare(BasicWatcher& t) {
     // which tells the event whether the bar asked for its screen (the
     // events' own listeners end the waits and tell the refusals).
     t.on<msg::DseAlloyActivityOpt>([](msg::DseAlloyActivityOpt& pkg) {
-        if (auto* h = ActivityHub::find()) h->showXHFLPanel(pkg);
+        ActivityHub::instance().showXHFLPanel(pkg);
     });
     t.on<msg::DseValentineDataRequest>([](msg::DseValentineDataRequest& pkg) {
-        if (auto* h = ActivityHub::find(); h && pkg.res() == 0) h->ShowValentinesDayPanel(pkg);
+        if (pkg.res() == 0) ActivityHub::instance().ShowValentinesDayPanel(pkg);
     });
     t.on<msg::DseValentineGiveGift>([](msg::DseValentineGiveGift& pkg) {
-        if (auto* h = ActivityHub::find(); h && pkg.result() == 0) h->setValentinesCurScore(pkg.score());
+        if (pkg.result() == 0) ActivityHub::instance().setValentinesCurScore(pkg.score());
     });
     t.on<msg::DseSaluteData>([](msg::DseSaluteData& pkg) {
-        if (auto* h = ActivityHub::find(); h && pkg.result() == 0) h->showActivityLipaoPanel(pkg);
+        if (pkg.result() == 0) ActivityHub::instance().showActivityLipaoPanel(pkg);
     });
     t.on<msg::DseBonusFlyDataRequest>([](msg::DseBonusFlyDataRequest& pkg) {
-        if (auto* h = ActivityHub::find()) h->ShowRedBagPanel(pkg.bonuslist());
+        ActivityHub::instance().ShowRedBagPanel(pkg.bonuslist());
     });
     t.on<msg::DseCaptainExchange>([](msg::DseCaptainExchange& pkg) {
-        if (auto* h = ActivityHub::find(); h && pkg.res() == 0 && pkg.mode() == 3) h->showJZSPPanel(pkg);
+        if (pkg.res() == 0 && pkg.mode() == 3) ActivityHub::instance().showJZSPPanel(pkg);
     });
     t.on<msg::DseHeroPaeanData>([](msg::DseHeroPaeanData& pkg) {
-        if (auto* h = ActivityHub::find()) h->showYXZGPanel(pkg);
+        ActivityHub::instance().showYXZGPanel(pkg);
     });
     t.on<msg::DseSeizeBeachData>([](msg::DseSeizeBeachData& pkg) {
-        if (auto* h = ActivityHub::find()) h->showQTDLPanel(pkg);
+        ActivityHub::instance().showQTDLPanel(pkg);
     });
     t.on<msg::DseActivityData>(onActivityData);
     t.on<msg::DseActivity>(onActivity);

@@ -131,8 +131,8 @@ std::string ActivityDownload::info() const { return reply::text("panel_activity_
 
 std::string ActivityRedShipPanel::title() const { return reply::text("panel_activity_red_ship_title"); }
 std::string ActivityRedShipPanel::info() const {
-    const auto* flags = ActivityFlags::find();
-    const Countdown left = flags ? flags->countdownOf(kActivity) : Countdown{};
+    const auto& flags = ActivityFlags::instance();
+    const Countdown left = flags.countdownOf(kActivity);
     if (left.isZero()) return reply::text("panel_activity_red_ship_over");
     return reply::text("panel_activity_red_ship_info", {leftText(left)});
 }
@@ -173,8 +173,8 @@ void ActivityTTCGPanel::go() {
 std::string ActivityXSPQPanel::title() const { return reply::text("ActivityXSPQPanel_name"); }
 std::string ActivityXSPQPanel::info() const {
     // The newcomer window's time left, which the once-a-second tick keeps current.
-    const auto* clock = ActivitySystem::find();
-    const Window left = clock ? clock->getXSPQTime() : Window{};
+    const auto& clock = ActivitySystem::instance();
+    const Window left = clock.getXSPQTime();
     if (!left) return reply::text("panel_activity_xspq_info");
     return reply::text("panel_activity_xspq_info_left", {leftText(*left)});
 }
@@ -367,14 +367,14 @@ std::vector<ActivityListRow> ActivityLianxuchongPanel::rows() const {
 
 std::string ActivityMoneyRankPanel::title() const { return reply::text("panel_yy_activite_title_1"); }
 std::string ActivityMoneyRankPanel::info() const {
-    const auto* f = ActivityFlags::find();
-    const auto* data = f ? f->getTHRankData() : nullptr;
+    const auto& f = ActivityFlags::instance();
+    const auto* data = f.getTHRankData();
     return data && data->list_size() > 0 ? std::string() : reply::text("panel_activity_money_rank_empty");
 }
 std::vector<ActivityListRow> ActivityMoneyRankPanel::rows() const {
     std::vector<ActivityListRow> out;
-    const auto* f = ActivityFlags::find();
-    if (const auto* data = f ? f->getTHRankData() : nullptr)
+    const auto& f = ActivityFlags::instance();
+    if (const auto* data = f.getTHRankData())
         for (const auto& p : data->list())
             out.push_back({reply::text("panel_activity_money_rank_row", {static_cast<long long>(p.rank()), p.name()}),
                            reply::text("panel_activity_money_rank_spent", {static_cast<long long>(p.score())}), {}, false,
@@ -423,7 +423,7 @@ std::optional<std::pair<std::string, int>> SuperDHPanel::getWindWordData() { ret
 
 void SuperDHPanel::refreshDaDUiHuan() {
     auto p = panel();
-    if (auto* welfare = WelfareSystem::find(); p && welfare) welfare->openSuperDH(p->kind);
+    if (p) WelfareSystem::instance().openSuperDH(p->kind);
 }
 
 void SuperDHPanel::exchange(int id) {
@@ -444,13 +444,12 @@ void SuperDHPanel::exchange(int id) {
 
 std::string SuperDHPanel::title() const { return reply::text("panel_DHtrade_title"); }
 std::string SuperDHPanel::info() const {
-    const auto* w = WelfareSystem::find();
-    return reply::text("panel_activity_superdh_points", {static_cast<long long>(w ? w->exchangeData().spyscore : 0)});
+    const auto& w = WelfareSystem::instance();
+    return reply::text("panel_activity_superdh_points", {static_cast<long long>(w.exchangeData().spyscore)});
 }
 std::vector<ActivityListRow> SuperDHPanel::rows() const {
-    const auto* w = WelfareSystem::find();
-    if (!w) return {};
-    const auto& d = w->exchangeData();
+    const auto& w = WelfareSystem::instance();
+    const auto& d = w.exchangeData();
     auto timesOf = [&d](int id) {
         for (std::size_t i = 0; i < d.ids.size(); ++i)
             if (d.ids[i] == id) return i < d.times.size() ? d.times[i] : 0;

@@ -315,8 +315,7 @@ void ActivityPanel::claimAnswered(int id, int res) {
             msg::DseActivityData next(*kept);
             applyClaim(next, p.page, type);
             stored.setActivityData(next);
-            // The activities' models come with another adder than this window.
-            if (auto* flags = ActivityFlags::find()) flags->OldApkFlag(next.isiosbagaward());
+            ActivityFlags::instance().OldApkFlag(next.isiosbagaward());
         }
         p.redraw();
     });
@@ -328,7 +327,7 @@ void ActivityPanel::ShowSRWord(int res) { reply::toastCode("panel_activity_sr_wo
 void ActivityPanel::Wind_Words(int res) { reply::toastCode("panel_activity_wind_word_", res); }
 
 void ActivityPanel::TraineeSetData(int id, int n) {
-    if (auto* hub = ActivityHub::find()) hub->traineeBought[id] = n;
+    ActivityHub::instance().traineeBought[id] = n;
     redrawOpen();
 }
 
@@ -407,7 +406,7 @@ void ActivityPanel::claim(int row) {
     auto* sender = SocketSender::find();
     if (!sender) return;
     // A successful claim shows what it gave in the reward display.
-    if (auto* w = WelfareSystem::find()) w->setActivityShowPanelFlag(true, 0);
+    WelfareSystem::instance().setActivityShowPanelFlag(true, 0);
     pendingRow_ = row;
     if (r.type != 0)
         sender->getActivityGift(giftId(page), r.type);

@@ -128,8 +128,8 @@ std::shared_ptr<LoginBigGiftPanel> LoginBigGiftPanel::open() {
     p = build(kLayout);
     if (!p) return nullptr;
     auto days = [] {
-        auto* gift = LoginBigGiftSystem::find();
-        return gift ? gift->loginDays() : std::vector<LoginBigGiftSystem::LoginDay>{};
+        auto& gift = LoginBigGiftSystem::instance();
+        return gift.loginDays();
     };
     p->list_ = screen::rowList(
         p->layout.get(), "list", kRow, 804, 191, [days] { return static_cast<int>(days().size()); },
@@ -150,7 +150,7 @@ std::shared_ptr<LoginBigGiftPanel> LoginBigGiftPanel::open() {
                     reply::toast("panel_loginbiggift_not_ready");
                     return;
                 }
-                if (auto* gift = LoginBigGiftSystem::find()) gift->claimLoginDay(day);
+                LoginBigGiftSystem::instance().claimLoginDay(day);
             });
         });
     screenpath::label(p->layout.get(), "txt_title", reply::text("panel_loginbiggift_title"));

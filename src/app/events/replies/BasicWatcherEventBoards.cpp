@@ -17,7 +17,7 @@ template <class Controller, class M>
 std::function<void(M&)> boardReply(void (Controller::*deal)(const M&)) {
     return [deal](M& pkg) {
         reply::WaitCloser wait(reply::Wait::Framed);
-        if (auto* c = Controller::find()) (c->*deal)(pkg);
+        (Controller::instance().*deal)(pkg);
     };
 }
 

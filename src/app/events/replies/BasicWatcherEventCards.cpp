@@ -15,7 +15,7 @@ namespace {
 template <class System, class Reply>
 void cardEventReply(Reply& pkg) {
     reply::WaitCloser wait(reply::Wait::NoImage);
-    if (auto* sys = System::find()) sys->dealReply(pkg);
+    System::instance().dealReply(pkg);
 }
 
 }  // namespace

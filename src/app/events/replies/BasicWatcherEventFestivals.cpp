@@ -57,7 +57,8 @@ void registerEventFestivals(BasicWatcher& t) {
             LimitCaptainGetPanel::Wind_Words(pkg.res());
             return;
         }
-        if (auto* s = LimitCaptainState::find()) s->totalScore = servervalue::addUpTo(s->totalScore, pkg.score());
+        auto& s = LimitCaptainState::instance();
+        s.totalScore = servervalue::addUpTo(s.totalScore, pkg.score());
         LimitCaptainPanel::Refresh();
         if (pkg.mode() == LimitCaptainPanel::kOne) {
             LimitCaptainGetPanel::ctor(pkg.captainlist_size() > 0 ? pkg.captainlist(0) : 0,

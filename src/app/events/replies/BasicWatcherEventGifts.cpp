@@ -32,14 +32,14 @@ using reply::WaitCloser;
 
 void onOnearmedBanditData(msg::DseOnearmedBanditDataRequest& pkg) {
     WaitCloser wait(Wait::NoImage);
-    if (auto* s = LaohujiSystem::find()) s->setData(pkg);
+    LaohujiSystem::instance().setData(pkg);
     LaohujiPanel::open();
     LaohujiPanel::TenFresh(false);
 }
 
 void onOnearmedBandit(msg::DseOnearmedBanditRequest& pkg) {
     WaitCloser wait(Wait::NoImage);
-    if (auto* s = LaohujiSystem::find()) s->setRequestData(pkg);
+    LaohujiSystem::instance().setRequestData(pkg);
     LaohujiPanel::Refresh();
 }
 
@@ -56,55 +56,55 @@ void onOnearmedBanditTen(msg::DseOnearmedBanditTen& pkg) {
 
 void onLuckyCatData(msg::DseLuckyCatDataRequest& pkg) {
     WaitCloser wait(Wait::NoImage);
-    if (auto* s = ZhaocaimaoSystem::find()) s->setValue(pkg.data());
+    ZhaocaimaoSystem::instance().setValue(pkg.data());
     ZhaocaimaoPanel::open();
 }
 
 void onLuckyCat(msg::DseLuckyCatRequest& pkg) {
     WaitCloser wait(Wait::NoImage);
-    if (auto* s = ZhaocaimaoSystem::find()) s->setValue(pkg.data());
+    ZhaocaimaoSystem::instance().setValue(pkg.data());
     ZhaocaimaoPanel::setFreshNum(false);
     ZhaocaimaoPanel::Wind_Words(pkg.result());
 }
 
 void onLuckyWheelData(msg::DseLuckyWheelActivityData& pkg) {
     WaitCloser wait(Wait::NoImage);
-    if (auto* s = ZhuanPanSystem::find()) s->setValue(pkg);
+    ZhuanPanSystem::instance().setValue(pkg);
     ZhuanpanPanel::open();
 }
 
 void onLuckyWheel(msg::DseLuckyWheelActivity& pkg) {
     WaitCloser wait(Wait::NoImage);
-    if (auto* s = ZhuanPanSystem::find()) s->onDrawn(pkg);
+    ZhuanPanSystem::instance().onDrawn(pkg);
     ZhuanpanPanel::wind_word(pkg);
 }
 
 void onLoginPokerOpen(msg::DseLoginPokerOpen& pkg) {
     WaitCloser wait(Wait::NoImage);
-    if (auto* s = DenglufanpaiSystem::find()) s->setData(pkg);
+    DenglufanpaiSystem::instance().setData(pkg);
     DenglufanpaiPanel::open();
 }
 
 void onLoginPokerAction(msg::DseLoginPokerAction& pkg) {
     WaitCloser wait(Wait::NoImage);
-    if (auto* s = DenglufanpaiSystem::find()) s->setPokerActionData(pkg);
+    DenglufanpaiSystem::instance().setPokerActionData(pkg);
     DenglufanpaiPanel::LoginPokerAction();
 }
 
 void onLoginPokerFinal(msg::DseLoginPokerFinal& pkg) {
     WaitCloser wait(Wait::NoImage);
-    if (auto* s = DenglufanpaiSystem::find()) s->setPokerGold(pkg.gold());
+    DenglufanpaiSystem::instance().setPokerGold(pkg.gold());
     DenglufanpaiPanel::Wind_Words(pkg.sucess());
 }
 
 void onSuperSupply(msg::DseSuperSupplyOp& pkg) {
     WaitCloser wait(Wait::NoImage);
-    if (auto* s = CJBJSystem::find()) s->onReply(pkg);
+    CJBJSystem::instance().onReply(pkg);
 }
 
 void onXmasSpecialGift(msg::DseXmasSpecialGift& pkg) {
     WaitCloser wait(Wait::NoImage);
-    if (auto* s = ActivityXMasSpGiftSystem::find()) s->onReply(pkg);
+    ActivityXMasSpGiftSystem::instance().onReply(pkg);
 }
 
 }  // namespace

@@ -39,17 +39,16 @@ constexpr int kGuildAidRewardSource = 22;
 
 void onShineTimes(msg::DseShineTimesAction& pkg) {
     WaitCloser wait(Wait::NoImage);
-    auto* c = ActivityGHSYSystem::find();
-    if (!c) return;
-    c->SetPkgData(pkg);
+    auto& c = ActivityGHSYSystem::instance();
+    c.SetPkgData(pkg);
     const int res = pkg.res();
     if (pkg.opt() == 1) {
         if (res != 0) return toast("panel_activity_recharge_gift_error_2");
-        if (c->OpenPanel()) {
+        if (c.OpenPanel()) {
             ActivityGHSYPanel::refreshLabel();
             ActivityGHSYPanel::refreshRank();
         } else {
-            c->OpenPanelFunc();
+            c.OpenPanelFunc();
         }
     } else if (pkg.opt() == 2) {
         if (res == 1) toast("panel_activity_recharge_gift_error_2");
@@ -59,20 +58,19 @@ void onShineTimes(msg::DseShineTimesAction& pkg) {
 
 void onLimitChallenge(msg::DseLimitChallenge& pkg) {
     WaitCloser wait(Wait::Framed);
-    auto* c = ActivityJXTZSystem::find();
-    if (!c) return;
+    auto& c = ActivityJXTZSystem::instance();
     const int op = pkg.opcode();
     if (op < 1 || op > 5) return;
     // A failed info reply leaves the screen asked for: the next good one opens it.
-    if (pkg.errorcode() != 0) return c->ErrorMsgShow(pkg.errorcode());
+    if (pkg.errorcode() != 0) return c.ErrorMsgShow(pkg.errorcode());
     if (op == 1) {
-        c->SetPkgData(pkg);
-        if (c->isOpenPanel.take()) {
+        c.SetPkgData(pkg);
+        if (c.isOpenPanel.take()) {
             ActivityJXTZPanel::new_();
-            c->markSeenToday();
+            c.markSeenToday();
         }
     } else {
-        c->SetPkgData(pkg);
+        c.SetPkgData(pkg);
         ActivityJXTZPanel::update();
         ActivityJXTZPanel::Show();
     }
@@ -80,12 +78,11 @@ void onLimitChallenge(msg::DseLimitChallenge& pkg) {
 
 void onAirPlaneFly(msg::DseAirPlaneFly& pkg) {
     WaitCloser wait(Wait::Framed);
-    auto* c = ActivityLYZZSystem::find();
-    if (!c) return;
-    c->SetPkgData(pkg);
+    auto& c = ActivityLYZZSystem::instance();
+    c.SetPkgData(pkg);
     if (pkg.res() != 0) return toast("panel_plane_desc_err");
     if (pkg.op_type() == 0) {
-        if (!c->OpenPanel()) c->OpenPanelFunc();
+        if (!c.OpenPanel()) c.OpenPanelFunc();
         else ActivityLYZZPanel::refreshItems();
     } else if (pkg.op_type() == 1 && pkg.award()) {
         toast("panel_Activity_lyzz_desc_5");
@@ -106,17 +103,16 @@ const char* aidFailure(int op, int res) {
 
 void onBattlefieldAid(msg::DseBattlefieldAidOp& pkg) {
     WaitCloser wait(Wait::NoImage);
-    auto* c = ActivityZDYZSystem::find();
-    if (!c) return;
-    c->SetPkgData(pkg);
+    auto& c = ActivityZDYZSystem::instance();
+    c.SetPkgData(pkg);
     const int op = pkg.op_type();
     if (pkg.res() != 0) {
         const std::string key = aidFailure(op, pkg.res());
         if (!key.empty()) toast(key);
         if (op == 1 && pkg.res() == 3) {
             // Out of gems: the recharge screen instead of the event.
-            GlobalSystem::alertNormal(reply::text("panel_ActivityZDYZ_error3_pay"), [c] {
-                c->closePanel();
+            GlobalSystem::alertNormal(reply::text("panel_ActivityZDYZ_error3_pay"), [] {
+                ActivityZDYZSystem::instance().closePanel();
                 ports::open(ports::Recharge{});
             });
         }
@@ -124,29 +120,28 @@ void onBattlefieldAid(msg::DseBattlefieldAidOp& pkg) {
     }
     switch (op) {
         case 0:
-            if (c->OpenPanel()) ZhanDiYuanZhuPanel::select(pkg.field());
-            else c->OpenPanelFunc();
+            if (c.OpenPanel()) ZhanDiYuanZhuPanel::select(pkg.field());
+            else c.OpenPanelFunc();
             break;
         case 1:
-            toast("panel_ActivityZDYZ_rank_getGold", {c->aidGold(pkg.type())});
+            toast("panel_ActivityZDYZ_rank_getGold", {c.aidGold(pkg.type())});
             ZhanDiYuanZhuPanel::refreshYuanzhuItems();
             ZhanDiYuanZhuPanel::playYuanZhuEffect(pkg.type() + 1);
             ZhanDiYuanZhuPanel::refreshStatus();
             break;
         case 2:
-            ports::open(ports::DropsWindow{.drops = &c->dropList, .source = kGuildAidRewardSource});
+            ports::open(ports::DropsWindow{.drops = &c.dropList, .source = kGuildAidRewardSource});
             ZhanDiYuanZhuPanel::refreshYuanZhuTypeItems();
             break;
-        case 3: c->OpenRank(pkg.field() + 1); break;
+        case 3: c.OpenRank(pkg.field() + 1); break;
         default: break;
     }
 }
 
 void onLanternFestival(msg::DseLanternFestivalOp& pkg) {
     WaitCloser wait(Wait::NoImage);
-    auto* c = ActivityTXZZSystem::find();
-    if (!c) return;
-    c->SetPkgData(pkg);
+    auto& c = ActivityTXZZSystem::instance();
+    c.SetPkgData(pkg);
     const int res = pkg.res();
     const auto failed = [res](bool ownText) {
         toast(ownText && res == 1 ? "panel_activity_recharge_gift_error_2" : "panel_ShipsDetailpanelB_lock_fail");
@@ -154,7 +149,7 @@ void onLanternFestival(msg::DseLanternFestivalOp& pkg) {
     switch (pkg.opt()) {
         case 0:
             if (res != 0) return failed(false);
-            c->OpenPanelFunc();
+            c.OpenPanelFunc();
             break;
         case 1:
             if (res != 0) return failed(true);
@@ -162,9 +157,9 @@ void onLanternFestival(msg::DseLanternFestivalOp& pkg) {
             break;
         case 2:
             if (res != 0) return failed(false);
-            if (!c->OpenTaskPanel()) {
-                c->closePanel();
-                c->OpenTaskPanelFunc();
+            if (!c.OpenTaskPanel()) {
+                c.closePanel();
+                c.OpenTaskPanelFunc();
             } else {
                 ActivityTXZZTaskPanel::refreshAwards();
             }
@@ -180,18 +175,17 @@ void onLanternFestival(msg::DseLanternFestivalOp& pkg) {
 
 void onWorldCup(msg::DseWorldCup& pkg) {
     WaitCloser wait(Wait::NoImage);
-    auto* c = ActivitySJBSystem::find();
-    if (!c) return;
-    c->SetPkgData(pkg);
+    auto& c = ActivitySJBSystem::instance();
+    c.SetPkgData(pkg);
     if (pkg.opcode() == 3) WorldCuP_RewardPanel::refreshPanel();
-    if (c->OpenPanel()) WorldCupPanel::cheerSuccess();
-    else c->OpenPanelFunc();
+    if (c.OpenPanel()) WorldCupPanel::cheerSuccess();
+    else c.OpenPanelFunc();
 }
 
 void onCaptainExchange(msg::DseCaptainExchange& pkg) {
     WaitCloser wait(Wait::Framed);
     if (pkg.res() != 0) return reply::toastCode("panel_shipyard_shipbuild_show_new_error_1_", pkg.res());
-    if (auto* e = ActivityJZDHSystem::find()) e->SetPkgData(pkg);
+    ActivityJZDHSystem::instance().SetPkgData(pkg);
     switch (pkg.mode()) {
         case 3:
             ActivityJZDHPanel::UpdatePanelMMZM();
@@ -215,7 +209,7 @@ void onCaptainExchange(msg::DseCaptainExchange& pkg) {
 void onDonateReward(msg::DseGuildDonateRewardOp& pkg) {
     WaitCloser wait(Wait::NoImage);
     // The event keeps the latest reply whatever its code: its screen shows the state the server sent.
-    if (auto* z = ActivityZZCCSystem::find()) z->SetPkgData(pkg);
+    ActivityZZCCSystem::instance().SetPkgData(pkg);
     const int res = pkg.res();
     if (res == 0) {
         if (pkg.op_type() == 0) {
@@ -238,10 +232,10 @@ void onDonateReward(msg::DseGuildDonateRewardOp& pkg) {
 void onPack(msg::DseGuildPackOp& pkg) {
     WaitCloser wait(Wait::NoImage);
     if (pkg.res() != 0) return;
-    auto* j = ActivityJTLBSystem::find();
-    if (j != nullptr) j->SetPkgData(pkg);
+    auto& j = ActivityJTLBSystem::instance();
+    j.SetPkgData(pkg);
     if (pkg.op_type() == 0) {
-        if (j != nullptr && j->isOpen.take()) ActivityJTLBPanel::new_();
+        if (j.isOpen.take()) ActivityJTLBPanel::new_();
         else ActivityJTLBPanel::update();
         return;
     }
@@ -254,7 +248,7 @@ void onPack(msg::DseGuildPackOp& pkg) {
 void registerEventGuild(BasicWatcher& t) {
     // The limit challenge's mark of the active tips (its dot is the catalogue's).
     t.on<msg::DseActiveTips>([](msg::DseActiveTips& pkg) {
-        if (auto* c = ActivityJXTZSystem::find()) c->setSocketRedTip(pkg.limitchallenge());
+        ActivityJXTZSystem::instance().setSocketRedTip(pkg.limitchallenge());
     });
     t.on<msg::DseCaptainExchange>(onCaptainExchange);
     t.on<msg::DseGuildDonateRewardOp>(onDonateReward);

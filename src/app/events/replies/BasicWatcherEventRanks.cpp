@@ -17,14 +17,14 @@ void registerEventRanks(BasicWatcher& t) {
     t.on<msg::DseRankList>([](msg::DseRankList& pkg) {
         switch (pkg.type()) {
             case 5:
-                if (auto* s = TanbaoSystem::find()) s->onRankList(pkg);
+                TanbaoSystem::instance().onRankList(pkg);
                 break;
             case 6:
-                if (auto* s = XianshizhanjianSystem::find()) s->onRankList(pkg);
+                XianshizhanjianSystem::instance().onRankList(pkg);
                 break;
             case 9: LimitCaptainPanel::setRankData(pkg); break;
             case 16:
-                if (auto* s = ActivityPowerContestSystem::find()) s->OpenPanel(pkg);
+                ActivityPowerContestSystem::instance().OpenPanel(pkg);
                 break;
             case 18: ActivityRiraruRankPanel::open(pkg); break;
             default: break;

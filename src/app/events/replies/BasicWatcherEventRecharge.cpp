@@ -40,25 +40,25 @@ void registerEventRecharge(BasicWatcher& t) {
     using reply::WaitCloser;
     t.on<msg::DseCentennialNavy>([](msg::DseCentennialNavy& pkg) {
         WaitCloser wait(Wait::Framed);
-        if (auto* e = ActivityCentennialNavySystem::find()) e->DealData(pkg);
+        ActivityCentennialNavySystem::instance().DealData(pkg);
     });
     t.on<msg::DseYouMe>([](msg::DseYouMe& pkg) {
         WaitCloser wait(Wait::Framed);
-        if (auto* e = ActivityNXWSSystem::find()) e->DealData(pkg);
+        ActivityNXWSSystem::instance().DealData(pkg);
     });
     t.on<msg::DseLuckBoxPointExchangeOpen>([](msg::DseLuckBoxPointExchangeOpen& pkg) {
         WaitCloser wait(Wait::NoImage);
-        if (auto* e = BaoxiangDHSystem::find()) e->onOpen(pkg);
+        BaoxiangDHSystem::instance().onOpen(pkg);
     });
     t.on<msg::DseLuckBoxPointExchange>([](msg::DseLuckBoxPointExchange& pkg) {
         WaitCloser wait(Wait::NoImage);
-        if (auto* e = BaoxiangDHSystem::find()) e->onExchange(pkg);
+        BaoxiangDHSystem::instance().onExchange(pkg);
     });
     // The recharge gift's data, kept before the activity framework's listener
     // (a later family) reads it; the open gift screen shows it too, or a
     // claimed gift would stay ready.
     t.on<msg::DseRechargeGiftInfo>([](msg::DseRechargeGiftInfo& pkg) {
-        if (auto* d = RechargeGiftData::find()) d->info = pkg;
+        RechargeGiftData::instance().info = pkg;
         ActivityRechargeGiftPanel::redrawOpen();
     });
     // The seven-day recharge's days, kept before the activity framework's
@@ -76,12 +76,12 @@ void registerEventRecharge(BasicWatcher& t) {
             return;
         }
         ActivityLikeRecharge::setRechargeData(pkg.data());
-        auto* d = RewardGiftScreenData::find();
-        if (d == nullptr || !d->likeRechargeGift) return;
-        ports::open(ports::RewardDisplay{kLikeRechargeRewards, *std::exchange(d->likeRechargeGift, std::nullopt), 1});
+        auto& d = RewardGiftScreenData::instance();
+        if (!d.likeRechargeGift) return;
+        ports::open(ports::RewardDisplay{kLikeRechargeRewards, *std::exchange(d.likeRechargeGift, std::nullopt), 1});
     });
     t.on<msg::DseRechargeBackGiftData>([](msg::DseRechargeBackGiftData& pkg) {
-        if (auto* c = CZFLSystem::find()) c->SetData(pkg);
+        CZFLSystem::instance().SetData(pkg);
         CZFLPanel::refresh();
     });
     t.on<msg::DseRechargeBackGiftEnter>([](msg::DseRechargeBackGiftEnter&) {
@@ -96,25 +96,25 @@ void registerEventRecharge(BasicWatcher& t) {
     });
     t.on<msg::DseRechargeLoginOp>([](msg::DseRechargeLoginOp& pkg) {
         WaitCloser wait(Wait::NoImage);
-        if (auto* a = ActivityAnnualRechargeSystem::find()) a->DealData(pkg);
+        ActivityAnnualRechargeSystem::instance().DealData(pkg);
     });
     t.on<msg::DseArmamentDailyRecharge>([](msg::DseArmamentDailyRecharge& pkg) {
         WaitCloser wait(Wait::Framed);
-        if (auto* d = ActivityMRCZSystem::find()) d->SetPkgData(pkg);
+        ActivityMRCZSystem::instance().SetPkgData(pkg);
         if (pkg.res() != 0) reply::toast("panel_plane_desc_err");
     });
     t.on<msg::DseDailyConsume>([](msg::DseDailyConsume& pkg) {
         WaitCloser wait(Wait::NoImage);
-        if (auto* d = TTXFActivitySystem::find()) d->DealData(pkg);
+        TTXFActivitySystem::instance().DealData(pkg);
     });
     t.on<msg::DseSevenDaysExchangeData>([](msg::DseSevenDaysExchangeData& pkg) {
-        if (auto* s = SevenDaySystem::find()) s->processData(pkg);
+        SevenDaySystem::instance().processData(pkg);
         SevenDayPanel::new_(true);
     });
     t.on<msg::DseSevenDaysExchange>([](msg::DseSevenDaysExchange& pkg) { SevenDayPanel::wind_word(pkg.res()); });
     t.on<msg::DseArmamentExchange>([](msg::DseArmamentExchange& pkg) {
         WaitCloser wait(Wait::Framed);
-        if (auto* e = ActivityJXDHSystem::find()) e->SetPkgData(pkg);
+        ActivityJXDHSystem::instance().SetPkgData(pkg);
         if (pkg.res() != 0) reply::toast("panel_plane_desc_err");
     });
 }

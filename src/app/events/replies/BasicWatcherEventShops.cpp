@@ -23,7 +23,7 @@ using reply::WaitCloser;
 template <class System, class Msg>
 void shopDeal(Msg& pkg, void (System::*deal)(const Msg&), Wait kind = Wait::Framed) {
     WaitCloser wait(kind);
-    if (auto* s = System::find()) (s->*deal)(pkg);
+    (System::instance().*deal)(pkg);
 }
 
 }  // namespace
@@ -68,10 +68,9 @@ void registerEventShops(BasicWatcher& t) {
     t.on<msg::DseTradeFleet>(onTradeFleet);
     // The plane military goods' marks of the active tips.
     t.on<msg::DseActiveTips>([](msg::DseActiveTips& pkg) {
-        if (auto* c = ActivityCSYXSystem::find()) {
-            c->checkedActiveTipsRechargeFlag = pkg.functips().planerechargegoods();
-            c->checkedActiveTipsReceiveFlag = pkg.functips().planemilitarygoods();
-        }
+        auto& c = ActivityCSYXSystem::instance();
+        c.checkedActiveTipsRechargeFlag = pkg.functips().planerechargegoods();
+        c.checkedActiveTipsReceiveFlag = pkg.functips().planemilitarygoods();
     });
     t.on<msg::DseAlloySmeltOpt>([](msg::DseAlloySmeltOpt& pkg) { shopDeal(pkg, &ActivityAlloySmeltSystem::DealData); });
     t.on<msg::DsePlaneMilitaryGoodsData>(

@@ -59,11 +59,11 @@ void onGetThreeYearGift(msg::DseGetThreeYearGift& pkg) {
 void registerEventWelfare(BasicWatcher& t) {
     t.on<msg::DseHolidayPackOp>([](msg::DseHolidayPackOp& pkg) {
         WaitCloser wait(Wait::NoImage);
-        if (auto* f = ActivityFestivalGiftSystem::find()) f->DealData(pkg);
+        ActivityFestivalGiftSystem::instance().DealData(pkg);
     });
     t.on<msg::DseLogOffRecoveryOp>([](msg::DseLogOffRecoveryOp& pkg) {
         WaitCloser wait(Wait::NoImage);
-        if (auto* r = ActivityRetrieveSystem::find()) r->DealData(pkg);
+        ActivityRetrieveSystem::instance().DealData(pkg);
     });
     t.on<msg::DseTuanGouInfo>([](msg::DseTuanGouInfo& pkg) {
         WaitCloser wait(Wait::Framed);

@@ -55,12 +55,11 @@ constexpr float kAlloyIconWidth = 82;
 constexpr float kAlloyToastSeconds = 0.8f;
 constexpr float kAlloyRedrawSeconds = 0.35f;
 
-ActivityAlloySmeltSystem* smelt() { return ActivityAlloySmeltSystem::find(); }
 
 const ActivityAlloySmeltSystem::Furnace* smeltFurnace(int n) {
-    auto* s = smelt();
-    if (!s || !s->params || n < 1 || n > ActivityAlloySmeltSystem::kFurnaces) return nullptr;
-    return &(*s->params)[static_cast<std::size_t>(n - 1)];
+    auto& s = ActivityAlloySmeltSystem::instance();
+    if (!s.params || n < 1 || n > ActivityAlloySmeltSystem::kFurnaces) return nullptr;
+    return &(*s.params)[static_cast<std::size_t>(n - 1)];
 }
 
 long long smeltMetal() { return shopkit::bagCount(ActivityAlloySmeltSystem::kMetalItem); }
@@ -287,7 +286,7 @@ void ActivityAlloySmeltPanel::new_() {
     shopui::onTap(root, "close", [] { close(); });
     shopui::onTap(root, "left/btn_sm", [] { ActivityYaoQingDescPanel::open(kAlloyRulesId); });
     shopui::onTap(root, "left/mission_bg", [] {
-        if (auto* s = smelt()) s->openAlloySmeltReward();
+        ActivityAlloySmeltSystem::instance().openAlloySmeltReward();
     });
     for (int n = 1; n <= ActivityAlloySmeltSystem::kFurnaces; ++n) {
         const std::string at = "right/alloy_" + std::to_string(n) + "/";
@@ -314,8 +313,8 @@ void ActivityAlloySmeltPanel::redraw() {
     shopui::setText(root, "left/metal_count", std::to_string(smeltMetal()));
     for (int n = 1; n <= ActivityAlloySmeltSystem::kFurnaces; ++n)
         if (const auto* f = smeltFurnace(n)) drawSlot(n, *f);
-    auto* s = smelt();
-    shopui::show(root, "left/mission_redpot", s && s->getIfShowRedPot());
+    auto& s = ActivityAlloySmeltSystem::instance();
+    shopui::show(root, "left/mission_redpot", s.getIfShowRedPot());
 }
 
 void ActivityAlloySmeltPanel::drawSlot(int n, const ActivityAlloySmeltSystem::Furnace& f) {
@@ -533,35 +532,35 @@ void ActivityAlloySmeltDetailPanel::drawCounts() {
 }
 
 void ActivityAlloySmeltDetailPanel::addOne() {
-    auto* s = smelt();
+    auto& s = ActivityAlloySmeltSystem::instance();
     const auto* f = furnace();
-    if (!s || !f) return;
-    s->fullItemCount = 0;
+    if (!f) return;
+    s.fullItemCount = 0;
     if (f->phase == ActivityAlloySmeltSystem::kLastPhase && f->smeltExp() - f->smeltprof <= 0)
         return reply::toast("panel_activity_alloy_smelt_26");
-    if (smeltMetal() >= 1) return s->requestAddMetal(false, false, f->id);
+    if (smeltMetal() >= 1) return s.requestAddMetal(false, false, f->id);
     if (shopkit::gems() < smeltPara(3)) return smeltRechargeOffer();
-    s->requestAddMetal(true, false, f->id);
+    s.requestAddMetal(true, false, f->id);
 }
 
 void ActivityAlloySmeltDetailPanel::addTen() {
-    auto* s = smelt();
+    auto& s = ActivityAlloySmeltSystem::instance();
     const auto* f = furnace();
-    if (!s || !f) return;
-    s->fullItemCount = 0;
+    if (!f) return;
+    s.fullItemCount = 0;
     const long long metal = smeltMetal();
     if (f->phase == ActivityAlloySmeltSystem::kLastPhase) {
         if (f->smeltExp() - f->smeltprof <= 0) return reply::toast("panel_activity_alloy_smelt_26");
         const auto c = costs(*f, metal, smeltPara(2), smeltPara(3), smeltPara(4));
         if (c.partial > 0) {
             if (c.tenGems && shopkit::gems() < c.tenCount) return smeltRechargeOffer();
-            s->fullItemCount = c.partial;
-            return s->requestAddMetal(c.tenGems, true, f->id);
+            s.fullItemCount = c.partial;
+            return s.requestAddMetal(c.tenGems, true, f->id);
         }
     }
-    if (metal >= 10) return s->requestAddMetal(false, true, f->id);
+    if (metal >= 10) return s.requestAddMetal(false, true, f->id);
     if (shopkit::gems() < smeltPara(4)) return smeltRechargeOffer();
-    s->requestAddMetal(true, true, f->id);
+    s.requestAddMetal(true, true, f->id);
 }
 
 void ActivityAlloySmeltDetailPanel::openSmeltOut() {
@@ -571,17 +570,16 @@ void ActivityAlloySmeltDetailPanel::openSmeltOut() {
 }
 
 void ActivityAlloySmeltDetailPanel::pourToasts(bool ten) {
-    auto* s = smelt();
-    if (!s) return;
+    auto& s = ActivityAlloySmeltSystem::instance();
     const int perItem = smeltPara(2);
-    const int n = s->fullItemCount;
+    const int n = s.fullItemCount;
     const long long added = n > 0 ? static_cast<long long>(perItem) * n : (ten ? perItem * 10LL : perItem);
     reply::toast("panel_activity_alloy_smelt_21", {added});
-    if (s->ifBuyMetal) {
+    if (s.ifBuyMetal) {
         const double gems = !ten ? smeltPara(5) : (n > 0 ? smeltPara(6) * n / 10.0 : smeltPara(6));
         reply::toast("panel_activity_alloy_smelt_22", {shopui::number(gems)});
     }
-    s->fullItemCount = 0;
+    s.fullItemCount = 0;
 }
 
 void ActivityAlloySmeltDetailPanel::refreshPanelWithAnim(bool ten) {
@@ -622,7 +620,7 @@ void ActivityAlloySmeltOutPanel::new_(int phase, const std::string& percent, int
 void ActivityAlloySmeltOutPanel::confirm() {
     const int id = furnaceId_;
     close();
-    if (auto* s = smelt()) s->requestAlloySmeltOut(id);
+    ActivityAlloySmeltSystem::instance().requestAlloySmeltOut(id);
 }
 
 // ---- the task screen ----
@@ -645,11 +643,11 @@ void ActivityAlloySmeltRewardPanel::new_() {
         root, "huadong", kRow, 876, 146, [weak] { return weak.lock() ? static_cast<int>(weak.lock()->order_.size()) : 0; },
         [weak](LayoutNode& row, int i) {
             auto self = weak.lock();
-            auto* s = smelt();
-            if (!self || !s || i < 1 || i > static_cast<int>(self->order_.size())) return;
+            auto& s = ActivityAlloySmeltSystem::instance();
+            if (!self || i < 1 || i > static_cast<int>(self->order_.size())) return;
             const int id = self->order_[static_cast<std::size_t>(i - 1)];
-            const auto it = std::find_if(s->challengeData.begin(), s->challengeData.end(), [id](const auto& r) { return r.id == id; });
-            if (it == s->challengeData.end()) return;
+            const auto it = std::find_if(s.challengeData.begin(), s.challengeData.end(), [id](const auto& r) { return r.id == id; });
+            if (it == s.challengeData.end()) return;
             const auto& r = *it;
             shopui::setText(&row, "txt_title", r.des);
             for (int k = 1; k <= 3; ++k)
@@ -669,7 +667,7 @@ void ActivityAlloySmeltRewardPanel::new_() {
             shopui::show(&row, "btn_blue", r.state == ActivityAlloySmeltSystem::InProgress && r.type != 1);
             const int taskId = r.id;
             shopui::onTap(&row, "btn_red/btn_red", [taskId] {
-                if (auto* sys = smelt()) sys->requestGetReward(taskId);
+                ActivityAlloySmeltSystem::instance().requestGetReward(taskId);
             });
             const int category = r.type;
             shopui::onTap(&row, "btn_blue/btn_blue", [category] { smeltGo(category); });
@@ -680,10 +678,10 @@ void ActivityAlloySmeltRewardPanel::new_() {
 
 void ActivityAlloySmeltRewardPanel::addItemToListForShipYard(bool reset) {
     auto p = panel();
-    auto* s = smelt();
-    if (!p || !s) return;
+    auto& s = ActivityAlloySmeltSystem::instance();
+    if (!p) return;
     if (reset) {
-        auto& rows = s->getChallengeData();
+        auto& rows = s.getChallengeData();
         std::vector<const ActivityAlloySmeltSystem::ChallengeRow*> sorted;
         for (const auto& r : rows) sorted.push_back(&r);
         std::stable_sort(sorted.begin(), sorted.end(), [](const auto* a, const auto* b) {
@@ -699,9 +697,9 @@ void ActivityAlloySmeltRewardPanel::addItemToListForShipYard(bool reset) {
 
 void ActivityAlloySmeltRewardPanel::refreshRedPot() {
     auto p = panel();
-    auto* s = smelt();
-    if (!p || !s) return;
-    shopui::show(p->layout.get(), "btn_1/flag", s->getIfShowRedPot());
+    auto& s = ActivityAlloySmeltSystem::instance();
+    if (!p) return;
+    shopui::show(p->layout.get(), "btn_1/flag", s.getIfShowRedPot());
 }
 
 std::vector<int> ActivityAlloySmeltRewardPanel::shownIds() const { return order_; }

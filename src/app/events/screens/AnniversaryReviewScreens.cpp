@@ -28,10 +28,9 @@ std::shared_ptr<ActivitySZNHGPanel> ActivitySZNHGPanel::open() {
     for (int k = 1; k <= 3; ++k) {
         const std::string stage = "stage_" + std::to_string(k);
         cardscreen::tap(root, stage + "/btn_fight/btn", [k] {
-            if (auto* sys = ActivitySZNHGSystem::find()) {
-                sys->EnemyType = k;
-                sys->FightByType(k);
-            }
+            auto& sys = ActivitySZNHGSystem::instance();
+            sys.EnemyType = k;
+            sys.FightByType(k);
         });
         cardscreen::tap(root, stage + "/btn_sweep/btn", [k] { ActivitySZNHGSweepPanel::open(k); });
         cardscreen::label(root, stage + "/btn_fight/txt_name", reply::text("panel_ActivitySZNHG_fight"));
@@ -46,19 +45,18 @@ std::shared_ptr<ActivitySZNHGPanel> ActivitySZNHGPanel::open() {
 }
 
 void ActivitySZNHGPanel::redraw() {
-    auto* sys = ActivitySZNHGSystem::find();
-    if (!sys) return;
+    auto& sys = ActivitySZNHGSystem::instance();
     const auto* root = layout.get();
-    cardscreen::label(root, "txt_title", sys->GetActivityName());
+    cardscreen::label(root, "txt_title", sys.GetActivityName());
     for (int k = 1; k <= 3; ++k) {
         const std::string stage = "stage_" + std::to_string(k);
-        const auto row = sys->getThreeYearsBattleByType(k);
+        const auto row = sys.getThreeYearsBattleByType(k);
         cardscreen::label(root, stage + "/txt_name", row ? row->name : "");
         cardscreen::label(root, stage + "/txt_books",
-                   reply::text("panel_ActivitySZNHG_books", {static_cast<long long>(sys->booksOf(k))}));
-        const int item = sys->getActivityitemByType(k);
+                   reply::text("panel_ActivitySZNHG_books", {static_cast<long long>(sys.booksOf(k))}));
+        const int item = sys.getActivityitemByType(k);
         cardscreen::label(root, stage + "/txt_items",
-                   reply::text("panel_ActivitySZNHG_items", {static_cast<long long>(sys->getCountByID(item))}));
+                   reply::text("panel_ActivitySZNHG_items", {static_cast<long long>(sys.getCountByID(item))}));
     }
 }
 
@@ -78,7 +76,7 @@ std::shared_ptr<ActivitySZNHGBuyPanel> ActivitySZNHGBuyPanel::open() {
     cardscreen::label(p->layout.get(), "txt_own", "");
     for (int k = 1; k <= 3; ++k)
         cardscreen::tap(p->layout.get(), sznhgRow(k) + "/btn", [k] {
-            if (auto* sys = ActivitySZNHGSystem::find()) sys->BuyChallengeByType(k);
+            ActivitySZNHGSystem::instance().BuyChallengeByType(k);
         });
     p->redraw();
     return p;
@@ -87,15 +85,14 @@ std::shared_ptr<ActivitySZNHGBuyPanel> ActivitySZNHGBuyPanel::open() {
 void ActivitySZNHGBuyPanel::update() { redrawOpen(); }
 
 void ActivitySZNHGBuyPanel::redraw() {
-    auto* sys = ActivitySZNHGSystem::find();
-    if (!sys) return;
+    auto& sys = ActivitySZNHGSystem::instance();
     for (int i = 1; i <= kRows; ++i) {
         cardscreen::show(layout.get(), sznhgRow(i), i <= 3);
         if (i > 3) continue;
-        const auto row = sys->getThreeYearsBattleByType(i);
+        const auto row = sys.getThreeYearsBattleByType(i);
         cardscreen::label(layout.get(), sznhgRow(i) + "/txt",
                    (row ? row->name + "  " : std::string()) +
-                       reply::text("panel_ActivitySZNHG_books", {static_cast<long long>(sys->booksOf(i))}));
+                       reply::text("panel_ActivitySZNHG_books", {static_cast<long long>(sys.booksOf(i))}));
     }
 }
 
@@ -120,12 +117,11 @@ void ActivitySZNHGHCPanel::Show() {
 }
 
 void ActivitySZNHGHCPanel::redraw() {
-    auto* sys = ActivitySZNHGSystem::find();
-    if (!sys) return;
+    auto& sys = ActivitySZNHGSystem::instance();
     cardscreen::label(layout.get(), "txt_own", shown ? reply::text("panel_ActivitySZNHG_composed") : "");
     std::vector<threeYearsCompoundDataLib::Ptr> recipes;
     for (const auto& [id, row] : threeYearsCompoundDataLib::getRewardList())
-        if (row->groupid == sys->GetActivityType()) recipes.push_back(row);
+        if (row->groupid == sys.GetActivityType()) recipes.push_back(row);
     for (int i = 1; i <= kRows; ++i) {
         const auto at = static_cast<std::size_t>(i - 1);
         cardscreen::show(layout.get(), sznhgRow(i), at < recipes.size());
@@ -137,10 +133,10 @@ void ActivitySZNHGHCPanel::redraw() {
         for (const auto& [item, num] : needs)
             if (item != 0)
                 text += (text.empty() ? "" : "  ") + std::to_string(item) + ": " +
-                        std::to_string(sys->getCountByID(item)) + "/" + std::to_string(num);
+                        std::to_string(sys.getCountByID(item)) + "/" + std::to_string(num);
         cardscreen::label(layout.get(), sznhgRow(i) + "/txt", text);
         cardscreen::tap(layout.get(), sznhgRow(i) + "/btn", [id = r.id] {
-            if (auto* s = ActivitySZNHGSystem::find()) s->ComposeFunc(id);
+            ActivitySZNHGSystem::instance().ComposeFunc(id);
         });
     }
 }
@@ -178,30 +174,29 @@ void ActivitySZNHGSweepPanel::update() {
 }
 
 void ActivitySZNHGSweepPanel::step(int delta) {
-    auto* sys = ActivitySZNHGSystem::find();
-    const int most = std::max(1, sys ? sys->booksOf(kind) : 0);
+    auto& sys = ActivitySZNHGSystem::instance();
+    const int most = std::max(1, sys.booksOf(kind));
     count = std::clamp(count + delta, 1, most);
     redraw();
 }
 
 void ActivitySZNHGSweepPanel::sweep() {
-    if (auto* sys = ActivitySZNHGSystem::find()) sys->SweepByType(kind, count);
+    ActivitySZNHGSystem::instance().SweepByType(kind, count);
 }
 
 void ActivitySZNHGSweepPanel::redraw() {
-    auto* sys = ActivitySZNHGSystem::find();
-    if (!sys) return;
+    auto& sys = ActivitySZNHGSystem::instance();
     const auto* root = layout.get();
-    const auto row = sys->getThreeYearsBattleByType(kind);
+    const auto row = sys.getThreeYearsBattleByType(kind);
     cardscreen::label(root, "txt_stage", row ? row->name : "");
     cardscreen::label(root, "txt_books",
-                      reply::text("panel_ActivitySZNHG_books", {static_cast<long long>(sys->booksOf(kind))}));
-    cardscreen::label(root, "txt_state", reply::text(sys->isStageWon(kind) ? "panel_ActivitySZNHG_sweep_won"
+                      reply::text("panel_ActivitySZNHG_books", {static_cast<long long>(sys.booksOf(kind))}));
+    cardscreen::label(root, "txt_state", reply::text(sys.isStageWon(kind) ? "panel_ActivitySZNHG_sweep_won"
                                                                             : "panel_ActivitySZNHG_sweep_not_won"));
     cardscreen::label(root, "count/txt_count", std::to_string(count));
     // The count's buttons take a touch only where they can change it.
     screenpath::enable(root, "count/sub/btn", count > 1);
-    screenpath::enable(root, "count/add/btn", count < sys->booksOf(kind));
+    screenpath::enable(root, "count/add/btn", count < sys.booksOf(kind));
 }
 
 engine::Node* ActivitySZNHGSweepPanel::button(const std::string& path) const {

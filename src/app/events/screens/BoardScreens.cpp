@@ -62,16 +62,15 @@ std::shared_ptr<MarchGachaPanel> MarchGachaPanel::open() {
 void MarchGachaPanel::refreshPanel() { ifOpen([](MarchGachaPanel& p) { p.redraw(); }); }
 
 void MarchGachaPanel::redraw() {
-    auto* m = MarchGachaSystem::find();
-    if (!m) return;
+    auto& m = MarchGachaSystem::instance();
     auto* root = layout.get();
     screenpath::label(root, "txt_time", boardCountdown(MarchGachaSystem::kSwitch));
-    screenpath::label(root, "txt_position", screenpath::text("panel_activity_march_gacha_position", {boardNum(m->position)}));
-    screenpath::label(root, "txt_double", screenpath::text("panel_activity_march_gacha_double", {boardNum(m->doubleleft)}));
-    const auto one = board::paraInt(MarchGachaSystem::kSwitch, m->onediscount ? 3 : 1);
-    const auto ten = board::paraInt(MarchGachaSystem::kSwitch, m->tendiscount ? 4 : 2);
+    screenpath::label(root, "txt_position", screenpath::text("panel_activity_march_gacha_position", {boardNum(m.position)}));
+    screenpath::label(root, "txt_double", screenpath::text("panel_activity_march_gacha_double", {boardNum(m.doubleleft)}));
+    const auto one = board::paraInt(MarchGachaSystem::kSwitch, m.onediscount ? 3 : 1);
+    const auto ten = board::paraInt(MarchGachaSystem::kSwitch, m.tendiscount ? 4 : 2);
     screenpath::label(root, "txt_price", screenpath::text("panel_activity_march_gacha_price", {one, ten}));
-    const auto* last = m->cachePkg();
+    const auto* last = m.cachePkg();
     if (!last) return screenpath::label(root, "txt_result", "");
     screenpath::label(root, "txt_result",
           screenpath::text("panel_activity_march_gacha_result", {boardNum(last->step()), boardNum(last->doublenum())}));
@@ -116,9 +115,9 @@ std::shared_ptr<ActivityMonopolyPanel> ActivityMonopolyPanel::open() {
     p->ranks_ = screen::rowList(
         root, "list_rank", kRankRow, 333, 37, [] { return ActivityMonopolySystem::kPlaces; },
         [](LayoutNode& row, int i) {
-            auto* m = ActivityMonopolySystem::find();
-            if (!m || i < 1 || i > ActivityMonopolySystem::kPlaces) return;
-            const auto& place = m->Ranks[static_cast<std::size_t>(i - 1)];
+            auto& m = ActivityMonopolySystem::instance();
+            if (i < 1 || i > ActivityMonopolySystem::kPlaces) return;
+            const auto& place = m.Ranks[static_cast<std::size_t>(i - 1)];
             screenpath::label(&row, "txt_position", std::to_string(i));
             screenpath::label(&row, "player_name", place.ifEmpty ? screenpath::text("panel_activity_monopoly_empty") : place.name);
             screenpath::label(&row, "count", place.ifEmpty ? "" : std::to_string(place.score));
@@ -154,11 +153,11 @@ void ActivityMonopolyPanel::showRoll(const std::vector<int>& dice, bool walk) {
 }
 
 void ActivityMonopolyPanel::StartDice() {
-    if (auto* m = ActivityMonopolySystem::find()) showRoll(m->Steps, true);
+    showRoll(ActivityMonopolySystem::instance().Steps, true);
 }
 
 void ActivityMonopolyPanel::startEightDice() {
-    if (auto* m = ActivityMonopolySystem::find()) showRoll(m->MulDice, false);
+    showRoll(ActivityMonopolySystem::instance().MulDice, false);
 }
 
 void ActivityMonopolyPanel::refreshTime() {
@@ -168,21 +167,20 @@ void ActivityMonopolyPanel::refreshTime() {
 }
 
 void ActivityMonopolyPanel::redraw() {
-    auto* m = ActivityMonopolySystem::find();
-    if (!m) return;
+    auto& m = ActivityMonopolySystem::instance();
     auto* root = layout.get();
     screenpath::label(root, "txt_time", boardCountdown(ActivityMonopolySystem::kSwitch));
-    screenpath::label(root, "txt_score", screenpath::text("panel_activity_monopoly_score", {boardNum(m->score), boardNum(m->rank)}));
-    screenpath::label(root, "txt_circle", screenpath::text("panel_activity_monopoly_circle", {boardNum(m->circle)}));
-    screenpath::label(root, "txt_dice", screenpath::text("panel_activity_monopoly_dice", {boardNum(m->FreeTimes)}));
+    screenpath::label(root, "txt_score", screenpath::text("panel_activity_monopoly_score", {boardNum(m.score), boardNum(m.rank)}));
+    screenpath::label(root, "txt_circle", screenpath::text("panel_activity_monopoly_circle", {boardNum(m.circle)}));
+    screenpath::label(root, "txt_dice", screenpath::text("panel_activity_monopoly_dice", {boardNum(m.FreeTimes)}));
     screenpath::label(root, "txt_steps", lastRoll);
     std::string gifts;
-    for (const auto& g : m->Gifts) gifts += (gifts.empty() ? "" : ", ") + dropLine(g.type, g.item, g.count);
+    for (const auto& g : m.Gifts) gifts += (gifts.empty() ? "" : ", ") + dropLine(g.type, g.item, g.count);
     screenpath::label(root, "txt_gifts", gifts);
     for (int c = 0; c < ActivityMonopolySystem::kCells; ++c) {
         const auto idx = static_cast<std::size_t>(c);
-        std::string cell = m->Already[idx] ? "-" : (m->Rewards[idx] ? std::to_string(m->Rewards[idx]) : ".");
-        if (c == m->currentPos) cell = "[" + cell + "]";
+        std::string cell = m.Already[idx] ? "-" : (m.Rewards[idx] ? std::to_string(m.Rewards[idx]) : ".");
+        if (c == m.currentPos) cell = "[" + cell + "]";
         screenpath::label(root, "cell_" + std::to_string(c + 1), cell);
     }
     for (const char* n : {"btn_take", "txt_take", "btn_double1", "txt_double1", "btn_double2", "txt_double2"})
@@ -199,11 +197,11 @@ std::shared_ptr<ActivityMonopolyDescPanel> ActivityMonopolyDescPanel::open() {
     auto p = build(kLayout, PANELTYPE_LVL_3);
     if (!p) return nullptr;
     auto* root = p->layout.get();
-    const auto* m = ActivityMonopolySystem::find();
+    const auto& m = ActivityMonopolySystem::instance();
     screenpath::label(root, "txt_title", screenpath::text("panel_activity_monopoly_desc"));
-    const long long rest = MonopolydiceDataLib::getRestByCash(m ? m->cash : 0);
+    const long long rest = MonopolydiceDataLib::getRestByCash(m.cash);
     screenpath::label(root, "txt_rest", rest > 0 ? screenpath::text("panel_activity_monopoly_desc_rest", {rest}) : "");
-    const int laps = MonopolyroundsDataLib::getRestRounds(m ? m->circle : 0);
+    const int laps = MonopolyroundsDataLib::getRestRounds(m.circle);
     screenpath::label(root, "txt_rounds", laps > 0 ? screenpath::text("panel_activity_monopoly_desc_rounds", {boardNum(laps)})
                                                    : screenpath::text("panel_activity_monopoly_desc_rounds_done"));
     screenpath::label(root, "txt_dice_title", screenpath::text("panel_activity_monopoly_desc_dice"));
@@ -310,8 +308,8 @@ int ActivityLuckyRobberyPanel::getPageType() {
 }
 
 int ActivityLuckyRobberyPanel::pageTypeId() const {
-    auto* r = ActivityLuckyRobberySystem::find();
-    const auto* rec = !r ? nullptr : page == 1 ? &r->luckyParams : &r->gemParams;
+    auto& r = ActivityLuckyRobberySystem::instance();
+    const auto* rec = page == 1 ? &r.luckyParams : &r.gemParams;
     if (rec && *rec) return (*rec)->index;
     return page;  // before the first reply: the type rows are numbered by page
 }
@@ -350,13 +348,12 @@ void ActivityLuckyRobberyPanel::startActionFive(int start, const std::vector<int
 }
 
 void ActivityLuckyRobberyPanel::redraw() {
-    auto* r = ActivityLuckyRobberySystem::find();
-    if (!r) return;
+    auto& r = ActivityLuckyRobberySystem::instance();
     auto* root = layout.get();
     screenpath::label(root, "txt_time", boardCountdown(ActivityLuckyRobberySystem::kSwitch));
-    screenpath::label(root, "txt_tickets", screenpath::text("panel_activity_lucky_robbery_tickets", {boardNum(r->params.ticketnum)}));
-    screenpath::label(root, "txt_cash", screenpath::text("panel_activity_lucky_robbery_cash", {boardNum(r->params.totalcash)}));
-    const auto& rec = page == 1 ? r->luckyParams : r->gemParams;
+    screenpath::label(root, "txt_tickets", screenpath::text("panel_activity_lucky_robbery_tickets", {boardNum(r.params.ticketnum)}));
+    screenpath::label(root, "txt_cash", screenpath::text("panel_activity_lucky_robbery_cash", {boardNum(r.params.totalcash)}));
+    const auto& rec = page == 1 ? r.luckyParams : r.gemParams;
     screenpath::label(root, "txt_lucky",
           screenpath::text("panel_activity_lucky_robbery_lucky", {boardNum(rec ? rec->luckyvalue : 0), boardNum(rec ? rec->totaltimes : 0)}));
     screenpath::label(root, "txt_free",
@@ -375,8 +372,8 @@ std::shared_ptr<ActivityLuckyRobberyFivePanel> ActivityLuckyRobberyFivePanel::op
 }
 
 std::shared_ptr<ActivityLuckyRobberyDescPanel> ActivityLuckyRobberyDescPanel::open(int type) {
-    const auto* r = ActivityLuckyRobberySystem::find();
-    const long long cash = r ? r->params.totalcash : 0;
+    const auto& r = ActivityLuckyRobberySystem::instance();
+    const long long cash = r.params.totalcash;
     std::string body = screenpath::text("panel_activity_lucky_robbery_desc_text");
     body += "\n" + screenpath::text("panel_activity_lucky_robbery_desc_rest",
                                     {LuckyRobberyRechargeDataLib::getRestByCash(cash)});
@@ -512,55 +509,54 @@ std::shared_ptr<ActivityRiraruPanel> ActivityRiraruPanel::open() {
         },
         [weak](LayoutNode& row, int i) {
             auto s = weak.lock();
-            auto* r = ActivityRiraruSystem::find();
-            if (!s || !r || i < 1 || i > static_cast<int>(s->stages.size())) return;
+            auto& r = ActivityRiraruSystem::instance();
+            if (!s || i < 1 || i > static_cast<int>(s->stages.size())) return;
             const int id = s->stages[static_cast<std::size_t>(i - 1)];
-            const auto* st = r->stage(id);
+            const auto* st = r.stage(id);
             if (!st) return;
             auto data = CartoonstageDataLib::getDataById(id);
             screenpath::label(&row, "txt_name", data && !data->roundname.empty() ? data->roundname : std::to_string(id));
             screenpath::label(&row, "txt_wins", screenpath::text("panel_activity_riraru_wins", {boardNum(st->serverData.winnum)}));
-            const bool open = id <= r->MaxStageIndex + 1 || st->serverData.winnum > 0;
+            const bool open = id <= r.MaxStageIndex + 1 || st->serverData.winnum > 0;
             screenpath::show(&row, "btn_fight", open);
             screenpath::show(&row, "btn_sweep", st->serverData.winnum > 0);
             screenpath::show(&row, "btn_reward", st->serverData.state == 1);
-            screenpath::show(&row, "btn_comic", r->GetCanShowComicByStageId(id));
+            screenpath::show(&row, "btn_comic", r.GetCanShowComicByStageId(id));
             screenpath::label(&row, "txt_fight", open ? screenpath::text("panel_activity_riraru_fight") : "");
             screenpath::label(&row, "txt_sweep", st->serverData.winnum > 0 ? screenpath::text("panel_activity_riraru_sweep") : "");
             screenpath::label(&row, "txt_reward", st->serverData.state == 1 ? screenpath::text("panel_activity_riraru_reward") : "");
-            screenpath::label(&row, "txt_comic", r->GetCanShowComicByStageId(id) ? screenpath::text("panel_activity_riraru_comic") : "");
+            screenpath::label(&row, "txt_comic", r.GetCanShowComicByStageId(id) ? screenpath::text("panel_activity_riraru_comic") : "");
             screenpath::onTap(&row, "btn_fight", [id] { ActivityRiraruSystem::instance().RequestChallenge(id); });
             screenpath::onTap(&row, "btn_sweep", [id] { ActivityRiraruSystem::instance().RequestSweep(id); });
             screenpath::onTap(&row, "btn_reward", [id] { ActivityRiraruRewardPanel::open(id / 100); });
             screenpath::onTap(&row, "btn_comic", [id] { ActivityRiraruSystem::instance().RequestRiraruComic(id); });
         });
-    auto* r = ActivityRiraruSystem::find();
-    p->showChapter(r ? r->MaxChapter : 1);
+    auto& r = ActivityRiraruSystem::instance();
+    p->showChapter(r.MaxChapter);
     return p;
 }
 
 void ActivityRiraruPanel::refreshPanel() { ifOpen([](ActivityRiraruPanel& p) { p.redraw(); }); }
 
 void ActivityRiraruPanel::showChapter(int c) {
-    auto* r = ActivityRiraruSystem::find();
-    const int most = r ? r->MaxChapter : 1;
+    auto& r = ActivityRiraruSystem::instance();
+    const int most = r.MaxChapter;
     chapter = std::clamp(c, 1, std::max(1, most));
     redraw();
 }
 
 void ActivityRiraruPanel::redraw() {
-    auto* r = ActivityRiraruSystem::find();
-    if (!r) return;
+    auto& r = ActivityRiraruSystem::instance();
     stages.clear();
-    for (const auto& [id, s] : r->stageList)
+    for (const auto& [id, s] : r.stageList)
         if (s.chapter == chapter) stages.push_back(id);
     auto* root = layout.get();
     screenpath::label(root, "txt_time", boardCountdown(ActivityRiraruSystem::kSwitch));
     screenpath::label(root, "txt_chapter", screenpath::text("panel_activity_riraru_chapter", {boardNum(chapter)}));
-    screenpath::label(root, "txt_score", screenpath::text("panel_activity_riraru_score", {boardNum(r->myScore), boardNum(r->myRank)}));
-    const auto buffs = r->GetBuffTotal();
+    screenpath::label(root, "txt_score", screenpath::text("panel_activity_riraru_score", {boardNum(r.myScore), boardNum(r.myRank)}));
+    const auto buffs = r.GetBuffTotal();
     screenpath::label(root, "txt_buff", screenpath::text("panel_activity_riraru_buff_total", {buffs.first, buffs.second}));
-    const bool choose = r->GetIfChosenBuff() != 0;
+    const bool choose = r.GetIfChosenBuff() != 0;
     for (const char* n : {"btn_buff", "txt_buff_choose"}) screenpath::show(root, n, choose);
     if (list_) list_->reset();
 }
@@ -596,9 +592,8 @@ std::shared_ptr<ActivityRiraruRewardPanel> ActivityRiraruRewardPanel::open(int c
     if (!p) return nullptr;
     p->chapter = chapter;
     p->stages.clear();
-    if (auto* r = ActivityRiraruSystem::find())
-        for (const auto& [id, s] : r->stageList)
-            if (s.chapter == chapter) p->stages.push_back(id);
+    for (const auto& [id, s] : ActivityRiraruSystem::instance().stageList)
+        if (s.chapter == chapter) p->stages.push_back(id);
     auto* root = p->layout.get();
     screenpath::label(root, "txt_title", screenpath::text("panel_activity_riraru_reward_title", {boardNum(chapter)}));
     std::weak_ptr<ActivityRiraruRewardPanel> weak = p;
@@ -610,10 +605,10 @@ std::shared_ptr<ActivityRiraruRewardPanel> ActivityRiraruRewardPanel::open(int c
         },
         [weak](LayoutNode& row, int i) {
             auto s = weak.lock();
-            auto* r = ActivityRiraruSystem::find();
-            if (!s || !r || i < 1 || i > static_cast<int>(s->stages.size())) return;
+            auto& r = ActivityRiraruSystem::instance();
+            if (!s || i < 1 || i > static_cast<int>(s->stages.size())) return;
             const int id = s->stages[static_cast<std::size_t>(i - 1)];
-            const auto* st = r->stage(id);
+            const auto* st = r.stage(id);
             auto data = CartoonstageDataLib::getDataById(id);
             if (!st || !data) return;
             screenpath::label(&row, "title", data->roundname.empty() ? std::to_string(id) : data->roundname);

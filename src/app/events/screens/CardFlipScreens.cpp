@@ -19,27 +19,19 @@ template <class System>
 void cardFlipWire(const LayoutNode* root, std::function<void()> start) {
     for (int pos = 1; pos <= 9; ++pos)
         cardscreen::tap(root, cardPath(pos) + "/btn", [pos] {
-            auto* sys = System::find();
-            if (!sys) return;
-            if (!sys->isStarted()) return reply::toast("panel_ActivityJDGZ_deal_first");
-            if (!sys->deal.openedAwards.contains(pos)) sys->sendOpenItem(pos);
+            auto& sys = System::instance();
+            if (!sys.isStarted()) return reply::toast("panel_ActivityJDGZ_deal_first");
+            if (!sys.deal.openedAwards.contains(pos)) sys.sendOpenItem(pos);
         });
     cardscreen::tap(root, "btn_start/btn", std::move(start));
-    cardscreen::tap(root, "btn_restart/btn", [] {
-        if (auto* sys = System::find()) sys->sendRestart();
-    });
+    cardscreen::tap(root, "btn_restart/btn", [] { System::instance().sendRestart(); });
 }
 
 // The close, the cards, the deal buttons and the captions both boards share.
-template <class System, class Panel>
+template <class System>
 void cardFlipCommon(const LayoutNode* root, const std::string& titleKey, std::function<void()> start) {
     // The screen's own close goes through the controller, which follows it.
-    cardscreen::tap(root, "btn_close", [] {
-        if (auto* sys = System::find())
-            sys->closePanel();
-        else
-            Panel::close();
-    });
+    cardscreen::tap(root, "btn_close", [] { System::instance().closePanel(); });
     cardFlipWire<System>(root, std::move(start));
     cardscreen::label(root, "txt_title", reply::text(titleKey));
     cardscreen::label(root, "btn_start/txt_name", reply::text("panel_ActivityJDGZ_start"));
@@ -74,14 +66,14 @@ std::shared_ptr<JinDaiGaiZhuangPanel> JinDaiGaiZhuangPanel::open() {
     auto p = build(kLayout);
     if (!p) return nullptr;
     const auto* root = p->layout.get();
-    cardFlipCommon<ActivityJDGZSystem, JinDaiGaiZhuangPanel>(root, "panel_ActivityJDGZ_title", [] {
-        if (auto* sys = ActivityJDGZSystem::find()) sys->sendStart(false);
+    cardFlipCommon<ActivityJDGZSystem>(root, "panel_ActivityJDGZ_title", [] {
+        ActivityJDGZSystem::instance().sendStart(false);
     });
     cardscreen::tap(root, "btn_paper/btn", [] {
-        if (auto* sys = ActivityJDGZSystem::find()) sys->sendStart(true);
+        ActivityJDGZSystem::instance().sendStart(true);
     });
     cardscreen::tap(root, "btn_rank/btn", [] {
-        if (auto* sys = ActivityJDGZSystem::find()) sys->OpenRank(1);
+        ActivityJDGZSystem::instance().OpenRank(1);
     });
     cardscreen::label(root, "btn_paper/txt_name", reply::text("panel_ActivityJDGZ_put_paper"));
     p->redraw();
@@ -89,21 +81,20 @@ std::shared_ptr<JinDaiGaiZhuangPanel> JinDaiGaiZhuangPanel::open() {
 }
 
 void JinDaiGaiZhuangPanel::redraw() {
-    auto* sys = ActivityJDGZSystem::find();
-    if (!sys) return;
+    auto& sys = ActivityJDGZSystem::instance();
     const auto* root = layout.get();
-    draw(root, sys->deal);
-    const bool started = sys->isStarted();
-    cardscreen::show(root, "btn_paper", !started && sys->checkPaper() > 0);
+    draw(root, sys.deal);
+    const bool started = sys.isStarted();
+    cardscreen::show(root, "btn_paper", !started && sys.checkPaper() > 0);
     cardscreen::label(root, "txt_cost",
-                  sys->freeTimes > 0
-                      ? reply::text("panel_ActivityJDGZ_free", {static_cast<long long>(sys->freeTimes)})
-                      : reply::text("panel_ActivityJDGZ_cost", {sys->currentCost()}));
+                  sys.freeTimes > 0
+                      ? reply::text("panel_ActivityJDGZ_free", {static_cast<long long>(sys.freeTimes)})
+                      : reply::text("panel_ActivityJDGZ_cost", {sys.currentCost()}));
     cardscreen::label(root, "txt_count",
-                  reply::text("panel_ActivityJDGZ_left", {static_cast<long long>(sys->lastCardsCnt())}));
-    cardscreen::label(root, "txt_next", reply::text("panel_ActivityJDGZ_restart_cost", {sys->restartCost()}));
+                  reply::text("panel_ActivityJDGZ_left", {static_cast<long long>(sys.lastCardsCnt())}));
+    cardscreen::label(root, "txt_next", reply::text("panel_ActivityJDGZ_restart_cost", {sys.restartCost()}));
     cardscreen::label(root, "txt_rank",
-                  sys->hasPut() ? reply::text("panel_ActivityJDGZ_paper_in", {static_cast<long long>(sys->putPaper)})
+                  sys.hasPut() ? reply::text("panel_ActivityJDGZ_paper_in", {static_cast<long long>(sys.putPaper)})
                                 : "");
     cardscreen::show(root, "rank", false);
 }
@@ -127,11 +118,11 @@ std::shared_ptr<XingYunFanPaiPanel> XingYunFanPaiPanel::open() {
     auto p = build(kLayout);
     if (!p) return nullptr;
     const auto* root = p->layout.get();
-    cardFlipCommon<ActivityXYFPSystem, XingYunFanPaiPanel>(root, "panel_ActivityXYFP_title", [] {
-        if (auto* sys = ActivityXYFPSystem::find()) sys->sendStart();
+    cardFlipCommon<ActivityXYFPSystem>(root, "panel_ActivityXYFP_title", [] {
+        ActivityXYFPSystem::instance().sendStart();
     });
     cardscreen::tap(root, "btn_rank/btn", [] {
-        if (auto* sys = ActivityXYFPSystem::find()) sys->sendRank();
+        ActivityXYFPSystem::instance().sendRank();
     });
     cardscreen::show(root, "btn_paper", false);
     p->redraw();
@@ -139,23 +130,22 @@ std::shared_ptr<XingYunFanPaiPanel> XingYunFanPaiPanel::open() {
 }
 
 void XingYunFanPaiPanel::redraw() {
-    auto* sys = ActivityXYFPSystem::find();
-    if (!sys) return;
+    auto& sys = ActivityXYFPSystem::instance();
     const auto* root = layout.get();
-    draw(root, sys->deal);
+    draw(root, sys.deal);
     cardscreen::label(root, "txt_cost",
-                  reply::text("panel_ActivityXYFP_tickets", {static_cast<long long>(sys->activityItemCount)}));
+                  reply::text("panel_ActivityXYFP_tickets", {static_cast<long long>(sys.activityItemCount)}));
     cardscreen::label(root, "txt_count",
-                  reply::text("panel_ActivityJDGZ_left", {static_cast<long long>(sys->lastCardsCnt())}));
-    cardscreen::label(root, "txt_next", reply::text("panel_ActivityXYFP_next", {sys->nextCost()}));
+                  reply::text("panel_ActivityJDGZ_left", {static_cast<long long>(sys.lastCardsCnt())}));
+    cardscreen::label(root, "txt_next", reply::text("panel_ActivityXYFP_next", {sys.nextCost()}));
     cardscreen::label(root, "txt_rank",
                   reply::text("panel_ActivityXYFP_own_rank",
-                              {static_cast<long long>(sys->rank), static_cast<long long>(sys->score)}));
+                              {static_cast<long long>(sys.rank), static_cast<long long>(sys.score)}));
     for (int i = 1; i <= kRankRows; ++i) {
         const auto at = static_cast<std::size_t>(i - 1);
         const std::string path = "rank/txt_rank_" + std::to_string(i);
-        if (at < sys->rankData.size()) {
-            const auto& r = sys->rankData[at];
+        if (at < sys.rankData.size()) {
+            const auto& r = sys.rankData[at];
             cardscreen::label(root, path, std::to_string(r.rank) + ". " + r.name + "  " + std::to_string(r.score));
         } else {
             cardscreen::label(root, path, "");

@@ -19,13 +19,13 @@ std::string cursorGiftClock(long long seconds) {
 }  // namespace
 
 bool ActivityCursorLibaoPanel::ready(int gift) {
-    const auto* d = CursorGiftData::find();
-    if (!d || !d->data) return false;
-    return (gift == kDayGift ? d->data->daygiftenable() : d->data->weekgiftenable()) == 0;
+    const auto& d = CursorGiftData::instance();
+    if (!d.data) return false;
+    return (gift == kDayGift ? d.data->daygiftenable() : d.data->weekgiftenable()) == 0;
 }
 
 void ActivityCursorLibaoPanel::refreshFrom(const msg::DseActivityData& pkg) {
-    if (auto* d = CursorGiftData::find()) d->data = pkg;
+    CursorGiftData::instance().data = pkg;
     new_();
 }
 

@@ -12,7 +12,6 @@ namespace kh {
 
 namespace {
 
-DragonBoatState* dragonBoat() { return DragonBoatState::find(); }
 
 void dragonBoatSend(int opcode, std::optional<int> boat = std::nullopt, std::optional<int> rankList = std::nullopt,
                     std::optional<int> task = std::nullopt) {
@@ -63,8 +62,8 @@ void ActivityLZDSPanel::dealPkg(const msg::DseDragonboatRace& pkg) {
         reply::toastCode("panel_ActivityLZDS_res_", pkg.res());
         return;
     }
-    auto* s = dragonBoat();
-    if (s) s->take(pkg);
+    auto& s = DragonBoatState::instance();
+    s.take(pkg);
     std::string got;
     for (const auto& drop : pkg.droplist().droplist()) got += (got.empty() ? "" : ", ") + cardevent::prizeText(drop);
     if (!got.empty()) reply::toast("panel_ActivityLZDS_got", {got});
@@ -82,8 +81,7 @@ void ActivityLZDSPanel::dealPkg(const msg::DseDragonboatRace& pkg) {
 GuildEventView ActivityLZDSPanel::view() const {
     GuildEventView v;
     v.title = reply::text("panel_ActivityLZDS_title");
-    static const DragonBoatState kNone;
-    const DragonBoatState& s = dragonBoat() ? *dragonBoat() : kNone;
+    const auto& s = DragonBoatState::instance();
     v.lines = {reply::text("panel_ActivityLZDS_day", {static_cast<long long>(s.day)}),
                reply::text("panel_ActivityLZDS_zongzi", {static_cast<long long>(s.zongzi)}),
                reply::text("panel_ActivityLZDS_score", {static_cast<long long>(s.todayScore), static_cast<long long>(s.totalScore),
@@ -117,21 +115,20 @@ GuildEventView ActivityLZDSPanel::view() const {
 }
 
 void ActivityLZDSRacePanel::openBoat(int boatId) {
-    if (auto* s = dragonBoat()) {
-        s->boat = boatId;
-        s->lastAdd = 0;
-    }
+    auto& s = DragonBoatState::instance();
+    s.boat = boatId;
+    s.lastAdd = 0;
     new_();
 }
 
 GuildEventView ActivityLZDSRacePanel::view() const {
     GuildEventView v;
-    const auto* s = dragonBoat();
-    const int boat = s ? s->boat : 0;
+    const auto& s = DragonBoatState::instance();
+    const int boat = s.boat;
     v.title = dragonBoatName(boat);
-    v.lines = {reply::text("panel_ActivityLZDS_km", {s ? s->distance(boat) : std::string("0")}),
-               reply::text("panel_ActivityLZDS_zongzi", {static_cast<long long>(s ? s->zongzi : 0)})};
-    if (s && s->lastAdd > 0) v.lines.push_back(reply::text("panel_ActivityLZDS_add", {static_cast<long long>(s->lastAdd)}));
+    v.lines = {reply::text("panel_ActivityLZDS_km", {s.distance(boat)}),
+               reply::text("panel_ActivityLZDS_zongzi", {static_cast<long long>(s.zongzi)})};
+    if (s.lastAdd > 0) v.lines.push_back(reply::text("panel_ActivityLZDS_add", {static_cast<long long>(s.lastAdd)}));
     if (const auto left = dragonBoatTimeLeft(); !left.empty()) v.lines.push_back(left);
     v.actions = {{"", "", reply::text("panel_ActivityLZDS_cheer"), [boat] { dragonBoatSend(DragonBoatState::kCheer, boat); }},
                  {"", "", reply::text("panel_ActivityLZDS_back"), [] { close(); }}};

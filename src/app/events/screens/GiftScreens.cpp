@@ -43,11 +43,10 @@ std::shared_ptr<LaohujiPanel> LaohujiPanel::open() {
     giftui::label(root, "btn_red10/txt_name", text("panel_laohuji_btn_10", {static_cast<long long>(LaohujiSystem::kPremiumPrice)}));
     giftui::label(root, "btn_blue/txt_name", text("panel_laohuji_btn_blue", {static_cast<long long>(LaohujiSystem::kPremiumPrice)}));
     giftui::label(root, "btn_again/txt_name", text("panel_laohuji_btn_again"));
-    auto system = [] { return LaohujiSystem::find(); };
-    giftui::tap(root, "btn_red/btn_red", [system] { if (auto* s = system()) s->RedBtnLicked(); });
-    giftui::tap(root, "btn_red10/btn_red", [system] { if (auto* s = system()) s->RedBtn10Licked(); });
-    giftui::tap(root, "btn_blue/btn_blue", [system] { if (auto* s = system()) s->BlueBtnLicked(); });
-    giftui::tap(root, "btn_again/btn_red", [system] { if (auto* s = system()) s->OneMorePlay(); });
+    giftui::tap(root, "btn_red/btn_red", [] { LaohujiSystem::instance().RedBtnLicked(); });
+    giftui::tap(root, "btn_red10/btn_red", [] { LaohujiSystem::instance().RedBtn10Licked(); });
+    giftui::tap(root, "btn_blue/btn_blue", [] { LaohujiSystem::instance().BlueBtnLicked(); });
+    giftui::tap(root, "btn_again/btn_red", [] { LaohujiSystem::instance().OneMorePlay(); });
     giftui::label(root, "txt_result", "");
     giftui::cells(root, "", {}, 3);
     return p;
@@ -55,35 +54,33 @@ std::shared_ptr<LaohujiPanel> LaohujiPanel::open() {
 
 void LaohujiPanel::TenFresh(bool) {
     ifOpen([](LaohujiPanel& p) {
-        auto* s = LaohujiSystem::find();
-        const auto* d = s ? s->data() : nullptr;
+        auto& s = LaohujiSystem::instance();
+        const auto* d = s.data();
         auto* root = p.layout.get();
         giftui::label(root, "txt_score", text("panel_laohuji_score", {static_cast<long long>(d ? d->score() : 0)}));
         giftui::label(root, "txt_cash", text("panel_laohuji_cash", {static_cast<long long>(d ? d->cash() : 0)}));
         const bool free = d && d->free() != LaohujiSystem::kNoFreeSpins;
         giftui::label(root, "txt_free", text(free ? "panel_laohuji_free" : "panel_laohuji_no_free"));
         std::string ranks;
-        if (s)
-            for (const auto& r : s->getRankData()) {
-                if (!ranks.empty()) ranks += "\n";
-                ranks += std::to_string(r.rank()) + ". " + r.name() + "  " + std::to_string(r.score());
-            }
+        for (const auto& r : s.getRankData()) {
+            if (!ranks.empty()) ranks += "\n";
+            ranks += std::to_string(r.rank()) + ". " + r.name() + "  " + std::to_string(r.score());
+        }
         giftui::label(root, "txt_rank", ranks);
     });
 }
 
 void LaohujiPanel::Refresh() {
     ifOpen([](LaohujiPanel& p) {
-        auto* s = LaohujiSystem::find();
-        if (!s) return;
+        auto& s = LaohujiSystem::instance();
         auto* root = p.layout.get();
-        if (s->RequestResult != 0) {
+        if (s.RequestResult != 0) {
             giftui::label(root, "txt_result", "");
-            reply::toastCode("panel_laohuji_result_", s->RequestResult);
+            reply::toastCode("panel_laohuji_result_", s.RequestResult);
             giftui::cells(root, "", {}, 3);
             return;
         }
-        const auto items = giftui::dropItems(s->RequestData);
+        const auto items = giftui::dropItems(s.RequestData);
         giftui::cells(root, "", items, 3);
         giftui::label(root, "txt_result", text(items.empty() ? "panel_laohuji_result_none" : "panel_laohuji_result_win"));
     });
@@ -124,7 +121,7 @@ std::shared_ptr<ZhaocaimaoPanel> ZhaocaimaoPanel::open() {
     giftui::label(p->layout.get(), "txt_title", text("panel_yy_activite_title_11"));
     giftui::label(p->layout.get(), "btn_zhaocai/txt_name", text("panel_zhaocaimao_btn"));
     giftui::tap(p->layout.get(), "btn_zhaocai/btn_red", [] {
-        if (auto* s = ZhaocaimaoSystem::find()) s->zhaocai();
+        ZhaocaimaoSystem::instance().zhaocai();
     });
     updatelabel();
     return p;
@@ -132,13 +129,12 @@ std::shared_ptr<ZhaocaimaoPanel> ZhaocaimaoPanel::open() {
 
 void ZhaocaimaoPanel::updatelabel() {
     ifOpen([](ZhaocaimaoPanel& p) {
-        auto* s = ZhaocaimaoSystem::find();
-        if (!s) return;
+        auto& s = ZhaocaimaoSystem::instance();
         auto* root = p.layout.get();
-        giftui::label(root, "txt_count", text("panel_zhaocaimao_count", {static_cast<long long>(s->count)}));
-        giftui::label(root, "txt_cost", text("panel_zhaocaimao_cost", {static_cast<long long>(s->cost)}));
-        giftui::label(root, "txt_cash", text("panel_zhaocaimao_cash", {s->cash}));
-        giftui::label(root, "txt_last", text("panel_zhaocaimao_last", {s->lastcash}));
+        giftui::label(root, "txt_count", text("panel_zhaocaimao_count", {static_cast<long long>(s.count)}));
+        giftui::label(root, "txt_cost", text("panel_zhaocaimao_cost", {static_cast<long long>(s.cost)}));
+        giftui::label(root, "txt_cash", text("panel_zhaocaimao_cash", {s.cash}));
+        giftui::label(root, "txt_last", text("panel_zhaocaimao_last", {s.lastcash}));
         giftui::label(root, "txt_time", giftCountdown(20));
     });
 }
@@ -164,8 +160,8 @@ std::shared_ptr<ZhuanpanPanel> ZhuanpanPanel::open() {
         giftui::label(p->layout.get(), "txt_title", text("panel_yy_activite_title_6"));
     }
     auto* root = p->layout.get();
-    auto* s = ZhuanPanSystem::find();
-    giftui::label(root, "txt_recharge", text("panel_zhuanpan_recharge_today", {s ? s->recharged() : 0LL}));
+    auto& s = ZhuanPanSystem::instance();
+    giftui::label(root, "txt_recharge", text("panel_zhuanpan_recharge_today", {s.recharged()}));
     for (int i = 1; i <= kRewards; ++i) {
         const std::string c = "item_" + std::to_string(i);
         const auto row = LuckyWheelRewardDataLib::getDataByid(i);
@@ -176,11 +172,11 @@ std::shared_ptr<ZhuanpanPanel> ZhuanpanPanel::open() {
         giftui::label(root, c + "/txt_need",
                       text("panel_zhuanpan_need", {static_cast<long long>(row->rechargeCount.value_or(0))}));
         giftui::label(root, c + "/btn/txt_name", text("panel_zhuanpan_btn"));
-        const bool drawn = s && s->drawn(i);
+        const bool drawn = s.drawn(i);
         giftui::show(root, c + "/dui_img", drawn);
         giftui::show(root, c + "/btn", !drawn);
         giftui::tap(root, c + "/btn/btn_red", [i] {
-            if (auto* sys = ZhuanPanSystem::find()) sys->Choujiang(i);
+            ZhuanPanSystem::instance().Choujiang(i);
         });
     }
     secondFresh();
@@ -216,10 +212,10 @@ std::shared_ptr<DenglufanpaiPanel> DenglufanpaiPanel::open() {
         giftui::label(root, "btn_flip/txt_name", text("panel_denglufanpai_btn_flip"));
         giftui::label(root, "btn_final/txt_name", text("panel_denglufanpai_btn_final"));
         giftui::tap(root, "btn_flip/btn_red", [] {
-            if (auto* s = DenglufanpaiSystem::find()) s->DceLoginPokerAction();
+            DenglufanpaiSystem::instance().DceLoginPokerAction();
         });
         giftui::tap(root, "btn_final/btn_red", [] {
-            if (auto* s = DenglufanpaiSystem::find()) s->DceLoginPokerFinal();
+            DenglufanpaiSystem::instance().DceLoginPokerFinal();
         });
     }
     auto* root = p->layout.get();
@@ -288,9 +284,9 @@ std::shared_ptr<ChristmasSpecialGiftPanel> ChristmasSpecialGiftPanel::open() {
             const auto rows = giftXmasRows();
             if (i < 1 || i > static_cast<int>(rows.size())) return;
             const auto& r = rows[static_cast<std::size_t>(i - 1)];
-            auto* sys = ActivityXMasSpGiftSystem::find();
+            auto& sys = ActivityXMasSpGiftSystem::instance();
             const int taken = r->receivedTimes().value_or(0);
-            const bool unlocked = sys && sys->currScore >= r->task && (r->charge == 0 || sys->hasCharged(r->charge));
+            const bool unlocked = sys.currScore >= r->task && (r->charge == 0 || sys.hasCharged(r->charge));
             giftui::label(&row, "txt_name", text("panel_ActivityXMasGift_need", {static_cast<long long>(r->task)}));
             giftui::label(&row, "txt_times", text("panel_ActivityXMasGift_times", {static_cast<long long>(taken),
                                                                                    static_cast<long long>(r->times)}));
@@ -299,7 +295,7 @@ std::shared_ptr<ChristmasSpecialGiftPanel> ChristmasSpecialGiftPanel::open() {
             giftui::enable(&row, "btn/btn_red", unlocked && taken < r->times);
             const int id = r->id;
             giftui::tap(&row, "btn/btn_red", [id] {
-                if (auto* s = ActivityXMasSpGiftSystem::find()) s->sendGetAward(id);
+                ActivityXMasSpGiftSystem::instance().sendGetAward(id);
             });
         });
     refreshItems();
@@ -354,7 +350,7 @@ std::string InvitationCodePanel::code() const {
 }
 
 void InvitationCodePanel::closePanel() {
-    if (auto* s = InvitationCodeSystem::find()) s->onClosePanel();
+    InvitationCodeSystem::instance().onClosePanel();
     ReplyScreen<InvitationCodePanel>::closePanel();
 }
 
@@ -381,7 +377,7 @@ std::shared_ptr<RewardDoublePanel> RewardDoublePanel::open() {
     giftui::show(root, "btn_2", true);
     giftui::tap(root, "btn_ok/btn_red", [] {
         close();
-        if (auto* s = RewardDoubleSystem::find()) s->goToNormalBattle();
+        RewardDoubleSystem::instance().goToNormalBattle();
     });
     giftui::tap(root, "btn_2/btn_blue", [] {
         if (giftkit::level() < RewardDoubleSystem::kSpecialLv) {
@@ -389,7 +385,7 @@ std::shared_ptr<RewardDoublePanel> RewardDoublePanel::open() {
             return;
         }
         close();
-        if (auto* s = RewardDoubleSystem::find()) s->goToSpecialBattle();
+        RewardDoubleSystem::instance().goToSpecialBattle();
     });
     return p;
 }

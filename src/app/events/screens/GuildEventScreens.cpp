@@ -82,9 +82,9 @@ engine::Node* actionButton(const LayoutNode* root, int n) {
 
 void ActivityGHSYPanel::showAward(int flower, bool ten) {
     ifOpen([&](ActivityGHSYPanel& p) {
-        const auto* c = ActivityGHSYSystem::find();
+        const auto& c = ActivityGHSYSystem::instance();
         p.award = text("panel_ActivityGHSY_award") + " " + guildNum(flower) + (ten ? " x10: " : ": ") +
-                  (c ? kh::dropsLine(c->dropList.droplist()) : std::string());
+                  kh::dropsLine(c.dropList.droplist());
         p.redraw();
     });
 }
@@ -92,18 +92,17 @@ void ActivityGHSYPanel::showAward(int flower, bool ten) {
 GuildEventView ActivityGHSYPanel::view() const {
     GuildEventView v;
     v.title = text("panel_ActivityGHSY_title");
-    auto* c = ActivityGHSYSystem::find();
-    if (!c) return v;
-    v.lines = {text("panel_ActivityGHSY_free") + " " + guildNum(c->freeTimes),
-               text("panel_ActivityGHSY_score") + " " + guildNum(c->score) + "   " + text("panel_ActivityGHSY_rank") +
-                   " " + guildNum(c->rank),
+    auto& c = ActivityGHSYSystem::instance();
+    v.lines = {text("panel_ActivityGHSY_free") + " " + guildNum(c.freeTimes),
+               text("panel_ActivityGHSY_score") + " " + guildNum(c.score) + "   " + text("panel_ActivityGHSY_rank") +
+                   " " + guildNum(c.rank),
                award};
-    for (const auto& r : c->rankList)
+    for (const auto& r : c.rankList)
         v.rows.push_back({r.name().empty() ? r.uid() : r.name(), guildNum(r.score()), "", nullptr});
-    v.actions = {{"", "", text("panel_ActivityGHSY_give_one") + " (" + guildNum(c->CostOneTime()) + ")",
-                  [c] { c->sendFlower(1, false); }},
-                 {"", "", text("panel_ActivityGHSY_give_ten") + " (" + guildNum(c->CostTenTimes()) + ")",
-                  [c] { c->sendFlower(1, true); }}};
+    v.actions = {{"", "", text("panel_ActivityGHSY_give_one") + " (" + guildNum(c.CostOneTime()) + ")",
+                  [] { ActivityGHSYSystem::instance().sendFlower(1, false); }},
+                 {"", "", text("panel_ActivityGHSY_give_ten") + " (" + guildNum(c.CostTenTimes()) + ")",
+                  [] { ActivityGHSYSystem::instance().sendFlower(1, true); }}};
     return v;
 }
 
@@ -138,16 +137,15 @@ void ActivityJZDHPanel::showResult(const msg::DseCaptainExchange& pkg) {
 GuildEventView ActivityJZDHPanel::view() const {
     GuildEventView v;
     v.title = text("panel_shipyard_shipbuild_txt_new_name_12");
-    auto* c = ActivityJZDHSystem::find();
-    if (!c) return v;
-    v.lines = {text("panel_ActivityJZDH_free") + " " + guildNum(c->free_reset) + "   " +
-                   text("panel_ActivityJZDH_discount") + " " + guildNum(c->discount_count),
+    auto& c = ActivityJZDHSystem::instance();
+    v.lines = {text("panel_ActivityJZDH_free") + " " + guildNum(c.free_reset) + "   " +
+                   text("panel_ActivityJZDH_discount") + " " + guildNum(c.discount_count),
                result};
-    for (int id : c->CaptainList)
+    for (int id : c.CaptainList)
         v.rows.push_back({exchangeCaptain(id), "",
-                          text("panel_ActivityJZDH_exchange"), [c, id] { c->MMZMSocket(ActivityJZDHSystem::kExchange, id); }});
-    v.actions = {{"", "", text("panel_ActivityJZDH_refresh"), [c] { c->updateMMZM(); }},
-                 {"", "", text("panel_ActivityJZDH_pieces"), [c] { c->MMJGSocket({}, true); }}};
+                          text("panel_ActivityJZDH_exchange"), [id] { ActivityJZDHSystem::instance().MMZMSocket(ActivityJZDHSystem::kExchange, id); }});
+    v.actions = {{"", "", text("panel_ActivityJZDH_refresh"), [] { ActivityJZDHSystem::instance().updateMMZM(); }},
+                 {"", "", text("panel_ActivityJZDH_pieces"), [] { ActivityJZDHSystem::instance().MMJGSocket({}, true); }}};
     return v;
 }
 
@@ -156,18 +154,18 @@ GuildEventView ActivityJZDHPanel::view() const {
 GuildEventView ActivityJTLBPanel::view() const {
     GuildEventView v;
     v.title = text("panel_jtlb_title");
-    auto* c = ActivityJTLBSystem::find();
-    if (!c || !c->pkgData.has()) return v;
-    std::vector<int> ids(c->pkgData->buy_list().begin(), c->pkgData->buy_list().end());
-    for (int id : c->pkgData->reward_list())
+    auto& c = ActivityJTLBSystem::instance();
+    if (!c.pkgData.has()) return v;
+    std::vector<int> ids(c.pkgData->buy_list().begin(), c.pkgData->buy_list().end());
+    for (int id : c.pkgData->reward_list())
         if (std::ranges::find(ids, id) == ids.end()) ids.push_back(id);
     std::ranges::sort(ids);
     v.lines = {text("panel_jtlb_desc")};
     for (int id : ids) {
-        const bool claimed = c->isLingQu(id);
+        const bool claimed = c.isLingQu(id);
         v.rows.push_back({text("panel_jtlb_pack") + " " + guildNum(id),
                           claimed ? text("panel_jtlb_claimed") : text("panel_jtlb_bought"),
-                          claimed ? "" : text("panel_jtlb_claim"), [c, id] { c->GetGift(id); }});
+                          claimed ? "" : text("panel_jtlb_claim"), [id] { ActivityJTLBSystem::instance().GetGift(id); }});
     }
     return v;
 }
@@ -180,10 +178,9 @@ GuildEventView ActivityJTLBPanel::view() const {
 GuildEventView ActivityJXTZPanel::view() const {
     GuildEventView v;
     v.title = text("ActivityJXTZPanel_name");
-    auto* c = ActivityJXTZSystem::find();
-    if (!c) return v;
-    const auto claim = [c](int opcode, int day, int id) { return [c, opcode, day, id] { c->getAward(opcode, day, id); }; };
-    for (const auto& d : c->pkgData) {
+    auto& c = ActivityJXTZSystem::instance();
+    const auto claim = [](int opcode, int day, int id) { return [opcode, day, id] { ActivityJXTZSystem::instance().getAward(opcode, day, id); }; };
+    for (const auto& d : c.pkgData) {
         const int day = d.daynum();
         const std::string dayName = text("ActivityJXTZPanel_day") + " " + guildNum(day);
         GuildEventRow login{dayName, text("ActivityJXTZPanel_recharge") + " " + guildNum(d.recharge_num()), "", nullptr};
@@ -216,15 +213,14 @@ GuildEventView ActivityJXTZPanel::view() const {
 GuildEventView ActivityLYZZPanel::view() const {
     GuildEventView v;
     v.title = text("panel_Activity_lyzz_title");
-    auto* c = ActivityLYZZSystem::find();
-    if (!c) return v;
-    v.lines = {text("panel_Activity_lyzz_need") + " " + guildNum(c->getGem()),
-               text("panel_Activity_lyzz_plane") + " " + guildNum(c->getPlaneId()),
-               guildYesNo(c->isRecharged, "panel_Activity_lyzz_recharged", "panel_Activity_lyzz_not_recharged")};
-    if (c->isReceived)
+    auto& c = ActivityLYZZSystem::instance();
+    v.lines = {text("panel_Activity_lyzz_need") + " " + guildNum(c.getGem()),
+               text("panel_Activity_lyzz_plane") + " " + guildNum(c.getPlaneId()),
+               guildYesNo(c.isRecharged, "panel_Activity_lyzz_recharged", "panel_Activity_lyzz_not_recharged")};
+    if (c.isReceived)
         v.lines.push_back(text("panel_Activity_lyzz_received"));
-    else if (c->isRecharged)
-        v.actions = {{"", "", text("panel_Activity_lyzz_receive"), [c] { c->requestReceive(); }}};
+    else if (c.isRecharged)
+        v.actions = {{"", "", text("panel_Activity_lyzz_receive"), [] { ActivityLYZZSystem::instance().requestReceive(); }}};
     return v;
 }
 
@@ -247,33 +243,32 @@ void ZhanDiYuanZhuPanel::playYuanZhuEffect(int kind) {
 GuildEventView ZhanDiYuanZhuPanel::view() const {
     GuildEventView v;
     v.title = text("panel_ActivityZDYZ_title");
-    auto* c = ActivityZDYZSystem::find();
-    if (!c) return v;
+    auto& c = ActivityZDYZSystem::instance();
     const int shown = field;
-    v.lines = {text("panel_ActivityZDYZ_free") + " " + guildNum(c->freeTimes1) + " / " + guildNum(c->freeTimes10) +
-                   " / " + guildNum(c->freeTimes50),
+    v.lines = {text("panel_ActivityZDYZ_free") + " " + guildNum(c.freeTimes1) + " / " + guildNum(c.freeTimes10) +
+                   " / " + guildNum(c.freeTimes50),
                text("panel_ActivityZDYZ_field") + " " + guildNum(shown + 1) + ": " + ActivityZDYZSystem::getFieldTypeName(shown + 1)};
     // A field's row claims what its score allows, or else switches to it.
     for (int f = 1; f <= ActivityZDYZSystem::kFields; ++f) {
-        const int times = c->getAwardTimes(f);
+        const int times = c.getAwardTimes(f);
         GuildEventRow row{ActivityZDYZSystem::getFieldTypeName(f),
-                          text("panel_ActivityZDYZ_score") + " " + guildNum(std::max(c->yuanzhuProgress[f], 0)) + "  " +
-                              text("panel_ActivityZDYZ_rank") + " " + guildNum(c->rank[f]),
+                          text("panel_ActivityZDYZ_score") + " " + guildNum(std::max(c.yuanzhuProgress[f], 0)) + "  " +
+                              text("panel_ActivityZDYZ_rank") + " " + guildNum(c.rank[f]),
                           "", nullptr};
         if (times > 0) {
             row.action = text("panel_ActivityZDYZ_claim") + " x" + guildNum(times);
-            row.tap = [c, f] { c->requestAward(f - 1); };
+            row.tap = [f] { ActivityZDYZSystem::instance().requestAward(f - 1); };
         } else if (f - 1 != shown) {
             row.action = text("panel_ActivityZDYZ_select");
-            row.tap = [c, f] { c->selectField(f - 1); };
+            row.tap = [f] { ActivityZDYZSystem::instance().selectField(f - 1); };
         }
         v.rows.push_back(std::move(row));
     }
     v.rows.push_back({text("panel_ActivityZDYZ_ranklist"), ActivityZDYZSystem::getFieldTypeName(shown + 1),
-                      text("panel_ActivityZDYZ_ranklist"), [c, shown] { c->requestRankList(shown); }});
-    v.actions = {{"", "", text("panel_ActivityZDYZ_aid_1"), [c, shown] { c->sendAid(shown, 0); }},
-                 {"", "", text("panel_ActivityZDYZ_aid_2"), [c, shown] { c->sendAid(shown, 1); }},
-                 {"", "", text("panel_ActivityZDYZ_aid_3"), [c, shown] { c->sendAid(shown, 2); }}};
+                      text("panel_ActivityZDYZ_ranklist"), [shown] { ActivityZDYZSystem::instance().requestRankList(shown); }});
+    v.actions = {{"", "", text("panel_ActivityZDYZ_aid_1"), [shown] { ActivityZDYZSystem::instance().sendAid(shown, 0); }},
+                 {"", "", text("panel_ActivityZDYZ_aid_2"), [shown] { ActivityZDYZSystem::instance().sendAid(shown, 1); }},
+                 {"", "", text("panel_ActivityZDYZ_aid_3"), [shown] { ActivityZDYZSystem::instance().sendAid(shown, 2); }}};
     return v;
 }
 
@@ -289,11 +284,10 @@ std::shared_ptr<ZhanDiYuanZhuRankPanel> ZhanDiYuanZhuRankPanel::open(int f) {
 GuildEventView ZhanDiYuanZhuRankPanel::view() const {
     GuildEventView v;
     v.title = text("panel_ActivityZDYZ_ranklist") + " " + ActivityZDYZSystem::getFieldTypeName(field);
-    auto* c = ActivityZDYZSystem::find();
-    if (!c) return v;
-    v.lines = {text("panel_ActivityZDYZ_rank") + " " + guildNum(c->rank[static_cast<std::size_t>(field)])};
+    auto& c = ActivityZDYZSystem::instance();
+    v.lines = {text("panel_ActivityZDYZ_rank") + " " + guildNum(c.rank[static_cast<std::size_t>(field)])};
     int place = 0;
-    for (const auto& r : c->rankList[static_cast<std::size_t>(field)])
+    for (const auto& r : c.rankList[static_cast<std::size_t>(field)])
         v.rows.push_back({guildNum(++place) + ". " + r.name(), guildNum(r.score()), "", nullptr});
     return v;
 }
@@ -303,23 +297,22 @@ GuildEventView ZhanDiYuanZhuRankPanel::view() const {
 GuildEventView ActivityTXZZPanel::view() const {
     GuildEventView v;
     v.title = text("panel_ActivityTXZZ_title");
-    auto* c = ActivityTXZZSystem::find();
-    if (!c) return v;
-    v.lines = {text("panel_ActivityTXZZ_sweet") + " " + guildNum(c->scoreSweet) + "   " +
-                   text("panel_ActivityTXZZ_salty") + " " + guildNum(c->scoreSalty),
-               c->team == 0 ? text("panel_ActivityTXZZ_choose")
-                            : text(c->team == 1 ? "panel_ActivityTXZZ_sweet" : "panel_ActivityTXZZ_salty")};
-    if (c->team == 0)
-        v.actions = {{"", "", text("panel_ActivityTXZZ_sweet"), [c] { c->select(1); }},
-                     {"", "", text("panel_ActivityTXZZ_salty"), [c] { c->select(2); }}};
-    v.actions.push_back({"", "", text("panel_ActivityTXZZ_tasks"), [c] { c->getTaskInfo(); }});
+    auto& c = ActivityTXZZSystem::instance();
+    v.lines = {text("panel_ActivityTXZZ_sweet") + " " + guildNum(c.scoreSweet) + "   " +
+                   text("panel_ActivityTXZZ_salty") + " " + guildNum(c.scoreSalty),
+               c.team == 0 ? text("panel_ActivityTXZZ_choose")
+                            : text(c.team == 1 ? "panel_ActivityTXZZ_sweet" : "panel_ActivityTXZZ_salty")};
+    if (c.team == 0)
+        v.actions = {{"", "", text("panel_ActivityTXZZ_sweet"), [] { ActivityTXZZSystem::instance().select(1); }},
+                     {"", "", text("panel_ActivityTXZZ_salty"), [] { ActivityTXZZSystem::instance().select(2); }}};
+    v.actions.push_back({"", "", text("panel_ActivityTXZZ_tasks"), [] { ActivityTXZZSystem::instance().getTaskInfo(); }});
     return v;
 }
 
 void ActivityTXZZTaskPanel::showAwards() {
     ifOpen([](ActivityTXZZTaskPanel& p) {
-        const auto* c = ActivityTXZZSystem::find();
-        p.award = c ? kh::dropsLine(c->dropList.droplist()) : std::string();
+        const auto& c = ActivityTXZZSystem::instance();
+        p.award = kh::dropsLine(c.dropList.droplist());
         p.redraw();
     });
 }
@@ -327,21 +320,20 @@ void ActivityTXZZTaskPanel::showAwards() {
 GuildEventView ActivityTXZZTaskPanel::view() const {
     GuildEventView v;
     v.title = text("panel_ActivityTXZZ_tasks");
-    auto* c = ActivityTXZZSystem::find();
-    if (!c) return v;
-    v.lines = {text("panel_ActivityTXZZ_score") + " " + guildNum(c->score), award};
-    for (const auto& [id, t] : c->scoreList) {
+    auto& c = ActivityTXZZSystem::instance();
+    v.lines = {text("panel_ActivityTXZZ_score") + " " + guildNum(c.score), award};
+    for (const auto& [id, t] : c.scoreList) {
         const auto row = lanternfestivalDataLib::getItemById(id);
         v.rows.push_back({row ? row->desc : guildNum(id),
                           guildNum(t.score) + " / " + guildNum(row ? row->scoremax : 0), "", nullptr});
     }
-    for (const auto& [id, a] : c->awardList) {
+    for (const auto& [id, a] : c.awardList) {
         const auto row = lanternfestivalawardDataLib::getItemById(id);
         const int need = row ? row->score : 0;
-        const bool ready = !a.received && c->score >= need;
+        const bool ready = !a.received && c.score >= need;
         v.rows.push_back({text("panel_ActivityTXZZ_award") + " " + guildNum(need),
                           a.received ? text("panel_ActivityTXZZ_claimed") : "", ready ? text("panel_ActivityTXZZ_claim") : "",
-                          [c, id = id] { c->getAward(id); }});
+                          [id = id] { ActivityTXZZSystem::instance().getAward(id); }});
     }
     return v;
 }
@@ -358,12 +350,12 @@ void ActivityZZCCPanel::ShowItem() {
 GuildEventView ActivityZZCCPanel::view() const {
     GuildEventView v;
     v.title = text("panel_zzcc_title");
-    auto* c = ActivityZZCCSystem::find();
-    if (!c || !c->pkgData.has()) return v;
-    const auto& d = *c->pkgData;
+    auto& c = ActivityZZCCSystem::instance();
+    if (!c.pkgData.has()) return v;
+    const auto& d = *c.pkgData;
     v.lines = {text("panel_zzcc_today") + " " + guildNum(d.today_donate()), shownItem};
     if (d.rewarded() == 0)
-        v.actions = {{"", "", text("panel_zzcc_claim"), [c] { c->GetGift(); }}};
+        v.actions = {{"", "", text("panel_zzcc_claim"), [] { ActivityZZCCSystem::instance().GetGift(); }}};
     else
         v.lines.push_back(text("panel_zzcc_taken"));
     return v;
@@ -376,22 +368,21 @@ GuildEventView ActivityZZCCPanel::view() const {
 GuildEventView WorldCupPanel::view() const {
     GuildEventView v;
     v.title = text("panel_ActivitrSJB_title");
-    auto* c = ActivitySJBSystem::find();
-    if (!c) return v;
-    if (c->all_data.has())
-        v.lines = {text("panel_ActivitrSJB_score") + " " + guildNum(c->all_data->world_cup_data().score())};
+    auto& c = ActivitySJBSystem::instance();
+    if (c.all_data.has())
+        v.lines = {text("panel_ActivitrSJB_score") + " " + guildNum(c.all_data->world_cup_data().score())};
     for (int i = 1; i <= ActivitySJBSystem::kMatches; ++i) {
-        const auto& m = c->matchData[static_cast<std::size_t>(i)];
+        const auto& m = c.matchData[static_cast<std::size_t>(i)];
         if (!m) continue;
         const int match = m->match_id();
         GuildEventRow row{m->home_team() + " - " + m->visiting_team(),
                           guildNum(m->home_team_score()) + " : " + guildNum(m->visiting_team_score()), "", nullptr};
         if (m->cheer_team() == 0) {
             row.action = text("panel_ActivitrSJB_cheer");
-            row.tap = [c, match] { c->send(1, match, 1); };
+            row.tap = [match] { ActivitySJBSystem::instance().send(1, match, 1); };
         } else if (m->win_team() != 0 && !m->cheer_reward_hasbeenget()) {
             row.action = text("panel_ActivitrSJB_take");
-            row.tap = [c, match] { c->send(3, match); };
+            row.tap = [match] { ActivitySJBSystem::instance().send(3, match); };
         }
         v.rows.push_back(std::move(row));
     }
@@ -402,9 +393,9 @@ GuildEventView WorldCupPanel::view() const {
 GuildEventView WorldCuP_RewardPanel::view() const {
     GuildEventView v;
     v.title = text("panel_ActivitrSJB_reward");
-    auto* c = ActivitySJBSystem::find();
-    if (!c || !c->all_data.has()) return v;
-    for (const auto& it : c->all_data->world_cup_data().item_data())
+    auto& c = ActivitySJBSystem::instance();
+    if (!c.all_data.has()) return v;
+    for (const auto& it : c.all_data->world_cup_data().item_data())
         v.rows.push_back({guildNum(it.id()), guildNum(it.buy_times()), "", nullptr});
     return v;
 }

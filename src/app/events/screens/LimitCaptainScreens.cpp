@@ -12,21 +12,19 @@ namespace kh {
 
 namespace {
 
-LimitCaptainState* limitCaptain() { return LimitCaptainState::find(); }
 
 // The gems of one or ten recruitment items: the model's switch parameters 1 and 2.
 long long limitCaptainPrice(bool ten) {
-    const auto* s = limitCaptain();
-    return giftkit::paramInt(giftkit::params(s ? s->model : 32), ten ? 2 : 1);
+    const auto& s = LimitCaptainState::instance();
+    return giftkit::paramInt(giftkit::params(s.model), ten ? 2 : 1);
 }
 
 }  // namespace
 
 void LimitCaptainPanel::openFrom(int model) {
-    if (auto* s = limitCaptain()) {
-        s->model = model;
-        s->needOpen = true;
-    }
+    auto& s = LimitCaptainState::instance();
+    s.model = model;
+    s.needOpen = true;
     auto* snd = giftkit::sender();
     if (!snd) return;
     snd->DceCaptainPieceList();
@@ -35,44 +33,43 @@ void LimitCaptainPanel::openFrom(int model) {
 }
 
 void LimitCaptainPanel::setValue(int rank, int totalScore, long long lastFreeTime) {
-    auto* s = limitCaptain();
-    if (!s) return;
-    s->rank = rank;
-    s->totalScore = totalScore;
-    s->lastFreeTime = lastFreeTime;
+    auto& s = LimitCaptainState::instance();
+    s.rank = rank;
+    s.totalScore = totalScore;
+    s.lastFreeTime = lastFreeTime;
 }
 
 bool LimitCaptainPanel::getNeedOpen() {
-    const auto* s = limitCaptain();
-    return s && s->needOpen;
+    const auto& s = LimitCaptainState::instance();
+    return s.needOpen;
 }
 
 void LimitCaptainPanel::setNeedOpen(bool flag) {
-    if (auto* s = limitCaptain()) s->needOpen = flag;
+    LimitCaptainState::instance().needOpen = flag;
 }
 
 long long LimitCaptainPanel::getOneGold() { return limitCaptainPrice(false); }
 long long LimitCaptainPanel::getTenGold() { return limitCaptainPrice(true); }
 
 void LimitCaptainPanel::setRankData(const msg::DseRankList& pkg) {
-    if (auto* s = limitCaptain()) s->ranks.assign(pkg.data().list().begin(), pkg.data().list().end());
+    LimitCaptainState::instance().ranks.assign(pkg.data().list().begin(), pkg.data().list().end());
     refresh();
 }
 
 long long LimitCaptainPanel::freeIn() {
-    const auto* s = limitCaptain();
+    const auto& s = LimitCaptainState::instance();
     const long long now = giftkit::serverTime();
-    if (!s || now <= 0 || s->lastFreeTime <= 0) return 0;
-    const long long left = s->lastFreeTime + kFreeEvery - now;
+    if (now <= 0 || s.lastFreeTime <= 0) return 0;
+    const long long left = s.lastFreeTime + kFreeEvery - now;
     return left > 0 ? left : 0;
 }
 
 GuildEventView LimitCaptainPanel::view() const {
     GuildEventView v;
     v.title = reply::text("panel_limit_captain_txt_8");
-    const auto* s = limitCaptain();
-    v.lines = {reply::text("panel_limit_captain_place", {static_cast<long long>(s ? s->rank : 0),
-                                                         static_cast<long long>(s ? s->totalScore : 0)})};
+    const auto& s = LimitCaptainState::instance();
+    v.lines = {reply::text("panel_limit_captain_place", {static_cast<long long>(s.rank),
+                                                         static_cast<long long>(s.totalScore)})};
     const long long wait = freeIn();
     if (wait > 0) {
         char buf[32];
@@ -81,10 +78,9 @@ GuildEventView LimitCaptainPanel::view() const {
     } else {
         v.lines.push_back(reply::text("panel_limit_captain_free_now"));
     }
-    if (s)
-        for (std::size_t i = 0; i < s->ranks.size() && i < kRanksShown; ++i)
-            v.rows.push_back({std::to_string(s->ranks[i].rank()) + ". " + s->ranks[i].name(),
-                              reply::text("panel_ActivityLZDS_points", {static_cast<long long>(s->ranks[i].score())}), "", {}});
+    for (std::size_t i = 0; i < s.ranks.size() && i < kRanksShown; ++i)
+        v.rows.push_back({std::to_string(s.ranks[i].rank()) + ". " + s.ranks[i].name(),
+                          reply::text("panel_ActivityLZDS_points", {static_cast<long long>(s.ranks[i].score())}), "", {}});
     const int one = wait > 0 ? kOne : kFree;
     v.actions = {{"", "", reply::text(one == kFree ? "panel_limit_captain_draw_free" : "panel_limit_captain_draw_one"),
                   [one] {

@@ -11,7 +11,6 @@ namespace kh {
 
 namespace {
 
-OlympicState* olympic() { return OlympicState::find(); }
 
 long long olympicNum(int v) { return static_cast<long long>(v); }
 
@@ -32,34 +31,31 @@ int olympicBought(const OlympicState& s, int row) {
 }  // namespace
 
 std::shared_ptr<OlympicPanel> OlympicPanel::open(const msg::DseOlympicOp& pkg) {
-    if (auto* s = olympic()) {
-        s->score = pkg.score();
-        s->coupon = pkg.coupon();
-        s->freeShots = pkg.free_shot_count();
-        s->freeFootball = pkg.free_football_count();
-        s->items.assign(pkg.item_list().begin(), pkg.item_list().end());
-    }
+    auto& s = OlympicState::instance();
+    s.score = pkg.score();
+    s.coupon = pkg.coupon();
+    s.freeShots = pkg.free_shot_count();
+    s.freeFootball = pkg.free_football_count();
+    s.items.assign(pkg.item_list().begin(), pkg.item_list().end());
     return new_();
 }
 
 void OlympicPanel::resetItemList(const google::protobuf::RepeatedPtrField<msg::OlympicItem>& items, int coupon) {
-    if (auto* s = olympic()) {
-        s->items.assign(items.begin(), items.end());
-        s->coupon = coupon;
-    }
+    auto& s = OlympicState::instance();
+    s.items.assign(items.begin(), items.end());
+    s.coupon = coupon;
     refresh();
 }
 
 GuildEventView OlympicPanel::view() const {
     GuildEventView v;
     v.title = reply::text("olympic_title1");
-    const auto* s = olympic();
-    if (!s) return v;
-    v.lines = {reply::text("panel_olympic_score", {olympicNum(s->score), olympicNum(s->coupon)}),
-               reply::text("panel_olympic_free", {olympicNum(s->freeShots), olympicNum(s->freeFootball)})};
+    const auto& s = OlympicState::instance();
+    v.lines = {reply::text("panel_olympic_score", {olympicNum(s.score), olympicNum(s.coupon)}),
+               reply::text("panel_olympic_free", {olympicNum(s.freeShots), olympicNum(s.freeFootball)})};
     for (const auto& [id, row] : OlympicsShopLib::getDataList()) {
         if (!row) continue;
-        const int bought = olympicBought(*s, row->ID);
+        const int bought = olympicBought(s, row->ID);
         msg::DropData goods;
         goods.set_type(row->ItemType);
         goods.set_id(row->ItemId);
@@ -67,7 +63,7 @@ GuildEventView OlympicPanel::view() const {
         GuildEventRow r{dropLine(goods.type(), goods.id(), goods.count()),
                         reply::text("panel_olympic_price", {olympicNum(row->CostCoupon), olympicNum(bought), olympicNum(row->DayLimit)}),
                         "", {}};
-        if (bought < row->DayLimit && s->coupon >= row->CostCoupon) {
+        if (bought < row->DayLimit && s.coupon >= row->CostCoupon) {
             r.action = reply::text("panel_olympic_buy");
             r.tap = [rowId = row->ID] { olympicExchange(rowId); };
         }
@@ -81,33 +77,31 @@ GuildEventView OlympicPanel::view() const {
 
 std::shared_ptr<OlympickRankPanel> OlympickRankPanel::open(const google::protobuf::RepeatedPtrField<msg::OlympicPlayer>& list,
                                                            int rank) {
-    if (auto* s = olympic()) {
-        s->ranking.assign(list.begin(), list.end());
-        s->rank = rank;
-    }
+    auto& s = OlympicState::instance();
+    s.ranking.assign(list.begin(), list.end());
+    s.rank = rank;
     return new_();
 }
 
 GuildEventView OlympickRankPanel::view() const {
     GuildEventView v;
     v.title = reply::text("panel_olympic_ranking");
-    const auto* s = olympic();
-    if (!s) return v;
-    v.lines = {reply::text("panel_oceanic_treasure_rank", {olympicNum(s->rank)})};
-    for (std::size_t i = 0; i < s->ranking.size(); ++i)
-        v.rows.push_back({std::to_string(i + 1) + ". " + s->ranking[i].name(),
-                          reply::text("panel_ActivityLZDS_points", {olympicNum(s->ranking[i].score())}), "", {}});
+    const auto& s = OlympicState::instance();
+    v.lines = {reply::text("panel_oceanic_treasure_rank", {olympicNum(s.rank)})};
+    for (std::size_t i = 0; i < s.ranking.size(); ++i)
+        v.rows.push_back({std::to_string(i + 1) + ". " + s.ranking[i].name(),
+                          reply::text("panel_ActivityLZDS_points", {olympicNum(s.ranking[i].score())}), "", {}});
     return v;
 }
 
 std::shared_ptr<OlympicShootPanel> OlympicShootPanel::open(int type) {
-    if (auto* s = olympic()) s->shootType = type;
+    OlympicState::instance().shootType = type;
     return new_();
 }
 
 GuildEventView OlympicShootPanel::view() const {
     GuildEventView v;
-    const int type = olympic() ? olympic()->shootType : 0;
+    const int type = OlympicState::instance().shootType;
     v.title = reply::text("panel_olympic_shoot_" + std::to_string(type));
     v.lines = {reply::text("panel_olympic_shoot_info")};
     v.actions = {{"", "", reply::text("panel_olympic_shoot"), [type] { olympicAsk(OlympicPanel::kShoot, type); }}};

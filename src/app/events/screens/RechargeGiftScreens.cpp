@@ -45,7 +45,6 @@ std::string rechargeGiftTabName(int cashId) {
     return reply::text("panel_activity_recharge_gift_tab", {static_cast<long long>(row ? row->cash : 0)});
 }
 
-RechargeGiftData* rechargeGiftState() { return RechargeGiftData::find(); }
 
 }  // namespace
 
@@ -157,13 +156,13 @@ std::shared_ptr<ActivityRechargeGiftPanel> ActivityRechargeGiftPanel::refresh() 
                 if (auto self = weak.lock()) self->claim(index);
             });
         });
-    p->page_ = rechargeGiftState() ? rechargeGiftState()->page : 1;
+    p->page_ = RechargeGiftData::instance().page;
     p->redraw();
     return p;
 }
 
 void ActivityRechargeGiftPanel::setPage(int page) {
-    if (auto* d = rechargeGiftState()) d->page = page;
+    RechargeGiftData::instance().page = page;
     if (auto p = panel()) p->showPage(page);
 }
 
@@ -173,8 +172,7 @@ void ActivityRechargeGiftPanel::showPage(int page) {
 }
 
 void ActivityRechargeGiftPanel::redraw() {
-    static const RechargeGiftData kNone;
-    const RechargeGiftData& data = rechargeGiftState() ? *rechargeGiftState() : kNone;
+    const auto& data = RechargeGiftData::instance();
     rows_ = gifts(cashIdOfPage(page_), data);
     rechargekit::label(layout.get(), "comment_2",
                        reply::text("panel_activity_recharge_gift_points", {static_cast<long long>(data.points())}));

@@ -19,7 +19,6 @@ using reply::text;
 
 namespace {
 
-RewardGiftScreenData* giftData() { return RewardGiftScreenData::find(); }
 std::string giftNum(long long n) { return std::to_string(n); }
 
 }  // namespace
@@ -27,29 +26,28 @@ std::string giftNum(long long n) { return std::to_string(n); }
 // ============================================================ second-day gift
 
 void ActivityNextDayPanel::setBtnFlag(int res) {
-    auto* d = giftData();
-    if (!d) return;
-    if (d->nextDayClaiming) {
-        d->nextDayClaiming = false;
-        if (res == 0) d->nextDayFlag = 1;  // taken; a refused claim keeps the state
+    auto& d = RewardGiftScreenData::instance();
+    if (d.nextDayClaiming) {
+        d.nextDayClaiming = false;
+        if (res == 0) d.nextDayFlag = 1;  // taken; a refused claim keeps the state
     } else {
-        d->nextDayFlag = res;
+        d.nextDayFlag = res;
     }
     refresh();
 }
 
 void ActivityNextDayPanel::claim() {
-    auto* d = giftData();
+    auto& d = RewardGiftScreenData::instance();
     auto* s = giftkit::sender();
-    if (!d || !s || d->nextDayFlag != 0 || d->nextDayClaiming) return;
-    d->nextDayClaiming = true;
+    if (!s || d.nextDayFlag != 0 || d.nextDayClaiming) return;
+    d.nextDayClaiming = true;
     s->getNextDay(kClaimId);
 }
 
 GuildEventView ActivityNextDayPanel::view() const {
     GuildEventView v;
     v.title = text("panel_next_day_title");
-    const int flag = giftData() ? giftData()->nextDayFlag : -1;
+    const int flag = RewardGiftScreenData::instance().nextDayFlag;
     v.lines = {text(flag == 0 ? "panel_next_day_comment_ready" : flag == 1 ? "panel_next_day_comment_taken"
                                                                           : "panel_next_day_comment_wait")};
     if (flag == 0) v.actions = {{"", "", text("panel_next_day_claim"), [] { claim(); }}};
@@ -86,14 +84,14 @@ GuildEventView MonthCardPanel::view() const {
 // ============================================================ group buy
 
 void ActivityTuanGouPanel::setCurData(const msg::DseTuanGouInfo& pkg) {
-    if (auto* d = giftData()) d->tuanGou = pkg;
+    RewardGiftScreenData::instance().tuanGou = pkg;
     refresh();
 }
 
 int ActivityTuanGouPanel::bought(int goodsId) {
-    auto* d = giftData();
-    if (!d || !d->tuanGou) return 0;
-    const auto& t = *d->tuanGou;
+    auto& d = RewardGiftScreenData::instance();
+    if (!d.tuanGou) return 0;
+    const auto& t = *d.tuanGou;
     int n = 0;
     for (int i = 0; i < t.buy_item_size(); ++i)
         if (t.buy_item(i) == goodsId) n += i < t.buy_nums_size() ? t.buy_nums(i) : 1;
@@ -103,9 +101,9 @@ int ActivityTuanGouPanel::bought(int goodsId) {
 GuildEventView ActivityTuanGouPanel::view() const {
     GuildEventView v;
     v.title = text("panel_activity_tuangou_title");
-    auto* d = giftData();
-    if (!d || !d->tuanGou) return v;
-    const auto& t = *d->tuanGou;
+    auto& d = RewardGiftScreenData::instance();
+    if (!d.tuanGou) return v;
+    const auto& t = *d.tuanGou;
     const bool joined = t.isjoin() != 0;
     v.lines = {text("panel_activity_tuangou_buyers", {static_cast<long long>(t.join_num())}),
                text(joined ? "panel_activity_tuangou_joined" : "panel_activity_tuangou_not_joined")};
@@ -136,28 +134,28 @@ GuildEventView ActivityTuanGouPanel::view() const {
 // ============================================================ seven-day recharge
 
 void ActivityLikeRecharge::setRechargeData(const msg::RechargeSevenDayData& data) {
-    if (auto* d = giftData()) d->likeRecharge = data;
+    RewardGiftScreenData::instance().likeRecharge = data;
     refresh();
 }
 
 std::optional<int> ActivityLikeRecharge::dayState(int day) {
-    auto* d = giftData();
-    if (!d || !d->likeRecharge || day < 1 || day > d->likeRecharge->everydaystate_size()) return std::nullopt;
-    return d->likeRecharge->everydaystate(day - 1);
+    auto& d = RewardGiftScreenData::instance();
+    if (!d.likeRecharge || day < 1 || day > d.likeRecharge->everydaystate_size()) return std::nullopt;
+    return d.likeRecharge->everydaystate(day - 1);
 }
 
 void ActivityLikeRecharge::setRechargeflag(int days) {
-    if (auto* d = giftData()) d->likeRechargeDays = days;
+    RewardGiftScreenData::instance().likeRechargeDays = days;
     refresh();
 }
 
 GuildEventView ActivityLikeRecharge::view() const {
     GuildEventView v;
     v.title = text("panel_activity_like_recharge_title");
-    auto* d = giftData();
-    if (!d || !d->likeRecharge) return v;
-    const auto& data = *d->likeRecharge;
-    v.lines = {text("panel_activity_like_recharge_days", {static_cast<long long>(d->likeRechargeDays)})};
+    auto& d = RewardGiftScreenData::instance();
+    if (!d.likeRecharge) return v;
+    const auto& data = *d.likeRecharge;
+    v.lines = {text("panel_activity_like_recharge_days", {static_cast<long long>(d.likeRechargeDays)})};
     if (data.isultimatetake()) v.lines.push_back(text("panel_activity_like_recharge_final_taken"));
     for (int i = 0; i < data.everydaystate_size(); ++i) {
         const int state = data.everydaystate(i);
@@ -218,19 +216,19 @@ GuildEventView NewDuiHuanPanel::view() const {
 // ============================================================ box exchange
 
 void ActivityJGBXPanel::setData(const msg::DseSeiKoExchangeDataSync& pkg) {
-    if (auto* d = giftData()) d->boxExchange = pkg;
+    RewardGiftScreenData::instance().boxExchange = pkg;
     refresh();
 }
 
 GuildEventView ActivityJGBXPanel::view() const {
     GuildEventView v;
     v.title = text("panel_jgbx_title");
-    auto* d = giftData();
-    const long long score = d && d->boxExchange ? d->boxExchange->score() : 0;
+    auto& d = RewardGiftScreenData::instance();
+    const long long score = d.boxExchange ? d.boxExchange->score() : 0;
     v.lines = {text("panel_jgbx_score", {score})};
     // Each exchange's count, in the table's order.
     std::vector<int> counts;
-    if (d && d->boxExchange) counts.assign(d->boxExchange->itemnums().begin(), d->boxExchange->itemnums().end());
+    if (d.boxExchange) counts.assign(d.boxExchange->itemnums().begin(), d.boxExchange->itemnums().end());
     std::size_t i = 0;
     for (const auto& [key, row] : SeikoExchangeDataLib::all()) {
         if (!row) continue;

@@ -9,14 +9,12 @@ namespace kh {
 
 namespace {
 
-SaluteState* saluteState() { return SaluteState::find(); }
 
 void keepSaluteCounts(const msg::DseSaluteData& pkg) {
-    auto* s = saluteState();
-    if (!s) return;
-    s->freeNum = pkg.freenum();
-    s->vipNum = pkg.vipnum();
-    s->winners.assign(pkg.winnerlist().begin(), pkg.winnerlist().end());
+    auto& s = SaluteState::instance();
+    s.freeNum = pkg.freenum();
+    s.vipNum = pkg.vipnum();
+    s.winners.assign(pkg.winnerlist().begin(), pkg.winnerlist().end());
 }
 
 // Fires a salute of the kind, then asks for the counts without a frame.
@@ -46,19 +44,18 @@ void ActivityLiPaoPanel::updateLastCount(const msg::DseSaluteData& pkg) {
 GuildEventView ActivityLiPaoPanel::view() const {
     GuildEventView v;
     v.title = reply::text("btn_zhounianlipao");
-    const auto* s = saluteState();
-    const int freeNum = s ? s->freeNum : 0;
+    const auto& s = SaluteState::instance();
+    const int freeNum = s.freeNum;
     v.lines = {reply::text("panel_activity_lipao_counts",
-                           {static_cast<long long>(freeNum), static_cast<long long>(s ? s->vipNum : 0)})};
-    if (s)
-        for (std::size_t i = 0; i < s->winners.size() && i < kWinnersShown; ++i) {
-            const auto& w = s->winners[i];
-            msg::DropData prize;
-            prize.set_type(w.proptype());
-            prize.set_id(w.propitem());
-            prize.set_count(1);
-            v.rows.push_back({w.name(), dropLine(prize.type(), prize.id(), prize.count()), "", {}});
-        }
+                           {static_cast<long long>(freeNum), static_cast<long long>(s.vipNum)})};
+    for (std::size_t i = 0; i < s.winners.size() && i < kWinnersShown; ++i) {
+        const auto& w = s.winners[i];
+        msg::DropData prize;
+        prize.set_type(w.proptype());
+        prize.set_id(w.propitem());
+        prize.set_count(1);
+        v.rows.push_back({w.name(), dropLine(prize.type(), prize.id(), prize.count()), "", {}});
+    }
     v.actions = {{"", "", reply::text("panel_activity_lipao_fire_free"), [] { fireSalute(kFree); }},
                  {"", "", reply::text("panel_activity_lipao_fire_vip"), [] { fireSalute(kVip); }},
                  {"", "", reply::text("panel_activity_lipao_fire_ten"), [] { fireSalute(kTen); }}};
@@ -66,23 +63,22 @@ GuildEventView ActivityLiPaoPanel::view() const {
 }
 
 std::shared_ptr<ActivityRedBagPanel> ActivityRedBagPanel::open(const msg::BonusFlyList& list) {
-    if (auto* s = saluteState()) s->envelopes = list;
+    SaluteState::instance().envelopes = list;
     return new_();
 }
 
 void ActivityRedBagPanel::initData(const msg::BonusFlyList& list) {
-    if (auto* s = saluteState()) s->envelopes = list;
+    SaluteState::instance().envelopes = list;
     refresh();
 }
 
 GuildEventView ActivityRedBagPanel::view() const {
     GuildEventView v;
     v.title = reply::text("btn_hong_bao");
-    const auto* s = saluteState();
-    if (!s) return v;
-    v.lines = {reply::text("panel_activity_red_bag_today", {static_cast<long long>(s->envelopes.day())})};
-    for (int i = 0; i < s->envelopes.bounsdatalist_size(); ++i) {
-        const auto& e = s->envelopes.bounsdatalist(i);
+    const auto& s = SaluteState::instance();
+    v.lines = {reply::text("panel_activity_red_bag_today", {static_cast<long long>(s.envelopes.day())})};
+    for (int i = 0; i < s.envelopes.bounsdatalist_size(); ++i) {
+        const auto& e = s.envelopes.bounsdatalist(i);
         const int day = i + 1;
         GuildEventRow row{reply::text("panel_activity_red_bag_day", {static_cast<long long>(day)}),
                           reply::text("panel_activity_red_bag_pays", {static_cast<long long>(e.cash()), e.gold()}), "", {}};

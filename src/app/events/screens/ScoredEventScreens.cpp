@@ -64,8 +64,7 @@ template class ScoredEventPanel<ActivityYXZGPanel, msg::DseHeroPaeanData, msg::D
 template class ScoredEventPanel<ActivityQTDLPanel, msg::DseSeizeBeachData, msg::DseSeizeBeachAction, msg::DseSeizeBeachRank>;
 
 ScoredEventShown* ActivityYXZGPanel::shownState() {
-    auto* s = ScoredEventState::find();
-    return s ? &s->heroPaean : nullptr;
+    return &ScoredEventState::instance().heroPaean;
 }
 void ActivityYXZGPanel::act(bool ten) {
     if (auto* snd = giftkit::sender()) snd->HeroPaeanAction(kFlower, ten);
@@ -75,8 +74,7 @@ void ActivityYXZGPanel::askRanking() {
 }
 
 ScoredEventShown* ActivityQTDLPanel::shownState() {
-    auto* s = ScoredEventState::find();
-    return s ? &s->seizeBeach : nullptr;
+    return &ScoredEventState::instance().seizeBeach;
 }
 void ActivityQTDLPanel::act(bool ten) {
     if (auto* snd = giftkit::sender()) snd->SeizeBeachAction(kTarget, ten);

@@ -77,11 +77,11 @@ void ActivityGlobalBlackMarketPanel::clearSelectPaper() {
 
 void ActivityGlobalBlackMarketPanel::redraw() {
     auto* root = layout.get();
-    auto* m = ActivityGlobalBlackMarketSystem::find();
+    auto& m = ActivityGlobalBlackMarketSystem::instance();
     shopui::setText(root, "txt_coins", reply::text("panel_activity_global_black_market_coins",
                                                    {shopkit::bagCount(ActivityGlobalBlackMarketSystem::kCoinItem)}));
     shopui::setText(root, "txt_refresh", reply::text("panel_activity_global_black_market_refreshes",
-                                                     {static_cast<long long>(m ? m->refreshCount : 0)}));
+                                                     {static_cast<long long>(m.refreshCount)}));
     long long papers = 0;
     for (const auto& s : selected_) papers += s.count;
     shopui::setText(root, "txt_selected", reply::text("panel_activity_global_black_market_selected",
@@ -89,8 +89,8 @@ void ActivityGlobalBlackMarketPanel::redraw() {
     for (int i = 1; i <= kOffers; ++i) {
         const std::string at = "goods_" + std::to_string(i) + "/";
         const std::size_t k = static_cast<std::size_t>(i - 1);
-        const int offer = m && k < m->offers.size() ? m->offers[k] : 0;
-        const bool bought = m && k < m->exchanged.size() && m->exchanged[k];
+        const int offer = k < m.offers.size() ? m.offers[k] : 0;
+        const bool bought = k < m.exchanged.size() && m.exchanged[k];
         shopui::show(root, "goods_" + std::to_string(i), offer > 0);
         if (offer <= 0) continue;
         const auto row = GlobalBlackMarketExchangeDataLib::getDataById(offer);
@@ -205,7 +205,7 @@ void ActivityLimitDiscountShopPanel::startAction() {
     auto p = panel();
     if (!p) {
         // No screen to animate: the new offers are asked for at once.
-        if (auto* d = ActivityLimitDiscountShopSystem::find()) d->RequestRefreshData();
+        ActivityLimitDiscountShopSystem::instance().RequestRefreshData();
         return;
     }
     using namespace engine;
@@ -220,15 +220,15 @@ void ActivityLimitDiscountShopPanel::startAction() {
 }
 
 void ActivityLimitDiscountShopPanel::outcomeShown() {
-    if (auto* d = ActivityLimitDiscountShopSystem::find()) d->RequestRefreshData();
+    ActivityLimitDiscountShopSystem::instance().RequestRefreshData();
 }
 
 void ActivityLimitDiscountShopPanel::refreshTimeCount() {
     auto p = panel();
-    auto* d = ActivityLimitDiscountShopSystem::find();
-    if (!p || !d) return;
+    auto& d = ActivityLimitDiscountShopSystem::instance();
+    if (!p) return;
     shopui::setText(p->layout.get(), "txt_time",
-                    reply::text("activity_limit_discount_shop_time", {shopCountdown(d->endtime - serverNow())}));
+                    reply::text("activity_limit_discount_shop_time", {shopCountdown(d.endtime - serverNow())}));
 }
 
 // ---- the plane military goods event ----
@@ -239,23 +239,22 @@ void ActivityCSYXPanel::new_() {
     if (!p) return;
     auto* root = p->layout.get();
     std::weak_ptr<ActivityCSYXPanel> weak = p;
-    if (auto* c = ActivityCSYXSystem::find()) c->checkedCurrLoginFlag = true;
+    ActivityCSYXSystem::instance().checkedCurrLoginFlag = true;
     shopui::setText(root, "txt_title", reply::text("panel_activity_csyx_title"));
     shopui::setText(root, "btn_recharge/txt_name", reply::text("panel_activity_csyx_claim"));
     shopui::onTap(root, "btn_recharge/btn_red", [weak] {
         if (auto self = weak.lock()) self->claimRecharge();
     });
-    auto csyx = [] { return ActivityCSYXSystem::find(); };
     p->login_ = screen::rowList(
         root, "list_login", "item_activity_csyx_login", 842, 131,
         [weak] { return weak.lock() ? static_cast<int>(weak.lock()->loginDays_.size()) : 0; },
-        [weak, csyx](LayoutNode& row, int i) {
+        [weak](LayoutNode& row, int i) {
             auto self = weak.lock();
-            auto* c = csyx();
-            if (!self || !c || !c->loginList || i < 1 || i > static_cast<int>(self->loginDays_.size())) return;
+            auto& c = ActivityCSYXSystem::instance();
+            if (!self || !c.loginList || i < 1 || i > static_cast<int>(self->loginDays_.size())) return;
             const int day = self->loginDays_[static_cast<std::size_t>(i - 1)];
-            const auto it = c->loginList->find(day);
-            if (it == c->loginList->end()) return;
+            const auto it = c.loginList->find(day);
+            if (it == c.loginList->end()) return;
             const auto& r = it->second;
             shopui::setText(&row, "gift_count", reply::text("panel_activity_csyx_day", {static_cast<long long>(r.day)}));
             for (int k = 1; k <= 2; ++k) {
@@ -268,20 +267,20 @@ void ActivityCSYXPanel::new_() {
             shopui::show(&row, "btn", r.state != ActivityCSYXSystem::Claimed);
             shopui::enable(&row, "btn/btn", r.state == ActivityCSYXSystem::Claimable);
             shopui::setText(&row, "btn/txt_name", reply::text("panel_rushhour_award_com_6"));
-            shopui::onTap(&row, "btn/btn", [day, csyx] {
-                if (auto* sys = csyx()) sys->RequestLoginAward(day);
+            shopui::onTap(&row, "btn/btn", [day] {
+                ActivityCSYXSystem::instance().RequestLoginAward(day);
             });
         });
     p->gifts_ = screen::rowList(
         root, "list_gift", "item_activity_csyx_gift", 842, 131,
         [weak] { return weak.lock() ? static_cast<int>(weak.lock()->giftIds_.size()) : 0; },
-        [weak, csyx](LayoutNode& row, int i) {
+        [weak](LayoutNode& row, int i) {
             auto self = weak.lock();
-            auto* c = csyx();
-            if (!self || !c || !c->giftList || i < 1 || i > static_cast<int>(self->giftIds_.size())) return;
+            auto& c = ActivityCSYXSystem::instance();
+            if (!self || !c.giftList || i < 1 || i > static_cast<int>(self->giftIds_.size())) return;
             const int id = self->giftIds_[static_cast<std::size_t>(i - 1)];
-            const auto it = c->giftList->find(id);
-            if (it == c->giftList->end()) return;
+            const auto it = c.giftList->find(id);
+            if (it == c.giftList->end()) return;
             const auto& g = it->second;
             shopui::setText(&row, "gift_count", g.name);
             shopui::setText(&row, "count_limit", reply::text("panel_activity_csyx_left", {static_cast<long long>(g.count.value_or(0))}));
@@ -294,26 +293,26 @@ void ActivityCSYXPanel::new_() {
                 shopui::cell(&row, "item_" + std::to_string(k), item ? &cell : nullptr);
             }
             shopui::enable(&row, "btn/btn", g.count.value_or(0) > 0);
-            shopui::onTap(&row, "btn/btn", [id, csyx] {
-                auto* sys = csyx();
-                if (!sys || !sys->giftList) return;
-                const auto found = sys->giftList->find(id);
-                if (found == sys->giftList->end()) return;
+            shopui::onTap(&row, "btn/btn", [id] {
+                auto& sys = ActivityCSYXSystem::instance();
+                if (!sys.giftList) return;
+                const auto found = sys.giftList->find(id);
+                if (found == sys.giftList->end()) return;
                 if (found->second.viplevel > shopkit::vipLevel()) return reply::toast("panel_activity_csyx_res_2");
                 if (found->second.costdiamonds > shopkit::gems()) return reply::toast("panel_shoptrade_txt_windword_for_pay");
-                sys->RequestBuyGift(id);
+                sys.RequestBuyGift(id);
             });
         });
     p->cards_ = screen::rowList(
         root, "list_card", "item_activity_csyx_card", 842, 131,
         [weak] { return weak.lock() ? static_cast<int>(weak.lock()->cardIds_.size()) : 0; },
-        [weak, csyx](LayoutNode& row, int i) {
+        [weak](LayoutNode& row, int i) {
             auto self = weak.lock();
-            auto* c = csyx();
-            if (!self || !c || !c->cardList || i < 1 || i > static_cast<int>(self->cardIds_.size())) return;
+            auto& c = ActivityCSYXSystem::instance();
+            if (!self || !c.cardList || i < 1 || i > static_cast<int>(self->cardIds_.size())) return;
             const int id = self->cardIds_[static_cast<std::size_t>(i - 1)];
-            const auto it = c->cardList->find(id);
-            if (it == c->cardList->end()) return;
+            const auto it = c.cardList->find(id);
+            if (it == c.cardList->end()) return;
             const auto& r = it->second;
             shopui::CellItem goods{r.goods.name.empty() ? std::to_string(r.goods.item) : r.goods.name, r.goods.count};
             shopui::CellItem price{r.price.name.empty() ? std::to_string(r.price.item) : r.price.name, r.price.count};
@@ -334,66 +333,64 @@ void ActivityCSYXPanel::refreshPanel() {
 }
 
 void ActivityCSYXPanel::redraw() {
-    auto* c = ActivityCSYXSystem::find();
-    if (!c) return;
+    auto& c = ActivityCSYXSystem::instance();
     auto* root = layout.get();
     shopui::setText(root, "txt_recharge", reply::text("panel_activity_csyx_recharge",
-                                                      {static_cast<long long>(c->rechargetotal.value_or(0)),
-                                                       static_cast<long long>(c->claimableRecharge())}));
-    shopui::enable(root, "btn_recharge/btn_red", c->claimableRecharge() > 0);
+                                                      {static_cast<long long>(c.rechargetotal.value_or(0)),
+                                                       static_cast<long long>(c.claimableRecharge())}));
+    shopui::enable(root, "btn_recharge/btn_red", c.claimableRecharge() > 0);
 }
 
 void ActivityCSYXPanel::addItemToListForEveryDayLogin(bool inPlace) {
     auto p = panel();
-    auto* c = ActivityCSYXSystem::find();
-    if (!p || !c) return;
+    auto& c = ActivityCSYXSystem::instance();
+    if (!p) return;
     if (!inPlace || p->loginDays_.empty()) {
         p->loginDays_.clear();
-        for (const auto& r : c->sortLogin()) p->loginDays_.push_back(r.day);
+        for (const auto& r : c.sortLogin()) p->loginDays_.push_back(r.day);
     }
     if (p->login_) inPlace ? p->login_->updateCurrentItemsData() : p->login_->reset();
 }
 
 void ActivityCSYXPanel::addItemToListForGiftBuy(bool inPlace) {
     auto p = panel();
-    auto* c = ActivityCSYXSystem::find();
-    if (!p || !c) return;
+    auto& c = ActivityCSYXSystem::instance();
+    if (!p) return;
     if (!inPlace || p->giftIds_.empty()) {
         p->giftIds_.clear();
-        if (c->giftList)
-            for (const auto& [id, g] : *c->giftList) p->giftIds_.push_back(id);
+        if (c.giftList)
+            for (const auto& [id, g] : *c.giftList) p->giftIds_.push_back(id);
     }
     if (p->gifts_) inPlace ? p->gifts_->updateCurrentItemsData() : p->gifts_->reset();
 }
 
 void ActivityCSYXPanel::addItemToListForCard(bool inPlace) {
     auto p = panel();
-    auto* c = ActivityCSYXSystem::find();
-    if (!p || !c) return;
+    auto& c = ActivityCSYXSystem::instance();
+    if (!p) return;
     if (!inPlace || p->cardIds_.empty()) {
         p->cardIds_.clear();
-        if (c->cardList)
-            for (const auto& [id, r] : *c->cardList) p->cardIds_.push_back(id);
+        if (c.cardList)
+            for (const auto& [id, r] : *c.cardList) p->cardIds_.push_back(id);
     }
     if (p->cards_) inPlace ? p->cards_->updateCurrentItemsData() : p->cards_->reset();
 }
 
 void ActivityCSYXPanel::claimRecharge() {
-    auto* c = ActivityCSYXSystem::find();
-    if (!c) return;
-    const int n = c->claimableRecharge();
+    auto& c = ActivityCSYXSystem::instance();
+    const int n = c.claimableRecharge();
     if (n <= 0) return reply::toast("panel_activity_csyx_res_1");
-    c->RequestRechargeGift(n);
+    c.RequestRechargeGift(n);
 }
 
 // ---- the card exchange's count ----
 
 namespace {
 const ActivityCSYXSystem::CardRow* csyxCardRow(int id) {
-    auto* c = ActivityCSYXSystem::find();
-    if (!c || !c->cardList) return nullptr;
-    const auto it = c->cardList->find(id);
-    return it == c->cardList->end() ? nullptr : &it->second;
+    auto& c = ActivityCSYXSystem::instance();
+    if (!c.cardList) return nullptr;
+    const auto it = c.cardList->find(id);
+    return it == c.cardList->end() ? nullptr : &it->second;
 }
 }  // namespace
 
@@ -432,7 +429,7 @@ std::string AlertShopBuyCSYX::costName(int k) const {
 }
 
 void AlertShopBuyCSYX::send(int count) {
-    if (auto* c = ActivityCSYXSystem::find()) c->RequestCardExchange(exchangeId, count);
+    ActivityCSYXSystem::instance().RequestCardExchange(exchangeId, count);
 }
 
 // ---- the limited blueprint draw ----
@@ -446,10 +443,10 @@ void ActivitySPUPPanel::new_() {
     shopui::setText(root, "btn_one/txt_name", reply::text("panel_activity_spup_one"));
     shopui::setText(root, "btn_ten/txt_name", reply::text("panel_activity_spup_ten"));
     shopui::onTap(root, "btn_one/btn_blue", [] {
-        if (auto* s = ActivitySPUPSystem::find()) s->requestOneTime();
+        ActivitySPUPSystem::instance().requestOneTime();
     });
     shopui::onTap(root, "btn_ten/btn_red", [] {
-        if (auto* s = ActivitySPUPSystem::find()) s->requestTenTimes();
+        ActivitySPUPSystem::instance().requestTenTimes();
     });
     shopui::setText(root, "btn_rate/txt_name", reply::text("panel_activity_spup_rate_btn"));
     shopui::onTap(root, "btn_rate/btn_blue", [] { ActivitySPUPRatePanel::new_(); });
@@ -462,17 +459,16 @@ void ActivitySPUPPanel::RefreshPanel() {
 }
 
 void ActivitySPUPPanel::redraw() {
-    auto* s = ActivitySPUPSystem::find();
+    auto& s = ActivitySPUPSystem::instance();
     auto* root = layout.get();
-    if (!s) return;
     std::string rates;
-    if (s->params)
-        for (const auto& r : *s->params) {
+    if (s.params)
+        for (const auto& r : *s.params) {
             if (!rates.empty()) rates += "\n";
             rates += reply::text("panel_activity_spup_rate", {static_cast<long long>(r.paperId), static_cast<long long>(r.rate)});
         }
     shopui::setText(root, "txt_rates", rates);
-    shopui::show(root, "txt_free", s->ifFree);
+    shopui::show(root, "txt_free", s.ifFree);
     shopui::setText(root, "txt_free", reply::text("panel_activity_spup_free"));
 }
 

@@ -13,13 +13,13 @@ constexpr int kPaperDrop = 6;  // the drop type of a blueprint
 GuildEventView ActivitySPUPRatePanel::view() const {
     GuildEventView v;
     v.title = reply::text("panel_activity_spup_rate_title");
-    const auto* s = ActivitySPUPSystem::find();
-    if (!s || !s->params || s->params->empty()) {
+    const auto& s = ActivitySPUPSystem::instance();
+    if (!s.params || s.params->empty()) {
         v.lines.push_back(reply::text("panel_activity_spup_rate_none"));
         return v;
     }
     v.lines.push_back(reply::text("panel_activity_spup_rate_info"));
-    for (const auto& r : *s->params) {
+    for (const auto& r : *s.params) {
         std::string name;
         name = library::DataTables::instance().displayItem(kPaperDrop, r.paperId, 1).name;
         GuildEventRow row;

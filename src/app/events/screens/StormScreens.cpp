@@ -80,11 +80,11 @@ std::shared_ptr<ActivityHAFBPanel> ActivityHAFBPanel::open() {
     const auto* root = p->layout.get();
     for (int type = 1; type <= 3; ++type)
         cardscreen::tap(root, "btn_attack_" + std::to_string(type) + "/btn", [type] {
-            if (auto* sys = ActivityHAFBSystem::find()) sys->Attack(type, true);
+            ActivityHAFBSystem::instance().Attack(type, true);
         });
     cardscreen::tap(root, "btn_reward/btn", [] { ActivityHAFBRewardPanel::open(); });
     cardscreen::tap(root, "btn_rank/btn", [] {
-        if (auto* sys = ActivityHAFBSystem::find()) sys->sendRank();
+        ActivityHAFBSystem::instance().sendRank();
     });
     cardscreen::label(root, "txt_title", reply::text("panel_ActivityHAFB_title"));
     for (int type = 1; type <= 3; ++type)
@@ -96,14 +96,13 @@ std::shared_ptr<ActivityHAFBPanel> ActivityHAFBPanel::open() {
 }
 
 void ActivityHAFBPanel::redraw() {
-    auto* sys = ActivityHAFBSystem::find();
-    if (!sys) return;
+    auto& sys = ActivityHAFBSystem::instance();
     const auto* root = layout.get();
-    stormHead(root, sys->state, result);
-    cardscreen::show(root, "btn_reward/dot", sys->FGWJFlagFunc());
+    stormHead(root, sys.state, result);
+    cardscreen::show(root, "btn_reward/dot", sys.FGWJFlagFunc());
     for (int type = 1; type <= 3; ++type)
         cardscreen::label(root, "btn_attack_" + std::to_string(type) + "/txt_cost",
-                   reply::text("panel_ActivityHAFB_price", {sys->price(type)}));
+                   reply::text("panel_ActivityHAFB_price", {sys.price(type)}));
 }
 
 void ActivityHAFBPanel::update() { redrawOpen(); }
@@ -127,15 +126,15 @@ std::shared_ptr<ActivityLTHZPanel> ActivityLTHZPanel::open() {
     if (!p) return nullptr;
     const auto* root = p->layout.get();
     cardscreen::tap(root, "btn_attack_1/btn", [] {
-        if (auto* sys = ActivityLTHZSystem::find()) sys->sendShoot(1, false);
+        ActivityLTHZSystem::instance().sendShoot(1, false);
     });
     cardscreen::tap(root, "btn_attack_2/btn", [] {
-        if (auto* sys = ActivityLTHZSystem::find()) sys->sendShoot(10, false);
+        ActivityLTHZSystem::instance().sendShoot(10, false);
     });
     cardscreen::show(root, "btn_attack_3", false);
     cardscreen::tap(root, "btn_reward/btn", [] { ActivityLTHZRewardPanel::open(); });
     cardscreen::tap(root, "btn_rank/btn", [] {
-        if (auto* sys = ActivityLTHZSystem::find()) sys->showRank();
+        ActivityLTHZSystem::instance().showRank();
     });
     cardscreen::label(root, "txt_title", reply::text("Activity_LTHZ_title"));
     cardscreen::label(root, "btn_attack_1/txt_name", reply::text("Activity_LTHZ_one"));
@@ -146,13 +145,12 @@ std::shared_ptr<ActivityLTHZPanel> ActivityLTHZPanel::open() {
 }
 
 void ActivityLTHZPanel::redraw() {
-    auto* sys = ActivityLTHZSystem::find();
-    if (!sys) return;
+    auto& sys = ActivityLTHZSystem::instance();
     const auto* root = layout.get();
-    stormHead(root, sys->state, result);
-    cardscreen::show(root, "btn_reward/dot", sys->canOpenNew().has_value());
-    cardscreen::label(root, "btn_attack_1/txt_cost", reply::text("panel_ActivityHAFB_price", {sys->oneCost()}));
-    cardscreen::label(root, "btn_attack_2/txt_cost", reply::text("panel_ActivityHAFB_price", {sys->tenCost()}));
+    stormHead(root, sys.state, result);
+    cardscreen::show(root, "btn_reward/dot", sys.canOpenNew().has_value());
+    cardscreen::label(root, "btn_attack_1/txt_cost", reply::text("panel_ActivityHAFB_price", {sys.oneCost()}));
+    cardscreen::label(root, "btn_attack_2/txt_cost", reply::text("panel_ActivityHAFB_price", {sys.tenCost()}));
 }
 
 void ActivityLTHZPanel::refresh() { redrawOpen(); }
@@ -183,11 +181,8 @@ std::shared_ptr<Self> StormRewardScreen<Self, System>::open() {
 
 template <class Self, class System>
 void StormRewardScreen<Self, System>::redraw() {
-    auto* sys = System::find();
-    if (!sys) return;
-    stormRewardRows(this->layout.get(), System::rewards(), sys->state, [](int id) {
-        if (auto* s = System::find()) s->GetRewardFunc(id);
-    });
+    stormRewardRows(this->layout.get(), System::rewards(), System::instance().state,
+                    [](int id) { System::instance().GetRewardFunc(id); });
 }
 
 template <class Self, class System>
@@ -195,8 +190,8 @@ std::shared_ptr<Self> StormRankScreen<Self, System>::open() {
     auto p = ReplyScreen<Self>::build(kLayout);
     if (!p) return nullptr;
     cardscreen::label(p->layout.get(), "txt_title", reply::text("panel_ActivityJDGZ_rank"));
-    if (auto* sys = System::find())
-        stormRankRows(p->layout.get(), sys->state.rank_list, sys->state.rank, sys->state.score());
+    const auto& state = System::instance().state;
+    stormRankRows(p->layout.get(), state.rank_list, state.rank, state.score());
     return p;
 }
 

@@ -139,7 +139,7 @@ std::shared_ptr<ActivityCJBJPanel> ActivityCJBJPanel::open() {
     if (auto p = panel()) return p;
     auto p = build(kLayout);
     if (!p) return nullptr;
-    if (auto* sys = CJBJSystem::find()) sys->isOpen.take();
+    CJBJSystem::instance().isOpen.take();
     auto* root = p->layout.get();
     giftui::label(root, "txt_title", text("CJBJ_ac_panel_title"));
     giftui::tap(root, "btn_shuoming", [] { ActivityYaoQingDescPanel::open(kDescPage); });
@@ -281,7 +281,7 @@ void ActivityCJBJPanel::tapDay(int day) {
     if (IsCanReceive()) {
         // A day that can be claimed (today's, or a missed one made up) is claimed at once.
         const auto [type, d, mend] = GetParam();
-        if (auto* s = CJBJSystem::find()) s->claim(type, d, mend);
+        CJBJSystem::instance().claim(type, d, mend);
         return;
     }
     const auto item = supplyFirstItem(day, p->ShowType);
@@ -361,7 +361,7 @@ void ActivityCJBJSelectPanel::confirm() {
     const int choice = selectIndex;
     close();
     const auto [type, day, mend] = ActivityCJBJPanel::GetParam();
-    if (auto* s = CJBJSystem::find()) s->claim(type, day, mend, choice);
+    CJBJSystem::instance().claim(type, day, mend, choice);
 }
 
 // ---- the contents ----

@@ -12,7 +12,6 @@ namespace kh {
 
 namespace {
 
-TradeFleetState* tradeFleet() { return TradeFleetState::find(); }
 
 // The request raises no frame of its own; the reply hides this one.
 void tradeFleetAsk(int opt, int id) {
@@ -45,24 +44,23 @@ void ActivityHjmyPanel::openFromBar() {
 }
 
 void ActivityHjmyPanel::setData(const google::protobuf::RepeatedPtrField<msg::FleetShopItem>& items) {
-    if (auto* s = tradeFleet()) s->items.assign(items.begin(), items.end());
+    TradeFleetState::instance().items.assign(items.begin(), items.end());
 }
 
 bool ActivityHjmyPanel::needOpen() {
-    const auto* s = tradeFleet();
-    return s && s->needOpen;
+    const auto& s = TradeFleetState::instance();
+    return s.needOpen;
 }
 
 void ActivityHjmyPanel::setNeedOpen(bool flag) {
-    if (auto* s = tradeFleet()) s->needOpen = flag;
+    TradeFleetState::instance().needOpen = flag;
 }
 
 GuildEventView ActivityHjmyPanel::view() const {
     GuildEventView v;
     v.title = reply::text("panel_hjmy_title");
-    const auto* s = tradeFleet();
-    if (!s) return v;
-    for (const auto& item : s->items) {
+    const auto& s = TradeFleetState::instance();
+    for (const auto& item : s.items) {
         const int id = item.id();
         GuildEventRow row{tradeFleetGoods(id), item.hasbuy() ? reply::text("panel_hjmy_bought") : tradeFleetPrice(id), "", {}};
         if (!item.hasbuy()) {

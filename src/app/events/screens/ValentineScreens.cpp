@@ -13,7 +13,6 @@ namespace kh {
 
 namespace {
 
-ValentineScreenData* valentineData() { return ValentineScreenData::find(); }
 
 int valentineScore() {
     return ports::Activities::get().getValentinesCurScore();
@@ -27,35 +26,33 @@ ValentineScreenData::ValentineScreenData()
       })) {}
 
 void ActivtyValentinesDayPanel::open(const msg::DseValentineDataRequest& pkg) {
-    if (auto* d = valentineData()) {
-        d->redrose = pkg.redrose();
-        d->lastGift.clear();
-    }
+    auto& d = ValentineScreenData::instance();
+    d.redrose = pkg.redrose();
+    d.lastGift.clear();
     new_();
 }
 
 void ActivtyValentinesDayPanel::refresPanel(int redrose, const msg::DropList& drops) {
-    if (auto* d = valentineData()) {
-        d->redrose = redrose;
-        std::string got;
-        for (const auto& drop : drops.droplist()) got += (got.empty() ? "" : ", ") + cardevent::prizeText(drop);
-        d->lastGift = got;
-    }
+    auto& d = ValentineScreenData::instance();
+    d.redrose = redrose;
+    std::string got;
+    for (const auto& drop : drops.droplist()) got += (got.empty() ? "" : ", ") + cardevent::prizeText(drop);
+    d.lastGift = got;
     refresh();
 }
 
 void ActivtyValentinesDayPanel::addRankList(const std::vector<msg::RankPlayer>& ranks) {
-    if (auto* d = valentineData()) d->ranks = ranks;
+    ValentineScreenData::instance().ranks = ranks;
     refresh();
 }
 
 GuildEventView ActivtyValentinesDayPanel::view() const {
     GuildEventView v;
     v.title = reply::text("btn_qing_ren_jie");
-    const auto* d = valentineData();
-    v.lines = {reply::text("panel_activty_valentines_day_roses", {static_cast<long long>(d ? d->redrose : 0)}),
+    const auto& d = ValentineScreenData::instance();
+    v.lines = {reply::text("panel_activty_valentines_day_roses", {static_cast<long long>(d.redrose)}),
                reply::text("panel_activty_valentines_day_score", {static_cast<long long>(valentineScore())})};
-    if (d && !d->lastGift.empty()) v.lines.push_back(reply::text("panel_activty_valentines_day_got") + d->lastGift);
+    if (!d.lastGift.empty()) v.lines.push_back(reply::text("panel_activty_valentines_day_got") + d.lastGift);
     std::vector<ValentineDataLib::Ptr> gifts;
     for (const auto& [id, row] : ValentineDataLib::getData()) gifts.push_back(row);
     std::sort(gifts.begin(), gifts.end(), [](const auto& a, const auto& b) { return a->id < b->id; });
@@ -69,13 +66,12 @@ GuildEventView ActivtyValentinesDayPanel::view() const {
                               if (auto* s = giftkit::sender()) s->GetValentineGiveGift(id);
                           }});
     }
-    if (d)
-        for (std::size_t i = 0; i < d->ranks.size() && i < kRanksShown; ++i) {
-            const auto& r = d->ranks[i];
-            v.rows.push_back({std::to_string(r.rank()) + ". " + r.name(),
-                              reply::text("panel_activty_valentines_day_score", {static_cast<long long>(r.score())}),
-                              "", {}});
-        }
+    for (std::size_t i = 0; i < d.ranks.size() && i < kRanksShown; ++i) {
+        const auto& r = d.ranks[i];
+        v.rows.push_back({std::to_string(r.rank()) + ". " + r.name(),
+                          reply::text("panel_activty_valentines_day_score", {static_cast<long long>(r.score())}),
+                          "", {}});
+    }
     v.actions = {{"", "", reply::text("panel_activty_valentines_day_rank"), [] {
                       if (auto* s = giftkit::sender()) s->GetRankList(kRankType);
                   }}};

@@ -18,6 +18,7 @@
 #include "app/activities/ActivityHub.h"
 #include "app/activities/WelfareSystem.h"
 #include "app/activities/screens/ActivityListScreens.h"
+#include "app/events/screens/RechargeGiftScreens.h"
 #include "app/ports/Activities.h"
 #include "app/models/PlayerOptData.h"
 #include "app/kit/DropNames.h"
@@ -257,7 +258,9 @@ TEST(ActivityListScreens, TheRechargePointsRememberTheGoodsOnceAndCloseWhenMarke
     EXPECT_TRUE(ActivityRechargePointPanel::takeItem().has_value());
     EXPECT_FALSE(ActivityRechargePointPanel::takeItem().has_value()) << "taken once";
 
-    // The recharge gift's entry marks the screen; the next gift data closes it.
+    // The recharge gift's entry marks the screen; the next gift data (which
+    // the events keep too) closes it.
+    w.modules->add<RechargeGiftData>();
     ActivityRechargePointPanel::markClose(true);
     w.deliverText<msg::DseRechargeGiftInfo>("");
     EXPECT_FALSE(ActivityRechargePointPanel::isOpen());

@@ -13,6 +13,8 @@
 #include "app/activities/ActivityFlags.h"
 #include "app/activities/ActivityModules.h"
 #include "app/base/CanUseSystem.h"
+#include "app/events/ActivityCSYXSystem.h"
+#include "app/events/ActivityJXTZSystem.h"
 #include "app/base/YYActivitySystem.h"
 #include "app/ports/Activities.h"
 #include "app/ports/Home.h"
@@ -80,6 +82,9 @@ TEST_F(ActivityModelReplies, SwitchListsOpenTheModelsTheHomePortReads) {
 }
 
 TEST_F(ActivityModelReplies, TheTipsMessageLightsTheDots) {
+    // The events that keep marks of the tips too.
+    w.modules->add<ActivityCSYXSystem>();
+    w.modules->add<ActivityJXTZSystem>();
     msg::DseActiveTips m;
     m.mutable_functips()->set_luckywheel(true);
     m.set_limitspyaward(true);

@@ -8,6 +8,8 @@
 #include "app/battle/BattleResultSystem.h"
 #include "app/campaign/BattleSweepSystem.h"
 #include "app/campaign/MainWorldSystem.h"
+#include "app/events/ActivityRiraruSystem.h"
+#include "app/events/ActivitySZNHGSystem.h"
 #include "app/shell/events/EventDefines.h"
 #include "app/models/ChatOptData.h"
 #include "battle.pb.h"
@@ -77,6 +79,8 @@ TEST(BattleReplies, SweepsOpenTheResultOfTheFirstBattlesType) {
     for (const auto& [type, drops] : cases) {
         ReplyWorld w{families::battle()};
         addEveryBattleMode();
+        w.set.add<ActivitySZNHGSystem>();
+        w.set.add<ActivityRiraruSystem>();
         msg::DseBattleStartBySweep sweep;
         sweep.add_battlelist()->set_type(type);
         sweep.add_battlelist()->set_type(42);

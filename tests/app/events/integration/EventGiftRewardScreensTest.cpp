@@ -6,6 +6,8 @@
 #include "../EventGiftWorld.h"
 #include "../../client/ProductionReplies.h"
 #include "ActivityEntryTaps.h"
+#include "app/activities/WelfareSystem.h"
+#include "app/events/ActivityJXDHSystem.h"
 #include "app/events/CZFLSystem.h"
 #include "app/events/screens/RechargeEventScreens.h"
 #include "app/events/screens/RewardGiftScreens.h"
@@ -77,6 +79,7 @@ TEST(EventGiftArmamentExchange, OneTextForEveryFailure) {
     for (int res : {0, 1, 9}) {
         SCOPED_TRACE(res);
         EventGiftWorld w;
+        w.modules->add<ActivityJXDHSystem>();  // the exchange's controller, of the recharge area
         loadShippedTexts({"panel_plane_desc_err"});
         LoadingFrame::instance().LoadingFrame_Show();
         msg::DseArmamentExchange pkg;
@@ -155,6 +158,7 @@ TEST(EventGiftGroupBuy, JoiningOffersTheGoodsUpToTheirTimes) {
 
 TEST(EventGiftSevenDayRecharge, AReadyDayIsTakenOnceAndARefusalKeepsTheDays) {
     EventGiftWorld w;
+    w.modules->add<WelfareSystem>();  // the activities' welfare, which the data reaches too
     w.table("rechargeEveryday.txt", "1\t1\t501\n2\t1\t502\n");
     w.deliverText<msg::DseRechargeSevenDayRequestData>(
         "data { everydaystate: [2, 1, 0, 0, 0, 0, 0] isultimatetake: false } continueday: 2");

@@ -1,7 +1,7 @@
 #pragma once
 // The world of the recharge-area event tests: the area worlds' shared boot
-// with the switch lists, the can-use flags, the activity framework's welfare
-// modules (whose reply families hand these events their replies) and this
+// with the switch lists, the can-use flags, the activity framework's models
+// and welfare modules (whose reply families hand these events their replies) and this
 // area's events added by their production adders.
 
 #include <memory>
@@ -23,6 +23,7 @@ class EventRechargeWorld : public SwitchAreaWorld {
 public:
     explicit EventRechargeWorld(std::unique_ptr<engine::Backend> backend = std::make_unique<engine::HeadlessBackend>())
         : SwitchAreaWorld(std::move(backend), areaOptions(CanUse::Yes, replyFamilies(), [](ModuleSet& set) {
+                              addActivityModelModules(set);
                               addActivityRewardModules(set);
                               addEventCatalogueModules(set);
                               addEventRechargeModules(set);

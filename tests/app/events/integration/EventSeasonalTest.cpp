@@ -11,6 +11,7 @@
 #include "../EventGiftWorld.h"
 #include "ActivityEntryTaps.h"
 #include "TickRowRun.h"
+#include "app/activities/ActivityHub.h"
 #include "app/events/EventCatalogue.h"
 #include "app/events/screens/ChristmasScreens.h"
 #include "app/events/screens/SelectPackScreens.h"
@@ -253,6 +254,7 @@ void hubTookAlloy(const msg::DseAlloyActivityOpt& m, bool asked) {
 
 TEST(AlloyActivity, ReadyRewardsAreTakenByTheirOperationAndARefusalChangesNothing) {
     EventGiftWorld w;
+    w.modules->add<ActivityHub>();  // the activity hub, which the state reaches too
     w.shippedTexts({"panel_activity_xhfl_"});
     msg::DseAlloyActivityOpt state;
     state.set_recharge(300);

@@ -1,7 +1,8 @@
 #pragma once
 // The world of the gift-area screens the activity hub opens: the area worlds'
-// shared boot with the activity framework (its hub keeps the open flags and
-// the event state) and the gift area's events, added by their production
+// shared boot with the activity framework (its models, its hub, which keeps
+// the open flags and the event state, and its welfare) and the gift area's
+// events, added by their production
 // adders, with the requests' hooks as the client binds them.
 
 #include <string>
@@ -19,7 +20,9 @@ class HubGiftWorld : public SwitchAreaWorld {
 public:
     HubGiftWorld()
         : SwitchAreaWorld(std::make_unique<engine::HeadlessBackend>(), areaOptions(CanUse::Yes, replyFamilies(), [](ModuleSet& set) {
+                              addActivityModelModules(set);
                               addActivityModules(set);
+                              addActivityRewardModules(set);
                               addEventCatalogueModules(set);
                               addEventGiftModules(set);
                               addSenderHooks(set);

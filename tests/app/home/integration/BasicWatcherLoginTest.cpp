@@ -16,6 +16,9 @@
 #include "app/shell/core/Channels.h"
 #include "app/shell/events/EventDefines.h"
 #include "../../base/ReplyFixture.h"
+#include "app/activities/ActivityModules.h"
+#include "app/events/ActivityCSYXSystem.h"
+#include "app/events/ActivityJXTZSystem.h"
 #include "app/home/MainSystem.h"
 #include "app/base/TutorialManager.h"
 #include "app/shell/core/Channels.h"
@@ -219,6 +222,10 @@ TEST_F(HubTest, TheFirstArrivalIsToldOnce) {
 
 TEST(ActiveTips, EveryArrivalSetsEveryMarkAnewAndRedrawsTheDots) {
     HomeReplyWorld w;
+    // The activities and the events that keep marks of the tips too.
+    addActivityModelModules(w.set);
+    w.set.add<ActivityCSYXSystem>();
+    w.set.add<ActivityJXTZSystem>();
     int& uiFlag = w.countEvent<EventDefines::EVENT_MAIN_UI_FALG>();
     ChannelLog log;
     log.hear<ports::AutoFightMarksArrived>();
@@ -255,6 +262,7 @@ TEST(ActiveTips, EveryArrivalSetsEveryMarkAnewAndRedrawsTheDots) {
 
 TEST(ClockReplies, HeartbeatNewDayGuideStepStartTimeAndBroadcast) {
     HomeReplyWorld w;
+    addActivityModelModules(w.set);  // the activities' dots, which a new day recomputes
     ServerClock::instance().setDeviceOffset(ServerClock::fixedOffset(0));
     ServerClock::instance().setTimeZone(8);
     msg::DseHeartbeat beat;

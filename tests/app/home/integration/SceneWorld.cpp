@@ -28,6 +28,7 @@
 #include "app/kit/AlertFrame.h"
 #include "app/home/HomeModules.h"
 #include "app/campaign/CampaignMapData.h"
+#include "app/activities/ActivityFlags.h"
 #include "app/activities/ActivityModules.h"
 #include "app/campaign/CampaignModules.h"
 #include "app/campaign/PveModules.h"
@@ -208,6 +209,7 @@ void SceneWorld::addFeatureEntries() {
     addFleetHomeEntries();
     addGearHomeEntries();
     addMilitaryHomeEntries();
+    set.add<ActivityFlags>();  // the activities' entries read their flags
     addActivityHomeEntries(ActivityArea::Hub);
     addActivityHomeEntries(ActivityArea::Rewards);
     addContestHomeEntries(ContestArea::Arena);
