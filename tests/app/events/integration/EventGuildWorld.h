@@ -26,6 +26,7 @@
 #include "app/base/CanUseSystem.h"
 #include "app/base/SceneSystem.h"
 #include "app/base/SenderHooks.h"
+#include "app/services/WarehouseSystem.h"
 #include "app/shell/managers/ModelManager.h"
 #include "EnglishText.h"
 #include "app/events/EventModules.h"
@@ -116,6 +117,7 @@ private:
             addEventCatalogueModules(set);
             addEventGuildModules(set);
             addSenderHooks(set);
+            set.add<WarehouseSystem>();  // the bag's list reply comes with the bag's adder
         };
         return o;
     }
