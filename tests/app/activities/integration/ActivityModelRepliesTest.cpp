@@ -14,6 +14,7 @@
 #include "app/activities/ActivityModules.h"
 #include "app/base/CanUseSystem.h"
 #include "app/base/YYActivitySystem.h"
+#include "app/home/BaseUI.h"
 #include "app/ports/Activities.h"
 #include "app/ports/Home.h"
 
@@ -29,6 +30,7 @@ FeatureWorldOptions activityOptions() {
         // The tips' rob-gold mark goes on to the global arena.
         ContestsFake::bindIn(set);
         set.add<CanUseSystem>();  // the tips' flags
+        set.add<BaseUIState>();   // the home-port screen's state, whose dots the tips redraw
         addActivityModelModules(set);
         YYActivitySystem::instance().init();
     };

@@ -16,6 +16,7 @@
 #include "app/shell/core/Channels.h"
 #include "app/shell/events/EventDefines.h"
 #include "../../base/ReplyFixture.h"
+#include "app/home/BaseUI.h"
 #include "app/home/MainSystem.h"
 #include "app/base/TutorialManager.h"
 #include "app/shell/core/Channels.h"
@@ -52,9 +53,13 @@ void gateLevels(TableFiles& tables) {
 // The requests a first arrival sends besides the gated ones.
 const std::vector<std::string> kAlways = {"DceOceanCruisePortData", "DceOceanCruiseAchievementData"};
 
-// The home port's replies with the scene system below them, as the client adds it.
+// The home port's replies with the scene system below them and the state the
+// home-port screen keeps, as the client adds them.
 struct HomeReplyWorld : ReplyWorld {
-    HomeReplyWorld() : ReplyWorld(families::home()) { addFeatureScenes(set); }
+    HomeReplyWorld() : ReplyWorld(families::home()) {
+        addFeatureScenes(set);
+        set.add<BaseUIState>();
+    }
 };
 
 class HubTest : public ::testing::Test {
