@@ -72,8 +72,8 @@ long long downloadSwitchTime() {
     return t > 0 ? GlobalSystem::timeZoneChange(t) : 0;
 }
 
-BaseUIState* st() { return BaseUIState::find(); }
-BaseUI* liveBaseUI() { return st() ? st()->screen : nullptr; }
+BaseUIState& st() { return BaseUIState::instance(); }
+BaseUI* liveBaseUI() { return st().screen; }
 CanUseSystem* flags() { return CanUseSystem::find(); }
 
 void show(Node* n, bool on) {
@@ -238,7 +238,8 @@ BaseUI::BaseUI() {
 }
 
 BaseUI::~BaseUI() {
-    if (auto* s = st(); s && s->screen == this) s->screen = nullptr;
+    // A teardown destroys the screen after the state it outlives.
+    if (auto* s = BaseUIState::find(); s && s->screen == this) s->screen = nullptr;
 }
 
 void BaseUI::wireTopLeft() {
@@ -433,8 +434,8 @@ std::string BaseUI::gemText(long long c) {
 }
 
 void BaseUI::update() {
-    auto* s = st();
-    if (!s || s->screen != this) return;
+    auto& s = st();
+    if (s.screen != this) return;
     if (auto* p = PlayerOptData::find()) {
         setText(find("topLeft", "txt_userName"), p->getName());
         setText(find("topLeft", "txt_user_lvl"), std::to_string(p->getLevel()));
@@ -443,10 +444,10 @@ void BaseUI::update() {
         setText(find("topLeft", "txt_oil"), std::to_string(p->getOil()) + "/" + std::to_string(p->getOilMax()));
         const long long gems = p->getCash();
         setText(find("topLeft", "txt_gem"), gemText(gems));
-        if (gems < 0 && !s->gemAlertShown) {
+        if (gems < 0 && !s.gemAlertShown) {
             // A corrupt count: show 0 and tell the player once, with a dialog
             // that closes, so the alert queue keeps moving.
-            s->gemAlertShown = true;
+            s.gemAlertShown = true;
             platform::logError("BaseUI: negative gem count " + std::to_string(gems) + "; showing 0");
             AlertRequest r = AlertRequest::buttons(text("alert_user_err"), text("panel_atlas_txt_comment_1"), "");
             r.title = text("alert_user_err2");
@@ -499,7 +500,7 @@ void BaseUI::UpdateCamp() {
 // ============================================================ first-open notices, marquee
 
 void BaseUI::setFirst(int i, bool f) {
-    if (auto* s = st()) s->firstOpen[static_cast<std::size_t>(i)] = f;
+    st().firstOpen[static_cast<std::size_t>(i)] = f;
 }
 
 void BaseUI::showFirstOpenNotices() {
@@ -539,9 +540,9 @@ void BaseUI::showFirstOpenNotices() {
 }
 
 void BaseUI::showRadio(const RadioMessage& r) {
-    auto* s = st();
+    auto& s = st();
     // The home screen's marquee, else that of the mode screen now current.
-    Node* homeNode = s && s->screen ? s->huadong.get() : nullptr;
+    Node* homeNode = s.screen ? s.huadong.get() : nullptr;
     Node* node = homeNode ? homeNode : modescreen::currentMarquee();
     if (!node) {
         dispatchGameEvent(ports::MarqueeMissing{});
@@ -600,10 +601,10 @@ void BaseUI::showRadio(const RadioMessage& r) {
 // ============================================================ side buttons
 
 void BaseUI::onAward(bool visible) {
-    auto* s = st();
-    if (!s || s->awardVisible == visible) return;
-    s->awardVisible = visible;
-    s->awardPending = !s->awardPending;
+    auto& s = st();
+    if (s.awardVisible == visible) return;
+    s.awardVisible = visible;
+    s.awardPending = !s.awardPending;
 }
 
 void BaseUI::buildSideButtons() {
@@ -777,14 +778,12 @@ void BaseUI::fillActivityButton(Node& button, const ActivityEntry& e, int id, bo
         b->addEventListener([open, limited](engine::Button&, engine::Button::Event ev) {
             if (ev == engine::Button::Event::Press) AudioManager::playSound(SOUND_BTN);
             if (ev != engine::Button::Event::Click) return;
-            auto* s = st();
-            if (limited && s) s->yy.isOpenPanel = true;
+            if (limited) st().yy.isOpenPanel = true;
             if (open) open();
-            if (!limited && st()) st()->kf.isOpenPanel = true;
+            if (!limited) st().kf.isOpenPanel = true;
         });
     }
-    auto* s = st();
-    const ActivityCatalogue& cat = limited ? s->yy : s->kf;
+    const ActivityCatalogue& cat = limited ? st().yy : st().kf;
     Node* dayLast = item->getChild("dayLast").get();
     Node* day = item->getChild("day").get();
     Node* timeLast = item->getChild("timeLast").get();
@@ -1070,8 +1069,8 @@ void BaseUI::RefreshHuoDongPos() {
 // ============================================================ red dots and displays
 
 void BaseUI::showKFCanUse() {
-    auto* s = st();
-    if (BaseUI* ui = liveBaseUI()) show(ui->find("topLeft", "btn_kf_active/flag"), s && s->kf.getActiveFlag && s->kf.getActiveFlag());
+    const auto& kf = st().kf;
+    if (BaseUI* ui = liveBaseUI()) show(ui->find("topLeft", "btn_kf_active/flag"), kf.getActiveFlag && kf.getActiveFlag());
 }
 
 void BaseUI::UpdateVip() {
@@ -1089,11 +1088,11 @@ void BaseUI::UpdateVip() {
 
 void BaseUI::UpdateMilitary() {
     BaseUI* ui = liveBaseUI();
-    auto* s = st();
-    if (!ui || !s->militaryRank) return;
+    const auto& s = st();
+    if (!ui || !s.militaryRank) return;
     int type = PlayerOptData::find() ? PlayerOptData::find()->getMilitaryranktype() : 0;
     if (type == 0) type = 10;
-    auto pics = s->militaryRank(type);
+    auto pics = s.militaryRank(type);
     if (!pics) return;
     if (Node* m = ui->find("topLeft", "military")) {
         m->removeAllChildren();
@@ -1150,8 +1149,8 @@ void BaseUI::ShowMonthCard() {
 }
 
 void BaseUI::ShowOldApkPanel() {
-    auto* s = st();
-    if (!s || s->oldApkTips || !liveBaseUI()) return;
+    auto& s = st();
+    if (s.oldApkTips || !liveBaseUI()) return;
     const long long active = StartupGlobals::instance().active;
     // The download gift's record: whether its activity is open, and its screen.
     const auto* offer = ports::homeEntry("notice/download");
@@ -1162,13 +1161,13 @@ void BaseUI::ShowOldApkPanel() {
     if (since <= 0) return;  // no date to compare with: no prompt
     if (PlayerOptData::find() && PlayerOptData::find()->getRegtime() < since) {
         offer->open();
-        s->oldApkTips = true;
+        s.oldApkTips = true;
     }
 }
 
 Node* BaseUI::getHuadong() {
-    auto* s = st();
-    return s && s->screen ? s->huadong.get() : nullptr;
+    const auto& s = st();
+    return s.screen ? s.huadong.get() : nullptr;
 }
 
 // ============================================================ cursor
@@ -1180,21 +1179,19 @@ void BaseUI::initCursor() {
 }
 
 void BaseUI::ifCursorShowRedPot(bool show) {
-    auto* s = st();
-    if (!s) return;
-    s->ifRedPotVisible = show;
-    if (s->cursor) s->cursor->redPotRequest(show);
+    auto& s = st();
+    s.ifRedPotVisible = show;
+    if (s.cursor) s.cursor->redPotRequest(show);
 }
 
 Node* BaseUI::Getlimit_active_btn_list() {
-    auto* s = st();
-    if (!s) return nullptr;
-    Node* answer = s->limitButtons.empty() ? nullptr : s->limitButtons.front().get();
-    s->limitOpenList = s->yy.getOpenList ? s->yy.getOpenList() : std::vector<int>{};
-    const std::size_t n = std::max(s->limitOpenList.size(), s->limitButtons.size());
+    auto& s = st();
+    Node* answer = s.limitButtons.empty() ? nullptr : s.limitButtons.front().get();
+    s.limitOpenList = s.yy.getOpenList ? s.yy.getOpenList() : std::vector<int>{};
+    const std::size_t n = std::max(s.limitOpenList.size(), s.limitButtons.size());
     for (std::size_t i = 0; i < n; ++i) {
-        if (i < s->limitOpenList.size() && s->limitOpenList[i] == 999)
-            return i < s->limitButtons.size() ? s->limitButtons[i].get() : nullptr;
+        if (i < s.limitOpenList.size() && s.limitOpenList[i] == 999)
+            return i < s.limitButtons.size() ? s.limitButtons[i].get() : nullptr;
     }
     return answer;
 }
@@ -1202,12 +1199,11 @@ Node* BaseUI::Getlimit_active_btn_list() {
 // ============================================================ clear
 
 void BaseUI::clear() {
-    auto* s = st();
     dispatchGameEvent(ports::HomeScreenCleared{});
-    if (s && s->screen == this) {
-        s->screen = nullptr;
-        s->huadong.reset();
-        s->cursor.reset();
+    if (auto& s = st(); s.screen == this) {
+        s.screen = nullptr;
+        s.huadong.reset();
+        s.cursor.reset();
     }
     SceneObject::clear();
     root_.reset();

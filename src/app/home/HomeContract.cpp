@@ -29,14 +29,14 @@ bool HomeContract::scenePictureAllowed() {
 }
 
 void HomeContract::foldActivityBars() {
-    auto* s = BaseUIState::find();
-    if (!s) return;
-    if (!s->yy.isOpenPanel) BaseUI::resetActivityPos(false);
-    if (!s->kf.isOpenPanel) BaseUI::resetKFActivityPos(false);
+    const auto& s = BaseUIState::instance();
+    if (!s.yy.isOpenPanel) BaseUI::resetActivityPos(false);
+    if (!s.kf.isOpenPanel) BaseUI::resetKFActivityPos(false);
 }
 
 void HomeContract::stackEmptied() {
-    if (auto* s = BaseUIState::find()) s->yy.isOpenPanel = s->kf.isOpenPanel = false;
+    auto& s = BaseUIState::instance();
+    s.yy.isOpenPanel = s.kf.isOpenPanel = false;
 }
 
 }  // namespace kh

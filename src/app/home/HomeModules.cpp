@@ -116,7 +116,7 @@ void addHomeChannels() {
     listen<FreeAircraftBuildChanged>([](const FreeAircraftBuildChanged&) { BaseScene::showBuildFlag(); });
     // The demo's virtual battle starts the main tick's two loops.
     listen<DemoBattleStarting>([](const DemoBattleStarting&) {
-        if (auto* m = MainSystem::find()) m->init();
+        MainSystem::instance().init();
     });
     listen<SdkExitConfirmed>([](const SdkExitConfirmed& e) { MainScene::UCExitGame(e.text); });
 }

@@ -28,9 +28,9 @@ using namespace login_local;
 namespace {
 
 
-LoginSystem* loginSystem() { return LoginSystem::find(); }
-std::string model() { return loginSystem() ? loginSystem()->GetModel() : std::string("unknown"); }
-std::string uniqueCode() { return loginSystem() ? loginSystem()->getUniqueCode() : std::string{}; }
+LoginSystem& loginSystem() { return LoginSystem::instance(); }
+std::string model() { return loginSystem().GetModel(); }
+std::string uniqueCode() { return loginSystem().getUniqueCode(); }
 void resetLoginChannel() {
     LoginSystem::switchLoginChannel(StartupGlobals::instance().LOGIN_PACKBAG_CHANNEL);
 }
@@ -41,8 +41,7 @@ void closePasswordPanel() {
     PasswordLoginPanel::Close();
 }
 bool nameInBook(const std::string& name) {
-    if (!loginSystem()) return false;
-    for (const auto& n : loginSystem()->getUserNameList())
+    for (const auto& n : loginSystem().getUserNameList())
         if (n == name) return true;
     return false;
 }
@@ -92,19 +91,18 @@ void send(const QueryBuilder& query, Handling handling, std::weak_ptr<void> owne
 }
 
 std::string record(const std::string& replyOpenid, const std::string& name, const std::string& channelText) {
-    auto* l = loginSystem();
-    if (!l) return {};
+    auto& l = loginSystem();
     if (replyOpenid.empty()) {
         const std::string visitor = get(LoginSystem::OPENID_VISITOR);
-        l->addOpenIdToUserList(visitor, name, false, channelText, "1");
+        l.addOpenIdToUserList(visitor, name, false, channelText, "1");
         put(LoginSystem::OPENID_VISITOR, "");
         return visitor;
     }
-    l->addOpenIdToUserList(replyOpenid, name, false, channelText, "0");
+    l.addOpenIdToUserList(replyOpenid, name, false, channelText, "0");
     return replyOpenid;
 }
 
-std::string storedOrNewUniqueCode() { return loginSystem() ? loginSystem()->storedOrNewUniqueCode() : std::string{}; }
+std::string storedOrNewUniqueCode() { return loginSystem().storedOrNewUniqueCode(); }
 
 void iosFacebook(const Json& data, int channel, std::string* accountName, std::weak_ptr<void> owner) {
     if (!data.is_object() || field(data, "status", "") != "0") return;
@@ -167,7 +165,7 @@ void PlatformNewUSGoogleLogin::onSignIn(const std::string& result) {
     }
     const std::string userId = signin::field(*json, "userId", "0");
     const std::string token = signin::field(*json, "sessionId", "0");
-    if (auto* l = loginSystem()) l->setLoginChannel(2);
+    loginSystem().setLoginChannel(2);
     GoogleLogin_UID = userId;
     GoogleLogin_UNM = signin::field(*json, "username", "GoogleLogin007");
     QueryBuilder q;
@@ -222,7 +220,7 @@ void PlatformFaceBook::onSignIn(const std::string& result) {
     FACEBOOK_UNM = signin::field(*json, "username", "facebook007");
     const std::string token = signin::field(*json, "sessionId", "0");
     LoginSystem::switchLoginChannel(Channels::NEW_USA_ANDROID_SERVER_FB);
-    if (auto* l = loginSystem()) l->setLoginChannel(3);
+    loginSystem().setLoginChannel(3);
     const int second = StartupGlobals::instance().SECOND_CHANNEL;
     QueryBuilder q;
     const std::string current = get(LoginSystem::OPENID);
@@ -250,12 +248,11 @@ void PlatformFaceBook::onSignIn(const std::string& result) {
 // ============================================================ US iOS edition
 
 void PlatformUSAIOS::Login() {
-    auto* l = loginSystem();
-    if (!l) return;
+    auto& l = loginSystem();
     const std::string storedChannel = get(LoginSystem::CHANNEL_CUR);
     if (storedChannel == "105") LoginSystem::switchLoginChannel(Channels::USA_IOS_SERVER);
     else if (storedChannel == "104") LoginSystem::switchLoginChannel(Channels::FB_IOS_SERVER);
-    const std::string region = l->currentRegion();
+    const std::string region = l.currentRegion();
     const std::string openid = get(LoginSystem::OPENID);
     const bool fresh = openid.empty();
     QueryBuilder q;
@@ -268,27 +265,26 @@ void PlatformUSAIOS::Login() {
     }
     postWeb(webAddress(serverAddress(), "login", q),
             [fresh](const WebReply& reply) {
-                auto* l = loginSystem();
-                if (!l) return;
-                auto role = l->takeRole(reply, true);
+                auto& l = loginSystem();
+                auto role = l.takeRole(reply, true);
                 if (!role) return;
-                put(LoginSystem::UNIQUECODE, l->getUniqueCode());
+                put(LoginSystem::UNIQUECODE, l.getUniqueCode());
                 put(LoginSystem::TOKEN_UNIQUE, role->openid);
                 if (fresh) {
-                    l->addOpenIdToUserList(role->openid, "", true, std::to_string(loginChannel()), "0");
+                    l.addOpenIdToUserList(role->openid, "", true, std::to_string(loginChannel()), "0");
                     // A new device keeps the connection's region and files
                     // the server under the stored one.
                     RoleRecord keep = *role;
                     keep.region = IODefines::instance().region;
-                    l->applyRole(keep);
-                    l->AddServer(get(LoginSystem::REGION), get(LoginSystem::REGIONNAME), get(LoginSystem::REGIONSTATE));
+                    l.applyRole(keep);
+                    l.AddServer(get(LoginSystem::REGION), get(LoginSystem::REGIONNAME), get(LoginSystem::REGIONSTATE));
                 } else {
                     put(LoginSystem::OPENID, role->openid);
-                    l->applyRole(*role);
+                    l.applyRole(*role);
                     put(LoginSystem::REGION, role->region);
-                    l->AddServer(role->region, get(LoginSystem::REGIONNAME), get(LoginSystem::REGIONSTATE));
+                    l.AddServer(role->region, get(LoginSystem::REGIONNAME), get(LoginSystem::REGIONSTATE));
                 }
-                l->GameLogin();
+                l.GameLogin();
             },
             alive_);
 }
@@ -323,9 +319,9 @@ void IosSSO::onResult(int channel, const Json& data) {
     h.onFailure = [](bool) { resetLoginChannel(); };
     h.onSuccess = [this](const Json& account) {
         const std::string openid = signin::field(account, "openid", "");
-        if (auto* l = loginSystem()) l->addOpenIdToUserList(openid, accountName, false, std::to_string(loginChannel()), "0");
+        loginSystem().addOpenIdToUserList(openid, accountName, false, std::to_string(loginChannel()), "0");
         put(LoginSystem::TOKEN_UNIQUE, openid);
-        if (auto* l = loginSystem()) put(LoginSystem::UNIQUECODE, l->GetUniqueCode());
+        put(LoginSystem::UNIQUECODE, loginSystem().GetUniqueCode());
         closePasswordPanel();
     };
     signin::send(q, std::move(h), alive_);
@@ -370,9 +366,9 @@ void TencentAccredit::LoginRequestForAccredit(const std::string& result) {
     h.onSuccess = [this](const Json& account) {
         if (account.contains("params")) displayName = signin::field(account, "params", displayName);
         const std::string openid = signin::field(account, "openid", "");
-        if (auto* l = loginSystem()) l->addOpenIdToUserList(openid, displayName, false, std::to_string(loginChannel()), "0");
+        loginSystem().addOpenIdToUserList(openid, displayName, false, std::to_string(loginChannel()), "0");
         put(LoginSystem::TOKEN_UNIQUE, openid);
-        if (auto* l = loginSystem()) put(LoginSystem::UNIQUECODE, l->GetUniqueCode());
+        put(LoginSystem::UNIQUECODE, loginSystem().GetUniqueCode());
         closePasswordPanel();
         hideLoadingFrame();
     };

@@ -186,7 +186,7 @@ void PlatformIOSTracking::RoleLogin() { appStoreEvent("TrackingHelper", "RoleLog
 void PlatformIOSTracking::LevelUp(int level) { appStoreEvent("TrackingHelper", "LevelUp", level); }
 
 namespace {
-IosTalkingDataHelper* talkingData() { return IosTalkingDataHelper::find(); }
+IosTalkingDataHelper& talkingData() { return IosTalkingDataHelper::instance(); }
 }  // namespace
 
 void IosSdkManager::Init() {
@@ -195,19 +195,19 @@ void IosSdkManager::Init() {
 }
 
 void IosSdkManager::RoleCreate(const std::string& roleName) {
-    if (auto* t = talkingData()) t->createRole(roleName);
+    talkingData().createRole(roleName);
     PlatformIOSAdjust::RoleCreate();
     if (trackingAllowed) PlatformIOSTracking::RoleCreate();
 }
 
 void IosSdkManager::RoleRegister() {
-    if (auto* t = talkingData()) t->registerRole();
+    talkingData().registerRole();
     PlatformIOSAdjust::RoleRegister();
     if (trackingAllowed) PlatformIOSTracking::RoleRegister();
 }
 
 void IosSdkManager::RoleLogin() {
-    if (auto* t = talkingData()) t->login();
+    talkingData().login();
     PlatformIOSAdjust::RoleLogin();
     if (trackingAllowed) PlatformIOSTracking::RoleLogin();
 }

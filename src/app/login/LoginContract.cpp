@@ -31,8 +31,7 @@ std::string LoginContract::region() {
 }
 
 std::string LoginContract::GetModel() {
-    auto* login = LoginSystem::find();
-    return login ? login->GetModel() : std::string{};
+    return LoginSystem::instance().GetModel();
 }
 
 namespace {
@@ -46,7 +45,7 @@ void reportFirstLogin() {
     const int ch = reply::buildLoginChannel();
     if (isIosPlatform(platform)) {
         if (ch != NEW_USA_IOS_SERVER && ch != NEW_USA_IOS_SERVER_FB) {
-            if (auto* ios = PlatformUSAIOS::find()) ios->RoleLogin();
+            PlatformUSAIOS::instance().RoleLogin();
         }
         return;
     }
@@ -55,15 +54,14 @@ void reportFirstLogin() {
         ch != NEW_USA_ANDROID_SERVER && ch != NEW_USA_ANDROID_SERVER_FB)
         PlatformBrightloom::RoleLogin();
     if (ch == QN_USA_AMAZON_ANDROID_SERVER) {
-        if (auto* amazon = AmazonPurchases::find()) amazon->PayDelayLogin();
+        AmazonPurchases::instance().PayDelayLogin();
     } else if (ch == NEW_USA_ANDROID_SERVER || ch == NEW_USA_ANDROID_SERVER_FB) {
-        if (auto* google = PlatformNewUSGoogle::find()) google->handleIncompleteOrder(1);
+        PlatformNewUSGoogle::instance().handleIncompleteOrder(1);
     }
     if (ch == QN_USA_ANDROID_SERVER || ch == QN_USA_AMAZON_ANDROID_SERVER) {
-        if (auto* android = PlatformQUERN::find()) {
-            android->onPlayerData();
-            android->ShowQNMenu();
-        }
+        auto& android = PlatformQUERN::instance();
+        android.onPlayerData();
+        android.ShowQNMenu();
     }
 }
 
@@ -73,13 +71,13 @@ void reportRoleComplete() {
     const int ch = reply::buildLoginChannel();
     if (isIosPlatform(platform)) {
         if (ch != NEW_USA_IOS_SERVER && ch != NEW_USA_IOS_SERVER_FB) {
-            if (auto* ios = PlatformUSAIOS::find()) ios->RoleRegister();
+            PlatformUSAIOS::instance().RoleRegister();
         }
     } else if (platform == TargetPlatform::Android) {
         if (ch != QN_USA_ANDROID_SERVER && ch != QN_USA_AMAZON_ANDROID_SERVER && ch != NEW_USA_ANDROID_SERVER &&
             ch != NEW_USA_ANDROID_SERVER_FB && ch != DRUV_LOCAL_SERVER) {
             PlatformBrightloom::RoleRegister();
-            if (auto* facebook = PlatformFaceBook::find()) facebook->LogRegisterRole();
+            PlatformFaceBook::instance().LogRegisterRole();
         }
     }
 }
@@ -88,42 +86,40 @@ void reportRoleComplete() {
 void customerSupportReport() {
     const int edition = GlobalSystem::getCurUSATargetPlatform();
     if (edition == Channels::PLATFORM_IOS) {
-        if (auto* ios = PlatformIOSNewUSA::find()) ios->submitAIHelpUserData();
+        PlatformIOSNewUSA::instance().submitAIHelpUserData();
     } else if (edition == Channels::PLATFORM_ANDROID) {
-        if (auto* google = PlatformNewUSGoogle::find()) google->updateUserDataAIHelp();
+        PlatformNewUSGoogle::instance().updateUserDataAIHelp();
     }
 }
 
-// The adapters below may be absent: a test world or a tool adds the login's
-// contract without every edition's adapter.
 void addLoginChannels() {
     ports::addPlace<ports::Purchase>([](const ports::Purchase& p) { PaySystem::instance().Recharge(p.rechargeId); });
     ports::addPlace<ports::ShareCard>([](const ports::ShareCard& p) {
-        if (auto* ios = PlatformQrnUsaIOS::find()) ios->Share(platform::Json(p.text));
+        PlatformQrnUsaIOS::instance().Share(platform::Json(p.text));
     });
     ports::addPlace<ports::FriendsShare>([](const ports::FriendsShare& p) {
-        if (auto* android = PlatformQUERN::find()) android->ShareFaceBookFriends(p.text, p.onShared);
+        PlatformQUERN::instance().ShareFaceBookFriends(p.text, p.onShared);
     });
     ports::addPlace<ports::SupportReport>([](const ports::SupportReport&) { customerSupportReport(); });
     ports::addPlace<ports::CommentReward>([](const ports::CommentReward&) {
-        if (auto* rating = IosCommentSystem::find()) rating->requestCommentReward();
+        IosCommentSystem::instance().requestCommentReward();
     });
     ports::addPlace<ports::UcSdkExit>([](const ports::UcSdkExit&) {
-        if (ChannelAdapters::find()) ChannelAdapters::ucSdkExit();
+        ChannelAdapters::ucSdkExit();
     });
     ports::addPlace<ports::QiHooExit>([](const ports::QiHooExit&) {
-        if (auto* adapters = ChannelAdapters::find()) adapters->ExitRequestForQiHoo360();
+        ChannelAdapters::instance().ExitRequestForQiHoo360();
     });
     ports::listen<ports::FirstPlayerDataArrived>([](const ports::FirstPlayerDataArrived&) { reportFirstLogin(); });
     ports::listen<ports::RoleCreated>([](const ports::RoleCreated&) {
-        if (auto* sdk = SDKManager::find()) sdk->RoleRegister();
+        SDKManager::instance().RoleRegister();
     });
     ports::listen<ports::RoleFoundComplete>([](const ports::RoleFoundComplete&) { reportRoleComplete(); });
     ports::listen<ports::TutorialFinished>([](const ports::TutorialFinished&) {
-        if (auto* sdk = SDKManager::find()) sdk->FinishTutorial();
+        SDKManager::instance().FinishTutorial();
     });
     ports::listen<ports::ShareClaimAnswered>([](const ports::ShareClaimAnswered& e) {
-        if (auto* share = FenXiangSystem::find()) share->RealShare(e.granted);
+        FenXiangSystem::instance().RealShare(e.granted);
     });
 }
 
@@ -136,8 +132,7 @@ void addLoginContract(ModuleSet& set) {
 }
 
 std::string LoginContract::getUniqueCode() {
-    auto* login = LoginSystem::find();
-    return login ? login->getUniqueCode() : std::string{};
+    return LoginSystem::instance().getUniqueCode();
 }
 
 void addLoginModules(ModuleSet& set) {

@@ -7,23 +7,23 @@
 namespace kh {
 
 void LoginModelNeeds::sdkLevelUp(int level) {
-    if (auto* sdk = SDKManager::find()) sdk->LevelUp(level);
+    SDKManager::instance().LevelUp(level);
 }
 
 void LoginModelNeeds::facebookLevelUp(int level) {
-    if (auto* facebook = PlatformFaceBook::find()) facebook->LogLevelup(level);
+    PlatformFaceBook::instance().LogLevelup(level);
 }
 
 void LoginModelNeeds::qrnUsaIosSetUserInfo() {
-    if (auto* ios = PlatformQrnUsaIOS::find()) ios->setUserInfo();
+    PlatformQrnUsaIOS::instance().setUserInfo();
 }
 
 void LoginModelNeeds::qrnUsaIosSetLevel(int level) {
-    if (auto* ios = PlatformQrnUsaIOS::find()) ios->setLevel(level);
+    PlatformQrnUsaIOS::instance().setLevel(level);
 }
 
 void LoginModelNeeds::quernLevelUpEvent(int level) {
-    if (auto* android = PlatformQUERN::find()) android->LogLevelUpEvent(level);
+    PlatformQUERN::instance().LogLevelUpEvent(level);
 }
 
 }  // namespace kh

@@ -175,20 +175,20 @@ void PlatformQrnUsaIOS::Share(const Json& shareMsg) {
 // ============================================================ roads
 
 void bindPublisherLogins(LoginSystem& login) {
-    if (auto* android = PlatformQUERN::find()) {
-        login.channelLogins[Channels::QN_USA_ANDROID_SERVER] = [android] { android->LoginRequestForQUERN(); };
-        login.channelLogins[Channels::QN_USA_AMAZON_ANDROID_SERVER] = [android] { android->LoginRequestForQUERN(); };
-    }
-    if (auto* ios = PlatformQrnUsaIOS::find()) login.channelLogins[Channels::QRN_USA_IOS_SERVER] = [ios] { ios->Login(); };
+    auto& android = PlatformQUERN::instance();
+    login.channelLogins[Channels::QN_USA_ANDROID_SERVER] = [&android] { android.LoginRequestForQUERN(); };
+    login.channelLogins[Channels::QN_USA_AMAZON_ANDROID_SERVER] = [&android] { android.LoginRequestForQUERN(); };
+    auto& ios = PlatformQrnUsaIOS::instance();
+    login.channelLogins[Channels::QRN_USA_IOS_SERVER] = [&ios] { ios.Login(); };
 }
 
 void bindPublisherPays(PaySystem& pay) {
-    if (auto* android = PlatformQUERN::find())
-        pay.adapterPays[Channels::QN_USA_ANDROID_SERVER] = [android](const CashRow& row) {
-            android->PayRequestForQUERN(row.name, row.id, row.sale, row.cash);
-        };
-    if (auto* ios = PlatformQrnUsaIOS::find())
-        pay.adapterPays[Channels::QRN_USA_IOS_SERVER] = [ios](const CashRow& row) { ios->Pay(row.id); };
+    auto& android = PlatformQUERN::instance();
+    pay.adapterPays[Channels::QN_USA_ANDROID_SERVER] = [&android](const CashRow& row) {
+        android.PayRequestForQUERN(row.name, row.id, row.sale, row.cash);
+    };
+    auto& ios = PlatformQrnUsaIOS::instance();
+    pay.adapterPays[Channels::QRN_USA_IOS_SERVER] = [&ios](const CashRow& row) { ios.Pay(row.id); };
 }
 
 }  // namespace kh

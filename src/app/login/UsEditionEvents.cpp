@@ -32,7 +32,7 @@ bool publisherChannel() {
            ch == Channels::QN_USA_AMAZON_ANDROID_SERVER;
 }
 bool onIos() { return Channels::isIosPlatform(AppEnvironment::targetPlatform()); }
-PlatformUSAIOS* usIos() { return PlatformUSAIOS::find(); }
+PlatformUSAIOS& usIos() { return PlatformUSAIOS::instance(); }
 std::string facebookHelper() { return native::androidClass("FaceBookHelper"); }
 
 }  // namespace
@@ -42,7 +42,7 @@ std::string facebookHelper() { return native::androidClass("FaceBookHelper"); }
 void PlatformFaceBook::LogLevelup(int curlevel) {
     if (publisherChannel()) return;
     if (onIos()) {
-        if (auto* u = usIos()) u->Level();
+        usIos().Level();
         return;
     }
     if (loginChannel() == Channels::DRUV_LOCAL_SERVER) return;
@@ -53,7 +53,7 @@ void PlatformFaceBook::LogLevelup(int curlevel) {
 void PlatformFaceBook::LogRegisterRole() {
     if (publisherChannel()) return;
     if (onIos()) {
-        if (auto* u = usIos()) u->Register();
+        usIos().Register();
         return;
     }
     const std::string type = get(LoginSystem::CHANNEL_CUR) == "1" ? "DRUV" : "FACEBOOK";

@@ -308,7 +308,7 @@ void AdviserSystem::goToWindow(int book, int index) {
         case 21:
             // The shop: opened as the home port's shop button opens it, on the tab it keeps.
             enter_panel_flag_for_resource = 21;
-            if (auto* shop = ShopSystem::find()) shop->openShop();
+            ShopSystem::instance().openShop();
             break;
         case 22:
             enter_panel_flag_for_resource = 22;
@@ -335,9 +335,8 @@ void AdviserSystem::goToWindow(int book, int index) {
 void addAdviserHubLink() {
     // The hub, once built and its other links run, finishes the jump the
     // adviser took there.
-    ports::records<ports::JumpTarget>().add({{ports::JumpKind::HubLink, 26}, {}, [] {
-                                                 if (auto* s = AdviserSystem::find()) s->EnterPanelForResource();
-                                             }});
+    ports::records<ports::JumpTarget>().add(
+        {{ports::JumpKind::HubLink, 26}, {}, [] { AdviserSystem::instance().EnterPanelForResource(); }});
 }
 
 }  // namespace kh

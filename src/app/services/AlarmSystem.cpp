@@ -47,7 +47,7 @@ const std::array<AlarmSystem::Reminder, 26> kReminders{{
 }};
 
 // The switches and quiet hours the settings keep.
-const SetAlarmSystem* alarmState() { return SetAlarmSystem::find(); }
+const SetAlarmSystem& alarmState() { return SetAlarmSystem::instance(); }
 
 bool onIos() { return Channels::isIosPlatform(currentTargetPlatform()); }
 
@@ -86,9 +86,9 @@ const AlarmSystem::Reminder* AlarmSystem::reminder(int id) {
 bool AlarmSystem::TimeIsOpen(long long second, int time) {
     int hour = serverClockAt(rawNow() + second).hour;
     if (time > 0) hour = time;
-    const auto* s = alarmState();
-    const int l = s ? s->Ltime : -1;
-    const int r = s ? s->Rtime : -1;
+    const auto& s = alarmState();
+    const int l = s.Ltime;
+    const int r = s.Rtime;
     if (l < 0 || l > 24 || r < 0 || r > 24) return true;
     if (l == r) return false;
     if (l < r) return hour < l || hour > r;
@@ -218,9 +218,9 @@ SetAlarmSystem::SetAlarmSystem() {
 }
 
 bool SetAlarmSystem::isOn(int k) {
-    const auto* s = alarmState();
-    if (!s || k < 1 || k > static_cast<int>(s->switches.size())) return false;
-    return s->switches[static_cast<std::size_t>(k - 1)];
+    const auto& s = alarmState();
+    if (k < 1 || k > static_cast<int>(s.switches.size())) return false;
+    return s.switches[static_cast<std::size_t>(k - 1)];
 }
 
 // An open settings screen holds back the re-arming; it is redrawn either way.
@@ -245,26 +245,24 @@ std::vector<bool> SetAlarmSystem::getAllOpData() const {
 }
 
 void SetAlarmSystem::SendAll() {
-    auto* a = AlarmSystem::find();
-    if (!a) return;
-    a->Send_12_1230_18();
-    a->Send_Oil();
-    a->Send_Gold();
-    a->Send_DuoBao();
-    a->Send_PacificBattle_2();
-    a->Send_PacificBattle_5();
-    a->Send_BloodBattle_3();
-    a->Send_BloodBattle_6();
+    auto& a = AlarmSystem::instance();
+    a.Send_12_1230_18();
+    a.Send_Oil();
+    a.Send_Gold();
+    a.Send_DuoBao();
+    a.Send_PacificBattle_2();
+    a.Send_PacificBattle_5();
+    a.Send_BloodBattle_3();
+    a.Send_BloodBattle_6();
 }
 
 void SetAlarmSystem::SendToken(const std::string& token, int device_type, int channel) {
-    const auto* s = alarmState();
+    const auto& s = alarmState();
     // The device's push token can come before the game connection is made.
     auto* sender = SocketSender::find();
     if (!sender) return;
     LoadingFrame::instance().LoadingFrame_NoImg_Show();
-    sender->DcePushNotificationSetting(std::vector<bool>{}, s ? s->Ltime : -1, s ? s->Rtime : -1, token, device_type,
-                                       channel);
+    sender->DcePushNotificationSetting(std::vector<bool>{}, s.Ltime, s.Rtime, token, device_type, channel);
 }
 
 std::optional<std::string> SetAlarmSystem::getAndroidToken() {

@@ -55,10 +55,8 @@ void addBagModules(ModuleSet& set) {
     ports::addPlace<ports::MarchDraw>([](const ports::MarchDraw& p) { ShopSystem::instance().Spy2Ship(3, 1, p.ten, true, true); });
     ports::addPlace<ports::LevelUp>([](const ports::LevelUp& p) { PlayerLevelUpPanel::new_(p.level); });
     ports::addPlace<ports::ShipDetail>([](const ports::ShipDetail& p) { ShopSpyShipDitlPanel::open(p.shipId); });
-    // The share system is the mail area's; a world of the bag alone shares nothing.
-    ports::addPlace<ports::GameShare>([](const ports::GameShare&) {
-        if (auto* share = ShareSystem::find()) share->ToShare();
-    });
+    // The share system is the mail area's.
+    ports::addPlace<ports::GameShare>([](const ports::GameShare&) { ShareSystem::instance().ToShare(); });
     ports::addPlace<ports::GiftDrops>([](const ports::GiftDrops& p) {
         if (p.drops) VipBagOpenPanel::new_(*p.drops, 0);
     });

@@ -39,8 +39,7 @@ void newChatTake(const ChatList& list, int chatType, std::vector<NewChatSystem::
             item.isRadio = chatType != 4;
             item.time = record.time;
             item.content = record.content;
-            if (auto* radio = RadioSystem::find())
-                if (auto e = radio->makeEntry(record))
+            if (auto e = RadioSystem::instance().makeEntry(record))
                     for (const auto& run : RadioSystem::runs(*e)) item.runs.emplace_back(run.text, run.rgb);
         }
         out.push_back(std::move(item));

@@ -328,11 +328,10 @@ void RadioSystem::showBanner(int which) {
     line->runAction(Sequence::create({MoveTo::create(static_cast<float>(kPassSeconds), Vec2{-(w + x), 30}),
                                       CallFunc::create([weak, which] {
                                           if (auto b = weak.lock()) b->removeFromParent();
-                                          if (auto* r = RadioSystem::find()) {
-                                              r->deleteBanner(which);
-                                              r->bannerRunning[static_cast<std::size_t>(which)] = false;
-                                              r->showBanner(which);
-                                          }
+                                          auto& r = RadioSystem::instance();
+                                          r.deleteBanner(which);
+                                          r.bannerRunning[static_cast<std::size_t>(which)] = false;
+                                          r.showBanner(which);
                                       })}));
 }
 

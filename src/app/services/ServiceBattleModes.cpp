@@ -50,14 +50,14 @@ void closeGuildScreens() {
     if (!GuildNewPanel::IsOpen()) return;
     ChatNewPanel::close();
     GuildNewPanel::onCloseBtnClicked();
-    if (auto* chat = NewChatSystem::find()) chat->IsGuildEmailReplay = true;
+    NewChatSystem::instance().IsGuildEmailReplay = true;
 }
 
 // Back to the guild's screen a replay or spar was started from (the mark goes).
 bool backToGuild() {
-    auto* chat = NewChatSystem::find();
-    if (chat == nullptr || !chat->IsGuildEmailReplay) return false;
-    chat->IsGuildEmailReplay = false;
+    auto& chat = NewChatSystem::instance();
+    if (!chat.IsGuildEmailReplay) return false;
+    chat.IsGuildEmailReplay = false;
     return true;
 }
 
@@ -68,10 +68,10 @@ ports::BattleResult pvp(bool win) {
 // The result of a stored report by where it was opened from; the player's
 // own reports are shown from the defender's side.
 ports::BattleResult reportResult(const ports::BattleOutcome&) {
-    const auto* mail = EmailSystem::find();
-    const bool atkWin = mail != nullptr && mail->attackerWin();
-    const int review = mail ? mail->GetReviewType() : 0;
-    const int cast = mail ? mail->GetBroadCastId() : 0;
+    const auto& mail = EmailSystem::instance();
+    const bool atkWin = mail.attackerWin();
+    const int review = mail.GetReviewType();
+    const int cast = mail.GetBroadCastId();
     if (review == 2) {
         if (cast == 94 || cast == 95 || cast == 97 || cast == 98) return pvp(atkWin);
         if (cast >= 99 && cast <= 101)
@@ -97,19 +97,18 @@ void reportWayBack(BattleHost& host) {
             ports::open(ports::GlobalArenaWayBack{});
     } else if (arena.chatbattle()) {
         ports::open(ports::GlobalArenaWayBack{.reopen = !host.leavesWithCallback(), .forgetReplay = true});
-    } else if (auto* reports = ZhanBaoSystem::find(); reports && reports->battleFlag) {
-        reports->battleFlag = false;
-        reports->openXQ();
+    } else if (auto& reports = ZhanBaoSystem::instance(); reports.battleFlag) {
+        reports.battleFlag = false;
+        reports.openXQ();
         host.sceneSwitch();
     } else if (ports::Contests::get().battleFlag()) {
         ports::open(ports::RushHourLadder{});
-    } else if (const auto* mail = EmailSystem::find(); mail && mail->GetReviewType() == 7) {
+    } else if (EmailSystem::instance().GetReviewType() == 7) {
         ports::open(ports::WorldBattleWhereLeft{});
     } else {
-        if (auto* m = EmailSystem::find()) {
-            m->setEmailPanelType(2);
-            m->SetEmailSystem_Open(true);
-        }
+        auto& mail = EmailSystem::instance();
+        mail.setEmailPanelType(2);
+        mail.SetEmailSystem_Open(true);
         scenekit::send([](SocketSender& s) {
             s.GetEmailList(1);
             s.GetEmailList(2);
@@ -121,10 +120,10 @@ void reportWayBack(BattleHost& host) {
 // opened from; a mail report shows the player's own side on the right.
 ports::BattleSide reviewSide(const msg::TacticInfo& t, bool left) {
     const int npc = ports::BattleShipKinds::TYPE_NPC, player = ports::BattleShipKinds::TYPE_PLAYER;
-    const EmailSystem* mail = EmailSystem::find();
-    const int review = mail ? mail->GetReviewType() : 0;
+    const auto& mail = EmailSystem::instance();
+    const int review = mail.GetReviewType();
     if (review == 2) {
-        switch (mail->GetBroadCastId()) {
+        switch (mail.GetBroadCastId()) {
             case 94: case 95: return ports::BattleSide{left, player, t.name()};
             case 97: case 98: return ports::BattleSide{left, left || t.uid().size() > 8 ? player : npc, t.name()};
             case 99: case 100: case 101:
@@ -149,9 +148,8 @@ void addMailBattleModes() {
     // A report opened from the chat, the ladder or the cross-server arena has
     // its attacker on the left; the player's own mail shows the defender's side.
     report.prepare = [](ports::BattleSetUp& s) {
-        const auto* mail = EmailSystem::find();
         const bool left = chatBattle() || ports::Contests::get().battleFlag() ||
-                          (mail != nullptr && mail->GetReviewType() == 7);
+                          EmailSystem::instance().GetReviewType() == 7;
         s.layout.sides = left ? ports::BattleSides::AttackerLeft : ports::BattleSides::Attacker;
         s.changeSide = !ports::Contests::get().ifBattleReview();
     };
@@ -164,17 +162,14 @@ void addMailBattleModes() {
     };
     // A defence broadcast's report names the stage its defender held.
     report.stageCaption = []() -> std::optional<std::string> {
-        const auto* mail = EmailSystem::find();
-        if (mail == nullptr) return std::nullopt;
-        const int cast = mail->GetBroadCastId();
-        if (mail->GetReviewType() != 2 || cast < 99 || cast > 101 || !mail->review()) return std::nullopt;
-        return scenekit::text("panel_oilfiled_battle_ui_txt_1", {mail->review()->deftac().uid()});
+        const auto& mail = EmailSystem::instance();
+        const int cast = mail.GetBroadCastId();
+        if (mail.GetReviewType() != 2 || cast < 99 || cast > 101 || !mail.review()) return std::nullopt;
+        return scenekit::text("panel_oilfiled_battle_ui_txt_1", {mail.review()->deftac().uid()});
     };
     report.result = reportResult;
     report.replay = ports::BattleReplay::Rounds;
-    report.replayStep = [] {
-        if (auto* m = EmailSystem::find()) m->StartEmailFight();
-    };
+    report.replayStep = [] { EmailSystem::instance().StartEmailFight(); };
     report.fightAgainShown = false;
     report.wayBack = reportWayBack;
     report.side = reviewSide;
@@ -198,7 +193,7 @@ void addSocialBattleModes() {
         host.home();
         host.sceneSwitch();
         if (backToGuild()) return;
-        if (auto* f = FriendsSystem::find(); f && f->ifQiecuoReturnFriendsPanel) f->reopenFriends();
+        if (auto& f = FriendsSystem::instance(); f.ifQiecuoReturnFriendsPanel) f.reopenFriends();
     };
     spar.side = [](const msg::TacticInfo& t, bool) {
         return sides::ownLeft(t, sides::kindByLength(t.uid()), [&] { return sides::rowName<ArenaNPCDataLib>(t); });
@@ -213,14 +208,14 @@ void addGuildBattleModes() {
     boss.layout = {.sides = ports::BattleSides::Attacker, .replay = ports::BattleReplayMark::Fresh};
     boss.closeScreens = [] {
         GuardGuildBossFightPanel::closeCurPanel();
-        if (auto* b = GuardGuildBossSystem::find()) b->closeFromWindow();
+        GuardGuildBossSystem::instance().closeFromWindow();
     };
     boss.result = [](const ports::BattleOutcome&) {
         return ports::BattleResult{.screen = Screen::BattleOverChallengeWinPanel, .levelUp = false};
     };
     boss.wayBack = [](BattleHost& host) {
         host.home();
-        if (auto* b = GuardGuildBossSystem::find()) b->openFromWindow();
+        GuardGuildBossSystem::instance().openFromWindow();
     };
     boss.side = [](const msg::TacticInfo& t, bool) {
         return sides::ownLeft(t, ports::BattleShipKinds::TYPE_NPC, [&] {
@@ -239,12 +234,9 @@ void addGuildBattleModes() {
         ZhanBaoInfoPanel::close();
         GuildNewPanel::onCloseBtnClicked();
     };
-    robbery.hasNext = [] {
-        const auto* t = GuildTransportSystem::find();
-        return t != nullptr && t->havOtherBattle();
-    };
+    robbery.hasNext = [] { return GuildTransportSystem::instance().havOtherBattle(); };
     robbery.next = [](bool) {
-        if (auto* t = GuildTransportSystem::find()) t->startBattle();
+        GuildTransportSystem::instance().startBattle();
         return false;
     };
     robbery.result = [](const ports::BattleOutcome& o) {
@@ -253,16 +245,15 @@ void addGuildBattleModes() {
     robbery.replayShown = false;
     robbery.replay = ports::BattleReplay::Chain;
     robbery.replayStep = [] {
-        if (auto* t = GuildTransportSystem::find()) {
-            t->clearAll();
-            t->startBattle();
-        }
+        auto& t = GuildTransportSystem::instance();
+        t.clearAll();
+        t.startBattle();
     };
     robbery.fightAgainShown = false;
     robbery.wayBack = [](BattleHost& host) {
         host.home();
         host.sceneSwitch();
-        if (auto* t = GuildTransportSystem::find(); t && t->BattleType() == 1) t->reopenGuild();
+        if (auto& t = GuildTransportSystem::instance(); t.BattleType() == 1) t.reopenGuild();
     };
     robbery.side = sides::named;
     ports::addBattleMode(std::move(robbery));

@@ -56,7 +56,7 @@ void addBagHomeEntries() {
         {.key = "bottomRight/btn_paper/btn_warehouse",
          .open =
              [] {
-                 if (auto* w = WarehouseSystem::find()) w->SetWarehouseSystem_Open(true);
+                 WarehouseSystem::instance().SetWarehouseSystem_Open(true);
                  send([](SocketSender& ss) { ss.RequestAlloyList(); });
                  send([](SocketSender& ss) { ss.getBagItemData(); });
                  // The medals' lists, as the medal list asks for them.
@@ -69,9 +69,7 @@ void addBagHomeEntries() {
         {.key = "bottomRight/hav_flag_2", .dot = [] { return canUse(&CanUseSystem::getBagUseFlag); }},
         {.key = "bottomLeft/btn_shop/btn_shop",
          .open =
-             [] {
-                 if (auto* shop = ShopSystem::find()) shop->openShop();
-             }},
+             [] { ShopSystem::instance().openShop(); }},
         // The shop's dot, also for the daily discount shop's activity (35).
         {.key = "bottomLeft/shop_flag",
          .dot = [] { return canUse(&CanUseSystem::getShopUseFlag) || ports::Activities::get().getSopzkIsOpenFlag(); }},
@@ -92,7 +90,7 @@ void addMailHomeEntries() {
         {.key = "bottomRight/gongneng_btn/mail_btn/btn",
          .open =
              [] {
-                 if (auto* m = EmailSystem::find()) m->SetEmailSystem_Open(true);
+                 EmailSystem::instance().SetEmailSystem_Open(true);
                  send([](SocketSender& ss) { ss.GetEmailList(1); });
                  send([](SocketSender& ss) { ss.GetEmailList(2); });
              }},
@@ -101,32 +99,25 @@ void addMailHomeEntries() {
          .redraw = HomeRedraw::WhenAsked},
         {.key = "topRight/btn_award_center/btn",
          .open =
-             [] {
-                 if (auto* a = AwardCenterSystem::find()) a->openPanel();
-             }},
+             [] { AwardCenterSystem::instance().openPanel(); }},
         {.key = "bottomLeft/btn_adviser/btn_adviser",
          .open =
              [] {
-                 if (auto* a = AdviserSystem::find()) {
-                     a->Open = true;
-                     a->OpenPanel();
-                 }
+                 auto& a = AdviserSystem::instance();
+                 a.Open = true;
+                 a.OpenPanel();
              }},
         {.key = "bottomLeft/adviser_flag", .dot = [] { return AdviserSystem::instance().isUseFlag; }},
         {.key = "start/share",
          .enter =
-             [] {
-                 if (auto* s = ShareSystem::find()) s->setFirstGameTime();
-             }},
+             [] { ShareSystem::instance().setFirstGameTime(); }},
     });
     // A battle-report icon of each kind while it has a new report.
     for (int kind = 1; kind <= 5; ++kind)
         ports::addHomeEntries({
             {.key = "zb_node/" + std::to_string(kind),
              .open =
-                 [kind] {
-                     if (auto* z = ZhanBaoSystem::find()) z->openReports(kind);
-                 },
+                 [kind] { ZhanBaoSystem::instance().openReports(kind); },
              .visible = [kind] { return ZhanBaoSystem::instance().hasIcon(kind); },
              .redraw = HomeRedraw::WhenAsked},
         });
@@ -144,7 +135,7 @@ void addSocialHomeEntries() {
                  send([](SocketSender& ss) { ss.GetInviteList(); });
                  send([](SocketSender& ss) { ss.GetRecommandInviteList(); });
                  send([](SocketSender& ss) { ss.GetFriendList(); });
-                 if (auto* f = FriendsSystem::find()) f->setFriendsPanelFlag(true);
+                 FriendsSystem::instance().setFriendsPanelFlag(true);
              }},
         {.key = "bottomRight/sys_btn/hav_flag_8",
          .dot = [] { return canUse(&CanUseSystem::getFriendUseFlag); },

@@ -27,15 +27,14 @@
 namespace kh {
 
 void ServicesContract::setSpecial(long long on) {
-    if (auto* a = AdviserSystem::find()) a->enter_special = on != 0;
+    AdviserSystem::instance().enter_special = on != 0;
 }
 
 namespace {
 bool takeFlag(std::optional<bool> AdviserSystem::*flag) {
-    auto* a = AdviserSystem::find();
-    if (!a) return false;
-    const bool on = (a->*flag).value_or(false);
-    (a->*flag).reset();
+    auto& a = AdviserSystem::instance();
+    const bool on = (a.*flag).value_or(false);
+    (a.*flag).reset();
     return on;
 }
 }  // namespace
@@ -47,64 +46,51 @@ bool ServicesContract::takeEnterSpecial() { return takeFlag(&AdviserSystem::ente
 bool ServicesContract::takeArenaShopByActivityFlag() { return takeFlag(&AdviserSystem::openArenaShopByActivity_flag); }
 
 ports::AlarmSettings ServicesContract::getAlarmSettings() {
-    auto* s = SetAlarmSystem::find();
-    if (!s) return {};
-    return ports::AlarmSettings{s->switches, s->Ltime, s->Rtime};
+    const auto& s = SetAlarmSystem::instance();
+    return ports::AlarmSettings{s.switches, s.Ltime, s.Rtime};
 }
 
 std::string ServicesContract::proposeRoleName(int portrait) {
-    auto* names = PlayerNameSystem::find();
-    if (!names) return {};
-    names->init();
-    names->setSexName(portrait % 100);
-    return names->getPalyerChooseName();
+    auto& names = PlayerNameSystem::instance();
+    names.init();
+    names.setSexName(portrait % 100);
+    return names.getPalyerChooseName();
 }
 
 long long ServicesContract::getItemCount(long long id) { return WarehouseSystem::getItemCount(static_cast<int>(id)); }
 
-// The bag's controller keeps the choice; while it is not in the set the box replies reach the first dialog.
-int ServicesContract::ForBoxOpenType() {
-    auto* w = WarehouseSystem::find();
-    return w ? w->ForBoxOpenType : 1;
-}
-void ServicesContract::setForBoxOpenType(int kind) {
-    if (auto* w = WarehouseSystem::find()) w->ForBoxOpenType = kind;
-}
+// The bag's controller keeps the choice.
+int ServicesContract::ForBoxOpenType() { return WarehouseSystem::instance().ForBoxOpenType; }
+void ServicesContract::setForBoxOpenType(int kind) { WarehouseSystem::instance().ForBoxOpenType = kind; }
 
 void ServicesContract::SetReviewType(long long kind) {
-    if (auto* m = EmailSystem::find()) m->SetReviewType(static_cast<int>(kind));
+    EmailSystem::instance().SetReviewType(static_cast<int>(kind));
 }
 
 int ServicesContract::getGetFriendsNum() {
-    auto* f = FriendsSystem::find();
-    return f ? f->getGetFriendsNum() : 0;
+    return FriendsSystem::instance().getGetFriendsNum();
 }
 
 int ServicesContract::drawnum() {
-    auto* f = FriendsSystem::find();
-    if (!f) return 0;
-    const auto& gifts = f->getGetFriendsData();
+    const auto& gifts = FriendsSystem::instance().getGetFriendsData();
     return gifts ? static_cast<int>(gifts->drawnum()) : 0;
 }
 
 std::string ServicesContract::getMenuText() {
-    auto* c = ChatSystem::find();
-    return c ? c->menuText : std::string();
+    return ChatSystem::instance().menuText;
 }
 
 void ServicesContract::fill(msg::DseGuildTransformation& out) {
-    if (auto* t = GuildTransportSystem::find()) t->fill(out);
+    GuildTransportSystem::instance().fill(out);
 }
 
 void ServicesContract::setRunFlag(long long on) {
-    if (auto* r = RadioSystem::find()) r->setRunFlag(on != 0);
+    RadioSystem::instance().setRunFlag(on != 0);
 }
 
 ports::DailyDiscountView ServicesContract::getTttjData() {
-    auto* d = ShopDayDayData::find();
-    if (!d) return {};
-    return ports::DailyDiscountView{d->discount,          d->point,          d->rank,
-                                    d->discountRefreshes, d->goodsRefreshes, d->goods};
+    const auto& d = ShopDayDayData::instance();
+    return ports::DailyDiscountView{d.discount, d.point, d.rank, d.discountRefreshes, d.goodsRefreshes, d.goods};
 }
 
 void ServicesContract::setLevelUpSwallow(bool swallow) { PlayerLevelUpPanel::setSwallow(swallow); }

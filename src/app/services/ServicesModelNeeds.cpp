@@ -18,11 +18,11 @@ bool ServicesModelNeeds::checkShield(const std::string& uid) {
 }
 
 void ServicesModelNeeds::updateChat() {
-    if (auto* feed = NewChatSystem::find()) feed->updateChat();
+    NewChatSystem::instance().updateChat();
 }
 
 void ServicesModelNeeds::addRadio(const RadioRecord& record) {
-    if (auto* radio = RadioSystem::find()) radio->addRadio(record);
+    RadioSystem::instance().addRadio(record);
 }
 
 // The chat screen redraws a channel's whole list, so a first message and a

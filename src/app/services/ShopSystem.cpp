@@ -151,11 +151,10 @@ void ShopSystem::offerDrawItems(int id, int mod, bool tencount) {
     const DrawPrice price = drawPriceOf(id);
     const std::string ask = Config_LocaleText::instance().lang("panel_shop_spy_buy_ask", {static_cast<long long>(tencount ? price.ten : price.one)});
     GlobalSystem::alertNormal(ask, [id, mod, tencount] {
-        auto* shop = ShopSystem::find();
-        if (!shop) return;
+        auto& shop = ShopSystem::instance();
         // The draw's result screen waits for the draw, as a draw from the shop arms it.
-        if (tencount) shop->tenDrawFlag = true;
-        else shop->oneDrawFlag = true;
+        if (tencount) shop.tenDrawFlag = true;
+        else shop.oneDrawFlag = true;
         buyItemsThenDraw(id, mod, tencount);
     });
 }

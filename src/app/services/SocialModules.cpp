@@ -29,24 +29,19 @@ void addSocialModules(ModuleSet& set) {
     addSocialHomeEntries();
     ports::addPlace<ports::Chat>([](const ports::Chat& p) { ChatNewPanel::open(p.tab); });
     ports::addPlace<ports::Friends>([](const ports::Friends& p) { FriendsPanel::open(p.view); });
-    // The marquee's broadcasts follow the home screen; it is cleared at a
-    // teardown too, after the radio has gone.
+    // The marquee's broadcasts follow the home screen.
     ports::listen<ports::MarqueePassEnded>([](const ports::MarqueePassEnded&) {
-        auto* r = RadioSystem::find();
-        if (!r) return;
-        r->deleteRadio();
-        r->setRunFlag(false);
-        r->showRadio();
+        auto& r = RadioSystem::instance();
+        r.deleteRadio();
+        r.setRunFlag(false);
+        r.showRadio();
     });
     ports::listen<ports::MarqueeMissing>([](const ports::MarqueeMissing&) {
-        auto* r = RadioSystem::find();
-        if (!r) return;
-        r->setRunFlag(false);
-        r->clearList();
+        auto& r = RadioSystem::instance();
+        r.setRunFlag(false);
+        r.clearList();
     });
-    ports::listen<ports::HomeScreenCleared>([](const ports::HomeScreenCleared&) {
-        if (auto* r = RadioSystem::find()) r->setRunFlag(false);
-    });
+    ports::listen<ports::HomeScreenCleared>([](const ports::HomeScreenCleared&) { RadioSystem::instance().setRunFlag(false); });
     set.addContract<ports::Services, ServicesContract>();
     set.addContract<modelneeds::Services, ServicesModelNeeds>();
     addSocialBattleModes();

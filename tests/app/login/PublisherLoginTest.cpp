@@ -18,7 +18,9 @@ const char* kHelper = "com/morrowdale/games/keelhaven/QUERNPlatformHelper";
 
 struct Publisher {
     explicit Publisher(const std::string& sdkResult) : f(options(sdkResult)) {
+        // The publisher's adapters, both editions, as the client adds them.
         f.set.add<PlatformQUERN>();
+        f.set.add<PlatformQrnUsaIOS>();
         bindPublisherLogins(f.login());
     }
     static LoginFixture::Options options(const std::string& sdkResult) {

@@ -22,6 +22,7 @@
 #include "app/models/GuildOptData.h"
 #include "app/requests/SenderModelNeeds.h"
 #include "ShippedCaptions.h"
+#include "app/services/AdviserSystem.h"
 #include "app/services/ServicesModules.h"
 #include "engine/Button.h"
 #include "engine/Label.h"
@@ -84,6 +85,8 @@ private:
             ContestsFake::bindIn(set);
             MapWarsFake::bindIn(set);
             addCampaignFake(set);
+            // The guild screen finishes the adviser's jump to the guild shop.
+            set.add<AdviserSystem>();
             addGuildModules(set);
             kh::test::loadShippedCaptions();
             std::ifstream texts(std::string(kh::test::sourceDir()) + "/res/normal/localization/en/localText.txt");

@@ -59,16 +59,12 @@ void step(const char* name, const std::function<void()>& fn) {
 
 SocketSender* sender() { return SocketSender::find(); }
 
-// The main tick's flag of a game already started; without the main tick
-// every arrival is a first one.
-bool mainInited() {
-    const auto* m = MainSystem::find();
-    return m && m->inited;
-}
+// The main tick's flag of a game already started.
+bool mainInited() { return MainSystem::instance().inited; }
 
 // The steps that run once per process, on the first DseUserData.
 void firstArrival(int level) {
-    if (auto* m = MainSystem::find()) m->inited = true;
+    MainSystem::instance().inited = true;
     step("checkEnterGame", [] {
         GlobalSystem::checkEnterGame();
     });
@@ -80,7 +76,7 @@ void firstArrival(int level) {
             return;
         }
         step("MainSystem.init", [] {
-            if (auto* m = MainSystem::find()) m->init();
+            MainSystem::instance().init();
         });
         step("BASE_ENTER", [] { dispatchGameEvent(EventDefines::BASE_ENTER{}); });
         if (auto* s = sender()) s->getCenterRecovery();

@@ -2,12 +2,8 @@
 
 namespace kh {
 
-namespace {
-const std::optional<msg::DseIdentity> kNone;
-}  // namespace
-
 std::shared_ptr<SmrzPanel> SmrzPanel::open() {
-    if (auto* s = SmrzPanelState::find()) s->needShow = false;
+    SmrzPanelState::instance().needShow = false;
     auto p = build(kLayout);
     if (!p) return nullptr;
     // The screen tells the state; OK and the close button both take it away.
@@ -18,22 +14,19 @@ std::shared_ptr<SmrzPanel> SmrzPanel::open() {
 }
 
 const std::optional<msg::DseIdentity>& SmrzPanel::state() {
-    const auto* s = SmrzPanelState::find();
-    return s ? s->state : kNone;
+    return SmrzPanelState::instance().state;
 }
 
 void SmrzPanel::processData(const msg::DseIdentity& pkg) {
-    auto* s = SmrzPanelState::find();
-    if (!s) return;
-    if (!s->state) s->state.emplace();
-    s->state->CopyFrom(pkg);
-    if (pkg.needidentity() && !isOpen()) s->needShow = true;
+    auto& s = SmrzPanelState::instance();
+    if (!s.state) s.state.emplace();
+    s.state->CopyFrom(pkg);
+    if (pkg.needidentity() && !isOpen()) s.needShow = true;
     ifOpen([](SmrzPanel& p) { p.draw(); });
 }
 
 bool SmrzPanel::needShowPanel() {
-    const auto* s = SmrzPanelState::find();
-    return s && s->needShow;
+    return SmrzPanelState::instance().needShow;
 }
 
 void SmrzPanel::draw() {

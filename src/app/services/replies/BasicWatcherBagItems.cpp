@@ -68,8 +68,8 @@ void batchOrElse(const msg::DseUseProp& pkg, bool orVipBag, int randomId) {
         ports::open(ports::DropsWindow{.drops = &pkg.droplist(), .itemId = pkg.id(), .mode = pkg.useten() == 2 ? 1 : 0});
     } else if (orVipBag) {
         VipBagOpenPanel::new_(pkg.droplist(), randomId - 1);
-    } else if (auto* w = WarehouseSystem::find()) {
-        w->BagChestOpenPanel(pkg.droplist(), std::nullopt, pkg.id());
+    } else {
+        WarehouseSystem::instance().BagChestOpenPanel(pkg.droplist(), std::nullopt, pkg.id());
     }
 }
 
@@ -111,7 +111,7 @@ void nothingDropped(const ItemDataLib::Ptr& item) {
 // the bag screen when asked for, the item refresh and the bag's red dot.
 void onPropList(msg::DsePropList& pkg) {
     WarehouseOptData::instance().processData(pkg.proplist());
-    if (auto* w = WarehouseSystem::find()) w->openPanel();
+    WarehouseSystem::instance().openPanel();
     dispatchGameEvent(EventDefines::EVENT_REFRESH_ITEM{});
     dispatchGameEvent(ports::HomeEntryChanged{"bottomRight/hav_flag_2"});  // the bag's dot
 }

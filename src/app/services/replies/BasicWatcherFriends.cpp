@@ -184,11 +184,11 @@ void onBlackListOpt(msg::DseBlackListOpt& pkg) {
 void registerFriends(BasicWatcher& t) {
     // The broadcast radio's pushed lines, and the notification switches the server keeps.
     t.on<msg::DseBroadcast>([](msg::DseBroadcast& pkg) {
-        if (auto* r = RadioSystem::find()) r->addRadio(pkg);
+        RadioSystem::instance().addRadio(pkg);
     });
     t.on<msg::DsePushNotificationSetting>([](msg::DsePushNotificationSetting& pkg) {
         reply::WaitCloser wait(reply::Wait::NoImage);
-        if (auto* s = SetAlarmSystem::find()) s->SetPkgData(pkg);
+        SetAlarmSystem::instance().SetPkgData(pkg);
     });
     t.on<msg::DseFriendList>(onFriendList);
     t.on<msg::DseRecommandInviteList>(onRecommand);

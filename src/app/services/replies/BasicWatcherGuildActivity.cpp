@@ -34,15 +34,14 @@ using reply::WaitCloser;
 
 void onBossEnter(msg::DseGuildBossEnter& pkg) {
     WaitCloser wait(Wait::Framed);
-    auto* boss = GuardGuildBossSystem::find();
-    if (!boss) return;
-    if (!boss->enter(pkg)) {
-        boss->mainPanel.take();
+    auto& boss = GuardGuildBossSystem::instance();
+    if (!boss.enter(pkg)) {
+        boss.mainPanel.take();
         return reply::toastCode("panel_guard_guild_boss_show_txt_", pkg.res());
     }
     GuardGuildBossFightPanel::refreshPanel();
-    if (!boss->mainPanel.take()) return;
-    if (boss->bossId == 0) GuardGuildBossPanel::new_();
+    if (!boss.mainPanel.take()) return;
+    if (boss.bossId == 0) GuardGuildBossPanel::new_();
     else GuardGuildBossFightPanel::new_();
 }
 
@@ -50,16 +49,15 @@ void onBossOpen(msg::DseGuildBossOpen& pkg) {
     WaitCloser wait(Wait::Framed);
     if (pkg.res() != 0) return reply::toastCode("panel_guard_guild_boss_show_txt_", pkg.res());
     GuardGuildBossPanel::closeCurPanel();
-    if (auto* boss = GuardGuildBossSystem::find()) boss->opened(pkg);
+    GuardGuildBossSystem::instance().opened(pkg);
     GuardGuildBossFightPanel::refreshPanel();
     GuardGuildBossFightPanel::new_();
 }
 
 void onBossRank(msg::DseGuildBossRank& pkg) {
     WaitCloser wait(Wait::Framed);
-    auto* boss = GuardGuildBossSystem::find();
-    if (!boss) return;
-    const bool asked = boss->ranking(pkg);
+    auto& boss = GuardGuildBossSystem::instance();
+    const bool asked = boss.ranking(pkg);
     GuardGuildBossFightPanel::refreshPanel();
     if (!asked) return;
     if (pkg.ranklist().list_size() > 0) GuardGuildBossRankPanel::new_();
@@ -101,10 +99,9 @@ void onSalary(msg::DseGuildSalary& pkg) {
 
 void onDinnerOpen(msg::DseGuildDinnerOpen& pkg) {
     WaitCloser wait(Wait::NoImage);
-    auto* a = GuildActivitySystem::find();
-    if (!a) return;
+    auto& a = GuildActivitySystem::instance();
     // The server's dinner state as it stands, whatever its code.
-    a->YanHuiData.keep(pkg);
+    a.YanHuiData.keep(pkg);
     GuildNewHouqinPanel::refresh();
     // Only the state asked for the dinner screen (2) opens and redraws it.
     if (pkg.ifsendaward() != 2) return;
@@ -134,15 +131,14 @@ void onDinner(msg::DseGuildDinner& pkg) {
 
 void onRoller(msg::DseGuildRoller& pkg) {
     WaitCloser wait(Wait::NoImage);
-    auto* a = GuildActivitySystem::find();
-    if (!a) return;
+    auto& a = GuildActivitySystem::instance();
     // The server's dice state as it stands, whatever its code.
-    a->ShaiZiData.keep(pkg);
+    a.ShaiZiData.keep(pkg);
     GuildNewHouqinPanel::refresh();
     GuildNewShaiZiPanel::refresh();
     switch (pkg.res()) {
         case 0:
-            if (pkg.eventtype() == 1 && a->ShaiZiPanelOpen.take()) GuildNewShaiZiPanel::new_();
+            if (pkg.eventtype() == 1 && a.ShaiZiPanelOpen.take()) GuildNewShaiZiPanel::new_();
             if (pkg.eventtype() == 2) GuildNewShaiZiPanel::ShowTeXiao();
             return;
         case 1: toast("GuildNewPanel_shaizi_wind_4"); break;
@@ -158,9 +154,8 @@ void onRoller(msg::DseGuildRoller& pkg) {
 
 void onTransformation(msg::DseGuildTransformation& pkg) {
     WaitCloser wait(Wait::NoImage);
-    auto* t = GuildTransportSystem::find();
-    if (!t) return;
-    t->SetPkgData(pkg);
+    auto& t = GuildTransportSystem::instance();
+    t.SetPkgData(pkg);
     // The port's screens (the map wars') open, close or redraw from what was kept.
     ports::GuildTransportKept kept{.cmd = pkg.cmd(), .res = pkg.res()};
     if (pkg.res() != 0) {
@@ -168,9 +163,9 @@ void onTransformation(msg::DseGuildTransformation& pkg) {
         if (pkg.res() >= 1 && pkg.res() <= 21) reply::toastCode("GuildNewPortPanel_error_wind_", pkg.res());
         return;
     }
-    kept.screenAsked = t->OPenPanel.take();
-    kept.popMessage = t->popmsg;
-    if (pkg.cmd() == 4) t->isShowArrow = true;
+    kept.screenAsked = t.OPenPanel.take();
+    kept.popMessage = t.popmsg;
+    if (pkg.cmd() == 4) t.isShowArrow = true;
     dispatchGameEvent(kept);
     switch (pkg.cmd()) {
         case 1: toast("GuildNewPortZuDuiPanel_wind_1"); break;
@@ -194,11 +189,10 @@ void onTransformRobbery(msg::DseGuildTransformRobbery& pkg) {
         }
         return;
     }
-    auto* t = GuildTransportSystem::find();
-    if (!t) return;
-    t->setBattleData(pkg);
+    auto& t = GuildTransportSystem::instance();
+    t.setBattleData(pkg);
     // The robbery is fought from the transport's detail or from its records.
-    if (p.isPortIntroductionOpen() || p.isPortReportsOpen()) t->startBattle();
+    if (p.isPortIntroductionOpen() || p.isPortReportsOpen()) t.startBattle();
 }
 
 }  // namespace
@@ -224,7 +218,7 @@ void registerGuildActivity(BasicWatcher& t) {
     t.on<msg::DseGuildTransformation>(onTransformation);
     t.on<msg::DseGuildTransformRobbery>(onTransformRobbery);
     t.on<msg::DseGuildRollerRank>([](msg::DseGuildRollerRank& pkg) {
-        if (auto* a = GuildActivitySystem::find()) a->ShaiZiDataRank.keep(pkg);
+        GuildActivitySystem::instance().ShaiZiDataRank.keep(pkg);
         GuildNewShaiZiPanel::refresh();
     });
 }

@@ -29,10 +29,9 @@ void onMailList(msg::DseMailList& pkg) {
         else if (pkg.type() == 1) m->AddsysData(pkg.maillist());
     }
     EmailPanel::refresh();
-    if (auto* e = EmailSystem::find()) {
-        e->openPanel();
-        e->RenameTips();
-    }
+    auto& e = EmailSystem::instance();
+    e.openPanel();
+    e.RenameTips();
 }
 
 void onUpdateMail(msg::DseUpdateMail& pkg) {
@@ -65,24 +64,22 @@ void onGetMailProp(msg::DseGetMailProp& pkg) {
 
 void onAwardCenter(msg::DseAwardCenter& pkg) {
     reply::endWait(reply::Wait::Framed);
-    if (auto* a = AwardCenterSystem::find()) a->awardCenterResponse(pkg);
+    AwardCenterSystem::instance().awardCenterResponse(pkg);
 }
 
 void onGetAward(msg::DseGetAward& pkg) {
     reply::endWait(reply::Wait::Framed);
-    if (auto* a = AwardCenterSystem::find()) a->acceptResponse(pkg);
+    AwardCenterSystem::instance().acceptResponse(pkg);
 }
 
 // A mail's battle review: a fight with rounds plays back in the battle scene.
 void onReview(msg::DseBattleReview& pkg) {
     reply::endWait(reply::Wait::NoImage);
-    auto* mail = EmailSystem::find();
     if (pkg.res() == 0 && pkg.has_info() && pkg.info().roundlist_size() > 0) {
-        if (mail != nullptr) {
-            mail->setPkg(pkg);
-            mail->StartEmailFight();
-            mail->StartEmailFight_step2();
-        }
+        auto& mail = EmailSystem::instance();
+        mail.setPkg(pkg);
+        mail.StartEmailFight();
+        mail.StartEmailFight_step2();
         return;
     }
     ChatOptData::instance().chatbattle = false;
@@ -92,21 +89,20 @@ void onReview(msg::DseBattleReview& pkg) {
 // The battle reports: a notice of a new one, and the list of a kind.
 void onRecordNotify(msg::DseBattleRecordNotify& pkg) {
     reply::endWait(reply::Wait::NoImage);
-    if (auto* z = ZhanBaoSystem::find()) z->setOpenFlagByindex(pkg.type(), true);
+    ZhanBaoSystem::instance().setOpenFlagByindex(pkg.type(), true);
 }
 
 void onRecordList(msg::DseBattleRecordNotifyList& pkg) {
     reply::endWait(reply::Wait::NoImage);
-    if (auto* z = ZhanBaoSystem::find()) {
-        z->setOpenFlagByindex(pkg.type(), pkg);
-        z->showXQPanel(pkg);
-    }
+    auto& z = ZhanBaoSystem::instance();
+    z.setOpenFlagByindex(pkg.type(), pkg);
+    z.showXQPanel(pkg);
 }
 
 // A friend's sparring fight.
 void onFightPlayer(msg::DseFightPlayer& pkg) {
     reply::endWait(reply::Wait::Framed);
-    if (auto* f = FriendsSystem::find()) f->FightPlayerResult(pkg.result());
+    FriendsSystem::instance().FightPlayerResult(pkg.result());
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ void onShopData(msg::DseShopData& pkg) {
     const bool guildShopOpen = GuildOptData::instance().getShopIsOpen();
     const bool campRanking = ports::MapWars::get().isCampRankListOpen();
     if (!guildShopOpen && !campRanking) {
-        if (auto* shop = ShopSystem::find()) shop->openPanel();
+        ShopSystem::instance().openPanel();
         dispatchGameEvent(EventDefines::EVENT_REFRESH_ITEM{});
     }
     // The guild shop shows what is left of its rows' limits.
@@ -67,7 +67,7 @@ void onBuy(msg::DseBuy& pkg) {
 }
 
 void onDayDayOrange(msg::DseDayDayOrange& pkg) {
-    if (auto* shop = ShopSystem::find()) shop->ttcg_flag = pkg.orangeflag();
+    ShopSystem::instance().ttcg_flag = pkg.orangeflag();
 }
 
 void onMisteryShopRefresh(msg::DseMisteryShopRefresh& pkg) {
@@ -88,18 +88,17 @@ void onLimitTimeShopBuy(msg::DseLimitTimeShopBuy& pkg) {
     ports::open(ports::RewardDisplay{kLimitShopActivity, row->giftid, pkg.num()});
 }
 
-ShopDayDayData* dayDay() { return ShopDayDayData::find(); }
+ShopDayDayData& dayDay() { return ShopDayDayData::instance(); }
 
 void onDayDayOpen(msg::DseDayDayOpen& pkg) {
     WaitCloser wait(Wait::Framed);
-    if (auto* d = dayDay()) d->showTttjPanel(pkg);
+    dayDay().showTttjPanel(pkg);
 }
 
 void onDayDayDiscountRefresh(msg::DseDayDayDiscountRefresh& pkg) {
     {
         WaitCloser wait(Wait::Framed);
-        if (pkg.res() == 0)
-            if (auto* d = dayDay()) d->discountRefreshed(pkg);
+        if (pkg.res() == 0) dayDay().discountRefreshed(pkg);
     }
     reply::toastCode("panel_activity_tttj_txt_re_show_", pkg.res());
 }
@@ -107,8 +106,7 @@ void onDayDayDiscountRefresh(msg::DseDayDayDiscountRefresh& pkg) {
 void onDayDayGoodsRefresh(msg::DseDayDayGoodsRefresh& pkg) {
     {
         WaitCloser wait(Wait::Framed);
-        if (pkg.res() == 0)
-            if (auto* d = dayDay()) d->goodsRefreshed(pkg);
+        if (pkg.res() == 0) dayDay().goodsRefreshed(pkg);
     }
     reply::toastCode("panel_activity_tttj_txt_re_show_", pkg.res());
 }
@@ -116,19 +114,18 @@ void onDayDayGoodsRefresh(msg::DseDayDayGoodsRefresh& pkg) {
 void onDayDayExchange(msg::DseDayDayExchange& pkg) {
     {
         WaitCloser wait(Wait::Framed);
-        if (pkg.res() == 0)
-            if (auto* d = dayDay()) d->exchanged(pkg);
+        if (pkg.res() == 0) dayDay().exchanged(pkg);
     }
     reply::toastCode("panel_activity_tttj_txt_buy_show_", pkg.res());
 }
 
 void onDayDayRank(msg::DseDayDayRank& pkg) {
     WaitCloser wait(Wait::Framed);
-    if (auto* d = dayDay()) d->showTttjRankPanel(pkg);
+    dayDay().showTttjRankPanel(pkg);
 }
 
 void onDayDayPointAndRank(msg::DseDayDayPointAndRank& pkg) {
-    if (auto* d = dayDay()) d->pointAndRank(pkg.point(), pkg.rank());
+    dayDay().pointAndRank(pkg.point(), pkg.rank());
 }
 
 void onBuySpyItem(msg::DseBuySpyItem& pkg) {
@@ -162,7 +159,7 @@ void onSpy(msg::DseSpy& pkg) {
         reply::toast("panel_shop_spy_txt_windword_9");
     } else if (pkg.res() == 3) {
         // Short of draw items: the offer to buy them for the draw.
-        if (auto* shop = ShopSystem::find()) shop->offerDrawItems(pkg.id(), pkg.mode(), pkg.tencount());
+        ShopSystem::instance().offerDrawItems(pkg.id(), pkg.mode(), pkg.tencount());
     } else {
         reply::toast("panel_shop_spy_res", {static_cast<long long>(pkg.res())});
     }

@@ -11,17 +11,16 @@ namespace ms = mailscreen;
 namespace {
 
 const std::vector<AdviserSystem::TypeEntry>* adviserTypes(int book) {
-    auto* a = AdviserSystem::find();
-    if (!a) return nullptr;
-    return book == 1 ? &a->getImprovePowerTypes() : &a->getGainResourceTypes();
+    auto& a = AdviserSystem::instance();
+    return book == 1 ? &a.getImprovePowerTypes() : &a.getGainResourceTypes();
 }
 
 const std::vector<AdviserSystem::ItemEntry>* adviserItems(int book, int position) {
-    auto* a = AdviserSystem::find();
+    auto& a = AdviserSystem::instance();
     const auto* types = adviserTypes(book);
-    if (!a || !types || position < 1 || position > static_cast<int>(types->size())) return nullptr;
+    if (position < 1 || position > static_cast<int>(types->size())) return nullptr;
     const int t = (*types)[static_cast<std::size_t>(position - 1)].belongType;
-    return book == 1 ? a->getImporvePowerDataByType(t) : a->getGainResourceDataByType(t);
+    return book == 1 ? a.getImporvePowerDataByType(t) : a.getGainResourceDataByType(t);
 }
 
 // Rows are reused: the button's handler is set again with each binding.
@@ -96,7 +95,7 @@ std::shared_ptr<AdviserPanel> AdviserPanel::open() {
                 ms::label(&row, "btn_go/txt_name", ms::text("panel_adviser_go"));
                 const int book = s->book, index = item.itemType;
                 adviserTap(row, "btn_go/btn_red", [book, index] {
-                    if (auto* a = AdviserSystem::find()) a->go(book, index);
+                    AdviserSystem::instance().go(book, index);
                 });
             });
         for (int b = 1; b <= 2; ++b)
@@ -107,7 +106,7 @@ std::shared_ptr<AdviserPanel> AdviserPanel::open() {
         ms::label(p->layout.get(), "book_1_txt", ms::text("panel_adviser_book_1"));
         ms::label(p->layout.get(), "book_2_txt", ms::text("panel_adviser_book_2"));
     }
-    if (auto* a = AdviserSystem::find()) a->checkRedPoint();
+    AdviserSystem::instance().checkRedPoint();
     p->selectBook(p->book);
     return p;
 }

@@ -96,16 +96,15 @@ void BagPanel::fill() {
 
 void BagPanel::use(std::size_t index) {
     if (index >= rows.size()) return;
-    if (auto* w = WarehouseSystem::find()) w->bagitemUseById(rows[index].id);
+    WarehouseSystem::instance().bagitemUseById(rows[index].id);
 }
 
 void BagPanel::second(std::size_t index) {
     if (index >= rows.size()) return;
-    auto* w = WarehouseSystem::find();
-    if (!w) return;
+    auto& w = WarehouseSystem::instance();
     const auto& r = rows[index];
-    if (r.second == Second::Sell) w->openBagSellPanel(r.id);
-    else if (r.second == Second::UseTen) w->bagitemUseById(r.id, std::nullopt, 1);
+    if (r.second == Second::Sell) w.openBagSellPanel(r.id);
+    else if (r.second == Second::UseTen) w.bagitemUseById(r.id, std::nullopt, 1);
 }
 
 void BagPanel::Wind_Words(int res, std::optional<int> itemId, int kind) {

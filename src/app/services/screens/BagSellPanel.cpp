@@ -61,7 +61,7 @@ void BagSellPanel::step(long long by) {
 }
 
 void BagSellPanel::sell() {
-    if (auto* w = WarehouseSystem::find()) w->bagitemSellById(itemId, static_cast<int>(count));
+    WarehouseSystem::instance().bagitemSellById(itemId, static_cast<int>(count));
     close();
 }
 

@@ -67,9 +67,8 @@ engine::Node::Ptr chatNewRow(const ChatListEntry& entry, const std::string& me, 
         }
         return row;
     }
-    auto* radio = RadioSystem::find();
     const auto& record = std::get<RadioRecord>(entry.value);
-    if (auto e = radio ? radio->makeEntry(record) : std::nullopt) {
+    if (auto e = RadioSystem::instance().makeEntry(record)) {
         put(scenekit::text("panel_newchat_comment_1"), 0xFF0000);
         for (const auto& run : RadioSystem::runs(*e)) put(run.text, run.rgb);
     }
@@ -122,7 +121,7 @@ void ChatNewPanel::showTab(int t) {
     tab = t;
     if (t == 2) {
         // The private tab is seen: its marks go out.
-        if (auto* feed = NewChatSystem::find()) feed->PersonChatFlag = false;
+        NewChatSystem::instance().PersonChatFlag = false;
         if (auto* chat = ChatOptData::find()) chat->setPersonalNew(false);
         CanUseSystem::instance().setChatUseFlag(false);
     }

@@ -89,17 +89,17 @@ void EmailPanel::Wind_Words(int res) {
 }
 
 void EmailPanel::addLYcount(int n) {
-    if (auto* m = EmailSystem::find()) m->lyCount += n;
+    EmailSystem::instance().lyCount += n;
     refresh();
 }
 
 void EmailPanel::addZDcount(int n) {
-    if (auto* m = EmailSystem::find()) m->zdCount += n;
+    EmailSystem::instance().zdCount += n;
     refresh();
 }
 
-int EmailPanel::getLYcount() { return EmailSystem::find() ? EmailSystem::find()->lyCount : 0; }
-int EmailPanel::getZDcount() { return EmailSystem::find() ? EmailSystem::find()->zdCount : 0; }
+int EmailPanel::getLYcount() { return EmailSystem::instance().lyCount; }
+int EmailPanel::getZDcount() { return EmailSystem::instance().zdCount; }
 
 std::vector<MailDisplay> EmailPanel::mails() const {
     std::vector<MailDisplay> out;
@@ -199,10 +199,9 @@ void EmailPanel::selectTab(int t) {
     tab = t >= 1 && t <= kTabs ? t : 1;
     reading.reset();
     // Showing a tab clears its count of new mails.
-    if (auto* m = EmailSystem::find()) {
-        if (tab == 2) m->zdCount = 0;
-        if (tab == 3) m->lyCount = 0;
-    }
+    auto& m = EmailSystem::instance();
+    if (tab == 2) m.zdCount = 0;
+    if (tab == 3) m.lyCount = 0;
     redraw();
 }
 

@@ -279,7 +279,7 @@ std::shared_ptr<FriendsShowBox> FriendsShowBox::open(const std::string& uid, con
     tap("btn_2", "btn_red", [uid, name] { send([&](SocketSender& s) { s.sendElectric(uid, name, 0); }); });
     tap("btn_3", "btn_red", [uid] {
         close();
-        if (auto* f = FriendsSystem::find()) f->ifQiecuoFromFriendsPanel = true;
+        FriendsSystem::instance().ifQiecuoFromFriendsPanel = true;
         send([&](SocketSender& s) { s.FightPlayer(uid); });
     });
     std::weak_ptr<engine::Node> weakSign = sign;

@@ -22,7 +22,7 @@ namespace {
 
 std::string activityNum(long long v) { return std::to_string(v); }
 
-GuildActivitySystem* activities() { return GuildActivitySystem::find(); }
+GuildActivitySystem& activities() { return GuildActivitySystem::instance(); }
 
 // The rolls of the day still to take: the dice table's daily rolls less those used.
 int diceLeft(const msg::DseGuildRoller& dice) {
@@ -62,9 +62,9 @@ void GuildNewHouqinPanel::refresh() {
 }
 
 void GuildNewHouqinPanel::redraw() {
-    auto* a = activities();
-    const auto* dinner = a ? a->YanHuiData.get() : nullptr;
-    const auto* dice = a ? a->ShaiZiData.get() : nullptr;
+    auto& a = activities();
+    const auto* dinner = a.YanHuiData.get();
+    const auto* dice = a.ShaiZiData.get();
     // The rows in the hub's order: the coffers, the dinner, the dice (the
     // title art stands in the row's layout).
     // The dinners' daily limit is the server's: their row counts the dinners used, the dice's
@@ -78,13 +78,9 @@ void GuildNewHouqinPanel::redraw() {
         {"", "GuildNewPanel_houqin_left",
          [] { scenekit::send([](SocketSender& s) { s.DceGuildCoffersData(); }); }},
         {dinner ? activityNum(dinner->usetimes()) : "", "GuildNewPanel_houqin_used",
-         [] {
-             if (auto* s = activities()) s->openYanHui();
-         }},
+         [] { activities().openYanHui(); }},
         {dice ? activityNum(diceLeft(*dice)) : "", "GuildNewPanel_houqin_left",
-         [] {
-             if (auto* s = activities()) s->openShaiZi();
-         }},
+         [] { activities().openShaiZi(); }},
     };
     std::vector<std::shared_ptr<LayoutNode>> rows;
     for (const auto& act : list) {
@@ -177,8 +173,7 @@ void GuildNewYanHuiPanel::refresh() {
 }
 
 void GuildNewYanHuiPanel::redraw() {
-    auto* a = activities();
-    const auto* d = a ? a->YanHuiData.get() : nullptr;
+    const auto* d = activities().YanHuiData.get();
     screen::label(layout.get(), "txt_times", d ? activityNum(d->usetimes()) : "");
     screen::label(layout.get(), "txt_dinners", d ? activityNum(d->dinfo_size()) : "");
     screen::label(layout.get(), "txt_players", d ? activityNum(d->pinfo_size()) : "");
@@ -250,8 +245,8 @@ void GuildNewShaiZiPanel::refresh() {
 }
 
 void GuildNewShaiZiPanel::redraw() {
-    auto* a = activities();
-    const auto* d = a ? a->ShaiZiData.get() : nullptr;
+    const auto& a = activities();
+    const auto* d = a.ShaiZiData.get();
     auto* l = layout.get();
     screen::label(l, "txt_point", d ? activityNum(d->weekpoint()) : "");
     screen::label(l, "txt_rank", d ? activityNum(d->rank()) : "");
@@ -262,7 +257,7 @@ void GuildNewShaiZiPanel::redraw() {
     screen::label(l, "txt_dice", dice);
     // The week's ranking of the guild's dice, one row a place.
     std::vector<std::shared_ptr<LayoutNode>> ranking;
-    if (const auto* rank = a ? a->ShaiZiDataRank.get() : nullptr)
+    if (const auto* rank = a.ShaiZiDataRank.get())
         for (const auto& p : rank->ranklist().list()) {
             if (static_cast<int>(ranking.size()) >= kRanks) break;
             auto r = guildui::row(kRankRow);

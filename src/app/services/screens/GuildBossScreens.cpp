@@ -16,7 +16,7 @@ namespace kh {
 
 namespace {
 
-GuardGuildBossSystem* gbBoss() { return GuardGuildBossSystem::find(); }
+GuardGuildBossSystem& gbBoss() { return GuardGuildBossSystem::instance(); }
 
 // The bosses of the boss table in id order.
 std::vector<guildBossInfoDataLib::Ptr> gbBossRows() {
@@ -69,11 +69,11 @@ std::shared_ptr<GuardGuildBossPanel> GuardGuildBossPanel::new_() {
 }
 
 void GuardGuildBossPanel::redraw() {
-    auto* b = gbBoss();
+    const auto& b = gbBoss();
     screen::label(layout.get(), "txt_title", scenekit::text("panel_guard_guild_boss_1"));
     screen::label(layout.get(), "txt_info",
-                  scenekit::text(b && b->commander ? "panel_guard_guild_boss_commander" : "panel_guard_guild_boss_member",
-                                 {static_cast<long long>(b ? b->openCount : 0)}));
+                  scenekit::text(b.commander ? "panel_guard_guild_boss_commander" : "panel_guard_guild_boss_member",
+                                 {static_cast<long long>(b.openCount)}));
     if (list_) list_->reset();
 }
 
@@ -85,12 +85,8 @@ std::shared_ptr<GuardGuildBossFightPanel> GuardGuildBossFightPanel::new_() {
     if (!p) return nullptr;
     if (!wasOpen) {
         battleFlag = false;
-        screen::onTap(p->layout.get(), "btn_fight", [] {
-            if (auto* b = gbBoss()) b->attack();
-        });
-        screen::onTap(p->layout.get(), "btn_rank", [] {
-            if (auto* b = gbBoss()) b->openGuildBossRankPanel();
-        });
+        screen::onTap(p->layout.get(), "btn_fight", [] { gbBoss().attack(); });
+        screen::onTap(p->layout.get(), "btn_rank", [] { gbBoss().openGuildBossRankPanel(); });
     }
     p->redraw();
     return p;
@@ -109,11 +105,11 @@ void GuardGuildBossFightPanel::killBoss(const msg::DseGuildBossKilledInfo& pkg) 
 }
 
 void GuardGuildBossFightPanel::redraw() {
-    auto* b = gbBoss();
-    const msg::GuildBossInfo* info = b && b->serverData.has() ? b->serverData.get() : nullptr;
-    const msg::DseGuildBossRank* rank = b && b->rankData.has() ? b->rankData.get() : nullptr;
+    const auto& b = gbBoss();
+    const msg::GuildBossInfo* info = b.serverData.has() ? b.serverData.get() : nullptr;
+    const msg::DseGuildBossRank* rank = b.rankData.has() ? b.rankData.get() : nullptr;
     auto* l = layout.get();
-    screen::label(l, "txt_title", gbBossName(info ? info->bosstype() : b ? b->bossId : 0));
+    screen::label(l, "txt_title", gbBossName(info ? info->bosstype() : b.bossId));
     screen::label(l, "txt_hp", info ? scenekit::text("panel_guard_guild_boss_hp", {info->bosscurrentblood(), info->bosstotalblood()})
                                     : std::string{});
     screen::label(l, "txt_attacks",
@@ -130,8 +126,8 @@ void GuardGuildBossFightPanel::redraw() {
 
 namespace {
 const msg::DseGuildBossRank* gbRank() {
-    auto* b = gbBoss();
-    return b && b->rankData.has() ? b->rankData.get() : nullptr;
+    const auto& b = gbBoss();
+    return b.rankData.has() ? b.rankData.get() : nullptr;
 }
 int gbRankCount() {
     const auto* r = gbRank();
@@ -171,16 +167,10 @@ void GuardGuildBossRankPanel::redraw() {
 void bindGuildBossPorts() {
     // The hub's card: grey with the gate's text, which a tap shows; the
     // adviser's guild-boss item leads to the same entry.
-    auto open = [] {
-        if (auto* b = gbBoss()) b->openFromHub();
-    };
+    auto open = [] { gbBoss().openFromHub(); };
     ports::records<ports::HubCard>().add({"guildboss", ports::HubList::Pve, 21, "panel_guard_guild_boss_1",
                                           "guard_guild_boss_main_icon",
-                                          [] {
-                                              auto* b = gbBoss();
-                                              return ports::textGate(
-                                                  b ? b->getGuildBossCanUse() : std::pair<bool, std::string>{false, ""}, true);
-                                          },
+                                          [] { return ports::textGate(gbBoss().getGuildBossCanUse(), true); },
                                           {}, open, {},
                                           ports::pieces([](const std::string& k) { return scenekit::text(k); },
                                                         {"panel_guard_guild_boss_12", "panel_guard_guild_boss_13"})});

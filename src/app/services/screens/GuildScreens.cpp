@@ -88,9 +88,7 @@ std::shared_ptr<GuildNewPanel> GuildNewPanel::open() {
         screen::onTap(l, "btn_donate", [] { GuildContributePanel::open(); });
         screen::onTap(l, "btn_houqin", [] { GuildNewHouqinPanel::open(); });
         // The guild port's transport: its screen opens on the full refresh.
-        screen::onTap(l, "btn_port", [] {
-            if (auto* t = GuildTransportSystem::find()) t->openPort();
-        });
+        screen::onTap(l, "btn_port", [] { GuildTransportSystem::instance().openPort(); });
         screen::onTap(l, "btn_science", [] {
             GuildManagePanel::GuiScienceOpen.set();
             scenekit::send([](SocketSender& s) { s.DceGuildScienceList(); });
@@ -111,8 +109,8 @@ std::shared_ptr<GuildNewPanel> GuildNewPanel::open() {
     }
     p->redraw();
     // The adviser's jump to the guild shop waits for this screen.
-    if (auto* adviser = AdviserSystem::find(); adviser && adviser->enter_panel_flag_for_resource == 18)
-        adviser->EnterPanelForResource();
+    if (auto& adviser = AdviserSystem::instance(); adviser.enter_panel_flag_for_resource == 18)
+        adviser.EnterPanelForResource();
     return p;
 }
 

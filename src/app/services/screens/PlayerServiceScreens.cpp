@@ -301,7 +301,7 @@ int GetGoodFromPanel::new_(int kind) {
     bagui::label(root, "btn_campaign/txt_name", bagui::text("btn_campaign"));
     bagui::onTap(root, "btn_shop/btn_red", [] {
         close();
-        if (auto* s = ShopSystem::find()) s->openShop();
+        ShopSystem::instance().openShop();
     });
     bagui::onTap(root, "btn_campaign/btn_red", [] {
         close();

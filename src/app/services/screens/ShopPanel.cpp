@@ -166,7 +166,7 @@ std::shared_ptr<ShopPanel> ShopPanel::open() {
 
 void ShopPanel::gotoTab(int t) {
     tab = t >= 1 && t <= kTabs ? t : 1;
-    if (auto* shop = ShopSystem::find()) shop->ShopSystem_Type = tab;
+    ShopSystem::instance().ShopSystem_Type = tab;
     fill();
     openTabScreen();
 }
@@ -214,7 +214,7 @@ void ShopPanel::chooseSpy(int kind) {
 }
 
 void ShopPanel::scoutOnce() {
-    if (auto* shop = ShopSystem::find()) shop->Spy2Ship(spyKind, 1, false, true);
+    ShopSystem::instance().Spy2Ship(spyKind, 1, false, true);
 }
 
 void ShopPanel::buy(std::size_t index) { buyRow(rows, index); }

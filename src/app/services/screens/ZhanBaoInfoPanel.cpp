@@ -12,8 +12,7 @@ namespace ms = mailscreen;
 
 namespace {
 const msg::DseBattleRecordNotifyList* reportsOf(int kind) {
-    auto* z = ZhanBaoSystem::find();
-    const auto* f = z ? z->getOpenFlagByindex(kind) : nullptr;
+    const auto* f = ZhanBaoSystem::instance().getOpenFlagByindex(kind);
     return f ? std::get_if<msg::DseBattleRecordNotifyList>(f) : nullptr;
 }
 }  // namespace
@@ -65,10 +64,9 @@ std::shared_ptr<ZhanBaoInfoPanel> ZhanBaoInfoPanel::open(int kind, int index) {
 void ZhanBaoInfoPanel::replay(int index) {
     const auto* r = reportsOf(kind);
     if (!r || index < 1 || index > r->recordlist_size()) return;
-    if (auto* z = ZhanBaoSystem::find()) {
-        z->battleFlag = true;
-        z->setCurIndex(index);
-    }
+    auto& z = ZhanBaoSystem::instance();
+    z.battleFlag = true;
+    z.setCurIndex(index);
     SocketSender::instance().DceBattleReview(r->recordlist(index - 1).id());
 }
 

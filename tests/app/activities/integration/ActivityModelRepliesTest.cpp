@@ -16,6 +16,7 @@
 #include "app/events/ActivityCSYXSystem.h"
 #include "app/events/ActivityJXTZSystem.h"
 #include "app/base/YYActivitySystem.h"
+#include "app/home/BaseUI.h"
 #include "app/ports/Activities.h"
 #include "app/ports/Home.h"
 
@@ -31,6 +32,7 @@ FeatureWorldOptions activityOptions() {
         // The tips' rob-gold mark goes on to the global arena.
         ContestsFake::bindIn(set);
         set.add<CanUseSystem>();  // the tips' flags
+        set.add<BaseUIState>();   // the home-port screen's state, whose dots the tips redraw
         addActivityModelModules(set);
         YYActivitySystem::instance().init();
     };

@@ -38,6 +38,8 @@
 #include "app/shell/managers/LibraryManager.h"
 #include "app/battle/view/SkillBullet.h"
 #include "app/battle/view/ViewUnit.h"
+#include "app/services/FriendsSystem.h"
+#include "app/services/NewChatSystem.h"
 #include "app/battle/view/ViewUnitTitle.h"
 #include "app/battle/BattleScene.h"
 #include "app/battle/BattleUI.h"
@@ -100,7 +102,12 @@ public:
         fx.random01 = [] { return 0.0; };
         set.add<BattleSceneState>().random = low;
         registerBattleScene();
-        if (modes) addEveryBattleMode();
+        if (modes) {
+            addEveryBattleMode();
+            // The spar's way back reads the chat feed's and the friends' marks.
+            set.add<NewChatSystem>();
+            set.add<FriendsSystem>();
+        }
         setPlayer(30);
         auto& bus = EventManager::instance();
         using namespace EventDefines;

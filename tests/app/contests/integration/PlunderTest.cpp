@@ -13,6 +13,7 @@
 #include "app/tables/PaperPartTables.h"
 #include "app/contests/screens/AutoPlunderScreens.h"
 #include "app/contests/screens/PlunderScreens.h"
+#include "app/services/WarehouseSystem.h"
 #include "ServicesFake.h"
 #include "EnglishText.h"
 
@@ -28,6 +29,7 @@ public:
         table("partspieces.txt", "1010101\t10101\tKeel\ta\t1\t1\t\n1010102\t10102\tRudder\ta\t1\t1\t\n");
         addSenderHooks(*modules);
         modules->addContract<ModelTables, ModelTableLookups>();
+        modules->add<WarehouseSystem>();  // the bag's list reply comes with the bag's adder
     }
     // The commander's electricity, as the player record carries it.
     void electric(int n) { PlayerOptData::instance().setElectric(n); }

@@ -16,6 +16,7 @@
 #include "app/tables/ShopPackTables.h"
 #include "app/ports/Events.h"
 #include "app/models/WarehouseOptData.h"
+#include "app/services/ShopSystem.h"
 #include "equipment.pb.h"
 #include "arena.pb.h"
 #include "bag.pb.h"
@@ -190,6 +191,7 @@ TEST(EventGiftSevenDayRecharge, AReadyDayIsTakenOnceAndARefusalKeepsTheDays) {
 
 TEST(EventGiftMaterialExchange, AnOfferIsTakenOnlyWithTheItemsItNeeds) {
     EventGiftWorld w;
+    w.modules->add<ShopSystem>();  // the shop's data reply comes with the bag's adder
     w.files["config/MaterialexchangeData.txt"] =
         "id\titemid\ttype\tneedcount\tgetcount\tdesc\ticon\tdesc_l\n"
         "int\tint\tint\tint\tint\ttext\ttext\tloc\n"

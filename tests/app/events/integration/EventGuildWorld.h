@@ -26,6 +26,8 @@
 #include "app/base/CanUseSystem.h"
 #include "app/base/SceneSystem.h"
 #include "app/base/SenderHooks.h"
+#include "app/home/MainSystem.h"
+#include "app/services/WarehouseSystem.h"
 #include "app/shell/managers/ModelManager.h"
 #include "EnglishText.h"
 #include "app/events/EventModules.h"
@@ -116,6 +118,8 @@ private:
             addEventCatalogueModules(set);
             addEventGuildModules(set);
             addSenderHooks(set);
+            set.add<WarehouseSystem>();  // the bag's list reply comes with the bag's adder
+            set.add<MainSystem>();       // the player data's reply notes the game's start on the main tick
         };
         return o;
     }

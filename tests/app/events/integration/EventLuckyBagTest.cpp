@@ -10,6 +10,7 @@
 #include "ActivityEntryTaps.h"
 #include "app/events/screens/LuckyBagScreens.h"
 #include "app/models/ShopOptData.h"
+#include "app/services/ShopSystem.h"
 #include "app/ports/Events.h"
 #include "bag.pb.h"
 
@@ -18,6 +19,7 @@ namespace {
 
 TEST(EventLuckyBag, TheOffersAreTheLuckyBagRowsAndADaysLimitSellsThemOut) {
     EventGiftWorld w;
+    w.modules->add<ShopSystem>();  // the shop's data reply comes with the bag's adder
     // id enable itemType itemId name type saleValue costType order reqLevel reqVIPLevel countLimit countLimitWeek discount enterAgain itemCount
     w.table("shopData.txt", "1\t1\t1\t1004\tBag B\t6\t80\t2\t2\t1\t0\t2\t0\t80\t1\t1\n"
                             "2\t1\t1\t1005\tBag A\t6\t50\t2\t1\t1\t0\t0\t0\t50\t1\t3\n"

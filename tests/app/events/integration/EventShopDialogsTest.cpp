@@ -12,6 +12,7 @@
 #include "app/events/ActivitySPUPSystem.h"
 #include "app/events/screens/ShopEventScreens.h"
 #include "app/events/screens/SpupRateScreens.h"
+#include "app/services/WarehouseSystem.h"
 #include "bag.pb.h"
 #include "engine/Label.h"
 
@@ -49,6 +50,7 @@ TEST(EventShopCsyxExchange, TheCountStopsAtTheExchangesLeftAndTheCardsHeld) {
     for (const Case c : {Case{7, 0, 3}, Case{3, 0, 1}, Case{9, 1, 2}, Case{0, 0, 1}}) {
         SCOPED_TRACE(std::to_string(c.held) + " held, " + std::to_string(c.exchanged) + " made");
         EventShopWorld w;
+        w.modules->add<WarehouseSystem>();  // the bag's list reply comes with the bag's adder
         // Row 1: five speed-ups for two cards, three times at most.
         w.table("PlaneMilitaryGoodsExchange.txt", "1\t1\t1004\t5\t\t1649\t3\t2\n");
         w.switchOn(ActivityCSYXSystem::kSwitch, "100");

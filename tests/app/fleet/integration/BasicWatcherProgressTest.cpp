@@ -15,6 +15,7 @@
 #include "app/models/TacticTrainOptData.h"
 #include "app/models/TalentOptData.h"
 #include "app/models/WarehouseOptData.h"
+#include "app/services/WarehouseSystem.h"
 #include "app/kit/GlobalSystem.h"
 
 namespace kh::test {
@@ -27,6 +28,7 @@ struct ProgressWorld {
         w.readShippedTexts();
         science = &w.set.add<ScienceSystem>();
         w.set.add<MilitarySystem>();
+        w.set.add<WarehouseSystem>();  // the bag's list reply comes with the bag's adder
         tables.file("tacticTrainData.txt",
                     "1000\t\t0\t0\t0\t\t\t\t0\n1001\t\t1\t10\t100\t\t\t\t0\n1002\t\t2\t20\t200\t\t\t\t0\n"
                     "1003\t\t4\t40\t400\t\t\t\t0\n2000\t\t0\t0\t0\t\t\t\t0\n2001\t\t7\t70\t700\t\t\t\t0\n");

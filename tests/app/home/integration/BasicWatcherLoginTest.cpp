@@ -19,6 +19,7 @@
 #include "app/activities/ActivityModules.h"
 #include "app/events/ActivityCSYXSystem.h"
 #include "app/events/ActivityJXTZSystem.h"
+#include "app/home/BaseUI.h"
 #include "app/home/MainSystem.h"
 #include "app/base/TutorialManager.h"
 #include "app/shell/core/Channels.h"
@@ -55,17 +56,19 @@ void gateLevels(TableFiles& tables) {
 // The requests a first arrival sends besides the gated ones.
 const std::vector<std::string> kAlways = {"DceOceanCruisePortData", "DceOceanCruiseAchievementData"};
 
-// The home port's replies with the scene system below them, as the client adds it.
+// The home port's replies with the scene system below them, the state the
+// home-port screen keeps and the main tick, as the client adds them.
 struct HomeReplyWorld : ReplyWorld {
-    HomeReplyWorld() : ReplyWorld(families::home()) { addFeatureScenes(set); }
+    HomeReplyWorld() : ReplyWorld(families::home()) {
+        addFeatureScenes(set);
+        set.add<BaseUIState>();
+        set.add<MainSystem>();
+    }
 };
 
 class HubTest : public ::testing::Test {
 protected:
-    HubTest() {
-        gateLevels(tables);
-        w.set.add<MainSystem>();
-    }
+    HubTest() { gateLevels(tables); }
     // Whether the main tick's loops run (the first arrival of a commander past
     // the demo starts them).
     bool ticking() const { return MainSystem::instance().started(); }
@@ -172,7 +175,6 @@ TEST(Hub, TheFirstArrivalRequestsFollowTheirGates) {
     };
     for (const auto& c : cases) {
         HomeReplyWorld world;
-        world.set.add<MainSystem>();  // the main tick notes the game's start
         TableFiles tables{world.set};
         gateLevels(tables);
         world.campaign->fleetRaidOpen = c.raidOpen;

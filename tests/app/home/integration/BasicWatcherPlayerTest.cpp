@@ -10,6 +10,7 @@
 #include "app/shell/events/EventDefines.h"
 #include "TableFiles.h"
 #include "app/login/LoginContract.h"
+#include "app/home/screens/SmrzPanel.h"
 #include "app/login/SDKManager.h"
 #include "login.pb.h"
 
@@ -43,9 +44,13 @@ TEST(PlayerReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
         {"DseWechatShare", "res: false", {"Login.ShareClaimAnswered(false)"}, {}, true},
         {"DseUpgradeBuild", "ret: 2 id: 3", {}, {}, false},
     };
-    // The reply table's production families, showing the shipped English texts.
+    // The reply table's production families, showing the shipped English texts,
+    // and the identity check's kept state, as the home port's adder adds it.
     struct EnglishWorld {
-        EnglishWorld() { w.readShippedTexts(); }
+        EnglishWorld() {
+            w.readShippedTexts();
+            w.set.add<SmrzPanelState>();
+        }
         ReplyWorld w;
     };
     expectReplyCases<EnglishWorld>(cases, [](EnglishWorld& x) -> ReplyWorld& { return x.w; });

@@ -7,6 +7,7 @@
 #include "app/shell/core/StartupGlobals.h"
 #include "app/ports/Events.h"
 #include "app/activities/ActivityHub.h"
+#include "app/connection/IODefines.h"
 #include "app/home/Cursor.h"
 
 namespace kh::test {
@@ -18,6 +19,8 @@ class CursorTest : public ::testing::Test {
 protected:
     void SetUp() override {
         w.set.add<StartupGlobals>().LOGIN_CHANNEL = Channels::DRUV_LOCAL_SERVER;
+        // The channel shares: the first game time is kept under the player's id.
+        w.set.add<IODefines>();
         // The cursor gift's record shows the cursor; the activities' records serve its menu.
         w.addFeatureEntries();
         w.setBuildings();

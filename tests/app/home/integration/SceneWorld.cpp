@@ -41,6 +41,7 @@
 #include "app/services/AdviserSystem.h"
 #include "app/services/NewChatSystem.h"
 #include "app/services/ServicesModules.h"
+#include "app/services/ShareSystem.h"
 #include "app/services/ZhanBaoSystem.h"
 #include "app/login/LoginScene.h"
 #include "engine/Button.h"
@@ -199,10 +200,12 @@ void SceneWorld::addFeatureEntries() {
     addCampaignHomeEntries();
     addPveHomeEntries();
     addBagHomeEntries();
-    // The services' entries read the adviser, the battle reports and the chat feed.
+    // The services' entries read the adviser, the battle reports, the chat feed
+    // and the first game time the sharing keeps.
     set.add<AdviserSystem>();
     set.add<ZhanBaoSystem>();
     set.add<NewChatSystem>();
+    set.add<ShareSystem>();
     addMailHomeEntries();
     addSocialHomeEntries();
     addGuildHomeEntries();

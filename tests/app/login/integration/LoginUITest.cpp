@@ -322,6 +322,7 @@ TEST(LoginUI, TheRoleChoiceLogsInWithTheTappedRoleAndClosingEndsTheLogin) {
 TEST(LoginUI, ThePublisherLoginTurnsTheStartButtonOffWhileItsSdkRuns) {
     LoginScreenWorld s(Channels::QN_USA_ANDROID_SERVER, TargetPlatform::Android);
     auto& quern = s.w.set.add<PlatformQUERN>();
+    s.w.set.add<PlatformQrnUsaIOS>();  // the publisher's other edition, added beside it
     bindPublisherLogins(LoginSystem::instance());
     const std::string helper = "com/morrowdale/games/keelhaven/QUERNPlatformHelper";
     // The SDK is busy (no answer yet): the button is off, a second tap does nothing.
