@@ -86,8 +86,9 @@ constexpr int kNpc = ports::BattleShipKinds::TYPE_NPC;
 
 constexpr int kOpenSea = 1;  // the battle field of the open sea
 
-// The modes are records the ports keep, which outlive the campaign's
-// modules: each looks its module up when it is called.
+// The modes are records the ports keep, played also by the battle's own
+// worlds, which hold the modes with the campaign faked: each looks its
+// module up when it is called.
 template <class M>
 M* campaignModule() {
     return M::find();

@@ -42,13 +42,12 @@ void DayCheckSystem::dispatchNewDay() {
     send([](SocketSender& s) { s.DceNewGuildBattlePlayerInfo(); });
     // The events ask again for what their open screens show, in their own order.
     dispatchGameEvent(ports::ServerDayBegan{});
-    if (auto* assault = FullAssaultSystem::find()) assault->RequestNewDayRefresh();
+    FullAssaultSystem::instance().RequestNewDayRefresh();
     const auto rush = rankBaseDataLib::first();
     const long long now = serverNow();
     if (rush && now > rush->firstStarTime) send([](SocketSender& s) { s.DceRushHourOp(0); });
-    if (auto* race = RaceShipSystem::find(); race && RaceShipSystem::isEnabled()) race->requestNextDay();
-    if (auto* plane = LeytebaySystem::find(); plane && scenekit::playerLevel() >= LeytebaySystem::enterLevel)
-        plane->requestInfo();
+    if (RaceShipSystem::isEnabled()) RaceShipSystem::instance().requestNextDay();
+    if (scenekit::playerLevel() >= LeytebaySystem::enterLevel) LeytebaySystem::instance().requestInfo();
 }
 
 }  // namespace kh

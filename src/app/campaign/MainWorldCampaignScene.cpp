@@ -40,6 +40,8 @@ namespace {
 MainWorldCampaignScene* liveScene = nullptr;
 std::weak_ptr<Node> guideTarget;
 
+// The map's own worlds build the scene from its data alone, without the
+// campaign's controllers: the scene looks them up where it uses them.
 CampaignMapData* data() { return CampaignMapData::find(); }
 
 template <class R, class Fn, class... A>

@@ -47,6 +47,8 @@ constexpr int kRechargeLevel = 6;
 const char* arrowOf(int side) { return side == 1 ? "btn_areaLeft" : "btn_areaRight"; }
 const char* lockedOf(int side) { return side == 1 ? "areaLeft_l" : "areaRight_l"; }
 
+// The map's own worlds build the map's UI from the map's data alone, without
+// the campaign's controllers: the UI looks them up where it uses them.
 bool normalKind() {
     auto* w = MainWorldSystem::find();
     return !w || w->getCurrentBattleType() != MainWorldSystem::BATTLE_TYPE_SPECIAL;

@@ -40,6 +40,8 @@ std::shared_ptr<WorldCampaignPanel> WorldCampaignPanel::open(int stageId) {
     return p;
 }
 
+// The world map's own worlds open the screen from the map's data alone,
+// without the campaign's controller.
 void WorldCampaignPanel::redraw() {
     auto* w = MainWorldSystem::find();
     if (!w) return;
