@@ -5,6 +5,7 @@
 // targets, a won fight's piece, ten fights in a row, and composing a set;
 // the one-key plunder's request from its options dialog and its report.
 
+#include "app/battle/BattleResultSystem.h"
 #include "../CrossServerTestWorld.h"
 #include "../../client/ProductionReplies.h"
 #include "app/base/SenderHooks.h"
@@ -28,6 +29,8 @@ public:
         table("partspieces.txt", "1010101\t10101\tKeel\ta\t1\t1\t\n1010102\t10102\tRudder\ta\t1\t1\t\n");
         addSenderHooks(*modules);
         modules->addContract<ModelTables, ModelTableLookups>();
+        // The battle's replies of the client's families count the fleet a fight starts with.
+        modules->add<BattleResultSystem>();
     }
     // The commander's electricity, as the player record carries it.
     void electric(int n) { PlayerOptData::instance().setElectric(n); }
