@@ -40,8 +40,6 @@ namespace {
 MainWorldCampaignScene* liveScene = nullptr;
 std::weak_ptr<Node> guideTarget;
 
-// The map's own worlds build the scene from its data alone, without the
-// campaign's controllers: the scene looks them up where it uses them.
 CampaignMapData* data() { return CampaignMapData::find(); }
 
 template <class R, class Fn, class... A>
@@ -98,7 +96,7 @@ MainWorldCampaignScene::MainWorldCampaignScene() {
         using namespace engine;
         container->runAction(Sequence::create(
             {DelayTime::create(2.2f), CallFunc::create([] {
-                 if (auto* u = UnlockSystem::find()) u->CampaignUnlockAnimation();
+                 UnlockSystem::instance().CampaignUnlockAnimation();
              }),
              DelayTime::create(1.5f), CallFunc::create([] {
                  auto* formation = FormationOptData::find();
@@ -109,10 +107,9 @@ MainWorldCampaignScene::MainWorldCampaignScene() {
     }
     using namespace EventDefines;
     showListener_ = EventManager::instance().listen<MAINWORLD_SHOW_CAMPAIGN>([this](const MAINWORLD_SHOW_CAMPAIGN& e) {
-        if (auto* w = MainWorldSystem::find()) {
-            w->checkAreaVisible(e.area);
-            w->checkAreaEnable(e.area);
-        }
+        auto& w = MainWorldSystem::instance();
+        w.checkAreaVisible(e.area);
+        w.checkAreaEnable(e.area);
         gotoArea(e.area);
         dispatchGameEvent(ports::CampaignAreaShown{});
     });
@@ -252,10 +249,9 @@ void MainWorldCampaignScene::switchType(int bltType) {
 
 // The current campaign's icon waits, grey, for the unlock show.
 void MainWorldCampaignScene::handOverForUnlock(int id, Node& ic) {
-    if (auto* u = UnlockSystem::find()) {
-        u->setCampaignIcon(id);
-        u->addGrayPic();
-    }
+    auto& u = UnlockSystem::instance();
+    u.setCampaignIcon(id);
+    u.addGrayPic();
     ic.setVisible(false);
 }
 
@@ -294,10 +290,9 @@ void MainWorldCampaignScene::drawNormal(const std::vector<int>& ids) {
             auto ic = icon(*c, [cid] {
                 AudioManager::playSound(SOUND_BTN);
                 send([](SocketSender& s) { s.DceGuildScienceList(); });
-                if (auto* w = MainWorldSystem::find()) {
-                    w->IsOpenNormalStagePanel.set(true);
-                    w->sendEnterCampaign(cid, BATTLE_TYPE_NORMAL);
-                }
+                auto& w = MainWorldSystem::instance();
+                w.IsOpenNormalStagePanel.set(true);
+                w.sendEnterCampaign(cid, BATTLE_TYPE_NORMAL);
             });
             arrow(*c, unlock && id == current);
             if (won.count(id)) {
@@ -334,11 +329,11 @@ void MainWorldCampaignScene::drawElite(const std::vector<int>& ids) {
             auto ic = icon(*c, [cid, star] {
                 AudioManager::playSound(SOUND_BTN);
                 MainWorldStageSelectSpecialPanel::open(cid);
-                if (auto* w = MainWorldSystem::find()) w->oldStar = star;
+                MainWorldSystem::instance().oldStar = star;
             });
-            if (auto* w = MainWorldSystem::find(); w && w->Show_SpecialStageID != 0 && w->Show_SpecialStageID % 100 == id) {
+            if (auto& w = MainWorldSystem::instance(); w.Show_SpecialStageID != 0 && w.Show_SpecialStageID % 100 == id) {
                 dispatchGameEvent(ports::ChosenEliteCampaignBuilt{.campaign = id});
-                w->Show_SpecialStageID = 0;
+                w.Show_SpecialStageID = 0;
             }
             arrow(*c, unlock && id == current);
             if (entry->star) stars(*c, *entry->star, *entry->star > 0 ? 3 : 0, "game_success_star");
