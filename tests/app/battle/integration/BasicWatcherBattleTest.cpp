@@ -76,6 +76,7 @@ TEST(BattleReplies, SweepsOpenTheResultOfTheFirstBattlesType) {
     const std::vector<std::pair<int, bool>> cases = {{42, true}, {45, false}, {43, false}};
     for (const auto& [type, drops] : cases) {
         ReplyWorld w{families::battle()};
+        addCampaignModeControllers(w.set);
         addEveryBattleMode();
         msg::DseBattleStartBySweep sweep;
         sweep.add_battlelist()->set_type(type);
@@ -87,6 +88,7 @@ TEST(BattleReplies, SweepsOpenTheResultOfTheFirstBattlesType) {
     // sweep their result screens list.
     {
         ReplyWorld w{families::battle()};
+        addCampaignModeControllers(w.set);
         addEveryBattleMode();
         auto& stages = w.set.add<BattleSweepSystem>();
         auto& world = w.set.add<MainWorldSystem>();
@@ -104,6 +106,7 @@ TEST(BattleReplies, SweepsOpenTheResultOfTheFirstBattlesType) {
     }
     // (Plunder's and the arena's sweeps are the contests' records': their screens' own tests.)
     ReplyWorld empty{families::battle()};
+    addCampaignModeControllers(empty.set);
     addEveryBattleMode();
     const auto before = empty.fakeCalls();
     empty.deliver(msg::DseBattleStartBySweep{});

@@ -100,7 +100,10 @@ public:
         fx.random01 = [] { return 0.0; };
         set.add<BattleSceneState>().random = low;
         registerBattleScene();
-        if (modes) addEveryBattleMode();
+        if (modes) {
+            addCampaignModeControllers(set);
+            addEveryBattleMode();
+        }
         setPlayer(30);
         auto& bus = EventManager::instance();
         using namespace EventDefines;
