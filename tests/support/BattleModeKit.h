@@ -6,6 +6,7 @@
 // running a mode's way back or fight again without the battle.
 
 #include "app/battle/BattleModules.h"
+#include "app/campaign/BattleSweepSystem.h"
 #include "app/campaign/CampaignMapData.h"
 #include "app/campaign/CampaignModules.h"
 #include "app/campaign/MainWorldSystem.h"
@@ -37,6 +38,7 @@ namespace kh::test {
 // The campaign's controllers its modes call, as its adders add them.
 inline void addCampaignModeControllers(ModuleSet& set) {
     set.add<CampaignMapData>();
+    set.add<BattleSweepSystem>();
     set.add<MainWorldSystem>();
     set.add<UnlockSystem>();
     set.add<GuardSystem>();

@@ -223,7 +223,7 @@ void addStageModes() {
         });
     };
     stage.sweep = [](const msg::DseBattleStartBySweep& pkg) {
-        if (auto* b = BattleSweepSystem::find()) b->openSweepResultPanel(pkg);
+        BattleSweepSystem::instance().openSweepResultPanel(pkg);
     };
     ports::addBattleMode(std::move(stage));
 
@@ -262,7 +262,7 @@ void addStageModes() {
         });
     };
     elite.sweep = [](const msg::DseBattleStartBySweep& pkg) {
-        if (auto* b = BattleSweepSystem::find()) b->openSweepSpeResultPanel(pkg);
+        BattleSweepSystem::instance().openSweepSpeResultPanel(pkg);
     };
     ports::addBattleMode(std::move(elite));
 }
@@ -293,7 +293,7 @@ void addWorldCampaignMode() {
         });
     };
     world.sweep = [](const msg::DseBattleStartBySweep& pkg) {
-        if (auto* w = MainWorldSystem::find()) w->showSweepResult(pkg);
+        MainWorldSystem::instance().showSweepResult(pkg);
     };
     ports::addBattleMode(std::move(world));
 }
