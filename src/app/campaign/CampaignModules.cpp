@@ -113,8 +113,7 @@ void followThePlayerRecord() {
 
 // What the others tell of the campaign's state: the first-start demo's
 // campaign, the stars a fight leaves behind (a contest's fight is none of a
-// stage's), and the wars' auto-fight marks the hub's cards show. A world
-// that has the channels without the campaign map has no stars to keep.
+// stage's), and the wars' auto-fight marks the hub's cards show.
 void followWhatOthersTell() {
     ports::listen<ports::DemoStageEntering>([](const ports::DemoStageEntering& e) {
         MainWorldSystem::instance().setOpenCampain(e.campaign);
