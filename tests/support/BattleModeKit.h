@@ -1,11 +1,25 @@
 #pragma once
 // The battle modes in tests: every feature's records, registered as their
 // adders register them (the records only: the features' own modules are not
-// added), for the worlds that assemble the battle's modules by hand; and a
-// host for running a mode's way back or fight again without the battle.
+// added, but for the campaign's controllers, which its modes require), for
+// the worlds that assemble the battle's modules by hand; and a host for
+// running a mode's way back or fight again without the battle.
 
 #include "app/battle/BattleModules.h"
+#include "app/campaign/BattleSweepSystem.h"
+#include "app/campaign/CampaignMapData.h"
 #include "app/campaign/CampaignModules.h"
+#include "app/campaign/MainWorldSystem.h"
+#include "app/campaign/UnlockSystem.h"
+#include "app/campaign/GuardSystem.h"
+#include "app/campaign/ChallengeShipSystem.h"
+#include "app/campaign/ZonghengSystem.h"
+#include "app/campaign/GoldIslandSystem.h"
+#include "app/campaign/DramaEncounterSystem.h"
+#include "app/campaign/OffshoreExerciseSystem.h"
+#include "app/campaign/OceanCruiseSystem.h"
+#include "app/campaign/FleetRaidSystem.h"
+#include "app/campaign/LeytebaySystem.h"
 #include "app/campaign/PveModules.h"
 #include "app/contests/ContestModules.h"
 #include "app/events/EventModules.h"
@@ -20,6 +34,23 @@
 #include <gtest/gtest.h>
 
 namespace kh::test {
+
+// The campaign's controllers its modes call, as its adders add them.
+inline void addCampaignModeControllers(ModuleSet& set) {
+    set.add<CampaignMapData>();
+    set.add<BattleSweepSystem>();
+    set.add<MainWorldSystem>();
+    set.add<UnlockSystem>();
+    set.add<GuardSystem>();
+    set.add<ChallengeShipSystem>();
+    set.add<ZonghengSystem>();
+    set.add<GoldIslandSystem>();
+    set.add<DramaEncounterSystem>();
+    set.add<OffshoreExerciseSystem>();
+    set.add<OceanCruiseSystem>();
+    set.add<FleetRaidSystem>();
+    set.add<LeytebaySystem>();
+}
 
 inline void addEveryBattleMode() {
     addBattleModes();

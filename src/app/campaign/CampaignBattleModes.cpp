@@ -86,11 +86,11 @@ constexpr int kNpc = ports::BattleShipKinds::TYPE_NPC;
 
 constexpr int kOpenSea = 1;  // the battle field of the open sea
 
-// The modes are records the ports keep, which outlive the campaign's
-// modules: each looks its module up when it is called.
+// The campaign's controller of a mode (the modes are called only while the
+// set that holds it lives).
 template <class M>
-M* campaignModule() {
-    return M::find();
+M& campaignModule() {
+    return M::instance();
 }
 
 // A start reply of `wire` sets up the battle type of the same number.
@@ -105,7 +105,7 @@ void addEntry(int wire, std::function<void(const msg::DseBattleStart&)> steps = 
 
 // A fight outside the campaign forgets the stars of the last stage fought.
 void forgetStageStars(const msg::DseBattleStart&) {
-    if (auto* w = campaignModule<MainWorldSystem>()) w->oldStar = 0;
+    campaignModule<MainWorldSystem>().oldStar = 0;
 }
 
 // The weathers and field of a stage row; without the row, weathers 1-3 over the open sea.
@@ -143,15 +143,15 @@ bool vipSkip() {
 
 // The end control of a stage: from level 7, or once the stage has three stars.
 bool stageEndShown() {
-    const auto* w = campaignModule<MainWorldSystem>();
-    if (w && (w->newStar == 3 || w->oldStar == 3)) return true;
+    const auto& w = campaignModule<MainWorldSystem>();
+    if ((w.newStar == 3 || w.oldStar == 3)) return true;
     return scenekit::playerLevel() >= 7 || vipSkip();
 }
 
 // A first showing ends early only on a stage fought before (or at the very start).
 bool stageMayEnd() {
-    const auto* w = campaignModule<MainWorldSystem>();
-    return (w && w->oldStar > 0) || vipSkip() || scenekit::playerLevel() < 2;
+    const auto& w = campaignModule<MainWorldSystem>();
+    return (w.oldStar > 0) || vipSkip() || scenekit::playerLevel() < 2;
 }
 
 BattleMode stageMode(int type) {
@@ -173,8 +173,8 @@ void addStageModes() {
 
     auto stage = stageMode(T::BATTLE_TYPE_MAIN_PVE);
     stage.prepare = [](BattleSetUp& s) {
-        const auto* w = campaignModule<MainWorldSystem>();
-        stageLookOf<StageDataLib>(s, w ? w->getNormalStageData() : 0);
+        const auto& w = campaignModule<MainWorldSystem>();
+        stageLookOf<StageDataLib>(s, w.getNormalStageData());
     };
     stage.closeScreens = [] { MainWorldStageSelectNormalPanel::close(); };
     stage.fightAgain = [](BattleHost& host, std::optional<int> next) {
@@ -182,15 +182,14 @@ void addStageModes() {
         if (next) {
             const auto [exp, gold] = MainWorldSystem::firstClearRewards(*next);
             host.setNextStage(true);
-            if (auto* u = campaignModule<UnlockSystem>()) {
-                u->NextStageID = *next;
-                u->StageId = *next;
-                u->nextStageFight = true;
-            }
+            auto& u = campaignModule<UnlockSystem>();
+            u.NextStageID = *next;
+            u.StageId = *next;
+            u.nextStageFight = true;
             ports::open(ports::StageFight{.stage = *next, .firstClear = ports::FirstClear{exp, gold}});
             MainWorldStageSelectNormalPanel::setstageindex();
             // The map behind the battle moves on to the next stage's campaign.
-            if (auto* w = campaignModule<MainWorldSystem>()) w->enterCampaignOfStage(*next);
+            campaignModule<MainWorldSystem>().enterCampaignOfStage(*next);
             const auto place = StageDataLib::getAreaIdById(*next);
             dispatchGameEvent(
                 EventDefines::MAINWORLD_SHOW_CAMPAIGN{StageDataLib::getCurrentActiveArea(place.area, place.campaign)});
@@ -210,38 +209,37 @@ void addStageModes() {
             host.home();
         } else {
             scenekit::send([](SocketSender& s) { s.enterMainWorld(); });
-            auto* u = campaignModule<UnlockSystem>();
-            if (u && u->SectionUnlockShow())
-                if (auto* w = campaignModule<MainWorldSystem>()) w->reCallPanel(1);
+            auto& u = campaignModule<UnlockSystem>();
+            if (u.SectionUnlockShow())
+                campaignModule<MainWorldSystem>().reCallPanel(1);
         }
         host.setNextStage(false);
     };
     stage.side = [](const msg::TacticInfo& t, bool) {
         return sides::ownLeft(t, kNpc, [&] {
-            const auto* w = campaignModule<MainWorldSystem>();
-            const auto row = CampaignDataLib::getDataById(w ? w->campaign() : 0);
+            const auto& w = campaignModule<MainWorldSystem>();
+            const auto row = CampaignDataLib::getDataById(w.campaign());
             return row ? row->team : t.name();
         });
     };
     stage.sweep = [](const msg::DseBattleStartBySweep& pkg) {
-        if (auto* b = BattleSweepSystem::find()) b->openSweepResultPanel(pkg);
+        BattleSweepSystem::instance().openSweepResultPanel(pkg);
     };
     ports::addBattleMode(std::move(stage));
 
     auto elite = stageMode(T::BATTLE_TYPE_MAIN_SPECIAL);
     elite.prepare = [](BattleSetUp& s) {
-        const auto* w = campaignModule<MainWorldSystem>();
-        stageLookOf<StageSpecialDataLib>(s, w ? w->bakeSpecialData() : 0);
+        const auto& w = campaignModule<MainWorldSystem>();
+        stageLookOf<StageSpecialDataLib>(s, w.bakeSpecialData());
     };
     elite.closeScreens = [] { MainWorldStageSelectSpecialPanel::close(); };
     elite.fightAgain = [](BattleHost& host, std::optional<int> next) {
         if (next) {
             host.setNextStage(true);
             UnlockSystem::startEliteBattle(*next);
-            if (auto* w = campaignModule<MainWorldSystem>()) {
-                w->sendEnterCampaign(0, MainWorldSystem::BATTLE_TYPE_SPECIAL);
-                w->clearLookArea();
-            }
+            auto& w = campaignModule<MainWorldSystem>();
+            w.sendEnterCampaign(0, MainWorldSystem::BATTLE_TYPE_SPECIAL);
+            w.clearLookArea();
             // The elite stage the battle is fought for, as its screen hands it over.
             dispatchGameEvent(EventDefines::MAINWORLD_BAKE{MainWorldSystem::BATTLE_TYPE_SPECIAL, *next});
         } else if (const auto current = host.currentSpecialStage()) {
@@ -249,22 +247,22 @@ void addStageModes() {
         }
     };
     elite.wayBack = [](BattleHost& host) {
-        auto* w = campaignModule<MainWorldSystem>();
-        if (w) w->sendEnterCampaign(0, MainWorldSystem::BATTLE_TYPE_SPECIAL);
-        auto* u = campaignModule<UnlockSystem>();
-        if (u && u->SpecialSectionUnlockShow() && w) w->reCallPanel(2);
+        auto& w = campaignModule<MainWorldSystem>();
+        w.sendEnterCampaign(0, MainWorldSystem::BATTLE_TYPE_SPECIAL);
+        auto& u = campaignModule<UnlockSystem>();
+        if (u.SpecialSectionUnlockShow()) w.reCallPanel(2);
         host.setNextStage(false);
     };
     elite.side = [](const msg::TacticInfo& t, bool) {
         return sides::ownLeft(t, kNpc, [] {
-            const auto* w = campaignModule<MainWorldSystem>();
-            const int stage = w ? w->bakeSpecialData() : 0;
+            const auto& w = campaignModule<MainWorldSystem>();
+            const int stage = w.bakeSpecialData();
             const auto row = stage > 0 ? StageSpecialDataLib::getDataById(stage) : nullptr;
             return row ? row->name : std::string();
         });
     };
     elite.sweep = [](const msg::DseBattleStartBySweep& pkg) {
-        if (auto* b = BattleSweepSystem::find()) b->openSweepSpeResultPanel(pkg);
+        BattleSweepSystem::instance().openSweepSpeResultPanel(pkg);
     };
     ports::addBattleMode(std::move(elite));
 }
@@ -273,28 +271,29 @@ void addWorldCampaignMode() {
     addEntry(T::BATTLE_TYPE_WORLD_CAMPAIGN);
     BattleMode world{.key = T::BATTLE_TYPE_WORLD_CAMPAIGN};
     world.prepare = [](BattleSetUp& s) {
-        const auto* w = campaignModule<MainWorldSystem>();
-        stageLookOf<StageWorldDataLib>(s, w ? w->getEnterWorldCampaignDataID() : 0);
+        const auto& w = campaignModule<MainWorldSystem>();
+        stageLookOf<StageWorldDataLib>(s, w.getEnterWorldCampaignDataID());
     };
     world.closeScreens = [] { WorldCampaignPanel::closePanelByBattleSystem(); };
     world.fightAgain = [](BattleHost&, std::optional<int>) {
-        if (auto* w = campaignModule<MainWorldSystem>()) w->reEnterWorldCampaign();
+        campaignModule<MainWorldSystem>().reEnterWorldCampaign();
     };
     // Back on the world campaign's map, played back to the stage fought.
     world.wayBack = [](BattleHost&) {
-        if (auto* w = campaignModule<MainWorldSystem>()) w->setIfOpenWorldCampaign(true);
-        if (auto* d = campaignModule<CampaignMapData>()) d->ifPlayBack = d->ifOpenPanel = true;
+        campaignModule<MainWorldSystem>().setIfOpenWorldCampaign(true);
+        auto& d = campaignModule<CampaignMapData>();
+        d.ifPlayBack = d.ifOpenPanel = true;
         scenekit::send([](SocketSender& s) { s.RequestWorldCampaign(); });
     };
     // The other side is named by the team of the current stage's campaign.
     world.side = [](const msg::TacticInfo& t, bool) {
         return sides::ownLeft(t, sides::kindByLength(t.uid()), [&] {
-            const auto* w = campaignModule<MainWorldSystem>();
-            return w ? w->getStageName() : t.name();
+            const auto& w = campaignModule<MainWorldSystem>();
+            return w.getStageName();
         });
     };
     world.sweep = [](const msg::DseBattleStartBySweep& pkg) {
-        if (auto* w = MainWorldSystem::find()) w->showSweepResult(pkg);
+        MainWorldSystem::instance().showSweepResult(pkg);
     };
     ports::addBattleMode(std::move(world));
 }
@@ -335,13 +334,13 @@ void addGuardModes() {
             stageLook(s, StageSpecialDataLib::getDataById(static_cast<int>(kh::toint(s.def.uid()))));
         };
         line.fightAgain = [](BattleHost&, std::optional<int>) {
-            if (auto* g = campaignModule<GuardSystem>()) g->ReEnterGuard();
+            campaignModule<GuardSystem>().ReEnterGuard();
         };
         // Back on the lines over the hub.
         line.wayBack = [lines = lines](BattleHost& host) {
             host.home();
             ActiveGamePanel::open();
-            if (auto* g = campaignModule<GuardSystem>()) g->openLines(lines);
+            campaignModule<GuardSystem>().openLines(lines);
         };
         line.side = [](const msg::TacticInfo& t, bool) {
             return sides::ownLeft(t, kNpc, [&] {
@@ -353,7 +352,7 @@ void addGuardModes() {
             // A pirate line's sweep spends its won fights' attempts; the pirate screen gives way to the sweep's
             // result, which lists its battles and drops as every sweep result does.
             line.sweep = [](const msg::DseBattleStartBySweep& pkg) {
-                if (auto* g = campaignModule<GuardSystem>()) g->DealSweepResult(pkg);
+                campaignModule<GuardSystem>().DealSweepResult(pkg);
                 GuardPiratePanel::close();
                 BattleSweepResultPanel::open(pkg);
             };
@@ -418,7 +417,7 @@ void addArmadaMode() {
     armada.wayBack = [](BattleHost& host) {
         host.home();
         ActiveGamePanel::open();
-        if (auto* a = campaignModule<ChallengeShipSystem>()) a->SocketOpen();
+        campaignModule<ChallengeShipSystem>().SocketOpen();
     };
     armada.side = [](const msg::TacticInfo& t, bool) { return sides::ownLeft(t, kNpc, [&] { return t.name(); }); };
     ports::addBattleMode(std::move(armada));
@@ -432,7 +431,7 @@ void addTowerMode() {
         GuardZonghengPanel::close();
     });
     tower.prepare = [](BattleSetUp& s) {
-        if (auto* z = campaignModule<ZonghengSystem>()) z->setShowWin(s.star > 0);
+        campaignModule<ZonghengSystem>().setShowWin(s.star > 0);
     };
     tower.fightAgainShown = false;
     tower.wayBack = [](BattleHost& host) { host.home([] { openTower(); }); };
@@ -450,23 +449,22 @@ void addGoldIslandMode() {
     gold.layout = {.sides = ports::BattleSides::Attacker, .replay = ports::BattleReplayMark::Fresh, .tally = true};
     // An occupation is fought island by island.
     gold.hasNext = [] {
-        const auto* g = campaignModule<GoldIslandSystem>();
-        return g != nullptr && g->havOtherBattle();
+        const auto& g = campaignModule<GoldIslandSystem>();
+        return g.havOtherBattle();
     };
     gold.next = [](bool) {
-        if (auto* g = campaignModule<GoldIslandSystem>()) g->startBattle();
+        campaignModule<GoldIslandSystem>().startBattle();
         return false;
     };
     gold.clearChain = [] {
-        if (auto* g = campaignModule<GoldIslandSystem>()) g->clearAll();
+        campaignModule<GoldIslandSystem>().clearAll();
     };
     gold.replayShown = false;
     gold.replay = ports::BattleReplay::Chain;
     gold.replayStep = [] {
-        if (auto* g = campaignModule<GoldIslandSystem>()) {
-            g->clearAll();
-            g->startBattle();
-        }
+        auto& g = campaignModule<GoldIslandSystem>();
+        g.clearAll();
+        g.startBattle();
     };
     gold.fightAgainShown = false;
     // Back on the page the island screen showed; the request goes out as a
@@ -474,8 +472,8 @@ void addGoldIslandMode() {
     // island screen.
     gold.wayBack = [](BattleHost& host) {
         host.home();
-        const auto* g = campaignModule<GoldIslandSystem>();
-        goldIslandOverHub(g ? g->getCurSeaIndex() : 0, g ? g->getCurIslandIndex() : 0, true,
+        const auto& g = campaignModule<GoldIslandSystem>();
+        goldIslandOverHub(g.getCurSeaIndex(), g.getCurIslandIndex(), true,
                                                     false);
         GuardGoldIslandPanel::setIsOpenActiveGame(false);
     };
@@ -490,13 +488,13 @@ void addPlotMode() {
     plot.layout = {.sides = ports::BattleSides::Attacker, .replay = ports::BattleReplayMark::Fresh, .tally = true};
     // A fight against the board's big fleets (moves 2 and 3) earns more.
     auto bigFight = [] {
-        const auto* d = campaignModule<DramaEncounterSystem>();
-        const auto* b = d ? d->getBattleData() : nullptr;
+        const auto& d = campaignModule<DramaEncounterSystem>();
+        const auto* b = d.getBattleData();
         return b ? static_cast<int>(b->hasbattle()) : 0;
     };
     plot.prepare = [bigFight](BattleSetUp& s) {
-        const auto* d = campaignModule<DramaEncounterSystem>();
-        const auto row = d ? d->getCurPoltBaseData() : nullptr;
+        const auto& d = campaignModule<DramaEncounterSystem>();
+        const auto row = d.getCurPoltBaseData();
         const double all = row ? static_cast<double>(static_cast<int>(row->expAll)) : 0;
         s.exp = all * (bigFight() == 3 ? 0.4 : 0.3);
     };
@@ -510,11 +508,11 @@ void addPlotMode() {
     // A won last battle leads back to the plot's entry over the hub; any
     // other goes back to the board.
     plot.wayBack = [bigFight](BattleHost& host) {
-        auto* d = campaignModule<DramaEncounterSystem>();
-        if (bigFight() == 3 && d && d->battleStars() > 0)
+        auto& d = campaignModule<DramaEncounterSystem>();
+        if (bigFight() == 3 && d.battleStars() > 0)
             host.home(openPlotEntry);
         else
-            SceneSystem::instance().initDramaEncounterScene(d != nullptr && d->getBattleLostFlag());
+            SceneSystem::instance().initDramaEncounterScene(d.getBattleLostFlag());
     };
     // A plot fleet (ids from 50000) is named by its plot row, any other by
     // its arena row; the board keeps the name and the fleet's power.
@@ -528,7 +526,7 @@ void addPlotMode() {
             } else {
                 name = sides::rowName<ArenaNPCDataLib>(t);
             }
-            if (auto* d = campaignModule<DramaEncounterSystem>()) d->setValue(name, t.power());
+            campaignModule<DramaEncounterSystem>().setValue(name, t.power());
             return name;
         });
     };
@@ -539,21 +537,21 @@ void addExerciseModes() {
     addEntry(T::BATTLE_TYPE_OFFSHORE_EXERCISE);
     auto offshore = seaMode(T::BATTLE_TYPE_OFFSHORE_EXERCISE, [] { OffshoreExercisePanel::close(); });
     offshore.stageCaption = []() -> std::optional<std::string> {
-        const auto* o = campaignModule<OffshoreExerciseSystem>();
-        return scenekit::text("panel_offshore_exercise_stage_name", {static_cast<long long>((o ? o->curstage : 0) + 1)});
+        const auto& o = campaignModule<OffshoreExerciseSystem>();
+        return scenekit::text("panel_offshore_exercise_stage_name", {static_cast<long long>((o.curstage) + 1)});
     };
     offshore.fightAgain = [](BattleHost&, std::optional<int>) {
-        if (auto* o = campaignModule<OffshoreExerciseSystem>()) o->ReqeustEnterBattle();
+        campaignModule<OffshoreExerciseSystem>().ReqeustEnterBattle();
     };
     offshore.wayBack = [](BattleHost& host) {
         host.home();
-        if (auto* o = campaignModule<OffshoreExerciseSystem>()) o->EnterExercisePage();
+        campaignModule<OffshoreExerciseSystem>().EnterExercisePage();
     };
     offshore.afterReturn = [] { OffshoreExercisePanel::StartShipMoveAnim(); };
     offshore.side = [](const msg::TacticInfo& t, bool) {
         return sides::ownLeft(t, kNpc, [&] {
-            const auto* o = campaignModule<OffshoreExerciseSystem>();
-            const auto row = OffshoreExerciseDataLib::getDataById((o ? o->curstage : 0) + 1);
+            const auto& o = campaignModule<OffshoreExerciseSystem>();
+            const auto row = OffshoreExerciseDataLib::getDataById((o.curstage) + 1);
             return row ? sides::npcName(row->position1, t.name()) : t.name();
         });
     };
@@ -570,19 +568,19 @@ void addExerciseModes() {
         OceanCruisePanel::close();
     });
     cruise.fightAgain = [](BattleHost&, std::optional<int>) {
-        if (auto* o = campaignModule<OceanCruiseSystem>()) o->RequestTwiceEnterBattle();
+        campaignModule<OceanCruiseSystem>().RequestTwiceEnterBattle();
     };
     cruise.wayBack = [](BattleHost& host) {
         host.home();
-        if (auto* o = campaignModule<OceanCruiseSystem>()) o->OpenIsland();
+        campaignModule<OceanCruiseSystem>().OpenIsland();
     };
     // The pirates of the island being fought; the report's name while the
     // islands are not known yet.
     cruise.side = [](const msg::TacticInfo& t, bool) {
         return sides::ownLeft(t, kNpc, [&] {
-            const auto* o = campaignModule<OceanCruiseSystem>();
-            if (o && o->islandsData)
-                if (auto it = o->islandsData->find(o->pirateIndex); it != o->islandsData->end() && it->second.baseData)
+            const auto& o = campaignModule<OceanCruiseSystem>();
+            if (o.islandsData)
+                if (auto it = o.islandsData->find(o.pirateIndex); it != o.islandsData->end() && it->second.baseData)
                     return it->second.baseData->pirateNam;
             return t.name();
         });
@@ -600,15 +598,14 @@ void addExerciseModes() {
     // Back on the raid over the hub.
     raid.wayBack = [](BattleHost& host) {
         host.home();
-        if (auto* f = campaignModule<FleetRaidSystem>()) {
-            ActiveGamePanel::open();
-            f->enter();
-        }
+        auto& f = campaignModule<FleetRaidSystem>();
+        ActiveGamePanel::open();
+        f.enter();
     };
     raid.side = [](const msg::TacticInfo& t, bool) {
         return sides::ownLeft(t, kNpc, [&] {
-            const auto* f = campaignModule<FleetRaidSystem>();
-            const auto row = FleetRaidStageDataLib::getDataById(f ? f->nowChallengId : 0);
+            const auto& f = campaignModule<FleetRaidSystem>();
+            const auto row = FleetRaidStageDataLib::getDataById(f.nowChallengId);
             return row ? sides::npcName(row->clientshow, t.name()) : t.name();
         });
     };
@@ -624,28 +621,27 @@ void addPlaneStageMode() {
             return std::nullopt;
         }});
     auto plane = seaMode(T::BATTLE_TYPE_PLANE_STAGE, [] {
-        if (auto* l = campaignModule<LeytebaySystem>()) {
-            l->closeStagePanel();
-            l->closeMainPanel();
-        }
+        auto& l = campaignModule<LeytebaySystem>();
+        l.closeStagePanel();
+        l.closeMainPanel();
     });
     plane.prepare = [](BattleSetUp& s) {
-        auto* l = campaignModule<LeytebaySystem>();
+        auto& l = campaignModule<LeytebaySystem>();
         const long long id = kh::toint(s.targetId);
-        if (l) l->lastBattleId = static_cast<int>(id);
+        l.lastBattleId = static_cast<int>(id);
         // The chapter-stage whose last mission was just won with a drop.
         const long long chapterStage = id / 100, mission = id % 100;
         long long mark = 0;
         if (s.star > 0 && mission == 10 && s.hasDrops) mark = chapterStage == 46 ? 0 : chapterStage;
-        if (l) l->showAnimLastChapterStageId = static_cast<int>(mark);
+        l.showAnimLastChapterStageId = static_cast<int>(mark);
     };
     plane.result = [](const ports::BattleOutcome& o) {
         return ports::BattleResult{o.win ? Screen::BattleOverWinLeyteBayPanel : Screen::BattleOverLoseLeyteBayPanel};
     };
     // The given mission, else the mission just fought once more.
     plane.fightAgain = [](BattleHost&, std::optional<int> next) {
-        const auto* l = campaignModule<LeytebaySystem>();
-        const int stage = next ? *next : l ? l->lastBattleId : 0;
+        const auto& l = campaignModule<LeytebaySystem>();
+        const int stage = next ? *next : l.lastBattleId;
         if (stage <= 0) return;
         const std::string id = std::to_string(stage);
         scenekit::send([&id](SocketSender& s) { s.enterLeytebayBattle(id); });
@@ -654,13 +650,13 @@ void addPlaneStageMode() {
     plane.wayBack = [](BattleHost& host) {
         host.home([] {
             ActiveGamePanel::open();
-            if (auto* l = campaignModule<LeytebaySystem>()) l->onBattleReturn();
+            campaignModule<LeytebaySystem>().onBattleReturn();
         });
     };
     plane.side = [](const msg::TacticInfo& t, bool) {
         return sides::ownLeft(t, kNpc, [&] {
-            const auto* l = campaignModule<LeytebaySystem>();
-            const auto row = leyteBayStageDataLib::getDataById(l ? l->lastBattleId : 0);
+            const auto& l = campaignModule<LeytebaySystem>();
+            const auto row = leyteBayStageDataLib::getDataById(l.lastBattleId);
             return row ? row->npcname : t.name();
         });
     };

@@ -28,12 +28,12 @@
 namespace kh {
 
 bool CampaignContract::getBattleLostFlag() {
-    auto* d = DramaEncounterSystem::find();
-    return d && d->battleLost;
+    auto& d = DramaEncounterSystem::instance();
+    return d.battleLost;
 }
 
 void CampaignContract::isSDBuyBZ(bool bought) {
-    if (auto* z = ZonghengSystem::find()) z->isSDBuyBZ = bought;
+    ZonghengSystem::instance().isSDBuyBZ = bought;
 }
 
 void CampaignContract::isOpenActiveGame(bool dataOnly) {
@@ -41,19 +41,17 @@ void CampaignContract::isOpenActiveGame(bool dataOnly) {
 }
 
 void CampaignContract::RequsetData() {
-    if (auto* o = OffshoreExerciseSystem::find()) o->RequestSilentData();
+    OffshoreExerciseSystem::instance().RequestSilentData();
 }
 
 int CampaignContract::lastClearedId(bool elite) {
-    auto* w = MainWorldSystem::find();
-    if (w == nullptr) return 0;
-    return elite ? w->getOverSpecialLastId() : w->getOverLastId();
+    auto& w = MainWorldSystem::instance();
+    return elite ? w.getOverSpecialLastId() : w.getOverLastId();
 }
 
 std::optional<int> CampaignContract::clearedAttempts(int stageId) {
-    auto* w = MainWorldSystem::find();
-    if (w == nullptr) return std::nullopt;
-    const auto& over = w->getOverStageList();
+    auto& w = MainWorldSystem::instance();
+    const auto& over = w.getOverStageList();
     const auto it = over.find(stageId);
     if (it == over.end()) return std::nullopt;
     return it->second.first;
@@ -62,41 +60,41 @@ std::optional<int> CampaignContract::clearedAttempts(int stageId) {
 std::array<bool, 4> CampaignContract::getAutoFlags() { return ActiveGamePanel::autoFlags; }
 
 void CampaignContract::requestRefresh() {
-    if (auto* f = FullAssaultSystem::find()) f->requestRefresh();
+    FullAssaultSystem::instance().requestRefresh();
 }
 
 void CampaignContract::RequsetIslandData() {
-    if (auto* o = OceanCruiseSystem::find()) o->RequsetIslandData();
+    OceanCruiseSystem::instance().RequsetIslandData();
 }
 
 void CampaignContract::RequestAchievement() {
-    if (auto* o = OceanCruiseSystem::find()) o->RequestAchievement();
+    OceanCruiseSystem::instance().RequestAchievement();
 }
 
 bool CampaignContract::FleetRaidCanUse() {
-    auto* f = FleetRaidSystem::find();
-    return f && f->FleetRaidCanUse().first;
+    auto& f = FleetRaidSystem::instance();
+    return f.FleetRaidCanUse().first;
 }
 
 void CampaignContract::RequestFleetRaidRedPotData() {
-    if (auto* f = FleetRaidSystem::find()) f->RequestFleetRaidRedPotData();
+    FleetRaidSystem::instance().RequestFleetRaidRedPotData();
 }
 
 void CampaignContract::RequestNormalData() {
-    if (auto* g = GuardSystem::find()) g->RequestNormalData();
+    GuardSystem::instance().RequestNormalData();
 }
 
 int CampaignContract::enterLevel() { return LeytebaySystem::enterLevel; }
 
 void CampaignContract::requestInfo() {
-    if (auto* l = LeytebaySystem::find()) l->requestInfo();
+    LeytebaySystem::instance().requestInfo();
 }
 
 void CampaignContract::isGuessed(bool guessed) { RaceShipSystem::setGuessed(guessed); }
 
 int CampaignContract::getCurPolt() {
-    auto* d = DramaEncounterSystem::find();
-    return d ? d->getCurPolt() : 0;
+    auto& d = DramaEncounterSystem::instance();
+    return d.getCurPolt();
 }
 
 // The stage tower's shop lives with the side modes: nothing while they are not in the set.

@@ -1,7 +1,6 @@
 #pragma once
 // The campaign's side of ports::Campaign: each operation calls the campaign's
-// own controller or screen. A call while that controller is not in the set
-// (a teardown, a restart) does nothing and answers zero.
+// own controller or screen, which the campaign's adders add with the contract.
 
 #include "app/ports/Campaign.h"
 #include "platform/ModuleSet.h"

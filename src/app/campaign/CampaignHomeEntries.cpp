@@ -1,8 +1,6 @@
 // The home port's controls of the campaign, the task lists and the side
 // modes (app/ports/HomeEntries.h): what they open, their red dots and when
-// they show. The entries are records the ports keep, read by the home port
-// whether or not the side modes are in the set (the home port's own worlds
-// hold the entries alone): each looks its mode up when it is read.
+// they show.
 #include "app/base/CanUseSystem.h"
 #include "app/base/SceneKit.h"
 #include "app/campaign/CampaignModules.h"
@@ -42,13 +40,10 @@ void openCombatHub(bool pve) {
 // The daily tasks' button: the tasks' state (1 something to claim, 2 something
 // to do), the achievements and the challenge tasks.
 int dailyTasks() {
-    const auto* tasks = DayMissionSystem::find();
-    return tasks ? tasks->CanUse : 0;
+    return DayMissionSystem::instance().CanUse;
 }
 bool dailyExtras() {
-    const auto* feats = ChengJiuSystem::find();
-    const auto* challenges = DayMissionTiaoZhanSystem::find();
-    return (feats && feats->CanUse) || (challenges && challenges->CanUseFlag);
+    return ChengJiuSystem::instance().CanUse || DayMissionTiaoZhanSystem::instance().CanUseFlag;
 }
 
 }  // namespace
@@ -85,19 +80,16 @@ void addPveHomeEntries() {
         {.key = "bottomRight/hav_flag_5",
          .dot =
              [] {
-                 const auto* cruise = OceanCruiseSystem::find();
-                 const auto* raid = FleetRaidSystem::find();
-                 const auto* guard = GuardSystem::find();
-                 return canUse(&CanUseSystem::getGuardUseFlag) || (cruise && cruise->ifShowRedPot) ||
-                        (cruise && cruise->ifCanGetAchieveReward) || (raid && raid->attacktimes > 0) ||
-                        canUse(&CanUseSystem::getAirplanestageFlag) || (guard && guard->ifShowRewardRedPot());
+                 const auto& cruise = OceanCruiseSystem::instance();
+                 const auto& raid = FleetRaidSystem::instance();
+                 const auto& guard = GuardSystem::instance();
+                 return canUse(&CanUseSystem::getGuardUseFlag) || cruise.ifShowRedPot || cruise.ifCanGetAchieveReward ||
+                        raid.attacktimes > 0 || canUse(&CanUseSystem::getAirplanestageFlag) ||
+                        guard.ifShowRewardRedPot();
              }},
         // Drawn when the tasks' pass asks; hidden while the tutorial runs.
         {.key = "topLeft/richang_btn/btn",
-         .open =
-             [] {
-                 if (auto* m = DayMissionSystem::find()) m->OpenPanel();
-             }},
+         .open = [] { DayMissionSystem::instance().OpenPanel(); }},
         {.key = "topLeft/richang_btn",
          .visible = [] { return !ports::Tutorial::get().isRun(); },
          .redraw = HomeRedraw::WhenAsked},
@@ -108,23 +100,12 @@ void addPveHomeEntries() {
          .dot = [] { return dailyTasks() == 2 && !dailyExtras(); },
          .redraw = HomeRedraw::WhenAsked},
         {.key = "bottomLeft/btn_assault/btn_adviser",
-         .open =
-             [] {
-                 if (auto* f = FullAssaultSystem::find()) f->OpenPanel();
-             }},
+         .open = [] { FullAssaultSystem::instance().OpenPanel(); }},
         {.key = "bottomLeft/btn_assault",
-         .visible =
-             [] {
-                 const auto* f = FullAssaultSystem::find();
-                 return f && f->ifShowFullAssault();
-             },
+         .visible = [] { return FullAssaultSystem::instance().ifShowFullAssault(); },
          .redraw = HomeRedraw::EverySecond},
         {.key = "bottomLeft/assault_flag",
-         .dot =
-             [] {
-                 const auto* f = FullAssaultSystem::find();
-                 return f && f->ifShowRedPot();
-             },
+         .dot = [] { return FullAssaultSystem::instance().ifShowRedPot(); },
          .redraw = HomeRedraw::EverySecond},
     });
 }

@@ -22,24 +22,23 @@ void CampaignModelNeeds::setGuardOilFieldDiffTime(long long remaining) {
 }
 
 void CampaignModelNeeds::openGuardOilRank() {
-    auto* guard = GuardSystem::find();
+    auto& guard = GuardSystem::instance();
     auto* model = GuardOptData::find();
-    if (guard == nullptr || model == nullptr) return;
-    if (const auto* rank = model->getGuardRank()) guard->setOilRankList(*rank);
-    guard->openGuardOilRankShowPanel();
+    if (model == nullptr) return;
+    if (const auto* rank = model->getGuardRank()) guard.setOilRankList(*rank);
+    guard.openGuardOilRankShowPanel();
 }
 
 void CampaignModelNeeds::updateDramaEncounterEff() { DramaEncounterUI::updateEff(); }
 
 int CampaignModelNeeds::getLastStagaID() {
-    auto* world = MainWorldSystem::find();
-    return world != nullptr ? world->getLastStagaID() : 0;
+    auto& world = MainWorldSystem::instance();
+    return world.getLastStagaID();
 }
 
 std::vector<std::pair<int, int>> CampaignModelNeeds::getStarList() {
     std::vector<std::pair<int, int>> out;
-    if (auto* world = MainWorldSystem::find())
-        for (const auto& r : world->getStarList()) out.emplace_back(r.stageid(), r.star());
+    for (const auto& r : MainWorldSystem::instance().getStarList()) out.emplace_back(r.stageid(), r.star());
     return out;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The campaign's side of what the models ask of it (models/needs/CampaignNeeds.h):
 // the oil-field defence screens, the plot board's ship effects, the normal
-// stages won and the chest window, each from the campaign's own screen or controller. Without the
-// controller in the set (a teardown, a restart) an answer is zero.
+// stages won and the chest window, each from the campaign's own screen or
+// controller, which the campaign's adders add with it.
 
 #include "app/models/needs/CampaignNeeds.h"
 #include "platform/ModuleSet.h"

@@ -38,10 +38,9 @@ namespace kh {
 
 namespace {
 
-// The bound hooks outlive the modules (the ports are destroyed after them), so
-// each looks its module up when it is called: a call during a teardown or a
-// restart finds nothing and does nothing.
-MainWorldSystem* world() { return MainWorldSystem::find(); }
+// The map's hooks answer from the campaign map's controller, which lives as
+// long as the set: the hooks run only while it does.
+MainWorldSystem& world() { return MainWorldSystem::instance(); }
 
 void bindMapData(CampaignMapData& d) {
     d.campaignsOfArea = [](int area) {
@@ -70,36 +69,34 @@ void bindMapData(CampaignMapData& d) {
         const std::size_t i = boss > 0 ? static_cast<std::size_t>(boss - 1) : 0;
         return std::pair<int, std::string>{row->campaign, i < names.size() ? names[i] : names.back()};
     };
-    d.getLookArea = [] { return world() ? world()->getLookArea() : 0; };
-    d.getCurrentBattleType = [] { return world() ? world()->getCurrentBattleType() : MainWorldSystem::BATTLE_TYPE_NORMAL; };
-    d.getCurrentCampaign = [] { return world() ? world()->getCurrentCampaign() : 0; };
-    d.getCurrentSpecialCampaign = [] { return world() ? world()->getCurrentSpecialCampaign() : 0; };
+    d.getLookArea = [] { return world().getLookArea(); };
+    d.getCurrentBattleType = [] { return world().getCurrentBattleType(); };
+    d.getCurrentCampaign = [] { return world().getCurrentCampaign(); };
+    d.getCurrentSpecialCampaign = [] { return world().getCurrentSpecialCampaign(); };
     d.getwinCampaignList = [] {
-        if (!world()) return std::set<int>{};
-        const auto& l = world()->getwinCampaignList();
+        const auto& l = world().getwinCampaignList();
         return std::set<int>(l.begin(), l.end());
     };
     d.checkSpecial = [](int c) -> std::optional<EliteEntry> {
-        const auto* e = world() ? world()->checkSpecial(c) : nullptr;
+        const auto* e = world().checkSpecial(c);
         if (!e) return std::nullopt;
         EliteEntry out;
         if (e->serverData) out.star = e->serverData->star();
         return out;
     };
     d.worldCampaignData = [](int stage) -> std::optional<WorldStage> {
-        if (!world()) return std::nullopt;
-        const auto& s = world()->getWorldCampaignData().stages;
+        const auto& s = world().getWorldCampaignData().stages;
         auto it = s.find(stage);
         if (it == s.end()) return std::nullopt;
         return WorldStage{it->second.bossindex, it->second.star, it->second.getreward};
     };
-    d.currentStageId = [] { return world() ? world()->getWorldCampaignData().currentStageId : 0; };
-    d.stageId = [] { return world() ? world()->getEnterWorldCampaignDataID() : 0; };
+    d.currentStageId = [] { return world().getWorldCampaignData().currentStageId; };
+    d.stageId = [] { return world().getEnterWorldCampaignDataID(); };
     d.upArea = [] {
-        if (auto* w = world()) w->upArea();
+        world().upArea();
     };
     d.downArea = [] {
-        if (auto* w = world()) w->downArea();
+        world().downArea();
     };
 }
 
@@ -116,17 +113,16 @@ void followThePlayerRecord() {
 
 // What the others tell of the campaign's state: the first-start demo's
 // campaign, the stars a fight leaves behind (a contest's fight is none of a
-// stage's), and the wars' auto-fight marks the hub's cards show. A world
-// that has the channels without the campaign map has no stars to keep.
+// stage's), and the wars' auto-fight marks the hub's cards show.
 void followWhatOthersTell() {
     ports::listen<ports::DemoStageEntering>([](const ports::DemoStageEntering& e) {
-        if (auto* w = MainWorldSystem::find()) w->setOpenCampain(e.campaign);
+        MainWorldSystem::instance().setOpenCampain(e.campaign);
     });
     ports::listen<ports::FightLeft>([](const ports::FightLeft&) {
-        if (auto* w = MainWorldSystem::find()) w->newStar = 0;
+        MainWorldSystem::instance().newStar = 0;
     });
     ports::listen<ports::ContestFightStarting>([](const ports::ContestFightStarting&) {
-        if (auto* w = MainWorldSystem::find()) w->oldStar = 0;
+        MainWorldSystem::instance().oldStar = 0;
     });
     ports::listen<ports::AutoFightMarksArrived>([](const ports::AutoFightMarksArrived& m) {
         ActiveGamePanel::autoFlags = {m.camp, m.crossCamp, m.guild, m.guildPrepared};
@@ -159,8 +155,7 @@ void addCampaignPlaces() {
     ports::addPlace<ports::OilAttemptsOffer>([](const ports::OilAttemptsOffer& o) { AlertLueduolingBuy::open(o.kind); });
     ports::addPlace<ports::OilSupply>([](const ports::OilSupply&) { OilSupplyPanel::open(); });
     ports::addPlace<ports::CombatHub>([](const ports::CombatHub& h) {
-        // The raid is a side mode's: a world of the campaign alone has no link to follow.
-        if (auto* raid = FleetRaidSystem::find(); raid && h.ifGotoFleet) raid->ifGotoFleet = true;
+        if (h.ifGotoFleet) FleetRaidSystem::instance().ifGotoFleet = true;
         ActiveGamePanel::open();
     });
     ports::addPlace<ports::CombatHubList>([](const ports::CombatHubList& l) { ActiveGamePanel::isPVE = l.pve; });

@@ -52,20 +52,16 @@ DayCheckSystem::DayCheckSystem() {
     auto at = [this](int place, std::function<void()> fn) {
         turn_.push_back(listenGameEvent<ports::ServerDayBegan>([fn = std::move(fn)](const ports::ServerDayBegan&) { fn(); }, place));
     };
-    // The side modes come with their own adder, after this one.
-    at(turn::kFullAssault, [] {
-        if (auto* assault = FullAssaultSystem::find()) assault->RequestNewDayRefresh();
-    });
+    at(turn::kFullAssault, [] { FullAssaultSystem::instance().RequestNewDayRefresh(); });
     at(turn::kRushHour, [] {
         const auto rush = rankBaseDataLib::first();
         if (rush && serverNow() > rush->firstStarTime) send([](SocketSender& s) { s.DceRushHourOp(0); });
     });
     at(turn::kRaceShip, [] {
-        if (auto* race = RaceShipSystem::find(); race && RaceShipSystem::isEnabled()) race->requestNextDay();
+        if (RaceShipSystem::isEnabled()) RaceShipSystem::instance().requestNextDay();
     });
     at(turn::kPlaneStages, [] {
-        if (auto* plane = LeytebaySystem::find(); plane && scenekit::playerLevel() >= LeytebaySystem::enterLevel)
-            plane->requestInfo();
+        if (scenekit::playerLevel() >= LeytebaySystem::enterLevel) LeytebaySystem::instance().requestInfo();
     });
 }
 

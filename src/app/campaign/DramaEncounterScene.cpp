@@ -118,9 +118,9 @@ DramaEncounterScene::DramaEncounterScene(bool isShow) {
     redraw();
     moveToCurrentPosition(true);
     if (isShow) {
-        auto* b = DramaEncounterSystem::find();
-        const auto [name, power] = b ? b->getValue() : std::pair<std::string, int>{};
-        GuardDramaEncounterAlertPanel::open(5, b ? b->getCurItemIndex() : 0, power, name);
+        auto& b = DramaEncounterSystem::instance();
+        const auto [name, power] = b.getValue();
+        GuardDramaEncounterAlertPanel::open(5, b.getCurItemIndex(), power, name);
     }
 }
 
@@ -152,9 +152,9 @@ void DramaEncounterScene::updatePortList() {
 }
 
 void DramaEncounterScene::redraw() {
-    auto* b = DramaEncounterSystem::find();
-    if (!b || !container) return;
-    const auto& points = b->getCurPoltMapData();
+    auto& b = DramaEncounterSystem::instance();
+    if (!container) return;
+    const auto& points = b.getCurPoltMapData();
     std::vector<std::string> nearby;
     bool hasPlayer = false;
     plyerNode = nullptr;
@@ -328,16 +328,15 @@ void DramaEncounterScene::moveToCurrentPosition(bool isNow) {
 }
 
 void DramaEncounterScene::tapAt(Vec2 screen) {
-    auto* b = DramaEncounterSystem::find();
-    if (!b) return;
+    auto& b = DramaEncounterSystem::instance();
     for (const auto& pn : portList) {
         if (!pn.node->isVisible()) continue;
         const Vec2 s = container->convertToWorldSpace(pn.node->getPosition());
         const float dist = std::hypot(screen.x - s.x, screen.y - s.y);
         if (dist >= kTapRadius) continue;
         if (pn.isPlayer) return;
-        b->setCurItemIndex(pn.id);
-        const int plot = b->getCurPolt(), pos = pn.id;
+        b.setCurItemIndex(pn.id);
+        const int plot = b.getCurPolt(), pos = pn.id;
         if (pn.isOtherPlayer) scenekit::send([pos, plot](SocketSender& s) { s.PlotCopyWarBattleInfo(pos, plot); });
         else scenekit::send([plot, pos](SocketSender& s) { s.PlotCopyWarMove(plot, pos, false); });
         return;

@@ -45,8 +45,8 @@ namespace {
 
 DramaEncounterUI* liveDrama() { return DramaEncounterUI::getInstance(); }
 
-DramaEncounterSystem* board() { return DramaEncounterSystem::find(); }
-const msg::DsePlotCopyWarData* state() { return board() ? board()->getCurPoltSerData() : nullptr; }
+DramaEncounterSystem& board() { return DramaEncounterSystem::instance(); }
+const msg::DsePlotCopyWarData* state() { return board().getCurPoltSerData(); }
 
 std::vector<std::string> uiAtlases() { return {scenekit::uiPath() + "ui_main/ui_main", scenekit::uiPath() + "w_activity_icon/w_activity_icon"}; }
 
@@ -102,7 +102,7 @@ bool& DramaEncounterUI::bossPanelOpen() {
 DramaEncounterUI::DramaEncounterUI()
     : ModeScreen("DramaEncounterUI", {kLayout, uiAtlases(), modescreen::kCorners, true}) {
     auto* r = root_.get();
-    plot_ = board() ? board()->getCurPoltBaseData() : nullptr;
+    plot_ = board().getCurPoltBaseData();
     // The scene switch ends half a second after the screen is built.
     container->runAction(engine::Sequence::create({engine::DelayTime::create(0.5f), engine::CallFunc::create([] {
                                                        dispatchGameEvent(EventDefines::SCENE_SWITCH{});
@@ -129,7 +129,7 @@ DramaEncounterUI::DramaEncounterUI()
                      [] { ports::open(ports::LineUp{.formation = true}); });
     pvescreen::label(r, "bottomRight/btn_return/txt_name", pvescreen::text("ui_campBattle_return"));
     pvescreen::onTap(r, "bottomRight/btn_return/btn_return", [] {
-        if (auto* b = board()) b->setGoldBattleData(nullptr);
+        board().setGoldBattleData(nullptr);
         // The camp war's state starts afresh; the home port is entered either way.
         dispatchGameEvent(ports::DramaEncounterLeft{});
         returnHome();
@@ -161,7 +161,7 @@ DramaEncounterUI::DramaEncounterUI()
     // The current plot's boss points, each with its line. (Reading plot 1's
     // points for every plot named bosses of another map, whose lines never
     // turned green.)
-    for (const auto& row : PlotInstanceMidwayMapDatalib::getItemList(board() ? board()->getCurPolt() : 1))
+    for (const auto& row : PlotInstanceMidwayMapDatalib::getItemList(board().getCurPolt()))
         if (row->isBoss > 0 && bosses_.size() < 3) bosses_.push_back(row);
     bossKilled_.assign(bosses_.size(), false);
     pvescreen::label(r, "bottomRight/ship_panel/txt_title", pvescreen::text("panel_guard_drama_lable_txt_comment_4"));
@@ -328,8 +328,8 @@ void DramaEncounterUI::show_Number(int n) {
 
 void DramaEncounterUI::showBuyCount() {
     const auto* s = state();
-    auto* b = board();
-    auto plot = b ? b->getCurPoltBaseData() : nullptr;
+    auto& b = board();
+    auto plot = b.getCurPoltBaseData();
     if (!plot) return;
     const int freeLeft = s ? s->lastroll() : 0, bought = s ? s->diarolltimes() : 0;
     const long long cash = PlayerOptData::find() ? PlayerOptData::find()->getCash() : 0;
@@ -347,8 +347,8 @@ void DramaEncounterUI::showBuyCount() {
     o.plusTen = [](int c) { return plusTen(c, kMaxRolls); };
     o.cash = [] { return PlayerOptData::find() ? static_cast<long long>(PlayerOptData::find()->getCash()) : 0LL; };
     o.confirm = [](int n) {
-        auto* d = board();
-        const int plotId = d ? d->getCurPolt() : 0;
+        auto& d = board();
+        const int plotId = d.getCurPolt();
         scenekit::send([plotId, n](SocketSender& ss) { ss.PlotCopyWarRollStep(plotId, n); });
     };
     AddCountNormalPanel::open(std::move(o));

@@ -96,7 +96,7 @@ MainWorldCampaignScene::MainWorldCampaignScene() {
         using namespace engine;
         container->runAction(Sequence::create(
             {DelayTime::create(2.2f), CallFunc::create([] {
-                 if (auto* u = UnlockSystem::find()) u->CampaignUnlockAnimation();
+                 UnlockSystem::instance().CampaignUnlockAnimation();
              }),
              DelayTime::create(1.5f), CallFunc::create([] {
                  auto* formation = FormationOptData::find();
@@ -107,10 +107,9 @@ MainWorldCampaignScene::MainWorldCampaignScene() {
     }
     using namespace EventDefines;
     showListener_ = EventManager::instance().listen<MAINWORLD_SHOW_CAMPAIGN>([this](const MAINWORLD_SHOW_CAMPAIGN& e) {
-        if (auto* w = MainWorldSystem::find()) {
-            w->checkAreaVisible(e.area);
-            w->checkAreaEnable(e.area);
-        }
+        auto& w = MainWorldSystem::instance();
+        w.checkAreaVisible(e.area);
+        w.checkAreaEnable(e.area);
         gotoArea(e.area);
         dispatchGameEvent(ports::CampaignAreaShown{});
     });
@@ -250,10 +249,9 @@ void MainWorldCampaignScene::switchType(int bltType) {
 
 // The current campaign's icon waits, grey, for the unlock show.
 void MainWorldCampaignScene::handOverForUnlock(int id, Node& ic) {
-    if (auto* u = UnlockSystem::find()) {
-        u->setCampaignIcon(id);
-        u->addGrayPic();
-    }
+    auto& u = UnlockSystem::instance();
+    u.setCampaignIcon(id);
+    u.addGrayPic();
     ic.setVisible(false);
 }
 
@@ -292,10 +290,9 @@ void MainWorldCampaignScene::drawNormal(const std::vector<int>& ids) {
             auto ic = icon(*c, [cid] {
                 AudioManager::playSound(SOUND_BTN);
                 send([](SocketSender& s) { s.DceGuildScienceList(); });
-                if (auto* w = MainWorldSystem::find()) {
-                    w->IsOpenNormalStagePanel.set(true);
-                    w->sendEnterCampaign(cid, BATTLE_TYPE_NORMAL);
-                }
+                auto& w = MainWorldSystem::instance();
+                w.IsOpenNormalStagePanel.set(true);
+                w.sendEnterCampaign(cid, BATTLE_TYPE_NORMAL);
             });
             arrow(*c, unlock && id == current);
             if (won.count(id)) {
@@ -332,11 +329,11 @@ void MainWorldCampaignScene::drawElite(const std::vector<int>& ids) {
             auto ic = icon(*c, [cid, star] {
                 AudioManager::playSound(SOUND_BTN);
                 MainWorldStageSelectSpecialPanel::open(cid);
-                if (auto* w = MainWorldSystem::find()) w->oldStar = star;
+                MainWorldSystem::instance().oldStar = star;
             });
-            if (auto* w = MainWorldSystem::find(); w && w->Show_SpecialStageID != 0 && w->Show_SpecialStageID % 100 == id) {
+            if (auto& w = MainWorldSystem::instance(); w.Show_SpecialStageID != 0 && w.Show_SpecialStageID % 100 == id) {
                 dispatchGameEvent(ports::ChosenEliteCampaignBuilt{.campaign = id});
-                w->Show_SpecialStageID = 0;
+                w.Show_SpecialStageID = 0;
             }
             arrow(*c, unlock && id == current);
             if (entry->star) stars(*c, *entry->star, *entry->star > 0 ? 3 : 0, "game_success_star");

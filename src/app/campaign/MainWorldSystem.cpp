@@ -37,7 +37,7 @@ namespace {
 
 int playerOil() { return PlayerOptData::instance().getOil(); }
 
-UnlockSystem* unlock() { return UnlockSystem::find(); }
+UnlockSystem& unlock() { return UnlockSystem::instance(); }
 
 MainStageOptData* stages() { return MainStageOptData::find(); }
 
@@ -70,7 +70,7 @@ void MainWorldSystem::init() {
         const auto& b = *e.pkg;
         if (b.type() != BATTLE_TYPE_NORMAL && b.type() != BATTLE_TYPE_SPECIAL) return;
         newStar = b.star();
-        if (auto* u = unlock()) u->BattleWin = b.result() == 0 && b.star() > 0;
+        unlock().BattleWin = b.result() == 0 && b.star() > 0;
     }));
     listeners_.push_back(bus.listen<MAINWORLD_BAKE>([this](const MAINWORLD_BAKE& e) { onBake(e); }));
     // The world map asks for its progress once it is built.
@@ -114,10 +114,8 @@ void MainWorldSystem::initCampaign(const std::vector<int>& lastIds, const std::v
     lastIds_ = lastIds;
     stars_ = stars;
     lastStage_ = lastStage;
-    if (auto* u = unlock()) {
-        u->LocalAddCampaignLock(lastIds_);
-        u->LocalAddCampaignTalk(lastIds_);
-    }
+    unlock().LocalAddCampaignLock(lastIds_);
+    unlock().LocalAddCampaignTalk(lastIds_);
     if (!lastIds_.empty()) {
         const auto p = splitStage(lastIds_.back());
         newestArea_ = StageDataLib::getCurrentActiveArea(p.area, p.campaign);
@@ -176,7 +174,7 @@ void MainWorldSystem::initSpecialCampaign(const google::protobuf::RepeatedPtrFie
     if (quickSweep) return;
     dispatchGameEvent(EventDefines::MAINWORLD_SHOW_CAMPAIGN{getLookArea()});
     dispatchGameEvent(EventDefines::EVENT_REFRESH_ITEM{});
-    if (auto* u = unlock()) u->LocalAddSpecialCampaignLock(records);
+    unlock().LocalAddSpecialCampaignLock(records);
 }
 
 void MainWorldSystem::openCampaignPanel(const msg::DseStageList& reply) {
@@ -186,14 +184,14 @@ void MainWorldSystem::openCampaignPanel(const msg::DseStageList& reply) {
     if (auto* s = stages()) s->processData(c, reply.stage());
     // Taken by every normal list, so a list the player did not ask for never opens the panel later.
     if (!IsOpenNormalStagePanel.take()) return;
-    auto* u = unlock();
+    auto& u = unlock();
     auto open = [this, c] {
         UnlockSystem::instance().LocalAddStageTalk(MainStageOptData::instance().getCampaignList());
         openNormalStagePanel(c);
     };
-    if (u && u->Campaign_Talk_Check(c)) {
-        u->LocalAddCampaignTalk_Current(c);
-        u->Campaign_talk(c, open);
+    if (u.Campaign_Talk_Check(c)) {
+        u.LocalAddCampaignTalk_Current(c);
+        u.Campaign_talk(c, open);
     } else {
         open();
     }
@@ -299,10 +297,8 @@ bool MainWorldSystem::sendNormalBattle(const MainStageOptData::Entry& entry, int
     }
     const int id = entry.baseData.id;
     normalStage_ = id;
-    if (auto* u = unlock()) {
-        u->StageId = id;
-        u->nextStageFight = false;
-    }
+    unlock().StageId = id;
+    unlock().nextStageFight = false;
     oldStar = entry.serverData ? entry.serverData->star() : 0;
     ports::open(ports::StageFight{.stage = id, .firstClear = ports::FirstClear{static_cast<double>(exp), static_cast<double>(gold)}});
     dispatchGameEvent(EventDefines::MAINWORLD_BAKE{BATTLE_TYPE_NORMAL, campaignId});
@@ -322,7 +318,7 @@ void MainWorldSystem::enterCampaignOfStage(int stage) {
     clearLookArea();
     bakeCampaign_ = c;
     normalStage_ = stage;
-    if (auto* u = unlock()) u->StageId = stage;
+    unlock().StageId = stage;
     const auto* e = stages() ? stages()->getNormalstageOptBy(stage) : nullptr;
     oldStar = e && e->serverData ? e->serverData->star() : 0;
     sendEnterCampaign(c, BATTLE_TYPE_NORMAL);

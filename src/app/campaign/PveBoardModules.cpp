@@ -16,18 +16,17 @@ namespace kh {
 
 namespace {
 
-// The board's ports outlive its modules: each looks its module up when it is called.
+// The board's controller (its ports are called only while the set lives).
 template <class M>
-M* boardModule() {
-    return M::find();
+M& boardModule() {
+    return M::instance();
 }
 
 }  // namespace
 
 void openPlotEntry() {
-    auto* d = boardModule<DramaEncounterSystem>();
-    if (!d) return;
-    const auto [open, reason] = d->PoltCopyIsOpen();
+    auto& d = boardModule<DramaEncounterSystem>();
+    const auto [open, reason] = d.PoltCopyIsOpen();
     if (!open) {
         scenekit::toast(reason);
         return;

@@ -694,10 +694,8 @@ void show(TutorialSystem& system, const std::string& name, const Row& row) {
             overlay = TutorialOverlay::CreateClippingNode(w.centre, w.width, w.height, w.touch,
                                                           row.talk.empty() ? name : row.talk);
         }
-        if (row.movesOnUse) overlay->onUse = [] {
-            // The overlay is a scene node, which a restart may leave behind the set.
-            if (auto* t = TutorialSystem::find()) t->controlUsed();
-        };
+        // The engine drops the overlay's touches before a restart ends the set.
+        if (row.movesOnUse) overlay->onUse = [] { TutorialSystem::instance().controlUsed(); };
         // Only a touch on the control itself uses it: a touch the window lets
         // through beside a smaller button must not move the step on while the
         // button never acted.

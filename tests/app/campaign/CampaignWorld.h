@@ -36,6 +36,9 @@
 #include "app/ports/Activities.h"
 #include "app/ports/PortModules.h"
 #include "app/campaign/CampaignModules.h"
+#include "app/campaign/PveModules.h"
+#include "app/base/CanUseSystem.h"
+#include "app/shell/core/StartupGlobals.h"
 #include "app/campaign/DayCheckSystem.h"
 #include "app/campaign/MainWorldSystem.h"
 #include "app/campaign/StageCountSystem.h"
@@ -147,7 +150,14 @@ public:
         BattleFake::bindIn(set);
         FleetFake::bindIn(set);
         ServicesFake::bindIn(set);  // the adviser's hand-offs the campaign map takes
+        set.add<StartupGlobals>();
+        set.add<CanUseSystem>();
         addCampaignModules(set);
+        // The side modes' adder, which the client always runs after the
+        // campaign's (the map follows the task lists' jumps).
+        addPveModules(set);
+        bindPvePorts();
+        bindPveHooks();
         world().init();
         // Area 11: campaigns 1 (three stages) and 2 (two stages); area 12: campaign 3.
         stages({{110101, 6, 5, 0}, {110102, 6, 5, 2}, {110103, 6, 5, 0}, {110201, 6, 5, 0}, {110202, 6, 5, 0},

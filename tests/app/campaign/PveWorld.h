@@ -16,6 +16,8 @@
 #include "ContestsFake.h"
 #include "MapWarsFake.h"
 #include "app/base/CanUseSystem.h"
+#include "app/campaign/CampaignMapData.h"
+#include "app/campaign/CampaignModules.h"
 #include "app/campaign/PveModules.h"
 #include "app/shell/core/StartupGlobals.h"
 #include "app/base/SenderHooks.h"
@@ -56,6 +58,10 @@ private:
             // The client's start-up settings and the base's switches, which come before the side modes.
             set.add<StartupGlobals>();
             set.add<CanUseSystem>();
+            // The campaign map's controllers, which the client always adds
+            // before the side modes (their replies and screens reach the map).
+            set.add<CampaignMapData>();
+            addCampaignModules(set);
             addPveModules(set);
             bindPvePorts();
             bindPveHooks();

@@ -28,18 +28,16 @@ void onBattleStart(msg::DseBattleStart& pkg) {
     reply::endWait(reply::Wait::Framed);
     reply::endWait(reply::Wait::Framed);
     dispatchGameEvent(EventDefines::BATTLE_ENTER{static_cast<const msg::DseBattleStart*>(&pkg)});
-    // The side modes' test worlds take the battle's replies without its modules.
-    if (auto* r = BattleResultSystem::find()) {
-        r->ReSetInit();
-        r->AtkInit(pkg.atktac());
-    }
+    auto& r = BattleResultSystem::instance();
+    r.ReSetInit();
+    r.AtkInit(pkg.atktac());
 }
 
 void onBattleInfo(msg::DseBattleInfo& pkg) {
     dispatchGameEvent(EventDefines::BATTLE_START{static_cast<const msg::DseBattleInfo*>(&pkg)});
     // The hit points the counted fleet keeps, round by round.
-    if (auto* r = BattleResultSystem::find())
-        for (const auto& round : pkg.info().roundlist()) r->FreshDataByRound(round.actionlist());
+    auto& r = BattleResultSystem::instance();
+    for (const auto& round : pkg.info().roundlist()) r.FreshDataByRound(round.actionlist());
 }
 
 // A sweep's result is shown by the mode of its first battle's type.

@@ -31,7 +31,7 @@ namespace kh::replies {
 namespace {
 
 
-MainWorldSystem* campaign() { return MainWorldSystem::find(); }
+MainWorldSystem& campaign() { return MainWorldSystem::instance(); }
 
 bool pieceFlag() {
     auto& fleet = ports::Fleet::get();
@@ -40,7 +40,7 @@ bool pieceFlag() {
 
 void onAllLastId(msg::DseAllLastID& pkg) {
     if (pieceFlag()) {
-        if (auto* c = campaign()) c->initOverStageData(pkg);
+        campaign().initOverStageData(pkg);
         return;
     }
     dispatchGameEvent(EventDefines::MAINWORLD_ENTER{static_cast<const msg::DseAllLastID*>(&pkg)});
@@ -50,7 +50,7 @@ void onStageList(msg::DseStageList& pkg) {
     reply::endWait(reply::Wait::NoImage);
     const int type = pkg.type();
     if (type == 3) {
-        if (auto* g = GuardSystem::find()) g->SetActiveGameData(pkg);
+        GuardSystem::instance().SetActiveGameData(pkg);
         return;
     }
     if (type == 4) {
@@ -58,16 +58,16 @@ void onStageList(msg::DseStageList& pkg) {
         return;
     }
     if (type == MainWorldSystem::kWorldWireType) {
-        if (auto* c = campaign()) c->setDataPkg(pkg);
+        campaign().setDataPkg(pkg);
         return;
     }
     if (type == 5 || type == 6) {
-        if (auto* c = campaign()) c->DealChapterAward(pkg);
+        campaign().DealChapterAward(pkg);
         return;
     }
     auto& fleet = ports::Fleet::get();
     if (pieceFlag() || fleet.pieceFromPanelOpen() || fleet.pieceOutComePanelOpen()) {
-        if (auto* c = campaign()) c->initStageOver(pkg);
+        campaign().initStageOver(pkg);
         if (type == MainWorldSystem::BATTLE_TYPE_SPECIAL)
             MainStageOptData::instance().processSpecialData(0, pkg.stage());
         ports::open(ports::PieceSources{});
@@ -101,7 +101,7 @@ void onGetDayLimitFight(msg::DseGetDayLimitFight& pkg) {
 
 void onWorldWar(msg::DseWorldWar& pkg) {
     reply::endWait(reply::Wait::NoImage);
-    if (auto* c = campaign()) c->dealDseWorldWar(pkg);
+    campaign().dealDseWorldWar(pkg);
 }
 
 }  // namespace
@@ -116,12 +116,12 @@ void registerCampaign(BasicWatcher& t) {
     t.on<msg::DseBattleStart>([](msg::DseBattleStart& pkg) {
         if (pkg.result() != 0) return;
         if (pkg.type() == ports::BattleTypes::BATTLE_TYPE_WORLD_CAMPAIGN && pkg.star() > 0)
-            if (auto* w = MainWorldSystem::find()) w->addFightTimes();
-        if (pkg.type() == ports::BattleTypes::BATTLE_TYPE_FLEET_RAID)
-            if (auto* f = FleetRaidSystem::find()) {
-                f->justFinishBattle = true;
-                f->ifWinBattle = pkg.star() != 0;
-            }
+            MainWorldSystem::instance().addFightTimes();
+        if (pkg.type() == ports::BattleTypes::BATTLE_TYPE_FLEET_RAID) {
+            auto& f = FleetRaidSystem::instance();
+            f.justFinishBattle = true;
+            f.ifWinBattle = pkg.star() != 0;
+        }
     });
     // The oil supply screen's results: an oil purchase and a claim of the centre's supply.
     t.on<msg::DseBuyOil>([](msg::DseBuyOil& pkg) { OilSupplyPanel::Wind_Words(pkg.res()); });

@@ -17,13 +17,13 @@ namespace {
 using reply::Wait;
 using reply::WaitCloser;
 
-GuardSystem* guard() { return GuardSystem::find(); }
+GuardSystem& guard() { return GuardSystem::instance(); }
 
 void onQuestionList(msg::DseQuestionList& pkg) {
     WaitCloser wait(Wait::Framed);
     // The answered count reaches the screen also when the list is empty.
     GuardQuestionPanel::setCurQuestion(pkg.finishnum());
-    if (auto* g = guard()) g->setGuradQuestionList(pkg);
+    guard().setGuradQuestionList(pkg);
 }
 
 void onQuestionAnswer(msg::DseQuestionAnswer& pkg) {
@@ -33,11 +33,10 @@ void onQuestionAnswer(msg::DseQuestionAnswer& pkg) {
 
 void onQuestionRank(msg::DseQuestionRank& pkg) {
     WaitCloser wait(Wait::Framed);
-    auto* g = guard();
-    if (!g) return;
-    g->setRankList(pkg);
-    g->openGuardQuestionPanel();
-    g->openGuardQuestionShowPanel(pkg);
+    auto& g = guard();
+    g.setRankList(pkg);
+    g.openGuardQuestionPanel();
+    g.openGuardQuestionShowPanel(pkg);
 }
 
 }  // namespace

@@ -116,43 +116,43 @@ void onTakeGuardFirstReward(msg::DseTakeGuardFirstReward& pkg) {
 
 void onArmadaData(msg::DseArmadaData& pkg) {
     WaitCloser wait(Wait::Framed);
-    if (auto* a = ChallengeShipSystem::find()) a->setData(pkg);
+    ChallengeShipSystem::instance().setData(pkg);
 }
 
 void onAlloyTowerOpt(msg::DseAlloyTowerOpt& pkg) {
     WaitCloser wait(Wait::NoImage);
-    if (auto* o = OffshoreExerciseSystem::find()) o->DealData(pkg);
+    OffshoreExerciseSystem::instance().DealData(pkg);
 }
 
 void onFullAssaultOp(msg::DseFullAssaultOp& pkg) {
     WaitCloser wait(Wait::NoImage);
-    if (auto* f = FullAssaultSystem::find()) f->DealData(pkg);
+    FullAssaultSystem::instance().DealData(pkg);
 }
 
 // The six cruise replies share the controller's operation; `kind` names the reply.
 template <class M, int kind>
 void onCruise(M& pkg) {
     WaitCloser wait(Wait::NoImage);
-    if (auto* o = OceanCruiseSystem::find()) o->DealData(pkg, kind);
+    OceanCruiseSystem::instance().DealData(pkg, kind);
 }
 
 void onFleetRaidOpt(msg::DseFleetRaidOpt& pkg) {
     WaitCloser wait(Wait::NoImage);
-    if (auto* f = FleetRaidSystem::find()) f->DealData(pkg);
+    FleetRaidSystem::instance().DealData(pkg);
 }
 
 void onAirPlaneStageOpt(msg::DseAirPlaneStageOpt& pkg) {
     WaitCloser wait(Wait::Framed);
-    if (auto* l = LeytebaySystem::find()) l->SetPkgData(pkg);
+    LeytebaySystem::instance().SetPkgData(pkg);
     if (pkg.result() != 0) reply::toast("panel_plane_desc_err");
 }
 
 // Scouting another player's fleet: its record and aircraft, then the screen that shows it.
 void onScout(msg::DseScoutSoldier& pkg) {
-    auto* g = GuardSystem::find();
-    if (g != nullptr) g->setOtherDataList(pkg);
+    auto& g = GuardSystem::instance();
+    g.setOtherDataList(pkg);
     PlaneOptData::instance().processOtherPlaneTeam(pkg.plane_team_list());
-    if (g != nullptr) g->openMainWorldTop10Panel();
+    g.openMainWorldTop10Panel();
     reply::endWait(reply::Wait::Framed);
 }
 

@@ -38,8 +38,8 @@ constexpr int kStrongerBy = 5;
 // The reward display's occasion for a sweep's drops.
 constexpr int kSweepDrops = 4;
 
-ZonghengSystem* tower() { return ZonghengSystem::find(); }
-DramaEncounterSystem* plot() { return DramaEncounterSystem::find(); }
+ZonghengSystem& tower() { return ZonghengSystem::instance(); }
+DramaEncounterSystem& plot() { return DramaEncounterSystem::instance(); }
 
 // One attempt fewer, never below 0.
 void oneAttemptFewer() { DramaEncounterSystem::setCurPoltLastTimes(-1); }
@@ -61,7 +61,7 @@ void onPlotSweep(msg::DsePlotCopyWarSweep& pkg) {
 
 void onPlotData(msg::DsePlotCopyWarData& pkg) {
     WaitCloser wait(Wait::Framed);
-    if (auto* d = plot()) d->initCurPoltSerData(pkg);
+    plot().initCurPoltSerData(pkg);
     DramaEncounterScene::updatePortList();
     DramaEncounterUI::updateUIByData();
 }
@@ -85,17 +85,16 @@ void onPlotEnter(msg::DsePlotCopyWarEnter& pkg) {
 void onPlotMove(msg::DsePlotCopyWarMove& pkg) {
     WaitCloser wait(Wait::Framed);
     if (pkg.sucess() == 0 || pkg.sucess() == 2) {
-        auto* d = plot();
-        if (!d) return;
+        auto& d = plot();
         // A copy without a table row keeps its count.
-        if (auto row = d->getCurPoltBaseData()) {
+        if (auto row = d.getCurPoltBaseData()) {
             const int left = row->openPerDay - pkg.times();
             if (left < 0) oneAttemptFewer();
             else DramaEncounterSystem::setCurPoltLastTimes(left);
         }
-        d->setGoldBattleData(&pkg);
-        if (pkg.hasbattle() > 0) d->startBattle();
-        else d->showAlertBox(pkg.eventtype(), pkg.eventid(), pkg.drops());
+        d.setGoldBattleData(&pkg);
+        if (pkg.hasbattle() > 0) d.startBattle();
+        else d.showAlertBox(pkg.eventtype(), pkg.eventid(), pkg.drops());
     } else if (pkg.sucess() == 4) {
         DramaEncounterUI::showBuyCount();
     } else {
@@ -109,7 +108,7 @@ void onPlotRoll(msg::DsePlotCopyWarRollStep& pkg) {
         reply::toastCode("panel_guard_drama_lable_txt_showTxt_", pkg.errorcode());
         return;
     }
-    if (auto* d = plot()) d->updateCurPoltSerData(pkg);
+    plot().updateCurPoltSerData(pkg);
     DramaEncounterUI::showTX();
     DramaEncounterUI::updateUIByData();
     reply::toast("panel_guard_drama_lable_txt_showTxt_100", {static_cast<long long>(pkg.nowstep())});
@@ -122,14 +121,14 @@ void onPlotBattleInfo(msg::DsePlotCopyWarBattleInfo& pkg) {
         GuardDramaEncounterAlertPanel::open(1, pkg.pos(), pkg.power(), pkg.name());
         return;
     }
-    SocketSender::instance().PlotCopyWarMove(plot() ? plot()->getCurPolt() : 0, pkg.pos(), false);
+    SocketSender::instance().PlotCopyWarMove(plot().getCurPolt(), pkg.pos(), false);
 }
 
 // ---- stage tower ----
 
 void onTowerTactic(msg::DseGetTacticForStageTower& pkg) {
     if (pkg.has_tactic()) {
-        if (auto* t = tower()) t->setFightShipData(pkg);
+        tower().setFightShipData(pkg);
         auto& ships = ShipOptData::instance();
         const auto& tactic = pkg.tactic();
         ships.setCaptionid(tactic.captionid());
@@ -154,11 +153,11 @@ void onTowerSetTactic(msg::DseSetTacticForStageTower&) { reply::endWait(Wait::Fr
 
 void onTowerEnter(msg::DseEnterStageTower&) {
     WaitCloser wait(Wait::Framed);
-    if (auto* t = tower()) t->openZonghengPanel();
+    tower().openZonghengPanel();
 }
 
 void onTowerData(msg::DseStageTowerData& pkg) {
-    if (auto* t = tower()) t->setData(pkg);
+    tower().setData(pkg);
     GuardZonghengPanel::refresh();
 }
 
@@ -168,7 +167,7 @@ void onTowerSweep(msg::DseStageTowerSweep& pkg) {
         reply::toastCode("panel_guard_zongheng_sd_show_text_", pkg.res());
         return;
     }
-    if (auto* t = tower()) t->setSDData(pkg);
+    tower().setSDData(pkg);
     GuardZonghengSDResultPanel::open();
 }
 
@@ -183,8 +182,7 @@ void onTowerEnemies(msg::DseFindEnemyForStageTower& pkg) {
 
 void onTowerPurchase(msg::DseStageTowerPurchaseAndResurr& pkg) {
     WaitCloser wait(Wait::Framed);
-    if (auto* t = tower()) t->dealPurchase(pkg);
-    else if (pkg.res() != 0) reply::toastCode("panel_guard_zongheng_buff_show_text_", pkg.res());
+    tower().dealPurchase(pkg);
 }
 
 // ---- gold islands ----
@@ -218,10 +216,9 @@ void onGoldSearch(msg::DseGoldIslandSearch& pkg) {
 void onGoldOccupy(msg::DseGoldIslandOccupy& pkg) {
     WaitCloser wait(Wait::Framed);
     if (pkg.sucess() < 2) {
-        if (auto* g = GoldIslandSystem::find()) {
-            g->setGoldBattleData(pkg);
-            g->startBattle();
-        }
+        auto& g = GoldIslandSystem::instance();
+        g.setGoldBattleData(pkg);
+        g.startBattle();
     } else {
         GuardGoldIslandPanel::Wind_Words(pkg.sucess());
     }
@@ -263,14 +260,12 @@ void registerPlotCopy(BasicWatcher& t) {
     // The stage tower's shop (its replies come as precision-equipment shop messages).
     t.on<msg::DseSeikoShopData>([](msg::DseSeikoShopData& pkg) {
         WaitCloser wait(Wait::Framed);
-        if (auto* z = tower()) {
-            z->setShopData(pkg);
-            z->showZonghengShop(pkg);
-        }
+        tower().setShopData(pkg);
+        tower().showZonghengShop(pkg);
     });
     // The fleet's line-up reply: the stage tower keeps its ships too.
     t.on<msg::DseGetTactic>([](msg::DseGetTactic& pkg) {
-        if (auto* z = tower()) z->setFightShipData(pkg);
+        tower().setFightShipData(pkg);
     });
     t.on<msg::DseSetTacticForStageTower>(onTowerSetTactic);
     t.on<msg::DseEnterStageTower>(onTowerEnter);

@@ -28,15 +28,13 @@ using reply::WaitCloser;
 
 void onTaskRewardData(msg::DseTaskRewardData& pkg) {
     WaitCloser wait(Wait::NoImage);
-    auto* m = DayMissionSystem::find();
-    if (m != nullptr) {
-        m->setData(pkg.tasks());
-        m->setJifenListData(pkg.hasgetscoregiftlist());
-        m->setscoreData(pkg.totalscore());
-    }
+    auto& m = DayMissionSystem::instance();
+    m.setData(pkg.tasks());
+    m.setJifenListData(pkg.hasgetscoregiftlist());
+    m.setscoreData(pkg.totalscore());
     DayMissionPanel::MissionDataChange();
-    if (m != nullptr && m->Open) {
-        m->Open = false;
+    if (m.Open) {
+        m.Open = false;
         DayMissionPanel::open();
     }
 }
@@ -47,7 +45,7 @@ void onGetTaskReward(msg::DseGetTaskReward& pkg) {
 }
 
 void onAchievementData(msg::DseAchievementData& pkg) {
-    if (auto* c = ChengJiuSystem::find()) c->setData(pkg);
+    ChengJiuSystem::instance().setData(pkg);
 }
 
 void onAchievement(msg::DseAchievement& pkg) {
@@ -76,12 +74,12 @@ void starRewardToasts(int kind) {
 void onChallengeTaskData(msg::DseChallengeTaskData& pkg) {
     WaitCloser wait(Wait::NoImage);
     if (pkg.ret() != 0) return reply::toastCode("DayMissionTiaozhanPanel_wind_", pkg.ret());
-    auto* t = DayMissionTiaoZhanSystem::find();
+    auto& t = DayMissionTiaoZhanSystem::instance();
     if (pkg.droplist().droplist_size() == 0) {
-        if (t != nullptr) t->setData(pkg);
+        t.setData(pkg);
     } else if (pkg.opcode() == 3) {
         DayMissionAcceptPanel::close();
-        starRewardToasts(t != nullptr ? t->accpettype : 0);
+        starRewardToasts(t.accpettype);
     }
     DayMissionZHGZLPanel::refreshPanel();
     DayMissionZYSJPanel::Refresh();

@@ -21,13 +21,12 @@ using namespace campaignkit;
 
 namespace {
 
-MainWorldSystem* world() { return MainWorldSystem::find(); }
+MainWorldSystem& world() { return MainWorldSystem::instance(); }
 MainStageOptData* stages() { return MainStageOptData::find(); }
 
 const WorldStageData* worldStage(int stage) {
-    auto* w = world();
-    if (!w) return nullptr;
-    const auto& all = w->getWorldCampaignData().stages;
+    auto& w = world();
+    const auto& all = w.getWorldCampaignData().stages;
     auto it = all.find(stage);
     return it == all.end() ? nullptr : &it->second;
 }
@@ -158,9 +157,9 @@ template class StageRewardScreen<SpecialStageRewardPanel, false>;
 
 int WorldCampaignBuyBuffPanel::nextBuffCost() {
     const auto base = StageWorldBaseDataLib::getDataByTime();
-    auto* w = world();
-    if (!base || !w) return 0;
-    const int bought = w->getWorldCampaignData().buff_buy;
+    auto& w = world();
+    if (!base) return 0;
+    const int bought = w.getWorldCampaignData().buff_buy;
     if (bought < base->freebuffTimes) return 0;
     // The price list ("a|b|c"): the n-th paid buff costs entry n, the last entry beyond.
     const auto prices = String::split(base->buffCost, "|");
@@ -178,7 +177,7 @@ std::shared_ptr<WorldCampaignBuyBuffPanel> WorldCampaignBuyBuffPanel::open(int s
         for (int kind = 0; kind <= 1; ++kind)
             onTap(p->layout.get(), "buff_" + std::to_string(kind + 1) + "/btn_buy/btn_red", [weak, kind] {
                 auto self = weak.lock();
-                if (self && world()) world()->sendBuyBuff(self->stage, kind);
+                if (self) world().sendBuyBuff(self->stage, kind);
             });
     }
     p->stage = stageId;
@@ -190,8 +189,8 @@ void WorldCampaignBuyBuffPanel::redraw() {
     LayoutNode* r = layout.get();
     const auto base = StageWorldBaseDataLib::getDataByTime();
     const auto* s = worldStage(stage);
-    auto* w = world();
-    const int bought = w ? w->getWorldCampaignData().buff_buy : 0;
+    auto& w = world();
+    const int bought = w.getWorldCampaignData().buff_buy;
     const int freeLeft = std::max(0, (base ? base->freebuffTimes : 0) - bought);
     const int cost = nextBuffCost();
     setText(r, "txt_title", numText("ui_world_battle_buff_title"));
@@ -222,14 +221,14 @@ std::shared_ptr<WorldCampaignBuyTimesPanel> WorldCampaignBuyTimesPanel::open(int
         std::weak_ptr<WorldCampaignBuyTimesPanel> weak = p;
         onTap(p->layout.get(), "btn_ok/btn_red", [weak] {
             auto self = weak.lock();
-            auto* w = world();
-            if (!self || !w) return;
+            auto& w = world();
+            if (!self) return;
             const auto* s = worldStage(self->stage);
             if ((s ? s->todaybuyCnt : 0) >= StageWorldCostDataLib::getMostCostBuyTime())
                 return scenekit::toast(numText("ui_world_battle_not_buy_times"));
             // A purchase from the fight-again button fights the bought attempt at once.
-            w->ifReEnterWorldCampaign = self->reEnter;
-            w->sendBuyTimes(self->stage);
+            w.ifReEnterWorldCampaign = self->reEnter;
+            w.sendBuyTimes(self->stage);
         });
     }
     p->stage = stageId;

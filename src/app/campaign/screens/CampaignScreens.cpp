@@ -24,21 +24,20 @@ namespace kh {
 // A sweep from the quick sweep counts its fights on the quick sweep's
 // stage, not on the stage of the last sweep screen.
 void showSweepResult(int fights) {
-    auto* sweeps = BattleSweepSystem::find();
-    if (sweeps == nullptr) return;
+    auto& sweeps = BattleSweepSystem::instance();
     if (QuickSweepPanel::isOpen()) QuickSweepPanel::sweepDone(fights);
-    else sweeps->RefreshItem();
-    BattleSweepResultPanel::open(sweeps->lastSweep());
+    else sweeps.RefreshItem();
+    BattleSweepResultPanel::open(sweeps.lastSweep());
 }
 
 void showEliteSweepResult(int fights) {
     if (QuickSweepPanel::isOpen()) QuickSweepPanel::sweepDone(fights);
-    if (auto* sweeps = BattleSweepSystem::find()) BattleSweepResultPanel::open(sweeps->lastSweep());
+    BattleSweepResultPanel::open(BattleSweepSystem::instance().lastSweep());
 }
 
 void showWorldSweepResult() {
     QuickWorldSweepPanel::refreshCurItem();
-    if (auto* w = MainWorldSystem::find()) BattleSweepResultPanel::open(w->lastSweep());
+    BattleSweepResultPanel::open(MainWorldSystem::instance().lastSweep());
 }
 
 void bindCampaignScreens() {

@@ -6,10 +6,10 @@
 namespace kh {
 
 namespace {
-ChallengeShipSystem* armada() { return ChallengeShipSystem::find(); }
+ChallengeShipSystem& armada() { return ChallengeShipSystem::instance(); }
 int rankCount() {
-    auto* a = armada();
-    return a && a->pkgRankListdata.has() ? a->pkgRankListdata->data().list_size() : 0;
+    auto& a = armada();
+    return a.pkgRankListdata.has() ? a.pkgRankListdata->data().list_size() : 0;
 }
 }  // namespace
 
@@ -18,14 +18,14 @@ std::shared_ptr<ChallengeShipPanel> ChallengeShipPanel::open() {
     auto p = build(kLayout);
     if (!p) return nullptr;
     pvescreen::onTap(p->layout.get(), "btn_fight/btn_red", [] {
-        if (auto* a = armada()) a->fight();
+        armada().fight();
     });
     pvescreen::onTap(p->layout.get(), "btn_rank/btn_red", [] {
-        if (auto* a = armada()) a->socketRankList();
+        armada().socketRankList();
     });
     p->list_ = pvescreen::rowList(p->layout.get(), "list", kRow, 880, 90, rankCount, [](LayoutNode& row, int i) {
         if (i < 1 || i > rankCount()) return;
-        const auto& r = armada()->pkgRankListdata->data().list(i - 1);
+        const auto& r = armada().pkgRankListdata->data().list(i - 1);
         pvescreen::label(&row, "txt_name", std::to_string(r.rank()) + ". " + r.name());
         pvescreen::label(&row, "txt_desc", pvescreen::text("panel_challengeship_damage", {r.dmg()}));
         pvescreen::show(&row, "btn_red", false);
@@ -35,8 +35,8 @@ std::shared_ptr<ChallengeShipPanel> ChallengeShipPanel::open() {
 }
 
 void ChallengeShipPanel::redraw() {
-    auto* a = armada();
-    const auto* d = a ? a->getData() : nullptr;
+    auto& a = armada();
+    const auto* d = a.getData();
     auto* root = layout.get();
     pvescreen::label(root, "txt_title", pvescreen::text("panel_challengeship_title"));
     pvescreen::label(root, "txt_times", pvescreen::text("panel_challengeship_times", {static_cast<long long>(d ? d->canchallengetimes() : 0)}));

@@ -13,13 +13,13 @@ namespace kh {
 
 namespace {
 
-ChengJiuSystem* system() { return ChengJiuSystem::find(); }
+ChengJiuSystem& system() { return ChengJiuSystem::instance(); }
 
 // A group holds a claimable achievement.
 bool groupClaimable(int group) {
-    auto* s = system();
-    if (!s || !s->Data) return false;
-    for (const auto& e : *s->Data) {
+    auto& s = system();
+    if (!s.Data) return false;
+    for (const auto& e : *s.Data) {
         auto row = achievementDataLib::getDataById(e.id());
         if (row && row->group == group && ChengJiuSystem::claimable(e)) return true;
     }
@@ -58,11 +58,11 @@ std::shared_ptr<ChengJiuPanel> ChengJiuPanel::open(int group) {
         });
     p->list_ = pvescreen::rowList(
         p->layout.get(), "list", kRow, 651, 122,
-        [] { return system() ? static_cast<int>(system()->GetDataTab().size()) : 0; },
+        [] { return static_cast<int>(system().GetDataTab().size()); },
         [](LayoutNode& row, int index) {
-            auto* s = system();
-            if (!s || index < 1 || static_cast<std::size_t>(index) > s->GetDataTab().size()) return;
-            const auto entry = s->GetDataTab()[static_cast<std::size_t>(index - 1)];
+            auto& s = system();
+            if (index < 1 || static_cast<std::size_t>(index) > s.GetDataTab().size()) return;
+            const auto entry = s.GetDataTab()[static_cast<std::size_t>(index - 1)];
             auto table = achievementDataLib::getDataById(entry.id());
             if (!table) return;
             pvescreen::label(&row, "txt_name", table->name);
@@ -86,14 +86,14 @@ std::shared_ptr<ChengJiuPanel> ChengJiuPanel::open(int group) {
         });
     if (p->list_)
         p->list_->setOnTapFunc([](ListRow& row, int, float, float) {
-            auto* s = system();
+            auto& s = system();
             const int index = row.getIndex();
-            if (!s || index < 1 || static_cast<std::size_t>(index) > s->GetDataTab().size()) return;
-            const auto& entry = s->GetDataTab()[static_cast<std::size_t>(index - 1)];
+            if (index < 1 || static_cast<std::size_t>(index) > s.GetDataTab().size()) return;
+            const auto& entry = s.GetDataTab()[static_cast<std::size_t>(index - 1)];
             // A claimable row claims its reward; an open one leads, by the
             // flag its row names, to where the achievement is made.
             if (ChengJiuSystem::claimable(entry)) {
-                s->Claim(entry.id());
+                s.Claim(entry.id());
             } else if (entry.progress() != ChengJiuSystem::kTaken) {
                 const auto table = achievementDataLib::getDataById(entry.id());
                 const std::string jump = table ? table->jump : std::string{};
@@ -106,12 +106,12 @@ std::shared_ptr<ChengJiuPanel> ChengJiuPanel::open(int group) {
 }
 
 void ChengJiuPanel::redraw() {
-    if (auto* s = system()) s->Sort(group);
+    system().Sort(group);
     if (tabs_) tabs_->reset();
     if (list_) list_->reset();
     pvescreen::label(layout.get(), "txt_title", pvescreen::text("panel_chengjiu_title"));
     pvescreen::label(layout.get(), "txt_count",
-                     pvescreen::text("panel_chengjiu_count", {static_cast<long long>(system() ? system()->GetFinishCount() : 0)}));
+                     pvescreen::text("panel_chengjiu_count", {static_cast<long long>(system().GetFinishCount())}));
     DayMissionPanel::drawTaskTabs(layout.get());
 }
 

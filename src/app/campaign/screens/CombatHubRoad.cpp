@@ -14,8 +14,7 @@ void requestCombatHub(bool pve) {
     ActiveGamePanel::isPVE = pve;
     ports::open(ports::CombatHubOverContests{.everyContest = true});
     if (!pve) ports::open(ports::CombatHubOverOceanBattle{});
-    const auto* drama = DramaEncounterSystem::find();
-    const int plot = drama ? drama->getCurPolt() : 0;
+    const int plot = DramaEncounterSystem::instance().getCurPolt();
     send([plot](SocketSender& ss) { ss.PlotCopyWarOpen(plot); });
     send([](SocketSender& ss) { ss.getShipList(); });
     send([](SocketSender& ss) { ss.getSoliderList(); });

@@ -21,12 +21,12 @@ namespace {
 enum class RowState { Claim, ToDo, Idle, Taken };
 
 RowState stateOf(int taskId) {
-    auto* s = DayMissionSystem::find();
-    const auto* t = s ? s->task(taskId) : nullptr;
+    auto& s = DayMissionSystem::instance();
+    const auto* t = s.task(taskId);
     if (!t) return RowState::Idle;
     if (t->hasgetreward()) return RowState::Taken;
-    if (s->taskClaimable(taskId)) return RowState::Claim;
-    if (s->taskToDo(taskId)) return RowState::ToDo;
+    if (s.taskClaimable(taskId)) return RowState::Claim;
+    if (s.taskToDo(taskId)) return RowState::ToDo;
     return RowState::Idle;
 }
 
@@ -40,13 +40,12 @@ std::shared_ptr<DayMissionPanel> DayMissionPanel::open() {
     std::weak_ptr<DayMissionPanel> weak = p;
     pvescreen::onTap(p->layout.get(), "btn_onekey/btn_red", [weak] {
         auto self = weak.lock();
-        if (self && DayMissionSystem::find()) DayMissionSystem::find()->YiJianDceGetTaskReward(self->rows);
+        if (self) DayMissionSystem::instance().YiJianDceGetTaskReward(self->rows);
     });
     for (int tier = 1; tier <= 5; ++tier)
         pvescreen::onTap(p->layout.get(), "box_" + std::to_string(tier) + "/btn", [tier] {
-            auto* s = DayMissionSystem::find();
-            if (!s) return;
-            if (s->tierClaimable(tier)) return s->Accept(tier);
+            auto& s = DayMissionSystem::instance();
+            if (s.tierClaimable(tier)) return s.Accept(tier);
             // A box not earned yet says how many points open it.
             auto row = everydayTaskPointRewardDataLib::getDataById(tier);
             scenekit::toast(pvescreen::text("panel_day_mission_box_locked", {static_cast<long long>(row ? row->taskpoint : 0)}));
@@ -63,16 +62,16 @@ std::shared_ptr<DayMissionPanel> DayMissionPanel::open() {
     if (p->list_)
         p->list_->setOnTapFunc([weak](ListRow& row, int, float, float) {
             auto self = weak.lock();
-            auto* s = DayMissionSystem::find();
+            auto& s = DayMissionSystem::instance();
             const int index = row.getIndex();
-            if (!self || !s || index < 1 || static_cast<std::size_t>(index) > self->rows.size()) return;
+            if (!self || index < 1 || static_cast<std::size_t>(index) > self->rows.size()) return;
             const int taskId = self->rows[static_cast<std::size_t>(index - 1)];
             switch (stateOf(taskId)) {
-                case RowState::Claim: s->DceGetTaskReward(taskId); break;
+                case RowState::Claim: s.DceGetTaskReward(taskId); break;
                 case RowState::ToDo: {
                     // The Go: the flag the task's row names takes the player
                     // to where the task is done.
-                    s->IsInDayMission = true;
+                    s.IsInDayMission = true;
                     close();
                     const auto table = everydayTaskRewardDataLib::getDataById(taskId);
                     taskjumps::go(taskjumps::Owner::DailyTasks, table ? table->jump : std::string{});
@@ -88,8 +87,8 @@ std::shared_ptr<DayMissionPanel> DayMissionPanel::open() {
 std::vector<int> DayMissionPanel::rowOrder() {
     std::vector<int> claim, todo, idle, taken;
     everydayTaskRewardDataLib::forEachRow([&](const everydayTaskRewardDataLib::Ptr& row) {
-        auto* s = DayMissionSystem::find();
-        if (!s || !s->task(row->id)) return;  // a reply shorter than the table leaves the rest out
+        auto& s = DayMissionSystem::instance();
+        if (!s.task(row->id)) return;  // a reply shorter than the table leaves the rest out
         switch (stateOf(row->id)) {
             case RowState::Claim: claim.push_back(row->id); break;
             case RowState::ToDo: todo.push_back(row->id); break;
@@ -106,8 +105,8 @@ std::vector<int> DayMissionPanel::rowOrder() {
 
 void DayMissionPanel::bindRow(LayoutNode& row, int taskId) {
     auto table = everydayTaskRewardDataLib::getDataById(taskId);
-    auto* s = DayMissionSystem::find();
-    const auto* t = s ? s->task(taskId) : nullptr;
+    auto& s = DayMissionSystem::instance();
+    const auto* t = s.task(taskId);
     if (!table || !t) return;
     pvescreen::label(&row, "txt_name", table->taskname);
     pvescreen::label(&row, "txt_miaoshu", table->task);
@@ -131,24 +130,24 @@ void DayMissionPanel::bindRow(LayoutNode& row, int taskId) {
 void DayMissionPanel::redraw() {
     rows = rowOrder();
     if (list_) list_->reset();
-    auto* s = DayMissionSystem::find();
+    auto& s = DayMissionSystem::instance();
     pvescreen::label(layout.get(), "txt_title", pvescreen::text("panel_day_mission_title"));
     pvescreen::label(layout.get(), "txt_score",
-                     pvescreen::text("panel_day_mission_score", {static_cast<long long>(s && s->score ? *s->score : 0)}));
+                     pvescreen::text("panel_day_mission_score", {static_cast<long long>(s.score ? *s.score : 0)}));
     pvescreen::label(layout.get(), "btn_onekey/txt_name", pvescreen::text("panel_day_mission_btn_onekey"));
     drawTiers();
     drawTabs();
 }
 
 void DayMissionPanel::drawTiers() {
-    auto* s = DayMissionSystem::find();
+    auto& s = DayMissionSystem::instance();
     for (int tier = 1; tier <= 5; ++tier) {
         const std::string box = "box_" + std::to_string(tier);
         auto row = everydayTaskPointRewardDataLib::getDataById(tier);
         pvescreen::label(layout.get(), box + "/txt_point", std::to_string(row ? row->taskpoint : 0));
-        const bool taken = s && s->JifenList && static_cast<std::size_t>(tier) <= s->JifenList->size() &&
-                           (*s->JifenList)[static_cast<std::size_t>(tier - 1)];
-        pvescreen::show(layout.get(), box + "/flag", s && s->tierClaimable(tier));
+        const bool taken = s.JifenList && static_cast<std::size_t>(tier) <= s.JifenList->size() &&
+                           (*s.JifenList)[static_cast<std::size_t>(tier - 1)];
+        pvescreen::show(layout.get(), box + "/flag", s.tierClaimable(tier));
         pvescreen::show(layout.get(), box + "/get", taken);
     }
 }
@@ -169,8 +168,8 @@ void DayMissionPanel::wireTaskTabs(LayoutNode* layout, int current, void (*close
 }
 
 void DayMissionPanel::drawTaskTabs(LayoutNode* layout) {
-    auto* s = DayMissionSystem::find();
-    pvescreen::show(layout, "btn_tab_1/flag", s && s->CanUse == DayMissionSystem::kClaimable);
+    auto& s = DayMissionSystem::instance();
+    pvescreen::show(layout, "btn_tab_1/flag", s.CanUse == DayMissionSystem::kClaimable);
     pvescreen::show(layout, "btn_tab_2/flag", DayMissionTiaoZhanSystem::instance().CanUseFlag);
     pvescreen::show(layout, "btn_tab_3/flag", ChengJiuSystem::instance().CanUse);
     for (int tab = 1; tab <= 3; ++tab)
@@ -194,9 +193,9 @@ void DayMissionPanel::wind_word(const msg::DseGetTaskReward& pkg) {
         reply::toastCode("panel_day_mission_wind_fail_", pkg.res());
         return;
     }
-    auto* s = DayMissionSystem::find();
+    auto& s = DayMissionSystem::instance();
     if (pkg.type() == 2) {
-        if (s) s->ShowOneKeyGift();
+        s.ShowOneKeyGift();
     } else {
         int gift = 0;
         if (pkg.type() == 0) {

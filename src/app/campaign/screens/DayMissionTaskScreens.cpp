@@ -12,13 +12,12 @@ namespace kh {
 namespace {
 
 bool groupMark(int g) {
-    auto* s = DayMissionTiaoZhanSystem::find();
-    if (!s) return false;
+    auto& s = DayMissionTiaoZhanSystem::instance();
     switch (g) {
-        case 1: return s->ZHGZLCanUse();
-        case 2: return s->ZYSJCanUse() || s->ZYSJBoxCanUse();
-        case 3: return s->GJZBCanUse() || s->GJZBCBoxanUse();
-        case 4: return s->JJZXCanUse() || s->JJZXBoxCanUse();
+        case 1: return s.ZHGZLCanUse();
+        case 2: return s.ZYSJCanUse() || s.ZYSJBoxCanUse();
+        case 3: return s.GJZBCanUse() || s.GJZBCBoxanUse();
+        case 4: return s.JJZXCanUse() || s.JJZXBoxCanUse();
         default: return false;
     }
 }
@@ -49,9 +48,9 @@ void DayMissionTiaoZhanPanel::redraw() {
     for (int g = 1; g <= 4; ++g) {
         const std::string group = "group_" + std::to_string(g);
         pvescreen::label(layout.get(), group + "/txt_name", pvescreen::text("panel_tiaozhan_group_" + std::to_string(g)));
-        auto* s = DayMissionTiaoZhanSystem::find();
+        auto& s = DayMissionTiaoZhanSystem::instance();
         pvescreen::label(layout.get(), group + "/txt_star",
-                         g == 1 || !s ? std::string{} : pvescreen::text("panel_tiaozhan_stars", {static_cast<long long>(s->stars(g))}));
+                         g == 1 ? std::string{} : pvescreen::text("panel_tiaozhan_stars", {static_cast<long long>(s.stars(g))}));
         pvescreen::show(layout.get(), group + "/flag", groupMark(g));
     }
     DayMissionPanel::drawTaskTabs(layout.get());
@@ -74,11 +73,11 @@ std::shared_ptr<ChallengeGroupPanel<Group>> ChallengeGroupPanel<Group>::open() {
     });
     p->list_ = pvescreen::rowList(
         p->layout.get(), "list", kRow, 900, 110,
-        [] { return DayMissionTiaoZhanSystem::find() ? static_cast<int>(DayMissionTiaoZhanSystem::find()->group(Group).size()) : 0; },
+        [] { return static_cast<int>(DayMissionTiaoZhanSystem::instance().group(Group).size()); },
         [](LayoutNode& row, int index) {
-            auto* s = DayMissionTiaoZhanSystem::find();
-            if (!s || index < 1 || static_cast<std::size_t>(index) > s->group(Group).size()) return;
-            const auto& t = s->group(Group)[static_cast<std::size_t>(index - 1)];
+            auto& s = DayMissionTiaoZhanSystem::instance();
+            if (index < 1 || static_cast<std::size_t>(index) > s.group(Group).size()) return;
+            const auto& t = s.group(Group)[static_cast<std::size_t>(index - 1)];
             auto table = ChallengeTaskMasterDataLib::getDataById(t.taskid());
             pvescreen::label(&row, "txt_name", table ? table->TaskName : std::to_string(t.taskid()));
             pvescreen::label(&row, "txt_desc", table ? table->desc : std::string{});
@@ -92,11 +91,11 @@ std::shared_ptr<ChallengeGroupPanel<Group>> ChallengeGroupPanel<Group>::open() {
         });
     if (p->list_)
         p->list_->setOnTapFunc([](ListRow& row, int, float, float) {
-            auto* s = DayMissionTiaoZhanSystem::find();
+            auto& s = DayMissionTiaoZhanSystem::instance();
             const int index = row.getIndex();
-            if (!s || index < 1 || static_cast<std::size_t>(index) > s->group(Group).size()) return;
-            const auto& t = s->group(Group)[static_cast<std::size_t>(index - 1)];
-            if (t.completed() && !t.getreward()) s->DceChallengeTaskData(2, false, t.taskid());
+            if (index < 1 || static_cast<std::size_t>(index) > s.group(Group).size()) return;
+            const auto& t = s.group(Group)[static_cast<std::size_t>(index - 1)];
+            if (t.completed() && !t.getreward()) s.DceChallengeTaskData(2, false, t.taskid());
         });
     p->redraw();
     return p;
@@ -104,11 +103,11 @@ std::shared_ptr<ChallengeGroupPanel<Group>> ChallengeGroupPanel<Group>::open() {
 
 template <int Group>
 int ChallengeGroupPanel<Group>::nextBox() {
-    auto* s = DayMissionTiaoZhanSystem::find();
-    if (!s || Group == 1) return 0;
-    const auto* data = s->getDataByClass(Group);
+    auto& s = DayMissionTiaoZhanSystem::instance();
+    if (Group == 1) return 0;
+    const auto* data = s.getDataByClass(Group);
     const int taken = data ? data->getreward_size() : 0;
-    const int have = s->stars(Group);
+    const int have = s.stars(Group);
     int seen = 0, found = 0;
     ChallengeTaskStarRewardDataLib::forEachRow([&](const ChallengeTaskStarRewardDataLib::Ptr& row) {
         if (found != 0 || row->Module != Group) return;
@@ -120,10 +119,10 @@ int ChallengeGroupPanel<Group>::nextBox() {
 template <int Group>
 void ChallengeGroupPanel<Group>::redraw() {
     if (list_) list_->reset();
-    auto* s = DayMissionTiaoZhanSystem::find();
+    auto& s = DayMissionTiaoZhanSystem::instance();
     pvescreen::label(this->layout.get(), "txt_title", pvescreen::text("panel_tiaozhan_group_" + std::to_string(Group)));
     pvescreen::label(this->layout.get(), "txt_star",
-                     Group == 1 || !s ? std::string{} : pvescreen::text("panel_tiaozhan_stars", {static_cast<long long>(s->stars(Group))}));
+                     Group == 1 ? std::string{} : pvescreen::text("panel_tiaozhan_stars", {static_cast<long long>(s.stars(Group))}));
     pvescreen::show(this->layout.get(), "btn_box", Group != 1);
     pvescreen::show(this->layout.get(), "btn_box/flag", nextBox() != 0);
     pvescreen::label(this->layout.get(), "btn_box/txt_name", pvescreen::text("panel_tiaozhan_box"));
@@ -154,7 +153,7 @@ std::shared_ptr<DayMissionAcceptPanel> DayMissionAcceptPanel::open(int row) {
     pvescreen::label(p->layout.get(), "btn_red/txt_name", pvescreen::text("panel_day_mission_btn_claim"));
     // The claim names the row as the controller counts it (row + 4).
     pvescreen::onTap(p->layout.get(), "btn_red/btn_red", [row] {
-        if (DayMissionTiaoZhanSystem::find()) DayMissionTiaoZhanSystem::find()->Accept(row + 4);
+        DayMissionTiaoZhanSystem::instance().Accept(row + 4);
     });
     return p;
 }

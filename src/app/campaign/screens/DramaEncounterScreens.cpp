@@ -18,10 +18,10 @@ using pvescreen::text;
 
 namespace {
 
-DramaEncounterSystem* board() { return DramaEncounterSystem::find(); }
+DramaEncounterSystem& board() { return DramaEncounterSystem::instance(); }
 
 void moveTo(int point) {
-    const int plot = board() ? board()->getCurPolt() : 0;
+    const int plot = board().getCurPolt();
     scenekit::send([plot, point](SocketSender& s) { s.PlotCopyWarMove(plot, point, false); });
 }
 
@@ -36,14 +36,13 @@ std::shared_ptr<GuardDramaEncounterPanel> GuardDramaEncounterPanel::open() {
     auto* root = p->layout.get();
     label(root, "btn_enter/txt_name", text("panel_guard_drama_btn_enter"));
     pvescreen::onTap(root, "btn_enter/btn_red", [] {
-        auto* b = board();
-        if (!b) return;
-        const auto [open, reason] = b->PoltCopyIsOpen();
+        auto& b = board();
+        const auto [open, reason] = b.PoltCopyIsOpen();
         if (!open) {
             scenekit::toast(reason);
             return;
         }
-        const int plot = b->getCurPolt();
+        const int plot = b.getCurPolt();
         scenekit::send([plot](SocketSender& s) { s.PlotCopyWarEnter(plot); });
     });
     p->redraw();
@@ -52,11 +51,11 @@ std::shared_ptr<GuardDramaEncounterPanel> GuardDramaEncounterPanel::open() {
 
 void GuardDramaEncounterPanel::redraw() {
     auto* root = layout.get();
-    auto* b = board();
-    auto row = b ? b->getCurPoltBaseData() : nullptr;
+    auto& b = board();
+    auto row = b.getCurPoltBaseData();
     label(root, "txt_title", row && !row->name.empty() ? row->name : text("panel_guard_drama_title"));
     label(root, "txt_desc", row ? row->introduce : "");
-    label(root, "txt_open", b ? b->getPoltOpenString() : "");
+    label(root, "txt_open", b.getPoltOpenString());
     const int left = DramaEncounterSystem::getCurPoltLastTimes();
     label(root, "txt_times", text("panel_active_game_defence_desc_2") + std::to_string(left) + text("panel_active_game_defence_desc_2_3"));
     if (auto l = std::dynamic_pointer_cast<engine::Label>(root->findPath("txt_times")))
@@ -118,8 +117,8 @@ std::shared_ptr<GuardDramaEncounterAlertPanel> GuardDramaEncounterAlertPanel::op
 // ---- battle ----
 
 std::shared_ptr<GuardDramaEncounterOverPanel> GuardDramaEncounterOverPanel::open() {
-    auto* b = board();
-    const auto* battle = b ? b->getBattleData() : nullptr;
+    auto& b = board();
+    const auto* battle = b.getBattleData();
     if (!battle) return nullptr;
     auto p = build(kLayout);
     if (!p) return nullptr;
@@ -128,7 +127,7 @@ std::shared_ptr<GuardDramaEncounterOverPanel> GuardDramaEncounterOverPanel::open
           text("panel_guard_drama_over_side", {battle->attc().name(), static_cast<long long>(battle->attc().power())}));
     label(root, "main_panel/emeny_info_2",
           text("panel_guard_drama_over_side", {battle->defs().def().name(), static_cast<long long>(battle->defs().def().power())}));
-    const int stars = b->battleStars();
+    const int stars = b.battleStars();
     for (int i = 1; i <= 3; ++i) show(root, "main_panel/st_" + std::to_string(i), i <= stars);
     show(root, "main_panel/btn_1", false);
     label(root, "main_panel/btn_3/txt_name", text("panel_guard_drama_over_btn_close"));
@@ -137,7 +136,7 @@ std::shared_ptr<GuardDramaEncounterOverPanel> GuardDramaEncounterOverPanel::open
     pvescreen::onTap(root, "close", [] { close(); });
     pvescreen::onTap(root, "main_panel/btn_2/btn_red", [] {
         close();
-        if (auto* d = board()) d->BattleEnd();
+        board().BattleEnd();
     });
     return p;
 }

@@ -19,7 +19,7 @@ namespace {
 
 constexpr int kBossKind = 3;
 
-DramaEncounterSystem* sweepBoard() { return DramaEncounterSystem::find(); }
+DramaEncounterSystem& sweepBoard() { return DramaEncounterSystem::instance(); }
 
 engine::CheckBox* optionBox(const LayoutNode* root, int option) {
     return dynamic_cast<engine::CheckBox*>(root->findPath("btn_ck_" + std::to_string(option) + "/btn").get());
@@ -63,10 +63,9 @@ void GuardDramaEncounterQkPanel::choose(int option) {
 }
 
 void GuardDramaEncounterQkPanel::confirm() {
-    auto* b = sweepBoard();
-    if (!b) return;
-    const int plot = b->getCurPolt();
-    const auto* state = b->getCurPoltSerData();
+    auto& b = sweepBoard();
+    const int plot = b.getCurPolt();
+    const auto* state = b.getCurPoltSerData();
     const int pos = state ? state->nowpos() : 0;
     const int stars = starsOf(chosen);
     close();
@@ -81,11 +80,10 @@ int GuardDramaEncounterYLPanel::expOfKind(int kind, int expAll) {
 
 std::vector<GuardDramaEncounterYLPanel::Row> GuardDramaEncounterYLPanel::rows() {
     std::vector<Row> out;
-    auto* b = sweepBoard();
-    if (!b) return out;
-    const auto plot = b->getCurPoltBaseData();
+    auto& b = sweepBoard();
+    const auto plot = b.getCurPoltBaseData();
     const int expAll = plot ? plot->expAll : 0;
-    for (const auto& [kind, row] : PlotInstanceRewardDataLib::getItemListByPolt(b->getCurPolt())) {
+    for (const auto& [kind, row] : PlotInstanceRewardDataLib::getItemListByPolt(b.getCurPolt())) {
         if (!row || static_cast<int>(out.size()) == kRows) break;
         Row r{kind, row->name, expOfKind(kind, expAll), {}};
         for (const auto& item : pve::giftItems(row->reward)) {

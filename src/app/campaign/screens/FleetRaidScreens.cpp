@@ -9,7 +9,7 @@ namespace kh {
 using pvescreen::ll;
 
 namespace {
-FleetRaidSystem* raid() { return FleetRaidSystem::find(); }
+FleetRaidSystem& raid() { return FleetRaidSystem::instance(); }
 }  // namespace
 
 std::shared_ptr<FleetRaidPanel> FleetRaidPanel::open() {
@@ -18,19 +18,19 @@ std::shared_ptr<FleetRaidPanel> FleetRaidPanel::open() {
     if (!p) return nullptr;
     auto* root = p->layout.get();
     pvescreen::onTap(root, "btn_fight/btn_red", [] {
-        if (auto* r = raid()) r->RequestStageChallenge(r->finished + 1);
+        raid().RequestStageChallenge(raid().finished + 1);
     });
     pvescreen::onTap(root, "btn_sweep/btn_red", [] {
-        if (auto* r = raid()) r->RequestFleetRaidSweep();
+        raid().RequestFleetRaidSweep();
     });
     pvescreen::onTap(root, "btn_buy/btn_red", [] {
-        if (auto* r = raid()) r->RequestBuyFleetRaidTime();
+        raid().RequestBuyFleetRaidTime();
     });
     pvescreen::onTap(root, "btn_reset/btn_red", [] {
-        if (auto* r = raid()) r->RequestReset();
+        raid().RequestReset();
     });
     pvescreen::onTap(root, "btn_rank/btn_red", [] {
-        if (auto* r = raid()) r->RequestOpenRankPanel();
+        raid().RequestOpenRankPanel();
     });
     pvescreen::onTap(root, "btn_fleet/btn_red", [] { FleetRaidFormationPanel::open(); });
     p->redraw();
@@ -38,20 +38,19 @@ std::shared_ptr<FleetRaidPanel> FleetRaidPanel::open() {
 }
 
 void FleetRaidPanel::redraw() {
-    auto* r = raid();
-    if (!r) return;
+    auto& r = raid();
     auto* root = layout.get();
     int ships = 0;
-    if (r->formation)
-        for (const auto& s : *r->formation) ships += s.idStr.empty() ? 0 : 1;
+    if (r.formation)
+        for (const auto& s : *r.formation) ships += s.idStr.empty() ? 0 : 1;
     pvescreen::label(root, "txt_title", pvescreen::text("panel_fleet_raid_title"));
-    pvescreen::label(root, "txt_stage", pvescreen::text("panel_fleet_raid_stage", {ll(r->finished + 1)}));
-    pvescreen::label(root, "txt_best", pvescreen::text("panel_fleet_raid_best", {ll(r->maxhistory)}));
-    pvescreen::label(root, "txt_attacks", pvescreen::text("panel_fleet_raid_attacks", {ll(r->attacktimes)}));
-    pvescreen::label(root, "txt_ships", pvescreen::text("panel_fleet_raid_ships", {ll(ships), ll(r->soldiermaxnum)}));
+    pvescreen::label(root, "txt_stage", pvescreen::text("panel_fleet_raid_stage", {ll(r.finished + 1)}));
+    pvescreen::label(root, "txt_best", pvescreen::text("panel_fleet_raid_best", {ll(r.maxhistory)}));
+    pvescreen::label(root, "txt_attacks", pvescreen::text("panel_fleet_raid_attacks", {ll(r.attacktimes)}));
+    pvescreen::label(root, "txt_ships", pvescreen::text("panel_fleet_raid_ships", {ll(ships), ll(r.soldiermaxnum)}));
     for (const char* b : {"btn_fight", "btn_sweep", "btn_buy", "btn_reset", "btn_rank", "btn_fleet"})
         pvescreen::label(root, std::string(b) + "/txt_name", pvescreen::text(std::string("panel_fleet_raid_") + b));
-    pvescreen::show(root, "btn_fight/flag", r->attacktimes > 0);
+    pvescreen::show(root, "btn_fight/flag", r.attacktimes > 0);
 }
 
 void FleetRaidPanel::RefreshPanel() {
@@ -85,13 +84,13 @@ std::shared_ptr<Self> FleetRaidListScreen<Self>::buildList(const std::string& ti
 }
 
 std::shared_ptr<FleetRaidFormationPanel> FleetRaidFormationPanel::open() {
-    auto* r = raid();
-    if (r && !r->formation) r->InitFleetRaidFormation();
+    auto& r = raid();
+    if (!r.formation) r.InitFleetRaidFormation();
     auto p = buildList(
         pvescreen::text("panel_fleet_raid_fleet"), [] { return FleetRaidSystem::kSlots; },
         [](LayoutNode& row, int i) {
-            auto* s = raid();
-            const auto& slot = (*s->GetFleetRaidFormation())[static_cast<std::size_t>(i - 1)];
+            auto& s = raid();
+            const auto& slot = (*s.GetFleetRaidFormation())[static_cast<std::size_t>(i - 1)];
             std::string name = slot.idStr.empty() ? pvescreen::text("panel_fleet_raid_empty") : slot.idStr;
             if (auto ship = ShipOptData::instance().getShipDataByServerId(slot.idStr)) name = ship->name();
             pvescreen::label(&row, "txt_name", std::to_string(i) + ". " + name);
@@ -100,16 +99,16 @@ std::shared_ptr<FleetRaidFormationPanel> FleetRaidFormationPanel::open() {
             pvescreen::label(&row, "btn_red/txt_name", pvescreen::text("panel_fleet_raid_auto"));
         },
         [](int i) {
-            auto* s = raid();
-            if (!s || i != 1) return;
+            auto& s = raid();
+            if (i != 1) return;
             // The first row's button fills the fleet from the lineup and saves it.
-            const auto ids = s->AutoFormation();
-            s->formation = std::array<FleetRaidSystem::Slot, FleetRaidSystem::kSlots>{};  // not emplace(), see FleetRaidSystem
-            for (std::size_t k = 0; k < ids.size() && k < FleetRaidSystem::kSlots; ++k) (*s->formation)[k].idStr = ids[k];
-            s->CheckShipInFormation();
-            s->SetFleetRaidFormation();
-            s->ifAutoFormation = true;
-            s->RequestSaveFleet();
+            const auto ids = s.AutoFormation();
+            s.formation = std::array<FleetRaidSystem::Slot, FleetRaidSystem::kSlots>{};  // not emplace(), see FleetRaidSystem
+            for (std::size_t k = 0; k < ids.size() && k < FleetRaidSystem::kSlots; ++k) (*s.formation)[k].idStr = ids[k];
+            s.CheckShipInFormation();
+            s.SetFleetRaidFormation();
+            s.ifAutoFormation = true;
+            s.RequestSaveFleet();
         });
     return p;
 }
@@ -132,13 +131,13 @@ std::shared_ptr<FleetRaidSweepPanel> FleetRaidSweepPanel::open(const google::pro
 
 std::shared_ptr<FleetRaidRankPanel> FleetRaidRankPanel::open() {
     auto count = [] {
-        auto* r = raid();
-        return r && r->rankData.has() ? r->rankData->data().list_size() : 0;
+        auto& r = raid();
+        return r.rankData.has() ? r.rankData->data().list_size() : 0;
     };
     return buildList(
         pvescreen::text("panel_fleet_raid_rank_title"), count,
         [](LayoutNode& row, int i) {
-            const auto& e = raid()->rankData->data().list(i - 1);
+            const auto& e = raid().rankData->data().list(i - 1);
             pvescreen::label(&row, "txt_name", std::to_string(e.rank()) + ". " + e.name());
             pvescreen::label(&row, "txt_desc", pvescreen::text("panel_fleet_raid_stage", {ll(e.score())}));
             pvescreen::show(&row, "btn_red", false);

@@ -15,25 +15,25 @@ std::shared_ptr<FullAssaultPanel> FullAssaultPanel::open() {
     if (!p) return nullptr;
     auto* root = p->layout.get();
     pvescreen::onTap(root, "btn_get/btn_red", [] {
-        if (auto* b = FullAssaultSystem::find(); b && b->cachePkg.has()) b->getReward(b->cachePkg->task_id());
+        if (auto& b = FullAssaultSystem::instance(); b.cachePkg.has()) b.getReward(b.cachePkg->task_id());
     });
     pvescreen::onTap(root, "btn_refresh/btn_red", [] {
-        if (auto* b = FullAssaultSystem::find()) b->refreshAssault();
+        FullAssaultSystem::instance().refreshAssault();
     });
     pvescreen::onTap(root, "btn_go/btn_red", [] {
-        if (auto* b = FullAssaultSystem::find()) b->GotoPanel();
+        FullAssaultSystem::instance().GotoPanel();
     });
     pvescreen::onTap(root, "btn_max/btn_red", [] {
-        if (auto* b = FullAssaultSystem::find()) b->getMaxReward();
+        FullAssaultSystem::instance().getMaxReward();
     });
     p->redraw();
     return p;
 }
 
 void FullAssaultPanel::redraw() {
-    auto* b = FullAssaultSystem::find();
+    auto& b = FullAssaultSystem::instance();
     auto* root = layout.get();
-    const auto* s = b && b->cachePkg.has() ? b->cachePkg.get() : nullptr;
+    const auto* s = b.cachePkg.has() ? b.cachePkg.get() : nullptr;
     auto task = s ? FullAssaultDataLib::get(s->task_id()) : nullptr;
     pvescreen::label(root, "txt_title", pvescreen::text("panel_assault_title"));
     pvescreen::label(root, "txt_task", task ? task->taskName : std::string{});

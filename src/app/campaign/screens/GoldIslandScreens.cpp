@@ -17,7 +17,7 @@ namespace {
 
 constexpr int kNoIsland = -1;
 
-GoldIslandSystem* gold() { return GoldIslandSystem::find(); }
+GoldIslandSystem& gold() { return GoldIslandSystem::instance(); }
 
 // The player's own island and the one it helps (-1 without), from the kept data.
 int ownIsland() {
@@ -40,10 +40,8 @@ void setEnabled(const LayoutNode* root, const std::string& path, bool on) {
 
 // Asks for a page; the reply opens (or redraws) the screen on it.
 void openPage(int sea, int page) {
-    if (auto* g = gold()) {
-        g->setCurSeaIndex(sea);
-        g->setCurIslandIndex(page);
-    }
+    gold().setCurSeaIndex(sea);
+    gold().setCurIslandIndex(page);
     scenekit::send([sea, page](SocketSender& s) { s.GoldIslandOpen(sea, page, false); });
 }
 
@@ -52,21 +50,21 @@ void openPage(int sea, int page) {
 // ---- island screen ----
 
 bool GuardGoldIslandPanel::isOpenActiveGame() {
-    auto* g = GoldIslandSystem::find();
-    return g && g->isOpenActiveGame;
+    auto& g = GoldIslandSystem::instance();
+    return g.isOpenActiveGame;
 }
 
 void GuardGoldIslandPanel::setIsOpenActiveGame(bool on) {
-    if (auto* g = GoldIslandSystem::find()) g->isOpenActiveGame = on;
+    GoldIslandSystem::instance().isOpenActiveGame = on;
 }
 
 void GuardGoldIslandPanel::setCurSeverData(const msg::DseGoldIslandOpen& pkg) {
-    if (auto* g = GoldIslandSystem::find()) g->curSeverData = pkg;
+    GoldIslandSystem::instance().curSeverData = pkg;
 }
 
 const msg::DseGoldIslandOpen* GuardGoldIslandPanel::getCurSeverData() {
-    auto* g = GoldIslandSystem::find();
-    return g && g->curSeverData ? &*g->curSeverData : nullptr;
+    auto& g = GoldIslandSystem::instance();
+    return g.curSeverData ? &*g.curSeverData : nullptr;
 }
 
 const msg::OccupyIslandUserInfo* GuardGoldIslandPanel::islandInfo(int id) {
@@ -89,10 +87,8 @@ std::shared_ptr<GuardGoldIslandPanel> GuardGoldIslandPanel::open(const msg::DseG
     // and so does one naming a sea or page the screen does not have.
     if (pkg.has_seatype() && pkg.seatype() >= 1 && pkg.seatype() <= kSeas) p->sea = pkg.seatype();
     if (pkg.has_subtype() && pkg.subtype() >= 1 && pkg.subtype() <= kPagesOfSea) p->page = pkg.subtype();
-    if (auto* g = gold()) {
-        g->setCurSeaIndex(p->sea);
-        g->setCurIslandIndex(p->page);
-    }
+    gold().setCurSeaIndex(p->sea);
+    gold().setCurIslandIndex(p->page);
     p->elapsed = 0;
     p->redraw();
     return p;

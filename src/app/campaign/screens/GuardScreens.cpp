@@ -14,7 +14,7 @@ namespace kh {
 
 namespace {
 
-GuardSystem* guard() { return GuardSystem::find(); }
+GuardSystem& guard() { return GuardSystem::instance(); }
 const GuardOptData::State* guardState() {
     return GuardOptData::instance().getGuardData();
 }
@@ -49,14 +49,14 @@ std::shared_ptr<GuardPiratePanel> GuardPiratePanel::open(int type) {
         pvescreen::label(p->layout.get(), group + "/txt_oil",
                          pvescreen::text("panel_pirate_oil", {static_cast<long long>(needs ? needs->second : 0)}));
         pvescreen::onTap(p->layout.get(), group + "/btn", [line] {
-            auto* g = guard();
+            auto& g = guard();
             const auto n = GuardSystem::lineNeeds(line);
-            if (!g || !n) return;
+            if (!n) return;
             if (pve::playerLevel() < n->first) {
                 reply::toast("panel_pirate_text_disciple_lv_4", {static_cast<long long>(n->first)});
                 return;
             }
-            g->fightLine(line);
+            g.fightLine(line);
         });
     }
     return p;
@@ -88,10 +88,10 @@ std::shared_ptr<GuardOilFieldPanel> GuardOilFieldPanel::open() {
     });
     pvescreen::onTap(root, "btn_reward/btn_red", [] {
         GuardOilRewardPanel::open();
-        if (auto* g = guard()) g->RequestNormalData();
+        guard().RequestNormalData();
     });
     pvescreen::onTap(root, "btn_rank/btn_red", [] {
-        if (auto* g = guard()) g->setGuardOilRankShowFlag(true);
+        guard().setGuardOilRankShowFlag(true);
         scenekit::send([](SocketSender& s) { s.GetRankList(1); });
     });
     p->redraw();
@@ -119,7 +119,7 @@ void GuardOilFieldPanel::redraw() {
     if (sweeping) pvescreen::label(root, "txt_sweep", pvescreen::text("panel_oilfiled_sweeping", {sweepLeft}));
     for (const char* b : {"btn_fight", "btn_reset", "btn_buy", "btn_sweep", "btn_reward", "btn_rank"})
         pvescreen::label(root, std::string(b) + "/txt_name", pvescreen::text(std::string("panel_oilfiled_") + b));
-    pvescreen::show(root, "btn_reward/flag", guard() && guard()->ifShowRewardRedPot());
+    pvescreen::show(root, "btn_reward/flag", guard().ifShowRewardRedPot());
 }
 
 void GuardOilFieldPanel::updateUI() {
@@ -145,7 +145,7 @@ void GuardOilFieldPanel::update() {
 
 void GuardOilFieldPanel::refreshRedDot() {
     ifOpen([](GuardOilFieldPanel& p) {
-        pvescreen::show(p.layout.get(), "btn_reward/flag", guard() && guard()->ifShowRewardRedPot());
+        pvescreen::show(p.layout.get(), "btn_reward/flag", guard().ifShowRewardRedPot());
     });
 }
 
@@ -158,13 +158,13 @@ std::shared_ptr<GuardOilRewardPanel> GuardOilRewardPanel::open() {
     if (!p) return nullptr;
     pvescreen::label(p->layout.get(), "txt_title", pvescreen::text("panel_oilfiled_reward_title"));
     auto count = [] {
-        auto* g = guard();
-        return g && g->GuardOilRewardList ? static_cast<int>(g->GuardOilRewardList->size()) : 0;
+        auto& g = guard();
+        return g.GuardOilRewardList ? static_cast<int>(g.GuardOilRewardList->size()) : 0;
     };
     p->list_ = pvescreen::rowList(p->layout.get(), "list", kRow, 876, 146, count, [count](LayoutNode& row, int index) {
-        auto* g = guard();
-        if (!g || index < 1 || index > count()) return;
-        const auto& r = (*g->GuardOilRewardList)[static_cast<std::size_t>(index - 1)];
+        auto& g = guard();
+        if (index < 1 || index > count()) return;
+        const auto& r = (*g.GuardOilRewardList)[static_cast<std::size_t>(index - 1)];
         pvescreen::label(&row, "txt_title", pvescreen::text("panel_oilfiled_reward_stage", {static_cast<long long>(r.id)}));
         for (std::size_t i = 0; i < 3; ++i) {
             const std::string cell = "item_" + std::to_string(i + 1);
@@ -182,11 +182,11 @@ std::shared_ptr<GuardOilRewardPanel> GuardOilRewardPanel::open() {
     });
     if (p->list_)
         p->list_->setOnTapFunc([count](ListRow& row, int, float, float) {
-            auto* g = guard();
+            auto& g = guard();
             const int index = row.getIndex();
-            if (!g || index < 1 || index > count()) return;
-            const auto& r = (*g->GuardOilRewardList)[static_cast<std::size_t>(index - 1)];
-            if (r.state == GuardSystem::kClaimable) g->RequestGetReward(r.id);
+            if (index < 1 || index > count()) return;
+            const auto& r = (*g.GuardOilRewardList)[static_cast<std::size_t>(index - 1)];
+            if (r.state == GuardSystem::kClaimable) g.RequestGetReward(r.id);
         });
     return p;
 }
@@ -211,7 +211,7 @@ std::shared_ptr<GuardOilRankShowPanel> GuardOilRankShowPanel::open() {
         if (!self) return;
         self->weekly = !self->weekly;
         if (self->weekly)
-            if (auto* g = guard()) g->LoginRequest();
+            guard().LoginRequest();
         self->buildList();
         self->redraw();
     });
@@ -225,10 +225,10 @@ void GuardOilRankShowPanel::buildList() {
     list_.reset();
     if (auto container = layout->getChild("huadong")) container->removeAllChildren();
     if (weekly) {
-        auto count = [] { return guard() ? static_cast<int>(guard()->getOilRankWeekList().size()) : 0; };
+        auto count = [] { return static_cast<int>(guard().getOilRankWeekList().size()); };
         list_ = pvescreen::rowList(layout.get(), "huadong", kWeekRow, 868, 36, count, [count](LayoutNode& row, int index) {
             if (index < 1 || index > count()) return;
-            const auto& r = guard()->getOilRankWeekList()[static_cast<std::size_t>(index - 1)];
+            const auto& r = guard().getOilRankWeekList()[static_cast<std::size_t>(index - 1)];
             for (std::size_t c = 0; c < 10; ++c)
                 pvescreen::label(&row, "comment_" + std::to_string(c + 1), c < r.size() ? r[c] : std::string{});
         });
@@ -245,7 +245,7 @@ void GuardOilRankShowPanel::buildList() {
 void GuardOilRankShowPanel::redraw() {
     const auto& d = rankData();
     long long rank = d ? d->rank() : 0, score = d ? d->score() : 0;
-    if (weekly && guard()) std::tie(rank, score) = guard()->GetperserPersonData();
+    if (weekly) std::tie(rank, score) = guard().GetperserPersonData();
     pvescreen::label(layout.get(), "comment_1", pvescreen::text("panel_oilfiled_rank_mine"));
     pvescreen::label(layout.get(), "comment_2", rank > 0 ? std::to_string(rank) : std::string("-"));
     pvescreen::label(layout.get(), "comment_3", pvescreen::text("panel_oilfiled_rank_score", {score}));

@@ -14,7 +14,7 @@ using pvescreen::ll;
 
 namespace {
 
-LeytebaySystem* planes() { return LeytebaySystem::find(); }
+LeytebaySystem& planes() { return LeytebaySystem::instance(); }
 
 
 void bindRow(LayoutNode& row, const std::string& name, const std::string& text, const std::string& button) {
@@ -32,16 +32,16 @@ std::shared_ptr<LeytebayMainPanel> LeytebayMainPanel::open() {
     if (auto open = redrawOpen()) return open;
     auto p = build(kLayout);
     if (!p) return nullptr;
-    if (auto* s = planes()) p->chapter = s->getCurrMapIndex();
+    p->chapter = planes().getCurrMapIndex();
     std::weak_ptr<LeytebayMainPanel> weak = p;
     for (int stage = 1; stage <= LeytebaySystem::getStageCount(); ++stage)
         pvescreen::onTap(p->layout.get(), "stage_" + std::to_string(stage) + "/btn", [weak, stage] {
             auto self = weak.lock();
-            auto* s = planes();
-            if (!self || !s) return;
+            auto& s = planes();
+            if (!self) return;
             const int chapterStage = self->chapter * 10 + stage;
-            s->openStagePanelFlag = true;
-            s->requestChapterInfo(chapterStage);
+            s.openStagePanelFlag = true;
+            s.requestChapterInfo(chapterStage);
         });
     pvescreen::onTap(p->layout.get(), "btn_prev/btn_red", [weak] {
         if (auto self = weak.lock(); self && self->chapter > 1) {
@@ -56,31 +56,30 @@ std::shared_ptr<LeytebayMainPanel> LeytebayMainPanel::open() {
         }
     });
     pvescreen::onTap(p->layout.get(), "btn_award/btn_red", [] {
-        if (auto* s = planes(); s && s->canGetReward) s->requestGetAward();
+        if (planes().canGetReward) planes().requestGetAward();
     });
     pvescreen::onTap(p->layout.get(), "btn_reset/btn_red", [] {
-        if (auto* s = planes()) s->requestReset();
+        planes().requestReset();
     });
     p->redraw();
     return p;
 }
 
 void LeytebayMainPanel::redraw() {
-    auto* s = planes();
-    if (!s) return;
+    auto& s = planes();
     auto* root = layout.get();
     pvescreen::label(root, "txt_title", pvescreen::text("Leytebay_txt_chapter", {ll(chapter)}));
-    pvescreen::label(root, "txt_stars", pvescreen::text("Leytebay_txt_stars", {ll(s->getChapterStarCount(chapter))}));
-    pvescreen::label(root, "txt_attack", pvescreen::text("Leytebay_txt_attacks", {ll(s->attackcnt)}));
-    pvescreen::label(root, "txt_reset", pvescreen::text("Leytebay_txt_resets", {ll(s->freeResetsLeft())}));
-    const int open = s->getCurrStageIndex(chapter);
+    pvescreen::label(root, "txt_stars", pvescreen::text("Leytebay_txt_stars", {ll(s.getChapterStarCount(chapter))}));
+    pvescreen::label(root, "txt_attack", pvescreen::text("Leytebay_txt_attacks", {ll(s.attackcnt)}));
+    pvescreen::label(root, "txt_reset", pvescreen::text("Leytebay_txt_resets", {ll(s.freeResetsLeft())}));
+    const int open = s.getCurrStageIndex(chapter);
     for (int stage = 1; stage <= LeytebaySystem::getStageCount(); ++stage) {
         const std::string g = "stage_" + std::to_string(stage);
         pvescreen::label(root, g + "/txt_name", pvescreen::text("Leytebay_txt_stage", {ll(chapter), ll(stage)}));
-        pvescreen::label(root, g + "/txt_star", std::to_string(s->getStageStarCount(chapter, stage)) + "/30");
-        pvescreen::show(root, g + "/lock", chapter > s->getCurrMapIndex() || (chapter == s->getCurrMapIndex() && stage > open));
+        pvescreen::label(root, g + "/txt_star", std::to_string(s.getStageStarCount(chapter, stage)) + "/30");
+        pvescreen::show(root, g + "/lock", chapter > s.getCurrMapIndex() || (chapter == s.getCurrMapIndex() && stage > open));
     }
-    pvescreen::show(root, "btn_award/flag", s->canGetReward && s->maxStage > 0);
+    pvescreen::show(root, "btn_award/flag", s.canGetReward && s.maxStage > 0);
     for (const char* b : {"btn_prev", "btn_next", "btn_award", "btn_reset"})
         pvescreen::label(root, std::string(b) + "/txt_name", pvescreen::text(std::string("Leytebay_") + b));
 }
@@ -90,7 +89,7 @@ void LeytebayMainPanel::refresh() {
 }
 
 void LeytebayMainPanel::closePanel() {
-    if (auto* s = planes()) s->OpenChapterPanel = false;
+    planes().OpenChapterPanel = false;
     ReplyScreen::closePanel();
 }
 
@@ -111,16 +110,16 @@ std::shared_ptr<LeytebayStagePanel> LeytebayStagePanel::open(int chapterStageId,
         p->layout.get(), "list", kRow, 880, 90, [] { return LeytebaySystem::getMissionCount(); },
         [weak](LayoutNode& row, int m) {
             auto self = weak.lock();
-            auto* s = planes();
-            if (!self || !s) return;
+            auto& s = planes();
+            if (!self) return;
             const int id = self->chapterStageId * 100 + m;
             auto table = leyteBayStageDataLib::get(id);
             std::string stars = "-";
-            auto it = s->stageInfo.find(self->chapterStageId);
-            if (it != s->stageInfo.end() && m <= static_cast<int>(it->second.size()))
+            auto it = s.stageInfo.find(self->chapterStageId);
+            if (it != s.stageInfo.end() && m <= static_cast<int>(it->second.size()))
                 if (const auto& d = it->second[static_cast<std::size_t>(m - 1)].serverData)
                     stars = std::to_string(d->winStar + d->roundStar + d->deadShipStar) + "/3";
-            const bool canFight = id <= s->getCanFightMaxMissionId();
+            const bool canFight = id <= s.getCanFightMaxMissionId();
             bindRow(row, table && !table->name.empty() ? table->name : pvescreen::text("Leytebay_txt_mission", {ll(m)}),
                     pvescreen::text("Leytebay_txt_mission_stars", {stars}),
                     canFight ? pvescreen::text("Leytebay_txt_fight") : std::string{});
@@ -128,10 +127,10 @@ std::shared_ptr<LeytebayStagePanel> LeytebayStagePanel::open(int chapterStageId,
     if (p->list_)
         p->list_->setOnTapFunc([weak](ListRow& row, int, float, float) {
             auto self = weak.lock();
-            auto* s = planes();
-            if (!self || !s) return;
+            auto& s = planes();
+            if (!self) return;
             const int id = self->chapterStageId * 100 + row.getIndex();
-            if (id <= s->getCanFightMaxMissionId())
+            if (id <= s.getCanFightMaxMissionId())
                 scenekit::send([id](SocketSender& sender) { sender.enterLeytebayBattle(std::to_string(id)); });
         });
     p->redraw();
@@ -150,7 +149,7 @@ void LeytebayStagePanel::refresh() {
 }
 
 void LeytebayStagePanel::closePanel() {
-    if (auto* s = planes()) s->OpenStagePanel = false;
+    planes().OpenStagePanel = false;
     ReplyScreen::closePanel();
 }
 

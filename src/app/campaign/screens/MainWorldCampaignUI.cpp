@@ -48,14 +48,14 @@ const char* arrowOf(int side) { return side == 1 ? "btn_areaLeft" : "btn_areaRig
 const char* lockedOf(int side) { return side == 1 ? "areaLeft_l" : "areaRight_l"; }
 
 bool normalKind() {
-    auto* w = MainWorldSystem::find();
-    return !w || w->getCurrentBattleType() != MainWorldSystem::BATTLE_TYPE_SPECIAL;
+    auto& w = MainWorldSystem::instance();
+    return w.getCurrentBattleType() != MainWorldSystem::BATTLE_TYPE_SPECIAL;
 }
 
 // The elite tab's action: the controller gates it by level and asks for the
 // elite map.
 void enterElite() {
-    if (auto* w = MainWorldSystem::find()) w->sendEnterSpecial();
+    MainWorldSystem::instance().sendEnterSpecial();
 }
 
 void addEffect(engine::Node* holder, const char* name, float scale = 1) {
@@ -94,7 +94,7 @@ MainWorldCampaignUI::MainWorldCampaignUI() {
             t->first = false;
         }
         dispatchGameEvent(ports::CampaignMapLeft{});
-        if (auto* w = MainWorldSystem::find()) w->clearLookArea();
+        MainWorldSystem::instance().clearLookArea();
         SceneSystem::instance().initBaseScene();
     });
     buildRewardBoxes(normal);
@@ -115,7 +115,7 @@ void MainWorldCampaignUI::buildTabs(bool normal) {
     if (auto* b = dynamic_cast<engine::Button*>(find(r, "top/btn_normal/btn_redLab"))) b->setEnabled(!normal);
     if (auto* b = dynamic_cast<engine::Button*>(find(r, "top/btn_special/btn_redLab"))) b->setEnabled(normal);
     onTap(r, "top/btn_normal/btn_redLab", [] {
-        if (auto* w = MainWorldSystem::find()) w->sendEnterNormal();
+        MainWorldSystem::instance().sendEnterNormal();
     });
     onTap(r, "top/btn_special/btn_redLab", [] { enterElite(); });
     show(r, "all_star", normal);
@@ -133,7 +133,7 @@ void MainWorldCampaignUI::buildRewardBoxes(bool normal) {
         addEffect(find(r, b + "/redpot_back"), "stage_reward_3", 0.7f);
         for (const char* look : {"/btn", "/btn_open"}) {
             onTap(r, b + look, [] {
-                const int area = MainWorldSystem::find() ? MainWorldSystem::find()->getLookArea() : 0;
+                const int area = MainWorldSystem::instance().getLookArea();
                 if (normalKind()) NormalStageRewardPanel::open(area);
                 else SpecialStageRewardPanel::open(area);
             });
@@ -166,10 +166,10 @@ void MainWorldCampaignUI::placeArrows() {
     }
     for (const char* flag : {"flag_left", "flag_right"}) show(r, flag, false);
     onTap(r, "btn_areaLeft", [] {
-        if (auto* w = MainWorldSystem::find()) w->upArea();
+        MainWorldSystem::instance().upArea();
     });
     onTap(r, "btn_areaRight", [] {
-        if (auto* w = MainWorldSystem::find()) w->downArea();
+        MainWorldSystem::instance().downArea();
     });
     onTap(r, "areaRight_l", [] { scenekit::toast(scenekit::text("ui_mainWorld_notOpen")); });
 }
@@ -181,7 +181,7 @@ void MainWorldCampaignUI::buildBottomButtons(bool normal) {
     if (StartupGlobals::instance().inStoreReview()) {
         setText(r, "bottom/txt_rank", numText("ui_campBattle_return"));
         onTap(r, "bottom/btn_rank", [] {
-            if (auto* w = MainWorldSystem::find()) w->clearLookArea();
+            MainWorldSystem::instance().clearLookArea();
             SceneSystem::instance().initBaseScene();
         });
     } else {
@@ -235,22 +235,21 @@ void MainWorldCampaignUI::showRechargeDouble() {
 // elite campaign and world campaign, the adviser's, the reward double's and
 // a blueprint source's elite campaign.
 void MainWorldCampaignUI::followJumps() {
-    if (auto* tasks = DayMissionSystem::find()) {
-        if (std::exchange(tasks->special_flag, false)) enterElite();
-        if (std::exchange(tasks->world_campaign_flag, false)) {
-            if (auto* w = MainWorldSystem::find()) w->setIfOpenWorldCampaign(true);
-            scenekit::send([](SocketSender& s) { s.RequestWorldCampaign(); });
-        }
+    auto& tasks = DayMissionSystem::instance();
+    if (std::exchange(tasks.special_flag, false)) enterElite();
+    if (std::exchange(tasks.world_campaign_flag, false)) {
+        MainWorldSystem::instance().setIfOpenWorldCampaign(true);
+        scenekit::send([](SocketSender& s) { s.RequestWorldCampaign(); });
     }
     if (ports::Services::get().takeEnterSpecial()) enterElite();
     if (ports::Events::get().goToSpecial()) enterElite();
-    if (auto* w = MainWorldSystem::find(); w && std::exchange(w->Show_IsSpecialStage, false)) enterElite();
+    if (std::exchange(MainWorldSystem::instance().Show_IsSpecialStage, false)) enterElite();
 }
 
 // Then the achievements' elite campaign, and the tutorial's scripted battle:
 // the map back from it resumes the tutorial a second later.
 void MainWorldCampaignUI::followLateJumps() {
-    if (auto* goals = ChengJiuSystem::find(); goals && std::exchange(goals->special_flag, false)) enterElite();
+    if (std::exchange(ChengJiuSystem::instance().special_flag, false)) enterElite();
     if (VirtualBattleShipDataLib::isReplaceVirtualData()) {
         VirtualBattleShipDataLib::setReplaceVirtualData(false);
         GameTimer::after(1.0, [] {
@@ -288,9 +287,9 @@ void MainWorldCampaignUI::setTitle(const std::string& text) {
 void MainWorldCampaignUI::setRewardState() {
     if (!liveCampaignUI) return;
     LayoutNode* r = liveCampaignUI->root();
-    auto* w = MainWorldSystem::find();
+    auto& w = MainWorldSystem::instance();
     const bool normal = normalKind();
-    const auto look = w ? w->areaAwardLook(w->getLookArea(), normal) : MainWorldSystem::AwardLook{};
+    const auto look = w.areaAwardLook(w.getLookArea(), normal);
     show(r, "bottom/normal_reward", normal);
     show(r, "bottom/special_reward", !normal);
     const std::string box = normal ? "bottom/normal_reward" : "bottom/special_reward";
@@ -298,8 +297,8 @@ void MainWorldCampaignUI::setRewardState() {
     show(r, box + "/redpot_back", look.ready);
     show(r, box + "/btn_open", look.opened);
     show(r, box + "/btn", !look.opened);
-    show(r, "flag_left", w && w->GetIfShowAreaRedPot(true, normal));
-    show(r, "flag_right", w && w->GetIfShowAreaRedPot(false, normal));
+    show(r, "flag_left", w.GetIfShowAreaRedPot(true, normal));
+    show(r, "flag_right", w.GetIfShowAreaRedPot(false, normal));
 }
 
 void MainWorldCampaignUI::showSide(int side) {

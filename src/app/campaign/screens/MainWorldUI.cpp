@@ -19,7 +19,7 @@ MainWorldUI::MainWorldUI()
     close->setPosition(right - 45, top - 45);
     scenekit::onClick(close.get(), [] {
         AudioManager::playSound(SOUND_CLOSE_BTN);
-        if (auto* world = MainWorldSystem::find()) world->reLoadCampaign();
+        MainWorldSystem::instance().reLoadCampaign();
     });
     root_->addChild(close);
 }

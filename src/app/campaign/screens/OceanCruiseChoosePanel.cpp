@@ -71,21 +71,21 @@ std::shared_ptr<OceanCruiseChoosePanel> OceanCruiseChoosePanel::open(int island)
         }
         pvescreen::onTap(p->layout.get(), "btn_start/btn_red", [weak] {
             auto s = weak.lock();
-            auto* c = OceanCruiseSystem::find();
-            if (!s || !c) return;
+            auto& c = OceanCruiseSystem::instance();
+            if (!s) return;
             const auto ch = s->choice();
             if (!ch) return scenekit::toast(pvescreen::text("panel_ocean_cruise_choose_missing"));
             std::optional<int> captain;
             if (ch->captain > 0) captain = ch->captain;
-            c->RequesStartCruise(s->island, ch->hours, ch->type, ch->item, captain);
+            c.RequesStartCruise(s->island, ch->hours, ch->type, ch->item, captain);
         });
         pvescreen::onTap(p->layout.get(), "btn_plan/btn_blue", [weak] {
             auto s = weak.lock();
-            auto* c = OceanCruiseSystem::find();
-            if (!s || !c) return;
+            auto& c = OceanCruiseSystem::instance();
+            if (!s) return;
             const auto ch = s->choice();
             if (!ch) return scenekit::toast(pvescreen::text("panel_ocean_cruise_choose_missing"));
-            c->setOnekeySendData(s->island, ch->type, ch->hours, ch->item, ch->captain);
+            c.setOnekeySendData(s->island, ch->type, ch->hours, ch->item, ch->captain);
             scenekit::toast(pvescreen::text("panel_ocean_cruise_plan_kept"));
         });
     }
@@ -101,20 +101,20 @@ void OceanCruiseChoosePanel::gather() {
     types.clear();
     candidates.clear();
     captains.assign(1, 0);
-    auto* c = OceanCruiseSystem::find();
+    auto& c = OceanCruiseSystem::instance();
     for (const auto& [id, row] : oceanCruiseTypeDataLib::getData())
         if (row && vipLevel() >= row->vipLimit) types.push_back(id);
     if (island == OceanCruiseSystem::kItemIsland) {
         for (const auto& [id, row] : oceanCruiseItemDataLib::getData())
-            if (bagCount(id) > 0 && (!c || c->IfItemCanCruise(id))) candidates.push_back(id);
+            if (bagCount(id) > 0 && (c.IfItemCanCruise(id))) candidates.push_back(id);
         return;
     }
     for (const auto& s : ShipOptData::instance().getShipList())
-        if (s && (!c || c->IfShipCanCruise(s->shipid())) &&
+        if (s && (c.IfShipCanCruise(s->shipid())) &&
             std::find(candidates.begin(), candidates.end(), s->shipid()) == candidates.end())
             candidates.push_back(s->shipid());
     for (const auto& e : JianZhangOptData::instance().getDataList())
-        if (!c || c->IfCaptainCanCruise(e.serverData.id())) captains.push_back(e.serverData.id());
+        if (c.IfCaptainCanCruise(e.serverData.id())) captains.push_back(e.serverData.id());
 }
 
 std::optional<OceanCruiseChoosePanel::Choice> OceanCruiseChoosePanel::choice() const {

@@ -19,10 +19,10 @@ namespace {
 
 
 const OceanCruiseSystem::Island* islandOf(int id) {
-    auto* c = OceanCruiseSystem::find();
-    if (!c || !c->islandsData) return nullptr;
-    auto it = c->islandsData->find(id);
-    return it == c->islandsData->end() ? nullptr : &it->second;
+    auto& c = OceanCruiseSystem::instance();
+    if (!c.islandsData) return nullptr;
+    auto it = c.islandsData->find(id);
+    return it == c.islandsData->end() ? nullptr : &it->second;
 }
 
 // The state text of an island: not held, idle, cruising (time left), finished.
@@ -44,24 +44,24 @@ std::shared_ptr<OceanCruisePanel> OceanCruisePanel::open() {
     auto* root = p->layout.get();
     for (int id = 1; id <= OceanCruiseSystem::kIslands; ++id)
         pvescreen::onTap(root, "island_" + std::to_string(id) + "/btn", [id] {
-            if (auto* c = OceanCruiseSystem::find()) c->RequestIslandRewardData(id);
+            OceanCruiseSystem::instance().RequestIslandRewardData(id);
         });
     pvescreen::onTap(root, "btn_onekey/btn_red", [] {
         // Nothing planned for an idle island: say so instead of sending an empty order.
-        if (auto* c = OceanCruiseSystem::find(); c && !c->RequestOnekeyStart())
+        if (!OceanCruiseSystem::instance().RequestOnekeyStart())
             scenekit::toast(pvescreen::text("panel_ocean_cruise_onekey_none"));
     });
     pvescreen::onTap(root, "btn_all/btn_red", [] {
-        if (auto* c = OceanCruiseSystem::find()) c->RequestGetAllIslandReward();
+        OceanCruiseSystem::instance().RequestGetAllIslandReward();
     });
     pvescreen::onTap(root, "btn_achieve/btn_red", [] {
-        if (auto* c = OceanCruiseSystem::find()) c->RequestOpenAchievementPage();
+        OceanCruiseSystem::instance().RequestOpenAchievementPage();
     });
     p->redraw();
-    if (auto* c = OceanCruiseSystem::find(); c && c->IfDirectEnter) {
+    if (auto& c = OceanCruiseSystem::instance(); c.IfDirectEnter) {
         // Back from a pirate battle: straight to that island.
-        c->IfDirectEnter = false;
-        if (c->pirateIndex > 0) c->RequestIslandRewardData(c->pirateIndex);
+        c.IfDirectEnter = false;
+        if (c.pirateIndex > 0) c.RequestIslandRewardData(c.pirateIndex);
     }
     return p;
 }
@@ -69,8 +69,8 @@ std::shared_ptr<OceanCruisePanel> OceanCruisePanel::open() {
 void OceanCruisePanel::redraw() {
     auto* root = layout.get();
     pvescreen::label(root, "txt_title", pvescreen::text("panel_ocean_cruise_title"));
-    auto* c = OceanCruiseSystem::find();
-    pvescreen::label(root, "txt_hours", pvescreen::text("panel_ocean_cruise_hours", {ll(c ? c->totalCruiseHour.value_or(0) : 0)}));
+    auto& c = OceanCruiseSystem::instance();
+    pvescreen::label(root, "txt_hours", pvescreen::text("panel_ocean_cruise_hours", {ll(c.totalCruiseHour.value_or(0))}));
     for (int id = 1; id <= OceanCruiseSystem::kIslands; ++id) {
         const std::string g = "island_" + std::to_string(id);
         const auto* island = islandOf(id);
@@ -79,7 +79,7 @@ void OceanCruisePanel::redraw() {
         pvescreen::label(root, g + "/txt_state", island ? stateText(*island) : std::string{});
         pvescreen::show(root, g + "/flag", island && island->held() && (island->idle() || OceanCruiseSystem::finished(*island->serverData)));
     }
-    pvescreen::show(root, "btn_achieve/flag", c && c->ifCanGetAchieveReward);
+    pvescreen::show(root, "btn_achieve/flag", c.ifCanGetAchieveReward);
     for (const char* b : {"btn_onekey", "btn_all", "btn_achieve"})
         pvescreen::label(root, std::string(b) + "/txt_name", pvescreen::text(std::string("panel_ocean_cruise_") + b));
 }
@@ -89,10 +89,10 @@ void OceanCruisePanel::refreshPanel() {
 }
 
 void OceanCruisePanel::setAlarm() {
-    auto* c = OceanCruiseSystem::find();
-    if (!c || !c->islandsData) return;
+    auto& c = OceanCruiseSystem::instance();
+    if (!c.islandsData) return;
     long long longest = 0;
-    for (const auto& [id, island] : *c->islandsData)
+    for (const auto& [id, island] : *c.islandsData)
         if (island.held() && !island.idle())
             longest = std::max(longest, island.serverData->starttime() + island.serverData->cruiseduration() * 3600LL - serverNow());
     if (longest > 0) dispatchGameEvent(ports::OceanCruiseUnderWay{longest});
@@ -106,17 +106,17 @@ std::shared_ptr<OceanIslandPanel> OceanIslandPanel::open(int island) {
         std::weak_ptr<OceanIslandPanel> weak = p;
         auto count = [weak] {
             auto self = weak.lock();
-            auto* c = OceanCruiseSystem::find();
-            if (!self || !c) return 0;
-            auto it = c->islandsReward.find(self->island);
-            return it == c->islandsReward.end() ? 0 : 3;
+            auto& c = OceanCruiseSystem::instance();
+            if (!self) return 0;
+            auto it = c.islandsReward.find(self->island);
+            return it == c.islandsReward.end() ? 0 : 3;
         };
         p->list_ = pvescreen::rowList(p->layout.get(), "list", kRow, 862, 123, count, [weak](LayoutNode& row, int i) {
             auto self = weak.lock();
-            auto* c = OceanCruiseSystem::find();
-            if (!self || !c) return;
-            auto it = c->islandsReward.find(self->island);
-            if (it == c->islandsReward.end()) return;
+            auto& c = OceanCruiseSystem::instance();
+            if (!self) return;
+            auto it = c.islandsReward.find(self->island);
+            if (it == c.islandsReward.end()) return;
             const auto& lists = it->second;
             const auto& drops = i == 1 ? lists.dropList : i == 2 ? lists.pieceList : lists.captainpieceList;
             for (std::size_t k = 0; k < 5; ++k) {
@@ -128,10 +128,10 @@ std::shared_ptr<OceanIslandPanel> OceanIslandPanel::open(int island) {
             }
         });
         pvescreen::onTap(p->layout.get(), "btn_get/btn_red", [weak] {
-            if (auto self = weak.lock(); self && OceanCruiseSystem::find()) OceanCruiseSystem::find()->RequestGetIslandReward(self->island);
+            if (auto self = weak.lock()) OceanCruiseSystem::instance().RequestGetIslandReward(self->island);
         });
         pvescreen::onTap(p->layout.get(), "btn_pirate/btn_red", [weak] {
-            if (auto self = weak.lock(); self && OceanCruiseSystem::find()) OceanCruiseSystem::find()->ReqeustEnterBattle(self->island);
+            if (auto self = weak.lock()) OceanCruiseSystem::instance().ReqeustEnterBattle(self->island);
         });
         pvescreen::onTap(p->layout.get(), "btn_send/btn_blue", [weak] {
             if (auto self = weak.lock()) OceanCruiseChoosePanel::open(self->island);
@@ -175,10 +175,10 @@ std::shared_ptr<OceanCruiseAchievePanel> OceanCruiseAchievePanel::open() {
         screen::onTap(p->layout.get(), "btn_ok/btn_red", [] { close(); });
         p->list_ = pvescreen::rowList(p->layout.get(), "list", kRow, 876, 146, count, [](LayoutNode& row, int i) {
             auto achievement = oceanCruiseAchievementDataLib::getDataById(i);
-            auto* c = OceanCruiseSystem::find();
-            if (!achievement || !c) return;
-            const bool taken = c->alreadyAchieve.count(i) != 0;
-            const bool canClaim = !taken && c->totalCruiseHour.value_or(0) >= achievement->parameter;
+            auto& c = OceanCruiseSystem::instance();
+            if (!achievement) return;
+            const bool taken = c.alreadyAchieve.count(i) != 0;
+            const bool canClaim = !taken && c.totalCruiseHour.value_or(0) >= achievement->parameter;
             pvescreen::label(&row, "txt_title", achievement->desc);
             pvescreen::label(&row, "txt_rank", pvescreen::text("panel_ocean_cruise_hours", {ll(achievement->parameter)}));
             const auto items = pve::giftItems(achievement->giftid);
@@ -193,10 +193,10 @@ std::shared_ptr<OceanCruiseAchievePanel> OceanCruiseAchievePanel::open() {
             // The claim button takes its own touch; a row drawn again for
             // another achievement claims that one.
             screenpath::rebind(&row, "btn_red/btn_red", [id = achievement->id] {
-                auto* cruise = OceanCruiseSystem::find();
+                auto& cruise = OceanCruiseSystem::instance();
                 auto a = oceanCruiseAchievementDataLib::getDataById(id);
-                if (cruise && a && !cruise->alreadyAchieve.count(a->id) && cruise->totalCruiseHour.value_or(0) >= a->parameter)
-                    cruise->RequestGetAchieveReward(a->id);
+                if (a && !cruise.alreadyAchieve.count(a->id) && cruise.totalCruiseHour.value_or(0) >= a->parameter)
+                    cruise.RequestGetAchieveReward(a->id);
             });
         });
     }
@@ -207,7 +207,7 @@ std::shared_ptr<OceanCruiseAchievePanel> OceanCruiseAchievePanel::open() {
 }
 
 void OceanCruiseAchievePanel::getAchieveReward(int id) {
-    if (auto* c = OceanCruiseSystem::find()) c->alreadyAchieve.insert(id);
+    OceanCruiseSystem::instance().alreadyAchieve.insert(id);
     ifOpen([](OceanCruiseAchievePanel& p) {
         if (p.list_) p.list_->reset();
     });

@@ -12,7 +12,7 @@ namespace kh {
 using pvescreen::ll;
 
 namespace {
-OffshoreExerciseSystem* drill() { return OffshoreExerciseSystem::find(); }
+OffshoreExerciseSystem& drill() { return OffshoreExerciseSystem::instance(); }
 }  // namespace
 
 std::shared_ptr<OffshoreExercisePanel> OffshoreExercisePanel::open() {
@@ -22,28 +22,27 @@ std::shared_ptr<OffshoreExercisePanel> OffshoreExercisePanel::open() {
         if (!p) return nullptr;
         auto* root = p->layout.get();
         pvescreen::onTap(root, "page_desc/btn_start/btn_red", [] {
-            auto* d = drill();
-            if (!d) return;
+            auto& d = drill();
             // A run in progress goes straight to its page.
-            if (d->IfStart != 0) enterExercise();
-            else d->RequesStartExercise();
+            if (d.IfStart != 0) enterExercise();
+            else d.RequesStartExercise();
         });
         pvescreen::onTap(root, "page_desc/btn_buy/btn_red", [] {
-            if (auto* d = drill()) d->RequestBuyExerciseTimes();
+            drill().RequestBuyExerciseTimes();
         });
         pvescreen::onTap(root, "page_exercise/btn_fight/btn_red", [] {
-            if (auto* d = drill()) d->ReqeustEnterBattle();
+            drill().ReqeustEnterBattle();
         });
         pvescreen::onTap(root, "page_exercise/btn_sweep/btn_red", [] {
-            if (auto* d = drill()) d->RequestSweep();
+            drill().RequestSweep();
         });
         pvescreen::onTap(root, "page_exercise/btn_reset/btn_red", [] {
-            if (auto* d = drill()) d->RequestReset();
+            drill().RequestReset();
         });
         pvescreen::onTap(root, "btn_rank/btn_red", [] { scenekit::send([](SocketSender& s) { s.GetRankList(17); }); });
     }
-    if (auto* d = drill(); d && d->IfDirectEnter) {
-        d->IfDirectEnter = false;
+    if (auto& d = drill(); d.IfDirectEnter) {
+        d.IfDirectEnter = false;
         p->exercisePage = true;
     }
     p->redraw();
@@ -51,16 +50,15 @@ std::shared_ptr<OffshoreExercisePanel> OffshoreExercisePanel::open() {
 }
 
 void OffshoreExercisePanel::redraw() {
-    auto* d = drill();
-    if (!d) return;
+    auto& d = drill();
     auto* root = layout.get();
     pvescreen::show(root, "page_desc", !exercisePage);
     pvescreen::show(root, "page_exercise", exercisePage);
     pvescreen::label(root, "txt_title", pvescreen::text("panel_offshore_exercise_title"));
     pvescreen::label(root, "page_desc/txt_desc", pvescreen::text("panel_offshore_exercise_desc"));
-    pvescreen::label(root, "page_desc/txt_runs", pvescreen::text("panel_offshore_exercise_runs", {ll(d->runsLeft())}));
-    pvescreen::label(root, "page_exercise/txt_stage", pvescreen::text("panel_offshore_exercise_stage_name", {ll(d->curstage + 1)}));
-    pvescreen::label(root, "page_exercise/txt_max", pvescreen::text("panel_offshore_exercise_best", {ll(d->maxstage)}));
+    pvescreen::label(root, "page_desc/txt_runs", pvescreen::text("panel_offshore_exercise_runs", {ll(d.runsLeft())}));
+    pvescreen::label(root, "page_exercise/txt_stage", pvescreen::text("panel_offshore_exercise_stage_name", {ll(d.curstage + 1)}));
+    pvescreen::label(root, "page_exercise/txt_max", pvescreen::text("panel_offshore_exercise_best", {ll(d.maxstage)}));
     for (const char* b : {"page_desc/btn_start", "page_desc/btn_buy", "page_exercise/btn_fight", "page_exercise/btn_sweep",
                           "page_exercise/btn_reset", "btn_rank"}) {
         std::string path(b);
@@ -99,8 +97,8 @@ void OffshoreExercisePanel::StartShipMoveAnim() {
 std::shared_ptr<OffshoreExerciseRankPanel> OffshoreExerciseRankPanel::open() {
     auto p = panel();
     auto count = [] {
-        auto* d = drill();
-        return d && d->rankData.has() ? d->rankData->data().list_size() : 0;
+        auto& d = drill();
+        return d.rankData.has() ? d.rankData->data().list_size() : 0;
     };
     if (!p) {
         p = build(kLayout);
@@ -108,7 +106,7 @@ std::shared_ptr<OffshoreExerciseRankPanel> OffshoreExerciseRankPanel::open() {
         screen::onTap(p->layout.get(), "btn_ok/btn_red", [] { close(); });
         p->list_ = pvescreen::rowList(p->layout.get(), "list", kRow, 880, 90, count, [count](LayoutNode& row, int i) {
             if (i < 1 || i > count()) return;
-            const auto& e = drill()->rankData->data().list(i - 1);
+            const auto& e = drill().rankData->data().list(i - 1);
             pvescreen::label(&row, "txt_name", std::to_string(e.rank()) + ". " + e.name());
             pvescreen::label(&row, "txt_desc", pvescreen::text("panel_offshore_exercise_best", {ll(e.score())}));
             pvescreen::show(&row, "btn_red", false);

@@ -48,11 +48,11 @@ using ports::JumpTarget;
 
 constexpr int kOilLevel = 25;
 
-// The hub's cards are records the ports keep, which outlive the side modes:
-// each looks its mode up when it is read.
+// The side mode's controller behind a card (the cards are read only while
+// the set that holds it lives).
 template <class M>
-M* live() {
-    return M::find();
+M& live() {
+    return M::instance();
 }
 
 int level() { return scenekit::playerLevel(); }
@@ -104,16 +104,16 @@ ports::CardLine countLine(const char* before, int n, const char* after) {
 // "Attempts left: N today" of the pirate lines (1 to 3) or the transport
 // lines (4 to 6): the day's attempts of the hub's stage list.
 ports::CardLine linesCounter(int first) {
-    auto* guard = live<GuardSystem>();
+    auto& guard = live<GuardSystem>();
     int left = 0;
-    for (int line = first; guard && line < first + 3; ++line) left += guard->getGuardRemainTimes(line);
+    for (int line = first; line < first + 3; ++line) left += guard.getGuardRemainTimes(line);
     return countLine("panel_active_game_defence_desc_2", left, "panel_active_game_defence_desc_2_3");
 }
 
 // A waiting first-win reward alone in green, else the day's attacks.
 ports::CardLine defenceCounter(LayoutNode&) {
-    auto* guard = live<GuardSystem>();
-    if (guard && guard->ifShowRewardRedPot())
+    auto& guard = live<GuardSystem>();
+    if (guard.ifShowRewardRedPot())
         return std::vector<ports::CardPiece>{{pvescreen::text("panel_active_game_defence_desc_7"), {0, 255, 0}}};
     return countLine("panel_active_game_defence_desc_3", PlayerOptData::instance().getGuardcount(),
                      "panel_active_game_defence_desc_2_3");
@@ -152,11 +152,11 @@ ports::CardLine goldCounter(LayoutNode& card) {
 }
 
 void openLines(int type) {
-    if (auto* g = live<GuardSystem>()) g->openLines(type);
+    live<GuardSystem>().openLines(type);
 }
 
 void openOilField() {
-    if (auto* g = live<GuardSystem>()) g->enterOilField(true);
+    live<GuardSystem>().enterOilField(true);
 }
 
 // The oil-field defence over the hub, from its card and its battle's return.
@@ -167,11 +167,11 @@ void openDefence() {
 }
 
 void openQuestion() {
-    if (auto* g = live<GuardSystem>()) g->openQuestion();
+    live<GuardSystem>().openQuestion();
 }
 
 void openArmada() {
-    if (auto* a = live<ChallengeShipSystem>()) a->SocketOpen();
+    live<ChallengeShipSystem>().SocketOpen();
 }
 
 // A side mode's gate first (its toast names the level), then the hub beneath
@@ -184,24 +184,24 @@ void gatedOverHub(Usable usable, Enter enter) {
 
 void openTower() {
     gatedOverHub([] { return level() >= ZonghengSystem::kEnterLevel; }, [] {
-        if (auto* z = live<ZonghengSystem>()) z->enter();
+        live<ZonghengSystem>().enter();
     });
 }
 
 void openRaid() {
-    gatedOverHub([] { return live<FleetRaidSystem>() && FleetRaidSystem::instance().FleetRaidCanUse().first; }, [] {
-        if (auto* f = live<FleetRaidSystem>()) f->enter();
+    gatedOverHub([] { return live<FleetRaidSystem>().FleetRaidCanUse().first; }, [] {
+        live<FleetRaidSystem>().enter();
     });
 }
 
 void openLeyte() {
     gatedOverHub([] { return level() >= LeytebaySystem::enterLevel; }, [] {
-        if (auto* l = live<LeytebaySystem>()) l->enter(false);
+        live<LeytebaySystem>().enter(false);
     });
 }
 
 void openGold() {
-    if (auto* g = live<GoldIslandSystem>()) g->enter();
+    live<GoldIslandSystem>().enter();
 }
 
 // The gold island over the hub (sea, page, data-only, flag): without a sea or
@@ -255,13 +255,13 @@ void addCards() {
                },
                raceBadge,
                [] {
-                   if (auto* r = live<RaceShipSystem>()) r->enter();
+                   live<RaceShipSystem>().enter();
                },
                {}, described({"panel_active_game_raceship_comment_2_1"})});
     cards.add({"drama", HubList::Pve, 10, "panel_guard_drama_title", "polt_copy_icon",
                [] {
-                   auto* d = live<DramaEncounterSystem>();
-                   const bool open = d && d->PoltCopyIsOpen().first;
+                   auto& d = live<DramaEncounterSystem>();
+                   const bool open = d.PoltCopyIsOpen().first;
                    return HubCardGate{open, !open, 0};
                },
                // The current plot's attempts left today.
@@ -272,14 +272,14 @@ void addCards() {
                openPlotEntry,
                // Titled by the current plot.
                [] {
-                   auto* d = live<DramaEncounterSystem>();
-                   auto plot = d ? d->getCurPoltBaseData() : nullptr;
+                   auto& d = live<DramaEncounterSystem>();
+                   auto plot = d.getCurPoltBaseData();
                    return plot && !plot->name.empty() ? plot->name : pvescreen::text("panel_guard_drama_title");
                },
                // The plot's name, then what the copy holds.
                [] {
-                   auto* d = live<DramaEncounterSystem>();
-                   auto plot = d ? d->getCurPoltBaseData() : nullptr;
+                   auto& d = live<DramaEncounterSystem>();
+                   auto plot = d.getCurPoltBaseData();
                    return ports::alternating({pvescreen::text("panel_guard_biwu_comment_92", {plot ? plot->name : std::string{}}),
                                               pvescreen::text("panel_guard_drama_lable_txt_comment_22_1"),
                                               pvescreen::text("panel_guard_biwu_comment_85"),
@@ -300,8 +300,8 @@ void addCards() {
     cards.add({"cruise", HubList::Pve, 1, "panel_ocean_cruise_title", "ocean_cruise_icon",
                byLevel(OceanCruiseSystem::kEnterLevel),
                [](LayoutNode&) {
-                   auto* c = live<OceanCruiseSystem>();
-                   const int state = c ? c->GetActiveStateByIslandData() : 0;
+                   auto& c = live<OceanCruiseSystem>();
+                   const int state = c.GetActiveStateByIslandData();
                    return state > 0 ? pvescreen::text("panel_ocean_cruise_warn_" + std::to_string(state)) : std::string{};
                },
                openCruiseOverHub});
@@ -313,13 +313,13 @@ void addCards() {
 // A flag of its owner's, taken once (an unset optional flag reads as down).
 template <class Owner>
 bool takeFlag(bool Owner::*flag) {
-    auto* o = live<Owner>();
-    return o && std::exchange(o->*flag, false);
+    auto& o = live<Owner>();
+    return std::exchange(o.*flag, false);
 }
 template <class Owner>
 bool takeFlag(std::optional<bool> Owner::*flag) {
-    auto* o = live<Owner>();
-    return o && std::exchange(o->*flag, false).value_or(false);
+    auto& o = live<Owner>();
+    return std::exchange(o.*flag, false).value_or(false);
 }
 
 // The hub link `number` on its owner's flag: armed by setting the flag, run
@@ -330,7 +330,7 @@ JumpTarget flagLink(int number, Flag Owner::*flag, std::function<void()> open) {
                 if (takeFlag(flag)) open();
             },
             std::nullopt, [flag] {
-                if (auto* o = live<Owner>()) o->*flag = true;
+                live<Owner>().*flag = true;
             }};
 }
 
@@ -352,8 +352,8 @@ void addJumpTargets() {
     targets.add({mode(23), {}, [] { openLines(GuardSystem::TRAN_LINE_TYPE); }, HubList::Pve});
     targets.add({mode(25),
                  [] {
-                     auto* d = live<DramaEncounterSystem>();
-                     return std::pair{d && d->PoltCopyIsOpen().first, std::string{}};
+                     auto& d = live<DramaEncounterSystem>();
+                     return std::pair{d.PoltCopyIsOpen().first, std::string{}};
                  },
                  openPlotEntry, HubList::Pve});
     targets.add({mode(26), {}, openTower, HubList::Pve});
@@ -368,7 +368,7 @@ void addJumpTargets() {
     targets.add(flagLink(5, &DayMissionSystem::youtian_flag, openOilField));
     targets.add(flagLink(11, &DayMissionSystem::qijutou_flag, openArmada));
     targets.add(flagLink(12, &DayMissionSystem::qijutourank_flag, [] {
-        if (auto* a = live<ChallengeShipSystem>()) a->socketRankList();
+        live<ChallengeShipSystem>().socketRankList();
     }));
     targets.add(flagLink(13, &DayMissionSystem::zhsh_flag,
                          [] { scenekit::send([](SocketSender& s) { s.EnterStageTower(); }); }));
@@ -384,23 +384,23 @@ void addJumpTargets() {
     targets.add(flagLink(24, &ChengJiuSystem::midwayIsland, openPlotEntry));
     // The refit screen's link, armed as it opens the hub.
     targets.add({{JumpKind::HubLink, 25}, {}, [] {
-                     auto* raid = live<FleetRaidSystem>();
-                     if (raid && std::exchange(raid->ifGotoFleet, false)) openRaid();
+                     auto& raid = live<FleetRaidSystem>();
+                     if (std::exchange(raid.ifGotoFleet, false)) openRaid();
                  }});
 }
 
 void openCruiseOverHub() {
-    gatedOverHub([] { return live<OceanCruiseSystem>() && OceanCruiseSystem::instance().OceanCruiseCanUse().first; },
+    gatedOverHub([] { return live<OceanCruiseSystem>().OceanCruiseCanUse().first; },
                  [] {
-                     if (auto* c = live<OceanCruiseSystem>()) c->enter();
+                     live<OceanCruiseSystem>().enter();
                  });
 }
 
 void openExerciseOverHub() {
     gatedOverHub(
-        [] { return live<OffshoreExerciseSystem>() && OffshoreExerciseSystem::instance().OffshoreExerciseCanUse().first; },
+        [] { return live<OffshoreExerciseSystem>().OffshoreExerciseCanUse().first; },
         [] {
-            if (auto* o = live<OffshoreExerciseSystem>()) o->enter();
+            live<OffshoreExerciseSystem>().enter();
         });
 }
 

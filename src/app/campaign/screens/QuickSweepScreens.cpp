@@ -24,8 +24,8 @@ namespace {
 
 constexpr int kThreeStars = 3;
 
-MainWorldSystem* world() { return MainWorldSystem::find(); }
-BattleSweepSystem* sweeps() { return BattleSweepSystem::find(); }
+MainWorldSystem& world() { return MainWorldSystem::instance(); }
+BattleSweepSystem& sweeps() { return BattleSweepSystem::instance(); }
 
 int level() { return PlayerOptData::find() ? PlayerOptData::find()->getLevel() : 0; }
 
@@ -81,9 +81,8 @@ std::shared_ptr<QuickSweepPanel> QuickSweepPanel::open(bool normal) {
             // Only normal stages sell more fights.
             pvescreen::show(&row, "btn_buy", self->normal && left <= 0);
             pvescreen::label(&row, "btn_buy/txt_name", numText("panel_stage_btn_buy"));
-            const auto label = !sweeps() ? std::string{}
-                               : self->normal ? sweeps()->getSweepCount(id, BattleSweepSystem::SWEEP_TYPE_FIVE).first
-                                              : sweeps()->getSpeSweepCount(id, BattleSweepSystem::SWEEP_TYPE_FIVE).first;
+            const auto label = self->normal ? sweeps().getSweepCount(id, BattleSweepSystem::SWEEP_TYPE_FIVE).first
+                                            : sweeps().getSpeSweepCount(id, BattleSweepSystem::SWEEP_TYPE_FIVE).first;
             pvescreen::label(&row, "btn_sweep/txt_name", label);
             pvescreen::onTap(&row, "btn_sweep/btn_red", [weak, id] {
                 if (auto s = weak.lock()) s->sweep(id);
@@ -124,21 +123,20 @@ void QuickSweepPanel::rebuild() {
 // A sweep of as many fights as allowed: no fights left offers the purchase
 // (normal stages), the checks show their texts, then the request goes out.
 void QuickSweepPanel::sweep(int id) {
-    auto* s = sweeps();
-    if (!s) return;
+    auto& s = sweeps();
     cur = id;
     if (normal) {
-        if (BattleSweepSystem::attemptsLeft(id) <= 0) return s->checkCount(id, MainStageOptData::campaignOfStage(id));
-        const int count = s->getSweepCount(id, BattleSweepSystem::SWEEP_TYPE_FIVE).second;
-        if (count <= 0 || !s->sweepCheck(id, count)) return;
-        s->getRealBattleCount(count);
-        s->sendNormalSweepBattle(id, count);
+        if (BattleSweepSystem::attemptsLeft(id) <= 0) return s.checkCount(id, MainStageOptData::campaignOfStage(id));
+        const int count = s.getSweepCount(id, BattleSweepSystem::SWEEP_TYPE_FIVE).second;
+        if (count <= 0 || !s.sweepCheck(id, count)) return;
+        s.getRealBattleCount(count);
+        s.sendNormalSweepBattle(id, count);
     } else {
-        if (BattleSweepSystem::eliteAttemptsLeft(id) <= 0) return s->checkCountSpec(id);
-        const int count = s->getSpeSweepCount(id, BattleSweepSystem::SWEEP_TYPE_FIVE).second;
-        if (count <= 0 || !s->SpesweepCheck(id, count)) return;
-        s->getRealBattleCount(count);
-        s->sendSpeSweepBattle(id, count);
+        if (BattleSweepSystem::eliteAttemptsLeft(id) <= 0) return s.checkCountSpec(id);
+        const int count = s.getSpeSweepCount(id, BattleSweepSystem::SWEEP_TYPE_FIVE).second;
+        if (count <= 0 || !s.SpesweepCheck(id, count)) return;
+        s.getRealBattleCount(count);
+        s.sendSpeSweepBattle(id, count);
     }
 }
 
@@ -203,16 +201,16 @@ std::shared_ptr<QuickWorldSweepPanel> QuickWorldSweepPanel::open() {
         };
         p->list_ = pvescreen::rowList(p->layout.get(), "list", kRow, 880, 90, count, [weak](LayoutNode& row, int i) {
             auto self = weak.lock();
-            auto* w = world();
-            if (!self || !w || i < 1 || i > static_cast<int>(self->stageIds.size())) return;
+            auto& w = world();
+            if (!self || i < 1 || i > static_cast<int>(self->stageIds.size())) return;
             const int id = self->stageIds[static_cast<std::size_t>(i - 1)];
-            const auto& stages = w->getWorldCampaignData().stages;
+            const auto& stages = w.getWorldCampaignData().stages;
             auto it = stages.find(id);
             std::string name = std::to_string(id);
             if (CampaignMapData::instance().worldStage && it != stages.end())
                 if (auto named = CampaignMapData::instance().worldStage(id, it->second.bossindex); named && !named->second.empty())
                     name = named->second;
-            const int left = w->worldAttemptsLeft(id);
+            const int left = w.worldAttemptsLeft(id);
             pvescreen::label(&row, "txt_name", name);
             pvescreen::label(&row, "txt_count", numText("ui_world_battle_count_left", {std::max(0, left)}));
             pvescreen::show(&row, "btn_buy", left <= 0);
@@ -221,12 +219,12 @@ std::shared_ptr<QuickWorldSweepPanel> QuickWorldSweepPanel::open() {
                              numText("panel_sweep_btn_saodang", {std::clamp(left, 1, kMostFights)}));
             pvescreen::onTap(&row, "btn_sweep/btn_red", [weak, id] {
                 auto s = weak.lock();
-                auto* w = world();
-                if (!s || !w) return;
+                auto& w = world();
+                if (!s) return;
                 s->cur = id;
-                const int left = w->worldAttemptsLeft(id);
+                const int left = w.worldAttemptsLeft(id);
                 if (left <= 0) return scenekit::toast(numText("panel_sweep_windword_2"));
-                w->sendSweepRequest(id, std::min(left, kMostFights));
+                w.sendSweepRequest(id, std::min(left, kMostFights));
             });
             pvescreen::onTap(&row, "btn_buy/btn_blue", [weak, id] {
                 if (auto s = weak.lock()) s->cur = id;
@@ -240,9 +238,8 @@ std::shared_ptr<QuickWorldSweepPanel> QuickWorldSweepPanel::open() {
 
 void QuickWorldSweepPanel::rebuild() {
     stageIds.clear();
-    if (auto* w = world())
-        for (const auto& [id, s] : w->getWorldCampaignData().stages)
-            if (s.star >= kThreeStars && s.bossindex != 0) stageIds.push_back(id);
+    for (const auto& [id, s] : world().getWorldCampaignData().stages)
+        if (s.star >= kThreeStars && s.bossindex != 0) stageIds.push_back(id);
     LayoutNode* r = layout.get();
     setText(r, "txt_title", numText("panel_quick_sweep_title_world"));
     setText(r, "txt_oil", oilText());

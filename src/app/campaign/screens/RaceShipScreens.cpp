@@ -13,11 +13,11 @@ namespace kh {
 
 namespace {
 
-RaceShipSystem* race() { return RaceShipSystem::find(); }
+RaceShipSystem& race() { return RaceShipSystem::instance(); }
 
 // The racing fleet shown in row i (0-based): the server's order, else the table's.
 int fleetOfRow(int i) {
-    if (auto* r = race(); r && i < static_cast<int>(r->shipStatus.size())) return r->shipStatus[static_cast<std::size_t>(i)].fleetid;
+    if (auto& r = race(); i < static_cast<int>(r.shipStatus.size())) return r.shipStatus[static_cast<std::size_t>(i)].fleetid;
     int n = 0;
     for (const auto& [id, row] : FleetGuessDataLib::getData())
         if (n++ == i) return id;
@@ -25,9 +25,8 @@ int fleetOfRow(int i) {
 }
 
 int hpOf(int fleetId) {
-    if (auto* r = race())
-        for (const auto& f : r->shipStatus)
-            if (f.fleetid == fleetId) return f.hp;
+    for (const auto& f : race().shipStatus)
+        if (f.fleetid == fleetId) return f.hp;
     return 0;
 }
 
@@ -57,14 +56,13 @@ std::shared_ptr<RaceShipGuessPanel> RaceShipGuessPanel::open() {
     if (auto open = panel()) return open;
     auto p = build(kLayout);
     if (!p) return nullptr;
-    if (auto* r = race()) r->OpenGuessPanel = true;
+    race().OpenGuessPanel = true;
     auto* root = p->layout.get();
     pvescreen::label(root, "txt_title", pvescreen::text("panel_raceship_title"));
     for (int i = 0; i < kRows; ++i) {
         pvescreen::label(root, rowPath(i) + "/btn_bet/txt_name", pvescreen::text("panel_raceship_btn_bet"));
         pvescreen::onTap(root, rowPath(i) + "/btn_bet/btn_red", [i] {
-            auto* r = race();
-            if (!r) return;
+            auto& r = race();
             if (!RaceShipSystem::isGuessTime()) {
                 reply::toast("panel_raceship_not_guess_time");
                 return;
@@ -73,7 +71,7 @@ std::shared_ptr<RaceShipGuessPanel> RaceShipGuessPanel::open() {
                 reply::toast("panel_raceship_guessed");
                 return;
             }
-            if (const int id = fleetOfRow(i)) r->sendGuess(id);
+            if (const int id = fleetOfRow(i)) r.sendGuess(id);
         });
     }
     pvescreen::label(root, "btn_race/txt_name", pvescreen::text("panel_raceship_btn_race"));
@@ -92,7 +90,7 @@ std::shared_ptr<RaceShipGuessPanel> RaceShipGuessPanel::open() {
 }
 
 void RaceShipGuessPanel::closePanel() {
-    if (auto* r = race()) r->OpenGuessPanel = false;
+    race().OpenGuessPanel = false;
     ReplyScreen::closePanel();
 }
 
@@ -108,8 +106,8 @@ void RaceShipGuessPanel::drawShips() {
 }
 
 void RaceShipGuessPanel::drawButtons() {
-    auto* r = race();
-    const int mine = r ? r->myShipId : 0;
+    auto& r = race();
+    const int mine = r.myShipId;
     const bool open = RaceShipSystem::isGuessTime() && mine == 0;
     for (int i = 0; i < kRows; ++i) {
         const int id = fleetOfRow(i);
@@ -120,7 +118,7 @@ void RaceShipGuessPanel::drawButtons() {
 
 void RaceShipGuessPanel::drawLabels() {
     auto* root = layout.get();
-    auto* r = race();
+    auto& r = race();
     std::string state;
     if (RaceShipSystem::isGuessTime())
         state = pvescreen::text("panel_raceship_guess_ends", {hms(RaceShipSystem::countEndGuessTime())});
@@ -129,17 +127,17 @@ void RaceShipGuessPanel::drawLabels() {
     else
         state = pvescreen::text("panel_raceship_next_guess", {hms(RaceShipSystem::countNextGuessTime())});
     pvescreen::label(root, "txt_state", state);
-    const int mine = r ? r->myShipId : 0;
+    const int mine = r.myShipId;
     pvescreen::label(root, "txt_bet", mine ? pvescreen::text("panel_raceship_question_yixiazhu") + " " + fleetName(mine)
                                            : pvescreen::text("panel_raceship_question_weixiazhu"));
     // A placed bet reads green, as on the hub's card.
     if (auto l = std::dynamic_pointer_cast<engine::Label>(root->findPath("txt_bet")))
         l->setTextColor(mine ? engine::Color3B{0, 255, 0} : engine::Color3B{255, 255, 255});
     std::string last;
-    if (r && !r->raceRank.empty()) {
-        for (std::size_t i = 0; i < r->raceRank.size(); ++i) last += (i ? ", " : "") + fleetName(r->raceRank[i]);
+    if (!r.raceRank.empty()) {
+        for (std::size_t i = 0; i < r.raceRank.size(); ++i) last += (i ? ", " : "") + fleetName(r.raceRank[i]);
         last = pvescreen::text("panel_raceship_last_rank", {last});
-        if (r->guessId) last += "  " + pvescreen::text("panel_raceship_last_guess", {fleetName(r->guessId)});
+        if (r.guessId) last += "  " + pvescreen::text("panel_raceship_last_guess", {fleetName(r.guessId)});
     }
     pvescreen::label(root, "txt_last", last);
     pvescreen::show(root, "btn_race", RaceShipSystem::isRaceTime());
@@ -170,26 +168,25 @@ std::shared_ptr<RacingShipPanel> RacingShipPanel::open() {
     if (auto open = panel()) return open;
     auto p = build(kLayout);
     if (!p) return nullptr;
-    if (auto* r = race()) r->OpenRacePanel = true;
+    race().OpenRacePanel = true;
     auto* root = p->layout.get();
     pvescreen::label(root, "txt_title", pvescreen::text("panel_raceship_race_title"));
     for (int i = 0; i < kRows; ++i) {
         pvescreen::label(root, rowPath(i) + "/btn_fire/txt_name", pvescreen::text("panel_raceship_btn_fire"));
         pvescreen::onTap(root, rowPath(i) + "/btn_fire/btn_red", [i] {
-            auto* r = race();
-            if (!r) return;
+            auto& r = race();
             if (!RaceShipSystem::isRaceTime()) {
                 reply::toast("panel_raceship_not_race_time");
                 return;
             }
-            if (r->fireTimesLeft() <= 0) {
+            if (r.fireTimesLeft() <= 0) {
                 reply::toast("panel_raceship_no_shots");
                 return;
             }
             const int id = fleetOfRow(i);
-            if (!id || r->lastFireId != 0) return;  // one shot at a time
-            r->lastFireId = id;
-            r->sendFire(id);
+            if (!id || r.lastFireId != 0) return;  // one shot at a time
+            r.lastFireId = id;
+            r.sendFire(id);
         });
     }
     p->redraw();
@@ -198,27 +195,25 @@ std::shared_ptr<RacingShipPanel> RacingShipPanel::open() {
 }
 
 void RacingShipPanel::closePanel() {
-    if (auto* r = race()) {
-        r->OpenRacePanel = false;
-        r->lastFireId = 0;
-    }
+    race().OpenRacePanel = false;
+    race().lastFireId = 0;
     ReplyScreen::closePanel();
 }
 
 void RacingShipPanel::redraw() {
     auto* root = layout.get();
-    auto* r = race();
+    auto& r = race();
     for (int i = 0; i < kRows; ++i) {
         const int id = fleetOfRow(i);
         pvescreen::show(root, rowPath(i), id != 0);
         if (!id) continue;
         pvescreen::label(root, rowPath(i) + "/txt_name", fleetName(id));
         pvescreen::label(root, rowPath(i) + "/txt_hp", pvescreen::text("panel_raceship_hp", {static_cast<long long>(hpOf(id))}));
-        pvescreen::show(root, rowPath(i) + "/flag", r && id == r->myShipId);
+        pvescreen::show(root, rowPath(i) + "/flag", id == r.myShipId);
         pvescreen::show(root, rowPath(i) + "/hit", id == lastShotFleet);
-        pvescreen::show(root, rowPath(i) + "/btn_fire", r && r->fireTimesLeft() > 0 && RaceShipSystem::isRaceTime());
+        pvescreen::show(root, rowPath(i) + "/btn_fire", r.fireTimesLeft() > 0 && RaceShipSystem::isRaceTime());
     }
-    pvescreen::label(root, "txt_fire", pvescreen::text("panel_raceship_shots_left", {static_cast<long long>(r ? r->fireTimesLeft() : 0)}));
+    pvescreen::label(root, "txt_fire", pvescreen::text("panel_raceship_shots_left", {static_cast<long long>(r.fireTimesLeft())}));
     pvescreen::label(root, "txt_state",
                      pvescreen::text(RaceShipSystem::isDashTime() ? "panel_raceship_dash_ends" : "panel_raceship_race_ends",
                                      {hms(RaceShipSystem::countEndRaceTime())}));

@@ -64,14 +64,13 @@ constexpr Named kAchievements[] = {
 // The campaign map's flag of that name; nullptr when the map takes no such flag.
 bool* mapFlag(Owner owner, std::string_view name) {
     if (owner == Owner::DailyTasks) {
-        auto* tasks = DayMissionSystem::find();
-        if (!tasks) return nullptr;
-        if (name == "special_flag") return &tasks->special_flag;
-        if (name == "world_campaign_flag") return &tasks->world_campaign_flag;
+        auto& tasks = DayMissionSystem::instance();
+        if (name == "special_flag") return &tasks.special_flag;
+        if (name == "world_campaign_flag") return &tasks.world_campaign_flag;
         return nullptr;
     }
-    auto* feats = ChengJiuSystem::find();
-    return feats && name == "special_flag" ? &feats->special_flag : nullptr;
+    auto& feats = ChengJiuSystem::instance();
+    return name == "special_flag" ? &feats.special_flag : nullptr;
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ WorldBattleUI::WorldBattleUI() {
     onTap(r, "shuoming", [] { ports::open(ports::EventRules{kRulesPage}); });
     // Home: the chapter maps open again at their first areas.
     onTap(r, "topRight", [] {
-        if (auto* w = MainWorldSystem::find()) w->clearLookArea();
+        MainWorldSystem::instance().clearLookArea();
         SceneSystem::instance().initBaseScene();
     });
     // The chapter map of the kind last shown.
@@ -120,7 +120,7 @@ bool WorldBattleUI::oneKeyAllowed() {
 
 void WorldBattleUI::openOneKeyDialog() {
     GlobalSystem::alertNormal(scenekit::text("panel_AlertWorldCampaignOneKey_com_1"), [] {
-        if (auto* c = MainWorldSystem::find()) c->OneKeyFight();
+        MainWorldSystem::instance().OneKeyFight();
     });
 }
 

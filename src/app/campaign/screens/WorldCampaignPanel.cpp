@@ -22,28 +22,26 @@ std::shared_ptr<WorldCampaignPanel> WorldCampaignPanel::open(int stageId) {
     setText(r, "btn_sweep/txt_name", numText("panel_stage_btn_sweep"));
     setText(r, "btn_buy/txt_name", numText("panel_stage_btn_buy"));
     onTap(r, "btn_fight/btn", [stageId] {
-        if (auto* w = MainWorldSystem::find()) w->fightWorldStage(stageId);
+        MainWorldSystem::instance().fightWorldStage(stageId);
     });
     onTap(r, "btn_sweep/btn", [stageId] {
-        if (auto* w = MainWorldSystem::find()) {
-            if (w->worldAttemptsLeft(stageId) <= 0) return scenekit::toast(scenekit::text("panel_sweep_windword_2"));
-            w->sendSweepRequest(stageId, 1);
-        }
+        auto& w = MainWorldSystem::instance();
+        if (w.worldAttemptsLeft(stageId) <= 0) return scenekit::toast(scenekit::text("panel_sweep_windword_2"));
+        w.sendSweepRequest(stageId, 1);
     });
     onTap(r, "btn_buy/btn", [stageId] { WorldCampaignBuyTimesPanel::open(stageId, false); });
     onTap(r, "btn_buff_attack/btn", [stageId] { WorldCampaignBuyBuffPanel::open(stageId); });
     onTap(r, "btn_buff_hurt/btn", [stageId] { WorldCampaignBuyBuffPanel::open(stageId); });
     onTap(r, "btn_gift/btn", [stageId] {
-        if (auto* w = MainWorldSystem::find()) w->sendGetItem(stageId);
+        MainWorldSystem::instance().sendGetItem(stageId);
     });
     p->redraw();
     return p;
 }
 
 void WorldCampaignPanel::redraw() {
-    auto* w = MainWorldSystem::find();
-    if (!w) return;
-    const auto& stages = w->getWorldCampaignData().stages;
+    auto& w = MainWorldSystem::instance();
+    const auto& stages = w.getWorldCampaignData().stages;
     auto it = stages.find(stage_);
     const WorldStageData s = it == stages.end() ? WorldStageData{} : it->second;
     std::string name = std::to_string(stage_);
@@ -52,7 +50,7 @@ void WorldCampaignPanel::redraw() {
     LayoutNode* r = layout.get();
     setText(r, "txt_stage_name", name);
     stars(r, s.star);
-    setText(r, "txt_count", numText("ui_world_battle_count_left", {w->worldAttemptsLeft(stage_)}));
+    setText(r, "txt_count", numText("ui_world_battle_count_left", {w.worldAttemptsLeft(stage_)}));
     setText(r, "txt_buff_attack", numText("ui_world_battle_buff_attack", {s.add_attack}));
     setText(r, "txt_buff_hurt", numText("ui_world_battle_buff_hurt", {s.reduce_hurt}));
     show(r, "btn_gift", s.star == 3 && s.getreward == 0);

@@ -15,7 +15,7 @@ using pvescreen::ll;
 
 namespace {
 
-ZonghengSystem* tower() { return ZonghengSystem::find(); }
+ZonghengSystem& tower() { return ZonghengSystem::instance(); }
 
 
 
@@ -29,22 +29,20 @@ std::shared_ptr<GuardZonghengPanel> GuardZonghengPanel::open() {
     if (!p) return nullptr;
     auto* root = p->layout.get();
     pvescreen::onTap(root, "btn_fight/btn_red", [] {
-        if (auto* t = tower()) t->showFight();
+        tower().showFight();
     });
     pvescreen::onTap(root, "btn_sweep/btn_red", [] {
-        if (auto* t = tower(); t && t->getData()) t->gotoSaoDang();
+        if (tower().getData()) tower().gotoSaoDang();
     });
     pvescreen::onTap(root, "btn_box/btn_red", [] {
-        if (auto* t = tower()) t->showBaozang();
+        tower().showBaozang();
     });
     pvescreen::onTap(root, "btn_buff/btn_red", [] {
-        if (auto* t = tower()) t->showBuff();
+        tower().showBuff();
     });
     pvescreen::onTap(root, "btn_shop/btn_red", [] {
-        if (auto* t = tower()) {
-            t->setZonghengShopFlag(true);
-            t->openZonghengShop();
-        }
+        tower().setZonghengShopFlag(true);
+        tower().openZonghengShop();
     });
     p->redraw();
     return p;
@@ -52,20 +50,19 @@ std::shared_ptr<GuardZonghengPanel> GuardZonghengPanel::open() {
 
 void GuardZonghengPanel::redraw() {
     auto* root = layout.get();
-    auto* t = tower();
-    const auto* d = t ? t->getData() : nullptr;
+    auto& t = tower();
+    const auto* d = t.getData();
     pvescreen::label(root, "txt_title", pvescreen::text("panel_guard_zongheng_title"));
     pvescreen::label(root, "txt_stage", pvescreen::text("panel_guard_zongheng_stage", {ll(d ? d->finishedstage() + 1 : 1)}));
     pvescreen::label(root, "txt_stars", pvescreen::text("panel_guard_zongheng_stars", {ll(d ? d->totalstarnum() : 0)}));
     pvescreen::label(root, "txt_challenges",
                      pvescreen::text("panel_guard_zongheng_challenges", {ll(d ? d->canchallengetime() : 0)}));
     std::string multi;
-    if (t)
-        for (int m : t->getStarBeishu()) multi += (multi.empty() ? "x" : " / x") + std::to_string(m);
+    for (int m : t.getStarBeishu()) multi += (multi.empty() ? "x" : " / x") + std::to_string(m);
     pvescreen::label(root, "txt_multi", multi);
-    pvescreen::show(root, "img_win", t && t->getShowWin());
-    pvescreen::show(root, "btn_box/flag", t && !t->getSDBuyList().empty());
-    pvescreen::show(root, "btn_buff/flag", t && !t->getSDBuffList().empty());
+    pvescreen::show(root, "img_win", t.getShowWin());
+    pvescreen::show(root, "btn_box/flag", !t.getSDBuyList().empty());
+    pvescreen::show(root, "btn_buff/flag", !t.getSDBuffList().empty());
     for (const char* b : {"btn_fight", "btn_sweep", "btn_box", "btn_buff", "btn_shop"})
         pvescreen::label(root, std::string(b) + "/txt_name", pvescreen::text(std::string("panel_guard_zongheng_") + b));
 }
@@ -114,10 +111,9 @@ std::shared_ptr<GuardZonghengFight> GuardZonghengFight::open(const google::proto
                        pvescreen::text("panel_guard_zongheng_btn_fight")};
         },
         [](int i) {
-            auto* t = tower();
-            if (!t) return;
-            t->selectPos(i);
-            t->gotoFight();
+            auto& t = tower();
+            t.selectPos(i);
+            t.gotoFight();
         });
     if (p) {
         p->enemies.assign(list.begin(), list.end());
@@ -129,9 +125,9 @@ std::shared_ptr<GuardZonghengFight> GuardZonghengFight::open(const google::proto
 std::shared_ptr<GuardZonghengBaoZangPanel> GuardZonghengBaoZangPanel::open() {
     return buildList(
         pvescreen::text("panel_guard_zongheng_box_title"),
-        [] { return tower() ? static_cast<int>(tower()->getSDBuyList().size()) : 0; },
+        [] { return static_cast<int>(tower().getSDBuyList().size()); },
         [](int i) {
-            const auto& e = tower()->getSDBuyList()[static_cast<std::size_t>(i - 1)];
+            const auto& e = tower().getSDBuyList()[static_cast<std::size_t>(i - 1)];
             // The next box's price: the price list of its opening's row, at the stage.
             std::string left = pvescreen::text("panel_guard_zongheng_boxes_left", {ll(e.data.boxtimes() - e.data.openboxtimes())});
             if (const auto price = StageTowerBoxDataLib::getPriceByStage(e.data.openboxtimes() + 1, e.stage))
@@ -140,7 +136,7 @@ std::shared_ptr<GuardZonghengBaoZangPanel> GuardZonghengBaoZangPanel::open() {
                        pvescreen::text("panel_guard_zongheng_btn_open")};
         },
         [](int i) {
-            const int stage = tower()->getSDBuyList()[static_cast<std::size_t>(i - 1)].stage;
+            const int stage = tower().getSDBuyList()[static_cast<std::size_t>(i - 1)].stage;
             (void)stage;
             scenekit::send([](SocketSender& s) { s.StageTowerPurchaseAndResurr(1, std::nullopt, std::nullopt, 1, 1, 0); });
         });
@@ -161,9 +157,9 @@ namespace {
 // Buys the first buff offered on the buff list's row i (the tower's own and
 // the sweep's buff screens show the same list).
 void buyStageBuff(int i) {
-    auto* t = tower();
-    if (!t || i < 1 || static_cast<std::size_t>(i) > t->getSDBuffList().size()) return;
-    const auto& e = t->getSDBuffList()[static_cast<std::size_t>(i - 1)];
+    auto& t = tower();
+    if (i < 1 || static_cast<std::size_t>(i) > t.getSDBuffList().size()) return;
+    const auto& e = t.getSDBuffList()[static_cast<std::size_t>(i - 1)];
     const int first = e.data.randbuffindexlist_size() > 0 ? e.data.randbuffindexlist(0) : 0;
     const int stage = e.stage;
     scenekit::send([first, stage](SocketSender& s) {
@@ -176,9 +172,9 @@ void buyStageBuff(int i) {
 std::shared_ptr<GuardZonghengBuffPanel> GuardZonghengBuffPanel::open() {
     return buildList(
         pvescreen::text("panel_guard_zongheng_buff_title"),
-        [] { return tower() ? static_cast<int>(tower()->getSDBuffList().size()) : 0; },
+        [] { return static_cast<int>(tower().getSDBuffList().size()); },
         [](int i) {
-            const auto& e = tower()->getSDBuffList()[static_cast<std::size_t>(i - 1)];
+            const auto& e = tower().getSDBuffList()[static_cast<std::size_t>(i - 1)];
             std::string buffs;
             for (int id : e.data.randbuffindexlist())
                 if (auto row = StageTowerProDataLib::getItemById(id)) buffs += (buffs.empty() ? "" : ", ") + row->name;
@@ -190,25 +186,24 @@ std::shared_ptr<GuardZonghengBuffPanel> GuardZonghengBuffPanel::open() {
 
 std::shared_ptr<GuardZonghengSDResultPanel> GuardZonghengSDResultPanel::open() {
     auto count = [] {
-        auto* t = tower();
-        if (!t) return 0;
-        return static_cast<int>(t->getSDstagelist().size()) + (t->getSDfreeboxlist().empty() ? 0 : 1);
+        auto& t = tower();
+        return static_cast<int>(t.getSDstagelist().size()) + (t.getSDfreeboxlist().empty() ? 0 : 1);
     };
     auto p = buildList(
         pvescreen::text("panel_guard_zongheng_sd_title"), count,
         [](int i) {
-            auto* t = tower();
-            const auto& stages = t->getSDstagelist();
+            auto& t = tower();
+            const auto& stages = t.getSDstagelist();
             if (static_cast<std::size_t>(i) <= stages.size())
                 return Row{pvescreen::text("panel_guard_zongheng_stage", {ll(i)}), pvescreen::dropsText(stages[static_cast<std::size_t>(i - 1)]), ""};
-            return Row{pvescreen::text("panel_guard_zongheng_free_boxes"), pvescreen::dropsText(t->getSDfreeboxlist()), ""};
+            return Row{pvescreen::text("panel_guard_zongheng_free_boxes"), pvescreen::dropsText(t.getSDfreeboxlist()), ""};
         },
         nullptr);
     // The confirm leads on to the buffs of the swept stages still to buy.
     if (p)
         screenpath::rebind(p->layout.get(), "btn_ok/btn_red", [] {
             close();
-            if (auto* t = tower(); t && !t->getSDBuffList().empty()) GuardZonghengSDBuffPanel::open();
+            if (!tower().getSDBuffList().empty()) GuardZonghengSDBuffPanel::open();
         });
     return p;
 }
@@ -231,16 +226,15 @@ std::shared_ptr<GuardZonghengSDBZOpenPanel> GuardZonghengSDBZOpenPanel::open(con
 }
 
 int& GuardZonghengSDBuffPanel::CurIndex() {
-    static int none = 1;
-    return tower() ? tower()->sdBuffIndex : none;
+    return tower().sdBuffIndex;
 }
 
 std::shared_ptr<GuardZonghengSDBuffPanel> GuardZonghengSDBuffPanel::open() {
     return buildList(
         pvescreen::text("panel_guard_zongheng_buff_title"),
-        [] { return tower() ? static_cast<int>(tower()->getSDBuffList().size()) : 0; },
+        [] { return static_cast<int>(tower().getSDBuffList().size()); },
         [](int i) {
-            const auto& e = tower()->getSDBuffList()[static_cast<std::size_t>(i - 1)];
+            const auto& e = tower().getSDBuffList()[static_cast<std::size_t>(i - 1)];
             return Row{pvescreen::text("panel_guard_zongheng_stage", {ll(e.stage)}), "", pvescreen::text("panel_guard_zongheng_btn_buy")};
         },
         buyStageBuff);
@@ -254,13 +248,13 @@ void GuardZonghengSDBuffPanel::refresh() {
 
 std::shared_ptr<GuardZonghengShopPanel> GuardZonghengShopPanel::open(const msg::DseSeikoShopData&) {
     auto items = [] {
-        auto* t = tower();
-        return t && t->getShopData() ? t->getShopData()->shoplist_size() : 0;
+        auto& t = tower();
+        return t.getShopData() ? t.getShopData()->shoplist_size() : 0;
     };
     return buildList(
         pvescreen::text("panel_guard_zongheng_shop_title"), items,
         [](int i) {
-            const auto& item = tower()->getShopData()->shoplist(i - 1);
+            const auto& item = tower().getShopData()->shoplist(i - 1);
             auto row = StageTowerShopDataLib::get(item.id());
             std::string name = row ? pve::rewardName(row->type, row->item) : std::string{};
             if (name.empty()) name = std::to_string(item.id());
@@ -269,7 +263,7 @@ std::shared_ptr<GuardZonghengShopPanel> GuardZonghengShopPanel::open(const msg::
                        item.hasbuy() ? std::string{} : pvescreen::text("panel_guard_zongheng_btn_buy")};
         },
         [](int i) {
-            if (tower()->getShopData()->shoplist(i - 1).hasbuy()) return;
+            if (tower().getShopData()->shoplist(i - 1).hasbuy()) return;
             scenekit::send([i](SocketSender& s) { s.SeikoShopHandle(2, i); });
         });
 }

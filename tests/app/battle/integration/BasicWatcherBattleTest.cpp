@@ -78,6 +78,7 @@ TEST(BattleReplies, SweepsOpenTheResultOfTheFirstBattlesType) {
     const std::vector<std::pair<int, bool>> cases = {{42, true}, {45, false}, {43, false}};
     for (const auto& [type, drops] : cases) {
         ReplyWorld w{families::battle()};
+        addCampaignModeControllers(w.set);
         addEveryBattleMode();
         w.set.add<ActivitySZNHGSystem>();
         w.set.add<ActivityRiraruSystem>();
@@ -91,6 +92,7 @@ TEST(BattleReplies, SweepsOpenTheResultOfTheFirstBattlesType) {
     // sweep their result screens list.
     {
         ReplyWorld w{families::battle()};
+        addCampaignModeControllers(w.set);
         addEveryBattleMode();
         auto& stages = w.set.add<BattleSweepSystem>();
         auto& world = w.set.add<MainWorldSystem>();
@@ -108,6 +110,7 @@ TEST(BattleReplies, SweepsOpenTheResultOfTheFirstBattlesType) {
     }
     // (Plunder's and the arena's sweeps are the contests' records': their screens' own tests.)
     ReplyWorld empty{families::battle()};
+    addCampaignModeControllers(empty.set);
     addEveryBattleMode();
     const auto before = empty.fakeCalls();
     empty.deliver(msg::DseBattleStartBySweep{});

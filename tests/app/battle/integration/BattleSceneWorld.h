@@ -103,6 +103,7 @@ public:
         set.add<BattleSceneState>().random = low;
         registerBattleScene();
         if (modes) {
+            addCampaignModeControllers(set);
             addEveryBattleMode();
             // The spar's way back reads the chat feed's and the friends' marks.
             set.add<NewChatSystem>();

@@ -186,7 +186,10 @@ public:
         std::string exp;
         for (int lv = 1; lv <= 30; ++lv) exp += row(20, {{1, std::to_string(lv)}, {10, lv < 10 ? "1" : lv < 20 ? "2" : "3"}});
         tables.file("exp.txt", exp);
-        if (modes) addEveryBattleMode();
+        if (modes) {
+            addCampaignModeControllers(set);
+            addEveryBattleMode();
+        }
     }
 
     BattleSystem& battle() { return BattleSystem::instance(); }

@@ -14,6 +14,9 @@
 #include "app/fleet/FleetModules.h"
 #include "app/campaign/CampaignMapData.h"
 #include "app/campaign/CampaignModules.h"
+#include "app/campaign/PveModules.h"
+#include "app/base/CanUseSystem.h"
+#include "app/battle/BattleResultSystem.h"
 #include "app/ports/PortModules.h"
 #include "app/campaign/GuardSystem.h"
 #include "app/campaign/MainWorldSystem.h"
@@ -35,6 +38,11 @@ struct CampaignReplies {
         w.set.add<platform::KeyValueStore>(tmp.path() / "store.sqlite");  // the campaign's unlock marks
         w.set.add<CampaignMapData>();  // with the scenes, before the campaign
         addCampaignModules(w.set);
+        // The side modes, which the client adds after the campaign, and the
+        // battle's record of a started fight, which the battle's replies keep.
+        w.set.add<CanUseSystem>();
+        addPveModules(w.set);
+        w.set.add<BattleResultSystem>();
         MainWorldSystem::instance().init();
         loadShippedTexts({"panel_stage_reward_get_", "BuyStageCountPanel_txt_wind_", "ui_world_battle_"});
     }

@@ -5,6 +5,9 @@
 #include "app/shell/events/EventDefines.h"
 #include "app/campaign/CampaignMapData.h"
 #include "app/campaign/CampaignModules.h"
+#include "app/campaign/PveModules.h"
+#include "app/base/CanUseSystem.h"
+#include "platform/KeyValueStore.h"
 #include "app/campaign/MainWorldCampaignScene.h"
 #include "app/campaign/WorldCampaignScene.h"
 #include "app/campaign/screens/MainWorldCampaignUI.h"
@@ -28,12 +31,16 @@ CampaignPlace place(int id, float x, float y) {
     return c;
 }
 
-// The home port's scene world with the campaign's scenes and their map data
-// (the campaign's modules stay out: the tests fill the map data themselves).
+// The home port's scene world with the campaign's scenes, their map data
+// and the campaign's controllers, as the client adds them; the tests fill
+// the map data themselves.
 struct CampaignMapWorld : SceneWorld {
     CampaignMapWorld() {
-        registerCampaignScenes();
+        set.add<platform::KeyValueStore>(tmp.path() / "store.db");
         set.add<CampaignMapData>();
+        set.add<CanUseSystem>();
+        addCampaignModules(set);
+        addPveModules(set);
     }
 };
 

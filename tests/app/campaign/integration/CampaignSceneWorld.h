@@ -10,6 +10,8 @@
 #include "app/battle/BattleModules.h"
 #include "app/campaign/CampaignMapData.h"
 #include "app/campaign/CampaignModules.h"
+#include "app/campaign/PveModules.h"
+#include "app/base/CanUseSystem.h"
 #include "app/campaign/MainWorldSystem.h"
 #include "app/connection/IODefines.h"
 #include "app/shell/events/EventDefines.h"
@@ -31,6 +33,11 @@ inline void campaignModules(SceneWorld& w) {
     w.set.add<IODefines>().uid = "1000001";
     w.set.add<CampaignMapData>();
     addCampaignModules(w.set);
+    // The side modes' adder, which the client always runs after the campaign's.
+    w.set.add<CanUseSystem>();
+    addPveModules(w.set);
+    bindPvePorts();
+    bindPveHooks();
     MainWorldSystem::instance().init();
     w.setPlayer(20);
 }

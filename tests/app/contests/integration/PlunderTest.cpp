@@ -5,6 +5,7 @@
 // targets, a won fight's piece, ten fights in a row, and composing a set;
 // the one-key plunder's request from its options dialog and its report.
 
+#include "app/battle/BattleResultSystem.h"
 #include "../CrossServerTestWorld.h"
 #include "../../client/ProductionReplies.h"
 #include "app/base/SenderHooks.h"
@@ -30,6 +31,8 @@ public:
         addSenderHooks(*modules);
         modules->addContract<ModelTables, ModelTableLookups>();
         modules->add<WarehouseSystem>();  // the bag's list reply comes with the bag's adder
+        // The battle's replies of the client's families count the fleet a fight starts with.
+        modules->add<BattleResultSystem>();
     }
     // The commander's electricity, as the player record carries it.
     void electric(int n) { PlayerOptData::instance().setElectric(n); }

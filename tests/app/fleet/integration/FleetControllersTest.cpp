@@ -7,6 +7,7 @@
 #include "../FleetWorld.h"
 #include "EnglishText.h"
 #include "../../client/ProductionReplies.h"
+#include "app/campaign/ZonghengSystem.h"
 #include "app/ports/Fleet.h"
 #include "app/ports/Places.h"
 #include "app/base/QualitySystem.h"
@@ -223,6 +224,7 @@ TEST(FleetScreen, TheBurstAsksTwelveListsInOrderAndTheSoldierListOpensTheScreenO
 
 TEST(FleetScreen, TheStageTowerFormSkipsThePlainLineupAndOpensTheFormationScreenOnItsOwn) {
     FleetWorld w;
+    w.set.add<ZonghengSystem>();  // the stage tower, which keeps the line-up its reply brings
     auto& m = MarineSystem::instance();
     w.clearSent();
     m.SetMarineSystem_Open(false, false, {}, true);
@@ -242,6 +244,7 @@ TEST(FleetScreen, TheStageTowerFormSkipsThePlainLineupAndOpensTheFormationScreen
 // does; the formation screen then stores the tower's line-up, not the plain one.
 TEST(FleetScreen, TheTowerLineupReachedThroughThePortIsStoredAsTheTowers) {
     FleetWorld w;
+    w.set.add<ZonghengSystem>();  // the stage tower, which keeps the line-up its reply brings
     w.clearSent();
     ports::open(ports::LineUp{.open = false, .tower = true});
     ASSERT_FALSE(w.sent().empty());

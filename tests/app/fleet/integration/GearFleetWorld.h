@@ -10,6 +10,8 @@
 #include "../FleetWorld.h"
 #include "app/campaign/CampaignMapData.h"
 #include "app/campaign/CampaignModules.h"
+#include "app/campaign/PveModules.h"
+#include "app/base/CanUseSystem.h"
 #include "app/client/ReplyFamilies.h"
 #include "app/fleet/GearModules.h"
 
@@ -21,6 +23,10 @@ public:
         : FleetWorld(std::move(backend), replyFamilies()) {
         set.add<CampaignMapData>();  // with the scenes, before the campaign
         addCampaignModules(set);
+        // The side modes, which the client adds after the campaign (the
+        // stage tower hears the fleet's line-up replies too).
+        set.add<CanUseSystem>();
+        addPveModules(set);
         addGearModules(set);
     }
 

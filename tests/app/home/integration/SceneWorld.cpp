@@ -32,6 +32,14 @@
 #include "app/activities/ActivityModules.h"
 #include "app/campaign/CampaignModules.h"
 #include "app/campaign/PveModules.h"
+#include "app/campaign/ChengJiuSystem.h"
+#include "app/campaign/DayMissionSystem.h"
+#include "app/campaign/DayMissionTiaoZhanSystem.h"
+#include "app/campaign/DramaEncounterSystem.h"
+#include "app/campaign/FleetRaidSystem.h"
+#include "app/campaign/FullAssaultSystem.h"
+#include "app/campaign/GuardSystem.h"
+#include "app/campaign/OceanCruiseSystem.h"
 #include "app/contests/ContestModules.h"
 #include "app/events/EventModules.h"
 #include "app/fleet/FleetModules.h"
@@ -199,6 +207,15 @@ void SceneWorld::setPlayer(int level, long long gems, const std::string& gold) {
 void SceneWorld::addFeatureEntries() {
     addCampaignHomeEntries();
     addPveHomeEntries();
+    // The campaign's entries read the task lists and the side modes.
+    set.add<DayMissionSystem>();
+    set.add<DayMissionTiaoZhanSystem>();
+    set.add<ChengJiuSystem>();
+    set.add<FleetRaidSystem>();
+    set.add<OceanCruiseSystem>();
+    set.add<FullAssaultSystem>();
+    set.add<DramaEncounterSystem>();
+    set.add<GuardSystem>();
     addBagHomeEntries();
     // The services' entries read the adviser, the battle reports, the chat feed
     // and the first game time the sharing keeps.

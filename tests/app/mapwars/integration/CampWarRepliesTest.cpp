@@ -4,6 +4,7 @@
 // and the state reply, cooldowns, battle notices, purchases, trustee mode,
 // the end of the war and the one-second step.
 
+#include "app/battle/BattleResultSystem.h"
 #include <gtest/gtest.h>
 
 #include "app/ports/Services.h"
@@ -334,6 +335,8 @@ protected:
         w.clockAt(1700000000);
         PlayerOptData::instance().setCamp(1);
         w.war().needOpen = true;
+        // The battle's replies of the client's families count the fleet a fight starts with.
+        w.modules->add<BattleResultSystem>();
     }
     CampWarWorld w;
 };
