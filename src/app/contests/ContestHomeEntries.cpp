@@ -39,8 +39,8 @@ void addContestHomeEntries(ContestArea area) {
                  // The home port's own world draws this entry without the rush hour's controller.
                  .visible =
                      [] {
-                         const auto* rush = RushHourSystem::find();
-                         return rush != nullptr && rush->welfare_state;
+                         const auto& rush = RushHourSystem::instance();
+                         return rush.welfare_state;
                      },
                  .redraw = ports::HomeRedraw::EverySecond},
             });

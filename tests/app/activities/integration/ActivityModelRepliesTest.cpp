@@ -13,6 +13,7 @@
 #include "app/activities/ActivityFlags.h"
 #include "app/activities/ActivityModules.h"
 #include "app/base/CanUseSystem.h"
+#include "app/contests/GlobalAreanSystem.h"
 #include "app/base/YYActivitySystem.h"
 #include "app/ports/Activities.h"
 #include "app/ports/Home.h"
@@ -28,6 +29,7 @@ FeatureWorldOptions activityOptions() {
     o.features = [](ModuleSet& set) {
         // The tips' rob-gold mark goes on to the global arena.
         ContestsFake::bindIn(set);
+        set.add<GlobalAreanSystem>();
         set.add<CanUseSystem>();  // the tips' flags
         addActivityModelModules(set);
         YYActivitySystem::instance().init();

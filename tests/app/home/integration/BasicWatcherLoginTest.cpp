@@ -11,6 +11,7 @@
 #include "TempDir.h"
 #include "app/base/AppEnvironment.h"
 #include "app/base/CanUseSystem.h"
+#include "app/contests/GlobalAreanSystem.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/shell/core/StartupGlobals.h"
 #include "app/shell/core/Channels.h"
@@ -219,6 +220,7 @@ TEST_F(HubTest, TheFirstArrivalIsToldOnce) {
 
 TEST(ActiveTips, EveryArrivalSetsEveryMarkAnewAndRedrawsTheDots) {
     HomeReplyWorld w;
+    w.set.add<GlobalAreanSystem>();  // the rob-gold mark is the global arena's
     int& uiFlag = w.countEvent<EventDefines::EVENT_MAIN_UI_FALG>();
     ChannelLog log;
     log.hear<ports::AutoFightMarksArrived>();
