@@ -7,6 +7,8 @@
 #include "../../client/ProductionReplies.h"
 #include "ActivityEntryTaps.h"
 #include "app/events/CZFLSystem.h"
+#include "app/mapwars/CampBattleSystem.h"
+#include "app/mapwars/PortModels.h"
 #include "app/events/screens/RechargeEventScreens.h"
 #include "app/events/screens/RewardGiftScreens.h"
 #include "app/events/EventDescriptorSystems.h"
@@ -186,6 +188,9 @@ TEST(EventGiftSevenDayRecharge, AReadyDayIsTakenOnceAndARefusalKeepsTheDays) {
 
 TEST(EventGiftMaterialExchange, AnOfferIsTakenOnlyWithTheItemsItNeeds) {
     EventGiftWorld w;
+    // The camp war's data reply below reaches the war's own controller too.
+    w.modules->add<CampBattlePortOptData>();
+    w.modules->add<CampBattleSystem>();
     w.files["config/MaterialexchangeData.txt"] =
         "id\titemid\ttype\tneedcount\tgetcount\tdesc\ticon\tdesc_l\n"
         "int\tint\tint\tint\tint\ttext\ttext\tloc\n"
