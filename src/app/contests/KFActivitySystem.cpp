@@ -90,19 +90,19 @@ bool guildBattleAttention(bool paired) {
     auto& g = GlobalGuildBattleSystem::instance();
     const bool signUp = g.BaoMingCanUse();
     return anyOf({signUp, g.ZhuWeiCanUse(), g.MoBaiCanUse()},
-                 paired ? std::function<bool()>([g] { return g.getGlobalGuildBattleCanUse().first; }) : nullptr);
+                 paired ? std::function<bool()>([&g] { return g.getGlobalGuildBattleCanUse().first; }) : nullptr);
 }
 
 bool biwuAttention(bool paired) {
     auto& b = BiwuSystem::instance();
     return anyOf({b.BaoMingCanUse(), b.LastFightCountCanUse(), b.MoBaiCanUse()},
-                 paired ? std::function<bool()>([b] { return b.getCanUse(); }) : nullptr);
+                 paired ? std::function<bool()>([&b] { return b.getCanUse(); }) : nullptr);
 }
 
 bool worldBattleAttention(bool paired) {
     auto& w = WorldBattleSystem::instance();
     return anyOf({w.BaoMingCanUse(), w.RedFlagCanUser(), w.MoBaiCanUse()},
-                 paired ? std::function<bool()>([w] { return w.getCanUse(); }) : nullptr);
+                 paired ? std::function<bool()>([&w] { return w.getCanUse(); }) : nullptr);
 }
 
 bool guildTournamentAttention() {
