@@ -1,9 +1,10 @@
 #pragma once
 // The battle modes in tests: every feature's records, registered as their
 // adders register them (the records only: the features' own modules are not
-// added, but for the campaign's controllers, which its modes require), for
-// the worlds that assemble the battle's modules by hand; and a host for
-// running a mode's way back or fight again without the battle.
+// added, but for the campaign's controllers, which its modes require, and the
+// contests' and the map wars' controllers the hooks read), for the worlds that
+// assemble the battle's modules by hand; and a host for running a mode's way
+// back or fight again without the battle.
 
 #include "app/battle/BattleModules.h"
 #include "app/campaign/BattleSweepSystem.h"
@@ -21,9 +22,24 @@
 #include "app/campaign/FleetRaidSystem.h"
 #include "app/campaign/LeytebaySystem.h"
 #include "app/campaign/PveModules.h"
+#include "app/contests/AllServerZBSystem.h"
+#include "app/contests/ArenaSystem.h"
+#include "app/contests/BiwuSystem.h"
 #include "app/contests/ContestModules.h"
+#include "app/contests/DianFengTiaoZhanSystem.h"
+#include "app/contests/GlobalAreanSystem.h"
+#include "app/contests/GlobalGuildBattleSystem.h"
+#include "app/contests/GuildBattlePVPSystem.h"
+#include "app/contests/PlunderSystem.h"
+#include "app/contests/RushHourSystem.h"
+#include "app/contests/WorldBattleSystem.h"
 #include "app/events/EventModules.h"
+#include "app/mapwars/AtlanticeBattleSystem.h"
+#include "app/mapwars/CampBattleSystem.h"
+#include "app/mapwars/GlobalCampBattleSystem.h"
+#include "app/mapwars/GuildBattleSystem.h"
 #include "app/mapwars/MapWarModules.h"
+#include "app/mapwars/PortModels.h"
 #include "app/services/ServicesModules.h"
 #include "app/ports/BattleModes.h"
 #include "app/ports/Records.h"
@@ -52,7 +68,31 @@ inline void addCampaignModeControllers(ModuleSet& set) {
     set.add<LeytebaySystem>();
 }
 
+// The contests' and the map wars' controllers that their modes' hooks read
+// (a chain's clearing runs after every battle), for the worlds that leave
+// those features out; the client always has them.
+inline void addBattleModeControllers(ModuleSet& set) {
+    set.add<ArenaSystem>();
+    set.add<BiwuSystem>();
+    set.add<GlobalAreanSystem>();
+    set.add<WorldBattleSystem>();
+    set.add<GlobalGuildBattleSystem>();
+    set.add<PlunderSystem>();
+    set.add<RushHourSystem>();
+    set.add<AllServerZBSystem>();
+    set.add<DianFengTiaoZhanSystem>();
+    set.add<GuildBattlePVPSystem>();
+    set.add<CampBattlePortOptData>();
+    set.add<GlobalCampBattlePortOptData>();
+    set.add<GuildBattlePortOptData>();
+    set.add<CampBattleSystem>();
+    set.add<GlobalCampBattleSystem>();
+    set.add<GuildBattleSystem>();
+    set.add<AtlanticeBattleSystem>();
+}
+
 inline void addEveryBattleMode() {
+    if (auto* set = ModuleSet::current()) addBattleModeControllers(*set);
     addBattleModes();
     addCampaignBattleModes();
     addPveBattleModes();

@@ -30,14 +30,14 @@ void addArenaModules(ModuleSet& set) {
     set.addContract<ports::Contests, ContestsContract>();
     // The combat-mode hub asked for: the arena's entry reply opens it, and on
     // the hub's own road so do the other contests' data replies. Those
-    // contests come with the cross-server and championship adders, which a
-    // world built for the arena alone leaves out.
+    // contests come with the cross-server and championship adders, which the
+    // client calls together with this one.
     ports::addPlace<ports::CombatHubOverContests>([](const ports::CombatHubOverContests& p) {
         ArenaSystem::instance().SetOpenArenaPanel(true);
         if (!p.everyContest) return;
-        if (auto* g = GlobalGuildBattleSystem::find()) g->setShowActiviPanel(true);
-        if (auto* t = GuildBattlePVPSystem::find()) t->setShowActiviPanel(true);
-        if (auto* d = DianFengTiaoZhanSystem::find()) d->setShowActiviPanel(true);
+        GlobalGuildBattleSystem::instance().setShowActiviPanel(true);
+        GuildBattlePVPSystem::instance().setShowActiviPanel(true);
+        DianFengTiaoZhanSystem::instance().setShowActiviPanel(true);
     });
     // An arena ticket pack used: the sweep result shows the tickets anew.
     ports::listen<ports::ArenaTicketPackUsed>([](const ports::ArenaTicketPackUsed&) { ArenaSweepResultPanel::updateCount(); });

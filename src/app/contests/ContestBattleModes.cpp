@@ -101,7 +101,7 @@ void addArenaBattleModes() {
               .refused = [](int result) -> std::optional<std::string> {
                   const bool ranking = result == 5 || result == 11 || (result >= 22 && result <= 26);
                   if (ranking && ArenaPanel::isOpen()) {
-                      if (auto* a = ArenaSystem::find()) a->setIsOpenArenaRankFlag(true);
+                      ArenaSystem::instance().setIsOpenArenaRankFlag(true);
                       scenekit::send([](SocketSender& s) { s.enterArena(); });
                   }
                   return std::nullopt;
@@ -112,13 +112,13 @@ void addArenaBattleModes() {
     arena.result = pvpResult;
     // Another challenge while attempts are left, else the offer to buy more.
     arena.fightAgain = [](BattleHost&, std::optional<int>) {
-        auto* a = ArenaSystem::find();
-        if (a == nullptr || a->remaincount() <= 0) {
+        auto& a = ArenaSystem::instance();
+        if (a.remaincount() <= 0) {
             ports::open(ports::OilAttemptsOffer{.kind = 2});
             return;
         }
         SceneSystem::instance().setAllTouchEnable(false);
-        a->quickFight();
+        a.quickFight();
     };
     // Back on the arena over the home port; its screen opens the curtain.
     arena.wayBack = [](BattleHost& host) { host.home(backToArena); };
@@ -134,13 +134,13 @@ void addArenaBattleModes() {
     global.closeScreens = [] { BasePanel::CloseAllPanel(); };
     global.layout = {.sides = ports::BattleSides::Attacker, .replay = ports::BattleReplayMark::Fresh, .tally = true};
     global.result = [](const ports::BattleOutcome&) {
-        const auto* m = BiwuSystem::find() ? BiwuSystem::instance().getBiwuMainData() : nullptr;
+        const auto* m = BiwuSystem::instance().getBiwuMainData();
         GuradBiwuOverPanel::open(0, m ? m->score() : 0, 0);
         return ports::BattleResult{.levelUp = false};
     };
     global.wayBack = [](BattleHost& host) {
         host.home();
-        if (auto* b = BiwuSystem::find()) b->StarBiwuSystem();
+        BiwuSystem::instance().StarBiwuSystem();
     };
     global.side = [](const msg::TacticInfo& t, bool) { return sides::ownLeft(t, kPlayer, [&] { return t.name(); }); };
     ports::addBattleMode(std::move(global));
@@ -164,7 +164,7 @@ void addPlunderBattleModes() {
     plunder.fightAgainShown = true;
     plunder.fightAgainLevel = 0;
     plunder.fightAgain = [](BattleHost&, std::optional<int>) {
-        if (auto* p = PlunderSystem::find()) p->QuickFight();
+        PlunderSystem::instance().QuickFight();
     };
     plunder.wayBack = [](BattleHost& host) { host.home(backToPlunder); };
     plunder.side = [](const msg::TacticInfo& t, bool) {
@@ -172,7 +172,7 @@ void addPlunderBattleModes() {
     };
     plunder.sweep = [](const msg::DseBattleStartBySweep& pkg) {
         PlunderPanel::OpenTenValueSet();
-        if (auto* p = PlunderSystem::find()) p->openRobbertyTenPanel(pkg);
+        PlunderSystem::instance().openRobbertyTenPanel(pkg);
     };
     ports::addBattleMode(std::move(plunder));
 }
@@ -189,13 +189,13 @@ void addCrossServerBattleModes() {
     bout.result = [](const ports::BattleOutcome&) { return ports::BattleResult{Screen::BattleOverPvpWinPanel}; };
     bout.replay = ports::BattleReplay::Rounds;
     bout.replayStep = [] {
-        if (auto* w = WorldBattleSystem::find()) w->StartFight();
+        WorldBattleSystem::instance().StartFight();
     };
     // Back on the contest's own screen, or on the hub's entry to the bracket it came from.
     bout.wayBack = [](BattleHost& host) {
         host.home();
-        const auto* w = WorldBattleSystem::find();
-        if (w != nullptr && w->PanelType == 1) openWorldBattleWhereLeft();
+        const auto& w = WorldBattleSystem::instance();
+        if (w.PanelType == 1) openWorldBattleWhereLeft();
         else backToWorldBattle();
     };
     bout.side = sides::named;
@@ -210,7 +210,7 @@ void addCrossServerBattleModes() {
     guild.result = [](const ports::BattleOutcome&) { return ports::BattleResult{Screen::BattleOverPvpWinPanel}; };
     guild.replay = ports::BattleReplay::Rounds;
     guild.replayStep = [] {
-        if (auto* g = GlobalGuildBattleSystem::find()) g->initBattle();
+        GlobalGuildBattleSystem::instance().initBattle();
     };
     guild.wayBack = [](BattleHost& host) { host.home(backToGlobalGuildBattle); };
     guild.side = sides::named;
@@ -231,7 +231,7 @@ void addCrossServerBattleModes() {
     raid.replay = ports::BattleReplay::Rounds;
     raid.recount = ports::BattleRecount::Again;
     raid.replayStep = [] {
-        if (auto* g = GlobalAreanSystem::find()) g->initGlobalBattle();
+        GlobalAreanSystem::instance().initGlobalBattle();
     };
     raid.wayBack = [](BattleHost& host) {
         backToGlobalArean(false);
@@ -257,9 +257,9 @@ void addRushHourBattleModes() {
     ladder.arenaMusic = true;
     // The ladder's own screen by the kind of fight and its outcome.
     ladder.result = [](const ports::BattleOutcome&) {
-        const auto* r = RushHourSystem::find();
-        const bool won = r != nullptr && r->attack_win;
-        switch (r ? r->fight_type : 0) {
+        const auto& r = RushHourSystem::instance();
+        const bool won = r.attack_win;
+        switch (r.fight_type) {
             case 1:
                 return won ? ports::BattleResult{Screen::BattleOverRushHourWinPanel, 1, false}
                            : ports::BattleResult{Screen::BattleOverPvpLostPanel, 0, false};
@@ -271,12 +271,12 @@ void addRushHourBattleModes() {
     };
     ladder.replay = ports::BattleReplay::Rounds;
     ladder.replayStep = [] {
-        if (auto* r = RushHourSystem::find()) r->ReplayFight();
+        RushHourSystem::instance().ReplayFight();
     };
     ladder.wayBack = [](BattleHost& host) {
         host.home();
-        const auto* r = RushHourSystem::find();
-        hubIf(r != nullptr && r->getShowActiviPanel());
+        const auto& r = RushHourSystem::instance();
+        hubIf(r.getShowActiviPanel());
         RushHourPanel::new_();
     };
     ladder.side = [](const msg::TacticInfo& t, bool left) {
@@ -301,37 +301,35 @@ void addChampionshipBattleModes() {
                    .keepsTeams = true};
     peak.result = [](const ports::BattleOutcome&) { return ports::BattleResult{Screen::BattleOverDFTZPanel}; };
     peak.hasNext = [] {
-        const auto* d = DianFengTiaoZhanSystem::find();
-        return d != nullptr && d->havOtherBattle();
+        const auto& d = DianFengTiaoZhanSystem::instance();
+        return d.havOtherBattle();
     };
     // The end control plays the rest at once: the chain's last duel as its controller hands it over.
     peak.next = [](bool skip) {
-        auto* d = DianFengTiaoZhanSystem::find();
-        if (d == nullptr) return skip;
+        auto& d = DianFengTiaoZhanSystem::instance();
         if (!skip) {
-            d->startBattle();
+            d.startBattle();
             return false;
         }
-        d->SkipAll();
-        d->initLastBattleSkip(d->GetWin() ? 3 : 0);
+        d.SkipAll();
+        d.initLastBattleSkip(d.GetWin() ? 3 : 0);
         return true;
     };
     peak.clearChain = [] {
-        if (auto* d = DianFengTiaoZhanSystem::find()) d->clearAll();
+        DianFengTiaoZhanSystem::instance().clearAll();
     };
     peak.replayShown = false;
     peak.replay = ports::BattleReplay::Chain;
     peak.replayStep = [] {
-        if (auto* d = DianFengTiaoZhanSystem::find()) {
-            d->clearAll();
-            d->startBattle();
-        }
+        auto& d = DianFengTiaoZhanSystem::instance();
+        d.clearAll();
+        d.startBattle();
     };
     peak.wayBack = [](BattleHost& host) {
         host.home();
-        auto* d = DianFengTiaoZhanSystem::find();
-        hubIf(d == nullptr || d->getShowActiviPanel());
-        if (d) d->SocketOpen();
+        auto& d = DianFengTiaoZhanSystem::instance();
+        hubIf(d.getShowActiviPanel());
+        d.SocketOpen();
     };
     peak.side = [](const msg::TacticInfo& t, bool left) {
         return sides::leftIsPlayer(t, left, sides::kindByLength(t.uid()),
@@ -365,12 +363,12 @@ void addGuildTournamentBattleModes() {
     replay.result = guildPvpResult;
     replay.replay = ports::BattleReplay::Rounds;
     replay.replayStep = [] {
-        if (auto* g = GuildBattlePVPSystem::find()) g->StartFight();
+        GuildBattlePVPSystem::instance().StartFight();
     };
     replay.wayBack = [](BattleHost& host) {
         host.home();
-        const auto* g = GuildBattlePVPSystem::find();
-        hubIf(g != nullptr && g->PanelRecallType == 2 && g->getShowActiviPanel());
+        const auto& g = GuildBattlePVPSystem::instance();
+        hubIf(g.PanelRecallType == 2 && g.getShowActiviPanel());
         GuildBattlePVPPanel::open();
     };
     replay.side = [](const msg::TacticInfo& t, bool left) {

@@ -36,12 +36,7 @@ void addContestHomeEntries(ContestArea area) {
                          send([](SocketSender& ss) { ss.DceRushHourWelfareOp(1); });
                      }},
                 {.key = "topRight/btn_rushhour",
-                 // The home port's own world draws this entry without the rush hour's controller.
-                 .visible =
-                     [] {
-                         const auto* rush = RushHourSystem::find();
-                         return rush != nullptr && rush->welfare_state;
-                     },
+                 .visible = [] { return RushHourSystem::instance().welfare_state; },
                  .redraw = ports::HomeRedraw::EverySecond},
             });
             return;

@@ -61,7 +61,7 @@ void openArena() {
 }
 
 void getPlunderList() {
-    if (auto* p = PlunderSystem::find()) p->GetPlunderList();
+    PlunderSystem::instance().GetPlunderList();
 }
 
 void openPlunder() {
@@ -71,48 +71,47 @@ void openPlunder() {
 }
 
 void openBiwu() {
-    auto* b = BiwuSystem::find();
-    if (!b || refused(b->getBiwuCanUse())) return;
-    b->StarBiwuSystem();
+    auto& b = BiwuSystem::instance();
+    if (refused(b.getBiwuCanUse())) return;
+    b.StarBiwuSystem();
 }
 
 void startBiwu() {
-    if (auto* b = BiwuSystem::find()) b->StarBiwuSystem();
+    BiwuSystem::instance().StarBiwuSystem();
 }
 
 void openGlobalArean(bool fromContest) {
-    auto* arena = GlobalAreanSystem::find();
-    if (!arena || refused(arena->getGlobalAreanCanUse())) return;
+    auto& arena = GlobalAreanSystem::instance();
+    if (refused(arena.getGlobalAreanCanUse())) return;
     if (globalAreanOverHub) openHub();
-    arena->openGlobalAreanPanel(fromContest);
+    arena.openGlobalAreanPanel(fromContest);
 }
 
 void openWorldBattle() {
-    auto* w = WorldBattleSystem::find();
-    if (!w) return;
-    if (!w->getCanUse()) {
+    auto& w = WorldBattleSystem::instance();
+    if (!w.getCanUse()) {
         auto base = GlobalArenaBaseDataLib::getDataById(1);
         if (base && level() < base->reqLevel) return scenekit::levelToast(base->reqLevel);
         return scenekit::toast(scenekit::text("panel_active_game_txt_comment_1"));
     }
-    w->PanelType = 2;
-    w->OpenPanel();
+    w.PanelType = 2;
+    w.OpenPanel();
 }
 
 // The cross-server guild battle's way back: its gate, the hub beneath
 // where the contest wants it, then the contest.
 void backToGlobalGuildBattle() {
-    auto* battle = GlobalGuildBattleSystem::find();
-    if (!battle || refused(battle->getGlobalGuildBattleCanUse())) return;
-    if (battle->getShowActiviPanel()) openHub();
+    auto& battle = GlobalGuildBattleSystem::instance();
+    if (refused(battle.getGlobalGuildBattleCanUse())) return;
+    if (battle.getShowActiviPanel()) openHub();
     // The entry test refuses: nothing opens the contest.
-    if (battle->getGlobalGuildBattleCanUse().first) battle->openMainPanel();
+    if (battle.getGlobalGuildBattleCanUse().first) battle.openMainPanel();
 }
 
 void openWorldBattleWhereLeft() {
     WorldBattlePanel::new_();
-    const auto* w = WorldBattleSystem::find();
-    switch (w ? w->OpenPath : 0) {
+    const auto& w = WorldBattleSystem::instance();
+    switch (w.OpenPath) {
         case 1: WorldBattleMyFightPanel::new_(); break;
         case 2: WorldBattleDuiZhenPanel::new_(0); break;
         case 3: WorldBattleDuiZhenPanel::new_(1); break;
@@ -127,29 +126,28 @@ void backToWorldBattle() {
 }
 
 std::pair<bool, std::string> peakGate() {
-    auto* s = DianFengTiaoZhanSystem::find();
-    return s ? s->getBattleCanUse() : std::pair<bool, std::string>{false, ""};
+    auto& s = DianFengTiaoZhanSystem::instance();
+    return s.getBattleCanUse();
 }
 
 void openPeak() {
-    auto* s = DianFengTiaoZhanSystem::find();
+    auto& s = DianFengTiaoZhanSystem::instance();
     if (refused(peakGate())) return;
-    if (!s->SpeTimeCheckFun()) return scenekit::toast(scenekit::text("panel_dftz_error_2"));
-    if (s->getShowActiviPanel()) openHub();
-    s->SocketOpen();
+    if (!s.SpeTimeCheckFun()) return scenekit::toast(scenekit::text("panel_dftz_error_2"));
+    if (s.getShowActiviPanel()) openHub();
+    s.SocketOpen();
 }
 
 std::pair<bool, std::string> guildTournamentGate() {
-    auto* s = GuildBattlePVPSystem::find();
-    return s ? s->getGlobalGuildBattleCanUse() : std::pair<bool, std::string>{false, ""};
+    auto& s = GuildBattlePVPSystem::instance();
+    return s.getGlobalGuildBattleCanUse();
 }
 
 void openGuildTournament() {
-    auto* s = GuildBattlePVPSystem::find();
-    if (!s) return;
-    const auto [open, text] = s->getGlobalGuildBattleCanUse();
+    auto& s = GuildBattlePVPSystem::instance();
+    const auto [open, text] = s.getGlobalGuildBattleCanUse();
     if (!open) return scenekit::toast(text);
-    s->openMainPanel();
+    s.openMainPanel();
 }
 
 // The days until a cross-server contest opens, from its base table's begin day.
@@ -176,10 +174,10 @@ void addArenaHubRecords() {
                },
                // "Attempts left: N today", the day's arena fights, N green above 0, red otherwise.
                [](LayoutNode&) {
-                   auto* a = ArenaSystem::find();
+                   auto& a = ArenaSystem::instance();
                    return ports::CardLine{std::vector<ports::CardPiece>{
                        {scenekit::text("panel_active_game_defence_desc_2")},
-                       ports::countPiece(std::max(0, a ? a->remaincount() : 0)),
+                       ports::countPiece(std::max(0, a.remaincount())),
                        {scenekit::text("panel_active_game_defence_desc_2_3")}}};
                },
                openArena, {}, described({"panel_active_game_arena_desc_1", "panel_active_game_arena_desc_1_2"})});
@@ -187,8 +185,8 @@ void addArenaHubRecords() {
     // until it first opens), which a tap shows.
     cards.add({"biwu", HubList::Versus, 17, "panel_guard_biwu_title", "guard_biwu",
                [] {
-                   auto* b = BiwuSystem::find();
-                   return ports::textGate(b ? b->getBiwuCanUse() : std::pair<bool, std::string>{false, ""}, false);
+                   auto& b = BiwuSystem::instance();
+                   return ports::textGate(b.getBiwuCanUse(), false);
                },
                [](LayoutNode&) { return scenekit::text("panel_guard_biwu_comment_82"); }, openBiwu, {},
                described({"panel_guard_biwu_comment_83", "panel_guard_biwu_comment_84", "panel_guard_biwu_comment_85",
@@ -225,8 +223,8 @@ void addCrossServerHubRecords() {
     auto& cards = ports::records<HubCard>();
     // The global arena: its gate's text is the counter line, open or not.
     auto globalGate = [] {
-        auto* arena = GlobalAreanSystem::find();
-        return arena ? arena->getGlobalAreanCanUse() : std::pair<bool, std::string>{false, ""};
+        auto& arena = GlobalAreanSystem::instance();
+        return arena.getGlobalAreanCanUse();
     };
     cards.add({"global", HubList::Versus, 16, "panel_guard_global_arean_title", "guard_global_arean_icon",
                [globalGate] { return ports::textGate(globalGate(), false); },

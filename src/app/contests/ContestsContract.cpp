@@ -21,30 +21,30 @@ bool ContestsContract::getPanelIsOpen() { return AllGameRankPanel::getPanelIsOpe
 
 std::vector<ports::PeakFighter> ContestsContract::tacticlist() {
     std::vector<ports::PeakFighter> list;
-    if (auto* s = DianFengTiaoZhanSystem::find())
-        for (const auto& f : s->tacticlist) list.push_back({f.uid, f.camp, f.head});
+    auto& s = DianFengTiaoZhanSystem::instance();
+    for (const auto& f : s.tacticlist) list.push_back({f.uid, f.camp, f.head});
     return list;
 }
 
 bool ContestsContract::SelfIsInLeft() {
-    auto* s = DianFengTiaoZhanSystem::find();
-    return !s || s->SelfIsInLeft();
+    auto& s = DianFengTiaoZhanSystem::instance();
+    return s.SelfIsInLeft();
 }
 bool ContestsContract::peakFriendPickerWaits() {
-    const auto* s = DianFengTiaoZhanSystem::find();
-    return s != nullptr && s->friendpanelopen;
+    const auto& s = DianFengTiaoZhanSystem::instance();
+    return s.friendpanelopen;
 }
 
 // ---- the global arena ----
 
 bool ContestsContract::chatbattle() {
-    auto* a = GlobalAreanSystem::find();
-    return a && a->chatbattle;
+    auto& a = GlobalAreanSystem::instance();
+    return a.chatbattle;
 }
 
 bool ContestsContract::ifBattleReview() {
-    auto* a = GlobalAreanSystem::find();
-    return a && a->ifBattleReview;
+    auto& a = GlobalAreanSystem::instance();
+    return a.ifBattleReview;
 }
 
 // ---- the guild tournament ----
@@ -58,18 +58,18 @@ long long ContestsContract::getPartType() { return PlunderPanel::getPartType(); 
 // ---- the rush-hour ladder ----
 
 long long ContestsContract::IsCanFight() {
-    auto* r = RushHourSystem::find();
-    return r == nullptr || r->IsCanFight() ? 1 : 0;
+    auto& r = RushHourSystem::instance();
+    return r.IsCanFight() ? 1 : 0;
 }
 
 bool ContestsContract::battleFlag() {
-    auto* r = RushHourSystem::find();
-    return r && r->battleFlag;
+    auto& r = RushHourSystem::instance();
+    return r.battleFlag;
 }
 
 bool ContestsContract::selfZB_Win() {
-    auto* r = RushHourSystem::find();
-    return r && r->selfZB_Win;
+    auto& r = RushHourSystem::instance();
+    return r.selfZB_Win;
 }
 
 // ---- the cross-server activity list ----

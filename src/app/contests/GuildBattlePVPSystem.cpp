@@ -639,7 +639,7 @@ void Self::onAttack(const msg::DseNewGuildBattleAttack& pkg) {
             GuildBattlePvpScene::updatePortList();
             GuildBattlePVPFightDescPanel::RefreshPanel();
             gbpvp::confirm(reply::text("panel_GuildBattlePVPPanel_battleover_comment_3"), [] {
-                if (auto* s = GuildBattlePVPSystem::find()) s->StarChange();
+                GuildBattlePVPSystem::instance().StarChange();
             });
             break;
         case 16: reply::toast("panel_GuildBattlePVPPanel_bm_wind_12"); break;
@@ -763,7 +763,7 @@ void Self::ShowSupport(const std::string& guildId) {
         return;
     }
     gbpvp::confirm(reply::text("panel_GuildBattlePVPPanel_mobai_comment_14"), [] {
-        if (auto* s = GuildBattlePVPSystem::find()) s->Support();
+        GuildBattlePVPSystem::instance().Support();
     });
 }
 

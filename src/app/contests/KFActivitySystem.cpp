@@ -27,54 +27,54 @@ constexpr int kPeakTipLevel = 75;
 constexpr int kWorldBattleTipLevel = 80;
 
 bool globalArenaListed() {
-    auto* a = GlobalAreanSystem::find();
-    return a && a->getGlobalAreanCanUse().first && a->isInBeginTime();
+    auto& a = GlobalAreanSystem::instance();
+    return a.getGlobalAreanCanUse().first && a.isInBeginTime();
 }
 
 bool guildBattleListed() {
-    auto* g = GlobalGuildBattleSystem::find();
-    return g && g->getGlobalGuildBattleCanUse().first;
+    auto& g = GlobalGuildBattleSystem::instance();
+    return g.getGlobalGuildBattleCanUse().first;
 }
 
 bool biwuListed() {
-    auto* b = BiwuSystem::find();
-    return b && b->getCanUse();
+    auto& b = BiwuSystem::instance();
+    return b.getCanUse();
 }
 
 bool guildTournamentListed() {
-    auto* g = GuildBattlePVPSystem::find();
-    return g && g->getGlobalGuildBattleCanUse().first;
+    auto& g = GuildBattlePVPSystem::instance();
+    return g.getGlobalGuildBattleCanUse().first;
 }
 
 bool peakListed() {
-    auto* d = DianFengTiaoZhanSystem::find();
-    return d && d->getBattleCanUse().first;
+    auto& d = DianFengTiaoZhanSystem::instance();
+    return d.getBattleCanUse().first;
 }
 
 bool championshipListed() {
-    auto* z = AllServerZBSystem::find();
-    return z && z->getAllServerZBCanUse().first;
+    auto& z = AllServerZBSystem::instance();
+    return z.getAllServerZBCanUse().first;
 }
 
 // The rush-hour ladder is listed from its level on.
 bool rushHourListed() {
-    auto* r = RushHourSystem::find();
-    return r && r->getBattleCanUse().first;
+    auto& r = RushHourSystem::instance();
+    return r.getBattleCanUse().first;
 }
 
 bool rushHourAttention() {
-    auto* r = RushHourSystem::find();
-    return r && r->isShowFlag();
+    auto& r = RushHourSystem::instance();
+    return r.isShowFlag();
 }
 
 bool worldBattleListed() {
-    auto* w = WorldBattleSystem::find();
-    return w && w->getCanUse();
+    auto& w = WorldBattleSystem::instance();
+    return w.getCanUse();
 }
 
 bool globalArenaAttention() {
-    auto* a = GlobalAreanSystem::find();
-    return a && a->isShowFlag();
+    auto& a = GlobalAreanSystem::instance();
+    return a.isShowFlag();
 }
 
 // Each attention test is run, in order; with `gate`, a test counts only when
@@ -87,40 +87,37 @@ bool anyOf(std::initializer_list<bool> tests, const std::function<bool()>& gate 
 }
 
 bool guildBattleAttention(bool paired) {
-    auto* g = GlobalGuildBattleSystem::find();
-    if (!g) return false;
-    const bool signUp = g->BaoMingCanUse();
-    return anyOf({signUp, g->ZhuWeiCanUse(), g->MoBaiCanUse()},
-                 paired ? std::function<bool()>([g] { return g->getGlobalGuildBattleCanUse().first; }) : nullptr);
+    auto& g = GlobalGuildBattleSystem::instance();
+    const bool signUp = g.BaoMingCanUse();
+    return anyOf({signUp, g.ZhuWeiCanUse(), g.MoBaiCanUse()},
+                 paired ? std::function<bool()>([&g] { return g.getGlobalGuildBattleCanUse().first; }) : nullptr);
 }
 
 bool biwuAttention(bool paired) {
-    auto* b = BiwuSystem::find();
-    if (!b) return false;
-    return anyOf({b->BaoMingCanUse(), b->LastFightCountCanUse(), b->MoBaiCanUse()},
-                 paired ? std::function<bool()>([b] { return b->getCanUse(); }) : nullptr);
+    auto& b = BiwuSystem::instance();
+    return anyOf({b.BaoMingCanUse(), b.LastFightCountCanUse(), b.MoBaiCanUse()},
+                 paired ? std::function<bool()>([&b] { return b.getCanUse(); }) : nullptr);
 }
 
 bool worldBattleAttention(bool paired) {
-    auto* w = WorldBattleSystem::find();
-    if (!w) return false;
-    return anyOf({w->BaoMingCanUse(), w->RedFlagCanUser(), w->MoBaiCanUse()},
-                 paired ? std::function<bool()>([w] { return w->getCanUse(); }) : nullptr);
+    auto& w = WorldBattleSystem::instance();
+    return anyOf({w.BaoMingCanUse(), w.RedFlagCanUser(), w.MoBaiCanUse()},
+                 paired ? std::function<bool()>([&w] { return w.getCanUse(); }) : nullptr);
 }
 
 bool guildTournamentAttention() {
-    auto* g = GuildBattlePVPSystem::find();
-    return g && g->getGlobalGuildBattleMoBaiCanUse();
+    auto& g = GuildBattlePVPSystem::instance();
+    return g.getGlobalGuildBattleMoBaiCanUse();
 }
 
 bool peakAttention() {
-    auto* d = DianFengTiaoZhanSystem::find();
-    return d && anyOf({d->teamtips, d->worshiptips, d->rewardtips});
+    auto& d = DianFengTiaoZhanSystem::instance();
+    return anyOf({d.teamtips, d.worshiptips, d.rewardtips});
 }
 
 bool championshipAttention() {
-    auto* z = AllServerZBSystem::find();
-    return z && anyOf({z->ifPreGameRedPot(), z->ifEncourageRedPot(), z->ifPlayoffRedPot(), z->ifFinalRedPot()});
+    auto& z = AllServerZBSystem::instance();
+    return anyOf({z.ifPreGameRedPot(), z.ifEncourageRedPot(), z.ifPlayoffRedPot(), z.ifFinalRedPot()});
 }
 
 }  // namespace
@@ -162,38 +159,34 @@ const std::map<int, Entry>& getActivityList() {
 
 void openActivity(int id) {
     if (id == KFA_order_index_JTZB) {
-        if (auto* g = GlobalGuildBattleSystem::find()) {
-            g->setShowActiviPanel(false);
-            g->openMainPanel();
-        }
+        auto& g = GlobalGuildBattleSystem::instance();
+        g.setShowActiviPanel(false);
+        g.openMainPanel();
     } else if (id == KFA_order_index_DXYZD) {
         // The contest comes back to its own screens, without the hub beneath.
         setGlobalAreanOverHub(false);
-        if (auto* a = GlobalAreanSystem::find()) a->openGlobalAreanPanel();
+        GlobalAreanSystem::instance().openGlobalAreanPanel();
     } else if (id == KFA_order_index_WZZB) {
-        if (auto* b = BiwuSystem::find()) b->StarBiwuSystem();
+        BiwuSystem::instance().StarBiwuSystem();
     } else if (id == KFA_order_index_QFZB) {
-        if (auto* w = WorldBattleSystem::find()) {
-            w->PanelType = 1;
-            w->OpenPanel();
-        }
+        auto& w = WorldBattleSystem::instance();
+        w.PanelType = 1;
+        w.OpenPanel();
     } else if (id == KFA_order_index_XJTZB) {
-        if (auto* g = GuildBattlePVPSystem::find()) {
-            g->setShowActiviPanel(false);
-            g->openMainPanel();
-        }
+        auto& g = GuildBattlePVPSystem::instance();
+        g.setShowActiviPanel(false);
+        g.openMainPanel();
     } else if (id == KFA_order_index_DFTZ) {
-        if (auto* d = DianFengTiaoZhanSystem::find()) {
-            d->setShowActiviPanel(false);
-            if (!d->SpeTimeCheckFun()) return scenekit::toast(scenekit::text("panel_dftz_error_2"));
-            d->SocketOpen();
-            d->rewardtips = false;
-        }
+        auto& d = DianFengTiaoZhanSystem::instance();
+        d.setShowActiviPanel(false);
+        if (!d.SpeTimeCheckFun()) return scenekit::toast(scenekit::text("panel_dftz_error_2"));
+        d.SocketOpen();
+        d.rewardtips = false;
     } else if (id == KFA_order_index_JFSK) {
-        if (auto* r = RushHourSystem::find()) r->openFromList();
+        RushHourSystem::instance().openFromList();
     } else if (id == KFA_order_index_ALLSERVER_ZB) {
         // The championship's screens open with the state reply.
-        if (auto* z = AllServerZBSystem::find()) z->requestNormalData();
+        AllServerZBSystem::instance().requestNormalData();
     }
 }
 

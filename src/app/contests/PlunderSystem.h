@@ -11,6 +11,7 @@
 #include <tuple>
 #include <vector>
 
+#include "battle.pb.h"
 #include "common.pb.h"
 #include "equipment.pb.h"
 #include "platform/ModuleSet.h"

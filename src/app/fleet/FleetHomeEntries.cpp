@@ -38,6 +38,8 @@ std::string building(int id) { return "building/" + std::to_string(id); }
 constexpr int kCommandCentre = 1, kTechnology = 3, kShipyard = 4, kDock = 5, kAirport = 7;
 constexpr int kAirportLevel = 140;
 
+// The home port's own world presses these entries without the fleet's and
+// the gear's controllers: each entry asks whether its controller is there.
 void openAtlas(int kind) {
     if (auto* a = AtlasSystem::find()) a->OpenTuJianSocket(kind);
 }

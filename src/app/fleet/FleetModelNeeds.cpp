@@ -13,9 +13,9 @@ void FleetModelNeeds::levelUpSoMuch() { ScienceCenterPanel::levelUpSoMuch(); }
 
 // The rank red dot counts a reward that waits only once a record came.
 std::optional<bool> FleetModelNeeds::getpkgdataHasReward() {
-    auto* military = MilitarySystem::find();
-    if (military == nullptr || !military->getpkgdata()) return std::nullopt;
-    return military->getpkgdata()->hasreward();
+    auto& military = MilitarySystem::instance();
+    if (!military.getpkgdata()) return std::nullopt;
+    return military.getpkgdata()->hasreward();
 }
 
 void addFleetModelNeeds(ModuleSet& set) { set.addContract<modelneeds::Fleet, FleetModelNeeds>(); }

@@ -30,7 +30,7 @@ void addGearModules(ModuleSet& set) {
     // The adviser's medal item: the medal list on its second tab, once the
     // combat-mode hub it passes through is up.
     ports::records<ports::JumpTarget>().add({{ports::JumpKind::HubMode, 24}, {}, [] {
-                                                 if (auto* l = DecorationListSystem::find()) l->openPanel(false, 2);
+                                                 DecorationListSystem::instance().openPanel(false, 2);
                                              }});
     set.add<DecorationChangeSystem>();
     addMedalModules(set);

@@ -104,7 +104,7 @@ void MarineSystem::openPanel() {
     std::optional<int> tag;
     if (const int* n = std::get_if<int>(&decTag)) tag = *n;
     // The fleet screen closes the aircraft formation when it takes over.
-    if (auto* planes = PlaneSystem::find(); planes && planes->openFormationPanel) PlaneFormationPanel::onCloseBtnClicked();
+    if (PlaneSystem::instance().openFormationPanel) PlaneFormationPanel::onCloseBtnClicked();
     MarinePanel::open(tag);
     decTag = {};
     MarineSystem_Open = false;

@@ -47,26 +47,25 @@ std::shared_ptr<engine::Label> portLabel(const std::string& text, float size, Co
     return scenekit::label(text, size, colour, {300, 35.7f}, engine::TextHAlign::Center, 3);
 }
 
-CampBattleSystem* campSceneWar() { return CampBattleSystem::find(); }
+CampBattleSystem& campSceneWar() { return CampBattleSystem::instance(); }
 
 }  // namespace
 
 const CampMapSide& CampBattleScene::campSide() {
     static const CampMapSide side{
         "CampBattleScene",
-        []() -> CampPortList* { return CampBattlePortOptData::find(); },
-        [] { return campSceneWar() != nullptr; },
-        [] { return campSceneWar()->getCurrentPortId(); },
+        []() -> CampPortList& { return CampBattlePortOptData::instance(); },
+        [] { return campSceneWar().getCurrentPortId(); },
         [] { return CampBattleSystem::ownCamp(); },
-        [] { return campSceneWar()->getDetectTime(); },
-        [] { return campSceneWar()->getBloodTimes(); },
+        [] { return campSceneWar().getDetectTime(); },
+        [] { return campSceneWar().getBloodTimes(); },
         []() -> const std::vector<msg::CampBossData>* {
-            const auto& list = campSceneWar()->getBossList();
+            const auto& list = campSceneWar().getBossList();
             return list ? &*list : nullptr;
         },
-        [](int portId) { return campSceneWar()->checkCanOpt(portId); },
-        [](const CampPort& port, int opt) { campSceneWar()->moveAndAtkPort(&port, opt); },
-        [] { return &campSceneWar()->needPosition; },
+        [](int portId) { return campSceneWar().checkCanOpt(portId); },
+        [](const CampPort& port, int opt) { campSceneWar().moveAndAtkPort(&port, opt); },
+        [] { return &campSceneWar().needPosition; },
         [] { return false; },
         false,
         &liveCampScene,
@@ -104,7 +103,7 @@ CampBattleScene::CampBattleScene(const CampMapSide& side) : side_(side) {
     container->addChild(bg_);
     redraw();
     if (side_.centreOnFirstFrame) {
-        if (side_.hasWar()) *side_.needPosition() = true;
+        *side_.needPosition() = true;
         return;
     }
     const CampMapSide* s = &side_;
@@ -128,7 +127,6 @@ void CampBattleScene::clear() {
 }
 
 void CampBattleScene::update() {
-    if (!side_.hasWar()) return;
     if (bool* need = side_.needPosition(); *need) {
         *need = false;
         centre(false);
@@ -147,13 +145,12 @@ void CampBattleScene::updatePortList() {
 }
 
 void CampBattleScene::redraw() {
-    auto* models = side_.models();
-    if (!models || !side_.hasWar()) return;
+    auto& models = side_.models();
     const int own = side_.ownCamp();
     const bool scouting = side_.detectTime() > 0;
     const int current = side_.currentPort();
     const auto* bosses = side_.bosses();
-    for (auto& [id, model] : models->ports()) {
+    for (auto& [id, model] : models.ports()) {
         auto& n = portList_[id];
         if (!n.node) {
             n.node = engine::Node::create();
@@ -268,7 +265,6 @@ void CampBattleScene::redraw() {
 }
 
 void CampBattleScene::drawPlayerMarker() {
-    if (!side_.hasWar()) return;
     const int current = side_.currentPort();
     if (currentPortLite_ == current && currentPortLite_ != 0 && portList_.count(current) && portList_[current].myPoint) {
         drawBlood();
@@ -315,7 +311,7 @@ void CampBattleScene::processBlood() {
 
 void CampBattleScene::drawBlood() {
     auto it = portList_.find(currentPortLite_);
-    if (it == portList_.end() || !side_.hasWar() || !it->second.headImgBack) return;
+    if (it == portList_.end() || !it->second.headImgBack) return;
     auto& n = it->second;
     if (n.headEffect) n.headEffect->removeFromParent();
     n.headEffect.reset();
@@ -332,7 +328,7 @@ void CampBattleScene::updateBossLeftTime() {
 }
 
 void CampBattleScene::drawBossTimes() {
-    const auto* bosses = side_.hasWar() ? side_.bosses() : nullptr;
+    const auto* bosses = side_.bosses();
     if (!bosses) return;
     for (const auto& b : *bosses) {
         if (b.id() <= 0) continue;
@@ -359,11 +355,10 @@ void CampBattleScene::touchMoved(Vec2 p) {
 }
 
 void CampBattleScene::touchEnded(Vec2 p) {
-    if (!mapMove && side_.hasWar() && !side_.tapsOff()) {
-        auto* models = side_.models();
+    if (!mapMove && !side_.tapsOff()) {
         const int id = tapTarget(p);
         // The model is looked up again: the nodes outlive an emptied port list.
-        if (const CampPort* port = id != 0 && models ? models->port(id) : nullptr)
+        if (const CampPort* port = id != 0 ? side_.models().port(id) : nullptr)
             side_.moveAndAtk(*port, CampPortList::checkCanOpt(*port, side_.currentPort(), side_.ownCamp())
                                         .value_or(portwar::OPT_MOV));
     }
@@ -371,8 +366,7 @@ void CampBattleScene::touchEnded(Vec2 p) {
 }
 
 bool CampBattleScene::takesTap(int id) const {
-    auto* models = side_.models();
-    const CampPort* port = side_.hasWar() && models ? models->port(id) : nullptr;
+    const CampPort* port = side_.models().port(id);
     return port && side_.canOpt(id) && port->baseData.portType != portwar::PORT_CENTER;
 }
 
@@ -396,7 +390,6 @@ void CampBattleScene::moveToCurrentPosition(bool isNow) {
 }
 
 void CampBattleScene::centre(bool isNow) {
-    if (!side_.hasWar()) return;
     auto it = portList_.find(side_.currentPort());
     if (it == portList_.end() || !container) return;
     if (warui::centreMap(*container, *it->second.node, bounds(), isNow)) mapMove = true;

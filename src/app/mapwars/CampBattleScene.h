@@ -35,8 +35,7 @@ class CampBattleScene;
 // which camp counts as the player's and the few behaviours that differ.
 struct CampMapSide {
     const char* name;                                   // the scene's class name and its container's name
-    CampPortList* (*models)();                          // the war's port models, or nullptr
-    bool (*hasWar)();                                   // the controller is there
+    CampPortList& (*models)();                          // the war's port models
     int (*currentPort)();                               // the player's port
     int (*ownCamp)();                                   // the camp counted as the player's in every test
     int (*detectTime)();                                // scouting seconds left

@@ -22,7 +22,7 @@ namespace kh {
 
 namespace {
 
-CampBattlePortOptData* campPorts() { return CampBattlePortOptData::find(); }
+CampBattlePortOptData& campPorts() { return CampBattlePortOptData::instance(); }
 
 int campToInt(const std::string& s) { return static_cast<int>(library::toint(s)); }
 
@@ -55,8 +55,8 @@ void CampBattleSystem::setAutoBattle(bool on) {
 int CampBattleSystem::ownCamp() { return PlayerOptData::instance().getCamp(); }
 
 const CampPort* CampBattleSystem::getCurrentPositionData() const {
-    auto* m = campPorts();
-    return m ? m->port(currentPortId_) : nullptr;
+    auto& m = campPorts();
+    return m.port(currentPortId_);
 }
 
 // ---- state from the server
@@ -81,16 +81,16 @@ void CampBattleSystem::processData(const msg::DseCampBattleData& pkg) {
     }
     bloodUseTimes_ = pkg.bloodbuytimes();
     bloodTimes_ = pkg.bloodtimes();
-    auto* models = campPorts();
+    auto& models = campPorts();
     if (!inited) {
         cdTime_ = static_cast<int>(std::max(0LL, pkg.cd() - now));
-    } else if (models) {
-        models->resetPortList();
+    } else {
+        models.resetPortList();
     }
     canOpt_ = cdTime_ <= 0;
     if (pkg.portid() != currentPortId_) needPosition = true;
     currentPortId_ = pkg.portid();
-    campwar::takeCamps(pkg.camplist(), models, serverCampList_, campRankList_);
+    campwar::takeCamps(pkg.camplist(), &models, serverCampList_, campRankList_);
     buffList_.assign(pkg.bufflist().begin(), pkg.bufflist().end());
     bossList_.emplace(pkg.bosslist().begin(), pkg.bosslist().end());
     inited = true;
@@ -212,15 +212,15 @@ void CampBattleSystem::moveToCurrentPosition() { CampBattleScene::moveToCurrentP
 void CampBattleSystem::returnHome() {
     synTimeLeft_ = SYNTIME;
     inited = false;
-    if (auto* m = campPorts()) m->clearData();
+    campPorts().clearData();
     if (auto* scenes = SceneSystem::find()) scenes->initBaseScene();
     AudioManager::playBaseMusic();
 }
 
 std::vector<msg::CampData> CampBattleSystem::generalCampRankList() {
     int holder = 0;
-    if (auto* m = campPorts())
-        if (const CampPort* p = m->port(campwar::kTiePort)) holder = p->camp;
+    auto& m = campPorts();
+    if (const CampPort* p = m.port(campwar::kTiePort)) holder = p->camp;
     campwar::sortCamps(campRankList_, holder);
     return campRankList_;
 }

@@ -28,13 +28,13 @@ namespace kh {
 namespace {
 
 ModeScreenCore* liveCampUI = nullptr;
-CampBattleSystem* campUiWar() { return CampBattleSystem::find(); }
+CampBattleSystem& campUiWar() { return CampBattleSystem::instance(); }
 std::vector<std::string> uiAtlases() { return {scenekit::uiPath() + "ui_main/ui_main", scenekit::uiPath() + "w_activity_icon/w_activity_icon"}; }
 std::string uiNum(int v) { return std::to_string(v); }
 
 std::optional<CampHudView> campHudView() {
     const auto row = CampBattleBaseDataLib::getData();
-    return campHudViewOf(campUiWar(), row.get());
+    return campHudViewOf(&campUiWar(), row.get());
 }
 
 }  // namespace
@@ -52,13 +52,13 @@ const CampHudSide& CampBattleUI::campSide() {
         "panel_chat_icon",
         [] { ports::open(ports::Chat{.tab = CanUseSystem::instance().getChatUseFlag() ? 2 : 3}); },
         [] {
-            if (auto* w = campUiWar()) w->moveToCurrentPosition();
+            campUiWar().moveToCurrentPosition();
         },
         [] {
-            if (auto* w = campUiWar()) w->buyDetect();
+            campUiWar().buyDetect();
         },
         [] {
-            if (auto* w = campUiWar()) w->buyBlood();
+            campUiWar().buyBlood();
         },
         [] { return false; },
         {{"btn_desc", "panel_oilfiled_txt_btn_1", [] { ChristmasTreeDesPanel::open(15); }},
@@ -67,7 +67,7 @@ const CampHudSide& CampBattleUI::campSide() {
          {"btn_paihangbang", "ui_mainWorld_rank", [] { CampBattleRankListPanel::open(1); }},
          {"btn_return", "ui_campBattle_return",
           [] {
-              if (auto* w = campUiWar()) w->returnHome();
+              campUiWar().returnHome();
           }}},
         [] { return CampBattleSystem::isAutoBattle(); },
         [] {
@@ -76,7 +76,7 @@ const CampHudSide& CampBattleUI::campSide() {
         },
         150,
         [] {
-            if (auto* w = campUiWar()) w->needOpen = false;  // later state replies do not reopen the war
+            campUiWar().needOpen = false;  // later state replies do not reopen the war
         },
         &liveCampUI,
     };
@@ -85,14 +85,14 @@ const CampHudSide& CampBattleUI::campSide() {
 
 CampBattleUI::CampBattleUI() : CampBattleUI(campSide()) {
     auto* r = root_.get();
-    auto* w = campUiWar();
+    auto& w = campUiWar();
     warui::onTap(r, "topRight/ziyuan/btn_count", [] { ResourceCountPanel::ask(); });
     warui::label(r, "topRight/buff/txt_buffTitle", warui::text("ui_campBattle_buffTitle"));
     warui::label(r, "topRight/buff/txt_buff1", warui::text("ui_campBattle_buff1", {std::string("0%")}));
     warui::label(r, "topRight/buff/txt_buff2", warui::text("ui_campBattle_buff2", {std::string("0%")}));
     // The buff block shows only with a buff at construction; otherwise the
     // cooldown block takes its place.
-    const bool buffs = w && (w->getBuffZhanGongValue() != 0 || w->getBuffDMGValue() != 0);
+    const bool buffs = (w.getBuffZhanGongValue() != 0 || w.getBuffDMGValue() != 0);
     warui::show(r, "topRight/buff", buffs);
     if (!buffs)
         if (auto* cd = warui::find(r, "topRight/cd"))
@@ -193,15 +193,14 @@ void CampBattleUI::update() {
 
 // The camp war's two buff lines.
 void CampBattleUI::refreshOwn() {
-    auto* w = campUiWar();
-    if (!w) return;
+    auto& w = campUiWar();
     auto* r = root_.get();
     auto buffText = [](const char* key, const msg::CampBuffData& b) {
         return warui::text(key, {std::string(campwar::buffSign(b.positive())) + uiNum(b.value()) + "%"});
     };
-    if (const auto* b1 = w->getBuffZhanGong()) {
+    if (const auto* b1 = w.getBuffZhanGong()) {
         warui::label(r, "topRight/buff/txt_buff1", buffText("ui_campBattle_buff1", *b1));
-        if (const auto* b2 = w->getBuffDMG()) warui::label(r, "topRight/buff/txt_buff2", buffText("ui_campBattle_buff2", *b2));
+        if (const auto* b2 = w.getBuffDMG()) warui::label(r, "topRight/buff/txt_buff2", buffText("ui_campBattle_buff2", *b2));
     }
 }
 

@@ -9,24 +9,23 @@ namespace kh {
 namespace {
 
 CampBattleScene* liveGlobalScene = nullptr;
-GlobalCampBattleSystem* globalSceneWar() { return GlobalCampBattleSystem::find(); }
+GlobalCampBattleSystem& globalSceneWar() { return GlobalCampBattleSystem::instance(); }
 
 }  // namespace
 
 const CampMapSide& GlobalCampBattleScene::globalSide() {
     static const CampMapSide side{
         "GlobalCampBattleScene",
-        []() -> CampPortList* { return GlobalCampBattlePortOptData::find(); },
-        [] { return globalSceneWar() != nullptr; },
-        [] { return globalSceneWar()->getCurrentPortId(); },
-        [] { return globalSceneWar()->getCurrentCamp(); },
-        [] { return globalSceneWar()->getDetectTime(); },
-        [] { return globalSceneWar()->getBloodTimes(); },
+        []() -> CampPortList& { return GlobalCampBattlePortOptData::instance(); },
+        [] { return globalSceneWar().getCurrentPortId(); },
+        [] { return globalSceneWar().getCurrentCamp(); },
+        [] { return globalSceneWar().getDetectTime(); },
+        [] { return globalSceneWar().getBloodTimes(); },
         []() -> const std::vector<msg::CampBossData>* { return nullptr; },
-        [](int portId) { return globalSceneWar()->checkCanOpt(portId); },
-        [](const CampPort& port, int) { globalSceneWar()->moveAndAtkPort(&port); },
-        [] { return &globalSceneWar()->needPosition; },
-        [] { return globalSceneWar()->getTrusee(); },
+        [](int portId) { return globalSceneWar().checkCanOpt(portId); },
+        [](const CampPort& port, int) { globalSceneWar().moveAndAtkPort(&port); },
+        [] { return &globalSceneWar().needPosition; },
+        [] { return globalSceneWar().getTrusee(); },
         true,
         &liveGlobalScene,
     };
@@ -39,9 +38,9 @@ GlobalCampBattleScene* GlobalCampBattleScene::panel() { return static_cast<Globa
 
 void GlobalCampBattleScene::update() {
     // The camp the server assigned is shown once per entry.
-    if (auto* w = globalSceneWar(); w && w->isFirstEnter) {
-        w->isFirstEnter = false;
-        GlobalCampBattleRandomCampPanel::open(w->getCurrentCamp());
+    if (auto& w = globalSceneWar(); w.isFirstEnter) {
+        w.isFirstEnter = false;
+        GlobalCampBattleRandomCampPanel::open(w.getCurrentCamp());
     }
     CampBattleScene::update();
 }

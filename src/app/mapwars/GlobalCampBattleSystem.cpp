@@ -23,7 +23,7 @@ namespace kh {
 
 namespace {
 
-GlobalCampBattlePortOptData* globalPorts() { return GlobalCampBattlePortOptData::find(); }
+GlobalCampBattlePortOptData& globalPorts() { return GlobalCampBattlePortOptData::instance(); }
 long long globalNow() { return CampBattleSystem::rawNow(); }
 int globalToInt(const std::string& s) { return static_cast<int>(library::toint(s)); }
 long long globalCash() { return PlayerOptData::instance().getCash(); }
@@ -40,8 +40,8 @@ void GlobalCampBattleSystem::setCenterId(long long id) {
 }
 
 const CampPort* GlobalCampBattleSystem::getCurrentPositionData() const {
-    auto* m = globalPorts();
-    return m ? m->port(currentPortId_) : nullptr;
+    auto& m = globalPorts();
+    return m.port(currentPortId_);
 }
 
 // ---- state from the server
@@ -65,18 +65,18 @@ void GlobalCampBattleSystem::processData(const msg::DseCenterCampBattleData& pkg
     }
     bloodUseTimes_ = pkg.bloodbuytimes();
     bloodTimes_ = pkg.bloodtimes();
-    auto* models = globalPorts();
+    auto& models = globalPorts();
     if (!inited) {
         cdTime_ = static_cast<int>(std::max(0LL, pkg.cd() - now));
-    } else if (models) {
-        models->resetPortList();
+    } else {
+        models.resetPortList();
     }
     // The server plays the fleet in trustee mode: no cooldown holds it back.
     if (isTrusee_) cdTime_ = 0;
     canOpt_ = cdTime_ <= 0;
     if (pkg.portid() != currentPortId_) needPosition = true;
     currentPortId_ = pkg.portid();
-    campwar::takeCamps(pkg.camplist(), models, serverCampList_, campRankList_);
+    campwar::takeCamps(pkg.camplist(), &models, serverCampList_, campRankList_);
     buffList_.assign(pkg.bufflist().begin(), pkg.bufflist().end());
     inited = true;
 }
@@ -163,8 +163,8 @@ void GlobalCampBattleSystem::setOtherCampRankList(const msg::DseCenterCampBattle
 
 namespace {
 int globalTieHolder() {
-    if (auto* m = globalPorts())
-        if (const CampPort* p = m->port(campwar::kTiePort)) return p->camp;
+    auto& m = globalPorts();
+    if (const CampPort* p = m.port(campwar::kTiePort)) return p->camp;
     return 0;
 }
 }  // namespace
@@ -228,7 +228,7 @@ void GlobalCampBattleSystem::returnHome() {
     synTimeLeft_ = SYNTIME;
     leaveMap();
     inited = false;
-    if (auto* m = globalPorts()) m->clearData();
+    globalPorts().clearData();
     if (auto* scenes = SceneSystem::find()) scenes->initBaseScene();
     AudioManager::playBaseMusic();
 }

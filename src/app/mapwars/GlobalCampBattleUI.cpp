@@ -20,12 +20,12 @@ namespace kh {
 namespace {
 
 ModeScreenCore* liveGlobalUI = nullptr;
-GlobalCampBattleSystem* globalUiWar() { return GlobalCampBattleSystem::find(); }
-bool globalTrustee() { return globalUiWar() && globalUiWar()->getTrusee(); }
+GlobalCampBattleSystem& globalUiWar() { return GlobalCampBattleSystem::instance(); }
+bool globalTrustee() { return globalUiWar().getTrusee(); }
 
 std::optional<CampHudView> globalHudView() {
     const auto row = GlobalCampBattleBaseDataLib::getData();
-    return campHudViewOf(globalUiWar(), row.get());
+    return campHudViewOf(&globalUiWar(), row.get());
 }
 
 engine::Color3B globalCampColour(int camp) {
@@ -40,7 +40,7 @@ const CampHudSide& GlobalCampBattleUI::globalSide() {
         "GlobalCampBattleUI",
         kLayout,
         globalHudView,
-        [] { return globalUiWar() ? globalUiWar()->getCurrentCamp() : 0; },
+        [] { return globalUiWar().getCurrentCamp(); },
         41,
         21,
         false,
@@ -49,10 +49,10 @@ const CampHudSide& GlobalCampBattleUI::globalSide() {
         [] { ports::open(ports::Chat{.tab = 5}); },  // the war channel
         [] { GlobalCampBattleScene::moveToCurrentPosition(false); },
         [] {
-            if (auto* w = globalUiWar()) w->buyDetect();
+            globalUiWar().buyDetect();
         },
         [] {
-            if (auto* w = globalUiWar()) w->buyBlood();
+            globalUiWar().buyBlood();
         },
         globalTrustee,
         {{"btn_desc", "panel_oilfiled_txt_btn_1", [] { ChristmasTreeDesPanel::open(14); }},
@@ -61,7 +61,7 @@ const CampHudSide& GlobalCampBattleUI::globalSide() {
          {"btn_paihangbang", "ui_mainWorld_rank", [] { GlobalCampBattleRankListPanel::open(1); }},
          {"btn_return", "ui_campBattle_return",
           [] {
-              if (auto* w = globalUiWar()) w->returnHome();
+              globalUiWar().returnHome();
           }}},
         globalTrustee,
         [] {
@@ -70,7 +70,7 @@ const CampHudSide& GlobalCampBattleUI::globalSide() {
         },
         200,
         [] {
-            if (auto* w = globalUiWar()) w->leaveMap();  // later state replies do not reopen the war
+            globalUiWar().leaveMap();  // later state replies do not reopen the war
         },
         &liveGlobalUI,
     };
@@ -79,7 +79,7 @@ const CampHudSide& GlobalCampBattleUI::globalSide() {
 
 GlobalCampBattleUI::GlobalCampBattleUI() : CampBattleUI(globalSide()) {
     auto* r = root_.get();
-    const int camp = globalUiWar() ? globalUiWar()->getCurrentCamp() : 0;
+    const int camp = globalUiWar().getCurrentCamp();
     warui::label(r, "topRight/currentCamp/txt_campTitle", warui::text("ui_campBattle_currentCampTitle"));
     warui::label(r, "topRight/currentCamp/txt_camp", warui::text("panel_personinf_txt_camp_" + std::to_string(camp)));
     warui::colour(r, "topRight/currentCamp/txt_camp", globalCampColour(camp));
@@ -90,7 +90,7 @@ GlobalCampBattleUI::GlobalCampBattleUI() : CampBattleUI(globalSide()) {
     warui::onTap(r, "topRight/cd/btn_clear/btn", [cost] {
         if (globalTrustee()) return;
         GlobalSystem::alertNormal(warui::text("ui_globalCampBattle_clearCDDesc", {cost}), [] {
-            if (auto* w = globalUiWar()) w->clearCD();
+            globalUiWar().clearCD();
         });
     });
     update();
@@ -106,19 +106,18 @@ void GlobalCampBattleUI::ShowChatCanUse() { chatFlagOn(liveGlobalUI); }
 
 // One war buff, or the count of defeats until the next.
 void GlobalCampBattleUI::refreshOwn() {
-    auto* w = globalUiWar();
-    if (!w) return;
+    auto& w = globalUiWar();
     auto* r = root_.get();
     const auto row = GlobalCampBattleBaseDataLib::getData();
     GlobalCampBattleBuffDataLib::Ptr buffRow;
-    const msg::CampBuffData* buff = w->getBuff().empty() ? nullptr : &w->getBuff().front();
+    const msg::CampBuffData* buff = w.getBuff().empty() ? nullptr : &w.getBuff().front();
     if (buff) buffRow = GlobalCampBattleBuffDataLib::getDataById(static_cast<long long>(buff->buffid()));
     const bool shown = buff && buffRow;
     if (shown)
         warui::label(r, "topRight/buff/txt_buff", buffRow->name + campwar::globalBuffAmount(buffRow->numType, buffRow->effectType, buff->value()));
     else {
         warui::label(r, "topRight/buff/txt_buffTitle1", warui::text("ui_globalCampBattle_buffTitle1"));
-        warui::label(r, "topRight/buff/txt_buffTitle2", std::to_string(campwar::defeatsToBuff(row ? row->killTimeBuff : 0, w->getDeathnum())));
+        warui::label(r, "topRight/buff/txt_buffTitle2", std::to_string(campwar::defeatsToBuff(row ? row->killTimeBuff : 0, w.getDeathnum())));
         warui::label(r, "topRight/buff/txt_buffTitle3", warui::text("ui_globalCampBattle_buffTitle3"));
     }
     warui::show(r, "topRight/buff/txt_buff", shown);
@@ -137,15 +136,15 @@ void GlobalCampBattleUI::restoreOperations() {
 
 void GlobalCampBattleUI::updateCDTime(int seconds) {
     auto* r = root_.get();
-    auto* w = globalUiWar();
-    if (seconds <= 0 || !w) {
+    auto& w = globalUiWar();
+    if (seconds <= 0) {
         warui::show(r, "topRight/cd", false);
         restoreOperations();
         return;
     }
-    warui::label(r, "topRight/cd/txt_cdTimeTitle", warui::text("ui_campBattle_cdType" + std::to_string(w->getCdType())));
+    warui::label(r, "topRight/cd/txt_cdTimeTitle", warui::text("ui_campBattle_cdType" + std::to_string(w.getCdType())));
     warui::showCooldown(r, seconds);
-    if (campwar::deathState(w->getCdType(), w->getCurrentPortId())) {
+    if (campwar::deathState(w.getCdType(), w.getCurrentPortId())) {
         warui::show(r, "topRight/cd/btn_clear", true);
         warui::show(r, "topRight/optBtn", false);
         warui::show(r, "topRight/optPanel", false);

@@ -23,7 +23,7 @@ namespace kh {
 
 namespace {
 
-GuildBattlePortOptData* guildIslands() { return GuildBattlePortOptData::find(); }
+GuildBattlePortOptData& guildIslands() { return GuildBattlePortOptData::instance(); }
 
 long long guildZoneNow() {
     const auto* c = ServerClock::find();
@@ -55,8 +55,8 @@ void GuildBattleSystem::setJustGetData(bool on) {
 }
 
 const GuildIsland* GuildBattleSystem::getCurrentPositionData() const {
-    auto* m = guildIslands();
-    return m ? m->island(currentPortId_) : nullptr;
+    auto& m = guildIslands();
+    return m.island(currentPortId_);
 }
 
 // ---- state from the server
@@ -77,7 +77,7 @@ void GuildBattleSystem::processData(const msg::DseGuildBattleData& pkg) {
     // runs on after that, except in trustee mode, where the server plays.
     if (!inited || isAutoBattle) cdTime_ = static_cast<int>(std::max(0LL, pkg.cd() - CampBattleSystem::rawNow()));
     canOpt_ = cdTime_ <= 0;
-    if (auto* m = guildIslands()) m->processData(pkg.islandlist());
+    guildIslands().processData(pkg.islandlist());
     if (pkg.islandid() != currentPortId_) {
         currentPortId_ = pkg.islandid();
         needPosition = true;
@@ -259,7 +259,7 @@ void GuildBattleSystem::buyBlood() {
 void GuildBattleSystem::returnHome() {
     synTimeLeft_ = SYNTIME;
     inited = false;
-    if (auto* m = guildIslands()) m->clearData();
+    guildIslands().clearData();
     if (auto* scenes = SceneSystem::find()) scenes->initBaseScene();
     AudioManager::playBaseMusic();
 }

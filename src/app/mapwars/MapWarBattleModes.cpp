@@ -27,12 +27,12 @@ template <class War>
 void addWarEntry(int wire) {
     ports::addBattleEntry(ports::BattleEntry{
         .key = wire, .enter = [](const msg::DseBattleStart& pkg) {
-            if (auto* w = War::find()) w->showBattleOver(pkg);
+            War::instance().showBattleOver(pkg);
             return 0;
         }});
 }
 
-AtlanticeBattleSystem* ocean() { return AtlanticeBattleSystem::find(); }
+AtlanticeBattleSystem& ocean() { return AtlanticeBattleSystem::instance(); }
 
 }  // namespace
 
@@ -49,19 +49,19 @@ void addOceanWarBattleModes() {
                      .replay = ports::BattleReplayMark::Fresh,
                      .tally = true,
                      .keepsTeams = true};
-    cannon.prepare = [](ports::BattleSetUp& s) { s.layout.field = ocean() ? ocean()->scene : 0; };
+    cannon.prepare = [](ports::BattleSetUp& s) { s.layout.field = ocean().scene; };
     cannon.closeScreens = [] {
         AtlanticeZhanBaoPanel::close();
         AtlanticePanel::close();
         ports::open(ports::CloseCombatHub{});
     };
-    cannon.hasNext = [] { return ocean() != nullptr && ocean()->havOtherBattle(); };
+    cannon.hasNext = [] { return ocean().havOtherBattle(); };
     cannon.next = [](bool) {
-        if (auto* o = ocean()) o->startBattle();
+        ocean().startBattle();
         return false;
     };
     cannon.clearChain = [] {
-        if (auto* o = ocean()) o->clearAll();
+        ocean().clearAll();
     };
     cannon.result = [](const ports::BattleOutcome&) {
         return ports::BattleResult{.screen = ports::BattleOverScreen::BattleOverCannonPanel, .levelUp = false};
@@ -69,21 +69,20 @@ void addOceanWarBattleModes() {
     cannon.replayShown = false;
     cannon.replay = ports::BattleReplay::Chain;
     cannon.replayStep = [] {
-        if (auto* o = ocean()) {
-            o->clearAll();
-            o->startBattle();
-        }
+        auto& o = ocean();
+        o.clearAll();
+        o.startBattle();
     };
     cannon.fightAgainShown = false;
     // Back on the ocean battle's map, over the hub where it was opened from.
     cannon.wayBack = [](ports::BattleHost& host) {
-        auto* o = ocean();
-        if (o) o->CannonBattleBackFunc = true;
+        auto& o = ocean();
+        o.CannonBattleBackFunc = true;
         host.home();
-        if (o && o->getShowActiviPanel())
+        if (o.getShowActiviPanel())
             host.home(openOceanBattleOverHub);
-        else if (o)
-            o->OpenPanel();
+        else
+            o.OpenPanel();
     };
     // A port no player holds is defended by its garrison, named after the
     // port fought for. The name of the team built last (the defender's) is
@@ -92,10 +91,10 @@ void addOceanWarBattleModes() {
         namespace sides = ports::battlesides;
         auto side = sides::leftIsPlayer(t, left, sides::kindByLength(t.uid()), [&] {
             if (t.uid().size() >= 10) return t.name();
-            const int port = ocean() ? ocean()->BattleFightPortID : 0;
+            const int port = ocean().BattleFightPortID;
             return scenekit::text("panel_AtlanticeBattlePanel_name", {AtlanticeBattleSystem::portName(port)});
         });
-        if (auto* o = ocean()) o->defTeamName = side.name;
+        ocean().defTeamName = side.name;
         return side;
     };
     ports::addBattleMode(std::move(cannon));

@@ -17,21 +17,13 @@ using ports::HomeRedraw;
 namespace {
 
 // An icon's record: shown while the war's controller says it starts; its
-// check runs at each build of the screen. The home port's own world draws
-// these entries without the wars' controllers, so the icon asks whether the
-// controller is there.
+// check runs at each build of the screen.
 template <class War>
 ports::HomeEntry warIcon(const char* key) {
     return {.key = key,
-            .visible = [] {
-                const auto* w = War::find();
-                return w != nullptr && w->isStart;
-            },
+            .visible = [] { return War::instance().isStart; },
             .redraw = HomeRedraw::EverySecond,
-            .enter =
-                [] {
-                    if (auto* w = War::find()) w->checkNeedUpdate();
-                }};
+            .enter = [] { War::instance().checkNeedUpdate(); }};
 }
 
 }  // namespace
@@ -64,7 +56,7 @@ void addGuildWarHomeEntries() {
         {.key = "topLeft/btn_guildBattle/btn",
          .open =
              [] {
-                 if (auto* w = GuildBattleSystem::find()) w->isOpenContributeRank = true;
+                 GuildBattleSystem::instance().isOpenContributeRank = true;
                  send([](SocketSender& ss) { ss.getGuildData(); });
                  send([](SocketSender& ss) { ss.enterGuildCampBattle(); });
                  send([](SocketSender& ss) { ss.getGuildBattleData(); });

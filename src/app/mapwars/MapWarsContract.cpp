@@ -12,8 +12,9 @@ bool MapWarsContract::isCampRankListOpen() { return CampBattleRankListPanel::isO
 
 bool MapWarsContract::isContributeRankOpen() { return GuildBattleContributeRankPanel::isOpen(); }
 
-// The calendar of a set without the island guild battle's controller (one
-// built with the camp wars alone, a teardown) reads as no battle: closed.
+// The island guild battle's controller comes with the ocean wars' adder,
+// after this contract, and goes before it at teardown: a set without it (one
+// built with the camp wars alone, a teardown) reads as no battle, closed.
 int MapWarsContract::guildBattlePhase() {
     auto* w = GuildBattleSystem::find();
     return w ? w->phaseStep() : 4;

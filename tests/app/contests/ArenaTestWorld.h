@@ -1,7 +1,7 @@
 #pragma once
 // The world of the arena and tournament tests: the shared feature world with
 // the shipped tables and texts, the player's uid, the toasts through the
-// alerts, the scene system and the arena modules of the production adder.
+// alerts, the scene system and the contests' modules of the production adders.
 
 #include <fstream>
 #include <memory>
@@ -55,7 +55,10 @@ private:
         // The scene system comes before every feature, as the client adds it.
         o.afterIODefines = [](ModuleSet& set) { kh::test::addFeatureScenes(set); };
         o.features = [](ModuleSet& set) {
+            // Every contest's adder, as the client adds them together.
             addArenaModules(set);
+            addCrossServerModules(set);
+            addChampionshipModules(set);
             addCampaignFake(set);
             // The adviser's hand-offs to the arena screen, none armed.
             ServicesFake::bindIn(set);

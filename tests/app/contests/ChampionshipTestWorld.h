@@ -49,6 +49,9 @@ private:
         o.storeAndBridge = true;
         o.uid = "30001";
         o.features = [](ModuleSet& set) {
+            // Every contest's adder, as the client adds them together.
+            addArenaModules(set);
+            addCrossServerModules(set);
             addChampionshipModules(set);
             BattleFake::bindIn(set);  // the fights are the battle's
             kh::test::loadShippedCaptions();

@@ -52,8 +52,8 @@ inline std::string globalArenaRow(int enable, int reqLevel, int beginDay, int st
            "\ta\ta\ta\ta\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\n";
 }
 
-// Asks for every contest's adder, the other tables as shipped: for the
-// cross-server list, which lists all of them.
+// Asks for the other tables as shipped: for the cross-server list, which
+// lists every contest.
 struct EveryContest {};
 
 class CrossServerTestWorld : public FeatureWorld {
@@ -156,10 +156,11 @@ private:
         o.uid = "30001";
         // The scene system comes before every feature, as the client adds it.
         o.afterIODefines = [](ModuleSet& set) { kh::test::addFeatureScenes(set); };
-        o.features = [everyContest](ModuleSet& set) {
-            if (everyContest) addArenaModules(set);
+        // Every contest's adder, as the client adds them together.
+        o.features = [](ModuleSet& set) {
+            addArenaModules(set);
             addCrossServerModules(set);
-            if (everyContest) addChampionshipModules(set);
+            addChampionshipModules(set);
             BattleFake::bindIn(set);  // the fights are the battle's
             kh::test::loadShippedCaptions();
             std::ifstream texts(std::string(kh::test::sourceDir()) + "/res/normal/localization/en/localText.txt");

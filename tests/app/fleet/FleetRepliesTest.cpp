@@ -284,7 +284,6 @@ TEST(ShipReplies, TheSeikoAllUpgradeOpensItsResultAndSaysWhetherAPartCanRise) {
                           Case{"a fitted part below the player's level", "list { id: 'k-1' seikoid: 1 upgradelevel: 1 }",
                                "The precision parts were upgraded; some can be upgraded further"}}) {
         FleetWorld w;
-        addGearModules(w.set);  // the precision parts' controller, added after the fleet
         w.setPlayer(30);
         if (*c.pieces != 0) {
             w.deliverText("DseShipList", "shiplist { id: 's-1' shipid: 110100 level: 30 }");

@@ -80,7 +80,6 @@ TEST(FleetScreenshot, TheShipyardWithTheStandardWorldsBlueprints) {
 // rank record (today's reward waits, no promotion yet).
 TEST(FleetScreenshot, TheMilitaryRankScreenWithTheStandardWorldsRecord) {
     KH_FLEET_SHOT(w);
-    addMilitaryModules(w.set);
     w.setPlayer(40, "5000");
     PlayerOptData::instance().setMilitaryranktype(12);
     PlayerOptData::instance().setMilitaryrankhon(150);
@@ -113,7 +112,6 @@ TEST(FleetScreenshot, TheTrainingOfTheStandardWorldsFlagshipWithAnOffer) {
 
 TEST(FleetScreenshot, TheRefitScreenWithTheStandardWorldsRefittedShip) {
     KH_FLEET_SHOT(w);
-    addGearModules(w.set);
     w.setPlayer(130);
     answer(w, {"DceShipList", "DceSoldierList"});
     ASSERT_NE(RefitPanel::open("s-1005"), nullptr);
@@ -122,7 +120,6 @@ TEST(FleetScreenshot, TheRefitScreenWithTheStandardWorldsRefittedShip) {
 
 TEST(FleetScreenshot, TheRuneScreenOfTheStandardWorldsSecondShip) {
     KH_FLEET_SHOT(w);
-    addGearModules(w.set);
     w.setPlayer(12);
     answer(w, {"DceShipList", "DceSoldierList"});
     ASSERT_NE(FuWenPanel::open("s-1002"), nullptr);

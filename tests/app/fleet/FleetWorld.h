@@ -33,6 +33,8 @@
 #include "app/ports/PortModules.h"
 #include "app/base/CanUseSystem.h"
 #include "app/fleet/FleetModules.h"
+#include "app/fleet/GearModules.h"
+#include "app/fleet/MilitarySystem.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/base/BaseKitNeeds.h"
 #include "app/fleet/MarineSystem.h"
@@ -153,7 +155,10 @@ public:
         set.add<CanUseSystem>();
         kh::test::addFeatureScenes(set);
         BattleFake::bindIn(set);  // the battle, as the fleet's replies ask whether one is playing
+        // The fleet, its gear and the military rank, as the client adds them.
         addFleetModules(set);
+        addGearModules(set);
+        addMilitaryModules(set);
         watcher->init(*transport);
         frame();
     }

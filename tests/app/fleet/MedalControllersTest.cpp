@@ -8,6 +8,7 @@
 #include "GearTables.h"
 #include "../base/ReplyFixture.h"
 #include "app/ports/PortModules.h"
+#include "app/fleet/AlloySystem.h"
 #include "app/fleet/DecorationDataSystem.h"
 #include "app/fleet/DecorationFiftyResultSystem.h"
 #include "app/fleet/DecorationGenerateSystem.h"
@@ -45,6 +46,7 @@ struct Medals {
         w.set.add<DecorationDataSystem>();
         w.set.add<DecorationListSystem>();
         w.set.add<DecorationChangeSystem>();
+        w.set.add<AlloySystem>();  // every fleet list shows the alloys' stat changes
         ports::addPortModules(w.set);
         bindContractFakes(w.set);
         addMedalModules(w.set);

@@ -15,7 +15,6 @@ namespace {
 
 struct RankWorld : FleetWorld {
     RankWorld() {
-        addMilitaryModules(set);
         setPlayer(40, "5000");
         // Rank 12 (second row): 10 gems a day; the third rank needs 200 honour and 2,000 gold.
         PlayerOptData::instance().setMilitaryranktype(12);

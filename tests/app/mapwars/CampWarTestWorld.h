@@ -54,14 +54,16 @@ inline FeatureWorldOptions campWarOptions() {
     o.features = [](ModuleSet& set) {
         set.add<CanUseSystem>();
         kh::test::addFeatureScenes(set);
+        // Both of the wars' adders, as the client adds them together.
         addCampWarModules(set);
+        addOceanWarModules(set);
         BattleFake::bindIn(set);  // the fights are the battle's
         addCampaignFake(set);  // the combat-mode hub the wars close
     };
     return o;
 }
 
-// The same world with the guild war's and the ocean battle's modules as well.
+// The same world with the requests' own flags as well.
 inline FeatureWorldOptions guildWarOptions() {
     auto o = campWarOptions();
     o.features = [](ModuleSet& set) {

@@ -114,6 +114,8 @@ private:
         o.uid = kOceanUid;
         o.features = [](ModuleSet& set) {
             kh::test::addFeatureScenes(set).initViewFrame(UiLayers::instance().root()->shared_from_this());
+            // Both of the wars' adders, as the client adds them together.
+            addCampWarModules(set);
             addOceanWarModules(set);
             addCampaignFake(set);  // the combat-mode hub the ocean battle closes
             for (const char* file : kLocaleTextFiles) {

@@ -30,7 +30,7 @@ using reply::toastCode;
 using reply::Wait;
 using reply::WaitCloser;
 
-BiwuSystem* biwuOf() { return BiwuSystem::find(); }
+BiwuSystem& biwuOf() { return BiwuSystem::instance(); }
 int biwuVip() { return PlayerOptData::instance().getViplevel(); }
 bool biwuTopVip() { return biwuVip() == ViplDataLib::getMaxLevel(); }
 
@@ -38,10 +38,10 @@ bool biwuTopVip() { return biwuVip() == ViplDataLib::getMaxLevel(); }
 bool biwuFightRefused(int result) {
     switch (result) {
         case 2:
-            if (auto* p = PlunderSystem::find()) p->ShowBuyCount();
+            PlunderSystem::instance().ShowBuyCount();
             return true;
         case 3: {
-            const auto* m = biwuOf() ? biwuOf()->getBiwuMainData() : nullptr;
+            const auto* m = biwuOf().getBiwuMainData();
             if (biwuVip() < 8) toast("panel_guard_biwu_buytimes_show_text_panel_1");
             else if (m && m->buytime() > 0) GuardBiwuBuyTimesPanel::open();
             else if (biwuTopVip()) toast("panel_guard_biwu_buytimes_show_text_2");
@@ -59,7 +59,7 @@ bool biwuFightRefused(int result) {
 template <class M>
 void biwuFought(const M& pkg) {
     dispatchGameEvent(ports::FightReported{.attacker = &pkg.selftac(), .battles = {&pkg.info()}});
-    const auto* m = biwuOf() ? biwuOf()->getBiwuMainData() : nullptr;
+    const auto* m = biwuOf().getBiwuMainData();
     GuradBiwuOverPanel::open(pkg.result(), m ? m->score() : pkg.score(), pkg.addscore());
 }
 
@@ -74,41 +74,41 @@ void registerBiwu(BasicWatcher& t) {
     });
     t.on<msg::DseChallengeDataRequest>([](msg::DseChallengeDataRequest& pkg) {
         WaitCloser wait(Wait::Framed);
-        if (auto* b = biwuOf()) b->onData(pkg);
+        biwuOf().onData(pkg);
     });
     t.on<msg::DseChallengeEnemyData>([](msg::DseChallengeEnemyData& pkg) {
         WaitCloser wait(Wait::Framed);
-        if (auto* b = biwuOf()) b->setEnemyData(pkg.list());
+        biwuOf().setEnemyData(pkg.list());
     });
     t.on<msg::DseChallengeAction>([](msg::DseChallengeAction& pkg) {
         WaitCloser wait(Wait::Framed);
-        auto* b = biwuOf();
-        if (!b || biwuFightRefused(pkg.result())) return;
-        b->setBWPlayerData(pkg.data().list());
-        b->setBiwuMainDatachallengetime(pkg.challengetime());
-        b->setBiwuMainDataCoolingTime(pkg.cooldowntime(), false);
-        b->setScore(pkg.score());
-        b->setRank(pkg.rank());
+        auto& b = biwuOf();
+        if (biwuFightRefused(pkg.result())) return;
+        b.setBWPlayerData(pkg.data().list());
+        b.setBiwuMainDatachallengetime(pkg.challengetime());
+        b.setBiwuMainDataCoolingTime(pkg.cooldowntime(), false);
+        b.setScore(pkg.score());
+        b.setRank(pkg.rank());
         GuardBiwuPanel::initTZPanel();
         biwuFought(pkg);
     });
     t.on<msg::DseChallengeRevenge>([](msg::DseChallengeRevenge& pkg) {
         WaitCloser wait(Wait::Framed);
-        auto* b = biwuOf();
-        if (!b || biwuFightRefused(pkg.result())) return;
-        b->setScore(pkg.score());
-        b->setRank(pkg.rank());
+        auto& b = biwuOf();
+        if (biwuFightRefused(pkg.result())) return;
+        b.setScore(pkg.score());
+        b.setRank(pkg.rank());
         // The revenge reply carries no count: one fight fewer.
-        b->setBiwuMainDatachallengetimeOne();
-        b->setBiwuMainDataCoolingTime(pkg.cooldowntime(), true);
-        if (pkg.result() == 0) b->setEnemyData(pkg.list().list());
+        b.setBiwuMainDatachallengetimeOne();
+        b.setBiwuMainDataCoolingTime(pkg.cooldowntime(), true);
+        if (pkg.result() == 0) b.setEnemyData(pkg.list().list());
         else GuardBiwuPanel::initCDPanel();
         biwuFought(pkg);
     });
     t.on<msg::DseChallengeSignUp>([](msg::DseChallengeSignUp& pkg) {
         WaitCloser wait(Wait::Framed);
         if (pkg.result() == 0) {
-            if (auto* b = biwuOf()) b->setSignUp(true);
+            biwuOf().setSignUp(true);
             GuardBiwuPanel::setSignBtnEnable(false);
             GuardBiwuPanel::refreshChallengeTiems(pkg.challengetime());
         }
@@ -116,16 +116,16 @@ void registerBiwu(BasicWatcher& t) {
     });
     t.on<msg::DseChallengeRank>([](msg::DseChallengeRank& pkg) {
         WaitCloser wait(Wait::Framed);
-        if (auto* b = biwuOf()) b->setRankData(pkg.list().list());
+        biwuOf().setRankData(pkg.list().list());
     });
     t.on<msg::DseChallengeRefresh>([](msg::DseChallengeRefresh& pkg) {
         WaitCloser wait(Wait::Framed);
         if (pkg.result() == 2) toast("panel_guard_biwu_refresh_show_text_5");
         else toastCode("panel_guard_biwu_refresh_show_text_", pkg.result());
-        auto* b = biwuOf();
-        if (pkg.result() != 0 || !b) return;
-        if (pkg.time() != 0) b->setBiwuMainDataRefreshTime(pkg.time());
-        b->setBWPlayerData(pkg.list().list());
+        auto& b = biwuOf();
+        if (pkg.result() != 0) return;
+        if (pkg.time() != 0) b.setBiwuMainDataRefreshTime(pkg.time());
+        b.setBWPlayerData(pkg.list().list());
         GuardBiwuPanel::initTZPanel(true);
     });
     t.on<msg::DseChallengeRefreshCharge>([](msg::DseChallengeRefreshCharge& pkg) {
@@ -133,23 +133,22 @@ void registerBiwu(BasicWatcher& t) {
         if (pkg.result() == 1) toast("panel_guard_biwu_refresh_show_text_3");
         else if (pkg.result() == 2) toast("panel_guard_biwu_refresh_show_text_5");
         else toastCode("panel_guard_biwu_refresh_show_text_", pkg.result());
-        auto* b = biwuOf();
-        if (pkg.result() != 0 || !b) return;
-        b->setBWPlayerData(pkg.list().list());
+        auto& b = biwuOf();
+        if (pkg.result() != 0) return;
+        b.setBWPlayerData(pkg.list().list());
         GuardBiwuPanel::initTZPanel(true);
     });
     t.on<msg::DseChallengeChampion>([](msg::DseChallengeChampion& pkg) {
         WaitCloser wait(Wait::Framed);
-        if (auto* b = biwuOf()) {
-            b->setRYDTData(pkg.list().list());
-            b->setRYDTPanleType(pkg.grade());
-        }
+        auto& b = biwuOf();
+        b.setRYDTData(pkg.list().list());
+        b.setRYDTPanleType(pkg.grade());
         GuardBiwuPanel::ShowRongYaoDT();
     });
     t.on<msg::DseChallengeWorship>([](msg::DseChallengeWorship& pkg) {
         WaitCloser wait(Wait::Framed);
         // The server says with every answer, refusals too, whether worship is still open.
-        if (auto* b = biwuOf()) b->setWorship(pkg.worship());
+        biwuOf().setWorship(pkg.worship());
         GuardBiwuMobaiPanel::refreshBtn();
         GuardBiwuPanel::havMobaiRefresh();
         toastCode("panel_guard_biwu_mobai_show_text_", pkg.result());
@@ -157,10 +156,9 @@ void registerBiwu(BasicWatcher& t) {
     t.on<msg::DseChallengeBuy>([](msg::DseChallengeBuy& pkg) {
         WaitCloser wait(Wait::Framed);
         if (pkg.result() == 0) {
-            if (auto* b = biwuOf()) {
-                b->setBiwuMainDatachallengetime(pkg.challengetime());
-                b->setBuyTimes();
-            }
+            auto& b = biwuOf();
+            b.setBiwuMainDatachallengetime(pkg.challengetime());
+            b.setBuyTimes();
             GuardBiwuPanel::refreshChallengeTiems(pkg.challengetime());
             GuardBiwuBuyTimesPanel::refresh();
         }
@@ -181,7 +179,7 @@ void registerArena(BasicWatcher& t) {
     // In this reply 1 means entered, not 0.
     t.on<msg::DseEnterArena>([](msg::DseEnterArena& pkg) {
         if (pkg.res() != 1) return platform::logInfo("arena not entered: " + std::to_string(pkg.res()));
-        if (auto* a = ArenaSystem::find()) a->OpenArenaPanel();
+        ArenaSystem::instance().OpenArenaPanel();
     });
     t.on<msg::DseArenaExchange>([](msg::DseArenaExchange& pkg) {
         reply::WaitCloser wait(reply::Wait::NoImage);

@@ -29,17 +29,15 @@ using reply::WaitCloser;
 
 void csOnRobGoldOp(msg::DseRobGoldOp& pkg) {
     WaitCloser wait(Wait::Framed);
-    auto* a = GlobalAreanSystem::find();
-    if (!a) return;
-    a->initCurData(pkg);
-    a->showResultTxt(pkg);
+    auto& a = GlobalAreanSystem::instance();
+    a.initCurData(pkg);
+    a.showResultTxt(pkg);
 }
 
 void csOnRobGoldChatOp(msg::DseRobGoldChatOp& pkg) {
     WaitCloser wait(Wait::Framed);
-    auto* a = GlobalAreanSystem::find();
-    if (!a) return;
-    a->setCurzbData(pkg);
+    auto& a = GlobalAreanSystem::instance();
+    a.setCurzbData(pkg);
     if (pkg.res() == 0) GuardGlobalAreanZBPanel::refresh();
 }
 
@@ -47,17 +45,16 @@ void csOnResourceEnter(msg::DseResourceEnter& pkg) {
     WaitCloser wait(Wait::Framed);
     if (pkg.res() == 2) return reply::toast("panel_guard_global_arean_txt_43");
     if (pkg.res() != 0 && pkg.res() != 1) return;
-    if (auto* a = GlobalAreanSystem::find()) a->showGlobalAreanPanel(pkg.res());
+    GlobalAreanSystem::instance().showGlobalAreanPanel(pkg.res());
 }
 
 void csOnResourceScience(msg::DseResourceScience& pkg) {
     WaitCloser wait(Wait::Framed);
-    auto* a = GlobalAreanSystem::find();
-    if (!a) return;
-    a->setCurKjsData(pkg);
+    auto& a = GlobalAreanSystem::instance();
+    a.setCurKjsData(pkg);
     GuardGloablAreanKJPanel::updateCurKjList();
     GuardGlobalAreanKjBuyPanel::refresh();
-    a->showGlobalAreanKjsPanel();
+    a.showGlobalAreanKjsPanel();
 }
 
 void csOnResourceUpscience(msg::DseResourceUpscience& pkg) {
@@ -75,9 +72,8 @@ void csOnResourceUpscience(msg::DseResourceUpscience& pkg) {
 
 void csOnResourceExchange(msg::DseResourceExchange& pkg) {
     WaitCloser wait(Wait::Framed);
-    auto* a = GlobalAreanSystem::find();
-    if (!a) return;
-    a->setCurData_count(pkg.resourcenum());
+    auto& a = GlobalAreanSystem::instance();
+    a.setCurData_count(pkg.resourcenum());
     GuardGlobalAreanFightPanel::refresh();
     GuardGlobalAreanDHPanel::refreshNumber();
     GuardGlobalAreanDHPanel::Wind_Words(pkg.res());
@@ -86,43 +82,40 @@ void csOnResourceExchange(msg::DseResourceExchange& pkg) {
 
 void csOnResourceExchangeenter(msg::DseResourceExchangeenter& pkg) {
     WaitCloser wait(Wait::Framed);
-    auto* a = GlobalAreanSystem::find();
-    if (!a) return;
-    a->setCurdhData({pkg.info().begin(), pkg.info().end()});
+    auto& a = GlobalAreanSystem::instance();
+    a.setCurdhData({pkg.info().begin(), pkg.info().end()});
     GuardGlobalAreanDHPanel::refreshNumber();
-    a->showGlobalAreandhPanel();
+    a.showGlobalAreandhPanel();
 }
 
 void csOnResourceData(msg::DseResourceData& pkg) {
     // The page comes without a wait of its own.
     WaitCloser wait(Wait::Framed);
-    auto* a = GlobalAreanSystem::find();
-    if (!a) return;
-    a->initCurData(pkg);
+    auto& a = GlobalAreanSystem::instance();
+    a.initCurData(pkg);
     GuardGlobalAreanFightPanel::refresh();
     GuardGlobalAreanDHPanel::refreshNumber();
     GlobalGuardAreanInfoPanel::initLabel();
-    if (a->getOverflag()) GuardGlobalAreanEndPanel::new_();
+    if (a.getOverflag()) GuardGlobalAreanEndPanel::new_();
 }
 
 void csOnResourceAttack(msg::DseResourceAttack& pkg) {
     WaitCloser wait(Wait::Framed);
-    if (auto* a = GlobalAreanSystem::find()) a->onResourceAttack(pkg);
+    GlobalAreanSystem::instance().onResourceAttack(pkg);
 }
 
 void csOnResourceRanklist(msg::DseResourceRanklist& pkg) {
     WaitCloser wait(Wait::Framed);
-    auto* a = GlobalAreanSystem::find();
-    if (!a) return;
-    a->setCurRankData(pkg);
+    auto& a = GlobalAreanSystem::instance();
+    a.setCurRankData(pkg);
     // Opens the ranking only when the arena's rank request waits for it.
-    a->showGlobalAreanRankPanel();
+    a.showGlobalAreanRankPanel();
     GuardGlobalAreanFightPanel::refresh();
 }
 
 void csOnResourceReport(msg::DseResourceReport& pkg) {
     WaitCloser wait(Wait::Framed);
-    if (auto* a = GlobalAreanSystem::find()) a->setResourceReports(pkg);
+    GlobalAreanSystem::instance().setResourceReports(pkg);
 }
 
 void csOnResourceBuy(msg::DseResourceBuy& pkg) {
@@ -140,21 +133,21 @@ void csOnResourceRefresh(msg::DseResourceRefresh& pkg) {
 
 // ---- the cross-server arena (the server list and the cheer check come without a wait)
 
-WorldBattleSystem* csArenaOf() { return WorldBattleSystem::find(); }
+WorldBattleSystem& csArenaOf() { return WorldBattleSystem::instance(); }
 
 void csOnGlobalArenaData(msg::DseGlobalArenaData& pkg) {
     WaitCloser wait(Wait::NoImage);
-    if (auto* w = csArenaOf()) w->onGlobalArenaData(pkg);
+    csArenaOf().onGlobalArenaData(pkg);
     WorldBattleDuiZhenPanel::RefreshDuiZhanPanel();
 }
 
 void csOnGlobalArenaServer(msg::DseGlobalArenaServer& pkg) {
-    if (auto* w = csArenaOf()) w->onServerList(pkg);
+    csArenaOf().onServerList(pkg);
 }
 
 void csOnGlobalArenaBack(msg::DseGlobalArenaBack& pkg) {
     WaitCloser wait(Wait::NoImage);
-    if (auto* w = csArenaOf()) w->onBack(pkg);
+    csArenaOf().onBack(pkg);
 }
 
 void csOnSignUpAudition(msg::DseSignUpAudition& pkg) {
@@ -164,17 +157,17 @@ void csOnSignUpAudition(msg::DseSignUpAudition& pkg) {
 
 void csOnPlayOffList(msg::DseGlobalArenaPlayOffList& pkg) {
     WaitCloser wait(Wait::NoImage);
-    if (auto* w = csArenaOf()) w->onPlayOffList(pkg);
+    csArenaOf().onPlayOffList(pkg);
 }
 
 void csOnSelfInfo(msg::DseGlobalArenaSelfInfo& pkg) {
     WaitCloser wait(Wait::NoImage);
-    if (auto* w = csArenaOf()) w->onSelfInfo(pkg);
+    csArenaOf().onSelfInfo(pkg);
 }
 
 void csOnGlobalArenaBattle(msg::DseGlobalArenaBattle& pkg) {
     WaitCloser wait(Wait::NoImage);
-    if (auto* w = csArenaOf()) w->onBattle(pkg);
+    csArenaOf().onBattle(pkg);
 }
 
 void csOnEncourage(msg::DseGlobalArenaEncourage& pkg) {
@@ -189,7 +182,7 @@ void csOnUpdateTactic(msg::DseGlobalArenaUpdateTactic& pkg) {
 
 void csOnBattleProgress(msg::DseGlobalArenaBattleProgress& pkg) {
     WaitCloser wait(Wait::NoImage);
-    if (auto* w = csArenaOf()) w->onBattleProgress(pkg);
+    csArenaOf().onBattleProgress(pkg);
 }
 
 void csOnProstrate(msg::DseGlobalArenaProstrate& pkg) {
@@ -199,34 +192,34 @@ void csOnProstrate(msg::DseGlobalArenaProstrate& pkg) {
 
 void csOnChampions(msg::DseGlobalArenaChamption& pkg) {
     WaitCloser wait(Wait::NoImage);
-    if (auto* w = csArenaOf()) w->onChampions(pkg);
+    csArenaOf().onChampions(pkg);
 }
 
 void csOnCheckEncourage(msg::DseGlobalArenaCheckEncourage& pkg) {
-    if (auto* w = csArenaOf()) w->onCheckEncourage(pkg);
+    csArenaOf().onCheckEncourage(pkg);
 }
 
 // ---- the cross-server guild battle (switched off: its replies keep its data and open its screens)
 
 void csOnGgbData(msg::DseGlobalGuildBattleData& pkg) {
     WaitCloser wait(Wait::Framed);
-    if (auto* g = GlobalGuildBattleSystem::find()) g->DealData(pkg);
+    GlobalGuildBattleSystem::instance().DealData(pkg);
 }
 
 void csOnGgbSeeMember(msg::DseGlobalGuildBattleSeeMember& pkg) {
     WaitCloser wait(Wait::Framed);
-    if (auto* g = GlobalGuildBattleSystem::find()) g->setGuildMemberData(pkg);
+    GlobalGuildBattleSystem::instance().setGuildMemberData(pkg);
 }
 
 void csOnGgbSign(msg::DseGlobalGuildBattleSign& pkg) {
     WaitCloser wait(Wait::Framed);
     auto row = globalGuildBattleBaseDataLib::getItemById(1);
-    if (auto* g = GlobalGuildBattleSystem::find()) g->DealSign(pkg, row ? row->adjustTime : 0);
+    GlobalGuildBattleSystem::instance().DealSign(pkg, row ? row->adjustTime : 0);
 }
 
 void csOnGgbAdjust(msg::DseGlobalGuildBattleAdjust& pkg) {
     WaitCloser wait(Wait::Framed);
-    if (auto* g = GlobalGuildBattleSystem::find()) g->DealAdjust(pkg);
+    GlobalGuildBattleSystem::instance().DealAdjust(pkg);
 }
 
 void csOnGgbUpdate(msg::DseGlobalGuildBattleUpdate& pkg) {
@@ -236,13 +229,13 @@ void csOnGgbUpdate(msg::DseGlobalGuildBattleUpdate& pkg) {
 
 void csOnGgbGuildVs(msg::DseGlobalGuildBattleGuildVs& pkg) {
     WaitCloser wait(Wait::Framed);
-    if (auto* g = GlobalGuildBattleSystem::find()) g->setGuildVS(pkg);
+    GlobalGuildBattleSystem::instance().setGuildVS(pkg);
     GlobalGuildBattleZKPanel::new_();
 }
 
 void csOnGgbGroupVs(msg::DseGlobalGuildBattleGuildGroupVs& pkg) {
     WaitCloser wait(Wait::Framed);
-    if (auto* g = GlobalGuildBattleSystem::find()) g->setGroupVS(pkg);
+    GlobalGuildBattleSystem::instance().setGroupVS(pkg);
     GlobalGuildBattleZKXQPanel::new_();
 }
 
@@ -253,7 +246,7 @@ void csOnGgbChampions(msg::DseGlobalGuildBattleChamptionList& pkg) {
 
 void csOnGgbVsBattle(msg::DseGlobalGuildBattleVsBattle& pkg) {
     WaitCloser wait(Wait::Framed);
-    if (auto* g = GlobalGuildBattleSystem::find()) g->DealVsBattle(pkg);
+    GlobalGuildBattleSystem::instance().DealVsBattle(pkg);
 }
 
 // The cheer's and the worship's outcomes go whole to their screens, which
@@ -270,12 +263,12 @@ void csOnGgbProstrate(msg::DseGlobalGuildBattleProstrate& pkg) {
 
 void csOnGgbChampionMembers(msg::DseGlobalGuildBattleChamptionMember& pkg) {
     WaitCloser wait(Wait::Framed);
-    if (auto* g = GlobalGuildBattleSystem::find()) g->setLookCurData(pkg);
+    GlobalGuildBattleSystem::instance().setLookCurData(pkg);
 }
 
 void csOnScoutGuild(msg::DseScoutGuild& pkg) {
     WaitCloser wait(Wait::Framed);
-    if (auto* g = GlobalGuildBattleSystem::find()) g->DealScout(pkg);
+    GlobalGuildBattleSystem::instance().DealScout(pkg);
 }
 
 }  // namespace
@@ -287,7 +280,7 @@ void registerCrossServer(BasicWatcher& t) {
     registerPlunder(t);
     // The active tips' rob-gold mark is the global arena's red dot.
     t.on<msg::DseActiveTips>([](msg::DseActiveTips& pkg) {
-        if (auto* a = GlobalAreanSystem::find()) a->setGlobalAreanFlag(pkg.functips().rob_gold());
+        GlobalAreanSystem::instance().setGlobalAreanFlag(pkg.functips().rob_gold());
     });
     t.on<msg::DseGlobalGuildBattleData>(csOnGgbData);
     t.on<msg::DseGlobalGuildBattleSeeMember>(csOnGgbSeeMember);

@@ -25,7 +25,7 @@ void tournamentReply(BasicWatcher& t, void (GuildBattlePVPSystem::*fn)(const M&)
     t.on<M>([fn, framed](M& pkg) {
         std::optional<WaitCloser> wait;
         if (framed) wait.emplace(Wait::NoImage);
-        if (auto* s = GuildBattlePVPSystem::find()) (s->*fn)(pkg);
+        (GuildBattlePVPSystem::instance().*fn)(pkg);
     });
 }
 
@@ -36,7 +36,7 @@ void registerGuildTournament(BasicWatcher& t) {
     // Every guild member list (kept by the guild's listener, whose family
     // comes first): the cross-server guild battle counts who may fight again.
     t.on<msg::DseGuildMemberList>([](msg::DseGuildMemberList&) {
-        if (auto* g = GlobalGuildBattleSystem::find()) g->setCanFightMember();
+        GlobalGuildBattleSystem::instance().setCanFightMember();
     });
     tournamentReply(t, &S::onPlayerInfo);
     tournamentReply(t, &S::onSignup);

@@ -18,10 +18,9 @@ using reply::Wait;
 using reply::WaitCloser;
 
 void onPlunderPieces(msg::DsePartPieceList&) {
-    auto* p = PlunderSystem::find();
-    if (!p) return;
-    if (p->openFlag())
-        p->OpenPlunderPanel();
+    auto& p = PlunderSystem::instance();
+    if (p.openFlag())
+        p.OpenPlunderPanel();
     else if (PlunderPanel::isOpen())
         PlunderPanel::open();
 }
@@ -29,9 +28,9 @@ void onPlunderPieces(msg::DsePartPieceList&) {
 void onRobberyList(msg::DseRobberyList& pkg) {
     WaitCloser wait(Wait::Framed);
     const bool wasOpen = PlunderFightPanel::isOpen();
-    auto* p = PlunderSystem::find();
-    if (p) p->SetRobberyList(pkg);
-    if (wasOpen && p) p->getRefreshRobbertyList();
+    auto& p = PlunderSystem::instance();
+    p.SetRobberyList(pkg);
+    if (wasOpen) p.getRefreshRobbertyList();
 }
 
 template <class M>

@@ -15,12 +15,12 @@ namespace {
 
 void rhOnRushHourOp(msg::DseRushHourOp& pkg) {
     reply::WaitCloser wait(reply::Wait::NoImage);
-    if (auto* r = RushHourSystem::find()) r->DealData(pkg);
+    RushHourSystem::instance().DealData(pkg);
 }
 
 void rhOnRushHourWelfareOp(msg::DseRushHourWelfareOp& pkg) {
     reply::WaitCloser wait(reply::Wait::NoImage);
-    if (auto* r = RushHourSystem::find()) r->DealWelfare(pkg);
+    RushHourSystem::instance().DealWelfare(pkg);
 }
 
 }  // namespace

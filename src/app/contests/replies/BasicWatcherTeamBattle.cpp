@@ -30,7 +30,7 @@ void teamReply(BasicWatcher& t, void (DianFengTiaoZhanSystem::*fn)(const M&), bo
     t.on<M>([fn, framed](M& pkg) {
         std::optional<WaitCloser> wait;
         if (framed) wait.emplace(Wait::NoImage);
-        if (auto* s = DianFengTiaoZhanSystem::find()) (s->*fn)(pkg);
+        (DianFengTiaoZhanSystem::instance().*fn)(pkg);
     });
 }
 
@@ -48,15 +48,15 @@ void registerTeamBattle(BasicWatcher& t) {
     // The friend list the peak challenge's team screen asked for: its picker
     // takes it (the friends family, before this one, leaves it alone then).
     t.on<msg::DseFriendList>([](msg::DseFriendList& pkg) {
-        if (auto* s = DianFengTiaoZhanSystem::find()) s->takeFriendList(pkg);
+        DianFengTiaoZhanSystem::instance().takeFriendList(pkg);
     });
     t.on<msg::DseGroupArenaData>([](msg::DseGroupArenaData& pkg) {
         WaitCloser wait(Wait::NoImage);
-        if (auto* s = AllServerZBSystem::find()) s->DealData(pkg);
+        AllServerZBSystem::instance().DealData(pkg);
     });
     t.on<msg::DseGroupArenaOpt>([](msg::DseGroupArenaOpt& pkg) {
         WaitCloser wait(Wait::NoImage);
-        if (auto* s = AllServerZBSystem::find()) s->DealOptData(pkg);
+        AllServerZBSystem::instance().DealOptData(pkg);
     });
 
     teamReply(t, &DianFengTiaoZhanSystem::onOperation);
@@ -72,11 +72,11 @@ void registerTeamBattle(BasicWatcher& t) {
     teamReply(t, &DianFengTiaoZhanSystem::onBubble, false);
     teamReply(t, &DianFengTiaoZhanSystem::setBattleData, false);
     t.on<msg::DseTeamData>([](msg::DseTeamData& pkg) {
-        if (auto* s = DianFengTiaoZhanSystem::find()) s->SetPkgFreshData(pkg);
+        DianFengTiaoZhanSystem::instance().SetPkgFreshData(pkg);
         DianFengTiaozhanPanel::Update();
     });
     t.on<msg::DseUserTeamData>([](msg::DseUserTeamData& pkg) {
-        if (auto* s = DianFengTiaoZhanSystem::find()) s->battleachive = pkg.battleachive();
+        DianFengTiaoZhanSystem::instance().battleachive = pkg.battleachive();
         DianFengTiaozhanDHPanel::RefreshPanel();
     });
 }

@@ -12,7 +12,7 @@ namespace kh {
 
 namespace {
 
-AllServerZBSystem* zbs() { return AllServerZBSystem::find(); }
+AllServerZBSystem& zbs() { return AllServerZBSystem::instance(); }
 
 std::string zbServer(std::optional<int> region) {
     if (!region || *region == 0) return reply::text("panel_allserver_zb_empty");
@@ -28,13 +28,13 @@ std::string zbClock(long long seconds) {
 
 // The seconds until the next phase of the calendar begins.
 long long zbToNextPhase() {
-    auto* s = zbs();
-    if (!s || !s->timeData) return 0;
-    const auto& c = *s->timeData;
+    auto& s = zbs();
+    if (!s.timeData) return 0;
+    const auto& c = *s.timeData;
     const long long t = serverNow();
     for (long long edge : {c.startTime, c.baomingTime, c.preStartTime})
         if (t < edge) return edge - t;
-    if (t < c.encourageStartTime) return s->getLeftTimeBeforeNextRound();
+    if (t < c.encourageStartTime) return s.getLeftTimeBeforeNextRound();
     for (long long edge : {c.finalStartTime, c.finalStartTime + c.finalBattleOffset, c.finalStartTime + 2 * c.finalBattleOffset,
                            c.top4StartTime, c.top4StartTime + c.top4BattleOffset, c.finalEndTime})
         if (t < edge) return edge - t;
@@ -51,33 +51,31 @@ void zbTap(BasePanel& p, const std::string& name, std::function<void()> fn) { sc
 // --- the intro screen -------------------------------------------------------
 
 void AllServerZBIntroPanel::wire() {
-    if (auto* s = zbs()) s->ifActive = true;
+    zbs().ifActive = true;
     zbTap(*this, "btn_main", [] {
-        auto* s = zbs();
-        if (!s) return;
-        s->ifOpenZBPanel = true;
-        s->setPreGameRedPot();
-        s->requestNormalData();
+        auto& s = zbs();
+        s.ifOpenZBPanel = true;
+        s.setPreGameRedPot();
+        s.requestNormalData();
     });
     zbTap(*this, "btn_playoff", [] {
-        if (auto* s = zbs()) s->setPlayoffRedPot();
+        zbs().setPlayoffRedPot();
         AllServerZBPlayoffPanel::open();
     });
     zbTap(*this, "btn_record", [] {
-        if (auto* s = zbs()) s->requestHistoryData();
+        zbs().requestHistoryData();
     });
     zbTap(*this, "btn_rongyao", [] {
-        if (auto* s = zbs()) s->requestFameHall();
+        zbs().requestFameHall();
     });
 }
 
 void AllServerZBIntroPanel::draw() {
-    auto* s = zbs();
-    if (!s) return;
+    auto& s = zbs();
     zbLabel(*this, "txt_title", reply::text("panel_allserver_zb_title"));
-    zbLabel(*this, "txt_version", reply::text("panel_allserver_zb_version", {static_cast<long long>(s->currentVersion)}));
-    zbLabel(*this, "txt_phase", reply::text("panel_allserver_zb_step_" + std::to_string(s->step)));
-    zbLabel(*this, "txt_group", s->withoutGroup ? reply::text("panel_allserver_zb_no_group") : std::string{});
+    zbLabel(*this, "txt_version", reply::text("panel_allserver_zb_version", {static_cast<long long>(s.currentVersion)}));
+    zbLabel(*this, "txt_phase", reply::text("panel_allserver_zb_step_" + std::to_string(s.step)));
+    zbLabel(*this, "txt_group", s.withoutGroup ? reply::text("panel_allserver_zb_no_group") : std::string{});
     countdown();
 }
 
@@ -86,53 +84,51 @@ void AllServerZBIntroPanel::countdown() { zbLabel(*this, "txt_countdown", zbCloc
 void AllServerZBIntroPanel::closePanel() {
     // The screens are in use while the intro or the main screen is up.
     ReplyScreen::closePanel();
-    if (auto* s = zbs(); s && !AllServerZBPanel::isOpen()) s->ifActive = false;
+    if (!AllServerZBPanel::isOpen()) zbs().ifActive = false;
 }
 
 // --- the group stage --------------------------------------------------------
 
 void AllServerZBPanel::wire() {
-    if (auto* s = zbs()) s->ifActive = true;
+    zbs().ifActive = true;
     zbTap(*this, "btn_battle", [] {
-        auto* s = zbs();
-        if (s && !s->current.battleList.empty()) AllServerZBBattlePanel::open();
+        auto& s = zbs();
+        if (!s.current.battleList.empty()) AllServerZBBattlePanel::open();
     });
     zbTap(*this, "btn_formation", [] {
-        if (auto* s = zbs()) s->requestUpdateFormation();
+        zbs().requestUpdateFormation();
     });
 }
 
 void AllServerZBPanel::draw() {
-    auto* s = zbs();
-    if (!s) return;
+    auto& s = zbs();
     zbLabel(*this, "txt_title", reply::text("panel_allserver_zb_title"));
-    zbLabel(*this, "txt_round", reply::text("panel_allserver_zb_35", {static_cast<long long>(s->preRounds)}));
-    const auto* w = s->waitingData ? &*s->waitingData : nullptr;
-    zbLabel(*this, "txt_self", zbServer(w ? w->selfData.region : s->selfRegionID));
+    zbLabel(*this, "txt_round", reply::text("panel_allserver_zb_35", {static_cast<long long>(s.preRounds)}));
+    const auto* w = s.waitingData ? &*s.waitingData : nullptr;
+    zbLabel(*this, "txt_self", zbServer(w ? w->selfData.region : s.selfRegionID));
     zbLabel(*this, "txt_enemy", w && w->enemyData.ifEmpty.value_or(false) ? reply::text("panel_allserver_zb_bye")
                                                                           : zbServer(w ? w->enemyData.region : std::nullopt));
     zbLabel(*this, "txt_self_power", w && w->selfData.power ? std::to_string(*w->selfData.power) : std::string{});
     zbLabel(*this, "txt_enemy_power", w && w->enemyData.power ? std::to_string(*w->enemyData.power) : std::string{});
-    const int result = s->nowBattleResult.value_or(0);
+    const int result = s.nowBattleResult.value_or(0);
     zbLabel(*this, "txt_result", result == 0 ? std::string{} : reply::text("panel_allserver_zb_result_" + std::to_string(result)));
-    zbLabel(*this, "txt_phase", reply::text("panel_allserver_zb_step_" + std::to_string(s->step)));
+    zbLabel(*this, "txt_phase", reply::text("panel_allserver_zb_step_" + std::to_string(s.step)));
     countdown();
 }
 
 void AllServerZBPanel::countdown() {
-    auto* s = zbs();
-    zbLabel(*this, "txt_countdown", zbClock(s ? s->getLeftTimeBeforeNextRound() : 0));
+    auto& s = zbs();
+    zbLabel(*this, "txt_countdown", zbClock(s.getLeftTimeBeforeNextRound()));
 }
 
 // --- the duel chain ---------------------------------------------------------
 
 void AllServerZBBattlePanel::draw() {
-    auto* s = zbs();
-    if (!s) return;
-    const auto& m = s->ifPlayRecord ? s->video : s->current;
+    auto& s = zbs();
+    const auto& m = s.ifPlayRecord ? s.video : s.current;
     zbLabel(*this, "txt_title", reply::text("panel_allserver_zb_title"));
-    zbLabel(*this, "txt_attack", zbServer(s->ifPlayRecord ? s->attackRegionIdForVideo : s->attackRegionId));
-    zbLabel(*this, "txt_defend", zbServer(s->ifPlayRecord ? s->defendRegionIdForVideo : s->defendRegionId));
+    zbLabel(*this, "txt_attack", zbServer(s.ifPlayRecord ? s.attackRegionIdForVideo : s.attackRegionId));
+    zbLabel(*this, "txt_defend", zbServer(s.ifPlayRecord ? s.defendRegionIdForVideo : s.defendRegionId));
     std::string lines;
     for (const auto& d : m.battleList) {
         const auto& list = d.ifAttackWin ? m.attackList : m.defendList;
@@ -140,16 +136,15 @@ void AllServerZBBattlePanel::draw() {
         lines += name + " x" + std::to_string(d.winStreak) + " " + std::to_string(static_cast<int>(d.winnerLeftHP * 100)) + "%\n";
     }
     zbLabel(*this, "txt_duels", lines);
-    const auto winner = s->ifPlayRecord ? s->winnerRegionForVideo : s->winnerRegion;
+    const auto winner = s.ifPlayRecord ? s.winnerRegionForVideo : s.winnerRegion;
     zbLabel(*this, "txt_winner", winner ? reply::text("panel_allserver_zb_winner", {static_cast<long long>(*winner)}) : std::string{});
 }
 
 void AllServerZBBattlePanel::closePanel() {
     // A replay ends with its screen.
-    if (auto* s = zbs()) {
-        if (s->ifPlayRecord) s->lastFinishVsid = s->currentVsid;
-        s->ifPlayRecord = false;
-    }
+    auto& s = zbs();
+    if (s.ifPlayRecord) s.lastFinishVsid = s.currentVsid;
+    s.ifPlayRecord = false;
     ReplyScreen::closePanel();
 }
 
@@ -157,33 +152,31 @@ void AllServerZBBattlePanel::closePanel() {
 
 void AllServerZBPlayoffPanel::wire() {
     // The bracket is where the cheering and the final are looked at: their dots go.
-    if (auto* s = zbs()) {
-        if (s->step == AllServerZBSystem::STEP_ENCOURAGE) s->setEncourageRedPot();
-        if (s->step == AllServerZBSystem::STEP_FINAL_4_2 || s->step == AllServerZBSystem::STEP_FINAL_2_1) s->setFinalRedPot();
-    }
+    auto& s = zbs();
+    if (s.step == AllServerZBSystem::STEP_ENCOURAGE) s.setEncourageRedPot();
+    if (s.step == AllServerZBSystem::STEP_FINAL_4_2 || s.step == AllServerZBSystem::STEP_FINAL_2_1) s.setFinalRedPot();
     zbTap(*this, "btn_champion", [] {
-        auto* s = zbs();
-        if (s && s->championVsid) s->requestBattleReview(*s->championVsid);
+        auto& s = zbs();
+        if (s.championVsid) s.requestBattleReview(*s.championVsid);
     });
     choice_ = 0;
     zbTap(*this, "btn_server_prev", [] { stepChoice(-1); });
     zbTap(*this, "btn_server_next", [] { stepChoice(1); });
     zbTap(*this, "btn_cheer", [] {
-        auto* s = zbs();
-        if (const int server = cheerChoice(); s && server != 0) s->requestHonor(server);
+        auto& s = zbs();
+        if (const int server = cheerChoice(); server != 0) s.requestHonor(server);
     });
 }
 
 std::vector<int> AllServerZBPlayoffPanel::cheerChoices() {
     std::vector<int> out;
-    auto* s = zbs();
-    if (!s) return out;
-    if (!s->rivalMemberList.empty())
-        for (int region : s->rivalMemberList.front().regionList)
+    auto& s = zbs();
+    if (!s.rivalMemberList.empty())
+        for (int region : s.rivalMemberList.front().regionList)
             if (region != 0 && std::find(out.begin(), out.end(), region) == out.end()) out.push_back(region);
     // Without a first round the servers of the knockout's entries stand in.
     if (out.empty())
-        for (const auto& [region, member] : s->playoffMemberList)
+        for (const auto& [region, member] : s.playoffMemberList)
             if (region != 0) out.push_back(region);
     return out;
 }
@@ -193,9 +186,9 @@ int AllServerZBPlayoffPanel::cheerChoice() {
     if (choices.empty()) return 0;
     auto listed = [&choices](std::optional<int> r) { return r && std::find(choices.begin(), choices.end(), *r) != choices.end(); };
     if (listed(choice_)) return choice_;
-    auto* s = zbs();
-    if (s && listed(s->honorServerId)) return *s->honorServerId;
-    if (s && listed(s->selfRegionID)) return *s->selfRegionID;
+    auto& s = zbs();
+    if (listed(s.honorServerId)) return *s.honorServerId;
+    if (listed(s.selfRegionID)) return *s.selfRegionID;
     return choices.front();
 }
 
@@ -209,12 +202,11 @@ void AllServerZBPlayoffPanel::stepChoice(int by) {
 }
 
 void AllServerZBPlayoffPanel::draw() {
-    auto* s = zbs();
-    if (!s) return;
+    auto& s = zbs();
     zbLabel(*this, "txt_title", reply::text("panel_allserver_zb_playoff"));
     for (int r = 1; r <= 5; ++r) {
         const int matches = 16 >> (r - 1);
-        const AllServerZBSystem::Round* round = static_cast<int>(s->rivalMemberList.size()) >= r ? &s->rivalMemberList[static_cast<std::size_t>(r - 1)] : nullptr;
+        const AllServerZBSystem::Round* round = static_cast<int>(s.rivalMemberList.size()) >= r ? &s.rivalMemberList[static_cast<std::size_t>(r - 1)] : nullptr;
         for (int j = 1; j <= matches; ++j) {
             const std::string base = "m" + std::to_string(r) + "_" + std::to_string(j);
             std::string a, d;
@@ -228,16 +220,16 @@ void AllServerZBPlayoffPanel::draw() {
             zbLabel(*this, base + "_d", d);
         }
     }
-    zbLabel(*this, "txt_champion", s->championRegion ? zbServer(s->championRegion) : std::string{});
-    zbLabel(*this, "txt_cheer", s->honorServerId && *s->honorServerId != 0
-                                    ? reply::text("panel_allserver_zb_cheer", {static_cast<long long>(*s->honorServerId)})
+    zbLabel(*this, "txt_champion", s.championRegion ? zbServer(s.championRegion) : std::string{});
+    zbLabel(*this, "txt_cheer", s.honorServerId && *s.honorServerId != 0
+                                    ? reply::text("panel_allserver_zb_cheer", {static_cast<long long>(*s.honorServerId)})
                                     : std::string{});
     const int picked = cheerChoice();
     zbLabel(*this, "txt_server", picked != 0 ? zbServer(picked) : std::string{});
     // The final's replay stands once the final has been fought; the cheer
     // once the bracket names a server to cheer for, its arrows once there is
     // another to step to.
-    const bool final = s->championVsid.has_value() && *s->championVsid != 0;
+    const bool final = s.championVsid.has_value() && *s.championVsid != 0;
     const auto choices = cheerChoices();
     for (const char* name : {"btn_champion", "btn_champion_name"}) screenpath::show(layout.get(), name, final);
     for (const char* name : {"btn_cheer", "btn_cheer_name"}) screenpath::show(layout.get(), name, !choices.empty());
@@ -252,24 +244,23 @@ void AllServerZBPlayoffPanel::countdown() { zbLabel(*this, "txt_countdown", zbCl
 void AllServerZBTopFourPanel::wire() {
     zbTap(*this, "btn_playoff", [] { AllServerZBPlayoffPanel::open(); });
     zbTap(*this, "btn_rongyao", [] {
-        if (auto* s = zbs()) s->requestFameHall();
+        zbs().requestFameHall();
     });
     zbTap(*this, "btn_replay", [] {
-        auto* s = zbs();
-        if (s && s->championVsid) s->requestBattleReview(*s->championVsid);
+        auto& s = zbs();
+        if (s.championVsid) s.requestBattleReview(*s.championVsid);
     });
 }
 
 void AllServerZBTopFourPanel::draw() {
-    auto* s = zbs();
-    if (!s) return;
+    auto& s = zbs();
     zbLabel(*this, "txt_title", reply::text("panel_allserver_zb_top4"));
-    zbLabel(*this, "txt_champion", s->championRegion ? zbServer(s->championRegion) : reply::text("panel_allserver_zb_no_champion"));
+    zbLabel(*this, "txt_champion", s.championRegion ? zbServer(s.championRegion) : reply::text("panel_allserver_zb_no_champion"));
     // The four of the semi-finals, in bracket order.
     for (int i = 1; i <= 4; ++i) {
         std::string line;
-        if (s->rivalMemberList.size() >= 4) {
-            const auto& regions = s->rivalMemberList[3].regionList;
+        if (s.rivalMemberList.size() >= 4) {
+            const auto& regions = s.rivalMemberList[3].regionList;
             if (i <= static_cast<int>(regions.size())) line = zbServer(regions[static_cast<std::size_t>(i - 1)]);
         }
         zbLabel(*this, "txt_top_" + std::to_string(i), line);
@@ -284,11 +275,11 @@ void AllServerZBTopFourPanel::countdown() { zbLabel(*this, "txt_countdown", zbCl
 void AllServerZBRecordPanel::wire() {
     list_ = layoutRowList(
         layout.get(), "list", "item_allserver_zb_record", 748, 76,
-        [] { return zbs() ? static_cast<int>(zbs()->historyData.size()) : 0; },
+        [] { return static_cast<int>(zbs().historyData.size()); },
         [](LayoutNode& row, int i) {
-            auto* s = zbs();
-            if (!s || i < 1 || i > static_cast<int>(s->historyData.size())) return;
-            const auto& r = s->historyData[static_cast<std::size_t>(i - 1)];
+            auto& s = zbs();
+            if (i < 1 || i > static_cast<int>(s.historyData.size())) return;
+            const auto& r = s.historyData[static_cast<std::size_t>(i - 1)];
             screen::label(&row, "txt_1", r.title);
             screen::label(&row, "user_name", zbServer(r.selfRegion));
             screen::label(&row, "user_name_2", zbServer(r.enemyRegion));
@@ -297,33 +288,33 @@ void AllServerZBRecordPanel::wire() {
             screen::label(&row, "user_region_2", "");
             const int vsid = r.vsid;
             contestRowTap(row, "btn", [vsid] {
-                if (auto* s = zbs()) s->requestBattleReview(vsid);
+                zbs().requestBattleReview(vsid);
             });
         });
 }
 
 void AllServerZBRecordPanel::draw() {
     zbLabel(*this, "txt_title", reply::text("panel_allserver_zb_record"));
-    auto* s = zbs();
-    zbLabel(*this, "txt_empty", s && s->historyData.empty() ? reply::text("panel_allserver_zb_record_empty") : std::string{});
+    auto& s = zbs();
+    zbLabel(*this, "txt_empty", s.historyData.empty() ? reply::text("panel_allserver_zb_record_empty") : std::string{});
     if (list_) list_->reset();
 }
 
 void AllServerZBRongyaoPanel::wire() {
     list_ = layoutRowList(
         layout.get(), "list", "item_allserver_zb_rongyao", 814, 109,
-        [] { return zbs() ? static_cast<int>(zbs()->hallFameServerList.size()) : 0; },
+        [] { return static_cast<int>(zbs().hallFameServerList.size()); },
         [](LayoutNode& row, int i) {
-            auto* s = zbs();
-            if (!s || i < 1 || i > static_cast<int>(s->hallFameServerList.size())) return;
-            const auto& e = s->hallFameServerList[static_cast<std::size_t>(i - 1)];
+            auto& s = zbs();
+            if (i < 1 || i > static_cast<int>(s.hallFameServerList.size())) return;
+            const auto& e = s.hallFameServerList[static_cast<std::size_t>(i - 1)];
             screen::label(&row, "txt_mingci", reply::text("panel_allserver_zb_fame_index", {static_cast<long long>(e.index)}));
             screen::label(&row, "mingzi", e.name.value_or(""));
             screen::label(&row, "guanjun", zbServer(e.region));
             screen::label(&row, "txt_1", std::to_string(e.power));
             const int index = e.index;
             contestRowTap(row, "btn/btn_blue", [index] {
-                if (auto* s = zbs()) s->requestFameHallMember(index);
+                zbs().requestFameHallMember(index);
             });
         });
 }
@@ -336,11 +327,11 @@ void AllServerZBRongyaoPanel::draw() {
 void AllServerZBRongyaoMemberPanel::wire() {
     list_ = layoutRowList(
         layout.get(), "list", "item_allserver_zb_rongyao_member", 882, 91,
-        [] { return zbs() ? static_cast<int>(zbs()->hallFamePlayerList.size()) : 0; },
+        [] { return static_cast<int>(zbs().hallFamePlayerList.size()); },
         [](LayoutNode& row, int i) {
-            auto* s = zbs();
-            if (!s || i < 1 || i > static_cast<int>(s->hallFamePlayerList.size())) return;
-            const auto& p = s->hallFamePlayerList[static_cast<std::size_t>(i - 1)];
+            auto& s = zbs();
+            if (i < 1 || i > static_cast<int>(s.hallFamePlayerList.size())) return;
+            const auto& p = s.hallFamePlayerList[static_cast<std::size_t>(i - 1)];
             screen::label(&row, "name", p.name);
             screen::label(&row, "power", std::to_string(p.power));
             screen::label(&row, "level", std::to_string(p.level));

@@ -30,8 +30,8 @@ std::string rowCaption(const ArenaExchangeDataLib& r) {
 }  // namespace
 
 int ArenaDuiHuanPanel::getCountById(int id) {
-    const auto* arena = ArenaSystem::find();
-    const auto* data = arena ? arena->getRankData() : nullptr;
+    const auto& arena = ArenaSystem::instance();
+    const auto* data = arena.getRankData();
     if (!data) return 0;
     for (int i = 0; i < data->exchangeids_size() && i < data->exchangetimes_size(); ++i)
         if (data->exchangeids(i) == id) return data->exchangetimes(i);
@@ -71,8 +71,8 @@ void ArenaDuiHuanPanel::wire() {
 
 void ArenaDuiHuanPanel::draw() {
     screen::label(layout.get(), "txt_title", reply::text("panel_arena_dh_title"));
-    const auto* arena = ArenaSystem::find();
-    const auto* data = arena ? arena->getRankData() : nullptr;
+    const auto& arena = ArenaSystem::instance();
+    const auto* data = arena.getRankData();
     screen::label(layout.get(), "txt_points",
                   data ? reply::text("panel_arena_dh_rank", {static_cast<long long>(data->rank())}) : std::string{});
     screen::label(layout.get(), "txt_empty", rows().empty() ? reply::text("panel_contest_dh_empty") : std::string{});

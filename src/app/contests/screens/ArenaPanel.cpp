@@ -126,8 +126,8 @@ std::shared_ptr<ArenaPanel> ArenaPanel::open() {
     onTap(root, "top/btn_3/btn", [] {
         if (isOpen()) ArenaDuiHuanPanel::open();
     });
-    auto* arena = ArenaSystem::find();
-    p->drawStanding(arena ? arena->getRankData() : nullptr);
+    auto& arena = ArenaSystem::instance();
+    p->drawStanding(arena.getRankData());
     auto count = [weak] {
         auto s = weak.lock();
         return s ? static_cast<int>(s->rows().size()) : 0;
@@ -154,9 +154,8 @@ std::shared_ptr<ArenaPanel> ArenaPanel::open() {
 
 const std::vector<ArenaSystem::Entry>& ArenaPanel::rows() const {
     static const std::vector<ArenaSystem::Entry> none;
-    auto* arena = ArenaSystem::find();
-    if (!arena) return none;
-    return topTen_ ? arena->getTop10List() : arena->getItemList();
+    auto& arena = ArenaSystem::instance();
+    return topTen_ ? arena.getTop10List() : arena.getItemList();
 }
 
 void ArenaPanel::showTab(bool topTen) {
@@ -244,12 +243,11 @@ void ArenaPanel::drawRow(LayoutNode& row, int i) {
 }
 
 void ArenaPanel::fight(const ArenaSystem::Entry& e) {
-    auto* arena = ArenaSystem::find();
-    if (!arena) return;
-    if (arena->remaincount() <= 0) return ports::open(ports::OilAttemptsOffer{.kind = 2});
+    auto& arena = ArenaSystem::instance();
+    if (arena.remaincount() <= 0) return ports::open(ports::OilAttemptsOffer{.kind = 2});
     SceneSystem::instance().setAllTouchEnable(false);
     const auto& p = e.serverData;
-    arena->setArena_value({arenaRowName(p), p.power(), p.camp(), p.rank(), ownRank_, p.score(), ownScore_, p.uid()});
+    arena.setArena_value({arenaRowName(p), p.power(), p.camp(), p.rank(), ownRank_, p.score(), ownScore_, p.uid()});
     const int own = ownRank_;
     // The tutorial's arena fight goes out as its checkpoint.
     if (ports::Tutorial::get().isRun() && PlayerOptData::instance().getGuidestep() <= 87) {
@@ -267,8 +265,7 @@ void ArenaPanel::scout(const ArenaSystem::Entry& e) {
 }
 
 void ArenaPanel::sweep(const ArenaSystem::Entry& e) {
-    auto* arena = ArenaSystem::find();
-    if (!arena) return;
+    auto& arena = ArenaSystem::instance();
     auto vip = ViplDataLib::getDataBylevel(arenaVipLevel());
     const int level = scenekit::playerLevel();
     if (!(vip && vip->ArenaContinuousChallenge == 1) && level < kSweepLevel) {
@@ -277,12 +274,12 @@ void ArenaPanel::sweep(const ArenaSystem::Entry& e) {
             if (row->ArenaContinuousChallenge == 1 && id >= 1 && (first == 0 || id < first)) first = id;
         return reply::toast("panel_jjc_sweep_wind_1", {static_cast<long long>(kSweepLevel), first});
     }
-    if (arena->remaincount() <= 0) return ports::open(ports::OilAttemptsOffer{.kind = 2});
+    if (arena.remaincount() <= 0) return ports::open(ports::OilAttemptsOffer{.kind = 2});
     SceneSystem::instance().setAllTouchEnable(false);
     const auto& p = e.serverData;
-    arena->sweep_uid = p.uid();
-    arena->sweep_rank = p.rank();
-    arena->sweep_curRank = ownRank_;
+    arena.sweep_uid = p.uid();
+    arena.sweep_rank = p.rank();
+    arena.sweep_curRank = ownRank_;
     const int own = ownRank_;
     scenekit::send(
                    [p, own](SocketSender& s) { s.enterarenaSweepBattle(kArenaFight, p.uid(), p.rank(), own); });

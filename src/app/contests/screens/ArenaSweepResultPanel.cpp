@@ -12,8 +12,8 @@ namespace {
 constexpr float kSweepRowWidth = 548, kSweepRowHeight = 102;
 
 std::string sweepLeftLine() {
-    auto* a = ArenaSystem::find();
-    return screenpath::text("panel_arena_txt_comment_3") + " " + std::to_string(a ? a->remaincount() : 0);
+    auto& a = ArenaSystem::instance();
+    return screenpath::text("panel_arena_txt_comment_3") + " " + std::to_string(a.remaincount());
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ namespace {
 using screenpath::label;
 using screenpath::text;
 
-PlunderSystem* autoPlunder() { return PlunderSystem::find(); }
+PlunderSystem& autoPlunder() { return PlunderSystem::instance(); }
 
 long long autoTokens() {
     const auto* e = WarehouseOptData::instance().getBagitemById(PlunderSystem::kTokenItem);
@@ -26,12 +26,12 @@ long long autoTokens() {
 // A check box of the dialog that shows a flag and flips it when tapped.
 void optionBox(const LayoutNode* root, const std::string& path, bool PlunderSystem::*flag) {
     auto* box = dynamic_cast<engine::CheckBox*>(root->findPath(path).get());
-    auto* s = autoPlunder();
-    if (!box || !s) return;
-    box->setSelected(s->*flag);
+    auto& s = autoPlunder();
+    if (!box) return;
+    box->setSelected(s.*flag);
     box->removeAllEventListeners();
     box->addEventListener([flag](engine::CheckBox&, engine::CheckBox::Event e) {
-        if (auto* p = autoPlunder()) p->*flag = e == engine::CheckBox::Event::Selected;
+        autoPlunder().*flag = e == engine::CheckBox::Event::Selected;
     });
 }
 
@@ -60,7 +60,7 @@ std::shared_ptr<AlertAutoPlunderPanel> AlertAutoPlunderPanel::open() {
     screenpath::onTap(root, "btn_blue/btn_blue", [] { close(); });
     screenpath::onTap(root, "btn_red/btn_red", [] {
         close();
-        if (auto* s = autoPlunder()) s->OneKeyPlunder();
+        autoPlunder().OneKeyPlunder();
     });
     return p;
 }

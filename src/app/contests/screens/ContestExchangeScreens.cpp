@@ -96,8 +96,8 @@ template class ContestExchange<GuardBiwuDHPanel>;
 // ---- the peak challenge's exchange ----
 
 int DianFengTiaozhanDHPanel::points() {
-    auto* s = DianFengTiaoZhanSystem::find();
-    return s ? s->battleachive : 0;
+    auto& s = DianFengTiaoZhanSystem::instance();
+    return s.battleachive;
 }
 
 void DianFengTiaozhanDHPanel::Wind_Words(int res) {

@@ -18,7 +18,7 @@ namespace {
 constexpr float kWbRowWidth = 900.0f;
 constexpr float kWbRowHeight = 90.0f;
 
-WorldBattleSystem* wbArena() { return WorldBattleSystem::find(); }
+WorldBattleSystem& wbArena() { return WorldBattleSystem::instance(); }
 
 // Builds a list screen on the shared layout with its title and its scroll
 // list of the rows it draws, or returns the open one.
@@ -53,28 +53,28 @@ std::shared_ptr<WorldBattlePanel> WorldBattlePanel::new_() {
     if (!wasOpen) {
         auto* l = p->layout.get();
         arenaui::caption(l, "btn_signup", "", [] {
-            if (auto* w = wbArena()) w->SignUpAudition();
+            wbArena().SignUpAudition();
         });
         // The lineup update asks first.
         arenaui::caption(l, "btn_update", "", [] {
             Alerts::instance().alertNormal(screen::text("panel_worldbattle_update_confirm"), [] {
-                if (auto* w = wbArena()) w->confirmUpdateTactic();
+                wbArena().confirmUpdateTactic();
             });
         });
         arenaui::caption(l, "btn_32", "", [] {
-            if (auto* w = wbArena()) w->get32List();
+            wbArena().get32List();
         });
         arenaui::caption(l, "btn_myfight", "", [] {
-            if (auto* w = wbArena()) w->getMyFightList();
+            wbArena().getMyFightList();
         });
         arenaui::caption(l, "btn_bracket", "", [] { WorldBattleDuiZhenPanel::new_(1); });
         arenaui::caption(l, "btn_champions", "", [] {
-            if (auto* w = wbArena()) w->requestChampions();
+            wbArena().requestChampions();
         });
         arenaui::caption(l, "btn_worship", "", [] { WorldBattleMobaiPanel::new_(); });
         arenaui::caption(l, "btn_cheer", "", [] { WorldBattleZhuWeiPanel::new_(); });
         arenaui::caption(l, "btn_review", "", [] {
-            if (auto* w = wbArena()) w->GetRepData();
+            wbArena().GetRepData();
         });
     }
     p->redraw();
@@ -97,10 +97,9 @@ void WorldBattlePanel::setTickIsOpen(bool open) {
 
 void WorldBattlePanel::onDuoFuJinRuClicked() {
     ifOpen([](WorldBattlePanel& p) {
-        auto* w = wbArena();
+        auto& w = wbArena();
         std::string servers;
-        if (w)
-            for (int r : w->serverData) servers += (servers.empty() ? "S" : ", S") + arenaui::num(r);
+        for (int r : w.serverData) servers += (servers.empty() ? "S" : ", S") + arenaui::num(r);
         screen::label(p.layout.get(), "txt_servers", screen::text("panel_worldbattle_txt_servers") + " " + servers);
     });
 }
@@ -108,7 +107,7 @@ void WorldBattlePanel::onDuoFuJinRuClicked() {
 void WorldBattlePanel::windword_forDseSignUpAudition(int res) {
     screen::toastCode("panel_worldbattle_signup_", res);
     if (res == 0)
-        if (auto* w = wbArena()) w->BaoMingFlag = true;
+        wbArena().BaoMingFlag = true;
     ifOpen([res](WorldBattlePanel& p) {
         screen::label(p.layout.get(), "txt_result", screen::text("panel_worldbattle_signup_" + arenaui::num(res)));
     });
@@ -122,16 +121,16 @@ void WorldBattlePanel::windword_forUpdateTactic(int res) {
 }
 
 void WorldBattlePanel::redraw() {
-    auto* w = wbArena();
+    auto& w = wbArena();
     auto* l = layout.get();
-    const auto* d = w ? w->data() : nullptr;
+    const auto* d = w.data();
     screen::label(l, "txt_step", screen::text("panel_worldbattle_txt_step") + " " + (d ? arenaui::num(d->step()) : "-"));
     // The start comes as seconds of the server clock; a player reads a date.
     const long long start = d ? std::atoll(d->starttime().c_str()) : 0;
     screen::label(l, "txt_start", screen::text("panel_worldbattle_txt_start") + " " + (start > 0 ? arenaui::dateTime(start) : "-"));
     // Until the cheer check has gone out (the home port's list sends it) its answer
     // is not known and the dot stays off; the screen does not send it itself.
-    if (auto* dot = l->findPath("btn_cheer/flag").get()) dot->setVisible(w && w->ZhuWeiIsSend && w->RedFlagCanUser());
+    if (auto* dot = l->findPath("btn_cheer/flag").get()) dot->setVisible(w.ZhuWeiIsSend && w.RedFlagCanUser());
     screen::label(l, "txt_round",
                   screen::text("panel_worldbattle_txt_round") + " " + (d ? arenaui::num(d->audition().finishedround()) : "-"));
     onDuoFuJinRuClicked();
@@ -145,11 +144,11 @@ std::shared_ptr<WorldBattle32Panel> WorldBattle32Panel::new_() {
 
 void WorldBattle32Panel::redraw() {
     std::vector<arenaui::Row> rows;
-    if (auto* w = wbArena())
-        for (const auto& m : w->playoff32list()) {
-            rows.push_back({m.name(), "S" + arenaui::num(m.region()) + "  Lv." + arenaui::num(m.level()),
-                            arenaui::num(m.win()) + " - " + arenaui::num(m.lose()), w->GetTitle(m.uid()), {}});
-        }
+    auto& w = wbArena();
+    for (const auto& m : w.playoff32list()) {
+        rows.push_back({m.name(), "S" + arenaui::num(m.region()) + "  Lv." + arenaui::num(m.level()),
+                        arenaui::num(m.win()) + " - " + arenaui::num(m.lose()), w.GetTitle(m.uid()), {}});
+    }
     wbShowRows(*this, std::move(rows));
 }
 
@@ -159,20 +158,19 @@ std::shared_ptr<WorldBattleMyFightPanel> WorldBattleMyFightPanel::new_() {
 
 void WorldBattleMyFightPanel::redraw() {
     std::vector<arenaui::Row> rows;
-    if (auto* w = wbArena())
-        for (const auto& f : w->myFightlist) {
-            const std::string kind = screen::text(f.fighttype == 1 ? "panel_worldbattle_txt_audition" : "panel_worldbattle_txt_playoff");
-            const std::string uid = f.uid;
-            const int round = f.round;
-            rows.push_back({f.name, kind + " " + arenaui::num(f.round) + "  S" + arenaui::num(f.region),
-                            screen::text(f.iswin ? "panel_worldbattle_txt_win" : "panel_worldbattle_txt_lose"),
-                            screen::text("panel_worldbattle_txt_replay"), [uid, round] {
-                                if (auto* s = wbArena()) {
-                                    s->OpenPath = 1;
-                                    s->requestBattle(uid, "", round);
-                                }
-                            }});
-        }
+    auto& w = wbArena();
+    for (const auto& f : w.myFightlist) {
+        const std::string kind = screen::text(f.fighttype == 1 ? "panel_worldbattle_txt_audition" : "panel_worldbattle_txt_playoff");
+        const std::string uid = f.uid;
+        const int round = f.round;
+        rows.push_back({f.name, kind + " " + arenaui::num(f.round) + "  S" + arenaui::num(f.region),
+                        screen::text(f.iswin ? "panel_worldbattle_txt_win" : "panel_worldbattle_txt_lose"),
+                        screen::text("panel_worldbattle_txt_replay"), [uid, round] {
+                            auto& s = wbArena();
+                            s.OpenPath = 1;
+                            s.requestBattle(uid, "", round);
+                        }});
+    }
     wbShowRows(*this, std::move(rows));
 }
 
@@ -192,10 +190,10 @@ void WorldBattleDuiZhenPanel::RefreshDuiZhanPanel() {
 
 void WorldBattleDuiZhenPanel::redraw() {
     std::vector<arenaui::Row> rows;
-    auto* w = wbArena();
+    auto& w = wbArena();
     const msg::PromoteData* promote = nullptr;
-    if (w && mode == 0 && w->IsRep && w->rep()) promote = &w->rep()->promote();
-    else if (w && w->data() && w->data()->has_promote()) promote = &w->data()->promote();
+    if (mode == 0 && w.IsRep && w.rep()) promote = &w.rep()->promote();
+    else if (w.data() && w.data()->has_promote()) promote = &w.data()->promote();
     if (promote)
         for (int i = 0; i + 1 < promote->top32list_size(); i += 2) {
             const auto& a = promote->top32list(i);
@@ -203,10 +201,9 @@ void WorldBattleDuiZhenPanel::redraw() {
             const std::string ua = a.uid(), ub = b.uid();
             rows.push_back({a.name() + "  -  " + b.name(), "S" + arenaui::num(a.region()) + "  -  S" + arenaui::num(b.region()), "",
                             screen::text("panel_worldbattle_txt_bouts"), [ua, ub] {
-                                if (auto* s = wbArena()) {
-                                    s->OpenPath = 3;
-                                    s->requestBattleProgress(ua, ub);
-                                }
+                                auto& s = wbArena();
+                                s.OpenPath = 3;
+                                s.requestBattleProgress(ua, ub);
                             }});
         }
     wbShowRows(*this, std::move(rows));
@@ -218,8 +215,8 @@ std::shared_ptr<WorldBattleZhanKuangPanel> WorldBattleZhanKuangPanel::new_() {
 
 void WorldBattleZhanKuangPanel::redraw() {
     std::vector<arenaui::Row> rows;
-    auto* w = wbArena();
-    if (const auto* p = w ? w->otherPlayerData() : nullptr)
+    auto& w = wbArena();
+    if (const auto* p = w.otherPlayerData())
         for (int i = 0; i < p->iswin_size(); ++i) {
             const std::string left = p->memberleft().uid(), right = p->memberright().uid();
             const int round = i + 1;
@@ -227,7 +224,7 @@ void WorldBattleZhanKuangPanel::redraw() {
                             screen::text("panel_worldbattle_txt_bout") + " " + arenaui::num(round),
                             screen::text(p->iswin(i) ? "panel_worldbattle_txt_win" : "panel_worldbattle_txt_lose"),
                             screen::text("panel_worldbattle_txt_replay"), [left, right, round] {
-                                if (auto* s = wbArena()) s->requestBattle(left, right, round);
+                                wbArena().requestBattle(left, right, round);
                             }});
         }
     wbShowRows(*this, std::move(rows));
@@ -239,10 +236,10 @@ std::shared_ptr<WorldBattleRongYao> WorldBattleRongYao::new_() {
 
 void WorldBattleRongYao::redraw() {
     std::vector<arenaui::Row> rows;
-    if (auto* w = wbArena())
-        for (const auto& c : w->champtionlist()) {
-            rows.push_back({c.name(), "S" + arenaui::num(c.region()), "", "", {}});
-        }
+    auto& w = wbArena();
+    for (const auto& c : w.champtionlist()) {
+        rows.push_back({c.name(), "S" + arenaui::num(c.region()), "", "", {}});
+    }
     wbShowRows(*this, std::move(rows));
 }
 
@@ -256,14 +253,14 @@ std::shared_ptr<WorldBattleZhuWeiPanel> WorldBattleZhuWeiPanel::new_() {
 // state: the playoff list is fetched only by its own screen.
 void WorldBattleZhuWeiPanel::redraw() {
     std::vector<arenaui::Row> rows;
-    auto* w = wbArena();
-    const auto* d = w ? w->data() : nullptr;
+    auto& w = wbArena();
+    const auto* d = w.data();
     if (d && d->has_promote())
         for (const auto& m : d->promote().top32list()) {
             const std::string uid = m.uid();
-            rows.push_back({m.name(), "S" + arenaui::num(m.region()) + "  Lv." + arenaui::num(m.level()), w->GetTitle(uid),
+            rows.push_back({m.name(), "S" + arenaui::num(m.region()) + "  Lv." + arenaui::num(m.level()), w.GetTitle(uid),
                             screen::text("panel_worldbattle_txt_cheer"), [uid] {
-                                if (auto* s = wbArena()) s->encourage(1, uid);
+                                wbArena().encourage(1, uid);
                             }});
         }
     wbShowRows(*this, std::move(rows));
@@ -272,7 +269,7 @@ void WorldBattleZhuWeiPanel::redraw() {
 void WorldBattleZhuWeiPanel::Wind_word(int res) {
     screen::toastCode("panel_worldbattle_encourage_", res);
     if (res == 0)
-        if (auto* w = wbArena()) w->ZhuWeiFlag = true;
+        wbArena().ZhuWeiFlag = true;
     WorldBattlePanel::HuaMianFresh();
     ifOpen([](WorldBattleZhuWeiPanel& p) { p.redraw(); });
 }
@@ -287,7 +284,7 @@ void WorldBattleMobaiPanel::redraw() {
     for (int kind : {1, 2})
         rows.push_back({screen::text("panel_worldbattle_worship_kind_" + arenaui::num(kind)), "", "",
                         screen::text("panel_worldbattle_txt_worship"), [kind] {
-                            if (auto* w = wbArena()) w->prostrate(kind);
+                            wbArena().prostrate(kind);
                         }});
     wbShowRows(*this, std::move(rows));
 }

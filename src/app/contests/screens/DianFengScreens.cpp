@@ -15,7 +15,7 @@ namespace kh {
 
 namespace {
 
-DianFengTiaoZhanSystem* dfs() { return DianFengTiaoZhanSystem::find(); }
+DianFengTiaoZhanSystem& dfs() { return DianFengTiaoZhanSystem::instance(); }
 
 void dfLabel(BasePanel& p, const std::string& name, const std::string& text) { screen::label(p.layout.get(), name, text); }
 
@@ -47,7 +47,7 @@ const msg::TeamMemInfo* dfSelfMember(const msg::DseTeamOperation& r) {
 void DianFengTiaozhanPanel::wire() {
     auto tap = [this](const std::string& name, std::function<void(DianFengTiaoZhanSystem&)> fn) {
         screen::onTap(layout.get(), name, [fn = std::move(fn)] {
-            if (auto* s = dfs()) fn(*s);
+            fn(dfs());
         });
     };
     screen::onTap(layout.get(), "btn_create", [] { DianfengtiaozhanCreatTeamAlert::new_(); });
@@ -73,18 +73,17 @@ void DianFengTiaozhanPanel::wire() {
 }
 
 void DianFengTiaozhanPanel::draw() {
-    auto* s = dfs();
-    if (!s) return;
-    const int page = s->GetPanelType();
+    auto& s = dfs();
+    const int page = s.GetPanelType();
     dfLabel(*this, "txt_title", reply::text("panel_dftz_title"));
     dfLabel(*this, "txt_page", reply::text("panel_dftz_page_" + std::to_string(page)));
-    dfLabel(*this, "txt_score", reply::text("panel_dftz_score", {static_cast<long long>(s->battle_score)}));
-    dfLabel(*this, "txt_rank", reply::text("panel_dftz_rank", {static_cast<long long>(s->battle_rank)}));
-    dfLabel(*this, "txt_times", reply::text("panel_dftz_times", {static_cast<long long>(s->reward_times)}));
+    dfLabel(*this, "txt_score", reply::text("panel_dftz_score", {static_cast<long long>(s.battle_score)}));
+    dfLabel(*this, "txt_rank", reply::text("panel_dftz_rank", {static_cast<long long>(s.battle_rank)}));
+    dfLabel(*this, "txt_times", reply::text("panel_dftz_times", {static_cast<long long>(s.reward_times)}));
     std::string team;
     bool matching = false;
-    if (s->DianFengTiaoZhanSystem_pkgData.has()) {
-        const auto& r = *s->DianFengTiaoZhanSystem_pkgData;
+    if (s.DianFengTiaoZhanSystem_pkgData.has()) {
+        const auto& r = *s.DianFengTiaoZhanSystem_pkgData;
         matching = r.ismatch();
         for (const auto& m : r.memlist())
             team += m.name() + (m.uid() == r.leader() ? " *" : "") + (m.isready() ? "  " + reply::text("panel_dftz_ready") : std::string{}) + "\n";
@@ -94,7 +93,7 @@ void DianFengTiaozhanPanel::draw() {
     }
     dfLabel(*this, "txt_team", team);
     dfLabel(*this, "txt_state", page == 2 && matching ? reply::text("panel_dftz_matching") : std::string{});
-    dfLabel(*this, "txt_lock", page == 2 && s->islock ? reply::text("panel_dftz_locked") : std::string{});
+    dfLabel(*this, "txt_lock", page == 2 && s.islock ? reply::text("panel_dftz_locked") : std::string{});
     const bool alone = page == 1;
     const bool inTeam = page == 2;
     dfButton(*this, "btn_create", alone);
@@ -106,9 +105,9 @@ void DianFengTiaozhanPanel::draw() {
     dfButton(*this, "btn_quit", inTeam);
     dfButton(*this, "btn_lock", inTeam);
     dfButton(*this, "btn_members", inTeam);
-    dfShow(*this, "red_team", s->teamtips);
-    dfShow(*this, "red_rank", s->worshiptips);
-    dfShow(*this, "red_buy", s->rewardtips);
+    dfShow(*this, "red_team", s.teamtips);
+    dfShow(*this, "red_rank", s.worshiptips);
+    dfShow(*this, "red_buy", s.rewardtips);
     dfLabel(*this, "btn_dh_name", reply::text("panel_dftz_dh_title"));
     DianFengTiaozhanZuDuiPiPeiPanel::follow();
 }
@@ -119,11 +118,11 @@ void DianFengTiaozhanJoinListPanel::wire() {
     screen::onTap(layout.get(), "btn_search", [] { DianfengtiaozhanSearchTeamAlert::new_(); });
     list_ = layoutRowList(
         layout.get(), "list", "dftz_battleinfo_item", 748, 76,
-        [] { return dfs() && dfs()->TeamListData.has() ? dfs()->TeamListData->teamlist_size() : 0; },
+        [] { return dfs().TeamListData.has() ? dfs().TeamListData->teamlist_size() : 0; },
         [](LayoutNode& row, int i) {
-            auto* s = dfs();
-            if (!s || !s->TeamListData.has() || i < 1 || i > s->TeamListData->teamlist_size()) return;
-            const auto& t = s->TeamListData->teamlist(i - 1);
+            auto& s = dfs();
+            if (!s.TeamListData.has() || i < 1 || i > s.TeamListData->teamlist_size()) return;
+            const auto& t = s.TeamListData->teamlist(i - 1);
             screen::label(&row, "name_1", t.name());
             screen::label(&row, "name_2", reply::text("panel_dftz_members", {static_cast<long long>(t.memnum())}));
             screen::label(&row, "btn_blue/txt_name", reply::text("panel_dftz_join"));
@@ -131,10 +130,9 @@ void DianFengTiaozhanJoinListPanel::wire() {
             const int team = t.teamid();
             // A team found by its number that asks for its password (the list's flag) is joined through the dialog.
             contestRowTap(row, "btn_blue/btn_blue", [leader, team] {
-                auto* s = dfs();
-                if (!s) return;
-                if (s->IsTiaoJianFlag) return DianfengtiaozhanPassWordJoinAlert::new_(leader);
-                s->JoinTeamBySearch(leader, team);
+                auto& s = dfs();
+                if (s.IsTiaoJianFlag) return DianfengtiaozhanPassWordJoinAlert::new_(leader);
+                s.JoinTeamBySearch(leader, team);
             });
         });
 }
@@ -142,8 +140,8 @@ void DianFengTiaozhanJoinListPanel::wire() {
 void DianFengTiaozhanJoinListPanel::draw() {
     dfLabel(*this, "txt_title", reply::text("panel_dftz_team_list"));
     dfLabel(*this, "btn_search_name", reply::text("panel_dftz_search"));
-    auto* s = dfs();
-    const bool empty = !s || !s->TeamListData.has() || s->TeamListData->teamlist_size() == 0;
+    auto& s = dfs();
+    const bool empty = !s.TeamListData.has() || s.TeamListData->teamlist_size() == 0;
     dfLabel(*this, "txt_empty", empty ? reply::text("panel_dftz_team_list_empty") : std::string{});
     if (list_) list_->reset();
 }
@@ -153,11 +151,11 @@ void DianFengTiaozhanJoinListPanel::draw() {
 void DianFengTiaozhanBattleInfoPanel::wire() {
     list_ = layoutRowList(
         layout.get(), "list", "dftz_battleinfo_item", 748, 76,
-        [] { return dfs() ? static_cast<int>(dfs()->BattleDataForRecord.size()) : 0; },
+        [] { return static_cast<int>(dfs().BattleDataForRecord.size()); },
         [](LayoutNode& row, int i) {
-            auto* s = dfs();
-            if (!s || i < 1 || i > static_cast<int>(s->BattleDataForRecord.size())) return;
-            const auto& r = s->BattleDataForRecord[static_cast<std::size_t>(i - 1)];
+            auto& s = dfs();
+            if (i < 1 || i > static_cast<int>(s.BattleDataForRecord.size())) return;
+            const auto& r = s.BattleDataForRecord[static_cast<std::size_t>(i - 1)];
             std::string left, right;
             for (int k = 0; k < r.memlist_size(); ++k) (k < 5 ? left : right) += (k % 5 ? ", " : "") + r.memlist(k).name();
             screen::label(&row, "name_1", left);
@@ -171,8 +169,8 @@ void DianFengTiaozhanBattleInfoPanel::wire() {
 
 void DianFengTiaozhanBattleInfoPanel::draw() {
     dfLabel(*this, "txt_title", reply::text("panel_dftz_records"));
-    auto* s = dfs();
-    dfLabel(*this, "txt_empty", s && s->BattleDataForRecord.empty() ? reply::text("panel_dftz_records_empty") : std::string{});
+    auto& s = dfs();
+    dfLabel(*this, "txt_empty", s.BattleDataForRecord.empty() ? reply::text("panel_dftz_records_empty") : std::string{});
     if (list_) list_->reset();
 }
 
@@ -181,11 +179,11 @@ void DianFengTiaozhanBattleInfoPanel::draw() {
 void DianFengTiaozhanRankPanel::wire() {
     list_ = layoutRowList(
         layout.get(), "list", "dianfengtiaozhan_rank_item", 864, 113,
-        [] { return dfs() && dfs()->RankInfoData.has() ? dfs()->RankInfoData->rankdata_size() : 0; },
+        [] { return dfs().RankInfoData.has() ? dfs().RankInfoData->rankdata_size() : 0; },
         [](LayoutNode& row, int i) {
-            auto* s = dfs();
-            if (!s || !s->RankInfoData.has() || i < 1 || i > s->RankInfoData->rankdata_size()) return;
-            const auto& r = s->RankInfoData->rankdata(i - 1);
+            auto& s = dfs();
+            if (!s.RankInfoData.has() || i < 1 || i > s.RankInfoData->rankdata_size()) return;
+            const auto& r = s.RankInfoData->rankdata(i - 1);
             screen::label(&row, "player_name", r.name());
             screen::label(&row, "player_level", dfNum(r.level()));
             screen::label(&row, "jifen", dfNum(r.score()));
@@ -198,14 +196,13 @@ void DianFengTiaozhanRankPanel::wire() {
 }
 
 void DianFengTiaozhanRankPanel::draw() {
-    auto* s = dfs();
-    if (!s) return;
+    auto& s = dfs();
     dfLabel(*this, "txt_title", reply::text("panel_dftz_rank_title"));
-    const bool has = s->RankInfoData.has();
-    dfLabel(*this, "txt_mine", has ? reply::text("panel_dftz_my_rank", {static_cast<long long>(s->RankInfoData->myrank()),
-                                                                        static_cast<long long>(s->RankInfoData->myscore())})
+    const bool has = s.RankInfoData.has();
+    dfLabel(*this, "txt_mine", has ? reply::text("panel_dftz_my_rank", {static_cast<long long>(s.RankInfoData->myrank()),
+                                                                        static_cast<long long>(s.RankInfoData->myscore())})
                                    : std::string{});
-    dfLabel(*this, "txt_worshipped", s->isworship ? reply::text("panel_dftz_mobai_done") : std::string{});
+    dfLabel(*this, "txt_worshipped", s.isworship ? reply::text("panel_dftz_mobai_done") : std::string{});
     if (list_) list_->reset();
 }
 
@@ -213,22 +210,21 @@ void DianFengTiaozhanRankPanel::draw() {
 
 void DianFengTiaozhanWeiBaoMingPanel::wire() {
     screen::onTap(layout.get(), "btn_sign/btn_red", [] {
-        if (auto* s = dfs()) s->AutoFight();
+        dfs().AutoFight();
     });
 }
 
 void DianFengTiaozhanWeiBaoMingPanel::draw() {
-    auto* s = dfs();
-    if (!s) return;
-    const bool signedUp = s->DianFengTiaoZhanSystem_pkgData.has() && s->DianFengTiaoZhanSystem_pkgData->isautomatch();
+    auto& s = dfs();
+    const bool signedUp = s.DianFengTiaoZhanSystem_pkgData.has() && s.DianFengTiaoZhanSystem_pkgData->isautomatch();
     dfLabel(*this, "txt_title", reply::text("panel_dftz_sign_title"));
     dfLabel(*this, "txt_state", reply::text(signedUp ? "panel_dftz_sign_done" : "panel_dftz_sign_note"));
-    const auto set = s->settings();
+    const auto set = s.settings();
     dfLabel(*this, "txt_hours", set ? reply::text("panel_dftz_sign_hours", {static_cast<long long>(set->startHour), static_cast<long long>(set->endHour)})
                                     : std::string{});
-    dfLabel(*this, "txt_times", reply::text("panel_dftz_times", {static_cast<long long>(s->reward_times)}));
+    dfLabel(*this, "txt_times", reply::text("panel_dftz_times", {static_cast<long long>(s.reward_times)}));
     dfLabel(*this, "btn_sign/txt_name", reply::text("panel_dftz_sign_go"));
-    dfShow(*this, "btn_sign", !signedUp && !s->hasTeam());
+    dfShow(*this, "btn_sign", !signedUp && !s.hasTeam());
 }
 
 // --- worship ------------------------------------------------------------------
@@ -236,22 +232,20 @@ void DianFengTiaozhanWeiBaoMingPanel::draw() {
 void DianFengTiaozhanMoBaiPanel::wire() {
     for (int kind = 1; kind <= 2; ++kind)
         screen::onTap(layout.get(), "btn_mobai_" + std::to_string(kind), [kind] {
-            auto* s = dfs();
-            if (!s) return;
-            if (!s->MoBaiCheck()) return reply::toast("panel_dftz_mobai_closed");
-            s->DceTeamRankWorship(kind);
+            auto& s = dfs();
+            if (!s.MoBaiCheck()) return reply::toast("panel_dftz_mobai_closed");
+            s.DceTeamRankWorship(kind);
         });
 }
 
 void DianFengTiaozhanMoBaiPanel::draw() {
-    auto* s = dfs();
-    if (!s) return;
+    auto& s = dfs();
     dfLabel(*this, "txt_title", reply::text("panel_dftz_mobai_title"));
     // The first of the ranking asked for, else of the contest's state.
     const msg::TeamBattleRank* first = nullptr;
-    if (s->RankInfoData.has() && s->RankInfoData->rankdata_size() > 0) first = &s->RankInfoData->rankdata(0);
-    else if (s->DianFengTiaoZhanSystem_pkgData.has() && s->DianFengTiaoZhanSystem_pkgData->rankdata_size() > 0)
-        first = &s->DianFengTiaoZhanSystem_pkgData->rankdata(0);
+    if (s.RankInfoData.has() && s.RankInfoData->rankdata_size() > 0) first = &s.RankInfoData->rankdata(0);
+    else if (s.DianFengTiaoZhanSystem_pkgData.has() && s.DianFengTiaoZhanSystem_pkgData->rankdata_size() > 0)
+        first = &s.DianFengTiaoZhanSystem_pkgData->rankdata(0);
     dfLabel(*this, "txt_champion", first ? reply::text("panel_dftz_mobai_champion", {first->name(), static_cast<long long>(first->score())})
                                          : reply::text("panel_dftz_mobai_nobody"));
     const auto row = GlobalTeambattleBasedataLib::getItemById(1);
@@ -259,8 +253,8 @@ void DianFengTiaozhanMoBaiPanel::draw() {
     dfLabel(*this, "txt_cost_2", reply::text("panel_dftz_mobai_cost_2", {static_cast<long long>(row ? row->prostrateCost2 : 0)}));
     dfLabel(*this, "btn_mobai_1_name", reply::text("panel_dftz_mobai_go_1"));
     dfLabel(*this, "btn_mobai_2_name", reply::text("panel_dftz_mobai_go_2"));
-    dfLabel(*this, "txt_done", s->isworship ? reply::text("panel_dftz_mobai_done") : std::string{});
-    const bool open = !s->isworship && first != nullptr;
+    dfLabel(*this, "txt_done", s.isworship ? reply::text("panel_dftz_mobai_done") : std::string{});
+    const bool open = !s.isworship && first != nullptr;
     dfButton(*this, "btn_mobai_1", open);
     dfButton(*this, "btn_mobai_2", open);
 }
@@ -269,7 +263,7 @@ void DianFengTiaozhanMoBaiPanel::draw() {
 
 void DianFengTiaozhanBuyCountPanel::wire() {
     screen::onTap(layout.get(), "btn_buy/btn_red", [] {
-        if (auto* s = dfs()) s->DceTeamBuyRewardCount();
+        dfs().DceTeamBuyRewardCount();
     });
     screen::onTap(layout.get(), "btn_cancel/btn_blue", [] { close(); });
 }
@@ -294,15 +288,14 @@ void dfNodeLine(BasePanel& p, const std::string& place, const std::string& name,
 }  // namespace
 
 void DianFengTiaozhanBuyCountPanel::draw() {
-    auto* s = dfs();
-    if (!s) return;
+    auto& s = dfs();
     dfLabel(*this, "txt_title", reply::text("panel_dftz_buy_title"));
     dfLabel(*this, "btn_buy/txt_name", reply::text("panel_dftz_buy_go"));
     dfLabel(*this, "btn_cancel/txt_name", reply::text("alert_cancel"));
-    dfNodeLine(*this, "txt_times", "left", 0, reply::text("panel_dftz_times", {static_cast<long long>(s->reward_times)}));
-    dfNodeLine(*this, "txt_times", "bought", 1, reply::text("panel_dftz_buy_bought", {static_cast<long long>(s->BuyCount)}));
+    dfNodeLine(*this, "txt_times", "left", 0, reply::text("panel_dftz_times", {static_cast<long long>(s.reward_times)}));
+    dfNodeLine(*this, "txt_times", "bought", 1, reply::text("panel_dftz_buy_bought", {static_cast<long long>(s.BuyCount)}));
     // The next purchase is the row of its number; past the last row nothing more is sold.
-    const auto row = GlobalTeambattleRewardTimesDataLib::getItemById(s->BuyCount + 1);
+    const auto row = GlobalTeambattleRewardTimesDataLib::getItemById(s.BuyCount + 1);
     dfNodeLine(*this, "txt_introduce", "price", 0,
                row ? reply::text("panel_dftz_buy_price", {static_cast<long long>(row->Costs)}) : reply::text("panel_dftz_buy_none"));
     dfNodeLine(*this, "txt_introduce", "vip", 1,

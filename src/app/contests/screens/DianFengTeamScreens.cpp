@@ -17,7 +17,7 @@ namespace kh {
 
 namespace {
 
-DianFengTiaoZhanSystem* dfDetailSys() { return DianFengTiaoZhanSystem::find(); }
+DianFengTiaoZhanSystem& dfDetailSys() { return DianFengTiaoZhanSystem::instance(); }
 
 constexpr int kReplayType = 1;  // the record request's kind for one record's duels
 
@@ -39,9 +39,9 @@ std::shared_ptr<DianFengTiaozhanBattleInfoDescPanel> DianFengTiaozhanBattleInfoD
 
 const msg::TeamBattleRecord* DianFengTiaozhanBattleInfoDescPanel::getShowData() {
     auto p = panel();
-    auto* s = dfDetailSys();
-    if (!p || !s || p->index_ < 1 || p->index_ > static_cast<int>(s->BattleDataForRecord.size())) return nullptr;
-    return &s->BattleDataForRecord[static_cast<std::size_t>(p->index_ - 1)];
+    auto& s = dfDetailSys();
+    if (!p || p->index_ < 1 || p->index_ > static_cast<int>(s.BattleDataForRecord.size())) return nullptr;
+    return &s.BattleDataForRecord[static_cast<std::size_t>(p->index_ - 1)];
 }
 
 std::string DianFengTiaozhanBattleInfoDescPanel::duelLines(const msg::TeamBattleRecord& r) {
@@ -98,13 +98,13 @@ std::string DianFengTiaozhanZuDuiPiPeiPanel::clock(int seconds) {
 }
 
 void DianFengTiaozhanZuDuiPiPeiPanel::follow() {
-    auto* s = dfDetailSys();
-    const bool matching = s && s->DianFengTiaoZhanSystem_pkgData.has() && s->DianFengTiaoZhanSystem_pkgData->ismatch();
+    auto& s = dfDetailSys();
+    const bool matching = s.DianFengTiaoZhanSystem_pkgData.has() && s.DianFengTiaoZhanSystem_pkgData->ismatch();
     if (!matching) return close();
     if (isOpen()) return;
     auto p = build(kLayout, PANELTYPE_LVL_3);
     if (!p) return;
-    p->seconds_ = std::max(0, s->DianFengTiaoZhanSystem_pkgData->match_time());
+    p->seconds_ = std::max(0, s.DianFengTiaoZhanSystem_pkgData->match_time());
     p->wire();
     p->draw();
 }
@@ -112,8 +112,8 @@ void DianFengTiaozhanZuDuiPiPeiPanel::follow() {
 void DianFengTiaozhanZuDuiPiPeiPanel::tick() {
     ifOpen([](DianFengTiaozhanZuDuiPiPeiPanel& p) {
         // A match that ended while the main screen was closed takes the notice down too.
-        auto* s = dfDetailSys();
-        if (!s || !s->DianFengTiaoZhanSystem_pkgData.has() || !s->DianFengTiaoZhanSystem_pkgData->ismatch()) return close();
+        auto& s = dfDetailSys();
+        if (!s.DianFengTiaoZhanSystem_pkgData.has() || !s.DianFengTiaoZhanSystem_pkgData->ismatch()) return close();
         ++p.seconds_;
         p.draw();
     });
@@ -121,7 +121,7 @@ void DianFengTiaozhanZuDuiPiPeiPanel::tick() {
 
 void DianFengTiaozhanZuDuiPiPeiPanel::wire() {
     screen::onTap(layout.get(), "btn_red/btn_red", [] {
-        if (auto* s = dfDetailSys()) s->Cancel();
+        dfDetailSys().Cancel();
     });
 }
 
@@ -141,8 +141,8 @@ namespace {
 constexpr int kTeamSlots = 5;
 
 const msg::DseTeamOperation* dfTeam() {
-    auto* s = dfDetailSys();
-    return s && s->DianFengTiaoZhanSystem_pkgData.has() ? &*s->DianFengTiaoZhanSystem_pkgData : nullptr;
+    auto& s = dfDetailSys();
+    return s.DianFengTiaoZhanSystem_pkgData.has() ? &*s.DianFengTiaoZhanSystem_pkgData : nullptr;
 }
 
 std::string dfText(const std::string& key, std::initializer_list<LangArg> args = {}) { return reply::text(key, args); }
@@ -185,9 +185,9 @@ void DianFengTiaozhanZuDuiPanel::wire() {
     for (const char* name : {"btn_search", "btn_search_name"})
         if (auto n = layout->findPath(name)) n->setVisible(true);
     screen::onTap(layout.get(), "btn_search", [] {
-        if (auto* s = dfDetailSys()) s->GetFriendList();
+        dfDetailSys().GetFriendList();
     });
-    if (auto* s = dfDetailSys()) s->ZuDuiFresh();
+    dfDetailSys().ZuDuiFresh();
 }
 
 void DianFengTiaozhanZuDuiPanel::draw() {
@@ -250,16 +250,16 @@ void DianFengTiaozhanZuDuiCaoZuoPanel::draw() {
         // Only the leader arranges the team, and never against themself.
         if (t->leader() == self && uid != self) {
             actions_.push_back({dfText("panel_dftz_kick"), [uid] {
-                                    if (auto* s = dfDetailSys()) s->KickOffTeam(uid);
+                                    dfDetailSys().KickOffTeam(uid);
                                 }});
             for (int to = 1; to <= kTeamSlots; ++to)
                 if (to != slot)
                     actions_.push_back({dfText("panel_dftz_move", {static_cast<long long>(to)}), [uid, to] {
-                                            if (auto* s = dfDetailSys()) s->ReSetPosition(uid, to);
+                                            dfDetailSys().ReSetPosition(uid, to);
                                         }});
         }
         actions_.push_back({dfText("panel_dftz_fleet"), [uid, level] {
-                                if (auto* s = dfDetailSys()) s->GetScoutSoldier(uid, level);
+                                dfDetailSys().GetScoutSoldier(uid, level);
                             }});
     }
     screen::label(layout.get(), "txt_empty", m ? "" : dfText("panel_dftz_team_empty"));
@@ -271,8 +271,8 @@ void DianFengTiaozhanZuDuiCaoZuoPanel::draw() {
 namespace {
 
 const msg::DseFriendList* dfFriends() {
-    auto* s = dfDetailSys();
-    return s && s->friendData.has() ? &*s->friendData : nullptr;
+    auto& s = dfDetailSys();
+    return s.friendData.has() ? &*s.friendData : nullptr;
 }
 
 }  // namespace
@@ -290,7 +290,7 @@ void DianFengTiaozhanZuDuiFriendPanel::wire() {
             if (auto flag = row.findPath("red_flag")) flag->setVisible(false);
             const std::string uid = info.uid();
             contestRowTap(row, "btn_blue/btn_blue", [uid] {
-                if (auto* s = dfDetailSys()) s->InviteFriend(uid);
+                dfDetailSys().InviteFriend(uid);
             });
         });
 }
@@ -334,7 +334,7 @@ std::string dfEntered() {
 void DianfengtiaozhanCreatTeamAlert::new_() {
     AlertRequest r = AlertRequest::buttons(dfText("panel_dftz_create_ask"), dfText("alert_ok"), dfText("alert_cancel"),
                                            [] {
-                                               if (auto* s = dfDetailSys()) s->CreatTeam();
+                                               dfDetailSys().CreatTeam();
                                            },
                                            [] { Alerts::instance().closeDialog(); });
     r.keepOpen = true;
@@ -345,7 +345,7 @@ bool DianfengtiaozhanCreatTeamAlert::isOpen() { return dfDialogShows(dfText("pan
 
 void DianfengtiaozhanPassWordJoinAlert::new_(const std::string& leader) {
     Alerts::instance().openDialog(dfEntryDialog(dfText("panel_dftz_password_ask"), dfText("panel_dftz_password_hint"), [leader] {
-        if (auto* s = dfDetailSys()) s->JoinTeamByPassWord(leader, dfEntered());
+        dfDetailSys().JoinTeamByPassWord(leader, dfEntered());
     }));
 }
 void DianfengtiaozhanPassWordJoinAlert::close() { dfCloseDialog(dfText("panel_dftz_password_ask")); }
@@ -355,7 +355,7 @@ void DianfengtiaozhanSearchTeamAlert::new_() {
     AlertRequest r = dfEntryDialog(dfText("panel_dftz_search_ask"), dfText("panel_dftz_search_hint"), [] {
         const int number = std::atoi(dfEntered().c_str());
         if (number <= 0) return reply::toast("panel_dftz_search_none");
-        if (auto* s = dfDetailSys()) s->GetTeamListByTeamID(number);
+        dfDetailSys().GetTeamListByTeamID(number);
     });
     // The dialog goes as its button is pressed; the list reply answers.
     r.keepOpen = false;

@@ -24,7 +24,7 @@ constexpr float kGaReportWidth = 1051.0f;
 constexpr float kGaReportStep = 160.0f;
 constexpr std::size_t kGaMainRows = 3;
 
-GlobalAreanSystem* gaArena() { return GlobalAreanSystem::find(); }
+GlobalAreanSystem& gaArena() { return GlobalAreanSystem::instance(); }
 
 
 // The player's own uid (the connection's account).
@@ -96,22 +96,22 @@ std::shared_ptr<GuardGlobalAreanPanel> GuardGlobalAreanPanel::new_() {
     if (!wasOpen) {
         auto* l = p->layout.get();
         arenaui::caption(l, "btn_islands", "", [] {
-            if (auto* a = gaArena()) a->openIslandPage(1);
+            gaArena().openIslandPage(1);
         });
         arenaui::caption(l, "btn_rank", "", [] {
-            if (auto* a = gaArena()) a->openGlobalAreanRankPanel();
+            gaArena().openGlobalAreanRankPanel();
         });
         arenaui::caption(l, "btn_report", "", [] {
-            if (auto* a = gaArena()) a->openGlobalAreanzbPanel();
+            gaArena().openGlobalAreanzbPanel();
         });
         arenaui::caption(l, "btn_science", "", [] {
-            if (auto* a = gaArena()) a->openGlobalAreanKjsPanel();
+            gaArena().openGlobalAreanKjsPanel();
         });
         arenaui::caption(l, "btn_exchange", "", [] {
-            if (auto* a = gaArena()) a->openGlobalAreandhPanel();
+            gaArena().openGlobalAreandhPanel();
         });
         arenaui::caption(l, "btn_worship", "", [] {
-            if (auto* a = gaArena()) a->sendOp(8);
+            gaArena().sendOp(8);
         });
     }
     p->redraw();
@@ -123,24 +123,22 @@ void GuardGlobalAreanPanel::refresh() {
 }
 
 void GuardGlobalAreanPanel::redraw() {
-    auto* a = gaArena();
+    auto& a = gaArena();
     auto* l = layout.get();
-    const auto* d = a && a->getCurData() ? &*a->getCurData() : nullptr;
+    const auto* d = a.getCurData() ? &*a.getCurData() : nullptr;
     screen::label(l, "txt_score", d ? gaOptNum(d->score) : "-");
     screen::label(l, "txt_seg", d ? gaOptNum(d->lv_seg_id) : "-");
     screen::label(l, "txt_rank", d ? gaOptNum(d->rank) : "-");
-    if (a) {
-        const auto [start, end] = a->getCurOpenDate();
-        screen::label(l, "txt_week", gaServerDate(start) + " - " + gaServerDate(end));
-        screen::label(l, "txt_state", screen::text(a->isOver() ? "panel_guard_global_arean_txt_over" : "panel_guard_global_arean_txt_running"));
-    }
+    const auto [start, end] = a.getCurOpenDate();
+    screen::label(l, "txt_week", gaServerDate(start) + " - " + gaServerDate(end));
+    screen::label(l, "txt_state", screen::text(a.isOver() ? "panel_guard_global_arean_txt_over" : "panel_guard_global_arean_txt_running"));
     const bool worshiped = d && d->worshiped.value_or(false);
     if (auto* w = l->getNode("btn_worship")) {
         if (auto b = w->getChildAs<engine::Button>("btn_red")) b->setEnabled(!worshiped);
     }
     std::vector<arenaui::Row> rows;
-    if (a && a->getCurRankData())
-        for (const auto& pl : *a->getCurRankData()) {
+    if (a.getCurRankData())
+        for (const auto& pl : *a.getCurRankData()) {
             if (rows.size() >= kGaMainRows) break;
             rows.push_back({pl.name(), "S" + arenaui::num(pl.region()) + "  Lv." + arenaui::num(pl.level()), arenaui::num(pl.score()), "", {}});
         }
@@ -158,23 +156,21 @@ std::shared_ptr<GuardGlobalAreanFightPanel> GuardGlobalAreanFightPanel::new_() {
         std::weak_ptr<GuardGlobalAreanFightPanel> weak = p;
         auto turn = [weak](int by) {
             auto s = weak.lock();
-            auto* a = gaArena();
-            if (!s || !a) return;
+            if (!s) return;
             const int next = s->page() + by;
-            if (next >= 1) a->sendOp(2, next);
+            if (next >= 1) gaArena().sendOp(2, next);
         };
         arenaui::caption(l, "btn_prev", "", [turn] { turn(-1); });
         arenaui::caption(l, "btn_next", "", [turn] { turn(1); });
         arenaui::caption(l, "btn_collect", "", [weak] {
             auto s = weak.lock();
-            if (auto* a = gaArena(); s && a) a->sendOp(7, s->page());
+            if (s) gaArena().sendOp(7, s->page());
         });
         arenaui::caption(l, "btn_info", "", [] { GlobalGuardAreanInfoPanel::new_(); });
         arenaui::caption(l, "btn_back", "", [weak] {
-            if (auto* a = gaArena()) {
-                if (auto s = weak.lock()) a->curPageCount = s->page();
-                a->openGlobalAreanPanel();
-            }
+            auto& a = gaArena();
+            if (auto s = weak.lock()) a.curPageCount = s->page();
+            a.openGlobalAreanPanel();
         });
     }
     if (!p->list_)
@@ -185,8 +181,8 @@ std::shared_ptr<GuardGlobalAreanFightPanel> GuardGlobalAreanFightPanel::new_() {
 }
 
 int GuardGlobalAreanFightPanel::page() const {
-    auto* a = gaArena();
-    return a && a->getCurData() && a->getCurData()->page ? *a->getCurData()->page : 1;
+    auto& a = gaArena();
+    return a.getCurData() && a.getCurData()->page ? *a.getCurData()->page : 1;
 }
 
 void GuardGlobalAreanFightPanel::refresh() {
@@ -194,18 +190,18 @@ void GuardGlobalAreanFightPanel::refresh() {
 }
 
 void GuardGlobalAreanFightPanel::redraw() {
-    auto* a = gaArena();
+    auto& a = gaArena();
     auto* l = layout.get();
-    const auto* d = a && a->getCurData() ? &*a->getCurData() : nullptr;
+    const auto* d = a.getCurData() ? &*a.getCurData() : nullptr;
     screen::label(l, "txt_page", screen::text("panel_guard_global_arean_txt_page") + " " + arenaui::num(page()));
     screen::label(l, "txt_count", screen::text("panel_guard_global_arean_txt_rob_count") + " " + (d ? gaOptNum(d->rob_count) : "-"));
     screen::label(l, "txt_score", screen::text("panel_guard_global_arean_txt_score") + " " + (d ? gaOptNum(d->score) : "-"));
-    const auto eventId = a ? a->getTSGoodsid() : std::nullopt;
-    screen::label(l, "txt_event", eventId ? screen::text("panel_guard_global_arean_txt_event") + " " + arenaui::num(a->getTSGoldCount().value_or(0)) : "");
+    const auto eventId = a.getTSGoodsid();
+    screen::label(l, "txt_event", eventId ? screen::text("panel_guard_global_arean_txt_event") + " " + arenaui::num(a.getTSGoldCount().value_or(0)) : "");
     std::vector<arenaui::Row> rows;
     const int pg = page();
-    if (a && a->getDYDataList())
-        for (const auto& is : *a->getDYDataList()) {
+    if (a.getDYDataList())
+        for (const auto& is : *a.getDYDataList()) {
             const bool empty = is.uid().empty();
             const bool mine = !empty && gaIsPlayer(is.uid());
             arenaui::Row r{empty ? screen::text("panel_guard_global_arean_txt_free") : is.name(),
@@ -216,7 +212,7 @@ void GuardGlobalAreanFightPanel::redraw() {
                 const std::string uid = is.uid();
                 r.caption = screen::text(empty ? "panel_guard_global_arean_txt_take" : "panel_guard_global_arean_txt_attack");
                 r.action = [pg, id, uid] {
-                    if (auto* s = gaArena()) s->sendOp(5, pg, id, uid);
+                    gaArena().sendOp(5, pg, id, uid);
                 };
             }
             rows.push_back(std::move(r));
@@ -233,8 +229,8 @@ std::shared_ptr<GlobalGuardAreanInfoPanel> GlobalGuardAreanInfoPanel::new_() {
     if (!wasOpen) {
         auto* l = p->layout.get();
         arenaui::caption(l, "btn_buy", "", [] {
-            auto* a = gaArena();
-            if (!a || !robResourceCostDataLib::getDataById(a->nextPurchase())) return scenekit::toast(scenekit::text("panel_guard_global_arean_txt_35"));
+            auto& a = gaArena();
+            if (!robResourceCostDataLib::getDataById(a.nextPurchase())) return scenekit::toast(scenekit::text("panel_guard_global_arean_txt_35"));
             scenekit::send([](SocketSender& s) { s.ResourceBuy(1); });
         });
         arenaui::caption(l, "btn_refresh", "", [] { scenekit::send([](SocketSender& s) { s.ResourceRefresh(); }); });
@@ -257,29 +253,28 @@ void GlobalGuardAreanInfoPanel::askForPage() {
 }
 
 void GlobalGuardAreanInfoPanel::redraw() {
-    auto* a = gaArena();
+    auto& a = gaArena();
     auto* l = layout.get();
-    const auto* d = a && a->getCurData() ? &*a->getCurData() : nullptr;
+    const auto* d = a.getCurData() ? &*a.getCurData() : nullptr;
     screen::label(l, "txt_resource", screen::text("panel_guard_global_arean_txt_resource") + " " + (d ? gaOptNum(d->resourcenum) : "-"));
     screen::label(l, "txt_rank", screen::text("panel_guard_global_arean_txt_rank") + " " + (d ? gaOptNum(d->rank) : "-"));
     screen::label(l, "txt_attempts", screen::text("panel_guard_global_arean_txt_attempts") + " " + (d ? gaOptNum(d->challengnum) : "-"));
     screen::label(l, "txt_bought", screen::text("panel_guard_global_arean_txt_attempts_bought") + " " + (d ? gaOptNum(d->buychanlengnum) : "-"));
     // The price of the next purchase on its button; none left: the plain caption.
-    const auto row = a ? robResourceCostDataLib::getDataById(a->nextPurchase()) : nullptr;
+    const auto row = robResourceCostDataLib::getDataById(a.nextPurchase());
     screen::label(l, "btn_buy/txt_name",
                   row ? scenekit::text("panel_guard_global_arean_btn_buy_attempt", {static_cast<long long>(row->cost)})
                       : screen::text("panel_guard_global_arean_btn_buy_none"));
     std::vector<arenaui::Row> rows;
-    if (a)
-        for (const auto& e : a->getEnemyList()) {
-            const std::string uid = e.uid();
-            const int rank = e.rank();
-            rows.push_back({e.name(), "Lv." + arenaui::num(e.level()) + "  " + screen::text("panel_guard_global_arean_txt_power") + " " + arenaui::num(e.power()),
-                            screen::text("panel_guard_global_arean_txt_rank") + " " + arenaui::num(rank),
-                            screen::text("panel_guard_global_arean_txt_attack"), [uid, rank] {
-                                scenekit::send([&](SocketSender& s) { s.ResourceAttack(uid, rank); });
-                            }});
-        }
+    for (const auto& e : a.getEnemyList()) {
+        const std::string uid = e.uid();
+        const int rank = e.rank();
+        rows.push_back({e.name(), "Lv." + arenaui::num(e.level()) + "  " + screen::text("panel_guard_global_arean_txt_power") + " " + arenaui::num(e.power()),
+                        screen::text("panel_guard_global_arean_txt_rank") + " " + arenaui::num(rank),
+                        screen::text("panel_guard_global_arean_txt_attack"), [uid, rank] {
+                            scenekit::send([&](SocketSender& s) { s.ResourceAttack(uid, rank); });
+                        }});
+    }
     arenaui::showRows(*this, std::move(rows));
 }
 
@@ -301,15 +296,15 @@ void GuardGlobalAreanPRank::refresh() {
 }
 
 void GuardGlobalAreanPRank::redraw() {
-    auto* a = gaArena();
-    const auto* d = a && a->getCurData() ? &*a->getCurData() : nullptr;
+    auto& a = gaArena();
+    const auto* d = a.getCurData() ? &*a.getCurData() : nullptr;
     screen::label(layout.get(), "txt_my",
                   screen::text("panel_guard_global_arean_txt_score") + " " + (d ? gaOptNum(d->score) : "-") + "   " +
                       screen::text("panel_guard_global_arean_txt_rank") + " " + (d ? gaOptNum(d->rank) : "-"));
     std::vector<arenaui::Row> rows;
-    if (a && a->getCurRankData()) {
+    if (a.getCurRankData()) {
         int place = 0;
-        for (const auto& pl : *a->getCurRankData())
+        for (const auto& pl : *a.getCurRankData())
             rows.push_back({arenaui::num(++place) + ".  " + pl.name(), "S" + arenaui::num(pl.region()) + "  Lv." + arenaui::num(pl.level()),
                             arenaui::num(pl.score()), "", {}});
     }
@@ -339,11 +334,10 @@ std::shared_ptr<GuardGlobalAreanZBPanel> GuardGlobalAreanZBPanel::new_() {
     if (!p) return nullptr;
     if (!wasOpen) {
         arenaui::caption(p->layout.get(), "btn_share", "", [] {
-            auto* a = gaArena();
-            if (!a) return;
+            auto& a = gaArena();
             // Nothing fought in the contest yet: the player is told rather than left waiting.
-            if (!a->battleId || a->battleId->empty()) return scenekit::toast(scenekit::text("panel_guard_global_arean_txt_share_none"));
-            a->shareBattle();
+            if (!a.battleId || a.battleId->empty()) return scenekit::toast(scenekit::text("panel_guard_global_arean_txt_share_none"));
+            a.shareBattle();
         });
         // The reports and the chat of the contest.
         scenekit::send([](SocketSender& s) { s.RobGoldChatOp(0); });
@@ -360,14 +354,13 @@ void GuardGlobalAreanZBPanel::refresh() {
 }
 
 void GuardGlobalAreanZBPanel::redraw() {
-    auto* a = gaArena();
+    auto& a = gaArena();
     std::vector<arenaui::Report> rows;
-    if (a)
-        for (const auto& b : a->getCurzbData().zbList)
-            rows.push_back({b.att_name(), "S" + arenaui::num(b.att_region()) + "  Lv." + arenaui::num(b.att_level()),
-                            screen::text(b.att_win() ? "panel_guard_global_arean_txt_lost_gold" : "panel_guard_global_arean_txt_held") +
-                                " " + arenaui::num(b.rob_gold()),
-                            gaServerDate(b.time()), b.att_win() ? "" : screen::text("panel_guard_global_arean_txt_win")});
+    for (const auto& b : a.getCurzbData().zbList)
+        rows.push_back({b.att_name(), "S" + arenaui::num(b.att_region()) + "  Lv." + arenaui::num(b.att_level()),
+                        screen::text(b.att_win() ? "panel_guard_global_arean_txt_lost_gold" : "panel_guard_global_arean_txt_held") +
+                            " " + arenaui::num(b.rob_gold()),
+                        gaServerDate(b.time()), b.att_win() ? "" : screen::text("panel_guard_global_arean_txt_win")});
     screen::label(layout.get(), "txt_empty", rows.empty() ? screen::text("panel_guard_global_arean_txt_no_report") : "");
     arenaui::showRows(*this, std::move(rows));
 }
@@ -389,9 +382,9 @@ void GuardGloablAreanKJPanel::updateCurKjList() {
 }
 
 void GuardGloablAreanKJPanel::redraw() {
-    auto* a = gaArena();
+    auto& a = gaArena();
     std::vector<arenaui::Row> rows;
-    if (const auto* s = a ? a->getCurKjsData() : nullptr)
+    if (const auto* s = a.getCurKjsData())
         for (const auto& sc : s->gamescience()) {
             // A row's donation is made in its science's dialog.
             const int id = sc.scienceid();
@@ -446,11 +439,11 @@ void GuardGlobalAreanKjBuyPanel::showParticial() {
 }
 
 void GuardGlobalAreanKjBuyPanel::redraw() {
-    auto* a = gaArena();
+    auto& a = gaArena();
     auto* l = layout.get();
     const auto row = robResourceScienceDataLib::getItemById(scienceId_);
     const msg::ResourceScince* held = nullptr;
-    if (const auto* s = a ? a->getCurKjsData() : nullptr)
+    if (const auto* s = a.getCurKjsData())
         for (const auto& sc : s->gamescience())
             if (sc.scienceid() == scienceId_) {
                 held = &sc;
@@ -485,8 +478,8 @@ void GuardGlobalAreanDHPanel::Wind_Words(int res) {
 }
 
 void GuardGlobalAreanDHPanel::redraw() {
-    auto* a = gaArena();
-    const auto* d = a && a->getCurData() ? &*a->getCurData() : nullptr;
+    auto& a = gaArena();
+    const auto* d = a.getCurData() ? &*a.getCurData() : nullptr;
     screen::label(layout.get(), "txt_resource",
                   screen::text("panel_guard_global_arean_txt_resource") + " " + (d ? gaOptNum(d->resourcenum) : "-"));
     std::vector<robResourceShopDataLib::Ptr> goods;
@@ -499,7 +492,7 @@ void GuardGlobalAreanDHPanel::redraw() {
     for (const auto& g : goods) {
         const int id = g->id;
         const std::string name = !g->name.empty() ? g->name : dropShownName(g->itemType, g->itemId);
-        const int bought = a ? a->getCurdhServerCountByid(id) : 0;
+        const int bought = a.getCurdhServerCountByid(id);
         rows.push_back({name + " x" + arenaui::num(std::max(1, g->count)),
                         screen::text("panel_guard_global_arean_txt_bought") + " " + arenaui::num(bought) +
                             (g->countLimit > 0 ? "/" + arenaui::num(g->countLimit) : std::string()),

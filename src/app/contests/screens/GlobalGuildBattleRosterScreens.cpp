@@ -17,7 +17,7 @@ using screenpath::label;
 using screenpath::show;
 using screenpath::text;
 
-GlobalGuildBattleSystem* ggrSys() { return GlobalGuildBattleSystem::find(); }
+GlobalGuildBattleSystem& ggrSys() { return GlobalGuildBattleSystem::instance(); }
 
 // The text of a server number, empty without one.
 std::string ggrRegion(int region) {
@@ -31,9 +31,8 @@ std::string ggrRegion(int region) {
 void GlobalGuildBattleMemberPanel::wire() {
     auto* root = layout.get();
     screen::onTap(root, "btn_ok/btn_blue", [] {
-        auto* g = ggrSys();
-        if (!g) return;
-        const bool sent = g->sendRoster([](bool sign, const std::vector<std::string>& ids) {
+        auto& g = ggrSys();
+        const bool sent = g.sendRoster([](bool sign, const std::vector<std::string>& ids) {
             const std::vector<NumText> list(ids.begin(), ids.end());
             if (sign)
                 ggb::ask([list](SocketSender& s) { s.getGlobalGuildBattleSign(list); });
@@ -44,11 +43,11 @@ void GlobalGuildBattleMemberPanel::wire() {
     });
     list_ = screen::rowList(
         root, "list", "globalGuildBattle_member_item", 882, 91,
-        [] { return ggrSys() ? static_cast<int>(ggrSys()->GuildMemberData.size()) : 0; },
+        [] { return static_cast<int>(ggrSys().GuildMemberData.size()); },
         [](LayoutNode& row, int i) {
-            auto* g = ggrSys();
-            if (!g || i < 1 || i > static_cast<int>(g->GuildMemberData.size())) return;
-            const auto& m = g->GuildMemberData[static_cast<std::size_t>(i - 1)];
+            auto& g = ggrSys();
+            if (i < 1 || i > static_cast<int>(g.GuildMemberData.size())) return;
+            const auto& m = g.GuildMemberData[static_cast<std::size_t>(i - 1)];
             show(&row, "bg1", i % 2 == 1);
             show(&row, "bg2", i % 2 == 0);
             label(&row, "name", m.data.name());
@@ -65,9 +64,8 @@ void GlobalGuildBattleMemberPanel::wire() {
             label(&row, "refuseBt/txt_name", text("panel_globalGuildBattle_member_remove"));
             const std::string uid = m.data.uid();
             auto toggle = [uid](bool on) {
-                auto* s = ggrSys();
-                if (!s) return;
-                for (auto& e : s->GuildMemberData)
+                auto& s = ggrSys();
+                for (auto& e : s.GuildMemberData)
                     if (e.data.uid() == uid && e.isChoose != on) {
                         e.isChoose = on;
                         chooseCount_ += on ? 1 : -1;
@@ -81,12 +79,12 @@ void GlobalGuildBattleMemberPanel::wire() {
 
 void GlobalGuildBattleMemberPanel::draw() {
     auto* root = layout.get();
-    auto* g = ggrSys();
-    const bool sign = !g || g->Sign_Type == 1;
+    auto& g = ggrSys();
+    const bool sign = g.Sign_Type == 1;
     label(root, "txt_title", text(sign ? "panel_globalGuildBattle_member_title" : "panel_globalGuildBattle_adjust_title"));
     label(root, "txt_count", text("panel_globalGuildBattle_member_count", {static_cast<long long>(chooseCount_)}));
     label(root, "btn_ok/txt_name", text(sign ? "panel_globalGuildBattle_btn_sign" : "panel_globalGuildBattle_btn_adjust"));
-    const bool empty = !g || g->GuildMemberData.empty();
+    const bool empty = g.GuildMemberData.empty();
     label(root, "txt_empty", empty ? text("panel_globalGuildBattle_member_empty") : std::string{});
     if (list_) list_->reset();
 }
@@ -94,9 +92,9 @@ void GlobalGuildBattleMemberPanel::draw() {
 // ---- the cheer ----
 
 std::vector<msg::PromoteGuild> GlobalGuildBattleZhuweiPanel::guilds() {
-    auto* g = ggrSys();
-    if (!g || !g->AllData) return {};
-    const auto& l = g->AllData->promote().top16list();
+    auto& g = ggrSys();
+    if (!g.AllData) return {};
+    const auto& l = g.AllData->promote().top16list();
     return {l.begin(), l.end()};
 }
 
@@ -112,9 +110,9 @@ void GlobalGuildBattleZhuweiPanel::Wind_word(const msg::DseGlobalGuildBattleEnco
 }
 
 void GlobalGuildBattleZhuweiPanel::wire() {
-    auto* g = ggrSys();
+    auto& g = ggrSys();
     // What the server last said the player cheered for, until he cheers here.
-    cheered_ = g && g->AllData ? g->AllData->encourageuid() : std::string{};
+    cheered_ = g.AllData ? g.AllData->encourageuid() : std::string{};
     asked_.clear();
     list_ = screen::rowList(
         layout.get(), "list", "globalGuildBattle_rongyu_item", 814, 109, [] { return static_cast<int>(guilds().size()); },
@@ -165,8 +163,8 @@ void GlobalGuildBattleMBPanel::wire() {
 
 void GlobalGuildBattleMBPanel::draw() {
     auto* root = layout.get();
-    auto* g = ggrSys();
-    const msg::DseScoutGuild guild = g && g->Choose_Guild_data ? *g->Choose_Guild_data : msg::DseScoutGuild{};
+    auto& g = ggrSys();
+    const msg::DseScoutGuild guild = g.Choose_Guild_data ? *g.Choose_Guild_data : msg::DseScoutGuild{};
     label(root, "txt_title", text("panel_globalGuildBattle_mobai_title"));
     label(root, "txt_name", guild.name());
     label(root, "txt_region", ggrRegion(guild.region()));
@@ -190,8 +188,8 @@ void GlobalGuildBattleInfoPanel::wire() {
 
 void GlobalGuildBattleInfoPanel::draw() {
     auto* root = layout.get();
-    auto* g = ggrSys();
-    const msg::DseScoutGuild guild = g && g->Choose_Guild_data ? *g->Choose_Guild_data : msg::DseScoutGuild{};
+    auto& g = ggrSys();
+    const msg::DseScoutGuild guild = g.Choose_Guild_data ? *g.Choose_Guild_data : msg::DseScoutGuild{};
     label(root, "title", text(mode_ == 2 ? "panel_globalGuildBattle_info_title_2" : "panel_globalGuildBattle_info_title_1"));
     label(root, "name", guild.name() + (guild.region() ? "  " + ggrRegion(guild.region()) : std::string{}));
     const std::pair<const char*, std::string> rows[] = {
@@ -225,8 +223,8 @@ void GlobalGuildBattleLookPanel::wire() {
 
 void GlobalGuildBattleLookPanel::draw() {
     auto* root = layout.get();
-    auto* g = ggrSys();
-    label(root, "txt_title", text("panel_globalGuildBattle_look_title", {static_cast<long long>(g ? g->Look_Cur_Index : 1)}));
+    auto& g = ggrSys();
+    label(root, "txt_title", text("panel_globalGuildBattle_look_title", {static_cast<long long>(g.Look_Cur_Index)}));
     label(root, "txt_empty", players_.empty() ? text("panel_globalGuildBattle_look_empty") : std::string{});
     if (list_) list_->reset();
 }

@@ -22,7 +22,7 @@ using screenpath::text;
 
 constexpr float kBiwuRowWidth = 880, kBiwuRowHeight = 148;
 
-BiwuSystem* biwu() { return BiwuSystem::find(); }
+BiwuSystem& biwu() { return BiwuSystem::instance(); }
 long long biwuLl(long long v) { return v; }
 
 }  // namespace
@@ -58,7 +58,7 @@ std::shared_ptr<GuardBiwuPanel> GuardBiwuPanel::open(int tab) {
         onTap(root, "btn_worship/btn", [] { GuardBiwuMobaiPanel::open(); });
         label(root, "btn_honour/txt_name", text("panel_guard_biwu_honour"));
         onTap(root, "btn_honour/btn", [] {
-            const int grade = biwu() && biwu()->getBiwuMainData() ? biwu()->getBiwuMainData()->grade() : 1;
+            const int grade = biwu().getBiwuMainData() ? biwu().getBiwuMainData()->grade() : 1;
             scenekit::send([grade](SocketSender& s) { s.getChallengeChampion(grade); });
         });
         label(root, "btn_exchange/txt_name", text("panel_guard_biwu_dh_title"));
@@ -78,7 +78,7 @@ std::shared_ptr<GuardBiwuPanel> GuardBiwuPanel::open(int tab) {
 
 void GuardBiwuPanel::drawHeader() {
     auto* root = layout.get();
-    const auto* m = biwu() ? biwu()->getBiwuMainData() : nullptr;
+    const auto* m = biwu().getBiwuMainData();
     label(root, "txt_score", text("panel_guard_biwu_score", {biwuLl(m ? m->score() : 0)}));
     label(root, "txt_rank", text("panel_guard_biwu_rank", {biwuLl(m ? m->rank() : 0)}));
     label(root, "txt_times", text("panel_guard_biwu_times", {biwuLl(m ? m->challengetime() : 0)}));
@@ -90,37 +90,36 @@ void GuardBiwuPanel::drawHeader() {
 void GuardBiwuPanel::showTab(int tab) {
     tab_ = tab;
     drawHeader();
-    if (tab == kRevenge && biwu() && biwu()->getEnemyData().empty())
+    if (tab == kRevenge && biwu().getEnemyData().empty())
         scenekit::send([](SocketSender& s) { s.getChallengeEnemyData(); });
-    if (tab == kRanking && biwu() && biwu()->getRankData().empty())
+    if (tab == kRanking && biwu().getRankData().empty())
         scenekit::send([](SocketSender& s) { s.getChallengeRank(); });
     label(layout.get(), "txt_none", rowCount() == 0 ? text("panel_guard_biwu_none") : std::string());
     if (list_) list_->reset();
 }
 
 int GuardBiwuPanel::rowCount() const {
-    auto* b = biwu();
-    if (!b) return 0;
+    auto& b = biwu();
     switch (tab_) {
-        case kRevenge: return static_cast<int>(b->getEnemyData().size());
-        case kRanking: return static_cast<int>(b->getRankData().size());
-        case kHonour: return static_cast<int>(b->getRYDTData().size());
-        default: return static_cast<int>(b->getBWPlayerData().size());
+        case kRevenge: return static_cast<int>(b.getEnemyData().size());
+        case kRanking: return static_cast<int>(b.getRankData().size());
+        case kHonour: return static_cast<int>(b.getRYDTData().size());
+        default: return static_cast<int>(b.getBWPlayerData().size());
     }
 }
 
 void GuardBiwuPanel::drawRow(LayoutNode& row, int i) {
-    auto* b = biwu();
-    if (!b || i < 1 || i > rowCount()) return;
+    auto& b = biwu();
+    if (i < 1 || i > rowCount()) return;
     const auto at = static_cast<std::size_t>(i - 1);
     std::string name, line;
     int level = 0;
     if (tab_ == kRevenge) {
-        const auto& e = b->getEnemyData()[at];
+        const auto& e = b.getEnemyData()[at];
         name = e.name();
         level = e.level();
     } else {
-        const auto& list = tab_ == kRanking ? b->getRankData() : tab_ == kHonour ? b->getRYDTData() : b->getBWPlayerData();
+        const auto& list = tab_ == kRanking ? b.getRankData() : tab_ == kHonour ? b.getRYDTData() : b.getBWPlayerData();
         name = list[at].name();
         level = list[at].level();
         line = text("panel_guard_biwu_score", {biwuLl(list[at].score())});
@@ -138,14 +137,13 @@ void GuardBiwuPanel::drawRow(LayoutNode& row, int i) {
 }
 
 void GuardBiwuPanel::fightRow(std::size_t index) {
-    auto* b = biwu();
-    if (!b) return;
-    if (tab_ == kRevenge && index < b->getEnemyData().size()) {
-        const std::string uid = b->getEnemyData()[index].uid();
+    auto& b = biwu();
+    if (tab_ == kRevenge && index < b.getEnemyData().size()) {
+        const std::string uid = b.getEnemyData()[index].uid();
         const std::string own = IODefines::instance().uid;
         scenekit::send([uid, own](SocketSender& s) { s.getChallengeRevenge(uid, own); });
-    } else if (tab_ == kChallenge && index < b->getBWPlayerData().size()) {
-        const std::string uid = b->getBWPlayerData()[index].uid();
+    } else if (tab_ == kChallenge && index < b.getBWPlayerData().size()) {
+        const std::string uid = b.getBWPlayerData()[index].uid();
         scenekit::send([uid](SocketSender& s) { s.getChallengeAction(uid); });
     }
 }
@@ -200,7 +198,7 @@ std::shared_ptr<GuradBiwuOverPanel> GuradBiwuOverPanel::open(int result, int sco
 }
 
 void GuardBiwuBuyTimesPanel::open() {
-    const auto* m = biwu() ? biwu()->getBiwuMainData() : nullptr;
+    const auto* m = biwu().getBiwuMainData();
     Alerts::instance().alertNormal(text("panel_guard_biwu_buy_ask", {biwuLl(m ? m->buytime() : 0)}), [] {
         scenekit::send([](SocketSender& s) { s.getChallengeBuy(); });
     });
@@ -223,7 +221,7 @@ std::shared_ptr<GuardBiwuMobaiPanel> GuardBiwuMobaiPanel::open() {
 
 void GuardBiwuMobaiPanel::refreshBtn() {
     ifOpen([](GuardBiwuMobaiPanel& s) {
-        const auto* m = biwu() ? biwu()->getBiwuMainData() : nullptr;
+        const auto* m = biwu().getBiwuMainData();
         const bool can = m && m->worship();
         screenpath::enable(s.layout.get(), "1000Bt/btn_red", can);
         screenpath::enable(s.layout.get(), "100Bt/btn_red", can);

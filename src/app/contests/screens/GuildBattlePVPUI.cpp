@@ -30,7 +30,7 @@ namespace kh {
 
 namespace {
 
-GuildBattlePVPSystem* hudGt() { return GuildBattlePVPSystem::find(); }
+GuildBattlePVPSystem& hudGt() { return GuildBattlePVPSystem::instance(); }
 GuildBattlePVPUI* hud() { return GuildBattlePVPUI::getInstance(); }
 
 std::vector<std::string> hudAtlases() {
@@ -45,22 +45,22 @@ engine::Node* hudNode(LayoutNode* root, const std::string& path) {
 }
 
 const msg::NewGuildBattleGuildJoiner* hudOwnGuild() {
-    auto* s = hudGt();
-    if (!s || !s->MatchInfo.has()) return nullptr;
+    auto& s = hudGt();
+    if (!s.MatchInfo.has()) return nullptr;
     const auto id = gbpvp::ownGuildId();
-    return id ? s->GetMatchInfoById(*id) : nullptr;
+    return id ? s.GetMatchInfoById(*id) : nullptr;
 }
 const msg::NewGuildBattleGuildJoiner* hudEnemyGuild() {
-    auto* s = hudGt();
-    return s ? s->guildAt(s->GetEnemyGuildINDEX()) : nullptr;
+    auto& s = hudGt();
+    return s.guildAt(s.GetEnemyGuildINDEX());
 }
 const msg::NewGuildBattleGuildMember* hudOwnSlot() {
-    auto* s = hudGt();
-    return s ? gbpvp::ownSlot(s->guildAt(s->GetSelfGuildINDEX()), gbpvp::playerUid()) : nullptr;
+    auto& s = hudGt();
+    return gbpvp::ownSlot(s.guildAt(s.GetSelfGuildINDEX()), gbpvp::playerUid());
 }
 long long hudGain() {
-    auto* s = hudGt();
-    return s ? gbpvp::pendingGain(hudEnemyGuild(), s->TX_Id, s->TX_Star) : 0;
+    auto& s = hudGt();
+    return gbpvp::pendingGain(hudEnemyGuild(), s.TX_Id, s.TX_Star);
 }
 
 // A guild's badge in its holder, replacing the one before; a release on it opens the guild's description.
@@ -89,7 +89,7 @@ void hudColour(LayoutNode* root, const std::string& path, engine::Color3B c) {
 GuildBattlePVPUI::GuildBattlePVPUI()
     : ModeScreen("GuildBattlePVPUI", {kLayout, hudAtlases(), modescreen::kCorners | modescreen::kCloseButton}) {
     auto* r = root_.get();
-    auto* s = hudGt();
+    auto& s = hudGt();
     // The scene switch ends half a second after the screen is built.
     container->runAction(engine::Sequence::create({engine::DelayTime::create(0.5f), engine::CallFunc::create([] {
                                                        dispatchGameEvent(EventDefines::SCENE_SWITCH{});
@@ -99,14 +99,14 @@ GuildBattlePVPUI::GuildBattlePVPUI()
     screen::label(r, "btn_blue/txt_name", reply::text("panel_GuildBattlePVPPanel_yxs_comment_10"));
     screen::label(r, "btn_red/txt_name", reply::text("panel_GuildBattlePVPPanel_yxs_comment_11", {static_cast<long long>(gbpvp::kAttackPrice)}));
     // Only a signed-up member may buy; decided once.
-    if (auto* red = hudNode(r, "btn_red")) red->setVisible(s && s->isInNumberList());
+    if (auto* red = hudNode(r, "btn_red")) red->setVisible(s.isInNumberList());
     screen::onTap(r, "btn_blue/btn_blue", [] { battleList(); });
     screen::onTap(r, "btn_red/btn_red", [] { buyAttack(); });
     screen::onTap(r, "Right/btn_change", [] { changeSide(); });
     ReFreshPanel();
     // Back from a replay the report panel started: the battle list again.
-    if (s && s->PanelRecallType == 3) {
-        s->PanelRecallType = 0;
+    if (s.PanelRecallType == 3) {
+        s.PanelRecallType = 0;
         battleList();
     }
 
@@ -130,12 +130,12 @@ GuildBattlePVPUI::GuildBattlePVPUI()
 
     // The stars the last attack won fly to the own bar; no gain forgets the attack.
     const long long gain = hudGain();
-    const bool matched = s && s->TX_Id && gbpvp::slotById(enemy, *s->TX_Id);
+    const bool matched = s.TX_Id && gbpvp::slotById(enemy, *s.TX_Id);
     if (matched && gain != 0) {
         container->runAction(engine::Sequence::create({engine::DelayTime::create(0.1f), engine::CallFunc::create([gain] { Texiao(gain); })}));
-    } else if (s) {
-        s->TX_Id.reset();
-        s->TX_Star = 0;
+    } else {
+        s.TX_Id.reset();
+        s.TX_Star = 0;
     }
     runBar(true, 0, own ? static_cast<float>(own->star() - gain) / gbpvp::kStarsPerGuild : 0.f, 0.5f);
 
@@ -165,8 +165,8 @@ void GuildBattlePVPUI::runBar(bool own, float from, float to, float seconds) {
 
 void GuildBattlePVPUI::ReFreshPanel() {
     auto* ui = hud();
-    auto* s = hudGt();
-    if (!ui || !s) return;
+    auto& s = hudGt();
+    if (!ui) return;
     auto* r = ui->root();
     if (const auto* own = hudOwnGuild()) {
         // The guild model's badge and name, and the login's region; the match record's while those are not known.
@@ -181,7 +181,7 @@ void GuildBattlePVPUI::ReFreshPanel() {
         screen::label(r, "middle/left/txt_count_last", std::to_string(own->star() - hudGain()));
     }
     screen::label(r, "Right/txt_zhenying",
-                  reply::text(s->FightPanelType_INDEX == 2 ? "panel_GuildBattlePVPPanel_yxs_comment_13" : "panel_GuildBattlePVPPanel_yxs_comment_14"));
+                  reply::text(s.FightPanelType_INDEX == 2 ? "panel_GuildBattlePVPPanel_yxs_comment_13" : "panel_GuildBattlePVPPanel_yxs_comment_14"));
     if (const auto* enemy = hudEnemyGuild()) {
         hudBadge(hudNode(r, "middle/right/img"), enemy->medal(), enemy->guildid());
         screen::label(r, "middle/right/txt_name",
@@ -194,39 +194,37 @@ void GuildBattlePVPUI::ReFreshPanel() {
 }
 
 void GuildBattlePVPUI::update() {
-    auto* s = hudGt();
-    if (!s) return;
+    auto& s = hudGt();
     auto* r = root();
-    const int phase = s->GetGuildBattlePVPStep();
+    const int phase = s.GetGuildBattlePVPStep();
     int step = 1;
     switch (phase) {
-        case GuildBattlePVPSystem::yuxuan: step = s->YuxuanSaiStep().first; break;
-        case GuildBattlePVPSystem::jinji: step = s->JinjiSaiStep().first; break;
-        case GuildBattlePVPSystem::Allyuxuan: step = s->AllYuxuanSaiStep().first; break;
-        case GuildBattlePVPSystem::Alljinji: step = s->JinjiSaiStepAll().first; break;
+        case GuildBattlePVPSystem::yuxuan: step = s.YuxuanSaiStep().first; break;
+        case GuildBattlePVPSystem::jinji: step = s.JinjiSaiStep().first; break;
+        case GuildBattlePVPSystem::Allyuxuan: step = s.AllYuxuanSaiStep().first; break;
+        case GuildBattlePVPSystem::Alljinji: step = s.JinjiSaiStepAll().first; break;
         default: break;
     }
     // In the worship phase the line keeps its last text.
-    if (const auto key = gbpvp::phaseLineKey(phase, step)) screen::label(r, "txt_comment_1", reply::text(*key) + s->GetTimeFormat());
+    if (const auto key = gbpvp::phaseLineKey(phase, step)) screen::label(r, "txt_comment_1", reply::text(*key) + s.GetTimeFormat());
     // A member whose slot the match does not list yet keeps the count the tips gave.
-    if (const auto* own = s->isInNumberList() ? hudOwnSlot() : nullptr) {
-        s->attacktimes = gbpvp::attacksLeft(*own);
-        screen::label(r, "btn_red/txt_count", reply::text("panel_GuildBattlePVPPanel_yxs_comment_37", {static_cast<long long>(s->attacktimes)}));
+    if (const auto* own = s.isInNumberList() ? hudOwnSlot() : nullptr) {
+        s.attacktimes = gbpvp::attacksLeft(*own);
+        screen::label(r, "btn_red/txt_count", reply::text("panel_GuildBattlePVPPanel_yxs_comment_37", {static_cast<long long>(s.attacktimes)}));
     }
 }
 
 void GuildBattlePVPUI::battleList() {
-    auto* s = hudGt();
-    if (!s || !gbpvp::battleListPhase(s->GetGuildBattlePVPStep())) return;
+    auto& s = hudGt();
+    if (!gbpvp::battleListPhase(s.GetGuildBattlePVPStep())) return;
     scenekit::loadingFrame(1);
     scenekit::send([](SocketSender& x) { x.DceNewGuildBattleBattleList(); });
 }
 
 void GuildBattlePVPUI::buyAttack() {
-    auto* s = hudGt();
-    if (!s) return;
-    const int phase = s->GetGuildBattlePVPStep();
-    const bool window = (phase == GuildBattlePVPSystem::yuxuan ? s->YuxuanSaiStep() : s->AllYuxuanSaiStep()).first == 2;
+    auto& s = hudGt();
+    const int phase = s.GetGuildBattlePVPStep();
+    const bool window = (phase == GuildBattlePVPSystem::yuxuan ? s.YuxuanSaiStep() : s.AllYuxuanSaiStep()).first == 2;
     if (const char* no = gbpvp::buyRefusalBeforeAsking(window, hudOwnSlot())) {
         reply::toast(no);
         return;
@@ -244,14 +242,13 @@ void GuildBattlePVPUI::buyAttack() {
 }
 
 void GuildBattlePVPUI::changeSide() {
-    auto* s = hudGt();
-    if (!s) return;
-    if (s->FightPanelType_INDEX == 2) {
-        s->FightPanelType_INDEX = 1;
-        s->SetSelfGuildBattlePVPSystemFightPanelType();
+    auto& s = hudGt();
+    if (s.FightPanelType_INDEX == 2) {
+        s.FightPanelType_INDEX = 1;
+        s.SetSelfGuildBattlePVPSystemFightPanelType();
     } else {
-        s->FightPanelType_INDEX = 2;
-        s->SetEnemyGuildBattlePVPSystemFightPanelType();
+        s.FightPanelType_INDEX = 2;
+        s.SetEnemyGuildBattlePVPSystemFightPanelType();
     }
     ReFreshPanel();
     GuildBattlePvpScene::updatePortList();
@@ -266,9 +263,9 @@ std::optional<engine::Vec2> GuildBattlePVPUI::GetStarItem() {
 
 void GuildBattlePVPUI::Texiao(long long n) {
     auto* ui = hud();
-    auto* s = hudGt();
-    if (!ui || !s) return;
-    const auto* slot = s->TX_Id ? gbpvp::slotById(hudEnemyGuild(), *s->TX_Id) : nullptr;
+    auto& s = hudGt();
+    if (!ui) return;
+    const auto* slot = s.TX_Id ? gbpvp::slotById(hudEnemyGuild(), *s.TX_Id) : nullptr;
     // The slot's node: its index in the opponent's line-up.
     engine::Node* node = nullptr;
     if (const auto* enemy = hudEnemyGuild(); slot && enemy) {
@@ -276,8 +273,8 @@ void GuildBattlePVPUI::Texiao(long long n) {
         for (int k = 0; k < enemy->playerlist_size() && k < static_cast<int>(nodes.size()); ++k)
             if (&enemy->playerlist(k) == slot) node = nodes[static_cast<std::size_t>(k)];
     }
-    s->TX_Id.reset();
-    s->TX_Star = 0;
+    s.TX_Id.reset();
+    s.TX_Star = 0;
     auto* root = ui->root();
     auto* target = hudNode(root, "middle/left_star");
     const engine::Vec2 land = target ? root->convertToNodeSpace(target->convertToWorldSpace({0, 0})) : engine::Vec2{0, 0};
@@ -313,8 +310,8 @@ void GuildBattlePVPUI::Texiao(long long n) {
 
 void GuildBattlePVPUI::returnHome() {
     ModeScreen::returnHome();
-    auto* s = hudGt();
-    if (s && s->getShowActiviPanel()) ports::open(ports::CombatHub{});
+    auto& s = hudGt();
+    if (s.getShowActiviPanel()) ports::open(ports::CombatHub{});
     GuildBattlePVPPanel::open();
 }
 

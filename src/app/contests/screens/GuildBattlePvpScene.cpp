@@ -56,10 +56,9 @@ GuildBattlePvpScene::GuildBattlePvpScene() {
     container = engine::Node::create();
     container->setName("GuildBattlePvpScene");
     // The map shows the opponent first.
-    if (auto* s = GuildBattlePVPSystem::find()) {
-        s->FightPanelType_INDEX = 2;
-        s->SetEnemyGuildBattlePVPSystemFightPanelType();
-    }
+    auto& system = GuildBattlePVPSystem::instance();
+    system.FightPanelType_INDEX = 2;
+    system.SetEnemyGuildBattlePVPSystemFightPanelType();
     scenekit::onMapTouches(
         *container, [this](Vec2 p) { touchBegan(p); }, [this](Vec2 p) { touchMoved(p); }, [this](Vec2 p) { touchEnded(p); });
 
@@ -80,9 +79,8 @@ GuildBattlePvpScene::GuildBattlePvpScene() {
     container->setPosition(0, mapH_ / 2 - screen.height / 2);
 
     // The first slot shown: the recommended one, the one last attacked, or the first.
-    int first = 1;
-    if (auto* s = GuildBattlePVPSystem::find())
-        first = gbpvp::initialSlot(s->TJPos, isFirst, s->ReCallUid, s->ReCallNPCId, s->guildAt(s->GetEnemyGuildINDEX()), slotCount());
+    const int first = gbpvp::initialSlot(system.TJPos, isFirst, system.ReCallUid, system.ReCallNPCId,
+                                         system.guildAt(system.GetEnemyGuildINDEX()), slotCount());
     scrollTo(first, true);
 }
 
@@ -141,8 +139,8 @@ void GuildBattlePvpScene::redraw() {
 void GuildBattlePvpScene::drawSlot(int slot, engine::Node& node, float x, float y, const std::string& icon) {
     node.setPosition(x, y);
     node.setScale(gbpvp::kSlotScale);
-    auto* s = GuildBattlePVPSystem::find();
-    const auto* g = s ? s->guildAt(s->FightPanelType) : nullptr;
+    auto& s = GuildBattlePVPSystem::instance();
+    const auto* g = s.guildAt(s.FightPanelType);
     // A map row past the line-up's end shows nothing and takes no tap.
     if (!g || slot > g->playerlist_size()) {
         node.setVisible(false);
@@ -200,7 +198,7 @@ void GuildBattlePvpScene::drawSlot(int slot, engine::Node& node, float x, float 
     name->setPosition(0, is.width > 0 ? is.height * 110 / is.width / 2 + 30 : 30);
     node.addChild(name);
 
-    if (gbpvp::recommended(slot, s->TJPos, s->FightPanelType_INDEX == 2, slotCount())) {
+    if (gbpvp::recommended(slot, s.TJPos, s.FightPanelType_INDEX == 2, slotCount())) {
         const auto lock = scenekit::image(campPath() + "suo_clouse" + scenekit::resFormat());
         const engine::Size ls = lock ? lock->getContentSize() : engine::Size{64, 64};
         auto mark = scenekit::label(reply::text("panel_GuildBattlePVPPanel_yxs_result_comment_14"), 18, {255, 255, 255});
@@ -215,17 +213,15 @@ void GuildBattlePvpScene::drawSlot(int slot, engine::Node& node, float x, float 
 void GuildBattlePvpScene::scrollTo(int slot, bool isNow) {
     auto* node = slotNode(slot);
     if (!node || !container) return;
-    auto* s = GuildBattlePVPSystem::find();
+    auto& s = GuildBattlePVPSystem::instance();
     const engine::Size screen = mapScreen();
-    const bool recall = s && (!s->ReCallUid.empty() || s->ReCallNPCId != 0);
+    const bool recall = !s.ReCallUid.empty() || s.ReCallNPCId != 0;
     // While the map is built it hangs nowhere, so the converted point is
     // measured from the point that becomes the screen centre (anchor x 0).
     const Vec2 anchor = isFirst || recall ? Vec2{0, screen.height / 2} : Vec2{screen.width / 2, screen.height / 2};
     isFirst = false;
-    if (s) {
-        s->ReCallUid.clear();
-        s->ReCallNPCId = 0;
-    }
+    s.ReCallUid.clear();
+    s.ReCallNPCId = 0;
     const Vec2 p = node->convertToWorldSpace({0, 0});
     const float dx = p.x - anchor.x, dy = p.y - anchor.y;
     if (std::abs(dx) < 5 && std::abs(dy) < 5) return;

@@ -9,20 +9,20 @@ namespace kh {
 
 namespace {
 
-GuildBattlePVPSystem* brGt() { return GuildBattlePVPSystem::find(); }
+GuildBattlePVPSystem& brGt() { return GuildBattlePVPSystem::instance(); }
 int gBracketTab = 1;
 std::string gDescGuild;
 
 const google::protobuf::RepeatedPtrField<msg::NewGuildBattleMatchInfo>* brPairs() {
-    auto* s = brGt();
-    return s && s->MatchInfo.has() ? gbpvp::bracketOf(*s->MatchInfo, gBracketTab) : nullptr;
+    auto& s = brGt();
+    return s.MatchInfo.has() ? gbpvp::bracketOf(*s.MatchInfo, gBracketTab) : nullptr;
 }
 
 // A guild of a pairing by its id: its name from the match, "bye" for 0.
 std::string brName(long long id) {
     if (id == 0) return reply::text("panel_GuildBattlePVPPanel_bracket_bye");
-    auto* s = brGt();
-    const auto* g = s ? s->GetMatchInfoById(std::to_string(id)) : nullptr;
+    auto& s = brGt();
+    const auto* g = s.GetMatchInfoById(std::to_string(id));
     return g ? g->name() : std::to_string(id);
 }
 
@@ -31,21 +31,21 @@ void brSide(LayoutNode& row, int side, long long id, int stars, bool won) {
     screen::label(&row, "txt_guild" + n, brName(id));
     screen::label(&row, "txt_star" + n, reply::text("panel_GuildBattlePVPPanel_star_line", {static_cast<long long>(stars)}));
     if (auto w = row.findPath("img_win" + n)) w->setVisible(won);
-    auto* s = brGt();
-    const bool offer = s && id != 0 && s->IsCanSupport(std::to_string(id));
+    auto& s = brGt();
+    const bool offer = id != 0 && s.IsCanSupport(std::to_string(id));
     if (auto b = row.findPath("btn_support" + n)) b->setVisible(offer);
     screen::label(&row, "btn_support" + n + "/txt_name", reply::text("panel_GuildBattlePVPPanel_btn_support"));
     const std::string guild = std::to_string(id);
     contestRowTap(row, "btn_support" + n + "/btn_red", [guild] {
-        if (auto* s = brGt()) s->ShowSupport(guild);
+        brGt().ShowSupport(guild);
     });
 }
 
 }  // namespace
 
 void GuildBattlePVP32QiangPanel::openOnCurrent() {
-    auto* s = brGt();
-    const int tab = s && s->MatchInfo.has() ? gbpvp::currentBracketTab(*s->MatchInfo) : 0;
+    auto& s = brGt();
+    const int tab = s.MatchInfo.has() ? gbpvp::currentBracketTab(*s.MatchInfo) : 0;
     gBracketTab = tab > 0 ? tab : 1;
     open();
 }
@@ -81,8 +81,8 @@ void GuildBattlePVP32QiangPanel::draw() {
     for (int tab = 1; tab <= kTabs; ++tab)
         screen::label(layout.get(), "btn_tab_" + std::to_string(tab) + "_name",
                       reply::text("panel_GuildBattlePVPPanel_bracket_tab_" + std::to_string(tab)) + (tab == gBracketTab ? " *" : ""));
-    auto* s = brGt();
-    const long long backed = s ? std::strtoll(s->supportId.c_str(), nullptr, 10) : 0;
+    auto& s = brGt();
+    const long long backed = std::strtoll(s.supportId.c_str(), nullptr, 10);
     screen::label(layout.get(), "txt_support",
                   backed != 0 ? reply::text("panel_GuildBattlePVPPanel_bracket_supported", {brName(backed)}) : std::string{});
     const auto* p = brPairs();
@@ -95,11 +95,11 @@ void GuildBattlePVP32QiangPanel::draw() {
 void GuildBattlePVPMoBaiMemberPanel::wire() {
     list_ = layoutRowList(
         layout.get(), "list", "guild_battle_pvp_rank_item", 748, 64,
-        [] { return brGt() ? static_cast<int>(brGt()->HisChampionNumberList.size()) : 0; },
+        [] { return static_cast<int>(brGt().HisChampionNumberList.size()); },
         [](LayoutNode& row, int i) {
-            auto* s = brGt();
-            if (!s || i < 1 || i > static_cast<int>(s->HisChampionNumberList.size())) return;
-            const auto& m = s->HisChampionNumberList[static_cast<std::size_t>(i - 1)];
+            auto& s = brGt();
+            if (i < 1 || i > static_cast<int>(s.HisChampionNumberList.size())) return;
+            const auto& m = s.HisChampionNumberList[static_cast<std::size_t>(i - 1)];
             screen::label(&row, "txt_rank", std::to_string(i));
             screen::label(&row, "txt_name", m.name());
             screen::label(&row, "txt_star", m.guildname());
@@ -109,8 +109,8 @@ void GuildBattlePVPMoBaiMemberPanel::wire() {
 
 void GuildBattlePVPMoBaiMemberPanel::draw() {
     screen::label(layout.get(), "txt_title", reply::text("panel_GuildBattlePVPPanel_champion_members_title"));
-    auto* s = brGt();
-    const bool none = !s || s->HisChampionNumberList.empty();
+    auto& s = brGt();
+    const bool none = s.HisChampionNumberList.empty();
     screen::label(layout.get(), "txt_empty", none ? reply::text("panel_GuildBattlePVPPanel_champion_members_empty") : std::string{});
     if (list_) list_->reset();
 }
@@ -119,17 +119,16 @@ void GuildBattlePVPMoBaiMemberPanel::draw() {
 
 void GuildBattlePVPMoBaiPanel::openAndAsk() {
     open();
-    if (auto* s = brGt()) s->askWorshipInfo();
+    brGt().askWorshipInfo();
 }
 
 void GuildBattlePVPMoBaiPanel::wire() {
     list_ = layoutRowList(
         layout.get(), "list", "guild_battle_pvp_rank_item", 748, 64,
-        [] { return brGt() ? static_cast<int>(brGt()->GetMoBaiNemberData().size()) : 0; },
+        [] { return static_cast<int>(brGt().GetMoBaiNemberData().size()); },
         [](LayoutNode& row, int i) {
-            auto* s = brGt();
-            if (!s) return;
-            const auto members = s->GetMoBaiNemberData();
+            auto& s = brGt();
+            const auto members = s.GetMoBaiNemberData();
             if (i < 1 || i > static_cast<int>(members.size())) return;
             const auto& m = members[static_cast<std::size_t>(i - 1)];
             screen::label(&row, "txt_rank", std::to_string(i));
@@ -138,22 +137,21 @@ void GuildBattlePVPMoBaiPanel::wire() {
             if (auto b = row.findPath("btn_members")) b->setVisible(false);
         });
     screen::onTap(layout.get(), "btn_worship", [] {
-        if (auto* s = brGt()) s->worship(kWorshipKind);
+        brGt().worship(kWorshipKind);
     });
 }
 
 void GuildBattlePVPMoBaiPanel::draw() {
-    auto* s = brGt();
-    if (!s) return;
+    auto& s = brGt();
     screen::label(layout.get(), "txt_title", reply::text("panel_GuildBattlePVPPanel_worship_title"));
-    const auto* champion = s->championGuild();
+    const auto* champion = s.championGuild();
     screen::label(layout.get(), "txt_champion",
                   champion ? reply::text("panel_GuildBattlePVPPanel_worship_champion", {champion->name()})
                            : reply::text("panel_GuildBattlePVPPanel_worship_no_champion"));
-    screen::label(layout.get(), "txt_state", s->isMoBai ? reply::text("panel_GuildBattlePVPPanel_worship_done") : std::string{});
+    screen::label(layout.get(), "txt_state", s.isMoBai ? reply::text("panel_GuildBattlePVPPanel_worship_done") : std::string{});
     screen::label(layout.get(), "btn_worship_name", reply::text("panel_GuildBattlePVPPanel_btn_worship"));
-    if (auto b = layout->findPath("btn_worship")) b->setVisible(!s->isMoBai);
-    if (auto b = layout->findPath("btn_worship_name")) b->setVisible(!s->isMoBai);
+    if (auto b = layout->findPath("btn_worship")) b->setVisible(!s.isMoBai);
+    if (auto b = layout->findPath("btn_worship_name")) b->setVisible(!s.isMoBai);
     if (list_) list_->reset();
 }
 
@@ -165,9 +163,9 @@ void GuildBattlePVPGuildDescPanel::openFor(const std::string& guildId) {
 }
 
 void GuildBattlePVPGuildDescPanel::draw() {
-    auto* s = brGt();
-    const auto* g = s ? s->GetMatchInfoById(gDescGuild) : nullptr;
-    if (!g && s) g = s->GetQuanFuMatchInfoById(gDescGuild);
+    auto& s = brGt();
+    const auto* g = s.GetMatchInfoById(gDescGuild);
+    if (!g) g = s.GetQuanFuMatchInfoById(gDescGuild);
     screen::label(layout.get(), "txt_title", g ? g->name() : reply::text("panel_GuildBattlePVPPanel_no_enemy"));
     if (!g) {
         screen::label(layout.get(), "txt_desc", std::string{});

@@ -13,7 +13,7 @@ namespace kh {
 
 namespace {
 
-GuildBattlePVPSystem* gts() { return GuildBattlePVPSystem::find(); }
+GuildBattlePVPSystem& gts() { return GuildBattlePVPSystem::instance(); }
 
 void gtLabel(BasePanel& p, const std::string& name, const std::string& text) { screen::label(p.layout.get(), name, text); }
 
@@ -40,13 +40,12 @@ int gChosen = 0;
 
 void GuildBattlePVPPanel::wire() {
     screen::onTap(layout.get(), "btn_signup", [] {
-        if (auto* s = gts()) s->openMemberPanel(1);
+        gts().openMemberPanel(1);
     });
     // The attack map opens on the recommendation's reply, centred on the recommended slots.
     screen::onTap(layout.get(), "btn_fight", [] {
-        auto* s = gts();
-        if (!s) return;
-        const int phase = s->GetGuildBattlePVPStep();
+        auto& s = gts();
+        const int phase = s.GetGuildBattlePVPStep();
         // After the season the same button leads to the worship of the champions.
         if (phase == GuildBattlePVPSystem::mobai) {
             GuildBattlePVPMoBaiPanel::openAndAsk();
@@ -63,12 +62,12 @@ void GuildBattlePVPPanel::wire() {
     screen::onTap(layout.get(), "btn_schedule", [] { GuildBattlePVPSaiChengPanel::open(); });
     // The ranking opens on its reply; the honours on the champions' reply.
     screen::onTap(layout.get(), "btn_rank", [] {
-        if (auto* s = gts()) s->IsOpenRank = true;
+        gts().IsOpenRank = true;
         scenekit::loadingFrame(1);
         scenekit::send([](SocketSender& s) { s.DceNewGuildBattleGuildRankInfo(); });
     });
     screen::onTap(layout.get(), "btn_honour", [] {
-        if (auto* s = gts()) s->GetChampionList();
+        gts().GetChampionList();
     });
     screen::onTap(layout.get(), "btn_report", [] {
         scenekit::loadingFrame(1);
@@ -77,21 +76,20 @@ void GuildBattlePVPPanel::wire() {
 }
 
 void GuildBattlePVPPanel::draw() {
-    auto* s = gts();
-    if (!s) return;
+    auto& s = gts();
     gtLabel(*this, "txt_title", reply::text("panel_GuildBattlePVPPanel_main_title"));
     countdown();
-    const int phase = s->GetGuildBattlePVPStep();
+    const int phase = s.GetGuildBattlePVPStep();
     const bool fighting = phase >= GuildBattlePVPSystem::yuxuan && phase <= GuildBattlePVPSystem::Alljinji;
-    gtLabel(*this, "txt_self", gtGuildLine(s->guildAt(s->GetSelfGuildINDEX())));
-    gtLabel(*this, "txt_enemy", fighting ? gtGuildLine(s->guildAt(s->GetEnemyGuildINDEX())) : std::string{});
+    gtLabel(*this, "txt_self", gtGuildLine(s.guildAt(s.GetSelfGuildINDEX())));
+    gtLabel(*this, "txt_enemy", fighting ? gtGuildLine(s.guildAt(s.GetEnemyGuildINDEX())) : std::string{});
     std::string result;
-    if (s->YXSBattleResult.has())
+    if (s.YXSBattleResult.has())
         result = reply::text("panel_GuildBattlePVPPanel_result_line",
-                             {static_cast<long long>(s->YXSBattleResult->point()), static_cast<long long>(s->YXSBattleResult->rank())});
+                             {static_cast<long long>(s.YXSBattleResult->point()), static_cast<long long>(s.YXSBattleResult->rank())});
     gtLabel(*this, "txt_result", result);
-    gtLabel(*this, "txt_attacks", reply::text("panel_GuildBattlePVPPanel_attacks_left", {static_cast<long long>(s->attacktimes)}));
-    const int signedUp = s->PlayerInfo.has() ? s->PlayerInfo->members_size() : 0;
+    gtLabel(*this, "txt_attacks", reply::text("panel_GuildBattlePVPPanel_attacks_left", {static_cast<long long>(s.attacktimes)}));
+    const int signedUp = s.PlayerInfo.has() ? s.PlayerInfo->members_size() : 0;
     gtLabel(*this, "txt_members", reply::text("panel_GuildBattlePVPPanel_signed_members", {static_cast<long long>(signedUp)}));
     gtLabel(*this, "btn_signup_name", reply::text("panel_GuildBattlePVPPanel_btn_signup"));
     gtLabel(*this, "btn_fight_name",
@@ -101,14 +99,13 @@ void GuildBattlePVPPanel::draw() {
     gtLabel(*this, "btn_rank_name", reply::text("panel_GuildBattlePVPPanel_rank_title"));
     gtLabel(*this, "btn_honour_name", reply::text("panel_GuildBattlePVPPanel_honour_title"));
     gtLabel(*this, "btn_bracket_name", reply::text("panel_GuildBattlePVPPanel_bracket_title"));
-    gtShow(*this, "red_point", s->getGlobalGuildBattleMoBaiCanUse());
+    gtShow(*this, "red_point", s.getGlobalGuildBattleMoBaiCanUse());
 }
 
 void GuildBattlePVPPanel::countdown() {
-    auto* s = gts();
-    if (!s) return;
-    gtLabel(*this, "txt_phase", s->phaseText());
-    gtLabel(*this, "txt_time", s->GetTimeFormat());
+    auto& s = gts();
+    gtLabel(*this, "txt_phase", s.phaseText());
+    gtLabel(*this, "txt_time", s.GetTimeFormat());
 }
 
 // --- the member choice ------------------------------------------------------
@@ -123,11 +120,11 @@ void GuildBattlePVPMemberPanel::setChooseCount(int count) {
 void GuildBattlePVPMemberPanel::wire() {
     list_ = layoutRowList(
         layout.get(), "list", "guild_battle_pvp_member_item", 748, 76,
-        [] { return gts() ? static_cast<int>(gts()->memberEntries().size()) : 0; },
+        [] { return static_cast<int>(gts().memberEntries().size()); },
         [](LayoutNode& row, int i) {
-            auto* s = gts();
-            if (!s || i < 1 || i > static_cast<int>(s->memberEntries().size())) return;
-            const auto& m = s->memberEntries()[static_cast<std::size_t>(i - 1)];
+            auto& s = gts();
+            if (i < 1 || i > static_cast<int>(s.memberEntries().size())) return;
+            const auto& m = s.memberEntries()[static_cast<std::size_t>(i - 1)];
             screen::label(&row, "txt_name", m.data.name());
             screen::label(&row, "txt_level", reply::text("panel_GuildBattlePVPPanel_member_level", {static_cast<long long>(m.data.level())}));
             screen::label(&row, "txt_power", gtNum(m.data.power()));
@@ -135,25 +132,24 @@ void GuildBattlePVPMemberPanel::wire() {
             screen::label(&row, "btn_blue/txt_name",
                           reply::text(m.isChoose ? "panel_GuildBattlePVPPanel_btn_unchoose" : "panel_GuildBattlePVPPanel_btn_choose"));
             contestRowTap(row, "btn_blue/btn_blue", [i] {
-                auto* s = gts();
-                if (!s || i > static_cast<int>(s->memberEntries().size())) return;
-                auto& e = s->memberEntries()[static_cast<std::size_t>(i - 1)];
+                auto& s = gts();
+                if (i > static_cast<int>(s.memberEntries().size())) return;
+                auto& e = s.memberEntries()[static_cast<std::size_t>(i - 1)];
                 e.isChoose = !e.isChoose;
                 int chosen = 0;
-                for (const auto& x : s->memberEntries()) chosen += x.isChoose ? 1 : 0;
+                for (const auto& x : s.memberEntries()) chosen += x.isChoose ? 1 : 0;
                 setChooseCount(chosen);
                 RefreshPanel();
             });
         });
     screen::onTap(layout.get(), "btn_confirm", [] {
-        if (auto* s = gts()) s->signUp(true);
+        gts().signUp(true);
     });
 }
 
 void GuildBattlePVPMemberPanel::draw() {
-    auto* s = gts();
-    if (!s) return;
-    s->getGuildMemberData();
+    auto& s = gts();
+    s.getGuildMemberData();
     gtLabel(*this, "txt_title", reply::text("panel_GuildBattlePVPPanel_member_title"));
     gtLabel(*this, "txt_count", reply::text("panel_GuildBattlePVPPanel_choose_count", {static_cast<long long>(gChosen)}));
     gtLabel(*this, "btn_confirm_name", reply::text("panel_GuildBattlePVPPanel_btn_signup"));
@@ -168,7 +164,7 @@ void GuildBattlePVPFightDescPanel::openAt(int position) {
 }
 
 void GuildBattlePVPFightDescPanel::wire() {
-    auto shown = [] { return gts() ? gts()->guildAt(gts()->FightPanelType) : nullptr; };
+    auto shown = [] { return gts().guildAt(gts().FightPanelType); };
     list_ = layoutRowList(
         layout.get(), "list", "guild_battle_pvp_target_item", 748, 76,
         [shown] {
@@ -183,7 +179,7 @@ void GuildBattlePVPFightDescPanel::wire() {
             if (!g || i < 1 || i > g->playerlist_size()) return;
             const auto& m = g->playerlist(i - 1);
             // The own guild's slots are shown, not attacked.
-            if (auto b = row.findPath("btn_blue")) b->setVisible(gts()->FightPanelType_INDEX == 2);
+            if (auto b = row.findPath("btn_blue")) b->setVisible(gts().FightPanelType_INDEX == 2);
             const bool npc = m.uid().size() < 10;
             screen::label(&row, "txt_pos", gtNum(i));
             screen::label(&row, "txt_name", npc ? reply::text("panel_GuildBattlePVPPanel_yxs_comment_21") : m.name());
@@ -193,20 +189,18 @@ void GuildBattlePVPFightDescPanel::wire() {
             const std::string uid = m.uid();
             const long long npcidx = m.npcidx(), star = m.defendinfo().star();
             contestRowTap(row, "btn_blue/btn_blue", [uid, npcidx, star] {
-                auto* s = gts();
-                if (!s) return;
-                s->StarChangeUid = uid;
-                s->StarChangeNpcUid = npcidx;
-                s->YXSBattleStar(uid, npcidx, star);
+                auto& s = gts();
+                s.StarChangeUid = uid;
+                s.StarChangeNpcUid = npcidx;
+                s.YXSBattleStar(uid, npcidx, star);
             });
         });
 }
 
 void GuildBattlePVPFightDescPanel::draw() {
-    auto* s = gts();
-    if (!s) return;
+    auto& s = gts();
     gtLabel(*this, "txt_title", reply::text("panel_GuildBattlePVPPanel_targets_title"));
-    const auto* g = s->guildAt(s->FightPanelType);
+    const auto* g = s.guildAt(s.FightPanelType);
     gtLabel(*this, "txt_guild", g ? g->name() : reply::text("panel_GuildBattlePVPPanel_no_enemy"));
     if (list_) list_->reset();
 }
@@ -228,23 +222,23 @@ std::string gtWhen(long long t) {
 void GuildBattlePVPSaiChengPanel::wire() {
     list_ = layoutRowList(
         layout.get(), "list", "guild_battle_pvp_saicheng_item", 748, 64,
-        [] { return gts() && gts()->GetGuildBattlePVPTimeData() ? 6 : 0; },
+        [] { return gts().GetGuildBattlePVPTimeData() ? 6 : 0; },
         [](LayoutNode& row, int i) {
-            auto* s = gts();
-            const auto season = s ? s->GetGuildBattlePVPTimeData() : std::nullopt;
+            auto& s = gts();
+            const auto season = s.GetGuildBattlePVPTimeData();
             if (!season || i < 1 || i > 6) return;
             const auto starts = gbpvp::phaseStarts(*season);
             screen::label(&row, "txt_phase", reply::text("panel_GuildBattlePVPPanel_schedule_" + gtNum(i)));
             screen::label(&row, "txt_time", gtWhen(starts[static_cast<std::size_t>(i - 1)]));
-            const bool now = s->GetGuildBattlePVPStep() == gbpvp::kSignUp + i - 1;
+            const bool now = s.GetGuildBattlePVPStep() == gbpvp::kSignUp + i - 1;
             screen::label(&row, "txt_now", now ? reply::text("panel_GuildBattlePVPPanel_schedule_now") : std::string{});
         });
 }
 
 void GuildBattlePVPSaiChengPanel::draw() {
     gtLabel(*this, "txt_title", reply::text("panel_GuildBattlePVPPanel_schedule_title"));
-    auto* s = gts();
-    const auto season = s ? s->GetGuildBattlePVPTimeData() : std::nullopt;
+    auto& s = gts();
+    const auto season = s.GetGuildBattlePVPTimeData();
     gtLabel(*this, "txt_empty", season ? std::string{} : reply::text("panel_GuildBattlePVPPanel_schedule_none"));
     if (list_) list_->reset();
 }
@@ -272,7 +266,7 @@ void GuildBattlePVPGuildListPanel<Self>::wire() {
                 screen::label(&row, "btn_members/txt_name", reply::text("panel_GuildBattlePVPPanel_btn_members"));
                 const int season = place;
                 contestRowTap(row, "btn_members/btn_red", [season] {
-                    if (auto* s = gts()) s->DceNewGuildBattleChampionMember(season);
+                    gts().DceNewGuildBattleChampionMember(season);
                 });
             }
         });
@@ -290,11 +284,11 @@ template class GuildBattlePVPGuildListPanel<GuildBattlePVPRankPanel>;
 template class GuildBattlePVPGuildListPanel<GuildBattlePVPRongyaoPanel>;
 
 const std::vector<std::pair<msg::NewGuildBattleGuildJoiner, int>>* GuildBattlePVPRankPanel::rows() {
-    return gts() ? &gts()->GuildRankInfo : nullptr;
+    return &gts().GuildRankInfo;
 }
 
 const std::vector<std::pair<msg::NewGuildBattleGuildJoiner, int>>* GuildBattlePVPRongyaoPanel::rows() {
-    return gts() ? &gts()->ChampionList : nullptr;
+    return &gts().ChampionList;
 }
 
 // --- the battle record -----------------------------------------------------
@@ -302,17 +296,17 @@ const std::vector<std::pair<msg::NewGuildBattleGuildJoiner, int>>* GuildBattlePV
 namespace {
 // Record i (1-based) of the attacks then the defences, with whether it is an attack and its index in its list.
 const msg::NewGuildBattleGuildBattleInfo* gtRecord(int i, bool& attack, int& index) {
-    auto* s = gts();
-    if (!s || !s->BattleInfo.has()) return nullptr;
-    const auto& b = *s->BattleInfo;
+    auto& s = gts();
+    if (!s.BattleInfo.has()) return nullptr;
+    const auto& b = *s.BattleInfo;
     attack = i <= b.attacklist_size();
     index = attack ? i : i - b.attacklist_size();
     if (attack) return &b.attacklist(index - 1);
     return index >= 1 && index <= b.defendlist_size() ? &b.defendlist(index - 1) : nullptr;
 }
 int gtRecordCount() {
-    auto* s = gts();
-    return s && s->BattleInfo.has() ? s->BattleInfo->attacklist_size() + s->BattleInfo->defendlist_size() : 0;
+    auto& s = gts();
+    return s.BattleInfo.has() ? s.BattleInfo->attacklist_size() + s.BattleInfo->defendlist_size() : 0;
 }
 }  // namespace
 
@@ -332,7 +326,7 @@ void GuildBattlePVPZhanKuangPanel::wire() {
                               const int idx = r->idx() > 0 ? r->idx() : index;
                               contestRowTap(row, "btn/btn_red", [idx, attack] {
                                   // The replay comes back to the tournament.
-                                  if (auto* s = gts()) s->PanelRecallType = 2;
+                                  gts().PanelRecallType = 2;
                                   scenekit::loadingFrame(1);
                                   scenekit::send(
                                                  [idx, attack](SocketSender& s) { s.DceNewGuildBattleBattleInfo(idx, attack); });

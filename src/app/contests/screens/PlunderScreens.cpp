@@ -33,7 +33,7 @@ using screenpath::text;
 
 constexpr float kPlunderRowWidth = 860, kPlunderRowHeight = 110;
 
-PlunderSystem* plunder() { return PlunderSystem::find(); }
+PlunderSystem& plunder() { return PlunderSystem::instance(); }
 
 int plunderElectric() { return PlayerOptData::instance().getElectric(); }
 
@@ -110,7 +110,7 @@ std::shared_ptr<PlunderPanel> PlunderPanel::open() {
         });
         label(root, "btn_token/txt_name", text("panel_plunder_tokens"));
         onTap(root, "btn_token/btn", [] {
-            if (auto* s = plunder()) s->ShowBuyCount();
+            plunder().ShowBuyCount();
         });
         auto count = [weak] {
             auto s = weak.lock();
@@ -175,21 +175,20 @@ void PlunderPanel::drawRow(LayoutNode& row, int i) {
 
 void PlunderPanel::plunderRow(std::size_t index) {
     if (index >= rows_.size() || rows_[index].firstMissing == 0) return;
-    auto* s = plunder();
-    if (!s) return;
-    s->setPlunderType(kind_);
-    s->GetRobberyList(rows_[index].firstMissing);
+    auto& s = plunder();
+    s.setPlunderType(kind_);
+    s.GetRobberyList(rows_[index].firstMissing);
 }
 
 void PlunderPanel::composeRow(std::size_t index) {
     if (index >= rows_.size()) return;
     const Row& r = rows_[index];
-    auto* s = plunder();
-    if (!s || r.firstMissing != 0 || r.anyPiece == 0) return scenekit::toast(text("panel_plunder_compose_missing"));
+    auto& s = plunder();
+    if (r.firstMissing != 0 || r.anyPiece == 0) return scenekit::toast(text("panel_plunder_compose_missing"));
     if (kind_ == kMedals)
-        s->ComposeSouls(r.anyPiece, 0);
+        s.ComposeSouls(r.anyPiece, 0);
     else
-        s->ComposeParts(r.anyPiece, 0);
+        s.ComposeParts(r.anyPiece, 0);
 }
 
 void PlunderPanel::ComposeFinish(int res, int count) {
@@ -217,12 +216,12 @@ std::shared_ptr<PlunderFightPanel> PlunderFightPanel::open() {
         label(root, "txt_title", text("panel_plunder_fight_title"));
         label(root, "btn_refresh/txt_name", text("panel_plunder_refresh"));
         onTap(root, "btn_refresh/btn", [] {
-            if (auto* s = plunder()) s->RefreshRobbertyList();
+            plunder().RefreshRobbertyList();
         });
         label(root, "btn_auto/txt_name", text("panel_auto_plunder_title"));
         onTap(root, "btn_auto/btn", [] { AlertAutoPlunderPanel::open(); });
         std::weak_ptr<PlunderFightPanel> weak = p;
-        auto count = [] { return plunder() ? static_cast<int>(plunder()->getRobberyItemList().size()) : 0; };
+        auto count = [] { return static_cast<int>(plunder().getRobberyItemList().size()); };
         p->list_ = screen::rowList(root, "huadong", "plunder_target_item", kPlunderRowWidth, kPlunderRowHeight, count,
                                    [weak](LayoutNode& row, int i) {
                                        if (auto s = weak.lock()) s->drawRow(row, i);
@@ -251,18 +250,18 @@ engine::Node* PlunderFightPanel::getGuidestep() {
 
 void PlunderFightPanel::redraw() {
     auto* root = layout.get();
-    const auto* s = plunder();
-    const bool none = !s || s->getRobberyItemList().empty();
+    const auto& s = plunder();
+    const bool none = s.getRobberyItemList().empty();
     label(root, "txt_none", none ? text("panel_plunder_no_target") : std::string());
     refreshchangeBtn();
     if (list_) list_->reset();
 }
 
 void PlunderFightPanel::drawRow(LayoutNode& row, int i) {
-    const auto* s = plunder();
-    if (!s || i < 1 || i > static_cast<int>(s->getRobberyItemList().size())) return;
+    const auto& s = plunder();
+    if (i < 1 || i > static_cast<int>(s.getRobberyItemList().size())) return;
     const auto at = static_cast<std::size_t>(i - 1);
-    const auto& t = s->getRobberyItemList()[at];
+    const auto& t = s.getRobberyItemList()[at];
     std::string name = t.serverData.name();
     if (t.type == PlunderSystem::kNpcTarget && name.empty()) {
         auto npc = robNPCDataLib::getDataByid(std::string_view(t.serverData.uid()));
@@ -284,15 +283,15 @@ void PlunderFightPanel::drawRow(LayoutNode& row, int i) {
 }
 
 void PlunderFightPanel::fightRow(std::size_t index, bool ten) {
-    auto* s = plunder();
-    if (!s || index >= s->getRobberyItemList().size()) return;
-    const auto& t = s->getRobberyItemList()[index].serverData;
-    s->set_value(t.name(), t.power(), t.camp());
+    auto& s = plunder();
+    if (index >= s.getRobberyItemList().size()) return;
+    const auto& t = s.getRobberyItemList()[index].serverData;
+    s.set_value(t.name(), t.power(), t.camp());
     const std::string uid = t.uid();
     if (ten)
-        s->RobbertyTenBattleStar(uid);
+        s.RobbertyTenBattleStar(uid);
     else
-        s->RobbertyBattleStar(uid);
+        s.RobbertyBattleStar(uid);
 }
 
 // ---- ten fights ----

@@ -23,7 +23,7 @@ using screenpath::text;
 
 constexpr float kRushRowWidth = 860, kRushRowHeight = 100;
 
-RushHourSystem* rush() { return RushHourSystem::find(); }
+RushHourSystem& rush() { return RushHourSystem::instance(); }
 
 long long rhNum(int n) { return static_cast<long long>(n); }
 
@@ -68,23 +68,23 @@ void RushHourPanel::wire() {
         RushHourAwardPanel::Show();
     });
     onTap(root, "btn_rank/btn", [] {
-        if (auto* r = rush()) r->request(5);
+        rush().request(5);
     });
     onTap(root, "btn_record/btn", [] {
-        if (auto* r = rush()) r->request(10);
+        rush().request(10);
     });
     onTap(root, "btn_honour/btn", [] {
-        if (auto* r = rush()) r->askHonourHall();
+        rush().askHonourHall();
     });
     // The shop's goods are the table's; the honour held is the player's own.
     onTap(root, "btn_shop/btn", [] { RushHourShopPanel::new_(); });
     onTap(root, "btn_buy/btn", [] { RushHourBuyAlert::new_(); });
     for (int kind : {1, 2})
         onTap(root, "worship/btn_worship_" + std::to_string(kind) + "/btn", [kind] {
-            if (auto* r = rush()) r->worship(kind);
+            rush().worship(kind);
         });
     std::weak_ptr<RushHourPanel> weak = std::static_pointer_cast<RushHourPanel>(shared_from_this());
-    auto count = [] { return rush() ? static_cast<int>(rush()->opponent_list.size()) : 0; };
+    auto count = [] { return static_cast<int>(rush().opponent_list.size()); };
     list_ = screen::rowList(root, "huadong", "rush_hour_player_item", kRushRowWidth, kRushRowHeight, count,
                             [weak](LayoutNode& row, int i) {
                                 if (auto s = weak.lock()) s->drawRow(row, i);
@@ -92,36 +92,34 @@ void RushHourPanel::wire() {
 }
 
 void RushHourPanel::draw() {
-    auto* r = rush();
-    if (!r) return;
+    auto& r = rush();
     auto* root = layout.get();
-    label(root, "txt_grade", text("panel_rushhour_grade_star", {rhGradeName(r->grade), rhNum(r->star), rhNum(rhGradeStars(r->grade))}));
-    label(root, "txt_rank", r->my_rank > 0 ? text("panel_rushhour_my_rank", {rhNum(r->my_rank)}) : text("panel_rushhour_no_rank"));
-    label(root, "txt_none", r->opponent_list.empty() ? text("panel_rushhour_no_opponent") : std::string());
-    screenpath::show(root, "btn_award/red", r->AwardRedFlag());
-    const int step = r->GetRushHourStep();
-    const bool betting = step == RushHourSystem::JFS && !r->IsInJFS();
+    label(root, "txt_grade", text("panel_rushhour_grade_star", {rhGradeName(r.grade), rhNum(r.star), rhNum(rhGradeStars(r.grade))}));
+    label(root, "txt_rank", r.my_rank > 0 ? text("panel_rushhour_my_rank", {rhNum(r.my_rank)}) : text("panel_rushhour_no_rank"));
+    label(root, "txt_none", r.opponent_list.empty() ? text("panel_rushhour_no_opponent") : std::string());
+    screenpath::show(root, "btn_award/red", r.AwardRedFlag());
+    const int step = r.GetRushHourStep();
+    const bool betting = step == RushHourSystem::JFS && !r.IsInJFS();
     std::string betLine;
     if (betting)
-        betLine = r->bet_rank == 0 ? text("panel_rushhour_bet_none")
-                                   : text("panel_rushhour_bet_on", {r->bet_name, rhNum(r->bet_rank), rhNum(r->bet_yestoday_rank)});
+        betLine = r.bet_rank == 0 ? text("panel_rushhour_bet_none")
+                                   : text("panel_rushhour_bet_on", {r.bet_name, rhNum(r.bet_rank), rhNum(r.bet_yestoday_rank)});
     label(root, "txt_bet", betLine);
     // Fights are counted in the steps that have them, for the players who fight.
     const bool fighting = step == RushHourSystem::PWS || (step == RushHourSystem::JFS && !betting);
-    label(root, "txt_fights", fighting ? text("panel_rushhour_fights_left", {rhNum(r->fightsLeft())}) : std::string());
+    label(root, "txt_fights", fighting ? text("panel_rushhour_fights_left", {rhNum(r.fightsLeft())}) : std::string());
     screenpath::show(root, "btn_buy", fighting);
     screenpath::show(root, "worship", step == RushHourSystem::MB);
-    screenpath::enable(root, "worship/btn_worship_1/btn", r->canWorship());
-    screenpath::enable(root, "worship/btn_worship_2/btn", r->canWorship());
+    screenpath::enable(root, "worship/btn_worship_1/btn", r.canWorship());
+    screenpath::enable(root, "worship/btn_worship_2/btn", r.canWorship());
     countdown();
     if (list_) list_->reset();
 }
 
 void RushHourPanel::countdown() {
-    auto* r = rush();
-    if (!r) return;
-    const int step = r->GetRushHourStep();
-    const auto c = r->calendar();
+    auto& r = rush();
+    const int step = r.GetRushHourStep();
+    const auto c = r.calendar();
     const long long now = serverWallNow();
     const auto s = rushhour::seasonAt(c, now);
     long long until = 0;
@@ -137,14 +135,14 @@ void RushHourPanel::countdown() {
 }
 
 void RushHourPanel::drawRow(LayoutNode& row, int i) {
-    auto* r = rush();
-    if (!r || i < 1 || i > static_cast<int>(r->opponent_list.size())) return;
+    auto& r = rush();
+    if (i < 1 || i > static_cast<int>(r.opponent_list.size())) return;
     const auto at = static_cast<std::size_t>(i - 1);
-    const auto& p = r->opponent_list[at];
+    const auto& p = r.opponent_list[at];
     label(&row, "txt_name", text("panel_rushhour_player", {p.name(), rhNum(p.region())}));
     label(&row, "txt_info", text("panel_rushhour_player_info", {rhNum(p.level()), rhGradeName(p.grade())}));
     using rushhour::RowAction;
-    const RowAction action = r->rowAction(p);
+    const RowAction action = r.rowAction(p);
     static constexpr const char* kActionText[] = {"panel_rushhour_fight", "panel_rushhour_defeated", "panel_rushhour_bet",
                                                   "panel_rushhour_bet_placed", "panel_rushhour_bet", "panel_rushhour_fight"};
     label(&row, "btn_fight/txt_name", text(kActionText[static_cast<int>(action)]));
@@ -156,20 +154,20 @@ void RushHourPanel::drawRow(LayoutNode& row, int i) {
 }
 
 void RushHourPanel::tapRow(std::size_t index) {
-    auto* r = rush();
-    if (!r || index >= r->opponent_list.size()) return;
-    if (r->rowAction(r->opponent_list[index]) == rushhour::RowAction::Bet) return r->bet(r->opponent_list[index].uid());
+    auto& r = rush();
+    if (index >= r.opponent_list.size()) return;
+    if (r.rowAction(r.opponent_list[index]) == rushhour::RowAction::Bet) return r.bet(r.opponent_list[index].uid());
     fightRow(index);
 }
 
 void RushHourPanel::fightRow(std::size_t index) {
-    auto* r = rush();
-    if (!r || index >= r->opponent_list.size()) return;
+    auto& r = rush();
+    if (index >= r.opponent_list.size()) return;
     // The server refuses a fight outside the fighting steps; the client only picks its kind.
-    const int step = r->GetRushHourStep();
-    if (r->fightsLeft() <= 0 && !(step == RushHourSystem::PWS && r->IsJJCPanel())) {
+    const int step = r.GetRushHourStep();
+    if (r.fightsLeft() <= 0 && !(step == RushHourSystem::PWS && r.IsJJCPanel())) {
         // Out of fights: the purchase dialog while more may be bought.
-        if (r->buysLeft() > 0) return RushHourBuyAlert::new_();
+        if (r.buysLeft() > 0) return RushHourBuyAlert::new_();
         return scenekit::toast(text("panel_rushhour_error_wind_3"));
     }
     // The request's type tells the server which fight: 0 ranking, 1 promotion, 2 points.
@@ -177,13 +175,13 @@ void RushHourPanel::fightRow(std::size_t index) {
     if (step == RushHourSystem::JFS) {
         fightType = RushHourSystem::fight_pws_jf;
         requestType = 2;
-    } else if (r->IsJJCPanel()) {
+    } else if (r.IsJJCPanel()) {
         fightType = RushHourSystem::fight_pws_jj;
         requestType = 1;
     }
-    r->fight_type = fightType;
-    r->Fight_Rank = r->opponent_list[index].rush_rank();
-    r->request(1, requestType, r->opponent_list[index].uid());
+    r.fight_type = fightType;
+    r.Fight_Rank = r.opponent_list[index].rush_rank();
+    r.request(1, requestType, r.opponent_list[index].uid());
 }
 
 // ---- a fight's result
@@ -196,21 +194,20 @@ void RushHourResultScreen<Self>::wire() {
     onTap(root, "btn_ok/btn", [] { Self::close(); });
     onTap(root, "btn_replay/btn", [] {
         Self::close();
-        if (auto* r = rush()) r->BattleFightShow();
+        rush().BattleFightShow();
     });
 }
 
 template <class Self>
 void RushHourResultScreen<Self>::draw() {
-    auto* r = rush();
-    if (!r) return;
+    auto& r = rush();
     auto* root = this->layout.get();
-    label(root, "txt_title", text(r->attack_win ? "panel_rushhour_win" : "panel_rushhour_lose"));
-    if (r->fight_type == RushHourSystem::fight_pws_jf)
-        label(root, "txt_info", text("panel_rushhour_points_result", {rhNum(r->my_rank)}));
+    label(root, "txt_title", text(r.attack_win ? "panel_rushhour_win" : "panel_rushhour_lose"));
+    if (r.fight_type == RushHourSystem::fight_pws_jf)
+        label(root, "txt_info", text("panel_rushhour_points_result", {rhNum(r.my_rank)}));
     else
-        label(root, "txt_info", text("panel_rushhour_rank_result", {rhGradeName(r->Oldgrade), rhNum(r->Oldstar), rhGradeName(r->grade),
-                                                                    rhNum(r->star)}));
+        label(root, "txt_info", text("panel_rushhour_rank_result", {rhGradeName(r.Oldgrade), rhNum(r.Oldstar), rhGradeName(r.grade),
+                                                                    rhNum(r.star)}));
 }
 
 template class RushHourResultScreen<RushHourOverPanel>;
@@ -262,11 +259,10 @@ std::string RushHourAwardPanel::title() const { return text("panel_rushhour_awar
 // Claims go as op 3 with the reward's kind (1 grade, 2 fight count, 3 period) and id.
 std::vector<RushHourRow> RushHourAwardPanel::makeRows() const {
     std::vector<RushHourRow> out;
-    auto* r = rush();
-    if (!r) return out;
+    auto& r = rush();
     auto claim = [](int kind, int id) {
         return [kind, id] {
-            if (auto* s = rush()) s->request(3, kind, "", id);
+            rush().request(3, kind, "", id);
         };
     };
     auto state = [](bool got, bool due) {
@@ -275,20 +271,20 @@ std::vector<RushHourRow> RushHourAwardPanel::makeRows() const {
     for (int id = 1;; ++id) {
         auto row = rankDanRewardDataLib::getItemById(id);
         if (!row) break;
-        const bool got = rhHas(r->got_grade_rewards, id), due = id <= r->grade;
+        const bool got = rhHas(r.got_grade_rewards, id), due = id <= r.grade;
         out.push_back({text("panel_rushhour_award_grade", {rhGradeName(id)}), "", state(got, due), due && !got, claim(1, id)});
     }
     for (int id = 1;; ++id) {
         auto row = rankChallengeRewardDataLib::getItemById(id);
         if (!row) break;
-        const bool got = rhHas(r->got_challenge_rewards, id), due = row->times <= r->challenge_count;
+        const bool got = rhHas(r.got_challenge_rewards, id), due = row->times <= r.challenge_count;
         out.push_back({text("panel_rushhour_award_fights", {rhNum(row->times)}),
-                       text("panel_rushhour_award_fights_done", {rhNum(r->challenge_count), rhNum(row->times)}), state(got, due),
+                       text("panel_rushhour_award_fights_done", {rhNum(r.challenge_count), rhNum(row->times)}), state(got, due),
                        due && !got, claim(2, id)});
     }
-    for (auto [grade, id] : {std::pair{r->period_grade_1, r->period_grade_1}, std::pair{r->period_grade_2, r->period_grade_2 + 16}}) {
+    for (auto [grade, id] : {std::pair{r.period_grade_1, r.period_grade_1}, std::pair{r.period_grade_2, r.period_grade_2 + 16}}) {
         if (grade == 0) continue;
-        const bool got = rhHas(r->got_period_rewards, id);
+        const bool got = rhHas(r.got_period_rewards, id);
         out.push_back({text("panel_rushhour_award_period", {rhGradeName(grade)}), "", state(got, true), !got, claim(3, id)});
     }
     return out;
@@ -297,19 +293,17 @@ std::vector<RushHourRow> RushHourAwardPanel::makeRows() const {
 std::string RushHourRankPanel::title() const { return text("panel_rushhour_rank"); }
 
 std::string RushHourRankPanel::info() const {
-    auto* r = rush();
-    return r && r->my_rank > 0 ? text("panel_rushhour_my_rank", {rhNum(r->my_rank)}) : text("panel_rushhour_no_rank");
+    auto& r = rush();
+    return r.my_rank > 0 ? text("panel_rushhour_my_rank", {rhNum(r.my_rank)}) : text("panel_rushhour_no_rank");
 }
 
 std::vector<RushHourRow> RushHourRankPanel::makeRows() const {
     std::vector<RushHourRow> out;
-    if (auto* r = rush()) {
-        int place = 0;
-        for (const auto& p : r->rank_list)
-            out.push_back({text("panel_rushhour_rank_row", {rhNum(++place), p.name(), rhNum(p.region())}),
-                           text("panel_rushhour_grade_star", {rhGradeName(p.grade()), rhNum(p.star()), rhNum(rhGradeStars(p.grade()))}),
-                           "", false, nullptr});
-    }
+    int place = 0;
+    for (const auto& p : rush().rank_list)
+        out.push_back({text("panel_rushhour_rank_row", {rhNum(++place), p.name(), rhNum(p.region())}),
+                       text("panel_rushhour_grade_star", {rhGradeName(p.grade()), rhNum(p.star()), rhNum(rhGradeStars(p.grade()))}),
+                       "", false, nullptr});
     return out;
 }
 
@@ -317,19 +311,17 @@ std::string RushHourZhanBaoPanel::title() const { return text("panel_rushhour_re
 
 std::vector<RushHourRow> RushHourZhanBaoPanel::makeRows() const {
     std::vector<RushHourRow> out;
-    auto* r = rush();
-    if (!r) return out;
-    for (const auto& b : r->my_battle_list) {
+    auto& r = rush();
+    for (const auto& b : r.my_battle_list) {
         const std::string id = b.id();
         const bool won = b.is_win();
         out.push_back({text(b.is_active() ? "panel_rushhour_record_attack" : "panel_rushhour_record_defend", {b.opp_name(), rhNum(b.opp_region())}),
                        text(won ? "panel_rushhour_win" : "panel_rushhour_lose"), text("panel_rushhour_replay"), true, [id, won] {
-                           auto* s = rush();
-                           if (!s) return;
+                           auto& s = rush();
                            // The replay (op 11) plays the record; its result is the player's own.
-                           s->fight_type = RushHourSystem::fight_record;
-                           s->selfZB_Win = won;
-                           s->request(11, -1, id);
+                           s.fight_type = RushHourSystem::fight_record;
+                           s.selfZB_Win = won;
+                           s.request(11, -1, id);
                        }});
     }
     return out;
@@ -339,9 +331,8 @@ std::string RushHourRankQuanFuPanel::title() const { return text("panel_rushhour
 
 std::vector<RushHourRow> RushHourRankQuanFuPanel::makeRows() const {
     std::vector<RushHourRow> out;
-    auto* r = rush();
-    if (!r) return out;
-    for (const auto& w : r->welfare_list) {
+    auto& r = rush();
+    for (const auto& w : r.welfare_list) {
         const int id = w.id();
         out.push_back({text("panel_rushhour_player", {w.name(), rhNum(w.region())}), text("panel_rushhour_fuli_gift", {rhNum(w.gift_id())}),
                        text("panel_rushhour_award_claim"), true, [id] {

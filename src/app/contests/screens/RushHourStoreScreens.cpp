@@ -11,7 +11,7 @@ namespace kh {
 
 namespace {
 
-RushHourSystem* rhsLadder() { return RushHourSystem::find(); }
+RushHourSystem& rhsLadder() { return RushHourSystem::instance(); }
 
 long long rhsNum(int n) { return static_cast<long long>(n); }
 
@@ -40,7 +40,7 @@ std::vector<RushHourRow> RushHourShopPanel::makeRows() const {
         const int shopId = id;
         out.push_back({rhsItemName(row->itemId), screenpath::text("panel_rushhour_shop_price", {rhsNum(row->price)}),
                        screenpath::text("panel_rushhour_shop_buy"), honour >= row->price, [shopId] {
-                           if (auto* r = rhsLadder()) r->buyShopItem(shopId);
+                           rhsLadder().buyShopItem(shopId);
                        }});
     }
     return out;
@@ -51,17 +51,16 @@ std::vector<RushHourRow> RushHourShopPanel::makeRows() const {
 std::string RushHourRongYaoPanel::title() const { return screenpath::text("panel_rushhour_honour"); }
 
 std::string RushHourRongYaoPanel::info() const {
-    auto* r = rhsLadder();
-    if (!r || r->GetRushHourStep() != RushHourSystem::MB) return "";
-    return screenpath::text(r->worshiped ? "panel_rushhour_worship_done" : "panel_rushhour_worship_open");
+    auto& r = rhsLadder();
+    if (r.GetRushHourStep() != RushHourSystem::MB) return "";
+    return screenpath::text(r.worshiped ? "panel_rushhour_worship_done" : "panel_rushhour_worship_open");
 }
 
 std::vector<RushHourRow> RushHourRongYaoPanel::makeRows() const {
     std::vector<RushHourRow> out;
-    if (auto* r = rhsLadder())
-        for (const auto& h : r->honor_hall)
-            out.push_back({screenpath::text("panel_rushhour_player", {h.name(), rhsNum(h.region())}),
-                           screenpath::text("panel_rushhour_honour_season", {rhsNum(h.id())}), "", false, nullptr});
+    for (const auto& h : rhsLadder().honor_hall)
+        out.push_back({screenpath::text("panel_rushhour_player", {h.name(), rhsNum(h.region())}),
+                       screenpath::text("panel_rushhour_honour_season", {rhsNum(h.id())}), "", false, nullptr});
     return out;
 }
 
@@ -80,12 +79,11 @@ void RushHourBuyAlert::wire() {
 }
 
 void RushHourBuyAlert::draw() {
-    auto* r = rhsLadder();
-    if (!r) return;
+    auto& r = rhsLadder();
     auto* root = layout.get();
-    const int left = r->buysLeft();
-    screenpath::label(root, "txt_info", screenpath::text("panel_rushhour_buy_left", {rhsNum(left), rhsNum(r->fightsLeft())}));
-    const int price = r->nextFightPrice();
+    const int left = r.buysLeft();
+    screenpath::label(root, "txt_info", screenpath::text("panel_rushhour_buy_left", {rhsNum(left), rhsNum(r.fightsLeft())}));
+    const int price = r.nextFightPrice();
     screenpath::label(root, "txt_cost",
                       left <= 0   ? screenpath::text("panel_rushhour_error_wind_9")
                       : price >= 0 ? screenpath::text("panel_rushhour_buy_price", {rhsNum(price)})
@@ -94,11 +92,10 @@ void RushHourBuyAlert::draw() {
 }
 
 void RushHourBuyAlert::buy() {
-    auto* r = rhsLadder();
-    if (!r) return;
+    auto& r = rhsLadder();
     // The limit is the server's too; the dialog only spares a request it would refuse.
-    if (r->buysLeft() <= 0) return scenekit::toast(screenpath::text("panel_rushhour_error_wind_9"));
-    r->buyFights();
+    if (r.buysLeft() <= 0) return scenekit::toast(screenpath::text("panel_rushhour_error_wind_9"));
+    r.buyFights();
 }
 
 }  // namespace kh

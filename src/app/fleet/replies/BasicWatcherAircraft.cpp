@@ -22,22 +22,21 @@ namespace {
 using reply::Wait;
 using reply::WaitCloser;
 
-PlaneSystem* planes() { return PlaneSystem::find(); }
+PlaneSystem& planes() { return PlaneSystem::instance(); }
 
 // The common shape: end the wait, hand the reply to the aircraft controller.
 template <class M, void (PlaneSystem::*Deal)(const M&)>
 void toPlanes(M& pkg) {
     WaitCloser wait(Wait::NoImage);
-    if (auto* p = planes()) (p->*Deal)(pkg);
+    (planes().*Deal)(pkg);
 }
 
 void onPlaneList(msg::DseAirPlaneList& pkg) {
     WaitCloser wait(Wait::NoImage);
-    auto* p = planes();
-    if (!p) return;
-    p->dealPlaneList(pkg);
-    if (p->OpenPlaneCenterFlag) p->openPlaneCenter();
-    if (p->OpenPlaneFormationFlag) p->openPlaneFormation();
+    auto& p = planes();
+    p.dealPlaneList(pkg);
+    if (p.OpenPlaneCenterFlag) p.openPlaneCenter();
+    if (p.OpenPlaneFormationFlag) p.openPlaneFormation();
 }
 
 void onPlanePaperAdd(msg::DseAirPlanePaperAdd& pkg) {
@@ -48,7 +47,7 @@ void onPlanePaperAdd(msg::DseAirPlanePaperAdd& pkg) {
 
 void onPlaneRetire(msg::DseAirPlaneRetire& pkg) {
     WaitCloser wait(Wait::NoImage);
-    if (auto* p = planes()) p->dealPlaneRetire(pkg);
+    planes().dealPlaneRetire(pkg);
     if (pkg.res() != 0) return reply::toast("panel_plane_desc_err");
     if (pkg.type() == 1) reply::toast("panel_plane_desc_6");
     if (pkg.type() == 2) reply::toast("panel_plane_desc_9");
@@ -56,7 +55,7 @@ void onPlaneRetire(msg::DseAirPlaneRetire& pkg) {
 
 void onPlaneCompose(msg::DseAirPlaneCompose& pkg) {
     WaitCloser wait(Wait::NoImage);
-    if (auto* p = planes()) p->dealPlaneCompose(pkg);
+    planes().dealPlaneCompose(pkg);
     switch (pkg.res()) {
         case 0: reply::toast("panel_plane_desc_5"); break;
         case 5: reply::toast("panel_plane_desc_7"); break;
@@ -67,7 +66,7 @@ void onPlaneCompose(msg::DseAirPlaneCompose& pkg) {
 
 void onPlaneRemould(msg::DseAirPlaneRemould& pkg) {
     WaitCloser wait(Wait::NoImage);
-    if (auto* p = planes()) p->dealPlaneRemould(pkg);
+    planes().dealPlaneRemould(pkg);
     if (pkg.res() == 0) reply::toast("panel_plane_desc_12");
 }
 

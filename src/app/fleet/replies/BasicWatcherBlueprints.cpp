@@ -91,7 +91,7 @@ void onAddOwnedPaper(msg::DseAddOwnedPaper& pkg) {
         return;
     }
     AtlasMainPanel::showMsg(pkg);
-    if (auto* paper = PaperSystem::find()) paper->paperOwned(pkg.paperid());
+    PaperSystem::instance().paperOwned(pkg.paperid());
 }
 
 void onUsePaperPieceGift(msg::DseUsePaperPieceGift& pkg) {

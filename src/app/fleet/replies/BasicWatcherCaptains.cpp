@@ -43,7 +43,7 @@ void refreshItems() {
     dispatchGameEvent(EventDefines::EVENT_REFRESH_ITEM{});
 }
 
-JianZhangSystem* captains() { return JianZhangSystem::find(); }
+JianZhangSystem& captains() { return JianZhangSystem::instance(); }
 JianZhangOptData* roster() { return JianZhangOptData::find(); }
 // The captain and piece lists and the captain updates redraw the detail and the pieces.
 void redrawCaptainScreens() {
@@ -71,10 +71,10 @@ void onCaptainPieceList(msg::DseCaptainPieceList& pkg) {
 }
 
 void onCaptainData(msg::DseCaptainData& pkg) {
-    auto* c = captains();
-    if (c) c->setData(pkg);
+    auto& c = captains();
+    c.setData(pkg);
     refreshItems();
-    if (c) c->OpenPanel();
+    c.OpenPanel();
 }
 
 void onUpdateCaptain(msg::DseUpdateCaptain& pkg) {
@@ -117,17 +117,17 @@ void onFireCaptain(msg::DseFireCaptain& pkg) {
 void onPromoteCaptain(msg::DsePromoteCaptain& pkg) {
     WaitCloser wait(Wait::NoImage);
     redrawCaptainScreens();
-    auto* c = captains();
+    auto& c = captains();
     const int res = pkg.res();
-    if (c && c->isRedJZ && res == 0) {
-        RedJianZhangGetPanel::open(c->RedJZ_id.value_or(0));
-        c->isRedJZ = false;
-        c->RedJZ_id.reset();
+    if (c.isRedJZ && res == 0) {
+        RedJianZhangGetPanel::open(c.RedJZ_id.value_or(0));
+        c.isRedJZ = false;
+        c.RedJZ_id.reset();
         RedJianZhangGetPanel::Wind_Words(res);
-    } else if (c && c->ShenZaoJZ_id && res == 0) {
-        ShenZaoJianZhangGetPanel::open(*c->ShenZaoJZ_id);
+    } else if (c.ShenZaoJZ_id && res == 0) {
+        ShenZaoJianZhangGetPanel::open(*c.ShenZaoJZ_id);
         JianZhangJinShengPanel::Wind_Words(res);
-        c->ShenZaoJZ_id.reset();
+        c.ShenZaoJZ_id.reset();
     } else {
         JianZhangJinShengPanel::Wind_Words(res);
     }
@@ -137,13 +137,13 @@ void onPromoteCaptain(msg::DsePromoteCaptain& pkg) {
 void onExchangeCaptain(msg::DseExchangeCaptain& pkg) {
     WaitCloser wait(Wait::NoImage);
     if (pkg.res() == 0)
-        if (auto* c = captains()) c->updateExchangeData(pkg);
+        captains().updateExchangeData(pkg);
     JianXhangDuiHuanPanel::Wind_Words(pkg.res());
     refreshItems();
 }
 
 void onExchangeCaptainCount(msg::DseExchangeCaptainCount& pkg) {
-    if (auto* c = captains()) c->setExchangeData(pkg.exchangecaptaincountdata());
+    captains().setExchangeData(pkg.exchangecaptaincountdata());
 }
 
 void onRecruitCaptain(msg::DseRecruitCaptain& pkg) {

@@ -42,7 +42,7 @@ namespace {
 using reply::Wait;
 using reply::WaitCloser;
 
-DecorationDataSystem* data() { return Module<DecorationDataSystem>::find(); }
+DecorationDataSystem& data() { return DecorationDataSystem::instance(); }
 
 bool typeIn(int type, std::initializer_list<int> types) {
     for (int t : types)
@@ -54,11 +54,11 @@ void onAddSoulOwnedPaper(msg::DseAddSoulOwnedPaper& pkg) { AtlasMainPanel::showM
 
 void onSoulList(msg::DseSoulList& pkg) {
     WaitCloser wait(Wait::Framed);
-    if (auto* d = data()) d->onListResponse(pkg);
+    data().onListResponse(pkg);
     DecorationListSystem::instance().onListResponse(pkg.soul());
     // The upgrade screen shows the levels the new list carries.
     DecorationUpgradeSystem::instance().onListResponse();
-    if (auto* g = DecorationGenerateSystem::find()) g->onEnterResponse(pkg);
+    DecorationGenerateSystem::instance().onEnterResponse(pkg);
     refreshMedalStoreScreens();
     dispatchGameEvent(ports::HomeEntryChanged{"bottomRight/sys_btn/hav_flag_9"});  // the medals' dot
 }
@@ -67,10 +67,10 @@ void onSoulList(msg::DseSoulList& pkg) {
 // quick screens take their own modes.
 void onSoul(msg::DseSoul& pkg) {
     WaitCloser wait(Wait::Framed);
-    if (auto* fifty = DecorationFiftyResultSystem::find(); fifty && pkg.res() != 0) fifty->isRepeat = false;
-    if (auto* g = DecorationGenerateSystem::find()) g->onGenerateResult(pkg);
-    if (auto* senior = DecorationSeniorSystem::find(); senior && typeIn(pkg.type(), {3, 4, 6})) senior->onGenerateSeniorResult(pkg);
-    if (auto* quick = DecorationQuickSystem::find(); quick && typeIn(pkg.type(), {2, 5, 7})) quick->onGenerateQuickResult(pkg);
+    if (pkg.res() != 0) DecorationFiftyResultSystem::instance().isRepeat = false;
+    DecorationGenerateSystem::instance().onGenerateResult(pkg);
+    if (typeIn(pkg.type(), {3, 4, 6})) DecorationSeniorSystem::instance().onGenerateSeniorResult(pkg);
+    if (typeIn(pkg.type(), {2, 5, 7})) DecorationQuickSystem::instance().onGenerateQuickResult(pkg);
 }
 
 void onSoulEat(msg::DseSoulEat& pkg) {
@@ -130,7 +130,7 @@ void onAutoEquipSoul(msg::DseAutoEquipSoul& pkg) {
         case 0:
             DecorationDataSystem::pkgsort(pkg);
             MarinePanel::aotudecWindWord(pkg);
-            if (auto* d = data()) d->onAutoEquipChange(pkg);
+            data().onAutoEquipChange(pkg);
             break;
         case 1:
         case 2:
@@ -147,7 +147,7 @@ void onUnAutoEquipSoul(msg::DseUnAutoEquipSoul& pkg) {
         case 0:
             DecorationDataSystem::unpkgsort(pkg);
             MarinePanel::aotudecWindWordForUnEquip(pkg);
-            if (auto* d = data()) d->onAutoUnEquipChange(pkg);
+            data().onAutoUnEquipChange(pkg);
             break;
         case 1: reply::toast("panel_autoEquipSoul_res_2"); break;
         case 6: reply::toast("panel_autoEquipSoul_res_7"); break;
@@ -158,7 +158,7 @@ void onUnAutoEquipSoul(msg::DseUnAutoEquipSoul& pkg) {
 void onUseSoulGift(msg::DseUseSoulGift& pkg) {
     WaitCloser wait(Wait::Framed);
     // The dialog that sent the request recorded its kind.
-    switch (data() != nullptr ? data()->giftChoiceKind : 1) {
+    switch (data().giftChoiceKind) {
         case 1: Decoration14select1::selectResult(pkg.res()); break;
         case 2: SpyTwoSelectOnePanel::selectResult(pkg.res()); break;
         case 3: PromoteFiveSelectOnePanel::selectResult(pkg.res()); break;

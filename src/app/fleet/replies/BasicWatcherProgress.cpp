@@ -64,14 +64,14 @@ void achievementToast(int id) {
                      {TacticTrainAchieveDataLib::getBuffDescStr(*row, mark)}});
 }
 
-ScienceSystem* science() { return ScienceSystem::find(); }
+ScienceSystem& science() { return ScienceSystem::instance(); }
 
 void onScienceList(msg::DseScienceList& pkg) {
     ScienceOptData::instance().processData(std::vector<int>(pkg.levels().begin(), pkg.levels().end()));
     // An upgrade's reply carries no level: the open research tab shows the new ones from here.
     ScienceCenterPanel::refreshResearch();
     dispatchGameEvent(EventDefines::EVENT_REFRESH_ITEM{});
-    if (auto* s = science()) s->openPanel();
+    science().openPanel();
 }
 
 void onUpgradeScience(msg::DseUpgradeScience& pkg) {
@@ -89,7 +89,7 @@ void onStrategyOpt(msg::DseStrategyOpt& pkg) {
     WaitCloser wait(Wait::Framed);
     const int res = pkg.res(), type = pkg.type();
     if (res == 0) {
-        if (auto* s = science()) s->setZhanshuData(pkg);
+        science().setZhanshuData(pkg);
         if (type == 1) ScienceSystem::showZhanshuPanel();
         // Every tactic reply redraws the tactics tab and the open detail.
         ScienceCenterPanel::refreshZhanshuPanel(pkg);
@@ -178,10 +178,10 @@ void onMedalPromote(msg::DseMedalPromote& pkg) {
 }
 
 void onMilitaryRankInfo(msg::DseMilitaryRankInfo& pkg) {
-    auto* rank = MilitarySystem::find();
-    if (rank) rank->setpkgdata(pkg);
+    auto& rank = MilitarySystem::instance();
+    rank.setpkgdata(pkg);
     WarehouseOptData::instance().MilitaryTips();
-    if (rank) rank->OpenPanel();
+    rank.OpenPanel();
 }
 
 void onMilitaryRankGetDailyReward(msg::DseMilitaryRankGetDailyReward& pkg) {

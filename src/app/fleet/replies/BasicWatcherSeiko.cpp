@@ -131,26 +131,26 @@ void onDecomposeSeiko(msg::DseDecomposeSeiko& pkg) {
 }
 
 void onReductionSeikoInfo(msg::DseReductionSeikoInfo& pkg) {
-    auto* s = JingGongSystem::find();
+    auto& s = JingGongSystem::instance();
     const int chunks = SocketSender::instance().getSendCount();
-    if (pkg.type() != 1 || chunks == 0 || s == nullptr) {
+    if (pkg.type() != 1 || chunks == 0) {
         reply::endWait(Wait::Framed);
         JingGongRetiredPanel::open(pkg);
         return;
     }
     // A new preview starts its own merge: the replies an earlier one still
     // owed never come now, and must not fill this one up.
-    if (s->receiveSerial != SocketSender::getPreviewSerial()) {
-        s->receiveSerial = SocketSender::getPreviewSerial();
-        s->receiveCount = 0;
+    if (s.receiveSerial != SocketSender::getPreviewSerial()) {
+        s.receiveSerial = SocketSender::getPreviewSerial();
+        s.receiveCount = 0;
     }
-    if (s->receiveCount == 0) s->receiveData.Clear();
-    ++s->receiveCount;
-    mergeReductionPreview(pkg, s->receiveData);
-    if (s->receiveCount < chunks) return;  // the wait stays up for the next chunk
-    s->receiveCount = 0;
+    if (s.receiveCount == 0) s.receiveData.Clear();
+    ++s.receiveCount;
+    mergeReductionPreview(pkg, s.receiveData);
+    if (s.receiveCount < chunks) return;  // the wait stays up for the next chunk
+    s.receiveCount = 0;
     reply::endWait(Wait::Framed);
-    JingGongRetiredPanel::open(s->receiveData);
+    JingGongRetiredPanel::open(s.receiveData);
 }
 
 void onReductionSeiko(msg::DseReductionSeiko&) {

@@ -208,7 +208,7 @@ void onSoldierList(msg::DseSoldierList& pkg) {
     PartsChangePanel::ShowWord();
     PartsDetailPanel::ShowWord();
     // Every fleet list shows the stat changes that a fitting change recorded.
-    if (auto* alloys = AlloySystem::find()) alloys->ShowChangeNum();
+    AlloySystem::instance().ShowChangeNum();
     dispatchGameEvent(EventDefines::EVENT_REFRESH_ITEM{});
     dispatchGameEvent(EventDefines::EVENT_REFRESH_PART_REFRESH{});
     JingGongDetilPanel::refreshCurItem();

@@ -16,7 +16,7 @@ namespace kh {
 
 namespace {
 
-AlloySystem* alloys() { return AlloySystem::find(); }
+AlloySystem& alloys() { return AlloySystem::instance(); }
 
 std::string partName(const std::string& id) {
     auto part = PartsOptData::instance().GetPartByServerId(id);
@@ -104,10 +104,9 @@ void AlloyChangePanel::chooseSlot(int s) {
 }
 
 void AlloyChangePanel::recordStats() {
-    if (auto* a = alloys()) {
-        a->IfShowChangeData = true;
-        a->RecordShipData(position);
-    }
+    auto& a = alloys();
+    a.IfShowChangeData = true;
+    a.RecordShipData(position);
 }
 
 void AlloyChangePanel::fit(const std::string& alloyId) {
@@ -123,13 +122,13 @@ void AlloyChangePanel::unfit() {
 }
 
 void AlloyChangePanel::oneTouch(bool fitting) {
-    auto* a = alloys();
-    if (a == nullptr || a->IfInProcess) return;  // one run at a time
+    auto& a = alloys();
+    if (a.IfInProcess) return;  // one run at a time
     recordStats();
-    a->IfInProcess = true;
-    if (fitting) a->OnekeyEquipAlloyEx(partId);
-    else a->OnekeyUnequipAlloyEx(partId);
-    if (!a->IfInProcess) return;  // nothing to do: refused here
+    a.IfInProcess = true;
+    if (fitting) a.OnekeyEquipAlloyEx(partId);
+    else a.OnekeyUnequipAlloyEx(partId);
+    if (!a.IfInProcess) return;  // nothing to do: refused here
     // A refused run keeps the controller's flag set; after kRunWait the
     // buttons take taps again.
     const int run = ++runs_;

@@ -17,7 +17,7 @@ namespace kh {
 
 namespace {
 
-AtlasSystem* atlas() { return AtlasSystem::find(); }
+AtlasSystem& atlas() { return AtlasSystem::instance(); }
 
 std::string setName(int id) {
     auto row = CollectionSuitDataLib::getDataById(id);
@@ -26,7 +26,7 @@ std::string setName(int id) {
 
 // The list of sets changes only through the next list reply: ask for it after each change.
 void askList() {
-    if (auto* a = atlas()) a->RequestOpenCollect();
+    atlas().RequestOpenCollect();
 }
 
 }  // namespace
@@ -72,32 +72,32 @@ std::vector<int> AtlasCollectUpgrade::members(int setId) {
 }
 
 bool AtlasCollectUpgrade::canActivate(int setId) {
-    auto* a = atlas();
-    if (!a || a->checkIfActive(setId) || !a->owned) return false;
-    const auto& have = a->owned->ownedpaper();
+    auto& a = atlas();
+    if (a.checkIfActive(setId) || !a.owned) return false;
+    const auto& have = a.owned->ownedpaper();
     const auto ids = members(setId);
     return !ids.empty() && std::all_of(ids.begin(), ids.end(),
                                        [&](int id) { return std::find(have.begin(), have.end(), id) != have.end(); });
 }
 
 void AtlasCollectUpgrade::activate(int id) {
-    if (auto* a = atlas(); a && !a->checkIfActive(id)) {
-        a->RequestActiveCollection(id);
+    if (auto& a = atlas(); !a.checkIfActive(id)) {
+        a.RequestActiveCollection(id);
         askList();
     }
 }
 
 void AtlasCollectUpgrade::upgrade(int id) {
-    if (auto* a = atlas(); a && a->checkIfActive(id)) {
-        a->RequestUpgradeCollection(id);
+    if (auto& a = atlas(); a.checkIfActive(id)) {
+        a.RequestUpgradeCollection(id);
         askList();
     }
 }
 
 void AtlasCollectUpgrade::reset() {
     // Only sets above level 1 give something back.
-    if (auto* a = atlas(); a && a->ifHaveCanReset) {
-        a->RequestReset(kShipSets);
+    if (auto& a = atlas(); a.ifHaveCanReset) {
+        a.RequestReset(kShipSets);
         askList();
     }
 }
@@ -115,14 +115,14 @@ void AtlasCollectUpgrade::turn(int by) {
 
 void AtlasCollectUpgrade::fill() {
     auto* root = layout.get();
-    auto* a = atlas();
+    auto& a = atlas();
     // Every set of the table, then the active sets the table does not name.
     listed.clear();
     std::set<int> seen;
     for (const auto& [id, row] : CollectionSuitDataLib::getData())
         if (seen.insert(id).second) listed.push_back(id);
-    if (a && a->atlasCollectData)
-        for (const auto& [id, level] : *a->atlasCollectData)
+    if (a.atlasCollectData)
+        for (const auto& [id, level] : *a.atlasCollectData)
             if (seen.insert(id).second) listed.push_back(id);
     if (!chosen && !listed.empty()) chosen = listed.front();
     const int pages = std::max(1, static_cast<int>((listed.size() + kPerPage - 1) / kPerPage));
@@ -130,8 +130,8 @@ void AtlasCollectUpgrade::fill() {
     screen::label(root, "txt_page", std::to_string(page + 1) + "/" + std::to_string(pages));
     fleetui::show(root, "txt_empty", listed.empty());
     screen::label(root, "txt_empty", fleetui::text("panel_atlas_set_none"));
-    fleetui::show(root, "btn_reset", a && a->ifHaveCanReset);
-    fleetui::show(root, "btn_reset_txt", a && a->ifHaveCanReset);
+    fleetui::show(root, "btn_reset", a.ifHaveCanReset);
+    fleetui::show(root, "btn_reset_txt", a.ifHaveCanReset);
     if (LayoutNode* list = root->getNode("list")) {
         list->removeAllChildren();
         for (int i = 0; i < kPerPage; ++i) {
@@ -149,11 +149,11 @@ void AtlasCollectUpgrade::fill() {
 }
 
 void AtlasCollectUpgrade::fillRow(LayoutNode& r, int id) {
-    auto* a = atlas();
-    const bool active = a && a->checkIfActive(id);
+    auto& a = atlas();
+    const bool active = a.checkIfActive(id);
     screen::label(&r, "txt_name", setName(id));
     const auto ids = members(id);
-    const auto* have = a && a->owned ? &a->owned->ownedpaper() : nullptr;
+    const auto* have = a.owned ? &a.owned->ownedpaper() : nullptr;
     for (int i = 0; i < kMembers; ++i) {
         LayoutNode* cell = r.getNode("cap_" + std::to_string(i + 1));
         if (!cell) continue;
@@ -176,7 +176,7 @@ void AtlasCollectUpgrade::fillRow(LayoutNode& r, int id) {
         scenekit::anchorText(&r, "attr_txt_lock_" + n, active ? "" : values[i]);
     }
     std::weak_ptr<AtlasCollectUpgrade> weak = std::static_pointer_cast<AtlasCollectUpgrade>(shared_from_this());
-    const long long level = a ? a->getLevelById(id) : 0;
+    const long long level = a.getLevelById(id);
     screen::label(r.getNode("attr_btn"), "txt_name",
                   active ? fleetui::text("panel_marine_level", {level}) : fleetui::text("panel_atlas_set_view"));
     screen::onTap(r.getNode("attr_btn"), "btn_blue", [weak, id] {
@@ -197,8 +197,8 @@ void AtlasCollectUpgrade::fillLevel() {
     if (!chosen) return;
     auto r = fleetui::row(kLevelRow);
     if (!r) return;
-    auto* a = atlas();
-    const int next = (a ? a->getLevelById(*chosen) : 0) + 1;
+    auto& a = atlas();
+    const int next = (a.getLevelById(*chosen)) + 1;
     screen::label(r.get(), "index", std::to_string(next));
     auto row = CollectionSuitDataLib::getDataById(*chosen);
     const std::string values[] = {row ? row->buff_value1 : "", row ? row->buff_value2 : "", row ? row->buff_value3 : "",

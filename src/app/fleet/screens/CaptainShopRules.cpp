@@ -11,7 +11,7 @@ namespace kh::captainshop {
 
 namespace {
 
-JianZhangSystem* controller() { return JianZhangSystem::find(); }
+JianZhangSystem& controller() { return JianZhangSystem::instance(); }
 
 }  // namespace
 
@@ -42,9 +42,9 @@ std::optional<DrawPrice> price(int kind) {
 
 std::optional<long long> freeIn(int kind) {
     auto row = CaptainRecruitDataLib::getDataBtId(kind);
-    auto* c = controller();
-    if (!row || row->freeCount <= 0 || !c || !c->pkgData) return std::nullopt;
-    const long long last = kind == kJunior ? c->pkgData->juniorlasttime() : c->pkgData->seniorlasttime();
+    auto& c = controller();
+    if (!row || row->freeCount <= 0 || !c.pkgData) return std::nullopt;
+    const long long last = kind == kJunior ? c.pkgData->juniorlasttime() : c.pkgData->seniorlasttime();
     const long long now = PlayerOptData::instance().getOldServerTime();
     const long long left = last + row->cd - now;
     return left > 0 ? left : 0;
@@ -59,40 +59,40 @@ std::string costText(int kind, int times) {
 
 bool tryRecruit(int kind, int times) {
     auto p = price(kind);
-    auto* c = controller();
+    auto& c = controller();
     const int mode = modeFor(times);
-    if (!p || !c || mode == 0) return false;
+    if (!p || mode == 0) return false;
     const bool free = times == 1 && freeIn(kind) == 0;
     if (!free && !p->canPay(times)) {
         if (p->gemPriced()) reply::toast("panel_jianzhang_shop_lack_gem", {p->gemPrice(times)});
         else reply::toast("panel_jianzhang_shop_lack_item");
         return false;
     }
-    c->DceRecruitCaptain(kind, mode);
+    c.DceRecruitCaptain(kind, mode);
     return true;
 }
 
 bool tryBuyItem(int kind) {
     auto p = price(kind);
-    auto* c = controller();
-    if (!p || !c) return false;
+    auto& c = controller();
+    if (!p) return false;
     if (!p->gemPriced() || playerGems() < p->credit) {
         reply::toast("panel_jianzhang_shop_lack_gem", {static_cast<long long>(p->credit)});
         return false;
     }
-    c->DceBuyRecruitItem(p->itemId, 1);
+    c.DceBuyRecruitItem(p->itemId, 1);
     return true;
 }
 
 long long souls(int type) {
-    auto* c = controller();
-    if (!c || !c->pkgData) return 0;
-    return type == 1 ? c->pkgData->juniorcaptain() : type == 2 ? c->pkgData->seniorcaptain() : 0;
+    auto& c = controller();
+    if (!c.pkgData) return 0;
+    return type == 1 ? c.pkgData->juniorcaptain() : type == 2 ? c.pkgData->seniorcaptain() : 0;
 }
 
 int exchangesMade(int id) {
-    auto* c = controller();
-    auto rec = c ? c->getExchangeDataById(id) : std::nullopt;
+    auto& c = controller();
+    auto rec = c.getExchangeDataById(id);
     return rec ? rec->count : 0;
 }
 
@@ -105,13 +105,12 @@ std::optional<std::string> exchangeRefusal(int id) {
 }
 
 bool tryExchange(int id) {
-    auto* c = controller();
-    if (!c) return false;
+    auto& c = controller();
     if (auto why = exchangeRefusal(id)) {
         reply::toast(*why);
         return false;
     }
-    c->DceExchangeCaptain(id);
+    c.DceExchangeCaptain(id);
     return true;
 }
 

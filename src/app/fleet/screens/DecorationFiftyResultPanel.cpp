@@ -11,12 +11,12 @@ bool fullStore() { return DecorationDataSystem::instance().isFull(); }
 }  // namespace
 
 bool DecorationFiftyResultPanel::isRepeat() {
-    auto* s = DecorationFiftyResultSystem::find();
-    return s != nullptr && s->isRepeat;
+    auto& s = DecorationFiftyResultSystem::instance();
+    return s.isRepeat;
 }
 
 void DecorationFiftyResultPanel::storeRepeat(bool repeat) {
-    if (auto* s = DecorationFiftyResultSystem::find()) s->isRepeat = repeat;
+    DecorationFiftyResultSystem::instance().isRepeat = repeat;
 }
 
 std::shared_ptr<DecorationFiftyResultPanel> DecorationFiftyResultPanel::open(const msg::DseSoul& pkg, int cost) {
@@ -57,7 +57,7 @@ void DecorationFiftyResultPanel::closePanel() {
     // While the repeat runs its next fifty is always out (each result sends
     // the next at once), and "again" may have sent one more: leaving stops
     // the repeat, and none of those answers may bring the screen back.
-    if (auto* s = DecorationFiftyResultSystem::find()) s->leftSinceAsked = true;
+    DecorationFiftyResultSystem::instance().leftSinceAsked = true;
     storeRepeat(false);
     DecorationResultScreen::closePanel();
 }

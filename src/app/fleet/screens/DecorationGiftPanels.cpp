@@ -25,7 +25,7 @@ void MedalGiftDialog::choose(int choice) {
 
 void MedalGiftDialog::confirm() {
     if (chosen == 0) return reply::toast("panel_dec_gift_none");
-    if (auto* d = Module<DecorationDataSystem>::find()) d->giftChoiceKind = kind();
+    DecorationDataSystem::instance().giftChoiceKind = kind();
     SocketSender::instance().DceUseSoulGift(giftId, chosen);
 }
 

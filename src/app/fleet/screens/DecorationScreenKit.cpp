@@ -53,7 +53,7 @@ void generate(int type) {
     // An exploration asked for again shows its result, whatever became of
     // the answers out when the player left the fifty result (they may never
     // come, the connection lost while they were out).
-    if (auto* fifty = DecorationFiftyResultSystem::find()) fifty->leftSinceAsked = false;
+    DecorationFiftyResultSystem::instance().leftSinceAsked = false;
     if (DecorationQuickSystem::ownsType(type)) return DecorationQuickSystem::generateQuick(type);
     if (DecorationSeniorSystem::ownsType(type)) return DecorationSeniorSystem::generateSenior(type);
     DecorationGenerateSystem::generate(type);

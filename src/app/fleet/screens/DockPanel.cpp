@@ -27,9 +27,9 @@ std::shared_ptr<DockPanel> DockPanel::open(bool trainFlag) {
     auto p = build(kLayout);
     if (!p) return nullptr;
     p->trainFlag = trainFlag;
-    if (auto* s = fleetScreenState(); s && s->dockTab != 0) {
-        p->tab = s->dockTab;
-        s->dockTab = 0;
+    if (auto& s = fleetScreenState(); s.dockTab != 0) {
+        p->tab = s.dockTab;
+        s.dockTab = 0;
     }
     auto* root = p->layout.get();
     std::weak_ptr<DockPanel> weak = p;
@@ -193,8 +193,8 @@ void DockPanel::setChageTag(int tag) {
     if (auto p = panel()) {
         p->tab = tag;
         p->fill();
-    } else if (auto* s = fleetScreenState()) {
-        s->dockTab = tag;  // the dock opens on it
+    } else {
+        fleetScreenState().dockTab = tag;  // the dock opens on it
     }
 }
 

@@ -15,7 +15,7 @@ public:
     int dockTab = 0;
 };
 
-// The live state, or nullptr when the set has none.
-inline FleetScreenState* fleetScreenState() { return FleetScreenState::find(); }
+// The live state.
+inline FleetScreenState& fleetScreenState() { return FleetScreenState::instance(); }
 
 }  // namespace kh

@@ -10,7 +10,7 @@ namespace kh {
 
 namespace {
 
-MilitarySystem* controller() { return MilitarySystem::find(); }
+MilitarySystem& controller() { return MilitarySystem::instance(); }
 
 // The rank row of the player's rank, and the one a promotion reaches.
 MilitaryRankDataLib::Ptr currentRank() {
@@ -59,7 +59,7 @@ std::shared_ptr<MilitaryPanel> MilitaryPanel::open() {
     // The player's honour, gold and rank come with the player pushes.
     p->follow<EventDefines::EVENT_REFRESH_ITEM, EventDefines::EVENT_MAIN_UI_FALG>();
     p->fill();
-    if (auto* m = controller()) m->requestInfo();
+    controller().requestInfo();
     return p;
 }
 
@@ -82,8 +82,8 @@ void MilitaryPanel::fill() {
         screen::label(root, "txt_right_" + std::to_string(i), line);
     }
     // The buttons follow the server's last record; before it comes neither acts.
-    const auto* m = controller();
-    const auto& info = m ? m->getpkgdata() : std::nullopt;
+    const auto& m = controller();
+    const auto& info = m.getpkgdata();
     canReward = info && !info->hasreward() && diamond > 0;
     canUpgrade = info && info->canupgrad() && next != nullptr;
     fleetui::show(root, "reward_dot", canReward);
@@ -94,26 +94,26 @@ void MilitaryPanel::fill() {
 
 void MilitaryPanel::takeReward() {
     if (!canReward) return reply::toast("panel_military_reward_not_now");
-    if (auto* m = controller()) m->GetDailyReward();
+    controller().GetDailyReward();
 }
 
 void MilitaryPanel::upgrade() {
     if (!canUpgrade) return reply::toast("panel_military_upgrade_not_now");
-    if (auto* m = controller()) m->DceMilitaryRankUpgrad();
+    controller().DceMilitaryRankUpgrad();
 }
 
 void MilitaryPanel::DailyRewardWind(const msg::DseMilitaryRankGetDailyReward& pkg) {
     if (!pkg.issucess()) return reply::toast("panel_military_reward_fail");
     reply::toast("panel_military_reward_got", {static_cast<long long>(pkg.num())});
     if (isOpen())
-        if (auto* m = controller()) m->requestInfo();
+        controller().requestInfo();
 }
 
 void MilitaryPanel::updatePanel() {
     if (!isOpen()) return;
     reply::toast("panel_military_upgrade_suc");
     refresh();
-    if (auto* m = controller()) m->requestInfo();
+    controller().requestInfo();
 }
 
 void MilitaryPanel::UpgradeWind(const msg::DseMilitaryRankUpgrad& pkg) {

@@ -45,22 +45,20 @@ std::shared_ptr<PersonInfPanel> PersonInfPanel::open() {
 }
 
 void PersonInfPanel::SetPersonInfPanel_baseui(bool flag) {
-    if (auto* s = fleetScreenState()) s->personFromBase = flag;
+    fleetScreenState().personFromBase = flag;
 }
 
 void PersonInfPanel::SetPersonInfPanel_Open(bool flag) {
-    auto* s = fleetScreenState();
-    if (!s) return;
-    s->personPending = flag;
+    fleetScreenState().personPending = flag;
     if (flag) SocketSender::instance().getSoliderList();
 }
 
 void PersonInfPanel::new_() {
-    auto* s = fleetScreenState();
-    if (!s || !s->personPending) return refresh();
-    s->personPending = false;
-    if (auto p = open()) p->fromBase = s->personFromBase;
-    s->personFromBase = false;
+    auto& s = fleetScreenState();
+    if (!s.personPending) return refresh();
+    s.personPending = false;
+    if (auto p = open()) p->fromBase = s.personFromBase;
+    s.personFromBase = false;
 }
 
 void PersonInfPanel::fill() {

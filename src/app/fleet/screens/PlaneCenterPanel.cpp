@@ -211,10 +211,9 @@ void PlaneCenterPanel::refreshFreeTimeCount() {
 }
 
 long long PlaneCenterPanel::nextFreeIn() {
-    auto* s = PlaneSystem::find();
-    if (!s) return 0;
-    const long long junior = secondsLeft(s->lastGetZJ, PlaneSystem::timeSpendZJ());
-    const long long senior = secondsLeft(s->lastGetGJ, PlaneSystem::timeSpendGJ());
+    auto& s = PlaneSystem::instance();
+    const long long junior = secondsLeft(s.lastGetZJ, PlaneSystem::timeSpendZJ());
+    const long long senior = secondsLeft(s.lastGetGJ, PlaneSystem::timeSpendGJ());
     // Only an item still cooling down is worth a reminder.
     long long next = 0;
     for (long long left : {junior, senior})

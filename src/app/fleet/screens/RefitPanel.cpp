@@ -25,7 +25,7 @@ const msg::ShipRefitSlot* slotOf(const ShipOptData::Entry& ship, int id) {
     return nullptr;
 }
 
-RefitSystem* refit() { return RefitSystem::find(); }
+RefitSystem& refit() { return RefitSystem::instance(); }
 
 
 }  // namespace
@@ -112,7 +112,7 @@ void RefitPanel::act(int slot) {
     const auto v = slotView(*ship, slot);
     if (v.action == SlotAction::Unlock) RefitSystem::RequestUnlockRefit(shipId, slot);
     if (v.action == SlotAction::Upgrade) {
-        if (auto* r = refit()) r->ispromote = isPromotion(v.star);
+        refit().ispromote = isPromotion(v.star);
         RefitSystem::RequestUpgradeRefit(shipId, slot);
     }
 }
@@ -120,7 +120,7 @@ void RefitPanel::act(int slot) {
 void RefitPanel::reroll(int slot) { RefitSystem::RequestRefreshAttr(shipId, slot); }
 
 void RefitPanel::confirm(int slot, bool keep) {
-    if (auto* r = refit()) r->RequestConfirmAttr(shipId, slot, keep);
+    refit().RequestConfirmAttr(shipId, slot, keep);
 }
 
 void RefitPanel::fill() {

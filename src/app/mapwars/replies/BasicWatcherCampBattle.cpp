@@ -25,58 +25,54 @@ namespace kh::replies {
 
 namespace {
 
-CampBattleSystem* campReplyWar() { return CampBattleSystem::find(); }
+CampBattleSystem& campReplyWar() { return CampBattleSystem::instance(); }
 
 void onEnterCampBattle(msg::DseEnterCampBattle& pkg) {
     // The loading frame stays up for the state reply that the server sends next.
-    if (auto* w = campReplyWar()) w->isOpen = pkg.res() == 0;
+    campReplyWar().isOpen = pkg.res() == 0;
 }
 
 void onCampBattleData(msg::DseCampBattleData& pkg) {
-    auto* w = campReplyWar();
-    if (!w) return;
-    w->newScoreprocessData(pkg);
+    auto& w = campReplyWar();
+    w.newScoreprocessData(pkg);
     if (std::exchange(ResourceCountPanel::ifOpen, false)) ResourceCountPanel::open();
-    if (!w->needOpen) return;
-    w->processData(pkg);
+    if (!w.needOpen) return;
+    w.processData(pkg);
     // The count opened above shows the camps as they were; it follows the state just taken.
     ResourceCountPanel::update();
     // The ranking flag belongs to the request that set it: every applied
     // state reply takes it, so a later, unrelated one cannot use it.
-    const bool rankTab2 = std::exchange(w->ifOpenRank, false);
-    if (w->isOpen) {
+    const bool rankTab2 = std::exchange(w.ifOpenRank, false);
+    if (w.isOpen) {
         if (CampBattleUI::getInstance()) CampBattleScene::updatePortList();
         else if (auto* scenes = SceneSystem::find()) scenes->initCampBattleScene();
         ports::open(ports::CloseCombatHub{});
         return;
     }
     reply::endWait(reply::Wait::Framed);
-    w->needOpen = false;
+    w.needOpen = false;
     CampBattleRankListPanel::open(rankTab2 ? 2 : 1);
 }
 
 void onCampBattleMove(msg::DseCampBattleMove& pkg) {
-    if (auto* w = campReplyWar()) w->processOptData(pkg);
-    else reply::endWait(reply::Wait::NoImage);
+    campReplyWar().processOptData(pkg);
 }
 
 void onCampBattleMsg(msg::DseCampBattleMsg& pkg) {
-    if (auto* w = campReplyWar()) w->showBattleMsg(pkg);
+    campReplyWar().showBattleMsg(pkg);
 }
 
 void onCampBattleBuy(msg::DseCampBattleBuy& pkg) {
-    if (auto* w = campReplyWar()) w->processDetectAndBlood(pkg);
-    else reply::endWait(reply::Wait::Framed);
+    campReplyWar().processDetectAndBlood(pkg);
 }
 
 void onCampBattleSetTrustee(msg::DseCampBattleSetTrustee& pkg) {
-    if (auto* w = campReplyWar()) w->processSetAI(pkg);
-    else reply::endWait(reply::Wait::Framed);
+    campReplyWar().processSetAI(pkg);
 }
 
 void onCampBattleResult(msg::DseCampBattleResult& pkg) {
     reply::WaitCloser wait(reply::Wait::Framed);
-    if (auto* w = campReplyWar()) w->showBattleEnd(pkg);
+    campReplyWar().showBattleEnd(pkg);
 }
 
 }  // namespace

@@ -21,88 +21,82 @@ namespace kh::replies {
 
 namespace {
 
-GlobalCampBattleSystem* globalReplyWar() { return GlobalCampBattleSystem::find(); }
+GlobalCampBattleSystem& globalReplyWar() { return GlobalCampBattleSystem::instance(); }
 
 void onEnterCenterCampBattle(msg::DseEnterCenterCampBattle& pkg) {
-    auto* w = globalReplyWar();
-    if (!w) return reply::endWait(reply::Wait::Framed);
-    w->backOnMap();
+    auto& w = globalReplyWar();
+    w.backOnMap();
     if (pkg.res() == 0) {
         ports::open(ports::CloseCombatHub{});
-        w->isError = false;
-        w->isOpen = true;
-        w->isFirstEnter = pkg.camp() > 0;
+        w.isError = false;
+        w.isOpen = true;
+        w.isFirstEnter = pkg.camp() > 0;
     } else if (pkg.res() == -1) {
-        w->isOpen = false;
+        w.isOpen = false;
         reply::endWait(reply::Wait::Framed);
-        w->isError = true;
+        w.isError = true;
         reply::toast("ui_globalCampBattle_openError");
     } else {
-        w->isOpen = false;
-        w->isError = false;
+        w.isOpen = false;
+        w.isError = false;
     }
-    w->setCenterId(pkg.centerid());
-    w->setTrusee(pkg.trusee());
+    w.setCenterId(pkg.centerid());
+    w.setTrusee(pkg.trusee());
 }
 
 void onCenterCampBattleData(msg::DseCenterCampBattleData& pkg) {
-    auto* w = globalReplyWar();
-    if (!w || w->isError) return;
-    w->processData(pkg);
-    const bool rankTab2 = std::exchange(w->ifOpenRank, false);
+    auto& w = globalReplyWar();
+    if (w.isError) return;
+    w.processData(pkg);
+    const bool rankTab2 = std::exchange(w.ifOpenRank, false);
     reply::endWait(reply::Wait::Framed);
     // Outside the war the state reply shows the ranking.
-    if (!w->isOpen) {
+    if (!w.isOpen) {
         GlobalCampBattleRankListPanel::open(rankTab2 ? 2 : 1);
         return;
     }
     // Inside the war: the map redraws, or opens with its screen - unless the
     // player has left it, when the reply only keeps the state.
     if (GlobalCampBattleUI::getInstance()) GlobalCampBattleScene::updatePortList();
-    else if (w->mapLeft()) return;
+    else if (w.mapLeft()) return;
     else if (auto* scenes = SceneSystem::find()) scenes->initGlobalCampBattleScene();
     ports::open(ports::CloseCombatHub{});
 }
 
 void onCenterCampBattleMove(msg::DseCenterCampBattleMove& pkg) {
-    if (auto* w = globalReplyWar()) w->processOptData(pkg);
-    else reply::endWait(reply::Wait::NoImage);
+    globalReplyWar().processOptData(pkg);
 }
 
 void onCenterCampBattleMsg(msg::DseCenterCampBattleMsg& pkg) {
-    if (auto* w = globalReplyWar()) w->showBattleMsg(pkg);
+    globalReplyWar().showBattleMsg(pkg);
 }
 
 void onCenterCampBattleBuy(msg::DseCenterCampBattleBuy& pkg) {
-    if (auto* w = globalReplyWar()) w->processDetectAndBlood(pkg);
-    else reply::endWait(reply::Wait::Framed);
+    globalReplyWar().processDetectAndBlood(pkg);
 }
 
 void onCenterCampBattleSetTrustee(msg::DseCenterCampBattleSetTrustee& pkg) {
     reply::endWait(reply::Wait::Framed);
-    auto* w = globalReplyWar();
-    if (!w || pkg.issucess() != 0) return;
-    w->setTrusee(pkg.setorcancel());
+    auto& w = globalReplyWar();
+    if (pkg.issucess() != 0) return;
+    w.setTrusee(pkg.setorcancel());
     GlobalCampBattleRankListPanel::refreshTG();
     reply::toast(pkg.setorcancel() ? "ui_globalCampBattle_RankPanel_tg_10" : "ui_globalCampBattle_RankPanel_tg_11");
 }
 
 void onClearCenterCampBattleCD(msg::DseClearCenterCampBattleCD& pkg) {
-    if (auto* w = globalReplyWar()) w->processClearCD(pkg);
-    else reply::endWait(reply::Wait::Framed);
+    globalReplyWar().processClearCD(pkg);
 }
 
 void onCenterCampBattleCampRank(msg::DseCenterCampBattleCampRank& pkg) {
     reply::endWait(reply::Wait::Framed);
-    auto* w = globalReplyWar();
-    if (!w) return;
-    w->setOtherCampRankList(pkg);
-    GlobalCampBattleRankListPanel::refreshCampRankPanel(w->generalOtherCampRankList());
+    auto& w = globalReplyWar();
+    w.setOtherCampRankList(pkg);
+    GlobalCampBattleRankListPanel::refreshCampRankPanel(w.generalOtherCampRankList());
 }
 
 void onCenterCampBattleResult(msg::DseCenterCampBattleResult& pkg) {
-    if (auto* w = globalReplyWar()) w->showBattleEnd(pkg);
-    else reply::endWait(reply::Wait::Framed);
+    globalReplyWar().showBattleEnd(pkg);
 }
 
 }  // namespace

@@ -24,14 +24,13 @@ namespace kh::replies {
 
 namespace {
 
-GuildBattleSystem* guildReplyWar() { return GuildBattleSystem::find(); }
+GuildBattleSystem& guildReplyWar() { return GuildBattleSystem::instance(); }
 
 void onGuildBattleEnter(msg::DseGuildBattleEnter& pkg) {
     reply::WaitCloser wait(reply::Wait::Framed);
-    if (auto* w = guildReplyWar()) {
-        w->isOpen = pkg.res() == 0;
-        w->isAutoBattle = pkg.battlestat() != 0;
-    }
+    auto& w = guildReplyWar();
+    w.isOpen = pkg.res() == 0;
+    w.isAutoBattle = pkg.battlestat() != 0;
 }
 
 bool guildWarScreenOpen() {
@@ -40,38 +39,37 @@ bool guildWarScreenOpen() {
 }
 
 void onGuildBattleData(msg::DseGuildBattleData& pkg) {
-    auto* w = guildReplyWar();
-    if (!w) return;
-    w->processData(pkg);
+    auto& w = guildReplyWar();
+    w.processData(pkg);
     if (GuildBattleSystem::justGetData()) {
         GuildBattleSystem::setJustGetData(false);
         return;
     }
-    if (!w->needOpen) return;
-    if (w->isOpen) {
-        w->isOpenContributeRank = false;
+    if (!w.needOpen) return;
+    if (w.isOpen) {
+        w.isOpenContributeRank = false;
         if (guildWarScreenOpen()) return GuildBattleScene::updatePortList();
-        if (!w->clientAskData) return;
+        if (!w.clientAskData) return;
         const auto row = GuildBattleBaseDataLib::getData();
         const int reqLevel = row ? row->reqLevel : 0;
         if (scenekit::playerLevel() < reqLevel) {
             reply::toast("panel_guildBattle_contribute_28", {static_cast<long long>(reqLevel)});
             return;
         }
-        w->clientAskData = false;
+        w.clientAskData = false;
         ports::open(ports::CloseCombatHub{});
         ports::open(ports::GuildGivenWay{});
         GuildBattleContributeRankPanel::onCloseBtnClicked();
         if (auto* scenes = SceneSystem::find()) scenes->initGuildBattleScene();
         return;
     }
-    if (!w->isOpenContributeRank) return;
-    w->needOpen = false;
-    const auto phase = w->getStepAndTime();
+    if (!w.isOpenContributeRank) return;
+    w.needOpen = false;
+    const auto phase = w.getStepAndTime();
     if (phase.step == 4) {
         scenekit::send([](SocketSender& s) { s.guildBattleRankList(); });
         scenekit::send([](SocketSender& s) { s.GetRankList(10); });
-    } else if (phase.step == 3 && !w->getIsQualifications()) {
+    } else if (phase.step == 3 && !w.getIsQualifications()) {
         reply::toast("panel_guildBattle_contribute_1_2");
     } else {
         scenekit::send([](SocketSender& s) { s.guildBattleSignUpList(); });
@@ -79,42 +77,39 @@ void onGuildBattleData(msg::DseGuildBattleData& pkg) {
 }
 
 void onGuildBattleMsg(msg::DseGuildBattleMsg& pkg) {
-    if (auto* w = guildReplyWar()) w->showBattleMsg(pkg);
+    guildReplyWar().showBattleMsg(pkg);
 }
 
 void onGuildBattleMove(msg::DseGuildBattleMove& pkg) {
-    if (auto* w = guildReplyWar()) w->processOptData(pkg);
-    else reply::endWait(reply::Wait::NoImage);
+    guildReplyWar().processOptData(pkg);
 }
 
 void onGuildBattleBuy(msg::DseGuildBattleBuy& pkg) {
-    if (auto* w = guildReplyWar()) w->processDetectAndBlood(pkg);
-    else reply::endWait(reply::Wait::Framed);
+    guildReplyWar().processDetectAndBlood(pkg);
 }
 
 void onGuildBattleAuto(msg::DseGuildBattleAuto& pkg) {
-    if (auto* w = guildReplyWar()) w->processSetAI(pkg);
-    else reply::endWait(reply::Wait::Framed);
+    guildReplyWar().processSetAI(pkg);
 }
 
 void onGuildBattleResult(msg::DseGuildBattleResult& pkg) {
     reply::WaitCloser wait(reply::Wait::Framed);
-    if (auto* w = guildReplyWar()) w->showBattleEnd(pkg);
+    guildReplyWar().showBattleEnd(pkg);
 }
 
 void onClearGuildBattleCD(msg::DseClearGuildBattleCD& pkg) {
     reply::endWait(reply::Wait::Framed);
-    if (auto* w = guildReplyWar()) w->processClearCD(pkg);
+    guildReplyWar().processClearCD(pkg);
 }
 
 void onGuildBattleRankList(msg::DseGuildBattleRankList& pkg) {
     reply::WaitCloser wait(reply::Wait::Framed);
-    if (auto* w = guildReplyWar()) w->processRankData(pkg);
+    guildReplyWar().processRankData(pkg);
 }
 
 void onGuildBattleSignUpList(msg::DseGuildBattleSignUpList& pkg) {
     reply::WaitCloser wait(reply::Wait::Framed);
-    if (auto* w = guildReplyWar()) w->processSignUpData(pkg);
+    guildReplyWar().processSignUpData(pkg);
 }
 
 void onGuildBattlePrepare(msg::DseGuildBattlePrepare& pkg) {
@@ -146,7 +141,7 @@ void registerGuildPort(BasicWatcher& t) {
     // The guild battle's personal ranking is the rank lists' type 10.
     t.on<msg::DseRankList>([](msg::DseRankList& pkg) {
         if (pkg.type() != 10) return;
-        if (auto* w = GuildBattleSystem::find()) w->processPersonData(pkg);
+        GuildBattleSystem::instance().processPersonData(pkg);
     });
 }
 

@@ -57,8 +57,7 @@ void oceanEndTargetModes() {
 
 void onOceanBattle(msg::DseOceanBattle& pkg) {
     reply::WaitCloser wait(reply::Wait::NoImage);
-    auto* s = AtlanticeBattleSystem::find();
-    if (!s) return;
+    auto& s = AtlanticeBattleSystem::instance();
     const int op = pkg.opcode();
     if (pkg.ret() != 0) {
         // The season, the season screen's operation, the room and the fleets
@@ -67,8 +66,8 @@ void onOceanBattle(msg::DseOceanBattle& pkg) {
         // ends it); a bare refusal, which brings none, changes nothing. The
         // open-on-reply flags stay set for the next answer of their kind; a
         // refused scouting forgets that it was asked for.
-        if ((op == 1 || op == 2 || op == 4 || op == 7) && AtlanticeBattleSystem::CarriesFields(pkg)) s->SetPkgData(pkg);
-        if (op == 20) s->IsZhenCha = false;
+        if ((op == 1 || op == 2 || op == 4 || op == 7) && AtlanticeBattleSystem::CarriesFields(pkg)) s.SetPkgData(pkg);
+        if (op == 20) s.IsZhenCha = false;
         AtlanticeBattleSystem::ErrorMsgShow(pkg.ret());
         return;
     }
@@ -77,31 +76,31 @@ void onOceanBattle(msg::DseOceanBattle& pkg) {
     bool openPanel = false, openFleet = false, openAllFleets = false, openReports = false, openDiplomacy = false,
          openAwards = false, scouting = false;
     switch (op) {
-        case 1: openPanel = take(s->IsOpenPanel); break;
+        case 1: openPanel = take(s.IsOpenPanel); break;
         case 7:
-            openFleet = take(s->IsOpenJianDuiPanel);
-            openAllFleets = take(s->IsOpenJianDuiAllPanel);
+            openFleet = take(s.IsOpenJianDuiPanel);
+            openAllFleets = take(s.IsOpenJianDuiAllPanel);
             break;
-        case 11: openReports = take(s->IsOpenZhanBaoPanel); break;
-        case 18: openDiplomacy = take(s->IsOpenWaiJiaoPanel); break;
-        case 20: scouting = take(s->IsZhenCha); break;
-        case 105: openAwards = take(s->IsOpenAwardPanel); break;
+        case 11: openReports = take(s.IsOpenZhanBaoPanel); break;
+        case 18: openDiplomacy = take(s.IsOpenWaiJiaoPanel); break;
+        case 20: scouting = take(s.IsZhenCha); break;
+        case 105: openAwards = take(s.IsOpenAwardPanel); break;
         default: break;
     }
     // The automatic-fight screen closes before the fleets it shows are replaced.
     if (op == 40) AtlanticeAutoFightPanel::close();
-    s->SetPkgData(pkg);
+    s.SetPkgData(pkg);
     switch (op) {
         case 1:
             if (openPanel) AtlanticePanel::open();
             else AtlanticePanel::update();
             // A room that ended while the season screen was shut shows its
             // end now that the season screen is up.
-            s->ShowRoomOver();
+            s.ShowRoomOver();
             break;
         case 2: AtlanticePanel::update(); break;
         case 4:
-            if (s->getShowMapPanel()) {
+            if (s.getShowMapPanel()) {
                 AtlanticePanel::close();
                 ports::open(ports::CloseCombatHub{});
                 SceneSystem::instance().initAtlanticeBattleScenee();
@@ -116,7 +115,7 @@ void onOceanBattle(msg::DseOceanBattle& pkg) {
             oceanEndTargetModes();
             break;
         case 7:
-            if (openFleet) AtlanticeJianDuiPanel::open(s->JianDuiPanelPortId);
+            if (openFleet) AtlanticeJianDuiPanel::open(s.JianDuiPanelPortId);
             if (openAllFleets) AtlanticeJianDuiAllPanel::open();
             break;
         case 8:
@@ -131,7 +130,7 @@ void onOceanBattle(msg::DseOceanBattle& pkg) {
         case 11:
             if (openReports) AtlanticeZhanBaoPanel::open();
             break;
-        case 12: s->setRecordBattleData(pkg.battleinfo()); break;
+        case 12: s.setRecordBattleData(pkg.battleinfo()); break;
         case 14:
             AtlanticeJiJiePanel::close();
             AtlanticeJianDuiPanel::close();
@@ -159,14 +158,14 @@ void onOceanBattle(msg::DseOceanBattle& pkg) {
             break;
         case 26: {
             AtlanticeJiCePanel::UpdatePanelByType();
-            const int kind = s->UserJiceType;
-            if (kind >= 1 && kind <= 6) s->UserJiceType = 0;
+            const int kind = s.UserJiceType;
+            if (kind >= 1 && kind <= 6) s.UserJiceType = 0;
             oceanStratagemOutcome(kind);
             break;
         }
         case 30:
-            s->Finish = true;
-            s->CloseAll();
+            s.Finish = true;
+            s.CloseAll();
             break;
         case 27:
         case 28: AtlanticeChatPanel::update(); break;  // the room's new lines
@@ -185,7 +184,7 @@ void onOceanBattle(msg::DseOceanBattle& pkg) {
         case 40:
             AtlanticeJianDuiAllPanel::update();
             AtlanticeJianDuiPanel::update();
-            reply::toast(s->autofight ? "panel_AtlanticeJianDuiPanel_wind_word_6" : "panel_AtlanticeJianDuiPanel_wind_word_7");
+            reply::toast(s.autofight ? "panel_AtlanticeJianDuiPanel_wind_word_6" : "panel_AtlanticeJianDuiPanel_wind_word_7");
             break;
         case 100: case 101: case 102: case 103: case 104: AtlanticeAwardPanel::open(); break;
         case 105:

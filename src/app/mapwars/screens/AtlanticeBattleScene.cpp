@@ -37,7 +37,7 @@ constexpr Color3B kMapGrey{204, 204, 204};
 constexpr Color3B kMapNumbers{228, 243, 243};
 enum : int { kTagBg = 901, kTagPath = 902, kTagPort = 903, kTagButtons = 904, kTagFire = 111, kTagMask = 222 };
 
-AtlanticeBattleSystem* mapSys() { return AtlanticeBattleSystem::find(); }
+AtlanticeBattleSystem& mapSys() { return AtlanticeBattleSystem::instance(); }
 
 engine::Size mapScreenSize() {
     auto* e = engine::Engine::currentOrNull();
@@ -77,9 +77,8 @@ bool mapContains(const std::vector<int>& l, int v) { return std::find(l.begin(),
 
 // A scouting report of the port younger than six hours.
 bool mapValidScout(int portId) {
-    auto* s = mapSys();
-    if (!s) return false;
-    for (const auto& sc : s->data().scouts())
+    auto& s = mapSys();
+    for (const auto& sc : s.data().scouts())
         if (sc.portid() == portId && sc.createtime() + 21600 > mapRawNow()) return true;
     return false;
 }
@@ -159,10 +158,9 @@ AtlanticeBattleScene::AtlanticeBattleScene() {
 
     updatePortList();
     int start = 0;
-    if (auto* s = mapSys()) {
-        start = s->FightPortIDForPos != 0 ? s->FightPortIDForPos : s->data().bornport();
-        s->FightPortIDForPos = 0;
-    }
+    auto& s = mapSys();
+    start = s.FightPortIDForPos != 0 ? s.FightPortIDForPos : s.data().bornport();
+    s.FightPortIDForPos = 0;
     SetMapPositionByPort(start, false);
 }
 
@@ -266,22 +264,22 @@ std::size_t AtlanticeBattleScene::lineCount() const { return path_ ? path_->getC
 
 void AtlanticeBattleScene::refreshPort(int id) {
     Node* node = portNode(id);
-    auto* s = mapSys();
-    if (!node || !s) return;
+    auto& s = mapSys();
+    if (!node) return;
     mapShow(node, "under_attack", false);
-    auto [record, holder] = s->getPortMasterData(id);
+    auto [record, holder] = s.getPortMasterData(id);
     const bool own = holder && holder->uid() == AtlanticeBattleSystem::selfUid();
     const bool ally = holder && holder->ally();
     if (auto* marker = node->getChildByName("marker")) {
         if (holder) {
-            const auto c = s->GetColorByPerson(holder->uid());
+            const auto c = s.GetColorByPerson(holder->uid());
             marker->setColor({static_cast<std::uint8_t>(c.r), static_cast<std::uint8_t>(c.g), static_cast<std::uint8_t>(c.b)});
         } else {
             marker->setColor({120, 120, 120});
         }
     }
     if (holder) {
-        const auto c = s->GetColorByPerson(holder->uid());
+        const auto c = s.GetColorByPerson(holder->uid());
         const Color3B color{static_cast<std::uint8_t>(c.r), static_cast<std::uint8_t>(c.g), static_cast<std::uint8_t>(c.b)};
         mapSetLabel(node, "txt_holder", holder->name(), color);
         mapShow(node, "txt_holder", true);
@@ -313,8 +311,7 @@ void AtlanticeBattleScene::refreshPort(int id) {
 }
 
 void AtlanticeBattleScene::redrawLines() {
-    auto* s = mapSys();
-    if (!s) return;
+    auto& s = mapSys();
     path_->removeAllChildren();
     for (const auto& n : portList_)
         if (n) {
@@ -322,7 +319,7 @@ void AtlanticeBattleScene::redrawLines() {
             mapShow(n.get(), "mask", false);
         }
     for (int id = 1; id < static_cast<int>(portList_.size()); ++id) {
-        const auto* record = s->getPortData(id);
+        const auto* record = s.getPortData(id);
         auto a = oceanBattleMapDataLib::getDataById(id);
         if (!record || !a) continue;
         for (const auto& act : record->actions()) {
@@ -353,16 +350,15 @@ void AtlanticeBattleScene::redrawLines() {
 }
 
 void AtlanticeBattleScene::update() {
-    auto* s = mapSys();
-    if (!s) return;
+    auto& s = mapSys();
     for (int id = 1; id < static_cast<int>(portList_.size()); ++id) refreshPort(id);
     refreshButtons();
-    if (s->LineFreshFlag) {
-        s->LineFreshFlag = false;
+    if (s.LineFreshFlag) {
+        s.LineFreshFlag = false;
         redrawLines();
     }
     AtlanticeBattleUI::UpdateACPanel();
-    const bool protect = s->protecting();
+    const bool protect = s.protecting();
     for (int id = 1; id < static_cast<int>(portList_.size()); ++id) {
         auto row = oceanBattleMapDataLib::getDataById(id);
         mapShow(portNode(id), "mask", protect && row && row->ifBig == 2);
@@ -370,13 +366,13 @@ void AtlanticeBattleScene::update() {
 }
 
 void AtlanticeBattleScene::refreshButtons() {
-    auto* s = mapSys();
-    if (lastPointPortId == 0 || !s) {
+    auto& s = mapSys();
+    if (lastPointPortId == 0) {
         btnwidget_->setVisible(false);
         return;
     }
     btnwidget_->setVisible(true);
-    auto [record, holder] = s->getPortMasterData(lastPointPortId);
+    auto [record, holder] = s.getPortMasterData(lastPointPortId);
     const bool own = holder && holder->uid() == AtlanticeBattleSystem::selfUid();
     const bool ally = holder && !own && holder->ally();
     bool on[5] = {false, false, false, false, false};
@@ -451,20 +447,19 @@ void AtlanticeBattleScene::ResetMapPos(float x, float y) {
 
 void AtlanticeBattleScene::updateCanFightPortList() {
     canFight.clear();
-    auto* s = mapSys();
-    if (!s) return;
-    const bool protect = s->protecting();
-    for (const auto& port : s->data().ports()) {
-        if (!s->passable(port.portid())) continue;
+    auto& s = mapSys();
+    const bool protect = s.protecting();
+    for (const auto& port : s.data().ports()) {
+        if (!s.passable(port.portid())) continue;
         for (int t : mapNearOf(port.portid())) {
             if (mapContains(canFight, t)) continue;
-            if (const auto* rec = s->getPortData(t)) {
+            if (const auto* rec = s.getPortData(t)) {
                 if (rec->owner() == AtlanticeBattleSystem::selfUid()) continue;
-                if (const auto* holder = s->getMasterData(rec->owner()); holder && holder->ally()) continue;
+                if (const auto* holder = s.getMasterData(rec->owner()); holder && holder->ally()) continue;
                 if (std::any_of(rec->actions().begin(), rec->actions().end(), [](const auto& a) { return a.type() == 3; }))
                     continue;
             }
-            if (s->A_StartFunc(s->JianDuiPanelPortId, t, false) == sea::kUnreachable) continue;
+            if (s.A_StartFunc(s.JianDuiPanelPortId, t, false) == sea::kUnreachable) continue;
             auto row = oceanBattleMapDataLib::getDataById(t);
             if (row && row->ifBig == 2 && protect) continue;
             canFight.push_back(t);
@@ -474,11 +469,10 @@ void AtlanticeBattleScene::updateCanFightPortList() {
 
 void AtlanticeBattleScene::updateCanTransPortList() {
     canTransport.clear();
-    auto* s = mapSys();
-    if (!s) return;
-    for (const auto& port : s->data().ports()) {
-        if (!s->isOwn(port.portid()) || port.portid() == s->JianDuiPanelPortId) continue;
-        if (s->A_StartFunc(port.portid(), s->JianDuiPanelPortId, true) != sea::kUnreachable)
+    auto& s = mapSys();
+    for (const auto& port : s.data().ports()) {
+        if (!s.isOwn(port.portid()) || port.portid() == s.JianDuiPanelPortId) continue;
+        if (s.A_StartFunc(port.portid(), s.JianDuiPanelPortId, true) != sea::kUnreachable)
             canTransport.push_back(port.portid());
     }
 }
@@ -489,11 +483,11 @@ const std::vector<int>& AtlanticeBattleScene::getCanFightportList() { return can
 const std::vector<int>& AtlanticeBattleScene::getCanTransportList() { return canTransport; }
 
 void AtlanticeBattleScene::updateSelfActionPortList() {
-    auto* s = mapSys();
-    if (!livePanel || !s) return;
+    auto& s = mapSys();
+    if (!livePanel) return;
     selfActions.clear();
     const std::string me = AtlanticeBattleSystem::selfUid();
-    for (const auto& port : s->data().ports())
+    for (const auto& port : s.data().ports())
         for (const auto& a : port.actions())
             if (a.uid() == me && (a.type() == 1 || a.type() == 2)) selfActions.push_back({a, port.portid()});
     std::stable_sort(selfActions.begin(), selfActions.end(),
@@ -507,11 +501,10 @@ int AtlanticeBattleScene::selectedPort() { return lastPointPortId; }
 // ---- taps and buttons ----
 
 void AtlanticeBattleScene::tapPort(int p) {
-    auto* s = mapSys();
-    if (!s) return;
+    auto& s = mapSys();
     if (!canFight.empty()) {
         if (!mapContains(canFight, p)) return;
-        auto [record, holder] = s->getPortMasterData(p);
+        auto [record, holder] = s.getPortMasterData(p);
         const long long now = mapRawNow();
         const std::time_t t = static_cast<std::time_t>(now);
         std::tm local{};
@@ -526,10 +519,10 @@ void AtlanticeBattleScene::tapPort(int p) {
         if (mapContains(canTransport, p)) AtlanticeYunShuPanel::open(p);
         return;
     }
-    if (const auto* record = s->getPortData(p); record && record->battleinfoid().size() > 2) {
-        s->BattleFightPortID = p;
-        s->FightPortIDForPos = p;
-        s->watchPortBattle(record->battleinfoid());
+    if (const auto* record = s.getPortData(p); record && record->battleinfoid().size() > 2) {
+        s.BattleFightPortID = p;
+        s.FightPortIDForPos = p;
+        s.watchPortBattle(record->battleinfoid());
         return;
     }
     lastPointPortId = p;
@@ -537,41 +530,41 @@ void AtlanticeBattleScene::tapPort(int p) {
 }
 
 void AtlanticeBattleScene::pressButton(int button) {
-    auto* s = mapSys();
+    auto& s = mapSys();
     const int q = lastPointPortId;
-    if (!s || q == 0) return;
+    if (q == 0) return;
     if (button == 1) {
         auto row = oceanBattleBaseDataLib::getDataById(1);
         const long long cost = row ? row->zhenCha : 0;
         GlobalSystem::alertNormal(scenekit::text("panel_AtlanticeJiCePanel_desc_7", {cost}), [q] {
-            if (auto* c = mapSys()) c->ZhenCha(20, q);
+            mapSys().ZhenCha(20, q);
         });
         return;
     }
     lastPointPortId = 0;
     if (button == 2) {
-        s->ACtionPortId = q;
-        s->IsZhenCha = true;
-        if (s->isAlly(q) && !s->isOwn(q)) {
-            s->ZhenCha(32, q);
+        s.ACtionPortId = q;
+        s.IsZhenCha = true;
+        if (s.isAlly(q) && !s.isOwn(q)) {
+            s.ZhenCha(32, q);
         } else {
             const msg::NOceanBattlePortScout* last = nullptr;
-            for (const auto& sc : s->data().scouts())
+            for (const auto& sc : s.data().scouts())
                 if (sc.portid() == q) last = &sc;
-            if (last) s->ChaKan(21, last->scoutinfoid());
+            if (last) s.ChaKan(21, last->scoutinfoid());
         }
         return;
     }
-    if (!s->isOwn(q)) {
+    if (!s.isOwn(q)) {
         scenekit::toast(scenekit::text("panel_ActivityAtlanticeBattle_wind_1"));
         return;
     }
     if (button == 3) {
         AtlanticePortPanel::open(q);
     } else {
-        s->IsOpenJianDuiPanel = true;
-        s->JianDuiPanelPortId = q;
-        s->GetFleetsData();
+        s.IsOpenJianDuiPanel = true;
+        s.JianDuiPanelPortId = q;
+        s.GetFleetsData();
     }
 }
 

@@ -42,7 +42,7 @@ void hudShowAt(LayoutNode* root, const std::string& path, bool on) {
     if (auto* n = hudAt(root, path)) n->setVisible(on);
 }
 
-AtlanticeBattleSystem* hudSys() { return AtlanticeBattleSystem::find(); }
+AtlanticeBattleSystem& hudSys() { return AtlanticeBattleSystem::instance(); }
 
 // A line of the chat strip keeps to its one line: a text wider than its
 // label is cut there and ends with an ellipsis, so it never wraps onto the
@@ -72,9 +72,8 @@ long long hudRawNow() { return ServerClock::instance().getOldServerTime(); }
 
 // The stratagem held of a kind with a count above 0.
 bool hudHoldsPlan(int kind) {
-    auto* s = hudSys();
-    if (!s) return false;
-    for (const auto& p : s->data().plans())
+    auto& s = hudSys();
+    for (const auto& p : s.data().plans())
         if (p.plantype() == kind && p.num() > 0) return true;
     return false;
 }
@@ -90,9 +89,9 @@ AtlanticeBattleUI::AtlanticeBattleUI()
     // The report screen comes back after a replay, once the screen has settled.
     container->runAction(engine::Sequence::create({engine::DelayTime::create(0.5f), engine::CallFunc::create([] {
                                                        dispatchGameEvent(EventDefines::SCENE_SWITCH{});
-                                                       auto* s = hudSys();
-                                                       if (s && s->BattlePanelType == 1) {
-                                                           s->BattlePanelType = 0;
+                                                       auto& s = hudSys();
+                                                       if (s.BattlePanelType == 1) {
+                                                           s.BattlePanelType = 0;
                                                            AtlanticeZhanBaoPanel::open();
                                                        }
                                                    })}));
@@ -102,23 +101,21 @@ AtlanticeBattleUI::AtlanticeBattleUI()
                           "panel_ActivityAtlanticeBattle_ui_btn_5"};
     for (int i = 1; i <= 5; ++i) hudSetText(r, "bottomRight/btn_" + std::to_string(i) + "/txt_name", scenekit::text(keys[i - 1]));
     scenekit::onClick(hudAt(r, "bottomRight/btn_1/btn"), [] {
-        if (auto* s = hudSys()) {
-            s->IsOpenJianDuiAllPanel = true;
-            s->GetFleetsData();
-        }
+        auto& s = hudSys();
+        s.IsOpenJianDuiAllPanel = true;
+        s.GetFleetsData();
     });
     scenekit::onClick(hudAt(r, "bottomRight/btn_2/btn"), [] { AtlanticeJunGangPanel::open(); });
     scenekit::onClick(hudAt(r, "bottomRight/btn_3/btn"), [] {
-        if (auto* s = hudSys()) {
-            s->IsOpenZhanBaoPanel = true;
-            s->ZhanBao(11);
-        }
+        auto& s = hudSys();
+        s.IsOpenZhanBaoPanel = true;
+        s.ZhanBao(11);
     });
     scenekit::onClick(hudAt(r, "bottomRight/btn_4/btn"), [] {
-        if (auto* s = hudSys()) s->JiCe(23);
+        hudSys().JiCe(23);
     });
     scenekit::onClick(hudAt(r, "bottomRight/btn_5/btn"), [] {
-        if (auto* s = hudSys()) s->WaiJiao();
+        hudSys().WaiJiao();
     });
     hudShowAt(r, "topLeft/gem_btn", false);
     scenekit::onClick(hudAt(r, "topLeft/oil_btn"), [this] { quickStratagem(1); });
@@ -129,7 +126,7 @@ AtlanticeBattleUI::AtlanticeBattleUI()
     hudSetText(r, "topLeft/txt_fighting_capacity", scenekit::text("ui_main_power", {static_cast<long long>(p.getPower())}));
     if (auto* head = hudAt(r, "topLeft/headImg"))
         scenekit::onTap(*head, [](engine::Vec2, engine::Vec2) {
-            if (auto* s = hudSys()) s->selfdata(33);
+            hudSys().selfdata(33);
         });
     if (auto* ac = hudAt(r, "bottomLeft/ac_bg")) scenekit::onClick(ac, [] { AtlanticeActionPanel::open(); });
     // The chat strip: three lines of the room's messages; a touch opens the room chat.
@@ -166,16 +163,16 @@ void AtlanticeBattleUI::drawMinimap() {
     back->setName("map_bg");
     map->addChild(back);
     map->setContentSize({300, 160});
-    auto* s = hudSys();
+    auto& s = hudSys();
     for (const auto& [id, row] : oceanBattleMapDataLib::getDataList()) {
         auto marker = engine::LayerColor::create({255, 255, 255, 255}, {6, 6});
         marker->setName("point_" + std::to_string(id));
         marker->setTag(id + 1000);
         marker->setPosition({(row->posX + 3000) / 20.0f - 3, (row->posY + 1600) / 20.0f - 3});
-        if (s) {
-            auto [port, holder] = s->getPortMasterData(id);
+        {
+            auto [port, holder] = s.getPortMasterData(id);
             if (holder) {
-                const auto c = s->GetColorByPerson(holder->uid());
+                const auto c = s.GetColorByPerson(holder->uid());
                 marker->setColor({static_cast<std::uint8_t>(c.r), static_cast<std::uint8_t>(c.g), static_cast<std::uint8_t>(c.b)});
             } else {
                 marker->setColor({150, 150, 150});
@@ -213,8 +210,8 @@ void AtlanticeBattleUI::drawMinimap() {
 
 void AtlanticeBattleUI::update() {
     auto* r = root_.get();
-    auto* s = hudSys();
-    if (!r || !s) return;
+    auto& s = hudSys();
+    if (!r) return;
     drawMinimap();
     const auto& fight = AtlanticeBattleScene::getCanFightportList();
     const auto& transport = AtlanticeBattleScene::getCanTransportList();
@@ -226,17 +223,17 @@ void AtlanticeBattleUI::update() {
     hudShowAt(r, "title_bg", mode);
     for (const char* g : {"topLeft", "topRight", "bottomRight", "bottomLeft"}) hudShowAt(r, g, !mode);
     const std::string me = AtlanticeBattleSystem::selfUid();
-    if (const auto* self = s->getMasterData(me)) {
+    if (const auto* self = s.getMasterData(me)) {
         hudSetText(r, "topLeft/txt_oil", std::to_string(self->coin()));
         hudSetText(r, "topLeft/txt_gold", std::to_string(self->fuel()));
         hudSetText(r, "topLeft/txt_npc", "+" + std::to_string(self->attackbufftimes() * 10) + "%");
     }
     hudSetText(r, "topLeft/txt_npc_com", scenekit::text("panel_ActivityAtlanticeBattle_ui_title_3"));
     long long soldiers = 0;
-    for (const auto& p : s->data().ports())
+    for (const auto& p : s.data().ports())
         if (p.owner() == me) soldiers += static_cast<long long>(p.soldiernum()) + p.fleetssoldiernum();
     hudSetText(r, "topLeft/txt_gem", std::to_string(soldiers));
-    const auto clock = s->roomClock();
+    const auto clock = s.roomClock();
     hudSetText(r, "txt_time_1", scenekit::text(clock.captionKey));
     hudSetText(r, "txt_time_2", clock.clock);
 }
@@ -265,18 +262,18 @@ void AtlanticeBattleUI::tick() {
     if (!getInstance()) return;
     for (const auto& a : AtlanticeBattleScene::getSelfActionPortList())
         if (a.data.starttime() + a.data.duration() - hudRawNow() <= 0) {
-            if (auto* s = hudSys()) s->ReStartScondCount();
+            hudSys().ReStartScondCount();
             return;
         }
 }
 
 void AtlanticeBattleUI::updateChat() {
     auto* ui = getInstance();
-    auto* s = hudSys();
-    if (!ui || !ui->root_ || !s) return;
+    auto& s = hudSys();
+    if (!ui || !ui->root_) return;
     auto* chat = ui->chat_.get();
     if (!chat) return;
-    const auto& list = s->getworldChatList();
+    const auto& list = s.getworldChatList();
     for (int i = 1; i <= 3; ++i) {
         const std::string n = std::to_string(i);
         hudShowAt(chat, "txt_label" + n, true);
@@ -304,15 +301,14 @@ void AtlanticeBattleUI::updateChat() {
 
 void AtlanticeBattleUI::returnHome() {
     if (!getInstance()) return;
-    auto* s = hudSys();
+    auto& s = hudSys();
     SceneSystem::instance().initBaseScene();
-    if (!s) return;
-    s->setShowMapPanel(false);
+    s.setShowMapPanel(false);
     // From the hub: the hub comes back with the season screen above it.
-    if (s->getShowActiviPanel())
+    if (s.getShowActiviPanel())
         openOceanBattleOverHub();
     else
-        s->OpenPanel();
+        s.OpenPanel();
 }
 
 void AtlanticeBattleUI::pressClose() {
@@ -338,10 +334,9 @@ void AtlanticeBattleUI::quickStratagem(int kind) {
     GlobalSystem::alertNormal(scenekit::text(kind == 1 ? "panel_AtlanticeJiCePanel_desc_2" : "panel_AtlanticeJiCePanel_desc_3",
                                              {name, value}),
                               [kind] {
-                                  if (auto* s = hudSys()) {
-                                      s->UserJiceType = kind;
-                                      s->UserJiCe(26, std::nullopt, kind, std::nullopt);
-                                  }
+                                  auto& s = hudSys();
+                                  s.UserJiceType = kind;
+                                  s.UserJiCe(26, std::nullopt, kind, std::nullopt);
                               });
 }
 

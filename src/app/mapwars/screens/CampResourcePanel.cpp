@@ -32,13 +32,13 @@ void ResourceCountPanel::ask() {
 
 void ResourceCountPanel::redraw() {
     auto* r = layout.get();
-    auto* w = CampBattleSystem::find();
+    auto& w = CampBattleSystem::instance();
     warui::label(r, "txt_title", warui::text("panel_ResourceCountPanel_title"));
     warui::label(r, "txt_head/txt_camp", warui::text("ui_campBattle_campTitle"));
     warui::label(r, "txt_head/txt_res", warui::text("panel_ResourceCountPanel_resource"));
     warui::label(r, "txt_head/txt_share", warui::text("panel_ResourceCountPanel_share"));
     warui::label(r, "txt_head/txt_port", warui::text("panel_ResourceCountPanel_ports"));
-    const auto camps = w ? w->generalCampRankList() : std::vector<msg::CampData>{};
+    const auto camps = w.generalCampRankList();
     const auto shares = campwar::resourceShares(camps);
     const int own = CampBattleSystem::ownCamp();
     for (int i = 0; i < kRows; ++i) {
@@ -56,7 +56,7 @@ void ResourceCountPanel::redraw() {
         warui::label(r, row + "/txt_port", resourceNum(campwar::shownPortCount(c.portlist_size())));
     }
     warui::label(r, "txt_score",
-                 warui::text("panel_ResourceCountPanel_score", {static_cast<long long>(w ? w->getCampbattlescore() : 0)}));
+                 warui::text("panel_ResourceCountPanel_score", {static_cast<long long>(w.getCampbattlescore())}));
 }
 
 }  // namespace kh

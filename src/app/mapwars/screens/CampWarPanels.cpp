@@ -162,8 +162,8 @@ void CampBattleRankListPanel::addItemToList(const msg::DseRankList& pkg) {
 
 void CampBattleRankListPanel::redraw() {
     auto* r = layout.get();
-    auto* w = CampBattleSystem::find();
-    const auto camps = w ? w->generalCampRankList() : std::vector<msg::CampData>{};
+    auto& w = CampBattleSystem::instance();
+    const auto camps = w.generalCampRankList();
     warpanels::drawRankRows(r, tab, camps, players, kRows);
 }
 
@@ -176,8 +176,8 @@ std::shared_ptr<CampBattleReportListPanel> CampBattleReportListPanel::open() {
 
 void CampBattleReportListPanel::select(int k) {
     kind = k;
-    auto* w = CampBattleSystem::find();
-    warpanels::showReportTab(layout.get(), k, w ? w->getBattleReportList(k) : std::vector<campwar::Report>{}, kRows);
+    auto& w = CampBattleSystem::instance();
+    warpanels::showReportTab(layout.get(), k, w.getBattleReportList(k), kRows);
 }
 
 // ---- rules

@@ -56,8 +56,8 @@ std::shared_ptr<GlobalCampBattleReportListPanel> GlobalCampBattleReportListPanel
     if (!p) return nullptr;
     auto* r = p->layout.get();
     warui::label(r, "txt_title", warui::text("ui_campBattle_zhanbao"));
-    auto* w = GlobalCampBattleSystem::find();
-    const auto list = w ? w->getBattleReportList(0) : std::vector<campwar::Report>{};
+    auto& w = GlobalCampBattleSystem::instance();
+    const auto list = w.getBattleReportList(0);
     std::string lines;
     for (const auto& rep : list) {
         lines += campwar::reportText(warui::text("panel_campBattle_report_" + globalPanelNum(rep.id)), rep) + "\n";
@@ -79,19 +79,19 @@ std::shared_ptr<GlobalCampBattleRewardListPanel> GlobalCampBattleRewardListPanel
 std::shared_ptr<GlobalCampBattleRankListPanel> GlobalCampBattleRankListPanel::open(int tab) {
     const bool fresh = !isOpen();
     auto p = warpanels::openRanking(build(CampBattleRankListPanel::kLayout), fresh, tab, [] {
-        const int centre = GlobalCampBattleSystem::find() ? static_cast<int>(GlobalCampBattleSystem::find()->getCenterId()) : 0;
+        const int centre = static_cast<int>(GlobalCampBattleSystem::instance().getCenterId());
         scenekit::send([centre](SocketSender& s) { s.globalCampBattleRankList(centre); });
     });
     if (!p) return p;
     warui::label(p->layout.get(), "txt_time", "");
     if (fresh) {
         // The camps of the player's centre, as the server ranks them now.
-        const int centre = GlobalCampBattleSystem::find() ? static_cast<int>(GlobalCampBattleSystem::find()->getCenterId()) : 0;
+        const int centre = static_cast<int>(GlobalCampBattleSystem::instance().getCenterId());
         scenekit::send([centre](SocketSender& s) { s.globalCampBattleCampRank(centre); });
     }
     if (fresh)
         warui::onTap(p->layout.get(), "btn_tg/btn", [] {
-            const bool on = GlobalCampBattleSystem::find() && GlobalCampBattleSystem::find()->getTrusee();
+            const bool on = GlobalCampBattleSystem::instance().getTrusee();
             scenekit::send([on](SocketSender& s) { s.globalCampBattleSetTrustee(!on); });
         });
     refreshTG();
@@ -100,7 +100,7 @@ std::shared_ptr<GlobalCampBattleRankListPanel> GlobalCampBattleRankListPanel::op
 
 void GlobalCampBattleRankListPanel::refreshTG() {
     ifOpen([](GlobalCampBattleRankListPanel& p) {
-        const bool on = GlobalCampBattleSystem::find() && GlobalCampBattleSystem::find()->getTrusee();
+        const bool on = GlobalCampBattleSystem::instance().getTrusee();
         warui::show(p.layout.get(), "btn_tg", true);
         warui::label(p.layout.get(), "btn_tg/txt_name",
                      warui::text(on ? "ui_globalCampBattle_RankPanel_tg_off" : "ui_globalCampBattle_RankPanel_tg_on"));
@@ -126,8 +126,8 @@ void GlobalCampBattleRankListPanel::updateTime(const std::string& text, long lon
 }
 
 void GlobalCampBattleRankListPanel::redraw() {
-    auto* w = GlobalCampBattleSystem::find();
-    const auto camps = centreCamps ? *centreCamps : w ? w->generalCampRankList() : std::vector<msg::CampData>{};
+    auto& w = GlobalCampBattleSystem::instance();
+    const auto camps = centreCamps ? *centreCamps : w.generalCampRankList();
     warpanels::drawRankRows(layout.get(), tab, camps, players, CampBattleRankListPanel::kRows);
 }
 

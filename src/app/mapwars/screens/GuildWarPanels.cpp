@@ -38,8 +38,8 @@ std::shared_ptr<GuildBattleReportListPanel> GuildBattleReportListPanel::open() {
 
 void GuildBattleReportListPanel::select(int k) {
     kind = k;
-    auto* w = GuildBattleSystem::find();
-    warpanels::showReportTab(layout.get(), k, w ? w->getBattleReportList(k) : std::vector<campwar::Report>{}, kRows);
+    auto& w = GuildBattleSystem::instance();
+    warpanels::showReportTab(layout.get(), k, w.getBattleReportList(k), kRows);
 }
 
 std::shared_ptr<GuildBattleRewardListPanel> GuildBattleRewardListPanel::open() {
@@ -72,10 +72,9 @@ std::shared_ptr<GuildBattleContributeRankPanel> GuildBattleContributeRankPanel::
         warui::label(r, "btn_prepare/txt_name", warui::text("panel_guildBattle_rank_prepare"));
         warui::onTap(r, "btn_prepare/btn", [] { scenekit::send([](SocketSender& s) { s.guildBattlePrepar(); }); });
         warui::show(r, "btn_prepare", false);
-        if (auto* w = GuildBattleSystem::find()) {
-            const auto phase = w->getStepAndTime();
-            update(phase.step, phase.seconds);
-        }
+        auto& w = GuildBattleSystem::instance();
+        const auto phase = w.getStepAndTime();
+        update(phase.step, phase.seconds);
     }
     p->redraw();
     return p;
@@ -95,8 +94,8 @@ void GuildBattleContributeRankPanel::updateUI() {
 
 void GuildBattleContributeRankPanel::redraw() {
     auto* r = layout.get();
-    auto* w = GuildBattleSystem::find();
-    const auto* list = w ? &w->getContributeRankList() : nullptr;
+    auto& w = GuildBattleSystem::instance();
+    const auto* list = &w.getContributeRankList();
     for (std::size_t i = 0; i < kRows; ++i) {
         std::string line;
         if (list && i < list->size()) {
@@ -110,8 +109,8 @@ void GuildBattleContributeRankPanel::redraw() {
         warui::label(r, "row_" + std::to_string(i + 1), line);
     }
     std::string own;
-    if (w && w->getIsSign())
-        own = warui::text("panel_guildBattle_rank_own", {static_cast<long long>(w->getContributeRank())});
+    if (w.getIsSign())
+        own = warui::text("panel_guildBattle_rank_own", {static_cast<long long>(w.getContributeRank())});
     else
         own = warui::text("panel_guildBattle_rank_notSigned");
     warui::label(r, "txt_own", own);
@@ -132,13 +131,13 @@ std::shared_ptr<GuildBattleRankPanel> GuildBattleRankPanel::open(int tab) {
 
 void GuildBattleRankPanel::redraw() {
     auto* r = layout.get();
-    auto* w = GuildBattleSystem::find();
+    auto& w = GuildBattleSystem::instance();
     if (tab == 2) {
-        warpanels::drawRankRows(r, 2, {}, w ? w->getPersonList() : std::vector<msg::RankPlayer>{}, kRows);
-        warui::label(r, "txt_time", w ? warui::text("panel_guildBattle_warRank_own", {static_cast<long long>(w->getPersonRank())}) : "");
+        warpanels::drawRankRows(r, 2, {}, w.getPersonList(), kRows);
+        warui::label(r, "txt_time", warui::text("panel_guildBattle_warRank_own", {static_cast<long long>(w.getPersonRank())}));
         return;
     }
-    const auto* list = w ? &w->getGuildRankList() : nullptr;
+    const auto* list = &w.getGuildRankList();
     for (std::size_t i = 0; i < kRows; ++i) {
         std::string line;
         if (list && i < list->size()) {
@@ -147,7 +146,7 @@ void GuildBattleRankPanel::redraw() {
         }
         warui::label(r, "row_" + std::to_string(i + 1), line);
     }
-    warui::label(r, "txt_time", w ? warui::text("panel_guildBattle_warRank_own", {static_cast<long long>(w->getGuildRank())}) : "");
+    warui::label(r, "txt_time", warui::text("panel_guildBattle_warRank_own", {static_cast<long long>(w.getGuildRank())}));
 }
 
 // ---- the defeat, a fought battle, the end of the war

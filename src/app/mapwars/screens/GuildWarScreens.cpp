@@ -43,7 +43,7 @@ using engine::Vec2;
 
 GuildBattleScene* liveGuildScene = nullptr;
 
-GuildBattleSystem* guildScreenWar() { return GuildBattleSystem::find(); }
+GuildBattleSystem& guildScreenWar() { return GuildBattleSystem::instance(); }
 
 std::string islandArtPath() { return Config::instance().RES_CAMPBATTLE_PATH; }
 
@@ -86,7 +86,7 @@ GuildBattleScene::GuildBattleScene() {
     container->addChild(bg_);
     redraw();
     // The first frame centres the map on the player's island.
-    if (auto* w = guildScreenWar()) w->needPosition = true;
+    guildScreenWar().needPosition = true;
 }
 
 GuildBattleScene::~GuildBattleScene() {
@@ -105,10 +105,10 @@ void GuildBattleScene::clear() {
 void GuildBattleScene::update() { goMove(); }
 
 void GuildBattleScene::goMove() {
-    auto* w = guildScreenWar();
-    if (!liveGuildScene || !w || !w->needPosition) return;
-    w->needPosition = false;
-    auto it = liveGuildScene->islands_.find(w->getCurrentPortId());
+    auto& w = guildScreenWar();
+    if (!liveGuildScene || !w.needPosition) return;
+    w.needPosition = false;
+    auto it = liveGuildScene->islands_.find(w.getCurrentPortId());
     if (it != liveGuildScene->islands_.end() && liveGuildScene->container)
         warui::centreMap(*liveGuildScene->container, *it->second.node, liveGuildScene->bounds(), true);
 }
@@ -124,12 +124,11 @@ void GuildBattleScene::updatePortList() {
 }
 
 void GuildBattleScene::redraw() {
-    auto* models = GuildBattlePortOptData::find();
-    auto* w = guildScreenWar();
-    if (!models || !w) return;
+    auto& models = GuildBattlePortOptData::instance();
+    auto& w = guildScreenWar();
     const std::string own = ownGuildOfPlayer();
     std::string ownNames;
-    for (const auto& island : models->getPortList()) {
+    for (const auto& island : models.getPortList()) {
         auto& n = islands_[island.id()];
         if (!n.node) {
             n.node = engine::Node::create();
@@ -156,13 +155,13 @@ void GuildBattleScene::redraw() {
             capture->runAction(engine::Sequence::create({engine::DelayTime::create(1.0f), engine::RemoveSelf::create()}));
             n.capture = capture;
         }
-        drawMarker(n, models->checkCanOpt(island, w->getCurrentPortId(), own));
+        drawMarker(n, models.checkCanOpt(island, w.getCurrentPortId(), own));
         // An island open to attack names its holder in red.
         if (n.opt && *n.opt == portwar::OPT_ATK && n.colorNode)
             warui::colour(n.colorNode.get(), "guildname", {244, 43, 11});
     }
-    w->setOwnIsland(ownNames);
-    drawPlayerMarker(w->getCurrentPortId());
+    w.setOwnIsland(ownNames);
+    drawPlayerMarker(w.getCurrentPortId());
 }
 
 void GuildBattleScene::drawPlate(IslandNode& n, const GuildIsland& island, const std::string& ownGuild) {
@@ -258,13 +257,13 @@ void GuildBattleScene::processBlood() {
 }
 
 void GuildBattleScene::drawBlood() {
-    auto* w = guildScreenWar();
+    auto& w = guildScreenWar();
     auto it = islands_.find(currentPortLite_);
-    if (!w || it == islands_.end() || !it->second.headImgBack) return;
+    if (it == islands_.end() || !it->second.headImgBack) return;
     auto& n = it->second;
     if (n.headEffect) n.headEffect->removeFromParent();
     n.headEffect.reset();
-    if (w->getBloodTimes() <= 0) return;
+    if (w.getBloodTimes() <= 0) return;
     n.headEffect = warArt("campBattle_bloodEffect_001");
     n.headEffect->setName("headEffect");
     n.headEffect->setPosition(0, n.headImgBack->getPosition().y + 25);
@@ -284,34 +283,32 @@ void GuildBattleScene::touchMoved(Vec2 p) {
 
 void GuildBattleScene::touchEnded(Vec2 p) {
     if (!mapMove) {
-        auto* w = guildScreenWar();
-        auto* models = GuildBattlePortOptData::find();
+        auto& w = guildScreenWar();
+        auto& models = GuildBattlePortOptData::instance();
         const int id = tapTarget(p);
-        if (const GuildIsland* island = id != 0 && models ? models->island(id) : nullptr; island && w)
-            w->moveAndAtkPort(island, models->checkCanOpt(*island, w->getCurrentPortId(), ownGuildOfPlayer())
-                                          .value_or(portwar::OPT_MOV));
+        if (const GuildIsland* island = id != 0 ? models.island(id) : nullptr)
+            w.moveAndAtkPort(island, models.checkCanOpt(*island, w.getCurrentPortId(), ownGuildOfPlayer())
+                                         .value_or(portwar::OPT_MOV));
     }
     mapMove = false;
 }
 
 int GuildBattleScene::tapTarget(Vec2 p) const {
-    auto* w = guildScreenWar();
-    if (!w) return 0;
+    auto& w = guildScreenWar();
     for (const auto& [id, n] : islands_) {
         const Vec2 s = n.node->convertToWorldSpace({0, 0});
-        if (campwar::withinTap(p.x - s.x, p.y - s.y, campwar::kPortTapRadius) && w->checkCanOpt(id)) return id;
+        if (campwar::withinTap(p.x - s.x, p.y - s.y, campwar::kPortTapRadius) && w.checkCanOpt(id)) return id;
     }
     return 0;
 }
 
 std::vector<scenekit::MapSpot> GuildBattleScene::tapSpots() const {
     std::vector<scenekit::MapSpot> out;
-    auto* w = guildScreenWar();
-    if (!w) return out;
+    auto& w = guildScreenWar();
     // A tap on the centre island always answers (with its refusal); asking
     // the war about it here would show that refusal.
     for (const auto& [id, n] : islands_)
-        if (id == GuildBattlePortOptData::kUnheldIsland || w->checkCanOpt(id)) out.push_back({n.node->getName(), n.node->convertToWorldSpace({0, 0})});
+        if (id == GuildBattlePortOptData::kUnheldIsland || w.checkCanOpt(id)) out.push_back({n.node->getName(), n.node->convertToWorldSpace({0, 0})});
     return out;
 }
 
@@ -347,12 +344,11 @@ GuildBattleUI::GuildBattleUI()
         island->setVerticalAlignment(engine::TextVAlign::Top);
     warui::label(r, "bottomRight/btn_desc/txt_name", warui::text("panel_oilfiled_txt_btn_1"));
     warui::onTap(r, "topRight/optPanel/btn_blood/btn", [] {
-        if (auto* w = guildScreenWar()) w->buyBlood();
+        guildScreenWar().buyBlood();
     });
     warui::onTap(r, "bottomRight/btn_auto/btn", [] {
-        auto* w = guildScreenWar();
-        if (!w) return;
-        if (w->isAutoBattle) {
+        auto& w = guildScreenWar();
+        if (w.isAutoBattle) {
             // Switching off hands the fleet back to the player: he confirms it first.
             GlobalSystem::alertNormal(warui::text("panel_guildBattle_contribute_36"), [] {
                 scenekit::loadingFrame(1);
@@ -368,9 +364,8 @@ GuildBattleUI::GuildBattleUI()
         scenekit::send([](SocketSender& s) { s.guildBattleSetAI(1); });
     });
     warui::onTap(r, "bottomRight/btn_clear/btn", [] {
-        auto* w = guildScreenWar();
-        if (!w) return;
-        if (w->getCdTime() <= 0) return scenekit::toast(warui::text("ui_globalCampBattle_clearCDError"));
+        auto& w = guildScreenWar();
+        if (w.getCdTime() <= 0) return scenekit::toast(warui::text("ui_globalCampBattle_clearCDError"));
         const auto row = GuildBattleBaseDataLib::getData();
         AlertFrame::open(warui::text("panel_guildBattle_ui_clearAsk", {static_cast<long long>(row ? row->clearCDCost : 0)}),
                          "alert_ok", "alert_cancel", [] {
@@ -379,15 +374,14 @@ GuildBattleUI::GuildBattleUI()
                          });
     });
     warui::onTap(r, "bottomRight/btn_return/btn", [] {
-        if (auto* w = guildScreenWar()) w->returnHome();
+        guildScreenWar().returnHome();
     });
     warui::onTap(r, "bottomRight/btn_desc/btn", [] { ChristmasTreeDesPanel::open(10); });
     // The ranking opens on the personal ranking's reply, which takes the flag.
     warui::label(r, "bottomRight/btn_paihangbang/txt_name", warui::text("ui_mainWorld_rank"));
     warui::onTap(r, "bottomRight/btn_paihangbang/btn", [] {
-        auto* w = guildScreenWar();
-        if (!w) return;
-        w->isOpenContributeRank = true;
+        auto& w = guildScreenWar();
+        w.isOpenContributeRank = true;
         scenekit::send([](SocketSender& s) {
             s.guildBattleRankList();
             s.GetRankList(10);
@@ -400,7 +394,7 @@ GuildBattleUI::GuildBattleUI()
     warui::label(r, "bottomRight/btn_jiangli/txt_name", warui::text("panel_mail_btn_prop"));
     warui::onTap(r, "bottomRight/btn_jiangli/btn", [] { GuildBattleRewardListPanel::open(); });
     // Built in auto battle, the banner offers to end it (asked first).
-    warui::buildAutoBanner(r, guildScreenWar() && guildScreenWar()->isAutoBattle, "panel_guildBattle_contribute_36", [] {
+    warui::buildAutoBanner(r, guildScreenWar().isAutoBattle, "panel_guildBattle_contribute_36", [] {
         scenekit::loadingFrame(1);
         scenekit::send([](SocketSender& s) { s.guildBattleSetAI(0); });
     });
@@ -413,18 +407,17 @@ GuildBattleUI::GuildBattleUI()
 }
 
 void GuildBattleUI::clear() {
-    if (auto* w = guildScreenWar()) w->needOpen = false;
+    guildScreenWar().needOpen = false;
     ModeScreen::clear();
 }
 
 void GuildBattleUI::updateCDTime(int seconds) {
-    auto* w = guildScreenWar();
-    if (!w) return;
+    auto& w = guildScreenWar();
     auto* r = root_.get();
     warui::showCooldown(r, seconds);
     if (seconds > 0) {
         // A defeat's cooldown is a refit: the operations wait for its end.
-        isDead_ = w->getCdType() == 2;
+        isDead_ = w.getCdType() == 2;
         warui::label(r, "topRight/cd/txt_cdTimeTitle", warui::text(isDead_ ? "ui_campBattle_cdType3" : "ui_campBattle_cdTitle"));
         if (isDead_) {
             warui::show(root_.get(), "topRight/optBtn", false);
@@ -436,28 +429,28 @@ void GuildBattleUI::updateCDTime(int seconds) {
     }
     showOperations();
     // A defeat's cooldown that runs out tells the server the fleet is back.
-    if (std::exchange(isDead_, false) && w->getCdType() == 2)
+    if (std::exchange(isDead_, false) && w.getCdType() == 2)
         scenekit::send([](SocketSender& s) { s.guildBattleClearCD(1); });
 }
 
 void GuildBattleUI::update() {
-    auto* w = guildScreenWar();
-    if (!w || !root_) return;
+    auto& w = guildScreenWar();
+    if (!root_) return;
     auto* r = root_.get();
-    warui::label(r, "topRight/batteInfo/rank", warui::text("panel_guildBattle_ui_1") + std::to_string(w->getGuildRank()));
-    warui::label(r, "topRight/batteInfo/score", warui::text("panel_guildBattle_contribute_9") + std::to_string(w->getGuildScore()));
-    warui::refreshPlayerBlock(r, w->getMorale(), w->getMoraleLmt(), w->getScore(), 70, 30, true);
-    warui::label(r, "topRight/batteInfo/island", warui::text("panel_guildBattle_ui_2") + w->getOwnIsland());
+    warui::label(r, "topRight/batteInfo/rank", warui::text("panel_guildBattle_ui_1") + std::to_string(w.getGuildRank()));
+    warui::label(r, "topRight/batteInfo/score", warui::text("panel_guildBattle_contribute_9") + std::to_string(w.getGuildScore()));
+    warui::refreshPlayerBlock(r, w.getMorale(), w.getMoraleLmt(), w.getScore(), 70, 30, true);
+    warui::label(r, "topRight/batteInfo/island", warui::text("panel_guildBattle_ui_2") + w.getOwnIsland());
     // The banner's dots run each second; auto battle ended, the banner goes,
     // not to come back on this screen.
-    if (!w->isAutoBattle) warui::show(r, "middle", false);
+    if (!w.isAutoBattle) warui::show(r, "middle", false);
     if (warui::shown(r, "middle")) warui::advanceAutoDots(r, dots_);
     if (!warui::shown(r, "topRight/optBtn") && !isDead_) showOperations();
     if (const auto row = GuildBattleBaseDataLib::getData())
-        warui::refreshRepair(r, "topRight/optPanel/btn_blood", w->getBloodUseTimes(), w->getBloodTimes(), row->bloodCost,
+        warui::refreshRepair(r, "topRight/optPanel/btn_blood", w.getBloodUseTimes(), w.getBloodTimes(), row->bloodCost,
                              row->bloodCostPlus, row->bloodTimes);
     long long left = 0;
-    if (const auto end = w->getEndTime()) {
+    if (const auto end = w.getEndTime()) {
         const auto c = ServerClock::instance().serverWallClock();
         left = std::max(0LL, campwar::secondsUntil(c.hour * 3600LL + c.minute * 60LL + c.second, *end));
     }

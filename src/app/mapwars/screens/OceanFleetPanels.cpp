@@ -11,7 +11,7 @@ namespace kh {
 
 namespace {
 
-AtlanticeBattleSystem* ordersSys() { return AtlanticeBattleSystem::find(); }
+AtlanticeBattleSystem& ordersSys() { return AtlanticeBattleSystem::instance(); }
 
 std::string ordersText(const std::string& key, std::initializer_list<LangArg> args = {}) { return scenekit::text(key, args); }
 
@@ -23,16 +23,15 @@ std::string ordersPortName(int id) {
 std::string ordersOnOff(bool on) { return ordersText(on ? "panel_AtlanticeAutoFightPanel_on" : "panel_AtlanticeAutoFightPanel_off"); }
 
 const msg::NOceanBattlePlayerFleet* ordersFleet(int fleetId) {
-    auto* s = ordersSys();
-    if (!s) return nullptr;
-    for (const auto& f : s->data().fleets())
+    auto& s = ordersSys();
+    for (const auto& f : s.data().fleets())
         if (f.fleetid() == fleetId) return &f;
     return nullptr;
 }
 
 int ordersGarrison(int port) {
-    auto* s = ordersSys();
-    const auto* p = s ? s->getPortData(port) : nullptr;
+    auto& s = ordersSys();
+    const auto* p = s.getPortData(port);
     return p ? p->soldiernum() : 0;
 }
 
@@ -88,23 +87,21 @@ std::string AtlanticeJiJiePanel::title() const { return ordersText("panel_Atlant
 
 std::vector<int> AtlanticeJiJiePanel::offered() const {
     std::vector<int> out;
-    auto* s = ordersSys();
-    if (!s) return out;
-    for (const auto* p : s->getSelfPortData())
-        if (p->portid() != arg && p->soldiernum() > 0 && s->A_StartFunc(p->portid(), arg, true) != sea::kUnreachable)
+    auto& s = ordersSys();
+    for (const auto* p : s.getSelfPortData())
+        if (p->portid() != arg && p->soldiernum() > 0 && s.A_StartFunc(p->portid(), arg, true) != sea::kUnreachable)
             out.push_back(p->portid());
     return out;
 }
 
 std::vector<OceanLine> AtlanticeJiJiePanel::orderLines() {
     std::vector<OceanLine> out;
-    auto* s = ordersSys();
-    if (!s) return out;
+    auto& s = ordersSys();
     const auto offer = offered();
     // A port lost or emptied since it was picked drops out of the gathering.
     std::erase_if(picked, [&offer](int id) { return std::find(offer.begin(), offer.end(), id) == offer.end(); });
     int total = 0;
-    for (const auto* p : s->getSelfPortData()) {
+    for (const auto* p : s.getSelfPortData()) {
         const int id = p->portid();
         if (id == arg) continue;
         if (std::find(offer.begin(), offer.end(), id) == offer.end()) {
@@ -115,7 +112,7 @@ std::vector<OceanLine> AtlanticeJiJiePanel::orderLines() {
         }
         const bool in = picked.count(id) > 0;
         if (in) total += p->soldiernum();
-        const int hops = s->A_StartFunc(id, arg, true);
+        const int hops = s.A_StartFunc(id, arg, true);
         out.push_back({ordersText(in ? "panel_AtlanticeJiJiePanel_picked" : "panel_AtlanticeJiJiePanel_port",
                                   {ordersPortName(id), p->soldiernum(), AtlanticeBattleSystem::YunShuTimeFunc(hops)}),
                        {{in ? "panel_AtlanticeJiJiePanel_btn_drop" : "panel_AtlanticeJiJiePanel_btn_pick", [id] {
@@ -141,7 +138,7 @@ void AtlanticeJiJiePanel::gather() {
         reply::toast("panel_AtlanticeJiJiePanel_wind_none");
         return;
     }
-    if (auto* s = ordersSys()) s->JiJie(14, arg, std::vector<int>(picked.begin(), picked.end()));
+    ordersSys().JiJie(14, arg, std::vector<int>(picked.begin(), picked.end()));
 }
 
 // ---- the adjustment ----
@@ -206,7 +203,7 @@ void AtlanticeTiaoZhengPanel::confirm() {
         if (sh.id() == ship) {
             // The room may have changed since the step: never more than the port can give.
             const int n = fleetorders::stepSoldiers(soldiers, 0, sh.soldiernum(), ordersGarrison(f->portid()));
-            if (auto* s = ordersSys()) s->AddSoloderToFleets(8, f->portid(), n, arg, ship);
+            ordersSys().AddSoloderToFleets(8, f->portid(), n, arg, ship);
             return;
         }
 }
@@ -260,7 +257,7 @@ std::vector<OceanLine> AtlanticeAutoFightPanel::orderLines() {
 
 void AtlanticeAutoFightPanel::save() {
     if (!ordersFleet(arg)) return;
-    if (auto* s = ordersSys()) s->autofightfunc(40, arg, fight, fuel, speed, soldiers);
+    ordersSys().autofightfunc(40, arg, fight, fuel, speed, soldiers);
 }
 
 }  // namespace kh

@@ -22,7 +22,7 @@ namespace kh {
 
 namespace {
 
-AtlanticeBattleSystem* oceanSys() { return AtlanticeBattleSystem::find(); }
+AtlanticeBattleSystem& oceanSys() { return AtlanticeBattleSystem::instance(); }
 
 std::string oceanText(const std::string& key, std::initializer_list<LangArg> args = {}) { return scenekit::text(key, args); }
 
@@ -38,9 +38,8 @@ int oceanFleetSoldiers(const msg::NOceanBattlePlayerFleet& f) {
 
 // Enters a target mode for the fleets of `port`; an empty list leaves the map as it was.
 void oceanEnterMode(int port, bool attack) {
-    auto* s = oceanSys();
-    if (!s) return;
-    s->JianDuiPanelPortId = port;
+    auto& s = oceanSys();
+    s.JianDuiPanelPortId = port;
     if (attack) AtlanticeBattleScene::updateCanFightPortList();
     else AtlanticeBattleScene::updateCanTransPortList();
     const bool empty = attack ? AtlanticeBattleScene::getCanFightportList().empty()
@@ -56,16 +55,15 @@ void oceanEnterMode(int port, bool attack) {
 
 std::vector<OceanLine> oceanFleetLines(int port, bool withModes) {
     std::vector<OceanLine> out;
-    auto* s = oceanSys();
-    if (!s) return out;
-    for (const auto& f : s->data().fleets()) {
+    auto& s = oceanSys();
+    for (const auto& f : s.data().fleets()) {
         if (port != 0 && f.portid() != port) continue;
         const int fleet = f.fleetid(), at = f.portid();
         OceanLine line{oceanText("panel_AtlanticeJianDuiPanel_fleet", {fleet, oceanPortName(at), f.ships_size(), oceanFleetSoldiers(f)}), {}};
         if (withModes) {
             line.buttons.push_back({"panel_AtlanticeJianDuiPanel_btn_attack", [at] { oceanEnterMode(at, true); }});
             line.buttons.push_back({"panel_AtlanticeJianDuiPanel_btn_fill", [at, fleet] {
-                                        if (auto* c = oceanSys()) c->OneKeyAddSolider(9, at, fleet);
+                                        oceanSys().OneKeyAddSolider(9, at, fleet);
                                     }});
         }
         out.push_back(std::move(line));
@@ -79,7 +77,7 @@ std::vector<OceanLine> oceanFleetLines(int port, bool withModes) {
         out.push_back({oceanText("panel_AtlanticeJianDuiPanel_transport_line"),
                        {{"panel_AtlanticeJianDuiPanel_btn_transport", [port] { oceanEnterMode(port, false); }},
                         {"panel_AtlanticeJianDuiPanel_btn_unload", [port] {
-                             if (auto* c = oceanSys()) c->OneKeySubSolider(10, port);
+                             oceanSys().OneKeySubSolider(10, port);
                          }}}});
     if (withModes && port != 0)
         out.push_back({oceanText("panel_AtlanticeJianDuiPanel_gather_line"),
@@ -91,10 +89,9 @@ std::vector<OceanLine> oceanFleetLines(int port, bool withModes) {
 // running upgrade's time left and, on an own port, the automatic upgrade.
 std::vector<OceanLine> oceanPortInfoLines(int port) {
     std::vector<OceanLine> out;
-    auto* s = oceanSys();
-    if (!s) return out;
-    const auto* p = s->getPortData(port);
-    const auto* holder = s->getPortMasterData(port).second;
+    auto& s = oceanSys();
+    const auto* p = s.getPortData(port);
+    const auto* holder = s.getPortMasterData(port).second;
     out.push_back({holder ? oceanText("panel_AtlanticePortInFoPanel_holder", {holder->name()})
                                  : oceanText("panel_AtlanticePortInFoPanel_unowned"),
                    {}});
@@ -112,7 +109,7 @@ std::vector<OceanLine> oceanPortInfoLines(int port) {
         const bool on = p->autoupgradebuild() != 0;
         out.push_back({oceanText(on ? "panel_AtlanticePortInFoPanel_auto_on" : "panel_AtlanticePortInFoPanel_auto_off"),
                        {{on ? "panel_AtlanticePortInFoPanel_btn_auto_off" : "panel_AtlanticePortInFoPanel_btn_auto_on", [port, on] {
-                             if (auto* c = oceanSys()) c->AutoUpgrade(35, port, on ? 0 : 1);
+                             oceanSys().AutoUpgrade(35, port, on ? 0 : 1);
                          }}}});
     }
     return out;
@@ -134,7 +131,7 @@ void oceanRewardLines(std::vector<OceanLine>& out, int opcode, const google::pro
             line.text += "  " + oceanText("panel_AtlanticeAwardPanel_collected");
         else
             line.buttons.push_back({"panel_AtlanticeAwardPanel_btn_get", [opcode, level] {
-                                        if (auto* c = oceanSys()) c->GetJiangLi(opcode, level);
+                                        oceanSys().GetJiangLi(opcode, level);
                                     }});
         out.push_back(std::move(line));
     }
@@ -164,43 +161,40 @@ std::string oceanPanelTitle(OceanPanel kind, int arg) {
 // Uses a stratagem of the room: the fleets' speed goes to the player's
 // first running action, the others need no target.
 static void oceanUseStratagem(int kind) {
-    auto* c = oceanSys();
-    if (!c) return;
+    auto& c = oceanSys();
     std::optional<int> action;
     if (kind == 4) {
         const auto& running = AtlanticeBattleScene::getSelfActionPortList();
         if (running.empty()) return scenekit::toast(oceanText("panel_AtlanticeJiCePanel_noAction"));
         action = running.front().data.actionid();
     }
-    c->UserJiceType = kind;
-    c->UserJiCe(26, std::nullopt, kind, action);
+    c.UserJiceType = kind;
+    c.UserJiCe(26, std::nullopt, kind, action);
 }
 
 std::vector<OceanLine> oceanLines(OceanPanel kind, int arg) {
-    auto* s = oceanSys();
+    auto& s = oceanSys();
     std::vector<OceanLine> out;
-    if (!s) return out;
-    const auto& d = s->data();
+    const auto& d = s.data();
     switch (kind) {
         case OceanPanel::Season: {
             out.push_back({oceanText("panel_AtlanticePanel_season", {d.seasonid(), d.battlelevel(), d.exp()}), {}});
-            out.push_back({oceanText("panel_AtlanticePanel_phase_" + s->getAltanticeBattleStep()), {}});
+            out.push_back({oceanText("panel_AtlanticePanel_phase_" + s.getAltanticeBattleStep()), {}});
             out.push_back({oceanText("panel_AtlanticePanel_room"),
                            {{"panel_AtlanticePanel_btn_enter", [] {
-                                 if (auto* c = oceanSys()) c->EnterRoom();
+                                 oceanSys().EnterRoom();
                              }}}});
             out.push_back({oceanText("panel_AtlanticePanel_more"),
                            {{"panel_AtlanticePanel_btn_rank", [] {
-                                 if (auto* c = oceanSys()) c->rank(31);
+                                 oceanSys().rank(31);
                              }},
                             {"panel_AtlanticePanel_btn_award", [] {
-                                 if (auto* c = oceanSys()) {
-                                     c->IsOpenAwardPanel = true;
-                                     c->JiangLi(105);
-                                 }
+                                 auto& c = oceanSys();
+                                 c.IsOpenAwardPanel = true;
+                                 c.JiangLi(105);
                              }}}});
             out.push_back({oceanText("panel_AtlanticePanel_log"), {{"panel_AtlanticePanel_btn_log", [] {
-                                                                       if (auto* c = oceanSys()) c->RiZhi(22);
+                                                                       oceanSys().RiZhi(22);
                                                                    }}}});
             // Between seasons the champions of the last one take the players' respects, once a day.
             for (const auto& m : d.mobaidatas()) {
@@ -208,7 +202,7 @@ std::vector<OceanLine> oceanLines(OceanPanel kind, int arg) {
                 if (!d.ismobai()) {
                     const std::string id = m.uid();
                     line.buttons.push_back({"panel_AtlanticePanel_btn_worship", [id] {
-                                                if (auto* c = oceanSys()) c->getmobai(39, id);
+                                                oceanSys().getmobai(39, id);
                                             }});
                 }
                 out.push_back(std::move(line));
@@ -223,34 +217,34 @@ std::vector<OceanLine> oceanLines(OceanPanel kind, int arg) {
         case OceanPanel::ChuZheng: {
             // The fleets that can reach the target, each with its sortie time.
             for (const auto& f : d.fleets()) {
-                const int hops = s->A_StartFunc(f.portid(), arg, false);
+                const int hops = s.A_StartFunc(f.portid(), arg, false);
                 if (hops == sea::kUnreachable) continue;
                 const int fleet = f.fleetid(), from = f.portid(), target = arg;
                 out.push_back({oceanText("panel_AtlanticeChuZhengPanel_fleet",
                                  {fleet, oceanPortName(from), oceanFleetSoldiers(f), AtlanticeBattleSystem::ChuZhengTimeFunc(hops)}),
                                {{"panel_AtlanticeChuZhengPanel_btn_go", [from, target, fleet] {
-                                     if (auto* c = oceanSys()) c->Fight(from, target, fleet);
+                                     oceanSys().Fight(from, target, fleet);
                                  }}}});
             }
             break;
         }
         case OceanPanel::YunShu: {
-            const int to = s->JianDuiPanelPortId, from = arg;
-            const auto* src = s->getPortData(from);
+            const int to = s.JianDuiPanelPortId, from = arg;
+            const auto* src = s.getPortData(from);
             const int soldiers = src ? src->soldiernum() : 0;
-            const int hops = s->A_StartFunc(from, to, true);
+            const int hops = s.A_StartFunc(from, to, true);
             out.push_back({oceanText("panel_AtlanticeYunShuPanel_line", {oceanPortName(from), oceanPortName(to), soldiers,
                                                                   AtlanticeBattleSystem::YunShuTimeFunc(hops)}),
                            {{"panel_AtlanticeYunShuPanel_btn_half", [from, to, soldiers] {
-                                 if (auto* c = oceanSys()) c->SoliderTransform(6, from, to, soldiers / 2);
+                                 oceanSys().SoliderTransform(6, from, to, soldiers / 2);
                              }},
                             {"panel_AtlanticeYunShuPanel_btn_all", [from, to, soldiers] {
-                                 if (auto* c = oceanSys()) c->SoliderTransform(6, from, to, soldiers);
+                                 oceanSys().SoliderTransform(6, from, to, soldiers);
                              }}}});
             break;
         }
         case OceanPanel::Port: {
-            const auto* p = s->getPortData(arg);
+            const auto* p = s.getPortData(arg);
             const int info = arg;
             out.push_back({oceanText("panel_AtlanticePortPanel_garrison", {p ? p->soldiernum() : 0, p ? p->fleetsnum() : 0}),
                            {{"panel_AtlanticePortPanel_btn_info", [info] { AtlanticePortInFoPanel::open(info); }}}});
@@ -259,7 +253,7 @@ std::vector<OceanLine> oceanLines(OceanPanel kind, int arg) {
                     const int port = arg, type = b.buildtype();
                     out.push_back({oceanText("panel_AtlanticePortPanel_build", {type, b.level()}),
                                    {{"panel_AtlanticePortPanel_btn_upgrade", [port, type] {
-                                         if (auto* c = oceanSys()) c->UpgrandeBuild(19, port, type);
+                                         oceanSys().UpgrandeBuild(19, port, type);
                                      }}}});
                 }
             break;
@@ -271,12 +265,11 @@ std::vector<OceanLine> oceanLines(OceanPanel kind, int arg) {
                 out.push_back({oceanText(r.win() ? "panel_AtlanticeZhanBaoPanel_win" : "panel_AtlanticeZhanBaoPanel_lose",
                                  {oceanPortName(port), r.name(), r.theirdeadsoldiernum(), r.minedeadsoldiernum()}),
                                {{"panel_AtlanticeZhanBaoPanel_btn_replay", [id, port] {
-                                     if (auto* c = oceanSys()) {
-                                         c->BattleFightPortID = port;
-                                         c->FightPortIDForPos = port;
-                                         c->BattlePanelType = 1;
-                                         c->watchPortBattle(id);
-                                     }
+                                     auto& c = oceanSys();
+                                     c.BattleFightPortID = port;
+                                     c.FightPortIDForPos = port;
+                                     c.BattlePanelType = 1;
+                                     c.watchPortBattle(id);
                                  }}}});
             }
             break;
@@ -287,7 +280,7 @@ std::vector<OceanLine> oceanLines(OceanPanel kind, int arg) {
             if (cd > 0)
                 out.push_back({oceanText("panel_AtlanticeJiCePanel_cd", {sea::clockText(cd)}),
                                {{"panel_AtlanticeJiCePanel_btn_clean", [] {
-                                     if (auto* c = oceanSys()) c->CleanCD(25);
+                                     oceanSys().CleanCD(25);
                                  }}}});
             else
                 out.push_back({oceanText("panel_AtlanticeJiCePanel_cd_ready"), {}});
@@ -297,7 +290,7 @@ std::vector<OceanLine> oceanLines(OceanPanel kind, int arg) {
                 OceanLine line{oceanText("panel_AtlanticeJiCePanel_line", {row ? oceanText(row->name) : std::to_string(type), p.num()}), {}};
                 if (cd <= 0)
                     line.buttons.push_back({"panel_AtlanticeJiCePanel_btn_research", [type] {
-                                                if (auto* c = oceanSys()) c->YanJiu(24, type);
+                                                oceanSys().YanJiu(24, type);
                                             }});
                 // The room's stratagems (kinds 1 and 2 are the map's resource buttons).
                 if (type >= 3 && type <= 6 && p.num() > 0)
@@ -306,7 +299,7 @@ std::vector<OceanLine> oceanLines(OceanPanel kind, int arg) {
             }
             // A stratagem box opened by the server, which knows how many the player holds.
             out.push_back({oceanText("panel_AtlanticeJiCePanel_box"), {{"panel_AtlanticeJiCePanel_btn_box", [] {
-                                                                          if (auto* c = oceanSys()) c->JiCeBox(34, 1);
+                                                                          oceanSys().JiCeBox(34, 1);
                                                                       }}}});
             break;
         }
@@ -318,7 +311,7 @@ std::vector<OceanLine> oceanLines(OceanPanel kind, int arg) {
                 out.push_back({oceanText("panel_AtlanticeWaiJiaoPanel_alliance", {r.uid()}),
                                {{"panel_AtlanticeWaiJiaoPanel_btn_cancel", [serial] {
                                      GlobalSystem::alertNormal(oceanText("panel_AtlanticeWaiJiaoPanel_cancelAsk"), [serial] {
-                                         if (auto* c = oceanSys()) c->CancelTongMeng(17, serial);
+                                         oceanSys().CancelTongMeng(17, serial);
                                      });
                                  }}}});
             }
@@ -326,14 +319,14 @@ std::vector<OceanLine> oceanLines(OceanPanel kind, int arg) {
                 const int serial = r.serialid();
                 out.push_back({oceanText("panel_AtlanticeWaiJiaoPanel_request", {r.uid()}),
                                {{"panel_AtlanticeWaiJiaoPanel_btn_agree", [serial] {
-                                     if (auto* c = oceanSys()) c->TongYiTongMeng(16, serial);
+                                     oceanSys().TongYiTongMeng(16, serial);
                                  }}}});
             }
             for (const auto& p : d.players())
                 if (p.uid() != AtlanticeBattleSystem::selfUid() && !p.ally()) {
                     const std::string uid = p.uid();
                     out.push_back({p.name(), {{"panel_AtlanticeWaiJiaoPanel_btn_ask", [uid] {
-                                                   if (auto* c = oceanSys()) c->ShenQingTongMeng(15, uid);
+                                                   oceanSys().ShenQingTongMeng(15, uid);
                                                }}}});
                 }
             break;
@@ -342,10 +335,10 @@ std::vector<OceanLine> oceanLines(OceanPanel kind, int arg) {
             // names a player, the garrison the scouting counted (a look at
             // an ally's port, which needs none, the garrison held now), then
             // the fleets lying there.
-            const int port = s->ACtionPortId;
-            const auto* holder = d.scoutdata().uid().size() > 9 ? s->getMasterData(d.scoutdata().uid()) : nullptr;
+            const int port = s.ACtionPortId;
+            const auto* holder = d.scoutdata().uid().size() > 9 ? s.getMasterData(d.scoutdata().uid()) : nullptr;
             long long garrison = 0;
-            if (const auto* p = s->getPortData(port)) garrison = p->soldiernum();
+            if (const auto* p = s.getPortData(port)) garrison = p->soldiernum();
             for (const auto& sc : d.scouts())
                 if (sc.portid() == port) garrison = sc.soldiernum();
             out.push_back({holder ? oceanText("panel_AtlanticeZhenChaPanel_port", {oceanPortName(port), holder->name(), garrison})
@@ -369,7 +362,7 @@ std::vector<OceanLine> oceanLines(OceanPanel kind, int arg) {
             out.push_back({oceanText("panel_AtlanticePersonInfoPanel_surrender"),
                            {{"panel_AtlanticePersonInfoPanel_btn_surrender", [] {
                                  GlobalSystem::alertNormal(oceanText("panel_AtlanticePersonInfoPanel_surrenderAsk"), [] {
-                                     if (auto* c = oceanSys()) c->touxiang(30);
+                                     oceanSys().touxiang(30);
                                  });
                              }}}});
             break;
@@ -381,12 +374,12 @@ std::vector<OceanLine> oceanLines(OceanPanel kind, int arg) {
             out.push_back({oceanText("panel_AtlanticeChatPanel_write"), {{"panel_AtlanticeChatPanel_btn_write", [] {
                                                                               AlertFrame::open(oceanText("panel_AtlanticeChatPanel_write"), "alert_ok", "alert_cancel", [] {
                                                                                   const auto said = AlertFrame::getEditContent();
-                                                                                  if (auto* c = oceanSys(); c && said && !said->empty())
-                                                                                      c->chat(29, *said);
+                                                                                  if (said && !said->empty())
+                                                                                      oceanSys().chat(29, *said);
                                                                               }, nullptr, "", 0, oceanText("panel_AtlanticeChatPanel_hint"), 60);
                                                                           }}}});
             // Newest first; a broadcast shows whole after its mark.
-            for (const auto& e : s->getworldChatList())
+            for (const auto& e : s.getworldChatList())
                 out.push_back({e.ChatType == 2 ? e.name + "\xEF\xBC\x9A" + e.message
                                                : oceanText("panel_newchat_comment_1") + " " + AtlanticeBattleSystem::broadcastText(e),
                                {}});
@@ -403,13 +396,13 @@ std::vector<OceanLine> oceanLines(OceanPanel kind, int arg) {
                 OceanLine line{oceanText("panel_AtlanticeAwardPanel_stage", {st.nstage(), level}), {}};
                 if (!st.hasbeenget())
                     line.buttons.push_back({"panel_AtlanticeAwardPanel_btn_get", [level] {
-                                                if (auto* c = oceanSys()) c->GetJiangLi(103, level);
+                                                oceanSys().GetJiangLi(103, level);
                                             }});
                 out.push_back(std::move(line));
             }
             break;
         case OceanPanel::JunGang:
-            for (const auto& p : s->getSelfPortData())
+            for (const auto& p : s.getSelfPortData())
                 out.push_back({oceanText("panel_AtlanticePortPanel_garrison", {p->soldiernum(), p->fleetsnum()}), {}});
             break;
         case OceanPanel::PortInFo: return oceanPortInfoLines(arg);
@@ -542,8 +535,8 @@ template class AtlanticeListPanel<OceanPanel::PortInFo>;
 template <>
 void AtlanticePortInFoPanel::wind() {
     auto p = panel();
-    auto* s = oceanSys();
-    const auto* port = p && s ? s->getPortData(p->arg) : nullptr;
+    auto& s = oceanSys();
+    const auto* port = p ? s.getPortData(p->arg) : nullptr;
     if (!port) {
         reply::toast("panel_AtlanticePortInFoPanel_wind");
         return;

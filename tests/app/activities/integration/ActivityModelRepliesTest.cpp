@@ -15,6 +15,7 @@
 #include "app/base/CanUseSystem.h"
 #include "app/events/ActivityCSYXSystem.h"
 #include "app/events/ActivityJXTZSystem.h"
+#include "app/contests/GlobalAreanSystem.h"
 #include "app/base/YYActivitySystem.h"
 #include "app/home/BaseUI.h"
 #include "app/ports/Activities.h"
@@ -31,6 +32,7 @@ FeatureWorldOptions activityOptions() {
     o.features = [](ModuleSet& set) {
         // The tips' rob-gold mark goes on to the global arena.
         ContestsFake::bindIn(set);
+        set.add<GlobalAreanSystem>();
         set.add<CanUseSystem>();  // the tips' flags
         set.add<BaseUIState>();   // the home-port screen's state, whose dots the tips redraw
         addActivityModelModules(set);

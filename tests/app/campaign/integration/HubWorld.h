@@ -110,6 +110,7 @@ private:
             addPveModules(set);
             bindPvePorts();
             bindPveHooks();
+            addCampWarModules(set);
             addOceanWarModules(set);
             addGuildModules(set);
             addSenderHooks(set);

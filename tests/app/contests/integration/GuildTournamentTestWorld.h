@@ -143,6 +143,9 @@ private:
                 // The scene system is there before every feature, as in the client; its scenes are not.
                 kh::test::addFeatureScenes(set);
             }
+            // Every contest's adder, as the client adds them together.
+            addArenaModules(set);
+            addCrossServerModules(set);
             addChampionshipModules(set);
             kh::test::loadShippedCaptions();
             std::ifstream texts(std::string(kh::test::sourceDir()) + "/res/normal/localization/en/localText.txt");

@@ -9,6 +9,8 @@
 #include "app/activities/WelfareSystem.h"
 #include "app/events/ActivityJXDHSystem.h"
 #include "app/events/CZFLSystem.h"
+#include "app/mapwars/CampBattleSystem.h"
+#include "app/mapwars/PortModels.h"
 #include "app/events/screens/RechargeEventScreens.h"
 #include "app/events/screens/RewardGiftScreens.h"
 #include "app/events/EventDescriptorSystems.h"
@@ -192,6 +194,9 @@ TEST(EventGiftSevenDayRecharge, AReadyDayIsTakenOnceAndARefusalKeepsTheDays) {
 TEST(EventGiftMaterialExchange, AnOfferIsTakenOnlyWithTheItemsItNeeds) {
     EventGiftWorld w;
     w.modules->add<ShopSystem>();  // the shop's data reply comes with the bag's adder
+    // The camp war's data reply below reaches the war's own controller too.
+    w.modules->add<CampBattlePortOptData>();
+    w.modules->add<CampBattleSystem>();
     w.files["config/MaterialexchangeData.txt"] =
         "id\titemid\ttype\tneedcount\tgetcount\tdesc\ticon\tdesc_l\n"
         "int\tint\tint\tint\tint\ttext\ttext\tloc\n"

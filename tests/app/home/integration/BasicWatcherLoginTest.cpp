@@ -11,6 +11,7 @@
 #include "TempDir.h"
 #include "app/base/AppEnvironment.h"
 #include "app/base/CanUseSystem.h"
+#include "app/contests/GlobalAreanSystem.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/shell/core/StartupGlobals.h"
 #include "app/shell/core/Channels.h"
@@ -228,6 +229,7 @@ TEST(ActiveTips, EveryArrivalSetsEveryMarkAnewAndRedrawsTheDots) {
     addActivityModelModules(w.set);
     w.set.add<ActivityCSYXSystem>();
     w.set.add<ActivityJXTZSystem>();
+    w.set.add<GlobalAreanSystem>();  // the rob-gold mark is the global arena's
     int& uiFlag = w.countEvent<EventDefines::EVENT_MAIN_UI_FALG>();
     ChannelLog log;
     log.hear<ports::AutoFightMarksArrived>();

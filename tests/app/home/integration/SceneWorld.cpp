@@ -41,10 +41,14 @@
 #include "app/campaign/GuardSystem.h"
 #include "app/campaign/OceanCruiseSystem.h"
 #include "app/contests/ContestModules.h"
+#include "app/contests/RushHourSystem.h"
 #include "app/events/EventModules.h"
 #include "app/fleet/FleetModules.h"
 #include "app/fleet/GearModules.h"
 #include "app/fleet/MilitarySystem.h"
+#include "app/mapwars/CampBattleSystem.h"
+#include "app/mapwars/GlobalCampBattleSystem.h"
+#include "app/mapwars/GuildBattleSystem.h"
 #include "app/mapwars/MapWarModules.h"
 #include "app/services/AdviserSystem.h"
 #include "app/services/NewChatSystem.h"
@@ -234,8 +238,14 @@ void SceneWorld::addFeatureEntries() {
     addActivityHomeEntries(ActivityArea::Rewards);
     addContestHomeEntries(ContestArea::Arena);
     addContestHomeEntries(ContestArea::CrossServer);
+    // The rush hour's welfare icon reads its controller.
+    set.add<RushHourSystem>();
     addCampWarHomeEntries();
     addGuildWarHomeEntries();
+    // The wars' icons read their controllers.
+    set.add<CampBattleSystem>();
+    set.add<GlobalCampBattleSystem>();
+    set.add<GuildBattleSystem>();
     addEventHomeEntries();
 }
 

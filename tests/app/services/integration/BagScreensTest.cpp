@@ -134,7 +134,6 @@ TEST(BagScreens, TheShopShowsItsTabsAndBuysWhatTheClientAllows) {
 // tab it shows.
 TEST(BagScreens, TheShopsRecruitmentExplorationAndVipGiftTabsShowTheirPages) {
     BagTestWorld w;
-    addGearModules(w.set);
     w.openShop();
     w.answer("DceCaptainData");
     auto p = ShopPanel::panel();

@@ -64,7 +64,6 @@ TEST(ShopReplies, TheShopOpensOnThePageOfTheTabGiven) {
     } cases[] = {{2, 1, false, false}, {3, 3, false, false}, {4, 4, true, false}, {5, 5, false, true}, {6, 6, false, false}};
     for (const auto& c : cases) {
         BagTestWorld w;
-        addGearModules(w.set);
         ports::open(ports::Shop{c.given});
         w.clearSent();
         w.deliverText("DseShopData", "");
