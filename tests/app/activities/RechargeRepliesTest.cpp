@@ -13,6 +13,10 @@
 #include "app/tables/TableEngine.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/ports/Activities.h"
+#include "app/ports/Home.h"
+#include "app/models/PlayerOptData.h"
+#include "app/shell/managers/EventManager.h"
+#include "login.pb.h"
 #include "bag.pb.h"
 
 namespace kh::test {
@@ -91,6 +95,33 @@ TEST(RechargeReplies, TheDailyRechargeOpensOnlyWhenArmed) {
     EXPECT_EQ(w.sentCount("DceRechargeSevenDayRequestData"), 1);
     w.deliverText<msg::DseRechargeSevenDayRequestData>("data { everydaystate: [1, 0] } continueday: 1");
     EXPECT_EQ(log.names(), std::vector<std::string>{"LikeRecharge"});
+}
+
+// A new player's first arrival (fourteen registration days or fewer) is
+// followed by the login's own silent request of the daily recharge: its data
+// must not open the screen, even when the bar's entry had asked for it before.
+// An older player's login sends no such request and keeps the entry's ask.
+// (The first arrival is told by the home port's login replies, tested there;
+// this world has no home port, so the test tells it.)
+TEST(RechargeReplies, ANewPlayersFirstArrivalDisarmsTheDailyRechargeScreen) {
+    const struct {
+        int regDays;
+        bool opens;
+    } cases[] = {{1, false}, {14, false}, {15, true}, {40, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.regDays);
+        WelfareWorld w;
+        ChannelLog log;
+        log.standIn<ports::LikeRecharge>();
+        msg::DseUserData player;
+        player.set_regdaycount(c.regDays);
+        PlayerOptData::instance().processData(player);
+        test::openActivityEntry(998);
+        ASSERT_EQ(w.sentCount("DceRechargeSevenDayRequestData"), 1);
+        dispatchGameEvent(ports::FirstPlayerDataArrived{});
+        w.deliverText<msg::DseRechargeSevenDayRequestData>("data { everydaystate: [1, 0] } continueday: 1");
+        EXPECT_EQ(log.names(), c.opens ? std::vector<std::string>{"LikeRecharge"} : std::vector<std::string>{});
+    }
 }
 
 }  // namespace

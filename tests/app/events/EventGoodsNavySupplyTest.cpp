@@ -7,6 +7,9 @@
 #include "CampaignFake.h"
 #include "ActivityEntryTaps.h"
 #include "EventGoodsWorld.h"
+#include "app/ports/Home.h"
+#include "app/shell/events/EventDefines.h"
+#include "app/shell/managers/EventManager.h"
 #include "platform/KeyValueStore.h"
 
 namespace kh::test {
@@ -120,6 +123,28 @@ TEST_F(EventGoodsNavySupply, OnlyTheFirstLoginOfAServerDayLightsTheDot) {
     w.clockAt(1767225600 + 86400);
     login.recordLoginTime();
     EXPECT_TRUE(login.dayFirstLogin());
+}
+
+// The run's first arrival of the player's data notes the server day (and so
+// lights the day's dot); later arrivals of the record, on a later day too,
+// leave it for the next start. (The home port's login replies tell the first
+// arrival once, tested there; this world has no home port, so the test tells
+// both events.)
+TEST_F(EventGoodsNavySupply, TheRunsFirstArrivalNotesTheDayAndLaterRecordsDoNot) {
+    w.clockAt(1767225600);  // 2026-01-01 00:00 UTC
+    auto& store = platform::KeyValueStore::instance();
+    ASSERT_TRUE(store.getStringForKey(ActivityHJTGSystem::KEY_DAY_TIME).empty());
+    dispatchGameEvent(EventDefines::EVENT_REFERSH_USERDATA{});
+    EXPECT_FALSE(hjtg().dayFirstLogin()) << "a refresh of the record is no arrival";
+    dispatchGameEvent(ports::FirstPlayerDataArrived{});
+    EXPECT_TRUE(hjtg().dayFirstLogin());
+    EXPECT_EQ(store.getStringForKey(ActivityHJTGSystem::KEY_DAY_TIME), "20260101");
+    ASSERT_TRUE(test::openActivityEntry(114));
+    ASSERT_FALSE(hjtg().dayFirstLogin());
+    w.clockAt(1767225600 + 86400);
+    dispatchGameEvent(EventDefines::EVENT_REFERSH_USERDATA{});
+    EXPECT_FALSE(hjtg().dayFirstLogin()) << "the next day's record arrives within the same run";
+    EXPECT_EQ(store.getStringForKey(ActivityHJTGSystem::KEY_DAY_TIME), "20260101");
 }
 
 TEST_F(EventGoodsNavySupply, TheShopScreenShowsWhatWasBought) {

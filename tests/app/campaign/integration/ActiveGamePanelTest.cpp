@@ -12,7 +12,9 @@
 #include "HubCardInView.h"
 #include "HubWorld.h"
 #include "../PveWorld.h"
+#include "TickRowRun.h"
 #include "ToastHistory.h"
+#include "EnglishText.h"
 #include "app/base/LockedEntry.h"
 #include "app/base/SceneKit.h"
 #include "app/base/ReplyScreen.h"
@@ -28,6 +30,8 @@
 #include "app/requests/SocketSender.h"
 #include "engine/Label.h"
 #include "engine/TouchDispatcher.h"
+#include "arena.pb.h"
+#include "login.pb.h"
 #include "lottery.pb.h"
 #include "world.pb.h"
 
@@ -766,6 +770,57 @@ TEST_F(HubTaps, ACardTouchedPastTheCardAreasEdgeEntersNothing) {
     for (int i = 0; i < 10; ++i) w.frame();
     EXPECT_FALSE(locked());
     EXPECT_TRUE(w.sent().empty());
+}
+
+}  // namespace
+}  // namespace kh::test
+
+namespace kh::test {
+namespace {
+
+// The counters of the open hub that the player's record feeds are redrawn by
+// every arrival of the record: the plunder tokens and the oil field's
+// attempts are the record's own; the arena's attempts, which came with the
+// arena's data while the hub stayed open, show with the record that follows.
+TEST(HubPlayerRecord, EveryArrivalOfTheRecordRedrawsTheCountersOfTheOpenHub) {
+    struct Case {
+        const char* mode;
+        bool pveList;
+        std::function<void(HubWorld&, msg::DseUserData&, int)> change;
+        const char *before, *after;  // the counter line around the count
+    };
+    const std::vector<Case> cases = {
+        {"plunder", false, [](HubWorld&, msg::DseUserData& u, int n) { u.set_electric(n); }, "Plunder tokens: ",
+         " left"},
+        {"defence", true, [](HubWorld&, msg::DseUserData& u, int n) { u.set_guardcount(n); }, "Attempts left: ",
+         " today"},
+        {"arena", false,
+         [](HubWorld& w, msg::DseUserData&, int n) {
+             msg::DseArenaData arena;
+             arena.set_remaincount(n);
+             w.deliver(arena);
+         },
+         "Attempts left: ", " today"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        HubWorld w;
+        gateTables(w);
+        loadShippedTexts({"panel_active_game_"});
+        ASSERT_TRUE(runTickStart("ArenaSystem.init"));  // the game's start: the arena hears its data
+        msg::DseUserData record;
+        record.set_name("Captain");
+        record.set_level(30);
+        c.change(w, record, 2);
+        w.deliver(record);
+        ASSERT_TRUE(w.openHub(c.pveList));
+        EXPECT_EQ(w.counter(c.mode), std::string(c.before) + "2" + c.after);
+        for (int n : {5, 8}) {
+            c.change(w, record, n);
+            w.deliver(record);
+            EXPECT_EQ(w.counter(c.mode), c.before + std::to_string(n) + c.after) << "an arrival while the hub is open";
+        }
+    }
 }
 
 }  // namespace

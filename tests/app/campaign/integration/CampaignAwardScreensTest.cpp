@@ -8,6 +8,8 @@
 
 #include "EnglishText.h"
 #include "CampaignSceneWorld.h"
+#include "HubWorld.h"
+#include "login.pb.h"
 #include "app/ports/TutorialAnchors.h"
 #include "TickRowRun.h"
 #include "app/campaign/BattleSweepSystem.h"
@@ -169,12 +171,34 @@ TEST_F(CampaignAwards, TheQuickSweepSweepsTheFightsLeftAndCountsThemOnItsStage) 
     EXPECT_EQ(BattleSweepSystem::attemptsLeft(110101), 5);
 }
 
-TEST_F(CampaignAwards, TheOilShownFollowsTheUserData) {
-    dispatchGameEvent(EventDefines::EVENT_REFERSH_USERDATA{});  // no sweep screen open: nothing to redraw
-    auto panel = QuickSweepPanel::open(true);
-    PlayerOptData::instance().setOil(77);
-    dispatchGameEvent(EventDefines::EVENT_REFERSH_USERDATA{});
-    EXPECT_EQ(textOf(panel->layout.get(), "txt_oil"), "77");
+// Both quick sweeps show the oil of every arrival of the player's record
+// while they are open; with none open an arrival redraws nothing.
+TEST(QuickSweepOil, TheOilShownFollowsEveryArrivalOfTheRecord) {
+    HubWorld w;
+    msg::DseUserData record;
+    record.set_name("Captain");
+    record.set_level(30);
+    record.set_oil(40);
+    w.deliver(record);  // no sweep screen open: nothing to redraw
+    const struct {
+        const char* screen;
+        std::function<LayoutNode*()> open;
+    } screens[] = {
+        {"normal", [] { auto p = QuickSweepPanel::open(true); return p ? p->layout.get() : nullptr; }},
+        {"world", [] { auto p = QuickWorldSweepPanel::open(); return p ? p->layout.get() : nullptr; }},
+    };
+    for (const auto& s : screens) {
+        SCOPED_TRACE(s.screen);
+        auto* root = s.open();
+        ASSERT_TRUE(root);
+        for (int oil : {77, 12}) {
+            record.set_oil(oil);
+            w.deliver(record);
+            auto* line = dynamic_cast<engine::Label*>(root->findPath("txt_oil").get());
+            ASSERT_TRUE(line);
+            EXPECT_EQ(line->getString(), std::to_string(oil));
+        }
+    }
 }
 
 class WorldCampaignPurchases : public CampaignAwards {

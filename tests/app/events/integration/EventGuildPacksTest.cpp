@@ -8,7 +8,9 @@
 #include "app/events/ActivityJTLBSystem.h"
 #include "app/events/ActivityJXTZSystem.h"
 #include "app/events/ActivityLYZZSystem.h"
+#include "app/ports/Activities.h"
 #include "app/ports/Events.h"
+#include "login.pb.h"
 #include "platform/KeyValueStore.h"
 
 namespace kh::test {
@@ -92,6 +94,27 @@ TEST(EventGuildLimitChallenge, TheEntryOpensTheDaysAndMarksTodaySeen) {
     ActivityJXTZSystem::instance().getAward(3, 1, 101);
     w.answerSent();
     EXPECT_TRUE(w.toasted("ActivityJXTZPanel_wind_3"));
+}
+
+// The catalogue's dot of the limit challenge after its screen opened today:
+// it stays lit while the server's active tips say something waits there, and
+// goes out with today's mark when they do not.
+TEST(EventGuildLimitChallenge, OpeningTheScreenLeavesTheDotToTheServersTips) {
+    const struct {
+        bool serverTip, dotAfterOpening;
+    } cases[] = {{true, true}, {false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.serverTip);
+        EventGuildWorld w;
+        msg::DseActiveTips tips;
+        tips.set_limitchallenge(c.serverTip);
+        w.deliver(tips);
+        EXPECT_TRUE(ports::Activities::get().getTipList(ActivityJXTZSystem::kId)) << "not seen today yet";
+        test::openActivityEntry(ActivityJXTZSystem::kId);
+        w.answerSent();
+        ASSERT_TRUE(ActivityJXTZPanel::isOpen());
+        EXPECT_EQ(ports::Activities::get().getTipList(ActivityJXTZSystem::kId), c.dotAfterOpening);
+    }
 }
 
 TEST(EventGuildLimitChallenge, ErrorCodesShowTheirTextsAndAFailedInfoLeavesTheScreenAsked) {
