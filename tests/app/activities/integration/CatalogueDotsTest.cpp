@@ -6,6 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include "app/events/ActivityJXTZSystem.h"
+#include "app/events/ActivityHJTGSystem.h"
+#include "app/events/ActivityCSYXSystem.h"
+#include "app/contests/GlobalAreanSystem.h"
+#include "app/home/BaseUI.h"
 #include "ActivityEntryTaps.h"
 #include "SwitchAreaWorld.h"
 #include "SwitchList.h"
@@ -47,6 +52,12 @@ private:
             addEventGiftModules(set);
             addEventGoodsModules(set);
             addSenderHooks(set);
+            set.add<BaseUIState>();  // the home-port screen's state, whose dots the tips redraw
+            set.add<GlobalAreanSystem>();  // the tips' rob-gold mark is the global arena's
+            // The events that keep marks of the tips, from their own adders.
+            set.add<ActivityCSYXSystem>();
+            set.add<ActivityHJTGSystem>();
+            set.add<ActivityJXTZSystem>();
         });
         o.storeAndBridge = true;  // the annual doubles' day marks
         o.uid = "30001";

@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "app/campaign/MainWorldSystem.h"
+#include "app/base/CanUseSystem.h"
+#include "app/home/MainSystem.h"
 #include "BattleFake.h"
 #include "FeatureWorld.h"
 #include "FleetFake.h"
@@ -114,6 +117,9 @@ private:
             addOceanWarModules(set);
             addGuildModules(set);
             addSenderHooks(set);
+            set.add<MainSystem>();  // the player data's reply notes the game's start on the main tick
+            if (!CanUseSystem::find()) set.add<CanUseSystem>();
+            set.add<MainWorldSystem>();  // the world sweep's campaign, from the campaign's adder
             if (events) {
                 addEventCatalogueModules(set);
                 addEventGiftModules(set);

@@ -11,6 +11,10 @@
 
 #include <google/protobuf/text_format.h>
 
+#include "app/events/ActivityJXTZSystem.h"
+#include "app/events/ActivityHJTGSystem.h"
+#include "app/events/ActivityCSYXSystem.h"
+#include "app/contests/GlobalAreanSystem.h"
 #include "SwitchEnvironmentFake.h"
 #include "FeatureWorld.h"
 #include "GameServer.h"
@@ -27,6 +31,7 @@
 #include "app/base/SceneSystem.h"
 #include "app/base/SenderHooks.h"
 #include "app/home/MainSystem.h"
+#include "app/home/BaseUI.h"
 #include "app/services/WarehouseSystem.h"
 #include "app/shell/managers/ModelManager.h"
 #include "EnglishText.h"
@@ -120,6 +125,12 @@ private:
             addSenderHooks(set);
             set.add<WarehouseSystem>();  // the bag's list reply comes with the bag's adder
             set.add<MainSystem>();       // the player data's reply notes the game's start on the main tick
+            set.add<BaseUIState>();      // the home-port screen's state, whose dots the tips redraw
+            set.add<GlobalAreanSystem>();  // the tips' rob-gold mark is the global arena's
+            // The events that keep marks of the tips, from their own adders.
+            set.add<ActivityCSYXSystem>();
+            set.add<ActivityHJTGSystem>();
+            set.add<ActivityJXTZSystem>();
         };
         return o;
     }
