@@ -34,6 +34,7 @@
 #include "app/campaign/MainWorldCampaignScene.h"
 #include "app/campaign/screens/MainWorldStageSelectNormalPanel.h"
 #include "app/home/BaseScene.h"
+#include "app/fleet/screens/MarinePanel.h"
 #include "app/home/BaseUI.h"
 #include "app/kit/BasePanel.h"
 #include "app/models/PlayerOptData.h"
@@ -393,18 +394,21 @@ TEST(TutorialBranchE2e, TheLevel10BranchOfANewPlayerRunsFromTheShipyardToTheRefi
     EXPECT_EQ(topName(), "ShipChangePanel");
     ASSERT_TRUE(run.touchWindow());
 
-    // Placed: the ship's own screen, which its picture opens, is next.
-    ASSERT_TRUE(run.app.runUntil([] { return TutorialSystem::instance().waiting() == "lvl10_onStep16" && topName() == "MarinePanel"; }, 10))
-        << run.status() << " on " << topName();
-    EXPECT_EQ(TutorialSystem::instance().current(), nullptr) << "nothing pointed at over the fleet";
-    ASSERT_TRUE(test::pressWhenReady(run.app, [] {
-        auto* c = ports::findTutorialAnchor("MarinePanel.getTutorial_4");
-        return c ? c->getParent()->getChildByName("btn_ship") : nullptr;
-    }));
-    ASSERT_TRUE(run.pointing("lvl10_onStep16"));
-    EXPECT_EQ(topName(), "MarineShipPanel");
-    ASSERT_TRUE(run.touchWindow());
+    // Placed: back on the fleet, its ships are pointed at (the flagship, as
+    // the ship upgrade does), and a touch where the arrow points opens the
+    // ship's own screen with its refit button pointed at.
+    ASSERT_TRUE(run.pointing("lvl10_onStep16")) << "on " << topName();
+    EXPECT_EQ(topName(), "MarinePanel");
+    const auto flagship = [] {
+        auto fleet = MarinePanel::panel();
+        auto* cells = fleet ? fleet->layout->getNode("positions") : nullptr;
+        auto* cell = cells ? cells->getChildByName("pos_1") : nullptr;
+        return cell ? cell->getChildByName("btn_ship") : nullptr;
+    };
+    EXPECT_TRUE(test::arrowMeansOnly(run.app, flagship));
+    test::tapAt(test::whereTheArrowPoints());
     ASSERT_TRUE(run.pointing("lvl10_onStep17"));
+    EXPECT_EQ(topName(), "MarineShipPanel");
     ASSERT_TRUE(run.touchWindow());
     ASSERT_TRUE(run.pointing("lvl10_onStep18"));
     EXPECT_EQ(topName(), "RefitGaiZaoPanel");
