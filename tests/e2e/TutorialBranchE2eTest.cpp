@@ -43,6 +43,7 @@
 #include "app/tutorial/TutorialSteps.h"
 #include "app/tutorial/TutorialSystem.h"
 #include "engine/Engine.h"
+#include "engine/Label.h"
 #include "engine/TouchDispatcher.h"
 
 using namespace kh;
@@ -386,6 +387,10 @@ TEST(TutorialBranchE2e, TheLevel10BranchOfANewPlayerRunsFromTheShipyardToTheRefi
     ASSERT_NE(cell, nullptr);
     auto* place = cell->getParent()->getChildByName("btn_change");
     ASSERT_NE(place, nullptr);
+    // The level opens the cell the arrow leads to.
+    auto* name = dynamic_cast<engine::Label*>(cell->getParent()->getChildByName("txt_name"));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->getString(), test::english("panel_marine_empty"));
     const engine::Rect placeBox = place->getCascadeBoundingBox();
     ASSERT_TRUE(TutorialSystem::instance().current()->touchWindow().containsPoint({placeBox.getMidX(), placeBox.getMidY()}))
         << "the fourth cell's place button lies in the window";

@@ -280,11 +280,11 @@ TEST(FleetSubScreens, TheProfileOpensOnTheFleetPositionsItAskedForAndRedrawsAfte
     ASSERT_NE(p, nullptr);
     EXPECT_TRUE(p->fromBase);
     EXPECT_EQ(FleetWorld::label(*p, "txt_name"), "Commander");
-    EXPECT_EQ(FleetWorld::label(*p, "txt_fleet"), "Ships in fleet 2/3");
+    EXPECT_EQ(FleetWorld::label(*p, "txt_fleet"), "Ships in fleet 2/4");
     EXPECT_EQ(FleetWorld::label(*p, "txt_power"), "Power 15800") << "the commander's figure, as on the home port's top bar";
     w.deliverText("DseSoldierList", "soldierlist { shipid: 's-1003' } captionid: 's-1003'");
     EXPECT_EQ(PersonInfPanel::panel(), p) << "a later list redraws the open profile";
-    EXPECT_EQ(FleetWorld::label(*p, "txt_fleet"), "Ships in fleet 1/3");
+    EXPECT_EQ(FleetWorld::label(*p, "txt_fleet"), "Ships in fleet 1/4");
     // The portrait button asks the home port for the portrait change.
     EXPECT_EQ(FleetWorld::label(*p, "btn_rehead_txt"), "Portrait");
     w.home->places.clear();
