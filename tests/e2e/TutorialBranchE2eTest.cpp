@@ -26,6 +26,7 @@
 #include "TutorialArrow.h"
 #include "EnglishText.h"
 #include "TestPaths.h"
+#include "ToastHistory.h"
 #include "app/base/SceneSystem.h"
 #include "app/base/TutorialManager.h"
 #include "app/battle/BattleScene.h"
@@ -417,8 +418,12 @@ TEST(TutorialBranchE2e, TheLevel10BranchOfANewPlayerRunsFromTheShipyardToTheRefi
     ASSERT_TRUE(run.touchWindow());
     ASSERT_TRUE(run.pointing("lvl10_onStep18"));
     EXPECT_EQ(topName(), "RefitGaiZaoPanel");
+    const auto mark = test::toastMark();
     ASSERT_TRUE(run.touchWindow());
     ASSERT_TRUE(run.app.runUntil([] { return TutorialManager::instance().branch_type == 0; }, 10)) << run.status();
     EXPECT_EQ(run.lastShown(), "lvl10_onStep19");
+    // The world's flagship has no final refit yet: the draw says so.
+    ASSERT_TRUE(run.app.runUntil([&] { return !test::toastsSince(mark).empty(); }, 10));
+    EXPECT_EQ(test::toastsSince(mark), std::vector<std::string>{"The ship has no final refit."});
     EXPECT_EQ(TutorialSystem::instance().current(), nullptr);
 }
