@@ -122,10 +122,11 @@ TEST(FleetScreens, TheShipyardBuildsFromItsBlueprintWithThePresentationOnTop) {
     w.clearSent();
     yard->build(1201);
     EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceCreateShip"}));
+    EXPECT_EQ(w.map->GetPkg<msg::DceCreateShip>().name(), "Kongo") << "the new ship bears its kind's name";
     w.frame();
     w.frame();
     ASSERT_TRUE(ShipyardShipGet::isOpen());
-    EXPECT_EQ(FleetWorld::label(*ShipyardShipGet::panel(), "txt_name"), "Kongo blueprint");
+    EXPECT_EQ(FleetWorld::label(*ShipyardShipGet::panel(), "txt_name"), "Kongo");
     w.deliverText("DseCreateShip", "res: 0");
     EXPECT_FALSE(ShipyardShipGet::isOpen());
 }
