@@ -85,7 +85,9 @@ int refitSlotOp(const msg::DceShipRefitOp& q, msg::ShipRefitSlot& slot, msg::Shi
 }
 
 // The final refit's operations: 2 draw new lines for the unlocked ones,
-// 3 take the drawn lines, 4 lock the line at `pos`, 5 unlock it.
+// 3 take the drawn lines, 4 lock the line at `pos`, 5 unlock it. A refusal
+// answers with the code whose text the client shows for it: 3 every line is
+// locked, 6 nothing drawn to take, 9 no line at `pos`, 11 no such operation.
 int refitFinalOp(const msg::DceShipRefitFinalOp& q, msg::ShipRefitFinal& final) {
     auto line = [&](int pos) -> msg::ShipRefitFinalBuff* {
         for (auto& b : *final.mutable_buffers())
@@ -105,7 +107,7 @@ int refitFinalOp(const msg::DceShipRefitFinalOp& q, msg::ShipRefitFinal& final) 
         }
         return final.randombuffers_size() > 0 ? 0 : 3;
     case 3:
-        if (final.randombuffers_size() == 0) return 3;
+        if (final.randombuffers_size() == 0) return 6;
         for (const auto& drawn : final.randombuffers())
             if (auto* b = line(drawn.pos())) *b = drawn;
         final.clear_randombuffers();
@@ -113,11 +115,11 @@ int refitFinalOp(const msg::DceShipRefitFinalOp& q, msg::ShipRefitFinal& final) 
     case 4:
     case 5: {
         auto* b = line(q.pos());
-        if (b == nullptr) return 2;
+        if (b == nullptr) return 9;
         b->set_lock(q.opcode() == 4);
         return 0;
     }
-    default: return 3;
+    default: return 11;
     }
 }
 
@@ -143,7 +145,8 @@ void addRefitRules(Rules& rules) {
         r.set_opcode(q.opcode());
         r.set_shipid(q.shipid());
         auto k = keptShip(ex, q.shipid());
-        r.set_res(k.ship == nullptr ? 1 : !k.ship->has_finaldata() ? 2 : refitFinalOp(q, *k.ship->mutable_finaldata()));
+        // 10: no such ship, 7: the ship has no final refit.
+        r.set_res(k.ship == nullptr ? 10 : !k.ship->has_finaldata() ? 7 : refitFinalOp(q, *k.ship->mutable_finaldata()));
         if (r.res() == 0) {
             keep(ex.state(), "fleet", "ships", k.ships);
             *r.mutable_finaldatas() = k.ship->finaldata();

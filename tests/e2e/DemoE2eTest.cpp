@@ -104,8 +104,14 @@ TEST(DemoE2e, ALevelOneAccountGoesThroughTheDemoToTheHomePort) {
     EXPECT_EQ(person->camp, 2);
     EXPECT_TRUE(person->randomflag);
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 5)) << run.state();
-    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*person, "cards/card_202/btn_choose"); }));
-    EXPECT_EQ(person->chosen, 202);
+    // A card is chosen by a touch anywhere on it, near its top corner too.
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*person, "cards/card_201/btn_choose"); }));
+    EXPECT_EQ(person->chosen, 201);
+    auto* card = test::at(*person, "cards/card_202/bg_red");
+    ASSERT_NE(card, nullptr);
+    const auto box = card->getCascadeBoundingBox();
+    test::tapAt({box.getMinX() + 6, box.getMaxY() - 6});
+    EXPECT_EQ(person->chosen, 202) << "a touch on the card's top corner chooses it";
     auto* edit = dynamic_cast<engine::EditBox*>(test::at(*person, "txt_name/edit_name"));
     ASSERT_NE(edit, nullptr);
     edit->openKeyboard();

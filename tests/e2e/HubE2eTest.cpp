@@ -568,3 +568,50 @@ TEST(HubE2e, TwoTapsOnACardInOneFrameAskOnceAndTheReplyFreesTheTouches) {
         EXPECT_TRUE(w.engine->touch().isEnabled()) << c.name;
     }
 }
+
+// A locked card answers a tap anywhere on it (its title, its picture, its
+// lock line, its description, inside its corners) with its lock's text, the
+// hub staying open: at level 40 without a guild the guild boss, the
+// guild war, the guild tournament and the peak challenge.
+TEST(HubE2e, ALockedCardAnswersATapAnywhereOnItWithItsLock) {
+    struct Case {
+        const char* card;
+        bool pve;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"guildboss", true, "Join a guild first."},
+        {"guild", false, "Join a guild first."},
+        {"guildtournament", false, "Join a guild to take part in the guild tournament."},
+        {"dianfengtiaozhan", false, "Opens at level 45"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.card);
+        HubRun run;
+        auto& w = run.world;
+        ASSERT_TRUE(hubAt(run, 40, c.pve));
+        auto* face = test::hubCardInView(c.card, [&w] { w.advance(1.0 / 30); });
+        ASSERT_NE(face, nullptr);
+        const auto box = face->getCascadeBoundingBox();
+        auto middleOf = [&](const char* path) {
+            auto* n = cardNode(c.card, path);
+            const auto b = n ? n->getCascadeBoundingBox() : engine::Rect{};
+            return engine::Vec2{b.getMidX(), b.getMidY()};
+        };
+        const std::pair<const char*, engine::Vec2> points[] = {
+            {"its title", middleOf("txt_gameName")},
+            {"its picture", {box.getMidX(), box.getMidY()}},
+            {"its description", middleOf("txt_desc/line")},
+            {"the upper left corner", {box.getMinX() + 4, box.getMaxY() - 4}},
+            {"the lower right corner", {box.getMaxX() - 4, box.getMinY() + 4}},
+        };
+        for (const auto& [where, at] : points) {
+            const auto mark = test::toastMark();
+            test::tapAt(at);
+            ASSERT_TRUE(w.runUntil([&] { return !test::toastsSince(mark).empty() && test::settled(); }, 5))
+                << "a tap on " << where << " shows nothing";
+            EXPECT_EQ(test::toastsSince(mark), std::vector<std::string>{c.shown}) << where;
+        }
+        EXPECT_TRUE(ActiveGamePanel::isOpen());
+    }
+}

@@ -120,6 +120,16 @@ TEST(SocialE2e, TheFriendsButtonOpensTheFriendsWhereAGiftIsTaken) {
     EXPECT_TRUE(test::shows(*panel->layout, "Tidewatch"));
     EXPECT_TRUE(test::shows(*panel->layout, "Saltmarsh"));
     EXPECT_TRUE(FriendsSystem::instance().getGetFriendsFlag());
+    // The red dots on the tabs: the invitations' and the gifts', which the
+    // world's lists fill, and none on the tabs that carry no mark of their own.
+    const auto dots = [&] {
+        std::vector<std::string> shown;
+        for (int t = 0; t <= FriendsPanel::Blocked; ++t)
+            if (auto* dot = test::at(*panel, "flag_" + std::to_string(t)); dot && dot->isVisible())
+                shown.push_back("tab " + std::to_string(t));
+        return shown;
+    };
+    EXPECT_EQ(dots(), (std::vector<std::string>{"tab 1", "tab 2"}));
 
     ASSERT_TRUE(run.tap(test::at(*panel, "tab_2")));
     EXPECT_EQ(panel->view, FriendsPanel::Gifts);
@@ -132,6 +142,7 @@ TEST(SocialE2e, TheFriendsButtonOpensTheFriendsWhereAGiftIsTaken) {
     ASSERT_TRUE(w.runUntil([] { return FriendsSystem::instance().getGetFriendsNum() == 0; }, 10));
     EXPECT_EQ(test::at(*panel, "list/row_1"), nullptr) << "the drawn gift has left the list";
     EXPECT_FALSE(FriendsSystem::instance().getGetFriendsFlag());
+    EXPECT_EQ(dots(), std::vector<std::string>{"tab 1"}) << "the gift taken, its tab shows no dot";
     EXPECT_TRUE(test::toasted("Electricity taken."));
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
 }

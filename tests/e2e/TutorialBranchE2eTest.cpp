@@ -26,6 +26,7 @@
 #include "TutorialArrow.h"
 #include "EnglishText.h"
 #include "TestPaths.h"
+#include "ToastHistory.h"
 #include "app/base/SceneSystem.h"
 #include "app/base/TutorialManager.h"
 #include "app/battle/BattleScene.h"
@@ -34,6 +35,7 @@
 #include "app/campaign/MainWorldCampaignScene.h"
 #include "app/campaign/screens/MainWorldStageSelectNormalPanel.h"
 #include "app/home/BaseScene.h"
+#include "app/fleet/screens/MarinePanel.h"
 #include "app/home/BaseUI.h"
 #include "app/kit/BasePanel.h"
 #include "app/models/PlayerOptData.h"
@@ -42,6 +44,7 @@
 #include "app/tutorial/TutorialSteps.h"
 #include "app/tutorial/TutorialSystem.h"
 #include "engine/Engine.h"
+#include "engine/Label.h"
 #include "engine/TouchDispatcher.h"
 
 using namespace kh;
@@ -385,6 +388,10 @@ TEST(TutorialBranchE2e, TheLevel10BranchOfANewPlayerRunsFromTheShipyardToTheRefi
     ASSERT_NE(cell, nullptr);
     auto* place = cell->getParent()->getChildByName("btn_change");
     ASSERT_NE(place, nullptr);
+    // The level opens the cell the arrow leads to.
+    auto* name = dynamic_cast<engine::Label*>(cell->getParent()->getChildByName("txt_name"));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->getString(), test::english("panel_marine_empty"));
     const engine::Rect placeBox = place->getCascadeBoundingBox();
     ASSERT_TRUE(TutorialSystem::instance().current()->touchWindow().containsPoint({placeBox.getMidX(), placeBox.getMidY()}))
         << "the fourth cell's place button lies in the window";
@@ -393,23 +400,30 @@ TEST(TutorialBranchE2e, TheLevel10BranchOfANewPlayerRunsFromTheShipyardToTheRefi
     EXPECT_EQ(topName(), "ShipChangePanel");
     ASSERT_TRUE(run.touchWindow());
 
-    // Placed: the ship's own screen, which its picture opens, is next.
-    ASSERT_TRUE(run.app.runUntil([] { return TutorialSystem::instance().waiting() == "lvl10_onStep16" && topName() == "MarinePanel"; }, 10))
-        << run.status() << " on " << topName();
-    EXPECT_EQ(TutorialSystem::instance().current(), nullptr) << "nothing pointed at over the fleet";
-    ASSERT_TRUE(test::pressWhenReady(run.app, [] {
-        auto* c = ports::findTutorialAnchor("MarinePanel.getTutorial_4");
-        return c ? c->getParent()->getChildByName("btn_ship") : nullptr;
-    }));
-    ASSERT_TRUE(run.pointing("lvl10_onStep16"));
-    EXPECT_EQ(topName(), "MarineShipPanel");
-    ASSERT_TRUE(run.touchWindow());
+    // Placed: back on the fleet, its ships are pointed at (the flagship, as
+    // the ship upgrade does), and a touch where the arrow points opens the
+    // ship's own screen with its refit button pointed at.
+    ASSERT_TRUE(run.pointing("lvl10_onStep16")) << "on " << topName();
+    EXPECT_EQ(topName(), "MarinePanel");
+    const auto flagship = [] {
+        auto fleet = MarinePanel::panel();
+        auto* cells = fleet ? fleet->layout->getNode("positions") : nullptr;
+        auto* cell = cells ? cells->getChildByName("pos_1") : nullptr;
+        return cell ? cell->getChildByName("btn_ship") : nullptr;
+    };
+    EXPECT_TRUE(test::arrowMeansOnly(run.app, flagship));
+    test::tapAt(test::whereTheArrowPoints());
     ASSERT_TRUE(run.pointing("lvl10_onStep17"));
+    EXPECT_EQ(topName(), "MarineShipPanel");
     ASSERT_TRUE(run.touchWindow());
     ASSERT_TRUE(run.pointing("lvl10_onStep18"));
     EXPECT_EQ(topName(), "RefitGaiZaoPanel");
+    const auto mark = test::toastMark();
     ASSERT_TRUE(run.touchWindow());
     ASSERT_TRUE(run.app.runUntil([] { return TutorialManager::instance().branch_type == 0; }, 10)) << run.status();
     EXPECT_EQ(run.lastShown(), "lvl10_onStep19");
+    // The world's flagship has no final refit yet: the draw says so.
+    ASSERT_TRUE(run.app.runUntil([&] { return !test::toastsSince(mark).empty(); }, 10));
+    EXPECT_EQ(test::toastsSince(mark), std::vector<std::string>{"The ship has no final refit."});
     EXPECT_EQ(TutorialSystem::instance().current(), nullptr);
 }

@@ -1,5 +1,5 @@
 -- friends_panel: the friends screen (FriendsPanel): friends, invitations, gifts, recommended players, the block list, search, draw all.
--- names: background txt_title btn_close tab_0 tab_txt_0 tab_sel_0 flag_0 tab_1 tab_txt_1 tab_sel_1 flag_1 tab_2 tab_txt_2 tab_sel_2 flag_2 tab_3 tab_txt_3 tab_sel_3 flag_3 tab_4 tab_txt_4 tab_sel_4 flag_4 list txt_empty search_bg search btn_search txt_search btn_draw_all txt_draw_all txt_drawnum
+-- names: background txt_title btn_close tab_0 tab_txt_0 tab_sel_0 tab_1 tab_txt_1 tab_sel_1 flag_1 tab_2 tab_txt_2 tab_sel_2 flag_2 tab_3 tab_txt_3 tab_sel_3 tab_4 tab_txt_4 tab_sel_4 list txt_empty search_bg search btn_search txt_search btn_draw_all txt_draw_all txt_drawnum
 local layout = {
   children = {
     { name = "background", type = "sprite", img = "ui_common/common_bg_panel.png", x = -500, y = 0, scale9 = 1, width = 1000, height = 620 },
@@ -8,7 +8,6 @@ local layout = {
     { name = "tab_0", type = "btn", img_normal = "ui_common/common_btn_tab.png", img_down = "ui_common/common_btn_tab_press.png", x = -400, y = 250 },
     { name = "tab_txt_0", type = "label", text = "\229\165\189\229\143\139", size = 22, align = "center", color = 0xFFFFFFFF, x = -470, y = 235, width = 140, height = 30 },
     { name = "tab_sel_0", type = "sprite", img = "ui_common/common_tab_select.png", x = -400, y = 222 },
-    { name = "flag_0", type = "sprite", img = "ui_common/common_red_point.png", x = -325, y = 278 },
     { name = "tab_1", type = "btn", img_normal = "ui_common/common_btn_tab.png", img_down = "ui_common/common_btn_tab_press.png", x = -240, y = 250 },
     { name = "tab_txt_1", type = "label", text = "\231\148\179\232\175\183", size = 22, align = "center", color = 0xFFFFFFFF, x = -310, y = 235, width = 140, height = 30 },
     { name = "tab_sel_1", type = "sprite", img = "ui_common/common_tab_select.png", x = -240, y = 222 },
@@ -20,11 +19,9 @@ local layout = {
     { name = "tab_3", type = "btn", img_normal = "ui_common/common_btn_tab.png", img_down = "ui_common/common_btn_tab_press.png", x = 80, y = 250 },
     { name = "tab_txt_3", type = "label", text = "\230\142\168\232\141\144", size = 22, align = "center", color = 0xFFFFFFFF, x = 10, y = 235, width = 140, height = 30 },
     { name = "tab_sel_3", type = "sprite", img = "ui_common/common_tab_select.png", x = 80, y = 222 },
-    { name = "flag_3", type = "sprite", img = "ui_common/common_red_point.png", x = 155, y = 278 },
     { name = "tab_4", type = "btn", img_normal = "ui_common/common_btn_tab.png", img_down = "ui_common/common_btn_tab_press.png", x = 240, y = 250 },
     { name = "tab_txt_4", type = "label", text = "\229\177\143\232\148\189", size = 22, align = "center", color = 0xFFFFFFFF, x = 170, y = 235, width = 140, height = 30 },
     { name = "tab_sel_4", type = "sprite", img = "ui_common/common_tab_select.png", x = 240, y = 222 },
-    { name = "flag_4", type = "sprite", img = "ui_common/common_red_point.png", x = 315, y = 278 },
     { name = "list", type = "node", x = -441, y = -220, width = 882, height = 420 },
     { name = "txt_empty", type = "label", text = "\230\154\130\230\151\160", size = 20, align = "center", color = 0xFFFFFFFF, x = -200, y = 0, width = 400, height = 30 },
     { name = "search_bg", type = "sprite", img = "ui_common/common_bg_input.png", x = -440, y = -265, scale9 = 1, width = 380, height = 50 },

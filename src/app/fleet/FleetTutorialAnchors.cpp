@@ -5,7 +5,6 @@
 
 #include "app/fleet/FleetModules.h"
 #include "app/fleet/screens/MarinePanel.h"
-#include "app/fleet/screens/MarineShipPanel.h"
 #include "app/fleet/screens/PartScreens.h"
 #include "app/fleet/screens/ScienceCenterPanel.h"
 #include "app/fleet/screens/ShipChangePanel.h"
@@ -106,12 +105,6 @@ void addFleetTutorialAnchors() {
     addTutorialAction("MarinePanel.LeftPositionChange", [] {});
     // The tutorial's step away from the fleet screen.
     addTutorialAction("MarinePanel.close", [] { MarinePanel::close(); });
-    // The ship's own screen, opened from the placed ship's picture: the ship
-    // it shows, in the middle.
-    point("MarineShipPanel.middle", []() -> engine::Node* {
-        auto p = MarineShipPanel::panel();
-        return p && p->layout ? p->layout->getNode("middle") : nullptr;
-    });
     point("ShipChangePanel.getGuidestep", a::lastShipChoice);
     point("ShipChangePanel.getGuidestep_2", a::lastShipChoice);
     point("PartsChangePanel.getGuidestep", a::lastPartFit);

@@ -256,6 +256,7 @@ const std::vector<IconRow>& iconTable() {
         {{"medal", "xunzhang", "honor", "honour"}, 0xF539, kIconGold},
         {{"home", "city"}, 0xF2DC, kIconLight},
         {{"check", "ok", "confirm", "queding", "yes", "done"}, 0xF12C, kIconGreen},
+        {{"skip", "tiaoguo"}, 0xF4AD, kIconLight},
         {{"list", "liebiao", "record", "log", "history"}, 0xF279, kIconLight},
     };
     return rows;

@@ -185,7 +185,6 @@ const auto stageRewardClose = anchorNamed("NormalStageRewardPanel.getGuidestepCl
 const auto shipyardSecond = anchorNamed("ShipyardPanel.getGuidestep_2");
 const auto marineFourth = anchorNamed("MarinePanel.getTutorial_4");
 const auto lineupSecond = anchorNamed("ShipChangePanel.getGuidestep_2");
-const auto shipScreenMiddle = anchorNamed("MarineShipPanel.middle");
 const auto scienceUpgrade = anchorNamed("ScienceCenterPanel.getGuidestep");
 const auto activityClaim = anchorNamed("ActivityPanel.getGuidestep");
 const auto plunderFight = anchorNamed("PlunderFightPanel.getGuidestep");
@@ -379,10 +378,11 @@ std::map<std::string, Row> rows() {
     r["lvl10_onStep14"] = accessor(lineupSecond, panel);
     r["lvl10_onStep15"] = empty();
     r["lvl10_onStep15"].kind = Kind::Rerun;
-    // The placed ship's own screen, which its picture in the fleet opens:
-    // the ship, its refit button, and the refit's draw on the screen that
-    // button opens (neither screen moves the tutorial itself).
-    r["lvl10_onStep16"] = used(accessor(shipScreenMiddle, panel, Adjust::Middle300));
+    // The fleet's ships as the ship upgrade points at them (the flagship,
+    // whose picture opens its own screen and moves the branch on), then on
+    // that screen its refit button and the refit's draw on the screen that
+    // button opens (neither of these two screens moves the tutorial itself).
+    r["lvl10_onStep16"] = top({"middle"}, Adjust::Middle300);
     r["lvl10_onStep17"] = used(top({"btn_red1"}));
     r["lvl10_onStep18"] = used(top({"btn_change"}));
     r["lvl10_onStep19"] = ender();

@@ -128,11 +128,11 @@ TEST(ShipReplies, FleetPositionsOneToFourteenAndTheRedDot) {
     struct Case {
         int records;       // records in the reply
         int filled;        // of which hold a ship
-        int level;         // player level (poslevel 1 at 1-4, 2 at 5-9, 3 at 10-14)
+        int level;         // player level (poslevel 3 at 1-9, 4 at 10-19)
         std::size_t roster;
         bool redDot;
     };
-    for (const auto& c : {Case{0, 0, 1, 0, true}, Case{14, 0, 10, 0, true}, Case{14, 3, 10, 3, false},
+    for (const auto& c : {Case{0, 0, 1, 0, true}, Case{14, 0, 10, 0, true}, Case{14, 4, 10, 4, false},
                           Case{16, 16, 10, 14, false}, Case{3, 2, 10, 2, true}}) {
         FleetWorld w;
         w.setPlayer(c.level);

@@ -122,10 +122,11 @@ TEST(FleetScreens, TheShipyardBuildsFromItsBlueprintWithThePresentationOnTop) {
     w.clearSent();
     yard->build(1201);
     EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceCreateShip"}));
+    EXPECT_EQ(w.map->GetPkg<msg::DceCreateShip>().name(), "Kongo") << "the new ship bears its kind's name";
     w.frame();
     w.frame();
     ASSERT_TRUE(ShipyardShipGet::isOpen());
-    EXPECT_EQ(FleetWorld::label(*ShipyardShipGet::panel(), "txt_name"), "Kongo blueprint");
+    EXPECT_EQ(FleetWorld::label(*ShipyardShipGet::panel(), "txt_name"), "Kongo");
     w.deliverText("DseCreateShip", "res: 0");
     EXPECT_FALSE(ShipyardShipGet::isOpen());
 }
@@ -163,7 +164,7 @@ TEST(FleetScreens, AShipListThatNeverComesLeavesNoScreenPending) {
 
 TEST(FleetScreens, TheFleetScreenShowsPositionsOneToFourteenAndPlacesAChosenShip) {
     FleetWorld w;
-    w.setPlayer(10);  // three positions open
+    w.setPlayer(10);  // four positions open
     w.deliverText("DseShipList", fleetworld::kShips);
     MarineSystem::instance().SetMarineSystem_Open(true);
     w.deliverText("DseSoldierList", "soldierlist { shipid: 's-1001' } soldierlist { shipid: '0' } captionid: 's-1001'");
@@ -171,11 +172,12 @@ TEST(FleetScreens, TheFleetScreenShowsPositionsOneToFourteenAndPlacesAChosenShip
     ASSERT_NE(fleet, nullptr);
     EXPECT_EQ(FleetWorld::label(*fleet, "positions/pos_1/txt_name"), "Nagato");
     EXPECT_EQ(FleetWorld::label(*fleet, "positions/pos_2/txt_name"), "Empty");
-    EXPECT_EQ(FleetWorld::label(*fleet, "positions/pos_4/txt_name"), "Locked");
+    EXPECT_EQ(FleetWorld::label(*fleet, "positions/pos_4/txt_name"), "Empty");
+    EXPECT_EQ(FleetWorld::label(*fleet, "positions/pos_5/txt_name"), "Locked");
     EXPECT_NE(FleetWorld::find(*fleet, "positions/pos_14"), nullptr);
     EXPECT_TRUE(FleetWorld::find(*fleet, "positions/pos_2/flag")->isVisible()) << "an open empty position has its red dot";
     EXPECT_FALSE(FleetWorld::find(*fleet, "positions/pos_1/flag")->isVisible());
-    EXPECT_EQ(FleetWorld::label(*fleet, "txt_count"), "Ships in fleet 1/3");
+    EXPECT_EQ(FleetWorld::label(*fleet, "txt_count"), "Ships in fleet 1/4");
 
     fleet->choosePosition(2);
     auto change = ShipChangePanel::panel();

@@ -280,11 +280,11 @@ TEST(FleetSubScreens, TheProfileOpensOnTheFleetPositionsItAskedForAndRedrawsAfte
     ASSERT_NE(p, nullptr);
     EXPECT_TRUE(p->fromBase);
     EXPECT_EQ(FleetWorld::label(*p, "txt_name"), "Commander");
-    EXPECT_EQ(FleetWorld::label(*p, "txt_fleet"), "Ships in fleet 2/3");
+    EXPECT_EQ(FleetWorld::label(*p, "txt_fleet"), "Ships in fleet 2/4");
     EXPECT_EQ(FleetWorld::label(*p, "txt_power"), "Power 15800") << "the commander's figure, as on the home port's top bar";
     w.deliverText("DseSoldierList", "soldierlist { shipid: 's-1003' } captionid: 's-1003'");
     EXPECT_EQ(PersonInfPanel::panel(), p) << "a later list redraws the open profile";
-    EXPECT_EQ(FleetWorld::label(*p, "txt_fleet"), "Ships in fleet 1/3");
+    EXPECT_EQ(FleetWorld::label(*p, "txt_fleet"), "Ships in fleet 1/4");
     // A head chosen with a camp (the player's record already holds the camp
     // the home port kept from the reply) shows on the open profile; any other
     // change of role, or a refusal, leaves it as drawn.

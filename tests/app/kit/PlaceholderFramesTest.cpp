@@ -315,7 +315,7 @@ TEST(PlaceholderPixels, IconsAreChosenByWhatTheControlIs) {
         {"ui_main_shop.png", 0xF110},           {"ui_main_settings.png", 0xF493},
         {"ui_main_chat.png", 0xF369},           {"common_btn_upgrade.png", 0xF05E},
         {"common_btn_claim.png", 0xF2A1},       {"ui_common/suo_open.png", 0xF33E},
-        {"Picture-101.png", 0xF004},
+        {"Picture-101.png", 0xF004},            {"skip_demo_btn.png", 0xF4AD},
     };
     for (const auto& [name, glyph] : cases) {
         const auto icon = PlaceholderFrames::iconOf(name);

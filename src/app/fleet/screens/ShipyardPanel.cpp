@@ -98,11 +98,14 @@ void ShipyardPanel::build(int paperId) {
     auto paper = PaperDataLib::getDataByPaperId(paperId);
     if (!paper) return;
     auto& ships = ShipSystem::instance();
+    // The new ship bears its kind's name, not its blueprint's.
+    const auto kind = ShipDataLib::getShipDataById(paper->shipId);
+    const std::string name = kind && !kind->name.empty() ? kind->name : paper->name;
     msg::ShipData shown;
     shown.set_shipid(paper->shipId);
-    shown.set_name(paper->name);
+    shown.set_name(name);
     ships.OpenShipGet(shown);
-    ships.BuildingShipByid(paper->shipId, paper->name);
+    ships.BuildingShipByid(paper->shipId, name);
 }
 
 void ShipyardPanel::fill() {
