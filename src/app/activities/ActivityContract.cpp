@@ -78,10 +78,6 @@ int ActivityContract::getValentinesCurScore() {
     auto* h = hub();
     return h ? h->getValentinesCurScore() : 0;
 }
-void ActivityContract::bindBrothersCode(const std::string& code, std::function<void(bool)> done) {
-    if (auto* h = hub()) return h->bindBrothersCode(code, std::move(done));
-    if (done) done(false);
-}
 
 // ---- welfare, gifts, exchanges and recharge events ----
 int ActivityContract::getCzddhNum() {

@@ -32,18 +32,6 @@ bool CampaignContract::getBattleLostFlag() {
     return d && d->battleLost;
 }
 
-void CampaignContract::isSDBuyBZ(bool bought) {
-    if (auto* z = ZonghengSystem::find()) z->isSDBuyBZ = bought;
-}
-
-void CampaignContract::isOpenActiveGame(bool dataOnly) {
-    GuardGoldIslandPanel::setIsOpenActiveGame(dataOnly);
-}
-
-void CampaignContract::RequsetData() {
-    if (auto* o = OffshoreExerciseSystem::find()) o->RequestSilentData();
-}
-
 int CampaignContract::lastClearedId(bool elite) {
     auto* w = MainWorldSystem::find();
     if (w == nullptr) return 0;
@@ -60,39 +48,6 @@ std::optional<int> CampaignContract::clearedAttempts(int stageId) {
 }
 
 std::array<bool, 4> CampaignContract::getAutoFlags() { return ActiveGamePanel::autoFlags; }
-
-void CampaignContract::requestRefresh() {
-    if (auto* f = FullAssaultSystem::find()) f->requestRefresh();
-}
-
-void CampaignContract::RequsetIslandData() {
-    if (auto* o = OceanCruiseSystem::find()) o->RequsetIslandData();
-}
-
-void CampaignContract::RequestAchievement() {
-    if (auto* o = OceanCruiseSystem::find()) o->RequestAchievement();
-}
-
-bool CampaignContract::FleetRaidCanUse() {
-    auto* f = FleetRaidSystem::find();
-    return f && f->FleetRaidCanUse().first;
-}
-
-void CampaignContract::RequestFleetRaidRedPotData() {
-    if (auto* f = FleetRaidSystem::find()) f->RequestFleetRaidRedPotData();
-}
-
-void CampaignContract::RequestNormalData() {
-    if (auto* g = GuardSystem::find()) g->RequestNormalData();
-}
-
-int CampaignContract::enterLevel() { return LeytebaySystem::enterLevel; }
-
-void CampaignContract::requestInfo() {
-    if (auto* l = LeytebaySystem::find()) l->requestInfo();
-}
-
-void CampaignContract::isGuessed(bool guessed) { RaceShipSystem::setGuessed(guessed); }
 
 int CampaignContract::getCurPolt() {
     auto* d = DramaEncounterSystem::find();

@@ -28,15 +28,4 @@ bool HomeContract::scenePictureAllowed() {
     return ports::Contests::get().isTournamentFightDescOpen();
 }
 
-void HomeContract::foldActivityBars() {
-    auto* s = BaseUIState::find();
-    if (!s) return;
-    if (!s->yy.isOpenPanel) BaseUI::resetActivityPos(false);
-    if (!s->kf.isOpenPanel) BaseUI::resetKFActivityPos(false);
-}
-
-void HomeContract::stackEmptied() {
-    if (auto* s = BaseUIState::find()) s->yy.isOpenPanel = s->kf.isOpenPanel = false;
-}
-
 }  // namespace kh

@@ -26,10 +26,6 @@
 
 namespace kh {
 
-void ServicesContract::setSpecial(long long on) {
-    if (auto* a = AdviserSystem::find()) a->enter_special = on != 0;
-}
-
 namespace {
 bool takeFlag(std::optional<bool> AdviserSystem::*flag) {
     auto* a = AdviserSystem::find();
@@ -41,8 +37,6 @@ bool takeFlag(std::optional<bool> AdviserSystem::*flag) {
 }  // namespace
 
 bool ServicesContract::takeArenaShopFlag() { return takeFlag(&AdviserSystem::openArenaShop_flag); }
-
-bool ServicesContract::takeEnterSpecial() { return takeFlag(&AdviserSystem::enter_special); }
 
 bool ServicesContract::takeArenaShopByActivityFlag() { return takeFlag(&AdviserSystem::openArenaShopByActivity_flag); }
 
@@ -62,18 +56,6 @@ std::string ServicesContract::proposeRoleName(int portrait) {
 
 long long ServicesContract::getItemCount(long long id) { return WarehouseSystem::getItemCount(static_cast<int>(id)); }
 
-// The bag's controller keeps the choice; while it is not in the set the box replies reach the first dialog.
-int ServicesContract::ForBoxOpenType() {
-    auto* w = WarehouseSystem::find();
-    return w ? w->ForBoxOpenType : 1;
-}
-void ServicesContract::setForBoxOpenType(int kind) {
-    if (auto* w = WarehouseSystem::find()) w->ForBoxOpenType = kind;
-}
-
-void ServicesContract::SetReviewType(long long kind) {
-    if (auto* m = EmailSystem::find()) m->SetReviewType(static_cast<int>(kind));
-}
 
 int ServicesContract::getGetFriendsNum() {
     auto* f = FriendsSystem::find();
@@ -96,18 +78,12 @@ void ServicesContract::fill(msg::DseGuildTransformation& out) {
     if (auto* t = GuildTransportSystem::find()) t->fill(out);
 }
 
-void ServicesContract::setRunFlag(long long on) {
-    if (auto* r = RadioSystem::find()) r->setRunFlag(on != 0);
-}
-
 ports::DailyDiscountView ServicesContract::getTttjData() {
     auto* d = ShopDayDayData::find();
     if (!d) return {};
     return ports::DailyDiscountView{d->discount,          d->point,          d->rank,
                                     d->discountRefreshes, d->goodsRefreshes, d->goods};
 }
-
-void ServicesContract::setLevelUpSwallow(bool swallow) { PlayerLevelUpPanel::setSwallow(swallow); }
 
 long long ServicesContract::openItemSource(long long kind) { return GetGoodFromPanel::new_(static_cast<int>(kind)); }
 

@@ -17,6 +17,7 @@
 #include "app/services/ShieldSystem.h"
 #include "app/services/screens/ChatNewPanel.h"
 #include "app/services/screens/FriendsPanel.h"
+#include "app/base/ModeScreen.h"
 
 namespace kh {
 
@@ -45,6 +46,9 @@ void addSocialModules(ModuleSet& set) {
         r->clearList();
     });
     ports::listen<ports::HomeScreenCleared>([](const ports::HomeScreenCleared&) {
+        if (auto* r = RadioSystem::find()) r->setRunFlag(false);
+    });
+    ports::listen<MarqueeScreenCleared>([](const MarqueeScreenCleared&) {
         if (auto* r = RadioSystem::find()) r->setRunFlag(false);
     });
     set.addContract<ports::Services, ServicesContract>();

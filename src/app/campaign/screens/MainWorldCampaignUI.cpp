@@ -242,7 +242,7 @@ void MainWorldCampaignUI::followJumps() {
             scenekit::send([](SocketSender& s) { s.RequestWorldCampaign(); });
         }
     }
-    if (ports::Services::get().takeEnterSpecial()) enterElite();
+    if (auto* w = MainWorldSystem::find(); w && std::exchange(w->eliteOnNextEntry, false)) enterElite();
     if (ports::Events::get().goToSpecial()) enterElite();
     if (auto* w = MainWorldSystem::find(); w && std::exchange(w->Show_IsSpecialStage, false)) enterElite();
 }
