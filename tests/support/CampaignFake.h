@@ -24,13 +24,10 @@ struct CampaignFake : ContractFake<CampaignFake, ports::Campaign> {
     bool plotBattleLost = false;  // getBattleLostFlag()
     // Calls, by their arguments.
     std::vector<int> lueduolingBuys, oilSupplyOpens;
-    int stageScreenCloses = 0, hubOpens = 0, hubCloses = 0, offshoreRefreshes = 0;  // CloseStageScreen, CombatHub, CloseCombatHub
-    std::vector<bool> hubLists, towerBoxBuys, goldDataOnly;  // CombatHubList, isSDBuyBZ, isOpenActiveGame
+    int stageScreenCloses = 0, hubOpens = 0, hubCloses = 0;  // CloseStageScreen, CombatHub, CloseCombatHub
+    std::vector<bool> hubLists;                              // CombatHubList
 
     bool getBattleLostFlag() override { return plotBattleLost; }
-    void isSDBuyBZ(bool bought) override { towerBoxBuys.push_back(bought); }
-    void isOpenActiveGame(bool dataOnly) override { goldDataOnly.push_back(dataOnly); }
-    void RequsetData() override { ++offshoreRefreshes; }
 
     // The calls as a case table lists them beside the port calls ("Campaign.requestInfo").
     std::vector<std::string> named() const {
@@ -41,8 +38,6 @@ struct CampaignFake : ContractFake<CampaignFake, ports::Campaign> {
     static constexpr const char* kPrefix = "Campaign.";
 
     // Answers of the later operations.
-    bool fleetRaidOpen = false;    // FleetRaidCanUse()
-    int planeStageLevel = 140;     // enterLevel()
     int plotCopy = 0;              // getCurPolt()
     bool dayMissionWaits = false;  // Open()
     int starReward = 0;            // accpettype()
@@ -56,15 +51,6 @@ struct CampaignFake : ContractFake<CampaignFake, ports::Campaign> {
         note("clearedAttempts", {stageId});
         return attempts;
     }
-    void requestRefresh() override { note("requestRefresh"); }
-    void RequsetIslandData() override { note("RequsetIslandData"); }
-    void RequestAchievement() override { note("RequestAchievement"); }
-    bool FleetRaidCanUse() override { return fleetRaidOpen; }
-    void RequestFleetRaidRedPotData() override { note("RequestFleetRaidRedPotData"); }
-    void RequestNormalData() override { note("RequestNormalData"); }
-    int enterLevel() override { return planeStageLevel; }
-    void requestInfo() override { note("requestInfo"); }
-    void isGuessed(bool guessed) override { note("isGuessed", {guessed}); }
     int getCurPolt() override { return plotCopy; }
     // The campaign's places stood in for: the oil offers, the hub's opens,
     // its list and its closes and the stage screen's closes in their fields
@@ -73,7 +59,7 @@ struct CampaignFake : ContractFake<CampaignFake, ports::Campaign> {
     // the style), with a stamp "openStampedChest([1], 23, "Top", 5)" (its
     // text and grade), "openCountAsk(5)" (the most), "ScoutedFleet("12345678", 30)", the
     // blueprint sources' "PieceStageLists" and "PieceStage(110101, 0, 11)"
-    // (the stage, elite, the area).
+    // (the stage, elite, the area), and "EliteOnNextMapEntry".
     void standInForPlaces() {
         ports::addPlace<ports::OilAttemptsOffer>([this](const ports::OilAttemptsOffer& o) { lueduolingBuys.push_back(o.kind); });
         ports::addPlace<ports::OilSupply>([this](const ports::OilSupply& o) { oilSupplyOpens.push_back(o.from); });
@@ -85,6 +71,7 @@ struct CampaignFake : ContractFake<CampaignFake, ports::Campaign> {
         ports::addPlace<ports::PieceStage>([this](const ports::PieceStage& p) { note("PieceStage", {p.stageId, p.elite, p.area}); });
         ports::addPlace<ports::ScoutedFleet>([this](const ports::ScoutedFleet& f) { note("ScoutedFleet", f.uid, f.level); });
         ports::addPlace<ports::CountAsk>([this](const ports::CountAsk& ask) { note("openCountAsk", {ask.max}); });
+        ports::addPlace<ports::EliteOnNextMapEntry>([this](const ports::EliteOnNextMapEntry&) { note("EliteOnNextMapEntry"); });
         ports::addPlace<ports::ChestWindow>([this](const ports::ChestWindow& c) {
             if (!c.stamp) return note(callText("openChest", c.drops, c.style));
             note(callText("openStampedChest", c.drops, c.style, c.stamp->text, c.stamp->quality));

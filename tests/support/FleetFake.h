@@ -72,9 +72,6 @@ public:
     bool pieceFromOpen = false;   // pieceFromPanelOpen
     bool pieceOutComeOpen = false;  // pieceOutComePanelOpen
 
-    void setIsStepResolve(bool stepped) override {
-        note("setIsStepResolve", {static_cast<long long>(stepped)});
-    }
     bool unlock() override {
         note("unlock");
         return medalsUnlocked;

@@ -52,10 +52,8 @@ public:
         note("isAlarmSettingsOpen");
         return alarmSettingsOpen;
     }
-    // The panel stack asks these on every push and emptying: answered, not noted.
+    // The panel stack asks this on every push: answered, not noted.
     bool scenePictureAllowed() override { return false; }
-    void foldActivityBars() override {}
-    void stackEmptied() override {}
 
     bool alarmSettingsOpen = false;  // isAlarmSettingsOpen
     // The home port's places opened (the marquee's passes, the supply centre,

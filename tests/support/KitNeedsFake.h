@@ -18,7 +18,6 @@ namespace kh::test {
 struct KitNeedsFake : ContractFake<KitNeedsFake, KitNeeds> {
     std::string device, code;        // deviceName, uniqueCode
     bool pictureAllowed = false;      // scenePictureAllowed
-    int folds = 0, emptied = 0;       // foldActivityBars, stackEmptied
     std::function<std::optional<DropRecord>(int id, int type)> drop;
 
     void resetAskTryConnect() override { note("resetAskTryConnect"); }
@@ -33,11 +32,8 @@ struct KitNeedsFake : ContractFake<KitNeedsFake, KitNeeds> {
     }
     void openShipDetail(int shipId) override { note("openShipDetail", shipId); }
     void requestCommentReward() override { note("requestCommentReward"); }
-    void setLevelUpSwallow(bool swallow) override { note("setLevelUpSwallow", swallow); }
     void shareGame() override { note("shareGame"); }
     bool scenePictureAllowed() override { return pictureAllowed; }
-    void foldActivityBars() override { ++folds; }
-    void stackEmptied() override { ++emptied; }
 };
 
 }  // namespace kh::test

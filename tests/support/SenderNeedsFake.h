@@ -2,7 +2,7 @@
 // The request functions' needs as a world without their owners sees them:
 // each call is recorded ("rushHourSetType(3)"), the answers are the fields a
 // test sets (by default those of an unbound world: every level, the fight
-// allowed, no plunder screen, no offshore controller) and the chunks go at
+// allowed, no plunder screen) and the chunks go at
 // once unless the test schedules them. `observe` sees each call as it is
 // made, so a test can tell what had been sent by then.
 
@@ -18,8 +18,6 @@ struct SenderNeedsFake : ContractFake<SenderNeedsFake, SenderNeeds> {
     int level = kEveryLevel, vip = kEveryLevel;
     bool canFight = true;
     int partType = 0;
-    // requestOffshoreExerciseData(); unset: false (no controller asked).
-    std::function<bool()> offshoreRequest;
     // scheduleOnCurrentScreen(); unset: runs at once.
     std::function<void(double seconds, std::function<void()> run)> schedule;
     std::function<void(const std::string& call)> observe;
@@ -37,14 +35,6 @@ struct SenderNeedsFake : ContractFake<SenderNeedsFake, SenderNeeds> {
     }
     void rushHourFightStarts() override { record("rushHourFightStarts", {}); }
     int plunderPartType() override { return partType; }
-    void onReviewKind(int kind) override { record("onReviewKind", {kind}); }
-    void setPartsStepResolve(bool stepped) override { record("setPartsStepResolve", {stepped}); }
-    bool requestOffshoreExerciseData() override {
-        record("requestOffshoreExerciseData", {});
-        return offshoreRequest ? offshoreRequest() : false;
-    }
-    void onStageTowerSweepBoxBuy() override { record("onStageTowerSweepBoxBuy", {}); }
-    void onGoldIslandOpenAside() override { record("onGoldIslandOpenAside", {}); }
     void scheduleOnCurrentScreen(double seconds, std::function<void()> run) override {
         if (schedule)
             schedule(seconds, std::move(run));

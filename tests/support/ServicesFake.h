@@ -73,19 +73,9 @@ public:
     ports::AlarmSettings alarmSettings;      // getAlarmSettings
     std::string menuText;                    // getMenuText
     std::vector<msg::DseBroadcast> radios;   // the broadcasts handed to addRadio, in order
-    int boxOpenType = 0;                     // ForBoxOpenType; setForBoxOpenType keeps it as the bag would
     // Runs at each call, after it is recorded (what a screen shows at that moment).
     std::function<void(const std::string& call)> whenCalled;
 
-    int ForBoxOpenType() override {
-        record("ForBoxOpenType");
-        return boxOpenType;
-    }
-    void setForBoxOpenType(int kind) override {
-        record("setForBoxOpenType", {kind});
-        boxOpenType = kind;
-    }
-    void setSpecial(long long on) override { record("setSpecial", {on}); }
     // The adviser's arena hand-offs: each answered once, then cleared.
     bool arenaShop = false, arenaShopByActivity = false;
     bool takeArenaShopFlag() override {
@@ -96,8 +86,6 @@ public:
         record("takeArenaShopByActivityFlag");
         return std::exchange(arenaShopByActivity, false);
     }
-    bool enterSpecial = false;  // the adviser's elite hand-off
-    bool takeEnterSpecial() override { return std::exchange(enterSpecial, false); }
     std::string proposedName;  // proposeRoleName
     std::string proposeRoleName(int portrait) override {
         record("proposeRoleName", {portrait});
@@ -112,7 +100,6 @@ public:
         auto it = items.find(id);
         return it == items.end() ? 0 : it->second;
     }
-    void SetReviewType(long long kind) override { record("SetReviewType", {kind}); }
     int getGetFriendsNum() override {
         record("getGetFriendsNum");
         return friendsGifts;
@@ -126,12 +113,10 @@ public:
         return menuText;
     }
     void fill(msg::DseGuildTransformation&) override { record("fill"); }
-    void setRunFlag(long long on) override { record("setRunFlag", {on}); }
     ports::DailyDiscountView getTttjData() override {
         record("getTttjData");
         return dailyDiscount;
     }
-    void setLevelUpSwallow(bool swallow) override { recordWith("setLevelUpSwallow", swallow); }
     long long openItemSource(long long kind) override {
         record("openItemSource", {kind});
         return itemSourceOpens;

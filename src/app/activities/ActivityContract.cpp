@@ -75,9 +75,6 @@ bool ActivityContract::isopen() { return ActivityPanel::isOpen(); }
 int ActivityContract::getValentinesCurScore() {
     return ActivityHub::instance().getValentinesCurScore();
 }
-void ActivityContract::bindBrothersCode(const std::string& code, std::function<void(bool)> done) {
-    ActivityHub::instance().bindBrothersCode(code, std::move(done));
-}
 
 // ---- welfare, gifts, exchanges and recharge events ----
 int ActivityContract::getCzddhNum() {

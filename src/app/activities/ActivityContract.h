@@ -27,7 +27,6 @@ public:
     bool getLimitWarFlag() override;
     bool isopen() override;
     int getValentinesCurScore() override;
-    void bindBrothersCode(const std::string& code, std::function<void(bool)> done) override;
     int getCzddhNum() override;
     std::map<int, int> getCzddhData() override;
     std::optional<DropRecord> unnamedDrop(int id, int type) override;

@@ -43,6 +43,8 @@ void addActivityModules(ModuleSet& set) {
     addActivityHubEntries();
     ports::addPlace<ports::ActivityWindow>(
         [](const ports::ActivityWindow&) { ActivityHub::instance().openWindow(ActivityPanelView::Normal); });
+    ports::addPlace<ports::InvitationCodeBinding>(
+        [](const ports::InvitationCodeBinding& b) { ActivityHub::instance().bindBrothersCode(b.code, b.done); });
     addActivityPanelAnchors();
     // The home port's refresh of the limited bar, while the start activity
     // runs: its window, the start activity's recharge badge and the spending

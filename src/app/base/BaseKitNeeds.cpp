@@ -38,11 +38,8 @@ void BaseKitNeeds::scoutPlayer(const std::string& uid, int level) { ports::open(
 std::optional<DropRecord> BaseKitNeeds::unnamedDrop(int id, int type) { return ports::Activities::get().unnamedDrop(id, type); }
 void BaseKitNeeds::openShipDetail(int shipId) { ports::open(ports::ShipDetail{shipId}); }
 void BaseKitNeeds::requestCommentReward() { ports::open(ports::CommentReward{}); }
-void BaseKitNeeds::setLevelUpSwallow(bool swallow) { ports::Services::get().setLevelUpSwallow(swallow); }
 
 void BaseKitNeeds::shareGame() { ports::open(ports::GameShare{}); }
 bool BaseKitNeeds::scenePictureAllowed() { return ports::Home::get().scenePictureAllowed(); }
-void BaseKitNeeds::foldActivityBars() { ports::Home::get().foldActivityBars(); }
-void BaseKitNeeds::stackEmptied() { ports::Home::get().stackEmptied(); }
 
 }  // namespace kh

@@ -3,9 +3,9 @@
 // scene layer and the application environment, and passed on to the
 // features' contracts for what a feature owns (the login's device values and
 // reports, the campaign's scouting, the activities' drop records, the
-// services' level-up notice and ship detail, the home port's answers to the
-// panel stack). The module order adds and binds it before the kit's modules;
-// test worlds of base and the features bind it the same way.
+// services' ship detail, the home port's answer to the panel stack). The
+// module order adds and binds it before the kit's modules; test worlds of
+// base and the features bind it the same way.
 
 #include <optional>
 #include <string>
@@ -27,11 +27,8 @@ public:
     std::optional<DropRecord> unnamedDrop(int id, int type) override;
     void openShipDetail(int shipId) override;
     void requestCommentReward() override;
-    void setLevelUpSwallow(bool swallow) override;
     void shareGame() override;
     bool scenePictureAllowed() override;
-    void foldActivityBars() override;
-    void stackEmptied() override;
 };
 
 }  // namespace kh

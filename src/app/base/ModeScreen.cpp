@@ -8,7 +8,7 @@
 #include "app/kit/GuiManager.h"
 #include "app/models/PlayerOptData.h"
 #include "app/tables/ShipTables.h"
-#include "app/ports/Services.h"
+#include "app/shell/managers/EventManager.h"
 #include "engine/Label.h"
 #include "platform/Log.h"
 
@@ -97,7 +97,7 @@ void showMilitaryRank(LayoutNode* root, float scale) {
     m->addChild(badge);
 }
 
-void stopMarquee() { ports::Services::get().setRunFlag(0); }
+void stopMarquee() { dispatchGameEvent(MarqueeScreenCleared{}); }
 
 void enterHomePort() {
     SceneSystem::instance().initBaseScene();

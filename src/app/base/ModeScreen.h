@@ -22,6 +22,12 @@
 
 namespace kh {
 
+// A mode screen that shows the broadcast marquee was cleared: its run of
+// broadcasts stops (an event of the bus, EventManager).
+struct MarqueeScreenCleared {
+    static constexpr const char* kName = "MarqueeScreenCleared";
+};
+
 // The column of quick messages of the war screens and the plot board: a line
 // per message under its holder, the newest on top, at most four; line i
 // (1 the newest) stands at y -(35 i + 25 (i - 1)) with opacity 255 - 50 (i - 1).
@@ -71,7 +77,7 @@ void showChatFlag(LayoutNode* root);
 // without a row.
 void showHead(LayoutNode* root);
 void showMilitaryRank(LayoutNode* root, float scale = 0.4f);
-// Stops the broadcast run of a marquee screen that is cleared.
+// Stops the broadcast run of a marquee screen that is cleared (tells MarqueeScreenCleared).
 void stopMarquee();
 // Enters the home port's scene.
 void enterHomePort();

@@ -7,10 +7,7 @@
 #include "app/ports/Contests.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/ports/Events.h"
-#include "app/ports/Fleet.h"
 #include "app/ports/MapWars.h"
-#include "app/ports/Campaign.h"
-#include "app/ports/Services.h"
 #include "engine/Engine.h"
 #include "engine/Scheduler.h"
 
@@ -35,20 +32,6 @@ bool SenderHooks::rushHourCanFight() { return ports::Contests::get().IsCanFight(
 void SenderHooks::rushHourFightStarts() { dispatchGameEvent(ports::RushHourFightSent{}); }
 
 int SenderHooks::plunderPartType() { return static_cast<int>(ports::Contests::get().getPartType()); }
-
-void SenderHooks::onReviewKind(int kind) { ports::Services::get().SetReviewType(kind); }
-
-void SenderHooks::setPartsStepResolve(bool stepped) { ports::Fleet::get().setIsStepResolve(stepped ? 1 : 0); }
-
-// The arena entry's refresh of the offshore exercise's counts, with no loading frame.
-bool SenderHooks::requestOffshoreExerciseData() {
-    ports::Campaign::get().RequsetData();
-    return true;
-}
-
-void SenderHooks::onStageTowerSweepBoxBuy() { ports::Campaign::get().isSDBuyBZ(1); }
-
-void SenderHooks::onGoldIslandOpenAside() { ports::Campaign::get().isOpenActiveGame(1); }
 
 // The chunks belong to the current mode screen: replacing it drops the ones
 // not yet sent. With no screen yet they still leave spaced.

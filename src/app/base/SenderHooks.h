@@ -26,11 +26,6 @@ public:
     bool rushHourCanFight() override;
     void rushHourFightStarts() override;
     int plunderPartType() override;
-    void onReviewKind(int kind) override;
-    void setPartsStepResolve(bool stepped) override;
-    bool requestOffshoreExerciseData() override;
-    void onStageTowerSweepBoxBuy() override;
-    void onGoldIslandOpenAside() override;
     void scheduleOnCurrentScreen(double seconds, std::function<void()> run) override;
 };
 

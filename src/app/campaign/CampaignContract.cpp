@@ -32,18 +32,6 @@ bool CampaignContract::getBattleLostFlag() {
     return d.battleLost;
 }
 
-void CampaignContract::isSDBuyBZ(bool bought) {
-    ZonghengSystem::instance().isSDBuyBZ = bought;
-}
-
-void CampaignContract::isOpenActiveGame(bool dataOnly) {
-    GuardGoldIslandPanel::setIsOpenActiveGame(dataOnly);
-}
-
-void CampaignContract::RequsetData() {
-    OffshoreExerciseSystem::instance().RequestSilentData();
-}
-
 int CampaignContract::lastClearedId(bool elite) {
     auto& w = MainWorldSystem::instance();
     return elite ? w.getOverSpecialLastId() : w.getOverLastId();
@@ -58,39 +46,6 @@ std::optional<int> CampaignContract::clearedAttempts(int stageId) {
 }
 
 std::array<bool, 4> CampaignContract::getAutoFlags() { return ActiveGamePanel::autoFlags; }
-
-void CampaignContract::requestRefresh() {
-    FullAssaultSystem::instance().requestRefresh();
-}
-
-void CampaignContract::RequsetIslandData() {
-    OceanCruiseSystem::instance().RequsetIslandData();
-}
-
-void CampaignContract::RequestAchievement() {
-    OceanCruiseSystem::instance().RequestAchievement();
-}
-
-bool CampaignContract::FleetRaidCanUse() {
-    auto& f = FleetRaidSystem::instance();
-    return f.FleetRaidCanUse().first;
-}
-
-void CampaignContract::RequestFleetRaidRedPotData() {
-    FleetRaidSystem::instance().RequestFleetRaidRedPotData();
-}
-
-void CampaignContract::RequestNormalData() {
-    GuardSystem::instance().RequestNormalData();
-}
-
-int CampaignContract::enterLevel() { return LeytebaySystem::enterLevel; }
-
-void CampaignContract::requestInfo() {
-    LeytebaySystem::instance().requestInfo();
-}
-
-void CampaignContract::isGuessed(bool guessed) { RaceShipSystem::setGuessed(guessed); }
 
 int CampaignContract::getCurPolt() {
     auto& d = DramaEncounterSystem::instance();

@@ -10,21 +10,9 @@ namespace kh {
 class CampaignContract final : public Module<CampaignContract>, public ports::Campaign {
 public:
     bool getBattleLostFlag() override;
-    void isSDBuyBZ(bool bought) override;
-    void isOpenActiveGame(bool dataOnly) override;
-    void RequsetData() override;
     int lastClearedId(bool elite) override;
     std::optional<int> clearedAttempts(int stageId) override;
     std::array<bool, 4> getAutoFlags() override;
-    void requestRefresh() override;
-    void RequsetIslandData() override;
-    void RequestAchievement() override;
-    bool FleetRaidCanUse() override;
-    void RequestFleetRaidRedPotData() override;
-    void RequestNormalData() override;
-    int enterLevel() override;
-    void requestInfo() override;
-    void isGuessed(bool guessed) override;
     int getCurPolt() override;
 };
 

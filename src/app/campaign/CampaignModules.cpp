@@ -162,6 +162,9 @@ void addCampaignPlaces() {
     ports::addPlace<ports::CloseCombatHub>([](const ports::CloseCombatHub&) { ActiveGamePanel::closePanelOnClick(); });
     ports::addPlace<ports::CloseStageScreen>([](const ports::CloseStageScreen&) { MainWorldStageSelectNormalPanel::close(); });
     ports::addPlace<ports::CountAsk>(openCountAsk);
+    ports::addPlace<ports::EliteOnNextMapEntry>([](const ports::EliteOnNextMapEntry&) {
+        if (auto* w = MainWorldSystem::find()) w->eliteOnNextEntry = true;  // the channels may stand without the map
+    });
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "app/campaign/DayMissionSystem.h"
 #include "app/campaign/PveCommon.h"
 #include "app/requests/SocketSender.h"
+#include "app/campaign/MainWorldSystem.h"
 #include "app/ports/Events.h"
 #include "app/ports/Fleet.h"
 #include "app/ports/Places.h"
@@ -133,7 +134,7 @@ int FullAssaultSystem::GotoPanel() {
     };
     switch (type) {
         case 1:
-            services.setSpecial(1);
+            if (auto* w = MainWorldSystem::find()) w->eliteOnNextEntry = true;  // a world of the side modes alone has no map
             enterMap();
             break;
         case 2: enterMap(); break;

@@ -131,6 +131,8 @@ public:
     long long Show_StageID = 0;
     int Show_Special_AreaID = 0;
     bool Show_IsSpecialStage = false;
+    // The next entry of the map opens on its elite campaign (taken by the map screen once built).
+    bool eliteOnNextEntry = false;
     int Show_SpecialStageID = 0;
     void setPieceOpenFlag(bool f) { pieceOpen_ = f; }
     bool getPieceOpenFlag() const { return pieceOpen_; }

@@ -24,6 +24,9 @@
 #include "app/campaign/ZonghengSystem.h"
 #include "app/models/GuardOptData.h"
 #include "app/ports/Contests.h"
+#include "app/ports/Home.h"
+#include "app/ports/Listeners.h"
+#include "app/tables/FullAssaultTables.h"
 #include "app/ports/Services.h"
 #include "app/campaign/screens/ChengJiuPanel.h"
 #include "app/campaign/screens/DayMissionPanel.h"
@@ -33,8 +36,42 @@
 #include "app/campaign/screens/PveScreenPorts.h"
 #include "app/campaign/screens/PveHubCards.h"
 #include "app/campaign/screens/ZonghengScreens.h"
+#include "app/campaign/screens/GoldIslandScreens.h"
+#include "app/requests/RequestEvents.h"
 
 namespace kh {
+
+namespace {
+
+// The side modes' first data of the run, asked for once the first player
+// data is taken: the full assault (from its open level), the ocean cruise's
+// islands and achievements, the fleet raid's red dot (while it is open), the
+// oil field (from 25), the plane stages (from their level). Each is its own
+// listener, so a failing one leaves the others asked, in this order.
+void askForTheFirstData() {
+    using Taken = ports::FirstPlayerDataTaken;
+    ports::listen<Taken>([](const Taken& t) {
+        const auto row = FullLevelDataLib::getData();
+        if (row && t.level >= row->openLevel) FullAssaultSystem::instance().requestRefresh();
+    });
+    ports::listen<Taken>([](const Taken&) {
+        auto& cruise = OceanCruiseSystem::instance();
+        cruise.RequsetIslandData();
+        cruise.RequestAchievement();
+    });
+    ports::listen<Taken>([](const Taken&) {
+        auto& raid = FleetRaidSystem::instance();
+        if (raid.FleetRaidCanUse().first) raid.RequestFleetRaidRedPotData();
+    });
+    ports::listen<Taken>([](const Taken& t) {
+        if (t.level >= 25) GuardSystem::instance().RequestNormalData();
+    });
+    ports::listen<Taken>([](const Taken& t) {
+        if (t.level >= LeytebaySystem::enterLevel) LeytebaySystem::instance().requestInfo();
+    });
+}
+
+}  // namespace
 
 void addPveModules(ModuleSet& set) {
     addCampaignChannels(set);
@@ -59,6 +96,10 @@ void addPveModules(ModuleSet& set) {
     addPveBattleModes();
     addPveTickRows();
     addPveHomeEntries();
+    askForTheFirstData();
+    ports::listen<ArenaEntryAsked>([](const ArenaEntryAsked&) { OffshoreExerciseSystem::instance().RequestSilentData(); });
+    ports::listen<StageTowerSweepBoxAsked>([](const StageTowerSweepBoxAsked&) { ZonghengSystem::instance().isSDBuyBZ = true; });
+    ports::listen<GoldIslandRefreshAsked>([](const GoldIslandRefreshAsked&) { GuardGoldIslandPanel::setIsOpenActiveGame(true); });
 }
 
 void bindPvePorts() { bindBoardPorts(); }

@@ -5,6 +5,7 @@
 #include "app/events/screens/GiftScreens.h"
 #include "app/shell/core/Alerts.h"
 #include "app/ports/Activities.h"
+#include "app/ports/Places.h"
 
 namespace kh {
 
@@ -23,9 +24,7 @@ void InvitationCodeSystem::invitation(const std::string& code) {
     }
     code_ = code;
     Alerts::instance().alertNormal(reply::text("InvitationCodePanel_btn_tips_3", {code}), [code] {
-        ports::Activities::get().bindBrothersCode(code, [](bool ok) {
-            InvitationCodeSystem::instance().onInvitation(ok);
-        });
+        ports::open(ports::InvitationCodeBinding{code, [](bool ok) { InvitationCodeSystem::instance().onInvitation(ok); }});
     });
 }
 

@@ -2,16 +2,10 @@
 
 #include "app/fleet/DecorationDataSystem.h"
 #include "app/fleet/PaperSystem.h"
-#include "app/fleet/PartsSystem.h"
 #include "app/fleet/screens/PaperPieceFromPanel.h"
 #include "app/fleet/screens/PaperPieceOutComePanel.h"
 
 namespace kh {
-
-// ---- parts ----
-void FleetContract::setIsStepResolve(bool stepped) {
-    PartsSystem::instance().stepResolve = stepped;
-}
 
 // ---- the gear ----
 bool FleetContract::unlock() { return DecorationDataSystem::unlock(); }

@@ -10,7 +10,6 @@ namespace kh {
 
 class FleetContract final : public Module<FleetContract>, public ports::Fleet {
 public:
-    void setIsStepResolve(bool stepped) override;
 
     bool unlock() override;
 

@@ -14,6 +14,7 @@
 #include "app/fleet/screens/PaperPieceFromPanel.h"
 #include "app/fleet/screens/PaperPieceOutComePanel.h"
 #include "app/fleet/screens/RenamePanel.h"
+#include "app/requests/RequestEvents.h"
 
 namespace kh {
 
@@ -31,6 +32,7 @@ void addFleetModules(ModuleSet& set) {
     addFleetTickRows();
     addFleetHomeEntries();
     addFleetPlaces();
+    ports::listen<PartsResolvingInSteps>([](const PartsResolvingInSteps& e) { PartsSystem::instance().stepResolve = e.running; });
     ports::listen<ports::PlayerScouted>([](const ports::PlayerScouted& e) { MarineSystem::instance().setRankLevel(e.level); });
     // The campaign map showing what a blueprint source chose, and the sweep's
     // purchase that changes the counts the source screens show.

@@ -28,15 +28,4 @@ bool HomeContract::scenePictureAllowed() {
     return ports::Contests::get().isTournamentFightDescOpen();
 }
 
-void HomeContract::foldActivityBars() {
-    const auto& s = BaseUIState::instance();
-    if (!s.yy.isOpenPanel) BaseUI::resetActivityPos(false);
-    if (!s.kf.isOpenPanel) BaseUI::resetKFActivityPos(false);
-}
-
-void HomeContract::stackEmptied() {
-    auto& s = BaseUIState::instance();
-    s.yy.isOpenPanel = s.kf.isOpenPanel = false;
-}
-
 }  // namespace kh

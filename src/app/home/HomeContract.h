@@ -13,8 +13,6 @@ public:
     engine::Node* chatNode() override;
     bool isAlarmSettingsOpen() override;
     bool scenePictureAllowed() override;
-    void foldActivityBars() override;
-    void stackEmptied() override;
 };
 
 }  // namespace kh

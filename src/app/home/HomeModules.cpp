@@ -21,6 +21,7 @@
 #include "app/home/screens/SetAlarmPanel.h"
 #include "app/home/screens/SmrzPanel.h"
 #include "app/kit/BasePanel.h"
+#include "app/kit/KitEvents.h"
 #include "app/ports/Activities.h"
 #include "app/ports/Fleet.h"
 #include "app/ports/Login.h"
@@ -119,6 +120,18 @@ void addHomeChannels() {
         MainSystem::instance().init();
     });
     listen<SdkExitConfirmed>([](const SdkExitConfirmed& e) { MainScene::UCExitGame(e.text); });
+    // A pushed panel folds the activity bars, except the one whose button
+    // opened it; an empty stack forgets which did. The panels of a teardown
+    // close after the home port's state has gone.
+    listen<PanelPushed>([](const PanelPushed&) {
+        auto* s = BaseUIState::find();
+        if (!s) return;
+        if (!s->yy.isOpenPanel) BaseUI::resetActivityPos(false);
+        if (!s->kf.isOpenPanel) BaseUI::resetKFActivityPos(false);
+    });
+    listen<PanelStackEmptied>([](const PanelStackEmptied&) {
+        if (auto* s = BaseUIState::find()) s->yy.isOpenPanel = s->kf.isOpenPanel = false;
+    });
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "app/kit/AlertFrame.h"
 
 #include "app/kit/GlobalSystem.h"
+#include "app/kit/KitEvents.h"
+#include "app/shell/managers/EventManager.h"
 #include "app/kit/KitNeeds.h"
 #include "app/shell/core/Config.h"
 #include "app/kit/FileManager.h"
@@ -393,7 +395,7 @@ void AlertComment::initPanel() {
     setText(layout.get(), "title", lang("Alert_Comment_title"));
     for (int i = 1; i <= 5; ++i)
         setText(txt1, "txt_" + std::to_string(i), lang("Alert_Comment_txt" + std::to_string(i)));
-    KitNeeds::get().setLevelUpSwallow(false);
+    dispatchGameEvent(RatingPromptShown{true});
 }
 
 void AlertComment::closePanel() {
@@ -402,7 +404,7 @@ void AlertComment::closePanel() {
     bool wasOpen = st && st->slot<AlertComment>().get() == this;
     if (wasOpen) st->setSlot<AlertComment>(nullptr);
     BasePanel::closePanel();
-    if (wasOpen) KitNeeds::get().setLevelUpSwallow(true);
+    if (wasOpen) dispatchGameEvent(RatingPromptShown{false});
 }
 
 // ---- AlertShare ----

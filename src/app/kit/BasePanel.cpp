@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "app/kit/GlobalSystem.h"
+#include "app/kit/KitEvents.h"
+#include "app/shell/managers/EventManager.h"
 #include "app/kit/KitNeeds.h"
 #include "app/shell/core/Config.h"
 #include "app/kit/FileManager.h"
@@ -90,7 +92,7 @@ void removeEntry(std::size_t i) {
     }
     platform::logInfo("Panel_Stack length: " + std::to_string(st->Panel_Stack.size()));
     if (st->Panel_Stack.empty()) {
-        KitNeeds::get().stackEmptied();
+        dispatchGameEvent(PanelStackEmptied{});
         if (st->scenePicture) {
             st->scenePicture->removeFromParent(true);
             st->scenePicture.reset();
@@ -222,7 +224,7 @@ bool BasePanel::doLayout(const std::string& layoutName, std::optional<int> panel
     st->Panel_Stack.push_back({blocker, layout, shared_from_this(), listener});
     ++st->changes;
     platform::logInfo("Panel_Stack push, length: " + std::to_string(st->Panel_Stack.size()));
-    KitNeeds::get().foldActivityBars();
+    dispatchGameEvent(PanelPushed{});
     panelIndex = static_cast<int>(st->Panel_Stack.size());
     if (Node* win = winLayer()) {
         win->addChild(blocker);

@@ -2,8 +2,8 @@
 // What the kit needs of the layers above it: the connection's retry, the
 // scene layer's touch lock, the start-up funnel beacons (device, code, the
 // POST), the scouting of a ranked player, the drop lookup's last resort, the
-// rating prompt's, the blueprint card's and the share prompt's calls, and the home port's answers
-// to the panel stack. Base implements it (`BaseKitNeeds`) and the module order
+// rating prompt's, the blueprint card's and the share prompt's calls, and the home port's answer
+// to the panel stack (what the kit only tells is in KitEvents.h). Base implements it (`BaseKitNeeds`) and the module order
 // binds it before the kit's modules; until then each call does its least
 // behaviour below (see platform/Contract.h).
 
@@ -52,8 +52,6 @@ struct KitNeeds : Contract<KitNeeds> {
     virtual void openShipDetail(int /*shipId*/) { unbound("openShipDetail"); }
     // The rate button: the store page and the reward request.
     virtual void requestCommentReward() { unbound("requestCommentReward"); }
-    // Whether an open level-up screen swallows the touches under it.
-    virtual void setLevelUpSwallow(bool /*swallow*/) { unbound("setLevelUpSwallow"); }
     // The share prompt's share button: the share service shares the game.
     virtual void shareGame() { unbound("shareGame"); }
 
@@ -63,10 +61,6 @@ struct KitNeeds : Contract<KitNeeds> {
         unbound("scenePictureAllowed");
         return false;
     }
-    // A panel was pushed: the home port's activity bars fold.
-    virtual void foldActivityBars() { unbound("foldActivityBars"); }
-    // The stack became empty.
-    virtual void stackEmptied() { unbound("stackEmptied"); }
 };
 
 }  // namespace kh

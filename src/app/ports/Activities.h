@@ -112,6 +112,14 @@ struct ChoicePackChosen {
     static constexpr const char* kPlace = "ChoicePackChosen";
 };
 
+// The binding of a friend's invitation code to the account: `done` is told
+// whether it took (not when no binding could be asked for: then at once, false).
+struct InvitationCodeBinding {
+    static constexpr const char* kPlace = "InvitationCodeBinding";
+    std::string code;
+    std::function<void(bool)> done;
+};
+
 // ---- the changes the activities tell (events of the bus, EventManager) ----
 
 // The general activity window is to open on the activity data its opener
@@ -239,11 +247,6 @@ struct Activities : Contract<Activities> {
     virtual int getValentinesCurScore() {
         unbound("getValentinesCurScore");
         return 0;
-    }
-    // Binds a friend's invitation code to the account; `done` is told whether it took.
-    virtual void bindBrothersCode(const std::string& /*code*/, std::function<void(bool)> done) {
-        unbound("bindBrothersCode");
-        if (done) done(false);
     }
 
     // ---- welfare, gifts, exchanges and recharge events ----

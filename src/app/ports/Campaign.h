@@ -121,6 +121,12 @@ struct CloseCombatHub {
     static constexpr const char* kPlace = "CloseCombatHub";
 };
 
+// The campaign map's next entry opens on its elite campaign (the adviser's
+// and a goods event's links to the elite stages; the map takes it once built).
+struct EliteOnNextMapEntry {
+    static constexpr const char* kPlace = "EliteOnNextMapEntry";
+};
+
 // Closes the normal stage screen (the first-start demo's battle).
 struct CloseStageScreen {
     static constexpr const char* kPlace = "CloseStageScreen";
@@ -253,31 +259,6 @@ struct Campaign : Contract<Campaign> {
         unbound("getBattleLostFlag");
         return false;
     }
-    // The request functions' marks: a stage-tower box bought from the sweep
-    // result, and the gold island's data-only open request.
-    virtual void isSDBuyBZ(bool /*bought*/) { unbound("isSDBuyBZ"); }
-    virtual void isOpenActiveGame(bool /*dataOnly*/) { unbound("isOpenActiveGame"); }
-    // The arena entry's silent refresh of the offshore exercise's counts.
-    virtual void RequsetData() { unbound("RequsetData"); }
-    // The login's first requests of the side modes: the full assault, the
-    // ocean cruise's islands and achievements, the fleet raid's red dot
-    // (while it is open), the oil field, the plane stages (from their level).
-    virtual void requestRefresh() { unbound("requestRefresh"); }
-    virtual void RequsetIslandData() { unbound("RequsetIslandData"); }
-    virtual void RequestAchievement() { unbound("RequestAchievement"); }
-    virtual bool FleetRaidCanUse() {
-        unbound("FleetRaidCanUse");
-        return false;
-    }
-    virtual void RequestFleetRaidRedPotData() { unbound("RequestFleetRaidRedPotData"); }
-    virtual void RequestNormalData() { unbound("RequestNormalData"); }
-    virtual int enterLevel() {
-        unbound("enterLevel");
-        return 140;
-    }
-    virtual void requestInfo() { unbound("requestInfo"); }
-    // The fleet race's mark: today's guess is placed.
-    virtual void isGuessed(bool /*guessed*/) { unbound("isGuessed"); }
     // The plot copy being played (its open request names it).
     virtual int getCurPolt() {
         unbound("getCurPolt");

@@ -220,11 +220,6 @@ struct Fleet : Contract<Fleet> {
         unbound("unlock");
         return false;
     }
-    // The parts' step resolve asked for (the request functions tell it).
-    virtual void setIsStepResolve(bool stepped) {
-        (void)stepped;
-        unbound("setIsStepResolve");
-    }
 
     // ---- what the campaign's replies ask of the blueprint-source screens ----
     // Whether a blueprint-source screen waits for the campaign's lists (the

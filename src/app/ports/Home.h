@@ -46,6 +46,13 @@ struct GiftRow {
 struct FirstPlayerDataArrived {
     static constexpr const char* kName = "FirstPlayerDataArrived";
 };
+// The first player data of this run is taken and the day's recharge has been
+// asked for (when the player is new): the player is at `level`. The modes
+// that ask for their own first data do so now, in the order they listen.
+struct FirstPlayerDataTaken {
+    static constexpr const char* kName = "FirstPlayerDataTaken";
+    int level = 0;
+};
 // The server's red-dot tips gave the wars' auto-fight marks: the camp
 // battle, the cross-server camp battle, the guild battle and its preparation.
 struct AutoFightMarksArrived {
@@ -144,10 +151,6 @@ struct Home : Contract<Home> {
         unbound("scenePictureAllowed");
         return false;
     }
-    // A panel was pushed: the activity bars fold, except the one whose button opened it.
-    virtual void foldActivityBars() { unbound("foldActivityBars"); }
-    // The stack became empty: which bar opened a panel is forgotten.
-    virtual void stackEmptied() { unbound("stackEmptied"); }
 };
 
 }  // namespace kh::ports

@@ -195,8 +195,6 @@ struct Services : Contract<Services> {
     static constexpr const char* kContractName = "Services";
 
     // ---- the adviser ----
-    // Marks the adviser's next opening as the special book (non-zero: on).
-    virtual void setSpecial(long long /*on*/) { unbound("setSpecial"); }
     // The adviser's hand-offs to the arena screen, each cleared as it is read:
     // open the arena over its exchange shop; open it on its fight list.
     virtual bool takeArenaShopFlag() {
@@ -205,11 +203,6 @@ struct Services : Contract<Services> {
     }
     virtual bool takeArenaShopByActivityFlag() {
         unbound("takeArenaShopByActivityFlag");
-        return false;
-    }
-    // The adviser's hand-off to the elite campaign, cleared as it is read.
-    virtual bool takeEnterSpecial() {
-        unbound("takeEnterSpecial");
         return false;
     }
 
@@ -233,17 +226,8 @@ struct Services : Contract<Services> {
         unbound("getItemCount");
         return 0;
     }
-    // The gift-box choice a dialog noted before its request went out (its
-    // kind), which the box's reply reads to reach that dialog; 0 when none.
-    virtual int ForBoxOpenType() {
-        unbound("ForBoxOpenType");
-        return 0;
-    }
-    virtual void setForBoxOpenType(int /*kind*/) { unbound("setForBoxOpenType"); }
 
     // ---- chat, mail and friends ----
-    // The kind of the stored report the next replay shows.
-    virtual void SetReviewType(long long /*kind*/) { unbound("SetReviewType"); }
     // The electricity gifts friends sent, and the draws of them left today.
     virtual int getGetFriendsNum() {
         unbound("getGetFriendsNum");
@@ -264,9 +248,6 @@ struct Services : Contract<Services> {
     // form: the counters, the lists, the records and the pop-up's record.
     virtual void fill(msg::DseGuildTransformation& /*out*/) { unbound("fill"); }
 
-    // ---- the broadcast radio (the home port's marquee) ----
-    virtual void setRunFlag(long long /*on*/) { unbound("setRunFlag"); }
-
     // ---- the shops ----
     // The daily discount shop's record.
     virtual DailyDiscountView getTttjData() {
@@ -275,8 +256,6 @@ struct Services : Contract<Services> {
     }
 
     // ---- the player screens ----
-    // Whether an open level-up notice swallows the touches under it.
-    virtual void setLevelUpSwallow(bool /*swallow*/) { unbound("setLevelUpSwallow"); }
     // Where an item is found, by its kind: 1 when a screen opened, else 0.
     virtual long long openItemSource(long long /*kind*/) {
         unbound("openItemSource");

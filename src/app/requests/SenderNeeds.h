@@ -54,27 +54,6 @@ struct SenderNeeds : Contract<SenderNeeds> {
         return 0;
     }
 
-    // ---- mail ----
-    // Told the review kind (0 mail, else the chat's kind) before a battle review goes out.
-    virtual void onReviewKind(int /*kind*/) { unbound("onReviewKind"); }
-
-    // ---- the fleet ----
-    // The part decomposition screen: a stepped (chunked) decomposition runs.
-    virtual void setPartsStepResolve(bool /*stepped*/) { unbound("setPartsStepResolve"); }
-
-    // ---- the campaign's side modes ----
-    // The offshore-exercise controller marks its data as only asked for and
-    // requests it (before the arena entry); true when it did. False: the data
-    // request is sent here, with no loading frame.
-    virtual bool requestOffshoreExerciseData() {
-        unbound("requestOffshoreExerciseData");
-        return false;
-    }
-    // The stage-tower controller: a box purchase that comes from the sweep result.
-    virtual void onStageTowerSweepBoxBuy() { unbound("onStageTowerSweepBoxBuy"); }
-    // The gold-island screen: the open request only refreshes its data.
-    virtual void onGoldIslandOpenAside() { unbound("onGoldIslandOpenAside"); }
-
     // ---- the current screen ----
     // Runs `run` after `seconds` on the current mode screen (the chunked bulk
     // requests); the run is dropped when that screen goes first. Least: the

@@ -2,7 +2,8 @@
 
 #include "MessageIds.h"
 #include "app/requests/Outbox.h"
-#include "app/requests/SenderNeeds.h"
+#include "app/requests/RequestEvents.h"
+#include "app/shell/managers/EventManager.h"
 #include "battle.pb.h"
 #include "login.pb.h"
 #include "platform/Log.h"
@@ -190,7 +191,7 @@ void SocketSender::enterLeytebayBattle(const std::string& stageId) {
 }
 
 void SocketSender::DceBattleReview(const std::string& battleId) {
-    SenderNeeds::get().onReviewKind(0);
+    dispatchGameEvent(BattleReviewAsked{0});
     auto* m = outbox::take<msg::DceBattleReview>(sink_, ID_DceBattleReview);
     if (m == nullptr) return;
     m->set_type(0);
@@ -199,7 +200,7 @@ void SocketSender::DceBattleReview(const std::string& battleId) {
 }
 
 void SocketSender::DceChatBattleReview(const std::string& battleId, std::optional<int> kind) {
-    SenderNeeds::get().onReviewKind(kind.value_or(1));
+    dispatchGameEvent(BattleReviewAsked{kind.value_or(1)});
     auto* m = outbox::take<msg::DceBattleReview>(sink_, ID_DceBattleReview);
     if (m == nullptr) return;
     m->set_type(kind.value_or(1));

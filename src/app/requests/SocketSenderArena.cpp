@@ -3,7 +3,8 @@
 // team battle and the group arena.
 #include "MessageIds.h"
 #include "app/requests/Outbox.h"
-#include "app/requests/SenderNeeds.h"
+#include "app/requests/RequestEvents.h"
+#include "app/shell/managers/EventManager.h"
 #include "app/requests/SocketSender.h"
 #include "arena.pb.h"
 #include "crossserver.pb.h"
@@ -17,8 +18,7 @@ using outbox::framed;
 // Arena and weekly tournament.
 
 void SocketSender::enterArena() {
-    if (!SenderNeeds::get().requestOffshoreExerciseData())
-        outbox::send<msg::DceAlloyTowerOpt>(sink_, ID_DceAlloyTowerOpt, Clear::No, [](auto& m) { m.set_cmd(0); });
+    dispatchGameEvent(ArenaEntryAsked{});
     outbox::send<msg::DceEnterArena>(sink_, ID_DceEnterArena);
 }
 

@@ -5,6 +5,8 @@
 
 #include "MessageIds.h"
 #include "app/requests/Outbox.h"
+#include "app/requests/RequestEvents.h"
+#include "app/shell/managers/EventManager.h"
 #include "app/requests/SenderNeeds.h"
 #include "app/requests/SocketSender.h"
 #include "equipment.pb.h"
@@ -250,10 +252,10 @@ void SocketSender::DecomposeParts(const std::vector<std::string>& list, std::opt
         return;
     }
     framed(4);
-    SenderNeeds::get().setPartsStepResolve(true);
+    dispatchGameEvent(PartsResolvingInSteps{true});
     sendInChunks(list, kChunk, 0.2, sendPart, [] {
         LoadingFrame::instance().LoadingFrame_SetStop();
-        SenderNeeds::get().setPartsStepResolve(false);
+        dispatchGameEvent(PartsResolvingInSteps{false});
     });
 }
 

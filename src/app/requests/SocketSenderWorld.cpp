@@ -4,7 +4,8 @@
 // and the fleet raid.
 #include "MessageIds.h"
 #include "app/requests/Outbox.h"
-#include "app/requests/SenderNeeds.h"
+#include "app/requests/RequestEvents.h"
+#include "app/shell/managers/EventManager.h"
 #include "app/requests/SocketSender.h"
 #include "world.pb.h"
 
@@ -137,7 +138,7 @@ void SocketSender::StageTowerPurchaseAndResurr(int type, const std::optional<std
                                                std::optional<int> buytimes, std::optional<int> batbuy,
                                                std::optional<int> stagenum) {
     framed(1);
-    if (stagenum && type == 1) SenderNeeds::get().onStageTowerSweepBoxBuy();
+    if (stagenum && type == 1) dispatchGameEvent(StageTowerSweepBoxAsked{});
     outbox::send<msg::DceStageTowerPurchaseAndResurr>(sink_, ID_DceStageTowerPurchaseAndResurr, Clear::Yes,
                                                       [&](auto& m) {
                                                           m.set_type(type);
@@ -171,7 +172,7 @@ void SocketSender::GoldIslandOpen(int seaType, int subType, bool isOther, std::o
     m->set_flag(flag.value_or(false));
     if (isOther) {
         framed(1);
-        SenderNeeds::get().onGoldIslandOpenAside();
+        dispatchGameEvent(GoldIslandRefreshAsked{});
         sink_.Send(*m);
     } else {
         cloud(1, [this, m] { sink_.Send(*m); });

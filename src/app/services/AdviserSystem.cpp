@@ -280,7 +280,7 @@ void AdviserSystem::goToWindow(int book, int index) {
         case 1: ports::open(ports::SupplyCentre{}); break;
         case 13: goToBattle(); break;
         case 14:
-            enter_special = true;
+            ports::open(ports::EliteOnNextMapEntry{});
             goToBattle();
             break;
         case 15:

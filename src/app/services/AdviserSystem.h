@@ -62,7 +62,7 @@ public:
     bool Open = false;
     bool isUseFlag = false;
     std::optional<int> enter_panel_flag_for_resource;
-    std::optional<bool> enter_special, formation_goUpgrade, goToOil_flag, openArenaShop_flag,
+    std::optional<bool> formation_goUpgrade, goToOil_flag, openArenaShop_flag,
         openArenaShopByActivity_flag, openBiwuDHPanel_flag, openCampBattleDH_flag, openJingGongKF_flag,
         openJingGongHC_flag, openJingGongFJ_flag;
     // The quiz's start (server time of day); the quiz screen's settings.

@@ -17,6 +17,7 @@
 #include "app/services/screens/PlayerServiceScreens.h"
 #include "app/services/screens/ShopSpyScreens.h"
 #include "app/requests/SocketSender.h"
+#include "app/kit/KitEvents.h"
 
 namespace kh {
 
@@ -54,6 +55,8 @@ void addBagModules(ModuleSet& set) {
     // The march gacha's draw buttons: blueprint draw 3 with the march mark.
     ports::addPlace<ports::MarchDraw>([](const ports::MarchDraw& p) { ShopSystem::instance().Spy2Ship(3, 1, p.ten, true, true); });
     ports::addPlace<ports::LevelUp>([](const ports::LevelUp& p) { PlayerLevelUpPanel::new_(p.level); });
+    // An open level-up notice lets the touches through to the rating prompt over it.
+    ports::listen<RatingPromptShown>([](const RatingPromptShown& e) { PlayerLevelUpPanel::setSwallow(!e.open); });
     ports::addPlace<ports::ShipDetail>([](const ports::ShipDetail& p) { ShopSpyShipDitlPanel::open(p.shipId); });
     // The share system is the mail area's.
     ports::addPlace<ports::GameShare>([](const ports::GameShare&) { ShareSystem::instance().ToShare(); });

@@ -17,6 +17,7 @@
 #include "app/services/ZhanBaoSystem.h"
 #include "app/services/ServicesContract.h"
 #include "app/services/ServicesModelNeeds.h"
+#include "app/requests/RequestEvents.h"
 
 namespace kh {
 
@@ -36,6 +37,9 @@ void addMailModules(ModuleSet& set) {
     ports::addPlace<ports::ActiveGame>([](const ports::ActiveGame& p) { AdviserSystem::instance().goToActiveGamePanel(p.index); });
     ports::addPlace<ports::MailGivenWay>([](const ports::MailGivenWay&) { EmailPanel::close(); });
     // The come-back reminder, seven days ahead of the first login of a run.
+    ports::listen<BattleReviewAsked>([](const BattleReviewAsked& e) {
+        if (auto* m = EmailSystem::find()) m->SetReviewType(e.kind);
+    });
     ports::listen<ports::FirstPlayerDataArrived>([](const ports::FirstPlayerDataArrived&) {
         AlarmSystem::instance().Send_SevenDay_Back();
     });

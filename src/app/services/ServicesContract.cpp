@@ -26,10 +26,6 @@
 
 namespace kh {
 
-void ServicesContract::setSpecial(long long on) {
-    AdviserSystem::instance().enter_special = on != 0;
-}
-
 namespace {
 bool takeFlag(std::optional<bool> AdviserSystem::*flag) {
     auto& a = AdviserSystem::instance();
@@ -40,8 +36,6 @@ bool takeFlag(std::optional<bool> AdviserSystem::*flag) {
 }  // namespace
 
 bool ServicesContract::takeArenaShopFlag() { return takeFlag(&AdviserSystem::openArenaShop_flag); }
-
-bool ServicesContract::takeEnterSpecial() { return takeFlag(&AdviserSystem::enter_special); }
 
 bool ServicesContract::takeArenaShopByActivityFlag() { return takeFlag(&AdviserSystem::openArenaShopByActivity_flag); }
 
@@ -59,13 +53,6 @@ std::string ServicesContract::proposeRoleName(int portrait) {
 
 long long ServicesContract::getItemCount(long long id) { return WarehouseSystem::getItemCount(static_cast<int>(id)); }
 
-// The bag's controller keeps the choice.
-int ServicesContract::ForBoxOpenType() { return WarehouseSystem::instance().ForBoxOpenType; }
-void ServicesContract::setForBoxOpenType(int kind) { WarehouseSystem::instance().ForBoxOpenType = kind; }
-
-void ServicesContract::SetReviewType(long long kind) {
-    EmailSystem::instance().SetReviewType(static_cast<int>(kind));
-}
 
 int ServicesContract::getGetFriendsNum() {
     return FriendsSystem::instance().getGetFriendsNum();
@@ -84,16 +71,10 @@ void ServicesContract::fill(msg::DseGuildTransformation& out) {
     GuildTransportSystem::instance().fill(out);
 }
 
-void ServicesContract::setRunFlag(long long on) {
-    RadioSystem::instance().setRunFlag(on != 0);
-}
-
 ports::DailyDiscountView ServicesContract::getTttjData() {
     const auto& d = ShopDayDayData::instance();
     return ports::DailyDiscountView{d.discount, d.point, d.rank, d.discountRefreshes, d.goodsRefreshes, d.goods};
 }
-
-void ServicesContract::setLevelUpSwallow(bool swallow) { PlayerLevelUpPanel::setSwallow(swallow); }
 
 long long ServicesContract::openItemSource(long long kind) { return GetGoodFromPanel::new_(static_cast<int>(kind)); }
 

@@ -10,23 +10,16 @@ namespace kh {
 
 class ServicesContract final : public Module<ServicesContract>, public ports::Services {
 public:
-    void setSpecial(long long on) override;
     bool takeArenaShopFlag() override;
-    bool takeEnterSpecial() override;
     bool takeArenaShopByActivityFlag() override;
     ports::AlarmSettings getAlarmSettings() override;
     std::string proposeRoleName(int portrait) override;
     long long getItemCount(long long id) override;
-    int ForBoxOpenType() override;
-    void setForBoxOpenType(int kind) override;
-    void SetReviewType(long long kind) override;
     int getGetFriendsNum() override;
     int drawnum() override;
     std::string getMenuText() override;
     void fill(msg::DseGuildTransformation& out) override;
-    void setRunFlag(long long on) override;
     ports::DailyDiscountView getTttjData() override;
-    void setLevelUpSwallow(bool swallow) override;
     long long openItemSource(long long kind) override;
 };
 

@@ -17,6 +17,7 @@
 #include "app/services/ShieldSystem.h"
 #include "app/services/screens/ChatNewPanel.h"
 #include "app/services/screens/FriendsPanel.h"
+#include "app/base/ModeScreen.h"
 
 namespace kh {
 
@@ -42,6 +43,7 @@ void addSocialModules(ModuleSet& set) {
         r.clearList();
     });
     ports::listen<ports::HomeScreenCleared>([](const ports::HomeScreenCleared&) { RadioSystem::instance().setRunFlag(false); });
+    ports::listen<MarqueeScreenCleared>([](const MarqueeScreenCleared&) { RadioSystem::instance().setRunFlag(false); });
     set.addContract<ports::Services, ServicesContract>();
     set.addContract<modelneeds::Services, ServicesModelNeeds>();
     addSocialBattleModes();

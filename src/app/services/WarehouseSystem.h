@@ -47,9 +47,6 @@ public:
     // How many of an item the bag holds (0 for one it does not list).
     static long long getItemCount(int id);
 
-    // Set by the choice screens before their requests; they pick the screen
-    // that receives the reply.
-    int ForBoxOpenType = 1;
 
 private:
     bool open_ = false;

@@ -34,8 +34,6 @@ TEST(BaseKitNeeds, TheKitsCallsReachTheFeatureThatOwnsThem) {
              return out;
          },
          "ShipDetail(900)"},
-        {"the prompt lets the notice take touches", [] { KitNeeds::get().setLevelUpSwallow(true); },
-         [&] { return w.services->calls; }, "setLevelUpSwallow(true)"},
         {"the share prompt shares the game", [] { KitNeeds::get().shareGame(); },
          [&] { return w.services->places.names(); }, "GameShare"},
         {"the rate button", [] { KitNeeds::get().requestCommentReward(); }, [&] { return w.login->places.names(); },

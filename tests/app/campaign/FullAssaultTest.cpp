@@ -6,6 +6,7 @@
 #include "PveWorld.h"
 #include "ServicesFake.h"
 #include "app/campaign/DayMissionSystem.h"
+#include "app/campaign/MainWorldSystem.h"
 #include "app/campaign/FullAssaultSystem.h"
 #include "app/tables/FullAssaultTables.h"
 #include "app/ports/Fleet.h"
@@ -127,6 +128,20 @@ TEST_F(FullAssault, ACaptainTaskAsksTheExchangeCountsBeforeTheCaptainScreen) {
     EXPECT_TRUE(FleetFake::instance().has("Captains"));
 }
 
+// The elite jump enters the map with its next entry on the elite campaign.
+TEST_F(FullAssault, TheEliteJumpEntersTheMapOnItsEliteCampaign) {
+    auto& map = w.modules->add<MainWorldSystem>();
+    w.table("fullAssault.txt", tableRow(11, {{1, "7"}, {3, "1"}}));
+    library::DataTables::instance().store<FullAssaultDataLib>().dataList.reset();
+    auto state = reply(0);
+    state.set_task_id(7);
+    board().DealData(state);
+    w.clearSent();
+    EXPECT_EQ(board().GotoPanel(), 1);
+    EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceStageList", "DceAllLastID"}));
+    EXPECT_TRUE(map.eliteOnNextEntry);
+}
+
 // Every jump type: the requests it sends (in this order, nothing else) and
 // the operations of the fleet, the player services and the events it runs.
 TEST_F(FullAssault, EveryJumpTypeLeadsToItsScreen) {
@@ -142,7 +157,7 @@ TEST_F(FullAssault, EveryJumpTypeLeadsToItsScreen) {
     const std::vector<std::string> yard = {"DcePaperChargeCount", "DcePaperList", "DceShipList"};
     const std::vector<std::string> map = {"DceStageList", "DceAllLastID"};
     const std::vector<Case> cases = {
-        {1, map, {}, {"setSpecial(1)"}},
+        {1, map, {}},
         {2, map, {}},
         {3, {}, {}, {"openItemSource(1)"}},
         {4, parts, {}, {}, {}, {"PartsScreen"}},

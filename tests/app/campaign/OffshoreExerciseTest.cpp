@@ -55,6 +55,19 @@ TEST_F(OffshoreExercise, RunsLeftNeverGoBelowZero) {
     }
 }
 
+// The arena's entry asks for the exercise's counts first, silently: their
+// reply opens nothing.
+TEST_F(OffshoreExercise, TheArenaEntryRefreshesTheCountsSilentlyFirst) {
+    SocketSender::instance().enterArena();
+    EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceAlloyTowerOpt", "DceEnterArena"}));
+    EXPECT_EQ(w.last<msg::DceAlloyTowerOpt>().cmd(), 0);
+    auto data = reply(0);
+    data.set_curstage(2);
+    drill().DealData(data);
+    EXPECT_EQ(drill().curstage, 2);
+    EXPECT_FALSE(OffshoreExercisePanel::isOpen());
+}
+
 // The home port's combat button refreshes the hub's counts silently; tapped
 // twice before the replies come, both replies stay silent. The card's own
 // data request, answered after them, opens the screen.

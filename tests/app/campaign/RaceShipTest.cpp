@@ -7,6 +7,7 @@
 #include "app/campaign/RaceShipSystem.h"
 #include "app/campaign/screens/PveScreenKit.h"
 #include "app/campaign/screens/RaceShipScreens.h"
+#include "login.pb.h"
 #include "lottery.pb.h"
 
 namespace kh::test {
@@ -111,8 +112,21 @@ TEST_F(RaceShip, TheInfoReplyOpensTheGuessScreenUnlessItCameFromTheDayChange) {
     }
 }
 
+// The red dots' mark of today's bet: every arrival sets it anew.
+TEST_F(RaceShip, TheRedDotsTellWhetherTodaysBetIsPlaced) {
+    msg::DseActiveTips tips;
+    tips.set_fleetsguess(true);
+    w.deliver(tips);
+    EXPECT_TRUE(RaceShipSystem::isGuessed());
+    w.deliver(msg::DseActiveTips{});
+    EXPECT_FALSE(RaceShipSystem::isGuessed()) << "a push without the field clears the mark";
+}
+
 TEST_F(RaceShip, TheInfoReplyKeepsTheDaysRaceAndTheLastOne) {
-    RaceShipSystem::setGuessed(true);  // the login tips said so
+    msg::DseActiveTips tips;  // the login's red dots said so
+    tips.set_fleetsguess(true);
+    w.deliver(tips);
+    ASSERT_TRUE(RaceShipSystem::isGuessed());
     w.deliver(info(0, 0));
     EXPECT_FALSE(RaceShipSystem::isGuessed()) << "no bet in the reply overrides the tips";
     EXPECT_EQ(race().fireCount, 2);

@@ -1,7 +1,8 @@
 #pragma once
 // The activity framework as the events meet it in a world without the
 // activities: it stands in for the places it owns (`places`: the reward
-// display, the points screen), hears the changes the events tell it
+// display, the points screen; the invitation code's binding answers through
+// `brothersCode`), hears the changes the events tell it
 // (`heard`: the catalogue's dots, the general window's lists), and answers
 // what a test sets. A call the events make that is not listed here still
 // fails loudly.
@@ -25,6 +26,11 @@ public:
         auto& fake = set.add<EventActivities>();
         set.bind<ports::Activities>(fake);
         fake.places.standIn<ports::RewardDisplay>().standIn<ports::RewardDisplayList>().standIn<ports::RechargePoints>();
+        // The invitation code's binding; without one set it does not take.
+        ports::addPlace<ports::InvitationCodeBinding>([&fake](const ports::InvitationCodeBinding& b) {
+            if (fake.brothersCode) return fake.brothersCode(b.code, b.done);
+            if (b.done) b.done(false);
+        });
         fake.heard.hear<ports::EventDotChanged>()
             .hear<ports::LimitChallengeSeen>()
             .hear<ports::AnnualDoubleMarked>()
@@ -71,10 +77,6 @@ public:
     int getCzddhNum() override { return czddhPoints; }
     std::map<int, int> getCzddhData() override { return czddhTimes; }
     int getValentinesCurScore() override { return valentineScore; }
-    void bindBrothersCode(const std::string& code, std::function<void(bool)> done) override {
-        if (brothersCode) return brothersCode(code, std::move(done));
-        if (done) done(false);
-    }
 };
 
 }  // namespace kh::test

@@ -183,15 +183,16 @@ TEST(EventShopAlloyGo, EachCategoryGoesWhereItsMissionIsDone) {
     struct Case {
         int category;
         std::vector<std::string> sent;
-        // The services' calls, and the contests' places opened.
+        // The services' calls and places, and the contests' places opened.
         std::vector<std::string> services, contests;
         std::vector<bool> hubLists;
         std::vector<int> armedLinks;
     };
-    const std::vector<std::string> overHub{"DceGoldIslandOpen", "DceStageList", "DceAlloyTowerOpt", "DceEnterArena"};
+    // (the arena entry's exercise data is the campaign's own request, and no campaign is here)
+    const std::vector<std::string> overHub{"DceGoldIslandOpen", "DceStageList", "DceEnterArena"};
     const Case cases[] = {
         {2, {"DceStageList", "DceAllLastID"}, {}, {}, {}, {}},
-        {3, {"DceStageList", "DceAllLastID"}, {"setSpecial(1)"}, {}, {}, {}},
+        {3, {"DceStageList", "DceAllLastID"}, {"EliteOnNextMapEntry"}, {}, {}, {}},
         {4, overHub, {}, {"CombatHubOverContests"}, {false}, {2}},
         {5, {}, {"ActiveGame(4)"}, {}, {}, {}},
         {6, overHub, {}, {"CombatHubOverContests"}, {true}, {15}},
@@ -222,6 +223,7 @@ TEST(EventShopAlloyGo, EachCategoryGoesWhereItsMissionIsDone) {
         ContestsFake::find()->places.clear();
         ServicesFake::find()->places.clear();
         w.campaign->hubLists.clear();
+        w.campaign->calls.clear();
 
         ASSERT_TRUE(pressButton(screen::rowNode(missions->list(), 2, "btn_blue/btn_blue")));
         EXPECT_EQ(BasePanel::getPanelCount(), 0) << "every panel closes first";
@@ -229,6 +231,8 @@ TEST(EventShopAlloyGo, EachCategoryGoesWhereItsMissionIsDone) {
         auto served = ServicesFake::find()->calls;  // and the combat-mode hub opened
         for (const auto& hub : ServicesFake::find()->places.of<ports::ActiveGame>())
             served.push_back("ActiveGame(" + std::to_string(hub.index) + ")");
+        for (const auto& call : w.campaign->calls)  // the map's elite entry
+            if (call == "EliteOnNextMapEntry") served.push_back(call);
         EXPECT_EQ(served, c.services);
         EXPECT_EQ(ContestsFake::find()->places.names(), c.contests);
         EXPECT_EQ(w.campaign->hubLists, c.hubLists);

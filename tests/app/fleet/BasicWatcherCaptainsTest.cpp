@@ -71,7 +71,7 @@ TEST(CaptainReplies, EachReplyShowsItsToastsCallsTheOtherFeaturesAndEndsItsWait)
         {"DseRecruitCaptain", "res: 0 captainid: 1 captainid: 2", {}, {english("panel_shop_zhaomu_wind_0")}, true},
         {"DseBuyRecruitItem", "res: 0", {}, {english("panel_shop_buyzhaomu_wind_0")}, true},
         {"DseEquipCaptain", "res: 0 captainid: 101 pos: 2", {}, {english("panel_jianzhang_change_wind_0")}, true},
-        {"DseUseSuperCaptainGift", "sucess: true", {"Services.ForBoxOpenType"}, {}, true},
+        {"DseUseSuperCaptainGift", "sucess: true", {}, {}, true},
         {"DseCaptainPieceSale", "res: 0", {}, {english("panel_jianzhang_piece_sale_wind_0")}, true},
         {"DseCaptainLockOpt", "sucess: 1", {}, {english("panel_jianzhang_lock_wind_1")}, true},
     };

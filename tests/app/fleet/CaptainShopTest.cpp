@@ -12,6 +12,7 @@
 #include "GearTables.h"
 #include "../base/ReplyScreenFixture.h"
 #include "../base/ReplyScreenFixture.h"
+#include "app/fleet/screens/FleetScreenState.h"
 #include "app/fleet/FleetContract.h"
 #include "app/fleet/GearModules.h"
 #include "app/ports/Fleet.h"
@@ -46,6 +47,7 @@ protected:
         bindContractFakes(*modules);
         addGearModules(*modules);
         modules->bind<ports::Fleet>(modules->add<FleetContract>());  // the bag's calls reach the gear so
+        modules->add<FleetScreenState>();  // where the choice dialogs keep their box kind, as the fleet adds it
         // Junior: item 1006, a free recruitment an hour, or 80 / 720 gems.
         // Senior: item 1009 only, no free recruitment.
         tables.file("CaptainRecruitData.txt", "1\t\t1\t3600\t1006\t-1\t80\t720\t-1\n2\t\t0\t0\t1009\t-1\t-1\t-1\t-1\n");
@@ -291,7 +293,7 @@ TEST_F(CaptainShop, AGiftBoxSendsTheChosenEntryAndItsOutcomeClosesIt) {
         const char* name;
         std::function<void(int box, const std::vector<int>& ids)> opener;  // as the bag's reply opens it
         const char* request;  // the request the choice sends
-        int kind;             // what ForBoxOpenType answers once the choice is sent (0: the reply is not routed by it)
+        int kind;             // the box kind kept once the choice is sent (0: the reply is not routed by it)
         std::function<PieceSelectDialog*()> dialog;
     };
     const std::vector<Case> cases = {
@@ -312,7 +314,7 @@ TEST_F(CaptainShop, AGiftBoxSendsTheChosenEntryAndItsOutcomeClosesIt) {
         dialog->confirm();
         EXPECT_EQ(sentSince(m), std::vector<std::string>{c.request}) << c.name;
         if (c.kind != 0) {
-            EXPECT_EQ(ports::Services::get().ForBoxOpenType(), c.kind) << c.name;
+            EXPECT_EQ(boxOpenType(), c.kind) << c.name;
         }
         BasePanel::CloseAllPanel();
     }

@@ -1,5 +1,7 @@
 #include "UiFixture.h"
 #include "app/kit/AlertFrame.h"
+#include "app/kit/KitEvents.h"
+#include "app/shell/managers/EventManager.h"
 #include "app/shell/core/Alerts.h"
 
 #include "engine/Button.h"
@@ -150,6 +152,13 @@ TEST_F(PanelTest, RefreshOnReturnAndCloseAll) {
 
 TEST_F(PanelTest, ScenePictureWhileTheStackIsNotEmpty) {
     needs->pictureAllowed = true;
+    modules->add<EventManager>();
+    int pushes = 0, emptied = 0;
+    auto pushed = EventManager::instance().listen<PanelPushed>([&](const PanelPushed&) { ++pushes; });
+    auto empty = EventManager::instance().listen<PanelStackEmptied>([&](const PanelStackEmptied&) {
+        ++emptied;
+        EXPECT_TRUE(PanelStack::instance().scenePicture) << "told before the picture goes";
+    });
     auto a = TestPanel::open("pa");
     ASSERT_TRUE(PanelStack::instance().scenePicture);
     EXPECT_FALSE(layer(UiLayers::Scene)->isVisible());
@@ -158,8 +167,8 @@ TEST_F(PanelTest, ScenePictureWhileTheStackIsNotEmpty) {
     BasePanel::CloseAllPanel();
     EXPECT_FALSE(PanelStack::instance().scenePicture);
     EXPECT_TRUE(layer(UiLayers::Scene)->isVisible());
-    EXPECT_EQ(needs->folds, 2);  // each push folds the home port's bars
-    EXPECT_EQ(needs->emptied, 1);
+    EXPECT_EQ(pushes, 2);  // each push is told
+    EXPECT_EQ(emptied, 1);
 }
 
 TEST_F(PanelTest, SecondOpenWhileOpenDoesNothingAndAsyncWaitsForAtlases) {

@@ -8,6 +8,8 @@
 #include "app/kit/ColorLabel.h"
 #include "app/kit/ColorText.h"
 #include "app/kit/DropNames.h"
+#include "app/kit/KitEvents.h"
+#include "app/shell/managers/EventManager.h"
 #include "engine/Button.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
@@ -269,6 +271,10 @@ TEST_F(LookupTest, RatingAndSharePromptsOpenAndTheirButtonsAct) {
     Config_LocaleText::instance().data["Alert_Comment_title"] = std::string("Rate us");
     writeAtlas("types", {"ship_type_3.png"});  // the icon of the card's ship type
     ASSERT_TRUE(FileManager::loadAtlas("types.plist", "types.png"));
+    modules->add<EventManager>();
+    auto shown = EventManager::instance().listen<RatingPromptShown>([&](const RatingPromptShown& e) {
+        needs->calls.push_back(std::string("RatingPromptShown(") + (e.open ? "1" : "0") + ")");
+    });
 
     AlertComment::open();
     auto c = AlertComment::current();
@@ -291,8 +297,8 @@ TEST_F(LookupTest, RatingAndSharePromptsOpenAndTheirButtonsAct) {
     press(*bg->getChildren().front());
     press(*c->layout->getNode("btn_red")->getChild("btn_comment"));
     EXPECT_FALSE(AlertComment::current());
-    EXPECT_EQ(needs->calls, (std::vector<std::string>{"setLevelUpSwallow(false)", "openShipDetail(900)",
-                                                      "setLevelUpSwallow(true)", "requestCommentReward"}));
+    EXPECT_EQ(needs->calls, (std::vector<std::string>{"RatingPromptShown(1)", "openShipDetail(900)",
+                                                      "RatingPromptShown(0)", "requestCommentReward"}));
 
     needs->calls.clear();
     AlertShare::open();

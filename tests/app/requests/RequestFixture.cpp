@@ -26,6 +26,7 @@ std::unique_ptr<Pkg> RecordingSink::parsed(std::size_t i) const {
 
 World::World() {
     modules.add<ProtocolSlot>();
+    modules.add<EventManager>();  // what the requests tell as they go out
     ProtocolMgr mgr;
     sink = std::make_unique<RecordingSink>(mgr.GetPkgMap());
     frame = &modules.add<LoadingFrame>();

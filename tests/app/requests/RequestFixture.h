@@ -14,6 +14,7 @@
 
 #include "app/shell/core/Alerts.h"
 #include "app/shell/core/LoadingFrame.h"
+#include "app/shell/managers/EventManager.h"
 #include "app/shell/utils/Config_LocaleText.h"
 #include "app/requests/SocketSender.h"
 #include "app/protocol/ProtocolMgr.h"
@@ -45,8 +46,9 @@ private:
     std::shared_ptr<PkgMap> map_;
 };
 
-// A module set with a fresh registry, the loading frame, the alerts, the
-// texts and a sender on a recording sink, with a fake of what the requests need.
+// A module set with a fresh registry, the event bus, the loading frame, the
+// alerts, the texts and a sender on a recording sink, with a fake of what the
+// requests need.
 struct World {
     World();
     // The loading frame's history joined with ", ".

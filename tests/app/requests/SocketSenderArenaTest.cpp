@@ -4,6 +4,7 @@
 
 #include "MessageIds.h"
 #include "RequestFixture.h"
+#include "app/requests/RequestEvents.h"
 
 namespace {
 
@@ -13,8 +14,7 @@ using kh::test::World;
 
 TEST(SocketSenderArena, ArenaAndWeeklyTournament) {
     runRequestTable({
-        {"arena: exercise data first, then the entry", [](auto& s) { s.enterArena(); }, kh::ID_DceEnterArena, "",
-         false, "", false, 2},
+        {"arena entry", [](auto& s) { s.enterArena(); }, kh::ID_DceEnterArena, ""},
         {"exchange: count 1", [](auto& s) { s.ArenaExchange(4); }, kh::ID_DceArenaExchange, "id: 4 count: 1"},
         {"tournament data", [](auto& s) { s.getChallengeData(); }, kh::ID_DceChallengeDataRequest, "", false,
          "show 1"},
@@ -37,21 +37,11 @@ TEST(SocketSenderArena, ArenaAndWeeklyTournament) {
     });
 }
 
-TEST(SocketSenderArena, ArenaEntryAsksForTheExerciseDataFirst) {
-    // No controller, or one that did not ask: the entry asks itself.
-    for (bool bound : {false, true}) {
-        World w;
-        if (bound) w.needs->offshoreRequest = [] { return false; };
-        w.sender->enterArena();
-        ASSERT_EQ(w.sink->sent.size(), 2u);
-        EXPECT_EQ(w.sink->sent[0].id, kh::ID_DceAlloyTowerOpt);
-        EXPECT_EQ(w.sink->text(0), "cmd: 0");
-    }
+// The entry is told before it goes, so what a listener asks for then goes first.
+TEST(SocketSenderArena, ArenaEntryIsToldBeforeItGoes) {
     World w;
-    w.needs->offshoreRequest = [&] {
-        w.sender->RequestOffshoreExercise(0);
-        return true;
-    };
+    auto heard = kh::EventManager::instance().listen<kh::ArenaEntryAsked>(
+        [&](const kh::ArenaEntryAsked&) { w.sender->RequestOffshoreExercise(0); });
     w.sender->enterArena();
     ASSERT_EQ(w.sink->sent.size(), 2u);
     EXPECT_EQ(w.sink->sent[0].id, kh::ID_DceAlloyTowerOpt);

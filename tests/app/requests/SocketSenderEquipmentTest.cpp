@@ -7,6 +7,7 @@
 
 #include "MessageIds.h"
 #include "RequestFixture.h"
+#include "app/requests/RequestEvents.h"
 #include "equipment.pb.h"
 
 namespace {
@@ -265,18 +266,21 @@ TEST(SocketSenderEquipment, ChunkedPartDecompositionHoldsTheFlag4FrameUntilTheLa
     World w;
     std::vector<Scheduled> pending;
     w.needs->schedule = [&](double at, std::function<void()> run) { pending.push_back({at, std::move(run)}); };
+    std::vector<bool> stepped;
+    auto heard = kh::EventManager::instance().listen<kh::PartsResolvingInSteps>(
+        [&](const kh::PartsResolvingInSteps& e) { stepped.push_back(e.running); });
     w.sender->DecomposeParts(ids(401), 2);
     ASSERT_EQ(pending.size(), 2u);
     EXPECT_DOUBLE_EQ(pending[0].at, 0.2);
     EXPECT_DOUBLE_EQ(pending[1].at, 0.4);
     EXPECT_EQ(w.frames(), "show 4");
-    EXPECT_EQ(w.needs->calls, std::vector<std::string>{"setPartsStepResolve(1)"});
+    EXPECT_EQ(stepped, std::vector<bool>{true});
     pending[0].run();
     EXPECT_EQ(w.frame->shown(), kh::LoadingFrame::Kind::Framed);
     pending[1].run();
     EXPECT_EQ(w.frames(), "show 4, stop, hide");
     EXPECT_EQ(w.frame->shown(), kh::LoadingFrame::Kind::None);
-    EXPECT_EQ(w.needs->calls, (std::vector<std::string>{"setPartsStepResolve(1)", "setPartsStepResolve(0)"}));
+    EXPECT_EQ(stepped, (std::vector<bool>{true, false}));
     EXPECT_EQ(chunkSizes<kh::msg::DceDecomposeParts>(w, kh::ID_DceDecomposeParts), (std::vector<int>{400, 1}));
 }
 

@@ -4,6 +4,7 @@
 
 #include "MessageIds.h"
 #include "RequestFixture.h"
+#include "app/requests/RequestEvents.h"
 
 namespace {
 
@@ -107,13 +108,13 @@ TEST(SocketSenderPlayer, SweepAndChallengeRepeatThePreviousTargetButNoPlunderKin
 
 TEST(SocketSenderPlayer, ReviewKindIsToldBeforeTheSend) {
     World w;
-    std::vector<std::pair<std::string, std::size_t>> told;
-    w.needs->observe = [&](const std::string& call) { told.emplace_back(call, w.sink->sent.size()); };
+    std::vector<std::pair<int, std::size_t>> told;  // the kind, and the requests sent by then
+    auto heard = kh::EventManager::instance().listen<kh::BattleReviewAsked>(
+        [&](const kh::BattleReviewAsked& e) { told.emplace_back(e.kind, w.sink->sent.size()); });
     w.sender->DceBattleReview("1");
     w.sender->DceChatBattleReview("2");
     w.sender->DceChatBattleReview("3", 4);
-    EXPECT_EQ(told, (std::vector<std::pair<std::string, std::size_t>>{
-                        {"onReviewKind(0)", 0}, {"onReviewKind(1)", 1}, {"onReviewKind(4)", 2}}));
+    EXPECT_EQ(told, (std::vector<std::pair<int, std::size_t>>{{0, 0}, {1, 1}, {4, 2}}));
 }
 
 TEST(SocketSenderPlayer, ScienceTalentsMedalsRankAndTasks) {

@@ -4,6 +4,7 @@
 
 #include "MessageIds.h"
 #include "RequestFixture.h"
+#include "app/requests/RequestEvents.h"
 
 namespace {
 
@@ -106,13 +107,18 @@ TEST(SocketSenderWorld, PlotCopyStageTowerAndGoldIslands) {
 
 TEST(SocketSenderWorld, TowerAndIslandSideEffects) {
     World w;
+    std::vector<std::size_t> boxes, asides;  // the requests sent when each was told
+    auto box = kh::EventManager::instance().listen<kh::StageTowerSweepBoxAsked>(
+        [&](const kh::StageTowerSweepBoxAsked&) { boxes.push_back(w.sink->sent.size()); });
+    auto aside = kh::EventManager::instance().listen<kh::GoldIslandRefreshAsked>(
+        [&](const kh::GoldIslandRefreshAsked&) { asides.push_back(w.sink->sent.size()); });
     w.sender->StageTowerPurchaseAndResurr(1, std::nullopt, std::nullopt, 2, std::nullopt, std::nullopt, 5);
     w.sender->StageTowerPurchaseAndResurr(2, std::nullopt, std::nullopt, 2, std::nullopt, std::nullopt, 5);
     w.sender->StageTowerPurchaseAndResurr(1);
-    EXPECT_EQ(w.needs->count("onStageTowerSweepBoxBuy"), 1);
+    EXPECT_EQ(boxes, std::vector<std::size_t>{0}) << "the sweep result's purchase alone, before it goes";
     w.sender->GoldIslandOpen(2, 1, true);
     w.sender->GoldIslandOpen(2, 1, false);
-    EXPECT_EQ(w.needs->count("onGoldIslandOpenAside"), 1);
+    EXPECT_EQ(asides, std::vector<std::size_t>{3}) << "the open aside alone, before it goes";
     w.sender->GoldIslandInviteHelp("u1");
     w.sender->GoldIslandInviteHelpOneKey();
     EXPECT_EQ(w.sink->lastText(), "useid: \"u1\" type: 2");

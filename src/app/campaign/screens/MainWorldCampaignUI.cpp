@@ -241,7 +241,7 @@ void MainWorldCampaignUI::followJumps() {
         MainWorldSystem::instance().setIfOpenWorldCampaign(true);
         scenekit::send([](SocketSender& s) { s.RequestWorldCampaign(); });
     }
-    if (ports::Services::get().takeEnterSpecial()) enterElite();
+    if (auto* w = MainWorldSystem::find(); w && std::exchange(w->eliteOnNextEntry, false)) enterElite();
     if (ports::Events::get().goToSpecial()) enterElite();
     if (std::exchange(MainWorldSystem::instance().Show_IsSpecialStage, false)) enterElite();
 }

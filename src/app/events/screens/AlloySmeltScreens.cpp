@@ -250,7 +250,7 @@ void smeltGo(int category) {
         case 2:
         case 3:
             // The campaign map, on its elite part for category 3.
-            if (category == 3) ports::Services::get().setSpecial(1);
+            if (category == 3) ports::open(ports::EliteOnNextMapEntry{});
             drawevent::wait(1, true);
             if (auto* s = goodsevent::sender()) s->enterMainWorld();
             break;

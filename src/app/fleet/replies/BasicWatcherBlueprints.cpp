@@ -4,6 +4,7 @@
 // captains, the atlas of owned blueprints and its collection sets, and the
 // data of the shop's blueprint draws.
 
+#include "app/fleet/screens/FleetScreenState.h"
 #include "app/ports/Battle.h"
 #include "app/ports/Services.h"
 #include "app/fleet/AtlasSystem.h"
@@ -96,7 +97,7 @@ void onAddOwnedPaper(msg::DseAddOwnedPaper& pkg) {
 
 void onUsePaperPieceGift(msg::DseUsePaperPieceGift& pkg) {
     WaitCloser wait(Wait::Framed);
-    switch (ports::Services::get().ForBoxOpenType()) {
+    switch (boxOpenType()) {
         case 1: return EightSelectOnePanel::selectResult(pkg.sucess());
         case 111: return ShipAndCpS2to1Panel::selectResult(pkg.sucess());
         case 3: return SixteenSelectOnePanel::selectResult(pkg.sucess());

@@ -4,6 +4,7 @@
 // opening captain gift boxes, the exchange counts, the first-time flag and
 // the captain-exchange event.
 
+#include "app/fleet/screens/FleetScreenState.h"
 #include "app/ports/Services.h"
 #include "app/fleet/JianZhangSystem.h"
 #include "app/fleet/MarineSystem.h"
@@ -189,7 +190,7 @@ void onEquipCaptain(msg::DseEquipCaptain& pkg) {
 
 void onUseSuperCaptainGift(msg::DseUseSuperCaptainGift& pkg) {
     WaitCloser wait(Wait::Framed);
-    switch (ports::Services::get().ForBoxOpenType()) {
+    switch (boxOpenType()) {
         case 1: captainBoxResult<Jianzhang8select1>(pkg); break;
         case 2: captainBoxResult<Jianzhang16select1>(pkg); break;
         default: captainBoxResult<Jianzhang4select1>(pkg); break;

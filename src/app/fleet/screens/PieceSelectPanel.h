@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/base/ReplyScreen.h"
-#include "app/ports/Services.h"
+#include "app/fleet/screens/FleetScreenState.h"
 
 namespace kh {
 
@@ -93,7 +93,7 @@ protected:
     std::string choiceName(int id) const override { return Box::name(id); }
     void sendChoice() const override {
         // The reply goes to the dialog of the kind the bag holds.
-        if (Kind != 0) ports::Services::get().setForBoxOpenType(Kind);
+        if (auto* s = FleetScreenState::find(); s && Kind != 0) s->boxOpenType = Kind;
         Box::send(giftId, chosen);
     }
     const char* textPrefix() const override { return Box::kPrefix; }

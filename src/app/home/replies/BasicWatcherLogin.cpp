@@ -19,7 +19,6 @@
 #include "app/base/replies/BasicWatcherFamilies.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/kit/GlobalSystem.h"
-#include "app/tables/FullAssaultTables.h"
 #include "app/tables/GlobalArenaTables.h"
 #include "app/protocol/ServerValues.h"
 #include "app/shell/events/EventDefines.h"
@@ -34,7 +33,6 @@
 #include "app/ports/Home.h"
 #include "login.pb.h"
 #include "platform/Log.h"
-#include "app/ports/Campaign.h"
 #include "app/ports/Contests.h"
 
 namespace kh::replies {
@@ -87,24 +85,7 @@ void firstArrival(int level) {
         if (PlayerOptData::instance().getRegDayCount() > 14) return;
         if (auto* s = sender()) s->GetReChargeEveryData();
     });
-    step("full assault", [&] {
-        const auto row = FullLevelDataLib::getData();
-        if (row && level >= row->openLevel) ports::Campaign::get().requestRefresh();
-    });
-    auto& modes = ports::Campaign::get();
-    step("ocean cruise", [&] {
-        modes.RequsetIslandData();
-        modes.RequestAchievement();
-    });
-    step("fleet raid", [&] {
-        if (modes.FleetRaidCanUse()) modes.RequestFleetRaidRedPotData();
-    });
-    step("guard", [&] {
-        if (level >= 25) modes.RequestNormalData();
-    });
-    step("plane stage", [&] {
-        if (level >= modes.enterLevel()) modes.requestInfo();
-    });
+    step("first player data taken", [&] { dispatchGameEvent(ports::FirstPlayerDataTaken{level}); });
 }
 
 // The login-completion hub, on every arrival; the first one also starts the game.
@@ -186,7 +167,6 @@ void onActiveTips(msg::DseActiveTips& pkg) {
     set(&CanUseSystem::setAtlanticebattleFlag, pkg.oceanbattle());
     set(&CanUseSystem::setAirplaneBuildItemFlag, pkg.planebuild());
     set(&CanUseSystem::setArmamentDailyRechargeFlag, pkg.armamentdailyrecharge());
-    ports::Campaign::get().isGuessed(pkg.fleetsguess());
     set(&CanUseSystem::setAirplanestageFlag, pkg.airplanestage());
     dispatchGameEvent(ports::AutoFightMarksArrived{pkg.campbattleauto(), pkg.centercampbattleauto(),
                                                    pkg.guildbattleauto(), pkg.guildbattleprepare()});

@@ -112,10 +112,4 @@ TEST(SenderHooks, ScreensAndControllersAnswerThroughTheirPorts) {
     EXPECT_EQ(robberyType(), 1);  // no plunder screen yet
     test::ContestsFake::instance().getPartTypeAnswer = 5;
     EXPECT_EQ(robberyType(), 2);
-
-    auto& fleet = test::FleetFake::instance();
-    fleet.calls.clear();
-    sender.DecomposeParts(ids(401));
-    w.run(1);
-    EXPECT_EQ(fleet.calls, (std::vector<std::string>{"setIsStepResolve(1)", "setIsStepResolve(0)"}));
 }

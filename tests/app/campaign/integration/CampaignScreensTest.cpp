@@ -468,7 +468,8 @@ TEST_F(CampaignMapHud, EveryJumpToTheEliteCampaignIsTakenOnceAndGatedByLevel) {
     };
     const Case cases[] = {
         {"daily task", [&] { tasks.special_flag = true; }, [&] { return tasks.special_flag; }},
-        {"adviser", [&] { w.services->enterSpecial = true; }, [&] { return w.services->enterSpecial; }},
+        {"adviser or goods event", [] { ports::open(ports::EliteOnNextMapEntry{}); },
+         [] { return MainWorldSystem::instance().eliteOnNextEntry; }},
         {"reward double", [] { EventsFake::find()->goToSpecialAnswer = true; }, [] { return false; }},
         {"blueprint source", [] { MainWorldSystem::instance().Show_IsSpecialStage = true; },
          [] { return MainWorldSystem::instance().Show_IsSpecialStage; }},

@@ -5,6 +5,7 @@
 // the gift-box dialogs with the replies routed to the one that is open.
 
 #include "GearFleetWorld.h"
+#include "app/fleet/screens/FleetScreenState.h"
 #include "app/ports/Campaign.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/campaign/MainWorldSystem.h"
@@ -270,8 +271,8 @@ void takeFirstPiece(GearFleetWorld& w, int kind) {
     press(d, "btn_ok");
     EXPECT_EQ(w.map->GetPkg<msg::DceUsePaperPieceGift>().giftid(), 77);
     EXPECT_EQ(w.map->GetPkg<msg::DceUsePaperPieceGift>().selectid(), 110101);
-    // The bag notes the kind of the dialog that sent, so the reply comes back to it.
-    EXPECT_EQ(ports::Services::get().ForBoxOpenType(), kind);
+    // The kind of the dialog that sent is kept, so the reply comes back to it.
+    EXPECT_EQ(boxOpenType(), kind);
     w.clearSent();
     ASSERT_TRUE(w.deliverText("DseUsePaperPieceGift", "sucess: false"));
     EXPECT_TRUE(Dialog::isOpen()) << "a refusal leaves the choice open";

@@ -260,15 +260,13 @@ TEST_F(HomeScreen, CombatHubGatesAndRequestOrder) {
         int level;
         std::vector<std::string> requests;
     };
+    // (the arena entry's silent exercise data is the side modes' own request: none here)
     const Case cases[] = {
         {"btn_ship/btn", 14, {}},
         {"btn_ship/btn", 15,
-         {"DcePlotCopyWarOpen", "DceShipList", "DceSoldierList", "DceGoldIslandOpen", "DceStageList",
-          "DceAlloyTowerOpt", "DceEnterArena"}},
+         {"DcePlotCopyWarOpen", "DceShipList", "DceSoldierList", "DceGoldIslandOpen", "DceStageList", "DceEnterArena"}},
         {"btn_challenge/btn", 10, {}},
-        {"btn_challenge/btn", 11,
-         {"DcePlotCopyWarOpen", "DceShipList", "DceSoldierList", "DceStageList", "DceAlloyTowerOpt",
-          "DceEnterArena"}},
+        {"btn_challenge/btn", 11, {"DcePlotCopyWarOpen", "DceShipList", "DceSoldierList", "DceStageList", "DceEnterArena"}},
     };
     for (const auto& c : cases) {
         w.setPlayer(c.level);

@@ -54,8 +54,6 @@ void gateLevels(TableFiles& tables) {
     tables.file("GlobalArenaBaseData.txt", "1\t40\n");
 }
 
-// The requests a first arrival sends besides the gated ones.
-const std::vector<std::string> kAlways = {"DceOceanCruisePortData", "DceOceanCruiseAchievementData"};
 
 // The home port's replies with the scene system below them, the state the
 // home-port screen keeps and the main tick, as the client adds them.
@@ -104,13 +102,14 @@ TEST_F(HubTest, AHigherPlayerEntersTheHomePortOnceAndASecondArrivalOnlyRefreshes
     EXPECT_EQ(PlayerOptData::instance().getName(), "Admiral");
 
     w.clearSent();
-    w.campaign->calls.clear();
+    ChannelLog taken;
+    taken.hear<ports::FirstPlayerDataTaken>();
     auto again = userData(3);
     again.set_name("Rear Admiral");
     w.deliver(again);
     EXPECT_EQ(base, 1) << "the home port is entered once per process";
     EXPECT_TRUE(w.sent().empty()) << "a second arrival sends none of the first-arrival requests";
-    EXPECT_FALSE(w.campaign->has("RequsetIslandData")) << "nor asks the side modes for theirs";
+    EXPECT_TRUE(taken.names().empty()) << "nor tells the modes to ask for theirs";
     EXPECT_FALSE(w.logged("MainSystem: init called again")) << "a second arrival starts nothing again";
     EXPECT_EQ(PlayerOptData::instance().getName(), "Rear Admiral");
     EXPECT_EQ(PlayerOptData::instance().getLevel(), 3);
@@ -149,51 +148,46 @@ TEST_F(HubTest, ANumberOutsideItsRangeLeavesThePlayerAsItWas) {
     }
 }
 
+// The home port's own requests follow their gates; the modes are told the
+// data is taken (with the level) after the day's recharge request and before
+// the global arena's.
 TEST(Hub, TheFirstArrivalRequestsFollowTheirGates) {
     struct Case {
         int level;
         int regDays;
-        bool raidOpen;                      // the fleet raid's gate
-        std::vector<std::string> expected;  // the home port's requests, in order
-        std::vector<std::string> modes;     // the side modes' first requests, in order
+        std::vector<std::string> before;  // the home port's requests before the modes are told, in order
+        std::vector<std::string> after;   // and after
     };
-    const std::vector<std::string> cruise = {"RequsetIslandData", "RequestAchievement"};
-    const std::vector<std::string> guard = {"RequsetIslandData", "RequestAchievement", "RequestNormalData"};
-    const std::vector<std::string> assault = {"requestRefresh", "RequsetIslandData", "RequestAchievement",
-                                              "RequestNormalData"};
     const std::vector<Case> cases = {
-        {2, 15, false, {"DceCenterRecovery"}, cruise},
-        {2, 14, false, {"DceCenterRecovery", "DceRechargeSevenDayRequestData"}, cruise},
-        {24, 30, false, {"DceCenterRecovery"}, cruise},
-        {24, 30, true, {"DceCenterRecovery"}, {"RequsetIslandData", "RequestAchievement", "RequestFleetRaidRedPotData"}},
-        {25, 30, false, {"DceCenterRecovery"}, guard},
-        {29, 30, false, {"DceCenterRecovery"}, guard},
-        {30, 30, false, {"DceCenterRecovery"}, assault},
-        {40, 30, false, {"DceCenterRecovery", "DceGlobalArenaData"}, assault},
-        {139, 30, false, {"DceCenterRecovery", "DceGlobalArenaData"}, assault},
-        {140, 30, false, {"DceCenterRecovery", "DceGlobalArenaData"},
-         {"requestRefresh", "RequsetIslandData", "RequestAchievement", "RequestNormalData", "requestInfo"}},
+        {2, 15, {"DceCenterRecovery"}, {}},
+        {2, 14, {"DceCenterRecovery", "DceRechargeSevenDayRequestData"}, {}},
+        {39, 30, {"DceCenterRecovery"}, {}},
+        {40, 30, {"DceCenterRecovery"}, {"DceGlobalArenaData"}},
+        {140, 10, {"DceCenterRecovery", "DceRechargeSevenDayRequestData"}, {"DceGlobalArenaData"}},
     };
     for (const auto& c : cases) {
         HomeReplyWorld world;
         TableFiles tables{world.set};
         gateLevels(tables);
-        world.campaign->fleetRaidOpen = c.raidOpen;
         ChannelLog locked;
         locked.hear<ports::GlobalArenaLockedAtLogin>();
+        std::vector<int> levels;
+        std::vector<std::string> sentBefore;
+        auto heard = EventManager::instance().listen<ports::FirstPlayerDataTaken>([&](const ports::FirstPlayerDataTaken& t) {
+            levels.push_back(t.level);
+            sentBefore = world.sent();
+        });
         world.deliver(userData(c.level, c.regDays));
-        EXPECT_EQ(world.sent(), c.expected) << "level " << c.level << ", day " << c.regDays;
-        std::vector<std::string> modes;
-        for (const auto& call : world.campaign->calls)
-            if (call.starts_with("Req") || call.starts_with("req")) modes.push_back(call);
-        EXPECT_EQ(modes, c.modes) << "level " << c.level << ", day " << c.regDays;
+        EXPECT_EQ(levels, std::vector<int>{c.level}) << "level " << c.level << ", day " << c.regDays;
+        EXPECT_EQ(sentBefore, c.before) << "level " << c.level << ", day " << c.regDays;
+        auto all = c.before;
+        all.insert(all.end(), c.after.begin(), c.after.end());
+        EXPECT_EQ(world.sent(), all) << "level " << c.level << ", day " << c.regDays;
         EXPECT_EQ(locked.names().size(), c.level < 40 ? 1u : 0u) << c.level;
         world.clearSent();
-        world.campaign->calls.clear();
         world.deliver(userData(c.level, c.regDays));
         EXPECT_TRUE(world.sent().empty()) << "second arrival, level " << c.level;
-        for (const auto& call : world.campaign->calls)
-            EXPECT_FALSE(call.starts_with("Req") || call.starts_with("req")) << "second arrival, level " << c.level << ": " << call;
+        EXPECT_EQ(levels.size(), 1u) << "second arrival, level " << c.level;
     }
 }
 
@@ -204,12 +198,14 @@ TEST_F(HubTest, AFailingStepIsLoggedAndTheHomePortStillStarts) {
     };
     int& base = w.countEvent<EventDefines::BASE_ENTER>();
     int& userEvent = w.countEvent<EventDefines::EVENT_REFERSH_USERDATA>();
+    ChannelLog taken;
+    taken.hear<ports::FirstPlayerDataTaken>();
     w.deliver(userData(10));
     EXPECT_TRUE(w.logged("no beacon"));
     EXPECT_TRUE(ticking());
     EXPECT_EQ(base, 1);
     EXPECT_EQ(w.sentCount("DceCenterRecovery"), 1);
-    EXPECT_EQ(w.campaign->count("RequsetIslandData"), 1);
+    EXPECT_EQ(taken.names().size(), 1u) << "the modes are still told to ask for their data";
     EXPECT_EQ(userEvent, 1);
 }
 
@@ -239,7 +235,6 @@ TEST(ActiveTips, EveryArrivalSetsEveryMarkAnewAndRedrawsTheDots) {
     tips.set_rush_hour(true);
     tips.set_recovery(true);
     tips.set_airplanestage(true);
-    tips.set_fleetsguess(true);
     tips.set_limitchallenge(true);
     tips.set_guildbattleauto(true);
     w.deliver(tips);
@@ -250,7 +245,6 @@ TEST(ActiveTips, EveryArrivalSetsEveryMarkAnewAndRedrawsTheDots) {
     EXPECT_TRUE(f.getRetrieveFlag());
     EXPECT_TRUE(f.getAirplanestageFlag());
     EXPECT_FALSE(f.getGuardUseFlag());
-    EXPECT_TRUE(w.campaign->called("isGuessed(1)"));
     const auto marks = log.of<ports::AutoFightMarksArrived>();
     ASSERT_EQ(marks.size(), 1u);
     EXPECT_EQ((std::array{marks[0].camp, marks[0].crossCamp, marks[0].guild, marks[0].guildPrepared}),
@@ -261,7 +255,6 @@ TEST(ActiveTips, EveryArrivalSetsEveryMarkAnewAndRedrawsTheDots) {
     EXPECT_FALSE(f.getActivityUseFlag());
     EXPECT_FALSE(f.getShopUseFlag());
     EXPECT_FALSE(f.getRetrieveFlag());
-    EXPECT_TRUE(w.campaign->called("isGuessed(0)"));
 }
 
 TEST(ClockReplies, HeartbeatNewDayGuideStepStartTimeAndBroadcast) {

@@ -8,6 +8,7 @@
 #include "EnglishText.h"
 #include "../MailWorld.h"
 #include "../../client/ProductionReplies.h"
+#include "app/requests/SocketSender.h"
 #include "app/shell/events/EventDefines.h"
 #include "app/models/ChatOptData.h"
 #include "app/models/EmailOptData.h"
@@ -251,7 +252,8 @@ TEST(MailReplay, TheTrackedSideAndTheWinnerFollowTheReviewKind) {
         auto& battle = BattleFake::instance();
         ChatOptData::instance().chatbattle = c.chat;
         auto& mailer = EmailSystem::instance();
-        mailer.SetReviewType(c.kind);
+        SocketSender::instance().DceChatBattleReview("b1", c.kind);  // the request tells the mail its kind
+        ASSERT_EQ(mailer.GetReviewType(), c.kind);
         w.deliverText<msg::DseBattleReview>(std::string("res: 0 info { roundlist { } } atkTac { uid: 'atk' } defTac { uid: 'def' } attackerWin: ") +
                                             (c.attackerWin ? "true" : "false"));
         const auto reported = battle.places.of<ports::FightReported>();

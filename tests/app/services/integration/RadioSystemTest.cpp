@@ -91,6 +91,20 @@ TEST_F(Radio, TheQueueRunsBySmallerPriorityThenByArrival) {
     EXPECT_FALSE(radio().isRunRadio);
 }
 
+// A cleared marquee screen, the home screen's or a mode screen's, ends the
+// run: the next broadcast starts a new one.
+TEST_F(Radio, AClearedMarqueeScreenEndsTheRun) {
+    const std::vector<std::pair<const char*, std::function<void()>>> cases = {
+        {"the home screen", [] { dispatchGameEvent(ports::HomeScreenCleared{}); }},
+        {"a mode screen", [] { dispatchGameEvent(MarqueeScreenCleared{}); }},
+    };
+    for (const auto& [what, clear] : cases) {
+        radio().isRunRadio = true;
+        clear();
+        EXPECT_FALSE(radio().isRunRadio) << what;
+    }
+}
+
 // A flood of broadcasts keeps the queue at its bound: what would cross last
 // goes, an entry of a smaller priority still gets in ahead, the order holds,
 // and the entry on screen stays; the banner queues keep their bound too.
