@@ -52,7 +52,4 @@ int CampaignContract::getCurPolt() {
     return d.getCurPolt();
 }
 
-// The stage tower's shop lives with the side modes: nothing while they are not in the set.
-
-
 }  // namespace kh

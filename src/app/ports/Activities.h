@@ -52,11 +52,11 @@ class Node;
 
 namespace kh::ports {
 
-// The cursor gift's record came: whether a day's or a week's gift waits.
 // The shop discount's switch changed.
 struct ShopDiscountSwitched {
     static constexpr const char* kName = "ShopDiscountSwitched";
 };
+// The cursor gift's record came: whether a day's or a week's gift waits.
 struct CursorGiftsWaiting {
     static constexpr const char* kName = "CursorGiftsWaiting";
     bool waiting = false;

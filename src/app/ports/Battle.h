@@ -119,8 +119,8 @@ struct FightLeft {
     static constexpr const char* kName = "FightLeft";
 };
 
-// Told for the tutorial, which sends the action with its guide step.
-// A campaign battle's start (battle type, stage, rank).
+// A campaign battle's start (battle type, stage, rank), told for the tutorial, which sends the
+// action with its guide step.
 struct StageFightGuided {
     static constexpr const char* kName = "StageFightGuided";
     int type = 0, stage = 0, rank = 0, step = 0;

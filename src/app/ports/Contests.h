@@ -74,8 +74,8 @@ struct ArenaShown {
 struct ArenaLeft {
     static constexpr const char* kName = "ArenaLeft";
 };
-// Told for the tutorial, which sends the action with its guide step.
-// The arena's fight (battle type, opponent, its rank, the player's rank).
+// The arena's fight (battle type, opponent, its rank, the player's rank), told for the tutorial, which sends the
+// action with its guide step.
 struct ArenaFightGuided {
     static constexpr const char* kName = "ArenaFightGuided";
     int type = 0;

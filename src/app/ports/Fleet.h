@@ -30,7 +30,6 @@ namespace kh::ports {
 struct FreeAircraftBuildChanged {
     static constexpr const char* kName = "FreeAircraftBuildChanged";
 };
-// The auto-resolve broke up alloys of a medal list.
 // The aircraft centre's next free build item comes in `seconds`.
 struct NextFreeAircraftBuild {
     static constexpr const char* kName = "NextFreeAircraftBuild";

@@ -106,8 +106,8 @@ struct AlarmSettingsChanged {
     static constexpr const char* kName = "AlarmSettingsChanged";
 };
 
-// Told for the tutorial, which sends the action with its guide step.
-// The shop's scouting draw (kind, mode, ten draws).
+// The shop's scouting draw (kind, mode, ten draws), told for the tutorial, which sends the
+// action with its guide step.
 struct ScoutDrawGuided {
     static constexpr const char* kName = "ScoutDrawGuided";
     int id = 0, mode = 0;
@@ -176,7 +176,6 @@ struct LevelUp {
     static constexpr const char* kPlace = "LevelUp";
     int level = 0;
 };
-// The pack display of a gift's drops (valid while the opener's list is).
 // The ship detail panel of a ship id (the rating prompt's blueprint card).
 struct ShipDetail {
     static constexpr const char* kPlace = "ShipDetail";

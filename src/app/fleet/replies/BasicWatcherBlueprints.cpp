@@ -6,7 +6,6 @@
 
 #include "app/fleet/screens/FleetScreenState.h"
 #include "app/ports/Battle.h"
-#include "app/ports/Services.h"
 #include "app/fleet/AtlasSystem.h"
 #include "app/fleet/PaperSystem.h"
 #include "app/fleet/ShipSystem.h"

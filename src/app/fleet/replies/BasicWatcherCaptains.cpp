@@ -5,7 +5,6 @@
 // the captain-exchange event.
 
 #include "app/fleet/screens/FleetScreenState.h"
-#include "app/ports/Services.h"
 #include "app/fleet/JianZhangSystem.h"
 #include "app/fleet/MarineSystem.h"
 #include "app/fleet/screens/JianXhangDuiHuanPanel.h"

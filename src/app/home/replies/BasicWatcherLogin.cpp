@@ -33,7 +33,6 @@
 #include "app/ports/Home.h"
 #include "login.pb.h"
 #include "platform/Log.h"
-#include "app/ports/Contests.h"
 
 namespace kh::replies {
 
