@@ -38,18 +38,16 @@ std::string building(int id) { return "building/" + std::to_string(id); }
 constexpr int kCommandCentre = 1, kTechnology = 3, kShipyard = 4, kDock = 5, kAirport = 7;
 constexpr int kAirportLevel = 140;
 
-// The home port's own world presses these entries without the fleet's and
-// the gear's controllers: each entry asks whether its controller is there.
 void openAtlas(int kind) {
-    if (auto* a = AtlasSystem::find()) a->OpenTuJianSocket(kind);
+    AtlasSystem::instance().OpenTuJianSocket(kind);
 }
 
 void openShips(int mode) {
-    if (auto* s = ShipSystem::find()) s->SetShipSystem_Open(mode);
+    ShipSystem::instance().SetShipSystem_Open(mode);
 }
 
 void openFormation() {
-    if (auto* m = MarineSystem::find()) m->SetMarineSystem_Open(true, true);
+    MarineSystem::instance().SetMarineSystem_Open(true, true);
 }
 
 }  // namespace
@@ -60,7 +58,7 @@ void addFleetHomeEntries() {
         {.key = "bottomRight/btn_science/btn_science",
          .open =
              [] {
-                 if (auto* p = PartsSystem::find()) p->SetPartsSystem_Open(true);
+                 PartsSystem::instance().SetPartsSystem_Open(true);
                  send([](SocketSender& ss) { ss.getShipList(); });
                  send([](SocketSender& ss) { ss.getSoliderList(); });
                  send([](SocketSender& ss) { ss.getPartsList(); });
@@ -69,7 +67,7 @@ void addFleetHomeEntries() {
          .open =
              [] {
                  loadingFrame(1);
-                 if (auto* m = MarineSystem::find()) m->SetMarineSystem_Open(true, false, {}, false);
+                 MarineSystem::instance().SetMarineSystem_Open(true, false, {}, false);
              }},
         {.key = "bottomRight/hav_flag_3", .dot = [] { return canUse(&CanUseSystem::getPartUseFlag); }},
         {.key = "bottomRight/hav_flag_4", .dot = [] { return canUse(&CanUseSystem::getSoldierUseFlag); }},
@@ -87,7 +85,7 @@ void addFleetHomeEntries() {
         {.key = building(kShipyard),
          .open =
              [] {
-                 if (auto* p = PaperSystem::find()) p->GetPaperPiece();
+                 PaperSystem::instance().GetPaperPiece();
                  send([](SocketSender& s) { s.getPaperChargeCount(); });
                  send([](SocketSender& s) { s.PaperChange(3, 0, 0); });
                  openShips(SHIPSYSTEM_SHIPYARD);
@@ -124,7 +122,7 @@ void addGearHomeEntries() {
          .open =
              [] {
                  if (!DecorationDataSystem::unlock()) return toast(text("btn_dec_tips"));
-                 if (auto* list = DecorationListSystem::find()) list->openPanel(false, 1);
+                 DecorationListSystem::instance().openPanel(false, 1);
              }},
         {.key = "bottomRight/sys_btn/hav_flag_9", .dot = [] { return canUse(&CanUseSystem::getDecUseFlag); }},
         {.key = "bottomRight/sys_btn/hav_flag_3",
@@ -135,7 +133,7 @@ void addGearHomeEntries() {
              [] {
                  if (playerLevel() < 50) return toast(text("panel_jianzhang_60jicheck"));
                  send([](SocketSender& s) { s.DceExchangeCaptainCount(); });
-                 if (auto* c = JianZhangSystem::find()) c->OpenPanelSocket();
+                 JianZhangSystem::instance().OpenPanelSocket();
              },
          .dot = [] { return playerLevel() >= 50 && canUse(&CanUseSystem::getJianzhangUseFlag); },
          .redraw = HomeRedraw::WhenAsked},
@@ -143,7 +141,7 @@ void addGearHomeEntries() {
          .open =
              [] {
                  if (playerLevel() < 14) return levelToast(14);
-                 if (auto* s = ScienceSystem::find()) s->openNewSciencePanel(1);
+                 ScienceSystem::instance().openNewSciencePanel(1);
              },
          .dot =
              [] {
@@ -155,26 +153,26 @@ void addGearHomeEntries() {
          .open =
              [] {
                  if (playerLevel() < kAirportLevel) return levelToast(kAirportLevel);
-                 if (auto* p = PlaneSystem::find()) p->requestOpenPlaneCenter();
+                 PlaneSystem::instance().requestOpenPlaneCenter();
              },
          .dot = [] { return playerLevel() >= kAirportLevel && canUse(&CanUseSystem::getAirplaneBuildItemFlag); },
          .redraw = HomeRedraw::WhenAsked},
         {.key = "notice/OwnedJG",
          .open =
              [] {
-                 if (auto* j = JingGongSystem::find()) j->openJingGongPanel();
+                 JingGongSystem::instance().openJingGongPanel();
              },
          .redraw = HomeRedraw::WhenAsked},
         {.key = "notice/JianZhang",
          .open =
              [] {
-                 if (auto* c = JianZhangSystem::find()) c->OpenPanelSocket();
+                 JianZhangSystem::instance().OpenPanelSocket();
              },
          .redraw = HomeRedraw::WhenAsked},
         {.key = "notice/Telent",
          .open =
              [] {
-                 if (auto* s = ScienceSystem::find()) s->openNewSciencePanel(3);
+                 ScienceSystem::instance().openNewSciencePanel(3);
              },
          .redraw = HomeRedraw::WhenAsked},
     });
@@ -186,10 +184,9 @@ void addMilitaryHomeEntries() {
         {.key = "topLeft/trans",
          .open =
              [] {
-                 if (auto* m = MilitarySystem::find()) {
-                     m->setOpen(true);
-                     m->OpenPanel();
-                 }
+                 auto& m = MilitarySystem::instance();
+                 m.setOpen(true);
+                 m.OpenPanel();
              }},
         {.key = "topLeft/btn_junxian/vip_img", .dot = [] { return canUse(&CanUseSystem::getMilitaryUseFlag); }},
     });

@@ -7,6 +7,17 @@
 #include <filesystem>
 
 #include "TutorialFake.h"
+#include "app/shell/core/GameTimer.h"
+#include "app/fleet/AtlasSystem.h"
+#include "app/fleet/ShipSystem.h"
+#include "app/fleet/MarineSystem.h"
+#include "app/fleet/PartsSystem.h"
+#include "app/fleet/PaperSystem.h"
+#include "app/fleet/DecorationListSystem.h"
+#include "app/fleet/JianZhangSystem.h"
+#include "app/fleet/ScienceSystem.h"
+#include "app/fleet/PlaneSystem.h"
+#include "app/fleet/JingGongSystem.h"
 #include "app/client/ClientSceneNeeds.h"
 #include "app/base/CanUseSystem.h"
 #include "ContestsFake.h"
@@ -88,6 +99,7 @@ SceneWorld::SceneWorld(std::unique_ptr<engine::Backend> backend, bool tutorialFa
         return engine->scheduler().schedule([fn = std::move(fn)](float) { fn(); }, static_cast<float>(interval));
     };
     env.scheduler.unschedule = [this](IntervalScheduler::Handle h) { engine->scheduler().unschedule(h); };
+    set.add<GameTimer>(env.scheduler);  // the controllers' timers, on the engine's scheduler
     set.add<Config>();
     set.add<LayoutLoader>();
     set.addContract<KitNeeds, BaseKitNeeds>();
@@ -233,6 +245,18 @@ void SceneWorld::addFeatureEntries() {
     addFleetHomeEntries();
     addGearHomeEntries();
     addMilitaryHomeEntries();
+    // The fleet's and the gear's entries open their screens by their controllers.
+    set.add<AtlasSystem>();
+    set.add<ShipSystem>();
+    set.add<MarineSystem>();
+    set.add<PartsSystem>();
+    set.add<PaperSystem>();
+    set.add<DecorationListSystem>();
+    set.add<JianZhangSystem>();
+    set.add<ScienceSystem>();
+    set.add<PlaneSystem>();
+    set.add<JingGongSystem>();
+    set.add<MilitarySystem>();
     set.add<ActivityFlags>();  // the activities' entries read their flags
     addActivityHomeEntries(ActivityArea::Hub);
     addActivityHomeEntries(ActivityArea::Rewards);
