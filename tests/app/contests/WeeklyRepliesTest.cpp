@@ -4,6 +4,7 @@
 // worship, the champions' defaults, and the timed silent refreshes.
 
 #include "ArenaTestWorld.h"
+#include "EnglishText.h"
 #include "app/ports/HubCards.h"
 #include "app/ports/Records.h"
 #include "app/contests/PlunderSystem.h"
@@ -70,6 +71,23 @@ TEST(WeeklyReplies, AClosedReplyKeepsTheStoredDataAndChampionsGetTheirDefaults) 
     EXPECT_EQ(m->champion().list(1).head(), 7);
     EXPECT_EQ(m->champion().list(1).camp(), 2);
     EXPECT_FALSE(w.biwu().MoBaiCanUse()) << "no worship dot outside the sign-up phase";
+}
+
+// A sign-up's answer reads the text of its result, and a result without a
+// text of its own the sign-up's general one, never a bare key.
+TEST(WeeklyReplies, ASignUpAnswerReadsItsResultsTextOrTheGeneralOne) {
+    const std::vector<std::pair<int, std::string>> cases = {
+        {0, "panel_guard_biwu_sign_result_0"},
+        {3, "panel_guard_biwu_sign_result_3"},
+        {5, "panel_guard_biwu_sign_result_default"},
+        {40, "panel_guard_biwu_sign_result_default"},
+    };
+    for (const auto& [result, key] : cases) {
+        ArenaTestWorld w;
+        loadShippedTexts({"panel_guard_biwu_sign_result_"});
+        w.deliver<msg::DseChallengeSignUp>("result: " + std::to_string(result) + " challengetime: 4");
+        EXPECT_EQ(w.toasts(), std::vector<std::string>{english(key)}) << result;
+    }
 }
 
 TEST(WeeklyReplies, AFightRefusalTellsItsReasonAndChangesNothing) {

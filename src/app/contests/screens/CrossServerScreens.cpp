@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/base/SceneKit.h"
+#include "app/base/replies/ReplyConventions.h"
 #include "app/base/ScreenRows.h"
 #include "app/contests/WorldBattleSystem.h"
 #include "app/contests/screens/GlobalArenaScreens.h"
@@ -109,14 +110,14 @@ void WorldBattlePanel::windword_forDseSignUpAudition(int res) {
     if (res == 0)
         wbArena().BaoMingFlag = true;
     ifOpen([res](WorldBattlePanel& p) {
-        screen::label(p.layout.get(), "txt_result", screen::text("panel_worldbattle_signup_" + arenaui::num(res)));
+        screen::label(p.layout.get(), "txt_result", reply::codeText("panel_worldbattle_signup_", res));
     });
 }
 
 void WorldBattlePanel::windword_forUpdateTactic(int res) {
     screen::toastCode("panel_worldbattle_update_", res);
     ifOpen([res](WorldBattlePanel& p) {
-        screen::label(p.layout.get(), "txt_result", screen::text("panel_worldbattle_update_" + arenaui::num(res)));
+        screen::label(p.layout.get(), "txt_result", reply::codeText("panel_worldbattle_update_", res));
     });
 }
 

@@ -171,9 +171,10 @@ void GuardBiwuPanel::refreshChallengeTiems(int n) {
     ifOpen([n](GuardBiwuPanel& s) { label(s.layout.get(), "txt_times", text("panel_guard_biwu_times", {biwuLl(n)})); });
 }
 void GuardBiwuPanel::showWords(int result) {
-    const std::string key = reply::codeKey("panel_guard_biwu_sign_result_", result);
-    reply::toast(key);
-    ifOpen([&key](GuardBiwuPanel& s) { label(s.layout.get(), "txt_words", text(key)); });
+    // A result without a text of its own reads as the sign-up's general text.
+    reply::toastCode("panel_guard_biwu_sign_result_", result);
+    const std::string words = reply::codeText("panel_guard_biwu_sign_result_", result);
+    ifOpen([&words](GuardBiwuPanel& s) { label(s.layout.get(), "txt_words", words); });
 }
 void GuardBiwuPanel::havMobaiRefresh() {
     ifOpen([](GuardBiwuPanel& s) { s.drawHeader(); });
