@@ -172,8 +172,8 @@ void GuardBiwuPanel::refreshChallengeTiems(int n) {
 }
 void GuardBiwuPanel::showWords(int result) {
     // A result without a text of its own reads as the sign-up's general text.
-    reply::toastCode("panel_guard_biwu_sign_result_", result);
     const std::string words = reply::codeText("panel_guard_biwu_sign_result_", result);
+    Alerts::instance().Wind_Words(words);
     ifOpen([&words](GuardBiwuPanel& s) { label(s.layout.get(), "txt_words", words); });
 }
 void GuardBiwuPanel::havMobaiRefresh() {

@@ -118,7 +118,7 @@ private:
             addGuildModules(set);
             addSenderHooks(set);
             set.add<MainSystem>();  // the player data's reply notes the game's start on the main tick
-            if (!CanUseSystem::find()) set.add<CanUseSystem>();
+            set.add<CanUseSystem>();
             set.add<MainWorldSystem>();  // the world sweep's campaign, from the campaign's adder
             if (events) {
                 addEventCatalogueModules(set);

@@ -10,7 +10,6 @@
 #include "app/fleet/ScienceSystem.h"
 #include "app/fleet/ShipSystem.h"
 #include "app/ports/Fleet.h"
-#include "app/shell/core/GameTimer.h"
 #include "engine/Label.h"
 
 namespace kh::test {
@@ -48,7 +47,6 @@ TEST(BaseBuildings, OverlappingPairsSplitPressesAlongTheirLines) {
 TEST(BaseBuildings, FeaturesBehindTheLevelGates) {
     SceneWorld w;
     w.addFeatureEntries();
-    w.set.add<GameTimer>(IntervalScheduler{}, [] { return 0LL; });  // the openings' watchdogs
     auto& captains = w.set.add<JianZhangSystem>();
     auto& science = w.set.add<ScienceSystem>();
     auto& ships = w.set.add<ShipSystem>();
