@@ -191,8 +191,12 @@ void registerFriends(BasicWatcher& t) {
         SetAlarmSystem::instance().SetPkgData(pkg);
     });
     // The shops' free uses, as the fleet's draw and captain data bring them: their reminders.
-    t.on<msg::DseSpyData>([](msg::DseSpyData& pkg) { AlarmSystem::instance().armShopTeGong(pkg); });
-    t.on<msg::DseCaptainData>([](msg::DseCaptainData& pkg) { AlarmSystem::instance().armShopJianZhang(pkg); });
+    t.on<msg::DseSpyData>([](msg::DseSpyData& pkg) {
+        if (auto* a = AlarmSystem::find()) a->armShopTeGong(pkg);
+    });
+    t.on<msg::DseCaptainData>([](msg::DseCaptainData& pkg) {
+        if (auto* a = AlarmSystem::find()) a->armShopJianZhang(pkg);
+    });
     t.on<msg::DseFriendList>(onFriendList);
     t.on<msg::DseRecommandInviteList>(onRecommand);
     t.on<msg::DseInvitedList>(onInvitedList);

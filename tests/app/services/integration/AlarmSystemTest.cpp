@@ -220,7 +220,8 @@ TEST(Alarms, TheSettingsKeepWhatTheReplyCarriesAndAReplyWithoutThemStillRearms) 
 }
 
 // The special-supply shop's free draw and the captain shop's free recruitment
-// arm their reminders (26 and 27) from the draw and captain data, under
+// arm their reminders (26 and 27) from the draw and captain data (which the
+// services' replies hand over as they arrive), under
 // switches 1 and 5: the nearest cooling-down free use, nothing while one is free.
 TEST(Alarms, TheShopsFreeUsesArmTheirRemindersUnderTheirSwitches) {
     struct Case {
@@ -251,15 +252,17 @@ TEST(Alarms, TheShopsFreeUsesArmTheirRemindersUnderTheirSwitches) {
         msg::DseSpyData spy;
         spy.add_lasttimelist(static_cast<std::int32_t>(now - c.sinceDraw));
         spy.add_lasttimelist(static_cast<std::int32_t>(now - 10));
-        w.deliver(spy);
+        AlarmSystem::instance().armShopTeGong(spy);
         msg::DseCaptainData captains;
         captains.set_juniorlasttime(static_cast<std::int32_t>(now - c.sinceJunior));
         captains.set_seniorlasttime(static_cast<std::int32_t>(now - c.sinceSenior));
-        w.deliver(captains);
+        AlarmSystem::instance().armShopJianZhang(captains);
         const auto tegong = sentId(26), jianzhang = sentId(27);
         EXPECT_EQ(tegong ? std::optional<long long>(tegong->delay) : std::nullopt, c.tegong);
         EXPECT_EQ(jianzhang ? std::optional<long long>(jianzhang->delay) : std::nullopt, c.jianzhang);
-        if (tegong) EXPECT_EQ(tegong->type, 3);
+        if (tegong) {
+            EXPECT_EQ(tegong->type, 3);
+        }
     }
 }
 
