@@ -9,7 +9,8 @@
 // counts) and "riraru" (the stages won, claimed and buffed, the comics seen).
 // A test scripts a draw by writing the lists with /control/state.
 //
-// Result codes: a dice board roll without dice 2; a robbery draw short of
+// Result codes: a dice board roll without dice 2, an eight-dice roll naming
+// other rewards than the four on show 4; a robbery draw short of
 // tickets 2 or of gems 3, a box not reached 4 or claimed 5, an exchange
 // short of keys (the bag's silver 1577 or gold 1578) 6, of no offer or beyond
 // its limit 7; a Riraru fight
@@ -38,6 +39,7 @@ using nlohmann::json;
 
 constexpr int kBoardCells = 30;
 constexpr int kBoardGold = 3;           // the drop type of gold
+constexpr int kNoEightDiceRewards = 4;  // an eight-dice roll naming other rewards than those on show
 constexpr int kRobberyGemPrice = 50;    // gems per gem-page draw
 constexpr int kRiraruOil = 10;          // oil per Riraru fight
 constexpr int kRiraruBattleType = 43;
@@ -92,6 +94,28 @@ void monopolyFill(json& b, msg::DseMillionaire& r) {
     for (const auto& e : b["ranks"])
         if (world::jsonInt(e["score"]) > world::jsonInt(b["score"])) ++myrank;
     r.set_myrank(myrank + 1);
+}
+
+// The four rewards on show, which the eight-dice roll plays for: the first
+// drops of every board answer.
+void monopolyShown(json& b, msg::DropList* d) {
+    for (const auto& g : b["shown"]) {
+        auto* item = d->add_droplist();
+        item->set_type(static_cast<int>(world::jsonInt(g["type"])));
+        item->set_id(static_cast<int>(world::jsonInt(g["id"])));
+        item->set_count(static_cast<int>(world::jsonInt(g["count"])));
+    }
+}
+
+// Whether an eight-dice roll names the four rewards on show, in their order,
+// each at a multiple of at least 1.
+bool monopolyPlaysShown(json& b, const msg::DceMillionaire& q) {
+    const auto& shown = b["shown"];
+    if (!shown.is_array() || q.itemids_size() != static_cast<int>(shown.size()) || q.multiple_size() != q.itemids_size())
+        return false;
+    for (int i = 0; i < q.itemids_size(); ++i)
+        if (q.itemids(i) != world::jsonInt(shown[static_cast<std::size_t>(i)]["id"]) || q.multiple(i) < 1) return false;
+    return true;
 }
 
 // Moves the marker `steps` cells: laps, score, and the marker lying where it stops.
@@ -231,6 +255,10 @@ void world::addEventBoardWorld(json& world) {
                           {"pos", {3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 1, 4, -1, -1}},
                           {"taken", json::array()},
                           {"dice", {3, 4, 2, 6, 1, 5}},
+                          {"shown", {{{"type", kBoardGold}, {"id", 0}, {"count", 5000}},
+                                     {{"type", 1}, {"id", 1004}, {"count", 2}},
+                                     {{"type", 1}, {"id", 1005}, {"count", 1}},
+                                     {{"type", 4}, {"id", 0}, {"count", 20}}}},
                           {"ranks", {{{"name", "Admiral Hale"}, {"rank", 1}, {"score", 900}},
                                      {{"name", "Captain Reyes"}, {"rank", 2}, {"score", 400}}}}};
     events["robbery"] = {{"ticketnum", 10},
@@ -275,19 +303,39 @@ void world::addEventBoardRules(Rules& rules) {
         r.set_cmd(q.cmd());
         r.set_type(q.type());
         r.set_res(0);
+        const bool eight = q.cmd() == 0 && q.type() == 1;
+        if (eight && !monopolyPlaysShown(b, q)) {
+            r.set_res(kNoEightDiceRewards);
+            return ex.reply(r);
+        }
+        monopolyShown(b, r.mutable_drop());
         if (q.cmd() == 0) {
             if (world::jsonInt(b["count"]) <= 0) {
                 r.set_res(2);
                 return ex.reply(r);
             }
             b["count"] = world::jsonInt(b["count"]) - 1;
-            const int dice = q.type() == 1 ? 8 : 1;
+            // The eight dice win the rewards on show at their multiples, and what the marker meets;
+            // a single die only what the marker meets.
+            msg::DseMillionaire won;
+            if (eight)
+                for (int i = 0; i < r.drop().droplist_size(); ++i) {
+                    auto* g = won.mutable_drop()->add_droplist();
+                    *g = r.drop().droplist(i);
+                    g->set_count(g->count() * q.multiple(i));
+                }
+            const int dice = eight ? 8 : 1;
             for (int i = 0; i < dice; ++i) {
                 const int die = boardNext(b, "dice", "next", 1);
-                (q.type() == 1 ? r.add_mulstep(die) : r.add_steplist(die));
-                monopolyWalk(b, die, r);
+                (eight ? r.add_mulstep(die) : r.add_steplist(die));
+                monopolyWalk(b, die, won);
             }
-            world::grantDrops(ex, r.drop());
+            r.set_addcircle(won.addcircle());
+            r.set_totalstep(won.totalstep());
+            world::grantDrops(ex, won.drop());
+            if (eight) *r.mutable_drop() = won.drop();
+            else
+                for (const auto& g : won.drop().droplist()) *r.mutable_drop()->add_droplist() = g;
         }
         monopolyOpen(ex, r);
         ex.reply(r);

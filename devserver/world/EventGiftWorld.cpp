@@ -370,7 +370,7 @@ void addFestivalRules(Rules& rules) {
 
 void addEventGiftWorld(nlohmann::json& world) {
     // The slot machine, the lucky cat, the lucky wheel, the login cards, the
-    // super supply (a purchase window of 30 days, begun the day before the
+    // super supply (a purchase window of three days within the event's six, begun the day before the
     // login) and the Christmas gift.
     addEventSwitch(world, 31);
     addEventSwitch(world, 20);
@@ -378,7 +378,7 @@ void addEventGiftWorld(nlohmann::json& world) {
     // The login cards run only for a switch that started after the player's server opened.
     addEventSwitch(world, 26);
     world["state"]["switches"]["rows"].back()["start"] = 1690000000 + 86400;
-    addEventSwitch(world, 75, "720|0|0");
+    addEventSwitch(world, 75, "72|0|0");
     world["state"]["switches"]["rows"].back()["startBefore"] = 86400;
     addEventSwitch(world, 108);
     // The shopping festival's notice: a festival that started on 5 March 2026 at 8:00 (UTC).

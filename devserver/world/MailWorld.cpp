@@ -38,10 +38,30 @@ constexpr std::size_t kLongestMail = 200;
 constexpr const char* kGoldInvite = "invite";
 constexpr const char* kGoldApply = "apply";
 
+// The starting mails and awards were sent this long before the account's
+// first login ("ago"), which dates them (datedAtLogin).
+constexpr long long kStartingMailAge = 3 * 3600;
+
 nlohmann::json mailJson(const std::string& id, const std::string& text, int mailid, nlohmann::json params,
                         nlohmann::json props) {
-    return {{"id", id}, {"text", text}, {"time", 1690000000}, {"mailid", mailid}, {"readed", false},
+    return {{"id", id}, {"text", text}, {"ago", kStartingMailAge}, {"mailid", mailid}, {"readed", false},
             {"params", std::move(params)}, {"props", std::move(props)}};
+}
+
+// Gives every mail, report and award still carrying its age the time it was
+// sent, counted back from now; one already dated keeps its time.
+void datedAtLogin(nlohmann::json& node, long long now) {
+    if (node.is_array()) {
+        for (auto& e : node) datedAtLogin(e, now);
+        return;
+    }
+    if (!node.is_object()) return;
+    if (node.contains("ago")) {
+        if (!node.contains("time")) node["time"] = now - node["ago"].get<long long>();
+        node.erase("ago");
+        return;
+    }
+    for (auto& [key, value] : node.items()) datedAtLogin(value, now);
 }
 
 void fillMail(const nlohmann::json& j, msg::MailData& m) {
@@ -152,6 +172,7 @@ void deliverMail(Exchange& ex, int mailid, const std::vector<std::string>& param
     std::size_t n = list->size() + 1;
     while (taken("d" + std::to_string(n))) ++n;
     auto m = mailJson("d" + std::to_string(n), "", mailid, params, nlohmann::json::array());
+    m.erase("ago");
     m["time"] = ex.now();
     msg::DseAddMail added;
     added.set_type(1);
@@ -193,13 +214,14 @@ void addMailWorld(nlohmann::json& world) {
     mail["records"]["1"] = nlohmann::json::array(
         {defenceReport("r1", "4000000502", "Grey Raider", 26)});
     mail["awards"] = nlohmann::json::array(
-        {{{"id", "a1"}, {"awardid", 1}, {"time", 1690000000},
+        {{{"id", "a1"}, {"awardid", 1}, {"ago", kStartingMailAge},
           {"drops", nlohmann::json::array({{{"type", kDropItem}, {"id", kOilBarrel}, {"count", 1}}})}}});
 }
 
 // After the login burst: the award list while awards wait, and a notice of
 // each report kind holding a report not yet read.
 void mailAfterLogin(Exchange& ex) {
+    datedAtLogin(ex.state()["mail"], ex.now());
     if (!ex.state()["mail"]["awards"].empty()) ex.later(kAfterLoginBurst, awardsOf(ex.state()));
     for (int type = 1; type <= 5; ++type) {
         const auto& list = *recordList(ex.state(), type);

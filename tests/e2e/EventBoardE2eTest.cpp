@@ -26,6 +26,7 @@
 #include "DevRun.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
+#include "world/StateKit.h"
 #include "app/activities/ActivityBar.h"
 #include "app/base/SceneSystem.h"
 #include "app/events/ActivityMonopolySystem.h"
@@ -83,10 +84,40 @@ TEST(EventBoardE2e, TheBarOpensTheDiceBoardAndARollMovesTheMarker) {
     EXPECT_EQ(m.currentPos, 3);
     EXPECT_EQ(m.Rewards[3], 0) << "the marker on cell 3 is taken";
     EXPECT_EQ(m.Already[3], 1);
-    EXPECT_FALSE(m.Gifts.empty()) << "what the cell gave";
+    EXPECT_EQ(m.Gifts.size(), 4u) << "the rewards on show";
     EXPECT_EQ(run.serverBoard("count"), 4);
     EXPECT_EQ(run.serverBoard("currpos"), 3);
     EXPECT_NE(panel->lastRoll, "");
+    EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
+}
+
+// The eight dice play for the four rewards on show: the world rolls them,
+// grants those rewards and what the marker meets, and takes one die.
+TEST(EventBoardE2e, TheEightDicePlayForTheRewardsOnShow) {
+    BoardRun run;
+    auto& w = run.world;
+    ASSERT_TRUE(run.homeSettled()) << w.status();
+    auto before = run.control.Get("/control/state?uid=10001");
+    ASSERT_TRUE(before);
+    const auto was = nlohmann::json::parse(before->body);
+    ASSERT_TRUE(run.openBoard()) << w.status();
+    auto& m = ActivityMonopolySystem::instance();
+    ASSERT_EQ(m.Gifts.size(), 4u) << "the open answer shows the four rewards";
+    auto panel = ActivityMonopolyPanel::panel();
+    ASSERT_TRUE(panel);
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*panel, "btn_eight"); }));
+    ASSERT_TRUE(w.runUntil([&m] { return m.FreeTimes == 4; }, 10)) << w.status();
+    EXPECT_EQ(m.MulDice, (std::vector<int>{3, 4, 2, 6, 1, 5, 3, 4}));
+    EXPECT_EQ(panel->lastRoll, kh::test::english("panel_activity_monopoly_rolled", {std::string("3 4 2 6 1 5 3 4")}));
+    EXPECT_EQ(m.currentPos, 28);
+    EXPECT_EQ(m.Gifts.size(), 9u) << "the four rewards and the five markers met";
+    EXPECT_EQ(run.serverBoard("count"), 4);
+    EXPECT_EQ(run.serverBoard("currpos"), 28);
+    auto after = run.control.Get("/control/state?uid=10001");
+    ASSERT_TRUE(after);
+    const auto now = nlohmann::json::parse(after->body);
+    EXPECT_EQ(devserver::world::playerFigure(now, "gold"), devserver::world::playerFigure(was, "gold") + 5000 + 1300);
+    EXPECT_EQ(devserver::world::playerFigure(now, "cash"), devserver::world::playerFigure(was, "cash") + 20);
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
 }
 

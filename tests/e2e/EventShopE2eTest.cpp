@@ -17,6 +17,8 @@
 #include "DevRun.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
+#include "engine/Label.h"
+#include "app/models/PlayerOptData.h"
 #include "EnglishText.h"
 #include "world/StateKit.h"
 #include "app/base/SceneSystem.h"
@@ -44,9 +46,18 @@ TEST(EventShopE2e, TheDiscountShopBuysAnOfferAndMarksItBought) {
     auto shop = ActivityLimitDiscountShopPanel::panel();
     auto& d = ActivityLimitDiscountShopSystem::instance();
     ASSERT_FALSE(d.slots[0].bought);
+    // The price the offer shows is what the server takes, and the top bar reads the gems left.
+    auto* price = dynamic_cast<engine::Label*>(test::at(*shop, "goods_1/txt_price"));
+    ASSERT_NE(price, nullptr);
+    const long long shown = std::stoll(price->getString());
+    const long long gemsBefore = devserver::world::playerFigure(run.state(), "cash");
 
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*shop, "goods_1/btn_buy/btn_red"); }));
     ASSERT_TRUE(w.runUntil([&d] { return d.slots[0].bought; }, 10)) << "the shop asks for its state after the reward";
+    const long long gemsAfter = devserver::world::playerFigure(run.state(), "cash");
+    EXPECT_EQ(gemsAfter, gemsBefore - shown);
+    EXPECT_TRUE(w.runUntil([gemsAfter] { return PlayerOptData::instance().getCash() == gemsAfter; }, 5))
+        << PlayerOptData::instance().getCash() << " gems shown, the server holds " << gemsAfter;
     EXPECT_EQ(test::received(run.control, "DceLimitDiscountShop").size(), 3u) << "the state, the buy, the state";
     EXPECT_TRUE(w.runUntil([&shop] { return !test::at(*shop, "goods_1/btn_buy")->isVisible(); }, 5)) << "the offer shows bought";
     EXPECT_FALSE(d.preOptType);

@@ -19,6 +19,7 @@
 #include "app/battle/BattleScene.h"
 #include "app/battle/BattleSystem.h"
 #include "app/campaign/GoldIslandSystem.h"
+#include "app/home/BaseUI.h"
 #include "app/base/SceneSystem.h"
 #include "app/shell/core/Alerts.h"
 #include "app/models/PlayerOptData.h"
@@ -48,10 +49,14 @@ struct GoldRun : test::DevRun {
 TEST(GoldIslandE2e, TheHubCardOpensTheIslandsAndAnAttackPlaysItsBattles) {
     GoldRun run;
     auto& w = run.world;
-    ASSERT_TRUE(w.runUntil([] { return SceneSystem::find() != nullptr && test::sceneIs("BaseScene"); }, 20)) << w.status();
-    // The standard commander is below the mode's level; the card's gate is passed here.
-    PlayerOptData::instance().setLevel(GoldIslandSystem::kEnterLevel);
-    GoldIslandSystem::instance().enter();
+    ASSERT_TRUE(run.homeSettled()) << w.status();
+    // The standard commander is below the mode's level: the account reaches it, then the
+    // PvP button opens the hub and the gold island's card is touched.
+    test::playerAtLevel(run.control, GoldIslandSystem::kEnterLevel);
+    auto* home = BaseUIState::instance().screen;
+    ASSERT_TRUE(test::pressWhenReady(w, [home] { return home->find("bottomRight", "btn_ship/btn"); }));
+    ASSERT_TRUE(w.runUntil([] { return ActiveGamePanel::isOpen() && bool(test::settled()); }, 10)) << w.status();
+    ASSERT_TRUE(test::touchNode(test::hubCardInView("gold", [&w] { w.advance(1.0 / 30); })));
     ASSERT_TRUE(w.runUntil([] { return GuardGoldIslandPanel::isOpen(); }, 10)) << w.status();
     auto panel = GuardGoldIslandPanel::panel();
     EXPECT_EQ(panel->sea, 2);

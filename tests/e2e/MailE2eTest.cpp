@@ -15,6 +15,7 @@
 #include "DevRun.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
+#include "EnglishText.h"
 #include "app/base/SceneSystem.h"
 #include "app/models/WarehouseOptData.h"
 #include "app/home/BaseUI.h"
@@ -22,6 +23,7 @@
 #include "app/services/screens/AwardCenterPanel.h"
 #include "app/services/screens/EmailPanel.h"
 #include "engine/Button.h"
+#include "engine/Label.h"
 
 using namespace kh;
 
@@ -82,6 +84,13 @@ TEST(MailE2e, TheMailButtonOpensTheMailAndAnAttachmentReachesTheBag) {
     EXPECT_EQ(panel->tab, 1);
     ASSERT_TRUE(w.runUntil([&] { return !panel->mails().empty(); }, 5));
     EXPECT_EQ(panel->mails().front().title, "Welcome aboard");
+    // The world's starting mails were sent hours before the first login, not years.
+    auto firstAge = [&] {
+        auto* l = dynamic_cast<engine::Label*>(test::listRowNode(panel->mailList(), 0, "comment_1"));
+        return l ? l->getString() : std::string();
+    };
+    ASSERT_TRUE(w.runUntil([&] { return !firstAge().empty(); }, 5));
+    EXPECT_EQ(firstAge(), kh::test::english("panel_mail_age_hours", {3LL}));
 
     // The item tab and its supply mail.
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return run.node("tab_4"); }));

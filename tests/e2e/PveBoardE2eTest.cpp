@@ -15,6 +15,8 @@
 #include "DevRun.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
+#include "app/campaign/screens/ActiveGamePanel.h"
+#include "app/home/BaseUI.h"
 #include "app/client/KeelHaven.h"
 #include "app/battle/BattleSystem.h"
 #include "app/campaign/DramaEncounterSystem.h"
@@ -41,13 +43,19 @@ using nlohmann::json;
 
 namespace {
 
-bool press(const engine::Node::Ptr& node) {
-    auto* b = dynamic_cast<engine::Button*>(node.get());
-    if (!b) return false;
-    const engine::Vec2 p = b->convertToWorldSpace({b->getContentSize().width / 2, b->getContentSize().height / 2});
-    if (!b->onTouchBegan(p)) return false;
-    b->onTouchEnded(p);
-    return true;
+// A press of a button through the engine's touch input, as a finger does.
+bool press(const engine::Node::Ptr& node) { return test::press(node.get()); }
+
+// From the home port, the PvE button opens the hub and the card of `mode` is touched.
+::testing::AssertionResult touchPveCard(test::AppWorld& w, const std::string& mode) {
+    auto* home = BaseUIState::instance().screen;
+    if (!home || !test::pressWhenReady(w, [home] { return home->find("bottomRight", "btn_challenge/btn"); }))
+        return ::testing::AssertionFailure() << "the PvE button takes no touch";
+    if (!w.runUntil([] { return ActiveGamePanel::isOpen() && bool(test::settled()); }, 10))
+        return ::testing::AssertionFailure() << w.status();
+    if (!test::touchNode(test::hubCardInView(mode, [&w] { w.advance(1.0 / 30); })))
+        return ::testing::AssertionFailure() << "no card " << mode;
+    return ::testing::AssertionSuccess();
 }
 
 // Taps the board point `id` where the screen shows it.
@@ -83,8 +91,9 @@ TEST(PlotBoardE2e, EnterRollMoveAndFightOnTheBoard) {
     auto& board = DramaEncounterSystem::instance();
 
     // The hub's plot card opens the entry screen; its button enters.
-    openPlotEntry();
-    ASSERT_TRUE(GuardDramaEncounterPanel::isOpen()) << board.PoltCopyIsOpen().second;
+    ASSERT_TRUE(w.runUntil([] { return BaseUIState::instance().screen != nullptr && bool(test::settled()); }, 15));
+    ASSERT_TRUE(touchPveCard(w, "drama"));
+    ASSERT_TRUE(w.runUntil([] { return GuardDramaEncounterPanel::isOpen(); }, 10)) << board.PoltCopyIsOpen().second;
     ASSERT_TRUE(press(GuardDramaEncounterPanel::panel()->layout->findPath("btn_enter/btn_red")));
     ASSERT_TRUE(w.runUntil([] { return test::sceneIs("DramaEncounterScene", "DramaEncounterUI"); }, 10)) << w.status();
     EXPECT_FALSE(GuardDramaEncounterPanel::isOpen());
@@ -96,7 +105,7 @@ TEST(PlotBoardE2e, EnterRollMoveAndFightOnTheBoard) {
     ASSERT_TRUE(press(DramaEncounterUI::getInstance()->root()->findPath("bottomRight/addBtn/btn_red")));
     auto dialog = AddCountNormalPanel::panel();
     ASSERT_NE(dialog, nullptr);
-    dialog->confirm();
+    ASSERT_TRUE(press(dialog->layout->findPath("btn_ok/btn_red")));
     ASSERT_TRUE(w.runUntil([&] { return board.getCurPoltSerData()->laststeps() == 4; }, 10)) << w.status();
     EXPECT_NE(run.received("DcePlotCopyWarRollStep").front().find("instructnum: 1"), std::string::npos);
 
@@ -149,11 +158,13 @@ TEST(PlotBoardE2e, EnterRollMoveAndFightOnTheBoard) {
     EXPECT_LT(frames, 3 * 30) << "the way back waited for the curtain's watchdog";
 
     // A sweep of the plot with two stars: an attempt fewer and the drops shown.
+    // The sweep opens from its button at the sweep's level.
     const int attempts = DramaEncounterSystem::getCurPoltLastTimes();
-    GuardDramaEncounterQkPanel::open();
+    test::playerAtLevel(run.control, DramaEncounterUI::kSweepLevel);
+    ASSERT_TRUE(press(DramaEncounterUI::getInstance()->root()->findPath("bottomRight/btn_qk/btn")));
     auto sweep = GuardDramaEncounterQkPanel::panel();
     ASSERT_NE(sweep, nullptr);
-    sweep->choose(2);
+    ASSERT_TRUE(test::touchNode(sweep->layout->findPath("btn_ck_2/btn").get()));
     ASSERT_TRUE(press(sweep->layout->findPath("btn_2/btn_red")));
     ASSERT_TRUE(w.runUntil([] { return BagTenOpenPanel::isOpen(); }, 10)) << w.status();
     EXPECT_NE(run.received("DcePlotCopyWarSweep").front().find("star: 2"), std::string::npos);
@@ -166,12 +177,18 @@ TEST(FleetRaceE2e, TheGuessScreenOpensFromItsCardAndTakesABet) {
     ASSERT_TRUE(w.runUntil([] { return SceneSystem::find() != nullptr && test::sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
     auto& race = RaceShipSystem::instance();
     ASSERT_TRUE(RaceShipSystem::isEnabled());
-    RaceShipSystem::instance().enter();
+    ASSERT_TRUE(w.runUntil([] { return BaseUIState::instance().screen != nullptr && bool(test::settled()); }, 15));
+    ASSERT_TRUE(touchPveCard(w, "race"));
     ASSERT_TRUE(w.runUntil([] { return RaceShipGuessPanel::isOpen(); }, 10)) << w.status();
     EXPECT_EQ(race.shipStatus.size(), 5u);
     EXPECT_EQ(race.raceRank, (std::vector<int>{3, 1, 2, 5, 4}));
     EXPECT_FALSE(RaceShipSystem::isGuessed());
-    race.sendGuess(2);
+    // The bet button of fleet 2's row.
+    int row = -1;
+    for (std::size_t i = 0; i < race.shipStatus.size(); ++i)
+        if (race.shipStatus[i].fleetid == 2) row = static_cast<int>(i);
+    ASSERT_GE(row, 0);
+    ASSERT_TRUE(press(RaceShipGuessPanel::panel()->layout->findPath("fleet_" + std::to_string(row + 1) + "/btn_bet/btn_red")));
     ASSERT_TRUE(w.runUntil([&] { return race.myShipId == 2; }, 10)) << w.status();
     EXPECT_TRUE(RaceShipSystem::isGuessed());
     EXPECT_NE(run.received("DceFleetGuess").back().find("fleetid: 2"), std::string::npos);

@@ -63,7 +63,7 @@ bool ActivityContract::getJiangLiDaFanBeiIsOpenFlag() { return flagOpen(40); }
 std::optional<std::string> ActivityContract::getActivityDateString(int id) {
     const auto rec = ModelManager::instance().getModelDataByID(id);
     if (!rec) return std::nullopt;
-    return kh::getActivityDateString(*rec, activityclock::now().zone);
+    return kh::getActivityDateString(*rec);
 }
 bool ActivityContract::getStartTime() { return ActivitySystem::instance().getStartFlag(); }
 bool ActivityContract::getLimitWarFlag() {

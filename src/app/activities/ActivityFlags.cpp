@@ -294,9 +294,12 @@ void ActivityFlags::setCapDHSuperData(const msg::DseSuperExchangeInfo& reply) {
     superData_ = std::move(d);
 }
 
-std::string getActivityDateString(const SwitchRecord& r, int zone) {
-    const auto from = ServerClock::utcFields(r.serverStart + static_cast<long long>(zone) * 3600);
-    const auto to = ServerClock::utcFields(r.serverEnd + static_cast<long long>(zone) * 3600);
+std::string getActivityDateString(const SwitchRecord& r) {
+    // The dates as sent, on the device's own calendar.
+    const ServerClock* clock = ServerClock::find();
+    auto onDevice = [clock](long long t) { return ServerClock::utcFields(t + (clock ? clock->deviceOffset(t) : 0)); };
+    const auto from = onDevice(r.serverStart);
+    const auto to = onDevice(r.serverEnd);
     const Config_LocaleText* texts = Config_LocaleText::find();
     auto text = [texts](const char* key, std::initializer_list<LangArg> args = {}) {
         return texts != nullptr ? texts->lang(key, args) : std::string();

@@ -58,8 +58,8 @@ bool hasActivityModel(int id);
 
 // The date range of a switch record for the event screens: start month and
 // day, " ~ ", end month and day, then the closing hour (the hour of the end
-// plus one, so an end at 23:59:59 reads 24), all on the server's calendar.
-std::string getActivityDateString(const SwitchRecord& r, int zone);
+// plus one, so an end at 23:59:59 reads 24), all on the device's calendar.
+std::string getActivityDateString(const SwitchRecord& r);
 
 // The super-exchange data: the score and the exchanged ids with their counts.
 struct SuperExchangeData {

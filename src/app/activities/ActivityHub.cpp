@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "app/activities/screens/ActivityPanel.h"
+#include "app/base/replies/ReplyConventions.h"
+#include "app/shell/core/Alerts.h"
 #include "app/shell/core/Channels.h"
 #include "app/shell/core/WebAddress.h"
 #include "app/shell/events/EventDefines.h"
@@ -79,8 +81,12 @@ void ActivityHub::openActivityPanel(const msg::DseActivityData& pkg) {
     }
     cjzjList_.assign(pkg.rechargelist_func().begin(), pkg.rechargelist_func().end());
     cjzjCharge_ = pkg.rechargecount_func();
-    cjzjOpen_.take();
     cjzjRefresh_.take();
+    // The recharge-warship entry asked: its recharge and the rewards taken, in a notice.
+    if (cjzjOpen_.take())
+        Alerts::instance().alertOK(reply::text("panel_activity_cjzj_info", {static_cast<long long>(*cjzjCharge_),
+                                                                           static_cast<long long>(cjzjList_.size())}),
+                                   {});
     // While the cursor gift is disabled its refresh request stays set.
     // Its dot on the assistant cursor shows while a day's or a week's gift waits.
     if (ports::Events::get().cursorGiftIfOpen()) {

@@ -101,6 +101,7 @@ void GuardSystem::fightLine(int line) {
 }
 
 void GuardSystem::SetActiveGameData(const msg::DseStageList& pkg) {
+    activeGameData_ = pkg;
     lineAttempts_.fill(kLineAttempts);
     lineAttempts_[0] = 0;
     // More fights than the day allows leave the count below 0, as the server counted them.
@@ -108,6 +109,7 @@ void GuardSystem::SetActiveGameData(const msg::DseStageList& pkg) {
         if (r.stageid() >= 1 && r.stageid() <= 6) {
             int& left = lineAttempts_[static_cast<std::size_t>(r.stageid())];
             left = servervalue::addUpTo(left, -static_cast<long long>(r.todaycount()));
+            lineComplete_[static_cast<std::size_t>(r.stageid())] = true;
         }
     const int level = pve::playerLevel();
     for (int line = 1; line <= 6; ++line)
@@ -129,6 +131,16 @@ void GuardSystem::DealSweepResult(const msg::DseBattleStartBySweep& sweep) {
 
 int GuardSystem::getGuardRemainTimes(int line) const {
     return line >= 1 && line <= 6 ? lineAttempts_[static_cast<std::size_t>(line)] : 0;
+}
+
+std::optional<bool> GuardSystem::GetIfCompleteByIndex(int n) const {
+    if (n < 1 || n > 6) return std::nullopt;
+    return lineComplete_[static_cast<std::size_t>(n)];
+}
+
+std::optional<int> GuardSystem::GetLeftTimesByIndex(int n) const {
+    if (n < 1 || n > 6) return std::nullopt;
+    return lineAttempts_[static_cast<std::size_t>(n)];
 }
 
 void GuardSystem::ReEnterGuard() {

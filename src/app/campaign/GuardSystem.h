@@ -78,6 +78,13 @@ public:
     // two a day less the record's fights, none below the line's level.
     void SetActiveGameData(const msg::DseStageList& pkg);
     int getGuardRemainTimes(int line) const;
+    // The last stage list of the hub, as the server sent it.
+    const std::optional<msg::DseStageList>& GetActiveGameData() const { return activeGameData_; }
+    // Whether the server has sent a record of line n (1 to 6) since the start;
+    // nothing for another number.
+    std::optional<bool> GetIfCompleteByIndex(int n) const;
+    // The attempts left today on line n (1 to 6); nothing for another number.
+    std::optional<int> GetLeftTimesByIndex(int n) const;
     // A line sweep's fights: each won fight (result 0) takes one of its line's
     // attempts (the line by the record's target "1" to "6"); others change nothing.
     void DealSweepResult(const msg::DseBattleStartBySweep& sweep);
@@ -133,6 +140,8 @@ public:
 private:
     int piratePanelType_ = PIRATE_TYPE;
     int lastLine_ = 0;
+    std::array<bool, 7> lineComplete_{};  // set by the stage lists, never cleared
+    std::optional<msg::DseStageList> activeGameData_;
     std::array<int, 7> lineAttempts_{0, kLineAttempts, kLineAttempts, kLineAttempts, kLineAttempts, kLineAttempts,
                                      kLineAttempts};  // by line 1 to 6
     bool oilPanelFlag_ = false, questionPanelFlag_ = false, questionShowFlag_ = false, oilRankShowFlag_ = false,

@@ -118,7 +118,7 @@ void GlobalGuildBattleSystem::DealData(const msg::DseGlobalGuildBattleData& pkg)
         return;
     }
     playerAsked_ = false;
-    if (pkg.res() != 0) return scenekit::toast(scenekit::text("panel_globalGuildBattle_show_data_err_" + std::to_string(pkg.res())));
+    if (pkg.res() != 0) return reply::toastCode("panel_globalGuildBattle_show_data_err_", pkg.res());
     if (pkg.step() == 0 && pkg.promote().top16list_size() == 0) return scenekit::toast(scenekit::text("panel_jinpailingxiu_comment_22"));
     setAllData(pkg);
 }
@@ -147,7 +147,7 @@ void GlobalGuildBattleSystem::DealSign(const msg::DseGlobalGuildBattleSign& pkg,
 
 void GlobalGuildBattleSystem::DealAdjust(const msg::DseGlobalGuildBattleAdjust& pkg) {
     if (pkg.res() == 0 && AllData) AllData->set_adjustremain(AllData->adjustremain() - 1);
-    scenekit::toast(scenekit::text("panel_globalGuildBattle_show_Adjust_err_" + std::to_string(pkg.res())));
+    reply::toastCode("panel_globalGuildBattle_show_Adjust_err_", pkg.res());
 }
 
 // Only a battle the server found (res 0) is replayed; a refusal plays nothing.

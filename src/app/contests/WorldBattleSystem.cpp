@@ -106,10 +106,12 @@ void WorldBattleSystem::requestChampions() {
 // ---- replies
 
 void WorldBattleSystem::onGlobalArenaData(const msg::DseGlobalArenaData& pkg) {
+    // The contest state is the last answer, a refused one too: its step and
+    // rounds read as the refusal gives them.
+    data_.keep(pkg);
     const int res = pkg.res();
     if (res >= 1 && res <= 4) return reply::toast("panel_worldbattle_comment_" + std::to_string(55 + res));
     if (res != 0) return;
-    data_.keep(pkg);
     if (!isFirstOpen()) {
         // The login's prefetch: kept, nothing opens.
         firstOpen = true;

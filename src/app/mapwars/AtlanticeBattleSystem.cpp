@@ -140,19 +140,6 @@ void AtlanticeBattleSystem::SetPkgData(const msg::DseOceanBattle& pkg) {
     if (oceanRedrawsLines(opcode, UserJiceType)) LineFreshFlag = true;
 }
 
-bool AtlanticeBattleSystem::CarriesFields(const msg::DseOceanBattle& pkg) {
-    auto names = oceanStoredFields().count(pkg.opcode()) ? oceanStoredFields().at(pkg.opcode()) : std::vector<const char*>{};
-    if (pkg.opcode() == 1) names.push_back("roomendemssage");
-    if (pkg.opcode() == 4) names.insert(names.end(), {"broadcast", "chat"});
-    const auto* d = msg::DseOceanBattle::descriptor();
-    const auto* r = pkg.GetReflection();
-    for (const char* n : names) {
-        const auto* f = d->FindFieldByName(n);
-        if (f && (f->is_repeated() ? r->FieldSize(pkg, f) > 0 : r->HasField(pkg, f))) return true;
-    }
-    return false;
-}
-
 // ---- lookups ----
 
 std::string AtlanticeBattleSystem::selfUid() { return IODefines::instance().uid; }

@@ -51,9 +51,6 @@ public:
     // ---- the stored replies ----
     // Stores what the reply's opcode carries (every other field is left as it was).
     void SetPkgData(const msg::DseOceanBattle& pkg);
-    // Whether the reply brings any field its opcode stores (or, for the room,
-    // any broadcast or chat line): a bare refusal brings none.
-    static bool CarriesFields(const msg::DseOceanBattle& pkg);
     void SetPkgFreshData(const msg::DseOceanBattle&) {}
     // Everything stored, as the fields of one reply.
     const msg::DseOceanBattle& data() const { return data_; }

@@ -13,6 +13,8 @@
 #include "app/models/PlayerOptData.h"
 #include "app/models/ServerClock.h"
 #include "app/shell/utils/Config_LocaleText.h"
+#include "app/tables/CaptainTables.h"
+#include "app/tables/MedalSeikoTables.h"
 #include "platform/NativeBridge.h"
 
 namespace kh {
@@ -206,6 +208,40 @@ void AlarmSystem::Send_SevenDay_Back() {
     cancelId(25);
     const std::string text = Config_LocaleText::instance().lang("AlarmSystem_7");
     LocalNotification::send(7 * 86400LL, text, TYPE_DELAY, 25, 0, 0);
+}
+
+namespace {
+
+// The seconds until the nearest of the cooling-down free uses comes round,
+// each given as (last use, cool-down); nothing when one is free now or none cools down.
+std::optional<long long> nearestFreeIn(const std::vector<std::pair<long long, long long>>& uses, long long now) {
+    std::optional<long long> nearest;
+    for (const auto& [last, cd] : uses) {
+        const long long left = last + cd - now;
+        if (left <= 0) return std::nullopt;
+        if (!nearest || left < *nearest) nearest = left;
+    }
+    return nearest;
+}
+
+}  // namespace
+
+void AlarmSystem::armShopTeGong(const msg::DseSpyData& pkg) {
+    std::vector<std::pair<long long, long long>> uses;
+    for (int i = 0; i < pkg.lasttimelist_size(); ++i)
+        if (auto row = SpyDataLib::getDataBySpyId(i + 1); row && row->freeCount > 0)
+            uses.emplace_back(pkg.lasttimelist(i), row->cd);
+    if (const auto left = nearestFreeIn(uses, rawNow())) Send_Shop_TeGong(*left);
+    else Cancel_Shop_TeGong();
+}
+
+void AlarmSystem::armShopJianZhang(const msg::DseCaptainData& pkg) {
+    std::vector<std::pair<long long, long long>> uses;
+    const std::pair<int, long long> kinds[] = {{1, pkg.juniorlasttime()}, {2, pkg.seniorlasttime()}};
+    for (const auto& [kind, last] : kinds)
+        if (auto row = CaptainRecruitDataLib::getDataBtId(kind); row && row->freeCount > 0) uses.emplace_back(last, row->cd);
+    if (const auto left = nearestFreeIn(uses, rawNow())) Send_Shop_JianZhang(*left);
+    else Cancel_Shop_JianZhang();
 }
 
 // ---- the settings

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "fleet.pb.h"
 #include "login.pb.h"
 #include "platform/ModuleSet.h"
 
@@ -49,6 +50,10 @@ public:
     // The device's hour and minute of a server-time hour and minute.
     static std::pair<int, int> deviceTimeOf(int hour, int minute);
 
+    void Send_Shop_TeGong(long long second) { sendDelay(26, second); }
+    void Cancel_Shop_TeGong() { cancelId(26); }
+    void Send_Shop_JianZhang(long long second) { sendDelay(27, second); }
+    void Cancel_Shop_JianZhang() { cancelId(27); }
     void Send_Shop_PlaneCenter(long long second) { sendDelay(28, second); }
     void Send_Shop_OceanCruise(long long second) { sendDelay(29, second); }
     void Send_Guard_Oil(long long second) { sendDelay(31, second); }
@@ -66,6 +71,13 @@ public:
     void Send_BloodBattle_6() { sendWeekly(24); }
     void Send_QiWuHai_1() { sendWeekly(33); }
     void Send_SevenDay_Back();
+
+    // The free draw (special-supply shop, the draws' table) and the free
+    // captain recruitment (captain shop) nearest to coming round again, from
+    // the server's last-use times: armed while one is cooling down, withdrawn
+    // while one is free now or none cools down.
+    void armShopTeGong(const msg::DseSpyData& pkg);
+    void armShopJianZhang(const msg::DseCaptainData& pkg);
 
     void cancelId(int id);
 

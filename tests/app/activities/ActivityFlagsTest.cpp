@@ -123,17 +123,21 @@ TEST_F(ActivityFlagsTest, OpenRequestsAreTakenByTheFirstReply) {
     EXPECT_EQ(rankOpened, 1) << "the second reply only replaces the data";
 }
 
-TEST_F(ActivityFlagsTest, TheDateRangeReadsTheServersCalendar) {
+// The dates as sent, broken down on the device's calendar: a device two
+// hours west of UTC reads an event of the server's zone (8) ten hours earlier.
+TEST_F(ActivityFlagsTest, TheDateRangeReadsTheDevicesCalendar) {
     auto& texts = w.modules->add<Config_LocaleText>();
     texts.data["panel_seven_day_comment_1"] = std::string("/");
     texts.data["panel_seven_day_comment_2"] = std::string("");
     texts.data["panel_reward_txt_comment_oil_2_4"] = std::string(" until #0#:00");
+    w.clock->setDeviceOffset(ServerClock::fixedOffset(-2 * 3600));
     SwitchRecord r;
-    r.serverStart = serverLocal(2026, 5, 4);
-    r.serverEnd = serverLocal(2026, 5, 10, 23, 59, 59);
-    EXPECT_EQ(getActivityDateString(r, kServerZone), "5/4 ~ 5/10 until 24:00");
-    r.serverEnd = serverLocal(2026, 6, 1, 9, 30);
-    EXPECT_EQ(getActivityDateString(r, kServerZone), "5/4 ~ 6/1 until 10:00");
+    r.serverStart = serverLocal(2026, 5, 4, 12);
+    r.serverEnd = serverLocal(2026, 5, 11, 9, 59, 59);
+    EXPECT_EQ(getActivityDateString(r), "5/4 ~ 5/10 until 24:00");
+    r.serverStart = serverLocal(2026, 5, 4, 8);
+    r.serverEnd = serverLocal(2026, 6, 1, 19, 30);
+    EXPECT_EQ(getActivityDateString(r), "5/3 ~ 6/1 until 10:00");
 }
 
 }  // namespace

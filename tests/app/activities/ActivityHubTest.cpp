@@ -6,10 +6,13 @@
 #include <gtest/gtest.h>
 
 #include "ActivityHubWorld.h"
+#include "ActivityEntryTaps.h"
 #include "ChannelLog.h"
+#include "EnglishText.h"
 #include "TickRowRun.h"
 #include "app/activities/screens/WelfareScreens.h"
 #include "app/base/AppEnvironment.h"
+#include "app/shell/core/Alerts.h"
 #include "app/shell/core/Channels.h"
 #include "app/shell/core/StartupGlobals.h"
 #include "app/shell/core/WebAddress.h"
@@ -60,6 +63,23 @@ TEST(ActivityHub, OneGeneralReplyOpensEveryScreenAskedForInOrder) {
     w.clearSent();
     w.answer("DceActivityData");
     EXPECT_EQ(PanelStack::instance().Panel_Stack.size(), screens);
+}
+
+// The recharge-warship entry (21) asks for the activity data and shows what
+// it carries for that event: the recharge and the rewards taken.
+TEST(ActivityHub, TheRechargeWarshipEntryShowsItsRechargeAndTakenRewards) {
+    ActivityHubWorld w;
+    loadShippedTexts({"panel_activity_cjzj_"});
+    ASSERT_TRUE(openActivityEntry(21));
+    EXPECT_EQ(w.sent(), std::vector<std::string>{"DceActivityData"});
+    w.deliverText<msg::DseActivityData>("rechargelist_func: 1 rechargelist_func: 3 rechargecount_func: 680");
+    auto& alerts = Alerts::instance();
+    ASSERT_TRUE(alerts.dialogOpen());
+    EXPECT_EQ(alerts.openRequest()->text, english("panel_activity_cjzj_info", {680LL, 2LL}));
+    alerts.pressOk();
+    // Data the entry did not ask for shows nothing.
+    w.deliverText<msg::DseActivityData>("rechargecount_func: 700");
+    EXPECT_FALSE(alerts.dialogOpen());
 }
 
 TEST(ActivityHub, TheCursorGiftsRequestWaitsWhileTheGiftIsOff) {

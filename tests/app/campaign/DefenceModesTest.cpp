@@ -225,6 +225,40 @@ TEST_F(DefenceModes, FightAgainChecksLevelAttemptsAndOilBeforeItSends) {
     EXPECT_EQ(w.last<msg::DceBattleStart>().targetid(), "1");
 }
 
+// The hub's stage lists mark each line they carried a record of, for good;
+// numbers beyond the six lines read as nothing.
+TEST_F(DefenceModes, StageListsMarkTheLinesTheyCarriedAndKeepTheMarks) {
+    w.level(60);
+    msg::DseStageList list;
+    list.set_type(3);
+    auto* two = list.add_stage();
+    two->set_stageid(2);
+    two->set_todaycount(1);
+    auto* five = list.add_stage();
+    five->set_stageid(5);
+    five->set_todaycount(2);
+    w.deliver(list);
+    ASSERT_TRUE(guard().GetActiveGameData());
+    EXPECT_EQ(guard().GetActiveGameData()->stage_size(), 2);
+    struct Line {
+        int line;
+        std::optional<bool> complete;
+        std::optional<int> left;
+    };
+    const Line first[] = {{1, false, 2}, {2, true, 1}, {5, true, 0}, {6, false, 2}, {0, std::nullopt, std::nullopt},
+                          {7, std::nullopt, std::nullopt}};
+    for (const auto& l : first) {
+        EXPECT_EQ(guard().GetIfCompleteByIndex(l.line), l.complete) << "line " << l.line;
+        EXPECT_EQ(guard().GetLeftTimesByIndex(l.line), l.left) << "line " << l.line;
+    }
+    // A later list without line 5 gives its attempts back and keeps its mark.
+    list.mutable_stage()->RemoveLast();
+    w.deliver(list);
+    EXPECT_EQ(guard().GetIfCompleteByIndex(5), true);
+    EXPECT_EQ(guard().GetLeftTimesByIndex(5), 2);
+    EXPECT_EQ(guard().GetActiveGameData()->stage_size(), 1);
+}
+
 // As the client registers them: the hub's stage list counts the lines'
 // attempts, and the bag's oil items offer the oil-item alert.
 TEST_F(DefenceModes, FightAgainCountsTheHubsAttemptsAndOffersTheBagsOilItems) {

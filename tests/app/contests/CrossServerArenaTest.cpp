@@ -38,7 +38,7 @@ TEST(CrossServerArenaStages, ListAndBattleRequestsCarryTheCodeOfThePhase) {
     }
 }
 
-TEST(CrossServerArenaData, ARefusalKeepsTheContestStateItFinds) {
+TEST(CrossServerArenaData, ARefusalBecomesTheContestState) {
     CrossServerTestWorld w;
     WorldBattleSystem::instance().firstOpen = true;
     w.deliver<msg::DseGlobalArenaData>("res: 0 step: 9 starttime: \"1767000000\" promote { chamption: 1 }");
@@ -46,9 +46,9 @@ TEST(CrossServerArenaData, ARefusalKeepsTheContestStateItFinds) {
     w.clearToasts();
     w.deliver<msg::DseGlobalArenaData>("res: 2 step: 0");
     ASSERT_NE(w.world().data(), nullptr);
-    EXPECT_EQ(w.world().data()->step(), 9) << "the refusal's fields do not replace the kept contest";
-    EXPECT_EQ(w.world().data()->starttime(), "1767000000");
-    EXPECT_EQ(w.world().listStageCode(), 2);
+    EXPECT_EQ(w.world().data()->step(), 0) << "the last answer is the contest state, as the server gave it";
+    EXPECT_EQ(w.world().data()->starttime(), "");
+    EXPECT_EQ(w.world().data()->res(), 2);
     EXPECT_EQ(w.newToasts(), std::vector<std::string>{"The cross-server arena is being prepared."});
     EXPECT_FALSE(w.waiting());
 }

@@ -55,11 +55,11 @@ TEST(OceanReplies, EachOpcodeStoresItsOwnFields) {
 }
 
 // An answer with an error code shows its toast. The season, the season
-// screen's operation, the room and the fleets still bring their fields (a
-// refused room restarts its chat, a season reporting the room ended ends
-// it), but a bare refusal does not empty them; every other answer leaves
-// the state as it was.
-TEST(OceanReplies, ARefusedAnswerKeepsOnlyTheFieldsOfTheSeasonRoomAndFleets) {
+// screen's operation, the room and the fleets still take over their fields
+// (a refused room restarts its chat, a season reporting the room ended ends
+// it), a bare refusal its absent ones too; every other answer leaves the
+// state as it was.
+TEST(OceanReplies, ARefusedAnswerOfTheSeasonRoomAndFleetsStillTakesOverItsFields) {
     struct Case {
         int opcode;
         const char* fields;
@@ -71,9 +71,10 @@ TEST(OceanReplies, ARefusedAnswerKeepsOnlyTheFieldsOfTheSeasonRoomAndFleets) {
                           {2, "seasonid: 9", false, 1, false},  // the season screen's operation carries no fields
                           {4, "roomid: 9 ports { portid: 1 } broadcast { broadcasttype: 1 }", true, 0, false},
                           {7, "fleets { fleetid: 9 }", true, 1, false},
-                          // A bare refusal brings nothing to keep: the room, its chat and the season stay.
-                          {1, "", false, 1, false},
-                          {4, "", false, 1, false},
+                          // A bare refusal takes over its absent fields: the season and the room
+                          // are cleared, the room's chat restarts empty.
+                          {1, "", true, 1, false},
+                          {4, "", true, 0, false},
                           {7, "", false, 1, false},
                           {5, "ports { portid: 1 }", false, 1, false},
                           {13, "ports { portid: 1 } players { uid: 'x' }", false, 1, false}};

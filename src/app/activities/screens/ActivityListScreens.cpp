@@ -156,7 +156,7 @@ void ActivityTTCGPanel::redraw() {
     auto* root = layout.get();
     screen::label(root, "middle_bg/txt_title", reply::text("panel_ac_ttcg_box"));
     const auto rec = ModelManager::instance().getModelDataByID(kActivity);
-    const std::string dates = rec ? getActivityDateString(*rec, activityclock::now().zone) : std::string();
+    const std::string dates = rec ? getActivityDateString(*rec) : std::string();
     screen::label(root, "title_shijian", reply::text("panel_ac_ttcg_time", {dates}));
     for (int i = 1; i <= 4; ++i)
         screen::label(root, "middle_txt/txt_" + std::to_string(i), reply::text("panel_ac_ttcg_txt_" + std::to_string(i)));

@@ -204,8 +204,9 @@ void DayMissionPanel::wind_word(const msg::DseGetTaskReward& pkg) {
             gift = row->reward;
         }
         for (const auto& item : pve::giftItems(gift))
-            reply::toast(reply::text("panel_day_mission_wind_1") + pve::rewardName(item.type, item.item) + "X" +
-                         std::to_string(item.count));
+            reply::toast(reply::text("panel_day_mission_wind_1") +
+                         reply::text("panel_day_mission_reward_line",
+                                     {pve::rewardName(item.type, item.item), static_cast<long long>(item.count)}));
     }
     // The claim changed the day's state; the task data reply redraws the screen.
     scenekit::send([](SocketSender& sender) { sender.DceTaskRewardData(); });

@@ -5,6 +5,7 @@
 #include "app/base/SceneKit.h"
 #include "app/base/ScreenPaths.h"
 #include "app/base/ScreenRows.h"
+#include "app/base/replies/ReplyConventions.h"
 #include "app/contests/GlobalGuildBattleSystem.h"
 #include "app/contests/screens/GlobalGuildBattleScreens.h"
 #include "app/requests/SocketSender.h"
@@ -101,7 +102,7 @@ std::vector<msg::PromoteGuild> GlobalGuildBattleZhuweiPanel::guilds() {
 void GlobalGuildBattleZhuweiPanel::Wind_word(const msg::DseGlobalGuildBattleEncourage& pkg) {
     if (pkg.res() != 0) {
         asked_.clear();
-        return scenekit::toast(text("panel_globalGuildBattle_zhuwei_err_" + std::to_string(pkg.res())));
+        return reply::toastCode("panel_globalGuildBattle_zhuwei_err_", pkg.res());
     }
     cheered_ = asked_;
     asked_.clear();
@@ -148,7 +149,7 @@ void GlobalGuildBattleZhuweiPanel::draw() {
 // ---- the worship ----
 
 void GlobalGuildBattleMBPanel::wind_word(const msg::DseGlobalGuildBattleProstrate& pkg) {
-    if (pkg.res() != 0) return scenekit::toast(text("panel_globalGuildBattle_mobai_err_" + std::to_string(pkg.res())));
+    if (pkg.res() != 0) return reply::toastCode("panel_globalGuildBattle_mobai_err_", pkg.res());
     done_ = true;
     scenekit::toast(text("panel_globalGuildBattle_mobai_ok"));
     RefreshPanel();

@@ -61,12 +61,12 @@ void onOceanBattle(msg::DseOceanBattle& pkg) {
     const int op = pkg.opcode();
     if (pkg.ret() != 0) {
         // The season, the season screen's operation, the room and the fleets
-        // keep the fields an error answer brings (a refused room still
-        // restarts its chat, and a season that reports the room ended still
-        // ends it); a bare refusal, which brings none, changes nothing. The
-        // open-on-reply flags stay set for the next answer of their kind; a
-        // refused scouting forgets that it was asked for.
-        if ((op == 1 || op == 2 || op == 4 || op == 7) && AtlanticeBattleSystem::CarriesFields(pkg)) s.SetPkgData(pkg);
+        // take over the fields of an error answer as of any other, absent
+        // ones included (a refused room still restarts its chat, and a season
+        // that reports the room ended still ends it). The open-on-reply flags
+        // stay set for the next answer of their kind; a refused scouting
+        // forgets that it was asked for.
+        if (op == 1 || op == 2 || op == 4 || op == 7) s.SetPkgData(pkg);
         if (op == 20) s.IsZhenCha = false;
         AtlanticeBattleSystem::ErrorMsgShow(pkg.ret());
         return;

@@ -190,6 +190,13 @@ void registerFriends(BasicWatcher& t) {
         reply::WaitCloser wait(reply::Wait::NoImage);
         SetAlarmSystem::instance().SetPkgData(pkg);
     });
+    // The shops' free uses, as the fleet's draw and captain data bring them: their reminders.
+    t.on<msg::DseSpyData>([](msg::DseSpyData& pkg) {
+        if (auto* a = AlarmSystem::find()) a->armShopTeGong(pkg);
+    });
+    t.on<msg::DseCaptainData>([](msg::DseCaptainData& pkg) {
+        if (auto* a = AlarmSystem::find()) a->armShopJianZhang(pkg);
+    });
     t.on<msg::DseFriendList>(onFriendList);
     t.on<msg::DseRecommandInviteList>(onRecommand);
     t.on<msg::DseInvitedList>(onInvitedList);

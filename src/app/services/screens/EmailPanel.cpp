@@ -43,9 +43,11 @@ std::string itemsText(const std::vector<msg::PropData>& props) {
     return out;
 }
 
-// "3 days ago", "5 hours ago", "just now".
+// "3 days ago", "5 hours ago", "just now". A mail's time is on the server's
+// raw clock, so its age is counted against that clock, not the zone-shifted one.
 std::string ageText(int time) {
-    const long long now = serverNow();
+    const auto* clock = ServerClock::find();
+    const long long now = clock ? clock->getOldServerTime() : 0;
     const long long age = now > time ? now - time : 0;
     if (age >= 86400) return ms::text("panel_mail_age_days", {age / 86400});
     if (age >= 3600) return ms::text("panel_mail_age_hours", {age / 3600});

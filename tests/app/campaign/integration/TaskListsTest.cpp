@@ -442,6 +442,8 @@ TEST_F(TaskLists, TheTaskScreenShowsClaimOutcomesAndAsksForTheDataAgain) {
     ok.set_type(0);
     DayMissionPanel::wind_word(ok);  // package 101: two items
     EXPECT_EQ(w.toasts().size(), 3u);
+    // Each reward reads as its name and how many, gold as any other.
+    EXPECT_EQ(w.toasts().back(), "Got " + english("panel_day_mission_reward_line", {english("panel_bag_ten_resource_3"), 500LL}));
     EXPECT_EQ(w.sent(), std::vector<std::string>{"DceTaskRewardData"});
 }
 

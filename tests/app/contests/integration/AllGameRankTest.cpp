@@ -8,6 +8,7 @@
 #include "../../client/ProductionReplies.h"
 #include "app/ports/HomeEntries.h"
 #include "app/contests/screens/AllGameRankPanel.h"
+#include "app/kit/LayoutRowList.h"
 #include "app/models/GuildOptData.h"
 #include "engine/Button.h"
 #include "engine/Label.h"
@@ -56,7 +57,7 @@ TEST(AllGameRank, TheBoardShowsTheKindItAskedForAndTheGuilds) {
     g.set_id("7001");
     g.set_name("Iron Tide");
     g.set_level(3);
-    g.set_membercount(4);
+    g.set_membercount(1);
     google::protobuf::RepeatedPtrField<msg::GuildData> page;
     *page.Add() = g;
     board->showTab(14, false);
@@ -64,6 +65,13 @@ TEST(AllGameRank, TheBoardShowsTheKindItAskedForAndTheGuilds) {
     EXPECT_EQ(board->tab(), 0) << "the first page shows the guild tab";
     w.frame();
     EXPECT_EQ(board->rowList()->getDisplayItems().size(), 1u);
+    {
+        auto* row = dynamic_cast<LayoutRow*>(board->rowList()->getDisplayItems().front().item.get());
+        ASSERT_NE(row, nullptr);
+        auto* guild = dynamic_cast<engine::Label*>(row->node().findPath("guild").get());
+        ASSERT_NE(guild, nullptr);
+        EXPECT_EQ(guild->getString(), "Members: 1") << "a count of one reads as English";
+    }
 
     AllGameRankPanel::close();
     EXPECT_FALSE(ports::Contests::get().getPanelIsOpen());

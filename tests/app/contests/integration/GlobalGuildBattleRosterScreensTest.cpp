@@ -73,6 +73,11 @@ TEST(GlobalGuildBattleRosterScreens, CheerAndWorshipRepliesReportTheirOutcomeAnd
          "panel_globalGuildBattle_mobai_ok", -1, true},
         {"worship refused", [](GgbRosterWorld& w) { w.deliver<msg::DseGlobalGuildBattleProstrate>("res: 1"); },
          "panel_globalGuildBattle_mobai_err_1", -1, false},
+        // A refusal without a text of its own reads as its screen's general one.
+        {"cheer refused 7", [](GgbRosterWorld& w) { w.deliver<msg::DseGlobalGuildBattleEncourage>("res: 7"); },
+         "panel_globalGuildBattle_zhuwei_err_default", -1, false},
+        {"worship refused 9", [](GgbRosterWorld& w) { w.deliver<msg::DseGlobalGuildBattleProstrate>("res: 9"); },
+         "panel_globalGuildBattle_mobai_err_default", -1, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -236,6 +241,7 @@ TEST(GlobalGuildBattleRosterScreens, TheRosterSignsUpTheMarkedMembersThenAdjusts
     EXPECT_TRUE(w.g().isChooseSelf);
     w.answer<msg::DceGlobalGuildBattleAdjust>();
     EXPECT_FALSE(w.waiting());
+    EXPECT_EQ(w.lastToast(), english("panel_globalGuildBattle_show_Adjust_err_0"));
 
     // Nobody marked: nothing is sent.
     for (int i = 1; i <= 4; ++i) ASSERT_TRUE(w.tap(screen::rowNode(roster->rowList(), i, "refuseBt/btn_blue"))) << i;

@@ -103,11 +103,10 @@ TEST(GlobalGuildBattle, ASilentRefreshDoesNotSwallowTheRequestThePlayerMadeAfter
     w.clearCalls();
     BattleFake::instance().places.clear();
     w.g().DealData(w.data(1, 4));
-    const std::string refused = "panel_globalGuildBattle_show_data_err_4";
-    EXPECT_FALSE(shownAmong(w.toastsSinceClear(), refused)) << "a refused silent refresh shows nothing";
+    EXPECT_TRUE(w.toastsSinceClear().empty()) << "a refused silent refresh shows nothing";
     w.g().DealData(w.data(1, 4));
-    // The shipped English texts have no line for code 4: the player reads its key.
-    EXPECT_TRUE(shownAmong(w.toastsSinceClear(), refused));
+    // A code without a text of its own reads as the status request's general text.
+    EXPECT_EQ(w.toastsSinceClear(), std::vector<std::string>{english("panel_globalGuildBattle_show_data_err_default")});
 
     // A new login forgets what the old connection left pending.
     w.g().silentRefresh();
@@ -116,6 +115,29 @@ TEST(GlobalGuildBattle, ASilentRefreshDoesNotSwallowTheRequestThePlayerMadeAfter
     EXPECT_FALSE(w.mainOpened()) << "the new login's own silent request is answered first";
     w.g().DealData(w.data(1));
     EXPECT_TRUE(w.mainOpened()) << "and only that one: the next reply answers the player";
+}
+
+// An adjustment's answer: the accepted one lowers the adjustments left; a
+// refusal keeps them and reads its text or the roster's general one.
+TEST(GlobalGuildBattle, AnAdjustmentAnswerReadsItsTextAndOnlySuccessCountsIt) {
+    const struct {
+        int res;
+        const char* key;
+        int remain;
+    } cases[] = {
+        {0, "panel_globalGuildBattle_show_Adjust_err_0", 2},
+        {6, "panel_globalGuildBattle_show_Adjust_err_default", 3},
+    };
+    for (const auto& c : cases) {
+        GgbWorld w;
+        auto d = w.data(1);
+        d.set_adjustremain(3);
+        w.g().setAllData(d);
+        w.clearCalls();
+        w.deliver<msg::DseGlobalGuildBattleAdjust>("res: " + std::to_string(c.res));
+        EXPECT_EQ(w.toastsSinceClear(), std::vector<std::string>{english(c.key)}) << c.res;
+        EXPECT_EQ(w.g().AllData->adjustremain(), c.remain) << c.res;
+    }
 }
 
 TEST(GlobalGuildBattle, OnlyABattleTheServerFoundIsReplayed) {
