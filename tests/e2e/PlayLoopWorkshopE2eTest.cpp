@@ -1,8 +1,9 @@
 // The fleet's workshop at level 140 against the local server, played as a
 // player plays it: a ship's remould from the dock, a part's remould and a
 // part's decomposition from the parts screen, a precision piece's remould
-// and its reduction from the precision equipment the home port's notice
-// leads to, and a locked medal picked for fitting. Each press goes through the engine's touch input; what the
+// and its reduction, its fitting and taking off, its lock and a training's
+// values kept or discarded, from the precision equipment the home port's
+// notice leads to, and a locked medal picked for fitting. Each press goes through the engine's touch input; what the
 // screen shows is read before the press and after it (the English a player
 // reads), beside what the server keeps for the item pressed alone.
 
@@ -20,6 +21,7 @@
 #include "app/fleet/screens/ShipChangePanel.h"
 #include "app/fleet/screens/JingGongDetilPanel.h"
 #include "app/fleet/screens/JingGongGZPanel.h"
+#include "app/fleet/screens/JingGongKFPanel.h"
 #include "app/fleet/screens/JingGongPanel.h"
 #include "app/fleet/screens/JingGongRetiredPanel.h"
 #include "app/fleet/screens/PartScreens.h"
@@ -50,6 +52,23 @@ long long gold(test::LoopRun& run) {
 
 json parts(test::LoopRun& run) { return run.state()["fleet"]["parts"]["parts"]["list"]; }
 json pieces(test::LoopRun& run) { return run.state()["gear"]["seiko"]["Seiko"]["list"]; }
+// The kept record of the precision piece `id`, or null.
+json piece(test::LoopRun& run, const std::string& id) {
+    for (const auto& p : pieces(run))
+        if (p.value("id", "") == id) return p;
+    return nullptr;
+}
+// The four precision slots of the fleet position `position` (1-based), as the server keeps them.
+json precisionSlots(test::LoopRun& run, int position) {
+    return run.state()["fleet"]["soldiers"]["soldierlist"][position - 1]["seikolist"];
+}
+// The node at `path` of the open screen is drawn.
+template <class Panel>
+bool shown(const std::string& path) {
+    auto p = Panel::panel();
+    auto* n = p ? test::at(*p, path) : nullptr;
+    return n && n->isVisible();
+}
 
 // The parts screen from the home port's parts button.
 ::testing::AssertionResult openParts(test::LoopRun& run) {
@@ -257,6 +276,95 @@ TEST(PlayLoopWorkshopE2e, APrecisionReductionRestoresThePieceAndGivesThePreviews
         }
     }
     EXPECT_EQ(gold(run), goldBefore + 600);
+}
+
+// The free precision piece 7003 (a slot 3 piece) fitted from its detail: the
+// detail reads the flagship's position and offers to take it off, and the
+// server put it in the flagship's slot 3; taken off, it reads free again and
+// the slot is empty.
+TEST(PlayLoopWorkshopE2e, APrecisionPieceIsFittedToTheFlagshipAndTakenOff) {
+    test::LoopRun run(precisionDue);
+    ASSERT_TRUE(run.seeded);
+    ASSERT_TRUE(openPrecision(run));
+    ASSERT_TRUE(openPiece(run, "Lv.1 +0", "7003"));
+    EXPECT_EQ(shownAt<JingGongDetilPanel>("txt_state"), english("panel_jinggong_free"));
+    EXPECT_EQ(shownAt<JingGongDetilPanel>("txt_fit"), english("panel_jinggong_fit"));
+    ASSERT_EQ(precisionSlots(run, 1), json::array({"0", "0", "0", "0"}));
+
+    ASSERT_TRUE(run.tapOn<JingGongDetilPanel>("btn_fit"));
+    const std::string fitted = english("panel_jinggong_fitted_at", {1LL});
+    ASSERT_TRUE(run.until([&] { return shownAt<JingGongDetilPanel>("txt_state") == fitted; }))
+        << shownAt<JingGongDetilPanel>("txt_state") << run.world.status();
+    EXPECT_EQ(shownAt<JingGongDetilPanel>("txt_fit"), english("panel_jinggong_unfit"));
+    EXPECT_EQ(precisionSlots(run, 1), json::array({"0", "0", "7003", "0"}));
+
+    ASSERT_TRUE(run.tapOn<JingGongDetilPanel>("btn_fit"));
+    ASSERT_TRUE(run.until([] { return shownAt<JingGongDetilPanel>("txt_state") == english("panel_jinggong_free"); }))
+        << shownAt<JingGongDetilPanel>("txt_state") << run.world.status();
+    EXPECT_EQ(precisionSlots(run, 1), json::array({"0", "0", "0", "0"}));
+}
+
+// The lock of the precision piece 7002 from its detail: the detail reads it
+// locked and offers the unlock, and the server locked that piece alone;
+// pressed again, the piece is free of its lock.
+TEST(PlayLoopWorkshopE2e, APrecisionPiecesLockIsSetAndClearedFromItsDetail) {
+    test::LoopRun run(precisionDue);
+    ASSERT_TRUE(run.seeded);
+    ASSERT_TRUE(openPrecision(run));
+    ASSERT_TRUE(openPiece(run, "Lv.1 +1", "7002"));
+    EXPECT_EQ(shownAt<JingGongDetilPanel>("txt_lock"), "");
+    EXPECT_EQ(shownAt<JingGongDetilPanel>("txt_lock_btn"), english("panel_jinggong_lock"));
+
+    ASSERT_TRUE(run.tapOn<JingGongDetilPanel>("btn_lock"));
+    ASSERT_TRUE(run.until([] {
+        return shownAt<JingGongDetilPanel>("txt_lock") == english("panel_jinggong_locked_mark") &&
+               test::toasted(english("panel_jinggong_lock_wind_0"));
+    })) << run.world.status();
+    EXPECT_EQ(shownAt<JingGongDetilPanel>("txt_lock_btn"), english("panel_jinggong_unlock"));
+    for (const auto& p : pieces(run)) EXPECT_EQ(p.value("islocked", false), p.value("id", "") == "7002") << p.dump();
+
+    ASSERT_TRUE(run.tapOn<JingGongDetilPanel>("btn_lock"));
+    ASSERT_TRUE(run.until([] { return shownAt<JingGongDetilPanel>("txt_lock") == ""; })) << run.world.status();
+    EXPECT_FALSE(piece(run, "7002").value("islocked", false));
+}
+
+// A training of the precision piece 7002 (trained 2 / 0 / 0 / 0) offers new
+// values, to keep or to discard, for the gold it took; kept, the piece
+// carries them on the server; a second training's values discarded, it
+// keeps the kept ones and may train again.
+TEST(PlayLoopWorkshopE2e, APrecisionTrainingsValuesAreKeptOrDiscarded) {
+    test::LoopRun run(precisionDue);
+    ASSERT_TRUE(run.seeded);
+    ASSERT_TRUE(openPrecision(run));
+    ASSERT_TRUE(openPiece(run, "Lv.1 +1", "7002"));
+    ASSERT_TRUE(run.tapOn<JingGongDetilPanel>("btn_train"));
+    ASSERT_TRUE(run.until([] { return JingGongKFPanel::isOpen(); })) << run.world.status();
+    EXPECT_EQ(shownAt<JingGongKFPanel>("txt_now"), english("panel_jinggong_trained", {std::string("2 / 0 / 0 / 0")}));
+    EXPECT_FALSE(shown<JingGongKFPanel>("btn_keep")) << "nothing to keep before a training";
+    const long long goldBefore = gold(run);
+
+    ASSERT_TRUE(run.tapOn<JingGongKFPanel>("btn_train"));
+    ASSERT_TRUE(run.until([] { return shown<JingGongKFPanel>("btn_keep"); })) << run.world.status();
+    EXPECT_TRUE(test::toasted(english("panel_jinggong_ForgeSeiko_show_txt_0")));
+    const std::string offered = shownAt<JingGongKFPanel>("txt_last");
+    EXPECT_EQ(offered, english("panel_jinggong_trained_last", {std::string("3 / 2 / 0 / 1")}));
+    EXPECT_FALSE(shown<JingGongKFPanel>("btn_train")) << "a new training waits until these are settled";
+    EXPECT_LT(gold(run), goldBefore);
+
+    ASSERT_TRUE(run.tapOn<JingGongKFPanel>("btn_keep"));
+    ASSERT_TRUE(run.until([] { return !shown<JingGongKFPanel>("btn_keep"); })) << run.world.status();
+    EXPECT_EQ(shownAt<JingGongKFPanel>("txt_now"), english("panel_jinggong_trained", {std::string("3 / 2 / 0 / 1")}));
+    EXPECT_EQ(piece(run, "7002")["buffvaluelist"], json::array({3, 2, 0, 1}));
+
+    ASSERT_TRUE(run.tapOn<JingGongKFPanel>("btn_train"));
+    ASSERT_TRUE(run.until([] { return shown<JingGongKFPanel>("btn_discard"); })) << run.world.status();
+    ASSERT_TRUE(run.tapOn<JingGongKFPanel>("btn_discard"));
+    ASSERT_TRUE(run.until([] { return shown<JingGongKFPanel>("btn_train"); })) << run.world.status();
+    EXPECT_EQ(shownAt<JingGongKFPanel>("txt_now"), english("panel_jinggong_trained", {std::string("3 / 2 / 0 / 1")}));
+    EXPECT_EQ(shownAt<JingGongKFPanel>("txt_last"), "");
+    const json kept = piece(run, "7002");
+    EXPECT_EQ(kept["buffvaluelist"], json::array({3, 2, 0, 1}));
+    EXPECT_TRUE(kept.value("lastbuffvaluelist", json::array()).empty()) << kept.dump();
 }
 
 // The medal fitting of the flagship's slot 4 with the locked medal 5004: its
