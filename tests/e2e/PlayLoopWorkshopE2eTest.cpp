@@ -133,6 +133,13 @@ void precisionDue(json& s) { s["notices"]["firstTimeDue"] = json::array({"DseSei
     return ::testing::AssertionSuccess();
 }
 
+// The detail of the piece from the precision equipment the notice leads to.
+::testing::AssertionResult openPieceFromNotice(test::LoopRun& run, const std::string& level, const std::string& id) {
+    if (!run.seeded) return ::testing::AssertionFailure() << "the account was not seeded";
+    auto opened = openPrecision(run);
+    return opened ? openPiece(run, level, id) : opened;
+}
+
 }  // namespace
 
 // The dock's remould of Nagato (s-1001): its card reads 100 more hit points
@@ -227,9 +234,7 @@ TEST(PlayLoopWorkshopE2e, APartsDecompositionTakesItOffTheList) {
 // one remould level more, and the server raised that piece alone.
 TEST(PlayLoopWorkshopE2e, APrecisionRemouldRaisesThePiecesRemouldLevel) {
     test::LoopRun run(precisionDue);
-    ASSERT_TRUE(run.seeded);
-    ASSERT_TRUE(openPrecision(run));
-    ASSERT_TRUE(openPiece(run, "Lv.1 +0", "7003"));
+    ASSERT_TRUE(openPieceFromNotice(run, "Lv.1 +0", "7003"));
     ASSERT_TRUE(run.tapOn<JingGongDetilPanel>("btn_remould"));
     ASSERT_TRUE(run.until([] { return JingGongGZPanel::isOpen(); })) << run.world.status();
     const std::string before = shownAt<JingGongGZPanel>("txt_remould");
@@ -254,9 +259,7 @@ TEST(PlayLoopWorkshopE2e, APrecisionRemouldRaisesThePiecesRemouldLevel) {
 // restored that piece alone and gave the gold the preview promised.
 TEST(PlayLoopWorkshopE2e, APrecisionReductionRestoresThePieceAndGivesThePreviewsGold) {
     test::LoopRun run(precisionDue);
-    ASSERT_TRUE(run.seeded);
-    ASSERT_TRUE(openPrecision(run));
-    ASSERT_TRUE(openPiece(run, "Lv.3 +0", "7001"));
+    ASSERT_TRUE(openPieceFromNotice(run, "Lv.3 +0", "7001"));
     EXPECT_EQ(shownAt<JingGongDetilPanel>("txt_level"), "Lv.3");
     const auto levels = figures(pieces(run), "upgradelevel");
     ASSERT_TRUE(run.tapOn<JingGongDetilPanel>("btn_retire"));
@@ -284,9 +287,7 @@ TEST(PlayLoopWorkshopE2e, APrecisionReductionRestoresThePieceAndGivesThePreviews
 // the slot is empty.
 TEST(PlayLoopWorkshopE2e, APrecisionPieceIsFittedToTheFlagshipAndTakenOff) {
     test::LoopRun run(precisionDue);
-    ASSERT_TRUE(run.seeded);
-    ASSERT_TRUE(openPrecision(run));
-    ASSERT_TRUE(openPiece(run, "Lv.1 +0", "7003"));
+    ASSERT_TRUE(openPieceFromNotice(run, "Lv.1 +0", "7003"));
     EXPECT_EQ(shownAt<JingGongDetilPanel>("txt_state"), english("panel_jinggong_free"));
     EXPECT_EQ(shownAt<JingGongDetilPanel>("txt_fit"), english("panel_jinggong_fit"));
     ASSERT_EQ(precisionSlots(run, 1), json::array({"0", "0", "0", "0"}));
@@ -309,9 +310,7 @@ TEST(PlayLoopWorkshopE2e, APrecisionPieceIsFittedToTheFlagshipAndTakenOff) {
 // pressed again, the piece is free of its lock.
 TEST(PlayLoopWorkshopE2e, APrecisionPiecesLockIsSetAndClearedFromItsDetail) {
     test::LoopRun run(precisionDue);
-    ASSERT_TRUE(run.seeded);
-    ASSERT_TRUE(openPrecision(run));
-    ASSERT_TRUE(openPiece(run, "Lv.1 +1", "7002"));
+    ASSERT_TRUE(openPieceFromNotice(run, "Lv.1 +1", "7002"));
     EXPECT_EQ(shownAt<JingGongDetilPanel>("txt_lock"), "");
     EXPECT_EQ(shownAt<JingGongDetilPanel>("txt_lock_btn"), english("panel_jinggong_lock"));
 
@@ -334,9 +333,7 @@ TEST(PlayLoopWorkshopE2e, APrecisionPiecesLockIsSetAndClearedFromItsDetail) {
 // keeps the kept ones and may train again.
 TEST(PlayLoopWorkshopE2e, APrecisionTrainingsValuesAreKeptOrDiscarded) {
     test::LoopRun run(precisionDue);
-    ASSERT_TRUE(run.seeded);
-    ASSERT_TRUE(openPrecision(run));
-    ASSERT_TRUE(openPiece(run, "Lv.1 +1", "7002"));
+    ASSERT_TRUE(openPieceFromNotice(run, "Lv.1 +1", "7002"));
     ASSERT_TRUE(run.tapOn<JingGongDetilPanel>("btn_train"));
     ASSERT_TRUE(run.until([] { return JingGongKFPanel::isOpen(); })) << run.world.status();
     EXPECT_EQ(shownAt<JingGongKFPanel>("txt_now"), english("panel_jinggong_trained", {std::string("2 / 0 / 0 / 0")}));
