@@ -271,14 +271,12 @@ TEST(PlayLoopFleetE2e, TheQuickFittingFillsTheSecondPositionsEmptyPartSlots) {
     EXPECT_EQ(shownAt<PartsChangePanel>("slots/slot_1/txt_value"), before[0]) << "the part fitted before stays";
 }
 
-// The whole line-up's precision upgrade, with piece 7003 fitted to the
-// second position, for a commander at VIP 7, where the upgrade opens: the
-// result lists that piece alone at its new level, and the server raised it alone.
-TEST(PlayLoopFleetE2e, TheWholeFleetPrecisionUpgradeRaisesTheFittedPieceAlone) {
-    test::LoopRun run([](json& s) {
-        s["fleet"]["soldiers"]["soldierlist"][1]["seikolist"][0] = "7003";
-        s["player"]["viplevel"] = 7;
-    });
+// The whole line-up's precision upgrade, for a commander at VIP 7, where
+// the upgrade opens, after the fleet screen's precision fitting put the four
+// free pieces on the flagship: the server fitted each into its slot; the
+// result lists them at their new levels, and the server raised each by one.
+TEST(PlayLoopFleetE2e, TheWholeFleetPrecisionUpgradeRaisesThePiecesFittedOnTheFleetScreen) {
+    test::LoopRun run([](json& s) { s["player"]["viplevel"] = 7; });
     ASSERT_TRUE(run.seeded);
     auto levels = [&] {
         std::map<std::string, int> out;
@@ -288,18 +286,21 @@ TEST(PlayLoopFleetE2e, TheWholeFleetPrecisionUpgradeRaisesTheFittedPieceAlone) {
     };
     ASSERT_TRUE(openFleet(run));
     const auto before = levels();
-    ASSERT_EQ(before.count("7003"), 1u) << run.state()["gear"]["seiko"].dump();
+    const json worn = json::array({"7001", "7002", "7003", "7004"});
+    ASSERT_EQ(soldiers(run)[0]["seikolist"], json::array({"0", "0", "0", "0"}));
+    ASSERT_TRUE(run.tapOn<MarinePanel>("btn_auto_seiko"));
+    ASSERT_TRUE(run.until([&] { return soldiers(run)[0]["seikolist"] == worn; })) << soldiers(run)[0].dump();
     ASSERT_TRUE(run.tapOn<MarinePanel>("btn_upgrade_seiko"));
     ASSERT_TRUE(run.until([] { return MarineAllUpgradeResultPanel::isOpen(); })) << run.world.status();
     const auto after = levels();
-    EXPECT_EQ(after.at("7003"), before.at("7003") + 1);
-    for (const auto& [id, level] : before) {
-        if (id == "7003") continue;
-        EXPECT_EQ(after.at(id), level) << id << " is fitted nowhere";
+    for (const auto& [id, level] : before) EXPECT_EQ(after.at(id), level + 1) << id;
+    for (int row = 1; row <= 4; ++row) {
+        const std::string id = worn[static_cast<std::size_t>(row - 1)];
+        EXPECT_EQ(shownAt<MarineAllUpgradeResultPanel>("list/item_" + std::to_string(row) + "/txt_value"),
+                  english("panel_marine_level", {static_cast<long long>(after.at(id))}))
+            << id;
     }
-    EXPECT_EQ(shownAt<MarineAllUpgradeResultPanel>("list/item_1/txt_value"),
-              english("panel_marine_level", {static_cast<long long>(after.at("7003"))}));
-    EXPECT_EQ(shownAt<MarineAllUpgradeResultPanel>("list/item_2/txt_value"), "<none>") << "one piece rose";
+    EXPECT_EQ(shownAt<MarineAllUpgradeResultPanel>("list/item_5/txt_value"), "<none>") << "four pieces rose";
 }
 
 // At VIP 1 the whole line-up's precision upgrade is not open yet: the press
