@@ -1,7 +1,7 @@
 // The fleet's workshop at level 140 against the local server, played as a
 // player plays it: a ship's remould from the dock, a part's remould and a
 // part's decomposition from the parts screen, a precision piece's remould
-// and its reduction, its fitting and taking off, its lock and a training's
+// and its reduction, its decomposition, its fitting and taking off, its lock and a training's
 // values kept or discarded, from the precision equipment the home port's
 // notice leads to, and a locked medal picked for fitting. Each press goes through the engine's touch input; what the
 // screen shows is read before the press and after it (the English a player
@@ -362,6 +362,45 @@ TEST(PlayLoopWorkshopE2e, APrecisionTrainingsValuesAreKeptOrDiscarded) {
     const json kept = piece(run, "7002");
     EXPECT_EQ(kept["buffvaluelist"], json::array({3, 2, 0, 1}));
     EXPECT_TRUE(kept.value("lastbuffvaluelist", json::array()).empty()) << kept.dump();
+}
+
+// The decomposition of the free precision piece 7003 (a slot 3 piece, whose
+// decomposition gives 30 remould material) from its detail: the preview
+// reads that material; confirmed, the detail closes, the list counts one
+// piece less, and the server took that piece alone and gave the material.
+TEST(PlayLoopWorkshopE2e, APrecisionDecompositionTakesThePieceAndGivesThePreviewsMaterial) {
+    test::LoopRun run(precisionDue);
+    ASSERT_TRUE(openPieceFromNotice(run, "Lv.1 +0", "7003"));
+    const auto held = figures(pieces(run), "upgradelevel");
+    const long long material = run.state()["player"].value("remouldmaterial", 0LL);
+    ASSERT_TRUE(run.tapOn<JingGongDetilPanel>("btn_decompose"));
+    ASSERT_TRUE(run.until([] { return JingGongRetiredPanel::isOpen(); })) << run.world.status();
+    EXPECT_EQ(shownAt<JingGongRetiredPanel>("txt_title"), english("panel_jinggong_decompose_title"));
+    EXPECT_EQ(shownAt<JingGongRetiredPanel>("txt_material"), english("panel_jinggong_reduce_material", {30LL}));
+
+    ASSERT_TRUE(run.tapOn<JingGongRetiredPanel>("btn_ok"));
+    ASSERT_TRUE(run.until([] { return !JingGongRetiredPanel::isOpen() && !JingGongDetilPanel::isOpen(); })) << run.world.status();
+    const auto after = figures(pieces(run), "upgradelevel");
+    EXPECT_EQ(after.count("7003"), 0u);
+    EXPECT_EQ(after.size(), held.size() - 1) << "the other pieces stay";
+    EXPECT_EQ(run.state()["player"].value("remouldmaterial", 0LL), material + 30);
+    EXPECT_TRUE(JingGongPanel::isOpen());
+    EXPECT_EQ(shownAt<JingGongPanel>("txt_count"), english("panel_jinggong_count", {static_cast<long long>(after.size())}));
+}
+
+// A fitted precision piece cannot be decomposed: its detail says why, and
+// nothing goes to the server.
+TEST(PlayLoopWorkshopE2e, AFittedPrecisionPieceIsNotDecomposed) {
+    test::LoopRun run(precisionDue);
+    ASSERT_TRUE(openPieceFromNotice(run, "Lv.1 +0", "7003"));
+    ASSERT_TRUE(run.tapOn<JingGongDetilPanel>("btn_fit"));
+    ASSERT_TRUE(run.until([] { return shownAt<JingGongDetilPanel>("txt_fit") == english("panel_jinggong_unfit"); }))
+        << run.world.status();
+    const json before = run.state()["gear"];
+    ASSERT_TRUE(run.tapOn<JingGongDetilPanel>("btn_decompose"));
+    ASSERT_TRUE(run.until([] { return test::toasted(english("panel_jinggong_decompose_free_first")); }));
+    EXPECT_FALSE(JingGongRetiredPanel::isOpen());
+    EXPECT_EQ(run.state()["gear"], before);
 }
 
 // The medal fitting of the flagship's slot 4 with the locked medal 5004: its

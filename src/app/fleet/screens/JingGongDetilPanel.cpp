@@ -27,6 +27,7 @@ std::shared_ptr<JingGongDetilPanel> JingGongDetilPanel::open(const std::string& 
     screen::onTap(root, "btn_total", on([](JingGongDetilPanel& s) {
         if (s.position_) JingGongSystem::openShipJingGongAddPropertyPanel(s.position_);
     }));
+    screen::onTap(root, "btn_decompose", on([](JingGongDetilPanel& s) { s.decompose(); }));
     screen::onTap(root, "btn_lock", on([](JingGongDetilPanel& s) { s.toggleLock(); }));
     screen::onTap(root, "btn_fit", on([](JingGongDetilPanel& s) { s.fitOrFree(); }));
     screen::onTap(root, "btn_prev", on([](JingGongDetilPanel& s) { s.step(-1); }));
@@ -71,6 +72,13 @@ void JingGongDetilPanel::fitOrFree() {
     const int target = fitTarget(e->type());
     if (target == 0) return reply::toast("panel_jinggong_fit_no_ship");
     SocketSender::instance().GetEquipSeiko(id_, target);
+}
+
+void JingGongDetilPanel::decompose() {
+    const auto* e = lookup(id_);
+    if (!e) return;
+    if (position_ != 0 || e->serverData.islocked()) return reply::toast("panel_jinggong_decompose_free_first");
+    SocketSender::instance().GetReductionSeikoInfo(id_, kDecomposeOne);
 }
 
 void JingGongDetilPanel::reduce() {

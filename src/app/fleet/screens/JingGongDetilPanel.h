@@ -14,6 +14,8 @@ public:
     static constexpr const char* kLayout = "jinggong_detil_panel";
     // The reduction type of a single piece (a batch preview comes in chunks).
     static constexpr int kReduceOne = 2;
+    // The preview of a decomposition.
+    static constexpr int kDecomposeOne = 1;
 
     static std::shared_ptr<JingGongDetilPanel> open(const std::string& pieceId);
     static void refreshCurItem() { redraw(); }
@@ -31,6 +33,9 @@ public:
     // Asks for the reduction preview of the shown piece; an untouched piece
     // has nothing to return and is refused here.
     void reduce();
+    // Asks what decomposing the shown piece returns; a fitted or locked
+    // piece is refused here.
+    void decompose();
 
     void draw(const JinggongOptData::Entry& e);
     std::string panelName() const override { return "JingGongDetilPanel"; }
