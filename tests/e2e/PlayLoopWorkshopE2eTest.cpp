@@ -1,7 +1,7 @@
 // The fleet's workshop at level 140 against the local server, played as a
 // player plays it: a ship's remould from the dock, a part's remould and a
 // part's decomposition from the parts screen, a precision piece's remould
-// and its reduction, its decomposition, its fitting and taking off, its lock and a training's
+// and its reduction, its decomposition, the composition of fragments, its fitting and taking off, its lock and a training's
 // values kept or discarded, from the precision equipment the home port's
 // notice leads to, and a locked medal picked for fitting. Each press goes through the engine's touch input; what the
 // screen shows is read before the press and after it (the English a player
@@ -21,6 +21,7 @@
 #include "app/fleet/screens/ShipChangePanel.h"
 #include "app/fleet/screens/JingGongDetilPanel.h"
 #include "app/fleet/screens/JingGongGZPanel.h"
+#include "app/fleet/screens/JingGongHCPanel.h"
 #include "app/fleet/screens/JingGongKFPanel.h"
 #include "app/fleet/screens/JingGongPanel.h"
 #include "app/fleet/screens/JingGongRetiredPanel.h"
@@ -400,6 +401,49 @@ TEST(PlayLoopWorkshopE2e, AFittedPrecisionPieceIsNotDecomposed) {
     ASSERT_TRUE(run.tapOn<JingGongDetilPanel>("btn_decompose"));
     ASSERT_TRUE(run.until([] { return test::toasted(english("panel_jinggong_decompose_free_first")); }));
     EXPECT_FALSE(JingGongRetiredPanel::isOpen());
+    EXPECT_EQ(run.state()["gear"], before);
+}
+
+// The composition of precision pieces from 25 fragments of the first kind
+// (ten make a slot 1 piece): the result reads the two made, the list counts
+// two pieces more and five fragments, and the server took twenty fragments
+// and holds two more slot 1 pieces.
+TEST(PlayLoopWorkshopE2e, PrecisionFragmentsComposeAsManyPiecesAsTheyMake) {
+    test::LoopRun run([](json& s) {
+        precisionDue(s);
+        s["gear"]["seikoPieces"]["seikopiecelist"] = json::array({json{{"id", 1}, {"count", 25}}});
+    });
+    ASSERT_TRUE(run.seeded);
+    ASSERT_TRUE(openPrecision(run));
+    EXPECT_EQ(shownAt<JingGongPanel>("txt_fragments"), english("panel_jinggong_fragments", {25LL}));
+    const auto held = pieces(run).size();
+    auto slotOnes = [&] {
+        int n = 0;
+        for (const auto& p : pieces(run)) n += p.value("seikoid", 0) == 1;
+        return n;
+    };
+    const int before = slotOnes();
+
+    ASSERT_TRUE(run.tapOn<JingGongPanel>("btn_compose"));
+    ASSERT_TRUE(run.until([] { return JingGongHCPanel::isOpen(); })) << run.world.status();
+    EXPECT_EQ(shownAt<JingGongHCPanel>("txt_title"), english("panel_jinggong_composed", {2LL}));
+    EXPECT_EQ(pieces(run).size(), held + 2);
+    EXPECT_EQ(slotOnes(), before + 2);
+    EXPECT_EQ(run.state()["gear"]["seikoPieces"]["seikopiecelist"][0].value("count", 0), 5);
+    EXPECT_EQ(shownAt<JingGongPanel>("txt_count"), english("panel_jinggong_count", {static_cast<long long>(held + 2)}));
+    EXPECT_EQ(shownAt<JingGongPanel>("txt_fragments"), english("panel_jinggong_fragments", {5LL}));
+}
+
+// Too few fragments of every kind (the standard world's four of ten): the
+// press says so, and nothing goes to the server.
+TEST(PlayLoopWorkshopE2e, TooFewPrecisionFragmentsComposeNothing) {
+    test::LoopRun run(precisionDue);
+    ASSERT_TRUE(run.seeded);
+    ASSERT_TRUE(openPrecision(run));
+    const json before = run.state()["gear"];
+    ASSERT_TRUE(run.tapOn<JingGongPanel>("btn_compose"));
+    ASSERT_TRUE(run.until([] { return test::toasted(english("panel_jinggong_compose_none")); }));
+    EXPECT_FALSE(JingGongHCPanel::isOpen());
     EXPECT_EQ(run.state()["gear"], before);
 }
 
