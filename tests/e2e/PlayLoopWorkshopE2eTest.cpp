@@ -3,7 +3,7 @@
 // part's decomposition from the parts screen, a precision piece's remould
 // and its reduction, its decomposition, the composition of fragments, its fitting and taking off, its lock and a training's
 // values kept or discarded, from the precision equipment the home port's
-// notice leads to, and a locked medal picked for fitting. Each press goes through the engine's touch input; what the
+// notice leads to, a medal locked and freed from the medal list, and a locked medal picked for fitting. Each press goes through the engine's touch input; what the
 // screen shows is read before the press and after it (the English a player
 // reads), beside what the server keeps for the item pressed alone.
 
@@ -17,6 +17,7 @@
 #include "app/campaign/screens/MainWorldCampaignUI.h"
 #include "app/fleet/screens/DockPanel.h"
 #include "app/fleet/screens/DecorationChangePanel.h"
+#include "app/fleet/screens/DecorationListPanel.h"
 #include "app/fleet/screens/MarinePanel.h"
 #include "app/fleet/screens/ShipChangePanel.h"
 #include "app/fleet/screens/JingGongDetilPanel.h"
@@ -486,4 +487,42 @@ TEST(PlayLoopWorkshopE2e, ALockedMedalPickedForFittingIsRefusedWithItsText) {
     ASSERT_TRUE(run.tapOn<ShipChangePanel>("btn_medals"));
     ASSERT_TRUE(run.until([] { return DecorationChangePanel::isOpen(); })) << run.world.status();
     EXPECT_EQ(shownAt<DecorationChangePanel>("slot_4/txt_name"), english("panel_dec_slot_empty"));
+}
+
+// The medal list from the home port's drawer: the third row's medal (5003,
+// free) is locked from its row, which then offers the unlock, and the server
+// locked that medal alone; the fourth (5004, locked) is freed of its lock.
+TEST(PlayLoopWorkshopE2e, AMedalsLockIsSetAndClearedFromItsRowOfTheMedalList) {
+    test::LoopRun run;
+    ASSERT_TRUE(run.homeSettled()) << run.world.status();
+    auto* closed = test::LoopRun::home("bottomRight", "sys_btn/open_btn/img");
+    if (closed && closed->isVisible()) {
+        ASSERT_TRUE(run.tap([] { return test::LoopRun::home("bottomRight", "sys_btn/open_btn/btn"); })) << "the drawer opens";
+    }
+    ASSERT_TRUE(run.tap([] { return test::LoopRun::home("bottomRight", "sys_btn/btn_dec/btn"); }));
+    ASSERT_TRUE(run.until([] { return DecorationListPanel::isOpen(); })) << run.world.status();
+    auto locks = [&] {
+        std::map<std::string, bool> out;
+        const json state = run.state();
+        for (const auto& m : state["medal"]["store"]["soul"]["list"]) out[m.value("id", "")] = m.value("islocked", false);
+        return out;
+    };
+    const auto before = locks();
+    ASSERT_FALSE(before.at("5003"));
+    ASSERT_TRUE(before.at("5004"));
+    EXPECT_EQ(shownAt<DecorationListPanel>("rows/row_3/txt_lock"), english("panel_dec_lock"));
+    EXPECT_EQ(shownAt<DecorationListPanel>("rows/row_4/txt_lock"), english("panel_dec_unlock"));
+
+    ASSERT_TRUE(run.tapOn<DecorationListPanel>("rows/row_3/btn_lock"));
+    ASSERT_TRUE(run.until([] {
+        return shownAt<DecorationListPanel>("rows/row_3/txt_lock") == english("panel_dec_unlock") &&
+               test::toasted(english("panel_dec_lock_wind_0"));
+    })) << run.world.status();
+    auto after = locks();
+    for (const auto& [id, locked] : before) EXPECT_EQ(after.at(id), id == "5003" ? true : locked) << id;
+
+    ASSERT_TRUE(run.tapOn<DecorationListPanel>("rows/row_4/btn_lock"));
+    ASSERT_TRUE(run.until([] { return shownAt<DecorationListPanel>("rows/row_4/txt_lock") == english("panel_dec_lock"); }))
+        << run.world.status();
+    EXPECT_FALSE(locks().at("5004"));
 }
