@@ -146,6 +146,33 @@ TEST(PlayLoopFleetE2e, FormationTwosUpgradeRaisesItsLevelOnItsLine) {
     EXPECT_EQ(run.state()["fleet"]["formations"]["data"][1]["level"], 2);
 }
 
+// Formation 2 chosen from its line: the player reads that it was chosen, its
+// line reads it in use and offers no choice, formation 1's offers it, and
+// the server keeps formation 2 in use.
+TEST(PlayLoopFleetE2e, FormationTwoChosenFromItsLineIsInUse) {
+    test::LoopRun run;
+    ASSERT_TRUE(openFleet(run));
+    ASSERT_TRUE(run.tapOn<MarinePanel>("btn_formation"));
+    ASSERT_TRUE(run.until([] { return FormationPanel::isOpen(); })) << run.world.status();
+    ASSERT_TRUE(run.tapOn<FormationPanel>("btn_upgrade"));
+    ASSERT_TRUE(run.until([] { return FormationUpdatePanel::isOpen(); })) << run.world.status();
+    const std::string one = "list/formation_1/", two = "list/formation_2/";
+    const std::string inUse = " " + english("panel_formation_in_use");
+    EXPECT_EQ(shownAt<FormationUpdatePanel>(one + "txt_name"), english("panel_formation_name_1") + inUse);
+    EXPECT_EQ(shownAt<FormationUpdatePanel>(two + "btn_b_txt"), english("panel_formation_use"));
+    ASSERT_EQ(run.state()["fleet"]["formations"]["selectformation"], 1);
+
+    ASSERT_TRUE(run.tapOn<FormationUpdatePanel>(two + "btn_b"));
+    ASSERT_TRUE(run.until([&] {
+        return test::toasted(english("panel_formation_windWord1")) &&
+               shownAt<FormationUpdatePanel>(two + "txt_name") == english("panel_formation_name_2") + inUse;
+    })) << run.world.status();
+    EXPECT_EQ(shownAt<FormationUpdatePanel>(one + "txt_name"), english("panel_formation_name_1"));
+    EXPECT_EQ(shownAt<FormationUpdatePanel>(one + "btn_b_txt"), english("panel_formation_use"));
+    EXPECT_FALSE(test::at(*FormationUpdatePanel::panel(), two + "btn_b")->isVisible()) << "the formation in use offers no choice";
+    EXPECT_EQ(run.state()["fleet"]["formations"]["selectformation"], 2);
+}
+
 // The line-up rearranged by touch: a ship dragged from slot 1 onto slot 3
 // changes places with slot 3's, a tap on slot 2 and then on slot 1 swaps
 // those two, and nothing reaches the server until Save, which stores the

@@ -334,10 +334,14 @@ void FormationUpdatePanel::fill() {
         const int id = unit.id();
         std::string name = fleetui::text("panel_formation_name_" + std::to_string(id));
         if (selected == id) name += " " + fleetui::text("panel_formation_in_use");
+        // A formation not in use is chosen from its line.
         lines.push_back({name, fleetui::text("panel_marine_level", {static_cast<long long>(unit.level())}),
-                         fleetui::text("panel_formation_upgrade"), [weak, id] {
+                         fleetui::text("panel_formation_upgrade"),
+                         [weak, id] {
                              if (auto s = weak.lock()) s->upgrade(id);
-                         }});
+                         },
+                         selected == id ? std::string() : fleetui::text("panel_formation_use"),
+                         [id] { SocketSender::instance().formationUse(id); }});
     }
     fleetui::lines(root->getNode("list"), lines, "formation_");
     fleetui::show(root, "txt_empty", lines.empty());

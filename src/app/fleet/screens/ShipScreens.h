@@ -114,7 +114,8 @@ struct MarineAllUpgradeResultForSeikoPanel {
 };
 
 // The formations learnt, their levels and the star level; each formation can
-// be upgraded. A successful upgrade plays the screen's effect.
+// be upgraded, and one not in use chosen. A successful upgrade plays the
+// screen's effect.
 class FormationUpdatePanel : public FleetScreen<FormationUpdatePanel> {
 public:
     static constexpr const char* kLayout = "formation_update_panel";
