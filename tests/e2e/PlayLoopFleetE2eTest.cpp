@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -296,6 +297,30 @@ TEST(PlayLoopFleetE2e, TheQuickFittingFillsTheSecondPositionsEmptyPartSlots) {
     ASSERT_TRUE(run.until([] { return shownAt<PartsChangePanel>("slots/slot_2/txt_value") != english("panel_parts_slot_empty"); }))
         << run.world.status();
     EXPECT_EQ(shownAt<PartsChangePanel>("slots/slot_1/txt_value"), before[0]) << "the part fitted before stays";
+}
+
+// The flagship's parts (p-1, p-2) taken off at once on its fitting screen:
+// its slots read empty, the server keeps them off every ship, and both
+// parts are still held, now offered for fitting.
+TEST(PlayLoopFleetE2e, TheFlagshipsPartsAreTakenOffAtOnce) {
+    test::LoopRun run;
+    ASSERT_TRUE(openFleet(run));
+    ASSERT_TRUE(run.tapOn<MarinePanel>("btn_parts"));
+    ASSERT_TRUE(run.until([] { return PartsChangePanel::isOpen(); })) << run.world.status();
+    ASSERT_EQ(soldiers(run)[0]["partslist"], json::array({"p-1", "p-2", "0", "0"}));
+    const auto held = run.state()["fleet"]["parts"]["parts"]["list"].size();
+    EXPECT_NE(shownAt<PartsChangePanel>("slots/slot_1/txt_value"), english("panel_parts_slot_empty"));
+
+    ASSERT_TRUE(run.tapOn<PartsChangePanel>("btn_recollect"));
+    ASSERT_TRUE(run.until([] {
+        return shownAt<PartsChangePanel>("slots/slot_1/txt_value") == english("panel_parts_slot_empty") &&
+               shownAt<PartsChangePanel>("slots/slot_2/txt_value") == english("panel_parts_slot_empty");
+    })) << run.world.status();
+    EXPECT_EQ(soldiers(run)[0]["partslist"], json::array({"0", "0", "0", "0"}));
+    EXPECT_EQ(run.state()["fleet"]["parts"]["parts"]["list"].size(), held) << "the parts are still held";
+    const auto offered = PartsChangePanel::panel()->offered;
+    EXPECT_NE(std::find(offered.begin(), offered.end(), "p-1"), offered.end()) << "p-1 is free again";
+    EXPECT_FALSE(test::at(*PartsChangePanel::panel(), "btn_recollect")->isVisible()) << "nothing left to take off";
 }
 
 // The whole line-up's precision upgrade, for a commander at VIP 7, where

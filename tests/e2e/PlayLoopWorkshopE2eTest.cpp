@@ -1,6 +1,6 @@
 // The fleet's workshop at level 140 against the local server, played as a
-// player plays it: a ship's remould from the dock, a part's remould and a
-// part's decomposition from the parts screen, a precision piece's remould
+// player plays it: a ship's remould from the dock, a part's remould, a
+// part's decomposition and a part's reduction from the parts screen, a precision piece's remould
 // and its reduction, its decomposition, the composition of fragments, its fitting and taking off, its lock and a training's
 // values kept or discarded, from the precision equipment the home port's
 // notice leads to, a medal locked and freed from the medal list, and a locked medal picked for fitting. Each press goes through the engine's touch input; what the
@@ -230,6 +230,51 @@ TEST(PlayLoopWorkshopE2e, APartsDecompositionTakesItOffTheList) {
     EXPECT_EQ(after.size(), held.size() - 1) << "the other parts stay";
     EXPECT_EQ(after.count("p-5"), 1u) << "the locked part stays";
     EXPECT_FALSE(test::shows(*PartsPanel::panel()->layout, name)) << name << " is listed no more";
+}
+
+// The reduction of the part p-3 (level 5) from the parts screen: the first
+// press shows what it gives back and offers the confirmation; the second
+// reduces it: the server took it back to level 1 alone and gave the gold the
+// preview read.
+TEST(PlayLoopWorkshopE2e, APartsReductionShowsItsPreviewAndThenGivesItsGold) {
+    test::LoopRun run;
+    ASSERT_TRUE(openParts(run));
+    const std::string row = partRow("p-3");
+    ASSERT_FALSE(row.empty()) << "p-3 is listed";
+    ASSERT_TRUE(run.tapOn<PartsPanel>(row + "/btn_pick"));
+    ASSERT_TRUE(run.until([] { return PartsPanel::panel()->chosen == "p-3"; }));
+    EXPECT_EQ(shownAt<PartsPanel>("btn_restore_txt"), english("panel_parts_restore"));
+    const auto levels = figures(parts(run), "upgradelevel");
+    const long long goldBefore = gold(run);
+
+    ASSERT_TRUE(run.tapOn<PartsPanel>("btn_restore"));
+    const std::string preview = english("panel_parts_restore_preview", {std::string("400"), 0LL});
+    ASSERT_TRUE(run.until([&] { return shownAt<PartsPanel>("txt_selected") == preview; })) << run.world.status();
+    EXPECT_EQ(shownAt<PartsPanel>("btn_restore_txt"), english("panel_parts_restore_confirm"));
+    EXPECT_EQ(figures(parts(run), "upgradelevel"), levels) << "a preview changes nothing";
+
+    ASSERT_TRUE(run.tapOn<PartsPanel>("btn_restore"));
+    ASSERT_TRUE(run.until([] { return test::toasted(english("panel_parts_restore_res_0")); })) << run.world.status();
+    const auto after = figures(parts(run), "upgradelevel");
+    for (const auto& [id, level] : levels) EXPECT_EQ(after.at(id), id == "p-3" ? 1 : level) << id;
+    EXPECT_EQ(gold(run), goldBefore + 400);
+    EXPECT_EQ(shownAt<PartsPanel>("btn_restore_txt"), english("panel_parts_restore"));
+}
+
+// A part at its first level has nothing to give back: the preview is
+// refused with its text, no confirmation is offered, and nothing changed.
+TEST(PlayLoopWorkshopE2e, AFirstLevelPartsReductionIsRefusedAtItsPreview) {
+    test::LoopRun run;
+    ASSERT_TRUE(openParts(run));
+    const std::string row = partRow("p-4");
+    ASSERT_FALSE(row.empty()) << "p-4 is listed";
+    ASSERT_TRUE(run.tapOn<PartsPanel>(row + "/btn_pick"));
+    ASSERT_TRUE(run.until([] { return PartsPanel::panel()->chosen == "p-4"; }));
+    const json before = run.state()["fleet"]["parts"];
+    ASSERT_TRUE(run.tapOn<PartsPanel>("btn_restore"));
+    ASSERT_TRUE(run.until([] { return test::toasted(english("panel_parts_restore_res_1")); })) << run.world.status();
+    EXPECT_EQ(shownAt<PartsPanel>("btn_restore_txt"), english("panel_parts_restore"));
+    EXPECT_EQ(run.state()["fleet"]["parts"], before);
 }
 
 // A precision piece's remould (7003, Lv.1 +0): the remould screen reads
