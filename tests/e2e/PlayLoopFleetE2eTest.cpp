@@ -46,6 +46,17 @@ namespace {
     return ::testing::AssertionSuccess();
 }
 
+// The formations from the fleet screen's line-up.
+::testing::AssertionResult openFormations(test::LoopRun& run) {
+    auto opened = openFleet(run);
+    if (!opened) return opened;
+    if (!run.tapOn<MarinePanel>("btn_formation") || !run.until([] { return FormationPanel::isOpen(); }))
+        return ::testing::AssertionFailure() << "no line-up: " << run.world.status();
+    if (!run.tapOn<FormationPanel>("btn_upgrade") || !run.until([] { return FormationUpdatePanel::isOpen(); }))
+        return ::testing::AssertionFailure() << "no formations: " << run.world.status();
+    return ::testing::AssertionSuccess();
+}
+
 std::string cell(int pos, const std::string& name) {
     return shownAt<MarinePanel>("middle/positions/pos_" + std::to_string(pos) + "/" + name);
 }
@@ -128,11 +139,7 @@ TEST(PlayLoopFleetE2e, AMedalThePlayerPicksGoesIntoSlotFour) {
 // The line-up's formation upgrade: formation 2's line reads its level one up.
 TEST(PlayLoopFleetE2e, FormationTwosUpgradeRaisesItsLevelOnItsLine) {
     test::LoopRun run;
-    ASSERT_TRUE(openFleet(run));
-    ASSERT_TRUE(run.tapOn<MarinePanel>("btn_formation"));
-    ASSERT_TRUE(run.until([] { return FormationPanel::isOpen(); })) << run.world.status();
-    ASSERT_TRUE(run.tapOn<FormationPanel>("btn_upgrade"));
-    ASSERT_TRUE(run.until([] { return FormationUpdatePanel::isOpen(); })) << run.world.status();
+    ASSERT_TRUE(openFormations(run));
     const std::string line = "list/formation_2/";
     ASSERT_EQ(shownAt<FormationUpdatePanel>(line + "txt_name"), english("panel_formation_name_2"));
     EXPECT_EQ(shownAt<FormationUpdatePanel>(line + "txt_value"), english("panel_marine_level", {1LL}));
@@ -152,11 +159,7 @@ TEST(PlayLoopFleetE2e, FormationTwosUpgradeRaisesItsLevelOnItsLine) {
 // the server keeps formation 2 in use.
 TEST(PlayLoopFleetE2e, FormationTwoChosenFromItsLineIsInUse) {
     test::LoopRun run;
-    ASSERT_TRUE(openFleet(run));
-    ASSERT_TRUE(run.tapOn<MarinePanel>("btn_formation"));
-    ASSERT_TRUE(run.until([] { return FormationPanel::isOpen(); })) << run.world.status();
-    ASSERT_TRUE(run.tapOn<FormationPanel>("btn_upgrade"));
-    ASSERT_TRUE(run.until([] { return FormationUpdatePanel::isOpen(); })) << run.world.status();
+    ASSERT_TRUE(openFormations(run));
     const std::string one = "list/formation_1/", two = "list/formation_2/";
     const std::string inUse = " " + english("panel_formation_in_use");
     EXPECT_EQ(shownAt<FormationUpdatePanel>(one + "txt_name"), english("panel_formation_name_1") + inUse);

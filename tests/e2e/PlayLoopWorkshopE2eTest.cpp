@@ -91,6 +91,15 @@ std::string partRow(const std::string& id) {
     return "";
 }
 
+// The part `id` chosen from its row of the parts screen.
+::testing::AssertionResult pickPart(test::LoopRun& run, const std::string& id) {
+    const std::string row = partRow(id);
+    if (row.empty()) return ::testing::AssertionFailure() << id << " is not listed";
+    if (!run.tapOn<PartsPanel>(row + "/btn_pick") || !run.until([&] { return PartsPanel::panel()->chosen == id; }))
+        return ::testing::AssertionFailure() << id << " is not chosen: " << run.world.status();
+    return ::testing::AssertionSuccess();
+}
+
 // The account's precision-equipment notice due at the next login, as the
 // server announces it to a commander who reaches level 70 in play.
 void precisionDue(json& s) { s["notices"]["firstTimeDue"] = json::array({"DseSeikoSysFirstFlag"}); }
@@ -186,10 +195,7 @@ TEST(PlayLoopWorkshopE2e, TheDocksRemouldRaisesNagatosCard) {
 TEST(PlayLoopWorkshopE2e, APartsRemouldRaisesItsLevelOnTheRemouldScreen) {
     test::LoopRun run;
     ASSERT_TRUE(openParts(run));
-    const std::string row = partRow("p-4");
-    ASSERT_FALSE(row.empty()) << "p-4 is listed";
-    ASSERT_TRUE(run.tapOn<PartsPanel>(row + "/btn_pick"));
-    ASSERT_TRUE(run.until([] { return PartsPanel::panel()->chosen == "p-4"; }));
+    ASSERT_TRUE(pickPart(run, "p-4"));
     ASSERT_TRUE(run.tapOn<PartsPanel>("btn_detail"));
     ASSERT_TRUE(run.until([] { return PartsDetailPanel::isOpen(); })) << run.world.status();
     ASSERT_TRUE(run.tapOn<PartsDetailPanel>("btn_transform"));
@@ -239,10 +245,7 @@ TEST(PlayLoopWorkshopE2e, APartsDecompositionTakesItOffTheList) {
 TEST(PlayLoopWorkshopE2e, APartsReductionShowsItsPreviewAndThenGivesItsGold) {
     test::LoopRun run;
     ASSERT_TRUE(openParts(run));
-    const std::string row = partRow("p-3");
-    ASSERT_FALSE(row.empty()) << "p-3 is listed";
-    ASSERT_TRUE(run.tapOn<PartsPanel>(row + "/btn_pick"));
-    ASSERT_TRUE(run.until([] { return PartsPanel::panel()->chosen == "p-3"; }));
+    ASSERT_TRUE(pickPart(run, "p-3"));
     EXPECT_EQ(shownAt<PartsPanel>("btn_restore_txt"), english("panel_parts_restore"));
     const auto levels = figures(parts(run), "upgradelevel");
     const long long goldBefore = gold(run);
@@ -266,10 +269,7 @@ TEST(PlayLoopWorkshopE2e, APartsReductionShowsItsPreviewAndThenGivesItsGold) {
 TEST(PlayLoopWorkshopE2e, AFirstLevelPartsReductionIsRefusedAtItsPreview) {
     test::LoopRun run;
     ASSERT_TRUE(openParts(run));
-    const std::string row = partRow("p-4");
-    ASSERT_FALSE(row.empty()) << "p-4 is listed";
-    ASSERT_TRUE(run.tapOn<PartsPanel>(row + "/btn_pick"));
-    ASSERT_TRUE(run.until([] { return PartsPanel::panel()->chosen == "p-4"; }));
+    ASSERT_TRUE(pickPart(run, "p-4"));
     const json before = run.state()["fleet"]["parts"];
     ASSERT_TRUE(run.tapOn<PartsPanel>("btn_restore"));
     ASSERT_TRUE(run.until([] { return test::toasted(english("panel_parts_restore_res_1")); })) << run.world.status();
