@@ -1,5 +1,5 @@
 // The fleet's workshop at level 140 against the local server, played as a
-// player plays it: a ship's remould from the dock, a part's remould, a
+// player plays it: a ship's remould and a training passed on from the dock, a part's remould, a
 // part's decomposition and a part's reduction from the parts screen, a precision piece's remould
 // and its reduction, its decomposition, the composition of fragments, its fitting and taking off, its lock and a training's
 // values kept or discarded, from the precision equipment the home port's
@@ -20,6 +20,7 @@
 #include "app/fleet/screens/DecorationListPanel.h"
 #include "app/fleet/screens/MarinePanel.h"
 #include "app/fleet/screens/ShipChangePanel.h"
+#include "app/fleet/screens/ShipScreens.h"
 #include "app/fleet/screens/JingGongDetilPanel.h"
 #include "app/fleet/screens/JingGongGZPanel.h"
 #include "app/fleet/screens/JingGongHCPanel.h"
@@ -188,6 +189,51 @@ TEST(PlayLoopWorkshopE2e, TheDocksRemouldRaisesNagatosCard) {
         }
     }
     EXPECT_LT(gold(run), goldBefore);
+}
+
+// Mutsu's training (the dock's first ship, trained 50 hit points for this
+// case) passed on from its training screen to the ship the screen offers:
+// the player reads that it was passed on, the screen offers it no more, and
+// the server moved the figures to that ship alone.
+TEST(PlayLoopWorkshopE2e, ATrainingIsPassedOnToTheShipTheTrainingScreenOffers) {
+    test::LoopRun run([](json& s) {
+        for (auto& ship : s["fleet"]["ships"]["shiplist"])
+            if (ship.value("id", "") == "s-1005") ship["traindata"] = json{{"hp", 50}};
+    });
+    ASSERT_TRUE(run.seeded);
+    ASSERT_TRUE(run.homeSettled()) << run.world.status();
+    const auto at = test::pressPointOf(BUILD_YARD);
+    ASSERT_TRUE(at.has_value());
+    test::tapAt(*at);
+    ASSERT_TRUE(run.until([] { return DockPanel::isOpen(); })) << run.world.status();
+    ASSERT_EQ(DockPanel::panel()->chosen, "s-1005");
+    ASSERT_TRUE(run.tapOn<DockPanel>("btn_train"));
+    ASSERT_TRUE(run.until([] { return TrainPanel::isOpen(); })) << run.world.status();
+    const std::string line = "list/value_5/";
+    EXPECT_EQ(shownAt<TrainPanel>(line + "txt_name"), english("panel_train_inherit_to"));
+    auto trained = [&] {
+        std::map<std::string, int> out;
+        const json state = run.state();
+        for (const auto& ship : state["fleet"]["ships"]["shiplist"])
+            out[ship.value("name", "")] = ship.value("traindata", json::object()).value("hp", 0);
+        return out;
+    };
+    const auto before = trained();
+    ASSERT_EQ(before.at("Mutsu"), 50);
+    // The next ship offered is another than the one first offered.
+    const std::string first = shownAt<TrainPanel>(line + "txt_value");
+    ASSERT_TRUE(before.count(first)) << first;
+    ASSERT_TRUE(run.tapOn<TrainPanel>(line + "btn_a"));
+    ASSERT_TRUE(run.until([&] { return shownAt<TrainPanel>(line + "txt_value") != first; }));
+    const std::string heir = shownAt<TrainPanel>(line + "txt_value");
+    ASSERT_TRUE(before.count(heir)) << heir;
+
+    ASSERT_TRUE(run.tapOn<TrainPanel>(line + "btn_b"));
+    ASSERT_TRUE(run.until([] { return test::toasted(english("panel_train_txt_windword_113")); })) << run.world.status();
+    const auto after = trained();
+    for (const auto& [name, hp] : before)
+        EXPECT_EQ(after.at(name), name == "Mutsu" ? 0 : name == heir ? hp + 50 : hp) << name;
+    ASSERT_TRUE(run.until([&] { return shownAt<TrainPanel>(line + "txt_name") == "<none>"; })) << "nothing left to pass on";
 }
 
 // The remould of the free part p-4 from its detail: the remould screen reads
