@@ -314,7 +314,7 @@ void addMedalFitRules(Rules& rules) {
     });
 }
 
-// Locks, decomposition (free unlocked medals only) and restore (the medal
+// Locks (the list follows a lock changed), decomposition (free unlocked medals only) and restore (the medal
 // back to no experience, its experience returned).
 void addMedalStoreRules(Rules& rules) {
     rules.on<msg::DceSoulLockOpt>([](const msg::DceSoulLockOpt& q, Exchange& ex) {
@@ -325,6 +325,7 @@ void addMedalStoreRules(Rules& rules) {
         if (m != nullptr) {
             m->set_islocked(q.lock());
             keepMedals(ex, store);
+            ex.reply(store);  // the list, which the medal screens redraw
         }
         ex.reply(r);
     });

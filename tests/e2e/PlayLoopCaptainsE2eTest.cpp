@@ -1,10 +1,12 @@
 // The captains at level 140 against the local server, from the home port's
 // command centre by touches: a captain's upgrade screen reads the level
 // limit of a level-140 commander, and its training raises the captain's
-// level there; a captain dismissed from its detail leaves the captain list.
+// level there; a captain dismissed from its detail leaves the captain list;
+// a captain's lock is set and cleared from its detail.
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 #include "PlayLoopE2eKit.h"
@@ -78,4 +80,36 @@ TEST(PlayLoopCaptainsE2e, ACaptainDismissedFromItsDetailLeavesTheCaptainList) {
     ASSERT_TRUE(run.until([&] { return cardOf(name).empty(); })) << name << " | " << run.world.status();
     EXPECT_FALSE(JianZhangDetailPanel::isOpen()) << "the dismissed captain's detail closes";
     EXPECT_EQ(count(), before - 1) << run.state()["gear"]["captains"].dump().substr(0, 300);
+}
+
+TEST(PlayLoopCaptainsE2e, ACaptainsLockIsSetAndClearedFromItsDetail) {
+    test::LoopRun run;
+    ASSERT_TRUE(openCaptains(run));
+    ASSERT_TRUE(run.until([] { return !cardOf("Admiral Hale").empty(); })) << run.world.status();
+    ASSERT_TRUE(run.tapOn<JianzhangPanel>(cardOf("Admiral Hale") + "/btn_detail"));
+    ASSERT_TRUE(run.until([] { return JianZhangDetailPanel::isOpen(); })) << run.world.status();
+    const int id = JianZhangDetailPanel::panel()->captain();
+    auto locks = [&] {
+        std::map<int, bool> out;
+        const nlohmann::json state = run.state();
+        for (const auto& c : state["gear"]["captains"]["captainlist"]) out[c.value("id", 0)] = c.value("lslocked", false);
+        return out;
+    };
+    const auto before = locks();
+    ASSERT_FALSE(before.at(id));
+    EXPECT_EQ(shownAt<JianZhangDetailPanel>("txt_lock"), "");
+    EXPECT_EQ(shownAt<JianZhangDetailPanel>("txt_lock_btn"), english("panel_jianzhang_lock"));
+
+    ASSERT_TRUE(run.tapOn<JianZhangDetailPanel>("btn_lock"));
+    ASSERT_TRUE(run.until([] {
+        return shownAt<JianZhangDetailPanel>("txt_lock") == english("panel_jianzhang_locked_mark") &&
+               test::toasted(english("panel_jianzhang_lock_wind_0"));
+    })) << run.world.status();
+    EXPECT_EQ(shownAt<JianZhangDetailPanel>("txt_lock_btn"), english("panel_jianzhang_unlock"));
+    auto after = locks();
+    for (const auto& [captain, locked] : before) EXPECT_EQ(after.at(captain), captain == id ? true : locked) << captain;
+
+    ASSERT_TRUE(run.tapOn<JianZhangDetailPanel>("btn_lock"));
+    ASSERT_TRUE(run.until([] { return shownAt<JianZhangDetailPanel>("txt_lock") == ""; })) << run.world.status();
+    EXPECT_FALSE(locks().at(id));
 }

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -42,6 +43,17 @@ namespace {
         return ::testing::AssertionFailure() << "the fleet button takes no touch";
     if (!run.until([] { return MarinePanel::isOpen(); }))
         return ::testing::AssertionFailure() << "no fleet screen: " << run.world.status();
+    return ::testing::AssertionSuccess();
+}
+
+// The formations from the fleet screen's line-up.
+::testing::AssertionResult openFormations(test::LoopRun& run) {
+    auto opened = openFleet(run);
+    if (!opened) return opened;
+    if (!run.tapOn<MarinePanel>("btn_formation") || !run.until([] { return FormationPanel::isOpen(); }))
+        return ::testing::AssertionFailure() << "no line-up: " << run.world.status();
+    if (!run.tapOn<FormationPanel>("btn_upgrade") || !run.until([] { return FormationUpdatePanel::isOpen(); }))
+        return ::testing::AssertionFailure() << "no formations: " << run.world.status();
     return ::testing::AssertionSuccess();
 }
 
@@ -127,11 +139,7 @@ TEST(PlayLoopFleetE2e, AMedalThePlayerPicksGoesIntoSlotFour) {
 // The line-up's formation upgrade: formation 2's line reads its level one up.
 TEST(PlayLoopFleetE2e, FormationTwosUpgradeRaisesItsLevelOnItsLine) {
     test::LoopRun run;
-    ASSERT_TRUE(openFleet(run));
-    ASSERT_TRUE(run.tapOn<MarinePanel>("btn_formation"));
-    ASSERT_TRUE(run.until([] { return FormationPanel::isOpen(); })) << run.world.status();
-    ASSERT_TRUE(run.tapOn<FormationPanel>("btn_upgrade"));
-    ASSERT_TRUE(run.until([] { return FormationUpdatePanel::isOpen(); })) << run.world.status();
+    ASSERT_TRUE(openFormations(run));
     const std::string line = "list/formation_2/";
     ASSERT_EQ(shownAt<FormationUpdatePanel>(line + "txt_name"), english("panel_formation_name_2"));
     EXPECT_EQ(shownAt<FormationUpdatePanel>(line + "txt_value"), english("panel_marine_level", {1LL}));
@@ -144,6 +152,29 @@ TEST(PlayLoopFleetE2e, FormationTwosUpgradeRaisesItsLevelOnItsLine) {
         << "formation 1 stays";
     EXPECT_NE(shownAt<FormationUpdatePanel>("txt_star"), stars) << "the star level rises with it";
     EXPECT_EQ(run.state()["fleet"]["formations"]["data"][1]["level"], 2);
+}
+
+// Formation 2 chosen from its line: the player reads that it was chosen, its
+// line reads it in use and offers no choice, formation 1's offers it, and
+// the server keeps formation 2 in use.
+TEST(PlayLoopFleetE2e, FormationTwoChosenFromItsLineIsInUse) {
+    test::LoopRun run;
+    ASSERT_TRUE(openFormations(run));
+    const std::string one = "list/formation_1/", two = "list/formation_2/";
+    const std::string inUse = " " + english("panel_formation_in_use");
+    EXPECT_EQ(shownAt<FormationUpdatePanel>(one + "txt_name"), english("panel_formation_name_1") + inUse);
+    EXPECT_EQ(shownAt<FormationUpdatePanel>(two + "btn_b_txt"), english("panel_formation_use"));
+    ASSERT_EQ(run.state()["fleet"]["formations"]["selectformation"], 1);
+
+    ASSERT_TRUE(run.tapOn<FormationUpdatePanel>(two + "btn_b"));
+    ASSERT_TRUE(run.until([&] {
+        return test::toasted(english("panel_formation_windWord1")) &&
+               shownAt<FormationUpdatePanel>(two + "txt_name") == english("panel_formation_name_2") + inUse;
+    })) << run.world.status();
+    EXPECT_EQ(shownAt<FormationUpdatePanel>(one + "txt_name"), english("panel_formation_name_1"));
+    EXPECT_EQ(shownAt<FormationUpdatePanel>(one + "btn_b_txt"), english("panel_formation_use"));
+    EXPECT_FALSE(test::at(*FormationUpdatePanel::panel(), two + "btn_b")->isVisible()) << "the formation in use offers no choice";
+    EXPECT_EQ(run.state()["fleet"]["formations"]["selectformation"], 2);
 }
 
 // The line-up rearranged by touch: a ship dragged from slot 1 onto slot 3
@@ -271,14 +302,36 @@ TEST(PlayLoopFleetE2e, TheQuickFittingFillsTheSecondPositionsEmptyPartSlots) {
     EXPECT_EQ(shownAt<PartsChangePanel>("slots/slot_1/txt_value"), before[0]) << "the part fitted before stays";
 }
 
-// The whole line-up's precision upgrade, with piece 7003 fitted to the
-// second position, for a commander at VIP 7, where the upgrade opens: the
-// result lists that piece alone at its new level, and the server raised it alone.
-TEST(PlayLoopFleetE2e, TheWholeFleetPrecisionUpgradeRaisesTheFittedPieceAlone) {
-    test::LoopRun run([](json& s) {
-        s["fleet"]["soldiers"]["soldierlist"][1]["seikolist"][0] = "7003";
-        s["player"]["viplevel"] = 7;
-    });
+// The flagship's parts (p-1, p-2) taken off at once on its fitting screen:
+// its slots read empty, the server keeps them off every ship, and both
+// parts are still held, now offered for fitting.
+TEST(PlayLoopFleetE2e, TheFlagshipsPartsAreTakenOffAtOnce) {
+    test::LoopRun run;
+    ASSERT_TRUE(openFleet(run));
+    ASSERT_TRUE(run.tapOn<MarinePanel>("btn_parts"));
+    ASSERT_TRUE(run.until([] { return PartsChangePanel::isOpen(); })) << run.world.status();
+    ASSERT_EQ(soldiers(run)[0]["partslist"], json::array({"p-1", "p-2", "0", "0"}));
+    const auto held = run.state()["fleet"]["parts"]["parts"]["list"].size();
+    EXPECT_NE(shownAt<PartsChangePanel>("slots/slot_1/txt_value"), english("panel_parts_slot_empty"));
+
+    ASSERT_TRUE(run.tapOn<PartsChangePanel>("btn_recollect"));
+    ASSERT_TRUE(run.until([] {
+        return shownAt<PartsChangePanel>("slots/slot_1/txt_value") == english("panel_parts_slot_empty") &&
+               shownAt<PartsChangePanel>("slots/slot_2/txt_value") == english("panel_parts_slot_empty");
+    })) << run.world.status();
+    EXPECT_EQ(soldiers(run)[0]["partslist"], json::array({"0", "0", "0", "0"}));
+    EXPECT_EQ(run.state()["fleet"]["parts"]["parts"]["list"].size(), held) << "the parts are still held";
+    const auto offered = PartsChangePanel::panel()->offered;
+    EXPECT_NE(std::find(offered.begin(), offered.end(), "p-1"), offered.end()) << "p-1 is free again";
+    EXPECT_FALSE(test::at(*PartsChangePanel::panel(), "btn_recollect")->isVisible()) << "nothing left to take off";
+}
+
+// The whole line-up's precision upgrade, for a commander at VIP 7, where
+// the upgrade opens, after the fleet screen's precision fitting put the four
+// free pieces on the flagship: the server fitted each into its slot; the
+// result lists them at their new levels, and the server raised each by one.
+TEST(PlayLoopFleetE2e, TheWholeFleetPrecisionUpgradeRaisesThePiecesFittedOnTheFleetScreen) {
+    test::LoopRun run([](json& s) { s["player"]["viplevel"] = 7; });
     ASSERT_TRUE(run.seeded);
     auto levels = [&] {
         std::map<std::string, int> out;
@@ -288,18 +341,21 @@ TEST(PlayLoopFleetE2e, TheWholeFleetPrecisionUpgradeRaisesTheFittedPieceAlone) {
     };
     ASSERT_TRUE(openFleet(run));
     const auto before = levels();
-    ASSERT_EQ(before.count("7003"), 1u) << run.state()["gear"]["seiko"].dump();
+    const json worn = json::array({"7001", "7002", "7003", "7004"});
+    ASSERT_EQ(soldiers(run)[0]["seikolist"], json::array({"0", "0", "0", "0"}));
+    ASSERT_TRUE(run.tapOn<MarinePanel>("btn_auto_seiko"));
+    ASSERT_TRUE(run.until([&] { return soldiers(run)[0]["seikolist"] == worn; })) << soldiers(run)[0].dump();
     ASSERT_TRUE(run.tapOn<MarinePanel>("btn_upgrade_seiko"));
     ASSERT_TRUE(run.until([] { return MarineAllUpgradeResultPanel::isOpen(); })) << run.world.status();
     const auto after = levels();
-    EXPECT_EQ(after.at("7003"), before.at("7003") + 1);
-    for (const auto& [id, level] : before) {
-        if (id == "7003") continue;
-        EXPECT_EQ(after.at(id), level) << id << " is fitted nowhere";
+    for (const auto& [id, level] : before) EXPECT_EQ(after.at(id), level + 1) << id;
+    for (int row = 1; row <= 4; ++row) {
+        const std::string id = worn[static_cast<std::size_t>(row - 1)];
+        EXPECT_EQ(shownAt<MarineAllUpgradeResultPanel>("list/item_" + std::to_string(row) + "/txt_value"),
+                  english("panel_marine_level", {static_cast<long long>(after.at(id))}))
+            << id;
     }
-    EXPECT_EQ(shownAt<MarineAllUpgradeResultPanel>("list/item_1/txt_value"),
-              english("panel_marine_level", {static_cast<long long>(after.at("7003"))}));
-    EXPECT_EQ(shownAt<MarineAllUpgradeResultPanel>("list/item_2/txt_value"), "<none>") << "one piece rose";
+    EXPECT_EQ(shownAt<MarineAllUpgradeResultPanel>("list/item_5/txt_value"), "<none>") << "four pieces rose";
 }
 
 // At VIP 1 the whole line-up's precision upgrade is not open yet: the press

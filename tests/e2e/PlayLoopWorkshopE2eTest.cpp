@@ -1,8 +1,9 @@
 // The fleet's workshop at level 140 against the local server, played as a
-// player plays it: a ship's remould from the dock, a part's remould and a
-// part's decomposition from the parts screen, a precision piece's remould
-// and its reduction from the precision equipment the home port's notice
-// leads to, and a locked medal picked for fitting. Each press goes through the engine's touch input; what the
+// player plays it: a ship's remould and a training passed on from the dock, a part's remould, a
+// part's decomposition and a part's reduction from the parts screen, a precision piece's remould
+// and its reduction, its decomposition, the composition of fragments, its fitting and taking off, its lock and a training's
+// values kept or discarded, from the precision equipment the home port's
+// notice leads to, a medal locked and freed from the medal list, and a locked medal picked for fitting. Each press goes through the engine's touch input; what the
 // screen shows is read before the press and after it (the English a player
 // reads), beside what the server keeps for the item pressed alone.
 
@@ -16,10 +17,14 @@
 #include "app/campaign/screens/MainWorldCampaignUI.h"
 #include "app/fleet/screens/DockPanel.h"
 #include "app/fleet/screens/DecorationChangePanel.h"
+#include "app/fleet/screens/DecorationListPanel.h"
 #include "app/fleet/screens/MarinePanel.h"
 #include "app/fleet/screens/ShipChangePanel.h"
+#include "app/fleet/screens/ShipScreens.h"
 #include "app/fleet/screens/JingGongDetilPanel.h"
 #include "app/fleet/screens/JingGongGZPanel.h"
+#include "app/fleet/screens/JingGongHCPanel.h"
+#include "app/fleet/screens/JingGongKFPanel.h"
 #include "app/fleet/screens/JingGongPanel.h"
 #include "app/fleet/screens/JingGongRetiredPanel.h"
 #include "app/fleet/screens/PartScreens.h"
@@ -50,6 +55,23 @@ long long gold(test::LoopRun& run) {
 
 json parts(test::LoopRun& run) { return run.state()["fleet"]["parts"]["parts"]["list"]; }
 json pieces(test::LoopRun& run) { return run.state()["gear"]["seiko"]["Seiko"]["list"]; }
+// The kept record of the precision piece `id`, or null.
+json piece(test::LoopRun& run, const std::string& id) {
+    for (const auto& p : pieces(run))
+        if (p.value("id", "") == id) return p;
+    return nullptr;
+}
+// The four precision slots of the fleet position `position` (1-based), as the server keeps them.
+json precisionSlots(test::LoopRun& run, int position) {
+    return run.state()["fleet"]["soldiers"]["soldierlist"][position - 1]["seikolist"];
+}
+// The node at `path` of the open screen is drawn.
+template <class Panel>
+bool shown(const std::string& path) {
+    auto p = Panel::panel();
+    auto* n = p ? test::at(*p, path) : nullptr;
+    return n && n->isVisible();
+}
 
 // The parts screen from the home port's parts button.
 ::testing::AssertionResult openParts(test::LoopRun& run) {
@@ -68,6 +90,15 @@ std::string partRow(const std::string& id) {
     for (std::size_t i = 0; i < p->listed.size() && i < PartsPanel::kRows; ++i)
         if (p->listed[i] == id) return "list/part_" + std::to_string(i + 1);
     return "";
+}
+
+// The part `id` chosen from its row of the parts screen.
+::testing::AssertionResult pickPart(test::LoopRun& run, const std::string& id) {
+    const std::string row = partRow(id);
+    if (row.empty()) return ::testing::AssertionFailure() << id << " is not listed";
+    if (!run.tapOn<PartsPanel>(row + "/btn_pick") || !run.until([&] { return PartsPanel::panel()->chosen == id; }))
+        return ::testing::AssertionFailure() << id << " is not chosen: " << run.world.status();
+    return ::testing::AssertionSuccess();
 }
 
 // The account's precision-equipment notice due at the next login, as the
@@ -114,6 +145,13 @@ void precisionDue(json& s) { s["notices"]["firstTimeDue"] = json::array({"DseSei
     return ::testing::AssertionSuccess();
 }
 
+// The detail of the piece from the precision equipment the notice leads to.
+::testing::AssertionResult openPieceFromNotice(test::LoopRun& run, const std::string& level, const std::string& id) {
+    if (!run.seeded) return ::testing::AssertionFailure() << "the account was not seeded";
+    auto opened = openPrecision(run);
+    return opened ? openPiece(run, level, id) : opened;
+}
+
 }  // namespace
 
 // The dock's remould of Nagato (s-1001): its card reads 100 more hit points
@@ -153,15 +191,57 @@ TEST(PlayLoopWorkshopE2e, TheDocksRemouldRaisesNagatosCard) {
     EXPECT_LT(gold(run), goldBefore);
 }
 
+// Mutsu's training (the dock's first ship, trained 50 hit points for this
+// case) passed on from its training screen to the ship the screen offers:
+// the player reads that it was passed on, the screen offers it no more, and
+// the server moved the figures to that ship alone.
+TEST(PlayLoopWorkshopE2e, ATrainingIsPassedOnToTheShipTheTrainingScreenOffers) {
+    test::LoopRun run([](json& s) {
+        for (auto& ship : s["fleet"]["ships"]["shiplist"])
+            if (ship.value("id", "") == "s-1005") ship["traindata"] = json{{"hp", 50}};
+    });
+    ASSERT_TRUE(run.seeded);
+    ASSERT_TRUE(run.homeSettled()) << run.world.status();
+    const auto at = test::pressPointOf(BUILD_YARD);
+    ASSERT_TRUE(at.has_value());
+    test::tapAt(*at);
+    ASSERT_TRUE(run.until([] { return DockPanel::isOpen(); })) << run.world.status();
+    ASSERT_EQ(DockPanel::panel()->chosen, "s-1005");
+    ASSERT_TRUE(run.tapOn<DockPanel>("btn_train"));
+    ASSERT_TRUE(run.until([] { return TrainPanel::isOpen(); })) << run.world.status();
+    const std::string line = "list/value_5/";
+    EXPECT_EQ(shownAt<TrainPanel>(line + "txt_name"), english("panel_train_inherit_to"));
+    auto trained = [&] {
+        std::map<std::string, int> out;
+        const json state = run.state();
+        for (const auto& ship : state["fleet"]["ships"]["shiplist"])
+            out[ship.value("name", "")] = ship.value("traindata", json::object()).value("hp", 0);
+        return out;
+    };
+    const auto before = trained();
+    ASSERT_EQ(before.at("Mutsu"), 50);
+    // The next ship offered is another than the one first offered.
+    const std::string first = shownAt<TrainPanel>(line + "txt_value");
+    ASSERT_TRUE(before.count(first)) << first;
+    ASSERT_TRUE(run.tapOn<TrainPanel>(line + "btn_a"));
+    ASSERT_TRUE(run.until([&] { return shownAt<TrainPanel>(line + "txt_value") != first; }));
+    const std::string heir = shownAt<TrainPanel>(line + "txt_value");
+    ASSERT_TRUE(before.count(heir)) << heir;
+
+    ASSERT_TRUE(run.tapOn<TrainPanel>(line + "btn_b"));
+    ASSERT_TRUE(run.until([] { return test::toasted(english("panel_train_txt_windword_113")); })) << run.world.status();
+    const auto after = trained();
+    for (const auto& [name, hp] : before)
+        EXPECT_EQ(after.at(name), name == "Mutsu" ? 0 : name == heir ? hp + 50 : hp) << name;
+    ASSERT_TRUE(run.until([&] { return shownAt<TrainPanel>(line + "txt_name") == "<none>"; })) << "nothing left to pass on";
+}
+
 // The remould of the free part p-4 from its detail: the remould screen reads
 // its remould level one up, and the server raised that part alone.
 TEST(PlayLoopWorkshopE2e, APartsRemouldRaisesItsLevelOnTheRemouldScreen) {
     test::LoopRun run;
     ASSERT_TRUE(openParts(run));
-    const std::string row = partRow("p-4");
-    ASSERT_FALSE(row.empty()) << "p-4 is listed";
-    ASSERT_TRUE(run.tapOn<PartsPanel>(row + "/btn_pick"));
-    ASSERT_TRUE(run.until([] { return PartsPanel::panel()->chosen == "p-4"; }));
+    ASSERT_TRUE(pickPart(run, "p-4"));
     ASSERT_TRUE(run.tapOn<PartsPanel>("btn_detail"));
     ASSERT_TRUE(run.until([] { return PartsDetailPanel::isOpen(); })) << run.world.status();
     ASSERT_TRUE(run.tapOn<PartsDetailPanel>("btn_transform"));
@@ -204,13 +284,50 @@ TEST(PlayLoopWorkshopE2e, APartsDecompositionTakesItOffTheList) {
     EXPECT_FALSE(test::shows(*PartsPanel::panel()->layout, name)) << name << " is listed no more";
 }
 
+// The reduction of the part p-3 (level 5) from the parts screen: the first
+// press shows what it gives back and offers the confirmation; the second
+// reduces it: the server took it back to level 1 alone and gave the gold the
+// preview read.
+TEST(PlayLoopWorkshopE2e, APartsReductionShowsItsPreviewAndThenGivesItsGold) {
+    test::LoopRun run;
+    ASSERT_TRUE(openParts(run));
+    ASSERT_TRUE(pickPart(run, "p-3"));
+    EXPECT_EQ(shownAt<PartsPanel>("btn_restore_txt"), english("panel_parts_restore"));
+    const auto levels = figures(parts(run), "upgradelevel");
+    const long long goldBefore = gold(run);
+
+    ASSERT_TRUE(run.tapOn<PartsPanel>("btn_restore"));
+    const std::string preview = english("panel_parts_restore_preview", {std::string("400"), 0LL});
+    ASSERT_TRUE(run.until([&] { return shownAt<PartsPanel>("txt_selected") == preview; })) << run.world.status();
+    EXPECT_EQ(shownAt<PartsPanel>("btn_restore_txt"), english("panel_parts_restore_confirm"));
+    EXPECT_EQ(figures(parts(run), "upgradelevel"), levels) << "a preview changes nothing";
+
+    ASSERT_TRUE(run.tapOn<PartsPanel>("btn_restore"));
+    ASSERT_TRUE(run.until([] { return test::toasted(english("panel_parts_restore_res_0")); })) << run.world.status();
+    const auto after = figures(parts(run), "upgradelevel");
+    for (const auto& [id, level] : levels) EXPECT_EQ(after.at(id), id == "p-3" ? 1 : level) << id;
+    EXPECT_EQ(gold(run), goldBefore + 400);
+    EXPECT_EQ(shownAt<PartsPanel>("btn_restore_txt"), english("panel_parts_restore"));
+}
+
+// A part at its first level has nothing to give back: the preview is
+// refused with its text, no confirmation is offered, and nothing changed.
+TEST(PlayLoopWorkshopE2e, AFirstLevelPartsReductionIsRefusedAtItsPreview) {
+    test::LoopRun run;
+    ASSERT_TRUE(openParts(run));
+    ASSERT_TRUE(pickPart(run, "p-4"));
+    const json before = run.state()["fleet"]["parts"];
+    ASSERT_TRUE(run.tapOn<PartsPanel>("btn_restore"));
+    ASSERT_TRUE(run.until([] { return test::toasted(english("panel_parts_restore_res_1")); })) << run.world.status();
+    EXPECT_EQ(shownAt<PartsPanel>("btn_restore_txt"), english("panel_parts_restore"));
+    EXPECT_EQ(run.state()["fleet"]["parts"], before);
+}
+
 // A precision piece's remould (7003, Lv.1 +0): the remould screen reads
 // one remould level more, and the server raised that piece alone.
 TEST(PlayLoopWorkshopE2e, APrecisionRemouldRaisesThePiecesRemouldLevel) {
     test::LoopRun run(precisionDue);
-    ASSERT_TRUE(run.seeded);
-    ASSERT_TRUE(openPrecision(run));
-    ASSERT_TRUE(openPiece(run, "Lv.1 +0", "7003"));
+    ASSERT_TRUE(openPieceFromNotice(run, "Lv.1 +0", "7003"));
     ASSERT_TRUE(run.tapOn<JingGongDetilPanel>("btn_remould"));
     ASSERT_TRUE(run.until([] { return JingGongGZPanel::isOpen(); })) << run.world.status();
     const std::string before = shownAt<JingGongGZPanel>("txt_remould");
@@ -235,9 +352,7 @@ TEST(PlayLoopWorkshopE2e, APrecisionRemouldRaisesThePiecesRemouldLevel) {
 // restored that piece alone and gave the gold the preview promised.
 TEST(PlayLoopWorkshopE2e, APrecisionReductionRestoresThePieceAndGivesThePreviewsGold) {
     test::LoopRun run(precisionDue);
-    ASSERT_TRUE(run.seeded);
-    ASSERT_TRUE(openPrecision(run));
-    ASSERT_TRUE(openPiece(run, "Lv.3 +0", "7001"));
+    ASSERT_TRUE(openPieceFromNotice(run, "Lv.3 +0", "7001"));
     EXPECT_EQ(shownAt<JingGongDetilPanel>("txt_level"), "Lv.3");
     const auto levels = figures(pieces(run), "upgradelevel");
     ASSERT_TRUE(run.tapOn<JingGongDetilPanel>("btn_retire"));
@@ -257,6 +372,171 @@ TEST(PlayLoopWorkshopE2e, APrecisionReductionRestoresThePieceAndGivesThePreviews
         }
     }
     EXPECT_EQ(gold(run), goldBefore + 600);
+}
+
+// The free precision piece 7003 (a slot 3 piece) fitted from its detail: the
+// detail reads the flagship's position and offers to take it off, and the
+// server put it in the flagship's slot 3; taken off, it reads free again and
+// the slot is empty.
+TEST(PlayLoopWorkshopE2e, APrecisionPieceIsFittedToTheFlagshipAndTakenOff) {
+    test::LoopRun run(precisionDue);
+    ASSERT_TRUE(openPieceFromNotice(run, "Lv.1 +0", "7003"));
+    EXPECT_EQ(shownAt<JingGongDetilPanel>("txt_state"), english("panel_jinggong_free"));
+    EXPECT_EQ(shownAt<JingGongDetilPanel>("txt_fit"), english("panel_jinggong_fit"));
+    ASSERT_EQ(precisionSlots(run, 1), json::array({"0", "0", "0", "0"}));
+
+    ASSERT_TRUE(run.tapOn<JingGongDetilPanel>("btn_fit"));
+    const std::string fitted = english("panel_jinggong_fitted_at", {1LL});
+    ASSERT_TRUE(run.until([&] { return shownAt<JingGongDetilPanel>("txt_state") == fitted; }))
+        << shownAt<JingGongDetilPanel>("txt_state") << run.world.status();
+    EXPECT_EQ(shownAt<JingGongDetilPanel>("txt_fit"), english("panel_jinggong_unfit"));
+    EXPECT_EQ(precisionSlots(run, 1), json::array({"0", "0", "7003", "0"}));
+
+    ASSERT_TRUE(run.tapOn<JingGongDetilPanel>("btn_fit"));
+    ASSERT_TRUE(run.until([] { return shownAt<JingGongDetilPanel>("txt_state") == english("panel_jinggong_free"); }))
+        << shownAt<JingGongDetilPanel>("txt_state") << run.world.status();
+    EXPECT_EQ(precisionSlots(run, 1), json::array({"0", "0", "0", "0"}));
+}
+
+// The lock of the precision piece 7002 from its detail: the detail reads it
+// locked and offers the unlock, and the server locked that piece alone;
+// pressed again, the piece is free of its lock.
+TEST(PlayLoopWorkshopE2e, APrecisionPiecesLockIsSetAndClearedFromItsDetail) {
+    test::LoopRun run(precisionDue);
+    ASSERT_TRUE(openPieceFromNotice(run, "Lv.1 +1", "7002"));
+    EXPECT_EQ(shownAt<JingGongDetilPanel>("txt_lock"), "");
+    EXPECT_EQ(shownAt<JingGongDetilPanel>("txt_lock_btn"), english("panel_jinggong_lock"));
+
+    ASSERT_TRUE(run.tapOn<JingGongDetilPanel>("btn_lock"));
+    ASSERT_TRUE(run.until([] {
+        return shownAt<JingGongDetilPanel>("txt_lock") == english("panel_jinggong_locked_mark") &&
+               test::toasted(english("panel_jinggong_lock_wind_0"));
+    })) << run.world.status();
+    EXPECT_EQ(shownAt<JingGongDetilPanel>("txt_lock_btn"), english("panel_jinggong_unlock"));
+    for (const auto& p : pieces(run)) EXPECT_EQ(p.value("islocked", false), p.value("id", "") == "7002") << p.dump();
+
+    ASSERT_TRUE(run.tapOn<JingGongDetilPanel>("btn_lock"));
+    ASSERT_TRUE(run.until([] { return shownAt<JingGongDetilPanel>("txt_lock") == ""; })) << run.world.status();
+    EXPECT_FALSE(piece(run, "7002").value("islocked", false));
+}
+
+// A training of the precision piece 7002 (trained 2 / 0 / 0 / 0) offers new
+// values, to keep or to discard, for the gold it took; kept, the piece
+// carries them on the server; a second training's values discarded, it
+// keeps the kept ones and may train again.
+TEST(PlayLoopWorkshopE2e, APrecisionTrainingsValuesAreKeptOrDiscarded) {
+    test::LoopRun run(precisionDue);
+    ASSERT_TRUE(openPieceFromNotice(run, "Lv.1 +1", "7002"));
+    ASSERT_TRUE(run.tapOn<JingGongDetilPanel>("btn_train"));
+    ASSERT_TRUE(run.until([] { return JingGongKFPanel::isOpen(); })) << run.world.status();
+    EXPECT_EQ(shownAt<JingGongKFPanel>("txt_now"), english("panel_jinggong_trained", {std::string("2 / 0 / 0 / 0")}));
+    EXPECT_FALSE(shown<JingGongKFPanel>("btn_keep")) << "nothing to keep before a training";
+    const long long goldBefore = gold(run);
+
+    ASSERT_TRUE(run.tapOn<JingGongKFPanel>("btn_train"));
+    ASSERT_TRUE(run.until([] { return shown<JingGongKFPanel>("btn_keep"); })) << run.world.status();
+    EXPECT_TRUE(test::toasted(english("panel_jinggong_ForgeSeiko_show_txt_0")));
+    const std::string offered = shownAt<JingGongKFPanel>("txt_last");
+    EXPECT_EQ(offered, english("panel_jinggong_trained_last", {std::string("3 / 2 / 0 / 1")}));
+    EXPECT_FALSE(shown<JingGongKFPanel>("btn_train")) << "a new training waits until these are settled";
+    EXPECT_LT(gold(run), goldBefore);
+
+    ASSERT_TRUE(run.tapOn<JingGongKFPanel>("btn_keep"));
+    ASSERT_TRUE(run.until([] { return !shown<JingGongKFPanel>("btn_keep"); })) << run.world.status();
+    EXPECT_EQ(shownAt<JingGongKFPanel>("txt_now"), english("panel_jinggong_trained", {std::string("3 / 2 / 0 / 1")}));
+    EXPECT_EQ(piece(run, "7002")["buffvaluelist"], json::array({3, 2, 0, 1}));
+
+    ASSERT_TRUE(run.tapOn<JingGongKFPanel>("btn_train"));
+    ASSERT_TRUE(run.until([] { return shown<JingGongKFPanel>("btn_discard"); })) << run.world.status();
+    ASSERT_TRUE(run.tapOn<JingGongKFPanel>("btn_discard"));
+    ASSERT_TRUE(run.until([] { return shown<JingGongKFPanel>("btn_train"); })) << run.world.status();
+    EXPECT_EQ(shownAt<JingGongKFPanel>("txt_now"), english("panel_jinggong_trained", {std::string("3 / 2 / 0 / 1")}));
+    EXPECT_EQ(shownAt<JingGongKFPanel>("txt_last"), "");
+    const json kept = piece(run, "7002");
+    EXPECT_EQ(kept["buffvaluelist"], json::array({3, 2, 0, 1}));
+    EXPECT_TRUE(kept.value("lastbuffvaluelist", json::array()).empty()) << kept.dump();
+}
+
+// The decomposition of the free precision piece 7003 (a slot 3 piece, whose
+// decomposition gives 30 remould material) from its detail: the preview
+// reads that material; confirmed, the detail closes, the list counts one
+// piece less, and the server took that piece alone and gave the material.
+TEST(PlayLoopWorkshopE2e, APrecisionDecompositionTakesThePieceAndGivesThePreviewsMaterial) {
+    test::LoopRun run(precisionDue);
+    ASSERT_TRUE(openPieceFromNotice(run, "Lv.1 +0", "7003"));
+    const auto held = figures(pieces(run), "upgradelevel");
+    const long long material = run.state()["player"].value("remouldmaterial", 0LL);
+    ASSERT_TRUE(run.tapOn<JingGongDetilPanel>("btn_decompose"));
+    ASSERT_TRUE(run.until([] { return JingGongRetiredPanel::isOpen(); })) << run.world.status();
+    EXPECT_EQ(shownAt<JingGongRetiredPanel>("txt_title"), english("panel_jinggong_decompose_title"));
+    EXPECT_EQ(shownAt<JingGongRetiredPanel>("txt_material"), english("panel_jinggong_reduce_material", {30LL}));
+
+    ASSERT_TRUE(run.tapOn<JingGongRetiredPanel>("btn_ok"));
+    ASSERT_TRUE(run.until([] { return !JingGongRetiredPanel::isOpen() && !JingGongDetilPanel::isOpen(); })) << run.world.status();
+    const auto after = figures(pieces(run), "upgradelevel");
+    EXPECT_EQ(after.count("7003"), 0u);
+    EXPECT_EQ(after.size(), held.size() - 1) << "the other pieces stay";
+    EXPECT_EQ(run.state()["player"].value("remouldmaterial", 0LL), material + 30);
+    EXPECT_TRUE(JingGongPanel::isOpen());
+    EXPECT_EQ(shownAt<JingGongPanel>("txt_count"), english("panel_jinggong_count", {static_cast<long long>(after.size())}));
+}
+
+// A fitted precision piece cannot be decomposed: its detail says why, and
+// nothing goes to the server.
+TEST(PlayLoopWorkshopE2e, AFittedPrecisionPieceIsNotDecomposed) {
+    test::LoopRun run(precisionDue);
+    ASSERT_TRUE(openPieceFromNotice(run, "Lv.1 +0", "7003"));
+    ASSERT_TRUE(run.tapOn<JingGongDetilPanel>("btn_fit"));
+    ASSERT_TRUE(run.until([] { return shownAt<JingGongDetilPanel>("txt_fit") == english("panel_jinggong_unfit"); }))
+        << run.world.status();
+    const json before = run.state()["gear"];
+    ASSERT_TRUE(run.tapOn<JingGongDetilPanel>("btn_decompose"));
+    ASSERT_TRUE(run.until([] { return test::toasted(english("panel_jinggong_decompose_free_first")); }));
+    EXPECT_FALSE(JingGongRetiredPanel::isOpen());
+    EXPECT_EQ(run.state()["gear"], before);
+}
+
+// The composition of precision pieces from 25 fragments of the first kind
+// (ten make a slot 1 piece): the result reads the two made, the list counts
+// two pieces more and five fragments, and the server took twenty fragments
+// and holds two more slot 1 pieces.
+TEST(PlayLoopWorkshopE2e, PrecisionFragmentsComposeAsManyPiecesAsTheyMake) {
+    test::LoopRun run([](json& s) {
+        precisionDue(s);
+        s["gear"]["seikoPieces"]["seikopiecelist"] = json::array({json{{"id", 1}, {"count", 25}}});
+    });
+    ASSERT_TRUE(run.seeded);
+    ASSERT_TRUE(openPrecision(run));
+    EXPECT_EQ(shownAt<JingGongPanel>("txt_fragments"), english("panel_jinggong_fragments", {25LL}));
+    const auto held = pieces(run).size();
+    auto slotOnes = [&] {
+        int n = 0;
+        for (const auto& p : pieces(run)) n += p.value("seikoid", 0) == 1;
+        return n;
+    };
+    const int before = slotOnes();
+
+    ASSERT_TRUE(run.tapOn<JingGongPanel>("btn_compose"));
+    ASSERT_TRUE(run.until([] { return JingGongHCPanel::isOpen(); })) << run.world.status();
+    EXPECT_EQ(shownAt<JingGongHCPanel>("txt_title"), english("panel_jinggong_composed", {2LL}));
+    EXPECT_EQ(pieces(run).size(), held + 2);
+    EXPECT_EQ(slotOnes(), before + 2);
+    EXPECT_EQ(run.state()["gear"]["seikoPieces"]["seikopiecelist"][0].value("count", 0), 5);
+    EXPECT_EQ(shownAt<JingGongPanel>("txt_count"), english("panel_jinggong_count", {static_cast<long long>(held + 2)}));
+    EXPECT_EQ(shownAt<JingGongPanel>("txt_fragments"), english("panel_jinggong_fragments", {5LL}));
+}
+
+// Too few fragments of every kind (the standard world's four of ten): the
+// press says so, and nothing goes to the server.
+TEST(PlayLoopWorkshopE2e, TooFewPrecisionFragmentsComposeNothing) {
+    test::LoopRun run(precisionDue);
+    ASSERT_TRUE(run.seeded);
+    ASSERT_TRUE(openPrecision(run));
+    const json before = run.state()["gear"];
+    ASSERT_TRUE(run.tapOn<JingGongPanel>("btn_compose"));
+    ASSERT_TRUE(run.until([] { return test::toasted(english("panel_jinggong_compose_none")); }));
+    EXPECT_FALSE(JingGongHCPanel::isOpen());
+    EXPECT_EQ(run.state()["gear"], before);
 }
 
 // The medal fitting of the flagship's slot 4 with the locked medal 5004: its
@@ -298,4 +578,42 @@ TEST(PlayLoopWorkshopE2e, ALockedMedalPickedForFittingIsRefusedWithItsText) {
     ASSERT_TRUE(run.tapOn<ShipChangePanel>("btn_medals"));
     ASSERT_TRUE(run.until([] { return DecorationChangePanel::isOpen(); })) << run.world.status();
     EXPECT_EQ(shownAt<DecorationChangePanel>("slot_4/txt_name"), english("panel_dec_slot_empty"));
+}
+
+// The medal list from the home port's drawer: the third row's medal (5003,
+// free) is locked from its row, which then offers the unlock, and the server
+// locked that medal alone; the fourth (5004, locked) is freed of its lock.
+TEST(PlayLoopWorkshopE2e, AMedalsLockIsSetAndClearedFromItsRowOfTheMedalList) {
+    test::LoopRun run;
+    ASSERT_TRUE(run.homeSettled()) << run.world.status();
+    auto* closed = test::LoopRun::home("bottomRight", "sys_btn/open_btn/img");
+    if (closed && closed->isVisible()) {
+        ASSERT_TRUE(run.tap([] { return test::LoopRun::home("bottomRight", "sys_btn/open_btn/btn"); })) << "the drawer opens";
+    }
+    ASSERT_TRUE(run.tap([] { return test::LoopRun::home("bottomRight", "sys_btn/btn_dec/btn"); }));
+    ASSERT_TRUE(run.until([] { return DecorationListPanel::isOpen(); })) << run.world.status();
+    auto locks = [&] {
+        std::map<std::string, bool> out;
+        const json state = run.state();
+        for (const auto& m : state["medal"]["store"]["soul"]["list"]) out[m.value("id", "")] = m.value("islocked", false);
+        return out;
+    };
+    const auto before = locks();
+    ASSERT_FALSE(before.at("5003"));
+    ASSERT_TRUE(before.at("5004"));
+    EXPECT_EQ(shownAt<DecorationListPanel>("rows/row_3/txt_lock"), english("panel_dec_lock"));
+    EXPECT_EQ(shownAt<DecorationListPanel>("rows/row_4/txt_lock"), english("panel_dec_unlock"));
+
+    ASSERT_TRUE(run.tapOn<DecorationListPanel>("rows/row_3/btn_lock"));
+    ASSERT_TRUE(run.until([] {
+        return shownAt<DecorationListPanel>("rows/row_3/txt_lock") == english("panel_dec_unlock") &&
+               test::toasted(english("panel_dec_lock_wind_0"));
+    })) << run.world.status();
+    auto after = locks();
+    for (const auto& [id, locked] : before) EXPECT_EQ(after.at(id), id == "5003" ? true : locked) << id;
+
+    ASSERT_TRUE(run.tapOn<DecorationListPanel>("rows/row_4/btn_lock"));
+    ASSERT_TRUE(run.until([] { return shownAt<DecorationListPanel>("rows/row_4/txt_lock") == english("panel_dec_lock"); }))
+        << run.world.status();
+    EXPECT_FALSE(locks().at("5004"));
 }

@@ -3,7 +3,8 @@
 // piece list, a missing piece's targets, one fight replayed in the battle
 // scene and back on the piece list with the piece won, then ten fights in a
 // row and their result; the one-key plunder from the target list, its
-// options and its report; nothing left waiting.
+// options and its report; the one-key compose of every complete set;
+// nothing left waiting.
 
 #include <gtest/gtest.h>
 
@@ -33,13 +34,13 @@ namespace {
 using test::press;
 
 struct PlunderRun : test::DevRun {
+    using DevRun::DevRun;
     long long held(const char* piece) {
         auto s = state();
         return s["plunder"]["parts"].value(piece, 0LL);
     }
-    // From the home port's PvP button through the hub's plunder card and the
-    // piece list to the targets of the second part set's missing piece.
-    void toTheMissingPiecesTargets() {
+    // From the home port's PvP button through the hub's plunder card to the piece list.
+    void toThePieceList() {
         auto& w = world;
         ASSERT_TRUE(w.runUntil([] { return SceneSystem::find() != nullptr && test::sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
         ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
@@ -52,6 +53,12 @@ struct PlunderRun : test::DevRun {
         ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
         ASSERT_TRUE(test::touchNode(test::at(*ActiveGamePanel::panel(), "cards/plunder/btn_card")));
         ASSERT_TRUE(w.runUntil([] { return PlunderPanel::isOpen(); }, 10)) << w.status();
+    }
+    // Then to the targets of the second part set's missing piece.
+    void toTheMissingPiecesTargets() {
+        auto& w = world;
+        toThePieceList();
+        if (::testing::Test::HasFatalFailure()) return;
 
         // The piece list comes with its reply: the second part set lacks its piece.
         auto pieces = PlunderPanel::panel();
@@ -145,4 +152,46 @@ TEST(PlunderE2e, TheOneKeyPlunderFromATargetListRunsOnTheServerAndReportsTheRun)
     }, 10)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
     EXPECT_TRUE(w.engine->touch().isEnabled());
+}
+
+// With the second part set's pieces held twice and the first medal's pieces
+// once, the piece list's one-key compose makes two parts and a medal: the
+// player reads so, and the server took the pieces and holds the part and
+// the medal made.
+TEST(PlunderE2e, TheOneKeyComposeMakesEveryCompleteSetAndTakesItsPieces) {
+    PlunderRun run([](nlohmann::json& s) {
+        s["plunder"]["parts"]["1010102"] = 2;
+        s["plunder"]["souls"]["102"] = 1;
+    });
+    ASSERT_TRUE(run.seeded);
+    auto& w = run.world;
+    run.toThePieceList();
+    if (HasFatalFailure()) return;
+    const auto before = run.state();
+    const auto parts = before["fleet"]["parts"]["parts"]["list"].size();
+    const auto medals = before["medal"]["store"]["soul"]["list"].size();
+
+    ASSERT_TRUE(test::pressWhenReady(w, [] { return test::at(*PlunderPanel::panel(), "btn_compose_all/btn"); }));
+    const std::string done = test::english("panel_plunder_compose_all_done", {2LL, 1LL});
+    ASSERT_TRUE(w.runUntil([&] { return test::toasted(done) && bool(test::settled()); }, 10)) << w.status();
+    const auto after = run.state();
+    EXPECT_EQ(after["plunder"]["parts"], (nlohmann::json{{"1010101", 1}, {"1010102", 0}}));
+    EXPECT_EQ(after["plunder"]["souls"], (nlohmann::json{{"101", 0}, {"102", 0}}));
+    EXPECT_EQ(after["fleet"]["parts"]["parts"]["list"].size(), parts + 2);
+    EXPECT_EQ(after["medal"]["store"]["soul"]["list"].size(), medals + 1);
+}
+
+// Nothing complete (the standard world's sets each lack a piece): the
+// server's refusal reads as its text, and nothing changed.
+TEST(PlunderE2e, TheOneKeyComposeWithNothingCompleteChangesNothing) {
+    PlunderRun run;
+    auto& w = run.world;
+    run.toThePieceList();
+    if (HasFatalFailure()) return;
+    const auto before = run.state();
+    ASSERT_TRUE(test::pressWhenReady(w, [] { return test::at(*PlunderPanel::panel(), "btn_compose_all/btn"); }));
+    const std::string refused = test::english("panel_ActivitySZNHGBuyPanel_error_wind_1");
+    ASSERT_TRUE(w.runUntil([&] { return test::toasted(refused) && bool(test::settled()); }, 10)) << w.status();
+    EXPECT_EQ(run.state()["plunder"], before["plunder"]);
+    EXPECT_EQ(run.state()["fleet"]["parts"], before["fleet"]["parts"]);
 }

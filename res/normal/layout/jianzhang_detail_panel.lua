@@ -1,8 +1,8 @@
 -- jianzhang_detail_panel: one captain in detail (JianZhangDetailPanel): its card with quality and country
--- art, name, country, level, military rank, speciality and two buff texts, the ways to training,
+-- art, name, country, level, military rank, speciality and two buff texts, its lock, the ways to training,
 -- promotion, dismissal and restore, and stepping through the captain list. Full-screen window.
 -- Atlases: ui_common, jianzhang.
--- names: txt_title btn_close img_bg img_frame img_country txt_name txt_country txt_level txt_rank txt_goodat txt_buff_1 txt_buff_2 txt_lock btn_upgrade txt_upgrade btn_promote txt_promote btn_fire txt_fire btn_restore txt_restore btn_prev txt_prev btn_next txt_next btn_from txt_from
+-- names: txt_title btn_close img_bg img_frame img_country txt_name txt_country txt_level txt_rank txt_goodat txt_buff_1 txt_buff_2 txt_lock btn_upgrade txt_upgrade btn_promote txt_promote btn_fire txt_fire btn_restore txt_restore btn_prev txt_prev btn_next txt_next btn_from txt_from btn_lock txt_lock_btn
 local layout = {
   children = {
     { name = "bg", type = "sprite", img = "ui_common/common_bg_1.png", x = 0, y = 0 },
@@ -33,6 +33,8 @@ local layout = {
     { name = "txt_from", type = "label", text = "Source", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -75, y = -263, width = 150, height = 26 },
     { name = "btn_next", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 200, y = -250 },
     { name = "txt_next", type = "label", text = ">", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = 125, y = -263, width = 150, height = 26 },
+    { name = "btn_lock", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 410, y = -250 },
+    { name = "txt_lock_btn", type = "label", text = "Lock", size = 18, align = "center", color = 0xFFFFFFFF, x = 335, y = -263, width = 150, height = 26 },
   },
 }
 return layout

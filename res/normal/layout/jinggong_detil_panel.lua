@@ -1,8 +1,8 @@
 -- jinggong_detil_panel: one piece of precision equipment in detail (JingGongDetilPanel): type, quality,
--- levels, trained values and where it is fitted; the ways to its upgrade, remould, training,
+-- levels, trained values and where it is fitted; its lock, its fitting to a ship or off it and its decomposition; the ways to its upgrade, remould, training,
 -- reduction and the fitted ship's totals; a fitted piece steps between the filled slots of its
 -- ship. Full-screen window. Atlases: ui_common.
--- names: txt_title btn_close img_icon txt_name txt_type txt_quality txt_level txt_remould_lv txt_trained txt_state txt_lock btn_upgrade txt_upgrade btn_remould txt_remould btn_train txt_train btn_retire txt_retire btn_total txt_total btn_prev txt_prev btn_next txt_next
+-- names: txt_title btn_close img_icon txt_name txt_type txt_quality txt_level txt_remould_lv txt_trained txt_state txt_lock btn_upgrade txt_upgrade btn_remould txt_remould btn_train txt_train btn_retire txt_retire btn_total txt_total btn_prev txt_prev btn_next txt_next btn_lock txt_lock_btn btn_fit txt_fit btn_decompose txt_decompose
 local layout = {
   children = {
     { name = "bg", type = "sprite", img = "ui_common/common_bg_1.png", x = 0, y = 0 },
@@ -31,6 +31,12 @@ local layout = {
     { name = "txt_prev", type = "label", text = "<", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -275, y = -263, width = 150, height = 26 },
     { name = "btn_next", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 200, y = -250 },
     { name = "txt_next", type = "label", text = ">", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = 125, y = -263, width = 150, height = 26 },
+    { name = "btn_lock", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 410, y = -250 },
+    { name = "txt_lock_btn", type = "label", text = "Lock", size = 18, align = "center", color = 0xFFFFFFFF, x = 335, y = -263, width = 150, height = 26 },
+    { name = "btn_fit", type = "btn", img_normal = "ui_common/common_btn_orange.png", img_down = "ui_common/common_btn_orange_press.png", x = 0, y = -250 },
+    { name = "txt_fit", type = "label", text = "Fit", size = 18, align = "center", color = 0xFFFFFFFF, x = -75, y = -263, width = 150, height = 26 },
+    { name = "btn_decompose", type = "btn", img_normal = "ui_common/common_btn_orange.png", img_down = "ui_common/common_btn_orange_press.png", x = -410, y = -250 },
+    { name = "txt_decompose", type = "label", text = "Decompose", size = 18, align = "center", color = 0xFFFFFFFF, x = -485, y = -263, width = 150, height = 26 },
   },
 }
 return layout

@@ -1,6 +1,6 @@
--- jinggong_panel: the precision equipment (JingGongPanel): the pieces eight a page, each with its name, upgrade and remould levels whether it is fitted and the way to its detail.
+-- jinggong_panel: the precision equipment (JingGongPanel): the pieces eight a page, each with its name, upgrade and remould levels whether it is fitted and the way to its detail; the fragments held and their composition.
 -- Full-screen window. Atlases: ui_common.
--- names: bg txt_title btn_close txt_count txt_page btn_prev btn_next row_1/txt_name row_1/txt_level row_1/txt_state row_1/btn_pick row_2/txt_name row_2/txt_level row_2/txt_state row_2/btn_pick row_3/txt_name row_3/txt_level row_3/txt_state row_3/btn_pick row_4/txt_name row_4/txt_level row_4/txt_state row_4/btn_pick row_5/txt_name row_5/txt_level row_5/txt_state row_5/btn_pick row_6/txt_name row_6/txt_level row_6/txt_state row_6/btn_pick row_7/txt_name row_7/txt_level row_7/txt_state row_7/btn_pick row_8/txt_name row_8/txt_level row_8/txt_state row_8/btn_pick
+-- names: bg txt_title btn_close txt_count txt_page btn_prev btn_next row_1/txt_name row_1/txt_level row_1/txt_state row_1/btn_pick row_2/txt_name row_2/txt_level row_2/txt_state row_2/btn_pick row_3/txt_name row_3/txt_level row_3/txt_state row_3/btn_pick row_4/txt_name row_4/txt_level row_4/txt_state row_4/btn_pick row_5/txt_name row_5/txt_level row_5/txt_state row_5/btn_pick row_6/txt_name row_6/txt_level row_6/txt_state row_6/btn_pick row_7/txt_name row_7/txt_level row_7/txt_state row_7/btn_pick row_8/txt_name row_8/txt_level row_8/txt_state row_8/btn_pick txt_fragments btn_compose
 local layout = {
   children = {
     { name = "bg", type = "sprite", img = "ui_common/common_bg_1.png", x = 0, y = 0 },
@@ -76,6 +76,9 @@ local layout = {
     { name = "txt_page", type = "label", text = "", size = 20, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -60, y = -263, width = 120, height = 30 },
     { name = "btn_next", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 200, y = -250 },
     { name = "txt_next", type = "label", text = "Next", size = 18, align = "center", color = 0xFFFFFFFF, x = 125, y = -263, width = 150, height = 26 },
+    { name = "txt_fragments", type = "label", text = "", size = 20, align = "left", color = 0xFFFFFFFF, shadow = 1, x = -520, y = -265, width = 230, height = 30 },
+    { name = "btn_compose", type = "btn", img_normal = "ui_common/common_btn_orange.png", img_down = "ui_common/common_btn_orange_press.png", x = 410, y = -250 },
+    { name = "txt_compose", type = "label", text = "Compose", size = 18, align = "center", color = 0xFFFFFFFF, x = 335, y = -263, width = 150, height = 26 },
   },
 }
 return layout

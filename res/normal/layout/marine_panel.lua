@@ -1,8 +1,8 @@
--- marine_panel: the fleet screen (MarinePanel): the ships in fleet positions 1-14 (support positions 11-14), line-up, all-upgrade, one-tap equipping.
+-- marine_panel: the fleet screen (MarinePanel): the ships in fleet positions 1-14 (support positions 11-14), line-up, all-upgrade, one-tap equipping of parts and of precision pieces.
 -- Cells are marine_ship_item rows under "positions", seven to a row; "middle" holds them; its own box is
 -- a cell's in the flagship's column, so that what points at the fleet's ships points at the flagship. Above them the chosen
 -- ship's part slot ("up") and normal skill slot ("bottom"), which open its part or skill on the ship's own screen.
--- names: background top_bar bottom_bar txt_title btn_close middle positions up up/weapon up/weapon/bg txt_fleet_weapon bottom bottom/normal_skill bottom/normal_skill/bg txt_fleet_skill txt_count txt_power btn_formation btn_upgrade_all btn_quick_equip flag_formation btn_parts btn_upgrade_parts btn_upgrade_captains btn_upgrade_seiko
+-- names: background top_bar bottom_bar txt_title btn_close middle positions up up/weapon up/weapon/bg txt_fleet_weapon bottom bottom/normal_skill bottom/normal_skill/bg txt_fleet_skill txt_count txt_power btn_formation btn_upgrade_all btn_quick_equip flag_formation btn_parts btn_upgrade_parts btn_upgrade_captains btn_upgrade_seiko btn_auto_seiko
 local layout = {
   children = {
     { name = "background", type = "sprite", img = "ui_common/common_bg_1.png", x = 0, y = 0 },
@@ -26,7 +26,9 @@ local layout = {
     } },
     { name = "txt_fleet_skill", type = "label", text = "Skills", size = 18, align = "left", color = 0xFFFFFFFF, x = 100, y = 228, width = 140, height = 26 },
     { name = "txt_count", type = "label", text = "0/14", size = 20, align = "left", color = 0xFFFFFFFF, x = -540, y = -292, width = 236, height = 30 },
-    { name = "txt_power", type = "label", text = "", size = 20, align = "left", color = 0xFFFFFFFF, x = -300, y = -292, width = 300, height = 30 },
+    { name = "txt_power", type = "label", text = "", size = 20, align = "left", color = 0xFFFFFFFF, x = -300, y = -292, width = 190, height = 30 },
+    { name = "btn_auto_seiko", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = -30, y = -292 },
+    { name = "btn_auto_seiko_txt", type = "label", text = "Fit seiko", size = 20, align = "center", color = 0xFFFFFFFF, x = -100, y = -292, width = 140, height = 30 },
     { name = "btn_formation", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 150, y = -292 },
     { name = "btn_formation_txt", type = "label", text = "Line-up", size = 20, align = "center", color = 0xFFFFFFFF, x = 80, y = -292, width = 140, height = 30 },
     { name = "flag_formation", type = "sprite", img = "ui_common/Indication-marks_03.png", x = 225, y = -272 },

@@ -51,7 +51,7 @@ void onRobberyOneKey(msg::DseRobberyOneKey& pkg) {
 void onCaptureOneKeyCompose(msg::DseCaptureOneKeyCompose& pkg) {
     WaitCloser wait(Wait::NoImage);
     if (pkg.res() != 0) return reply::toastCode("panel_ActivitySZNHGBuyPanel_error_wind_", pkg.res());
-    PlunderPanel::OpenTenValueSet();
+    PlunderPanel::OneKeyComposeFinish(pkg);
 }
 
 }  // namespace

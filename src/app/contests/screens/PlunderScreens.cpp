@@ -108,6 +108,9 @@ std::shared_ptr<PlunderPanel> PlunderPanel::open() {
         onTap(root, "tab_2/btn", [weak] {
             if (auto s = weak.lock()) s->showKind(kMedals);
         });
+        // Every part and medal whose pieces are complete, composed at once.
+        label(root, "btn_compose_all/txt_name", text("panel_plunder_compose_all"));
+        onTap(root, "btn_compose_all/btn", [] { scenekit::send([](SocketSender& s) { s.DceCaptureOneKeyCompose(); }); });
         label(root, "btn_token/txt_name", text("panel_plunder_tokens"));
         onTap(root, "btn_token/btn", [] {
             plunder().ShowBuyCount();
@@ -197,6 +200,15 @@ void PlunderPanel::ComposeFinish(int res, int count) {
     // The pieces were used up: the lists come again and redraw the open screen.
     scenekit::send([](SocketSender& s) { s.GetSoulPieceDataList(); });
     scenekit::send([](SocketSender& s) { s.GetPlunderList(); });
+}
+
+void PlunderPanel::OneKeyComposeFinish(const msg::DseCaptureOneKeyCompose& pkg) {
+    long long parts = 0, medals = 0;
+    for (const auto& d : pkg.parts_list().droplist()) parts += d.count();
+    for (const auto& d : pkg.soul_list().droplist()) medals += d.count();
+    scenekit::toast(text("panel_plunder_compose_all_done", {parts, medals}));
+    // The pieces were used up: the lists come again and redraw the open screen.
+    OpenTenValueSet();
 }
 
 void PlunderPanel::OpenTenValueSet() {

@@ -1,7 +1,7 @@
 #pragma once
 // The plunder screens: the piece list (part pieces and medal pieces, each
 // piece with its plunder button and each complete set with its compose
-// button), the targets offered for the chosen piece with one and ten fights,
+// button, and the one-key compose of every complete set), the targets offered for the chosen piece with one and ten fights,
 // the result of ten fights, and the token dialog that refills electricity
 // (use the packs the bag holds, or buy them).
 
@@ -32,6 +32,9 @@ public:
     // A compose reply: its result as a toast, and the lists asked for again.
     static void ComposeFinish(int res, int count);
     static void OpenTenValueSet();
+    // A one-key compose made what the reply lists: a toast of the parts and
+    // medals made, and the lists asked for again.
+    static void OneKeyComposeFinish(const msg::DseCaptureOneKeyCompose& pkg);
 
     void showKind(int kind);
     // The rows shown: one per piece set.

@@ -6,6 +6,7 @@
 #include "app/fleet/DecorationListSystem.h"
 #include "app/fleet/DecorationUpgradeSystem.h"
 #include "app/base/replies/ReplyConventions.h"
+#include "app/requests/SocketSender.h"
 #include "app/fleet/screens/DecorationRestoreScreens.h"
 #include "app/fleet/screens/DecorationTickScreens.h"
 
@@ -32,6 +33,9 @@ std::shared_ptr<DecorationListPanel> DecorationListPanel::open(const msg::SoulLi
         screen::label(row, "txt_info", reply::text("panel_dec_btn_info"));
         screen::onTap(row, "btn_info", [weak, i] {
             if (auto s = weak.lock()) s->openInfo(i);
+        });
+        screen::onTap(row, "btn_lock", [weak, i] {
+            if (auto s = weak.lock()) s->toggleLock(i);
         });
     }
     // The store screens: conversion, decomposition, restore.
@@ -74,6 +78,13 @@ void DecorationListPanel::openInfo(int row) {
         "panel_dec_btn_upgrade");
 }
 
+void DecorationListPanel::toggleLock(int row) {
+    const std::size_t at = static_cast<std::size_t>(rows_.page() * GearRows::kRows + row - 1);
+    if (row < 1 || at >= static_cast<std::size_t>(list_.list_size())) return;
+    const auto& m = list_.list(static_cast<int>(at));
+    SocketSender::instance().DceSoulLockOpt(m.id(), !m.islocked());
+}
+
 void DecorationListPanel::draw() {
     std::vector<GearRow> rows;
     const auto& data = DecorationDataSystem::instance();
@@ -88,6 +99,12 @@ void DecorationListPanel::draw() {
     rows_.show(layout.get(), rows,
                reply::text("panel_dec_count", {static_cast<long long>(list_.list_size()),
                                                static_cast<long long>(DecorationDataSystem::getMaxCount())}));
+    for (int i = 1; i <= GearRows::kRows; ++i) {
+        LayoutNode* row = layout->getNode("row_" + std::to_string(i));
+        const int at = rows_.page() * GearRows::kRows + i - 1;
+        if (row && at < list_.list_size())
+            screen::label(row, "txt_lock", reply::text(list_.list(at).islocked() ? "panel_dec_unlock" : "panel_dec_lock"));
+    }
 }
 
 void DecorationListPanel::refresh(const msg::SoulList& list) {

@@ -1,7 +1,7 @@
 #pragma once
 // The medal list: two tabs. The list tab shows the player's medals eight a
-// page with their names, levels and the ship each is fitted to; a row's
-// button opens the medal's information (and from there its upgrade). The
+// page with their names, levels and the ship each is fitted to; a row locks
+// its medal or frees it of its lock, and a row's button opens the medal's information (and from there its upgrade). The
 // exploration tab hosts the exploration view (DecorationExploreView), which
 // it hands to the exploration controller while the tab is shown. The list
 // controller opens it with the medal list and the initial tab and refreshes
@@ -28,6 +28,8 @@ public:
     void showTab(int tab);
     // The information screen of the medal in row `row` (1-8) of the page.
     void openInfo(int row);
+    // Locks the medal in row `row` (1-8) of the page, or frees it of its lock.
+    void toggleLock(int row);
     void closePanel() override;
     int tab() const { return tab_; }
     std::string panelName() const override { return "DecorationListPanel"; }

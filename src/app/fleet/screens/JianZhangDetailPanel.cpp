@@ -2,6 +2,7 @@
 
 #include "app/fleet/JianZhangSystem.h"
 #include "app/fleet/PaperSystem.h"
+#include "app/requests/SocketSender.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/tables/CaptainTables.h"
 #include "app/fleet/screens/JianZhangHuanYuanPanel.h"
@@ -26,6 +27,11 @@ std::shared_ptr<JianZhangDetailPanel> JianZhangDetailPanel::open(int captainId) 
     screen::onTap(root, "btn_promote", on([](int id, auto&) { JianZhangJinShengPanel::open(id); }));
     screen::onTap(root, "btn_fire", on([](int id, auto&) { JianZhangRetiredPanel::open({id}); }));
     screen::onTap(root, "btn_restore", on([](int id, auto&) { JianZhangHuanYuanPanel::open(id); }));
+    // Locks the captain, or frees it of its lock.
+    screen::onTap(root, "btn_lock", on([](int id, auto&) {
+        if (const auto* e = JianZhangOptData::instance().getDataById(id))
+            SocketSender::instance().DceCaptainLockOpt(id, !e->serverData.lslocked());
+    }));
     screen::onTap(root, "btn_prev", on([](int, JianZhangDetailPanel& s) { s.step(-1); }));
     screen::onTap(root, "btn_next", on([](int, JianZhangDetailPanel& s) { s.step(1); }));
     // Where the captain's pieces drop: opens once the campaign state has arrived.
@@ -64,6 +70,7 @@ void JianZhangDetailPanel::draw(const JianZhangOptData::Entry& e) {
     screen::label(root, "txt_buff_1", s.getBuffById_1(id_));
     screen::label(root, "txt_buff_2", s.getBuffById_2(id_));
     screen::label(root, "txt_lock", e.serverData.lslocked() ? reply::text("panel_jianzhang_locked_mark") : "");
+    screen::label(root, "txt_lock_btn", reply::text(e.serverData.lslocked() ? "panel_jianzhang_unlock" : "panel_jianzhang_lock"));
 }
 
 }  // namespace kh

@@ -1,6 +1,6 @@
 #pragma once
 // One owned captain in detail: its card, country, level, military rank,
-// speciality and buff texts, the ways to its training, promotion, dismissal
+// speciality and buff texts, its lock, the ways to its training, promotion, dismissal
 // and restore, and stepping through the captain list. The captain replies
 // refresh it (Fresh); a dismissed captain closes it.
 

@@ -27,6 +27,9 @@ std::shared_ptr<JingGongDetilPanel> JingGongDetilPanel::open(const std::string& 
     screen::onTap(root, "btn_total", on([](JingGongDetilPanel& s) {
         if (s.position_) JingGongSystem::openShipJingGongAddPropertyPanel(s.position_);
     }));
+    screen::onTap(root, "btn_decompose", on([](JingGongDetilPanel& s) { s.decompose(); }));
+    screen::onTap(root, "btn_lock", on([](JingGongDetilPanel& s) { s.toggleLock(); }));
+    screen::onTap(root, "btn_fit", on([](JingGongDetilPanel& s) { s.fitOrFree(); }));
     screen::onTap(root, "btn_prev", on([](JingGongDetilPanel& s) { s.step(-1); }));
     screen::onTap(root, "btn_next", on([](JingGongDetilPanel& s) { s.step(1); }));
     return p;
@@ -41,6 +44,41 @@ void JingGongDetilPanel::step(int by) {
     const auto& list = ShipOptData::instance().getSoliderList()[static_cast<std::size_t>(position_ - 1)].soliderdata.seikolist;
     id_ = list[static_cast<std::size_t>(*slot - 1)];
     showEntry();
+}
+
+void JingGongDetilPanel::toggleLock() {
+    if (const auto* e = lookup(id_)) SocketSender::instance().DceSeikoLockOpt(id_, !e->serverData.islocked());
+}
+
+int JingGongDetilPanel::fitTarget(int type) {
+    if (type < 1 || type > 4) return 0;
+    int first = 0;
+    int position = 0;
+    for (const auto& soldier : ShipOptData::instance().getSoliderList()) {
+        ++position;
+        const auto& d = soldier.soliderdata;
+        if (d.shipid.empty() || d.shipid == "0") continue;
+        if (first == 0) first = position;
+        const auto slot = static_cast<std::size_t>(type - 1);
+        if (d.seikolist.size() <= slot || d.seikolist[slot].empty() || d.seikolist[slot] == "0") return position;
+    }
+    return first;
+}
+
+void JingGongDetilPanel::fitOrFree() {
+    const auto* e = lookup(id_);
+    if (!e) return;
+    if (position_ != 0) return SocketSender::instance().GetUnEquipSeiko(id_, position_);
+    const int target = fitTarget(e->type());
+    if (target == 0) return reply::toast("panel_jinggong_fit_no_ship");
+    SocketSender::instance().GetEquipSeiko(id_, target);
+}
+
+void JingGongDetilPanel::decompose() {
+    const auto* e = lookup(id_);
+    if (!e) return;
+    if (position_ != 0 || e->serverData.islocked()) return reply::toast("panel_jinggong_decompose_free_first");
+    SocketSender::instance().GetReductionSeikoInfo(id_, kDecomposeOne);
 }
 
 void JingGongDetilPanel::reduce() {
@@ -63,6 +101,8 @@ void JingGongDetilPanel::draw(const JinggongOptData::Entry& e) {
     screen::label(root, "txt_state", position_ ? reply::text("panel_jinggong_fitted_at", {static_cast<long long>(position_)})
                                                : reply::text("panel_jinggong_free"));
     screen::label(root, "txt_lock", d.islocked() ? reply::text("panel_jinggong_locked_mark") : "");
+    screen::label(root, "txt_lock_btn", reply::text(d.islocked() ? "panel_jinggong_unlock" : "panel_jinggong_lock"));
+    screen::label(root, "txt_fit", reply::text(position_ ? "panel_jinggong_unfit" : "panel_jinggong_fit"));
     const auto steps = JingGongSystem::calOneSoliderPreAndNextJGState(position_ ? std::optional<int>(position_) : std::nullopt, e.type());
     // A button and its caption show together.
     auto show = [root](const char* button, const char* caption, bool on) {

@@ -12,6 +12,12 @@ std::shared_ptr<JingGongKFPanel> JingGongKFPanel::open(const std::string& pieceI
     screen::onTap(p->layout.get(), "btn_train", [weak] {
         if (auto s = weak.lock()) s->train();
     });
+    screen::onTap(p->layout.get(), "btn_keep", [weak] {
+        if (auto s = weak.lock()) s->settle(true);
+    });
+    screen::onTap(p->layout.get(), "btn_discard", [weak] {
+        if (auto s = weak.lock()) s->settle(false);
+    });
     return p;
 }
 
@@ -19,10 +25,25 @@ void JingGongKFPanel::train() {
     if (lookup(id_)) SocketSender::instance().GetForgeSeiko(id_, kTrain, 0);
 }
 
+void JingGongKFPanel::settle(bool keep) {
+    const auto* e = lookup(id_);
+    if (e && pending(*e)) SocketSender::instance().GetSaveForge(id_, keep);
+}
+
+bool JingGongKFPanel::pending(const JinggongOptData::Entry& e) { return e.serverData.lastbuffvaluelist_size() > 0; }
+
 void JingGongKFPanel::draw(const JinggongOptData::Entry& e) {
-    screen::label(layout.get(), "txt_name", seikotext::name(e));
-    screen::label(layout.get(), "txt_now", reply::text("panel_jinggong_trained", {seikotext::values(e.serverData.buffvaluelist())}));
-    screen::label(layout.get(), "txt_last", reply::text("panel_jinggong_trained_last", {seikotext::values(e.serverData.lastbuffvaluelist())}));
+    auto* root = layout.get();
+    const bool forged = pending(e);
+    screen::label(root, "txt_name", seikotext::name(e));
+    screen::label(root, "txt_now", reply::text("panel_jinggong_trained", {seikotext::values(e.serverData.buffvaluelist())}));
+    screen::label(root, "txt_last", forged ? reply::text("panel_jinggong_trained_last", {seikotext::values(e.serverData.lastbuffvaluelist())}) : "");
+    // Keeping or discarding is offered while a training's values wait; a
+    // new training waits until they are settled.
+    for (const char* name : {"btn_keep", "txt_keep", "btn_discard", "txt_discard"})
+        if (auto n = root->getChild(name)) n->setVisible(forged);
+    for (const char* name : {"btn_train", "txt_train"})
+        if (auto n = root->getChild(name)) n->setVisible(!forged);
 }
 
 }  // namespace kh

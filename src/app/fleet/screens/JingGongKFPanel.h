@@ -1,7 +1,7 @@
 #pragma once
-// The training of one precision piece: its four trained values now and
-// before the last training, and training once more. The piece update
-// refreshes it (refreshCurPanel).
+// The training of one precision piece: its four trained values, and after a
+// training the four values it offered, to keep or to discard; then training
+// once more. The piece update refreshes it (refreshCurPanel).
 
 #include "app/fleet/screens/SeikoScreen.h"
 
@@ -16,6 +16,10 @@ public:
     static std::shared_ptr<JingGongKFPanel> open(const std::string& pieceId);
     static void refreshCurPanel() { redraw(); }
     void train();
+    // Keeps (true) or discards the values the last training offered.
+    void settle(bool keep);
+    // A training's values wait to be kept or discarded.
+    static bool pending(const JinggongOptData::Entry& e);
 
     void draw(const JinggongOptData::Entry& e);
     std::string panelName() const override { return "JingGongKFPanel"; }

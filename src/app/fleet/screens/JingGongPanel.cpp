@@ -3,6 +3,8 @@
 #include "app/fleet/JingGongSystem.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/models/JinggongOptData.h"
+#include "app/requests/SocketSender.h"
+#include "app/tables/MedalSeikoTables.h"
 #include "app/fleet/screens/JingGongDetilPanel.h"
 
 namespace kh {
@@ -25,8 +27,23 @@ std::shared_ptr<JingGongPanel> JingGongPanel::open() {
             const std::size_t at = static_cast<std::size_t>(s->rows_.page() * GearRows::kRows + i - 1);
             if (at < s->shown_.size()) JingGongDetilPanel::open(s->shown_[at]);
         });
+    screen::onTap(p->layout.get(), "btn_compose", [] { compose(); });
     p->draw();
     return p;
+}
+
+std::optional<int> JingGongPanel::composable() {
+    for (const auto& piece : JinggongOptData::instance().getPieceData()) {
+        const auto row = SeikopieceDataLib::getItemById(piece.id());
+        if (row && row->pieceNum > 0 && piece.count() >= row->pieceNum) return piece.id();
+    }
+    return std::nullopt;
+}
+
+void JingGongPanel::compose() {
+    const auto kind = composable();
+    if (!kind) return reply::toast("panel_jinggong_compose_none");
+    SocketSender::instance().GetComposeSeiko(*kind, true);
 }
 
 void JingGongPanel::draw() {
@@ -44,6 +61,9 @@ void JingGongPanel::draw() {
         rows.push_back(std::move(r));
     }
     rows_.show(layout.get(), rows, reply::text("panel_jinggong_count", {static_cast<long long>(all.size())}));
+    long long fragments = 0;
+    for (const auto& piece : JinggongOptData::instance().getPieceData()) fragments += piece.count();
+    screen::label(layout.get(), "txt_fragments", reply::text("panel_jinggong_fragments", {fragments}));
 }
 
 void JingGongPanel::refreshCurPanel() {

@@ -1,8 +1,11 @@
 #pragma once
 // The precision equipment: the pieces eight a page, fitted ones first, with
-// their names, upgrade and remould levels, each with the way to its detail. The seiko controller opens it on
+// their names, upgrade and remould levels, each with the way to its detail;
+// the fragments held, and composing pieces of them. The seiko controller opens it on
 // the seiko list and refreshes it on every later list and piece update; the
 // lock reply hands it its outcome.
+
+#include <optional>
 
 #include "app/fleet/screens/GearListPanel.h"
 
@@ -16,6 +19,11 @@ public:
     static void refreshCurPanel();
     // "panel_jinggong_lock_wind_" + code.
     static void lock_Wind_Words(int sucess);
+    // Composes, of the first fragment kind held in the number its piece
+    // takes, as many pieces as the fragments make; with none, says so.
+    static void compose();
+    // That kind, if any.
+    static std::optional<int> composable();
     std::string panelName() const override { return "JingGongPanel"; }
 
 private:

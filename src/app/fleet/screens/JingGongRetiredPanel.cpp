@@ -11,9 +11,13 @@ std::shared_ptr<JingGongRetiredPanel> JingGongRetiredPanel::open(const msg::DseR
     auto p = buildWithConfirm(kLayout);
     if (!p) return nullptr;
     auto detail = JingGongDetilPanel::panel();
-    p->piece_ = preview.type() == JingGongDetilPanel::kReduceOne && detail ? detail->piece() : std::string();
+    p->type_ = preview.type();
+    const bool single = p->type_ == JingGongDetilPanel::kReduceOne || p->type_ == JingGongDetilPanel::kDecomposeOne;
+    p->piece_ = single && detail ? detail->piece() : std::string();
     screen::onTap(p->layout.get(), "btn_cancel", [] { close(); });
     auto* root = p->layout.get();
+    screen::label(root, "txt_title", reply::text(p->type_ == JingGongDetilPanel::kDecomposeOne ? "panel_jinggong_decompose_title"
+                                                                                              : "panel_jinggong_reduce_title"));
     const auto* e = p->piece_.empty() ? nullptr : JingGongDetilPanel::lookup(p->piece_);
     screen::label(root, "txt_name", e ? seikotext::name(*e) : reply::text("panel_jinggong_reduce_batch"));
     screen::label(root, "txt_gold", reply::text("panel_jinggong_reduce_gold", {static_cast<long long>(preview.gold())}));
@@ -26,7 +30,9 @@ std::shared_ptr<JingGongRetiredPanel> JingGongRetiredPanel::open(const msg::DseR
 }
 
 void JingGongRetiredPanel::confirm() {
-    if (!piece_.empty()) SocketSender::instance().GetReductionSeiko(piece_);
+    if (piece_.empty()) return close();
+    if (type_ == JingGongDetilPanel::kDecomposeOne) SocketSender::instance().GetDecomposeSeiko({piece_});
+    else SocketSender::instance().GetReductionSeiko(piece_);
     close();
 }
 

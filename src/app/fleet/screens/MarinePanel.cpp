@@ -77,6 +77,12 @@ std::shared_ptr<MarinePanel> MarinePanel::open(std::optional<int> tag) {
     screen::onTap(root, "btn_upgrade_seiko", [] {
         if (vipOpens(ViplDataLib::getAllUpgrade_JG())) MarinePanel::upgradeAllSeiko();
     });
+    // The free precision pieces fitted to the chosen ship, each into its empty slot.
+    screen::label(root, "btn_auto_seiko_txt", fleetui::text("panel_marine_auto_seiko"));
+    screen::onTap(root, "btn_auto_seiko", [weak] {
+        auto s = weak.lock();
+        if (s && !MarineSystem::shipAt(s->chosenPos).empty()) SocketSender::instance().GetAutoEquipSeikoSoldier(s->chosenPos);
+    });
     screen::onTap(root, "btn_parts", [weak] {
         if (auto s = weak.lock()) PartsChangePanel::open(s->chosenPos);
     });

@@ -86,6 +86,11 @@ std::shared_ptr<PartsChangePanel> PartsChangePanel::open(int pos) {
     if (!p) return nullptr;
     p->pos = pos;
     screen::label(p->layout.get(), "txt_title", fleetui::text("panel_parts_change_title"));
+    std::weak_ptr<PartsChangePanel> weak = p;
+    screen::label(p->layout.get(), "btn_recollect_txt", fleetui::text("panel_parts_recollect"));
+    screen::onTap(p->layout.get(), "btn_recollect", [weak] {
+        if (auto s = weak.lock()) s->recollect();
+    });
     p->follow<EventDefines::EVENT_REFRESH_PART_REFRESH, EventDefines::EVENT_MARINE_REFRESH>();
     p->fill();
     // The tutorial's parts step points at the part to fit once the list is up.
@@ -97,6 +102,19 @@ void PartsChangePanel::fit(const std::string& partId) {
     // A scouted player's fleet is only looked at.
     if (MarineSystem::isOtherPlayerFlag()) return;
     if (!MarineSystem::shipAt(pos).empty() && part(partId)) PartsSystem::instance().EquipParts(partId, pos);
+}
+
+std::vector<std::string> PartsChangePanel::fitted() const {
+    std::vector<std::string> out;
+    for (const auto& id : slotsAt(pos))
+        if (!id.empty() && id != "0") out.push_back(id);
+    return out;
+}
+
+void PartsChangePanel::recollect() {
+    if (MarineSystem::isOtherPlayerFlag()) return;
+    const auto ids = fitted();
+    if (!ids.empty()) PartsSystem::instance().RecollectParts(ids);
 }
 
 void PartsChangePanel::fill() {
@@ -119,6 +137,9 @@ void PartsChangePanel::fill() {
         slots.push_back(std::move(l));
     }
     fleetui::lines(root->getNode("slots"), slots, "slot_", kSlots);
+    const bool any = !fitted().empty() && !MarineSystem::isOtherPlayerFlag();
+    fleetui::show(root, "btn_recollect", any);
+    fleetui::show(root, "btn_recollect_txt", any);
     offered = ship && ship->baseData ? fleetui::freePartsFor(ship->baseData->shipType) : std::vector<std::string>{};
     std::vector<fleetui::Line> free;
     for (const auto& id : offered) {

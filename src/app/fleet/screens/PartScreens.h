@@ -27,7 +27,7 @@ std::string partLine(const std::string& partId);
 
 // Fitting: the four part slots of the ship in one fleet position and the
 // free parts that fit it; a fit goes out for the position (the server picks
-// the slot).
+// the slot); every fitted part is taken off at once.
 class PartsChangePanel : public FleetScreen<PartsChangePanel> {
 public:
     static constexpr const char* kLayout = "parts_change_panel";
@@ -43,6 +43,10 @@ public:
     int pos = 1;
     std::vector<std::string> offered;
     void fit(const std::string& partId);
+    // Takes every part off the position's ship, back into the store.
+    void recollect();
+    // The parts fitted to the position's ship, in slot order.
+    std::vector<std::string> fitted() const;
     void fill() override;
 };
 

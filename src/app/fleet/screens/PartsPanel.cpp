@@ -36,6 +36,9 @@ std::shared_ptr<PartsPanel> PartsPanel::open() {
     screen::onTap(root, "btn_decompose", [weak] {
         if (auto s = weak.lock()) s->decompose();
     });
+    screen::onTap(root, "btn_restore", [weak] {
+        if (auto s = weak.lock()) s->restore();
+    });
     screen::label(root, "btn_detail_txt", fleetui::text("panel_parts_detail"));
     screen::onTap(root, "btn_detail", [weak] {
         if (auto s = weak.lock()) s->detail();
@@ -47,7 +50,15 @@ std::shared_ptr<PartsPanel> PartsPanel::open() {
 
 void PartsPanel::choose(const std::string& id) {
     chosen = id;
+    previewed_.clear();
     fill();
+}
+
+void PartsPanel::restore() {
+    if (!partEntry(chosen)) return;
+    if (previewed_ == chosen) return SocketSender::instance().sendDceReductionParts(chosen);
+    asked_ = chosen;
+    SocketSender::instance().sendDceReductionPartsInfo(chosen);
 }
 
 void PartsPanel::upgrade() {
@@ -103,7 +114,10 @@ void PartsPanel::fill() {
         list->addChild(r);
     }
     auto p = partEntry(chosen);
-    screen::label(layout.get(), "txt_selected", p ? fleetui::text("panel_parts_chosen_line", {chosen}) : "");
+    const bool previewed = p && previewed_ == chosen;
+    screen::label(layout.get(), "txt_selected",
+                  previewed ? preview_ : p ? fleetui::text("panel_parts_chosen_line", {chosen}) : "");
+    screen::label(layout.get(), "btn_restore_txt", fleetui::text(previewed ? "panel_parts_restore_confirm" : "panel_parts_restore"));
 }
 
 void PartsPanel::DecomposeParts(const std::vector<std::string>& ids) {
@@ -116,13 +130,26 @@ void PartsPanel::DecomposeParts(const std::vector<std::string>& ids) {
     p->fill();
 }
 
-void PartsPanel::restoreParts(const msg::DseReductionParts& pkg) { screen::toastCode("panel_parts_restore_res_", pkg.sucess()); }
+void PartsPanel::restoreParts(const msg::DseReductionParts& pkg) {
+    screen::toastCode("panel_parts_restore_res_", pkg.sucess());
+    if (auto p = panel()) {
+        p->previewed_.clear();
+        p->fill();
+    }
+}
 
 void PartsPanel::preRestoreParts(const msg::DseReductionPartsInfo& pkg) {
-    if (!pkg.sucess()) return screen::toastCode("panel_parts_restore_res_", 1);
-    if (auto p = panel())
-        screen::label(p->layout.get(), "txt_selected",
-                      fleetui::text("panel_parts_restore_preview", {std::string(pkg.gold()), static_cast<long long>(pkg.points())}));
+    auto p = panel();
+    if (p) p->previewed_.clear();
+    if (!pkg.sucess()) {
+        if (p) p->fill();
+        return screen::toastCode("panel_parts_restore_res_", 1);
+    }
+    if (!p) return;
+    // The preview stands for the part it was asked for while that part stays chosen.
+    p->preview_ = fleetui::text("panel_parts_restore_preview", {std::string(pkg.gold()), static_cast<long long>(pkg.points())});
+    if (p->asked_ == p->chosen) p->previewed_ = p->asked_;
+    p->fill();
 }
 
 void PartsPanel::lock_Wind_Words(int sucess) { screen::toastCode("panel_parts_lock_res_", sucess); }

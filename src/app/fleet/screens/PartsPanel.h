@@ -34,9 +34,17 @@ public:
     void decompose();
     // Opens the chosen part's detail (fitting ship, upgrade, remould, revolve).
     void detail();
+    // The chosen part's reduction: the first press asks what it gives back,
+    // which the screen shows; a press on that preview reduces the part.
+    void restore();
 
     // Redraws from the models.
     void fill() override;
+
+private:
+    std::string asked_;      // the part whose preview was asked for last
+    std::string previewed_;  // the chosen part whose preview is shown, or ""
+    std::string preview_;    // what that preview reads
 };
 
 }  // namespace kh

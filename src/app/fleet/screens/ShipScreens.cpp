@@ -89,6 +89,33 @@ void TrainPanel::keepOffer(const std::string& shipId, bool keep) {
     if (offerOf(shipId)) ShipSystem::instance().SaveTrainShipByid(shipId, keep);
 }
 
+std::vector<std::string> TrainPanel::heirs() const {
+    std::vector<std::string> out;
+    for (const auto& e : ShipOptData::instance().getShipList())
+        if (e && e->id() != shipId) out.push_back(e->id());
+    return out;
+}
+
+bool TrainPanel::hasTraining() const {
+    const auto* r = record(shipId);
+    if (!r || !r->has_traindata()) return false;
+    const auto& t = r->traindata();
+    return t.hp() != 0 || t.attack() != 0 || t.firedef() != 0 || t.expldef() != 0;
+}
+
+void TrainPanel::nextHeir() {
+    const auto list = heirs();
+    if (list.empty()) return;
+    heir = (heir + 1) % static_cast<int>(list.size());
+    fill();
+}
+
+void TrainPanel::passOn() {
+    const auto list = heirs();
+    if (!hasTraining() || list.empty()) return;
+    SocketSender::instance().TrainInherit(shipId, list[static_cast<std::size_t>(heir) % list.size()], kInheritType);
+}
+
 std::string TrainPanel::offerLine(const std::string& shipId) {
     if (!offerOf(shipId)) return "";
     const auto& t = record(shipId)->traindata();
@@ -112,7 +139,21 @@ void TrainPanel::fill() {
         lines.push_back({fleetui::text("panel_train_value_" + std::to_string(i + 1)),
                          std::to_string(now) + (offer != 0 ? "  " + delta(offer) : "")});
     }
-    fleetui::lines(root->getNode("list"), lines, "value_");
+    // The training passed on to another ship of the player's, chosen in turn.
+    const auto others = heirs();
+    if (hasTraining() && !others.empty()) {
+        auto to = fleetui::ownedShip(others[static_cast<std::size_t>(heir) % others.size()]);
+        std::weak_ptr<TrainPanel> weak = std::static_pointer_cast<TrainPanel>(shared_from_this());
+        lines.push_back({fleetui::text("panel_train_inherit_to"), to ? fleetui::shipName(*to) : "",
+                         fleetui::text("panel_train_inherit_next"),
+                         [weak] {
+                             if (auto s = weak.lock()) s->nextHeir();
+                         },
+                         fleetui::text("panel_train_inherit"), [weak] {
+                             if (auto s = weak.lock()) s->passOn();
+                         }});
+    }
+    fleetui::lines(root->getNode("list"), lines, "value_", lines.size(), kLineStep);
     const bool offer = hasOffer();
     for (const char* n : {"btn_save", "btn_save_txt", "btn_cancel", "btn_cancel_txt"}) fleetui::show(root, n, offer);
     screen::label(root, "txt_offer", offer ? fleetui::text("panel_train_offer") : "");
@@ -334,10 +375,14 @@ void FormationUpdatePanel::fill() {
         const int id = unit.id();
         std::string name = fleetui::text("panel_formation_name_" + std::to_string(id));
         if (selected == id) name += " " + fleetui::text("panel_formation_in_use");
+        // A formation not in use is chosen from its line.
         lines.push_back({name, fleetui::text("panel_marine_level", {static_cast<long long>(unit.level())}),
-                         fleetui::text("panel_formation_upgrade"), [weak, id] {
+                         fleetui::text("panel_formation_upgrade"),
+                         [weak, id] {
                              if (auto s = weak.lock()) s->upgrade(id);
-                         }});
+                         },
+                         selected == id ? std::string() : fleetui::text("panel_formation_use"),
+                         [id] { SocketSender::instance().formationUse(id); }});
     }
     fleetui::lines(root->getNode("list"), lines, "formation_");
     fleetui::show(root, "txt_empty", lines.empty());

@@ -18,7 +18,8 @@
 namespace kh {
 
 // Training one ship: the trained values, the offer of the last training (kept
-// or dropped with save or cancel) and the two kinds of training.
+// or dropped with save or cancel), the two kinds of training and the training
+// passed on to another of the player's ships.
 class TrainPanel : public FleetScreen<TrainPanel> {
 public:
     static constexpr const char* kLayout = "train_panel";
@@ -28,6 +29,17 @@ public:
     std::string panelName() const override { return "TrainPanel"; }
 
     std::string shipId;
+    // The training's kind of a passing on.
+    static constexpr int kInheritType = 1;
+    // The value lines, and the line that passes the training on.
+    static constexpr float kLineStep = 50.0f;
+    int heir = 0;  // which of the other ships the training would go to
+    // The player's other ships, which may take this one's training.
+    std::vector<std::string> heirs() const;
+    bool hasTraining() const;
+    void nextHeir();
+    // Passes this ship's training to the chosen ship.
+    void passOn();
     // Whether the last training left an offer to keep or drop.
     bool hasOffer() const { return offerOf(shipId); }
     void train(int type) { trainShip(shipId, type); }
@@ -114,7 +126,8 @@ struct MarineAllUpgradeResultForSeikoPanel {
 };
 
 // The formations learnt, their levels and the star level; each formation can
-// be upgraded. A successful upgrade plays the screen's effect.
+// be upgraded, and one not in use chosen. A successful upgrade plays the
+// screen's effect.
 class FormationUpdatePanel : public FleetScreen<FormationUpdatePanel> {
 public:
     static constexpr const char* kLayout = "formation_update_panel";
