@@ -96,8 +96,8 @@ void monopolyFill(json& b, msg::DseMillionaire& r) {
     r.set_myrank(myrank + 1);
 }
 
-// The four rewards on show, which the eight-dice roll plays for: the first
-// drops of every board answer.
+// The four rewards on show, which the eight-dice roll plays for: the drops
+// of the board's open answer, and the first drops of an eight-dice roll's.
 void monopolyShown(json& b, msg::DropList* d) {
     for (const auto& g : b["shown"]) {
         auto* item = d->add_droplist();
@@ -308,7 +308,8 @@ void world::addEventBoardRules(Rules& rules) {
             r.set_res(kNoEightDiceRewards);
             return ex.reply(r);
         }
-        monopolyShown(b, r.mutable_drop());
+        // The open answer shows the four rewards on show; a roll's drops are what it gives.
+        if (q.cmd() == 2) monopolyShown(b, r.mutable_drop());
         if (q.cmd() == 0) {
             if (world::jsonInt(b["count"]) <= 0) {
                 r.set_res(2);
@@ -318,12 +319,15 @@ void world::addEventBoardRules(Rules& rules) {
             // The eight dice win the rewards on show at their multiples, and what the marker meets;
             // a single die only what the marker meets.
             msg::DseMillionaire won;
-            if (eight)
-                for (int i = 0; i < r.drop().droplist_size(); ++i) {
+            if (eight) {
+                msg::DropList shown;
+                monopolyShown(b, &shown);
+                for (int i = 0; i < shown.droplist_size(); ++i) {
                     auto* g = won.mutable_drop()->add_droplist();
-                    *g = r.drop().droplist(i);
+                    *g = shown.droplist(i);
                     g->set_count(g->count() * q.multiple(i));
                 }
+            }
             const int dice = eight ? 8 : 1;
             for (int i = 0; i < dice; ++i) {
                 const int die = boardNext(b, "dice", "next", 1);
@@ -333,9 +337,7 @@ void world::addEventBoardRules(Rules& rules) {
             r.set_addcircle(won.addcircle());
             r.set_totalstep(won.totalstep());
             world::grantDrops(ex, won.drop());
-            if (eight) *r.mutable_drop() = won.drop();
-            else
-                for (const auto& g : won.drop().droplist()) *r.mutable_drop()->add_droplist() = g;
+            *r.mutable_drop() = won.drop();
         }
         monopolyOpen(ex, r);
         ex.reply(r);

@@ -655,11 +655,19 @@ const std::vector<Case>& boardCases() {
              EXPECT_EQ(r.droplist().droplist_size(), r.rolls_size());
              EXPECT_EQ(a.answer<msg::DseMarchOpen>(msg::DceMarchOpen()).position(), v == 0 ? 2 : 38);
          }},
-        {"DceMillionaire",  // one die, then eight at once, each a die of the five
+        {"DceMillionaire",  // one die, then eight at once for the four rewards on show, each a die of the five
          [](Account& a, int v) {
              msg::DceMillionaire q;
              q.set_cmd(0);
              q.set_type(v);
+             if (v == 1) {
+                 // Without the rewards on show the eight dice are refused and nothing changes.
+                 EXPECT_EQ(a.answer<msg::DseMillionaire>(q).res(), 4);
+                 for (int id : {0, 1004, 1005, 0}) {
+                     q.add_itemids(id);
+                     q.add_multiple(1);
+                 }
+             }
              const auto r = a.answer<msg::DseMillionaire>(q);
              EXPECT_EQ(r.res(), 0);
              EXPECT_EQ(r.type(), v);

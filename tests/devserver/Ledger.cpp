@@ -12,6 +12,7 @@
 #include "TestPaths.h"
 #include "common.pb.h"
 #include "login.pb.h"
+#include "lottery.pb.h"
 #include "mapwar.pb.h"
 #include "world/StateKit.h"
 
@@ -125,6 +126,14 @@ const std::set<std::string>& ledgerOffers() {
     return offers;
 }
 
+// Drop records that show an offer in some answers of a message only: the
+// dice board's open answer (cmd 2) shows the four rewards the eight dice
+// play for; its rolls' drops are what they give.
+bool ledgerOfferIn(const Message& m, const FieldDescriptor* f) {
+    if (const auto* board = dynamic_cast<const msg::DseMillionaire*>(&m)) return f->name() == "drop" && board->cmd() == 2;
+    return false;
+}
+
 // The drops of `m` and the messages it holds, by holding; `where` names the
 // fields they were found in.
 void ledgerWalk(const Message& m, Holdings& out, std::set<std::string>* where, const std::string& path) {
@@ -141,7 +150,7 @@ void ledgerWalk(const Message& m, Holdings& out, std::set<std::string>* where, c
     for (int i = 0; i < d->field_count(); ++i) {
         const auto* f = d->field(i);
         if (f->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE) continue;
-        if (ledgerOffers().count(d->name() + "." + f->name())) continue;
+        if (ledgerOffers().count(d->name() + "." + f->name()) || ledgerOfferIn(m, f)) continue;
         const std::string at = path + "." + f->name();
         if (f->is_repeated()) {
             for (int k = 0; k < r->FieldSize(m, f); ++k) ledgerWalk(r->GetRepeatedMessage(m, f, k), out, where, at);
