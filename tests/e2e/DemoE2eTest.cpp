@@ -179,7 +179,14 @@ TEST(DemoE2e, ALevelOneAccountGoesThroughTheDemoToTheHomePort) {
         ASSERT_TRUE(w.runUntil([] { return !SceneSystem::instance().checkSceneIsLock(); }, 15)) << run.state();
         auto* ui = dynamic_cast<MainWorldCampaignUI*>(SceneSystem::instance().currentUI.get());
         ASSERT_NE(ui, nullptr);
-        BasePanel::CloseAllPanel();
+        // The player leaves by the map's own way back, with no screen left over it.
+        auto panelsOpen = [] {
+            std::string open;
+            for (const auto& e : PanelStack::instance().Panel_Stack)
+                if (e.instance) open += e.instance->panelName() + " ";
+            return open;
+        };
+        ASSERT_TRUE(w.runUntil([&] { return panelsOpen().empty(); }, 15)) << "screens over the map: " << panelsOpen();
         ASSERT_TRUE(test::pressWhenReady(w, [&] { return ui->root()->findPath("btn_close/btn").get(); }));
         ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BaseScene", "BaseUI"); }, 30)) << run.state();
     }
