@@ -520,6 +520,8 @@ void onDonate(const msg::DceGuildDonate& q, Exchange& ex) {
     today["points"] = jsonInt(today.value("points", json(0))) + kind.point;
     today["times"] = jsonInt(today.value("times", json(0))) + 1;
     if (json* m = ownMember(ex, *g)) (*m)["totalcontribute"] = m->value("totalcontribute", 0) + kind.point;
+    // The commander's record with what the donation took, before the answer.
+    pushPlayer(ex);
     replyRes<msg::DseGuildDonate>(ex, 0);
 }
 

@@ -17,6 +17,7 @@
 #include "DevRun.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
+#include "app/base/ModeScreen.h"
 #include "app/base/SceneSystem.h"
 #include "app/base/TutorialManager.h"
 #include "app/battle/BattleSystem.h"
@@ -84,6 +85,14 @@ TEST(DemoE2e, ALevelOneAccountGoesThroughTheDemoToTheHomePort) {
     EXPECT_TRUE(TutorialManager::instance().first);
     EXPECT_EQ(BattleSystem::instance().getBattleType(), BattleSystem::BATTLE_TYPE_VIRTUAL);
     EXPECT_TRUE(MainSystem::instance().started()) << "the main tick runs from the scripted battle on";
+    // The two sides' names on the battle's top bar: the player's fleet and the enemy's.
+    auto sideName = [](const char* path) {
+        auto* ui = dynamic_cast<ModeScreenCore*>(SceneSystem::instance().currentUI.get());
+        auto* l = ui && ui->root() ? dynamic_cast<engine::Label*>(ui->root()->findPath(path).get()) : nullptr;
+        return l ? l->getString() : std::string("<none>");
+    };
+    EXPECT_TRUE(w.runUntil([&] { return sideName("top/txt_name") == "Allied fleet"; }, 5)) << sideName("top/txt_name");
+    EXPECT_EQ(sideName("top/txt_name_r"), "Enemy fleet");
     BattleSystem::instance().setBattleSpeed(3);
     // Each narrator line is dismissed by a touch, until the prologue starts.
     for (int i = 0; i < 10 && !DemoSystem::instance().prologue(); ++i) {
@@ -170,7 +179,14 @@ TEST(DemoE2e, ALevelOneAccountGoesThroughTheDemoToTheHomePort) {
         ASSERT_TRUE(w.runUntil([] { return !SceneSystem::instance().checkSceneIsLock(); }, 15)) << run.state();
         auto* ui = dynamic_cast<MainWorldCampaignUI*>(SceneSystem::instance().currentUI.get());
         ASSERT_NE(ui, nullptr);
-        BasePanel::CloseAllPanel();
+        // The player leaves by the map's own way back, with no screen left over it.
+        auto panelsOpen = [] {
+            std::string open;
+            for (const auto& e : PanelStack::instance().Panel_Stack)
+                if (e.instance) open += e.instance->panelName() + " ";
+            return open;
+        };
+        ASSERT_TRUE(w.runUntil([&] { return panelsOpen().empty(); }, 15)) << "screens over the map: " << panelsOpen();
         ASSERT_TRUE(test::pressWhenReady(w, [&] { return ui->root()->findPath("btn_close/btn").get(); }));
         ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BaseScene", "BaseUI"); }, 30)) << run.state();
     }

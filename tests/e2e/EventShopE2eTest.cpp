@@ -94,11 +94,22 @@ TEST(EventShopE2e, TheAlloyFurnaceTakesAPourPaidWithGems) {
     auto& w = run.world;
     ASSERT_NO_FATAL_FAILURE(openTheFirstFurnacesDetail(run));
     auto detail = ActivityAlloySmeltDetailPanel::panel();
+    auto furnaces = ActivityAlloySmeltPanel::panel();
     auto& alloy = ActivityAlloySmeltSystem::instance();
     const int before = (*alloy.params)[0].smeltprof;
+    const long long gems = run.state()["player"].value("cash", 0LL);
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*detail, "btn_1/btn_blue"); }));
     ASSERT_TRUE(w.runUntil([&alloy, before] { return (*alloy.params)[0].smeltprof == before + 10; }, 10)) << w.status();
     EXPECT_TRUE(alloy.ifBuyMetal) << "no metal in the bag: gems paid";
+    // The server takes the single pour's 20 gems; both furnace screens show what is left.
+    EXPECT_EQ(run.state()["player"].value("cash", 0LL), gems - 20);
+    const std::string left = std::to_string(gems - 20);
+    auto count = [](const BasePanel& p, const char* path) {
+        auto* l = dynamic_cast<engine::Label*>(test::at(p, path));
+        return l ? l->getString() : std::string("<none>");
+    };
+    EXPECT_TRUE(w.runUntil([&] { return count(*detail, "geml_count") == left; }, 5)) << count(*detail, "geml_count");
+    EXPECT_EQ(count(*furnaces, "left/geml_count"), left);
     auto* value = dynamic_cast<engine::Label*>(test::at(*detail, "left_value"));
     ASSERT_NE(value, nullptr);
     // The figure rises to the new value.

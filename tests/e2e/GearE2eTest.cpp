@@ -53,7 +53,8 @@ using nlohmann::json;
 namespace {
 
 struct GearRun {
-    GearRun() : server({"--quiet"}), world(true), control("127.0.0.1", server.port()) {
+    explicit GearRun(std::vector<std::string> serverArgs = {"--quiet"})
+        : server(std::move(serverArgs)), world(true), control("127.0.0.1", server.port()) {
         world.settings(json{{"platform", {{"web", server.baseUrl() + "/"}, {"downloadUrl", server.url("/cdn/")}}},
                             {"update", {{"platform", ""}}},
                             {"io", {{"server_ip", "127.0.0.1"}, {"server_port", 1}, {"conectNet", false}, {"uid", ""}}}});
@@ -190,20 +191,26 @@ TEST(GearE2e, TheAirportBuildsAnAircraftAndTheFormationFitsIt) {
 }
 
 TEST(GearE2e, TheCaptainShopRecruitsTenCaptainsAndExchangesOne) {
-    GearRun run;
+    // The captains are the command centre's from level 50 on: a level-60 commander of the server's world.
+    GearRun run({"--quiet", "--player-level", "60"});
     auto& w = run.world;
     ASSERT_TRUE(run.reachHomePort()) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return PlayerOptData::instance().getLevel() == 60; }, 10));
     auto& captains = JianZhangSystem::instance();
     // The command centre asks the exchange counts, then opens the captain screen.
-    SocketSender::instance().DceExchangeCaptainCount();
-    ports::open(ports::Captains{});
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
+    const auto centre = test::pressPointOf(BUILD_CENTER);
+    ASSERT_TRUE(centre.has_value());
+    test::tapAt(*centre);
     ASSERT_TRUE(w.runUntil([&] { return JianzhangPanel::isOpen() && captains.pkgData && captains.ExchangeData.size() == 2; }, 10))
         << w.status();
 
     // Ten junior recruitments, paid in gems (720 of the player's 880).
-    ASSERT_TRUE(JianZhangShopPanel::open());
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
+    ASSERT_TRUE(test::press(test::at(*JianzhangPanel::panel(), "btn_shop")));
+    ASSERT_TRUE(w.runUntil([] { return JianZhangShopPanel::isOpen(); }, 5)) << w.status();
     const auto text = [](const char* key) { return kh::test::english(key, {100LL}); };
-    ASSERT_TRUE(captainshop::tryRecruit(captainshop::kJunior, 10));
+    ASSERT_TRUE(test::press(test::at(*JianZhangShopPanel::panel(), "kind_1/btn_ten")));
     ASSERT_TRUE(w.runUntil([] { return JianZhangOpenTenPanel::isOpen(); }, 10)) << w.status();
     EXPECT_FALSE(JianZhangShopPanel::isOpen()) << "the result shows alone";
     auto result = JianZhangOpenTenPanel::panel();
@@ -217,12 +224,13 @@ TEST(GearE2e, TheCaptainShopRecruitsTenCaptainsAndExchangesOne) {
         << "the recruitment points";
 
     // Back to the shop, and the first exchange: two junior souls for a captain.
-    JianZhangOpenTenPanel::close();
-    returnToCaptainShop();
-    ASSERT_TRUE(JianZhangShopPanel::isOpen());
-    auto dialog = JianXhangDuiHuanPanel::open(1);
-    ASSERT_TRUE(dialog);
-    dialog->confirm();
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
+    ASSERT_TRUE(test::press(test::at(*result, "btn_ok")));
+    ASSERT_TRUE(w.runUntil([] { return JianZhangShopPanel::isOpen(); }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
+    ASSERT_TRUE(test::press(test::at(*JianZhangShopPanel::panel(), "exchange_1/btn_exchange")));
+    ASSERT_TRUE(w.runUntil([] { return JianXhangDuiHuanPanel::isOpen(); }, 5)) << w.status();
+    ASSERT_TRUE(test::press(test::at(*JianXhangDuiHuanPanel::panel(), "btn_buy/btn_red")));
     ASSERT_TRUE(w.runUntil([] { return !JianXhangDuiHuanPanel::isOpen(); }, 10)) << w.status();
     ASSERT_TRUE(captains.getExchangeDataById(1));
     EXPECT_EQ(captains.getExchangeDataById(1)->count, 1);

@@ -15,6 +15,8 @@
 #include "../app/client/AppWorld.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
+#include "engine/Label.h"
+#include "app/home/BaseUI.h"
 #include "app/base/SceneSystem.h"
 #include "app/connection/IODefines.h"
 #include "app/models/GuildOptData.h"
@@ -139,6 +141,14 @@ TEST(GuildE2e, TheGuildBuildingLeadsToTheDirectoryAJoinedGuildAndADonation) {
     ASSERT_TRUE(state);
     const auto s = json::parse(state->body);
     EXPECT_EQ(s["player"]["gold"], "1240000");
+    // The home port's top bar, under the guild's screens, shows the gold the donation left.
+    EXPECT_TRUE(w.runUntil([] { return PlayerOptData::instance().getGold() == 1240000; }, 5)) << PlayerOptData::instance().getGold();
+    auto topGold = [] {
+        auto* ui = dynamic_cast<BaseUI*>(SceneSystem::instance().currentUI.get());
+        auto* l = ui ? dynamic_cast<engine::Label*>(ui->find("topLeft", "txt_gold")) : nullptr;
+        return l ? l->getString() : std::string("<none>");
+    };
+    EXPECT_TRUE(w.runUntil([&] { return topGold() == "1240K"; }, 5)) << topGold();
     EXPECT_EQ(s["guild"]["joined"], "7001");
     EXPECT_EQ(test::received(control, "DceGuildDonate").size(), 1u);
     EXPECT_TRUE(test::settled());

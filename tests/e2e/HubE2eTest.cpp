@@ -60,6 +60,7 @@ namespace {
 struct HubRun : test::DevRun {
     HubRun() = default;
     explicit HubRun(const std::function<void(nlohmann::json&)>& seed) : DevRun(seed) {}
+    explicit HubRun(std::vector<std::string> serverArgs) : DevRun(std::move(serverArgs)) {}
     // Nothing waits on the screen and every touch reaches the game.
     static std::string leftUp() {
         std::string out;
@@ -75,11 +76,12 @@ struct HubRun : test::DevRun {
 }  // namespace
 
 TEST(HubE2e, ThePvEButtonOpensTheHubAndTheCruiseCardItsScreen) {
-    HubRun run;
+    // A level-140 commander on the server, whose record the client takes.
+    HubRun run(std::vector<std::string>{"--quiet", "--player-level", "140"});
     auto& w = run.world;
     ASSERT_TRUE(w.runUntil([] { return SceneSystem::find() != nullptr && test::sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return HubRun::leftUp().empty(); }, 10)) << HubRun::leftUp();
-    PlayerOptData::instance().setLevel(140);
+    ASSERT_EQ(PlayerOptData::instance().getLevel(), 140);
 
     auto* home = BaseUIState::instance().screen;
     ASSERT_NE(home, nullptr);

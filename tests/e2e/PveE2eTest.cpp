@@ -45,7 +45,8 @@ using nlohmann::json;
 namespace {
 
 struct PveRun {
-    PveRun() : server({"--quiet"}), world(true), control("127.0.0.1", server.port()) {
+    explicit PveRun(std::vector<std::string> serverArgs = {"--quiet"})
+        : server(std::move(serverArgs)), world(true), control("127.0.0.1", server.port()) {
         world.settings(json{{"platform", {{"web", server.baseUrl() + "/"}, {"downloadUrl", server.url("/cdn/")}}},
                             {"update", {{"platform", ""}}},
                             {"io", {{"server_ip", "127.0.0.1"}, {"server_port", 1}, {"conectNet", false}, {"uid", ""}}}});
@@ -92,20 +93,16 @@ struct PveRun {
 }  // namespace
 
 TEST(PveE2e, TheOilFieldOpensResetsAndShowsTheWeeksRanking) {
-    PveRun run;
+    // A level-30 commander of the server's world (the oil field opens from level 25 on).
+    PveRun run({"--quiet", "--player-level", "30"});
     ASSERT_TRUE(run.reachHomePort()) << run.world.status();
+    ASSERT_TRUE(run.world.runUntil([] { return PlayerOptData::instance().getLevel() == 30; }, 10));
 
-    // The home port's combat hub, then a tap on its oil-field card (open
-    // from level 25 on).
-    // The hub remembers its last list; the oil field is on the PvE one.
-    PlayerOptData::instance().setLevel(30);
-    ports::open(ports::CombatHubList{.pve = true});
-    ports::open(ports::CombatHub{});
-    ASSERT_TRUE(ActiveGamePanel::isOpen());
-    const auto& cards = ActiveGamePanel::panel()->cards();
-    const auto defence = std::find_if(cards.begin(), cards.end(), [](const ShownCard& c) { return c.card.key == "defence"; });
-    ASSERT_NE(defence, cards.end());
-    ActiveGamePanel::tapCard(static_cast<std::size_t>(defence - cards.begin()));
+    // The home port's PvE button opens the combat hub; a finger on its oil-field card.
+    ASSERT_TRUE(test::pressWhenReady(run.world, [] { return BaseUIState::instance().screen->find("bottomRight", "btn_challenge/btn"); }));
+    ASSERT_TRUE(run.world.runUntil([] { return ActiveGamePanel::isOpen(); }, 10)) << run.world.status();
+    ASSERT_TRUE(run.world.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
+    ASSERT_TRUE(test::touchNode(test::at(*ActiveGamePanel::panel(), "cards/defence/btn_card")));
     ASSERT_TRUE(run.world.runUntil([] { return GuardOilFieldPanel::isOpen(); }, 10));
     ASSERT_TRUE(GuardOptData::instance().getGuardData());
     EXPECT_EQ(GuardOptData::instance().getGuardData()->data.maxstage(), 6);

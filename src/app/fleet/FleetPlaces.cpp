@@ -80,7 +80,7 @@ void addFleetPlaces() {
     ports::addPlace<ports::FormationLearnt>([](const ports::FormationLearnt& p) { FormationGetPanel::new_(p.formation); });
     ports::addPlace<ports::CloseFormation>([](const ports::CloseFormation&) { FormationPanel::close(); });
     ports::addPlace<ports::BlueprintDraw>(
-        [](const ports::BlueprintDraw& p) { PaperSystem::instance().showDraw(p.papers, p.ten, p.kind); });
+        [](const ports::BlueprintDraw& p) { PaperSystem::instance().showDraw(p.papers, p.ten, p.kind, p.again); });
 }
 
 void addGearPlaces() {

@@ -206,9 +206,10 @@ void PaperSystem::paperOwned(int paperId) {
     if (collectingNew) newPapers.push_back(paperId);
 }
 
-void PaperSystem::showDraw(const std::vector<int>& papers, bool ten, int id) {
+void PaperSystem::showDraw(const std::vector<int>& papers, bool ten, int id, std::function<void()> again) {
     drawnPapers = papers;
     drawnTen = ten;
+    drawAgain = std::move(again);
     if (ShopSpyHavOnePanel::isOpen()) ShopSpyHavOnePanel::refresh();
     else ShopSpyHavOnePanel::open(id);
     if (ten) collectingNew = false;

@@ -7,6 +7,7 @@
 // lists are asked for, and the stage-list reply opens them. It also keeps
 // the stage the player chose there, which the campaign map then shows.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -62,6 +63,8 @@ public:
     // The blueprints of the last draw, in draw order, and whether it was a ten draw.
     std::vector<int> drawnPapers;
     bool drawnTen = false;
+    // How the last draw is made again when not by drawPapers (empty: drawPapers).
+    std::function<void()> drawAgain;
     // The blueprints that became owned while the last ten draw ran (the
     // result marks them as new); collected from its send until its reply.
     std::vector<int> newPapers;
@@ -74,8 +77,9 @@ public:
     void paperOwned(int paperId);
     // A draw of kind `id` came with `papers`: they are kept as the last draw's
     // (a ten draw ends the collection of new blueprints) and the draw's
-    // result screen opens, or redraws when it is open.
-    void showDraw(const std::vector<int>& papers, bool ten, int id);
+    // result screen opens, or redraws when it is open. `again` is how the
+    // draw is made again when that is not drawPapers.
+    void showDraw(const std::vector<int>& papers, bool ten, int id, std::function<void()> again = {});
 
 private:
     void loadCampaign(bool withPieces);

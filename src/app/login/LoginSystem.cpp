@@ -14,6 +14,7 @@
 #include "app/shell/core/Channels.h"
 #include "app/shell/core/StartupGlobals.h"
 #include "app/connection/IODefines.h"
+#include "app/models/flags/ModelFlags.h"
 #include "app/protocol/ProtocolMgr.h"
 #include "app/login/NativeCalls.h"
 #include "app/login/SDKManager.h"
@@ -190,6 +191,9 @@ void LoginSystem::GameLogin() {
 
 bool LoginSystem::connectGame(double stepInterval) {
     auto& env = AppEnvironment::instance();
+    // The models read the player's id from their own copy, taken when the
+    // set was built: the id the login settled on is the one they keep.
+    if (auto* flags = ModelFlags::find()) flags->IODefines.uid = IODefines::instance().uid;
     ProtocolMgr registry;
     std::string ip = IODefines::instance().server_ip;
     int port = IODefines::instance().server_port;

@@ -7,6 +7,7 @@
 // where the fleet is added (`addFleetModules`); each body is what the call
 // does while no fleet is bound.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -138,12 +139,15 @@ struct CloseFormation {
     static constexpr const char* kPlace = "CloseFormation";
 };
 // The result screen of the shop's single or ten blueprint draw of kind
-// `kind`: its blueprints (a ten draw's newly owned ones marked).
+// `kind`: its blueprints (a ten draw's newly owned ones marked). `again`
+// makes the same draw again where it is not the kind's plain draw (the march
+// draw, bought at its own price); left empty, again draws the kind plainly.
 struct BlueprintDraw {
     static constexpr const char* kPlace = "BlueprintDraw";
     std::vector<int> papers;
     bool ten = false;
     int kind = 0;
+    std::function<void()> again{};
 };
 // The captains' screen, with the lists it shows asked for.
 struct Captains {

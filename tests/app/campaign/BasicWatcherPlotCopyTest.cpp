@@ -63,6 +63,10 @@ TEST(PlotCopyReplies, EachReplyReachesItsScreensAndShowsItsText) {
                     scenes.currentScene->className() == "DramaEncounterScene";
          },
          {}, hubUp},
+        // One text serves the entry, the roll and the move: it reads in each.
+        {"DsePlotCopyWarEnter", "errorcode: 3",
+         [](PveWorld&) { return GuardDramaEncounterPanel::isOpen() && DramaEncounterScene::current() == nullptr; },
+         {"That is out of reach right now."}, entryUp},
         {"DsePlotCopyWarEnter", "errorcode: 7",
          [](PveWorld&) { return GuardDramaEncounterPanel::isOpen() && DramaEncounterScene::current() == nullptr; },
          {english("panel_guard_drama_lable_txt_showTxt_default")}, entryUp},

@@ -1,6 +1,8 @@
 // Bought attempts and sweeps: when a purchase is offered, what its answer
 // changes, the sweep checks and the count the multi sweep offers.
 #include "CampaignWorld.h"
+#include "EnglishText.h"
+#include "TouchPress.h"
 #include "app/campaign/screens/AlertLueduolingBuy.h"
 #include "app/campaign/screens/OilSupplyPanel.h"
 #include "app/campaign/screens/BattleSweepPanel.h"
@@ -171,6 +173,45 @@ TEST(SweepResult, TheSweptStageCountsItsFights) {
     s.RefreshItem();
     EXPECT_EQ(MainStageOptData::instance().getNormalstageOptBy(110101)->serverData->todaycount(), 4);
     EXPECT_EQ(MainStageOptData::instance().getCampaignEntry(110101)->serverData->todaycount(), 4);
+}
+
+// The supply screen's oil purchase asks first: the dialog names the next
+// purchase's price and today's purchases; only its buy sends the purchase.
+TEST(OilPurchase, TheBuyButtonAsksAndOnlyTheDialogsBuySendsThePurchase) {
+    const struct {
+        int bought;
+        const char *offer, *times;
+        bool buy;
+    } cases[] = {
+        {0, "Buy a load of oil for 40 gems?", "Bought today: 0", true},
+        {1, "Buy a load of oil for 60 gems?", "Bought today: 1", false},
+        {7, "Buy a load of oil for 60 gems?", "Bought today: 7", true},  // beyond the table, its last price
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bought);
+        CampaignWorld w;
+        w.tables.file("buyOilData.txt", "1\t40\n2\t60\n");
+        loadShippedEnglish();
+        w.player().setBuyoilcount(c.bought);
+        auto supply = OilSupplyPanel::open();
+        ASSERT_NE(supply, nullptr);
+        w.clear();
+        ASSERT_TRUE(pressButton(supply->layout->findPath("btn_buy").get()));
+        EXPECT_TRUE(w.sent().empty()) << "nothing is bought before the confirmation";
+        auto ask = BuyOilPanel::panel();
+        ASSERT_NE(ask, nullptr);
+        auto line = [&](const char* anchor) {
+            auto at = ask->layout->findPath(anchor);
+            auto* l = at ? dynamic_cast<engine::Label*>(at->getChildByName("line")) : nullptr;
+            return l ? l->getString() : std::string("<none>");
+        };
+        EXPECT_EQ(line("txt_introduce"), c.offer);
+        EXPECT_EQ(line("txt_times"), c.times);
+        ASSERT_TRUE(pressButton(ask->layout->findPath(c.buy ? "btn_buy/btn_red" : "btn_cancel/btn_blue").get()));
+        EXPECT_FALSE(BuyOilPanel::isOpen());
+        EXPECT_EQ(w.sent(), c.buy ? std::vector<std::string>{"DceBuyOil"} : std::vector<std::string>{});
+        EXPECT_TRUE(OilSupplyPanel::isOpen());
+    }
 }
 
 }  // namespace

@@ -22,6 +22,9 @@
 #include "engine/Director.h"
 #include "engine/Engine.h"
 #include "engine/Label.h"
+#include "app/shell/events/EventDefines.h"
+#include "app/shell/managers/EventManager.h"
+#include "app/models/PlayerOptData.h"
 
 #include <filesystem>
 
@@ -135,6 +138,40 @@ TEST_F(EventShopAlloy, APourWithAnEmptyListKeepsTheFurnacesAndASmeltOutPlaysOnTh
     ActivityAlloySmeltPanel::panel()->tapSlot(1);
     EXPECT_FALSE(ActivityAlloySmeltDetailPanel::isOpen());
     EXPECT_TRUE(w.toasted(english("panel_activity_alloy_smelt_25")));
+}
+
+// A pour's answer may come before the player's record that carries the gems
+// it took: both furnace screens show the gems and metal of the record and
+// the bag that arrive after it.
+TEST_F(EventShopAlloy, TheFurnaceScreensShowTheGemsOfTheRecordThatFollowsThePour) {
+    PlayerOptData::instance().setCash(100);
+    open();
+    ActivityAlloySmeltDetailPanel::new_(1);
+    auto count = [](const BasePanel& p, const char* path) {
+        auto* l = dynamic_cast<engine::Label*>(p.layout->findPath(path).get());
+        return l ? l->getString() : std::string("<none>");
+    };
+    auto detail = ActivityAlloySmeltDetailPanel::panel();
+    auto furnaces = ActivityAlloySmeltPanel::panel();
+    ASSERT_TRUE(detail && furnaces);
+    w.deliverText<msg::DseAlloySmeltOpt>("cmd: 2 res: 0 ten: false alloy_list { id: 101 smeltprof: 10 } alloy_list { id: 201 smeltprof: 50 } "
+                                         "alloy_list { id: 301 } alloy_list { id: 405 smeltprof: 470 }");
+    EXPECT_EQ(count(*detail, "geml_count"), "100");
+    // The record, then the bag, as the home port and the bag announce them.
+    PlayerOptData::instance().setCash(80);
+    dispatchGameEvent(EventDefines::EVENT_REFERSH_USERDATA{});
+    EXPECT_EQ(count(*detail, "geml_count"), "80");
+    EXPECT_EQ(count(*furnaces, "left/geml_count"), "80");
+    w.hold(Alloy::kMetalItem, 3);
+    dispatchGameEvent(EventDefines::EVENT_REFRESH_ITEM{});
+    EXPECT_EQ(count(*detail, "metal_count"), "3");
+    EXPECT_EQ(count(*furnaces, "left/metal_count"), "3");
+    // Closed, the detail draws nothing more.
+    ActivityAlloySmeltDetailPanel::closeCurPanel();
+    PlayerOptData::instance().setCash(60);
+    dispatchGameEvent(EventDefines::EVENT_REFERSH_USERDATA{});
+    EXPECT_EQ(count(*detail, "geml_count"), "80");
+    EXPECT_EQ(count(*furnaces, "left/geml_count"), "60");
 }
 
 TEST_F(EventShopAlloy, TaskStatesFollowTheFirstRecordOfTheirKind) {

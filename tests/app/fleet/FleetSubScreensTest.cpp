@@ -294,7 +294,7 @@ TEST(FleetSubScreens, TheProfileOpensOnTheFleetPositionsItAskedForAndRedrawsAfte
     w.deliverText("DseChangeRole", "type: 1 res: 0");
     EXPECT_EQ(FleetWorld::label(*p, "txt_camp"), camp);
     w.deliverText("DseChangeRole", "type: 3 res: 0");
-    EXPECT_EQ(FleetWorld::label(*p, "txt_camp"), "Axis");
+    EXPECT_EQ(FleetWorld::label(*p, "txt_camp"), "Red Fleet") << "the camp's name, as the camp picker gives it";
     // The portrait button asks the home port for the portrait change.
     EXPECT_EQ(FleetWorld::label(*p, "btn_rehead_txt"), "Portrait");
     w.home->places.clear();

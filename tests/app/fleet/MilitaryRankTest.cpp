@@ -61,6 +61,30 @@ TEST(MilitaryRank, TheRankAreaOpensTheScreenWhichAsksForTheRecordAndActsOnlyAsIt
     EXPECT_EQ(w.toasts(), (std::vector<std::string>{"No reward waits today", "The promotion is not possible yet"}));
 }
 
+// A commander not yet ranked (rank 0) holds the lowest rank: the screen
+// names the rank above and what it costs, as for any other rank.
+TEST(MilitaryRank, TheScreenNamesTheNextRankAndItsCostFromTheLowestRankUp) {
+    const struct {
+        int rank;
+        const char *next, *honour, *gold;
+    } cases[] = {
+        {0, "Next: Lieutenant", "Honour 150 / 100", "Gold 5000 / 1000"},
+        {10, "Next: Lieutenant", "Honour 150 / 100", "Gold 5000 / 1000"},
+        {12, "Next: Lieutenant Commander", "Honour 150 / 200", "Gold 5000 / 2000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rank);
+        RankWorld w;
+        PlayerOptData::instance().setMilitaryranktype(c.rank);
+        w.tapRankArea();
+        auto p = MilitaryPanel::panel();
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(FleetWorld::label(*p, "txt_next"), c.next);
+        EXPECT_EQ(FleetWorld::label(*p, "txt_honour"), c.honour);
+        EXPECT_EQ(FleetWorld::label(*p, "txt_gold"), c.gold);
+    }
+}
+
 TEST(MilitaryRank, RewardAndPromotionRepliesShowTheirTextsEndTheirWaitAndAskAgain) {
     RankWorld w;
     w.tapRankArea();

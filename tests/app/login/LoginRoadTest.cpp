@@ -7,6 +7,7 @@
 #include "app/login/LoginUI.h"
 #include "app/login/screens/LoginChoosePanel.h"
 #include "app/login/WebExchange.h"
+#include "app/models/flags/ModelFlags.h"
 #include "platform/Log.h"
 
 using namespace kh;
@@ -44,6 +45,8 @@ TEST(LoginRoad, FirstLoginOnAFreshDeviceRecordsTheVisitorAndHandsOver) {
     EXPECT_EQ(f.io().server_ip, "10.0.0.5");
     EXPECT_EQ(f.io().server_port, 8701);
     EXPECT_EQ(f.io().uid, "20001");
+    // The models' copy of the id (the scripted battle tells the player's side by it).
+    EXPECT_EQ(ModelFlags::instance().IODefines.uid, "20001");
     EXPECT_EQ(f.io().secret, "sec-20001");
     EXPECT_EQ(f.io().openid, "v0123456789");
     // The first login keeps the region it asked with (the role's "3" is not

@@ -361,8 +361,8 @@ TEST_F(GlobalCampScreens, TheRankingShowsTheCentresCampsAndCountsDownToTheWar) {
         auto* l = dynamic_cast<engine::Label*>(warui::find(p->layout.get(), name));
         return l ? l->getString() : std::string("<none>");
     };
-    EXPECT_EQ(row("row_1").rfind("1. Honour", 0), 0u) << row("row_1");
-    EXPECT_EQ(row("row_2").rfind("2. Predator", 0), 0u) << row("row_2");
+    EXPECT_EQ(row("row_1").rfind("1. Green Fleet", 0), 0u) << row("row_1");
+    EXPECT_EQ(row("row_2").rfind("2. Red Fleet", 0), 0u) << row("row_2");
     struct Case {
         long long now;
         const char* expected;

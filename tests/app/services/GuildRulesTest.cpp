@@ -186,8 +186,10 @@ TEST_F(GuildRules, DonationsSpendThePlayersGoldOrGemsAndRaiseTheGuild) {
     EXPECT_EQ(answer<msg::DseGuildDonate>(req<msg::DceGuildDonate>("type: 1")).res(), 1) << "in no guild";
     answer<msg::DseGuildApply>(req<msg::DceGuildApply>("uid: \"7001\""));
     const auto before = answer<msg::DseGuildData>(req<msg::DceGuildData>());
-    EXPECT_EQ(answer<msg::DseGuildDonate>(req<msg::DceGuildDonate>("type: 1")).res(), 0);
-    EXPECT_EQ(answer<msg::DseGuildDonate>(req<msg::DceGuildDonate>("type: 3")).res(), 0);
+    // A donation made: the commander's record with what it took, then the answer.
+    for (const char* type : {"type: 1", "type: 3"})
+        EXPECT_EQ(replies<msg::DseGuildDonate>(req<msg::DceGuildDonate>(type)), (std::vector<std::string>{"DseUserData", "DseGuildDonate"}))
+            << type;
     EXPECT_EQ(gold(), 1250000 - 10000);
     EXPECT_EQ(state["player"]["cash"], 880 - 100);
     const auto after = answer<msg::DseGuildData>(req<msg::DceGuildData>());

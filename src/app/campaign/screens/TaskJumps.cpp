@@ -9,6 +9,7 @@
 #include "app/campaign/MainWorldSystem.h"
 #include "app/campaign/screens/ActiveGamePanel.h"
 #include "app/campaign/screens/CombatHubRoad.h"
+#include "app/ports/HomeEntries.h"
 #include "app/ports/JumpTargets.h"
 #include "platform/Log.h"
 
@@ -50,6 +51,19 @@ constexpr Named kDaily[] = {
     {"ocean_cruise_flag", {18, HubList::Pve}},
 };
 
+// The daily tasks done at a building of the home port, and the building's
+// control their Go presses: the dock's ship upgrades, the technology
+// centre's research, the command centre's captains.
+struct AtHome {
+    std::string_view name;
+    std::string_view entry;
+};
+constexpr AtHome kDailyAtHome[] = {
+    {"dock", "building/5"},
+    {"science", "building/3"},
+    {"captains", "building/1"},
+};
+
 // The achievements' flags.
 constexpr Named kAchievements[] = {
     {"special_flag", {}},
@@ -88,10 +102,15 @@ std::vector<std::string_view> names(Owner owner) {
     std::vector<std::string_view> out;
     for (const auto& n : owner == Owner::DailyTasks ? std::span<const Named>(kDaily) : std::span<const Named>(kAchievements))
         out.push_back(n.name);
+    if (owner == Owner::DailyTasks)
+        for (const auto& h : kDailyAtHome) out.push_back(h.name);
     return out;
 }
 
 void go(Owner owner, std::string_view name) {
+    if (owner == Owner::DailyTasks)
+        for (const auto& h : kDailyAtHome)
+            if (h.name == name) return ports::openHomeEntry(std::string(h.entry));
     const auto jump = find(owner, name);
     if (!jump && !name.empty())
         platform::logWarning("task jump: no flag \"" + std::string(name) + "\"; the Go leads to the hub");

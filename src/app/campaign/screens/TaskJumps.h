@@ -4,7 +4,8 @@
 // controller's jump flags; the Go sets that flag and opens the screen that
 // takes it: the combat-mode hub on the list of the flag's mode (its build
 // then opens the mode above it), or the campaign map for the elite and the
-// world campaign (which the map goes on to).
+// world campaign (which the map goes on to). A daily task done at a building
+// of the home port ("dock", "science", "captains") presses that building.
 
 #include <optional>
 #include <string_view>

@@ -1,4 +1,5 @@
 #include "app/events/screens/AlloySmeltScreens.h"
+#include "app/shell/events/EventDefines.h"
 
 #include <algorithm>
 #include <cmath>
@@ -265,6 +266,23 @@ void smeltGo(int category) {
 
 // ---- the furnace screen ----
 
+namespace {
+
+// The gems and metal a furnace screen shows are redrawn whenever the
+// player's record or the bag arrives, whichever comes before or after the
+// pour's answer.
+template <class Screen>
+void followFigures(const std::shared_ptr<Screen>& p, std::vector<Subscription>& into, void (Screen::*draw)()) {
+    std::weak_ptr<Screen> weak = p;
+    auto redraw = [weak, draw] {
+        if (auto s = weak.lock(); s && s->isOnStack()) ((*s).*draw)();
+    };
+    into.push_back(EventManager::instance().listen<EventDefines::EVENT_REFERSH_USERDATA>([redraw](const auto&) { redraw(); }));
+    into.push_back(EventManager::instance().listen<EventDefines::EVENT_REFRESH_ITEM>([redraw](const auto&) { redraw(); }));
+}
+
+}  // namespace
+
 void ActivityAlloySmeltPanel::new_() {
     if (isOpen()) return;
     auto p = build(kLayout, PANELTYPE_LVL_3);
@@ -300,6 +318,7 @@ void ActivityAlloySmeltPanel::new_() {
     shopui::setText(root, "right/alloy_title", reply::text("panel_activity_alloy_smelt_7"));
     shopui::setText(root, "left/own", reply::text("panel_shop_spy_hav_txt_7"));
     shopui::setText(root, "left/mission", reply::text("panel_activity_alloy_smelt_5"));
+    followFigures(p, p->figures_, &ActivityAlloySmeltPanel::drawCounts);
     p->redraw();
 }
 
@@ -307,10 +326,15 @@ void ActivityAlloySmeltPanel::refreshPanel() {
     if (auto p = panel()) p->redraw();
 }
 
-void ActivityAlloySmeltPanel::redraw() {
+void ActivityAlloySmeltPanel::drawCounts() {
     auto* root = layout.get();
     shopui::setText(root, "left/geml_count", std::to_string(shopkit::gems()));
     shopui::setText(root, "left/metal_count", std::to_string(smeltMetal()));
+}
+
+void ActivityAlloySmeltPanel::redraw() {
+    auto* root = layout.get();
+    drawCounts();
     for (int n = 1; n <= ActivityAlloySmeltSystem::kFurnaces; ++n)
         if (const auto* f = smeltFurnace(n)) drawSlot(n, *f);
     auto& s = ActivityAlloySmeltSystem::instance();
@@ -483,6 +507,7 @@ void ActivityAlloySmeltDetailPanel::new_(int slot) {
     shopui::setText(root, "right_title", reply::text("panel_activity_alloy_smelt_9"));
     shopui::setText(root, "warn_txt", reply::text("panel_activity_alloy_smelt_11"));
     shopui::setText(root, "own", reply::text("panel_shop_spy_hav_txt_7"));
+    followFigures(p, p->figures_, &ActivityAlloySmeltDetailPanel::drawCounts);
     refreshPanel();
 }
 

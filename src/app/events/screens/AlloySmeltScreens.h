@@ -13,6 +13,7 @@
 #include "app/base/ReplyScreen.h"
 #include "app/events/ActivityAlloySmeltSystem.h"
 #include "app/kit/List.h"
+#include "app/shell/managers/EventManager.h"
 #include "app/ports/Campaign.h"
 
 namespace kh {
@@ -35,7 +36,9 @@ public:
 
 private:
     void redraw();
+    void drawCounts();
     void drawSlot(int n, const ActivityAlloySmeltSystem::Furnace& f);
+    std::vector<Subscription> figures_;  // the counts follow the player's record and the bag
 };
 
 class ActivityAlloySmeltDetailPanel : public ReplyScreen<ActivityAlloySmeltDetailPanel> {
@@ -69,6 +72,7 @@ private:
     void drawCounts();
     void pourToasts(bool ten);
     int slot_ = 1;
+    std::vector<Subscription> figures_;  // the counts follow the player's record and the bag
 };
 
 class ActivityAlloySmeltOutPanel : public ReplyScreen<ActivityAlloySmeltOutPanel> {

@@ -5,6 +5,7 @@
 #include "app/shell/events/EventDefines.h"
 #include "app/tables/ShipTables.h"
 #include "app/models/PlayerOptData.h"
+#include "app/models/tables/ModelTables.h"
 
 namespace kh {
 
@@ -12,9 +13,10 @@ namespace {
 
 MilitarySystem& controller() { return MilitarySystem::instance(); }
 
-// The rank row of the player's rank, and the one a promotion reaches.
+// The rank row of the player's rank (a player not yet ranked holds the
+// lowest, rank 10), and the one a promotion reaches.
 MilitaryRankDataLib::Ptr currentRank() {
-    return MilitaryRankDataLib::getDataByid(PlayerOptData::instance().getMilitaryranktype());
+    return MilitaryRankDataLib::getDataByid(militaryRankId(PlayerOptData::instance().getMilitaryranktype()));
 }
 
 MilitaryRankDataLib::Ptr nextRank(const MilitaryRankDataLib::Ptr& current) {

@@ -67,7 +67,7 @@ void PersonInfPanel::fill() {
     screen::label(root, "txt_name", pl.getName());
     screen::label(root, "txt_level", fleetui::text("panel_marine_level", {asNumber(pl.getLevel())}));
     screen::label(root, "txt_vip", fleetui::text("panel_person_vip", {asNumber(pl.getViplevel())}));
-    screen::label(root, "txt_camp", fleetui::text("panel_person_camp_" + std::to_string(pl.getCamp())));
+    screen::label(root, "txt_camp", fleetui::text("panel_personinf_txt_camp_" + std::to_string(pl.getCamp())));
     screen::label(root, "txt_gold", fleetui::text("panel_person_gold", {asNumber(static_cast<long long>(pl.getGold()))}));
     int placed = 0;
     for (const auto& id : MarineSystem::instance().positions())

@@ -25,7 +25,9 @@ std::shared_ptr<ShopSpyHavOnePanel> ShopSpyHavOnePanel::open(int id) {
 }
 
 void ShopSpyHavOnePanel::again() {
-    PaperSystem::instance().drawPapers(drawId, ten);
+    auto& papers = PaperSystem::instance();
+    if (papers.drawAgain) papers.drawAgain();
+    else papers.drawPapers(drawId, ten);
 }
 
 void ShopSpyHavOnePanel::fill() {

@@ -10,6 +10,9 @@
 namespace kh {
 
 std::shared_ptr<ChoosePersonPanel> ChoosePersonPanel::open(int camp) {
+    // The same camp again (a second answer of the server's camp): the screen
+    // keeps the portrait chosen and the name typed.
+    if (auto open = panel(); open && open->camp == camp) return open;
     auto p = buildWithConfirm(kLayout);
     if (!p) return nullptr;
     p->camp = camp;

@@ -141,8 +141,11 @@ void spySucceeded(const msg::DseSpy& pkg) {
         ShopSpyHundredResultPanel::new_(pkg);
         ShopPanel::refresh();
     } else {
-        // The single and ten draws show their blueprints on the fleet's draw result.
-        ports::open(ports::BlueprintDraw{.papers = papers, .ten = pkg.tencount(), .kind = pkg.id()});
+        // The single and ten draws show their blueprints on the fleet's draw
+        // result; a march draw (type 1) is made again at the march price.
+        std::function<void()> again;
+        if (pkg.type() == 1) again = [ten = pkg.tencount()] { ShopSystem::instance().Spy2Ship(3, 1, ten, true, true); };
+        ports::open(ports::BlueprintDraw{.papers = papers, .ten = pkg.tencount(), .kind = pkg.id(), .again = again});
     }
     if (pkg.score() > 0) reply::toast("panel_shop_txt_windword_12", {static_cast<long long>(pkg.score())});
 }

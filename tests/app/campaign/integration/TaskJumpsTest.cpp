@@ -145,6 +145,38 @@ TEST_F(TaskJumps, AGoAsksForTheHubOnItsModesListWhichOpensTheModeAboveIt) {
     }
 }
 
+// The tasks done at a building of the home port press that building: the
+// research task opens the technology centre, not the hub.
+TEST(TaskJumpsAtHome, ATaskDoneAtAHomeBuildingPressesThatBuilding) {
+    const struct {
+        const char* jump;
+        const char* building;
+    } cases[] = {{"science", "building/3"}, {"dock", "building/5"}, {"captains", "building/1"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.jump);
+        HubWorld world;
+        world.table("everydayTaskReward.txt", tableRow(10, {{1, "1"}, {4, "1"}, {10, c.jump}}));
+        world.level(140);
+        // The buildings' controls are the fleet's, left out here: each records its press.
+        std::vector<std::string> pressed;
+        for (const char* b : {"building/1", "building/3", "building/5"})
+            ports::addHomeEntries({{.key = b, .open = [&pressed, b] { pressed.push_back(b); }}});
+        ports::openHomeEntry("topLeft/richang_btn/btn");
+        world.deliverText<msg::DseTaskRewardData>("tasks { finishedtimes: 0 maxtimes: 1 isopen: 0 } totalscore: 0 "
+                                                  "hasgetscoregiftlist: [false, false, false, false, false]");
+        auto p = DayMissionPanel::panel();
+        ASSERT_TRUE(p);
+        world.frame();
+        world.clearSent();
+        ASSERT_TRUE(touchRow(p->list().get(), 0, "btn_blue/btn_blue"));
+        EXPECT_FALSE(DayMissionPanel::isOpen());
+        EXPECT_EQ(pressed, std::vector<std::string>{c.building});
+        const auto sent = world.sent();
+        EXPECT_EQ(std::find(sent.begin(), sent.end(), "DceStageList"), sent.end()) << "no hub is asked for";
+        EXPECT_FALSE(ActiveGamePanel::isOpen());
+    }
+}
+
 // Two screens' flags, set one after the other before the hub is built, both
 // run in that build, in the hub's order whatever the order they were set in
 // (the daily tasks' arena 2 before the achievements' pirate lines 21), and

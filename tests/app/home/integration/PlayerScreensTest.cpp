@@ -209,7 +209,18 @@ TEST_F(PlayerScreens, TheRoleCreationChoosesAPortraitOfTheCampAndSendsTheRole) {
     p->confirm();
     EXPECT_TRUE(sent().empty());
     EXPECT_EQ(Alerts::instance().toasts().back(), "Enter a name first.");
-    p->name = "Nagato";
+    auto* edit = dynamic_cast<engine::EditBox*>(p->layout->getChild("txt_name")->getChildByName("edit_name"));
+    ASSERT_NE(edit, nullptr);
+    edit->insertText("Nagato");
+    EXPECT_EQ(p->name, "Nagato");
+    // The same camp again (a second answer of the server's camp): the portrait and the name typed stay.
+    ChoosePersonPanel::open(2);
+    EXPECT_EQ(ChoosePersonPanel::panel(), p);
+    EXPECT_EQ(p->chosen, 203);
+    EXPECT_EQ(p->name, "Nagato");
+    auto* shown = dynamic_cast<engine::EditBox*>(p->layout->getChild("txt_name")->getChildByName("edit_name"));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->getText(), "Nagato");
     p->confirm();
     EXPECT_EQ(sent(), std::vector<std::string>{"DceSetRole"});
     // Another camp while it is open: the same screen, redrawn for that camp.

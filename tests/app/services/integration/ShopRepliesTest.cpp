@@ -373,6 +373,47 @@ TEST(ShopReplies, ADrawFromTheBlueprintScreenShowsTheBlueprintsDrawnAndDrawsAgai
     EXPECT_FALSE(again.tencount()) << "again repeats the last draw, a single one";
 }
 
+// "Draw again" makes the draw the result shows: a march draw (type 1) is
+// bought again at the march price and drawn as a march draw, never as the
+// senior kind's plain draw.
+TEST(ShopReplies, DrawAgainRepeatsTheDrawTheResultShows) {
+    const struct {
+        const char* reply;
+        std::vector<std::string> sent;
+        int type;  // of the draw sent again
+        bool ten;
+    } cases[] = {
+        {"id: 3 res: 0 type: 1 paperlist: [1101]", {"DceBuySpyItem", "DceSpy"}, 1, false},
+        {"id: 3 res: 0 type: 1 tencount: true paperlist: [1101, 1201]", {"DceBuySpyItem", "DceSpy"}, 1, true},
+        {"id: 2 res: 0 paperlist: [1101]", {"DceSpy"}, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reply);
+        BagTestWorld w;
+        w.deliverText("DseFuncSwich", "index: [78] enable: [true] start_time: [0] end_time: [2147483647] day: ['-1'] "
+                                      "channel: ['-1'] nid: ['-1'] plat: ['-1'] para: ['300|3000\\n|250|2500']");
+        PlayerOptData::instance().setCash(5000);
+        ASSERT_TRUE(w.deliverText("DseSpy", c.reply));
+        auto drawn = ShopSpyHavOnePanel::panel();
+        ASSERT_NE(drawn, nullptr);
+        EXPECT_EQ(FleetWorld::label(*drawn, "btn_again_txt"), "Again");
+        w.clearSent();
+        press(drawn, "btn_again");
+        EXPECT_EQ(w.sent(), c.sent);
+        ASSERT_FALSE(w.transport->queuedIds().empty());
+        msg::DceSpy again;
+        again.ParsePartialFromString(w.transport->queuedPayload(w.transport->queuedIds().size() - 1));
+        EXPECT_EQ(again.type(), c.type);
+        EXPECT_EQ(again.tencount(), c.ten);
+        if (c.type == 1) {
+            msg::DceBuySpyItem buy;
+            buy.ParsePartialFromString(w.transport->queuedPayload(w.transport->queuedIds().size() - 2));
+            EXPECT_EQ(buy.id(), c.ten ? 5 : 3) << "the march purchase";
+            EXPECT_EQ(buy.mode(), 3);
+        }
+    }
+}
+
 TEST(ShopReplies, ATenDrawMarksTheBlueprintsItMadeOwnedAsNew) {
     BagTestWorld w;
     auto paper = PaperPanel::open();
