@@ -227,7 +227,8 @@ TEST_F(HubCards, ARegisteredCardShowsAtItsOrderWithItsGateAndATapRunsItsOpener) 
     gateTables(w);
     int opened = 0;
     bool open = false;
-    ports::records<ports::HubCard>().add({"trial", ports::HubList::Versus, 3, "trial_title", "trial",
+    // (Its picture one the development build draws, so that its grey look can be made.)
+    ports::records<ports::HubCard>().add({"trial", ports::HubList::Versus, 3, "trial_title", "arena",
                                           [&open] { return ports::HubCardGate{open, !open, 45}; },
                                           [](LayoutNode& card) {
                                               // A status line running past the card's right edge, as a
@@ -487,7 +488,7 @@ TEST(HubGuildTournamentCard, TheCardFollowsTheTournamentsLevelGate) {
         w.text("ui_main_function_scientific", w.text("ui_main_function_scientific"));
         w.level(c.level);
         ASSERT_TRUE(w.openHub(false)) << c.level;
-        EXPECT_EQ(w.shown("guildtournament", "img_locked"), c.locked) << c.level;
+        EXPECT_EQ(w.greyPicture("guildtournament"), c.locked) << c.level;
         EXPECT_EQ(w.counter("guildtournament"), c.line) << c.level;
         const auto cards = ActiveGamePanel::panel()->cards();
         const auto at =
