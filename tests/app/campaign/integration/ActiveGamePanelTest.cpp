@@ -323,6 +323,15 @@ TEST(HubRaceBadge, TheRaceCardSaysWhetherThePlayerHasBetWhileTheBetsAreTaken) {
     ASSERT_NE(badge(), nullptr);
     EXPECT_EQ(badge()->getString(), w.text("panel_raceship_question_weixiazhu"));
     EXPECT_EQ(badge()->getColor(), (engine::Color3B{255, 0, 0}));
+    {
+        // It stands on its own card's picture, never over the card beside it.
+        auto* race = dynamic_cast<LayoutNode*>(ActiveGamePanel::panel()->layout->getChildByName("cards")->getChildByName("race"));
+        ASSERT_NE(race, nullptr);
+        const auto face = race->getChild("liteBack")->getCascadeBoundingBox();
+        const auto box = badge()->getCascadeBoundingBox();
+        EXPECT_TRUE(face.containsPoint({box.getMinX(), box.getMidY()}) && face.containsPoint({box.getMaxX(), box.getMidY()}))
+            << "badge " << box.getMinX() << ".." << box.getMaxX() << ", card " << face.getMinX() << ".." << face.getMaxX();
+    }
     w.deliverText<msg::DseFleetGuess>("opcode: 2 ret: 0 fleetid: 3");
     ASSERT_NE(badge(), nullptr);
     EXPECT_EQ(badge()->getString(), w.text("panel_raceship_question_yixiazhu"));
