@@ -5,6 +5,7 @@
 // control port for the account's world state. A case's own run derives from
 // it and adds its steps.
 
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -40,6 +41,14 @@ struct WorldFileAt {
         path = dir.write("world_at.json", w.dump()).string();
     }
     std::vector<std::string> serverArgs() const { return {"--quiet", "--world", path}; }
+    // The world's clock runs on from its instant (a case that waits for a
+    // time of day to pass); it stands still unless this is asked.
+    WorldFileAt& clockRuns() {
+        auto w = nlohmann::json::parse(std::ifstream(path));
+        w["timeRuns"] = true;
+        std::ofstream(path, std::ios::trunc) << w.dump();
+        return *this;
+    }
     TempDir dir;
     std::string path;
 };

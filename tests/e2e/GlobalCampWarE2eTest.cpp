@@ -5,7 +5,8 @@
 // the server assigns, sees the war map with the assigned camp, moves to a
 // port of his camp, takes a port of another camp, opens the war's chat
 // channel and its rules, goes back to the home port, and no loading frame or
-// touch lock is left up.
+// touch lock is left up. A war left by Return in its last minute asks for
+// no end summary at the home port.
 
 
 #include <gtest/gtest.h>
@@ -25,6 +26,8 @@
 #include "app/mapwars/screens/GlobalCampPanels.h"
 #include "app/mapwars/screens/WarScreenKit.h"
 #include "app/services/screens/ChatNewPanel.h"
+#include "app/kit/BasePanel.h"
+#include "app/models/ServerClock.h"
 
 using namespace kh;
 
@@ -33,19 +36,14 @@ namespace {
 // Wednesday 2023-11-15 20:40 on the server's clock.
 constexpr long long kGlobalWarWednesday = 1700080800;
 
-}  // namespace
-
-TEST(GlobalCampWarE2e, FromTheHomePortIntoTheWarAMoveAnAttackAndBack) {
-    test::AppWorld w(true);
-    const test::WorldFileAt world(kGlobalWarWednesday, 25);
-    test::DevServerProcess server(world.serverArgs());
-    httplib::Client control("127.0.0.1", server.port());
+// Boots the client onto the home port, settled, and presses its cross-server
+// war button once it shows.
+void bootAndPressTheWarButton(test::AppWorld& w, const test::DevServerProcess& server) {
     w.settings(test::directConnect(server));
     w.packageTables();
     w.boot();
     ASSERT_TRUE(w.runUntil([] { return SceneSystem::find() != nullptr && test::sceneIs("BaseScene"); }, 20)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
-
     auto button = [] {
         auto* ui = BaseUI::getInstance();
         auto* n = ui ? ui->find("topLeft", "btn_global_pacific") : nullptr;
@@ -53,6 +51,16 @@ TEST(GlobalCampWarE2e, FromTheHomePortIntoTheWarAMoveAnAttackAndBack) {
     };
     ASSERT_TRUE(w.runUntil([&] { return button() != nullptr; }, 20)) << w.status();
     ASSERT_TRUE(test::press(button()));
+}
+
+}  // namespace
+
+TEST(GlobalCampWarE2e, FromTheHomePortIntoTheWarAMoveAnAttackAndBack) {
+    test::AppWorld w(true);
+    const test::WorldFileAt world(kGlobalWarWednesday, 25);
+    test::DevServerProcess server(world.serverArgs());
+    httplib::Client control("127.0.0.1", server.port());
+    ASSERT_NO_FATAL_FAILURE(bootAndPressTheWarButton(w, server));
     auto& war = GlobalCampBattleSystem::instance();
     ASSERT_TRUE(w.runUntil([&] { return war.inited; }, 20)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
@@ -113,4 +121,40 @@ TEST(GlobalCampWarE2e, FromTheHomePortIntoTheWarAMoveAnAttackAndBack) {
     ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BaseScene"); }, 10)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
     EXPECT_FALSE(war.inited);
+}
+
+// Entered in the war's last minute and left at once by Return: the war's end
+// passes over the home port without a request of the war, a loading frame or
+// "The camp war is over".
+TEST(GlobalCampWarE2e, AWarLeftByReturnAsksForNoEndSummaryAtTheHomePort) {
+    // 21:29:20, forty seconds before the end of 21:30.
+    constexpr long long kLastMinute = kGlobalWarWednesday + 49 * 60 + 20;
+    test::AppWorld w(true);
+    test::WorldFileAt world(kLastMinute, 25, [](nlohmann::json& state) {
+        // The shipped settings' end, where the devserver's war runs all day.
+        state["globalCampWar"]["schedule"]["endtime"] = "|21|30";
+    });
+    world.clockRuns();
+    test::DevServerProcess server(world.serverArgs());
+    httplib::Client control("127.0.0.1", server.port());
+    ASSERT_NO_FATAL_FAILURE(bootAndPressTheWarButton(w, server));
+    ASSERT_TRUE(w.runUntil([] { return GlobalCampBattleRandomCampPanel::isOpen(); }, 20)) << w.status();
+    ASSERT_TRUE(test::pressWhenReady(w, [&] {
+        return test::at(*GlobalCampBattleRandomCampPanel::panel(), "btn_ok/btn_red");
+    }));
+    ASSERT_TRUE(w.runUntil([] { return !GlobalCampBattleRandomCampPanel::isOpen() && test::settled(); }, 10)) << w.status();
+    auto* ui = GlobalCampBattleUI::getInstance();
+    ASSERT_NE(ui, nullptr);
+    ASSERT_TRUE(test::press(warui::find(ui->root(), "bottomRight/btn_return/btn_return")));
+    ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BaseScene") && test::settled(); }, 10)) << w.status();
+    ASSERT_LT(serverWallNow(), kGlobalWarWednesday + 50 * 60) << "left after the war's end";
+    const auto asked = test::received(control, "DceCenterCampBattleData").size();
+
+    ASSERT_TRUE(w.runUntil([] { return serverWallNow() >= kGlobalWarWednesday + 50 * 60 + 12; }, 60)) << w.status();
+    EXPECT_TRUE(test::received(control, "DceCenterCampBattleResult").empty()) << "the end summary was asked for";
+    EXPECT_EQ(test::received(control, "DceCenterCampBattleData").size(), asked);
+    EXPECT_FALSE(GlobalCampBattleEndPanel::isOpen());
+    EXPECT_EQ(BasePanel::getPanelCount(), 0u);
+    EXPECT_TRUE(test::sceneIs("BaseScene"));
+    EXPECT_TRUE(test::settled());
 }

@@ -7,9 +7,11 @@
 // seconds, the war's end brings the end-of-war panel over the map. From the
 // combat-mode hub's card, the war screen's commands: the reports, the
 // rewards, the guild chat and the operations. Half an hour before the fight,
-// the sign-up panel stands the player ready to defend, once.
+// the sign-up panel stands the player ready to defend, once. A member below
+// the war's level is told so once, and the war asks for nothing more after.
 
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -34,6 +36,9 @@
 #include "app/mapwars/screens/GuildWarScreens.h"
 #include "app/mapwars/screens/WarScreenKit.h"
 #include "app/models/PlayerOptData.h"
+#include "app/models/ServerClock.h"
+#include "app/kit/BasePanel.h"
+#include "app/shell/core/Alerts.h"
 #include "app/tables/GuildBattleTables.h"
 #include "app/campaign/screens/ActiveGamePanel.h"
 #include "app/services/screens/ChatNewPanel.h"
@@ -48,10 +53,11 @@ namespace {
 // shipped settings (Tuesdays and Saturdays from 20:00 to 21:00).
 constexpr long long kFightTuesday = 1699992600;
 
-// The standard world at `at` with a level-30 commander in guild 7001; the
-// fight starts at `start` ("|h|m", else the devserver's own).
-test::WorldFileAt guildWarWorld(long long at = kFightTuesday, const std::string& start = "") {
-    return test::WorldFileAt(at, 30, [start](nlohmann::json& state) {
+// The standard world at `at` with a commander of `level` (30, the war's own,
+// unless named) in guild 7001; the fight starts at `start` ("|h|m", else the
+// devserver's own).
+test::WorldFileAt guildWarWorld(long long at = kFightTuesday, const std::string& start = "", int level = 30) {
+    return test::WorldFileAt(at, level, [start](nlohmann::json& state) {
         state["player"]["haveGuild"] = true;
         state["guild"]["joined"] = "7001";
         // The devserver's fight ends with the settings' at 21:00.
@@ -66,11 +72,16 @@ engine::Node* guildWarButton() {
     return n && n->isVisible() ? ui->find("topLeft", "btn_guildBattle/btn") : nullptr;
 }
 
-// Boots the client, then the home port's guild-war button opens the island map.
-void bootOntoTheIslandMap(test::AppWorld& w) {
+// Boots the client onto the home port, settled.
+void bootAtTheHomePort(test::AppWorld& w) {
     w.boot();
     ASSERT_TRUE(w.runUntil([] { return SceneSystem::find() != nullptr && test::sceneIs("BaseScene"); }, 20)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+}
+
+// Boots the client, then the home port's guild-war button opens the island map.
+void bootOntoTheIslandMap(test::AppWorld& w) {
+    ASSERT_NO_FATAL_FAILURE(bootAtTheHomePort(w));
     ASSERT_TRUE(w.runUntil([] { return guildWarButton() != nullptr; }, 20)) << w.status();
     ASSERT_TRUE(test::press(guildWarButton()));
     ASSERT_TRUE(w.runUntil([] { return test::sceneIs("GuildBattleScene", "GuildBattleUI"); }, 20)) << w.status();
@@ -225,9 +236,7 @@ TEST(GuildWarE2e, FromTheHubsCardTheWarScreensCommandsOpenAndComeBack) {
     httplib::Client control("127.0.0.1", server.port());
     w.settings(test::directConnect(server));
     w.packageTables();
-    w.boot();
-    ASSERT_TRUE(w.runUntil([] { return SceneSystem::find() != nullptr && test::sceneIs("BaseScene"); }, 20)) << w.status();
-    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+    ASSERT_NO_FATAL_FAILURE(bootAtTheHomePort(w));
 
     // The versus hub, then its guild-war card.
     ASSERT_NO_FATAL_FAILURE(touchTheHubsGuildCard(w));
@@ -278,9 +287,7 @@ TEST(GuildWarE2e, InThePreparationTheSignUpPanelStandsThePlayerReadyOnce) {
     httplib::Client control("127.0.0.1", server.port());
     w.settings(test::directConnect(server));
     w.packageTables();
-    w.boot();
-    ASSERT_TRUE(w.runUntil([] { return SceneSystem::find() != nullptr && test::sceneIs("BaseScene"); }, 20)) << w.status();
-    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+    ASSERT_NO_FATAL_FAILURE(bootAtTheHomePort(w));
 
     ASSERT_NO_FATAL_FAILURE(touchTheHubsGuildCard(w));
     ASSERT_TRUE(w.runUntil([] { return GuildBattleContributeRankPanel::isOpen() && test::settled(); }, 20)) << w.status();
@@ -299,4 +306,40 @@ TEST(GuildWarE2e, InThePreparationTheSignUpPanelStandsThePlayerReadyOnce) {
     EXPECT_EQ(test::received(control, "DceGuildBattlePrepare").size(), 2u);
     EXPECT_EQ(test::serverState(control)["guildWar"].value("prepared", false), true);
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+}
+
+// A member of level 25 taps the card in the fight's last half minute: the
+// war's level is 30, so the map stays shut and he is told so, once. The hub
+// closed, the home port stays quiet through the war's end: the war asks the
+// server neither for its state nor for its result, and no end panel, toast or
+// loading frame comes over the port.
+TEST(GuildWarE2e, AMemberBelowTheWarsLevelIsToldOnceAndTheWarAsksForNothingMore) {
+    test::AppWorld w(true);
+    auto world = guildWarWorld(kFightTuesday + 49 * 60 + 30, "", 25);
+    world.clockRuns();
+    test::DevServerProcess server(world.serverArgs());
+    httplib::Client control("127.0.0.1", server.port());
+    w.settings(test::directConnect(server));
+    w.packageTables();
+    ASSERT_NO_FATAL_FAILURE(bootAtTheHomePort(w));
+
+    const std::string refusal = "The guild war opens at level 30.";
+    ASSERT_NO_FATAL_FAILURE(touchTheHubsGuildCard(w));
+    ASSERT_TRUE(w.runUntil([&] { return test::toasted(refusal); }, 20)) << w.status();
+    EXPECT_FALSE(test::sceneIs("GuildBattleScene"));
+    const auto asked = test::received(control, "DceGuildBattleData").size();
+    ASSERT_TRUE(test::pressWhenReady(w, [] { return ActiveGamePanel::isOpen() ? test::at(*ActiveGamePanel::panel(), "topRight") : nullptr; }));
+    ASSERT_TRUE(w.runUntil([] { return !ActiveGamePanel::isOpen() && test::settled(); }, 10)) << w.status();
+
+    // 21:00 ends the fight; a few resynchronisations' time past it.
+    const long long afterTheEnd = kFightTuesday + 50 * 60 + 11;
+    ASSERT_TRUE(w.runUntil([&] { return serverWallNow() >= afterTheEnd; }, 60)) << w.status();
+    const auto& toasts = Alerts::instance().toasts();
+    EXPECT_EQ(std::count(toasts.begin(), toasts.end(), refusal), 1) << "the refusal came again";
+    EXPECT_EQ(test::received(control, "DceGuildBattleData").size(), asked) << "the war resynchronised at the home port";
+    EXPECT_TRUE(test::received(control, "DceGuildBattleResult").empty()) << "the war asked for its result at the home port";
+    EXPECT_FALSE(GuildBattleEndPanel::isOpen());
+    EXPECT_EQ(BasePanel::getPanelCount(), 0u);
+    EXPECT_TRUE(test::sceneIs("BaseScene"));
+    EXPECT_TRUE(test::settled());
 }

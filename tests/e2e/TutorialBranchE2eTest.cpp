@@ -78,19 +78,6 @@ engine::Node* topNode(const std::string& path) {
     return stack.empty() || !stack.back().panel ? nullptr : stack.back().panel->findPath(path).get();
 }
 
-// A level-up world whose commander stands one won fight below `nextLevel`
-// (the standard commander's experience just short of the level's need).
-std::string worldOneFightBelow(int nextLevel) {
-    std::ifstream in(worldFile("levelup-20"));
-    nlohmann::json world = nlohmann::json::parse(in);
-    world["levels"] = {nextLevel - 1};
-    world["merge"]["state"]["player"]["exp"] = nextLevel * 100 - 100;  // a level needs 100 more than the one before
-    const auto path = std::filesystem::temp_directory_path() /
-                      ("levelup-" + std::to_string(nextLevel) + "-" + std::to_string(::getpid()) + ".json");
-    std::ofstream(path) << world.dump();
-    return path.string();
-}
-
 struct BranchRun {
     // A commander of `level` in the level-up world one won fight below the next level.
     BranchRun(const std::string& world, int level) : BranchRun(level, worldFile(world)) {}
@@ -268,7 +255,7 @@ TEST(TutorialBranchE2e, TheLevel20BranchClosesTheStagePanelAndEndsOnTheAdvisorsL
 // the chapter screen's elite tab, each pointed at and moving the branch on
 // when touched, then the advisor's line, whose touch ends the branch.
 TEST(TutorialBranchE2e, TheLevel17BranchLeadsFromTheResultToTheEliteTab) {
-    BranchRun run(16, worldOneFightBelow(17));
+    BranchRun run("levelup-17", 16);
     ASSERT_TRUE(run.fightToLevelUp());
     ASSERT_TRUE(run.closeLevelUp());
     ASSERT_TRUE(run.pointing("lvl17_onStep02"));

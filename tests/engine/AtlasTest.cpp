@@ -5,6 +5,7 @@
 #include "EngineFixture.h"
 #include "TempDir.h"
 #include "TestImages.h"
+#include "engine/GreyLook.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
@@ -47,6 +48,29 @@ TEST_F(AtlasTest, AddLookUpRemoveAndMissingFrames) {
     EXPECT_EQ(frames.getSpriteFrameByName("a.png"), nullptr);
     EXPECT_EQ(Sprite::create("#a.png"), nullptr);
     EXPECT_EQ(sprite->getSpriteFrame()->name, "a.png");  // a live sprite keeps its frame
+}
+
+// A locked entry's picture: the frame's own rectangle of a grey copy of its
+// atlas, made once and shared; a frame nobody has gives none.
+TEST_F(AtlasTest, TheGreyLookOfAFrameIsItsRectangleOfAGreyCopyMadeOnce) {
+    ASSERT_TRUE(engine->frames().addSpriteFramesWithFile(plist));
+    auto grey = greyFrame(*engine, "#b.png");
+    ASSERT_NE(grey, nullptr);
+    EXPECT_EQ(grey->name, "b.png|grey");
+    EXPECT_EQ(grey->rect, Rect(20, 0, 30, 12));
+    EXPECT_TRUE(grey->rotated);
+    const auto normal = engine->frames().getSpriteFrameByName("b.png");
+    ASSERT_NE(grey->texture, nullptr);
+    EXPECT_NE(grey->texture, normal->texture) << "the grey copy is a texture of its own";
+    EXPECT_EQ(grey->texture->pixelSize(), normal->texture->pixelSize());
+    EXPECT_EQ(greyFrame(*engine, "b.png"), grey) << "made once";
+    EXPECT_EQ(greyFrame(*engine, "missing.png"), nullptr);
+    EXPECT_EQ(greyFrame(*engine, "#"), nullptr);
+
+    // Each pixel's colour becomes its luminance; alpha stays.
+    ImageData pixels{3, 1, {255, 0, 0, 128, 0, 0, 255, 255, 200, 200, 200, 0}};
+    toGrey(pixels);
+    EXPECT_EQ(pixels.rgba, (std::vector<std::uint8_t>{76, 76, 76, 128, 29, 29, 29, 255, 200, 200, 200, 0}));
 }
 
 TEST_F(AtlasTest, DropUnusedFramesAndBadFiles) {

@@ -129,6 +129,8 @@ void cardBadge(LayoutNode& card, const std::string& s, engine::Color3B color) {
     if (s.empty()) return;
     auto badge = label(s, 18, color, {150, 24});
     badge->setName("badge");
+    // Its box runs across the picture from 75 left of its middle, 12 below it.
+    badge->setAnchorPoint({0, 0.5f});
     badge->setPosition({-75, -12});
     picture->addChild(badge, 998);
 }

@@ -14,6 +14,7 @@
 #include "app/shell/core/Config.h"
 #include "app/kit/ResourcePath.h"
 #include "engine/DisabledLook.h"
+#include "engine/GreyLook.h"
 #include "engine/Engine.h"
 #include "engine/SpriteFrame.h"
 #include "engine/SpriteFrameCache.h"
@@ -398,20 +399,23 @@ bool PlaceholderFrames::install() {
     e->frames().setFrameSource([list, withNames](const std::string& asked) -> std::shared_ptr<engine::SpriteFrame> {
         engine::Engine* eng = engine::Engine::currentOrNull();
         if (!eng) return nullptr;
-        // A disabled control's look of a frame: only of a placeholder (real
-        // art keeps its own look).
-        const std::string_view suffix = engine::kDisabledLookMark;
-        const bool disabledLook = asked.ends_with(suffix);
-        const std::string name = disabledLook ? asked.substr(0, asked.size() - suffix.size()) : asked;
+        // A disabled control's look of a frame, and the grey look of a
+        // locked entry's picture: only of a placeholder (real art keeps its
+        // own disabled look, and its grey copy is made from its file).
+        const bool disabledLook = asked.ends_with(engine::kDisabledLookMark);
+        const bool greyLook = asked.ends_with(engine::kGreyLookMark);
+        const std::size_t mark = disabledLook ? engine::kDisabledLookMark.size() : greyLook ? engine::kGreyLookMark.size() : 0;
+        const std::string name = asked.substr(0, asked.size() - mark);
         const FrameShape* shape = find(*list, name);
         if (shape == nullptr) return nullptr;
-        if (disabledLook) {
+        if (mark > 0) {
             auto base = eng->frames().getSpriteFrameByName(name);
             if (!base || !base->texture || !base->texture->path().starts_with(kPlaceholderTexture)) return nullptr;
         }
         engine::Backend& backend = eng->backend();
         engine::ImageData img = draw(name, *shape, backend, withNames);
         if (disabledLook) dim(img);
+        if (greyLook) engine::toGrey(img);
         // The frame's size, whatever the texels: the texture is drawn over all of it.
         const engine::Size size{static_cast<float>(shape->width), static_cast<float>(shape->height)};
         auto texture = std::make_shared<engine::Texture>(std::string(kPlaceholderTexture) + asked, size, backend.createTexture(img));

@@ -9,6 +9,7 @@
 #include "app/base/CanUseSystem.h"
 #include "app/base/LockedEntry.h"
 #include "app/kit/ColorLabel.h"
+#include "app/kit/FileManager.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/kit/ResourcePath.h"
 #include "app/models/PlayerOptData.h"
@@ -23,6 +24,7 @@
 #include "app/base/SceneKit.h"
 #include "engine/Director.h"
 #include "engine/Engine.h"
+#include "engine/GreyLook.h"
 #include "engine/Label.h"
 #include "engine/Scheduler.h"
 #include "engine/Sprite.h"
@@ -133,6 +135,21 @@ void drawFrame(LayoutNode* card, const ports::HubCard& c) {
             sprite->setSpriteFrame(std::string(kGoldenCorner));
     }
 }
+
+// The mode's picture in the card's picture box: a locked card's is the grey
+// look of the picture's frame, an open card's the picture's image. A locked
+// picture without a grey copy shows as it is; its counter line tells the lock.
+void drawPicture(LayoutNode& card, const ShownCard& c) {
+    auto box = card.getChild("imageContainer");
+    if (!box) return;
+    std::shared_ptr<engine::Node> picture;
+    if (auto* e = engine::Engine::currentOrNull(); e && c.gate.locked)
+        if (auto grey = engine::greyFrame(*e, c.card.picture + ".png")) picture = engine::Sprite::createWithSpriteFrame(grey);
+    if (!picture) picture = FileManager::loadImg("#" + c.card.picture + FileManager::imageFormat()).first;
+    if (!picture) return;
+    picture->setName(c.gate.locked ? "img_locked" : "img_open");
+    box->addChild(picture);
+}
 }  // namespace
 
 std::vector<ShownCard> hubCards(ports::HubList list) {
@@ -217,8 +234,7 @@ void ActiveGamePanel::build() {
         row->addChild(node);
         cardNodes_.push_back(node);
         pvescreen::label(node.get(), "txt_gameName", c.card.shownTitle ? c.card.shownTitle() : pvescreen::text(c.card.title));
-        pvescreen::show(node.get(), "img_open", !c.gate.locked);
-        pvescreen::show(node.get(), "img_locked", c.gate.locked);
+        drawPicture(*node, c);
         for (const char* n : {"right_top_bg", "right_top_label"}) pvescreen::show(node.get(), n, false);
         drawFrame(node.get(), c.card);
         if (c.gate.ribbon) drawRibbon(node.get(), c.gate.locked);

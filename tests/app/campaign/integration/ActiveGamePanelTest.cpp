@@ -227,7 +227,8 @@ TEST_F(HubCards, ARegisteredCardShowsAtItsOrderWithItsGateAndATapRunsItsOpener) 
     gateTables(w);
     int opened = 0;
     bool open = false;
-    ports::records<ports::HubCard>().add({"trial", ports::HubList::Versus, 3, "trial_title", "trial",
+    // (Its picture one the development build draws, so that its grey look can be made.)
+    ports::records<ports::HubCard>().add({"trial", ports::HubList::Versus, 3, "trial_title", "arena",
                                           [&open] { return ports::HubCardGate{open, !open, 45}; },
                                           [](LayoutNode& card) {
                                               // A status line running past the card's right edge, as a
@@ -322,6 +323,15 @@ TEST(HubRaceBadge, TheRaceCardSaysWhetherThePlayerHasBetWhileTheBetsAreTaken) {
     ASSERT_NE(badge(), nullptr);
     EXPECT_EQ(badge()->getString(), w.text("panel_raceship_question_weixiazhu"));
     EXPECT_EQ(badge()->getColor(), (engine::Color3B{255, 0, 0}));
+    {
+        // It stands on its own card's picture, never over the card beside it.
+        auto* race = dynamic_cast<LayoutNode*>(ActiveGamePanel::panel()->layout->getChildByName("cards")->getChildByName("race"));
+        ASSERT_NE(race, nullptr);
+        const auto face = race->getChild("liteBack")->getCascadeBoundingBox();
+        const auto box = badge()->getCascadeBoundingBox();
+        EXPECT_TRUE(face.containsPoint({box.getMinX(), box.getMidY()}) && face.containsPoint({box.getMaxX(), box.getMidY()}))
+            << "badge " << box.getMinX() << ".." << box.getMaxX() << ", card " << face.getMinX() << ".." << face.getMaxX();
+    }
     w.deliverText<msg::DseFleetGuess>("opcode: 2 ret: 0 fleetid: 3");
     ASSERT_NE(badge(), nullptr);
     EXPECT_EQ(badge()->getString(), w.text("panel_raceship_question_yixiazhu"));
@@ -487,7 +497,7 @@ TEST(HubGuildTournamentCard, TheCardFollowsTheTournamentsLevelGate) {
         w.text("ui_main_function_scientific", w.text("ui_main_function_scientific"));
         w.level(c.level);
         ASSERT_TRUE(w.openHub(false)) << c.level;
-        EXPECT_EQ(w.shown("guildtournament", "img_locked"), c.locked) << c.level;
+        EXPECT_EQ(w.greyPicture("guildtournament"), c.locked) << c.level;
         EXPECT_EQ(w.counter("guildtournament"), c.line) << c.level;
         const auto cards = ActiveGamePanel::panel()->cards();
         const auto at =

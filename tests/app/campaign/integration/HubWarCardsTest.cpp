@@ -107,7 +107,12 @@ TEST(HubWarCards, ALockedWarCardSaysWhyAndAnOpenOneEntersItsWar) {
         auto& w = war.w;
         static_cast<HubActivities&>(ports::Activities::get()).guildWar = c.guildWarOn;
         ASSERT_TRUE(w.openHub(false));
-        EXPECT_EQ(w.shown(c.mode, "img_locked"), c.locked);
+        EXPECT_EQ(w.greyPicture(c.mode), c.locked);
+        // The mode's picture, grey on a locked card.
+        const auto& shownCards = ActiveGamePanel::panel()->cards();
+        const auto card = std::find_if(shownCards.begin(), shownCards.end(), [&](const ShownCard& s) { return s.card.key == c.mode; });
+        ASSERT_NE(card, shownCards.end());
+        EXPECT_EQ(w.picture(c.mode), card->card.picture + (c.locked ? ".png|grey" : ".png"));
         EXPECT_EQ(w.counter(c.mode), c.counter);
         w.clearSent();
         const auto mark = toastMark();

@@ -20,6 +20,7 @@
 #include "../PveWorld.h"
 #include "app/campaign/PveModules.h"
 #include "app/campaign/screens/ActiveGamePanel.h"
+#include "engine/Sprite.h"
 #include "app/base/SenderHooks.h"
 #include "app/contests/ContestModules.h"
 #include "app/events/EventModules.h"
@@ -60,7 +61,7 @@ public:
                          [](engine::Node* a, engine::Node* b) { return a->getPosition().x < b->getPosition().x; });
         std::string s;
         for (auto* c : cards) {
-            s += (s.empty() ? "" : " ") + c->getName() + (shown(c->getName(), "img_locked") ? "*" : "");
+            s += (s.empty() ? "" : " ") + c->getName() + (greyPicture(c->getName()) ? "*" : "");
         }
         return s;
     }
@@ -72,6 +73,20 @@ public:
         auto node = card ? card->getChild(part) : nullptr;
         return node && node->isVisible();
     }
+    // The frame of the picture the card of that mode shows ("" without one).
+    std::string picture(const std::string& mode) const {
+        auto p = ActiveGamePanel::panel();
+        auto* row = p ? p->layout->getChildByName("cards") : nullptr;
+        auto* card = dynamic_cast<LayoutNode*>(row ? row->getChildByName(mode) : nullptr);
+        auto box = card ? card->getChild("imageContainer") : nullptr;
+        for (const char* name : {"img_open", "img_locked"}) {
+            auto* sprite = dynamic_cast<engine::Sprite*>(box ? box->getChildByName(name) : nullptr);
+            if (sprite && sprite->getSpriteFrame()) return sprite->getSpriteFrame()->name;
+        }
+        return "";
+    }
+    // The card of that mode shows its picture grey (a locked card's look).
+    bool greyPicture(const std::string& mode) const { return picture(mode).ends_with("|grey"); }
     // The counter line of the card of that mode on the open hub.
     std::string counter(const std::string& mode) const {
         auto p = ActiveGamePanel::panel();

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "EnglishText.h"
+#include "TouchPress.h"
 #include "TutorialTestWorld.h"
 #include "app/ports/TutorialAnchors.h"
 #include "app/ports/Activities.h"
@@ -274,15 +275,29 @@ TEST(TutorialBranches, EachBranchRunsItsPositionsInOrderAndPassesItsEmptyOnes) {
     }
 }
 
-TEST(TutorialBranches, TheLevel20DialogueEndsTheBranchOnItsFirstTouch) {
+// The level-20 branch points at the close of the panel the levelling battle
+// leaves on top (the stage panel's layout), moves on when it is pressed, and
+// its dialogue ends the branch on the first touch, which reaches nothing below.
+TEST(TutorialBranches, TheLevel20BranchPointsAtTheStagePanelsCloseThenItsDialogueEndsIt) {
     TutorialTestWorld w;
     w.loadTexts();  // the dialogue as the player reads it
     w.home(30, 150);
+    auto stage = test::TopPanel::open("panel_stage_select");
+    ASSERT_NE(stage, nullptr);
+    w.frame();
     w.tutorial().setBranch(1013);
-    // The panel closed at position 3 stands in as closed.
-    w.tutorial().steps["lvl20_onStep03"] = [] {};
-    for (int i = 0; i < 2; ++i) w.tutorial().RunStep();
+    w.tutorial().RunStep();
+    ASSERT_EQ(w.lastShown(), "lvl20_onStep03");
+    ASSERT_NE(w.overlay(), nullptr) << "the stage panel's corner is pointed at";
+    auto* close = TutorialSteps::findPath(stage->layout.get(), {"topRight", "btn_close"});
+    ASSERT_NE(close, nullptr);
+    EXPECT_TRUE(w.overlay()->touchWindow().intersectsRect(close->getCascadeBoundingBox()));
+    ASSERT_TRUE(test::pressButton(close)) << "the close takes the touch through the window";
+    w.run(0.5);  // the use moves the branch on once touches are free
     ASSERT_EQ(w.lastShown(), "lvl20_onStep04");
+    // The stage panel's own close has closed it by now.
+    stage->closePanel();
+    w.frame();
     auto* dialogue = w.overlay();
     ASSERT_NE(dialogue, nullptr) << "on the home port's screen";
     EXPECT_EQ(dialogue->shownLine(), kh::test::english("lvl20_onStep05"));
