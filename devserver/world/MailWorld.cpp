@@ -37,6 +37,9 @@ constexpr std::size_t kLongestMail = 200;
 // The kinds of the gold island's request mails.
 constexpr const char* kGoldInvite = "invite";
 constexpr const char* kGoldApply = "apply";
+// The mail templates of the two (p1 the sender's name, p2 the island).
+constexpr int kGoldInviteTemplate = 122;
+constexpr int kGoldApplyTemplate = 123;
 
 nlohmann::json mailJson(const std::string& id, const std::string& text, int mailid, nlohmann::json params,
                         nlohmann::json props) {
@@ -177,12 +180,9 @@ void addMailWorld(nlohmann::json& world) {
                 {"g3", kGoldApply, "Greywake", "30003", 44, 20105},
                 {"g4", kGoldApply, "Ironkeel", "30103", 19, 20105}};
     for (const auto& a : asks) {
-        const std::string island = std::to_string(a.island);
-        auto m = mailJson(a.id,
-                          std::string("Gold Island|") + a.from +
-                              (a.kind == std::string(kGoldInvite) ? " asks you to guard island " + island + "."
-                                                                  : " offers to guard your island " + island + "."),
-                          0, nlohmann::json::array(), nlohmann::json::array());
+        const bool invite = a.kind == std::string(kGoldInvite);
+        auto m = mailJson(a.id, "", invite ? kGoldInviteTemplate : kGoldApplyTemplate,
+                          nlohmann::json::array({a.from, std::to_string(a.island)}), nlohmann::json::array());
         m["goldIsland"] = {{"kind", a.kind}, {"from", a.from}, {"uid", a.uid}, {"level", a.level}, {"island", a.island}};
         mail["system"].push_back(std::move(m));
     }
