@@ -38,6 +38,14 @@ struct MailRun : test::DevRun {
         return world.runUntil([] { return SceneSystem::find() != nullptr && test::sceneIs("BaseScene"); }, 20) &&
                world.runUntil([] { return test::settled(); }, 15) && BaseUIState::instance().screen != nullptr;
     }
+    // From the home port, the drawer's mail button opens the mail screen.
+    bool mailOpened() {
+        if (!atHome()) return false;
+        auto* home = BaseUIState::instance().screen;
+        return test::pressWhenReady(world, [&] { return home->find("bottomRight", "sys_btn/open_btn/btn"); }) &&
+               test::pressWhenReady(world, [&] { return home->find("bottomRight", "gongneng_btn/mail_btn/btn"); }) &&
+               world.runUntil([] { return EmailPanel::isOpen(); }, 10);
+    }
     engine::Node* node(const std::string& path) {
         auto p = EmailPanel::panel();
         return p ? p->layout->findPath(path).get() : nullptr;
@@ -74,11 +82,7 @@ struct MailRun : test::DevRun {
 TEST(MailE2e, TheMailButtonOpensTheMailAndAnAttachmentReachesTheBag) {
     MailRun run;
     auto& w = run.world;
-    ASSERT_TRUE(run.atHome()) << w.status();
-    auto* home = BaseUIState::instance().screen;
-    ASSERT_TRUE(test::pressWhenReady(w, [&] { return home->find("bottomRight", "sys_btn/open_btn/btn"); }));
-    ASSERT_TRUE(test::pressWhenReady(w, [&] { return home->find("bottomRight", "gongneng_btn/mail_btn/btn"); }));
-    ASSERT_TRUE(w.runUntil([] { return EmailPanel::isOpen(); }, 10)) << w.status();
+    ASSERT_TRUE(run.mailOpened()) << w.status();
     auto panel = EmailPanel::panel();
     EXPECT_EQ(panel->tab, 1);
     ASSERT_TRUE(w.runUntil([&] { return !panel->mails().empty(); }, 5));
@@ -112,11 +116,7 @@ TEST(MailE2e, TheMailButtonOpensTheMailAndAnAttachmentReachesTheBag) {
 TEST(MailE2e, TheViewOfAGoldIslandRequestAcceptsOrRefusesIt) {
     MailRun run;
     auto& w = run.world;
-    ASSERT_TRUE(run.atHome()) << w.status();
-    auto* home = BaseUIState::instance().screen;
-    ASSERT_TRUE(test::pressWhenReady(w, [&] { return home->find("bottomRight", "sys_btn/open_btn/btn"); }));
-    ASSERT_TRUE(test::pressWhenReady(w, [&] { return home->find("bottomRight", "gongneng_btn/mail_btn/btn"); }));
-    ASSERT_TRUE(w.runUntil([] { return EmailPanel::isOpen(); }, 10)) << w.status();
+    ASSERT_TRUE(run.mailOpened()) << w.status();
     auto panel = EmailPanel::panel();
     ASSERT_TRUE(w.runUntil([&] { return panel->mails().size() >= 5; }, 5));
     auto rowOf = [&](const std::string& id) {
