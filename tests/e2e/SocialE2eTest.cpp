@@ -41,12 +41,22 @@ namespace {
 
 using test::press;
 
+bool atHome();
+
 struct SocialRun : test::DevRun {
     SocialRun() : DevRun({"--quiet", "--player-level", "25"}) {}
     std::vector<std::string> received(const std::string& name) { return test::received(control, name); }
     // A press once the button takes a finger's touch (its touch listener in place).
     bool tap(engine::Node* node) {
         return test::pressWhenReady(world, [node] { return node; });
+    }
+    // From the home port, the drawer's friends button opens the friends screen.
+    bool friendsOpened() {
+        if (!world.runUntil(atHome, 20)) return false;
+        auto* home = BaseUI::getInstance();
+        return tap(home->find("bottomRight", "sys_btn/open_btn/btn")) &&
+               tap(home->find("bottomRight", "sys_btn/friends_btn/btn")) &&
+               world.runUntil([] { return FriendsPanel::isOpen(); }, 10);
     }
     // The same on what `find` gives, looked up each frame until then: the
     // feed and the lists redraw their rows when lines and replies arrive.
@@ -109,11 +119,7 @@ TEST(SocialE2e, TheChatFeedOpensTheChatWhereASentLineAndPushedLinesArrive) {
 TEST(SocialE2e, TheFriendsButtonOpensTheFriendsWhereAGiftIsTaken) {
     SocialRun run;
     auto& w = run.world;
-    ASSERT_TRUE(w.runUntil(atHome, 20)) << w.status();
-    auto* home = BaseUI::getInstance();
-    ASSERT_TRUE(run.tap(home->find("bottomRight", "sys_btn/open_btn/btn")));
-    ASSERT_TRUE(run.tap(home->find("bottomRight", "sys_btn/friends_btn/btn")));
-    ASSERT_TRUE(w.runUntil([] { return FriendsPanel::isOpen(); }, 10)) << w.status();
+    ASSERT_TRUE(run.friendsOpened()) << w.status();
     EXPECT_EQ(run.received("DceRecElectricList").size(), 1u);
     auto panel = FriendsPanel::panel();
     EXPECT_EQ(panel->view, FriendsPanel::Friends);
@@ -145,6 +151,42 @@ TEST(SocialE2e, TheFriendsButtonOpensTheFriendsWhereAGiftIsTaken) {
     EXPECT_EQ(dots(), std::vector<std::string>{"tab 1"}) << "the gift taken, its tab shows no dot";
     EXPECT_TRUE(test::toasted("Electricity taken."));
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
+}
+
+// A friend's "More" opens the actions on that friend; its block button puts
+// the friend on the server's block list and marks the friend's row, and the
+// same button, now "Unblock", takes the friend off again.
+TEST(SocialE2e, AFriendsActionsBlockAndUnblockThatFriend) {
+    SocialRun run;
+    auto& w = run.world;
+    ASSERT_TRUE(run.friendsOpened()) << w.status();
+    auto panel = FriendsPanel::panel();
+    auto rowPart = [&](const std::string& path) -> engine::Node* {
+        auto* row = dynamic_cast<LayoutNode*>(test::at(*panel, "list/row_1"));
+        return row ? row->findPath(path).get() : nullptr;
+    };
+    auto blocked = [&] {
+        const auto state = test::serverState(run.control);
+        for (const auto& b : state["social"]["blacklist"])
+            if (b.value("uid", "") == "30101") return true;
+        return false;
+    };
+    ASSERT_TRUE(w.runUntil([&] { return rowPart("refuseBt/btn") != nullptr; }, 10));
+    ASSERT_TRUE(test::shows(*test::at(*panel, "list/row_1"), "Tidewatch"));
+    ASSERT_FALSE(blocked());
+
+    for (const bool block : {true, false}) {
+        ASSERT_TRUE(run.tap([&] { return rowPart("refuseBt/btn"); }));
+        ASSERT_TRUE(w.runUntil([] { return FriendsShowBox::isOpen(); }, 10)) << w.status();
+        auto box = FriendsShowBox::panel();
+        EXPECT_TRUE(test::shows(*test::at(*box, "btn_4"), block ? "Block" : "Unblock"));
+        ASSERT_TRUE(run.tap(test::at(*box, "btn_4/btn_blue")));
+        ASSERT_TRUE(w.runUntil([&] { return blocked() == block; }, 10)) << w.status();
+        ASSERT_TRUE(w.runUntil([] { return !FriendsShowBox::isOpen(); }, 10)) << "the reply closes the actions";
+        EXPECT_TRUE(test::toasted("The block list is updated."));
+        ASSERT_TRUE(w.runUntil([&] { auto* s = rowPart("sign"); return s && s->isVisible() == block; }, 10));
+        EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
+    }
 }
 
 namespace {
