@@ -26,6 +26,9 @@
 #include "engine/Button.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
+#include "app/battle/BattleSystem.h"
+#include "app/battle/BattleScene.h"
+#include "app/battle/screens/BattleOverPanels.h"
 #include "app/services/FriendsSystem.h"
 #include "app/services/NewChatSystem.h"
 #include "app/services/screens/ChatNewPanel.h"
@@ -187,6 +190,34 @@ TEST(SocialE2e, AFriendsActionsBlockAndUnblockThatFriend) {
         ASSERT_TRUE(w.runUntil([&] { auto* s = rowPart("sign"); return s && s->isVisible() == block; }, 10));
         EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
     }
+}
+
+// A friend's "Spar" fights the friendly spar; its result screen shares it,
+// which the server counts, and its way out leads back to the friends screen.
+TEST(SocialE2e, AFriendlySparIsFoughtAndSharedFromItsResult) {
+    SocialRun run;
+    auto& w = run.world;
+    ASSERT_TRUE(run.friendsOpened()) << w.status();
+    auto panel = FriendsPanel::panel();
+    ASSERT_TRUE(run.tap([&]() -> engine::Node* {
+        auto* row = dynamic_cast<LayoutNode*>(test::at(*panel, "list/row_1"));
+        return row ? row->findPath("refuseBt/btn").get() : nullptr;
+    }));
+    ASSERT_TRUE(w.runUntil([] { return FriendsShowBox::isOpen(); }, 10)) << w.status();
+    ASSERT_TRUE(run.tap(test::at(*FriendsShowBox::panel(), "btn_3/btn_red")));
+    ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BattleScene") && BattleScene::current(); }, 20)) << w.status();
+    BattleSystem::instance().setBattleSpeed(3);
+    ASSERT_TRUE(w.runUntil([] { return BattleOverPanel::panel() != nullptr; }, 60)) << w.status();
+    auto result = BattleOverPanel::panel();
+    auto* share = test::at(*result, "btn_share");
+    ASSERT_NE(share, nullptr);
+    EXPECT_TRUE(share->isVisible());
+    EXPECT_TRUE(test::shows(*test::at(*result, "btn_share_txt"), "Share"));
+    EXPECT_EQ(test::serverState(run.control)["mail"].value("shared", 0), 0);
+    ASSERT_TRUE(run.tap(share));
+    ASSERT_TRUE(w.runUntil([] { return test::toasted("The battle was shared."); }, 10)) << w.status();
+    EXPECT_EQ(test::serverState(run.control)["mail"].value("shared", 0), 1);
+    EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
 }
 
 namespace {
