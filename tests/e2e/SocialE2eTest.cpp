@@ -29,6 +29,7 @@
 #include "app/battle/BattleSystem.h"
 #include "app/battle/BattleScene.h"
 #include "app/battle/screens/BattleOverPanels.h"
+#include "app/models/ChatOptData.h"
 #include "app/services/FriendsSystem.h"
 #include "app/services/NewChatSystem.h"
 #include "app/services/screens/ChatNewPanel.h"
@@ -71,6 +72,15 @@ struct SocialRun : test::DevRun {
 };
 
 bool atHome() { return SceneSystem::find() != nullptr && test::sceneIs("BaseScene", "BaseUI"); }
+
+// The first shown node of that name below `n`.
+engine::Node* shownBelow(engine::Node* n, const std::string& name) {
+    if (n == nullptr || !n->isVisible()) return nullptr;
+    if (n->getName() == name) return n;
+    for (const auto& c : n->getChildren())
+        if (auto* f = shownBelow(c.get(), name)) return f;
+    return nullptr;
+}
 
 bool chatShows(const std::string& text) {
     auto p = ChatNewPanel::panel();
@@ -217,6 +227,33 @@ TEST(SocialE2e, AFriendlySparIsFoughtAndSharedFromItsResult) {
     ASSERT_TRUE(run.tap(share));
     ASSERT_TRUE(w.runUntil([] { return test::toasted("The battle was shared."); }, 10)) << w.status();
     EXPECT_EQ(test::serverState(run.control)["mail"].value("shared", 0), 1);
+    EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
+
+    // Back in port the spar's line stands in the world chat; its link replays the battle.
+    ASSERT_TRUE(run.tap(test::at(*result, "btn_close")));
+    ASSERT_TRUE(w.runUntil([] { return FriendsPanel::isOpen(); }, 20)) << "a spar from the friends leads back to them";
+    ASSERT_TRUE(run.tap(test::at(*FriendsPanel::panel(), "btn_close")));
+    ASSERT_TRUE(w.runUntil([] { return !FriendsPanel::isOpen() && NewChatSystem::instance().homeStrip() != nullptr; }, 10));
+    ASSERT_TRUE(run.tap([] {
+        auto feed = NewChatSystem::instance().homeStrip();
+        return feed ? feed->getChild("chatBg").get() : nullptr;
+    }));
+    ASSERT_TRUE(w.runUntil([] { return ChatNewPanel::isOpen() && chatShows("Shared a friendly spar with Tidewatch."); }, 10))
+        << w.status();
+    ASSERT_TRUE(test::touchWhenReady(w, []() -> engine::Node* {
+        auto p = ChatNewPanel::panel();
+        return p ? shownBelow(p->layout->getChild("list").get(), "watch") : nullptr;
+    }));
+    ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BattleScene") && BattleScene::current(); }, 20)) << w.status();
+    const auto reviews = run.received("DceBattleReview");
+    ASSERT_EQ(reviews.size(), 1u);
+    EXPECT_NE(reviews[0].find("type: 1"), std::string::npos) << reviews[0];
+    EXPECT_NE(reviews[0].find("spar-1"), std::string::npos) << reviews[0];
+    BattleSystem::instance().setBattleSpeed(3);
+    ASSERT_TRUE(w.runUntil([] { return BattleOverPanel::panel() != nullptr; }, 60)) << w.status();
+    ASSERT_TRUE(run.tap(test::at(*BattleOverPanel::panel(), "btn_close")));
+    ASSERT_TRUE(w.runUntil(atHome, 20)) << "the chat's replay ends in port";
+    EXPECT_FALSE(ChatOptData::instance().chatbattle);
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
 }
 
