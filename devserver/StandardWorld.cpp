@@ -423,7 +423,6 @@ void world::addPlayerRules(Rules& rules) {
     answerInForm(rules, "DceWechatShare", {{"DseWechatShare", "res: true"}});
     answerInForm(rules, "DceAccBind", {{"DseAccBind", "res: 0"}});
     answerInForm(rules, "DceCluster", {{"DseCluster", "res: \"\""}});
-    answerInForm(rules, "DceIdentity", {{"DseIdentity", "needidentity: false force: false state: 1 isreward: false res: 0"}});
     // The push settings: the switches and quiet hours a settings request
     // names replace the kept ones, an unset quiet hour (-1) included; a
     // request with no switches, as the device's token brings or the settings

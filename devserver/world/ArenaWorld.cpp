@@ -343,7 +343,13 @@ void addArenaRules(Rules& rules) {
         for (const auto& f : ex.state()["social"].value("friends", json::array()))
             if (f.contains("info") && f["info"].value("uid", std::string()) == q.uid())
                 enemy = {q.uid(), f["info"].value("name", std::string()), fleetOfLevel(f["info"].value("level", 0))};
-        OperationFight(ex, kSparType, q.uid(), enemy).send();
+        OperationFight fight(ex, kSparType, q.uid(), enemy);
+        // The latest spar, which a share posts to the world channel.
+        Duel kept;
+        kept.attacker = fight.start().atktac();
+        kept.defender = fight.start().deftac();
+        ex.state()["social"]["lastSpar"] = {{"with", enemy.name}, {"fight", keepDuel(kept)}};
+        fight.send();
     });
 
     rules.on<msg::DceChallengeDataRequest>([](const msg::DceChallengeDataRequest&, Exchange& ex) { ex.reply(biwuData(ex)); });

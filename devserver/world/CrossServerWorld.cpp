@@ -483,9 +483,13 @@ void csAddGuildBattleRules(world::Rules& rules) {
         if (out.res() == 0) g["members"] = json(std::vector<std::string>(q.members().begin(), q.members().end()));
         ex.reply(out);
     });
+    // The commander's fleet entered anew: the contest keeps the line-up's
+    // power as it stands now. 1: the guild is not signed up.
     rules.on<msg::DceGlobalGuildBattleUpdate>([](const msg::DceGlobalGuildBattleUpdate&, world::Exchange& ex) {
+        auto& g = csGuildBattle(ex);
         msg::DseGlobalGuildBattleUpdate out;
-        out.set_res(csGuildBattle(ex).value("signed", false) ? 0 : 1);
+        out.set_res(g.value("signed", false) ? 0 : 1);
+        if (out.res() == 0) g["fleetpower"] = world::lineUpPower(ex.state());
         ex.reply(out);
     });
     // The playoffs' results between two guilds: the one match played, the

@@ -23,6 +23,7 @@
 #include "WorldParts.h"
 
 #include "bag.pb.h"
+#include "social.pb.h"
 #include "world.pb.h"
 #include "battle.pb.h"
 
@@ -37,6 +38,9 @@ constexpr std::size_t kLongestMail = 200;
 // The kinds of the gold island's request mails.
 constexpr const char* kGoldInvite = "invite";
 constexpr const char* kGoldApply = "apply";
+// The mail templates of the two (p1 the sender's name, p2 the island).
+constexpr int kGoldInviteTemplate = 122;
+constexpr int kGoldApplyTemplate = 123;
 
 // The starting mails and awards were sent this long before the account's
 // first login ("ago"), which dates them (datedAtLogin).
@@ -102,6 +106,10 @@ nlohmann::json* storedBattle(nlohmann::json& state, const std::string& id) {
             if (r.value("id", "") == id) return &r;
     for (auto& m : *mailList(state, 1))
         if (m.value("id", "") == id && m.value("mailid", 0) == kBattleTemplate) return &m;
+    // A battle shared in the chat.
+    if (auto& shared = state["mail"]["sharedBattles"]; shared.is_array())
+        for (auto& b : shared)
+            if (b.value("id", "") == id) return &b;
     return nullptr;
 }
 
@@ -198,12 +206,9 @@ void addMailWorld(nlohmann::json& world) {
                 {"g3", kGoldApply, "Greywake", "30003", 44, 20105},
                 {"g4", kGoldApply, "Ironkeel", "30103", 19, 20105}};
     for (const auto& a : asks) {
-        const std::string island = std::to_string(a.island);
-        auto m = mailJson(a.id,
-                          std::string("Gold Island|") + a.from +
-                              (a.kind == std::string(kGoldInvite) ? " asks you to guard island " + island + "."
-                                                                  : " offers to guard your island " + island + "."),
-                          0, nlohmann::json::array(), nlohmann::json::array());
+        const bool invite = a.kind == std::string(kGoldInvite);
+        auto m = mailJson(a.id, "", invite ? kGoldInviteTemplate : kGoldApplyTemplate,
+                          nlohmann::json::array({a.from, std::to_string(a.island)}), nlohmann::json::array());
         m["goldIsland"] = {{"kind", a.kind}, {"from", a.from}, {"uid", a.uid}, {"level", a.level}, {"island", a.island}};
         mail["system"].push_back(std::move(m));
     }
@@ -336,13 +341,43 @@ void addMailRules(Rules& rules) {
         r.set_res(0);
         ex.reply(r);
     });
-    // The latest friendly spar goes to the world channel; the share is counted.
+    // The latest friendly spar goes to the world channel: a line of the
+    // commander's naming the kept battle (its id the line's parameter), which
+    // a review replays; the share is counted. 1: no spar fought to share.
     rules.on<msg::DceShareBattleInfo>([](const msg::DceShareBattleInfo&, Exchange& ex) {
-        auto& mail = ex.state()["mail"];
-        mail["shared"] = mail.value("shared", 0) + 1;
+        auto& state = ex.state();
         msg::DseShareBattleInfo r;
-        r.set_result(0);
+        const auto spar = state["social"].find("lastSpar");
+        r.set_result(spar != state["social"].end() && spar->is_object() ? 0 : 1);
+        if (r.result() != 0) return ex.reply(r);
+        auto& mail = state["mail"];
+        mail["shared"] = mail.value("shared", 0) + 1;
+        const std::string id = "spar-" + std::to_string(mail["shared"].get<int>());
+        auto& kept = mail["sharedBattles"];
+        if (!kept.is_array()) kept = nlohmann::json::array();
+        kept.push_back({{"id", id}, {"fight", (*spar)["fight"]}});
+        const auto& player = state["player"];
+        const std::string me = player.is_object() ? player.value("name", std::string("Commander")) : "Commander";
+        const nlohmann::json line = {{"uid", ex.uid()}, {"name", me}, {"time", ex.now()},
+                                     {"content", "Shared a friendly spar with " + spar->value("with", std::string()) + "."},
+                                     {"destname", ""}, {"level", player.value("level", 1)}, {"viplevel", 0},
+                                     {"head", 101}, {"param", nlohmann::json::array({id})}};
+        auto& world = state["social"]["chat"]["world"];
+        if (!world.is_array()) world = nlohmann::json::array();
+        world.push_back(line);
+        while (world.size() > 15) world.erase(world.begin());
         ex.reply(r);
+        msg::DseChatMsg posted;
+        posted.set_type(0);
+        posted.set_uid(ex.uid());
+        posted.set_name(me);
+        posted.set_level(line.value("level", 1));
+        posted.set_head(101);
+        posted.set_time(static_cast<int>(ex.now()));
+        posted.set_content(line.value("content", ""));
+        posted.set_militaryranktype(1);
+        posted.add_param(id);
+        ex.reply(posted);
     });
     rules.on<msg::DceAwardCenter>([](const msg::DceAwardCenter&, Exchange& ex) { ex.reply(awardsOf(ex.state())); });
     rules.on<msg::DceGetAward>([](const msg::DceGetAward& q, Exchange& ex) {

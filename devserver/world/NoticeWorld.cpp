@@ -14,6 +14,12 @@
 // claim grants what the gift holds (its items to the bag, its gold and gems
 // to the commander) and ends the mark, a claim without an offer grants
 // nothing and says so.
+//
+// The identity check: an account whose check is due (state["identity"]
+// with "need" true, "force" when play waits for it) is told so after each
+// login burst until a date of birth is submitted; a date of eight digits
+// (year, month 1-12, day 1-31) verifies it, and only that it was verified
+// is kept, never the date.
 
 #include <algorithm>
 #include <string>
@@ -82,6 +88,14 @@ void noticesAfterLogin(Exchange& ex) {
         if (listed(due, f.name)) sendOnce(ex, f, kAfterLoginBurst);
     due = nlohmann::json::array();
     const auto& state = ex.state();
+    if (const auto id = state.find("identity");
+        id != state.end() && id->is_object() && id->value("need", false) && !id->value("verified", false)) {
+        msg::DseIdentity due;
+        due.set_needidentity(true);
+        due.set_force(id->value("force", false));
+        due.set_state(0);
+        ex.later(kAfterLoginBurst, due);
+    }
     if (state.contains("comeback") && state["comeback"].contains("giftid")) {
         msg::DseUserComeBack offer;
         offer.set_giftid(static_cast<int>(jsonInt(state["comeback"]["giftid"])));
@@ -89,7 +103,36 @@ void noticesAfterLogin(Exchange& ex) {
     }
 }
 
+namespace {
+
+// A date of birth as the check takes it: YYYYMMDD.
+bool birthDate(const std::string& d) {
+    if (d.size() != 8 || d.find_first_not_of("0123456789") != std::string::npos) return false;
+    const int month = std::stoi(d.substr(4, 2)), day = std::stoi(d.substr(6, 2));
+    return month >= 1 && month <= 12 && day >= 1 && day <= 31;
+}
+
+}  // namespace
+
 void addNoticeRules(Rules& rules) {
+    // The identity check's submission (type 2, the date of birth in idnumber):
+    // a valid date verifies the account; the answer tells the check's state.
+    // 1: not a date of birth, nothing changes.
+    rules.on<msg::DceIdentity>([](const msg::DceIdentity& q, Exchange& ex) {
+        auto& id = ex.state()["identity"];
+        if (!id.is_object()) id = nlohmann::json::object();
+        const bool valid = q.type() == 2 && birthDate(q.idnumber());
+        if (valid) id["verified"] = true;
+        const bool verified = id.value("verified", false);
+        msg::DseIdentity r;
+        r.set_type(q.type());
+        r.set_res(valid ? 0 : 1);
+        r.set_needidentity(!verified && id.value("need", false));
+        r.set_force(!verified && id.value("force", false));
+        r.set_state(verified ? 1 : 0);
+        r.set_isreward(false);
+        ex.reply(r);
+    });
     rules.on<msg::DceUserComeBackReward>([](const msg::DceUserComeBackReward&, Exchange& ex) {
         msg::DseUserComeBackReward r;
         auto& state = ex.state();

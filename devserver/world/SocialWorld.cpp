@@ -48,6 +48,8 @@ void socialChatMsg(const json& line, int type, msg::DseChatMsg& m) {
     m.set_content(line.value("content", ""));
     m.set_destname(line.value("destname", ""));
     m.set_militaryranktype(1);
+    // A shared battle's line names the battle.
+    for (const auto& p : line.value("param", json::array())) m.add_param(p.get<std::string>());
 }
 
 json& socialState(Exchange& ex) { return ex.state()["social"]; }

@@ -666,6 +666,28 @@ const std::vector<Case>& playerCases() {
              EXPECT_EQ(r.name(), q.name());
              EXPECT_EQ(r.res(), v == 0);
          }},
+        {"DceIdentity",  // an account whose check is due: a bad date refused, a date of birth verifies it
+         [](Account& a, int v) {
+             a.state["identity"] = {{"need", true}, {"force", v == 1}};
+             auto submit = [&a](const std::string& date) {
+                 msg::DceIdentity q;
+                 q.set_type(2);
+                 q.set_idnumber(date);
+                 return a.answer<msg::DseIdentity>(q);
+             };
+             const auto refused = submit(v == 0 ? "19901301" : "1990");
+             EXPECT_EQ(refused.res(), 1);
+             EXPECT_TRUE(refused.needidentity());
+             EXPECT_EQ(refused.force(), v == 1);
+             EXPECT_FALSE(a.state["identity"].value("verified", false));
+             const std::string date = v == 0 ? "19900101" : "20011231";
+             const auto r = submit(date);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_FALSE(r.needidentity());
+             EXPECT_EQ(r.state(), 1);
+             EXPECT_TRUE(a.state["identity"].value("verified", false));
+             EXPECT_EQ(a.state["identity"].dump().find(date), std::string::npos) << "the date is not kept";
+         }},
         {"DceGuideStep",
          [](Account& a, int v) {
              msg::DceGuideStep q;

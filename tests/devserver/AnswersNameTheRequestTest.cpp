@@ -4590,9 +4590,9 @@ TEST(AnswersNameTheRequest, IslandWarRulesAnswerTheIslandOrKindAsked) { sendEach
 // - DceUpdateEnemyForStageTower: names nothing; the tower's enemies as they stand;
 // - DceAllLastID: names nothing; the completed campaigns as the stage records
 //   stand (the campaign fight row reads it after a first win);
-// - DceIdentity, DceAccBind, DceWechatShare, DceCluster: the platform's
-//   identity check, account binding, sharing and cluster command, which the
-//   local server does not run; each is granted in its own form;
+// - DceAccBind, DceWechatShare, DceCluster: the platform's account
+//   binding, sharing and cluster command, which the local server does not
+//   run; each is granted in its own form;
 // - DceUpgradeBuild: no screen of the client sends it; answered in its own form;
 // - DceMonthCardData: the month-card screen's opening; the client reads
 //   nothing of the answer;

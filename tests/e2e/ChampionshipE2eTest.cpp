@@ -288,15 +288,31 @@ TEST(PeakChallengeE2e, ATeamIsCreatedArrangedAndLeftThroughItsScreens) {
     ASSERT_TRUE(test::pressWhenReady(w, [] { return test::at(*DianFengTiaozhanPanel::panel(), "btn_members"); }));
     ASSERT_TRUE(w.runUntil([] { return DianFengTiaozhanZuDuiPanel::isOpen(); }, 10)) << w.status();
     auto rows = [] { return DianFengTiaozhanZuDuiPanel::panel()->rowList(); };
+    auto actions = [] { return DianFengTiaozhanZuDuiCaoZuoPanel::panel()->rowList(); };
     ASSERT_TRUE(w.runUntil([&] { return screen::rowNode(rows(), 3, "name_1") != nullptr; }, 10)) << w.status();
     EXPECT_EQ(peakRowText(rows(), 1, "name_1"), "Commander *");
     EXPECT_EQ(peakRowText(rows(), 2, "name_1"), "Tidewatch");
     EXPECT_EQ(peakRowText(rows(), 3, "name_1"), "Harbourmaster");
 
+    // The player's own options call the team's attention: the answer marks the player's row.
+    auto bubbleShown = [&](int row) {
+        auto* flag = screen::rowNode(rows(), row, "red_flag");
+        return flag != nullptr && flag->isVisible();
+    };
+    EXPECT_FALSE(bubbleShown(1));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return screen::rowNode(rows(), 1, "btn_blue/btn_blue"); }));
+    ASSERT_TRUE(w.runUntil([] { return DianFengTiaozhanZuDuiCaoZuoPanel::isOpen(); }, 10));
+    ASSERT_TRUE(w.runUntil([&] { return peakRowText(actions(), 2, "name_1") == "Call the team"; }, 10));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return screen::rowNode(actions(), 2, "btn_blue/btn_blue"); }));
+    ASSERT_TRUE(w.runUntil([&] { return bubbleShown(1); }, 10)) << w.status();
+    EXPECT_FALSE(DianFengTiaozhanZuDuiCaoZuoPanel::isOpen());
+    EXPECT_EQ(DianFengTiaozhanZuDuiPanel::panel()->bubble(), self);
+    EXPECT_FALSE(bubbleShown(2));
+    EXPECT_EQ(test::received(control, "DceTeamBubble").size(), 1u);
+
     // Remove the second member through its options.
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return screen::rowNode(rows(), 2, "btn_blue/btn_blue"); }));
     ASSERT_TRUE(w.runUntil([] { return DianFengTiaozhanZuDuiCaoZuoPanel::isOpen(); }, 10));
-    auto actions = [] { return DianFengTiaozhanZuDuiCaoZuoPanel::panel()->rowList(); };
     ASSERT_TRUE(w.runUntil([&] { return screen::rowNode(actions(), 1, "name_1") != nullptr; }, 10));
     EXPECT_EQ(peakRowText(actions(), 1, "name_1"), "Remove from the team");
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return screen::rowNode(actions(), 1, "btn_blue/btn_blue"); }));

@@ -164,6 +164,25 @@ TEST(CrossServerE2e, TheResourceContestBuysAnAttemptAndRefreshesItsOpponentsOnTh
     EXPECT_EQ(resource.value("opponents", 0), 1);
     EXPECT_EQ(cashOf(), cash - 1 - 5) << "the refresh's gems";
     EXPECT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
+
+    // The ranking's button lists the server's rankings, the commander with the resource held;
+    // the reports' button the battle reports (none yet); pressed again, the opponents return.
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*info, "btn_ranking/btn_red"); }));
+    ASSERT_TRUE(w.runUntil([&] { return test::shows(*info->layout, "By resource won"); }, 10)) << w.status();
+    const std::string held = std::to_string(resource.value("num", 0));
+    EXPECT_TRUE(test::shows(*info->layout, held)) << held;
+    EXPECT_TRUE(test::shows(*info->layout, "Opponents")) << "the button leads back";
+    EXPECT_FALSE(test::shows(*info->layout, "Coral Warden"));
+    EXPECT_EQ(test::received(run.control, "DceResourceRanklist").size(), 1u);
+    ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*info, "btn_reports/btn_red"); }));
+    ASSERT_TRUE(w.runUntil([&] { return test::shows(*info->layout, "No battle reports yet."); }, 10)) << w.status();
+    EXPECT_TRUE(w.runUntil([&] { return test::received(run.control, "DceResourceReport").size() == 1u; }, 10));
+    ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
+    EXPECT_TRUE(test::shows(*info->layout, "No battle reports yet.")) << "the server's reports: none";
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*info, "btn_reports/btn_red"); }));
+    ASSERT_TRUE(w.runUntil([&] { return test::shows(*info->layout, "Coral Warden"); }, 10)) << "the opponents again";
+    EXPECT_EQ(test::received(run.control, "DceResourceReport").size(), 1u) << "going back asks nothing";
 }
 
 // The main screen's science button lists the server's sciences; a row's

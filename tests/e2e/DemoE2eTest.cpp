@@ -123,10 +123,20 @@ TEST(DemoE2e, ALevelOneAccountGoesThroughTheDemoToTheHomePort) {
     EXPECT_EQ(person->chosen, 202) << "a touch on the card's top corner chooses it";
     auto* edit = dynamic_cast<engine::EditBox*>(test::at(*person, "txt_name/edit_name"));
     ASSERT_NE(edit, nullptr);
-    edit->openKeyboard();
-    while (!edit->getText().empty()) edit->deleteBackward();
-    edit->insertText("Halyard");
+    // A name is checked as its entry ends; one the server refuses is told.
+    auto typeName = [&](const std::string& name) {
+        edit->openKeyboard();
+        while (!edit->getText().empty()) edit->deleteBackward();
+        edit->insertText(name);
+        edit->pressReturn();
+    };
+    typeName("Tidewatch");
+    ASSERT_TRUE(w.runUntil([] { return test::toasted("This name cannot be used. Please choose another."); }, 10))
+        << run.state();
+    EXPECT_EQ(test::received(run.control, "DceCheckPlayerName").size(), 1u);
+    typeName("Halyard");
     EXPECT_EQ(person->name, "Halyard");
+    ASSERT_TRUE(w.runUntil([&] { return test::received(run.control, "DceCheckPlayerName").size() == 2; }, 10));
     ASSERT_TRUE(test::press(test::at(*person, "btn_ok")));
 
     // The role is stored, the screen closes and the first stage starts.

@@ -21,6 +21,7 @@
 #include "app/home/BaseUI.h"
 #include "app/services/screens/AdviserPanel.h"
 #include "app/services/screens/AwardCenterPanel.h"
+#include "app/services/EmailSystem.h"
 #include "app/services/screens/EmailPanel.h"
 #include "engine/Button.h"
 #include "engine/Label.h"
@@ -38,6 +39,14 @@ struct MailRun : test::DevRun {
     bool atHome() {
         return world.runUntil([] { return SceneSystem::find() != nullptr && test::sceneIs("BaseScene"); }, 20) &&
                world.runUntil([] { return test::settled(); }, 15) && BaseUIState::instance().screen != nullptr;
+    }
+    // From the home port, the drawer's mail button opens the mail screen.
+    bool mailOpened() {
+        if (!atHome()) return false;
+        auto* home = BaseUIState::instance().screen;
+        return test::pressWhenReady(world, [&] { return home->find("bottomRight", "sys_btn/open_btn/btn"); }) &&
+               test::pressWhenReady(world, [&] { return home->find("bottomRight", "gongneng_btn/mail_btn/btn"); }) &&
+               world.runUntil([] { return EmailPanel::isOpen(); }, 10);
     }
     engine::Node* node(const std::string& path) {
         auto p = EmailPanel::panel();
@@ -75,11 +84,7 @@ struct MailRun : test::DevRun {
 TEST(MailE2e, TheMailButtonOpensTheMailAndAnAttachmentReachesTheBag) {
     MailRun run;
     auto& w = run.world;
-    ASSERT_TRUE(run.atHome()) << w.status();
-    auto* home = BaseUIState::instance().screen;
-    ASSERT_TRUE(test::pressWhenReady(w, [&] { return home->find("bottomRight", "sys_btn/open_btn/btn"); }));
-    ASSERT_TRUE(test::pressWhenReady(w, [&] { return home->find("bottomRight", "gongneng_btn/mail_btn/btn"); }));
-    ASSERT_TRUE(w.runUntil([] { return EmailPanel::isOpen(); }, 10)) << w.status();
+    ASSERT_TRUE(run.mailOpened()) << w.status();
     auto panel = EmailPanel::panel();
     EXPECT_EQ(panel->tab, 1);
     ASSERT_TRUE(w.runUntil([&] { return !panel->mails().empty(); }, 5));
@@ -111,6 +116,63 @@ TEST(MailE2e, TheMailButtonOpensTheMailAndAnAttachmentReachesTheBag) {
     ASSERT_TRUE(w.runUntil([&] { return panel->reading && panel->reading->proplist.empty(); }, 5));
     EXPECT_FALSE(run.node("view/btn_take")->isVisible()) << "a taken mail offers nothing more to take";
     EXPECT_TRUE(test::settled());
+}
+
+// The gold island's requests wait among the system mails: the view of an
+// invitation accepts it (the commander then guards that island), that of an
+// offer to guard refuses it (the island stays unguarded); each answered mail
+// leaves the server's mailbox, and a second answer is no longer valid.
+TEST(MailE2e, TheViewOfAGoldIslandRequestAcceptsOrRefusesIt) {
+    MailRun run;
+    auto& w = run.world;
+    ASSERT_TRUE(run.mailOpened()) << w.status();
+    auto panel = EmailPanel::panel();
+    ASSERT_TRUE(w.runUntil([&] { return panel->mails().size() >= 5; }, 5));
+    auto rowOf = [&](const std::string& id) {
+        const auto all = panel->mails();
+        for (std::size_t i = 0; i < all.size(); ++i)
+            if (all[i].id == id) return static_cast<int>(i);
+        return -1;
+    };
+    auto systemMails = [&] {
+        std::vector<std::string> ids;
+        const auto state = run.serverState();
+        for (const auto& m : state["mail"]["system"]) ids.push_back(m.value("id", ""));
+        return ids;
+    };
+    auto waits = [&](const std::string& id) {
+        const auto ids = systemMails();
+        return std::find(ids.begin(), ids.end(), id) != ids.end();
+    };
+    auto openRow = [&](const std::string& id) {
+        const int row = rowOf(id);
+        return row >= 0 && test::pressWhenReady(w, [&] { return test::listRowNode(panel->mailList(), row, "btn_red/btn_red"); });
+    };
+
+    ASSERT_TRUE(openRow("g1"));
+    ASSERT_TRUE(panel->reading.has_value());
+    EXPECT_EQ(panel->reading->title, "Gold island invitation");
+    EXPECT_EQ(EmailSystem::bodyText(*panel->reading), "Tidewatch asks you to guard island 20102.");
+    EXPECT_TRUE(test::shows(*run.node("view/btn_accept"), "Accept"));
+    EXPECT_TRUE(test::shows(*run.node("view/btn_refuse"), "Refuse"));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return run.node("view/btn_accept/btn_red"); }));
+    ASSERT_TRUE(w.runUntil([] { return test::toasted("Done."); }, 10)) << w.status();
+    EXPECT_FALSE(waits("g1"));
+    EXPECT_TRUE(waits("g2")) << "the other invitation waits";
+    EXPECT_EQ(run.serverState()["pve"]["goldIsland"].value("helpislandid", -1), 20102);
+    EXPECT_TRUE(test::settled());
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return run.node("view/btn_accept/btn_red"); }));
+    ASSERT_TRUE(w.runUntil([] { return test::toasted("The request is no longer valid."); }, 10)) << w.status();
+
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return run.node("view/btn_back/btn_blue"); }));
+    ASSERT_TRUE(openRow("g3"));
+    EXPECT_EQ(panel->reading->title, "Gold island guard offer");
+    EXPECT_EQ(EmailSystem::bodyText(*panel->reading), "Greywake offers to guard your island 20105.");
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return run.node("view/btn_refuse/btn_blue"); }));
+    ASSERT_TRUE(w.runUntil([&] { return !waits("g3"); }, 10)) << w.status();
+    EXPECT_TRUE(waits("g4"));
+    EXPECT_FALSE(run.serverState()["pve"]["goldIsland"].contains("guard")) << "a refused offer guards nothing";
+    EXPECT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
 }
 
 TEST(MailE2e, TheAwardButtonOpensTheAwardCentreAndAClaimEmptiesIt) {

@@ -26,6 +26,10 @@
 #include "engine/Button.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
+#include "app/battle/BattleSystem.h"
+#include "app/battle/BattleScene.h"
+#include "app/battle/screens/BattleOverPanels.h"
+#include "app/models/ChatOptData.h"
 #include "app/services/FriendsSystem.h"
 #include "app/services/NewChatSystem.h"
 #include "app/services/screens/ChatNewPanel.h"
@@ -41,12 +45,22 @@ namespace {
 
 using test::press;
 
+bool atHome();
+
 struct SocialRun : test::DevRun {
     SocialRun() : DevRun({"--quiet", "--player-level", "25"}) {}
     std::vector<std::string> received(const std::string& name) { return test::received(control, name); }
     // A press once the button takes a finger's touch (its touch listener in place).
     bool tap(engine::Node* node) {
         return test::pressWhenReady(world, [node] { return node; });
+    }
+    // From the home port, the drawer's friends button opens the friends screen.
+    bool friendsOpened() {
+        if (!world.runUntil(atHome, 20)) return false;
+        auto* home = BaseUI::getInstance();
+        return tap(home->find("bottomRight", "sys_btn/open_btn/btn")) &&
+               tap(home->find("bottomRight", "sys_btn/friends_btn/btn")) &&
+               world.runUntil([] { return FriendsPanel::isOpen(); }, 10);
     }
     // The same on what `find` gives, looked up each frame until then: the
     // feed and the lists redraw their rows when lines and replies arrive.
@@ -58,6 +72,15 @@ struct SocialRun : test::DevRun {
 };
 
 bool atHome() { return SceneSystem::find() != nullptr && test::sceneIs("BaseScene", "BaseUI"); }
+
+// The first shown node of that name below `n`.
+engine::Node* shownBelow(engine::Node* n, const std::string& name) {
+    if (n == nullptr || !n->isVisible()) return nullptr;
+    if (n->getName() == name) return n;
+    for (const auto& c : n->getChildren())
+        if (auto* f = shownBelow(c.get(), name)) return f;
+    return nullptr;
+}
 
 bool chatShows(const std::string& text) {
     auto p = ChatNewPanel::panel();
@@ -109,11 +132,7 @@ TEST(SocialE2e, TheChatFeedOpensTheChatWhereASentLineAndPushedLinesArrive) {
 TEST(SocialE2e, TheFriendsButtonOpensTheFriendsWhereAGiftIsTaken) {
     SocialRun run;
     auto& w = run.world;
-    ASSERT_TRUE(w.runUntil(atHome, 20)) << w.status();
-    auto* home = BaseUI::getInstance();
-    ASSERT_TRUE(run.tap(home->find("bottomRight", "sys_btn/open_btn/btn")));
-    ASSERT_TRUE(run.tap(home->find("bottomRight", "sys_btn/friends_btn/btn")));
-    ASSERT_TRUE(w.runUntil([] { return FriendsPanel::isOpen(); }, 10)) << w.status();
+    ASSERT_TRUE(run.friendsOpened()) << w.status();
     EXPECT_EQ(run.received("DceRecElectricList").size(), 1u);
     auto panel = FriendsPanel::panel();
     EXPECT_EQ(panel->view, FriendsPanel::Friends);
@@ -144,6 +163,97 @@ TEST(SocialE2e, TheFriendsButtonOpensTheFriendsWhereAGiftIsTaken) {
     EXPECT_FALSE(FriendsSystem::instance().getGetFriendsFlag());
     EXPECT_EQ(dots(), std::vector<std::string>{"tab 1"}) << "the gift taken, its tab shows no dot";
     EXPECT_TRUE(test::toasted("Electricity taken."));
+    EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
+}
+
+// A friend's "More" opens the actions on that friend; its block button puts
+// the friend on the server's block list and marks the friend's row, and the
+// same button, now "Unblock", takes the friend off again.
+TEST(SocialE2e, AFriendsActionsBlockAndUnblockThatFriend) {
+    SocialRun run;
+    auto& w = run.world;
+    ASSERT_TRUE(run.friendsOpened()) << w.status();
+    auto panel = FriendsPanel::panel();
+    auto rowPart = [&](const std::string& path) -> engine::Node* {
+        auto* row = dynamic_cast<LayoutNode*>(test::at(*panel, "list/row_1"));
+        return row ? row->findPath(path).get() : nullptr;
+    };
+    auto blocked = [&] {
+        const auto state = test::serverState(run.control);
+        for (const auto& b : state["social"]["blacklist"])
+            if (b.value("uid", "") == "30101") return true;
+        return false;
+    };
+    ASSERT_TRUE(w.runUntil([&] { return rowPart("refuseBt/btn") != nullptr; }, 10));
+    ASSERT_TRUE(test::shows(*test::at(*panel, "list/row_1"), "Tidewatch"));
+    ASSERT_FALSE(blocked());
+
+    for (const bool block : {true, false}) {
+        ASSERT_TRUE(run.tap([&] { return rowPart("refuseBt/btn"); }));
+        ASSERT_TRUE(w.runUntil([] { return FriendsShowBox::isOpen(); }, 10)) << w.status();
+        auto box = FriendsShowBox::panel();
+        EXPECT_TRUE(test::shows(*test::at(*box, "btn_4"), block ? "Block" : "Unblock"));
+        ASSERT_TRUE(run.tap(test::at(*box, "btn_4/btn_blue")));
+        ASSERT_TRUE(w.runUntil([&] { return blocked() == block; }, 10)) << w.status();
+        ASSERT_TRUE(w.runUntil([] { return !FriendsShowBox::isOpen(); }, 10)) << "the reply closes the actions";
+        EXPECT_TRUE(test::toasted("The block list is updated."));
+        ASSERT_TRUE(w.runUntil([&] { auto* s = rowPart("sign"); return s && s->isVisible() == block; }, 10));
+        EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
+    }
+}
+
+// A friend's "Spar" fights the friendly spar; its result screen shares it,
+// which the server counts, and its way out leads back to the friends screen.
+TEST(SocialE2e, AFriendlySparIsFoughtAndSharedFromItsResult) {
+    SocialRun run;
+    auto& w = run.world;
+    ASSERT_TRUE(run.friendsOpened()) << w.status();
+    auto panel = FriendsPanel::panel();
+    ASSERT_TRUE(run.tap([&]() -> engine::Node* {
+        auto* row = dynamic_cast<LayoutNode*>(test::at(*panel, "list/row_1"));
+        return row ? row->findPath("refuseBt/btn").get() : nullptr;
+    }));
+    ASSERT_TRUE(w.runUntil([] { return FriendsShowBox::isOpen(); }, 10)) << w.status();
+    ASSERT_TRUE(run.tap(test::at(*FriendsShowBox::panel(), "btn_3/btn_red")));
+    ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BattleScene") && BattleScene::current(); }, 20)) << w.status();
+    BattleSystem::instance().setBattleSpeed(3);
+    ASSERT_TRUE(w.runUntil([] { return BattleOverPanel::panel() != nullptr; }, 60)) << w.status();
+    auto result = BattleOverPanel::panel();
+    auto* share = test::at(*result, "btn_share");
+    ASSERT_NE(share, nullptr);
+    EXPECT_TRUE(share->isVisible());
+    EXPECT_TRUE(test::shows(*test::at(*result, "btn_share_txt"), "Share"));
+    EXPECT_EQ(test::serverState(run.control)["mail"].value("shared", 0), 0);
+    ASSERT_TRUE(run.tap(share));
+    ASSERT_TRUE(w.runUntil([] { return test::toasted("The battle was shared."); }, 10)) << w.status();
+    EXPECT_EQ(test::serverState(run.control)["mail"].value("shared", 0), 1);
+    EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
+
+    // Back in port the spar's line stands in the world chat; its link replays the battle.
+    ASSERT_TRUE(run.tap(test::at(*result, "btn_close")));
+    ASSERT_TRUE(w.runUntil([] { return FriendsPanel::isOpen(); }, 20)) << "a spar from the friends leads back to them";
+    ASSERT_TRUE(run.tap(test::at(*FriendsPanel::panel(), "btn_close")));
+    ASSERT_TRUE(w.runUntil([] { return !FriendsPanel::isOpen() && NewChatSystem::instance().homeStrip() != nullptr; }, 10));
+    ASSERT_TRUE(run.tap([] {
+        auto feed = NewChatSystem::instance().homeStrip();
+        return feed ? feed->getChild("chatBg").get() : nullptr;
+    }));
+    ASSERT_TRUE(w.runUntil([] { return ChatNewPanel::isOpen() && chatShows("Shared a friendly spar with Tidewatch."); }, 10))
+        << w.status();
+    ASSERT_TRUE(test::touchWhenReady(w, []() -> engine::Node* {
+        auto p = ChatNewPanel::panel();
+        return p ? shownBelow(p->layout->getChild("list").get(), "watch") : nullptr;
+    }));
+    ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BattleScene") && BattleScene::current(); }, 20)) << w.status();
+    const auto reviews = run.received("DceBattleReview");
+    ASSERT_EQ(reviews.size(), 1u);
+    EXPECT_NE(reviews[0].find("type: 1"), std::string::npos) << reviews[0];
+    EXPECT_NE(reviews[0].find("spar-1"), std::string::npos) << reviews[0];
+    BattleSystem::instance().setBattleSpeed(3);
+    ASSERT_TRUE(w.runUntil([] { return BattleOverPanel::panel() != nullptr; }, 60)) << w.status();
+    ASSERT_TRUE(run.tap(test::at(*BattleOverPanel::panel(), "btn_close")));
+    ASSERT_TRUE(w.runUntil(atHome, 20)) << "the chat's replay ends in port";
+    EXPECT_FALSE(ChatOptData::instance().chatbattle);
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
 }
 

@@ -1,6 +1,6 @@
 -- battle_over_win: the result screen of a won battle: grade, stars, experience, gold, drops, damage statistics.
 -- Opened by BattleOverPanel (every result screen of this kind); atlases ui_common, ui_mainbattle.
--- names: background btn_close txt_title result statistics btn_statistics btn_replay btn_ok btn_fight btn_next topLeft topLeft/btn topLeft/btn/btn_ok result/img_grade result/txt_exp result/txt_gold result/txt_no_drop result/star_1/light result/star_2/light result/star_3/light result/drop_1/txt_count result/drop_2/txt_count result/drop_3/txt_count result/drop_4/txt_count result/drop_5/txt_count statistics/row_1/txt_damage statistics/row_2/txt_damage statistics/row_3/txt_damage statistics/row_4/txt_damage statistics/row_5/txt_damage statistics/row_6/txt_damage
+-- names: background btn_close txt_title result statistics btn_statistics btn_replay btn_ok btn_fight btn_next topLeft topLeft/btn topLeft/btn/btn_ok result/img_grade result/txt_exp result/txt_gold result/txt_no_drop result/star_1/light result/star_2/light result/star_3/light result/drop_1/txt_count result/drop_2/txt_count result/drop_3/txt_count result/drop_4/txt_count result/drop_5/txt_count statistics/row_1/txt_damage statistics/row_2/txt_damage statistics/row_3/txt_damage statistics/row_4/txt_damage statistics/row_5/txt_damage statistics/row_6/txt_damage btn_share
 local layout = {
   children = {
     { name = "background", type = "sprite", img = "ui_common/common_bg_panel.png", scale9 = 1, x = -360, y = 0, width = 720, height = 460 },
@@ -95,6 +95,9 @@ local layout = {
         { name = "txt_share", type = "label", text = "0%", size = 18, align = "right", color = 0xFFFFFFFF, shadow = 1, x = 240, y = 0, width = 60, height = 26 },
       } },
     } },
+    -- A friendly spar's share, in the top corner.
+    { name = "btn_share", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 270, y = 125 },
+    { name = "btn_share_txt", type = "label", text = "battle_over_share", size = 20, align = "center", color = 0xFFFFFFFF, shadow = 1, x = 200, y = 125, width = 140, height = 30 },
     { name = "btn_statistics", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = -240, y = -190 },
     { name = "btn_statistics_txt", type = "label", text = "Statistics", size = 20, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -310, y = -190, width = 140, height = 30 },
     { name = "btn_replay", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = -80, y = -190 },

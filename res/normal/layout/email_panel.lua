@@ -1,6 +1,6 @@
--- email_panel: the mail screen (EmailPanel): tabs system, battle reports, messages and items; the list of the tab's mails (rows email_item, or email_item_prop on the item tab) and the view of one mail (take its items, replay its battle, or answer its sender).
+-- email_panel: the mail screen (EmailPanel): tabs system, battle reports, messages and items; the list of the tab's mails (rows email_item, or email_item_prop on the item tab) and the view of one mail (take its items, replay its battle, answer its sender, or accept or refuse the request it brings).
 -- Lists "list" and "prop_list", rows 1051 x 152. Atlas: ui_common.
--- names: background txt_title btn_close tab_1 tab_2 tab_3 tab_4 tab_1_txt tab_2_txt tab_3_txt tab_4_txt tab_2_count tab_3_count list prop_list txt_empty view view/txt_title view/txt_body view/txt_items view/btn_take view/btn_take/btn_red view/btn_take/txt_name view/btn_replay view/btn_replay/btn_blue view/btn_replay/txt_name view/btn_reply view/btn_reply/btn_blue view/btn_reply/txt_name view/btn_accept view/btn_accept/btn_red view/btn_accept/txt_name view/btn_back view/btn_back/btn_blue view/btn_back/txt_name view/hav_flag
+-- names: background txt_title btn_close tab_1 tab_2 tab_3 tab_4 tab_1_txt tab_2_txt tab_3_txt tab_4_txt tab_2_count tab_3_count list prop_list txt_empty view view/txt_title view/txt_body view/txt_items view/btn_take view/btn_take/btn_red view/btn_take/txt_name view/btn_replay view/btn_replay/btn_blue view/btn_replay/txt_name view/btn_reply view/btn_reply/btn_blue view/btn_reply/txt_name view/btn_accept view/btn_accept/btn_red view/btn_accept/txt_name view/btn_refuse view/btn_refuse/btn_blue view/btn_refuse/txt_name view/btn_back view/btn_back/btn_blue view/btn_back/txt_name view/hav_flag
 local layout = {
   children = {
     { name = "background", type = "sprite", img = "ui_common/common_bg_1.png", x = 0, y = 0 },
@@ -39,6 +39,10 @@ local layout = {
       { name = "btn_accept", type = "node", x = 380, y = -180, children = {
         { name = "btn_red", type = "btn", img_normal = "ui_common/common_btn_orange.png", img_down = "ui_common/common_btn_orange_press.png", x = 0, y = 0 },
         { name = "txt_name", type = "label", text = "Accept", size = 22, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = 0, width = 140, height = 40 },
+      } },
+      { name = "btn_refuse", type = "node", x = 180, y = -180, children = {
+        { name = "btn_blue", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 0, y = 0 },
+        { name = "txt_name", type = "label", text = "Refuse", size = 22, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = 0, width = 140, height = 40 },
       } },
       { name = "btn_back", type = "node", x = -380, y = -180, children = {
         { name = "btn_blue", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 0, y = 0 },

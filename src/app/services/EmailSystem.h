@@ -38,6 +38,11 @@ public:
     // The template of a peak challenge team invitation (p1 the inviter's name),
     // which the player accepts from the mail's view.
     static constexpr int kTeamInvitationMail = 5;
+    // The gold island's requests (p1 the sender's name, p2 the island),
+    // answered from the mail's view: an invitation to guard the sender's
+    // island, and an offer to guard the commander's.
+    static constexpr int kGoldIslandInviteMail = 122;
+    static constexpr int kGoldIslandApplyMail = 123;
     static constexpr int kReviewMail = 0;
     static constexpr int kReviewBroadcast = 2;
     static constexpr int kReviewArena = 3;

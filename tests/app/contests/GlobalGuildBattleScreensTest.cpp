@@ -6,6 +6,7 @@
 // each screen. The contest's own entry stays shut.
 
 #include "CrossServerTestWorld.h"
+#include "world/BattleReport.h"
 #include "app/base/ScreenRows.h"
 #include "app/contests/ContestHubCards.h"
 #include "app/contests/GlobalGuildBattleSystem.h"
@@ -84,6 +85,35 @@ TEST(GlobalGuildBattleScreens, EachListsButtonAsksForTheNextListAndItsReplyOpens
     // The contest's own way back stays shut.
     backToGlobalGuildBattle();
     EXPECT_FALSE(GlobalGuildBattlePanel::isOpen());
+}
+
+// The main screen's update button, there while the guild is signed up,
+// enters the commander's line-up anew: the server keeps its power and the
+// reply tells the player. A guild not signed up shows no such button.
+TEST(GlobalGuildBattleScreens, TheUpdateButtonEntersTheFleetWhileTheGuildIsSignedUp) {
+    for (const bool signedUp : {false, true}) {
+        GgbScreensWorld w;
+        w.state["crossServer"]["guildBattle"]["signed"] = signedUp;
+        w.g().setJustForData(false);
+        SocketSender::instance().getGlobalGuildBattleData();
+        w.answer<msg::DceGlobalGuildBattleData>();
+        auto main = GlobalGuildBattlePanel::panel();
+        ASSERT_TRUE(main);
+        w.frame();
+        auto* update = CrossServerTestWorld::nodeAt(*main, "btn_update");
+        ASSERT_NE(update, nullptr);
+        EXPECT_EQ(update->isVisible(), signedUp);
+        if (!signedUp) continue;
+        EXPECT_EQ(CrossServerTestWorld::labelOf(*main, "btn_update/txt_name"), "Update fleet");
+        w.clearSent();
+        ASSERT_TRUE(w.tap(CrossServerTestWorld::nodeAt(*main, "btn_update/btn_blue")));
+        EXPECT_TRUE(w.waiting());
+        w.answer<msg::DceGlobalGuildBattleUpdate>();
+        EXPECT_FALSE(w.waiting());
+        EXPECT_TRUE(w.toastedKey("panel_globalGuildBattle_show_update_err_0"));
+        EXPECT_EQ(w.state["crossServer"]["guildBattle"].value("fleetpower", -1LL), devserver::world::lineUpPower(w.state));
+        EXPECT_GT(w.state["crossServer"]["guildBattle"].value("fleetpower", 0LL), 0);
+    }
 }
 
 TEST(GlobalGuildBattleScreens, AVersusResultReadsForEachSide) {

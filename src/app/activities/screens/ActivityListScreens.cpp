@@ -635,7 +635,11 @@ std::vector<ActivityListRow> ActivityTJPanel::rows() const {
 }
 std::string ActivityTJPanel::action() const { return reply::text("panel_activity_tttj_rank"); }
 void ActivityTJPanel::act() {
+    needRefresh = true;
     ports::open(ports::DailyDiscountRanking{});
+}
+void ActivityTJPanel::newRefresh() {
+    if (auto* s = listSender()) s->DayDayPointAndRank();
 }
 
 std::shared_ptr<ActivityTjRankPanel> ActivityTjRankPanel::open(const msg::DseDayDayRank& pkg) {

@@ -294,6 +294,8 @@ public:
     // The discount in force after a goods refresh: the one the open screen shows.
     static std::optional<int> getMRCount();
     std::string panelName() const override { return "ActivityTJPanel"; }
+    // Back on top after the ranking: the points and place are asked afresh.
+    void newRefresh() override;
     std::string title() const;
     std::string info() const;
     std::vector<ActivityListRow> rows() const;

@@ -10,6 +10,7 @@
 #include "app/base/SceneKit.h"
 #include "app/ports/Battle.h"
 #include "app/ports/Tutorial.h"
+#include "app/requests/SocketSender.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 
@@ -159,6 +160,11 @@ void BattleOverPanel::fill(const battleover::ResultKind& kind) {
             battle.onemoreplay_flag_lost = false;
             battle.quickFight(stage);
         });
+    // A friendly spar may be shared: the server posts the latest one.
+    const bool spar = battle.getBattleType() == BattleSystem::BATTLE_TYPE_QIECUO;
+    for (const char* n : {"btn_share", "btn_share_txt"})
+        if (auto b = root->findPath(n)) b->setVisible(spar);
+    screen::onTap(root, "btn_share", [] { scenekit::send([](SocketSender& s) { s.ShareBattleInfo(); }); });
     // The way back and the close cross both leave the battle.
     for (const char* way : {"btn_ok", "btn_close"})
         screen::onTap(root, way, [] {

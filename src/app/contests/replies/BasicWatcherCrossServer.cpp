@@ -111,11 +111,13 @@ void csOnResourceRanklist(msg::DseResourceRanklist& pkg) {
     // Opens the ranking only when the arena's rank request waits for it.
     a.showGlobalAreanRankPanel();
     GuardGlobalAreanFightPanel::refresh();
+    GlobalGuardAreanInfoPanel::refresh();
 }
 
 void csOnResourceReport(msg::DseResourceReport& pkg) {
     WaitCloser wait(Wait::Framed);
     GlobalAreanSystem::instance().setResourceReports(pkg);
+    GlobalGuardAreanInfoPanel::refresh();
 }
 
 void csOnResourceBuy(msg::DseResourceBuy& pkg) {

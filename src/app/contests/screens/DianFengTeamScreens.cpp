@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "app/base/SceneKit.h"
 #include "app/base/ScreenPaths.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/contests/DianFengTiaoZhanSystem.h"
@@ -261,6 +262,13 @@ void DianFengTiaozhanZuDuiCaoZuoPanel::draw() {
         actions_.push_back({dfText("panel_dftz_fleet"), [uid, level] {
                                 dfDetailSys().GetScoutSoldier(uid, level);
                             }});
+        // The player's own row calls the team's attention: the answer, pushed
+        // to the whole team, marks the player's row on the team screen.
+        if (uid == self)
+            actions_.push_back({dfText("panel_dftz_bubble"), [] {
+                                    close();
+                                    scenekit::send([](SocketSender& s) { s.DceTeamBubble(); });
+                                }});
     }
     screen::label(layout.get(), "txt_empty", m ? "" : dfText("panel_dftz_team_empty"));
     if (list_) list_->reset();

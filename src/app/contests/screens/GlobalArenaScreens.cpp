@@ -234,6 +234,13 @@ std::shared_ptr<GlobalGuardAreanInfoPanel> GlobalGuardAreanInfoPanel::new_() {
             scenekit::send([](SocketSender& s) { s.ResourceBuy(1); });
         });
         arenaui::caption(l, "btn_refresh", "", [] { scenekit::send([](SocketSender& s) { s.ResourceRefresh(); }); });
+        std::weak_ptr<GlobalGuardAreanInfoPanel> weak = p;
+        arenaui::caption(l, "btn_ranking", "", [weak] {
+            if (auto self = weak.lock()) self->toggle(View::Ranking);
+        });
+        arenaui::caption(l, "btn_reports", "", [weak] {
+            if (auto self = weak.lock()) self->toggle(View::Reports);
+        });
         // The page comes without a wait of its own.
         scenekit::send([](SocketSender& s) { s.ResourceData(); });
     }
@@ -246,6 +253,41 @@ std::shared_ptr<GlobalGuardAreanInfoPanel> GlobalGuardAreanInfoPanel::new_() {
 
 void GlobalGuardAreanInfoPanel::refresh() {
     ifOpen([](GlobalGuardAreanInfoPanel& p) { p.redraw(); });
+}
+
+void GlobalGuardAreanInfoPanel::toggle(View v) {
+    view = view == v ? View::Opponents : v;
+    if (view == View::Ranking) scenekit::send([](SocketSender& s) { s.ResourceRanklist(); });
+    if (view == View::Reports) scenekit::send([](SocketSender& s) { s.ResourceReport(); });
+    redraw();
+}
+
+// The players by resource won, then by donations, each under its heading.
+std::vector<arenaui::Row> GlobalGuardAreanInfoPanel::rankingRows() const {
+    std::vector<arenaui::Row> rows;
+    const auto* r = gaArena().getResourceRankData();
+    if (!r) return rows;
+    auto add = [&rows](const char* heading, const auto& list, bool donations) {
+        rows.push_back({screen::text(heading), "", "", "", {}});
+        int place = 0;
+        for (const auto& pl : list.list())
+            rows.push_back({arenaui::num(++place) + ".  " + pl.name(),
+                            "S" + arenaui::num(pl.region()) + "  Lv." + arenaui::num(pl.level()),
+                            arenaui::num(donations ? pl.donate() : pl.score()), "", {}});
+    };
+    add("panel_guard_global_arean_txt_rank_score", r->scorelist(), false);
+    add("panel_guard_global_arean_txt_rank_donate", r->donatelist(), true);
+    return rows;
+}
+
+std::vector<arenaui::Row> GlobalGuardAreanInfoPanel::reportRows() const {
+    std::vector<arenaui::Row> rows;
+    if (const auto* r = gaArena().getResourceReports())
+        for (const auto& rep : r->reportlist())
+            rows.push_back({rep.name(), screen::text(rep.res() ? "panel_guard_global_arean_txt_report_won" : "panel_guard_global_arean_txt_report_lost"),
+                            screen::text("panel_guard_global_arean_txt_rank") + " " + (rep.rankchange() > 0 ? "+" : "") + arenaui::num(rep.rankchange()),
+                            "", {}});
+    return rows;
 }
 
 void GlobalGuardAreanInfoPanel::askForPage() {
@@ -265,6 +307,14 @@ void GlobalGuardAreanInfoPanel::redraw() {
     screen::label(l, "btn_buy/txt_name",
                   row ? scenekit::text("panel_guard_global_arean_btn_buy_attempt", {static_cast<long long>(row->cost)})
                       : screen::text("panel_guard_global_arean_btn_buy_none"));
+    screen::label(l, "btn_ranking/txt_name", screen::text(view == View::Ranking ? "panel_guard_global_arean_btn_opponents" : "panel_guard_global_arean_btn_ranking"));
+    screen::label(l, "btn_reports/txt_name", screen::text(view == View::Reports ? "panel_guard_global_arean_btn_opponents" : "panel_guard_global_arean_btn_reports"));
+    if (view != View::Opponents) {
+        auto rows = view == View::Ranking ? rankingRows() : reportRows();
+        screen::label(l, "txt_empty", rows.empty() && view == View::Reports ? screen::text("panel_guard_global_arean_txt_report_none") : "");
+        return arenaui::showRows(*this, std::move(rows));
+    }
+    screen::label(l, "txt_empty", "");
     std::vector<arenaui::Row> rows;
     for (const auto& e : a.getEnemyList()) {
         const std::string uid = e.uid();

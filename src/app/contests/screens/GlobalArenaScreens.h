@@ -117,11 +117,19 @@ public:
     std::string panelName() const override { return "GlobalGuardAreanInfoPanel"; }
     const std::shared_ptr<List>& rowList() const { return list_; }
 
+    // What the list shows: the opponents, the contest's rankings or its
+    // battle reports (each asked of the server when chosen).
+    enum class View { Opponents, Ranking, Reports };
+    View view = View::Opponents;
     std::vector<arenaui::Row> rows_;
     std::shared_ptr<List> list_;
 
 private:
     void redraw();
+    // The ranking's or the reports' button: shows that view (asking for it), or the opponents again.
+    void toggle(View v);
+    std::vector<arenaui::Row> rankingRows() const;
+    std::vector<arenaui::Row> reportRows() const;
 };
 
 // Every ranked player, in a scroll list of rows (guard_global_arean_list_item).

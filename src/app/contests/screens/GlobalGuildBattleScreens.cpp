@@ -110,6 +110,10 @@ void GlobalGuildBattlePanel::wire() {
     screen::onTap(root, "btn_rongyao/btn_blue", [] {
         ask([](SocketSender& s) { s.getGlobalGuildBattleChamptionList(); });
     });
+    // The commander's fleet as it stands now enters the contest; the reply tells.
+    screen::onTap(root, "btn_update/btn_blue", [] {
+        ask([](SocketSender& s) { s.getGlobalGuildBattleUpdate(); });
+    });
     list_ = screen::rowList(
         root, "list", kVsRow, kVsRowWidth, kVsRowHeight, [] { return static_cast<int>(rounds().size()); },
         [](LayoutNode& row, int i) {
@@ -144,11 +148,13 @@ void GlobalGuildBattlePanel::draw() {
                                                             {"btn_mobai", "panel_globalGuildBattle_btn_mobai"},
                                                             {"btn_info", "panel_globalGuildBattle_btn_info"},
                                                             {"btn_look", "panel_globalGuildBattle_btn_look"},
-                                                            {"btn_card", "panel_globalGuildBattle_btn_card"}};
+                                                            {"btn_card", "panel_globalGuildBattle_btn_card"},
+                                                            {"btn_update", "panel_globalGuildBattle_btn_update"}};
     for (const auto& [node, key] : captions) label(root, std::string(node) + "/txt_name", text(key));
     // The champions' buttons wait for the honour list.
     show(root, "btn_look", !champions_.empty());
     show(root, "btn_card", !champions_.empty());
+    show(root, "btn_update", g.isSign);
     const int step = g.AllData ? g.AllData->step() : 0;
     label(root, "txt_step", text("panel_globalGuildBattle_step_" + std::to_string(step)));
     label(root, "txt_sign", text(g.isSign ? "panel_globalGuildBattle_signed" : "panel_globalGuildBattle_not_signed"));

@@ -1,5 +1,6 @@
 #include "app/contests/screens/GuildTournamentBracket.h"
 
+#include "app/base/ScreenPaths.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/contests/GuildBattlePVPSystem.h"
 #include "app/contests/GuildTournamentMap.h"
@@ -93,6 +94,8 @@ void GuildBattlePVP32QiangPanel::draw() {
 // --- a past champion's members ---------------------------------------------------
 
 void GuildBattlePVPMoBaiMemberPanel::wire() {
+    // The ranking's members button is not this list's.
+    screenpath::show(layout.get(), "btn_players", false);
     list_ = layoutRowList(
         layout.get(), "list", "guild_battle_pvp_rank_item", 748, 64,
         [] { return static_cast<int>(brGt().HisChampionNumberList.size()); },

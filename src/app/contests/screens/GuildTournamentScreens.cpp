@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "app/base/SceneKit.h"
+#include "app/base/ScreenPaths.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/contests/GuildBattlePVPSystem.h"
 #include "app/contests/screens/GuildTournamentBracket.h"
@@ -61,9 +62,11 @@ void GuildBattlePVPPanel::wire() {
     screen::onTap(layout.get(), "btn_bracket", [] { GuildBattlePVP32QiangPanel::openOnCurrent(); });
     screen::onTap(layout.get(), "btn_schedule", [] { GuildBattlePVPSaiChengPanel::open(); });
     // The ranking opens on its reply; the honours on the champions' reply.
+    // The members' ranking comes first, so that it is kept when the guilds' reply opens the ranking.
     screen::onTap(layout.get(), "btn_rank", [] {
         gts().IsOpenRank = true;
         scenekit::loadingFrame(1);
+        scenekit::send([](SocketSender& s) { s.DceNewGuildBattlePlayerRankInfo(); });
         scenekit::send([](SocketSender& s) { s.DceNewGuildBattleGuildRankInfo(); });
     });
     screen::onTap(layout.get(), "btn_honour", [] {
@@ -247,13 +250,37 @@ void GuildBattlePVPSaiChengPanel::draw() {
 
 template <class Self>
 void GuildBattlePVPGuildListPanel<Self>::wire() {
+    std::weak_ptr<Self> weak = std::static_pointer_cast<Self>(this->shared_from_this());
+    // The season's ranking: its members' ranking and back.
+    const bool season = !Self::kMembers;
+    screenpath::show(this->layout.get(), "btn_players", season);
+    if (season)
+        screen::onTap(this->layout.get(), "btn_players/btn_red", [weak] {
+            if (auto self = weak.lock()) {
+                self->members = !self->members;
+                self->draw();
+            }
+        });
     list_ = layoutRowList(
         this->layout.get(), "list", "guild_battle_pvp_rank_item", 748, 64,
-        [] {
+        [weak] {
+            auto self = weak.lock();
+            if (self && self->members) return static_cast<int>(gts().PlayerRankInfo.size());
             const auto* r = Self::rows();
             return r ? static_cast<int>(r->size()) : 0;
         },
-        [](LayoutNode& row, int i) {
+        [weak](LayoutNode& row, int i) {
+            auto self = weak.lock();
+            if (self && self->members) {
+                const auto& all = gts().PlayerRankInfo;
+                if (i < 1 || i > static_cast<int>(all.size())) return;
+                const auto& [m, place] = all[static_cast<std::size_t>(i - 1)];
+                screen::label(&row, "txt_rank", gtNum(place));
+                screen::label(&row, "txt_name", m.name() + (m.guildname().empty() ? "" : "  (" + m.guildname() + ")"));
+                screen::label(&row, "txt_star", reply::text("panel_GuildBattlePVPPanel_member_score", {static_cast<long long>(m.score())}));
+                if (auto b = row.findPath("btn_members")) b->setVisible(false);
+                return;
+            }
             const auto* r = Self::rows();
             if (!r || i < 1 || i > static_cast<int>(r->size())) return;
             const auto& [g, place] = (*r)[static_cast<std::size_t>(i - 1)];
@@ -274,9 +301,14 @@ void GuildBattlePVPGuildListPanel<Self>::wire() {
 
 template <class Self>
 void GuildBattlePVPGuildListPanel<Self>::draw() {
-    gtLabel(*this, "txt_title", reply::text(Self::kTitle));
+    gtLabel(*this, "txt_title", reply::text(members ? "panel_GuildBattlePVPPanel_member_rank_title" : Self::kTitle));
+    gtLabel(*this, "btn_players/txt_name",
+            reply::text(members ? "panel_GuildBattlePVPPanel_btn_guilds" : "panel_GuildBattlePVPPanel_btn_players"));
     const auto* r = Self::rows();
-    gtLabel(*this, "txt_empty", !r || r->empty() ? reply::text("panel_GuildBattlePVPPanel_rank_empty") : std::string{});
+    const bool empty = members ? gts().PlayerRankInfo.empty() : !r || r->empty();
+    gtLabel(*this, "txt_empty",
+            empty ? reply::text(members ? "panel_GuildBattlePVPPanel_member_rank_empty" : "panel_GuildBattlePVPPanel_rank_empty")
+                  : std::string{});
     if (list_) list_->reset();
 }
 

@@ -80,6 +80,8 @@ public:
     List* rowList() const { return list_.get(); }
     void wire() override;
     void draw() override;
+    // The season's ranking shows its members' ranking instead while set.
+    bool members = false;
 
 protected:
     std::shared_ptr<List> list_;

@@ -3,6 +3,8 @@
 #include "app/base/SceneKit.h"
 #include "app/ports/Services.h"
 #include "app/requests/SocketSender.h"
+#include "app/shell/events/EventDefines.h"
+#include "login.pb.h"
 #include "engine/Button.h"
 #include "engine/EditBox.h"
 #include "engine/Node.h"
@@ -71,10 +73,20 @@ void ChoosePersonPanel::addNameBox() {
     edit->setPlaceHolder(screen::text("panel_chooseperson_txt_name"));
     std::weak_ptr<ChoosePersonPanel> weak = std::static_pointer_cast<ChoosePersonPanel>(shared_from_this());
     edit->addEventListener([weak](engine::EditBox& box, engine::EditBox::Event e) {
-        if (e != engine::EditBox::Event::Changed) return;
-        if (auto s = weak.lock()) s->name = box.getText();
+        auto s = weak.lock();
+        if (!s) return;
+        if (e == engine::EditBox::Event::Changed) s->name = box.getText();
+        else if (e == engine::EditBox::Event::Ended && !s->name.empty())
+            if (auto* sender = SocketSender::find()) sender->CheckPlayerName(s->name);
     });
     field->addChild(edit);
+    nameCheck_ = listenGameEvent<EventDefines::PLAYER_CHOOSE_NAME>([weak](const EventDefines::PLAYER_CHOOSE_NAME& e) {
+        if (auto s = weak.lock(); s && e.pkg) s->nameChecked(e.pkg->name(), e.pkg->res());
+    });
+}
+
+void ChoosePersonPanel::nameChecked(const std::string& checked, bool usable) {
+    if (!usable && checked == name) scenekit::toast(screen::text("panel_chooseperson_txt_windword"));
 }
 
 void ChoosePersonPanel::choose(int portrait) {

@@ -1,11 +1,14 @@
 #pragma once
 // The portrait choice of a new role: four portrait cards of the camp the
 // server proposed ("choose_person_item", coloured by camp) and a confirm
-// button that sends the role through the choice controller.
+// button that sends the role through the choice controller. A name typed
+// is checked with the server as its entry ends; a name the server refuses
+// is told at once.
 
 #include <vector>
 
 #include "app/base/ReplyScreen.h"
+#include "app/shell/managers/EventManager.h"
 
 namespace kh {
 
@@ -37,6 +40,10 @@ public:
 private:
     void addCards();
     void addNameBox();
+    // The server's answer on a name checked: a refused name that still
+    // stands in the field is told.
+    void nameChecked(const std::string& checked, bool usable);
+    Subscription nameCheck_;
     static inline bool randomNext_ = true;
 };
 

@@ -1,5 +1,10 @@
 #include "app/home/screens/SmrzPanel.h"
 
+#include "app/base/SceneKit.h"
+#include "app/requests/SocketSender.h"
+#include "app/base/ScreenPaths.h"
+#include "engine/EditBox.h"
+
 namespace kh {
 
 std::shared_ptr<SmrzPanel> SmrzPanel::open() {
@@ -9,8 +14,37 @@ std::shared_ptr<SmrzPanel> SmrzPanel::open() {
     // The screen tells the state; OK and the close button both take it away.
     screen::onTap(p->layout.get(), "btn_ok", [] { close(); });
     screen::onTap(p->layout.get(), "btn_close", [] { close(); });
+    std::weak_ptr<SmrzPanel> weak = p;
+    screen::onTap(p->layout.get(), "btn_submit", [weak] {
+        if (auto self = weak.lock()) self->submit();
+    });
+    p->addBirthdayBox();
     p->draw();
     return p;
+}
+
+// The entry of the date of birth, over its field; a sensitive box, so that
+// no trace of the input names what was typed.
+void SmrzPanel::addBirthdayBox() {
+    engine::Node::Ptr field = layout->getChild("txt_birthday");
+    if (!field) return;
+    auto edit = engine::EditBox::create({300, 36}, "#transparent.png");
+    edit->setName("edit_birthday");
+    edit->setAnchorPoint({0, 0});
+    edit->setMaxLength(8);
+    edit->setSensitive(true);
+    edit->setPlaceHolder(screen::text("panel_smrz_birthday_hint"));
+    std::weak_ptr<SmrzPanel> weak = std::static_pointer_cast<SmrzPanel>(shared_from_this());
+    edit->addEventListener([weak](engine::EditBox& box, engine::EditBox::Event e) {
+        if (e != engine::EditBox::Event::Changed) return;
+        if (auto s = weak.lock()) s->birthday_ = box.getText();
+    });
+    field->addChild(edit);
+}
+
+void SmrzPanel::submit() {
+    if (birthday_.empty()) return scenekit::toast(screen::text("panel_smrz_birthday_empty"));
+    if (auto* sender = SocketSender::find()) sender->DceIdentity(birthday_);
 }
 
 const std::optional<msg::DseIdentity>& SmrzPanel::state() {
@@ -22,7 +56,11 @@ void SmrzPanel::processData(const msg::DseIdentity& pkg) {
     if (!s.state) s.state.emplace();
     s.state->CopyFrom(pkg);
     if (pkg.needidentity() && !isOpen()) s.needShow = true;
-    ifOpen([](SmrzPanel& p) { p.draw(); });
+    ifOpen([&pkg](SmrzPanel& p) {
+        // A date the server did not accept is told; the entry stays for another try.
+        if (pkg.res() != 0) scenekit::toast(screen::text("panel_smrz_res_fail"));
+        p.draw();
+    });
 }
 
 bool SmrzPanel::needShowPanel() {
@@ -39,6 +77,8 @@ void SmrzPanel::draw() {
                                            : "panel_smrz_state_open";
     screen::label(layout.get(), "txt_state", screen::text(shown));
     screen::label(layout.get(), "txt_reward", screen::text(k->isreward() ? "panel_smrz_reward_taken" : "panel_smrz_reward_open"));
+    // The entry and its submit while the check is still to be done.
+    for (const char* n : {"txt_birthday", "btn_submit", "btn_submit_txt"}) screenpath::show(layout.get(), n, k->needidentity());
 }
 
 }  // namespace kh

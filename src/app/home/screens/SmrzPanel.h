@@ -1,8 +1,9 @@
 #pragma once
 // The identity check: the state the server reports (whether a check is
 // needed, its state and whether its reward was taken), refreshed by every
-// identity reply while the screen is open. The birth date never appears in
-// a label or a log line.
+// identity reply while the screen is open. While the check is to be done,
+// the player's date of birth is entered and submitted for it. The birth
+// date never appears in a label or a log line.
 
 #include <optional>
 
@@ -32,8 +33,13 @@ public:
     static const std::optional<msg::DseIdentity>& state();
     std::string panelName() const override { return "SmrzPanel"; }
 
+    // Submits the date of birth entered; an empty entry is told and sends nothing.
+    void submit();
+
 private:
     void draw();
+    void addBirthdayBox();
+    std::string birthday_;
 };
 
 }  // namespace kh

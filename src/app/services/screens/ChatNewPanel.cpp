@@ -59,6 +59,16 @@ engine::Node::Ptr chatNewRow(const ChatListEntry& entry, const std::string& me, 
             const std::string uid = d.uid(), text = d.content();
             scenekit::onTap(*name, [uid, text](engine::Vec2, engine::Vec2) { ChatSystem::OpenChatMenu(uid, text); });
         }
+        // A line that shares a battle names it: its link replays the battle.
+        if (d.param_size() > 0 && !d.param(0).empty()) {
+            auto watch = put(" " + scenekit::text("panel_newchat_watch_battle"), 0x5CED2F);
+            watch->setName("watch");
+            const std::string battle = d.param(0);
+            scenekit::onTap(*watch, [battle](engine::Vec2, engine::Vec2) {
+                ChatOptData::instance().chatbattle = true;
+                scenekit::send([&battle](SocketSender& s) { s.DceChatBattleReview(battle); });
+            });
+        }
         if (c->isShield) {
             auto sign = scenekit::image(scenekit::uiCommonPath() + "Banned_03.png");
             sign->setName("sign");

@@ -180,10 +180,16 @@ void EmailPanel::wire() {
         if (auto self = weak.lock()) self->reply();
     });
     // A team invitation: joining the inviter's team; the reply closes the mail screen.
+    // A gold island's request: the answer goes to the server, whose reply toasts.
     ms::onTap(layout.get(), "view/btn_accept/btn_red", [weak] {
         auto self = weak.lock();
-        if (self && self->reading && self->reading->mailid == EmailSystem::kTeamInvitationMail)
+        if (!self || !self->reading) return;
+        if (self->reading->mailid == EmailSystem::kTeamInvitationMail)
             dispatchGameEvent(ports::TeamInvitationAccepted{self->reading->id});
+        else self->answerGoldIsland(true);
+    });
+    ms::onTap(layout.get(), "view/btn_refuse/btn_blue", [weak] {
+        if (auto self = weak.lock()) self->answerGoldIsland(false);
     });
     ms::label(layout.get(), "txt_title", ms::text("ui_main_mail"));
     ms::label(layout.get(), "tab_1_txt", ms::text("panel_mail_tab_1"));
@@ -195,6 +201,21 @@ void EmailPanel::wire() {
     ms::label(layout.get(), "view/btn_back/txt_name", ms::text("panel_mail_btn_back"));
     ms::label(layout.get(), "view/btn_reply/txt_name", ms::text("panel_mail_btn_reply"));
     ms::label(layout.get(), "view/btn_accept/txt_name", ms::text("panel_mail_btn_accept"));
+    ms::label(layout.get(), "view/btn_refuse/txt_name", ms::text("panel_mail_btn_refuse"));
+}
+
+bool EmailPanel::isGoldIslandRequest(const MailDisplay& m) {
+    return m.type == 1 &&
+           (m.mailid == EmailSystem::kGoldIslandInviteMail || m.mailid == EmailSystem::kGoldIslandApplyMail);
+}
+
+void EmailPanel::answerGoldIsland(bool agree) {
+    if (!reading || !isGoldIslandRequest(*reading)) return;
+    // The kind of answer: one given from the mail.
+    constexpr int kAnsweredFromMail = 1;
+    if (reading->mailid == EmailSystem::kGoldIslandInviteMail)
+        SocketSender::instance().GoldIslandHelp(reading->id, agree, kAnsweredFromMail);
+    else SocketSender::instance().GoldIslandAgreeApply(reading->id, agree);
 }
 
 void EmailPanel::selectTab(int t) {
@@ -255,7 +276,9 @@ void EmailPanel::drawMail() {
     ms::show(layout.get(), "view/hav_flag", isItemTab(tab) && m.proplist.empty());
     ms::show(layout.get(), "view/btn_replay", tab == 2);
     ms::show(layout.get(), "view/btn_reply", m.uid.has_value());
-    ms::show(layout.get(), "view/btn_accept", m.type == 1 && m.mailid == EmailSystem::kTeamInvitationMail);
+    ms::show(layout.get(), "view/btn_accept",
+             (m.type == 1 && m.mailid == EmailSystem::kTeamInvitationMail) || isGoldIslandRequest(m));
+    ms::show(layout.get(), "view/btn_refuse", isGoldIslandRequest(m));
 }
 
 void EmailPanel::reply() {

@@ -42,6 +42,9 @@ public:
     void closeMail();
     // Answers the sender of the mail in the view (a player's or guild member's message).
     void reply();
+    // Answers the gold island's request in the view: accepts or refuses it.
+    void answerGoldIsland(bool agree);
+    static bool isGoldIslandRequest(const MailDisplay& m);
     static constexpr int kLongestReply = 200;
 
     int tab = 1;

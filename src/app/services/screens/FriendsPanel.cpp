@@ -283,10 +283,12 @@ std::shared_ptr<FriendsShowBox> FriendsShowBox::open(const std::string& uid, con
         send([&](SocketSender& s) { s.FightPlayer(uid); });
     });
     std::weak_ptr<engine::Node> weakSign = sign;
+    // The friends screen's own block request; the block list keeps its limit.
     tap("btn_4", "btn_blue", [uid, blocked, weakSign] {
         auto& shield = ShieldSystem::instance();
+        if (!blocked && !shield.checkLimit()) return friendsToast("panel_chat_shield_limit");
         shield.curSign = weakSign;
-        blocked ? shield.delete_(uid) : shield.add(uid);
+        send([&](SocketSender& s) { s.blackNameOpt(uid, blocked ? 1 : 0); });
     });
     scenekit::onClick(l->getChild("close").get(), [] { close(); });
     return p;

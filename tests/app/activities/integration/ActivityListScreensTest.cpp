@@ -26,6 +26,7 @@
 #include "app/tables/CaptainTables.h"
 #include "TestPaths.h"
 #include "ServicesFake.h"
+#include "TouchPress.h"
 
 namespace kh::test {
 namespace {
@@ -319,6 +320,32 @@ TEST(ActivityListScreens, TheDailyDiscountShopShowsTheShopRecordAndBuysItsGoods)
     ASSERT_TRUE(r);
     ASSERT_EQ(r->rows().size(), 1u);
     EXPECT_NE(r->rows()[0].name.find("Ada"), std::string::npos);
+}
+
+// The ranking asked from the shop's button: when it closes, the shop, on top
+// again, asks for the player's points and place afresh; another screen above
+// the shop asks nothing.
+TEST(ActivityListScreens, TheDailyDiscountShopAsksItsPlaceAgainAfterTheRanking) {
+    WelfareWorld w;
+    ServicesFake::instance().dailyDiscount = ports::DailyDiscountView{3, 120, 7, 1, 0, {}};
+    ports::open(ports::DiscountShop{});
+    auto p = ActivityTJPanel::panel();
+    ASSERT_TRUE(p);
+    msg::DseDayDayRank rank;
+    auto openRanking = [&] { ports::open(ports::DiscountShopRanking{.pkg = &rank}); };
+
+    openRanking();
+    ActivityTjRankPanel::close();
+    EXPECT_TRUE(ActivityTJPanel::isOpen());
+    EXPECT_TRUE(w.sent().empty()) << "a ranking the shop did not ask for";
+
+    w.clearSent();
+    ASSERT_TRUE(pressButton(p->layout->findPath("btn_action/btn_red").get()));
+    openRanking();
+    EXPECT_TRUE(w.sent().empty() || w.sent().back() != "DceDayDayPointAndRank") << "not while the ranking shows";
+    w.clearSent();
+    ActivityTjRankPanel::close();
+    EXPECT_EQ(w.sent(), std::vector<std::string>{"DceDayDayPointAndRank"});
 }
 
 }  // namespace

@@ -378,15 +378,37 @@ TEST(GuildTournamentHonours, TheRankingAndTheHonoursOpenFromTheMainScreen) {
     w.deliver<msg::DseNewGuildBattleGuildRankInfo>("guildlist { guildid: \"7001\" name: \"Iron Tide\" star: 9 }");
     EXPECT_FALSE(GuildBattlePVPRankPanel::isOpen()) << "a ranking nobody asked for opens nothing";
 
+    // The members' ranking is asked first and kept for the ranking the guilds' reply opens.
     w.clearSent();
     ASSERT_TRUE(touch("btn_rank"));
-    EXPECT_EQ(w.sent(), std::vector<std::string>{"DceNewGuildBattleGuildRankInfo"});
+    EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceNewGuildBattlePlayerRankInfo", "DceNewGuildBattleGuildRankInfo"}));
+    w.deliver<msg::DseNewGuildBattlePlayerRankInfo>(
+        "playerlist { uid: \"4000710201\" name: \"Saltmarsh\" score: 12 guildname: \"Iron Tide\" }");
+    EXPECT_FALSE(GuildBattlePVPRankPanel::isOpen()) << "the members' ranking opens nothing";
     w.deliver<msg::DseNewGuildBattleGuildRankInfo>(
         "guildlist { guildid: \"7001\" name: \"Iron Tide\" star: 9 point: 40 } guildlist { guildid: \"7002\" name: \"Northern Star\" }");
     ASSERT_TRUE(GuildBattlePVPRankPanel::isOpen());
-    ASSERT_NE(GuildBattlePVPRankPanel::panel()->rowList(), nullptr);
+    auto rank = GuildBattlePVPRankPanel::panel();
+    ASSERT_NE(rank->rowList(), nullptr);
     w.frame();
-    EXPECT_EQ(GuildBattlePVPRankPanel::panel()->rowList()->getDisplayItems().size(), 2u);
+    EXPECT_EQ(rank->rowList()->getDisplayItems().size(), 2u);
+    // Its button shows the members, and the guilds again.
+    w.clearSent();
+    ASSERT_TRUE(gtTouch(w, *rank, "btn_players/btn_red"));
+    w.frame();
+    EXPECT_TRUE(w.sent().empty()) << "the members are kept already";
+    ASSERT_EQ(rank->rowList()->getDisplayItems().size(), 1u);
+    auto rowText = [&](const char* name) {
+        for (const auto& d : rank->rowList()->getDisplayItems())
+            if (auto* row = dynamic_cast<LayoutRow*>(d.item.get()))
+                if (auto l = row->node().getChildAs<engine::Label>(name)) return l->getString();
+        return std::string("<none>");
+    };
+    EXPECT_EQ(rowText("txt_name"), "Saltmarsh  (Iron Tide)");
+    EXPECT_EQ(rowText("txt_star"), "12 points");
+    ASSERT_TRUE(gtTouch(w, *rank, "btn_players/btn_red"));
+    w.frame();
+    EXPECT_EQ(rank->rowList()->getDisplayItems().size(), 2u);
     GuildBattlePVPRankPanel::close();
 
     w.clearSent();

@@ -285,6 +285,38 @@ TEST_F(PlayerScreens, TheIdentityAndSettingsScreensRedrawFromTheirRepliesOnlyWhi
     SmrzPanel::close();
     frame();
 
+    // While the check is to be done, a date of birth entered is submitted for it;
+    // without one nothing goes out. The entry and its submit leave once verified.
+    id.Clear();
+    id.set_needidentity(true);
+    SmrzPanel::processData(id);
+    smrz = SmrzPanel::open();
+    ASSERT_NE(smrz, nullptr);
+    auto* submit = smrz->layout->getChild("btn_submit").get();
+    ASSERT_TRUE(submit && submit->isVisible());
+    auto centre = [](engine::Node* n) {
+        const engine::Rect r = n->getCascadeBoundingBox();
+        return engine::Vec2{r.getMidX(), r.getMidY()};
+    };
+    const auto before = mark();
+    tap(centre(submit));
+    EXPECT_TRUE(sentSince(before).empty());
+    EXPECT_EQ(toastSince(before), english("panel_smrz_birthday_empty"));
+    auto* edit = dynamic_cast<engine::EditBox*>(smrz->layout->getChild("txt_birthday")->getChildByName("edit_birthday"));
+    ASSERT_NE(edit, nullptr);
+    EXPECT_TRUE(edit->isSensitive()) << "the date is kept out of the input's traces";
+    edit->openKeyboard();
+    edit->insertText("19900101");
+    tap(centre(submit));
+    EXPECT_EQ(sentSince(before), std::vector<std::string>{"DceIdentity"});
+    id.set_needidentity(false);
+    id.set_state(1);
+    SmrzPanel::processData(id);
+    EXPECT_FALSE(smrz->layout->getChild("btn_submit")->isVisible());
+    EXPECT_EQ(labelText(*smrz, "txt_state"), english("panel_smrz_state_verified"));
+    SmrzPanel::close();
+    frame();
+
     auto& home = ports::Home::get();
     EXPECT_FALSE(home.isAlarmSettingsOpen());
     auto alarm = SetAlarmPanel::open();
