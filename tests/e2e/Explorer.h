@@ -111,6 +111,10 @@ public:
         // Controls ("screen | path") tapped before the others whenever they are
         // within reach and not tried yet, in this order: what a world is for.
         std::vector<std::string> first;
+        // A first control's opener ("screen | path"): tapped, twice at most,
+        // while that control is the next first and out of reach (a bar's
+        // button that unfolds the bar again before its next item).
+        std::map<std::string, std::string> openers;
         // A time on the server's clock (seconds since 1970) that the minute at
         // the home port after a war lasts until, once every first control is
         // tapped: a war's end that must pass while the player is away from it.
@@ -936,6 +940,7 @@ private:
     // Controls that leave a screen (its close or back) wait until the rest of it is tried.
     std::optional<Control> pickControl() {
         std::vector<Control> fresh, firsts;
+        std::map<std::string, std::shared_ptr<engine::Node>> within;
         const std::string here = where();
         static const bool tell = std::getenv("KH_EXPLORE_TELL") != nullptr;
         for (auto& n : engine::Engine::current().touch().targets()) {
@@ -951,6 +956,7 @@ private:
             }
             const std::string path = pathOf(*n);
             std::string key = here + " | " + path;
+            within.emplace(key, n);
             if (tried_.contains(key)) continue;
             // A world's first controls come first, a way out among them too; once
             // tapped they are like the others (a restart does not replay them).
@@ -985,9 +991,15 @@ private:
             for (const auto& c : fresh)
                 if (c.key == key) return c;
         }
-        if (const auto key = nextFirst(here))
+        if (const auto key = nextFirst(here)) {
             for (const auto& c : firsts)
                 if (c.key == *key) return c;
+            if (const auto o = options_.openers.find(*key); o != options_.openers.end() && openerTaps_[*key] < 2)
+                if (const auto n = within.find(o->second); n != within.end()) {
+                    ++openerTaps_[*key];
+                    return Control{n->second, o->second};
+                }
+        }
         if (fresh.empty()) return std::nullopt;
         // The control of the lowest rank: the same whatever order the listeners
         // were added in and whatever was tapped before.
@@ -1840,6 +1852,7 @@ private:
     double serverTime_ = 0;  // manual time run while the server had not yet taken the requests
     std::set<std::string> tried_;
     std::set<std::string> firstTapped_;  // the world's first controls tapped once
+    std::map<std::string, int> openerTaps_;  // by first control, how often its opener was tapped for it
     std::set<std::string> awaitedFirst_;  // ... and waited for
     std::string again_;                  // the control to tap again next (empty: none)
     std::string startScene_;             // the scene the walk began on

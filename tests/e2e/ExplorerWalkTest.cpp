@@ -24,7 +24,8 @@
 // ...]} names the controls tapped before the others when within reach:
 // what the world is for; a walk that never has one within reach fails. An
 // entry {"control": "screen | control", "levels": [140]} is for the walks of
-// those levels only. "stayUntil" (seconds since 1970 on the server's clock)
+// those levels only; {"control": ..., "opener": "screen | control"} names the
+// control that brings it into reach again (a bar's button that unfolds it). "stayUntil" (seconds since 1970 on the server's clock)
 // makes the minute at the home port after the last war left last until then.
 //
 // A world file may replace client tables: {"tables": {"File.txt": "rows"}}
@@ -210,8 +211,9 @@ TEST(ExplorerWalk, World) {
             continue;
         }
         const auto at = key.value("levels", nlohmann::json::array());
-        if (std::find(at.begin(), at.end(), nlohmann::json(level)) != at.end())
-            options.first.push_back(key.value("control", std::string()));
+        if (key.contains("levels") && std::find(at.begin(), at.end(), nlohmann::json(level)) == at.end()) continue;
+        options.first.push_back(key.value("control", std::string()));
+        if (key.contains("opener")) options.openers[options.first.back()] = key.value("opener", std::string());
     }
     options.stayUntil = walkSpec.value("stayUntil", 0LL);
     test::Explorer explorer(world, control, options);

@@ -9,6 +9,8 @@
 #include "app/contests/KFActivitySystem.h"
 #include "app/models/PlayerOptData.h"
 #include "crossserver.pb.h"
+#include "engine/Engine.h"
+#include "engine/SpriteFrameCache.h"
 
 namespace kh::test {
 namespace {
@@ -58,6 +60,18 @@ TEST(CrossServerList, EveryItemReadsItsContestsName) {
         ASSERT_EQ(list.count(id), 1u) << id;
         EXPECT_EQ(list.at(id).name, name) << "item " << id;
     }
+}
+
+// Every picture of the list's items is a frame the build has: a missing one
+// leaves a button of no size, which no touch can take.
+TEST(CrossServerList, EveryPictureOfTheListIsAFrameTheBuildHas) {
+    CrossServerTestWorld w{EveryContest{}};
+    std::vector<std::string> missing;
+    for (const auto& [id, e] : kfactivity::getActivityList())
+        for (const auto& frame : {e.normal, e.press})
+            if (!engine::Engine::current().frames().getSpriteFrameByName(frame))
+                missing.push_back(std::to_string(id) + ": " + frame);
+    EXPECT_EQ(missing, std::vector<std::string>{});
 }
 
 TEST(CrossServerList, ThePeakChallengesTipsLightItsItemAndTheButtonFromLevel75) {
