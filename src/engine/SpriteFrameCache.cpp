@@ -102,6 +102,7 @@ void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist) {
 void SpriteFrameCache::addSpriteFrame(std::shared_ptr<SpriteFrame> frame, const std::string& name) {
     frame->name = name;
     frames_[name] = std::move(frame);
+    made_.erase(name);  // added by name: kept as any added frame is
 }
 
 void SpriteFrameCache::removeUnusedSpriteFrames() {

@@ -115,6 +115,10 @@ TEST_F(AtlasTest, FramesMadeOnDemandThatNothingShowsAreBounded) {
     auto shown = frames.getSpriteFrameByName("shown.png");
     ASSERT_NE(frames.getSpriteFrameByName("a.png"), nullptr);
     ASSERT_TRUE(frames.addSpriteFramesWithFile(plist)) << "the atlas's a.png replaces the made one";
+    ASSERT_NE(frames.getSpriteFrameByName("own.png"), nullptr);
+    auto own = std::make_shared<SpriteFrame>(*frames.getSpriteFrameByName("panel.png"));
+    frames.addSpriteFrame(own, "own.png");
+    own.reset();
     const std::size_t before = frames.count();
     for (int i = 0; i < 10 * static_cast<int>(SpriteFrameCache::kMadeUnheld); ++i)
         frames.getSpriteFrameByName("closed-" + std::to_string(i) + ".png");
@@ -124,6 +128,8 @@ TEST_F(AtlasTest, FramesMadeOnDemandThatNothingShowsAreBounded) {
     EXPECT_TRUE(frames.isPlistLoaded(plist));
     ASSERT_NE(frames.getSpriteFrameByName("a.png"), nullptr);
     EXPECT_EQ(frames.getSpriteFrameByName("a.png")->rect, Rect(0, 0, 20, 10));
+    ASSERT_NE(frames.getSpriteFrameByName("own.png"), nullptr);
+    EXPECT_EQ(frames.getSpriteFrameByName("own.png")->rect, Rect(0, 32, 30, 30)) << "a frame added by name stays";
     EXPECT_NE(frames.getSpriteFrameByName("closed-0.png"), nullptr) << "made again when a screen shows it again";
     EXPECT_EQ(made["closed-0.png"], 2);
 }
