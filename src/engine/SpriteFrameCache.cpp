@@ -102,6 +102,7 @@ void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist) {
 void SpriteFrameCache::addSpriteFrame(std::shared_ptr<SpriteFrame> frame, const std::string& name) {
     frame->name = name;
     frames_[name] = std::move(frame);
+    made_.erase(name);  // added by name: kept as any added frame is
 }
 
 void SpriteFrameCache::removeUnusedSpriteFrames() {
@@ -142,6 +143,8 @@ bool SpriteFrameCache::releaseFrameIfUnused(const std::string& name) {
 void SpriteFrameCache::removeAll() {
     frames_.clear();
     plists_.clear();
+    made_.clear();
+    lookAt_ = kMadeUnheld;
 }
 
 std::shared_ptr<SpriteFrame> SpriteFrameCache::getSpriteFrameByName(const std::string& name) const {
@@ -153,7 +156,22 @@ std::shared_ptr<SpriteFrame> SpriteFrameCache::getSpriteFrameByName(const std::s
     if (!made) return nullptr;
     made->name = key;
     frames_[key] = made;
+    made_.insert(key);
+    if (made_.size() >= lookAt_) dropUnheldMade();
     return made;
+}
+
+void SpriteFrameCache::dropUnheldMade() const {
+    std::erase_if(made_, [&](const std::string& name) {
+        auto f = frames_.find(name);
+        if (f == frames_.end()) return true;
+        for (const auto& [plist, names] : plists_)
+            if (names.count(name) != 0) return true;  // an atlas's frame now
+        if (f->second.use_count() > 1) return false;
+        frames_.erase(f);
+        return true;
+    });
+    lookAt_ = made_.size() + kMadeUnheld;
 }
 
 }  // namespace kh::engine

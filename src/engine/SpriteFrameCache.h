@@ -10,6 +10,9 @@
 // asked of it once, and what it makes is kept under that name like an
 // atlas frame (shared by every sprite of the name; an atlas frame of the
 // same name loaded later replaces it; removeUnusedSpriteFrames drops it).
+// Those that no sprite holds are bounded: once kMadeUnheld more have been
+// made since the last look, the made frames nothing holds are dropped (the
+// screens that showed them have closed) and made again when next asked.
 
 #include <functional>
 #include <map>
@@ -48,6 +51,7 @@ public:
 
     // Makes a frame for a name no atlas holds, or nullptr; replaces the one before.
     using FrameSource = std::function<std::shared_ptr<SpriteFrame>(const std::string& name)>;
+    static constexpr std::size_t kMadeUnheld = 64;
     void setFrameSource(FrameSource source) { source_ = std::move(source); }
 
     // Looks a frame up; a leading "#" is ignored. nullptr when missing.
@@ -57,11 +61,16 @@ public:
 
 private:
     bool load(const std::string& plist, const std::string* texturePath);
+    // Drops the made frames that no sprite holds (and forgets those an atlas
+    // took over or that went otherwise).
+    void dropUnheldMade() const;
 
     TextureCache& textures_;
     // Mutable: a lookup keeps what the frame source made.
     mutable std::map<std::string, std::shared_ptr<SpriteFrame>> frames_;
     FrameSource source_;
+    mutable std::set<std::string> made_;  // names the frame source made, still kept
+    mutable std::size_t lookAt_ = kMadeUnheld;  // the number of made frames at which they are looked over
     std::map<std::string, std::set<std::string>> plists_;  // plist -> its frame names
 };
 

@@ -1,4 +1,5 @@
 #include <chrono>
+#include <map>
 #include <fstream>
 #include <thread>
 
@@ -9,6 +10,7 @@
 #include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
+#include "engine/Texture.h"
 #include "engine/TextureCache.h"
 #include "platform/Log.h"
 
@@ -121,6 +123,39 @@ TEST_F(AtlasTest, ReleasingAnAtlasOrAFrameThatNothingShows) {
     EXPECT_TRUE(frames.releaseFrameIfUnused("own.png"));
     EXPECT_EQ(frames.getSpriteFrameByName("own.png"), nullptr);
     EXPECT_FALSE(frames.releaseFrameIfUnused("missing.png"));
+}
+
+// Frames made on demand for screens that have closed do not pile up: past a
+// bound, those no sprite shows are dropped and made again when next asked;
+// those shown, and an atlas's frame that took a made one's name, stay.
+TEST_F(AtlasTest, FramesMadeOnDemandThatNothingShowsAreBounded) {
+    SpriteFrameCache& frames = engine->frames();
+    auto base = std::make_shared<Texture>("made", Size(8, 8), nullptr);
+    std::map<std::string, int> made;
+    frames.setFrameSource([&](const std::string& name) {
+        ++made[name];
+        return SpriteFrame::fromTexture(base);
+    });
+    auto shown = frames.getSpriteFrameByName("shown.png");
+    ASSERT_NE(frames.getSpriteFrameByName("a.png"), nullptr);
+    ASSERT_TRUE(frames.addSpriteFramesWithFile(plist)) << "the atlas's a.png replaces the made one";
+    ASSERT_NE(frames.getSpriteFrameByName("own.png"), nullptr);
+    auto own = std::make_shared<SpriteFrame>(*frames.getSpriteFrameByName("panel.png"));
+    frames.addSpriteFrame(own, "own.png");
+    own.reset();
+    const std::size_t before = frames.count();
+    for (int i = 0; i < 10 * static_cast<int>(SpriteFrameCache::kMadeUnheld); ++i)
+        frames.getSpriteFrameByName("closed-" + std::to_string(i) + ".png");
+    EXPECT_LE(frames.count(), before + SpriteFrameCache::kMadeUnheld);
+    EXPECT_EQ(frames.getSpriteFrameByName("shown.png"), shown);
+    EXPECT_EQ(made["shown.png"], 1);
+    EXPECT_TRUE(frames.isPlistLoaded(plist));
+    ASSERT_NE(frames.getSpriteFrameByName("a.png"), nullptr);
+    EXPECT_EQ(frames.getSpriteFrameByName("a.png")->rect, Rect(0, 0, 20, 10));
+    ASSERT_NE(frames.getSpriteFrameByName("own.png"), nullptr);
+    EXPECT_EQ(frames.getSpriteFrameByName("own.png")->rect, Rect(0, 32, 30, 30)) << "a frame added by name stays";
+    EXPECT_NE(frames.getSpriteFrameByName("closed-0.png"), nullptr) << "made again when a screen shows it again";
+    EXPECT_EQ(made["closed-0.png"], 2);
 }
 
 TEST_F(AtlasTest, TextureCacheLoadsBySizeAndAsyncCompletesOnALaterFrame) {
