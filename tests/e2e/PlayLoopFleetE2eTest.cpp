@@ -302,6 +302,31 @@ TEST(PlayLoopFleetE2e, TheQuickFittingFillsTheSecondPositionsEmptyPartSlots) {
     EXPECT_EQ(shownAt<PartsChangePanel>("slots/slot_1/txt_value"), before[0]) << "the part fitted before stays";
 }
 
+// A ship placed in the first support position (11) from its cell: the
+// dialog closes, the cell reads the ship, and the server keeps it in
+// position 11 and in no other.
+TEST(PlayLoopFleetE2e, AShipPlacedInTheFirstSupportPositionStandsThere) {
+    test::LoopRun run;
+    ASSERT_TRUE(openFleet(run));
+    ASSERT_TRUE(run.tapOn<MarinePanel>("middle/positions/pos_11/btn_change"));
+    ASSERT_TRUE(run.until([] { return ShipChangePanel::isOpen(); })) << run.world.status();
+    ASSERT_FALSE(ShipChangePanel::panel()->offered.empty()) << "a ship stands in no position";
+    const std::string ship = ShipChangePanel::panel()->offered.front();
+    const std::string name = shownAt<ShipChangePanel>("list/ship_1/txt_name");
+    ASSERT_TRUE(run.tapOn<ShipChangePanel>("list/ship_1/btn_choose"));
+    ASSERT_TRUE(run.until([] { return !ShipChangePanel::isOpen(); })) << run.world.status();
+    const json list = soldiers(run);
+    ASSERT_GT(list.size(), 10u);
+    EXPECT_EQ(list[10]["shipid"], ship);
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (i != 10) {
+            EXPECT_NE(list[i]["shipid"], ship) << "position " << i + 1;
+        }
+    }
+    ASSERT_TRUE(run.until([&] { return test::shows(*test::at(*MarinePanel::panel(), "middle/positions/pos_11"), name); }))
+        << name;
+}
+
 // The flagship's parts (p-1, p-2) taken off at once on its fitting screen:
 // its slots read empty, the server keeps them off every ship, and both
 // parts are still held, now offered for fitting.
