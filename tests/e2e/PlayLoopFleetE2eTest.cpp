@@ -177,6 +177,31 @@ TEST(PlayLoopFleetE2e, FormationTwoChosenFromItsLineIsInUse) {
     EXPECT_EQ(run.state()["fleet"]["formations"]["selectformation"], 2);
 }
 
+// The line-up's flagship: the screen names it; slot 2's ship picked and made
+// the flagship, the server keeps it as the flagship and the screen names it;
+// with no slot picked the press says what to do and nothing is sent.
+TEST(PlayLoopFleetE2e, TheLineUpMakesThePickedShipTheFlagship) {
+    test::LoopRun run;
+    ASSERT_TRUE(openFleet(run));
+    ASSERT_TRUE(run.tapOn<MarinePanel>("btn_formation"));
+    ASSERT_TRUE(run.until([] { return FormationPanel::isOpen(); })) << run.world.status();
+    const auto server = FormationPanel::panel()->shown();
+    ASSERT_NE(server[1], "0") << "slot 2 holds a ship";
+    const std::string second = shownAt<FormationPanel>("slots/slot_2/txt_name");
+    ASSERT_NE(run.state()["fleet"]["tactic"]["tactic"].value("captionid", ""), server[1]);
+
+    ASSERT_TRUE(run.tapOn<FormationPanel>("btn_flagship"));
+    ASSERT_TRUE(run.until([] { return test::toasted(english("panel_formation_flagship_pick")); }));
+    EXPECT_TRUE(test::received(run.control, "DceSetCaption").empty());
+
+    ASSERT_TRUE(test::touchNode(test::at(*FormationPanel::panel(), "slots/slot_2/bg")));
+    ASSERT_TRUE(run.tapOn<FormationPanel>("btn_flagship"));
+    ASSERT_TRUE(run.until([&] { return shownAt<FormationPanel>("txt_flagship") == english("panel_formation_flagship", {second}); }))
+        << shownAt<FormationPanel>("txt_flagship") << run.world.status();
+    EXPECT_EQ(run.state()["fleet"]["tactic"]["tactic"].value("captionid", ""), server[1]);
+    EXPECT_EQ(run.state()["fleet"]["soldiers"].value("captionid", ""), server[1]);
+}
+
 // The line-up rearranged by touch: a ship dragged from slot 1 onto slot 3
 // changes places with slot 3's, a tap on slot 2 and then on slot 1 swaps
 // those two, and nothing reaches the server until Save, which stores the
