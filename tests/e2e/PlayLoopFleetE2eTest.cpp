@@ -352,6 +352,19 @@ TEST(PlayLoopFleetE2e, AShipPlacedInTheFirstSupportPositionStandsThere) {
         << name;
 }
 
+// Below the precision equipment's level the fleet screen's precision
+// fitting says from which level it opens, and nothing is fitted.
+TEST(PlayLoopFleetE2e, BelowItsLevelThePrecisionFittingSaysWhenItOpens) {
+    test::LoopRun run([](json& s) { s["player"]["level"] = 30; });
+    ASSERT_TRUE(run.seeded);
+    ASSERT_TRUE(openFleet(run));
+    const json before = soldiers(run);
+    ASSERT_TRUE(run.tapOn<MarinePanel>("btn_auto_seiko"));
+    ASSERT_TRUE(run.until([] { return test::toasted(english("ui_main_function_scientific", {70LL})); })) << run.world.status();
+    EXPECT_TRUE(test::received(run.control, "DceAutoEquipSeikoSoldier").empty());
+    EXPECT_EQ(soldiers(run), before);
+}
+
 // The flagship's parts (p-1, p-2) taken off at once on its fitting screen:
 // its slots read empty, the server keeps them off every ship, and both
 // parts are still held, now offered for fitting.
