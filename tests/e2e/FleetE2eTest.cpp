@@ -128,7 +128,8 @@ TEST(FleetE2e, TheHomePortsShipyardLeadsToTheBlueprintScreen) {
 
 // The shipyard's combine tab lists the blueprints held, and a row's
 // conversion trades the blueprint on the server; its special tab locks a
-// held blueprint on the server, the row then offering to unlock it.
+// held blueprint on the server, the row then offering to unlock it; a
+// locked blueprint is not sold; unlocked again, it is, for gold.
 TEST(FleetE2e, TheShipyardsCombineTabConvertsABlueprintAndItsSpecialTabLocksOne) {
     test::DevServerProcess server({"--quiet"});
     httplib::Client control("127.0.0.1", server.port());
@@ -182,6 +183,23 @@ TEST(FleetE2e, TheShipyardsCombineTabConvertsABlueprintAndItsSpecialTabLocksOne)
     EXPECT_TRUE(serverPaper(locked).value("islock", false)) << "the blueprint is locked on the server";
     ASSERT_TRUE(w.runUntil([yard, labelText] { return labelText(test::at(*yard, "list/paper_1/btn_build_txt")) == "Unlock"; }, 10));
     EXPECT_EQ(labelText(test::at(*yard, "list/paper_1/txt_count")), "Locked");
+    ASSERT_TRUE(w.runUntil(nothingHeld, 10)) << "a loading frame or a touch lock is left up";
+
+    EXPECT_EQ(labelText(test::at(*yard, "list/paper_1/btn_sell_txt")), "Sell one");
+    const long long lockedHeld = serverPaper(locked).value("count", 0LL);
+    ASSERT_TRUE(test::press(test::at(*yard, "list/paper_1/btn_sell")));
+    ASSERT_TRUE(w.runUntil([] { return test::toasted("These blueprints cannot be sold"); }, 10)) << w.status();
+    EXPECT_EQ(serverPaper(locked).value("count", 0LL), lockedHeld) << "a locked blueprint stays";
+    // Unlocked again, it is sold.
+    ASSERT_TRUE(test::press(test::at(*yard, "list/paper_1/btn_build")));
+    ASSERT_TRUE(w.runUntil([yard, labelText] { return labelText(test::at(*yard, "list/paper_1/btn_build_txt")) == "Lock"; }, 10));
+    const int sold = locked;
+    const long long held = serverPaper(sold).value("count", 0LL);
+    const double gold = PlayerOptData::instance().getGold();
+    ASSERT_TRUE(test::press(test::at(*yard, "list/paper_1/btn_sell")));
+    ASSERT_TRUE(w.runUntil([] { return test::toasted("The blueprints were sold"); }, 10)) << w.status();
+    EXPECT_EQ(serverPaper(sold).value("count", 0LL), held - 1) << "one blueprint was sold on the server";
+    ASSERT_TRUE(w.runUntil([gold] { return PlayerOptData::instance().getGold() > gold; }, 10)) << "the sale pays gold";
     ASSERT_TRUE(w.runUntil(nothingHeld, 10)) << "a loading frame or a touch lock is left up";
 }
 

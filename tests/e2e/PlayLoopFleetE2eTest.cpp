@@ -177,6 +177,31 @@ TEST(PlayLoopFleetE2e, FormationTwoChosenFromItsLineIsInUse) {
     EXPECT_EQ(run.state()["fleet"]["formations"]["selectformation"], 2);
 }
 
+// The line-up's flagship: the screen names it; slot 2's ship picked and made
+// the flagship, the server keeps it as the flagship and the screen names it;
+// with no slot picked the press says what to do and nothing is sent.
+TEST(PlayLoopFleetE2e, TheLineUpMakesThePickedShipTheFlagship) {
+    test::LoopRun run;
+    ASSERT_TRUE(openFleet(run));
+    ASSERT_TRUE(run.tapOn<MarinePanel>("btn_formation"));
+    ASSERT_TRUE(run.until([] { return FormationPanel::isOpen(); })) << run.world.status();
+    const auto server = FormationPanel::panel()->shown();
+    ASSERT_NE(server[1], "0") << "slot 2 holds a ship";
+    const std::string second = shownAt<FormationPanel>("slots/slot_2/txt_name");
+    ASSERT_NE(run.state()["fleet"]["tactic"]["tactic"].value("captionid", ""), server[1]);
+
+    ASSERT_TRUE(run.tapOn<FormationPanel>("btn_flagship"));
+    ASSERT_TRUE(run.until([] { return test::toasted(english("panel_formation_flagship_pick")); }));
+    EXPECT_TRUE(test::received(run.control, "DceSetCaption").empty());
+
+    ASSERT_TRUE(test::touchNode(test::at(*FormationPanel::panel(), "slots/slot_2/bg")));
+    ASSERT_TRUE(run.tapOn<FormationPanel>("btn_flagship"));
+    ASSERT_TRUE(run.until([&] { return shownAt<FormationPanel>("txt_flagship") == english("panel_formation_flagship", {second}); }))
+        << shownAt<FormationPanel>("txt_flagship") << run.world.status();
+    EXPECT_EQ(run.state()["fleet"]["tactic"]["tactic"].value("captionid", ""), server[1]);
+    EXPECT_EQ(run.state()["fleet"]["soldiers"].value("captionid", ""), server[1]);
+}
+
 // The line-up rearranged by touch: a ship dragged from slot 1 onto slot 3
 // changes places with slot 3's, a tap on slot 2 and then on slot 1 swaps
 // those two, and nothing reaches the server until Save, which stores the
@@ -300,6 +325,44 @@ TEST(PlayLoopFleetE2e, TheQuickFittingFillsTheSecondPositionsEmptyPartSlots) {
     ASSERT_TRUE(run.until([] { return shownAt<PartsChangePanel>("slots/slot_2/txt_value") != english("panel_parts_slot_empty"); }))
         << run.world.status();
     EXPECT_EQ(shownAt<PartsChangePanel>("slots/slot_1/txt_value"), before[0]) << "the part fitted before stays";
+}
+
+// A ship placed in the first support position (11) from its cell: the
+// dialog closes, the cell reads the ship, and the server keeps it in
+// position 11 and in no other.
+TEST(PlayLoopFleetE2e, AShipPlacedInTheFirstSupportPositionStandsThere) {
+    test::LoopRun run;
+    ASSERT_TRUE(openFleet(run));
+    ASSERT_TRUE(run.tapOn<MarinePanel>("middle/positions/pos_11/btn_change"));
+    ASSERT_TRUE(run.until([] { return ShipChangePanel::isOpen(); })) << run.world.status();
+    ASSERT_FALSE(ShipChangePanel::panel()->offered.empty()) << "a ship stands in no position";
+    const std::string ship = ShipChangePanel::panel()->offered.front();
+    const std::string name = shownAt<ShipChangePanel>("list/ship_1/txt_name");
+    ASSERT_TRUE(run.tapOn<ShipChangePanel>("list/ship_1/btn_choose"));
+    ASSERT_TRUE(run.until([] { return !ShipChangePanel::isOpen(); })) << run.world.status();
+    const json list = soldiers(run);
+    ASSERT_GT(list.size(), 10u);
+    EXPECT_EQ(list[10]["shipid"], ship);
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (i != 10) {
+            EXPECT_NE(list[i]["shipid"], ship) << "position " << i + 1;
+        }
+    }
+    ASSERT_TRUE(run.until([&] { return test::shows(*test::at(*MarinePanel::panel(), "middle/positions/pos_11"), name); }))
+        << name;
+}
+
+// Below the precision equipment's level the fleet screen's precision
+// fitting says from which level it opens, and nothing is fitted.
+TEST(PlayLoopFleetE2e, BelowItsLevelThePrecisionFittingSaysWhenItOpens) {
+    test::LoopRun run([](json& s) { s["player"]["level"] = 30; });
+    ASSERT_TRUE(run.seeded);
+    ASSERT_TRUE(openFleet(run));
+    const json before = soldiers(run);
+    ASSERT_TRUE(run.tapOn<MarinePanel>("btn_auto_seiko"));
+    ASSERT_TRUE(run.until([] { return test::toasted(english("ui_main_function_scientific", {70LL})); })) << run.world.status();
+    EXPECT_TRUE(test::received(run.control, "DceAutoEquipSeikoSoldier").empty());
+    EXPECT_EQ(soldiers(run), before);
 }
 
 // The flagship's parts (p-1, p-2) taken off at once on its fitting screen:

@@ -25,6 +25,10 @@ std::shared_ptr<FormationPanel> FormationPanel::open(bool zongHeng) {
     screen::onTap(p->layout.get(), "btn_save", [weak] {
         if (auto s = weak.lock()) s->store(s->arranged());
     });
+    screen::label(p->layout.get(), "btn_flagship_txt", fleetui::text("panel_formation_flagship_btn"));
+    screen::onTap(p->layout.get(), "btn_flagship", [weak] {
+        if (auto s = weak.lock()) s->makeFlagship();
+    });
     screen::label(p->layout.get(), "btn_upgrade_txt", fleetui::text("panel_formation_upgrade"));
     screen::onTap(p->layout.get(), "btn_upgrade", [] { FormationUpdatePanel::open(); });
     p->follow<EventDefines::EVENT_MARINE_REFRESH>();
@@ -108,6 +112,17 @@ void FormationPanel::store(const std::vector<std::string>& ids) {
     fill();
 }
 
+void FormationPanel::makeFlagship() {
+    const auto ids = arranged();
+    const std::string ship = picked >= 1 && picked <= 8 ? ids[static_cast<std::size_t>(picked - 1)] : "0";
+    if (ship.empty() || ship == "0") return scenekit::toast(fleetui::text("panel_formation_flagship_pick"));
+    picked = 0;
+    ShipSystem::instance().SetCaption(ship);
+    // The answer tells nothing: the line-up comes again with the flagship.
+    ShipSystem::instance().GetTactic();
+    fill();
+}
+
 void FormationPanel::lineUpArrived() {
     auto p = panel();
     if (!p) return;
@@ -154,6 +169,9 @@ void FormationPanel::fill() {
         cell->setPosition(x, y);
         slots->addChild(cell);
     }
+    const auto flagship = ShipOptData::instance().getOwnCaptionid();
+    auto named = flagship ? fleetui::ownedShip(*flagship) : nullptr;
+    screen::label(layout.get(), "txt_flagship", named ? fleetui::text("panel_formation_flagship", {fleetui::shipName(*named)}) : "");
     const auto& f = FormationOptData::instance();
     const long long learnt = static_cast<long long>(f.getFormationList().size());
     const long long chosen = f.getSelectFormation().value_or(0);

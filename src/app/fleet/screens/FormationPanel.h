@@ -5,7 +5,8 @@
 // one slot and then on another; Save stores the order shown. "From fleet"
 // stores the ships of fleet positions 1-10 as the line-up. After a store the
 // line-up is asked for again: the screen shows the server's and says whether
-// it holds what was stored.
+// it holds what was stored. The ship of the slot picked becomes the
+// flagship, which the screen names.
 
 #include <optional>
 
@@ -42,6 +43,9 @@ public:
     // A tap on a slot: picks it, or swaps it with the slot picked before.
     void tapSlot(int slot);
     int picked = 0;  // the slot a tap picked, 0 for none
+    // The picked slot's ship made the flagship, then the line-up asked for
+    // again; without a picked ship, says so.
+    void makeFlagship();
 
     // Redraws from the models.
     void fill() override;

@@ -1,5 +1,7 @@
 #include "app/fleet/screens/MarinePanel.h"
 
+#include "app/fleet/JingGongSystem.h"
+
 #include "app/fleet/MarineSystem.h"
 #include "app/fleet/ShipSystem.h"
 #include "app/base/ScreenPaths.h"
@@ -81,7 +83,12 @@ std::shared_ptr<MarinePanel> MarinePanel::open(std::optional<int> tag) {
     screen::label(root, "btn_auto_seiko_txt", fleetui::text("panel_marine_auto_seiko"));
     screen::onTap(root, "btn_auto_seiko", [weak] {
         auto s = weak.lock();
-        if (s && !MarineSystem::shipAt(s->chosenPos).empty()) SocketSender::instance().GetAutoEquipSeikoSoldier(s->chosenPos);
+        if (!s) return;
+        // Closed below the precision equipment's level, as its screen is.
+        if (PlayerOptData::instance().getLevel() < JingGongSystem::kOpenLevel)
+            return reply::toast("ui_main_function_scientific", {static_cast<long long>(JingGongSystem::kOpenLevel)});
+        if (MarineSystem::shipAt(s->chosenPos).empty()) return reply::toast("panel_jinggong_fit_no_ship");
+        SocketSender::instance().GetAutoEquipSeikoSoldier(s->chosenPos);
     });
     screen::onTap(root, "btn_parts", [weak] {
         if (auto s = weak.lock()) PartsChangePanel::open(s->chosenPos);

@@ -41,6 +41,9 @@ std::shared_ptr<ShipChangePanel> ShipChangePanel::open(int pos) {
 }
 
 void ShipChangePanel::choose(const std::string& shipId) {
+    // A support position takes its ship through the support request, whose
+    // answer brings the positions.
+    if (pos > kLinePositions) return SocketSender::instance().AssistShip(shipId, pos);
     ShipSystem::instance().SetSolider(shipId, pos);
     SocketSender::instance().getSoliderList();
 }

@@ -159,12 +159,17 @@ void ShipyardPanel::fill() {
         } else if (tab == 3) {
             screen::label(r.get(), "btn_build_txt", fleetui::text(locked ? "panel_shipyard_unlock" : "panel_shipyard_lock"));
             screen::onTap(r.get(), "btn_build", [id, locked] { SocketSender::instance().DcePaperLock(!locked, id); });
+            // One blueprint of the row sold for gold; the server refuses a locked one.
+            screen::label(r.get(), "btn_sell_txt", fleetui::text("panel_shipyard_sell"));
+            screen::onTap(r.get(), "btn_sell", [id] { PaperSystem::instance().SetSalePaper({{.id = id, .count = 1}}); });
         } else {
             screen::label(r.get(), "btn_build_txt", fleetui::text("panel_shipyard_build"));
             screen::onTap(r.get(), "btn_build", [weak, id] {
                 if (auto s = weak.lock()) s->build(id);
             });
         }
+        fleetui::show(r.get(), "btn_sell", tab == 3);
+        fleetui::show(r.get(), "btn_sell_txt", tab == 3);
         r->setName("paper_" + std::to_string(i + 1));
         r->setPosition(0, -static_cast<float>(i) * 64.0f);
         list->addChild(r);
