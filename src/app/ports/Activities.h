@@ -179,6 +179,14 @@ struct HubReplyTaken {
     bool asked = false;
 };
 
+// ---- the changes the request functions tell the activities ----
+
+// The recharge gift's data request went out: its reply was asked for (the
+// points' screen redraws or gives way to it, no offer of the gift screen).
+struct RechargeGiftDataSent {
+    static constexpr const char* kName = "RechargeGiftDataSent";
+};
+
 struct Activities : Contract<Activities> {
     static constexpr const char* kContractName = "Activities";
 

@@ -147,13 +147,6 @@ struct RechargeGiftScreenAsked {
     static constexpr const char* kName = "RechargeGiftScreenAsked";
 };
 
-// ---- the changes the request functions tell the events ----
-
-// The recharge gift's data request went out: its reply opens the gift screen.
-struct RechargeGiftDataSent {
-    static constexpr const char* kName = "RechargeGiftDataSent";
-};
-
 struct Events : Contract<Events> {
     static constexpr const char* kContractName = "Events";
 
