@@ -28,7 +28,6 @@
 #include "app/models/PlayerOptData.h"
 #include "app/kit/LayoutRowList.h"
 #include "app/home/BaseUI.h"
-#include "app/services/AdviserSystem.h"
 #include "app/services/screens/AdviserPanel.h"
 
 using namespace kh;
@@ -249,6 +248,6 @@ TEST(ArenaE2e, TheAdvisersArenaShopAdviceOpensTheArenaOverItsExchange) {
         << w.status();
     EXPECT_TRUE(test::shows(*ArenaDuiHuanPanel::panel()->layout, "Honour Exchange"));
     EXPECT_TRUE(test::shows(*ArenaPanel::panel()->layout, "Arena"));
-    EXPECT_FALSE(AdviserSystem::instance().openArenaShop_flag.value_or(false)) << "the hand-off is taken";
+    EXPECT_FALSE(ArenaSystem::instance().adviserArenaWaits()) << "the hand-off is taken";
     ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
 }

@@ -15,6 +15,8 @@
 // is valid only while that reply is, so read it before the next message.
 
 #include <any>
+#include <functional>
+#include <type_traits>
 #include <string>
 #include <typeindex>
 #include <utility>
@@ -28,8 +30,22 @@ namespace kh::test {
 class ChannelLog {
 public:
     // Opens of P are recorded (the world holds no owner of P).
+    // A place with an answer answers what `answer` gives for it (its
+    // value-initialised answer without one).
     template <ports::PlaceType P>
-    ChannelLog& standIn() {
+    ChannelLog& standIn(std::function<ports::PlaceAnswerOf<P>(const P&)> answer = nullptr)
+        requires(!std::is_void_v<ports::PlaceAnswerOf<P>>)
+    {
+        ports::Places::instance().add<P>([this, answer = std::move(answer)](const P& p) {
+            note(P::kPlace, p);
+            return answer ? answer(p) : ports::PlaceAnswerOf<P>{};
+        });
+        return *this;
+    }
+    template <ports::PlaceType P>
+    ChannelLog& standIn()
+        requires std::is_void_v<ports::PlaceAnswerOf<P>>
+    {
         ports::Places::instance().add<P>([this](const P& p) { note(P::kPlace, p); });
         return *this;
     }

@@ -62,8 +62,6 @@ public:
     bool GetIfAnnualDoubleOpen() override { return GetIfAnnualDoubleOpenAnswer; }
     bool GetIfAnnualDoubleOneOpenAnswer{false};
     bool GetIfAnnualDoubleOneOpen() override { return GetIfAnnualDoubleOneOpenAnswer; }
-    bool goToSpecialAnswer{false};
-    bool goToSpecial() override { return goToSpecialAnswer; }
     bool rewardDoubleIsLimitLvAnswer{true};
     bool rewardDoubleIsLimitLv() override { return rewardDoubleIsLimitLvAnswer; }
     std::string rewardDoubleSmallTitleAnswer;
@@ -75,11 +73,6 @@ public:
     }
     bool checkedCurrLoginFlagAnswer{false};
     bool checkedCurrLoginFlag() override { return checkedCurrLoginFlagAnswer; }
-    bool openPickOnePackAnswer = false;
-    bool openPickOnePack(int itemId) override {
-        note("openPickOnePack", {itemId});
-        return openPickOnePackAnswer;
-    }
     bool pickOnePackIsOpenAnswer{false};
     bool pickOnePackIsOpen() override {
         note("pickOnePackIsOpen");
@@ -87,8 +80,6 @@ public:
     }
     int pickOnePackItemIdAnswer{0};
     int pickOnePackItemId() override { return pickOnePackItemIdAnswer; }
-    bool rechargeGiftTakeAskedAnswer{false};
-    bool rechargeGiftTakeAsked() override { return rechargeGiftTakeAskedAnswer; }
     bool rechargeGiftIsOpenAnswer{false};
     bool rechargeGiftIsOpen() override { return rechargeGiftIsOpenAnswer; }
     bool unlockAnswer{false};

@@ -59,33 +59,23 @@ public:
             .standIn<ports::LevelUp>()
             .standIn<ports::GiftDrops>()
             .standIn<ports::ShipDetail>()
-            .standIn<ports::GameShare>();
+            .standIn<ports::GameShare>()
+            .standIn<ports::ItemSource>();
         return fake;
     }
     // The services' places opened (the recharge screens, the chat, the
-    // combat-mode hub, mail, friends, guild and shop screens, the level-up notice...).
+    // combat-mode hub, mail, friends, guild and shop screens, the level-up notice, an item's sources...).
     ChannelLog places;
     // What the reads answer.
     std::map<long long, long long> items;  // getItemCount, by item id
     int friendsGifts = 0, friendsDraws = 0;  // getGetFriendsNum, drawnum
     ports::DailyDiscountView dailyDiscount;  // getTttjData
-    long long itemSourceOpens = 0;           // openItemSource
     ports::AlarmSettings alarmSettings;      // getAlarmSettings
     std::string menuText;                    // getMenuText
     std::vector<msg::DseBroadcast> radios;   // the broadcasts handed to addRadio, in order
     // Runs at each call, after it is recorded (what a screen shows at that moment).
     std::function<void(const std::string& call)> whenCalled;
 
-    // The adviser's arena hand-offs: each answered once, then cleared.
-    bool arenaShop = false, arenaShopByActivity = false;
-    bool takeArenaShopFlag() override {
-        record("takeArenaShopFlag");
-        return std::exchange(arenaShop, false);
-    }
-    bool takeArenaShopByActivityFlag() override {
-        record("takeArenaShopByActivityFlag");
-        return std::exchange(arenaShopByActivity, false);
-    }
     std::string proposedName;  // proposeRoleName
     std::string proposeRoleName(int portrait) override {
         record("proposeRoleName", {portrait});
@@ -116,10 +106,6 @@ public:
     ports::DailyDiscountView getTttjData() override {
         record("getTttjData");
         return dailyDiscount;
-    }
-    long long openItemSource(long long kind) override {
-        record("openItemSource", {kind});
-        return itemSourceOpens;
     }
 
 private:

@@ -84,8 +84,6 @@ std::map<int, int> ActivityContract::getCzddhData() {
     return WelfareSystem::instance().rechargeExchangeTimes();
 }
 std::optional<DropRecord> ActivityContract::unnamedDrop(int id, int type) { return unnamedDropRecord(id, type); }
-bool ActivityContract::openChoicePack98(int itemId) { return CZ98_2Select1Panel::new_(itemId); }
-bool ActivityContract::openChoicePack328(int itemId) { return CZ328_2Select3Panel::new_(itemId); }
 std::optional<int> ActivityContract::getMRCount() { return ActivityTJPanel::getMRCount(); }
 
 }  // namespace kh

@@ -30,8 +30,6 @@ public:
     int getCzddhNum() override;
     std::map<int, int> getCzddhData() override;
     std::optional<DropRecord> unnamedDrop(int id, int type) override;
-    bool openChoicePack98(int itemId) override;
-    bool openChoicePack328(int itemId) override;
     std::optional<int> getMRCount() override;
 };
 

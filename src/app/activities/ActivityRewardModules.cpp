@@ -33,6 +33,9 @@ void addActivityRewardModules(ModuleSet& set) {
         [](const ports::RewardDisplay& p) { ActivityShowPanel::open(p.activityId, p.giftId, p.count); });
     ports::addPlace<ports::RewardDisplayList>(
         [](const ports::RewardDisplayList& p) { ActivityShowPanel::openList(p.activityId, p.rewards); });
+    ports::addPlace<ports::ChoicePack>([](const ports::ChoicePack& p) {
+        return CZ98_2Select1Panel::new_(p.itemId) || CZ328_2Select3Panel::new_(p.itemId);
+    });
     // Both choice packs' screens answer; the closed one does nothing.
     ports::addPlace<ports::ChoicePackChosen>([](const ports::ChoicePackChosen&) {
         CZ98_2Select1Panel::selectResult();
@@ -43,6 +46,8 @@ void addActivityRewardModules(ModuleSet& set) {
     ports::listen<ports::FirstPlayerDataArrived>([](const ports::FirstPlayerDataArrived&) {
         if (PlayerOptData::instance().getRegDayCount() <= 14) WelfareSystem::instance().SetRechargeEveryFlag(false);
     });
+    ports::listen<ports::RechargeGiftDataSent>(
+        [](const ports::RechargeGiftDataSent&) { WelfareSystem::instance().markRechargeGiftAsked(); });
     // The gift screen asked for from the bar: its data, when it comes, closes the points screen.
     ports::listen<ports::RechargeGiftScreenAsked>(
         [](const ports::RechargeGiftScreenAsked&) { ActivityRechargePointPanel::markClose(true); });

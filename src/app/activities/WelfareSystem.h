@@ -56,9 +56,13 @@ public:
     void openRechargeEvery();
     void SetRechargeEveryFlag(bool on) { rechargeEveryOpen_.set(on); }
     bool takeRechargeEvery() { return rechargeEveryOpen_.take(); }
+    // The recharge gift's data request went out: its next data reply was
+    // asked for (read and cleared by that reply).
+    void markRechargeGiftAsked() { rechargeGiftAsked_.set(true); }
+    bool takeRechargeGiftAsked() { return rechargeGiftAsked_.take(); }
 
 private:
-    reply::OneShot showFlag_, qmflOpen_, superDHOpen_, czddhOpen_, rechargeEveryOpen_;
+    reply::OneShot showFlag_, qmflOpen_, superDHOpen_, czddhOpen_, rechargeEveryOpen_, rechargeGiftAsked_;
     int showItem_ = 0;
     reply::Kept<msg::DseGeneralWelfareOp> welfare_;
     ExchangeData exchange_;

@@ -4,9 +4,9 @@
 
 #include "app/base/SceneSystem.h"
 #include "app/models/PlayerOptData.h"
+#include "app/ports/Activities.h"
 #include "app/ports/Contests.h"
 #include "app/shell/managers/EventManager.h"
-#include "app/ports/Events.h"
 #include "app/ports/MapWars.h"
 #include "engine/Engine.h"
 #include "engine/Scheduler.h"

@@ -103,7 +103,6 @@ int FullAssaultSystem::GotoPanel() {
     auto task = FullAssaultDataLib::get(cachePkg->task_id());
     if (!task) return 0;
     const int type = task->type;
-    auto& services = ports::Services::get();
     auto& gear = ports::Fleet::get();
     auto loading = [] { scenekit::loadingFrame(1); };
     // The campaign map's entry, as the home port's campaign button sends it.
@@ -138,7 +137,7 @@ int FullAssaultSystem::GotoPanel() {
             enterMap();
             break;
         case 2: enterMap(); break;
-        case 3: services.openItemSource(1); break;
+        case 3: ports::open(ports::ItemSource{.kind = 1}); break;
         // The dismantle view of type 5 is the parts screen's own tab; it opens on its first.
         case 4: case 5: case 6: case 7: partsScreen(); break;
         case 8: closeAll(); ports::open(ports::Chat{.tab = 0}); break;

@@ -32,6 +32,8 @@ void addArenaModules(ModuleSet& set) {
     // the hub's own road so do the other contests' data replies. Those
     // contests come with the cross-server and championship adders, which the
     // client calls together with this one.
+    ports::addPlace<ports::ArenaOnNextData>(
+        [](const ports::ArenaOnNextData& p) { ArenaSystem::instance().markAdviserArena(p.shop); });
     ports::addPlace<ports::CombatHubOverContests>([](const ports::CombatHubOverContests& p) {
         ArenaSystem::instance().SetOpenArenaPanel(true);
         if (!p.everyContest) return;

@@ -1,6 +1,7 @@
 #include "app/contests/ArenaSystem.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/base/SceneKit.h"
 #include "app/contests/screens/ArenaPanel.h"
@@ -108,13 +109,11 @@ void ArenaSystem::OpenArenaPanel() {
         openHub_ = false;
         ports::open(ports::CombatHub{});
     }
-    // A world without the player services has no adviser to hand off.
-    if (!ports::Services::bound()) return;
-    if (ports::Services::get().takeArenaShopFlag()) {
+    if (std::exchange(adviserShop_, false)) {
         ArenaPanel::setDHPanelFlag(true);
         ArenaPanel::open();
     }
-    if (ports::Services::get().takeArenaShopByActivityFlag()) {
+    if (std::exchange(adviserFightList_, false)) {
         ArenaPanel::setDHPanelFlag(false);
         ArenaPanel::open();
     }

@@ -51,6 +51,9 @@ public:
     void setIsOpenArenaFlag(bool v) { openArenaShop_ = v; }
     void setIsOpenArenaRankFlag(bool v) { openArena_ = v; }
     void SetOpenArenaPanel(bool v) { openHub_ = v; }
+    // The adviser's hand-offs (ArenaOnNextData), taken by the next data.
+    void markAdviserArena(bool shop) { (shop ? adviserShop_ : adviserFightList_) = true; }
+    bool adviserArenaWaits() const { return adviserShop_ || adviserFightList_; }
     // Opens what the flags ask for, each flag taken: the arena with its
     // exchange, the arena, the combat-mode hub, then the adviser's hand-offs
     // (the arena over its exchange, the arena on its fight list).
@@ -80,6 +83,7 @@ private:
     std::vector<msg::RankPlayer> topList_, enemies_, targets_;
     std::vector<Entry> topTen_, items_;
     bool openArenaShop_ = false, openArena_ = false, openHub_ = false;
+    bool adviserShop_ = false, adviserFightList_ = false;
     Chosen chosen_;
     std::vector<Subscription> listeners_;
 };

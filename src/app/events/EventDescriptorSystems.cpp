@@ -9,6 +9,7 @@
 #include "app/events/screens/GiftScreens.h"
 #include "app/connection/IODefines.h"
 #include "app/kit/ColorLabel.h"
+#include "app/ports/Campaign.h"
 #include "app/ports/Events.h"
 #include "app/shell/managers/EventManager.h"
 #include "platform/KeyValueStore.h"
@@ -148,22 +149,13 @@ void RewardDoubleSystem::openPanel() {
 }
 
 void RewardDoubleSystem::goToSpecialBattle() {
-    goToSpecial = true;
+    // The map, once built, goes on to the elite campaign (its level gate holds there).
+    ports::open(ports::EliteOnNextMapEntry{});
     if (auto* s = giftkit::sender()) s->enterMainWorld();
 }
 
 void RewardDoubleSystem::goToNormalBattle() {
-    goToSpecial.reset();
     if (auto* s = giftkit::sender()) s->enterMainWorld();
-}
-
-bool RewardDoubleSystem::takeGoToSpecial() {
-    if (!std::exchange(goToSpecial, std::nullopt).value_or(false)) return false;
-    if (giftkit::level() < kSpecialLv) {
-        reply::toast("ui_main_function_scientific", {static_cast<long long>(kSpecialLv)});
-        return false;
-    }
-    return true;
 }
 
 }  // namespace kh

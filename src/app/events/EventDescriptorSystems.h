@@ -80,11 +80,6 @@ public:
     void goToSpecialBattle();
     void goToNormalBattle();
     void tick() {}
-
-    // The shortcut to the elite campaign, taken once: below its level a toast instead.
-    bool takeGoToSpecial();
-
-    std::optional<bool> goToSpecial;
 };
 
 }  // namespace kh

@@ -57,6 +57,7 @@ void addEventGiftModules(ModuleSet& set) {
     set.add<OldPlayerBackSystem>();
     set.add<InvitationCodeSystem>();
     set.add<RewardGiftScreenData>();
+    ports::addPlace<ports::PickOnePack>([](const ports::PickOnePack& p) { return JTLBselect1Panel::open(p.itemId); });
     ports::addPlace<ports::LikeRecharge>([](const ports::LikeRecharge&) { ActivityLikeRecharge::new_(); });
     ports::addPlace<ports::MaterialExchange>([](const ports::MaterialExchange& p) { NewDuiHuanPanel::open(p.from); });
     ports::addPlace<ports::EventRules>([](const ports::EventRules& p) { ActivityYaoQingDescPanel::open(p.page); });

@@ -32,19 +32,17 @@ namespace kh {
 
 namespace {
 
-// The listeners go in with the event catalogue, which a world of one events
-// area builds without the other areas' controllers.
 template <class System>
-void ifAdded(void (System::*ask)()) {
-    if (auto* s = System::find()) (s->*ask)();
+void ask(void (System::*request)()) {
+    (System::instance().*request)();
 }
 
 // The general window's pages of the events ask for their data: the offline
 // recovery, the daily recharge's tasks, the armament exchange.
 void askForWindowPages() {
-    ifAdded(&ActivityRetrieveSystem::requestNormalData);
-    ifAdded(&ActivityMRCZSystem::requestInfo);
-    ifAdded(&ActivityJXDHSystem::requestInfo);
+    ask(&ActivityRetrieveSystem::requestNormalData);
+    ask(&ActivityMRCZSystem::requestInfo);
+    ask(&ActivityJXDHSystem::requestInfo);
 }
 
 // A new server day: each event whose screen is open (or whose state is kept
@@ -56,31 +54,31 @@ void listenToTheNewDay() {
         ports::listen<ports::ServerDayBegan>([fn = std::move(fn)](const ports::ServerDayBegan&) { fn(); }, place);
     };
     at(turn::kEventDraws, [] {
-        ifAdded(&TTXFActivitySystem::JustForData);
-        ifAdded(&ActivityNXWSSystem::RequestNewDayRefresh);
-        ifAdded(&MarchGachaSystem::RequestNewDayRefresh);
+        ask(&TTXFActivitySystem::JustForData);
+        ask(&ActivityNXWSSystem::RequestNewDayRefresh);
+        ask(&MarchGachaSystem::RequestNewDayRefresh);
     });
     at(turn::kEventScreens, [] {
-        ifAdded(&ActivityCentennialNavySystem::RequestNewDayRefresh);
-        ifAdded(&ActivityGlobalBlackMarketSystem::RequestNewDayRefresh);
+        ask(&ActivityCentennialNavySystem::RequestNewDayRefresh);
+        ask(&ActivityGlobalBlackMarketSystem::RequestNewDayRefresh);
         if (ActivitySZNHGPanel::isOpen()) send([](SocketSender& s) { s.DceAnniversaryReview(1); });
         if (ActivityHAFBPanel::isOpen()) send([](SocketSender& s) { s.DceCoastalStormOp(0); });
     });
     at(turn::kEventShops, [] {
-        ifAdded(&ActivityAnnualRechargeSystem::RequestNewDayRefresh);
-        ifAdded(&ActivityLimitDiscountShopSystem::RequestNewDayRefresh);
-        ifAdded(&ActivityXMasSpGiftSystem::RequestNewDayRefresh);
+        ask(&ActivityAnnualRechargeSystem::RequestNewDayRefresh);
+        ask(&ActivityLimitDiscountShopSystem::RequestNewDayRefresh);
+        ask(&ActivityXMasSpGiftSystem::RequestNewDayRefresh);
         if (ActivityJZDHPanel::isOpen()) send([](SocketSender& s) { s.CaptainExchange(3); });
     });
-    at(turn::kEventFlowers, [] { ifAdded(&ActivityGHSYSystem::RequestNewDayRefresh); });
+    at(turn::kEventFlowers, [] { ask(&ActivityGHSYSystem::RequestNewDayRefresh); });
     // The armament pages of the general window, while it is open.
     at(turn::kArmamentPages, [] {
         if (!ports::Activities::get().isopen()) return;
-        ifAdded(&ActivityMRCZSystem::requestInfo);
-        ifAdded(&ActivityJXDHSystem::requestInfo);
+        ask(&ActivityMRCZSystem::requestInfo);
+        ask(&ActivityJXDHSystem::requestInfo);
     });
     at(turn::kEventThunder, [] {
-        if (ActivityLTHZPanel::isOpen()) ifAdded(&ActivityLTHZSystem::requestInfo);
+        if (ActivityLTHZPanel::isOpen()) ask(&ActivityLTHZSystem::requestInfo);
     });
 }
 

@@ -22,15 +22,13 @@ namespace kh {
 
 namespace {
 
-// The military goods' one red-flag update the mark asks for. The rows go in
-// with the event catalogue, which a world of one events area builds without
-// the goods' controllers.
+// The military goods' one red-flag update the mark asks for.
 template <class M>
 void firstRedFlag() {
-    auto* m = M::find();
-    if (!m || !m->isfirst) return;
-    m->isfirst = false;
-    m->UpdateRedFlag();
+    auto& m = M::instance();
+    if (!m.isfirst) return;
+    m.isfirst = false;
+    m.UpdateRedFlag();
 }
 
 }  // namespace

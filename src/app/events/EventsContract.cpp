@@ -134,10 +134,6 @@ bool EventsContract::GetIfAnnualDoubleOpen() { return AnnualDoubleSystem::GetIfA
 
 bool EventsContract::GetIfAnnualDoubleOneOpen() { return AnnualDoubleSystem::GetIfAnnualDoubleOneOpen(); }
 
-bool EventsContract::goToSpecial() {
-    return RewardDoubleSystem::instance().takeGoToSpecial();
-}
-
 bool EventsContract::rewardDoubleIsLimitLv() { return RewardDoubleSystem::isLimitLv(); }
 
 std::string EventsContract::rewardDoubleSmallTitle() { return RewardDoubleSystem::getUITitleSmallImgStr(); }
@@ -152,8 +148,6 @@ bool EventsContract::checkedCurrLoginFlag() {
 
 // ---- the bag's pick-one pack ----
 
-bool EventsContract::openPickOnePack(int itemId) { return JTLBselect1Panel::open(itemId); }
-
 bool EventsContract::pickOnePackIsOpen() { return JTLBselect1Panel::IsOpen(); }
 
 int EventsContract::pickOnePackItemId() { return JTLBselect1Panel::getItemId(); }
@@ -164,10 +158,6 @@ int EventsContract::pickOnePackItemId() { return JTLBselect1Panel::getItemId(); 
 
 // The data that follows a claim is dispatched to the points screen; the open
 // gift screen shows it too, or a claimed gift would stay ready.
-
-bool EventsContract::rechargeGiftTakeAsked() {
-    return RechargeGiftData::instance().takeAsked();
-}
 
 bool EventsContract::rechargeGiftIsOpen() { return ActivityRechargeGiftPanel::isOpen(); }
 

@@ -30,16 +30,13 @@ class EventsContract final : public Module<EventsContract>, public ports::Events
     bool ifSecondChapterRedPot() override;
     bool GetIfAnnualDoubleOpen() override;
     bool GetIfAnnualDoubleOneOpen() override;
-    bool goToSpecial() override;
     bool rewardDoubleIsLimitLv() override;
     std::string rewardDoubleSmallTitle() override;
     std::optional<int> likeRechargeDayState(int day) override;
     bool checkedCurrLoginFlag() override;
 
-    bool openPickOnePack(int itemId) override;
     bool pickOnePackIsOpen() override;
     int pickOnePackItemId() override;
-    bool rechargeGiftTakeAsked() override;
     bool rechargeGiftIsOpen() override;
 
     bool unlock() override;

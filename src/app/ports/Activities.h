@@ -106,6 +106,15 @@ struct RechargePoints {
 struct ActivityWindow {
     static constexpr const char* kPlace = "ActivityWindow";
 };
+// The bag's two choice packs (item type 7): the 98 pack lets the player
+// choose one of two rewards, the 328 pack one of three. The place opens the
+// screen of the pack the item is (the 98 pack's asked first) and answers
+// whether one did; the bag then uses any other item as it is.
+struct ChoicePack {
+    static constexpr const char* kPlace = "ChoicePack";
+    using Answer = bool;
+    int itemId = 0;
+};
 // The bag's choice packs' screens answer a finished choice (the use of the
 // pack went through): the open one shows what was chosen and closes.
 struct ChoicePackChosen {
@@ -168,6 +177,14 @@ struct HubReplyTaken {
     static constexpr const char* kName = "HubReplyTaken";
     const Reply* pkg = nullptr;
     bool asked = false;
+};
+
+// ---- the changes the request functions tell the activities ----
+
+// The recharge gift's data request went out: its reply was asked for (the
+// points' screen redraws or gives way to it, no offer of the gift screen).
+struct RechargeGiftDataSent {
+    static constexpr const char* kName = "RechargeGiftDataSent";
 };
 
 struct Activities : Contract<Activities> {
@@ -263,18 +280,6 @@ struct Activities : Contract<Activities> {
     virtual std::optional<DropRecord> unnamedDrop(int /*id*/, int /*type*/) {
         unbound("unnamedDrop");
         return std::nullopt;
-    }
-    // The bag's two choice packs (item type 7): the 98 pack lets the player
-    // choose one of two rewards, the 328 pack one of three. An opener opens
-    // the pack's screen for an item that is that pack and says whether it
-    // did (a finished choice is answered by the place ChoicePackChosen).
-    virtual bool openChoicePack98(int /*itemId*/) {
-        unbound("openChoicePack98");
-        return false;
-    }
-    virtual bool openChoicePack328(int /*itemId*/) {
-        unbound("openChoicePack328");
-        return false;
     }
     // The daily discount shop (entry 54): the discount in force after a goods
     // refresh; none while its screen is closed.

@@ -36,6 +36,12 @@ struct PeakFighter {
 struct RushHourLadder {
     static constexpr const char* kPlace = "RushHourLadder";
 };
+// The adviser's arena links: the arena opens, once its next data comes, over
+// its exchange shop (`shop`) or on its fight list.
+struct ArenaOnNextData {
+    static constexpr const char* kPlace = "ArenaOnNextData";
+    bool shop = true;
+};
 // The cross-server arena's screen with the sub-screen it was left on.
 struct WorldBattleWhereLeft {
     static constexpr const char* kPlace = "WorldBattleWhereLeft";

@@ -74,6 +74,14 @@ struct RecoveryView {
 
 // ---- the places the events open (ports/Places.h) ----
 
+// The bag's pick-one pack: its choice screen for the pack item (its use reply
+// closes it, PickOnePackChosen); answers false when the pack has no choices
+// (the bag then uses it as it is).
+struct PickOnePack {
+    static constexpr const char* kPlace = "PickOnePack";
+    using Answer = bool;
+    int itemId = 0;
+};
 // The seven-day recharge's screen (its data is the events' own listener's).
 struct LikeRecharge {
     static constexpr const char* kPlace = "LikeRecharge";
@@ -137,13 +145,6 @@ struct RecoveryListChanged {
 // request follows, and the recharge points' screen gives way to it then.
 struct RechargeGiftScreenAsked {
     static constexpr const char* kName = "RechargeGiftScreenAsked";
-};
-
-// ---- the changes the request functions tell the events ----
-
-// The recharge gift's data request went out: its reply opens the gift screen.
-struct RechargeGiftDataSent {
-    static constexpr const char* kName = "RechargeGiftDataSent";
 };
 
 struct Events : Contract<Events> {
@@ -233,12 +234,6 @@ struct Events : Contract<Events> {
         unbound("GetIfAnnualDoubleOneOpen");
         return false;
     }
-    // The reward double's shortcut to the elite campaign, taken once by
-    // the campaign map when it is built: true when it is to go on there.
-    virtual bool goToSpecial() {
-        unbound("goToSpecial");
-        return false;
-    }
     // The reward double's banner on the campaign map: whether the player is
     // below its level, and its small title image.
     virtual bool rewardDoubleIsLimitLv() {
@@ -260,14 +255,7 @@ struct Events : Contract<Events> {
         return false;
     }
 
-    // ---- the bag's pick-one pack: its choice screen, which the bag opens
-    // for a pack with choices and its use reply closes (PickOnePackChosen) ----
-    // Opens the choice screen of the pack item; false when the pack has no
-    // choices (the bag then uses it as it is).
-    virtual bool openPickOnePack(int /*itemId*/) {
-        unbound("openPickOnePack");
-        return false;
-    }
+    // ---- the bag's pick-one pack's choice screen (the place PickOnePack) ----
     virtual bool pickOnePackIsOpen() {
         unbound("pickOnePackIsOpen");
         return false;
@@ -279,11 +267,7 @@ struct Events : Contract<Events> {
 
     // ---- the gift, exchange and recharge events the activity replies feed ----
     // The recharge gift screen (the events' listener keeps the data a claim
-    // brings): whether a claim asked for it (taken), whether it is open.
-    virtual bool rechargeGiftTakeAsked() {
-        unbound("rechargeGiftTakeAsked");
-        return false;
-    }
+    // brings): whether it is open.
     virtual bool rechargeGiftIsOpen() {
         unbound("rechargeGiftIsOpen");
         return false;

@@ -17,6 +17,18 @@
 // A place is a type (a struct that names itself in `kPlace`), so the compiler
 // checks every name and every field; its struct lives in its owner's ports
 // header, where both sides may include it.
+// A place whose asker needs to know whether it was opened (a pack's choice
+// screen that takes the item, or leaves it to be used as it is) names the
+// answer's type in `Answer`; its opener returns it, and `open` answers it:
+//
+//     struct PackChoice {
+//         static constexpr const char* kPlace = "PackChoice";
+//         using Answer = bool;
+//         int itemId = 0;
+//     };
+//     ports::addPlace<PackChoice>([](const PackChoice& p) { return PackPanel::open(p.itemId); });
+//     if (ports::open(PackChoice{.itemId = id})) return;
+//
 // A place has one opener: a later registration replaces the earlier one
 // (logged). Opening a place nobody registered is a wiring fault, reported as
 // an unbound contract call is (platform/Contract.h: a test or development
@@ -29,6 +41,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <utility>
@@ -43,6 +56,19 @@ concept PlaceType = requires {
     { P::kPlace } -> std::convertible_to<std::string_view>;
 };
 
+// What opening P answers: P::Answer, or nothing.
+template <class P>
+struct PlaceAnswer {
+    using type = void;
+};
+template <class P>
+    requires requires { typename P::Answer; }
+struct PlaceAnswer<P> {
+    using type = typename P::Answer;
+};
+template <class P>
+using PlaceAnswerOf = typename PlaceAnswer<P>::type;
+
 namespace detail {
 void placeReplaced(std::string_view place);
 }  // namespace detail
@@ -50,36 +76,55 @@ void placeReplaced(std::string_view place);
 class Places : public Module<Places> {
 public:
     template <PlaceType P>
-    void add(std::function<void(const P&)> open) {
+    void add(std::function<PlaceAnswerOf<P>(const P&)> open) {
         auto& slot = openers_[typeid(P)];
         if (slot) detail::placeReplaced(P::kPlace);
-        slot = [open = std::move(open)](const void* place) { open(*static_cast<const P*>(place)); };
+        slot = [open = std::move(open)](const void* place, void* answer) {
+            if constexpr (std::is_void_v<PlaceAnswerOf<P>>) {
+                (void)answer;
+                open(*static_cast<const P*>(place));
+            } else {
+                *static_cast<PlaceAnswerOf<P>*>(answer) = open(*static_cast<const P*>(place));
+            }
+        };
     }
     template <PlaceType P>
     bool has() const {
         return openers_.contains(typeid(P));
     }
+    // Opens the place; a place with an answer answers it (its value-initialised
+    // answer where nobody registered the place).
     template <PlaceType P>
-    void open(const P& place) const {
+    PlaceAnswerOf<P> open(const P& place) const {
         auto it = openers_.find(typeid(P));
-        if (it == openers_.end()) return kh::detail::unboundCall("Places", P::kPlace);
-        it->second(&place);
+        if constexpr (std::is_void_v<PlaceAnswerOf<P>>) {
+            if (it == openers_.end()) return kh::detail::unboundCall("Places", P::kPlace);
+            it->second(&place, nullptr);
+        } else {
+            PlaceAnswerOf<P> answer{};
+            if (it == openers_.end()) {
+                kh::detail::unboundCall("Places", P::kPlace);
+                return answer;
+            }
+            it->second(&place, &answer);
+            return answer;
+        }
     }
 
 private:
-    std::unordered_map<std::type_index, std::function<void(const void*)>> openers_;
+    std::unordered_map<std::type_index, std::function<void(const void*, void*)>> openers_;
 };
 
 // Registers the opener of P (the owner, in its adder).
 template <PlaceType P>
-void addPlace(std::function<void(const P&)> open) {
+void addPlace(std::function<PlaceAnswerOf<P>(const P&)> open) {
     Places::instance().add<P>(std::move(open));
 }
 
 // Opens a place (any feature).
 template <PlaceType P>
-void open(const P& place) {
-    Places::instance().open(place);
+PlaceAnswerOf<P> open(const P& place) {
+    return Places::instance().open(place);
 }
 
 }  // namespace kh::ports

@@ -117,6 +117,11 @@ struct ScoutDrawGuided {
 
 // ---- the places the services own (ports/Places.h: `ports::open(P{...})`) ----
 
+// Where an item is found, by its kind (an unknown kind opens nothing).
+struct ItemSource {
+    static constexpr const char* kPlace = "ItemSource";
+    int kind = 0;
+};
 // The recharge screen.
 struct Recharge {
     static constexpr const char* kPlace = "Recharge";
@@ -193,18 +198,6 @@ struct GiftDrops {
 struct Services : Contract<Services> {
     static constexpr const char* kContractName = "Services";
 
-    // ---- the adviser ----
-    // The adviser's hand-offs to the arena screen, each cleared as it is read:
-    // open the arena over its exchange shop; open it on its fight list.
-    virtual bool takeArenaShopFlag() {
-        unbound("takeArenaShopFlag");
-        return false;
-    }
-    virtual bool takeArenaShopByActivityFlag() {
-        unbound("takeArenaShopByActivityFlag");
-        return false;
-    }
-
     // ---- reminders ----
     virtual AlarmSettings getAlarmSettings() {
         unbound("getAlarmSettings");
@@ -254,12 +247,6 @@ struct Services : Contract<Services> {
         return {};
     }
 
-    // ---- the player screens ----
-    // Where an item is found, by its kind: 1 when a screen opened, else 0.
-    virtual long long openItemSource(long long /*kind*/) {
-        unbound("openItemSource");
-        return 0;
-    }
 };
 
 }  // namespace kh::ports

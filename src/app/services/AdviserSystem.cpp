@@ -290,7 +290,7 @@ void AdviserSystem::goToWindow(int book, int index) {
             break;
         case 16: ports::open(ports::OilSupply{.from = 1}); break;
         case 17:
-            openArenaShop_flag = true;
+            ports::open(ports::ArenaOnNextData{.shop = true});
             goToActiveGamePanel(17);
             break;
         case 18:

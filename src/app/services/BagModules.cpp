@@ -54,6 +54,7 @@ void addBagModules(ModuleSet& set) {
     });
     // The march gacha's draw buttons: blueprint draw 3 with the march mark.
     ports::addPlace<ports::MarchDraw>([](const ports::MarchDraw& p) { ShopSystem::instance().Spy2Ship(3, 1, p.ten, true, true); });
+    ports::addPlace<ports::ItemSource>([](const ports::ItemSource& p) { GetGoodFromPanel::new_(p.kind); });
     ports::addPlace<ports::LevelUp>([](const ports::LevelUp& p) { PlayerLevelUpPanel::new_(p.level); });
     // An open level-up notice lets the touches through to the rating prompt over it.
     ports::listen<RatingPromptShown>([](const RatingPromptShown& e) { PlayerLevelUpPanel::setSwallow(!e.open); });

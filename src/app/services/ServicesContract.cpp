@@ -26,18 +26,6 @@
 
 namespace kh {
 
-namespace {
-bool takeFlag(std::optional<bool> AdviserSystem::*flag) {
-    auto& a = AdviserSystem::instance();
-    const bool on = (a.*flag).value_or(false);
-    (a.*flag).reset();
-    return on;
-}
-}  // namespace
-
-bool ServicesContract::takeArenaShopFlag() { return takeFlag(&AdviserSystem::openArenaShop_flag); }
-
-bool ServicesContract::takeArenaShopByActivityFlag() { return takeFlag(&AdviserSystem::openArenaShopByActivity_flag); }
 
 ports::AlarmSettings ServicesContract::getAlarmSettings() {
     const auto& s = SetAlarmSystem::instance();
@@ -76,6 +64,5 @@ ports::DailyDiscountView ServicesContract::getTttjData() {
     return ports::DailyDiscountView{d.discount, d.point, d.rank, d.discountRefreshes, d.goodsRefreshes, d.goods};
 }
 
-long long ServicesContract::openItemSource(long long kind) { return GetGoodFromPanel::new_(static_cast<int>(kind)); }
 
 }  // namespace kh

@@ -10,8 +10,6 @@ namespace kh {
 
 class ServicesContract final : public Module<ServicesContract>, public ports::Services {
 public:
-    bool takeArenaShopFlag() override;
-    bool takeArenaShopByActivityFlag() override;
     ports::AlarmSettings getAlarmSettings() override;
     std::string proposeRoleName(int portrait) override;
     long long getItemCount(long long id) override;
@@ -20,7 +18,6 @@ public:
     std::string getMenuText() override;
     void fill(msg::DseGuildTransformation& out) override;
     ports::DailyDiscountView getTttjData() override;
-    long long openItemSource(long long kind) override;
 };
 
 }  // namespace kh

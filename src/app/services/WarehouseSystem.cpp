@@ -35,15 +35,12 @@ bool WarehouseSystem::bagitemUseById(int id, std::optional<int>, std::optional<i
     // before the alloy storage's check, the choice packs' after it.
     const ItemDataLib::Ptr item = useten.value_or(0) == 0 ? ItemDataLib::getItemById(id) : nullptr;
     const int kind = item ? item->type : 0;
-    if (kind == kPickOnePackType && ports::Events::bound() && ports::Events::get().openPickOnePack(id)) return true;
+    if (kind == kPickOnePackType && ports::open(ports::PickOnePack{.itemId = id})) return true;
     if (id >= kAlloyBoxFirst && id <= kAlloyBoxLast && alloyStorageFull()) {
         BagPanel::Wind_Words_AlloyNumLimit();
         return false;
     }
-    if (kind == kChoicePackType) {
-        auto& a = ports::Activities::get();
-        if (a.openChoicePack98(id) || a.openChoicePack328(id)) return true;
-    }
+    if (kind == kChoicePackType && ports::open(ports::ChoicePack{.itemId = id})) return true;
     SocketSender::instance().BagItemUse(id, useten.value_or(0));
     return true;
 }

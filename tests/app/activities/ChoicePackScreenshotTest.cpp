@@ -16,7 +16,7 @@ TEST(ChoicePackScreenshot, TheThreeRewardPackWithOneChosen) {
     auto backend = hiddenWindow(error);
     if (!backend) GTEST_SKIP() << "no SDL2 window: " << error;
     ChoiceWorld w(std::move(backend));
-    ASSERT_TRUE(ports::Activities::get().openChoicePack328(1952));
+    ASSERT_TRUE(ports::open(ports::ChoicePack{.itemId = 1952}));
     auto p = CZ328_2Select3Panel::panel();
     ASSERT_NE(p, nullptr);
     p->choose(2);

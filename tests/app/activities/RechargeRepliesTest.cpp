@@ -9,6 +9,8 @@
 #include "WelfareWorld.h"
 #include "app/activities/screens/ActivityListScreens.h"
 #include "app/activities/WelfareSystem.h"
+#include "app/base/SenderHooks.h"
+#include "app/requests/SocketSender.h"
 #include "app/shell/core/Alerts.h"
 #include "app/tables/TableEngine.h"
 #include "app/kit/GlobalSystem.h"
@@ -59,7 +61,8 @@ TEST(RechargeReplies, TheRewardTextFollowsTheDropKind) {
 TEST(RechargeReplies, TheRechargeGiftInfoRefreshesWhenAskedAndOffersTheScreenWhenNot) {
     {
         WelfareWorld w;
-        w.events->rechargeGiftTakeAskedAnswer = true;
+        addSenderHooks(*w.modules);  // the request tells that it asked, as the client's hooks do
+        SocketSender::instance().DceRechargeGiftInfo();
         ASSERT_TRUE(ActivityRechargePointPanel::open());
         w.events->calls.clear();
         w.deliverText<msg::DseRechargeGiftInfo>("points: 5 lastcashid: 2");

@@ -159,7 +159,7 @@ TEST_F(FullAssault, EveryJumpTypeLeadsToItsScreen) {
     const std::vector<Case> cases = {
         {1, map, {}},
         {2, map, {}},
-        {3, {}, {}, {"openItemSource(1)"}},
+        {3, {}, {}, {"ItemSource(1)"}},
         {4, parts, {}, {}, {}, {"PartsScreen"}},
         {5, parts, {}, {}, {}, {"PartsScreen"}},
         {6, parts, {}, {}, {}, {"PartsScreen"}},
@@ -218,6 +218,8 @@ TEST_F(FullAssault, EveryJumpTypeLeadsToItsScreen) {
             served.push_back("Chat(" + std::to_string(chat.tab) + ")");
         for (const auto& shop : ServicesFake::instance().places.of<ports::Shop>())
             served.push_back("Shop(" + std::to_string(shop.tab) + ")");
+        for (const auto& source : ServicesFake::instance().places.of<ports::ItemSource>())
+            served.push_back("ItemSource(" + std::to_string(source.kind) + ")");
         EXPECT_EQ(served, c.services) << "type " << c.type;
         EXPECT_EQ(w.events->places.names(), c.events) << "type " << c.type;
         EXPECT_EQ(FleetFake::instance().places.names(), c.places) << "type " << c.type;

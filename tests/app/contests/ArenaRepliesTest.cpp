@@ -97,11 +97,11 @@ TEST(ArenaReplies, TheArenaOpensWithOrWithoutItsExchangeAsItsOpenerAsked) {
     };
     const Case cases[] = {
         {"the arena's own exchange flag", [] { ArenaSystem::instance().setIsOpenArenaFlag(true); }, true},
-        {"the adviser's arena shop", [] { ServicesFake::instance().arenaShop = true; }, true},
+        {"the adviser's arena shop", [] { ports::open(ports::ArenaOnNextData{.shop = true}); }, true},
         {"the adviser's arena by an activity, after an exchange opening",
          [] {
              ArenaPanel::setDHPanelFlag(true);
-             ServicesFake::instance().arenaShopByActivity = true;
+             ports::open(ports::ArenaOnNextData{.shop = false});
          },
          false},
     };

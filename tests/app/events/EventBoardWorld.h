@@ -35,8 +35,7 @@ private:
     static FeatureWorldOptions options() {
         auto o = areaOptions(CanUse::Yes, families::events(), [](ModuleSet& set) {
             EventActivities::bindTo(set);
-            addEventCatalogueModules(set);
-            addEventBoardModules(set);
+            addEventModules(set);  // every area, as the client adds them
             addCampaignFake(set);
         });
         o.captureLogs = true;

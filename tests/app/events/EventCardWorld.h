@@ -35,8 +35,7 @@ private:
     static FeatureWorldOptions options() {
         auto o = areaOptions(CanUse::No, families::events(), [](ModuleSet& set) {
             EventActivities::bindTo(set);
-            addEventCatalogueModules(set);
-            addEventCardModules(set);
+            addEventModules(set);  // every area, as the client adds them
         });
         o.shippedTexts = true;
         return o;

@@ -48,8 +48,7 @@ private:
             // The shop replies reach the contests' exchanges and the camp war's shop.
             ContestsFake::bindIn(set);
             MapWarsFake::bindIn(set);
-            addEventCatalogueModules(set);
-            addEventGiftModules(set);
+            addEventModules(set);  // every area, as the client adds them
         });
         o.storeAndBridge = true;
         o.uid = "10001";

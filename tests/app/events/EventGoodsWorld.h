@@ -75,8 +75,7 @@ private:
     static FeatureWorldOptions options() {
         auto o = areaOptions(CanUse::No, families::events(), [](ModuleSet& set) {
             EventActivities::bindTo(set);
-            addEventCatalogueModules(set);
-            addEventGoodsModules(set);
+            addEventModules(set);  // every area, as the client adds them
         });
         o.bindTables = false;
         o.storeAndBridge = true;

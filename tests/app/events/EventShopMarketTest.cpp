@@ -59,13 +59,15 @@ TEST(EventShopMarket, TheBlackMarketKeepsItsOffersMarksAndRenewalCount) {
 TEST(EventShopMarket, ANewDayRefreshesTheOpenMarketOnly) {
     EventShopWorld w;
     auto& m = ActivityGlobalBlackMarketSystem::instance();
+    // Every new day asks for the daily spend's data, before the screens' requests.
+    const std::vector<std::string> daily = {"DceDailyConsume"};
     dispatchGameEvent(ports::ServerDayBegan{});
-    EXPECT_TRUE(w.sent().empty()) << "the market is closed";
+    EXPECT_EQ(w.sent(), daily) << "the market is closed";
     m.OpenPanel();
     w.deliverText<msg::DseUniversalBlackMarket>("eventtype: 1 res: 0 refreshnum: 3 ids: [1, 2, 3, 4]");
     w.clearSent();
     dispatchGameEvent(ports::ServerDayBegan{});
-    EXPECT_EQ(w.sent(), std::vector<std::string>{"DceUniversalBlackMarket"});
+    EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceDailyConsume", "DceUniversalBlackMarket"}));
     EXPECT_EQ(m.refreshCount, 0) << "the day's renewals start over";
 }
 
@@ -121,10 +123,11 @@ TEST(EventShopMarket, TheStateAfterAnOutcomeClearsItsMarkSoLaterStatesRedrawTheS
     EXPECT_EQ(w.sent(), std::vector<std::string>{"DceLimitDiscountShop"}) << "then the new offers are asked for";
     w.deliverText<msg::DseLimitDiscountShop>("ret: 0 opcode: 1 malldata { mode: 1 itemids: [4, 5, 6] }");
     EXPECT_FALSE(d.preOptType);
-    // The day change while the shop is open redraws it with the new state.
+    // The day change while the shop is open redraws it with the new state
+    // (every day asks for the daily spend's data first).
     w.clearSent();
     dispatchGameEvent(ports::ServerDayBegan{});
-    EXPECT_EQ(w.sent(), std::vector<std::string>{"DceLimitDiscountShop"});
+    EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceDailyConsume", "DceLimitDiscountShop"}));
     w.deliverText<msg::DseLimitDiscountShop>("ret: 0 opcode: 1 malldata { mode: 1 itemids: [7, 8, 9] }");
     EXPECT_EQ(d.slots[0].offer, 7);
     auto* name = dynamic_cast<engine::Label*>(ActivityLimitDiscountShopPanel::panel()->layout->findPath("goods_1/txt_name").get());

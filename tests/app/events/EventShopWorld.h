@@ -51,8 +51,7 @@ private:
     static FeatureWorldOptions options() {
         auto o = areaOptions(CanUse::No, families::events(), [](ModuleSet& set) {
             EventActivities::bindTo(set);
-            addEventCatalogueModules(set);
-            addEventShopModules(set);
+            addEventModules(set);  // every area, as the client adds them
         });
         o.captureLogs = true;
         o.shippedTexts = true;

@@ -1,7 +1,8 @@
 // "Open that": a place opens through the one opener its owner registered,
 // with the values the asker gave; a second opener replaces the first (a log
 // line); a place nobody registered is a wiring fault the set's UnboundCalls
-// notes (without it a development or test build stops). The set-long
+// notes (without it a development or test build stops); a place with an
+// answer gives its opener's. The set-long
 // listeners hear their events as long as the set lives.
 
 #include <gtest/gtest.h>
@@ -27,6 +28,11 @@ struct DockTab {
 struct Atlas {
     static constexpr const char* kPlace = "Atlas";
 };
+struct PackChoice {
+    static constexpr const char* kPlace = "PackChoice";
+    using Answer = bool;
+    int itemId = 0;
+};
 struct ShipUpgraded {
     static constexpr const char* kName = "ShipUpgraded";
     int ship = 0;
@@ -50,6 +56,25 @@ TEST(Places, APlaceOpensThroughItsOwnersOpenerAndAnUnknownOneIsAWiringFault) {
     EXPECT_FALSE(ports::Places::instance().has<Atlas>());
     ports::open(Atlas{});
     EXPECT_EQ(unbound.calls(), std::vector<std::string>{"Places.Atlas"});
+}
+
+// A place with an answer gives its opener's; unregistered, it is the same
+// wiring fault and answers its least value.
+TEST(Places, APlaceWithAnAnswerGivesItsOpenersAnswer) {
+    ModuleSet set;
+    auto& unbound = set.add<UnboundCalls>(nullptr);
+    set.add<ports::Places>();
+    EXPECT_FALSE(ports::open(PackChoice{.itemId = 1951}));
+    EXPECT_EQ(unbound.calls(), std::vector<std::string>{"Places.PackChoice"});
+    std::vector<int> offered;
+    ports::addPlace<PackChoice>([&](const PackChoice& p) {
+        offered.push_back(p.itemId);
+        return p.itemId == 1951;
+    });
+    EXPECT_TRUE(ports::open(PackChoice{.itemId = 1951}));
+    EXPECT_FALSE(ports::open(PackChoice{.itemId = 1009}));
+    EXPECT_EQ(offered, (std::vector<int>{1951, 1009}));
+    EXPECT_EQ(unbound.calls().size(), 1u);
 }
 
 TEST(SetListeners, AnAddersListenerHearsItsEventsWhileTheSetLives) {

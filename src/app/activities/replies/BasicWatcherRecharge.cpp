@@ -40,7 +40,7 @@ void onRechargeGiftInfo(msg::DseRechargeGiftInfo& pkg) {
     WaitCloser wait(Wait::NoImage);
     // The events' listener, before this one, has kept the gift's data.
     auto& s = ports::Events::get();
-    const bool asked = s.rechargeGiftTakeAsked();
+    const bool asked = WelfareSystem::instance().takeRechargeGiftAsked();
     if (asked || s.rechargeGiftIsOpen() || ActivityRechargePointPanel::isOpen()) {
         if (ActivityRechargePointPanel::ifClose()) {
             ActivityRechargePointPanel::markClose(false);

@@ -242,7 +242,6 @@ void MainWorldCampaignUI::followJumps() {
         scenekit::send([](SocketSender& s) { s.RequestWorldCampaign(); });
     }
     if (auto* w = MainWorldSystem::find(); w && std::exchange(w->eliteOnNextEntry, false)) enterElite();
-    if (ports::Events::get().goToSpecial()) enterElite();
     if (std::exchange(MainWorldSystem::instance().Show_IsSpecialStage, false)) enterElite();
 }
 

@@ -48,12 +48,6 @@ std::string rechargeGiftTabName(int cashId) {
 
 }  // namespace
 
-bool RechargeGiftData::takeAsked() {
-    const bool was = asked;
-    asked = false;
-    return was;
-}
-
 int RechargeGiftData::recharges(int cashId) const {
     if (!info) return 0;
     const int i = rechargeGiftSlot(*info, cashId);
@@ -193,9 +187,6 @@ engine::Node* ActivityRechargeGiftPanel::claimButton(int index) const { return s
 
 void addRechargeGiftScreen(ModuleSet& set) {
     set.add<RechargeGiftData>();
-    // Its data request went out: the reply opens the screen.
-    ports::listen<ports::RechargeGiftDataSent>(
-        [](const ports::RechargeGiftDataSent&) { RechargeGiftData::instance().asked = true; });
     // The points screen gave way to the data it asked for: the gift screen draws it.
     ports::listen<ports::RechargePointsGaveWay>(
         [](const ports::RechargePointsGaveWay&) { ActivityRechargeGiftPanel::refresh(); });

@@ -21,13 +21,9 @@ class RechargeGiftData : public Module<RechargeGiftData> {
 public:
     // The last DseRechargeGiftInfo (the gift screen's and the points screen's data).
     std::optional<msg::DseRechargeGiftInfo> info;
-    // Set by the data request: the next data reply was asked for.
-    bool asked = false;
     // The page (1 or 2) the screen shows when it opens.
     int page = 1;
 
-    // The asked-for mark, read and cleared.
-    bool takeAsked();
     // Recharges counted and gifts claimed of a product (0 when the data names none).
     int recharges(int cashId) const;
     int claimed(int cashId) const;

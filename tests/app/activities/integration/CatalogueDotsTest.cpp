@@ -48,9 +48,7 @@ private:
         auto o = areaOptions(CanUse::Yes, replyFamilies(), [](ModuleSet& set) {
             addActivityModelModules(set);
             addActivityModules(set);
-            addEventCatalogueModules(set);
-            addEventGiftModules(set);
-            addEventGoodsModules(set);
+            addEventModules(set);  // every area, as the client adds them
             addSenderHooks(set);
             set.add<BaseUIState>();  // the home-port screen's state, whose dots the tips redraw
             set.add<GlobalAreanSystem>();  // the tips' rob-gold mark is the global arena's

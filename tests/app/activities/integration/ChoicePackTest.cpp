@@ -67,8 +67,7 @@ TEST(ChoicePacks, EachPackItemOpensItsOwnScreenWithItsRewards) {
     };
     for (const auto& c : cases) {
         ChoiceWorld w;
-        auto& a = ports::Activities::get();
-        const bool opened = a.openChoicePack98(c.item) || a.openChoicePack328(c.item);
+        const bool opened = ports::open(ports::ChoicePack{.itemId = c.item});
         EXPECT_EQ(opened, *c.screen != '\0') << c.item;
         auto p = openChoice();
         ASSERT_EQ(p ? p->panelName() : std::string(), c.screen) << c.item;
@@ -102,8 +101,7 @@ TEST(ChoicePacks, EachCellNamesItsReward) {
         {kPackItem328, {"Merit", "Large Gold Pack", "4242"}},  // a reward no table names: its id
     };
     for (const auto& [item, names] : packs) {
-        auto& a = ports::Activities::get();
-        ASSERT_TRUE(a.openChoicePack98(item) || a.openChoicePack328(item)) << item;
+        ASSERT_TRUE(ports::open(ports::ChoicePack{.itemId = item})) << item;
         auto p = openChoice();
         ASSERT_TRUE(p) << item;
         for (std::size_t i = 0; i < names.size(); ++i)
@@ -114,7 +112,7 @@ TEST(ChoicePacks, EachCellNamesItsReward) {
 
 TEST(ChoicePacks, TheChosenRewardGoesOutInTheBagsUseRequest) {
     ChoiceWorld w;
-    ASSERT_TRUE(ports::Activities::get().openChoicePack328(kPackItem328));
+    ASSERT_TRUE(ports::open(ports::ChoicePack{.itemId = kPackItem328}));
     auto p = CZ328_2Select3Panel::panel();
     ASSERT_NE(p, nullptr);
     w.clearSent();
@@ -171,8 +169,7 @@ TEST(ChoicePacks, TheUseReplyAnswersOnlyAChoiceThatWentOut) {
     for (const auto& c : cases) {
         ChoiceWorld w;
         if (c.open) {
-            auto& a = ports::Activities::get();
-            ASSERT_TRUE(a.openChoicePack98(c.open) || a.openChoicePack328(c.open));
+            ASSERT_TRUE(ports::open(ports::ChoicePack{.itemId = c.open}));
             auto p = openChoice();
             if (c.choice) {
                 choiceTap(*p, "item_" + std::to_string(c.choice) + "/touch");

@@ -76,6 +76,19 @@ TEST_F(ModeScreens, TheMainTickRefreshesTheCurrentScreenOnceASecond) {
     EXPECT_EQ(ProbeHud::updates, 3);
 }
 
+// Clearing a screen that carries the marquee tells the broadcasts that
+// their run on it is over, once per clear.
+TEST_F(ModeScreens, ClearingAMarqueeScreenTellsItsMarqueeCleared) {
+    int told = 0;
+    auto heard = listenGameEvent<MarqueeScreenCleared>([&told](const MarqueeScreenCleared&) { ++told; });
+    w.scenes().initDramaEncounterScene(false);
+    EXPECT_EQ(told, 0);
+    w.scenes().initDramaEncounterScene(false);
+    EXPECT_EQ(told, 1);
+    w.scenes().initBaseScene();
+    EXPECT_EQ(told, 2);
+}
+
 TEST_F(ModeScreens, FourQuickMessagesStayNewestOnTopFadingDownwards) {
     w.scenes().initDramaEncounterScene(false);
     for (const char* m : {"one", "two", "three", "four", "five"}) ProbeHud::setQuickMsg(m);

@@ -468,9 +468,8 @@ TEST_F(CampaignMapHud, EveryJumpToTheEliteCampaignIsTakenOnceAndGatedByLevel) {
     };
     const Case cases[] = {
         {"daily task", [&] { tasks.special_flag = true; }, [&] { return tasks.special_flag; }},
-        {"adviser or goods event", [] { ports::open(ports::EliteOnNextMapEntry{}); },
+        {"adviser, reward double or goods event", [] { ports::open(ports::EliteOnNextMapEntry{}); },
          [] { return MainWorldSystem::instance().eliteOnNextEntry; }},
-        {"reward double", [] { EventsFake::find()->goToSpecialAnswer = true; }, [] { return false; }},
         {"blueprint source", [] { MainWorldSystem::instance().Show_IsSpecialStage = true; },
          [] { return MainWorldSystem::instance().Show_IsSpecialStage; }},
         {"achievement", [&] { goals.special_flag = true; }, [&] { return goals.special_flag; }},
@@ -482,7 +481,6 @@ TEST_F(CampaignMapHud, EveryJumpToTheEliteCampaignIsTakenOnceAndGatedByLevel) {
             c.mark();
             w.clearCalls();
             enterCampaign();
-            EventsFake::find()->goToSpecialAnswer = false;
             EXPECT_FALSE(c.marked()) << "the mark is taken";
             if (level < 17) {
                 EXPECT_TRUE(w.sent().empty());

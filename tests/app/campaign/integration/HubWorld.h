@@ -136,8 +136,7 @@ private:
             set.add<CanUseSystem>();
             set.add<MainWorldSystem>();  // the world sweep's campaign, from the campaign's adder
             if (events) {
-                addEventCatalogueModules(set);
-                addEventGiftModules(set);
+                addEventModules(set);  // every area, as the client adds them
             }
         };
         return o;

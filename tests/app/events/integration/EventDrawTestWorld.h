@@ -48,8 +48,7 @@ private:
     static FeatureWorldOptions options() {
         auto o = areaOptions(CanUse::No, replyFamilies(), [](ModuleSet& set) {
             EventActivities::bindTo(set);
-            addEventCatalogueModules(set);
-            addEventDrawModules(set);
+            addEventModules(set);  // every area, as the client adds them
         });
         o.bindTables = false;
         return o;

@@ -259,13 +259,15 @@ TEST(EventGiftChristmas, ANewDayAsksAgainOnlyWhileTheScreenIsOpenAndTheEventOnli
     w.clockAt(1767225600);
     test::EventGiftWorld::switchOn(108, "");
     auto refresh = [] { dispatchGameEvent(ports::ServerDayBegan{}); };
+    // Every new day asks for the daily spend's data, before the screens' requests.
+    const std::vector<std::string> daily = {"DceDailyConsume"};
     refresh();
-    EXPECT_TRUE(w.sent().empty()) << "the screen is closed";
+    EXPECT_EQ(w.sent(), daily) << "the screen is closed";
     w.deliverText<msg::DseXmasSpecialGift>("ret: 0 opcode: 1 score: 10");
     ASSERT_TRUE(ChristmasSpecialGiftPanel::isOpen());
     w.clearSent();
     refresh();
-    EXPECT_EQ(w.sent(), std::vector<std::string>{"DceXmasSpecialGift"});
+    EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceDailyConsume", "DceXmasSpecialGift"}));
     EXPECT_EQ(w.last<msg::DceXmasSpecialGift>().opcode(), 1);
     EXPECT_FALSE(w.last<msg::DceXmasSpecialGift>().has_id());
     w.deliverText<msg::DseXmasSpecialGift>("ret: 0 opcode: 1 score: 20");

@@ -6,6 +6,8 @@
 #include "../EventGiftWorld.h"
 #include "../../client/ProductionReplies.h"
 #include "ActivityEntryTaps.h"
+#include "ChannelLog.h"
+#include "TouchPress.h"
 #include "app/activities/WelfareSystem.h"
 #include "app/events/ActivityJXDHSystem.h"
 #include "app/events/CZFLSystem.h"
@@ -284,25 +286,41 @@ TEST(EventGiftRules, APageWithoutItsOwnTextShowsTheGeneralRules) {
     }
 }
 
-TEST(EventGiftRewardDouble, TheEliteShortcutIsTakenOnceAndNeedsItsLevel) {
+// The reward double's two ways to the campaign, pressed on its screen: both
+// ask for the map; the special one, from its level, leaves the map the mark
+// that it goes on to the elite campaign; below its level a toast, and nothing.
+TEST(EventGiftRewardDouble, TheSpecialWayMarksTheEliteCampaignFromItsLevel) {
     EventGiftWorld w;
-    auto& d = RewardDoubleSystem::instance();
-    auto shortcut = [] { return ports::Events::get().goToSpecial(); };
+    ChannelLog elite;
+    elite.standIn<ports::EliteOnNextMapEntry>();
     struct Case {
         int level;
-        bool set;
-        bool goes;
+        const char* button;
+        std::vector<std::string> sent;
+        std::size_t marked;
     };
-    for (const Case c : {Case{30, false, false}, Case{30, true, true}, Case{RewardDoubleSystem::kSpecialLv - 1, true, false}}) {
-        w.level(c.level);
-        if (c.set) d.goToSpecialBattle();
-        EXPECT_EQ(shortcut(), c.goes) << c.level << " " << c.set;
-        EXPECT_FALSE(shortcut()) << "taken once";
-        EXPECT_FALSE(d.goToSpecial.has_value());
-    }
+    const std::vector<std::string> map = {"DceStageList", "DceAllLastID"};
+    const Case cases[] = {
+        {30, "btn_2/btn_blue", map, 1},
+        {30, "btn_ok/btn_red", map, 0},
+        {RewardDoubleSystem::kSpecialLv - 1, "btn_2/btn_blue", {}, 0},
+    };
     const std::string below =
         kh::test::english("ui_main_function_scientific", {static_cast<long long>(RewardDoubleSystem::kSpecialLv)});
-    EXPECT_NE(std::find(w.toasts().begin(), w.toasts().end(), below), w.toasts().end()) << "below its level";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.button) + " at level " + std::to_string(c.level));
+        w.level(c.level);
+        elite.clear();
+        w.clearSent();
+        auto p = RewardDoublePanel::open();
+        ASSERT_TRUE(p);
+        ASSERT_TRUE(pressButton(p->layout->findPath(c.button).get()));
+        EXPECT_EQ(w.sent(), c.sent);
+        EXPECT_EQ(elite.of<ports::EliteOnNextMapEntry>().size(), c.marked);
+        const auto toasts = w.toasts();
+        EXPECT_EQ(std::count(toasts.begin(), toasts.end(), below), c.sent.empty() ? 1 : 0) << "below its level";
+        RewardDoublePanel::close();
+    }
 }
 
 }  // namespace

@@ -103,18 +103,20 @@ TEST(EventGuildFlowers, AGivingThroughTheScreenScoresAndShowsItsDrops) {
 TEST(EventGuildFlowers, TheDayChangeAsksOnlyWhileTheScreenIsOpenAndTheSwitchOn) {
     EventGuildWorld w;
     auto& c = ActivityGHSYSystem::instance();
+    // Every new day asks for the daily spend's data, before the screens' requests.
+    const std::vector<std::string> daily = {"DceDailyConsume"};
     dispatchGameEvent(ports::ServerDayBegan{});
-    EXPECT_TRUE(w.sent().empty()) << "closed: nothing";
+    EXPECT_EQ(w.sent(), daily) << "closed: nothing of its own";
     w.deliver<msg::DseShineTimesAction>("opt: 1 res: 0");
     ASSERT_TRUE(c.OpenPanel());
     w.clearSent();
     dispatchGameEvent(ports::ServerDayBegan{});
-    EXPECT_EQ(w.sent(), std::vector<std::string>{"DceShineTimesAction"});
+    EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceDailyConsume", "DceShineTimesAction"}));
     w.clearSent();
     w.deliver<msg::DseFuncSwich>("index: [112] enable: [false] start_time: [0] end_time: [2147483647] day: ['-1'] "
                                  "channel: ['-1'] nid: ['-1'] plat: ['-1'] para: ['1']");
     dispatchGameEvent(ports::ServerDayBegan{});
-    EXPECT_TRUE(w.sent().empty()) << "the switch is off: nothing";
+    EXPECT_EQ(w.sent(), daily) << "the switch is off: nothing of its own";
 }
 
 TEST(EventGuildCaptainExchange, TheHubsRequestOpensTheScreenAndTheModeDecidesTheRedraw) {

@@ -120,8 +120,7 @@ private:
         o.features = [](ModuleSet& set) {
             addActivityModelModules(set);
             addActivityModules(set);
-            addEventCatalogueModules(set);
-            addEventGuildModules(set);
+            addEventModules(set);  // every area, as the client adds them
             addSenderHooks(set);
             set.add<WarehouseSystem>();  // the bag's list reply comes with the bag's adder
             set.add<MainSystem>();       // the player data's reply notes the game's start on the main tick

@@ -25,8 +25,7 @@ public:
         : SwitchAreaWorld(std::move(backend), areaOptions(CanUse::Yes, replyFamilies(), [](ModuleSet& set) {
                               addActivityModelModules(set);
                               addActivityRewardModules(set);
-                              addEventCatalogueModules(set);
-                              addEventRechargeModules(set);
+                              addEventModules(set);  // every area, as the client adds them
                               // The requests' hooks (the recharge gift's asked-for mark) as the client binds them.
                               addSenderHooks(set);
                           })) {}

@@ -23,8 +23,7 @@ public:
                               addActivityModelModules(set);
                               addActivityModules(set);
                               addActivityRewardModules(set);
-                              addEventCatalogueModules(set);
-                              addEventGiftModules(set);
+                              addEventModules(set);  // every area, as the client adds them
                               addSenderHooks(set);
                           })) {}
     // The open screen of that class shows the line.

@@ -188,11 +188,11 @@ TEST(BagReplies, APacksPlainUseOpensItsChoiceScreenWhoeverAsks) {
         bool sent;
     };
     const std::vector<Case> cases = {
-        {2201, std::nullopt, {"openPickOnePack(2201)"}, false},
-        {1008, std::nullopt, {"openPickOnePack(1008)"}, true},  // a pick-one item without choices
-        {1951, std::nullopt, {"98 1951"}, false},
-        {1952, std::nullopt, {"98 1952", "328 1952"}, false},
-        {1009, std::nullopt, {"98 1009", "328 1009"}, true},
+        {2201, std::nullopt, {"PickOnePack 2201"}, false},
+        {1008, std::nullopt, {"PickOnePack 1008"}, true},  // a pick-one item without choices
+        {1951, std::nullopt, {"ChoicePack 1951"}, false},
+        {1952, std::nullopt, {"ChoicePack 1952"}, false},
+        {1009, std::nullopt, {"ChoicePack 1009"}, true},
         {2201, 1, {}, true},  // a batch use opens no screen
         {1951, 1, {}, true},
         {1001, std::nullopt, {}, true},
@@ -201,10 +201,9 @@ TEST(BagReplies, APacksPlainUseOpensItsChoiceScreenWhoeverAsks) {
         for (const auto& c : cases) {
             if (fromScreen && c.useten) continue;  // the screen's Use is a plain use
             BagTestWorld w;
-            // The pick-one pack 2201 has choices: its screen opens for it.
-            w.events->openPickOnePackAnswer = c.item == 2201;
-            w.packs.pack98 = 1951;
-            w.packs.pack328 = 1952;
+            // The pick-one pack 2201 has choices: its screen opens for it; the
+            // choice packs' screens take 1951 and 1952.
+            w.takenByChoiceScreen = {2201, 1951, 1952};
             const std::string at = std::to_string(c.item) + (fromScreen ? " from the bag screen" : " from the warehouse");
             if (fromScreen) {
                 WarehouseSystem::instance().SetWarehouseSystem_Open(true);
@@ -219,9 +218,8 @@ TEST(BagReplies, APacksPlainUseOpensItsChoiceScreenWhoeverAsks) {
                 EXPECT_TRUE(WarehouseSystem::instance().bagitemUseById(c.item, std::nullopt, c.useten)) << at;
             }
             std::vector<std::string> asked;
-            for (const auto& call : w.events->calls)
-                if (call.rfind("openPickOnePack", 0) == 0) asked.push_back(call);
-            asked.insert(asked.end(), w.packs.offered.begin(), w.packs.offered.end());
+            for (const auto& p : w.places.of<ports::PickOnePack>()) asked.push_back("PickOnePack " + std::to_string(p.itemId));
+            for (const auto& p : w.places.of<ports::ChoicePack>()) asked.push_back("ChoicePack " + std::to_string(p.itemId));
             EXPECT_EQ(asked, c.asked) << at;
             EXPECT_EQ(w.sentCount("DceUseProp"), c.sent ? 1 : 0) << at;
         }

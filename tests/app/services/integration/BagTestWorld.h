@@ -7,6 +7,7 @@
 
 #include "ChannelLog.h"
 #include <memory>
+#include <set>
 #include <string>
 
 #include "../../fleet/FleetWorld.h"
@@ -21,6 +22,7 @@
 #include "app/models/ShopOptData.h"
 #include "app/models/WarehouseOptData.h"
 #include "app/ports/Activities.h"
+#include "app/ports/Events.h"
 #include "app/ports/Services.h"
 #include "app/services/ServicesModules.h"
 #include "app/services/ShopDayDayData.h"
@@ -38,27 +40,17 @@
 
 namespace kh::test {
 
-// The activities as the bag and the shops meet them: the choice-pack screens
-// (which packs they take, none unless a test says so; the uses offered to
-// them). The daily discount screen is closed; its places, its change and the
-// finished choices (ChoicePackChosen) a ChannelLog stands in for.
+// The activities as the bag and the shops meet them. The daily discount
+// screen is closed; its places, its change, the choice packs' screens
+// (ChoicePack) and their finished choices (ChoicePackChosen) a ChannelLog
+// stands in for.
 class ShopActivities : public Module<ShopActivities>, public ports::Activities {
 public:
-    int pack98 = 0, pack328 = 0;      // the item each choice screen takes
-    std::vector<std::string> offered;  // "98 1951": the screen and the item offered
     std::vector<std::string> calls;    // what the shop replies handed over
     bool called(const std::string& call) const {
         for (const auto& c : calls)
             if (c == call || c.rfind(call + "(", 0) == 0) return true;
         return false;
-    }
-    bool openChoicePack98(int itemId) override {
-        offered.push_back("98 " + std::to_string(itemId));
-        return itemId == pack98;
-    }
-    bool openChoicePack328(int itemId) override {
-        offered.push_back("328 " + std::to_string(itemId));
-        return itemId == pack328;
     }
     bool shopDiscount = false;  // the shop discount (activity 35) runs
     bool getSopzkIsOpenFlag() override { return shopDiscount; }
@@ -72,6 +64,8 @@ public:
         addBagModules(set);
         set.bind<ports::Activities>(packs);
         places.standIn<ports::RewardDisplay>().standIn<ports::ChoicePackChosen>();
+        auto takes = [this](const auto& p) { return takenByChoiceScreen.contains(p.itemId); };
+        places.standIn<ports::ChoicePack>(takes).standIn<ports::PickOnePack>(takes);
         state = devserver::standardWorld()["state"];
         // The standard commander, already in the game (its main tick has
         // taken the first arrival): the pushed records only update it.
@@ -99,7 +93,9 @@ public:
 
     nlohmann::json state;
     ShopActivities& packs = set.add<ShopActivities>();
-    ChannelLog places;  // the activities' reward display and finished choices
+    // The items a choice screen takes (the events' pick-one pack, the activities' choice packs); none unless a test says so.
+    std::set<int> takenByChoiceScreen;
+    ChannelLog places;  // the activities' reward display, choice screens and finished choices; the events' pick-one pack
     LoginFake& login = LoginFake::bindIn(set);  // the purchase roads, left out
 };
 

@@ -38,7 +38,7 @@ TEST(PlayerServiceScreens, EachPortOpensItsScreen) {
         {"notice board", [] { ports::openHomeEntry("bottomRight/gongneng_btn/paihang_btn/btn@review"); },
          [] { return NoticePanel::isOpen(); }},
         {"web page", [] { ports::openHomeEntry("menu/btn_3"); }, [] { return ShowWebPanel::isOpen(); }},
-        {"item source", [] { EXPECT_EQ(ports::Services::get().openItemSource(1), 1); }, [] { return GetGoodFromPanel::isOpen(); }},
+        {"item source", [] { ports::open(ports::ItemSource{.kind = 1}); }, [] { return GetGoodFromPanel::isOpen(); }},
     };
     for (const auto& c : cases) {
         BagTestWorld w;
@@ -49,7 +49,7 @@ TEST(PlayerServiceScreens, EachPortOpensItsScreen) {
 
 TEST(PlayerServiceScreens, UnknownKindsOpenNothing) {
     BagTestWorld w;
-    EXPECT_EQ(ports::Services::get().openItemSource(7), 0);
+    ports::open(ports::ItemSource{.kind = 7});
     EXPECT_FALSE(GetGoodFromPanel::isOpen());
     ShowWebPanel::new_(0);
     EXPECT_FALSE(ShowWebPanel::isOpen());
