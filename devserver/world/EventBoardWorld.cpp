@@ -97,7 +97,7 @@ void monopolyFill(json& b, msg::DseMillionaire& r) {
 }
 
 // The four rewards on show, which the eight-dice roll plays for: the drops
-// of the board's open answer, and the first drops of an eight-dice roll's.
+// of the board's open answer and the first drops of a roll's.
 void monopolyShown(json& b, msg::DropList* d) {
     for (const auto& g : b["shown"]) {
         auto* item = d->add_droplist();
@@ -308,7 +308,7 @@ void world::addEventBoardRules(Rules& rules) {
             r.set_res(kNoEightDiceRewards);
             return ex.reply(r);
         }
-        // The open answer shows the four rewards on show; a roll's drops are what it gives.
+        // The open answer shows the four rewards on show.
         if (q.cmd() == 2) monopolyShown(b, r.mutable_drop());
         if (q.cmd() == 0) {
             if (world::jsonInt(b["count"]) <= 0) {
@@ -337,7 +337,10 @@ void world::addEventBoardRules(Rules& rules) {
             r.set_addcircle(won.addcircle());
             r.set_totalstep(won.totalstep());
             world::grantDrops(ex, won.drop());
-            *r.mutable_drop() = won.drop();
+            // A single die's answer shows the four rewards on show first, then what the
+            // marker met; the eight dice's first drops are those rewards as won.
+            if (!eight) monopolyShown(b, r.mutable_drop());
+            for (const auto& g : won.drop().droplist()) *r.mutable_drop()->add_droplist() = g;
         }
         monopolyOpen(ex, r);
         ex.reply(r);

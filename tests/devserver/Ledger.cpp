@@ -134,6 +134,15 @@ bool ledgerOfferIn(const Message& m, const FieldDescriptor* f) {
     return false;
 }
 
+// How many leading entries of a drop list only show an offer: a single die's
+// answer on the dice board carries the four rewards on show before what the
+// marker met.
+int ledgerShownLead(const Message& m, const FieldDescriptor* f) {
+    if (const auto* board = dynamic_cast<const msg::DseMillionaire*>(&m))
+        if (f->name() == "drop" && board->cmd() == 0 && board->type() == 0) return 4;
+    return 0;
+}
+
 // The drops of `m` and the messages it holds, by holding; `where` names the
 // fields they were found in.
 void ledgerWalk(const Message& m, Holdings& out, std::set<std::string>* where, const std::string& path) {
@@ -152,6 +161,11 @@ void ledgerWalk(const Message& m, Holdings& out, std::set<std::string>* where, c
         if (f->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE) continue;
         if (ledgerOffers().count(d->name() + "." + f->name()) || ledgerOfferIn(m, f)) continue;
         const std::string at = path + "." + f->name();
+        if (const int lead = ledgerShownLead(m, f); lead > 0 && r->HasField(m, f)) {
+            const auto& list = static_cast<const msg::DropList&>(r->GetMessage(m, f));
+            for (int k = lead; k < list.droplist_size(); ++k) ledgerWalk(list.droplist(k), out, where, at + ".droplist");
+            continue;
+        }
         if (f->is_repeated()) {
             for (int k = 0; k < r->FieldSize(m, f); ++k) ledgerWalk(r->GetRepeatedMessage(m, f, k), out, where, at);
         } else if (r->HasField(m, f)) {

@@ -91,8 +91,9 @@ TEST(EventBoardE2e, TheBarOpensTheDiceBoardAndARollMovesTheMarker) {
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
 }
 
-// The eight dice play for the four rewards on show: the world rolls them,
-// grants those rewards and what the marker meets, and takes one die.
+// The eight dice play for the four rewards on show, after a single die as
+// straight after opening: the world rolls them, grants those rewards and what
+// the marker meets, and takes one die.
 TEST(EventBoardE2e, TheEightDicePlayForTheRewardsOnShow) {
     BoardRun run;
     auto& w = run.world;
@@ -105,18 +106,22 @@ TEST(EventBoardE2e, TheEightDicePlayForTheRewardsOnShow) {
     ASSERT_EQ(m.Gifts.size(), 4u) << "the open answer shows the four rewards";
     auto panel = ActivityMonopolyPanel::panel();
     ASSERT_TRUE(panel);
-    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*panel, "btn_eight"); }));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*panel, "btn_roll"); }));
     ASSERT_TRUE(w.runUntil([&m] { return m.FreeTimes == 4; }, 10)) << w.status();
-    EXPECT_EQ(m.MulDice, (std::vector<int>{3, 4, 2, 6, 1, 5, 3, 4}));
-    EXPECT_EQ(panel->lastRoll, kh::test::english("panel_activity_monopoly_rolled", {std::string("3 4 2 6 1 5 3 4")}));
-    EXPECT_EQ(m.currentPos, 28);
-    EXPECT_EQ(m.Gifts.size(), 9u) << "the four rewards and the five markers met";
-    EXPECT_EQ(run.serverBoard("count"), 4);
-    EXPECT_EQ(run.serverBoard("currpos"), 28);
+    ASSERT_EQ(m.currentPos, 3);
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*panel, "btn_eight"); }));
+    ASSERT_TRUE(w.runUntil([&m] { return m.FreeTimes == 3; }, 10)) << w.status() << " / " << panel->lastRoll;
+    EXPECT_EQ(m.MulDice, (std::vector<int>{4, 2, 6, 1, 5, 3, 4, 2}));
+    EXPECT_EQ(panel->lastRoll, kh::test::english("panel_activity_monopoly_rolled", {std::string("4 2 6 1 5 3 4 2")}));
+    EXPECT_EQ(m.currentPos, 0) << "a lap from cell 3 by 27";
+    EXPECT_EQ(m.Gifts.size(), 8u) << "the four rewards and the four markers met";
+    EXPECT_EQ(run.serverBoard("count"), 3);
+    EXPECT_EQ(run.serverBoard("currpos"), 0);
     auto after = run.control.Get("/control/state?uid=10001");
     ASSERT_TRUE(after);
     const auto now = nlohmann::json::parse(after->body);
-    EXPECT_EQ(devserver::world::playerFigure(now, "gold"), devserver::world::playerFigure(was, "gold") + 5000 + 1300);
+    EXPECT_EQ(devserver::world::playerFigure(now, "gold"), devserver::world::playerFigure(was, "gold") + 100 + 5000 + 1200);
     EXPECT_EQ(devserver::world::playerFigure(now, "cash"), devserver::world::playerFigure(was, "cash") + 20);
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
 }

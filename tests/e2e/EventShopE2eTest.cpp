@@ -56,8 +56,13 @@ TEST(EventShopE2e, TheDiscountShopBuysAnOfferAndMarksItBought) {
     ASSERT_TRUE(w.runUntil([&d] { return d.slots[0].bought; }, 10)) << "the shop asks for its state after the reward";
     const long long gemsAfter = devserver::world::playerFigure(run.state(), "cash");
     EXPECT_EQ(gemsAfter, gemsBefore - shown);
-    EXPECT_TRUE(w.runUntil([gemsAfter] { return PlayerOptData::instance().getCash() == gemsAfter; }, 5))
-        << PlayerOptData::instance().getCash() << " gems shown, the server holds " << gemsAfter;
+    auto topBarGems = [] {
+        auto* home = BaseUIState::instance().screen;
+        auto* label = home ? dynamic_cast<engine::Label*>(home->find("topLeft", "txt_gem")) : nullptr;
+        return label ? label->getString() : std::string("(no label)");
+    };
+    EXPECT_TRUE(w.runUntil([&] { return topBarGems() == std::to_string(gemsAfter); }, 5))
+        << topBarGems() << " gems shown, the server holds " << gemsAfter;
     EXPECT_EQ(test::received(run.control, "DceLimitDiscountShop").size(), 3u) << "the state, the buy, the state";
     EXPECT_TRUE(w.runUntil([&shop] { return !test::at(*shop, "goods_1/btn_buy")->isVisible(); }, 5)) << "the offer shows bought";
     EXPECT_FALSE(d.preOptType);

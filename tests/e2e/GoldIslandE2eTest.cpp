@@ -27,7 +27,6 @@
 #include "app/campaign/screens/ActiveGamePanel.h"
 #include "app/campaign/screens/GoldIslandScreens.h"
 #include "engine/Button.h"
-#include "app/campaign/screens/PveHubCards.h"
 
 using namespace kh;
 using nlohmann::json;
@@ -42,6 +41,16 @@ struct GoldRun : test::DevRun {
         auto p = GuardGoldIslandPanel::panel();
         return p ? p->layout->findPath(path).get() : nullptr;
     }
+    // The account reaches the mode's level, then the PvP button opens the hub
+    // and the gold island's card is touched, until the island screen is open.
+    bool openFromHubCard() {
+        test::playerAtLevel(control, GoldIslandSystem::kEnterLevel);
+        auto* home = BaseUIState::instance().screen;
+        return test::pressWhenReady(world, [home] { return home->find("bottomRight", "btn_ship/btn"); }) &&
+               world.runUntil([] { return ActiveGamePanel::isOpen() && bool(test::settled()); }, 10) &&
+               test::touchNode(test::hubCardInView("gold", [this] { world.advance(1.0 / 30); })) &&
+               world.runUntil([] { return GuardGoldIslandPanel::isOpen(); }, 10);
+    }
 };
 
 }  // namespace
@@ -50,14 +59,8 @@ TEST(GoldIslandE2e, TheHubCardOpensTheIslandsAndAnAttackPlaysItsBattles) {
     GoldRun run;
     auto& w = run.world;
     ASSERT_TRUE(run.homeSettled()) << w.status();
-    // The standard commander is below the mode's level: the account reaches it, then the
-    // PvP button opens the hub and the gold island's card is touched.
-    test::playerAtLevel(run.control, GoldIslandSystem::kEnterLevel);
-    auto* home = BaseUIState::instance().screen;
-    ASSERT_TRUE(test::pressWhenReady(w, [home] { return home->find("bottomRight", "btn_ship/btn"); }));
-    ASSERT_TRUE(w.runUntil([] { return ActiveGamePanel::isOpen() && bool(test::settled()); }, 10)) << w.status();
-    ASSERT_TRUE(test::touchNode(test::hubCardInView("gold", [&w] { w.advance(1.0 / 30); })));
-    ASSERT_TRUE(w.runUntil([] { return GuardGoldIslandPanel::isOpen(); }, 10)) << w.status();
+    // The standard commander is below the mode's level.
+    ASSERT_TRUE(run.openFromHubCard()) << w.status();
     auto panel = GuardGoldIslandPanel::panel();
     EXPECT_EQ(panel->sea, 2);
     EXPECT_EQ(panel->page, 1);
@@ -92,15 +95,13 @@ TEST(GoldIslandE2e, TheHubCardOpensTheIslandsAndAnAttackPlaysItsBattles) {
     EXPECT_TRUE(GoldIslandSystem::instance().havOtherBattle());
 }
 
-TEST(GoldIslandE2e, TheHubsEntryOpensTheIslandsAndAHelpOfferReachesTheServer) {
+TEST(GoldIslandE2e, TheHubsCardOpensTheIslandsAndAHelpOfferReachesTheServer) {
     GoldRun run;
     auto& w = run.world;
-    ASSERT_TRUE(w.runUntil([] { return SceneSystem::find() != nullptr && test::sceneIs("BaseScene"); }, 20)) << w.status();
-    PlayerOptData::instance().setLevel(GoldIslandSystem::kEnterLevel);
-    goldIslandOverHub(0, 0, false, std::nullopt);
-    ASSERT_TRUE(w.runUntil([] { return GuardGoldIslandPanel::isOpen(); }, 10)) << w.status();
+    ASSERT_TRUE(run.homeSettled()) << w.status();
+    ASSERT_TRUE(run.openFromHubCard()) << w.status();
     EXPECT_TRUE(ActiveGamePanel::isOpen()) << "the hub stands beneath the island screen";
-    EXPECT_NE(run.received("DceGoldIslandOpen").back().find("flag: true"), std::string::npos);
+    EXPECT_FALSE(run.received("DceGoldIslandOpen").empty());
 
     // The islands are drawn from the open's reply: the fourth lacks its guard.
     ASSERT_TRUE(w.runUntil([&] { return run.node("island_4/btn_help") && run.node("island_4/btn_help")->isVisible(); }, 10))

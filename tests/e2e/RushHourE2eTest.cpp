@@ -1,10 +1,12 @@
 // The rush-hour ladder end to end against the devserver's standard world,
-// headless: from the home port's cross-server list to the ladder, a fight
+// headless: from the combat-mode hub's card to the ladder, a fight
 // against the first opponent, its result and its replay in the battle
 // scene, and back on the ladder with the star won; the shop's goods bought
 // for honour and a fight bought; a bet in the points phase. Nothing left
 // waiting. The ladder's step follows the server's calendar, so each case
 // starts the server's clock on a day of the step it needs.
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -55,17 +57,24 @@ engine::Node* rushResultButton(const std::string& path) {
 // ranking, three of points, each ending at 22:00): 3 and 28 January 2027, noon.
 constexpr long long kRushRankingDay = 1798977600, kRushPointsDay = 1801137600;
 
-// The home port's cross-server list opens the ladder alone.
+// The home port's versus button opens the hub, whose ladder card opens the
+// ladder over it.
 void rushOpenLadder(RushHourRun& run) {
     auto& w = run.world;
     ASSERT_TRUE(w.runUntil([] { return SceneSystem::find() != nullptr && test::sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
     test::playerAtLevel(run.control, 50);
     PlayerOptData::instance().setLevel(50);
+    const auto l = kfactivity::getOpenList();
+    EXPECT_EQ(std::find(l.begin(), l.end(), kfactivity::KFA_order_index_JFSK), l.end()) << "the cross-server list lists no ladder";
 
-    ASSERT_TRUE(test::pressCrossServerItem(w, kfactivity::KFA_order_index_JFSK));
+    auto* home = BaseUIState::instance().screen;
+    ASSERT_TRUE(home && press(home->find("bottomRight", "btn_ship/btn")));
+    ASSERT_TRUE(w.runUntil([] { return ActiveGamePanel::isOpen(); }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
+    ASSERT_TRUE(test::touchNode(test::hubCardInView("rushhour", [&w] { w.advance(1.0 / 30); })));
     ASSERT_TRUE(w.runUntil([] { return RushHourPanel::isOpen(); }, 10)) << w.status();
-    EXPECT_FALSE(ActiveGamePanel::isOpen()) << "the list opens the ladder alone";
+    EXPECT_TRUE(ActiveGamePanel::isOpen()) << "the hub lies beneath the ladder";
     ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
 }
 
@@ -95,7 +104,7 @@ engine::Node* rushFirstRowButton() {
 
 }  // namespace
 
-TEST(RushHourE2e, TheCrossServerListOpensTheLadderAndAFightIsReplayedAndBackOnTheLadder) {
+TEST(RushHourE2e, TheHubsCardOpensTheLadderAndAFightIsReplayedAndBackOnTheLadder) {
     RushHourRun run(kRushRankingDay);
     auto& w = run.world;
     rushOpenLadder(run);
@@ -123,7 +132,7 @@ TEST(RushHourE2e, TheCrossServerListOpensTheLadderAndAFightIsReplayedAndBackOnTh
     ASSERT_TRUE(press(result->layout->findPath("btn_ok").get()));
     ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BaseScene", "BaseUI") && RushHourPanel::isOpen(); }, 30)) << w.status();
     EXPECT_TRUE(run.state()["rushHour"]["records"][0].value("is_win", false));
-    EXPECT_FALSE(ActiveGamePanel::isOpen()) << "the ladder came from the list, not the hub";
+    EXPECT_TRUE(ActiveGamePanel::isOpen()) << "the ladder came from the hub and comes back over it";
     ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 15)) << test::settled();
     EXPECT_EQ(RushHourSystem::instance().star, 1);
 }

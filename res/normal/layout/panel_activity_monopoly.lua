@@ -11,7 +11,7 @@ local layout = {
     { name = "txt_circle", type = "label", text = "", size = 20, align = "left", color = 0xFFFFFFFF, shadow = 1, x = -540, y = 160, width = 240, height = 32 },
     { name = "txt_dice", type = "label", text = "", size = 20, align = "left", color = 0xFFFFFFFF, shadow = 1, x = -540, y = 120, width = 240, height = 32 },
     { name = "txt_steps", type = "label", text = "", size = 20, align = "left", color = 0xFFFFFFFF, shadow = 1, x = -540, y = 80, width = 240, height = 32 },
-    { name = "txt_gifts", type = "label", text = "", size = 18, align = "left", color = 0xFFFFFFFF, shadow = 1, x = -540, y = 40, width = 240, height = 32 },
+    { name = "txt_gifts", type = "label", text = "", size = 16, align = "left", color = 0xFFFFFFFF, shadow = 1, x = -540, y = -40, width = 240, height = 110 },
     { name = "cell_1", type = "label", text = "", size = 18, align = "center", color = 0xFFE9A5FF, shadow = 1, x = -294, y = 200, width = 48, height = 36 },
     { name = "cell_2", type = "label", text = "", size = 18, align = "center", color = 0xFFE9A5FF, shadow = 1, x = -242, y = 200, width = 48, height = 36 },
     { name = "cell_3", type = "label", text = "", size = 18, align = "center", color = 0xFFE9A5FF, shadow = 1, x = -190, y = 200, width = 48, height = 36 },

@@ -13,6 +13,7 @@
 #include "app/contests/GlobalGuildBattleSystem.h"
 #include "app/contests/GuildBattlePVPSystem.h"
 #include "app/contests/PlunderSystem.h"
+#include "app/contests/RushHourSystem.h"
 #include "app/contests/WorldBattleSystem.h"
 #include "app/contests/screens/ArenaPanel.h"
 #include "app/contests/screens/CrossServerScreens.h"
@@ -130,6 +131,17 @@ std::pair<bool, std::string> peakGate() {
     return s.getBattleCanUse();
 }
 
+// The rush-hour ladder's card: before the first season its toast; the hub
+// beneath while the ladder wants it, then the state request, whose reply
+// opens the ladder.
+void openRushHour() {
+    auto& r = RushHourSystem::instance();
+    if (refused(r.getBattleCanUse())) return;
+    if (r.beforeFirstSeason()) return scenekit::toast(scenekit::text("panel_rushhour_ac_wind_1"));
+    if (r.getShowActiviPanel()) openHub();
+    r.OpenPanel();
+}
+
 void openPeak() {
     auto& s = DianFengTiaoZhanSystem::instance();
     if (refused(peakGate())) return;
@@ -242,6 +254,9 @@ void addCrossServerHubRecords() {
                           "panel_active_game_globalCampBattle_desc_1_3", "panel_active_game_globalCampBattle_desc_1_4"}),
                true});
     ports::records<JumpTarget>().add({mode(12), crossServerAge, openWorldBattle, HubList::Versus});
+    // The rush-hour ladder: grey with its level while the gate refuses, which a tap shows.
+    cards.add({"rushhour", HubList::Versus, 19, "panel_rushhour_ui_main_title", "main_rushhour",
+               [] { return ports::textGate(RushHourSystem::instance().getBattleCanUse(), true); }, {}, openRushHour});
 }
 
 void addChampionshipHubRecords() {

@@ -7,7 +7,7 @@ namespace kh {
 
 void addArenaHubRecords();        // the arena, the weekly tournament
 void addPlunderHubRecords();      // plunder
-void addCrossServerHubRecords();  // the global arena, the cross-server arena, the cross-server guild battle
+void addCrossServerHubRecords();  // the global arena, the cross-server arena, the cross-server guild battle, the rush-hour ladder
 void addChampionshipHubRecords();  // the championship, the peak challenge
 void addGuildTournamentHubRecords();  // the guild tournament
 

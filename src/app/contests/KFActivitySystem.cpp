@@ -56,12 +56,6 @@ bool championshipListed() {
     return z.getAllServerZBCanUse().first;
 }
 
-// The rush-hour ladder is listed from its level on.
-bool rushHourListed() {
-    auto& r = RushHourSystem::instance();
-    return r.getBattleCanUse().first;
-}
-
 bool rushHourAttention() {
     auto& r = RushHourSystem::instance();
     return r.isShowFlag();
@@ -130,7 +124,6 @@ std::vector<int> getOpenList() {
     if (worldBattleListed()) out.push_back(KFA_order_index_QFZB);
     if (guildTournamentListed()) out.push_back(KFA_order_index_XJTZB);
     if (peakListed()) out.push_back(KFA_order_index_DFTZ);
-    if (rushHourListed()) out.push_back(KFA_order_index_JFSK);
     if (championshipListed()) out.push_back(KFA_order_index_ALLSERVER_ZB);
     return out;
 }
@@ -150,7 +143,6 @@ const std::map<int, Entry>& getActivityList() {
         add(KFA_order_index_XJTZB, "panel_GuildBattlePVPPanel_main_title", "ui_main_btn_global_guild_battle.png",
             "ui_main_btn_global_guild_battle_pre.png");
         add(KFA_order_index_DFTZ, "panel_dftz_main_title", "dianf.png", "dianf_active.png");
-        add(KFA_order_index_JFSK, "panel_rushhour_ui_main_title", "main_rushhour.png", "main_rushhour_p.png");
         add(KFA_order_index_ALLSERVER_ZB, "panel_allserver_zb_title", "w_activity_icon_qun_fu.png",
             "w_activity_icon_qun_fu_active.png");
     }
@@ -182,8 +174,6 @@ void openActivity(int id) {
         if (!d.SpeTimeCheckFun()) return scenekit::toast(scenekit::text("panel_dftz_error_2"));
         d.SocketOpen();
         d.rewardtips = false;
-    } else if (id == KFA_order_index_JFSK) {
-        RushHourSystem::instance().openFromList();
     } else if (id == KFA_order_index_ALLSERVER_ZB) {
         // The championship's screens open with the state reply.
         AllServerZBSystem::instance().requestNormalData();
@@ -199,8 +189,6 @@ bool getTip(int id) {
         case KFA_order_index_QFZB: return level >= kWorldBattleTipLevel && worldBattleAttention(false);
         case KFA_order_index_XJTZB: return level >= kGuildBattleTipLevel && guildTournamentAttention();
         case KFA_order_index_DFTZ: return level >= kPeakTipLevel && peakAttention();
-        // The ladder is listed here, so its item shows the ladder's own dot.
-        case KFA_order_index_JFSK: return rushHourAttention();
         case KFA_order_index_ALLSERVER_ZB: return championshipAttention();
         default: return false;
     }

@@ -3,8 +3,9 @@
 // top-left corner unfolds one item per cross-server contest open to the
 // player. The list keeps no contest state: every listing gate, red dot and
 // action is the contest controller's. The cross-server guild battle (1) has
-// its item but its gate never opens; the Atlantic battle (9) has no item; the
-// rush-hour ladder (7) has its item here, its way in besides the hub.
+// its item but its gate never opens; the rush-hour ladder (7) and the
+// Atlantic battle (9) have no item (the hub's cards open them), only their
+// terms of the button's red dot.
 
 #include <map>
 #include <string>

@@ -319,12 +319,6 @@ void RushHourSystem::OpenPanel() {
 
 bool RushHourSystem::beforeFirstSeason() const { return serverNow() < calendar().firstStarTime; }
 
-void RushHourSystem::openFromList() {
-    if (beforeFirstSeason()) return rhToast("panel_rushhour_ac_wind_1");
-    isSocket = true;
-    showFlag_ = false;
-    OpenPanel();
-}
 
 int RushHourSystem::GetRushHourStep() const {
     const auto c = calendar();

@@ -110,8 +110,6 @@ public:
     void setShowActiviPanel(bool on) { showFlag_ = on; }
     bool getShowActiviPanel() const { return showFlag_; }
     void OpenPanel();
-    // The cross-server list's entry: the toast before the first season, else the ladder alone.
-    void openFromList();
     int GetRushHourStep() const;
     bool IsJJCPanel() const { return rushhour::promotionDue(grade, star); }
     bool IsChangeToJJS() const;

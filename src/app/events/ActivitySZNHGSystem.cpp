@@ -85,8 +85,7 @@ void ActivitySZNHGSystem::OpenPanelFunc() {
 
 void ActivitySZNHGSystem::dealReply(const msg::DseAnniversaryReview& pkg) {
     if (pkg.result() != 0) {
-        // A refused info reply spends the open request; the stored reply stays.
-        if (pkg.opt() == 1) OpenPanel = false;
+        // A refused info reply keeps the open request and the stored reply.
         return reply::toastCode("panel_ActivitySZNHGBuyPanel_error_wind_", pkg.result());
     }
     SetPkgData(pkg);

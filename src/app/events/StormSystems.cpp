@@ -62,8 +62,7 @@ void ActivityHAFBSystem::sendRank() {
 
 void ActivityHAFBSystem::dealReply(const msg::DseCoastalStormOp& pkg) {
     if (pkg.res() != 0) {
-        // A refused info reply spends the open request: no later reply opens the screen unasked.
-        if (pkg.opt() == 0) OpenPanel = false;
+        // A refused info reply keeps the open request: the next answer of the info opens the screen.
         return reply::toastCode("panel_ActivityHAFBAwardPanel_wind_", pkg.res());
     }
     SetPkgData(pkg);
@@ -122,7 +121,6 @@ void ActivityLTHZSystem::showRank() {
 
 void ActivityLTHZSystem::dealReply(const msg::DseThunderBombingOp& pkg) {
     if (pkg.res() != 0) {
-        if (pkg.opt() == 0) OpenPanel = false;
         return reply::toastCode("Activity_LTHZ_wind_", pkg.res());
     }
     SetPkgData(pkg);

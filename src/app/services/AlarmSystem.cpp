@@ -14,7 +14,6 @@
 #include "app/models/ServerClock.h"
 #include "app/shell/utils/Config_LocaleText.h"
 #include "app/tables/CaptainTables.h"
-#include "app/tables/MedalSeikoTables.h"
 #include "platform/NativeBridge.h"
 
 namespace kh {
@@ -225,15 +224,6 @@ std::optional<long long> nearestFreeIn(const std::vector<std::pair<long long, lo
 }
 
 }  // namespace
-
-void AlarmSystem::armShopTeGong(const msg::DseSpyData& pkg) {
-    std::vector<std::pair<long long, long long>> uses;
-    for (int i = 0; i < pkg.lasttimelist_size(); ++i)
-        if (auto row = SpyDataLib::getDataBySpyId(i + 1); row && row->freeCount > 0)
-            uses.emplace_back(pkg.lasttimelist(i), row->cd);
-    if (const auto left = nearestFreeIn(uses, rawNow())) Send_Shop_TeGong(*left);
-    else Cancel_Shop_TeGong();
-}
 
 void AlarmSystem::armShopJianZhang(const msg::DseCaptainData& pkg) {
     std::vector<std::pair<long long, long long>> uses;

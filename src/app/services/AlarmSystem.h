@@ -72,11 +72,9 @@ public:
     void Send_QiWuHai_1() { sendWeekly(33); }
     void Send_SevenDay_Back();
 
-    // The free draw (special-supply shop, the draws' table) and the free
-    // captain recruitment (captain shop) nearest to coming round again, from
-    // the server's last-use times: armed while one is cooling down, withdrawn
-    // while one is free now or none cools down.
-    void armShopTeGong(const msg::DseSpyData& pkg);
+    // The free captain recruitment (captain shop) nearest to coming round
+    // again, from the server's last-use times: armed while one is cooling
+    // down, withdrawn while one is free now or none cools down.
     void armShopJianZhang(const msg::DseCaptainData& pkg);
 
     void cancelId(int id);

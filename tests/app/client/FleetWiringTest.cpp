@@ -1,7 +1,11 @@
 // The fleet and gear as the production module order wires them: the grade
 // colours that refit stars and captain ranks are drawn in, the captain
 // speciality's ship-type names, and the plain line-up reply reaching the
-// stage tower's fleet.
+// stage tower's fleet; the captain data arming the captain shop's reminder.
+
+#include <optional>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -21,6 +25,9 @@
 #include "app/fleet/screens/JingGongPanel.h"
 #include "app/kit/AlertFrame.h"
 #include "app/models/PlayerOptData.h"
+#include "app/models/ServerClock.h"
+#include "login.pb.h"
+#include "platform/NativeBridge.h"
 #include "app/shell/core/Alerts.h"
 #include "engine/Engine.h"
 #include "engine/TouchDispatcher.h"
@@ -76,6 +83,56 @@ TEST_F(FleetWiring, ThePlainLineUpReplyReplacesTheTowerFleet) {
     EXPECT_NE(tower.getFightShipDataByServerId("s-7"), nullptr);
     EXPECT_NE(tower.getFightShipDataByServerId("s-9"), nullptr);
     EXPECT_EQ(tower.getFightShipDataByServerId("s-8"), nullptr);
+}
+
+// The captain data the captain shop asks for also arms the shop's reminder
+// (27), under its switch 5: the free recruitment nearest to coming round,
+// nothing while one is free. The draw data arms no special-supply reminder
+// (26): that shop keeps no timer.
+TEST(FleetReminders, TheCaptainDataArmsTheCaptainShopsReminder) {
+    test::AppWorld world;
+    world.packageTables();
+    world.boot();
+    AppNeeds::get().openConnection(ProtocolSlot::instance().pkgMap, "127.0.0.1", 9);
+    constexpr long long now = 1798502400LL;
+    ServerClock::instance().setServerTime(now);
+    struct Case {
+        const char* what;
+        const char* enable;                  // the switches the server sends
+        long long sinceJunior, sinceSenior;  // seconds since each last free recruitment
+        std::optional<long long> armed;      // the delay of reminder 27
+    };
+    const std::vector<Case> cases = {
+        {"switch 5 off", "[true, true, true, true, false]", 1000, 5000, std::nullopt},
+        {"both cooling down", "[true, true, true, true, true]", 1000, 5000, 86400 - 1000},
+        {"a free recruitment waits", "[true, true, true, true, true]", 90000, 5000, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto from = platform::NativeBridge::instance().calls().size();
+        std::string why;
+        ASSERT_TRUE(test::AppWorld::reply(msg::DsePushNotificationSetting::descriptor(),
+                                          std::string("setting { enable: ") + c.enable + " }", &why))
+            << why;
+        ASSERT_TRUE(test::AppWorld::reply(msg::DseSpyData::descriptor(), "lasttimelist: " + std::to_string(now - 100), &why))
+            << why;
+        ASSERT_TRUE(test::AppWorld::reply(msg::DseCaptainData::descriptor(),
+                                          "juniorlasttime: " + std::to_string(now - c.sinceJunior) +
+                                              " seniorlasttime: " + std::to_string(now - c.sinceSenior),
+                                          &why))
+            << why;
+        std::optional<long long> armed;
+        bool special = false;
+        const auto& calls = platform::NativeBridge::instance().calls();
+        for (std::size_t i = from; i < calls.size(); ++i)
+            if (calls[i].method == "send") {
+                const int id = calls[i].args[3].get<int>();
+                if (id == 27) armed = calls[i].args[0].get<long long>();
+                special = special || id == 26;
+            }
+        EXPECT_EQ(armed, c.armed);
+        EXPECT_FALSE(special) << "a draw's cool-down is no special-supply wares";
+    }
 }
 
 // Precision equipment has no home-port button: its way in is the notice

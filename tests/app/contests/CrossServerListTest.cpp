@@ -24,15 +24,16 @@ TEST(CrossServerList, ListsTheContestsWhoseGatesAreOpenInOrder) {
     };
     // The global arena: level 30, from three days; the weekly tournament: level 40, from 25 days;
     // the cross-server arena: level 80, from 14 days; the guild tournament: level 18; the peak
-    // challenge: level 45, from seven days; the rush-hour ladder: level 30; the championship: from 44 days.
+    // challenge: level 45, from seven days; the championship: from 44 days. The rush-hour ladder is
+    // never listed, whatever its level.
     const Case cases[] = {
         {"the championship alone: it has no level", 15, 100, {8}},
         {"the guild tournament first", 20, 100, {5, 8}},
-        {"the global arena and the ladder", 35, 100, {2, 5, 7, 8}},
-        {"all but the cross-server arena", 50, 100, {2, 3, 5, 6, 7, 8}},
-        {"all seven", 90, 100, {2, 3, 4, 5, 6, 7, 8}},
-        {"a young server: no tournament nor championship yet", 90, 20, {2, 4, 5, 6, 7}},
-        {"a server of five days", 90, 5, {2, 5, 7}},
+        {"the global arena", 35, 100, {2, 5, 8}},
+        {"all but the cross-server arena", 50, 100, {2, 3, 5, 6, 8}},
+        {"all six", 90, 100, {2, 3, 4, 5, 6, 8}},
+        {"a young server: no tournament nor championship yet", 90, 20, {2, 4, 5, 6}},
+        {"a server of five days", 90, 5, {2, 5}},
     };
     for (const auto& c : cases) {
         CrossServerTestWorld w{EveryContest{}};
@@ -44,7 +45,8 @@ TEST(CrossServerList, ListsTheContestsWhoseGatesAreOpenInOrder) {
     }
     CrossServerTestWorld w{EveryContest{}};
     const auto& list = kfactivity::getActivityList();
-    for (int id : {1, 2, 3, 4, 5, 6, 7, 8}) EXPECT_EQ(list.count(id), 1u) << id;
+    for (int id : {1, 2, 3, 4, 5, 6, 8}) EXPECT_EQ(list.count(id), 1u) << id;
+    EXPECT_EQ(list.count(7), 0u) << "the rush-hour ladder has no item";
     EXPECT_EQ(list.count(9), 0u) << "the Atlantic battle has no item";
 }
 
@@ -54,7 +56,7 @@ TEST(CrossServerList, EveryItemReadsItsContestsName) {
     const auto& list = kfactivity::getActivityList();
     const std::pair<int, const char*> cases[] = {
         {1, "Cross-server Guild Battle"}, {2, "Global Arena"},     {3, "Weekly Tournament"}, {4, "Cross-server Arena"},
-        {5, "Guild Tournament"},          {6, "Peak Challenge"},   {7, "Rush hour"},         {8, "All-Server Championship"},
+        {5, "Guild Tournament"},          {6, "Peak Challenge"},   {8, "All-Server Championship"},
     };
     for (const auto& [id, name] : cases) {
         ASSERT_EQ(list.count(id), 1u) << id;

@@ -1,11 +1,11 @@
 // The rush-hour ladder: its step clock and season count on the server's wall
 // clock, the fight spacing near the end of a phase, what each state reply
-// stores, the result codes, promotion and red dots, the cross-server list's
-// entry and the road through the devserver's rules (the ladder opens, a
+// stores, the result codes, promotion and red dots, the hub's card and the road through the devserver's rules (the ladder opens, a
 // fight's result and its replay, a claimed reward); the shop, the fight
 // purchase, the bet, the worship and the honour hall by taps.
 
 #include "ContestTestClock.h"
+#include "EnglishText.h"
 #include "CrossServerTestWorld.h"
 #include "app/base/SenderHooks.h"
 #include "app/contests/KFActivitySystem.h"
@@ -13,6 +13,8 @@
 #include "app/contests/screens/RushHourScreens.h"
 #include "app/contests/screens/RushHourStoreScreens.h"
 #include "app/models/PlayerOptData.h"
+#include "app/ports/HubCards.h"
+#include "app/ports/Records.h"
 #include "app/base/ScreenPaths.h"
 #include "app/kit/LayoutRowList.h"
 #include "login.pb.h"
@@ -276,30 +278,39 @@ TEST(RushHourRedDots, TheSecondPeriodRewardIsItsGradePlusSixteen) {
     EXPECT_FALSE(r.isShowFlag());
 }
 
-TEST(RushHourEntry, TheCrossServerListListsTheLadderFromItsLevelAndOpensItAlone) {
+// The hub's card is the ladder's way in: its level as the lock, the first
+// season's toast, then the state request over the hub. The cross-server list
+// never lists it.
+TEST(RushHourEntry, TheHubsCardOpensTheLadderAndTheCrossServerListNeverListsIt) {
     RushHourWorld w;
-    auto listed = [] {
-        auto l = kfactivity::getOpenList();
-        return std::find(l.begin(), l.end(), kfactivity::KFA_order_index_JFSK) != l.end();
-    };
+    const auto* card = ports::records<ports::HubCard>().find("rushhour");
+    ASSERT_NE(card, nullptr);
+    loadShippedTexts({"ui_main_function_scientific"});
+    const std::string locked = english("ui_main_function_scientific", {std::string("30")});
     w.level(20);
-    EXPECT_FALSE(listed());
-    w.level(40);
-    EXPECT_TRUE(listed());
+    EXPECT_EQ(card->gate().refusal, locked);
+    w.clearCalls();
+    card->open();
+    EXPECT_EQ(rhToasts(w), std::vector<std::string>{locked});
+    EXPECT_EQ(w.sentCount("DceRushHourOp"), 0);
 
+    w.level(40);
+    EXPECT_TRUE(card->gate().open);
     w.clockAt(rhSample().firstStarTime - 10);
     w.clearCalls();
-    kfactivity::openActivity(kfactivity::KFA_order_index_JFSK);
+    card->open();
     EXPECT_EQ(rhToasts(w), std::vector<std::string>{w.text("panel_rushhour_ac_wind_1")});
     EXPECT_EQ(w.sentCount("DceRushHourOp"), 0);
 
     w.clockAt(utcAt(2027, 1, 3, 12));
-    kfactivity::openActivity(kfactivity::KFA_order_index_JFSK);
-    EXPECT_TRUE(w.rush().isSocket);
-    EXPECT_FALSE(w.rush().getShowActiviPanel()) << "the list opens the ladder without the hub";
+    card->open();
+    EXPECT_TRUE(w.rush().getShowActiviPanel()) << "the ladder comes back over the hub";
     w.answer<msg::DceRushHourOp>();
     EXPECT_TRUE(RushHourPanel::isOpen());
-    EXPECT_TRUE(kfactivity::getTip(kfactivity::KFA_order_index_JFSK)) << "ranking fights are left";
+    const auto l = kfactivity::getOpenList();
+    EXPECT_EQ(std::find(l.begin(), l.end(), kfactivity::KFA_order_index_JFSK), l.end());
+    EXPECT_FALSE(kfactivity::getTip(kfactivity::KFA_order_index_JFSK));
+    EXPECT_EQ(kfactivity::getActivityList().count(kfactivity::KFA_order_index_JFSK), 0u);
 }
 
 TEST(RushHourRoad, TheLadderOpensAFightIsWonAndARewardIsClaimedOnce) {

@@ -3,6 +3,7 @@
 // shot's drops are shown, and the score-reward queries.
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 #include <gtest/gtest.h>
@@ -103,19 +104,33 @@ TEST(EventCardStorm, TheFirstInfoReplyOpensTheScreenOnceAndLaterRepliesRefreshIt
     EXPECT_TRUE(w.storm().state.claimed(2)) << "a refusal stores nothing";
 }
 
-TEST(EventCardStorm, ARefusedInfoReplyOpensNothingLater) {
-    StormWorld w;
-    w.open(127);
-    w.deliverText<msg::DseThunderBombingOp>("opt: 0 res: 2");
-    EXPECT_TRUE(w.toasted(test::english("Activity_LTHZ_wind_2")));
-    EXPECT_FALSE(ActivityLTHZPanel::isOpen());
-    EXPECT_FALSE(w.waiting());
-    // The day-change info reply that follows does not open the screen unasked.
-    w.deliverText<msg::DseThunderBombingOp>("opt: 0 res: 0");
-    EXPECT_FALSE(ActivityLTHZPanel::isOpen());
-    w.open(127);
-    w.deliverText<msg::DseThunderBombingOp>("opt: 0 res: 0");
-    EXPECT_TRUE(ActivityLTHZPanel::isOpen());
+// A refused info reply shows its text and opens nothing, but the request to
+// open stands: the next good info reply opens the screen.
+TEST(EventCardStorm, ARefusedInfoReplyKeepsTheRequestToOpen) {
+    struct Case {
+        const char* what;
+        int entry;
+        std::function<void(StormWorld&, const std::string&)> deliver;
+        const char* refusal;
+        std::function<bool()> open;
+    };
+    const std::vector<Case> cases = {
+        {"coastal storm", 97, [](StormWorld& w, const std::string& t) { w.deliverText<msg::DseCoastalStormOp>(t); },
+         "panel_ActivityHAFBAwardPanel_wind_2", [] { return ActivityHAFBPanel::isOpen(); }},
+        {"thunder bombing", 127, [](StormWorld& w, const std::string& t) { w.deliverText<msg::DseThunderBombingOp>(t); },
+         "Activity_LTHZ_wind_2", [] { return ActivityLTHZPanel::isOpen(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        StormWorld w;
+        w.open(c.entry);
+        c.deliver(w, "opt: 0 res: 2");
+        EXPECT_TRUE(w.toasted(test::english(c.refusal)));
+        EXPECT_FALSE(c.open());
+        EXPECT_FALSE(w.waiting());
+        c.deliver(w, "opt: 0 res: 0");
+        EXPECT_TRUE(c.open()) << "the next info reply opens the screen asked for";
+    }
 }
 
 TEST(EventCardStorm, AThunderShotsDropsGoToTheirWindowAndAPaidShotSaysWhatItCost) {

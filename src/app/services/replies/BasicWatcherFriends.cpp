@@ -190,10 +190,7 @@ void registerFriends(BasicWatcher& t) {
         reply::WaitCloser wait(reply::Wait::NoImage);
         SetAlarmSystem::instance().SetPkgData(pkg);
     });
-    // The shops' free uses, as the fleet's draw and captain data bring them: their reminders.
-    t.on<msg::DseSpyData>([](msg::DseSpyData& pkg) {
-        if (auto* a = AlarmSystem::find()) a->armShopTeGong(pkg);
-    });
+    // The captain shop's free recruitments, as the captain data brings them: its reminder.
     t.on<msg::DseCaptainData>([](msg::DseCaptainData& pkg) {
         if (auto* a = AlarmSystem::find()) a->armShopJianZhang(pkg);
     });

@@ -314,12 +314,16 @@ TEST(ActivityListScreens, TheDailyDiscountShopShowsTheShopRecordAndBuysItsGoods)
     EXPECT_EQ(p->rows().size(), 3u);
     msg::DseDayDayRank rank;
     rank.set_rank(7);
-    rank.mutable_ranklist()->add_list()->set_name("Ada");
+    auto* ada = rank.mutable_ranklist()->add_list();
+    ada->set_name("Ada");
+    ada->set_score(1);
+    loadShippedTexts({"panel_activity_tttj_score"});
     ports::open(ports::DiscountShopRanking{.pkg = &rank});
     auto r = ActivityTjRankPanel::panel();
     ASSERT_TRUE(r);
     ASSERT_EQ(r->rows().size(), 1u);
     EXPECT_NE(r->rows()[0].name.find("Ada"), std::string::npos);
+    EXPECT_EQ(r->rows()[0].state, "Score: 1") << "a count of one reads as English";
 }
 
 // The ranking asked from the shop's button: when it closes, the shop, on top

@@ -48,6 +48,8 @@ void gateTables(HubWorld& w, bool raceOn = true, int armadaDelay = 0, long long 
     w.table("FleetsGuessBase.txt", tableRow(11, {{1, "1"}, {2, raceOn ? "1" : "0"}, {3, "28"}}));
     w.table("plotInstanceBaseData.txt", tableRow(20, {{1, "1"}, {3, "25"}, {7, "|2|0"}}));
     w.table("bigSeven.txt", tableRow(14, {{1, "1"}, {2, "10"}, {3, std::to_string(armadaDelay)}}));
+    // The rush-hour ladder from level 30.
+    w.table("rankBaseData.txt", "1\t1\t30\t1\t|10|0\t1700000000\t5\t2\t|22|0\t20\t10\t5\ta\t3\t1\t5\t3\t1\t1\t1\t1\t1\n");
     w.clockAt(kTuesdayMidnight + 12 * 3600, age);
     w.text("ui_main_function_scientific", "level #0#");
 }
@@ -140,12 +142,12 @@ TEST_F(HubCards, TheArmadaWaitsForItsServerAgeThenItsLevel) {
     }
 }
 
-// The versus list holds eleven cards: plunder, arena, gold island, the two
+// The versus list holds twelve cards: plunder, arena, gold island, the two
 // camp battles, the guild war, the global arena, the tournament, the world
-// battle, the guild tournament and the peak challenge; open cards first,
+// battle, the rush-hour ladder, the guild tournament and the peak challenge; open cards first,
 // each group by its sort number; then the ocean battle's card, its only way
 // in. The championship and the guild boss have none.
-TEST_F(HubCards, TheVersusListHoldsItsElevenCardsOpenFirst) {
+TEST_F(HubCards, TheVersusListHoldsItsTwelveCardsOpenFirst) {
     struct Case {
         int level;
         bool guild;
@@ -153,12 +155,14 @@ TEST_F(HubCards, TheVersusListHoldsItsElevenCardsOpenFirst) {
     };
     for (const auto& c :
          {Case{14, false,
-               "plunder* arena* gold* camp* crossCamp* guild* global* biwu* worldbattle* guildtournament* dianfengtiaozhan* "
-               "atlantice*"},
+               "plunder* arena* gold* camp* crossCamp* guild* global* biwu* worldbattle* rushhour guildtournament* "
+               "dianfengtiaozhan* atlantice*"},
           Case{30, true,
-               "plunder arena camp guild guildtournament atlantice gold* crossCamp* global* biwu* worldbattle* dianfengtiaozhan*"},
+               "plunder arena camp guild rushhour guildtournament atlantice gold* crossCamp* global* biwu* worldbattle* "
+               "dianfengtiaozhan*"},
           Case{50, true,
-               "plunder arena gold camp crossCamp guild biwu worldbattle guildtournament atlantice global* dianfengtiaozhan*"}}) {
+               "plunder arena gold camp crossCamp guild biwu worldbattle rushhour guildtournament atlantice global* "
+               "dianfengtiaozhan*"}}) {
         HubWorld w;
         gateTables(w);
         hubWarTables(w);
@@ -248,12 +252,14 @@ TEST_F(HubCards, ARegisteredCardShowsAtItsOrderWithItsGateAndATapRunsItsOpener) 
     w.level(40);
     ASSERT_TRUE(w.openHub(false));
     EXPECT_EQ(w.shownCards(),
-              "plunder arena gold camp crossCamp biwu worldbattle guildtournament atlantice trial* guild* global* dianfengtiaozhan*");
+              "plunder arena gold camp crossCamp biwu worldbattle rushhour guildtournament atlantice trial* guild* global* "
+              "dianfengtiaozhan*");
     EXPECT_EQ(w.counter("trial"), "level 45");
     open = true;
     ASSERT_TRUE(w.openHub(false));
     EXPECT_EQ(w.shownCards(),
-              "trial plunder arena gold camp crossCamp biwu worldbattle guildtournament atlantice guild* global* dianfengtiaozhan*");
+              "trial plunder arena gold camp crossCamp biwu worldbattle rushhour guildtournament atlantice guild* global* "
+              "dianfengtiaozhan*");
     EXPECT_EQ(w.counter("trial"), "three left");
     ASSERT_TRUE(w.openHub(true));
     EXPECT_EQ(w.shownCards().find("trial"), std::string::npos) << "a versus card is not on the side-mode list";

@@ -430,20 +430,20 @@ TEST_F(TaskLists, OperationsOnClosedTaskScreensAreHarmless) {
 }
 
 TEST_F(TaskLists, TheTaskScreenShowsClaimOutcomesAndAsksForTheDataAgain) {
-    w.text("panel_day_mission_wind_1", "Got ");
+    loadShippedTexts({"panel_day_mission_wind_1", "panel_day_mission_reward_line", "panel_bag_ten_resource_3"});
     msg::DseGetTaskReward refused;
     refused.set_res(2);
-    DayMissionPanel::wind_word(refused);
+    w.deliver(refused);
     EXPECT_EQ(w.toasts().back(), english("panel_day_mission_wind_fail_2"));
     EXPECT_TRUE(w.sent().empty());
 
     msg::DseGetTaskReward ok;
     ok.set_index(1);
     ok.set_type(0);
-    DayMissionPanel::wind_word(ok);  // package 101: two items
+    w.deliver(ok);  // package 101: two items
     EXPECT_EQ(w.toasts().size(), 3u);
     // Each reward reads as its name and how many, gold as any other.
-    EXPECT_EQ(w.toasts().back(), "Got " + english("panel_day_mission_reward_line", {english("panel_bag_ten_resource_3"), 500LL}));
+    EXPECT_EQ(w.toasts().back(), "Received: Gold x500");
     EXPECT_EQ(w.sent(), std::vector<std::string>{"DceTaskRewardData"});
 }
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "../EventGiftWorld.h"
+#include "EnglishText.h"
 #include "ActivityEntryTaps.h"
 #include "HubGiftWorld.h"
 #include "TouchPress.h"
@@ -28,12 +29,13 @@ std::string labelOf(const LimitCaptainGetPanel& p, const char* path) {
 TEST(EventLimitCaptain, TheEntryAsksInOrderAndTheStateOpensTheScreenOnce) {
     HubGiftWorld w;
     w.text("panel_limit_captain_place", "Place #0#, score #1#");
+    loadShippedTexts({"panel_ActivityLZDS_points"});
     w.clearSent();
     test::openActivityEntry(33);
     EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceCaptainPieceList", "DceRankList", "DceLimitCaptainData"}));
     EXPECT_EQ(w.last<msg::DceRankList>().type(), LimitCaptainPanel::kRankType);
     EXPECT_EQ(LimitCaptainState::instance().model, 33);
-    w.deliverText<msg::DseRankList>("type: 9 data { list { name: \"A\" rank: 1 score: 90 } }");
+    w.deliverText<msg::DseRankList>("type: 9 data { list { name: \"A\" rank: 1 score: 1 } }");
     EXPECT_FALSE(LimitCaptainPanel::isOpen()) << "the ranking alone opens nothing";
     w.deliverText<msg::DseLimitCaptainData>("res: 0 rank: 3 totalscore: 40 lastfreetime: 0");
     auto p = LimitCaptainPanel::panel();
@@ -41,6 +43,7 @@ TEST(EventLimitCaptain, TheEntryAsksInOrderAndTheStateOpensTheScreenOnce) {
     EXPECT_TRUE(w.shows<LimitCaptainPanel>("Place 3, score 40"));
     ASSERT_EQ(p->shown().rows.size(), 1u);
     EXPECT_EQ(p->shown().rows[0].name, "1. A");
+    EXPECT_EQ(p->shown().rows[0].state, "Points: 1") << "a count of one reads as English";
     p->closePanel();
     w.deliverText<msg::DseLimitCaptainData>("res: 0 rank: 2 totalscore: 50");
     EXPECT_FALSE(LimitCaptainPanel::isOpen()) << "opened once; a later state only refreshes";

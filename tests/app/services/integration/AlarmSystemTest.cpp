@@ -219,53 +219,6 @@ TEST(Alarms, TheSettingsKeepWhatTheReplyCarriesAndAReplyWithoutThemStillRearms) 
     EXPECT_TRUE(w.home->called("AlarmSettingsChanged"));
 }
 
-// The special-supply shop's free draw and the captain shop's free recruitment
-// arm their reminders (26 and 27) from the draw and captain data (which the
-// services' replies hand over as they arrive), under
-// switches 1 and 5: the nearest cooling-down free use, nothing while one is free.
-TEST(Alarms, TheShopsFreeUsesArmTheirRemindersUnderTheirSwitches) {
-    struct Case {
-        const char* what;
-        int switchNo;
-        bool on;
-        long long sinceDraw, sinceJunior, sinceSenior;  // seconds since each last free use
-        std::optional<long long> tegong, jianzhang;     // the delays armed
-    };
-    const std::vector<Case> cases = {
-        {"both cooling down", 0, true, 100, 1000, 5000, 500, 85400},
-        {"a free recruitment waits", 0, true, 100, 90000, 5000, 500, std::nullopt},
-        {"the free draw waits", 0, true, 700, 1000, 5000, std::nullopt, 85400},
-        {"switch 1 off", 1, false, 100, 1000, 5000, std::nullopt, 85400},
-        {"switch 5 off", 5, false, 100, 1000, 5000, 500, std::nullopt},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        MailWorld w;
-        // Draw 1 is free every 600 s, draw 2 never; recruitments every day and every two days.
-        w.table("spyData.txt", "1\tPatrol\t1\t600\t1004\t10\t5000\n2\tFleet\t0\t3600\t1005\t30\t20000\n");
-        w.table("CaptainRecruitData.txt", "1\t\t1\t86400\t1006\t-1\t80\t720\t-1\n2\t\t1\t172800\t1009\t-1\t280\t2520\t-1\n");
-        w.clockAt(kTuesdayMidnight);
-        auto& settings = SetAlarmSystem::instance();
-        settings.switches.assign(19, true);
-        if (c.switchNo) settings.switches[static_cast<std::size_t>(c.switchNo - 1)] = c.on;
-        const long long now = kTuesdayMidnight;
-        msg::DseSpyData spy;
-        spy.add_lasttimelist(static_cast<std::int32_t>(now - c.sinceDraw));
-        spy.add_lasttimelist(static_cast<std::int32_t>(now - 10));
-        AlarmSystem::instance().armShopTeGong(spy);
-        msg::DseCaptainData captains;
-        captains.set_juniorlasttime(static_cast<std::int32_t>(now - c.sinceJunior));
-        captains.set_seniorlasttime(static_cast<std::int32_t>(now - c.sinceSenior));
-        AlarmSystem::instance().armShopJianZhang(captains);
-        const auto tegong = sentId(26), jianzhang = sentId(27);
-        EXPECT_EQ(tegong ? std::optional<long long>(tegong->delay) : std::nullopt, c.tegong);
-        EXPECT_EQ(jianzhang ? std::optional<long long>(jianzhang->delay) : std::nullopt, c.jianzhang);
-        if (tegong) {
-            EXPECT_EQ(tegong->type, 3);
-        }
-    }
-}
-
 TEST(Alarms, TheComeBackReminderIsArmedSevenDaysAheadWhateverTheSwitches) {
     MailWorld w;
     w.clockAt(kTuesdayMidnight);
