@@ -155,7 +155,7 @@ TEST_F(HubCards, TheVersusListHoldsItsTwelveCardsOpenFirst) {
     };
     for (const auto& c :
          {Case{14, false,
-               "plunder* arena* gold* camp* crossCamp* guild* global* biwu* worldbattle* rushhour guildtournament* "
+               "plunder* arena* gold* camp* crossCamp* guild* global* biwu* worldbattle* rushhour* guildtournament* "
                "dianfengtiaozhan* atlantice*"},
           Case{30, true,
                "plunder arena camp guild rushhour guildtournament atlantice gold* crossCamp* global* biwu* worldbattle* "
