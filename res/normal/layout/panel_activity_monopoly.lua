@@ -1,4 +1,4 @@
--- panel_activity_monopoly: the dice board (ActivityMonopolyPanel): the countdown, score and place, laps, dice left, the last roll and its rewards, the 30 cells round the board (cell_1 is position 0), the top ten (rows item_activity_monopoly, 333 x 37, in list_rank), the roll and eight-dice buttons and the pending reward's three choices.
+-- panel_activity_monopoly: the dice board (ActivityMonopolyPanel): the countdown, score and place, laps, dice left, the last roll and its rewards (a block from under the roll down to the reward choices, written from its top), the 30 cells round the board (cell_1 is position 0), the top ten (rows item_activity_monopoly, 333 x 37, in list_rank), the roll and eight-dice buttons and the pending reward's three choices.
 -- Atlas: ui_common.
 -- names: background txt_title btn_close txt_time txt_score txt_circle txt_dice txt_steps txt_gifts cell_1 cell_2 cell_3 cell_4 cell_5 cell_6 cell_7 cell_8 cell_9 cell_10 cell_11 cell_12 cell_13 cell_14 cell_15 cell_16 cell_17 cell_18 cell_19 cell_20 cell_21 cell_22 cell_23 cell_24 cell_25 cell_26 cell_27 cell_28 cell_29 cell_30 list_rank btn_roll txt_roll btn_eight txt_eight btn_take txt_take btn_double1 txt_double1 btn_double2 txt_double2 btn_desc txt_desc
 local layout = {
@@ -11,7 +11,7 @@ local layout = {
     { name = "txt_circle", type = "label", text = "", size = 20, align = "left", color = 0xFFFFFFFF, shadow = 1, x = -540, y = 160, width = 240, height = 32 },
     { name = "txt_dice", type = "label", text = "", size = 20, align = "left", color = 0xFFFFFFFF, shadow = 1, x = -540, y = 120, width = 240, height = 32 },
     { name = "txt_steps", type = "label", text = "", size = 20, align = "left", color = 0xFFFFFFFF, shadow = 1, x = -540, y = 80, width = 240, height = 32 },
-    { name = "txt_gifts", type = "label", text = "", size = 16, align = "left", color = 0xFFFFFFFF, shadow = 1, x = -540, y = -40, width = 240, height = 110 },
+    { name = "txt_gifts", type = "label", text = "", size = 18, align = "left", valign = "top", color = 0xFFFFFFFF, shadow = 1, x = -540, y = -22, width = 240, height = 168 },
     { name = "cell_1", type = "label", text = "", size = 18, align = "center", color = 0xFFE9A5FF, shadow = 1, x = -294, y = 200, width = 48, height = 36 },
     { name = "cell_2", type = "label", text = "", size = 18, align = "center", color = 0xFFE9A5FF, shadow = 1, x = -242, y = 200, width = 48, height = 36 },
     { name = "cell_3", type = "label", text = "", size = 18, align = "center", color = 0xFFE9A5FF, shadow = 1, x = -190, y = 200, width = 48, height = 36 },

@@ -329,7 +329,7 @@ public:
         if (!(shadow_->getFont() == getFont())) shadow_->setFont(getFont().file, getFont().size);
         if (shadow_->getDimensions() != getDimensions()) shadow_->setDimensions(getDimensions().width, getDimensions().height);
         shadow_->setHorizontalAlignment(getHorizontalAlignment());
-        shadow_->setVerticalAlignment(TextVAlign::Center);
+        shadow_->setVerticalAlignment(getVerticalAlignment());
         Size s = getContentSize();
         shadow_->setPosition(s.width / 2, s.height / 2 - 2);
     }
@@ -647,7 +647,8 @@ Node::Ptr LayoutLoader::buildEntry(LayoutEntry& e, int& windowType, LayoutNode& 
         label->setFont(uiFontFile(), static_cast<float>(e.number("size").value_or(20)));
         label->setDimensions(w, h);
         label->setHorizontalAlignment(align);
-        label->setVerticalAlignment(TextVAlign::Center);
+        const std::string valignText = e.text("valign").value_or("center");
+        label->setVerticalAlignment(valignText == "top" ? TextVAlign::Top : valignText == "bottom" ? TextVAlign::Bottom : TextVAlign::Center);
         label->setColor(colorOf(e.number("color").value_or(0xFFFFFFFF)));
         label->setOpacity(alpha);
         if (shadow) {

@@ -74,7 +74,7 @@ void NewChatSystem::Init(engine::Node* parent, int kind) {
         strip = LayoutLoader::load(screen::layoutPath() + kLayout);
         if (!strip) return;
         strip->setPosition(-6, -5);
-        clipBroadcasts(*strip);
+        clipLines(*strip);
         parent->addChild(strip);
     }
     current_ = strip;
@@ -89,7 +89,7 @@ void NewChatSystem::Init(engine::Node* parent, int kind) {
 // A broadcast line is one run 1800 wide: each line's holder stands in a
 // clipped area that ends at the feed's frame, so the run is cut there
 // instead of running on under the buttons beside the feed.
-void NewChatSystem::clipBroadcasts(LayoutNode& strip) {
+void NewChatSystem::clipLines(LayoutNode& strip) {
     auto frame = strip.getChild("chatBg");
     if (!frame) return;
     const engine::Rect box = frame->getBoundingBox();
@@ -103,6 +103,23 @@ void NewChatSystem::clipBroadcasts(LayoutNode& strip) {
         holder->getParent()->addChild(clip);
         holder->removeFromParent();
         clip->addChild(holder);
+    }
+    // A chat line's text stays on its own line: unwrapped, it would spill
+    // over the lines above and below it. It is cut at the frame's edge too,
+    // from wherever its name ends.
+    for (int i = 1; i <= 3; ++i) {
+        auto content = strip.getChildAs<engine::Label>("txt_content" + std::to_string(i));
+        auto name = strip.getChild("txt_name" + std::to_string(i));
+        if (!content || !content->getParent()) continue;
+        const float h = content->getDimensions().height;
+        const float from = name ? name->getPositionX() : content->getPositionX();
+        const float y = content->getPositionY();
+        content->setDimensions(0, h);
+        auto clip = clippingNode({from, y - h / 2, box.getMaxX() - from, h});
+        clip->setName("txt_content" + std::to_string(i) + "_area");
+        content->getParent()->addChild(clip);
+        content->removeFromParent();
+        clip->addChild(content);
     }
 }
 

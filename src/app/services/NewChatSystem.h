@@ -39,7 +39,7 @@ public:
     void updateChat();
     void CloseBaseUI();
     void CloseGuildNew();
-    static void clipBroadcasts(LayoutNode& strip);
+    static void clipLines(LayoutNode& strip);
     // The items of the last rebuild, newest first.
     const std::vector<Item>& items() const { return SHowDataList; }
     std::shared_ptr<LayoutNode> homeStrip() const { return home_; }

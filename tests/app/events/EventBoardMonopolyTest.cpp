@@ -101,6 +101,50 @@ TEST(EventBoardMonopoly, RollsKeepTheDiceAndRewardsOfTheirKind) {
     EXPECT_EQ(m.FreeTimes, before) << "an unknown roll kind changes nothing";
 }
 
+// Where a label's text is drawn in the window: its box's width, and the
+// lines' height placed as the label aligns them in its box.
+engine::Rect textArea(const engine::Label& l) {
+    const float box = l.getContentSize().height, text = l.layout().size.height;
+    const float top = l.getVerticalAlignment() == engine::TextVAlign::Top      ? box
+                      : l.getVerticalAlignment() == engine::TextVAlign::Bottom ? text
+                                                                               : (box + text) / 2;
+    const engine::Vec2 lo = l.convertToWorldSpace({0, top - text});
+    const engine::Vec2 hi = l.convertToWorldSpace({l.getContentSize().width, top});
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+// The rewards of a roll, however many an eight-dice roll brings, stand
+// within their block under the roll's dice, never over them.
+TEST(EventBoardMonopoly, ARollsRewardsStandUnderItsDice) {
+    struct Case {
+        const char* name;
+        int type;
+        int drops;
+    };
+    const Case cases[] = {{"one die", 0, 4}, {"eight dice", 1, 9}, {"eight dice, a long list", 1, 16}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EventBoardWorld w;
+        w.deliverText<msg::DseMillionaire>(boardOpen(0));
+        std::string drops = "drop { ";
+        for (int i = 0; i < c.drops; ++i) drops += "droplist { type: 3 count: " + std::to_string(100000 + i) + " } ";
+        w.deliverText<msg::DseMillionaire>("cmd: 0 type: " + std::to_string(c.type) + " res: 0 count: 2 currpos: 22 " +
+                                           drops + "} steplist: 3 mulstep: 3 mulstep: 4 mulstep: 2 mulstep: 6 mulstep: 1 "
+                                                   "mulstep: 5 mulstep: 3 mulstep: 4");
+        auto board = ActivityMonopolyPanel::panel();
+        ASSERT_NE(board, nullptr);
+        auto* steps = dynamic_cast<engine::Label*>(board->layout->findPath("txt_steps").get());
+        auto* gifts = dynamic_cast<engine::Label*>(board->layout->findPath("txt_gifts").get());
+        ASSERT_TRUE(steps && gifts);
+        EXPECT_EQ(steps->getString(), english("panel_activity_monopoly_rolled", {std::string(c.type ? "3 4 2 6 1 5 3 4" : "3")}));
+        EXPECT_NE(gifts->getString().find("100000"), std::string::npos);
+        const engine::Rect drawn = textArea(*gifts);
+        EXPECT_LT(drawn.getMaxY(), textArea(*steps).getMinY() + 0.5f) << "the rewards run up over the dice";
+        const engine::Vec2 floor = gifts->convertToWorldSpace({0, 0});
+        EXPECT_GE(drawn.getMinY(), floor.y - 0.5f) << "the rewards run out of their block";
+    }
+}
+
 TEST(EventBoardMonopoly, ResultsAndTakesShowTheirTexts) {
     struct Case {
         std::string reply;

@@ -96,6 +96,32 @@ TEST_F(Feed, ALinesTextStartsAfterItsName) {
     }
 }
 
+// A line longer than the frame stays on its own line, cut at the frame's
+// edge: wrapped, it would be drawn over the lines beside it.
+TEST_F(Feed, ALongLineStaysOnItsLineAndEndsAtTheFrame) {
+    auto& chat = ChatOptData::instance();
+    for (int t : {10, 11, 12}) {
+        msg::DseChatMsg m = feedLine(0, "7", t);
+        m.set_name("Saltmarsh");
+        m.set_content(t == 11 ? "Convoy sighted off the north cape." : "Shared a friendly spar with Saltmarsh.");
+        chat.addWorldChat(m);
+    }
+    w.frame();
+    const engine::Rect frameBox = strip->getChild("chatBg")->getCascadeBoundingBox();
+    std::vector<engine::Rect> drawn;
+    for (int i = 1; i <= 3; ++i) {
+        engine::Label* content = labelOf("txt_content" + std::to_string(i));
+        ASSERT_NE(content, nullptr);
+        SCOPED_TRACE(content->getString());
+        EXPECT_EQ(content->layout().lines.size(), 1u);
+        const engine::Rect box = engine::drawnPart(*content, content->getCascadeBoundingBox());
+        EXPECT_LE(box.getMaxX(), frameBox.getMaxX() + 0.5f) << "the line runs past the frame";
+        EXPECT_GT(box.size.width, 100.0f) << "the line is shown";
+        drawn.push_back(box);
+    }
+    for (std::size_t i = 0; i + 1 < drawn.size(); ++i) EXPECT_FALSE(drawn[i].intersectsRect(drawn[i + 1])) << i;
+}
+
 TEST_F(Feed, ABroadcastLineShowsItsRedTitleAndNoName) {
     RadioRecord r;
     r.type = 1;

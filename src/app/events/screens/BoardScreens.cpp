@@ -10,6 +10,7 @@
 #include "app/events/BoardKit.h"
 #include "app/events/MarchGachaSystem.h"
 #include "app/kit/DropNames.h"
+#include "engine/Label.h"
 #include "app/connection/IODefines.h"
 #include "app/tables/CampaignTables.h"
 #include "app/tables/EventGoodsTables.h"
@@ -24,6 +25,9 @@ namespace kh {
 
 namespace {
 
+
+// The smallest type the dice board's rewards are set in.
+constexpr float kSmallestGiftsSize = 12;
 
 long long boardNum(int v) { return static_cast<long long>(v); }
 
@@ -177,6 +181,15 @@ void ActivityMonopolyPanel::redraw() {
     std::string gifts;
     for (const auto& g : m.Gifts) gifts += (gifts.empty() ? "" : ", ") + dropLine(g.type, g.item, g.count);
     screenpath::label(root, "txt_gifts", gifts);
+    // An eight-dice roll's rewards run to many lines: the type gets smaller
+    // until they all stand within their block.
+    if (auto l = root->getChildAs<engine::Label>("txt_gifts")) {
+        if (giftsSize_ <= 0) giftsSize_ = l->getFont().size;
+        for (float size = giftsSize_; size >= kSmallestGiftsSize; --size) {
+            l->setFont(l->getFont().file, size);
+            if (l->layout().size.height <= l->getDimensions().height) break;
+        }
+    }
     for (int c = 0; c < ActivityMonopolySystem::kCells; ++c) {
         const auto idx = static_cast<std::size_t>(c);
         std::string cell = m.Already[idx] ? "-" : (m.Rewards[idx] ? std::to_string(m.Rewards[idx]) : ".");

@@ -68,6 +68,8 @@ public:
 
 private:
     std::shared_ptr<List> ranks_;
+    // The rewards' type size from the layout: a longer list is set smaller.
+    float giftsSize_ = 0;
 };
 
 // The dice board's description: the recharge still needed for the next dice,
