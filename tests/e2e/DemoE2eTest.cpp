@@ -124,12 +124,7 @@ TEST(DemoE2e, ALevelOneAccountGoesThroughTheDemoToTheHomePort) {
     auto* edit = dynamic_cast<engine::EditBox*>(test::at(*person, "txt_name/edit_name"));
     ASSERT_NE(edit, nullptr);
     // A name is checked as its entry ends; one the server refuses is told.
-    auto typeName = [&](const std::string& name) {
-        edit->openKeyboard();
-        while (!edit->getText().empty()) edit->deleteBackward();
-        edit->insertText(name);
-        edit->pressReturn();
-    };
+    auto typeName = [&](const std::string& name) { test::typeInto(*edit, name); };
     typeName("Tidewatch");
     ASSERT_TRUE(w.runUntil([] { return test::toasted("This name cannot be used. Please choose another."); }, 10))
         << run.state();

@@ -40,10 +40,7 @@ TEST(IdentityE2e, TheDueCheckOpensAfterLoginAndATypedDateOfBirthVerifiesIt) {
     auto* edit = dynamic_cast<engine::EditBox*>(test::at(*panel, "txt_birthday/edit_birthday"));
     ASSERT_NE(edit, nullptr);
     auto submit = [&](const std::string& date) {
-        edit->openKeyboard();
-        while (!edit->getText().empty()) edit->deleteBackward();
-        edit->insertText(date);
-        edit->pressReturn();
+        test::typeInto(*edit, date);
         return test::pressWhenReady(w, [&] { return test::at(*panel, "btn_submit"); });
     };
 
