@@ -306,12 +306,6 @@ void world::addPlayerRules(Rules& rules) {
         ex.reply(r);
         if (r.res() == 0) pushPlayer(ex);
     });
-    rules.on<msg::DceCheckPlayerName>([](const msg::DceCheckPlayerName& q, Exchange& ex) {
-        msg::DseCheckPlayerName r;
-        r.set_name(q.name());
-        r.set_res(!q.name().empty() && q.name() != "Tidewatch");
-        ex.reply(r);
-    });
     // Oil bought: 60 oil for 50 gems, as many times a server day as the VIP
     // level allows; the record counts the day's purchases ("Bought today").
     // 1: too few gems, 2: none left today.

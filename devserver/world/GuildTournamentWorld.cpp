@@ -15,7 +15,9 @@
 // twice 28, below VIP 10 23, without 300 gems 21; a second support 9, a support 7; worship
 // outside its phase 27, twice 25, done 0.
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "BattleReport.h"
 #include "ModeFleetRows.h"
@@ -131,6 +133,7 @@ msg::NewGuildBattleGuildJoiner gtOwn(Exchange& ex) {
                 m->set_level(static_cast<int>(jsonInt(member.value("level", json(1)))));
             }
         if (uid.get<std::string>() == ex.uid()) {
+            if (m->name().empty()) m->set_name(playerRecord(ex.state()).name());
             m->set_buytimes(gtBought(ex));
             for (const auto& a : gtState(ex)["attacks"]) m->add_attackinfo()->set_star(static_cast<int>(jsonInt(a.value("star", json(0)))));
         }
@@ -335,14 +338,27 @@ void addGuildTournamentRules(Rules& rules) {
         ex.reply(r);
     });
     rules.on<msg::DceNewGuildBattlePlayerRankInfo>([](const msg::DceNewGuildBattlePlayerRankInfo&, Exchange& ex) {
+        // Every member on the tournament's rosters, the player's guild first on a tie,
+        // each with the points the member's attacks won (ten a star) and the guild's name.
         msg::DseNewGuildBattlePlayerRankInfo r;
-        for (const auto& p : kOpponent)
-            if (std::string(p.uid).size() >= 10) {
-                auto* m = r.add_playerlist();
-                m->set_uid(p.uid);
-                m->set_name(p.name);
-                m->set_power(static_cast<int>(fleetPower(gtDefender(p))));
+        std::vector<msg::NewGuildBattleGuildJoiner> guilds;
+        if (!gtOwnGuild(ex).empty()) guilds.push_back(gtOwn(ex));
+        guilds.push_back(gtOpponent(ex));
+        std::vector<msg::NewGuildBattleGuildMember> ranked;
+        for (const auto& g : guilds)
+            for (const auto& p : g.playerlist()) {
+                if (p.uid().size() < 10) continue;  // a guard post is no member
+                auto m = p;
+                int stars = 0;
+                for (const auto& a : p.attackinfo()) stars += a.star();
+                m.clear_attackinfo();
+                m.clear_defendinfo();
+                m.set_score(stars * 10);
+                m.set_guildname(g.name());
+                ranked.push_back(std::move(m));
             }
+        std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.score() > b.score(); });
+        for (auto& m : ranked) *r.add_playerlist() = std::move(m);
         ex.reply(r);
     });
     rules.on<msg::DceNewGuildBattleRecommend>([](const msg::DceNewGuildBattleRecommend&, Exchange& ex) {

@@ -6,8 +6,9 @@
 // with the mails sent; to anyone else it is refused).
 // The mailbox also holds the gold island's requests waiting for an answer
 // (invitations to guard an island, applications to guard the commander's);
-// the answer takes the mail and keeps who guards what under
-// state["pve"]["goldIsland"], which the island pages show (PveWorld.cpp).
+// the answer takes the mail (the mailbox's new list follows the answer) and
+// keeps who guards what under state["pve"]["goldIsland"], which the island
+// pages show (PveWorld.cpp).
 // The home port's record icons list their battle reports (one defence report
 // under the first, already read), and a report's battle replays as it was
 // fought: a defence report's attacker against the line-up. After the login burst the server pushes the award list
@@ -151,6 +152,15 @@ std::optional<nlohmann::json> takeGoldIslandMail(nlohmann::json& state, const st
     return std::nullopt;
 }
 
+// The mailbox of the type as its list reply gives it.
+msg::DseMailList mailboxOf(nlohmann::json& state, int type) {
+    msg::DseMailList r;
+    r.set_type(type);
+    if (auto* list = mailList(state, type))
+        for (const auto& j : *list) fillMail(j, *r.add_maillist());
+    return r;
+}
+
 msg::DseAwardCenter awardsOf(nlohmann::json& state) {
     msg::DseAwardCenter out;
     for (const auto& a : state["mail"]["awards"]) {
@@ -238,13 +248,7 @@ void mailAfterLogin(Exchange& ex) {
 }
 
 void addMailRules(Rules& rules) {
-    rules.on<msg::DceMailList>([](const msg::DceMailList& q, Exchange& ex) {
-        msg::DseMailList r;
-        r.set_type(q.type());
-        if (auto* list = mailList(ex.state(), q.type()))
-            for (const auto& j : *list) fillMail(j, *r.add_maillist());
-        ex.reply(r);
-    });
+    rules.on<msg::DceMailList>([](const msg::DceMailList& q, Exchange& ex) { ex.reply(mailboxOf(ex.state(), q.type())); });
     rules.on<msg::DceGetMailProp>([](const msg::DceGetMailProp& q, Exchange& ex) {
         msg::DseGetMailProp r;
         r.set_id(q.id());
@@ -298,6 +302,7 @@ void addMailRules(Rules& rules) {
             g["helpownerlevel"] = taken->value("level", 0);
         }
         ex.reply(r);
+        if (taken) ex.reply(mailboxOf(ex.state(), 1));  // the answered mail leaves the player's list
     });
     // The answer to an application to guard the commander's island: the mail
     // leaves the mailbox; agreed, its sender guards the island. 1: no such
@@ -312,6 +317,7 @@ void addMailRules(Rules& rules) {
             ex.state()["pve"]["goldIsland"]["guard"] = {{"uid", taken->value("uid", "")}, {"name", taken->value("from", "")},
                                {"level", taken->value("level", 0)}, {"island", taken->value("island", 0)}};
         ex.reply(r);
+        if (taken) ex.reply(mailboxOf(ex.state(), 1));  // the answered mail leaves the player's list
     });
     // The reports of a kind, read: none of them is new any more.
     rules.on<msg::DceBattleRecordNotifyList>([](const msg::DceBattleRecordNotifyList& q, Exchange& ex) {

@@ -746,6 +746,29 @@ const std::vector<Case>& playerCases() {
 
 TEST(AnswersNameTheRequestFleet, PlayerRulesAnswerTheNameRoleOrCollectionAsked) { sendEachTwice(playerCases()); }
 
+// The name check and role creation follow one rule: a name the check refuses
+// is refused as a role, and a name it accepts becomes the role.
+TEST(AnswersNameTheRequestFleet, TheNameCheckAndRoleCreationAgree) {
+    const struct {
+        std::string name;
+        bool usable;
+    } cases[] = {{"Halyard", true},          {"Tidewatch", false},  // another commander holds it
+                 {"", false},                {std::string(24, 'a'), true},
+                 {std::string(25, 'a'), false}, {"Bad\tName", false}};
+    for (const auto& c : cases) {
+        Account a;
+        msg::DceCheckPlayerName check;
+        check.set_name(c.name);
+        EXPECT_EQ(a.answer<msg::DseCheckPlayerName>(check).res(), c.usable) << c.name;
+        msg::DceSetRole role;
+        role.set_name(c.name);
+        role.set_camp(2);
+        role.set_head(201);
+        EXPECT_EQ(a.answer<msg::DseSetRole>(role).res(), c.usable ? 0 : 2) << c.name;
+        EXPECT_EQ(record(a).name() == c.name, c.usable) << c.name;
+    }
+}
+
 // The arena's exchanges as they stand: the times each row was taken.
 int exchanged(Account& a, int id) {
     const auto d = a.answer<msg::DseArenaData>(msg::DceEnterArena());

@@ -124,16 +124,19 @@ TEST(DemoE2e, ALevelOneAccountGoesThroughTheDemoToTheHomePort) {
     auto* edit = dynamic_cast<engine::EditBox*>(test::at(*person, "txt_name/edit_name"));
     ASSERT_NE(edit, nullptr);
     // A name is checked as its entry ends; one the server refuses is told.
-    auto typeName = [&](const std::string& name) {
-        edit->openKeyboard();
-        while (!edit->getText().empty()) edit->deleteBackward();
-        edit->insertText(name);
-        edit->pressReturn();
-    };
+    auto typeName = [&](const std::string& name) { test::typeInto(*edit, name); };
     typeName("Tidewatch");
     ASSERT_TRUE(w.runUntil([] { return test::toasted("This name cannot be used. Please choose another."); }, 10))
         << run.state();
     EXPECT_EQ(test::received(run.control, "DceCheckPlayerName").size(), 1u);
+    // Role creation refuses it by the same rule, with the same words, and the screen stays.
+    const auto toastsBefore = Alerts::instance().toastsShown();
+    ASSERT_TRUE(test::press(test::at(*person, "btn_ok")));
+    ASSERT_TRUE(w.runUntil([&] { return Alerts::instance().toastsShown() > toastsBefore; }, 10)) << run.state();
+    EXPECT_EQ(Alerts::instance().toasts().back(), "This name cannot be used. Please choose another.");
+    EXPECT_EQ(test::received(run.control, "DceSetRole").size(), 1u);
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 5)) << run.state() << test::settled().message();
+    EXPECT_TRUE(ChoosePersonPanel::isOpen());
     typeName("Halyard");
     EXPECT_EQ(person->name, "Halyard");
     ASSERT_TRUE(w.runUntil([&] { return test::received(run.control, "DceCheckPlayerName").size() == 2; }, 10));
@@ -152,8 +155,8 @@ TEST(DemoE2e, ALevelOneAccountGoesThroughTheDemoToTheHomePort) {
     EXPECT_EQ(record["player"].value("camp", 0), 2) << state->body;
     EXPECT_EQ(PlayerOptData::instance().getCamp(), 2);
     const auto roles = test::received(run.control, "DceSetRole");
-    ASSERT_EQ(roles.size(), 1u);
-    EXPECT_NE(roles[0].find("byweak: true"), std::string::npos) << roles[0];
+    ASSERT_EQ(roles.size(), 2u) << "the refused name, then the accepted one";
+    EXPECT_NE(roles[1].find("byweak: true"), std::string::npos) << roles[1];
     EXPECT_TRUE(DemoSystem::instance().RUNNING);
     // The first stage goes out with checkpoint 15 in one combined request, which the server keeps.
     EXPECT_TRUE(w.runUntil([&] { return !test::received(run.control, "DceCombineProto").empty(); }, 10))

@@ -32,6 +32,7 @@
 #include "app/kit/LayoutRowList.h"
 #include "app/kit/List.h"
 #include "engine/Button.h"
+#include "engine/EditBox.h"
 #include "engine/Pressable.h"
 #include "app/base/MapSpots.h"
 #include "engine/Engine.h"
@@ -313,6 +314,15 @@ inline std::set<std::string> mapSpotNames() {
             EXPECT_TRUE(layer->isRunning()) << spot.name;
         }
     return names;
+}
+
+// Types `text` into the box as a player does: the keyboard opens, what
+// stands is deleted, the text is typed and the entry ends with return.
+inline void typeInto(engine::EditBox& box, const std::string& text) {
+    box.openKeyboard();
+    while (!box.getText().empty()) box.deleteBackward();
+    box.insertText(text);
+    box.pressReturn();
 }
 
 // A toast of this text was shown (of the latest the queue keeps).

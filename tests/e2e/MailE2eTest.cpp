@@ -121,7 +121,7 @@ TEST(MailE2e, TheMailButtonOpensTheMailAndAnAttachmentReachesTheBag) {
 // The gold island's requests wait among the system mails: the view of an
 // invitation accepts it (the commander then guards that island), that of an
 // offer to guard refuses it (the island stays unguarded); each answered mail
-// leaves the server's mailbox, and a second answer is no longer valid.
+// leaves the server's mailbox and the list the player sees.
 TEST(MailE2e, TheViewOfAGoldIslandRequestAcceptsOrRefusesIt) {
     MailRun run;
     auto& w = run.world;
@@ -149,6 +149,7 @@ TEST(MailE2e, TheViewOfAGoldIslandRequestAcceptsOrRefusesIt) {
         return row >= 0 && test::pressWhenReady(w, [&] { return test::listRowNode(panel->mailList(), row, "btn_red/btn_red"); });
     };
 
+    const std::size_t mailsBefore = panel->mails().size();
     ASSERT_TRUE(openRow("g1"));
     ASSERT_TRUE(panel->reading.has_value());
     EXPECT_EQ(panel->reading->title, "Gold island invitation");
@@ -160,11 +161,14 @@ TEST(MailE2e, TheViewOfAGoldIslandRequestAcceptsOrRefusesIt) {
     EXPECT_FALSE(waits("g1"));
     EXPECT_TRUE(waits("g2")) << "the other invitation waits";
     EXPECT_EQ(run.serverState()["pve"]["goldIsland"].value("helpislandid", -1), 20102);
+    // The answered mail leaves the list the player sees, and its view with its buttons.
+    ASSERT_TRUE(w.runUntil([&] { return rowOf("g1") < 0; }, 10)) << w.status();
+    EXPECT_EQ(panel->mails().size(), mailsBefore - 1);
+    EXPECT_FALSE(panel->reading.has_value());
+    EXPECT_FALSE(run.node("view")->isVisible());
+    EXPECT_TRUE(run.node("list")->isVisible());
     EXPECT_TRUE(test::settled());
-    ASSERT_TRUE(test::pressWhenReady(w, [&] { return run.node("view/btn_accept/btn_red"); }));
-    ASSERT_TRUE(w.runUntil([] { return test::toasted("The request is no longer valid."); }, 10)) << w.status();
 
-    ASSERT_TRUE(test::pressWhenReady(w, [&] { return run.node("view/btn_back/btn_blue"); }));
     ASSERT_TRUE(openRow("g3"));
     EXPECT_EQ(panel->reading->title, "Gold island guard offer");
     EXPECT_EQ(EmailSystem::bodyText(*panel->reading), "Greywake offers to guard your island 20105.");
@@ -172,6 +176,9 @@ TEST(MailE2e, TheViewOfAGoldIslandRequestAcceptsOrRefusesIt) {
     ASSERT_TRUE(w.runUntil([&] { return !waits("g3"); }, 10)) << w.status();
     EXPECT_TRUE(waits("g4"));
     EXPECT_FALSE(run.serverState()["pve"]["goldIsland"].contains("guard")) << "a refused offer guards nothing";
+    ASSERT_TRUE(w.runUntil([&] { return rowOf("g3") < 0; }, 10)) << w.status();
+    EXPECT_EQ(panel->mails().size(), mailsBefore - 2);
+    EXPECT_FALSE(run.node("view")->isVisible());
     EXPECT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
 }
 

@@ -370,6 +370,17 @@ TEST(GuildTournamentMatch, TheOpponentOfAPlayoffRoundTheRecommendationAndPushedF
 TEST(GuildTournamentHonours, TheRankingAndTheHonoursOpenFromTheMainScreen) {
     ScopedTimeZone tz("UTC0");
     GuildTournamentTestWorld w;
+    // The guild signs the player up, and the player wins two stars on a guard post.
+    gtMembersArrive(w);
+    w.gt().setCanFightMember();
+    for (auto& m : w.gt().memberEntries()) m.isChoose = m.data.uid() == "3000100001";
+    w.gt().signUp(true);
+    w.answer<msg::DceNewGuildBattleSignup>();
+    w.state["guildTournament"]["phase"] = 2;
+    w.at(gbpvp::at({2027, 3, 4}, 20, 30));
+    w.gt().YXSBattleStar("2", 1002, 0);
+    w.answer<msg::DceNewGuildBattleAttack>();
+    ASSERT_EQ(w.state["guildTournament"]["attacks"].size(), 1u);
     w.gt().openMainPanel();
     w.deliver<msg::DseNewGuildBattlePlayerInfo>("uid: \"3000100001\"");
     auto main = GuildBattlePVPPanel::panel();
@@ -382,8 +393,7 @@ TEST(GuildTournamentHonours, TheRankingAndTheHonoursOpenFromTheMainScreen) {
     w.clearSent();
     ASSERT_TRUE(touch("btn_rank"));
     EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceNewGuildBattlePlayerRankInfo", "DceNewGuildBattleGuildRankInfo"}));
-    w.deliver<msg::DseNewGuildBattlePlayerRankInfo>(
-        "playerlist { uid: \"4000710201\" name: \"Saltmarsh\" score: 12 guildname: \"Iron Tide\" }");
+    w.answer<msg::DceNewGuildBattlePlayerRankInfo>();
     EXPECT_FALSE(GuildBattlePVPRankPanel::isOpen()) << "the members' ranking opens nothing";
     w.deliver<msg::DseNewGuildBattleGuildRankInfo>(
         "guildlist { guildid: \"7001\" name: \"Iron Tide\" star: 9 point: 40 } guildlist { guildid: \"7002\" name: \"Northern Star\" }");
@@ -397,15 +407,22 @@ TEST(GuildTournamentHonours, TheRankingAndTheHonoursOpenFromTheMainScreen) {
     ASSERT_TRUE(gtTouch(w, *rank, "btn_players/btn_red"));
     w.frame();
     EXPECT_TRUE(w.sent().empty()) << "the members are kept already";
-    ASSERT_EQ(rank->rowList()->getDisplayItems().size(), 1u);
-    auto rowText = [&](const char* name) {
+    auto rows = [&] {
+        std::vector<std::string> out;
         for (const auto& d : rank->rowList()->getDisplayItems())
-            if (auto* row = dynamic_cast<LayoutRow*>(d.item.get()))
-                if (auto l = row->node().getChildAs<engine::Label>(name)) return l->getString();
-        return std::string("<none>");
+            if (auto* row = dynamic_cast<LayoutRow*>(d.item.get())) {
+                auto text = [&](const char* name) {
+                    auto l = row->node().getChildAs<engine::Label>(name);
+                    return l ? l->getString() : std::string("<none>");
+                };
+                out.push_back(text("txt_rank") + " " + text("txt_name") + ": " + text("txt_star"));
+            }
+        return out;
     };
-    EXPECT_EQ(rowText("txt_name"), "Saltmarsh  (Iron Tide)");
-    EXPECT_EQ(rowText("txt_star"), "12 points");
+    // The server ranks both guilds' members by the points their attacks won:
+    // the player's two stars on a guard post are twenty points.
+    EXPECT_EQ(rows(), (std::vector<std::string>{"1 Commander  (Iron Tide): 20 points", "2 Saltmarsh  (Coral Reef): 0 points",
+                                                "3 Gullwing  (Coral Reef): 0 points", "4 Brine  (Coral Reef): 0 points"}));
     ASSERT_TRUE(gtTouch(w, *rank, "btn_players/btn_red"));
     w.frame();
     EXPECT_EQ(rank->rowList()->getDisplayItems().size(), 2u);
