@@ -109,7 +109,7 @@ void stateKitSet(Message& m, const FieldDescriptor* f, const nlohmann::json& v) 
 constexpr const char* kPlayerDefaults =
     "gold: \"1250000\" cash: 880 level: 12 exp: 200 reputation: 150 honour: 60 oil: 95 guidestep: 150 "
     "dataday: 0 name: \"Commander\" head: 102 camp: 1 viplevel: 1 totalbuy: 0 regdaycount: 20 "
-    "serverstarttime: 1690000000 electric: 40 channel: 1 militaryranktype: 1 regtime: 1698300000 "
+    "serverstarttime: 1690000000 electric: 40 channel: 1 militaryranktype: 10 regtime: 1698300000 "
     "arenaremaincount: 5 treasureremaincount: 3 carriageremaincount: 3 haveGuild: false promoteaward: 1 "
     // A month card with 20 days left, today's gems waiting: its home-port
     // button shows, with its dot.

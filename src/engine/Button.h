@@ -32,6 +32,9 @@ public:
     bool isHighlighted() const { return isHeld(); }
     Sprite* getRenderer() const { return image_.get(); }
     bool loadTextures(const std::string& normal, const std::string& pressed, const std::string& disabled = "");
+    // The frame names it shows when up and when held.
+    const std::string& normalImage() const { return normal_; }
+    const std::string& pressedImage() const { return pressed_; }
 
 private:
     void showState() override;

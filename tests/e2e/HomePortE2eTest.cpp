@@ -21,6 +21,7 @@
 #include "app/campaign/screens/MainWorldCampaignUI.h"
 #include "app/campaign/screens/OilSupplyPanel.h"
 #include "app/campaign/screens/QuizScreens.h"
+#include "app/fleet/screens/MilitaryPanel.h"
 #include "app/shell/core/LoadingFrame.h"
 #include "app/models/PlayerOptData.h"
 #include "app/home/BaseUI.h"
@@ -110,4 +111,24 @@ TEST(HomePortE2e, TheHomePortButtonsEndTheirWaits) {
     ASSERT_TRUE(run.tap(ui->root()->findPath("bottom/btn_rank").get()));
     ASSERT_TRUE(w.runUntil([] { return MainWorldRankPanel::isOpen(); }, 10)) << run.state();
     EXPECT_TRUE(w.runUntil([&] { return run.settled(); }, 5)) << run.state();
+}
+
+// A commander of the server's world starts at the lowest rank: the rank area
+// opens the rank screen, which names the next rank and what it costs, and the
+// server holds the same rank.
+TEST(HomePortE2e, ACommanderOfTheWorldReadsTheNextRankAndItsCost) {
+    HomeRun run;
+    auto& w = run.world;
+    ASSERT_TRUE(run.homeSettled()) << run.state();
+    ASSERT_TRUE(run.tap(BaseUIState::instance().screen->find("topLeft", "trans")));
+    ASSERT_TRUE(w.runUntil([] { return MilitaryPanel::isOpen(); }, 10)) << run.state();
+    ASSERT_TRUE(w.runUntil([&] { return !test::received(run.control, "DceMilitaryRankInfo").empty(); }, 10)) << run.state();
+    auto* root = MilitaryPanel::panel()->layout.get();
+    for (const auto& [at, text] : {std::pair{"txt_next", "Next: Lieutenant"}, std::pair{"txt_honour", "Honour 0 / 100"},
+                                   std::pair{"txt_gold", "Gold 1250000 / 1000"}}) {
+        auto* node = root->findPath(at).get();
+        ASSERT_NE(node, nullptr) << at;
+        EXPECT_TRUE(test::shows(*node, text)) << at << " should read " << text;
+    }
+    EXPECT_EQ(run.DevRun::state()["player"].value("militaryranktype", -1), 10);
 }

@@ -153,7 +153,8 @@ struct Look {
 }  // namespace
 
 std::string PlaceholderFrames::roleOf(const std::string& name, const FrameShape& shape) {
-    if (shape.kind == "clear" || shape.kind == "dark" || shape.kind == "arrow" || shape.kind == "dot") return shape.kind;
+    if (shape.kind == "clear" || shape.kind == "dark" || shape.kind == "arrow" || shape.kind == "dot" || shape.kind == "selected")
+        return shape.kind;
     const int small = std::min(shape.width, shape.height), large = std::max(shape.width, shape.height);
     // A small button much wider than tall is a plate for a caption or a
     // picture the screen puts on it (an icon is square): no icon of its own.
@@ -344,13 +345,15 @@ engine::ImageData PlaceholderFrames::draw(const std::string& name, const FrameSh
     } else {
         // Neutral frames by role, all opaque (a panel hides what is under
         // it, as its finished picture would): panels dark with a light rim,
-        // bars lower in contrast, icons a lighter tile, buttons blue with a bright rim.
+        // bars lower in contrast, icons a lighter tile, buttons blue with a
+        // bright rim; the tab of what is shown gold, lit above the others.
         static const std::map<std::string, Look> kLooks = {
             {"panel", {{120, 132, 150, 255}, {40, 46, 58, 255}, 2}},
             {"bar", {{100, 110, 125, 255}, {58, 64, 76, 255}, 1}},
             {"icon", {{150, 160, 175, 255}, {78, 86, 100, 255}, 2}},
             {"button", {{175, 190, 210, 255}, {66, 88, 120, 255}, 2}},
             {"icon-button", {{175, 190, 210, 255}, {66, 88, 120, 255}, 2}},
+            {"selected", {{250, 215, 110, 255}, {170, 125, 40, 255}, 3}},
         };
         const Look& look = kLooks.at(role);
         fill(img, 0, 0, img.width, img.height, look.border);

@@ -136,6 +136,7 @@ void ShopSystem::Spy2Ship(int id, int mod, bool tencount, bool flag, bool ifMarc
         return buyThenDraw(s, price, tencount ? 5 : 3, 3, [&s, id, mod, tencount] { s.ShopSpy(id, mod, tencount, 1); });
     }
     if (id != 2 && id != 3) return;
+    shopDraw = {id, tencount};
     const long long tickets = id == 2 ? WarehouseSystem::getItemCount(1007) + WarehouseSystem::getItemCount(1259)
                                       : WarehouseSystem::getItemCount(1008) + WarehouseSystem::getItemCount(1260);
     // The tutorial's scouting draw stores its step with the draw.

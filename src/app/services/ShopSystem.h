@@ -44,6 +44,13 @@ public:
     void Spy2Ship(int id, int mod, bool tencount, bool flag, bool ifMarch = false);
     // The result screens' flags: armed by a draw, taken when its result shows.
     bool oneDrawFlag = false, tenDrawFlag = false;
+    // The last mid-grade or senior draw made here (kind 2 or 3, one or ten;
+    // kind 0: none waits for its result), so that "Again" on its result
+    // makes it the same way, tickets counted and gems paid.
+    struct ShopDraw {
+        int id = 0;
+        bool ten = false;
+    } shopDraw;
     // Where the draw-item purchase was asked from: 1 when a draw lacked its items.
     int spyBuyPathway = 0;
     // A draw the server refused for want of draw items: asks whether to buy

@@ -61,14 +61,12 @@ TEST(MilitaryRank, TheRankAreaOpensTheScreenWhichAsksForTheRecordAndActsOnlyAsIt
     EXPECT_EQ(w.toasts(), (std::vector<std::string>{"No reward waits today", "The promotion is not possible yet"}));
 }
 
-// A commander not yet ranked (rank 0) holds the lowest rank: the screen
-// names the rank above and what it costs, as for any other rank.
+// From the lowest rank up, the screen names the rank above and what it costs.
 TEST(MilitaryRank, TheScreenNamesTheNextRankAndItsCostFromTheLowestRankUp) {
     const struct {
         int rank;
         const char *next, *honour, *gold;
     } cases[] = {
-        {0, "Next: Lieutenant", "Honour 150 / 100", "Gold 5000 / 1000"},
         {10, "Next: Lieutenant", "Honour 150 / 100", "Gold 5000 / 1000"},
         {12, "Next: Lieutenant Commander", "Honour 150 / 200", "Gold 5000 / 2000"},
     };

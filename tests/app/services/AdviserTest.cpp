@@ -6,10 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include "../tables/TableLint.h"
 #include "MailWorld.h"
+#include "TestPaths.h"
 #include "app/ports/HomeEntries.h"
 #include "app/services/AdviserSystem.h"
 #include "app/services/screens/AdviserPanel.h"
+#include "platform/Files.h"
 
 namespace kh::test {
 namespace {
@@ -79,6 +82,32 @@ TEST(Adviser, GainJumpsAreCheckedAndARefusalExplainsItself) {
     w.clearSent();
     a.go(2, 1);
     EXPECT_EQ(w.home->places.names(), std::vector<std::string>{"SupplyCentre"}) << "the first resource jump opens the supply centre";
+}
+
+// The shipped improve-power rows lead where their names say, each asking for
+// the data of the screen it opens: the ship upgrades the dock's, the parts
+// the parts screen's, the captains' training the captains' exchange count.
+TEST(Adviser, TheShippedImprovePowerRowsGoWhereTheyName) {
+    const auto shipped = lint::RawTable::read(
+        "AdviserImprovePowerData.txt",
+        platform::Files::readFile(std::string(sourceDir()) + "/res/config/AdviserImprovePowerData.txt").value_or(""));
+    const struct {
+        const char* row;
+        std::vector<std::string> sent;
+    } cases[] = {{"1",
+                  {"DcePaperList", "DceShipList", "DceSoldierList", "DceCaptainList", "DceCaptainPieceList", "DceCaptainData",
+                   "DcePropList", "DceSeikoList"}},
+                 {"2", {"DceShipList", "DceSoldierList", "DcePartsList"}},
+                 {"4", {"DceExchangeCaptainCount"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("row ") + c.row);
+        const auto row = std::find_if(shipped.rows.begin(), shipped.rows.end(), [&](const auto& r) { return r.key == c.row; });
+        ASSERT_NE(row, shipped.rows.end());
+        MailWorld w;
+        w.clearSent();
+        AdviserSystem::instance().go(1, std::stoi(shipped.cell(*row, shipped.column("itemType"))));
+        EXPECT_EQ(w.sent(), c.sent);
+    }
 }
 
 TEST(Adviser, TheQuizWindowOpensJustBeforeTheStartForTenMinutes) {

@@ -106,14 +106,18 @@ MainWorldCampaignUI::MainWorldCampaignUI() {
     followLateJumps();
 }
 
-// The tab of the kind shown is disabled; the other one asks for its map,
-// whose reply builds the map again in that kind.
+// The tab of the kind shown is disabled, in the gold tab image; the other
+// one asks for its map, whose reply builds the map again in that kind.
 void MainWorldCampaignUI::buildTabs(bool normal) {
     LayoutNode* r = root_.get();
     setText(r, "top/btn_normal/txt_name", numText("ui_mainWorld_battle_normal"));
     setText(r, "top/btn_special/txt_name", numText("ui_mainWorld_battle_special"));
-    if (auto* b = dynamic_cast<engine::Button*>(find(r, "top/btn_normal/btn_redLab"))) b->setEnabled(!normal);
-    if (auto* b = dynamic_cast<engine::Button*>(find(r, "top/btn_special/btn_redLab"))) b->setEnabled(normal);
+    const std::string gold = GlobalSystem::translatePicResType("#tab_bar_btn_gold.png", true);
+    for (const auto& [path, shown] : {std::pair{"top/btn_normal/btn_redLab", normal}, std::pair{"top/btn_special/btn_redLab", !normal}})
+        if (auto* b = dynamic_cast<engine::Button*>(find(r, path))) {
+            b->loadTextures(b->normalImage(), b->pressedImage(), gold);
+            b->setEnabled(!shown);
+        }
     onTap(r, "top/btn_normal/btn_redLab", [] {
         MainWorldSystem::instance().sendEnterNormal();
     });

@@ -144,7 +144,13 @@ void spySucceeded(const msg::DseSpy& pkg) {
         // The single and ten draws show their blueprints on the fleet's draw
         // result; a march draw (type 1) is made again at the march price.
         std::function<void()> again;
+        // The shop's own draws of kinds 2 and 3 are made again through the
+        // shop, which buys the draw items the bag lacks before drawing.
+        auto& shop = ShopSystem::instance();
+        const bool fromShop = shop.shopDraw.id == pkg.id() && shop.shopDraw.ten == pkg.tencount();
+        shop.shopDraw = {};
         if (pkg.type() == 1) again = [ten = pkg.tencount()] { ShopSystem::instance().Spy2Ship(3, 1, ten, true, true); };
+        else if (fromShop) again = [id = pkg.id(), ten = pkg.tencount()] { ShopSystem::instance().Spy2Ship(id, 1, ten, true); };
         ports::open(ports::BlueprintDraw{.papers = papers, .ten = pkg.tencount(), .kind = pkg.id(), .again = again});
     }
     if (pkg.score() > 0) reply::toast("panel_shop_txt_windword_12", {static_cast<long long>(pkg.score())});

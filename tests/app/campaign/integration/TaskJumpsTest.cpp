@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "../../tables/TableLint.h"
 #include "HubWorld.h"
+#include "TestPaths.h"
 #include "app/campaign/ChengJiuSystem.h"
 #include "app/campaign/DayMissionSystem.h"
 #include "app/campaign/screens/ActiveGamePanel.h"
@@ -21,6 +23,7 @@
 #include "app/ports/HomeEntries.h"
 #include "engine/Engine.h"
 #include "engine/TouchDispatcher.h"
+#include "platform/Files.h"
 
 namespace kh::test {
 namespace {
@@ -145,17 +148,24 @@ TEST_F(TaskJumps, AGoAsksForTheHubOnItsModesListWhichOpensTheModeAboveIt) {
     }
 }
 
-// The tasks done at a building of the home port press that building: the
-// research task opens the technology centre, not the hub.
+// The shipped tasks done at a building of the home port press that building:
+// the ship upgrades the dock, the research the technology centre, the
+// captains the command centre; none asks for the hub.
 TEST(TaskJumpsAtHome, ATaskDoneAtAHomeBuildingPressesThatBuilding) {
+    const auto shipped = lint::RawTable::read(
+        "everydayTaskReward.txt",
+        platform::Files::readFile(std::string(sourceDir()) + "/res/config/everydayTaskReward.txt").value_or(""));
     const struct {
-        const char* jump;
+        const char* task;
         const char* building;
-    } cases[] = {{"science", "building/3"}, {"dock", "building/5"}, {"captains", "building/1"}};
+    } cases[] = {{"3", "building/5"}, {"4", "building/3"}, {"10", "building/1"}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.jump);
+        SCOPED_TRACE(std::string("task ") + c.task);
+        const auto row = std::find_if(shipped.rows.begin(), shipped.rows.end(), [&](const auto& r) { return r.key == c.task; });
+        ASSERT_NE(row, shipped.rows.end());
         HubWorld world;
-        world.table("everydayTaskReward.txt", tableRow(10, {{1, "1"}, {4, "1"}, {10, c.jump}}));
+        // The shipped row's jump, as the only task of the list.
+        world.table("everydayTaskReward.txt", tableRow(10, {{1, "1"}, {4, "1"}, {10, shipped.cell(*row, shipped.column("jump"))}}));
         world.level(140);
         // The buildings' controls are the fleet's, left out here: each records its press.
         std::vector<std::string> pressed;

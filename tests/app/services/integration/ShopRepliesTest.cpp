@@ -22,6 +22,7 @@
 #include "app/services/AdviserSystem.h"
 #include "app/services/ServicesModules.h"
 #include "app/services/screens/GuildScreens.h"
+#include "app/services/screens/ShopPanel.h"
 #include "app/services/screens/ShopSpyScreens.h"
 #include "app/models/PlayerOptData.h"
 #include "engine/Label.h"
@@ -373,26 +374,45 @@ TEST(ShopReplies, ADrawFromTheBlueprintScreenShowsTheBlueprintsDrawnAndDrawsAgai
     EXPECT_FALSE(again.tencount()) << "again repeats the last draw, a single one";
 }
 
-// "Draw again" makes the draw the result shows: a march draw (type 1) is
-// bought again at the march price and drawn as a march draw, never as the
-// senior kind's plain draw.
+// "Draw again" makes the draw the result shows, the way it was made: a march
+// draw (type 1) is bought again at the march price and drawn as a march draw;
+// a mid-grade or senior draw from the shop's draw card, paid with gems, buys
+// its draw items again before drawing; a draw made elsewhere (the blueprint
+// screen) is drawn again alone.
 TEST(ShopReplies, DrawAgainRepeatsTheDrawTheResultShows) {
     const struct {
+        const char* card;  // the shop's draw card pressed first, "" for none
         const char* reply;
         std::vector<std::string> sent;
-        int type;  // of the draw sent again
+        int type;     // of the draw sent again
         bool ten;
+        int buy;      // the draw-item purchase sent before it, 0 for none
+        int buyMode;
     } cases[] = {
-        {"id: 3 res: 0 type: 1 paperlist: [1101]", {"DceBuySpyItem", "DceSpy"}, 1, false},
-        {"id: 3 res: 0 type: 1 tencount: true paperlist: [1101, 1201]", {"DceBuySpyItem", "DceSpy"}, 1, true},
-        {"id: 2 res: 0 paperlist: [1101]", {"DceSpy"}, 0, false},
+        {"", "id: 3 res: 0 type: 1 paperlist: [1101]", {"DceBuySpyItem", "DceSpy"}, 1, false, 3, 3},
+        {"", "id: 3 res: 0 type: 1 tencount: true paperlist: [1101, 1201]", {"DceBuySpyItem", "DceSpy"}, 1, true, 5, 3},
+        {"panel_spy/panel_spy_gj", "id: 3 res: 0 paperlist: [1101]", {"DceBuySpyItem", "DceSpy"}, 0, false, 3, 2},
+        {"panel_spy/panel_spy_zj", "id: 2 res: 0 paperlist: [1101]", {"DceBuySpyItem", "DceSpy"}, 0, false, 2, 2},
+        {"", "id: 2 res: 0 paperlist: [1101]", {"DceSpy"}, 0, false, 0, 0},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.reply);
+        SCOPED_TRACE(std::string(c.card) + " " + c.reply);
         BagTestWorld w;
         w.deliverText("DseFuncSwich", "index: [78] enable: [true] start_time: [0] end_time: [2147483647] day: ['-1'] "
                                       "channel: ['-1'] nid: ['-1'] plat: ['-1'] para: ['300|3000\\n|250|2500']");
+        w.deliverText("DseSpyData", "midprice: 200 seniorprice: 800 tenprice: 7200 mid_ten_price: 1800");
         PlayerOptData::instance().setCash(5000);
+        if (*c.card) {
+            w.openShop();
+            // A bag without draw tickets: the draw is paid with gems.
+            w.deliverText("DsePropList", "");
+            auto shop = ShopPanel::panel();
+            ASSERT_NE(shop, nullptr);
+            press(shop, c.card);
+            w.clearSent();
+            press(shop, "panel_btn/btn_1");
+            ASSERT_EQ(w.sent(), c.sent) << "the first draw, paid with gems";
+        }
         ASSERT_TRUE(w.deliverText("DseSpy", c.reply));
         auto drawn = ShopSpyHavOnePanel::panel();
         ASSERT_NE(drawn, nullptr);
@@ -405,11 +425,11 @@ TEST(ShopReplies, DrawAgainRepeatsTheDrawTheResultShows) {
         again.ParsePartialFromString(w.transport->queuedPayload(w.transport->queuedIds().size() - 1));
         EXPECT_EQ(again.type(), c.type);
         EXPECT_EQ(again.tencount(), c.ten);
-        if (c.type == 1) {
+        if (c.buy != 0) {
             msg::DceBuySpyItem buy;
             buy.ParsePartialFromString(w.transport->queuedPayload(w.transport->queuedIds().size() - 2));
-            EXPECT_EQ(buy.id(), c.ten ? 5 : 3) << "the march purchase";
-            EXPECT_EQ(buy.mode(), 3);
+            EXPECT_EQ(buy.id(), c.buy) << "the draw items bought again";
+            EXPECT_EQ(buy.mode(), c.buyMode);
         }
     }
 }
