@@ -81,8 +81,25 @@ TEST(FleetScreens, TheDockSendsTheActionsOfItsCardsAndButtons) {
         const auto back = bg->getBoundingBox();
         EXPECT_TRUE(back.containsPoint(name.origin) && back.containsPoint({name.getMaxX(), name.getMaxY()})) << card;
     }
-    dock->choose("s-1003");
-    EXPECT_EQ(FleetWorld::label(*dock, "txt_selected"), "Fubuki, Lv. 10");
+    // A touch anywhere on a card away from its buttons chooses its ship: the
+    // picture, the values, the card's top corner.
+    w.frame();
+    const struct {
+        const char* card;
+        engine::Vec2 at;  // in the card's own space
+        const char* chosen;
+    } touches[] = {{"card_3", {0, 60}, "Fubuki, Lv. 10"},
+                   {"card_2", {-60, -110}, "Kongo, Lv. 11"},
+                   {"card_3", {110, 240}, "Fubuki, Lv. 10"}};
+    for (const auto& t : touches) {
+        auto* card = FleetWorld::find(*dock, std::string("cards/") + t.card);
+        ASSERT_NE(card, nullptr) << t.card;
+        const auto at = card->convertToWorldSpace(t.at);
+        w.engine->touch().touchBegan(at);
+        w.engine->touch().touchEnded(at);
+        EXPECT_EQ(FleetWorld::label(*dock, "txt_selected"), t.chosen) << t.card << " at " << t.at.x << "," << t.at.y;
+        w.frame();
+    }
     w.clearSent();
     dock->upgrade("s-1003");
     dock->remould("s-1003");
