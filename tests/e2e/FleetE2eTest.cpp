@@ -1,9 +1,11 @@
 // The fleet end to end against the devserver, headless: after the login road
 // reaches the home port, the shipyard building opens the shipyard, a build
 // gives a new ship, the dock upgrades it, and the fleet screen places it in
-// a fleet position; from the fleet screen a free part is fitted (after a
-// refusal), upgraded and (refused by the server) remoulded. Every step goes over the wire and back.
-// The blueprint screen is reached from the home port by touches alone.
+// a fleet position and the line-up, all by touch, the server keeping each
+// step; from the fleet screen a free part is fitted (after a refusal),
+// upgraded and (refused by the server) remoulded. Every step goes over the
+// wire and back. The blueprint screen is reached from the home port by
+// touches alone.
 
 #include <gtest/gtest.h>
 
@@ -27,6 +29,7 @@
 #include "app/models/PartsOptData.h"
 #include "app/models/ShipOptData.h"
 #include "app/home/BaseScene.h"
+#include "app/home/BaseUI.h"
 #include "app/base/SceneKit.h"
 #include "app/fleet/screens/DockPanel.h"
 #include "app/fleet/screens/FormationPanel.h"
@@ -203,80 +206,129 @@ TEST(FleetE2e, TheShipyardsCombineTabConvertsABlueprintAndItsSpecialTabLocksOne)
     ASSERT_TRUE(w.runUntil(nothingHeld, 10)) << "a loading frame or a touch lock is left up";
 }
 
+// From the home port by touch: the shipyard builds a ship of its first
+// blueprint, the dock chooses the new ship by its card and upgrades it, the
+// fleet screen places it at position 3 and the line-up takes the fleet's
+// positions; the server keeps each step.
 TEST(FleetE2e, BuildAShipUpgradeItAndPutItInTheFleetAndTheLineUp) {
     test::DevServerProcess server({"--quiet"});
     test::AppWorld w(true);
     httplib::Client control("127.0.0.1", server.port());
     reachHomePort(server, w);
     if (HasFatalFailure()) return;
+    ASSERT_TRUE(w.runUntil(nothingHeld, 10)) << w.status();
+    auto serverShip = [&control](const std::string& id) {
+        const auto s = test::serverState(control);
+        for (const auto& ship : s["fleet"]["ships"].value("shiplist", json::array()))
+            if (ship.value("id", "") == id) return ship;
+        return json();
+    };
+    auto pressOn = [&w](auto panel, const std::string& path) {
+        return test::pressWhenReady(w, [panel, path]() -> engine::Node* {
+            auto p = panel();
+            return p ? test::at(*p, path) : nullptr;
+        });
+    };
 
-    // The shipyard building: pieces, counters, conversions, then the lists; the ship list opens it.
-    BaseBuildingDIO::openFeature(BUILD_SHIPFACTORY);
-    ASSERT_TRUE(w.runUntil([] { return ShipyardPanel::isOpen(); }, 10)) << w.status();
-    auto yard = ShipyardPanel::panel();
-    ASSERT_FALSE(yard->listed.empty());
-    yard->build(yard->listed.front());
-    ASSERT_TRUE(w.runUntil([] { return shipLevel("s-2001") == 1 && !ShipyardShipGet::isOpen(); }, 10)) << w.status();
-    EXPECT_TRUE(test::toasted("The ship was built"));
-    ShipyardPanel::close();
-    // The devserver's ship list is scripted: from now on it holds the new ship too.
-    const std::string ships = devserver::standardReplies("DceShipList")[0]["text"].get<std::string>() +
-                              " shiplist { id: \"s-2001\" shipid: 130100 name: \"Fubuki\" level: 1 }";
-    json shipList = {{"request", "DceShipList"}, {"replies", json::array({{{"message", "DseShipList"}, {"text", ships}}})}};
-    ASSERT_TRUE(control.Post("/control/script", shipList.dump(), "application/json"));
+    // The shipyard building; the first blueprint's Build builds its ship.
+    const auto yardAt = test::pressPointOf(BUILD_SHIPFACTORY);
+    ASSERT_TRUE(yardAt.has_value());
+    test::tapAt(*yardAt);
+    ASSERT_TRUE(w.runUntil([] { return ShipyardPanel::isOpen() && !ShipyardPanel::panel()->listed.empty(); }, 10)) << w.status();
+    const std::size_t held = ShipOptData::instance().getShipList().size();
+    ASSERT_TRUE(pressOn([] { return ShipyardPanel::panel(); }, "list/paper_1/btn_build"));
+    ASSERT_TRUE(w.runUntil([] { return test::toasted("The ship was built"); }, 10)) << w.status();
+    const std::string built = "s-2001";
+    ASSERT_TRUE(serverShip(built).is_object()) << "the server keeps the new ship";
+    EXPECT_EQ(serverShip(built).value("level", 0), 1);
+    ASSERT_TRUE(w.runUntil([&] { return ShipOptData::instance().getShipList().size() == held + 1 && shipLevel(built) == 1; }, 10));
+    const std::string name = serverShip(built).value("name", "");
+    // The new ship's presentation closes on a touch, then the shipyard by its close button.
+    if (ShipyardShipGet::isOpen()) {
+        ASSERT_TRUE(test::touchWhenReady(w, []() -> engine::Node* {
+            auto p = ShipyardShipGet::panel();
+            return p ? p->layout.get() : nullptr;
+        }));
+    }
+    ASSERT_TRUE(w.runUntil([] { return !ShipyardShipGet::isOpen(); }, 10));
+    ASSERT_TRUE(pressOn([] { return ShipyardPanel::panel(); }, "btn_close"));
+    ASSERT_TRUE(w.runUntil([] { return !ShipyardPanel::isOpen() && nothingHeld(); }, 10)) << w.status();
 
-    // The dock: the new ship is upgraded by one level.
-    BaseBuildingDIO::openFeature(BUILD_YARD);
-    ASSERT_TRUE(w.runUntil([] { return DockPanel::isOpen(); }, 10)) << w.status();
-    DockPanel::panel()->upgrade("s-2001");
-    ASSERT_TRUE(w.runUntil([] { return shipLevel("s-2001") == 2; }, 10)) << w.status();
-    EXPECT_TRUE(test::toasted("The ship was upgraded"));
-    DockPanel::close();
+    // The dock building: the new ship's card, turned to and touched, chooses
+    // it, and the dock's Upgrade raises it by one level.
+    const auto dockAt = test::pressPointOf(BUILD_YARD);
+    ASSERT_TRUE(dockAt.has_value());
+    test::tapAt(*dockAt);
+    ASSERT_TRUE(w.runUntil([] { return DockPanel::isOpen() && nothingHeld(); }, 10)) << w.status();
+    auto cardOf = [](const std::string& id) -> engine::Node* {
+        auto dock = DockPanel::panel();
+        const auto& list = ShipOptData::instance().getShipList();
+        for (int i = 0; dock && i < DockPanel::kPerPage; ++i) {
+            const std::size_t at = static_cast<std::size_t>(dock->page * DockPanel::kPerPage + i);
+            if (at < list.size() && list[at] && list[at]->id() == id) return test::at(*dock, "cards/card_" + std::to_string(i + 1));
+        }
+        return nullptr;
+    };
+    for (int turns = 0; cardOf(built) == nullptr && turns < 5; ++turns) {
+        const int page = DockPanel::panel()->page;
+        ASSERT_TRUE(pressOn([] { return DockPanel::panel(); }, "btn_next"));
+        ASSERT_TRUE(w.runUntil([page] { return DockPanel::panel()->page != page; }, 5));
+    }
+    ASSERT_TRUE(w.runUntil([&] {
+        auto* card = cardOf(built);
+        return card && test::takesTouchAt(card, card->convertToWorldSpace({0, 60}));
+    }, 10)) << "the new ship's card takes a touch on its picture";
+    test::tapAt(cardOf(built)->convertToWorldSpace({0, 60}));
+    EXPECT_EQ(DockPanel::panel()->chosen, built);
+    const json shipsBefore = test::serverState(control)["fleet"]["ships"]["shiplist"];
+    ASSERT_TRUE(pressOn([] { return DockPanel::panel(); }, "btn_upgrade"));
+    ASSERT_TRUE(w.runUntil([] { return test::toasted("The ship was upgraded"); }, 10)) << w.status();
+    EXPECT_EQ(serverShip(built).value("level", 0), 2) << "the server raised the new ship";
+    for (const auto& ship : shipsBefore)
+        if (ship.value("id", "") != built) {
+            EXPECT_EQ(serverShip(ship.value("id", "")).value("level", 0), ship.value("level", 0)) << "only the chosen ship rises";
+        }
+    ASSERT_TRUE(w.runUntil([&] { return shipLevel(built) == 2; }, 10));
+    ASSERT_TRUE(pressOn([] { return DockPanel::panel(); }, "btn_close"));
+    ASSERT_TRUE(w.runUntil([] { return !DockPanel::isOpen() && nothingHeld(); }, 10)) << w.status();
 
-    // The fleet screen: the new ship takes position 3. The server's positions
-    // change with the placing; the test tells the devserver what it now holds.
-    MarineSystem::instance().SetMarineSystem_Open(true);
-    ASSERT_TRUE(w.runUntil([] { return MarinePanel::isOpen(); }, 10)) << w.status();
-    MarinePanel::panel()->choosePosition(3);
-    ASSERT_TRUE(ShipChangePanel::isOpen());
+    // The fleet screen from the home port's fleet button: position 3's change
+    // offers the new ship, whose Place puts it there.
+    ASSERT_TRUE(test::pressWhenReady(w, []() -> engine::Node* {
+        auto* s = BaseUIState::instance().screen;
+        return s ? s->find("bottomRight", "btn_marine/btn_marine") : nullptr;
+    }));
+    ASSERT_TRUE(w.runUntil([] { return MarinePanel::isOpen() && nothingHeld(); }, 10)) << w.status();
+    ASSERT_TRUE(pressOn([] { return MarinePanel::panel(); }, "middle/positions/pos_3/btn_change"));
+    ASSERT_TRUE(w.runUntil([] { return ShipChangePanel::isOpen(); }, 10)) << w.status();
     const auto& offered = ShipChangePanel::panel()->offered;
-    ASSERT_NE(std::find(offered.begin(), offered.end(), "s-2001"), offered.end());
-    std::string positions;
-    for (const char* id : {"s-1001", "s-1002", "s-2001"}) positions += std::string("soldierlist { shipid: \"") + id + "\" } ";
-    json script = {{"request", "DceSoldierList"},
-                   {"replies", json::array({{{"message", "DseSoldierList"}, {"text", positions + "captionid: \"s-1001\""}}})}};
-    ASSERT_TRUE(control.Post("/control/script", script.dump(), "application/json"));
-    ShipChangePanel::panel()->choose("s-2001");
-    ASSERT_TRUE(w.runUntil([] { return MarineSystem::instance().positions()[2] == "s-2001" && !ShipChangePanel::isOpen(); }, 10))
+    const auto row = std::find(offered.begin(), offered.end(), built);
+    ASSERT_NE(row, offered.end()) << "the new ship is offered";
+    ASSERT_LT(row - offered.begin(), ShipChangePanel::kRows);
+    const std::string rowPath = "list/ship_" + std::to_string(row - offered.begin() + 1);
+    auto* offeredRow = test::at(*ShipChangePanel::panel(), rowPath);
+    ASSERT_NE(offeredRow, nullptr) << rowPath;
+    EXPECT_TRUE(test::shows(*offeredRow, name)) << name;
+    ASSERT_TRUE(pressOn([] { return ShipChangePanel::panel(); }, rowPath + "/btn_choose"));
+    ASSERT_TRUE(w.runUntil([&] { return MarineSystem::instance().positions()[2] == built && !ShipChangePanel::isOpen(); }, 10))
         << w.status();
-    EXPECT_NE(ShipOptData::instance().getSoliderDataByShipServerId("s-2001"), nullptr);
+    EXPECT_EQ(test::serverState(control)["fleet"]["soldiers"]["soldierlist"][2].value("shipid", ""), built)
+        << "the server keeps the new ship at position 3";
 
-    // The line-up: the fleet screen's formation button opens it on the line-up
-    // reply; "from fleet" stores positions 1-10, and the line-up shown is the
-    // server's, which the test tells the devserver now holds the new ship.
-    ASSERT_TRUE(test::press(MarinePanel::panel()->layout->getChild("btn_formation").get()));
-    ASSERT_TRUE(w.runUntil([] { return FormationPanel::isOpen(); }, 10)) << w.status();
-    std::string lineup = "tactic { captionid: \"s-1001\" ";
-    for (const char* id : {"s-1001", "s-1002", "s-2001"}) lineup += std::string("shiplist { id: \"") + id + "\" shipid: 110100 } ";
-    json tactic = {{"request", "DceGetTactic"}, {"replies", json::array({{{"message", "DseGetTactic"}, {"text", lineup + "}"}}})}};
-    ASSERT_TRUE(control.Post("/control/script", tactic.dump(), "application/json"));
-    ASSERT_TRUE(test::press(FormationPanel::panel()->layout->getChild("btn_auto").get()));
-    ASSERT_TRUE(w.runUntil([] { return FormationPanel::isOpen() && FormationPanel::panel()->shown()[2] == "s-2001"; }, 10))
+    // The line-up from the fleet screen's formation button: "from fleet"
+    // stores the fleet's positions, the new ship third.
+    ASSERT_TRUE(pressOn([] { return MarinePanel::panel(); }, "btn_formation"));
+    ASSERT_TRUE(w.runUntil([] { return FormationPanel::isOpen() && nothingHeld(); }, 10)) << w.status();
+    ASSERT_TRUE(pressOn([] { return FormationPanel::panel(); }, "btn_auto"));
+    ASSERT_TRUE(w.runUntil([&] { return FormationPanel::isOpen() && FormationPanel::panel()->shown()[2] == built; }, 10))
         << w.status();
-
-    // Over the wire: the build, the upgrade, the placing and the line-up, with their fields.
-    auto r = control.Get("/control/received");
-    ASSERT_TRUE(r);
-    const json received = json::parse(r->body, nullptr, false);
-    std::string texts;
-    for (const auto& m : received) texts += m.dump() + "\n";
-    EXPECT_NE(texts.find("DceCreateShip"), std::string::npos) << texts;
-    EXPECT_NE(texts.find("DceUpgradeShip"), std::string::npos);
-    EXPECT_NE(texts.find("s-2001"), std::string::npos);
-    EXPECT_NE(texts.find("DceSetSoldier"), std::string::npos);
-    const auto stored = test::received(control, "DceSetTactic");
-    ASSERT_EQ(stored.size(), 1u);
-    EXPECT_NE(stored[0].find("s-2001"), std::string::npos) << stored[0];
+    auto* third = test::at(*FormationPanel::panel(), "slots/slot_3");
+    ASSERT_NE(third, nullptr);
+    EXPECT_TRUE(test::shows(*third, name)) << "the line-up's third slot names the new ship";
+    const auto lineUp = test::serverState(control)["fleet"]["tactic"]["tactic"]["shiplist"];
+    ASSERT_GE(lineUp.size(), 3u) << lineUp.dump();
+    EXPECT_EQ(lineUp[2].value("id", ""), built) << "the server's line-up holds the new ship third";
+    ASSERT_TRUE(w.runUntil(nothingHeld, 10)) << "a loading frame or a touch lock is left up";
 }
 
 TEST(FleetE2e, FitAFreePartFromTheFleetScreenUpgradeItAndSeeRefusals) {

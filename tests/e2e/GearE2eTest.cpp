@@ -2,8 +2,9 @@
 // the login the command centre's call opens the captain screen on the
 // captain data, the cards show the world's captains, an upgrade shows the
 // raised level in the list, and a refused upgrade shows its text and changes
-// nothing; the airport opens the aircraft centre, a build shows its result
-// and joins the hangar, and the formation fits the new aircraft to a team;
+// nothing; the airport, touched at the home port, opens the aircraft centre,
+// whose buttons build an aircraft (the result shows, the server's hangar holds
+// it) and open the formation, whose row fits it to the server's first team;
 // the captain shop recruits ten captains and shows them, and exchanges one;
 // the line-up's precision upgrade tells the gold it took.
 
@@ -26,6 +27,8 @@
 #include "app/models/JianZhangOptData.h"
 #include "app/shell/utils/Config_LocaleText.h"
 #include "app/base/SceneKit.h"
+#include "E2eKit.h"
+#include "world/StateKit.h"
 #include "GameServer.h"
 #include "app/fleet/PlaneSystem.h"
 #include "app/models/PlaneOptData.h"
@@ -142,9 +145,20 @@ TEST(GearE2e, TheAirportBuildsAnAircraftAndTheFormationFitsIt) {
     auto& w = run.world;
     run.playerAtLevel(kAirportLevel);
     ASSERT_TRUE(run.reachHomePort()) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << w.status();
+    auto pressOn = [&w](auto panel, const std::string& path) {
+        return test::pressWhenReady(w, [panel, path]() -> engine::Node* {
+            auto p = panel();
+            return p ? test::at(*p, path) : nullptr;
+        });
+    };
+    auto centrePanel = [] { return PlaneCenterPanel::panel(); };
 
-    BaseBuildingDIO::openFeature(BUILD_AIRPORT);
-    ASSERT_TRUE(w.runUntil([] { return PlaneCenterPanel::isOpen(); }, 10)) << w.status();
+    // The airport building, touched where its picture takes the press.
+    const auto airport = test::pressPointOf(BUILD_AIRPORT);
+    ASSERT_TRUE(airport.has_value());
+    test::tapAt(*airport);
+    ASSERT_TRUE(w.runUntil([] { return PlaneCenterPanel::isOpen() && bool(test::settled()); }, 10)) << w.status();
     EXPECT_EQ(PlaneOptData::instance().getPlaneList().size(), 4u);
 
     // The senior free build item, due: the player claims it and its timer starts
@@ -153,7 +167,7 @@ TEST(GearE2e, TheAirportBuildsAnAircraftAndTheFormationFitsIt) {
     ASSERT_NE(centre, nullptr);
     const auto timersBefore = test::serverState(run.control)["gear"]["planeTimers"];
     ASSERT_TRUE(test::shows(*centre->layout, "Free senior build: ready"));
-    ASSERT_TRUE(test::press(test::at(*centre, "btn_claim_gj")));
+    ASSERT_TRUE(pressOn(centrePanel, "btn_claim_gj"));
     ASSERT_TRUE(w.runUntil([] { return test::toasted("You received a free senior build"); }, 10)) << w.status();
     const auto timersAfter = test::serverState(run.control)["gear"]["planeTimers"];
     EXPECT_GT(timersAfter["seniorlasttime"], timersBefore["seniorlasttime"]);
@@ -162,32 +176,48 @@ TEST(GearE2e, TheAirportBuildsAnAircraftAndTheFormationFitsIt) {
         << "the senior timer runs again";
     EXPECT_TRUE(test::shows(*centre->layout, "Free junior build: ready"));
 
-    // One build of type 1, paid in gems: the result shows and the hangar holds it.
-    ASSERT_TRUE(PlaneBuySelectPanel::open(1));
-    ASSERT_TRUE(PlaneBuySelectPanel::tryBuild(1, 1));
+    // The first build kind's button, then one build paid in gems: the result
+    // shows, the server's hangar holds the new aircraft and took its gems.
+    const int gems = PlayerOptData::instance().getCash();
+    const long long serverGems = devserver::world::playerFigure(test::serverState(run.control), "cash");
+    ASSERT_TRUE(pressOn(centrePanel, "build_1/btn_build"));
+    ASSERT_TRUE(w.runUntil([] { return PlaneBuySelectPanel::isOpen(); }, 10)) << w.status();
+    ASSERT_TRUE(pressOn([] { return PlaneBuySelectPanel::panel(); }, "btn_one"));
     ASSERT_TRUE(w.runUntil([] { return PlaneBuyOnePanel::isOpen(); }, 10)) << w.status();
     EXPECT_FALSE(PlaneBuySelectPanel::isOpen()) << "the build closes the choice";
     EXPECT_TRUE(PlaneOptData::instance().getDataByPlaneId("9005"));
-    PlaneBuyOnePanel::close();
+    bool kept = false;
+    for (const auto& p : test::serverState(run.control)["gear"]["planes"].value("planelist", json::array()))
+        kept = kept || p.value("id", "") == "9005";
+    EXPECT_TRUE(kept) << "the server's hangar holds the new aircraft";
+    EXPECT_EQ(devserver::world::playerFigure(test::serverState(run.control), "cash"), serverGems - 100) << "the server took the build's gems";
+    ASSERT_TRUE(w.runUntil([gems] { return PlayerOptData::instance().getCash() == gems - 100; }, 10))
+        << "one build takes 100 gems: " << PlayerOptData::instance().getCash();
+    ASSERT_TRUE(pressOn([] { return PlaneBuyOnePanel::panel(); }, "btn_ok"));
+    ASSERT_TRUE(w.runUntil([] { return !PlaneBuyOnePanel::isOpen(); }, 10));
 
-    // The server keeps the build: from now on its hangar answers with the new aircraft.
-
-    // The formation from the centre: the new aircraft goes to the first team's free slot.
-    PlaneSystem::instance().requestOpenPlaneFormation();
-    ASSERT_TRUE(w.runUntil([] { return PlaneFormationPanel::isOpen(); }, 10)) << w.status();
+    // The formation from the centre's button: the new aircraft's row fits it
+    // to the first team's free slot, on the server too.
+    ASSERT_TRUE(pressOn(centrePanel, "btn_formation"));
+    ASSERT_TRUE(w.runUntil([] { return PlaneFormationPanel::isOpen() && bool(test::settled()); }, 10)) << w.status();
     auto formation = PlaneFormationPanel::panel();
     const auto& free = formation->hangar();
     const auto at = std::find(free.begin(), free.end(), "9005");
     ASSERT_NE(at, free.end());
     ASSERT_LT(at - free.begin(), 8);
-    formation->fitRow(static_cast<int>(at - free.begin()) + 1);
+    ASSERT_TRUE(pressOn([] { return PlaneFormationPanel::panel(); },
+                        "row_" + std::to_string(at - free.begin() + 1) + "/btn_pick"));
     // The placement reply redraws the formation from the stored team.
     auto slot = formation->layout->getNode("slot_3")->getChildAs<engine::Label>("txt_name");
     ASSERT_TRUE(w.runUntil([&] { return slot->getString() == "Skua"; }, 10)) << w.status();
     ASSERT_EQ(PlaneOptData::instance().getTeamPlaneList(1).size(), 3u);
     EXPECT_EQ(PlaneOptData::instance().getTeamPlaneList(1)[2]->serverData.id(), "9005");
+    EXPECT_EQ(test::serverState(run.control)["gear"]["teams"]["teamlist"][0]["soldierlist"],
+              json::array({"9001", "9002", "9005"}))
+        << "the server's first team holds the new aircraft";
     EXPECT_EQ(formation->hangar(), (std::vector<std::string>{"9004", "9003"})) << "the higher star first";
     EXPECT_TRUE(PlaneCenterPanel::isOpen()) << "the centre stays below the formation";
+    EXPECT_TRUE(test::settled());
 }
 
 TEST(GearE2e, TheCaptainShopRecruitsTenCaptainsAndExchangesOne) {

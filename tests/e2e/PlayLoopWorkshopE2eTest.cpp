@@ -191,14 +191,15 @@ TEST(PlayLoopWorkshopE2e, TheDocksRemouldRaisesNagatosCard) {
     EXPECT_LT(gold(run), goldBefore);
 }
 
-// Mutsu's training (the dock's first ship, trained 50 hit points for this
-// case) passed on from its training screen to the ship the screen offers:
-// the player reads that it was passed on, the screen offers it no more, and
-// the server moved the figures to that ship alone.
+// Nagato's training (trained 50 hit points for this case; its card is
+// touched in the dock, which opens on Mutsu) passed on from its training
+// screen to the ship the screen offers: the player reads that it was passed
+// on, the screen offers it no more, and the server moved the figures to that
+// ship alone.
 TEST(PlayLoopWorkshopE2e, ATrainingIsPassedOnToTheShipTheTrainingScreenOffers) {
     test::LoopRun run([](json& s) {
         for (auto& ship : s["fleet"]["ships"]["shiplist"])
-            if (ship.value("id", "") == "s-1005") ship["traindata"] = json{{"hp", 50}};
+            if (ship.value("id", "") == "s-1001") ship["traindata"] = json{{"hp", 50}};
     });
     ASSERT_TRUE(run.seeded);
     ASSERT_TRUE(run.homeSettled()) << run.world.status();
@@ -207,6 +208,20 @@ TEST(PlayLoopWorkshopE2e, ATrainingIsPassedOnToTheShipTheTrainingScreenOffers) {
     test::tapAt(*at);
     ASSERT_TRUE(run.until([] { return DockPanel::isOpen(); })) << run.world.status();
     ASSERT_EQ(DockPanel::panel()->chosen, "s-1005");
+    // Nagato's card, touched on its picture.
+    auto nagatoCard = []() -> engine::Node* {
+        const auto& list = ShipOptData::instance().getShipList();
+        for (std::size_t i = 0; i < list.size() && i < static_cast<std::size_t>(DockPanel::kPerPage); ++i)
+            if (list[i] && list[i]->id() == "s-1001") return test::at(*DockPanel::panel(), "cards/card_" + std::to_string(i + 1));
+        return nullptr;
+    };
+    ASSERT_TRUE(run.until([&] {
+        auto* card = nagatoCard();
+        return card && test::takesTouchAt(card, card->convertToWorldSpace({0, 60}));
+    })) << "Nagato's card takes no touch on its picture";
+    test::tapAt(nagatoCard()->convertToWorldSpace({0, 60}));
+    EXPECT_EQ(shownAt<DockPanel>("txt_selected"), "Nagato, Lv. 12");
+    ASSERT_EQ(DockPanel::panel()->chosen, "s-1001");
     ASSERT_TRUE(run.tapOn<DockPanel>("btn_train"));
     ASSERT_TRUE(run.until([] { return TrainPanel::isOpen(); })) << run.world.status();
     const std::string line = "list/value_5/";
@@ -219,7 +234,7 @@ TEST(PlayLoopWorkshopE2e, ATrainingIsPassedOnToTheShipTheTrainingScreenOffers) {
         return out;
     };
     const auto before = trained();
-    ASSERT_EQ(before.at("Mutsu"), 50);
+    ASSERT_EQ(before.at("Nagato"), 50);
     // The next ship offered is another than the one first offered.
     const std::string first = shownAt<TrainPanel>(line + "txt_value");
     ASSERT_TRUE(before.count(first)) << first;
@@ -232,7 +247,7 @@ TEST(PlayLoopWorkshopE2e, ATrainingIsPassedOnToTheShipTheTrainingScreenOffers) {
     ASSERT_TRUE(run.until([] { return test::toasted(english("panel_train_txt_windword_113")); })) << run.world.status();
     const auto after = trained();
     for (const auto& [name, hp] : before)
-        EXPECT_EQ(after.at(name), name == "Mutsu" ? 0 : name == heir ? hp + 50 : hp) << name;
+        EXPECT_EQ(after.at(name), name == "Nagato" ? 0 : name == heir ? hp + 50 : hp) << name;
     ASSERT_TRUE(run.until([&] { return shownAt<TrainPanel>(line + "txt_name") == "<none>"; })) << "nothing left to pass on";
 }
 

@@ -98,6 +98,13 @@ void onTap(engine::Node& node, std::function<void(engine::Vec2, engine::Vec2)> o
     l.onEnded = [onEnded](const engine::Touch& t) {
         if (onEnded) onEnded(t.location, t.startLocation);
     };
+    // A node of no size of its own (a layout row's root, a card) takes the
+    // touches over what it draws, so a touch anywhere on the card reaches it.
+    const engine::Size own = node.getContentSize();
+    if (own.width <= 0 && own.height <= 0 && !node.getHitArea()) {
+        const engine::Rect drawn = node.getCascadeBoundingBox();
+        if (drawn.size.width > 0 && drawn.size.height > 0) node.setHitArea(node.getWorldToNodeTransform().applyRect(drawn));
+    }
     node.addTouchListener(std::move(l));
 }
 

@@ -75,7 +75,8 @@ void setText(engine::Node* node, const std::string& text);
 void onClick(engine::Node* button, std::function<void()> fn);
 
 // A touch handler on node that claims touches beginning on it; onEnded gets
-// the end point (world space).
+// the end point (world space). A node of no size takes the touches over the
+// box of what it draws when the handler is set.
 void onTap(engine::Node& node, std::function<void(engine::Vec2 end, engine::Vec2 start)> onEnded,
            std::function<bool(engine::Vec2)> onBegan = nullptr);
 // A listener that claims every touch beginning on node, so nothing below sees it.

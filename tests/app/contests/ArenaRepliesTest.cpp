@@ -10,7 +10,11 @@
 #include "ContestTap.h"
 #include "app/contests/screens/ArenaExchangePanel.h"
 #include "app/contests/screens/ArenaPanel.h"
+#include "app/kit/GlobalSystem.h"
 #include "app/kit/LayoutRowList.h"
+#include "engine/Button.h"
+#include "engine/Engine.h"
+#include "engine/SpriteFrameCache.h"
 #include "engine/Label.h"
 #include "app/tables/VipTables.h"
 #include "app/models/PlayerOptData.h"
@@ -245,6 +249,33 @@ TEST(ArenaScreen, ASecondOpenKeepsTheScreenAndItsTabAndAListRedrawsIt) {
     w.deliver<msg::DseArenaList>(arenaPlayers("target8list", {{"30001", 120}, {"50000001", 110}, {"50000002", 115}}));
     EXPECT_EQ(ArenaPanel::panel(), p);
     EXPECT_EQ(w.arena().getItemList().size(), 3u);
+}
+
+// The tab of the list shown wears the gold tab, the other the blue one; a
+// touch on the other tab moves the gold with it.
+TEST(ArenaScreen, TheShownTabWearsTheGoldTab) {
+    ArenaTestWorld w;
+    w.deliver<msg::DseArenaData>("rank: 120 score: 900 remaincount: 3");
+    w.deliver<msg::DseArenaList>(arenaPlayers("target8list", {{"30001", 120}, {"50000001", 110}}));
+    auto p = ArenaPanel::open();
+    ASSERT_TRUE(p);
+    w.frame();
+    auto& frames = w.engine->frames();
+    const auto gold = frames.getSpriteFrameByName(GlobalSystem::translatePicResType("#tab_bar_btn_gold.png", true));
+    ASSERT_NE(gold, nullptr) << "the gold tab is in the atlas";
+    auto tab = [&p](int i) {
+        return std::dynamic_pointer_cast<engine::Button>(p->layout->findPath("top/btn_" + std::to_string(i) + "/btn"));
+    };
+    auto wearsGold = [&](int i) { return tab(i) && tab(i)->getRenderer()->getSpriteFrame() == gold; };
+    auto wearsItsOwn = [&](int i) {
+        return tab(i) && tab(i)->getRenderer()->getSpriteFrame() == frames.getSpriteFrameByName(tab(i)->normalImage());
+    };
+    EXPECT_TRUE(wearsGold(1) && wearsItsOwn(2) && wearsItsOwn(3)) << "the opponents shown";
+    ASSERT_TRUE(contestTap(*w.engine, tab(2).get()));
+    EXPECT_TRUE(p->showingTopTen());
+    EXPECT_TRUE(wearsItsOwn(1) && wearsGold(2) && wearsItsOwn(3)) << "the top ten shown";
+    ASSERT_TRUE(contestTap(*w.engine, tab(1).get()));
+    EXPECT_TRUE(wearsGold(1) && wearsItsOwn(2)) << "the opponents again";
 }
 
 // The arena's exchange button opens the honour exchange: each row of the

@@ -9,6 +9,7 @@
 #include "app/fleet/screens/DockPanel.h"
 #include "app/fleet/screens/FormationPanel.h"
 #include "app/fleet/screens/MarinePanel.h"
+#include "app/fleet/screens/MarineShipPanel.h"
 #include "app/fleet/screens/PaperPanel.h"
 #include "app/fleet/screens/PartsPanel.h"
 #include "app/fleet/screens/ShipChangePanel.h"
@@ -81,8 +82,25 @@ TEST(FleetScreens, TheDockSendsTheActionsOfItsCardsAndButtons) {
         const auto back = bg->getBoundingBox();
         EXPECT_TRUE(back.containsPoint(name.origin) && back.containsPoint({name.getMaxX(), name.getMaxY()})) << card;
     }
-    dock->choose("s-1003");
-    EXPECT_EQ(FleetWorld::label(*dock, "txt_selected"), "Fubuki, Lv. 10");
+    // A touch anywhere on a card away from its buttons chooses its ship: the
+    // picture, the values, the card's top corner.
+    w.frame();
+    const struct {
+        const char* card;
+        engine::Vec2 at;  // in the card's own space
+        const char* chosen;
+    } touches[] = {{"card_3", {0, 60}, "Fubuki, Lv. 10"},
+                   {"card_2", {-60, -110}, "Kongo, Lv. 11"},
+                   {"card_3", {110, 240}, "Fubuki, Lv. 10"}};
+    for (const auto& t : touches) {
+        auto* card = FleetWorld::find(*dock, std::string("cards/") + t.card);
+        ASSERT_NE(card, nullptr) << t.card;
+        const auto at = card->convertToWorldSpace(t.at);
+        w.engine->touch().touchBegan(at);
+        w.engine->touch().touchEnded(at);
+        EXPECT_EQ(FleetWorld::label(*dock, "txt_selected"), t.chosen) << t.card << " at " << t.at.x << "," << t.at.y;
+        w.frame();
+    }
     w.clearSent();
     dock->upgrade("s-1003");
     dock->remould("s-1003");
@@ -196,6 +214,31 @@ TEST(FleetScreens, TheFleetScreenShowsPositionsOneToFourteenAndPlacesAChosenShip
 // The fleet screen asked for again while it is open (another soldier-list
 // burst: a look at another fleet, the adviser's link) stays one screen whose
 // buttons act once a press, and one press of its close takes it away.
+// The ship screen's Upgrade view names the level its Level up gives, and a
+// ship at the commander's level, which rises no higher, says so instead.
+TEST(FleetScreens, TheShipsUpgradeViewNamesTheNextLevelOrThatTheShipHasReachedTheCommanders) {
+    const struct {
+        int commander;
+        const char* line;
+    } cases[] = {{20, "Level 12 to 13"}, {12, "The ship has reached your level"}, {11, "The ship has reached your level"}};
+    for (const auto& c : cases) {
+        FleetWorld w;
+        w.setPlayer(c.commander);
+        w.deliverText("DseShipList", fleetworld::kShips);
+        w.deliverText("DseSoldierList", "soldierlist { shipid: 's-1001' } captionid: 's-1001'");
+        auto ship = MarineShipPanel::open(1, "s-1001");
+        ASSERT_NE(ship, nullptr);
+        w.frame();
+        auto* upgrade = FleetWorld::find(*ship, "btn_red2");
+        ASSERT_NE(upgrade, nullptr);
+        const auto at = upgrade->convertToWorldSpace({upgrade->getContentSize().width / 2, upgrade->getContentSize().height / 2});
+        w.engine->touch().touchBegan(at);
+        w.engine->touch().touchEnded(at);
+        EXPECT_EQ(FleetWorld::label(*ship, "txt_upgrade"), c.line) << "commander at " << c.commander;
+        EXPECT_EQ(FleetWorld::label(*ship, "btn_red_txt"), "Level up");
+    }
+}
+
 TEST(FleetScreens, TheFleetScreenAskedForWhileOpenStaysOneScreenWhoseButtonsActOnce) {
     FleetWorld w;
     w.deliverText("DseShipList", fleetworld::kShips);

@@ -116,6 +116,11 @@ std::shared_ptr<ArenaPanel> ArenaPanel::open() {
     label(root, "top/btn_1/btn_name", text("panel_arena_fight"));
     label(root, "top/btn_3/btn_name", text("panel_arena_charge"));
     label(root, "top/btn_2/btn_name", text("panel_arena_btn_topten"));
+    // The three tabs take the gold tab image when disabled: the disabled tab is the one shown.
+    const std::string gold = GlobalSystem::translatePicResType("#tab_bar_btn_gold.png", true);
+    for (const char* path : {"top/btn_1/btn", "top/btn_2/btn", "top/btn_3/btn"})
+        if (auto b = std::dynamic_pointer_cast<engine::Button>(root->findPath(path)))
+            b->loadTextures(b->normalImage(), b->pressedImage(), gold);
     std::weak_ptr<ArenaPanel> weak = p;
     onTap(root, "top/btn_1/btn", [weak] {
         if (auto s = weak.lock()) s->showTab(false);

@@ -1,5 +1,6 @@
 #include "app/fleet/screens/MarineShipPanel.h"
 
+#include "app/base/SceneKit.h"
 #include "app/base/ScreenPaths.h"
 #include "app/base/TutorialManager.h"
 #include "app/fleet/FleetKit.h"
@@ -197,8 +198,12 @@ void MarineShipPanel::fill() {
     } else if (focus == Focus::Skill) {
         line = shipScreenSkillLine(shipId);
     } else if (view == View::Upgrade) {
-        line = fleetui::text("panel_marine_ship_upgrade_line",
-                             {static_cast<long long>(ship->level()), static_cast<long long>(ship->level() + 1)});
+        // A ship rises no higher than the commander: at that level the view
+        // says so instead of offering a level the server refuses.
+        line = ship->level() >= scenekit::playerLevel()
+                   ? fleetui::text("panel_ship_upgrade_res_2")
+                   : fleetui::text("panel_marine_ship_upgrade_line",
+                                   {static_cast<long long>(ship->level()), static_cast<long long>(ship->level() + 1)});
     }
     screen::label(root, "txt_upgrade", line);
     screen::label(root, "txt_weapon", fleetui::text("panel_marine_parts"));
