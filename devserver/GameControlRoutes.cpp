@@ -5,6 +5,7 @@
 
 #include "GameServer.h"
 #include "HttpEndpoint.h"
+#include "Options.h"
 
 namespace kh::devserver {
 
@@ -105,6 +106,15 @@ void GameControlRoutes::install(HttpEndpoint& endpoint, const ServerInfo&) {
         if (j.is_discarded()) return replyText(res, "the body is not JSON", 400);
         game.setState(req.get_param_value("uid"), std::move(j));
         replyJson(res, {{"uid", req.get_param_value("uid")}});
+    });
+    // ?uid=U&level=N: that account's commander at level N, its player record pushed.
+    both("/control/level", "sets one account's commander level", [&game](const Request& req, Response& res) {
+        if (!req.has_param("uid")) return replyText(res, "uid is needed", 400);
+        const int level = intParam(req, "level", 0);
+        if (level < 1 || level > kMaxPlayerLevel) return replyText(res, "level is out of range", 400);
+        const int told = game.setPlayerLevel(req.get_param_value("uid"), level);
+        if (told < 0) return replyText(res, "the account has no state yet", 409);
+        replyJson(res, {{"level", level}, {"told", told}});
     });
     // ?from=N: only the messages from the Nth on; ?count=1: only how many arrived.
     // The log keeps the latest GameServer::kKeptReceived of them.

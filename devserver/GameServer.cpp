@@ -682,6 +682,23 @@ void GameServer::setState(const std::string& uid, nlohmann::json state) {
     call([&] { states_[uid] = std::move(state); });
 }
 
+int GameServer::setPlayerLevel(const std::string& uid, int level) {
+    int n = -1;
+    call([&] {
+        auto it = states_.find(uid);
+        if (it == states_.end() || !it->second.is_object()) return;
+        it->second["player"]["level"] = level;
+        auto record = world::playerRecord(it->second);
+        n = 0;
+        for (auto& c : connections_)
+            if (!c->closed && c->loggedIn && c->uid == uid) {
+                sendMessage(*c, record, nullptr);
+                ++n;
+            }
+    });
+    return n;
+}
+
 void GameServer::sendMessage(Connection& c, const std::string& name, const std::string& text,
                              const ChosenResult* result, const google::protobuf::Message* formOf) {
     const auto* entry = messageByName(name);

@@ -139,6 +139,10 @@ public:
     // set it; setting null starts the account over from the world's state.
     nlohmann::json state(const std::string& uid);
     void setState(const std::string& uid, nlohmann::json state);
+    // The account's commander at `level`, kept in its state and told to its
+    // logged-in connections by the player record a level change brings.
+    // Gives the number of connections told, or -1 when the account has no state yet.
+    int setPlayerLevel(const std::string& uid, int level);
     // The pushes a rule asked for later that are not sent yet (all
     // connections), of those due within `within` seconds from now.
     std::size_t pending(double within = 1e9);

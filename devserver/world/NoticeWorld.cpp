@@ -26,6 +26,7 @@
 
 #include "StateKit.h"
 #include "WorldParts.h"
+#include "platform/CalendarDate.h"
 #include "bag.pb.h"
 #include "equipment.pb.h"
 #include "fleet.pb.h"
@@ -103,25 +104,14 @@ void noticesAfterLogin(Exchange& ex) {
     }
 }
 
-namespace {
-
-// A date of birth as the check takes it: YYYYMMDD.
-bool birthDate(const std::string& d) {
-    if (d.size() != 8 || d.find_first_not_of("0123456789") != std::string::npos) return false;
-    const int month = std::stoi(d.substr(4, 2)), day = std::stoi(d.substr(6, 2));
-    return month >= 1 && month <= 12 && day >= 1 && day <= 31;
-}
-
-}  // namespace
-
 void addNoticeRules(Rules& rules) {
     // The identity check's submission (type 2, the date of birth in idnumber):
     // a valid date verifies the account; the answer tells the check's state.
-    // 1: not a date of birth, nothing changes.
+    // 1: not a date of birth (no such day, or one still to come), nothing changes.
     rules.on<msg::DceIdentity>([](const msg::DceIdentity& q, Exchange& ex) {
         auto& id = ex.state()["identity"];
         if (!id.is_object()) id = nlohmann::json::object();
-        const bool valid = q.type() == 2 && birthDate(q.idnumber());
+        const bool valid = q.type() == 2 && platform::isPastCalendarDate(q.idnumber(), ex.now());
         if (valid) id["verified"] = true;
         const bool verified = id.value("verified", false);
         msg::DseIdentity r;

@@ -675,11 +675,14 @@ const std::vector<Case>& playerCases() {
                  q.set_idnumber(date);
                  return a.answer<msg::DseIdentity>(q);
              };
-             const auto refused = submit(v == 0 ? "19901301" : "1990");
-             EXPECT_EQ(refused.res(), 1);
-             EXPECT_TRUE(refused.needidentity());
-             EXPECT_EQ(refused.force(), v == 1);
-             EXPECT_FALSE(a.state["identity"].value("verified", false));
+             // No thirteenth month, too short, 31 February, a day still to come.
+             for (const char* bad : {v == 0 ? "19901301" : "1990", "19900231", "20990101"}) {
+                 const auto refused = submit(bad);
+                 EXPECT_EQ(refused.res(), 1) << bad;
+                 EXPECT_TRUE(refused.needidentity()) << bad;
+                 EXPECT_EQ(refused.force(), v == 1) << bad;
+                 EXPECT_FALSE(a.state["identity"].value("verified", false)) << bad;
+             }
              const std::string date = v == 0 ? "19900101" : "20011231";
              const auto r = submit(date);
              EXPECT_EQ(r.res(), 0);

@@ -38,16 +38,19 @@ using test::press;
 
 struct ArenaRun : test::DevRun {
     using DevRun::DevRun;
+    // The world's commander of `level`.
+    explicit ArenaRun(int level) : DevRun({"--quiet", "--player-level", std::to_string(level)}) {}
 };
 
-// From the home port, a commander at `level` opens the combat-mode hub and
-// waits until its answers are in.
+// From the home port, the world's commander at `level` (as the login burst
+// told the client) opens the combat-mode hub and waits until its answers are in.
 ::testing::AssertionResult toTheHubAtLevel(ArenaRun& run, int level) {
     auto& w = run.world;
     if (!w.runUntil([] { return SceneSystem::find() != nullptr && test::sceneIs("BaseScene", "BaseUI"); }, 20))
         return ::testing::AssertionFailure() << "no home port: " << w.status();
     if (!w.runUntil([] { return bool(test::settled()); }, 10)) return test::settled();
-    test::playerAtLevel(run.control, level);
+    if (!w.runUntil([level] { return PlayerOptData::instance().getLevel() == level; }, 10))
+        return ::testing::AssertionFailure() << "the commander is of level " << PlayerOptData::instance().getLevel();
     auto* home = BaseUIState::instance().screen;
     if (home == nullptr) return ::testing::AssertionFailure() << "the home port has no screen";
     if (!press(home->find("bottomRight", "btn_ship/btn"))) return ::testing::AssertionFailure() << "no hub button";
@@ -60,7 +63,7 @@ struct ArenaRun : test::DevRun {
 }  // namespace
 
 TEST(ArenaE2e, TheHubsArenaCardOpensTheArenaAndAChallengePlaysItsBattleAndReturns) {
-    ArenaRun run;
+    ArenaRun run(20);
     auto& w = run.world;
     ASSERT_TRUE(toTheHubAtLevel(run, 20));
     ASSERT_NE(ArenaSystem::instance().getRankData(), nullptr) << "the entry's standing arrived with the hub";
@@ -111,7 +114,7 @@ TEST(ArenaE2e, TheHubsArenaCardOpensTheArenaAndAChallengePlaysItsBattleAndReturn
 // first press and leaves the arena on top with touches free, and a second
 // look does the same.
 TEST(ArenaE2e, TheLookButtonShowsAFleetWhoseCloseReturnsToTheArena) {
-    ArenaRun run;
+    ArenaRun run(20);
     auto& w = run.world;
     ASSERT_TRUE(toTheHubAtLevel(run, 20));
     ASSERT_TRUE(test::touchNode(test::at(*ActiveGamePanel::panel(), "cards/arena/btn_card")));
@@ -164,7 +167,10 @@ engine::Node* arenaRowOf(ArenaPanel& arena, const std::string& uid, const std::s
 // A sweep with none left offers the arena ticket pack, whose use gives two.
 TEST(ArenaE2e, ASweepAfterTheTabsAndTheFormationFightsFiveTimesAndThenOffersTicketPacks) {
     // One arena ticket pack in the bag that the login brings.
-    ArenaRun run([](nlohmann::json& s) { s["bag"]["items"].push_back({{"id", 1121}, {"count", 1}}); });
+    ArenaRun run([](nlohmann::json& s) {
+        s["bag"]["items"].push_back({{"id", 1121}, {"count", 1}});
+        s["player"]["level"] = 90;
+    });
     auto& w = run.world;
     ASSERT_TRUE(toTheHubAtLevel(run, 90));
     ASSERT_TRUE(test::touchNode(test::at(*ActiveGamePanel::panel(), "cards/arena/btn_card")));
@@ -233,7 +239,7 @@ TEST(ArenaE2e, TheAdvisersArenaShopAdviceOpensTheArenaOverItsExchange) {
     });
     auto& w = run.world;
     ASSERT_TRUE(run.homeSettled()) << w.status();
-    test::playerAtLevel(run.control, 20);
+    test::playerAtLevel(w, run.control, 20);
     auto* home = BaseUIState::instance().screen;
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return home->find("bottomLeft", "btn_adviser/btn_adviser"); }));
     ASSERT_TRUE(w.runUntil([] { return AdviserPanel::isOpen(); }, 5)) << w.status();

@@ -103,6 +103,7 @@ void zbOpenPeakFromHub(test::AppWorld& w) {
 }
 
 struct ZbRun : test::DevRun {
+    using test::DevRun::DevRun;
     static std::string label(const BasePanel& p, const std::string& path) {
         auto* l = dynamic_cast<engine::Label*>(test::at(p, path));
         return l ? l->getString() : "<none>";
@@ -114,11 +115,10 @@ struct ZbRun : test::DevRun {
 // The championship has no card on the hub: the home port's cross-server list
 // opens it.
 TEST(ChampionshipE2e, TheCrossServerListOpensTheChampionshipAndItsBracket) {
-    ZbRun run;
+    ZbRun run({"--quiet", "--player-level", "60"});
     auto& w = run.world;
     ASSERT_TRUE(w.runUntil([] { return SceneSystem::find() != nullptr && test::sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return zbSettled(); }, 10)) << test::settled();
-    PlayerOptData::instance().setLevel(60);
 
     auto* home = BaseUIState::instance().screen;
     ASSERT_NE(home, nullptr);
@@ -153,18 +153,15 @@ TEST(ChampionshipE2e, TheCrossServerListOpensTheChampionshipAndItsBracket) {
 }
 
 TEST(PeakChallengeE2e, TheHubCardOpensTheResultsAndTheRanking) {
-    test::DevServerProcess server({"--quiet"});
+    test::DevServerProcess server({"--quiet", "--player-level", "60"});
     test::AppWorld w(true);
     httplib::Client control("127.0.0.1", server.port());
     zbBootHome(w, server);
     if (::testing::Test::HasFatalFailure()) return;
-    PlayerOptData::instance().setLevel(60);
     // This week's results are out and the commander leads a team.
     auto state = nlohmann::json::parse(control.Get("/control/state?uid=" + IODefines::instance().uid)->body);
     state["peak"]["results"] = true;
     state["peak"]["team"] = true;
-    // The commander's level too, so that a player record the server pushes keeps it.
-    state["player"]["level"] = 60;
     ASSERT_TRUE(control.Post("/control/state?uid=" + IODefines::instance().uid, state.dump(), "application/json"));
 
     zbOpenPeakFromHub(w);
@@ -190,7 +187,6 @@ TEST(PeakExchangeE2e, TheMainScreensExchangeSpendsTheAchievementPointsOnARow) {
     auto& w = run.world;
     ASSERT_TRUE(w.runUntil([] { return SceneSystem::find() != nullptr && test::sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return zbSettled(); }, 10)) << test::settled();
-    PlayerOptData::instance().setLevel(60);
     auto heldOf = [&run] {
         long long n = 0;
         const auto s = run.state();

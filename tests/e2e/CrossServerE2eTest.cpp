@@ -38,17 +38,23 @@ namespace {
 
 using test::press;
 
+// The contests' commander is of level 90 in the world, so the login burst
+// brings the level the hub's cards and the contests read.
+constexpr int kCrossLevel = 90;
+
 struct CrossRun : test::DevRun {
-    using test::DevRun::DevRun;
-    CrossRun() = default;
+    explicit CrossRun(int level = kCrossLevel) : test::DevRun({"--quiet", "--player-level", std::to_string(level)}) {}
+    // The account's state changed by `seed` too, its commander still of the contests' level.
+    explicit CrossRun(const std::function<void(nlohmann::json& state)>& seed)
+        : test::DevRun([seed](nlohmann::json& s) {
+              s["player"]["level"] = kCrossLevel;
+              seed(s);
+          }) {}
     // From the settled home port to the versus hub.
     void openVersusHub() {
         ASSERT_TRUE(world.runUntil([] { return SceneSystem::find() != nullptr && test::sceneIs("BaseScene", "BaseUI"); }, 20))
             << world.status();
         ASSERT_TRUE(world.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
-        // The server's own record too: the cards take their look from the
-        // level the hub is built with.
-        test::playerAtLevel(control, 90);
         auto* home = BaseUIState::instance().screen;
         ASSERT_NE(home, nullptr);
         ASSERT_TRUE(press(home->find("bottomRight", "btn_ship/btn")));
@@ -82,7 +88,6 @@ struct CrossRun : test::DevRun {
     // From the hub's cross-server arena card to the contest's cheering screen.
     void openCheering() {
         ASSERT_NO_FATAL_FAILURE(openVersusHub());
-        PlayerOptData::instance().setLevel(90);
         ASSERT_TRUE(touch(test::hubCardInView("worldbattle", [this] { world.advance(1.0 / 30); })));
         ASSERT_TRUE(world.runUntil([] { return WorldBattlePanel::isOpen(); }, 10)) << world.status();
         ASSERT_TRUE(world.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
@@ -241,8 +246,6 @@ TEST(CrossServerE2e, TheHubsCrossServerArenaCardOpensTheContestAndItsSignUpReach
     CrossRun run;
     auto& w = run.world;
     ASSERT_NO_FATAL_FAILURE(run.openVersusHub());
-    // The contest's level, again: the server's later player records bring the commander's own.
-    PlayerOptData::instance().setLevel(90);
     ASSERT_TRUE(run.touch(test::hubCardInView("worldbattle", [&] { w.advance(1.0 / 30); })));
     ASSERT_TRUE(w.runUntil([] { return WorldBattlePanel::isOpen(); }, 10)) << w.status();
     EXPECT_EQ(WorldBattleSystem::instance().PanelType, 2);
@@ -255,11 +258,10 @@ TEST(CrossServerE2e, TheHubsCrossServerArenaCardOpensTheContestAndItsSignUpReach
 }
 
 TEST(CrossServerE2e, TheHomePortsCrossServerListOpensTheGlobalArenaWithoutTheHub) {
-    CrossRun run;
+    CrossRun run(50);
     auto& w = run.world;
     ASSERT_TRUE(w.runUntil([] { return SceneSystem::find() != nullptr && test::sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
-    PlayerOptData::instance().setLevel(50);
     auto* home = BaseUIState::instance().screen;
     ASSERT_NE(home, nullptr);
     // The bar's button shows once the list has an item; the next second's redraw brings it.

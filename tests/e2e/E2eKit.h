@@ -224,16 +224,16 @@ inline nlohmann::json serverState(httplib::Client& control) {
     return got && got->status == 200 ? nlohmann::json::parse(got->body) : nlohmann::json();
 }
 
-// The commander's level in the account's state on the devserver (so every
-// record it pushes later keeps it) and in the client's model.
-inline void playerAtLevel(httplib::Client& control, int level) {
-    const std::string path = "/control/state?uid=" + IODefines::instance().uid;
-    auto got = control.Get(path.c_str());
-    ASSERT_TRUE(got && got->status == 200);
-    auto state = nlohmann::json::parse(got->body);
-    state["player"]["level"] = level;
-    control.Post(path.c_str(), state.dump(), "application/json");
-    PlayerOptData::instance().setLevel(level);
+// The commander's level set on the devserver (its state keeps it, so every
+// record it pushes later carries it), which pushes the player record; waits
+// until the client has read the level from that reply.
+inline void playerAtLevel(AppWorld& w, httplib::Client& control, int level) {
+    const std::string path =
+        "/control/level?uid=" + IODefines::instance().uid + "&level=" + std::to_string(level);
+    auto got = control.Post(path.c_str(), "", "text/plain");
+    ASSERT_TRUE(got && got->status == 200) << "the server did not set the level: " << (got ? got->body : "no answer");
+    ASSERT_TRUE(w.runUntil([level] { return PlayerOptData::instance().getLevel() == level; }, 10))
+        << "the pushed player record did not bring level " << level;
 }
 
 // The server's move cool-down of the war kept under state[war] ended. The

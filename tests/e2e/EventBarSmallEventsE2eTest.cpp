@@ -129,7 +129,7 @@ TEST(EventBarSmallEventsE2e, TheOlympicsEntryOpensTheGamesAndAShotIsFired) {
     auto& w = run.w;
     auto& control = run.control;
     ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
-    test::playerAtLevel(control, 70);
+    test::playerAtLevel(w, control, 70);
     ASSERT_TRUE(test::pressBarEntry(w, 93));
     ASSERT_TRUE(w.runUntil([] { return OlympicPanel::isOpen(); }, 10)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
@@ -156,7 +156,7 @@ TEST(EventBarSmallEventsE2e, TheWorldOfEveryEventListsTheseEventsOnTheBar) {
     auto& w = run.w;
     auto& control = run.control;
     ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
-    test::playerAtLevel(control, 70);
+    test::playerAtLevel(w, control, 70);
     ASSERT_TRUE(test::pressBarEntry(w, 71));
     ASSERT_TRUE(w.runUntil([] { return ActivityYXZGPanel::isOpen(); }, 10)) << w.status();
     const auto& listed = BaseUIState::instance().limitOpenList;

@@ -86,7 +86,7 @@ void openLimitCaptains(httplib::Client& control) { test::openSwitches(control, {
 // At the home port, the player at level 60, the bar entry pressed: the recruitment screen once it settled.
 std::shared_ptr<LimitCaptainPanel> openRecruitment(test::AppWorld& w, httplib::Client& control) {
     EXPECT_TRUE(w.runUntil([] { return test::sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
-    test::playerAtLevel(control, 60);
+    test::playerAtLevel(w, control, 60);
     EXPECT_TRUE(test::pressBarEntry(w, 32));
     EXPECT_TRUE(w.runUntil([] { return LimitCaptainPanel::isOpen(); }, 10)) << w.status();
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();

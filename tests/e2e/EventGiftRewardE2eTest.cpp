@@ -65,7 +65,7 @@ TEST(EventGiftRewardE2e, TheExchangeButtonOpensTheMaterialExchange) {
     httplib::Client control("127.0.0.1", server.port());
     test::AppWorld world(true);
     ASSERT_TRUE(bootAtHome(world, server)) << world.status();
-    test::playerAtLevel(control, 30);
+    test::playerAtLevel(world, control, 30);
     auto* home = BaseUIState::instance().screen;
     ASSERT_TRUE(test::pressWhenReady(world, [&] { return home->find("bottomRight", "bag_btn/btn_paper"); }));
     ASSERT_TRUE(world.runUntil([] { return NewDuiHuanPanel::isOpen(); }, 5)) << world.status();

@@ -44,7 +44,7 @@ struct GoldRun : test::DevRun {
     // The account reaches the mode's level, then the PvP button opens the hub
     // and the gold island's card is touched, until the island screen is open.
     bool openFromHubCard() {
-        test::playerAtLevel(control, GoldIslandSystem::kEnterLevel);
+        test::playerAtLevel(world, control, GoldIslandSystem::kEnterLevel);
         auto* home = BaseUIState::instance().screen;
         return test::pressWhenReady(world, [home] { return home->find("bottomRight", "btn_ship/btn"); }) &&
                world.runUntil([] { return ActiveGamePanel::isOpen() && bool(test::settled()); }, 10) &&

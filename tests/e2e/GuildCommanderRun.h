@@ -31,7 +31,7 @@ struct GuildCommanderRun : DevRun {
     bool commanderAtHome(int level) {
         if (!world.runUntil([] { return SceneSystem::find() != nullptr && sceneIs("BaseScene", "BaseUI"); }, 20)) return false;
         if (!world.runUntil([] { return bool(settled()); }, 10)) return false;
-        playerAtLevel(control, level);
+        playerAtLevel(world, control, level);
         auto s = state();
         if (!s.contains("guild")) return false;
         s["guild"]["joined"] = "7001";

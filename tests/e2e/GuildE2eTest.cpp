@@ -35,6 +35,9 @@ using nlohmann::json;
 
 namespace {
 
+// The standard commander is below the guild's level: these cases' one is of level 18.
+constexpr const char* kGuildLevel = "18";
+
 std::string guildLabel(const BasePanel& p, const std::string& path) {
     auto* l = dynamic_cast<engine::Label*>(test::at(p, path));
     return l ? l->getString() : "<none>";
@@ -92,13 +95,11 @@ std::string guildScreens() {
 }  // namespace
 
 TEST(GuildE2e, TheGuildBuildingLeadsToTheDirectoryAJoinedGuildAndADonation) {
-    test::DevServerProcess server({"--quiet"});
+    test::DevServerProcess server({"--quiet", "--player-level", kGuildLevel});
     test::AppWorld w(true);
     httplib::Client control("127.0.0.1", server.port());
     ASSERT_TRUE(bootAtHomePort(w, server));
     EXPECT_FALSE(PlayerOptData::instance().getHaveGuild());
-    // The standard commander is below the guild's level; the building's gate is passed here.
-    PlayerOptData::instance().setLevel(18);
 
     // The guild building, touched where its picture takes the press: the directory.
     ASSERT_TRUE(touchTheGuildBuilding(w));
@@ -155,11 +156,10 @@ TEST(GuildE2e, TheGuildBuildingLeadsToTheDirectoryAJoinedGuildAndADonation) {
 }
 
 TEST(GuildE2e, TheFounderChangesTheEmblemAndTheNameFromTheManagementScreen) {
-    test::DevServerProcess server({"--quiet"});
+    test::DevServerProcess server({"--quiet", "--player-level", kGuildLevel});
     test::AppWorld w(true);
     httplib::Client control("127.0.0.1", server.port());
     ASSERT_TRUE(bootAtHomePort(w, server));
-    PlayerOptData::instance().setLevel(18);
     const auto text = [](const char* key) { return kh::test::english(key); };
 
     // The guild building, the directory, and a guild of the commander's own.
@@ -232,11 +232,10 @@ TEST(GuildE2e, TheFounderChangesTheEmblemAndTheNameFromTheManagementScreen) {
 // The founder's dismissal: asked for after a confirmation, it is pending on the server, the
 // founder stays in the guild, and the management screen's same button withdraws it.
 TEST(GuildE2e, TheFounderDismissesTheGuildAfterAConfirmationAndWithdrawsThePendingDismissal) {
-    test::DevServerProcess server({"--quiet"});
+    test::DevServerProcess server({"--quiet", "--player-level", kGuildLevel});
     test::AppWorld w(true);
     httplib::Client control("127.0.0.1", server.port());
     ASSERT_TRUE(bootAtHomePort(w, server));
-    PlayerOptData::instance().setLevel(18);
     const auto text = [](const char* key) { return kh::test::english(key); };
     const auto serverGuild = [&] {
         auto state = control.Get(("/control/state?uid=" + IODefines::instance().uid).c_str());

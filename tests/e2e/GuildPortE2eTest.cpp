@@ -53,7 +53,8 @@ struct PortRun {
         world.packageTables();
         world.boot();
     }
-    test::DevServerProcess server{{"--quiet"}};
+    // The standard commander is below the guild's level: this one is of level 18.
+    test::DevServerProcess server{{"--quiet", "--player-level", "18"}};
     test::AppWorld world;
     httplib::Client control;
 };
@@ -63,8 +64,6 @@ struct PortRun {
 void openPortFromHome(test::AppWorld& w) {
     ASSERT_TRUE(w.runUntil([] { return SceneSystem::find() != nullptr && test::sceneIs("BaseScene"); }, 20)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
-    // The standard commander is below the guild's level; the building's gate is passed here.
-    PlayerOptData::instance().setLevel(18);
 
     // The guild building, then Iron Tide, which admits at once: the guild screen.
     const auto at = test::pressPointOf(BUILD_STAFF);

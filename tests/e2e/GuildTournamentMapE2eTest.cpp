@@ -65,7 +65,7 @@ gbpvp::Season gmSeason(bool playoffs) {
 // The guild commander's run on that day, the tournament's table holding the season.
 struct GmRun : test::WorldFileAt, test::GuildCommanderRun {
     explicit GmRun(bool playoffs)
-        : WorldFileAt(kGmDay), GuildCommanderRun(nullptr, serverArgs(), [playoffs](test::AppWorld& w) {
+        : WorldFileAt(kGmDay, 30), GuildCommanderRun(nullptr, serverArgs(), [playoffs](test::AppWorld& w) {
               w.packageTable("NewGuildBattleData.txt", test::guildSeasonRow(gmSeason(playoffs)));
           }) {}
 };

@@ -130,7 +130,7 @@ TEST(HubE2e, TheCruiseScreensOneKeySendAndAchievementClaimAnswerTheirButtons) {
     HubRun run;
     auto& w = run.world;
     ASSERT_TRUE(run.homeSettled()) << w.status();
-    test::playerAtLevel(run.control, 20);
+    test::playerAtLevel(w, run.control, 20);
 
     auto* home = BaseUIState::instance().screen;
     ASSERT_TRUE(test::pressWhenReady(w, [home] { return home->find("bottomRight", "btn_challenge/btn"); }));
@@ -185,7 +185,7 @@ std::vector<test::ShownPiece> cardPieces(const std::string& card, const std::str
 ::testing::AssertionResult hubAt(HubRun& run, int level, bool pve = true) {
     auto& w = run.world;
     if (!run.homeSettled()) return ::testing::AssertionFailure() << "home port: " << w.status();
-    test::playerAtLevel(run.control, level);
+    test::playerAtLevel(w, run.control, level);
     auto* home = BaseUIState::instance().screen;
     if (!test::pressWhenReady(w, [home, pve] { return home->find("bottomRight", pve ? "btn_challenge/btn" : "btn_ship/btn"); }))
         return ::testing::AssertionFailure() << "the combat button takes no touch";
@@ -488,7 +488,7 @@ TEST(HubE2e, EveryHubBattleEndsBackOnItsModeWithTouchesFree) {
             ASSERT_TRUE(run.commanderAtHome(140)) << w.status();
         } else {
             ASSERT_TRUE(run.homeSettled()) << w.status();
-            test::playerAtLevel(run.control, 140);
+            test::playerAtLevel(w, run.control, 140);
         }
         ASSERT_TRUE(run.tapHubCard(b.card, b.pve)) << w.status();
         ASSERT_TRUE(w.runUntil(b.modeOpen, 10)) << w.status();

@@ -1,14 +1,18 @@
 // The identity check end to end against the devserver's identity-due world,
 // headless, every touch going through the engine's touch dispatcher: the
-// check the server pushes after login opens over the home port, a date that
-// is no date of birth is refused and changes nothing, and a typed date of
-// birth, submitted, verifies the account on the server.
+// check the server pushes after login opens over the home port, a day that
+// does not exist or has not come is refused by the client before it asks and
+// changes nothing, and a typed date of birth, submitted, verifies the account
+// on the server.
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "DevRun.h"
 #include "E2eKit.h"
 #include "TestPaths.h"
+#include "app/shell/core/Alerts.h"
 #include "app/home/screens/SmrzPanel.h"
 #include "engine/EditBox.h"
 #include "engine/Label.h"
@@ -44,10 +48,21 @@ TEST(IdentityE2e, TheDueCheckOpensAfterLoginAndATypedDateOfBirthVerifiesIt) {
         return test::pressWhenReady(w, [&] { return test::at(*panel, "btn_submit"); });
     };
 
-    ASSERT_TRUE(submit("19901301"));  // no thirteenth month
-    ASSERT_TRUE(w.runUntil([] { return test::toasted("The date of birth could not be verified."); }, 10)) << w.status();
-    EXPECT_FALSE(run.verified()) << "a refused date changes nothing";
-    EXPECT_EQ(stateText(*panel), "Your identity is not yet verified.");
+    // A day that does not exist (a thirteenth month, 31 February) or has not
+    // come is refused before anything goes out, and changes nothing.
+    for (const char* bad : {"19901301", "19900231", "20990101"}) {
+        const auto asked = test::received(run.control, "DceIdentity").size();
+        const auto told = [] {
+            const auto& t = Alerts::instance().toasts();
+            return std::count(t.begin(), t.end(), "That is not a date of birth: enter a past date as YYYYMMDD.");
+        };
+        const auto toldBefore = told();
+        ASSERT_TRUE(submit(bad)) << bad;
+        ASSERT_TRUE(w.runUntil([&] { return told() > toldBefore; }, 10)) << bad << ": " << w.status();
+        EXPECT_EQ(test::received(run.control, "DceIdentity").size(), asked) << bad << " was sent";
+        EXPECT_FALSE(run.verified());
+        EXPECT_EQ(stateText(*panel), "Your identity is not yet verified.");
+    }
 
     ASSERT_TRUE(submit("19900415"));
     ASSERT_TRUE(w.runUntil([&] { return stateText(*panel) == "Your identity is verified."; }, 10)) << w.status();

@@ -41,7 +41,8 @@ using namespace kh;
 namespace {
 
 struct OceanRun {
-    OceanRun() : server({"--quiet"}), world(true), control("127.0.0.1", server.port()) {
+    // The commander is of the level the ocean battle needs.
+    OceanRun() : server({"--quiet", "--player-level", "140"}), world(true), control("127.0.0.1", server.port()) {
         auto settings = test::directConnect(server);
         settings["io"]["uid"] = "1000000001";  // a room player's uid
         world.settings(settings);
@@ -84,9 +85,6 @@ void enterRoom(OceanRun& run) {
     auto& w = run.world;
     ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 15));
-    // The server's record too: a record of the login burst that comes in late
-    // (while the hub's row is dragged) keeps the level the ocean battle needs.
-    ASSERT_NO_FATAL_FAILURE(test::playerAtLevel(run.control, 140));
     auto* home = BaseUIState::instance().screen;
     ASSERT_NE(home, nullptr);
 
@@ -95,7 +93,6 @@ void enterRoom(OceanRun& run) {
     ASSERT_TRUE(w.runUntil([] { return ActiveGamePanel::isOpen(); }, 10)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10));
     ASSERT_NE(test::at(*ActiveGamePanel::panel(), "cards/atlantice/btn_card"), nullptr);
-    PlayerOptData::instance().setLevel(140);  // the login burst's record may have come in since
     ASSERT_TRUE(test::touchWhenReady(w, [&] { return test::hubCardInView("atlantice", [&] { w.advance(1.0 / 30); }); }));
     ASSERT_TRUE(w.runUntil([] { return AtlanticePanel::isOpen(); }, 10)) << w.status();
 
@@ -242,8 +239,6 @@ TEST(OceanWarE2e, GivingUpTheRoomEndsOnTheRoomOverScreenAndTheJournalOpens) {
     auto& w = run.world;
     enterRoom(run);
     if (HasFatalFailure()) return;
-    // The account's own level, so that a later player record keeps the season screen's gate open.
-    test::playerAtLevel(run.control, 140);
 
     ASSERT_TRUE(test::touchWhenReady(w, [] {
         auto* ui = AtlanticeBattleUI::current();

@@ -33,8 +33,16 @@ namespace {
 
 using test::press;
 
+// The plunder opens at level 20: the world's commander is of that level.
+constexpr int kPlunderLevel = 20;
+
 struct PlunderRun : test::DevRun {
-    using DevRun::DevRun;
+    PlunderRun() : DevRun({"--quiet", "--player-level", std::to_string(kPlunderLevel)}) {}
+    explicit PlunderRun(const std::function<void(nlohmann::json& state)>& seed)
+        : DevRun([seed](nlohmann::json& s) {
+              s["player"]["level"] = kPlunderLevel;
+              seed(s);
+          }) {}
     long long held(const char* piece) {
         auto s = state();
         return s["plunder"]["parts"].value(piece, 0LL);
@@ -44,7 +52,6 @@ struct PlunderRun : test::DevRun {
         auto& w = world;
         ASSERT_TRUE(w.runUntil([] { return SceneSystem::find() != nullptr && test::sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
         ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
-        test::playerAtLevel(control, 20);
 
         auto* home = BaseUIState::instance().screen;
         ASSERT_NE(home, nullptr);

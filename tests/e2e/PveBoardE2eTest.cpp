@@ -160,7 +160,7 @@ TEST(PlotBoardE2e, EnterRollMoveAndFightOnTheBoard) {
     // A sweep of the plot with two stars: an attempt fewer and the drops shown.
     // The sweep opens from its button at the sweep's level.
     const int attempts = DramaEncounterSystem::getCurPoltLastTimes();
-    test::playerAtLevel(run.control, DramaEncounterUI::kSweepLevel);
+    test::playerAtLevel(w, run.control, DramaEncounterUI::kSweepLevel);
     ASSERT_TRUE(press(DramaEncounterUI::getInstance()->root()->findPath("bottomRight/btn_qk/btn")));
     auto sweep = GuardDramaEncounterQkPanel::panel();
     ASSERT_NE(sweep, nullptr);

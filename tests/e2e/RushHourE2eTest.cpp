@@ -42,7 +42,7 @@ namespace {
 using test::press;
 
 struct RushHourRun : test::WorldFileAt, test::DevRun {
-    explicit RushHourRun(long long wall) : WorldFileAt(wall), DevRun(nullptr, serverArgs()) {}
+    explicit RushHourRun(long long wall) : WorldFileAt(wall, 50), DevRun(nullptr, serverArgs()) {}
 };
 
 bool rushResultOpen() { return RushHourOverPanel::isOpen() || RushHourJFSOverPanel::isOpen(); }
@@ -63,8 +63,6 @@ void rushOpenLadder(RushHourRun& run) {
     auto& w = run.world;
     ASSERT_TRUE(w.runUntil([] { return SceneSystem::find() != nullptr && test::sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
-    test::playerAtLevel(run.control, 50);
-    PlayerOptData::instance().setLevel(50);
     const auto l = kfactivity::getOpenList();
     EXPECT_EQ(std::find(l.begin(), l.end(), kfactivity::KFA_order_index_JFSK), l.end()) << "the cross-server list lists no ladder";
 

@@ -137,6 +137,12 @@ void AlarmSystem::Send_12_1230_18() {
     sendAtHour(2);
 }
 
+void AlarmSystem::Cancel_12_1230_18() {
+    cancelId(1);
+    cancelId(5);
+    cancelId(2);
+}
+
 void AlarmSystem::sendWeekly(int id) {
     const auto* r = reminder(id);
     if (!r) return;
@@ -282,6 +288,23 @@ void SetAlarmSystem::SendAll() {
     a.Send_BloodBattle_6();
 }
 
+void SetAlarmSystem::CancelAll() {
+    auto& a = AlarmSystem::instance();
+    a.Cancel_Shop_TeGong();
+    a.Cancel_12_1230_18();
+    a.Cancel_Oil();
+    a.Cancel_Gold();
+    a.Cancel_Shop_JianZhang();
+    a.Cancel_Shop_PlaneCenter();
+    a.Cancel_Shop_OceanCruise();
+    a.Cancel_Shop_OceanJianDui();
+    a.Cancel_PacificBattle_2();
+    a.Cancel_PacificBattle_5();
+    a.Cancel_PacificBattle_7();
+    a.Cancel_BloodBattle_3();
+    a.Cancel_BloodBattle_6();
+}
+
 void SetAlarmSystem::SendToken(const std::string& token, int device_type, int channel) {
     const auto& s = alarmState();
     // The device's push token can come before the game connection is made.
@@ -299,6 +322,12 @@ std::optional<std::string> SetAlarmSystem::getAndroidToken() {
                                  "()Ljava/lang/String;");
     if (!r.ok || !r.value.is_string() || r.value.get<std::string>().empty()) return std::nullopt;
     return r.value.get<std::string>();
+}
+
+bool SetAlarmSystem::IsXinGeChannel() {
+    const auto* g = StartupGlobals::find();
+    if (!g) return false;
+    return g->LOGIN_CHANNEL == Channels::DRUV_LOCAL_SERVER || g->LOGIN_CHANNEL == Channels::HUAWEI_SERVER;
 }
 
 }  // namespace kh

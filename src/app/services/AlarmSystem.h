@@ -50,27 +50,50 @@ public:
     // The device's hour and minute of a server-time hour and minute.
     static std::pair<int, int> deviceTimeOf(int hour, int minute);
 
+    // Every cancel withdraws its reminders from the native service; harmless
+    // when none is pending.
     void Send_Shop_TeGong(long long second) { sendDelay(26, second); }
     void Cancel_Shop_TeGong() { cancelId(26); }
     void Send_Shop_JianZhang(long long second) { sendDelay(27, second); }
     void Cancel_Shop_JianZhang() { cancelId(27); }
     void Send_Shop_PlaneCenter(long long second) { sendDelay(28, second); }
+    void Cancel_Shop_PlaneCenter() { cancelId(28); }
     void Send_Shop_OceanCruise(long long second) { sendDelay(29, second); }
+    void Cancel_Shop_OceanCruise() { cancelId(29); }
     void Send_Guard_Oil(long long second) { sendDelay(31, second); }
+    void Cancel_Guard_Oil() { cancelId(31); }
     void Send_Shop_OceanJianDui() { sendAtHour(30); }
+    void Cancel_Shop_OceanJianDui() { cancelId(30); }
     void Send_12_1230_18();
+    void Cancel_12_1230_18();
     bool Send_Oil_Check();
     void Send_Oil();
+    void Cancel_Oil() { cancelId(3); }
     bool Send_DuoBao_Check();
     void Send_DuoBao();
+    void Cancel_DuoBao() { cancelId(32); }
     bool Send_Gold_Check();
     void Send_Gold();
+    void Cancel_Gold() { cancelId(4); }
     void Send_PacificBattle_2() { sendWeekly(20); }
     void Send_PacificBattle_5() { sendWeekly(21); }
+    void Send_PacificBattle_7() { sendWeekly(22); }
+    void Cancel_PacificBattle_2() { cancelId(20); }
+    void Cancel_PacificBattle_5() { cancelId(21); }
+    void Cancel_PacificBattle_7() { cancelId(22); }
     void Send_BloodBattle_3() { sendWeekly(23); }
     void Send_BloodBattle_6() { sendWeekly(24); }
+    void Cancel_BloodBattle_3() { cancelId(23); }
+    void Cancel_BloodBattle_6() { cancelId(24); }
     void Send_QiWuHai_1() { sendWeekly(33); }
+    void Send_QiWuHai_4() { sendWeekly(34); }
+    void Cancel_QiWuHai_1() { cancelId(33); }
+    void Cancel_QiWuHai_4() { cancelId(34); }
     void Send_SevenDay_Back();
+    void Cancel_SevenDay_Back() { cancelId(25); }
+    // A reminder of an earlier release: both only withdraw what it may have left pending.
+    void Send_2month_6day_12() { cancelId(10); }
+    void Cancel_2month_6day_12() { cancelId(10); }
 
     // The free captain recruitment (captain shop) nearest to coming round
     // again, from the server's last-use times: armed while one is cooling
@@ -97,8 +120,14 @@ public:
     // The switches in switch order, as far as the server sent them.
     std::vector<bool> getAllOpData() const;
     void SendAll();
+    // Withdraws the shop, daily, refill, fleet-race and camp-war reminders
+    // (electricity, oil-field defence, the evenings at sea and the come-back
+    // reminder stay).
+    void CancelAll();
     void SendToken(const std::string& token, int device_type, int channel);
     static std::optional<std::string> getAndroidToken();
+    // Whether the login channel's pushes go through the XinGe service.
+    static bool IsXinGeChannel();
 
     // Switch k (1-19); an unset switch is off.
     static bool isOn(int k);

@@ -1,9 +1,14 @@
 #include "app/home/screens/SmrzPanel.h"
 
+#include <ctime>
+
 #include "app/base/SceneKit.h"
 #include "app/requests/SocketSender.h"
 #include "app/base/ScreenPaths.h"
+#include "app/models/ServerClock.h"
 #include "engine/EditBox.h"
+#include "platform/CalendarDate.h"
+
 
 namespace kh {
 
@@ -44,6 +49,9 @@ void SmrzPanel::addBirthdayBox() {
 
 void SmrzPanel::submit() {
     if (birthday_.empty()) return scenekit::toast(screen::text("panel_smrz_birthday_empty"));
+    // A day that does not exist (31 February) or has not come yet is no date of birth.
+    if (!platform::isPastCalendarDate(birthday_, serverNow() > 0 ? serverNow() : std::time(nullptr)))
+        return scenekit::toast(screen::text("panel_smrz_birthday_invalid"));
     if (auto* sender = SocketSender::find()) sender->DceIdentity(birthday_);
 }
 

@@ -33,7 +33,8 @@ public:
     static const std::optional<msg::DseIdentity>& state();
     std::string panelName() const override { return "SmrzPanel"; }
 
-    // Submits the date of birth entered; an empty entry is told and sends nothing.
+    // Submits the date of birth entered; an empty entry, or one that names no
+    // day that exists and has come, is told and sends nothing.
     void submit();
 
 private:

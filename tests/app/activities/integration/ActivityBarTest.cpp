@@ -2,9 +2,11 @@
 // switches, the player's level and registration, the newcomer windows and
 // the server-open clock, by the entries the features register; the catalogue
 // behind the buttons; and what a tap on a button sends or shows, through the
-// production wiring.
+// production wiring. The bar reads what the server's replies left in the
+// models: the cases tell the booted client those replies.
 
 #include <gtest/gtest.h>
+#include <google/protobuf/text_format.h>
 
 #include <algorithm>
 #include <fstream>
@@ -12,6 +14,9 @@
 #include <set>
 
 #include "EnglishText.h"
+#include "../../client/AppWorld.h"
+#include "app/base/AppNeeds.h"
+#include "app/protocol/ProtocolMgr.h"
 #include "../ActivityHubWorld.h"
 #include "../../home/integration/SceneWorld.h"
 #include "ShippedCaptions.h"
@@ -37,40 +42,81 @@ namespace {
 constexpr long long kNow = 1700000000;
 constexpr long long kDaySeconds = 86400;
 
-// The world the open list reads: switches online with their parameter and
-// window, flags, red dots, level, the days the server has been open.
+// What the server tells the client that the open list reads: the switches
+// online with their parameter and window, the player record (level,
+// registration, the server's opening as the record has it, the day of
+// registration), the server's opening time and the activity data (the first
+// recharge gift still to take, the update reward's red dot).
 struct BarScene {
     std::map<int, SwitchRecord> online;
-    std::set<int> flags, tips;
     int level = 1;
     long long daysOpen = 100;
     long long regTime = 0;
     long long playerServerStart = 0;
+    // A commander of long standing: none of the newcomer windows is open.
+    int regDayCount = 100;
+    bool firstGiftOpen = false;
+    bool oldPackage = false;
 };
 
-ActivityBarSource barSource(const BarScene& s) {
-    ActivityBarSource src = standardActivityBarSource();
-    src.onlineIds = [&s] {
-        std::vector<int> ids;
-        for (const auto& [id, r] : s.online) ids.push_back(id);
-        return ids;
-    };
-    src.record = [&s](int id) -> std::optional<SwitchRecord> {
-        auto it = s.online.find(id);
-        return it == s.online.end() ? std::nullopt : std::optional<SwitchRecord>(it->second);
-    };
-    src.level = [&s] { return s.level; };
-    src.serverTime = [] { return kNow; };
-    src.serverStartTime = [&s]() -> std::optional<long long> { return kNow - s.daysOpen * kDaySeconds; };
-    src.regTime = [&s] { return s.regTime; };
-    src.playerServerStart = [&s] { return s.playerServerStart; };
-    src.flag = [&s](int id) { return s.flags.contains(id); };
-    src.tip = [&s](int id) { return s.tips.contains(id); };
-    // No countdown of its own: the time left in the switch's window.
-    src.countdown = [](int) { return std::optional<Countdown>(); };
-    // Midnight in UTC, whatever the machine's zone.
-    src.midnight = [](long long t) { return t - t % kDaySeconds; };
-    return src;
+// The server's switch message holding these switches, each open to every
+// weekday, channel, region and platform.
+msg::DseFuncSwitchNew switchesOf(const std::map<int, SwitchRecord>& online) {
+    msg::DseFuncSwitchNew switches;
+    for (const auto& [id, r] : online) {
+        auto* row = switches.add_funcswitchnew();
+        row->set_id(id);
+        row->set_group(id);
+        row->set_enable(true);
+        row->set_start_time(static_cast<int>(r.startTime));
+        row->set_end_time(static_cast<int>(r.endTime));
+        for (auto* any : {row->mutable_day(), row->mutable_channel(), row->mutable_region(), row->mutable_plat()}) *any = "-1";
+        row->set_para(r.para);
+    }
+    return switches;
+}
+
+// Hands a server message to the booted client through its receive path.
+template <class M>
+::testing::AssertionResult tell(const M& m) {
+    std::string text, why;
+    google::protobuf::TextFormat::PrintToString(m, &text);
+    if (!AppWorld::reply(M::descriptor(), text, &why)) return ::testing::AssertionFailure() << M::descriptor()->name() << ": " << why;
+    return ::testing::AssertionSuccess();
+}
+
+// The client booted with the production wiring and the game connection's
+// reply table, as a login makes it (no server answers here).
+void bootWithReplies(AppWorld& w) {
+    w.packageTables();
+    w.boot();
+    ASSERT_TRUE(AppNeeds::bound());
+    AppNeeds::get().openConnection(ProtocolSlot::instance().pkgMap, "127.0.0.1", 9);
+}
+
+// The server's messages of a scene, told to the client booted with the
+// production wiring: the bar then reads what those replies kept.
+void tellTheClient(const BarScene& s) {
+    // The server's clock, as the connection's heartbeat sets it.
+    ServerClock::instance().setTimeZone(0);
+    ServerClock::instance().setServerTime(kNow);
+    msg::DseUserData user;
+    user.set_level(s.level);
+    user.set_regtime(static_cast<int>(s.regTime));
+    user.set_serverstarttime(static_cast<int>(s.playerServerStart));
+    user.set_regdaycount(s.regDayCount);
+    user.set_gold("1000");
+    ASSERT_TRUE(tell(user));
+    msg::DseStartServerActivity opened;
+    auto* first = opened.add_startserveractivity();
+    first->set_id(1);
+    first->set_starttime(static_cast<int>(kNow - s.daysOpen * kDaySeconds));
+    ASSERT_TRUE(tell(opened));
+    ASSERT_TRUE(tell(switchesOf(s.online)));
+    msg::DseActivityData data;
+    data.set_isfirst_gift(s.firstGiftOpen ? 0 : 1);
+    data.set_isiosbagaward(s.oldPackage);
+    ASSERT_TRUE(tell(data));
 }
 
 // Every feature that puts entries on the bar, by its production adder.
@@ -103,19 +149,39 @@ struct OpenListCase {
     std::vector<int> listed;
 };
 
+// A newcomer of the first day (the trainee welfare, the next-day gift) on a
+// server three days old (the start activity), registered late on a server
+// its record says opened long ago (no limited war).
+void lateNewcomer(BarScene& s) {
+    s.regDayCount = 1;
+    s.daysOpen = 3;
+    s.regTime = kNow - 3600;
+    s.playerServerStart = kNow - 100 * kDaySeconds;
+}
+
 TEST(ActivityBar, TheOpenListFollowsTheRulesAndTheSortWeights) {
-    BarWorld w;
     constexpr long long reg62 = kNow - 3600 - 1123200;
     const std::vector<OpenListCase> cases = {
         {"nothing on and past every window", [](BarScene&) {}, {}},
-        {"three windows and two switches", [](BarScene& s) { s.online = {{7, on()}, {48, on()}}; s.flags = {995, 996, 997}; },
+        {"three windows and two switches",
+         [](BarScene& s) {
+             lateNewcomer(s);
+             s.online = {{7, on()}, {48, on()}};
+         },
          {995, 48, 997, 7, 996}},
         {"every weight",
-         [](BarScene& s) { s.online = {{119, on()}, {59, on()}, {48, on()}, {41, on()}, {7, on()}}; s.flags = {119, 41, 995, 996, 997, 998, 999}; },
+         [](BarScene& s) {
+             // Registered before the limited war's rule: its window is open too,
+             // and the recharge-every-day switch (28, no entry of its own) opens 998.
+             s.regDayCount = 1;
+             s.daysOpen = 3;
+             s.firstGiftOpen = true;
+             s.online = {{119, on()}, {59, on()}, {48, on()}, {41, on()}, {7, on()}, {28, on()}};
+         },
          {119, 995, 48, 997, 59, 7, 41, 996, 998, 999}},
         {"the ids that have no entry",
          [](BarScene& s) { s.online = {{35, on()}, {36, on()}, {44, on()}, {50, on()}, {51, on()},
-                     {52, on()}, {55, on()}, {58, on()}, {86, on()}, {99, on()}, {100, on()}, {111, on()}}; s.level = 200; },
+                     {52, on()}, {55, on()}, {58, on()}, {86, on()}, {99, on()}, {100, on()}, {111, on()}}; s.level = 140; },
          {}},
         {"the login gifts for a player registered before their time",
          [](BarScene& s) { s.online = {{47, on("1600000000")}}; s.regTime = 1599999999; }, {47}},
@@ -123,10 +189,11 @@ TEST(ActivityBar, TheOpenListFollowsTheRulesAndTheSortWeights) {
          [](BarScene& s) { s.online = {{47, on("1600000000")}}; s.regTime = 1600000000; }, {}},
         {"the login gifts whose time is no number", [](BarScene& s) { s.online = {{47, on("soon")}}; }, {}},
         {"the update reward waits for its red dot", [](BarScene& s) { s.online = {{72, on()}}; }, {}},
-        {"the update reward with its red dot", [](BarScene& s) { s.online = {{72, on()}}; s.tips = {72}; }, {72}},
-        {"the recharge exchange before its day", [](BarScene& s) { s.online = {{53, on("3|20")}}; s.level = 99; s.daysOpen = 2; }, {}},
-        {"the recharge exchange below its level", [](BarScene& s) { s.online = {{53, on("3|20")}}; s.level = 19; s.daysOpen = 3; }, {}},
-        {"the recharge exchange open", [](BarScene& s) { s.online = {{53, on("3|20")}}; s.level = 20; s.daysOpen = 3; }, {53}},
+        {"the update reward with its red dot", [](BarScene& s) { s.online = {{72, on()}}; s.oldPackage = true; }, {72}},
+        // A server of two or three days also runs its start activity (997).
+        {"the recharge exchange before its day", [](BarScene& s) { s.online = {{53, on("3|20")}}; s.level = 99; s.daysOpen = 2; }, {997}},
+        {"the recharge exchange below its level", [](BarScene& s) { s.online = {{53, on("3|20")}}; s.level = 19; s.daysOpen = 3; }, {997}},
+        {"the recharge exchange open", [](BarScene& s) { s.online = {{53, on("3|20")}}; s.level = 20; s.daysOpen = 3; }, {997, 53}},
         {"registered 13 days before the recharge run", [](BarScene& s) { s.online = {{62, on()}}; s.regTime = reg62; }, {}},
         {"registered a second earlier", [](BarScene& s) { s.online = {{62, on()}}; s.regTime = reg62 - 1; }, {62}},
         {"the super supply in the server's first 15 days",
@@ -141,26 +208,38 @@ TEST(ActivityBar, TheOpenListFollowsTheRulesAndTheSortWeights) {
         {"the Olympics at level 70", [](BarScene& s) { s.online = {{93, on()}}; s.level = 70; }, {93}},
         {"the lucky cards read the sixth value", [](BarScene& s) { s.online = {{109, on("1|2|3|4|5|\n40")}}; s.level = 39; }, {}},
         {"the lucky cards at that level", [](BarScene& s) { s.online = {{109, on("1|2|3|4|5|\n40")}}; s.level = 40; }, {109}},
-        {"the first-recharge gift while it waits", [](BarScene& s) { s.online = {{41, on()}}; s.flags = {41}; }, {41}},
+        {"the first-recharge gift while it waits", [](BarScene& s) { s.online = {{41, on()}}; s.firstGiftOpen = true; }, {41}},
         {"the first-recharge gift taken", [](BarScene& s) { s.online = {{41, on()}}; }, {}},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        AppWorld w;
+        ASSERT_NO_FATAL_FAILURE(bootWithReplies(w));
         BarScene scene;
         c.scene(scene);
-        ActivityBar bar(barSource(scene));
-        EXPECT_EQ(bar.getOpenList(), c.listed) << c.what;
+        ASSERT_NO_FATAL_FAILURE(tellTheClient(scene));
+        EXPECT_EQ(ActivityBar::instance().getOpenList(), c.listed) << c.what;
     }
 }
 
 TEST(ActivityBar, DaysOpenCountWholeDaysAndSwitchParametersReadAsNumbers) {
+    AppWorld w;
+    ASSERT_NO_FATAL_FAILURE(bootWithReplies(w));
+    auto& bar = ActivityBar::instance();
+    EXPECT_EQ(bar.daysOpen(), 0) << "before the server's opening arrived";
     BarScene s;
-    ActivityBar bar(barSource(s));
-    bar.source().serverStartTime = [] { return std::optional<long long>(kNow - 3 * kDaySeconds + 1); };
+    ASSERT_NO_FATAL_FAILURE(tellTheClient(s));
+    const auto openedAt = [](long long t) {
+        msg::DseStartServerActivity opened;
+        auto* first = opened.add_startserveractivity();
+        first->set_id(1);
+        first->set_starttime(static_cast<int>(t));
+        return tell(opened);
+    };
+    ASSERT_TRUE(openedAt(kNow - 3 * kDaySeconds + 1));
     EXPECT_EQ(bar.daysOpen(), 2);
-    bar.source().serverStartTime = [] { return std::optional<long long>(kNow + 1); };
+    ASSERT_TRUE(openedAt(kNow + 1));
     EXPECT_EQ(bar.daysOpen(), -1);
-    bar.source().serverStartTime = [] { return std::optional<long long>(); };
-    EXPECT_EQ(bar.daysOpen(), 0);
     EXPECT_EQ(ports::switchPara("3|20", 2), 20);
     EXPECT_EQ(ports::switchPara("3|20", 3), 0);
     EXPECT_EQ(ports::switchPara("", 1), 0);
@@ -169,10 +248,12 @@ TEST(ActivityBar, DaysOpenCountWholeDaysAndSwitchParametersReadAsNumbers) {
 }
 
 TEST(ActivityBar, TheCatalogueHoldsEveryEntryOnceBuilt) {
-    BarWorld w;
+    AppWorld w;
+    ASSERT_NO_FATAL_FAILURE(bootWithReplies(w));
     BarScene s;
     s.online[81] = on("1");
-    ActivityBar bar(barSource(s));
+    ASSERT_NO_FATAL_FAILURE(tellTheClient(s));
+    auto& bar = ActivityBar::instance();
     const auto& list = bar.getActivityList();
     std::set<int> ids;
     for (const auto& [id, e] : list) {
@@ -199,13 +280,14 @@ TEST(ActivityBar, TheCatalogueHoldsEveryEntryOnceBuilt) {
     EXPECT_EQ(list.at(25).normal, "icon_hong_ac.png");
     EXPECT_EQ(list.at(25).press, "icon_hong.png");
     // The update reward reads in English as its screen's title does.
-    EXPECT_EQ(kh::test::english(list.at(72).name), "Update reward");
-    EXPECT_EQ(list.at(81).name, "panel_activity_festival_gift_1");
+    EXPECT_EQ(list.at(72).name, "Update reward");
+    EXPECT_EQ(list.at(81).name, kh::test::english("panel_activity_festival_gift_1"));
     // Built once: a later change of the switch does not rename the entry.
     s.online[81] = on("0");
-    EXPECT_EQ(bar.getActivityList().at(81).name, "panel_activity_festival_gift_1");
     // An entry's countdown is the time left in its switch's window.
     s.online[7] = on("", kNow - 10, kNow + kDaySeconds + 61);
+    ASSERT_TRUE(tell(switchesOf(s.online)));
+    EXPECT_EQ(bar.getActivityList().at(81).name, kh::test::english("panel_activity_festival_gift_1"));
     EXPECT_EQ(bar.getActivityList().at(7).time(), (Countdown{1, 0, 1, 1}));
 }
 
@@ -214,10 +296,8 @@ TEST(ActivityBar, TheCatalogueHoldsEveryEntryOnceBuilt) {
 // an empty button and a log line at every redraw of the bar.
 TEST(ActivityBar, EveryPictureOfTheCatalogueIsAFrameTheBuildHas) {
     BarWorld w;
-    BarScene s;
-    ActivityBar bar(barSource(s));
     std::vector<std::string> missing;
-    for (const auto& [id, e] : bar.getActivityList())
+    for (const auto& [id, e] : ActivityBar::instance().getActivityList())
         for (const auto& frame : {e.normal, e.press})
             if (!engine::Engine::current().frames().getSpriteFrameByName(frame))
                 missing.push_back(std::to_string(id) + ": " + frame);
@@ -301,15 +381,29 @@ struct TouchCase {
     int id;
     std::vector<std::string> sent;  // what the touch sends
     std::function<bool()> shown;    // the screen it opens, where it opens one itself
+    std::string para = "";          // the switch's parameter
+    int regDayCount = 0;            // the commander's day of registration
 };
 
-// The home port of a level-80 commander with the activity features.
-void homePortWithTheBar(SceneWorld& w) {
+// The home port of a level-80 commander on the `regDayCount`th day since
+// registration, with the activity features.
+void homePortWithTheBar(SceneWorld& w, int regDayCount = 0) {
     addActivityModelModules(w.set);
     addActivityModules(w.set);
     addActivityRewardModules(w.set);
     w.setBuildings();
+    // The server's clock, as the connection's heartbeat sets it.
+    ServerClock::instance().setTimeZone(0);
+    ServerClock::instance().setServerTime(kNow);
     w.setPlayer(80);
+    msg::DseUserData record;
+    record.set_level(80);
+    record.set_gold("1000");
+    record.set_camp(2);
+    record.set_regdaycount(regDayCount);
+    PlayerOptData::instance().processData(record);
+    // The client's start: the activity models join the switch registry.
+    dispatchGameEvent(ports::ActivityFrameworkStarted{});
 }
 
 // The home port's bar through the engine's touch input: the bar button
@@ -322,20 +416,19 @@ TEST(ActivityBar, ATouchOnTheHomePortsBarOpensTheEntrysScreen) {
     const std::vector<TouchCase> cases = {
         {7, {}, [] { return ActivtyGemPanel::isOpen(); }},
         {57, {}, [] { return ActivityRedShipPanel::isOpen(); }},
-        {63, {}, [] { return ActivityTTCGPanel::isOpen(); }},
+        // The daily orange blueprint waits for a commander past the first fortnight.
+        {63, {}, [] { return ActivityTTCGPanel::isOpen(); }, "1", 16},
         {45, {"DceSeiKoScore"}, nullptr},
         {8, {"DceRankList"}, nullptr},
         {62, {"DceChargeGoGoGo"}, nullptr},
     };
     for (const auto& c : cases) {
         SceneWorld w;
-        homePortWithTheBar(w);
-        // The entry's switch is online.
-        auto& source = ActivityBar::instance().source();
-        source.onlineIds = [id = c.id] { return std::vector<int>{id}; };
-        source.record = [id = c.id](int asked) {
-            return asked == id ? std::optional<SwitchRecord>(on()) : std::nullopt;
-        };
+        homePortWithTheBar(w, c.regDayCount);
+        // The entry's switch is online, as the server's switch message says.
+        const auto now = serverNow();
+        auto switches = switchesOf({{c.id, on(c.para, now - 3600, now + 3 * kDaySeconds)}});
+        ModelManager::instance().NewupdateOnline(&switches);
         w.scenes().initBaseScene();
         w.frame();
         auto* bar = BaseUIState::instance().screen->find("topLeft", "btn_limt_active/btn");
@@ -363,21 +456,12 @@ TEST(ActivityBar, ATouchOnTheHomePortsBarOpensTheEntrysScreen) {
 // three days counts them down.
 TEST(ActivityBar, AWindowToTheTopOfTheClockShowsNoCountdown) {
     SceneWorld w;
-    homePortWithTheBar(w);
+    // Past the first fortnight, which the daily orange blueprint waits for.
+    homePortWithTheBar(w, 16);
     loadShippedTexts({"panel_reward_txt_yyhd_"});
-    auto& source = ActivityBar::instance().source();
-    const long long now = source.serverTime();
-    source.onlineIds = [] { return std::vector<int>{7, 63}; };
+    const long long now = serverNow();
     // The server's switches: one open to the top of its clock, one for three days.
-    msg::DseFuncSwitchNew m;
-    for (auto [id, end] : {std::pair{7, 2147483647LL}, std::pair{63, now + 3 * kDaySeconds + 600}}) {
-        auto* row = m.add_funcswitchnew();
-        row->set_id(id);
-        row->set_group(id);
-        row->set_enable(true);
-        row->set_start_time(now - 3600);
-        row->set_end_time(end);
-    }
+    auto m = switchesOf({{7, on("", now - 3600, 2147483647LL)}, {63, on("1", now - 3600, now + 3 * kDaySeconds + 600)}});
     ModelManager::instance().NewupdateOnline(&m);
     w.scenes().initBaseScene();
     w.frame();

@@ -8,6 +8,8 @@
 #include "../../client/ProductionReplies.h"
 #include "app/ports/Services.h"
 #include "app/services/AlarmSystem.h"
+#include "app/shell/core/Channels.h"
+#include "app/shell/core/StartupGlobals.h"
 #include "login.pb.h"
 
 namespace kh::test {
@@ -28,6 +30,14 @@ std::vector<Sent> sends() {
         if (c.method == "send")
             out.push_back({c.args[0].get<long long>(), c.args[2].get<int>(), c.args[3].get<int>(), c.args[4].get<int>(),
                            c.args[5].get<int>()});
+    return out;
+}
+
+// The (type, id) pairs the native service was told to withdraw, in order.
+std::vector<std::pair<int, int>> cancels() {
+    std::vector<std::pair<int, int>> out;
+    for (const auto& c : platform::NativeBridge::instance().calls())
+        if (c.method == "cancel") out.emplace_back(c.args[0].get<int>(), c.args[1].get<int>());
     return out;
 }
 
@@ -81,6 +91,8 @@ TEST(Alarms, WeeklyEveningsFireAtTheNextOneOfTheirDay) {
         {"Monday morning for Tuesday", monday + 36000, 20, 50400 + 71880},
         {"Sunday morning for Monday", sunday + 28800, 33, 57600 + 71880},
         {"Tuesday morning for Friday", kTuesdayMidnight + 36000, 21, 50400 + 2 * kDay + 71880},
+        {"Tuesday morning for Sunday", kTuesdayMidnight + 36000, 22, 50400 + 4 * kDay + 71880},
+        {"Tuesday morning for Thursday", kTuesdayMidnight + 36000, 34, 50400 + 1 * kDay + 71880},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -90,7 +102,9 @@ TEST(Alarms, WeeklyEveningsFireAtTheNextOneOfTheirDay) {
         auto& a = AlarmSystem::instance();
         if (c.id == 20) a.Send_PacificBattle_2();
         if (c.id == 21) a.Send_PacificBattle_5();
+        if (c.id == 22) a.Send_PacificBattle_7();
         if (c.id == 33) a.Send_QiWuHai_1();
+        if (c.id == 34) a.Send_QiWuHai_4();
         const auto s = sentId(c.id);
         ASSERT_EQ(s.has_value(), c.delay.has_value());
         if (s) {
@@ -227,6 +241,73 @@ TEST(Alarms, TheComeBackReminderIsArmedSevenDaysAheadWhateverTheSwitches) {
     ASSERT_TRUE(sentId(25));
     EXPECT_EQ(sentId(25)->delay, 7 * kDay);
     EXPECT_EQ(sentId(25)->type, 3);
+}
+
+// Each cancel withdraws its own reminders by (type, id) and schedules nothing.
+TEST(Alarms, EachCancelWithdrawsItsOwnReminders) {
+    using Pairs = std::vector<std::pair<int, int>>;
+    struct Case {
+        const char* what;
+        void (*cancel)(AlarmSystem&);
+        Pairs withdrawn;
+    };
+    const std::vector<Case> cases = {
+        {"special-supply shop", [](AlarmSystem& a) { a.Cancel_Shop_TeGong(); }, {{3, 26}}},
+        {"captain shop", [](AlarmSystem& a) { a.Cancel_Shop_JianZhang(); }, {{3, 27}}},
+        {"aircraft centre", [](AlarmSystem& a) { a.Cancel_Shop_PlaneCenter(); }, {{3, 28}}},
+        {"ocean cruise", [](AlarmSystem& a) { a.Cancel_Shop_OceanCruise(); }, {{3, 29}}},
+        {"oil-field defence", [](AlarmSystem& a) { a.Cancel_Guard_Oil(); }, {{3, 31}}},
+        {"fleet race", [](AlarmSystem& a) { a.Cancel_Shop_OceanJianDui(); }, {{2, 30}}},
+        {"the daily hours", [](AlarmSystem& a) { a.Cancel_12_1230_18(); }, {{1, 1}, {1, 5}, {2, 2}}},
+        {"oil full", [](AlarmSystem& a) { a.Cancel_Oil(); }, {{3, 3}}},
+        {"electricity full", [](AlarmSystem& a) { a.Cancel_DuoBao(); }, {{3, 32}}},
+        {"supply-centre gold full", [](AlarmSystem& a) { a.Cancel_Gold(); }, {{3, 4}}},
+        {"camp war Tuesday", [](AlarmSystem& a) { a.Cancel_PacificBattle_2(); }, {{3, 20}}},
+        {"camp war Friday", [](AlarmSystem& a) { a.Cancel_PacificBattle_5(); }, {{3, 21}}},
+        {"camp war Sunday", [](AlarmSystem& a) { a.Cancel_PacificBattle_7(); }, {{3, 22}}},
+        {"cross-server war Wednesday", [](AlarmSystem& a) { a.Cancel_BloodBattle_3(); }, {{3, 23}}},
+        {"cross-server war Saturday", [](AlarmSystem& a) { a.Cancel_BloodBattle_6(); }, {{3, 24}}},
+        {"QiWuHai Monday", [](AlarmSystem& a) { a.Cancel_QiWuHai_1(); }, {{3, 33}}},
+        {"QiWuHai Thursday", [](AlarmSystem& a) { a.Cancel_QiWuHai_4(); }, {{3, 34}}},
+        {"come-back", [](AlarmSystem& a) { a.Cancel_SevenDay_Back(); }, {{3, 25}}},
+        {"the earlier release's reminder, cancelled", [](AlarmSystem& a) { a.Cancel_2month_6day_12(); }, {{3, 10}}},
+        {"the earlier release's reminder, sent", [](AlarmSystem& a) { a.Send_2month_6day_12(); }, {{3, 10}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MailWorld w;
+        w.clockAt(kTuesdayMidnight);
+        SetAlarmSystem::instance().switches.assign(19, true);
+        c.cancel(AlarmSystem::instance());
+        EXPECT_EQ(cancels(), c.withdrawn);
+        EXPECT_TRUE(sends().empty());
+    }
+}
+
+// Withdrawing everything takes the shop, daily, refill, fleet-race and camp-war
+// reminders in their order; electricity, oil-field defence, QiWuHai and the
+// come-back reminder stay pending.
+TEST(Alarms, CancelAllWithdrawsItsRemindersInOrderAndLeavesTheOthers) {
+    MailWorld w;
+    w.clockAt(kTuesdayMidnight);
+    SetAlarmSystem::instance().CancelAll();
+    const std::vector<std::pair<int, int>> expected = {{3, 26}, {1, 1},  {1, 5},  {2, 2},  {3, 3},  {3, 4},  {3, 27}, {3, 28},
+                                                       {3, 29}, {2, 30}, {3, 20}, {3, 21}, {3, 22}, {3, 23}, {3, 24}};
+    EXPECT_EQ(cancels(), expected);
+    EXPECT_TRUE(sends().empty());
+}
+
+// The XinGe push service serves two login channels.
+TEST(Alarms, OnlyTheXinGeChannelsPushThroughIt) {
+    MailWorld w;
+    const std::pair<int, bool> cases[] = {{Channels::DRUV_LOCAL_SERVER, true},
+                                          {Channels::HUAWEI_SERVER, true},
+                                          {Channels::APPSTORE_SERVER, false},
+                                          {0, false}};
+    for (const auto& [channel, xinge] : cases) {
+        StartupGlobals::instance().LOGIN_CHANNEL = channel;
+        EXPECT_EQ(SetAlarmSystem::IsXinGeChannel(), xinge) << "channel " << channel;
+    }
 }
 
 }  // namespace
