@@ -121,9 +121,10 @@ public:
         // tapped: a war's end that must pass while the player is away from it.
         // The client's clock runs in real time, so this is waited for.
         long long stayUntil = 0;
-        // A time on the server's clock that the walk, once inside a war's
-        // scene, stays there until (the ticks running, nothing tapped): a war
-        // fought to its end. Waited for as stayUntil is.
+        // A time on the server's clock that the walk, inside a war's scene
+        // once every first control is tapped, stays there until (the ticks
+        // running, nothing tapped): a war fought to its end. Waited for as
+        // stayUntil is.
         long long warUntil = 0;
     };
     // One control tapped and what it did.
@@ -197,7 +198,9 @@ public:
                 stayAtHome();
                 continue;
             }
-            if (options_.warUntil > 0 && !warStayed_ && inWar()) {
+            if (options_.warUntil > 0 && !warStayed_ && inWar() &&
+                std::all_of(options_.first.begin(), options_.first.end(),
+                            [this](const std::string& k) { return firstTapped_.contains(k); })) {
                 warStayed_ = true;
                 stayInWar();
             }
