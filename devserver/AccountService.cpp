@@ -79,8 +79,11 @@ void AccountService::install(HttpEndpoint& endpoint, const ServerInfo&) {
             if (r.region == region) here.push_back(r);
         bool isnew = false;
         if (here.empty()) {
-            a.roles.push_back({std::to_string(s.nextUid++), region});
-            here.push_back(a.roles.back());
+            const long long count = std::max(1LL, s.world.value("rolesPerServer", 1LL));
+            for (long long i = 0; i < count; ++i) {
+                a.roles.push_back({std::to_string(s.nextUid++), region});
+                here.push_back(a.roles.back());
+            }
             isnew = made;
         }
         const auto& banned = s.world.value("banned", json::array());

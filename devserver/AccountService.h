@@ -45,7 +45,9 @@
 //    "accounts": [{"openid", "account", "token", "mail",
 //                  "roles": [{"uid", "region"}...]}...],
 //    "banned": [uid...]   (a login that would give such a role gets code 9),
-//    "firstUid": the user id of the first role made (default 20001)}
+//    "firstUid": the user id of the first role made (default 20001),
+//    "rolesPerServer": how many roles an account gets on a server where it
+//                      has none (default 1; more: the login asks which)}
 //
 // Tests:
 //   POST /test/web/error {"path": "login", "code": 5} makes that path answer

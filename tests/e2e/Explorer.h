@@ -86,6 +86,7 @@
 #include "engine/ClippingNode.h"
 #include "engine/Director.h"
 #include "engine/Engine.h"
+#include "engine/KeyEvents.h"
 #include "engine/Label.h"
 #include "engine/Pressable.h"
 #include "engine/Scale9Sprite.h"
@@ -120,6 +121,11 @@ public:
         // tapped: a war's end that must pass while the player is away from it.
         // The client's clock runs in real time, so this is waited for.
         long long stayUntil = 0;
+        // A time on the server's clock that the walk, inside a war's scene
+        // once every first control is tapped, stays there until (the ticks
+        // running, nothing tapped): a war fought to its end. Waited for as
+        // stayUntil is.
+        long long warUntil = 0;
     };
     // One control tapped and what it did.
     struct Record {
@@ -191,6 +197,12 @@ public:
                 stayAtHome_ = false;
                 stayAtHome();
                 continue;
+            }
+            if (options_.warUntil > 0 && !warStayed_ && inWar() &&
+                std::all_of(options_.first.begin(), options_.first.end(),
+                            [this](const std::string& k) { return firstTapped_.contains(k); })) {
+                warStayed_ = true;
+                stayInWar();
             }
             awaitFirst();
             scrollLists();
@@ -860,9 +872,10 @@ private:
     }
 
     struct Control {
-        std::shared_ptr<engine::Node> node;
+        std::shared_ptr<engine::Node> node;  // null: the back key
         std::string key;
     };
+    static constexpr const char* kBackKey = "(back key)";
     // ---- the thumb ----
 
     // What a finger aims at inside a control's box: the pictures and
@@ -942,6 +955,9 @@ private:
         std::vector<Control> fresh, firsts;
         std::map<std::string, std::shared_ptr<engine::Node>> within;
         const std::string here = where();
+        // The back key (Escape on the desktop), pressed as a player does where
+        // a world's next first control of this screen names it.
+        if (const auto key = nextFirst(here); key && *key == here + " | " + kBackKey) return Control{nullptr, *key};
         static const bool tell = std::getenv("KH_EXPLORE_TELL") != nullptr;
         for (auto& n : engine::Engine::current().touch().targets()) {
             if (!reachable(*n)) {
@@ -1315,6 +1331,22 @@ private:
             }
         }
     }
+    bool inWar() const {
+        const std::string scene = sceneName();
+        return std::any_of(judge::wars().begin(), judge::wars().end(),
+                           [&](const auto& war) { return scene.rfind(war.scene, 0) == 0; });
+    }
+    static long long serverClock() {
+        const auto* c = ServerClock::find();
+        return c != nullptr ? c->getOldServerTime() : 0;
+    }
+    void stayInWar() {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(kStayRealLimitSeconds);
+        while (!stopped() && inWar() && serverClock() < options_.warUntil && std::chrono::steady_clock::now() < until) {
+            run(0.5, 0.1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    }
     // A minute at the home port, nothing tapped: what a war left or refused
     // does meanwhile shows (its requests, its toasts and screens again and again).
     void stayAtHome() {
@@ -1333,10 +1365,6 @@ private:
         const bool firstsDone = std::all_of(options_.first.begin(), options_.first.end(),
                                             [this](const std::string& k) { return firstTapped_.contains(k); });
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(kStayRealLimitSeconds);
-        auto serverClock = [] {
-            const auto* c = ServerClock::find();
-            return c != nullptr ? c->getOldServerTime() : 0;
-        };
         while (options_.stayUntil > 0 && firstsDone && !away() && serverClock() < options_.stayUntil &&
                std::chrono::steady_clock::now() < until) {
             run(0.5, 0.1);
@@ -1482,17 +1510,21 @@ private:
         tappedKeys_.insert(c.key);
         const std::size_t sentFrom = sent_.size();
         const double tappedAt = manualTime_;
-        auto& touch = world_.engine->touch();
-        const auto spot = spotAt_.find(c.key);
-        const auto p = spot != spotAt_.end() ? spot->second : thumbPoint(c);
-        lastTouch_ = p;
-        const auto rowsBefore = rowCounts();
-        markTouch();
-        touch.touchBegan(p);
-        touch.touchEnded(p);
-        // A list runs a row's action as the touch ends: the row it acted on
-        // must be the row the finger was on.
-        judgeRowActedOn(here, control, *c.node, rowsBefore);
+        if (c.node) {
+            auto& touch = world_.engine->touch();
+            const auto spot = spotAt_.find(c.key);
+            const auto p = spot != spotAt_.end() ? spot->second : thumbPoint(c);
+            lastTouch_ = p;
+            const auto rowsBefore = rowCounts();
+            markTouch();
+            touch.touchBegan(p);
+            touch.touchEnded(p);
+            // A list runs a row's action as the touch ends: the row it acted on
+            // must be the row the finger was on.
+            judgeRowActedOn(here, control, *c.node, rowsBefore);
+        } else {
+            world_.engine->keys().dispatch(engine::KeyEvents::Kind::BackKey);
+        }
         settle(here, control, sentFrom, tappedAt);
         noteOwn(sentFrom, tappedAt);
         noteWars(control);
@@ -1851,6 +1883,7 @@ private:
     double watchedTime_ = 0;
     double serverTime_ = 0;  // manual time run while the server had not yet taken the requests
     std::set<std::string> tried_;
+    bool warStayed_ = false;             // the stay inside a war until options_.warUntil is over
     std::set<std::string> firstTapped_;  // the world's first controls tapped once
     std::map<std::string, int> openerTaps_;  // by first control, how often its opener was tapped for it
     std::set<std::string> awaitedFirst_;  // ... and waited for

@@ -26,7 +26,11 @@
 // entry {"control": "screen | control", "levels": [140]} is for the walks of
 // those levels only; {"control": ..., "opener": "screen | control"} names the
 // control that brings it into reach again (a bar's button that unfolds it). "stayUntil" (seconds since 1970 on the server's clock)
-// makes the minute at the home port after the last war left last until then.
+// makes the minute at the home port after the last war left last until then;
+// "warUntil" keeps the walk inside the first war it enters until then.
+//
+// A world file with "login": {"channel": N} is walked from the login screen
+// of a device on login channel N that does not log in by itself.
 //
 // A world file may replace client tables: {"tables": {"File.txt": "rows"}}
 // (the shipped file's two header lines, then the rows).
@@ -165,7 +169,18 @@ TEST(ExplorerWalk, World) {
         envNumber("KH_EXPLORE_SEED", static_cast<double>(std::hash<std::string>()(name) % 1000 + static_cast<unsigned>(level))));
     test::AppWorld world(true);
     world.options.seed = seed;
-    world.settings(test::directConnect(server));
+    // A world with "login": {"channel": N} starts at the login screen, as a
+    // device without a developer road does: no direct connection, nobody
+    // pressing start for the player, the build's login channel N.
+    const auto login = file.value("login", nlohmann::json());
+    auto connect = test::directConnect(server);
+    if (login.is_object()) {
+        connect["io"]["conectNet"] = false;
+        connect["io"]["uid"] = "";
+        connect["platform"]["channel"] = login.value("channel", 1);
+        connect["developer"]["autoLogin"] = false;
+    }
+    world.settings(connect);
     world.packageTables();
     // A world may give the client tables of its own ({"tables": {"file": "rows"}}):
     // a season's calendar that the shipped table leaves empty.
@@ -183,7 +198,10 @@ TEST(ExplorerWalk, World) {
     ASSERT_TRUE(world.runUntil([] { return SceneSystem::find() != nullptr && SceneSystem::instance().currentScene; }, 30))
         << world.status();
     // A commander of level 1 starts in the first-start demo, which the walk goes through.
-    if (level > 1) {
+    // A walk from the login screen begins there.
+    if (login.is_object()) {
+        ASSERT_TRUE(world.runUntil([] { return test::sceneIs("LoginScene", "LoginUI"); }, 30)) << world.status();
+    } else if (level > 1) {
         ASSERT_TRUE(world.runUntil([] { return test::sceneIs("BaseScene", "BaseUI"); }, 30)) << world.status();
     }
     ASSERT_TRUE(world.runUntil([] { return bool(test::settled()); }, 20)) << world.status();
@@ -216,6 +234,7 @@ TEST(ExplorerWalk, World) {
         if (key.contains("opener")) options.openers[options.first.back()] = key.value("opener", std::string());
     }
     options.stayUntil = walkSpec.value("stayUntil", 0LL);
+    options.warUntil = walkSpec.value("warUntil", 0LL);
     test::Explorer explorer(world, control, options);
 
     std::vector<std::string> listProblems;
