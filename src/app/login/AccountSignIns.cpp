@@ -377,6 +377,19 @@ void TencentAccredit::LoginRequestForAccredit(const std::string& result) {
 
 void TencentAccredit::ShareRequestForAccredit(const std::string& result) { later(result); }
 
+void TencentAccredit::shareBy(const char* method) {
+    std::weak_ptr<int> alive = alive_;
+    auto shared = native::callAndroid(native::androidClass("TencentHelper"), method, Json::array(),
+                                      native::kCallbackOnly, [alive](const std::string& result) {
+                                          if (alive.expired()) return;
+                                          TencentAccredit::instance().ShareRequestForAccredit(result);
+                                      });
+    if (!shared.ok) {
+        hideLoadingFrame();
+        loginToast("share_txt_unavailable");
+    }
+}
+
 // ============================================================ QQ facade
 
 void Account::qqlogin(Handlers handlers) {

@@ -162,6 +162,15 @@ public:
     // The authorisation result: user id "|" token, or one byte, an error code.
     void LoginRequestForAccredit(const std::string& result);
     void ShareRequestForAccredit(const std::string& result);
+    // The display name of the next authorisation's account.
+    void SetUserNameForOurChannel(const std::string& name) { displayName = name; }
+    // Hands a share to the Tencent helper, which calls the share-result
+    // entry when it is done; without the helper (the desktop has none) the
+    // player is told that sharing is not available.
+    void ShareMsgToQQ() { shareBy("shareForQQ"); }
+    void ShareMsgToWeiXin() { shareBy("shareForWX"); }
+    // Weibo has no share on this side.
+    void ShareMsgToSina() {}
     // The message of an authorisation or share error code; nothing for the others.
     static std::optional<std::string> errorText(const std::string& code);
 
@@ -169,6 +178,7 @@ public:
 
 private:
     void later(const std::string& code);
+    void shareBy(const char* method);
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 

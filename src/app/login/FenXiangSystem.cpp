@@ -80,8 +80,16 @@ bool FenXiangSystem::IsFirstShare(int sharetype) const {
     return !data->share(sharetype);
 }
 
+std::string FenXiangSystem::GetText(int t) const {
+    return t >= 1 && t <= 3 ? lang("FenXiangSystem_word_" + std::to_string(t)) : "";
+}
+
 std::string FenXiangSystem::GetStrText(int t) const {
     return t >= 1 && t <= 5 ? lang("FenXiangSystem_desc_word_" + std::to_string(t)) : "";
+}
+
+std::string FenXiangSystem::GetDesc(int t) const {
+    return t >= 1 && t <= 5 ? lang("FenXiangSystem_desc_" + std::to_string(t)) : "";
 }
 
 std::string FenXiangSystem::dayKey() const {
@@ -106,11 +114,7 @@ void FenXiangSystem::Share(int sharetype) {
                       QueryBuilder{}.add("log", std::to_string(loginChannel()) + "," + code + "," + uid()));
 }
 
-void FenXiangSystem::RealShare(bool granted) {
-    if (!granted) {
-        platform::logInfo("FenXiangSystem: the share claim was refused; nothing is shared");
-        return;
-    }
+void FenXiangSystem::RealShare() {
     if (!IsInChannel()) return;  // the Android list is empty: only the iOS share exists
     native::callIos("SSOHelper", "WxShared",
                     Json{{"callback", "log"},
