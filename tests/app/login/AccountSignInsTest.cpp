@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "EnglishText.h"
 #include "LoginFixture.h"
 #include "app/shell/core/Channels.h"
 #include "app/login/LoginUI.h"
@@ -269,6 +270,47 @@ TEST(SocialSignIn, IosSignInsNameTheAccountAndKeepTheirChannel) {
     s.f.answer(28, "");
     EXPECT_EQ(StartupGlobals::instance().LOGIN_CHANNEL, Channels::DRUV_LOCAL_SERVER);
     EXPECT_EQ(LoadingFrame::instance().shown(), LoadingFrame::Kind::None);
+}
+
+TEST(SocialSignIn, SharesToQQAndWeChatAnswerThroughTheShareResult) {
+    const std::string helper = "com/morrowdale/games/keelhaven/TencentHelper";
+    // The desktop has no Tencent helper: the player hears that sharing is not available.
+    {
+        SignIns s(TargetPlatform::Linux, Channels::DRUV_LOCAL_SERVER);
+        loadShippedTexts({"share_txt_"});
+        LoadingFrame::instance().LoadingFrame_Show();
+        TencentAccredit::instance().ShareMsgToQQ();
+        EXPECT_EQ(s.f.lastToast(), "Sharing is not available on this device.");
+        EXPECT_EQ(LoadingFrame::instance().shown(), LoadingFrame::Kind::None);
+        TencentAccredit::instance().ShareMsgToSina();
+        EXPECT_EQ(s.f.toasts().size(), 1u);
+    }
+    // With the helper, its result code speaks a second later.
+    struct Case {
+        const char* method;
+        const char* result;
+        std::string toast;  // "" for none
+    };
+    const Case cases[] = {
+        {"shareForWX", "2", "login_txt_errorSDK_for_WX"},
+        {"shareForQQ", "3", "login_txt_errorSDK"},
+        {"shareForQQ", "0", ""},
+    };
+    for (const auto& c : cases) {
+        SignIns s(TargetPlatform::Android, Channels::DRUV_LOCAL_SERVER, {}, [&](platform::NativeBridge& b) {
+            b.script(platform::NativeSide::Android, helper, c.method, {{true, nullptr, ""}, std::string(c.result)});
+        });
+        LoadingFrame::instance().LoadingFrame_Show();
+        if (std::string(c.method) == "shareForWX") TencentAccredit::instance().ShareMsgToWeiXin();
+        else TencentAccredit::instance().ShareMsgToQQ();
+        const auto* call = lastCall(c.method);
+        ASSERT_NE(call, nullptr) << c.method;
+        EXPECT_EQ(call->signature, "(I)V");
+        EXPECT_EQ(LoadingFrame::instance().shown(), LoadingFrame::Kind::Framed) << "a second later";
+        s.runTimers();
+        EXPECT_EQ(LoadingFrame::instance().shown(), LoadingFrame::Kind::None) << c.result;
+        EXPECT_EQ(s.f.lastToast(), c.toast) << c.result;
+    }
 }
 
 TEST(SocialSignIn, AndroidAuthorisationErrorsAndDisplayName) {
