@@ -116,13 +116,15 @@ void FenXiangSystem::Share(int sharetype) {
 
 void FenXiangSystem::RealShare() {
     if (!IsInChannel()) return;  // the Android list is empty: only the iOS share exists
-    native::callIos("SSOHelper", "WxShared",
-                    Json{{"callback", "log"},
-                         {"shareStr", GetStrText(ShareType)},
-                         {"urls", setting("share/appStoreUrl")},
-                         {"title", setting("share/title")},
-                         {"img", "share.png"}},
-                    [](const std::string&) { platform::logInfo("FenXiangSystem: share finished"); });
+    auto shared = native::callIos("SSOHelper", "WxShared",
+                                  Json{{"callback", "log"},
+                                       {"shareStr", GetStrText(ShareType)},
+                                       {"urls", setting("share/appStoreUrl")},
+                                       {"title", setting("share/title")},
+                                       {"img", "share.png"}},
+                                  [](const std::string&) { platform::logInfo("FenXiangSystem: share finished"); });
+    // Without the share helper (the desktop has none) the player is told.
+    if (!shared.ok) loginToast("share_txt_unavailable");
 }
 
 void FenXiangSystem::tick() {

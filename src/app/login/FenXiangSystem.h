@@ -8,6 +8,7 @@
 // activity data (its share list, by type number).
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -51,8 +52,12 @@ public:
     // Once a second: the red dot, cleared when the server date changes.
     void tick();
 
+    // Lives as long as this module (a restart makes a new one).
+    std::weak_ptr<int> aliveMark() const { return alive_; }
+
 private:
     std::string lastDay_;
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 // The store-rating prompt: open while the feature switch 44 of the server's

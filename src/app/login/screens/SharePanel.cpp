@@ -1,6 +1,8 @@
 #include "app/login/screens/SharePanel.h"
 
+#include "app/base/CanUseSystem.h"
 #include "app/login/FenXiangSystem.h"
+#include "app/requests/SocketSender.h"
 #include "app/ports/ActivityEntries.h"
 #include "platform/KeyValueStore.h"
 
@@ -40,12 +42,33 @@ void SharePanel::share() {
     FenXiangSystem::instance().Share(shared);
 }
 
+namespace {
+
+// Which shares are made comes with the activity data; while the client has
+// none, the share entry asks for it once (quietly), and the bar lists the
+// entry on its next listing.
+bool shareOffered() {
+    auto& s = FenXiangSystem::instance();
+    const bool open = s.IsOpen(FenXiangSystem::SHARE_TYPE_FIRST) || s.IsOpen(FenXiangSystem::SHARE_TYPE_EVERYDAY);
+    if (open && CanUseSystem::instance().getActivityData() == nullptr) {
+        static std::weak_ptr<int> asked;
+        if (asked.expired()) {
+            if (SocketSender* sender = SocketSender::find()) sender->ActivityDataForSCHL();
+            asked = s.aliveMark();
+        }
+        return false;
+    }
+    return SharePanel::waitingType() != 0;
+}
+
+}  // namespace
+
 void bindShareEntry() {
     ports::activityEntries().add({.key = SharePanel::kActivityId,
                                   .nameKey = "panel_share_title",
                                   .normal = "activity_share.png",
                                   .press = "activity_share_press.png",
-                                  .offered = [](const ports::ActivityEntryState&) { return SharePanel::waitingType() != 0; },
+                                  .offered = [](const ports::ActivityEntryState&) { return shareOffered(); },
                                   .open = [] { SharePanel::open(); }});
 }
 
