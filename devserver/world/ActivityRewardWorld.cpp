@@ -10,8 +10,8 @@
 // exchange without the points 2; a choice pack's use 1 (not held), 2 (no such
 // choice), a seven-day claim below its day's levels 2. A general welfare take and
 // the day's spend reward grant the gift they name, a seven-day claim its
-// day's item (GiftRows.h). A share claim grants its gold (a refused one,
-// res false, nothing).
+// day's item (GiftRows.h). A share claim keeps the share made (a refused
+// one, res false, nothing).
 
 #include <algorithm>
 #include <iterator>
@@ -40,8 +40,7 @@ constexpr long long kSignInGold = 5000, kRecoveryGold = 2000, kArmamentGold = 30
 constexpr long long kMonthCardDailyGems = 100;
 // The gold of a recharge day, of a recharge gift and of an armament task.
 constexpr long long kSevenDayGold = 1000, kRechargeGiftGold = 8000, kArmamentTaskGold = 1500;
-// The gold of a share claim (the share types: 1-3 the moments of progress, 4 the first share, 5 the daily one).
-constexpr long long kShareGold = 500;
+// The share types: 1-3 the moments of progress, 4 the first share, 5 the daily one.
 constexpr int kShareFirst = 4, kShareDaily = 5;
 // Item and gem rewards go to the bag and the record; a reward of another kind is kept in the welfare state.
 constexpr int kChoiceDropItem = 1, kChoiceDropCash = 4, kChoiceDropKept = 10;
@@ -120,8 +119,9 @@ void addWelfareRules(Rules& rules) {
         ex.reply(r);
     });
     rules.on<msg::DceWechatShare>([](const msg::DceWechatShare& q, Exchange& ex) {
-        // The first share is rewarded once, the daily share once a server day,
-        // a moment of progress each time it is shared.
+        // The first share is claimed once, the daily share once a server day,
+        // a moment of progress each time it is shared; the claim keeps the
+        // share made (its reward is the platform's, nothing held changes).
         auto& w = welfareState(ex);
         const int type = q.type();
         bool granted = type >= 1 && type <= kShareDaily;
@@ -133,9 +133,7 @@ void addWelfareRules(Rules& rules) {
         msg::DseWechatShare r;
         r.set_res(granted);
         ex.reply(r);
-        if (!granted) return;
-        ex.reply(welfareActivityData(ex));
-        grantDrops(ex, welfareGold(kShareGold));
+        if (granted) ex.reply(welfareActivityData(ex));
     });
     rules.on<msg::DceMonthSignTake>([](const msg::DceMonthSignTake&, Exchange& ex) {
         auto& w = welfareState(ex);

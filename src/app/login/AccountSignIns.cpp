@@ -420,6 +420,18 @@ void Account::qqlogin(Handlers handlers) {
     guarded(handlers.failure);
 }
 
+void Account::qqshare(const std::string& title, const std::string& comment, const std::string& summary,
+                      const std::string& picturePath) {
+    if (AppEnvironment::targetPlatform() != TargetPlatform::Android) return;
+    native::callAndroid(kBridge, "accountshare", Json::array({title, comment, summary, picturePath}),
+                        "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V");
+}
+
+void Account::qqinvite() {
+    if (AppEnvironment::targetPlatform() != TargetPlatform::Android) return;
+    native::callAndroid(kBridge, "accountinvite", Json::array(), "()V");
+}
+
 // ============================================================ install
 
 void installAccountSignIns() {

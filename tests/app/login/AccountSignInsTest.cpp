@@ -355,10 +355,26 @@ TEST(SocialSignIn, TheQQFacadeRunsOneHandlerPerResult) {
                           [&] { ran += "update"; }});
         EXPECT_EQ(ran, c.ran) << c.text;
     }
-    SignIns s(TargetPlatform::Android, 1);  // no native side answers
-    std::string ran;
-    Account::qqlogin({{}, [&] { ran = "failure"; }, {}, {}});
-    EXPECT_EQ(ran, "failure");
+    {
+        SignIns s(TargetPlatform::Android, 1);  // no native side answers
+        std::string ran;
+        Account::qqlogin({{}, [&] { ran = "failure"; }, {}, {}});
+        EXPECT_EQ(ran, "failure");
+        // Its share and invite: Android only, the four texts in their order.
+        Account::qqshare("Fleet", "Sail with me", "A new ship", "share.png");
+        Account::qqinvite();
+        std::vector<std::string> facade;
+        for (const auto& c : platform::NativeBridge::instance().calls())
+            if (c.className == Account::kBridge && c.method != "accountlogin")
+                facade.push_back(c.method + " " + c.args.dump());
+        EXPECT_EQ(facade, (std::vector<std::string>{R"(accountshare ["Fleet","Sail with me","A new ship","share.png"])",
+                                                    "accountinvite []"}));
+    }
+    SignIns desktop(TargetPlatform::Linux, 1);
+    const auto before = platform::NativeBridge::instance().calls().size();
+    Account::qqshare("Fleet", "Sail with me", "A new ship", "share.png");
+    Account::qqinvite();
+    EXPECT_EQ(platform::NativeBridge::instance().calls().size(), before);
 }
 
 TEST(SdkUnavailable, EveryRoadThatRaisesTheFrameBringsItDownWithoutItsSdk) {
