@@ -302,6 +302,12 @@ void AccountService::install(HttpEndpoint& endpoint, const ServerInfo&) {
                 return webReply(0, json{{"billno", bill}, {"itemId", arg(q, "itemId")}, {"submit_time", "20260101000000"}});
             }));
     }
+    // The Tencent edition's order: its payment parameters name a bill.
+    add("tencent/balance", "Tencent order", serve([](State& s, const Query& q) {
+            if (arg(q, "itemId").empty()) return webReply(3, json::object());
+            std::string bill = "B" + std::to_string(s.nextBill++);
+            return webReply(0, json{{"ret", 0}, {"url_params", "billno=" + bill + "&itemId=" + arg(q, "itemId")}});
+        }));
     // The pay server's bill numbers: the secure iOS order signs its bill
     // with the digest of the parameters as received (this server holds no
     // private key, so it cannot read them); an Amazon receipt gets a bill.

@@ -414,7 +414,6 @@ void world::addPlayerRules(Rules& rules) {
         pushPlayer(ex);
     });
     answerInForm(rules, "DceUpgradeBuild", {{"DseUpgradeBuild", "ret: 0"}});
-    answerInForm(rules, "DceWechatShare", {{"DseWechatShare", "res: true"}});
     answerInForm(rules, "DceAccBind", {{"DseAccBind", "res: 0"}});
     answerInForm(rules, "DceCluster", {{"DseCluster", "res: \"\""}});
     // The push settings: the switches and quiet hours a settings request

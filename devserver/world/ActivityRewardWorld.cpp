@@ -10,7 +10,8 @@
 // exchange without the points 2; a choice pack's use 1 (not held), 2 (no such
 // choice), a seven-day claim below its day's levels 2. A general welfare take and
 // the day's spend reward grant the gift they name, a seven-day claim its
-// day's item (GiftRows.h).
+// day's item (GiftRows.h). A share claim keeps the share made (a refused
+// one, res false, nothing).
 
 #include <algorithm>
 #include <iterator>
@@ -21,6 +22,7 @@
 #include "StateKit.h"
 #include "WorldParts.h"
 #include "bag.pb.h"
+#include "login.pb.h"
 
 namespace kh::devserver::world {
 
@@ -38,6 +40,8 @@ constexpr long long kSignInGold = 5000, kRecoveryGold = 2000, kArmamentGold = 30
 constexpr long long kMonthCardDailyGems = 100;
 // The gold of a recharge day, of a recharge gift and of an armament task.
 constexpr long long kSevenDayGold = 1000, kRechargeGiftGold = 8000, kArmamentTaskGold = 1500;
+// The share types: 1-3 the moments of progress, 4 the first share, 5 the daily one.
+constexpr int kShareFirst = 4, kShareDaily = 5;
 // Item and gem rewards go to the bag and the record; a reward of another kind is kept in the welfare state.
 constexpr int kChoiceDropItem = 1, kChoiceDropCash = 4, kChoiceDropKept = 10;
 // A choice pack's use: 1 the pack is not held, 2 the choice is not one the pack offers.
@@ -85,6 +89,11 @@ msg::DseActivityData welfareActivityData(Exchange& ex) {
     // The cursor's day and week gifts (activities 15 and 16): 0 while not taken.
     m.set_daygiftenable(welfareHas(w["claimed"], 15) ? 1 : 0);
     m.set_weekgiftenable(welfareHas(w["claimed"], 16) ? 1 : 0);
+    // The shares made, by type (position 0 unused): the first share once, the daily one today.
+    for (int type = 0; type <= kShareDaily; ++type)
+        m.add_share(type == kShareFirst   ? jsonInt(w["sharedFirst"], 0) != 0
+                    : type == kShareDaily ? markedToday(w, "sharedDay", ex)
+                                          : false);
     return m;
 }
 
@@ -108,6 +117,23 @@ void addWelfareRules(Rules& rules) {
         r.set_res(welfareHas(claimed, key) ? 1 : 0);
         if (r.res() == 0) claimed.push_back(key);
         ex.reply(r);
+    });
+    rules.on<msg::DceWechatShare>([](const msg::DceWechatShare& q, Exchange& ex) {
+        // The first share is claimed once, the daily share once a server day,
+        // a moment of progress each time it is shared; the claim keeps the
+        // share made (its reward is the platform's, nothing held changes).
+        auto& w = welfareState(ex);
+        const int type = q.type();
+        bool granted = type >= 1 && type <= kShareDaily;
+        if (type == kShareFirst) granted = welfareTakeOnce(ex, "sharedFirst");
+        if (type == kShareDaily) {
+            granted = !markedToday(w, "sharedDay", ex);
+            if (granted) markToday(w, "sharedDay", ex);
+        }
+        msg::DseWechatShare r;
+        r.set_res(granted);
+        ex.reply(r);
+        if (granted) ex.reply(welfareActivityData(ex));
     });
     rules.on<msg::DceMonthSignTake>([](const msg::DceMonthSignTake&, Exchange& ex) {
         auto& w = welfareState(ex);

@@ -100,6 +100,12 @@ void startup::readBuildSettings() {
     g.QQ_AN_SERVER = optionalId("QQ_AN_SERVER");
     g.WX_AN_SERVER = optionalId("WX_AN_SERVER");
     g.HAIMA_SERVER = optionalId("HAIMA_SERVER");
+    g.XUNLEI_SERVER = optionalId("XUNLEI_SERVER");
+    g.MUZHIWAN_SERVER = optionalId("MUZHIWAN_SERVER");
+    g.KY_SERVER = optionalId("KY_SERVER");
+    g.TB_SERVER = optionalId("TB_SERVER");
+    g.COOLPAD_SERVER = optionalId("COOLPAD_SERVER");
+    g.ANDGAME_SERVER = optionalId("ANDGAME_SERVER");
 }
 
 void startup::load() {

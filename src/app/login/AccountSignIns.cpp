@@ -377,6 +377,19 @@ void TencentAccredit::LoginRequestForAccredit(const std::string& result) {
 
 void TencentAccredit::ShareRequestForAccredit(const std::string& result) { later(result); }
 
+void TencentAccredit::shareBy(const char* method) {
+    std::weak_ptr<int> alive = alive_;
+    auto shared = native::callAndroid(native::androidClass("TencentHelper"), method, Json::array(),
+                                      native::kCallbackOnly, [alive](const std::string& result) {
+                                          if (alive.expired()) return;
+                                          TencentAccredit::instance().ShareRequestForAccredit(result);
+                                      });
+    if (!shared.ok) {
+        hideLoadingFrame();
+        loginToast("share_txt_unavailable");
+    }
+}
+
 // ============================================================ QQ facade
 
 void Account::qqlogin(Handlers handlers) {
@@ -405,6 +418,18 @@ void Account::qqlogin(Handlers handlers) {
     }
     // No QQ login on the desktop builds.
     guarded(handlers.failure);
+}
+
+void Account::qqshare(const std::string& title, const std::string& comment, const std::string& summary,
+                      const std::string& picturePath) {
+    if (AppEnvironment::targetPlatform() != TargetPlatform::Android) return;
+    native::callAndroid(kBridge, "accountshare", Json::array({title, comment, summary, picturePath}),
+                        "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V");
+}
+
+void Account::qqinvite() {
+    if (AppEnvironment::targetPlatform() != TargetPlatform::Android) return;
+    native::callAndroid(kBridge, "accountinvite", Json::array(), "()V");
 }
 
 // ============================================================ install

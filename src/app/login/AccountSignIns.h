@@ -162,6 +162,17 @@ public:
     // The authorisation result: user id "|" token, or one byte, an error code.
     void LoginRequestForAccredit(const std::string& result);
     void ShareRequestForAccredit(const std::string& result);
+    // The WeChat user name's entry of the Android side: nothing to do here.
+    void LoginForGetWeiXinUserName(const std::string& /*userId*/, const std::string& /*token*/) {}
+    // The display name of the next authorisation's account.
+    void SetUserNameForOurChannel(const std::string& name) { displayName = name; }
+    // Hands a share to the Tencent helper, which calls the share-result
+    // entry when it is done; without the helper (the desktop has none) the
+    // player is told that sharing is not available.
+    void ShareMsgToQQ() { shareBy("shareForQQ"); }
+    void ShareMsgToWeiXin() { shareBy("shareForWX"); }
+    // Weibo has no share on this side.
+    void ShareMsgToSina() {}
     // The message of an authorisation or share error code; nothing for the others.
     static std::optional<std::string> errorText(const std::string& code);
 
@@ -169,6 +180,7 @@ public:
 
 private:
     void later(const std::string& code);
+    void shareBy(const char* method);
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
@@ -179,6 +191,11 @@ struct Account {
         std::function<void()> success, failure, cancel, update;
     };
     static void qqlogin(Handlers handlers);
+    // Android only: hands the four texts to the facade's share, and asks it
+    // to invite friends; neither answers.
+    static void qqshare(const std::string& title, const std::string& comment, const std::string& summary,
+                        const std::string& picturePath);
+    static void qqinvite();
 };
 
 // Binds the sign-ins for the login flow (the device login of channels 104

@@ -80,8 +80,16 @@ bool FenXiangSystem::IsFirstShare(int sharetype) const {
     return !data->share(sharetype);
 }
 
+std::string FenXiangSystem::GetText(int t) const {
+    return t >= 1 && t <= 3 ? lang("FenXiangSystem_word_" + std::to_string(t)) : "";
+}
+
 std::string FenXiangSystem::GetStrText(int t) const {
     return t >= 1 && t <= 5 ? lang("FenXiangSystem_desc_word_" + std::to_string(t)) : "";
+}
+
+std::string FenXiangSystem::GetDesc(int t) const {
+    return t >= 1 && t <= 5 ? lang("FenXiangSystem_desc_" + std::to_string(t)) : "";
 }
 
 std::string FenXiangSystem::dayKey() const {
@@ -106,19 +114,17 @@ void FenXiangSystem::Share(int sharetype) {
                       QueryBuilder{}.add("log", std::to_string(loginChannel()) + "," + code + "," + uid()));
 }
 
-void FenXiangSystem::RealShare(bool granted) {
-    if (!granted) {
-        platform::logInfo("FenXiangSystem: the share claim was refused; nothing is shared");
-        return;
-    }
+void FenXiangSystem::RealShare() {
     if (!IsInChannel()) return;  // the Android list is empty: only the iOS share exists
-    native::callIos("SSOHelper", "WxShared",
-                    Json{{"callback", "log"},
-                         {"shareStr", GetStrText(ShareType)},
-                         {"urls", setting("share/appStoreUrl")},
-                         {"title", setting("share/title")},
-                         {"img", "share.png"}},
-                    [](const std::string&) { platform::logInfo("FenXiangSystem: share finished"); });
+    auto shared = native::callIos("SSOHelper", "WxShared",
+                                  Json{{"callback", "log"},
+                                       {"shareStr", GetStrText(ShareType)},
+                                       {"urls", setting("share/appStoreUrl")},
+                                       {"title", setting("share/title")},
+                                       {"img", "share.png"}},
+                                  [](const std::string&) { platform::logInfo("FenXiangSystem: share finished"); });
+    // Without the share helper (the desktop has none) the player is told.
+    if (!shared.ok) loginToast("share_txt_unavailable");
 }
 
 void FenXiangSystem::tick() {

@@ -8,6 +8,7 @@
 // activity data (its share list, by type number).
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,19 +38,26 @@ public:
     bool IsFirstShare(int sharetype) const;
     bool FirstShareIsTrue() const { return IsOpen(SHARE_TYPE_FIRST) && IsFirstShare(SHARE_TYPE_FIRST); }
     bool EveryDayShareIsTrue() const { return IsOpen(SHARE_TYPE_EVERYDAY) && IsFirstShare(SHARE_TYPE_EVERYDAY); }
+    // The short text (types 1 to 3), the share card text and the description
+    // of a type; "" for a type outside the table.
+    std::string GetText(int texttype) const;
     std::string GetStrText(int texttype) const;
+    std::string GetDesc(int sharetype) const;
     // uid followed by the server date (YYYYMMDD, device zone).
     std::string dayKey() const;
     bool IsTodayOpenPanel() const;
     void Share(int sharetype);
-    // The reply to the claim: the native share only when the server granted
-    // it (res true); a refused claim shares nothing.
-    void RealShare(bool granted);
+    // The reply to the claim: the native share, whatever the server's verdict.
+    void RealShare();
     // Once a second: the red dot, cleared when the server date changes.
     void tick();
 
+    // Lives as long as this module (a restart makes a new one).
+    std::weak_ptr<int> aliveMark() const { return alive_; }
+
 private:
     std::string lastDay_;
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 // The store-rating prompt: open while the feature switch 44 of the server's

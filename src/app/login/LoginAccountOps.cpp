@@ -105,10 +105,7 @@ void LoginSystem::onAccountReply(const std::string& kind, const WebReply& reply)
     const Json* content = reply.content();
     std::string openid = content != nullptr && content->is_object() ? platform::jsonString(*content, "openid") : "";
     if (kind == "bind") {
-        addOpenIdToUserList(get(OPENID_VISITOR), lastAccount_, false, "1", "0");
-        put(ACCOUNT, lastAccount_);
-        put(OPENID_VISITOR, "");
-        put(DEVICE_ACCOUNT_VISITER, "");
+        keepBoundVisitor(lastAccount_);
         loginToast("visitor_txt_web_binded");
         PasswordLoginPanel::Close();
         hideLoadingFrame();
@@ -125,6 +122,13 @@ void LoginSystem::onAccountReply(const std::string& kind, const WebReply& reply)
     PasswordLoginPanel::Close();
     hideLoadingFrame();
     if (kind == "register") StartupGlobals::instance().isClickRegister = true;
+}
+
+void LoginSystem::keepBoundVisitor(const std::string& account) {
+    addOpenIdToUserList(get(OPENID_VISITOR), account, false, "1", "0");
+    put(ACCOUNT, account);
+    put(OPENID_VISITOR, "");
+    put(DEVICE_ACCOUNT_VISITER, "");
 }
 
 void LoginSystem::AccountBindEmail(const std::string& account, const std::string& password, const std::string& email,

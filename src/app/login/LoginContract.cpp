@@ -118,8 +118,9 @@ void addLoginChannels() {
     ports::listen<ports::TutorialFinished>([](const ports::TutorialFinished&) {
         SDKManager::instance().FinishTutorial();
     });
-    ports::listen<ports::ShareClaimAnswered>([](const ports::ShareClaimAnswered& e) {
-        FenXiangSystem::instance().RealShare(e.granted);
+    // The share goes out whatever the server's verdict on the claim.
+    ports::listen<ports::ShareClaimAnswered>([](const ports::ShareClaimAnswered&) {
+        FenXiangSystem::instance().RealShare();
     });
 }
 

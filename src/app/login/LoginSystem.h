@@ -195,6 +195,9 @@ public:
     void registBindEmail(const std::string& account, const std::string& pwd, const std::string& email,
                          WebResponse response);
     void registeAndBindEmail();
+    // A bound visitor account: the visitor's open id becomes the current own
+    // account under this name, and the device has no visitor any more.
+    void keepBoundVisitor(const std::string& account);
     static std::optional<std::string> Encryption(const std::string& value);
     static std::optional<std::string> Decryption(const std::string& value);
 

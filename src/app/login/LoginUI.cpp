@@ -21,6 +21,8 @@
 #include "app/login/screens/LoginChoosePanel.h"
 #include "app/login/screens/LoginForQQPanel.h"
 #include "app/login/screens/PasswordLoginPanel.h"
+#include "app/login/screens/AccountPanels.h"
+#include "app/login/screens/SharePanel.h"
 #include "app/login/screens/ServerChoosePanel.h"
 #include "engine/Button.h"
 #include "engine/CompositeActions.h"
@@ -215,17 +217,16 @@ void LoginUI::setLoginButtonEnabled(bool enabled) {
     if (auto* b = s ? dynamic_cast<engine::Button*>(s->find("btn_red/btn_red")) : nullptr) b->setEnabled(enabled);
 }
 
-void LoginUI::openRegistBindEmail(const std::string& title) {
-    platform::logInfo("LoginUI: RegistBindEmailPanel is not part of this build (" + title + ")");
-}
+void LoginUI::openRegistBindEmail(const std::string& title) { RegistBindEmailPanel::open(title); }
 
-void LoginUI::openBindEmail() { platform::logInfo("LoginUI: BindEmailPanel is not part of this build"); }
+void LoginUI::openBindEmail() { BindEmailPanel::open(); }
 
 // ============================================================ binding
 
 void bindLoginScreen() {
     // The account-binding survey's web calls go to the channel's activity host.
     bindAccountBindSurvey();
+    bindShareEntry();
     addSceneMakers({sceneMaker<LoginUI>(SceneClass::LoginUI)});
 }
 

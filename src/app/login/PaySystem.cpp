@@ -15,7 +15,9 @@
 #include "app/login/Price.h"
 #include "app/login/Reporters.h"
 #include "app/login/WebExchange.h"
+#include "app/kit/GlobalSystem.h"
 #include "app/models/PlayerOptData.h"
+#include "app/shell/core/Alerts.h"
 #include "platform/Log.h"
 
 namespace kh {
@@ -41,6 +43,14 @@ void android(const char* cls, const char* method, const Json& args, const char* 
 
 void frameShow() {
     LoadingFrame::instance().LoadingFrame_Show();
+}
+
+int randomUpTo999() {
+    return AppEnvironment::instance().random ? AppEnvironment::instance().random(1, 999) : 1;
+}
+
+bool goodReply(const WebReply& reply) {
+    return !reply.transportFailed() && reply.decoded() && reply.code() == 0 && reply.content() != nullptr;
 }
 
 }  // namespace
@@ -134,8 +144,7 @@ bool PaySystem::sdkRoad(int channel, const CashRow& row) {
         return true;
     }
     case Channels::WANDOU_SERVER: {
-        int rnd = AppEnvironment::instance().random ? AppEnvironment::instance().random(1, 999) : 1;
-        std::string info = std::to_string(serverNow()) + std::to_string(rnd) + "_" + uid() + "_" + ioRegion() + "_" +
+        std::string info = std::to_string(serverNow()) + std::to_string(randomUpTo999()) + "_" + uid() + "_" + ioRegion() + "_" +
                            std::to_string(row.id) + "_" + std::to_string(origin()) + "_" + model();
         android("WandoujiaHelper", "pay", Json::array({row.name, price, info}),
                 "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V");
@@ -170,10 +179,51 @@ bool PaySystem::sdkRoad(int channel, const CashRow& row) {
         }
         return true;
     }
+    case Channels::TENCETN_SERVER:
+        BalanceRequestForYYB(row.id, row.sale);
+        frameShow();
+        return true;
     case Channels::APPSTORE_SERVER:
         // No App Store purchase SDK in this build: the store is unavailable.
         return false;
     default: break;
+    }
+    if (g.isChannel(g.XUNLEI_SERVER)) {
+        android("MIHelper", "setPayCpUserInfo", Json::array({payload}));
+        android("MIHelper", "pay", Json::array({price}));
+        return true;
+    }
+    if (g.isChannel(g.MUZHIWAN_SERVER)) {
+        android("MZWHelper", "setPayCpUserInfo", Json::array({payload}));
+        android("MZWHelper", "setPayProductname", Json::array({row.name}));
+        android("MZWHelper", "pay", Json::array({price}));
+        return true;
+    }
+    if (g.isChannel(g.KY_SERVER)) {
+        // The name and the price with two decimals wait for the bill number.
+        kyName_ = row.name;
+        kyPrice_ = price::twoDecimals(price::minorUnits(row.sale).value_or(0));
+        frameShow();
+        billNumber("kuaiyong/billno", billQuery(row), [this](const WebReply& reply) {
+            if (kyName_ && kyPrice_)
+                native::callIos("KyHelper", "pay",
+                                {{"billno", platform::jsonString(*reply.content(), "billno")},
+                                 {"name", *kyName_},
+                                 {"price", *kyPrice_}});
+            std::weak_ptr<int> alive = alive_;
+            AppEnvironment::instance().after(1.0, [this, alive] {
+                if (alive.expired()) return;
+                kyName_.reset();
+                kyPrice_.reset();
+                hideLoadingFrame();
+            });
+        });
+        return true;
+    }
+    if (g.isChannel(g.TB_SERVER)) {
+        native::callIos("TbHelper", "pay",
+                        {{"billno", std::to_string(serverNow()) + uid()}, {"price", price}, {"payDes", payload}});
+        return true;
     }
     if (g.DRUV_AN_CN_SERVER && g.LOGIN_PACKBAG_CHANNEL == *g.DRUV_AN_CN_SERVER) {
         std::string account = get(LoginSystem::CHANNEL_CUR);
@@ -184,6 +234,19 @@ bool PaySystem::sdkRoad(int channel, const CashRow& row) {
         android("TencentHelper", "startPayhub", Json::array({price}));
         return true;
     }
+    if (g.isChannel(g.COOLPAD_SERVER)) {
+        android("CoolpadHelper", "CoolPadSetInfo", Json::array({payload}));
+        android("CoolpadHelper", "CoolPadSetPrice", Json::array({price}));
+        android("CoolpadHelper", "CoolPadSetWaresid", Json::array({std::to_string(row.id)}));
+        android("CoolpadHelper", "CoolPadSetpayurl", Json::array({g.PayURL + "coolpad/payCallback"}));
+        android("CoolpadHelper", "CoolPadSdkPay",
+                Json::array({std::to_string(g.LOGIN_CHANNEL) + "_" + std::to_string(serverNow())}));
+        return true;
+    }
+    if (g.isChannel(g.ANDGAME_SERVER)) {
+        chinaMobilePay(row);
+        return true;
+    }
     auto adapter = adapterPays.find(channel);
     if (adapter != adapterPays.end() && adapter->second) {
         adapter->second(row);
@@ -192,27 +255,106 @@ bool PaySystem::sdkRoad(int channel, const CashRow& row) {
     return false;
 }
 
+QueryBuilder PaySystem::billQuery(const CashRow& row) {
+    QueryBuilder q;
+    q.add("openid", openid()).add("region", ioRegion()).add("uid", uid()).add("deviceType", model());
+    q.add("itemId", row.id).add("origin", origin());
+    return q;
+}
+
 void PaySystem::billNumber(const std::string& path, const CashRow& row, std::function<void(const WebReply&)> onGood) {
+    billNumber(path, billQuery(row), std::move(onGood));
+}
+
+void PaySystem::billNumber(const std::string& path, const QueryBuilder& query,
+                           std::function<void(const WebReply&)> onGood, std::function<void(const WebReply&)> onBad) {
     if (billPending_) {
         platform::logInfo("PaySystem: a purchase is already waiting for its bill number");
         return;
     }
     billPending_ = true;
-    QueryBuilder q;
-    q.add("openid", openid()).add("region", ioRegion()).add("uid", uid()).add("deviceType", model());
-    q.add("itemId", row.id).add("origin", origin());
     std::weak_ptr<int> alive = alive_;
-    postWeb(webAddress(serverAddress(), path, q),
-            [this, onGood = std::move(onGood)](const WebReply& reply) {
+    postWeb(webAddress(serverAddress(), path, query),
+            [this, onGood = std::move(onGood), onBad = std::move(onBad)](const WebReply& reply) {
                 billPending_ = false;
-                bool good = !reply.transportFailed() && reply.decoded() && reply.code() == 0 && reply.content() &&
-                            reply.content()->is_object();
-                if (good) return onGood(reply);
+                if (goodReply(reply) && reply.content()->is_object()) return onGood(reply);
+                if (onBad) return onBad(reply);
                 // A failed bill number must not leave the frame up: hide it and say why.
                 if (checkWebReply(reply) == WebVerdict::Ok) {
                     hideLoadingFrame();
                     loginToast("login_txt_error_3");
                 }
+            },
+            alive);
+}
+
+void PaySystem::chinaMobilePay(const CashRow& row) {
+    const std::string payload = orderPayload(row.id);
+    auto sdk = [payload, row](const std::string& accountInfo) {
+        const auto& g = StartupGlobals::instance();
+        android("AndgameHelper", "AndGameSetAccountInfo", Json::array({accountInfo}));
+        android("AndgameHelper", "AndGameSetAccountAliPayInfo", Json::array({payload}));
+        android("AndgameHelper", "AndGameSetInfo", Json::array({row.name}));
+        android("AndgameHelper", "AndGameSetpayurl", Json::array({g.PayURL + "alipay/payCallback"}));
+        android("AndgameHelper", "AndGameSetPrice", Json::array({priceText(row)}));
+        android("AndgameHelper", "pay", Json::array({std::to_string(row.id)}));
+    };
+    if (row.id < 1 || row.id > 7) {
+        sdk(std::to_string(serverNow()) + uid() + std::to_string(randomUpTo999()) + "_" + payload);
+        return;
+    }
+    // The products of the operator's catalogue take a bill number first; its
+    // user info ends in 0 where the order payload has the origin.
+    QueryBuilder q;
+    q.add("userInfo", uid() + "_" + openid() + "_" + ioRegion() + "_" + std::to_string(row.id) + "_" + model() + "_0");
+    billNumber(
+        "chinamobile/billno", q, [sdk](const WebReply& reply) { sdk(platform::jsonString(*reply.content(), "billno")); },
+        [](const WebReply& reply) {
+            if (reply.transportFailed()) loginToast("login_txt_error_3", {static_cast<long long>(reply.errorCode)});
+        });
+}
+
+void PaySystem::BalanceRequestForYYB(int rechargeId, const std::string& sale) {
+    // The Tencent order: the account's QQ open id and its token stand beside
+    // the role; the token travels in the body, never in the address.
+    QueryBuilder q;
+    q.add("openid", openid()).add("region", ioRegion()).add("uid", uid()).add("deviceType", model());
+    q.add("itemId", rechargeId).add("sale", sale).add("origin", origin());
+    q.add("token", get(LoginSystem::TOKEN_UNIQUE));
+    std::weak_ptr<int> alive = alive_;
+    postWeb(webAddress(serverAddress(), "tencent/balance", q),
+            [](const WebReply& reply) {
+                if (reply.transportFailed()) return;  // the frame's own time-out closes it
+                const Json* c = reply.content();
+                if (!reply.decoded() || reply.code() != 0 || c == nullptr || !c->is_object()) {
+                    hideLoadingFrame();
+                    return loginToast("panel_vippay_data_error");
+                }
+                long long ret = c->value("ret", -1LL);
+                if (ret == 0) {
+                    const std::string helper = native::androidClass("TencentHelper");
+                    native::callAndroid(helper, "registPayCall", Json::array(), native::kCallbackOnly,
+                                        [](const std::string& result) {
+                                            PaySystem::with([&](PaySystem& p) { p.payResultCallBack(result); });
+                                        });
+                    auto paid = native::callAndroid(helper, "pay",
+                                                    Json::array({platform::jsonString(*c, "url_params")}), kText);
+                    if (!paid.ok) {
+                        // No payment SDK answers here (the desktop has none).
+                        hideLoadingFrame();
+                        loginToast("panel_vippay_store_unavailable");
+                    }
+                    return;
+                }
+                hideLoadingFrame();
+                if (ret == 1018) {
+                    Alerts::instance().alertNormal(Config_LocaleText::instance().lang("panel_vippay_payToken"), [] {
+                        native::callAndroid(native::androidClass("TencentHelper"), "loginOut", Json::array(), "()V");
+                        GlobalSystem::restart();
+                    });
+                    return;
+                }
+                loginToast("panel_vippay_code", {ret});
             },
             alive);
 }

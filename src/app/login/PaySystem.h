@@ -57,12 +57,23 @@ public:
     // serverTime_uid_openid.
     static std::string clientOrderNumber();
     bool billNumberPending() const { return billPending_; }
+    // The Tencent edition's order at the account web service; its answer
+    // opens the Tencent payment with the order's parameters.
+    void BalanceRequestForYYB(int rechargeId, const std::string& sale);
 
 private:
+    static platform::QueryBuilder billQuery(const CashRow& row);
     void billNumber(const std::string& path, const CashRow& row, std::function<void(const WebReply&)> onGood);
+    // onBad, when given, takes every reply that is not good instead of the
+    // common error rules.
+    void billNumber(const std::string& path, const platform::QueryBuilder& query,
+                    std::function<void(const WebReply&)> onGood, std::function<void(const WebReply&)> onBad = {});
     bool sdkRoad(int channel, const CashRow& row);
+    void chinaMobilePay(const CashRow& row);
 
     bool billPending_ = false;
+    // The Kuaiyong road's product name and price while its bill number is asked for.
+    std::optional<std::string> kyName_, kyPrice_;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "EnglishText.h"
 #include "LoginFixture.h"
 #include "app/shell/core/Channels.h"
 #include "app/login/LoginUI.h"
@@ -271,6 +272,47 @@ TEST(SocialSignIn, IosSignInsNameTheAccountAndKeepTheirChannel) {
     EXPECT_EQ(LoadingFrame::instance().shown(), LoadingFrame::Kind::None);
 }
 
+TEST(SocialSignIn, SharesToQQAndWeChatAnswerThroughTheShareResult) {
+    const std::string helper = "com/morrowdale/games/keelhaven/TencentHelper";
+    // The desktop has no Tencent helper: the player hears that sharing is not available.
+    {
+        SignIns s(TargetPlatform::Linux, Channels::DRUV_LOCAL_SERVER);
+        loadShippedTexts({"share_txt_"});
+        LoadingFrame::instance().LoadingFrame_Show();
+        TencentAccredit::instance().ShareMsgToQQ();
+        EXPECT_EQ(s.f.lastToast(), "Sharing is not available on this device.");
+        EXPECT_EQ(LoadingFrame::instance().shown(), LoadingFrame::Kind::None);
+        TencentAccredit::instance().ShareMsgToSina();
+        EXPECT_EQ(s.f.toasts().size(), 1u);
+    }
+    // With the helper, its result code speaks a second later.
+    struct Case {
+        const char* method;
+        const char* result;
+        std::string toast;  // "" for none
+    };
+    const Case cases[] = {
+        {"shareForWX", "2", "login_txt_errorSDK_for_WX"},
+        {"shareForQQ", "3", "login_txt_errorSDK"},
+        {"shareForQQ", "0", ""},
+    };
+    for (const auto& c : cases) {
+        SignIns s(TargetPlatform::Android, Channels::DRUV_LOCAL_SERVER, {}, [&](platform::NativeBridge& b) {
+            b.script(platform::NativeSide::Android, helper, c.method, {{true, nullptr, ""}, std::string(c.result)});
+        });
+        LoadingFrame::instance().LoadingFrame_Show();
+        if (std::string(c.method) == "shareForWX") TencentAccredit::instance().ShareMsgToWeiXin();
+        else TencentAccredit::instance().ShareMsgToQQ();
+        const auto* call = lastCall(c.method);
+        ASSERT_NE(call, nullptr) << c.method;
+        EXPECT_EQ(call->signature, "(I)V");
+        EXPECT_EQ(LoadingFrame::instance().shown(), LoadingFrame::Kind::Framed) << "a second later";
+        s.runTimers();
+        EXPECT_EQ(LoadingFrame::instance().shown(), LoadingFrame::Kind::None) << c.result;
+        EXPECT_EQ(s.f.lastToast(), c.toast) << c.result;
+    }
+}
+
 TEST(SocialSignIn, AndroidAuthorisationErrorsAndDisplayName) {
     SignIns s(TargetPlatform::Android, Channels::DRUV_LOCAL_SERVER);
     auto& accredit = TencentAccredit::instance();
@@ -313,10 +355,26 @@ TEST(SocialSignIn, TheQQFacadeRunsOneHandlerPerResult) {
                           [&] { ran += "update"; }});
         EXPECT_EQ(ran, c.ran) << c.text;
     }
-    SignIns s(TargetPlatform::Android, 1);  // no native side answers
-    std::string ran;
-    Account::qqlogin({{}, [&] { ran = "failure"; }, {}, {}});
-    EXPECT_EQ(ran, "failure");
+    {
+        SignIns s(TargetPlatform::Android, 1);  // no native side answers
+        std::string ran;
+        Account::qqlogin({{}, [&] { ran = "failure"; }, {}, {}});
+        EXPECT_EQ(ran, "failure");
+        // Its share and invite: Android only, the four texts in their order.
+        Account::qqshare("Fleet", "Sail with me", "A new ship", "share.png");
+        Account::qqinvite();
+        std::vector<std::string> facade;
+        for (const auto& c : platform::NativeBridge::instance().calls())
+            if (c.className == Account::kBridge && c.method != "accountlogin")
+                facade.push_back(c.method + " " + c.args.dump());
+        EXPECT_EQ(facade, (std::vector<std::string>{R"(accountshare ["Fleet","Sail with me","A new ship","share.png"])",
+                                                    "accountinvite []"}));
+    }
+    SignIns desktop(TargetPlatform::Linux, 1);
+    const auto before = platform::NativeBridge::instance().calls().size();
+    Account::qqshare("Fleet", "Sail with me", "A new ship", "share.png");
+    Account::qqinvite();
+    EXPECT_EQ(platform::NativeBridge::instance().calls().size(), before);
 }
 
 TEST(SdkUnavailable, EveryRoadThatRaisesTheFrameBringsItDownWithoutItsSdk) {

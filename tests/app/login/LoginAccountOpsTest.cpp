@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "EnglishText.h"
 #include "LoginFixture.h"
+#include "app/login/screens/AccountPanels.h"
+#include "engine/Label.h"
 #include "app/login/LoginUI.h"
 #include "app/login/screens/PasswordLoginPanel.h"
 #include "app/login/screens/ServerChoosePanel.h"
@@ -210,27 +213,24 @@ TEST(LoginAccountOps, OfferToBindAMail) {
             kv.setStringForKey(LoginSystem::OPENID, "v-1");
         };
         LoginFixture f(o);
-        std::vector<std::string> logged;
-        platform::ScopedLogSink sink([&](platform::LogLevel, std::string_view t) { logged.emplace_back(t); });
+        loadShippedTexts({"panel_passwordlogin_"});
         f.login().registeAndBindEmail();
-        EXPECT_EQ(std::count(logged.begin(), logged.end(),
-                             "LoginUI: RegistBindEmailPanel is not part of this build (panel_passwordlogin_txt_bind_email_tip3)"),
-                  1);
+        ASSERT_TRUE(RegistBindEmailPanel::isOpen());
+        auto* title = dynamic_cast<engine::Label*>(RegistBindEmailPanel::panel()->layout->getChild("txt_title").get());
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->getString(), english("panel_passwordlogin_txt_bind_email_tip3"));
         EXPECT_TRUE(f.unanswered.empty());
     }
     for (int code : {20, 21, 10}) {
         LoginFixture::Options o;
         o.seed = [](platform::KeyValueStore& kv) { kv.setStringForKey(LoginSystem::ACCOUNT, "captain"); };
         LoginFixture f(o);
-        std::vector<std::string> logged;
-        platform::ScopedLogSink sink([&](platform::LogLevel, std::string_view t) { logged.emplace_back(t); });
         f.login().registeAndBindEmail();
         EXPECT_EQ(f.pending().path, "mail/bind/check");
         EXPECT_EQ(valueOf(f.pending(), "account"), "captain");
         f.answerJson({{"code", code}});
-        EXPECT_EQ(std::count(logged.begin(), logged.end(), "LoginUI: BindEmailPanel is not part of this build"),
-                  code == 20 ? 1 : 0)
-            << code;
+        EXPECT_EQ(BindEmailPanel::isOpen(), code == 20) << code;
+        EXPECT_FALSE(RegistBindEmailPanel::isOpen()) << code;
         EXPECT_TRUE(f.toasts().empty()) << code;
     }
 }

@@ -138,8 +138,9 @@ LoginFixture::LoginFixture(Options options)
         sent.push_back(std::move(r));
         unanswered.push_back(sent.size() - 1);
     };
-    env.scheduler.schedule = [this](std::function<void()>, double interval) {
+    env.scheduler.schedule = [this](std::function<void()> fn, double interval) {
         scheduled.push_back(interval);
+        timers.push_back(std::move(fn));
         return static_cast<IntervalScheduler::Handle>(scheduled.size());
     };
     env.scheduler.unschedule = [](IntervalScheduler::Handle) {};

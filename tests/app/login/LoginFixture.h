@@ -114,6 +114,10 @@ public:
     std::string connectedIp;
     int connectedPort = 0;
     std::vector<double> scheduled;
+    // What each of them runs when its time comes (the fixture's clock never
+    // runs them by itself: fireTimer does, as the scheduler would).
+    std::vector<std::function<void()>> timers;
+    void fireTimer(std::size_t i) { timers.at(i)(); }
 
 private:
     std::string cashData_;

@@ -9,8 +9,13 @@
 #include "app/login/AccountSignIns.h"
 #include "app/shell/core/Channels.h"
 #include "app/login/PaySystem.h"
+#include "app/login/screens/AccountPanels.h"
+#include "engine/Label.h"
 #include "app/login/Price.h"
 #include "app/models/PlayerOptData.h"
+#include "app/shell/core/Alerts.h"
+#include "app/base/AppEnvironment.h"
+#include "app/models/ServerClock.h"
 
 using namespace kh;
 using namespace kh::test;
@@ -118,17 +123,18 @@ TEST(PaySystem, VisitorWithoutDeviceIdMustBindFirstOnTheAppStore) {
         kv.setStringForKey(LoginSystem::OPENID_VISITOR, "v-1");
     };
     LoginFixture f(o);
-    loadShippedTexts({"panel_vippay_"});
+    loadShippedTexts({"panel_vippay_", "panel_passwordlogin_"});
     auto& pay = PaySystem::instance();
     catalogue(f);
-    std::vector<std::string> logged;
-    platform::ScopedLogSink sink([&](platform::LogLevel, std::string_view t) { logged.emplace_back(t); });
     pay.Recharge(3);
-    EXPECT_EQ(std::count(logged.begin(), logged.end(),
-                         "LoginUI: RegistBindEmailPanel is not part of this build (panel_passwordlogin_txt_bind_email_tip4)"),
-              1)
-        << "the visitor is sent to bind an e-mail first";
+    // The visitor is sent to bind a mail first, told why; nothing is bought.
+    ASSERT_TRUE(RegistBindEmailPanel::isOpen()) << "the visitor is sent to bind a mail first";
+    auto* title = dynamic_cast<engine::Label*>(RegistBindEmailPanel::panel()->layout->getChild("txt_title").get());
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->getString(), english("panel_passwordlogin_txt_bind_email_tip4"));
     EXPECT_TRUE(f.toasts().empty());
+    EXPECT_TRUE(f.unanswered.empty());
+    RegistBindEmailPanel::close();
     // With a device id the purchase goes on to the App Store, which no build
     // of this client carries: the player hears that the store is unavailable,
     // and nothing waits for a purchase.
@@ -218,6 +224,181 @@ TEST(PaySystem, BillNumberRoads) {
         EXPECT_EQ(f.lastToast(), toast) << body;
         EXPECT_TRUE(androidCalls("JinliHelper").empty());
     }
+}
+
+namespace {
+
+// Channel ids that only their builds carry, each taken by its own road.
+using Road = std::optional<int> StartupGlobals::*;
+
+std::vector<std::string> iosCalls(const std::string& cls) {
+    std::vector<std::string> out;
+    for (const auto& c : platform::NativeBridge::instance().calls())
+        if (c.side == NativeSide::Ios && c.className == cls) out.push_back(c.method + " " + c.args.dump());
+    return out;
+}
+
+constexpr int kBuildChannel = 9001;
+
+LoginFixture::Options buildChannel() {
+    LoginFixture::Options o;
+    o.channel = kBuildChannel;
+    return o;
+}
+
+void role(LoginFixture& f, Road road = nullptr) {
+    if (road) StartupGlobals::instance().*road = kBuildChannel;
+    catalogue(f);
+    f.io().uid = "20001";
+    f.io().openid = "acc-1";
+    f.io().region = "3";
+    StartupGlobals::instance().PayURL = "http://web.test/pay/";
+}
+
+}  // namespace
+
+TEST(PaySystem, TheRoadsOfChannelsOnlyTheirBuildsCarry) {
+    const std::string payload = "20001_acc-1_3_3_unknown_7";
+    struct Case {
+        Road road;
+        const char* cls;
+        std::vector<std::string> calls;
+    };
+    const Case cases[] = {
+        {&StartupGlobals::XUNLEI_SERVER, "MIHelper", {"setPayCpUserInfo " + payload, "pay 0.99"}},
+        {&StartupGlobals::MUZHIWAN_SERVER, "MZWHelper",
+         {"setPayCpUserInfo " + payload, "setPayProductname Gems", "pay 0.99"}},
+        {&StartupGlobals::COOLPAD_SERVER, "CoolpadHelper",
+         {"CoolPadSetInfo " + payload, "CoolPadSetPrice 0.99", "CoolPadSetWaresid 3",
+          "CoolPadSetpayurl http://web.test/pay/coolpad/payCallback", "CoolPadSdkPay 9001_" + std::to_string(serverNow())}},
+        // Products outside the operator's catalogue (1 to 7) need no bill number.
+        {&StartupGlobals::ANDGAME_SERVER, "AndgameHelper", {}},
+    };
+    for (const auto& c : cases) {
+        LoginFixture f(buildChannel());
+        role(f, c.road);
+        PaySystem::instance().Recharge(3);
+        EXPECT_EQ(androidCalls(c.cls), c.calls) << c.cls;
+        EXPECT_TRUE(f.toasts().empty()) << c.cls;
+    }
+    // Tongbu: its order number is the server time and the uid, written together.
+    LoginFixture f(buildChannel());
+    role(f, &StartupGlobals::TB_SERVER);
+    PaySystem::instance().Recharge(3);
+    EXPECT_EQ(iosCalls("TbHelper"),
+              (std::vector<std::string>{"pay " + json{{"billno", std::to_string(serverNow()) + "20001"}, {"price", "0.99"}, {"payDes", payload}}.dump()}));
+    EXPECT_TRUE(f.unanswered.empty());
+}
+
+TEST(PaySystem, TheChinaMobileRoadAsksABillNumberForItsOwnProducts) {
+    LoginFixture f(buildChannel());
+    loadShippedTexts({"login_txt_"});
+    role(f, &StartupGlobals::ANDGAME_SERVER);
+    f.catalogue({{3, "Gems", "0.99", 0, 60}, {7, "Month card", "4.99", 5, 0}, {8, "Chest", "6", 0, 300}});
+    PaySystem::instance().Recharge(7);
+    ASSERT_EQ(f.unanswered.size(), 1u);
+    EXPECT_EQ(f.pending().path, "chinamobile/billno");
+    EXPECT_EQ(keysOf(f.pending()), (std::vector<std::string>{"userInfo"}));
+    EXPECT_EQ(valueOf(f.pending(), "userInfo"), "20001_acc-1_3_7_unknown_0");
+    f.answerJson({{"code", 0}, {"content", {{"billno", "B-7"}}}});
+    const std::string payload = "20001_acc-1_3_7_unknown_7";
+    EXPECT_EQ(androidCalls("AndgameHelper"),
+              (std::vector<std::string>{"AndGameSetAccountInfo B-7", "AndGameSetAccountAliPayInfo " + payload,
+                                        "AndGameSetInfo Month card", "AndGameSetpayurl http://web.test/pay/alipay/payCallback",
+                                        "AndGameSetPrice 4.99", "pay 7"}));
+    // An unreachable service is told with its code; a refusal starts nothing.
+    PaySystem::instance().Recharge(3);
+    f.answer(7, "");
+    EXPECT_EQ(f.lastToast(), english("login_txt_error_3", {7LL}));
+    PaySystem::instance().Recharge(3);
+    f.answerJson({{"code", 4}});
+    EXPECT_EQ(f.toasts().size(), 1u);
+    EXPECT_EQ(androidCalls("AndgameHelper").size(), 6u);
+    // Product 8 goes to the SDK at once, its account info the time, uid and a draw.
+    AppEnvironment::instance().random = [](int, int) { return 42; };
+    PaySystem::instance().Recharge(8);
+    EXPECT_TRUE(f.unanswered.empty());
+    auto calls = androidCalls("AndgameHelper");
+    ASSERT_EQ(calls.size(), 12u);
+    EXPECT_EQ(calls[6], "AndGameSetAccountInfo " + std::to_string(serverNow()) + "2000142_20001_acc-1_3_8_unknown_7");
+    EXPECT_EQ(calls[11], "pay 8");
+}
+
+TEST(PaySystem, TheKuaiyongRoadPaysWithTheNameAndPriceItKeptForTheBill) {
+    LoginFixture f(buildChannel());
+    role(f, &StartupGlobals::KY_SERVER);
+    PaySystem::instance().Recharge(5);
+    EXPECT_EQ(LoadingFrame::instance().shown(), LoadingFrame::Kind::Framed);
+    EXPECT_EQ(f.pending().path, "kuaiyong/billno");
+    EXPECT_EQ(valueOf(f.pending(), "itemId"), "5");
+    f.answerJson({{"code", 0}, {"content", {{"billno", "B-3"}}}});
+    EXPECT_EQ(iosCalls("KyHelper"), (std::vector<std::string>{
+                                        "pay " + json{{"billno", "B-3"}, {"name", "Chest"}, {"price", "6.00"}}.dump()}));
+    EXPECT_EQ(LoadingFrame::instance().shown(), LoadingFrame::Kind::Framed) << "the frame closes a second later";
+    ASSERT_FALSE(f.scheduled.empty());
+    EXPECT_DOUBLE_EQ(f.scheduled.back(), 1.0);
+    f.fireTimer(f.timers.size() - 1);
+    EXPECT_EQ(LoadingFrame::instance().shown(), LoadingFrame::Kind::None);
+}
+
+TEST(PaySystem, TheTencentOrderAnswersEachOfItsResults) {
+    struct Case {
+        const char* what;
+        int err;
+        std::string body;
+        bool frameStays;
+        const char* toast;  // its text key, "" for none
+        long long arg;      // the toast's argument, -1 for none
+        bool asksToSignInAgain;
+    };
+    const Case cases[] = {
+        {"unreachable", 7, "", true, "", -1, false},
+        {"unreadable", 0, "oops", false, "panel_vippay_data_error", -1, false},
+        {"refused", 0, R"({"code":2})", false, "panel_vippay_data_error", -1, false},
+        {"sign-in expired", 0, R"({"code":0,"content":{"ret":1018}})", false, "", -1, true},
+        {"other result", 0, R"({"code":0,"content":{"ret":5}})", false, "panel_vippay_code", 5, false},
+        // The order is made, but no payment SDK answers on the desktop.
+        {"no SDK", 0, R"({"code":0,"content":{"ret":0,"url_params":"p=1"}})", false, "panel_vippay_store_unavailable",
+         -1, false},
+    };
+    for (const auto& c : cases) {
+        LoginFixture::Options o;
+        o.channel = Channels::TENCETN_SERVER;
+        LoginFixture f(o);
+        loadShippedTexts({"panel_vippay_"});
+        role(f);
+        PaySystem::instance().Recharge(3);
+        EXPECT_EQ(LoadingFrame::instance().shown(), LoadingFrame::Kind::Framed) << c.what;
+        ASSERT_EQ(f.pending().path, "tencent/balance") << c.what;
+        EXPECT_EQ(valueOf(f.pending(), "sale"), "0.99") << c.what;
+        f.answer(c.err, c.body);
+        EXPECT_EQ(LoadingFrame::instance().shown() != LoadingFrame::Kind::None, c.frameStays) << c.what;
+        const std::string toast = std::string(c.toast).empty() ? std::string{}
+                                  : c.arg < 0                   ? english(c.toast)
+                                                                : english(c.toast, {c.arg});
+        EXPECT_EQ(f.lastToast(), toast) << c.what;
+        EXPECT_EQ(Alerts::instance().dialogOpen(), c.asksToSignInAgain) << c.what;
+        if (c.asksToSignInAgain) {
+            EXPECT_EQ(Alerts::instance().openRequest()->text, english("panel_vippay_payToken"));
+            Alerts::instance().pressOk();
+            EXPECT_EQ(androidCalls("TencentHelper"), (std::vector<std::string>{"loginOut"}));
+        }
+    }
+    // With the SDK: the pay call takes the order's parameters and its result closes the frame.
+    LoginFixture::Options o;
+    o.channel = Channels::TENCETN_SERVER;
+    o.platform = TargetPlatform::Android;
+    o.bridge = [](platform::NativeBridge& b) {
+        b.script(NativeSide::Android, "com/morrowdale/games/keelhaven/TencentHelper", "pay", {{true, "", ""}, {}});
+    };
+    LoginFixture f(o);
+    role(f);
+    PaySystem::instance().Recharge(3);
+    f.answerJson({{"code", 0}, {"content", {{"ret", 0}, {"url_params", "p=1"}}}});
+    EXPECT_EQ(androidCalls("TencentHelper"), (std::vector<std::string>{"registPayCall", "pay p=1"}));
+    EXPECT_EQ(LoadingFrame::instance().shown(), LoadingFrame::Kind::Framed);
+    PaySystem::instance().payResultCallBack("whatever");
+    EXPECT_EQ(LoadingFrame::instance().shown(), LoadingFrame::Kind::None);
 }
 
 namespace {

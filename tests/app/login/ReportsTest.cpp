@@ -14,6 +14,11 @@
 #include "app/shell/managers/ModelManager.h"
 #include "app/login/AdsupportSystem.h"
 #include "app/login/FenXiangSystem.h"
+#include "app/login/screens/SharePanel.h"
+#include "ActivityEntryTaps.h"
+#include "EnglishText.h"
+#include "engine/Label.h"
+#include "engine/TouchDispatcher.h"
 #include "app/models/PlayerOptData.h"
 
 using namespace kh;
@@ -158,7 +163,7 @@ TEST_F(ShareFixture, OpenTypes) {
     EXPECT_TRUE(s.EveryDayShareIsTrue());
 }
 
-TEST_F(ShareFixture, ClaimClickAndTheShareOnlyWhenGranted) {
+TEST_F(ShareFixture, ClaimClickAndTheShareWhateverTheVerdict) {
     auto& s = FenXiangSystem::instance();
     s.Share(FenXiangSystem::SHARE_TYPE_FIRST);
     EXPECT_EQ(sink.texts, std::vector<std::string>{"DceWechatShare { type: 4 }"});
@@ -171,11 +176,53 @@ TEST_F(ShareFixture, ClaimClickAndTheShareOnlyWhenGranted) {
         for (const auto& c : platform::NativeBridge::instance().calls()) n += c.method == "WxShared";
         return n;
     };
-    // The game server's verdict, as the home port's reply tells it.
+    // The game server's verdict, as the home port's reply tells it: the card
+    // is shared whether or not the claim was granted.
     dispatchGameEvent(ports::ShareClaimAnswered{false});
-    EXPECT_EQ(shares(), 0);
-    dispatchGameEvent(ports::ShareClaimAnswered{true});
     EXPECT_EQ(shares(), 1);
+    dispatchGameEvent(ports::ShareClaimAnswered{true});
+    EXPECT_EQ(shares(), 2);
+}
+
+TEST_F(ShareFixture, TheShareScreenOfTheBarClaimsTheShareThatWaits) {
+    loadShippedTexts({"FenXiangSystem_", "panel_share_"});
+    bindShareEntry();
+    auto& s = FenXiangSystem::instance();
+    auto offered = [] {
+        const auto* entry = activityEntry(SharePanel::kActivityId);
+        EXPECT_TRUE(entry && entry->offered);
+        return entry && entry->offered && entry->offered(ports::ActivityEntryState{});
+    };
+    EXPECT_TRUE(offered());
+    EXPECT_FALSE(s.IsTodayOpenPanel());
+    ASSERT_TRUE(openActivityEntry(SharePanel::kActivityId));
+    ASSERT_TRUE(SharePanel::isOpen());
+    auto p = SharePanel::panel();
+    auto text = [&](const char* name) {
+        auto* l = dynamic_cast<engine::Label*>(p->layout->getChild(name).get());
+        return l ? l->getString() : std::string("<none>");
+    };
+    // The first share waits before the daily one.
+    EXPECT_EQ(text("txt_desc"), "Share the game for the first time and earn a reward.");
+    EXPECT_EQ(text("txt_card"), "Join me at sea and command your own fleet!");
+    EXPECT_TRUE(s.IsTodayOpenPanel()) << "opening the screen marks the day";
+    // A tap on the share button, through the touch input.
+    f.run(0.1);
+    auto* button = p->layout->getChild("btn_share").get();
+    const auto box = button->getCascadeBoundingBox();
+    f.engine->touch().touchBegan({box.getMidX(), box.getMidY()});
+    f.engine->touch().touchEnded({box.getMidX(), box.getMidY()});
+    f.run(0.1);
+    EXPECT_EQ(sink.texts, std::vector<std::string>{"DceWechatShare { type: 4 }"});
+    EXPECT_FALSE(SharePanel::isOpen());
+    // Made: the daily share waits; with both made, nothing is offered.
+    madeShares({false, false, false, false, true, false});
+    ASSERT_TRUE(openActivityEntry(SharePanel::kActivityId));
+    EXPECT_EQ(SharePanel::panel()->type, FenXiangSystem::SHARE_TYPE_EVERYDAY);
+    SharePanel::close();
+    madeShares({false, false, false, false, true, true});
+    EXPECT_FALSE(offered());
+    EXPECT_FALSE(SharePanel::open());
 }
 
 TEST_F(ShareFixture, RedDotClearsWhenTheServerDayChanges) {

@@ -5,6 +5,7 @@
 #include "app/login/LoginSystem.h"
 #include "app/login/LoginUI.h"
 #include "app/login/WebExchange.h"
+#include "app/login/screens/AccountPanels.h"
 #include "engine/EditBox.h"
 
 namespace kh {
@@ -12,17 +13,6 @@ namespace kh {
 namespace {
 
 bool passwordWaiting = false;
-
-std::shared_ptr<engine::EditBox> loginField(LayoutNode* root, const char* anchor, const std::string& hint, bool dots) {
-    auto edit = engine::EditBox::create({320, 40}, "#transparent.png");
-    edit->setName("edit");
-    edit->setAnchorPoint({0, 0.5f});
-    edit->setMaxLength(20);
-    edit->setPlaceHolder(hint);
-    edit->setSensitive(dots);
-    if (auto node = root->getChild(anchor)) node->addChild(edit);
-    return edit;
-}
 
 }  // namespace
 
@@ -38,8 +28,14 @@ std::shared_ptr<PasswordLoginPanel> PasswordLoginPanel::open() {
     screen::label(root, "txt_comment", hint);
     screenpath::label(root, "btn_login/txt_name", screen::text("panel_passwordlogin_btn_login"));
     screenpath::label(root, "btn_register/txt_name", screen::text("panel_passwordlogin_btn_register"));
-    p->account = loginField(root, "edit_account", hint, false);
-    p->password = loginField(root, "edit_password", hint, true);
+    p->account = accountform::loginField(root, "edit_account", hint, false);
+    p->password = accountform::loginField(root, "edit_password", hint, true);
+    screenpath::label(root, "btn_bind/txt_name", screen::text("panel_passwordlogin_btn_bind"));
+    screenpath::label(root, "btn_mail/txt_name", screen::text("panel_passwordlogin_btn_mail"));
+    screenpath::label(root, "btn_change/txt_name", screen::text("panel_passwordlogin_btn_change"));
+    screenpath::label(root, "btn_find/txt_name", screen::text("panel_passwordlogin_btn_find"));
+    // Binding keeps the visitor account of this device: shown only while there is one.
+    if (auto bind = root->getChild("btn_bind")) bind->setVisible(LoginSystem::instance().checkVisitor());
     std::weak_ptr<PasswordLoginPanel> weak = p;
     screen::onTap(root->getNode("btn_login"), "btn_red", [weak] {
         if (auto s = weak.lock()) s->login();
@@ -47,6 +43,12 @@ std::shared_ptr<PasswordLoginPanel> PasswordLoginPanel::open() {
     screen::onTap(root->getNode("btn_register"), "btn_blue", [weak] {
         if (auto s = weak.lock()) s->registerAccount();
     });
+    screen::onTap(root->getNode("btn_bind"), "btn_small", [weak] {
+        if (auto s = weak.lock()) s->bindVisitor();
+    });
+    screen::onTap(root->getNode("btn_mail"), "btn_small", [] { LoginSystem::instance().registeAndBindEmail(); });
+    screen::onTap(root->getNode("btn_change"), "btn_small", [] { ChangePasswordPanel::open(); });
+    screen::onTap(root->getNode("btn_find"), "btn_small", [] { FindPasswordPanel::open(); });
     screen::onTap(root, "btn_close", [] { close(); });
     return p;
 }
@@ -70,6 +72,13 @@ void PasswordLoginPanel::ask(bool registering) {
     auto& login = LoginSystem::instance();
     if (registering) login.RegisterLoginRequest(account->getText(), password->getText());
     else login.AccountPasswordLoginRequest(account->getText(), password->getText());
+}
+
+void PasswordLoginPanel::bindVisitor() {
+    if (!fieldsValid()) return;
+    passwordWaiting = true;
+    LoadingFrame::instance().LoadingFrame_Show();
+    LoginSystem::instance().BindLoginRequest(account->getText(), password->getText());
 }
 
 void PasswordLoginPanel::setOutTimeFlag(bool waiting) { passwordWaiting = waiting; }

@@ -1,7 +1,9 @@
 #pragma once
 // The account panel of the login screen: an account name and a password
-// (shown as dots), a log-in and a register button. Both fields take at least
-// six letters or digits; the account service answers through the login
+// (shown as dots), a log-in and a register button, and a row of account
+// buttons: bind the device's visitor account to the two fields (shown while
+// there is one), bind a mail, change a password, a forgotten password. Both
+// fields take at least six letters or digits; the account service answers through the login
 // controller, which closes the panel on success. Closing the panel shows the
 // login screen again.
 
@@ -28,6 +30,8 @@ public:
 
     void login() { ask(false); }
     void registerAccount() { ask(true); }
+    // The device's visitor account becomes an account of the two fields.
+    void bindVisitor();
     void closePanel() override;
     std::string panelName() const override { return "PasswordLoginPanel"; }
 

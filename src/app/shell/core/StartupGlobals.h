@@ -29,6 +29,8 @@ public:
     std::optional<std::string> ISWHOLEAPP;  // __ISWHOLEAPP: any value marks a whole-app build
     // Channel ids that come with the build settings; a build without one never matches it.
     std::optional<int> DRUV_AN_CN_SERVER, QQ_AN_SERVER, WX_AN_SERVER, HAIMA_SERVER;
+    // The pay roads of channels whose ids only their builds carry.
+    std::optional<int> XUNLEI_SERVER, MUZHIWAN_SERVER, KY_SERVER, TB_SERVER, COOLPAD_SERVER, ANDGAME_SERVER;
     // Sets of channel ids, empty in this build.
     std::set<int> DRUV_LOGINPANEL_CHANNEL, KUAIFA_SERVER, DRUV_SERVER;
 

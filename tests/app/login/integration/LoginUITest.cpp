@@ -21,6 +21,9 @@
 #include "app/login/screens/LoginChoosePanel.h"
 #include "app/login/screens/LoginForQQPanel.h"
 #include "app/login/screens/PasswordLoginPanel.h"
+#include "app/login/screens/AccountPanels.h"
+#include "app/shell/core/Alerts.h"
+#include "app/shell/core/LoadingFrame.h"
 #include "engine/EditBox.h"
 #include "app/login/screens/ServerChoosePanel.h"
 #include "engine/Button.h"
@@ -229,6 +232,152 @@ TEST(LoginUI, TheAccountPanelChecksItsFieldsLogsInAndItsCloseShowsTheScreenAgain
     s.tap(p->layout->getChild("btn_close").get());
     EXPECT_FALSE(PasswordLoginPanel::isOpen());
     EXPECT_TRUE(s.screen()->container->isVisible());
+}
+
+namespace {
+
+// The US Android edition's account panel on a device whose stored account is
+// the visitor v-1 (or, visitor false, the own account a-1).
+struct AccountPanelWorld : LoginScreenWorld {
+    explicit AccountPanelWorld(bool visitor = true)
+        : LoginScreenWorld(Channels::FACEBOOK_SERVER_USA, TargetPlatform::Android,
+                           [visitor](platform::KeyValueStore& kv) {
+                               kv.setStringForKey(LoginSystem::OPENID, visitor ? "v-1" : "a-1");
+                               kv.setStringForKey(LoginSystem::OPENID_VISITOR, visitor ? "v-1" : "");
+                               kv.setStringForKey(LoginSystem::CHANNEL_CUR, "1");
+                               kv.setBoolForKey("Switch_User", !visitor);
+                           }) {
+        w.scenes().initLoginScene();
+    }
+    void tapRow(const char* button) {
+        tap(PasswordLoginPanel::panel()->layout->getNode(button)->getChild("btn_small").get());
+    }
+    template <class Form>
+    void fill(const std::vector<std::string>& texts) {
+        auto p = Form::panel();
+        ASSERT_NE(p, nullptr);
+        ASSERT_EQ(p->fields.edits.size(), texts.size());
+        for (std::size_t i = 0; i < texts.size(); ++i) p->fields.edits[i]->setText(texts[i]);
+        tap(p->layout->getChild("btn_ok").get());
+    }
+    std::string lastToast() {
+        const auto& t = Alerts::instance().toasts();
+        return t.empty() ? std::string{} : t.back();
+    }
+    std::string stored(const char* key) { return platform::KeyValueStore::instance().getStringForKey(key); }
+};
+
+std::string substituted(const std::string& password) { return *LoginSystem::Encryption(password); }
+
+}  // namespace
+
+TEST(LoginUI, TheVisitorBindsAnAccountWithAMailFromTheAccountPanel) {
+    AccountPanelWorld s;
+    ASSERT_TRUE(PasswordLoginPanel::isOpen());
+    EXPECT_TRUE(PasswordLoginPanel::panel()->layout->getChild("btn_bind")->isVisible());
+    const auto before = s.posted.size();
+    s.tapRow("btn_mail");
+    // On the visitor account the offer opens the register-and-bind form at once.
+    ASSERT_TRUE(RegistBindEmailPanel::isOpen());
+    EXPECT_EQ(s.posted.size(), before);
+    auto* title = dynamic_cast<engine::Label*>(RegistBindEmailPanel::panel()->layout->getChild("txt_title").get());
+    EXPECT_EQ(title->getString(), s.english("panel_passwordlogin_txt_bind_email_tip3"));
+    // A mail address without "@" is refused before anything is sent.
+    s.fill<RegistBindEmailPanel>({"captain1", "secret1", "captain.sea.org"});
+    EXPECT_EQ(s.posted.size(), before);
+    EXPECT_EQ(s.lastToast(), "Enter a mail address such as name@example.com.");
+    s.fill<RegistBindEmailPanel>({"captain1", "secret1", "captain@sea.org"});
+    ASSERT_EQ(s.posted.size(), before + 1);
+    const std::string sent = s.posted.back();
+    EXPECT_EQ(sent.rfind("accountAndMail/bind?", 0), 0u) << sent;
+    EXPECT_EQ(sent.find("secret1"), std::string::npos) << "the password leaves only substituted";
+    EXPECT_NE(sent.find("password=" + substituted("secret1")), std::string::npos) << sent;
+    EXPECT_NE(sent.find("openid=v-1"), std::string::npos) << sent;
+    EXPECT_EQ(LoadingFrame::instance().shown(), LoadingFrame::Kind::Framed);
+    // A name that is taken is told, and the form stays for another try.
+    s.answer({{"code", 1}});
+    EXPECT_EQ(s.lastToast(), s.english("login_txt_web_error_1"));
+    EXPECT_TRUE(RegistBindEmailPanel::isOpen());
+    EXPECT_EQ(s.stored(LoginSystem::OPENID_VISITOR), "v-1");
+    s.fill<RegistBindEmailPanel>({"captain2", "secret1", "captain@sea.org"});
+    s.answer({{"code", 0}, {"content", {{"openid", "v-1"}}}});
+    EXPECT_EQ(s.lastToast(), s.english("visitor_txt_web_binded"));
+    EXPECT_FALSE(RegistBindEmailPanel::isOpen());
+    EXPECT_EQ(LoadingFrame::instance().shown(), LoadingFrame::Kind::None);
+    EXPECT_EQ(s.stored(LoginSystem::OPENID), "v-1");
+    EXPECT_EQ(s.stored(LoginSystem::OPENID_VISITOR), "");
+    EXPECT_EQ(s.stored(LoginSystem::ACCOUNT), "captain2");
+    EXPECT_FALSE(LoginSystem::instance().checkVisitor());
+
+    // The bound account asks whether a mail is bound: 21 (bound) shows nothing, 20 the bind-mail form.
+    s.tapRow("btn_mail");
+    EXPECT_EQ(s.posted.back().rfind("mail/bind/check?", 0), 0u) << s.posted.back();
+    EXPECT_NE(s.posted.back().find("account=captain2"), std::string::npos);
+    s.answer({{"code", 21}});
+    EXPECT_FALSE(BindEmailPanel::isOpen());
+    s.tapRow("btn_mail");
+    s.answer({{"code", 20}});
+    ASSERT_TRUE(BindEmailPanel::isOpen());
+    s.fill<BindEmailPanel>({"secret1", "captain@sea.org"});
+    EXPECT_EQ(s.posted.back().rfind("mail/bind?", 0), 0u) << s.posted.back();
+    EXPECT_EQ(s.posted.back().find("secret1"), std::string::npos);
+    s.answer({{"code", 0}, {"content", json::object()}});
+    EXPECT_EQ(s.lastToast(), "The mail address is now bound to your account.");
+    EXPECT_FALSE(BindEmailPanel::isOpen());
+    EXPECT_TRUE(PasswordLoginPanel::isOpen());
+}
+
+TEST(LoginUI, TheAccountPanelKeepsTheVisitorAndChangesOrFindsAPassword) {
+    {
+        AccountPanelWorld s;
+        auto p = PasswordLoginPanel::panel();
+        p->account->setText("captain1");
+        p->password->setText("secret1");
+        s.tapRow("btn_bind");
+        const std::string sent = s.posted.back();
+        EXPECT_EQ(sent.rfind("account?openid=v-1&account=captain1", 0), 0u) << sent;
+        EXPECT_EQ(sent.find("secret1"), std::string::npos) << sent;
+        s.answer({{"code", 0}, {"content", {{"openid", "v-1"}}}});
+        EXPECT_EQ(s.lastToast(), s.english("visitor_txt_web_binded"));
+        EXPECT_FALSE(PasswordLoginPanel::isOpen());
+        EXPECT_EQ(s.stored(LoginSystem::ACCOUNT), "captain1");
+        EXPECT_EQ(s.stored(LoginSystem::OPENID_VISITOR), "");
+    }
+    AccountPanelWorld s(false);
+    ASSERT_TRUE(PasswordLoginPanel::isOpen());
+    EXPECT_FALSE(PasswordLoginPanel::panel()->layout->getChild("btn_bind")->isVisible())
+        << "no visitor account to keep";
+    struct Case {
+        const char* button;
+        std::vector<std::string> fields;
+        const char* path;
+        std::string done;
+    };
+    const Case cases[] = {
+        {"btn_change", {"captain1", "secret1", "secret2"}, "password/modify?", "Your password has been changed."},
+        {"btn_find", {"captain1", "captain@sea.org"}, "password/find?", "Your password has been sent to your mail address."},
+    };
+    for (const auto& c : cases) {
+        s.tapRow(c.button);
+        const bool change = std::string(c.button) == "btn_change";
+        if (change) s.fill<ChangePasswordPanel>(c.fields);
+        else s.fill<FindPasswordPanel>(c.fields);
+        const std::string sent = s.posted.back();
+        EXPECT_EQ(sent.rfind(c.path, 0), 0u) << sent;
+        EXPECT_EQ(sent.find("secret"), std::string::npos) << sent;
+        if (change) {
+            EXPECT_NE(sent.find("newPassword=" + substituted("secret2")), std::string::npos) << sent;
+        }
+        // A refusal keeps the form; the service's yes closes it with its text.
+        s.answer({{"code", 3}});
+        EXPECT_EQ(s.lastToast(), s.english("login_txt_web_error_3")) << c.button;
+        EXPECT_EQ(change ? ChangePasswordPanel::isOpen() : FindPasswordPanel::isOpen(), true) << c.button;
+        if (change) s.fill<ChangePasswordPanel>(c.fields);
+        else s.fill<FindPasswordPanel>(c.fields);
+        s.answer({{"code", 0}, {"content", json::object()}});
+        EXPECT_EQ(s.lastToast(), c.done);
+        EXPECT_FALSE(ChangePasswordPanel::isOpen() || FindPasswordPanel::isOpen()) << c.button;
+    }
 }
 
 TEST(LoginUI, TheQQEditionOpensItsPanelAndAFailedLoginSignsOutAfterASecond) {
