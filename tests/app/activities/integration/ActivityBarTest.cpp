@@ -274,9 +274,9 @@ TEST(ActivityBar, TheCatalogueHoldsEveryEntryOnceBuilt) {
                                                         {71, 85}, {88, 98}, {101, 104}, {106, 110}, {112, 115},
                                                         {117, 119}, {121, 123}, {995, 999}})
         for (int i = a; i <= b; ++i) expected.insert(i);
-    for (int i : {43, 45, 46, 47, 48, 49, 53, 54, 55, 56, 57, 59, 68, 69, 126, 127}) expected.insert(i);
+    for (int i : {43, 45, 46, 47, 48, 49, 50, 53, 54, 55, 56, 57, 59, 68, 69, 126, 127}) expected.insert(i);
     EXPECT_EQ(ids, expected);
-    EXPECT_EQ(list.size(), 98u);
+    EXPECT_EQ(list.size(), 99u);
     EXPECT_EQ(list.at(25).normal, "icon_hong_ac.png");
     EXPECT_EQ(list.at(25).press, "icon_hong.png");
     // The update reward reads in English as its screen's title does.
