@@ -383,12 +383,21 @@ TEST(GuildReplies, TheDiceAndDinnerRepliesKeepTheServersStateWhateverTheirCode) 
     w.deliver<msg::DseGuildDinnerOpen>("res: 0 usetimes: 2 ifsendaward: 1 dinfo { dinnerid: \"d1\" } dinfo { dinnerid: \"d2\" }");
     EXPECT_EQ(w.labelOf(*GuildNewYanHuiPanel::panel(), "txt_dinners"), "1");
 
-    // The dinner's award comes as a dialog, not a toast.
+    // The dinner's award comes as its own dialog, not a toast, in place of an open alert; a state
+    // for the logistics alone shows none.
     const auto toasts = w.toasts().size();
+    w.deliver<msg::DseGuildDinnerOpen>("res: 0 usetimes: 1 ifsendaward: 1 ifaward: 3");
+    EXPECT_FALSE(AlertGuildNewYanHuiPanel::isOpen());
+    Alerts::instance().alertOK("an earlier question", {});
     w.deliver<msg::DseGuildDinnerOpen>("res: 0 usetimes: 1 ifsendaward: 2 ifaward: 3");
-    ASSERT_TRUE(Alerts::instance().dialogOpen());
-    EXPECT_EQ(Alerts::instance().openRequest()->text, "Dinner reward: 3");
+    EXPECT_FALSE(Alerts::instance().dialogOpen()) << "the award takes the place of the open alert";
+    ASSERT_TRUE(AlertGuildNewYanHuiPanel::isOpen());
+    EXPECT_EQ(w.labelOf(*AlertGuildNewYanHuiPanel::panel(), "txt_desc"), "Dinner reward: 3");
+    EXPECT_EQ(w.labelOf(*AlertGuildNewYanHuiPanel::panel(), "title"), "Dinner reward");
     EXPECT_EQ(w.toasts().size(), toasts);
+    ASSERT_TRUE(w.tap(w.nodeAt(*AlertGuildNewYanHuiPanel::panel(), "btn_red/btn_red")));
+    EXPECT_FALSE(AlertGuildNewYanHuiPanel::isOpen());
+    EXPECT_TRUE(GuildNewYanHuiPanel::isOpen()) << "the dinner screen stays under its reward";
 }
 
 // The dinner screen lists the laid dinners: the host, the guests against the seats of the kind,

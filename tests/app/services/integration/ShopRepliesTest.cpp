@@ -299,22 +299,23 @@ TEST(ShopReplies, ABlueprintDrawShowsItsResultAndARefusalSaysWhy) {
     }
 }
 
-// A mid-grade or senior draw refused for want of draw items asks whether to
-// buy them with gems for that draw: OK buys them and draws again, with the
-// result screen waiting; short of gems the OK leads to the pay alert; the
-// draws without draw items to buy say why instead.
+// A mid-grade or senior draw refused for want of draw items offers its draws
+// with the draw items bought with gems: a card draws once, the other ten
+// times, each priced; a tap buys them and draws, the result screen waiting;
+// short of gems the tap leads to the pay alert; the draws without draw items
+// to buy say why instead.
 TEST(ShopReplies, ADrawShortOfItsDrawItemsOffersToBuyThem) {
     const struct {
         const char* reply;
         int cash;
-        const char* ask;  // "" when nothing is offered
+        const char* card;  // "" when nothing is offered
+        std::vector<std::string> prices;  // under the single and the ten card
         std::vector<std::string> sent;
     } cases[] = {
-        {"id: 2 mode: 1 res: 3", 200, "Not enough draw items. Buy them for 200 gems and draw?", {"DceBuySpyItem", "DceSpy"}},
-        {"id: 3 mode: 1 res: 3 tencount: true", 7200, "Not enough draw items. Buy them for 7200 gems and draw?",
-         {"DceBuySpyItem", "DceSpy"}},
-        {"id: 3 mode: 1 res: 3", 799, "Not enough draw items. Buy them for 800 gems and draw?", {}},
-        {"id: 1 mode: 1 res: 3", 99999, "", {}},
+        {"id: 2 mode: 1 res: 3", 200, "spy_one/background", {"200 gems", "1800 gems"}, {"DceBuySpyItem", "DceSpy"}},
+        {"id: 3 mode: 1 res: 3", 7200, "spy_ten/background", {"800 gems", "7200 gems"}, {"DceBuySpyItem", "DceSpy"}},
+        {"id: 3 mode: 1 res: 3 tencount: true", 799, "spy_one/background", {"800 gems", "7200 gems"}, {}},
+        {"id: 1 mode: 1 res: 3", 99999, "", {}, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reply);
@@ -323,24 +324,34 @@ TEST(ShopReplies, ADrawShortOfItsDrawItemsOffersToBuyThem) {
         PlayerOptData::instance().setCash(c.cash);
         auto& shop = ShopSystem::instance();
         shop.oneDrawFlag = shop.tenDrawFlag = false;
-        const auto dialogs = Alerts::instance().dialogs().size();
+        ShopBuySpyForType3Panel::pathway = 0;
         ASSERT_TRUE(w.deliverText("DseSpy", c.reply));
-        if (!*c.ask) {
-            EXPECT_EQ(Alerts::instance().dialogs().size(), dialogs);
+        auto offer = ShopBuySpyForType3Panel::panel();
+        if (!*c.card) {
+            EXPECT_EQ(offer, nullptr);
             continue;
         }
-        ASSERT_TRUE(Alerts::instance().dialogOpen());
-        EXPECT_EQ(Alerts::instance().dialogs().back().text, c.ask);
-        EXPECT_EQ(shop.spyBuyPathway, 1);
+        ASSERT_NE(offer, nullptr);
+        EXPECT_EQ(ShopBuySpyForType3Panel::pathway, 1);
+        EXPECT_EQ(FleetWorld::label(*offer, "txt_title"), "Buy draws");
+        EXPECT_EQ(FleetWorld::label(*offer, "spy_one/comment_spy"), "Draw once");
+        EXPECT_EQ(FleetWorld::label(*offer, "spy_ten/comment_spy"), "Draw ten times");
+        EXPECT_EQ((std::vector<std::string>{FleetWorld::label(*offer, "panel_one/txt_price"),
+                                            FleetWorld::label(*offer, "panel_ten/txt_price")}),
+                  c.prices);
         w.clearSent();
-        Alerts::instance().pressOk();
+        press(offer, c.card);
+        EXPECT_FALSE(ShopBuySpyForType3Panel::isOpen()) << "the offer gives way to the draw";
         EXPECT_EQ(w.sent(), c.sent);
         if (c.sent.empty()) {
             EXPECT_TRUE(Alerts::instance().dialogOpen()) << "the pay alert";
             EXPECT_EQ(Alerts::instance().dialogs().back().text, "Not enough gems. Top up now?");
         } else {
-            const bool ten = std::string(c.reply).find("tencount") != std::string::npos;
+            const bool ten = std::string(c.card).starts_with("spy_ten");
             EXPECT_EQ(ten ? shop.tenDrawFlag : shop.oneDrawFlag, true);
+            msg::DceSpy draw;
+            draw.ParsePartialFromString(w.transport->queuedPayload(w.transport->queuedIds().size() - 1));
+            EXPECT_EQ(draw.tencount(), ten) << "the card's draw";
         }
     }
 }
