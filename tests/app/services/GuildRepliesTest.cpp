@@ -21,6 +21,7 @@
 #include "app/services/screens/GuildActivityScreens.h"
 #include "app/services/screens/GuildBossScreens.h"
 #include "app/services/screens/GuildScreens.h"
+#include "app/services/screens/GuildSettingsScreens.h"
 #include "social.pb.h"
 
 namespace kh::test {
@@ -238,6 +239,38 @@ TEST(GuildReplies, ADonationMovesTheGuildsFiguresAndAFailedOneDoesNot) {
     EXPECT_EQ(w.labelOf(*panel, "txt_point"), "60");
     EXPECT_FALSE(CanUseSystem::instance().getGuildFlag()) << "the donation's red dot goes out";
     EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceGuildDonate", "DceGuildData"}));
+}
+
+// The management screen's approval button opens the joining setting: a choice is sent as it is;
+// a refusal says so and keeps the guild's setting and the screen; the server's yes keeps the
+// choice, closes the setting and shows it on the management screen.
+TEST(GuildReplies, TheJoiningSettingSendsTheChoiceAndKeepsItOnlyOnceTaken) {
+    GuildTestWorld w;
+    PlayerOptData::instance().setHaveGuild(true);
+    w.deliver<msg::DseGuildData>("id: \"7001\" name: \"Iron Tide\" pos: 0");
+    ASSERT_TRUE(GuildManagePanel::open());
+    auto manage = GuildManagePanel::panel();
+    EXPECT_EQ(w.labelOf(*manage, "txt_verify"), "Anyone may join");
+    ASSERT_TRUE(w.tap(w.nodeAt(*manage, "btn_verify")));
+    auto setting = GuildCheckSettingPanel::panel();
+    ASSERT_NE(setting, nullptr);
+    EXPECT_EQ(w.labelOf(*setting, "txt_title"), "Joining the guild");
+    EXPECT_EQ(w.labelOf(*setting, "txt_current"), "Anyone may join");
+    EXPECT_EQ(w.labelOf(*setting, "btn_on/txt_name"), "Joining needs approval");
+    w.clearSent();
+    ASSERT_TRUE(w.tap(w.nodeAt(*setting, "btn_on/btn_blue")));
+    EXPECT_EQ(w.sent(), std::vector<std::string>{"DceSetVerifyOptions"});
+    EXPECT_EQ(w.last<msg::DceSetVerifyOptions>().option(), 1);
+
+    w.deliver<msg::DseSetVerifyOptions>("res: 2");
+    EXPECT_EQ(w.toasts().back(), "The approval setting could not be saved.");
+    EXPECT_TRUE(GuildCheckSettingPanel::isOpen());
+    EXPECT_EQ(w.labelOf(*manage, "txt_verify"), "Anyone may join");
+
+    w.deliver<msg::DseSetVerifyOptions>("res: 0");
+    EXPECT_EQ(w.toasts().back(), "The approval setting is saved.");
+    EXPECT_FALSE(GuildCheckSettingPanel::isOpen());
+    EXPECT_EQ(w.labelOf(*manage, "txt_verify"), "Joining needs approval");
 }
 
 TEST(GuildReplies, TheLeaderConfirmsADismissalThatLeavesTheGuildPendingAndCanWithdrawIt) {

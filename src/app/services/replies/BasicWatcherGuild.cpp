@@ -280,7 +280,7 @@ void registerGuild(BasicWatcher& t) {
     t.on<msg::DseSetVerifyOptions>([](msg::DseSetVerifyOptions& pkg) {
         if (pkg.res() != 0) return toast("panel_guild_checkSettingFail");
         toast("panel_guild_checkSettingSuccess");
-        GuildManagePanel::setVerifySuccess();
+        GuildCheckSettingPanel::setSuccess();
     });
     t.on<msg::DseGuildSetMedal>([](msg::DseGuildSetMedal& pkg) {
         if (pkg.res() != 0) return toast("panel_guild_changeIconFail");

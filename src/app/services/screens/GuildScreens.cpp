@@ -291,12 +291,7 @@ std::shared_ptr<GuildManagePanel> GuildManagePanel::open() {
         screen::onTap(l, "btn_refuse_all", [] {
             scenekit::send([](SocketSender& s) { s.setGuildApproval(NumText(std::string("0")), 2); });
         });
-        screen::onTap(l, "btn_verify", [] {
-            auto* g = guildModel();
-            pendingVerify_ = g && g->getNeedCheck() != 0 ? 0 : 1;
-            const int option = pendingVerify_;
-            scenekit::send([option](SocketSender& s) { s.GuildSetVerifyOptions(option); });
-        });
+        screen::onTap(l, "btn_verify", [] { GuildCheckSettingPanel::open(); });
         screen::onTap(l, "btn_upgrade", [] { scenekit::send([](SocketSender& s) { s.guildUpgrade(); }); });
         screen::onTap(l, "btn_quit", [] { quitOrDismiss(); });
         // The leader's settings: the notice, the emblem and the guild's name.
@@ -345,11 +340,6 @@ void GuildManagePanel::onCloseBtnClicked() { close(); }
 
 void GuildManagePanel::flagShow(bool show) {
     ifOpen([show](GuildManagePanel& p) { guildui::show(p.layout.get(), "tips", show); });
-}
-
-void GuildManagePanel::setVerifySuccess() {
-    if (auto* g = guildModel()) g->setNeedCheck(pendingVerify_);
-    updateUI();
 }
 
 void GuildManagePanel::redraw() {

@@ -105,8 +105,6 @@ public:
     static void flagShow(bool show);
     // The member the officers' actions were last aimed at.
     static const std::string& getTargetName() { return targetName_; }
-    // The verification setting was changed as asked.
-    static void setVerifySuccess();
     std::string panelName() const override { return "GuildManagePanel"; }
     void closePanel() override;
 
@@ -119,7 +117,6 @@ private:
     static void quitOrDismiss();
     void redraw();
     static inline std::string targetName_;
-    static inline int pendingVerify_ = 0;
 };
 
 class GuildContributePanel : public ReplyScreen<GuildContributePanel> {
