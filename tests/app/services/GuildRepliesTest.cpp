@@ -110,26 +110,42 @@ TEST(GuildReplies, ThePlayersNameIsInTheOfficerToasts) {
     EXPECT_EQ(w.sent().back(), "DceGuildMemberList");
     w.deliver<msg::DseGuildMemberList>("memberlist { uid: \"40003\" name: \"Deckhand\" pos: 2 }");
     w.frame();
-    auto expel = w.nodeAt(*GuildManagePanel::panel(), "list/member_1/btn_act");
-    ASSERT_TRUE(expel && expel->isVisible()) << "an officer sees the expel button of an ordinary member";
-    ASSERT_TRUE(w.tap(expel));
+    auto manage = w.nodeAt(*GuildManagePanel::panel(), "list/member_1/btn_act");
+    ASSERT_TRUE(manage && manage->isVisible()) << "an officer may act on an ordinary member";
+    EXPECT_EQ(w.labelOf(*GuildManagePanel::panel(), "list/member_1/btn_act_txt"), "Manage");
+    ASSERT_TRUE(w.tap(manage));
+    auto member = GuildMemberPanel::panel();
+    ASSERT_NE(member, nullptr);
+    EXPECT_EQ(w.labelOf(*member, "txt_name"), "Deckhand");
+    EXPECT_EQ(w.labelOf(*member, "btn_act_txt"), "Expel");
+    ASSERT_TRUE(w.tap(w.nodeAt(*member, "btn_act")));
     EXPECT_EQ(w.sent().back(), "DceGuildExpel");
+    EXPECT_EQ(w.last<msg::DceGuildExpel>().uid(), "40003");
     w.clearSent();
     w.deliver<msg::DseGuildExpel>("res: 0");
     ASSERT_EQ(w.toasts().size(), 1u);
     EXPECT_NE(w.toasts()[0].find("Deckhand"), std::string::npos) << w.toasts()[0];
     EXPECT_EQ(w.sent(), std::vector<std::string>{"DceGuildMemberList"}) << "the list shows who is left";
 
-    // The leader's deputy button names the member in its toast too.
+    // The leader's deputy button names the member in its toast too; the member's screen follows the
+    // list, and closes once its member has left it.
     w.deliver<msg::DseGuildMemberList>("memberlist { uid: \"40002\" name: \"Harbourmaster\" pos: 2 }");
     w.frame();
+    EXPECT_FALSE(GuildMemberPanel::isOpen()) << "the expelled member's screen is gone";
+    ASSERT_TRUE(w.tap(w.nodeAt(*GuildManagePanel::panel(), "list/member_1/btn_act")));
+    member = GuildMemberPanel::panel();
+    ASSERT_NE(member, nullptr);
+    EXPECT_EQ(w.labelOf(*member, "btn_deputy_txt"), "Make deputy");
     w.clearSent();
-    ASSERT_TRUE(w.tap(w.nodeAt(*GuildManagePanel::panel(), "list/member_1/btn_deputy")));
+    ASSERT_TRUE(w.tap(w.nodeAt(*member, "btn_deputy")));
     EXPECT_EQ(w.sent(), std::vector<std::string>{"DceGuildSetDeputy"});
     w.clearSent();
     w.deliver<msg::DseGuildSetDeputy>("res: 0");
     EXPECT_EQ(w.toasts(), std::vector<std::string>{kh::test::english("panel_guild_setDeputySuccess", {std::string("Harbourmaster")})});
     EXPECT_EQ(w.sent(), std::vector<std::string>{"DceGuildMemberList"});
+    w.deliver<msg::DseGuildMemberList>("memberlist { uid: \"40002\" name: \"Harbourmaster\" pos: 1 }");
+    EXPECT_EQ(w.labelOf(*member, "txt_pos"), w.text("panel_guild_post_2"));
+    EXPECT_EQ(w.labelOf(*member, "btn_deputy_txt"), "Dismiss deputy");
 }
 
 TEST(GuildReplies, TheDirectoryOpensAndAnImmediateAdmissionShowsTheGuild) {

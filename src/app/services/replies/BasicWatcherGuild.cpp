@@ -45,7 +45,7 @@ void guildToast(const std::string& key, std::initializer_list<LangArg> args = {}
     if (!key.empty()) toast(key, args);
 }
 
-std::string target() { return GuildManagePanel::getTargetName(); }
+std::string target() { return GuildMemberPanel::getTargetName(); }
 
 // After an admission: the guild war's next data only refreshes; then the guild record.
 void askOwnGuild() {
