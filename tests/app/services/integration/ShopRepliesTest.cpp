@@ -288,13 +288,17 @@ TEST(ShopReplies, ABlueprintDrawShowsItsResultAndARefusalSaysWhy) {
         EXPECT_EQ(w.toasts(), c.toasts);
         EXPECT_EQ(w.loading().shown(), LoadingFrame::Kind::None) << "the reply ends the wait";
         EXPECT_EQ(ShopSpyHundredResultPanel::isOpen(), c.hundred);
-        auto result = ShopSpyHavOnePanel::panel();
+        // A ten draw shows on the ten draw's screen, a single one on the single's.
+        const bool ten = std::string(c.text).find("tencount: true") != std::string::npos;
+        std::shared_ptr<BasePanel> result;
+        if (ten) result = ShopSpyHavTenForType3Panel::panel();
+        else result = ShopSpyHavOnePanel::panel();
+        EXPECT_FALSE(ten ? ShopSpyHavOnePanel::isOpen() : ShopSpyHavTenForType3Panel::isOpen());
         ASSERT_EQ(result != nullptr, *c.result != 0);
         if (result) {
             auto* first = result->layout->getNode("list")->getChildByName("paper_1");
             ASSERT_NE(first, nullptr);
             EXPECT_EQ(static_cast<engine::Label*>(first)->getString(), c.result);
-            EXPECT_EQ(result->ten, std::string(c.text).find("tencount: true") != std::string::npos);
         }
     }
 }
@@ -366,23 +370,29 @@ TEST(ShopReplies, ADrawFromTheBlueprintScreenShowsTheBlueprintsDrawnAndDrawsAgai
     press(paper, "btn_draw_ten");
     EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceSpy"}));
     w.deliverText("DseSpy", "id: 2 res: 0 tencount: true paperlist: [1201, 1101, 1201]");
+    auto tenDrawn = ShopSpyHavTenForType3Panel::panel();
+    ASSERT_NE(tenDrawn, nullptr);
+    EXPECT_EQ(FleetWorld::label(*tenDrawn, "list/paper_1"), "Kongo blueprint");
+    EXPECT_EQ(FleetWorld::label(*tenDrawn, "list/paper_2"), "Nagato blueprint");
+    EXPECT_NE(FleetWorld::find(*tenDrawn, "list/paper_3"), nullptr);
+    // A single draw after it shows on the single draw's screen; each screen's "Again" repeats its own draw.
+    w.deliverText("DseSpy", "id: 2 res: 0 paperlist: [1301]");
     auto drawn = ShopSpyHavOnePanel::panel();
     ASSERT_NE(drawn, nullptr);
-    EXPECT_EQ(FleetWorld::label(*drawn, "list/paper_1"), "Kongo blueprint");
-    EXPECT_EQ(FleetWorld::label(*drawn, "list/paper_2"), "Nagato blueprint");
-    EXPECT_NE(FleetWorld::find(*drawn, "list/paper_3"), nullptr);
-    // A single draw after it refreshes the same screen.
-    w.deliverText("DseSpy", "id: 2 res: 0 paperlist: [1301]");
-    EXPECT_EQ(ShopSpyHavOnePanel::panel(), drawn);
     EXPECT_EQ(FleetWorld::label(*drawn, "list/paper_1"), "Fubuki blueprint");
     EXPECT_EQ(FleetWorld::find(*drawn, "list/paper_2"), nullptr);
-    w.clearSent();
-    drawn->again();
-    EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceSpy"}));
-    EXPECT_FALSE(w.transport->queuedIds().empty());
-    msg::DceSpy again;
-    again.ParsePartialFromString(w.transport->queuedPayload(w.transport->queuedIds().size() - 1));
-    EXPECT_FALSE(again.tencount()) << "again repeats the last draw, a single one";
+    EXPECT_EQ(FleetWorld::label(*tenDrawn, "list/paper_1"), "Kongo blueprint") << "the ten draw's screen keeps its draw";
+    const auto againSent = [&w](BasePanel& p) {
+        w.clearSent();
+        press(std::static_pointer_cast<BasePanel>(p.shared_from_this()), "btn_again");
+        EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceSpy"}));
+        msg::DceSpy again;
+        if (!w.transport->queuedIds().empty())
+            again.ParsePartialFromString(w.transport->queuedPayload(w.transport->queuedIds().size() - 1));
+        return again.tencount();
+    };
+    EXPECT_FALSE(againSent(*drawn)) << "the single draw's again draws once";
+    EXPECT_TRUE(againSent(*tenDrawn)) << "the ten draw's again draws ten";
 }
 
 // "Draw again" makes the draw the result shows, the way it was made: a march
@@ -425,7 +435,9 @@ TEST(ShopReplies, DrawAgainRepeatsTheDrawTheResultShows) {
             ASSERT_EQ(w.sent(), c.sent) << "the first draw, paid with gems";
         }
         ASSERT_TRUE(w.deliverText("DseSpy", c.reply));
-        auto drawn = ShopSpyHavOnePanel::panel();
+        std::shared_ptr<BasePanel> drawn;
+        if (c.ten) drawn = ShopSpyHavTenForType3Panel::panel();
+        else drawn = ShopSpyHavOnePanel::panel();
         ASSERT_NE(drawn, nullptr);
         EXPECT_EQ(FleetWorld::label(*drawn, "btn_again_txt"), "Again");
         w.clearSent();
@@ -454,7 +466,7 @@ TEST(ShopReplies, ATenDrawMarksTheBlueprintsItMadeOwnedAsNew) {
     press(paper, "btn_draw_ten");
     w.deliverText("DseAddOwnedPaper", "paperID: 1201 newpower: 2");
     w.deliverText("DseSpy", "id: 2 res: 0 tencount: true paperlist: [1201, 1101]");
-    auto drawn = ShopSpyHavOnePanel::panel();
+    auto drawn = ShopSpyHavTenForType3Panel::panel();
     ASSERT_NE(drawn, nullptr);
     EXPECT_EQ(FleetWorld::label(*drawn, "list/paper_1"), "Kongo blueprint  (new)");
     EXPECT_EQ(FleetWorld::label(*drawn, "list/paper_2"), "Nagato blueprint");
