@@ -1,4 +1,4 @@
--- guild_member_item: one guild member: name, level, position, total contribution, online state, an officer's expel button and the leader's deputy and hand-over buttons. Row 620 x 44.
+-- guild_member_item: one guild member: name, level, position, total contribution, online state, and for an officer the button that opens the member's actions. Row 620 x 44.
 -- names: bg txt_name txt_level txt_pos txt_contribute txt_online btn_act btn_act_txt btn_deputy btn_deputy_txt btn_demise btn_demise_txt
 local layout = {
   children = {

@@ -1,6 +1,6 @@
--- parts_panel: the parts screen (PartsPanel): the parts with level, grade and the ship types they fit; upgrade, lock, decompose and reduce (after its preview) the chosen one.
+-- parts_panel: the parts screen (PartsPanel): the parts with level, grade and the ship types they fit; upgrade, lock, decompose and reduce (after its preview) the chosen one; the decomposition of several opens the resolve screen.
 -- Rows are parts_item under "list".
--- names: background top_bar bottom_bar txt_title btn_close list txt_empty txt_selected btn_upgrade btn_decompose btn_lock btn_detail btn_restore btn_restore_txt
+-- names: background top_bar bottom_bar txt_title btn_close list txt_empty txt_selected btn_upgrade btn_decompose btn_lock btn_detail btn_restore btn_restore_txt btn_resolve btn_resolve_txt
 local layout = {
   children = {
     { name = "background", type = "sprite", img = "ui_common/common_bg_1.png", x = 0, y = 0 },
@@ -21,6 +21,8 @@ local layout = {
     { name = "btn_restore_txt", type = "label", text = "Reduce", size = 20, align = "center", color = 0xFFFFFFFF, x = 255, y = -232, width = 130, height = 30 },
     { name = "btn_detail", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 490, y = -232 },
     { name = "btn_detail_txt", type = "label", text = "Detail", size = 20, align = "center", color = 0xFFFFFFFF, x = 390, y = -232, width = 200, height = 30 },
+    { name = "btn_resolve", type = "btn", img_normal = "ui_common/common_btn_red.png", img_down = "ui_common/common_btn_red_press.png", x = 150, y = -232 },
+    { name = "btn_resolve_txt", type = "label", text = "Decompose several", size = 18, align = "center", color = 0xFFFFFFFF, x = 70, y = -232, width = 160, height = 30 },
   },
 }
 return layout

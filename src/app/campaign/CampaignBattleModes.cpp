@@ -350,11 +350,11 @@ void addGuardModes() {
         };
         if (type == T::BATTLE_TYPE_PRESSURE)
             // A pirate line's sweep spends its won fights' attempts; the pirate screen gives way to the sweep's
-            // result, which lists its battles and drops as every sweep result does.
+            // own result, which lists its battles and drops as every sweep result does.
             line.sweep = [](const msg::DseBattleStartBySweep& pkg) {
                 campaignModule<GuardSystem>().DealSweepResult(pkg);
                 GuardPiratePanel::close();
-                BattleSweepResultPanel::open(pkg);
+                PirateBattleSweepResultPanel::new_(pkg);
             };
         ports::addBattleMode(std::move(line));
     }

@@ -6,6 +6,7 @@
 #include "app/fleet/PaperSystem.h"
 #include "app/fleet/PartsSystem.h"
 #include "app/fleet/ShipSystem.h"
+#include "app/fleet/screens/PartsPanel.h"
 #include "app/models/FormationOptData.h"
 #include "app/ports/Campaign.h"
 #include "app/ports/Fleet.h"
@@ -32,7 +33,7 @@ void addFleetModules(ModuleSet& set) {
     addFleetTickRows();
     addFleetHomeEntries();
     addFleetPlaces();
-    ports::listen<PartsResolvingInSteps>([](const PartsResolvingInSteps& e) { PartsSystem::instance().stepResolve = e.running; });
+    ports::listen<PartsResolvingInSteps>([](const PartsResolvingInSteps& e) { PartsResolvePanel::setIsStepResolve(e.running); });
     ports::listen<ports::PlayerScouted>([](const ports::PlayerScouted& e) { MarineSystem::instance().setRankLevel(e.level); });
     // The campaign map showing what a blueprint source chose, and the sweep's
     // purchase that changes the counts the source screens show.

@@ -210,8 +210,15 @@ void PaperSystem::showDraw(const std::vector<int>& papers, bool ten, int id, std
     drawnPapers = papers;
     drawnTen = ten;
     drawAgain = std::move(again);
-    if (ShopSpyHavOnePanel::isOpen()) ShopSpyHavOnePanel::refresh();
-    else ShopSpyHavOnePanel::open(id);
+    // A ten draw shows on its own screen, a single draw on the single's.
+    if (ten) {
+        if (ShopSpyHavTenForType3Panel::isOpen()) ShopSpyHavTenForType3Panel::refresh();
+        else ShopSpyHavTenForType3Panel::open(id);
+    } else if (ShopSpyHavOnePanel::isOpen()) {
+        ShopSpyHavOnePanel::refresh();
+    } else {
+        ShopSpyHavOnePanel::open(id);
+    }
     if (ten) collectingNew = false;
 }
 

@@ -89,7 +89,7 @@ void PartsSystem::UnEquipParts(const std::string& id, int pos) {
 }
 
 void PartsSystem::DecomposeParts(const std::vector<std::string>& list, bool /*pay*/) {
-    // The request tells the parts-resolve screen (stepResolve here) when it goes out in chunks.
+    // The request tells the resolve screen when it goes out in chunks (PartsResolvingInSteps).
     if (auto* s = fleet::sender()) s->DecomposeParts(list);
 }
 

@@ -41,8 +41,6 @@ public:
     void RevolveParts(const std::string& id);
 
     bool PartsSystem_Open = false;
-    // The parts-resolve screen's notice: a chunked decomposition is running.
-    bool stepResolve = false;
 };
 
 }  // namespace kh

@@ -47,7 +47,7 @@ void ServicesModelNeeds::onGuildManageTabCheck() { GuildManagePanel::onTabCheck(
 void ServicesModelNeeds::flagShowGuildManage(bool show) { GuildManagePanel::flagShow(show); }
 // The guild's figures and members stand on the guild screen itself.
 void ServicesModelNeeds::updateGuildInfoUi() { GuildNewPanel::UpdateLable(); }
-void ServicesModelNeeds::updateGuildMemberUI() { GuildNewPanel::update(); }
+void ServicesModelNeeds::updateGuildMemberUI() { GuildMemberPanel::updateUI(); }
 void ServicesModelNeeds::updateGuildContributeUi() { GuildContributePanel::updateUi(); }
 
 }  // namespace kh

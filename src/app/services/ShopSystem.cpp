@@ -146,18 +146,17 @@ void ShopSystem::Spy2Ship(int id, int mod, bool tencount, bool flag, bool ifMarc
     buyItemsThenDraw(id, mod, tencount);
 }
 
-void ShopSystem::offerDrawItems(int id, int mod, bool tencount) {
-    spyBuyPathway = 1;
-    if (id != 2 && id != 3) return;
+int ShopSystem::drawItemsPrice(int id, bool tencount) {
     const DrawPrice price = drawPriceOf(id);
-    const std::string ask = Config_LocaleText::instance().lang("panel_shop_spy_buy_ask", {static_cast<long long>(tencount ? price.ten : price.one)});
-    GlobalSystem::alertNormal(ask, [id, mod, tencount] {
-        auto& shop = ShopSystem::instance();
-        // The draw's result screen waits for the draw, as a draw from the shop arms it.
-        if (tencount) shop.tenDrawFlag = true;
-        else shop.oneDrawFlag = true;
-        buyItemsThenDraw(id, mod, tencount);
-    });
+    return tencount ? price.ten : price.one;
+}
+
+void ShopSystem::buyDrawItems(int id, int mod, bool tencount) {
+    if (id != 2 && id != 3) return;
+    // The draw's result screen waits for the draw, as a draw from the shop arms it.
+    if (tencount) tenDrawFlag = true;
+    else oneDrawFlag = true;
+    buyItemsThenDraw(id, mod, tencount);
 }
 
 void bindShopPorts() {

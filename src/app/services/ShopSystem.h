@@ -51,13 +51,11 @@ public:
         int id = 0;
         bool ten = false;
     } shopDraw;
-    // Where the draw-item purchase was asked from: 1 when a draw lacked its items.
-    int spyBuyPathway = 0;
-    // A draw the server refused for want of draw items: asks whether to buy
-    // them with gems for that draw (one or ten); OK buys them and draws, short
-    // of gems it shows the pay alert. Only the mid-grade and senior draws
-    // have draw items to buy.
-    void offerDrawItems(int id, int mod, bool tencount);
+    // The gems that buy the draw items of one or ten draws of kind 2 or 3.
+    static int drawItemsPrice(int id, bool tencount);
+    // A draw of kind 2 or 3 (one or ten) with its draw items bought with gems first, its result
+    // screen waiting; short of gems the pay alert and nothing is sent.
+    void buyDrawItems(int id, int mod, bool tencount);
 
     // The march draw's prices from the switch parameter "single|ten|discounted single|discounted ten".
     struct MarchPrices {

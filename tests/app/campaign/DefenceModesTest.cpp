@@ -318,9 +318,11 @@ TEST_F(DefenceModes, APirateSweepReplacesThePirateScreenByItsResult) {
     ASSERT_TRUE(GuardPiratePanel::isOpen());
     const auto* mode = ports::records<ports::BattleMode>().find(ports::BattleTypes::BATTLE_TYPE_PRESSURE);
     ASSERT_TRUE(mode && mode->sweep);
-    mode->sweep(parsed<msg::DseBattleStartBySweep>("battlelist { type: 4 } battlelist { type: 4 }"));
+    mode->sweep(parsed<msg::DseBattleStartBySweep>("battlelist { type: 4 gold: 120 } battlelist { type: 4 }"));
     EXPECT_FALSE(GuardPiratePanel::isOpen());
-    EXPECT_TRUE(BattleSweepResultPanel::isOpen());
+    EXPECT_FALSE(BattleSweepResultPanel::isOpen()) << "the pirate sweep has a result screen of its own";
+    ASSERT_TRUE(PirateBattleSweepResultPanel::isOpen());
+    EXPECT_EQ(PirateBattleSweepResultPanel::panel()->fights(), 2);
 }
 
 // A line sweep's won fights spend the attempts of their line; a lost fight

@@ -52,12 +52,12 @@ TEST(Chunks, PartDecompositionSendsFourHundredIdsAChunkTwoTenthsApart) {
             if (t > 0) w.engine->director().advance(0.1);
             EXPECT_EQ(chunkSizes(w, ID_DceDecomposeParts), c.byTenth[t]) << c.n << " ids after " << t << " tenths";
             if (c.framed && t + 1 < c.byTenth.size()) {
-                EXPECT_TRUE(PartsSystem::instance().stepResolve) << c.n << " at " << t;
+                EXPECT_TRUE(PartsResolvePanel::isStepResolve()) << c.n << " at " << t;
                 EXPECT_EQ(w.loading().flag(), 4);
                 EXPECT_NE(w.loading().shown(), LoadingFrame::Kind::None);
             }
         }
-        EXPECT_FALSE(PartsSystem::instance().stepResolve) << c.n;
+        EXPECT_FALSE(PartsResolvePanel::isStepResolve()) << c.n;
         EXPECT_EQ(w.loading().shown(), LoadingFrame::Kind::None) << c.n << ": no frame is left up";
         w.engine->director().advance(1.0);
         EXPECT_EQ(chunkSizes(w, ID_DceDecomposeParts).size(), c.byTenth.back().size()) << "nothing more goes out";

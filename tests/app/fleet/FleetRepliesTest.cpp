@@ -235,7 +235,7 @@ TEST(BlueprintReplies, ANewBlueprintDuringABattleWaitsAndIsNotMarkedForATenDraw)
                                                     "New in the atlas: Nagato blueprint (power +6)"}));
     // The shop's ten-draw result, as the shop opens it.
     ports::open(ports::BlueprintDraw{.papers = {1201, 1101}, .ten = true, .kind = 3});
-    auto p = ShopSpyHavOnePanel::panel();
+    auto p = ShopSpyHavTenForType3Panel::panel();
     ASSERT_NE(p, nullptr);
     const auto row = [&p](int i) {
         auto* l = p->layout->getNode("list")->getChildByName("paper_" + std::to_string(i));

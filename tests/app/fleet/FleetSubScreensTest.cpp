@@ -336,6 +336,54 @@ TEST(FleetSubScreens, DecomposingSendsTheChosenPartAndSaysWhyWhenItCannot) {
     EXPECT_TRUE(w.toasts().empty());
 }
 
+// The decomposition of several, from the parts screen: the unlocked parts are offered, a tap
+// ticks or unticks one, "all" ticks every one, and the button sends the ticked ones in the list's
+// order; with none ticked, or while a long decomposition still goes out, nothing is sent.
+TEST(FleetSubScreens, TheResolveScreenSendsTheTickedUnlockedParts) {
+    FleetWorld w;
+    w.setPlayer(12);
+    w.deliverText("DsePartsList", kParts);
+    auto parts = PartsPanel::open();
+    ASSERT_NE(parts, nullptr);
+    EXPECT_EQ(FleetWorld::label(*parts, "btn_resolve_txt"), "Decompose several");
+    press(parts, "btn_resolve");
+    auto p = PartsResolvePanel::panel();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(FleetWorld::label(*p, "txt_title"), "Decompose parts");
+    EXPECT_EQ(p->listed, (std::vector<std::string>{"p-1", "p-2", "p-3", "p-4"})) << "the locked part stays";
+    EXPECT_EQ(FleetWorld::label(*p, "txt_count"), "Ticked: 0");
+    w.clearSent();
+    press(p, "btn_resolve");
+    EXPECT_TRUE(w.sent().empty());
+    EXPECT_EQ(w.toasts(), std::vector<std::string>{"Tick the parts to decompose first"});
+
+    press(p, "list/part_3/btn_pick");
+    press(p, "list/part_1/btn_pick");
+    press(p, "list/part_2/btn_pick");
+    press(p, "list/part_2/btn_pick");
+    EXPECT_EQ(FleetWorld::label(*p, "txt_count"), "Ticked: 2");
+    EXPECT_EQ(FleetWorld::label(*p, "list/part_1/txt_chosen"), "Chosen");
+    EXPECT_EQ(FleetWorld::label(*p, "list/part_2/txt_chosen"), "");
+    w.clearSent();
+    press(p, "btn_resolve");
+    EXPECT_EQ(w.sent(), std::vector<std::string>{"DceDecomposeParts"});
+    const auto sent = lastSent<msg::DceDecomposeParts>(w);
+    EXPECT_EQ(std::vector<std::string>(sent.partsidlist().begin(), sent.partsidlist().end()),
+              (std::vector<std::string>{"p-1", "p-3"}));
+    EXPECT_EQ(FleetWorld::label(*p, "txt_count"), "Ticked: 0");
+
+    press(p, "btn_all");
+    EXPECT_EQ(FleetWorld::label(*p, "txt_count"), "Ticked: 4");
+    PartsResolvePanel::setIsStepResolve(true);
+    w.clearSent();
+    press(p, "btn_resolve");
+    EXPECT_TRUE(w.sent().empty());
+    EXPECT_EQ(w.toasts(), std::vector<std::string>{"The parts are still going out"});
+    PartsResolvePanel::setIsStepResolve(false);
+    press(p, "btn_resolve");
+    EXPECT_EQ(lastSent<msg::DceDecomposeParts>(w).partsidlist_size(), 4);
+}
+
 TEST(FleetSubScreens, FittingOffersTheFreePartsAndSendsForTheShipsPosition) {
     FleetWorld w;
     fleetOf(w);

@@ -21,6 +21,7 @@
 #include "app/services/screens/GuildActivityScreens.h"
 #include "app/services/screens/GuildBossScreens.h"
 #include "app/services/screens/GuildScreens.h"
+#include "app/services/screens/GuildSettingsScreens.h"
 #include "social.pb.h"
 
 namespace kh::test {
@@ -109,26 +110,42 @@ TEST(GuildReplies, ThePlayersNameIsInTheOfficerToasts) {
     EXPECT_EQ(w.sent().back(), "DceGuildMemberList");
     w.deliver<msg::DseGuildMemberList>("memberlist { uid: \"40003\" name: \"Deckhand\" pos: 2 }");
     w.frame();
-    auto expel = w.nodeAt(*GuildManagePanel::panel(), "list/member_1/btn_act");
-    ASSERT_TRUE(expel && expel->isVisible()) << "an officer sees the expel button of an ordinary member";
-    ASSERT_TRUE(w.tap(expel));
+    auto manage = w.nodeAt(*GuildManagePanel::panel(), "list/member_1/btn_act");
+    ASSERT_TRUE(manage && manage->isVisible()) << "an officer may act on an ordinary member";
+    EXPECT_EQ(w.labelOf(*GuildManagePanel::panel(), "list/member_1/btn_act_txt"), "Manage");
+    ASSERT_TRUE(w.tap(manage));
+    auto member = GuildMemberPanel::panel();
+    ASSERT_NE(member, nullptr);
+    EXPECT_EQ(w.labelOf(*member, "txt_name"), "Deckhand");
+    EXPECT_EQ(w.labelOf(*member, "btn_act_txt"), "Expel");
+    ASSERT_TRUE(w.tap(w.nodeAt(*member, "btn_act")));
     EXPECT_EQ(w.sent().back(), "DceGuildExpel");
+    EXPECT_EQ(w.last<msg::DceGuildExpel>().uid(), "40003");
     w.clearSent();
     w.deliver<msg::DseGuildExpel>("res: 0");
     ASSERT_EQ(w.toasts().size(), 1u);
     EXPECT_NE(w.toasts()[0].find("Deckhand"), std::string::npos) << w.toasts()[0];
     EXPECT_EQ(w.sent(), std::vector<std::string>{"DceGuildMemberList"}) << "the list shows who is left";
 
-    // The leader's deputy button names the member in its toast too.
+    // The leader's deputy button names the member in its toast too; the member's screen follows the
+    // list, and closes once its member has left it.
     w.deliver<msg::DseGuildMemberList>("memberlist { uid: \"40002\" name: \"Harbourmaster\" pos: 2 }");
     w.frame();
+    EXPECT_FALSE(GuildMemberPanel::isOpen()) << "the expelled member's screen is gone";
+    ASSERT_TRUE(w.tap(w.nodeAt(*GuildManagePanel::panel(), "list/member_1/btn_act")));
+    member = GuildMemberPanel::panel();
+    ASSERT_NE(member, nullptr);
+    EXPECT_EQ(w.labelOf(*member, "btn_deputy_txt"), "Make deputy");
     w.clearSent();
-    ASSERT_TRUE(w.tap(w.nodeAt(*GuildManagePanel::panel(), "list/member_1/btn_deputy")));
+    ASSERT_TRUE(w.tap(w.nodeAt(*member, "btn_deputy")));
     EXPECT_EQ(w.sent(), std::vector<std::string>{"DceGuildSetDeputy"});
     w.clearSent();
     w.deliver<msg::DseGuildSetDeputy>("res: 0");
     EXPECT_EQ(w.toasts(), std::vector<std::string>{kh::test::english("panel_guild_setDeputySuccess", {std::string("Harbourmaster")})});
     EXPECT_EQ(w.sent(), std::vector<std::string>{"DceGuildMemberList"});
+    w.deliver<msg::DseGuildMemberList>("memberlist { uid: \"40002\" name: \"Harbourmaster\" pos: 1 }");
+    EXPECT_EQ(w.labelOf(*member, "txt_pos"), w.text("panel_guild_post_2"));
+    EXPECT_EQ(w.labelOf(*member, "btn_deputy_txt"), "Dismiss deputy");
 }
 
 TEST(GuildReplies, TheDirectoryOpensAndAnImmediateAdmissionShowsTheGuild) {
@@ -238,6 +255,38 @@ TEST(GuildReplies, ADonationMovesTheGuildsFiguresAndAFailedOneDoesNot) {
     EXPECT_EQ(w.labelOf(*panel, "txt_point"), "60");
     EXPECT_FALSE(CanUseSystem::instance().getGuildFlag()) << "the donation's red dot goes out";
     EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceGuildDonate", "DceGuildData"}));
+}
+
+// The management screen's approval button opens the joining setting: a choice is sent as it is;
+// a refusal says so and keeps the guild's setting and the screen; the server's yes keeps the
+// choice, closes the setting and shows it on the management screen.
+TEST(GuildReplies, TheJoiningSettingSendsTheChoiceAndKeepsItOnlyOnceTaken) {
+    GuildTestWorld w;
+    PlayerOptData::instance().setHaveGuild(true);
+    w.deliver<msg::DseGuildData>("id: \"7001\" name: \"Iron Tide\" pos: 0");
+    ASSERT_TRUE(GuildManagePanel::open());
+    auto manage = GuildManagePanel::panel();
+    EXPECT_EQ(w.labelOf(*manage, "txt_verify"), "Anyone may join");
+    ASSERT_TRUE(w.tap(w.nodeAt(*manage, "btn_verify")));
+    auto setting = GuildCheckSettingPanel::panel();
+    ASSERT_NE(setting, nullptr);
+    EXPECT_EQ(w.labelOf(*setting, "txt_title"), "Joining the guild");
+    EXPECT_EQ(w.labelOf(*setting, "txt_current"), "Anyone may join");
+    EXPECT_EQ(w.labelOf(*setting, "btn_on/txt_name"), "Joining needs approval");
+    w.clearSent();
+    ASSERT_TRUE(w.tap(w.nodeAt(*setting, "btn_on/btn_blue")));
+    EXPECT_EQ(w.sent(), std::vector<std::string>{"DceSetVerifyOptions"});
+    EXPECT_EQ(w.last<msg::DceSetVerifyOptions>().option(), 1);
+
+    w.deliver<msg::DseSetVerifyOptions>("res: 2");
+    EXPECT_EQ(w.toasts().back(), "The approval setting could not be saved.");
+    EXPECT_TRUE(GuildCheckSettingPanel::isOpen());
+    EXPECT_EQ(w.labelOf(*manage, "txt_verify"), "Anyone may join");
+
+    w.deliver<msg::DseSetVerifyOptions>("res: 0");
+    EXPECT_EQ(w.toasts().back(), "The approval setting is saved.");
+    EXPECT_FALSE(GuildCheckSettingPanel::isOpen());
+    EXPECT_EQ(w.labelOf(*manage, "txt_verify"), "Joining needs approval");
 }
 
 TEST(GuildReplies, TheLeaderConfirmsADismissalThatLeavesTheGuildPendingAndCanWithdrawIt) {
@@ -383,12 +432,21 @@ TEST(GuildReplies, TheDiceAndDinnerRepliesKeepTheServersStateWhateverTheirCode) 
     w.deliver<msg::DseGuildDinnerOpen>("res: 0 usetimes: 2 ifsendaward: 1 dinfo { dinnerid: \"d1\" } dinfo { dinnerid: \"d2\" }");
     EXPECT_EQ(w.labelOf(*GuildNewYanHuiPanel::panel(), "txt_dinners"), "1");
 
-    // The dinner's award comes as a dialog, not a toast.
+    // The dinner's award comes as its own dialog, not a toast, in place of an open alert; a state
+    // for the logistics alone shows none.
     const auto toasts = w.toasts().size();
+    w.deliver<msg::DseGuildDinnerOpen>("res: 0 usetimes: 1 ifsendaward: 1 ifaward: 3");
+    EXPECT_FALSE(AlertGuildNewYanHuiPanel::isOpen());
+    Alerts::instance().alertOK("an earlier question", {});
     w.deliver<msg::DseGuildDinnerOpen>("res: 0 usetimes: 1 ifsendaward: 2 ifaward: 3");
-    ASSERT_TRUE(Alerts::instance().dialogOpen());
-    EXPECT_EQ(Alerts::instance().openRequest()->text, "Dinner reward: 3");
+    EXPECT_FALSE(Alerts::instance().dialogOpen()) << "the award takes the place of the open alert";
+    ASSERT_TRUE(AlertGuildNewYanHuiPanel::isOpen());
+    EXPECT_EQ(w.labelOf(*AlertGuildNewYanHuiPanel::panel(), "txt_desc"), "Dinner reward: 3");
+    EXPECT_EQ(w.labelOf(*AlertGuildNewYanHuiPanel::panel(), "title"), "Dinner reward");
     EXPECT_EQ(w.toasts().size(), toasts);
+    ASSERT_TRUE(w.tap(w.nodeAt(*AlertGuildNewYanHuiPanel::panel(), "btn_red/btn_red")));
+    EXPECT_FALSE(AlertGuildNewYanHuiPanel::isOpen());
+    EXPECT_TRUE(GuildNewYanHuiPanel::isOpen()) << "the dinner screen stays under its reward";
 }
 
 // The dinner screen lists the laid dinners: the host, the guests against the seats of the kind,

@@ -202,7 +202,10 @@ TEST_F(GuildSettings, TheGuildsOperationsHaveTheirControls) {
     w.frame();
     auto& alerts = Alerts::instance();
     w.clearSent();
-    ASSERT_TRUE(w.tap(GuildTestWorld::nodeAt(*m, "list/member_1/btn_demise")));
+    ASSERT_TRUE(w.tap(GuildTestWorld::nodeAt(*m, "list/member_1/btn_act")));
+    auto member = GuildMemberPanel::panel();
+    ASSERT_NE(member, nullptr);
+    ASSERT_TRUE(w.tap(GuildTestWorld::nodeAt(*member, "btn_demise")));
     EXPECT_TRUE(w.sent().empty()) << "handing over asks first";
     ASSERT_TRUE(alerts.dialogOpen());
     EXPECT_EQ(alerts.openRequest()->text, "Hand the leadership of the guild to Bo? You become an ordinary member.");
@@ -213,6 +216,8 @@ TEST_F(GuildSettings, TheGuildsOperationsHaveTheirControls) {
     w.deliver<msg::DseGuildDemise>("res: 0");
     EXPECT_EQ(w.toasts(), std::vector<std::string>{"The leadership is handed over."});
     EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceGuildData", "DceGuildMemberList"})) << "the new positions are asked for";
+    ASSERT_TRUE(w.tap(GuildTestWorld::nodeAt(*member, "btn_close")));
+    EXPECT_FALSE(GuildMemberPanel::isOpen());
 
     w.clearSent();
     ASSERT_TRUE(w.tap(GuildTestWorld::nodeAt(*m, "btn_declaration")));

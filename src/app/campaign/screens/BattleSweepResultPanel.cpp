@@ -19,15 +19,12 @@ std::string dropName(const msg::DropData& d) { return dropShownName(d.type(), d.
 
 }  // namespace
 
-std::shared_ptr<BattleSweepResultPanel> BattleSweepResultPanel::open(const msg::DseBattleStartBySweep& sweep) {
-    auto p = build(kLayout);
-    if (!p) return nullptr;
-    p->fights_ = sweep.battlelist_size();
-    setText(p->layout.get(), "txt_title", numText("panel_sweep_result_title"));
-    setText(p->layout.get(), "btn_ok/txt_name", numText("panel_sweep_result_ok"));
-    onTap(p->layout.get(), "btn_ok/btn", [] { close(); });
-    engine::Node* holder = find(p->layout.get(), "list");
-    if (!holder) return p;
+void drawSweepResult(LayoutNode* root, const msg::DseBattleStartBySweep& sweep, std::function<void()> close) {
+    setText(root, "txt_title", numText("panel_sweep_result_title"));
+    setText(root, "btn_ok/txt_name", numText("panel_sweep_result_ok"));
+    onTap(root, "btn_ok/btn", std::move(close));
+    engine::Node* holder = find(root, "list");
+    if (!holder) return;
     auto rows = engine::Node::create();
     rows->setName("rows");
     holder->addChild(rows);
@@ -59,7 +56,6 @@ std::shared_ptr<BattleSweepResultPanel> BattleSweepResultPanel::open(const msg::
     // Many fights: the rows shrink to fit the list's height.
     const float total = -y;
     if (total > kListHeight) rows->setScale(kListHeight / total);
-    return p;
 }
 
 }  // namespace kh

@@ -1,22 +1,48 @@
 #pragma once
 // The result of a sweep: for each fight a head line (which fight, its gold
-// and experience) over the line of its drops. Serves the normal, elite and
-// world-campaign sweeps.
+// and experience) over the line of its drops. The normal, elite and
+// world-campaign sweeps show it on BattleSweepResultPanel, a pirate line's on
+// PirateBattleSweepResultPanel.
+
+#include <functional>
 
 #include "app/base/ReplyScreen.h"
 #include "battle.pb.h"
 
 namespace kh {
 
-class BattleSweepResultPanel : public ReplyScreen<BattleSweepResultPanel> {
+// Draws the sweep's fights into the result layout below root; its OK button runs close.
+void drawSweepResult(LayoutNode* root, const msg::DseBattleStartBySweep& sweep, std::function<void()> close);
+
+template <class Self>
+class SweepResultScreen : public ReplyScreen<Self> {
 public:
     static constexpr const char* kLayout = "panel_sweep_result";
-    static std::shared_ptr<BattleSweepResultPanel> open(const msg::DseBattleStartBySweep& sweep);
-    std::string panelName() const override { return "BattleSweepResultPanel"; }
+    static std::shared_ptr<Self> open(const msg::DseBattleStartBySweep& sweep) {
+        auto p = ReplyScreen<Self>::build(kLayout);
+        if (!p) return nullptr;
+        p->fights_ = sweep.battlelist_size();
+        drawSweepResult(p->layout.get(), sweep, [] { ReplyScreen<Self>::close(); });
+        return p;
+    }
     int fights() const { return fights_; }
 
 private:
     int fights_ = 0;
+};
+
+class BattleSweepResultPanel final : public SweepResultScreen<BattleSweepResultPanel> {
+public:
+    std::string panelName() const override { return "BattleSweepResultPanel"; }
+};
+
+// The result of a pirate line's sweep, opened with its battle list.
+class PirateBattleSweepResultPanel final : public SweepResultScreen<PirateBattleSweepResultPanel> {
+public:
+    static std::shared_ptr<PirateBattleSweepResultPanel> new_(const msg::DseBattleStartBySweep& sweep) {
+        return open(sweep);
+    }
+    std::string panelName() const override { return "PirateBattleSweepResultPanel"; }
 };
 
 }  // namespace kh

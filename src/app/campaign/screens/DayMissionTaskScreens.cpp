@@ -22,9 +22,9 @@ bool groupMark(int g) {
     }
 }
 
-template <int G>
+template <class Screen>
 void openGroup() {
-    ChallengeGroupPanel<G>::open();
+    Screen::open();
 }
 
 }  // namespace
@@ -35,10 +35,10 @@ std::shared_ptr<DayMissionTiaoZhanPanel> DayMissionTiaoZhanPanel::open() {
     auto p = build(kLayout);
     if (!p) return nullptr;
     DayMissionPanel::wireTaskTabs(p->layout.get(), 2, [] { close(); });
-    pvescreen::onTap(p->layout.get(), "group_1/btn", openGroup<1>);
-    pvescreen::onTap(p->layout.get(), "group_2/btn", openGroup<2>);
-    pvescreen::onTap(p->layout.get(), "group_3/btn", openGroup<3>);
-    pvescreen::onTap(p->layout.get(), "group_4/btn", openGroup<4>);
+    pvescreen::onTap(p->layout.get(), "group_1/btn", openGroup<DayMissionZHGZLPanel>);
+    pvescreen::onTap(p->layout.get(), "group_2/btn", openGroup<DayMissionZYSJPanel>);
+    pvescreen::onTap(p->layout.get(), "group_3/btn", openGroup<DayMissionGJZBPanel>);
+    pvescreen::onTap(p->layout.get(), "group_4/btn", openGroup<DayMissionJJZXPanel>);
     p->redraw();
     return p;
 }
@@ -60,8 +60,8 @@ void DayMissionTiaoZhanPanel::Refresh() {
     ifOpen([](DayMissionTiaoZhanPanel& p) { p.redraw(); });
 }
 
-template <int Group>
-std::shared_ptr<ChallengeGroupPanel<Group>> ChallengeGroupPanel<Group>::open() {
+template <int Group, class Self>
+std::shared_ptr<Self> ChallengeGroupPanel<Group, Self>::open() {
     // A second open returns the open screen, wired once.
     if (auto open = Base::panel()) return open;
     auto p = Base::build(kLayout);
@@ -101,8 +101,8 @@ std::shared_ptr<ChallengeGroupPanel<Group>> ChallengeGroupPanel<Group>::open() {
     return p;
 }
 
-template <int Group>
-int ChallengeGroupPanel<Group>::nextBox() {
+template <int Group, class Self>
+int ChallengeGroupPanel<Group, Self>::nextBox() {
     auto& s = DayMissionTiaoZhanSystem::instance();
     if (Group == 1) return 0;
     const auto* data = s.getDataByClass(Group);
@@ -116,8 +116,8 @@ int ChallengeGroupPanel<Group>::nextBox() {
     return found;
 }
 
-template <int Group>
-void ChallengeGroupPanel<Group>::redraw() {
+template <int Group, class Self>
+void ChallengeGroupPanel<Group, Self>::redraw() {
     if (list_) list_->reset();
     auto& s = DayMissionTiaoZhanSystem::instance();
     pvescreen::label(this->layout.get(), "txt_title", pvescreen::text("panel_tiaozhan_group_" + std::to_string(Group)));
@@ -128,10 +128,10 @@ void ChallengeGroupPanel<Group>::redraw() {
     pvescreen::label(this->layout.get(), "btn_box/txt_name", pvescreen::text("panel_tiaozhan_box"));
 }
 
-template class ChallengeGroupPanel<1>;
-template class ChallengeGroupPanel<2>;
-template class ChallengeGroupPanel<3>;
-template class ChallengeGroupPanel<4>;
+template class ChallengeGroupPanel<1, DayMissionZHGZLPanel>;
+template class ChallengeGroupPanel<2, DayMissionZYSJPanel>;
+template class ChallengeGroupPanel<3, DayMissionGJZBPanel>;
+template class ChallengeGroupPanel<4, DayMissionJJZXPanel>;
 
 std::shared_ptr<DayMissionAcceptPanel> DayMissionAcceptPanel::open(int row) {
     // A second open returns the open screen, wired once.

@@ -21,31 +21,44 @@ private:
     void redraw();
 };
 
-// The screen of one challenge group (1 to 4).
-template <int Group>
-class ChallengeGroupPanel : public ReplyScreen<ChallengeGroupPanel<Group>> {
+// What the screens of the challenge groups (1 to 4) share: the group's chain
+// steps with their claim, its stars and its star-box button.
+template <int Group, class Self>
+class ChallengeGroupPanel : public ReplyScreen<Self> {
 public:
-    using Base = ReplyScreen<ChallengeGroupPanel<Group>>;
+    using Base = ReplyScreen<Self>;
     static constexpr const char* kLayout = "day_mission_tiaozhan_group";
     static constexpr const char* kRow = "day_mission_tiaozhan_item";
-    static std::shared_ptr<ChallengeGroupPanel> open();
+    static std::shared_ptr<Self> open();
     static void Refresh() {
         Base::ifOpen([](ChallengeGroupPanel& p) { p.redraw(); });
     }
     static void refreshPanel() { Refresh(); }
     // The star-box row the group's box button claims next (0: none reachable).
     static int nextBox();
-    std::string panelName() const override { return "ChallengeGroupPanel" + std::to_string(Group); }
 
 private:
     void redraw();
     std::shared_ptr<List> list_;
 };
 
-using DayMissionZHGZLPanel = ChallengeGroupPanel<1>;
-using DayMissionZYSJPanel = ChallengeGroupPanel<2>;
-using DayMissionGJZBPanel = ChallengeGroupPanel<3>;
-using DayMissionJJZXPanel = ChallengeGroupPanel<4>;
+// The group screens, one a group.
+class DayMissionZHGZLPanel final : public ChallengeGroupPanel<1, DayMissionZHGZLPanel> {
+public:
+    std::string panelName() const override { return "DayMissionZHGZLPanel"; }
+};
+class DayMissionZYSJPanel final : public ChallengeGroupPanel<2, DayMissionZYSJPanel> {
+public:
+    std::string panelName() const override { return "DayMissionZYSJPanel"; }
+};
+class DayMissionGJZBPanel final : public ChallengeGroupPanel<3, DayMissionGJZBPanel> {
+public:
+    std::string panelName() const override { return "DayMissionGJZBPanel"; }
+};
+class DayMissionJJZXPanel final : public ChallengeGroupPanel<4, DayMissionJJZXPanel> {
+public:
+    std::string panelName() const override { return "DayMissionJJZXPanel"; }
+};
 
 // The star-box claim dialog: the box's rewards and its claim button.
 class DayMissionAcceptPanel : public ReplyScreen<DayMissionAcceptPanel> {
@@ -57,9 +70,9 @@ public:
     std::string panelName() const override { return "DayMissionAcceptPanel"; }
 };
 
-extern template class ChallengeGroupPanel<1>;
-extern template class ChallengeGroupPanel<2>;
-extern template class ChallengeGroupPanel<3>;
-extern template class ChallengeGroupPanel<4>;
+extern template class ChallengeGroupPanel<1, DayMissionZHGZLPanel>;
+extern template class ChallengeGroupPanel<2, DayMissionZYSJPanel>;
+extern template class ChallengeGroupPanel<3, DayMissionGJZBPanel>;
+extern template class ChallengeGroupPanel<4, DayMissionJJZXPanel>;
 
 }  // namespace kh

@@ -1,5 +1,8 @@
 #include "app/fleet/screens/PartsPanel.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "app/fleet/PartsSystem.h"
 #include "app/base/SceneKit.h"
 #include "app/requests/SocketSender.h"
@@ -14,6 +17,28 @@ namespace {
 
 PartsOptData::EntryPtr partEntry(const std::string& id) {
     return PartsOptData::instance().GetPartByServerId(id);
+}
+
+// The row of part `id` at place i of a parts list (the parts screen's and the resolve screen's):
+// grade, name, level, the ship types it fits, its lock and the mark; a tap on it runs pick. False
+// when the row cannot be drawn.
+bool addPartRow(LayoutNode& list, std::size_t i, const std::string& id, bool marked, std::function<void()> pick) {
+    auto p = partEntry(id);
+    auto r = fleetui::row(PartsPanel::kRow);
+    if (!r || !p) return false;
+    auto row = PartDataLib::getPartById(p->serverData.partsid());
+    screen::label(r.get(), "txt_name", row ? row->name : std::to_string(p->serverData.partsid()));
+    fleetui::quality(r.get(), "txt_quality", row ? row->quality : 0);
+    screen::label(r.get(), "txt_level",
+                  fleetui::text("panel_marine_level", {static_cast<long long>(p->serverData.upgradelevel())}));
+    screen::label(r.get(), "txt_equipfor", row ? PartsSystem::getEquipfor(row->equipfor).value_or("") : "");
+    screen::label(r.get(), "txt_lock", p->serverData.islocked() ? fleetui::text("panel_parts_locked") : "");
+    screen::label(r.get(), "txt_chosen", marked ? fleetui::text("panel_parts_chosen") : "");
+    screen::onTap(r.get(), "btn_pick", std::move(pick));
+    r->setName("part_" + std::to_string(i + 1));
+    r->setPosition(0, -static_cast<float>(i) * 58.0f);
+    list.addChild(r);
+    return true;
 }
 
 }  // namespace
@@ -39,6 +64,8 @@ std::shared_ptr<PartsPanel> PartsPanel::open() {
     screen::onTap(root, "btn_restore", [weak] {
         if (auto s = weak.lock()) s->restore();
     });
+    screen::label(root, "btn_resolve_txt", fleetui::text("panel_parts_resolve"));
+    screen::onTap(root, "btn_resolve", [] { PartsResolvePanel::open(); });
     screen::label(root, "btn_detail_txt", fleetui::text("panel_parts_detail"));
     screen::onTap(root, "btn_detail", [weak] {
         if (auto s = weak.lock()) s->detail();
@@ -94,24 +121,11 @@ void PartsPanel::fill() {
     screen::label(layout.get(), "txt_empty", fleetui::text("panel_parts_empty"));
     std::weak_ptr<PartsPanel> weak = std::static_pointer_cast<PartsPanel>(shared_from_this());
     for (std::size_t i = 0; i < listed.size() && i < kRows; ++i) {
-        auto p = partEntry(listed[i]);
-        auto r = fleetui::row(kRow);
-        if (!r || !p) return;
-        auto row = PartDataLib::getPartById(p->serverData.partsid());
         const std::string id = listed[i];
-        screen::label(r.get(), "txt_name", row ? row->name : std::to_string(p->serverData.partsid()));
-        fleetui::quality(r.get(), "txt_quality", row ? row->quality : 0);
-        screen::label(r.get(), "txt_level",
-                      fleetui::text("panel_marine_level", {static_cast<long long>(p->serverData.upgradelevel())}));
-        screen::label(r.get(), "txt_equipfor", row ? PartsSystem::getEquipfor(row->equipfor).value_or("") : "");
-        screen::label(r.get(), "txt_lock", p->serverData.islocked() ? fleetui::text("panel_parts_locked") : "");
-        screen::label(r.get(), "txt_chosen", id == chosen ? fleetui::text("panel_parts_chosen") : "");
-        screen::onTap(r.get(), "btn_pick", [weak, id] {
-            if (auto s = weak.lock()) s->choose(id);
-        });
-        r->setName("part_" + std::to_string(i + 1));
-        r->setPosition(0, -static_cast<float>(i) * 58.0f);
-        list->addChild(r);
+        if (!addPartRow(*list, i, id, id == chosen, [weak, id] {
+                if (auto s = weak.lock()) s->choose(id);
+            }))
+            return;
     }
     auto p = partEntry(chosen);
     const bool previewed = p && previewed_ == chosen;
@@ -153,5 +167,75 @@ void PartsPanel::preRestoreParts(const msg::DseReductionPartsInfo& pkg) {
 }
 
 void PartsPanel::lock_Wind_Words(int sucess) { screen::toastCode("panel_parts_lock_res_", sucess); }
+
+// ---- PartsResolvePanel
+
+std::shared_ptr<PartsResolvePanel> PartsResolvePanel::open() {
+    const bool wasOpen = isOpen();
+    auto p = build(kLayout);
+    if (!p) return nullptr;
+    if (!wasOpen) {
+        auto* root = p->layout.get();
+        std::weak_ptr<PartsResolvePanel> weak = p;
+        screen::label(root, "txt_title", fleetui::text("panel_parts_resolve_title"));
+        screen::label(root, "btn_all_txt", fleetui::text("panel_parts_resolve_all"));
+        screen::label(root, "btn_resolve_txt", fleetui::text("panel_parts_decompose"));
+        screen::onTap(root, "btn_all", [weak] {
+            if (auto s = weak.lock()) s->tickAll();
+        });
+        screen::onTap(root, "btn_resolve", [weak] {
+            if (auto s = weak.lock()) s->resolve();
+        });
+        p->follow<EventDefines::EVENT_REFRESH_PART_REFRESH, EventDefines::EVENT_REFRESH_ITEM>();
+    }
+    p->fill();
+    return p;
+}
+
+void PartsResolvePanel::setIsStepResolve(bool running) { stepping_ = running; }
+
+void PartsResolvePanel::tick(const std::string& id) {
+    if (!ticked.erase(id)) ticked.insert(id);
+    fill();
+}
+
+void PartsResolvePanel::tickAll() {
+    ticked.insert(listed.begin(), listed.end());
+    fill();
+}
+
+void PartsResolvePanel::resolve() {
+    // The chunks of the last decomposition are still going out.
+    if (stepping_) return scenekit::toast(screen::text("panel_parts_resolve_running"));
+    std::vector<std::string> ids;
+    for (const auto& id : listed)
+        if (ticked.count(id)) ids.push_back(id);
+    if (ids.empty()) return scenekit::toast(screen::text("panel_parts_resolve_none"));
+    ticked.clear();
+    PartsSystem::instance().DecomposeParts(ids);
+    fill();
+}
+
+void PartsResolvePanel::fill() {
+    LayoutNode* list = layout->getNode("list");
+    if (list == nullptr) return;
+    list->removeAllChildren();
+    listed.clear();
+    for (const auto& e : PartsOptData::instance().getPartsList())
+        if (e && !e->serverData.islocked()) listed.push_back(e->serverData.id());
+    // A part that left the list (decomposed, or locked since) is no longer ticked.
+    std::erase_if(ticked, [this](const std::string& id) { return std::find(listed.begin(), listed.end(), id) == listed.end(); });
+    fleetui::show(layout.get(), "txt_empty", listed.empty());
+    screen::label(layout.get(), "txt_empty", fleetui::text("panel_parts_resolve_empty"));
+    screen::label(layout.get(), "txt_count", fleetui::text("panel_parts_resolve_count", {static_cast<long long>(ticked.size())}));
+    std::weak_ptr<PartsResolvePanel> weak = std::static_pointer_cast<PartsResolvePanel>(shared_from_this());
+    for (std::size_t i = 0; i < listed.size() && i < kRows; ++i) {
+        const std::string id = listed[i];
+        if (!addPartRow(*list, i, id, ticked.count(id) != 0, [weak, id] {
+                if (auto s = weak.lock()) s->tick(id);
+            }))
+            return;
+    }
+}
 
 }  // namespace kh

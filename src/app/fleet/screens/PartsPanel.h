@@ -47,4 +47,29 @@ private:
     std::string preview_;    // what that preview reads
 };
 
+// The decomposition of several parts, opened from the parts screen: the
+// parts that may go (locked ones stay), a tap on a row ticks or unticks it,
+// "all" ticks every one, and the decompose button sends the ticked ones
+// (long lists go out in chunks, while which the button waits).
+class PartsResolvePanel : public FleetScreen<PartsResolvePanel> {
+public:
+    static constexpr const char* kLayout = "parts_resolve_panel";
+    static constexpr int kRows = 7;
+    static std::shared_ptr<PartsResolvePanel> open();
+    // A decomposition in chunks runs (true) or has sent its last chunk (false).
+    static void setIsStepResolve(bool running);
+    static bool isStepResolve() { return stepping_; }
+    std::string panelName() const override { return "PartsResolvePanel"; }
+
+    std::vector<std::string> listed;  // the parts that may go, in the list's order
+    std::set<std::string> ticked;
+    void tick(const std::string& id);
+    void tickAll();
+    void resolve();
+    void fill() override;
+
+private:
+    static inline bool stepping_ = false;
+};
+
 }  // namespace kh

@@ -9,12 +9,12 @@
 
 namespace kh {
 
-std::shared_ptr<ShopSpyHavOnePanel> ShopSpyHavOnePanel::open(int id) {
-    auto p = build(kLayout);
+template <class Self>
+std::shared_ptr<Self> BlueprintDrawResult<Self>::open(int id) {
+    auto p = ReplyScreen<Self>::build(kLayout);
     if (!p) return nullptr;
     p->drawId = id;
-    p->ten = PaperSystem::instance().drawnTen;
-    std::weak_ptr<ShopSpyHavOnePanel> weak = p;
+    std::weak_ptr<Self> weak = p;
     screen::label(p->layout.get(), "txt_title", fleetui::text("panel_paper_drawn"));
     screen::label(p->layout.get(), "btn_again_txt", fleetui::text("panel_paper_draw_again"));
     screen::onTap(p->layout.get(), "btn_again", [weak] {
@@ -24,22 +24,25 @@ std::shared_ptr<ShopSpyHavOnePanel> ShopSpyHavOnePanel::open(int id) {
     return p;
 }
 
-void ShopSpyHavOnePanel::again() {
-    auto& papers = PaperSystem::instance();
-    if (papers.drawAgain) papers.drawAgain();
-    else papers.drawPapers(drawId, ten);
+template <class Self>
+void BlueprintDrawResult<Self>::again() {
+    if (again_) again_();
+    else PaperSystem::instance().drawPapers(drawId, ten);
 }
 
-void ShopSpyHavOnePanel::fill() {
-    LayoutNode* list = layout->getNode("list");
+template <class Self>
+void BlueprintDrawResult<Self>::fill() {
+    LayoutNode* list = this->layout->getNode("list");
     if (list == nullptr) return;
     list->removeAllChildren();
     const std::vector<int> none;
-    // "Again" repeats the last draw's form, which a refresh may have changed.
-    ten = PaperSystem::instance().drawnTen;
-    const auto& drawn = PaperSystem::instance().drawnPapers;
-    const auto& fresh = ten ? PaperSystem::instance().newPapers : none;
-    fleetui::show(layout.get(), "txt_empty", drawn.empty());
+    // "Again" repeats the form of the draw shown, which a refresh may have changed.
+    auto& papers = PaperSystem::instance();
+    ten = papers.drawnTen;
+    again_ = papers.drawAgain;
+    const auto& drawn = papers.drawnPapers;
+    const auto& fresh = ten ? papers.newPapers : none;
+    fleetui::show(this->layout.get(), "txt_empty", drawn.empty());
     for (std::size_t i = 0; i < drawn.size() && i < kLines; ++i) {
         auto row = PaperDataLib::getDataByPaperId(drawn[i]);
         std::string name = row ? row->name : std::to_string(drawn[i]);
@@ -51,5 +54,8 @@ void ShopSpyHavOnePanel::fill() {
         list->addChild(l);
     }
 }
+
+template class BlueprintDrawResult<ShopSpyHavOnePanel>;
+template class BlueprintDrawResult<ShopSpyHavTenForType3Panel>;
 
 }  // namespace kh

@@ -45,7 +45,7 @@ void guildToast(const std::string& key, std::initializer_list<LangArg> args = {}
     if (!key.empty()) toast(key, args);
 }
 
-std::string target() { return GuildManagePanel::getTargetName(); }
+std::string target() { return GuildMemberPanel::getTargetName(); }
 
 // After an admission: the guild war's next data only refreshes; then the guild record.
 void askOwnGuild() {
@@ -280,7 +280,7 @@ void registerGuild(BasicWatcher& t) {
     t.on<msg::DseSetVerifyOptions>([](msg::DseSetVerifyOptions& pkg) {
         if (pkg.res() != 0) return toast("panel_guild_checkSettingFail");
         toast("panel_guild_checkSettingSuccess");
-        GuildManagePanel::setVerifySuccess();
+        GuildCheckSettingPanel::setSuccess();
     });
     t.on<msg::DseGuildSetMedal>([](msg::DseGuildSetMedal& pkg) {
         if (pkg.res() != 0) return toast("panel_guild_changeIconFail");

@@ -9,6 +9,7 @@
 #include "app/base/replies/BasicWatcherFamilies.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/base/SceneKit.h"
+#include "app/shell/core/Alerts.h"
 #include "app/requests/SocketSender.h"
 #include "app/tables/GuildContestTables.h"
 #include "app/models/GuildOptData.h"
@@ -107,7 +108,10 @@ void onDinnerOpen(msg::DseGuildDinnerOpen& pkg) {
     if (pkg.ifsendaward() != 2) return;
     GuildNewYanHuiPanel::new_();
     GuildNewYanHuiPanel::refresh();
-    if (pkg.ifaward() != 0 && GuildNewYanHuiPanel::IsOpen()) GuildNewYanHuiPanel::showAward(pkg.ifaward());
+    if (pkg.ifaward() == 0 || !GuildNewYanHuiPanel::IsOpen()) return;
+    // The reward takes the place of whatever dialog was open.
+    Alerts::instance().closeDialog();
+    AlertGuildNewYanHuiPanel::new_(pkg.ifaward());
 }
 
 void onDinner(msg::DseGuildDinner& pkg) {

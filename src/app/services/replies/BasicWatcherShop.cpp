@@ -130,9 +130,7 @@ void onDayDayPointAndRank(msg::DseDayDayPointAndRank& pkg) {
 
 void onBuySpyItem(msg::DseBuySpyItem& pkg) {
     WaitCloser wait(Wait::Framed);
-    // The draw tab shows the draw items left and the draw buttons.
-    reply::toastCode("panel_shop_spy_buy_res_", pkg.res());
-    ShopPanel::refresh();
+    ShopBuySpyForType3Panel::Spy_Wind_Words(pkg.res(), pkg.id(), pkg.mode());
 }
 
 void spySucceeded(const msg::DseSpy& pkg) {
@@ -167,8 +165,9 @@ void onSpy(msg::DseSpy& pkg) {
     } else if (pkg.id() == 4) {
         reply::toast("panel_shop_spy_txt_windword_9");
     } else if (pkg.res() == 3) {
-        // Short of draw items: the offer to buy them for the draw.
-        ShopSystem::instance().offerDrawItems(pkg.id(), pkg.mode(), pkg.tencount());
+        // Short of draw items: the offer to buy them with gems for the draw.
+        ShopBuySpyForType3Panel::pathway = 1;
+        ShopBuySpyForType3Panel::new_(pkg.id(), pkg.mode());
     } else {
         reply::toast("panel_shop_spy_res", {static_cast<long long>(pkg.res())});
     }

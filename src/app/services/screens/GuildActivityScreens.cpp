@@ -5,7 +5,6 @@
 
 #include "app/base/CanUseSystem.h"
 #include "app/base/SceneKit.h"
-#include "app/shell/core/Alerts.h"
 #include "app/shell/core/LoadingFrame.h"
 #include "app/tables/GuildContestTables.h"
 #include "app/requests/SocketSender.h"
@@ -161,11 +160,15 @@ std::shared_ptr<GuildNewYanHuiPanel> GuildNewYanHuiPanel::new_() {
     return p;
 }
 
-void GuildNewYanHuiPanel::showAward(int award) {
-    // The reward takes the place of whatever dialog was open.
-    auto& alerts = Alerts::instance();
-    alerts.closeDialog();
-    alerts.alertOK(scenekit::text("GuildNewPanel_yanhui_award", {static_cast<long long>(award)}), {});
+std::shared_ptr<AlertGuildNewYanHuiPanel> AlertGuildNewYanHuiPanel::new_(int award) {
+    auto p = build(kLayout, PANELTYPE_LVL_3);
+    if (!p) return nullptr;
+    auto* l = p->layout.get();
+    screen::label(l, "title", screen::text("AlertGuildNewYanHuiPanel_title"));
+    screen::label(l, "txt_desc", scenekit::text("GuildNewPanel_yanhui_award", {static_cast<long long>(award)}));
+    screen::label(l, "btn_red/txt_name", screen::text("panel_campBattle_ok"));
+    screen::onTap(l, "btn_red/btn_red", [] { close(); });
+    return p;
 }
 
 void GuildNewYanHuiPanel::refresh() {

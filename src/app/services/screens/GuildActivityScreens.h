@@ -1,7 +1,7 @@
 #pragma once
 // The guild's activity screens: the activity hub (GuildNewHouqinPanel: one
 // row per daily activity), the coffers (GuildNewJinkuPanel), the dinner
-// (GuildNewYanHuiPanel), the dice (GuildNewShaiZiPanel) and the science
+// (GuildNewYanHuiPanel) with its reward dialog, the dice (GuildNewShaiZiPanel) and the science
 // centre (GuildScienceCenterPanel: one card per guild science). They draw
 // from GuildOptData and GuildActivitySystem; refreshes do nothing while
 // closed.
@@ -52,12 +52,18 @@ public:
     static std::shared_ptr<GuildNewYanHuiPanel> new_();
     static bool IsOpen() { return isOpen(); }
     static void refresh();
-    // The dinner's reward dialog for the award the server reported.
-    static void showAward(int award);
     std::string panelName() const override { return "GuildNewYanHuiPanel"; }
 
 private:
     void redraw();
+};
+
+// The reward a dinner brought the player, as the server reported it.
+class AlertGuildNewYanHuiPanel : public ReplyScreen<AlertGuildNewYanHuiPanel> {
+public:
+    static constexpr const char* kLayout = "alert_guild_yanhui_award";
+    static std::shared_ptr<AlertGuildNewYanHuiPanel> new_(int award);
+    std::string panelName() const override { return "AlertGuildNewYanHuiPanel"; }
 };
 
 class GuildNewShaiZiPanel : public ReplyScreen<GuildNewShaiZiPanel> {

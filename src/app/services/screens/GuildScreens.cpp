@@ -291,12 +291,7 @@ std::shared_ptr<GuildManagePanel> GuildManagePanel::open() {
         screen::onTap(l, "btn_refuse_all", [] {
             scenekit::send([](SocketSender& s) { s.setGuildApproval(NumText(std::string("0")), 2); });
         });
-        screen::onTap(l, "btn_verify", [] {
-            auto* g = guildModel();
-            pendingVerify_ = g && g->getNeedCheck() != 0 ? 0 : 1;
-            const int option = pendingVerify_;
-            scenekit::send([option](SocketSender& s) { s.GuildSetVerifyOptions(option); });
-        });
+        screen::onTap(l, "btn_verify", [] { GuildCheckSettingPanel::open(); });
         screen::onTap(l, "btn_upgrade", [] { scenekit::send([](SocketSender& s) { s.guildUpgrade(); }); });
         screen::onTap(l, "btn_quit", [] { quitOrDismiss(); });
         // The leader's settings: the notice, the emblem and the guild's name.
@@ -347,9 +342,93 @@ void GuildManagePanel::flagShow(bool show) {
     ifOpen([show](GuildManagePanel& p) { guildui::show(p.layout.get(), "tips", show); });
 }
 
-void GuildManagePanel::setVerifySuccess() {
-    if (auto* g = guildModel()) g->setNeedCheck(pendingVerify_);
-    updateUI();
+// ---- GuildMemberPanel
+
+namespace {
+
+const msg::GuildMemberData* memberOf(const std::string& uid) {
+    auto* g = guildModel();
+    if (!g) return nullptr;
+    for (const auto& m : g->getMemberList())
+        if (m.uid() == uid) return &m;
+    return nullptr;
+}
+
+}  // namespace
+
+bool GuildMemberPanel::actsOn(const msg::GuildMemberData& m) {
+    auto* g = guildModel();
+    if (!g || m.name() == PlayerOptData::instance().getName()) return false;
+    return g->getGuildPos() == 0 || (g->getGuildPos() == 1 && m.pos() != 0);
+}
+
+std::shared_ptr<GuildMemberPanel> GuildMemberPanel::open(const std::string& uid) {
+    const bool wasOpen = isOpen();
+    auto p = build(kLayout, PANELTYPE_LVL_3);
+    if (!p) return nullptr;
+    p->uid = uid;
+    if (!wasOpen) {
+        auto* l = p->layout.get();
+        std::weak_ptr<GuildMemberPanel> weak = p;
+        // Each action names the member the panel shows when it is pressed.
+        const auto onMember = [weak](auto fn) {
+            return [weak, fn] {
+                auto s = weak.lock();
+                const auto* m = s ? memberOf(s->uid) : nullptr;
+                if (m) fn(*m);
+            };
+        };
+        // Whether an officer may expel is the server's answer.
+        screen::onTap(l, "btn_act", onMember([](const msg::GuildMemberData& m) {
+            targetName_ = m.name();
+            scenekit::send([uid = m.uid()](SocketSender& s) { s.GuildExpel(uid); });
+        }));
+        screen::onTap(l, "btn_deputy", onMember([](const msg::GuildMemberData& m) {
+            targetName_ = m.name();
+            const bool deputy = m.pos() == 1;
+            scenekit::send([uid = m.uid(), deputy](SocketSender& s) {
+                if (deputy) s.GuildFireDeputy(uid);
+                else s.GuildSetDeputy(uid);
+            });
+        }));
+        screen::onTap(l, "btn_demise", onMember([](const msg::GuildMemberData& m) {
+            GlobalSystem::alertNormal(scenekit::text("panel_guild_demise_confirm", {m.name()}), [uid = m.uid()] {
+                scenekit::send([uid](SocketSender& s) { s.GuildDemise(uid); });
+            });
+        }));
+        if (auto* g = guildModel()) g->setMemberIsOpen(true);
+    }
+    p->redraw();
+    return p;
+}
+
+void GuildMemberPanel::updateUI() {
+    ifOpen([](GuildMemberPanel& p) { p.redraw(); });
+}
+
+void GuildMemberPanel::closePanel() {
+    if (auto* g = guildModel()) g->setMemberIsOpen(false);
+    ReplyScreen::closePanel();
+}
+
+void GuildMemberPanel::redraw() {
+    const auto* m = memberOf(uid);
+    if (!m || !actsOn(*m)) return close();
+    auto* g = guildModel();
+    auto* l = layout.get();
+    screen::label(l, "txt_title", screen::text("panel_guild_manageMember"));
+    screen::label(l, "txt_name", m->name());
+    screen::label(l, "txt_level", screen::text("panel_guild_member_level") + " " + num(m->level()));
+    screen::label(l, "txt_pos", guildui::positionName(m->pos()));
+    // Officers may expel ordinary members; the leader appoints or dismisses the deputy and hands over.
+    const bool expel = m->pos() != 0;
+    const bool leader = g && g->getGuildPos() == 0;
+    guildui::show(l, "btn_act", expel);
+    guildui::show(l, "btn_act_txt", expel);
+    screen::label(l, "btn_act_txt", screen::text("panel_guild_expel"));
+    for (const char* n : {"btn_deputy", "btn_deputy_txt", "btn_demise", "btn_demise_txt"}) guildui::show(l, n, leader);
+    screen::label(l, "btn_deputy_txt", screen::text(m->pos() == 1 ? "panel_guild_fireDeputy" : "panel_guild_setDeputy"));
+    screen::label(l, "btn_demise_txt", screen::text("panel_guild_demise"));
 }
 
 void GuildManagePanel::redraw() {
@@ -357,42 +436,18 @@ void GuildManagePanel::redraw() {
     auto* l = layout.get();
     std::vector<std::shared_ptr<LayoutNode>> rows;
     const bool officer = g && (g->getGuildPos() == 0 || g->getGuildPos() == 1);
-    const std::string self = PlayerOptData::instance().getName();
     if (g && tab == Tab::Member) {
         for (const auto& m : g->getMemberList()) {
             if (static_cast<int>(rows.size()) >= kRows) break;
             auto r = guildMemberRow(m);
             if (!r) continue;
-            // Officers may expel ordinary members; whether it is allowed is the server's answer.
-            const bool expel = officer && m.pos() != 0 && m.name() != self;
-            guildui::show(r.get(), "btn_act", expel);
-            guildui::show(r.get(), "btn_act_txt", expel);
-            screen::label(r.get(), "btn_act_txt", screen::text("panel_guild_expel"));
-            const std::string uid = m.uid(), name = m.name();
-            screen::onTap(r.get(), "btn_act", [uid, name] {
-                targetName_ = name;
-                scenekit::send([uid](SocketSender& s) { s.GuildExpel(uid); });
-            });
-            // The leader appoints the deputy or dismisses the one there is.
-            const bool appoint = g->getGuildPos() == 0 && m.name() != self;
-            const bool deputy = m.pos() == 1;
-            guildui::show(r.get(), "btn_deputy", appoint);
-            guildui::show(r.get(), "btn_deputy_txt", appoint);
-            screen::label(r.get(), "btn_deputy_txt", screen::text(deputy ? "panel_guild_fireDeputy" : "panel_guild_setDeputy"));
-            screen::onTap(r.get(), "btn_deputy", [uid, name, deputy] {
-                targetName_ = name;
-                if (deputy) scenekit::send([uid](SocketSender& s) { s.GuildFireDeputy(uid); });
-                else scenekit::send([uid](SocketSender& s) { s.GuildSetDeputy(uid); });
-            });
-            // The leader hands the guild over to another member, once confirmed.
-            guildui::show(r.get(), "btn_demise", appoint);
-            guildui::show(r.get(), "btn_demise_txt", appoint);
-            screen::label(r.get(), "btn_demise_txt", screen::text("panel_guild_demise"));
-            screen::onTap(r.get(), "btn_demise", [uid, name] {
-                GlobalSystem::alertNormal(scenekit::text("panel_guild_demise_confirm", {name}), [uid] {
-                    scenekit::send([uid](SocketSender& s) { s.GuildDemise(uid); });
-                });
-            });
+            // An officer's actions on the member are on its own screen.
+            const bool acts = GuildMemberPanel::actsOn(m);
+            guildui::show(r.get(), "btn_act", acts);
+            guildui::show(r.get(), "btn_act_txt", acts);
+            screen::label(r.get(), "btn_act_txt", screen::text("panel_guild_manageMember"));
+            const std::string uid = m.uid();
+            screen::onTap(r.get(), "btn_act", [uid] { GuildMemberPanel::open(uid); });
             rows.push_back(r);
         }
     } else if (g) {

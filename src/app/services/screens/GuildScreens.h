@@ -103,10 +103,6 @@ public:
     static void onCloseBtnClicked();
     // The chat's guild mark.
     static void flagShow(bool show);
-    // The member the officers' actions were last aimed at.
-    static const std::string& getTargetName() { return targetName_; }
-    // The verification setting was changed as asked.
-    static void setVerifySuccess();
     std::string panelName() const override { return "GuildManagePanel"; }
     void closePanel() override;
 
@@ -118,8 +114,31 @@ private:
     // withdraws the dissolution already pending.
     static void quitOrDismiss();
     void redraw();
+};
+
+// One member as an officer sees it, opened from the member's row of the
+// management screen: an officer expels an ordinary member; the leader makes
+// or dismisses the deputy and hands the leadership over, once confirmed. It
+// keeps the member the last action named, for the replies' toasts, and
+// follows the member list.
+class GuildMemberPanel : public ReplyScreen<GuildMemberPanel> {
+public:
+    static constexpr const char* kLayout = "guild_member_panel";
+    static std::shared_ptr<GuildMemberPanel> open(const std::string& uid);
+    // Redraws from the member list; closes when the member is no longer in it.
+    static void updateUI();
+    // The member the last expel, deputy or dismissal request named.
+    static const std::string& getTargetName() { return targetName_; }
+    // The player has an action on member m.
+    static bool actsOn(const msg::GuildMemberData& m);
+    std::string panelName() const override { return "GuildMemberPanel"; }
+    void closePanel() override;
+
+    std::string uid;
+
+private:
+    void redraw();
     static inline std::string targetName_;
-    static inline int pendingVerify_ = 0;
 };
 
 class GuildContributePanel : public ReplyScreen<GuildContributePanel> {

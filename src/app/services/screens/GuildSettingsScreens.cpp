@@ -6,6 +6,7 @@
 #include "app/requests/SocketSender.h"
 #include "app/models/GuildOptData.h"
 #include "app/services/GuildTextRules.h"
+#include "app/services/screens/GuildScreens.h"
 
 namespace kh {
 
@@ -131,6 +132,33 @@ void GuildInvitePanel::confirm() {
 }
 
 // ---- GuildIconPanel
+
+std::shared_ptr<GuildCheckSettingPanel> GuildCheckSettingPanel::open() {
+    const bool wasOpen = isOpen();
+    auto p = build(kLayout);
+    if (!p) return nullptr;
+    auto* l = p->layout.get();
+    if (!wasOpen)
+        for (const auto& [group, option] : {std::pair{"btn_on", 1}, std::pair{"btn_off", 0}}) {
+            const int chosen = option;
+            screen::onTap(l, std::string(group) + "/btn_blue", [chosen] {
+                sent_ = chosen;
+                scenekit::send([chosen](SocketSender& s) { s.GuildSetVerifyOptions(chosen); });
+            });
+        }
+    auto* g = GuildOptData::find();
+    screen::label(l, "txt_title", screen::text("panel_guild_checkSetting_title"));
+    screen::label(l, "txt_current", screen::text(g && g->getNeedCheck() != 0 ? "panel_guild_verifyOn" : "panel_guild_verifyOff"));
+    screen::label(l, "btn_on/txt_name", screen::text("panel_guild_verifyOn"));
+    screen::label(l, "btn_off/txt_name", screen::text("panel_guild_verifyOff"));
+    return p;
+}
+
+void GuildCheckSettingPanel::setSuccess() {
+    if (auto* g = GuildOptData::find()) g->setNeedCheck(sent_);
+    close();
+    GuildManagePanel::updateUI();
+}
 
 std::shared_ptr<GuildIconPanel> GuildIconPanel::open() {
     const bool wasOpen = isOpen();

@@ -52,6 +52,20 @@ public:
     std::string panelName() const override { return "GuildNoticePanel"; }
 };
 
+// How players join the guild: the setting in force, and a button for each
+// choice (joining needs approval, anyone may join), which sends it.
+class GuildCheckSettingPanel : public ReplyScreen<GuildCheckSettingPanel> {
+public:
+    static constexpr const char* kLayout = "guild_check_setting_panel";
+    static std::shared_ptr<GuildCheckSettingPanel> open();
+    // The setting was taken as sent: the guild keeps it and the screen closes.
+    static void setSuccess();
+    std::string panelName() const override { return "GuildCheckSettingPanel"; }
+
+private:
+    static inline int sent_ = 0;  // the choice last sent: 1 approval, 0 anyone
+};
+
 // The emblem: one cell per emblem, the chosen one marked; the confirm button
 // sends the choice unless it is the guild's emblem already.
 class GuildIconPanel : public ReplyScreen<GuildIconPanel> {

@@ -6,6 +6,7 @@
 #include "app/tables/ShipTables.h"
 #include "app/kit/AlertFrame.h"
 #include "app/kit/GlobalSystem.h"
+#include "app/services/ShopSystem.h"
 #include "app/services/screens/ShopPanel.h"
 #include "engine/Sprite.h"
 
@@ -69,6 +70,39 @@ std::shared_ptr<ShopSpyShipDitlPanel> ShopSpyShipDitlPanel::open(int shipId) {
     bagui::label(root, "txt_spd", bagui::text("panel_ship_ditl_spd", {bagui::ll(ship->spd)}));
     bagui::icon(root, "ship_type", "ui_common/ship_type_" + std::to_string(ship->shipType) + ".png");
     return p;
+}
+
+std::shared_ptr<ShopBuySpyForType3Panel> ShopBuySpyForType3Panel::new_(int kind, int mode) {
+    if (kind != 2 && kind != 3) return nullptr;
+    auto p = build(kLayout);
+    if (!p) return nullptr;
+    p->kind = kind;
+    p->mode = mode;
+    auto* root = p->layout.get();
+    bagui::label(root, "txt_title", bagui::text("ShopBuySpyForType3Panel_title"));
+    bagui::label(root, "txt_1", bagui::text("ShopBuySpyForType3Panel_note"));
+    for (const bool ten : {false, true}) {
+        const std::string card = ten ? "spy_ten" : "spy_one";
+        const std::string tip = ten ? "panel_ten" : "panel_one";
+        bagui::label(root, card + "/comment_spy", bagui::text(ten ? "ShopBuySpyForType3Panel_ten" : "ShopBuySpyForType3Panel_one"));
+        bagui::label(root, tip + "/txt_price",
+                     bagui::text("ShopBuySpyForType3Panel_price", {bagui::ll(ShopSystem::drawItemsPrice(kind, ten))}));
+        std::weak_ptr<ShopBuySpyForType3Panel> weak = p;
+        bagui::onTap(root, card + "/background", [weak, ten] {
+            auto s = weak.lock();
+            if (!s) return;
+            const int k = s->kind, m = s->mode;
+            close();
+            ShopSystem::instance().buyDrawItems(k, m, ten);
+        });
+    }
+    return p;
+}
+
+void ShopBuySpyForType3Panel::Spy_Wind_Words(int res, int, int) {
+    screen::toastCode("panel_shop_spy_buy_res_", res);
+    // The draw tab shows the draw items left and the draw buttons.
+    ShopPanel::refresh();
 }
 
 }  // namespace kh

@@ -429,6 +429,28 @@ TEST_F(TaskLists, OperationsOnClosedTaskScreensAreHarmless) {
         EXPECT_FALSE(open);
 }
 
+// The star box's dialog has no close of its own: the box's answer closes it, a refusal (which says
+// why) as a grant; another answer leaves it.
+TEST_F(TaskLists, AStarBoxsAnswerClosesItsDialogARefusalToo) {
+    struct Case {
+        int opcode, ret;
+        bool closes;
+    } cases[] = {{3, 3, true}, {3, 0, true}, {2, 1, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.opcode) + " " + std::to_string(c.ret));
+        ASSERT_TRUE(DayMissionAcceptPanel::open(5));
+        msg::DseChallengeTaskData answer;
+        answer.set_opcode(c.opcode);
+        answer.set_ret(c.ret);
+        w.deliver(answer);
+        EXPECT_EQ(DayMissionAcceptPanel::isOpen(), !c.closes);
+        if (c.ret == 3) {
+            EXPECT_EQ(w.toasts().back(), english("DayMissionTiaozhanPanel_wind_3"));
+        }
+        DayMissionAcceptPanel::close();
+    }
+}
+
 TEST_F(TaskLists, TheTaskScreenShowsClaimOutcomesAndAsksForTheDataAgain) {
     loadShippedTexts({"panel_day_mission_wind_1", "panel_day_mission_reward_line", "panel_bag_ten_resource_3"});
     msg::DseGetTaskReward refused;

@@ -288,33 +288,38 @@ TEST(ShopReplies, ABlueprintDrawShowsItsResultAndARefusalSaysWhy) {
         EXPECT_EQ(w.toasts(), c.toasts);
         EXPECT_EQ(w.loading().shown(), LoadingFrame::Kind::None) << "the reply ends the wait";
         EXPECT_EQ(ShopSpyHundredResultPanel::isOpen(), c.hundred);
-        auto result = ShopSpyHavOnePanel::panel();
+        // A ten draw shows on the ten draw's screen, a single one on the single's.
+        const bool ten = std::string(c.text).find("tencount: true") != std::string::npos;
+        std::shared_ptr<BasePanel> result;
+        if (ten) result = ShopSpyHavTenForType3Panel::panel();
+        else result = ShopSpyHavOnePanel::panel();
+        EXPECT_FALSE(ten ? ShopSpyHavOnePanel::isOpen() : ShopSpyHavTenForType3Panel::isOpen());
         ASSERT_EQ(result != nullptr, *c.result != 0);
         if (result) {
             auto* first = result->layout->getNode("list")->getChildByName("paper_1");
             ASSERT_NE(first, nullptr);
             EXPECT_EQ(static_cast<engine::Label*>(first)->getString(), c.result);
-            EXPECT_EQ(result->ten, std::string(c.text).find("tencount: true") != std::string::npos);
         }
     }
 }
 
-// A mid-grade or senior draw refused for want of draw items asks whether to
-// buy them with gems for that draw: OK buys them and draws again, with the
-// result screen waiting; short of gems the OK leads to the pay alert; the
-// draws without draw items to buy say why instead.
+// A mid-grade or senior draw refused for want of draw items offers its draws
+// with the draw items bought with gems: a card draws once, the other ten
+// times, each priced; a tap buys them and draws, the result screen waiting;
+// short of gems the tap leads to the pay alert; the draws without draw items
+// to buy say why instead.
 TEST(ShopReplies, ADrawShortOfItsDrawItemsOffersToBuyThem) {
     const struct {
         const char* reply;
         int cash;
-        const char* ask;  // "" when nothing is offered
+        const char* card;  // "" when nothing is offered
+        std::vector<std::string> prices;  // under the single and the ten card
         std::vector<std::string> sent;
     } cases[] = {
-        {"id: 2 mode: 1 res: 3", 200, "Not enough draw items. Buy them for 200 gems and draw?", {"DceBuySpyItem", "DceSpy"}},
-        {"id: 3 mode: 1 res: 3 tencount: true", 7200, "Not enough draw items. Buy them for 7200 gems and draw?",
-         {"DceBuySpyItem", "DceSpy"}},
-        {"id: 3 mode: 1 res: 3", 799, "Not enough draw items. Buy them for 800 gems and draw?", {}},
-        {"id: 1 mode: 1 res: 3", 99999, "", {}},
+        {"id: 2 mode: 1 res: 3", 200, "spy_one/background", {"200 gems", "1800 gems"}, {"DceBuySpyItem", "DceSpy"}},
+        {"id: 3 mode: 1 res: 3", 7200, "spy_ten/background", {"800 gems", "7200 gems"}, {"DceBuySpyItem", "DceSpy"}},
+        {"id: 3 mode: 1 res: 3 tencount: true", 799, "spy_one/background", {"800 gems", "7200 gems"}, {}},
+        {"id: 1 mode: 1 res: 3", 99999, "", {}, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reply);
@@ -323,24 +328,34 @@ TEST(ShopReplies, ADrawShortOfItsDrawItemsOffersToBuyThem) {
         PlayerOptData::instance().setCash(c.cash);
         auto& shop = ShopSystem::instance();
         shop.oneDrawFlag = shop.tenDrawFlag = false;
-        const auto dialogs = Alerts::instance().dialogs().size();
+        ShopBuySpyForType3Panel::pathway = 0;
         ASSERT_TRUE(w.deliverText("DseSpy", c.reply));
-        if (!*c.ask) {
-            EXPECT_EQ(Alerts::instance().dialogs().size(), dialogs);
+        auto offer = ShopBuySpyForType3Panel::panel();
+        if (!*c.card) {
+            EXPECT_EQ(offer, nullptr);
             continue;
         }
-        ASSERT_TRUE(Alerts::instance().dialogOpen());
-        EXPECT_EQ(Alerts::instance().dialogs().back().text, c.ask);
-        EXPECT_EQ(shop.spyBuyPathway, 1);
+        ASSERT_NE(offer, nullptr);
+        EXPECT_EQ(ShopBuySpyForType3Panel::pathway, 1);
+        EXPECT_EQ(FleetWorld::label(*offer, "txt_title"), "Buy draws");
+        EXPECT_EQ(FleetWorld::label(*offer, "spy_one/comment_spy"), "Draw once");
+        EXPECT_EQ(FleetWorld::label(*offer, "spy_ten/comment_spy"), "Draw ten times");
+        EXPECT_EQ((std::vector<std::string>{FleetWorld::label(*offer, "panel_one/txt_price"),
+                                            FleetWorld::label(*offer, "panel_ten/txt_price")}),
+                  c.prices);
         w.clearSent();
-        Alerts::instance().pressOk();
+        press(offer, c.card);
+        EXPECT_FALSE(ShopBuySpyForType3Panel::isOpen()) << "the offer gives way to the draw";
         EXPECT_EQ(w.sent(), c.sent);
         if (c.sent.empty()) {
             EXPECT_TRUE(Alerts::instance().dialogOpen()) << "the pay alert";
             EXPECT_EQ(Alerts::instance().dialogs().back().text, "Not enough gems. Top up now?");
         } else {
-            const bool ten = std::string(c.reply).find("tencount") != std::string::npos;
+            const bool ten = std::string(c.card).starts_with("spy_ten");
             EXPECT_EQ(ten ? shop.tenDrawFlag : shop.oneDrawFlag, true);
+            msg::DceSpy draw;
+            draw.ParsePartialFromString(w.transport->queuedPayload(w.transport->queuedIds().size() - 1));
+            EXPECT_EQ(draw.tencount(), ten) << "the card's draw";
         }
     }
 }
@@ -355,23 +370,29 @@ TEST(ShopReplies, ADrawFromTheBlueprintScreenShowsTheBlueprintsDrawnAndDrawsAgai
     press(paper, "btn_draw_ten");
     EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceSpy"}));
     w.deliverText("DseSpy", "id: 2 res: 0 tencount: true paperlist: [1201, 1101, 1201]");
+    auto tenDrawn = ShopSpyHavTenForType3Panel::panel();
+    ASSERT_NE(tenDrawn, nullptr);
+    EXPECT_EQ(FleetWorld::label(*tenDrawn, "list/paper_1"), "Kongo blueprint");
+    EXPECT_EQ(FleetWorld::label(*tenDrawn, "list/paper_2"), "Nagato blueprint");
+    EXPECT_NE(FleetWorld::find(*tenDrawn, "list/paper_3"), nullptr);
+    // A single draw after it shows on the single draw's screen; each screen's "Again" repeats its own draw.
+    w.deliverText("DseSpy", "id: 2 res: 0 paperlist: [1301]");
     auto drawn = ShopSpyHavOnePanel::panel();
     ASSERT_NE(drawn, nullptr);
-    EXPECT_EQ(FleetWorld::label(*drawn, "list/paper_1"), "Kongo blueprint");
-    EXPECT_EQ(FleetWorld::label(*drawn, "list/paper_2"), "Nagato blueprint");
-    EXPECT_NE(FleetWorld::find(*drawn, "list/paper_3"), nullptr);
-    // A single draw after it refreshes the same screen.
-    w.deliverText("DseSpy", "id: 2 res: 0 paperlist: [1301]");
-    EXPECT_EQ(ShopSpyHavOnePanel::panel(), drawn);
     EXPECT_EQ(FleetWorld::label(*drawn, "list/paper_1"), "Fubuki blueprint");
     EXPECT_EQ(FleetWorld::find(*drawn, "list/paper_2"), nullptr);
-    w.clearSent();
-    drawn->again();
-    EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceSpy"}));
-    EXPECT_FALSE(w.transport->queuedIds().empty());
-    msg::DceSpy again;
-    again.ParsePartialFromString(w.transport->queuedPayload(w.transport->queuedIds().size() - 1));
-    EXPECT_FALSE(again.tencount()) << "again repeats the last draw, a single one";
+    EXPECT_EQ(FleetWorld::label(*tenDrawn, "list/paper_1"), "Kongo blueprint") << "the ten draw's screen keeps its draw";
+    const auto againSent = [&w](BasePanel& p) {
+        w.clearSent();
+        press(std::static_pointer_cast<BasePanel>(p.shared_from_this()), "btn_again");
+        EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceSpy"}));
+        msg::DceSpy again;
+        if (!w.transport->queuedIds().empty())
+            again.ParsePartialFromString(w.transport->queuedPayload(w.transport->queuedIds().size() - 1));
+        return again.tencount();
+    };
+    EXPECT_FALSE(againSent(*drawn)) << "the single draw's again draws once";
+    EXPECT_TRUE(againSent(*tenDrawn)) << "the ten draw's again draws ten";
 }
 
 // "Draw again" makes the draw the result shows, the way it was made: a march
@@ -414,7 +435,9 @@ TEST(ShopReplies, DrawAgainRepeatsTheDrawTheResultShows) {
             ASSERT_EQ(w.sent(), c.sent) << "the first draw, paid with gems";
         }
         ASSERT_TRUE(w.deliverText("DseSpy", c.reply));
-        auto drawn = ShopSpyHavOnePanel::panel();
+        std::shared_ptr<BasePanel> drawn;
+        if (c.ten) drawn = ShopSpyHavTenForType3Panel::panel();
+        else drawn = ShopSpyHavOnePanel::panel();
         ASSERT_NE(drawn, nullptr);
         EXPECT_EQ(FleetWorld::label(*drawn, "btn_again_txt"), "Again");
         w.clearSent();
@@ -443,7 +466,7 @@ TEST(ShopReplies, ATenDrawMarksTheBlueprintsItMadeOwnedAsNew) {
     press(paper, "btn_draw_ten");
     w.deliverText("DseAddOwnedPaper", "paperID: 1201 newpower: 2");
     w.deliverText("DseSpy", "id: 2 res: 0 tencount: true paperlist: [1201, 1101]");
-    auto drawn = ShopSpyHavOnePanel::panel();
+    auto drawn = ShopSpyHavTenForType3Panel::panel();
     ASSERT_NE(drawn, nullptr);
     EXPECT_EQ(FleetWorld::label(*drawn, "list/paper_1"), "Kongo blueprint  (new)");
     EXPECT_EQ(FleetWorld::label(*drawn, "list/paper_2"), "Nagato blueprint");
