@@ -110,7 +110,20 @@ public:
         double realWaitLimit = 20;   // real seconds a known wait is waited out before a restart
         // Controls ("screen | path") tapped before the others whenever they are
         // within reach and not tried yet, in this order: what a world is for.
+        // A control named again is tapped again once every control before it
+        // was (the home port's button back to a list, for its next row).
         std::vector<std::string> first;
+        // A first control that names a list's row by what the row reads: its
+        // path with "*" for the row ("list/*/btn_go"), and the words a label
+        // of that row shows; by its name in `first`.
+        struct Row {
+            std::string control;  // "screen | path" with "*" for the row
+            std::string text;
+        };
+        std::map<std::string, Row> rows;
+        // Dialogs (by the text they read) the walk answers with their OK,
+        // not their cancel: a one-time notice whose OK leads into a feature.
+        std::set<std::string> confirm;
         // A first control's opener ("screen | path"): tapped, twice at most,
         // while that control is the next first and out of reach (a bar's
         // button that unfolds the bar again before its next item).
@@ -218,8 +231,8 @@ public:
         }
         // The world's first controls are what it is for: each must have come within reach.
         if (!stopped())
-            for (const auto& key : options_.first)
-                if (!firstTapped_.contains(key)) {
+            for (std::size_t i = 0; i < options_.first.size(); ++i)
+                if (const auto& key = options_.first[i]; !firstDone(i)) {
                     const auto bar = key.find(" | ");
                     find(judge::invariant::kFirstNotMet, key.substr(0, bar), bar == std::string::npos ? "-" : key.substr(bar + 3),
                          "the world names it to be tapped first; the walk never had it within reach");
@@ -939,7 +952,8 @@ private:
     // An untried reachable control of what is shown now, drawn at random.
     // Controls that leave a screen (its close or back) wait until the rest of it is tried.
     std::optional<Control> pickControl() {
-        std::vector<Control> fresh, firsts;
+        std::vector<Control> fresh;
+        std::vector<std::pair<Control, std::string>> firsts;  // with the first entry each stands for
         std::map<std::string, std::shared_ptr<engine::Node>> within;
         const std::string here = where();
         static const bool tell = std::getenv("KH_EXPLORE_TELL") != nullptr;
@@ -957,14 +971,13 @@ private:
             const std::string path = pathOf(*n);
             std::string key = here + " | " + path;
             within.emplace(key, n);
-            if (tried_.contains(key)) continue;
             // A world's first controls come first, a way out among them too; once
             // tapped they are like the others (a restart does not replay them).
-            if (!firstTapped_.contains(key) &&
-                std::find(options_.first.begin(), options_.first.end(), key) != options_.first.end()) {
-                firsts.push_back({n, key});
+            if (auto first = dueFirst(*n, key)) {
+                firsts.push_back({{n, key}, std::move(*first)});
                 continue;
             }
+            if (tried_.contains(key)) continue;
             if (isLeaving(*n, path) || leaving_.contains(key)) continue;
             fresh.push_back({n, std::move(key)});
         }
@@ -974,12 +987,10 @@ private:
             for (const auto& spot : spots) {
                 if (!reachableSpot(*layer, spot.at)) continue;
                 std::string key = here + " | " + belowLayer(pathOf(*layer) + "/" + spot.name);
-                if (tried_.contains(key)) continue;
                 spotAt_[key] = spot.at;
-                if (!firstTapped_.contains(key) &&
-                    std::find(options_.first.begin(), options_.first.end(), key) != options_.first.end())
-                    firsts.push_back({layer, key});
-                else
+                if (auto first = dueFirst(*layer, key))
+                    firsts.push_back({{layer, key}, std::move(*first)});
+                else if (!tried_.contains(key))
                     fresh.push_back({layer, std::move(key)});
             }
         // A control whose request the server now answers otherwise (a refusal's
@@ -992,8 +1003,11 @@ private:
                 if (c.key == key) return c;
         }
         if (const auto key = nextFirst(here)) {
-            for (const auto& c : firsts)
-                if (c.key == *key) return c;
+            for (const auto& [c, first] : firsts)
+                if (first == *key) {
+                    tappedAs_[c.key] = first;
+                    return c;
+                }
             if (const auto o = options_.openers.find(*key); o != options_.openers.end() && openerTaps_[*key] < 2)
                 if (const auto n = within.find(o->second); n != within.end()) {
                     ++openerTaps_[*key];
@@ -1041,8 +1055,12 @@ private:
         for (auto& n : engine::Engine::current().touch().targets()) {
             if (!within(*n, top) || !beyondEdge(*n)) continue;
             std::string key = here + " | " + pathOf(*n);
-            if (firsts && key != nextFirst(here).value_or("")) continue;
-            if (!tried_.contains(key) && !stuck_.contains(holderOf(*n, here))) beyond.push_back({n, std::move(key)});
+            const auto first = dueFirst(*n, key);
+            if (firsts && (!first || *first != nextFirst(here).value_or(""))) continue;
+            if ((first || !tried_.contains(key)) && !stuck_.contains(holderOf(*n, here))) {
+                if (first) tappedAs_[key] = *first;
+                beyond.push_back({n, std::move(key)});
+            }
         }
         while (!beyond.empty()) {
             const auto at = std::min_element(beyond.begin(), beyond.end(),
@@ -1330,8 +1348,8 @@ private:
             run(0.5, 0.1);
             judgeWarRequests();
         }
-        const bool firstsDone = std::all_of(options_.first.begin(), options_.first.end(),
-                                            [this](const std::string& k) { return firstTapped_.contains(k); });
+        bool firstsDone = true;
+        for (std::size_t i = 0; i < options_.first.size(); ++i) firstsDone = firstsDone && firstDone(i);
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(kStayRealLimitSeconds);
         auto serverClock = [] {
             const auto* c = ServerClock::find();
@@ -1470,7 +1488,10 @@ private:
 
     void tap(const Control& c) {
         tried_.insert(c.key);
-        firstTapped_.insert(c.key);
+        // The first entry it was picked as, else its own key.
+        const auto as = tappedAs_.find(c.key);
+        ++firstTapped_[as != tappedAs_.end() ? as->second : c.key];
+        tappedAs_.clear();
         screenTaps_ = 0;
         platform::logInfo("explorer: step " + std::to_string(step_) + " at " + std::to_string(static_cast<int>(manualTime_)) +
                           " s: " + c.key);
@@ -1546,17 +1567,19 @@ private:
         watchedTime_ += manualTime_ - from;
     }
 
-    // A dialog: its cancel when it has one (leaving and restarting are not explored), else its OK.
+    // A dialog: its cancel when it has one (leaving and restarting are not
+    // explored) and the world does not name it to confirm, else its OK.
     void answerDialog() {
         const auto& d = Alerts::instance().openRequest();
         const std::string text = d ? d->text : "?";
         judgeText(text, where(), "the dialog");
-        records_.push_back({"dialog", text, d && !d->cancelLabel.empty() ? "cancel" : "ok", ""});
+        const bool cancel = d && !d->cancelLabel.empty() && !options_.confirm.contains(text);
+        records_.push_back({"dialog", text, cancel ? "cancel" : "ok", ""});
         const View before = view();
         const std::size_t sentFrom = sent_.size();
         const double at = manualTime_;
         markTouch();
-        if (d && !d->cancelLabel.empty()) Alerts::instance().pressCancel();
+        if (cancel) Alerts::instance().pressCancel();
         else Alerts::instance().pressOk();
         settle(where(), "", sentFrom, at);
         noteOwn(sentFrom, at);
@@ -1716,16 +1739,91 @@ private:
         const std::string here = where();
         for (double t = 0; t < kFirstSeconds && where() == here && !Alerts::instance().dialogOpen(); t += 0.5) {
             for (auto& n : engine::Engine::current().touch().targets())
-                if (here + " | " + pathOf(*n) == *key && (reachable(*n) || beyondEdge(*n))) return;
+                if (dueFirst(*n, here + " | " + pathOf(*n)) == key && (reachable(*n) || beyondEdge(*n))) return;
             run(0.5);
         }
     }
     // The world's first controls of a screen are tapped in their order: the
     // earliest not tapped yet is the one the screen waits for.
     std::optional<std::string> nextFirst(const std::string& screen) const {
-        for (const auto& key : options_.first)
-            if (key.rfind(screen + " | ", 0) == 0 && !firstTapped_.contains(key)) return key;
+        for (std::size_t i = 0; i < options_.first.size(); ++i) {
+            const auto& key = options_.first[i];
+            if (firstDue(i) && firstScreen(key) == screen) return key;
+        }
         return std::nullopt;
+    }
+    // The screen of a first control ("screen | ..."), a row's too.
+    std::string firstScreen(const std::string& entry) const {
+        const auto row = options_.rows.find(entry);
+        const std::string& key = row != options_.rows.end() ? row->second.control : entry;
+        return key.substr(0, key.find(" | "));
+    }
+    // The how-many-th time first entry `i` names its control (1 the first time).
+    int firstTurn(std::size_t i) const {
+        return static_cast<int>(std::count(options_.first.begin(), options_.first.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                                           options_.first[i]));
+    }
+    bool firstDone(std::size_t i) const {
+        const auto t = firstTapped_.find(options_.first[i]);
+        return t != firstTapped_.end() && t->second >= firstTurn(i);
+    }
+    // Entry `i` is due while not done; one that names its control again only
+    // once every entry before it is done.
+    bool firstDue(std::size_t i) const {
+        if (firstDone(i)) return false;
+        if (firstTurn(i) == 1) return true;
+        for (std::size_t j = 0; j < i; ++j)
+            if (!firstDone(j)) return false;
+        return true;
+    }
+    // The due first entry the control `key` (node `n`) is: the entry that
+    // names it, or a row entry whose path it fits, "*" standing for one part,
+    // with a label of that row (the part under "*") reading the entry's words.
+    std::optional<std::string> dueFirst(const engine::Node& n, const std::string& key) const {
+        for (std::size_t i = 0; i < options_.first.size(); ++i) {
+            const auto& entry = options_.first[i];
+            if (!firstDue(i)) continue;
+            if (entry == key) return entry;
+            if (const auto row = options_.rows.find(entry); row != options_.rows.end() && rowFits(row->second, n, key))
+                return entry;
+        }
+        return std::nullopt;
+    }
+    static bool rowFits(const Options::Row& row, const engine::Node& n, const std::string& key) {
+        auto parts = [](const std::string& s) {
+            std::vector<std::string> out;
+            std::size_t at = s.find(" | ");
+            if (at == std::string::npos) return out;
+            out.push_back(s.substr(0, at));
+            for (std::size_t from = at + 3;;) {
+                const auto slash = s.find('/', from);
+                out.push_back(s.substr(from, slash - from));
+                if (slash == std::string::npos) break;
+                from = slash + 1;
+            }
+            return out;
+        };
+        const auto want = parts(row.control), have = parts(key);
+        if (want.size() != have.size() || want.size() < 2) return false;
+        std::size_t star = 0;
+        for (std::size_t i = 0; i < want.size(); ++i) {
+            if (want[i] == "*" && i > 0) star = i;
+            else if (want[i] != have[i]) return false;
+        }
+        if (star == 0) return false;
+        // The row: the node's ancestor at the "*" part.
+        const engine::Node* r = &n;
+        for (std::size_t up = have.size() - 1; up > star && r != nullptr; --up) r = r->getParent();
+        if (r == nullptr) return false;
+        std::function<bool(const engine::Node&)> reads = [&](const engine::Node& at) {
+            if (auto* l = dynamic_cast<const engine::Label*>(&at); l != nullptr && at.isVisible() &&
+                                                                   l->getString().find(row.text) != std::string::npos)
+                return true;
+            for (const auto& c : at.getChildren())
+                if (reads(*c)) return true;
+            return false;
+        };
+        return reads(*r);
     }
 
     // The top screen's ways back within reach not tapped on this way back:
@@ -1851,7 +1949,8 @@ private:
     double watchedTime_ = 0;
     double serverTime_ = 0;  // manual time run while the server had not yet taken the requests
     std::set<std::string> tried_;
-    std::set<std::string> firstTapped_;  // the world's first controls tapped once
+    std::map<std::string, int> firstTapped_;  // by control (a first entry), how often it was tapped
+    std::map<std::string, std::string> tappedAs_;  // by control picked, the first entry it stands for
     std::map<std::string, int> openerTaps_;  // by first control, how often its opener was tapped for it
     std::set<std::string> awaitedFirst_;  // ... and waited for
     std::string again_;                  // the control to tap again next (empty: none)
