@@ -206,6 +206,7 @@ public:
                 continue;
             }
             awaitFirst();
+            seekRow();
             scrollLists();
             auto next = pickBeyondEdge(true);
             if (!next) next = pickControl();
@@ -1087,6 +1088,11 @@ private:
     // stand where they were built.
     void scrollLists() {
         if (guide() != nullptr || nextFirst(where())) return;
+        dragLists(true);
+    }
+    // The lists of the top screen dragged once each towards their later rows
+    // (`once`: only those not dragged before); false when none was.
+    bool dragLists(bool once) {
         const auto& stack = PanelStack::instance().Panel_Stack;
         const engine::Node* top = stack.empty() ? nullptr : stack.back().panel.get();
         const std::string here = where();
@@ -1099,8 +1105,9 @@ private:
                     break;
                 }
         }
+        bool dragged = false;
         for (const auto& [clip, controls] : rowsWithControls) {
-            if (controls < 2 || !scrolled_.insert(here + " | " + pathOf(*clip)).second) continue;
+            if (controls < 2 || (!scrolled_.insert(here + " | " + pathOf(*clip)).second && once)) continue;
             // Along the axis the clipped area's children are spread on.
             float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f;
             std::function<void(const engine::Node&)> spread = [&](const engine::Node& n) {
@@ -1118,7 +1125,22 @@ private:
             const auto starts = dragStarts(view, move, {view.getMidX(), view.getMidY()});
             if (starts.empty()) continue;
             drag(starts.front(), move, view);
-            if (stopped() || where() != here || Alerts::instance().dialogOpen()) return;
+            dragged = true;
+            if (stopped() || where() != here || Alerts::instance().dialogOpen()) return dragged;
+        }
+        return dragged;
+    }
+    // A first control that names a row by its words, on this screen and due,
+    // with no row in reach reading them: the screen's lists are dragged on
+    // towards their later rows until one does (a few drags at most).
+    void seekRow() {
+        const auto key = nextFirst(where());
+        if (!key || !options_.rows.contains(*key) || guide() != nullptr) return;
+        const std::string here = where();
+        for (int drags = 0; drags < kRowSeekDrags; ++drags) {
+            for (auto& n : engine::Engine::current().touch().targets())
+                if (reachable(*n) && dueFirst(*n, here + " | " + pathOf(*n)) == key) return;
+            if (!dragLists(false) || stopped() || where() != here || Alerts::instance().dialogOpen()) return;
         }
     }
     // A control a finger could take whose centre lies past the edge of its view.
@@ -1964,6 +1986,7 @@ private:
     static constexpr double kFirstSeconds = 10;
     static constexpr int kCatchUpRealSeconds = 10;
     static constexpr int kPushHorizonSeconds = 3;
+    static constexpr int kRowSeekDrags = 8;  // how many drags look for a first control's row
     static constexpr double kQuietSeconds = 1.5, kQuietLimitSeconds = 6;  // how long the screens hold still after a tap  // how long the server is waited for to take the requests  // how long the walk's start waits for its first control
     static constexpr double kOwnDoingSeconds = 2;
     static constexpr double kSilentWaitSeconds = 5;  // a wait without a request that holds this long is a finding  // a return sooner than this after the settle is the tap's  // how long a scene is watched for a way on by itself
