@@ -293,6 +293,11 @@ public:
     // controls they did not bring in.
     int drags() const { return drags_; }
     const std::set<std::string>& outOfReach() const { return outOfReach_; }
+    // The world's first control (its entry in Options::first) that `control`
+    // is now, when one is due; none else.
+    std::optional<std::string> firstFor(const std::shared_ptr<engine::Node>& control) const {
+        return dueFirst(*control, where() + " | " + pathOf(*control));
+    }
     // Judges the texts shown now (labels, toasts, the dialog) and where they
     // are drawn; the walk does this after every tap.
     void judgeTexts() { judgeShownTexts(); }
@@ -1005,10 +1010,7 @@ private:
         }
         if (const auto key = nextFirst(here)) {
             for (const auto& [c, first] : firsts)
-                if (first == *key) {
-                    tappedAs_[c.key] = first;
-                    return c;
-                }
+                if (first == *key) return c;
             if (const auto o = options_.openers.find(*key); o != options_.openers.end() && openerTaps_[*key] < 2)
                 if (const auto n = within.find(o->second); n != within.end()) {
                     ++openerTaps_[*key];
@@ -1058,10 +1060,7 @@ private:
             std::string key = here + " | " + pathOf(*n);
             const auto first = dueFirst(*n, key);
             if (firsts && (!first || *first != nextFirst(here).value_or(""))) continue;
-            if ((first || !tried_.contains(key)) && !stuck_.contains(holderOf(*n, here))) {
-                if (first) tappedAs_[key] = *first;
-                beyond.push_back({n, std::move(key)});
-            }
+            if ((first || !tried_.contains(key)) && !stuck_.contains(holderOf(*n, here))) beyond.push_back({n, std::move(key)});
         }
         while (!beyond.empty()) {
             const auto at = std::min_element(beyond.begin(), beyond.end(),
@@ -1510,10 +1509,8 @@ private:
 
     void tap(const Control& c) {
         tried_.insert(c.key);
-        // The first entry it was picked as, else its own key.
-        const auto as = tappedAs_.find(c.key);
-        ++firstTapped_[as != tappedAs_.end() ? as->second : c.key];
-        tappedAs_.clear();
+        // The world's first control it is, else its own key.
+        ++firstTapped_[dueFirst(*c.node, c.key).value_or(c.key)];
         screenTaps_ = 0;
         platform::logInfo("explorer: step " + std::to_string(step_) + " at " + std::to_string(static_cast<int>(manualTime_)) +
                           " s: " + c.key);
@@ -1972,7 +1969,6 @@ private:
     double serverTime_ = 0;  // manual time run while the server had not yet taken the requests
     std::set<std::string> tried_;
     std::map<std::string, int> firstTapped_;  // by control (a first entry), how often it was tapped
-    std::map<std::string, std::string> tappedAs_;  // by control picked, the first entry it stands for
     std::map<std::string, int> openerTaps_;  // by first control, how often its opener was tapped for it
     std::set<std::string> awaitedFirst_;  // ... and waited for
     std::string again_;                  // the control to tap again next (empty: none)

@@ -360,3 +360,66 @@ TEST(ExplorerE2e, AFirstControlTheWalkNeverMeetsFailsIt) {
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_EQ(failures[0].substr(0, failures[0].find(':')), "first-not-met | BaseScene/BaseUI | bottomLeft/btn_bag/btn_bag");
 }
+
+// A world names a list's row by what it reads: the row's control is its
+// first control wherever the row stands, and no other row's is. A control
+// named again is due again once every control named before it was tapped.
+TEST(ExplorerE2e, AFirstControlNamedByItsRowsWordsIsThatRowsControlWhereverItStands) {
+    test::DevRun run({"--quiet", "--player-level", "20"});
+    auto& world = run.world;
+    ASSERT_TRUE(world.runUntil([] { return test::sceneIs("BaseScene", "BaseUI") && test::settled(); }, 30)) << world.status();
+    auto& on = fixture();
+    auto list = engine::Node::create();
+    list->setName("list");
+    on.addChild(list);
+    auto home = engine::Button::create("", "");
+    home->setName("btn_home");
+    home->setContentSize({100, 60});
+    home->setPosition(100, 600);
+    on.addChild(home);
+    std::vector<std::shared_ptr<engine::Button>> goes;
+    std::vector<std::shared_ptr<engine::Label>> names;
+    for (int r = 0; r < 3; ++r) {
+        auto row = engine::Node::create();  // unnamed: "#0", "#1", "#2"
+        row->setContentSize({500, 80});
+        row->setPosition(300, 400 - 100.0f * r);
+        list->addChild(row);
+        names.push_back(label(*row, "txt_name", "", {10, 40}));
+        auto go = engine::Button::create("", "");
+        go->setName("btn_go");
+        go->setContentSize({120, 60});
+        go->setPosition(400, 40);
+        row->addChild(go);
+        goes.push_back(go);
+    }
+    auto read = [&](std::vector<std::string> texts) {
+        for (std::size_t i = 0; i < texts.size(); ++i) names[i]->setString(texts[i]);
+    };
+    read({"Win 3 campaign battles", "Climb the stage tower", "Offshore exercise"});
+    world.advance(0.1);
+
+    const std::string here = "BaseScene/BaseUI";  // the home port, no screen over it
+    const std::string homeKey = here + " | fixture/btn_home";
+    const std::string tower = here + " | fixture/list/*/btn_go @ Climb the stage tower";
+    test::Explorer::Options options;
+    options.first = {homeKey, tower, homeKey};
+    options.rows[tower] = {here + " | fixture/list/*/btn_go", "Climb the stage tower"};
+    test::Explorer walker(world, run.control, options);
+
+    EXPECT_EQ(walker.firstFor(home), homeKey);
+    EXPECT_EQ(walker.firstFor(goes[1]), tower);
+    EXPECT_EQ(walker.firstFor(goes[0]), std::nullopt) << "a row that reads other words";
+    EXPECT_EQ(walker.firstFor(goes[2]), std::nullopt) << "a row that reads other words";
+    // The rows move (the list sorted anew): the words follow the row.
+    read({"Climb the stage tower", "Win 3 campaign battles", "Offshore exercise"});
+    EXPECT_EQ(walker.firstFor(goes[0]), tower);
+    EXPECT_EQ(walker.firstFor(goes[1]), std::nullopt);
+
+    walker.tapControl(home);
+    EXPECT_EQ(walker.firstFor(home), std::nullopt) << "named again, it waits for the row named before it";
+    walker.tapControl(goes[0]);
+    EXPECT_EQ(walker.firstFor(goes[0]), std::nullopt) << "the row's control was tapped";
+    EXPECT_EQ(walker.firstFor(home), homeKey) << "every control named before it was tapped: due again";
+    walker.tapControl(home);
+    EXPECT_EQ(walker.firstFor(home), std::nullopt);
+}
