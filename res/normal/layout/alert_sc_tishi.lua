@@ -12,7 +12,7 @@ local layout = {
       { name = "txt_name", type = "label", text = "\229\143\150\230\182\136\229\143\150\230\182\136", size = 22, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = 0, width = 140, height = 40 },
     }  },
     { name = "txt_1", type = "label", text = "\230\160\185\230\141\174", size = 22, align = "left", color = 0xFFFFFFFF, x = -270, y = 120, width = 60, height = 36 },
-    { name = "txt_2", type = "label", text = "\233\166\150\229\133\133\233\135\145\233\162\157", size = 22, align = "left", color = 0xFFD200FF, x = -214, y = 120, width = 176, height = 36 },
+    { name = "txt_2", type = "label", text = "\233\166\150\229\133\133\233\135\145\233\162\157", size = 22, align = "left", color = 0xFFD200FF, x = -208, y = 120, width = 170, height = 36 },
     { name = "txt_3", type = "label", text = "\230\128\142\233\128\129\232\182\133\229\128\188\229\165\189\231\164\188!", size = 22, align = "left", color = 0xFFFFFFFF, x = -32, y = 120, width = 300, height = 36 },
     { name = "txt_4", type = "label", text = "\230\143\144\231\164\186\230\143\144\231\164\186", size = 22, align = "left", color = 0xFFFFFFFF, x = -270, y = 60, width = 540, height = 36 },
     { name = "txt_5", type = "label", text = "\230\143\144\231\164\186\230\143\144\231\164\186", size = 22, align = "left", color = 0x65E56EFF, x = -270, y = -20, width = 540, height = 72 },
