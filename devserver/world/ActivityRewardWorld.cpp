@@ -85,7 +85,8 @@ msg::DseActivityData welfareActivityData(Exchange& ex) {
     m.set_monthsigntake(static_cast<int>(jsonInt(w["monthsigntake"], 0)));
     m.set_monthsign_cantake(markedToday(w, "signedDay", ex) ? 0 : 1);
     m.set_isfirst_gift(1);
-    m.set_cashtype(1);
+    // Whether the commander ever recharged (0: never, the first-recharge notice's case).
+    m.set_cashtype(static_cast<int>(jsonInt(w["cashtype"], 1)));
     // The cursor's day and week gifts (activities 15 and 16): 0 while not taken.
     m.set_daygiftenable(welfareHas(w["claimed"], 15) ? 1 : 0);
     m.set_weekgiftenable(welfareHas(w["claimed"], 16) ? 1 : 0);

@@ -111,7 +111,20 @@ public:
         double realWaitLimit = 20;   // real seconds a known wait is waited out before a restart
         // Controls ("screen | path") tapped before the others whenever they are
         // within reach and not tried yet, in this order: what a world is for.
+        // A control named again is tapped again once every control before it
+        // was (the home port's button back to a list, for its next row).
         std::vector<std::string> first;
+        // A first control that names a list's row by what the row reads: its
+        // path with "*" for the row ("list/*/btn_go"), and the words a label
+        // of that row shows; by its name in `first`.
+        struct Row {
+            std::string control;  // "screen | path" with "*" for the row
+            std::string text;
+        };
+        std::map<std::string, Row> rows;
+        // Dialogs (by the text they read) the walk answers with their OK,
+        // not their cancel: a one-time notice whose OK leads into a feature.
+        std::set<std::string> confirm;
         // A first control's opener ("screen | path"): tapped, twice at most,
         // while that control is the next first and out of reach (a bar's
         // button that unfolds the bar again before its next item).
@@ -198,13 +211,12 @@ public:
                 stayAtHome();
                 continue;
             }
-            if (options_.warUntil > 0 && !warStayed_ && inWar() &&
-                std::all_of(options_.first.begin(), options_.first.end(),
-                            [this](const std::string& k) { return firstTapped_.contains(k); })) {
+            if (options_.warUntil > 0 && !warStayed_ && inWar() && allFirstsDone()) {
                 warStayed_ = true;
                 stayInWar();
             }
             awaitFirst();
+            seekRow();
             scrollLists();
             auto next = pickBeyondEdge(true);
             if (!next) next = pickControl();
@@ -230,8 +242,8 @@ public:
         }
         // The world's first controls are what it is for: each must have come within reach.
         if (!stopped())
-            for (const auto& key : options_.first)
-                if (!firstTapped_.contains(key)) {
+            for (std::size_t i = 0; i < options_.first.size(); ++i)
+                if (const auto& key = options_.first[i]; !firstDone(i)) {
                     const auto bar = key.find(" | ");
                     find(judge::invariant::kFirstNotMet, key.substr(0, bar), bar == std::string::npos ? "-" : key.substr(bar + 3),
                          "the world names it to be tapped first; the walk never had it within reach");
@@ -291,6 +303,11 @@ public:
     // controls they did not bring in.
     int drags() const { return drags_; }
     const std::set<std::string>& outOfReach() const { return outOfReach_; }
+    // The world's first control (its entry in Options::first) that `control`
+    // is now, when one is due; none else.
+    std::optional<std::string> firstFor(const std::shared_ptr<engine::Node>& control) const {
+        return dueFirst(*control, where() + " | " + pathOf(*control));
+    }
     // Judges the texts shown now (labels, toasts, the dialog) and where they
     // are drawn; the walk does this after every tap.
     void judgeTexts() { judgeShownTexts(); }
@@ -952,7 +969,8 @@ private:
     // An untried reachable control of what is shown now, drawn at random.
     // Controls that leave a screen (its close or back) wait until the rest of it is tried.
     std::optional<Control> pickControl() {
-        std::vector<Control> fresh, firsts;
+        std::vector<Control> fresh;
+        std::vector<std::pair<Control, std::string>> firsts;  // with the first entry each stands for
         std::map<std::string, std::shared_ptr<engine::Node>> within;
         const std::string here = where();
         // The back key (Escape on the desktop), pressed as a player does where
@@ -973,14 +991,13 @@ private:
             const std::string path = pathOf(*n);
             std::string key = here + " | " + path;
             within.emplace(key, n);
-            if (tried_.contains(key)) continue;
             // A world's first controls come first, a way out among them too; once
             // tapped they are like the others (a restart does not replay them).
-            if (!firstTapped_.contains(key) &&
-                std::find(options_.first.begin(), options_.first.end(), key) != options_.first.end()) {
-                firsts.push_back({n, key});
+            if (auto first = dueFirst(*n, key)) {
+                firsts.push_back({{n, key}, std::move(*first)});
                 continue;
             }
+            if (tried_.contains(key)) continue;
             if (isLeaving(*n, path) || leaving_.contains(key)) continue;
             fresh.push_back({n, std::move(key)});
         }
@@ -990,12 +1007,10 @@ private:
             for (const auto& spot : spots) {
                 if (!reachableSpot(*layer, spot.at)) continue;
                 std::string key = here + " | " + belowLayer(pathOf(*layer) + "/" + spot.name);
-                if (tried_.contains(key)) continue;
                 spotAt_[key] = spot.at;
-                if (!firstTapped_.contains(key) &&
-                    std::find(options_.first.begin(), options_.first.end(), key) != options_.first.end())
-                    firsts.push_back({layer, key});
-                else
+                if (auto first = dueFirst(*layer, key))
+                    firsts.push_back({{layer, key}, std::move(*first)});
+                else if (!tried_.contains(key))
                     fresh.push_back({layer, std::move(key)});
             }
         // A control whose request the server now answers otherwise (a refusal's
@@ -1008,8 +1023,8 @@ private:
                 if (c.key == key) return c;
         }
         if (const auto key = nextFirst(here)) {
-            for (const auto& c : firsts)
-                if (c.key == *key) return c;
+            for (const auto& [c, first] : firsts)
+                if (first == *key) return c;
             if (const auto o = options_.openers.find(*key); o != options_.openers.end() && openerTaps_[*key] < 2)
                 if (const auto n = within.find(o->second); n != within.end()) {
                     ++openerTaps_[*key];
@@ -1057,8 +1072,9 @@ private:
         for (auto& n : engine::Engine::current().touch().targets()) {
             if (!within(*n, top) || !beyondEdge(*n)) continue;
             std::string key = here + " | " + pathOf(*n);
-            if (firsts && key != nextFirst(here).value_or("")) continue;
-            if (!tried_.contains(key) && !stuck_.contains(holderOf(*n, here))) beyond.push_back({n, std::move(key)});
+            const auto first = dueFirst(*n, key);
+            if (firsts && (!first || *first != nextFirst(here).value_or(""))) continue;
+            if ((first || !tried_.contains(key)) && !stuck_.contains(holderOf(*n, here))) beyond.push_back({n, std::move(key)});
         }
         while (!beyond.empty()) {
             const auto at = std::min_element(beyond.begin(), beyond.end(),
@@ -1085,6 +1101,11 @@ private:
     // stand where they were built.
     void scrollLists() {
         if (guide() != nullptr || nextFirst(where())) return;
+        dragLists(true);
+    }
+    // The lists of the top screen dragged once each towards their later rows
+    // (`once`: only those not dragged before); false when none was.
+    bool dragLists(bool once) {
         const auto& stack = PanelStack::instance().Panel_Stack;
         const engine::Node* top = stack.empty() ? nullptr : stack.back().panel.get();
         const std::string here = where();
@@ -1097,8 +1118,9 @@ private:
                     break;
                 }
         }
+        bool dragged = false;
         for (const auto& [clip, controls] : rowsWithControls) {
-            if (controls < 2 || !scrolled_.insert(here + " | " + pathOf(*clip)).second) continue;
+            if (controls < 2 || (!scrolled_.insert(here + " | " + pathOf(*clip)).second && once)) continue;
             // Along the axis the clipped area's children are spread on.
             float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f;
             std::function<void(const engine::Node&)> spread = [&](const engine::Node& n) {
@@ -1116,7 +1138,22 @@ private:
             const auto starts = dragStarts(view, move, {view.getMidX(), view.getMidY()});
             if (starts.empty()) continue;
             drag(starts.front(), move, view);
-            if (stopped() || where() != here || Alerts::instance().dialogOpen()) return;
+            dragged = true;
+            if (stopped() || where() != here || Alerts::instance().dialogOpen()) return dragged;
+        }
+        return dragged;
+    }
+    // A first control that names a row by its words, on this screen and due,
+    // with no row in reach reading them: the screen's lists are dragged on
+    // towards their later rows until one does (a few drags at most).
+    void seekRow() {
+        const auto key = nextFirst(where());
+        if (!key || !options_.rows.contains(*key) || guide() != nullptr) return;
+        const std::string here = where();
+        for (int drags = 0; drags < kRowSeekDrags; ++drags) {
+            for (auto& n : engine::Engine::current().touch().targets())
+                if (reachable(*n) && dueFirst(*n, here + " | " + pathOf(*n)) == key) return;
+            if (!dragLists(false) || stopped() || where() != here || Alerts::instance().dialogOpen()) return;
         }
     }
     // A control a finger could take whose centre lies past the edge of its view.
@@ -1362,8 +1399,7 @@ private:
             run(0.5, 0.1);
             judgeWarRequests();
         }
-        const bool firstsDone = std::all_of(options_.first.begin(), options_.first.end(),
-                                            [this](const std::string& k) { return firstTapped_.contains(k); });
+        const bool firstsDone = allFirstsDone();
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(kStayRealLimitSeconds);
         while (options_.stayUntil > 0 && firstsDone && !away() && serverClock() < options_.stayUntil &&
                std::chrono::steady_clock::now() < until) {
@@ -1498,7 +1534,8 @@ private:
 
     void tap(const Control& c) {
         tried_.insert(c.key);
-        firstTapped_.insert(c.key);
+        // The world's first control it is, else its own key.
+        ++firstTapped_[dueFirst(*c.node, c.key).value_or(c.key)];
         screenTaps_ = 0;
         platform::logInfo("explorer: step " + std::to_string(step_) + " at " + std::to_string(static_cast<int>(manualTime_)) +
                           " s: " + c.key);
@@ -1578,17 +1615,19 @@ private:
         watchedTime_ += manualTime_ - from;
     }
 
-    // A dialog: its cancel when it has one (leaving and restarting are not explored), else its OK.
+    // A dialog: its cancel when it has one (leaving and restarting are not
+    // explored) and the world does not name it to confirm, else its OK.
     void answerDialog() {
         const auto& d = Alerts::instance().openRequest();
         const std::string text = d ? d->text : "?";
         judgeText(text, where(), "the dialog");
-        records_.push_back({"dialog", text, d && !d->cancelLabel.empty() ? "cancel" : "ok", ""});
+        const bool cancel = d && !d->cancelLabel.empty() && !options_.confirm.contains(text);
+        records_.push_back({"dialog", text, cancel ? "cancel" : "ok", ""});
         const View before = view();
         const std::size_t sentFrom = sent_.size();
         const double at = manualTime_;
         markTouch();
-        if (d && !d->cancelLabel.empty()) Alerts::instance().pressCancel();
+        if (cancel) Alerts::instance().pressCancel();
         else Alerts::instance().pressOk();
         settle(where(), "", sentFrom, at);
         noteOwn(sentFrom, at);
@@ -1748,16 +1787,96 @@ private:
         const std::string here = where();
         for (double t = 0; t < kFirstSeconds && where() == here && !Alerts::instance().dialogOpen(); t += 0.5) {
             for (auto& n : engine::Engine::current().touch().targets())
-                if (here + " | " + pathOf(*n) == *key && (reachable(*n) || beyondEdge(*n))) return;
+                if (dueFirst(*n, here + " | " + pathOf(*n)) == key && (reachable(*n) || beyondEdge(*n))) return;
             run(0.5);
         }
     }
     // The world's first controls of a screen are tapped in their order: the
     // earliest not tapped yet is the one the screen waits for.
     std::optional<std::string> nextFirst(const std::string& screen) const {
-        for (const auto& key : options_.first)
-            if (key.rfind(screen + " | ", 0) == 0 && !firstTapped_.contains(key)) return key;
+        for (std::size_t i = 0; i < options_.first.size(); ++i) {
+            const auto& key = options_.first[i];
+            if (firstDue(i) && firstScreen(key) == screen) return key;
+        }
         return std::nullopt;
+    }
+    // The screen of a first control ("screen | ..."), a row's too.
+    std::string firstScreen(const std::string& entry) const {
+        const auto row = options_.rows.find(entry);
+        const std::string& key = row != options_.rows.end() ? row->second.control : entry;
+        return key.substr(0, key.find(" | "));
+    }
+    // The how-many-th time first entry `i` names its control (1 the first time).
+    int firstTurn(std::size_t i) const {
+        return static_cast<int>(std::count(options_.first.begin(), options_.first.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                                           options_.first[i]));
+    }
+    bool allFirstsDone() const {
+        for (std::size_t i = 0; i < options_.first.size(); ++i)
+            if (!firstDone(i)) return false;
+        return true;
+    }
+    bool firstDone(std::size_t i) const {
+        const auto t = firstTapped_.find(options_.first[i]);
+        return t != firstTapped_.end() && t->second >= firstTurn(i);
+    }
+    // Entry `i` is due while not done; one that names its control again only
+    // once every entry before it is done.
+    bool firstDue(std::size_t i) const {
+        if (firstDone(i)) return false;
+        if (firstTurn(i) == 1) return true;
+        for (std::size_t j = 0; j < i; ++j)
+            if (!firstDone(j)) return false;
+        return true;
+    }
+    // The due first entry the control `key` (node `n`) is: the entry that
+    // names it, or a row entry whose path it fits, "*" standing for one part,
+    // with a label of that row (the part under "*") reading the entry's words.
+    std::optional<std::string> dueFirst(const engine::Node& n, const std::string& key) const {
+        for (std::size_t i = 0; i < options_.first.size(); ++i) {
+            const auto& entry = options_.first[i];
+            if (!firstDue(i)) continue;
+            if (entry == key) return entry;
+            if (const auto row = options_.rows.find(entry); row != options_.rows.end() && rowFits(row->second, n, key))
+                return entry;
+        }
+        return std::nullopt;
+    }
+    static bool rowFits(const Options::Row& row, const engine::Node& n, const std::string& key) {
+        auto parts = [](const std::string& s) {
+            std::vector<std::string> out;
+            std::size_t at = s.find(" | ");
+            if (at == std::string::npos) return out;
+            out.push_back(s.substr(0, at));
+            for (std::size_t from = at + 3;;) {
+                const auto slash = s.find('/', from);
+                out.push_back(s.substr(from, slash - from));
+                if (slash == std::string::npos) break;
+                from = slash + 1;
+            }
+            return out;
+        };
+        const auto want = parts(row.control), have = parts(key);
+        if (want.size() != have.size() || want.size() < 2) return false;
+        std::size_t star = 0;
+        for (std::size_t i = 0; i < want.size(); ++i) {
+            if (want[i] == "*" && i > 0) star = i;
+            else if (want[i] != have[i]) return false;
+        }
+        if (star == 0) return false;
+        // The row: the node's ancestor at the "*" part.
+        const engine::Node* r = &n;
+        for (std::size_t up = have.size() - 1; up > star && r != nullptr; --up) r = r->getParent();
+        if (r == nullptr) return false;
+        std::function<bool(const engine::Node&)> reads = [&](const engine::Node& at) {
+            if (auto* l = dynamic_cast<const engine::Label*>(&at); l != nullptr && at.isVisible() &&
+                                                                   l->getString().find(row.text) != std::string::npos)
+                return true;
+            for (const auto& c : at.getChildren())
+                if (reads(*c)) return true;
+            return false;
+        };
+        return reads(*r);
     }
 
     // The top screen's ways back within reach not tapped on this way back:
@@ -1883,8 +2002,8 @@ private:
     double watchedTime_ = 0;
     double serverTime_ = 0;  // manual time run while the server had not yet taken the requests
     std::set<std::string> tried_;
+    std::map<std::string, int> firstTapped_;  // by control (a first entry), how often it was tapped
     bool warStayed_ = false;             // the stay inside a war until options_.warUntil is over
-    std::set<std::string> firstTapped_;  // the world's first controls tapped once
     std::map<std::string, int> openerTaps_;  // by first control, how often its opener was tapped for it
     std::set<std::string> awaitedFirst_;  // ... and waited for
     std::string again_;                  // the control to tap again next (empty: none)
@@ -1898,6 +2017,7 @@ private:
     static constexpr double kFirstSeconds = 10;
     static constexpr int kCatchUpRealSeconds = 10;
     static constexpr int kPushHorizonSeconds = 3;
+    static constexpr int kRowSeekDrags = 8;  // how many drags look for a first control's row
     static constexpr double kQuietSeconds = 1.5, kQuietLimitSeconds = 6;  // how long the screens hold still after a tap  // how long the server is waited for to take the requests  // how long the walk's start waits for its first control
     static constexpr double kOwnDoingSeconds = 2;
     static constexpr double kSilentWaitSeconds = 5;  // a wait without a request that holds this long is a finding  // a return sooner than this after the settle is the tap's  // how long a scene is watched for a way on by itself

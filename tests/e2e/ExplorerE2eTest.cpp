@@ -245,6 +245,24 @@ std::shared_ptr<engine::Label> label(engine::Node& on, const std::string& name, 
     on.addChild(l);
     return l;
 }
+// The home port shown, its replies in.
+bool homeSettled(test::AppWorld& world) {
+    return world.runUntil([] { return test::sceneIs("BaseScene", "BaseUI") && test::settled(); }, 30);
+}
+std::shared_ptr<engine::Button> button(engine::Node& on, const std::string& name, engine::Size size, engine::Vec2 at) {
+    auto b = engine::Button::create("", "");
+    b->setName(name);
+    b->setContentSize(size);
+    b->setPosition(at);
+    on.addChild(b);
+    return b;
+}
+std::shared_ptr<engine::Node> namedChild(engine::Node& on, const std::string& name) {
+    auto n = engine::Node::create();
+    n->setName(name);
+    on.addChild(n);
+    return n;
+}
 bool found(const test::Explorer& e, const std::string& invariant, const std::string& what) {
     return std::any_of(e.findings().begin(), e.findings().end(),
                        [&](const test::Explorer::Finding& f) { return f.invariant == invariant && f.what == what; });
@@ -303,11 +321,9 @@ TEST(ExplorerE2e, TheEyeSeesTextsOverTextsAndTextsTheWindowCuts) {
 TEST(ExplorerE2e, TheThumbTouchesAllOverTheBoxAndChecksTheRowActedOn) {
     test::DevRun run({"--quiet", "--player-level", "20"});
     auto& world = run.world;
-    ASSERT_TRUE(world.runUntil([] { return test::sceneIs("BaseScene", "BaseUI") && test::settled(); }, 30)) << world.status();
+    ASSERT_TRUE(homeSettled(world)) << world.status();
     auto& on = fixture();
-    auto list = engine::Node::create();
-    list->setName("list");
-    on.addChild(list);
+    auto list = namedChild(on, "list");
     // Two rows; the second's button runs the first row's action (the fault),
     // the first's its own.
     std::vector<std::shared_ptr<engine::Node>> rows;
@@ -318,11 +334,7 @@ TEST(ExplorerE2e, TheThumbTouchesAllOverTheBoxAndChecksTheRowActedOn) {
         row->setContentSize({300, 80});
         row->setPosition(400, 300 - 100.0f * r);
         list->addChild(row);
-        auto b = engine::Button::create("", "");
-        b->setName("btn");
-        b->setContentSize({200, 60});
-        b->setPosition(150, 40);
-        row->addChild(b);
+        auto b = button(*row, "btn", {200, 60}, {150, 40});
         rows.push_back(row);
         buttons.push_back(b);
     }
@@ -359,4 +371,56 @@ TEST(ExplorerE2e, AFirstControlTheWalkNeverMeetsFailsIt) {
     const auto failures = walker.walk();
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_EQ(failures[0].substr(0, failures[0].find(':')), "first-not-met | BaseScene/BaseUI | bottomLeft/btn_bag/btn_bag");
+}
+
+// A world names a list's row by what it reads: the row's control is its
+// first control wherever the row stands, and no other row's is. A control
+// named again is due again once every control named before it was tapped.
+TEST(ExplorerE2e, AFirstControlNamedByItsRowsWordsIsThatRowsControlWhereverItStands) {
+    test::DevRun run({"--quiet", "--player-level", "20"});
+    auto& world = run.world;
+    ASSERT_TRUE(homeSettled(world)) << world.status();
+    auto& on = fixture();
+    auto home = button(on, "btn_home", {100, 60}, {100, 600});
+    auto list = namedChild(on, "list");
+    std::vector<std::shared_ptr<engine::Button>> goes;
+    std::vector<std::shared_ptr<engine::Label>> names;
+    for (int r = 0; r < 3; ++r) {
+        auto row = engine::Node::create();  // unnamed: "#0", "#1", "#2"
+        row->setContentSize({500, 80});
+        row->setPosition(300, 400 - 100.0f * r);
+        list->addChild(row);
+        names.push_back(label(*row, "txt_name", "", {10, 40}));
+        goes.push_back(button(*row, "btn_go", {120, 60}, {400, 40}));
+    }
+    auto read = [&](std::vector<std::string> texts) {
+        for (std::size_t i = 0; i < texts.size(); ++i) names[i]->setString(texts[i]);
+    };
+    read({"Win 3 campaign battles", "Climb the stage tower", "Offshore exercise"});
+    world.advance(0.1);
+
+    const std::string here = "BaseScene/BaseUI";  // the home port, no screen over it
+    const std::string homeKey = here + " | fixture/btn_home";
+    const std::string tower = here + " | fixture/list/*/btn_go @ Climb the stage tower";
+    test::Explorer::Options options;
+    options.first = {homeKey, tower, homeKey};
+    options.rows[tower] = {here + " | fixture/list/*/btn_go", "Climb the stage tower"};
+    test::Explorer walker(world, run.control, options);
+
+    EXPECT_EQ(walker.firstFor(home), homeKey);
+    EXPECT_EQ(walker.firstFor(goes[1]), tower);
+    EXPECT_EQ(walker.firstFor(goes[0]), std::nullopt) << "a row that reads other words";
+    EXPECT_EQ(walker.firstFor(goes[2]), std::nullopt) << "a row that reads other words";
+    // The rows move (the list sorted anew): the words follow the row.
+    read({"Climb the stage tower", "Win 3 campaign battles", "Offshore exercise"});
+    EXPECT_EQ(walker.firstFor(goes[0]), tower);
+    EXPECT_EQ(walker.firstFor(goes[1]), std::nullopt);
+
+    walker.tapControl(home);
+    EXPECT_EQ(walker.firstFor(home), std::nullopt) << "named again, it waits for the row named before it";
+    walker.tapControl(goes[0]);
+    EXPECT_EQ(walker.firstFor(goes[0]), std::nullopt) << "the row's control was tapped";
+    EXPECT_EQ(walker.firstFor(home), homeKey) << "every control named before it was tapped: due again";
+    walker.tapControl(home);
+    EXPECT_EQ(walker.firstFor(home), std::nullopt);
 }

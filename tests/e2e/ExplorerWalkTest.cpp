@@ -25,8 +25,13 @@
 // what the world is for; a walk that never has one within reach fails. An
 // entry {"control": "screen | control", "levels": [140]} is for the walks of
 // those levels only; {"control": ..., "opener": "screen | control"} names the
-// control that brings it into reach again (a bar's button that unfolds it). "stayUntil" (seconds since 1970 on the server's clock)
-// makes the minute at the home port after the last war left last until then;
+// control that brings it into reach again (a bar's button that unfolds it);
+// {"control": "screen | list/*/btn_go", "row": "words"} is the control of the
+// list's row (its part "*") that a label of the row reads those words on,
+// wherever the row stands. A control named again is tapped again once every
+// control before it was. "confirm": ["text", ...] names the dialogs answered
+// with their OK (else a dialog's cancel). "stayUntil" (seconds since 1970 on the server's clock)
+// makes the minute at the home port after the last war left last until then.
 // "warUntil" keeps the walk inside the first war it enters until then.
 //
 // A world file with "login": {"channel": N} is walked from the login screen
@@ -230,10 +235,19 @@ TEST(ExplorerWalk, World) {
         }
         const auto at = key.value("levels", nlohmann::json::array());
         if (key.contains("levels") && std::find(at.begin(), at.end(), nlohmann::json(level)) == at.end()) continue;
-        options.first.push_back(key.value("control", std::string()));
+        const std::string named = key.value("control", std::string());
+        if (key.contains("row")) {
+            // A list's row by what it reads: the entry is known by its path and words.
+            const std::string words = key.value("row", std::string());
+            options.first.push_back(named + " @ " + words);
+            options.rows[options.first.back()] = {named, words};
+        } else {
+            options.first.push_back(named);
+        }
         if (key.contains("opener")) options.openers[options.first.back()] = key.value("opener", std::string());
     }
     options.stayUntil = walkSpec.value("stayUntil", 0LL);
+    for (const auto& text : walkSpec.value("confirm", nlohmann::json::array())) options.confirm.insert(text.get<std::string>());
     options.warUntil = walkSpec.value("warUntil", 0LL);
     test::Explorer explorer(world, control, options);
 
