@@ -39,6 +39,12 @@ void unboundCall(std::string_view contract, std::string_view op) {
 #endif
 }
 
+void wrongAnswer(std::string_view contract, std::string_view call) {
+    std::fprintf(stderr, "the stand-in's answer of %s.%s is not of the operation's type\n", std::string(contract).c_str(),
+                 std::string(call).c_str());
+    std::abort();
+}
+
 }  // namespace detail
 
 }  // namespace kh

@@ -1,21 +1,18 @@
 #pragma once
 // A small fake of the activity framework (ports::Activities) for the reply
-// worlds that leave the activities out: it answers what those replies ask.
-// A call that is not listed here still fails loudly.
+// worlds that leave the activities out: its contract's calls are noted and
+// answer what the test set (`answer("getJiangLiDaFanBeiIsOpenFlag", true)`),
+// else the least behaviour (no activity window open, no drop shown).
 
 #include "ContractFake.h"
 #include "app/ports/Activities.h"
 
 namespace kh::test {
 
-class ActivitiesFake final : public ContractFake<ActivitiesFake, ports::Activities> {
+class ActivitiesFake final : public StandInFake<ActivitiesFake, ports::Activities> {
 public:
-    // A drop no table names shows nothing here.
-    std::optional<DropRecord> unnamedDrop(int, int) override { return std::nullopt; }
-    bool isopen() override { return false; }  // the general activity window stays closed
-    bool getSopzkIsOpenFlag() override { return false; }  // no shop discount runs
-    bool rewardDoubleOpen = false;  // getJiangLiDaFanBeiIsOpenFlag
-    bool getJiangLiDaFanBeiIsOpenFlag() override { return rewardDoubleOpen; }
+    // Its questions are answered, not noted.
+    static bool noted(std::string_view) { return false; }
 };
 
 }  // namespace kh::test

@@ -1,8 +1,8 @@
 #pragma once
 // A small fake of the battle for the test worlds of features that start
-// fights without building the battle: it answers as a battle that is not
-// being played (unless the test says otherwise), stands in for the battle's
-// places and hears the fights a side mode reports (`places`).
+// fights without building the battle: its contract answers as a battle that
+// is not being played (unless the test answers `isStart` otherwise); it stands
+// in for the battle's places and hears the fights a side mode reports (`places`).
 
 #include <algorithm>
 
@@ -12,12 +12,12 @@
 
 namespace kh::test {
 
-class BattleFake : public ContractFake<BattleFake, ports::Battle> {
+class BattleFake : public StandInFake<BattleFake, ports::Battle> {
 public:
     // A second binding in the same set keeps the first (and its record).
     static BattleFake& bindIn(ModuleSet& set) {
         if (auto* bound = BattleFake::find()) return *bound;
-        auto& fake = ContractFake::bindIn(set);
+        auto& fake = StandInFake::bindIn(set);
         fake.places.standIn<ports::Fight>()
             .standIn<ports::FightRounds>()
             .standIn<ports::FightEnd>()
@@ -30,12 +30,8 @@ public:
     }
     // The battle's places opened and the fights reported, in order.
     ChannelLog places;
-
-    bool playing = false;    // what isStart answers
-    bool nextStage = false;  // what isNextStage answers
-
-    bool isNextStage() override { return nextStage; }
-    bool isStart() override { return playing; }
+    // Its questions are answered, not noted.
+    static bool noted(std::string_view) { return false; }
 
     // The fights of a kind set up.
     int fights(ports::FightKind kind) const {

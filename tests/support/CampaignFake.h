@@ -1,9 +1,10 @@
 #pragma once
-// The campaign as a world that leaves it out sees it: the operations other
-// features call on it are recorded here (the older ones by their arguments,
-// the others as calls, ContractFake.h), and its answers are the fields a
-// test sets. `addCampaignFake(set)` binds it for the life of the set, with
-// the fake of what the models ask of the campaign (ModelNeedsFakes.h).
+// The campaign as a world that leaves it out sees it: its places are stood in
+// for here (the older ones by their arguments, the others among the calls),
+// and its contract's calls are noted among them, answering what the test set
+// (ContractFake.h: `answer("lastClearedId", 7)`). `addCampaignFake(set)`
+// adds it for the life of the set, with the fake of what the models ask of
+// the campaign (ModelNeedsFakes.h).
 
 #include <optional>
 #include <string>
@@ -19,15 +20,13 @@
 
 namespace kh::test {
 
-struct CampaignFake : ContractFake<CampaignFake, ports::Campaign> {
-    // Answers.
-    bool plotBattleLost = false;  // getBattleLostFlag()
+struct CampaignFake : StandInFake<CampaignFake, ports::Campaign> {
+    // The record keeps the stages asked for; the other questions are answered, not noted.
+    static bool noted(std::string_view op) { return op == "lastClearedId" || op == "clearedAttempts"; }
     // Calls, by their arguments.
     std::vector<int> lueduolingBuys, oilSupplyOpens;
     int stageScreenCloses = 0, hubOpens = 0, hubCloses = 0;  // CloseStageScreen, CombatHub, CloseCombatHub
     std::vector<bool> hubLists;                              // CombatHubList
-
-    bool getBattleLostFlag() override { return plotBattleLost; }
 
     // The calls as a case table lists them beside the port calls ("Campaign.requestInfo").
     std::vector<std::string> named() const {
@@ -37,21 +36,6 @@ struct CampaignFake : ContractFake<CampaignFake, ports::Campaign> {
     }
     static constexpr const char* kPrefix = "Campaign.";
 
-    // Answers of the later operations.
-    int plotCopy = 0;              // getCurPolt()
-    bool dayMissionWaits = false;  // Open()
-    int starReward = 0;            // accpettype()
-    int lastCleared = 0;           // lastClearedId()
-    std::optional<int> attempts;   // clearedAttempts()
-    int lastClearedId(bool elite) override {
-        note("lastClearedId", {elite});
-        return lastCleared;
-    }
-    std::optional<int> clearedAttempts(int stageId) override {
-        note("clearedAttempts", {stageId});
-        return attempts;
-    }
-    int getCurPolt() override { return plotCopy; }
     // The campaign's places stood in for: the oil offers, the hub's opens,
     // its list and its closes and the stage screen's closes in their fields
     // above; the chest window, the count dialog and the scouted fleet among
@@ -84,8 +68,7 @@ struct CampaignFake : ContractFake<CampaignFake, ports::Campaign> {
 // Adds and binds the fake once; a world that has it already gets that one.
 inline CampaignFake& addCampaignFake(ModuleSet& set) {
     if (auto* existing = set.find<CampaignFake>()) return *existing;
-    auto& fake = set.add<CampaignFake>();
-    set.bind<ports::Campaign>(fake);
+    auto& fake = CampaignFake::bindIn(set);
     fake.standInForPlaces();
     // What the models ask of the campaign, recorded likewise.
     if (!modelneeds::Campaign::bound()) CampaignNeedsFake::bindIn(set);

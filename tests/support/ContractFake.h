@@ -1,8 +1,13 @@
 #pragma once
-// What the small fakes of a feature contract share: the module they live in
-// (so a test world adds and binds one), and the record of the operations
-// called on them, in order ("name", or "name(...)" with the arguments the
-// fake notes).
+// What the small fakes of a contract share: the module they live in (so a
+// test world adds one) and the record of the calls they took, in order
+// ("name", or "name(a, b)" with the arguments, CallText.h), among the places
+// and events the fake notes. A feature contract's fake (`StandInFake`) stands
+// in for the contract while its owner is unbound: the world's
+// `ContractStandIns` (platform/Contract.h) notes each call and answers what
+// the test set (`fleet.answer("unlock", true)`). A fake that overrides the
+// operations itself (`ContractFake`, the models' and the kit's needs) is
+// bound as the contract.
 
 #include <algorithm>
 #include <initializer_list>
@@ -20,15 +25,8 @@
 namespace kh::test {
 
 template <class Self, class C>
-class ContractFake : public Module<Self>, public C {
+class CallRecord : public Module<Self> {
 public:
-    // Adds the fake to the set and binds it as the contract for the set's life.
-    static Self& bindIn(ModuleSet& set) {
-        auto& fake = set.add<Self>();
-        set.bind<C>(fake);
-        return fake;
-    }
-
     std::vector<std::string> calls;
 
     // The calls of `op`, with or without arguments.
@@ -80,6 +78,61 @@ protected:
 
 private:
     std::vector<Subscription> heard_;
+};
+
+// A fake that overrides the contract's operations: bound as the contract.
+template <class Self, class C>
+class ContractFake : public CallRecord<Self, C>, public C {
+public:
+    // Adds the fake to the set and binds it as the contract for the set's life.
+    static Self& bindIn(ModuleSet& set) {
+        auto& fake = set.add<Self>();
+        set.bind<C>(fake);
+        return fake;
+    }
+};
+
+// A feature contract's fake: the world's stand-ins take the contract's calls,
+// note them among the fake's calls and answer what the test set. The fake
+// binds the contract's own least behaviour (so the contract reads as bound,
+// as its owner would be, and its bodies ask the stand-ins); an owner bound
+// later stands over it.
+template <class Self, class C>
+class StandInFake : public CallRecord<Self, C> {
+public:
+    // Adds the fake to the set (the world's stand-ins with the first fake) and
+    // stands in for the contract.
+    static Self& bindIn(ModuleSet& set) {
+        auto* standIns = set.find<ContractStandIns>();
+        if (standIns == nullptr) standIns = &set.add<ContractStandIns>();
+        auto& fake = set.add<Self>();
+        standIns->standIn(C::kContractName, [&fake](const std::string& call) { fake.took(call); });
+        set.bind<C>(fake.least_);
+        return fake;
+    }
+    ~StandInFake() {
+        if (auto* standIns = ContractStandIns::find()) standIns->standIn(C::kContractName);
+    }
+
+    // What the contract's operation `op` answers from now on, whatever its
+    // arguments ("unlock"), or for the arguments written ("getItemCount(110)").
+    template <class V>
+    Self& answer(std::string_view op, V value) {
+        ContractStandIns::instance().answer(std::string(C::kContractName) + "." + std::string(op), std::move(value));
+        return static_cast<Self&>(*this);
+    }
+    // A call of the contract the stand-ins took ("op(args)"), noted in order
+    // where the fake's record keeps its operation (`noted`); the world's
+    // stand-ins keep every call (`ContractStandIns::calls()`).
+    void took(const std::string& call) {
+        if (Self::noted(std::string_view(call).substr(0, call.find('(')))) this->calls.push_back(call);
+    }
+    // Whether the record keeps the calls of `op`: all, unless the fake keeps
+    // fewer (questions asked on every frame, which its cases do not list).
+    static bool noted(std::string_view) { return true; }
+
+private:
+    C least_;  // the contract's least behaviour, bound for the set's life
 };
 
 // The calls of the fakes given, each named by its contract, fake by fake in

@@ -1,9 +1,8 @@
 #pragma once
 // A small fake of the fleet (ports::Fleet) for the test worlds of features
 // that open the fleet's and the gear's screens without building the fleet:
-// it records each operation called on it in order ("name", or
-// "name(a, b)" with its number and flag arguments) and answers from the
-// values the test sets.
+// it stands in for the fleet's places, and its contract's calls are noted
+// among them ("unlock"), answering what the test set (`answer("unlock", true)`).
 
 #include <initializer_list>
 #include <string>
@@ -18,11 +17,11 @@
 
 namespace kh::test {
 
-class FleetFake : public ContractFake<FleetFake, ports::Fleet> {
+class FleetFake : public StandInFake<FleetFake, ports::Fleet> {
 public:
     // Binds the fake and stands in for the fleet's and the gear's places (`places`).
     static FleetFake& bindIn(ModuleSet& set) {
-        auto& fake = ContractFake::bindIn(set);
+        auto& fake = StandInFake::bindIn(set);
         fake.places.standIn<ports::DockTab>()
             .standIn<ports::FleetScreen>()
             .standIn<ports::FleetFormation>()
@@ -65,34 +64,6 @@ public:
         ports::addPlace<ports::CloseFormation>([this](const auto&) { note("CloseFormation"); });
     }
 
-    // What the questions answer.
-    bool medalsUnlocked = false;  // unlock
-    bool piecePanel = false;      // getPiecePanelIsOpen
-    bool pieceOutPanel = false;   // getPieceOutPanelIsOpen
-    bool pieceFromOpen = false;   // pieceFromPanelOpen
-    bool pieceOutComeOpen = false;  // pieceOutComePanelOpen
-
-    bool unlock() override {
-        note("unlock");
-        return medalsUnlocked;
-    }
-    bool getPiecePanelIsOpen() override {
-        note("getPiecePanelIsOpen");
-        return piecePanel;
-    }
-    bool getPieceOutPanelIsOpen() override {
-        note("getPieceOutPanelIsOpen");
-        return pieceOutPanel;
-    }
-    bool pieceFromPanelOpen() override {
-        note("pieceFromPanelOpen");
-        return pieceFromOpen;
-    }
-    bool pieceOutComePanelOpen() override {
-        note("pieceOutComePanelOpen");
-        return pieceOutComeOpen;
-    }
-
 private:
     void note(const char* op, std::initializer_list<long long> args = {}) {
         std::string call = op;
@@ -105,7 +76,7 @@ private:
             }
             call += ')';
         }
-        ContractFake::note(std::move(call));
+        StandInFake::note(std::move(call));
     }
 };
 

@@ -1,9 +1,10 @@
 #pragma once
 // A stand-in for the home feature (ports::Home) in test worlds that leave
-// the home port out: it keeps every call and every event the home port hears
-// as text ("HomeEntryChanged(\"topLeft/richang_btn\")", "isAlarmSettingsOpen",
-// "AwardsWaitingChanged(true)"), in order, stands in for its places and has
-// no chat node.
+// the home port out: it keeps every call of its contract and every event the
+// home port hears as text ("HomeEntryChanged(\"topLeft/richang_btn\")",
+// "isAlarmSettingsOpen", "AwardsWaitingChanged(true)"), in order, and stands
+// in for its places; the contract answers what the test set (ContractFake.h),
+// no chat node until it does.
 
 #include <string>
 #include <vector>
@@ -20,7 +21,7 @@
 
 namespace kh::test {
 
-class HomeFake final : public ContractFake<HomeFake, ports::Home> {
+class HomeFake final : public StandInFake<HomeFake, ports::Home> {
 public:
     // The entries told changed are kept among the calls, in their order:
     // "HomeEntryChanged(\"bottomRight/hav_flag_2\")".
@@ -38,7 +39,7 @@ public:
     }
     // Binds the fake and stands in for the home port's places (`places`).
     static HomeFake& bindIn(ModuleSet& set) {
-        auto& fake = ContractFake::bindIn(set);
+        auto& fake = StandInFake::bindIn(set);
         if (ports::Places::find() == nullptr) return fake;  // a world without the channels
         fake.places.standIn<ports::MarqueePass>()
             .standIn<ports::SupplyCentre>()
@@ -47,15 +48,9 @@ public:
             .standIn<ports::AlarmSettingsScreen>();
         return fake;
     }
-    engine::Node* chatNode() override { return nullptr; }
-    bool isAlarmSettingsOpen() override {
-        note("isAlarmSettingsOpen");
-        return alarmSettingsOpen;
-    }
-    // The panel stack asks this on every push: answered, not noted.
-    bool scenePictureAllowed() override { return false; }
-
-    bool alarmSettingsOpen = false;  // isAlarmSettingsOpen
+    // The record keeps whether the notification settings are open; the panel
+    // stack's question on every push and the chat node are answered, not noted.
+    static bool noted(std::string_view op) { return op == "isAlarmSettingsOpen"; }
     // The home port's places opened (the marquee's passes, the supply centre,
     // the portrait screens, the notification settings).
     ChannelLog places;

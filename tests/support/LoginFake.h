@@ -1,8 +1,9 @@
 #pragma once
 // A stand-in for the login feature (ports::Login) in test worlds that leave
-// it out: it answers the region and the device model as the test says, keeps
-// every other call as text ("customerSupportReport"), in order, and stands in
-// for the login's places.
+// it out: its contract answers the region and the device as the test says
+// (ContractFake.h: `answer("region", "eu")`), every call and what the login
+// hears are kept as text ("RoleCreated"), in order, and it stands in for the
+// login's places.
 
 #include <functional>
 #include <string>
@@ -15,12 +16,8 @@
 
 namespace kh::test {
 
-class LoginFake final : public ContractFake<LoginFake, ports::Login> {
+class LoginFake final : public StandInFake<LoginFake, ports::Login> {
 public:
-    std::string regionKey;  // what region answers
-    std::string model;      // what GetModel answers
-    std::string uniqueCode;  // what getUniqueCode answers
-
     // What the login hears from the other features, among the calls.
     LoginFake() {
         hear<ports::RoleCreated>();
@@ -28,12 +25,9 @@ public:
         hear<ports::TutorialFinished>();
         hear<ports::ShareClaimAnswered>([](const auto& e) { return std::tuple{e.granted}; });
     }
-    std::string region() override { return regionKey; }
-    std::string GetModel() override { return model; }
-    std::string getUniqueCode() override { return uniqueCode; }
     // Binds the fake and stands in for the login's places (`places`).
     static LoginFake& bindIn(ModuleSet& set) {
-        auto& fake = ContractFake::bindIn(set);
+        auto& fake = StandInFake::bindIn(set);
         if (ports::Places::find() == nullptr) return fake;  // a world without the channels
         fake.places.standIn<ports::Purchase>()
             .standIn<ports::ShareCard>()
@@ -46,6 +40,8 @@ public:
     }
     // The login's places opened (the purchases, the shares, the SDK exits).
     ChannelLog places;
+    // Its questions are answered, not noted: the record keeps what the login hears.
+    static bool noted(std::string_view) { return false; }
 };
 
 }  // namespace kh::test

@@ -1,8 +1,9 @@
 #pragma once
-// A stand-in for the tutorial in test worlds that leave the tutorial out: it
-// answers whether the tutorial (and the demo) runs as the test says, stands in
-// for the tutorial's places and hears what the tutorial hears, each kept as
-// text in order ("GuidedStepDone", "ShipBuildGuided(110100, \"Nagato\", 23)").
+// A stand-in for the tutorial in test worlds that leave the tutorial out: its
+// contract answers whether the tutorial (and the demo) runs as the test says
+// (ContractFake.h: `answer("isRun", true)`); it stands in for the tutorial's
+// places and hears what the tutorial hears, each kept as text in order
+// ("GuidedStepDone", "ShipBuildGuided(110100, \"Nagato\", 23)").
 
 #include <string>
 #include <vector>
@@ -18,21 +19,18 @@
 
 namespace kh::test {
 
-class TutorialFake final : public ContractFake<TutorialFake, ports::Tutorial> {
+class TutorialFake final : public StandInFake<TutorialFake, ports::Tutorial> {
 public:
     // A second binding in the same set keeps the first (and its record).
     static TutorialFake& bindIn(ModuleSet& set) {
         if (auto* bound = TutorialFake::find()) return *bound;
-        auto& fake = ContractFake::bindIn(set);
+        auto& fake = StandInFake::bindIn(set);
         fake.standIn();
         return fake;
     }
 
-    bool running = false;       // what isRun answers
-    bool demoRunning = false;   // what RUNNING answers
-
-    bool isRun() override { return running; }
-    bool RUNNING() override { return demoRunning; }
+    // Its questions are answered, not noted: the record keeps the places and events.
+    static bool noted(std::string_view) { return false; }
 
 private:
     template <ports::PlaceType P, class Fn>

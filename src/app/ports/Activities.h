@@ -192,101 +192,53 @@ struct Activities : Contract<Activities> {
 
     // ---- the activity bar: what the home port reads ----
     // The ids on the activity bar now, in display order.
-    virtual std::vector<int> getOpenList() {
-        unbound("getOpenList");
-        return {};
-    }
+    virtual std::vector<int> getOpenList() { return unbound<std::vector<int>>("getOpenList", {}); }
     // The bar button of an id: name, images, countdown and opener.
-    virtual std::optional<ActivityButton> getActivity(int /*id*/) {
-        unbound("getActivity");
-        return std::nullopt;
+    virtual std::optional<ActivityButton> getActivity(int id) {
+        return unbound<std::optional<ActivityButton>>("getActivity", std::nullopt, id);
     }
     // The red dot of an activity, and whether any activity has one.
-    virtual bool getTipList(int /*id*/) {
-        unbound("getTipList");
-        return false;
-    }
-    virtual bool getActiveFlag() {
-        unbound("getActiveFlag");
-        return false;
-    }
+    virtual bool getTipList(int id) { return unbound("getTipList", false, id); }
+    virtual bool getActiveFlag() { return unbound("getActiveFlag", false); }
     // Whether activity 35 is switched on (the shop button's dot reads it).
-    virtual bool getSopzkIsOpenFlag() {
-        unbound("getSopzkIsOpenFlag");
-        return false;
-    }
+    virtual bool getSopzkIsOpenFlag() { return unbound("getSopzkIsOpenFlag", false); }
     // Whether the follow award (activity 51) is switched on (the home port's follow button reads it).
-    virtual bool getGuanzhuIsOpenFlag() {
-        unbound("getGuanzhuIsOpenFlag");
-        return false;
-    }
+    virtual bool getGuanzhuIsOpenFlag() { return unbound("getGuanzhuIsOpenFlag", false); }
 
     // ---- the activity models, flags and clock ----
     // The daily spend's entry: whether it is switched on, and its red dot.
-    virtual bool getTTXFIsOpenFlag() {
-        unbound("getTTXFIsOpenFlag");
-        return false;
-    }
+    virtual bool getTTXFIsOpenFlag() { return unbound("getTTXFIsOpenFlag", false); }
     // The guild war's feature switch (its activity flag, never on the bar).
-    virtual bool getGuildBattleIsOpenFlag() {
-        unbound("getGuildBattleIsOpenFlag");
-        return false;
-    }
+    virtual bool getGuildBattleIsOpenFlag() { return unbound("getGuildBattleIsOpenFlag", false); }
     // Whether the reward double's switch (activity 40) is on.
-    virtual bool getJiangLiDaFanBeiIsOpenFlag() {
-        unbound("getJiangLiDaFanBeiIsOpenFlag");
-        return false;
-    }
+    virtual bool getJiangLiDaFanBeiIsOpenFlag() { return unbound("getJiangLiDaFanBeiIsOpenFlag", false); }
     // An activity's date range on the server's calendar; none while the
     // switch lists hold no row for it.
-    virtual std::optional<std::string> getActivityDateString(int /*id*/) {
-        unbound("getActivityDateString");
-        return std::nullopt;
+    virtual std::optional<std::string> getActivityDateString(int id) {
+        return unbound<std::optional<std::string>>("getActivityDateString", std::nullopt, id);
     }
     // Whether the server-open window (the opening gifts) still runs.
-    virtual bool getStartTime() {
-        unbound("getStartTime");
-        return false;
-    }
+    virtual bool getStartTime() { return unbound("getStartTime", false); }
     // Whether the new player's limited war is still open for this player.
-    virtual bool getLimitWarFlag() {
-        unbound("getLimitWarFlag");
-        return false;
-    }
+    virtual bool getLimitWarFlag() { return unbound("getLimitWarFlag", false); }
 
     // ---- the activity hub and its general window ----
     // Whether the general activity window is open.
-    virtual bool isopen() {
-        unbound("isopen");
-        return false;
-    }
+    virtual bool isopen() { return unbound("isopen", false); }
     // The current Valentine's score (a gift's reply replaces it).
-    virtual int getValentinesCurScore() {
-        unbound("getValentinesCurScore");
-        return 0;
-    }
+    virtual int getValentinesCurScore() { return unbound("getValentinesCurScore", 0); }
 
     // ---- welfare, gifts, exchanges and recharge events ----
     // The recharge exchange's points owned and times exchanged by entry id.
-    virtual int getCzddhNum() {
-        unbound("getCzddhNum");
-        return 0;
-    }
-    virtual std::map<int, int> getCzddhData() {
-        unbound("getCzddhData");
-        return {};
-    }
+    virtual int getCzddhNum() { return unbound("getCzddhNum", 0); }
+    virtual std::map<int, int> getCzddhData() { return unbound<std::map<int, int>>("getCzddhData", {}); }
     // The display record of a drop type no data table names (none: nothing to show).
-    virtual std::optional<DropRecord> unnamedDrop(int /*id*/, int /*type*/) {
-        unbound("unnamedDrop");
-        return std::nullopt;
+    virtual std::optional<DropRecord> unnamedDrop(int id, int type) {
+        return unbound<std::optional<DropRecord>>("unnamedDrop", std::nullopt, id, type);
     }
     // The daily discount shop (entry 54): the discount in force after a goods
     // refresh; none while its screen is closed.
-    virtual std::optional<int> getMRCount() {
-        unbound("getMRCount");
-        return std::nullopt;
-    }
+    virtual std::optional<int> getMRCount() { return unbound<std::optional<int>>("getMRCount", std::nullopt); }
 };
 
 }  // namespace kh::ports

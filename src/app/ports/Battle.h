@@ -145,15 +145,9 @@ struct Battle : Contract<Battle> {
     static constexpr const char* kContractName = "Battle";
 
     // Whether the battle that just ended goes on to the next stage.
-    virtual bool isNextStage() {
-        unbound("isNextStage");
-        return false;
-    }
+    virtual bool isNextStage() { return unbound("isNextStage", false); }
     // Whether a battle is being played now.
-    virtual bool isStart() {
-        unbound("isStart");
-        return false;
-    }
+    virtual bool isStart() { return unbound("isStart", false); }
 };
 
 }  // namespace kh::ports

@@ -235,36 +235,23 @@ struct Campaign : Contract<Campaign> {
 
     // ---- the campaign controller ----
     // The last normal (elite: elite) stage cleared, 0 before the first.
-    virtual int lastClearedId(bool /*elite*/) {
-        unbound("lastClearedId");
-        return 0;
-    }
+    virtual int lastClearedId(bool elite) { return unbound("lastClearedId", 0, elite); }
     // The attempts made today at a cleared stage; nothing for a stage not cleared yet.
-    virtual std::optional<int> clearedAttempts(int /*stageId*/) {
-        unbound("clearedAttempts");
-        return std::nullopt;
+    virtual std::optional<int> clearedAttempts(int stageId) {
+        return unbound<std::optional<int>>("clearedAttempts", std::nullopt, stageId);
     }
 
     // ---- the combat-mode hub ----
     // The war cards' four auto-fight marks as the last red-dot tips gave
     // them (all false before the first): the camp battle, the cross-server
     // camp battle, the guild battle and its preparation.
-    virtual std::array<bool, 4> getAutoFlags() {
-        unbound("getAutoFlags");
-        return {};
-    }
+    virtual std::array<bool, 4> getAutoFlags() { return unbound<std::array<bool, 4>>("getAutoFlags", {}); }
 
     // ---- the side modes ----
     // The plot board's last battle was lost (the home port waits with its shows).
-    virtual bool getBattleLostFlag() {
-        unbound("getBattleLostFlag");
-        return false;
-    }
+    virtual bool getBattleLostFlag() { return unbound("getBattleLostFlag", false); }
     // The plot copy being played (its open request names it).
-    virtual int getCurPolt() {
-        unbound("getCurPolt");
-        return 0;
-    }
+    virtual int getCurPolt() { return unbound("getCurPolt", 0); }
 };
 
 }  // namespace kh::ports

@@ -116,85 +116,43 @@ struct Contests : Contract<Contests> {
     using Gate = std::pair<bool, std::string>;
 
     // ---- the all-game ranking board of the home port ----
-    virtual bool getPanelIsOpen() {
-        unbound("getPanelIsOpen");
-        return false;
-    }
+    virtual bool getPanelIsOpen() { return unbound("getPanelIsOpen", false); }
 
     // ---- the peak challenge ----
     // The battle screen's line-up: the ten fighters (places 1-5 the left
     // team, 6-10 the right), and whether the player is in the left team.
-    virtual std::vector<PeakFighter> tacticlist() {
-        unbound("tacticlist");
-        return {};
-    }
-    virtual bool SelfIsInLeft() {
-        unbound("SelfIsInLeft");
-        return true;
-    }
+    virtual std::vector<PeakFighter> tacticlist() { return unbound<std::vector<PeakFighter>>("tacticlist", {}); }
+    virtual bool SelfIsInLeft() { return unbound("SelfIsInLeft", true); }
     // Whether the peak challenge asked for the friend list to invite a friend
     // (its own listener then takes the next list, not the friends screen).
     // Without the contests every list is the friends screen's, so the least
     // behaviour answers false and reports nothing.
-    virtual bool peakFriendPickerWaits() { return false; }
+    virtual bool peakFriendPickerWaits() { return standIn("peakFriendPickerWaits", false); }
 
     // ---- the global arena ----
-    virtual bool chatbattle() {
-        unbound("chatbattle");
-        return false;
-    }
-    virtual bool ifBattleReview() {
-        unbound("ifBattleReview");
-        return false;
-    }
+    virtual bool chatbattle() { return unbound("chatbattle", false); }
+    virtual bool ifBattleReview() { return unbound("ifBattleReview", false); }
 
     // ---- the guild tournament ----
-    virtual bool isTournamentFightDescOpen() {
-        unbound("isTournamentFightDescOpen");
-        return false;
-    }
+    virtual bool isTournamentFightDescOpen() { return unbound("isTournamentFightDescOpen", false); }
 
     // ---- plunder ----
-    virtual long long getPartType() {
-        unbound("getPartType");
-        return 0;
-    }
+    virtual long long getPartType() { return unbound<long long>("getPartType", 0); }
 
     // ---- the rush-hour ladder ----
-    virtual long long IsCanFight() {
-        unbound("IsCanFight");
-        return 1;
-    }
-    virtual bool battleFlag() {
-        unbound("battleFlag");
-        return false;
-    }
-    virtual bool selfZB_Win() {
-        unbound("selfZB_Win");
-        return false;
-    }
+    virtual long long IsCanFight() { return unbound<long long>("IsCanFight", 1); }
+    virtual bool battleFlag() { return unbound("battleFlag", false); }
+    virtual bool selfZB_Win() { return unbound("selfZB_Win", false); }
 
     // ---- the cross-server activity list of the home port ----
     // The listed order ids, ascending.
-    virtual std::vector<int> getOpenList() {
-        unbound("getOpenList");
-        return {};
-    }
+    virtual std::vector<int> getOpenList() { return unbound<std::vector<int>>("getOpenList", {}); }
     // An entry's name, normal and pressed frame; empty for an id without one.
     virtual std::vector<std::string> getActivityList(int id) {
-        (void)id;
-        unbound("getActivityList");
-        return {};
+        return unbound<std::vector<std::string>>("getActivityList", {}, id);
     }
-    virtual bool getTip(int id) {
-        (void)id;
-        unbound("getTip");
-        return false;
-    }
-    virtual bool getActiveFlag() {
-        unbound("getActiveFlag");
-        return false;
-    }
+    virtual bool getTip(int id) { return unbound("getTip", false, id); }
+    virtual bool getActiveFlag() { return unbound("getActiveFlag", false); }
 };
 
 }  // namespace kh::ports

@@ -152,133 +152,65 @@ struct Events : Contract<Events> {
 
     // ---- what the activity hub asks of the event screens it opens ----
     // Whether the cursor gift is on.
-    virtual bool cursorGiftIfOpen() {
-        unbound("cursorGiftIfOpen");
-        return false;
-    }
+    virtual bool cursorGiftIfOpen() { return unbound("cursorGiftIfOpen", false); }
 
     // ---- what the activity catalogue's red dots ask of the events ----
     // Whether this run's login was the first of the server day (the navy supply notes it).
-    virtual bool dayFirstLogin() {
-        unbound("dayFirstLogin");
-        return false;
-    }
+    virtual bool dayFirstLogin() { return unbound("dayFirstLogin", false); }
 
     // ---- the general activity window's armament pages ----
     // The armament exchange page: whether it is on, its goods.
-    virtual bool armamentExchangeEnabled() {
-        unbound("armamentExchangeEnabled");
-        return false;
-    }
+    virtual bool armamentExchangeEnabled() { return unbound("armamentExchangeEnabled", false); }
     virtual std::vector<ArmamentGoodView> exchangeList() {
-        unbound("exchangeList");
-        return {};
+        return unbound<std::vector<ArmamentGoodView>>("exchangeList", {});
     }
     // The daily recharge page: whether it is on, its tasks.
-    virtual bool dailyRechargeEnabled() {
-        unbound("dailyRechargeEnabled");
-        return false;
-    }
-    virtual std::vector<ArmamentTaskView> tasks() {
-        unbound("tasks");
-        return {};
-    }
+    virtual bool dailyRechargeEnabled() { return unbound("dailyRechargeEnabled", false); }
+    virtual std::vector<ArmamentTaskView> tasks() { return unbound<std::vector<ArmamentTaskView>>("tasks", {}); }
     // The recovery page: the rewards missed while away that this player may recover.
-    virtual std::vector<RecoveryView> recoveryList() {
-        unbound("recoveryList");
-        return {};
-    }
+    virtual std::vector<RecoveryView> recoveryList() { return unbound<std::vector<RecoveryView>>("recoveryList", {}); }
 
     // ---- replies other features hand over, and their screens ----
     // The recharge gift: the points held and the times a points-exchange row
     // was exchanged, from the last gift data (the points screen shows them).
-    virtual int points() {
-        unbound("points");
-        return 0;
-    }
-    virtual int exchanged(int /*id*/) {
-        unbound("exchanged");
-        return 0;
-    }
+    virtual int points() { return unbound("points", 0); }
+    virtual int exchanged(int id) { return unbound("exchanged", 0, id); }
     // The draw discounts of the last march state (0: none), read by the shop's march draw.
-    virtual int onediscount() {
-        unbound("onediscount");
-        return 0;
-    }
-    virtual int tendiscount() {
-        unbound("tendiscount");
-        return 0;
-    }
+    virtual int onediscount() { return unbound("onediscount", 0); }
+    virtual int tendiscount() { return unbound("tendiscount", 0); }
 
     // ---- what the activity models and red dots ask of the events ----
     // Whether the player holds a super-supply pack (the countdown then runs to the end).
-    virtual bool holdsPack() {
-        unbound("holdsPack");
-        return false;
-    }
-    virtual bool ifFirstChapterRedPot() {
-        unbound("ifFirstChapterRedPot");
-        return false;
-    }
-    virtual bool ifSecondChapterRedPot() {
-        unbound("ifSecondChapterRedPot");
-        return false;
-    }
+    virtual bool holdsPack() { return unbound("holdsPack", false); }
+    virtual bool ifFirstChapterRedPot() { return unbound("ifFirstChapterRedPot", false); }
+    virtual bool ifSecondChapterRedPot() { return unbound("ifSecondChapterRedPot", false); }
     // The double rewards of the pirate, transport-line and oil-field
     // modes, and of the arena (the combat-mode hub's corner ribbons).
-    virtual bool GetIfAnnualDoubleOpen() {
-        unbound("GetIfAnnualDoubleOpen");
-        return false;
-    }
-    virtual bool GetIfAnnualDoubleOneOpen() {
-        unbound("GetIfAnnualDoubleOneOpen");
-        return false;
-    }
+    virtual bool GetIfAnnualDoubleOpen() { return unbound("GetIfAnnualDoubleOpen", false); }
+    virtual bool GetIfAnnualDoubleOneOpen() { return unbound("GetIfAnnualDoubleOneOpen", false); }
     // The reward double's banner on the campaign map: whether the player is
     // below its level, and its small title image.
-    virtual bool rewardDoubleIsLimitLv() {
-        unbound("rewardDoubleIsLimitLv");
-        return true;
-    }
-    virtual std::string rewardDoubleSmallTitle() {
-        unbound("rewardDoubleSmallTitle");
-        return {};
-    }
+    virtual bool rewardDoubleIsLimitLv() { return unbound("rewardDoubleIsLimitLv", true); }
+    virtual std::string rewardDoubleSmallTitle() { return unbound<std::string>("rewardDoubleSmallTitle", {}); }
     // The seven-day recharge state of a registration day (its entry of
     // `everydaystate`); none before the data came or beyond the list.
-    virtual std::optional<int> likeRechargeDayState(int /*day*/) {
-        unbound("likeRechargeDayState");
-        return std::nullopt;
+    virtual std::optional<int> likeRechargeDayState(int day) {
+        return unbound<std::optional<int>>("likeRechargeDayState", std::nullopt, day);
     }
-    virtual bool checkedCurrLoginFlag() {
-        unbound("checkedCurrLoginFlag");
-        return false;
-    }
+    virtual bool checkedCurrLoginFlag() { return unbound("checkedCurrLoginFlag", false); }
 
     // ---- the bag's pick-one pack's choice screen (the place PickOnePack) ----
-    virtual bool pickOnePackIsOpen() {
-        unbound("pickOnePackIsOpen");
-        return false;
-    }
-    virtual int pickOnePackItemId() {
-        unbound("pickOnePackItemId");
-        return 0;
-    }
+    virtual bool pickOnePackIsOpen() { return unbound("pickOnePackIsOpen", false); }
+    virtual int pickOnePackItemId() { return unbound("pickOnePackItemId", 0); }
 
     // ---- the gift, exchange and recharge events the activity replies feed ----
     // The recharge gift screen (the events' listener keeps the data a claim
     // brings): whether it is open.
-    virtual bool rechargeGiftIsOpen() {
-        unbound("rechargeGiftIsOpen");
-        return false;
-    }
+    virtual bool rechargeGiftIsOpen() { return unbound("rechargeGiftIsOpen", false); }
 
     // ---- the invitation code, from the player's profile ----
     // Whether the player may enter a code (level 10 on).
-    virtual bool unlock() {
-        unbound("unlock");
-        return false;
-    }
+    virtual bool unlock() { return unbound("unlock", false); }
 };
 
 }  // namespace kh::ports

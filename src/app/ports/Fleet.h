@@ -219,30 +219,15 @@ struct Fleet : Contract<Fleet> {
 
     // ---- the gear ----
     // Whether the medals are open to the player (their level).
-    virtual bool unlock() {
-        unbound("unlock");
-        return false;
-    }
+    virtual bool unlock() { return unbound("unlock", false); }
 
     // ---- what the campaign's replies ask of the blueprint-source screens ----
     // Whether a blueprint-source screen waits for the campaign's lists (the
     // piece-source and the piece-outcome flags), and whether those screens are open.
-    virtual bool getPiecePanelIsOpen() {
-        unbound("getPiecePanelIsOpen");
-        return false;
-    }
-    virtual bool getPieceOutPanelIsOpen() {
-        unbound("getPieceOutPanelIsOpen");
-        return false;
-    }
-    virtual bool pieceFromPanelOpen() {
-        unbound("pieceFromPanelOpen");
-        return false;
-    }
-    virtual bool pieceOutComePanelOpen() {
-        unbound("pieceOutComePanelOpen");
-        return false;
-    }
+    virtual bool getPiecePanelIsOpen() { return unbound("getPiecePanelIsOpen", false); }
+    virtual bool getPieceOutPanelIsOpen() { return unbound("getPieceOutPanelIsOpen", false); }
+    virtual bool pieceFromPanelOpen() { return unbound("pieceFromPanelOpen", false); }
+    virtual bool pieceOutComePanelOpen() { return unbound("pieceOutComePanelOpen", false); }
 };
 
 }  // namespace kh::ports

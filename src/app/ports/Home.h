@@ -133,24 +133,15 @@ struct Home : Contract<Home> {
     static constexpr const char* kContractName = "Home";
 
     // The node that holds the chat feed ("bottomLeft/chatNode"), or nullptr.
-    virtual engine::Node* chatNode() {
-        unbound("chatNode");
-        return nullptr;
-    }
+    virtual engine::Node* chatNode() { return unbound<engine::Node*>("chatNode", nullptr); }
     // Whether the notification settings screen is open (the server's
     // settings then arm no reminders).
-    virtual bool isAlarmSettingsOpen() {
-        unbound("isAlarmSettingsOpen");
-        return false;
-    }
+    virtual bool isAlarmSettingsOpen() { return unbound("isAlarmSettingsOpen", false); }
 
     // ---- the panel stack ----
     // Whether the first panel over the scene may replace the live scene by its
     // picture (not after a lost encounter, in the tutorial or over the activity screen).
-    virtual bool scenePictureAllowed() {
-        unbound("scenePictureAllowed");
-        return false;
-    }
+    virtual bool scenePictureAllowed() { return unbound("scenePictureAllowed", false); }
 };
 
 }  // namespace kh::ports

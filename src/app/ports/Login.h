@@ -59,20 +59,11 @@ struct Login : Contract<Login> {
     static constexpr const char* kContractName = "Login";
 
     // The region the player last chose at the login ("" before the first).
-    virtual std::string region() {
-        unbound("region");
-        return {};
-    }
+    virtual std::string region() { return unbound<std::string>("region", {}); }
     // The device model as the login reports it.
-    virtual std::string GetModel() {
-        unbound("GetModel");
-        return {};
-    }
+    virtual std::string GetModel() { return unbound<std::string>("GetModel", {}); }
     // The device's unique code as the login reports it.
-    virtual std::string getUniqueCode() {
-        unbound("getUniqueCode");
-        return {};
-    }
+    virtual std::string getUniqueCode() { return unbound<std::string>("getUniqueCode", {}); }
 };
 
 }  // namespace kh::ports

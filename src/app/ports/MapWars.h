@@ -49,37 +49,25 @@ struct MapWars : Contract<MapWars> {
 
     // ---- the camp battle ----
     // The war's ranking screen is open: the shop data reply then opens no shop.
-    virtual bool isCampRankListOpen() {
-        unbound("isCampRankListOpen");
-        return false;
-    }
+    virtual bool isCampRankListOpen() { return unbound("isCampRankListOpen", false); }
 
     // ---- the island guild battle ----
     // The guild-battle contribution ranking is open: a donation asks for the sign-up list again.
-    virtual bool isContributeRankOpen() {
-        unbound("isContributeRankOpen");
-        return false;
-    }
+    virtual bool isContributeRankOpen() { return unbound("isContributeRankOpen", false); }
     // The battle's calendar, as the guild's red dot reads it: its phase now
     // (1 sign-up, 2 preparation, 3 fighting, 4 closed) and whether the
     // player's guild has signed up for the coming battle. Without the map
     // wars no guild battle runs, so there is nothing to sign up for: the
     // least behaviour answers closed and reports nothing.
-    virtual int guildBattlePhase() { return 4; }
-    virtual bool guildSignedUp() { return false; }
+    virtual int guildBattlePhase() { return standIn("guildBattlePhase", 4); }
+    virtual bool guildSignedUp() { return standIn("guildSignedUp", false); }
 
     // ---- the guild transport screens, drawn from GuildTransportSystem (services) ----
     // They open, close and redraw on the services' events (GuildTransportKept,
     // GuildRobberyRefused, GuildRobberyFought); whether the transport's detail
     // or its records are open (a robbery is fought from either):
-    virtual bool isPortIntroductionOpen() {
-        unbound("isPortIntroductionOpen");
-        return false;
-    }
-    virtual bool isPortReportsOpen() {
-        unbound("isPortReportsOpen");
-        return false;
-    }
+    virtual bool isPortIntroductionOpen() { return unbound("isPortIntroductionOpen", false); }
+    virtual bool isPortReportsOpen() { return unbound("isPortReportsOpen", false); }
 };
 
 }  // namespace kh::ports

@@ -199,41 +199,23 @@ struct Services : Contract<Services> {
     static constexpr const char* kContractName = "Services";
 
     // ---- reminders ----
-    virtual AlarmSettings getAlarmSettings() {
-        unbound("getAlarmSettings");
-        return {};
-    }
+    virtual AlarmSettings getAlarmSettings() { return unbound<AlarmSettings>("getAlarmSettings", {}); }
 
     // ---- role names ----
     // A random role name for a portrait of the role creation (its number
     // within the camp picks the sex: 1 and 2 male, 3 and 4 female); empty
     // when no name can be proposed.
-    virtual std::string proposeRoleName(int /*portrait*/) {
-        unbound("proposeRoleName");
-        return {};
-    }
+    virtual std::string proposeRoleName(int portrait) { return unbound<std::string>("proposeRoleName", {}, portrait); }
 
     // ---- the bag ----
-    virtual long long getItemCount(long long /*id*/) {
-        unbound("getItemCount");
-        return 0;
-    }
+    virtual long long getItemCount(long long id) { return unbound<long long>("getItemCount", 0, id); }
 
     // ---- chat, mail and friends ----
     // The electricity gifts friends sent, and the draws of them left today.
-    virtual int getGetFriendsNum() {
-        unbound("getGetFriendsNum");
-        return 0;
-    }
-    virtual int drawnum() {
-        unbound("drawnum");
-        return 0;
-    }
+    virtual int getGetFriendsNum() { return unbound("getGetFriendsNum", 0); }
+    virtual int drawnum() { return unbound("drawnum", 0); }
     // The chat text the player menu was opened on.
-    virtual std::string getMenuText() {
-        unbound("getMenuText");
-        return {};
-    }
+    virtual std::string getMenuText() { return unbound<std::string>("getMenuText", {}); }
 
     // ---- the guilds ----
     // The transport as last told, written into a reply of the full refresh's
@@ -242,10 +224,7 @@ struct Services : Contract<Services> {
 
     // ---- the shops ----
     // The daily discount shop's record.
-    virtual DailyDiscountView getTttjData() {
-        unbound("getTttjData");
-        return {};
-    }
+    virtual DailyDiscountView getTttjData() { return unbound<DailyDiscountView>("getTttjData", {}); }
 
 };
 

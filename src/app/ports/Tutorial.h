@@ -71,15 +71,9 @@ struct Tutorial : Contract<Tutorial> {
 
     // Whether the tutorial runs (the main sequence short of its rest, a level
     // branch, or the step-80 sequence).
-    virtual bool isRun() {
-        unbound("isRun");
-        return false;
-    }
+    virtual bool isRun() { return unbound("isRun", false); }
     // Whether the first-start demo runs.
-    virtual bool RUNNING() {
-        unbound("RUNNING");
-        return false;
-    }
+    virtual bool RUNNING() { return unbound("RUNNING", false); }
 };
 
 }  // namespace kh::ports

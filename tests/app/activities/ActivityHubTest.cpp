@@ -91,7 +91,7 @@ TEST(ActivityHub, TheCursorGiftsRequestWaitsWhileTheGiftIsOff) {
     w.answer("DceActivityData");
     EXPECT_TRUE(hub.getCursorLibaoOpen());
     EXPECT_TRUE(log.names().empty());
-    w.events->cursorGiftIfOpenAnswer = true;
+    w.events->answer("cursorGiftIfOpen", true);
     w.answer("DceActivityData");
     EXPECT_FALSE(hub.getCursorLibaoOpen());
     EXPECT_EQ(log.names(), std::vector<std::string>{"HubReplyTaken"}) << "the gift redraws from the data";
@@ -113,7 +113,7 @@ TEST(ActivityHub, TheCursorsDotFollowsTheCursorGiftsWaitingGifts) {
     };
     for (const auto& c : cases) {
         ActivityHubWorld w;
-        w.events->cursorGiftIfOpenAnswer = c.giftOn;
+        w.events->answer("cursorGiftIfOpen", c.giftOn);
         ChannelLog log;
         log.hear<ports::CursorGiftsWaiting>();
         w.deliverText<msg::DseActivityData>(c.data);

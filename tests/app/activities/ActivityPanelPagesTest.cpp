@@ -32,16 +32,16 @@ msg::DseActivityData monthData(int taken, bool today) {
 // lists, and the claims and exchanges their rows' requests were sent for.
 struct ArmamentEvents {
     explicit ArmamentEvents(EventsFake& events, bool mrczOn = true, bool jxdhOn = true) : events_(events) {
-        events.dailyRechargeEnabledAnswer = mrczOn;
-        events.armamentExchangeEnabledAnswer = jxdhOn;
+        events.answer("dailyRechargeEnabled", mrczOn);
+        events.answer("armamentExchangeEnabled", jxdhOn);
     }
     void setTasks(std::vector<ports::ArmamentTaskView> tasks) {
         for (auto& t : tasks) t.claim = [this, id = t.id] { awards.push_back(id); };
-        events_.tasksAnswer = std::move(tasks);
+        events_.answer("tasks", std::move(tasks));
     }
     void setGoods(std::vector<ports::ArmamentGoodView> goods) {
         for (auto& g : goods) g.exchange = [this, id = g.id] { exchanges.push_back(id); };
-        events_.exchangeListAnswer = std::move(goods);
+        events_.answer("exchangeList", std::move(goods));
     }
     std::vector<int> awards, exchanges;
 
@@ -176,11 +176,12 @@ TEST(ActivityPanelPages, TheRecoveryPageRecoversForGoldThenForGems) {
     EXPECT_EQ(p->menuRow(Page::Recovery), nullptr) << "nothing missed, no page";
 
     std::vector<std::string> recovered;
-    w.events->recoveryListAnswer = {{1, 0, 100, 20, "Arena", {{1, 1004, 2}}},
-                                    {2, 1, 300, 60, "Patrol", {{1, 1005, 1}}},
-                                    {3, 2, 100, 20, "Campaign", {{1, 1004, 1}}}};
-    for (auto& e : w.events->recoveryListAnswer)
+    std::vector<ports::RecoveryView> recovery = {{1, 0, 100, 20, "Arena", {{1, 1004, 2}}},
+                                                 {2, 1, 300, 60, "Patrol", {{1, 1005, 1}}},
+                                                 {3, 2, 100, 20, "Campaign", {{1, 1004, 1}}}};
+    for (auto& e : recovery)
         e.recover = [&recovered, id = e.id](int opt) { recovered.push_back(std::to_string(id) + " for " + std::to_string(opt)); };
+    w.events->answer("recoveryList", recovery);
     dispatchGameEvent(ports::RecoveryListChanged{});
     ASSERT_NE(p->menuRow(Page::Recovery), nullptr);
     p->showPage(Page::Recovery);
@@ -246,7 +247,7 @@ TEST(ActivityPanelPages, TheArmamentPagesShowTheEventsListsAndSendTheirClaims) {
     EXPECT_EQ(events.exchanges, std::vector<int>{7});
 
     // The event's new list redraws the open window.
-    w.events->tasksAnswer[0].status = 2;
+    events.setTasks({{2, 100, 2, 100}, {1, 40, 0, 300}, {3, 600, 2, 600}});
     dispatchGameEvent(ports::ArmamentListsChanged{});
     p->showPage(Page::DailyRecharge);
     EXPECT_TRUE(p->rows[0].done);

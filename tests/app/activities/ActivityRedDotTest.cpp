@@ -64,7 +64,7 @@ TEST_F(ActivityRedDotTest, LocalRulesOverrideTheTips) {
     EXPECT_TRUE(w.dots->getTipList(999));
 
     EXPECT_FALSE(w.dots->getTipList(114)) << "no first login of the day yet";
-    EventsFake::instance().dayFirstLoginAnswer = true;
+    EventsFake::instance().answer("dayFirstLogin", true);
     w.dots->setTipList(tips);
     EXPECT_TRUE(w.dots->getTipList(114)) << "the navy supply's first login of the day";
 

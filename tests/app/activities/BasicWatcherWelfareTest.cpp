@@ -15,16 +15,11 @@
 namespace kh::test {
 namespace {
 
-// The activities as the kept activity data's checks read them: the
-// server-open window does not run.
-class ClosedOpeningWindow : public Module<ClosedOpeningWindow>, public ports::Activities {
-public:
-    bool getStartTime() override { return false; }
-};
-
 TEST(WelfareReplies, TheActivityDataEndsTheWaitOfTheActivityButton) {
     ReplyWorld w{families::activities()};
-    w.set.bind<ports::Activities>(w.set.add<ClosedOpeningWindow>());
+    // The activities as the kept activity data's checks read them: the
+    // server-open window does not run.
+    w.activities->answer("getStartTime", false);
     // The flags, dots and hub the reply reaches.
     w.set.add<ActivityFlags>();
     w.set.add<ActivityRedDots>();

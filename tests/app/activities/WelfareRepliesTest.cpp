@@ -87,7 +87,7 @@ TEST(WelfareReplies, TheFloatingMenuPacksAskAgainOnlyWhileTheirScreenIsOpen) {
     for (bool open : {false, true}) {
         SCOPED_TRACE(open ? "open" : "closed");
         WelfareWorld w;
-        w.events->cursorGiftIfOpenAnswer = open;
+        w.events->answer("cursorGiftIfOpen", open);
         w.clearSent();
         w.deliverText<msg::DseActivity>("id: 15 res: 0");
         EXPECT_EQ(w.sentCount("DceActivityData"), open ? 1 : 0);

@@ -52,8 +52,8 @@ TEST(BaseKitNeeds, TheKitsCallsReachTheFeatureThatOwnsThem) {
 
 TEST(BaseKitNeeds, TheBeaconsCarryTheLoginsDeviceValues) {
     ReplyWorld w;
-    w.login->model = "Pixel 7";
-    w.login->uniqueCode = "u-1";
+    w.login->answer("GetModel", "Pixel 7");
+    w.login->answer("getUniqueCode", "u-1");
     EXPECT_EQ(KitNeeds::get().deviceName(), "Pixel 7");
     EXPECT_EQ(KitNeeds::get().uniqueCode(), "u-1");
 }

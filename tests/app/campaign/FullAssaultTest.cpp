@@ -236,7 +236,7 @@ TEST_F(FullAssault, MedalJumpsOpenTheListOnTheirTabOnceMedalsAreUnlocked) {
     loadShippedTexts({"btn_dec_tips"});
     auto& gear = FleetFake::instance();
     for (bool unlocked : {false, true}) {
-        gear.medalsUnlocked = unlocked;
+        gear.answer("unlock", unlocked);
         for (int type : {22, 23, 24, 25}) {
             w.table("fullAssault.txt", tableRow(11, {{1, "7"}, {3, std::to_string(type)}}));
             library::DataTables::instance().store<FullAssaultDataLib>().dataList.reset();

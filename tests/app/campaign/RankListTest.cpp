@@ -75,7 +75,7 @@ TEST(RankList, TheCampaignLeavesItsTypesToTheOpenAllGameRanking) {
     };
     for (const auto& c : cases) {
         PveWorld w;
-        ContestsFake::instance().getPanelIsOpenAnswer = c.allGameOpen;
+        ContestsFake::instance().answer("getPanelIsOpen", c.allGameOpen);
         if (c.type == 2) openMainWorldRank(2);
         else SocketSender::instance().GetRankList(c.type);
         ASSERT_EQ(LoadingFrame::instance().shown(), LoadingFrame::Kind::Framed) << c.type;

@@ -225,11 +225,11 @@ TEST(BlueprintReplies, ANewBlueprintDuringABattleWaitsAndIsNotMarkedForATenDraw)
     FleetWorld w;
     // A ten draw is running: the blueprints that become owned until its result are marked new there.
     PaperSystem::instance().drawPapers(3, true);
-    BattleFake::instance().playing = true;
+    BattleFake::instance().answer("isStart", true);
     w.clearSent();
     w.deliverText("DseAddOwnedPaper", "paperID: 1201 newpower: 5");
     EXPECT_TRUE(w.toasts().empty());
-    BattleFake::instance().playing = false;
+    BattleFake::instance().answer("isStart", false);
     w.deliverText("DseAddOwnedPaper", "paperID: 1101 newpower: 6");
     EXPECT_EQ(w.toasts(), (std::vector<std::string>{"New in the atlas: Kongo blueprint (power +5)",
                                                     "New in the atlas: Nagato blueprint (power +6)"}));
@@ -247,7 +247,7 @@ TEST(BlueprintReplies, ANewBlueprintDuringABattleWaitsAndIsNotMarkedForATenDraw)
 
 TEST(BlueprintReplies, TheEndOfABattleShowsTheNoticesKeptWhileItRanOnce) {
     FleetWorld w;
-    BattleFake::instance().playing = true;
+    BattleFake::instance().answer("isStart", true);
     w.deliverText("DseAddOwnedPaper", "paperID: 1201 newpower: 5");
     EXPECT_TRUE(w.toasts().empty());
     ports::open(ports::KeptAtlasNotices{.power = 42});

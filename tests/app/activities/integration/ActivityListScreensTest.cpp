@@ -291,8 +291,8 @@ TEST(ActivityListScreens, TheLimitedShopSellsWhatItsLimitLeaves) {
 TEST(ActivityListScreens, TheDailyDiscountShopShowsTheShopRecordAndBuysItsGoods) {
     WelfareWorld w;
     // The shop record as the shop replies keep it.
-    auto& record = ServicesFake::instance().dailyDiscount;
-    record = ports::DailyDiscountView{3, 120, 7, 1, 0, {{11, 0}, {12, 2}}};
+    ports::DailyDiscountView record{3, 120, 7, 1, 0, {{11, 0}, {12, 2}}};
+    ServicesFake::instance().answer("getTttjData", record);
     auto& tj = ports::Activities::get();
     EXPECT_FALSE(tj.getMRCount().has_value()) << "no discount in force while the screen is closed";
     ports::open(ports::DiscountShop{});
@@ -310,6 +310,7 @@ TEST(ActivityListScreens, TheDailyDiscountShopShowsTheShopRecordAndBuysItsGoods)
 
     // A refresh reply redraws from the record; the ranking opens with its reply.
     record.goods = {{13, 0}};
+    ServicesFake::instance().answer("getTttjData", record);
     dispatchGameEvent(ports::DiscountShopChanged{});
     EXPECT_EQ(p->rows().size(), 3u);
     msg::DseDayDayRank rank;
@@ -331,7 +332,7 @@ TEST(ActivityListScreens, TheDailyDiscountShopShowsTheShopRecordAndBuysItsGoods)
 // the shop asks nothing.
 TEST(ActivityListScreens, TheDailyDiscountShopAsksItsPlaceAgainAfterTheRanking) {
     WelfareWorld w;
-    ServicesFake::instance().dailyDiscount = ports::DailyDiscountView{3, 120, 7, 1, 0, {}};
+    ServicesFake::instance().answer("getTttjData", ports::DailyDiscountView{3, 120, 7, 1, 0, {}});
     ports::open(ports::DiscountShop{});
     auto p = ActivityTJPanel::panel();
     ASSERT_TRUE(p);

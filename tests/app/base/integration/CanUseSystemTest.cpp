@@ -5,6 +5,7 @@
 #include "app/ports/MapWars.h"
 
 #include "../../home/integration/SceneWorld.h"
+#include "MapWarsFake.h"
 #include "app/shell/core/StartupGlobals.h"
 #include "app/shell/events/EventDefines.h"
 #include "../../home/integration/SceneWorld.h"
@@ -82,23 +83,15 @@ TEST(CanUseSystem, GettersWithTheirOwnRules) {
     EXPECT_TRUE(f.getGuardUseFlag());
 }
 
-// The guild battle's calendar as its controller would answer it.
-struct FakeCalendar : ports::MapWars {
-    int step = 1;
-    bool signedUp = false;
-    int guildBattlePhase() override { return step; }
-    bool guildSignedUp() override { return signedUp; }
-};
-
 TEST(CanUseSystem, GuildBattleFlagInTheSignUpPhaseOnly) {
-    FakeCalendar calendar;  // outlives the world that binds it
     SceneWorld w;
     auto& f = w.flags();
     EXPECT_FALSE(f.getGuildbattleFlag()) << "no guild";
     PlayerOptData::instance().setHaveGuild(true);
     GuildOptData::instance().setGuildPos(0);
     EXPECT_FALSE(f.getGuildbattleFlag()) << "no guild battle in this world";
-    w.set.bind<ports::MapWars>(calendar);
+    // The guild battle's calendar as its controller would answer it.
+    auto& calendar = MapWarsFake::instance();
     struct Case {
         int step, pos;
         bool signedUp, flag;
@@ -108,8 +101,8 @@ TEST(CanUseSystem, GuildBattleFlagInTheSignUpPhaseOnly) {
         {1, 0, true, false}, {2, 0, false, false}, {4, 1, false, false},
     };
     for (const auto& c : cases) {
-        calendar.step = c.step;
-        calendar.signedUp = c.signedUp;
+        calendar.answer("guildBattlePhase", c.step);
+        calendar.answer("guildSignedUp", c.signedUp);
         GuildOptData::instance().setGuildPos(c.pos);
         EXPECT_EQ(f.getGuildbattleFlag(), c.flag) << c.step << " " << c.pos << " " << c.signedUp;
     }

@@ -110,6 +110,6 @@ TEST(SenderHooks, ScreensAndControllersAnswerThroughTheirPorts) {
         return ProtocolSlot::instance().pkgMap->GetPkg<msg::DceRobberyList>().type();
     };
     EXPECT_EQ(robberyType(), 1);  // no plunder screen yet
-    test::ContestsFake::instance().getPartTypeAnswer = 5;
+    test::ContestsFake::instance().answer("getPartType", 5);
     EXPECT_EQ(robberyType(), 2);
 }

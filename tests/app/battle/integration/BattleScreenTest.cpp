@@ -214,8 +214,8 @@ TEST(BattleScreenLineUp, PlacesBeforeEachTeamsFighterAreFoughtAndTheFighterIsLit
 TEST_F(BattleScreen, ThePeakChallengeLineUpShowsCampsPlacesAndTheFightersReached) {
     std::vector<ports::PeakFighter> list;
     for (int i = 1; i <= 10; ++i) list.push_back({"u" + std::to_string(i), i <= 5 ? 1 : 2, 101});
-    ContestsFake::instance().tacticlistAnswer = list;
-    ContestsFake::instance().SelfIsInLeftAnswer = true;
+    ContestsFake::instance().answer("tacticlist", list);
+    ContestsFake::instance().answer("SelfIsInLeft", true);
     w.battle().tmpMine = std::make_shared<BattleTeamOptData>();
     w.battle().tmpMine->uid = "u3";
     w.battle().tmpEnemy = std::make_shared<BattleTeamOptData>();

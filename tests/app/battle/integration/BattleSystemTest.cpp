@@ -543,7 +543,7 @@ TEST(BattleRequests, CampaignCheckpointsFollowTheStoredGuideStep) {
     for (const Case c : {Case{27, 34}, Case{28, 48}, Case{41, 48}, Case{42, 64}, Case{58, 64}, Case{59, 78}, Case{71, 78},
                          Case{72, 0}}) {
         BattleWorld w;
-        w.tutorial->running = true;
+        w.tutorial->answer("isRun", true);
         PlayerOptData::instance().setGuidestep(c.step);
         w.battle().sendMainBattleStart(10102);
         EXPECT_EQ(w.battle().battleType, 1);

@@ -196,8 +196,8 @@ TEST_F(HubCards, TheDoubleRewardRibbonsFollowTheirSwitches) {
     w.level(10);
     for (const Case& c : {Case{false, false, "", ""}, Case{true, false, "defence line pirate", ""},
                           Case{false, true, "", "arena"}, Case{true, true, "defence line pirate", "arena"}}) {
-        w.events->GetIfAnnualDoubleOpenAnswer = c.annual;
-        w.events->GetIfAnnualDoubleOneOpenAnswer = c.arena;
+        w.events->answer("GetIfAnnualDoubleOpen", c.annual);
+        w.events->answer("GetIfAnnualDoubleOneOpen", c.arena);
         ASSERT_TRUE(w.openHub(true));
         EXPECT_EQ(ribbons(), c.pve) << c.annual << c.arena;
         ASSERT_TRUE(w.openHub(false));

@@ -70,7 +70,7 @@ TEST(CampaignReplies, StageListsGoWhereTheirTypeSends) {
     };
     for (const auto& c : cases) {
         CampaignReplies r;
-        r.w.fleet->piecePanel = c.pieceFlag;
+        r.w.fleet->answer("getPiecePanelIsOpen", c.pieceFlag);
         int& opened = r.w.countEvent<EventDefines::MAINWORLD_OPEN_CAMPAIGN>();
         r.w.frame().LoadingFrame_NoImg_Show();
         r.w.deliver(parsed<msg::DseStageList>(c.text));
@@ -87,7 +87,7 @@ TEST(CampaignReplies, StageListsGoWhereTheirTypeSends) {
         EXPECT_EQ(GuardSystem::instance().getGuardRemainTimes(1), 1);
     }
     CampaignReplies r;
-    r.w.fleet->piecePanel = true;
+    r.w.fleet->answer("getPiecePanelIsOpen", true);
     r.w.deliver(parsed<msg::DseStageList>("type: 2 stage { stageID: 100007 todayCount: 2 todaybuyCnt: 1 }"));
     EXPECT_EQ(MainWorldSystem::instance().getOverSpecialLastId(), 100008);
     EXPECT_EQ(MainWorldSystem::instance().getOverStageList().at(100007), (std::pair<int, int>{2, 1}));
@@ -96,7 +96,7 @@ TEST(CampaignReplies, StageListsGoWhereTheirTypeSends) {
 TEST(CampaignReplies, ClearedStagesEnterTheMapUnlessAPieceScreenWaits) {
     for (bool piece : {false, true}) {
         CampaignReplies r;
-        r.w.fleet->pieceOutPanel = piece;
+        r.w.fleet->answer("getPieceOutPanelIsOpen", piece);
         int& entered = r.w.countEvent<EventDefines::MAINWORLD_ENTER>();
         r.w.deliver(parsed<msg::DseAllLastID>("stagelist: [110103] laststageid: 110201"));
         EXPECT_EQ(entered, piece ? 0 : 1);

@@ -604,9 +604,12 @@ TEST_F(CampaignMapHud, TheBannersOfTheRewardDoubleAndTheRechargeDouble) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         activities.rewardDouble = c.offer;
-        events.rewardDoubleIsLimitLvAnswer = c.belowLevel;
-        events.rewardDoubleSmallTitleAnswer = "reward_double_title_small_3.png";
-        events.likeRechargeDaysAnswer = c.recharge;
+        events.answer("rewardDoubleIsLimitLv", c.belowLevel);
+        events.answer("rewardDoubleSmallTitle", "reward_double_title_small_3.png");
+        for (int day = 1; day <= 31; ++day) {
+            const auto at = static_cast<std::size_t>(day - 1);
+            events.answer(callText("likeRechargeDayState", day), at < c.recharge.size() ? std::optional(c.recharge[at]) : std::nullopt);
+        }
         w.setPlayer(c.level);
         PlayerOptData::instance().setRegDayCount(c.day);
         enterCampaign();

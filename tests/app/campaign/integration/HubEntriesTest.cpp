@@ -357,7 +357,7 @@ TEST(HubVersusEntries, TheVersusEntriesCheckTheirGateThenOpenTheirMode) {
 // a card that is locked (the oil-field defence below level 25), white on an open one.
 TEST_F(HubEntries, TheDoubleRewardRibbonIsDrawnGreyOnALockedCard) {
     w.text("panel_pirate_text_reward", "x2");
-    w.events->GetIfAnnualDoubleOpenAnswer = true;
+    w.events->answer("GetIfAnnualDoubleOpen", true);
     struct Case {
         int level;
         engine::Color3B tint;

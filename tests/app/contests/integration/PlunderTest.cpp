@@ -76,7 +76,7 @@ TEST(PlunderTargets, PlayersComeFirstThenTheNpcsAndASecondListRefreshesTheOpenSc
 
 TEST(PlunderTargets, TheTutorialFightsItsThreeFixedTargetsWhateverTheServerOffers) {
     PlunderTestWorld w;
-    w.tutorial->running = true;
+    w.tutorial->answer("isRun", true);
     w.deliver<msg::DseRobberyList>(kTwoPlayersThreeNpcs);
     EXPECT_EQ(targetUids(), (std::vector<std::string>{"100n", "99n", "98n"}));
     const auto& first = plunder().getRobberyItemList().front().serverData;
@@ -99,8 +99,8 @@ TEST(PlunderFight, WithoutElectricityTheFriendsGiftsOrTheTokenDialogOpenInstead)
         PlunderTestWorld w;
         w.electric(c.electric);
         auto& friends = ServicesFake::instance();
-        friends.friendsGifts = c.gifts;
-        friends.friendsDraws = c.draws;
+        friends.answer("getGetFriendsNum", c.gifts);
+        friends.answer("drawnum", c.draws);
         w.deliverText<msg::DsePropList>("proplist { id: 1132 count: " + std::to_string(c.tokens) + " }");
         w.clearSent();
         friends.places.clear();

@@ -101,7 +101,7 @@ TEST(EventBoardRiraru, TheRepeatFightIsRefusedShortOfOilOrAtThreeWins) {
     for (const auto& c : cases) {
         EventBoardWorld w;
         loadShippedTexts({"panel_activity_riraru_res_13"});
-        ServicesFake::instance().items[1076] = c.oilItems;
+        ServicesFake::instance().answer("getItemCount(1076)", c.oilItems);
         PlayerOptData::instance().setOil(c.oil);
         w.deliverText<msg::DseSndWorldOpt>(riraruInfo(won(105, c.wins)));
         auto& r = ActivityRiraruSystem::instance();

@@ -239,7 +239,7 @@ TEST(EventGiftComeBack, TheOfferOpensInIndexOrderAndNotDuringTheTutorial) {
     for (bool tutorial : {false, true}) {
         test::EventGiftWorld w;
         w.table("giftData.txt", "2\t900\t1\t1005\t1\n1\t900\t1\t1004\t2\n");
-        w.tutorial->running = tutorial;
+        w.tutorial->answer("isRun", tutorial);
         w.deliverText<msg::DseUserComeBack>("giftid: 900");
         std::vector<int> order;
         if (auto panel = OldPlayerBackPanel::panel())

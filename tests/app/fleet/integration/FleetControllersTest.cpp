@@ -172,7 +172,7 @@ TEST(TutorialCheckpoints, ActionsAtOrBelowTheirStepGoAsCheckpoints) {
     for (const auto& c : cases) {
         FleetWorld w;
         w.setPlayer(20, "1000", c.step);
-        w.tutorial->running = c.tutorial;
+        w.tutorial->answer("isRun", c.tutorial);
         w.clearSent();
         const std::string a = c.action;
         if (a == "build") ShipSystem::instance().BuildingShipByid(110100, "Nagato");

@@ -660,12 +660,12 @@ TEST_F(HomeScreen, TheFollowButtonStandsOnlyWhileItsAwardWaitsAndOpensTheFollowS
         activities.followAward = c.on;
         p.setLevel(c.level);
         p.setpromoteaward(c.award);
-        w.tutorial->running = c.tutorial;
+        w.tutorial->answer("isRun", c.tutorial);
         build();
         ui->update();
         EXPECT_EQ(visible("topRight", "btn_guanzhu"), c.shown) << c.what;
     }
-    w.tutorial->running = false;
+    w.tutorial->answer("isRun", false);
     activities.followAward = true;
     p.setLevel(10);
     p.setpromoteaward(1);
@@ -771,7 +771,7 @@ TEST_F(HomeScreen, RedDotsAndDisplays) {
     refresh("topLeft/richang_btn");
     EXPECT_FALSE(visible("topLeft", "richang_btn/flag"));
     EXPECT_TRUE(visible("topLeft", "richang_btn/xin"));
-    w.tutorial->running = true;
+    w.tutorial->answer("isRun", true);
     refresh("topLeft/richang_btn");
     EXPECT_FALSE(visible("topLeft", "richang_btn"));
     PlayerOptData::instance().setViplevel(12);

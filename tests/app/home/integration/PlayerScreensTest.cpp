@@ -323,7 +323,7 @@ TEST_F(PlayerScreens, TheIdentityAndSettingsScreensRedrawFromTheirRepliesOnlyWhi
     ASSERT_NE(alarm, nullptr);
     EXPECT_TRUE(home.isAlarmSettingsOpen()) << "an open settings screen holds back the re-arming";
     // New settings kept by the services: their redraw shows them.
-    services->alarmSettings = ports::AlarmSettings{{true, false}, 22, 7};
+    services->answer("getAlarmSettings", ports::AlarmSettings{{true, false}, 22, 7});
     dispatchGameEvent(ports::AlarmSettingsChanged{});
     EXPECT_EQ(labelText(*alarm, "txt_switch_1"), english("panel_set_alarm_on"));
     EXPECT_EQ(labelText(*alarm, "txt_switch_2"), english("panel_set_alarm_off"));
@@ -339,7 +339,7 @@ TEST_F(PlayerScreens, TheComeBackReplyOpensTheGiftInIndexOrderUnlessTheTutorialR
     TableFiles tables{*modules};
     tables.file("giftData.txt", "3\t88\t1\t1001\t5\n1\t88\t1\t1002\t1\n2\t88\t7\t0\t100\n4\t89\t1\t1003\t1\n");
     for (bool tutorial : {true, false}) {
-        TutorialFake::instance().running = tutorial;
+        TutorialFake::instance().answer("isRun", tutorial);
         deliver<msg::DseUserComeBack>("giftid: 88");
         auto gift = OldPlayerBackPanel::panel();
         if (tutorial) {
@@ -356,7 +356,7 @@ TEST_F(PlayerScreens, TheComeBackReplyOpensTheGiftInIndexOrderUnlessTheTutorialR
 }
 
 TEST_F(PlayerScreens, ThePlayerMenuAndTheComeBackGiftOpenFromTheirReplies) {
-    services->menuText = "ahoy";
+    services->answer("getMenuText", "ahoy");
     msg::DseLoadPlayerInfo info;
     info.set_uid("20001");
     info.set_name("Kongo");

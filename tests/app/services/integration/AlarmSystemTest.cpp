@@ -181,7 +181,7 @@ TEST(Alarms, TheServersSettingsReplaceTheSwitchesAndRearmUnlessTheScreenIsOpen) 
     EXPECT_TRUE(SetAlarmSystem::isOn(1));
     EXPECT_FALSE(SetAlarmSystem::isOn(5));
 
-    w.home->alarmSettingsOpen = true;
+    w.home->answer("isAlarmSettingsOpen", true);
     w.deliverText<msg::DsePushNotificationSetting>("setting { enable: [true, true, false] mute_start: 22 mute_end: 7 }");
     EXPECT_TRUE(platform::NativeBridge::instance().calls().empty()) << "nothing is scheduled while the screen is open";
     EXPECT_EQ(settings.getAllOpData(), (std::vector<bool>{true, true, false}));
@@ -189,7 +189,7 @@ TEST(Alarms, TheServersSettingsReplaceTheSwitchesAndRearmUnlessTheScreenIsOpen) 
     EXPECT_EQ(ports::Services::get().getAlarmSettings().Ltime, 22);
     EXPECT_TRUE(w.home->called("AlarmSettingsChanged")) << "the open screen is redrawn";
 
-    w.home->alarmSettingsOpen = false;
+    w.home->answer("isAlarmSettingsOpen", false);
     w.deliverText<msg::DsePushNotificationSetting>("setting { enable: [true, true] mute_start: -1 mute_end: -1 }");
     EXPECT_TRUE(sentId(1)) << "the daily reminders are armed again";
     EXPECT_FALSE(sentId(3)) << "switch 3 is off";
@@ -212,7 +212,7 @@ TEST(Alarms, TheSettingsKeepWhatTheReplyCarriesAndAReplyWithoutThemStillRearms) 
 
     // Every re-arming withdraws the reminders first: the native service's calls show it.
     const auto serviceCalls = [] { return platform::NativeBridge::instance().calls().size(); };
-    w.home->alarmSettingsOpen = true;
+    w.home->answer("isAlarmSettingsOpen", true);
     auto before = serviceCalls();
     w.deliverText<msg::DsePushNotificationSetting>("setting { enable: false }");
     EXPECT_FALSE(ports::Services::get().getAlarmSettings().switches[0]);
@@ -220,7 +220,7 @@ TEST(Alarms, TheSettingsKeepWhatTheReplyCarriesAndAReplyWithoutThemStillRearms) 
     EXPECT_EQ(ports::Services::get().getAlarmSettings().Rtime, 7);
     EXPECT_EQ(serviceCalls(), before) << "an open settings screen is not re-armed";
 
-    w.home->alarmSettingsOpen = false;
+    w.home->answer("isAlarmSettingsOpen", false);
     w.deliverText<msg::DsePushNotificationSetting>("setting { enable: [true, true] mute_start: 1 mute_end: 6 }");
     before = serviceCalls();
     w.home->calls.clear();

@@ -74,7 +74,7 @@ TEST(ShopDraw, TheMarchDrawTakesTheDiscountedPriceWhileTheEventGivesOne) {
     const auto prices = ShopSystem::marchPrices();
     EXPECT_EQ(prices.ten, 3000);
     EXPECT_EQ(prices.tenDiscounted, 2500);
-    w.events->tendiscountAnswer = 1;
+    w.events->answer("tendiscount", 1);
     PlayerOptData::instance().setCash(2500);
     w.clearSent();
     ShopSystem::instance().Spy2Ship(3, 1, true, true, true);

@@ -132,7 +132,7 @@ TEST(ShopReplies, TheShopDataOverTheGuildShopOrTheCampRankingOpensNothing) {
     for (bool guild : {true, false}) {
         BagTestWorld w;
         GuildOptData::instance().setShopIsOpen(guild);
-        if (!guild) MapWarsFake::instance().campRankListOpen = true;
+        if (!guild) MapWarsFake::instance().answer("isCampRankListOpen", true);
         int items = 0;
         auto listener = EventManager::instance().listen<EventDefines::EVENT_REFRESH_ITEM>([&items](const EventDefines::EVENT_REFRESH_ITEM&) { ++items; });
         ShopSystem::instance().SetShopSystem_Open(true);

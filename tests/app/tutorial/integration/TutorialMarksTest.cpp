@@ -34,7 +34,7 @@ TEST(TutorialMarks, EveryFieldIsEncodedAndTheChannelFollowsTheWebService) {
         io.uid = "12,7";
         io.openid = "acc,1 x";
         w.set.add<platform::KeyValueStore>(w.tmp.path() / "store.db").setStringForKey(TutorialMarks::kRegionKey, "us,east");
-        w.login->model = "Pixel,7";
+        w.login->answer("GetModel", "Pixel,7");
         auto& marks = TutorialMarks::instance();
         marks.testWebServer = "http://test.web/";
         EXPECT_EQ(marks.markAddress("onStep01"), c.expected) << c.channel << " " << c.address;
