@@ -216,6 +216,14 @@ void setPlayerLevel(nlohmann::json& world, int level) {
             player["head"] = 0;
             player["guidestep"] = 0;
             player["name"] = "";
+            // Its flagship wears no part yet: the tutorial's parts steps fit
+            // the first from the parts it holds.
+            auto& state = world["state"];
+            if (state.contains("fleet") && state["fleet"].contains("soldiers") && state["fleet"]["soldiers"].contains("soldierlist")) {
+                auto& positions = state["fleet"]["soldiers"]["soldierlist"];
+                if (positions.is_array() && !positions.empty() && positions[0].contains("partslist"))
+                    for (auto& slot : positions[0]["partslist"]) slot = "0";
+            }
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/SpriteFrameCache.h"
+#include "engine/TextureCache.h"
 
 namespace kh::engine {
 
@@ -22,16 +23,21 @@ std::shared_ptr<SpriteFrame> greyFrame(Engine& engine, const std::string& frameN
     if (auto made = frames.getSpriteFrameByName(grey)) return made;
     auto base = frames.getSpriteFrameByName(name);
     if (!base || !base->texture || base->texture->path().empty()) return nullptr;
-    ImageData image;
-    std::string error;
-    if (!engine.backend().decodeImage(base->texture->path(), image, error)) return nullptr;
-    toGrey(image);
-    auto texture = std::make_shared<Texture>(base->texture->path() + std::string(kGreyLookMark),
-                                             base->texture->pixelSize(), engine.backend().createTexture(image));
+    // One grey copy of a texture serves every frame of it.
+    auto& textures = engine.textures();
+    const std::string greyPath = base->texture->path() + std::string(kGreyLookMark);
+    auto texture = textures.getTextureForKey(greyPath);
+    if (!texture) {
+        ImageData image;
+        std::string error;
+        if (!engine.backend().decodeImage(base->texture->path(), image, error)) return nullptr;
+        toGrey(image);
+        texture = textures.addImageData(greyPath, std::move(image));
+        if (!texture) return nullptr;
+    }
     auto frame = std::make_shared<SpriteFrame>(*base);
     frame->texture = std::move(texture);
-    frame->name = grey;
-    frames.addSpriteFrame(frame, grey);
+    frames.addDerivedFrame(frame, grey, name);
     return frame;
 }
 

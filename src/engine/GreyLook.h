@@ -2,9 +2,12 @@
 // The grey look of a frame (the picture of something locked): the frame's
 // rectangle of a grey copy of its texture, kept by the frame cache under the
 // frame's name followed by kGreyLookMark, so that every sprite of it shares
-// one copy. The copy is decoded again from the texture's file and each pixel
-// turned to its luminance; a frame made in memory (no file behind it) is
-// asked of the frame source under the marked name.
+// one frame. The grey copy of a texture is made once, decoded again from the
+// texture's file with each pixel turned to its luminance, and kept by the
+// texture cache under the texture's path followed by the mark: every frame
+// of the atlas takes its rectangle of that one copy, and the copy goes with
+// its atlas (releaseAtlasIfUnused). A frame made in memory (no file behind
+// it) is asked of the frame source under the marked name.
 
 #include <memory>
 #include <string>

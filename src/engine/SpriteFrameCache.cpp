@@ -97,6 +97,36 @@ void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist) {
     if (it == plists_.end()) return;
     for (const auto& name : it->second) frames_.erase(name);
     plists_.erase(it);
+    dropDerived(plist);
+}
+
+std::set<std::string> SpriteFrameCache::eraseFrames(const std::set<std::string>& names) {
+    std::set<std::string> texturePaths;
+    for (const auto& name : names) {
+        auto f = frames_.find(name);
+        if (f == frames_.end()) continue;
+        if (f->second->texture) texturePaths.insert(f->second->texture->path());
+        frames_.erase(f);
+    }
+    return texturePaths;
+}
+
+std::set<std::string> SpriteFrameCache::dropDerived(const std::string& plist) {
+    auto it = derived_.find(plist);
+    if (it == derived_.end()) return {};
+    auto texturePaths = eraseFrames(it->second);
+    derived_.erase(it);
+    return texturePaths;
+}
+
+void SpriteFrameCache::addDerivedFrame(std::shared_ptr<SpriteFrame> frame, const std::string& name,
+                                       const std::string& baseName) {
+    addSpriteFrame(std::move(frame), name);
+    for (const auto& [plist, names] : plists_)
+        if (names.count(baseName) != 0) {
+            derived_[plist].insert(name);
+            return;
+        }
 }
 
 void SpriteFrameCache::addSpriteFrame(std::shared_ptr<SpriteFrame> frame, const std::string& name) {
@@ -118,15 +148,16 @@ void SpriteFrameCache::removeUnusedSpriteFrames() {
 bool SpriteFrameCache::releaseAtlasIfUnused(const std::string& plist) {
     auto it = plists_.find(plist);
     if (it == plists_.end()) return false;
-    std::set<std::string> texturePaths;
-    for (const auto& name : it->second) {
+    auto held = [&](const std::string& name) {
         auto f = frames_.find(name);
-        if (f == frames_.end()) continue;
-        if (f->second.use_count() > 1) return false;
-        if (f->second->texture) texturePaths.insert(f->second->texture->path());
-    }
-    for (const auto& name : it->second) frames_.erase(name);
+        return f != frames_.end() && f->second.use_count() > 1;
+    };
+    if (std::any_of(it->second.begin(), it->second.end(), held)) return false;
+    if (auto d = derived_.find(plist); d != derived_.end() && std::any_of(d->second.begin(), d->second.end(), held))
+        return false;
+    auto texturePaths = eraseFrames(it->second);
     plists_.erase(it);
+    texturePaths.merge(dropDerived(plist));
     for (const auto& path : texturePaths) textures_.removeTextureForKey(path);
     return true;
 }
@@ -143,6 +174,7 @@ bool SpriteFrameCache::releaseFrameIfUnused(const std::string& name) {
 void SpriteFrameCache::removeAll() {
     frames_.clear();
     plists_.clear();
+    derived_.clear();
     made_.clear();
     lookAt_ = kMadeUnheld;
 }

@@ -36,6 +36,11 @@ public:
     bool addSpriteFramesWithFile(const std::string& plist, const std::string& texturePath);
     void removeSpriteFramesFromFile(const std::string& plist);
     void addSpriteFrame(std::shared_ptr<SpriteFrame> frame, const std::string& name);
+    // Keeps a frame made from an atlas's frame (its grey look, say) under
+    // name, belonging to the atlas of baseName: the atlas in use while a
+    // sprite holds it, let go with the atlas, its texture with it. A base in
+    // no atlas keeps it as addSpriteFrame does.
+    void addDerivedFrame(std::shared_ptr<SpriteFrame> frame, const std::string& name, const std::string& baseName);
     // Drops frames that no sprite holds; an atlas that lost any of them is
     // loaded again, whole, by its next addSpriteFramesWithFile.
     void removeUnusedSpriteFrames();
@@ -64,6 +69,10 @@ private:
     // Drops the made frames that no sprite holds (and forgets those an atlas
     // took over or that went otherwise).
     void dropUnheldMade() const;
+    // Drops the named frames; the paths of their textures.
+    std::set<std::string> eraseFrames(const std::set<std::string>& names);
+    // Drops the frames made from the atlas's own; the paths of their textures.
+    std::set<std::string> dropDerived(const std::string& plist);
 
     TextureCache& textures_;
     // Mutable: a lookup keeps what the frame source made.
@@ -72,6 +81,7 @@ private:
     mutable std::set<std::string> made_;  // names the frame source made, still kept
     mutable std::size_t lookAt_ = kMadeUnheld;  // the number of made frames at which they are looked over
     std::map<std::string, std::set<std::string>> plists_;  // plist -> its frame names
+    std::map<std::string, std::set<std::string>> derived_;  // plist -> the names of frames made from its own
 };
 
 }  // namespace kh::engine

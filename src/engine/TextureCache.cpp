@@ -31,6 +31,10 @@ std::shared_ptr<Texture> TextureCache::addImage(const std::string& path) {
     return upload(path, d);
 }
 
+std::shared_ptr<Texture> TextureCache::addImageData(const std::string& key, ImageData image) {
+    return upload(key, Decoded{true, std::move(image), {}});
+}
+
 void TextureCache::addImageAsync(const std::string& path, Callback done) {
     for (auto& p : pending_)
         if (p.path == path) {

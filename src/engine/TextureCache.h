@@ -24,6 +24,9 @@ public:
     ~TextureCache();
 
     std::shared_ptr<Texture> addImage(const std::string& path);
+    // Uploads pixels made in memory and keeps them under key (replacing what
+    // was there), as a file's texture is kept under its path.
+    std::shared_ptr<Texture> addImageData(const std::string& key, ImageData image);
     void addImageAsync(const std::string& path, Callback done);
     std::shared_ptr<Texture> getTextureForKey(const std::string& path) const;
     bool isLoaded(const std::string& path) const { return textures_.count(path) != 0; }

@@ -39,6 +39,12 @@ TEST(DemoRules, ALevelOneCommanderHasNoRoleYet) {
         EXPECT_EQ(m.guidestep(), 0);
         EXPECT_EQ(m.viplevel(), 1) << "the rest of the record stays";
     }
+    // Its flagship wears no part yet (the tutorial's fleet slot then opens the
+    // parts that fit, whose first the tutorial fits); the parts stay held.
+    const auto& positions = w["state"]["fleet"]["soldiers"]["soldierlist"];
+    ASSERT_FALSE(positions.empty());
+    for (const auto& slot : positions[0]["partslist"]) EXPECT_EQ(slot, "0");
+    EXPECT_FALSE(w["state"]["fleet"]["parts"].empty());
 }
 
 TEST(DemoRules, TheProposedCampIsTheWorldsFixedOne) {

@@ -75,6 +75,38 @@ TEST_F(AtlasTest, TheGreyLookOfAFrameIsItsRectangleOfAGreyCopyMadeOnce) {
     EXPECT_EQ(pixels.rgba, (std::vector<std::uint8_t>{76, 76, 76, 128, 29, 29, 29, 255, 200, 200, 200, 0}));
 }
 
+// Every frame of an atlas takes its grey look from one grey copy of the
+// atlas's texture, and the copy goes when the atlas is let go.
+TEST_F(AtlasTest, AnAtlasHasOneGreyCopySharedByItsFramesAndLetGoWithIt) {
+    SpriteFrameCache& frames = engine->frames();
+    TextureCache& textures = engine->textures();
+    ASSERT_TRUE(frames.addSpriteFramesWithFile(plist));
+    const std::string greyPath = (dir / "ui.png").string() + std::string(kGreyLookMark);
+    auto a = greyFrame(*engine, "a.png");
+    auto b = greyFrame(*engine, "b.png");
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(a->texture, b->texture) << "one grey copy for the atlas";
+    EXPECT_EQ(textures.count(), 2u) << "the atlas and its grey copy";
+    EXPECT_EQ(textures.getTextureForKey(greyPath), a->texture);
+
+    auto shown = Sprite::createWithSpriteFrame(a);
+    a.reset();
+    b.reset();
+    EXPECT_FALSE(frames.releaseAtlasIfUnused(plist)) << "a grey sprite still shows the atlas";
+    EXPECT_TRUE(textures.isLoaded(greyPath));
+    shown.reset();
+    EXPECT_TRUE(frames.releaseAtlasIfUnused(plist));
+    EXPECT_FALSE(textures.isLoaded(greyPath)) << "the grey copy went with its atlas";
+    EXPECT_EQ(frames.getSpriteFrameByName("a.png|grey"), nullptr);
+    EXPECT_EQ(textures.count(), 0u);
+
+    ASSERT_TRUE(frames.addSpriteFramesWithFile(plist));
+    auto again = greyFrame(*engine, "#panel.png");
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(textures.isLoaded(greyPath)) << "made again with the atlas read again";
+}
+
 TEST_F(AtlasTest, DropUnusedFramesAndBadFiles) {
     SpriteFrameCache& frames = engine->frames();
     ASSERT_TRUE(frames.addSpriteFramesWithFile(plist));

@@ -265,12 +265,18 @@ TEST(EventBoardMonopoly, TheDescriptionShowsTheNextDiceTheNextLapRewardAndTheTie
             EXPECT_EQ(text(screen::rowNode(desc->diceList(), i, "txt_dice")), tiers[i - 1].first) << "tier " << i;
             EXPECT_EQ(text(screen::rowNode(desc->diceList(), i, "txt_money")), tiers[i - 1].second) << "tier " << i;
         }
-        // The rank column shows one text, the places over the points they ask for.
+        // The rank column shows one text, the places over the points they
+        // ask for, both lines inside the label's box.
         for (int i = 1; i <= 2; ++i) {
             std::vector<std::string> shown;
             for (const char* n : {"txt_mingci_1", "txt_mingci_2", "txt_mingci_3", "txt_other"}) {
                 auto* node = screen::rowNode(desc->rankList(), i, n);
-                if (node && node->isVisible() && !text(node).empty()) shown.push_back(text(node));
+                if (!node || !node->isVisible() || text(node).empty()) continue;
+                shown.push_back(text(node));
+                const auto& label = dynamic_cast<const engine::Label&>(*node);
+                const auto box = label.getDimensions();
+                const auto drawn = engine::Label::measure(label.getString(), label.getFont().file, label.getFont().size, box.width);
+                EXPECT_LE(drawn.height, box.height) << n << " of rank row " << i << " runs past its box";
             }
             EXPECT_EQ(shown, std::vector<std::string>{i == 1 ? "place 1\nfrom 500 points" : "places 2-3\nfrom 300 points"})
                 << "rank row " << i;
