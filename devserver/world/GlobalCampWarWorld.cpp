@@ -34,11 +34,14 @@ struct CampWarStep {
 };
 CampWarStep campWarStep(json& w, Exchange& ex, int from, int to, int own);
 int campWarClearCD(json& w, Exchange& ex);
+msg::DseBattleStart warAttackBattle(int type, Exchange& ex, int own, int target, const std::string& foeUid,
+                                    const std::string& foeName, int foeCamp, int morale);
 
 namespace {
 
 constexpr int kGlobalCentre = 101, kGlobalCamp = 2;
 constexpr double kGlobalPushDelay = 0.5;
+constexpr int kGlobalAttackMorale = 10;  // what campWarStep takes for an attack
 
 json startingGlobalWar() {
     return {{"schedule", {{"days", {0, 1, 2, 3, 4, 5, 6}}, {"starttime", "|0|0"}, {"endtime", "|23|59"}}},
@@ -150,9 +153,13 @@ void onGlobalMove(const msg::DceCenterCampBattleMove& q, Exchange& ex) {
     ex.reply(r);
     if (step.attack) countPlay(ex, Play::CrossCampWarFought);
     if (step.attack) {
+        const std::string foe = "Garrison of camp " + std::to_string(step.holder);
+        ex.later(kGlobalPushDelay, warAttackBattle(11, ex, assignedCamp(ex), q.target(),
+                                                   "3000019" + std::to_string(step.holder) + "01", foe, step.holder,
+                                                   kGlobalAttackMorale));
         msg::DseCenterCampBattleMsg note;
         note.set_id(1);
-        for (const std::string& p : {"Garrison of camp " + std::to_string(step.holder), std::string("won"),
+        for (const std::string& p : {foe, std::string("won"),
                                      std::to_string(jsonInt(w["morale"])), std::string("0"), std::string("0")})
             note.add_param(p);
         ex.later(kGlobalPushDelay, note);

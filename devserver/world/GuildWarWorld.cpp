@@ -19,10 +19,15 @@
 #include "StateKit.h"
 #include "WorldParts.h"
 #include "arena.pb.h"
+#include "battle.pb.h"
 #include "login.pb.h"
 #include "mapwar.pb.h"
 
 namespace kh::devserver::world {
+
+// From CampWarWorld.cpp: an attack's battle as the war maps take it.
+msg::DseBattleStart warAttackBattle(int type, Exchange& ex, int own, int target, const std::string& foeUid,
+                                    const std::string& foeName, int foeCamp, int morale);
 
 namespace {
 
@@ -218,6 +223,8 @@ void onGuildWarMove(const msg::DceGuildBattleMove& q, Exchange& ex) {
     msg::DseGuildBattleMsg note;
     note.set_id(1);
     const std::string foe = loser.empty() ? std::string("Island garrison") : guildNameOf(ex, loser);
+    ex.later(kIslandPushDelay, warAttackBattle(13, ex, 0, to, loser.empty() ? "3000029" + std::to_string(to) + "01" : loser,
+                                               foe, 0, kIslandAttackMorale));
     for (const std::string& p : {foe, std::string("won"), std::to_string(jsonInt(w["morale"])), std::string("0")})
         note.add_param(p);
     ex.later(kIslandPushDelay, note);
