@@ -3,7 +3,8 @@
 // battle's: home ports 1, 2 and 3, the citadel 31). The server assigns the
 // commander camp 2 at his first entry, whatever his own camp. A move onto a
 // port of the assigned camp or a neutral one moves there; onto another
-// camp's port it is an attack that the commander wins. The war runs on the
+// camp's port it is an attack that the commander wins (its battle, type 11,
+// then the fight's message with the morale left). The war runs on the
 // schedule kept in state["globalCampWar"]["schedule"] (every day, the whole
 // day, unless a test sets another). Fixed costs: scouting 20 gems for 300 s,
 // repairs 50 gems plus 25 a purchase for three charges, a cooldown clear

@@ -3,7 +3,8 @@
 // player's guild holds island 1, where the player's fleet starts; the
 // "Storm Petrels" guild holds islands 6 and 9, the rest are empty. A move onto an
 // island of the own guild moves there; a move onto an empty or enemy island
-// is an attack that the player wins, and the island passes to the own guild.
+// is an attack that the player wins (its battle, type 13, then the fight's
+// message with the morale left), and the island passes to the own guild.
 // The fight runs every day but Friday, the whole day, unless a test sets
 // another schedule in state["guildWar"]["schedule"]; state pushes follow each
 // action, and the costs are those the shipped guild battle settings name
