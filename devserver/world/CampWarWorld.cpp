@@ -262,6 +262,28 @@ msg::TacticInfo fleetOf(const std::string& uid, const std::string& name, int cam
     return t;
 }
 
+}  // namespace
+
+// The battle of an attack that the commander wins with three stars, as the
+// war maps take it (battle type 10 the camp war, 11 the cross-server camp
+// war, 13 the island guild war): the commander's fleet of camp `own`
+// against the target's garrison, `morale` what the attack cost.
+msg::DseBattleStart warAttackBattle(int type, Exchange& ex, int own, int target, const std::string& foeUid,
+                                    const std::string& foeName, int foeCamp, int morale) {
+    msg::DseBattleStart b;
+    b.set_type(type);
+    b.set_result(0);
+    b.set_star(3);
+    b.set_targetid(std::to_string(target));
+    *b.mutable_atktac() = fleetOf(ex.uid(), "Commander", own);
+    *b.mutable_deftac() = fleetOf(foeUid, foeName, foeCamp);
+    b.mutable_campbattle()->set_morale(morale);
+    b.mutable_campbattle()->set_targetmorale(30);
+    return b;
+}
+
+namespace {
+
 void onMove(const msg::DceCampBattleMove& q, Exchange& ex) {
     auto& w = war(ex);
     msg::DseCampBattleMove r;
@@ -275,15 +297,8 @@ void onMove(const msg::DceCampBattleMove& q, Exchange& ex) {
     ex.reply(r);
     if (attack) countPlay(ex, Play::CampWarFought);
     if (attack) {
-        msg::DseBattleStart b;
-        b.set_type(10);
-        b.set_result(0);
-        b.set_star(3);
-        b.set_targetid(std::to_string(to));
-        *b.mutable_atktac() = fleetOf(ex.uid(), "Commander", own);
-        *b.mutable_deftac() = fleetOf("3000009" + std::to_string(holder) + "01", "Garrison of camp " + std::to_string(holder), holder);
-        b.mutable_campbattle()->set_morale(kAttackMorale);
-        b.mutable_campbattle()->set_targetmorale(30);
+        const auto b = warAttackBattle(10, ex, own, to, "3000009" + std::to_string(holder) + "01",
+                                       "Garrison of camp " + std::to_string(holder), holder, kAttackMorale);
         ex.later(kPushDelay, b);
         msg::DseCampBattleMsg note;
         note.set_id(1);

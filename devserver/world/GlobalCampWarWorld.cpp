@@ -3,7 +3,8 @@
 // battle's: home ports 1, 2 and 3, the citadel 31). The server assigns the
 // commander camp 2 at his first entry, whatever his own camp. A move onto a
 // port of the assigned camp or a neutral one moves there; onto another
-// camp's port it is an attack that the commander wins. The war runs on the
+// camp's port it is an attack that the commander wins (its battle, type 11,
+// then the fight's message with the morale left). The war runs on the
 // schedule kept in state["globalCampWar"]["schedule"] (every day, the whole
 // day, unless a test sets another). Fixed costs: scouting 20 gems for 300 s,
 // repairs 50 gems plus 25 a purchase for three charges, a cooldown clear
@@ -34,11 +35,14 @@ struct CampWarStep {
 };
 CampWarStep campWarStep(json& w, Exchange& ex, int from, int to, int own);
 int campWarClearCD(json& w, Exchange& ex);
+msg::DseBattleStart warAttackBattle(int type, Exchange& ex, int own, int target, const std::string& foeUid,
+                                    const std::string& foeName, int foeCamp, int morale);
 
 namespace {
 
 constexpr int kGlobalCentre = 101, kGlobalCamp = 2;
 constexpr double kGlobalPushDelay = 0.5;
+constexpr int kGlobalAttackMorale = 10;  // what campWarStep takes for an attack
 
 json startingGlobalWar() {
     return {{"schedule", {{"days", {0, 1, 2, 3, 4, 5, 6}}, {"starttime", "|0|0"}, {"endtime", "|23|59"}}},
@@ -150,9 +154,13 @@ void onGlobalMove(const msg::DceCenterCampBattleMove& q, Exchange& ex) {
     ex.reply(r);
     if (step.attack) countPlay(ex, Play::CrossCampWarFought);
     if (step.attack) {
+        const std::string foe = "Garrison of camp " + std::to_string(step.holder);
+        ex.later(kGlobalPushDelay, warAttackBattle(11, ex, assignedCamp(ex), q.target(),
+                                                   "3000019" + std::to_string(step.holder) + "01", foe, step.holder,
+                                                   kGlobalAttackMorale));
         msg::DseCenterCampBattleMsg note;
         note.set_id(1);
-        for (const std::string& p : {"Garrison of camp " + std::to_string(step.holder), std::string("won"),
+        for (const std::string& p : {foe, std::string("won"),
                                      std::to_string(jsonInt(w["morale"])), std::string("0"), std::string("0")})
             note.add_param(p);
         ex.later(kGlobalPushDelay, note);

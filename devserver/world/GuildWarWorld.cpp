@@ -3,7 +3,8 @@
 // player's guild holds island 1, where the player's fleet starts; the
 // "Storm Petrels" guild holds islands 6 and 9, the rest are empty. A move onto an
 // island of the own guild moves there; a move onto an empty or enemy island
-// is an attack that the player wins, and the island passes to the own guild.
+// is an attack that the player wins (its battle, type 13, then the fight's
+// message with the morale left), and the island passes to the own guild.
 // The fight runs every day but Friday, the whole day, unless a test sets
 // another schedule in state["guildWar"]["schedule"]; state pushes follow each
 // action, and the costs are those the shipped guild battle settings name
@@ -19,10 +20,15 @@
 #include "StateKit.h"
 #include "WorldParts.h"
 #include "arena.pb.h"
+#include "battle.pb.h"
 #include "login.pb.h"
 #include "mapwar.pb.h"
 
 namespace kh::devserver::world {
+
+// From CampWarWorld.cpp: an attack's battle as the war maps take it.
+msg::DseBattleStart warAttackBattle(int type, Exchange& ex, int own, int target, const std::string& foeUid,
+                                    const std::string& foeName, int foeCamp, int morale);
 
 namespace {
 
@@ -218,6 +224,8 @@ void onGuildWarMove(const msg::DceGuildBattleMove& q, Exchange& ex) {
     msg::DseGuildBattleMsg note;
     note.set_id(1);
     const std::string foe = loser.empty() ? std::string("Island garrison") : guildNameOf(ex, loser);
+    ex.later(kIslandPushDelay, warAttackBattle(13, ex, 0, to, loser.empty() ? "3000029" + std::to_string(to) + "01" : loser,
+                                               foe, 0, kIslandAttackMorale));
     for (const std::string& p : {foe, std::string("won"), std::to_string(jsonInt(w["morale"])), std::string("0")})
         note.add_param(p);
     ex.later(kIslandPushDelay, note);

@@ -217,6 +217,7 @@ public:
             }
             awaitFirst();
             seekRow();
+            bringFirstSpotIntoView();
             scrollLists();
             auto next = pickBeyondEdge(true);
             if (!next) next = pickControl();
@@ -246,7 +247,8 @@ public:
                 if (const auto& key = options_.first[i]; !firstDone(i)) {
                     const auto bar = key.find(" | ");
                     find(judge::invariant::kFirstNotMet, key.substr(0, bar), bar == std::string::npos ? "-" : key.substr(bar + 3),
-                         "the world names it to be tapped first; the walk never had it within reach");
+                         "the world names it to be tapped first; the walk never had it within reach" +
+                             (firstUnreached_.contains(key) ? " (" + firstUnreached_[key] + ")" : std::string()));
                 }
         std::vector<std::string> out;
         for (const auto& f : findings_)
@@ -1790,6 +1792,62 @@ private:
                 if (dueFirst(*n, here + " | " + pathOf(*n)) == key && (reachable(*n) || beyondEdge(*n))) return;
             run(0.5);
         }
+        if (where() == here) firstUnreached_[*key] = whyUnreached(here, *key);
+    }
+    // Why a first control the screen waited for was not within reach, for
+    // the walk's finding: absent, past its view, or what a touch at its
+    // centre reaches before it.
+    static std::string whyUnreached(const std::string& here, const std::string& key) {
+        for (auto& n : engine::Engine::current().touch().targets()) {
+            if (here + " | " + pathOf(*n) != key) continue;
+            const auto p = centreOf(*n);
+            const auto view = viewOf(*n);
+            std::ostringstream out;
+            out << "its centre (" << p.x << ", " << p.y << ")";
+            if (!view.containsPoint(p))
+                out << " lies outside what shows it (" << view.getMinX() << ", " << view.getMinY() << " to "
+                    << view.getMaxX() << ", " << view.getMaxY() << ")";
+            else if (!tappable(*n))
+                out << " is on a control no finger can take (disabled or of no size)";
+            else {
+                const auto asked = engine::Engine::current().touch().candidatesAt(p);
+                out << " is taken first by " << (asked.empty() ? std::string("nothing") : pathOf(*asked.front()));
+            }
+            return out.str();
+        }
+        for (auto& [layer, spots] : scenekit::mapSpots())
+            for (const auto& spot : spots)
+                if (here + " | " + belowLayer(pathOf(*layer) + "/" + spot.name) == key) {
+                    std::ostringstream out;
+                    out << "its spot (" << spot.at.x << ", " << spot.at.y << ") of the map "
+                        << (wholeScreen().containsPoint(spot.at) ? "is not offered the touch first" : "lies past the screen");
+                    return out.str();
+                }
+        return "it was not on the screen";
+    }
+    // A world's next first control that is a map layer's spot past the
+    // screen's edge (a war map's port off to one side): the map is dragged
+    // by a finger towards the middle, a few drags at most, until the spot is
+    // within reach. Tried once for each such control.
+    void bringFirstSpotIntoView() {
+        static constexpr int kDragsPerSpot = 6;
+        if (guide() != nullptr) return;
+        const std::string here = where();
+        const auto key = nextFirst(here);
+        if (!key || !spotDragged_.insert(*key).second) return;
+        for (int round = 0; round < kDragsPerSpot; ++round) {
+            std::optional<engine::Vec2> at;
+            std::shared_ptr<engine::Node> layer;
+            for (auto& [l, spots] : scenekit::mapSpots())
+                for (const auto& spot : spots)
+                    if (here + " | " + belowLayer(pathOf(*l) + "/" + spot.name) == *key) at = spot.at, layer = l;
+            if (!at || reachableSpot(*layer, *at)) return;
+            const auto view = wholeScreen();
+            const engine::Vec2 move{view.getMidX() - at->x, view.getMidY() - at->y};
+            const auto starts = dragStarts(view, move, *at);
+            if (starts.empty() || !drag(starts.front(), move, view)) return;
+            if (stopped() || where() != here || Alerts::instance().dialogOpen()) return;
+        }
     }
     // The world's first controls of a screen are tapped in their order: the
     // earliest not tapped yet is the one the screen waits for.
@@ -2006,6 +2064,8 @@ private:
     bool warStayed_ = false;             // the stay inside a war until options_.warUntil is over
     std::map<std::string, int> openerTaps_;  // by first control, how often its opener was tapped for it
     std::set<std::string> awaitedFirst_;  // ... and waited for
+    std::map<std::string, std::string> firstUnreached_;  // ... and why the wait for one ended without it
+    std::set<std::string> spotDragged_;                   // ... the map spots among them dragged towards
     std::string again_;                  // the control to tap again next (empty: none)
     std::string startScene_;             // the scene the walk began on
     std::map<std::string, engine::Vec2> spotAt_;  // a map layer's spot by its key: where it was last seen

@@ -169,6 +169,12 @@ TEST(GuildWarE2e, FromTheHomePortOntoTheIslandMapAndAnAttack) {
     ASSERT_NE(island->holder(), nullptr);
     EXPECT_EQ(island->holder()->guildid(), "7001");
     EXPECT_EQ(war.getCdType(), 1);
+    // The attack's battle: its result opens over the map.
+    ASSERT_TRUE(w.runUntil([] { return GuildBattleOverPanel::isOpen(); }, 10)) << w.status();
+    auto over = GuildBattleOverPanel::panel();
+    EXPECT_TRUE(test::shows(*over->layout, "Victory"));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*over, "btn_ok/btn_red"); }));
+    ASSERT_TRUE(w.runUntil([] { return !GuildBattleOverPanel::isOpen(); }, 10)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
     ASSERT_TRUE(w.runUntil([&] { return war.getBattleReportList(0).size() >= 2; }, 10)) << w.status();
     auto* r = GuildBattleUI::getInstance()->root();

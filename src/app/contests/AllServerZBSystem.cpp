@@ -279,6 +279,9 @@ void AllServerZBSystem::initTimeData() {
     // Without its row the championship has no calendar and stays waiting.
     const auto* row = zbRow();
     if (!row) return;
+    // The main tick runs before the first login reply: until the server's
+    // clock is live there is no today to take the contest's month from.
+    if (serverNow() <= 0) return;
     timeData = zb::calendar(*row, serverNow());
     ifInitTimeData = true;
 }

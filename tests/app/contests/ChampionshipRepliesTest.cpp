@@ -233,6 +233,15 @@ TEST(ChampionshipReplies, ThePhaseClockAsksOnlyWhileTheScreensAreInUse) {
     EXPECT_EQ(w.last<msg::DceGroupArenaData>().type(), 1);
 }
 
+// The per-second hook runs from the client's start, before the login reply
+// sets the server's clock: the calendar is the month the clock then shows.
+TEST(ChampionshipReplies, TheCalendarWaitsForTheServersClock) {
+    ZbWorld w(0);
+    EXPECT_EQ(w.zb().step, Z::STEP_WAITING);
+    w.at(utcAt(2027, 3, 16, 12, 0));
+    EXPECT_EQ(w.zb().step, Z::STEP_PRE_READY);
+}
+
 TEST(ChampionshipReplies, RecordsComeInTwoRepliesAndAreSortedByMatch) {
     ZbWorld w;
     w.deliver<msg::DseGroupArenaData>("type: 2 res: 0 region: 7 battle_list { group_vs { attack_region: 7 defend_region: 9 vsid: 10001 result: 1 } }");
