@@ -17,6 +17,7 @@
 #include "HomeFake.h"
 #include "TutorialFake.h"
 #include "../tables/TableWorld.h"
+#include "ActivitiesFake.h"
 #include "BattleFake.h"
 #include "FleetFake.h"
 #include "ServicesFake.h"
@@ -106,14 +107,6 @@ inline MainStageOptData::Entry entry(int id, std::optional<msg::StageData> rec) 
     return e;
 }
 
-// The activities as the campaign's day check reads them: the general
-// activity window is closed.
-class CampaignActivities : public Module<CampaignActivities>, public ports::Activities {
-public:
-    bool isopen() override { return false; }
-    bool getJiangLiDaFanBeiIsOpenFlag() override { return false; }
-};
-
 class CampaignWorld {
 public:
     CampaignWorld() {
@@ -128,7 +121,9 @@ public:
         ports::addPortModules(set);
         tutorial = &TutorialFake::bindIn(set);
         home = &HomeFake::bindIn(set);
-        set.bind<ports::Activities>(set.add<CampaignActivities>());
+        // The activities as the campaign's day check reads them: the general
+        // activity window is closed.
+        ActivitiesFake::bindIn(set);
         // The contests and the map wars, which this world leaves out.
         ContestsFake::bindIn(set);
         MapWarsFake::bindIn(set);

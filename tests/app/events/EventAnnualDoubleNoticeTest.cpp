@@ -96,7 +96,8 @@ TEST(AnnualDoubleNotice, EachOfferButtonLetsThroughFromItsLevelAndOpensItsMode) 
 TEST(AnnualDoubleNotice, TheDateLineShowsTheEventsRangeOrTheEndedText) {
     {
         EventGiftWorld w;
-        EventActivities::instance().dates[ActivityAnnualDoublePanel::kEntry] = "3/5 ~ 3/12 24:00";
+        ActivitiesFake::instance().answer("getActivityDateString(" + std::to_string(ActivityAnnualDoublePanel::kEntry) + ")",
+                                          std::string("3/5 ~ 3/12 24:00"));
         auto p = ActivityAnnualDoublePanel::open();
         ASSERT_TRUE(p);
         const std::vector<std::pair<std::string, engine::Color3B>> want{{kh::test::english("panel_activity_zongheng_text_1"), kWhite},

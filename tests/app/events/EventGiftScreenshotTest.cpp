@@ -63,7 +63,8 @@ TEST(EventGiftScreenshot, TheAnniversaryDoubleNotice) {
     if (!backend) GTEST_SKIP() << "no SDL2 window: " << error;
     EventGiftWorld w(std::move(backend));
     w.shippedTexts({"panel_activity_annual_double_", "panel_activity_zongheng_", "panel_yy_activite_money_rank_3"});
-    EventActivities::instance().dates[ActivityAnnualDoublePanel::kEntry] = "12/20 ~ 1/10 24:00";
+    ActivitiesFake::instance().answer("getActivityDateString(" + std::to_string(ActivityAnnualDoublePanel::kEntry) + ")",
+                                      std::string("12/20 ~ 1/10 24:00"));
     EventGiftWorld::switchOn(ActivityAnnualDoublePanel::kEntry, "");
     test::openActivityEntry(ActivityAnnualDoublePanel::kEntry);
     ASSERT_TRUE(ActivityAnnualDoublePanel::isOpen());

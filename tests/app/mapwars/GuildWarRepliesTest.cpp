@@ -10,7 +10,7 @@
 
 #include "EnglishText.h"
 #include "CampWarTestWorld.h"
-#include "ContractFake.h"
+#include "ActivitiesFake.h"
 #include "FleetFake.h"
 #include "ServicesFake.h"
 #include "app/mapwars/screens/GuildWarPanels.h"
@@ -869,13 +869,6 @@ TEST(GuildWarScreen, TheRankingAndFormationCommands) {
     EXPECT_EQ(FleetFake::instance().places.of<ports::LineUp>(), (std::vector<ports::LineUp>{{.formation = true}}));
 }
 
-// The guild war's switch as the activities hold it from the server's switch list.
-class GuildWarSwitch final : public ContractFake<GuildWarSwitch, ports::Activities> {
-public:
-    bool on = false;
-    bool getGuildBattleIsOpenFlag() override { return on; }
-};
-
 // Inside the fight of a war day (Tuesday 20:10, the settings' 20:00 to 21:00)
 // the start flag - the home port's guild-war button - rises for a guild member
 // of the war's level only while the guild war's switch is on.
@@ -885,7 +878,8 @@ TEST(GuildWarStart, TheStartFlagRisesInTheFightOnlyWhileTheGuildWarsSwitchIsOn) 
         auto options = guildWarOptions();
         options.features = [features = options.features, on](ModuleSet& set) {
             features(set);
-            GuildWarSwitch::bindIn(set).on = on;
+            // The guild war's switch as the activities hold it from the server's switch list.
+            ActivitiesFake::instance().answer("getGuildBattleIsOpenFlag", on);
         };
         CampWarWorld w{std::make_unique<engine::HeadlessBackend>(), options};
         w.clockAt(kTuesdayFight);

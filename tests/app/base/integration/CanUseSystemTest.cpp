@@ -118,7 +118,7 @@ TEST(CanUseSystem, RechargeTiers) {
         [&](const std::string& path) { return path == "config/rechargeReward.txt" ? "h\nh\n" + tiers : std::string(); },
         nullptr);
     w.set.add<library::DataTables>();
-    auto& activities = HomePortActivities::instance();
+    auto& activities = ActivitiesFake::instance();
     msg::DseActivityData d;
     d.set_rechargecount(500);
     d.add_rechargelist(1);
@@ -137,7 +137,7 @@ TEST(CanUseSystem, RechargeTiers) {
     for (const auto& c : cases) {
         tiers = c.tiers;
         RechargeRewardDataLib::processData("config/", "rechargeReward.txt");
-        activities.openingWindow = c.window;
+        activities.answer("getStartTime", c.window);
         f.CheckActivityYYHD();
         EXPECT_EQ(f.getActivityYYHDUseFlag(), c.flag) << c.tiers;
     }

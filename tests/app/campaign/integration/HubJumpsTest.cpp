@@ -39,7 +39,7 @@ TEST(HubJumps, TheHubFinishesTheAdvisersJumpOnceWithTheTargetsMode) {
     w.text("panel_guildBattle_contribute_26", "GUILD WAR OFF");
     w.level(140);
     auto& a = AdviserSystem::instance();
-    bool& guildWarOn = HubActivities::instance().guildWar;
+    auto& activities = ActivitiesFake::instance();
     enum List { Left, Pve, Versus };
     struct Case {
         int target;
@@ -66,7 +66,7 @@ TEST(HubJumps, TheHubFinishesTheAdvisersJumpOnceWithTheTargetsMode) {
     };
     for (const auto& c : cases) {
         const std::string at = "target " + std::to_string(c.target);
-        guildWarOn = c.guildWar;
+        activities.answer("getGuildBattleIsOpenFlag", c.guildWar);
         GuardPiratePanel::close();
         ActiveGamePanel::closePanelOnClick();
         w.frame();

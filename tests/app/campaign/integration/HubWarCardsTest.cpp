@@ -105,7 +105,7 @@ TEST(HubWarCards, ALockedWarCardSaysWhyAndAnOpenOneEntersItsWar) {
         SCOPED_TRACE(c.name);
         WarWorld war(c.level, 0, c.guild, kTuesdayMidnight + 12 * 3600, c.age);
         auto& w = war.w;
-        static_cast<HubActivities&>(ports::Activities::get()).guildWar = c.guildWarOn;
+        ActivitiesFake::instance().answer("getGuildBattleIsOpenFlag", c.guildWarOn);
         ASSERT_TRUE(w.openHub(false));
         EXPECT_EQ(w.greyPicture(c.mode), c.locked);
         // The mode's picture, grey on a locked card.

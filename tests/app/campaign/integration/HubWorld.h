@@ -12,6 +12,7 @@
 #include "app/campaign/MainWorldSystem.h"
 #include "app/base/CanUseSystem.h"
 #include "app/home/MainSystem.h"
+#include "ActivitiesFake.h"
 #include "BattleFake.h"
 #include "FeatureWorld.h"
 #include "FleetFake.h"
@@ -32,15 +33,6 @@
 #include "engine/Label.h"
 
 namespace kh::test {
-
-// The activities as the hub's cards and offers read them: the guild war's switch.
-class HubActivities : public Module<HubActivities>, public ports::Activities {
-public:
-    bool guildWar = false;
-    bool getGuildBattleIsOpenFlag() override { return guildWar; }
-    // The anniversary offer's dates: the switch lists hold no row.
-    std::optional<std::string> getActivityDateString(int) override { return std::nullopt; }
-};
 
 class HubWorld : public FeatureWorld {
 public:
@@ -120,7 +112,9 @@ private:
         o.features = [events](ModuleSet& set) {
             FleetFake::bindIn(set);
             BattleFake::bindIn(set);
-            set.bind<ports::Activities>(set.add<HubActivities>());
+            // The activities stay the world's fake: the guild war's switch is off
+            // unless a test answers `getGuildBattleIsOpenFlag`; the anniversary
+            // offer's dates hold no row.
             addMailModules(set);
             addArenaModules(set);
             addCrossServerModules(set);

@@ -654,10 +654,10 @@ TEST_F(HomeScreen, TheFollowButtonStandsOnlyWhileItsAwardWaitsAndOpensTheFollowS
         {"award taken", true, 10, 0, false, false},
         {"a tutorial runs", true, 10, 1, true, false},
     };
-    auto& activities = HomePortActivities::instance();
+    auto& activities = ActivitiesFake::instance();
     auto& p = PlayerOptData::instance();
     for (const auto& c : cases) {
-        activities.followAward = c.on;
+        activities.answer("getGuanzhuIsOpenFlag", c.on);
         p.setLevel(c.level);
         p.setpromoteaward(c.award);
         w.tutorial->answer("isRun", c.tutorial);
@@ -666,7 +666,7 @@ TEST_F(HomeScreen, TheFollowButtonStandsOnlyWhileItsAwardWaitsAndOpensTheFollowS
         EXPECT_EQ(visible("topRight", "btn_guanzhu"), c.shown) << c.what;
     }
     w.tutorial->answer("isRun", false);
-    activities.followAward = true;
+    activities.answer("getGuanzhuIsOpenFlag", true);
     p.setLevel(10);
     p.setpromoteaward(1);
     struct Tap {

@@ -124,7 +124,12 @@ SceneWorld::SceneWorld(std::unique_ptr<engine::Backend> backend, bool tutorialFa
     ports::addPortModules(set);
     if (tutorialFake) tutorial = &TutorialFake::bindIn(set);
     login = &LoginFake::bindIn(set);
-    set.bind<ports::Activities>(set.add<HomePortActivities>());
+    // The activities as the home port of a world without them reads them: no
+    // activity runs, so the bar is empty and no window is open; the limited
+    // war, the server-opening window, the follow award and the reward double
+    // are off unless a test answers them on. A test that adds the activities'
+    // modules binds the real ones over it.
+    ActivitiesFake::bindIn(set);
     ContestsFake::bindIn(set);
     MapWarsFake::bindIn(set);
     EventsFake::bindIn(set);

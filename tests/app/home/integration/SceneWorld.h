@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "../../models/ModelWorld.h"
+#include "ActivitiesFake.h"
 #include "LoginFake.h"
 #include "ServicesFake.h"
 #include "TutorialFake.h"
@@ -44,29 +45,6 @@
 #include "engine/TouchDispatcher.h"
 
 namespace kh::test {
-
-// The activities as the home port of a world without them reads them: no
-// activity runs, so the bar is empty and no window is open; the limited war
-// (which the tutorial's steps ask about) and the server-opening window are
-// off unless a test opens them. A
-// test that adds the activities' modules binds the real ones over it.
-class HomePortActivities : public Module<HomePortActivities>, public ports::Activities {
-public:
-    bool limitWar = false;
-    bool openingWindow = false;
-    bool followAward = false;  // the follow award's switch
-    bool rewardDouble = false;  // the reward double's switch
-    std::vector<int> getOpenList() override { return {}; }
-    std::optional<ports::ActivityButton> getActivity(int) override { return std::nullopt; }
-    bool getTipList(int) override { return false; }
-    bool getActiveFlag() override { return false; }
-    bool getStartTime() override { return openingWindow; }
-    bool isopen() override { return false; }
-    bool getLimitWarFlag() override { return limitWar; }
-    bool getSopzkIsOpenFlag() override { return false; }
-    bool getGuanzhuIsOpenFlag() override { return followAward; }
-    bool getJiangLiDaFanBeiIsOpenFlag() override { return rewardDouble; }
-};
 
 class SceneWorld {
 public:

@@ -40,29 +40,14 @@
 
 namespace kh::test {
 
-// The activities as the bag and the shops meet them. The daily discount
-// screen is closed; its places, its change, the choice packs' screens
-// (ChoicePack) and their finished choices (ChoicePackChosen) a ChannelLog
-// stands in for.
-class ShopActivities : public Module<ShopActivities>, public ports::Activities {
-public:
-    std::vector<std::string> calls;    // what the shop replies handed over
-    bool called(const std::string& call) const {
-        for (const auto& c : calls)
-            if (c == call || c.rfind(call + "(", 0) == 0) return true;
-        return false;
-    }
-    bool shopDiscount = false;  // the shop discount (activity 35) runs
-    bool getSopzkIsOpenFlag() override { return shopDiscount; }
-    std::optional<int> getMRCount() override { return std::nullopt; }
-};
-
 class BagTestWorld : public FleetWorld {
 public:
     explicit BagTestWorld(std::unique_ptr<engine::Backend> backend = nullptr)
         : FleetWorld(std::move(backend), replyFamilies()) {
         addBagModules(set);
-        set.bind<ports::Activities>(packs);
+        // The activities stay the fleet world's fake (the shop discount off);
+        // their places, the choice packs' screens and finished choices, a
+        // ChannelLog stands in for.
         places.standIn<ports::RewardDisplay>().standIn<ports::ChoicePackChosen>();
         auto takes = [this](const auto& p) { return takenByChoiceScreen.contains(p.itemId); };
         places.standIn<ports::ChoicePack>(takes).standIn<ports::PickOnePack>(takes);
@@ -92,7 +77,6 @@ public:
     long long held(int id) const { return WarehouseSystem::getItemCount(id); }
 
     nlohmann::json state;
-    ShopActivities& packs = set.add<ShopActivities>();
     // The items a choice screen takes (the events' pick-one pack, the activities' choice packs); none unless a test says so.
     std::set<int> takenByChoiceScreen;
     ChannelLog places;  // the activities' reward display, choice screens and finished choices; the events' pick-one pack

@@ -376,7 +376,7 @@ TEST(TutorialScreenSteps, AClaimedLimitWarGoalMovesOnOnlyFromTheLimitWarStep) {
                          Case{42, 0, "onStep43", "onStep43", "onStep44"}}) {
         SCOPED_TRACE(c.shown);
         TutorialTestWorld w;
-        test::HomePortActivities::instance().limitWar = true;
+        test::ActivitiesFake::instance().answer("getLimitWarFlag", true);
         w.home(12, 27);
         w.standInScreens();
         w.state().step = c.counter;

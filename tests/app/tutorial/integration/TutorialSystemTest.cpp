@@ -180,7 +180,7 @@ TEST(TutorialSubSequence, BothRoadsRunTheirSubStepsAndEndInTheClosingDialogue) {
                                                    "onStep80_10", "onStep80_11", "onStep80_12", "onStep80_13"};
     for (bool limitWar : {false, true}) {
         TutorialTestWorld w;
-        test::HomePortActivities::instance().limitWar = limitWar;
+        test::ActivitiesFake::instance().answer("getLimitWarFlag", limitWar);
         w.home(12, 82);
         EXPECT_TRUE(w.tutorial().shown.empty() || w.lastShown() == "onStep80") << "a rest at 82 shows nothing";
         EXPECT_FALSE(w.tutorial().isRun());
