@@ -171,6 +171,20 @@ int nextChallengeStep(int id) {
     return 0;
 }
 
+// The stars of a challenge group (the first digit of its tasks' ids): each of
+// its chains gives the steps it has claimed (a task's id ends with its step,
+// claimed once completed and taken).
+int challengeStars(const msg::DseChallengeTaskData& data, int group) {
+    int stars = 0;
+    for (const auto& t : data.datas()) {
+        const std::string id = std::to_string(t.taskid());
+        if (t.taskid() <= 0 || id.front() - '0' != group) continue;
+        const int step = t.taskid() % 100;
+        stars += t.completed() && t.getreward() ? step : step - 1;
+    }
+    return stars;
+}
+
 }  // namespace
 
 void countPlay(Exchange& ex, Play what, int times) {
@@ -338,9 +352,10 @@ void addTaskRules(Rules& rules) {
                     }
                 }
         } else {
-            // A star reward wants its stars reached.
+            // A star reward wants its stars reached, counted as the task list shows them.
+            const int stars = challengeStars(data, q.taskclass());
             for (auto& s : *data.mutable_stardatas())
-                if (s.taskclass() == q.taskclass() && q.nstar() >= 1 && s.progress() >= q.nstar() &&
+                if (s.taskclass() == q.taskclass() && q.nstar() >= 1 && stars >= q.nstar() &&
                     std::find(s.getreward().begin(), s.getreward().end(), q.nstar()) == s.getreward().end()) {
                     s.add_getreward(q.nstar());
                     drop(1, kChallengeStarItem, 1);

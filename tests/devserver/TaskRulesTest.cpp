@@ -200,4 +200,33 @@ TEST(TaskRules, AFinishedTaskIsClaimedOnceAndTheDayStartsItAgain) {
     EXPECT_EQ(next.totalscore(), 0);
 }
 
+// A group's star box is given by the stars its task list shows: the steps each chain has claimed.
+TEST(TaskRules, AStarBoxIsGivenByTheStarsTheTaskListShows) {
+    struct Case {
+        const char* tasks;  // the group's tasks; the kept star record says 2 stars
+        int nstar, ret;
+    } cases[] = {
+        {"datas { taskid: 203 progress: 3 completed: true getreward: true }", 3, 0},
+        {"datas { taskid: 202 progress: 0 completed: false getreward: false }", 2, 1},
+        {"datas { taskid: 202 progress: 5 completed: true getreward: false }", 2, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tasks);
+        Account a;
+        a.state["tasks"]["challenge"] = kh::devserver::world::textToJson<msg::DseChallengeTaskData>(
+            std::string("opcode: 1 ret: 0 ") + c.tasks + " stardatas { taskclass: 2 progress: 2 }");
+        msg::DceChallengeTaskData q;
+        q.set_opcode(3);
+        q.set_taskclass(2);
+        q.set_nstar(c.nstar);
+        const auto out = a.send(q);
+        ASSERT_FALSE(out.empty());
+        const auto* r = dynamic_cast<const msg::DseChallengeTaskData*>(out.front().get());
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(r->ret(), c.ret);
+        q.set_opcode(1);
+        EXPECT_EQ(a.answer<msg::DseChallengeTaskData>(q).stardatas(0).getreward_size(), c.ret == 0 ? 1 : 0);
+    }
+}
+
 }  // namespace

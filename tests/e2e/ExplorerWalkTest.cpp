@@ -488,7 +488,8 @@ std::set<std::string> screenClasses(const std::map<std::string, SourceClass>& cl
 // that CTest runs (each world at each level, its own seed): a class those
 // walks reach must not be listed, and a class they do not reach must be,
 // with why ("class? | why" for one that some of those walks reach and some
-// do not, by when the replies come). Walks of other seeds (scripts/explore)
+// do not, by when the replies come; "class! | why" for a screen the replies
+// name that is not built, as nothing opens it). Walks of other seeds (scripts/explore)
 // add to the figure only. A line that is not of its form or names no screen
 // class of the sources fails the case; how the list stands against the
 // walks goes to the table, and fails the case with KH_EXPLORE_JUDGE_UNREACHED=1:
@@ -538,6 +539,12 @@ TEST(ExplorerWalk, Coverage) {
             continue;
         }
         std::string name = f[0];
+        if (name.back() == '!') {
+            // A screen the replies name that is not built: nothing opens it.
+            name.pop_back();
+            if (all.contains(name)) listFaults.push_back("listed as not built, a screen class of the sources: " + line);
+            continue;
+        }
         if (name.back() == '?') {
             name.pop_back();
             sometimes.insert(name);

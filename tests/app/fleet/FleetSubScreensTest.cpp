@@ -384,6 +384,41 @@ TEST(FleetSubScreens, TheResolveScreenSendsTheTickedUnlockedParts) {
     EXPECT_EQ(lastSent<msg::DceDecomposeParts>(w).partsidlist_size(), 4);
 }
 
+// The resolve screen offers only what the server lets go (a part a ship carries refuses the
+// whole list), and a decomposition's reply takes its parts off this screen as off the parts screen.
+TEST(FleetSubScreens, TheResolveScreenOffersNoFittedPartAndDropsWhatWasDecomposed) {
+    FleetWorld w;
+    fleetOf(w);
+    w.deliverText("DsePartsList",
+                  "parts { list { id: 'p-1' partsid: 10101 } list { id: 'p-2' partsid: 10103 } "
+                  "list { id: 'p-3' partsid: 10104 } list { id: 'p-4' partsid: 10105 } "
+                  "list { id: 'p-6' partsid: 10102 } list { id: 'p-7' partsid: 10103 } }");
+    auto parts = PartsPanel::open();
+    ASSERT_NE(parts, nullptr);
+    press(parts, "btn_resolve");
+    auto p = PartsResolvePanel::panel();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(std::set<std::string>(p->listed.begin(), p->listed.end()), (std::set<std::string>{"p-4", "p-6", "p-7"}))
+        << "p-1 to p-3 are fitted";
+    ASSERT_EQ(p->listed.size(), 3u);
+    const std::string first = p->listed[0];
+    const auto rest = std::vector<std::string>(p->listed.begin() + 1, p->listed.end());
+    const std::string second = FleetWorld::label(*p, "list/part_2/txt_name");
+
+    press(p, "list/part_1/btn_pick");
+    press(p, "btn_resolve");
+    EXPECT_EQ(lastSent<msg::DceDecomposeParts>(w).partsidlist(0), first);
+    w.deliverText("DseDecomposeParts", "res: 0 partsidlist: ['" + first + "']");
+    EXPECT_EQ(p->listed, rest);
+    EXPECT_EQ(FleetWorld::label(*p, "list/part_1/txt_name"), second) << "the rows are redrawn without it";
+    EXPECT_EQ(std::count(parts->listed.begin(), parts->listed.end(), first), 0);
+
+    press(p, "btn_all");
+    EXPECT_EQ(FleetWorld::label(*p, "txt_count"), "Ticked: 2");
+    w.deliverText("DseDecomposeParts", "res: 1 partsidlist: ['" + rest[0] + "']");
+    EXPECT_EQ(p->listed, rest) << "a refusal keeps its parts";
+}
+
 TEST(FleetSubScreens, FittingOffersTheFreePartsAndSendsForTheShipsPosition) {
     FleetWorld w;
     fleetOf(w);

@@ -73,13 +73,19 @@ void starRewardToasts(int kind) {
 
 void onChallengeTaskData(msg::DseChallengeTaskData& pkg) {
     WaitCloser wait(Wait::NoImage);
-    // The star box's dialog has no close of its own: its answer closes it, a refusal (with its text)
-    // as well as a grant, so that a box the server will not give does not hold the player there.
-    if (pkg.opcode() == 3) DayMissionAcceptPanel::close();
-    if (pkg.ret() != 0) return reply::toastCode("DayMissionTiaozhanPanel_wind_", pkg.ret());
+    if (pkg.ret() != 0) {
+        // The star box's dialog has no close of its own: a box the server will not give closes it
+        // with its text, so that it does not hold the player there.
+        if (pkg.opcode() == 3) DayMissionAcceptPanel::close();
+        return reply::toastCode("DayMissionTiaozhanPanel_wind_", pkg.ret());
+    }
     auto& t = DayMissionTiaoZhanSystem::instance();
-    if (pkg.droplist().droplist_size() == 0) t.setData(pkg);
-    else if (pkg.opcode() == 3) starRewardToasts(t.accpettype);
+    if (pkg.droplist().droplist_size() == 0) {
+        t.setData(pkg);
+    } else if (pkg.opcode() == 3) {
+        DayMissionAcceptPanel::close();
+        starRewardToasts(t.accpettype);
+    }
     DayMissionZHGZLPanel::refreshPanel();
     DayMissionZYSJPanel::Refresh();
     DayMissionGJZBPanel::Refresh();

@@ -112,7 +112,10 @@ void onRemouldParts(msg::DseRemouldParts& pkg) {
 void onDecomposeParts(msg::DseDecomposeParts& pkg) {
     if (pkg.res() != 0) return;
     std::vector<std::string> list(pkg.partsidlist().begin(), pkg.partsidlist().end());
+    // The parts are gone: every screen listing parts redraws without them.
+    for (const auto& id : list) PartsOptData::instance().RemovePart(id);
     PartsPanel::DecomposeParts(list);
+    dispatchGameEvent(EventDefines::EVENT_REFRESH_PART_REFRESH{});
 }
 
 void onPartsOperation(msg::DsePartsOperation& pkg) {

@@ -115,7 +115,7 @@ void PartsPanel::fill() {
     list->removeAllChildren();
     listed.clear();
     for (const auto& e : PartsOptData::instance().getPartsList())
-        if (e && !decomposed.count(e->serverData.id())) listed.push_back(e->serverData.id());
+        if (e) listed.push_back(e->serverData.id());
     if (chosen.empty() && !listed.empty()) chosen = listed.front();
     fleetui::show(layout.get(), "txt_empty", listed.empty());
     screen::label(layout.get(), "txt_empty", fleetui::text("panel_parts_empty"));
@@ -137,10 +137,8 @@ void PartsPanel::fill() {
 void PartsPanel::DecomposeParts(const std::vector<std::string>& ids) {
     auto p = panel();
     if (!p) return;
-    for (const auto& id : ids) {
-        p->decomposed.insert(id);
+    for (const auto& id : ids)
         if (p->chosen == id) p->chosen.clear();
-    }
     p->fill();
 }
 
@@ -222,8 +220,10 @@ void PartsResolvePanel::fill() {
     list->removeAllChildren();
     listed.clear();
     for (const auto& e : PartsOptData::instance().getPartsList())
-        if (e && !e->serverData.islocked()) listed.push_back(e->serverData.id());
-    // A part that left the list (decomposed, or locked since) is no longer ticked.
+        // Locked parts and parts a ship carries cannot go (the server refuses the whole list).
+        if (e && !e->serverData.islocked() && fleetui::partPosition(e->serverData.id()) == 0)
+            listed.push_back(e->serverData.id());
+    // A part that left the list (decomposed, locked or fitted since) is no longer ticked.
     std::erase_if(ticked, [this](const std::string& id) { return std::find(listed.begin(), listed.end(), id) == listed.end(); });
     fleetui::show(layout.get(), "txt_empty", listed.empty());
     screen::label(layout.get(), "txt_empty", fleetui::text("panel_parts_resolve_empty"));

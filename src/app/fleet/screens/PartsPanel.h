@@ -18,7 +18,8 @@ public:
     static constexpr const char* kRow = "parts_item";
     static constexpr int kRows = 7;
     static std::shared_ptr<PartsPanel> open();
-    // A decomposition chunk succeeded: its ids leave the screen.
+    // A decomposition chunk succeeded (its ids have left the parts list): the chosen part goes
+    // with them.
     static void DecomposeParts(const std::vector<std::string>& ids);
     static void restoreParts(const msg::DseReductionParts& pkg);
     static void preRestoreParts(const msg::DseReductionPartsInfo& pkg);
@@ -26,7 +27,6 @@ public:
     std::string panelName() const override { return "PartsPanel"; }
 
     std::string chosen;                 // the chosen part's instance id
-    std::set<std::string> decomposed;   // ids dropped by decomposition replies
     std::vector<std::string> listed;
     void choose(const std::string& id);
     void upgrade();
@@ -48,7 +48,7 @@ private:
 };
 
 // The decomposition of several parts, opened from the parts screen: the
-// parts that may go (locked ones stay), a tap on a row ticks or unticks it,
+// parts that may go (locked and fitted ones stay), a tap on a row ticks or unticks it,
 // "all" ticks every one, and the decompose button sends the ticked ones
 // (long lists go out in chunks, while which the button waits).
 class PartsResolvePanel : public FleetScreen<PartsResolvePanel> {

@@ -131,7 +131,7 @@ void GuildInvitePanel::confirm() {
     close();
 }
 
-// ---- GuildIconPanel
+// ---- GuildCheckSettingPanel
 
 std::shared_ptr<GuildCheckSettingPanel> GuildCheckSettingPanel::open() {
     const bool wasOpen = isOpen();
@@ -159,6 +159,8 @@ void GuildCheckSettingPanel::setSuccess() {
     close();
     GuildManagePanel::updateUI();
 }
+
+// ---- GuildIconPanel
 
 std::shared_ptr<GuildIconPanel> GuildIconPanel::open() {
     const bool wasOpen = isOpen();

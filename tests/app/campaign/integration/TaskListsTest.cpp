@@ -4,6 +4,8 @@
 // achievement group, and the replies the controllers take.
 
 #include "../PveWorld.h"
+#include "TouchPress.h"
+#include <functional>
 #include "../../client/ProductionReplies.h"
 #include "app/ports/HomeEntries.h"
 #include "app/campaign/ChengJiuSystem.h"
@@ -429,19 +431,25 @@ TEST_F(TaskLists, OperationsOnClosedTaskScreensAreHarmless) {
         EXPECT_FALSE(open);
 }
 
-// The star box's dialog has no close of its own: the box's answer closes it, a refusal (which says
-// why) as a grant; another answer leaves it.
-TEST_F(TaskLists, AStarBoxsAnswerClosesItsDialogARefusalToo) {
+// The star box's dialog has no close of its own: a granted box (its drops) closes it, and a refusal
+// (which says why) too; an answer without drops only stores the tasks and leaves it.
+TEST_F(TaskLists, AStarBoxsGrantOrRefusalClosesItsDialog) {
     struct Case {
         int opcode, ret;
-        bool closes;
-    } cases[] = {{3, 3, true}, {3, 0, true}, {2, 1, false}};
+        bool drops, closes;
+    } cases[] = {{3, 3, false, true}, {3, 0, true, true}, {3, 0, false, false}, {2, 1, false, false}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.opcode) + " " + std::to_string(c.ret));
+        SCOPED_TRACE(std::to_string(c.opcode) + " " + std::to_string(c.ret) + (c.drops ? " drops" : ""));
         ASSERT_TRUE(DayMissionAcceptPanel::open(5));
         msg::DseChallengeTaskData answer;
         answer.set_opcode(c.opcode);
         answer.set_ret(c.ret);
+        if (c.drops) {
+            auto& d = *answer.mutable_droplist()->add_droplist();
+            d.set_type(1);
+            d.set_id(1004);
+            d.set_count(1);
+        }
         w.deliver(answer);
         EXPECT_EQ(DayMissionAcceptPanel::isOpen(), !c.closes);
         if (c.ret == 3) {
@@ -485,6 +493,27 @@ TEST_F(TaskLists, TheHomePortOpensTheTaskScreenAndItsTabsLeadToTheOtherLists) {
     EXPECT_TRUE(DayMissionTiaoZhanPanel::isOpen());
     DayMissionZYSJPanel::open();
     EXPECT_TRUE(DayMissionZYSJPanel::isOpen());
+}
+
+// Each card of the challenge tab opens its own group's screen under a finger.
+TEST_F(TaskLists, EachChallengeGroupsCardOpensItsGroupsScreen) {
+    const std::vector<std::pair<std::string, std::function<bool()>>> cards = {
+        {"group_1/btn", [] { return DayMissionZHGZLPanel::isOpen(); }},
+        {"group_2/btn", [] { return DayMissionZYSJPanel::isOpen(); }},
+        {"group_3/btn", [] { return DayMissionGJZBPanel::isOpen(); }},
+        {"group_4/btn", [] { return DayMissionJJZXPanel::isOpen(); }},
+    };
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        SCOPED_TRACE(cards[i].first);
+        auto tab = DayMissionTiaoZhanPanel::open();
+        ASSERT_NE(tab, nullptr);
+        ASSERT_TRUE(pressButton(tab->layout->findPath(cards[i].first).get()));
+        for (std::size_t j = 0; j < cards.size(); ++j) EXPECT_EQ(cards[j].second(), i == j) << "group " << j + 1;
+        DayMissionZHGZLPanel::close();
+        DayMissionZYSJPanel::close();
+        DayMissionGJZBPanel::close();
+        DayMissionJJZXPanel::close();
+    }
 }
 
 }  // namespace
