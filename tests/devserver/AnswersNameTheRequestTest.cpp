@@ -302,6 +302,21 @@ const std::vector<Case>& cases() {
              EXPECT_EQ(r.pos(), pos);
              EXPECT_EQ(position(a, pos).seikolist(v == 0 ? 2 : 0), id);
          }},
+        {"DceAutoEquipSeikoSoldier",  // the flagship (a battleship) takes all four; Kongo (a cruiser) not 7001, made for battleships
+         [](Account& a, int v) {
+             const int pos = v == 0 ? 1 : 2;
+             msg::DceAutoEquipSeikoSoldier q;
+             q.set_pos(pos);
+             const auto r = a.answer<msg::DseAutoEquipSeikoSoldier>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.pos(), pos);
+             const auto slots = position(a, pos).seikolist();
+             ASSERT_EQ(slots.size(), 4);
+             EXPECT_EQ(slots[0], v == 0 ? "7001" : "0");
+             EXPECT_EQ(slots[1], "7002");
+             EXPECT_EQ(slots[2], "7003");
+             EXPECT_EQ(slots[3], "7004");
+         }},
         {"DceUnEquipSeiko",
          [](Account& a, int v) {
              const std::string id = v == 0 ? "7002" : "7004";
@@ -2224,6 +2239,12 @@ TEST(AnswersNameTheRequest, ARefusedFittingChangesNothing) {
              msg::DceEquipSeiko q;
              q.set_seikoid("7001");
              q.set_pos(9);
+             return a.answer<msg::DseEquipSeiko>(q).res();
+         }},
+        {"a battleship's piece to a cruiser (Kongo, position 2)", [](Account& a) {
+             msg::DceEquipSeiko q;
+             q.set_seikoid("7001");
+             q.set_pos(2);
              return a.answer<msg::DseEquipSeiko>(q).res();
          }},
     };
