@@ -506,7 +506,7 @@ TEST(PlayLoopWorkshopE2e, APrecisionTrainingsValuesAreKeptOrDiscarded) {
     const std::string offered = shownAt<JingGongKFPanel>("txt_last");
     EXPECT_EQ(offered, english("panel_jinggong_trained_last", {std::string("3 / 2 / 0 / 1")}));
     EXPECT_FALSE(shown<JingGongKFPanel>("btn_train")) << "a new training waits until these are settled";
-    EXPECT_LT(gold(run), goldBefore);
+    EXPECT_EQ(gold(run), goldBefore - 500) << "a forge costs 500 gold";
 
     ASSERT_TRUE(run.tapOn<JingGongKFPanel>("btn_keep"));
     ASSERT_TRUE(run.until([] { return !shown<JingGongKFPanel>("btn_keep"); })) << run.world.status();
@@ -548,19 +548,33 @@ TEST(PlayLoopWorkshopE2e, APrecisionDecompositionTakesThePieceAndGivesThePreview
     EXPECT_EQ(shownAt<JingGongPanel>("txt_count"), english("panel_jinggong_count", {static_cast<long long>(after.size())}));
 }
 
-// A fitted precision piece cannot be decomposed: its detail says why, and
-// nothing goes to the server.
-TEST(PlayLoopWorkshopE2e, AFittedPrecisionPieceIsNotDecomposed) {
-    test::LoopRun run(precisionDue);
-    ASSERT_TRUE(openPieceFromNotice(run, "Lv.1 +0", "7003"));
-    ASSERT_TRUE(run.tapOn<JingGongDetilPanel>("btn_fit"));
-    ASSERT_TRUE(run.until([] { return shownAt<JingGongDetilPanel>("txt_fit") == english("panel_jinggong_unfit"); }))
-        << run.world.status();
-    const json before = run.state()["gear"];
-    ASSERT_TRUE(run.tapOn<JingGongDetilPanel>("btn_decompose"));
-    ASSERT_TRUE(run.until([] { return test::toasted(english("panel_jinggong_decompose_free_first")); }));
-    EXPECT_FALSE(JingGongRetiredPanel::isOpen());
-    EXPECT_EQ(run.state()["gear"], before);
+// A fitted or a locked precision piece cannot be decomposed: its detail
+// says why, nothing goes to the server, and nothing changed.
+TEST(PlayLoopWorkshopE2e, AFittedOrLockedPrecisionPieceIsNotDecomposed) {
+    const struct {
+        const char* what;
+        const char* press;  // the detail's control that holds the piece
+        std::string held;   // the caption it then reads
+    } cases[] = {
+        {"fitted", "btn_fit", english("panel_jinggong_unfit")},
+        {"locked", "btn_lock", english("panel_jinggong_unlock")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::LoopRun run(precisionDue);
+        ASSERT_TRUE(openPieceFromNotice(run, "Lv.1 +0", "7003"));
+        ASSERT_TRUE(run.tapOn<JingGongDetilPanel>(c.press));
+        const std::string caption = std::string(c.press) == "btn_fit" ? "txt_fit" : "txt_lock_btn";
+        ASSERT_TRUE(run.until([&] { return shownAt<JingGongDetilPanel>(caption) == c.held; })) << run.world.status();
+        const json before = run.state();
+        ASSERT_TRUE(run.tapOn<JingGongDetilPanel>("btn_decompose"));
+        ASSERT_TRUE(run.until([] { return test::toasted(english("panel_jinggong_decompose_free_first")); }));
+        EXPECT_FALSE(JingGongRetiredPanel::isOpen());
+        EXPECT_TRUE(test::received(run.control, "DceReductionSeikoInfo").empty());
+        EXPECT_TRUE(test::received(run.control, "DceDecomposeSeiko").empty());
+        EXPECT_EQ(run.state()["gear"], before["gear"]);
+        EXPECT_EQ(run.state()["player"], before["player"]);
+    }
 }
 
 // The composition of precision pieces from 25 fragments of the first kind
