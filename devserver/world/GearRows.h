@@ -7,7 +7,12 @@
 // gold), the military ranks ("MilitaryRank.txt": order, id, the honour and
 // gold of reaching it, its daily gems) and the captain-soul exchanges
 // ("CaptainRecruitExchange.txt": souls taken, their kind, what is given and
-// how many times). ShippedRowCopiesTest reads the shipped files beside them.
+// how many times), the precision pieces' slots and the ship types they fit
+// ("seiko.txt": type 1-4, equipfor a mask of ship-type bits), the parts'
+// slot types ("parts.txt") and the ships' types ("shipData.txt").
+// ShippedRowCopiesTest reads the shipped files beside them.
+
+#include <cstddef>
 
 namespace kh::devserver::world {
 
@@ -36,5 +41,34 @@ struct SoulExchangeRow {
 };
 inline constexpr SoulExchangeRow kSoulExchanges[] = {
     {1, 2, 1, 104, 1, 1}, {2, 5, 1, 105, 1, 1}, {3, 1, 2, 106, 1, 0}, {4, 3, 2, 103, 1, 2}};
+
+struct SeikoFitRow {
+    int id, type, equipfor;
+};
+inline constexpr SeikoFitRow kSeikoFits[] = {{1, 1, 1}, {2, 2, 3}, {3, 3, 67}, {4, 4, 255}};
+
+struct TypeRow {
+    int id, type;
+};
+inline constexpr TypeRow kPartTypes[] = {{10101, 1}, {10102, 1}, {10103, 2}, {10104, 3}, {10105, 4}};
+inline constexpr TypeRow kShipTypes[] = {{110100, 1}, {110101, 1}, {110102, 1}, {110103, 1}, {110104, 1},
+                                         {110105, 1}, {110106, 1}, {110107, 1}, {110108, 1}, {110109, 1},
+                                         {110110, 1}, {110111, 1}, {120100, 2}, {130100, 7}};
+
+// The row of a template id (nullptr for one the table does not hold).
+template <class Row, std::size_t N>
+constexpr const Row* rowOf(const Row (&rows)[N], int id) {
+    for (const auto& r : rows)
+        if (r.id == id) return &r;
+    return nullptr;
+}
+// Whether a precision piece of the template may be fitted to a ship of the
+// ship template: its type's bit (1 << (type - 1)) is in the piece's mask.
+constexpr bool seikoFitsShip(int seikoTemplate, int shipTemplate) {
+    const auto* piece = rowOf(kSeikoFits, seikoTemplate);
+    const auto* ship = rowOf(kShipTypes, shipTemplate);
+    return piece != nullptr && ship != nullptr && ship->type >= 1 && ship->type <= 8 &&
+           (piece->equipfor & (1 << (ship->type - 1))) != 0;
+}
 
 }  // namespace kh::devserver::world

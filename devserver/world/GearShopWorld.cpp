@@ -495,8 +495,9 @@ void addSeikoPieceRules(Rules& rules) {
         ex.reply(r);
     });
     // The free pieces fitted to the ship of the fleet position named, one of
-    // each type into its slot where the slot is empty; the positions follow.
-    // 1 for a position without a ship, 2 for no free piece that fits.
+    // each type into its slot where the slot is empty, each a piece made for
+    // the ship's type; the positions follow. 1 for a position without a
+    // ship, 2 for no free piece that fits.
     rules.on<msg::DceAutoEquipSeikoSoldier>([](const msg::DceAutoEquipSeikoSoldier& q, Exchange& ex) {
         const auto seiko = kept<msg::DseSeikoList>(ex.state(), "gear", "seiko");
         auto soldiers = kept<msg::DseSoldierList>(ex.state(), "fleet", "soldiers");
@@ -512,11 +513,13 @@ void addSeikoPieceRules(Rules& rules) {
             for (const auto& id : s.seikolist()) worn.push_back(id);
         auto& slots = *soldiers.mutable_soldierlist(q.pos() - 1)->mutable_seikolist();
         while (slots.size() < kPieceSlots) slots.Add("0");
+        const int ship = shipTemplateOf(ex.state(), soldiers.soldierlist(q.pos() - 1).shipid());
         int fitted = 0;
         for (const auto& piece : seiko.seiko().list()) {
             if (std::find(worn.begin(), worn.end(), piece.id()) != worn.end()) continue;
-            if (piece.seikoid() < 1 || piece.seikoid() > kPieceSlots) continue;
-            auto& slot = slots[piece.seikoid() - 1];
+            const auto* kind = rowOf(kSeikoFits, piece.seikoid());
+            if (kind == nullptr || !seikoFitsShip(kind->id, ship)) continue;
+            auto& slot = slots[kind->type - 1];
             if (!slot.empty() && slot != "0") continue;
             slot = piece.id();
             worn.push_back(piece.id());

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "GearRows.h"
 #include "StateKit.h"
 #include "WorldParts.h"
 #include "equipment.pb.h"
@@ -619,7 +620,9 @@ void addSeikoRules(Rules& rules) {
     });
     // Fitting the piece named to the ship of the fleet position named: it goes
     // into the slot of its type (1-4), the piece it replaces comes free; a
-    // piece leaves the ship it wore before. The positions follow.
+    // piece leaves the ship it wore before. The positions follow. 1 for a
+    // piece not held or a position without a ship, 2 for a ship of a type
+    // the piece is not made for.
     rules.on<msg::DceEquipSeiko>([](const msg::DceEquipSeiko& q, Exchange& ex) {
         auto seiko = kept<msg::DseSeikoList>(ex.state(), "gear", "seiko");
         auto soldiers = kept<msg::DseSoldierList>(ex.state(), "fleet", "soldiers");
@@ -627,10 +630,15 @@ void addSeikoRules(Rules& rules) {
         r.set_seikoid(q.seikoid());
         r.set_pos(q.pos());
         const auto* piece = gearWorldSeiko(seiko, q.seikoid());
+        const auto* kind = piece ? rowOf(kSeikoFits, piece->seikoid()) : nullptr;
         const bool placed = q.pos() >= 1 && q.pos() <= soldiers.soldierlist_size() &&
                             soldiers.soldierlist(q.pos() - 1).shipid() != "0" && !soldiers.soldierlist(q.pos() - 1).shipid().empty();
-        if (piece == nullptr || !placed || piece->seikoid() < 1 || piece->seikoid() > kSeikoSlots) {
+        if (kind == nullptr || !placed) {
             r.set_res(1);
+            return ex.reply(r);
+        }
+        if (!seikoFitsShip(kind->id, shipTemplateOf(ex.state(), soldiers.soldierlist(q.pos() - 1).shipid()))) {
+            r.set_res(2);
             return ex.reply(r);
         }
         for (auto& s : *soldiers.mutable_soldierlist())
@@ -638,7 +646,7 @@ void addSeikoRules(Rules& rules) {
                 if (id == q.seikoid()) id = "0";
         auto& slots = *soldiers.mutable_soldierlist(q.pos() - 1)->mutable_seikolist();
         while (slots.size() < kSeikoSlots) slots.Add("0");
-        auto& slot = slots[piece->seikoid() - 1];
+        auto& slot = slots[kind->type - 1];
         r.set_oldseikoid(slot.empty() ? "0" : slot);
         slot = q.seikoid();
         keep(ex.state(), "fleet", "soldiers", soldiers);

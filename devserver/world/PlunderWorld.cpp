@@ -315,7 +315,9 @@ void addPlunderRules(Rules& rules) {
     // Every part and medal whose pieces are complete, composed at once: the
     // parts join the fleet's parts, the medals the medal store (both lists
     // pushed before the answer, which lists what was made: parts as drops
-    // of kind 2, medals of kind 20). 1 when nothing is complete.
+    // of kind 2, medals of kind 20). 4 (the items are missing) when nothing
+    // is complete.
+    constexpr int kNothingComplete = 4;
     rules.on<msg::DceCaptureOneKeyCompose>([](const msg::DceCaptureOneKeyCompose&, Exchange& ex) {
         msg::DseCaptureOneKeyCompose r;
         std::set<int> partSets, medals;
@@ -335,7 +337,7 @@ void addPlunderRules(Rules& rules) {
                 d->set_type(20), d->set_id(medal), d->set_count(made);
             }
         if (r.parts_list().droplist_size() + r.soul_list().droplist_size() == 0) {
-            r.set_res(1);
+            r.set_res(kNothingComplete);
             return ex.reply(r);
         }
         keep(ex.state(), "medal", "store", store);

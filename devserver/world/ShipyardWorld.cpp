@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "GearRows.h"
 #include "StateKit.h"
 #include "WorldParts.h"
 #include "bag.pb.h"
@@ -379,8 +380,10 @@ void addShipyardPartRules(Rules& rules) {
         ex.reply(r);
     });
     // The reduction: the part goes back to its first level without points
-    // or remoulds, its gold comes back to the record (both pushed before the
-    // answer); 1 for a part that cannot be reduced.
+    // or remoulds; its gold comes back to the record (both pushed before the
+    // answer) and its points to the fleet's pool of part points
+    // (state["fleet"]["partPoints"]); the answer names its parts-table type.
+    // 1 for a part that cannot be reduced.
     rules.on<msg::DceReductionParts>([](const msg::DceReductionParts& q, Exchange& ex) {
         auto parts = kept<msg::DsePartsList>(ex.state(), "fleet", "parts");
         msg::DseReductionParts r;
@@ -392,7 +395,10 @@ void addShipyardPartRules(Rules& rules) {
         const long long gold = reductionGold(*p);
         r.set_point(p->point());
         r.set_gold(std::to_string(gold));
-        r.set_parttype(p->partsid());
+        const auto* row = rowOf(kPartTypes, p->partsid());
+        r.set_parttype(row ? row->type : 0);
+        auto& pool = ex.state()["fleet"]["partPoints"];
+        pool = (pool.is_number_integer() ? pool.get<long long>() : 0) + p->point();
         p->set_upgradelevel(1);
         p->set_point(0);
         p->set_remouldlevel(0);

@@ -177,6 +177,13 @@ msg::DseUserData playerRecord(const nlohmann::json& state) {
     return m;
 }
 
+int shipTemplateOf(const nlohmann::json& state, const std::string& shipId) {
+    const auto ships = kept<msg::DseShipList>(state, "fleet", "ships");
+    for (const auto& s : ships.shiplist())
+        if (s.id() == shipId) return s.shipid();
+    return 0;
+}
+
 long long playerFigure(const nlohmann::json& state, const std::string& field) {
     if (field == "power") return lineUpPower(state);
     msg::DseUserData m;

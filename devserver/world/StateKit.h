@@ -64,6 +64,8 @@ nlohmann::json accountState(const nlohmann::json& worldState, const std::string&
 // The commander's record: the login defaults with state["player"] over them,
 // its power the line-up's (lineUpPower, BattleReport.h).
 msg::DseUserData playerRecord(const nlohmann::json& state);
+// The template id of the fleet's ship of that instance id (0 for a ship not held).
+int shipTemplateOf(const nlohmann::json& state, const std::string& shipId);
 // One figure of the record as a number ("gold" is a text on the wire).
 long long playerFigure(const nlohmann::json& state, const std::string& field);
 // Adds `delta` to a figure (gold, cash, oil, exp, ...) in state["player"].

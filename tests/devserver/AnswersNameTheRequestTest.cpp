@@ -302,6 +302,20 @@ const std::vector<Case>& cases() {
              EXPECT_EQ(r.pos(), pos);
              EXPECT_EQ(position(a, pos).seikolist(v == 0 ? 2 : 0), id);
          }},
+        {"DceAutoEquipSeikoSoldier",  // Kongo (a cruiser) takes all but 7001, made for battleships; then the flagship takes 7001
+         [](Account& a, int v) {
+             const int pos = v == 0 ? 2 : 1;
+             msg::DceAutoEquipSeikoSoldier q;
+             q.set_pos(pos);
+             const auto r = a.answer<msg::DseAutoEquipSeikoSoldier>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.pos(), pos);
+             const auto slots = position(a, pos).seikolist();
+             ASSERT_EQ(slots.size(), 4);
+             const std::vector<std::string> expected =
+                 v == 0 ? std::vector<std::string>{"0", "7002", "7003", "7004"} : std::vector<std::string>{"7001", "0", "0", "0"};
+             EXPECT_EQ(std::vector<std::string>(slots.begin(), slots.end()), expected);
+         }},
         {"DceUnEquipSeiko",
          [](Account& a, int v) {
              const std::string id = v == 0 ? "7002" : "7004";
@@ -2226,6 +2240,12 @@ TEST(AnswersNameTheRequest, ARefusedFittingChangesNothing) {
              q.set_pos(9);
              return a.answer<msg::DseEquipSeiko>(q).res();
          }},
+        {"a battleship's piece to a cruiser (Kongo, position 2)", [](Account& a) {
+             msg::DceEquipSeiko q;
+             q.set_seikoid("7001");
+             q.set_pos(2);
+             return a.answer<msg::DseEquipSeiko>(q).res();
+         }},
     };
     for (const auto& r : refusals) {
         SCOPED_TRACE(r.what);
@@ -4070,6 +4090,29 @@ const std::vector<Case>& seikoTradeCases() {
              q.clear_id();
              q.add_id("9999");
              EXPECT_EQ(a.answer<msg::DseReductionSeikoInfo>(q).res(), 1) << "no piece held";
+         }},
+        {"DceReductionParts",  // p-3 (level 5, no points), then p-4 (level 1) after a revolve drew it 17 points
+         [](Account& a, int v) {
+             const std::string id = v == 0 ? "p-3" : "p-4";
+             if (v == 1) {
+                 msg::DcePartsOperation revolve;
+                 revolve.set_optype(0);
+                 revolve.add_partsidlist(id);
+                 a.send(revolve);
+                 ASSERT_EQ(partIn(a, id).point(), 17);
+             }
+             const long long goldBefore = gold(a);
+             msg::DceReductionParts q;
+             q.set_partid(id);
+             const auto r = a.answer<msg::DseReductionParts>(q);
+             EXPECT_EQ(r.sucess(), 0);
+             EXPECT_EQ(r.gold(), v == 0 ? "400" : "0");
+             EXPECT_EQ(r.point(), v == 0 ? 0 : 17);
+             EXPECT_EQ(r.parttype(), v == 0 ? 3 : 4) << "the parts table's type of 10104, 10105";
+             EXPECT_EQ(gold(a), goldBefore + (v == 0 ? 400 : 0));
+             EXPECT_EQ(a.state["fleet"].value("partPoints", 0), v == 0 ? 0 : 17) << "the points come back";
+             EXPECT_EQ(partIn(a, id).upgradelevel(), 1);
+             EXPECT_EQ(partIn(a, id).point(), 0);
          }},
         {"DceReductionSeiko",  // 7001 (level 3), then 7004 (level 5, trained)
          [](Account& a, int v) {

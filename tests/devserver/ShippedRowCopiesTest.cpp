@@ -110,6 +110,14 @@ std::vector<std::string> piecesKept(const world::PieceRow (&rows)[N]) {
     return out;
 }
 
+// A type row: the template and its type.
+template <std::size_t N>
+std::vector<std::string> typesKept(const world::TypeRow (&rows)[N]) {
+    std::vector<std::string> out;
+    for (const auto& t : rows) out.push_back(std::to_string(t.id) + " type " + std::to_string(t.type));
+    return out;
+}
+
 // One copy: its shipped file, the shipped rows it copies, and each copied
 // row's text in the same form as the shipped row's.
 struct Copy {
@@ -593,6 +601,20 @@ const std::vector<Copy>& copies() {
         {"the precision pieces", "seikopiece.txt", [](const ShippedRow&) { return true; },
          [](const ShippedRow& r) { return r.at("id") + " makes " + r.at("seikoId") + " x" + r.at("pieceNum"); },
          [] { return piecesKept(world::kSeikoPieces); }},
+        {"the precision pieces' slots and ship types", "seiko.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) { return r.at("id") + " slot " + r.at("type") + " fits " + r.at("equipfor"); },
+         [] {
+             std::vector<std::string> out;
+             for (const auto& f : world::kSeikoFits)
+                 out.push_back(std::to_string(f.id) + " slot " + std::to_string(f.type) + " fits " + std::to_string(f.equipfor));
+             return out;
+         }},
+        {"the parts' slot types", "parts.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) { return r.at("id") + " type " + r.at("type"); },
+         [] { return typesKept(world::kPartTypes); }},
+        {"the ships' types", "shipData.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) { return r.at("id") + " type " + r.at("shipType"); },
+         [] { return typesKept(world::kShipTypes); }},
         {"the medal's levels", "decoration.txt", [](const ShippedRow&) { return true; },
          [](const ShippedRow& r) {
              return r.at("id") + " stars " + r.at("costType") + " x" + r.at("costStars") + " gold " + r.at("costGold");

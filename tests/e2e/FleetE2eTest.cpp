@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "world/StateKit.h"
 #include "../app/client/AppWorld.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
@@ -198,11 +199,14 @@ TEST(FleetE2e, TheShipyardsCombineTabConvertsABlueprintAndItsSpecialTabLocksOne)
     ASSERT_TRUE(w.runUntil([yard, labelText] { return labelText(test::at(*yard, "list/paper_1/btn_build_txt")) == "Lock"; }, 10));
     const int sold = locked;
     const long long held = serverPaper(sold).value("count", 0LL);
-    const double gold = PlayerOptData::instance().getGold();
+    auto serverGold = [&control] { return kh::devserver::world::playerFigure(test::serverState(control), "gold"); };
+    const long long gold = serverGold();
     ASSERT_TRUE(test::press(test::at(*yard, "list/paper_1/btn_sell")));
     ASSERT_TRUE(w.runUntil([] { return test::toasted("The blueprints were sold"); }, 10)) << w.status();
     EXPECT_EQ(serverPaper(sold).value("count", 0LL), held - 1) << "one blueprint was sold on the server";
-    ASSERT_TRUE(w.runUntil([gold] { return PlayerOptData::instance().getGold() > gold; }, 10)) << "the sale pays gold";
+    EXPECT_EQ(serverGold(), gold + 300) << "one blueprint sells for 300 gold";
+    ASSERT_TRUE(w.runUntil([gold] { return PlayerOptData::instance().getGold() == static_cast<double>(gold + 300); }, 10))
+        << "the sale's gold reaches the player";
     ASSERT_TRUE(w.runUntil(nothingHeld, 10)) << "a loading frame or a touch lock is left up";
 }
 

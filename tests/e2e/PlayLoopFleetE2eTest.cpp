@@ -340,6 +340,11 @@ TEST(PlayLoopFleetE2e, AShipPlacedInTheFirstSupportPositionStandsThere) {
     const std::string name = shownAt<ShipChangePanel>("list/ship_1/txt_name");
     ASSERT_TRUE(run.tapOn<ShipChangePanel>("list/ship_1/btn_choose"));
     ASSERT_TRUE(run.until([] { return !ShipChangePanel::isOpen(); })) << run.world.status();
+    // The support request placed it, not the line's own request.
+    const auto assists = test::received(run.control, "DceAssistShip");
+    ASSERT_EQ(assists.size(), 1u);
+    EXPECT_NE(assists.front().find(ship), std::string::npos) << assists.front();
+    EXPECT_TRUE(test::received(run.control, "DceSetSoldier").empty());
     const json list = soldiers(run);
     ASSERT_GT(list.size(), 10u);
     EXPECT_EQ(list[10]["shipid"], ship);
@@ -361,6 +366,23 @@ TEST(PlayLoopFleetE2e, BelowItsLevelThePrecisionFittingSaysWhenItOpens) {
     const json before = soldiers(run);
     ASSERT_TRUE(run.tapOn<MarinePanel>("btn_auto_seiko"));
     ASSERT_TRUE(run.until([] { return test::toasted(english("ui_main_function_scientific", {70LL})); })) << run.world.status();
+    EXPECT_TRUE(test::received(run.control, "DceAutoEquipSeikoSoldier").empty());
+    EXPECT_EQ(soldiers(run), before);
+}
+
+// The precision fitting of a chosen position that holds no ship (the fourth)
+// says so, and nothing is asked of the server.
+TEST(PlayLoopFleetE2e, ThePrecisionFittingOfAnEmptyPositionSaysItHasNoShip) {
+    test::LoopRun run;
+    ASSERT_TRUE(openFleet(run));
+    ASSERT_TRUE(run.tapOn<MarinePanel>("middle/positions/pos_4/btn_change"));
+    ASSERT_TRUE(run.until([] { return ShipChangePanel::isOpen(); })) << run.world.status();
+    ASSERT_TRUE(run.tapOn<ShipChangePanel>("btn_close"));
+    ASSERT_TRUE(run.until([] { return !ShipChangePanel::isOpen(); })) << run.world.status();
+    const json before = soldiers(run);
+    ASSERT_TRUE(run.tapOn<MarinePanel>("btn_auto_seiko"));
+    ASSERT_TRUE(run.until([] { return test::toasted("This position has no ship."); })) << run.world.status();
+    EXPECT_FALSE(test::toasted(english("panel_jinggong_fit_no_ship")));
     EXPECT_TRUE(test::received(run.control, "DceAutoEquipSeikoSoldier").empty());
     EXPECT_EQ(soldiers(run), before);
 }

@@ -191,17 +191,14 @@ TEST(PlayLoopWorkshopE2e, TheDocksRemouldRaisesNagatosCard) {
     EXPECT_LT(gold(run), goldBefore);
 }
 
-// Nagato's training (trained 50 hit points for this case; its card is
-// touched in the dock, which opens on Mutsu) passed on from its training
-// screen to the ship the screen offers: the player reads that it was passed
-// on, the screen offers it no more, and the server moved the figures to that
-// ship alone.
+// Nagato's training (hp 120 in the standard world), trained once more on
+// its training screen (opened from its card in the dock, which opens on
+// Mutsu): while the offer waits it is not passed on, and the player reads
+// why; kept (hp 135), it is passed on to the ship the screen offers: the
+// player reads that it was passed on, the screen offers it no more, and the
+// server moved the figures to that ship alone.
 TEST(PlayLoopWorkshopE2e, ATrainingIsPassedOnToTheShipTheTrainingScreenOffers) {
-    test::LoopRun run([](json& s) {
-        for (auto& ship : s["fleet"]["ships"]["shiplist"])
-            if (ship.value("id", "") == "s-1001") ship["traindata"] = json{{"hp", 50}};
-    });
-    ASSERT_TRUE(run.seeded);
+    test::LoopRun run;
     ASSERT_TRUE(run.homeSettled()) << run.world.status();
     const auto at = test::pressPointOf(BUILD_YARD);
     ASSERT_TRUE(at.has_value());
@@ -233,8 +230,22 @@ TEST(PlayLoopWorkshopE2e, ATrainingIsPassedOnToTheShipTheTrainingScreenOffers) {
             out[ship.value("name", "")] = ship.value("traindata", json::object()).value("hp", 0);
         return out;
     };
+    ASSERT_EQ(trained().at("Nagato"), 120);
+
+    // Trained once more: the offer waits, and is not passed on.
+    ASSERT_TRUE(run.tapOn<TrainPanel>("btn_train_1"));
+    ASSERT_TRUE(run.until([] { return shownAt<TrainPanel>("txt_offer") == english("panel_train_offer"); })) << run.world.status();
+    const json offered = run.state()["fleet"]["ships"];
+    ASSERT_TRUE(run.tapOn<TrainPanel>(line + "btn_b"));
+    ASSERT_TRUE(run.until([] { return test::toasted(english("panel_train_inherit_offer_first")); })) << run.world.status();
+    EXPECT_TRUE(test::received(run.control, "DceTrainInherit").empty());
+    EXPECT_EQ(run.state()["fleet"]["ships"], offered);
+    // Kept: the training is Nagato's own.
+    ASSERT_TRUE(run.tapOn<TrainPanel>("btn_save"));
+    ASSERT_TRUE(run.until([&] { return trained().at("Nagato") == 135 && shownAt<TrainPanel>("txt_offer").empty(); }))
+        << run.world.status();
     const auto before = trained();
-    ASSERT_EQ(before.at("Nagato"), 50);
+
     // The next ship offered is another than the one first offered.
     const std::string first = shownAt<TrainPanel>(line + "txt_value");
     ASSERT_TRUE(before.count(first)) << first;
@@ -247,7 +258,7 @@ TEST(PlayLoopWorkshopE2e, ATrainingIsPassedOnToTheShipTheTrainingScreenOffers) {
     ASSERT_TRUE(run.until([] { return test::toasted(english("panel_train_txt_windword_113")); })) << run.world.status();
     const auto after = trained();
     for (const auto& [name, hp] : before)
-        EXPECT_EQ(after.at(name), name == "Nagato" ? 0 : name == heir ? hp + 50 : hp) << name;
+        EXPECT_EQ(after.at(name), name == "Nagato" ? 0 : name == heir ? hp + 135 : hp) << name;
     ASSERT_TRUE(run.until([&] { return shownAt<TrainPanel>(line + "txt_name") == "<none>"; })) << "nothing left to pass on";
 }
 
@@ -413,6 +424,47 @@ TEST(PlayLoopWorkshopE2e, APrecisionPieceIsFittedToTheFlagshipAndTakenOff) {
     EXPECT_EQ(precisionSlots(run, 1), json::array({"0", "0", "0", "0"}));
 }
 
+// The piece 7001 is made for battleships alone. With the cruiser Kongo in
+// the first position and the flagship in the second, its fitting goes to
+// the flagship; with no battleship placed it says that no ship can take it,
+// and nothing is fitted.
+TEST(PlayLoopWorkshopE2e, APrecisionPieceGoesOnlyToAShipOfATypeItIsMadeFor) {
+    const struct {
+        const char* what;
+        const char* first;   // the ship of the first position
+        const char* second;  // and of the second
+        int fittedAt;        // 0: refused
+    } cases[] = {
+        {"the flagship second", "s-1002", "s-1001", 2},
+        {"no battleship placed", "s-1002", "s-1003", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::LoopRun run([&](json& s) {
+            precisionDue(s);
+            auto& list = s["fleet"]["soldiers"]["soldierlist"];
+            list[0]["shipid"] = c.first;
+            list[1]["shipid"] = c.second;
+            list[2]["shipid"] = "0";
+        });
+        ASSERT_TRUE(run.seeded);
+        ASSERT_TRUE(openPieceFromNotice(run, "Lv.3 +0", "7001"));
+        const json before = run.state()["fleet"]["soldiers"];
+        ASSERT_TRUE(run.tapOn<JingGongDetilPanel>("btn_fit"));
+        if (c.fittedAt == 0) {
+            ASSERT_TRUE(run.until([] { return test::toasted(english("panel_jinggong_fit_no_ship")); })) << run.world.status();
+            EXPECT_TRUE(test::received(run.control, "DceEquipSeiko").empty());
+            EXPECT_EQ(run.state()["fleet"]["soldiers"], before);
+            continue;
+        }
+        const std::string fitted = english("panel_jinggong_fitted_at", {static_cast<long long>(c.fittedAt)});
+        ASSERT_TRUE(run.until([&] { return shownAt<JingGongDetilPanel>("txt_state") == fitted; }))
+            << shownAt<JingGongDetilPanel>("txt_state") << run.world.status();
+        EXPECT_EQ(precisionSlots(run, c.fittedAt), json::array({"7001", "0", "0", "0"}));
+        EXPECT_EQ(precisionSlots(run, 1), json::array({"0", "0", "0", "0"}));
+    }
+}
+
 // The lock of the precision piece 7002 from its detail: the detail reads it
 // locked and offers the unlock, and the server locked that piece alone;
 // pressed again, the piece is free of its lock.
@@ -454,7 +506,7 @@ TEST(PlayLoopWorkshopE2e, APrecisionTrainingsValuesAreKeptOrDiscarded) {
     const std::string offered = shownAt<JingGongKFPanel>("txt_last");
     EXPECT_EQ(offered, english("panel_jinggong_trained_last", {std::string("3 / 2 / 0 / 1")}));
     EXPECT_FALSE(shown<JingGongKFPanel>("btn_train")) << "a new training waits until these are settled";
-    EXPECT_LT(gold(run), goldBefore);
+    EXPECT_EQ(gold(run), goldBefore - 500) << "a forge costs 500 gold";
 
     ASSERT_TRUE(run.tapOn<JingGongKFPanel>("btn_keep"));
     ASSERT_TRUE(run.until([] { return !shown<JingGongKFPanel>("btn_keep"); })) << run.world.status();
@@ -496,19 +548,33 @@ TEST(PlayLoopWorkshopE2e, APrecisionDecompositionTakesThePieceAndGivesThePreview
     EXPECT_EQ(shownAt<JingGongPanel>("txt_count"), english("panel_jinggong_count", {static_cast<long long>(after.size())}));
 }
 
-// A fitted precision piece cannot be decomposed: its detail says why, and
-// nothing goes to the server.
-TEST(PlayLoopWorkshopE2e, AFittedPrecisionPieceIsNotDecomposed) {
-    test::LoopRun run(precisionDue);
-    ASSERT_TRUE(openPieceFromNotice(run, "Lv.1 +0", "7003"));
-    ASSERT_TRUE(run.tapOn<JingGongDetilPanel>("btn_fit"));
-    ASSERT_TRUE(run.until([] { return shownAt<JingGongDetilPanel>("txt_fit") == english("panel_jinggong_unfit"); }))
-        << run.world.status();
-    const json before = run.state()["gear"];
-    ASSERT_TRUE(run.tapOn<JingGongDetilPanel>("btn_decompose"));
-    ASSERT_TRUE(run.until([] { return test::toasted(english("panel_jinggong_decompose_free_first")); }));
-    EXPECT_FALSE(JingGongRetiredPanel::isOpen());
-    EXPECT_EQ(run.state()["gear"], before);
+// A fitted or a locked precision piece cannot be decomposed: its detail
+// says why, nothing goes to the server, and nothing changed.
+TEST(PlayLoopWorkshopE2e, AFittedOrLockedPrecisionPieceIsNotDecomposed) {
+    const struct {
+        const char* what;
+        const char* press;  // the detail's control that holds the piece
+        std::string held;   // the caption it then reads
+    } cases[] = {
+        {"fitted", "btn_fit", english("panel_jinggong_unfit")},
+        {"locked", "btn_lock", english("panel_jinggong_unlock")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::LoopRun run(precisionDue);
+        ASSERT_TRUE(openPieceFromNotice(run, "Lv.1 +0", "7003"));
+        ASSERT_TRUE(run.tapOn<JingGongDetilPanel>(c.press));
+        const std::string caption = std::string(c.press) == "btn_fit" ? "txt_fit" : "txt_lock_btn";
+        ASSERT_TRUE(run.until([&] { return shownAt<JingGongDetilPanel>(caption) == c.held; })) << run.world.status();
+        const json before = run.state();
+        ASSERT_TRUE(run.tapOn<JingGongDetilPanel>("btn_decompose"));
+        ASSERT_TRUE(run.until([] { return test::toasted(english("panel_jinggong_decompose_free_first")); }));
+        EXPECT_FALSE(JingGongRetiredPanel::isOpen());
+        EXPECT_TRUE(test::received(run.control, "DceReductionSeikoInfo").empty());
+        EXPECT_TRUE(test::received(run.control, "DceDecomposeSeiko").empty());
+        EXPECT_EQ(run.state()["gear"], before["gear"]);
+        EXPECT_EQ(run.state()["player"], before["player"]);
+    }
 }
 
 // The composition of precision pieces from 25 fragments of the first kind

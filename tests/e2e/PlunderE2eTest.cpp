@@ -197,7 +197,7 @@ TEST(PlunderE2e, TheOneKeyComposeWithNothingCompleteChangesNothing) {
     if (HasFatalFailure()) return;
     const auto before = run.state();
     ASSERT_TRUE(test::pressWhenReady(w, [] { return test::at(*PlunderPanel::panel(), "btn_compose_all/btn"); }));
-    const std::string refused = test::english("panel_ActivitySZNHGBuyPanel_error_wind_1");
+    const std::string refused = test::english("panel_ActivitySZNHGBuyPanel_error_wind_4");
     ASSERT_TRUE(w.runUntil([&] { return test::toasted(refused) && bool(test::settled()); }, 10)) << w.status();
     EXPECT_EQ(run.state()["plunder"], before["plunder"]);
     EXPECT_EQ(run.state()["fleet"]["parts"], before["fleet"]["parts"]);

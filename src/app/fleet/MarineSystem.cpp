@@ -262,6 +262,8 @@ bool MarineSystem::checkHasPart(int partType, const ShipOptData::Entry& ship, st
     return false;
 }
 
+bool MarineSystem::fitsShip(int equipfor, const ShipOptData::Entry& ship) { return (equipfor & typeBit(ship)) != 0; }
+
 bool MarineSystem::checkHasJG(int seikoType, const ShipOptData::Entry& ship, std::optional<int> quality) {
     const int bit = typeBit(ship);
     if (bit == 0) return false;

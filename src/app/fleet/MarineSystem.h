@@ -87,6 +87,8 @@ public:
     static bool IsMaxAllSeikoUpgrade();
 
     // ---- hints ----
+    // Whether an equip-for mask (a table's `equipfor`) holds the ship's type.
+    static bool fitsShip(int equipfor, const ShipOptData::Entry& ship);
     static bool checkHasPart(int partType, const ShipOptData::Entry& ship, std::optional<int> quality = std::nullopt);
     static bool checkHasJG(int seikoType, const ShipOptData::Entry& ship, std::optional<int> quality = std::nullopt);
     static bool checkIfCanTransform(const ShipOptData::Entry& ship);

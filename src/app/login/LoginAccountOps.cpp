@@ -177,6 +177,9 @@ void LoginSystem::registeAndBindEmail() {
         LoginUI::openRegistBindEmail(Config_LocaleText::instance().lang("panel_passwordlogin_txt_bind_email_tip3"));
         return;
     }
+    // No account on this device yet (a channel or a fresh login): there is
+    // nothing to bind a mail to, which the player is told.
+    if (get(ACCOUNT).empty()) return loginToast("panel_accountform_txt_no_account");
     checkBindMail(get(ACCOUNT), [](int errorCode, const std::string& body) {
         WebReply reply = decodeWebReply(errorCode, body);
         if (!reply.decoded()) return;

@@ -233,4 +233,12 @@ TEST(LoginAccountOps, OfferToBindAMail) {
         EXPECT_FALSE(RegistBindEmailPanel::isOpen()) << code;
         EXPECT_TRUE(f.toasts().empty()) << code;
     }
+    {
+        // No account stored: nothing to check, and the player reads why.
+        LoginFixture f;
+        f.login().registeAndBindEmail();
+        EXPECT_TRUE(f.unanswered.empty());
+        EXPECT_FALSE(BindEmailPanel::isOpen());
+        EXPECT_EQ(f.lastToast(), "panel_accountform_txt_no_account");
+    }
 }

@@ -180,10 +180,12 @@ TEST(LoginRoad, SeveralRolesOpenTheRoleChoiceAndThePickedRoleLogsIn) {
         EXPECT_EQ(f.offeredRoles().size(), 2u) << channel;
         EXPECT_EQ(f.stored(LoginSystem::OPENID), "") << channel;
         EXPECT_EQ(f.connections, 0) << channel;
-        EXPECT_EQ(LoadingFrame::instance().shown(), LoadingFrame::Kind::Framed) << channel;
+        // The frame leaves the choice to the player, and comes back with it.
+        EXPECT_EQ(LoadingFrame::instance().shown(), LoadingFrame::Kind::None) << channel;
 
         ASSERT_NE(LoginChoosePanel::panel(), nullptr) << channel;
         LoginChoosePanel::panel()->choose(f.offeredRoles()[1]);
+        EXPECT_EQ(LoadingFrame::instance().shown(), LoadingFrame::Kind::Framed) << channel;
         EXPECT_EQ(f.io().uid, "2") << channel;
         EXPECT_EQ(f.io().region, "4") << channel;
         EXPECT_EQ(f.stored(LoginSystem::OPENID), "acc-1") << channel;

@@ -1,9 +1,11 @@
 #include "app/fleet/screens/JingGongDetilPanel.h"
 
 #include "app/fleet/JingGongSystem.h"
+#include "app/fleet/MarineSystem.h"
 #include "app/requests/SocketSender.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/models/ShipOptData.h"
+#include "app/tables/MedalSeikoTables.h"
 #include "app/fleet/screens/JingGongGZPanel.h"
 #include "app/fleet/screens/JingGongKFPanel.h"
 #include "app/fleet/screens/JingGongSJPanel.h"
@@ -50,14 +52,18 @@ void JingGongDetilPanel::toggleLock() {
     if (const auto* e = lookup(id_)) SocketSender::instance().DceSeikoLockOpt(id_, !e->serverData.islocked());
 }
 
-int JingGongDetilPanel::fitTarget(int type) {
+int JingGongDetilPanel::fitTarget(int type, int equipfor) {
     if (type < 1 || type > 4) return 0;
     int first = 0;
     int position = 0;
-    for (const auto& soldier : ShipOptData::instance().getSoliderList()) {
+    const auto& ships = ShipOptData::instance();
+    for (const auto& soldier : ships.getSoliderList()) {
         ++position;
         const auto& d = soldier.soliderdata;
         if (d.shipid.empty() || d.shipid == "0") continue;
+        // Only a ship of a type the piece is made for takes it.
+        const auto ship = ships.getShipDataByServerId(d.shipid);
+        if (!ship || !MarineSystem::fitsShip(equipfor, *ship)) continue;
         if (first == 0) first = position;
         const auto slot = static_cast<std::size_t>(type - 1);
         if (d.seikolist.size() <= slot || d.seikolist[slot].empty() || d.seikolist[slot] == "0") return position;
@@ -69,7 +75,8 @@ void JingGongDetilPanel::fitOrFree() {
     const auto* e = lookup(id_);
     if (!e) return;
     if (position_ != 0) return SocketSender::instance().GetUnEquipSeiko(id_, position_);
-    const int target = fitTarget(e->type());
+    const auto row = SeikoDataLib::getItemById(e->serverData.seikoid());
+    const int target = fitTarget(e->type(), row ? row->equipfor : 0);
     if (target == 0) return reply::toast("panel_jinggong_fit_no_ship");
     SocketSender::instance().GetEquipSeiko(id_, target);
 }

@@ -25,11 +25,12 @@ public:
     // Locks a free piece, or frees a locked one.
     void toggleLock();
     // Takes a fitted piece off its ship; fits a free one to the first fleet
-    // position with a ship whose slot of its type is empty, else to the
-    // first with a ship (the piece there comes free).
+    // position whose ship's type the piece is made for and whose slot of its
+    // type is empty, else to the first such ship (the piece there comes free).
     void fitOrFree();
-    // That position (1-based) for a piece of `type`, 0 with no ship.
-    static int fitTarget(int type);
+    // That position (1-based) for a piece of `type` made for the ship types
+    // of the mask `equipfor`, 0 with no such ship.
+    static int fitTarget(int type, int equipfor);
     // Asks for the reduction preview of the shown piece; an untouched piece
     // has nothing to return and is refused here.
     void reduce();

@@ -87,7 +87,8 @@ std::shared_ptr<MarinePanel> MarinePanel::open(std::optional<int> tag) {
         // Closed below the precision equipment's level, as its screen is.
         if (PlayerOptData::instance().getLevel() < JingGongSystem::kOpenLevel)
             return reply::toast("ui_main_function_scientific", {static_cast<long long>(JingGongSystem::kOpenLevel)});
-        if (MarineSystem::shipAt(s->chosenPos).empty()) return reply::toast("panel_jinggong_fit_no_ship");
+        // A position without a ship reads as the server's refusal of it would.
+        if (MarineSystem::shipAt(s->chosenPos).empty()) return reply::toast("panel_jinggong_AutoEquipSeikoSoldier_show_txt_1");
         SocketSender::instance().GetAutoEquipSeikoSoldier(s->chosenPos);
     });
     screen::onTap(root, "btn_parts", [weak] {

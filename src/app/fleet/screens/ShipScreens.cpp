@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/base/replies/ReplyConventions.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/fleet/ShipSystem.h"
 #include "app/requests/SocketSender.h"
@@ -113,6 +114,9 @@ void TrainPanel::nextHeir() {
 void TrainPanel::passOn() {
     const auto list = heirs();
     if (!hasTraining() || list.empty()) return;
+    // The server passes on what the ship holds and drops a waiting offer
+    // with it: the offer is settled first.
+    if (offerOf(shipId)) return reply::toast("panel_train_inherit_offer_first");
     SocketSender::instance().TrainInherit(shipId, list[static_cast<std::size_t>(heir) % list.size()], kInheritType);
 }
 

@@ -1,5 +1,6 @@
 // The two choice panels of the login screen.
 #include "app/login/LoginSystem.h"
+#include "app/shell/core/LoadingFrame.h"
 #include "app/login/WebExchange.h"
 #include "app/login/LoginUI.h"
 #include "app/login/screens/LoginChoosePanel.h"
@@ -49,7 +50,11 @@ void ServerChoosePanel::choose(const platform::Json& server) {
 
 std::shared_ptr<LoginChoosePanel> LoginChoosePanel::open(const platform::Json& roles) {
     auto p = openWith(kLayout, roles, "panel_login_choose_title");
-    if (p) p->chosen_ = false;
+    if (!p) return p;
+    p->chosen_ = false;
+    // The choice is the player's: the login's frame would cover it and hold
+    // every touch until its time-out. The chosen role raises it again.
+    hideLoadingFrame();
     return p;
 }
 
@@ -59,6 +64,7 @@ std::pair<std::string, std::string> LoginChoosePanel::captions(const platform::J
 
 void LoginChoosePanel::choose(const platform::Json& role) {
     chosen_ = true;
+    LoadingFrame::instance().LoadingFrame_Show();
     LoginSystem::instance().HefuFunction(role);
 }
 

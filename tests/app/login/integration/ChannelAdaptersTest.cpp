@@ -211,7 +211,8 @@ TEST(ChannelAdapters, TheStoredRegionIsSentAndSeveralRolesOpenTheRoleChoice) {
         s.f.answerRoles(roles);
         EXPECT_EQ(s.f.offeredRoles(), roles) << channel;
         EXPECT_FALSE(s.f.login().handedOver());
-        EXPECT_EQ(LoadingFrame::instance().shown(), LoadingFrame::Kind::Framed);
+        // The choice is left to the player, under no frame.
+        EXPECT_EQ(LoadingFrame::instance().shown(), LoadingFrame::Kind::None);
     }
 }
 
