@@ -3267,6 +3267,51 @@ const std::vector<Case>& welfareCases() {
 
 TEST(AnswersNameTheRequest, WelfareRulesAnswerTheGiftDayOrRowAsked) { sendEachTwice(welfareCases()); }
 
+// A share claim answers from the type it names and the shares already made:
+// the first share once, the daily share once a server day, a moment of
+// progress each time; a refusal changes nothing and sends no new list.
+TEST(AnswersNameTheRequest, ShareClaimsFollowTheTypeAndTheSharesMade) {
+    struct Step {
+        const char* what;
+        int type;
+        bool nextDay;  // a server day passes before the claim
+        bool granted;
+    };
+    const Step steps[] = {
+        {"the first share", 4, false, true},
+        {"the first share again", 4, false, false},
+        {"the daily share", 5, false, true},
+        {"the daily share again today", 5, false, false},
+        {"the daily share the next day", 5, true, true},
+        {"the first share on a later day", 4, true, false},
+        {"a level reached", 1, false, true},
+        {"a level reached again", 1, false, true},
+        {"no such share", 9, false, false},
+    };
+    Account a;
+    for (const auto& s : steps) {
+        if (s.nextDay) dayPasses(a, "sharedDay");
+        const nlohmann::json before = a.state;
+        msg::DceWechatShare q;
+        q.set_type(s.type);
+        const auto replies = a.send(q);
+        ASSERT_FALSE(replies.empty()) << s.what;
+        const auto* verdict = dynamic_cast<const msg::DseWechatShare*>(replies.front().get());
+        ASSERT_NE(verdict, nullptr) << s.what;
+        EXPECT_EQ(verdict->res(), s.granted) << s.what;
+        // A granted claim sends the share list again, showing the share made.
+        EXPECT_EQ(replies.size(), s.granted ? 2u : 1u) << s.what;
+        if (!s.granted) {
+            EXPECT_EQ(a.state, before) << s.what << ": a refusal changes nothing";
+        }
+        if (s.type == 4 || s.type == 5) {
+            const auto data = welfare(a);
+            ASSERT_GT(data.share_size(), s.type) << s.what;
+            EXPECT_TRUE(data.share(s.type)) << s.what << ": kept as made";
+        }
+    }
+}
+
 // The welfare window's sign-in gift (activity 1): once claimed, the welfare
 // data the server sends next shows it claimed, so a window redrawn from that
 // data does not offer the claim again.
@@ -4633,9 +4678,9 @@ TEST(AnswersNameTheRequest, IslandWarRulesAnswerTheIslandOrKindAsked) { sendEach
 // - DceUpdateEnemyForStageTower: names nothing; the tower's enemies as they stand;
 // - DceAllLastID: names nothing; the completed campaigns as the stage records
 //   stand (the campaign fight row reads it after a first win);
-// - DceAccBind, DceWechatShare, DceCluster: the platform's account
-//   binding, sharing and cluster command, which the local server does not
-//   run; each is granted in its own form;
+// - DceAccBind, DceCluster: the platform's account binding and cluster
+//   command, which the local server does not run; each is granted in its own
+//   form (DceWechatShare answers from its type: ShareClaimsFollowTheType...);
 // - DceUpgradeBuild: no screen of the client sends it; answered in its own form;
 // - DceMonthCardData: the month-card screen's opening; the client reads
 //   nothing of the answer;

@@ -1,5 +1,7 @@
 #include "app/login/PaySystem.h"
 
+#include <limits>
+
 #include "app/tables/CashDataLib.h"
 #include "app/login/IosNewUsa.h"
 
@@ -115,8 +117,7 @@ bool PaySystem::sdkRoad(int channel, const CashRow& row) {
     std::string price = priceText(row);
     switch (channel) {
     case Channels::PP_SERVER:
-        billNumber("pp/billno", row, [](const WebReply& reply) {
-            const Json& c = *reply.content();
+        billNumber("pp/billno", row, [](const Json& c) {
             std::string item = platform::jsonString(c, "itemId");
             // The price and name belong to the product the bill names.
             std::optional<CashRow> named;
@@ -152,8 +153,7 @@ bool PaySystem::sdkRoad(int channel, const CashRow& row) {
     }
     case Channels::JINLO_SERVER:
         frameShow();
-        billNumber("gionee/billno", row, [](const WebReply& reply) {
-            const Json& c = *reply.content();
+        billNumber("gionee/billno", row, [](const Json& c) {
             android("JinliHelper", "pay",
                     Json::array({platform::jsonString(c, "billno"), platform::jsonString(c, "submit_time")}),
                     "(Ljava/lang/String;Ljava/lang/String;)V");
@@ -200,24 +200,38 @@ bool PaySystem::sdkRoad(int channel, const CashRow& row) {
         return true;
     }
     if (g.isChannel(g.KY_SERVER)) {
+        // One purchase at a time: a second tap while a bill is on its way would
+        // pay that bill with another product's name and price.
+        if (kyName_) {
+            platform::logInfo("PaySystem: a Kuaiyong purchase is already waiting for its bill number");
+            return true;
+        }
         // The name and the price with two decimals wait for the bill number.
         kyName_ = row.name;
         kyPrice_ = price::twoDecimals(price::minorUnits(row.sale).value_or(0));
         frameShow();
-        billNumber("kuaiyong/billno", billQuery(row), [this](const WebReply& reply) {
-            if (kyName_ && kyPrice_)
-                native::callIos("KyHelper", "pay",
-                                {{"billno", platform::jsonString(*reply.content(), "billno")},
-                                 {"name", *kyName_},
-                                 {"price", *kyPrice_}});
-            std::weak_ptr<int> alive = alive_;
-            AppEnvironment::instance().after(1.0, [this, alive] {
-                if (alive.expired()) return;
+        billNumber(
+            "kuaiyong/billno", billQuery(row),
+            [this](const Json& bill) {
+                if (kyName_ && kyPrice_)
+                    native::callIos("KyHelper", "pay",
+                                    {{"billno", platform::jsonString(bill, "billno")},
+                                     {"name", *kyName_},
+                                     {"price", *kyPrice_}});
+                std::weak_ptr<int> alive = alive_;
+                AppEnvironment::instance().after(1.0, [this, alive] {
+                    if (alive.expired()) return;
+                    kyName_.reset();
+                    kyPrice_.reset();
+                    hideLoadingFrame();
+                });
+            },
+            [this](const WebReply& reply) {
+                // No bill: the kept product is forgotten so that the next tap can buy.
                 kyName_.reset();
                 kyPrice_.reset();
-                hideLoadingFrame();
+                billFailed(reply);
             });
-        });
         return true;
     }
     if (g.isChannel(g.TB_SERVER)) {
@@ -262,12 +276,12 @@ QueryBuilder PaySystem::billQuery(const CashRow& row) {
     return q;
 }
 
-void PaySystem::billNumber(const std::string& path, const CashRow& row, std::function<void(const WebReply&)> onGood) {
+void PaySystem::billNumber(const std::string& path, const CashRow& row, BillHandler onGood) {
     billNumber(path, billQuery(row), std::move(onGood));
 }
 
-void PaySystem::billNumber(const std::string& path, const QueryBuilder& query,
-                           std::function<void(const WebReply&)> onGood, std::function<void(const WebReply&)> onBad) {
+void PaySystem::billNumber(const std::string& path, const QueryBuilder& query, BillHandler onGood,
+                           std::function<void(const WebReply&)> onBad, BillForm form) {
     if (billPending_) {
         platform::logInfo("PaySystem: a purchase is already waiting for its bill number");
         return;
@@ -275,17 +289,26 @@ void PaySystem::billNumber(const std::string& path, const QueryBuilder& query,
     billPending_ = true;
     std::weak_ptr<int> alive = alive_;
     postWeb(webAddress(serverAddress(), path, query),
-            [this, onGood = std::move(onGood), onBad = std::move(onBad)](const WebReply& reply) {
+            [this, onGood = std::move(onGood), onBad = std::move(onBad), form](const WebReply& reply) {
                 billPending_ = false;
-                if (goodReply(reply) && reply.content()->is_object()) return onGood(reply);
-                if (onBad) return onBad(reply);
-                // A failed bill number must not leave the frame up: hide it and say why.
-                if (checkWebReply(reply) == WebVerdict::Ok) {
-                    hideLoadingFrame();
-                    loginToast("login_txt_error_3");
+                if (goodReply(reply)) {
+                    const Json& c = *reply.content();
+                    if (c.is_object()) return onGood(c);
+                    if (form == BillForm::RecordOrListOfOne && c.is_array() && c.size() == 1 && c[0].is_object())
+                        return onGood(c[0]);
                 }
+                if (onBad) return onBad(reply);
+                billFailed(reply);
             },
             alive);
+}
+
+void PaySystem::billFailed(const WebReply& reply) {
+    // A failed bill number must not leave the frame up: hide it and say why.
+    if (checkWebReply(reply) == WebVerdict::Ok) {
+        hideLoadingFrame();
+        loginToast("login_txt_error_3");
+    }
 }
 
 void PaySystem::chinaMobilePay(const CashRow& row) {
@@ -308,10 +331,11 @@ void PaySystem::chinaMobilePay(const CashRow& row) {
     QueryBuilder q;
     q.add("userInfo", uid() + "_" + openid() + "_" + ioRegion() + "_" + std::to_string(row.id) + "_" + model() + "_0");
     billNumber(
-        "chinamobile/billno", q, [sdk](const WebReply& reply) { sdk(platform::jsonString(*reply.content(), "billno")); },
+        "chinamobile/billno", q, [sdk](const Json& bill) { sdk(platform::jsonString(bill, "billno")); },
         [](const WebReply& reply) {
             if (reply.transportFailed()) loginToast("login_txt_error_3", {static_cast<long long>(reply.errorCode)});
-        });
+        },
+        BillForm::RecordOrListOfOne);
 }
 
 void PaySystem::BalanceRequestForYYB(int rechargeId, const std::string& sale) {
@@ -330,7 +354,12 @@ void PaySystem::BalanceRequestForYYB(int rechargeId, const std::string& sale) {
                     hideLoadingFrame();
                     return loginToast("panel_vippay_data_error");
                 }
-                long long ret = c->value("ret", -1LL);
+                // ret may come as a number or as its text; anything else is a
+                // code we cannot read, told to the player as it came.
+                const auto found = c->find("ret");
+                const Json* retValue = found == c->end() ? nullptr : &*found;
+                constexpr long long kUnreadable = std::numeric_limits<long long>::min();
+                const long long ret = platform::jsonValueInt(retValue, kUnreadable);
                 if (ret == 0) {
                     const std::string helper = native::androidClass("TencentHelper");
                     native::callAndroid(helper, "registPayCall", Json::array(), native::kCallbackOnly,
@@ -354,6 +383,9 @@ void PaySystem::BalanceRequestForYYB(int rechargeId, const std::string& sale) {
                     });
                     return;
                 }
+                if (ret == kUnreadable)
+                    return loginToast("panel_vippay_code",
+                                      {platform::jsonValueString(retValue, retValue ? retValue->dump() : std::string{})});
                 loginToast("panel_vippay_code", {ret});
             },
             alive);

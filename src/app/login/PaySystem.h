@@ -20,6 +20,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/Json.h"
 #include "platform/ModuleSet.h"
 
 namespace kh {
@@ -63,11 +64,16 @@ public:
 
 private:
     static platform::QueryBuilder billQuery(const CashRow& row);
-    void billNumber(const std::string& path, const CashRow& row, std::function<void(const WebReply&)> onGood);
+    using BillHandler = std::function<void(const platform::Json& bill)>;
+    // What a good reply's content may be: the bill's record, or also a list
+    // that holds just that record.
+    enum class BillForm { Record, RecordOrListOfOne };
+    void billNumber(const std::string& path, const CashRow& row, BillHandler onGood);
     // onBad, when given, takes every reply that is not good instead of the
-    // common error rules.
-    void billNumber(const std::string& path, const platform::QueryBuilder& query,
-                    std::function<void(const WebReply&)> onGood, std::function<void(const WebReply&)> onBad = {});
+    // common error rules (billFailed).
+    void billNumber(const std::string& path, const platform::QueryBuilder& query, BillHandler onGood,
+                    std::function<void(const WebReply&)> onBad = {}, BillForm form = BillForm::Record);
+    static void billFailed(const WebReply& reply);
     bool sdkRoad(int channel, const CashRow& row);
     void chinaMobilePay(const CashRow& row);
 

@@ -271,7 +271,7 @@ TEST(PaySystem, TheRoadsOfChannelsOnlyTheirBuildsCarry) {
         {&StartupGlobals::COOLPAD_SERVER, "CoolpadHelper",
          {"CoolPadSetInfo " + payload, "CoolPadSetPrice 0.99", "CoolPadSetWaresid 3",
           "CoolPadSetpayurl http://web.test/pay/coolpad/payCallback", "CoolPadSdkPay 9001_" + std::to_string(serverNow())}},
-        // Products outside the operator's catalogue (1 to 7) need no bill number.
+        // Products of the operator's catalogue (1 to 7) wait for their bill number first.
         {&StartupGlobals::ANDGAME_SERVER, "AndgameHelper", {}},
     };
     for (const auto& c : cases) {
@@ -306,6 +306,17 @@ TEST(PaySystem, TheChinaMobileRoadAsksABillNumberForItsOwnProducts) {
               (std::vector<std::string>{"AndGameSetAccountInfo B-7", "AndGameSetAccountAliPayInfo " + payload,
                                         "AndGameSetInfo Month card", "AndGameSetpayurl http://web.test/pay/alipay/payCallback",
                                         "AndGameSetPrice 4.99", "pay 7"}));
+    // A list that holds the one bill is read as that bill; a list of two starts nothing.
+    PaySystem::instance().Recharge(3);
+    f.answerJson({{"code", 0}, {"content", json::array({{{"billno", "B-3"}}})}});
+    auto paid = androidCalls("AndgameHelper");
+    ASSERT_EQ(paid.size(), 12u);
+    EXPECT_EQ(paid[6], "AndGameSetAccountInfo B-3");
+    EXPECT_EQ(paid[11], "pay 3");
+    PaySystem::instance().Recharge(3);
+    f.answerJson({{"code", 0}, {"content", json::array({{{"billno", "B-5"}}, {{"billno", "B-6"}}})}});
+    EXPECT_EQ(androidCalls("AndgameHelper").size(), 12u);
+    EXPECT_TRUE(f.toasts().empty());
     // An unreachable service is told with its code; a refusal starts nothing.
     PaySystem::instance().Recharge(3);
     f.answer(7, "");
@@ -313,15 +324,15 @@ TEST(PaySystem, TheChinaMobileRoadAsksABillNumberForItsOwnProducts) {
     PaySystem::instance().Recharge(3);
     f.answerJson({{"code", 4}});
     EXPECT_EQ(f.toasts().size(), 1u);
-    EXPECT_EQ(androidCalls("AndgameHelper").size(), 6u);
+    EXPECT_EQ(androidCalls("AndgameHelper").size(), 12u);
     // Product 8 goes to the SDK at once, its account info the time, uid and a draw.
     AppEnvironment::instance().random = [](int, int) { return 42; };
     PaySystem::instance().Recharge(8);
     EXPECT_TRUE(f.unanswered.empty());
     auto calls = androidCalls("AndgameHelper");
-    ASSERT_EQ(calls.size(), 12u);
-    EXPECT_EQ(calls[6], "AndGameSetAccountInfo " + std::to_string(serverNow()) + "2000142_20001_acc-1_3_8_unknown_7");
-    EXPECT_EQ(calls[11], "pay 8");
+    ASSERT_EQ(calls.size(), 18u);
+    EXPECT_EQ(calls[12], "AndGameSetAccountInfo " + std::to_string(serverNow()) + "2000142_20001_acc-1_3_8_unknown_7");
+    EXPECT_EQ(calls[17], "pay 8");
 }
 
 TEST(PaySystem, TheKuaiyongRoadPaysWithTheNameAndPriceItKeptForTheBill) {
@@ -341,6 +352,36 @@ TEST(PaySystem, TheKuaiyongRoadPaysWithTheNameAndPriceItKeptForTheBill) {
     EXPECT_EQ(LoadingFrame::instance().shown(), LoadingFrame::Kind::None);
 }
 
+TEST(PaySystem, TheKuaiyongRoadKeepsTheFirstProductUntilItsBillIsSettled) {
+    LoginFixture f(buildChannel());
+    role(f, &StartupGlobals::KY_SERVER);
+    PaySystem::instance().Recharge(5);
+    // A second tap while the bill is on its way, and again while it is paid,
+    // changes nothing: the bill is paid for the product it was asked for.
+    PaySystem::instance().Recharge(3);
+    EXPECT_EQ(f.unanswered.size(), 1u);
+    f.answerJson({{"code", 0}, {"content", {{"billno", "B-3"}}}});
+    PaySystem::instance().Recharge(3);
+    EXPECT_TRUE(f.unanswered.empty());
+    const std::string paidChest = "pay " + json{{"billno", "B-3"}, {"name", "Chest"}, {"price", "6.00"}}.dump();
+    EXPECT_EQ(iosCalls("KyHelper"), std::vector<std::string>{paidChest});
+    f.fireTimer(f.timers.size() - 1);
+    // Settled: the next tap buys its own product.
+    PaySystem::instance().Recharge(3);
+    ASSERT_EQ(f.unanswered.size(), 1u);
+    EXPECT_EQ(valueOf(f.pending(), "itemId"), "3");
+    // A bill that does not come frees the road as well.
+    f.answerJson({{"code", 4}});
+    EXPECT_EQ(LoadingFrame::instance().shown(), LoadingFrame::Kind::None);
+    PaySystem::instance().Recharge(3);
+    ASSERT_EQ(f.unanswered.size(), 1u);
+    f.answerJson({{"code", 0}, {"content", {{"billno", "B-4"}}}});
+    auto calls = iosCalls("KyHelper");
+    ASSERT_EQ(calls.size(), 2u);
+    const std::string paidGems = "pay " + json{{"billno", "B-4"}, {"name", "Gems"}, {"price", "0.99"}}.dump();
+    EXPECT_EQ(calls[1], paidGems);
+}
+
 TEST(PaySystem, TheTencentOrderAnswersEachOfItsResults) {
     struct Case {
         const char* what;
@@ -348,18 +389,25 @@ TEST(PaySystem, TheTencentOrderAnswersEachOfItsResults) {
         std::string body;
         bool frameStays;
         const char* toast;  // its text key, "" for none
-        long long arg;      // the toast's argument, -1 for none
+        LangArg arg;        // the toast's argument, none when empty
         bool asksToSignInAgain;
     };
+    const LangArg none;
     const Case cases[] = {
-        {"unreachable", 7, "", true, "", -1, false},
-        {"unreadable", 0, "oops", false, "panel_vippay_data_error", -1, false},
-        {"refused", 0, R"({"code":2})", false, "panel_vippay_data_error", -1, false},
-        {"sign-in expired", 0, R"({"code":0,"content":{"ret":1018}})", false, "", -1, true},
-        {"other result", 0, R"({"code":0,"content":{"ret":5}})", false, "panel_vippay_code", 5, false},
+        {"unreachable", 7, "", true, "", none, false},
+        {"unreadable", 0, "oops", false, "panel_vippay_data_error", none, false},
+        {"refused", 0, R"({"code":2})", false, "panel_vippay_data_error", none, false},
+        {"sign-in expired", 0, R"({"code":0,"content":{"ret":1018}})", false, "", none, true},
+        {"sign-in expired, as text", 0, R"({"code":0,"content":{"ret":"1018"}})", false, "", none, true},
+        {"other result", 0, R"({"code":0,"content":{"ret":5}})", false, "panel_vippay_code", 5LL, false},
+        // A result that is no number is told as it came, and the frame goes.
+        {"result of words", 0, R"({"code":0,"content":{"ret":"busy"}})", false, "panel_vippay_code",
+         std::string("busy"), false},
+        {"empty result", 0, R"({"code":0,"content":{"ret":null}})", false, "panel_vippay_code", std::string("null"),
+         false},
         // The order is made, but no payment SDK answers on the desktop.
         {"no SDK", 0, R"({"code":0,"content":{"ret":0,"url_params":"p=1"}})", false, "panel_vippay_store_unavailable",
-         -1, false},
+         none, false},
     };
     for (const auto& c : cases) {
         LoginFixture::Options o;
@@ -373,9 +421,9 @@ TEST(PaySystem, TheTencentOrderAnswersEachOfItsResults) {
         EXPECT_EQ(valueOf(f.pending(), "sale"), "0.99") << c.what;
         f.answer(c.err, c.body);
         EXPECT_EQ(LoadingFrame::instance().shown() != LoadingFrame::Kind::None, c.frameStays) << c.what;
-        const std::string toast = std::string(c.toast).empty() ? std::string{}
-                                  : c.arg < 0                   ? english(c.toast)
-                                                                : english(c.toast, {c.arg});
+        const std::string toast = std::string(c.toast).empty()                   ? std::string{}
+                                  : std::holds_alternative<std::monostate>(c.arg) ? english(c.toast)
+                                                                                  : english(c.toast, {c.arg});
         EXPECT_EQ(f.lastToast(), toast) << c.what;
         EXPECT_EQ(Alerts::instance().dialogOpen(), c.asksToSignInAgain) << c.what;
         if (c.asksToSignInAgain) {
@@ -384,21 +432,28 @@ TEST(PaySystem, TheTencentOrderAnswersEachOfItsResults) {
             EXPECT_EQ(androidCalls("TencentHelper"), (std::vector<std::string>{"loginOut"}));
         }
     }
-    // With the SDK: the pay call takes the order's parameters and its result closes the frame.
-    LoginFixture::Options o;
-    o.channel = Channels::TENCETN_SERVER;
-    o.platform = TargetPlatform::Android;
-    o.bridge = [](platform::NativeBridge& b) {
-        b.script(NativeSide::Android, "com/morrowdale/games/keelhaven/TencentHelper", "pay", {{true, "", ""}, {}});
-    };
-    LoginFixture f(o);
-    role(f);
-    PaySystem::instance().Recharge(3);
-    f.answerJson({{"code", 0}, {"content", {{"ret", 0}, {"url_params", "p=1"}}}});
-    EXPECT_EQ(androidCalls("TencentHelper"), (std::vector<std::string>{"registPayCall", "pay p=1"}));
-    EXPECT_EQ(LoadingFrame::instance().shown(), LoadingFrame::Kind::Framed);
-    PaySystem::instance().payResultCallBack("whatever");
-    EXPECT_EQ(LoadingFrame::instance().shown(), LoadingFrame::Kind::None);
+    // With the SDK: the pay call takes the order's parameters, and the result
+    // the SDK gives to the callback registered for it closes the frame.
+    for (const bool sdkAnswers : {false, true}) {
+        LoginFixture::Options o;
+        o.channel = Channels::TENCETN_SERVER;
+        o.platform = TargetPlatform::Android;
+        o.bridge = [sdkAnswers](platform::NativeBridge& b) {
+            const std::string cls = "com/morrowdale/games/keelhaven/TencentHelper";
+            b.script(NativeSide::Android, cls, "pay", {{true, "", ""}, {}});
+            if (sdkAnswers)
+                b.script(NativeSide::Android, cls, "registPayCall", {{true, "", ""}, std::string("paid")});
+        };
+        LoginFixture f(o);
+        role(f);
+        PaySystem::instance().Recharge(3);
+        f.answerJson({{"code", 0}, {"content", {{"ret", 0}, {"url_params", "p=1"}}}});
+        EXPECT_EQ(androidCalls("TencentHelper"), (std::vector<std::string>{"registPayCall", "pay p=1"}));
+        EXPECT_EQ(LoadingFrame::instance().shown(),
+                  sdkAnswers ? LoadingFrame::Kind::None : LoadingFrame::Kind::Framed)
+            << "the frame waits for the payment's result";
+        EXPECT_TRUE(f.toasts().empty());
+    }
 }
 
 namespace {

@@ -14,7 +14,8 @@ std::shared_ptr<engine::EditBox> loginField(LayoutNode* root, const char* anchor
     auto edit = engine::EditBox::create({320, 40}, "#transparent.png");
     edit->setName("edit");
     edit->setAnchorPoint({0, 0.5f});
-    edit->setMaxLength(20);
+    // No cap on the length: the field's check judges the whole text, so that an
+    // address too long is refused rather than cut and sent.
     edit->setPlaceHolder(hint);
     edit->setSensitive(dots);
     if (auto node = root->getChild(anchor)) node->addChild(edit);

@@ -49,12 +49,16 @@ struct LoginScreenWorld {
         env.platform = platform;
         env.post = [this](const std::string& url, std::function<void(int, const std::string&)> done) {
             posted.push_back(url.substr(std::string("http://web.test/").size()));
+            addresses.push_back(posted.back());
+            bodies.emplace_back();
             answers.push_back(std::move(done));
         };
         env.postForm = [this](const std::string& url, const std::string& body,
                               std::function<void(int, const std::string&)> done) {
             std::string full = body.empty() ? url : url + "?" + body;
             posted.push_back(full.substr(std::string("http://web.test/").size()));
+            addresses.push_back(url.substr(std::string("http://web.test/").size()));
+            bodies.push_back(body);
             answers.push_back(std::move(done));
         };
         auto& g = w.set.add<StartupGlobals>();
@@ -92,7 +96,8 @@ struct LoginScreenWorld {
 
     SceneWorld w;
     AppNeedsFake* app = nullptr;
-    std::vector<std::string> posted;
+    // Each request as one text (address, then "?" and the body), and apart.
+    std::vector<std::string> posted, addresses, bodies;
     std::vector<std::function<void(int, const std::string&)>> answers;
 };
 
@@ -265,9 +270,22 @@ struct AccountPanelWorld : LoginScreenWorld {
         return t.empty() ? std::string{} : t.back();
     }
     std::string stored(const char* key) { return platform::KeyValueStore::instance().getStringForKey(key); }
+    // The last request's address (its pairs; the path may say "password")
+    // names no secret, and its body holds exactly the given pairs.
+    void expectSecretsOnlyInBody(const std::string& body) {
+        ASSERT_FALSE(addresses.empty());
+        const std::string& address = addresses.back();
+        const std::string pairs = address.substr(std::min(address.find('?'), address.size()));
+        for (const char* word : {"secret", "pass", "Pass", "token"})
+            EXPECT_EQ(pairs.find(word), std::string::npos) << word << " in " << address;
+        EXPECT_EQ(bodies.back(), body) << address;
+    }
 };
 
 std::string substituted(const std::string& password) { return *LoginSystem::Encryption(password); }
+
+// 27 characters: more than the old 20-character field kept.
+const std::string kLongMail = "captainofthesea@example.org";
 
 }  // namespace
 
@@ -283,16 +301,19 @@ TEST(LoginUI, TheVisitorBindsAnAccountWithAMailFromTheAccountPanel) {
     auto* title = dynamic_cast<engine::Label*>(RegistBindEmailPanel::panel()->layout->getChild("txt_title").get());
     EXPECT_EQ(title->getString(), s.english("panel_passwordlogin_txt_bind_email_tip3"));
     // A mail address without "@" is refused before anything is sent.
-    s.fill<RegistBindEmailPanel>({"captain1", "secret1", "captain.sea.org"});
-    EXPECT_EQ(s.posted.size(), before);
-    EXPECT_EQ(s.lastToast(), "Enter a mail address such as name@example.com.");
-    s.fill<RegistBindEmailPanel>({"captain1", "secret1", "captain@sea.org"});
+    // So is one of more than 50 bytes, whole: the field keeps it all for the check.
+    for (const std::string& wrong : {std::string("captain.sea.org"), std::string(39, 'a') + "@example.org"}) {
+        s.fill<RegistBindEmailPanel>({"captain1", "secret1", wrong});
+        EXPECT_EQ(s.posted.size(), before) << wrong;
+        EXPECT_EQ(s.lastToast(), "Enter a mail address such as name@example.com.") << wrong;
+    }
+    s.fill<RegistBindEmailPanel>({"captain1", "secret1", kLongMail});
     ASSERT_EQ(s.posted.size(), before + 1);
-    const std::string sent = s.posted.back();
+    const std::string sent = s.addresses.back();
     EXPECT_EQ(sent.rfind("accountAndMail/bind?", 0), 0u) << sent;
-    EXPECT_EQ(sent.find("secret1"), std::string::npos) << "the password leaves only substituted";
-    EXPECT_NE(sent.find("password=" + substituted("secret1")), std::string::npos) << sent;
+    EXPECT_NE(sent.find("mail=captainofthesea%40example.org"), std::string::npos) << "the whole address: " << sent;
     EXPECT_NE(sent.find("openid=v-1"), std::string::npos) << sent;
+    s.expectSecretsOnlyInBody("password=" + substituted("secret1"));
     EXPECT_EQ(LoadingFrame::instance().shown(), LoadingFrame::Kind::Framed);
     // A name that is taken is told, and the form stays for another try.
     s.answer({{"code", 1}});
@@ -318,9 +339,10 @@ TEST(LoginUI, TheVisitorBindsAnAccountWithAMailFromTheAccountPanel) {
     s.tapRow("btn_mail");
     s.answer({{"code", 20}});
     ASSERT_TRUE(BindEmailPanel::isOpen());
-    s.fill<BindEmailPanel>({"secret1", "captain@sea.org"});
-    EXPECT_EQ(s.posted.back().rfind("mail/bind?", 0), 0u) << s.posted.back();
-    EXPECT_EQ(s.posted.back().find("secret1"), std::string::npos);
+    s.fill<BindEmailPanel>({"secret1", kLongMail});
+    EXPECT_EQ(s.addresses.back().rfind("mail/bind?", 0), 0u) << s.addresses.back();
+    EXPECT_NE(s.addresses.back().find("mail=captainofthesea%40example.org"), std::string::npos) << s.addresses.back();
+    s.expectSecretsOnlyInBody("password=" + substituted("secret1"));
     s.answer({{"code", 0}, {"content", json::object()}});
     EXPECT_EQ(s.lastToast(), "The mail address is now bound to your account.");
     EXPECT_FALSE(BindEmailPanel::isOpen());
@@ -334,9 +356,9 @@ TEST(LoginUI, TheAccountPanelKeepsTheVisitorAndChangesOrFindsAPassword) {
         p->account->setText("captain1");
         p->password->setText("secret1");
         s.tapRow("btn_bind");
-        const std::string sent = s.posted.back();
+        const std::string sent = s.addresses.back();
         EXPECT_EQ(sent.rfind("account?openid=v-1&account=captain1", 0), 0u) << sent;
-        EXPECT_EQ(sent.find("secret1"), std::string::npos) << sent;
+        s.expectSecretsOnlyInBody("token=" + substituted("secret1"));
         s.answer({{"code", 0}, {"content", {{"openid", "v-1"}}}});
         EXPECT_EQ(s.lastToast(), s.english("visitor_txt_web_binded"));
         EXPECT_FALSE(PasswordLoginPanel::isOpen());
@@ -351,23 +373,26 @@ TEST(LoginUI, TheAccountPanelKeepsTheVisitorAndChangesOrFindsAPassword) {
         const char* button;
         std::vector<std::string> fields;
         const char* path;
+        std::string body;  // the secret pairs, sent apart from the address
         std::string done;
     };
     const Case cases[] = {
-        {"btn_change", {"captain1", "secret1", "secret2"}, "password/modify?", "Your password has been changed."},
-        {"btn_find", {"captain1", "captain@sea.org"}, "password/find?", "Your password has been sent to your mail address."},
+        {"btn_change", {"captain1", "secret1", "secret2"}, "password/modify?",
+         "oldPassword=" + substituted("secret1") + "&newPassword=" + substituted("secret2"),
+         "Your password has been changed."},
+        {"btn_find", {"captain1", kLongMail}, "password/find?", "", "Your password has been sent to your mail address."},
     };
     for (const auto& c : cases) {
         s.tapRow(c.button);
         const bool change = std::string(c.button) == "btn_change";
         if (change) s.fill<ChangePasswordPanel>(c.fields);
         else s.fill<FindPasswordPanel>(c.fields);
-        const std::string sent = s.posted.back();
+        const std::string sent = s.addresses.back();
         EXPECT_EQ(sent.rfind(c.path, 0), 0u) << sent;
-        EXPECT_EQ(sent.find("secret"), std::string::npos) << sent;
-        if (change) {
-            EXPECT_NE(sent.find("newPassword=" + substituted("secret2")), std::string::npos) << sent;
+        if (!change) {
+            EXPECT_NE(sent.find("mail=captainofthesea%40example.org"), std::string::npos) << sent;
         }
+        s.expectSecretsOnlyInBody(c.body);
         // A refusal keeps the form; the service's yes closes it with its text.
         s.answer({{"code", 3}});
         EXPECT_EQ(s.lastToast(), s.english("login_txt_web_error_3")) << c.button;
