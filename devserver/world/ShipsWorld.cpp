@@ -115,6 +115,9 @@ namespace {
 // Fixed costs in gold.
 constexpr long long kShipBuildGold = 1000;
 constexpr long long kShipUpgradeGold = 1000;
+// The upgrade's refusal when the ship (or every ship of the line-up) has
+// reached the commander's level; the client reads the same code.
+constexpr int kShipAtCommanderLevel = 2;
 
 msg::ShipData* shipsWorldShip(msg::DseShipList& ships, const std::string& id) {
     for (auto& s : *ships.mutable_shiplist())
@@ -194,21 +197,33 @@ void addShipRules(Rules& rules) {
         r.set_all(q.all());
         r.set_alltactic(q.alltactic());
         msg::DseUpdateShip update;
+        // A ship rises no higher than the commander's level.
+        const long long cap = playerFigure(ex.state(), "level");
         if (q.alltactic()) {
             const auto tactic = kept<msg::DseGetTactic>(ex.state(), "fleet", "tactic");
             for (const auto& b : tactic.tactic().shiplist())
-                if (auto* s = shipsWorldShip(ships, b.id())) {
+                if (auto* s = shipsWorldShip(ships, b.id()); s != nullptr && s->level() < cap) {
                     shipsWorldRaise(*s);
                     r.add_sucids(s->id());
                     r.add_suclevels(s->level());
                     *update.add_ships() = *s;
                 }
             r.set_goldcost(std::to_string(kShipUpgradeGold * r.sucids_size()));
+            if (r.sucids_size() == 0) {
+                r.set_res(kShipAtCommanderLevel);
+                ex.reply(r);
+                return;
+            }
         } else {
             auto* s = shipsWorldShip(ships, q.id());
             r.set_id(q.id());
             if (s == nullptr) {
                 r.set_res(1);
+                ex.reply(r);
+                return;
+            }
+            if (s->level() >= cap) {
+                r.set_res(kShipAtCommanderLevel);
                 ex.reply(r);
                 return;
             }

@@ -9,6 +9,7 @@
 #include "engine/Action.h"
 #include "engine/ActionManager.h"
 #include "engine/Engine.h"
+#include "engine/HitArea.h"
 #include "engine/Renderer.h"
 #include "engine/Scheduler.h"
 #include "engine/TouchDispatcher.h"
@@ -201,7 +202,44 @@ Rect Node::getCascadeBoundingBox() const {
     return box;
 }
 
+namespace {
+
+// The world box of what a node and its shown descendants draw; false when
+// nothing of it is drawn.
+bool shownBox(const Node& n, Rect& box) {
+    if (!n.isVisible()) return false;
+    const Size s = n.getContentSize();
+    bool have = s.width > 0 && s.height > 0;
+    if (have) box = n.getNodeToWorldTransform().applyRect({0, 0, s.width, s.height});
+    for (const auto& c : n.getChildren()) {
+        Rect cb;
+        if (!shownBox(*c, cb)) continue;
+        box = have ? box.unionWithRect(cb) : cb;
+        have = true;
+    }
+    return have;
+}
+
+// A node marked to take the touches over what it draws takes them over the
+// box of its shown descendants as they stand at the touch. A box that covers
+// the whole screen takes none: a size-less anchor spanning the screen would
+// otherwise hide everything below it.
+bool hitsWhatItDraws(const Node& n, Vec2 world) {
+    Rect box;
+    if (!shownBox(n, box) || !box.containsPoint(world)) return false;
+    const Node* root = &n;
+    while (root->getParent() != nullptr) root = root->getParent();
+    const Size screen = root->getContentSize();
+    if (screen.width <= 0 || screen.height <= 0) return true;
+    const Rect whole = root->getNodeToWorldTransform().applyRect({0, 0, screen.width, screen.height});
+    return !(box.getMinX() <= whole.getMinX() && box.getMinY() <= whole.getMinY() && box.getMaxX() >= whole.getMaxX() &&
+             box.getMaxY() >= whole.getMaxY());
+}
+
+}  // namespace
+
 bool Node::hitTest(Vec2 world) const {
+    if (getNumberProperty(kHitOverDrawn) != 0) return hitsWhatItDraws(*this, world);
     const Size s = getContentSize();
     Rect local = hitArea_ ? *hitArea_ : Rect{0, 0, s.width, s.height};
     return local.containsPoint(convertToNodeSpace(world));

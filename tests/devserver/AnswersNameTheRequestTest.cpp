@@ -1656,6 +1656,41 @@ TEST(AnswersNameTheRequest, ARefusedCampaignFightOrSweepTakesNothing) {
     }
 }
 
+// A ship rises no higher than the commander's level: an upgrade of a ship
+// there, or of a line-up whose every ship is there, is refused with 2 and
+// takes nothing; the line-up's upgrade raises only the ships below it.
+TEST(AnswersNameTheRequest, AShipRisesNoHigherThanTheCommandersLevel) {
+    const auto atLevel = [](int level) { return [level](Account& a) { a.state["player"]["level"] = level; }; };
+    msg::DceUpgradeShip one, lineUp;
+    lineUp.set_alltactic(true);
+    struct Refusal {
+        const char* what;
+        std::function<void(Account&)> world;
+        std::string ship;
+        bool whole;
+    } table[] = {
+        {"the flagship at the commander's 12", atLevel(12), "s-1001", false},
+        {"a ship above the commander's level", atLevel(11), "s-1001", false},
+        {"a ship at the commander's 11", atLevel(11), "s-1002", false},
+        {"a line-up whose ships are all at 10 or above it", atLevel(10), "", true},
+    };
+    for (const auto& c : table) {
+        SCOPED_TRACE(c.what);
+        msg::DceUpgradeShip q = c.whole ? lineUp : one;
+        if (!c.whole) q.set_id(c.ship);
+        const auto r = refusedAlone<msg::DseUpgradeShip>(c.world, q);
+        EXPECT_EQ(r.res(), 2);
+        EXPECT_EQ(r.alltactic(), c.whole);
+    }
+    Account a;
+    const auto r = a.answer<msg::DseUpgradeShip>(lineUp);
+    EXPECT_EQ(r.res(), 0);
+    EXPECT_EQ(std::vector<std::string>(r.sucids().begin(), r.sucids().end()), (std::vector<std::string>{"s-1002", "s-1003"}));
+    EXPECT_EQ(shipIn(a, "s-1001").level(), 12) << "the flagship at the commander's level stays";
+    EXPECT_EQ(shipIn(a, "s-1002").level(), 12);
+    EXPECT_EQ(shipIn(a, "s-1003").level(), 11);
+}
+
 // A world campaign command the server refuses, with the code the client
 // toasts (1 not enough gems, 2 nothing left to buy today, 3 any other); the
 // account is left as it was.

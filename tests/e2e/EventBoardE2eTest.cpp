@@ -143,7 +143,8 @@ TEST(EventBoardE2e, ARefusedRollShowsItsTextAndTakesNoDie) {
 }
 
 TEST(EventBoardE2e, TheMarchEntryOpensTheMarchAndAMarchMovesItOn) {
-    BoardRun run(test::opening({MarchGachaSystem::kSwitch}));
+    // The account holds the gems of the draw and its item on the server.
+    BoardRun run(test::opening({MarchGachaSystem::kSwitch}, [](nlohmann::json& s) { s["player"]["cash"] = 5000; }));
     auto& w = run.world;
     ASSERT_TRUE(run.homeSettled()) << w.status();
     ASSERT_TRUE(run.openEntry(MarchGachaSystem::kSwitch, [] { return MarchGachaPanel::isOpen(); })) << w.status();
@@ -159,7 +160,7 @@ TEST(EventBoardE2e, TheMarchEntryOpensTheMarchAndAMarchMovesItOn) {
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
 
     // The draw goes through the shop's blueprint draw with the march mark.
-    PlayerOptData::instance().setCash(5000);
+    EXPECT_EQ(PlayerOptData::instance().getCash(), 5000) << "the login's record carries the server's gems";
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*panel, "btn_draw_one"); }));
     ASSERT_TRUE(w.runUntil([&run] { return !test::received(run.control, "DceSpy").empty(); }, 10)) << w.status();
     const auto spy = test::received(run.control, "DceSpy");

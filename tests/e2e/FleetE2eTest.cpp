@@ -35,6 +35,7 @@
 #include "app/fleet/screens/DockPanel.h"
 #include "app/fleet/screens/FormationPanel.h"
 #include "app/fleet/screens/MarinePanel.h"
+#include "app/fleet/screens/MarineShipPanel.h"
 #include "app/fleet/screens/PartScreens.h"
 #include "app/fleet/screens/ShipChangePanel.h"
 #include "app/fleet/screens/ShipyardPanel.h"
@@ -90,6 +91,16 @@ bool nothingHeld() {
     const auto& scenes = SceneSystem::instance();
     return LoadingFrame::instance().shown() == LoadingFrame::Kind::None && scenes.lockOwners().empty() &&
            engine::Engine::current().touch().isEnabled();
+}
+
+
+// Presses the control at `path` of the screen `panel` gives, once it takes a touch.
+template <class Panel>
+bool pressPathOf(test::AppWorld& w, Panel panel, const std::string& path) {
+    return test::pressWhenReady(w, [panel, path]() -> engine::Node* {
+        auto p = panel();
+        return p ? test::at(*p, path) : nullptr;
+    });
 }
 
 }  // namespace
@@ -227,12 +238,7 @@ TEST(FleetE2e, BuildAShipUpgradeItAndPutItInTheFleetAndTheLineUp) {
             if (ship.value("id", "") == id) return ship;
         return json();
     };
-    auto pressOn = [&w](auto panel, const std::string& path) {
-        return test::pressWhenReady(w, [panel, path]() -> engine::Node* {
-            auto p = panel();
-            return p ? test::at(*p, path) : nullptr;
-        });
-    };
+    auto pressOn = [&w](auto panel, const std::string& path) { return pressPathOf(w, panel, path); };
 
     // The shipyard building; the first blueprint's Build builds its ship.
     const auto yardAt = test::pressPointOf(BUILD_SHIPFACTORY);
@@ -332,6 +338,41 @@ TEST(FleetE2e, BuildAShipUpgradeItAndPutItInTheFleetAndTheLineUp) {
     const auto lineUp = test::serverState(control)["fleet"]["tactic"]["tactic"]["shiplist"];
     ASSERT_GE(lineUp.size(), 3u) << lineUp.dump();
     EXPECT_EQ(lineUp[2].value("id", ""), built) << "the server's line-up holds the new ship third";
+    ASSERT_TRUE(w.runUntil(nothingHeld, 10)) << "a loading frame or a touch lock is left up";
+}
+
+// The flagship stands at the commander's level (12) in the standard world:
+// its screen's Upgrade view says it has reached it, and Level up, pressed,
+// shows the same words and leaves the ship where the server keeps it.
+TEST(FleetE2e, TheFlagshipAtTheCommandersLevelIsNotUpgraded) {
+    test::DevServerProcess server({"--quiet"});
+    test::AppWorld w(true);
+    httplib::Client control("127.0.0.1", server.port());
+    reachHomePort(server, w);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(w.runUntil(nothingHeld, 10)) << w.status();
+    const auto flagshipLevel = [&control] {
+        for (const auto& ship : test::serverState(control)["fleet"]["ships"].value("shiplist", json::array()))
+            if (ship.value("id", "") == "s-1001") return ship.value("level", 0);
+        return 0;
+    };
+    ASSERT_EQ(flagshipLevel(), test::serverState(control)["player"].value("level", 0));
+    auto pressOn = [&w](auto panel, const std::string& path) { return pressPathOf(w, panel, path); };
+    ASSERT_TRUE(test::pressWhenReady(w, []() -> engine::Node* {
+        auto* s = BaseUIState::instance().screen;
+        return s ? s->find("bottomRight", "btn_marine/btn_marine") : nullptr;
+    }));
+    ASSERT_TRUE(w.runUntil([] { return MarinePanel::isOpen() && nothingHeld(); }, 10)) << w.status();
+    ASSERT_TRUE(pressOn([] { return MarinePanel::panel(); }, "middle/positions/pos_1/btn_ship"));
+    ASSERT_TRUE(w.runUntil([] { return MarineShipPanel::isOpen(); }, 10)) << w.status();
+    ASSERT_TRUE(pressOn([] { return MarineShipPanel::panel(); }, "btn_red2"));
+    auto* line = test::at(*MarineShipPanel::panel(), "txt_upgrade");
+    ASSERT_NE(line, nullptr);
+    EXPECT_TRUE(test::shows(*line, "The ship has reached your level"));
+    ASSERT_TRUE(pressOn([] { return MarineShipPanel::panel(); }, "btn_red"));
+    ASSERT_TRUE(w.runUntil([] { return test::toasted("The ship has reached your level"); }, 10)) << w.status();
+    EXPECT_TRUE(test::received(control, "DceUpgradeShip").empty()) << "nothing was sent";
+    EXPECT_EQ(flagshipLevel(), 12) << "the server keeps the flagship at 12";
     ASSERT_TRUE(w.runUntil(nothingHeld, 10)) << "a loading frame or a touch lock is left up";
 }
 

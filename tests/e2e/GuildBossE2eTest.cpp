@@ -19,9 +19,9 @@ using namespace kh;
 using test::press;
 
 TEST(GuildBossE2e, TheHubCardOpensABossThatTheCommanderRanksAndAttacks) {
-    test::GuildCommanderRun run;
+    test::GuildCommanderRun run(test::GuildCommanderRun::commanding(30));
     auto& w = run.world;
-    ASSERT_TRUE(run.commanderAtHome(30)) << w.status();
+    ASSERT_TRUE(run.commanderAtHome()) << w.status();
     ASSERT_TRUE(run.tapHubCard("guildboss", true)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return GuardGuildBossPanel::isOpen(); }, 10)) << w.status();
 

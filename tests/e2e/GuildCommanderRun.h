@@ -5,6 +5,7 @@
 // and one of its cards tapped (dragged into view first when it lies past
 // the screen's edge), and a row's button of a list found by its index.
 
+#include <functional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -15,7 +16,6 @@
 #include "app/base/SceneSystem.h"
 #include "app/campaign/screens/ActiveGamePanel.h"
 #include "app/connection/IODefines.h"
-#include "app/requests/SocketSender.h"
 #include "app/models/GuildOptData.h"
 #include "app/home/BaseUI.h"
 #include "app/kit/LayoutRowList.h"
@@ -27,21 +27,27 @@ namespace kh::test {
 
 struct GuildCommanderRun : DevRun {
     using DevRun::DevRun;
-    // At the home port at `level`, commanding guild 7001 of the world; false (with a failure) otherwise.
-    bool commanderAtHome(int level) {
+    // The seed of an account at `level` commanding guild 7001 of the world
+    // (then changed by `more`), so that the client learns its guild from the
+    // login's own replies.
+    static std::function<void(nlohmann::json&)> commanding(int level,
+                                                           std::function<void(nlohmann::json&)> more = nullptr) {
+        return [level, more](nlohmann::json& s) {
+            s["player"]["level"] = level;
+            s["player"]["haveGuild"] = true;
+            s["guild"]["joined"] = "7001";
+            for (auto& g : s["guild"]["directory"])
+                if (g.value("id", "") == "7001")
+                    g["members"].push_back({{"uid", "10001"}, {"name", "Commander"}, {"level", level}, {"pos", 0},
+                                            {"power", 60000}, {"totalcontribute", 0}, {"online", true}});
+            if (more) more(s);
+        };
+    }
+    // At the home port commanding guild 7001, started from `commanding`;
+    // false (with a failure) otherwise.
+    bool commanderAtHome() {
+        if (!seeded) return false;
         if (!world.runUntil([] { return SceneSystem::find() != nullptr && sceneIs("BaseScene", "BaseUI"); }, 20)) return false;
-        if (!world.runUntil([] { return bool(settled()); }, 10)) return false;
-        playerAtLevel(world, control, level);
-        auto s = state();
-        if (!s.contains("guild")) return false;
-        s["guild"]["joined"] = "7001";
-        s["player"]["haveGuild"] = true;
-        for (auto& g : s["guild"]["directory"])
-            if (g.value("id", "") == "7001")
-                g["members"].push_back({{"uid", IODefines::instance().uid}, {"name", "Commander"}, {"level", level}, {"pos", 0},
-                                        {"power", 60000}, {"totalcontribute", 0}, {"online", true}});
-        setState(s);
-        SocketSender::instance().getGuildData();
         if (!world.runUntil([] { return GuildOptData::instance().getGuildId().value_or("") == "7001"; }, 10)) return false;
         return world.runUntil([] { return bool(settled()); }, 10);
     }

@@ -46,7 +46,7 @@ gbpvp::Season gtSignUpSeason() {
 // The guild commander's run on the sign-up day, the tournament's table holding that season.
 struct GtSignUpRun : test::WorldFileAt, test::GuildCommanderRun {
     GtSignUpRun()
-        : WorldFileAt(kGtSignUpDay), GuildCommanderRun(nullptr, serverArgs(), [](test::AppWorld& w) {
+        : WorldFileAt(kGtSignUpDay), GuildCommanderRun(commanding(30), serverArgs(), [](test::AppWorld& w) {
               w.packageTable("NewGuildBattleData.txt", test::guildSeasonRow(gtSignUpSeason()));
           }) {}
 };
@@ -56,7 +56,7 @@ struct GtSignUpRun : test::WorldFileAt, test::GuildCommanderRun {
 TEST(GuildTournamentE2e, TheHubCardOpensTheTournamentAndSignsTheGuildUp) {
     GtSignUpRun run;
     auto& w = run.world;
-    ASSERT_TRUE(run.commanderAtHome(30)) << w.status();
+    ASSERT_TRUE(run.commanderAtHome()) << w.status();
     ASSERT_TRUE(run.tapHubCard("guildtournament")) << w.status();
     ASSERT_TRUE(w.runUntil([] { return GuildBattlePVPPanel::IsPanel(); }, 10)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
@@ -88,7 +88,7 @@ constexpr const char* kGtWorshipSeason =
 struct GtWorshipRun : test::WorldFileAt, test::GuildCommanderRun {
     GtWorshipRun()
         : WorldFileAt(kGtWorshipDay),
-          GuildCommanderRun([](nlohmann::json& s) { s["guildTournament"]["phase"] = 6; }, serverArgs(),
+          GuildCommanderRun(commanding(30, [](nlohmann::json& s) { s["guildTournament"]["phase"] = 6; }), serverArgs(),
                             [](test::AppWorld& w) { w.packageTable("NewGuildBattleData.txt", kGtWorshipSeason); }) {}
 };
 
@@ -100,7 +100,7 @@ struct GtWorshipRun : test::WorldFileAt, test::GuildCommanderRun {
 TEST(GuildTournamentE2e, TheWorshipPhaseLeadsToTheWorshipOfTheChampions) {
     GtWorshipRun run;
     auto& w = run.world;
-    ASSERT_TRUE(run.commanderAtHome(30)) << w.status();
+    ASSERT_TRUE(run.commanderAtHome()) << w.status();
     ASSERT_TRUE(run.tapHubCard("guildtournament")) << w.status();
     ASSERT_TRUE(w.runUntil([] { return GuildBattlePVPPanel::IsPanel(); }, 10)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();

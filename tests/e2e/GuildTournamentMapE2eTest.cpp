@@ -65,7 +65,7 @@ gbpvp::Season gmSeason(bool playoffs) {
 // The guild commander's run on that day, the tournament's table holding the season.
 struct GmRun : test::WorldFileAt, test::GuildCommanderRun {
     explicit GmRun(bool playoffs)
-        : WorldFileAt(kGmDay, 30), GuildCommanderRun(nullptr, serverArgs(), [playoffs](test::AppWorld& w) {
+        : WorldFileAt(kGmDay, 30), GuildCommanderRun(commanding(30), serverArgs(), [playoffs](test::AppWorld& w) {
               w.packageTable("NewGuildBattleData.txt", test::guildSeasonRow(gmSeason(playoffs)));
           }) {}
 };
@@ -74,7 +74,7 @@ struct GmRun : test::WorldFileAt, test::GuildCommanderRun {
 // with the player signed up.
 bool gmMainScreen(test::GuildCommanderRun& run, int phase) {
     auto& w = run.world;
-    if (!run.commanderAtHome(30)) return false;
+    if (!run.commanderAtHome()) return false;
     auto s = run.state();
     s["guildTournament"]["phase"] = phase;
     s["guildTournament"]["signedUp"] = {IODefines::instance().uid};

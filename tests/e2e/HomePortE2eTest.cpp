@@ -62,15 +62,16 @@ bool atHome() { return SceneSystem::find() != nullptr && test::sceneIs("BaseScen
 }  // namespace
 
 TEST(HomePortE2e, TheHomePortButtonsEndTheirWaits) {
-    HomeRun run;
+    // The account's military rank on the server, which the login's record carries.
+    HomeRun run([](nlohmann::json& s) { s["player"]["militaryranktype"] = 12; });
     auto& w = run.world;
     ASSERT_TRUE(w.runUntil(atHome, 20)) << run.state();
     ASSERT_TRUE(w.runUntil([&] { return run.settled(); }, 15)) << run.state();
     auto* home = BaseUIState::instance().screen;
     ASSERT_NE(home, nullptr);
 
-    // A new military rank draws the pictures of its row.
-    PlayerOptData::instance().setMilitaryranktype(12);
+    // The server's military rank draws the pictures of its row.
+    EXPECT_EQ(PlayerOptData::instance().getMilitaryranktype(), 12);
     EXPECT_FALSE(home->find("topLeft", "military")->getChildren().empty());
     EXPECT_FALSE(home->find("topLeft", "btn_junxian/txt_name")->getChildren().empty());
 

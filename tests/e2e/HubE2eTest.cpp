@@ -482,10 +482,10 @@ TEST(HubE2e, EveryHubBattleEndsBackOnItsModeWithTouchesFree) {
     };
     for (const auto& b : battles) {
         SCOPED_TRACE(b.name);
-        test::GuildCommanderRun run;
+        test::GuildCommanderRun run(b.guild ? test::GuildCommanderRun::commanding(140) : nullptr);
         auto& w = run.world;
         if (b.guild) {
-            ASSERT_TRUE(run.commanderAtHome(140)) << w.status();
+            ASSERT_TRUE(run.commanderAtHome()) << w.status();
         } else {
             ASSERT_TRUE(run.homeSettled()) << w.status();
             test::playerAtLevel(w, run.control, 140);

@@ -278,8 +278,8 @@ TEST(PlayLoopMessagesE2e, AnAnswerToAMailGoesToAFriendOnly) {
 // the sent text, the server keeps the mail as sent to the guild, and the
 // commander, a member, finds it in the mailbox under the leader's title.
 TEST(PlayLoopMessagesE2e, AGuildMailReachesTheMembersMailboxes) {
-    test::LoopRun run;
-    ASSERT_TRUE(run.commanderAtHome(test::kLoopLevel)) << run.world.status();
+    test::LoopRun run(test::GuildCommanderRun::commanding(test::kLoopLevel));
+    ASSERT_TRUE(run.commanderAtHome()) << run.world.status();
     const auto at = test::pressPointOf(BUILD_STAFF);
     ASSERT_TRUE(at) << "the guild building takes no press";
     run.world.engine->touch().touchBegan(*at);

@@ -10,6 +10,7 @@
 #include "app/models/PlayerOptData.h"
 #include "app/models/ServerClock.h"
 #include "engine/Button.h"
+#include "engine/HitArea.h"
 #include "engine/TouchDispatcher.h"
 
 namespace kh::scenekit {
@@ -99,9 +100,12 @@ void onTap(engine::Node& node, std::function<void(engine::Vec2, engine::Vec2)> o
         if (onEnded) onEnded(t.location, t.startLocation);
     };
     // A node of no size of its own (a layout row's root, a card) takes the
-    // touches over what it draws, so a touch anywhere on the card reaches it.
+    // touches over what it shows, so a touch anywhere on the card reaches it;
+    // the box is taken at each touch (engine/HitArea.h). The hit area set
+    // here only tells where its middle lies now, for those who aim at it.
     const engine::Size own = node.getContentSize();
     if (own.width <= 0 && own.height <= 0 && !node.getHitArea()) {
+        node.setProperty(engine::kHitOverDrawn, 1.0);
         const engine::Rect drawn = node.getCascadeBoundingBox();
         if (drawn.size.width > 0 && drawn.size.height > 0) node.setHitArea(node.getWorldToNodeTransform().applyRect(drawn));
     }

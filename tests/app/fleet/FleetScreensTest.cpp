@@ -67,6 +67,7 @@ TEST(FleetScreens, OperationsOnClosedScreensAreHarmlessAndOpenFlagsReadFalse) {
 
 TEST(FleetScreens, TheDockSendsTheActionsOfItsCardsAndButtons) {
     FleetWorld w;
+    w.setPlayer(20);  // the commander above every ship, whose upgrades go out
     w.deliverText("DseShipList", fleetworld::kShips);
     auto dock = DockPanel::open();
     ASSERT_NE(dock, nullptr);
@@ -211,16 +212,17 @@ TEST(FleetScreens, TheFleetScreenShowsPositionsOneToFourteenAndPlacesAChosenShip
     EXPECT_EQ(MarinePanel::GetShipPos(), 2);
 }
 
-// The fleet screen asked for again while it is open (another soldier-list
-// burst: a look at another fleet, the adviser's link) stays one screen whose
-// buttons act once a press, and one press of its close takes it away.
 // The ship screen's Upgrade view names the level its Level up gives, and a
-// ship at the commander's level, which rises no higher, says so instead.
+// ship at the commander's level, which rises no higher, says so instead;
+// there Level up sends nothing and shows why.
 TEST(FleetScreens, TheShipsUpgradeViewNamesTheNextLevelOrThatTheShipHasReachedTheCommanders) {
     const struct {
         int commander;
         const char* line;
-    } cases[] = {{20, "Level 12 to 13"}, {12, "The ship has reached your level"}, {11, "The ship has reached your level"}};
+        std::vector<std::string> sent, toasts;
+    } cases[] = {{20, "Level 12 to 13", {"DceUpgradeShip"}, {}},
+                 {13, "Level 12 to 13", {"DceUpgradeShip"}, {}},
+                 {12, "The ship has reached your level", {}, {"The ship has reached your level"}}};
     for (const auto& c : cases) {
         FleetWorld w;
         w.setPlayer(c.commander);
@@ -236,9 +238,20 @@ TEST(FleetScreens, TheShipsUpgradeViewNamesTheNextLevelOrThatTheShipHasReachedTh
         w.engine->touch().touchEnded(at);
         EXPECT_EQ(FleetWorld::label(*ship, "txt_upgrade"), c.line) << "commander at " << c.commander;
         EXPECT_EQ(FleetWorld::label(*ship, "btn_red_txt"), "Level up");
+        w.clearSent();
+        auto* levelUp = FleetWorld::find(*ship, "btn_red");
+        ASSERT_NE(levelUp, nullptr);
+        const auto on = levelUp->convertToWorldSpace({levelUp->getContentSize().width / 2, levelUp->getContentSize().height / 2});
+        w.engine->touch().touchBegan(on);
+        w.engine->touch().touchEnded(on);
+        EXPECT_EQ(w.sent(), c.sent) << "commander at " << c.commander;
+        EXPECT_EQ(w.toasts(), c.toasts) << "commander at " << c.commander;
     }
 }
 
+// The fleet screen asked for again while it is open (another soldier-list
+// burst: a look at another fleet, the adviser's link) stays one screen whose
+// buttons act once a press, and one press of its close takes it away.
 TEST(FleetScreens, TheFleetScreenAskedForWhileOpenStaysOneScreenWhoseButtonsActOnce) {
     FleetWorld w;
     w.deliverText("DseShipList", fleetworld::kShips);

@@ -108,8 +108,10 @@ void onUpgradeShip(msg::DseUpgradeShip& pkg) {
     WaitCloser wait(Wait::NoImage);
     if (!pkg.alltactic()) {
         ShipupgradePanel::Wind_Words(pkg.res());
-        // An upgrade made on the ship's own screen moves the tutorial on to its way back.
-        if (pkg.res() == 0 && MarineShipPanel::isOpen()) nextTutorialStep();
+        // An upgrade answered on the ship's own screen, refused or not, moves
+        // the tutorial on to its way back: a refusal (a ship already at the
+        // commander's level) must not hold the player on the step.
+        if (MarineShipPanel::isOpen()) nextTutorialStep();
         return;
     }
     switch (pkg.res()) {

@@ -88,7 +88,7 @@ void DockPanel::turn(int by) {
 }
 
 void DockPanel::upgrade(const std::string& id) {
-    if (!id.empty()) ShipSystem::instance().UpgradeShipByid(id, false);
+    fleetui::upgradeShip(id);
 }
 
 void DockPanel::remould(const std::string& id) {

@@ -2,10 +2,17 @@
 
 #include "app/base/QualitySystem.h"
 #include "app/base/SceneKit.h"
+#include "app/fleet/FleetKit.h"
+#include "app/fleet/ShipSystem.h"
 #include "engine/Label.h"
 #include "platform/Log.h"
 
 namespace kh::fleetui {
+
+namespace {
+// The upgrade's result code for a ship at the commander's level.
+constexpr int kShipAtCommanderLevel = 2;
+}  // namespace
 
 std::shared_ptr<LayoutNode> row(const std::string& layoutName) {
     auto r = LayoutLoader::load(screen::layoutPath() + layoutName);
@@ -31,6 +38,22 @@ std::shared_ptr<ShipOptData::Entry> ownedShip(const std::string& id) {
     for (const auto& e : ShipOptData::instance().getShipList())
         if (e && e->id() == id) return e;
     return nullptr;
+}
+
+bool shipAtCommanderLevel(const std::string& id) {
+    const auto ship = ownedShip(id);
+    return ship && ship->level() >= scenekit::playerLevel();
+}
+
+void upgradeShip(const std::string& id) {
+    if (id.empty()) return;
+    // The guided tutorial's upgrade is its checkpoint and always goes out:
+    // the server's answer, whatever it is, moves the tutorial on.
+    if (!fleet::shipUpgradeStepDue() && shipAtCommanderLevel(id)) {
+        screen::toastCode("panel_ship_upgrade_res_", kShipAtCommanderLevel);
+        return;
+    }
+    ShipSystem::instance().UpgradeShipByid(id, false);
 }
 
 std::string shipName(const ShipOptData::Entry& e) {

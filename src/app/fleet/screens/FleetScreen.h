@@ -30,6 +30,13 @@ void show(LayoutNode* parent, const std::string& name, bool visible);
 // The ship of the player's ship list with this instance id (the line-up's
 // own records carry less); nullptr when it is not in the list.
 std::shared_ptr<ShipOptData::Entry> ownedShip(const std::string& id);
+// A ship rises no higher than the commander's level: true when this owned
+// ship has reached it (the server refuses its upgrade with code 2).
+bool shipAtCommanderLevel(const std::string& id);
+// Upgrades one ship by a level, or, at the commander's level, sends nothing
+// and shows the refusal the server would give (the guided tutorial's
+// checkpoint upgrade always goes out).
+void upgradeShip(const std::string& id);
 // A ship's name: the one the server gives, else its table name.
 std::string shipName(const ShipOptData::Entry& ship);
 // A localised text with arguments.

@@ -146,7 +146,7 @@ void MarineShipPanel::act() {
             return;
         }
         case Focus::Ship:
-            ShipSystem::instance().UpgradeShipByid(shipId, false);
+            fleetui::upgradeShip(shipId);
             return;
     }
 }
@@ -200,7 +200,7 @@ void MarineShipPanel::fill() {
     } else if (view == View::Upgrade) {
         // A ship rises no higher than the commander: at that level the view
         // says so instead of offering a level the server refuses.
-        line = ship->level() >= scenekit::playerLevel()
+        line = fleetui::shipAtCommanderLevel(shipId)
                    ? fleetui::text("panel_ship_upgrade_res_2")
                    : fleetui::text("panel_marine_ship_upgrade_line",
                                    {static_cast<long long>(ship->level()), static_cast<long long>(ship->level() + 1)});
