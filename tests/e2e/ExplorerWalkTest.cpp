@@ -25,7 +25,10 @@
 // what the world is for; a walk that never has one within reach fails. An
 // entry {"control": "screen | control", "levels": [140]} is for the walks of
 // those levels only; {"control": ..., "opener": "screen | control"} names the
-// control that brings it into reach again (a bar's button that unfolds it). "stayUntil" (seconds since 1970 on the server's clock)
+// control that brings it into reach again (a bar's button that unfolds it);
+// {"control": ..., "at": "path"} names the node (its path from the control's
+// parent: a hub card's picture) its first touch comes down on, the walk failing
+// when no point of it takes the touch. "stayUntil" (seconds since 1970 on the server's clock)
 // makes the minute at the home port after the last war left last until then.
 //
 // A world file may replace client tables: {"tables": {"File.txt": "rows"}}
@@ -214,6 +217,7 @@ TEST(ExplorerWalk, World) {
         if (key.contains("levels") && std::find(at.begin(), at.end(), nlohmann::json(level)) == at.end()) continue;
         options.first.push_back(key.value("control", std::string()));
         if (key.contains("opener")) options.openers[options.first.back()] = key.value("opener", std::string());
+        if (key.contains("at")) options.aims[options.first.back()] = key.value("at", std::string());
     }
     options.stayUntil = walkSpec.value("stayUntil", 0LL);
     test::Explorer explorer(world, control, options);
