@@ -129,6 +129,10 @@ public:
         // while that control is the next first and out of reach (a bar's
         // button that unfolds the bar again before its next item).
         std::map<std::string, std::string> openers;
+        // Where a first control's first touch comes down: a node named by its
+        // path from the control's parent (a hub card's picture), touched
+        // inside its box where the touch goes to the control.
+        std::map<std::string, std::string> aims;
         // A time on the server's clock (seconds since 1970) that the minute at
         // the home port after a war lasts until, once every first control is
         // tapped: a war's end that must pass while the player is away from it.
@@ -250,6 +254,7 @@ public:
                          "the world names it to be tapped first; the walk never had it within reach" +
                              (firstUnreached_.contains(key) ? " (" + firstUnreached_[key] + ")" : std::string()));
                 }
+        if (!stopped()) missedAims();
         std::vector<std::string> out;
         for (const auto& f : findings_)
             if (!f.known) out.push_back(f.invariant + " | " + f.screen + " | " + f.what + ": " + f.detail);
@@ -940,6 +945,7 @@ private:
     // its centre.
     engine::Vec2 thumbPoint(const Control& c) {
         const auto& n = *c.node;
+        if (const auto aimed = aimedPoint(c)) return *aimed;
         if (dynamic_cast<const engine::Pressable*>(&n) == nullptr) return centreOf(n);
         const auto box = worldBox(n, n.getHitArea());
         const auto view = viewOf(n).intersection(box);
@@ -960,6 +966,42 @@ private:
             if (offeredFirst(n, p)) return p;
         }
         return centreOf(n);
+    }
+
+    // The first touch of a control the world aims (Options::aims): a point of
+    // the named node's box, in view, whose touch goes to the control; none
+    // when the control has no aim, was touched before, or no such point is
+    // found (missedAims tells the walk's end).
+    std::optional<engine::Vec2> aimedPoint(const Control& c) {
+        const auto aim = options_.aims.find(c.key);
+        if (aim == options_.aims.end() || !aimsTaken_.insert(c.key).second) return std::nullopt;
+        const engine::Node* target = c.node->getParent();
+        for (std::size_t at = 0, next; target != nullptr && at <= aim->second.size(); at = next + 1) {
+            next = aim->second.find('/', at);
+            if (next == std::string::npos) next = aim->second.size();
+            target = target->getChildByName(aim->second.substr(at, next - at));
+        }
+        if (target == nullptr || !target->isVisible()) return std::nullopt;
+        const auto area = viewOf(*c.node).intersection(worldBox(*target));
+        for (int attempt = 0; attempt < 12 && area.size.width >= 1 && area.size.height >= 1; ++attempt) {
+            const auto h = rankOf(c.key + "@aim." + std::to_string(attempt));
+            const float fx = static_cast<float>((h >> 16) & 0xffff) / 65535.0f, fy = static_cast<float>((h >> 32) & 0xffff) / 65535.0f;
+            const engine::Vec2 p{area.getMinX() + fx * area.size.width, area.getMinY() + fy * area.size.height};
+            if (offeredFirst(*c.node, p)) {
+                aimsMet_.insert(c.key);
+                return p;
+            }
+        }
+        return std::nullopt;
+    }
+    // Each aimed control's first touch must have come down on its named node.
+    void missedAims() {
+        for (const auto& [key, at] : options_.aims)
+            if (firstTapped_.contains(key) && !aimsMet_.contains(key)) {
+                const auto bar = key.find(" | ");
+                find(judge::invariant::kFirstNotMet, key.substr(0, bar), bar == std::string::npos ? "-" : key.substr(bar + 3),
+                     "the world names its first touch at " + at + "; no point of it took the touch");
+            }
     }
 
     // A map layer's spot is reachable when a touch there is offered to the
@@ -2062,6 +2104,7 @@ private:
     std::set<std::string> tried_;
     std::map<std::string, int> firstTapped_;  // by control (a first entry), how often it was tapped
     bool warStayed_ = false;             // the stay inside a war until options_.warUntil is over
+    std::set<std::string> aimsTaken_, aimsMet_;  // aimed controls touched once; those touched on their aim
     std::map<std::string, int> openerTaps_;  // by first control, how often its opener was tapped for it
     std::set<std::string> awaitedFirst_;  // ... and waited for
     std::map<std::string, std::string> firstUnreached_;  // ... and why the wait for one ended without it

@@ -30,7 +30,10 @@
 // list's row (its part "*") that a label of the row reads those words on,
 // wherever the row stands. A control named again is tapped again once every
 // control before it was. "confirm": ["text", ...] names the dialogs answered
-// with their OK (else a dialog's cancel). "stayUntil" (seconds since 1970 on the server's clock)
+// with their OK (else a dialog's cancel). {"control": ..., "at": "path"} names
+// the node (its path from the control's parent: a hub card's picture) its
+// first touch comes down on, the walk failing when no point of it takes the
+// touch. "stayUntil" (seconds since 1970 on the server's clock)
 // makes the minute at the home port after the last war left last until then.
 // "warUntil" keeps the walk inside the first war it enters until then.
 //
@@ -245,6 +248,7 @@ TEST(ExplorerWalk, World) {
             options.first.push_back(named);
         }
         if (key.contains("opener")) options.openers[options.first.back()] = key.value("opener", std::string());
+        if (key.contains("at")) options.aims[options.first.back()] = key.value("at", std::string());
     }
     options.stayUntil = walkSpec.value("stayUntil", 0LL);
     for (const auto& text : walkSpec.value("confirm", nlohmann::json::array())) options.confirm.insert(text.get<std::string>());

@@ -5,9 +5,9 @@ local layout = {
   children = {
     { name = "mid", type = "node", x = 0, y = 0, children = {
       { name = "item_1", type = "node", x = -354.0, y = -10, children = {
-        { name = "item_name", type = "label", text = "Item", size = 18, align = "center", color = 0xFFFFFFFF, x = -70, y = -75, width = 140, height = 26 },
+        { name = "item_name", type = "label", text = "Item", size = 18, align = "center", color = 0xFFFFFFFF, x = -70, y = -75, width = 140, height = 46 },
         { name = "item_img", type = "node", x = 0, y = 0 },
-        { name = "item_count", type = "node", x = 30, y = -35, children = {
+        { name = "item_count", type = "node", x = 30, y = 10, children = {
           { name = "background", type = "sprite", img = "ui_common/vip_shop_red_bg.png", x = 0, y = 0 },
           { name = "txt_num", type = "label", text = "1", size = 18, align = "center", color = 0xFFFFFFFF, x = -40, y = -15, width = 80, height = 26 },
         } },
@@ -15,9 +15,9 @@ local layout = {
         { name = "title", type = "label", text = "Day 1", size = 18, align = "center", color = 0xFFFFFFFF, x = -60, y = 45, width = 120, height = 26 },
       } },
       { name = "item_2", type = "node", x = -212.4, y = -10, children = {
-        { name = "item_name", type = "label", text = "Item", size = 18, align = "center", color = 0xFFFFFFFF, x = -70, y = -75, width = 140, height = 26 },
+        { name = "item_name", type = "label", text = "Item", size = 18, align = "center", color = 0xFFFFFFFF, x = -70, y = -75, width = 140, height = 46 },
         { name = "item_img", type = "node", x = 0, y = 0 },
-        { name = "item_count", type = "node", x = 30, y = -35, children = {
+        { name = "item_count", type = "node", x = 30, y = 10, children = {
           { name = "background", type = "sprite", img = "ui_common/vip_shop_red_bg.png", x = 0, y = 0 },
           { name = "txt_num", type = "label", text = "1", size = 18, align = "center", color = 0xFFFFFFFF, x = -40, y = -15, width = 80, height = 26 },
         } },
@@ -25,9 +25,9 @@ local layout = {
         { name = "title", type = "label", text = "Day 1", size = 18, align = "center", color = 0xFFFFFFFF, x = -60, y = 45, width = 120, height = 26 },
       } },
       { name = "item_3", type = "node", x = -70.80000000000001, y = -10, children = {
-        { name = "item_name", type = "label", text = "Item", size = 18, align = "center", color = 0xFFFFFFFF, x = -70, y = -75, width = 140, height = 26 },
+        { name = "item_name", type = "label", text = "Item", size = 18, align = "center", color = 0xFFFFFFFF, x = -70, y = -75, width = 140, height = 46 },
         { name = "item_img", type = "node", x = 0, y = 0 },
-        { name = "item_count", type = "node", x = 30, y = -35, children = {
+        { name = "item_count", type = "node", x = 30, y = 10, children = {
           { name = "background", type = "sprite", img = "ui_common/vip_shop_red_bg.png", x = 0, y = 0 },
           { name = "txt_num", type = "label", text = "1", size = 18, align = "center", color = 0xFFFFFFFF, x = -40, y = -15, width = 80, height = 26 },
         } },
@@ -35,9 +35,9 @@ local layout = {
         { name = "title", type = "label", text = "Day 1", size = 18, align = "center", color = 0xFFFFFFFF, x = -60, y = 45, width = 120, height = 26 },
       } },
       { name = "item_4", type = "node", x = 70.79999999999995, y = -10, children = {
-        { name = "item_name", type = "label", text = "Item", size = 18, align = "center", color = 0xFFFFFFFF, x = -70, y = -75, width = 140, height = 26 },
+        { name = "item_name", type = "label", text = "Item", size = 18, align = "center", color = 0xFFFFFFFF, x = -70, y = -75, width = 140, height = 46 },
         { name = "item_img", type = "node", x = 0, y = 0 },
-        { name = "item_count", type = "node", x = 30, y = -35, children = {
+        { name = "item_count", type = "node", x = 30, y = 10, children = {
           { name = "background", type = "sprite", img = "ui_common/vip_shop_red_bg.png", x = 0, y = 0 },
           { name = "txt_num", type = "label", text = "1", size = 18, align = "center", color = 0xFFFFFFFF, x = -40, y = -15, width = 80, height = 26 },
         } },
@@ -45,9 +45,9 @@ local layout = {
         { name = "title", type = "label", text = "Day 1", size = 18, align = "center", color = 0xFFFFFFFF, x = -60, y = 45, width = 120, height = 26 },
       } },
       { name = "item_5", type = "node", x = 212.39999999999998, y = -10, children = {
-        { name = "item_name", type = "label", text = "Item", size = 18, align = "center", color = 0xFFFFFFFF, x = -70, y = -75, width = 140, height = 26 },
+        { name = "item_name", type = "label", text = "Item", size = 18, align = "center", color = 0xFFFFFFFF, x = -70, y = -75, width = 140, height = 46 },
         { name = "item_img", type = "node", x = 0, y = 0 },
-        { name = "item_count", type = "node", x = 30, y = -35, children = {
+        { name = "item_count", type = "node", x = 30, y = 10, children = {
           { name = "background", type = "sprite", img = "ui_common/vip_shop_red_bg.png", x = 0, y = 0 },
           { name = "txt_num", type = "label", text = "1", size = 18, align = "center", color = 0xFFFFFFFF, x = -40, y = -15, width = 80, height = 26 },
         } },
@@ -55,9 +55,9 @@ local layout = {
         { name = "title", type = "label", text = "Day 1", size = 18, align = "center", color = 0xFFFFFFFF, x = -60, y = 45, width = 120, height = 26 },
       } },
       { name = "item_6", type = "node", x = 354.0, y = -10, children = {
-        { name = "item_name", type = "label", text = "Item", size = 18, align = "center", color = 0xFFFFFFFF, x = -70, y = -75, width = 140, height = 26 },
+        { name = "item_name", type = "label", text = "Item", size = 18, align = "center", color = 0xFFFFFFFF, x = -70, y = -75, width = 140, height = 46 },
         { name = "item_img", type = "node", x = 0, y = 0 },
-        { name = "item_count", type = "node", x = 30, y = -35, children = {
+        { name = "item_count", type = "node", x = 30, y = 10, children = {
           { name = "background", type = "sprite", img = "ui_common/vip_shop_red_bg.png", x = 0, y = 0 },
           { name = "txt_num", type = "label", text = "1", size = 18, align = "center", color = 0xFFFFFFFF, x = -40, y = -15, width = 80, height = 26 },
         } },

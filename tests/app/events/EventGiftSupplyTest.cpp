@@ -254,6 +254,23 @@ TEST_F(EventGiftSupply, TheContentsListEveryDaySixToARowAndItsDay20OnlyViews) {
     auto first = std::dynamic_pointer_cast<LayoutRow>(d->list()->getItemAt(1));
     ASSERT_TRUE(first);
     EXPECT_TRUE(first->node().findPath("mid/item_6")->isVisible()) << "six days to a row";
+    // Each day's reward name has room for two lines of its font (a long
+    // name wraps once in the cell's width) and its place stays clear of the
+    // count shown over the picture.
+    for (int i = 1; i <= 6; ++i) {
+        const std::string c = "mid/item_" + std::to_string(i);
+        const auto* name = dynamic_cast<const engine::Label*>(first->node().findPath(c + "/item_name").get());
+        const auto* num = first->node().findPath(c + "/item_count/txt_num").get();
+        ASSERT_TRUE(name && num) << c;
+        const auto twoLines = engine::Label::measure("Line\nLine", name->getFont().file, name->getFont().size,
+                                                     name->getDimensions().width);
+        EXPECT_LE(twoLines.height, name->getDimensions().height) << c << ": a name on two lines runs past its box";
+        const auto a = name->getParent()->convertToWorldSpace(name->getBoundingBox().origin);
+        const auto b = num->getParent()->convertToWorldSpace(num->getBoundingBox().origin);
+        const auto na = name->getBoundingBox().size, nb = num->getBoundingBox().size;
+        const bool apart = a.x + na.width <= b.x || b.x + nb.width <= a.x || a.y + na.height <= b.y || b.y + nb.height <= a.y;
+        EXPECT_TRUE(apart) << c << ": the count is drawn over the reward's name";
+    }
     d->showPack(1);
     EXPECT_EQ(d->ShowType, 1);
     auto jiangli = std::dynamic_pointer_cast<engine::Label>(d->layout->findPath("txt_jiangli"));

@@ -4,6 +4,8 @@
 // counts follow each reply; the retrieval list shows the entries the player
 // may claim and its red dot goes out once each is claimed twice.
 
+#include <fstream>
+
 #include "CampaignFake.h"
 #include "../EventBoardWorld.h"
 #include "../../client/ProductionReplies.h"
@@ -223,6 +225,38 @@ TEST(EventBoardRobbery, TheRulesWindowShowsThePagesBoardAndTheRechargeToTheNextT
         }
         for (const auto& line : c.notShown)
             EXPECT_EQ(desc->body.find(line), std::string::npos) << "page " << c.page << ": " << line;
+    }
+}
+
+// With the shipped texts and boards, each page's rules (the rules, the
+// recharge still needed and every cell of the board) stay inside the
+// window's text box, below its title.
+TEST(EventBoardRobbery, TheRulesOfEachPageFitTheirBoxUnderTheTitle) {
+    auto shipped = [](const char* file) {
+        std::ifstream in(std::string(kh::test::sourceDir()) + "/res/config/" + file);
+        std::string line, rows;
+        for (int n = 0; std::getline(in, line); ++n)
+            if (n >= 2) rows += line + "\n";
+        return rows;
+    };
+    for (int page : {1, 2}) {
+        RobberyRun run;
+        run.w.table("LuckyRobberyData.txt", shipped("LuckyRobberyData.txt"));
+        auto robbery = ActivityLuckyRobberyPanel::panel();
+        ASSERT_TRUE(robbery);
+        robbery->showPage(page);
+        run.w.frame();
+        ASSERT_TRUE(test::pressButton(robbery->layout->findPath("btn_desc").get()));
+        auto desc = ActivityLuckyRobberyDescPanel::panel();
+        ASSERT_TRUE(desc) << "page " << page;
+        run.w.frame();
+        const auto* body = dynamic_cast<const engine::Label*>(desc->layout->findPath("txt_body").get());
+        const auto* title = desc->layout->findPath("txt_title").get();
+        ASSERT_TRUE(body && title);
+        const auto box = body->getDimensions();
+        const auto drawn = engine::Label::measure(body->getString(), body->getFont().file, body->getFont().size, box.width);
+        EXPECT_LE(drawn.height, box.height) << "page " << page << ": the rules run past their box\n" << body->getString();
+        EXPECT_LE(body->getBoundingBox().getMaxY(), title->getBoundingBox().getMinY()) << "page " << page;
     }
 }
 
