@@ -417,6 +417,15 @@ TEST(FleetSubScreens, TheResolveScreenOffersNoFittedPartAndDropsWhatWasDecompose
     EXPECT_EQ(FleetWorld::label(*p, "txt_count"), "Ticked: 2");
     w.deliverText("DseDecomposeParts", "res: 1 partsidlist: ['" + rest[0] + "']");
     EXPECT_EQ(p->listed, rest) << "a refusal keeps its parts";
+    press(p, "btn_all");
+    EXPECT_EQ(FleetWorld::label(*p, "txt_count"), "Ticked: 0") << "with every part ticked, all unticks them";
+
+    // With every part fitted nothing is offered, and all says so.
+    w.deliverText("DseDecomposeParts", "res: 0 partsidlist: ['" + rest[0] + "', '" + rest[1] + "']");
+    ASSERT_TRUE(p->listed.empty());
+    w.clearSent();
+    press(p, "btn_all");
+    EXPECT_EQ(w.toasts(), std::vector<std::string>{"No part to decompose: locked and fitted parts stay"});
 }
 
 TEST(FleetSubScreens, FittingOffersTheFreePartsAndSendsForTheShipsPosition) {

@@ -197,8 +197,14 @@ void PartsResolvePanel::tick(const std::string& id) {
     fill();
 }
 
+// "All" ticks every offered part, and unticks them when all are ticked already;
+// with nothing offered it says why.
 void PartsResolvePanel::tickAll() {
-    ticked.insert(listed.begin(), listed.end());
+    if (listed.empty()) return scenekit::toast(screen::text("panel_parts_resolve_empty"));
+    if (ticked.size() == listed.size())
+        ticked.clear();
+    else
+        ticked.insert(listed.begin(), listed.end());
     fill();
 }
 
