@@ -364,6 +364,8 @@ void PaySystem::BalanceRequestForYYB(int rechargeId, const std::string& sale) {
                     const std::string helper = native::androidClass("TencentHelper");
                     native::callAndroid(helper, "registPayCall", Json::array(), native::kCallbackOnly,
                                         [](const std::string& result) {
+                                            // The platform's answer may come after the game's modules
+                                            // are gone (the client closing): then it is dropped.
                                             PaySystem::with([&](PaySystem& p) { p.payResultCallBack(result); });
                                         });
                     auto paid = native::callAndroid(helper, "pay",
