@@ -382,51 +382,101 @@ TEST(FleetE2e, FitAFreePartFromTheFleetScreenUpgradeItAndSeeRefusals) {
     httplib::Client control("127.0.0.1", server.port());
     reachHomePort(server, w);
     if (HasFatalFailure()) return;
+    ASSERT_TRUE(w.runUntil(nothingHeld, 10)) << w.status();
+    auto pressOn = [&w](auto panel, const std::string& path) { return pressPathOf(w, panel, path); };
+    auto serverPart = [&control](const std::string& id) {
+        for (const auto& p : test::serverState(control)["fleet"]["parts"]["parts"].value("list", json::array()))
+            if (p.value("id", "") == id) return p;
+        return json();
+    };
+    auto flagshipWears = [&control](const std::string& id) {
+        const auto soldiers = test::serverState(control)["fleet"]["soldiers"].value("soldierlist", json::array());
+        if (soldiers.empty()) return false;
+        const auto worn = soldiers[0].value("partslist", json::array());
+        return std::find(worn.begin(), worn.end(), json(id)) != worn.end();
+    };
+    ASSERT_TRUE(serverPart("p-4").is_object()) << "the server holds p-4";
+    ASSERT_FALSE(flagshipWears("p-4"));
+    const int levelBefore = serverPart("p-4").value("upgradelevel", 0);
+    const int remouldBefore = serverPart("p-4").value("remouldlevel", 0);
 
-    // The fleet screen's parts button: the flagship's slots and the free parts.
-    MarineSystem::instance().SetMarineSystem_Open(true);
-    ASSERT_TRUE(w.runUntil([] { return MarinePanel::isOpen() && PartsOptData::instance().GetPartByServerId("p-4"); }, 10))
+    // The fleet screen from the home port's fleet button; its parts button
+    // shows the chosen position's (the flagship's) slots and the free parts
+    // that fit its ship.
+    ASSERT_TRUE(test::pressWhenReady(w, []() -> engine::Node* {
+        auto* s = BaseUIState::instance().screen;
+        return s ? s->find("bottomRight", "btn_marine/btn_marine") : nullptr;
+    }));
+    ASSERT_TRUE(w.runUntil([] { return MarinePanel::isOpen() && nothingHeld() && PartsOptData::instance().GetPartByServerId("p-4"); }, 10))
         << w.status();
-    auto fleet = MarinePanel::panel();
-    fleet->choosePosition(1);
-    ShipChangePanel::close();
-    ASSERT_TRUE(test::press(fleet->layout->getChild("btn_parts").get()));
-    ASSERT_TRUE(PartsChangePanel::isOpen());
+    ASSERT_TRUE(pressOn([] { return MarinePanel::panel(); }, "btn_parts"));
+    ASSERT_TRUE(w.runUntil([] { return PartsChangePanel::isOpen(); }, 10)) << w.status();
     auto fit = PartsChangePanel::panel();
-    ASSERT_NE(std::find(fit->offered.begin(), fit->offered.end(), "p-4"), fit->offered.end()) << "p-4 is free";
-    // A refused fitting shows its text and leaves no loading frame up.
+    const auto offered = std::find(fit->offered.begin(), fit->offered.end(), "p-4");
+    ASSERT_NE(offered, fit->offered.end()) << "p-4 is free";
+    ASSERT_LT(offered - fit->offered.begin(), 4);
+    const std::string rowPath = "list/part_" + std::to_string(offered - fit->offered.begin() + 1);
+    auto* nameLabel = dynamic_cast<engine::Label*>(test::at(*fit, rowPath + "/txt_name"));
+    ASSERT_NE(nameLabel, nullptr) << rowPath;
+    const std::string partName = nameLabel->getString();
+    ASSERT_FALSE(partName.empty());
+    fit.reset();
+
+    // A refused fitting shows its text, leaves no loading frame up and the part free.
     ASSERT_TRUE(control.Get("/control/result?request=DceEquipParts&code=1"));
-    fit->fit("p-4");
+    ASSERT_TRUE(pressOn([] { return PartsChangePanel::panel(); }, rowPath + "/btn_a"));
     ASSERT_TRUE(w.runUntil([] { return test::toasted("The part cannot be fitted to this ship"); }, 10)) << w.status();
-    EXPECT_EQ(LoadingFrame::instance().shown(), LoadingFrame::Kind::None);
+    ASSERT_TRUE(w.runUntil(nothingHeld, 10)) << "a loading frame or a touch lock is left up";
+    EXPECT_FALSE(flagshipWears("p-4")) << "the refusal fits nothing";
     ASSERT_TRUE(control.Get("/control/result?request=DceEquipParts&code=-1"));
-    // The flagship's positions as the server keeps them after the fitting.
-    fit->fit("p-4");
+    // Fit pressed again: the server fits it to the flagship.
+    ASSERT_TRUE(pressOn([] { return PartsChangePanel::panel(); }, rowPath + "/btn_a"));
     ASSERT_TRUE(w.runUntil([] { return test::toasted("The part was fitted") && fleetui::partPosition("p-4") == 1; }, 10)) << w.status();
+    EXPECT_TRUE(flagshipWears("p-4")) << "the server keeps p-4 on the flagship";
     ASSERT_TRUE(w.runUntil([] {
         auto f = PartsChangePanel::panel();
         return f && std::find(f->offered.begin(), f->offered.end(), "p-4") == f->offered.end();
     }, 10)) << "the fitted part is offered no more";
 
-    // Its detail, then its upgrade: the part push raises it by one level.
-    PartsDetailPanel::open("p-4");
-    ASSERT_TRUE(PartsDetailPanel::isOpen());
-    ASSERT_TRUE(test::press(PartsDetailPanel::panel()->layout->getChild("btn_upgrade").get()));
-    ASSERT_TRUE(PartsUpgradePanel::isOpen());
-    PartsUpgradePanel::panel()->upgradeOnce();
-    ASSERT_TRUE(w.runUntil([] { return PartsOptData::instance().GetPartByServerId("p-4")->serverData.upgradelevel() == 2; }, 10))
+    // Its slot's Detail, then the detail's Upgrade: one level more.
+    std::string slotPath;
+    ASSERT_TRUE(w.runUntil([&] {
+        auto f = PartsChangePanel::panel();
+        for (int i = 1; f && i <= PartsChangePanel::kSlots; ++i) {
+            const std::string path = "slots/slot_" + std::to_string(i);
+            if (auto* slot = test::at(*f, path); slot && test::shows(*slot, partName)) {
+                slotPath = path;
+                return true;
+            }
+        }
+        return false;
+    }, 10)) << "a slot names the fitted part";
+    ASSERT_TRUE(pressOn([] { return PartsChangePanel::panel(); }, slotPath + "/btn_a"));
+    ASSERT_TRUE(w.runUntil([] { return PartsDetailPanel::isOpen() && PartsDetailPanel::panel()->partId == "p-4"; }, 10)) << w.status();
+    ASSERT_TRUE(pressOn([] { return PartsDetailPanel::panel(); }, "btn_upgrade"));
+    ASSERT_TRUE(w.runUntil([] { return PartsUpgradePanel::isOpen(); }, 10)) << w.status();
+    ASSERT_TRUE(pressOn([] { return PartsUpgradePanel::panel(); }, "btn_a"));
+    ASSERT_TRUE(w.runUntil([] { return test::toasted("The part was upgraded"); }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([&] { return PartsOptData::instance().GetPartByServerId("p-4")->serverData.upgradelevel() == levelBefore + 1; }, 10))
         << w.status();
-    EXPECT_TRUE(test::toasted("The part was upgraded"));
-    PartsUpgradePanel::close();
+    EXPECT_EQ(serverPart("p-4").value("upgradelevel", 0), levelBefore + 1) << "the server raised p-4 by one level";
+    ASSERT_TRUE(pressOn([] { return PartsUpgradePanel::panel(); }, "btn_close"));
+    ASSERT_TRUE(w.runUntil([] { return !PartsUpgradePanel::isOpen() && PartsDetailPanel::isOpen(); }, 10)) << w.status();
 
-    // A remould the server refuses shows the remould screen's text for the code.
+    // The detail's Remould, refused by the server, shows the remould screen's
+    // text for the code and leaves the part as it was.
     ASSERT_TRUE(control.Get("/control/result?request=DceRemouldParts&code=1"));
-    PartsTransformPanel::open("p-4")->transform();
+    ASSERT_TRUE(pressOn([] { return PartsDetailPanel::panel(); }, "btn_transform"));
+    ASSERT_TRUE(w.runUntil([] { return PartsTransformPanel::isOpen(); }, 10)) << w.status();
+    ASSERT_TRUE(pressOn([] { return PartsTransformPanel::panel(); }, "btn_a"));
     ASSERT_TRUE(w.runUntil([] { return test::toasted("Not enough points"); }, 10)) << w.status();
+    EXPECT_EQ(serverPart("p-4").value("remouldlevel", 0), remouldBefore) << "the refused remould changes nothing";
+    EXPECT_EQ(serverPart("p-4").value("upgradelevel", 0), levelBefore + 1);
 
     const auto fits = test::received(control, "DceEquipParts");
     ASSERT_EQ(fits.size(), 2u) << "the refused fitting and the accepted one";
     EXPECT_NE(fits[1].find("p-4"), std::string::npos) << fits[1];
     EXPECT_EQ(test::received(control, "DceUpgradeParts").size(), 1u);
     EXPECT_EQ(test::received(control, "DceRemouldParts").size(), 1u);
+    ASSERT_TRUE(w.runUntil(nothingHeld, 10)) << "a loading frame or a touch lock is left up";
 }

@@ -1,5 +1,5 @@
 // The equipment features end to end against the devserver, headless: after
-// the login the command centre's call opens the captain screen on the
+// the login at level 50 the command centre, touched, opens the captain screen on the
 // captain data, the cards show the world's captains, an upgrade shows the
 // raised level in the list, and a refused upgrade shows its text and changes
 // nothing; the airport, touched at the home port, opens the aircraft centre,
@@ -107,37 +107,59 @@ struct GearRun {
 
 }  // namespace
 
+// The command centre opens its captains from level 50.
 TEST(GearE2e, ACaptainUpgradeShowsInTheCaptainList) {
-    GearRun run;
+    GearRun run({"--quiet", "--player-level", "50"});
     auto& w = run.world;
     ASSERT_TRUE(run.reachHomePort()) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << w.status();
+    auto serverCaptainLevel = [&run](int id) {
+        for (const auto& c : test::serverState(run.control)["gear"]["captains"].value("captainlist", json::array()))
+            if (c.value("id", 0) == id) return c.value("upgradelevel", 0);
+        return -1;
+    };
+    ASSERT_EQ(serverCaptainLevel(101), 12);
 
-    ports::open(ports::Captains{});  // the command centre
-    ASSERT_TRUE(w.runUntil([] { return JianzhangPanel::isOpen() && !JianZhangSystem::instance().Open; }, 10))
+    // The command centre building, touched where its picture takes the press.
+    const auto centre = test::pressPointOf(BUILD_CENTER);
+    ASSERT_TRUE(centre.has_value());
+    test::tapAt(*centre);
+    ASSERT_TRUE(w.runUntil([] { return JianzhangPanel::isOpen() && !JianZhangSystem::instance().Open && bool(test::settled()); }, 10))
         << w.status();
     EXPECT_EQ(JianZhangOptData::instance().getDataList().size(), 6u);
     ASSERT_TRUE(JianZhangSystem::instance().pkgData.has_value());
     EXPECT_EQ(JianZhangSystem::instance().pkgData->hasexchangetimes(), 3);
     ASSERT_TRUE(w.runUntil([&] { return run.cardLevel("Admiral Hale") == "Lv.12"; }, 5));
+    const auto pressUpgrade = [&w] {
+        return test::pressWhenReady(w, []() -> engine::Node* {
+            auto p = JianzhangPanel::panel();
+            return p ? test::namedRowNode(*p->layout, "Admiral Hale", "btn_upgrade") : nullptr;
+        });
+    };
 
     // A refused training (the server sends no record) shows its text and changes nothing.
     const json refusal = {{"request", "DceUpgradeCaptain"},
                           {"replies", {{{"message", "DseUpgradeCaptain"}, {"text", "id: 101 res: 2"}}}}};
     run.control.Post("/control/script", refusal.dump(), "application/json");
     std::size_t before = Alerts::instance().toasts().size();
-    JianZhangSystem::instance().DceUpgradeCaptain(101, false);
+    ASSERT_TRUE(pressUpgrade());
     ASSERT_TRUE(w.runUntil([&] { return Alerts::instance().toasts().size() > before; }, 10));
     EXPECT_EQ(Alerts::instance().toasts().back(), kh::test::english("panel_jianzhang_upgrade_wind_2"));
     EXPECT_EQ(run.levelOf(101), 12);
+    EXPECT_EQ(run.cardLevel("Admiral Hale"), "Lv.12");
+    EXPECT_EQ(serverCaptainLevel(101), 12) << "the refusal changes nothing on the server";
     run.control.Get("/control/unscript");
 
     // The training succeeds: the pushed record raises the level on the card.
     before = Alerts::instance().toasts().size();
-    JianZhangSystem::instance().DceUpgradeCaptain(101, false);
+    ASSERT_TRUE(pressUpgrade());
     ASSERT_TRUE(w.runUntil([&] { return run.levelOf(101) == 13 && Alerts::instance().toasts().size() > before; }, 10))
         << w.status();
     EXPECT_EQ(run.cardLevel("Admiral Hale"), "Lv.13");
     EXPECT_EQ(Alerts::instance().toasts().back(), kh::test::english("panel_jianzhang_upgrade_wind_0"));
+    EXPECT_EQ(serverCaptainLevel(101), 13) << "the server keeps the raised captain";
+    EXPECT_EQ(test::received(run.control, "DceUpgradeCaptain").size(), 2u) << "the refused training and the accepted one";
+    ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << "a loading frame or a touch lock is left up";
 }
 
 TEST(GearE2e, TheAirportBuildsAnAircraftAndTheFormationFitsIt) {
