@@ -103,6 +103,13 @@ bool pressPathOf(test::AppWorld& w, Panel panel, const std::string& path) {
     });
 }
 
+// The ship `id` as the server keeps it (null when it holds none).
+json serverShipOf(httplib::Client& control, const std::string& id) {
+    for (const auto& ship : test::serverState(control)["fleet"]["ships"].value("shiplist", json::array()))
+        if (ship.value("id", "") == id) return ship;
+    return json();
+}
+
 }  // namespace
 
 TEST(FleetE2e, TheHomePortsShipyardLeadsToTheBlueprintScreen) {
@@ -232,12 +239,7 @@ TEST(FleetE2e, BuildAShipUpgradeItAndPutItInTheFleetAndTheLineUp) {
     reachHomePort(server, w);
     if (HasFatalFailure()) return;
     ASSERT_TRUE(w.runUntil(nothingHeld, 10)) << w.status();
-    auto serverShip = [&control](const std::string& id) {
-        const auto s = test::serverState(control);
-        for (const auto& ship : s["fleet"]["ships"].value("shiplist", json::array()))
-            if (ship.value("id", "") == id) return ship;
-        return json();
-    };
+    auto serverShip = [&control](const std::string& id) { return serverShipOf(control, id); };
     auto pressOn = [&w](auto panel, const std::string& path) { return pressPathOf(w, panel, path); };
 
     // The shipyard building; the first blueprint's Build builds its ship.
@@ -352,9 +354,8 @@ TEST(FleetE2e, TheFlagshipAtTheCommandersLevelIsNotUpgraded) {
     if (HasFatalFailure()) return;
     ASSERT_TRUE(w.runUntil(nothingHeld, 10)) << w.status();
     const auto flagshipLevel = [&control] {
-        for (const auto& ship : test::serverState(control)["fleet"]["ships"].value("shiplist", json::array()))
-            if (ship.value("id", "") == "s-1001") return ship.value("level", 0);
-        return 0;
+        const json ship = serverShipOf(control, "s-1001");
+        return ship.is_object() ? ship.value("level", 0) : 0;
     };
     ASSERT_EQ(flagshipLevel(), test::serverState(control)["player"].value("level", 0));
     auto pressOn = [&w](auto panel, const std::string& path) { return pressPathOf(w, panel, path); };
