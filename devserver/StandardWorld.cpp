@@ -204,6 +204,7 @@ bool changedStandardWorld(const nlohmann::json& file, nlohmann::json& out, std::
 }
 
 void setPlayerLevel(nlohmann::json& world, int level) {
+    constexpr int kOceanCruiseLevel = 11;
     // The standard world's login record lives in the state.
     if (world.contains("rules")) {
         auto& player = world["state"]["player"];
@@ -225,6 +226,11 @@ void setPlayerLevel(nlohmann::json& world, int level) {
                     for (auto& slot : positions[0]["partslist"]) slot = "0";
             }
         }
+        // Below the ocean cruise's level the commander has met none of its
+        // pirates, so holds none of its islands: the pirate beaten at the
+        // level the cruise opens gives the first.
+        if (level < kOceanCruiseLevel && world["state"].contains("pve") && world["state"]["pve"].contains("cruise"))
+            world["state"]["pve"]["cruise"]["ports"] = nlohmann::json::object();
     }
 }
 

@@ -32,8 +32,9 @@ long long nextLevelExp(long long level) {
 
 // Who answers a battle start, by its type: the campaign's stages and lines,
 // the arena, plunder, the guild boss, the plane stages, the stage tower and
-// the oil field each check and keep their own counts before they fight;
-// every other type fights a patrol (patrolFleet), for no pay.
+// the oil field each check and keep their own counts before they fight, and
+// a cruise island's pirate gives up its island; every other type fights a
+// patrol (patrolFleet), for no pay.
 void battleStart(Exchange& ex) {
     const auto& q = ex.request<msg::DceBattleStart>();
     switch (q.type()) {
@@ -47,6 +48,7 @@ void battleStart(Exchange& ex) {
     case kBattlePlaneStage: return planeStageBattle(ex);
     case kBattleStageTower: return stageTowerBattle(ex);
     case kBattleOilField: return oilFieldBattle(ex);
+    case kBattleOceanCruise: return cruisePirateBattle(ex);
     default: playBattle(ex, patrolFleet(q.targetid()), {});
     }
 }

@@ -773,6 +773,24 @@ void addGoldIslandRules(Rules& rules) {
 
 }  // namespace
 
+void cruisePirateBattle(Exchange& ex) {
+    const auto& q = ex.request<msg::DceBattleStart>();
+    const auto start = playBattle(ex, patrolFleet(q.targetid()), {});
+    const long long island = jsonInt(json(q.targetid()), 0);
+    if (start.result() != 0 || start.star() <= 0 || island < 1 || island > 5) return;
+    auto ports = cruisePorts(ex);
+    msg::NOceanCruisePortData* held = nullptr;
+    for (auto& d : *ports.mutable_datas())
+        if (d.portid() == island) held = &d;
+    if (held == nullptr) {
+        held = ports.add_datas();
+        held->set_portid(static_cast<int>(island));
+    }
+    if (held->occupy()) return;
+    held->set_occupy(true);
+    ex.state()["pve"]["cruise"]["ports"] = toJson(ports);
+}
+
 void addSideModeWorld(nlohmann::json& world) {
     auto& state = world["state"];
     // The oil field: stage 4 of a best 6, one of the day's two resets used; 12th in its ranking.

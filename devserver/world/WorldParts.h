@@ -184,7 +184,8 @@ void payBattle(Exchange& ex, long long gold, long long exp);
 // The battle types of the battle start (DceBattleStart's type) the world tells apart.
 inline constexpr int kBattleCampaign = 1, kBattleElite = 2, kBattleArena = 3, kBattleLines = 4, kBattlePlunder = 8,
                      kBattleOilField = 9, kBattleArmada = 14, kBattleStageTower = 16, kBattleGuildBoss = 19,
-                     kBattleWorldCampaign = 40, kBattleOffshore = 42, kBattleFleetRaid = 46, kBattlePlaneStage = 47;
+                     kBattleWorldCampaign = 40, kBattleOffshore = 42, kBattleOceanCruise = 44, kBattleFleetRaid = 46,
+                     kBattlePlaneStage = 47;
 // A battle start refused because the line-up holds no ship the account owns.
 inline constexpr int kNoShipsReady = 4;
 // A move of the port wars (the camp war, the cross-server camp war, the
@@ -242,8 +243,10 @@ private:
 // BattleWorld.cpp passes each its own): the campaign's normal, elite and
 // world stages and the pirate and transport lines (CampaignWorld.cpp), the
 // arena (ArenaWorld.cpp), plunder (PlunderWorld.cpp), the guild boss
-// (GuildWorld.cpp), the plane stages (PveWorld.cpp), and the stage tower
-// and the oil field (SideModeWorld.cpp).
+// (GuildWorld.cpp), the plane stages (PveWorld.cpp), and the stage tower,
+// the oil field and the cruise islands' pirates (SideModeWorld.cpp). A
+// cruise island's pirate beaten leaves its island held and idle, so a
+// cruise can be sent from it.
 void campaignBattle(Exchange& ex);
 void arenaBattle(Exchange& ex);
 void plunderBattle(Exchange& ex);
@@ -251,6 +254,7 @@ void guildBossBattle(Exchange& ex);
 void planeStageBattle(Exchange& ex);
 void stageTowerBattle(Exchange& ex);
 void oilFieldBattle(Exchange& ex);
+void cruisePirateBattle(Exchange& ex);
 
 // What the player does that the tasks count (TaskWorld.cpp): each daily
 // task, challenge task, achievement and full assault task counts one of them.

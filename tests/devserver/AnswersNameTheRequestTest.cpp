@@ -1826,6 +1826,43 @@ TEST(AnswersNameTheRequest, TheFleetRaidFightsTheStageAfterThoseFinished) {
         << "no attack left today";
 }
 
+// A cruise island's pirate: a commander below the cruise's level holds no
+// island yet; the pirate beaten leaves its island held and idle, so a cruise
+// can be sent from it, and a fight lost leaves the island as it was.
+TEST(AnswersNameTheRequest, ACruiseIslandIsHeldOnceItsPirateIsBeaten) {
+    auto world = kh::devserver::standardWorld();
+    kh::devserver::setPlayerLevel(world, 10);
+    Account a;
+    a.state = world["state"];
+    const auto island = [&a](int id) {
+        const auto ports = a.answer<msg::DseOceanCruisePortData>(msg::DceOceanCruisePortData());
+        for (const auto& d : ports.datas())
+            if (d.portid() == id) return d;
+        return msg::NOceanCruisePortData();
+    };
+    EXPECT_EQ(a.answer<msg::DseOceanCruisePortData>(msg::DceOceanCruisePortData()).datas_size(), 0)
+        << "no island held before the cruise opens";
+    msg::DceBattleStart pirate;
+    pirate.set_type(kh::devserver::world::kBattleOceanCruise);
+    pirate.set_targetid("1");
+    a.lineUpOfPower("s-1001", 10);
+    EXPECT_EQ(a.answer<msg::DseBattleStart>(pirate).star(), 0) << "a line-up of power 10 loses";
+    EXPECT_FALSE(island(1).occupy());
+
+    a.lineUpOfPower("s-1001", 100000);
+    EXPECT_GT(a.answer<msg::DseBattleStart>(pirate).star(), 0);
+    EXPECT_TRUE(island(1).occupy());
+    EXPECT_EQ(island(1).cruiseduration(), 0) << "idle";
+    EXPECT_FALSE(island(2).occupy()) << "the other islands stay";
+    msg::DceOceanCruisePort cruise;
+    auto* c = cruise.add_data();
+    c->set_portid(1);
+    c->set_cruiseduration(2);
+    c->set_cruisetype(1);
+    c->set_itemid(1001);
+    EXPECT_EQ(a.answer<msg::DseOceanCruisePort>(cruise).ret(), 0) << "a cruise leaves the island won";
+}
+
 // The day's fights, purchases and sweeps start again on the next server day;
 // later on the same day they stay spent.
 TEST(AnswersNameTheRequest, TheCampaignsDayCountsStartAgainEachServerDay) {

@@ -8,6 +8,7 @@
 // card pressed to its war; the close button's word to the home port's PvE
 // dot; the touch lock of a card's tap.
 
+#include <functional>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -113,6 +114,23 @@ TEST(HubE2e, ThePvEButtonOpensTheHubAndTheCruiseCardItsScreen) {
     EXPECT_GT(right->getScaleX(), 0.0f);
     EXPECT_GT(left->getLocalZOrder(), cards->getLocalZOrder());
     EXPECT_GT(right->getLocalZOrder(), cards->getLocalZOrder());
+    // Their stripes lie over no card's text where the card area shows it
+    // (the screen less 5 points each side).
+    for (auto* line : {left, right}) {
+        const engine::Rect stripe = line->getCascadeBoundingBox();
+        std::function<void(engine::Node&)> clear = [&](engine::Node& n) {
+            if (!n.isVisible()) return;
+            if (auto* label = dynamic_cast<engine::Label*>(&n); label && !label->getString().empty()) {
+                const engine::Rect b = label->getCascadeBoundingBox();
+                const float x0 = std::max({b.getMinX(), stripe.getMinX(), 5.0f});
+                const float x1 = std::min({b.getMaxX(), stripe.getMaxX(), 2 * half - 5});
+                const bool under = x1 - x0 > 0.5f && b.getMinY() < stripe.getMaxY() && b.getMaxY() > stripe.getMinY();
+                EXPECT_FALSE(under) << "\"" << label->getString() << "\" lies under " << line->getName();
+            }
+            for (const auto& c : n.getChildren()) clear(*c);
+        };
+        clear(*cards);
+    }
 
     ASSERT_TRUE(test::touchNode(test::at(*hub, "cards/cruise/btn_card")));
     ASSERT_TRUE(w.runUntil([] { return OceanCruisePanel::isOpen(); }, 10)) << w.status();

@@ -278,10 +278,10 @@ TEST(TutorialBranchE2e, TheLevel17BranchLeadsFromTheResultToTheEliteTab) {
 // The branch of level 11: the result's way back, the challenge button, the
 // hub's first card with its arrow on screen, the card's screen, whose first
 // island moves the branch on, and the island's screen, whose pirate fight
-// moves it on again; the island still cruising offers no send, so the
-// branch waits for it, and once the player is back on the bare home port
-// the branch is over.
-TEST(TutorialBranchE2e, TheLevel11BranchLeadsThroughTheHubToTheIslandsPirateAndLetsThePlayerGo) {
+// moves it on again; the pirate beaten, the island is the commander's and
+// idle, so its send is pointed at when the fight's way back leads to it,
+// and its touch opens the send and ends the branch.
+TEST(TutorialBranchE2e, TheLevel11BranchLeadsThroughTheHubToTheIslandsPirateAndItsFirstCruise) {
     BranchRun run("levelup-11", 10);
     ASSERT_TRUE(run.homeAfterTheLevelUp(11));
     ASSERT_TRUE(run.touchWindow());
@@ -316,27 +316,22 @@ TEST(TutorialBranchE2e, TheLevel11BranchLeadsThroughTheHubToTheIslandsPirateAndL
         << run.status();
     EXPECT_EQ(TutorialSystem::instance().current(), nullptr);
 
-    // The fight over, its way back leads to the island again; the player
-    // closes the screens to the bare home port, where the branch is over.
+    // The fight won, its way back leads to the island again, now held and
+    // idle: its send is pointed at, and its touch opens the send.
     BattleSystem::instance().setBattleSpeed(3);
     ASSERT_TRUE(run.app.runUntil([] { return BattleOverPanel::panel() != nullptr; }, 90)) << run.status();
     ASSERT_TRUE(test::pressWhenReady(run.app, [] { return topNode("topLeft/btn/btn_ok"); }, 20)) << run.status();
     ASSERT_TRUE(run.app.runUntil([] { return test::sceneIs("BaseScene", "BaseUI") && topName() == "OceanIslandPanel"; }, 30))
         << run.status() << " on " << topName();
-    for (int i = 0; i < 4 && BasePanel::getPanelCount() > 0; ++i) {
-        const std::string name = topName();
-        ASSERT_TRUE(test::pressWhenReady(run.app, [&] {
-            if (topName() != name) return static_cast<engine::Node*>(nullptr);
-            if (auto* n = topNode("btn_close")) return n;
-            return topNode("topRight");
-        })) << "no close on " << name;
-        ASSERT_TRUE(run.app.runUntil([&] { return topName() != name; }, 5)) << name << " stays";
-    }
+    ASSERT_TRUE(run.pointing("lvl11_onStep09")) << "on " << topName();
+    auto* send = topNode("btn_send/btn_blue");
+    ASSERT_NE(send, nullptr);
+    EXPECT_TRUE(test::arrowMeansOnly(run.app, send));
+    ASSERT_TRUE(run.touchWindow());
+    ASSERT_TRUE(run.app.runUntil([] { return topName() == "OceanCruiseChoosePanel"; }, 10)) << run.status() << " on " << topName();
     ASSERT_TRUE(run.app.runUntil([] { return !TutorialSystem::instance().isRun(); }, 10)) << run.status();
     EXPECT_EQ(TutorialManager::instance().branch_type, 0);
-    auto* home = BaseUIState::instance().screen;
-    EXPECT_TRUE(test::pressWhenReady(run.app, [&] { return home->find("bottomRight", "btn_challenge/btn"); }))
-        << "the port answers again";
+    EXPECT_EQ(run.lastShown(), "lvl11_onStep10");
 }
 
 // A commander who still plays the main tutorial (its stored guide step that

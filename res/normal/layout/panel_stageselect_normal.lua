@@ -14,8 +14,13 @@ local layout = {
     { name = "topRight", type = "btn", img_normal = "ui_common/common_btn_close.png", img_down = "ui_common/common_btn_close_press.png", x = 520, y = 280 },
     { name = "topLeft", type = "sprite", img = "stage/top_left.png", x = -520, y = 280, width = 60, height = 60 },
     { name = "cards", type = "node", x = 0, y = -19 },
-    { name = "leftLine", type = "sprite", img = "stage/stage_line.png", x = -539, y = -19, width = 8, height = 527 },
-    { name = "rightLine", type = "sprite", img = "stage/stage_line.png", x = 539, y = -19, width = 8, height = 527 },
+    -- Each edge line's stripe stands outward of its place, past the card area's edge (the left line is mirrored).
+    { name = "leftLine", type = "node", x = -539, y = -19, children = {
+      { name = "stripe", type = "sprite", img = "stage/stage_line.png", x = 26.5, y = 0, width = 5, height = 527 },
+    } },
+    { name = "rightLine", type = "node", x = 539, y = -19, children = {
+      { name = "stripe", type = "sprite", img = "stage/stage_line.png", x = 26.5, y = 0, width = 5, height = 527 },
+    } },
   },
 }
 return layout

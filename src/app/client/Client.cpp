@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "app/client/AppPackage.h"
 #include "app/client/GameConnection.h"
 #include "app/client/KeelHaven.h"
 #include "app/base/SceneSystem.h"
@@ -64,7 +65,12 @@ std::optional<TargetPlatform> Client::updatePlatformSetting(const std::string& v
 
 void Client::buildEnvironment() {
     auto& set = *set_;
-    fs::path app = options_.appPackage.empty() ? fs::current_path() : options_.appPackage;
+    fs::path app = options_.appPackage;
+    if (app.empty()) {
+        const auto search = findAppPackage(fs::current_path(), runningExecutable());
+        app = search.found.empty() ? fs::current_path() : search.found;
+        if (search.found.empty()) platform::logError(search.notFound());
+    }
     fs::path writable = options_.writable;
     auto settings = platform::BuildSettings::load(app / "res", writable.empty() ? app / "res" : writable);
     if (writable.empty()) {

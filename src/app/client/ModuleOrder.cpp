@@ -27,6 +27,7 @@
 #include "app/home/MainSystem.h"
 #include "app/fleet/MilitarySystem.h"
 #include "app/base/SceneSystem.h"
+#include "app/base/SenderHooks.h"
 #include "app/home/HomeModules.h"
 #include "app/activities/ActivityModules.h"
 #include "app/contests/ContestModules.h"

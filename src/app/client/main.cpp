@@ -1,8 +1,8 @@
 // Entry of the client: the engine's frame-loop runner opens the window and runs
 // frames; the Client on top of it builds the module set and starts the game.
 //
-// Options: --app DIR (the app package holding res/, default the working
-// folder), --writable DIR (the writable folder), --seed N (a fixed seed of the
+// Options: --app DIR (the app package holding res/; without it the working
+// folder, else the executable's folder or one above it, AppPackage.h), --writable DIR (the writable folder), --seed N (a fixed seed of the
 // app's random numbers instead of the device's), and the runner's developer
 // options --headless-seconds N and --screenshot PATH.
 #include <cstdlib>

@@ -11,6 +11,7 @@
 #include "app/models/ShipOptData.h"
 #include "app/models/WarehouseOptData.h"
 #include "app/campaign/screens/OceanCruiseChoosePanel.h"
+#include "engine/Label.h"
 #include "engine/TouchDispatcher.h"
 #include "platform/KeyValueStore.h"
 
@@ -21,8 +22,9 @@ class CruiseChooser : public ::testing::Test {
 protected:
     CruiseChooser() {
         w.clockAt(kTuesdayMidnight);
-        // Cruise types: 1 for everyone (4 or 8 hours), 2 from VIP 5.
-        w.table("oceanCruiseType.txt", tableRow(7, {{1, "1"}, {4, "0"}, {6, "4|8"}}) + tableRow(7, {{1, "2"}, {4, "5"}, {6, "12"}}));
+        // Cruise types: 1 for everyone (4 or 8 hours, costing 300 or 600), 2 from VIP 5.
+        w.table("oceanCruiseType.txt", tableRow(7, {{1, "1"}, {4, "0"}, {5, "|300|600"}, {6, "4|8"}}) +
+                                           tableRow(7, {{1, "2"}, {4, "5"}, {6, "12"}}));
         // Ships 201 and 202 share design 20; 301 is of design 30.
         w.table("shipData.txt", tableRow(8, {{1, "201"}, {8, "20"}}) + tableRow(8, {{1, "202"}, {8, "20"}}) +
                                     tableRow(8, {{1, "301"}, {8, "30"}}));
@@ -98,8 +100,11 @@ TEST_F(CruiseChooser, TheChoicesLeaveOutWhatIsAlreadyAtSea) {
 }
 
 TEST_F(CruiseChooser, StartSendsTheChosenCruiseAndItsReplyClosesTheChooser) {
-    OceanCruiseChoosePanel::open(2);
+    auto p = OceanCruiseChoosePanel::open(2);
+    const auto cost = [&p] { return dynamic_cast<engine::Label&>(*p->layout->findPath("txt_cost")).getString(); };
+    EXPECT_EQ(cost(), "Cost: 300") << "the cost of the 4 hours shown";
     tap("btn_hours_next/btn");    // 8 hours
+    EXPECT_EQ(cost(), "Cost: 600");
     tap("btn_captain_next/btn");  // captain 12
     w.clearSent();
     tap("btn_start/btn_red");

@@ -1,4 +1,5 @@
 #include "app/client/startup.h"
+#include "app/client/AppPackage.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +7,7 @@
 
 #include "AppWorld.h"
 #include "FullDiskVfs.h"
+#include "TempDir.h"
 #include "TouchPress.h"
 #include "app/kit/AlertFrame.h"
 #include "engine/Label.h"
@@ -392,4 +394,57 @@ TEST(Startup, ThePlayersFilesAreTheirsAloneAndTheLoginCodeIsNeverLogged) {
     }
     ASSERT_TRUE(world.writableHas("debug_log_new"));
     EXPECT_EQ(world.writableText("debug_log_new").find(code), std::string::npos);
+}
+
+// Where a client started without --app finds its resources: the working
+// folder when its res/ holds the settings, else beside the executable or in
+// a folder above it; when none does, the line it prints names every folder
+// looked in and the way to name the right one.
+namespace {
+
+void appPackageAt(const std::filesystem::path& folder) {
+    std::filesystem::create_directories(folder / "res");
+    std::ofstream(folder / "res" / "settings.json") << "{}";
+}
+
+}  // namespace
+
+TEST(AppPackage, TheWorkingFolderThenBesideTheExecutableAndAboveIt) {
+    kh::test::TempDir dir;
+    const std::filesystem::path root = dir.path(), game = root / "game", elsewhere = root / "home", exe = game / "build" / "bin" / "keelhaven";
+    std::filesystem::create_directories(exe.parent_path());
+    std::filesystem::create_directories(elsewhere);
+    struct Case {
+        const char* what;
+        std::filesystem::path working, packaged, found;
+    } cases[] = {
+        {"started in the game's folder", game, game, game},
+        {"started elsewhere, the resources beside the executable", elsewhere, exe.parent_path(), exe.parent_path()},
+        {"started elsewhere, the resources in a folder above the executable", elsewhere, game, game},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove_all(root / "game" / "res");
+        std::filesystem::remove_all(exe.parent_path() / "res");
+        appPackageAt(c.packaged);
+        EXPECT_EQ(kh::findAppPackage(c.working, exe).found, c.found) << c.what;
+    }
+}
+
+TEST(AppPackage, NoResourcesAnywhereNamesWhereItLookedAndHowToNameTheFolder) {
+    kh::test::TempDir dir;
+    const std::filesystem::path root = dir.path(), elsewhere = root / "home", exe = root / "bin" / "keelhaven";
+    std::filesystem::create_directories(exe.parent_path());
+    std::filesystem::create_directories(elsewhere);
+    std::filesystem::create_directories(elsewhere / "res");  // a res/ without the settings is no game's
+    const auto search = kh::findAppPackage(elsewhere, exe);
+    EXPECT_TRUE(search.found.empty());
+    ASSERT_GE(search.looked.size(), 3u);
+    EXPECT_EQ(search.looked[0], elsewhere);
+    EXPECT_EQ(search.looked[1], exe.parent_path());
+    EXPECT_EQ(search.looked[2], root);
+    const std::string line = search.notFound();
+    EXPECT_NE(line.find("no game resources (res/settings.json) in " + elsewhere.string() + ", " + exe.parent_path().string()),
+              std::string::npos)
+        << line;
+    EXPECT_NE(line.find("start the client from the game's folder or name it with --app FOLDER"), std::string::npos) << line;
 }

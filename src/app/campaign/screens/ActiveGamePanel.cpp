@@ -208,7 +208,9 @@ void ActiveGamePanel::build() {
     for (const char* n : {"topLeft", "top/main/txt_oil", "top/main/oil_back", "top/main/oilbg"})
         pvescreen::show(root, n, false);
     // The edge lines stand above the cards, 29 points in from the screen's
-    // sides; the left one faces the other way.
+    // sides; the left one faces the other way. Each draws its stripe
+    // outward from its place, past the card area's edge (5 points in from the
+    // screen's side), so that it lies over no card's text.
     for (const char* n : {"leftLine", "rightLine"})
         if (auto line = root->getChild(n)) {
             const bool left = n[0] == 'l';

@@ -43,15 +43,23 @@ T at(const std::vector<T>& v, std::size_t i) {
 
 }  // namespace
 
-std::vector<int> OceanCruiseChoosePanel::hoursOf(int type) {
+namespace {
+
+// The numbers of a "|a|b|c" cell, in order.
+std::vector<int> numbersOf(const std::string& cell) {
     std::vector<int> out;
-    const auto row = oceanCruiseTypeDataLib::getDataById(type);
-    if (!row) return out;
-    for (const auto& part : String::split(row->time, "|")) {
-        const auto h = library::toint(part);
-        if (h > 0) out.push_back(static_cast<int>(h));
+    for (const auto& part : String::split(cell, "|")) {
+        const auto n = library::toint(part);
+        if (n > 0) out.push_back(static_cast<int>(n));
     }
     return out;
+}
+
+}  // namespace
+
+std::vector<int> OceanCruiseChoosePanel::hoursOf(int type) {
+    const auto row = oceanCruiseTypeDataLib::getDataById(type);
+    return row ? numbersOf(row->time) : std::vector<int>{};
 }
 
 std::shared_ptr<OceanCruiseChoosePanel> OceanCruiseChoosePanel::open(int island) {
@@ -180,9 +188,9 @@ void OceanCruiseChoosePanel::redraw() {
     for (const auto& [what, more] : arrows)
         for (const char* end : {"_prev", "_next"}) pvescreen::show(root, std::string("btn_") + what + end, more);
     pvescreen::label(root, "txt_captain", captainName(at(captains, captain)));
-    pvescreen::label(root, "txt_cost", typeRow && !typeRow->costValue.empty()
-                                           ? pvescreen::text("panel_ocean_cruise_cost", {typeRow->costValue})
-                                           : std::string{});
+    // The cost of the hours chosen: the type's costs stand in the order of its hours.
+    const int cost = typeRow ? at(numbersOf(typeRow->costValue), hours) : 0;
+    pvescreen::label(root, "txt_cost", cost > 0 ? pvescreen::text("panel_ocean_cruise_cost", {ll(cost)}) : std::string{});
     pvescreen::label(root, "btn_start/txt_name", pvescreen::text("panel_ocean_cruise_btn_start"));
     pvescreen::label(root, "btn_plan/txt_name", pvescreen::text("panel_ocean_cruise_btn_plan"));
 }
