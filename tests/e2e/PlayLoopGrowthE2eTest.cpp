@@ -7,7 +7,9 @@
 // upgraded, and the detail reads its level; the atlas's collection set 1
 // rises a level on its row; the line-up screen's "From fleet" makes the
 // fleet's positions the battle line-up; the blueprint screen's purchase buys
-// a piece of the row's blueprint.
+// a piece of the row's blueprint, and its ten draw, short of draw items,
+// offers them at the draw's gem prices. The science centre's medal tab opens the
+// medal ladder, whose promotions the server pays for in stars and gold.
 
 #include <gtest/gtest.h>
 
@@ -19,8 +21,12 @@
 #include "app/fleet/screens/AtlasScreens.h"
 #include "app/fleet/screens/FormationPanel.h"
 #include "app/fleet/screens/MarinePanel.h"
+#include "app/fleet/screens/MedalPanel.h"
 #include "app/fleet/screens/PaperPanel.h"
 #include "app/fleet/screens/ShipyardPanel.h"
+#include "app/fleet/screens/ShopSpyHavOnePanel.h"
+#include "app/services/screens/ShopSpyScreens.h"
+#include "engine/Pressable.h"
 #include "app/fleet/screens/ScienceCenterPanel.h"
 #include "app/fleet/screens/TelentDescPanel.h"
 #include "app/home/BaseScene.h"
@@ -102,6 +108,47 @@ TEST(PlayLoopGrowthE2e, ATalentObtainedIsActivatedThenUpgradedOnItsDetail) {
     EXPECT_EQ(level(1), 1) << "the other talent stays";
     EXPECT_EQ(shownAt<ScienceCenterPanel>("row_2/txt_level"), "Lv.2/3") << "the tab's row follows";
     EXPECT_EQ(shownAt<ScienceCenterPanel>("row_1/txt_level"), "Lv.1/3");
+}
+
+// The medal tab opens the ladder over the centre: at step 2 with 12 junior
+// and 3 senior stars, the next step costs its 3 senior stars; promoted, the
+// screen reads step 3; promoting as far as stars and gold go takes step 4
+// alone (step 5 wants senior stars); one more promotion is refused for want
+// of stars and changes nothing on the server. Closed, the centre is back.
+TEST(PlayLoopGrowthE2e, TheMedalTabOpensTheLadderWhosePromotionsTheServerPays) {
+    test::LoopRun run;
+    auto medal = [&] { return run.state()["gear"]["medal"]; };
+    ASSERT_TRUE(touchBuilding(run, BUILD_TECH, [] { return ScienceCenterPanel::isOpen(); }));
+    ASSERT_TRUE(run.tapOn<ScienceCenterPanel>("btn_tab_2"));
+    ASSERT_TRUE(run.until([] { return MedalPanel::isOpen(); })) << run.world.status();
+    EXPECT_EQ(shownAt<MedalPanel>("row_level/txt_value"), "Lv.2");
+    EXPECT_EQ(shownAt<MedalPanel>("row_stars/txt_value"), "Junior 12, senior 3");
+    EXPECT_EQ(shownAt<MedalPanel>("row_next/txt_value"), "3 senior stars, 300 gold");
+    EXPECT_EQ(shownAt<MedalPanel>("bonus_2"), "Bomb attack +20");
+
+    ASSERT_TRUE(run.tapOn<MedalPanel>("row_next/btn_promote"));
+    ASSERT_TRUE(run.until([] { return shownAt<MedalPanel>("row_level/txt_value") == "Lv.3"; })) << run.world.status();
+    EXPECT_EQ(shownAt<MedalPanel>("row_stars/txt_value"), "Junior 12, senior 0");
+    EXPECT_EQ(medal().value("medal", 0), 3);
+    EXPECT_EQ(medal().value("seniorstar", -1), 0);
+
+    ASSERT_TRUE(run.until([] { return MedalPanel::panel()->touchable(); }));
+    ASSERT_TRUE(run.tapOn<MedalPanel>("row_all/btn_all"));
+    ASSERT_TRUE(run.until([] { return shownAt<MedalPanel>("row_level/txt_value") == "Lv.4"; })) << run.world.status();
+    EXPECT_EQ(shownAt<MedalPanel>("row_stars/txt_value"), "Junior 8, senior 0");
+    EXPECT_EQ(shownAt<MedalPanel>("row_next/txt_value"), "5 senior stars, 500 gold");
+    EXPECT_EQ(medal().value("medal", 0), 4);
+
+    ASSERT_TRUE(run.until([] { return MedalPanel::panel()->touchable(); }));
+    ASSERT_TRUE(run.tapOn<MedalPanel>("row_next/btn_promote"));
+    ASSERT_TRUE(run.until([] { return test::toasted(english("panel_medal_noStar")); })) << run.world.status();
+    EXPECT_TRUE(run.until([] { return MedalPanel::panel()->touchable(); })) << "the refusal gives the buttons back";
+    EXPECT_EQ(medal().value("medal", 0), 4);
+    EXPECT_EQ(medal().value("juniorstar", 0), 8);
+
+    ASSERT_TRUE(run.tapOn<MedalPanel>("btn_close"));
+    ASSERT_TRUE(run.until([] { return !MedalPanel::isOpen(); }));
+    EXPECT_TRUE(ScienceCenterPanel::isOpen()) << "back on the centre";
 }
 
 // The atlas from the home port's drawer, its collection sets: set 1 (active
@@ -196,4 +243,38 @@ TEST(PlayLoopGrowthE2e, TheBlueprintPurchaseBuysAPieceOfTheRowsBlueprint) {
     EXPECT_EQ(state["fleet"]["paperPieces"]["paperpiecelist"],
               json::parse(R"([{"id": 110101, "count": 13}, {"id": 120101, "count": 10}])"));
     EXPECT_EQ(state["fleet"]["paperCharges"]["paperchargecountdata"], json::parse(R"([{"id": 1101, "count": 2}])"));
+}
+
+// The blueprint screen's ten draw with 2 draw items held: refused, it offers
+// the draw items at the draw state's gem prices (200 for one, 1800 for ten);
+// its ten card buys ten and draws them, and the ten draw's screen reads the 2
+// draw items left. Its hundred draw is refused for want of items and gives
+// its buttons back. The server took the gems and the items.
+TEST(PlayLoopGrowthE2e, TheBlueprintScreensTenDrawOffersItsDrawItemsAtTheirPriceThenDraws) {
+    test::LoopRun run([](json& s) { s["player"]["cash"] = 5000; });
+    auto held = [&](int item) { return devserver::world::bagHeld(run.state(), item); };
+    ASSERT_TRUE(touchBuilding(run, BUILD_SHIPFACTORY, [] { return ShipyardPanel::isOpen(); }));
+    ASSERT_TRUE(run.tapOn<ShipyardPanel>("btn_paper"));
+    ASSERT_TRUE(run.until([] { return PaperPanel::isOpen(); })) << run.world.status();
+    ASSERT_TRUE(run.tapOn<PaperPanel>("btn_draw_ten"));
+    ASSERT_TRUE(run.until([] { return ShopBuySpyForType3Panel::isOpen(); })) << run.world.status();
+    EXPECT_EQ(shownAt<ShopBuySpyForType3Panel>("panel_one/txt_price"), english("ShopBuySpyForType3Panel_price", {200LL}));
+    EXPECT_EQ(shownAt<ShopBuySpyForType3Panel>("panel_ten/txt_price"), english("ShopBuySpyForType3Panel_price", {1800LL}));
+
+    ASSERT_TRUE(run.tapOn<ShopBuySpyForType3Panel>("spy_ten/background"));
+    ASSERT_TRUE(run.until([] { return ShopSpyHavTenForType3Panel::isOpen(); })) << run.world.status();
+    EXPECT_TRUE(run.until([] { return shownAt<ShopSpyHavTenForType3Panel>("txt_dj") == english("panel_paper_draw_items", {2LL}); }))
+        << shownAt<ShopSpyHavTenForType3Panel>("txt_dj");
+    EXPECT_EQ(devserver::world::playerFigure(run.state(), "cash"), 5000 - 1800);
+    EXPECT_EQ(held(1007), 2);
+
+    ASSERT_TRUE(run.tapOn<ShopSpyHavTenForType3Panel>("btn_hundred"));
+    ASSERT_TRUE(run.until([] { return ShopBuySpyForType3Panel::isOpen(); })) << "refused: the draw items are offered";
+    auto enabled = [](const char* name) {
+        auto p = ShopSpyHavTenForType3Panel::panel();
+        auto* b = p ? dynamic_cast<engine::Pressable*>(p->layout->findPath(name).get()) : nullptr;
+        return b != nullptr && b->isEnabled();
+    };
+    EXPECT_TRUE(run.until([&] { return enabled("btn_again") && enabled("btn_hundred"); })) << "the buttons come back";
+    EXPECT_EQ(held(1007), 2) << "a refusal takes nothing";
 }

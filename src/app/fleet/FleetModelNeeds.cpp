@@ -1,15 +1,14 @@
 #include "app/fleet/FleetModelNeeds.h"
 
 #include "app/fleet/MilitarySystem.h"
-#include "app/fleet/screens/ScienceCenterPanel.h"
+#include "app/fleet/screens/MedalPanel.h"
 
 namespace kh {
 
-// The medal screen is the science centre's medal tab.
-void FleetModelNeeds::openMedal() { ScienceCenterPanel::openMedal(); }
-void FleetModelNeeds::medalAction() { ScienceCenterPanel::medalAction(); }
-void FleetModelNeeds::decWindWord(int from, int to) { ScienceCenterPanel::decWindWord(from, to); }
-void FleetModelNeeds::levelUpSoMuch() { ScienceCenterPanel::levelUpSoMuch(); }
+void FleetModelNeeds::openMedal() { MedalPanel::open(); }
+void FleetModelNeeds::medalAction() { MedalPanel::medalAction(); }
+void FleetModelNeeds::decWindWord(int from, int to) { MedalPanel::decWindWord(from, to); }
+void FleetModelNeeds::levelUpSoMuch() { MedalPanel::levelUpSoMuch(); }
 
 // The rank red dot counts a reward that waits only once a record came.
 std::optional<bool> FleetModelNeeds::getpkgdataHasReward() {

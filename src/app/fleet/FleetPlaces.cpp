@@ -80,7 +80,7 @@ void addFleetPlaces() {
     ports::addPlace<ports::FormationLearnt>([](const ports::FormationLearnt& p) { FormationGetPanel::new_(p.formation); });
     ports::addPlace<ports::CloseFormation>([](const ports::CloseFormation&) { FormationPanel::close(); });
     ports::addPlace<ports::BlueprintDraw>(
-        [](const ports::BlueprintDraw& p) { PaperSystem::instance().showDraw(p.papers, p.ten, p.kind, p.again); });
+        [](const ports::BlueprintDraw& p) { PaperSystem::instance().showDraw(p.papers, p.ten, p.kind, p.again, p.drawItems); });
 }
 
 void addGearPlaces() {
@@ -90,6 +90,7 @@ void addGearPlaces() {
     ports::addPlace<ports::Captains>([](const ports::Captains&) { JianZhangSystem::instance().OpenPanelSocket(); });
     ports::addPlace<ports::MedalList>(
         [](const ports::MedalList& p) { DecorationListSystem::instance().openPanel(false, p.tab); });
+    ports::addPlace<ports::MedalLists>([](const ports::MedalLists&) { DecorationListSystem::onEnterRequest(); });
 }
 
 }  // namespace kh

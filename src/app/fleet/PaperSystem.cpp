@@ -202,14 +202,18 @@ void PaperSystem::drawPapers(int id, bool ten) {
     SocketSender::instance().ShopSpy(id, 1, ten);
 }
 
+void PaperSystem::drawHundred(int id) { SocketSender::instance().ShopSpy(id, 1, false, std::nullopt, true); }
+
 void PaperSystem::paperOwned(int paperId) {
     if (collectingNew) newPapers.push_back(paperId);
 }
 
-void PaperSystem::showDraw(const std::vector<int>& papers, bool ten, int id, std::function<void()> again) {
+void PaperSystem::showDraw(const std::vector<int>& papers, bool ten, int id, std::function<void()> again,
+                           std::vector<int> items) {
     drawnPapers = papers;
     drawnTen = ten;
     drawAgain = std::move(again);
+    drawItems = std::move(items);
     // A ten draw shows on its own screen, a single draw on the single's.
     if (ten) {
         if (ShopSpyHavTenForType3Panel::isOpen()) ShopSpyHavTenForType3Panel::refresh();

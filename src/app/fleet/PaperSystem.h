@@ -65,6 +65,8 @@ public:
     bool drawnTen = false;
     // How the last draw is made again when not by drawPapers (empty: drawPapers).
     std::function<void()> drawAgain;
+    // The bag items the last draw's kind draws with (empty for a kind drawn without them).
+    std::vector<int> drawItems;
     // The blueprints that became owned while the last ten draw ran (the
     // result marks them as new); collected from its send until its reply.
     std::vector<int> newPapers;
@@ -72,14 +74,18 @@ public:
     // Sends a draw of kind `id` (mode 1), once or ten times; a ten draw starts
     // the collection of new blueprints.
     void drawPapers(int id, bool ten);
+    // Sends a hundred draws of kind `id` (mode 1).
+    void drawHundred(int id);
     // A blueprint that became owned: marked new in the result of the ten draw
     // that is running.
     void paperOwned(int paperId);
     // A draw of kind `id` came with `papers`: they are kept as the last draw's
     // (a ten draw ends the collection of new blueprints) and the draw's
     // result screen opens, or redraws when it is open. `again` is how the
-    // draw is made again when that is not drawPapers.
-    void showDraw(const std::vector<int>& papers, bool ten, int id, std::function<void()> again = {});
+    // draw is made again when that is not drawPapers; `items` are the bag
+    // items the kind draws with.
+    void showDraw(const std::vector<int>& papers, bool ten, int id, std::function<void()> again = {},
+                  std::vector<int> items = {});
 
 private:
     void loadCampaign(bool withPieces);

@@ -142,12 +142,15 @@ struct CloseFormation {
 // `kind`: its blueprints (a ten draw's newly owned ones marked). `again`
 // makes the same draw again where it is not the kind's plain draw (the march
 // draw, bought at its own price); left empty, again draws the kind plainly.
+// `drawItems` are the bag items the kind draws with, whose count the ten
+// draw's screen shows (empty for a kind drawn without them).
 struct BlueprintDraw {
     static constexpr const char* kPlace = "BlueprintDraw";
     std::vector<int> papers;
     bool ten = false;
     int kind = 0;
     std::function<void()> again{};
+    std::vector<int> drawItems{};
 };
 // The captains' screen, with the lists it shows asked for.
 struct Captains {
@@ -157,6 +160,11 @@ struct Captains {
 struct MedalList {
     static constexpr const char* kPlace = "MedalList";
     int tab = 1;
+};
+// The medal list's lists (ships, fleet, medals) asked for ahead of its
+// screen, as the medal list itself asks for them; nothing opens.
+struct MedalLists {
+    static constexpr const char* kPlace = "MedalLists";
 };
 
 // ---- the changes the fleet tells (events of the bus, EventManager) ----

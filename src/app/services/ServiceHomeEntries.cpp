@@ -59,12 +59,7 @@ void addBagHomeEntries() {
                  WarehouseSystem::instance().SetWarehouseSystem_Open(true);
                  send([](SocketSender& ss) { ss.RequestAlloyList(); });
                  send([](SocketSender& ss) { ss.getBagItemData(); });
-                 // The medals' lists, as the medal list asks for them.
-                 send([](SocketSender& ss) {
-                     ss.getShipList();
-                     ss.getSoliderList();
-                     ss.DecList();
-                 });
+                 ports::open(ports::MedalLists{});
              }},
         {.key = "bottomRight/hav_flag_2", .dot = [] { return canUse(&CanUseSystem::getBagUseFlag); }},
         {.key = "bottomLeft/btn_shop/btn_shop",

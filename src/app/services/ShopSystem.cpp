@@ -137,13 +137,19 @@ void ShopSystem::Spy2Ship(int id, int mod, bool tencount, bool flag, bool ifMarc
     }
     if (id != 2 && id != 3) return;
     shopDraw = {id, tencount};
-    const long long tickets = id == 2 ? WarehouseSystem::getItemCount(1007) + WarehouseSystem::getItemCount(1259)
-                                      : WarehouseSystem::getItemCount(1008) + WarehouseSystem::getItemCount(1260);
+    long long tickets = 0;
+    for (int item : drawItemsOf(id)) tickets += WarehouseSystem::getItemCount(item);
     // The tutorial's scouting draw stores its step with the draw.
     if (id == 2 && !tencount && tickets > 0 && tutorialScouting())
         return dispatchGameEvent(ports::ScoutDrawGuided{.id = id, .mode = mod, .ten = tencount, .step = 19});
     if (tickets > 0 && (!tencount || tickets >= kTen)) return draw();
     buyItemsThenDraw(id, mod, tencount);
+}
+
+std::vector<int> ShopSystem::drawItemsOf(int id) {
+    if (id == 2) return {1007, 1259};
+    if (id == 3) return {1008, 1260};
+    return {};
 }
 
 int ShopSystem::drawItemsPrice(int id, bool tencount) {

@@ -4,6 +4,7 @@
 // the daily orange flag the shop screen shows. The shop opens on the shop
 // data, the reply to the last of its opening requests.
 
+#include <vector>
 #include "platform/ModuleSet.h"
 
 namespace kh {
@@ -53,6 +54,9 @@ public:
     } shopDraw;
     // The gems that buy the draw items of one or ten draws of kind 2 or 3.
     static int drawItemsPrice(int id, bool tencount);
+    // The bag items a draw of kind `id` takes (the bought item, then the
+    // free one); none for the kinds drawn without them.
+    static std::vector<int> drawItemsOf(int id);
     // A draw of kind 2 or 3 (one or ten) with its draw items bought with gems first, its result
     // screen waiting; short of gems the pay alert and nothing is sent.
     void buyDrawItems(int id, int mod, bool tencount);

@@ -21,6 +21,7 @@
 #include "app/fleet/screens/PaperPanel.h"
 #include "app/fleet/screens/PieceSelectPanel.h"
 #include "app/fleet/screens/ShipyardPanel.h"
+#include "app/fleet/screens/ShopSpyHavOnePanel.h"
 #include "fleet.pb.h"
 
 namespace kh::replies {
@@ -111,6 +112,15 @@ void onCollectionSuitOp(msg::DseCollectionSuitOp& pkg) {
     AtlasSystem::instance().setListPkg(pkg);
 }
 
+// A hundred draws asked for from the ten draw's screen: a draw shows the
+// draw items left there; any answer gives its buttons back, as a refusal
+// would otherwise leave them waiting.
+void onSpyHundred(msg::DseSpy& pkg) {
+    if (!pkg.hundred()) return;
+    if (pkg.res() == 0) ShopSpyHavTenForType3Panel::RefreshDJItem();
+    ShopSpyHavTenForType3Panel::EnableBtn();
+}
+
 void onSpyData(msg::DseSpyData& pkg) {
     WaitCloser wait(Wait::Framed);
     SpyOptData::instance().newData(pkg);
@@ -132,6 +142,7 @@ void registerBlueprints(BasicWatcher& t) {
     t.on<msg::DseCaptainPaperAdd>(onCaptainPaperAdd);
     t.on<msg::DseCollectionSuitOp>(onCollectionSuitOp);
     t.on<msg::DseSpyData>(onSpyData);
+    t.on<msg::DseSpy>(onSpyHundred);
 }
 
 }  // namespace kh::replies

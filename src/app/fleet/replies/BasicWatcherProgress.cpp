@@ -27,6 +27,7 @@
 #include "app/tables/TalentTables.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/models/MedalOptData.h"
+#include "app/fleet/screens/MedalPanel.h"
 #include "app/models/ScienceOptData.h"
 #include "app/models/TacticTrainOptData.h"
 #include "app/models/TalentOptData.h"
@@ -166,8 +167,7 @@ void onGetMedal(msg::DseGetMedal& pkg) {
     WaitCloser wait(Wait::Framed);
     static constexpr const char* kKeys[] = {"panel_medal_limit", "panel_medal_noCoin", "panel_medal_noStar"};
     if (pkg.res() < 1 || pkg.res() > 3) return;
-    // The medal screen is the science centre's medal tab.
-    ScienceCenterPanel::openTouch();
+    MedalPanel::openTouch();
     reply::toast(kKeys[pkg.res() - 1]);
 }
 

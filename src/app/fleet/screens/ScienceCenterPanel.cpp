@@ -5,10 +5,9 @@
 #include "app/fleet/ScienceSystem.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/requests/SocketSender.h"
-#include "app/tables/MedalSeikoTables.h"
 #include "app/tables/TalentTables.h"
-#include "app/models/MedalOptData.h"
 #include "app/models/ScienceOptData.h"
+#include "app/fleet/screens/MedalPanel.h"
 #include "app/fleet/screens/TelentDescPanel.h"
 
 namespace kh {
@@ -44,7 +43,6 @@ std::shared_ptr<ScienceCenterPanel> ScienceCenterPanel::open(int tab) {
             const int item = s->firstItem() + i;  // the row's item on this page, from 1
             if (item > s->itemCount()) return;
             if (s->tab() == 1) ScienceSystem::UpgradeScience(item);
-            if (s->tab() == 2 && item >= kMedalRows - 1) promoteMedal(item == kMedalRows);
             if (s->tab() == 3) TelentDescPanel::open(telentui::talentIds()[static_cast<std::size_t>(item - 1)]);
             if (s->tab() == 4) ScienceSystem::openZhanshu(item);
         });
@@ -59,9 +57,7 @@ std::shared_ptr<ScienceCenterPanel> ScienceCenterPanel::open(int tab) {
     return p;
 }
 
-// Every tab starts from hidden rows with their actions shown: the medal
-// ladder hides the actions of its rows without one, which the other tabs'
-// rows have.
+// Every tab starts from hidden rows with their actions shown.
 void ScienceCenterPanel::clearRows() {
     for (int i = 1; i <= kRows; ++i) {
         auto* r = row(*this, i);
@@ -74,6 +70,11 @@ void ScienceCenterPanel::clearRows() {
 
 void ScienceCenterPanel::showTab(int tab) {
     tab = tab >= 1 && tab <= kTactics ? tab : 1;
+    // The medal tab is the medal ladder's own screen, over the tab shown.
+    if (tab == kMedalTab) {
+        MedalPanel::requestOpen();
+        tab = tab_;
+    }
     if (tab != tab_) page_ = 1;  // a redraw of the same tab keeps its page
     tab_ = tab;
     clearRows();
@@ -82,10 +83,7 @@ void ScienceCenterPanel::showTab(int tab) {
         if (auto n = layout->getChild(name)) n->setVisible(pages() > 1);
     screen::label(layout.get(), "txt_page", std::to_string(page_) + "/" + std::to_string(pages()));
     screen::label(layout.get(), "txt_tab_info", reply::text("panel_science_tab_info_" + std::to_string(tab_)));
-    // The medal ladder's screen is open exactly while its tab shows.
-    MedalOptData::instance().setIsOpen(tab_ == 2);
     if (tab_ == 1) drawResearch();
-    if (tab_ == 2) drawMedal();
     if (tab_ == 3) drawTalents();
     if (tab_ == 4) drawTactics();
 }
@@ -118,66 +116,12 @@ void ScienceCenterPanel::drawTactics() {
 
 int ScienceCenterPanel::itemCount() const {
     if (tab_ == 1) return static_cast<int>(ScienceOptData::instance().getScienceList().size());
-    if (tab_ == 2) return kMedalRows;
     if (tab_ == 3) return static_cast<int>(telentui::talentIds().size());
     if (tab_ == 4) {
         const auto& tactics = ScienceSystem::instance().getZhanshuData();
         return tactics.empty() ? 0 : tactics.rbegin()->first;  // rows stand at the tactics' indices
     }
     return 0;
-}
-
-void ScienceCenterPanel::drawMedal() {
-    const auto& m = MedalOptData::instance();
-    auto show = [this](int i, const std::string& name, const std::string& value, const std::string& action) {
-        auto* r = row(*this, i);
-        if (!r) return;
-        r->setVisible(true);
-        screen::label(r, "txt_name", name);
-        screen::label(r, "txt_level", value);
-        screen::label(r, "txt_action", action);
-        if (auto b = r->getChild("btn_action")) b->setVisible(!action.empty());
-        if (auto t = r->getChild("txt_action")) t->setVisible(!action.empty());
-    };
-    show(1, reply::text("panel_science_medal_level"), "Lv." + std::to_string(m.getMedal()), "");
-    show(2, reply::text("panel_science_medal_stars"),
-         reply::text("panel_science_medal_star_counts",
-                     {static_cast<long long>(m.getJuniorstar()), static_cast<long long>(m.getSeniorstar())}),
-         "");
-    auto next = MedalDataLib::getNextMedalData();
-    if (!next) {
-        show(3, reply::text("panel_science_medal_top"), "", "");
-        return;
-    }
-    const std::string stars = reply::text(next->costType == 1 ? "panel_science_medal_junior" : "panel_science_medal_senior");
-    show(3, next->name,
-         reply::text("panel_science_medal_cost",
-                     {static_cast<long long>(next->costStars), stars, static_cast<long long>(next->costGold)}),
-         reply::text("panel_science_medal_promote"));
-    show(4, reply::text("panel_science_medal_all_desc"), "", reply::text("panel_science_medal_promote_all"));
-}
-
-void ScienceCenterPanel::promoteMedal(bool all) {
-    SocketSender::instance().costMedal(all ? 1 : 0);
-}
-
-void ScienceCenterPanel::openMedal() { open(2); }
-
-void ScienceCenterPanel::medalAction() {
-    if (auto p = panel(); p && p->tab() == 2) p->showTab(2);
-}
-
-void ScienceCenterPanel::decWindWord(int from, int to) {
-    reply::toast("panel_science_medal_jump", {static_cast<long long>(from), static_cast<long long>(to)});
-}
-
-void ScienceCenterPanel::levelUpSoMuch() { medalAction(); }
-
-void ScienceCenterPanel::openTouch() { medalAction(); }
-
-void ScienceCenterPanel::closePanel() {
-    MedalOptData::instance().setIsOpen(false);
-    ReplyScreen<ScienceCenterPanel>::closePanel();
 }
 
 int ScienceCenterPanel::pages() const { return std::max(1, (itemCount() + kRows - 1) / kRows); }

@@ -1,11 +1,11 @@
 #pragma once
 // The science centre: four tabs (research, medals, talents, tactics), each
 // list six rows a page with arrows when it is longer. The research tab lists
-// the sciences with their levels and an upgrade button; the medal tab shows
-// the medal ladder (level, stars, the next step's price) with its promotion
-// buttons, and is the medal screen while it shows; the talent tab lists
-// the talents with their levels and red balls and opens one's detail; the
-// tactics tab lists the trained tactics with their levels and applies one.
+// the sciences with their levels and an upgrade button; the medal tab opens
+// the medal ladder's own screen (MedalPanel) over the tab shown; the talent
+// tab lists the talents with their levels and red balls and opens one's
+// detail; the tactics tab lists the trained tactics with their levels and
+// applies one.
 // The science controller opens it on the science list; the research and
 // tactic replies hand it their results.
 
@@ -33,19 +33,8 @@ public:
     static void onBtn4Click();
     // The talent tab redraws (levels, red balls).
     static void updateTelent();
-    // The medal tab (the medal screen of the ladder): opened on its own,
-    // redrawn after a step or a jump of several, a jump told, and the
-    // promotion buttons taken again after a refusal.
-    static void openMedal();
-    static void medalAction();
-    static void decWindWord(int from, int to);
-    static void levelUpSoMuch();
-    static void openTouch();
-    // The medal tab's rows: level, stars, the next step, and the promotions.
-    static constexpr int kMedalRows = 4;
-    // Asks for a promotion of the medal: one step, or as far as stars and gold go.
-    static void promoteMedal(bool all);
-    void closePanel() override;
+    // The tab that opens the medal ladder's screen rather than showing rows.
+    static constexpr int kMedalTab = 2;
 
     void showTab(int tab);
     int tab() const { return tab_; }
@@ -64,7 +53,6 @@ private:
     void drawResearch();
     void drawTactics();
     void drawTalents();
-    void drawMedal();
     void clearRows();
     int tab_ = 1;
     int page_ = 1;

@@ -81,6 +81,9 @@ std::shared_ptr<ShipyardPanel> ShipyardPanel::open(const Opening& how) {
 
 void ShipyardPanel::openPapers() {
     PaperSystem::instance().SetOpen(true);
+    // The draw state first: a draw refused for want of draw items offers
+    // them at its gem prices.
+    SocketSender::with([](SocketSender& s) { s.GetShopSpyData(); });
     PaperSystem::instance().GetPaperPiece();
 }
 

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "app/fleet/DrawPrice.h"
 #include "app/fleet/PaperSystem.h"
+#include "app/shell/events/EventDefines.h"
+#include "engine/Pressable.h"
 #include "app/requests/SocketSender.h"
 #include "app/tables/PaperPartTables.h"
 #include "app/base/SceneKit.h"
@@ -20,6 +23,7 @@ std::shared_ptr<Self> BlueprintDrawResult<Self>::open(int id) {
     screen::onTap(p->layout.get(), "btn_again", [weak] {
         if (auto s = weak.lock()) s->again();
     });
+    static_cast<BlueprintDrawResult<Self>*>(p.get())->wire();  // virtual: the screen's own controls
     p->fill();
     return p;
 }
@@ -43,6 +47,8 @@ void BlueprintDrawResult<Self>::fill() {
     const auto& drawn = papers.drawnPapers;
     const auto& fresh = ten ? papers.newPapers : none;
     fleetui::show(this->layout.get(), "txt_empty", drawn.empty());
+    // The draw items and the hundred draw are the ten draw's screen's.
+    for (const char* name : {"txt_dj", "btn_hundred", "btn_hundred_txt"}) fleetui::show(this->layout.get(), name, false);
     for (std::size_t i = 0; i < drawn.size() && i < kLines; ++i) {
         auto row = PaperDataLib::getDataByPaperId(drawn[i]);
         std::string name = row ? row->name : std::to_string(drawn[i]);
@@ -53,6 +59,60 @@ void BlueprintDrawResult<Self>::fill() {
         l->setPosition(0, -static_cast<float>(i) * 30.0f);
         list->addChild(l);
     }
+}
+
+void ShopSpyHavTenForType3Panel::wire() {
+    std::weak_ptr<ShopSpyHavTenForType3Panel> weak = std::static_pointer_cast<ShopSpyHavTenForType3Panel>(shared_from_this());
+    screen::label(layout.get(), "btn_hundred_txt", fleetui::text("panel_paper_draw_hundred"));
+    screen::onTap(layout.get(), "btn_hundred", [weak] {
+        if (auto s = weak.lock()) s->drawHundred();
+    });
+    bag_ = EventManager::instance().listen<EventDefines::EVENT_REFRESH_ITEM>([weak](const auto&) {
+        if (auto s = weak.lock(); s && s->isOnStack()) s->drawCount();
+    });
+}
+
+void ShopSpyHavTenForType3Panel::fill() {
+    BlueprintDrawResult<ShopSpyHavTenForType3Panel>::fill();
+    items_ = PaperSystem::instance().drawItems;
+    // A kind drawn with draw items shows them and draws a hundred with them.
+    for (const char* name : {"txt_dj", "btn_hundred", "btn_hundred_txt"})
+        fleetui::show(layout.get(), name, !items_.empty());
+    drawCount();
+}
+
+long long ShopSpyHavTenForType3Panel::drawItemsHeld() const {
+    long long held = 0;
+    for (int item : items_) held += bagItemCount(item);
+    return held;
+}
+
+void ShopSpyHavTenForType3Panel::drawCount() {
+    screen::label(layout.get(), "txt_dj", fleetui::text("panel_paper_draw_items", {drawItemsHeld()}));
+}
+
+void ShopSpyHavTenForType3Panel::enableButtons(bool on) {
+    for (const char* name : {"btn_again", "btn_hundred"})
+        if (auto b = std::dynamic_pointer_cast<engine::Pressable>(layout->findPath(name))) b->setEnabled(on);
+}
+
+void ShopSpyHavTenForType3Panel::drawHundred() {
+    if (items_.empty()) return;
+    enableButtons(false);  // until the hundred draws are answered
+    PaperSystem::instance().drawHundred(drawId);
+}
+
+void ShopSpyHavTenForType3Panel::RefreshDJItem() {
+    ifOpen([](ShopSpyHavTenForType3Panel& p) { p.drawCount(); });
+}
+
+void ShopSpyHavTenForType3Panel::EnableBtn() {
+    ifOpen([](ShopSpyHavTenForType3Panel& p) { p.enableButtons(true); });
+}
+
+void ShopSpyHavTenForType3Panel::closePanel() {
+    bag_.reset();
+    BlueprintDrawResult<ShopSpyHavTenForType3Panel>::closePanel();
 }
 
 template class BlueprintDrawResult<ShopSpyHavOnePanel>;

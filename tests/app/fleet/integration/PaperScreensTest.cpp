@@ -231,7 +231,7 @@ TEST(PaperScreens, TheShipyardOpensTheBlueprintScreenWhoseRowsOpenTheExchangeDia
     ASSERT_NE(yard, nullptr);
     w.clearSent();
     press(yard, "btn_paper");
-    EXPECT_EQ(w.sent(), std::vector<std::string>{"DcePaperPieceList"});
+    EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceSpyData", "DcePaperPieceList"}));
     ASSERT_TRUE(w.deliverText("DsePaperPieceList", "paperpiecelist { id: 110101 count: 12 }"));
     auto paper = PaperPanel::panel();
     ASSERT_NE(paper, nullptr);

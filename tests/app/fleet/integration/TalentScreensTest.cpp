@@ -8,6 +8,7 @@
 #include "GearFleetWorld.h"
 #include "ScreenshotCompare.h"
 #include "app/fleet/FleetModelNeeds.h"
+#include "app/fleet/screens/MedalPanel.h"
 #include "app/fleet/screens/ScienceCenterPanel.h"
 #include "app/fleet/screens/TelentDescPanel.h"
 #include "TestPaths.h"
@@ -102,45 +103,87 @@ TEST(TalentScreens, TheTabListsLevelsAndRedBallsAndTheDetailActivatesThenShowsTh
     EXPECT_EQ(w.toasts(), std::vector<std::string>{"The talent cannot be upgraded yet"});
 }
 
-// More talents than rows: six a page, arrows that stop at the first and the
-// last page, a redraw that keeps the page, and rows that open the talent they show.
-TEST(MedalTab, TheLadderShowsItsStepAndPriceAndPromotesWhileTheTabIsTheMedalScreen) {
+// The centre's medal tab opens the ladder's own screen over the tab shown,
+// on the medal data it asks for: the level, stars, the next step's price and
+// the raises of the steps taken; a promotion holds the buttons until its
+// answer, a refusal gives them back, new data redraws, a jump of several
+// steps is told, and the top step offers no promotion.
+TEST(MedalScreen, TheMedalTabOpensTheLadderOnItsDataAndPromotesOneAnswerAtATime) {
     TalentWorld w;
-    // An opening asked for: the ladder's data opens the centre on its medal tab.
-    MedalOptData::instance().setIsToOpen(true);
-    ASSERT_TRUE(w.deliverText("DseMedalData", "juniorstar: 12 seniorstar: 3 medal: 2"));
-    auto centre = ScienceCenterPanel::panel();
+    auto centre = ScienceCenterPanel::open(1);
     ASSERT_NE(centre, nullptr);
-    EXPECT_EQ(centre->tab(), 2);
+    w.clearSent();
+    press(centre, "btn_tab_2");
+    EXPECT_EQ(w.sent(), std::vector<std::string>{"DceMedalData"});
+    EXPECT_FALSE(MedalPanel::isOpen()) << "it opens on the data it asked for";
+    ASSERT_TRUE(w.deliverText("DseMedalData", "juniorstar: 12 seniorstar: 3 medal: 2"));
+    auto medal = MedalPanel::panel();
+    ASSERT_NE(medal, nullptr);
+    EXPECT_EQ(centre->tab(), 1) << "the centre keeps the tab it showed";
     EXPECT_TRUE(MedalOptData::instance().getIsOpen());
-    EXPECT_EQ(GearFleetWorld::label(*centre, "row_1/txt_level"), "Lv.2");
-    EXPECT_EQ(GearFleetWorld::label(*centre, "row_2/txt_level"), "Junior 12, senior 3");
-    EXPECT_EQ(GearFleetWorld::label(*centre, "row_3/txt_level"), "3 senior stars, 300 gold") << "the next step, 3";
-    EXPECT_FALSE(GearFleetWorld::visible(*centre, "row_1/btn_action"));
+    EXPECT_EQ(FleetWorld::label(*medal, "row_level/txt_value"), "Lv.2");
+    EXPECT_EQ(FleetWorld::label(*medal, "row_stars/txt_value"), "Junior 12, senior 3");
+    EXPECT_EQ(FleetWorld::label(*medal, "row_next/txt_name"), "Star of the Fleet");
+    EXPECT_EQ(FleetWorld::label(*medal, "row_next/txt_value"), "3 senior stars, 300 gold");
+    EXPECT_EQ(FleetWorld::label(*medal, "bonus_1"), "Gun attack +10");
+    EXPECT_EQ(FleetWorld::label(*medal, "bonus_2"), "Bomb attack +20");
+    EXPECT_EQ(FleetWorld::label(*medal, "bonus_3"), "Gun defence +0");
+    EXPECT_FALSE(GearFleetWorld::visible(*medal, "txt_top"));
+
     struct Case {
-        const char* row;
+        const char* button;
         int all;
-    } cases[] = {{"row_3/btn_action", 0}, {"row_4/btn_action", 1}};
+    } cases[] = {{"row_next/btn_promote", 0}, {"row_all/btn_all", 1}};
     for (const auto& c : cases) {
         w.clearSent();
-        press(centre, c.row);
-        EXPECT_EQ(w.sent(), std::vector<std::string>{"DceGetMedal"}) << c.row;
-        EXPECT_EQ(w.sentMessage<msg::DceGetMedal>(ID_DceGetMedal).all(), c.all) << c.row;
-        ASSERT_TRUE(w.deliverText("DseGetMedal", "res: 3"));  // refused: the tab takes taps again
+        press(medal, c.button);
+        for (const char* b : {"row_next/btn_promote", "row_all/btn_all"})  // until the answer, nothing more goes
+            EXPECT_FALSE(std::dynamic_pointer_cast<engine::Button>(medal->layout->findPath(b))->isEnabled()) << b;
+        EXPECT_EQ(w.sent(), std::vector<std::string>{"DceGetMedal"}) << c.button;
+        EXPECT_EQ(w.sentMessage<msg::DceGetMedal>(ID_DceGetMedal).all(), c.all) << c.button;
+        ASSERT_TRUE(w.deliverText("DseGetMedal", "res: 3"));
+        EXPECT_EQ(w.toasts(), std::vector<std::string>{"Not enough stars."}) << c.button;
+        EXPECT_TRUE(medal->touchable()) << "a refusal gives the buttons back";
     }
-    // The new step redraws the tab; a jump of several is told.
+    // A step taken redraws the screen; a jump of several is told.
     ASSERT_TRUE(w.deliverText("DseMedalData", "juniorstar: 2 seniorstar: 0 medal: 3"));
-    EXPECT_EQ(GearFleetWorld::label(*centre, "row_1/txt_level"), "Lv.3");
+    EXPECT_EQ(FleetWorld::label(*medal, "row_level/txt_value"), "Lv.3");
+    EXPECT_EQ(FleetWorld::label(*medal, "bonus_3"), "Gun defence +30");
     w.clearSent();
     ASSERT_TRUE(w.deliverText("DseMedalData", "juniorstar: 2 seniorstar: 0 medal: 5"));
     EXPECT_EQ(w.toasts(), std::vector<std::string>{"Medal raised from step 3 to 5"});
-    centre->showTab(1);
-    EXPECT_FALSE(MedalOptData::instance().getIsOpen()) << "another tab is not the medal screen";
-    centre->showTab(2);
-    ScienceCenterPanel::close();
+    EXPECT_EQ(FleetWorld::label(*medal, "row_level/txt_value"), "Lv.5");
+    // At the top step only the notice is left.
+    ASSERT_TRUE(w.deliverText("DseMedalData", "juniorstar: 0 seniorstar: 0 medal: 8"));
+    EXPECT_TRUE(GearFleetWorld::visible(*medal, "txt_top"));
+    EXPECT_EQ(FleetWorld::label(*medal, "txt_top"), "The medal is at its top step");
+    EXPECT_FALSE(GearFleetWorld::visible(*medal, "row_next"));
+    EXPECT_FALSE(GearFleetWorld::visible(*medal, "row_all"));
+
+    press(medal, "btn_close");
+    EXPECT_FALSE(MedalPanel::isOpen());
     EXPECT_FALSE(MedalOptData::instance().getIsOpen());
+    EXPECT_TRUE(ScienceCenterPanel::isOpen()) << "back on the centre";
+    // Closed, new data opens nothing.
+    ASSERT_TRUE(w.deliverText("DseMedalData", "juniorstar: 0 seniorstar: 0 medal: 8"));
+    EXPECT_FALSE(MedalPanel::isOpen());
 }
 
+// Below the ladder's level the tab says when the medal opens and asks for nothing.
+TEST(MedalScreen, BelowTheLaddersLevelTheTabSaysWhenTheMedalOpens) {
+    TalentWorld w;
+    w.setPlayer(34);
+    auto centre = ScienceCenterPanel::open(1);
+    ASSERT_NE(centre, nullptr);
+    w.clearSent();
+    press(centre, "btn_tab_2");
+    EXPECT_TRUE(w.sent().empty());
+    EXPECT_EQ(w.toasts(), std::vector<std::string>{"The medal opens at commander level 35."});
+    EXPECT_FALSE(MedalOptData::instance().getIsToOpen());
+}
+
+// More talents than rows: six a page, arrows that stop at the first and the
+// last page, a redraw that keeps the page, and rows that open the talent they show.
 TEST(TalentScreens, TheTabPagesThroughEveryTalent) {
     TalentWorld w(8);
     auto centre = ScienceCenterPanel::open(3);

@@ -457,6 +457,66 @@ TEST(ShopReplies, DrawAgainRepeatsTheDrawTheResultShows) {
     }
 }
 
+// The ten draw's screen shows the draw items its kind draws with and draws a
+// hundred with them: its buttons wait for the hundred draws' answer, which
+// gives them back (a refusal too) with the count left; the single draw's
+// screen and a march draw show neither.
+TEST(ShopReplies, TheTenDrawsScreenShowsItsDrawItemsAndDrawsAHundred) {
+    BagTestWorld w;
+    w.deliverText("DsePropList", "proplist { id: 1007 count: 120 } proplist { id: 1259 count: 5 }");
+    w.deliverText("DseSpy", "id: 2 res: 0 paperlist: [1301]");
+    auto one = ShopSpyHavOnePanel::panel();
+    ASSERT_NE(one, nullptr);
+    EXPECT_FALSE(FleetWorld::find(*one, "txt_dj")->isVisible());
+    EXPECT_FALSE(FleetWorld::find(*one, "btn_hundred")->isVisible());
+
+    w.deliverText("DseSpy", "id: 2 res: 0 tencount: true paperlist: [1201, 1101]");
+    auto ten = ShopSpyHavTenForType3Panel::panel();
+    ASSERT_NE(ten, nullptr);
+    EXPECT_EQ(FleetWorld::label(*ten, "txt_dj"), "Draw items held: 125");
+    EXPECT_EQ(FleetWorld::label(*ten, "btn_hundred_txt"), "Draw a hundred");
+    auto enabled = [&ten](const char* name) {
+        return dynamic_cast<engine::Pressable*>(FleetWorld::find(*ten, name))->isEnabled();
+    };
+    const struct {
+        const char* answer;
+        const char* bag;  // the bag list after the answer, "" for none
+        const char* count;
+    } cases[] = {
+        {"id: 2 res: 0 hundred: true paperlist: [1101]", "proplist { id: 1007 count: 20 } proplist { id: 1259 count: 5 }",
+         "Draw items held: 25"},
+        {"id: 2 res: 3 hundred: true", "", "Draw items held: 25"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        w.clearSent();
+        press(ten, "btn_hundred");
+        EXPECT_EQ(w.sent(), std::vector<std::string>{"DceSpy"});
+        msg::DceSpy sent;
+        sent.ParsePartialFromString(w.transport->queuedPayload(w.transport->queuedIds().size() - 1));
+        EXPECT_TRUE(sent.hundred());
+        EXPECT_FALSE(sent.tencount());
+        EXPECT_EQ(sent.id(), 2);
+        EXPECT_FALSE(enabled("btn_again"));
+        EXPECT_FALSE(enabled("btn_hundred"));
+        ASSERT_TRUE(w.deliverText("DseSpy", c.answer));
+        if (*c.bag) w.deliverText("DsePropList", c.bag);
+        EXPECT_TRUE(enabled("btn_again"));
+        EXPECT_TRUE(enabled("btn_hundred"));
+        EXPECT_EQ(FleetWorld::label(*ten, "txt_dj"), c.count);
+        ShopBuySpyForType3Panel::close();
+    }
+    EXPECT_TRUE(ShopSpyHundredResultPanel::isOpen()) << "the hundred draws' result";
+
+    // A march draw is bought at its own price: no draw items to show.
+    ShopSpyHavTenForType3Panel::close();
+    w.deliverText("DseSpy", "id: 3 res: 0 type: 1 tencount: true paperlist: [1101]");
+    ten = ShopSpyHavTenForType3Panel::panel();
+    ASSERT_NE(ten, nullptr);
+    EXPECT_FALSE(FleetWorld::find(*ten, "txt_dj")->isVisible());
+    EXPECT_FALSE(FleetWorld::find(*ten, "btn_hundred")->isVisible());
+}
+
 TEST(ShopReplies, ATenDrawMarksTheBlueprintsItMadeOwnedAsNew) {
     BagTestWorld w;
     auto paper = PaperPanel::open();
