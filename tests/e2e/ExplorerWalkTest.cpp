@@ -39,6 +39,8 @@
 //
 // A world file with "login": {"channel": N} is walked from the login screen
 // of a device on login channel N that does not log in by itself.
+// "channel": N without "login": a device of login channel N that connects
+// straight to the game, as the walks' devices do.
 //
 // A world file may replace client tables: {"tables": {"File.txt": "rows"}}
 // (the shipped file's two header lines, then the rows).
@@ -187,6 +189,9 @@ TEST(ExplorerWalk, World) {
         connect["io"]["uid"] = "";
         connect["platform"]["channel"] = login.value("channel", 1);
         connect["developer"]["autoLogin"] = false;
+    } else if (file.contains("channel")) {
+        // A device of another login channel that connects straight to the game.
+        connect["platform"]["channel"] = file["channel"];
     }
     world.settings(connect);
     world.packageTables();
