@@ -97,6 +97,7 @@ void noticesAfterLogin(Exchange& ex) {
         due.set_state(0);
         ex.later(kAfterLoginBurst, due);
     }
+    rushWelfareAfterLogin(ex);
     if (state.contains("comeback") && state["comeback"].contains("giftid")) {
         msg::DseUserComeBack offer;
         offer.set_giftid(static_cast<int>(jsonInt(state["comeback"]["giftid"])));

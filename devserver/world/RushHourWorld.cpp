@@ -6,6 +6,9 @@
 // bought; a won fight adds a star and a fourth star climbs a grade; a
 // recorded fight replays as it was fought.
 //
+// A welfare gift claimed brings the gift package its row names; a world
+// with "welfareOnOffer" announces the welfare after the login.
+//
 // Purchases and choices at fixed costs: a bought fight costs 20 diamonds
 // (five a phase), the shop's three goods cost their honour (the record's
 // "rush_honor") and go into the bag, one bet a season on a listed player,
@@ -279,12 +282,14 @@ void rushWelfare(const msg::DceRushHourWelfareOp& q, Exchange& ex) {
     auto& list = rushState(ex)["welfare"];
     msg::DseRushHourWelfareOp r;
     r.set_op_type(q.op_type());
+    int claimed = 0;  // the gift package of the welfare gift taken
     if (q.op_type() == 2) {
         json left = json::array();
         bool found = false;
         for (const auto& w : list) {
             if (!found && jsonInt(w["id"]) == q.id()) {
                 found = true;
+                claimed = static_cast<int>(jsonInt(w["gift_id"]));
                 continue;
             }
             left.push_back(w);
@@ -297,6 +302,7 @@ void rushWelfare(const msg::DceRushHourWelfareOp& q, Exchange& ex) {
         list = left;
     }
     r.set_res(0);
+    if (q.op_type() == 2) grantDrops(ex, giftDrops(claimed));
     r.set_welfare_state(!list.empty());
     for (const auto& w : list) fromJson(w, *r.add_welfare_list());
     ex.reply(r);
@@ -305,6 +311,21 @@ void rushWelfare(const msg::DceRushHourWelfareOp& q, Exchange& ex) {
 }  // namespace
 
 int rushFightsAPhase() { return 10; }
+
+// A world whose all-server welfare is on offer ("welfareOnOffer") says so
+// after the login while gifts wait on its list (operation 3: the state only).
+void rushWelfareAfterLogin(Exchange& ex) {
+    const auto& state = ex.state();
+    const auto rush = state.find("rushHour");
+    if (rush == state.end() || !rush->is_object() || !rush->value("welfareOnOffer", false)) return;
+    const auto list = rush->find("welfare");
+    if (list == rush->end() || !list->is_array() || list->empty()) return;
+    msg::DseRushHourWelfareOp notice;
+    notice.set_op_type(3);
+    notice.set_res(0);
+    notice.set_welfare_state(true);
+    ex.later(kAfterLoginBurst, notice);
+}
 
 // The account starts on the first grade without stars, ranked 120th, with
 // three opponents, a rank list of three, two welfare gifts on offer, three
@@ -318,7 +339,7 @@ void addRushHourWorld(json& world) {
     json welfare = json::array();
     for (int i = 1; i <= 2; ++i)
         welfare.push_back({{"id", i}, {"uid", "4000060" + std::to_string(i)}, {"name", names[i]}, {"head", 1}, {"level", 60},
-                           {"region", 2}, {"gift_id", 100 + i}, {"time", 1700000000}});
+                           {"region", 2}, {"gift_id", 5100 + i}, {"time", 1700000000}});
     json honours = json::array();
     for (int i = 0; i < 3; ++i)
         honours.push_back({{"id", 3 - i}, {"uid", "4000060" + std::to_string(i)}, {"name", names[i]}, {"head", 1}, {"region", 2 + i}});

@@ -129,6 +129,8 @@ bool usePickOnePack(const msg::DceUseProp& q, Exchange& ex);
 void addRushHourRules(Rules& rules);
 // The rush-hour ladder's fights a phase (rankChallengeTimes of rankBaseData.txt's row 1).
 int rushFightsAPhase();
+// The rush hour's welfare announced after the login, where the world has it on offer (RushHourWorld.cpp).
+void rushWelfareAfterLogin(Exchange& ex);
 void addGuildTournamentRules(Rules& rules);
 void addCampWarRules(Rules& rules);
 void addOceanWarRules(Rules& rules);

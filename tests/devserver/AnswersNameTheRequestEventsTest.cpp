@@ -1170,19 +1170,25 @@ const std::vector<Case>& seasonalCases() {
              }
              EXPECT_EQ(claimed(), got);
          }},
-        {"DceRushHourWelfareOp",  // welfare gift 1 taken, then gift 2; each leaves the list once
+        {"DceRushHourWelfareOp",  // welfare gift 1 taken, then gift 2; each leaves the list once and brings its package
          [](Account& a, int v) {
              msg::DceRushHourWelfareOp q;
              q.set_op_type(2);
              q.set_id(v + 1);
+             // The packages of the two gifts: 10000 gold and one 1004, 20000 gold and two.
+             const long long goldBefore = gold(a), heldBefore = devserver::world::bagHeld(a.state, 1004);
              const auto r = a.answer<msg::DseRushHourWelfareOp>(q);
              EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(gold(a), goldBefore + 10000 * (v + 1));
+             EXPECT_EQ(devserver::world::bagHeld(a.state, 1004), heldBefore + v + 1);
              EXPECT_EQ(r.welfare_list_size(), 1 - v);
              if (v == 0) {
                  EXPECT_EQ(r.welfare_list(0).id(), 2);
              }
              EXPECT_EQ(r.welfare_state(), v == 0);
+             const long long goldTaken = gold(a);
              EXPECT_EQ(a.answer<msg::DseRushHourWelfareOp>(q).res(), 1) << "taken";
+             EXPECT_EQ(gold(a), goldTaken) << "a refused claim brings nothing";
          }},
     };
     return all;

@@ -311,6 +311,7 @@ const std::map<std::string, Economy>& ledgerEconomies() {
         {"DceRunesUpgrade", {{"gold"}, {}, "a rune level's gold"}},
         {"DceRunesUpgradeOnekey", {{"gold"}, {}, "the rune levels' gold"}},
         {"DceRushHourOp", {{"ladder honour"}, {"item *"}, "a ladder shop purchase paid in honour"}},
+        {"DceRushHourWelfareOp", {{}, {"gold", "item *"}, "an all-server welfare gift claimed: the gift package its row names"}},
         {"DceSalePaper", {{"paper *"}, {"gold"}, "blueprints sold for gold"}},
         {"DceSalute", {{"gems"}, {}, "a VIP or ten salutes' gems"}},
         {"DceSaveTrain", {{}, {}, "a training kept or dropped (the ship's figures, not a holding)"}},

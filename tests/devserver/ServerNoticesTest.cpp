@@ -18,6 +18,7 @@
 #include "bag.pb.h"
 #include "battle.pb.h"
 #include "equipment.pb.h"
+#include "festival.pb.h"
 #include "login.pb.h"
 
 namespace {
@@ -135,6 +136,26 @@ TEST(ServerNotices, ANoticeHeldDueGoesAtTheNextLoginOnly) {
     ASSERT_NE(due, nullptr);
     EXPECT_GT(due->delay, 0);
     EXPECT_EQ(find(login(a), "DseSeikoSysFirstFlag"), nullptr);
+}
+
+// The rush hour's all-server welfare, where the world has it on offer, is
+// announced after each login while its list holds gifts (the state only:
+// nothing listed, nothing opened); the standard world has it off.
+TEST(ServerNotices, TheRushHoursWelfareOnOfferIsAnnouncedWhileItsGiftsWait) {
+    Account a;
+    EXPECT_EQ(find(login(a), "DseRushHourWelfareOp"), nullptr) << "not on offer in the standard world";
+    a.state["rushHour"]["welfareOnOffer"] = true;
+    const auto out = login(a);
+    const auto* notice = find(out, "DseRushHourWelfareOp");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_GT(notice->delay, 0) << "after the login burst";
+    const auto& m = static_cast<const msg::DseRushHourWelfareOp&>(*notice->message);
+    EXPECT_EQ(m.op_type(), 3);
+    EXPECT_EQ(m.res(), 0);
+    EXPECT_TRUE(m.welfare_state());
+    EXPECT_EQ(m.welfare_list_size(), 0);
+    a.state["rushHour"]["welfare"] = nlohmann::json::array();
+    EXPECT_EQ(find(login(a), "DseRushHourWelfareOp"), nullptr) << "every gift taken";
 }
 
 TEST(ServerNotices, AReturningCommanderIsOfferedTheGiftUntilTheClaimGrantsIt) {

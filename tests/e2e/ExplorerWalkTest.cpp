@@ -38,7 +38,10 @@
 // "warUntil" keeps the walk inside the first war it enters until then.
 //
 // A world file with "login": {"channel": N} is walked from the login screen
-// of a device on login channel N that does not log in by itself.
+// of a device on login channel N that does not log in by itself; its
+// "device": {key: text} is what the device kept of an earlier session.
+// "channel": N without "login": a device of login channel N that connects
+// straight to the game, as the walks' devices do.
 //
 // A world file may replace client tables: {"tables": {"File.txt": "rows"}}
 // (the shipped file's two header lines, then the rows).
@@ -74,6 +77,7 @@
 #include "app/base/AppEnvironment.h"
 #include "engine/Director.h"
 #include "engine/Engine.h"
+#include "platform/KeyValueStore.h"
 
 using namespace kh;
 namespace fs = std::filesystem;
@@ -187,6 +191,9 @@ TEST(ExplorerWalk, World) {
         connect["io"]["uid"] = "";
         connect["platform"]["channel"] = login.value("channel", 1);
         connect["developer"]["autoLogin"] = false;
+    } else if (file.contains("channel")) {
+        // A device of another login channel that connects straight to the game.
+        connect["platform"]["channel"] = file["channel"];
     }
     world.settings(connect);
     world.packageTables();
@@ -202,6 +209,10 @@ TEST(ExplorerWalk, World) {
         env.now = [] { return kDeviceStart + static_cast<long long>(engine::Engine::current().director().getWallClock()); };
     };
     world.boot();
+    // What the device kept of an earlier session ("login": {"device": {key: text}}).
+    const auto device = login.is_object() ? login.value("device", nlohmann::json::object()) : nlohmann::json::object();
+    for (const auto& [key, text] : device.items())
+        platform::KeyValueStore::instance().setStringForKey(key, text.get<std::string>());
     httplib::Client control("127.0.0.1", server.port());
     ASSERT_TRUE(world.runUntil([] { return SceneSystem::find() != nullptr && SceneSystem::instance().currentScene; }, 30))
         << world.status();

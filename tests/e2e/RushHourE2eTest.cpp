@@ -198,3 +198,44 @@ TEST(RushHourE2e, InThePointsPhaseTheLadderTakesABetOnAListedPlayer) {
     EXPECT_FALSE(rushResultOpen()) << "a bet is no fight";
     EXPECT_TRUE(RushHourPanel::isOpen());
 }
+
+// The all-server welfare the server has on offer: announced after the login,
+// its home-port button opens the welfare list, and a claimed gift pays its
+// package (10000 gold for the first) and leaves the list on the server too.
+TEST(RushHourE2e, TheWelfareOnOfferOpensFromTheHomePortAndAClaimPaysItsGift) {
+    struct WelfareRun : test::WorldFileAt, test::DevRun {
+        WelfareRun()
+            : WorldFileAt(kRushRankingDay, 50, [](nlohmann::json& s) { s["rushHour"]["welfareOnOffer"] = true; }),
+              DevRun(nullptr, serverArgs()) {}
+    } run;
+    auto& w = run.world;
+    ASSERT_TRUE(run.homeSettled()) << w.status();
+    auto* home = BaseUIState::instance().screen;
+    ASSERT_TRUE(w.runUntil([&] {
+        auto* b = home->find("topRight", "btn_rushhour");
+        return b != nullptr && b->isVisible();
+    }, 10)) << "the welfare's button shows once the server announced it";
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return home->find("topRight", "btn_rushhour/btn"); }));
+    ASSERT_TRUE(w.runUntil([] {
+        auto p = RushHourRankQuanFuPanel::panel();
+        return p && test::listRowNode(p->rowList(), 0, "btn_go/btn") != nullptr;
+    }, 10)) << w.status();
+    ASSERT_EQ(RushHourRankQuanFuPanel::panel()->rows().size(), 2u);
+
+    // The record keeps its gold as text.
+    const auto goldOf = [](const nlohmann::json& s) {
+        const auto& g = s["player"]["gold"];
+        return g.is_string() ? std::stoll(g.get<std::string>()) : g.get<long long>();
+    };
+    const long long gold = goldOf(run.state());
+    ASSERT_TRUE(test::pressWhenReady(w, [] {
+        return test::listRowNode(RushHourRankQuanFuPanel::panel()->rowList(), 0, "btn_go/btn");
+    }));
+    const std::string got = kh::test::english("panel_rushhour_fuli_got");
+    ASSERT_TRUE(w.runUntil([&] { return rushToastShown(got); }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
+    EXPECT_EQ(RushHourRankQuanFuPanel::panel()->rows().size(), 1u);
+    const auto server = run.state();
+    EXPECT_EQ(goldOf(server), gold + 10000);
+    EXPECT_EQ(server["rushHour"]["welfare"].size(), 1u);
+}

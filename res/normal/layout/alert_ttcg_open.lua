@@ -11,11 +11,11 @@ local layout = {
     } },
     { name = "title_shijian", type = "label", text = "\230\180\187\229\138\168\230\151\182\233\151\180:", size = 20, align = "left", color = 0xFFFFFFFF, x = -150, y = -120, width = 430, height = 40 },
     { name = "middle_up_bg", type = "sprite", img = "alert_ttcg/alert_ttcg_bg_small.png", x = 130, y = 60 },
-    { name = "middle_txt", type = "node", x = 20, y = 90, children = {
-      { name = "txt_1", type = "label", text = "\230\175\143\230\151\165", size = 20, align = "left", color = 0xFFFFFFFF, x = 0, y = 0, width = 60, height = 40 },
-      { name = "txt_2", type = "label", text = "\233\166\150\230\172\161\230\180\190\233\129\16310\230\172\161\233\171\152\231\186\167\231\137\185\229\183\165", size = 20, align = "left", color = 0xFFD200FF, x = 60, y = 0, width = 240, height = 40 },
-      { name = "txt_3", type = "label", text = "\239\188\136\229\141\129\232\191\158\230\138\189\239\188\137\229\191\133\229\190\151", size = 20, align = "left", color = 0xFFFFFFFF, x = 0, y = -40, width = 160, height = 40 },
-      { name = "txt_4", type = "label", text = "\230\169\153\232\137\178\229\155\190\231\186\184", size = 20, align = "left", color = 0xFF9900FF, x = 160, y = -40, width = 120, height = 40 },
+    { name = "middle_txt", type = "node", x = 0, y = 90, children = {
+      { name = "txt_1", type = "label", text = "\230\175\143\230\151\165", size = 16, align = "left", color = 0xFFFFFFFF, x = -10, y = 0, width = 80, height = 30 },
+      { name = "txt_2", type = "label", text = "\233\166\150\230\172\161\230\180\190\233\129\16310\230\172\161\233\171\152\231\186\167\231\137\185\229\183\165", size = 16, align = "left", color = 0xFFD200FF, x = 70, y = 0, width = 240, height = 30 },
+      { name = "txt_3", type = "label", text = "\239\188\136\229\141\129\232\191\158\230\138\189\239\188\137\229\191\133\229\190\151", size = 16, align = "left", color = 0xFFFFFFFF, x = -10, y = -34, width = 190, height = 30 },
+      { name = "txt_4", type = "label", text = "\230\169\153\232\137\178\229\155\190\231\186\184", size = 16, align = "left", color = 0xFF9900FF, x = 180, y = -34, width = 130, height = 30 },
     } },
     { name = "btn_qianwang", type = "node", x = 130, y = -185, children = {
       { name = "btn_pink", type = "btn", img_normal = "ui_common/zaixian_button.png", img_down = "ui_common/zaixian_button-light.png", x = 0, y = 0 },

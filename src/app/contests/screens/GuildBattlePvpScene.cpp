@@ -61,6 +61,10 @@ GuildBattlePvpScene::GuildBattlePvpScene() {
     system.SetEnemyGuildBattlePVPSystemFightPanelType();
     scenekit::onMapTouches(
         *container, [this](Vec2 p) { touchBegan(p); }, [this](Vec2 p) { touchMoved(p); }, [this](Vec2 p) { touchEnded(p); });
+    scenekit::listMapSpots(*container, [layer = container.get()] {
+        auto* live = gLiveMap;
+        return live && live->container.get() == layer ? live->tapSpots() : std::vector<scenekit::MapSpot>();
+    });
 
     // The sea in two halves overlapping by 2 px, lowered so the picture is centred on the screen.
     const engine::Size screen = mapScreen();
@@ -257,6 +261,14 @@ void GuildBattlePvpScene::touchEnded(Vec2 p) {
         }
     }
     mapMove = false;
+}
+
+std::vector<scenekit::MapSpot> GuildBattlePvpScene::tapSpots() const {
+    std::vector<scenekit::MapSpot> out;
+    for (int i = 1; i <= slotCount(); ++i)
+        if (const auto* n = slotNode(i); n->isVisible())
+            out.push_back({n->getName().empty() ? "slot_" + std::to_string(i) : n->getName(), n->convertToWorldSpace({0, 0})});
+    return out;
 }
 
 int GuildBattlePvpScene::tapTarget(Vec2 p) const {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/base/MapSpots.h"
 #include "app/base/SceneObject.h"
 #include "engine/Node.h"
 
@@ -47,6 +48,8 @@ public:
     void touchEnded(engine::Vec2 p);
     // The slot a tap at p takes (from 1), or 0.
     int tapTarget(engine::Vec2 p) const;
+    // The slots a tap acts on, for tools that walk the screen.
+    std::vector<scenekit::MapSpot> tapSpots() const;
 
     engine::Node* slotNode(int slot) const;
     int slotCount() const { return static_cast<int>(portList_.size()); }
