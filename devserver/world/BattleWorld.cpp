@@ -110,6 +110,7 @@ void sendFight(Exchange& ex, const Fight& fight, const BattlePay& pay) {
     if (fight.start.star() > 0) {
         if (pay.gold != 0 || pay.exp != 0) payBattle(ex, pay.gold, pay.exp);
         grantDrops(ex, pay.drops);
+        teachFormationsDue(ex);
     }
     countBattle(ex, fight.start);
 }

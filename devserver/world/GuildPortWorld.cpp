@@ -11,6 +11,8 @@
 // the robber takes half the leader's gold. It is kept as a record, and a
 // record's robbery is shown again as it was fought by its mail id (cmd 2). A transport is robbed once by a
 // player, never by its own guild or crew, and three robberies a day at most.
+// A robbery of the player's own transport while away (the state's "pop")
+// is told by the next state of the port, once.
 
 #include <string>
 
@@ -48,6 +50,8 @@ std::string portPlayerName(Exchange& ex) {
 json& portState(Exchange& ex) {
     json& s = ex.state()[kPortArea];
     if (!s.is_object() || !s.contains("waitlist")) {
+        // A world's state may hold only what is to be told (its "pop").
+        const json pop = s.is_object() && s.contains("pop") ? s["pop"] : json();
         json petrels = portTeam("t-9", "40101", "Corsair", 28, 3, "7101", "Storm Petrels");
         petrels["followeruid"] = "40102";
         petrels["followername"] = "Gull";
@@ -65,6 +69,7 @@ json& portState(Exchange& ex) {
                                        {"guildid", "7001"}, {"guildname", "Iron Tide"}, {"robuid", "40101"},
                                        {"robname", "Corsair"}, {"roblevel", 28}, {"gold", 1200},
                                        {"time", static_cast<long long>(ex.now())}}})}};
+        if (!pop.is_null()) s["pop"] = pop;
     }
     return s;
 }
@@ -85,6 +90,12 @@ msg::DseGuildTransformation portAnswer(Exchange& ex, int cmd, int res) {
         r.set_robberycount(s.value("robberycount", 0));
         r.set_curracceptshiptype(s.value("accepted", 0));
         r.set_popmsg(false);
+    }
+    // A robbery of the player's transport not told yet ("pop", a record) is told once, by the port's state.
+    if (cmd == 0 && res == 0 && s.contains("pop") && s["pop"].is_object()) {
+        r.set_popmsg(true);
+        fromJson(s["pop"], *r.mutable_popmsgrecord());
+        s.erase("pop");
     }
     if (cmd == 0 || cmd == 2 || cmd == 3 || cmd == 8) portCopy(s["transformlist"], r.mutable_transformlist());
     if (cmd == 0 || cmd == 1 || cmd == 2 || cmd == 3 || cmd == 6 || cmd == 8) portCopy(s["waitlist"], r.mutable_waitlist());

@@ -6,13 +6,16 @@
 // founding 200000 gold; donations as the donation table (10000 gold, 20 or
 // 100 gems); a science level 50 guild points; a guild level the
 // experience of the level table; three dice rolls and two
-// dinners a day; the leader's notice, emblem and new name cost nothing.
+// dinners a day; the leader's notice, emblem and new name cost nothing. A
+// dinner filled by a join ends, and pays its guests its kind's gold, which
+// the next dinner state asked for the dinner screen names once.
 // No transport sails: its lists answer empty.
 
 #include <algorithm>
 #include <string>
 
 #include "BattleReport.h"
+#include "GuildRows.h"
 #include "StateKit.h"
 #include "WorldParts.h"
 #include "battle.pb.h"
@@ -593,7 +596,12 @@ void onDinnerOpen(const msg::DceGuildDinnerOpen& q, Exchange& ex) {
     if (!ownGuild(ex)) r.set_res(1);
     else {
         r.set_res(0);
-        const auto& dinner = guildState(ex)["dinner"];
+        auto& dinner = guildState(ex)["dinner"];
+        // The reward of a dinner that ended, told once, on the dinner screen's state.
+        if (q.ifsendaward() == 2 && dinner.value("award", 0LL) > 0) {
+            r.set_ifaward(static_cast<int>(dinner.value("award", 0LL)));
+            dinner.erase("award");
+        }
         r.set_usetimes(dinner.value("usetimes", 0));
         if (dinner.contains("dinners"))
             for (const auto& d : dinner["dinners"]) {
@@ -645,6 +653,21 @@ void onDinner(const msg::DceGuildDinner& q, Exchange& ex) {
             dinner["at"] = q.dinnerid();
         }
         r.set_res(laid ? 0 : 4);  // 4: that dinner is over
+        const DinnerKind* kind = nullptr;
+        for (const auto& k : kDinnerKinds)
+            if (laid && k.id == laid->value("type", 1)) kind = &k;
+        if (kind != nullptr && laid->value("num", 1) >= kind->count) {
+            // Full: the dinner ends and pays its guests.
+            const std::string id = q.dinnerid();
+            auto& dinners = dinner["dinners"];
+            dinners.erase(std::remove_if(dinners.begin(), dinners.end(), [&id](const json& d) { return d.value("id", "") == id; }),
+                          dinners.end());
+            dinner["at"] = "";
+            dinner["award"] = dinner.value("award", 0LL) + kind->gold;
+            setPlayerGold(ex, playerGold(ex) + kind->gold);
+            ex.reply(r);
+            return pushPlayer(ex);
+        }
     } else {
         const int n = dinner.value("usetimes", 0) + 1;
         dinner["usetimes"] = n;

@@ -3,9 +3,9 @@
 // adds a star, a draw offers new attributes on the slot and a confirmation
 // takes them (or drops them); the final refit locks and unlocks the line
 // named, draws new lines for the unlocked ones and takes them. An alloy is
-// fitted into and taken off the part named, and the ship that wears the
-// part gains (or loses) the alloy's hit points, so the next ship list shows
-// them. What changes is kept on the ship and the alloy list; costs are fixed.
+// fitted into and taken off the part named (the part's list of alloys
+// holds it at its location), and the ship that wears the part gains (or
+// loses) the alloy's hit points, so the next ship list shows them. What changes is kept on the ship and the alloy list; costs are fixed.
 
 #include <algorithm>
 #include <string>
@@ -167,6 +167,37 @@ std::string wearerOf(const nlohmann::json& state, const std::string& part) {
     return "";
 }
 
+// The part's alloy list follows a fitting or a removal: entry i holds the
+// alloy of location i (the kind's hundreds, as the alloy table has them), an
+// empty location "0"; an alloy the location held before is taken off, and
+// the hit points it gave are answered.
+int fitOnPart(Exchange& ex, const msg::AlloyPartsData& alloy, msg::DseAlloyPartsList& alloys, const std::string& partId,
+               bool on) {
+    auto parts = kept<msg::DsePartsList>(ex.state(), "fleet", "parts");
+    msg::PartsData* part = nullptr;
+    for (auto& p : *parts.mutable_parts()->mutable_list())
+        if (p.id() == partId) part = &p;
+    const int location = alloy.alloypartsid() / 100;
+    if (part == nullptr || location < 1 || location > 4) return 0;
+    int replacedHp = 0;
+    auto& slots = *part->mutable_alloypartslist();
+    while (slots.size() < 4) slots.Add()->set_id("0");
+    auto& slot = slots[location - 1];
+    if (on && slot.id() != "0" && slot.id() != alloy.id())
+        for (auto& a : *alloys.mutable_datalist())
+            if (a.id() == slot.id()) {
+                a.set_partsid("0");
+                replacedHp = alloyHp(a);
+            }
+    if (on) slot = alloy;
+    else if (slot.id() == alloy.id()) {
+        slot.Clear();
+        slot.set_id("0");
+    }
+    keep(ex.state(), "fleet", "parts", parts);
+    return replacedHp;
+}
+
 // Fitting (cmd 0) and removal (cmd 1) of the alloy named into the part named;
 // the wearer's hit points follow. The other commands answer in their own form.
 void addAlloyRules(Rules& rules) {
@@ -192,9 +223,10 @@ void addAlloyRules(Rules& rules) {
                 return ex.reply(r);
             }
             alloy->set_partsid(on ? q.partsid() : "0");
+            const int replacedHp = fitOnPart(ex, *alloy, alloys, q.partsid(), on);
             auto k = keptShip(ex, wearerOf(ex.state(), q.partsid()));
             if (k.ship != nullptr) {
-                k.ship->set_maxhp(k.ship->maxhp() + (on ? 1 : -1) * alloyHp(*alloy));
+                k.ship->set_maxhp(k.ship->maxhp() + (on ? 1 : -1) * alloyHp(*alloy) - replacedHp);
                 keep(ex.state(), "fleet", "ships", k.ships);
             }
         } else if (q.cmd() < 0 || q.cmd() > 8) {

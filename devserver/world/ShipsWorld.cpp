@@ -579,6 +579,41 @@ void addFormationRules(Rules& rules) {
     });
 }
 
+}  // namespace
+
+void teachFormationsDue(Exchange& ex) {
+    auto& fleet = ex.state()["fleet"];
+    if (!fleet.contains("formationsDue") || !fleet["formationsDue"].is_array()) return;
+    auto info = kept<msg::DseShipFormationInfo>(ex.state(), "fleet", "formations");
+    const long long level = playerFigure(ex.state(), "level");
+    int learnt = 0;
+    auto& due = fleet["formationsDue"];
+    for (auto it = due.begin(); it != due.end();) {
+        const int id = it->value("id", 0);
+        if (level < it->value("level", 0)) {
+            ++it;
+            continue;
+        }
+        bool known = false;
+        for (const auto& f : info.data()) known = known || f.id() == id;
+        if (!known && id > 0) {
+            auto* f = info.add_data();
+            f->set_id(id);
+            f->set_level(1);
+            learnt = id;
+        }
+        it = due.erase(it);
+    }
+    if (learnt == 0) return;
+    keep(ex.state(), "fleet", "formations", info);
+    ex.reply(info);
+    msg::DseShipFormationAddNotice notice;
+    notice.set_id(learnt);
+    ex.reply(notice);
+}
+
+namespace {
+
 // The level chain of the shipped skill table ("skillData.txt"): skills 1-6
 // are level 1 with a ceiling of 40 proficiency and lead to 7-12, level 2,
 // the top, with a ceiling of 60. A skill outside the table has no ceiling.

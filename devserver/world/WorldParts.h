@@ -182,6 +182,12 @@ void deliverMail(Exchange& ex, int mailid, const std::vector<std::string>& param
 // the experience raising the level by the level table (LevelRows.h); the
 // record is pushed and the marks passed are announced.
 void payBattle(Exchange& ex, long long gold, long long exp);
+// A battle won teaches the formations the account has due
+// (state["fleet"]["formationsDue"]: {"id", "level"}) whose level the
+// commander has reached (ShipsWorld.cpp): each joins the formation list at
+// level 1, the list is pushed and the last one learnt announced
+// (DseShipFormationAddNotice); a formation known already is dropped.
+void teachFormationsDue(Exchange& ex);
 
 // The battle types of the battle start (DceBattleStart's type) the world tells apart.
 inline constexpr int kBattleCampaign = 1, kBattleElite = 2, kBattleArena = 3, kBattleLines = 4, kBattlePlunder = 8,

@@ -238,4 +238,33 @@ TEST(BattleRules, AFullFormationBringsItsBenchInAsItsShipsSink) {
     EXPECT_TRUE(benchHit) << "the bench ship fights on";
 }
 
+// A won battle teaches the formations the commander's level has reached of
+// those due, once: the list holds them, the last is announced; a lost battle
+// and a formation of a level not reached teach nothing.
+TEST(BattleRules, AWonBattleTeachesTheFormationsDueOnce) {
+    Account a;
+    a.state["player"]["level"] = 30;
+    a.state["fleet"]["formationsDue"] = nlohmann::json::array({{{"id", 3}, {"level", 20}}, {{"id", 4}, {"level", 40}}});
+    const auto learnt = [&a] {
+        std::vector<int> ids;
+        const auto info = a.answer<msg::DseShipFormationInfo>(msg::DceShipFormationInfo());
+        for (const auto& f : info.data()) ids.push_back(f.id());
+        return ids;
+    };
+    const auto notices = [](const std::vector<std::shared_ptr<google::protobuf::Message>>& out) {
+        std::vector<int> ids;
+        for (const auto& m : out)
+            if (const auto* n = dynamic_cast<const msg::DseShipFormationAddNotice*>(m.get())) ids.push_back(n->id());
+        return ids;
+    };
+    a.lineUpOfPower("s-1003", 600);
+    EXPECT_EQ(notices(a.send(stageFight(1, 110101))), std::vector<int>{}) << "a lost fight";
+    EXPECT_EQ(learnt(), (std::vector<int>{1, 2}));
+    a.lineUpOfPower("s-1003", 5000);
+    EXPECT_EQ(notices(a.send(stageFight(1, 110101))), std::vector<int>{3});
+    EXPECT_EQ(learnt(), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(notices(a.send(stageFight(1, 110101))), std::vector<int>{}) << "told once";
+    EXPECT_EQ(a.state["fleet"]["formationsDue"].size(), 1u) << "the formation of level 40 still waits";
+}
+
 }  // namespace

@@ -263,6 +263,7 @@ const std::map<std::string, Economy>& ledgerEconomies() {
         {"DceGoldLeaderGetOrder", {{}, {"item *"}, "the free order"}},
         {"DceGuildBattleBuy", {{"gems"}, {}, "island war repairs"}},
         {"DceGuildCoffersDonate", {{"gems", "gold"}, {}, "a donation to the coffers"}},
+        {"DceGuildDinner", {{}, {"gold"}, "a dinner a join fills pays its guests its kind's gold, which the dinner table names"}},
         {"DceGuildDonate", {{"gems", "gold"}, {}, "a guild donation"}},
         {"DceGuildSalary", {{}, {"gold"}, "the guild's salary of the day, which the coffers list"}},
         {"DceGuildTransformRobbery", {{}, {"gold"}, "a won robbery's half of the leader's gold, which its result names"}},

@@ -111,7 +111,7 @@ const std::map<std::string, std::string>& ledgerNothing() {
              "DceResourceUpscience"});
         add("the guild's own figures, members and records; not the commander's holdings",
             {"DceGuildApply", "DceGuildApproval", "DceGuildBuyGift", "DceGuildCancelApply", "DceGuildDemise",
-             "DceGuildDinner", "DceGuildDismiss", "DceGuildDismissCancel", "DceGuildDonateRewardOp", "DceGuildExpel",
+             "DceGuildDismiss", "DceGuildDismissCancel", "DceGuildDonateRewardOp", "DceGuildExpel",
              "DceGuildFireDeputy", "DceGuildInvite", "DceGuildPackOp", "DceGuildQuit", "DceGuildRoller",
              "DceGuildSetDeputy", "DceGuildSetMedal",
              "DceGuildTransformation", "DceGuildUpgrade"});

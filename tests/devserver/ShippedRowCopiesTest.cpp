@@ -21,6 +21,7 @@
 #include "world/FleetRows.h"
 #include "world/GearRows.h"
 #include "world/GiftRows.h"
+#include "world/GuildRows.h"
 #include "world/LevelRows.h"
 #include "world/ModeFleetRows.h"
 #include "world/PlaneGoodsRows.h"
@@ -475,6 +476,14 @@ const std::vector<Copy>& copies() {
              for (const auto& p : world::kPowerRates)
                  out.push_back(std::to_string(p.id) + " " +
                                (p.tenths % 10 == 0 ? std::to_string(p.tenths / 10) : "0." + std::to_string(p.tenths)));
+             return out;
+         }},
+        {"the guild dinners' guests and pay", "guildBanquet.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) { return r.at("id") + " for " + r.at("count") + " pays " + r.at("gold"); },
+         [] {
+             std::vector<std::string> out;
+             for (const auto& k : world::kDinnerKinds)
+                 out.push_back(std::to_string(k.id) + " for " + std::to_string(k.count) + " pays " + std::to_string(k.gold));
              return out;
          }},
         {"the VIP levels' oil purchases a day", "vip.txt", [](const ShippedRow&) { return true; },

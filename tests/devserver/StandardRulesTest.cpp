@@ -15,6 +15,7 @@
 #include "fleet.pb.h"
 #include "login.pb.h"
 #include "lottery.pb.h"
+#include "social.pb.h"
 #include "StandardAccount.h"
 #include "world/Rules.h"
 #include "world/StateKit.h"
@@ -382,6 +383,56 @@ TEST(StandardRules, TheBarsSmallEventsRememberWhatWasTaken) {
     a.answer<msg::DseOceanExploration>(explore);
     explore.set_cmd(0);
     EXPECT_EQ(a.answer<msg::DseOceanExploration>(explore).explorecount(), 1) << "a look counts nothing";
+}
+
+// A join that fills a guild dinner ends it: its guests are paid its kind's
+// gold (5000 for the first kind of ten guests), the dinner leaves the list,
+// and the dinner screen's state (asked with 2) names the reward once; the
+// logistics' state (asked with 1) leaves it for the screen. A join of the
+// ended dinner is refused and changes nothing.
+TEST(StandardRules, AFullDinnerEndsPaysItsGuestsAndItsRewardIsToldOnce) {
+    Account a;
+    a.state["guild"]["joined"] = "7001";
+    a.state["guild"]["dinner"] = {{"usetimes", 0},
+                                  {"dinners", nlohmann::json::array({{{"id", "d-7"}, {"type", 1}, {"num", 9},
+                                                                     {"guests", nlohmann::json::array()}}})}};
+    const long long gold = world::playerFigure(a.state, "gold");
+    msg::DceGuildDinner join;
+    join.set_eventtype(2);
+    join.set_dinnerid("d-7");
+    EXPECT_EQ(a.answer<msg::DseGuildDinner>(join).res(), 0);
+    EXPECT_EQ(world::playerFigure(a.state, "gold"), gold + 5000);
+    const auto state = [&a](int asked) {
+        msg::DceGuildDinnerOpen q;
+        q.set_ifsendaward(asked);
+        return a.answer<msg::DseGuildDinnerOpen>(q);
+    };
+    const auto hub = state(1);
+    EXPECT_EQ(hub.ifaward(), 0) << "the logistics' state does not take the reward";
+    EXPECT_EQ(hub.dinfo_size(), 0) << "the full dinner is over";
+    EXPECT_EQ(state(2).ifaward(), 5000);
+    EXPECT_EQ(state(2).ifaward(), 0) << "told once";
+    const auto before = a.state;
+    EXPECT_EQ(a.answer<msg::DseGuildDinner>(join).res(), 4);
+    EXPECT_EQ(a.state, before);
+}
+
+// A robbery of the commander's transport while away is told by the next
+// state of the port, with its record, and only once.
+TEST(StandardRules, ARobbedTransportIsToldOnceByThePortsState) {
+    Account a;
+    a.state["guild"]["joined"] = "7001";
+    a.state["guildPort"] = {{"pop", {{"name1", "Commander"}, {"robname", "Corsair"}, {"gold", 600}}}};
+    msg::DceGuildTransformation q;
+    q.set_cmd(0);
+    const auto told = a.answer<msg::DseGuildTransformation>(q);
+    EXPECT_TRUE(told.popmsg());
+    EXPECT_EQ(told.popmsgrecord().robname(), "Corsair");
+    EXPECT_EQ(told.popmsgrecord().gold(), 600);
+    EXPECT_EQ(told.waitlist_size(), 1) << "the port's own state is there as before";
+    const auto again = a.answer<msg::DseGuildTransformation>(q);
+    EXPECT_FALSE(again.popmsg());
+    EXPECT_FALSE(again.has_popmsgrecord());
 }
 
 }  // namespace

@@ -63,6 +63,7 @@
 #include <string>
 #include <thread>
 #include <tuple>
+#include <typeindex>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -421,10 +422,13 @@ private:
     // The classes of what is open now (stand-ins of scenes not built are no class of the game).
     void noteClasses() {
         for (const auto& e : PanelStack::instance().Panel_Stack)
-            if (e.instance) classes_.insert(className(typeid(*e.instance)));
+            if (e.instance && seenTypes_.insert(std::type_index(typeid(*e.instance))).second)
+                classes_.insert(className(typeid(*e.instance)));
         auto& s = SceneSystem::instance();
         for (const auto* o : {s.currentScene.get(), s.currentUI.get()})
-            if (o != nullptr && dynamic_cast<const StandInSceneObject*>(o) == nullptr) classes_.insert(className(typeid(*o)));
+            if (o != nullptr && dynamic_cast<const StandInSceneObject*>(o) == nullptr &&
+                seenTypes_.insert(std::type_index(typeid(*o))).second)
+                classes_.insert(className(typeid(*o)));
     }
     // The requests the server received.
     std::size_t requestCount() {
@@ -1326,6 +1330,8 @@ private:
         for (double t = 0; t < seconds; t += frame) {
             world_.engine->director().step(static_cast<float>(frame));
             manualTime_ += frame;
+            // A screen open only until its answer came (a presentation a reply closes) was open too.
+            noteClasses();
             judgeUnasked();
             std::this_thread::sleep_for(std::chrono::microseconds(300));
         }
@@ -2142,6 +2148,7 @@ private:
     std::set<std::string> visited_;
     std::set<std::string> tappedKeys_;
     std::set<std::string> classes_;
+    std::set<std::type_index> seenTypes_;  // the classes of classes_, by their type
     std::size_t roundStart_ = 0;
     int rounds_ = 1;
     std::vector<Record> records_;

@@ -21,6 +21,8 @@
 #include "app/fleet/screens/MarinePanel.h"
 #include "app/fleet/screens/ShipChangePanel.h"
 #include "app/fleet/screens/AlloyChangePanel.h"
+#include "app/fleet/screens/AlloyDetailPanel.h"
+#include "app/models/PartsOptData.h"
 #include "app/fleet/screens/FuWenPanel.h"
 #include "app/fleet/screens/FuWenUpgradePanel.h"
 #include "app/fleet/screens/RefitPanel.h"
@@ -111,6 +113,22 @@ TEST(RefitE2e, RefitASlotThenFitAnAlloyAndSeeTheFlagshipsStatsChange) {
     ASSERT_EQ(fits.size(), 1u);
     EXPECT_NE(fits[0].find("cmd: 0"), std::string::npos) << fits[0];
     EXPECT_NE(fits[0].find("p-1"), std::string::npos) << "the flagship's first part: " << fits[0];
+    // The part keeps the alloy at its location (the first: both of the world's
+    // alloys are steel plates): the fitted slot's detail shows it.
+    const auto held = test::serverState(control);
+    std::string onPart;
+    for (const auto& part : held["fleet"]["parts"]["parts"]["list"])
+        if (part["id"] == "p-1" && part.contains("alloypartslist")) onPart = part["alloypartslist"][0].value("id", "");
+    ASSERT_TRUE(onPart == "6001" || onPart == "6002") << "the part's first location holds the alloy fitted: " << onPart;
+    EXPECT_NE(fits[0].find(onPart), std::string::npos) << fits[0];
+    ASSERT_TRUE(w.runUntil([&onPart] {
+        auto part = PartsOptData::instance().GetPartByServerId("p-1");
+        return part && part->serverData.alloypartslist_size() > 0 && part->serverData.alloypartslist(0).id() == onPart;
+    }, 10)) << w.status();
+    ASSERT_TRUE(test::press(test::at(*alloys, "btn_detail")));
+    auto detail = AlloyDetailPanel::panel();
+    ASSERT_NE(detail, nullptr) << "the detail of the alloy fitted in the chosen slot";
+    EXPECT_TRUE(test::shows(*detail->layout, onPart == "6001" ? "Steel Plate Lv1" : "Steel Plate Lv2"));
 }
 
 TEST(RuneE2e, UpgradeARuneAndSeeTheBonusThenARefusedOneShowsItsText) {

@@ -14,6 +14,7 @@
 #include "app/kit/GuiManager.h"
 #include "app/models/PlayerOptData.h"
 #include "app/models/ShipOptData.h"
+#include "app/base/MapSpots.h"
 #include "app/base/SceneKit.h"
 #include "app/campaign/DramaEncounterUI.h"
 #include "app/campaign/screens/DramaEncounterScreens.h"
@@ -112,6 +113,16 @@ DramaEncounterScene::DramaEncounterScene(bool isShow) {
         mapMove = false;
     };
     container->addTouchListener(std::move(l));
+    // The board's points a tap acts on: every shown point but the player's own.
+    scenekit::listMapSpots(*container, [layer = container.get()] {
+        std::vector<scenekit::MapSpot> out;
+        auto* live = liveScene;
+        if (live == nullptr || live->container.get() != layer) return out;
+        for (const auto& pn : live->portList)
+            if (pn.node->isVisible() && !pn.isPlayer)
+                out.push_back({pn.node->getName(), live->container->convertToWorldSpace(pn.node->getPosition())});
+        return out;
+    });
     bg = scenekit::image(scenekit::uiPath() + "ui_dramaEnconter/ui_drama_bg" + scenekit::resFormat());
     bg->setName("bg");
     container->addChild(bg);

@@ -527,5 +527,27 @@ TEST_F(GearSubScreens, TheTacticDetailAppliesResetsAndRedrawsOnTheReply) {
     EXPECT_EQ(labelText(*detail, "txt_level"), "4/30");
 }
 
+// The tactics tab asks for the fleet and the training state; only the reply
+// turns the centre to the tab, which lists the tactics it brought.
+TEST_F(GearSubScreens, TheTacticsTabAsksForTheTrainingStateAndItsReplyListsTheTactics) {
+    auto& science = ScienceSystem::instance();
+    science.openNewSciencePanel(1);
+    science.openPanel();
+    auto centre = ScienceCenterPanel::panel();
+    ASSERT_NE(centre, nullptr);
+    frame();
+    const auto m = mark();
+    tap(centreOf(*centre->layout->getChild("btn_tab_4")));
+    const auto asked = sentSince(m);
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(asked.back(), "DceStrategyOpt");
+    EXPECT_EQ(map->GetPkg<msg::DceStrategyOpt>().type(), 1);
+    EXPECT_EQ(centre->tab(), 1) << "the tab waits for the training state";
+    deliver<msg::DseStrategyOpt>("res: 0 type: 1 strategyData { applyid: 1 strategys { shareid: 1003 isopen: true } }");
+    EXPECT_EQ(centre->tab(), 4);
+    ASSERT_TRUE(centre->layout->getNode("row_1")->isVisible());
+    EXPECT_EQ(labelText(centre->layout->getNode("row_1"), "txt_level"), "3/30  " + english("panel_science_tactic_applied"));
+}
+
 }  // namespace
 }  // namespace kh::test

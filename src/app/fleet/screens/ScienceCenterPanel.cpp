@@ -30,9 +30,12 @@ std::shared_ptr<ScienceCenterPanel> ScienceCenterPanel::open(int tab) {
     std::weak_ptr<ScienceCenterPanel> weak = p;
     for (int t = 1; t <= kTactics; ++t) {
         screen::label(p->layout.get(), "txt_tab_" + std::to_string(t), reply::text("panel_science_tab_" + std::to_string(t)));
-        screen::onTap(p->layout.get(), "btn_tab_" + std::to_string(t), [weak, t] {
-            if (auto s = weak.lock()) s->showTab(t);
-        });
+        // The tactics tab asks for the training state; its reply turns to the tab.
+        if (t == 4) screen::onTap(p->layout.get(), "btn_tab_4", [] { ScienceSystem::openZhanshuPanel(); });
+        else
+            screen::onTap(p->layout.get(), "btn_tab_" + std::to_string(t), [weak, t] {
+                if (auto s = weak.lock()) s->showTab(t);
+            });
     }
     screen::label(p->layout.get(), "txt_auto", reply::text("panel_science_auto"));
     screen::onTap(p->layout.get(), "btn_auto", [] { ScienceSystem::AutoUpgradeScience(); });
