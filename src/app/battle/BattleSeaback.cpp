@@ -205,8 +205,10 @@ std::shared_ptr<BattleSeaback> BattleSeaback::create(const SeaRecord& p_res, eng
         // The program writes opaque pixels: they replace what lies below
         // (the same pixels as blending them over it, without reading it).
         back.setBlendFunc(engine::kBlendReplace);
-        const bool nearest = back.getTexture() && smoothHalves(*back.getTexture());
-        if (nearest) back.getTexture()->setLinearFilter(false);
+        // A back image judged smooth by an earlier sea is sampled nearest already.
+        const auto texture = back.getTexture();
+        const bool nearest = texture && (!texture->linearFilter() || smoothHalves(*texture));
+        if (nearest) texture->setLinearFilter(false);
         platform::logInfo("sea: the animated sea " + p_res.back + " with the program " + programName +
                           (nearest ? ", its smooth art sampled nearest" : ""));
     } else if (node->size.width > 0 && !p_res.back.empty()) {
