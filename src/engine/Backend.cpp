@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdlib>
 
 namespace kh::engine {
 
@@ -83,6 +84,25 @@ bool allOpaque(const std::vector<std::uint8_t>& rgba) {
     for (std::size_t i = 3; i < rgba.size(); i += 4)
         if (rgba[i] != 255) return false;
     return true;
+}
+
+int largestTexelStep(const ImageData& image, int x0, int x1) {
+    x0 = std::max(x0, 0);
+    x1 = std::min(x1, image.width);
+    if (image.rgba.size() < static_cast<std::size_t>(image.width) * image.height * 4 || x1 <= x0 || image.height <= 0)
+        return 255;
+    const std::size_t row = static_cast<std::size_t>(image.width) * 4;
+    int largest = 0;
+    for (int y = 0; y < image.height; ++y) {
+        const std::uint8_t* p = image.rgba.data() + y * row;
+        for (int x = x0; x < x1; ++x)
+            for (int c = 0; c < 4; ++c) {
+                const int v = p[x * 4 + c];
+                if (x + 1 < x1) largest = std::max(largest, std::abs(v - p[(x + 1) * 4 + c]));
+                if (y + 1 < image.height) largest = std::max(largest, std::abs(v - p[row + x * 4 + c]));
+            }
+    }
+    return largest;
 }
 
 bool sameProgram(const Quad& a, const Quad& b) {

@@ -51,6 +51,12 @@ struct ImageData {
     std::vector<std::uint8_t> rgba;
 };
 
+// The largest difference of a channel (0..255) between a texel of the
+// columns x0..x1 - 1 and its right and lower neighbours among them; 255
+// without pixels. Where it is small, sampling the nearest texel draws within
+// that much of filtering between four.
+int largestTexelStep(const ImageData& image, int x0, int x1);
+
 struct QuadVertex {
     Vec2 pos;       // world position, design units
     float u = 0;    // texture coordinates, 0..1, v = 0 at the image's top row

@@ -22,6 +22,7 @@ public:
     TextureHandle* handle() { return handle_.get(); }
     // Smooth (linear) or pixel-exact (nearest) sampling.
     void setLinearFilter(bool linear);
+    bool linearFilter() const { return linear_; }
 
 private:
     std::string path_;

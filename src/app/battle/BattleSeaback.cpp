@@ -131,6 +131,22 @@ std::shared_ptr<engine::Sprite> imageSprite(const std::string& name) {
     return engine::Sprite::create(*path);
 }
 
+// The largest step between neighbouring texels of either half of the back
+// image at which the sea samples it nearest instead of filtering four
+// texels: its colour half and wave half are then within that many levels of
+// the filtered picture, at about six tenths of the cost in a software
+// rasterizer. Art with sharper detail keeps the filtering.
+constexpr int kNearestStep = 3;
+
+bool smoothHalves(const engine::Texture& texture) {
+    engine::ImageData image;
+    std::string error;
+    if (!engine::Engine::current().backend().decodeImage(texture.path(), image, error)) return false;
+    const int half = image.width / 2;
+    return engine::largestTexelStep(image, 0, half) <= kNearestStep &&
+           engine::largestTexelStep(image, half, image.width) <= kNearestStep;
+}
+
 // The program by its name alone, else compiled from its text and registered.
 bool setProgram(engine::Sprite& sprite, const std::string& name, const engine::ProgramSource& source) {
     std::string why;
@@ -189,7 +205,12 @@ std::shared_ptr<BattleSeaback> BattleSeaback::create(const SeaRecord& p_res, eng
         // The program writes opaque pixels: they replace what lies below
         // (the same pixels as blending them over it, without reading it).
         back.setBlendFunc(engine::kBlendReplace);
-        platform::logInfo("sea: the animated sea " + p_res.back + " with the program " + programName);
+        // A back image judged smooth by an earlier sea is sampled nearest already.
+        const auto texture = back.getTexture();
+        const bool nearest = texture && (!texture->linearFilter() || smoothHalves(*texture));
+        if (nearest) texture->setLinearFilter(false);
+        platform::logInfo("sea: the animated sea " + p_res.back + " with the program " + programName +
+                          (nearest ? ", its smooth art sampled nearest" : ""));
     } else if (node->size.width > 0 && !p_res.back.empty()) {
         platform::logInfo("sea: the program " + programName + " could not be set; " + p_res.back +
                           " is drawn plainly");

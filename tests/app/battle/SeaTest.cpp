@@ -32,6 +32,7 @@
 #include "engine/Scene.h"
 #include "engine/ShaderProgram.h"
 #include "engine/Sprite.h"
+#include "engine/Texture.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/ModuleSet.h"
@@ -132,14 +133,29 @@ std::array<double, 3> seaPixel(const Picture& b, const SeaUniforms& s, double t,
     return out;
 }
 
+// A back image of the same size whose neighbouring texels differ by at most
+// two levels in either half: gentle waves such as painted sea art has.
+Picture smoothBackImage() {
+    Picture p(kBackW, kBackH);
+    for (int y = 0; y < kBackH; ++y)
+        for (int x = 0; x < kHalf; ++x) {
+            const double u = (x + 0.5) / kHalf, v = (y + 0.5) / kBackH;
+            p.at(x, y) = {level(60 + 9 * std::sin(2 * kPi * u)), level(110 + 30 * std::cos(2 * kPi * v)),
+                          level(160 + 9 * std::cos(2 * kPi * u)), 1};
+            p.at(kHalf + x, y) = {level(128 + 9 * std::sin(2 * kPi * u)), level(128 + 30 * std::sin(2 * kPi * v)),
+                                  level(120 + 9 * std::cos(2 * kPi * u)), 1};
+        }
+    return p;
+}
+
 // A window whose resources are the test's own folder.
 struct SeaWindow {
-    SeaWindow() {
+    explicit SeaWindow(const Picture& art = backImage()) {
         auto& files = set.add<platform::Files>(dir.path(), dir.path());
         files.addSearchPath(dir.path());
         std::filesystem::create_directories(dir / "normal/sea/back");
         std::filesystem::create_directories(dir / "normal/sea/build");
-        back = backImage();
+        back = art;
         back.save((dir / "normal/sea/back/test.png").string());
         auto backend = glWindow(kWidth, kHeight, why);
         if (!backend) return;
@@ -232,6 +248,32 @@ TEST(SeaPixels, TheSeaIsTheFormulasAtEveryTimeForBothProgramSets) {
         }
     }
     std::cout << "largest difference from the formulas: " << worst << " of 255\n";
+}
+
+// Smooth art is sampled nearest, which draws within the tolerance of the
+// filtered formulas at a fraction of a software rasterizer's cost; art with
+// sharp detail keeps the filtering.
+TEST(SeaPixels, SmoothArtIsSampledNearestAndDrawsTheSamePicture) {
+    struct Case {
+        const char* what;
+        Picture art;
+        bool nearest;
+    };
+    const std::vector<Case> cases = {{"smooth art", smoothBackImage(), true}, {"sharp art", backImage(), false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SeaWindow w(c.art);
+        NEEDS_GL(w);
+        auto sea = BattleSeaback::create({"test.png", {}, {}, {}}, *w.container, 1, Variant::Android);
+        ASSERT_TRUE(sea->isvalid);
+        ASSERT_NE(sea->back->getTexture(), nullptr);
+        EXPECT_EQ(sea->back->getTexture()->linearFilter(), !c.nearest);
+        const SeaUniforms u = designUniforms({0.02, -0.02, 0.05, -0.05}, {0.4, 0.6});
+        for (double t : {0.5, 41.25}) {
+            const auto p = w.frameAt(t);
+            EXPECT_LE(w.largestSeaDifference(p, u, t), kTolerance) << "at t = " << t;
+        }
+    }
 }
 
 // The uniforms each program set gets from a record and from setSize.
