@@ -20,7 +20,6 @@
 #include "platform/Log.h"
 #include "platform/TextCaps.h"
 #include "platform/NativeBridge.h"
-#include "platform/ResidentPages.h"
 #include "platform/UrlEncode.h"
 
 namespace kh {
@@ -31,8 +30,6 @@ namespace {
 
 constexpr const char* kAndroidBridge = "com/morrowdale/games/keelhaven/Keelhaven";
 constexpr const char* kStringSignature = "()Ljava/lang/String;";
-// Seconds from the home port opening to its code pages being settled.
-constexpr double kHomePortSettles = 5;
 
 void print(const std::string& line) { platform::logInfo(line); }
 
@@ -136,20 +133,10 @@ void startup::load() {
     // Once the home port is open the start-up's screen is not shown again:
     // what it alone held (its picture, its atlases) is let go, after the
     // screens before the home port (the login picture shares its picture).
-    // A few seconds later, once the home port has settled, the pages of the
-    // game's code and constants that the way there ran (the start-up, the
-    // login, a battle) are given back, with the heap's free pages; the home
-    // port's own code is mapped again from the cached file as it runs.
     homePortOpened_ = listenGameEvent<EventDefines::BASE_ENTER>(
         [](const EventDefines::BASE_ENTER&) {
         GameTimer::after(0, [] {
             if (auto* self = startup::find()) self->screen_.reset();
-        });
-        GameTimer::after(kHomePortSettles, [] {
-            platform::releaseFreeHeapPages();
-            if (const std::size_t bytes = platform::releaseExecutablePages())
-                platform::logInfo("memory: " + std::to_string(bytes >> 20) +
-                                  " MiB of the game's code pages given back at the home port");
         });
     });
 
