@@ -644,15 +644,19 @@ void onDinner(const msg::DceGuildDinner& q, Exchange& ex) {
         if (dinner.contains("dinners"))
             for (auto& d : dinner["dinners"])
                 if (d.value("id", "") == q.dinnerid()) laid = &d;
-        if (laid) {
+        bool seated = false;
+        if (laid && laid->contains("guests"))
+            for (const auto& g : (*laid)["guests"]) seated = seated || g.value("uid", "") == ex.uid();
+        // A guest already at the table is there: joining again takes no seat
+        // and none of the day's dinners.
+        if (laid && !seated) {
             (*laid)["num"] = laid->value("num", 1) + 1;
             dinner["usetimes"] = dinner.value("usetimes", 0) + 1;
-            bool seated = false;
-            for (const auto& g : (*laid)["guests"]) seated = seated || g.value("uid", "") == ex.uid();
-            if (!seated) (*laid)["guests"].push_back(dinnerGuest(ex));
+            (*laid)["guests"].push_back(dinnerGuest(ex));
             dinner["at"] = q.dinnerid();
         }
         r.set_res(laid ? 0 : 4);  // 4: that dinner is over
+        if (seated) return ex.reply(r);
         const DinnerKind* kind = nullptr;
         for (const auto& k : kDinnerKinds)
             if (laid && k.id == laid->value("type", 1)) kind = &k;

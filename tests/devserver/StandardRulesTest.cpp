@@ -417,6 +417,24 @@ TEST(StandardRules, AFullDinnerEndsPaysItsGuestsAndItsRewardIsToldOnce) {
     EXPECT_EQ(a.state, before);
 }
 
+// A guest already at a dinner who joins it again takes no second seat and
+// none of the day's dinners, so the join cannot fill the dinner alone.
+TEST(StandardRules, AGuestAtTheTableWhoJoinsAgainChangesNothing) {
+    Account a;
+    a.state["guild"]["joined"] = "7001";
+    msg::DceGuildDinner lay;
+    lay.set_eventtype(1);
+    lay.set_type(1);
+    const auto laid = a.answer<msg::DseGuildDinner>(lay);
+    ASSERT_EQ(laid.res(), 0);
+    const auto before = a.state;
+    msg::DceGuildDinner join;
+    join.set_eventtype(2);
+    join.set_dinnerid(laid.dinnerid());
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(a.answer<msg::DseGuildDinner>(join).res(), 0);
+    EXPECT_EQ(a.state, before) << "no seat, no dinner of the day, no reward";
+}
+
 // A robbery of the commander's transport while away is told by the next
 // state of the port, with its record, and only once.
 TEST(StandardRules, ARobbedTransportIsToldOnceByThePortsState) {

@@ -240,8 +240,9 @@ TEST_F(GuildRules, DiceDinnerAndCoffersCountTheirDailyUses) {
     EXPECT_EQ(answer<msg::DseGuildBossEnter>(req<msg::DceGuildBossEnter>()).bosstype(), 0);
 }
 
-// A laid dinner is joined by its id: the guest counts and uses one of the day's dinners; a dinner
-// that is not laid is over.
+// A laid dinner is joined by its id; a dinner that is not laid is over; its
+// host, already at the table, takes no second seat and none of the day's
+// dinners by joining it; the day's dinners used, nothing more is laid or joined.
 TEST_F(GuildRules, ALaidDinnerIsJoinedByItsId) {
     answer<msg::DseGuildApply>(req<msg::DceGuildApply>("uid: \"7001\""));
     const auto laid = answer<msg::DseGuildDinner>(req<msg::DceGuildDinner>("eventtype: 1 type: 1"));
@@ -251,13 +252,14 @@ TEST_F(GuildRules, ALaidDinnerIsJoinedByItsId) {
     EXPECT_EQ(joined.res(), 0);
     EXPECT_EQ(joined.dinnerid(), laid.dinnerid());
     const auto state = answer<msg::DseGuildDinnerOpen>(req<msg::DceGuildDinnerOpen>("ifsendaward: 1"));
-    EXPECT_EQ(state.usetimes(), 2);
+    EXPECT_EQ(state.usetimes(), 1) << "the host's join uses none of the day's dinners";
     ASSERT_EQ(state.dinfo_size(), 1);
-    EXPECT_EQ(state.dinfo(0).num(), 2);
+    EXPECT_EQ(state.dinfo(0).num(), 1);
     // The guests of the dinner the commander is at: the commander, its host, once.
     ASSERT_EQ(state.pinfo_size(), 1);
     EXPECT_FALSE(state.openuid().empty());
     EXPECT_EQ(state.pinfo(0).uid(), state.openuid());
+    ASSERT_EQ(answer<msg::DseGuildDinner>(req<msg::DceGuildDinner>("eventtype: 1 type: 1")).res(), 0);
     EXPECT_EQ(answer<msg::DseGuildDinner>(req<msg::DceGuildDinner>("eventtype: 2 dinnerid: \"" + laid.dinnerid() + "\"")).res(), 3)
         << "no dinners left today";
 }
