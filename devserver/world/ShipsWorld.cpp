@@ -77,7 +77,10 @@ const std::string kOffered =
 }  // namespace
 
 void addShipsWorld(nlohmann::json& world) {
-    const std::string ships = "shiplist { " + ship("s-1001", 110100, "Nagato", 12, 1800, 420, kNagatoExtras + kTrained) + " } shiplist { " +
+    // The ships stand below the level-12 commander, the flagship one level
+    // below: the tutorial's upgrade raises it, and the fleet's Upgrade all
+    // brings the line-up to the commander's level in two presses.
+    const std::string ships = "shiplist { " + ship("s-1001", 110100, "Nagato", 11, 1800, 420, kNagatoExtras + kTrained) + " } shiplist { " +
                               ship("s-1002", 120100, "Kongo", 11, 1500, 380, "runeid: 3020100") + " } shiplist { " +
                               ship("s-1003", 130100, "Fubuki", 10, 900, 260) + " } shiplist { " +
                               ship("s-1004", 130100, "Shirayuki", 8, 860, 240) + " } shiplist { " +
@@ -87,7 +90,7 @@ void addShipsWorld(nlohmann::json& world) {
     fleet["soldiers"] = textToJson<msg::DseSoldierList>(soldierList());
     fleet["builtShips"] = 0;
     fleet["tactic"] = textToJson<msg::DseGetTactic>("tactic { uid: \"30001\" captionid: \"s-1001\" shiplist " +
-                                                   battleShip("s-1001", 110100, "Nagato", 12) + " shiplist " +
+                                                   battleShip("s-1001", 110100, "Nagato", 11) + " shiplist " +
                                                    battleShip("s-1002", 120100, "Kongo", 11) + " shiplist " +
                                                    battleShip("s-1003", 130100, "Fubuki", 10) + " reserveshiplist " +
                                                    battleShip("s-1004", 130100, "Shirayuki", 8) + " }");
@@ -232,8 +235,10 @@ void addShipRules(Rules& rules) {
         }
         r.set_res(0);
         keep(ex.state(), "fleet", "ships", ships);
-        ex.reply(r);
+        // The raised ships first, then the answer: the client holds the new
+        // levels when it reads the answer.
         ex.reply(update);
+        ex.reply(r);
         shipsWorldSpend(ex, kShipUpgradeGold * std::max(1, r.sucids_size()));
         countPlay(ex, Play::ShipUpgraded, update.ships_size());
     });

@@ -1658,7 +1658,9 @@ TEST(AnswersNameTheRequest, ARefusedCampaignFightOrSweepTakesNothing) {
 
 // A ship rises no higher than the commander's level: an upgrade of a ship
 // there, or of a line-up whose every ship is there, is refused with 2 and
-// takes nothing; the line-up's upgrade raises only the ships below it.
+// takes nothing; the line-up's upgrade raises only the ships below it, and
+// sends the raised ships before its answer, so that the client holds the
+// new levels when it reads the answer.
 TEST(AnswersNameTheRequest, AShipRisesNoHigherThanTheCommandersLevel) {
     const auto atLevel = [](int level) { return [level](Account& a) { a.state["player"]["level"] = level; }; };
     msg::DceUpgradeShip one, lineUp;
@@ -1669,9 +1671,9 @@ TEST(AnswersNameTheRequest, AShipRisesNoHigherThanTheCommandersLevel) {
         std::string ship;
         bool whole;
     } table[] = {
-        {"the flagship at the commander's 12", atLevel(12), "s-1001", false},
-        {"a ship above the commander's level", atLevel(11), "s-1001", false},
-        {"a ship at the commander's 11", atLevel(11), "s-1002", false},
+        {"the flagship at the commander's 11", atLevel(11), "s-1001", false},
+        {"a ship above the commander's level", atLevel(10), "s-1001", false},
+        {"a ship at the commander's 10", atLevel(10), "s-1003", false},
         {"a line-up whose ships are all at 10 or above it", atLevel(10), "", true},
     };
     for (const auto& c : table) {
@@ -1683,12 +1685,23 @@ TEST(AnswersNameTheRequest, AShipRisesNoHigherThanTheCommandersLevel) {
         EXPECT_EQ(r.alltactic(), c.whole);
     }
     Account a;
-    const auto r = a.answer<msg::DseUpgradeShip>(lineUp);
+    a.state["player"]["level"] = 11;
+    std::vector<std::string> order;
+    msg::DseUpgradeShip r;
+    for (const auto& m : a.send(lineUp)) {
+        order.push_back(m->GetDescriptor()->name());
+        if (const auto* u = dynamic_cast<const msg::DseUpgradeShip*>(m.get())) r = *u;
+    }
     EXPECT_EQ(r.res(), 0);
-    EXPECT_EQ(std::vector<std::string>(r.sucids().begin(), r.sucids().end()), (std::vector<std::string>{"s-1002", "s-1003"}));
-    EXPECT_EQ(shipIn(a, "s-1001").level(), 12) << "the flagship at the commander's level stays";
-    EXPECT_EQ(shipIn(a, "s-1002").level(), 12);
+    EXPECT_EQ(std::vector<std::string>(r.sucids().begin(), r.sucids().end()), (std::vector<std::string>{"s-1003"}));
+    EXPECT_EQ(std::vector<int>(r.suclevels().begin(), r.suclevels().end()), std::vector<int>{11}) << "the level reached";
+    EXPECT_EQ(shipIn(a, "s-1001").level(), 11) << "the flagship at the commander's level stays";
+    EXPECT_EQ(shipIn(a, "s-1002").level(), 11);
     EXPECT_EQ(shipIn(a, "s-1003").level(), 11);
+    const auto update = std::find(order.begin(), order.end(), "DseUpdateShip");
+    ASSERT_NE(update, order.end());
+    EXPECT_LT(update - order.begin(), std::find(order.begin(), order.end(), "DseUpgradeShip") - order.begin())
+        << "the raised ships come before the answer";
 }
 
 // A world campaign command the server refuses, with the code the client
