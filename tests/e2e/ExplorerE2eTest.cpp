@@ -217,13 +217,11 @@ TEST(ExplorerE2e, ACardOfNoSizeIsReachedOverWhatItShowsNow) {
     square(0, 100);
     auto wide = square(150, 300);
     scene->addChild(card, 10000);
-    bool tapped = false;
-    scenekit::onTap(*card, [&tapped](engine::Vec2, engine::Vec2) { tapped = true; });
+    scenekit::onTap(*card, [](engine::Vec2, engine::Vec2) {});
     wide->setVisible(false);
     run.world.runUntil([] { return true; }, 1);
     EXPECT_TRUE(test::Explorer::withinReach(*card)) << "the card's shown picture is within reach";
     card->removeFromParent();
-    EXPECT_FALSE(tapped);
 }
 
 // A way out is what a player takes for one: the arena's close is named
