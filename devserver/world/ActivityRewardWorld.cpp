@@ -42,6 +42,8 @@ constexpr long long kMonthCardDailyGems = 100;
 constexpr long long kSevenDayGold = 1000, kRechargeGiftGold = 8000, kArmamentTaskGold = 1500;
 // The share types: 1-3 the moments of progress, 4 the first share, 5 the daily one.
 constexpr int kShareFirst = 4, kShareDaily = 5;
+// The gems the first and the daily share bring, as their share screens say.
+constexpr long long kShareFirstGems = 100, kShareDailyGems = 20;
 // Item and gem rewards go to the bag and the record; a reward of another kind is kept in the welfare state.
 constexpr int kChoiceDropItem = 1, kChoiceDropCash = 4, kChoiceDropKept = 10;
 // A choice pack's use: 1 the pack is not held, 2 the choice is not one the pack offers.
@@ -121,8 +123,9 @@ void addWelfareRules(Rules& rules) {
     });
     rules.on<msg::DceWechatShare>([](const msg::DceWechatShare& q, Exchange& ex) {
         // The first share is claimed once, the daily share once a server day,
-        // a moment of progress each time it is shared; the claim keeps the
-        // share made (its reward is the platform's, nothing held changes).
+        // each bringing the gems its screen names; a moment of progress each
+        // time it is shared, for no reward (no screen offers one). The claim
+        // keeps the share made.
         auto& w = welfareState(ex);
         const int type = q.type();
         bool granted = type >= 1 && type <= kShareDaily;
@@ -134,7 +137,12 @@ void addWelfareRules(Rules& rules) {
         msg::DseWechatShare r;
         r.set_res(granted);
         ex.reply(r);
-        if (granted) ex.reply(welfareActivityData(ex));
+        if (!granted) return;
+        ex.reply(welfareActivityData(ex));
+        if (type == kShareFirst || type == kShareDaily) {
+            addToPlayer(ex.state(), "cash", type == kShareFirst ? kShareFirstGems : kShareDailyGems);
+            pushPlayer(ex);
+        }
     });
     rules.on<msg::DceMonthSignTake>([](const msg::DceMonthSignTake&, Exchange& ex) {
         auto& w = welfareState(ex);

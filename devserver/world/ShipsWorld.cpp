@@ -77,7 +77,10 @@ const std::string kOffered =
 }  // namespace
 
 void addShipsWorld(nlohmann::json& world) {
-    const std::string ships = "shiplist { " + ship("s-1001", 110100, "Nagato", 12, 1800, 420, kNagatoExtras + kTrained) + " } shiplist { " +
+    // The ships stand below the level-12 commander, the flagship one level
+    // below: the tutorial's upgrade raises it, and the fleet's Upgrade all
+    // brings the line-up to the commander's level in two presses.
+    const std::string ships = "shiplist { " + ship("s-1001", 110100, "Nagato", 11, 1800, 420, kNagatoExtras + kTrained) + " } shiplist { " +
                               ship("s-1002", 120100, "Kongo", 11, 1500, 380, "runeid: 3020100") + " } shiplist { " +
                               ship("s-1003", 130100, "Fubuki", 10, 900, 260) + " } shiplist { " +
                               ship("s-1004", 130100, "Shirayuki", 8, 860, 240) + " } shiplist { " +
@@ -87,7 +90,7 @@ void addShipsWorld(nlohmann::json& world) {
     fleet["soldiers"] = textToJson<msg::DseSoldierList>(soldierList());
     fleet["builtShips"] = 0;
     fleet["tactic"] = textToJson<msg::DseGetTactic>("tactic { uid: \"30001\" captionid: \"s-1001\" shiplist " +
-                                                   battleShip("s-1001", 110100, "Nagato", 12) + " shiplist " +
+                                                   battleShip("s-1001", 110100, "Nagato", 11) + " shiplist " +
                                                    battleShip("s-1002", 120100, "Kongo", 11) + " shiplist " +
                                                    battleShip("s-1003", 130100, "Fubuki", 10) + " reserveshiplist " +
                                                    battleShip("s-1004", 130100, "Shirayuki", 8) + " }");
@@ -115,9 +118,14 @@ namespace {
 // Fixed costs in gold.
 constexpr long long kShipBuildGold = 1000;
 constexpr long long kShipUpgradeGold = 1000;
-// The upgrade's refusal when the ship (or every ship of the line-up) has
-// reached the commander's level; the client reads the same code.
+// The upgrade's refusals, as the client reads them: a single ship's 1 is
+// "Not enough gold", 2 a ship (or every ship of the line-up) at the
+// commander's level, and any other code a ship the account does not hold;
+// the whole line-up's 3 is "Not enough gold".
+constexpr int kShipShortOfGold = 1;
 constexpr int kShipAtCommanderLevel = 2;
+constexpr int kShipNotHeld = 4;
+constexpr int kLineUpShortOfGold = 3;
 
 msg::ShipData* shipsWorldShip(msg::DseShipList& ships, const std::string& id) {
     for (auto& s : *ships.mutable_shiplist())
@@ -199,6 +207,14 @@ void addShipRules(Rules& rules) {
         msg::DseUpdateShip update;
         // A ship rises no higher than the commander's level.
         const long long cap = playerFigure(ex.state(), "level");
+        const long long gold = playerFigure(ex.state(), "gold");
+        const auto refuse = [&](int code) {
+            r.clear_sucids();
+            r.clear_suclevels();
+            r.clear_goldcost();
+            r.set_res(code);
+            ex.reply(r);
+        };
         if (q.alltactic()) {
             const auto tactic = kept<msg::DseGetTactic>(ex.state(), "fleet", "tactic");
             for (const auto& b : tactic.tactic().shiplist())
@@ -208,32 +224,24 @@ void addShipRules(Rules& rules) {
                     r.add_suclevels(s->level());
                     *update.add_ships() = *s;
                 }
+            if (r.sucids_size() == 0) return refuse(kShipAtCommanderLevel);
+            if (gold < kShipUpgradeGold * r.sucids_size()) return refuse(kLineUpShortOfGold);
             r.set_goldcost(std::to_string(kShipUpgradeGold * r.sucids_size()));
-            if (r.sucids_size() == 0) {
-                r.set_res(kShipAtCommanderLevel);
-                ex.reply(r);
-                return;
-            }
         } else {
             auto* s = shipsWorldShip(ships, q.id());
             r.set_id(q.id());
-            if (s == nullptr) {
-                r.set_res(1);
-                ex.reply(r);
-                return;
-            }
-            if (s->level() >= cap) {
-                r.set_res(kShipAtCommanderLevel);
-                ex.reply(r);
-                return;
-            }
+            if (s == nullptr) return refuse(kShipNotHeld);
+            if (s->level() >= cap) return refuse(kShipAtCommanderLevel);
+            if (gold < kShipUpgradeGold) return refuse(kShipShortOfGold);
             shipsWorldRaise(*s);
             *update.add_ships() = *s;
         }
         r.set_res(0);
         keep(ex.state(), "fleet", "ships", ships);
-        ex.reply(r);
+        // The raised ships first, then the answer: the client holds the new
+        // levels when it reads the answer.
         ex.reply(update);
+        ex.reply(r);
         shipsWorldSpend(ex, kShipUpgradeGold * std::max(1, r.sucids_size()));
         countPlay(ex, Play::ShipUpgraded, update.ships_size());
     });

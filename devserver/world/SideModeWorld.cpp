@@ -805,7 +805,7 @@ void addSideModeWorld(nlohmann::json& world) {
         {textToJson<msg::EnemyInfo>("uid: \"30002\" name: \"Tidewatch\" level: 41 power: 18200"),
          textToJson<msg::EnemyInfo>("uid: \"1001\" name: \"Iron Corsair\" level: 40 power: 16000")});
     state["pve"]["tower"]["tactic"] = textToJson<msg::TacticInfo>(
-        "captionid: \"s-1001\" shiplist { id: \"s-1001\" shipid: 110100 name: \"Nagato\" level: 12 } "
+        "captionid: \"s-1001\" shiplist { id: \"s-1001\" shipid: 110100 name: \"Nagato\" level: 11 } "
         "shiplist { id: \"s-1002\" shipid: 120100 name: \"Kongo\" level: 11 } "
         "reserveshiplist { id: \"s-1004\" shipid: 130100 name: \"Shirayuki\" level: 8 }");
     // The armada: three attempts, one free, totals so far.

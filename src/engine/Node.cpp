@@ -4,7 +4,9 @@
 #include <cassert>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <numbers>
+#include <string>
 
 #include "engine/Action.h"
 #include "engine/ActionManager.h"
@@ -13,6 +15,7 @@
 #include "engine/Renderer.h"
 #include "engine/Scheduler.h"
 #include "engine/TouchDispatcher.h"
+#include "platform/Log.h"
 
 namespace kh::engine {
 
@@ -220,20 +223,54 @@ bool shownBox(const Node& n, Rect& box) {
     return have;
 }
 
-// A node marked to take the touches over what it draws takes them over the
-// box of its shown descendants as they stand at the touch. A box that covers
-// the whole screen takes none: a size-less anchor spanning the screen would
-// otherwise hide everything below it.
-bool hitsWhatItDraws(const Node& n, Vec2 world) {
-    Rect box;
-    if (!shownBox(n, box) || !box.containsPoint(world)) return false;
+// Whether a world box covers the whole screen (the root's box).
+bool spansTheScreen(const Node& n, const Rect& box) {
     const Node* root = &n;
     while (root->getParent() != nullptr) root = root->getParent();
     const Size screen = root->getContentSize();
-    if (screen.width <= 0 || screen.height <= 0) return true;
+    if (screen.width <= 0 || screen.height <= 0) return false;
     const Rect whole = root->getNodeToWorldTransform().applyRect({0, 0, screen.width, screen.height});
-    return !(box.getMinX() <= whole.getMinX() && box.getMinY() <= whole.getMinY() && box.getMaxX() >= whole.getMaxX() &&
-             box.getMaxY() >= whole.getMaxY());
+    return box.getMinX() <= whole.getMinX() && box.getMinY() <= whole.getMinY() && box.getMaxX() >= whole.getMaxX() &&
+           box.getMaxY() >= whole.getMaxY();
+}
+
+bool isControl(const Node& n) { return n.getNumberProperty(kHitOverDrawn) == kOverDrawnControl; }
+
+// A size-less control whose shown box covers the screen takes no touch: a
+// wiring fault, which a development build stops at and a release build logs
+// once.
+void controlSpansTheScreen(const Node& n) {
+    const std::string what = "a control of no size spans the whole screen and takes no touch: \"" + n.getName() +
+                             "\" (give a full-screen tap-catcher a size, or mark it as a blocker)";
+#ifdef NDEBUG
+    static bool told = false;
+    if (!told) platform::logError(what);
+    told = true;
+#else
+    std::fprintf(stderr, "%s\n", what.c_str());
+    std::abort();
+#endif
+}
+
+}  // namespace
+
+bool overDrawnTouchBox(const Node& n, Rect& box) {
+    if (!shownBox(n, box)) return false;
+    return !(isControl(n) && spansTheScreen(n, box));
+}
+
+namespace {
+
+// A node marked to take the touches over what it draws takes them over the
+// box of its shown descendants as they stand at the touch (HitArea.h).
+bool hitsWhatItDraws(const Node& n, Vec2 world) {
+    Rect box;
+    if (!shownBox(n, box)) return false;
+    if (isControl(n) && spansTheScreen(n, box)) {
+        controlSpansTheScreen(n);
+        return false;
+    }
+    return box.containsPoint(world);
 }
 
 }  // namespace

@@ -1658,37 +1658,59 @@ TEST(AnswersNameTheRequest, ARefusedCampaignFightOrSweepTakesNothing) {
 
 // A ship rises no higher than the commander's level: an upgrade of a ship
 // there, or of a line-up whose every ship is there, is refused with 2 and
-// takes nothing; the line-up's upgrade raises only the ships below it.
+// takes nothing, as one short of gold (1, the line-up's 3) or of a ship the
+// account does not hold (4); the line-up's upgrade raises only the ships below it, and
+// sends the raised ships before its answer, so that the client holds the
+// new levels when it reads the answer.
 TEST(AnswersNameTheRequest, AShipRisesNoHigherThanTheCommandersLevel) {
     const auto atLevel = [](int level) { return [level](Account& a) { a.state["player"]["level"] = level; }; };
     msg::DceUpgradeShip one, lineUp;
     lineUp.set_alltactic(true);
+    const auto withGold = [](long long gold) { return [gold](Account& a) { a.state["player"]["gold"] = gold; }; };
     struct Refusal {
         const char* what;
         std::function<void(Account&)> world;
         std::string ship;
         bool whole;
+        int code;
     } table[] = {
-        {"the flagship at the commander's 12", atLevel(12), "s-1001", false},
-        {"a ship above the commander's level", atLevel(11), "s-1001", false},
-        {"a ship at the commander's 11", atLevel(11), "s-1002", false},
-        {"a line-up whose ships are all at 10 or above it", atLevel(10), "", true},
+        {"the flagship at the commander's 11", atLevel(11), "s-1001", false, 2},
+        {"a ship above the commander's level", atLevel(10), "s-1001", false, 2},
+        {"a ship at the commander's 10", atLevel(10), "s-1003", false, 2},
+        {"a line-up whose ships are all at 10 or above it", atLevel(10), "", true, 2},
+        // The client's texts: 1 "Not enough gold", 3 for the line-up the same,
+        // and a ship not held "The ship could not be upgraded".
+        {"a ship for less gold than its level costs", withGold(999), "s-1001", false, 1},
+        {"a line-up for less gold than its three levels cost", withGold(2999), "", true, 3},
+        {"a ship the account does not hold", atLevel(12), "s-9999", false, 4},
     };
     for (const auto& c : table) {
         SCOPED_TRACE(c.what);
         msg::DceUpgradeShip q = c.whole ? lineUp : one;
         if (!c.whole) q.set_id(c.ship);
         const auto r = refusedAlone<msg::DseUpgradeShip>(c.world, q);
-        EXPECT_EQ(r.res(), 2);
+        EXPECT_EQ(r.res(), c.code);
         EXPECT_EQ(r.alltactic(), c.whole);
+        EXPECT_EQ(r.sucids_size(), 0);
     }
     Account a;
-    const auto r = a.answer<msg::DseUpgradeShip>(lineUp);
+    a.state["player"]["level"] = 11;
+    std::vector<std::string> order;
+    msg::DseUpgradeShip r;
+    for (const auto& m : a.send(lineUp)) {
+        order.push_back(m->GetDescriptor()->name());
+        if (const auto* u = dynamic_cast<const msg::DseUpgradeShip*>(m.get())) r = *u;
+    }
     EXPECT_EQ(r.res(), 0);
-    EXPECT_EQ(std::vector<std::string>(r.sucids().begin(), r.sucids().end()), (std::vector<std::string>{"s-1002", "s-1003"}));
-    EXPECT_EQ(shipIn(a, "s-1001").level(), 12) << "the flagship at the commander's level stays";
-    EXPECT_EQ(shipIn(a, "s-1002").level(), 12);
+    EXPECT_EQ(std::vector<std::string>(r.sucids().begin(), r.sucids().end()), (std::vector<std::string>{"s-1003"}));
+    EXPECT_EQ(std::vector<int>(r.suclevels().begin(), r.suclevels().end()), std::vector<int>{11}) << "the level reached";
+    EXPECT_EQ(shipIn(a, "s-1001").level(), 11) << "the flagship at the commander's level stays";
+    EXPECT_EQ(shipIn(a, "s-1002").level(), 11);
     EXPECT_EQ(shipIn(a, "s-1003").level(), 11);
+    const auto update = std::find(order.begin(), order.end(), "DseUpdateShip");
+    ASSERT_NE(update, order.end());
+    EXPECT_LT(update - order.begin(), std::find(order.begin(), order.end(), "DseUpgradeShip") - order.begin())
+        << "the raised ships come before the answer";
 }
 
 // A world campaign command the server refuses, with the code the client
@@ -3340,30 +3362,33 @@ const std::vector<Case>& welfareCases() {
 TEST(AnswersNameTheRequest, WelfareRulesAnswerTheGiftDayOrRowAsked) { sendEachTwice(welfareCases()); }
 
 // A share claim answers from the type it names and the shares already made:
-// the first share once, the daily share once a server day, a moment of
-// progress each time; a refusal changes nothing and sends no new list.
+// the first share once for 100 gems, the daily share once a server day for
+// 20, as their screens say; a moment of progress each time, for nothing; a
+// refusal changes nothing and sends no new list.
 TEST(AnswersNameTheRequest, ShareClaimsFollowTheTypeAndTheSharesMade) {
     struct Step {
         const char* what;
         int type;
         bool nextDay;  // a server day passes before the claim
         bool granted;
+        long long gems;  // the gems it brings
     };
     const Step steps[] = {
-        {"the first share", 4, false, true},
-        {"the first share again", 4, false, false},
-        {"the daily share", 5, false, true},
-        {"the daily share again today", 5, false, false},
-        {"the daily share the next day", 5, true, true},
-        {"the first share on a later day", 4, true, false},
-        {"a level reached", 1, false, true},
-        {"a level reached again", 1, false, true},
-        {"no such share", 9, false, false},
+        {"the first share", 4, false, true, 100},
+        {"the first share again", 4, false, false, 0},
+        {"the daily share", 5, false, true, 20},
+        {"the daily share again today", 5, false, false, 0},
+        {"the daily share the next day", 5, true, true, 20},
+        {"the first share on a later day", 4, true, false, 0},
+        {"a level reached", 1, false, true, 0},
+        {"a level reached again", 1, false, true, 0},
+        {"no such share", 9, false, false, 0},
     };
     Account a;
     for (const auto& s : steps) {
         if (s.nextDay) dayPasses(a, "sharedDay");
         const nlohmann::json before = a.state;
+        const long long gemsBefore = kh::devserver::world::playerFigure(a.state, "cash");
         msg::DceWechatShare q;
         q.set_type(s.type);
         const auto replies = a.send(q);
@@ -3371,8 +3396,10 @@ TEST(AnswersNameTheRequest, ShareClaimsFollowTheTypeAndTheSharesMade) {
         const auto* verdict = dynamic_cast<const msg::DseWechatShare*>(replies.front().get());
         ASSERT_NE(verdict, nullptr) << s.what;
         EXPECT_EQ(verdict->res(), s.granted) << s.what;
-        // A granted claim sends the share list again, showing the share made.
-        EXPECT_EQ(replies.size(), s.granted ? 2u : 1u) << s.what;
+        // A granted claim sends the share list again, showing the share made,
+        // and the commander's record with the gems it brought.
+        EXPECT_EQ(replies.size(), s.granted ? (s.gems > 0 ? 3u : 2u) : 1u) << s.what;
+        EXPECT_EQ(kh::devserver::world::playerFigure(a.state, "cash") - gemsBefore, s.gems) << s.what;
         if (!s.granted) {
             EXPECT_EQ(a.state, before) << s.what << ": a refusal changes nothing";
         }

@@ -106,7 +106,7 @@ TEST(BattleRules, TheLineUpFightsTheFleetOfTheStageAsked) {
         // The standard line-up: Nagato (trained), Kongo and Fubuki, the flagship first.
         std::vector<std::string> ids;
         for (const auto& s : start.atktac().shiplist()) ids.push_back(s.id() + " lv" + std::to_string(s.level()));
-        EXPECT_EQ(ids, (std::vector<std::string>{"s-1001 lv12", "s-1002 lv11", "s-1003 lv10"}));
+        EXPECT_EQ(ids, (std::vector<std::string>{"s-1001 lv11", "s-1002 lv11", "s-1003 lv10"}));
         EXPECT_EQ(start.atktac().captionid(), "s-1001");
         EXPECT_EQ(start.atktac().shiplist(0).maxhp(), 1800 + 120) << "the record's hit points and its training";
         EXPECT_EQ(start.atktac().reserveshiplist_size(), 1);

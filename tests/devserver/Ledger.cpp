@@ -352,6 +352,7 @@ const std::map<std::string, Economy>& ledgerEconomies() {
         {"DceUseSuperCaptainGift", {{"item *"}, {"captain *"}, "a captain box opened"}},
         {"DceUserComeBackReward", {{}, {"gold", "item *"}, "the welcome-back gift, which the offer listed"}},
         {"DceValentineGiveGift", {{"gems"}, {}, "a Valentine gift paid in gems once the roses run out"}},
+        {"DceWechatShare", {{}, {"gems"}, "the first and the daily share's gems, which their share screens name"}},
         {"DceWorldWar", {{"gems"}, {"gold", "item *"}, "the world campaign: attacks and buffs for gems, a star gift"}},
         {"DceYouMe", {{}, {"gold", "gems", "oil"}, "the pick-one offer picked (one of the three its answer shows)"}},
     };

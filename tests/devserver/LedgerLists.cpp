@@ -128,10 +128,10 @@ const std::map<std::string, std::string>& ledgerNothing() {
              "DcePromoteCaptain", "DceRemouldSeiko", "DceResetGuard", "DceSaveForge", "DceSendElectric",
              "DceShipRefitFinalOp", "DceShipRefitOp", "DceSoulRestore", "DceStageTowerAcityHandle", "DceStrategyOpt",
              "DceTrain", "DceTrainInherit", "DceTuanGouOpt", "DceUpgradeGuildScience", "DceUpgradeSkill"});
-        add("the platform's stand-in (identity, binding, sharing, cluster, the key, the login's record): nothing held changes",
+        add("the platform's stand-in (identity, binding, cluster, the key, the login's record): nothing held changes",
             {"DceAccBind", "DceCenterRecovery", "DceCheckPlayerName", "DceCluster", "DceCombineProto",
              "DceEstablishKey", "DceGuideStep", "DceIdentity", "DcePushNotificationSetting", "DceUpgradeBuild",
-             "DceUserData", "DceWechatShare"});
+             "DceUserData"});
         return m;
     }();
     return all;

@@ -87,6 +87,7 @@
 #include "engine/ClippingNode.h"
 #include "engine/Director.h"
 #include "engine/Engine.h"
+#include "engine/HitArea.h"
 #include "engine/KeyEvents.h"
 #include "engine/Label.h"
 #include "engine/Pressable.h"
@@ -829,6 +830,9 @@ private:
     // The middle of where a node takes touches: its hit area where it has
     // one (a building's stands around its node's origin), else its box.
     static engine::Vec2 centreOf(const engine::Node& n) {
+        // A node that takes the touches over what it shows: its box as it stands now.
+        if (engine::Rect live; n.getNumberProperty(engine::kHitOverDrawn) != 0 && engine::overDrawnTouchBox(n, live))
+            return {live.getMidX(), live.getMidY()};
         if (const auto& hit = n.getHitArea()) return n.convertToWorldSpace({hit->getMidX(), hit->getMidY()});
         return n.convertToWorldSpace({n.getContentSize().width / 2, n.getContentSize().height / 2});
     }
@@ -870,6 +874,10 @@ private:
     // A control a finger could take at all: of a size, and enabled (a
     // disabled control is not offered to a finger).
     static bool tappable(const engine::Node& n) {
+        // A control of no size of its own takes the touches over what it shows now.
+        engine::Rect live;
+        if (n.getNumberProperty(engine::kHitOverDrawn) == engine::kOverDrawnControl)
+            return engine::overDrawnTouchBox(n, live) && live.size.width >= 2 && live.size.height >= 2;
         if (n.getContentSize().width < 2 || n.getContentSize().height < 2) return false;
         auto* b = dynamic_cast<const engine::Pressable*>(&n);
         return b == nullptr || b->isEnabled();

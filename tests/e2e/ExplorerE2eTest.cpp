@@ -18,11 +18,14 @@
 #include "E2eKit.h"
 #include "Explorer.h"
 #include "ExplorerJudge.h"
+#include "app/base/SceneKit.h"
 #include "app/campaign/screens/ActiveGamePanel.h"
 #include "app/contests/screens/ArenaPanel.h"
 #include "app/home/BaseUI.h"
 #include "app/kit/List.h"
 #include "engine/Button.h"
+#include "engine/Director.h"
+#include "engine/Engine.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 
@@ -192,6 +195,33 @@ TEST(ExplorerE2e, ADragBringsTheHubCardPastTheScreensEdgeIntoReach) {
     EXPECT_TRUE(world.runUntil([before] { return PanelStack::instance().Panel_Stack.size() > before ||
                                                !test::sceneIs("BaseScene", "BaseUI"); }, 10))
         << "the card " << last << " opened nothing";
+}
+
+// A card of no size of its own takes the touches over what it shows at the
+// touch: the walk reaches it there, and aims where it is now, not where it
+// stood when its handler was set (then over a wider picture, since hidden).
+TEST(ExplorerE2e, ACardOfNoSizeIsReachedOverWhatItShowsNow) {
+    test::DevRun run;
+    ASSERT_TRUE(run.homeSettled()) << run.world.status();
+    auto* scene = engine::Engine::current().director().getRunningScene();
+    ASSERT_NE(scene, nullptr);
+    auto card = engine::Node::create();
+    card->setPosition(100, 100);
+    const auto square = [&card](float x, float w) {
+        auto n = engine::Sprite::create(engine::Size{w, 100});
+        n->setAnchorPoint({0, 0});
+        n->setPosition(x, 0);
+        card->addChild(n);
+        return n;
+    };
+    square(0, 100);
+    auto wide = square(150, 300);
+    scene->addChild(card, 10000);
+    scenekit::onTap(*card, [](engine::Vec2, engine::Vec2) {});
+    wide->setVisible(false);
+    run.world.runUntil([] { return true; }, 1);
+    EXPECT_TRUE(test::Explorer::withinReach(*card)) << "the card's shown picture is within reach";
+    card->removeFromParent();
 }
 
 // A way out is what a player takes for one: the arena's close is named

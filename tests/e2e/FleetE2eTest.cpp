@@ -16,6 +16,7 @@
 
 #include "world/StateKit.h"
 #include "../app/client/AppWorld.h"
+#include "DevRun.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
 #include "GameServer.h"
@@ -38,6 +39,7 @@
 #include "app/fleet/screens/MarineShipPanel.h"
 #include "app/fleet/screens/PartScreens.h"
 #include "app/fleet/screens/ShipChangePanel.h"
+#include "app/fleet/screens/ShipScreens.h"
 #include "app/fleet/screens/ShipyardPanel.h"
 #include "app/fleet/screens/ShipyardShipGet.h"
 #include "app/fleet/PaperSystem.h"
@@ -343,10 +345,12 @@ TEST(FleetE2e, BuildAShipUpgradeItAndPutItInTheFleetAndTheLineUp) {
     ASSERT_TRUE(w.runUntil(nothingHeld, 10)) << "a loading frame or a touch lock is left up";
 }
 
-// The flagship stands at the commander's level (12) in the standard world:
-// its screen's Upgrade view says it has reached it, and Level up, pressed,
-// shows the same words and leaves the ship where the server keeps it.
-TEST(FleetE2e, TheFlagshipAtTheCommandersLevelIsNotUpgraded) {
+// The flagship stands one level below the commander (11 of 12) in the
+// standard world: its screen's Upgrade view offers the next level, Level up
+// raises it on the server; then the view says it has reached the commander's
+// level, and Level up, pressed again, shows the same words, sends nothing
+// and leaves the ship where the server keeps it.
+TEST(FleetE2e, TheFlagshipRisesToTheCommandersLevelAndNoHigher) {
     test::DevServerProcess server({"--quiet"});
     test::AppWorld w(true);
     httplib::Client control("127.0.0.1", server.port());
@@ -357,7 +361,8 @@ TEST(FleetE2e, TheFlagshipAtTheCommandersLevelIsNotUpgraded) {
         const json ship = serverShipOf(control, "s-1001");
         return ship.is_object() ? ship.value("level", 0) : 0;
     };
-    ASSERT_EQ(flagshipLevel(), test::serverState(control)["player"].value("level", 0));
+    ASSERT_EQ(test::serverState(control)["player"].value("level", 0), 12);
+    ASSERT_EQ(flagshipLevel(), 11);
     auto pressOn = [&w](auto panel, const std::string& path) { return pressPathOf(w, panel, path); };
     ASSERT_TRUE(test::pressWhenReady(w, []() -> engine::Node* {
         auto* s = BaseUIState::instance().screen;
@@ -369,12 +374,72 @@ TEST(FleetE2e, TheFlagshipAtTheCommandersLevelIsNotUpgraded) {
     ASSERT_TRUE(pressOn([] { return MarineShipPanel::panel(); }, "btn_red2"));
     auto* line = test::at(*MarineShipPanel::panel(), "txt_upgrade");
     ASSERT_NE(line, nullptr);
-    EXPECT_TRUE(test::shows(*line, "The ship has reached your level"));
+    EXPECT_TRUE(test::shows(*line, "Level 11 to 12"));
+
+    ASSERT_TRUE(pressOn([] { return MarineShipPanel::panel(); }, "btn_red"));
+    ASSERT_TRUE(w.runUntil([] { return test::toasted("The ship was upgraded") && nothingHeld(); }, 10)) << w.status();
+    EXPECT_EQ(flagshipLevel(), 12) << "the server raised the flagship";
+    ASSERT_TRUE(w.runUntil([&] { return test::shows(*line, "The ship has reached your level"); }, 10))
+        << "the view follows the ship's new level";
+
     ASSERT_TRUE(pressOn([] { return MarineShipPanel::panel(); }, "btn_red"));
     ASSERT_TRUE(w.runUntil([] { return test::toasted("The ship has reached your level"); }, 10)) << w.status();
-    EXPECT_TRUE(test::received(control, "DceUpgradeShip").empty()) << "nothing was sent";
+    EXPECT_EQ(test::received(control, "DceUpgradeShip").size(), 1u) << "the second press sent nothing";
     EXPECT_EQ(flagshipLevel(), 12) << "the server keeps the flagship at 12";
     ASSERT_TRUE(w.runUntil(nothingHeld, 10)) << "a loading frame or a touch lock is left up";
+}
+
+// The fleet screen's Upgrade all, pressed by touch until the line-up stands
+// at the commander's level (12; the whole-fleet upgrade opens at VIP 5): the
+// line-up of 11, 11 and 10 rises to 12, 12 and 11 and the player is told a
+// ship can still rise; the next press brings every ship to 12 and says
+// nothing more; the last is refused, and the server keeps every level.
+TEST(FleetE2e, UpgradeAllRaisesTheLineUpToTheCommandersLevelAndThenSaysNoShipCanRise) {
+    test::DevRun run([](json& s) { s["player"]["viplevel"] = 5; });
+    ASSERT_TRUE(run.seeded);
+    auto& w = run.world;
+    ASSERT_TRUE(run.homeSettled()) << w.status();
+    const auto levels = [&run] {
+        std::vector<int> out;
+        const json ships = run.state()["fleet"]["ships"].value("shiplist", json::array());
+        for (const char* id : {"s-1001", "s-1002", "s-1003"})
+            for (const auto& ship : ships)
+                if (ship.value("id", "") == id) out.push_back(ship.value("level", 0));
+        return out;
+    };
+    ASSERT_EQ(levels(), (std::vector<int>{11, 11, 10}));
+    ASSERT_TRUE(test::pressWhenReady(w, []() -> engine::Node* {
+        auto* s = BaseUIState::instance().screen;
+        return s ? s->find("bottomRight", "btn_marine/btn_marine") : nullptr;
+    }));
+    ASSERT_TRUE(w.runUntil([] { return MarinePanel::isOpen() && nothingHeld(); }, 10)) << w.status();
+    const auto toastsSince = [](std::size_t shown) {
+        const auto& all = Alerts::instance().toasts();
+        const std::size_t fresh = std::min(all.size(), Alerts::instance().toastsShown() - shown);
+        return std::vector<std::string>(all.end() - static_cast<std::ptrdiff_t>(fresh), all.end());
+    };
+    const struct {
+        std::vector<int> after;
+        std::vector<std::string> toasts;
+    } presses[] = {
+        {{12, 12, 11}, {"Some ships can still be upgraded"}},
+        {{12, 12, 12}, {}},
+    };
+    for (const auto& p : presses) {
+        const std::size_t shown = Alerts::instance().toastsShown();
+        ASSERT_TRUE(pressPathOf(w, [] { return MarinePanel::panel(); }, "btn_upgrade_all"));
+        ASSERT_TRUE(w.runUntil([] { return MarineAllUpgradeResultPanel::isOpen() && nothingHeld(); }, 10)) << w.status();
+        EXPECT_EQ(levels(), p.after) << "the server's line-up";
+        EXPECT_EQ(toastsSince(shown), p.toasts);
+        ASSERT_TRUE(pressPathOf(w, [] { return MarineAllUpgradeResultPanel::panel(); }, "btn_ok"));
+        ASSERT_TRUE(w.runUntil([] { return !MarineAllUpgradeResultPanel::isOpen() && nothingHeld(); }, 10)) << w.status();
+    }
+    const std::size_t shown = Alerts::instance().toastsShown();
+    ASSERT_TRUE(pressPathOf(w, [] { return MarinePanel::panel(); }, "btn_upgrade_all"));
+    ASSERT_TRUE(w.runUntil([&] { return toastsSince(shown).size() == 1 && nothingHeld(); }, 10)) << w.status();
+    EXPECT_EQ(toastsSince(shown), std::vector<std::string>{"No ship in the fleet can be upgraded"});
+    EXPECT_FALSE(MarineAllUpgradeResultPanel::isOpen());
+    EXPECT_EQ(levels(), (std::vector<int>{12, 12, 12})) << "the refusal changed nothing";
 }
 
 TEST(FleetE2e, FitAFreePartFromTheFleetScreenUpgradeItAndSeeRefusals) {

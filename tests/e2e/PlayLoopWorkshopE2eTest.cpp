@@ -217,7 +217,7 @@ TEST(PlayLoopWorkshopE2e, ATrainingIsPassedOnToTheShipTheTrainingScreenOffers) {
         return card && test::takesTouchAt(card, card->convertToWorldSpace({0, 60}));
     })) << "Nagato's card takes no touch on its picture";
     test::tapAt(nagatoCard()->convertToWorldSpace({0, 60}));
-    EXPECT_EQ(shownAt<DockPanel>("txt_selected"), "Nagato, Lv. 12");
+    EXPECT_EQ(shownAt<DockPanel>("txt_selected"), "Nagato, Lv. 11");
     ASSERT_EQ(DockPanel::panel()->chosen, "s-1001");
     ASSERT_TRUE(run.tapOn<DockPanel>("btn_train"));
     ASSERT_TRUE(run.until([] { return TrainPanel::isOpen(); })) << run.world.status();

@@ -1,7 +1,7 @@
 // The share rewards end to end against the devserver, headless, on a build of
 // the share channel: the activity bar lists the share while the first share
-// waits, its screen's share button claims the reward, the server keeps the
-// share made, and the card goes to the share helper
+// waits, its screen's share button claims the reward (the gems it names),
+// the server keeps the share made, and the card goes to the share helper
 // (which the desktop does not have, as the player is told).
 
 #include <gtest/gtest.h>
@@ -14,6 +14,7 @@
 #include "app/shell/core/StartupGlobals.h"
 #include "app/base/CanUseSystem.h"
 #include "app/home/BaseUI.h"
+#include "app/models/PlayerOptData.h"
 #include "app/kit/BasePanel.h"
 
 using namespace kh;
@@ -34,9 +35,10 @@ TEST(ShareE2e, TheBarsShareScreenClaimsTheFirstShareAndTheServerKeepsIt) {
 
     // The bar asks for the activity data (which shares are made) when it
     // lists its entries; the share is listed once it has come.
+    const long long gems = run.state()["player"].value("cash", 0LL);
     ASSERT_TRUE(run.tapActivityEntry(SharePanel::kActivityId)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return SharePanel::isOpen(); }, 5)) << w.status();
-    EXPECT_TRUE(test::shows(*SharePanel::panel()->layout, "Share the game for the first time and earn a reward."));
+    EXPECT_TRUE(test::shows(*SharePanel::panel()->layout, "Share the game for the first time and earn 100 gems."));
     ASSERT_TRUE(test::touchWhenReady(w, [] () -> engine::Node* {
         auto p = SharePanel::panel();
         return p ? test::at(*p, "btn_share") : nullptr;
@@ -46,6 +48,8 @@ TEST(ShareE2e, TheBarsShareScreenClaimsTheFirstShareAndTheServerKeepsIt) {
     EXPECT_TRUE(test::settled());
     const json state = run.state();
     EXPECT_EQ(state["welfare"]["sharedFirst"], 1) << state["welfare"].dump();
+    EXPECT_EQ(state["player"].value("cash", 0LL), gems + 100) << "the gems the screen named";
+    ASSERT_TRUE(w.runUntil([&] { return PlayerOptData::instance().getCash() == gems + 100; }, 5)) << "the client holds them";
     // The first share is made; the daily one waits now.
     ASSERT_TRUE(w.runUntil([] { return SharePanel::waitingType() == FenXiangSystem::SHARE_TYPE_EVERYDAY; }, 5));
 }

@@ -77,6 +77,12 @@ struct TutorialRun {
         world.boot();
     }
     std::vector<std::string> received(const std::string& name) { return test::received(control, name); }
+    // The level of the ship `id` as the server keeps it (0 when it holds none).
+    int serverShipLevel(const std::string& id) {
+        for (const auto& ship : test::serverState(control)["fleet"]["ships"].value("shiplist", json::array()))
+            if (ship.value("id", "") == id) return ship.value("level", 0);
+        return 0;
+    }
     std::string lastShown() {
         auto& shown = TutorialSystem::instance().shown;
         return shown.empty() ? "" : shown.back();
@@ -443,7 +449,8 @@ TEST(TutorialE2e, ACommanderAtTheScoutingPhaseIsGuidedThroughTheBlockToTheFirstB
 
 // The ship upgrade phase from its first step on the home port: the fleet
 // button, the fleet's ships, the flagship's picture opening its own screen,
-// the upgrade view, the upgrade stored as checkpoint 41, and the way back.
+// the upgrade view, the upgrade stored as checkpoint 41 and the flagship
+// raised on the server, and the way back.
 TEST(TutorialE2e, ACommanderAtTheShipUpgradePhaseUpgradesTheFlagshipAsItsCheckpoint) {
     TutorialRun run(34);
     auto& w = run.world;
@@ -475,8 +482,11 @@ TEST(TutorialE2e, ACommanderAtTheShipUpgradePhaseUpgradesTheFlagshipAsItsCheckpo
 
     ASSERT_TRUE(run.shownOn([] { return MarineShipPanel::isOpen(); }, "onStep38"));
     ASSERT_TRUE(run.readLines());
+    ASSERT_EQ(run.serverShipLevel("s-1001"), 11) << "the flagship stands below the commander's 12";
     ASSERT_TRUE(press(ship->layout->findPath("btn_red").get()));
     EXPECT_TRUE(run.storedAsCheckpoint("DceUpgradeShip", 41));
+    EXPECT_EQ(run.serverShipLevel("s-1001"), 12) << "the server raised the flagship";
+    EXPECT_TRUE(test::toasted("The ship was upgraded"));
 
     // The upgrade's answer points at the way back, which ends the phase at
     // the home port, where the second campaign begins.

@@ -91,28 +91,38 @@ void onClick(engine::Node* n, std::function<void()> fn) {
     });
 }
 
-void onTap(engine::Node& node, std::function<void(engine::Vec2, engine::Vec2)> onEnded,
-           std::function<bool(engine::Vec2)> onBegan) {
+namespace {
+
+// A listener that claims the touches beginning on node. A node of no size of
+// its own (a layout row's root, a card, a modal root) takes them over what it
+// shows, so a touch anywhere on the card reaches it; the box is taken at each
+// touch (engine/HitArea.h), `kind` saying whether it is a control or a
+// blocker. The hit area set here only tells where its middle lies now.
+void claimTouches(engine::Node& node, double kind, std::function<void(engine::Vec2, engine::Vec2)> onEnded,
+                  std::function<bool(engine::Vec2)> onBegan) {
     engine::TouchListener l;
     l.swallow = true;
     l.onBegan = [onBegan](const engine::Touch& t) { return onBegan ? onBegan(t.location) : true; };
     l.onEnded = [onEnded](const engine::Touch& t) {
         if (onEnded) onEnded(t.location, t.startLocation);
     };
-    // A node of no size of its own (a layout row's root, a card) takes the
-    // touches over what it shows, so a touch anywhere on the card reaches it;
-    // the box is taken at each touch (engine/HitArea.h). The hit area set
-    // here only tells where its middle lies now, for those who aim at it.
     const engine::Size own = node.getContentSize();
     if (own.width <= 0 && own.height <= 0 && !node.getHitArea()) {
-        node.setProperty(engine::kHitOverDrawn, 1.0);
+        node.setProperty(engine::kHitOverDrawn, kind);
         const engine::Rect drawn = node.getCascadeBoundingBox();
         if (drawn.size.width > 0 && drawn.size.height > 0) node.setHitArea(node.getWorldToNodeTransform().applyRect(drawn));
     }
     node.addTouchListener(std::move(l));
 }
 
-void swallowTouches(engine::Node& node) { onTap(node, nullptr); }
+}  // namespace
+
+void onTap(engine::Node& node, std::function<void(engine::Vec2, engine::Vec2)> onEnded,
+           std::function<bool(engine::Vec2)> onBegan) {
+    claimTouches(node, engine::kOverDrawnControl, std::move(onEnded), std::move(onBegan));
+}
+
+void swallowTouches(engine::Node& node) { claimTouches(node, engine::kOverDrawnBlocker, nullptr, nullptr); }
 
 void onMapTouches(engine::Node& node, std::function<void(engine::Vec2)> began, std::function<void(engine::Vec2)> moved,
                   std::function<void(engine::Vec2)> ended) {

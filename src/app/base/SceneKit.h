@@ -75,11 +75,16 @@ void setText(engine::Node* node, const std::string& text);
 void onClick(engine::Node* button, std::function<void()> fn);
 
 // A touch handler on node that claims touches beginning on it; onEnded gets
-// the end point (world space). A node of no size takes the touches over the
-// box of what it draws when the handler is set.
+// the end point (world space). A node of no size is a control over what it
+// shows: it takes the touches over the box of its shown descendants as they
+// stand at each touch, never over the whole screen (engine/HitArea.h; a
+// development build stops at such a control). A full-screen tap-catcher is
+// given a size first.
 void onTap(engine::Node& node, std::function<void(engine::Vec2 end, engine::Vec2 start)> onEnded,
            std::function<bool(engine::Vec2)> onBegan = nullptr);
-// A listener that claims every touch beginning on node, so nothing below sees it.
+// A listener that claims every touch beginning on node, so nothing below sees
+// it. A node of no size blocks over the box of its shown descendants at each
+// touch, the whole screen included (a modal root).
 void swallowTouches(engine::Node& node);
 // The touches of a map layer: every touch wherever it begins (no hit test),
 // its first point handed to began, moved and ended.

@@ -1,5 +1,7 @@
 #include "app/fleet/MarineSystem.h"
 
+#include <algorithm>
+
 #include "app/fleet/FleetKit.h"
 #include "app/fleet/PlaneSystem.h"
 #include "app/base/QualitySystem.h"
@@ -204,10 +206,17 @@ bool MarineSystem::isHaveSeiKo() const {
 
 // ---- limits: false as soon as one item can still rise ----
 
-bool MarineSystem::IsMaxAllShipUpgrade() {
+bool MarineSystem::IsMaxAllShipUpgrade() { return IsMaxAllShipUpgrade(msg::DseUpgradeShip{}); }
+
+bool MarineSystem::IsMaxAllShipUpgrade(const msg::DseUpgradeShip& reached) {
     const int level = fleet::playerLevel();
-    for (const auto& s : soldiers())
-        if (s.shipdata && shipLevel(*s.shipdata) < level) return false;
+    for (const auto& s : soldiers()) {
+        if (!s.shipdata) continue;
+        int now = shipLevel(*s.shipdata);
+        for (int i = 0; i < reached.sucids_size() && i < reached.suclevels_size(); ++i)
+            if (reached.sucids(i) == s.shipdata->id()) now = std::max(now, reached.suclevels(i));
+        if (now < level) return false;
+    }
     return true;
 }
 

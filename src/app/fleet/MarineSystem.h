@@ -82,6 +82,10 @@ public:
     void InitDataForAllSeikoUpgrade();
     bool isHaveSeiKo() const;
     static bool IsMaxAllShipUpgrade();
+    // The same, with the levels a whole-fleet upgrade's answer says its ships
+    // reached (`sucids`, `suclevels`) counting over the levels held: the
+    // answer may come before or after the ships' update.
+    static bool IsMaxAllShipUpgrade(const msg::DseUpgradeShip& reached);
     static bool IsMaxAllCaptainUpgrade();
     static bool IsMaxAllPartsUpgrade();
     static bool IsMaxAllSeikoUpgrade();

@@ -1,7 +1,8 @@
 // A node of no size with a tap handler (a card, a dialog's root) takes the
 // touches over what it shows at the moment of the touch: a hidden child's
-// area is not its, a child added after the handler was set is, and a box
-// spanning the whole screen takes none, so nothing below is hidden by it.
+// area is not its, a child added after the handler was set is. A box
+// spanning the whole screen is a modal root's, which blocks it, never a
+// control's.
 
 #include <string>
 #include <vector>
@@ -65,25 +66,52 @@ TEST_F(TapOverWhatItShows, TheBoxIsWhatTheNodeShowsAtTheTouch) {
     EXPECT_FALSE(tapped({350, 150})) << "a child hidden again";
 }
 
-TEST_F(TapOverWhatItShows, AnAnchorSpanningTheScreenSwallowsNoTouch) {
-    // A button-like listener below, under a size-less anchor whose children
-    // reach the four corners of the screen.
-    auto below = engine::Node::create();
-    below->setContentSize({100, 100});
-    below->setPosition(400, 300);
-    scene->addChild(below, 1);
-    bool belowRan = false;
-    scenekit::onTap(*below, [&belowRan](engine::Vec2, engine::Vec2) { belowRan = true; });
-    auto anchor = engine::Node::create();
-    scene->addChild(anchor, 60);
-    const auto screen = scene->getContentSize();
-    square(*anchor, 0, 0, 10, 10);
-    square(*anchor, screen.width - 10, screen.height - 10, 10, 10);
-    scenekit::swallowTouches(*anchor);
-    frame();
-    engine->touch().touchBegan({450, 350});
-    engine->touch().touchEnded({450, 350});
-    EXPECT_TRUE(belowRan) << "the touch reached the control below the anchor";
+// A size-less node whose shown children reach the four corners of the
+// screen, over a control below it: as a blocker (a modal root) it takes the
+// touch and nothing below sees it; as a control it would take no touch at
+// all, a fault a development build stops at (a release build logs it and
+// lets the touch through to the control below).
+TEST_F(TapOverWhatItShows, AScreenWideBoxBlocksAsAModalRootAndIsAFaultOfAControl) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const bool blocker : {true, false}) {
+        SCOPED_TRACE(blocker ? "a blocker" : "a control");
+        auto below = engine::Node::create();
+        below->setContentSize({100, 100});
+        below->setPosition(400, 300);
+        scene->addChild(below, 1);
+        bool belowRan = false;
+        scenekit::onTap(*below, [&belowRan](engine::Vec2, engine::Vec2) { belowRan = true; });
+        auto anchor = engine::Node::create();
+        anchor->setName("curtain");
+        scene->addChild(anchor, 60);
+        const auto screen = scene->getContentSize();
+        square(*anchor, 0, 0, 10, 10);
+        square(*anchor, screen.width - 10, screen.height - 10, 10, 10);
+        if (blocker) scenekit::swallowTouches(*anchor);
+        else scenekit::onTap(*anchor, [this](engine::Vec2, engine::Vec2) { ran = true; });
+        frame();
+        const auto tap = [this] {
+            engine->touch().touchBegan({450, 350});
+            engine->touch().touchEnded({450, 350});
+        };
+        if (blocker) {
+            tap();
+            EXPECT_FALSE(belowRan) << "the modal root kept the touch from the control below";
+            // Only what it shows: a touch where none of its children reach,
+            // once they no longer span the screen, goes below.
+            anchor->getChildren().back()->setVisible(false);
+            tap();
+            EXPECT_TRUE(belowRan);
+        } else {
+            EXPECT_DEBUG_DEATH(tap(), "a control of no size spans the whole screen and takes no touch: \"curtain\"");
+#ifdef NDEBUG
+            EXPECT_TRUE(belowRan) << "the touch reached the control below";
+            EXPECT_FALSE(ran);
+#endif
+        }
+        below->removeFromParent();
+        anchor->removeFromParent();
+    }
 }
 
 }  // namespace

@@ -314,6 +314,40 @@ TEST(CaptainReplies, TheCaptainsAllUpgradeOpensItsResultAndHintsWhileACaptainCan
     }
 }
 
+// Upgrading every fleet ship: the hint follows the result dialog while a
+// fleet ship is still below the player's level, counting the levels the
+// answer says its ships reached whether the ships' update came before the
+// answer or comes after it.
+TEST(ShipReplies, TheShipsAllUpgradeHintsWhileAFleetShipIsBelowThePlayersLevel) {
+    struct Case {
+        const char* what;
+        const char* held;     // the fleet's two ships as the client holds them
+        const char* answer;   // the whole-fleet answer
+        bool hint;
+    };
+    const char* before = "shiplist { id: 's-1' shipid: 110100 level: 12 } shiplist { id: 's-2' shipid: 120100 level: 11 }";
+    const char* after = "shiplist { id: 's-1' shipid: 110100 level: 12 } shiplist { id: 's-2' shipid: 120100 level: 12 }";
+    for (const auto& c : {
+             Case{"the answer before the update: every ship reached the level", before,
+                  "res: 0 alltactic: true sucids: ['s-2'] suclevels: [12] goldcost: '1000'", false},
+             Case{"the update before the answer", after,
+                  "res: 0 alltactic: true sucids: ['s-2'] suclevels: [12] goldcost: '1000'", false},
+             Case{"a ship the answer names is still below", before,
+                  "res: 0 alltactic: true sucids: ['s-2'] suclevels: [11] goldcost: '1000'", true},
+             Case{"a ship the answer does not name is below", before, "res: 0 alltactic: true goldcost: '0'", true},
+         }) {
+        FleetWorld w;
+        w.setPlayer(12);
+        w.deliverText("DseShipList", c.held);
+        w.deliverText("DseSoldierList", "soldierlist { shipid: 's-1' } soldierlist { shipid: 's-2' }");
+        w.clearSent();
+        ASSERT_TRUE(w.deliverText("DseUpgradeShip", c.answer)) << c.what;
+        EXPECT_TRUE(MarineAllUpgradeResultPanel::isOpen()) << c.what;
+        EXPECT_EQ(w.toasts(), c.hint ? std::vector<std::string>{"Some ships can still be upgraded"} : std::vector<std::string>{})
+            << c.what;
+    }
+}
+
 TEST(PartReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
     runCases({
         {"DseEquipParts", "res: 0", {}, {"The part was fitted"}, false},

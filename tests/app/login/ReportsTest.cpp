@@ -203,7 +203,7 @@ TEST_F(ShareFixture, TheShareScreenOfTheBarClaimsTheShareThatWaits) {
         return l ? l->getString() : std::string("<none>");
     };
     // The first share waits before the daily one.
-    EXPECT_EQ(text("txt_desc"), "Share the game for the first time and earn a reward.");
+    EXPECT_EQ(text("txt_desc"), "Share the game for the first time and earn 100 gems.");
     EXPECT_EQ(text("txt_card"), "Join me at sea and command your own fleet!");
     EXPECT_TRUE(s.IsTodayOpenPanel()) << "opening the screen marks the day";
     // A tap on the share button, through the touch input.

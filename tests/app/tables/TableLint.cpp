@@ -140,7 +140,7 @@ std::vector<Rule> readRules(std::string_view text, std::vector<std::string>& pro
     static const std::map<std::string, std::pair<std::size_t, std::size_t>> kWords = {
         {"ref", {1, 2}},   {"drop", {1, 1}}, {"drops", {0, 0}},      {"range", {2, 2}}, {"in", {1, 1}},
         {"len", {1, 2}},   {"date", {0, 0}}, {"clock", {0, 1}},      {"text", {0, 0}},  {"run", {0, 0}},
-        {"rising", {0, 1}}, {"increasing", {0, 1}}, {"sum", {1, 2}}, {"after", {1, 1}}, {"cycle", {1, 1}}, {"unique", {0, 0}}, {"texts", {0, 0}}};
+        {"rising", {0, 1}}, {"increasing", {0, 1}}, {"sum", {1, 2}}, {"after", {1, 1}}, {"cycle", {1, 1}}, {"unique", {0, 0}}, {"texts", {0, 0}}, {"image", {0, 0}}};
     std::vector<Rule> out;
     int n = 0;
     for (const auto& line : splitOn(text, '\n')) {
@@ -310,6 +310,13 @@ std::vector<std::string> check(const RawTable& t, const Rule& r, const HasKey& h
     } else if (r.kind == "text") {
         for (const auto& row : t.rows)
             if (t.cell(row, col).empty()) where.at(row, "empty");
+    } else if (r.kind == "image") {
+        // A picture's file name, as the screens load it: a name without its
+        // kind finds no picture, and its button stands without a size.
+        for (const auto& row : t.rows) {
+            const auto v = t.cell(row, col);
+            if (!v.empty() && !v.ends_with(".png") && !v.ends_with(".jpg")) where.at(row, "\"" + v + "\" names no picture file");
+        }
     } else if (r.kind == "unique") {
         std::map<std::string, std::string> seen;  // text -> the first row's key
         for (const auto& row : t.rows) {

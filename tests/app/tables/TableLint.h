@@ -17,6 +17,7 @@
 //   date              "|year|month|day", a day of the calendar
 //   clock [N]         "|hour|minute", hour 0-23, minute 0-59 (with N: written with N digits)
 //   text              the cell is not empty
+//   image             a cell that is not empty names a picture file (.png, .jpg)
 //   unique            no two rows hold the same text (names, descriptions)
 //   run               (the key column) keys 1, 2, 3 ... without a gap
 //   rising [COLUMN]   the first number never falls from row to row in key

@@ -108,16 +108,19 @@ void onUpgradeShip(msg::DseUpgradeShip& pkg) {
     WaitCloser wait(Wait::NoImage);
     if (!pkg.alltactic()) {
         ShipupgradePanel::Wind_Words(pkg.res());
-        // An upgrade answered on the ship's own screen, refused or not, moves
-        // the tutorial on to its way back: a refusal (a ship already at the
-        // commander's level) must not hold the player on the step.
+        // The tutorial's upgrade step ends with the answer to the upgrade it
+        // pointed at: the ship's screen, which owns the step, moves the
+        // script on to its way back when the answer comes. The server stores
+        // the step with the request whatever the upgrade's result, so a
+        // refusal moves it on as well: waiting for a success would hold the
+        // player on a step already stored.
         if (MarineShipPanel::isOpen()) nextTutorialStep();
         return;
     }
     switch (pkg.res()) {
         case 0:
             MarineAllUpgradeResultPanel::new_(1, pkg);
-            if (!MarineSystem::IsMaxAllShipUpgrade()) reply::toast("panel_MarineAllUpgradePanel_result_wind_5");
+            if (!MarineSystem::IsMaxAllShipUpgrade(pkg)) reply::toast("panel_MarineAllUpgradePanel_result_wind_5");
             return;
         case 2: return reply::toast("panel_MarineAllUpgradePanel_result_wind_1");
         case 3: return reply::toast("panel_MarineAllUpgradePanel_result_wind_2");
