@@ -98,7 +98,6 @@ void ShopSpyHavTenForType3Panel::enableButtons(bool on) {
 
 void ShopSpyHavTenForType3Panel::drawHundred() {
     if (items_.empty()) return;
-    enableButtons(false);  // until the hundred draws are answered
     PaperSystem::instance().drawHundred(drawId);
 }
 
