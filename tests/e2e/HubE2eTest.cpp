@@ -488,7 +488,7 @@ TEST(HubE2e, EveryHubBattleEndsBackOnItsModeWithTouchesFree) {
         {"ocean cruise", true, false, "cruise", [] { return OceanCruisePanel::isOpen(); },
          [] { return onOpen(OceanCruisePanel::isOpen(), OceanCruisePanel::panel(), "island_1/btn"); },
          [] { return OceanIslandPanel::isOpen(); },
-         [] { return onOpen(OceanIslandPanel::isOpen(), OceanIslandPanel::panel(), "btn_pirate/btn_red"); },
+         [] { return onOpen(OceanIslandPanel::isOpen(), OceanIslandPanel::panel(), "attack/btn"); },
          [] { return OceanCruisePanel::isOpen(); },
          [] { return onOpen(OceanCruisePanel::isOpen(), OceanCruisePanel::panel(), "island_1/btn"); }},
         {"gold islands", false, false, "gold", [] { return GuardGoldIslandPanel::isOpen(); }, {}, {}, goldIsland,

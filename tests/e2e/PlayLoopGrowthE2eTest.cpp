@@ -118,7 +118,10 @@ TEST(PlayLoopGrowthE2e, ATalentObtainedIsActivatedThenUpgradedOnItsDetail) {
 TEST(PlayLoopGrowthE2e, TheMedalTabOpensTheLadderWhosePromotionsTheServerPays) {
     test::LoopRun run;
     auto medal = [&] { return run.state()["gear"]["medal"]; };
+    auto gold = [&] { return devserver::world::playerFigure(run.state(), "gold"); };
     ASSERT_TRUE(touchBuilding(run, BUILD_TECH, [] { return ScienceCenterPanel::isOpen(); }));
+    const long long goldBefore = gold();
+    ASSERT_GE(goldBefore, 1000);
     ASSERT_TRUE(run.tapOn<ScienceCenterPanel>("btn_tab_2"));
     ASSERT_TRUE(run.until([] { return MedalPanel::isOpen(); })) << run.world.status();
     EXPECT_EQ(shownAt<MedalPanel>("row_level/txt_value"), "Lv.2");
@@ -131,6 +134,7 @@ TEST(PlayLoopGrowthE2e, TheMedalTabOpensTheLadderWhosePromotionsTheServerPays) {
     EXPECT_EQ(shownAt<MedalPanel>("row_stars/txt_value"), "Junior 12, senior 0");
     EXPECT_EQ(medal().value("medal", 0), 3);
     EXPECT_EQ(medal().value("seniorstar", -1), 0);
+    EXPECT_EQ(gold(), goldBefore - 300) << "step 3's gold";
 
     ASSERT_TRUE(run.until([] { return MedalPanel::panel()->touchable(); }));
     ASSERT_TRUE(run.tapOn<MedalPanel>("row_all/btn_all"));
@@ -138,6 +142,7 @@ TEST(PlayLoopGrowthE2e, TheMedalTabOpensTheLadderWhosePromotionsTheServerPays) {
     EXPECT_EQ(shownAt<MedalPanel>("row_stars/txt_value"), "Junior 8, senior 0");
     EXPECT_EQ(shownAt<MedalPanel>("row_next/txt_value"), "5 senior stars, 500 gold");
     EXPECT_EQ(medal().value("medal", 0), 4);
+    EXPECT_EQ(gold(), goldBefore - 700) << "step 4's gold too";
 
     ASSERT_TRUE(run.until([] { return MedalPanel::panel()->touchable(); }));
     ASSERT_TRUE(run.tapOn<MedalPanel>("row_next/btn_promote"));
@@ -145,6 +150,7 @@ TEST(PlayLoopGrowthE2e, TheMedalTabOpensTheLadderWhosePromotionsTheServerPays) {
     EXPECT_TRUE(run.until([] { return MedalPanel::panel()->touchable(); })) << "the refusal gives the buttons back";
     EXPECT_EQ(medal().value("medal", 0), 4);
     EXPECT_EQ(medal().value("juniorstar", 0), 8);
+    EXPECT_EQ(gold(), goldBefore - 700) << "a refusal takes no gold";
 
     ASSERT_TRUE(run.tapOn<MedalPanel>("btn_close"));
     ASSERT_TRUE(run.until([] { return !MedalPanel::isOpen(); }));

@@ -148,35 +148,41 @@ struct BranchRun {
             return testing::AssertionFailure() << "no level-up notice: " << status();
         return testing::AssertionSuccess();
     }
-    // From the campaign map, which the result's way back leads to, home: the
-    // stage panel closed, then the map.
-    testing::AssertionResult homeFromTheCampaign() {
+    // The result's way back, which leads to the campaign map: nothing of the
+    // branch points at the result.
+    testing::AssertionResult leaveTheResult() {
+        if (!app.runUntil([] { return topName() == "BattleOverWinPanel" && topNode("topLeft/btn/btn_ok"); }, 10))
+            return testing::AssertionFailure() << "no result: " << status();
+        if (TutorialSystem::instance().current())
+            return testing::AssertionFailure() << "an arrow over the result: " << status();
+        if (!test::pressWhenReady(app, [] { return topName() == "BattleOverWinPanel" ? topNode("topLeft/btn/btn_ok") : nullptr; }))
+            return testing::AssertionFailure() << "no way back on the result: " << status();
         if (!app.runUntil([] { return test::sceneIs("MainWorldCampaignScene", "MainWorldCampaignUI"); }, 30))
             return testing::AssertionFailure() << "no campaign map: " << status();
-        if (!test::pressWhenReady(app, [] { return topName() == "MainWorldStageSelectNormalPanel" ? topNode("btn_close") : nullptr; }))
-            return testing::AssertionFailure() << "no stage panel's close: " << status();
-        if (!test::pressWhenReady(app, [] {
-                auto* ui = SceneSystem::instance().currentUI.get();
-                return ui && BasePanel::getPanelCount() == 0 ? TutorialSteps::findPath(ui->container.get(), {"topRight"})
-                                                             : nullptr;
-            }, 20))
-            return testing::AssertionFailure() << "no way home: " << status();
         return testing::AssertionSuccess();
     }
     // From the fight to the branch's first step on the home port: the fight
-    // won, the level-up notice closed, the result's way back pointed at and
-    // touched, home from the campaign map, and the branch's step 04 pointed at.
+    // won, the level-up notice closed, the result left, the stage panel's way
+    // home pointed at and touched, and the branch's step 04 pointed at.
     testing::AssertionResult homeAfterTheLevelUp(int level) {
         const std::string branch = "lvl" + std::to_string(level) + "_onStep0";
         const std::vector<std::function<testing::AssertionResult()>> road = {
             [&] { return fightToLevelUp(); },
             [&] { return closeLevelUp(); },
+            [&] { return leaveTheResult(); },
             [&] { return pointing(branch + "3"); },
             [&] {
-                if (topName() == "BattleOverWinPanel") return touchWindow();
-                return testing::AssertionFailure() << "the way back is not on the result but on " << topName();
+                if (topName() != "MainWorldStageSelectNormalPanel")
+                    return testing::AssertionFailure() << "the way home is not on the stage panel but on " << topName();
+                if (auto onIt = test::arrowMeansOnly(app, topNode("topLeft/btn")); !onIt)
+                    return testing::AssertionFailure() << "the stage panel's way home: " << onIt.message();
+                return touchWindow();
             },
-            [&] { return homeFromTheCampaign(); },
+            [&] {
+                if (!app.runUntil([] { return test::sceneIs("BaseScene", "BaseUI"); }, 30))
+                    return testing::AssertionFailure() << "the way home did not lead home: " << status();
+                return testing::AssertionSuccess();
+            },
             [&] { return pointing(branch + "4"); },
         };
         for (const auto& leg : road)
@@ -305,7 +311,7 @@ TEST(TutorialBranchE2e, TheLevel11BranchLeadsThroughTheHubToTheIslandsPirateAndI
     ASSERT_TRUE(run.pointing("lvl11_onStep07")) << "on " << topName();
     EXPECT_EQ(topName(), "OceanIslandPanel");
     const engine::Rect window = TutorialSystem::instance().current()->touchWindow();
-    auto* fight = topNode("btn_pirate/btn_red");
+    auto* fight = topNode("attack/btn");
     ASSERT_NE(fight, nullptr);
     const engine::Rect fightBox = fight->getCascadeBoundingBox();
     EXPECT_TRUE(fightBox.containsPoint({window.getMidX(), window.getMidY()})) << "the window lies on the fight";
@@ -324,7 +330,7 @@ TEST(TutorialBranchE2e, TheLevel11BranchLeadsThroughTheHubToTheIslandsPirateAndI
     ASSERT_TRUE(run.app.runUntil([] { return test::sceneIs("BaseScene", "BaseUI") && topName() == "OceanIslandPanel"; }, 30))
         << run.status() << " on " << topName();
     ASSERT_TRUE(run.pointing("lvl11_onStep09")) << "on " << topName();
-    auto* send = topNode("btn_send/btn_blue");
+    auto* send = topNode("green/btn");
     ASSERT_NE(send, nullptr);
     EXPECT_TRUE(test::arrowMeansOnly(run.app, send));
     ASSERT_TRUE(run.touchWindow());
@@ -332,6 +338,15 @@ TEST(TutorialBranchE2e, TheLevel11BranchLeadsThroughTheHubToTheIslandsPirateAndI
     ASSERT_TRUE(run.app.runUntil([] { return !TutorialSystem::instance().isRun(); }, 10)) << run.status();
     EXPECT_EQ(TutorialManager::instance().branch_type, 0);
     EXPECT_EQ(run.lastShown(), "lvl11_onStep10");
+    // The server keeps the level the branch came with and the island its pirate gave up.
+    httplib::Client control("127.0.0.1", run.server.port());
+    const auto state = test::serverState(control);
+    EXPECT_EQ(state["player"]["level"], 11) << state["player"].dump();
+    const auto& ports = state["pve"]["cruise"]["ports"];
+    bool held = false;
+    for (const auto& d : ports.value("datas", nlohmann::json::array()))
+        held = held || (d.value("portid", 0) == 1 && d.value("occupy", false));
+    EXPECT_TRUE(held) << ports.dump();
 }
 
 // A commander who still plays the main tutorial (its stored guide step that

@@ -2,12 +2,16 @@
 -- stage's information: its description, oil cost and fights of the day, with the
 -- fight, sweep and buy-attempts buttons.
 -- Panel, 900 x 560. Atlases: panel_stage_select, ui_common.
--- names: background txt_title topRight btn_close stage_list txt_stage_name txt_desc txt_oil txt_count star_1 star_2 star_3 btn_fight btn_fight/btn btn_fight/txt_name btn_sweep btn_sweep/btn btn_sweep/txt_name btn_buy btn_buy/btn btn_buy/txt_name
+-- names: background txt_title topLeft topLeft/btn topRight btn_close stage_list txt_stage_name txt_desc txt_oil txt_count star_1 star_2 star_3 btn_fight btn_fight/btn btn_fight/txt_name btn_sweep btn_sweep/btn btn_sweep/txt_name btn_buy btn_buy/btn btn_buy/txt_name
 local layout = {
   children = {
     { name = "background", type = "sprite", img = "panel_stage_select/stage_select_bg.png", x = 0, y = 0, width = 900, height = 560 },
     { name = "txt_title", type = "label", text = "Campaign", size = 26, align = "center", color = 0xFFE9A5FF, shadow = 1, x = -200, y = 245, width = 400, height = 40 },
-    -- The close cross in the corner group the guided tutorial points at.
+    -- The way home, in the window's corner, and the close cross: the corner
+    -- groups the guided tutorial points at.
+    { name = "topLeft", type = "node", x = 0, y = 0, children = {
+      { name = "btn", type = "btn", img_normal = "ui_common/common_btn_back.png", img_down = "ui_common/common_btn_back_press.png", x = -520, y = 285 },
+    } },
     { name = "topRight", type = "node", x = 0, y = 0, children = {
       { name = "btn_close", type = "btn", img_normal = "ui_common/Close-button_03.png", img_down = "ui_common/Close-button_03.png", x = 420, y = 250 },
     } },

@@ -396,9 +396,9 @@ std::map<std::string, Row> rows() {
     // screen the fight against its pirate and, the island taken, the button
     // that sends a ship on a cruise.
     r["lvl11_onStep06"] = used(top({"island_1"}));
-    r["lvl11_onStep07"] = used(top({"btn_pirate", "btn_red"}));
+    r["lvl11_onStep07"] = used(top({"attack", "btn"}));
     r["lvl11_onStep08"] = empty();
-    r["lvl11_onStep09"] = used(top({"btn_send", "btn_blue"}));
+    r["lvl11_onStep09"] = used(top({"green"}));
     r["lvl11_onStep10"] = ender();
     // level 12
     r["lvl12_onStep01"] = empty();
@@ -643,6 +643,13 @@ Node* pressableAt(Node* anchor) {
     return nullptr;
 }
 
+std::string currentSceneName() {
+    const auto* scenes = SceneSystem::find();
+    return scenes && scenes->currentScene ? scenes->currentScene->className() : std::string{};
+}
+bool inBattle() { return currentSceneName() == "BattleScene"; }
+bool atHomePort() { return currentSceneName() == "BaseScene"; }
+
 bool isBranchStep(const std::string& name) { return name.rfind("lvl", 0) == 0; }
 
 void show(TutorialSystem& system, const std::string& name, const Row& row) {
@@ -670,9 +677,12 @@ void show(TutorialSystem& system, const std::string& name, const Row& row) {
     // A branch's step on the home port is for the bare port: a screen over
     // it would stand between the player and the control.
     if (m && branch && where == Where::CurrentScreen && BasePanel::getPanelCount() > 0) m.reset();
+    // A branch's way home is on the screen the player comes back to from the
+    // levelling battle, not on the battle's result.
+    if (branch && row.leadsHome && inBattle()) m.reset();
     if (!m) {
-        if (branch && row.leadsHome && !system.retrying(name)) {
-            // The way home is not on screen: the player is home already.
+        if (branch && row.leadsHome && atHomePort()) {
+            // The player is home already.
             if (row.skip) system.state().branch_index += 1;
             system.RunStep();
             return;

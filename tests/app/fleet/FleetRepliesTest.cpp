@@ -9,6 +9,7 @@
 #include "app/base/CanUseSystem.h"
 #include "app/fleet/AtlasSystem.h"
 #include "app/models/FormationOptData.h"
+#include "app/models/WarehouseOptData.h"
 #include "app/models/PaperOptData.h"
 #include "app/models/PartsOptData.h"
 #include "app/fleet/screens/AtlasMainPanel.h"
@@ -17,6 +18,7 @@
 #include "app/fleet/screens/ShipyardShipGet.h"
 #include "app/fleet/screens/ShopSpyHavOnePanel.h"
 #include "app/fleet/GearModules.h"
+#include "engine/Pressable.h"
 
 namespace kh::test {
 namespace {
@@ -243,6 +245,40 @@ TEST(BlueprintReplies, ANewBlueprintDuringABattleWaitsAndIsNotMarkedForATenDraw)
     };
     EXPECT_EQ(row(1), "Kongo blueprint") << "owned during a battle: not marked";
     EXPECT_EQ(row(2), "Nagato blueprint  (new)") << "owned after it: marked new";
+}
+
+// The hundred draws' answer: drawn, the ten draw's screen reads the draw
+// items the bag holds now and answers again; a refusal, or a draw of ten,
+// leaves its count as it was.
+TEST(BlueprintReplies, AHundredDrawnRedrawsTheTenDrawsCountOfDrawItems) {
+    FleetWorld w;
+    auto bag = [](int held) {
+        msg::DsePropList list;
+        auto* e = list.add_proplist();
+        e->set_id(1007);
+        e->set_count(held);
+        WarehouseOptData::instance().processData(list.proplist());
+    };
+    bag(120);
+    ports::open(ports::BlueprintDraw{.papers = {1201}, .ten = true, .kind = 2, .drawItems = {1007, 1259}});
+    auto p = ShopSpyHavTenForType3Panel::panel();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(FleetWorld::label(*p, "txt_dj"), "Draw items held: 120");
+    const struct {
+        const char* answer;
+        const char* count;
+    } cases[] = {
+        {"id: 2 res: 3 hundred: true", "Draw items held: 120"},
+        {"id: 2 res: 0 tencount: true paperlist: [1101]", "Draw items held: 120"},
+        {"id: 2 res: 0 hundred: true paperlist: [1101]", "Draw items held: 20"},
+    };
+    bag(20);  // the bag as the server leaves it, told before the answer
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        ASSERT_TRUE(w.deliverText("DseSpy", c.answer));
+        EXPECT_EQ(FleetWorld::label(*p, "txt_dj"), c.count);
+        EXPECT_TRUE(dynamic_cast<engine::Pressable*>(FleetWorld::find(*p, "btn_hundred"))->isEnabled());
+    }
 }
 
 TEST(BlueprintReplies, TheEndOfABattleShowsTheNoticesKeptWhileItRanOnce) {

@@ -87,15 +87,7 @@ MainWorldCampaignUI::MainWorldCampaignUI() {
     LayoutNode* r = root_.get();
     onTap(r, "topRight", [] {
         AudioManager::playSound(SOUND_BTN);
-        // Home from the map ends the tutorial's hold on it: its first-run
-        // flag and its overlay go, and the pause it set at level 2.
-        if (auto* t = TutorialManager::find()) {
-            if (PlayerOptData::instance().getLevel() == 2) t->pause = false;
-            t->first = false;
-        }
-        dispatchGameEvent(ports::CampaignMapLeft{});
-        MainWorldSystem::instance().clearLookArea();
-        SceneSystem::instance().initBaseScene();
+        goHome();
     });
     buildRewardBoxes(normal);
     placeArrows();
@@ -279,6 +271,18 @@ MainWorldCampaignUI* MainWorldCampaignUI::current() { return liveCampaignUI; }
 engine::Node* MainWorldCampaignUI::getGuidestep() const {
     auto* open = find(root_.get(), "bottom/normal_reward/btn_open");
     return open && open->isVisible() ? open : find(root_.get(), "bottom/normal_reward/btn");
+}
+
+void MainWorldCampaignUI::goHome() {
+    // Home from the map ends the tutorial's hold on it: its first-run flag
+    // and its overlay go, and the pause it set at level 2.
+    if (auto* t = TutorialManager::find()) {
+        if (PlayerOptData::instance().getLevel() == 2) t->pause = false;
+        t->first = false;
+    }
+    dispatchGameEvent(ports::CampaignMapLeft{});
+    MainWorldSystem::instance().clearLookArea();
+    SceneSystem::instance().initBaseScene();
 }
 
 engine::Node* MainWorldCampaignUI::getGuidestepClose() const { return find(root_.get(), "topRight"); }

@@ -37,6 +37,8 @@ public:
     static void setUpAndDownEnable(int side, bool on);
     // The star line: "<earned> * / <total> *".
     static void setStar(int earned, int total);
+    // Home from the campaign: the map's way back, and the stage panel's.
+    static void goHome();
 
     // The tutorial's anchors: the normal award box (its shown look) and the way home.
     engine::Node* getGuidestep() const;

@@ -11,6 +11,7 @@
 #include "app/shell/managers/EventManager.h"
 #include "app/base/SceneKit.h"
 #include "app/campaign/screens/CampaignScreenKit.h"
+#include "app/campaign/screens/MainWorldCampaignUI.h"
 
 namespace kh {
 
@@ -98,6 +99,10 @@ std::shared_ptr<MainWorldStageSelectNormalPanel> MainWorldStageSelectNormalPanel
 
 void MainWorldStageSelectNormalPanel::wire(const std::weak_ptr<MainWorldStageSelectNormalPanel>& weak) {
     auto* root = weak.lock()->layout.get();
+    onTap(root, "topLeft/btn", [] {
+        close();
+        MainWorldCampaignUI::goHome();
+    });
     onTap(root, "btn_fight/btn", [weak] {
         auto s = weak.lock();
         if (!s) return;

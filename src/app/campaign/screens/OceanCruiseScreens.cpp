@@ -130,10 +130,10 @@ std::shared_ptr<OceanIslandPanel> OceanIslandPanel::open(int island) {
         pvescreen::onTap(p->layout.get(), "btn_get/btn_red", [weak] {
             if (auto self = weak.lock()) OceanCruiseSystem::instance().RequestGetIslandReward(self->island);
         });
-        pvescreen::onTap(p->layout.get(), "btn_pirate/btn_red", [weak] {
+        pvescreen::onTap(p->layout.get(), "attack/btn", [weak] {
             if (auto self = weak.lock()) OceanCruiseSystem::instance().ReqeustEnterBattle(self->island);
         });
-        pvescreen::onTap(p->layout.get(), "btn_send/btn_blue", [weak] {
+        pvescreen::onTap(p->layout.get(), "green/btn", [weak] {
             if (auto self = weak.lock()) OceanCruiseChoosePanel::open(self->island);
         });
     }
@@ -149,10 +149,10 @@ void OceanIslandPanel::redraw() {
     pvescreen::label(root, "txt_state", i ? stateText(*i) : std::string{});
     pvescreen::label(root, "txt_pirate", i && i->baseData ? i->baseData->pirateNam : std::string{});
     pvescreen::label(root, "btn_get/txt_name", pvescreen::text("panel_ocean_cruise_btn_get"));
-    pvescreen::label(root, "btn_pirate/txt_name", pvescreen::text("panel_ocean_cruise_btn_pirate"));
+    pvescreen::label(root, "attack/txt_name", pvescreen::text("panel_ocean_cruise_btn_pirate"));
     // Only a held, idle island takes a cruise.
-    pvescreen::show(root, "btn_send", i && i->held() && i->idle());
-    pvescreen::label(root, "btn_send/txt_name", pvescreen::text("panel_ocean_cruise_btn_send"));
+    pvescreen::show(root, "green", i && i->held() && i->idle());
+    pvescreen::label(root, "green/txt_name", pvescreen::text("panel_ocean_cruise_btn_send"));
     if (list_) list_->reset();
 }
 

@@ -112,12 +112,12 @@ void onCollectionSuitOp(msg::DseCollectionSuitOp& pkg) {
     AtlasSystem::instance().setListPkg(pkg);
 }
 
-// A hundred draws asked for from the ten draw's screen: a draw shows the
-// draw items left there; any answer gives its buttons back, as a refusal
-// would otherwise leave them waiting.
+// A hundred draws asked for from the ten draw's screen: once drawn, the
+// screen shows the draw items left and answers again. The loading frame held
+// every touch while the draw was asked for, and lets go on any answer.
 void onSpyHundred(msg::DseSpy& pkg) {
-    if (!pkg.hundred()) return;
-    if (pkg.res() == 0) ShopSpyHavTenForType3Panel::RefreshDJItem();
+    if (!pkg.hundred() || pkg.res() != 0) return;
+    ShopSpyHavTenForType3Panel::RefreshDJItem();
     ShopSpyHavTenForType3Panel::EnableBtn();
 }
 

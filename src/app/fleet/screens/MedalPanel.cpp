@@ -45,7 +45,7 @@ std::shared_ptr<MedalPanel> MedalPanel::open() {
 
 void MedalPanel::requestOpen() {
     if (PlayerOptData::instance().getLevel() < MedalOptData::OPEN_LEVEL) {
-        reply::toast("panel_medal_open_level", {ll(MedalOptData::OPEN_LEVEL)});
+        reply::toast("ui_main_function_scientific", {ll(MedalOptData::OPEN_LEVEL)});
         return;
     }
     MedalOptData::instance().setIsToOpen(true);

@@ -91,14 +91,8 @@ void ShopSpyHavTenForType3Panel::drawCount() {
     screen::label(layout.get(), "txt_dj", fleetui::text("panel_paper_draw_items", {drawItemsHeld()}));
 }
 
-void ShopSpyHavTenForType3Panel::enableButtons(bool on) {
-    for (const char* name : {"btn_again", "btn_hundred"})
-        if (auto b = std::dynamic_pointer_cast<engine::Pressable>(layout->findPath(name))) b->setEnabled(on);
-}
-
 void ShopSpyHavTenForType3Panel::drawHundred() {
     if (items_.empty()) return;
-    enableButtons(false);  // until the hundred draws are answered
     PaperSystem::instance().drawHundred(drawId);
 }
 
@@ -107,7 +101,10 @@ void ShopSpyHavTenForType3Panel::RefreshDJItem() {
 }
 
 void ShopSpyHavTenForType3Panel::EnableBtn() {
-    ifOpen([](ShopSpyHavTenForType3Panel& p) { p.enableButtons(true); });
+    ifOpen([](ShopSpyHavTenForType3Panel& p) {
+        for (const char* name : {"btn_again", "btn_hundred"})
+            if (auto b = std::dynamic_pointer_cast<engine::Pressable>(p.layout->findPath(name))) b->setEnabled(true);
+    });
 }
 
 void ShopSpyHavTenForType3Panel::closePanel() {

@@ -57,7 +57,6 @@ protected:
     void wire() override;
 
 private:
-    void enableButtons(bool on);
     void drawCount();
     std::vector<int> items_;
     Subscription bag_;

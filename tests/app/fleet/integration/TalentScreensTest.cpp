@@ -178,7 +178,7 @@ TEST(MedalScreen, BelowTheLaddersLevelTheTabSaysWhenTheMedalOpens) {
     w.clearSent();
     press(centre, "btn_tab_2");
     EXPECT_TRUE(w.sent().empty());
-    EXPECT_EQ(w.toasts(), std::vector<std::string>{"The medal opens at commander level 35."});
+    EXPECT_EQ(w.toasts(), std::vector<std::string>{"Opens at level 35"});
     EXPECT_FALSE(MedalOptData::instance().getIsToOpen());
 }
 

@@ -9,6 +9,7 @@
 
 #include "BagTestWorld.h"
 #include "ChannelLog.h"
+#include "app/shell/core/LoadingFrame.h"
 #include "app/ports/Activities.h"
 #include "app/ports/Services.h"
 #include "ContestsFake.h"
@@ -458,9 +459,10 @@ TEST(ShopReplies, DrawAgainRepeatsTheDrawTheResultShows) {
 }
 
 // The ten draw's screen shows the draw items its kind draws with and draws a
-// hundred with them: its buttons wait for the hundred draws' answer, which
-// gives them back (a refusal too) with the count left; the single draw's
-// screen and a march draw show neither.
+// hundred with them: the loading frame holds every touch until the hundred
+// draws' answer, and lets go on a refusal too, the screen's buttons still
+// answering; the count is the one left; the single draw's screen and a
+// march draw show neither.
 TEST(ShopReplies, TheTenDrawsScreenShowsItsDrawItemsAndDrawsAHundred) {
     BagTestWorld w;
     w.deliverText("DsePropList", "proplist { id: 1007 count: 120 } proplist { id: 1259 count: 5 }");
@@ -497,9 +499,9 @@ TEST(ShopReplies, TheTenDrawsScreenShowsItsDrawItemsAndDrawsAHundred) {
         EXPECT_TRUE(sent.hundred());
         EXPECT_FALSE(sent.tencount());
         EXPECT_EQ(sent.id(), 2);
-        EXPECT_FALSE(enabled("btn_again"));
-        EXPECT_FALSE(enabled("btn_hundred"));
+        EXPECT_EQ(LoadingFrame::instance().shown(), LoadingFrame::Kind::Framed) << "the wait takes every touch";
         ASSERT_TRUE(w.deliverText("DseSpy", c.answer));
+        EXPECT_EQ(LoadingFrame::instance().shown(), LoadingFrame::Kind::None);
         if (*c.bag) w.deliverText("DsePropList", c.bag);
         EXPECT_TRUE(enabled("btn_again"));
         EXPECT_TRUE(enabled("btn_hundred"));
