@@ -68,6 +68,8 @@ std::shared_ptr<MainWorldStageSelectSpecialPanel> MainWorldStageSelectSpecialPan
     setText(p->layout.get(), "btn_fight/txt_name", numText("panel_stage_btn_fight"));
     setText(p->layout.get(), "btn_sweep/txt_name", numText("panel_stage_btn_sweep"));
     show(p->layout.get(), "btn_buy", false);
+    // The way home belongs to the campaign's own stage panel.
+    show(p->layout.get(), "topLeft", false);
     onTap(p->layout.get(), "btn_fight/btn", [campaign] { fight(campaign); });
     const int elite = p->elite_;
     onTap(p->layout.get(), "btn_sweep/btn", [elite] {
