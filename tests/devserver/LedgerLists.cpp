@@ -106,7 +106,7 @@ const std::map<std::string, std::string>& ledgerNothing() {
              "DceGoldIslandHelp", "DceGoldIslandOccupy", "DceGroupArenaOpt", "DceGuildBattleMove",
              "DceGuildBattlePrepare", "DceGuildBattleResult", "DceLimitChallenge",
              "DceNewGuildBattleBattleResult", "DceNewGuildBattleRecommend", "DceNewGuildBattleSupport",
-             "DceNewGuildBattleWorship", "DceOceanBattle", "DceOceanCruisePort", "DcePlotCopyWarRollStep",
+             "DceNewGuildBattleWorship", "DceOceanBattle", "DcePlotCopyWarRollStep",
              "DceQuestionAnswer", "DceResourceAttack", "DceResourceExchange", "DceResourceScience",
              "DceResourceUpscience"});
         add("the guild's own figures, members and records; not the commander's holdings",
