@@ -297,6 +297,7 @@ const std::map<std::string, Economy>& ledgerEconomies() {
         {"DceOnearmedBanditTen", {{"gems"}, {}, "ten spins' gems"}},
         {"DcePaperChange", {{"paper *"}, {"paper *"}, "a blueprint converted into another"}},
         {"DcePlaneMilitaryGoodsAction", {{"gems", "item *"}, {"gold", "item *"}, "the plane goods: a pack's gems or a card exchange"}},
+        {"DceRegSecondDayGift", {{}, {"gems", "item *"}, "the second-day gift, the package its screen lists"}},
         {"DceRechargeLoginOp", {{"gems"}, {"gold", "gems", "item *"}, "a five-day login gift made up for gems; a claim gives the gift its table names"}},
         {"DceRecruitCaptain", {{"gems", "item *"}, {"captain *"}, "a recruitment: its items or gems, its captains"}},
         {"DceReductionParts", {{}, {"gold"}, "a part's gold back, which the answer names"}},
