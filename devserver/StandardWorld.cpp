@@ -227,10 +227,13 @@ void setPlayerLevel(nlohmann::json& world, int level) {
             }
         }
         // Below the ocean cruise's level the commander has met none of its
-        // pirates, so holds none of its islands: the pirate beaten at the
-        // level the cruise opens gives the first.
-        if (level < kOceanCruiseLevel && world["state"].contains("pve") && world["state"]["pve"].contains("cruise"))
+        // pirates, so holds none of its islands and has cruised no hour nor
+        // taken an achievement: the pirate beaten at the level the cruise
+        // opens gives the first island.
+        if (level < kOceanCruiseLevel && world["state"].contains("pve") && world["state"]["pve"].contains("cruise")) {
             world["state"]["pve"]["cruise"]["ports"] = nlohmann::json::object();
+            world["state"]["pve"]["cruise"]["achievements"] = nlohmann::json::object();
+        }
     }
 }
 

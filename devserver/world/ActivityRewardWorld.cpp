@@ -205,10 +205,14 @@ void addWelfareRules(Rules& rules) {
     rules.on<msg::DceRegSecondDayGift>([](const msg::DceRegSecondDayGift& q, Exchange& ex) {
         msg::DseRegSecondDayGift r;
         r.set_id(q.id());
-        if (q.id() == 1)
-            r.set_res(static_cast<int>(jsonInt(welfareState(ex)["secondDay"], 0)));
-        else
-            r.set_res(welfareTakeOnce(ex, "secondDay") ? 0 : 1);
+        // The query answers the gift's state (0 ready, 1 taken, 2 not yet);
+        // the claim gives the gift its screen lists, once: 1 taken already,
+        // 2 not ready yet.
+        const long long state = jsonInt(welfareState(ex)["secondDay"], 0);
+        if (q.id() == 1) r.set_res(static_cast<int>(state));
+        else if (state == 2) r.set_res(2);
+        else r.set_res(welfareTakeOnce(ex, "secondDay") ? 0 : 1);
+        if (q.id() != 1 && r.res() == 0) grantDrops(ex, giftDrops(kSecondDayGift));
         ex.reply(r);
     });
     rules.on<msg::DceLoginBigGiftData>([](const msg::DceLoginBigGiftData&, Exchange& ex) {

@@ -25,6 +25,7 @@ using nlohmann::json;
 
 // The limited captain recruitment's two bar entries (one screen).
 constexpr int kCaptainModels[] = {32, 33};
+constexpr long long kCaptainFreeEvery = 86400;  // a free recruitment a day
 constexpr int kActivityGold = 3;  // the drop type of gold
 
 json& eventState(world::Exchange& ex) { return ex.state()["activityEvents"]; }
@@ -56,20 +57,32 @@ msg::DropList eventGold(int count) {
 }
 
 void addLimitCaptainRules(world::Rules& rules) {
-    rules.on<msg::DceLimitCaptainData>([](const msg::DceLimitCaptainData&, world::Exchange& ex) {
+    const auto captainData = [](world::Exchange& ex) {
         msg::DseLimitCaptainData r;
         r.set_totalscore(static_cast<int>(eventInt(ex, "captainScore")));
         r.set_rank(eventInt(ex, "captainScore") > 0 ? 1 : 0);
         r.set_lastfreetime(static_cast<int>(eventInt(ex, "captainFreeAt")));
-        ex.reply(r);
-    });
-    rules.on<msg::DceLimitCaptain>([](const msg::DceLimitCaptain& q, world::Exchange& ex) {
-        // One captain a draw (ten for mode 3), the first owned already; 10 points each.
-        // Mode 1 is the free draw: its time is the state's last free time.
+        return r;
+    };
+    rules.on<msg::DceLimitCaptainData>([captainData](const msg::DceLimitCaptainData&, world::Exchange& ex) { ex.reply(captainData(ex)); });
+    // One captain a draw (ten for mode 3), the first owned already; 10 points
+    // each. Mode 1 is the free draw, due a day after the last one (the
+    // state's last free time); modes 2 and 3 use one or ten recruitment
+    // items. Refused, with nothing changed: 2 when neither entry is on the
+    // schedule, 1 when the items are short, 3 for a free draw not yet due.
+    // A draw made is followed by the new state, which the open screen shows.
+    rules.on<msg::DceLimitCaptain>([captainData](const msg::DceLimitCaptain& q, world::Exchange& ex) {
         msg::DseLimitCaptain r;
         r.set_mode(q.mode());
-        if (q.mode() == 1) eventState(ex)["captainFreeAt"] = ex.now();
         const int n = q.mode() == 3 ? 10 : 1;
+        const bool free = q.mode() == 1;
+        const long long lastFree = eventInt(ex, "captainFreeAt");
+        if (!world::switchListed(ex.state(), kCaptainModels[0]) && !world::switchListed(ex.state(), kCaptainModels[1])) r.set_res(2);
+        else if (free && lastFree > 0 && ex.now() < lastFree + kCaptainFreeEvery) r.set_res(3);
+        else if (!free && eventInt(ex, "captainItems") < n) r.set_res(1);
+        if (r.res() != 0) return ex.reply(r);
+        if (free) eventState(ex)["captainFreeAt"] = ex.now();
+        else eventAdd(ex, "captainItems", -n);
         for (int i = 0; i < n; ++i) {
             r.add_captainlist(101 + i);
             r.add_captainpiecelist(i == 0 ? 10 : 0);
@@ -78,6 +91,7 @@ void addLimitCaptainRules(world::Rules& rules) {
         r.set_score(10 * n);
         eventAdd(ex, "captainScore", 10 * n);
         ex.reply(r);
+        ex.reply(captainData(ex));
     });
     // Recruitment items bought, one (any type) or ten (type 2), at the price
     // the screen shows: the event switch's parameter 1 or 2 (entry 32, else

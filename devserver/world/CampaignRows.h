@@ -92,4 +92,19 @@ struct FleetRaidStageRow {
 };
 const std::vector<FleetRaidStageRow>& fleetRaidStageRows();
 
+// The ocean cruise's kinds (oceanCruiseType.txt): what a cruise of each
+// kind's hours costs (the costs stand in the order of the hours), in gold
+// (cost type 3) or gems (4), and the VIP level the kind needs.
+struct CruiseTypeRow {
+    int id = 0;
+    int costType = 0;
+    int vipLimit = 0;
+    std::vector<int> costs;
+    std::vector<int> hours;
+};
+inline const std::vector<CruiseTypeRow> kCruiseTypes = {
+    {1, 3, 0, {1000, 2000, 4000}, {2, 4, 8}},
+    {2, 4, 3, {20, 40, 80}, {2, 4, 8}},
+};
+
 }  // namespace kh::devserver::world

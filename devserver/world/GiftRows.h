@@ -95,6 +95,9 @@ struct IdGiftRow {
 inline constexpr IdGiftRow kLoginDayGifts[] = {{1, 5001}, {2, 5002}, {3, 5003}, {4, 5004},
                                                {5, 5005}, {6, 5006}, {7, 5007}};
 inline constexpr IdGiftRow kHolidayPackGifts[] = {{1, 5001}, {2, 5002}};
+// The second-day gift: the package its screen lists (the client's
+// ActivityNextDayPanel::kGift).
+inline constexpr int kSecondDayGift = 301;
 
 struct WelfareTierRow {
     int id, freeGift, rechargeGift;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "BattleReport.h"
+#include "CampaignRows.h"
 #include "ModeFleetRows.h"
 #include "StateKit.h"
 #include "WorldParts.h"
@@ -413,6 +414,8 @@ struct CruiseAchievement {
     int id, hours, gift;
 };
 constexpr CruiseAchievement kCruiseAchievements[] = {{1, 1, 1}, {2, 1, 1}, {3, 1, 1}};
+// The island that sends an item of the bag; the others send ships.
+constexpr int kItemCruiseIsland = 5;
 
 msg::DseOceanCruisePortData cruisePorts(Exchange& ex) { return fromJson<msg::DseOceanCruisePortData>(ex.state()["pve"]["cruise"]["ports"]); }
 msg::DseOceanCruiseAchievementData cruiseFeats(Exchange& ex) {
@@ -424,28 +427,68 @@ void addCruiseRules(Rules& rules) {
     rules.on<msg::DceOceanCruiseAchievementData>(
         [](const msg::DceOceanCruiseAchievementData&, Exchange& ex) { ex.reply(cruiseFeats(ex)); });
     // Cruises sent from the islands held that are idle: each starts now with
-    // its duration, kind, item and captain; the islands follow. 1 for an
-    // island not held or still cruising (nothing is sent then).
+    // its duration, kind, item and captain, paid at its kind's cost for its
+    // hours; the islands follow. Nothing is sent when one of them cannot go:
+    // 1 for an island not held or still cruising, 35 for hours its kind does
+    // not offer, 36 for a kind above the commander's VIP level, 37 for a cost
+    // the commander cannot pay, 38 for a ship, captain or item not held or
+    // already at sea.
     rules.on<msg::DceOceanCruisePort>([](const msg::DceOceanCruisePort& q, Exchange& ex) {
         auto ports = cruisePorts(ex);
         msg::DseOceanCruisePort r;
+        const auto ships = kept<msg::DseShipList>(ex.state(), "fleet", "ships");
+        const auto captains = kept<msg::DseCaptainList>(ex.state(), "gear", "captains");
+        long long gold = 0, gems = 0;
+        const auto refuse = [&](int code) {
+            r.set_ret(code);
+            ex.reply(r);
+        };
+        if (q.data_size() == 0) return refuse(1);
         for (const auto& c : q.data()) {
             msg::NOceanCruisePortData* p = nullptr;
             for (auto& d : *ports.mutable_datas())
                 if (d.portid() == c.portid()) p = &d;
-            if (p == nullptr || !p->occupy() || p->starttime() > 0 || c.cruiseduration() <= 0) {
-                r.set_ret(1);
-                return ex.reply(r);
+            if (p == nullptr || !p->occupy() || p->starttime() > 0 || c.cruiseduration() <= 0) return refuse(1);
+            const CruiseTypeRow* kind = nullptr;
+            for (const auto& t : kCruiseTypes)
+                if (t.id == c.cruisetype()) kind = &t;
+            if (kind == nullptr) return refuse(35);
+            const auto at = std::find(kind->hours.begin(), kind->hours.end(), c.cruiseduration());
+            if (at == kind->hours.end()) return refuse(35);
+            if (playerFigure(ex.state(), "viplevel") < kind->vipLimit) return refuse(36);
+            const auto i = static_cast<std::size_t>(at - kind->hours.begin());
+            (kind->costType == 4 ? gems : gold) += i < kind->costs.size() ? kind->costs[i] : 0;
+            // What sails: an item of the bag from the item island, a ship of
+            // the fleet (and a captain held) from the others, none already at sea.
+            const auto atSea = [&ports, &c](auto field) {
+                for (const auto& d : ports.datas())
+                    if (d.portid() != kItemCruiseIsland && d.portid() != c.portid() && d.starttime() > 0 && field(d)) return true;
+                return false;
+            };
+            bool held = false;
+            if (c.portid() == kItemCruiseIsland) {
+                held = bagHeld(ex.state(), c.itemid()) > 0;
+            } else {
+                for (const auto& s : ships.shiplist()) held = held || s.shipid() == c.itemid();
+                held = held && !atSea([&c](const auto& d) { return d.itemid() == c.itemid(); });
+                if (c.captainid() > 0) {
+                    bool captain = false;
+                    for (const auto& k : captains.captainlist()) captain = captain || k.id() == c.captainid();
+                    held = held && captain && !atSea([&c](const auto& d) { return d.captainid() == c.captainid(); });
+                }
             }
+            if (!held) return refuse(38);
             p->set_starttime(static_cast<int>(ex.now()));
             p->set_cruiseduration(c.cruiseduration());
             p->set_cruisetype(c.cruisetype());
             p->set_itemid(c.itemid());
             p->set_captainid(c.captainid());
         }
-        if (q.data_size() == 0) r.set_ret(1);
-        if (r.ret() != 0) return ex.reply(r);
+        if (playerFigure(ex.state(), "gold") < gold || playerFigure(ex.state(), "cash") < gems) return refuse(37);
+        addToPlayer(ex.state(), "gold", -gold);
+        if (gems > 0) spendGems(ex, gems);
         ex.state()["pve"]["cruise"]["ports"] = toJson(ports);
+        pushPlayer(ex);
         ex.reply(r);
         ex.reply(ports);
     });

@@ -76,6 +76,8 @@ const std::vector<Case>& activityCases() {
          }},
         {"DceLimitCaptain",  // one recruitment, then ten, each scored
          [](Account& a, int v) {
+             a.state["switches"]["everyActivity"] = true;  // the recruitment (32) on the schedule
+             a.state["activityEvents"]["captainItems"] = 10;
              msg::DceLimitCaptain q;
              q.set_mode(v + 2);
              const auto r = a.answer<msg::DseLimitCaptain>(q);
@@ -165,11 +167,17 @@ const std::vector<Case>& activityCases() {
          [](Account& a, int v) {
              msg::DceRegSecondDayGift q;
              q.set_id(v + 1);
+             const long long c = gems(a), items = devserver::world::bagHeld(a.state, 1004);
              const auto r = a.answer<msg::DseRegSecondDayGift>(q);
              EXPECT_EQ(r.id(), q.id());
              EXPECT_EQ(r.res(), 0);
+             // The gift its screen lists (package 301): 100 gems, 3 of item 1004, 1 of 1008.
+             EXPECT_EQ(gems(a), c + (v == 1 ? 100 : 0));
+             EXPECT_EQ(devserver::world::bagHeld(a.state, 1004), items + (v == 1 ? 3 : 0));
              if (v == 1) {
+                 const auto taken = a.state;
                  EXPECT_EQ(a.answer<msg::DseRegSecondDayGift>(q).res(), 1) << "taken already";
+                 EXPECT_EQ(a.state, taken) << "a second claim gives nothing";
                  q.set_id(1);
                  EXPECT_EQ(a.answer<msg::DseRegSecondDayGift>(q).res(), 1) << "the gift shows as taken";
              }
@@ -197,6 +205,63 @@ const std::vector<Case>& activityCases() {
 }
 
 TEST(AnswersNameTheRequestEvents, ActivityBarEventsAnswerTheDayKindOrRowAsked) { sendEachTwice(activityCases()); }
+
+// A limited-captain draw uses one recruitment item (ten for ten draws) and
+// the free draw comes a day after the last one; a draw the commander cannot
+// make is refused and changes nothing. A draw made is followed by the new
+// state, so the open screen shows when the next free draw comes.
+TEST(AnswersNameTheRequestEvents, ALimitedCaptainDrawUsesItsItemsAndTheFreeDrawComesDaily) {
+    Account a;
+    a.state["switches"]["everyActivity"] = true;  // the recruitment (32) on the schedule
+    a.state["activityEvents"]["captainItems"] = 9;
+    const auto draw = [&a](int mode, long long now) {
+        msg::DceLimitCaptain q;
+        q.set_mode(mode);
+        devserver::world::Exchange ex(q, a.state, "30001", now);
+        (*devserver::world::standardRules()->find(q.GetDescriptor()->name()))(ex);
+        return ex.out();
+    };
+    const auto items = [&a] { return devserver::world::jsonInt(a.state["activityEvents"]["captainItems"]); };
+    const auto res = [](const std::vector<devserver::world::Exchange::Out>& out) {
+        return out.empty() ? -1 : dynamic_cast<const msg::DseLimitCaptain&>(*out[0].message).res();
+    };
+    const auto state = [](const std::vector<devserver::world::Exchange::Out>& out) {
+        const auto* d = out.size() == 2 ? dynamic_cast<const msg::DseLimitCaptainData*>(out[1].message.get()) : nullptr;
+        return d ? *d : msg::DseLimitCaptainData();
+    };
+
+    auto out = draw(1, kNow);
+    EXPECT_EQ(res(out), 0) << "the first free draw";
+    EXPECT_EQ(state(out).lastfreetime(), kNow) << "the state follows the draw";
+    EXPECT_EQ(items(), 9) << "a free draw uses no item";
+    out = draw(2, kNow);
+    EXPECT_EQ(res(out), 0);
+    EXPECT_EQ(items(), 8);
+    EXPECT_EQ(state(out).totalscore(), 20);
+
+    struct Refused {
+        const char* what;
+        int mode;
+        long long now;
+        int code;
+    };
+    for (const auto& c : std::vector<Refused>{{"a free draw a second short of a day", 1, kNow + 86399, 3},
+                                              {"ten draws on eight items", 3, kNow, 1}}) {
+        SCOPED_TRACE(c.what);
+        const auto before = a.state;
+        out = draw(c.mode, c.now);
+        EXPECT_EQ(res(out), c.code);
+        EXPECT_EQ(out.size(), 1u) << "the refusal alone";
+        EXPECT_EQ(a.state, before) << "a refusal changes nothing";
+    }
+    EXPECT_EQ(res(draw(1, kNow + 86400)), 0) << "a day later the free draw is due again";
+    a.state["activityEvents"]["captainItems"] = 0;
+    const auto before = a.state;
+    EXPECT_EQ(res(draw(2, kNow + 86400)), 1) << "no item left";
+    EXPECT_EQ(a.state, before);
+    a.state["switches"]["everyActivity"] = false;
+    EXPECT_EQ(res(draw(1, kNow + 3 * 86400)), 2) << "the recruitment is not on the schedule";
+}
 
 // The gift events: the slot machine's three free spins (a premium spin 500
 // gems); the lucky wheel's rows; the super supply's pack 0 at its fifth day

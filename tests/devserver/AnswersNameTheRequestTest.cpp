@@ -1881,8 +1881,91 @@ TEST(AnswersNameTheRequest, ACruiseIslandIsHeldOnceItsPirateIsBeaten) {
     c->set_portid(1);
     c->set_cruiseduration(2);
     c->set_cruisetype(1);
-    c->set_itemid(1001);
+    c->set_itemid(110100);
     EXPECT_EQ(a.answer<msg::DseOceanCruisePort>(cruise).ret(), 0) << "a cruise leaves the island won";
+}
+
+// A cruise sent pays its kind's cost for the hours chosen (gold for the first
+// kind, gems for the second); hours its kind does not offer, a kind above the
+// commander's VIP level, a cost it cannot pay and a ship, captain or item it
+// does not hold are refused, and a refusal changes nothing. Below the
+// cruise's level the commander has no cruise record yet.
+TEST(AnswersNameTheRequest, ACruiseSentPaysItsHoursAndARefusalChangesNothing) {
+    auto young = kh::devserver::standardWorld();
+    kh::devserver::setPlayerLevel(young, 10);
+    Account a;
+    a.state = young["state"];
+    const auto feats = a.answer<msg::DseOceanCruiseAchievementData>(msg::DceOceanCruiseAchievementData());
+    EXPECT_EQ(feats.achievementdata().totalcruisetime(), 0) << "no hour cruised below the cruise's level";
+    EXPECT_EQ(feats.achievementdata().achievement_size(), 0) << "no achievement taken below the cruise's level";
+
+    const auto send = [](int island, int type, int hours, int item, int captain = 0) {
+        msg::DceOceanCruisePort q;
+        auto* c = q.add_data();
+        c->set_portid(island), c->set_cruisetype(type), c->set_cruiseduration(hours), c->set_itemid(item);
+        if (captain > 0) c->set_captainid(captain);
+        return q;
+    };
+    // Islands 2 and 5 held and idle; the fleet's Nagato (110100), captain 101.
+    const auto idle = [](Account& b) {
+        b.state["pve"]["cruise"]["ports"] =
+            kh::devserver::world::textToJson<msg::DseOceanCruisePortData>("datas { portid: 2 occupy: true } datas { portid: 5 occupy: true }");
+    };
+    struct Paid {
+        const char* what;
+        msg::DceOceanCruisePort q;
+        int vip;
+        long long gold, gems;  // taken
+    };
+    for (const auto& c : std::vector<Paid>{{"the first kind's 4 hours: 2000 gold", send(2, 1, 4, 110100, 101), 1, 2000, 0},
+                                           {"the second kind's 8 hours: 80 gems", send(2, 2, 8, 110100), 3, 0, 80}}) {
+        SCOPED_TRACE(c.what);
+        Account b;
+        idle(b);
+        b.state["player"]["viplevel"] = c.vip;
+        const long long gold = kh::devserver::world::playerFigure(b.state, "gold");
+        const long long gems = kh::devserver::world::playerFigure(b.state, "cash");
+        EXPECT_EQ(b.answer<msg::DseOceanCruisePort>(c.q).ret(), 0);
+        EXPECT_EQ(kh::devserver::world::playerFigure(b.state, "gold"), gold - c.gold);
+        EXPECT_EQ(kh::devserver::world::playerFigure(b.state, "cash"), gems - c.gems);
+        const auto ports = b.answer<msg::DseOceanCruisePortData>(msg::DceOceanCruisePortData());
+        ASSERT_EQ(ports.datas(0).portid(), 2);
+        EXPECT_EQ(ports.datas(0).cruiseduration(), c.q.data(0).cruiseduration()) << "kept";
+    }
+
+    struct Refused {
+        const char* what;
+        std::function<void(Account&)> world;
+        msg::DceOceanCruisePort q;
+        int code;
+    };
+    const auto with = [idle](std::function<void(Account&)> more) {
+        return [idle, more](Account& b) { idle(b), more(b); };
+    };
+    const auto none = [](Account&) {};
+    for (const auto& c : std::vector<Refused>{
+             {"3 hours, which no kind offers", with(none), send(2, 1, 3, 110100), 35},
+             {"no such kind", with(none), send(2, 9, 4, 110100), 35},
+             {"the second kind at VIP 1", with(none), send(2, 2, 4, 110100), 36},
+             {"1999 gold for 2000", with([](Account& b) { b.state["player"]["gold"] = "1999"; }), send(2, 1, 4, 110100), 37},
+             {"79 gems for 80", with([](Account& b) { b.state["player"]["viplevel"] = 3, b.state["player"]["cash"] = 79; }),
+              send(2, 2, 8, 110100), 37},
+             {"a ship the fleet does not hold", with(none), send(2, 1, 4, 999999), 38},
+             {"a captain not held", with(none), send(2, 1, 4, 110100, 999), 38},
+             {"a ship already at sea from another island",
+              with([](Account& b) {
+                  b.state["pve"]["cruise"]["ports"]["datas"].push_back(
+                      {{"portid", 3}, {"occupy", true}, {"itemid", 110100}, {"starttime", 1}, {"cruiseduration", 4}});
+              }),
+              send(2, 1, 4, 110100), 38},
+             {"an item the bag does not hold",
+              with([](Account& b) { kh::devserver::world::addBagItem(b.state, 1004, -kh::devserver::world::bagHeld(b.state, 1004)); }),
+              send(5, 1, 2, 1004), 38},
+             {"an island not held", with(none), send(1, 1, 2, 110100), 1},
+         }) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(refusedAlone<msg::DseOceanCruisePort>(c.world, c.q).ret(), c.code);
+    }
 }
 
 // The day's fights, purchases and sweeps start again on the next server day;

@@ -106,7 +106,7 @@ const std::map<std::string, std::string>& ledgerNothing() {
              "DceGoldIslandHelp", "DceGoldIslandOccupy", "DceGroupArenaOpt", "DceGuildBattleMove",
              "DceGuildBattlePrepare", "DceGuildBattleResult", "DceLimitChallenge",
              "DceNewGuildBattleBattleResult", "DceNewGuildBattleRecommend", "DceNewGuildBattleSupport",
-             "DceNewGuildBattleWorship", "DceOceanBattle", "DceOceanCruisePort", "DcePlotCopyWarRollStep",
+             "DceNewGuildBattleWorship", "DceOceanBattle", "DcePlotCopyWarRollStep",
              "DceQuestionAnswer", "DceResourceAttack", "DceResourceExchange", "DceResourceScience",
              "DceResourceUpscience"});
         add("the guild's own figures, members and records; not the commander's holdings",
@@ -117,7 +117,7 @@ const std::map<std::string, std::string>& ledgerNothing() {
              "DceGuildTransformation", "DceGuildUpgrade"});
         add("a claim the shipped tables name no gift for (or a gift the tables hold none of): counted, nothing given",
             {"DceAchievement", "DceCentennialNavy", "DceChargeGoGoGo", "DceGetThreeYearGift", "DceGoddessReward",
-             "DcePromoteAward", "DceRechargeBackGift", "DceRegSecondDayGift", "DceWeal",
+             "DcePromoteAward", "DceRechargeBackGift", "DceWeal",
              "DceWorldCup"});
         add("an operation of its mode that keeps its own counts (attempts, steps, stages, levels of what it works on); no price named",
             {"DceActivateTalent", "DceActivity", "DceAirPlaneFly", "DceAirPlaneFreeItem", "DceAlloyPartsOpt",

@@ -648,6 +648,18 @@ const std::vector<Copy>& copies() {
                                std::to_string(k.gems));
              return out;
          }},
+        {"the ocean cruise's kinds", "oceanCruiseType.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) {
+             return r.at("id") + " pays " + r.at("costType") + " vip " + r.at("vipLimit") + " costs " + r.at("costValue") +
+                    " hours " + r.at("time");
+         },
+         [] {
+             std::vector<std::string> out;
+             for (const auto& t : world::kCruiseTypes)
+                 out.push_back(std::to_string(t.id) + " pays " + std::to_string(t.costType) + " vip " +
+                               std::to_string(t.vipLimit) + " costs " + listOf(t.costs) + " hours " + listOf(t.hours));
+             return out;
+         }},
         {"the captain souls' exchange", "CaptainRecruitExchange.txt", [](const ShippedRow&) { return true; },
          [](const ShippedRow& r) {
              return r.at("id") + " souls " + r.at("type") + " x" + r.at("money") + " gives " + r.at("propid") + " x" +

@@ -23,6 +23,8 @@
 #include "app/activities/screens/ActivityListScreens.h"
 #include "app/activities/screens/ActivityPanel.h"
 #include "app/activities/screens/WelfareScreens.h"
+#include "app/events/screens/RewardGiftScreens.h"
+#include "world/Rules.h"
 #include "app/home/BaseUI.h"
 #include "app/models/ServerClock.h"
 #include "engine/Label.h"
@@ -130,3 +132,32 @@ TEST(ActivityE2e, TheLimitedShopEntrySellsAnOfferAndCountsIt) {
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
 }
 
+
+// On the commander's second day the bar's second-day gift lists what it
+// holds; Take gives exactly that once (the server keeps the gems and items
+// given), and the screen then reads it taken, with nothing left to take.
+TEST(ActivityE2e, TheSecondDayGiftGivesWhatItsScreenListsOnce) {
+    test::DevRun run([](json& state) { state["player"]["regdaycount"] = 2; });
+    ASSERT_TRUE(run.seeded);
+    auto& w = run.world;
+    ASSERT_TRUE(run.homeSettled()) << w.status();
+    ASSERT_TRUE(test::tapBarEntry(w, 996)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return ActivityNextDayPanel::isOpen(); }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+    auto gift = ActivityNextDayPanel::panel();
+    EXPECT_EQ(gift->view().lines, (std::vector<std::string>{"Your second-day gift is ready.", "In the gift: Gems x100, Speed-up (1 h) x3, Rename Card x1"}));
+    const auto held = [&run] {
+        const auto s = run.state();
+        long long item = 0;
+        for (const auto& i : s["bag"]["items"])
+            if (i.value("id", 0) == 1004) item = i.value("count", 0LL);
+        return std::pair{devserver::world::jsonInt(s["player"]["cash"]), item};
+    };
+    const auto before = held();
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return gift->actionButton(1); }));
+    ASSERT_TRUE(w.runUntil([] { return test::toasted("Second-day gift taken."); }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+    EXPECT_EQ(held(), (std::pair{before.first + 100, before.second + 3})) << "100 gems and 3 speed-ups given";
+    EXPECT_EQ(gift->view().lines.at(0), "You have taken your second-day gift.");
+    EXPECT_TRUE(gift->view().actions.empty()) << "nothing left to take";
+}

@@ -80,8 +80,22 @@ TEST(EventFestivalE2e, TheDragonBoatEntryOpensTheRaceAndACheerTakesTheBoatFurthe
 
 namespace {
 
-// The limited captains list only when they began two days after the server's opening day.
-void openLimitCaptains(httplib::Client& control) { test::openSwitches(control, {32}, 1700000000); }
+// The limited captains list only when they began two days after the server's
+// opening day; the commander starts with `items` recruitment items.
+void openLimitCaptains(httplib::Client& control, int items) {
+    test::openSwitches(control, {32}, 1700000000);
+    auto r = control.Get("/control/state?uid=10001");
+    ASSERT_TRUE(r);
+    auto state = nlohmann::json::parse(r->body);
+    state["activityEvents"]["captainItems"] = items;
+    ASSERT_TRUE(control.Post("/control/state?uid=10001", state.dump(), "application/json"));
+}
+
+// The account's recruitment items and last free recruitment, as the server keeps them.
+nlohmann::json recruitmentState(httplib::Client& control) {
+    auto r = control.Get("/control/state?uid=10001");
+    return r ? nlohmann::json::parse(r->body)["activityEvents"] : nlohmann::json();
+}
 
 // At the home port, the player at level 60, the bar entry pressed: the recruitment screen once it settled.
 std::shared_ptr<LimitCaptainPanel> openRecruitment(test::AppWorld& w, httplib::Client& control) {
@@ -98,7 +112,7 @@ std::shared_ptr<LimitCaptainPanel> openRecruitment(test::AppWorld& w, httplib::C
 TEST(EventFestivalE2e, TheLimitedCaptainEntryOpensTheRecruitmentAndTenAreRecruited) {
     test::DevServerProcess server({"--quiet"});
     httplib::Client control("127.0.0.1", server.port());
-    openLimitCaptains(control);
+    openLimitCaptains(control, 10);
     test::AppWorld w(true);
     w.settings(test::directConnect(server));
     w.packageTables();
@@ -112,6 +126,7 @@ TEST(EventFestivalE2e, TheLimitedCaptainEntryOpensTheRecruitmentAndTenAreRecruit
     ASSERT_TRUE(w.runUntil([] { return LimitCaptainGetTenPanel::isOpen(); }, 10)) << w.status();
     auto ten = LimitCaptainGetTenPanel::panel();
     EXPECT_EQ(ten->captains.size(), 10u);
+    EXPECT_EQ(recruitmentState(control)["captainItems"], 0) << "the ten draws used the ten items";
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return ten->node("btn_ok/btn_red"); }));
     ASSERT_TRUE(w.runUntil([] { return !LimitCaptainGetTenPanel::isOpen(); }, 5)) << w.status();
@@ -123,18 +138,23 @@ TEST(EventFestivalE2e, TheLimitedCaptainEntryOpensTheRecruitmentAndTenAreRecruit
 TEST(EventFestivalE2e, AfterTheFreeRecruitmentTheSingleRecruitmentShowsItsCaptain) {
     test::DevServerProcess server({"--quiet"});
     httplib::Client control("127.0.0.1", server.port());
-    openLimitCaptains(control);
+    openLimitCaptains(control, 1);
     test::AppWorld w(true);
     w.settings(test::directConnect(server));
     w.packageTables();
     w.boot();
     auto p = openRecruitment(w, control);
     ASSERT_TRUE(p);
-    // The free recruitment only tells that it is done.
+    EXPECT_EQ(p->view().lines.at(1), "A free recruitment is ready.");
+    // The free recruitment only tells that it is done; the open screen then
+    // tells when the next one comes, and the server keeps its time.
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return p->actionButton(1); }));
     ASSERT_TRUE(w.runUntil([] { return test::toasted("The recruitment is done."); }, 10)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
     EXPECT_FALSE(LimitCaptainGetPanel::isOpen());
+    EXPECT_EQ(p->view().lines.at(1).rfind("Next free recruitment in ", 0), 0u) << p->view().lines.at(1);
+    EXPECT_GT(recruitmentState(control).value("captainFreeAt", 0LL), 0);
+    EXPECT_EQ(recruitmentState(control)["captainItems"], 1) << "a free draw uses no item";
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*p, "btn_close"); }));
     ASSERT_TRUE(w.runUntil([] { return !LimitCaptainPanel::isOpen(); }, 5)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
@@ -148,6 +168,7 @@ TEST(EventFestivalE2e, AfterTheFreeRecruitmentTheSingleRecruitmentShowsItsCaptai
     auto one = LimitCaptainGetPanel::panel();
     EXPECT_EQ(one->captain, 101);
     EXPECT_TRUE(one->owned);
+    EXPECT_EQ(recruitmentState(control)["captainItems"], 0) << "the draw used its item";
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return one->node("btn_ok/btn_red"); }));
     ASSERT_TRUE(w.runUntil([] { return !LimitCaptainGetPanel::isOpen(); }, 5)) << w.status();

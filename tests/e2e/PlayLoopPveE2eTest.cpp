@@ -11,10 +11,13 @@
 #include <string>
 
 #include "PlayLoopE2eKit.h"
+#include "app/campaign/OceanCruiseSystem.h"
 #include "app/campaign/screens/ActiveGamePanel.h"
 #include "app/campaign/screens/GuardScreens.h"
+#include "app/campaign/screens/OceanCruiseChoosePanel.h"
 #include "app/campaign/screens/OceanCruiseScreens.h"
 #include "app/campaign/screens/QuizScreens.h"
+#include "app/fleet/screens/AtlasScreens.h"
 #include "app/campaign/screens/RaceShipScreens.h"
 
 using namespace kh;
@@ -83,6 +86,43 @@ TEST(PlayLoopPveE2e, EachCruiseIslandPressedShowsTheIslandAsked) {
         OceanIslandPanel::close();
         ASSERT_TRUE(run.until([] { return !OceanIslandPanel::isOpen(); }));
     }
+}
+
+// A cruise sent by touches costs what the send screen shows: island 1's
+// haul collected, its ship sent for the first kind's 2 hours, the server
+// takes the 1000 gold the screen reads and keeps the island cruising.
+TEST(PlayLoopPveE2e, ACruiseSentByTouchCostsWhatItsScreenShows) {
+    test::LoopRun run;
+    ASSERT_TRUE(openCard(run, "cruise"));
+    ASSERT_TRUE(run.until([] { return OceanCruisePanel::isOpen(); })) << run.world.status();
+    ASSERT_TRUE(run.tapOn<OceanCruisePanel>("island_1/btn"));
+    ASSERT_TRUE(run.until([] { return OceanIslandPanel::isOpen() && OceanIslandPanel::panel()->island == 1; })) << run.world.status();
+    const auto idle = [] {
+        const auto& c = OceanCruiseSystem::instance();
+        return c.islandsData && c.islandsData->count(1) && c.islandsData->at(1).idle();
+    };
+    ASSERT_FALSE(idle()) << "the haul of island 1 waits";
+    ASSERT_TRUE(run.tapOn<OceanIslandPanel>("btn_get/btn_red"));
+    ASSERT_TRUE(run.until([&] { return idle() && BagTenOpenPanel::isOpen(); })) << run.world.status();
+    ASSERT_TRUE(run.tapOn<BagTenOpenPanel>("btn_ok")) << "the haul shown, then closed";
+    ASSERT_TRUE(run.until([] { return !BagTenOpenPanel::isOpen(); })) << run.world.status();
+    // The island's screen opened again shows it idle, with its Send.
+    ASSERT_TRUE(run.tapOn<OceanIslandPanel>("btn_close"));
+    ASSERT_TRUE(run.until([] { return !OceanIslandPanel::isOpen(); })) << run.world.status();
+    ASSERT_TRUE(run.tapOn<OceanCruisePanel>("island_1/btn"));
+    ASSERT_TRUE(run.until([] { return OceanIslandPanel::isOpen(); })) << run.world.status();
+    ASSERT_TRUE(run.tapOn<OceanIslandPanel>("btn_send/btn_blue"));
+    ASSERT_TRUE(run.until([] { return OceanCruiseChoosePanel::isOpen(); })) << run.world.status();
+    EXPECT_EQ(shownAt<OceanCruiseChoosePanel>("txt_cost"), english("panel_ocean_cruise_cost", {1000LL}));
+    const long long gold = goldOf(run.state());
+    ASSERT_TRUE(run.tapOn<OceanCruiseChoosePanel>("btn_start/btn_red"));
+    ASSERT_TRUE(run.until([] { return !OceanCruiseChoosePanel::isOpen(); })) << run.world.status();
+    const auto s = run.state();
+    EXPECT_EQ(goldOf(s), gold - 1000);
+    bool cruising = false;
+    for (const auto& d : s["pve"]["cruise"]["ports"]["datas"])
+        if (d.value("portid", 0) == 1) cruising = d.value("cruiseduration", 0) == 2 && d.value("cruisetype", 0) == 1;
+    EXPECT_TRUE(cruising) << s["pve"]["cruise"]["ports"].dump();
 }
 
 // The oil field's first-win rewards: stage 1's claim takes it, its row reads

@@ -123,6 +123,19 @@ TEST_F(CruiseChooser, StartSendsTheChosenCruiseAndItsReplyClosesTheChooser) {
     EXPECT_FALSE(OceanCruiseChoosePanel::isOpen());
 }
 
+// A free first entry keeps the costs beside their hours: 2 hours cost
+// nothing, 4 hours 300.
+TEST_F(CruiseChooser, AFreeEntryKeepsEachCostBesideItsHours) {
+    w.table("oceanCruiseType.txt", tableRow(7, {{1, "1"}, {4, "0"}, {5, "|0|300|600"}, {6, "|2|4|8"}}));
+    auto p = OceanCruiseChoosePanel::open(2);
+    const auto cost = [&p] { return dynamic_cast<engine::Label&>(*p->layout->findPath("txt_cost")).getString(); };
+    EXPECT_EQ(cost(), "") << "2 hours are free";
+    tap("btn_hours_next/btn");
+    EXPECT_EQ(cost(), "Cost: 300") << "the cost of the 4 hours";
+    tap("btn_hours_next/btn");
+    EXPECT_EQ(cost(), "Cost: 600");
+}
+
 TEST_F(CruiseChooser, AnIncompleteChoiceSendsNothingAndAPlanIsKept) {
     // No item in the bag: island 5 has nothing to send.
     OceanCruiseChoosePanel::open(5);

@@ -45,13 +45,12 @@ T at(const std::vector<T>& v, std::size_t i) {
 
 namespace {
 
-// The numbers of a "|a|b|c" cell, in order.
+// The numbers of a "|a|b|c" cell, in order; an entry keeps its place
+// whatever it holds (a free hour's cost of 0 stays beside its hour).
 std::vector<int> numbersOf(const std::string& cell) {
     std::vector<int> out;
-    for (const auto& part : String::split(cell, "|")) {
-        const auto n = library::toint(part);
-        if (n > 0) out.push_back(static_cast<int>(n));
-    }
+    for (const auto& part : String::split(cell, "|"))
+        if (!part.empty()) out.push_back(static_cast<int>(library::toint(part)));
     return out;
 }
 

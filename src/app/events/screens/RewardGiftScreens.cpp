@@ -6,6 +6,8 @@
 #include "app/events/GiftEventKit.h"
 #include "app/events/EventDrawSupport.h"
 #include "app/events/screens/GiftScreenKit.h"
+#include "app/kit/DropNames.h"
+#include "app/tables/GiftTables.h"
 #include "app/tables/ItemDataLib.h"
 #include "app/tables/MedalSeikoTables.h"
 #include "app/tables/ShopPackTables.h"
@@ -50,6 +52,10 @@ GuildEventView ActivityNextDayPanel::view() const {
     const int flag = RewardGiftScreenData::instance().nextDayFlag;
     v.lines = {text(flag == 0 ? "panel_next_day_comment_ready" : flag == 1 ? "panel_next_day_comment_taken"
                                                                           : "panel_next_day_comment_wait")};
+    std::string gift;
+    for (const auto& row : GiftDataLib::getListByGiftId(kGift))
+        gift += (gift.empty() ? "" : ", ") + dropLine(row->type, row->item, row->count);
+    if (!gift.empty()) v.lines.push_back(text("panel_next_day_gift", {gift}));
     if (flag == 0) v.actions = {{"", "", text("panel_next_day_claim"), [] { claim(); }}};
     return v;
 }

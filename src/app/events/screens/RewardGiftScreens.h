@@ -41,6 +41,8 @@ public:
     static constexpr const char* kName = "ActivityNextDayPanel";
     // The claim id of the gift (1 asks for its state).
     static constexpr int kClaimId = 2;
+    // The gift package (giftData.txt) the gift holds, which the screen lists.
+    static constexpr int kGift = 301;
     // A reply's code: a query's is the gift's state; after a claim 0 means taken.
     static void setBtnFlag(int res);
     static void claim();

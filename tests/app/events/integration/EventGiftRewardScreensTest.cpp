@@ -33,6 +33,8 @@ bool offers(const GuildEventView& v) { return !v.actions.empty(); }
 
 TEST(EventGiftSecondDay, TheStateOpensTheScreenAndAClaimComesBackTaken) {
     EventGiftWorld w;
+    // The gift's package, 301: 100 gems and 5000 gold.
+    w.table("giftData.txt", "1\t301\t4\t0\t100\n2\t301\t3\t0\t5000\n");
     struct Case {
         int state;
         bool claim;
@@ -44,6 +46,9 @@ TEST(EventGiftSecondDay, TheStateOpensTheScreenAndAClaimComesBackTaken) {
         EXPECT_EQ(offers(p->shown()), c.claim) << c.state;
         EXPECT_TRUE(w.toasts().empty()) << "a query shows no text";
     }
+    // The screen lists what the gift holds.
+    EXPECT_EQ(ActivityNextDayPanel::panel()->shown().lines,
+              (std::vector<std::string>{"Your second-day gift is ready.", "In the gift: Gems x100, Gold x5000"}));
     w.clearSent();
     ActivityNextDayPanel::panel()->shown().actions[0].tap();
     ActivityNextDayPanel::claim();  // a second tap before the reply sends nothing
