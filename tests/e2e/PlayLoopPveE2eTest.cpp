@@ -111,7 +111,7 @@ TEST(PlayLoopPveE2e, ACruiseSentByTouchCostsWhatItsScreenShows) {
     ASSERT_TRUE(run.until([] { return !OceanIslandPanel::isOpen(); })) << run.world.status();
     ASSERT_TRUE(run.tapOn<OceanCruisePanel>("island_1/btn"));
     ASSERT_TRUE(run.until([] { return OceanIslandPanel::isOpen(); })) << run.world.status();
-    ASSERT_TRUE(run.tapOn<OceanIslandPanel>("btn_send/btn_blue"));
+    ASSERT_TRUE(run.tapOn<OceanIslandPanel>("green/btn"));
     ASSERT_TRUE(run.until([] { return OceanCruiseChoosePanel::isOpen(); })) << run.world.status();
     EXPECT_EQ(shownAt<OceanCruiseChoosePanel>("txt_cost"), english("panel_ocean_cruise_cost", {1000LL}));
     const long long gold = goldOf(run.state());
