@@ -33,6 +33,17 @@ namespace {
 
 const char* kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
+// A hidden window of 480 x 320 pixels, without audio: content scale 0.5,
+// 960 x 640 design units, a design unit half a pixel.
+std::unique_ptr<Sdl2Backend> smallWindow(std::string& error) {
+    Sdl2Options opts;
+    opts.width = 480;
+    opts.height = 320;
+    opts.hidden = true;
+    opts.audio = false;
+    return Sdl2Backend::create(opts, error);
+}
+
 std::shared_ptr<Scene> buildScene(Engine& engine, const std::string& plist) {
     engine.frames().addSpriteFramesWithFile(plist);
     auto scene = Scene::create();
@@ -115,13 +126,8 @@ TEST(SdlRender, SceneMatchesTheReferenceImage) {
                 {"rotated.png", 64, 0, 80, 30, 0x30C0E0FF, true},
                 {"panel.png", 0, 64, 48, 48, 0xD0D0D0FF},
                 {"green.png", 64, 96, 40, 30, 0x40E040FF}});
-    Sdl2Options opts;
-    opts.width = 480;  // content scale 0.5: 960 x 640 design units
-    opts.height = 320;
-    opts.hidden = true;
-    opts.audio = false;
     std::string error;
-    auto backend = Sdl2Backend::create(opts, error);
+    auto backend = smallWindow(error);
     ASSERT_NE(backend, nullptr) << error;
     Engine engine(std::move(backend));
     engine.director().runWithScene(buildScene(engine, (dir / "atlas.plist").string()));
@@ -157,13 +163,8 @@ TEST(SdlRender, SceneMatchesTheReferenceImage) {
 TEST(SdlRender, AFrameIsDrawnAgainOnlyWhenItsPixelsChange) {
     kh::test::TempDir dir;
     writeAtlas((dir / "atlas.plist").string(), "atlas.png", 128, 128, {{"red.png", 0, 0, 60, 40, 0xE03030FF}});
-    Sdl2Options opts;
-    opts.width = 480;  // content scale 0.5: a design unit is half a pixel
-    opts.height = 320;
-    opts.hidden = true;
-    opts.audio = false;
     std::string error;
-    auto made = Sdl2Backend::create(opts, error);
+    auto made = smallWindow(error);
     ASSERT_NE(made, nullptr) << error;
     Backend* backend = made.get();
     Engine engine(std::move(made));
@@ -283,13 +284,8 @@ TEST(SdlRender, ASpriteAnchoredOutsideItsBoxIsDrawnWhereItsBoxIs) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Sdl2Options opts;
-        opts.width = 480;  // content scale 0.5: 960 x 640 design units
-        opts.height = 320;
-        opts.hidden = true;
-        opts.audio = false;
         std::string error;
-        auto backend = Sdl2Backend::create(opts, error);
+        auto backend = smallWindow(error);
         ASSERT_NE(backend, nullptr) << error;
         Engine engine(std::move(backend));
         engine.frames().addSpriteFramesWithFile((dir / "atlas.plist").string());
