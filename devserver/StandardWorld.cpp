@@ -203,6 +203,27 @@ bool changedStandardWorld(const nlohmann::json& file, nlohmann::json& out, std::
     return true;
 }
 
+namespace {
+
+// Every ship the account holds, in its ship list and in its line-up, at level 1.
+void newCommandersShips(nlohmann::json& state) {
+    if (!state.contains("fleet")) return;
+    auto& fleet = state["fleet"];
+    auto atOne = [](nlohmann::json& list) {
+        if (!list.is_array()) return;
+        for (auto& ship : list)
+            if (ship.is_object() && ship.contains("level")) ship["level"] = 1;
+    };
+    if (fleet.contains("ships") && fleet["ships"].contains("shiplist")) atOne(fleet["ships"]["shiplist"]);
+    if (fleet.contains("tactic") && fleet["tactic"].contains("tactic")) {
+        auto& tactic = fleet["tactic"]["tactic"];
+        for (const char* list : {"shiplist", "reserveshiplist"})
+            if (tactic.contains(list)) atOne(tactic[list]);
+    }
+}
+
+}  // namespace
+
 void setPlayerLevel(nlohmann::json& world, int level) {
     constexpr int kOceanCruiseLevel = 11;
     // The standard world's login record lives in the state.
@@ -220,6 +241,10 @@ void setPlayerLevel(nlohmann::json& world, int level) {
             // Its flagship wears no part yet: the tutorial's parts steps fit
             // the first from the parts it holds.
             auto& state = world["state"];
+            // Its ships are new too, at level 1: the commander's first
+            // battles take it past them, so the tutorial's upgrade raises
+            // the flagship.
+            newCommandersShips(state);
             if (state.contains("fleet") && state["fleet"].contains("soldiers") && state["fleet"]["soldiers"].contains("soldierlist")) {
                 auto& positions = state["fleet"]["soldiers"]["soldierlist"];
                 if (positions.is_array() && !positions.empty() && positions[0].contains("partslist"))

@@ -45,6 +45,13 @@ TEST(DemoRules, ALevelOneCommanderHasNoRoleYet) {
     ASSERT_FALSE(positions.empty());
     for (const auto& slot : positions[0]["partslist"]) EXPECT_EQ(slot, "0");
     EXPECT_FALSE(w["state"]["fleet"]["parts"].empty());
+    // Its ships are new, at level 1, in its ship list and its line-up alike:
+    // its first battles take the commander past them.
+    const auto& fleet = w["state"]["fleet"];
+    ASSERT_FALSE(fleet["ships"]["shiplist"].empty());
+    for (const auto& ship : fleet["ships"]["shiplist"]) EXPECT_EQ(ship.value("level", 0), 1) << ship.value("id", "");
+    for (const char* list : {"shiplist", "reserveshiplist"})
+        for (const auto& ship : fleet["tactic"]["tactic"][list]) EXPECT_EQ(ship.value("level", 0), 1) << list;
 }
 
 TEST(DemoRules, TheProposedCampIsTheWorldsFixedOne) {

@@ -366,7 +366,7 @@ TEST(HubE2e, ThePvPListsCampBattleCardAsksForItsWar) {
     for (const char* war : {"camp", "crossCamp", "guild"})
         EXPECT_NE(std::find(modes.begin(), modes.end(), war), modes.end()) << war;
     EXPECT_EQ(cardText("camp", "txt_gameName"), "Pacific");
-    EXPECT_EQ(cardText("camp", "comment"), "Starts daily at 20:0");
+    EXPECT_EQ(cardText("camp", "comment"), "Starts daily at 20:00");
     ASSERT_TRUE(test::touchWhenReady(w, [] { return test::at(*ActiveGamePanel::panel(), "cards/camp/btn_card"); }));
     ASSERT_TRUE(w.runUntil([&] { return !test::received(run.control, "DceEnterCampBattle").empty(); }, 10)) << w.status();
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();

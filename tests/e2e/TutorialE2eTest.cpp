@@ -31,6 +31,10 @@
 #include "app/battle/BattleSystem.h"
 #include "app/battle/screens/BattleOverPanels.h"
 #include "app/campaign/MainWorldCampaignScene.h"
+#include "app/campaign/screens/MainWorldCampaignUI.h"
+#include "app/home/screens/ChoosePersonPanel.h"
+#include "app/tutorial/DemoSystem.h"
+#include "engine/EditBox.h"
 #include "app/campaign/MainWorldSystem.h"
 #include "app/campaign/screens/MainWorldStageSelectNormalPanel.h"
 #include "app/home/BaseScene.h"
@@ -76,12 +80,49 @@ struct TutorialRun {
         world.packageTables();
         world.boot();
     }
+    // A new commander of the server's own level-1 start, from the first-start demo on.
+    struct NewCommander {};
+    explicit TutorialRun(NewCommander)
+        : server({"--quiet", "--player-level", "1"}), world(true), control("127.0.0.1", server.port()) {
+        world.settings(test::directConnect(server));
+        world.packageTables();
+        world.boot();
+    }
     std::vector<std::string> received(const std::string& name) { return test::received(control, name); }
     // The level of the ship `id` as the server keeps it (0 when it holds none).
     int serverShipLevel(const std::string& id) {
         for (const auto& ship : test::serverState(control)["fleet"]["ships"].value("shiplist", json::array()))
             if (ship.value("id", "") == id) return ship.value("level", 0);
         return 0;
+    }
+    int serverCommanderLevel() { return test::serverState(control)["player"].value("level", 0); }
+    // Back from the campaign map to the home port by the map's own way back,
+    // once no screen lies over it (a phase that ends on the map).
+    void homeFromTheMap() {
+        if (!world.runUntil([] { return test::sceneIs("BaseScene", "BaseUI") ||
+                                        test::sceneIs("MainWorldCampaignScene", "MainWorldCampaignUI"); },
+                            30))
+            FAIL() << "neither the map nor the home port: " << world.status();
+        if (test::sceneIs("BaseScene", "BaseUI")) return;
+        auto panelsOpen = [] {
+            std::string open;
+            for (const auto& e : PanelStack::instance().Panel_Stack)
+                if (e.instance) open += e.instance->panelName() + " ";
+            return open;
+        };
+        ASSERT_TRUE(world.runUntil([] { return !SceneSystem::instance().checkSceneIsLock(); }, 15)) << world.status();
+        // The stage panel, when it stays open over the map, leads home by its own way home.
+        if (MainWorldStageSelectNormalPanel::isOpen()) {
+            auto stages = MainWorldStageSelectNormalPanel::panel();
+            ASSERT_TRUE(test::pressWhenReady(world, [&] { return stages->layout->findPath("topLeft/btn").get(); }));
+            ASSERT_TRUE(world.runUntil([] { return test::sceneIs("BaseScene", "BaseUI"); }, 30)) << world.status();
+            return;
+        }
+        ASSERT_TRUE(world.runUntil([&] { return panelsOpen().empty(); }, 15)) << "screens over the map: " << panelsOpen();
+        auto* ui = dynamic_cast<MainWorldCampaignUI*>(SceneSystem::instance().currentUI.get());
+        ASSERT_NE(ui, nullptr);
+        ASSERT_TRUE(test::pressWhenReady(world, [&] { return ui->root()->findPath("btn_close/btn").get(); }));
+        ASSERT_TRUE(world.runUntil([] { return test::sceneIs("BaseScene", "BaseUI"); }, 30)) << world.status();
     }
     std::string lastShown() {
         auto& shown = TutorialSystem::instance().shown;
@@ -305,6 +346,20 @@ static void campaignPhase(TutorialRun& run) {
     // The battle runs to its result and back to the stages.
     ASSERT_TRUE(run.battleToResult());
     auto result = BattleOverPanel::panel();
+    // A commander whom the battle takes to level 2 (a new one) reads the
+    // level-up notice over the result and closes it by its OK; the tutorial
+    // holds until the commander is home from the map, so the result is left
+    // by its own OK with no arrow over it.
+    auto& stack = PanelStack::instance().Panel_Stack;
+    if (!stack.empty() && stack.back().instance && stack.back().instance->panelName() == "PlayerLevelUpPanel") {
+        ASSERT_EQ(run.serverCommanderLevel(), 2);
+        auto notice = stack.back().panel;
+        ASSERT_TRUE(test::pressWhenReady(w, [&] { return notice->findPath("btn_ok/btn_red").get(); }));
+        EXPECT_EQ(TutorialSystem::instance().current(), nullptr) << "an arrow over the result";
+        ASSERT_TRUE(test::pressWhenReady(w, [&] { return result->layout->findPath("btn_ok").get(); }));
+        ASSERT_TRUE(w.runUntil([] { return test::sceneIs("MainWorldCampaignScene", "MainWorldCampaignUI"); }, 30)) << w.status();
+        return;
+    }
     // The battle's start and its result lead the tutorial over the waiting
     // steps to the result screen's way back.
     EXPECT_EQ(run.lastShown(), "onStep33");
@@ -403,10 +458,11 @@ TEST(TutorialE2e, ACommanderAtTheLineupPhaseSetsTheShipAsItsCheckpoint) {
     lineupPhase(run);
 }
 
-TEST(TutorialE2e, ACommanderAtTheScoutingPhaseIsGuidedThroughTheBlockToTheFirstBattle) {
-    TutorialRun run(15);
+// The scouting phase from its first step on the home port, read: the shop
+// button, the scouting card, the single draw stored as checkpoint 19, its
+// result read and closed, and the shipyard phase's first step.
+static void scoutingPhase(TutorialRun& run) {
     auto& w = run.world;
-    ASSERT_TRUE(run.pointingAtHome("onStep16"));
     ASSERT_TRUE(run.pressHome("bottomLeft", "btn_shop/btn_shop"));
 
     // The shop opens: its scouting card in the dimmed overlay, then the single draw.
@@ -439,6 +495,12 @@ TEST(TutorialE2e, ACommanderAtTheScoutingPhaseIsGuidedThroughTheBlockToTheFirstB
     EXPECT_NE(TutorialSystem::instance().current(), nullptr);
     ASSERT_TRUE(w.runUntil([] { return !SceneSystem::instance().checkSceneIsLock(); }, 15)) << w.status();
     EXPECT_TRUE(test::settled());
+}
+
+TEST(TutorialE2e, ACommanderAtTheScoutingPhaseIsGuidedThroughTheBlockToTheFirstBattle) {
+    TutorialRun run(15);
+    ASSERT_TRUE(run.pointingAtHome("onStep16"));
+    ASSERT_NO_FATAL_FAILURE(scoutingPhase(run));
 
     // The block runs on from there through the shipyard, the lineup and the
     // first campaign battle.
@@ -451,10 +513,8 @@ TEST(TutorialE2e, ACommanderAtTheScoutingPhaseIsGuidedThroughTheBlockToTheFirstB
 // button, the fleet's ships, the flagship's picture opening its own screen,
 // the upgrade view, the upgrade stored as checkpoint 41 and the flagship
 // raised on the server, and the way back.
-TEST(TutorialE2e, ACommanderAtTheShipUpgradePhaseUpgradesTheFlagshipAsItsCheckpoint) {
-    TutorialRun run(34);
+static void upgradePhase(TutorialRun& run) {
     auto& w = run.world;
-    ASSERT_TRUE(run.pointingAtHome("onStep35"));
     ASSERT_TRUE(run.pressHome("bottomRight", "btn_marine/btn_marine"));
 
     // The fleet's ships are pointed at; the flagship's picture opens its screen.
@@ -482,10 +542,11 @@ TEST(TutorialE2e, ACommanderAtTheShipUpgradePhaseUpgradesTheFlagshipAsItsCheckpo
 
     ASSERT_TRUE(run.shownOn([] { return MarineShipPanel::isOpen(); }, "onStep38"));
     ASSERT_TRUE(run.readLines());
-    ASSERT_EQ(run.serverShipLevel("s-1001"), 11) << "the flagship stands below the commander's 12";
+    const int before = run.serverShipLevel("s-1001");
+    EXPECT_LT(before, run.serverCommanderLevel()) << "the flagship stands below the commander";
     ASSERT_TRUE(press(ship->layout->findPath("btn_red").get()));
     EXPECT_TRUE(run.storedAsCheckpoint("DceUpgradeShip", 41));
-    EXPECT_EQ(run.serverShipLevel("s-1001"), 12) << "the server raised the flagship";
+    EXPECT_EQ(run.serverShipLevel("s-1001"), before + 1) << "the server raised the flagship";
     EXPECT_TRUE(test::toasted("The ship was upgraded"));
 
     // The upgrade's answer points at the way back, which ends the phase at
@@ -494,6 +555,83 @@ TEST(TutorialE2e, ACommanderAtTheShipUpgradePhaseUpgradesTheFlagshipAsItsCheckpo
     ASSERT_TRUE(run.readLines());
     ASSERT_TRUE(press(ship->layout->findPath("back").get()));
     EXPECT_TRUE(run.backHomeAt("onStep42"));
+}
+
+TEST(TutorialE2e, ACommanderAtTheShipUpgradePhaseUpgradesTheFlagshipAsItsCheckpoint) {
+    TutorialRun run(34);
+    ASSERT_TRUE(run.pointingAtHome("onStep35"));
+    ASSERT_EQ(run.serverShipLevel("s-1001"), 11);
+    ASSERT_EQ(run.serverCommanderLevel(), 12);
+    upgradePhase(run);
+}
+
+// The first-start demo by touch, from the title to the home port: the
+// narrator's lines, the prologue's skip, a portrait and a name, the first
+// stage's battle and its result.
+static void throughTheDemo(TutorialRun& run) {
+    auto& w = run.world;
+    auto narrator = [] { return DemoSystem::find() ? DemoSystem::instance().narrator() : nullptr; };
+    // A touch on the screen once the narrator's layer would be offered it.
+    auto touchNarrator = [&] {
+        auto& touch = engine::Engine::current().touch();
+        const engine::Vec2 p{100, 100};
+        w.runUntil([&] {
+            auto* layer = narrator();
+            if (layer == nullptr || !touch.isEnabled()) return false;
+            const auto offered = touch.candidatesAt(p);
+            return std::any_of(offered.begin(), offered.end(), [&](const auto& c) { return c.get() == layer; });
+        }, 10);
+        run.tapAt(p);
+    };
+    ASSERT_TRUE(w.runUntil([&] { return test::sceneIs("BattleScene") && narrator(); }, 30)) << w.status();
+    BattleSystem::instance().setBattleSpeed(3);
+    for (int i = 0; i < 10 && !DemoSystem::instance().prologue(); ++i) {
+        ASSERT_TRUE(w.runUntil([&] { return narrator() || DemoSystem::instance().prologue(); }, 90)) << w.status();
+        if (narrator()) touchNarrator();
+    }
+    auto skip = []() -> engine::Node* {
+        auto* words = DemoSystem::find() ? DemoSystem::instance().prologue() : nullptr;
+        auto* lines = words ? words->getChildByName("lines") : nullptr;
+        return lines ? lines->getChildByName("btn_skip") : nullptr;
+    };
+    ASSERT_TRUE(test::pressWhenReady(w, skip));
+    ASSERT_TRUE(w.runUntil([] { return ChoosePersonPanel::isOpen(); }, 10)) << w.status();
+    auto person = ChoosePersonPanel::panel();
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*person, "cards/card_201/btn_choose"); }));
+    auto* edit = dynamic_cast<engine::EditBox*>(test::at(*person, "txt_name/edit_name"));
+    ASSERT_NE(edit, nullptr);
+    test::typeInto(*edit, "Halyard");
+    ASSERT_TRUE(w.runUntil([&] { return !test::received(run.control, "DceCheckPlayerName").empty(); }, 10));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*person, "btn_ok"); }));
+    ASSERT_TRUE(w.runUntil([] { return !ChoosePersonPanel::isOpen(); }, 10)) << w.status();
+    // The first stage's battle: its narrator ends the demo.
+    ASSERT_TRUE(w.runUntil([&] { return test::sceneIs("BattleScene") && narrator() &&
+                                        BattleSystem::instance().getBattleType() == BattleSystem::BATTLE_TYPE_MAIN_PVE; },
+                           30))
+        << w.status();
+    touchNarrator();
+    BattleSystem::instance().setBattleSpeed(3);
+    ASSERT_TRUE(w.runUntil([] { return !battleover::openName().empty() && BattleOverPanel::panel(); }, 90)) << w.status();
+    auto result = BattleOverPanel::panel();
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return result->layout->findPath("btn_ok").get(); }));
+    ASSERT_NO_FATAL_FAILURE(run.homeFromTheMap());
+}
+
+// A new commander of the server's level-1 start, led by touch from the
+// first-start demo through every phase before the ship upgrade: the
+// flagship the tutorial points at stands below the commander's level then,
+// so the arrowed Level up raises it on the server.
+TEST(TutorialE2e, ANewCommanderIsTaughtAnUpgradeThatRaisesTheFlagship) {
+    TutorialRun run{TutorialRun::NewCommander{}};
+    ASSERT_NO_FATAL_FAILURE(throughTheDemo(run));
+    ASSERT_TRUE(run.pointingAtHome("onStep16"));
+    ASSERT_NO_FATAL_FAILURE(scoutingPhase(run));
+    ASSERT_NO_FATAL_FAILURE(shipyardPhase(run));
+    ASSERT_NO_FATAL_FAILURE(lineupPhase(run));
+    ASSERT_NO_FATAL_FAILURE(campaignPhase(run));
+    ASSERT_NO_FATAL_FAILURE(run.homeFromTheMap());
+    ASSERT_TRUE(run.pointingAtHome("onStep35"));
+    ASSERT_NO_FATAL_FAILURE(upgradePhase(run));
 }
 
 // Every part of the account, the flagship's among them, at its upgrade limit

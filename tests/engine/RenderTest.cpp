@@ -33,6 +33,17 @@ namespace {
 
 const char* kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
+// A hidden window of 480 x 320 pixels, without audio: content scale 0.5,
+// 960 x 640 design units, a design unit half a pixel.
+std::unique_ptr<Sdl2Backend> smallWindow(std::string& error) {
+    Sdl2Options opts;
+    opts.width = 480;
+    opts.height = 320;
+    opts.hidden = true;
+    opts.audio = false;
+    return Sdl2Backend::create(opts, error);
+}
+
 std::shared_ptr<Scene> buildScene(Engine& engine, const std::string& plist) {
     engine.frames().addSpriteFramesWithFile(plist);
     auto scene = Scene::create();
@@ -115,13 +126,8 @@ TEST(SdlRender, SceneMatchesTheReferenceImage) {
                 {"rotated.png", 64, 0, 80, 30, 0x30C0E0FF, true},
                 {"panel.png", 0, 64, 48, 48, 0xD0D0D0FF},
                 {"green.png", 64, 96, 40, 30, 0x40E040FF}});
-    Sdl2Options opts;
-    opts.width = 480;  // content scale 0.5: 960 x 640 design units
-    opts.height = 320;
-    opts.hidden = true;
-    opts.audio = false;
     std::string error;
-    auto backend = Sdl2Backend::create(opts, error);
+    auto backend = smallWindow(error);
     ASSERT_NE(backend, nullptr) << error;
     Engine engine(std::move(backend));
     engine.director().runWithScene(buildScene(engine, (dir / "atlas.plist").string()));
@@ -157,13 +163,8 @@ TEST(SdlRender, SceneMatchesTheReferenceImage) {
 TEST(SdlRender, AFrameIsDrawnAgainOnlyWhenItsPixelsChange) {
     kh::test::TempDir dir;
     writeAtlas((dir / "atlas.plist").string(), "atlas.png", 128, 128, {{"red.png", 0, 0, 60, 40, 0xE03030FF}});
-    Sdl2Options opts;
-    opts.width = 480;  // content scale 0.5: a design unit is half a pixel
-    opts.height = 320;
-    opts.hidden = true;
-    opts.audio = false;
     std::string error;
-    auto made = Sdl2Backend::create(opts, error);
+    auto made = smallWindow(error);
     ASSERT_NE(made, nullptr) << error;
     Backend* backend = made.get();
     Engine engine(std::move(made));
@@ -260,6 +261,71 @@ TEST(SdlRender, FontsNoTextUsesCloseAndOpenAgain) {
     EXPECT_GT(a.width, 0);
     EXPECT_NE(sdl->renderTextLine("Harbour", {"", 14}, b), nullptr);
     EXPECT_EQ(a, b);
+}
+
+// A sprite whose anchor lies outside its box (an edge line's stripe drawn
+// outward of its place) is drawn where its bounding box says, with or
+// without a content size of its own.
+TEST(SdlRender, ASpriteAnchoredOutsideItsBoxIsDrawnWhereItsBoxIs) {
+    kh::test::TempDir dir;
+    writeAtlas((dir / "atlas.plist").string(), "atlas.png", 128, 128, {{"red.png", 0, 0, 60, 40, 0xE03030FF}});
+    struct Case {
+        const char* name;
+        Vec2 anchor;
+        Size size;  // none: the frame's
+        float scaleX = 1;
+    };
+    const Case cases[] = {
+        {"left of its box", {-0.5f, 0.5f}, {}},
+        {"right of its box", {1.5f, 0.5f}, {}},
+        {"right of a box of its own size", {1.5f, 0.5f}, {20, 100}},
+        {"below a box of its own size", {0.5f, -1.0f}, {80, 30}},
+        {"mirrored, right of a narrow box of its own size", {-4.8f, 0.5f}, {5, 200}, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string error;
+        auto backend = smallWindow(error);
+        ASSERT_NE(backend, nullptr) << error;
+        Engine engine(std::move(backend));
+        engine.frames().addSpriteFramesWithFile((dir / "atlas.plist").string());
+        auto scene = Scene::create();
+        scene->addChild(LayerColor::create({20, 60, 110, 255}, engine.director().getVisibleSize()));
+        auto sprite = Sprite::create("#red.png");
+        if (c.size.width > 0) sprite->setContentSize(c.size);
+        sprite->setPosition(480, 320);
+        scene->addChild(sprite);
+        engine.director().runWithScene(scene);
+        // A frame with the anchor in the middle, then the anchor moved.
+        engine.director().step(1.0f / 30);
+        sprite->setAnchorPoint(c.anchor);
+        sprite->setScaleX(c.scaleX);
+        const std::string shot = (dir / "anchored.png").string();
+        engine.director().requestScreenshot(shot);
+        engine.director().step(1.0f / 30);
+        ASSERT_TRUE(engine.director().lastScreenshotOk());
+        SDL_Surface* loaded = IMG_Load(shot.c_str());
+        ASSERT_NE(loaded, nullptr);
+        SDL_Surface* got = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
+        SDL_FreeSurface(loaded);
+        // Red at a design point (y up) of the screenshot, half a design unit a
+        // pixel; the corners are taken a pixel in, past the blended edge.
+        auto red = [&](float x, float y) {
+            const int px = static_cast<int>(x / 2), py = static_cast<int>((640 - y) / 2);
+            const auto* p = static_cast<const Uint8*>(got->pixels) + py * got->pitch + px * 4;
+            return p[0] > 200 && p[1] < 100 && p[2] < 100;
+        };
+        const Rect box = sprite->getBoundingBox();
+        EXPECT_TRUE(red(box.getMidX(), box.getMidY())) << "its box's middle";
+        EXPECT_TRUE(red(box.getMinX() + 4, box.getMinY() + 4)) << "its box's lower left corner";
+        EXPECT_TRUE(red(box.getMaxX() - 4, box.getMaxY() - 4)) << "its box's upper right corner";
+        // Where an anchor in its middle would have put it, outside its box.
+        const Size s = sprite->getContentSize();
+        const float x = 480 + (c.anchor.x < 0 ? -s.width / 4 : c.anchor.x > 1 ? s.width / 4 : 0) * c.scaleX;
+        const float y = 320 + (c.anchor.y < 0 ? -s.height / 4 : c.anchor.y > 1 ? s.height / 4 : 0);
+        EXPECT_FALSE(red(x, y)) << "drawn where a middle anchor puts it";
+        SDL_FreeSurface(got);
+    }
 }
 
 }  // namespace

@@ -204,10 +204,17 @@ void BattleScene::showSpeed(const std::string& leftName, int leftSpeed, const st
     const std::string ls = scenekit::text("ui_mainBattle_speedTitle", {static_cast<long long>(leftSpeed)});
     const std::string rs = scenekit::text("ui_mainBattle_speedTitle", {static_cast<long long>(rightSpeed)});
     if (!tower) {
+        // Each speed stands outside its side's name; a name long enough to
+        // reach it (a default "Commander" in the window's font does) pushes
+        // it outward, to stay a few points clear of the name's line.
+        constexpr float kClear = 8;
+        const auto drawnHalf = [](const Label& l, float box) { return std::min(l.layout().size.width, box) / 2; };
         auto a = scenekit::label(ls, 19, {0, 153, 204});
-        a->setPosition(-350, -95);
+        const float aHalf = a->layout().size.width / 2;
+        a->setPosition(std::min(-350.0f, -240 - drawnHalf(*ln, 200) - kClear - aHalf), -95);
         auto b = scenekit::label(rs, 19, {0, 153, 204});
-        b->setPosition(350, -95);
+        const float bHalf = b->layout().size.width / 2;
+        b->setPosition(std::max(350.0f, 120 + drawnHalf(*rn, 200) + kClear + bHalf), -95);
         group->addChild(a);
         group->addChild(b);
     }

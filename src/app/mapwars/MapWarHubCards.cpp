@@ -75,9 +75,13 @@ void enterGlobalCampBattle() {
     scenekit::send([](SocketSender& s) { s.enterGlobalCampBattle(); });
 }
 
-// "hour:minute" of a war's daily start, its two items as the table has them.
+// "hour:minute" of a war's daily start from the table's two items; the
+// table writes a whole hour's minute as "0", which a clock reads "00".
 std::string startTime(const library::List<std::string>& at) {
-    return at.size() < 2 ? std::string{} : at[0] + ":" + at[1];
+    if (at.size() < 2) return {};
+    const std::string& minute = at[1];
+    const bool oneDigit = minute.size() == 1 && minute[0] >= '0' && minute[0] <= '9';
+    return at[0] + ":" + (oneDigit ? "0" + minute : minute);
 }
 
 // A camp battle's card waits for its server age, then for its level.

@@ -11,6 +11,8 @@
 #include <map>
 
 #include "BattleSceneWorld.h"
+#include "ScreenshotCompare.h"
+#include "app/models/PlayerOptData.h"
 #include "app/tables/VirtualBattleTables.h"
 #include "platform/Contract.h"
 #include "app/campaign/MainWorldSystem.h"
@@ -685,4 +687,68 @@ TEST(BattleSceneEntry, TheSavedSpeedAndTheArenasMusic) {
 }
 
 }  // namespace
+}  // namespace kh::test
+
+namespace kh::test {
+namespace {
+
+// The line a centred label draws, in world space: its text's width in the
+// middle of its box, as tall as its box.
+engine::Rect drawnLine(const engine::Label& l) {
+    const engine::Rect box = l.getBoundingBox();
+    const auto t = l.getParent()->getNodeToWorldTransform();
+    const engine::Rect world = t.applyRect(box);
+    const float scale = box.size.width > 0 ? world.size.width / box.size.width : 1;
+    const float width = std::min(l.layout().size.width, l.getContentSize().width) * scale;
+    return {world.getMidX() - width / 2, world.getMinY(), width, world.size.height};
+}
+
+}  // namespace
+
+// The speed duel's banner in the window's own font: each side's speed
+// stands clear of its name, at its usual place when the name leaves room
+// and pushed outward when a long name would reach it.
+TEST(BattleSceneOpening, TheBannersSpeedsStandClearOfTheNames) {
+    struct Case {
+        const char* name;
+        bool speedAtItsPlace;
+    };
+    const Case cases[] = {{"Kai", true}, {"Commander", false}, {"Commander Halyard", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string error;
+        auto backend = hiddenWindow(error);
+        if (!backend) GTEST_SKIP() << "no SDL2 window: " << error;
+        BattleSceneWorld w(std::move(backend));
+        PlayerOptData::instance().setName(c.name);
+        w.startRecorded();
+        auto* layer = w.scene()->layer(BattleScene::LAYER_TYPE_DESC);
+        ASSERT_TRUE(w.until([&] {
+            auto* banner = layer->getChildByName("speedBanner");
+            return banner && banner->getChildren().size() > 1;
+        }, 10));
+        auto* group = layer->getChildByName("speedBanner")->getChildren().back().get();
+        std::vector<engine::Label*> labels;
+        for (const auto& k : group->getChildren())
+            if (auto* l = dynamic_cast<engine::Label*>(k.get())) labels.push_back(l);
+        auto find = [&](const std::string& text) -> engine::Label* {
+            for (auto* l : labels)
+                if (l->getString() == text) return l;
+            return nullptr;
+        };
+        auto* name = find(c.name);
+        auto* rightName = find("Pirate squadron");
+        auto* speed = find("Speed 214");
+        auto* rightSpeed = find("Speed 75");
+        ASSERT_TRUE(name && rightName && speed && rightSpeed);
+        for (auto [a, b] : {std::pair{name, speed}, std::pair{rightName, rightSpeed}}) {
+            const engine::Rect la = drawnLine(*a), lb = drawnLine(*b);
+            EXPECT_FALSE(la.intersectsRect(lb)) << "\"" << a->getString() << "\" " << la.getMinX() << ".." << la.getMaxX()
+                                                << " and \"" << b->getString() << "\" " << lb.getMinX() << ".." << lb.getMaxX();
+        }
+        EXPECT_EQ(speed->getPositionX() == -350, c.speedAtItsPlace) << speed->getPositionX();
+        EXPECT_EQ(rightSpeed->getPositionX(), 350) << "the right name leaves room";
+    }
+}
+
 }  // namespace kh::test

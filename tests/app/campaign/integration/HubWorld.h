@@ -139,11 +139,12 @@ private:
 
 // The wars' tables: the camp battle from level 30 and server day 3, the
 // cross-server camp battle from 50 and day 10, the guild war from day 5, the
-// world battle from 45 and day 7.
+// world battle from 45 and day 7; a whole hour's minute is "0", as the
+// shipped tables write it.
 inline void hubWarTables(HubWorld& w) {
-    w.table("campBattleBaseData.txt", tableRow(33, {{1, "1"}, {2, "30"}, {3, "3"}, {4, "|20|00"}}));
+    w.table("campBattleBaseData.txt", tableRow(33, {{1, "1"}, {2, "30"}, {3, "3"}, {4, "|20|0"}}));
     w.table("globalCampBattleBaseData.txt", tableRow(18, {{1, "1"}, {2, "50"}, {3, "10"}, {4, "|21|30"}}));
-    w.table("GuildBattleBaseData.txt", tableRow(12, {{1, "1"}, {2, "20"}, {3, "5"}, {4, "|20|00"}}));
+    w.table("GuildBattleBaseData.txt", tableRow(12, {{1, "1"}, {2, "20"}, {3, "5"}, {4, "|20|0"}}));
     w.table("GlobalArenaBaseData.txt", tableRow(7, {{1, "1"}, {2, "45"}, {7, "7"}}));
 }
 
