@@ -14,6 +14,8 @@
 #include "../app/client/AppWorld.h"
 #include "DevRun.h"
 #include "DevServerProcess.h"
+#include "GameServer.h"
+#include "TempDir.h"
 #include "E2eKit.h"
 #include "app/campaign/screens/ActiveGamePanel.h"
 #include "app/home/BaseUI.h"
@@ -68,6 +70,8 @@ void tapPoint(int id) {
 }
 
 struct BoardRun : test::DevRun {
+    BoardRun() = default;
+    explicit BoardRun(std::vector<std::string> serverArgs) : DevRun(std::move(serverArgs)) {}
     json state() {
         auto r = control.Get("/control/state?uid=10001");
         return r ? json::parse(r->body, nullptr, false) : json();
@@ -171,8 +175,19 @@ TEST(PlotBoardE2e, EnterRollMoveAndFightOnTheBoard) {
     EXPECT_EQ(DramaEncounterSystem::getCurPoltLastTimes(), std::max(0, attempts - 1));
 }
 
+// The standard world at a Tuesday 11:10 of the server's zone, its clock running:
+// inside the race's betting hours (from midnight to the start at 20:00), whenever
+// the case runs.
+std::string bettingHoursWorld(const test::TempDir& dir) {
+    auto world = devserver::standardWorld();
+    world["time"] = 1699963800LL - 9 * 3600;
+    world["timeRuns"] = true;
+    return dir.write("betting_hours.json", world.dump()).string();
+}
+
 TEST(FleetRaceE2e, TheGuessScreenOpensFromItsCardAndTakesABet) {
-    BoardRun run;
+    test::TempDir dir;
+    BoardRun run({"--quiet", "--world", bettingHoursWorld(dir)});
     auto& w = run.world;
     ASSERT_TRUE(w.runUntil([] { return SceneSystem::find() != nullptr && test::sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
     auto& race = RaceShipSystem::instance();
