@@ -23,7 +23,7 @@ std::uint8_t byte(double v);
 // the files (and what depends on their time) alone.
 bool writePng(const std::filesystem::path& path, const Image& img);
 
-// Writes a text file only when its content changes.
+// Writes a file only when its bytes change.
 bool writeText(const std::filesystem::path& path, const std::string& text);
 
 }  // namespace art
