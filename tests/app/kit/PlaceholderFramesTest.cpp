@@ -274,6 +274,21 @@ TEST(PlaceholderPixels, EachRoleHasItsNeutralLookAndOnlyIconsCarryAPicture) {
         EXPECT_EQ(pixel(dot, x, y), red) << x << "," << y;
     for (auto [x, y] : {std::pair{0, 0}, std::pair{23, 0}, std::pair{0, 23}, std::pair{23, 23}, std::pair{3, 3}})
         EXPECT_EQ(pixel(dot, x, y)[3], 0) << x << "," << y;
+    // The outline kind: a gold rim on every side and clear inside, so a row's
+    // texts or a map show through; a full-screen one is a small texture the
+    // frame stretches.
+    const std::vector<int> gold{250, 215, 110, 255};
+    for (const PlaceholderFrames::FrameShape& shape : {PlaceholderFrames::FrameShape{384, 76, "outline"},
+                                                       PlaceholderFrames::FrameShape{1136, 640, "outline"}}) {
+        EXPECT_EQ(PlaceholderFrames::roleOf("stage_item_select.png", shape), "outline");
+        const ImageData frame = PlaceholderFrames::draw("stage_item_select.png", shape, backend);
+        EXPECT_LE(frame.width, 256) << shape.width;
+        EXPECT_NEAR(double(frame.width) / frame.height, double(shape.width) / shape.height, 0.1) << shape.width;
+        for (auto [x, y] : {std::pair{0, frame.height / 2}, std::pair{frame.width - 1, frame.height / 2},
+                            std::pair{frame.width / 2, 0}, std::pair{frame.width / 2, frame.height - 1}})
+            EXPECT_EQ(pixel(frame, x, y), gold) << shape.width << ": " << x << "," << y;
+        EXPECT_EQ(pixel(frame, frame.width / 2, frame.height / 2)[3], 0) << shape.width;
+    }
 }
 
 
