@@ -1,6 +1,6 @@
 // sea-art: draws the sample art of the animated sea, the same on every run.
 //
-//   sea-art --out DIR
+//   sea-art --out DIR [--port DIR2]
 //
 // DIR/back/sea_<name>.png   back images: the sea colour on the left half, a
 //                           wave map on the right half (red and green the
@@ -9,6 +9,7 @@
 // DIR/build/<name>.png      decorations above the sea, with transparency
 // DIR/waves.png             a wave map of the same channels over the whole
 //                           image (the ship shadow's)
+// DIR2/base.plist, .png     the home port's atlas (see Port.h)
 //
 // The sea program wraps its coordinates itself, so every part tiles: the
 // wave maps across their whole width and height, the sea colour across the
@@ -16,7 +17,8 @@
 // quarter). Heights are sums of waves whose frequencies are whole numbers
 // over the tile, which repeat exactly.
 
-#include <zlib.h>
+#include "Port.h"
+#include "Png.h"
 
 #include <algorithm>
 #include <array>
@@ -34,62 +36,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using art::Image;
+using art::byte;
+using art::writePng;
+
 constexpr double kPi = 3.14159265358979323846;
-
-struct Image {
-    int width, height;
-    std::vector<std::uint8_t> rgba;
-    Image(int w, int h) : width(w), height(h), rgba(static_cast<std::size_t>(w) * h * 4, 0) {}
-    std::uint8_t* at(int x, int y) { return rgba.data() + (static_cast<std::size_t>(y) * width + x) * 4; }
-};
-
-std::uint8_t byte(double v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); }
-
-void chunk(std::string& out, const char* type, const std::string& data) {
-    auto be32 = [&out](std::uint32_t v) {
-        for (int s = 24; s >= 0; s -= 8) out.push_back(static_cast<char>((v >> s) & 0xFF));
-    };
-    be32(static_cast<std::uint32_t>(data.size()));
-    const std::string body = std::string(type, 4) + data;
-    out += body;
-    be32(static_cast<std::uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size()))));
-}
-
-// An 8-bit RGBA PNG; written only when its bytes change, so a rebuild leaves
-// the files (and what depends on their time) alone.
-bool writePng(const fs::path& path, const Image& img) {
-    std::string raw;
-    raw.reserve(static_cast<std::size_t>(img.height) * (img.width * 4 + 1));
-    for (int y = 0; y < img.height; ++y) {
-        raw.push_back(0);
-        raw.append(reinterpret_cast<const char*>(img.rgba.data()) + static_cast<std::size_t>(y) * img.width * 4,
-                   static_cast<std::size_t>(img.width) * 4);
-    }
-    uLongf packed = compressBound(static_cast<uLong>(raw.size()));
-    std::string z(packed, '\0');
-    if (compress2(reinterpret_cast<Bytef*>(z.data()), &packed, reinterpret_cast<const Bytef*>(raw.data()),
-                  static_cast<uLong>(raw.size()), 9) != Z_OK)
-        return false;
-    z.resize(packed);
-    std::string png("\x89PNG\r\n\x1a\n", 8);
-    std::string header;
-    for (int v : {img.width, img.height})
-        for (int s = 24; s >= 0; s -= 8) header.push_back(static_cast<char>((v >> s) & 0xFF));
-    header += std::string("\x08\x06\x00\x00\x00", 5);
-    chunk(png, "IHDR", header);
-    chunk(png, "IDAT", z);
-    chunk(png, "IEND", "");
-    std::error_code ec;
-    if (fs::exists(path, ec)) {
-        std::ifstream in(path, std::ios::binary);
-        const std::string old((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (old == png) return true;
-    }
-    fs::create_directories(path.parent_path(), ec);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(png.data(), static_cast<std::streamsize>(png.size()));
-    return static_cast<bool>(out);
-}
 
 // A height on the unit torus: waves of whole-number frequencies.
 struct Waves {
@@ -261,11 +212,13 @@ Image drawDebris(unsigned seed) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    fs::path out;
-    for (int i = 1; i + 1 < argc; ++i)
+    fs::path out, port;
+    for (int i = 1; i + 1 < argc; ++i) {
         if (std::string(argv[i]) == "--out") out = argv[i + 1];
+        if (std::string(argv[i]) == "--port") port = argv[i + 1];
+    }
     if (out.empty()) {
-        std::cerr << "usage: sea-art --out DIR\n";
+        std::cerr << "usage: sea-art --out DIR [--port DIR]\n";
         return 2;
     }
     struct Back {
@@ -297,6 +250,10 @@ int main(int argc, char** argv) {
     ok &= writePng(out / "build" / "reef.png", drawBlob({120, 56, {70, 120, 110}, {40, 80, 76}, 0.2, 0.2, 17}));
     ok &= writePng(out / "build" / "debris.png", drawDebris(19));
     ok &= writePng(out / "build" / "buoy.png", drawBuoy());
+    if (!port.empty() && !art::writePortArt(port)) {
+        std::cerr << "sea-art: cannot write below " << port << "\n";
+        return 1;
+    }
     if (!ok) {
         std::cerr << "sea-art: cannot write below " << out << "\n";
         return 1;

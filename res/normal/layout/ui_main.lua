@@ -174,13 +174,13 @@ local layout = {
         { name = "btn", type = "btn", img_normal = "ui_main/ui_main_btn_settings.png", img_down = "ui_main/ui_main_btn_settings_press.png", x = 0, y = 0 },
         { name = "name", type = "label", text = "Settings", size = 16, align = "center", color = 0xFFFFFFFF, shadow = 1, width = 120, height = 22, x = -60, y = -40 },
       } },
-      { name = "hav_flag_1", type = "sprite", img = "ui_main/ui_main_red_pot.png", x = -35, y = 80 },
-      { name = "hav_flag_2", type = "sprite", img = "ui_main/ui_main_red_pot.png", x = -125, y = 80 },
+      { name = "hav_flag_1", type = "sprite", img = "ui_main/ui_main_red_pot.png", x = -125, y = 170 },
+      { name = "hav_flag_2", type = "sprite", img = "ui_main/ui_main_red_pot.png", x = -305, y = 80 },
       { name = "hav_flag_3", type = "sprite", img = "ui_main/ui_main_red_pot.png", x = -215, y = 80 },
-      { name = "hav_flag_4", type = "sprite", img = "ui_main/ui_main_red_pot.png", x = -305, y = 80 },
-      { name = "hav_flag_5", type = "sprite", img = "ui_main/ui_main_red_pot.png", x = -395, y = 80 },
+      { name = "hav_flag_4", type = "sprite", img = "ui_main/ui_main_red_pot.png", x = -125, y = 80 },
+      { name = "hav_flag_5", type = "sprite", img = "ui_main/ui_main_red_pot.png", x = -575, y = 80 },
       { name = "hav_flag_6", type = "sprite", img = "ui_main/ui_main_red_pot.png", x = -485, y = 80 },
-      { name = "hav_flag_7", type = "sprite", img = "ui_main/ui_main_red_pot.png", x = -575, y = 80 },
+      { name = "hav_flag_7", type = "sprite", img = "ui_main/ui_main_red_pot.png", x = -395, y = 80 },
       { name = "hav_flag_8", type = "sprite", img = "ui_main/ui_main_red_pot.png", x = -35, y = 80 },
       { name = "sys_btn", type = "node", x = 0, y = 0, children = {
         { name = "open_btn", type = "node", x = -60, y = 235, children = {

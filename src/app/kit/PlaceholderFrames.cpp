@@ -31,6 +31,8 @@ namespace {
 constexpr int kMaxSide = 2048;
 constexpr float kNameFontSize = 13;
 constexpr int kUniformSide = 4;
+// The largest side of an outline's texture.
+constexpr int kOutlineSide = 256;
 // The texture name of every placeholder frame, before the frame's name.
 constexpr std::string_view kPlaceholderTexture = "placeholder:";
 
@@ -153,7 +155,8 @@ struct Look {
 }  // namespace
 
 std::string PlaceholderFrames::roleOf(const std::string& name, const FrameShape& shape) {
-    if (shape.kind == "clear" || shape.kind == "dark" || shape.kind == "arrow" || shape.kind == "dot" || shape.kind == "selected")
+    if (shape.kind == "clear" || shape.kind == "dark" || shape.kind == "arrow" || shape.kind == "dot" || shape.kind == "selected" ||
+        shape.kind == "outline")
         return shape.kind;
     const int small = std::min(shape.width, shape.height), large = std::max(shape.width, shape.height);
     // A small button much wider than tall is a plate for a caption or a
@@ -227,7 +230,7 @@ const std::vector<IconRow>& iconTable() {
         {{"settings", "setting", "shezhi", "config", "set", "system"}, 0xF493, kIconLight},
         {{"chat", "liaotian", "talk", "message", "msg"}, 0xF369, kIconLight},
         {{"ranking", "rank", "paihang", "paiming"}, 0xF128, kIconGold},
-        {{"claim", "get", "lingqu", "receive", "reward", "award", "gift", "libao", "chest"}, 0xF2A1, kIconGold},
+        {{"claim", "get", "lingqu", "receive", "reward", "award", "gift", "libao", "chest", "cursor"}, 0xF2A1, kIconGold},
         {{"upgrade", "levelup", "shengji", "up", "lvup", "strengthen", "qianghua"}, 0xF05E, kIconGreen},
         {{"friend", "friends", "haoyou", "social"}, 0xF00E, kIconLight},
         {{"guild", "gonghui", "legion", "union", "alliance"}, 0xF498, kIconLight},
@@ -246,7 +249,10 @@ const std::vector<IconRow>& iconTable() {
         {{"parts", "part", "equip", "equipment", "zhuangbei", "gear", "refit"}, 0xF5B7, kIconLight},
         {{"power", "zhanli", "energy"}, 0xF241, kIconGold},
         {{"card", "month", "yueka", "ticket"}, 0xF516, kIconGold},
-        {{"drawer", "closed", "menu", "more", "side", "bracket"}, 0xF35C, kIconLight},
+        // A drawer's toggle: closed it points the way the drawer opens, open the way back.
+        {{"closed"}, 0xF13D, kIconLight},
+        {{"drawer"}, 0xF13E, kIconLight},
+        {{"menu", "more", "side", "bracket"}, 0xF35C, kIconLight},
         {{"plane", "aircraft", "feiji", "air"}, 0xF01D, kIconLight},
         {{"radar", "scout", "zhencha"}, 0xF437, kIconLight},
         {{"attack", "assault", "zhandou", "combat", "target"}, 0xF1A3, kIconRed},
@@ -301,8 +307,11 @@ engine::ImageData PlaceholderFrames::draw(const std::string& name, const FrameSh
     // One colour all over: a few texels that the frame stretches to its size
     // (a full-screen backdrop would otherwise be megabytes of one colour).
     const bool uniform = role == "clear" || role == "dark";
-    img.width = uniform ? std::min(shape.width, kUniformSide) : shape.width;
-    img.height = uniform ? std::min(shape.height, kUniformSide) : shape.height;
+    // An outline is drawn at a fraction of a large frame's size: the frame
+    // stretches it, and its rim with it.
+    const int shrink = role == "outline" ? std::max(1, (std::max(shape.width, shape.height) + kOutlineSide - 1) / kOutlineSide) : 1;
+    img.width = uniform ? std::min(shape.width, kUniformSide) : std::max(1, shape.width / shrink);
+    img.height = uniform ? std::min(shape.height, kUniformSide) : std::max(1, shape.height / shrink);
     if (backend.isHeadless()) return img;  // headless textures are sizes only
     img.rgba.assign(static_cast<std::size_t>(img.width) * img.height * 4, 0);
     if (role == "clear") return img;
@@ -322,6 +331,17 @@ engine::ImageData PlaceholderFrames::draw(const std::string& name, const FrameSh
         }
         const int shaft = std::max(1, img.height * 2 / 5);
         fill(img, head, mid - shaft / 2, img.width - head, shaft, c);
+        return img;
+    }
+    if (role == "outline") {
+        // A frame around what lies under it (a chosen row, a card, a map):
+        // a gold rim, clear inside.
+        const int rim = std::max(1, std::min({2, img.width / 4, img.height / 4}));
+        const Rgba c{250, 215, 110, 255};
+        fill(img, 0, 0, img.width, rim, c);
+        fill(img, 0, img.height - rim, img.width, rim, c);
+        fill(img, 0, 0, rim, img.height, c);
+        fill(img, img.width - rim, 0, rim, img.height, c);
         return img;
     }
     if (role == "dot") {

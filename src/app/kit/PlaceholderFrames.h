@@ -10,7 +10,8 @@
 // font, no part of their name; the file name only with the
 // developer setting KH_PLACEHOLDER_NAMES=1; the one-colour kinds "dark" and
 // "clear" are a few texels stretched over the frame; the kind "arrow" is a
-// bright pointer, its tip at the left; the kind "dot" a round red dot), and
+// bright pointer, its tip at the left; the kind "dot" a round red dot; the
+// kind "outline" a gold rim, clear inside, around what lies under it), and
 // the frame cache
 // shares it by name. So
 // nothing is decoded at start and the cost grows with what screens show,
@@ -31,7 +32,7 @@ class PlaceholderFrames {
 public:
     struct FrameShape {
         int width = 64, height = 64;
-        std::string kind = "plain";  // plain, button, dark, clear, arrow, dot
+        std::string kind = "plain";  // plain, button, dark, clear, arrow, dot, selected, outline
     };
     using List = std::map<std::string, FrameShape, std::less<>>;
 
@@ -46,7 +47,7 @@ public:
     // names it belongs to (a "*" in the listed name stands for any text, so
     // "Picture-*.png" gives every portrait); nullptr when neither is listed.
     static const FrameShape* find(const List& list, std::string_view name);
-    // The role a frame is drawn for: "clear", "dark", "arrow", "dot", "button", "icon-button"
+    // The role a frame is drawn for: "clear", "dark", "arrow", "dot", "selected", "outline", "button", "icon-button"
     // (a button of 80 or less each way and less than 1.5 times as wide as tall), "star", "bar", "icon" (160 or less
     // each way) or "panel".
     static std::string roleOf(const std::string& name, const FrameShape& shape);

@@ -274,6 +274,21 @@ TEST(PlaceholderPixels, EachRoleHasItsNeutralLookAndOnlyIconsCarryAPicture) {
         EXPECT_EQ(pixel(dot, x, y), red) << x << "," << y;
     for (auto [x, y] : {std::pair{0, 0}, std::pair{23, 0}, std::pair{0, 23}, std::pair{23, 23}, std::pair{3, 3}})
         EXPECT_EQ(pixel(dot, x, y)[3], 0) << x << "," << y;
+    // The outline kind: a gold rim on every side and clear inside, so a row's
+    // texts or a map show through; a full-screen one is a small texture the
+    // frame stretches.
+    const std::vector<int> gold{250, 215, 110, 255};
+    for (const PlaceholderFrames::FrameShape& shape : {PlaceholderFrames::FrameShape{384, 76, "outline"},
+                                                       PlaceholderFrames::FrameShape{1136, 640, "outline"}}) {
+        EXPECT_EQ(PlaceholderFrames::roleOf("stage_item_select.png", shape), "outline");
+        const ImageData frame = PlaceholderFrames::draw("stage_item_select.png", shape, backend);
+        EXPECT_LE(frame.width, 256) << shape.width;
+        EXPECT_NEAR(double(frame.width) / frame.height, double(shape.width) / shape.height, 0.1) << shape.width;
+        for (auto [x, y] : {std::pair{0, frame.height / 2}, std::pair{frame.width - 1, frame.height / 2},
+                            std::pair{frame.width / 2, 0}, std::pair{frame.width / 2, frame.height - 1}})
+            EXPECT_EQ(pixel(frame, x, y), gold) << shape.width << ": " << x << "," << y;
+        EXPECT_EQ(pixel(frame, frame.width / 2, frame.height / 2)[3], 0) << shape.width;
+    }
 }
 
 
@@ -309,7 +324,8 @@ TEST(PlaceholderPixels, IconsAreChosenByWhatTheControlIs) {
         {"ui_main_oil.png", 0xF3C7},            {"ui_main_vip.png", 0xF1A5},
         {"ui_main_richang.png", 0xF0F0},        {"ui_main_limt.png", 0xF0ED},
         {"ui_main_kf.png", 0xF2D6},             {"ui_main_paihang.png", 0xF128},
-        {"ui_main_tujian.png", 0xF0BA},         {"ui_main_drawer_closed.png", 0xF35C},
+        {"ui_main_tujian.png", 0xF0BA},         {"ui_main_drawer_closed.png", 0xF13D},
+        {"ui_main_drawer_open.png", 0xF13E},    {"ui_main_cursor.png", 0xF2A1},
         {"ui_main_fleet.png", 0xF213},          {"ui_main_arena.png", 0xF4E5},
         {"ui_main_mail.png", 0xF1EE},           {"ui_main_bag.png", 0xF0D6},
         {"ui_main_shop.png", 0xF110},           {"ui_main_settings.png", 0xF493},

@@ -727,6 +727,36 @@ TEST_F(HomeScreen, MonthCardCountdown) {
 
 // The features' dots, redrawn when a feature asks for its key (as their
 // replies and controllers do), and the displays of the player.
+// Each red dot of the bottom bars lies on the top-right corner of the button
+// whose news it tells, nearer to it than to any other button.
+TEST_F(HomeScreen, EachDotSitsOnTheButtonItTellsOf) {
+    build();
+    const std::pair<const char*, const char*> cases[] = {
+        {"hav_flag_1", "btn_huodong/btn"},         // the activities
+        {"hav_flag_2", "btn_paper/btn_warehouse"},  // the bag
+        {"hav_flag_3", "btn_science/btn_science"},  // the parts
+        {"hav_flag_4", "btn_marine/btn_marine"},    // the fleet
+        {"hav_flag_5", "btn_challenge/btn"},        // the PvE modes
+    };
+    const char* buttons[] = {"btn_huodong/btn",       "config_btn/btn",          "btn_campaign/btn_campaign",
+                             "btn_marine/btn_marine", "btn_science/btn_science", "btn_paper/btn_warehouse",
+                             "bag_btn/btn_paper",     "btn_ship/btn",            "btn_challenge/btn"};
+    for (const auto& [dot, button] : cases) {
+        Node* d = at("bottomRight", dot);
+        ASSERT_NE(d, nullptr) << dot;
+        const engine::Rect box = at("bottomRight", button)->getCascadeBoundingBox();
+        const engine::Vec2 p = d->getParent()->convertToWorldSpace(d->getPosition());
+        EXPECT_TRUE(box.containsPoint(p) && p.x > box.getMidX() && p.y > box.getMidY())
+            << dot << " at " << p.x << "," << p.y << " is not on the top-right corner of " << button;
+        for (const char* other : buttons) {
+            const engine::Rect o = at("bottomRight", other)->getCascadeBoundingBox();
+            if (std::string(other) == button) continue;
+            EXPECT_GT(std::hypot(o.getMidX() - p.x, o.getMidY() - p.y), std::hypot(box.getMidX() - p.x, box.getMidY() - p.y))
+                    << dot << " is nearer to " << other;
+        }
+    }
+}
+
 TEST_F(HomeScreen, RedDotsAndDisplays) {
     w.addFeatureEntries();
     auto& raid = w.set.add<FleetRaidSystem>();
