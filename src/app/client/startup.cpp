@@ -1,5 +1,9 @@
 #include "app/client/startup.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "app/base/AppEnvironment.h"
 #include "app/login/LoginSystem.h"
 #include "app/login/NativeCalls.h"
@@ -138,6 +142,13 @@ void startup::load() {
         GameTimer::after(0, [] {
             if (auto* self = startup::find()) self->screen_.reset();
         });
+        // What the way here built and let go (tables read whole, the
+        // screens left, the pictures of the start-up) leaves free pages
+        // inside the heap that the allocator keeps; once the home port has
+        // settled they go back to the system (about 4 MiB after the start-up).
+#if defined(__GLIBC__)
+        GameTimer::after(5, [] { malloc_trim(0); });
+#endif
     });
 
     // A store that cannot be written (a full disk) serves what it held but

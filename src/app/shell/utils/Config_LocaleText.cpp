@@ -103,7 +103,12 @@ void Config_LocaleText::init() {
                                " gives no text; its keys show as they stand");
             problems_.push_back(path ? files->nameForPlayer(*path) : dir + file);
         }
-        for (auto& [k, v] : table) data[k] = std::move(v);
+        // The table's entries move in whole (no copy of their keys and texts);
+        // a later file's text of a key takes the place of an earlier one.
+        while (!table.empty()) {
+            auto entry = data.insert(table.extract(table.begin()));
+            if (!entry.inserted) entry.position->second = std::move(entry.node.mapped());
+        }
     }
 }
 
