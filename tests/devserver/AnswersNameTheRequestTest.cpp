@@ -1968,6 +1968,69 @@ TEST(AnswersNameTheRequest, ACruiseSentPaysItsHoursAndARefusalChangesNothing) {
     }
 }
 
+// A finished cruise of Nagato (110100) with captain 101, the first kind for
+// 4 hours, from island 1: its island shows the island's gift package 5101
+// (10000 gold, a speed-up), 4 of Nagato's blueprint pieces and 2 of the
+// captain's pieces; collecting grants those, the islands coming ahead of the
+// answer, and the hours count for the achievements of the cruise table (4,
+// 12 and 24 hours).
+TEST(AnswersNameTheRequest, ACruisesHaulIsWhatItsIslandShowsAndItsHoursCountForTheAchievements) {
+    Account a;
+    a.state["pve"]["cruise"]["ports"] = kh::devserver::world::textToJson<msg::DseOceanCruisePortData>(
+        "datas { portid: 1 occupy: true itemid: 110100 captainid: 101 starttime: 1700000000 cruiseduration: 4 cruisetype: 1 } "
+        "datas { portid: 2 occupy: true }");
+    a.state["pve"]["cruise"]["achievements"] =
+        kh::devserver::world::textToJson<msg::DseOceanCruiseAchievementData>("achievementdata { totalcruisetime: 8 achievement: [1] }");
+    const auto lines = [](const msg::DropList& l) {
+        std::vector<std::string> out;
+        for (const auto& d : l.droplist())
+            out.push_back(std::to_string(d.type()) + ":" + std::to_string(d.id()) + " x" + std::to_string(d.count()));
+        return out;
+    };
+    using Lines = std::vector<std::string>;
+    msg::DceOceanCruiseRefreshReward look;
+    look.set_portid(1);
+    const auto shown = a.answer<msg::DseOceanCruiseRefreshReward>(look).rewards();
+    EXPECT_EQ(lines(shown.droplist()), (Lines{"3:0 x10000", "1:1004 x1"}));
+    EXPECT_EQ(lines(shown.piecelist()), Lines{"7:1010101 x4"});
+    EXPECT_EQ(lines(shown.captainpiecelist()), Lines{"12:2101 x2"});
+    look.set_portid(2);
+    const auto idle = a.answer<msg::DseOceanCruiseRefreshReward>(look).rewards();
+    EXPECT_TRUE(idle.droplist().droplist().empty() && idle.piecelist().droplist().empty()) << "an idle island brings nothing";
+
+    const long long gold = kh::devserver::world::playerFigure(a.state, "gold");
+    const long long speedUps = kh::devserver::world::bagHeld(a.state, 1004);
+    msg::DceOceanCruiseGetReward collect;
+    collect.set_portid(1);
+    const auto out = a.send(collect);
+    std::vector<std::string> order;
+    for (const auto& m : out)
+        if (m->GetDescriptor()->name().rfind("DseOceanCruise", 0) == 0) order.push_back(m->GetDescriptor()->name());
+    EXPECT_EQ(order, (Lines{"DseOceanCruisePortData", "DseOceanCruiseGetReward"})) << "the islands idle before the answer";
+    const msg::DseOceanCruiseGetReward* got = nullptr;
+    for (const auto& m : out)
+        if (auto* r = dynamic_cast<const msg::DseOceanCruiseGetReward*>(m.get())) got = r;
+    ASSERT_NE(got, nullptr);
+    EXPECT_EQ(lines(got->rewards()), (Lines{"3:0 x10000", "1:1004 x1", "7:1010101 x4", "12:2101 x2"}));
+    EXPECT_EQ(kh::devserver::world::playerFigure(a.state, "gold"), gold + 10000);
+    EXPECT_EQ(kh::devserver::world::bagHeld(a.state, 1004), speedUps + 1);
+    const auto pieces = a.answer<msg::DsePaperPieceList>(msg::DcePaperPieceList());
+    int held = 0;
+    for (const auto& p : pieces.paperpiecelist())
+        if (p.id() == 1010101) held = p.count();
+    EXPECT_EQ(held, 4);
+
+    // 12 hours cruised now: the 12 hours' achievement, not the 24 hours'.
+    msg::DceOceanCruiseGetAchievementReward claim;
+    claim.set_id(3);
+    EXPECT_EQ(a.answer<msg::DseOceanCruiseGetAchievementReward>(claim).ret(), 1) << "24 hours are not cruised";
+    claim.set_id(2);
+    const auto taken = a.answer<msg::DseOceanCruiseGetAchievementReward>(claim);
+    EXPECT_EQ(taken.ret(), 0);
+    EXPECT_EQ(lines(taken.rewards()), (Lines{"3:0 x20000", "1:1004 x2"})) << "the row's gift 5102";
+    EXPECT_EQ(kh::devserver::world::playerFigure(a.state, "gold"), gold + 30000);
+}
+
 // The day's fights, purchases and sweeps start again on the next server day;
 // later on the same day they stay spent.
 TEST(AnswersNameTheRequest, TheCampaignsDayCountsStartAgainEachServerDay) {
