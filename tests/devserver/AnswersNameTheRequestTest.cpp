@@ -456,11 +456,23 @@ const std::vector<Case>& cases() {
              for (const auto& c : list.captainlist()) EXPECT_NE(c.id(), id);
              EXPECT_EQ(list.captainlist_size(), v == 0 ? 5 : 4);
          }},
-        {"DceRemouldShip",  // Shirayuki from its first form, Mutsu from its fifth
+        {"DceRemouldShip",  // Nagato from its first form (1000 gold), Mutsu from its fifth (6000), each for 2 blueprints 1101
          [](Account& a, int v) {
-             const std::string id = v == 0 ? "s-1004" : "s-1005";
+             const std::string id = v == 0 ? "s-1001" : "s-1005";
+             const std::string other = v == 0 ? "s-1005" : "s-1001";
+             const auto papersOf = [&a] {
+                 long long n = 0;
+                 const auto list = a.answer<msg::DsePaperList>(msg::DcePaperList());
+                 for (const auto& p : list.paperlist())
+                     if (p.id() == 1101) n += p.count();
+                 return n;
+             };
+             auto papers = kh::devserver::world::kept<msg::DsePaperList>(a.state, "fleet", "papers");
+             kh::devserver::world::addPapers(papers, 1101, 2);
+             kh::devserver::world::keep(a.state, "fleet", "papers", papers);
+             const long long blueprints = papersOf(), gold = kh::devserver::world::playerFigure(a.state, "gold");
              const auto before = shipIn(a, id);
-             const int flagship = shipIn(a, "s-1001").shipid();
+             const int untouched = shipIn(a, other).shipid();
              msg::DceRemouldShip q;
              q.set_id(id);
              const auto r = a.answer<msg::DseRemouldShip>(q);
@@ -469,7 +481,9 @@ const std::vector<Case>& cases() {
              const auto after = shipIn(a, id);
              EXPECT_EQ(after.shipid(), before.shipid() + 1);
              EXPECT_EQ(after.maxhp(), before.maxhp() + 100);
-             EXPECT_EQ(shipIn(a, "s-1001").shipid(), flagship) << "the other ships stay";
+             EXPECT_EQ(shipIn(a, other).shipid(), untouched) << "the other ships stay";
+             EXPECT_EQ(papersOf(), blueprints - 2);
+             EXPECT_EQ(kh::devserver::world::playerFigure(a.state, "gold"), gold - (v == 0 ? 1000 : 6000));
          }},
         {"DceRemouldParts",  // the free part p-4, then the worn p-2
          [](Account& a, int v) {
@@ -2029,6 +2043,41 @@ TEST(AnswersNameTheRequest, ACruisesHaulIsWhatItsIslandShowsAndItsHoursCountForT
     EXPECT_EQ(taken.ret(), 0);
     EXPECT_EQ(lines(taken.rewards()), (Lines{"3:0 x20000", "1:1004 x2"})) << "the row's gift 5102";
     EXPECT_EQ(kh::devserver::world::playerFigure(a.state, "gold"), gold + 30000);
+}
+
+// A ship's remould wants what its row of the ship table names: refused with 1
+// short of the line's blueprints (the standard world holds one of the two
+// Nagato's needs), with 2 for anything else, changing nothing.
+TEST(AnswersNameTheRequest, AShipsRemouldShortOfWhatItsRowNamesIsRefusedAndChangesNothing) {
+    const auto blueprints = [](int n) {
+        return [n](Account& a) {
+            auto papers = kh::devserver::world::kept<msg::DsePaperList>(a.state, "fleet", "papers");
+            kh::devserver::world::addPapers(papers, 1101, n);
+            kh::devserver::world::keep(a.state, "fleet", "papers", papers);
+        };
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Account&)> world;
+        std::string ship;
+        int res;
+    };
+    for (const auto& c : std::vector<Case>{
+             {"Nagato with one blueprint of two", [](Account&) {}, "s-1001", 1},
+             {"Nagato with its blueprints and 999 gold of 1000",
+              [blueprints](Account& a) { blueprints(1)(a), a.state["player"]["gold"] = "999"; }, "s-1001", 2},
+             {"Shirayuki, whose line has no next form", blueprints(1), "s-1004", 2},
+             {"a ship not held", blueprints(1), "s-9999", 2},
+         }) {
+        SCOPED_TRACE(c.what);
+        Account a;
+        c.world(a);
+        const auto before = a.state;
+        msg::DceRemouldShip q;
+        q.set_id(c.ship);
+        EXPECT_EQ(a.answer<msg::DseRemouldShip>(q).res(), c.res);
+        EXPECT_EQ(a.state, before);
+    }
 }
 
 // The day's fights, purchases and sweeps start again on the next server day;

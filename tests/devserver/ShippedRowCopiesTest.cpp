@@ -668,6 +668,19 @@ const std::vector<Copy>& copies() {
                                std::to_string(t.vipLimit) + " costs " + listOf(t.costs) + " hours " + listOf(t.hours));
              return out;
          }},
+        {"the ships' remoulds", "shipData.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) {
+             return r.at("id") + " costs " + r.at("remouldCost") + " gold, " + r.at("remouldCount") + " of " + r.at("drawingId") +
+                    ", " + r.at("remouldSeniorPaper") + " senior, " + r.at("remouldMaterial") + " items";
+         },
+         [] {
+             std::vector<std::string> out;
+             for (const auto& t : world::kShipRemoulds)
+                 out.push_back(std::to_string(t.id) + " costs " + std::to_string(t.gold) + " gold, " + std::to_string(t.papers) +
+                               " of " + std::to_string(t.paper) + ", " + std::to_string(t.seniorPapers) + " senior, " +
+                               std::to_string(t.material) + " items");
+             return out;
+         }},
         {"the ocean cruise's ship hauls", "oceanCruiseShip.txt", [](const ShippedRow&) { return true; },
          [](const ShippedRow& r) { return cruiseHaul(r.at("id"), r.at("nomalNum"), r.at("seniorNum"), r.at("pieceID")); },
          [] { return cruiseHauls(world::kCruiseShips); }},
