@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/base/MapSpots.h"
 #include "app/base/SceneKit.h"
 #include "app/base/SceneSystem.h"
 #include "app/tables/OceanBattleTables.h"
@@ -145,16 +144,6 @@ AtlanticeBattleScene::AtlanticeBattleScene() {
     };
     l.onEnded = [this](const engine::Touch& t) { touchEnded(t.location, t.startLocation); };
     container->addTouchListener(std::move(l));
-    // The ports a tap picks, for the tools that walk the screen.
-    scenekit::listMapSpots(*container, [layer = container.get()] {
-        std::vector<scenekit::MapSpot> out;
-        auto* live = livePanel;
-        if (!live || live->container.get() != layer) return out;
-        for (std::size_t id = 1; id < live->portList_.size(); ++id)
-            if (const auto& n = live->portList_[id])
-                out.push_back({n->getName(), live->portScreenPoint(static_cast<int>(id))});
-        return out;
-    });
 
     // The sea: three tiles by two, the map extent fixed to them.
     const float w = kMapWidth / 3, h = kMapHeight / 2;
