@@ -107,4 +107,49 @@ inline const std::vector<CruiseTypeRow> kCruiseTypes = {
     {2, 4, 3, {20, 40, 80}, {2, 4, 8}},
 };
 
+// What a cruise brings back (oceanCruiseShip.txt, oceanCruiseCaptain.txt,
+// oceanCruiseItem.txt): for each of the kinds' hours, in their order, the
+// count a cruise of the first kind (normal) or the second (senior) yields of
+// the row's piece (a ship's blueprint pieces, a captain's pieces) or, for an
+// item, of the item itself (piece 0).
+struct CruiseHaulRow {
+    int id = 0;
+    std::vector<int> normal, senior;
+    int piece = 0;
+};
+inline const std::vector<CruiseHaulRow> kCruiseShips = {
+    {110100, {2, 4, 8}, {4, 8, 16}, 1010101},
+    {120100, {2, 4, 8}, {4, 8, 16}, 1010102},
+    {130100, {1, 2, 4}, {2, 4, 8}, 1010101},
+    {110105, {3, 6, 12}, {6, 12, 24}, 1010102},
+};
+inline const std::vector<CruiseHaulRow> kCruiseCaptains = {
+    {101, {1, 2, 4}, {2, 4, 8}, 2101},
+    {102, {1, 2, 4}, {2, 4, 8}, 2102},
+    {103, {2, 3, 5}, {3, 5, 10}, 2103},
+    {104, {2, 3, 5}, {3, 5, 10}, 2104},
+};
+inline const std::vector<CruiseHaulRow> kCruiseItems = {
+    {1004, {1, 2, 4}, {2, 4, 8}, 0},
+    {1010, {2, 4, 8}, {4, 8, 16}, 0},
+    {1003, {1, 2, 3}, {2, 4, 6}, 0},
+    {1006, {1, 1, 2}, {1, 2, 4}, 0},
+};
+// The islands' hauls of the sea itself (oceanCruisePortData.txt): the gift
+// package a cruise of the first kind or of the second brings.
+struct CruiseIslandRow {
+    int id = 0, dropNormal = 0, dropSenior = 0;
+};
+inline const std::vector<CruiseIslandRow> kCruiseIslands = {
+    {1, 5101, 5104}, {2, 5102, 5105}, {3, 5103, 5106}, {4, 5104, 5107}, {5, 5105, 5108},
+};
+// The cruise's achievements (oceanCruiseAchievement.txt): the hours cruised
+// each needs and the gift package it gives.
+struct CruiseAchievementRow {
+    int id = 0, hours = 0, gift = 0;
+};
+inline const std::vector<CruiseAchievementRow> kCruiseAchievements = {
+    {1, 4, 5101}, {2, 12, 5102}, {3, 24, 5104}, {4, 48, 5106}, {5, 100, 5108}, {6, 200, 5110},
+};
+
 }  // namespace kh::devserver::world

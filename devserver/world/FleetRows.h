@@ -34,4 +34,21 @@ int shipAttackType(int shipId);
 const std::vector<std::pair<int, int>>& skillLevels();
 int skillLevel(int skillId);
 
+// What a ship's remould costs (shipData.txt): the gold, the blueprint of
+// the ship's line and how many of it, the senior blueprints and the remould
+// items (bag item 1246) of the ship's row; the remould makes it the row of
+// the next id, which must be in the table.
+struct ShipRemouldRow {
+    int id = 0;
+    int gold = 0, paper = 0, papers = 0, seniorPapers = 0, material = 0;
+};
+inline constexpr int kRemouldMaterialItem = 1246;
+inline const std::vector<ShipRemouldRow> kShipRemoulds = {
+    {110100, 1000, 1101, 2, 0, 0},  {110101, 2000, 1101, 2, 0, 0},  {110102, 3000, 1101, 2, 0, 0},  {110103, 4000, 1101, 2, 0, 0},
+    {110104, 5000, 1101, 2, 0, 0},  {110105, 6000, 1101, 2, 0, 0},  {110106, 7000, 1101, 2, 0, 0},
+    {110107, 8000, 1101, 2, 0, 0},  {110108, 9000, 1101, 2, 0, 0},  {110109, 10000, 1101, 2, 0, 0},
+    {110110, 11000, 1101, 2, 0, 0}, {110111, 0, 1101, 2, 0, 0},     {120100, 1, 1201, 1, 1, 1},
+    {130100, 1, 1301, 1, 1, 1},
+};
+
 }  // namespace kh::devserver::world

@@ -6,7 +6,8 @@
 // tactics (applied to the fleet, their training reset). Each works on
 // the ship, part, blueprint or position the request names and keeps what it
 // changed for the next lists; a request naming what the account does not
-// hold (or may not use) is refused and changes nothing. Costs are fixed.
+// hold (or may not use) is refused and changes nothing. A ship's remould
+// costs what its row of the ship table names; the other costs are fixed.
 
 #include <algorithm>
 #include <map>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "StateKit.h"
+#include "FleetRows.h"
 #include "WorldParts.h"
 #include "equipment.pb.h"
 #include "fleet.pb.h"
@@ -24,11 +26,9 @@ namespace kh::devserver::world {
 
 namespace {
 
-constexpr long long kShipRemouldGold = 2000;
 constexpr long long kPartRemouldGold = 500;
 constexpr long long kBlueprintSaleGold = 300;  // the gold one blueprint sells for
 constexpr long long kSetUpgradeGold = 5000;    // a collection set's level, whichever set
-constexpr int kLastRemould = 9;                // a line's ids end in its remould level, 0 to 9
 constexpr int kPartSlots = 4;
 
 void spendGold(Exchange& ex, long long gold) {
@@ -71,30 +71,52 @@ void addFleetWorkshopRules(Rules& rules) {
     answerKept<msg::DcePaperChargeCount, msg::DsePaperChargeCount>(rules, "fleet", "paperCharges");
     answerKept<msg::DcePaperPieceList, msg::DsePaperPieceList>(rules, "fleet", "paperPieces");
 
-    // The next remould of the ship's line: one more in its id, 100 more hit
-    // points and 10 more attack, as the line's rows rise.
+    // The next remould of the ship's line (the ship table's next row): 100
+    // more hit points and 10 more attack, for what the ship's row names (its
+    // gold, its line's blueprints, senior blueprints and remould items).
+    // Refused, changing nothing: 1 short of the blueprints, 2 for a ship not
+    // held, at the end of its line or short of anything else.
     rules.on<msg::DceRemouldShip>([](const msg::DceRemouldShip& q, Exchange& ex) {
         auto ships = kept<msg::DseShipList>(ex.state(), "fleet", "ships");
+        auto papers = kept<msg::DsePaperList>(ex.state(), "fleet", "papers");
         msg::DseRemouldShip r;
         r.set_id(q.id());
+        const auto refuse = [&](int code) {
+            r.set_res(code);
+            ex.reply(r);
+        };
         msg::ShipData* ship = nullptr;
         for (auto& s : *ships.mutable_shiplist())
             if (s.id() == q.id()) ship = &s;
-        if (ship == nullptr || ship->shipid() % 10 >= kLastRemould ||
-            playerFigure(ex.state(), "gold") < kShipRemouldGold) {
-            r.set_res(1);
-            return ex.reply(r);
+        const ShipRemouldRow* row = nullptr;
+        bool nextForm = false;
+        for (const auto& t : kShipRemoulds) {
+            if (ship != nullptr && t.id == ship->shipid()) row = &t;
+            if (ship != nullptr && t.id == ship->shipid() + 1) nextForm = true;
         }
+        if (row == nullptr || !nextForm) return refuse(2);
+        long long held = 0;
+        for (const auto& p : papers.paperlist())
+            if (p.id() == row->paper) held += p.count();
+        if (held < row->papers) return refuse(1);
+        if (playerFigure(ex.state(), "gold") < row->gold || playerFigure(ex.state(), "seniorpaper") < row->seniorPapers ||
+            bagHeld(ex.state(), kRemouldMaterialItem) < row->material)
+            return refuse(2);
         ship->set_shipid(ship->shipid() + 1);
         ship->set_maxhp(ship->maxhp() + 100);
         ship->set_attack(ship->attack() + 10);
         keep(ex.state(), "fleet", "ships", ships);
+        addPapers(papers, row->paper, -row->papers);
+        keep(ex.state(), "fleet", "papers", papers);
+        if (row->material > 0) addBagItem(ex.state(), kRemouldMaterialItem, -row->material);
+        if (row->seniorPapers > 0) addToPlayer(ex.state(), "seniorpaper", -row->seniorPapers);
         r.set_res(0);
         ex.reply(r);
         msg::DseUpdateShip update;
         *update.add_ships() = *ship;
         ex.reply(update);
-        spendGold(ex, kShipRemouldGold);
+        ex.reply(papers);
+        spendGold(ex, row->gold);
     });
 
     // One part's remould, or (all) the remould of every part the fleet wears.

@@ -819,17 +819,6 @@ void addPveRules(Rules& rules) {
         data.set_ret(0);
         ex.reply(data);
     });
-    // An island's rewards refreshed: the island asked for, with its haul.
-    rules.on<msg::DceOceanCruiseRefreshReward>([](const msg::DceOceanCruiseRefreshReward& q, Exchange& ex) {
-        msg::DseOceanCruiseRefreshReward r;
-        r.set_ret(0);
-        r.mutable_rewards()->set_portid(q.portid());
-        auto& d = *r.mutable_rewards()->mutable_droplist()->add_droplist();
-        d.set_type(3);
-        d.set_id(0);
-        d.set_count(2400);
-        ex.reply(r);
-    });
 }
 
 }  // namespace kh::devserver::world

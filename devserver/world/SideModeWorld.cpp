@@ -407,15 +407,53 @@ void addArmadaAndQuizRules(Rules& rules) {
 
 // ---- the ocean cruise ----
 
-// A finished cruise brings 2400 gold an island; an achievement of the
-// cruise table (its hours of cruising) gives its row's gift once.
-constexpr long long kCruiseHaulGold = 2400;
-struct CruiseAchievement {
-    int id, hours, gift;
-};
-constexpr CruiseAchievement kCruiseAchievements[] = {{1, 1, 1}, {2, 1, 1}, {3, 1, 1}};
+// A cruise brings what the cruise tables give for its island, its kind and
+// hours, and what it sent (a ship's blueprint pieces and its captain's
+// pieces, or more of the item sent); an achievement of the cruise table
+// (its hours of cruising) gives its row's gift once.
 // The island that sends an item of the bag; the others send ships.
 constexpr int kItemCruiseIsland = 5;
+
+// The haul of the island's cruise under way or finished, in the three lists
+// its island screen shows; empty lists for an idle island.
+msg::NOceanCruiseDropList cruiseHaul(const msg::NOceanCruisePortData& p) {
+    msg::NOceanCruiseDropList out;
+    out.set_portid(p.portid());
+    out.mutable_droplist();
+    out.mutable_piecelist();
+    out.mutable_captainpiecelist();
+    if (p.starttime() <= 0 || p.cruiseduration() <= 0) return out;
+    const CruiseTypeRow* kind = nullptr;
+    for (const auto& t : kCruiseTypes)
+        if (t.id == p.cruisetype()) kind = &t;
+    if (kind == nullptr) return out;
+    const auto at = std::find(kind->hours.begin(), kind->hours.end(), p.cruiseduration());
+    if (at == kind->hours.end()) return out;
+    const auto i = static_cast<std::size_t>(at - kind->hours.begin());
+    const bool senior = kind->id == 2;
+    const auto add = [](msg::DropList& list, int type, int id, int count) {
+        if (count <= 0) return;
+        auto* d = list.add_droplist();
+        d->set_type(type), d->set_id(id), d->set_count(count);
+    };
+    const auto countOf = [&](const CruiseHaulRow& row) {
+        const auto& counts = senior ? row.senior : row.normal;
+        return i < counts.size() ? counts[i] : 0;
+    };
+    for (const auto& island : kCruiseIslands)
+        if (island.id == p.portid()) *out.mutable_droplist() = giftDrops(senior ? island.dropSenior : island.dropNormal);
+    constexpr int kItem = 1, kPaperPiece = 7, kCaptainPiece = 12;
+    if (p.portid() == kItemCruiseIsland) {
+        for (const auto& row : kCruiseItems)
+            if (row.id == p.itemid()) add(*out.mutable_piecelist(), kItem, row.id, countOf(row));
+        return out;
+    }
+    for (const auto& row : kCruiseShips)
+        if (row.id == p.itemid()) add(*out.mutable_piecelist(), kPaperPiece, row.piece, countOf(row));
+    for (const auto& row : kCruiseCaptains)
+        if (row.id == p.captainid()) add(*out.mutable_captainpiecelist(), kCaptainPiece, row.piece, countOf(row));
+    return out;
+}
 
 msg::DseOceanCruisePortData cruisePorts(Exchange& ex) { return fromJson<msg::DseOceanCruisePortData>(ex.state()["pve"]["cruise"]["ports"]); }
 msg::DseOceanCruiseAchievementData cruiseFeats(Exchange& ex) {
@@ -489,8 +527,20 @@ void addCruiseRules(Rules& rules) {
         if (gems > 0) spendGems(ex, gems);
         ex.state()["pve"]["cruise"]["ports"] = toJson(ports);
         pushPlayer(ex);
-        ex.reply(r);
+        // The islands as they sail first, so that the island screen the
+        // answer refreshes shows them.
         ex.reply(ports);
+        ex.reply(r);
+    });
+    // An island's rewards: the haul its cruise under way or finished brings.
+    rules.on<msg::DceOceanCruiseRefreshReward>([](const msg::DceOceanCruiseRefreshReward& q, Exchange& ex) {
+        msg::DseOceanCruiseRefreshReward r;
+        r.set_ret(0);
+        r.mutable_rewards()->set_portid(q.portid());
+        const auto ports = cruisePorts(ex);
+        for (const auto& p : ports.datas())
+            if (p.portid() == q.portid()) *r.mutable_rewards() = cruiseHaul(p);
+        ex.reply(r);
     });
     // The hauls of finished cruises (the island named, or all of them):
     // their gold given, the islands idle again and the hours counted for the
@@ -503,7 +553,9 @@ void addCruiseRules(Rules& rules) {
         for (auto& p : *ports.mutable_datas()) {
             if (!q.all() && p.portid() != q.portid()) continue;
             if (p.starttime() <= 0 || ex.now() < p.starttime() + p.cruiseduration() * 3600LL) continue;
-            gold(*r.mutable_rewards(), kCruiseHaulGold);
+            const auto haul = cruiseHaul(p);
+            for (const auto* list : {&haul.droplist(), &haul.piecelist(), &haul.captainpiecelist()})
+                for (const auto& d : list->droplist()) *r.mutable_rewards()->add_droplist() = d;
             auto& a = *feats.mutable_achievementdata();
             a.set_totalcruisetime(a.totalcruisetime() + p.cruiseduration());
             a.set_weekcruisetime(a.weekcruisetime() + p.cruiseduration());
@@ -515,15 +567,17 @@ void addCruiseRules(Rules& rules) {
         ex.state()["pve"]["cruise"]["ports"] = toJson(ports);
         ex.state()["pve"]["cruise"]["achievements"] = toJson(feats);
         grantDrops(ex, r.rewards());
-        ex.reply(r);
+        // The islands idle again first, so that the island screen the answer
+        // refreshes offers the next cruise.
         ex.reply(ports);
+        ex.reply(r);
     });
     // An achievement's gift, once its hours are cruised: 1 not reached or
     // no such achievement, 2 taken already.
     rules.on<msg::DceOceanCruiseGetAchievementReward>([](const msg::DceOceanCruiseGetAchievementReward& q, Exchange& ex) {
         auto feats = cruiseFeats(ex);
         msg::DseOceanCruiseGetAchievementReward r;
-        const CruiseAchievement* row = nullptr;
+        const CruiseAchievementRow* row = nullptr;
         for (const auto& a : kCruiseAchievements)
             if (a.id == q.id()) row = &a;
         const auto& got = feats.achievementdata().achievement();
@@ -854,10 +908,10 @@ void addSideModeWorld(nlohmann::json& world) {
     // The armada: three attempts, one free, totals so far.
     state["pve"]["armada"] = textToJson<msg::DseArmadaData>(
         "canchallengetimes: 3 usecash: 0 canfreetimes: 1 totaldmgnum: \"1520000\" totalgold: \"86000\" rank: 27 exploit: 0");
-    // The ocean cruise: islands 1 and 5 held, island 1 cruising for 4 hours
-    // since long ago (its haul waits), 12 hours cruised, achievement 1 taken.
+    // The ocean cruise: islands 1 and 5 held, island 1 cruising Nagato for 4
+    // hours since long ago (its haul waits), 12 hours cruised, achievement 1 taken.
     state["pve"]["cruise"]["ports"] = textToJson<msg::DseOceanCruisePortData>(
-        "datas { portid: 1 occupy: true itemid: 1001 starttime: 1700000000 cruiseduration: 4 cruisetype: 1 } "
+        "datas { portid: 1 occupy: true itemid: 110100 starttime: 1700000000 cruiseduration: 4 cruisetype: 1 } "
         "datas { portid: 5 occupy: true }");
     state["pve"]["cruise"]["achievements"] =
         textToJson<msg::DseOceanCruiseAchievementData>("achievementdata { totalcruisetime: 12 achievement: [1] }");

@@ -456,11 +456,23 @@ const std::vector<Case>& cases() {
              for (const auto& c : list.captainlist()) EXPECT_NE(c.id(), id);
              EXPECT_EQ(list.captainlist_size(), v == 0 ? 5 : 4);
          }},
-        {"DceRemouldShip",  // Shirayuki from its first form, Mutsu from its fifth
+        {"DceRemouldShip",  // Nagato from its first form (1000 gold), Mutsu from its fifth (6000), each for 2 blueprints 1101
          [](Account& a, int v) {
-             const std::string id = v == 0 ? "s-1004" : "s-1005";
+             const std::string id = v == 0 ? "s-1001" : "s-1005";
+             const std::string other = v == 0 ? "s-1005" : "s-1001";
+             const auto papersOf = [&a] {
+                 long long n = 0;
+                 const auto list = a.answer<msg::DsePaperList>(msg::DcePaperList());
+                 for (const auto& p : list.paperlist())
+                     if (p.id() == 1101) n += p.count();
+                 return n;
+             };
+             auto papers = kh::devserver::world::kept<msg::DsePaperList>(a.state, "fleet", "papers");
+             kh::devserver::world::addPapers(papers, 1101, 2);
+             kh::devserver::world::keep(a.state, "fleet", "papers", papers);
+             const long long blueprints = papersOf(), gold = kh::devserver::world::playerFigure(a.state, "gold");
              const auto before = shipIn(a, id);
-             const int flagship = shipIn(a, "s-1001").shipid();
+             const int untouched = shipIn(a, other).shipid();
              msg::DceRemouldShip q;
              q.set_id(id);
              const auto r = a.answer<msg::DseRemouldShip>(q);
@@ -469,7 +481,9 @@ const std::vector<Case>& cases() {
              const auto after = shipIn(a, id);
              EXPECT_EQ(after.shipid(), before.shipid() + 1);
              EXPECT_EQ(after.maxhp(), before.maxhp() + 100);
-             EXPECT_EQ(shipIn(a, "s-1001").shipid(), flagship) << "the other ships stay";
+             EXPECT_EQ(shipIn(a, other).shipid(), untouched) << "the other ships stay";
+             EXPECT_EQ(papersOf(), blueprints - 2);
+             EXPECT_EQ(kh::devserver::world::playerFigure(a.state, "gold"), gold - (v == 0 ? 1000 : 6000));
          }},
         {"DceRemouldParts",  // the free part p-4, then the worn p-2
          [](Account& a, int v) {
@@ -1965,6 +1979,104 @@ TEST(AnswersNameTheRequest, ACruiseSentPaysItsHoursAndARefusalChangesNothing) {
          }) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(refusedAlone<msg::DseOceanCruisePort>(c.world, c.q).ret(), c.code);
+    }
+}
+
+// A finished cruise of Nagato (110100) with captain 101, the first kind for
+// 4 hours, from island 1: its island shows the island's gift package 5101
+// (10000 gold, a speed-up), 4 of Nagato's blueprint pieces and 2 of the
+// captain's pieces; collecting grants those, the islands coming ahead of the
+// answer, and the hours count for the achievements of the cruise table (4,
+// 12 and 24 hours).
+TEST(AnswersNameTheRequest, ACruisesHaulIsWhatItsIslandShowsAndItsHoursCountForTheAchievements) {
+    Account a;
+    a.state["pve"]["cruise"]["ports"] = kh::devserver::world::textToJson<msg::DseOceanCruisePortData>(
+        "datas { portid: 1 occupy: true itemid: 110100 captainid: 101 starttime: 1700000000 cruiseduration: 4 cruisetype: 1 } "
+        "datas { portid: 2 occupy: true }");
+    a.state["pve"]["cruise"]["achievements"] =
+        kh::devserver::world::textToJson<msg::DseOceanCruiseAchievementData>("achievementdata { totalcruisetime: 8 achievement: [1] }");
+    const auto lines = [](const msg::DropList& l) {
+        std::vector<std::string> out;
+        for (const auto& d : l.droplist())
+            out.push_back(std::to_string(d.type()) + ":" + std::to_string(d.id()) + " x" + std::to_string(d.count()));
+        return out;
+    };
+    using Lines = std::vector<std::string>;
+    msg::DceOceanCruiseRefreshReward look;
+    look.set_portid(1);
+    const auto shown = a.answer<msg::DseOceanCruiseRefreshReward>(look).rewards();
+    EXPECT_EQ(lines(shown.droplist()), (Lines{"3:0 x10000", "1:1004 x1"}));
+    EXPECT_EQ(lines(shown.piecelist()), Lines{"7:1010101 x4"});
+    EXPECT_EQ(lines(shown.captainpiecelist()), Lines{"12:2101 x2"});
+    look.set_portid(2);
+    const auto idle = a.answer<msg::DseOceanCruiseRefreshReward>(look).rewards();
+    EXPECT_TRUE(idle.droplist().droplist().empty() && idle.piecelist().droplist().empty()) << "an idle island brings nothing";
+
+    const long long gold = kh::devserver::world::playerFigure(a.state, "gold");
+    const long long speedUps = kh::devserver::world::bagHeld(a.state, 1004);
+    msg::DceOceanCruiseGetReward collect;
+    collect.set_portid(1);
+    const auto out = a.send(collect);
+    std::vector<std::string> order;
+    for (const auto& m : out)
+        if (m->GetDescriptor()->name().rfind("DseOceanCruise", 0) == 0) order.push_back(m->GetDescriptor()->name());
+    EXPECT_EQ(order, (Lines{"DseOceanCruisePortData", "DseOceanCruiseGetReward"})) << "the islands idle before the answer";
+    const msg::DseOceanCruiseGetReward* got = nullptr;
+    for (const auto& m : out)
+        if (auto* r = dynamic_cast<const msg::DseOceanCruiseGetReward*>(m.get())) got = r;
+    ASSERT_NE(got, nullptr);
+    EXPECT_EQ(lines(got->rewards()), (Lines{"3:0 x10000", "1:1004 x1", "7:1010101 x4", "12:2101 x2"}));
+    EXPECT_EQ(kh::devserver::world::playerFigure(a.state, "gold"), gold + 10000);
+    EXPECT_EQ(kh::devserver::world::bagHeld(a.state, 1004), speedUps + 1);
+    const auto pieces = a.answer<msg::DsePaperPieceList>(msg::DcePaperPieceList());
+    int held = 0;
+    for (const auto& p : pieces.paperpiecelist())
+        if (p.id() == 1010101) held = p.count();
+    EXPECT_EQ(held, 4);
+
+    // 12 hours cruised now: the 12 hours' achievement, not the 24 hours'.
+    msg::DceOceanCruiseGetAchievementReward claim;
+    claim.set_id(3);
+    EXPECT_EQ(a.answer<msg::DseOceanCruiseGetAchievementReward>(claim).ret(), 1) << "24 hours are not cruised";
+    claim.set_id(2);
+    const auto taken = a.answer<msg::DseOceanCruiseGetAchievementReward>(claim);
+    EXPECT_EQ(taken.ret(), 0);
+    EXPECT_EQ(lines(taken.rewards()), (Lines{"3:0 x20000", "1:1004 x2"})) << "the row's gift 5102";
+    EXPECT_EQ(kh::devserver::world::playerFigure(a.state, "gold"), gold + 30000);
+}
+
+// A ship's remould wants what its row of the ship table names: refused with 1
+// short of the line's blueprints (the standard world holds one of the two
+// Nagato's needs), with 2 for anything else, changing nothing.
+TEST(AnswersNameTheRequest, AShipsRemouldShortOfWhatItsRowNamesIsRefusedAndChangesNothing) {
+    const auto blueprints = [](int n) {
+        return [n](Account& a) {
+            auto papers = kh::devserver::world::kept<msg::DsePaperList>(a.state, "fleet", "papers");
+            kh::devserver::world::addPapers(papers, 1101, n);
+            kh::devserver::world::keep(a.state, "fleet", "papers", papers);
+        };
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Account&)> world;
+        std::string ship;
+        int res;
+    };
+    for (const auto& c : std::vector<Case>{
+             {"Nagato with one blueprint of two", [](Account&) {}, "s-1001", 1},
+             {"Nagato with its blueprints and 999 gold of 1000",
+              [blueprints](Account& a) { blueprints(1)(a), a.state["player"]["gold"] = "999"; }, "s-1001", 2},
+             {"Shirayuki, whose line has no next form", blueprints(1), "s-1004", 2},
+             {"a ship not held", blueprints(1), "s-9999", 2},
+         }) {
+        SCOPED_TRACE(c.what);
+        Account a;
+        c.world(a);
+        const auto before = a.state;
+        msg::DceRemouldShip q;
+        q.set_id(c.ship);
+        EXPECT_EQ(a.answer<msg::DseRemouldShip>(q).res(), c.res);
+        EXPECT_EQ(a.state, before);
     }
 }
 

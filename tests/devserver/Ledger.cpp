@@ -304,7 +304,7 @@ const std::map<std::string, Economy>& ledgerEconomies() {
         {"DceReductionParts", {{}, {"gold"}, "a part's gold back, which the answer names"}},
         {"DceReductionSeiko", {{}, {"gold", "remould material"}, "precision equipment reduced: its gold and material back"}},
         {"DceRemouldParts", {{"gold"}, {}, "a part remould's gold"}},
-        {"DceRemouldShip", {{"gold", "ship *"}, {"ship *"}, "a ship remoulded into the next of its line for its gold"}},
+        {"DceRemouldShip", {{"gold", "paper *", "ship *", "item *"}, {"ship *"}, "a ship remoulded into the next of its line for what its row names"}},
         {"DceResetStageCount", {{"gems"}, {}, "a stage's attempts bought"}},
         {"DceResourceBuy", {{"gems"}, {}, "a resource contest purchase"}},
         {"DceResourceRefresh", {{"gems"}, {}, "a resource contest refresh"}},

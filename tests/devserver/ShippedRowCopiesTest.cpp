@@ -63,6 +63,14 @@ std::string listOf(const std::vector<int>& values) {
     for (int v : values) out += "|" + std::to_string(v);
     return out;
 }
+std::string cruiseHaul(const std::string& id, const std::string& normal, const std::string& senior, const std::string& piece) {
+    return id + " yields " + normal + " or " + senior + " of " + piece;
+}
+std::vector<std::string> cruiseHauls(const std::vector<world::CruiseHaulRow>& rows) {
+    std::vector<std::string> out;
+    for (const auto& r : rows) out.push_back(cruiseHaul(std::to_string(r.id), listOf(r.normal), listOf(r.senior), std::to_string(r.piece)));
+    return out;
+}
 std::string numbersOf(const std::string& cell) {
     std::string out;
     std::stringstream cut(cell);
@@ -658,6 +666,46 @@ const std::vector<Copy>& copies() {
              for (const auto& t : world::kCruiseTypes)
                  out.push_back(std::to_string(t.id) + " pays " + std::to_string(t.costType) + " vip " +
                                std::to_string(t.vipLimit) + " costs " + listOf(t.costs) + " hours " + listOf(t.hours));
+             return out;
+         }},
+        {"the ships' remoulds", "shipData.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) {
+             return r.at("id") + " costs " + r.at("remouldCost") + " gold, " + r.at("remouldCount") + " of " + r.at("drawingId") +
+                    ", " + r.at("remouldSeniorPaper") + " senior, " + r.at("remouldMaterial") + " items";
+         },
+         [] {
+             std::vector<std::string> out;
+             for (const auto& t : world::kShipRemoulds)
+                 out.push_back(std::to_string(t.id) + " costs " + std::to_string(t.gold) + " gold, " + std::to_string(t.papers) +
+                               " of " + std::to_string(t.paper) + ", " + std::to_string(t.seniorPapers) + " senior, " +
+                               std::to_string(t.material) + " items");
+             return out;
+         }},
+        {"the ocean cruise's ship hauls", "oceanCruiseShip.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) { return cruiseHaul(r.at("id"), r.at("nomalNum"), r.at("seniorNum"), r.at("pieceID")); },
+         [] { return cruiseHauls(world::kCruiseShips); }},
+        {"the ocean cruise's captain hauls", "oceanCruiseCaptain.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) { return cruiseHaul(r.at("id"), r.at("nomalNum"), r.at("seniorNum"), r.at("pieceID")); },
+         [] { return cruiseHauls(world::kCruiseCaptains); }},
+        {"the ocean cruise's item hauls", "oceanCruiseItem.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) { return cruiseHaul(r.at("id"), r.at("nomalNum"), r.at("seniorNum"), "0"); },
+         [] { return cruiseHauls(world::kCruiseItems); }},
+        {"the ocean cruise's islands", "oceanCruisePortData.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) { return r.at("id") + " brings " + r.at("dropNormal") + " or " + r.at("dropSenior"); },
+         [] {
+             std::vector<std::string> out;
+             for (const auto& i : world::kCruiseIslands)
+                 out.push_back(std::to_string(i.id) + " brings " + std::to_string(i.dropNormal) + " or " +
+                               std::to_string(i.dropSenior));
+             return out;
+         }},
+        {"the ocean cruise's achievements", "oceanCruiseAchievement.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) { return r.at("id") + " after " + r.at("parameter") + " hours gives " + r.at("giftid"); },
+         [] {
+             std::vector<std::string> out;
+             for (const auto& a : world::kCruiseAchievements)
+                 out.push_back(std::to_string(a.id) + " after " + std::to_string(a.hours) + " hours gives " +
+                               std::to_string(a.gift));
              return out;
          }},
         {"the captain souls' exchange", "CaptainRecruitExchange.txt", [](const ShippedRow&) { return true; },

@@ -89,8 +89,9 @@ TEST(PlayLoopPveE2e, EachCruiseIslandPressedShowsTheIslandAsked) {
 }
 
 // A cruise sent by touches costs what the send screen shows: island 1's
-// haul collected, its ship sent for the first kind's 2 hours, the server
-// takes the 1000 gold the screen reads and keeps the island cruising.
+// haul collected, its ship sent from the island's screen as it stands for
+// the first kind's 2 hours, the server takes the 1000 gold the screen reads
+// and keeps the island cruising; island 5 then sends an item of the bag.
 TEST(PlayLoopPveE2e, ACruiseSentByTouchCostsWhatItsScreenShows) {
     test::LoopRun run;
     ASSERT_TRUE(openCard(run, "cruise"));
@@ -106,11 +107,7 @@ TEST(PlayLoopPveE2e, ACruiseSentByTouchCostsWhatItsScreenShows) {
     ASSERT_TRUE(run.until([&] { return idle() && BagTenOpenPanel::isOpen(); })) << run.world.status();
     ASSERT_TRUE(run.tapOn<BagTenOpenPanel>("btn_ok")) << "the haul shown, then closed";
     ASSERT_TRUE(run.until([] { return !BagTenOpenPanel::isOpen(); })) << run.world.status();
-    // The island's screen opened again shows it idle, with its Send.
-    ASSERT_TRUE(run.tapOn<OceanIslandPanel>("btn_close"));
-    ASSERT_TRUE(run.until([] { return !OceanIslandPanel::isOpen(); })) << run.world.status();
-    ASSERT_TRUE(run.tapOn<OceanCruisePanel>("island_1/btn"));
-    ASSERT_TRUE(run.until([] { return OceanIslandPanel::isOpen(); })) << run.world.status();
+    // The island's screen, still open, shows it idle with its Send.
     ASSERT_TRUE(run.tapOn<OceanIslandPanel>("green/btn"));
     ASSERT_TRUE(run.until([] { return OceanCruiseChoosePanel::isOpen(); })) << run.world.status();
     EXPECT_EQ(shownAt<OceanCruiseChoosePanel>("txt_cost"), english("panel_ocean_cruise_cost", {1000LL}));
@@ -123,6 +120,23 @@ TEST(PlayLoopPveE2e, ACruiseSentByTouchCostsWhatItsScreenShows) {
     for (const auto& d : s["pve"]["cruise"]["ports"]["datas"])
         if (d.value("portid", 0) == 1) cruising = d.value("cruiseduration", 0) == 2 && d.value("cruisetype", 0) == 1;
     EXPECT_TRUE(cruising) << s["pve"]["cruise"]["ports"].dump();
+
+    // Island 5 sends an item of the bag, which no screen has read yet.
+    ASSERT_TRUE(run.tapOn<OceanIslandPanel>("btn_close"));
+    ASSERT_TRUE(run.until([] { return !OceanIslandPanel::isOpen(); })) << run.world.status();
+    ASSERT_TRUE(run.tapOn<OceanCruisePanel>("island_5/btn"));
+    ASSERT_TRUE(run.until([] { return OceanIslandPanel::isOpen() && OceanIslandPanel::panel()->island == 5; })) << run.world.status();
+    ASSERT_TRUE(run.tapOn<OceanIslandPanel>("green/btn"));
+    ASSERT_TRUE(run.until([] { return OceanCruiseChoosePanel::isOpen(); })) << run.world.status();
+    ASSERT_TRUE(run.until([] { return shownAt<OceanCruiseChoosePanel>("txt_item") != english("panel_ocean_cruise_none"); }))
+        << "the bag's items offered";
+    ASSERT_TRUE(run.tapOn<OceanCruiseChoosePanel>("btn_start/btn_red"));
+    ASSERT_TRUE(run.until([] { return !OceanCruiseChoosePanel::isOpen(); })) << run.world.status();
+    int sent = 0;
+    const auto after = run.state();
+    for (const auto& d : after["pve"]["cruise"]["ports"]["datas"])
+        if (d.value("portid", 0) == 5 && d.value("cruiseduration", 0) > 0) sent = d.value("itemid", 0);
+    EXPECT_GT(sent, 0) << "island 5 sails with an item of the bag: " << after["pve"]["cruise"]["ports"].dump();
 }
 
 // The oil field's first-win rewards: stage 1's claim takes it, its row reads

@@ -29,6 +29,7 @@
 #include "app/fleet/screens/JingGongRetiredPanel.h"
 #include "app/fleet/screens/PartScreens.h"
 #include "app/fleet/screens/PartsPanel.h"
+#include "app/fleet/screens/PaperPieceOutComePanel.h"
 #include "app/home/BaseScene.h"
 #include "app/kit/AlertFrame.h"
 #include "app/models/ShipOptData.h"
@@ -152,22 +153,40 @@ void precisionDue(json& s) { s["notices"]["firstTimeDue"] = json::array({"DseSei
     return opened ? openPiece(run, level, id) : opened;
 }
 
-}  // namespace
+// The blueprints of a line the server holds (id 1101: Nagato's).
+long long blueprintsOf(test::LoopRun& run, int id) {
+    long long n = 0;
+    const json papers = run.state()["fleet"]["papers"]["paperlist"];
+    for (const auto& p : papers)
+        if (p.value("id", 0) == id) n += p.value("count", 0LL);
+    return n;
+}
 
-// The dock's remould of Nagato (s-1001): its card reads 100 more hit points
-// and 10 more attack; the server keeps the next remould of its line for that
-// ship alone and takes the remould's gold.
-TEST(PlayLoopWorkshopE2e, TheDocksRemouldRaisesNagatosCard) {
-    test::LoopRun run;
-    ASSERT_TRUE(run.homeSettled()) << run.world.status();
+// Nagato's card (s-1001) on the dock's first page, once the dock is open.
+std::string nagatosCard(test::LoopRun& run) {
     const auto at = test::pressPointOf(BUILD_YARD);
-    ASSERT_TRUE(at.has_value());
+    if (!at) return {};
     test::tapAt(*at);
-    ASSERT_TRUE(run.until([] { return DockPanel::isOpen(); })) << run.world.status();
-    std::string card;
+    if (!run.until([] { return DockPanel::isOpen(); })) return {};
     const auto& list = ShipOptData::instance().getShipList();
     for (std::size_t i = 0; i < list.size() && i < static_cast<std::size_t>(DockPanel::kPerPage); ++i)
-        if (list[i] && list[i]->id() == "s-1001") card = "cards/card_" + std::to_string(i + 1);
+        if (list[i] && list[i]->id() == "s-1001") return "cards/card_" + std::to_string(i + 1);
+    return {};
+}
+
+}  // namespace
+
+// The dock's remould of Nagato (s-1001), with the two blueprints of its line
+// its row asks: its card reads 100 more hit points and 10 more attack; the
+// server keeps the next remould of its line for that ship alone and takes
+// the remould's 1000 gold and two blueprints.
+TEST(PlayLoopWorkshopE2e, TheDocksRemouldRaisesNagatosCard) {
+    test::LoopRun run([](json& s) {
+        for (auto& p : s["fleet"]["papers"]["paperlist"])
+            if (p.value("id", 0) == 1101) p["count"] = 3;
+    });
+    ASSERT_TRUE(run.homeSettled()) << run.world.status();
+    const std::string card = nagatosCard(run);
     ASSERT_FALSE(card.empty()) << "Nagato is on the dock's first page";
     const std::string hp = shownAt<DockPanel>(card + "/attribute/value_4");
     const std::string attack = shownAt<DockPanel>(card + "/attribute/value_1");
@@ -175,6 +194,7 @@ TEST(PlayLoopWorkshopE2e, TheDocksRemouldRaisesNagatosCard) {
     EXPECT_EQ(attack, "420");
     const json before = run.state()["fleet"]["ships"]["shiplist"];
     const long long goldBefore = gold(run);
+    ASSERT_EQ(blueprintsOf(run, 1101), 3);
 
     ASSERT_TRUE(run.tapOn<DockPanel>(card + "/btn_red/btn_red"));
     ASSERT_TRUE(run.until([&] { return shownAt<DockPanel>(card + "/attribute/value_4") != hp; })) << run.world.status();
@@ -188,7 +208,26 @@ TEST(PlayLoopWorkshopE2e, TheDocksRemouldRaisesNagatosCard) {
             EXPECT_EQ(shipids.at(id), shipid) << id << " was not remoulded";
         }
     }
-    EXPECT_LT(gold(run), goldBefore);
+    EXPECT_EQ(gold(run), goldBefore - 1000);
+    EXPECT_EQ(blueprintsOf(run, 1101), 1);
+}
+
+// Nagato's remould in the standard world, which holds one of the two
+// blueprints its row asks: the player reads why, the screen of where the
+// blueprint's pieces come from opens, and the server changed nothing.
+TEST(PlayLoopWorkshopE2e, ARemouldShortOfBlueprintsShowsWhereTheyComeFrom) {
+    test::LoopRun run;
+    ASSERT_TRUE(run.homeSettled()) << run.world.status();
+    const std::string card = nagatosCard(run);
+    ASSERT_FALSE(card.empty()) << "Nagato is on the dock's first page";
+    const json before = run.state()["fleet"];
+    const long long goldBefore = gold(run);
+    ASSERT_TRUE(run.tapOn<DockPanel>(card + "/btn_red/btn_red"));
+    ASSERT_TRUE(run.until([] { return test::toasted("Not enough blueprints to remould"); })) << run.world.status();
+    ASSERT_TRUE(run.until([] { return PaperPieceOutComePanel::isOpen(); })) << run.world.status();
+    EXPECT_EQ(run.state()["fleet"]["ships"], before["ships"]);
+    EXPECT_EQ(run.state()["fleet"]["papers"], before["papers"]);
+    EXPECT_EQ(gold(run), goldBefore);
 }
 
 // Nagato's training (hp 120 in the standard world), trained once more on

@@ -10,6 +10,7 @@
 #include "app/models/JianZhangOptData.h"
 #include "app/models/ShipOptData.h"
 #include "app/models/WarehouseOptData.h"
+#include "app/shell/events/EventDefines.h"
 #include "app/campaign/screens/OceanCruiseChoosePanel.h"
 #include "engine/Label.h"
 #include "engine/TouchDispatcher.h"
@@ -86,7 +87,12 @@ TEST_F(CruiseChooser, TheChoicesLeaveOutWhatIsAlreadyAtSea) {
     EXPECT_FALSE(arrows("item")) << "one ship";
     EXPECT_TRUE(arrows("captain")) << "none or 12";
 
-    // Island 5 takes an item from the bag.
+    // Island 5 takes an item from the bag, which it asks for as it opens:
+    // the bag's contents, when they come, fill its choice.
+    w.clearSent();
+    p = OceanCruiseChoosePanel::open(5);
+    EXPECT_EQ(w.sent(), std::vector<std::string>{"DcePropList"});
+    EXPECT_TRUE(p->candidates.empty());
     WarehouseOptData::instance().processData([] {
         msg::DsePropList l;
         auto* it = l.add_proplist();
@@ -94,8 +100,9 @@ TEST_F(CruiseChooser, TheChoicesLeaveOutWhatIsAlreadyAtSea) {
         it->set_count(2);
         return l;
     }().proplist());
-    p = OceanCruiseChoosePanel::open(5);
+    dispatchGameEvent(EventDefines::EVENT_REFRESH_ITEM{});
     EXPECT_EQ(p->candidates, std::vector<int>{8});
+    EXPECT_EQ(dynamic_cast<engine::Label&>(*p->layout->findPath("txt_item")).getString(), "8 x2");
     EXPECT_FALSE(arrows("captain")) << "an item island sends no captain";
 }
 

@@ -126,6 +126,20 @@ TEST_F(OceanCruise, RefusalsBetweenThirtyAndFiftyFourShowTheirText) {
         cruise().DealData(pkg, 1);
         EXPECT_EQ(w.toasts().size(), before + (code >= 30 && code <= 54 ? 1 : 0)) << code;
     }
+    // The refusals the local world gives a cruise order say why.
+    const std::pair<int, const char*> reasons[] = {
+        {35, "That cruise does not sail for so many hours."},
+        {36, "Your VIP level is too low for that cruise."},
+        {37, "Not enough gold or gems for the cruise."},
+        {38, "That ship, captain or item cannot sail: it is not held or already at sea."},
+    };
+    for (const auto& [code, text] : reasons) {
+        msg::DseOceanCruisePort pkg;
+        pkg.set_ret(code);
+        cruise().DealData(pkg, 1);
+        ASSERT_FALSE(w.toasts().empty());
+        EXPECT_EQ(w.toasts().back(), text) << code;
+    }
     // A refused reward query leaves its island screen for the next reply.
     cruise().RequestIslandRewardData(2);
     msg::DseOceanCruiseRefreshReward refused;

@@ -9,6 +9,8 @@
 #include "app/models/PlayerOptData.h"
 #include "app/models/ShipOptData.h"
 #include "app/models/WarehouseOptData.h"
+#include "app/requests/SocketSender.h"
+#include "app/shell/events/EventDefines.h"
 #include "app/shell/utils/String.h"
 #include "app/base/SceneKit.h"
 #include "app/campaign/PveCommon.h"
@@ -95,11 +97,20 @@ std::shared_ptr<OceanCruiseChoosePanel> OceanCruiseChoosePanel::open(int island)
             c.setOnekeySendData(s->island, ch->type, ch->hours, ch->item, ch->captain);
             scenekit::toast(pvescreen::text("panel_ocean_cruise_plan_kept"));
         });
+        p->bagRead_ = listenGameEvent<EventDefines::EVENT_REFRESH_ITEM>([weak](const EventDefines::EVENT_REFRESH_ITEM&) {
+            auto s = weak.lock();
+            if (!s || s->island != OceanCruiseSystem::kItemIsland) return;
+            s->gather();
+            s->redraw();
+        });
     }
     p->island = island;
     p->type = p->hours = p->candidate = p->captain = 0;
     p->gather();
     p->redraw();
+    // What the item island may send is in the bag, which may not have been
+    // read yet this session.
+    if (island == OceanCruiseSystem::kItemIsland) scenekit::send([](SocketSender& s) { s.getBagItemData(); });
     return p;
 }
 

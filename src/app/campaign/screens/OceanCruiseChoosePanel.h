@@ -4,12 +4,14 @@
 // send (a ship no other island's cruise shares a design with, on islands 1
 // to 4; an item held in the bag, on island 5) and an optional captain not on
 // another cruise. Start sends the cruise; plan keeps the choice as the
-// island's one-key plan.
+// island's one-key plan. The item island asks for the bag as it opens, and
+// its choices follow the bag's contents as they come.
 
 #include <memory>
 #include <vector>
 
 #include "app/base/ReplyScreen.h"
+#include "app/shell/managers/EventManager.h"
 
 namespace kh {
 
@@ -35,6 +37,7 @@ public:
     std::optional<Choice> choice() const;
 
 private:
+    Subscription bagRead_;  // the item island's choices follow the bag
     void gather();
     void redraw();
     void step(const char* what, int by);

@@ -117,14 +117,14 @@ void onTalentList(msg::DseTalentList& pkg) {
     WaitCloser wait(Wait::Framed);
     TalentOptData::instance().processServerData(pkg.talentlist());
     // Levels change only with this list: the open talent screens show them.
-    ScienceCenterPanel::updateTelent();
+    MedalPanel::updateTelent();
     TelentDescPanel::updateUI();
 }
 
 // The talent screens' reaction to a successful activation or upgrade.
 void talentDone(const char* key) {
     TelentDescPanel::telentAction();
-    ScienceCenterPanel::updateTelent();
+    MedalPanel::updateTelent();
     TelentDescPanel::updateUI();
     reply::toast(key);
 }
@@ -154,7 +154,7 @@ void onUpgradeTalent(msg::DseUpgradeTalent& pkg) {
 
 void onSetTalentRedBall(msg::DseSetTalentRedBall& pkg) {
     TalentOptData::instance().processServerRedFlagData(pkg.talentlist());
-    if (pkg.bset()) ScienceCenterPanel::updateTelent();
+    if (pkg.bset()) MedalPanel::updateTelent();
 }
 
 void onMedalData(msg::DseMedalData& pkg) {

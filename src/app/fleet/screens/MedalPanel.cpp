@@ -1,5 +1,7 @@
 #include "app/fleet/screens/MedalPanel.h"
 
+#include "app/fleet/screens/ScienceCenterPanel.h"
+
 #include "app/base/replies/ReplyConventions.h"
 #include "app/models/MedalOptData.h"
 #include "app/models/PlayerOptData.h"
@@ -108,6 +110,12 @@ void MedalPanel::openTouch() { medalAction(); }
 void MedalPanel::closePanel() {
     MedalOptData::instance().setIsOpen(false);
     ReplyScreen<MedalPanel>::closePanel();
+}
+
+void MedalPanel::updateTelent() {
+    ScienceCenterPanel::ifOpen([](ScienceCenterPanel& p) {
+        if (p.tab() == 3) p.showTab(3);
+    });
 }
 
 }  // namespace kh

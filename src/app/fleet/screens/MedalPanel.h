@@ -28,6 +28,10 @@ public:
     static void levelUpSoMuch();
     // A promotion refused: the buttons take taps again.
     static void openTouch();
+    // The talents changed (a talent activated or upgraded, their red balls
+    // written): the talent page redraws where it shows, on the science
+    // centre's talent tab.
+    static void updateTelent();
 
     // One step (all false) or as far as stars and gold go.
     void promote(bool all);

@@ -151,12 +151,6 @@ void ScienceCenterPanel::drawTalents() {
     }
 }
 
-void ScienceCenterPanel::updateTelent() {
-    ifOpen([](ScienceCenterPanel& p) {
-        if (p.tab() == 3) p.showTab(3);
-    });
-}
-
 void ScienceCenterPanel::refreshResearch() {
     ifOpen([](ScienceCenterPanel& p) {
         if (p.tab() == 1) p.showTab(1);

@@ -31,8 +31,6 @@ public:
     static void refreshZhanshuPanel(const msg::DseStrategyOpt& pkg);
     // Switches to the tactics tab.
     static void onBtn4Click();
-    // The talent tab redraws (levels, red balls).
-    static void updateTelent();
     // The tab that opens the medal ladder's screen rather than showing rows.
     static constexpr int kMedalTab = 2;
 
