@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <iterator>
 #include <string>
+#include <utility>
 
 #include "EventGoodsRows.h"
 #include "GiftRows.h"
@@ -31,6 +32,24 @@ namespace {
 using nlohmann::json;
 
 constexpr int kExchangeCost = 10;
+// The trainee packs: the welfare claim of big type 2, one pack for each
+// recharge product 2 to 6, with the gift of its row of SpecialRecruits.txt.
+constexpr int kTraineeWeal = 2;
+constexpr std::pair<int, int> kTraineePackGifts[] = {{2, 5102}, {3, 5104}, {4, 5106}, {5, 5108}, {6, 5110}};
+
+int traineePackGift(int pack) {
+    for (const auto& [id, gift] : kTraineePackGifts)
+        if (id == pack) return gift;
+    return 0;
+}
+
+// The pack's recharge product is in the player's list of products bought.
+bool traineePackBought(const json& state, int pack) {
+    const auto player = state.value("player", json::object());
+    for (const auto& id : player.value("firstrechargelist", json::array()))
+        if (id.is_number_integer() && id.get<int>() == pack) return true;
+    return false;
+}
 constexpr int kDropItem = 1, kDropGold = 3;
 // The daily spend event, whose parameter 1 is the spend its reward needs and 2 its reward's gift.
 constexpr int kDailySpendSwitch = 61;
@@ -194,6 +213,18 @@ void addWelfareRules(Rules& rules) {
         r.set_smalltype(q.smalltype());
         // The online gift (1) is refused before its time (1) and once taken (2).
         const bool online = q.bigtype() == 1;
+        // A trainee pack (2) is claimed once, after its recharge product was
+        // bought, and gives its gift; otherwise it is refused (1).
+        if (q.bigtype() == kTraineeWeal) {
+            const int gift = traineePackGift(q.smalltype());
+            r.set_res(gift != 0 && traineePackBought(ex.state(), q.smalltype()) &&
+                              welfareTakeOnce(ex, "weal2_" + std::to_string(q.smalltype()))
+                          ? 0
+                          : 1);
+            ex.reply(r);
+            if (r.res() == 0) grantDrops(ex, giftDrops(gift));
+            return;
+        }
         if (online && playerFigure(ex.state(), "wealtime") > ex.now())
             r.set_res(1);
         else

@@ -207,6 +207,7 @@ void buy(const msg::DceBuy& q, Exchange& ex) {
     else addCash(ex, -cost);
     addItem(ex, row["item"].get<int>(), row["count"].get<long long>() * count);
     shop["today"][key] = today + count;
+    countPlay(ex, Play::ItemBought, count);
     r.set_res(0);
     ex.reply(r);
     pushPlayer(ex);

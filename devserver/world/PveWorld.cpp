@@ -665,7 +665,11 @@ struct AssaultCount {
     int type;
     Play play;
 };
-constexpr AssaultCount kAssaultCounts[] = {{1, Play::BattleWon}, {14, Play::ShipUpgraded}, {35, Play::ShipRefitted}};
+// Kind 3 sends the player to where an item is got (the item sources: the shop
+// and the campaign's stages), and counts an item got there.
+constexpr AssaultCount kAssaultCounts[] = {{1, Play::BattleWon},    {3, Play::ItemBought},
+                                           {3, Play::CampaignWon},  {14, Play::ShipUpgraded},
+                                           {35, Play::ShipRefitted}};
 
 const FullAssaultTaskRow* fullAssaultRow(int id) {
     for (const auto& t : fullAssaultTaskRows())

@@ -289,6 +289,7 @@ enum class Play {
     CaptainUpgraded,
     SuppliesCollected,
     PlotBattleWon,
+    ItemBought,
 };
 // `times` of one deed counted by every task that counts it.
 void countPlay(Exchange& ex, Play what, int times = 1);

@@ -3446,11 +3446,13 @@ const std::vector<Case>& welfareCases() {
              EXPECT_EQ(gems(), gemsBefore + gemsGiven) << "a refusal grants nothing";
              EXPECT_EQ(held(), heldBefore + 1);
          }},
-        {"DceWeal",  // two gifts of one page, each taken once
+        {"DceWeal",  // two trainee packs, each claimed once its product is bought
          [](Account& a, int v) {
              msg::DceWeal q;
              q.set_bigtype(2);
-             q.set_smalltype(v + 1);
+             q.set_smalltype(v + 2);
+             EXPECT_EQ(a.answer<msg::DseWeal>(q).res(), 1) << "not bought";
+             a.state["player"]["firstrechargelist"] = nlohmann::json::array({q.smalltype()});
              const auto r = a.answer<msg::DseWeal>(q);
              EXPECT_EQ(r.res(), 0);
              EXPECT_EQ(r.bigtype(), 2);

@@ -353,6 +353,7 @@ const std::map<std::string, Economy>& ledgerEconomies() {
         {"DceUseSoulGift", {{"item *"}, {"medal *"}, "a medal gift used: its medals drawn"}},
         {"DceUseSuperCaptainGift", {{"item *"}, {"captain *"}, "a captain box opened"}},
         {"DceUserComeBackReward", {{}, {"gold", "item *"}, "the welcome-back gift, which the offer listed"}},
+        {"DceWeal", {{}, {"gold", "gems", "item *"}, "a trainee pack claimed once its product is bought: the gift its row names"}},
         {"DceValentineGiveGift", {{"gems"}, {}, "a Valentine gift paid in gems once the roses run out"}},
         {"DceWechatShare", {{}, {"gems"}, "the first and the daily share's gems, which their share screens name"}},
         {"DceWorldWar", {{"gems"}, {"gold", "item *"}, "the world campaign: attacks and buffs for gems, a star gift"}},

@@ -20,11 +20,13 @@
 #include "app/models/PlayerOptData.h"
 #include "app/models/WarehouseOptData.h"
 #include "app/home/BaseUI.h"
+#include "app/events/screens/SelectPackScreens.h"
 #include "app/services/WarehouseSystem.h"
 #include "app/services/screens/BagPanel.h"
 #include "app/fleet/screens/JianZhangShopPanel.h"
 #include "app/services/screens/ShopPanel.h"
 #include "engine/Label.h"
+#include "world/StateKit.h"
 
 using namespace kh;
 using test::BagRun;
@@ -66,6 +68,24 @@ TEST(BagE2e, TheBagUsesAnItemAndTheShopSellsOne) {
     EXPECT_TRUE(test::toasted(ShopPanel::boughtText(1)));
     EXPECT_TRUE(test::shows(*shop->layout, "Gems " + std::to_string(gems - 20)));
     EXPECT_EQ(shop->rows[0].limit, "Today 4/5");
+    EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 5));
+}
+
+// The rename card is a plain item: its Use sends the use at once (no pack to
+// choose in opens), the server takes the card, and the bag says it was used.
+TEST(BagE2e, TheRenameCardIsUsedAsAPlainItem) {
+    BagRun run;
+    auto& w = run.world;
+    ASSERT_TRUE(run.openBag()) << w.status();
+    auto bag = BagPanel::panel();
+    ASSERT_EQ(WarehouseSystem::getItemCount(1008), 1);
+    const auto heldOnServer = [&run] { return kh::devserver::world::bagHeld(run.state(), 1008); };
+    ASSERT_EQ(heldOnServer(), 1);
+    ASSERT_NE(test::dragBagToRow(w, *bag, "Rename Card"), nullptr);
+    ASSERT_TRUE(run.tap([&] { return test::namedRowNode(*bag->layout, "Rename Card", "btn_red/btn_red"); }));
+    ASSERT_TRUE(w.runUntil([] { return test::toasted("Item used."); }, 10)) << w.status();
+    EXPECT_FALSE(JTLBselect1Panel::isOpen()) << "no pack to choose in";
+    EXPECT_EQ(heldOnServer(), 0);
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 5));
 }
 

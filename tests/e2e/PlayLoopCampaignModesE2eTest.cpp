@@ -17,6 +17,8 @@
 #include "PlayLoopE2eKit.h"
 #include "app/campaign/DayMissionSystem.h"
 #include "app/campaign/screens/FullAssaultPanel.h"
+#include "app/services/screens/PlayerServiceScreens.h"
+#include "app/services/screens/ShopPanel.h"
 #include "app/fleet/screens/AtlasScreens.h"
 #include "app/fleet/screens/MarinePanel.h"
 #include "app/fleet/screens/RefitPanel.h"
@@ -288,6 +290,48 @@ TEST(PlayLoopCampaignModesE2e, TheFullAssaultsRewardsAreTakenOnce) {
     EXPECT_FALSE(offered("btn_max")) << "the final reward is offered once";
     EXPECT_FALSE(offered("btn_get"));
     EXPECT_EQ(shownAt<FullAssaultPanel>("txt_today"), english("panel_assault_today", {1LL}));
+}
+
+// The full assault's item task: its Go shows where items are got, the shop
+// there sells one, and the server counts it; the board then reads the task
+// done and offers its reward.
+TEST(PlayLoopCampaignModesE2e, TheFullAssaultsItemTaskCountsAnItemBoughtWhereItsGoLeads) {
+    test::LoopRun run([](json& s) {
+        s["pve"]["fullAssault"]["task_id"] = 5;
+        s["pve"]["fullAssault"]["progress"] = 0;
+        s["pve"]["fullAssault"]["red_point"] = false;
+    });
+    ASSERT_TRUE(run.homeSettled()) << run.world.status();
+    auto openBoard = [&run] {
+        return run.tap([] { return test::LoopRun::home("bottomLeft", "btn_assault/btn_adviser"); }) &&
+               run.until([] { return FullAssaultPanel::isOpen(); });
+    };
+    const auto board = [](const json& state) { return state.value("pve", json::object()).value("fullAssault", json::object()); };
+    ASSERT_TRUE(openBoard()) << run.world.status();
+    EXPECT_EQ(shownAt<FullAssaultPanel>("txt_task"), "Find where to get an item");
+    EXPECT_EQ(shownAt<FullAssaultPanel>("txt_progress"), "0/1");
+
+    ASSERT_TRUE(run.tapOn<FullAssaultPanel>("btn_go/btn_red"));
+    ASSERT_TRUE(run.until([] { return GetGoodFromPanel::isOpen(); })) << run.world.status();
+    EXPECT_EQ(shownAt<GetGoodFromPanel>("txt_desc"), "Get more from the shop or by winning campaign stages.");
+    ASSERT_TRUE(run.tapOn<GetGoodFromPanel>("btn_shop/btn_red"));
+    ASSERT_TRUE(run.until([] { return ShopPanel::isOpen(); })) << run.world.status();
+    auto shop = ShopPanel::panel();
+    ASSERT_TRUE(run.tap([&] { return test::namedRowNode(*shop->layout, "Speed-up (1 h)", "btn_buy/btn_red"); }));
+    ASSERT_TRUE(run.until([&] { return board(run.state()).value("progress", 0) == 1; })) << run.world.status();
+    EXPECT_TRUE(board(run.state()).value("red_point", false));
+
+    ASSERT_TRUE(run.tapOn<ShopPanel>("btn_close"));
+    ASSERT_TRUE(run.until([] { return !ShopPanel::isOpen(); }));
+    if (FullAssaultPanel::isOpen()) {
+        ASSERT_TRUE(run.tapOn<FullAssaultPanel>("btn_close"));
+    }
+    ASSERT_TRUE(run.until([] { return !FullAssaultPanel::isOpen(); }));
+    ASSERT_TRUE(openBoard()) << run.world.status();
+    EXPECT_EQ(shownAt<FullAssaultPanel>("txt_progress"), "1/1");
+    auto p = FullAssaultPanel::panel();
+    ASSERT_NE(p, nullptr);
+    EXPECT_TRUE(test::at(*p, "btn_get")->isVisible()) << "the reward is offered";
 }
 
 // The fleet raid, reached as the player reaches it: the fleet screen, the

@@ -16,12 +16,16 @@
 #include "ActivityBarRun.h"
 #include "BagRun.h"
 #include "PlayLoopE2eKit.h"
+#include "app/activities/screens/ActivityListScreens.h"
+#include "app/activities/screens/ActivityPanel.h"
 #include "app/activities/screens/WelfareScreens.h"
 #include "app/events/SevenDaySystem.h"
 #include "app/events/screens/RechargeEventScreens.h"
 #include "app/home/screens/OldPlayerBackPanel.h"
 #include "app/services/screens/BagPanel.h"
 #include "app/services/screens/ShopPanel.h"
+#include "engine/Pressable.h"
+#include "world/StateKit.h"
 
 using namespace kh;
 using test::english;
@@ -206,6 +210,70 @@ TEST(PlayLoopWelfareE2e, AReturningCommandersWelcomeBackGiftPutsWhatItListsIntoT
         auto* number = test::dragBagToRow(run.world, *bag, gift[i].name, "number");
         EXPECT_EQ(labelText(number), std::to_string(before[i] + gift[i].count)) << gift[i].name;
     }
+}
+
+// The trainee welfare's cards, in a newcomer's first days with the second
+// pack's product bought: that pack offers its claim, the third its prices and
+// its purchase (which the desktop cannot make); the claim gives the pack's
+// gift on the server, shows its reward and leaves the card claimed.
+TEST(PlayLoopWelfareE2e, TheTraineeCardsClaimABoughtPackAndOfferTheOthers) {
+    test::LoopRun run([](nlohmann::json& s) {
+        s["player"]["regdaycount"] = 2;
+        s["player"]["firstrechargelist"] = nlohmann::json::array({2});
+    });
+    ASSERT_TRUE(run.seeded);
+    ASSERT_TRUE(run.homeSettled()) << run.world.status();
+    ASSERT_TRUE(run.tapActivityEntry(995));
+    ASSERT_TRUE(run.until([] { return ActivityPanel::isOpen(); })) << run.world.status();
+    auto panel = ActivityPanel::panel();
+    ASSERT_EQ(panel->page, ActivityPanel::Page::Trainee);
+    // The card whose title reads `title`, once it is drawn.
+    const auto card = [&panel](const std::string& title) -> engine::Node* {
+        std::function<engine::Node*(engine::Node&)> find = [&](engine::Node& n) -> engine::Node* {
+            if (auto* row = dynamic_cast<LayoutNode*>(&n)) {
+                auto label = row->getChildAs<engine::Label>("title");
+                if (label && label->getString() == title && row->getChildByName("recharge_btn")) return row;
+            }
+            for (const auto& c : n.getChildren())
+                if (auto* f = c ? find(*c) : nullptr) return f;
+            return nullptr;
+        };
+        return find(*panel->layout);
+    };
+    const auto text = [&card](const std::string& title, const std::string& path) {
+        auto* c = card(title);
+        auto* n = c ? dynamic_cast<LayoutNode*>(c)->findPath(path).get() : nullptr;
+        for (auto* a = n; a != nullptr && a != c; a = a->getParent())
+            if (!a->isVisible()) return std::string("(hidden)");
+        return n ? labelText(n) : std::string("(none)");
+    };
+    ASSERT_TRUE(run.until([&] { return card("Second trainee tier") && card("Third trainee tier"); }));
+    EXPECT_EQ(text("Second trainee tier", "txt_get"), "Claim");
+    EXPECT_EQ(text("Second trainee tier", "discount/now_price"), "(hidden)");
+    EXPECT_EQ(text("Second trainee tier", "item_2/txt_name"), "Speed-up (1 h)");
+    EXPECT_EQ(text("Second trainee tier", "item_2/count/txt_num"), "2");
+    EXPECT_EQ(text("Third trainee tier", "discount/ori_price"), "240");
+    EXPECT_EQ(text("Third trainee tier", "discount/now_price"), "120");
+    EXPECT_EQ(text("Third trainee tier", "txt_get"), "(hidden)");
+
+    // The third pack's purchase: the desktop has no store.
+    ASSERT_TRUE(run.tap([&] { return dynamic_cast<LayoutNode*>(card("Third trainee tier"))->findPath("recharge_btn").get(); }));
+    EXPECT_TRUE(run.until([] { return test::toasted(english("panel_vippay_store_unavailable")); })) << run.world.status();
+
+    // The second pack's claim: its gift on the server, its reward shown, the card claimed.
+    const auto before = run.state();
+    ASSERT_TRUE(run.tap([&] { return dynamic_cast<LayoutNode*>(card("Second trainee tier"))->findPath("recharge_btn").get(); }));
+    ASSERT_TRUE(run.until([] { return TraineeGetRewardPanel::isOpen(); })) << run.world.status();
+    const auto after = run.state();
+    EXPECT_EQ(devserver::world::playerFigure(after, "gold"), devserver::world::playerFigure(before, "gold") + 20000);
+    EXPECT_EQ(test::bagCount(after, 1004), test::bagCount(before, 1004) + 2);
+    TraineeGetRewardPanel::close();
+    ASSERT_TRUE(run.until([&] { return text("Second trainee tier", "hav_flag") == "Claimed"; }));
+    EXPECT_EQ(text("Second trainee tier", "txt_get"), "(hidden)");
+    auto* button = dynamic_cast<engine::Pressable*>(dynamic_cast<LayoutNode*>(card("Second trainee tier"))->findPath("recharge_btn").get());
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->isEnabled()) << "a claimed pack is not claimed again";
+    EXPECT_TRUE(run.until([] { return test::settled(); }));
 }
 
 // Five speed-ups bought in the shop for 20 gems each: the day's spend reaches

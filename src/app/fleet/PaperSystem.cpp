@@ -211,6 +211,7 @@ void PaperSystem::paperOwned(int paperId) {
 void PaperSystem::showDraw(const std::vector<int>& papers, bool ten, int id, std::function<void()> again,
                            std::vector<int> items) {
     drawnPapers = papers;
+    drawnKind = id;
     drawnTen = ten;
     drawAgain = std::move(again);
     drawItems = std::move(items);

@@ -60,8 +60,9 @@ public:
     int showPaperType = 1;
     ShipOptData::EntryPtr showShipItem;
 
-    // The blueprints of the last draw, in draw order, and whether it was a ten draw.
+    // The blueprints of the last draw, in draw order, its kind and whether it was a ten draw.
     std::vector<int> drawnPapers;
+    int drawnKind = 0;
     bool drawnTen = false;
     // How the last draw is made again when not by drawPapers (empty: drawPapers).
     std::function<void()> drawAgain;

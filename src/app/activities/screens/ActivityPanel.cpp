@@ -6,10 +6,15 @@
 #include <algorithm>
 
 #include "app/base/CanUseSystem.h"
+#include "app/base/replies/GiftPackages.h"
+#include "app/models/PlayerOptData.h"
+#include "app/ports/Login.h"
+#include "app/tables/EventGoodsTables.h"
 #include "app/base/ScreenPaths.h"
 #include "app/base/ScreenRows.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/shell/core/Alerts.h"
+#include "app/shell/core/LoadingFrame.h"
 #include "app/requests/SocketSender.h"
 #include "app/tables/ShopTables.h"
 #include "app/tables/TableEngine.h"
@@ -25,6 +30,8 @@ namespace {
 
 constexpr float kActivityRowWidth = 804, kActivityRowHeight = 191;
 constexpr float kActivityMenuWidth = 182, kActivityMenuHeight = 88;
+constexpr float kTraineeCardWidth = 582, kTraineeCardHeight = 398;
+constexpr int kTraineeFirst = 2, kTraineeLast = 6;  // the recharge products of the packs
 constexpr int kStartDays = 7;
 constexpr int kMysteryCostGold = 1;  // a mystery offer's costType: 1 gold, else gems
 
@@ -260,9 +267,76 @@ std::shared_ptr<ActivityPanel> ActivityPanel::new_(const msg::DseActivityData& p
                     if (auto s = weak.lock()) s->claim(i);
                 });
             });
+        p->trainee_ = screen::rowList(
+            root, "trainee", kTraineeCard, kTraineeCardWidth, kTraineeCardHeight,
+            [weak] {
+                auto self = weak.lock();
+                return self ? static_cast<int>(self->cards.size()) : 0;
+            },
+            [weak](LayoutNode& card, int i) {
+                auto self = weak.lock();
+                if (!self || i < 1 || i > static_cast<int>(self->cards.size())) return;
+                const auto& c = self->cards[static_cast<std::size_t>(i - 1)];
+                screen::label(&card, "title", c.title);
+                screenpath::show(&card, "level", false);
+                for (int n = 1; n <= kTraineeCells; ++n) {
+                    const std::string cell = "item_" + std::to_string(n);
+                    const bool shown = n <= static_cast<int>(c.items.size());
+                    screenpath::show(&card, cell, shown);
+                    if (!shown) continue;
+                    const auto& g = c.items[static_cast<std::size_t>(n - 1)];
+                    const auto item = library::DataTables::instance().displayItem(g.type, g.item, g.count);
+                    screenpath::label(&card, cell + "/txt_name", item.name.empty() ? std::to_string(g.item) : item.name);
+                    screenpath::label(&card, cell + "/count/txt_num", std::to_string(g.count));
+                }
+                // One of the prices, the claim and the claimed caption stands over the button.
+                screenpath::show(&card, "discount", c.state == 0);
+                screenpath::label(&card, "discount/ori_price", std::to_string(c.priceHigh));
+                screenpath::label(&card, "discount/now_price", std::to_string(c.priceLow));
+                screenpath::show(&card, "txt_get", c.state == 1);
+                screenpath::label(&card, "txt_get", panelText("panel_activity_claim"));
+                screenpath::show(&card, "hav_flag", c.state == 2);
+                screenpath::label(&card, "hav_flag", panelText("panel_activity_trainee_already"));
+                if (auto b = std::dynamic_pointer_cast<engine::Button>(card.findPath("recharge_btn"))) b->setEnabled(c.state != 2);
+                panelTap(&card, "recharge_btn", [weak, i] {
+                    if (auto s = weak.lock()) s->traineeAction(i);
+                });
+            });
     }
     p->showPage(first);
     return p;
+}
+
+std::vector<ActivityPanel::TraineeCard> ActivityPanel::traineeCards() {
+    std::vector<SpecialRecruitsDataLib::Ptr> packs;
+    for (int id = kTraineeFirst; id <= kTraineeLast; ++id)
+        if (auto row = SpecialRecruitsDataLib::getDataById(id)) packs.push_back(row);
+    std::stable_sort(packs.begin(), packs.end(), [](const auto& a, const auto& b) { return a->order < b->order; });
+    const auto& bought = PlayerOptData::instance().getFirstRechargeList();
+    const auto& known = ActivityHub::instance().traineeBought;
+    std::vector<TraineeCard> out;
+    for (const auto& row : packs) {
+        TraineeCard c{.id = row->id, .title = row->name, .items = giftPackageRows(row->giftId),
+                      .priceHigh = row->priceHigh, .priceLow = row->priceLow};
+        if (std::find(bought.begin(), bought.end(), row->id) != bought.end()) c.state = 1;
+        if (auto at = known.find(row->id); at != known.end()) c.state = std::max(c.state, at->second);
+        out.push_back(std::move(c));
+    }
+    return out;
+}
+
+void ActivityPanel::traineeAction(int card) {
+    if (card < 1 || card > static_cast<int>(cards.size())) return;
+    const auto& c = cards[static_cast<std::size_t>(card - 1)];
+    if (c.state == 0) {
+        // A pack is bought with the recharge of its product.
+        ports::open(ports::Purchase{c.id});
+    } else if (c.state == 1) {
+        if (auto* sender = SocketSender::find()) {
+            LoadingFrame::instance().LoadingFrame_NoImg_Show();
+            sender->DceWeal(2, c.id);
+        }
+    }
 }
 
 void ActivityPanel::refreshPanel(const msg::DseActivityData& pkg, int code) {
@@ -361,6 +435,10 @@ void ActivityPanel::showPage(Page pg) {
 
 void ActivityPanel::redraw() {
     rows = rowsOf(page, data);
+    const bool trainee = page == Page::Trainee;
+    cards = trainee ? traineeCards() : std::vector<TraineeCard>{};
+    screenpath::show(layout.get(), "list", !trainee);
+    screenpath::show(layout.get(), "trainee", trainee);
     screen::label(layout.get(), "txt_tip", pageName(page));
     auto* root = layout.get();
     const bool signPage = page == Page::MonthSign;
@@ -379,6 +457,7 @@ void ActivityPanel::redraw() {
                              : panelText("panel_activity_mystery_refresh_gems"));
     if (menu_) menu_->reset();
     if (list_) list_->reset();
+    if (trainee_) trainee_->reset();
 }
 
 engine::Node* ActivityPanel::claimButton() const {

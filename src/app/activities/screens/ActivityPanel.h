@@ -20,6 +20,7 @@
 #include "app/activities/ActivityHub.h"
 #include "app/base/ReplyScreen.h"
 #include "app/base/ScreenRows.h"
+#include "app/ports/Home.h"
 #include "bag.pb.h"
 
 namespace kh {
@@ -50,6 +51,24 @@ public:
         // The claim of an event's page (the event's own request), in place of the activity gift's.
         std::function<void()> eventClaim = nullptr;
     };
+
+    // One pack of the trainee page: a card with its name, the items of its
+    // gift and, by its state, its prices and a purchase (not bought), a claim
+    // (bought) or the claimed caption (claimed).
+    struct TraineeCard {
+        int id = 0;
+        std::string title;
+        std::vector<ports::GiftRow> items;
+        long long priceHigh = 0, priceLow = 0;
+        int state = 0;  // 0 not bought, 1 bought, 2 claimed
+    };
+    static constexpr const char* kTraineeCard = "item_activity_trainee_grow";
+    static constexpr int kTraineeCells = 5;
+    // The packs of the recharge products 2 to 6, in their order, each in the state
+    // the purchases and claims of this run and the player's bought products give.
+    static std::vector<TraineeCard> traineeCards();
+    // The card's button: buys a pack not bought, claims a bought one.
+    void traineeAction(int card);
 
     static std::shared_ptr<ActivityPanel> new_(const msg::DseActivityData& pkg, ActivityPanelView view);
     // New data while open: the rows are drawn again (`code` says why).
@@ -100,6 +119,7 @@ public:
     Page page = Page::SignIn;
     std::vector<Page> pages;
     std::vector<Row> rows;
+    std::vector<TraineeCard> cards;
     msg::DseActivityData data;
 
     void redraw();
@@ -107,7 +127,7 @@ public:
     void repage();
 
 private:
-    std::shared_ptr<List> menu_, list_;
+    std::shared_ptr<List> menu_, list_, trainee_;
     int pendingRow_ = 0;  // the row whose claim is on its way
 };
 

@@ -45,13 +45,24 @@ std::shared_ptr<MedalPanel> MedalPanel::open() {
     return p;
 }
 
+namespace {
+
+bool ladderOpen() {
+    if (PlayerOptData::instance().getLevel() >= MedalOptData::OPEN_LEVEL) return true;
+    reply::toast("ui_main_function_scientific", {ll(MedalOptData::OPEN_LEVEL)});
+    return false;
+}
+
+}  // namespace
+
 void MedalPanel::requestOpen() {
-    if (PlayerOptData::instance().getLevel() < MedalOptData::OPEN_LEVEL) {
-        reply::toast("ui_main_function_scientific", {ll(MedalOptData::OPEN_LEVEL)});
-        return;
-    }
+    if (!ladderOpen()) return;
     MedalOptData::instance().setIsToOpen(true);
     SocketSender::with([](SocketSender& s) { s.getMedalData(); });
+}
+
+void MedalPanel::openOnDataHeld() {
+    if (ladderOpen()) open();
 }
 
 void MedalPanel::draw() {

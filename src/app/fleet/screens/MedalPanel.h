@@ -21,6 +21,9 @@ public:
     // Opens the screen on the next medal data, which it asks for; below the
     // ladder's level it says so and asks nothing.
     static void requestOpen();
+    // Opens the screen on the medal data already held (the science centre's
+    // opening asked for it); below the ladder's level it says so.
+    static void openOnDataHeld();
     // A single step taken (or the data unchanged): the screen redraws.
     static void medalAction();
     // A jump of several steps, from one level to another, is told.

@@ -22,7 +22,7 @@ constexpr const char* kPageNodes[] = {"btn_prev", "txt_prev", "txt_page", "btn_n
 
 std::shared_ptr<ScienceCenterPanel> ScienceCenterPanel::open(int tab) {
     if (auto open = panel()) {  // a second open shows the open screen on its tab
-        open->showTab(tab);
+        open->showTab(tab, true);
         return open;
     }
     auto p = build(kLayout);
@@ -56,7 +56,7 @@ std::shared_ptr<ScienceCenterPanel> ScienceCenterPanel::open(int tab) {
     screen::onTap(p->layout.get(), "btn_next", [weak] {
         if (auto s = weak.lock()) s->turnPage(1);
     });
-    p->showTab(tab);
+    p->showTab(tab, true);
     return p;
 }
 
@@ -71,11 +71,12 @@ void ScienceCenterPanel::clearRows() {
     }
 }
 
-void ScienceCenterPanel::showTab(int tab) {
+void ScienceCenterPanel::showTab(int tab, bool dataHeld) {
     tab = tab >= 1 && tab <= kTactics ? tab : 1;
     // The medal tab is the medal ladder's own screen, over the tab shown.
     if (tab == kMedalTab) {
-        MedalPanel::requestOpen();
+        if (dataHeld) MedalPanel::openOnDataHeld();
+        else MedalPanel::requestOpen();
         tab = tab_;
     }
     if (tab != tab_) page_ = 1;  // a redraw of the same tab keeps its page

@@ -34,7 +34,9 @@ public:
     // The tab that opens the medal ladder's screen rather than showing rows.
     static constexpr int kMedalTab = 2;
 
-    void showTab(int tab);
+    // `dataHeld`: the opening burst has just brought the medal data, so the
+    // medal tab opens the ladder on it instead of asking again.
+    void showTab(int tab, bool dataHeld = false);
     int tab() const { return tab_; }
     // The shown tab's page (from 1), page count and number of items (for
     // tactics the highest index, as rows stand at the indices).

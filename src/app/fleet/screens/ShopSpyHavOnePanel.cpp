@@ -40,8 +40,9 @@ void BlueprintDrawResult<Self>::fill() {
     if (list == nullptr) return;
     list->removeAllChildren();
     const std::vector<int> none;
-    // "Again" repeats the form of the draw shown, which a refresh may have changed.
+    // "Again" repeats the kind and form of the draw shown, which a refresh may have changed.
     auto& papers = PaperSystem::instance();
+    drawId = papers.drawnKind;
     ten = papers.drawnTen;
     again_ = papers.drawAgain;
     const auto& drawn = papers.drawnPapers;

@@ -3,11 +3,13 @@
 // the level, clears the talent's red ball, and after a success asks for the
 // talent list, whose levels every open talent screen then shows.
 
+#include <algorithm>
 #include <fstream>
 
 #include "GearFleetWorld.h"
 #include "ScreenshotCompare.h"
 #include "app/fleet/FleetModelNeeds.h"
+#include "app/fleet/ScienceSystem.h"
 #include "app/fleet/screens/MedalPanel.h"
 #include "app/fleet/screens/ScienceCenterPanel.h"
 #include "app/fleet/screens/TelentDescPanel.h"
@@ -170,6 +172,23 @@ TEST(MedalScreen, TheMedalTabOpensTheLadderOnItsDataAndPromotesOneAnswerAtATime)
 }
 
 // Below the ladder's level the tab says when the medal opens and asks for nothing.
+// The jump to the centre's medal tab opens the ladder on the medal data of
+// the centre's own opening: one medal-data request, the ladder over the centre.
+TEST(MedalScreen, TheJumpToTheMedalTabOpensTheLadderOnTheOpeningsData) {
+    TalentWorld w;
+    auto& science = w.set.add<ScienceSystem>();
+    science.openNewSciencePanel(ScienceCenterPanel::kMedalTab);
+    ASSERT_TRUE(w.deliverText("DseMedalData", "juniorstar: 12 seniorstar: 3 medal: 2"));
+    EXPECT_FALSE(MedalPanel::isOpen()) << "the centre opens first";
+    ASSERT_TRUE(w.deliverText("DseScienceList", "levels: 4"));
+    ASSERT_TRUE(ScienceCenterPanel::isOpen());
+    auto medal = MedalPanel::panel();
+    ASSERT_NE(medal, nullptr);
+    EXPECT_EQ(FleetWorld::label(*medal, "row_level/txt_value"), "Lv.2");
+    const auto sent = w.sent();
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "DceMedalData"), 1);
+}
+
 TEST(MedalScreen, BelowTheLaddersLevelTheTabSaysWhenTheMedalOpens) {
     TalentWorld w;
     w.setPlayer(34);

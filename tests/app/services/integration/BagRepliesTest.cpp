@@ -67,12 +67,13 @@ TEST(BagReplies, AUseShowsWhatTheUsedItemsKindAndTheDropsCallFor) {
         {"id: 4242 res: 0 droplist { droplist { type: 1 id: 1010 count: 1 } }", {}, "chest", ""},
         {"id: 4242 res: 0 useten: 2 droplist { droplist { type: 1 id: 1010 count: 1 } }", {}, "ten", ""},
         // The pick-one pack and the pack with a fixed text.
-        {"id: 1008 res: 0 droplist { droplist { type: 1 id: 1010 count: 1 } }", {"You chose Rename Card."}, "", ""},
+        {"id: 2101 res: 0 droplist { droplist { type: 1 id: 1010 count: 1 } }", {"You chose Goddess Token."}, "", ""},
         {"id: 1010 res: 0 droplist { droplist { type: 1 id: 1004 count: 1 } }", {"The pack was opened."}, "", ""},
         // Without drops: the choice packs answer, the plain use says so.
         {"id: 1009 res: 0", {}, "", ""},  // the choice screens are told (below)
         {"id: 1010 res: 0", {"The pack was opened."}, "", ""},
-        {"id: 1008 res: 0", {}, "", "pickOnePackIsOpen"},
+        {"id: 2101 res: 0", {}, "", "pickOnePackIsOpen"},
+        {"id: 1008 res: 0", {"Item used."}, "", ""},  // the rename card is a plain item,
         {"id: 4242 res: 0", {"Item used."}, "", ""},
         {"id: 1004 res: 0 integral: 15", {"Item used.", "Points +15"}, "", ""},
         {"id: 1004 res: 0 integral: 0", {"Item used."}, "", ""},
@@ -93,7 +94,7 @@ TEST(BagReplies, AUseShowsWhatTheUsedItemsKindAndTheDropsCallFor) {
             EXPECT_TRUE(w.events->has(c.call)) << c.reply << " " << c.call;
         }
         // A pick-one pack's use with drops closes its choice screen.
-        const bool pickTold = std::string(c.reply).starts_with("id: 1008 res: 0 droplist");
+        const bool pickTold = std::string(c.reply).starts_with("id: 2101 res: 0 droplist");
         EXPECT_EQ(w.events->places.names(), pickTold ? std::vector<std::string>{"PickOnePackChosen"} : std::vector<std::string>{})
             << c.reply;
         // A choice pack's use without drops tells the choice screens.
@@ -189,7 +190,8 @@ TEST(BagReplies, APacksPlainUseOpensItsChoiceScreenWhoeverAsks) {
     };
     const std::vector<Case> cases = {
         {2201, std::nullopt, {"PickOnePack 2201"}, false},
-        {1008, std::nullopt, {"PickOnePack 1008"}, true},  // a pick-one item without choices
+        {2101, std::nullopt, {"PickOnePack 2101"}, true},  // a pick-one item without choices
+        {1008, std::nullopt, {}, true},                    // the rename card: a plain use
         {1951, std::nullopt, {"ChoicePack 1951"}, false},
         {1952, std::nullopt, {"ChoicePack 1952"}, false},
         {1009, std::nullopt, {"ChoicePack 1009"}, true},
