@@ -149,10 +149,13 @@ void spySucceeded(const msg::DseSpy& pkg) {
         shop.shopDraw = {};
         if (pkg.type() == 1) again = [ten = pkg.tencount()] { ShopSystem::instance().Spy2Ship(3, 1, ten, true, true); };
         else if (fromShop) again = [id = pkg.id(), ten = pkg.tencount()] { ShopSystem::instance().Spy2Ship(id, 1, ten, true); };
+        // The ten draws' screen knows kinds 1, 2 and 3: any other kind is shown,
+        // and drawn again, as 3.
+        const int kind = pkg.tencount() && pkg.id() != 1 && pkg.id() != 2 ? 3 : pkg.id();
         // A march draw is bought at its own price, not with draw items.
-        const std::vector<int> items = pkg.type() == 1 ? std::vector<int>{} : ShopSystem::drawItemsOf(pkg.id());
+        const std::vector<int> items = pkg.type() == 1 ? std::vector<int>{} : ShopSystem::drawItemsOf(kind);
         ports::open(ports::BlueprintDraw{
-            .papers = papers, .ten = pkg.tencount(), .kind = pkg.id(), .again = again, .drawItems = items});
+            .papers = papers, .ten = pkg.tencount(), .kind = kind, .again = again, .drawItems = items});
     }
     if (pkg.score() > 0) reply::toast("panel_shop_txt_windword_12", {static_cast<long long>(pkg.score())});
 }

@@ -521,31 +521,35 @@ TEST(ShopReplies, TheTenDrawsScreenShowsItsDrawItemsAndDrawsAHundred) {
 
 // A ten draw of another kind refreshes the open ten draws' screen: it then
 // shows that kind's draw items and draws that kind again and a hundred times.
+// The screen knows kinds 1, 2 and 3; any other kind is shown and drawn as 3.
 TEST(ShopReplies, TheTenDrawsScreenTakesTheKindOfTheDrawThatRefreshedIt) {
-    BagTestWorld w;
-    w.deliverText("DsePropList", "proplist { id: 1007 count: 120 } proplist { id: 1008 count: 7 } proplist { id: 1260 count: 4 }");
-    w.deliverText("DseSpy", "id: 2 res: 0 tencount: true paperlist: [1201]");
-    auto ten = ShopSpyHavTenForType3Panel::panel();
-    ASSERT_NE(ten, nullptr);
-    EXPECT_EQ(FleetWorld::label(*ten, "txt_dj"), "Draw items held: 120");
-    w.deliverText("DseSpy", "id: 3 res: 0 tencount: true paperlist: [1101]");
-    ASSERT_EQ(ShopSpyHavTenForType3Panel::panel(), ten) << "refreshed, not opened again";
-    EXPECT_EQ(FleetWorld::label(*ten, "txt_dj"), "Draw items held: 11");
-    const struct {
-        const char* button;
-        bool ten, hundred;
-    } cases[] = {{"btn_again", true, false}, {"btn_hundred", false, true}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.button);
-        w.clearSent();
-        press(ten, c.button);
-        ASSERT_FALSE(w.transport->queuedIds().empty());
-        msg::DceSpy sent;
-        sent.ParsePartialFromString(w.transport->queuedPayload(w.transport->queuedIds().size() - 1));
-        EXPECT_EQ(sent.id(), 3) << "the kind of the draw shown";
-        EXPECT_EQ(sent.tencount(), c.ten);
-        EXPECT_EQ(sent.hundred(), c.hundred);
-        ASSERT_TRUE(w.deliverText("DseSpy", "id: 3 res: 2"));
+    for (const int kind : {3, 4}) {
+        SCOPED_TRACE(kind);
+        BagTestWorld w;
+        w.deliverText("DsePropList", "proplist { id: 1007 count: 120 } proplist { id: 1008 count: 7 } proplist { id: 1260 count: 4 }");
+        w.deliverText("DseSpy", "id: 2 res: 0 tencount: true paperlist: [1201]");
+        auto ten = ShopSpyHavTenForType3Panel::panel();
+        ASSERT_NE(ten, nullptr);
+        EXPECT_EQ(FleetWorld::label(*ten, "txt_dj"), "Draw items held: 120");
+        w.deliverText("DseSpy", "id: " + std::to_string(kind) + " res: 0 tencount: true paperlist: [1101]");
+        ASSERT_EQ(ShopSpyHavTenForType3Panel::panel(), ten) << "refreshed, not opened again";
+        EXPECT_EQ(FleetWorld::label(*ten, "txt_dj"), "Draw items held: 11");
+        const struct {
+            const char* button;
+            bool ten, hundred;
+        } cases[] = {{"btn_again", true, false}, {"btn_hundred", false, true}};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.button);
+            w.clearSent();
+            press(ten, c.button);
+            ASSERT_FALSE(w.transport->queuedIds().empty());
+            msg::DceSpy sent;
+            sent.ParsePartialFromString(w.transport->queuedPayload(w.transport->queuedIds().size() - 1));
+            EXPECT_EQ(sent.id(), 3) << "the kind of the draw shown";
+            EXPECT_EQ(sent.tencount(), c.ten);
+            EXPECT_EQ(sent.hundred(), c.hundred);
+            ASSERT_TRUE(w.deliverText("DseSpy", "id: 3 res: 2"));
+        }
     }
 }
 
