@@ -194,7 +194,7 @@ constexpr Rgba kIconGem{110, 215, 250, 255};
 constexpr Rgba kIconOil{230, 150, 60, 255};
 constexpr Rgba kIconRed{240, 110, 100, 255};
 constexpr Rgba kIconGreen{130, 220, 120, 255};
-constexpr char32_t kGiftGlyph = 0xF2A1;
+constexpr char32_t kGiftGlyph = 0xF2A1, kFlagGlyph = 0xF23B;
 
 struct IconRow {
     std::vector<const char*> words;  // the frame-name words that mean this control
@@ -267,6 +267,11 @@ const std::vector<IconRow>& iconTable() {
         {{"check", "ok", "confirm", "queding", "yes", "done"}, 0xF12C, kIconGreen},
         {{"skip", "tiaoguo"}, 0xF4AD, kIconLight},
         {{"list", "liebiao", "record", "log", "history"}, 0xF279, kIconLight},
+        // The camps' emblems: a flag in the camp's colour; the camp battle's entry a gold one.
+        {{"justice"}, kFlagGlyph, kIconGem},
+        {{"iron"}, kFlagGlyph, kIconRed},
+        {{"glory"}, kFlagGlyph, kIconGreen},
+        {{"pacific"}, kFlagGlyph, kIconGold},
     };
     return rows;
 }
