@@ -170,24 +170,30 @@ Image shipyard() {
         const P a{48 + 118 * t, 34 - 32 * t};
         line(img, a, {a.x + 8, a.y + 6}, 2, shade(crane, 0.7));
     }
-    block(img, 150, 118, 40, 30, 8, {190, 186, 176}, {90, 100, 110});  // the workshop
+    // The workshop by the foot of the left leg: the right of the picture's
+    // lower half is the refinery's side of the line between the two.
+    block(img, 2, 118, 40, 30, 8, {190, 186, 176}, {90, 100, 110});
     return img;
 }
 
 Image dock() {
     Image img(150, 100);
-    // The pier, its walkway to the quay, and a ship at its berth.
-    rect(img, 8, 56, 142, 80, kConcrete);
-    rect(img, 8, 78, 142, 82, kKerb);
-    rect(img, 62, 80, 88, 100, kConcrete);
-    for (double x = 16; x < 140; x += 20) ellipse(img, x, 60, 3, 3, {50, 50, 54});
-    poly(img, {{8, 30}, {116, 26}, {146, 38}, {116, 52}, {8, 50}}, kHull);
-    poly(img, {{12, 34}, {112, 31}, {136, 38}, {112, 46}, {12, 46}}, shade(kHull, 1.18));
-    block(img, 48, 20, 34, 14, 6, {200, 204, 210}, {150, 156, 166});
-    rect(img, 88, 12, 96, 32, {60, 62, 70});  // the funnel
+    // The pier, a ship at its berth and, at the pier's right end, the gangway
+    // down to the landing on the quay. The picture's lower middle belongs to
+    // the academy in front of it: the dock keeps above the line between them.
+    rect(img, 8, 50, 142, 62, kConcrete);
+    rect(img, 8, 62, 142, 64, kKerb);
+    rect(img, 128, 62, 144, 88, kConcrete);
+    rect(img, 128, 62, 130, 88, kKerb);
+    rect(img, 142, 62, 144, 88, kKerb);
+    for (double x = 16; x < 124; x += 20) ellipse(img, x, 55, 3, 3, {50, 50, 54});
+    poly(img, {{8, 24}, {116, 20}, {146, 32}, {116, 46}, {8, 44}}, kHull);
+    poly(img, {{12, 28}, {112, 25}, {136, 32}, {112, 40}, {12, 40}}, shade(kHull, 1.18));
+    block(img, 48, 14, 34, 14, 6, {200, 204, 210}, {150, 156, 166});
+    rect(img, 88, 6, 96, 26, {60, 62, 70});  // the funnel
     for (double x : {26.0, 108.0}) {
-        ellipse(img, x, 38, 7, 5, {86, 92, 102});
-        line(img, {x, 38}, {x + 14, 36}, 2, {70, 74, 82});
+        ellipse(img, x, 32, 7, 5, {86, 92, 102});
+        line(img, {x, 32}, {x + 14, 30}, 2, {70, 74, 82});
     }
     return img;
 }
@@ -332,6 +338,9 @@ Image portPicture(const std::vector<Building>& buildings) {
                                                                {{860, 480}, {1136, 470}},
                                                                {{528, 560}, {528, 640}}})
         polyline(img, r, 14, road);
+    // The landing at the end of the headland's quay, under the dock's gangway.
+    rect(img, 906, 194, 940, 214, kConcrete);
+    rect(img, 906, 194, 940, 196, kKerb);
     for (const Building& b : buildings)
         blit(img, b.art, static_cast<int>(std::lround(kWidth / 2.0 + b.x - b.art.width / 2.0)),
              static_cast<int>(std::lround(kHeight / 2.0 - b.y - b.art.height / 2.0)));

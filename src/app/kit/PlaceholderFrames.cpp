@@ -194,6 +194,7 @@ constexpr Rgba kIconGem{110, 215, 250, 255};
 constexpr Rgba kIconOil{230, 150, 60, 255};
 constexpr Rgba kIconRed{240, 110, 100, 255};
 constexpr Rgba kIconGreen{130, 220, 120, 255};
+constexpr char32_t kGiftGlyph = 0xF2A1, kFlagGlyph = 0xF23B;
 
 struct IconRow {
     std::vector<const char*> words;  // the frame-name words that mean this control
@@ -230,7 +231,7 @@ const std::vector<IconRow>& iconTable() {
         {{"settings", "setting", "shezhi", "config", "set", "system"}, 0xF493, kIconLight},
         {{"chat", "liaotian", "talk", "message", "msg"}, 0xF369, kIconLight},
         {{"ranking", "rank", "paihang", "paiming"}, 0xF128, kIconGold},
-        {{"claim", "get", "lingqu", "receive", "reward", "award", "gift", "libao", "chest", "cursor"}, 0xF2A1, kIconGold},
+        {{"claim", "get", "lingqu", "receive", "reward", "award", "gift", "libao", "chest"}, kGiftGlyph, kIconGold},
         {{"upgrade", "levelup", "shengji", "up", "lvup", "strengthen", "qianghua"}, 0xF05E, kIconGreen},
         {{"friend", "friends", "haoyou", "social"}, 0xF00E, kIconLight},
         {{"guild", "gonghui", "legion", "union", "alliance"}, 0xF498, kIconLight},
@@ -266,6 +267,11 @@ const std::vector<IconRow>& iconTable() {
         {{"check", "ok", "confirm", "queding", "yes", "done"}, 0xF12C, kIconGreen},
         {{"skip", "tiaoguo"}, 0xF4AD, kIconLight},
         {{"list", "liebiao", "record", "log", "history"}, 0xF279, kIconLight},
+        // The camps' emblems: a flag in the camp's colour; the camp battle's entry a gold one.
+        {{"justice"}, kFlagGlyph, kIconGem},
+        {{"iron"}, kFlagGlyph, kIconRed},
+        {{"glory"}, kFlagGlyph, kIconGreen},
+        {{"pacific"}, kFlagGlyph, kIconGold},
     };
     return rows;
 }
@@ -289,6 +295,9 @@ std::optional<PlaceholderFrames::Icon> PlaceholderFrames::iconOf(const std::stri
     // A backing or frame is what a picture sits on, not a control.
     for (const std::string& w : words)
         if (w == "bg" || w == "frame" || w == "kuang" || w == "di" || w == "slot" || w == "cell") return std::nullopt;
+    // The floating gift button: its own frame only. The frames of its menu
+    // (the entries, the arrows) share its name's words and keep theirs.
+    if (!words.empty() && words.back() == "cursor") return Icon{kGiftGlyph, kIconGold.r, kIconGold.g, kIconGold.b};
     for (auto it = words.rbegin(); it != words.rend(); ++it)
         for (const IconRow& row : iconTable())
             for (const char* w : row.words)

@@ -332,12 +332,21 @@ TEST(PlaceholderPixels, IconsAreChosenByWhatTheControlIs) {
         {"ui_main_chat.png", 0xF369},           {"common_btn_upgrade.png", 0xF05E},
         {"common_btn_claim.png", 0xF2A1},       {"ui_common/suo_open.png", 0xF33E},
         {"Picture-101.png", 0xF004},            {"skip_demo_btn.png", 0xF4AD},
+        {"ui_main/ui_main_pacific.png", 0xF23B}, {"ui_main/Justice-insets.png", 0xF23B},
+        {"Iron-insets.png", 0xF23B},            {"Glory-insets.png", 0xF23B},
     };
     for (const auto& [name, glyph] : cases) {
         const auto icon = PlaceholderFrames::iconOf(name);
         ASSERT_TRUE(icon) << name;
         EXPECT_EQ(static_cast<std::uint32_t>(icon->glyph), static_cast<std::uint32_t>(glyph)) << name;
     }
+    // The three camps' emblems tell the camps apart by colour.
+    const auto blue = PlaceholderFrames::iconOf("Justice-insets.png"), red = PlaceholderFrames::iconOf("Iron-insets.png"),
+               green = PlaceholderFrames::iconOf("Glory-insets.png");
+    ASSERT_TRUE(blue && red && green);
+    EXPECT_GT(blue->b, blue->r);
+    EXPECT_GT(red->r, red->g);
+    EXPECT_GT(green->g, green->r);
     for (const char* name : {"common_item_bg.png", "battle_over_grade_1.png", "Indication-marks_03.png", "insets.png", "bench.png"})
         EXPECT_FALSE(PlaceholderFrames::iconOf(name)) << name;
 }

@@ -2,6 +2,12 @@
 // features behind the buildings with their level gates, and the hint flags.
 #include <gtest/gtest.h>
 
+#include <SDL_image.h>
+
+#include <fstream>
+#include <map>
+#include <sstream>
+
 #include "SceneWorld.h"
 #include "app/campaign/screens/OilSupplyPanel.h"
 #include "app/fleet/JianZhangSystem.h"
@@ -11,6 +17,9 @@
 #include "app/fleet/ShipSystem.h"
 #include "app/ports/Fleet.h"
 #include "engine/Label.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrame.h"
+#include "engine/Texture.h"
 
 namespace kh::test {
 namespace {
@@ -40,6 +49,82 @@ TEST(BaseBuildings, OverlappingPairsSplitPressesAlongTheirLines) {
     // The offsets move the lines with the picture.
     EXPECT_TRUE(BaseBuildingDIO::takesPress(BUILD_SHIPFACTORY, {160, 260}, {10, -50}, none));
     EXPECT_FALSE(BaseBuildingDIO::takesPress(BUILD_SHIPFACTORY, {160, 260}, {10, 40}, none));
+}
+
+// Every pixel the port's picture draws for a building takes a press for that
+// building: the buildings asked in their layer's order, each through its hit
+// area and its dividing line. The drawn shape is the building's highlight
+// frame in the development atlas (the highlight is the building's silhouette).
+TEST(HomePortPicture, EveryDrawnPixelOfABuildingPressesThatBuilding) {
+    SceneWorld w;
+    // The shipped building table names the atlas's frames.
+    std::ifstream table(std::string(sourceDir()) + "/res/config/building.txt");
+    ASSERT_TRUE(table) << "res/config/building.txt";
+    std::string lineText;
+    for (int row = 0; std::getline(table, lineText); ++row) {
+        if (row < 2 || lineText.empty()) continue;  // the names and the types
+        std::istringstream cols(lineText);
+        std::string id, name, desc, icon;
+        std::getline(cols, id, '\t'), std::getline(cols, name, '\t'), std::getline(cols, desc, '\t'), std::getline(cols, icon);
+        w.models.rows.building[std::stoi(id)] = {std::stoi(id), name, desc, icon};
+    }
+    BuildingOptData::instance().processData();
+    w.setPlayer(140);
+    w.scenes().initBaseScene();
+    w.frame();
+    auto* scene = BaseScene::current();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_EQ(scene->buildingList.size(), 7u);
+    // Only the buildings are asked: whatever else lies over the port (the
+    // screen's bars) is put out of the way.
+    for (engine::Node* n = scene->buildingLayer.get(); n->getParent(); n = n->getParent())
+        for (const auto& sibling : n->getParent()->getChildren())
+            if (sibling.get() != n) sibling->setVisible(false);
+    auto pressed = [scene] {
+        int id = 0, lit = 0;
+        for (const auto& [other, view] : scene->buildingList)
+            if (view->img->isVisible()) id = other, ++lit;
+        return lit == 1 ? id : lit == 0 ? 0 : -1;
+    };
+    std::map<std::string, SDL_Surface*> textures;
+    for (const auto& [id, view] : scene->buildingList) {
+        const auto& frame = view->img->getSpriteFrame();
+        ASSERT_TRUE(frame && frame->texture) << id;
+        const std::string path = frame->texture->path();
+        ASSERT_TRUE(path.ends_with("base/base.png")) << "building " << id << " shows " << path;
+        ASSERT_FALSE(frame->rotated);
+        auto [it, fresh] = textures.try_emplace(path, nullptr);
+        if (fresh) it->second = IMG_Load(path.c_str());
+        SDL_Surface* texture = it->second;
+        ASSERT_NE(texture, nullptr) << path;
+        ASSERT_EQ(texture->format->BytesPerPixel, 4u);
+        // The drawn rectangle in the image node: trimmed, moved by the offset.
+        const engine::Rect r = frame->rect;
+        const engine::Size size = view->img->getContentSize();
+        const float left = size.width / 2 + frame->offset.x - r.size.width / 2;
+        const float top = size.height / 2 + frame->offset.y + r.size.height / 2;
+        int drawn = 0;
+        std::map<int, int> elsewhere;  // the building that took it instead (0: none)
+        for (int j = 0; j < static_cast<int>(r.size.height); ++j)
+            for (int i = 0; i < static_cast<int>(r.size.width); ++i) {
+                const auto* px = static_cast<const std::uint8_t*>(texture->pixels) +
+                                 (static_cast<int>(r.origin.y) + j) * texture->pitch + (static_cast<int>(r.origin.x) + i) * 4;
+                std::uint8_t r8, g8, b8, a8;
+                SDL_GetRGBA(*reinterpret_cast<const Uint32*>(px), texture->format, &r8, &g8, &b8, &a8);
+                if (a8 == 0) continue;
+                ++drawn;
+                const Vec2 at = view->img->convertToWorldSpace({left + i + 0.5f, top - j - 0.5f});
+                w.touch().touchBegan(at);
+                const int taker = pressed();
+                w.touch().touchCancelled(at);
+                if (taker != id) ++elsewhere[taker];
+            }
+        EXPECT_GT(drawn, 1000) << "building " << id << " is drawn";
+        for (const auto& [taker, count] : elsewhere)
+            ADD_FAILURE() << count << " of the " << drawn << " drawn pixels of building " << id << " press "
+                          << (taker == 0 ? std::string("nothing") : "building " + std::to_string(taker));
+    }
+    for (auto& [path, surface] : textures) SDL_FreeSurface(surface);
 }
 
 // A building opens its feature through the feature's record: the level gate's

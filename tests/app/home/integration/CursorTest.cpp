@@ -9,6 +9,11 @@
 #include "app/activities/ActivityHub.h"
 #include "app/connection/IODefines.h"
 #include "app/home/Cursor.h"
+#include "app/kit/PlaceholderFrames.h"
+#include "engine/Button.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrame.h"
+#include "engine/Texture.h"
 
 namespace kh::test {
 namespace {
@@ -114,6 +119,34 @@ TEST_F(CursorTest, MenuEntriesAndTheirGate) {
     EXPECT_EQ(w.sent(), std::vector<std::string>{"DceActivityData"});
     EXPECT_TRUE(hub.getCursorLibaoOpen()) << "the cursor data's reply opens the gift";
     EXPECT_EQ(c.state(), Cursor::CURSOR_FOLD_VISIBLE_SIDE);
+}
+
+// The development pictures: the cursor itself reads as a gift; its menu's
+// entries (a gift panel and two web pages) and its arrows do not.
+TEST_F(CursorTest, OnlyTheCursorItselfShowsTheGift) {
+    Cursor& c = build();
+    auto glyphOf = [](engine::Node* n) -> std::optional<std::uint32_t> {
+        auto* button = dynamic_cast<engine::Button*>(n);
+        auto* sprite = button ? button->getRenderer() : dynamic_cast<engine::Sprite*>(n);
+        EXPECT_TRUE(sprite && sprite->getSpriteFrame() && sprite->getSpriteFrame()->texture);
+        if (!sprite || !sprite->getSpriteFrame() || !sprite->getSpriteFrame()->texture) return std::nullopt;
+        std::string frame = sprite->getSpriteFrame()->texture->path();
+        const std::string prefix = "placeholder:";
+        EXPECT_TRUE(frame.starts_with(prefix)) << frame;
+        const auto icon = PlaceholderFrames::iconOf(frame.substr(std::min(frame.size(), prefix.size())));
+        return icon ? std::optional<std::uint32_t>(static_cast<std::uint32_t>(icon->glyph)) : std::nullopt;
+    };
+    const auto gift = PlaceholderFrames::iconOf("gift");
+    ASSERT_TRUE(gift);
+    EXPECT_EQ(glyphOf(c.cursorSpr), static_cast<std::uint32_t>(gift->glyph));
+    for (const char* side : {"L", "R"}) {
+        SCOPED_TRACE(side);
+        auto* group = c.menuNode->getChildByName(std::string("buttons") + side);
+        ASSERT_NE(group, nullptr);
+        for (const char* entry : {"btn_1", "btn_2", "btn_3"})
+            EXPECT_NE(glyphOf(group->getChildByName(entry)), static_cast<std::uint32_t>(gift->glyph)) << entry;
+        EXPECT_NE(glyphOf(c.menuNode->getChildByName(std::string("arror") + side)), static_cast<std::uint32_t>(gift->glyph));
+    }
 }
 
 TEST_F(CursorTest, RedDotRequests) {
