@@ -135,7 +135,7 @@ const std::vector<Copy>& copies() {
          [](const ShippedRow& r) {
              return r.at("id") + " oil " + r.at("costOil") + " fights " + r.at("dayAtkCount") + " exp " + r.at("exp") +
                     " gold " + r.at("gold") + " item " + r.at("mainItem") + " resets " + r.at("resetCount") + " at " +
-                    numbersOf(r.at("resetCost")) + " fleet " + fleetOf(r, 8);
+                    numbersOf(r.at("resetCost")) + " fleet " + fleetOf(r, 8) + " award " + r.at("starReward");
          },
          [] {
              std::vector<std::string> out;
@@ -143,7 +143,8 @@ const std::vector<Copy>& copies() {
                  out.push_back(std::to_string(s.id) + " oil " + std::to_string(s.costOil) + " fights " +
                                std::to_string(s.dayAtkCount) + " exp " + std::to_string(s.exp) + " gold " +
                                std::to_string(s.gold) + " item " + std::to_string(s.mainItem) + " resets " +
-                               std::to_string(s.resetCount) + " at " + listOf(s.resetCost) + " fleet " + listOf(s.fleet));
+                               std::to_string(s.resetCount) + " at " + listOf(s.resetCost) + " fleet " + listOf(s.fleet) +
+                               " award " + std::to_string(s.starReward));
              return out;
          }},
         {"the campaign's elite stages", "stageSpecialData.txt",
@@ -153,14 +154,16 @@ const std::vector<Copy>& copies() {
          },
          [](const ShippedRow& r) {
              return r.at("id") + " after " + r.at("reqStage") + " oil " + r.at("costOil") + " fights " +
-                    r.at("dayAtkCount") + " exp " + r.at("exp") + " gold " + r.at("gold") + " fleet " + fleetOf(r, 8);
+                    r.at("dayAtkCount") + " exp " + r.at("exp") + " gold " + r.at("gold") + " fleet " + fleetOf(r, 8) +
+                    " award " + r.at("starReward");
          },
          [] {
              std::vector<std::string> out;
              for (const auto& s : world::eliteStageRows())
                  out.push_back(std::to_string(s.id) + " after " + std::to_string(s.reqStage) + " oil " +
                                std::to_string(s.costOil) + " fights " + std::to_string(s.dayAtkCount) + " exp " +
-                               std::to_string(s.exp) + " gold " + std::to_string(s.gold) + " fleet " + listOf(s.fleet));
+                               std::to_string(s.exp) + " gold " + std::to_string(s.gold) + " fleet " + listOf(s.fleet) +
+                               " award " + std::to_string(s.starReward));
              return out;
          }},
         {"the world campaign's stages", "stageWorldData.txt", [](const ShippedRow&) { return true; },
@@ -338,6 +341,13 @@ const std::vector<Copy>& copies() {
          [] {
              std::vector<std::string> out;
              for (const auto& [id, gold] : world::oilFieldStageGolds()) out.push_back(std::to_string(id) + " gold " + std::to_string(gold));
+             return out;
+         }},
+        {"the oil field's first-win rewards", "defenceStageRewardData.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) { return r.at("id") + " gift " + r.at("firstReward"); },
+         [] {
+             std::vector<std::string> out;
+             for (const auto& [id, gift] : world::oilFieldFirstRewards()) out.push_back(std::to_string(id) + " gift " + std::to_string(gift));
              return out;
          }},
         {"the anniversary review's battles", "threeYearsBattle.txt", [](const ShippedRow&) { return true; },

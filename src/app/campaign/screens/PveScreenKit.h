@@ -30,6 +30,10 @@ constexpr long long ll(long long v) { return v; }
 std::string dropsText(const google::protobuf::RepeatedPtrField<msg::DropData>& drops);
 std::string dropsText(const std::vector<msg::DropData>& drops);
 
+// The icon frame `icon` (an item table's name, with or without its
+// extension) drawn alone under `anchor`; nothing drawn for an empty one.
+void drawIcon(engine::Node* anchor, const std::string& icon);
+
 // Scroll lists of layout rows (shared with the other features' screens).
 using screen::LayoutRow;
 using screen::rowList;
