@@ -34,12 +34,12 @@ constexpr int kExchangeCost = 10;
 constexpr int kDropItem = 1, kDropGold = 3;
 // The daily spend event, whose parameter 1 is the spend its reward needs and 2 its reward's gift.
 constexpr int kDailySpendSwitch = 61;
-// The gold of a sign-in, of a recovered entry and of an armament exchange.
-constexpr long long kSignInGold = 5000, kRecoveryGold = 2000, kArmamentGold = 3000;
+// The gold of a sign-in and of a recovered entry.
+constexpr long long kSignInGold = 5000, kRecoveryGold = 2000;
 // The month card's gems a day (its top-up row's dayGet).
 constexpr long long kMonthCardDailyGems = 100;
-// The gold of a recharge day, of a recharge gift and of an armament task.
-constexpr long long kSevenDayGold = 1000, kRechargeGiftGold = 8000, kArmamentTaskGold = 1500;
+// The gold of a recharge day and of a recharge gift.
+constexpr long long kSevenDayGold = 1000, kRechargeGiftGold = 8000;
 // The share types: 1-3 the moments of progress, 4 the first share, 5 the daily one.
 constexpr int kShareFirst = 4, kShareDaily = 5;
 // The gems the first and the daily share bring, as their share screens say.
@@ -449,15 +449,19 @@ void addExchangeRules(Rules& rules) {
         msg::DseArmamentExchange r;
         r.set_op_type(q.op_type());
         r.set_res(0);
+        // An exchange takes the good's price in tickets and grants its gift.
         if (q.op_type() == 1) {
-            r.set_res(exchangeSpend(ex, "armamentTickets", "armamentTimes", q.exchange_id(), 1));
-            if (r.res() == 0) *r.mutable_exchangeprizes() = welfareGold(kArmamentGold);
+            const auto* good = std::ranges::find(kArmamentGoods, q.exchange_id(), &ArmamentGoodRow::id);
+            r.set_res(good == std::end(kArmamentGoods)
+                          ? 2
+                          : exchangeSpend(ex, "armamentTickets", "armamentTimes", q.exchange_id(), 1, good->price));
+            if (r.res() == 0) *r.mutable_exchangeprizes() = giftDrops(good->gift);
         }
-        for (int id = 1; id <= 3; ++id) {
+        for (const auto& good : kArmamentGoods) {
             auto* e = r.add_exchange_list();
-            e->set_exchange_id(id);
+            e->set_exchange_id(good.id);
             e->set_valid_num(
-                static_cast<int>(5 - jsonInt(welfareState(ex)["armamentTimes"][std::to_string(id)], 0)));
+                static_cast<int>(5 - jsonInt(welfareState(ex)["armamentTimes"][std::to_string(good.id)], 0)));
         }
         r.set_armament_ticket(static_cast<int>(exchangePoints(ex, "armamentTickets")));
         ex.reply(r);
@@ -576,27 +580,35 @@ void addRechargeRules(Rules& rules) {
         ex.reply(r);
     });
     rules.on<msg::DceArmamentDailyRecharge>([](const msg::DceArmamentDailyRecharge& q, Exchange& ex) {
-        auto& got = welfareState(ex)["armamentTasks"];
+        // The day's tasks: each counts the gems recharged today (the welfare
+        // state's "rechargedToday", which a world may set: the desktop buys
+        // none) toward its own amount; 2 claimed, 1 reached and claimable, 0
+        // open. A claim of a task not reached answers 2, of one claimed 1.
+        auto& w = welfareState(ex);
+        startDay(w, ex, {"armamentTasks", "rechargedToday"}, "armamentDay");
+        auto& got = w["armamentTasks"];
+        const long long recharged = jsonInt(w["rechargedToday"], 0);
+        const auto status = [&](const ArmamentTaskRow& t) { return welfareHas(got, t.id) ? 2 : recharged >= t.recharge ? 1 : 0; };
         msg::DseArmamentDailyRecharge r;
         r.set_op_type(q.op_type());
         r.set_res(0);
-        // The first task is done (its recharge made); 1 claimed already, 2 not done.
         if (q.op_type() == 1) {
-            if (welfareHas(got, q.task_id())) {
+            const auto* task = std::ranges::find(kArmamentTasks, q.task_id(), &ArmamentTaskRow::id);
+            const int now = task == std::end(kArmamentTasks) ? 0 : status(*task);
+            if (now == 2) {
                 r.set_res(1);
-            } else if (q.task_id() != 1) {
+            } else if (now != 1) {
                 r.set_res(2);
             } else {
                 got.push_back(q.task_id());
-                *r.mutable_taskprizes() = welfareGold(kArmamentTaskGold);
+                *r.mutable_taskprizes() = giftDrops(task->gift);
             }
         }
-        for (int id = 1; id <= 3; ++id) {
+        for (const auto& task : kArmamentTasks) {
             auto* t = r.add_task_liat();
-            t->set_task_id(id);
-            t->set_progress(id == 1 ? 1 : 0);
-            // 2: done; 1: claimable; 0: open.
-            t->set_status(welfareHas(got, id) ? 2 : id == 1 ? 1 : 0);
+            t->set_task_id(task.id);
+            t->set_progress(static_cast<int>(recharged));
+            t->set_status(status(task));
         }
         ex.reply(r);
         grantDrops(ex, r.taskprizes());
@@ -671,7 +683,9 @@ bool useChoicePack(const msg::DceUseProp& q, Exchange& ex) {
 
 void addActivityRewardWorld(nlohmann::json& world) {
     // The welfare state is this part's: the activity data is answered from it, not from a fixed reply.
-    world["state"]["welfare"] = {{"monthsigntake", 2}};
+    // Today's recharge, which the armament tasks count: the first task's
+    // amount, short of the second's.
+    world["state"]["welfare"] = {{"monthsigntake", 2}, {"rechargedToday", 60}};
     // One of each choice pack in the bag.
     for (int id : {1951, 1952}) world["state"]["bag"]["items"].push_back({{"id", id}, {"count", 1}});
 }

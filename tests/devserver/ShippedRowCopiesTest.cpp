@@ -590,6 +590,23 @@ const std::vector<Copy>& copies() {
                                std::to_string(n.score) + " limit " + std::to_string(n.limit));
              return out;
          }},
+        {"the armament daily recharge's tasks", "ArmamentDailyRecharge.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) { return r.at("id") + " recharge " + r.at("rechargenum") + " gift " + r.at("giftid"); },
+         [] {
+             std::vector<std::string> out;
+             for (const auto& t : world::kArmamentTasks)
+                 out.push_back(std::to_string(t.id) + " recharge " + std::to_string(t.recharge) + " gift " +
+                               std::to_string(t.gift));
+             return out;
+         }},
+        {"the armament exchange's goods", "ArmamentExchange.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) { return r.at("id") + " gift " + r.at("giftid") + " costs " + r.at("saleValue"); },
+         [] {
+             std::vector<std::string> out;
+             for (const auto& g : world::kArmamentGoods)
+                 out.push_back(std::to_string(g.id) + " gift " + std::to_string(g.gift) + " costs " + std::to_string(g.price));
+             return out;
+         }},
         {"the recharge exchange's prices", "rechargeExchange.txt", [](const ShippedRow&) { return true; },
          [](const ShippedRow& r) { return r.at("id") + " costs " + r.at("saleValue"); },
          [] {
