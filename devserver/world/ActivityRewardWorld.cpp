@@ -14,6 +14,7 @@
 // one, res false, nothing).
 
 #include <algorithm>
+#include <ctime>
 #include <iterator>
 #include <string>
 
@@ -34,8 +35,8 @@ constexpr int kExchangeCost = 10;
 constexpr int kDropItem = 1, kDropGold = 3;
 // The daily spend event, whose parameter 1 is the spend its reward needs and 2 its reward's gift.
 constexpr int kDailySpendSwitch = 61;
-// The gold of a sign-in and of a recovered entry.
-constexpr long long kSignInGold = 5000, kRecoveryGold = 2000;
+// The gold of a recovered entry.
+constexpr long long kRecoveryGold = 2000;
 // The month card's gems a day (its top-up row's dayGet).
 constexpr long long kMonthCardDailyGems = 100;
 // The gold of a recharge day and of a recharge gift.
@@ -55,6 +56,14 @@ constexpr int kSevenDayRefused = 2;
 
 json& welfareState(Exchange& ex) { return ex.state()["welfare"]; }
 
+// The month (1-12) of the server's calendar now.
+int serverMonth(const Exchange& ex) {
+    const std::time_t wall = static_cast<std::time_t>(ex.now() + ex.zone() * 3600LL);
+    std::tm fields{};
+    gmtime_r(&wall, &fields);
+    return fields.tm_mon + 1;
+}
+
 bool welfareHas(const json& list, long long v) {
     if (!list.is_array()) return false;
     for (const auto& e : list)
@@ -73,12 +82,30 @@ msg::DropList welfareGold(int count) {
 
 // The welfare window's sign-in gift: a claim of activity 1 without a tier.
 constexpr int kSignInGiftActivity = 1;
+// The free oil: activity 2, its meals the tiers 1 (noon), 2 (evening) and 3 (midnight).
+constexpr int kOilActivity = 2;
+
+// Whether oil meal `meal` (1 noon 12:00-13:59, 2 evening 18:00-19:59, 3
+// midnight 20:20-21:59) is within its hours now.
+bool oilMealOpen(const Exchange& ex, int meal) {
+    const long long minute = (ex.now() + ex.zone() * 3600LL) % 86400 / 60;
+    switch (meal) {
+        case 1: return minute >= 12 * 60 && minute <= 13 * 60 + 59;
+        case 2: return minute >= 18 * 60 && minute <= 19 * 60 + 59;
+        case 3: return minute >= 20 * 60 + 20 && minute <= 21 * 60 + 59;
+        default: return false;
+    }
+}
 
 msg::DseActivityData welfareActivityData(Exchange& ex) {
     auto& w = welfareState(ex);
     msg::DseActivityData m;
-    m.set_oil_noon(true);
-    m.set_oil_evening(false);
+    // The oil meals (activity 2, tiers 1-3) taken: a flag is set once its
+    // meal is claimed today.
+    const auto& meals = w["claimedTiers"][std::to_string(kOilActivity)];
+    m.set_oil_noon(welfareHas(meals, 1));
+    m.set_oil_evening(welfareHas(meals, 2));
+    m.set_oil_midnight(welfareHas(meals, 3));
     // Three days signed before; the sign-in gift (activity 1) claimed makes the fourth.
     const bool signedToday = welfareHas(w["claimed"], kSignInGiftActivity);
     m.set_signin(3 + (signedToday ? 1 : 0));
@@ -118,6 +145,8 @@ void addWelfareRules(Rules& rules) {
         msg::DseActivity r;
         r.set_id(q.id());
         r.set_res(welfareHas(claimed, key) ? 1 : 0);
+        // An oil meal waits only within its hours of the server's clock.
+        if (q.id() == kOilActivity && !oilMealOpen(ex, q.type())) r.set_res(2);
         if (r.res() == 0) claimed.push_back(key);
         ex.reply(r);
     });
@@ -147,14 +176,23 @@ void addWelfareRules(Rules& rules) {
     rules.on<msg::DceMonthSignTake>([](const msg::DceMonthSignTake&, Exchange& ex) {
         auto& w = welfareState(ex);
         msg::DseMonthSignTake r;
-        // One sign-in a server day, each worth the gold it shows.
+        // One sign-in a server day, worth the drop of the next day of the
+        // server's month in the sign-in table.
         if (markedToday(w, "signedDay", ex)) {
             r.set_result(1);
         } else {
             markToday(w, "signedDay", ex);
-            w["monthsigntake"] = jsonInt(w["monthsigntake"], 0) + 1;
+            const int day = static_cast<int>(jsonInt(w["monthsigntake"], 0)) + 1;
+            w["monthsigntake"] = day;
             r.set_result(0);
-            *r.mutable_droplist() = welfareGold(kSignInGold);
+            const int month = serverMonth(ex);
+            for (const auto& row : kMonthSignDays)
+                if (row.month == month && row.day == day) {
+                    auto* d = r.mutable_droplist()->add_droplist();
+                    d->set_type(row.type);
+                    d->set_id(row.item);
+                    d->set_count(row.count);
+                }
         }
         ex.reply(r);
         // The server follows a sign-in with the welfare state it changed.

@@ -3282,19 +3282,22 @@ void dayPasses(Account& a, const char* key) {
 
 const std::vector<Case>& welfareCases() {
     static const std::vector<Case> all = {
-        {"DceMonthSignTake",  // today's sign-in, then tomorrow's; a second one on a day is refused
+        {"DceMonthSignTake",  // today's sign-in (day 3: 2 of item 1010 in every month), then tomorrow's
+                              // (day 4: 1 of item 1003); a second one on a day is refused
          [](Account& a, int v) {
              if (v == 1) dayPasses(a, "signedDay");
              EXPECT_EQ(welfare(a).monthsign_cantake(), 1);
-             const long long held = gold(a);
+             const int item = v == 0 ? 1010 : 1003, count = v == 0 ? 2 : 1;
+             const long long held = kh::devserver::world::bagHeld(a.state, item);
              const auto r = a.answer<msg::DseMonthSignTake>(msg::DceMonthSignTake());
              EXPECT_EQ(r.result(), 0);
              ASSERT_EQ(r.droplist().droplist_size(), 1);
-             EXPECT_EQ(gold(a), held + r.droplist().droplist(0).count()) << "the gold shown is granted";
+             EXPECT_EQ(r.droplist().droplist(0).id(), item) << "the day's row of the sign-in table";
+             EXPECT_EQ(r.droplist().droplist(0).count(), count);
              EXPECT_EQ(welfare(a).monthsigntake(), 3 + v);
              EXPECT_EQ(welfare(a).monthsign_cantake(), 0);
              EXPECT_EQ(a.answer<msg::DseMonthSignTake>(msg::DceMonthSignTake()).result(), 1) << "signed in today";
-             EXPECT_EQ(gold(a), held + 5000);
+             EXPECT_EQ(kh::devserver::world::bagHeld(a.state, item), held + count) << "what it showed is granted, once";
              EXPECT_EQ(welfare(a).monthsigntake(), 3 + v);
          }},
         {"DceActivity",  // the day's gift, then the week's; each claimed once

@@ -590,6 +590,17 @@ const std::vector<Copy>& copies() {
                                std::to_string(n.score) + " limit " + std::to_string(n.limit));
              return out;
          }},
+        {"the monthly sign-in's days", "monthSignIn.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) {
+             return r.at("month") + "/" + r.at("index") + " " + r.at("type") + ":" + r.at("item") + " x" + r.at("count");
+         },
+         [] {
+             std::vector<std::string> out;
+             for (const auto& d : world::kMonthSignDays)
+                 out.push_back(std::to_string(d.month) + "/" + std::to_string(d.day) + " " + std::to_string(d.type) + ":" +
+                               std::to_string(d.item) + " x" + std::to_string(d.count));
+             return out;
+         }},
         {"the armament daily recharge's tasks", "ArmamentDailyRecharge.txt", [](const ShippedRow&) { return true; },
          [](const ShippedRow& r) { return r.at("id") + " recharge " + r.at("rechargenum") + " gift " + r.at("giftid"); },
          [] {

@@ -20,6 +20,7 @@
 #include "app/activities/ActivityHub.h"
 #include "app/base/ReplyScreen.h"
 #include "app/base/ScreenRows.h"
+#include "app/tables/TableEngine.h"
 #include "bag.pb.h"
 
 namespace kh {
@@ -49,6 +50,8 @@ public:
         int type = 0;            // the claim's second value (oil meal, start day)
         // The claim of an event's page (the event's own request), in place of the activity gift's.
         std::function<void()> eventClaim = nullptr;
+        // What the row gives, shown in its reward cells (up to four).
+        std::vector<library::DataTables::DisplayItem> rewards = {};
     };
 
     static std::shared_ptr<ActivityPanel> new_(const msg::DseActivityData& pkg, ActivityPanelView view);

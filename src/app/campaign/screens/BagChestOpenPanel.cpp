@@ -72,7 +72,7 @@ std::shared_ptr<BagChestOpenPanel> BagChestOpenPanel::open(const std::vector<msg
             pvescreen::label(&row, "txt_count_comment", pvescreen::text("panel_bag_chest_count"));
             pvescreen::label(&row, "txt_count", std::to_string(e.count));
             pvescreen::label(&row, "txt_desc", e.desc);
-            pvescreen::drawIcon(row.findPath("item_img/item_img").get(), e.icon);
+            pvescreen::icon(&row, "item_img/item_img", e.icon);
         });
     }
     p->redraw();

@@ -5,21 +5,10 @@
 #include "app/shell/utils/Config_LocaleText.h"
 #include "app/base/ReplyScreen.h"
 #include "engine/Button.h"
-#include "app/kit/GlobalSystem.h"
 #include "engine/Label.h"
-#include "engine/Sprite.h"
 #include "platform/Log.h"
 
 namespace kh::pvescreen {
-
-void drawIcon(engine::Node* anchor, const std::string& icon) {
-    if (!anchor) return;
-    anchor->removeAllChildren();
-    if (icon.empty()) return;
-    // Item tables name icons without their extension.
-    const std::string frame = icon.find('.') == std::string::npos ? icon + ".png" : icon;
-    if (auto sprite = engine::Sprite::create(GlobalSystem::translatePicResType(frame, true))) anchor->addChild(sprite);
-}
 
 namespace {
 template <class Drops>

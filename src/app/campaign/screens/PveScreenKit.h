@@ -18,6 +18,7 @@
 namespace kh::pvescreen {
 
 // Paths below a layout and texts (shared with the other features' screens).
+using screenpath::icon;
 using screenpath::label;
 using screenpath::onTap;
 using screenpath::show;
@@ -29,10 +30,6 @@ constexpr long long ll(long long v) { return v; }
 // "name xN, name xN" of drops (type:id where the drop lookup has no name).
 std::string dropsText(const google::protobuf::RepeatedPtrField<msg::DropData>& drops);
 std::string dropsText(const std::vector<msg::DropData>& drops);
-
-// The icon frame `icon` (an item table's name, with or without its
-// extension) drawn alone under `anchor`; nothing drawn for an empty one.
-void drawIcon(engine::Node* anchor, const std::string& icon);
 
 // Scroll lists of layout rows (shared with the other features' screens).
 using screen::LayoutRow;
