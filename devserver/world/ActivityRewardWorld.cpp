@@ -97,12 +97,19 @@ bool oilMealOpen(const Exchange& ex, int meal) {
     }
 }
 
+// The oil meals taken today (a new server day starts with none).
+json& oilMealsTaken(Exchange& ex) {
+    auto& oil = welfareState(ex)["oil"];
+    startDay(oil, ex, {"taken"});
+    return oil["taken"];
+}
+
 msg::DseActivityData welfareActivityData(Exchange& ex) {
     auto& w = welfareState(ex);
     msg::DseActivityData m;
     // The oil meals (activity 2, tiers 1-3) taken: a flag is set once its
     // meal is claimed today.
-    const auto& meals = w["claimedTiers"][std::to_string(kOilActivity)];
+    const auto& meals = oilMealsTaken(ex);
     m.set_oil_noon(welfareHas(meals, 1));
     m.set_oil_evening(welfareHas(meals, 2));
     m.set_oil_midnight(welfareHas(meals, 3));
@@ -140,7 +147,9 @@ void addWelfareRules(Rules& rules) {
     rules.on<msg::DceActivity>([](const msg::DceActivity& q, Exchange& ex) {
         // A page's tiers (`type`) are claimed each on its own; a claim without one is the page's only gift.
         auto& w = welfareState(ex);
-        auto& claimed = q.type() == 0 ? w["claimed"] : w["claimedTiers"][std::to_string(q.id())];
+        auto& claimed = q.id() == kOilActivity ? oilMealsTaken(ex)
+                        : q.type() == 0        ? w["claimed"]
+                                               : w["claimedTiers"][std::to_string(q.id())];
         const int key = q.type() == 0 ? q.id() : q.type();
         msg::DseActivity r;
         r.set_id(q.id());

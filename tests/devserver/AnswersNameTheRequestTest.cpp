@@ -3312,6 +3312,17 @@ const std::vector<Case>& welfareCases() {
              EXPECT_EQ(data.weekgiftenable(), v);
              EXPECT_EQ(a.answer<msg::DseActivity>(q).res(), 1) << "taken";
          }},
+        {"DceActivity",  // an oil meal at the account's midnight, outside its hours: the noon one, then the
+                         // midnight one (20:20-21:59); each refused and not taken
+         [](Account& a, int v) {
+             msg::DceActivity q;
+             q.set_id(2);
+             q.set_type(v == 0 ? 1 : 3);
+             EXPECT_EQ(a.answer<msg::DseActivity>(q).res(), 2);
+             const auto data = welfare(a);
+             EXPECT_FALSE(data.oil_noon());
+             EXPECT_FALSE(data.oil_midnight());
+         }},
         {"DceGeneralWelfareOp",  // a free tier, then the recharge tier of the same id
          [](Account& a, int v) {
              // Tier 3's free gift 5003 (50 gems, a 1006), its recharge gift 5004 (100 gems, a 1007).
