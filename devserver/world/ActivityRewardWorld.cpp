@@ -14,6 +14,7 @@
 // one, res false, nothing).
 
 #include <algorithm>
+#include <ctime>
 #include <iterator>
 #include <string>
 #include <utility>
@@ -53,12 +54,12 @@ bool traineePackBought(const json& state, int pack) {
 constexpr int kDropItem = 1, kDropGold = 3;
 // The daily spend event, whose parameter 1 is the spend its reward needs and 2 its reward's gift.
 constexpr int kDailySpendSwitch = 61;
-// The gold of a sign-in, of a recovered entry and of an armament exchange.
-constexpr long long kSignInGold = 5000, kRecoveryGold = 2000, kArmamentGold = 3000;
+// The gold of a recovered entry.
+constexpr long long kRecoveryGold = 2000;
 // The month card's gems a day (its top-up row's dayGet).
 constexpr long long kMonthCardDailyGems = 100;
-// The gold of a recharge day, of a recharge gift and of an armament task.
-constexpr long long kSevenDayGold = 1000, kRechargeGiftGold = 8000, kArmamentTaskGold = 1500;
+// The gold of a recharge day and of a recharge gift.
+constexpr long long kSevenDayGold = 1000, kRechargeGiftGold = 8000;
 // The share types: 1-3 the moments of progress, 4 the first share, 5 the daily one.
 constexpr int kShareFirst = 4, kShareDaily = 5;
 // The gems the first and the daily share bring, as their share screens say.
@@ -73,6 +74,14 @@ constexpr int kNoSuchTier = 1;
 constexpr int kSevenDayRefused = 2;
 
 json& welfareState(Exchange& ex) { return ex.state()["welfare"]; }
+
+// The month (1-12) of the server's calendar now.
+int serverMonth(const Exchange& ex) {
+    const std::time_t wall = static_cast<std::time_t>(ex.now() + ex.zone() * 3600LL);
+    std::tm fields{};
+    gmtime_r(&wall, &fields);
+    return fields.tm_mon + 1;
+}
 
 bool welfareHas(const json& list, long long v) {
     if (!list.is_array()) return false;
@@ -92,12 +101,37 @@ msg::DropList welfareGold(int count) {
 
 // The welfare window's sign-in gift: a claim of activity 1 without a tier.
 constexpr int kSignInGiftActivity = 1;
+// The free oil: activity 2, its meals the tiers 1 (noon), 2 (evening) and 3 (midnight).
+constexpr int kOilActivity = 2;
+
+// Whether oil meal `meal` (1 noon 12:00-13:59, 2 evening 18:00-19:59, 3
+// midnight 20:20-21:59) is within its hours now.
+bool oilMealOpen(const Exchange& ex, int meal) {
+    const long long minute = (ex.now() + ex.zone() * 3600LL) % 86400 / 60;
+    switch (meal) {
+        case 1: return minute >= 12 * 60 && minute <= 13 * 60 + 59;
+        case 2: return minute >= 18 * 60 && minute <= 19 * 60 + 59;
+        case 3: return minute >= 20 * 60 + 20 && minute <= 21 * 60 + 59;
+        default: return false;
+    }
+}
+
+// The oil meals taken today (a new server day starts with none).
+json& oilMealsTaken(Exchange& ex) {
+    auto& oil = welfareState(ex)["oil"];
+    startDay(oil, ex, {"taken"});
+    return oil["taken"];
+}
 
 msg::DseActivityData welfareActivityData(Exchange& ex) {
     auto& w = welfareState(ex);
     msg::DseActivityData m;
-    m.set_oil_noon(true);
-    m.set_oil_evening(false);
+    // The oil meals (activity 2, tiers 1-3) taken: a flag is set once its
+    // meal is claimed today.
+    const auto& meals = oilMealsTaken(ex);
+    m.set_oil_noon(welfareHas(meals, 1));
+    m.set_oil_evening(welfareHas(meals, 2));
+    m.set_oil_midnight(welfareHas(meals, 3));
     // Three days signed before; the sign-in gift (activity 1) claimed makes the fourth.
     const bool signedToday = welfareHas(w["claimed"], kSignInGiftActivity);
     m.set_signin(3 + (signedToday ? 1 : 0));
@@ -132,11 +166,15 @@ void addWelfareRules(Rules& rules) {
     rules.on<msg::DceActivity>([](const msg::DceActivity& q, Exchange& ex) {
         // A page's tiers (`type`) are claimed each on its own; a claim without one is the page's only gift.
         auto& w = welfareState(ex);
-        auto& claimed = q.type() == 0 ? w["claimed"] : w["claimedTiers"][std::to_string(q.id())];
+        auto& claimed = q.id() == kOilActivity ? oilMealsTaken(ex)
+                        : q.type() == 0        ? w["claimed"]
+                                               : w["claimedTiers"][std::to_string(q.id())];
         const int key = q.type() == 0 ? q.id() : q.type();
         msg::DseActivity r;
         r.set_id(q.id());
         r.set_res(welfareHas(claimed, key) ? 1 : 0);
+        // An oil meal waits only within its hours of the server's clock.
+        if (q.id() == kOilActivity && !oilMealOpen(ex, q.type())) r.set_res(2);
         if (r.res() == 0) claimed.push_back(key);
         ex.reply(r);
     });
@@ -166,14 +204,23 @@ void addWelfareRules(Rules& rules) {
     rules.on<msg::DceMonthSignTake>([](const msg::DceMonthSignTake&, Exchange& ex) {
         auto& w = welfareState(ex);
         msg::DseMonthSignTake r;
-        // One sign-in a server day, each worth the gold it shows.
+        // One sign-in a server day, worth the drop of the next day of the
+        // server's month in the sign-in table.
         if (markedToday(w, "signedDay", ex)) {
             r.set_result(1);
         } else {
             markToday(w, "signedDay", ex);
-            w["monthsigntake"] = jsonInt(w["monthsigntake"], 0) + 1;
+            const int day = static_cast<int>(jsonInt(w["monthsigntake"], 0)) + 1;
+            w["monthsigntake"] = day;
             r.set_result(0);
-            *r.mutable_droplist() = welfareGold(kSignInGold);
+            const int month = serverMonth(ex);
+            for (const auto& row : kMonthSignDays)
+                if (row.month == month && row.day == day) {
+                    auto* d = r.mutable_droplist()->add_droplist();
+                    d->set_type(row.type);
+                    d->set_id(row.item);
+                    d->set_count(row.count);
+                }
         }
         ex.reply(r);
         // The server follows a sign-in with the welfare state it changed.
@@ -480,15 +527,19 @@ void addExchangeRules(Rules& rules) {
         msg::DseArmamentExchange r;
         r.set_op_type(q.op_type());
         r.set_res(0);
+        // An exchange takes the good's price in tickets and grants its gift.
         if (q.op_type() == 1) {
-            r.set_res(exchangeSpend(ex, "armamentTickets", "armamentTimes", q.exchange_id(), 1));
-            if (r.res() == 0) *r.mutable_exchangeprizes() = welfareGold(kArmamentGold);
+            const auto* good = std::ranges::find(kArmamentGoods, q.exchange_id(), &ArmamentGoodRow::id);
+            r.set_res(good == std::end(kArmamentGoods)
+                          ? 2
+                          : exchangeSpend(ex, "armamentTickets", "armamentTimes", q.exchange_id(), 1, good->price));
+            if (r.res() == 0) *r.mutable_exchangeprizes() = giftDrops(good->gift);
         }
-        for (int id = 1; id <= 3; ++id) {
+        for (const auto& good : kArmamentGoods) {
             auto* e = r.add_exchange_list();
-            e->set_exchange_id(id);
+            e->set_exchange_id(good.id);
             e->set_valid_num(
-                static_cast<int>(5 - jsonInt(welfareState(ex)["armamentTimes"][std::to_string(id)], 0)));
+                static_cast<int>(5 - jsonInt(welfareState(ex)["armamentTimes"][std::to_string(good.id)], 0)));
         }
         r.set_armament_ticket(static_cast<int>(exchangePoints(ex, "armamentTickets")));
         ex.reply(r);
@@ -607,27 +658,35 @@ void addRechargeRules(Rules& rules) {
         ex.reply(r);
     });
     rules.on<msg::DceArmamentDailyRecharge>([](const msg::DceArmamentDailyRecharge& q, Exchange& ex) {
-        auto& got = welfareState(ex)["armamentTasks"];
+        // The day's tasks: each counts the gems recharged today (the welfare
+        // state's "rechargedToday", which a world may set: the desktop buys
+        // none) toward its own amount; 2 claimed, 1 reached and claimable, 0
+        // open. A claim of a task not reached answers 2, of one claimed 1.
+        auto& w = welfareState(ex);
+        startDay(w, ex, {"armamentTasks", "rechargedToday"}, "armamentDay");
+        auto& got = w["armamentTasks"];
+        const long long recharged = jsonInt(w["rechargedToday"], 0);
+        const auto status = [&](const ArmamentTaskRow& t) { return welfareHas(got, t.id) ? 2 : recharged >= t.recharge ? 1 : 0; };
         msg::DseArmamentDailyRecharge r;
         r.set_op_type(q.op_type());
         r.set_res(0);
-        // The first task is done (its recharge made); 1 claimed already, 2 not done.
         if (q.op_type() == 1) {
-            if (welfareHas(got, q.task_id())) {
+            const auto* task = std::ranges::find(kArmamentTasks, q.task_id(), &ArmamentTaskRow::id);
+            const int now = task == std::end(kArmamentTasks) ? 0 : status(*task);
+            if (now == 2) {
                 r.set_res(1);
-            } else if (q.task_id() != 1) {
+            } else if (now != 1) {
                 r.set_res(2);
             } else {
                 got.push_back(q.task_id());
-                *r.mutable_taskprizes() = welfareGold(kArmamentTaskGold);
+                *r.mutable_taskprizes() = giftDrops(task->gift);
             }
         }
-        for (int id = 1; id <= 3; ++id) {
+        for (const auto& task : kArmamentTasks) {
             auto* t = r.add_task_liat();
-            t->set_task_id(id);
-            t->set_progress(id == 1 ? 1 : 0);
-            // 2: done; 1: claimable; 0: open.
-            t->set_status(welfareHas(got, id) ? 2 : id == 1 ? 1 : 0);
+            t->set_task_id(task.id);
+            t->set_progress(static_cast<int>(recharged));
+            t->set_status(status(task));
         }
         ex.reply(r);
         grantDrops(ex, r.taskprizes());
@@ -702,7 +761,9 @@ bool useChoicePack(const msg::DceUseProp& q, Exchange& ex) {
 
 void addActivityRewardWorld(nlohmann::json& world) {
     // The welfare state is this part's: the activity data is answered from it, not from a fixed reply.
-    world["state"]["welfare"] = {{"monthsigntake", 2}};
+    // Today's recharge, which the armament tasks count: the first task's
+    // amount, short of the second's.
+    world["state"]["welfare"] = {{"monthsigntake", 2}, {"rechargedToday", 60}};
     // One of each choice pack in the bag.
     for (int id : {1951, 1952}) world["state"]["bag"]["items"].push_back({{"id", id}, {"count", 1}});
 }

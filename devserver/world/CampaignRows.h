@@ -20,6 +20,7 @@ struct StageRow {
     int resetCount = 0;     // purchases of a fresh day's count a day
     std::vector<int> resetCost;  // gems of each purchase of the day, in turn
     std::vector<int> fleet;      // the enemy's NPC ships (pos1..pos8), empty positions left out
+    int starReward = 0;          // the gift of the chapter award this stage carries (0: none)
 };
 
 // The normal stages in table order, which is the order they open in.
@@ -31,6 +32,7 @@ struct EliteRow {
     int costOil = 0, dayAtkCount = 0;
     int exp = 0, gold = 0;
     std::vector<int> fleet;  // the enemy's NPC ships (pos1..pos8)
+    int starReward = 0;      // the gift of the chapter award this stage carries (0: none)
 };
 // The elite stages (ids 100000-109999) in table order.
 const std::vector<EliteRow>& eliteStageRows();

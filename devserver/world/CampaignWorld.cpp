@@ -82,6 +82,18 @@ const char* kEliteRecords = "stage { stageID: 100001 todayCount: 0 star: 2 }";
 // The campaign of a normal stage id (two digits up to 349913, three above).
 int campaignOf(int stage) { return stage <= 349913 ? stage / 100 % 100 : stage / 100 % 1000; }
 
+// The gift of the chapter award that the normal or elite stage `stage` carries (0: none).
+int awardGift(int stage, bool elite) {
+    if (elite) {
+        for (const auto& r : eliteStageRows())
+            if (r.id == stage) return r.starReward;
+        return 0;
+    }
+    for (const auto& r : normalStageRows())
+        if (r.id == stage) return r.starReward;
+    return 0;
+}
+
 const StageRow* normalRow(int id) {
     for (const auto& r : normalStageRows())
         if (r.id == id) return &r;
@@ -517,10 +529,11 @@ void addCampaignRules(Rules& rules) {
             return ex.reply(other);
         }
         // A chapter award: `campaignID` names the stage (normal or elite)
-        // that carries it; one ready to claim (1) is claimed (2), anything
-        // else is refused.
-        const char* key = q.type() == kEliteChapterAward ? "elite" : "stages";
-        if (q.type() == kEliteChapterAward) records = kept<msg::DseStageList>(ex.state(), "campaign", key);
+        // that carries it; one ready to claim (1) is claimed (2) and its gift
+        // granted, anything else is refused.
+        const bool elite = q.type() == kEliteChapterAward;
+        const char* key = elite ? "elite" : "stages";
+        if (elite) records = kept<msg::DseStageList>(ex.state(), "campaign", key);
         msg::DseStageList r;
         r.set_type(q.type());
         r.set_campaignid(q.campaignid());
@@ -530,7 +543,10 @@ void addCampaignRules(Rules& rules) {
                 stage.set_iftakenaward(kAwardClaimed);
                 r.set_res(0);
             }
-        if (r.res() == 0) keep(ex.state(), "campaign", key, records);
+        if (r.res() == 0) {
+            keep(ex.state(), "campaign", key, records);
+            grantDrops(ex, giftDrops(awardGift(q.campaignid(), elite)));
+        }
         ex.reply(r);
     });
     rules.on("DceAllLastID", [](Exchange& ex) {
@@ -548,7 +564,7 @@ const std::vector<StageRow>& normalStageRows() {
     static const std::vector<StageRow> rows = {
         {110101, 6, 5, 100, 200, 1001, 0, {}, {9001, 9001}},
         {110102, 6, 5, 100, 200, 1003, 2, {20, 40}, {9001, 9003, 9001}},
-        {110103, 6, 5, 100, 200, 1003, 0, {}, {9003, 9001, 9003}},
+        {110103, 6, 5, 100, 200, 1003, 0, {}, {9003, 9001, 9003}, 5001},
         {110201, 6, 5, 100, 200, 1001, 0, {}, {9003, 9003, 9001}},
         {110202, 6, 5, 100, 200, 1003, 0, {}, {9002, 9003, 9001}},
         {120301, 6, 5, 100, 200, 1001, 0, {}, {9002, 9003, 9003}},

@@ -26,4 +26,16 @@ struct RechargeExchangeRow {
 };
 inline constexpr RechargeExchangeRow kRechargeExchange[] = {{1, 50}, {2, 120}, {3, 300}, {4, 600}};
 
+// The armament daily recharge's tasks ("ArmamentDailyRecharge.txt": id, the
+// gems to recharge in a day, the gift of its reward) and the armament
+// exchange's goods ("ArmamentExchange.txt": id, gift, price in tickets).
+struct ArmamentTaskRow {
+    int id, recharge, gift;
+};
+inline constexpr ArmamentTaskRow kArmamentTasks[] = {{1, 60, 5001}, {2, 300, 5002}};
+struct ArmamentGoodRow {
+    int id, gift, price;
+};
+inline constexpr ArmamentGoodRow kArmamentGoods[] = {{1, 5001, 100}, {2, 5002, 200}};
+
 }  // namespace kh::devserver::world

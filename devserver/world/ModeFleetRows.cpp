@@ -232,6 +232,17 @@ long long oilFieldStageGold(int stage) {
     return 0;
 }
 
+const std::vector<std::pair<int, int>>& oilFieldFirstRewards() {
+    static const std::vector<std::pair<int, int>> rows = {{1, 5001}, {2, 0}, {3, 5003}, {4, 0}, {5, 5005}};
+    return rows;
+}
+
+int oilFieldFirstReward(int stage) {
+    for (const auto& [id, gift] : oilFieldFirstRewards())
+        if (id == stage) return gift;
+    return 0;
+}
+
 const std::vector<ReviewBattleRow>& reviewBattleRows() {
     static const std::vector<ReviewBattleRow> rows = {
         {1, 1, {9001, 9002}}, {2, 1, {9001, 9002}}, {3, 1, {9003}},  {4, 2, {9001, 9002}},

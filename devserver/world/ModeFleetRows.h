@@ -33,6 +33,10 @@ const std::vector<FleetRow>& plotNpcRows();
 const std::vector<FleetRow>& oilFieldStageRows();
 const std::vector<std::pair<int, int>>& oilFieldStageGolds();
 long long oilFieldStageGold(int stage);
+// The gift of each stage's first-win reward (defenceStageRewardData.txt:
+// stage, firstReward; 0 for a stage without one).
+const std::vector<std::pair<int, int>>& oilFieldFirstRewards();
+int oilFieldFirstReward(int stage);
 
 // The anniversary review's battles (threeYearsBattle.txt: its npc list and
 // the edition, groupid, it belongs to); the tier k of an edition is the

@@ -746,7 +746,8 @@ void addPveRules(Rules& rules) {
         ex.reply(goldIslandPage(ex, known ? q.seatype() : 2, known ? q.subtype() : 1));
     });
     // The guard's first-win rewards: the list (opcode 1) and the claim of a
-    // stage's reward (2), granted once for a stage reached, with its drop.
+    // stage's reward (2), granted once for a stage reached that has one: the
+    // stage's first-win gift, which the reply's drops list.
     rules.on<msg::DceTakeGuardFirstReward>([](const msg::DceTakeGuardFirstReward& q, Exchange& ex) {
         auto data = kept<msg::DseTakeGuardFirstReward>(ex.state(), "guard", "firstwin");
         data.set_opcode(q.opcode());
@@ -754,21 +755,17 @@ void addPveRules(Rules& rules) {
         if (q.opcode() == 2) {
             const auto& taken = data.takedfirstwinreward();
             const bool reached = q.stageid() >= 1 && q.stageid() <= data.maxstage();
+            const int gift = oilFieldFirstReward(q.stageid());
             data.set_stageid(q.stageid());
-            if (!reached || std::find(taken.begin(), taken.end(), q.stageid()) != taken.end()) {
+            if (!reached || gift <= 0 || std::find(taken.begin(), taken.end(), q.stageid()) != taken.end()) {
                 data.set_ret(1);
                 return ex.reply(data);
             }
             data.add_takedfirstwinreward(q.stageid());
             keep(ex.state(), "guard", "firstwin", data);
-            auto& d = *data.mutable_droplist()->add_droplist();
-            d.set_type(3);
-            d.set_id(0);
-            d.set_count(500 * q.stageid());
-            // The reward's gold is the commander's.
+            *data.mutable_droplist() = giftDrops(gift);
+            grantDrops(ex, data.droplist());
             ex.reply(data);
-            addToPlayer(ex.state(), "gold", d.count());
-            pushPlayer(ex);
             return;
         }
         ex.reply(data);

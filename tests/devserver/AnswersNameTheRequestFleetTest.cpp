@@ -524,20 +524,23 @@ const std::vector<Case>& taskCases() {
              EXPECT_EQ(progress(7), 6);
              EXPECT_EQ(a.answer<msg::DseAchievementData>(msg::DceAchievementData()).totalprogress(), before + 1);
          }},
-        {"DceTakeGuardFirstReward",  // stage 3's, then stage 6's first-win gold is the commander's; stage 7 is not reached
+        {"DceTakeGuardFirstReward",  // stage 3's gift (50 gems), then stage 1's (20000 gold) is the commander's;
+                                     // stage 2 has no first-win reward, stage 7 is not reached
          [](Account& a, int v) {
-             const long long gold = figure(a, "gold");
+             const long long gold = figure(a, "gold"), gems = figure(a, "cash");
              msg::DceTakeGuardFirstReward q;
              q.set_opcode(2);
-             q.set_stageid(v == 0 ? 3 : 6);
+             q.set_stageid(v == 0 ? 3 : 1);
              const auto r = a.answer<msg::DseTakeGuardFirstReward>(q);
              EXPECT_EQ(r.ret(), 0);
-             ASSERT_EQ(r.droplist().droplist_size(), 1);
-             EXPECT_EQ(figure(a, "gold"), gold + r.droplist().droplist(0).count());
-             EXPECT_EQ(r.droplist().droplist(0).count(), 500 * q.stageid());
-             q.set_stageid(7);
-             EXPECT_EQ(a.answer<msg::DseTakeGuardFirstReward>(q).ret(), 1);
-             EXPECT_EQ(figure(a, "gold"), gold + 500 * (v == 0 ? 3 : 6));
+             ASSERT_EQ(r.droplist().droplist_size(), 2);
+             EXPECT_EQ(figure(a, "gold"), gold + (v == 0 ? 0 : 20000));
+             EXPECT_EQ(figure(a, "cash"), gems + (v == 0 ? 50 : 0));
+             for (int refused : {2, 7}) {
+                 q.set_stageid(refused);
+                 EXPECT_EQ(a.answer<msg::DseTakeGuardFirstReward>(q).ret(), 1) << refused;
+             }
+             EXPECT_EQ(figure(a, "gold"), gold + (v == 0 ? 0 : 20000));
          }},
     };
     return all;

@@ -1270,11 +1270,11 @@ const std::vector<Case>& modeCases() {
              EXPECT_EQ(r.endid(), q.endid());
              EXPECT_EQ(r.sweep(), v == 1) << "a fight is answered as a fight";
          }},
-        {"DceTakeGuardFirstReward",  // stage 3's and stage 6's first-win rewards
+        {"DceTakeGuardFirstReward",  // stage 3's and stage 1's first-win rewards
          [](Account& a, int v) {
              msg::DceTakeGuardFirstReward q;
              q.set_opcode(2);
-             q.set_stageid(v == 0 ? 3 : 6);
+             q.set_stageid(v == 0 ? 3 : 1);
              const auto r = answered<msg::DseTakeGuardFirstReward>(a, q);
              EXPECT_EQ(r.ret(), 0);
              EXPECT_EQ(r.opcode(), 2);
@@ -3394,19 +3394,22 @@ void dayPasses(Account& a, const char* key) {
 
 const std::vector<Case>& welfareCases() {
     static const std::vector<Case> all = {
-        {"DceMonthSignTake",  // today's sign-in, then tomorrow's; a second one on a day is refused
+        {"DceMonthSignTake",  // today's sign-in (day 3: 2 of item 1010 in every month), then tomorrow's
+                              // (day 4: 1 of item 1003); a second one on a day is refused
          [](Account& a, int v) {
              if (v == 1) dayPasses(a, "signedDay");
              EXPECT_EQ(welfare(a).monthsign_cantake(), 1);
-             const long long held = gold(a);
+             const int item = v == 0 ? 1010 : 1003, count = v == 0 ? 2 : 1;
+             const long long held = kh::devserver::world::bagHeld(a.state, item);
              const auto r = a.answer<msg::DseMonthSignTake>(msg::DceMonthSignTake());
              EXPECT_EQ(r.result(), 0);
              ASSERT_EQ(r.droplist().droplist_size(), 1);
-             EXPECT_EQ(gold(a), held + r.droplist().droplist(0).count()) << "the gold shown is granted";
+             EXPECT_EQ(r.droplist().droplist(0).id(), item) << "the day's row of the sign-in table";
+             EXPECT_EQ(r.droplist().droplist(0).count(), count);
              EXPECT_EQ(welfare(a).monthsigntake(), 3 + v);
              EXPECT_EQ(welfare(a).monthsign_cantake(), 0);
              EXPECT_EQ(a.answer<msg::DseMonthSignTake>(msg::DceMonthSignTake()).result(), 1) << "signed in today";
-             EXPECT_EQ(gold(a), held + 5000);
+             EXPECT_EQ(kh::devserver::world::bagHeld(a.state, item), held + count) << "what it showed is granted, once";
              EXPECT_EQ(welfare(a).monthsigntake(), 3 + v);
          }},
         {"DceActivity",  // the day's gift, then the week's; each claimed once
@@ -3420,6 +3423,17 @@ const std::vector<Case>& welfareCases() {
              EXPECT_EQ(data.daygiftenable(), 1);
              EXPECT_EQ(data.weekgiftenable(), v);
              EXPECT_EQ(a.answer<msg::DseActivity>(q).res(), 1) << "taken";
+         }},
+        {"DceActivity",  // an oil meal at the account's midnight, outside its hours: the noon one, then the
+                         // midnight one (20:20-21:59); each refused and not taken
+         [](Account& a, int v) {
+             msg::DceActivity q;
+             q.set_id(2);
+             q.set_type(v == 0 ? 1 : 3);
+             EXPECT_EQ(a.answer<msg::DseActivity>(q).res(), 2);
+             const auto data = welfare(a);
+             EXPECT_FALSE(data.oil_noon());
+             EXPECT_FALSE(data.oil_midnight());
          }},
         {"DceGeneralWelfareOp",  // a free tier, then the recharge tier of the same id
          [](Account& a, int v) {
@@ -3535,22 +3549,21 @@ const std::vector<Case>& welfareCases() {
              ASSERT_EQ(info.items_size(), v + 1);
              for (const auto& it : info.items()) EXPECT_EQ(it.num(), it.id() == 2 ? 1 : 2);
          }},
-        {"DceArmamentExchange",  // two rows, each its own count; the gold shown is granted
+        {"DceArmamentExchange",  // two goods, each its own count and price; the gift shown is granted
          [](Account& a, int v) {
              const long long held = gold(a);
              msg::DceArmamentExchange q;
              q.set_op_type(1);
-             q.set_exchange_id(v == 0 ? 2 : 3);
+             q.set_exchange_id(v == 0 ? 1 : 2);
              const auto r = a.answer<msg::DseArmamentExchange>(q);
-             EXPECT_EQ(r.res(), 0);
+             // 200 tickets: good 1 (100) is taken, then good 2 (200) is refused.
+             EXPECT_EQ(r.res(), v == 0 ? 0 : 2);
              EXPECT_EQ(r.op_type(), 1);
-             ASSERT_EQ(r.exchange_list_size(), 3);
-             for (const auto& e : r.exchange_list())
-                 EXPECT_EQ(e.valid_num(), e.exchange_id() == 2 || (v == 1 && e.exchange_id() == 3) ? 4 : 5)
-                     << e.exchange_id();
-             EXPECT_EQ(r.armament_ticket(), 190 - 10 * v);
-             ASSERT_EQ(r.exchangeprizes().droplist_size(), 1);
-             EXPECT_EQ(gold(a), held + r.exchangeprizes().droplist(0).count());
+             ASSERT_EQ(r.exchange_list_size(), 2);
+             for (const auto& e : r.exchange_list()) EXPECT_EQ(e.valid_num(), e.exchange_id() == 1 ? 4 : 5) << e.exchange_id();
+             EXPECT_EQ(r.armament_ticket(), 100);
+             EXPECT_EQ(r.exchangeprizes().droplist_size(), v == 0 ? 2 : 0) << "gift 5001: gold and speed-ups";
+             EXPECT_EQ(gold(a), held + (v == 0 ? 20000 : 0));
          }},
     };
     return all;
@@ -3681,7 +3694,7 @@ TEST(AnswersNameTheRequest, TheDaysSpendIsWhatTheRulesTookTodayAndItsRewardIsTak
 
 // The recharge events: of the seven recharge days the first is reached; of
 // the three rebates the first is met; product 2 was recharged twice, product
-// 4 once; of the three armament tasks the first is done.
+// 4 once; 60 gems were recharged today, the first armament task's amount.
 const std::vector<Case>& rechargeCases() {
     static const std::vector<Case> all = {
         {"DceRechargeSevenDayRequest",  // the day reached, then one not reached
@@ -3733,9 +3746,11 @@ const std::vector<Case>& rechargeCases() {
              q.set_task_id(v == 0 ? 1 : 2);
              const auto r = a.answer<msg::DseArmamentDailyRecharge>(q);
              EXPECT_EQ(r.res(), v == 0 ? 0 : 2);
-             EXPECT_EQ(r.task_liat(0).status(), 2);
-             EXPECT_EQ(r.task_liat(1).status(), 0);
-             EXPECT_EQ(gold(a), held + (v == 0 ? 1500 : 0));
+             ASSERT_EQ(r.task_liat_size(), 2);
+             EXPECT_EQ(r.task_liat(0).status(), 2) << "60 gems recharged today, the first send took it";
+             EXPECT_EQ(r.task_liat(1).status(), 0) << "300 wanted";
+             EXPECT_EQ(r.task_liat(1).progress(), 60);
+             EXPECT_EQ(gold(a), held + (v == 0 ? 20000 : 0)) << "the task's gift";
          }},
         {"DceRechargeLoginOp",  // today's (day 1) login gift, then the reward of its bought pack 1
          [](Account& a, int v) {

@@ -330,6 +330,7 @@ const std::map<std::string, Economy>& ledgerEconomies() {
         {"DceSoulDecompose", {{"medal *"}, {}, "medals decomposed"}},
         {"DceSoulEat", {{"medal *"}, {}, "medals fed to another"}},
         {"DceSpy", {{"item *"}, {"paper *"}, "a blueprint draw: its draw items, its blueprints"}},
+        {"DceStageList", {{}, {"gold", "gems", "item *"}, "a chapter award's gift, which its award row names (the lists change no holding)"}},
         {"DceSuperSupplyOp", {{}, {"gems", "gold", "item *", "captain piece *", "paper piece *"}, "a super-supply day's gift, which its table names"}},
         {"DceTeamBuyRewardCount", {{"gems"}, {}, "a peak-challenge reward purchase's price"}},
         {"DceTeamOperation", {{}, {"gold"}, "a won team battle's gold, which its battle data names (the other operations change no holding)"}},

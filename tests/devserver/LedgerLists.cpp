@@ -68,7 +68,7 @@ const std::map<std::string, std::string>& ledgerNothing() {
              "DceSaluteData", "DceScienceList", "DceSeiKoScore", "DceSeikoList", "DceSeikoPieceList",
              "DceSeikoShopData", "DceSeizeBeachData", "DceSeizeBeachRank", "DceSevenDaysExchangeData",
              "DceShipFormationInfo", "DceShipList", "DceShopData", "DceSndWorldMilitaryGoodsData", "DceSoldierList",
-             "DceSoulList", "DceSoulPieceList", "DceSpyData", "DceStageList", "DceStageTowerAcityData",
+             "DceSoulList", "DceSoulPieceList", "DceSpyData", "DceStageTowerAcityData",
              "DceSuperExchangeInfo", "DceTalentList", "DceTaskRewardData", "DceTeamBattleData", "DceTeamBattleRank",
              "DceTeamBattleRecord", "DceTeamData", "DceTeamDataList", "DceTeamTacticInfo", "DceValentineDataRequest"});
         add("a message, a search or a look at another player; nothing the account holds",

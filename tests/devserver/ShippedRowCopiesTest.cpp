@@ -143,7 +143,7 @@ const std::vector<Copy>& copies() {
          [](const ShippedRow& r) {
              return r.at("id") + " oil " + r.at("costOil") + " fights " + r.at("dayAtkCount") + " exp " + r.at("exp") +
                     " gold " + r.at("gold") + " item " + r.at("mainItem") + " resets " + r.at("resetCount") + " at " +
-                    numbersOf(r.at("resetCost")) + " fleet " + fleetOf(r, 8);
+                    numbersOf(r.at("resetCost")) + " fleet " + fleetOf(r, 8) + " award " + r.at("starReward");
          },
          [] {
              std::vector<std::string> out;
@@ -151,7 +151,8 @@ const std::vector<Copy>& copies() {
                  out.push_back(std::to_string(s.id) + " oil " + std::to_string(s.costOil) + " fights " +
                                std::to_string(s.dayAtkCount) + " exp " + std::to_string(s.exp) + " gold " +
                                std::to_string(s.gold) + " item " + std::to_string(s.mainItem) + " resets " +
-                               std::to_string(s.resetCount) + " at " + listOf(s.resetCost) + " fleet " + listOf(s.fleet));
+                               std::to_string(s.resetCount) + " at " + listOf(s.resetCost) + " fleet " + listOf(s.fleet) +
+                               " award " + std::to_string(s.starReward));
              return out;
          }},
         {"the campaign's elite stages", "stageSpecialData.txt",
@@ -161,14 +162,16 @@ const std::vector<Copy>& copies() {
          },
          [](const ShippedRow& r) {
              return r.at("id") + " after " + r.at("reqStage") + " oil " + r.at("costOil") + " fights " +
-                    r.at("dayAtkCount") + " exp " + r.at("exp") + " gold " + r.at("gold") + " fleet " + fleetOf(r, 8);
+                    r.at("dayAtkCount") + " exp " + r.at("exp") + " gold " + r.at("gold") + " fleet " + fleetOf(r, 8) +
+                    " award " + r.at("starReward");
          },
          [] {
              std::vector<std::string> out;
              for (const auto& s : world::eliteStageRows())
                  out.push_back(std::to_string(s.id) + " after " + std::to_string(s.reqStage) + " oil " +
                                std::to_string(s.costOil) + " fights " + std::to_string(s.dayAtkCount) + " exp " +
-                               std::to_string(s.exp) + " gold " + std::to_string(s.gold) + " fleet " + listOf(s.fleet));
+                               std::to_string(s.exp) + " gold " + std::to_string(s.gold) + " fleet " + listOf(s.fleet) +
+                               " award " + std::to_string(s.starReward));
              return out;
          }},
         {"the world campaign's stages", "stageWorldData.txt", [](const ShippedRow&) { return true; },
@@ -346,6 +349,13 @@ const std::vector<Copy>& copies() {
          [] {
              std::vector<std::string> out;
              for (const auto& [id, gold] : world::oilFieldStageGolds()) out.push_back(std::to_string(id) + " gold " + std::to_string(gold));
+             return out;
+         }},
+        {"the oil field's first-win rewards", "defenceStageRewardData.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) { return r.at("id") + " gift " + r.at("firstReward"); },
+         [] {
+             std::vector<std::string> out;
+             for (const auto& [id, gift] : world::oilFieldFirstRewards()) out.push_back(std::to_string(id) + " gift " + std::to_string(gift));
              return out;
          }},
         {"the anniversary review's battles", "threeYearsBattle.txt", [](const ShippedRow&) { return true; },
@@ -586,6 +596,34 @@ const std::vector<Copy>& copies() {
              for (const auto& n : world::kNavyShop)
                  out.push_back(std::to_string(n.id) + " gift " + std::to_string(n.gift) + " score " +
                                std::to_string(n.score) + " limit " + std::to_string(n.limit));
+             return out;
+         }},
+        {"the monthly sign-in's days", "monthSignIn.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) {
+             return r.at("month") + "/" + r.at("index") + " " + r.at("type") + ":" + r.at("item") + " x" + r.at("count");
+         },
+         [] {
+             std::vector<std::string> out;
+             for (const auto& d : world::kMonthSignDays)
+                 out.push_back(std::to_string(d.month) + "/" + std::to_string(d.day) + " " + std::to_string(d.type) + ":" +
+                               std::to_string(d.item) + " x" + std::to_string(d.count));
+             return out;
+         }},
+        {"the armament daily recharge's tasks", "ArmamentDailyRecharge.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) { return r.at("id") + " recharge " + r.at("rechargenum") + " gift " + r.at("giftid"); },
+         [] {
+             std::vector<std::string> out;
+             for (const auto& t : world::kArmamentTasks)
+                 out.push_back(std::to_string(t.id) + " recharge " + std::to_string(t.recharge) + " gift " +
+                               std::to_string(t.gift));
+             return out;
+         }},
+        {"the armament exchange's goods", "ArmamentExchange.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) { return r.at("id") + " gift " + r.at("giftid") + " costs " + r.at("saleValue"); },
+         [] {
+             std::vector<std::string> out;
+             for (const auto& g : world::kArmamentGoods)
+                 out.push_back(std::to_string(g.id) + " gift " + std::to_string(g.gift) + " costs " + std::to_string(g.price));
              return out;
          }},
         {"the recharge exchange's prices", "rechargeExchange.txt", [](const ShippedRow&) { return true; },

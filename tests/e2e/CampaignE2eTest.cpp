@@ -138,12 +138,16 @@ TEST(CampaignE2e, TheMapsAwardButtonClaimsTheChapterAwardOfTheShownArea) {
     EXPECT_EQ(awards->area, 11);
     ASSERT_EQ(awards->awards.size(), 1u);
     EXPECT_EQ(awards->awards[0].state, 1);
+    const auto before = run.state();
 
-    // The award's claim button, once its row is laid out and takes a touch.
+    // The award's claim button, once its row is laid out and takes a touch;
+    // the row says what the award gives.
     engine::Node* claim = nullptr;
+    std::string prize;
     std::function<void(engine::Node*)> walk = [&](engine::Node* n) {
         for (const auto& c : n->getChildren()) {
             if (!claim && c->getName() == "btn_get") claim = c->getChildByName("btn_red");
+            if (auto* l = dynamic_cast<engine::Label*>(c.get()); l && c->getName() == "txt_reward") prize = l->getString();
             walk(c.get());
         }
     };
@@ -161,6 +165,12 @@ TEST(CampaignE2e, TheMapsAwardButtonClaimsTheChapterAwardOfTheShownArea) {
     ASSERT_TRUE(w.runUntil([] { return NormalStageRewardPanel::isOpen() && NormalStageRewardPanel::panel()->awards[0].state == 2; },
                            10))
         << w.status();
+    EXPECT_TRUE(test::toasted("Chapter award claimed."));
+    // The server granted what the row showed: gift 5001's gold and speed-ups.
+    EXPECT_EQ(prize, "Gold x20000, Speed-up (1 h) x2");
+    const auto after = run.state();
+    EXPECT_EQ(devserver::world::playerFigure(after, "gold"), devserver::world::playerFigure(before, "gold") + 20000);
+    EXPECT_EQ(devserver::world::bagHeld(after, 1004), devserver::world::bagHeld(before, 1004) + 2);
 }
 
 namespace {

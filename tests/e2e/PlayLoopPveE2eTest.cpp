@@ -19,6 +19,7 @@
 #include "app/campaign/screens/QuizScreens.h"
 #include "app/fleet/screens/AtlasScreens.h"
 #include "app/campaign/screens/RaceShipScreens.h"
+#include "world/StateKit.h"
 
 using namespace kh;
 using nlohmann::json;
@@ -139,9 +140,11 @@ TEST(PlayLoopPveE2e, ACruiseSentByTouchCostsWhatItsScreenShows) {
     EXPECT_GT(sent, 0) << "island 5 sails with an item of the bag: " << after["pve"]["cruise"]["ports"].dump();
 }
 
-// The oil field's first-win rewards: stage 1's claim takes it, its row reads
-// claimed, the server keeps it taken and pays its gold once.
-TEST(PlayLoopPveE2e, TheOilFieldsFirstWinRewardIsTakenOnceAndReadsClaimed) {
+// The oil field's first-win rewards: stage 1's row shows its gift's items by
+// name and icon; its claim takes it, the reward dialog and the server's
+// account give that same gift (gold and speed-ups), the row reads claimed and
+// the server keeps it taken.
+TEST(PlayLoopPveE2e, TheOilFieldsFirstWinRewardGrantsTheGiftItsRowShows) {
     test::LoopRun run;
     ASSERT_TRUE(openCard(run, "defence"));
     ASSERT_TRUE(run.until([] { return GuardOilFieldPanel::isOpen(); })) << run.world.status();
@@ -152,17 +155,31 @@ TEST(PlayLoopPveE2e, TheOilFieldsFirstWinRewardIsTakenOnceAndReadsClaimed) {
         auto p = GuardOilRewardPanel::panel();
         return p ? test::rowShowing(*p->layout, "txt_title", stage1, path) : nullptr;
     };
+    auto text = [&](const std::string& path) {
+        auto* l = dynamic_cast<engine::Label*>(row(path));
+        return l && l->isVisible() ? l->getString() : std::string("<none>");
+    };
     ASSERT_TRUE(run.until([&] { return row("btn_red") != nullptr && row("btn_red")->isVisible(); })) << run.world.status();
-    const long long gold = goldOf(run.state());
+    EXPECT_EQ(text("item_1/item_name"), "Gold");
+    EXPECT_EQ(text("item_1/item_count/txt_num"), "20000");
+    EXPECT_EQ(text("item_2/item_name"), "Speed-up (1 h)");
+    EXPECT_EQ(text("item_2/item_count/txt_num"), "2");
+    // Gold's icon (the item frames of the development art are not all drawn yet).
+    ASSERT_NE(row("item_1/item_img"), nullptr);
+    EXPECT_FALSE(row("item_1/item_img")->getChildren().empty()) << "the gold cell holds no icon";
+    EXPECT_FALSE(row("item_3")->isVisible());
+    const auto before = run.state();
     ASSERT_TRUE(test::touchWhenReady(run.world, [&] { return row("btn_red"); }));
-    ASSERT_TRUE(run.until([&] { return !row("btn_red")->isVisible(); })) << run.world.status();
+    ASSERT_TRUE(run.until([&] { return !row("btn_red")->isVisible() && BagTenOpenPanel::isOpen(); })) << run.world.status();
+    EXPECT_TRUE(test::shows(*BagTenOpenPanel::panel()->layout, "x20000")) << "the claim shows the gift it gave";
     auto* mark = dynamic_cast<engine::Label*>(row("txt_lingqu"));
     ASSERT_NE(mark, nullptr);
     EXPECT_TRUE(mark->isVisible());
     EXPECT_EQ(mark->getString(), english("panel_day_mission_claimed"));
     const auto s = run.state();
     EXPECT_EQ(s["guard"]["firstwin"]["takedfirstwinreward"], json({5, 1}));
-    EXPECT_EQ(goldOf(s), gold + 500);
+    EXPECT_EQ(goldOf(s), goldOf(before) + 20000);
+    EXPECT_EQ(devserver::world::bagHeld(s, 1004), devserver::world::bagHeld(before, 1004) + 2);
 }
 
 // The fleet race at ten in the morning (its guess time): the second fleet's

@@ -6,7 +6,7 @@ local layout = {
     { name = "bg", type = "sprite", img = "panel_activity_cqzj/panel_activity_cqzj_jl_item_bg.png", x = 0, y = 0, width = 876, height = 146 },
     { name = "txt_title", type = "label", text = "10000\231\167\175\229\136\134", size = 20, align = "left", color = 0xFFFFFFFF, shadow = 1, x = -420, y = 0, width = 200, height = 86 },
     { name = "item_1", type = "node", x = -120, y = -5, width = 197, height = 122.95, children = {
-      { name = "item_name", type = "label", text = "\229\144\141\231\167\176\229\144\141\231\167\176", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = -65, width = 140, height = 30 },
+      { name = "item_name", type = "label", text = "\229\144\141\231\167\176\229\144\141\231\167\176", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = 40, width = 140, height = 30 },
       { name = "item_img", type = "node", x = 0, y = 0 },
       { name = "item_count", type = "node", x = 30, y = -35, children = {
         { name = "background", type = "sprite", img = "shop_goods/vip_shop_red_big_bg.png", x = 0, y = 0 },
@@ -14,7 +14,7 @@ local layout = {
       } },
     } },
     { name = "item_2", type = "node", x = 50, y = -5, width = 197, height = 122.95, children = {
-      { name = "item_name", type = "label", text = "\229\144\141\231\167\176\229\144\141\231\167\176", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = -65, width = 140, height = 30 },
+      { name = "item_name", type = "label", text = "\229\144\141\231\167\176\229\144\141\231\167\176", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = 40, width = 140, height = 30 },
       { name = "item_img", type = "node", x = 0, y = 0 },
       { name = "item_count", type = "node", x = 30, y = -35, children = {
         { name = "background", type = "sprite", img = "shop_goods/vip_shop_red_big_bg.png", x = 0, y = 0 },
@@ -22,7 +22,7 @@ local layout = {
       } },
     } },
     { name = "item_3", type = "node", x = 220, y = -5, width = 197, height = 122.95, children = {
-      { name = "item_name", type = "label", text = "\229\144\141\231\167\176\229\144\141\231\167\176", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = -65, width = 140, height = 30 },
+      { name = "item_name", type = "label", text = "\229\144\141\231\167\176\229\144\141\231\167\176", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = 40, width = 140, height = 30 },
       { name = "item_img", type = "node", x = 0, y = 0 },
       { name = "item_count", type = "node", x = 30, y = -35, children = {
         { name = "background", type = "sprite", img = "shop_goods/vip_shop_red_big_bg.png", x = 0, y = 0 },

@@ -1,7 +1,9 @@
 #include "app/base/ScreenPaths.h"
 
+#include "app/kit/GlobalSystem.h"
 #include "engine/Button.h"
 #include "engine/Label.h"
+#include "engine/Sprite.h"
 
 namespace kh::screenpath {
 
@@ -45,6 +47,16 @@ void enable(const LayoutNode* root, const std::string& path, bool on) {
 
 std::string text(const std::string& key, std::initializer_list<LangArg> args) {
     return Config_LocaleText::instance().lang(key, args);
+}
+
+void icon(const LayoutNode* root, const std::string& path, const std::string& icon) {
+    auto anchor = root ? root->findPath(path) : nullptr;
+    if (!anchor) return;
+    anchor->removeAllChildren();
+    if (icon.empty()) return;
+    // Item tables name icons without their extension.
+    const std::string frame = icon.find('.') == std::string::npos ? icon + ".png" : icon;
+    if (auto sprite = engine::Sprite::create(GlobalSystem::translatePicResType(frame, true))) anchor->addChild(sprite);
 }
 
 }  // namespace kh::screenpath

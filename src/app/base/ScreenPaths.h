@@ -23,6 +23,10 @@ void show(const LayoutNode* root, const std::string& path, bool visible);
 bool shown(const LayoutNode* root, const std::string& path);
 // Enables or disables the button at `path`; nothing when there is no button.
 void enable(const LayoutNode* root, const std::string& path, bool on);
+// The icon frame `icon` (an item table's name, with or without its
+// extension) drawn alone under the node at `path`; nothing drawn for an
+// empty one or a frame the atlases lack.
+void icon(const LayoutNode* root, const std::string& path, const std::string& icon);
 // The localised text of a key with arguments (the key when the texts are not loaded).
 std::string text(const std::string& key, std::initializer_list<LangArg> args = {});
 

@@ -70,9 +70,10 @@ std::vector<ports::ArmamentGoodView> EventsContract::exchangeList() {
     for (const auto& g : ActivityJXDHSystem::instance().exchange_list)
         if (g.baseData) {
             const int id = g.baseData->id;
-            out.push_back({id, g.currIndex, g.baseData->name, [id] {
-                               ActivityJXDHSystem::instance().requestGetItem(id);
-                           }});
+            out.push_back({id, g.currIndex, g.baseData->name,
+                           [id] { ActivityJXDHSystem::instance().requestGetItem(id); },
+                           static_cast<int>(library::toint(g.baseData->giftid)),
+                           static_cast<int>(library::toint(g.baseData->saleValue))});
         }
     return out;
 }
@@ -83,9 +84,9 @@ std::vector<ports::ArmamentTaskView> EventsContract::tasks() {
     std::vector<ports::ArmamentTaskView> out;
     for (const auto& t : ActivityMRCZSystem::instance().tasks) {
         const auto row = ArmamentDailyRechargeDataLib::getDataById(t.id);
-        out.push_back({t.id, t.progress, t.status, row ? row->rechargenum : 0, [id = t.id] {
-                           ActivityMRCZSystem::instance().requestChanllengeAward(id);
-                       }});
+        out.push_back({t.id, t.progress, t.status, row ? row->rechargenum : 0,
+                       [id = t.id] { ActivityMRCZSystem::instance().requestChanllengeAward(id); },
+                       row ? row->giftid : 0});
     }
     return out;
 }

@@ -49,14 +49,17 @@ namespace kh::ports {
 // The armament pages of the general activity window: a daily recharge task
 // (status 0 running, 1 claimable, 2 claimed) and an armament exchange good
 // (`valid` exchanges left today), each with the request its button sends.
+// Each names the gift it gives; a good, its price in armament tickets.
 struct ArmamentTaskView {
     int id = 0, progress = 0, status = 0, recharge = 0;
     std::function<void()> claim = nullptr;
+    int gift = 0;
 };
 struct ArmamentGoodView {
     int id = 0, valid = 0;
     std::string name;
     std::function<void()> exchange = nullptr;
+    int gift = 0, price = 0;
 };
 // A reward missed while away, a row of the general activity window's
 // recovery page: its name, what it gives, its two costs and its state

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/models/ServerClock.h"
+
 #include "ActivityHubWorld.h"
 #include "ActivityEntryTaps.h"
 #include "ChannelLog.h"
@@ -290,7 +292,13 @@ TEST(ActivityHub, AClaimInTheGeneralWindowShowsItsRowClaimedAndARefusalChangesNo
     EXPECT_TRUE(p->rows[1].done);
     EXPECT_FALSE(p->rows[1].claimable);
 
-    // The noon oil waits; a refused answer leaves it waiting.
+    // The noon oil waits at half past twelve on the server's clock, not yet
+    // taken; a refused answer leaves it waiting.
+    ServerClock::instance().setTimeZone(0);
+    ServerClock::instance().setServerTime(1798848000LL + 12 * 3600 + 30 * 60);
+    msg::DseActivityData noon(*CanUseSystem::instance().getActivityData());
+    noon.set_oil_noon(false);
+    w.deliver(noon);
     p->showPage(ActivityPanel::Page::Oil);
     ASSERT_EQ(p->rows.size(), 3u);
     EXPECT_TRUE(p->rows[0].claimable);

@@ -12,6 +12,7 @@
 #include "app/ports/Events.h"
 #include "ShippedCaptions.h"
 #include "TouchPress.h"
+#include "app/models/ServerClock.h"
 #include "app/tables/ShopTables.h"
 #include "app/tables/TableEngine.h"
 #include "engine/Label.h"
@@ -114,6 +115,51 @@ TEST(ActivityPanelPages, TheMonthlySignInTakesTodaysEntryOnly) {
     p->showPage(Page::Oil);
     EXPECT_FALSE(p->layout->findPath("txt_signed")->isVisible());
     EXPECT_FALSE(p->layout->findPath("txt_signed_today")->isVisible());
+}
+
+// The free oil: a meal waits only within its hours of the server's clock and
+// until it is taken (its flag set); a taken one shows its stamp; each row
+// names its hours.
+TEST(ActivityPanelPages, AnOilMealWaitsWithinItsHoursUntilTaken) {
+    struct Case {
+        const char* what;
+        int hour, minute;
+        bool noonTaken, eveningTaken;
+        std::vector<bool> claimable, done;
+    };
+    const std::vector<Case> cases = {
+        {"half past twelve, nothing taken", 12, 30, false, false, {true, false, false}, {false, false, false}},
+        {"half past twelve, noon taken", 12, 30, true, false, {false, false, false}, {true, false, false}},
+        {"three minutes past eight: between evening and midnight", 20, 3, false, false, {false, false, false},
+         {false, false, false}},
+        {"seven in the evening", 19, 0, true, false, {false, true, false}, {true, false, false}},
+        {"half past nine at night", 21, 30, true, true, {false, false, true}, {true, true, false}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ActivityHubWorld w;
+        loadShippedTexts({"panel_activity_"});
+        auto& clock = ServerClock::instance();
+        clock.setTimeZone(0);
+        clock.setServerTime(1798848000LL + c.hour * 3600LL + c.minute * 60LL);  // a day's midnight UTC, then the hour
+        ActivityHub::instance().setActivityPanelFlag(true);
+        auto pkg = monthData(2, true);
+        pkg.set_oil_noon(c.noonTaken);
+        pkg.set_oil_evening(c.eveningTaken);
+        w.deliver(pkg);
+        auto p = ActivityPanel::panel();
+        ASSERT_TRUE(p);
+        p->showPage(Page::Oil);
+        ASSERT_EQ(p->rows.size(), 3u);
+        for (std::size_t i = 0; i < 3; ++i) {
+            EXPECT_EQ(p->rows[i].claimable, c.claimable[i]) << i;
+            EXPECT_EQ(p->rows[i].done, c.done[i]) << i;
+        }
+        EXPECT_EQ(p->rows[0].title, "Noon oil (12:00-13:59)");
+        EXPECT_EQ(p->rows[1].title, "Evening oil (18:00-19:59)");
+        EXPECT_EQ(p->rows[2].title, "Midnight oil (20:20-21:59)");
+        ActivityPanel::close();
+    }
 }
 
 // The mystery shop's offers come with the activity data: its page lists them
@@ -220,7 +266,8 @@ TEST(ActivityPanelPages, TheArmamentPagesShowTheEventsListsAndSendTheirClaims) {
     ArmamentEvents events(*w.events);
     // Claimable first, then running, then claimed: the order the event keeps.
     events.setTasks({{2, 100, 1, 100}, {1, 40, 0, 300}, {3, 600, 2, 600}});
-    events.setGoods({{7, 2, "Oil pack"}, {8, 0, "Gold chest"}});
+    events.setGoods({{7, 2, "Oil pack", nullptr, 5001, 100}, {8, 0, "Gold chest", nullptr, 5002, 200}});
+    loadShippedTexts({"panel_activity_"});
     ActivityHub::instance().setActivityPanelFlag(true);
     w.deliver(monthData(0, false));
     auto p = ActivityPanel::panel();
@@ -241,7 +288,7 @@ TEST(ActivityPanelPages, TheArmamentPagesShowTheEventsListsAndSendTheirClaims) {
 
     p->showPage(Page::ArmamentExchange);
     ASSERT_EQ(p->rows.size(), 2u);
-    EXPECT_EQ(p->rows[0].title, "Oil pack");
+    EXPECT_EQ(p->rows[0].title, "Oil pack for 100 armament tickets") << "a good names its price";
     p->claim(1);
     p->claim(2);  // none left today
     EXPECT_EQ(events.exchanges, std::vector<int>{7});

@@ -52,9 +52,10 @@ TEST(ActivityRewardRules, TheSignInIsFollowedByTheWelfareStateItChanged) {
     EXPECT_TRUE(repliedWith(r.ask("DceActivityData"), "monthsigntake: 2 monthsign_cantake: 1"));
     const auto out = r.ask("DceMonthSignTake", "time: 3");
     ASSERT_EQ(out.size(), 3u);
-    EXPECT_TRUE(repliedWith({out[0]}, "droplist { droplist { type: 3 id: 0 count: 5000 } }")) << out[0];
+    // Day 3 of every month of the sign-in table: two of item 1010 (the standard bag holds 6).
+    EXPECT_TRUE(repliedWith({out[0]}, "droplist { droplist { type: 1 id: 1010 count: 2 } }")) << out[0];
     EXPECT_TRUE(repliedWith({out[1]}, "monthsigntake: 3 monthsign_cantake: 0")) << out[1];
-    EXPECT_TRUE(repliedWith({out[2]}, "gold: \"1255000\"")) << "then the record with the gold: " << out[2];
+    EXPECT_TRUE(repliedWith({out[2]}, "proplist { id: 1010 count: 8 }")) << "then the bag with the items: " << out[2];
 }
 
 TEST(ActivityRewardRules, ExchangesArePaidFromFixedPoints) {

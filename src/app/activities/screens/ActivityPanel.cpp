@@ -16,7 +16,9 @@
 #include "app/shell/core/Alerts.h"
 #include "app/shell/core/LoadingFrame.h"
 #include "app/requests/SocketSender.h"
+#include "app/tables/GiftTables.h"
 #include "app/tables/ShopTables.h"
+#include "app/models/ServerClock.h"
 #include "app/tables/TableEngine.h"
 #include "app/shell/utils/Config_LocaleText.h"
 #include "app/kit/LayoutRowList.h"
@@ -66,6 +68,17 @@ std::string pageName(ActivityPanel::Page page) {
 
 bool armamentPorts() { return ports::Events::bound(); }
 
+// The reward cells a row has, item_1 leftmost.
+constexpr int kRewardCells = 4;
+
+// The day `day` of the monthly sign-in of the server's month, as its table gives it.
+std::vector<library::DataTables::DisplayItem> signDayRewards(int day) {
+    const int month = ServerClock::find() ? ServerClock::instance().serverWallClock().month : 1;
+    for (const auto& row : MonthSignInLib::getDayListByMonth(month))
+        if (row->index == day) return {library::DataTables::instance().displayItem(row->type, row->item, row->count)};
+    return {};
+}
+
 }  // namespace
 
 int ActivityPanel::giftId(Page page) {
@@ -105,12 +118,22 @@ std::vector<ActivityPanel::Row> ActivityPanel::rowsOf(Page page, const msg::DseA
             break;
         }
         case Page::Oil: {
-            const std::pair<const char*, bool> meals[] = {{"panel_activity_oil_noon", pkg.oil_noon()},
-                                                         {"panel_activity_oil_evening", pkg.oil_evening()},
-                                                         {"panel_activity_oil_midnight", pkg.oil_midnight()}};
+            // A meal's flag is set once its oil is taken today; its oil waits
+            // only within its hours of the server's clock (noon 12:00-13:59,
+            // evening 18:00-19:59, midnight 20:20-21:59).
+            const WallClock now = ServerClock::find() ? ServerClock::instance().serverWallClock() : WallClock{};
+            const int minute = now.hour * 60 + now.minute;
+            struct Meal {
+                const char* key;
+                bool taken;
+                int from, to;  // minutes of the day, the last one included
+            };
+            const Meal meals[] = {{"panel_activity_oil_noon", pkg.oil_noon(), 12 * 60, 13 * 60 + 59},
+                                  {"panel_activity_oil_evening", pkg.oil_evening(), 18 * 60, 19 * 60 + 59},
+                                  {"panel_activity_oil_midnight", pkg.oil_midnight(), 20 * 60 + 20, 21 * 60 + 59}};
             int type = 1;
-            // A meal's flag is set while its oil waits to be taken.
-            for (const auto& [key, open] : meals) out.push_back({panelText(key), open, false, type++});
+            for (const auto& m : meals)
+                out.push_back({panelText(m.key), !m.taken && minute >= m.from && minute <= m.to, m.taken, type++});
             break;
         }
         case Page::Start: {
@@ -127,7 +150,7 @@ std::vector<ActivityPanel::Row> ActivityPanel::rowsOf(Page page, const msg::DseA
             const bool today = pkg.monthsign_cantake() == 1;
             for (int d = 1; d <= kSignDays; ++d)
                 out.push_back({panelText("panel_monthSignIn_day", {static_cast<long long>(d)}), today && d == taken + 1,
-                               d <= taken, d});
+                               d <= taken, d, nullptr, signDayRewards(d)});
             break;
         }
         case Page::DailyRecharge: {
@@ -135,13 +158,15 @@ std::vector<ActivityPanel::Row> ActivityPanel::rowsOf(Page page, const msg::DseA
             for (const auto& t : ports::Events::get().tasks())
                 out.push_back({panelText("panel_activity_mrcz_task", {static_cast<long long>(t.recharge),
                                                                       static_cast<long long>(t.progress)}),
-                               t.status == 1, t.status == 2, t.id, t.claim});
+                               t.status == 1, t.status == 2, t.id, t.claim, GiftDataLib::getItemListByGiftId(t.gift)});
             break;
         }
         case Page::ArmamentExchange: {
             if (!armamentPorts()) break;
             for (const auto& g : ports::Events::get().exchangeList())
-                out.push_back({g.name.empty() ? std::to_string(g.id) : g.name, g.valid > 0, false, g.id, g.exchange});
+                out.push_back({panelText("panel_activity_jxdh_good", {g.name.empty() ? std::to_string(g.id) : g.name,
+                                                                      static_cast<long long>(g.price)}),
+                               g.valid > 0, false, g.id, g.exchange, GiftDataLib::getItemListByGiftId(g.gift)});
             break;
         }
         case Page::Mystery: {
@@ -248,7 +273,16 @@ std::shared_ptr<ActivityPanel> ActivityPanel::new_(const msg::DseActivityData& p
                 if (!self || i < 1 || i > static_cast<int>(self->rows.size())) return;
                 const auto& r = self->rows[static_cast<std::size_t>(i - 1)];
                 screen::label(&row, "title", r.title);
-                for (int c = 1; c <= 4; ++c) screenpath::show(&row, "item_" + std::to_string(c), false);
+                for (int c = 1; c <= kRewardCells; ++c) {
+                    const std::string cell = "item_" + std::to_string(c);
+                    const bool has = c <= static_cast<int>(r.rewards.size());
+                    screenpath::show(&row, cell, has);
+                    if (!has) continue;
+                    const auto& item = r.rewards[static_cast<std::size_t>(c - 1)];
+                    screenpath::label(&row, cell + "/item_name", item.name);
+                    screenpath::label(&row, cell + "/item_count/txt_num", std::to_string(item.count));
+                    screenpath::icon(&row, cell + "/item_img", item.icon);
+                }
                 // The mystery shop's offers have no claim: a bought one shows its stamp.
                 screenpath::show(&row, "btn", !r.done && self->page != Page::Mystery);
                 screenpath::show(&row, "hav_flag", r.done);
@@ -363,10 +397,10 @@ void ActivityPanel::applyClaim(msg::DseActivityData& data, Page page, int type) 
             data.set_signin_received(true);
             return;
         case Page::Oil:
-            // A meal's flag is set while its oil waits to be taken.
-            if (type == 1) data.set_oil_noon(false);
-            if (type == 2) data.set_oil_evening(false);
-            if (type == 3) data.set_oil_midnight(false);
+            // A meal's flag is set once its oil is taken.
+            if (type == 1) data.set_oil_noon(true);
+            if (type == 2) data.set_oil_evening(true);
+            if (type == 3) data.set_oil_midnight(true);
             return;
         case Page::Start:
             data.set_start_received_days(std::max(data.start_received_days(), type));

@@ -21,6 +21,7 @@
 #include "app/base/ReplyScreen.h"
 #include "app/base/ScreenRows.h"
 #include "app/ports/Home.h"
+#include "app/tables/TableEngine.h"
 #include "bag.pb.h"
 
 namespace kh {
@@ -50,6 +51,8 @@ public:
         int type = 0;            // the claim's second value (oil meal, start day)
         // The claim of an event's page (the event's own request), in place of the activity gift's.
         std::function<void()> eventClaim = nullptr;
+        // What the row gives, shown in its reward cells (up to four).
+        std::vector<library::DataTables::DisplayItem> rewards = {};
     };
 
     // One pack of the trainee page: a card with its name, the items of its

@@ -72,13 +72,7 @@ std::shared_ptr<BagChestOpenPanel> BagChestOpenPanel::open(const std::vector<msg
             pvescreen::label(&row, "txt_count_comment", pvescreen::text("panel_bag_chest_count"));
             pvescreen::label(&row, "txt_count", std::to_string(e.count));
             pvescreen::label(&row, "txt_desc", e.desc);
-            auto anchor = row.findPath("item_img/item_img");
-            if (!anchor) return;
-            anchor->removeAllChildren();
-            if (e.icon.empty()) return;
-            // Item tables name icons without their extension.
-            const std::string frame = e.icon.find('.') == std::string::npos ? e.icon + ".png" : e.icon;
-            if (auto icon = engine::Sprite::create(GlobalSystem::translatePicResType(frame, true))) anchor->addChild(icon);
+            pvescreen::icon(&row, "item_img/item_img", e.icon);
         });
     }
     p->redraw();

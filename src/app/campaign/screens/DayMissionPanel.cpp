@@ -1,5 +1,7 @@
 #include "app/campaign/screens/DayMissionPanel.h"
 
+#include "app/kit/DropNames.h"
+
 #include "app/campaign/ChengJiuSystem.h"
 #include "app/campaign/DayMissionSystem.h"
 #include "app/campaign/DayMissionTiaoZhanSystem.h"
@@ -114,7 +116,9 @@ void DayMissionPanel::bindRow(LayoutNode& row, int taskId) {
                      pvescreen::text("panel_day_mission_progress", {static_cast<long long>(t->finishedtimes()),
                                                                      static_cast<long long>(t->maxtimes())}));
     const auto rewards = pve::giftItems(table->giftid);
+    // The reward's icon and count after the caption.
     pvescreen::label(&row, "txt_award", rewards.empty() ? std::string("0") : "x" + std::to_string(rewards.front().count));
+    pvescreen::icon(&row, "award_img", rewards.empty() ? std::string() : dropIcon(rewards.front().type, rewards.front().item));
     pvescreen::label(&row, "txt_comment_1", pvescreen::text("panel_day_mission_reward"));
     pvescreen::label(&row, "txt_jifen", pvescreen::text("panel_day_mission_points", {static_cast<long long>(table->score)}));
     const RowState state = stateOf(taskId);

@@ -171,6 +171,7 @@ std::shared_ptr<GuardOilRewardPanel> GuardOilRewardPanel::open() {
             pvescreen::show(&row, cell, i < r.itemList.size());
             if (i >= r.itemList.size()) continue;
             pvescreen::label(&row, cell + "/item_name", r.itemList[i].name);
+            pvescreen::icon(&row, cell + "/item_img", r.itemList[i].icon);
             pvescreen::label(&row, cell + "/item_count/txt_num", std::to_string(r.itemList[i].count));
         }
         pvescreen::show(&row, "btn_red", r.state == GuardSystem::kClaimable);

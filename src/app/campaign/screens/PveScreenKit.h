@@ -18,6 +18,7 @@
 namespace kh::pvescreen {
 
 // Paths below a layout and texts (shared with the other features' screens).
+using screenpath::icon;
 using screenpath::label;
 using screenpath::onTap;
 using screenpath::show;

@@ -40,14 +40,7 @@ inline void touchArea(const LayoutNode* root, const std::string& path, std::func
     tap(root, path, std::move(fn));
 }
 using screenpath::enable;
-inline void icon(const LayoutNode* root, const std::string& path, const std::string& name) {
-    auto anchor = root ? root->findPath(path) : nullptr;
-    if (!anchor) return;
-    anchor->removeAllChildren();
-    if (name.empty()) return;
-    const std::string frame = name.find('.') == std::string::npos ? name + ".png" : name;
-    if (auto s = engine::Sprite::create(GlobalSystem::translatePicResType(frame, true))) anchor->addChild(s);
-}
+using screenpath::icon;
 // An item cell (`item_name`, `item_img`, `item_count`/`txt_num`): the count
 // badge only above 1 unless `showCount` says otherwise; hidden without an item.
 inline void cell(const LayoutNode* root, const std::string& cellPath, const GiftItem* it, bool showCount = true) {
