@@ -2,8 +2,10 @@
 //
 // The arena: the player stands at rank 120 with five challenges a day and
 // is offered the top ten, eight targets above him (three of them arena
-// NPCs) and one enemy; his own record stands among the targets. A fight is
-// the line-up against a fleet of the opponent's level (BattleReport.h): one
+// NPCs) and one enemy; his own record stands among the targets, showing his
+// line-up's first ships. A fight is the line-up against the opponent's ships
+// as his row shows them, with the figures of a fleet of his level
+// (BattleReport.h), under his name; won, the report names the score: one
 // challenge fewer, won or lost, and a win over a player ranked above takes
 // that player's rank, who drops to the player's old one; the new standing
 // and lists follow the battle. A sweep of a player is as many fights of the
