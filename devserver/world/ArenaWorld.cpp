@@ -2,8 +2,10 @@
 //
 // The arena: the player stands at rank 120 with five challenges a day and
 // is offered the top ten, eight targets above him (three of them arena
-// NPCs) and one enemy; his own record stands among the targets. A fight is
-// the line-up against a fleet of the opponent's level (BattleReport.h): one
+// NPCs) and one enemy; his own record stands among the targets, showing his
+// line-up's first ships. A fight is the line-up against the opponent's ships
+// as his row shows them, with the figures of a fleet of his level
+// (BattleReport.h), under his name; won, the report names the score: one
 // challenge fewer, won or lost, and a win over a player ranked above takes
 // that player's rank, who drops to the player's old one; the new standing
 // and lists follow the battle. A sweep of a player is as many fights of the
@@ -93,6 +95,16 @@ msg::DseArenaList arenaLists(Exchange& ex) {
     auto* me = out.mutable_target8list()->add_list();
     const auto record = playerRecord(ex.state());  // his row shows his own level and power
     fromJson(arenaPlayer(ex.uid(), record.name(), own.rank(), record.level(), own.score(), record.power()), *me);
+    // ... and the first ships of his own line-up, the reserve ones marked.
+    me->clear_modelid();
+    me->clear_isreserveship();
+    const auto side = lineUpSide(ex);
+    for (const auto* ships : {&side.shiplist(), &side.reserveshiplist()})
+        for (const auto& ship : *ships)
+            if (me->modelid_size() < 3 && ship.shipid() != 0) {
+                me->add_modelid(std::to_string(ship.shipid()));
+                me->add_isreserveship(ships == &side.reserveshiplist());
+            }
     return out;
 }
 
@@ -189,13 +201,43 @@ bool biwuBattle(Exchange& ex, M& r, const char* list, const std::string& uid) {
     return fight.outcome.won;
 }
 
-// The level of the arena player `uid` (0 for one not on the lists).
-int arenaLevel(Exchange& ex, const std::string& uid) {
+// The arena player `uid` of the lists (null for one not on them).
+const json* arenaPlayerOf(Exchange& ex, const std::string& uid) {
     auto& s = arenaState(ex);
     for (const char* list : {"top10", "targets", "enemies"})
-        for (auto& p : s[list])
-            if (p.value("uid", std::string()) == uid) return p.value("level", 0);
-    return 0;
+        for (const auto& p : s[list])
+            if (p.value("uid", std::string()) == uid) return &p;
+    return nullptr;
+}
+
+// The fleet an arena player's row shows: its ships (the row's models, the
+// reserve ones in reserve) with the figures of a fleet of the player's level,
+// under the player's uid, name and level. One not on the lists fights the
+// weakest fleet, nameless.
+msg::TacticInfo arenaOpponent(Exchange& ex, const std::string& uid) {
+    const json* p = arenaPlayerOf(ex, uid);
+    if (p == nullptr) return playerSide(uid, "", 0);
+    const int level = p->value("level", 0);
+    const auto figures = playerSide(uid, p->value("name", std::string()), level);
+    msg::TacticInfo side = figures;
+    side.clear_shiplist();
+    side.clear_reserveshiplist();
+    const auto models = p->value("modelid", json::array());
+    const auto reserve = p->value("isreserveship", json::array());
+    int n = 0;
+    for (std::size_t i = 0; i < models.size(); ++i) {
+        const int model = static_cast<int>(jsonInt(models[i]));
+        if (model == 0 || figures.shiplist_size() == 0) continue;
+        const bool bench = i < reserve.size() && reserve[i].is_boolean() && reserve[i].get<bool>();
+        auto& ship = *(bench ? side.add_reserveshiplist() : side.add_shiplist());
+        ship = figures.shiplist(std::min(n, figures.shiplist_size() - 1));
+        ship.set_id("e" + std::to_string(++n));
+        ship.set_shipid(model);
+    }
+    if (side.shiplist_size() == 0) return figures;
+    side.set_captionid(side.shiplist(0).id());
+    side.set_power(static_cast<int>(fleetPower(side)));
+    return side;
 }
 
 }  // namespace
@@ -211,12 +253,12 @@ void arenaBattle(Exchange& ex) {
         ex.reply(refused);
         return;
     }
-    const EnemyFleet opponent{q.targetid(), "", fleetOfLevel(arenaLevel(ex, q.targetid()))};
+    const auto opponent = arenaOpponent(ex, q.targetid());
     if (q.sweep() != 0) {
         // A sweep: as many fights in a row as challenges are left, at most
         // five, each the line-up against the opponent; a won one pays its
         // score, honour and gold, a lost one nothing.
-        const auto fight = fightOf(ex, opponent, {});
+        const auto fight = fightOf(ex, lineUpSide(ex), opponent, {});
         if (fight.start.result() != 0) return ex.reply(fight.start);
         const int fights = std::min(kArenaSweepFights, data.remaincount());
         const bool won = fight.start.star() > 0;
@@ -245,8 +287,10 @@ void arenaBattle(Exchange& ex) {
         countBattle(ex, sweep.battlelist(0), fights);
         return;
     }
-    const auto fight = fightOf(ex, opponent, {});
+    auto fight = fightOf(ex, lineUpSide(ex), opponent, {});
     if (fight.start.result() != 0) return ex.reply(fight.start);
+    // Won, the report carries the score the win adds.
+    if (fight.start.star() > 0) fight.start.set_score(kArenaWinScore);
     data.set_remaincount(data.remaincount() - 1);
     arenaState(ex)["data"] = toJson(data);
     sendFight(ex, fight, {});

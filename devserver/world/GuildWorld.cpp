@@ -3,8 +3,9 @@
 // player has joined or founded one, its members, applicants, figures,
 // science levels, dice, dinner and coffers. Every guild request has its rule,
 // so the next list or record shows what the player did. Costs are fixed:
-// founding 200000 gold; donations as the donation table (10000 gold, 20 or
-// 100 gems); a science level 50 guild points; a guild level the
+// founding costs nothing (no table prices it, and the founding shows no
+// price), a name of no letters is refused (4); donations as the donation
+// table (10000 gold, 20 or 100 gems); a science level 50 guild points; a guild level the
 // experience of the level table; three dice rolls and two
 // dinners a day; the leader's notice, emblem and new name cost nothing. A
 // dinner filled by a join ends, and pays its guests its kind's gold, which
@@ -27,7 +28,6 @@ namespace {
 
 using nlohmann::json;
 
-constexpr long long kFoundingGold = 200000;
 constexpr int kDiceRolls = 3;
 constexpr int kDinners = 2;
 constexpr int kSciencePoints = 50;
@@ -203,11 +203,9 @@ void onSearch(const msg::DceSearchGuild& q, Exchange& ex) {
 
 void onCreate(const msg::DceCreateGuild& q, Exchange& ex) {
     if (ownGuild(ex)) return replyRes<msg::DseCreateGuild>(ex, 1);
-    if (q.name().empty()) return replyRes<msg::DseCreateGuild>(ex, 4);
+    if (q.name().find_first_not_of(" \t") == std::string::npos) return replyRes<msg::DseCreateGuild>(ex, 4);
     for (const auto& g : guildState(ex)["directory"])
         if (g.value("name", "") == q.name()) return replyRes<msg::DseCreateGuild>(ex, 4);
-    if (playerGold(ex) < kFoundingGold) return replyRes<msg::DseCreateGuild>(ex, 3);
-    setPlayerGold(ex, playerGold(ex) - kFoundingGold);
     auto& dir = guildState(ex)["directory"];
     const int index = static_cast<int>(dir.size()) + 1;
     json g = guildEntry(std::to_string(7100 + index), index, q.name(), 1, 0, json::array(), json::array(), 0, 0);

@@ -20,4 +20,20 @@ inline constexpr int kLevelExp[] = {
     12700, 12800, 12900, 13000, 13100, 13200, 13300, 13400, 13500, 13600, 13700, 13800, 13900, 14000,
 };
 
+// The fleet positions a level opens (the "poslevel" column of the same file),
+// as the levels where the count grows: {first level, positions}.
+struct OpenPositionsStep {
+    int level;
+    int positions;
+};
+inline constexpr OpenPositionsStep kOpenPositions[] = {
+    {1, 3}, {10, 4}, {20, 5}, {25, 6}, {30, 7}, {35, 8}, {61, 9}, {71, 10}, {81, 11}, {91, 12}, {101, 13}, {111, 14},
+};
+inline int openPositionsAt(long long level) {
+    int open = 0;
+    for (const auto& step : kOpenPositions)
+        if (level >= step.level) open = step.positions;
+    return open;
+}
+
 }  // namespace kh::devserver::world

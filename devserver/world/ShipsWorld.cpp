@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "LevelRows.h"
 #include "PowerRows.h"
 #include "StateKit.h"
 #include "WorldParts.h"
@@ -336,8 +337,11 @@ void addShipRules(Rules& rules) {
 }
 
 // Fleet positions and the line-up: a placing takes the position (leaving the
-// one the ship held empty), the flagship and the stored line-up stay.
+// one the ship held empty), the flagship and the stored line-up stay; 1 for a
+// ship not held or a position that is none, 2 for a position the level has
+// not opened.
 constexpr int kBattleSlots = 8;
+constexpr int kPositionLocked = 2;
 void addLineUpRules(Rules& rules) {
     answerKept<msg::DceSoldierList, msg::DseSoldierList>(rules, "fleet", "soldiers");
     answerKept<msg::DceGetTactic, msg::DseGetTactic>(rules, "fleet", "tactic");
@@ -350,6 +354,12 @@ void addLineUpRules(Rules& rules) {
         const bool known = q.shipid() == "0" || shipsWorldShip(ships, q.shipid()) != nullptr;
         if (q.pos() < 1 || q.pos() > 14 || !known) {
             r.set_res(1);
+            ex.reply(r);
+            return;
+        }
+        // A position the commander's level has not opened takes no ship.
+        if (q.shipid() != "0" && q.pos() > openPositionsAt(playerFigure(ex.state(), "level"))) {
+            r.set_res(kPositionLocked);
             ex.reply(r);
             return;
         }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "GearRows.h"
+#include "LevelRows.h"
 #include "StateKit.h"
 #include "WorldParts.h"
 #include "bag.pb.h"
@@ -239,13 +240,15 @@ constexpr int kSupportBase = 10, kSupportPositions = 4;
 void addShipyardFleetRules(Rules& rules) {
     // A ship held into a support position (or out of it: assiston false):
     // it leaves any position it held; the positions follow the answer. 1 for
-    // a ship not held or a position that is none.
+    // a ship not held, a position that is none or one the level has not opened.
     rules.on<msg::DceAssistShip>([](const msg::DceAssistShip& q, Exchange& ex) {
         auto ships = kept<msg::DseShipList>(ex.state(), "fleet", "ships");
         auto soldiers = kept<msg::DseSoldierList>(ex.state(), "fleet", "soldiers");
         msg::DseAssistShip r;
         const int pos = q.index() > kSupportBase ? q.index() : kSupportBase + q.index();
-        if (shipyardShip(ships, q.shipid()) == nullptr || pos <= kSupportBase || pos > kSupportBase + kSupportPositions) {
+        const bool locked = q.assiston() && pos > openPositionsAt(playerFigure(ex.state(), "level"));
+        if (shipyardShip(ships, q.shipid()) == nullptr || pos <= kSupportBase || pos > kSupportBase + kSupportPositions ||
+            locked) {
             r.set_ret(1);
             return ex.reply(r);
         }

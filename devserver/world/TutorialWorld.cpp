@@ -42,7 +42,8 @@ void inner(const std::string& frame, Exchange& ex) {
     }
     const std::string name = entry->name;
     if (const Rule* rule = standardRules()->find(name)) {
-        Exchange sub(*m, ex.state(), ex.uid(), ex.now());
+        // The inner request reads the same server day as the frame that carries it.
+        Exchange sub(*m, ex.state(), ex.uid(), ex.now(), ex.zone());
         (*rule)(sub);
         for (auto& out : sub.out()) ex.out().push_back(out);
         for (auto& error : sub.errors()) ex.errors().push_back(error);

@@ -2635,7 +2635,7 @@ const std::vector<Case>& guildCases() {
              EXPECT_EQ(g.name(), q.name());
              EXPECT_EQ(g.medal(), q.medal());
              EXPECT_EQ(g.pos(), 0);
-             EXPECT_EQ(kh::devserver::world::playerFigure(a.state, "gold"), gold - 200000);
+             EXPECT_EQ(kh::devserver::world::playerFigure(a.state, "gold"), gold) << "founding is free";
              EXPECT_EQ(a.answer<msg::DseCreateGuild>(q).res(), 1) << "one guild at a time";
          }},
         {"DceGuildApproval",  // one applicant admitted, the other refused

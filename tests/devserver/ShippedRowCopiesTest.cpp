@@ -195,6 +195,15 @@ const std::vector<Copy>& copies() {
                  out.push_back(std::to_string(level) + " exp " + std::to_string(world::kLevelExp[level - 1]));
              return out;
          }},
+        {"the fleet positions each level opens", "exp.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) { return r.at("level") + " positions " + r.at("poslevel"); },
+         [] {
+             std::vector<std::string> out;
+             for (std::size_t level = 1; level <= std::size(world::kLevelExp); ++level)
+                 out.push_back(std::to_string(level) + " positions " +
+                               std::to_string(world::openPositionsAt(static_cast<long long>(level))));
+             return out;
+         }},
         {"the VIP levels' sweeps a day", "vip.txt", [](const ShippedRow&) { return true; },
          [](const ShippedRow& r) { return r.at("level") + " sweeps " + r.at("saodangcishu"); },
          [] {

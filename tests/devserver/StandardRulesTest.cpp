@@ -139,6 +139,38 @@ TEST(StandardRules, ABuiltShipIsInTheNextShipListAndCanBePlaced) {
     }
 }
 
+// A position beyond those the commander's level opens (four at level 12)
+// takes no ship, battle or support position alike: refused, the positions
+// as they were; at the level that opens it, the same placing goes through.
+TEST(StandardRules, APositionTheLevelHasNotOpenedTakesNoShip) {
+    Account a;
+    ASSERT_EQ(a.state["player"]["level"], 12);
+    const auto positions = a.answer<msg::DseSoldierList>(msg::DceSoldierList());
+    const auto before = positions.SerializeAsString();
+    std::string ship;  // a ship held in no position
+    const auto ships = a.answer<msg::DseShipList>(msg::DceShipList());
+    for (const auto& held : ships.shiplist()) {
+        bool placed = false;
+        for (const auto& p : positions.soldierlist()) placed = placed || p.shipid() == held.id();
+        if (!placed && ship.empty()) ship = held.id();
+    }
+    ASSERT_FALSE(ship.empty());
+    msg::DceSetSoldier fifth;
+    fifth.set_shipid(ship);
+    fifth.set_pos(5);
+    msg::DceAssistShip support;
+    support.set_shipid(ship);
+    support.set_index(1);
+    support.set_assiston(true);
+    EXPECT_EQ(a.answer<msg::DseSetSoldier>(fifth).res(), 2);
+    EXPECT_EQ(a.answer<msg::DseAssistShip>(support).ret(), 1);
+    EXPECT_EQ(a.answer<msg::DseSoldierList>(msg::DceSoldierList()).SerializeAsString(), before);
+
+    a.state["player"]["level"] = 20;
+    EXPECT_EQ(a.answer<msg::DseSetSoldier>(fifth).res(), 0);
+    EXPECT_EQ(a.answer<msg::DseSoldierList>(msg::DceSoldierList()).soldierlist(4).shipid(), ship);
+}
+
 // What each action leaves shows in the list the screens ask for next.
 TEST(StandardRules, EachActionShowsInTheNextList) {
     struct Case {

@@ -12,6 +12,7 @@
 #include "DevRun.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
+#include "EnglishText.h"
 #include "app/base/SceneSystem.h"
 #include "app/battle/BattleScene.h"
 #include "app/battle/BattleSystem.h"
@@ -82,6 +83,13 @@ TEST(ArenaE2e, TheHubsArenaCardOpensTheArenaAndAChallengePlaysItsBattleAndReturn
     ASSERT_GT(own, 0u);
     const std::string target = rows[own - 1].serverData.uid();
     const int targetRank = rows[own - 1].serverData.rank();
+    const std::string targetName = rows[own - 1].serverData.name();
+    // The ships the row shows, the reserve one among them.
+    std::vector<int> shown;
+    for (const auto& model : rows[own - 1].serverData.modelid())
+        if (model != "0") shown.push_back(std::stoi(model));
+    ASSERT_FALSE(shown.empty());
+    const int score = ArenaSystem::instance().getRankData()->score();
     // The row above the player's own is in view once the list is laid out.
     ASSERT_TRUE(test::pressWhenReady(w, [&]() -> engine::Node* {
         for (const auto& d : arena->rowList()->getDisplayItems())
@@ -97,10 +105,38 @@ TEST(ArenaE2e, TheHubsArenaCardOpensTheArenaAndAChallengePlaysItsBattleAndReturn
                            20))
         << w.status();
     EXPECT_FALSE(ArenaPanel::isOpen()) << "the battle closes the arena screen";
+    // The fight is against the opponent the row shows, by name and ships.
+    const auto enemy = BattleSystem::instance().getRightTeam();
+    ASSERT_NE(enemy, nullptr);
+    EXPECT_EQ(enemy->name, targetName);
+    std::vector<int> fought;
+    for (const auto& ship : enemy->list)
+        if (ship) fought.push_back(ship->serverData.shipid());
+    EXPECT_EQ(fought, shown);
+    // The player's own row shows the first ships of the line-up that fights.
+    std::vector<int> mine, ownRow;
+    for (const auto& ship : BattleSystem::instance().getLeftTeam()->list)
+        if (ship && mine.size() < 3) mine.push_back(ship->serverData.shipid());
+    for (const auto& row : ArenaSystem::instance().getItemList())
+        if (row.serverData.uid() == IODefines::instance().uid)
+            for (const auto& model : row.serverData.modelid())
+                if (model != "0") ownRow.push_back(std::stoi(model));
+    EXPECT_EQ(ownRow, mine);
     BattleSystem::instance().setBattleSpeed(3);
     ASSERT_TRUE(w.runUntil([] { return !battleover::openName().empty(); }, 60)) << w.status();
     auto result = BattleOverPanel::panel();
     ASSERT_NE(result, nullptr);
+    // The arena's result: the score the win added, as the server keeps it.
+    EXPECT_EQ(battleover::openName(), "BattleOverPvpWinPanel");
+    const int gained = static_cast<int>(test::serverState(run.control)["arena"]["data"].value("score", 0)) - score;
+    EXPECT_GT(gained, 0);
+    auto caption = [&](const char* path) {
+        auto* l = dynamic_cast<engine::Label*>(result->layout->findPath(path).get());
+        return l ? l->getString() : std::string("<none>");
+    };
+    EXPECT_EQ(caption("result/txt_exp_cap"), test::english("battle_over_score"));
+    EXPECT_EQ(caption("result/txt_exp"), "+" + std::to_string(gained));
+    EXPECT_EQ(caption("result/txt_no_drop"), "");
     ASSERT_TRUE(press(result->layout->findPath("btn_ok").get()));
 
     ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BaseScene", "BaseUI") && ArenaPanel::isOpen(); }, 30)) << w.status();

@@ -546,3 +546,41 @@ TEST(FleetE2e, FitAFreePartFromTheFleetScreenUpgradeItAndSeeRefusals) {
     EXPECT_EQ(test::received(control, "DceRemouldParts").size(), 1u);
     ASSERT_TRUE(w.runUntil(nothingHeld, 10)) << "a loading frame or a touch lock is left up";
 }
+
+// The fleet screen of a level-12 commander (four positions open, three
+// taken): the open empty position offers Place, the first locked one reads
+// "Locked" and offers nothing; a touch where its Place would be opens no
+// choice, the open one's Place opens the choice of its own position, and
+// the server's positions stay as they were.
+TEST(FleetE2e, ALockedPositionOffersNoPlaceAndTheOpenOneDoes) {
+    test::DevServerProcess server({"--quiet"});
+    test::AppWorld w(true);
+    httplib::Client control("127.0.0.1", server.port());
+    reachHomePort(server, w);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(w.runUntil(nothingHeld, 10)) << w.status();
+    const json positions = test::serverState(control)["fleet"]["soldiers"];
+    ASSERT_TRUE(test::pressWhenReady(w, []() -> engine::Node* {
+        auto* s = BaseUIState::instance().screen;
+        return s ? s->find("bottomRight", "btn_marine/btn_marine") : nullptr;
+    }));
+    ASSERT_TRUE(w.runUntil([] { return MarinePanel::isOpen() && nothingHeld(); }, 10)) << w.status();
+    auto fleet = MarinePanel::panel();
+    auto* open = test::at(*fleet, "middle/positions/pos_4");
+    auto* locked = test::at(*fleet, "middle/positions/pos_5");
+    ASSERT_TRUE(open && locked);
+    EXPECT_TRUE(test::shows(*open, test::english("panel_marine_empty")));
+    EXPECT_TRUE(test::shows(*open, test::english("panel_marine_place")));
+    EXPECT_TRUE(test::shows(*locked, test::english("panel_marine_locked")));
+    auto* place = test::below(locked, "btn_change");
+    ASSERT_NE(place, nullptr);
+    EXPECT_FALSE(place->isVisible());
+    EXPECT_FALSE(test::below(locked, "btn_change_txt")->isVisible()) << "no Place on a locked position";
+
+    tapButton(w, place);
+    ASSERT_TRUE(pressPathOf(w, [] { return MarinePanel::panel(); }, "middle/positions/pos_4/btn_change"));
+    ASSERT_TRUE(w.runUntil([] { return ShipChangePanel::isOpen(); }, 10)) << w.status();
+    EXPECT_EQ(ShipChangePanel::panel()->pos, 4) << "the locked position opened no choice";
+    EXPECT_EQ(test::serverState(control)["fleet"]["soldiers"], positions);
+    ASSERT_TRUE(w.runUntil(nothingHeld, 10)) << w.status();
+}

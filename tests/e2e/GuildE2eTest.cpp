@@ -78,16 +78,31 @@ std::string guildScreens() {
     return ::testing::AssertionSuccess();
 }
 
-// From the home port: the guild building, the directory's founding button, and the commander
-// leads a guild of the first emblem, with nothing waiting.
-::testing::AssertionResult foundAGuild(test::AppWorld& w) {
+// From the home port: the guild building and the directory's founding button,
+// which with no name typed founds nothing and says why; then the name typed
+// and the button again: the commander leads a guild of that name and the
+// first emblem, which cost no gold, with nothing waiting.
+::testing::AssertionResult foundAGuild(test::AppWorld& w, httplib::Client& control) {
     if (auto r = touchTheGuildBuilding(w); !r) return r;
-    if (!test::pressWhenReady(w, [&] { return test::at(*GuildJoinPanel::panel(), "btn_create"); }))
-        return ::testing::AssertionFailure() << "no founding button";
+    const auto gold = test::serverState(control)["player"].value("gold", nlohmann::json()).dump();
+    const auto founding = [&] { return test::at(*GuildJoinPanel::panel(), "btn_create"); };
+    if (!test::pressWhenReady(w, founding)) return ::testing::AssertionFailure() << "no founding button";
+    if (!w.runUntil([] { return test::toasted(test::english("panel_guild_create_noName")); }, 10))
+        return ::testing::AssertionFailure() << "no word on the missing name";
+    if (!test::received(control, "DceCreateGuild").empty() || !GuildJoinPanel::isOpen())
+        return ::testing::AssertionFailure() << "a guild founded without a name";
+    test::typeInto(*GuildJoinPanel::panel()->edit, "Sea Dogs");
+    if (!test::pressWhenReady(w, founding)) return ::testing::AssertionFailure() << "no founding button";
     if (!w.runUntil([] { return !GuildJoinPanel::isOpen() && GuildOptData::instance().getGuildPos() == 0 &&
                                 GuildOptData::instance().getGuildMedal() == 1; }, 30))
         return ::testing::AssertionFailure() << guildScreens();
     if (!w.runUntil([] { return test::settled(); }, 10)) return ::testing::AssertionFailure() << w.status();
+    const auto state = test::serverState(control);
+    const auto& dir = state["guild"]["directory"];
+    if (dir.empty() || dir.back().value("name", "") != "Sea Dogs")
+        return ::testing::AssertionFailure() << "the server's new guild: " << (dir.empty() ? "none" : dir.back().dump());
+    if (state["player"].value("gold", nlohmann::json()).dump() != gold)
+        return ::testing::AssertionFailure() << "the founding took gold: " << gold << " to " << state["player"]["gold"];
     return ::testing::AssertionSuccess();
 }
 
@@ -163,7 +178,7 @@ TEST(GuildE2e, TheFounderChangesTheEmblemAndTheNameFromTheManagementScreen) {
     const auto text = [](const char* key) { return kh::test::english(key); };
 
     // The guild building, the directory, and a guild of the commander's own.
-    ASSERT_TRUE(foundAGuild(w));
+    ASSERT_TRUE(foundAGuild(w, control));
     auto guild = GuildNewPanel::panel();
     ASSERT_TRUE(guild);
 
@@ -243,7 +258,7 @@ TEST(GuildE2e, TheFounderDismissesTheGuildAfterAConfirmationAndWithdrawsThePendi
         return s["guild"]["directory"].empty() ? json::object() : s["guild"]["directory"].back();
     };
 
-    ASSERT_TRUE(foundAGuild(w));
+    ASSERT_TRUE(foundAGuild(w, control));
     auto guild = GuildNewPanel::panel();
     ASSERT_TRUE(guild);
     ASSERT_TRUE(w.runUntil([&] { return !guildLabel(*guild, "txt_name").empty(); }, 10)) << guildScreens();

@@ -11,6 +11,8 @@
 // position's cell, the lineup list's first ship); at 27, 41, 58 and 71 each
 // campaign through its battle and the way home to the next phase.
 
+#include <map>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -331,6 +333,14 @@ static void campaignPhase(TutorialRun& run) {
     ASSERT_TRUE(w.runUntil([&] { return MainWorldStageSelectNormalPanel::isOpen() && run.lastShown() == "onStep30"; }, 10))
         << w.status();
     auto panel = MainWorldStageSelectNormalPanel::panel();
+    const int fought = panel->selected();
+    const auto daysFights = [&run] {
+        std::map<int, int> counts;
+        for (const auto& st : test::serverState(run.control)["campaign"]["stages"].value("stage", json::array()))
+            counts[st.value("stageID", 0)] = st.value("todayCount", 0);
+        return counts;
+    };
+    auto before = daysFights();
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return panel->layout->findPath("btn_fight/btn").get(); }));
 
     // The fight goes out with the guide step 34 in one combined request; the
@@ -375,6 +385,10 @@ static void campaignPhase(TutorialRun& run) {
     ASSERT_TRUE(w.runUntil([] { return !SceneSystem::instance().checkSceneIsLock(); }, 15)) << w.status();
     EXPECT_TRUE(test::settled());
     EXPECT_FALSE(TutorialManager::instance().isSocket);
+    // The fight inside the combined request counted on the day's fights of
+    // its stage, and the other stages kept theirs.
+    ++before[fought];
+    EXPECT_EQ(daysFights(), before);
 }
 
 TEST(TutorialE2e, ACommanderAtTheCampaignPhaseIsGuidedToItsCheckpoint) {

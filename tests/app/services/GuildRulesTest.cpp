@@ -104,7 +104,7 @@ TEST_F(GuildRules, TheDirectoryListsTheGuildsAndAnApplicationWaitsOrJoins) {
 TEST_F(GuildRules, AFoundedGuildIsLedByThePlayerWhoAnswersItsApplicationsAndDismissesIt) {
     EXPECT_EQ(answer<msg::DseCreateGuild>(req<msg::DceCreateGuild>("name: \"Iron Tide\" medal: 2")).res(), 4) << "name taken";
     EXPECT_EQ(answer<msg::DseCreateGuild>(req<msg::DceCreateGuild>("name: \"Sea Dogs\" medal: 2")).res(), 0);
-    EXPECT_EQ(gold(), 1250000 - 200000);
+    EXPECT_EQ(gold(), 1250000) << "the founding takes no gold it never showed";
     EXPECT_EQ(answer<msg::DseCreateGuild>(req<msg::DceCreateGuild>("name: \"Two\" medal: 1")).res(), 1);
     auto guild = answer<msg::DseGuildData>(req<msg::DceGuildData>());
     EXPECT_EQ(guild.name(), "Sea Dogs");

@@ -102,10 +102,20 @@ void BattleOverPanel::fill(const battleover::ResultKind& kind) {
             }
         for (int i = 1; i <= 3; ++i)
             if (auto star = root->findPath("star_" + std::to_string(i) + "/light")) star->setVisible(i <= stars_);
-        screen::label(root, "txt_exp", "+" + std::to_string(static_cast<long long>(result ? result->exp : 0)));
-        screen::label(root, "txt_gold", "+" + std::to_string(result ? result->gold : 0));
         const std::vector<DropOptData> none;
         const auto& drops = result ? result->dropList : none;
+        if (kind.screen == ports::BattleOverScreen::BattleOverPvpWinPanel) {
+            // A won contest: the score and honour the win brought, and its
+            // drops only when it had some.
+            screen::label(root, "txt_exp_cap", screen::text("battle_over_score"));
+            screen::label(root, "txt_exp", "+" + std::to_string(static_cast<long long>(result ? result->score : 0)));
+            screen::label(root, "txt_gold_cap", screen::text("battle_over_honour"));
+            screen::label(root, "txt_gold", "+" + std::to_string(static_cast<long long>(result ? result->honour : 0)));
+            if (auto cap = root->findPath("txt_drop_cap")) cap->setVisible(!drops.empty());
+        } else {
+            screen::label(root, "txt_exp", "+" + std::to_string(static_cast<long long>(result ? result->exp : 0)));
+            screen::label(root, "txt_gold", "+" + std::to_string(result ? result->gold : 0));
+        }
         for (int i = 1; i <= 5; ++i) {
             auto cell = root->findPath("drop_" + std::to_string(i));
             if (!cell) continue;
@@ -123,7 +133,8 @@ void BattleOverPanel::fill(const battleover::ResultKind& kind) {
                     cell->addChild(icon);
                 }
         }
-        screen::label(root, "txt_no_drop", drops.empty() ? screen::text("battle_over_no_drop") : "");
+        const bool pvp = kind.screen == ports::BattleOverScreen::BattleOverPvpWinPanel;
+        screen::label(root, "txt_no_drop", drops.empty() && !pvp ? screen::text("battle_over_no_drop") : "");
     } else {
         screen::label(root, "txt_desc", screen::text("battle_over_lost_desc"));
     }

@@ -187,6 +187,9 @@ void MarinePanel::fill() {
         screen::onTap(cell.get(), "btn_ship", [weak, pos, id] {
             if (auto s = weak.lock()) s->openShip(pos, id);
         });
+        // A position the level has not opened offers no ship to place.
+        fleetui::show(cell.get(), "btn_change", ship != nullptr || pos <= open);
+        fleetui::show(cell.get(), "btn_change_txt", ship != nullptr || pos <= open);
         screen::onTap(cell.get(), "btn_change", [weak, pos] {
             if (auto s = weak.lock()) s->choosePosition(pos);
         });

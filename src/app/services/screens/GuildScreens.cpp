@@ -227,9 +227,11 @@ void GuildJoinPanel::search() {
 }
 
 void GuildJoinPanel::create() {
-    const std::string owner = PlayerOptData::instance().getName();
-    const std::string name =
-        typed().empty() ? screen::text("panel_guild_create_defaultName") + " " + owner : typed();
+    // The guild takes the name typed, spaces at its ends dropped; none typed, nothing is founded.
+    std::string name = typed();
+    const auto first = name.find_first_not_of(" \t");
+    name = first == std::string::npos ? std::string() : name.substr(first, name.find_last_not_of(" \t") - first + 1);
+    if (name.empty()) return scenekit::toast(screen::text("panel_guild_create_noName"));
     scenekit::send([name](SocketSender& s) { s.setCreateGuild(name, 1); });
 }
 
