@@ -15,6 +15,7 @@
 #include "app/client/KeelHaven.h"
 #include "app/battle/BattleSystem.h"
 #include "app/campaign/MainWorldSystem.h"
+#include "app/base/ModeScreen.h"
 #include "app/base/SceneSystem.h"
 #include "app/campaign/UnlockSystem.h"
 #include "app/battle/BattleScene.h"
@@ -356,4 +357,41 @@ TEST(CampaignE2e, TheMapsControlsLeadToTheirScreensAndBack) {
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return hud("topRight"); }));
     ASSERT_TRUE(run.homeSettled()) << w.status();
     EXPECT_TRUE(engine::Engine::current().touch().isEnabled());
+}
+
+// "Next stage" on a won stage's result fights the stage after it, in the next
+// campaign: the top bar names that campaign's fleet, not the one just beaten.
+TEST(CampaignE2e, NextStageFightsUnderTheNextCampaignsFleetName) {
+    CampaignRun run;
+    auto& w = run.world;
+    ASSERT_TRUE(w.runUntil([] { return SceneSystem::find() != nullptr && test::sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
+    ASSERT_TRUE(press(BaseUIState::instance().screen->find("bottomRight", "btn_campaign/btn_campaign")));
+    ASSERT_TRUE(w.runUntil([] { return test::sceneIs("MainWorldCampaignScene", "MainWorldCampaignUI"); }, 10)) << w.status();
+    auto* map = dynamic_cast<MainWorldCampaignScene*>(SceneSystem::instance().currentScene.get());
+    ASSERT_NE(map, nullptr);
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return map->elements->getChildByName("icon_1"); }));
+    ASSERT_TRUE(w.runUntil([] { return MainWorldStageSelectNormalPanel::isOpen(); }, 10)) << w.status();
+    ASSERT_TRUE(press(MainWorldStageSelectNormalPanel::panel()->layout->findPath("btn_fight/btn").get()));
+
+    auto rightName = [] {
+        auto* ui = dynamic_cast<ModeScreenCore*>(SceneSystem::instance().currentUI.get());
+        auto* l = ui && ui->root() ? dynamic_cast<engine::Label*>(ui->root()->findPath("top/txt_name_r").get()) : nullptr;
+        return l ? l->getString() : std::string("<none>");
+    };
+    // Stage 1-3 is First Patrol's, fought against its fleet.
+    ASSERT_TRUE(w.runUntil([&] { return test::sceneIs("BattleScene", "BattleUI") && rightName() == "Pirate Scouts"; }, 30))
+        << rightName();
+    BattleSystem::instance().setBattleSpeed(3);
+    ASSERT_TRUE(w.runUntil([] { return !battleover::openName().empty(); }, 60)) << w.status();
+    ASSERT_EQ(battleover::openName(), "BattleOverWinPanel");
+    ASSERT_TRUE(test::pressWhenReady(w, [] {
+        auto result = BattleOverPanel::panel();
+        return result ? result->layout->findPath("btn_next").get() : nullptr;
+    }));
+    ASSERT_TRUE(w.runUntil([&] { return run.received("DceBattleStart").size() == 2; }, 10)) << w.status();
+    EXPECT_NE(run.received("DceBattleStart").back().find("110201"), std::string::npos);
+    // Stage 2-1 is Harbour Raid's: its fleet's name on the new battle's bar.
+    EXPECT_TRUE(w.runUntil([&] { return test::sceneIs("BattleScene", "BattleUI") && rightName() == "Harbour Guard"; }, 30))
+        << rightName();
+    EXPECT_NE(rightName(), "Pirate Scouts");
 }
