@@ -198,6 +198,15 @@ int arenaLevel(Exchange& ex, const std::string& uid) {
     return 0;
 }
 
+// The name of the arena player `uid` as the lists show it (empty for one not on them).
+std::string arenaName(Exchange& ex, const std::string& uid) {
+    auto& s = arenaState(ex);
+    for (const char* list : {"top10", "targets", "enemies"})
+        for (auto& p : s[list])
+            if (p.value("uid", std::string()) == uid) return p.value("name", std::string());
+    return {};
+}
+
 }  // namespace
 
 // An arena fight against the player the start names, at that player's level.
@@ -211,7 +220,7 @@ void arenaBattle(Exchange& ex) {
         ex.reply(refused);
         return;
     }
-    const EnemyFleet opponent{q.targetid(), "", fleetOfLevel(arenaLevel(ex, q.targetid()))};
+    const EnemyFleet opponent{q.targetid(), arenaName(ex, q.targetid()), fleetOfLevel(arenaLevel(ex, q.targetid()))};
     if (q.sweep() != 0) {
         // A sweep: as many fights in a row as challenges are left, at most
         // five, each the line-up against the opponent; a won one pays its

@@ -9,13 +9,13 @@
 #include <httplib.h>
 
 #include "../app/client/AppWorld.h"
+#include "BattleSides.h"
 #include "DevRun.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
 #include "app/client/KeelHaven.h"
 #include "app/battle/BattleSystem.h"
 #include "app/campaign/MainWorldSystem.h"
-#include "app/base/ModeScreen.h"
 #include "app/base/SceneSystem.h"
 #include "app/campaign/UnlockSystem.h"
 #include "app/battle/BattleScene.h"
@@ -53,6 +53,15 @@ struct CampaignRun : test::DevRun {
     using test::DevRun::DevRun;
     // The text forms of the requests the server received under a name.
     std::vector<std::string> received(const std::string& name) { return test::received(control, name); }
+    // From the settled home port by touch to the stage screen of the first campaign.
+    bool openFirstCampaign() {
+        if (!homeSettled()) return false;
+        if (!press(BaseUIState::instance().screen->find("bottomRight", "btn_campaign/btn_campaign"))) return false;
+        if (!world.runUntil([] { return test::sceneIs("MainWorldCampaignScene", "MainWorldCampaignUI"); }, 10)) return false;
+        auto* map = dynamic_cast<MainWorldCampaignScene*>(SceneSystem::instance().currentScene.get());
+        return map && test::pressWhenReady(world, [&] { return map->elements->getChildByName("icon_1"); }) &&
+               world.runUntil([] { return MainWorldStageSelectNormalPanel::isOpen(); }, 10);
+    }
 };
 
 }  // namespace
@@ -194,13 +203,7 @@ std::string labelAt(const BasePanel& p, const std::string& path) {
 TEST(CampaignE2e, AStagesSweepSpendsTheDaysFightsOnTheServerAndListsItsDrops) {
     CampaignRun run;
     auto& w = run.world;
-    ASSERT_TRUE(run.homeSettled()) << w.status();
-    ASSERT_TRUE(press(BaseUIState::instance().screen->find("bottomRight", "btn_campaign/btn_campaign")));
-    ASSERT_TRUE(w.runUntil([] { return test::sceneIs("MainWorldCampaignScene", "MainWorldCampaignUI"); }, 10)) << w.status();
-    auto* map = dynamic_cast<MainWorldCampaignScene*>(SceneSystem::instance().currentScene.get());
-    ASSERT_NE(map, nullptr);
-    ASSERT_TRUE(test::pressWhenReady(w, [&] { return map->elements->getChildByName("icon_1"); }));
-    ASSERT_TRUE(w.runUntil([] { return MainWorldStageSelectNormalPanel::isOpen(); }, 10)) << w.status();
+    ASSERT_TRUE(run.openFirstCampaign()) << w.status();
     const int stage = MainWorldStageSelectNormalPanel::panel()->selected();
     ASSERT_EQ(stage, 110103);
     const int allowed = StageDataLib::getDataById(stage)->dayAtkCount;
@@ -364,20 +367,10 @@ TEST(CampaignE2e, TheMapsControlsLeadToTheirScreensAndBack) {
 TEST(CampaignE2e, NextStageFightsUnderTheNextCampaignsFleetName) {
     CampaignRun run;
     auto& w = run.world;
-    ASSERT_TRUE(w.runUntil([] { return SceneSystem::find() != nullptr && test::sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
-    ASSERT_TRUE(press(BaseUIState::instance().screen->find("bottomRight", "btn_campaign/btn_campaign")));
-    ASSERT_TRUE(w.runUntil([] { return test::sceneIs("MainWorldCampaignScene", "MainWorldCampaignUI"); }, 10)) << w.status();
-    auto* map = dynamic_cast<MainWorldCampaignScene*>(SceneSystem::instance().currentScene.get());
-    ASSERT_NE(map, nullptr);
-    ASSERT_TRUE(test::pressWhenReady(w, [&] { return map->elements->getChildByName("icon_1"); }));
-    ASSERT_TRUE(w.runUntil([] { return MainWorldStageSelectNormalPanel::isOpen(); }, 10)) << w.status();
+    ASSERT_TRUE(run.openFirstCampaign()) << w.status();
     ASSERT_TRUE(press(MainWorldStageSelectNormalPanel::panel()->layout->findPath("btn_fight/btn").get()));
 
-    auto rightName = [] {
-        auto* ui = dynamic_cast<ModeScreenCore*>(SceneSystem::instance().currentUI.get());
-        auto* l = ui && ui->root() ? dynamic_cast<engine::Label*>(ui->root()->findPath("top/txt_name_r").get()) : nullptr;
-        return l ? l->getString() : std::string("<none>");
-    };
+    auto rightName = [] { return test::barName("top/txt_name_r"); };
     // Stage 1-3 is First Patrol's, fought against its fleet.
     ASSERT_TRUE(w.runUntil([&] { return test::sceneIs("BattleScene", "BattleUI") && rightName() == "Pirate Scouts"; }, 30))
         << rightName();
