@@ -142,6 +142,9 @@ struct Stage {
     int id = 0, costOil = 0, dayAtkCount = 0, exp = 0, gold = 0, item = 0;
     bool known = false, open = false;
     std::vector<int> fleet;
+    // The enemy fleet's id in the report: the stage's own, or for a line the
+    // stage row it fights, whose name the battle shows.
+    std::string enemy = {};
 };
 
 Stage stageOf(Exchange& ex, int type, int id) {
@@ -176,7 +179,8 @@ Stage stageOf(Exchange& ex, int type, int id) {
     if (type == kLineBattle) {
         for (const auto& r : lineRows())
             if (r.line == id) {
-                s = {"lines", id, r.costOil, kLineAttemptsADay, r.exp, r.gold, 0, true, false, r.fleet};
+                s = {"lines", id, r.costOil, kLineAttemptsADay, r.exp, r.gold, 0, true, false, r.fleet,
+                     std::to_string(r.stage)};
                 s.open = playerFigure(ex.state(), "level") >= r.reqLevel;
             }
         return s;
@@ -223,7 +227,7 @@ void fight(Exchange& ex) {
         d->set_id(s.item);
         d->set_count(1);
     }
-    const auto f = fightOf(ex, {q.targetid(), "", s.fleet}, pay);
+    const auto f = fightOf(ex, {s.enemy.empty() ? q.targetid() : s.enemy, "", s.fleet}, pay);
     if (f.start.result() != 0) return ex.reply(f.start);
     addToPlayer(ex.state(), "oil", -s.costOil);
     auto* record = recordIn(list, s.id);

@@ -1,7 +1,7 @@
 #pragma once
 // A recorded campaign battle of four rounds, as the server sends it: the
 // start reply (two fleets, drops, three stars) and the report. The player's
-// fleet is the standard world's first visitor role (uid 30001): eight ships
+// fleet is the standard world's first visitor role (uid 30001): eight different ships
 // and one bench ship; the other side is three NPC ships. The report holds
 // plain hits, critical hits, a miss, captain buffs before and after an
 // action, a sinking whose place the bench ship takes, wrecks, and a win.
@@ -21,9 +21,9 @@ atkTac {
   shiplist { id: "s3" shipid: 110102 hp: 1000 maxhp: 1000 speed: 26 level: 10 }
   shiplist { id: "s4" shipid: 110103 hp: 1000 maxhp: 1000 speed: 24 level: 10 }
   shiplist { id: "s5" shipid: 120100 hp: 1000 maxhp: 1000 speed: 22 level: 10 }
-  shiplist { id: "s6" shipid: 120100 hp: 450 maxhp: 1000 speed: 20 level: 10 }
+  shiplist { id: "s6" shipid: 110105 hp: 450 maxhp: 1000 speed: 20 level: 10 }
   shiplist { id: "s7" shipid: 130100 hp: 1000 maxhp: 1000 speed: 18 level: 10 }
-  shiplist { id: "s8" shipid: 130100 hp: 1000 maxhp: 1000 speed: 16 level: 10 }
+  shiplist { id: "s8" shipid: 110106 hp: 1000 maxhp: 1000 speed: 16 level: 10 }
   reserveshiplist { id: "s9" shipid: 110104 hp: 1000 maxhp: 1000 speed: 30 level: 10 }
 }
 defTac {

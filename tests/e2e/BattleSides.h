@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "app/base/ModeScreen.h"
+#include "app/base/SceneSystem.h"
 #include "app/battle/BattleScene.h"
+#include "engine/Label.h"
 #include "app/battle/view/ViewUnit.h"
 
 namespace kh::test {
@@ -31,6 +34,15 @@ inline BattleSides battleSides() {
     std::sort(out.mineShips.begin(), out.mineShips.end());
     std::sort(out.enemyShips.begin(), out.enemyShips.end());
     return out;
+}
+
+// The name the battle's top bar shows for a side: "top/txt_name" the left
+// one, "top/txt_name_r" the right one ("<none>" without a battle screen).
+inline std::string barName(const char* path) {
+    auto* scenes = SceneSystem::find();
+    auto* ui = scenes ? dynamic_cast<ModeScreenCore*>(scenes->currentUI.get()) : nullptr;
+    auto* l = ui && ui->root() ? dynamic_cast<engine::Label*>(ui->root()->findPath(path).get()) : nullptr;
+    return l ? l->getString() : std::string("<none>");
 }
 
 // The standard line-up's ships, and their types.

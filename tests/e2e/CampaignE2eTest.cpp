@@ -9,6 +9,7 @@
 #include <httplib.h>
 
 #include "../app/client/AppWorld.h"
+#include "BattleSides.h"
 #include "DevRun.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
@@ -52,6 +53,15 @@ struct CampaignRun : test::DevRun {
     using test::DevRun::DevRun;
     // The text forms of the requests the server received under a name.
     std::vector<std::string> received(const std::string& name) { return test::received(control, name); }
+    // From the settled home port by touch to the stage screen of the first campaign.
+    bool openFirstCampaign() {
+        if (!homeSettled()) return false;
+        if (!press(BaseUIState::instance().screen->find("bottomRight", "btn_campaign/btn_campaign"))) return false;
+        if (!world.runUntil([] { return test::sceneIs("MainWorldCampaignScene", "MainWorldCampaignUI"); }, 10)) return false;
+        auto* map = dynamic_cast<MainWorldCampaignScene*>(SceneSystem::instance().currentScene.get());
+        return map && test::pressWhenReady(world, [&] { return map->elements->getChildByName("icon_1"); }) &&
+               world.runUntil([] { return MainWorldStageSelectNormalPanel::isOpen(); }, 10);
+    }
 };
 
 }  // namespace
@@ -203,13 +213,7 @@ std::string labelAt(const BasePanel& p, const std::string& path) {
 TEST(CampaignE2e, AStagesSweepSpendsTheDaysFightsOnTheServerAndListsItsDrops) {
     CampaignRun run;
     auto& w = run.world;
-    ASSERT_TRUE(run.homeSettled()) << w.status();
-    ASSERT_TRUE(press(BaseUIState::instance().screen->find("bottomRight", "btn_campaign/btn_campaign")));
-    ASSERT_TRUE(w.runUntil([] { return test::sceneIs("MainWorldCampaignScene", "MainWorldCampaignUI"); }, 10)) << w.status();
-    auto* map = dynamic_cast<MainWorldCampaignScene*>(SceneSystem::instance().currentScene.get());
-    ASSERT_NE(map, nullptr);
-    ASSERT_TRUE(test::pressWhenReady(w, [&] { return map->elements->getChildByName("icon_1"); }));
-    ASSERT_TRUE(w.runUntil([] { return MainWorldStageSelectNormalPanel::isOpen(); }, 10)) << w.status();
+    ASSERT_TRUE(run.openFirstCampaign()) << w.status();
     const int stage = MainWorldStageSelectNormalPanel::panel()->selected();
     ASSERT_EQ(stage, 110103);
     const int allowed = StageDataLib::getDataById(stage)->dayAtkCount;
@@ -366,4 +370,31 @@ TEST(CampaignE2e, TheMapsControlsLeadToTheirScreensAndBack) {
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return hud("topRight"); }));
     ASSERT_TRUE(run.homeSettled()) << w.status();
     EXPECT_TRUE(engine::Engine::current().touch().isEnabled());
+}
+
+// "Next stage" on a won stage's result fights the stage after it, in the next
+// campaign: the top bar names that campaign's fleet, not the one just beaten.
+TEST(CampaignE2e, NextStageFightsUnderTheNextCampaignsFleetName) {
+    CampaignRun run;
+    auto& w = run.world;
+    ASSERT_TRUE(run.openFirstCampaign()) << w.status();
+    ASSERT_TRUE(press(MainWorldStageSelectNormalPanel::panel()->layout->findPath("btn_fight/btn").get()));
+
+    auto rightName = [] { return test::barName("top/txt_name_r"); };
+    // Stage 1-3 is First Patrol's, fought against its fleet.
+    ASSERT_TRUE(w.runUntil([&] { return test::sceneIs("BattleScene", "BattleUI") && rightName() == "Pirate Scouts"; }, 30))
+        << rightName();
+    BattleSystem::instance().setBattleSpeed(3);
+    ASSERT_TRUE(w.runUntil([] { return !battleover::openName().empty(); }, 60)) << w.status();
+    ASSERT_EQ(battleover::openName(), "BattleOverWinPanel");
+    ASSERT_TRUE(test::pressWhenReady(w, [] {
+        auto result = BattleOverPanel::panel();
+        return result ? result->layout->findPath("btn_next").get() : nullptr;
+    }));
+    ASSERT_TRUE(w.runUntil([&] { return run.received("DceBattleStart").size() == 2; }, 10)) << w.status();
+    EXPECT_NE(run.received("DceBattleStart").back().find("110201"), std::string::npos);
+    // Stage 2-1 is Harbour Raid's: its fleet's name on the new battle's bar.
+    EXPECT_TRUE(w.runUntil([&] { return test::sceneIs("BattleScene", "BattleUI") && rightName() == "Harbour Guard"; }, 30))
+        << rightName();
+    EXPECT_NE(rightName(), "Pirate Scouts");
 }

@@ -20,7 +20,10 @@
 #include "app/base/ModeScreen.h"
 #include "app/base/SceneSystem.h"
 #include "app/base/TutorialManager.h"
+#include "app/battle/BattleScene.h"
 #include "app/battle/BattleSystem.h"
+#include "app/battle/view/ViewUnit.h"
+#include "app/battle/view/ViewUnitTitle.h"
 #include "app/battle/screens/BattleOverPanels.h"
 #include "app/campaign/screens/MainWorldCampaignUI.h"
 #include "app/models/PlayerOptData.h"
@@ -173,6 +176,18 @@ TEST(DemoE2e, ALevelOneAccountGoesThroughTheDemoToTheHomePort) {
     // The first real battle: its narrator ends the demo.
     ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BattleScene") && narratorUp(); }, 30)) << run.state();
     EXPECT_EQ(BattleSystem::instance().getBattleType(), BattleSystem::BATTLE_TYPE_MAIN_PVE);
+    // The player's ships float under their own names, each ship once.
+    {
+        std::vector<std::string> names;
+        for (const auto& v : BattleScene::current()->mine) {
+            auto t = BattleScene::current()->titlePool.find(v->optData->serverData.id());
+            if (t != BattleScene::current()->titlePool.end()) names.push_back(t->second->nameText());
+        }
+        std::sort(names.begin(), names.end());
+        const std::vector<std::string> eight = {"Bismarck", "Fubuki", "Kongo",  "Missouri",
+                                                "Musashi",  "Mutsu",  "Yamato", "[Flagship] Nagato"};
+        EXPECT_EQ(names, eight);
+    }
     run.touchScreen();
     EXPECT_FALSE(DemoSystem::instance().RUNNING);
     EXPECT_FALSE(DemoSystem::instance().listening()) << "the demo's step machine is off";

@@ -18,6 +18,7 @@
 #include "../app/client/AppWorld.h"
 #include "DevRun.h"
 #include "DevServerProcess.h"
+#include "BattleSides.h"
 #include "E2eKit.h"
 #include "EnglishText.h"
 #include "ToastHistory.h"
@@ -415,6 +416,8 @@ struct HubBattle {
     std::function<bool()> backOpen;
     std::function<engine::Node*()> backControl;
     bool confirmed = false;  // the fight is confirmed in a dialog first
+    // The opponent's name on the battle's top bar (nullptr: not checked here).
+    const char* opponent = nullptr;
 };
 
 engine::Node* onOpen(bool open, const std::shared_ptr<BasePanel>& p, const std::string& path) {
@@ -448,7 +451,7 @@ engine::Node* plunderPiece() {
 }  // namespace
 
 // Every battle the hub offers at level 140, pressed through the engine's
-// touch input from its card to its fight: a tap beside its result screen
+// touch input from its card to its fight: its top bar names the opponent, a tap beside its result screen
 // leaves the screen up, and the result's OK leads back to the mode's screen
 // with the touches free within the curtain's own play (no watchdog), so that
 // a tap right after the return reaches a control there.
@@ -470,33 +473,35 @@ TEST(HubE2e, EveryHubBattleEndsBackOnItsModeWithTouchesFree) {
     };
     const auto oilFight = [] { return onOpen(GuardOilFieldPanel::isOpen(), GuardOilFieldPanel::panel(), "btn_fight/btn_red"); };
     const std::vector<HubBattle> battles = {
+        // A line's fight is against the first stage of the line, named by its row.
         {"pirate lines", true, false, "pirate", pirateLines(GuardSystem::PIRATE_TYPE), {}, {}, pirateLine(GuardSystem::PIRATE_TYPE),
-         pirateLines(GuardSystem::PIRATE_TYPE), pirateLine(GuardSystem::PIRATE_TYPE)},
+         pirateLines(GuardSystem::PIRATE_TYPE), pirateLine(GuardSystem::PIRATE_TYPE), false, "Iron Strait"},
         {"transport lines", true, false, "line", pirateLines(GuardSystem::TRAN_LINE_TYPE), {}, {},
          pirateLine(GuardSystem::TRAN_LINE_TYPE), pirateLines(GuardSystem::TRAN_LINE_TYPE),
-         pirateLine(GuardSystem::TRAN_LINE_TYPE)},
+         pirateLine(GuardSystem::TRAN_LINE_TYPE), false, "Supply Run"},
         {"oil field", true, false, "defence", [] { return GuardOilFieldPanel::isOpen(); }, {}, {}, oilFight,
-         [] { return GuardOilFieldPanel::isOpen(); }, oilFight},
+         [] { return GuardOilFieldPanel::isOpen(); }, oilFight, false, "Pirate Flagship"},
         {"arena", false, false, "arena", [] { return ArenaPanel::isOpen(); }, {}, {}, arenaFight,
-         [] { return ArenaPanel::isOpen(); }, arenaFight},
+         [] { return ArenaPanel::isOpen(); }, arenaFight, false, "Northstar"},  // the row above the player's own
         {"plunder", false, false, "plunder", [] { return PlunderPanel::isOpen(); }, plunderPiece,
          [] { return PlunderFightPanel::isOpen(); },
          [] { return test::listRowNode(PlunderFightPanel::panel()->rowList(), 0, "btn_fight/btn"); },
-         [] { return PlunderPanel::isOpen() && !PlunderFightPanel::isOpen(); }, plunderPiece},
+         [] { return PlunderPanel::isOpen() && !PlunderFightPanel::isOpen(); }, plunderPiece, false, "Driftwood"},
         {"armada", true, false, "armada", [] { return ChallengeShipPanel::isOpen(); }, {}, {}, armadaFight,
-         [] { return ChallengeShipPanel::isOpen(); }, armadaFight},
+         [] { return ChallengeShipPanel::isOpen(); }, armadaFight, false, "Armada"},
         {"ocean cruise", true, false, "cruise", [] { return OceanCruisePanel::isOpen(); },
          [] { return onOpen(OceanCruisePanel::isOpen(), OceanCruisePanel::panel(), "island_1/btn"); },
          [] { return OceanIslandPanel::isOpen(); },
          [] { return onOpen(OceanIslandPanel::isOpen(), OceanIslandPanel::panel(), "attack/btn"); },
          [] { return OceanCruisePanel::isOpen(); },
-         [] { return onOpen(OceanCruisePanel::isOpen(), OceanCruisePanel::panel(), "island_1/btn"); }},
+         [] { return onOpen(OceanCruisePanel::isOpen(), OceanCruisePanel::panel(), "island_1/btn"); }, false,
+         "Captain Saltbeard"},
         {"gold islands", false, false, "gold", [] { return GuardGoldIslandPanel::isOpen(); }, {}, {}, goldIsland,
-         [] { return GuardGoldIslandPanel::isOpen(); }, goldIsland, true},
+         [] { return GuardGoldIslandPanel::isOpen(); }, goldIsland, true, "Greywake"},
         {"guild boss", true, true, "guildboss", [] { return GuardGuildBossPanel::isOpen(); },
          [] { return test::listRowNode(GuardGuildBossPanel::panel()->rowList(), 0, "btn_blue/btn_blue"); },
          [] { return GuardGuildBossFightPanel::isOpen(); }, bossFight, [] { return GuardGuildBossFightPanel::isOpen(); },
-         bossFight},
+         bossFight, false, "Sea Serpent"},
     };
     for (const auto& b : battles) {
         SCOPED_TRACE(b.name);
@@ -523,6 +528,11 @@ TEST(HubE2e, EveryHubBattleEndsBackOnItsModeWithTouchesFree) {
                                            !BattleScene::current()->units.empty(); },
                                20))
             << w.status();
+        // The top bar names the other side once the introduction shows the speeds.
+        w.runUntil([] { return !test::barName("top/txt_name_r").empty() && test::barName("top/txt_name_r") != "<none>"; }, 10);
+        if (b.opponent) {
+            EXPECT_EQ(test::barName("top/txt_name_r"), b.opponent);
+        }
         BattleSystem::instance().setBattleSpeed(3);
         ASSERT_TRUE(w.runUntil([] { return BattleOverPanel::panel() != nullptr; }, 60)) << w.status();
         auto result = BattleOverPanel::panel();

@@ -337,7 +337,9 @@ TEST(PlayLoopWorkshopE2e, APartsDecompositionTakesItOffTheList) {
     const std::string name = shownAt<PartsPanel>(row + "/txt_name");
     ASSERT_TRUE(run.tapOn<PartsPanel>(row + "/btn_pick"));
     ASSERT_TRUE(run.until([] { return PartsPanel::panel()->chosen == "p-4"; }));
-    EXPECT_EQ(shownAt<PartsPanel>("txt_selected"), english("panel_parts_chosen_line", {std::string("p-4")}));
+    // The footer names the chosen part by its part-table row (p-4 is a Turbine), not its instance id.
+    EXPECT_EQ(name, "Turbine");
+    EXPECT_EQ(shownAt<PartsPanel>("txt_selected"), english("panel_parts_chosen_line", {std::string("Turbine")}));
     const auto held = figures(parts(run), "upgradelevel");
 
     ASSERT_TRUE(run.tapOn<PartsPanel>("btn_decompose"));

@@ -72,6 +72,19 @@ std::shared_ptr<Node> markupLine(const std::string& markup, float w, float h, fl
     return line->layer;
 }
 
+// The first-mover mark: its picture with the words it stands for over it,
+// so that the mark reads the same whatever the picture holds; it fades with it.
+std::shared_ptr<Sprite> firstMoverMark(std::optional<float> x, std::optional<float> y) {
+    auto mark = FileManager::loadImg(scenekit::localePath() + "battle_speed_show_words.png", x, y, true).first;
+    const auto size = mark->getContentSize();
+    auto words = scenekit::label(scenekit::text("ui_mainBattle_firstMover"), 18, Color3B::white(), {size.width, size.height});
+    words->setPosition(size.width / 2, size.height / 2);
+    words->setName("words");
+    mark->setCascadeOpacityEnabled(true);
+    mark->addChild(words);
+    return mark;
+}
+
 std::shared_ptr<Node> noteLabel(const std::string& text, Color3B colour, float w, float h, float size, bool shadow) {
     auto l = scenekit::label(text, size, colour, {w, h}, TextHAlign::Left, shadow ? 2.0f : 0.0f);
     l->setCascadeOpacityEnabled(true);
@@ -188,8 +201,7 @@ void BattleScene::showSpeed(const std::string& leftName, int leftSpeed, const st
     banner->setName("speedBanner");
     banner->addChild(EffectSystem::getSpeedTitleBack());
     auto group = Node::create();
-    auto mover = FileManager::loadImg(scenekit::localePath() + "battle_speed_show_words.png", leftFirst ? -180.0f : 180.0f,
-                                      -45.0f, true).first;
+    auto mover = firstMoverMark(leftFirst ? -180.0f : 180.0f, -45.0f);
     mover->setOpacity(0);
     mover->runAction(Sequence::create({FadeIn::create(0.2f), DelayTime::create(1.2f), CallFunc::create([g = group.get()] {
                                            g->removeFromParent();
@@ -234,8 +246,7 @@ void BattleScene::showSpeed(const std::string& leftName, int leftSpeed, const st
     setText("top/txt_speed_r", rs, !tower);
     after(1.8, [this, leftFirst, le, re] {
         if (auto root = hudRoot()) {
-            auto mark = FileManager::loadImg(scenekit::localePath() + "battle_speed_show_words.png", std::nullopt,
-                                             std::nullopt, true).first;
+            auto mark = firstMoverMark(std::nullopt, std::nullopt);
             mark->setPosition(leftFirst ? le + 50 : re - 50, 280);
             mark->setOpacity(0);
             mark->setScale(2);

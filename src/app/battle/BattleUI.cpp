@@ -169,6 +169,9 @@ void BattleUI::placeGroups() {
 void BattleUI::setSpeed(int speedType) {
     if (speedType < 1 || speedType > 3) return;
     for (int s = 1; s <= 3; ++s) showNode(root_.get(), "bottomLeft/speed" + std::to_string(s), s == speedType);
+    // The chosen speed in words on the control, readable whatever its icon.
+    scenekit::setText(battleNode(root_.get(), "bottomLeft/txt_speed"),
+                      scenekit::text("ui_mainBattle_speedShown", {static_cast<long long>(speedType)}));
 }
 
 void BattleUI::setRoundShow(bool show) {

@@ -317,6 +317,9 @@ void MainWorldSystem::enterCampaignOfStage(int stage) {
     const int c = splitStage(stage).campaign;
     clearLookArea();
     bakeCampaign_ = c;
+    // The stage's battle reply comes before its campaign's list: the enemy
+    // fleet is named from this campaign already.
+    openCampaign_ = c;
     normalStage_ = stage;
     unlock().StageId = stage;
     const auto* e = stages() ? stages()->getNormalstageOptBy(stage) : nullptr;

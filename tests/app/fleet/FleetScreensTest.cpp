@@ -83,6 +83,24 @@ TEST(FleetScreens, TheDockSendsTheActionsOfItsCardsAndButtons) {
         const auto back = bg->getBoundingBox();
         EXPECT_TRUE(back.containsPoint(name.origin) && back.containsPoint({name.getMaxX(), name.getMaxY()})) << card;
     }
+    // Each card's values stand clear of its buttons: nothing of a value lies under a control.
+    {
+        auto worldBox = [](engine::Node& n) {
+            const auto size = n.getContentSize();
+            const auto a = n.convertToWorldSpace({0, 0}), b = n.convertToWorldSpace({size.width, size.height});
+            return engine::Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
+        };
+        const std::string card = "cards/card_1/";
+        for (const char* control : {"btn_lock/btn", "fuwen/btn", "btn_blue/btn_blue", "btn_red/btn_red"})
+            for (int row = 1; row <= 4; ++row)
+                for (const char* part : {"comment_", "value_"}) {
+                    const std::string value = card + "attribute/" + part + std::to_string(row);
+                    auto* v = FleetWorld::find(*dock, value);
+                    auto* c = FleetWorld::find(*dock, card + control);
+                    ASSERT_TRUE(v && c) << value << " " << control;
+                    EXPECT_FALSE(worldBox(*v).intersectsRect(worldBox(*c))) << value << " lies under " << control;
+                }
+    }
     // A touch anywhere on a card away from its buttons chooses its ship: the
     // picture, the values, the card's top corner.
     w.frame();

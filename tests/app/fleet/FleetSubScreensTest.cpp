@@ -334,6 +334,21 @@ TEST(FleetSubScreens, DecomposingSendsTheChosenPartAndSaysWhyWhenItCannot) {
     press(p, "btn_decompose");
     EXPECT_EQ(w.sent(), std::vector<std::string>{"DceDecomposeParts"});
     EXPECT_TRUE(w.toasts().empty());
+
+    // The pick control covers none of its row's columns: grade, name, level, ship types, lock.
+    auto worldBox = [](engine::Node& n) {
+        const auto size = n.getContentSize();
+        const auto a = n.convertToWorldSpace({0, 0}), b = n.convertToWorldSpace({size.width, size.height});
+        return engine::Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
+    };
+    const std::string row = "list/part_1/";
+    auto* pick = FleetWorld::find(*p, row + "btn_pick");
+    ASSERT_NE(pick, nullptr);
+    for (const char* column : {"txt_quality", "txt_name", "txt_level", "txt_equipfor", "txt_lock"}) {
+        auto* label = FleetWorld::find(*p, row + column);
+        ASSERT_NE(label, nullptr) << column;
+        EXPECT_FALSE(worldBox(*label).intersectsRect(worldBox(*pick))) << "the pick control lies over " << column;
+    }
 }
 
 // The decomposition of several, from the parts screen: the unlocked parts are offered, a tap

@@ -14,6 +14,11 @@
 
 namespace kh {
 
+std::string fleetui::partName(const PartsOptData::Entry& p) {
+    auto row = PartDataLib::getPartById(p.serverData.partsid());
+    return row && !row->name.empty() ? row->name : fleetui::text("panel_parts_unnamed", {static_cast<long long>(p.serverData.partsid())});
+}
+
 namespace {
 
 PartsOptData::EntryPtr part(const std::string& id) {
@@ -22,10 +27,7 @@ PartsOptData::EntryPtr part(const std::string& id) {
 
 PartDataLib::Ptr rowOf(const PartsOptData::Entry& p) { return PartDataLib::getPartById(p.serverData.partsid()); }
 
-std::string partName(const PartsOptData::Entry& p) {
-    auto row = rowOf(p);
-    return row && !row->name.empty() ? row->name : fleetui::text("panel_parts_unnamed", {static_cast<long long>(p.serverData.partsid())});
-}
+using fleetui::partName;
 
 // The ship id in a fleet position ("" when empty).
 // The part ids of the slots of the ship in a fleet position ("0" for an empty slot).

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/fleet/screens/FleetScreen.h"
+#include "app/models/PartsOptData.h"
 #include "equipment.pb.h"
 
 namespace kh {
@@ -21,6 +22,8 @@ int partPosition(const std::string& partId);
 std::vector<std::string> freePartsFor(int shipType);
 // The first part fitted to the ship of a fleet position ("" when none is).
 std::string firstPartAt(int pos);
+// A part's name from the part table by its table id (`partsid`), never its instance id.
+std::string partName(const PartsOptData::Entry& p);
 // A part's name and upgrade level on one line ("" for a part not in the list).
 std::string partLine(const std::string& partId);
 }  // namespace fleetui

@@ -27,7 +27,7 @@ bool addPartRow(LayoutNode& list, std::size_t i, const std::string& id, bool mar
     auto r = fleetui::row(PartsPanel::kRow);
     if (!r || !p) return false;
     auto row = PartDataLib::getPartById(p->serverData.partsid());
-    screen::label(r.get(), "txt_name", row ? row->name : std::to_string(p->serverData.partsid()));
+    screen::label(r.get(), "txt_name", fleetui::partName(*p));
     fleetui::quality(r.get(), "txt_quality", row ? row->quality : 0);
     screen::label(r.get(), "txt_level",
                   fleetui::text("panel_marine_level", {static_cast<long long>(p->serverData.upgradelevel())}));
@@ -130,7 +130,7 @@ void PartsPanel::fill() {
     auto p = partEntry(chosen);
     const bool previewed = p && previewed_ == chosen;
     screen::label(layout.get(), "txt_selected",
-                  previewed ? preview_ : p ? fleetui::text("panel_parts_chosen_line", {chosen}) : "");
+                  previewed ? preview_ : p ? fleetui::text("panel_parts_chosen_line", {fleetui::partName(*p)}) : "");
     screen::label(layout.get(), "btn_restore_txt", fleetui::text(previewed ? "panel_parts_restore_confirm" : "panel_parts_restore"));
 }
 

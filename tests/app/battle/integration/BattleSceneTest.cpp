@@ -164,6 +164,13 @@ TEST(BattleSceneOpening, SpeedDuelNamesBothFleetsAndTheHudShowsThem) {
     EXPECT_EQ(right->getString(), "Pirate squadron");
     EXPECT_FALSE(left->getString().empty());
     EXPECT_NE(w.scene()->layer(BattleScene::LAYER_TYPE_DESC)->getChildByName("speedBanner"), nullptr);
+    // The first mover's mark stays on the HUD, in words.
+    w.advance(2.0);
+    auto mark = root->getChildByName("firstMover");
+    ASSERT_NE(mark, nullptr);
+    auto* words = dynamic_cast<engine::Label*>(mark->getChildByName("words"));
+    ASSERT_NE(words, nullptr);
+    EXPECT_EQ(words->getString(), "First move");
 }
 
 // One action's timing rules, at normal speed and at x3.

@@ -116,10 +116,17 @@ TEST_F(BattleScreen, ALockedSpeedDropsTheBattleToX1AndEveryChangeIsStored) {
             if (shown("bottomLeft/speed" + std::to_string(s))) n = n * 10 + s;
         return n;
     };
+    // The caption the player reads on the control.
+    auto caption = [&] {
+        auto* l = dynamic_cast<engine::Label*>(ui->root()->findPath("bottomLeft/txt_speed").get());
+        return l && l->isVisible() ? l->getString() : std::string("<none>");
+    };
     EXPECT_EQ(speedShown(), 1);
+    EXPECT_EQ(caption(), "x1");
     for (int want : {2, 1, 2}) {
         SceneWorld::click(ui->root()->findPath("bottomLeft/speed_bg").get());
         EXPECT_EQ(speedShown(), want);
+        EXPECT_EQ(caption(), "x" + std::to_string(want));
         EXPECT_EQ(w.battle().CURRENT_SPEED_TYPE, want);
         EXPECT_EQ(store().getStringForKey(BattleSystem::BATTLE_SPEED_SAVE_STR, ""), std::to_string(want));
     }
