@@ -326,6 +326,19 @@ public:
         tap({control, where() + " | " + pathOf(*control)});
         return lastTouch_;
     }
+    // Taps the spot of a map layer shown by its name, as the walk does, where
+    // the layer acts on it; false when no layer shows it within reach.
+    bool tapSpot(const std::string& name) {
+        for (auto& [layer, spots] : scenekit::mapSpots())
+            for (const auto& spot : spots) {
+                if (spot.name != name || !reachableSpot(*layer, spot.at)) continue;
+                const std::string key = where() + " | " + belowLayer(pathOf(*layer) + "/" + spot.name);
+                spotAt_[key] = spot.at;
+                tap({layer, key});
+                return true;
+            }
+        return false;
+    }
 
     // The records as a table: control, where, outcome; then the findings and the counts by outcome kind.
     std::string table() const {
@@ -368,6 +381,7 @@ private:
         std::size_t toastsShown = 0;
         bool dialog = false;
         std::string look;
+        std::string mapControls;  // the controls the map layers show over themselves (mapControlsShown)
     };
 
     void onLog(platform::LogLevel level, std::string_view text) {
@@ -507,7 +521,29 @@ private:
         noteClasses();
         visited_.insert(where());
         return {sceneName(), panelNames(), Alerts::instance().toasts(), Alerts::instance().toastsShown(),
-                Alerts::instance().dialogOpen(), look()};
+                Alerts::instance().dialogOpen(), look(), mapControlsShown()};
+    }
+    // The controls a map layer shows among its spots (a war map's action
+    // buttons beside the port a tap chose), each by its path and where it
+    // stands on the layer: a tap on a spot that shows them, or brings them
+    // beside another spot, changed what the player sees though the words and
+    // the nodes shown may be the same. Where the layer itself stands is no
+    // part of it (a drag pans it).
+    static bool liesOn(const engine::Node& n, const engine::Node& layer) {
+        for (const engine::Node* a = n.getParent(); a != nullptr; a = a->getParent())
+            if (a == &layer) return true;
+        return false;
+    }
+    static std::string mapControlsShown() {
+        std::string out;
+        const auto targets = engine::Engine::current().touch().targets();
+        for (const auto& [layer, spots] : scenekit::mapSpots())
+            for (const auto& t : targets) {
+                if (!liesOn(*t, *layer)) continue;
+                const auto at = layer->convertToNodeSpace(centreOf(*t));
+                out += pathOf(*t) + "@" + std::to_string(std::lround(at.x)) + "," + std::to_string(std::lround(at.y)) + ";";
+            }
+        return out;
     }
     static std::string where() {
         const auto& stack = PanelStack::instance().Panel_Stack;
@@ -1571,7 +1607,7 @@ private:
         if (after.dialog && !before.dialog) return "dialog";
         if (!request.empty()) return "request " + request;
         if (after.toastsShown != before.toastsShown) return "toast " + (after.toasts.empty() ? "" : after.toasts.back());
-        if (after.look != before.look) return "changed";
+        if (after.look != before.look || after.mapControls != before.mapControls) return "changed";
         return "nothing";
     }
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include <httplib.h>
@@ -18,6 +19,7 @@
 #include "E2eKit.h"
 #include "Explorer.h"
 #include "ExplorerJudge.h"
+#include "app/base/MapSpots.h"
 #include "app/base/SceneKit.h"
 #include "app/campaign/screens/ActiveGamePanel.h"
 #include "app/contests/screens/ArenaPanel.h"
@@ -386,6 +388,64 @@ TEST(ExplorerE2e, TheThumbTouchesAllOverTheBoxAndChecksTheRowActedOn) {
     EXPECT_FALSE(found(thumb, inv::kWrongRow, "fixture/list/row_1/btn")) << "the row tapped was the row acted on";
     thumb.tapControl(buttons[1]);
     EXPECT_TRUE(found(thumb, inv::kWrongRow, "fixture/list/row_2/btn")) << "the second row's tap ran the first's action";
+}
+
+// A map that picks its spot by the tap's point and shows its own buttons
+// beside the spot chosen: a tap that shows them, or brings them beside
+// another spot, changed the screen, though the nodes shown and their words
+// stay the same; a tap on the spot already chosen did nothing. The buttons
+// shown are controls within reach, and a tap on one reaches its handler.
+TEST(ExplorerE2e, AMapsButtonsShownBesideTheSpotTappedAreAChangeAndControls) {
+    test::DevRun run({"--quiet", "--player-level", "20"});
+    auto& world = run.world;
+    ASSERT_TRUE(homeSettled(world)) << world.status();
+    auto& on = fixture();
+    // The map alone on the screen: the home port's clocks and chat, which
+    // change by themselves, hidden under it.
+    std::vector<engine::Node*> hidden;
+    for (const auto& c : on.getParent()->getChildren())
+        if (c.get() != &on && c->isVisible()) {
+            c->setVisible(false);
+            hidden.push_back(c.get());
+        }
+    auto sea = namedChild(on, "sea");
+    auto buttons = namedChild(*sea, "buttons");
+    buttons->setVisible(false);
+    int pressed = 0;
+    auto fleets = button(*buttons, "btn_fleets", {120, 50}, {0, 80});
+    fleets->addEventListener([&pressed](engine::Button&, engine::Button::Event e) {
+        if (e == engine::Button::Event::Click) ++pressed;
+    });
+    const std::vector<scenekit::MapSpot> spots = {{"port_1", {300, 300}}, {"port_2", {800, 300}}};
+    engine::TouchListener map;
+    map.hitTest = false;
+    map.onBegan = [](const engine::Touch&) { return true; };
+    map.onEnded = [spots, b = buttons.get()](const engine::Touch& t) {
+        for (const auto& spot : spots)
+            if (std::hypot(spot.at.x - t.location.x, spot.at.y - t.location.y) < 50) {
+                b->setVisible(true);
+                b->setPosition(spot.at);
+            }
+    };
+    sea->addTouchListener(std::move(map));
+    scenekit::listMapSpots(*sea, [spots] { return spots; });
+    world.advance(0.1);
+
+    test::Explorer walker(world, run.control, {});
+    struct Case {
+        const char* spot;
+        const char* outcome;
+    };
+    const Case cases[] = {{"port_1", "changed"}, {"port_2", "changed"}, {"port_2", "nothing"}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(walker.tapSpot(c.spot)) << c.spot << " is out of reach";
+        EXPECT_EQ(walker.records().back().outcome, c.outcome) << c.spot;
+    }
+    EXPECT_TRUE(test::Explorer::withinReach(*fleets)) << "the button beside the spot chosen";
+    walker.tapControl(fleets);
+    EXPECT_EQ(pressed, 1);
+    on.removeFromParent();
+    for (auto* n : hidden) n->setVisible(true);
 }
 
 // A control a world names to tap first that the walk never has within reach

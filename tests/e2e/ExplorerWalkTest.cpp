@@ -195,6 +195,10 @@ TEST(ExplorerWalk, World) {
         // A device of another login channel that connects straight to the game.
         connect["platform"]["channel"] = file["channel"];
     }
+    // A world played as another role of the account ({"uid": "..."}): a room
+    // of the ocean battle tells its players from its ports' own holders by
+    // the long ids of roles.
+    if (file.contains("uid")) connect["io"]["uid"] = file["uid"];
     world.settings(connect);
     world.packageTables();
     // A world may give the client tables of its own ({"tables": {"file": "rows"}}):

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/base/MapSpots.h"
 #include "app/base/SceneKit.h"
 #include "app/base/SceneSystem.h"
 #include "app/tables/OceanBattleTables.h"
@@ -144,6 +145,11 @@ AtlanticeBattleScene::AtlanticeBattleScene() {
     };
     l.onEnded = [this](const engine::Touch& t) { touchEnded(t.location, t.startLocation); };
     container->addTouchListener(std::move(l));
+    // The ports a tap acts on, for the tools that walk the screen.
+    scenekit::listMapSpots(*container, [layer = container.get()] {
+        auto* live = livePanel;
+        return live && live->container.get() == layer ? live->tapSpots() : std::vector<scenekit::MapSpot>{};
+    });
 
     // The sea: three tiles by two, the map extent fixed to them.
     const float w = kMapWidth / 3, h = kMapHeight / 2;
@@ -406,17 +412,31 @@ void AtlanticeBattleScene::touchEnded(Vec2 end, Vec2 start) {
     (void)start;
     const bool dragged = moved_;
     moved_ = false;
-    if (!dragged && !AtlanticePortInFoPanel::isopen()) {
-        for (int id = 1; id < static_cast<int>(portList_.size()); ++id) {
-            if (!portList_[static_cast<std::size_t>(id)]) continue;
-            const Vec2 p = portScreenPoint(id);
-            if (std::hypot(p.x - end.x, p.y - end.y) < kTapRadius) {
-                tapPort(id);
-                break;
-            }
-        }
-    }
+    if (!dragged && !AtlanticePortInFoPanel::isopen())
+        if (const int id = portAt(end)) tapPort(id);
     AtlanticeBattleUI::refresh();
+}
+
+int AtlanticeBattleScene::portAt(Vec2 p) const {
+    for (int id = 1; id < static_cast<int>(portList_.size()); ++id) {
+        if (!portList_[static_cast<std::size_t>(id)]) continue;
+        const Vec2 at = portScreenPoint(id);
+        if (std::hypot(at.x - p.x, at.y - p.y) < kTapRadius) return id;
+    }
+    return 0;
+}
+
+std::vector<scenekit::MapSpot> AtlanticeBattleScene::tapSpots() const {
+    std::vector<scenekit::MapSpot> out;
+    if (AtlanticePortInFoPanel::isopen()) return out;
+    for (int id = 1; id < static_cast<int>(portList_.size()); ++id) {
+        const Vec2 at = portScreenPoint(id);
+        // A port whose point another port takes, or the minimap over it, is no spot there.
+        if (portAt(at) != id || AtlanticeBattleUI::minimapTakes(at)) continue;
+        if (!canFight.empty() ? !mapContains(canFight, id) : !canTransport.empty() && !mapContains(canTransport, id)) continue;
+        out.push_back({portList_[static_cast<std::size_t>(id)]->getName(), at});
+    }
+    return out;
 }
 
 void AtlanticeBattleScene::SetMapPositionByPort(int portId, bool isother) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/base/MapSpots.h"
 #include "app/base/SceneObject.h"
 #include "app/mapwars/AtlanticeBattleSystem.h"
 #include "engine/Types.h"
@@ -70,6 +71,10 @@ private:
     void touchEnded(engine::Vec2 end, engine::Vec2 start);
     void moveBy(engine::Vec2 delta);
     engine::Vec2 clampMap(engine::Vec2 p) const;
+    // The port a tap at this point takes: the lowest id within the tap radius, 0 for none.
+    int portAt(engine::Vec2 p) const;
+    // The ports a tap acts on now, at their points on the screen.
+    std::vector<scenekit::MapSpot> tapSpots() const;
 
     std::shared_ptr<engine::Node> bg_, path_, port_, btnwidget_;
     std::vector<std::shared_ptr<engine::Node>> portList_;  // index = port id (0 unused)

@@ -155,6 +155,18 @@ void AtlanticeBattleUI::refresh() {
     if (getInstance()) getInstance()->update();
 }
 
+bool AtlanticeBattleUI::minimapHolds(const engine::Node& map, engine::Vec2 world) {
+    const auto local = world - map.convertToWorldSpace({0, 0});
+    return local.x >= 0 && local.y >= 0 && local.x <= 300 && local.y <= 160;
+}
+
+bool AtlanticeBattleUI::minimapTakes(engine::Vec2 world) {
+    auto* ui = getInstance();
+    if (!ui || !ui->root_) return false;
+    auto* map = hudAt(ui->root_.get(), "topRight/map");
+    return map && map->isVisible() && minimapHolds(*map, world);
+}
+
 void AtlanticeBattleUI::drawMinimap() {
     auto* map = hudAt(root_.get(), "topRight/map");
     if (!map) return;
@@ -192,10 +204,7 @@ void AtlanticeBattleUI::drawMinimap() {
     map->removeAllTouchListeners();
     engine::TouchListener l;
     l.swallow = true;
-    l.onBegan = [map](const engine::Touch& t) {
-        const auto local = t.location - map->convertToWorldSpace({0, 0});
-        return local.x >= 0 && local.y >= 0 && local.x <= 300 && local.y <= 160;
-    };
+    l.onBegan = [map](const engine::Touch& t) { return minimapHolds(*map, t.location); };
     l.hitTest = false;
     l.onEnded = [map, screen](const engine::Touch& t) {
         auto local = t.startLocation - map->convertToWorldSpace({0, 0});

@@ -38,7 +38,12 @@ public:
     // The quick stratagems of kind 1 (coins) and 2 (fuel).
     void quickStratagem(int kind);
 
+    // Whether a touch at this point of the screen is the minimap's (it takes
+    // the touches inside its box before the map below).
+    static bool minimapTakes(engine::Vec2 world);
+
 private:
+    static bool minimapHolds(const engine::Node& map, engine::Vec2 world);
     void drawMinimap();
     std::shared_ptr<LayoutNode> chat_;
 };
