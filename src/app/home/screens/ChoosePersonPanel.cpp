@@ -68,14 +68,20 @@ void ChoosePersonPanel::addNameBox() {
     auto edit = engine::EditBox::create({380, 40}, "#transparent.png");
     edit->setName("edit_name");
     edit->setAnchorPoint({0, 0});
-    edit->setMaxLength(12);
+    edit->setMaxLength(kNameMaxLength);
     edit->setText(name);
     edit->setPlaceHolder(screen::text("panel_chooseperson_txt_name"));
     std::weak_ptr<ChoosePersonPanel> weak = std::static_pointer_cast<ChoosePersonPanel>(shared_from_this());
     edit->addEventListener([weak](engine::EditBox& box, engine::EditBox::Event e) {
         auto s = weak.lock();
         if (!s) return;
-        if (e == engine::EditBox::Event::Changed) s->name = box.getText();
+        // A touch in the field while it holds the proposal untouched empties
+        // it: what the player types is the whole name, never added to it.
+        if (e == engine::EditBox::Event::Began && !s->proposed.empty() && box.getText() == s->proposed) {
+            box.setText("");
+            s->name.clear();
+        } else if (e == engine::EditBox::Event::Changed)
+            s->name = box.getText();
         else if (e == engine::EditBox::Event::Ended && !s->name.empty())
             if (auto* sender = SocketSender::find()) sender->CheckPlayerName(s->name);
     });
