@@ -75,15 +75,19 @@ void ChoosePersonPanel::addNameBox() {
     edit->addEventListener([weak](engine::EditBox& box, engine::EditBox::Event e) {
         auto s = weak.lock();
         if (!s) return;
-        // A touch in the field while it holds the proposal untouched empties
-        // it: what the player types is the whole name, never added to it.
-        if (e == engine::EditBox::Event::Began && !s->proposed.empty() && box.getText() == s->proposed) {
-            box.setText("");
-            s->name.clear();
-        } else if (e == engine::EditBox::Event::Changed)
+        if (e == engine::EditBox::Event::Changed) {
+            // The first key typed over the untouched proposal replaces it, as
+            // over a selected text: what the player types is the whole name.
+            const std::string& text = box.getText();
+            if (!s->proposed.empty() && s->name == s->proposed && text.size() > s->proposed.size() &&
+                text.compare(0, s->proposed.size(), s->proposed) == 0) {
+                const std::string typed = text.substr(s->proposed.size());
+                box.setText(typed);
+            }
             s->name = box.getText();
-        else if (e == engine::EditBox::Event::Ended && !s->name.empty())
+        } else if (e == engine::EditBox::Event::Ended && !s->name.empty()) {
             if (auto* sender = SocketSender::find()) sender->CheckPlayerName(s->name);
+        }
     });
     field->addChild(edit);
     nameCheck_ = listenGameEvent<EventDefines::PLAYER_CHOOSE_NAME>([weak](const EventDefines::PLAYER_CHOOSE_NAME& e) {

@@ -74,7 +74,7 @@ TEST(RoleNameProposal, APortraitTouchProposesANameOfItsSex) {
 }
 
 // A player who taps the field holding the proposal and types his own name
-// gets that name whole, as long as the name check lets through (16 letters),
+// gets that name whole (the first key replaces the proposal), as long as the name check lets through (16 letters),
 // not the proposal with his letters added and cut.
 TEST(RoleNameProposal, TypingInTheFieldReplacesTheProposalWithTheWholeName) {
     test::AppWorld w;
@@ -96,12 +96,29 @@ TEST(RoleNameProposal, TypingInTheFieldReplacesTheProposalWithTheWholeName) {
         touch.touchBegan(test::fingerPoint(*edit));
         touch.touchEnded(test::fingerPoint(*edit));
         ASSERT_TRUE(edit->isEditing());
-        edit->insertText(typed);
+        for (const char c : std::string(typed)) edit->insertText(std::string(1, c));  // key by key, as a keyboard types
         edit->pressReturn();
         EXPECT_EQ(field(*p), typed);
         EXPECT_EQ(p->name, typed) << "the name the confirm sends";
         ChoosePersonPanel::Close();
     }
+    // A touch in the field left without typing gives the proposal back: the
+    // confirm still has a name.
+    ports::open(ports::ChoosePerson{2});
+    auto p = ChoosePersonPanel::panel();
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(test::pressButton(cardButton(*p, 202)));
+    const std::string proposal = field(*p);
+    auto* edit = dynamic_cast<engine::EditBox*>(p->layout->getChild("txt_name")->getChildByName("edit_name"));
+    ASSERT_NE(edit, nullptr);
+    auto& touch = engine::Engine::current().touch();
+    touch.touchBegan(test::fingerPoint(*edit));
+    touch.touchEnded(test::fingerPoint(*edit));
+    ASSERT_TRUE(edit->isEditing());
+    edit->closeKeyboard();
+    EXPECT_EQ(field(*p), proposal);
+    EXPECT_EQ(p->name, proposal);
+    ChoosePersonPanel::Close();
 }
 
 // With the name table and texts the client ships, each portrait proposes a
