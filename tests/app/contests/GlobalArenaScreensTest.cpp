@@ -12,6 +12,7 @@
 #include "CrossServerTestWorld.h"
 #include "app/contests/screens/GlobalArenaScreens.h"
 #include "app/kit/GlobalSystem.h"
+#include "app/models/ServerClock.h"
 
 namespace kh::test {
 namespace {
@@ -57,6 +58,32 @@ TEST(GlobalArenaScreens, FromTheMainScreenToAnAttackAndACollection) {
     w.answer<msg::DceRobGoldOp>();
     EXPECT_EQ(w.newToasts(), (std::vector<std::string>{"Gold collected: 800", "Score +5, rank 3"}));
     EXPECT_FALSE(w.waiting());
+}
+
+// The main screen with the shipped contest row, on a Saturday: the week runs
+// from this Monday to Sunday and is running; the player's rank is his place
+// in the list the page brings, as the list shows him.
+TEST(GlobalArenaScreens, TheMainScreenShowsThisWeeksDaysAndThePlayersPlace) {
+    CrossServerTestWorld w{EveryContest{}};
+    w.files.erase("config/robGoldBaseData.txt");  // the contest row as shipped
+    auto& clock = ServerClock::instance();
+    clock.setDeviceOffset(ServerClock::localOffset);
+    clock.setTimeZone(8);
+    clock.setServerTime(1798300800LL + 6 * 86400 + 10 * 3600);  // Saturday 2027-01-02 10:00 at the server
+    w.arena().openGlobalAreanPanel();
+    w.answer<msg::DceRobGoldOp>();
+    auto main = GuardGlobalAreanPanel::panel();
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(CrossServerTestWorld::labelOf(*main, "txt_week"), "2026-12-28 - 2027-01-03");
+    EXPECT_EQ(CrossServerTestWorld::labelOf(*main, "txt_state"), "This week's contest is running.");
+    const auto& ranked = w.state["crossServer"]["globalArena"]["rank"];
+    int place = 0;
+    std::string name;
+    for (std::size_t i = 0; i < ranked.size(); ++i)
+        if (ranked[i]["uid"] == "30001") place = static_cast<int>(i + 1), name = ranked[i].value("name", "");
+    ASSERT_GT(place, 0) << "the world lists the player";
+    EXPECT_EQ(CrossServerTestWorld::labelOf(*main, "rank_list/rank_" + std::to_string(place) + "/txt_1"), name);
+    EXPECT_EQ(CrossServerTestWorld::labelOf(*main, "txt_rank"), std::to_string(place));
 }
 
 TEST(GlobalArenaScreens, TheWorshipIsAllowedOnceAndTheButtonFollowsIt) {

@@ -222,6 +222,60 @@ TEST_F(CaptainShop, TheExchangeDialogShowsTheOfferAndClosesOnSuccess) {
     EXPECT_EQ(toastSince(m), "") << "closed: nothing";
 }
 
+// The exchange as it is drawn: the dialog's caption and what it gives read as
+// one line with a space between, its holdings break between phrases, never
+// inside one; each row's button stands inside its row, and the page buttons
+// clear of the recruitment frames above them.
+struct Box {
+    float left, bottom, right, top;
+};
+Box worldBox(const engine::Node& n) {
+    const auto lo = n.convertToWorldSpace({0, 0});
+    const auto hi = n.convertToWorldSpace({n.getContentSize().width, n.getContentSize().height});
+    return {lo.x, lo.y, hi.x, hi.y};
+}
+
+TEST_F(CaptainShop, TheExchangeReadsLineByLineAndItsButtonsStandInTheirRows) {
+    JianZhangOptData::instance().processData(parseMessage<msg::DseCaptainList>("captainlist { id: 104 }").captainlist());
+    captainData("juniorcaptain: 5");
+    loadShippedTexts({"panel_jianzhang_duihuan"});
+    auto shop = JianZhangShopPanel::open();
+    ASSERT_TRUE(shop);
+    ASSERT_TRUE(JianXhangDuiHuanPanel::open(1));
+    auto dialog = JianXhangDuiHuanPanel::panel();
+    auto* caption = dynamic_cast<engine::Label*>(dialog->layout->getChild("comment_name").get());
+    auto* gives = dynamic_cast<engine::Label*>(dialog->layout->getChild("txt_times").get());
+    ASSERT_TRUE(caption && gives);
+    EXPECT_EQ(caption->getString() + " " + gives->getString(), "Exchange Captain Ivers x1");
+    const float captionEnd = worldBox(*caption).right;  // right-aligned: its text ends at its box's end
+    const float space = engine::Label::measure(" ", caption->getFont().file, caption->getFont().size).width;
+    EXPECT_GE(worldBox(*gives).left - captionEnd, space) << "a space between the caption and what the exchange gives";
+    auto* held = dynamic_cast<engine::Label*>(dialog->layout->getChild("exist_comment").get());
+    ASSERT_TRUE(held);
+    std::vector<std::string> lines;
+    for (const auto& line : held->layout().lines) lines.push_back(line.text);
+    EXPECT_EQ(lines, (std::vector<std::string>{"Held: 5 junior souls  Left: 1", "Already owned: comes as pieces"}));
+    JianXhangDuiHuanPanel::close();
+
+    for (int i = 1; i <= 3; ++i) {
+        SCOPED_TRACE(i);
+        LayoutNode* row = shop->layout->getNode("exchange_" + std::to_string(i));
+        const Box bg = worldBox(*row->getChild("img_bg"));
+        const Box button = worldBox(*row->getChild("btn_exchange"));
+        EXPECT_GE(button.bottom, bg.bottom) << "the button stands inside its row";
+        EXPECT_LE(button.top, bg.top);
+        const Box name = worldBox(*row->getChild("txt_name"));
+        EXPECT_NEAR((name.bottom + name.top) / 2, (bg.bottom + bg.top) / 2, 1) << "the row's texts on its middle line";
+    }
+    const float frames = std::min(worldBox(*shop->layout->getNode("kind_1")->getChild("img_bg")).bottom,
+                                  worldBox(*shop->layout->getNode("kind_2")->getChild("img_bg")).bottom);
+    const float firstRow = worldBox(*shop->layout->getNode("exchange_1")->getChild("img_bg")).top;
+    for (const char* page : {"btn_ex_prev", "btn_ex_next"}) {
+        EXPECT_LE(worldBox(*shop->layout->getChild(page)).top, frames) << page << " clear of the recruitment frames";
+        EXPECT_GE(worldBox(*shop->layout->getChild(page)).bottom, firstRow) << page << " clear of the first row";
+    }
+}
+
 TEST_F(CaptainShop, RecruitmentRepliesShowTheirResultsAndLeadBackToTheShop) {
     JianZhangSystem::instance().ZhaoMuType = 1;
     bag(1006, 4);

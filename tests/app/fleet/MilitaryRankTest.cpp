@@ -58,7 +58,36 @@ TEST(MilitaryRank, TheRankAreaOpensTheScreenWhichAsksForTheRecordAndActsOnlyAsIt
     press(p, "btn_reward");
     press(p, "btn_upgrade");
     EXPECT_TRUE(w.sent().empty());
-    EXPECT_EQ(w.toasts(), (std::vector<std::string>{"No reward waits today", "The promotion is not possible yet"}));
+    EXPECT_EQ(w.toasts(), (std::vector<std::string>{"No reward waits today", "Not enough honour for the promotion: 150 / 200"}));
+}
+
+// A promotion refused on the client says what stands in the way: the honour,
+// then the gold the next rank needs; with both in hand, the server's record.
+TEST(MilitaryRank, ARefusedPromotionSaysWhatItLacks) {
+    const struct {
+        long long honour;
+        const char* gold;
+        const char* toast;
+    } cases[] = {
+        {150, "5000", "Not enough honour for the promotion: 150 / 200"},
+        {250, "1000", "Not enough gold for the promotion: 1000 / 2000"},
+        {250, "5000", "The promotion is not possible yet"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.toast);
+        RankWorld w;
+        w.setPlayer(40, c.gold);
+        PlayerOptData::instance().setMilitaryranktype(12);
+        PlayerOptData::instance().setMilitaryrankhon(c.honour);
+        w.tapRankArea();
+        auto p = MilitaryPanel::panel();
+        ASSERT_NE(p, nullptr);
+        w.deliverText("DseMilitaryRankInfo", "hasreward: true canupgrad: false");
+        w.clearSent();
+        press(p, "btn_upgrade");
+        EXPECT_TRUE(w.sent().empty());
+        EXPECT_EQ(w.toasts(), std::vector<std::string>{c.toast});
+    }
 }
 
 // From the lowest rank up, the screen names the rank above and what it costs.

@@ -392,6 +392,36 @@ TEST(PlaceholderList, TheGearScreensBackingsCarryNoMark) {
     }
 }
 
+// The home port's rank control draws the pictures of the shipped rank table:
+// each rank's picture and title image are framed with the rank's icon, never
+// the missing-image frame (a close cross, read as "close").
+TEST(PlaceholderList, EveryMilitaryRankPictureHasItsFrame) {
+    namespace fs = std::filesystem;
+    std::ifstream in(fs::path(kh::test::sourceDir()) / "tools/placeholder-atlas/code_frames.txt");
+    std::stringstream text;
+    text << in.rdbuf();
+    const auto list = PlaceholderFrames::parse(text.str());
+    std::ifstream table(fs::path(kh::test::sourceDir()) / "res/config/MilitaryRank.txt");
+    int rows = 0;
+    for (std::string line; std::getline(table, line);) {
+        std::vector<std::string> cells;
+        std::stringstream cut(line);
+        for (std::string cell; std::getline(cut, cell, '\t');) cells.push_back(cell);
+        if (cells.size() < 7 || cells[0].empty() || !std::isdigit(static_cast<unsigned char>(cells[0][0]))) continue;
+        ++rows;
+        for (const std::string& picture : {cells[4], cells[6]}) {
+            const std::string name = picture + ".png";
+            const auto* shape = PlaceholderFrames::find(list, name);
+            ASSERT_NE(shape, nullptr) << name;
+            EXPECT_EQ(PlaceholderFrames::roleOf(name, *shape), "icon") << name;
+            const auto icon = PlaceholderFrames::iconOf(name);
+            ASSERT_TRUE(icon) << name;
+            EXPECT_EQ(icon->glyph, PlaceholderFrames::iconOf("ranking.png")->glyph) << name;
+        }
+    }
+    EXPECT_GT(rows, 0);
+}
+
 // The build's list covers every image the layouts and the kit's code name:
 // with placeholders installed, every layout builds without a missing frame,
 // and every frame the code asks for by name is there.

@@ -97,6 +97,23 @@ TEST_F(ChatScreen, EachTabPressedShowsItsOwnChannelAndWritesToIt) {
     }
 }
 
+// A line reads as the player reads it: the sender's name and colon, a space,
+// the text.
+TEST_F(ChatScreen, ALineReadsNameColonSpaceText) {
+    w.deliver(chatScreenLine(0, "30300", "Fair winds"));
+    auto p = open(0);
+    w.frame();
+    const auto& rows = p->layout->getChild("list")->getChildren();
+    ASSERT_FALSE(rows.empty());
+    auto* name = dynamic_cast<engine::Label*>(rows[0]->getChildByName("name"));
+    auto* content = dynamic_cast<engine::Label*>(rows[0]->getChildByName("content"));
+    ASSERT_TRUE(name && content);
+    const float nameEnd = name->convertToWorldSpace({name->getContentSize().width, 0}).x;
+    const float gap = content->convertToWorldSpace({0, 0}).x - nameEnd;
+    const float space = engine::Label::measure(" ", name->getFont().file, name->getFont().size).width;
+    EXPECT_EQ(name->getString() + (gap >= space ? " " : "") + content->getString(), "N30300: Fair winds");
+}
+
 TEST_F(ChatScreen, TheTabsRedDotsFollowTheLinesNotSeen) {
     w.deliver(chatScreenLine(2, "30101", "hi"));
     auto p = open(0);

@@ -11,6 +11,7 @@
 #include "app/requests/SocketSender.h"
 #include "app/shell/core/Alerts.h"
 #include "app/tables/RankRobTables.h"
+#include "app/connection/IODefines.h"
 #include "app/models/flags/ModelFlags.h"
 #include "engine/Button.h"
 
@@ -128,7 +129,15 @@ void GuardGlobalAreanPanel::redraw() {
     const auto* d = a.getCurData() ? &*a.getCurData() : nullptr;
     screen::label(l, "txt_score", d ? gaOptNum(d->score) : "-");
     screen::label(l, "txt_seg", d ? gaOptNum(d->lv_seg_id) : "-");
-    screen::label(l, "txt_rank", d ? gaOptNum(d->rank) : "-");
+    // The main page's record has no rank of its own: the player's place in
+    // the list it brings stands in until a reply names the rank.
+    long long place = 0;
+    if (a.getCurRankData()) {
+        const auto& list = *a.getCurRankData();
+        for (std::size_t i = 0; i < list.size() && place == 0; ++i)
+            if (list[i].uid() == IODefines::instance().uid) place = static_cast<long long>(i + 1);
+    }
+    screen::label(l, "txt_rank", d && d->rank ? gaOptNum(d->rank) : place > 0 ? arenaui::num(place) : "-");
     const auto [start, end] = a.getCurOpenDate();
     screen::label(l, "txt_week", gaServerDate(start) + " - " + gaServerDate(end));
     screen::label(l, "txt_state", screen::text(a.isOver() ? "panel_guard_global_arean_txt_over" : "panel_guard_global_arean_txt_running"));

@@ -47,7 +47,8 @@ void JianXhangDuiHuanPanel::draw() {
     if (row->timeslimit > 0)
         held += "  " + reply::text("panel_jianzhang_duihuan_left",
                                    {static_cast<long long>(std::max(0, row->timeslimit - captainshop::exchangesMade(id_)))});
-    if (owned) held += "  " + reply::text("panel_jianzhang_duihuan_owned");
+    // The note on a captain already owned is a phrase of its own: its own line.
+    if (owned) held += "\n" + reply::text("panel_jianzhang_duihuan_owned");
     screen::label(layout.get(), "exist_comment", held);
     screen::label(layout->getNode("btn_buy"), "txt_name", reply::text("panel_jianzhang_duihuan_ok"));
     screen::label(layout->getNode("btn_cancel"), "txt_name", reply::text("panel_jianzhang_duihuan_cancel"));

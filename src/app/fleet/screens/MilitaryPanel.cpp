@@ -100,8 +100,15 @@ void MilitaryPanel::takeReward() {
 }
 
 void MilitaryPanel::upgrade() {
-    if (!canUpgrade) return reply::toast("panel_military_upgrade_not_now");
-    controller().DceMilitaryRankUpgrad();
+    if (canUpgrade) return controller().DceMilitaryRankUpgrad();
+    // Refused here: the player is told what stands in the way.
+    const auto next = nextRank(currentRank());
+    const long long honour = PlayerOptData::instance().getMilitaryrankhon();
+    const long long gold = static_cast<long long>(PlayerOptData::instance().getGold());
+    if (!next) return reply::toast("panel_military_upgrade_top");
+    if (honour < next->honour) return reply::toast("panel_military_upgrade_need_honour", {honour, static_cast<long long>(next->honour)});
+    if (gold < next->gold) return reply::toast("panel_military_upgrade_need_gold", {gold, static_cast<long long>(next->gold)});
+    reply::toast("panel_military_upgrade_not_now");
 }
 
 void MilitaryPanel::DailyRewardWind(const msg::DseMilitaryRankGetDailyReward& pkg) {

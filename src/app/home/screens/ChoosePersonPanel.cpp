@@ -68,16 +68,26 @@ void ChoosePersonPanel::addNameBox() {
     auto edit = engine::EditBox::create({380, 40}, "#transparent.png");
     edit->setName("edit_name");
     edit->setAnchorPoint({0, 0});
-    edit->setMaxLength(12);
+    edit->setMaxLength(kNameMaxLength);
     edit->setText(name);
     edit->setPlaceHolder(screen::text("panel_chooseperson_txt_name"));
     std::weak_ptr<ChoosePersonPanel> weak = std::static_pointer_cast<ChoosePersonPanel>(shared_from_this());
     edit->addEventListener([weak](engine::EditBox& box, engine::EditBox::Event e) {
         auto s = weak.lock();
         if (!s) return;
-        if (e == engine::EditBox::Event::Changed) s->name = box.getText();
-        else if (e == engine::EditBox::Event::Ended && !s->name.empty())
+        if (e == engine::EditBox::Event::Changed) {
+            // The first key typed over the untouched proposal replaces it, as
+            // over a selected text: what the player types is the whole name.
+            const std::string& text = box.getText();
+            if (!s->proposed.empty() && s->name == s->proposed && text.size() > s->proposed.size() &&
+                text.compare(0, s->proposed.size(), s->proposed) == 0) {
+                const std::string typed = text.substr(s->proposed.size());
+                box.setText(typed);
+            }
+            s->name = box.getText();
+        } else if (e == engine::EditBox::Event::Ended && !s->name.empty()) {
             if (auto* sender = SocketSender::find()) sender->CheckPlayerName(s->name);
+        }
     });
     field->addChild(edit);
     nameCheck_ = listenGameEvent<EventDefines::PLAYER_CHOOSE_NAME>([weak](const EventDefines::PLAYER_CHOOSE_NAME& e) {

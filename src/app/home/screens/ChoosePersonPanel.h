@@ -16,6 +16,8 @@ class ChoosePersonPanel : public ReplyScreen<ChoosePersonPanel> {
 public:
     static constexpr const char* kLayout = "choose_person_panel";
     static constexpr const char* kCard = "choose_person_item";
+    // The longest name the role-name check lets through: 16 one-byte characters.
+    static constexpr int kNameMaxLength = 16;
     // `new` with the camp (1 blue, 2 red, 3 green).
     static std::shared_ptr<ChoosePersonPanel> open(int camp);
     static void Close() { close(); }

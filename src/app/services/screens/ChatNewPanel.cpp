@@ -54,6 +54,8 @@ engine::Node::Ptr chatNewRow(const ChatListEntry& entry, const std::string& me, 
                                                                 : d.name();
         auto name = put(who + ":", d.uid() == me ? 0x00CCFF : d.viplevel() > 0 ? 0xFF8432 : 0xFFFFFF);
         name->setName("name");
+        // "Name: text": a space's width after the colon.
+        x += engine::Label::measure(" ", name->getFont().file, name->getFont().size).width;
         put(d.content(), 0xFFFFFF)->setName("content");
         if (d.uid() != me) {
             const std::string uid = d.uid(), text = d.content();

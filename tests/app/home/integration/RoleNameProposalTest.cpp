@@ -13,6 +13,8 @@
 #include "app/services/PlayerNameSystem.h"
 #include "app/shell/utils/Config_LocaleText.h"
 #include "engine/EditBox.h"
+#include "engine/Engine.h"
+#include "engine/TouchDispatcher.h"
 #include "EnglishText.h"
 
 #include <regex>
@@ -68,6 +70,54 @@ TEST(RoleNameProposal, APortraitTouchProposesANameOfItsSex) {
     p->name = "Nagato";
     ASSERT_TRUE(test::pressButton(cardButton(*p, 201)));
     EXPECT_EQ(p->name, "Nagato");
+    ChoosePersonPanel::Close();
+}
+
+// A player who taps the field holding the proposal and types his own name
+// gets that name whole (the first key replaces the proposal), as long as the name check lets through (16 letters),
+// not the proposal with his letters added and cut.
+TEST(RoleNameProposal, TypingInTheFieldReplacesTheProposalWithTheWholeName) {
+    test::AppWorld w;
+    w.packageTables();
+    w.packageTable("namePlayerData.txt", nameRows());
+    w.boot();
+    w.advance(0.5);
+    for (const char* typed : {"Tester", "Sixteenlettersxy"}) {
+        SCOPED_TRACE(typed);
+        ports::open(ports::ChoosePerson{2});
+        auto p = ChoosePersonPanel::panel();
+        ASSERT_NE(p, nullptr);
+        ASSERT_TRUE(test::pressButton(cardButton(*p, 202)));
+        ASSERT_FALSE(field(*p).empty()) << "the proposal stands in the field";
+        auto* edit = dynamic_cast<engine::EditBox*>(p->layout->getChild("txt_name")->getChildByName("edit_name"));
+        ASSERT_NE(edit, nullptr);
+        // The player's touch in the field opens the keyboard on it.
+        auto& touch = engine::Engine::current().touch();
+        touch.touchBegan(test::fingerPoint(*edit));
+        touch.touchEnded(test::fingerPoint(*edit));
+        ASSERT_TRUE(edit->isEditing());
+        for (const char c : std::string(typed)) edit->insertText(std::string(1, c));  // key by key, as a keyboard types
+        edit->pressReturn();
+        EXPECT_EQ(field(*p), typed);
+        EXPECT_EQ(p->name, typed) << "the name the confirm sends";
+        ChoosePersonPanel::Close();
+    }
+    // A touch in the field left without typing gives the proposal back: the
+    // confirm still has a name.
+    ports::open(ports::ChoosePerson{2});
+    auto p = ChoosePersonPanel::panel();
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(test::pressButton(cardButton(*p, 202)));
+    const std::string proposal = field(*p);
+    auto* edit = dynamic_cast<engine::EditBox*>(p->layout->getChild("txt_name")->getChildByName("edit_name"));
+    ASSERT_NE(edit, nullptr);
+    auto& touch = engine::Engine::current().touch();
+    touch.touchBegan(test::fingerPoint(*edit));
+    touch.touchEnded(test::fingerPoint(*edit));
+    ASSERT_TRUE(edit->isEditing());
+    edit->closeKeyboard();
+    EXPECT_EQ(field(*p), proposal);
+    EXPECT_EQ(p->name, proposal);
     ChoosePersonPanel::Close();
 }
 

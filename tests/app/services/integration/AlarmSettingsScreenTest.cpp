@@ -125,3 +125,50 @@ TEST(AlarmSettingsScreen, TheQuietButtonsMoveTheQuietHoursOnThroughTheServer) {
 
 }  // namespace
 }  // namespace kh::test
+
+namespace kh::test {
+namespace {
+
+// What a player reads on the screen: each switch has the name of what it
+// reminds of beside it, under the heading of its group (switches 1-6, 7-9,
+// 10-19 in three columns), with its button on the name's row; the two quiet
+// buttons are named the first and the last hour.
+TEST(AlarmSettingsScreen, EverySwitchIsNamedUnderItsGroupAndTheQuietHoursTheirBounds) {
+    MailWorld w;
+    addHomeModules(*w.modules);
+    ActivitiesFake::bindIn(*w.modules);
+    loadShippedTexts({"panel_set_alarm", "panel_system_setting"});
+    auto alarm = SetAlarmPanel::open();
+    ASSERT_NE(alarm, nullptr);
+    struct Case { int group; const char* groupName; int first, last; };
+    const Case groups[] = {{1, "Port and shops", 1, 6}, {2, "Fleet operations", 7, 9}, {3, "Battles and events", 10, 19}};
+    const char* names[] = {"Special supply shop", "Daily supply times", "Oil full", "Supply centre gold", "Captain shop",
+                           "Aircraft centre", "Ocean cruise", "Fleet race", "Oil-field defence", "Electricity full",
+                           "Camp war", "QiWuHai evening", "Cross-server war", "Server notice 1", "Server notice 2",
+                           "Server notice 3", "Server notice 4", "Server notice 5", "Server notice 6"};
+    for (const auto& g : groups) {
+        auto heading = alarm->layout->getChild("txt_group_" + std::to_string(g.group));
+        ASSERT_NE(heading, nullptr) << "group " << g.group;
+        EXPECT_EQ(caption(*alarm, "txt_group_" + std::to_string(g.group)), g.groupName);
+        for (int k = g.first; k <= g.last; ++k) {
+            const auto n = std::to_string(k);
+            auto name = alarm->layout->getChild("txt_name_" + n);
+            auto button = alarm->layout->getChild("btn_switch_" + n);
+            ASSERT_NE(name, nullptr) << "switch " << k << " has a name";
+            ASSERT_NE(button, nullptr);
+            EXPECT_EQ(caption(*alarm, "txt_name_" + n), names[k - 1]) << "switch " << k;
+            EXPECT_EQ(name->getPositionX(), heading->getPositionX()) << "switch " << k << " stands in group " << g.group << "'s column";
+            EXPECT_LT(name->getPositionY(), heading->getPositionY()) << "switch " << k << " under its heading";
+            EXPECT_EQ(button->getPositionY(), name->getPositionY()) << "switch " << k << "'s button on its name's row";
+            EXPECT_GT(button->getPositionX(), name->getPositionX() + 150) << "switch " << k << "'s button right of its name";
+        }
+    }
+    EXPECT_EQ(caption(*alarm, "txt_group_quiet"), "Quiet hours");
+    EXPECT_EQ(caption(*alarm, "txt_name_quiet_start"), "First hour");
+    EXPECT_EQ(caption(*alarm, "txt_name_quiet_end"), "Last hour");
+    EXPECT_EQ(alarm->layout->getChild("btn_quiet_start")->getPositionY(), alarm->layout->getChild("txt_name_quiet_start")->getPositionY());
+    EXPECT_EQ(alarm->layout->getChild("btn_quiet_end")->getPositionY(), alarm->layout->getChild("txt_name_quiet_end")->getPositionY());
+}
+
+}  // namespace
+}  // namespace kh::test
