@@ -178,6 +178,11 @@ void NewChatSystem::draw(LayoutNode& strip) {
             // The line goes on right after the name's own text (the name's box
             // is wider than most names), never under it.
             if (name) content->setPositionX(name->getPositionX() + ColorLabel::getStrWidth(who, 18) + kNameGap);
+            // What the feed's frame has room for, ending at a whole word.
+            if (auto frame = strip.getChild("chatBg"))
+                scenekit::setLabelText(*content, ColorLabel::fitOneLine(item->content, content->getFont(),
+                                                                      frame->getBoundingBox().getMaxX() -
+                                                                          content->getPositionX() - kNameGap));
         }
     }
 }
