@@ -64,12 +64,20 @@ std::string ColorLabel::fitOneLine(const std::string& text, const engine::FontSp
     // Wrapped at the width, the first line ends at a word; it gives up its
     // last words until the ellipsis fits behind it.
     const TextLayout wrapped = layoutText(flat, font, width, m);
+    // A word wider than the line, which the layout draws smaller or cuts,
+    // is cut inside at this size.
     std::string line = wrapped.lines.empty() ? std::string() : wrapped.lines.front().text;
-    if (line.ends_with(kEllipsis)) return line;
+    if (line.ends_with(kEllipsis)) line.erase(line.size() - kEllipsis.size());
     while (!line.empty() && m.lineWidth(line + kEllipsis, font) > width) {
         const auto space = line.find_last_of(' ');
-        if (space == std::string::npos) break;
-        line.erase(space);
+        if (space != std::string::npos && space > 0) {
+            line.erase(space);
+        } else {
+            // The last character, whole.
+            std::size_t cut = line.size() - 1;
+            while (cut > 0 && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80) --cut;
+            line.erase(cut);
+        }
         while (!line.empty() && line.back() == ' ') line.pop_back();
     }
     return line + kEllipsis;

@@ -154,6 +154,16 @@ TEST_F(Feed, ATouchOnAnyLineOpensTheChatAndABroadcastEndsAtTheFrame) {
     const engine::Node& run = *holder->getChildren().front();
     const engine::Rect drawn = engine::drawnPart(run, run.getCascadeBoundingBox());
     EXPECT_LE(drawn.getMaxX(), frameBox.getMaxX() + 0.5f) << "the broadcast runs past the frame";
+    // Its text ends inside the frame (the frame does not cut it).
+    float textEnd = 0;
+    std::function<void(const engine::Node&)> walk = [&](const engine::Node& n) {
+        if (const auto* l = dynamic_cast<const engine::Label*>(&n); l && !l->getString().empty())
+            textEnd = std::max(textEnd, l->getCascadeBoundingBox().getMaxX());
+        for (const auto& c : n.getChildren()) walk(*c);
+    };
+    walk(run);
+    EXPECT_GT(textEnd, 0.0f);
+    EXPECT_LE(textEnd, frameBox.getMaxX() + 0.5f) << "the broadcast ends inside the frame, not cut by it";
     EXPECT_GT(drawn.size.width, 100.0f) << "the broadcast is shown";
     for (const char* part : {"txt_title1", "txt_label1", "txt_title2", "txt_name2", "txt_content2"}) {
         SCOPED_TRACE(part);
