@@ -79,7 +79,9 @@ inline ::testing::AssertionResult tapListedEntry(AppWorld& w, int id) {
                 for (int drag = 0; drag < 40 && !item->isVisible(); ++drag) {
                     // Towards the button: leftwards when it lies beyond the right edge.
                     const bool right = item->convertToWorldSpace({0, 0}).x > band.getMidX();
-                    const engine::Vec2 a{band.getMaxX() - 20, band.getMidY()}, b{band.getMinX() + 20, band.getMidY()};
+                    // Less than the row's span at a time, so that the button cannot be passed over.
+                    const engine::Vec2 a{band.getMidX() + band.size.width / 5, band.getMidY()},
+                        b{band.getMidX() - band.size.width / 5, band.getMidY()};
                     dragFinger(w, right ? a : b, right ? b : a);
                     w.advance(0.2);
                 }

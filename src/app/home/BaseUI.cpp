@@ -919,6 +919,7 @@ void BaseUI::resetActivityPos(bool isShow) {
         s.limitRowYs.push_back(place.rowY(i));
     }
     s.limitRowsLeft = place.centreX - w / 2;
+    s.limitRowsRight = place.centreX + w / 2;
     s.limitScreenLeft = area.screen.getMinX();
     s.limitScreenRight = area.screen.size.width > 0 ? area.screen.getMaxX() : s.limitRowsLeft + w;
     if (!isShow) s.limitLastRowShift = 0;
@@ -948,9 +949,10 @@ void BaseUI::placeLimitButtons(bool isShow) {
         Node* b = s.limitButtons[k].get();
         const float y = row < rows ? s.limitRowYs[row] : 0;
         b->setPosition(s.limitRowsLeft + 105.0f * static_cast<float>(c) - 110 + (last ? s.limitLastRowShift : 0), y + 58);
-        // A button of the running row that the screen's edge would cut is not shown.
+        // Of the running row, the buttons over the rows' span and on the screen are shown.
         const engine::Rect art = buttonArt(*b);
-        const bool onScreen = !last || (art.getMinX() >= s.limitScreenLeft - 0.5f && art.getMaxX() <= s.limitScreenRight + 0.5f);
+        const float lo = std::max(s.limitScreenLeft, s.limitRowsLeft), hi = std::min(s.limitScreenRight, s.limitRowsRight);
+        const bool onScreen = !last || (art.getMinX() >= lo - 0.5f && art.getMaxX() <= hi + 0.5f);
         b->setVisible(isShow && onScreen);
     }
 }
@@ -961,7 +963,7 @@ void BaseUI::dragLimitLastRow(float dx) {
     // The last button's right edge with the row at rest.
     Node& lastButton = *s.limitButtons.back();
     const float restRight = buttonArt(lastButton).getMaxX() - s.limitLastRowShift;
-    const float least = std::min(0.0f, s.limitScreenRight - restRight);
+    const float least = std::min(0.0f, std::min(s.limitScreenRight, s.limitRowsRight) - restRight);
     s.limitLastRowShift = std::clamp(s.limitLastRowShift + dx, least, 0.0f);
     placeLimitButtons(s.limitUnfolded);
 }

@@ -73,7 +73,7 @@ public:
     // their centres, the screen's span in the group, and how far a finger has
     // dragged the fourth row (0 or less), which holds every button from the
     // 22nd on.
-    float limitRowsLeft = 0, limitScreenLeft = 0, limitScreenRight = 0, limitLastRowShift = 0;
+    float limitRowsLeft = 0, limitRowsRight = 0, limitScreenLeft = 0, limitScreenRight = 0, limitLastRowShift = 0;
     std::vector<float> limitRowYs;
     engine::Node::Ptr limitLastRowDrag;
     std::array<float, 6> iconSlots{};
@@ -143,10 +143,11 @@ public:
     static void resetActivityPos(bool isShow);
     // Places the limited bar's buttons on the grid resetActivityPos laid out:
     // seven to a row, the fourth row running on to the right; of that row
-    // only the buttons wholly on the screen are shown.
+    // only the buttons wholly over the bar's rows are shown (beyond them
+    // they would lie over the home port's own buttons).
     static void placeLimitButtons(bool isShow);
     // The fourth row moved sideways by dx (group units), kept between its
-    // first button at its place and its last at the screen's right edge.
+    // first button at its place and its last at the rows' right end.
     static void dragLimitLastRow(float dx);
     static void resetKFActivityPos(bool isShow);
     static void RefreshHuoDongPos();
