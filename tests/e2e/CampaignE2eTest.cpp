@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <httplib.h>
 
 #include "../app/client/AppWorld.h"
@@ -257,25 +259,45 @@ TEST(CampaignE2e, AStagesSweepSpendsTheDaysFightsOnTheServerAndListsItsDrops) {
         // are what the server added to the bag.
         auto result = BattleSweepResultPanel::panel();
         EXPECT_EQ(result->fights(), rounds);
-        auto* rows = result->layout->findPath("list")->getChildByName("rows");
-        ASSERT_NE(rows, nullptr);
-        int heads = 0;
-        long long dropped = 0;
-        for (const auto& row : rows->getChildren()) {
-            auto* line = dynamic_cast<LayoutNode*>(row.get());
-            ASSERT_NE(line, nullptr);
-            if (line->findPath("txt_battle")) {
-                ++heads;
-                auto* title = dynamic_cast<engine::Label*>(line->findPath("txt_battle").get());
-                EXPECT_EQ(title->getString(), test::english("panel_sweep_result_times", {LangArg(heads)}));
-                continue;
+        // The fights are read at the list's own size: a finger drags the
+        // list up until the last fight has come into view.
+        auto list = result->list();
+        ASSERT_NE(list, nullptr);
+        std::map<int, long long> drops;
+        auto findIn = [](engine::Node& n, const std::string& path) -> engine::Node* {
+            if (auto* l = dynamic_cast<LayoutNode*>(&n))
+                if (auto f = l->findPath(path)) return f.get();
+            for (const auto& c : n.getChildren())
+                if (auto* l = dynamic_cast<LayoutNode*>(c.get()))
+                    if (auto f = l->findPath(path)) return f.get();
+            return nullptr;
+        };
+        auto readShown = [&] {
+            for (const auto& d : list->getDisplayItems()) {
+                auto row = d.item->view();
+                auto* title = dynamic_cast<engine::Label*>(findIn(*row, "txt_battle"));
+                auto* cell = findIn(*row, "item_1");
+                if (!title || !cell || title->getString().empty()) continue;
+                EXPECT_EQ(title->getString(), test::english("panel_sweep_result_times", {LangArg(d.index)}));
+                const float h = title->getContentSize().height;
+                EXPECT_NEAR(title->convertToWorldSpace({0, h}).y - title->convertToWorldSpace({0, 0}).y, h, 0.01f)
+                    << "a fight is read at its text's own size";
+                EXPECT_TRUE(cell->isVisible());
+                EXPECT_EQ(dynamic_cast<engine::Label*>(findIn(*cell, "txt_name"))->getString(), dropShownName(1, item));
+                drops[d.index] = std::stoll(dynamic_cast<engine::Label*>(findIn(*cell, "txt_num"))->getString());
             }
-            auto* cell = line->findPath("item_1").get();
-            ASSERT_TRUE(cell && cell->isVisible());
-            EXPECT_EQ(dynamic_cast<engine::Label*>(line->findPath("item_1/txt_name").get())->getString(),
-                      dropShownName(1, item));
-            dropped += std::stoll(dynamic_cast<engine::Label*>(line->findPath("item_1/txt_num").get())->getString());
+        };
+        // The list's box is centred on its clipping node.
+        const engine::Vec2 mid = result->layout->findPath("list")->getParent()->convertToWorldSpace({0, 0});
+        readShown();
+        for (int drag = 0; drag < 3 * rounds && static_cast<int>(drops.size()) < rounds; ++drag) {
+            test::dragFinger(w, {mid.x, mid.y - 100}, {mid.x, mid.y + 100});
+            w.advance(1.0);
+            readShown();
         }
+        const int heads = static_cast<int>(drops.size());
+        long long dropped = 0;
+        for (const auto& [i, n] : drops) dropped += n;
         EXPECT_EQ(heads, rounds);
         EXPECT_EQ(serverHeld(run, item), held + dropped) << "the drops the result lists are in the bag";
         EXPECT_EQ(dropped, rounds);

@@ -80,10 +80,13 @@ TEST(PlayLoopWorldCampaignE2e, AStagesSweepPaysItsRowAndTheGiftIsTakenOnce) {
     ASSERT_TRUE(run.until([] { return BattleSweepResultPanel::isOpen(); })) << run.world.status();
     auto result = BattleSweepResultPanel::panel();
     EXPECT_EQ(result->fights(), 1);
-    auto* rows = result->layout->findPath("list")->getChildByName("rows");
-    ASSERT_NE(rows, nullptr);
-    ASSERT_FALSE(rows->getChildren().empty());
-    auto* head = dynamic_cast<LayoutNode*>(rows->getChildren().front().get());
+    ASSERT_NE(result->list(), nullptr);
+    const auto shown = result->list()->getDisplayItems();
+    ASSERT_FALSE(shown.empty());
+    // The fight's row: its head line over its drops.
+    auto view = shown.front().item->view();
+    ASSERT_FALSE(view->getChildren().empty());
+    auto* head = dynamic_cast<LayoutNode*>(view->getChildren().front().get());
     ASSERT_NE(head, nullptr);
     EXPECT_EQ(dynamic_cast<engine::Label*>(head->findPath("txt_gold").get())->getString(), "1") << "the stage row's gold";
     EXPECT_EQ(dynamic_cast<engine::Label*>(head->findPath("txt_exp").get())->getString(), "1") << "the stage row's experience";

@@ -8,19 +8,19 @@ local layout = {
       { name = "image", type = "node", x = 0, y = 0 },
       { name = "numBack", type = "sprite", img = "ui_common/vip_shop_red_big_bg.png", x = 25, y = -35 },
       { name = "txt_num", type = "label", text = "99", size = 18, align = "center", color = 0xFFFFFFFF, x = -5, y = -35, width = 60, height = 30 },
-      { name = "txt_name", type = "label", text = "\229\144\141\231\167\176\229\144\141\231\167\176", size = 18, align = "center", color = 0xFFFFFFFF, x = -70, y = -65, width = 140, height = 30 },
+      { name = "txt_name", type = "label", text = "\229\144\141\231\167\176\229\144\141\231\167\176", size = 18, align = "center", color = 0xFFFFFFFF, x = -88, y = -65, width = 176, height = 30 },
     } },
     { name = "item_2", type = "node", x = 0, y = 10, width = 201, height = 128.25, children = {
       { name = "image", type = "node", x = 0, y = 0 },
       { name = "numBack", type = "sprite", img = "ui_common/vip_shop_red_big_bg.png", x = 25, y = -35 },
       { name = "txt_num", type = "label", text = "99", size = 18, align = "center", color = 0xFFFFFFFF, x = -5, y = -35, width = 60, height = 30 },
-      { name = "txt_name", type = "label", text = "\229\144\141\231\167\176\229\144\141\231\167\176", size = 18, align = "center", color = 0xFFFFFFFF, x = -70, y = -65, width = 140, height = 30 },
+      { name = "txt_name", type = "label", text = "\229\144\141\231\167\176\229\144\141\231\167\176", size = 18, align = "center", color = 0xFFFFFFFF, x = -88, y = -65, width = 176, height = 30 },
     } },
     { name = "item_1", type = "node", x = -180, y = 10, width = 201, height = 128.25, children = {
       { name = "image", type = "node", x = 0, y = 0 },
       { name = "numBack", type = "sprite", img = "ui_common/vip_shop_red_big_bg.png", x = 25, y = -35 },
       { name = "txt_num", type = "label", text = "99", size = 18, align = "center", color = 0xFFFFFFFF, x = -5, y = -35, width = 60, height = 30 },
-      { name = "txt_name", type = "label", text = "\229\144\141\231\167\176\229\144\141\231\167\176", size = 18, align = "center", color = 0xFFFFFFFF, x = -70, y = -65, width = 140, height = 30 },
+      { name = "txt_name", type = "label", text = "\229\144\141\231\167\176\229\144\141\231\167\176", size = 18, align = "center", color = 0xFFFFFFFF, x = -88, y = -65, width = 176, height = 30 },
     } },
   },
 }

@@ -9,7 +9,7 @@ local layout = {
     { name = "gold_img", type = "sprite", img = "ui_common/Gold-COINS.png", x = -60, y = 0 },
     { name = "txt_gold", type = "label", text = "123456789", size = 20, align = "left", color = 0xFFFFFFFF, x = -40, y = 0, width = 130, height = 40 },
     { name = "exp_img", type = "sprite", img = "ui_common/icon_exp.png", x = 110, y = 0 },
-    { name = "txt_exp", type = "label", text = "123456789", size = 20, align = "left", color = 0xFFFFFFFF, x = 130, y = 0, width = 130, height = 40 },
+    { name = "txt_exp", type = "label", text = "123456789", size = 20, align = "left", color = 0xFFFFFFFF, x = 150, y = 0, width = 130, height = 40 },
   },
 }
 return layout

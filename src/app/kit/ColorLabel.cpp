@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Engine.h"
 #include "engine/Sprite.h"
+#include "engine/TextLayout.h"
 
 namespace kh {
 
@@ -47,6 +49,39 @@ float stepWidth(float current, const std::string& soFar, int len, float fs, cons
 // width is the measured text up to its last character of another length,
 // plus the estimates of the three-byte characters after it.
 float ColorLabel::getStrWidth(const std::string& str, float fs) { return widthOf(str, "", fs); }
+
+std::string ColorLabel::fitOneLine(const std::string& text, const engine::FontSpec& font, float width) {
+    static const std::string kEllipsis = "\xE2\x80\xA6";
+    Engine* e = Engine::currentOrNull();
+    if (e == nullptr || width <= 0) return text;
+    TextMetrics& m = e->backend().textMetrics();
+    const std::string flat = [&] {
+        std::string t = text;
+        std::replace(t.begin(), t.end(), '\n', ' ');
+        return t;
+    }();
+    if (m.lineWidth(flat, font) <= width) return flat;
+    // Wrapped at the width, the first line ends at a word; it gives up its
+    // last words until the ellipsis fits behind it.
+    const TextLayout wrapped = layoutText(flat, font, width, m);
+    // A word wider than the line, which the layout draws smaller or cuts,
+    // is cut inside at this size.
+    std::string line = wrapped.lines.empty() ? std::string() : wrapped.lines.front().text;
+    if (line.ends_with(kEllipsis)) line.erase(line.size() - kEllipsis.size());
+    while (!line.empty() && m.lineWidth(line + kEllipsis, font) > width) {
+        const auto space = line.find_last_of(' ');
+        if (space != std::string::npos && space > 0) {
+            line.erase(space);
+        } else {
+            // The last character, whole.
+            std::size_t cut = line.size() - 1;
+            while (cut > 0 && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80) --cut;
+            line.erase(cut);
+        }
+        while (!line.empty() && line.back() == ' ') line.pop_back();
+    }
+    return line + kEllipsis;
+}
 
 float ColorLabel::widthOf(const std::string& str, const std::string& font, float fs) {
     std::size_t measuredEnd = 0, trailingEstimated = 0;

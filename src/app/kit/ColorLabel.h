@@ -36,6 +36,10 @@ public:
     static float getStrWidth(const std::string& str, float fontSize);
     // The same rule in a font of the caller's.
     static float widthOf(const std::string& str, const std::string& font, float fontSize);
+    // The text as one line of at most `width` in the font: whole when it
+    // fits, else cut after its last whole word that fits, with an ellipsis
+    // (a first word wider than the line is cut inside it).
+    static std::string fitOneLine(const std::string& text, const engine::FontSpec& font, float width);
 
     engine::Size mSize;
     engine::Vec2 mPoint;

@@ -162,8 +162,17 @@ void NewChatSystem::draw(LayoutNode& strip) {
             if (content) content->setVisible(false);
             if (!holder) continue;
             auto line = ColorLabel::create(1800, 16, 20);
-            for (const auto& [text, colour] : item->runs)
-                line->addString(text, scenekit::uiFont(), newChatColor(colour), false, std::nullopt, false);
+            // The pieces the frame has room for, the last ending at a whole word.
+            auto frame = strip.getChild("chatBg");
+            float room = frame ? frame->getBoundingBox().getMaxX() - holder->getPositionX() - kNameGap : 1800;
+            for (const auto& [text, colour] : item->runs) {
+                const float wide = ColorLabel::widthOf(text, scenekit::uiFont(), 20);
+                const bool fits = wide <= room;
+                const std::string shown = fits ? text : ColorLabel::fitOneLine(text, {scenekit::uiFont(), 20}, room);
+                line->addString(shown, scenekit::uiFont(), newChatColor(colour), false, std::nullopt, false);
+                if (!fits) break;
+                room -= wide;
+            }
             if (line->layer) holder->addChild(line->layer);
             continue;
         }
@@ -178,6 +187,11 @@ void NewChatSystem::draw(LayoutNode& strip) {
             // The line goes on right after the name's own text (the name's box
             // is wider than most names), never under it.
             if (name) content->setPositionX(name->getPositionX() + ColorLabel::getStrWidth(who, 18) + kNameGap);
+            // What the feed's frame has room for, ending at a whole word.
+            if (auto frame = strip.getChild("chatBg"))
+                scenekit::setLabelText(*content, ColorLabel::fitOneLine(item->content, content->getFont(),
+                                                                      frame->getBoundingBox().getMaxX() -
+                                                                          content->getPositionX() - kNameGap));
         }
     }
 }

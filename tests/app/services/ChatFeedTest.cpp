@@ -154,6 +154,16 @@ TEST_F(Feed, ATouchOnAnyLineOpensTheChatAndABroadcastEndsAtTheFrame) {
     const engine::Node& run = *holder->getChildren().front();
     const engine::Rect drawn = engine::drawnPart(run, run.getCascadeBoundingBox());
     EXPECT_LE(drawn.getMaxX(), frameBox.getMaxX() + 0.5f) << "the broadcast runs past the frame";
+    // Its text ends inside the frame (the frame does not cut it).
+    float textEnd = 0;
+    std::function<void(const engine::Node&)> walk = [&](const engine::Node& n) {
+        if (const auto* l = dynamic_cast<const engine::Label*>(&n); l && !l->getString().empty())
+            textEnd = std::max(textEnd, l->getCascadeBoundingBox().getMaxX());
+        for (const auto& c : n.getChildren()) walk(*c);
+    };
+    walk(run);
+    EXPECT_GT(textEnd, 0.0f);
+    EXPECT_LE(textEnd, frameBox.getMaxX() + 0.5f) << "the broadcast ends inside the frame, not cut by it";
     EXPECT_GT(drawn.size.width, 100.0f) << "the broadcast is shown";
     for (const char* part : {"txt_title1", "txt_label1", "txt_title2", "txt_name2", "txt_content2"}) {
         SCOPED_TRACE(part);
@@ -167,6 +177,46 @@ TEST_F(Feed, ATouchOnAnyLineOpensTheChatAndABroadcastEndsAtTheFrame) {
         EXPECT_TRUE(ChatNewPanel::isOpen());
         ChatNewPanel::close();
         w.frame();
+    }
+}
+
+// A chat line longer than the feed's frame ends at its last whole word that
+// fits, with an ellipsis, inside the frame; a short one is shown whole.
+TEST_F(Feed, ALongLineEndsAtAWholeWordInsideTheFrame) {
+    struct Case {
+        const char* what;
+        std::string content;
+        bool whole;
+    };
+    const Case cases[] = {
+        {"a short line", "Fair winds, captains.", true},
+        {"a long line", "Convoy sighted off the north cape, all hands to the harbour before the evening tide turns", false},
+    };
+    int time = 20;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto line = feedLine(0, "7", ++time);
+        line.set_content(c.content);
+        ChatOptData::instance().addWorldChat(line);
+        w.frame();
+        auto* content = labelOf("txt_content1");
+        ASSERT_NE(content, nullptr);
+        const std::string shown = content->getString();
+        const std::string ellipsis = "\xE2\x80\xA6";
+        if (c.whole) {
+            EXPECT_EQ(shown, c.content);
+        } else {
+            ASSERT_TRUE(shown.ends_with(ellipsis)) << shown;
+            const std::string kept = shown.substr(0, shown.size() - ellipsis.size());
+            ASSERT_FALSE(kept.empty());
+            EXPECT_EQ(c.content.rfind(kept, 0), 0u) << "the line's start: " << shown;
+            EXPECT_EQ(c.content[kept.size()], ' ') << "cut at a word's end: " << shown;
+        }
+        const engine::Rect frame = strip->getChild("chatBg")->getCascadeBoundingBox();
+        const engine::Rect text = content->getCascadeBoundingBox();
+        EXPECT_LE(text.getMinX() + engine::Label::measure(shown, content->getFont().file, content->getFont().size).width,
+                  frame.getMaxX() + 0.5f)
+            << "the shown words end inside the frame";
     }
 }
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "SocialWorld.h"
 #include "TouchPress.h"
 #include "app/ports/Services.h"
@@ -13,6 +15,8 @@
 #include "app/services/NewChatSystem.h"
 #include "app/services/ShieldSystem.h"
 #include "app/services/screens/ChatNewPanel.h"
+#include "app/services/screens/FriendsPanel.h"
+#include "app/kit/BasePanel.h"
 #include "engine/Label.h"
 #include "engine/TouchDispatcher.h"
 #include "social.pb.h"
@@ -211,6 +215,36 @@ TEST_F(ChatScreen, TheWarChannelShowsTheCrossServerCampLinesAndTakesNone) {
     p->showTab(0);
     EXPECT_TRUE(p->layout->getChild("btn_send")->isVisible());
     EXPECT_EQ(p->layout->getChildAs<engine::Label>("txt_title")->getString(), p->title);
+}
+
+// The chat and friends screens' titles stand clear of their tab rows: no
+// tab's picture lies over the title's line.
+TEST_F(ChatScreen, TheTitlesStandClearOfTheTabRows) {
+    struct Case {
+        const char* screen;
+        std::function<std::shared_ptr<LayoutNode>()> open;
+        int tabs;
+    };
+    const Case cases[] = {
+        {"chat", [this] { return open(0)->layout; }, 4},
+        {"friends", [] { return FriendsPanel::open()->layout; }, 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen);
+        auto layout = c.open();
+        ASSERT_TRUE(layout);
+        w.frame();
+        auto title = layout->findPath("txt_title");
+        ASSERT_TRUE(title && title->isVisible());
+        const engine::Rect line = title->getCascadeBoundingBox();
+        for (int k = 0; k < c.tabs; ++k) {
+            auto tab = layout->findPath("tab_" + std::to_string(k));
+            ASSERT_TRUE(tab) << k;
+            EXPECT_FALSE(tab->getCascadeBoundingBox().intersectsRect(line)) << "tab " << k << " lies over the title";
+        }
+        BasePanel::CloseAllPanel();
+        w.frame();
+    }
 }
 
 }  // namespace

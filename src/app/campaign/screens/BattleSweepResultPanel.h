@@ -11,8 +11,12 @@
 
 namespace kh {
 
-// Draws the sweep's fights into the result layout below root; its OK button runs close.
-void drawSweepResult(LayoutNode* root, const msg::DseBattleStartBySweep& sweep, std::function<void()> close);
+class List;
+
+// Draws the sweep's fights into the result layout below root, a list of one
+// row a fight that scrolls; its OK button runs close. The list, which the
+// screen keeps.
+std::shared_ptr<List> drawSweepResult(LayoutNode* root, const msg::DseBattleStartBySweep& sweep, std::function<void()> close);
 
 template <class Self>
 class SweepResultScreen : public ReplyScreen<Self> {
@@ -22,13 +26,15 @@ public:
         auto p = ReplyScreen<Self>::build(kLayout);
         if (!p) return nullptr;
         p->fights_ = sweep.battlelist_size();
-        drawSweepResult(p->layout.get(), sweep, [] { ReplyScreen<Self>::close(); });
+        p->list_ = drawSweepResult(p->layout.get(), sweep, [] { ReplyScreen<Self>::close(); });
         return p;
     }
     int fights() const { return fights_; }
+    const std::shared_ptr<List>& list() const { return list_; }
 
 private:
     int fights_ = 0;
+    std::shared_ptr<List> list_;
 };
 
 class BattleSweepResultPanel final : public SweepResultScreen<BattleSweepResultPanel> {
