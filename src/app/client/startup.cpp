@@ -145,7 +145,8 @@ void startup::load() {
         // What the way here built and let go (tables read whole, the
         // screens left, the pictures of the start-up) leaves free pages
         // inside the heap that the allocator keeps; once the home port has
-        // settled they go back to the system (about 4 MiB after the start-up).
+        // settled they go back to the system (measured: a few MiB at once,
+        // about 1.6 MiB of them for good).
 #if defined(__GLIBC__)
         GameTimer::after(5, [] { malloc_trim(0); });
 #endif
