@@ -34,7 +34,9 @@ inline bool entryReady(int id) {
                                              st.limitOpenList.begin());
     auto* item = dynamic_cast<LayoutNode*>(st.limitButtons[at].get());
     auto* button = item ? item->findPath("btn").get() : nullptr;
-    return button != nullptr && takesTouchAt(button, centreOf(*button)) && settled();
+    // A button of the fourth row cut off by its strip is reached by dragging that row.
+    const bool dragged = at >= 21 && st.limitUnfolded && button != nullptr && !takesTouchAt(button, centreOf(*button));
+    return button != nullptr && (dragged || takesTouchAt(button, centreOf(*button))) && settled();
 }
 
 // Presses the home port's activity-bar button, then waits until the entry
@@ -68,6 +70,26 @@ inline ::testing::AssertionResult tapListedEntry(AppWorld& w, int id) {
     const auto at = static_cast<std::size_t>(std::find(st.limitOpenList.begin(), st.limitOpenList.end(), id) -
                                              st.limitOpenList.begin());
     auto* item = dynamic_cast<LayoutNode*>(st.limitButtons[at].get());
+    // A button of the fourth row cut off by its strip: a finger drags the row
+    // until the button comes into view.
+    auto cutOff = [item] {
+        auto* b = item->findPath("btn").get();
+        return b == nullptr || !takesTouchAt(b, centreOf(*b));
+    };
+    if (item && at >= 21 && cutOff())
+        if (auto* home = st.screen)
+            if (auto* row = home->find("topLeft", "list_bg5"); row && row->isVisible()) {
+                const engine::Rect band = row->getCascadeBoundingBox();
+                for (int drag = 0; drag < 40 && cutOff(); ++drag) {
+                    // Towards the button: leftwards when it lies beyond the right edge.
+                    const bool right = item->convertToWorldSpace({0, 0}).x > band.getMidX();
+                    // Less than the row's span at a time, so that the button cannot be passed over.
+                    const engine::Vec2 a{band.getMidX() + band.size.width / 5, band.getMidY()},
+                        b{band.getMidX() - band.size.width / 5, band.getMidY()};
+                    dragFinger(w, right ? a : b, right ? b : a);
+                    w.advance(0.2);
+                }
+            }
     if (!item || !pressWhenReady(w, [item] { return item->findPath("btn").get(); }))
         return ::testing::AssertionFailure() << "entry " << id << " takes no tap (" << at << " of "
                                              << st.limitOpenList.size() << " at "

@@ -40,6 +40,7 @@
 #include "app/kit/BasePanel.h"
 #include "app/ports/Tutorial.h"
 #include "engine/Button.h"
+#include "engine/ClippingNode.h"
 #include "engine/CompositeActions.h"
 #include "engine/Director.h"
 #include "engine/Engine.h"
@@ -896,8 +897,9 @@ void BaseUI::resetActivityPos(bool isShow) {
     s.limitUnfolded = isShow;
     const std::size_t n = s.limitOpenList.size();
     show(ui->find("topLeft", "btn_limt_active/img"), isShow);
-    // Seven buttons to a row; a row more for every seven beyond the layout's four.
-    const std::size_t r = n == 0 ? 0 : (n + 6) / 7;
+    // Seven buttons to a row in the layout's four rows; the fourth holds
+    // every button from the 22nd on.
+    const std::size_t r = n == 0 ? 0 : std::min<std::size_t>(4, (n + 6) / 7);
     auto rows = ui->barRows({"list_bg", "list_bg2", "list_bg3", "list_bg5"}, s.limitExtraRows, r, 85);
     for (Node* row : rows)
         if (row) row->setAnchorPoint({0.5f, 0.5f});
@@ -907,20 +909,135 @@ void BaseUI::resetActivityPos(bool isShow) {
     const float w = r == 1 ? 105.0f * static_cast<float>(n) : 735.0f;
     Node* bar = ui->find("topLeft", "btn_limt_active");
     const float x0 = bar ? bar->getPositionX() : 0;
-    const LimitBarPlace place = placeLimitBar(r, w, x0, ui->limitBarArea(rows.empty() ? nullptr : rows.front()));
-    for (std::size_t i = 0; i < r && i < rows.size(); ++i)
+    const LimitBarArea area = ui->limitBarArea(rows.empty() ? nullptr : rows.front());
+    const LimitBarPlace place = placeLimitBar(r, w, x0, area);
+    s.limitRowYs.clear();
+    for (std::size_t i = 0; i < r && i < rows.size(); ++i) {
         if (rows[i]) {
             rows[i]->setContentSize({w, 85});
             rows[i]->setPosition(place.centreX, place.rowY(i));
         }
-    for (std::size_t k = 0; k < s.limitButtons.size(); ++k) {
-        const std::size_t row = k / 7;
-        const int c = static_cast<int>(k % 7) + 1;
-        Node* b = s.limitButtons[k].get();
-        b->setVisible(isShow);
-        const float y = row < rows.size() && rows[row] ? rows[row]->getPositionY() : 0;
-        b->setPosition(place.centreX - w / 2 + 105.0f * static_cast<float>(c) - 110, y + 58);
+        s.limitRowYs.push_back(place.rowY(i));
     }
+    s.limitRowsLeft = place.centreX - w / 2;
+    s.limitRowsRight = place.centreX + w / 2;
+    s.limitScreenLeft = area.screen.getMinX();
+    s.limitScreenRight = area.screen.size.width > 0 ? area.screen.getMaxX() : s.limitRowsLeft + w;
+    if (!isShow) s.limitLastRowShift = 0;
+    if (rows.size() >= 4 && rows[3] && rows[3]->getParent()) ui->armLimitLastRowDrag(*rows[3]->getParent());
+    placeLimitButtons(isShow);
+}
+
+namespace {
+
+// A bar button's picture, in its group's coordinates.
+engine::Rect buttonArt(Node& b) {
+    Node* art = b.getChildByName("btn");
+    engine::Rect box = art ? art->getBoundingBox() : engine::Rect(-50, -40, 100, 80);
+    box.origin = box.origin + b.getPosition();
+    return box;
+}
+
+}  // namespace
+
+void BaseUI::placeLimitButtons(bool isShow) {
+    auto& s = BaseUIState::instance();
+    const std::size_t rows = s.limitRowYs.size();
+    auto* clip = dynamic_cast<engine::ClippingNode*>(s.limitLastRowClip.get());
+    for (std::size_t k = 0; k < s.limitButtons.size(); ++k) {
+        const std::size_t row = std::min<std::size_t>(k / 7, rows == 0 ? 0 : rows - 1);
+        const bool last = rows == 4 && row == 3;
+        const int c = last ? static_cast<int>(k) - 20 : static_cast<int>(k % 7) + 1;
+        Node* b = s.limitButtons[k].get();
+        // The running row's buttons stand in its clipped strip, the others in the bar's group.
+        Node* holder = clip ? (last ? clip : clip->getParent()) : nullptr;
+        if (holder && b->getParent() != holder) {
+            const engine::Node::Ptr keep = s.limitButtons[k];
+            b->removeFromParent();
+            holder->addChild(keep);
+        }
+        const float y = row < rows ? s.limitRowYs[row] : 0;
+        b->setPosition(s.limitRowsLeft + 105.0f * static_cast<float>(c) - 110 + (last ? s.limitLastRowShift : 0), y + 58);
+        b->setVisible(isShow);
+    }
+    if (!clip) return;
+    // The strip shows the running row over the rows' span on the screen; the
+    // buttons dragged past its ends are cut there and take no touch.
+    clip->setVisible(isShow && rows == 4);
+    if (rows < 4) return;
+    const float lo = std::max(s.limitScreenLeft, s.limitRowsLeft), hi = std::min(s.limitScreenRight, s.limitRowsRight);
+    float bottom = s.limitRowYs[3] - 42.5f, top = s.limitRowYs[3] + 42.5f;
+    for (std::size_t k = 21; k < s.limitButtons.size(); ++k) {
+        const engine::Rect art = buttonArt(*s.limitButtons[k]);
+        bottom = std::min(bottom, art.getMinY());
+        top = std::max(top, art.getMaxY());
+    }
+    clip->setStencilRect({lo, bottom, std::max(0.0f, hi - lo), top - bottom});
+}
+
+void BaseUI::dragLimitLastRow(float dx) {
+    auto& s = BaseUIState::instance();
+    if (s.limitRowYs.size() < 4 || s.limitButtons.size() <= 21) return;
+    // The last button's right edge with the row at rest.
+    Node& lastButton = *s.limitButtons.back();
+    const float restRight = buttonArt(lastButton).getMaxX() - s.limitLastRowShift;
+    const float least = std::min(0.0f, std::min(s.limitScreenRight, s.limitRowsRight) - restRight);
+    s.limitLastRowShift = std::clamp(s.limitLastRowShift + dx, least, 0.0f);
+    placeLimitButtons(s.limitUnfolded);
+}
+
+// The fourth row's clipped strip, and a finger on it, over its buttons or
+// beside them, that drags the row sideways; a drag takes the press away from
+// the button it began on.
+void BaseUI::armLimitLastRowDrag(Node& group) {
+    auto& s = BaseUIState::instance();
+    if (s.limitLastRowDrag && s.limitLastRowDrag->getParent() == &group) return;
+    if (s.limitLastRowDrag) s.limitLastRowDrag->removeFromParent();
+    if (s.limitLastRowClip) s.limitLastRowClip->removeFromParent();
+    auto clip = engine::ClippingNode::create({});
+    clip->setName("limit_last_row");
+    clip->setVisible(false);
+    group.addChild(clip);
+    s.limitLastRowClip = clip;
+    auto drag = Node::create();
+    drag->setName("limit_last_row_drag");
+    drag->setLocalZOrder(1 << 20);
+    group.addChild(drag);
+    s.limitLastRowDrag = drag;
+    struct Finger {
+        float travelled = 0;
+        bool dragging = false;
+    };
+    auto finger = std::make_shared<Finger>();
+    engine::TouchListener l;
+    l.hitTest = false;
+    l.swallow = false;
+    Node* raw = drag.get();
+    l.onBegan = [finger, raw](const engine::Touch& t) {
+        auto& st = BaseUIState::instance();
+        if (!st.limitUnfolded || st.limitRowYs.size() < 4 || st.limitButtons.size() <= 21 || !raw->getParent()) return false;
+        const engine::Vec2 at = raw->getParent()->convertToNodeSpace(t.location);
+        if (std::abs(at.y - st.limitRowYs[3]) > 42.5f || at.x < st.limitScreenLeft || at.x > st.limitScreenRight) return false;
+        *finger = {};
+        return true;
+    };
+    l.onMoved = [finger, raw](const engine::Touch& t) {
+        if (!raw->getParent()) return;
+        const float dx = raw->getParent()->convertToNodeSpace(t.location).x -
+                         raw->getParent()->convertToNodeSpace(t.previousLocation).x;
+        finger->travelled += std::abs(dx);
+        if (!finger->dragging && finger->travelled > 10) {
+            finger->dragging = true;
+            // The button under the finger lets go: the drag is no tap.
+            for (auto& b : BaseUIState::instance().limitButtons)
+                if (auto* btn = dynamic_cast<engine::Button*>(b->getChildByName("btn")); btn && btn->isEnabled()) {
+                    btn->setEnabled(false);
+                    btn->setEnabled(true);
+                }
+        }
+        if (finger->dragging) dragLimitLastRow(dx);
+    };
+    drag->addTouchListener(std::move(l));
 }
 
 BaseUI::LimitBarArea BaseUI::limitBarArea(Node* firstRow) {

@@ -69,6 +69,13 @@ public:
     // so new data shows without a rebuild of the screen.
     bool limitUnfolded = false, kfUnfolded = false;
     std::vector<engine::Node::Ptr> limitExtraRows, kfExtraRows;
+    // The limited bar's grid as last laid out: the left end of its rows,
+    // their centres, the screen's span in the group, and how far a finger has
+    // dragged the fourth row (0 or less), which holds every button from the
+    // 22nd on.
+    float limitRowsLeft = 0, limitRowsRight = 0, limitScreenLeft = 0, limitScreenRight = 0, limitLastRowShift = 0;
+    std::vector<float> limitRowYs;
+    engine::Node::Ptr limitLastRowDrag, limitLastRowClip;
     std::array<float, 6> iconSlots{};
 
     // First-open notices, in table order; false: announce at the next build.
@@ -134,6 +141,14 @@ public:
     static void updateLimitActivity();
     static void updateKFLimitActivity();
     static void resetActivityPos(bool isShow);
+    // Places the limited bar's buttons on the grid resetActivityPos laid out:
+    // seven to a row, the fourth row running on to the right; of that row
+    // only the buttons wholly over the bar's rows are shown (beyond them
+    // they would lie over the home port's own buttons).
+    static void placeLimitButtons(bool isShow);
+    // The fourth row moved sideways by dx (group units), kept between its
+    // first button at its place and its last at the rows' right end.
+    static void dragLimitLastRow(float dx);
     static void resetKFActivityPos(bool isShow);
     static void RefreshHuoDongPos();
     // Where the unfolded limited bar's rows go, in the top-left group's
@@ -202,6 +217,7 @@ private:
                                        std::size_t needed, float rowHeight);
     static void fillActivityButton(engine::Node& button, const ActivityEntry& e, int id, bool limited);
     LimitBarArea limitBarArea(engine::Node* firstRow);
+    void armLimitLastRowDrag(engine::Node& group);
 
     std::shared_ptr<LayoutNode> root_;
     Subscription monthCardListener_, mainUiListener_;

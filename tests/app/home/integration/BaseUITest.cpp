@@ -20,6 +20,7 @@
 #include "app/shell/events/EventDefines.h"
 #include "app/ports/Contests.h"
 #include "TouchPress.h"
+#include "engine/ClippingNode.h"
 #include "app/campaign/DayMissionSystem.h"
 #include "app/campaign/ChengJiuSystem.h"
 #include "app/campaign/FleetRaidSystem.h"
@@ -83,12 +84,13 @@ protected:
             for (int i = 1; i <= n; ++i) ids.push_back(i);
             return ids;
         };
-        s.yy.getActivity = [time](int id) -> std::optional<ActivityEntry> {
+        s.yy.getActivity = [this, time](int id) -> std::optional<ActivityEntry> {
             return ActivityEntry{"act" + std::to_string(id), "ui_main_activity_item.png", "ui_main_activity_item.png", time,
-                                 nullptr};
+                                 [this, id] { opened.push_back(id); }};
         };
     }
     int level = 30;
+    std::vector<int> opened;  // the activities the bar's buttons opened
     SceneWorld w;
     BaseUI* ui = nullptr;
 };
@@ -306,6 +308,20 @@ TEST_F(HomeScreen, BarButtonsFoldOneBarAndUnfoldTheOther) {
     EXPECT_FALSE(visible("topLeft", "list_bg"));
 }
 
+namespace {
+
+// A bar button a player sees whole: shown, and not cut by the clipped strip
+// of the running fourth row.
+bool showsWhole(Node& b) {
+    Node* art = dynamic_cast<LayoutNode*>(&b)->getChild("btn").get();
+    if (!b.isVisible() || art == nullptr) return false;
+    const engine::Rect box = art->getCascadeBoundingBox();
+    const engine::Rect drawn = engine::drawnPart(*art, box);
+    return drawn.size.width >= box.size.width - 0.5f && drawn.size.height >= box.size.height - 0.5f;
+}
+
+}  // namespace
+
 TEST_F(HomeScreen, ActivityBarLayout) {
     build();
     auto& s = w.ui();
@@ -319,50 +335,111 @@ TEST_F(HomeScreen, ActivityBarLayout) {
     Node* group = at("topLeft", "list_bg")->getParent();
     const engine::Vec2 lo = group->convertToNodeSpace({0, 0});
     const engine::Vec2 hi = group->convertToNodeSpace({engine::Director::kDesignSize.width, engine::Director::kDesignSize.height});
-    for (const Case c : {Case{1, 105, 1}, Case{7, 735, 1}, Case{8, 735, 2}, Case{30, 735, 5}, Case{42, 735, 6}}) {
+    const engine::Rect screen(lo.x, std::min(lo.y, hi.y), hi.x - lo.x, std::abs(hi.y - lo.y));
+    auto art = [](Node& b) { return dynamic_cast<LayoutNode*>(&b)->getChild("btn")->getCascadeBoundingBox(); };
+    for (const Case c : {Case{1, 105, 1}, Case{7, 735, 1}, Case{8, 735, 2}, Case{30, 735, 4}, Case{42, 735, 4}, Case{90, 735, 4}}) {
+        SCOPED_TRACE(c.n);
         openActivities(c.n);
         BaseUI::resetActivityPos(true);
         BaseUI::updateLimitActivity();
         ASSERT_EQ(s.limitButtons.size(), static_cast<std::size_t>(c.n));
         Node* bg = at("topLeft", "list_bg");
-        EXPECT_FLOAT_EQ(bg->getContentSize().width, c.width) << c.n;
-        EXPECT_EQ(visible("topLeft", "list_bg2"), c.rows >= 2) << c.n;
-        // Buttons beyond four rows get a row of their own.
-        EXPECT_EQ(s.limitExtraRows.size(), c.rows > 4 ? static_cast<std::size_t>(c.rows - 4) : 0u) << c.n;
+        EXPECT_FLOAT_EQ(bg->getContentSize().width, c.width);
+        EXPECT_EQ(visible("topLeft", "list_bg2"), c.rows >= 2);
+        EXPECT_EQ(visible("topLeft", "list_bg5"), c.rows >= 4);
+        EXPECT_TRUE(s.limitExtraRows.empty()) << "four rows at most";
         if (c.n == 1) {
             EXPECT_FLOAT_EQ(s.limitButtons[0]->getPositionX(), x0 - 57.5f);
         }
         // Every row lies on the screen.
         for (std::size_t k = 0; k < static_cast<std::size_t>(c.rows); ++k) {
-            Node* row = k < 4 ? at("topLeft", std::array{"list_bg", "list_bg2", "list_bg3", "list_bg5"}[k])
-                              : s.limitExtraRows.at(k - 4).get();
+            Node* row = at("topLeft", std::array{"list_bg", "list_bg2", "list_bg3", "list_bg5"}[k]);
             const engine::Rect box = row->getBoundingBox();
-            EXPECT_GE(box.getMinX(), lo.x) << c.n << " row " << k;
-            EXPECT_LE(box.getMaxX(), hi.x) << c.n << " row " << k;
-            EXPECT_GE(box.getMinY(), lo.y) << c.n << " row " << k;
-            EXPECT_TRUE(row->isVisible()) << c.n << " row " << k;
+            EXPECT_GE(box.getMinX(), lo.x) << " row " << k;
+            EXPECT_LE(box.getMaxX(), hi.x) << " row " << k;
+            EXPECT_GE(box.getMinY(), lo.y) << " row " << k;
+            EXPECT_TRUE(row->isVisible()) << " row " << k;
         }
         if (c.n == 8) {
             EXPECT_FLOAT_EQ(s.limitButtons[7]->getPositionX(), bg->getPositionX() - 735.0f / 2 + 105 - 110);
             EXPECT_FLOAT_EQ(s.limitButtons[7]->getPositionY(), at("topLeft", "list_bg2")->getPositionY() + 58);
         }
-        if (c.n == 30) {
-            ASSERT_FALSE(s.limitExtraRows.empty());
-            EXPECT_FLOAT_EQ(s.limitButtons[29]->getPositionY(), s.limitExtraRows[0]->getPositionY() + 58);
-            EXPECT_TRUE(s.limitExtraRows[0]->isVisible());
+        if (c.n >= 30) {
+            // From the 22nd on, the buttons run on in the fourth row.
+            Node* row4 = at("topLeft", "list_bg5");
+            EXPECT_FLOAT_EQ(s.limitButtons[29]->getPositionX(), bg->getPositionX() - 735.0f / 2 + 105 * 9 - 110);
+            EXPECT_FLOAT_EQ(s.limitButtons[29]->getPositionY(), row4->getPositionY() + 58);
+            EXPECT_FLOAT_EQ(s.limitButtons[21]->getPositionY(), row4->getPositionY() + 58);
         }
         if (c.n <= 28) {
             EXPECT_FLOAT_EQ(bg->getPositionY(), -260) << c.n << ": the rows hang below the bar button";
         }
-        // The bar button stays free to fold the bar again.
+        // No button covers another or the bar button, and none shown is cut
+        // by the screen's edge.
         const engine::Rect button = at("topLeft", "btn_limt_active/btn")->getCascadeBoundingBox();
+        std::vector<engine::Rect> shown;
         for (auto& b : s.limitButtons) {
-            const engine::Rect art = dynamic_cast<LayoutNode*>(b.get())->getChild("btn")->getCascadeBoundingBox();
-            EXPECT_FALSE(art.intersectsRect(button)) << c.n;
-            EXPECT_GE(art.getMinX(), 0) << c.n;
-            EXPECT_GE(art.getMinY(), 0) << c.n;
+            if (!showsWhole(*b)) continue;
+            const engine::Rect a = art(*b);
+            EXPECT_FALSE(a.intersectsRect(button));
+            EXPECT_GE(a.getMinX(), 0);
+            EXPECT_GE(a.getMinY(), 0);
+            EXPECT_LE(a.getMaxX(), engine::Director::kDesignSize.width + 0.5f);
+            for (const auto& o : shown) EXPECT_FALSE(a.intersectsRect(o) && a.intersection(o).size.width > 1 && a.intersection(o).size.height > 1);
+            shown.push_back(a);
         }
+        EXPECT_GE(shown.size(), std::min<std::size_t>(static_cast<std::size_t>(c.n), 28u));
     }
+    (void)screen;
+}
+
+// With more activities than the fourth row shows, a finger drags that row
+// sideways to its last button, which a tap then opens; the drag itself opens
+// nothing.
+TEST_F(HomeScreen, TheFourthRowOfAFullBarIsDraggedToItsLastButton) {
+    build();
+    auto& s = w.ui();
+    openActivities(90);
+    BaseUI::resetActivityPos(true);
+    BaseUI::updateLimitActivity();
+    ASSERT_EQ(s.limitButtons.size(), 90u);
+    Node* last = s.limitButtons.back().get();
+    auto btn = [](Node& b) { return dynamic_cast<LayoutNode*>(&b)->getChild("btn"); };
+    ASSERT_NE(dynamic_cast<engine::ClippingNode*>(last->getParent()), nullptr)
+        << "the running row is a clipped strip, as every list a finger drags";
+    ASSERT_FALSE(showsWhole(*last)) << "the last button lies beyond the strip at first";
+    EXPECT_TRUE(showsWhole(*s.limitButtons[21]));
+    {
+        // Where the cut-off button stands, beyond the strip, a tap reaches other controls, not it.
+        const engine::Rect a = btn(*last)->getCascadeBoundingBox();
+        w.engine->touch().touchBegan({a.getMidX(), a.getMidY()});
+        w.engine->touch().touchEnded({a.getMidX(), a.getMidY()});
+        w.frame();
+        EXPECT_TRUE(opened.empty()) << "a button cut off by the strip takes no touch";
+    }
+    const engine::Rect row4 = at("topLeft", "list_bg5")->getCascadeBoundingBox();
+    for (int pass = 0; pass < 40 && !showsWhole(*last); ++pass) {
+        // Each drag begins on a button of the row.
+        const engine::Rect from = btn(*s.limitButtons[21 + static_cast<std::size_t>(pass) % 5])->getCascadeBoundingBox();
+        engine::Vec2 p{std::max(row4.getMidX(), from.getMidX()), row4.getMidY()};
+        w.engine->touch().touchBegan(p);
+        for (int k = 0; k < 10; ++k) {
+            p.x -= 40;
+            w.engine->touch().touchMoved(p);
+            w.frame();
+        }
+        w.engine->touch().touchEnded(p);
+        w.frame();
+    }
+    ASSERT_TRUE(showsWhole(*last)) << "the drag brings the last button into view";
+    EXPECT_TRUE(opened.empty()) << "a drag is no tap";
+    EXPECT_FALSE(showsWhole(*s.limitButtons[21])) << "the row's first buttons left the strip";
+    EXPECT_TRUE(showsWhole(*s.limitButtons[0])) << "the first rows stay";
+    const engine::Rect a = btn(*last)->getCascadeBoundingBox();
+    w.engine->touch().touchBegan({a.getMidX(), a.getMidY()});
+    w.engine->touch().touchEnded({a.getMidX(), a.getMidY()});
+    w.frame();
+    EXPECT_EQ(opened, std::vector<int>{90});
 }
 
 TEST(LimitBarPlacement, KeepsTheRowsOnScreen) {
