@@ -641,7 +641,20 @@ TEST(TutorialE2e, ANewCommanderIsTaughtAnUpgradeThatRaisesTheFlagship) {
     ASSERT_TRUE(run.pointingAtHome("onStep16"));
     ASSERT_NO_FATAL_FAILURE(scoutingPhase(run));
     ASSERT_NO_FATAL_FAILURE(shipyardPhase(run));
+    // The line-up step sets the new ship in the third position, empty till
+    // then: the line holds one ship more, none of those placed before goes.
+    const auto placed = [&run] {
+        std::vector<std::string> ids;
+        for (const auto& s : test::serverState(run.control)["fleet"]["soldiers"].value("soldierlist", json::array()))
+            if (s.value("shipid", "0") != "0") ids.push_back(s.value("shipid", ""));
+        return ids;
+    };
+    const auto before = placed();
+    ASSERT_EQ(test::serverState(run.control)["fleet"]["soldiers"]["soldierlist"][2].value("shipid", "0"), "0");
     ASSERT_NO_FATAL_FAILURE(lineupPhase(run));
+    const auto after = placed();
+    EXPECT_EQ(after.size(), before.size() + 1);
+    for (const auto& id : before) EXPECT_NE(std::find(after.begin(), after.end(), id), after.end()) << id << " stays in the line";
     ASSERT_NO_FATAL_FAILURE(campaignPhase(run));
     ASSERT_NO_FATAL_FAILURE(run.homeFromTheMap());
     ASSERT_TRUE(run.pointingAtHome("onStep35"));
