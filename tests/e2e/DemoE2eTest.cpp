@@ -120,6 +120,14 @@ TEST(DemoE2e, ALevelOneAccountGoesThroughTheDemoToTheHomePort) {
     EXPECT_EQ(person->camp, 2);
     EXPECT_TRUE(person->randomflag);
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 5)) << run.state();
+    // A tap beside the screen leaves it open: a role has to be made.
+    {
+        const auto box = person->layout->getCascadeBoundingBox();
+        ASSERT_GT(box.getMinX(), 10.0f) << "no room beside the screen";
+        test::tapAt({box.getMinX() / 2, box.getMidY()});
+        w.advance(0.5);
+        EXPECT_TRUE(ChoosePersonPanel::isOpen()) << "a tap beside the screen closed it";
+    }
     // A card is chosen by a touch anywhere on it, near its top corner too.
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*person, "cards/card_201/btn_choose"); }));
     EXPECT_EQ(person->chosen, 201);
