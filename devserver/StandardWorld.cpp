@@ -249,6 +249,13 @@ void setPlayerLevel(nlohmann::json& world, int level) {
                 auto& positions = state["fleet"]["soldiers"]["soldierlist"];
                 if (positions.is_array() && !positions.empty() && positions[0].contains("partslist"))
                     for (auto& slot : positions[0]["partslist"]) slot = "0";
+                // Its third position stands empty: the tutorial's line-up step
+                // sets the ship it has just built there, one more in the line.
+                if (positions.is_array() && positions.size() > 2 && positions[2].is_object()) {
+                    positions[2]["shipid"] = "0";
+                    if (positions[2].contains("partslist"))
+                        for (auto& slot : positions[2]["partslist"]) slot = "0";
+                }
             }
         }
         // Below the ocean cruise's level the commander has met none of its

@@ -49,18 +49,20 @@ struct DemoRun : test::DevRun {
     DemoRun() : DevRun({"--quiet", "--player-level", "1"}) {}
     // A touch anywhere on the screen, as a finger on the narrator gives it.
     // The touch goes once the narrator's layer would be offered it (its
-    // listener on, no touch lock).
-    void touchScreen() {
+    // listener on, no touch lock); false when it never is.
+    bool touchScreen() {
         auto& touch = world.engine->touch();
         const engine::Vec2 p{100, 100};
-        world.runUntil([&] {
+        const bool offered = world.runUntil([&] {
             auto* layer = narratorUp() ? DemoSystem::instance().narrator() : nullptr;
             if (layer == nullptr || !touch.isEnabled()) return false;
-            const auto offered = touch.candidatesAt(p);
-            return std::any_of(offered.begin(), offered.end(), [&](const auto& c) { return c.get() == layer; });
-        }, 10);
+            const auto asked = touch.candidatesAt(p);
+            return std::any_of(asked.begin(), asked.end(), [&](const auto& c) { return c.get() == layer; });
+        }, 30);
+        if (!offered) return false;
         touch.touchBegan(p);
         touch.touchEnded(p);
+        return true;
     }
     std::string state() {
         std::string locks;
@@ -100,7 +102,9 @@ TEST(DemoE2e, ALevelOneAccountGoesThroughTheDemoToTheHomePort) {
     // Each narrator line is dismissed by a touch, until the prologue starts.
     for (int i = 0; i < 10 && !DemoSystem::instance().prologue(); ++i) {
         ASSERT_TRUE(w.runUntil([] { return narratorUp() || DemoSystem::instance().prologue(); }, 90)) << run.state();
-        if (narratorUp()) run.touchScreen();
+        if (narratorUp()) {
+            ASSERT_TRUE(run.touchScreen()) << run.state();
+        }
     }
     ASSERT_NE(DemoSystem::instance().prologue(), nullptr) << run.state();
 
@@ -116,6 +120,14 @@ TEST(DemoE2e, ALevelOneAccountGoesThroughTheDemoToTheHomePort) {
     EXPECT_EQ(person->camp, 2);
     EXPECT_TRUE(person->randomflag);
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 5)) << run.state();
+    // A tap beside the screen leaves it open: a role has to be made.
+    {
+        const auto box = person->layout->getCascadeBoundingBox();
+        ASSERT_GT(box.getMinX(), 10.0f) << "no room beside the screen";
+        test::tapAt({box.getMinX() / 2, box.getMidY()});
+        w.advance(0.5);
+        EXPECT_TRUE(ChoosePersonPanel::isOpen()) << "a tap beside the screen closed it";
+    }
     // A card is chosen by a touch anywhere on it, near its top corner too.
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*person, "cards/card_201/btn_choose"); }));
     EXPECT_EQ(person->chosen, 201);
@@ -188,7 +200,7 @@ TEST(DemoE2e, ALevelOneAccountGoesThroughTheDemoToTheHomePort) {
                                                 "Musashi",  "Mutsu",  "Yamato", "[Flagship] Nagato"};
         EXPECT_EQ(names, eight);
     }
-    run.touchScreen();
+    ASSERT_TRUE(run.touchScreen()) << run.state();
     EXPECT_FALSE(DemoSystem::instance().RUNNING);
     EXPECT_FALSE(DemoSystem::instance().listening()) << "the demo's step machine is off";
     BattleSystem::instance().setBattleSpeed(3);

@@ -244,6 +244,8 @@ TEST(TutorialBranchE2e, TheLevel20BranchClosesTheStagePanelAndEndsOnTheAdvisorsL
         << run.status();
     EXPECT_EQ(BasePanel::getPanelCount(), 0u) << "the stage panel closed";
     EXPECT_EQ(TutorialSystem::instance().current()->shownLine(), test::english("lvl20_onStep05"));
+    // Nothing is highlighted beside the line, and the line asks for nothing to be followed.
+    EXPECT_EQ(TutorialSystem::instance().current()->shownLine().find("highlighted"), std::string::npos);
     test::tapAt({300, 300});
     ASSERT_TRUE(run.app.runUntil([] { return !TutorialSystem::instance().isRun(); }, 5)) << run.status();
     EXPECT_EQ(TutorialManager::instance().branch_type, 0);
@@ -276,6 +278,8 @@ TEST(TutorialBranchE2e, TheLevel17BranchLeadsFromTheResultToTheEliteTab) {
     ASSERT_TRUE(run.app.runUntil([&] { return run.lastShown() == "lvl17_onStep05" && TutorialSystem::instance().current(); }, 10))
         << run.status();
     EXPECT_EQ(TutorialSystem::instance().current()->shownLine(), test::english("lvl17_onStep05"));
+    // Nothing is highlighted beside the line, and the line asks for nothing to be followed.
+    EXPECT_EQ(TutorialSystem::instance().current()->shownLine().find("highlighted"), std::string::npos);
     test::tapAt({300, 300});
     ASSERT_TRUE(run.app.runUntil([] { return !TutorialSystem::instance().isRun(); }, 5)) << run.status();
     EXPECT_EQ(TutorialManager::instance().branch_type, 0);

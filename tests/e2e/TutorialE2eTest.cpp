@@ -585,23 +585,27 @@ TEST(TutorialE2e, ACommanderAtTheShipUpgradePhaseUpgradesTheFlagshipAsItsCheckpo
 static void throughTheDemo(TutorialRun& run) {
     auto& w = run.world;
     auto narrator = [] { return DemoSystem::find() ? DemoSystem::instance().narrator() : nullptr; };
-    // A touch on the screen once the narrator's layer would be offered it.
+    // A touch on the screen once the narrator's layer would be offered it;
+    // false when it never is (a touch then would reach nothing).
     auto touchNarrator = [&] {
         auto& touch = engine::Engine::current().touch();
         const engine::Vec2 p{100, 100};
-        w.runUntil([&] {
+        const bool offered = w.runUntil([&] {
             auto* layer = narrator();
             if (layer == nullptr || !touch.isEnabled()) return false;
-            const auto offered = touch.candidatesAt(p);
-            return std::any_of(offered.begin(), offered.end(), [&](const auto& c) { return c.get() == layer; });
-        }, 10);
-        run.tapAt(p);
+            const auto asked = touch.candidatesAt(p);
+            return std::any_of(asked.begin(), asked.end(), [&](const auto& c) { return c.get() == layer; });
+        }, 30);
+        if (offered) run.tapAt(p);
+        return offered;
     };
     ASSERT_TRUE(w.runUntil([&] { return test::sceneIs("BattleScene") && narrator(); }, 30)) << w.status();
     BattleSystem::instance().setBattleSpeed(3);
     for (int i = 0; i < 10 && !DemoSystem::instance().prologue(); ++i) {
         ASSERT_TRUE(w.runUntil([&] { return narrator() || DemoSystem::instance().prologue(); }, 90)) << w.status();
-        if (narrator()) touchNarrator();
+        if (narrator()) {
+            ASSERT_TRUE(touchNarrator()) << w.status();
+        }
     }
     auto skip = []() -> engine::Node* {
         auto* words = DemoSystem::find() ? DemoSystem::instance().prologue() : nullptr;
@@ -623,7 +627,7 @@ static void throughTheDemo(TutorialRun& run) {
                                         BattleSystem::instance().getBattleType() == BattleSystem::BATTLE_TYPE_MAIN_PVE; },
                            30))
         << w.status();
-    touchNarrator();
+    ASSERT_TRUE(touchNarrator()) << w.status();
     BattleSystem::instance().setBattleSpeed(3);
     ASSERT_TRUE(w.runUntil([] { return !battleover::openName().empty() && BattleOverPanel::panel(); }, 90)) << w.status();
     auto result = BattleOverPanel::panel();
@@ -641,7 +645,20 @@ TEST(TutorialE2e, ANewCommanderIsTaughtAnUpgradeThatRaisesTheFlagship) {
     ASSERT_TRUE(run.pointingAtHome("onStep16"));
     ASSERT_NO_FATAL_FAILURE(scoutingPhase(run));
     ASSERT_NO_FATAL_FAILURE(shipyardPhase(run));
+    // The line-up step sets the new ship in the third position, empty till
+    // then: the line holds one ship more, none of those placed before goes.
+    const auto placed = [&run] {
+        std::vector<std::string> ids;
+        for (const auto& s : test::serverState(run.control)["fleet"]["soldiers"].value("soldierlist", json::array()))
+            if (s.value("shipid", "0") != "0") ids.push_back(s.value("shipid", ""));
+        return ids;
+    };
+    const auto before = placed();
+    ASSERT_EQ(test::serverState(run.control)["fleet"]["soldiers"]["soldierlist"][2].value("shipid", "0"), "0");
     ASSERT_NO_FATAL_FAILURE(lineupPhase(run));
+    const auto after = placed();
+    EXPECT_EQ(after.size(), before.size() + 1);
+    for (const auto& id : before) EXPECT_NE(std::find(after.begin(), after.end(), id), after.end()) << id << " stays in the line";
     ASSERT_NO_FATAL_FAILURE(campaignPhase(run));
     ASSERT_NO_FATAL_FAILURE(run.homeFromTheMap());
     ASSERT_TRUE(run.pointingAtHome("onStep35"));

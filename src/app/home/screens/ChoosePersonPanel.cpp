@@ -26,6 +26,8 @@ std::shared_ptr<ChoosePersonPanel> ChoosePersonPanel::open(int camp) {
     p->addNameBox();
     // A role has to be made: there is no way out but the confirm button.
     if (auto close = p->layout->getChild("btn_close")) close->setVisible(false);
+    // nor a tap beside the screen, which would leave the new commander on a black one.
+    p->isShadowClose = false;
     screen::label(p->layout.get(), "txt_camp", screen::text("panel_personinf_txt_camp_" + std::to_string(camp)));
     return p;
 }
