@@ -276,7 +276,7 @@ TEST(GuildReplies, ADonationMovesTheGuildsFiguresAndAFailedOneDoesNot) {
     EXPECT_EQ(GuildOptData::instance().getGuildDonatetimes(), 1);
     EXPECT_EQ(w.labelOf(*panel, "txt_point"), "60");
     EXPECT_FALSE(CanUseSystem::instance().getGuildFlag()) << "the donation's red dot goes out";
-    EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceGuildDonate", "DceGuildData"}));
+    EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceGuildDonate", "DceGuildData", "DceGuildMemberList"}));
 }
 
 // The management screen's approval button opens the joining setting: a choice is sent as it is;
