@@ -39,7 +39,7 @@ constexpr std::size_t kLongestMail = 200;
 // The kinds of the gold island's request mails.
 constexpr const char* kGoldInvite = "invite";
 constexpr const char* kGoldApply = "apply";
-// The mail templates of the two (p1 the sender's name, p2 the island).
+// The mail templates of the two (p1 the sender's name, p2 the island's name).
 constexpr int kGoldInviteTemplate = 122;
 constexpr int kGoldApplyTemplate = 123;
 
@@ -207,18 +207,21 @@ void addMailWorld(nlohmann::json& world) {
          defenceReport("m2", "4000000501", "Red Corsair", 18)});
     // The gold island's requests that wait for an answer: two guild members
     // invite the commander to guard their islands, two offer to guard the
-    // commander's island 20105.
+    // commander's island 20105. The mail names the island as a player reads
+    // it, by the name the gold-island tables give its layout cell; the
+    // request keeps the cell.
     const struct {
         const char *id, *kind, *from, *uid;
         int level, island;
-    } asks[] = {{"g1", kGoldInvite, "Tidewatch", "30002", 41, 20102},
-                {"g2", kGoldInvite, "Saltmarsh", "30004", 39, 20203},
-                {"g3", kGoldApply, "Greywake", "30003", 44, 20105},
-                {"g4", kGoldApply, "Ironkeel", "30103", 19, 20105}};
+        const char* islandName;
+    } asks[] = {{"g1", kGoldInvite, "Tidewatch", "30002", 41, 20102, "Coral Key"},
+                {"g2", kGoldInvite, "Saltmarsh", "30004", 39, 20203, "Pearl Reef"},
+                {"g3", kGoldApply, "Greywake", "30003", 44, 20105, "Amber Shoal"},
+                {"g4", kGoldApply, "Ironkeel", "30103", 19, 20105, "Amber Shoal"}};
     for (const auto& a : asks) {
         const bool invite = a.kind == std::string(kGoldInvite);
         auto m = mailJson(a.id, "", invite ? kGoldInviteTemplate : kGoldApplyTemplate,
-                          nlohmann::json::array({a.from, std::to_string(a.island)}), nlohmann::json::array());
+                          nlohmann::json::array({a.from, a.islandName}), nlohmann::json::array());
         m["goldIsland"] = {{"kind", a.kind}, {"from", a.from}, {"uid", a.uid}, {"level", a.level}, {"island", a.island}};
         mail["system"].push_back(std::move(m));
     }

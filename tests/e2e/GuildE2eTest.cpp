@@ -153,6 +153,10 @@ TEST(GuildE2e, TheGuildBuildingLeadsToTheDirectoryAJoinedGuildAndADonation) {
     EXPECT_EQ(guildLabel(*donate, "txt_exp"), "1210");
     EXPECT_EQ(guildLabel(*donate, "txt_times"), "1");
     EXPECT_EQ(guildLabel(*guild, "txt_point"), "310");
+    // The donor's own row counts the donation's ten points, as the server keeps them.
+    EXPECT_TRUE(w.runUntil([&] { return guildLabel(*guild, "list/member_4/txt_contribute") == "10"; }, 10))
+        << guildLabel(*guild, "list/member_4/txt_contribute");
+    EXPECT_EQ(guildLabel(*guild, "list/member_4/txt_name"), "Commander");
     auto state = control.Get(("/control/state?uid=" + IODefines::instance().uid).c_str());
     ASSERT_TRUE(state);
     const auto s = json::parse(state->body);

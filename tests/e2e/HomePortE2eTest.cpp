@@ -1,7 +1,7 @@
 // The home port end to end against the devserver, headless, with every
 // button pressed through the engine's touch dispatcher (a new commander of
 // level 1 comes through the first-start demo: DemoE2eTest): a new military
-// rank draws its pictures;
+// rank draws its pictures, and nothing there the missing-picture mark;
 // the activity button's wait ends with the
 // activity data; the gold button opens the supply centre; the campaign
 // map's ranking button opens the ranking. No loading frame or touch lock is
@@ -26,6 +26,10 @@
 #include "app/models/PlayerOptData.h"
 #include "app/home/BaseUI.h"
 #include "app/services/screens/SystemSetingPanel.h"
+#include "engine/Button.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
 #include "engine/TouchDispatcher.h"
 
 using namespace kh;
@@ -59,6 +63,25 @@ struct HomeRun : test::DevRun {
 
 bool atHome() { return SceneSystem::find() != nullptr && test::sceneIs("BaseScene", "BaseUI"); }
 
+// The path of a node from the scene down, by the names it has.
+std::string pathOf(const engine::Node& n) {
+    std::string path = n.getName().empty() ? "?" : n.getName();
+    for (const engine::Node* p = n.getParent(); p && p->getParent(); p = p->getParent())
+        path = (p->getName().empty() ? "?" : p->getName()) + "/" + path;
+    return path;
+}
+
+// The shown pictures below `n` that draw the missing-picture mark (the frame
+// an image whose frame the atlases lack is given): a button wearing that
+// frame as its own picture is a close button, not a mark.
+void missingPictures(const engine::Node& n, const engine::SpriteFrame* mark, std::vector<std::string>& out) {
+    if (!n.isVisible()) return;
+    if (auto* s = dynamic_cast<const engine::Sprite*>(&n);
+        s && s->getSpriteFrame().get() == mark && !dynamic_cast<const engine::Button*>(n.getParent()))
+        out.push_back(pathOf(n));
+    for (const auto& c : n.getChildren()) missingPictures(*c, mark, out);
+}
+
 }  // namespace
 
 TEST(HomePortE2e, TheHomePortButtonsEndTheirWaits) {
@@ -74,6 +97,12 @@ TEST(HomePortE2e, TheHomePortButtonsEndTheirWaits) {
     EXPECT_EQ(PlayerOptData::instance().getMilitaryranktype(), 12);
     EXPECT_FALSE(home->find("topLeft", "military")->getChildren().empty());
     EXPECT_FALSE(home->find("topLeft", "btn_junxian/txt_name")->getChildren().empty());
+    // Nothing at the home port draws the missing-picture mark, the rank's pictures included.
+    const auto mark = w.engine->frames().getSpriteFrameByName("Close-button_03.png");
+    ASSERT_NE(mark, nullptr) << "the missing-picture mark is in the development atlas";
+    std::vector<std::string> missing;
+    missingPictures(*w.engine->director().getRunningScene(), mark.get(), missing);
+    EXPECT_EQ(missing, std::vector<std::string>{});
 
     // The activity button waits for the activity data, which the server answers.
     ASSERT_TRUE(run.tap(home->find("bottomRight", "btn_huodong/btn")));

@@ -23,6 +23,7 @@
 #include "app/services/screens/AwardCenterPanel.h"
 #include "app/services/EmailSystem.h"
 #include "app/services/screens/EmailPanel.h"
+#include "app/tables/GoldislandTables.h"
 #include "engine/Button.h"
 #include "engine/Label.h"
 
@@ -149,11 +150,25 @@ TEST(MailE2e, TheViewOfAGoldIslandRequestAcceptsOrRefusesIt) {
         return row >= 0 && test::pressWhenReady(w, [&] { return test::listRowNode(panel->mailList(), row, "btn_red/btn_red"); });
     };
 
+    // The island a mail names, as the client's gold-island tables name the
+    // layout cell the server keeps with the request.
+    auto islandName = [&](const std::string& id) {
+        const auto state = run.serverState();
+        for (const auto& m : state["mail"]["system"])
+            if (m.value("id", "") == id)
+                if (auto cell = GoldislandLayoutDataLib::getDataByid(m["goldIsland"].value("island", 0)))
+                    if (auto island = GoldislandDataLib::getDataByIslandId(static_cast<int>(cell->island_id)))
+                        return island->island_name;
+        return std::string("(no island)");
+    };
+    const std::string invitedTo = islandName("g1"), offeredFor = islandName("g3");
+    EXPECT_EQ(invitedTo, "Coral Key");
+
     const std::size_t mailsBefore = panel->mails().size();
     ASSERT_TRUE(openRow("g1"));
     ASSERT_TRUE(panel->reading.has_value());
     EXPECT_EQ(panel->reading->title, "Gold island invitation");
-    EXPECT_EQ(EmailSystem::bodyText(*panel->reading), "Tidewatch asks you to guard island 20102.");
+    EXPECT_EQ(EmailSystem::bodyText(*panel->reading), "Tidewatch asks you to guard island " + invitedTo + ".");
     EXPECT_TRUE(test::shows(*run.node("view/btn_accept"), "Accept"));
     EXPECT_TRUE(test::shows(*run.node("view/btn_refuse"), "Refuse"));
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return run.node("view/btn_accept/btn_red"); }));
@@ -171,7 +186,7 @@ TEST(MailE2e, TheViewOfAGoldIslandRequestAcceptsOrRefusesIt) {
 
     ASSERT_TRUE(openRow("g3"));
     EXPECT_EQ(panel->reading->title, "Gold island guard offer");
-    EXPECT_EQ(EmailSystem::bodyText(*panel->reading), "Greywake offers to guard your island 20105.");
+    EXPECT_EQ(EmailSystem::bodyText(*panel->reading), "Greywake offers to guard your island " + offeredFor + ".");
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return run.node("view/btn_refuse/btn_blue"); }));
     ASSERT_TRUE(w.runUntil([&] { return !waits("g3"); }, 10)) << w.status();
     EXPECT_TRUE(waits("g4"));

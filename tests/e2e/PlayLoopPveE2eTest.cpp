@@ -8,7 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "PlayLoopE2eKit.h"
 #include "app/campaign/OceanCruiseSystem.h"
@@ -168,6 +171,41 @@ TEST(PlayLoopPveE2e, TheOilFieldsFirstWinRewardGrantsTheGiftItsRowShows) {
     ASSERT_NE(row("item_1/item_img"), nullptr);
     EXPECT_FALSE(row("item_1/item_img")->getChildren().empty()) << "the gold cell holds no icon";
     EXPECT_FALSE(row("item_3")->isVisible());
+    // Every picture of every row, the third cell's and the claimed band's
+    // among them, stays inside its row and so inside the list's frame.
+    auto worldBox = [](const engine::Node& n) {
+        const auto b = n.getBoundingBox();
+        const auto* parent = n.getParent();
+        const auto low = parent ? parent->convertToWorldSpace(b.origin) : b.origin;
+        const auto high = parent ? parent->convertToWorldSpace({b.getMaxX(), b.getMaxY()}) : engine::Vec2{b.getMaxX(), b.getMaxY()};
+        return std::pair{low, high};
+    };
+    auto outside = [&](const engine::Node& rowRoot) {
+        std::vector<std::string> out;
+        auto* bg = rowRoot.getChildByName("bg");
+        if (!bg) return std::vector<std::string>{"(no row background)"};
+        const auto [rowLow, rowHigh] = worldBox(*bg);
+        std::function<void(const engine::Node&, const std::string&)> walk = [&](const engine::Node& n, const std::string& path) {
+            for (const auto& c : n.getChildren()) {
+                if (!c->isVisible()) continue;
+                const std::string at = path.empty() ? c->getName() : path + "/" + c->getName();
+                if (c->typeName() == "Sprite") {
+                    const auto [low, high] = worldBox(*c);
+                    if (low.x < rowLow.x - 1 || low.y < rowLow.y - 1 || high.x > rowHigh.x + 1 || high.y > rowHigh.y + 1)
+                        out.push_back(at);
+                }
+                walk(*c, at);
+            }
+        };
+        walk(rowRoot, "");
+        return out;
+    };
+    for (long long stage : {1LL, 3LL, 5LL}) {
+        auto p = GuardOilRewardPanel::panel();
+        auto* title = p ? test::rowShowing(*p->layout, "txt_title", english("panel_oilfiled_reward_stage", {stage}), "txt_title") : nullptr;
+        ASSERT_NE(title, nullptr) << "stage " << stage;
+        EXPECT_EQ(outside(*title->getParent()), std::vector<std::string>{}) << "stage " << stage;
+    }
     const auto before = run.state();
     ASSERT_TRUE(test::touchWhenReady(run.world, [&] { return row("btn_red"); }));
     ASSERT_TRUE(run.until([&] { return !row("btn_red")->isVisible() && BagTenOpenPanel::isOpen(); })) << run.world.status();

@@ -9,7 +9,7 @@ local layout = {
       { name = "item_name", type = "label", text = "\229\144\141\231\167\176\229\144\141\231\167\176", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = 40, width = 140, height = 30 },
       { name = "item_img", type = "node", x = 0, y = 0 },
       { name = "item_count", type = "node", x = 30, y = -35, children = {
-        { name = "background", type = "sprite", img = "shop_goods/vip_shop_red_big_bg.png", x = 0, y = 0 },
+        { name = "background", type = "sprite", img = "shop_goods/vip_shop_red_big_bg.png", x = 0, y = 0, width = 80, height = 30 },
         { name = "txt_num", type = "label", text = "999", size = 18, align = "center", color = 0xFFFFFFFF, x = -40, y = 0, width = 80, height = 30 },
       } },
     } },
@@ -17,7 +17,7 @@ local layout = {
       { name = "item_name", type = "label", text = "\229\144\141\231\167\176\229\144\141\231\167\176", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = 40, width = 140, height = 30 },
       { name = "item_img", type = "node", x = 0, y = 0 },
       { name = "item_count", type = "node", x = 30, y = -35, children = {
-        { name = "background", type = "sprite", img = "shop_goods/vip_shop_red_big_bg.png", x = 0, y = 0 },
+        { name = "background", type = "sprite", img = "shop_goods/vip_shop_red_big_bg.png", x = 0, y = 0, width = 80, height = 30 },
         { name = "txt_num", type = "label", text = "999", size = 18, align = "center", color = 0xFFFFFFFF, x = -40, y = 0, width = 80, height = 30 },
       } },
     } },
@@ -25,7 +25,7 @@ local layout = {
       { name = "item_name", type = "label", text = "\229\144\141\231\167\176\229\144\141\231\167\176", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = 40, width = 140, height = 30 },
       { name = "item_img", type = "node", x = 0, y = 0 },
       { name = "item_count", type = "node", x = 30, y = -35, children = {
-        { name = "background", type = "sprite", img = "shop_goods/vip_shop_red_big_bg.png", x = 0, y = 0 },
+        { name = "background", type = "sprite", img = "shop_goods/vip_shop_red_big_bg.png", x = 0, y = 0, width = 80, height = 30 },
         { name = "txt_num", type = "label", text = "999", size = 18, align = "center", color = 0xFFFFFFFF, x = -40, y = 0, width = 80, height = 30 },
       } },
     } },
@@ -33,7 +33,7 @@ local layout = {
       { name = "btn_red", type = "btn", img_normal = "ui_common/common_btn_orange.png", img_down = "ui_common/common_btn_orange_press.png", x = 0, y = 0 },
       { name = "txt_name", type = "label", text = "\231\161\174\229\174\154\231\161\174\229\174\154 ", size = 22, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = 0, width = 140, height = 40 },
     } },
-    { name = "bg_lingqu", type = "sprite", img = "ui_common/common_tips_green.png", x = 360, y = 0 },
+    { name = "bg_lingqu", type = "sprite", img = "ui_common/common_tips_green.png", x = 360, y = 0, width = 110, height = 40 },
     { name = "txt_lingqu", type = "label", text = "\229\183\178\233\162\134\229\143\150", size = 20, align = "center", color = 0x00FF00FF, x = 305, y = 0, width = 110, height = 40 },
   },
 }

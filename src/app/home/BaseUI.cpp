@@ -1211,14 +1211,19 @@ void BaseUI::UpdateMilitary() {
     if (type == 0) type = 10;
     auto pics = s.militaryRank(type);
     if (!pics) return;
+    // The rank table names its pictures in the main atlas without their
+    // format, as the map screens read them too.
+    auto rankPicture = [](const std::string& name) {
+        return image(uiPath() + "ui_main/" + name + (name.find('.') == std::string::npos ? resFormat() : ""));
+    };
     if (Node* m = ui->find("topLeft", "military")) {
         m->removeAllChildren();
-        m->addChild(image(pics->first));
+        m->addChild(rankPicture(pics->first));
         m->setScale(0.5f);
     }
     if (Node* t = ui->find("topLeft", "btn_junxian/txt_name")) {
         t->removeAllChildren();
-        t->addChild(image(uiPath() + "ui_main/" + pics->second));
+        t->addChild(rankPicture(pics->second));
     }
 }
 

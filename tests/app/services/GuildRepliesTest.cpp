@@ -166,6 +166,28 @@ TEST(GuildReplies, TheDirectoryOpensAndAnImmediateAdmissionShowsTheGuild) {
     EXPECT_EQ(w.labelOf(*join, "list/guild_2/txt_name"), "Iron Tide");
     EXPECT_EQ(w.labelOf(*join, "list/guild_3/txt_declaration"), w.text("panel_guild_noDeclaration"));
     EXPECT_FALSE(join->layout->getChild("btn_more")->isVisible()) << "a short page ends the directory";
+    // Each column of the rows stands under its heading: the member count reads under "Members".
+    EXPECT_EQ(w.labelOf(*join, "list/guild_2/txt_count"), "3");
+    const struct {
+        const char *head, *column, *english;
+    } columns[] = {{"txt_head_name", "txt_name", "Guild"},
+                   {"txt_head_level", "txt_level", "Level"},
+                   {"txt_head_count", "txt_count", "Members"},
+                   {"txt_head_declaration", "txt_declaration", "Declaration"}};
+    for (const auto& c : columns) {
+        EXPECT_EQ(w.labelOf(*join, c.head), c.english);
+        auto head = w.nodeAt(*join, c.head);
+        auto cell = w.nodeAt(*join, std::string("list/guild_2/") + c.column);
+        ASSERT_TRUE(head && cell) << c.head;
+        const auto h = head->getBoundingBox(), b = cell->getBoundingBox();
+        const float headLeft = head->getParent()->convertToWorldSpace(h.origin).x;
+        const float headRight = head->getParent()->convertToWorldSpace({h.getMaxX(), h.getMaxY()}).x;
+        const float cellLeft = cell->getParent()->convertToWorldSpace(b.origin).x;
+        const float headBottom = head->getParent()->convertToWorldSpace(h.origin).y;
+        const float cellTop = cell->getParent()->convertToWorldSpace({b.getMaxX(), b.getMaxY()}).y;
+        EXPECT_TRUE(cellLeft >= headLeft - 12 && cellLeft < headRight) << c.head << " stands over its column";
+        EXPECT_GT(headBottom, cellTop) << c.head << " stands above the rows";
+    }
 
     w.clearSent();
     auto apply = w.nodeAt(*join, "list/guild_2/btn_apply");
@@ -254,7 +276,7 @@ TEST(GuildReplies, ADonationMovesTheGuildsFiguresAndAFailedOneDoesNot) {
     EXPECT_EQ(GuildOptData::instance().getGuildDonatetimes(), 1);
     EXPECT_EQ(w.labelOf(*panel, "txt_point"), "60");
     EXPECT_FALSE(CanUseSystem::instance().getGuildFlag()) << "the donation's red dot goes out";
-    EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceGuildDonate", "DceGuildData"}));
+    EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceGuildDonate", "DceGuildData", "DceGuildMemberList"}));
 }
 
 // The management screen's approval button opens the joining setting: a choice is sent as it is;

@@ -524,8 +524,12 @@ void GuildContributePanel::success() {
     }
     updateUi();
     GuildNewPanel::UpdateLable();
-    // The server's own figures follow with the guild record.
-    scenekit::send([](SocketSender& s) { s.getGuildData(); });
+    // The server's own figures follow with the guild record, and the donor's
+    // contribution with the member list, whose rows show it.
+    scenekit::send([](SocketSender& s) {
+        s.getGuildData();
+        s.getMemberList();
+    });
 }
 
 void GuildContributePanel::redraw() {

@@ -150,7 +150,8 @@ public:
     static void updateUi();
     // Sends the donation of a kind (a row of the donation table).
     static void donate(int type);
-    // A successful donation: the guild's figures move by the kind's gains, and the guild record is asked for again.
+    // A successful donation: the guild's figures move by the kind's gains, and the guild record and
+    // the member list (the donor's contribution) are asked for again.
     static void success();
     std::string panelName() const override { return "GuildContributePanel"; }
     void closePanel() override;

@@ -7,6 +7,7 @@
 #include "app/ports/Places.h"
 #include "app/ports/Tutorial.h"
 #include "app/base/replies/ReplyConventions.h"
+#include "app/kit/GlobalSystem.h"
 #include "app/shell/core/Alerts.h"
 #include "app/shell/events/EventDefines.h"
 #include "app/tables/ShopTables.h"
@@ -17,6 +18,7 @@
 #include "app/services/ShopSystem.h"
 #include "app/services/WarehouseSystem.h"
 #include "app/requests/SocketSender.h"
+#include "engine/Button.h"
 
 namespace kh {
 
@@ -27,6 +29,14 @@ constexpr float kShopRowWidth = 1051, kShopRowHeight = 110;
 constexpr int kTabRowType[ShopPanel::kRowTabs] = {1, 2, 8};
 // The medal list's exploration tab.
 constexpr int kMedalExploreTab = 2;
+
+// The tabs and the scouting cards, which show the one chosen.
+std::vector<std::string> choicePaths() {
+    std::vector<std::string> paths;
+    for (int t = 1; t <= ShopPanel::kTabs; ++t) paths.push_back("btn_tab_" + std::to_string(t) + "/btn_blue");
+    paths.insert(paths.end(), {"panel_spy/panel_spy_zj", "panel_spy/panel_spy_gj"});
+    return paths;
+}
 
 std::string shopItemName(const ShopDataLib& row) {
     const std::string name = !row.name.empty() ? row.name : bagui::shown(row.itemType, row.itemId).name;
@@ -156,6 +166,8 @@ std::shared_ptr<ShopPanel> ShopPanel::open() {
             if (auto s = weak.lock()) s->scoutOnce();
         });
         p->follow<EventDefines::EVENT_REFRESH_ITEM>();
+        for (const auto& path : choicePaths())
+            if (auto b = std::dynamic_pointer_cast<engine::Button>(root->findPath(path))) p->ownLook_[path] = b->normalImage();
     }
     p->fill();
     // The tutorial's shop steps point into the screen once it is up (a
@@ -203,7 +215,18 @@ void ShopPanel::fill() {
     bagui::label(root, "panel_spy/txt_gj",
                  bagui::text("panel_shop_spy_senior", {WarehouseSystem::getItemCount(1008) + WarehouseSystem::getItemCount(1260)}));
     bagui::label(root, "panel_btn/txt_1", bagui::text("panel_shop_spy_once", {bagui::text("panel_shop_spy_kind_" + std::to_string(spyKind))}));
+    for (int t = 1; t <= kTabs; ++t) wearChosen("btn_tab_" + std::to_string(t) + "/btn_blue", t == tab);
+    wearChosen("panel_spy/panel_spy_zj", spyKind == 2);
+    wearChosen("panel_spy/panel_spy_gj", spyKind == 3);
     if (list_) list_->reset();
+}
+
+void ShopPanel::wearChosen(const std::string& path, bool chosen) {
+    auto b = std::dynamic_pointer_cast<engine::Button>(layout->findPath(path));
+    const auto own = ownLook_.find(path);
+    if (!b || own == ownLook_.end()) return;
+    static const std::string gold = GlobalSystem::translatePicResType("#tab_bar_btn_gold.png", true);
+    b->loadTextures(chosen ? gold : own->second, b->pressedImage());
 }
 
 void ShopPanel::chooseSpy(int kind) {

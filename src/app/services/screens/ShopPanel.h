@@ -1,5 +1,5 @@
 #pragma once
-// The shop screen: six tabs. Three hold the main shop's rows (special
+// The shop screen: six tabs, the open one in the gold tab picture. Three hold the main shop's rows (special
 // offers, general goods, VIP goods, the last with the shop discount's notice
 // while it runs), each with its price and what is left of its day and week
 // limits; the captain recruitment and the medal exploration pages lead to
@@ -8,9 +8,10 @@
 // and gems stand above. A buy
 // is refused on the client when the level, the VIP level or a limit stops
 // it; the server decides the rest. Its scouting entry draws one blueprint of
-// the chosen card (mid-grade or senior scouting). It redraws on the shop data, on every
+// the chosen card (mid-grade or senior scouting, the chosen one in gold too). It redraws on the shop data, on every
 // item refresh and on the player's record.
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -68,6 +69,11 @@ public:
     void scoutOnce();
 
 private:
+    // The open tab and the chosen scouting card wear the gold tab picture,
+    // the others their own (kept as the layout gave it); all stay touchable,
+    // as the tutorial's scouting step taps the card already chosen.
+    void wearChosen(const std::string& path, bool chosen);
+    std::map<std::string, std::string> ownLook_;
     std::shared_ptr<List> list_;
 };
 

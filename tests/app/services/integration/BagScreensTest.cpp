@@ -9,6 +9,10 @@
 #include "app/fleet/GearModules.h"
 #include "app/fleet/screens/DecorationListPanel.h"
 #include "app/fleet/screens/JianZhangShopPanel.h"
+#include "app/kit/GlobalSystem.h"
+#include "engine/Button.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
 
 namespace kh::test {
 namespace {
@@ -126,6 +130,51 @@ TEST(BagScreens, TheShopShowsItsTabsAndBuysWhatTheClientAllows) {
     EXPECT_EQ(p->rows[0].limit, "Today 4/5");
     EXPECT_EQ(w.held(1004), 21);
     EXPECT_EQ(ShopSystem::instance().ShopSystem_Type, 1);
+}
+
+// The open tab and the chosen scouting card wear the gold tab picture, the
+// others their own; a touch on another moves the gold with it, the scouting
+// card's count in its caption notwithstanding.
+TEST(BagScreens, TheShopsOpenTabAndChosenScoutingCardWearTheGoldTab) {
+    BagTestWorld w;
+    w.openShop();
+    auto p = ShopPanel::panel();
+    ASSERT_NE(p, nullptr);
+    w.frame();
+    auto& frames = w.engine->frames();
+    const auto gold = frames.getSpriteFrameByName(GlobalSystem::translatePicResType("#tab_bar_btn_gold.png", true));
+    ASSERT_NE(gold, nullptr) << "the gold tab is in the atlas";
+    auto button = [&p](const std::string& path) {
+        return dynamic_cast<engine::Button*>(FleetWorld::find(*p, path));
+    };
+    auto wearsGold = [&](const std::string& path) {
+        auto* b = button(path);
+        return b && b->getRenderer()->getSpriteFrame() == gold;
+    };
+    auto tab = [](int t) { return "btn_tab_" + std::to_string(t) + "/btn_blue"; };
+    auto goldTabs = [&] {
+        std::vector<int> on;
+        for (int t = 1; t <= ShopPanel::kTabs; ++t)
+            if (wearsGold(tab(t))) on.push_back(t);
+        return on;
+    };
+    EXPECT_EQ(FleetWorld::label(*p, "panel_spy/txt_zj"), "Scouting (2)");
+    EXPECT_EQ(goldTabs(), std::vector<int>{1}) << "the offers shown";
+    EXPECT_TRUE(wearsGold("panel_spy/panel_spy_zj")) << "the mid-grade scouting is the card chosen";
+    EXPECT_FALSE(wearsGold("panel_spy/panel_spy_gj"));
+
+    press(p, tab(2));
+    EXPECT_EQ(goldTabs(), std::vector<int>{2}) << "the goods shown";
+    press(p, "panel_spy/panel_spy_gj");
+    EXPECT_FALSE(wearsGold("panel_spy/panel_spy_zj"));
+    EXPECT_TRUE(wearsGold("panel_spy/panel_spy_gj")) << "the senior scouting chosen";
+    press(p, "panel_spy/panel_spy_zj");
+    EXPECT_TRUE(wearsGold("panel_spy/panel_spy_zj")) << "the chosen card stays touchable";
+    EXPECT_FALSE(wearsGold("panel_spy/panel_spy_gj"));
+    auto* goods = button(tab(1));
+    ASSERT_NE(goods, nullptr);
+    EXPECT_EQ(frames.getSpriteFrameByName(goods->normalImage()), goods->getRenderer()->getSpriteFrame())
+        << "a tab not shown wears its own picture again";
 }
 
 // The recruitment and exploration tabs show their page and open their screens
