@@ -257,6 +257,31 @@ TEST(CrossServerE2e, TheHubsCrossServerArenaCardOpensTheContestAndItsSignUpReach
     EXPECT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
 }
 
+// A sign-up the server refuses with a result that has no text of its own:
+// the toast and the screen's result line both read the general refusal,
+// and the account is not signed up.
+TEST(CrossServerE2e, ARefusedSignUpReadsTheGeneralRefusalOnTheScreen) {
+    CrossRun run;
+    auto& w = run.world;
+    ASSERT_NO_FATAL_FAILURE(run.openVersusHub());
+    ASSERT_TRUE(run.touch(test::hubCardInView("worldbattle", [&] { w.advance(1.0 / 30); })));
+    ASSERT_TRUE(w.runUntil([] { return WorldBattlePanel::isOpen(); }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
+
+    ASSERT_TRUE(run.control.Get("/control/result?request=DceSignUpAudition&code=5"));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*WorldBattlePanel::panel(), "btn_signup/btn_red"); }));
+    const std::string refusal = "The sign-up could not be made.";
+    ASSERT_TRUE(w.runUntil([&] { return test::toasted(refusal); }, 10)) << w.status();
+    auto* result = dynamic_cast<engine::Label*>(test::at(*WorldBattlePanel::panel(), "txt_result"));
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->getString(), refusal);
+    const auto state = run.state();
+    ASSERT_TRUE(state.is_object());
+    EXPECT_FALSE(state.value(nlohmann::json::json_pointer("/crossServer/worldBattle/signedUp"), false))
+        << "the refusal signed nobody up";
+    EXPECT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
+}
+
 TEST(CrossServerE2e, TheHomePortsCrossServerListOpensTheGlobalArenaWithoutTheHub) {
     CrossRun run(50);
     auto& w = run.world;
