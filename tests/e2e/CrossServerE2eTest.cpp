@@ -67,6 +67,13 @@ struct CrossRun : test::DevRun {
         ASSERT_TRUE(world.runUntil([] { return GuardGlobalAreanPanel::isOpen(); }, 10)) << world.status();
         ASSERT_TRUE(world.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
     }
+    // From the versus hub's cross-server arena card to its main screen.
+    void openWorldBattle() {
+        ASSERT_NO_FATAL_FAILURE(openVersusHub());
+        ASSERT_TRUE(touch(test::hubCardInView("worldbattle", [this] { world.advance(1.0 / 30); })));
+        ASSERT_TRUE(world.runUntil([] { return WorldBattlePanel::isOpen(); }, 10)) << world.status();
+        ASSERT_TRUE(world.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
+    }
     void openIslands() {
         auto main = GuardGlobalAreanPanel::panel();
         ASSERT_TRUE(test::pressWhenReady(world, [&] { return test::at(*main, "btn_islands/btn_red"); }));
@@ -87,10 +94,7 @@ struct CrossRun : test::DevRun {
     // card row takes the touches above its cards).
     // From the hub's cross-server arena card to the contest's cheering screen.
     void openCheering() {
-        ASSERT_NO_FATAL_FAILURE(openVersusHub());
-        ASSERT_TRUE(touch(test::hubCardInView("worldbattle", [this] { world.advance(1.0 / 30); })));
-        ASSERT_TRUE(world.runUntil([] { return WorldBattlePanel::isOpen(); }, 10)) << world.status();
-        ASSERT_TRUE(world.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
+        ASSERT_NO_FATAL_FAILURE(openWorldBattle());
         ASSERT_TRUE(test::pressWhenReady(world, [&] { return test::at(*WorldBattlePanel::panel(), "btn_cheer/btn_red"); }));
         ASSERT_TRUE(world.runUntil([] { return WorldBattleZhuWeiPanel::isOpen(); }, 10)) << world.status();
     }
@@ -245,15 +249,34 @@ TEST(CrossServerE2e, TheGlobalArenasExchangeTradesAGoodForTheResourceOnTheServer
 TEST(CrossServerE2e, TheHubsCrossServerArenaCardOpensTheContestAndItsSignUpReachesTheServer) {
     CrossRun run;
     auto& w = run.world;
-    ASSERT_NO_FATAL_FAILURE(run.openVersusHub());
-    ASSERT_TRUE(run.touch(test::hubCardInView("worldbattle", [&] { w.advance(1.0 / 30); })));
-    ASSERT_TRUE(w.runUntil([] { return WorldBattlePanel::isOpen(); }, 10)) << w.status();
+    ASSERT_NO_FATAL_FAILURE(run.openWorldBattle());
     EXPECT_EQ(WorldBattleSystem::instance().PanelType, 2);
-    ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
 
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*WorldBattlePanel::panel(), "btn_signup/btn_red"); }));
     ASSERT_TRUE(w.runUntil([&] { return !test::received(run.control, "DceSignUpAudition").empty(); }, 10)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return test::toasted("You have signed up."); }, 10)) << w.status();
+    EXPECT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
+}
+
+// A sign-up the server refuses with a result that has no text of its own:
+// the toast and the screen's result line both read the general refusal,
+// and the account is not signed up.
+TEST(CrossServerE2e, ARefusedSignUpReadsTheGeneralRefusalOnTheScreen) {
+    CrossRun run;
+    auto& w = run.world;
+    ASSERT_NO_FATAL_FAILURE(run.openWorldBattle());
+
+    ASSERT_TRUE(run.control.Get("/control/result?request=DceSignUpAudition&code=5"));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*WorldBattlePanel::panel(), "btn_signup/btn_red"); }));
+    const std::string refusal = "The sign-up could not be made.";
+    ASSERT_TRUE(w.runUntil([&] { return test::toasted(refusal); }, 10)) << w.status();
+    auto* result = dynamic_cast<engine::Label*>(test::at(*WorldBattlePanel::panel(), "txt_result"));
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->getString(), refusal);
+    const auto state = run.state();
+    ASSERT_TRUE(state.is_object());
+    EXPECT_FALSE(state.value(nlohmann::json::json_pointer("/crossServer/worldBattle/signedUp"), false))
+        << "the refusal signed nobody up";
     EXPECT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
 }
 

@@ -152,7 +152,9 @@ TEST(EventFestivalE2e, AfterTheFreeRecruitmentTheSingleRecruitmentShowsItsCaptai
     ASSERT_TRUE(w.runUntil([] { return test::toasted("The recruitment is done."); }, 10)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
     EXPECT_FALSE(LimitCaptainGetPanel::isOpen());
-    EXPECT_EQ(p->view().lines.at(1).rfind("Next free recruitment in ", 0), 0u) << p->view().lines.at(1);
+    // The open screen redraws its line on its next second.
+    EXPECT_TRUE(w.runUntil([&] { return p->view().lines.at(1).rfind("Next free recruitment in ", 0) == 0; }, 5))
+        << p->view().lines.at(1);
     EXPECT_GT(recruitmentState(control).value("captainFreeAt", 0LL), 0);
     EXPECT_EQ(recruitmentState(control)["captainItems"], 1) << "a free draw uses no item";
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*p, "btn_close"); }));

@@ -126,6 +126,47 @@ TEST(EventShopE2e, TheAlloyFurnaceTakesAPourPaidWithGems) {
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
 }
 
+// The detail's picture shows the furnace's advanced candidate (the first
+// furnace's: the third steel plate) on top; its close, or a touch beside it,
+// leads back to the detail.
+TEST(EventShopE2e, TheFurnacesPictureShowsTheAdvancedAlloysAttributes) {
+    test::DevRun run(test::openEveryActivity);
+    auto& w = run.world;
+    ASSERT_NO_FATAL_FAILURE(openTheFirstFurnacesDetail(run));
+    auto detail = ActivityAlloySmeltDetailPanel::panel();
+    auto text = [](const BasePanel& p, const char* path) {
+        auto* n = test::at(p, path);
+        auto* l = dynamic_cast<engine::Label*>(n);
+        return l && n->isVisible() ? l->getString() : std::string("<none>");
+    };
+    auto topName = [] {
+        auto& stack = PanelStack::instance().Panel_Stack;
+        return stack.empty() || !stack.back().instance ? std::string() : stack.back().instance->panelName();
+    };
+    for (const bool byClose : {true, false}) {
+        SCOPED_TRACE(byClose ? "closed by its button" : "closed by a touch beside it");
+        ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
+        ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*detail, "left_bg"); }));
+        ASSERT_TRUE(w.runUntil([] { return AlloyAttrShowPanel::isOpen(); }, 5)) << w.status();
+        auto attrs = AlloyAttrShowPanel::panel();
+        EXPECT_EQ(topName(), "AlloyAttrShowPanel");
+        EXPECT_EQ(attrs->alloyId(), (*ActivityAlloySmeltSystem::instance().params)[0].baseData->alloyRaID);
+        EXPECT_EQ(text(*attrs, "txt_name"), "Steel Plate Lv3");
+        EXPECT_EQ(text(*attrs, "txt_quality"), "Grade 2");
+        EXPECT_EQ(text(*attrs, "txt_level"), "Level 3/8");
+        EXPECT_EQ(text(*attrs, "txt_location"), "Slot 1");
+        EXPECT_EQ(text(*attrs, "txt_attr_1"), "Hit points +60");
+        EXPECT_EQ(text(*attrs, "txt_attr_2"), "<none>") << "the plate has one bonus";
+        if (byClose)
+            ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*attrs, "btn_close"); }));
+        else
+            test::tapAt({8, 8});
+        ASSERT_TRUE(w.runUntil([] { return !AlloyAttrShowPanel::isOpen(); }, 5)) << w.status();
+        EXPECT_EQ(topName(), "ActivityAlloySmeltDetailPanel") << "back on the detail";
+    }
+    EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
+}
+
 // A smelt-out confirmed on the detail's smelt button plays the furnace's
 // animation, then shows the part in the result window with its grade's stamp
 // and on the furnace; the server keeps the part on the furnace.

@@ -5,9 +5,12 @@
 // and raises the guild's figures on the screen. A commander who founds a
 // guild leads it: from the management screen the emblem, the name and the
 // notice change on the server and come back with the guild's record; a dismissal,
-// once confirmed, stays pending on the server and the same button withdraws it.
+// once confirmed, stays pending on the server, the management screen counts it
+// down while it is open, and the same button withdraws it.
 
 #include <gtest/gtest.h>
+
+#include <regex>
 
 #include <httplib.h>
 
@@ -278,6 +281,8 @@ TEST(GuildE2e, TheFounderDismissesTheGuildAfterAConfirmationAndWithdrawsThePendi
     Alerts::instance().pressOk();
     ASSERT_TRUE(w.runUntil([&] { return test::toasted(text("panel_guild_dismissSuccess")); }, 10)) << guildScreens();
     EXPECT_FALSE(GuildManagePanel::isOpen());
+    w.advance(2);
+    EXPECT_FALSE(GuildManagePanel::isOpen()) << "the screen's second opens nothing once it is closed";
     ASSERT_TRUE(w.runUntil([] { return GuildOptData::instance().getGuildDismisstime() != 0; }, 10))
         << "the record brings the pending dismissal: " << guildScreens();
     EXPECT_TRUE(PlayerOptData::instance().getHaveGuild());
@@ -290,8 +295,19 @@ TEST(GuildE2e, TheFounderDismissesTheGuildAfterAConfirmationAndWithdrawsThePendi
     ASSERT_TRUE(w.runUntil([] { return GuildManagePanel::isOpen() && test::settled(); }, 10)) << guildScreens();
     manage = GuildManagePanel::panel();
     EXPECT_EQ(guildLabel(*manage, "btn_quit_txt"), text("panel_guild_dismissCancel"));
+    // While the screen is open it counts the day to the dissolution down, second by second
+    // (the client's clock may stand a second or two off the server's).
+    const auto countdown = [&] {
+        auto* n = test::at(*manage, "txt_dismiss");
+        return n && n->isVisible() ? guildLabel(*manage, "txt_dismiss") : std::string("<hidden>");
+    };
+    const std::string first = countdown();
+    EXPECT_TRUE(std::regex_match(first, std::regex(R"(The guild dissolves in (23:5\d:\d\d|24:00:0\d)\.)"))) << first;
+    ASSERT_TRUE(w.runUntil([&] { return countdown() != first; }, 3)) << "the countdown stands at " << first;
+    EXPECT_TRUE(std::regex_match(countdown(), std::regex(R"(The guild dissolves in (23:5\d:\d\d|24:00:0\d)\.)"))) << countdown();
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*manage, "btn_quit"); }));
     ASSERT_TRUE(w.runUntil([] { return GuildOptData::instance().getGuildDismisstime() == 0; }, 10)) << guildScreens();
+    ASSERT_TRUE(w.runUntil([&] { return countdown() == "<hidden>"; }, 5)) << "withdrawn, the countdown stays: " << countdown();
     EXPECT_EQ(test::received(control, "DceGuildDismissCancel").size(), 1u);
     EXPECT_EQ(serverGuild().value("dismisstime", 0LL), 0);
     ASSERT_TRUE(w.runUntil([&] { return guildLabel(*manage, "btn_quit_txt") == text("panel_guild_dismiss"); }, 10))

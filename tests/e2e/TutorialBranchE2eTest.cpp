@@ -25,6 +25,7 @@
 #include "E2eKit.h"
 #include "TutorialArrow.h"
 #include "EnglishText.h"
+#include "ShownPieces.h"
 #include "TestPaths.h"
 #include "ToastHistory.h"
 #include "app/base/SceneSystem.h"
@@ -97,12 +98,28 @@ struct BranchRun {
         for (std::size_t i = shown.size() > 12 ? shown.size() - 12 : 0; i < shown.size(); ++i) history += " " + shown[i];
         return app.status() + " (tutorial:" + history + ", position " + std::to_string(TutorialManager::instance().branch_index) + ")";
     }
-    // The step's overlay up and taking touches, its lines read.
+    // What the player reads in the overlay's dialogue box now.
+    static std::string lineRead() {
+        std::function<const engine::Node*(const engine::Node&)> find = [&](const engine::Node& n) -> const engine::Node* {
+            if (n.getName() == "line") return &n;
+            for (const auto& c : n.getChildren())
+                if (const auto* found = find(*c)) return found;
+            return nullptr;
+        };
+        const auto* overlay = TutorialSystem::instance().current();
+        const auto* line = overlay ? find(*overlay) : nullptr;
+        return line ? test::shownText(line) : "";
+    }
+    // The step's overlay up and taking touches, its lines read (kept in `heard`).
     testing::AssertionResult pointing(const std::string& step) {
+        heard.clear();
         if (!app.runUntil([&] { return lastShown() == step && overlayTakesTouch(); }, 10))
             return testing::AssertionFailure() << step << " not pointed at: " << status();
         auto* overlay = TutorialSystem::instance().current();
-        for (int line = 0; line < 5 && overlay->phase() == TutorialOverlay::Phase::Dialogue; ++line) test::tapAt({10, 10});
+        for (int line = 0; line < 5 && overlay->phase() == TutorialOverlay::Phase::Dialogue; ++line) {
+            heard.push_back(lineRead());
+            test::tapAt({10, 10});
+        }
         if (overlay->phase() != TutorialOverlay::Phase::Pointing) return testing::AssertionFailure() << "still talking";
         return testing::AssertionSuccess();
     }
@@ -197,6 +214,7 @@ struct BranchRun {
 
     test::DevServerProcess server;
     test::AppWorld app;
+    std::vector<std::string> heard;
 };
 
 }  // namespace
@@ -243,9 +261,8 @@ TEST(TutorialBranchE2e, TheLevel20BranchClosesTheStagePanelAndEndsOnTheAdvisorsL
     ASSERT_TRUE(run.app.runUntil([&] { return run.lastShown() == "lvl20_onStep04" && TutorialSystem::instance().current(); }, 10))
         << run.status();
     EXPECT_EQ(BasePanel::getPanelCount(), 0u) << "the stage panel closed";
-    EXPECT_EQ(TutorialSystem::instance().current()->shownLine(), test::english("lvl20_onStep05"));
-    // Nothing is highlighted beside the line, and the line asks for nothing to be followed.
-    EXPECT_EQ(TutorialSystem::instance().current()->shownLine().find("highlighted"), std::string::npos);
+    // The advisor speaks of what the level opens on this map, pointing at nothing.
+    EXPECT_EQ(run.lineRead(), "Level 20 opens the quick sweep below this map: it sweeps the stages you have already won.");
     test::tapAt({300, 300});
     ASSERT_TRUE(run.app.runUntil([] { return !TutorialSystem::instance().isRun(); }, 5)) << run.status();
     EXPECT_EQ(TutorialManager::instance().branch_type, 0);
@@ -273,13 +290,13 @@ TEST(TutorialBranchE2e, TheLevel17BranchLeadsFromTheResultToTheEliteTab) {
     EXPECT_EQ(topName(), "MainWorldStageSelectNormalPanel");
     ASSERT_TRUE(run.touchWindow());
     ASSERT_TRUE(run.pointing("lvl17_onStep04")) << "on " << topName();
+    EXPECT_EQ(run.heard, std::vector<std::string>{"Level 17 opens the elite campaign. Tap the Elite tab."});
     EXPECT_EQ(BasePanel::getPanelCount(), 0u) << "the stage panel closed";
     ASSERT_TRUE(run.touchWindow());
     ASSERT_TRUE(run.app.runUntil([&] { return run.lastShown() == "lvl17_onStep05" && TutorialSystem::instance().current(); }, 10))
         << run.status();
-    EXPECT_EQ(TutorialSystem::instance().current()->shownLine(), test::english("lvl17_onStep05"));
-    // Nothing is highlighted beside the line, and the line asks for nothing to be followed.
-    EXPECT_EQ(TutorialSystem::instance().current()->shownLine().find("highlighted"), std::string::npos);
+    // Over the elite stages, the advisor tells what they are, not to follow a highlight.
+    EXPECT_EQ(run.lineRead(), "Elite stages hold stronger fleets, and their spoils include blueprint pieces.");
     test::tapAt({300, 300});
     ASSERT_TRUE(run.app.runUntil([] { return !TutorialSystem::instance().isRun(); }, 5)) << run.status();
     EXPECT_EQ(TutorialManager::instance().branch_type, 0);

@@ -26,11 +26,13 @@ inline std::ostream& operator<<(std::ostream& os, const ShownPiece& p) {
 
 // The pieces of every label under `node`, in the order they were drawn; a
 // label that starts a lower line than the one before it reads after a space,
-// as the words of a wrapped text do.
+// as the words of a wrapped text do. A piece's drop shadow (a copy named
+// "shadow") is not read again.
 inline std::vector<ShownPiece> shownPieces(const engine::Node* node) {
     std::vector<ShownPiece> out;
     float lastY = 0;
     std::function<void(const engine::Node&)> walk = [&](const engine::Node& n) {
+        if (n.getName() == "shadow") return;
         if (const auto* l = dynamic_cast<const engine::Label*>(&n)) {
             const float y = l->convertToWorldSpace({0, 0}).y;
             std::string text = l->getString();

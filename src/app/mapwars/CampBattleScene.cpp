@@ -280,7 +280,7 @@ void CampBattleScene::drawPlayerMarker() {
     currentPortLite_ = 0;
     auto it = portList_.find(current);
     if (it == portList_.end()) {
-        scenekit::toast("港口位置为空:" + std::to_string(current));
+        scenekit::toast(scenekit::text("ui_campBattle_portNotOnMap", {static_cast<long long>(current)}));
         return;
     }
     currentPortLite_ = current;

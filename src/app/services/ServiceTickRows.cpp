@@ -18,6 +18,8 @@ void addServiceTickRows() {
         {60, "ShopSystem.resveSpyShow", 1, [] { ShopPanel::revelSpyShow(); }},
         {80, "RadioSystem.showRadio", 1,
          ports::whileLive(&RadioSystem::showRadio)},
+        // The guild management screen's countdown, before the guild war's step.
+        {125, "GuildManagePanel.update", 1, [] { GuildManagePanel::update(); }},
         {470, "GuildJoinPanel.update", 1, [] { GuildJoinPanel::update(); }},
         {570, "ShopPanel.update", 1, [] { ShopPanel::refresh(); }},
     });

@@ -1,12 +1,14 @@
-// The limited discount shop drawn with the placeholder art by the SDL2
-// backend (offscreen driver): three offers with their old and new prices,
-// the second one bought, the lucky mode on, compared with the committed
-// reference in data/. KH_UPDATE_REFERENCE=1 rewrites it.
+// Event shop screens drawn with the placeholder art by the SDL2 backend
+// (offscreen driver), compared with the committed references in data/
+// (KH_UPDATE_REFERENCE=1 rewrites them): the limited discount shop with
+// three offers with their old and new prices, the second one bought, the
+// lucky mode on; one alloy's attributes with a single bonus.
 
 #include "EventShopWorld.h"
 #include "ScreenshotCompare.h"
 #include "TestPaths.h"
 #include "app/events/ActivityLimitDiscountShopSystem.h"
+#include "app/events/screens/AlloySmeltScreens.h"
 #include "app/events/screens/ShopEventScreens.h"
 
 namespace kh::test {
@@ -37,6 +39,22 @@ TEST(EventShopScreenshot, TheDiscountShopWithOneOfferBoughtInTheLuckyMode) {
     ASSERT_TRUE(ActivityLimitDiscountShopPanel::isOpen());
     compareNextFrame(w.engine->director(), [&w] { w.frame(); }, (w.tmp.path() / "limit_discount_shop.png").string(),
                      std::string(kh::test::sourceDir()) + "/tests/app/events/data/limit_discount_shop.png");
+}
+
+TEST(EventShopScreenshot, OneAlloysAttributesWithASingleBonus) {
+    std::string error;
+    auto backend = hiddenWindow(error);
+    if (!backend) GTEST_SKIP() << "no SDL2 window: " << error;
+    EventShopWorld w(std::move(backend));
+    w.table("alloyData.txt", "103\tSteel Plate Lv3\t2\t3\t1\t60\t0\t0\talloy_1\t2\t100\t200\t1\n");
+    w.text("panel_alloy_detail_quality", "Grade #0#");
+    w.text("panel_alloy_detail_level", "Level #0#/#1#");
+    w.text("panel_alloy_location_1", "Slot 1");
+    w.text("panel_alloy_buff_1", "Hit points +#0#");
+    AlloyAttrShowPanel::new_(103);
+    ASSERT_TRUE(AlloyAttrShowPanel::isOpen());
+    compareNextFrame(w.engine->director(), [&w] { w.frame(); }, (w.tmp.path() / "alloy_attr_show.png").string(),
+                     std::string(kh::test::sourceDir()) + "/tests/app/events/data/alloy_attr_show.png");
 }
 
 }  // namespace

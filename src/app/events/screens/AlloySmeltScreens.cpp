@@ -502,6 +502,12 @@ void ActivityAlloySmeltDetailPanel::new_(int slot) {
     shopui::onTap(root, "btn_10/btn_red", [weak] {
         if (auto self = weak.lock()) self->addTen();
     });
+    // The picture's area keeps its press sound; its release shows the advanced candidate.
+    screenpath::onTap(root, "left_bg", [weak] {
+        auto self = weak.lock();
+        const auto* f = self ? self->furnace() : nullptr;
+        if (f && f->baseData) AlloyAttrShowPanel::new_(f->baseData->alloyRaID);
+    });
     shopui::setText(root, "btn_1/txt_name", reply::text("panel_activity_alloy_smelt_12"));
     shopui::setText(root, "title_txt", reply::text("panel_activity_alloy_smelt_8"));
     shopui::setText(root, "right_title", reply::text("panel_activity_alloy_smelt_9"));
@@ -620,6 +626,41 @@ void ActivityAlloySmeltDetailPanel::refreshPanelWithAnim(bool ten) {
             if (auto again = weak.lock(); again && again->isOnStack()) again->drawSlot();
         });
     });
+}
+
+// ---- one alloy's attributes ----
+
+void AlloyAttrShowPanel::new_(int alloyId) {
+    const auto alloy = AlloyDataLib::getDataById(alloyId);
+    if (!alloy) {
+        platform::logWarning("AlloyAttrShowPanel: no alloy " + std::to_string(alloyId));
+        return;
+    }
+    const bool wasOpen = isOpen();
+    auto p = build(kLayout, PANELTYPE_LVL_3);
+    if (!p) return;
+    if (!wasOpen) shopui::onTap(p->layout.get(), "btn_close", [] { close(); });
+    p->alloyId_ = alloyId;
+    p->redraw(*alloy);
+}
+
+void AlloyAttrShowPanel::redraw(const AlloyDataLib& alloy) {
+    auto* root = layout.get();
+    shopui::setText(root, "txt_name", alloy.alloyname);
+    smeltTint(root, "txt_name", alloy.quality);
+    smeltIcon(root, "alloy_icon", alloy.alloyicon);
+    shopui::setText(root, "txt_quality", reply::text("panel_alloy_detail_quality", {static_cast<long long>(alloy.quality)}));
+    shopui::setText(root, "txt_level",
+                    reply::text("panel_alloy_detail_level", {static_cast<long long>(alloy.level),
+                                                             static_cast<long long>(AlloyDataLib::getMaxLevelByType(alloy.location))}));
+    shopui::setText(root, "txt_location", reply::text("panel_alloy_location_" + std::to_string(alloy.location)));
+    const std::pair<int, int> bonuses[] = {{alloy.buffid1, alloy.buffvalue1}, {alloy.buffid2, alloy.buffvalue2}};
+    for (int i = 0; i < 2; ++i) {
+        const std::string path = "txt_attr_" + std::to_string(i + 1);
+        const auto [buff, value] = bonuses[i];
+        shopui::show(root, path, buff > 0);
+        shopui::setText(root, path, buff > 0 ? reply::text("panel_alloy_buff_" + std::to_string(buff), {static_cast<long long>(value)}) : "");
+    }
 }
 
 // ---- the smelt-out confirmation ----

@@ -3,7 +3,8 @@
 // furnaces with their progress and chances, or their result once smelted
 // out; the gems and metal held; the task entry with its red dot), the
 // furnace detail (pour one or ten, paid with metal or gems, and the
-// smelt-out), the smelt-out confirmation and the task screen. They own no
+// smelt-out), the smelt-out confirmation, the task screen and the
+// attributes of one alloy (the detail's advanced candidate). They own no
 // event data: everything is read from ActivityAlloySmeltSystem.
 
 #include <memory>
@@ -73,6 +74,21 @@ private:
     void pourToasts(bool ten);
     int slot_ = 1;
     std::vector<Subscription> figures_;  // the counts follow the player's record and the bag
+};
+
+// One alloy's attributes on top of the screen that opened it: its name in
+// its grade's colour, its picture, grade, level, slot and bonuses.
+class AlloyAttrShowPanel : public ReplyScreen<AlloyAttrShowPanel> {
+public:
+    static constexpr const char* kLayout = "panel_alloy_attr_show";
+    // Opens for the alloy of that id (alloyData.txt); an id the table lacks opens nothing.
+    static void new_(int alloyId);
+    int alloyId() const { return alloyId_; }
+    std::string panelName() const override { return "AlloyAttrShowPanel"; }
+
+private:
+    void redraw(const AlloyDataLib& alloy);
+    int alloyId_ = 0;
 };
 
 class ActivityAlloySmeltOutPanel : public ReplyScreen<ActivityAlloySmeltOutPanel> {

@@ -228,7 +228,7 @@ void GuildBattleScene::drawPlayerMarker(int current) {
     currentPortLite_ = 0;
     auto it = islands_.find(current);
     if (it == islands_.end()) {
-        scenekit::toast("港口位置为空:" + std::to_string(current));
+        scenekit::toast(scenekit::text("ui_campBattle_portNotOnMap", {static_cast<long long>(current)}));
         return;
     }
     currentPortLite_ = current;

@@ -5,6 +5,8 @@
 #include "app/requests/SocketSender.h"
 #include "app/tables/GuildTables.h"
 #include "app/models/PlayerOptData.h"
+#include "app/models/ServerClock.h"
+#include "app/shell/utils/NumberUtils.h"
 #include "app/services/AdviserSystem.h"
 #include "app/services/GuildTransportSystem.h"
 #include "app/services/screens/GuildActivityScreens.h"
@@ -338,7 +340,26 @@ void GuildManagePanel::updateUI() {
     ifOpen([](GuildManagePanel& p) { p.redraw(); });
 }
 
+void GuildManagePanel::update() {
+    ifOpen([](GuildManagePanel& p) { p.drawDismissal(); });
+}
+
 void GuildManagePanel::onCloseBtnClicked() { close(); }
+
+// A pending dissolution counts down to its time; none, or one whose time has
+// passed, shows nothing.
+void GuildManagePanel::drawDismissal() {
+    auto* g = guildModel();
+    const long long at = g ? g->getGuildDismisstime() : 0;
+    // The dissolution's time is a raw server time point.
+    const auto* clock = ServerClock::find();
+    const long long left = at - (clock ? clock->getOldServerTime() : 0);
+    const bool pending = clock && at != 0 && left > 0;
+    guildui::show(layout.get(), "txt_dismiss", pending);
+    if (pending)
+        screen::label(layout.get(), "txt_dismiss",
+                      scenekit::text("panel_guild_dismissCountdown", {DateUtil::encodeHour(left, true)}));
+}
 
 void GuildManagePanel::flagShow(bool show) {
     ifOpen([show](GuildManagePanel& p) { guildui::show(p.layout.get(), "tips", show); });
@@ -487,6 +508,7 @@ void GuildManagePanel::redraw() {
     guildui::show(l, "btn_declaration", officer);
     guildui::show(l, "btn_declaration_txt", officer);
     guildui::showEmblem(l, "icon_anchor", g ? g->getGuildMedal() : 0);
+    drawDismissal();
 }
 
 // ---- GuildContributePanel

@@ -100,6 +100,8 @@ public:
     static void addGuildData() { updateUI(); }
     static void showSearchResult() { updateUI(); }
     static void updateUI();
+    // Once a second while open: the countdown of a pending dissolution.
+    static void update();
     static void onCloseBtnClicked();
     // The chat's guild mark.
     static void flagShow(bool show);
@@ -114,6 +116,7 @@ private:
     // withdraws the dissolution already pending.
     static void quitOrDismiss();
     void redraw();
+    void drawDismissal();
 };
 
 // One member as an officer sees it, opened from the member's row of the

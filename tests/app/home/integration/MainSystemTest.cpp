@@ -33,7 +33,7 @@ TEST(MainTick, RowsOfTheFeaturesRunInOneOrderAndAnAbsentFeatureHasNone) {
                              "PlayerOptData.addServerTime", "SceneSystem.rendUI", "SupplySystem.Autosupply",
                              "PersonInfSystem.AutoOilAdd", "SupplySystem.BtnLimitRefresh", "ShopSystem.resveSpyShow",
                              "RadioSystem.showRadio", "LoadingFrame_Schedule", "CanUseSystem.CheckGetOil",
-                             "ChatOptData.BloodBattleMain"}));
+                             "GuildManagePanel.update"}));
     for (const char* absent : {"ZhuanpanPanel.secondFresh", "DianFengTiaoZhanSystem.tick", "TutorialManager.tick"})
         EXPECT_EQ(std::count(names.begin(), names.end(), absent), 0) << absent;
 
