@@ -15,6 +15,7 @@
 #include "app/models/PlayerOptData.h"
 #include "app/ports/Campaign.h"
 #include "app/shell/managers/EventManager.h"
+#include "engine/Label.h"
 
 using namespace kh;
 
@@ -236,6 +237,29 @@ TEST(EventCardStorm, TheRewardScreenClaimsAReachedReward) {
     EXPECT_EQ(w.last<msg::DceCoastalStormOp>().gift_score(), 1);
     w.deliverText<msg::DseCoastalStormOp>("opt: 1 res: 0 self_info { score: 150 gift_list: 1 }");
     EXPECT_FALSE(rewards->layout->findPath("row_1/btn")->isVisible()) << "claimed";
+}
+
+// The reward rows read their points in English at one too: a reached row
+// to claim, a claimed one, one not reached.
+TEST(EventCardStorm, TheRewardRowsReadTheirPoints) {
+    StormWorld w;
+    w.table("coastalStormSocre.txt", "1\t1\t1\n2\t100\t1\n3\t300\t1\n");
+    w.text("panel_ActivityHAFB_reward_row", test::english("panel_ActivityHAFB_reward_row"));
+    w.text("panel_ActivityHAFB_reward_taken", test::english("panel_ActivityHAFB_reward_taken"));
+    w.open(97);
+    w.deliverText<msg::DseCoastalStormOp>("opt: 0 res: 0 self_info { score: 150 gift_list: 1 }");
+    auto main = ActivityHAFBPanel::panel();
+    ASSERT_TRUE(main);
+    ASSERT_TRUE(test::cardTap(main->button("btn_reward")));
+    auto rewards = ActivityHAFBRewardPanel::panel();
+    ASSERT_TRUE(rewards);
+    const auto row = [&](int i) {
+        auto l = std::dynamic_pointer_cast<engine::Label>(rewards->layout->findPath("row_" + std::to_string(i) + "/txt"));
+        return l ? l->getString() : std::string("<none>");
+    };
+    EXPECT_EQ(row(1), "Points: 1, claimed");
+    EXPECT_EQ(row(2), "Reach 100 points");
+    EXPECT_EQ(row(3), "Reach 300 points");
 }
 
 // The day change asks again for the storm's and the thunder's info while
