@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <functional>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 #include <httplib.h>
@@ -15,6 +16,7 @@
 #include "GameServer.h"
 #include "app/home/BaseUI.h"
 #include "app/kit/BasePanel.h"
+#include "engine/Label.h"
 
 namespace kh::test {
 
@@ -35,6 +37,14 @@ inline bool entryReady(int id) {
     auto* item = dynamic_cast<LayoutNode*>(st.limitButtons[at].get());
     auto* button = item ? item->findPath("btn").get() : nullptr;
     return button != nullptr && takesTouchAt(button, centreOf(*button)) && settled();
+}
+
+// What the home port's top bar shows at `label` ("txt_gem", "txt_gold"),
+// under whatever event screen is open, as the player reads it.
+inline std::string topBarText(const std::string& label) {
+    auto* home = BaseUIState::instance().screen;
+    auto* l = home ? dynamic_cast<engine::Label*>(home->find("topLeft", label)) : nullptr;
+    return l ? l->getString() : std::string("(no label)");
 }
 
 // Presses the home port's activity-bar button, then waits until the entry
