@@ -10,6 +10,7 @@
 #include "app/events/ActivityNXWSSystem.h"
 #include "app/events/BaoxiangDHSystem.h"
 #include "app/events/CZFLSystem.h"
+#include "app/events/GiftEventKit.h"
 #include "app/events/RechargeEventKit.h"
 #include "app/events/SevenDaySystem.h"
 #include "app/events/TTXFActivitySystem.h"
@@ -22,7 +23,6 @@
 #include "app/kit/GlobalSystem.h"
 #include "app/kit/KitNeeds.h"
 #include "app/shell/core/Config.h"
-#include "app/ports/Activities.h"
 #include "app/ports/Events.h"
 #include "app/ports/Login.h"
 #include "engine/Button.h"
@@ -131,7 +131,7 @@ std::shared_ptr<ActivityAnnualRechargePanel> ActivityAnnualRechargePanel::new_()
     }
     rechargekit::label(p->layout.get(), "txt_des",
                   reply::text("panel_tanbao_comment_1") +
-                      ports::Activities::get().getActivityDateString(ActivityAnnualRechargeSystem::kId).value_or(""));
+                      giftkit::eventDates(ActivityAnnualRechargeSystem::kId).value_or(""));
     p->list_ = screen::rowList(
         p->layout.get(), "huadong", kRow, 848, 165, [weak] {
             auto self = weak.lock();
