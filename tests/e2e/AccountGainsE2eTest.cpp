@@ -131,5 +131,8 @@ TEST(AccountGainsE2e, TheChristmasGiftsClaimAddsItsGems) {
     EXPECT_EQ(run.figure("cash"), gems + 20);
     EXPECT_TRUE(w.runUntil([&] { return PlayerOptData::instance().getCash() == gems + 20; }, 5))
         << "the record shows " << PlayerOptData::instance().getCash();
+    // The home port's top bar, under the gift's screen, reads the new gems (880 and 20).
+    EXPECT_TRUE(w.runUntil([] { return test::topBarText("txt_gem") == "900"; }, 5))
+        << test::topBarText("txt_gem") << " gems shown, the server holds " << run.figure("cash");
     RecordProperty("gems", std::to_string(gems) + " -> " + std::to_string(run.figure("cash")));
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <functional>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 #include <httplib.h>
@@ -15,6 +16,7 @@
 #include "GameServer.h"
 #include "app/home/BaseUI.h"
 #include "app/kit/BasePanel.h"
+#include "engine/Label.h"
 
 namespace kh::test {
 
@@ -37,6 +39,14 @@ inline bool entryReady(int id) {
     // A button of the fourth row cut off by its strip is reached by dragging that row.
     const bool dragged = at >= 21 && st.limitUnfolded && button != nullptr && !takesTouchAt(button, centreOf(*button));
     return button != nullptr && (dragged || takesTouchAt(button, centreOf(*button))) && settled();
+}
+
+// What the home port's top bar shows at `label` ("txt_gem", "txt_gold"),
+// under whatever event screen is open, as the player reads it.
+inline std::string topBarText(const std::string& label) {
+    auto* home = BaseUIState::instance().screen;
+    auto* l = home ? dynamic_cast<engine::Label*>(home->find("topLeft", label)) : nullptr;
+    return l ? l->getString() : std::string("(no label)");
 }
 
 // Presses the home port's activity-bar button, then waits until the entry

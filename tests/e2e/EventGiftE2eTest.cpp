@@ -2,8 +2,9 @@
 // standard world, headless, from the home port by real taps: the activity
 // bar lists the event; its entry opens the event's screen with the server's
 // figures; a spin (free while the day's free spins last) comes back with its
-// prize shown, and today's supply reward is claimed and ticked; nothing is
-// left waiting afterwards, no loading frame and no touch lock.
+// prize shown, and today's supply reward is claimed and ticked and the top
+// bar reads its gems; nothing is left waiting afterwards, no loading frame
+// and no touch lock.
 
 #include <gtest/gtest.h>
 
@@ -27,6 +28,7 @@
 #include "app/home/BaseUI.h"
 #include "app/kit/BasePanel.h"
 #include "engine/Label.h"
+#include "world/StateKit.h"
 
 using namespace kh;
 using nlohmann::json;
@@ -74,6 +76,8 @@ TEST(EventGiftE2e, TheSuperSupplyEntryOpensTheDayListAndTodaysRewardIsClaimed) {
     EXPECT_FALSE(row->node().findPath("item_1/dui_img")->isVisible()) << "today, day 5, is open";
 
     // Today's reward: the claim goes out, the server takes it, the list ticks the day.
+    const auto figure = [&run](const char* field) { return devserver::world::playerFigure(test::serverState(run.control), field); };
+    const long long goldBefore = figure("gold"), gemsBefore = figure("cash");
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return row->node().findPath("item_1/touch").get(); }));
     ASSERT_TRUE(w.runUntil([] { return CJBJSystem::instance().IsHaveReceive(0, 5); }, 10)) << w.status();
     const auto claims = test::received(run.control, "DceSuperSupplyOp");
@@ -84,6 +88,14 @@ TEST(EventGiftE2e, TheSuperSupplyEntryOpensTheDayListAndTodaysRewardIsClaimed) {
     ASSERT_TRUE(row);
     EXPECT_TRUE(row->node().findPath("item_1/dui_img")->isVisible());
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
+    // Day 5's reward is 40 gems: the server holds 920 of the world's 880, and
+    // the home port's top bar, under the supply's screen, says so; the gold
+    // stays as it was.
+    EXPECT_EQ(figure("cash"), gemsBefore + 40);
+    EXPECT_EQ(figure("gold"), goldBefore);
+    EXPECT_TRUE(w.runUntil([&] { return test::topBarText("txt_gem") == "920"; }, 5))
+        << test::topBarText("txt_gem") << " gems shown, the server holds " << figure("cash");
+    EXPECT_EQ(test::topBarText("txt_gold"), "1250K");
 
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*panel, "btn_close"); }));
     ASSERT_TRUE(w.runUntil([] { return !ActivityCJBJPanel::isOpen(); }, 5)) << w.status();

@@ -35,7 +35,6 @@
 #include "app/models/PlaneOptData.h"
 #include "app/ports/Fleet.h"
 #include "app/home/BaseScene.h"
-#include "app/requests/SocketSender.h"
 #include "app/fleet/screens/CaptainShopRules.h"
 #include "app/fleet/screens/JianXhangDuiHuanPanel.h"
 #include "app/fleet/screens/JianZhangOpenPanels.h"
@@ -49,6 +48,8 @@
 #include "app/models/PlayerOptData.h"
 #include "engine/Label.h"
 #include "TestPaths.h"
+#include "PlayLoopE2eKit.h"
+#include "app/fleet/screens/MarinePanel.h"
 
 using namespace kh;
 using nlohmann::json;
@@ -287,27 +288,56 @@ TEST(GearE2e, TheCaptainShopRecruitsTenCaptainsAndExchangesOne) {
     ASSERT_TRUE(captains.getExchangeDataById(1));
     EXPECT_EQ(captains.getExchangeDataById(1)->count, 1);
     EXPECT_EQ(toasts.back(), kh::test::english("panel_jianzhang_duihuan_wind_0"));
-    // Now used up: a second exchange is refused on the spot.
-    EXPECT_FALSE(captainshop::tryExchange(1));
+    const auto serverExchanges = [&run] {
+        const auto counts = devserver::world::kept<msg::DseExchangeCaptainCount>(test::serverState(run.control), "gear",
+                                                                                "captainExchanges");
+        for (const auto& c : counts.exchangecaptaincountdata())
+            if (c.id() == 1) return c.count();
+        return 0;
+    };
+    const auto serverSouls = [&run] {
+        return devserver::world::kept<msg::DseCaptainData>(test::serverState(run.control), "gear", "captainData").juniorcaptain();
+    };
+    EXPECT_EQ(serverExchanges(), 1) << "the server counts the exchange";
+    const auto soulsLeft = serverSouls();
+
+    // Now used up: the shop's second exchange is refused on the spot, and the
+    // server still counts one and keeps the souls.
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
+    ASSERT_TRUE(test::press(test::at(*JianZhangShopPanel::panel(), "exchange_1/btn_exchange")));
+    ASSERT_TRUE(w.runUntil([] { return JianXhangDuiHuanPanel::isOpen(); }, 5)) << w.status();
+    ASSERT_TRUE(test::press(test::at(*JianXhangDuiHuanPanel::panel(), "btn_buy/btn_red")));
     EXPECT_EQ(toasts.back(), kh::test::english("panel_jianzhang_duihuan_limit"));
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
+    EXPECT_EQ(toasts.back(), kh::test::english("panel_jianzhang_duihuan_limit")) << "no answer of the server follows";
+    EXPECT_EQ(serverExchanges(), 1);
+    EXPECT_EQ(serverSouls(), soulsLeft);
 }
 
+// The whole line-up's precision upgrade from the fleet screen (open from VIP
+// 7), after that screen's precision fitting put the free pieces on the
+// flagship: the result tells the gold the server took, and no material.
 TEST(GearE2e, TheLineUpsPrecisionUpgradeTellsTheGoldItTook) {
-    GearRun run;
-    auto& w = run.world;
-    ASSERT_TRUE(run.reachHomePort()) << w.status();
-    const double before = PlayerOptData::instance().getGold();
+    test::LoopRun run([](json& s) { s["player"]["viplevel"] = 7; });
+    ASSERT_TRUE(run.seeded);
+    ASSERT_TRUE(run.homeSettled()) << run.world.status();
+    ASSERT_TRUE(run.tap([] { return test::LoopRun::home("bottomRight", "btn_marine/btn_marine"); }));
+    ASSERT_TRUE(run.until([] { return MarinePanel::isOpen(); })) << run.world.status();
+    const auto worn = [&run] {
+        const auto soldiers = run.state()["fleet"]["soldiers"].value("soldierlist", json::array());
+        return soldiers.empty() ? json() : soldiers[0].value("seikolist", json::array());
+    };
+    ASSERT_EQ(worn(), json::array({"0", "0", "0", "0"}));
+    ASSERT_TRUE(run.tapOn<MarinePanel>("btn_auto_seiko"));
+    ASSERT_TRUE(run.until([&] { return worn() != json::array({"0", "0", "0", "0"}); })) << worn().dump();
+    const long long before = devserver::world::playerFigure(run.state(), "gold");
 
-    // A piece fitted to the first position, then the whole line-up's pieces raised.
-    SocketSender::instance().GetEquipSeiko("7002", 1);
-    SocketSender::instance().GetUpgradeSeiko("", 0, true);
-    ASSERT_TRUE(w.runUntil([&] { return MarineAllUpgradeResultPanel::isOpen() && PlayerOptData::instance().getGold() < before; },
-                           10))
-        << w.status();
-    const auto spent = static_cast<long long>(before - PlayerOptData::instance().getGold());
-    auto gold = MarineAllUpgradeResultPanel::panel()->layout->getChildAs<engine::Label>("txt_gold");
-    ASSERT_NE(gold, nullptr);
-    EXPECT_EQ(gold->getString(), kh::test::english("panel_all_upgrade_result_gold_material",
-                                                   {std::to_string(spent), std::string("0")}))
+    ASSERT_TRUE(run.tapOn<MarinePanel>("btn_upgrade_seiko"));
+    ASSERT_TRUE(run.until([] { return MarineAllUpgradeResultPanel::isOpen(); })) << run.world.status();
+    const long long spent = before - devserver::world::playerFigure(run.state(), "gold");
+    ASSERT_GT(spent, 0) << "the server took gold";
+    EXPECT_EQ(static_cast<long long>(PlayerOptData::instance().getGold()), before - spent) << "the record the server pushed";
+    EXPECT_EQ(test::textAt(*MarineAllUpgradeResultPanel::panel(), "txt_gold"),
+              kh::test::english("panel_all_upgrade_result_gold_material", {std::to_string(spent), std::string("0")}))
         << "the gold the player lost, and no material";
 }

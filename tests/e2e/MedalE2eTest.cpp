@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <httplib.h>
 
 #include "EnglishText.h"
@@ -30,6 +32,8 @@
 #include "app/fleet/screens/DecorationResultPanel.h"
 #include "app/fleet/screens/DecorationTickScreens.h"
 #include "app/fleet/screens/DecorationUpgradeNewPanel.h"
+#include "app/home/BaseUI.h"
+#include "app/services/screens/ShopPanel.h"
 #include "engine/Label.h"
 #include "engine/Pressable.h"
 
@@ -174,29 +178,47 @@ TEST(MedalE2e, TheFleetScreenFitsAMedalToItsShipAndTheDecompositionTakesAnother)
     // The server keeps the fitting: the flagship's third slot wears the medal picked.
     auto kept = test::serverState(control);
     EXPECT_EQ(kept["fleet"]["soldiers"]["soldierlist"][0]["soullist"][2], "5003");
-    ShipChangePanel::close();
+    // Back to the home port by the two screens' close buttons.
+    ASSERT_TRUE(test::pressWhenReady(w, [] { return test::at(*ShipChangePanel::panel(), "btn_close"); }));
+    ASSERT_TRUE(w.runUntil([] { return !ShipChangePanel::isOpen() && bool(test::settled()); }, 10)) << w.status();
+    ASSERT_TRUE(test::pressWhenReady(w, [] { return test::at(*MarinePanel::panel(), "btn_close"); }));
+    ASSERT_TRUE(w.runUntil([] { return !MarinePanel::isOpen() && bool(test::settled()); }, 10)) << w.status();
 
-    // The decomposition offers the one free, unlocked medal left and takes it.
-    auto resolve = DecorationResolvePanel::open();
-    ASSERT_TRUE(resolve);
+    // The decomposition, from the shop's exploration tab and the medal list
+    // it opens, offers the one free, unlocked medal left and takes it.
+    ASSERT_TRUE(test::pressWhenReady(w, []() -> engine::Node* {
+        auto* s = BaseUIState::instance().screen;
+        return s ? s->find("bottomLeft", "btn_shop/btn_shop") : nullptr;
+    }));
+    ASSERT_TRUE(w.runUntil([] { return ShopPanel::isOpen() && bool(test::settled()); }, 10)) << w.status();
+    ASSERT_TRUE(test::pressWhenReady(w, [] { return test::at(*ShopPanel::panel(), "btn_tab_5/btn_blue"); }));
+    ASSERT_TRUE(w.runUntil([] { return DecorationListPanel::isOpen() && bool(test::settled()); }, 10)) << w.status();
+    // The store's tab holds the decomposition's button.
+    ASSERT_TRUE(test::pressWhenReady(w, [] { return test::at(*DecorationListPanel::panel(), "btn_tab_1"); }));
+    ASSERT_TRUE(test::pressWhenReady(w, [] { return test::at(*DecorationListPanel::panel(), "btn_resolve"); }));
+    ASSERT_TRUE(w.runUntil([] { return DecorationResolvePanel::isOpen(); }, 10)) << w.status();
+    auto resolve = DecorationResolvePanel::panel();
     ASSERT_EQ(resolve->ticks().offered(), (std::vector<std::string>{"5005"}));
-    auto* list = resolve->layout->getNode("list");
-    auto* row = list ? dynamic_cast<LayoutNode*>(list->getChildByName("medal_1")) : nullptr;
-    ASSERT_TRUE(row);
     // The row's tick, touched as the player does.
-    auto* tick = dynamic_cast<engine::Pressable*>(row->getNode("ckb")->getChild("ckb").get());
+    auto* tick = test::at(*resolve, "list/medal_1/ckb/ckb");
     ASSERT_TRUE(tick);
-    const auto at = tick->convertToWorldSpace({tick->getContentSize().width / 2, tick->getContentSize().height / 2});
-    ASSERT_TRUE(tick->onTouchBegan(at));
-    tick->onTouchEnded(at);
+    const auto at = test::fingerPoint(*tick);
+    ASSERT_TRUE(w.runUntil([&] { return test::takesTouchAt(tick, at); }, 10)) << w.status();
+    test::tapAt(at);
     ASSERT_EQ(resolve->ticks().ticked(), (std::vector<std::string>{"5005"}));
-    ASSERT_TRUE(test::press(resolve->layout->getChild("btn_resolve").get()));
-    ASSERT_TRUE(DecorationiRetiredPanel::isOpen());
-    ASSERT_TRUE(test::press(DecorationiRetiredPanel::panel()->layout->getChild("btn_ok").get()));
+    ASSERT_TRUE(test::pressWhenReady(w, [] { return test::at(*DecorationResolvePanel::panel(), "btn_resolve"); }));
+    ASSERT_TRUE(w.runUntil([] { return DecorationiRetiredPanel::isOpen(); }, 10)) << w.status();
+    ASSERT_TRUE(test::pressWhenReady(w, [] { return test::at(*DecorationiRetiredPanel::panel(), "btn_ok"); }));
     ASSERT_TRUE(w.runUntil(
         [] { return !DecorationiRetiredPanel::isOpen() && DecorationDataSystem::instance().Count() == 4; }, 10))
         << w.status();
     EXPECT_TRUE(lastToastIs("panel_dec_resolve_wind_0"));
     EXPECT_EQ(DecorationDataSystem::instance().getDecDataBySid("5005"), std::nullopt);
     EXPECT_TRUE(resolve->ticks().ticked().empty());
+    // The server's store no longer holds the medal taken, and holds the other four.
+    std::vector<std::string> stored;
+    for (const auto& m : test::serverState(control)["medal"]["store"]["soul"].value("list", nlohmann::json::array()))
+        stored.push_back(m.value("id", ""));
+    std::sort(stored.begin(), stored.end());
+    EXPECT_EQ(stored, (std::vector<std::string>{"5001", "5002", "5003", "5004"}));
 }

@@ -292,7 +292,8 @@ void DramaEncounterScene::addNpcShipIcon(Node& node, int npcId) {
                 const auto& it = items.front();
                 const std::string name = pve::rewardName(it.type, it.item);
                 const bool currency = it.type == DROP_TYPE_GOLD || it.type == DROP_TYPE_CASH || it.type == DROP_TYPE_SCIENCE;
-                reward = currency ? name : name + "X" + std::to_string(it.count);
+                reward = currency ? name
+                                  : scenekit::text("panel_day_mission_reward_line", {name, static_cast<long long>(it.count)});
             } else {
                 reward = "";
             }

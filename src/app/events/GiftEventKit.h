@@ -1,7 +1,7 @@
 #pragma once
 // What the gift, minigame and supply events share: the request functions,
 // the modal loading frame their requests raise, the player's gems and level,
-// an event switch's record and its parameter list.
+// an event switch's record, its parameter list and its dates.
 
 #include <optional>
 #include <string>
@@ -11,6 +11,7 @@
 #include "app/shell/managers/ModelManager.h"
 #include "app/models/PlayerOptData.h"
 #include "app/kit/GlobalSystem.h"
+#include "app/ports/Activities.h"
 
 namespace kh::giftkit {
 
@@ -23,6 +24,9 @@ inline long long serverTime() { return PlayerOptData::find() ? PlayerOptData::fi
 inline std::optional<SwitchRecord> switchRecord(int id) {
     return ModelManager::instance().getModelDataByID(id);
 }
+// The event's dates as every event screen shows them, on the device's
+// calendar; none while the switch lists hold no row for it.
+inline std::optional<std::string> eventDates(int id) { return ports::Activities::get().getActivityDateString(id); }
 inline bool switchOnline(int id) {
     auto m = ModelManager::instance().getModelByID(id);
     return m && m->isOnline();

@@ -17,6 +17,9 @@
 #include "engine/Label.h"
 #include "app/campaign/PveBoardModules.h"
 #include "app/campaign/screens/ActiveGamePanel.h"
+#include "app/tables/ModelTableLookups.h"
+
+#include <algorithm>
 
 namespace kh::test {
 namespace {
@@ -181,6 +184,39 @@ TEST_F(PlotBoardScene, ADoneEventWithAMovingFleetShowsTheFleet) {
     EXPECT_TRUE(has(point(2), "npc"));
     // A done event is marked "fight" like a battle point.
     EXPECT_EQ(textOf(point(2).getChildByName("marker")->getChildByName("marker_text")), "Fight");
+}
+
+// A moving fleet's reward reads its name and how many, as a daily task's
+// reward does; a currency by its name alone.
+TEST_F(PlotBoardScene, AMovingFleetsRewardReadsItsNameAndHowMany) {
+    w.modules->addContract<ModelTables, ModelTableLookups>();  // the items' names
+    w.text("panel_guard_drama_lable_txt_comment_18", english("panel_guard_drama_lable_txt_comment_18"));
+    w.text("panel_day_mission_reward_line", english("panel_day_mission_reward_line"));
+    w.text("panel_bag_ten_resource_3", english("panel_bag_ten_resource_3"));
+    w.table("item.txt", "1365\t\t1\t1\n");
+    w.text("Config_item_1_1365", "Manual");
+    // Fleet 1 (npc 1) carries gift 900, three manuals; fleet 2 (npc 2) gift 901, gold.
+    w.table("plotInstanceMovingFleet.txt", tableRow(6, {{1, "1"}, {2, "1"}, {4, "1"}, {5, "900"}, {6, "1"}}) +
+                                               tableRow(6, {{1, "2"}, {2, "2"}, {4, "1"}, {5, "901"}, {6, "1"}}));
+    w.table("giftData.txt", "1\t900\t1\t1365\t3\n2\t901\t3\t0\t1000\n");
+    const auto labels = [](const engine::Node& n) {
+        std::vector<std::string> out;
+        for (const auto& c : n.getChildren())
+            if (auto* l = dynamic_cast<const engine::Label*>(c.get()); l && !l->getString().empty()) out.push_back(l->getString());
+        return out;
+    };
+    const struct {
+        int npc;
+        const char* carries;
+    } cases[] = {{1, "Carries Manual x3"}, {2, "Carries Gold"}};
+    for (const auto& c : cases) {
+        auto d = data(1);
+        d.mutable_allpoints(0)->set_ispass(true);
+        d.mutable_allpoints(0)->set_movenpc(c.npc);
+        enter(d);
+        const auto shown = labels(point(2));
+        EXPECT_NE(std::find(shown.begin(), shown.end(), c.carries), shown.end()) << testing::PrintToString(shown);
+    }
 }
 
 TEST_F(PlotBoardScene, ATapReachesTheFirstPointWithinItsRadius) {

@@ -77,6 +77,7 @@ TEST(TaskReplies, StarRewardToastsCountItemsMeritAndMedals) {
     PveWorld w;
     w.modules->addContract<ModelTables, ModelTableLookups>();  // the drops' names
     w.text("panel_day_mission_wind_1", "Got ");
+    w.text("panel_day_mission_reward_line", english("panel_day_mission_reward_line"));
     w.table("ChallengeTaskStarReward.txt", "7\t1\t3\t900\n");
     w.table("item.txt", "1365\t\t1\t1\n");
     w.text("Config_item_1_1365", "Manual");
@@ -89,7 +90,7 @@ TEST(TaskReplies, StarRewardToastsCountItemsMeritAndMedals) {
     const auto before = w.toasts().size();
     w.deliverText<msg::DseChallengeTaskData>("ret: 0 opcode: 3 droplist { droplist { type: 1 id: 5 count: 2 } }");
     const std::vector<std::string> shown(w.toasts().begin() + static_cast<long>(before), w.toasts().end());
-    EXPECT_EQ(shown, (std::vector<std::string>{"Got ManualX2", "Got MeritX50", "Got Star MedalX4", "Got Gold"}));
+    EXPECT_EQ(shown, (std::vector<std::string>{"Got Manual x2", "Got Merit x50", "Got Star Medal x4", "Got Gold"}));
 }
 
 }  // namespace

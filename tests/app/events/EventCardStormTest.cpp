@@ -15,6 +15,7 @@
 #include "app/models/PlayerOptData.h"
 #include "app/ports/Campaign.h"
 #include "app/shell/managers/EventManager.h"
+#include "engine/Label.h"
 
 using namespace kh;
 
@@ -33,6 +34,15 @@ struct StormWorld : test::EventCardWorld {
     void gems(int n) { PlayerOptData::instance().setCash(n); }
     ActivityHAFBSystem& storm() { return ActivityHAFBSystem::instance(); }
     ActivityLTHZSystem& thunder() { return ActivityLTHZSystem::instance(); }
+    // The storm's reward screen, by its main screen's button, after the info
+    // reply of the player's state `self`; none when either does not open.
+    std::shared_ptr<ActivityHAFBRewardPanel> stormRewards(const std::string& self) {
+        open(97);
+        deliverText<msg::DseCoastalStormOp>("opt: 0 res: 0 self_info { " + self + " }");
+        auto main = ActivityHAFBPanel::panel();
+        if (!main || !test::cardTap(main->button("btn_reward"))) return nullptr;
+        return ActivityHAFBRewardPanel::panel();
+    }
 };
 
 }  // namespace
@@ -221,12 +231,7 @@ TEST(EventCardStorm, ScoreRewardQueries) {
 
 TEST(EventCardStorm, TheRewardScreenClaimsAReachedReward) {
     StormWorld w;
-    w.open(97);
-    w.deliverText<msg::DseCoastalStormOp>("opt: 0 res: 0 self_info { score: 150 }");
-    auto main = ActivityHAFBPanel::panel();
-    ASSERT_TRUE(main);
-    ASSERT_TRUE(test::cardTap(main->button("btn_reward")));
-    auto rewards = ActivityHAFBRewardPanel::panel();
+    auto rewards = w.stormRewards("score: 150");
     ASSERT_TRUE(rewards);
     EXPECT_TRUE(rewards->layout->findPath("row_1/btn")->isVisible());
     EXPECT_FALSE(rewards->layout->findPath("row_2/btn")->isVisible()) << "200 points are not reached";
@@ -236,6 +241,24 @@ TEST(EventCardStorm, TheRewardScreenClaimsAReachedReward) {
     EXPECT_EQ(w.last<msg::DceCoastalStormOp>().gift_score(), 1);
     w.deliverText<msg::DseCoastalStormOp>("opt: 1 res: 0 self_info { score: 150 gift_list: 1 }");
     EXPECT_FALSE(rewards->layout->findPath("row_1/btn")->isVisible()) << "claimed";
+}
+
+// The reward rows read their points in English at one too: a reached row
+// to claim, a claimed one, one not reached.
+TEST(EventCardStorm, TheRewardRowsReadTheirPoints) {
+    StormWorld w;
+    w.table("coastalStormSocre.txt", "1\t1\t1\n2\t100\t1\n3\t300\t1\n");
+    w.text("panel_ActivityHAFB_reward_row", test::english("panel_ActivityHAFB_reward_row"));
+    w.text("panel_ActivityHAFB_reward_taken", test::english("panel_ActivityHAFB_reward_taken"));
+    auto rewards = w.stormRewards("score: 150 gift_list: 1");
+    ASSERT_TRUE(rewards);
+    const auto row = [&](int i) {
+        auto l = std::dynamic_pointer_cast<engine::Label>(rewards->layout->findPath("row_" + std::to_string(i) + "/txt"));
+        return l ? l->getString() : std::string("<none>");
+    };
+    EXPECT_EQ(row(1), "Points: 1, claimed");
+    EXPECT_EQ(row(2), "Reach 100 points");
+    EXPECT_EQ(row(3), "Reach 300 points");
 }
 
 // The day change asks again for the storm's and the thunder's info while

@@ -63,11 +63,12 @@ void starRewardToasts(int kind) {
     auto row = ChallengeTaskStarRewardDataLib::getDataById(kind);
     if (!row) return;
     for (const auto& item : GiftDataLib::getListByGiftId(row->Reward)) {
-        std::string line = reply::text("panel_day_mission_wind_1") + dropShownName(item->type, item->item);
-        // Items, merit and medals show how many.
-        if (item->type == DROP_TYPE_ITEM || item->type == DROP_TYPE_GONGXUN || item->type == DROP_TYPE_XUNZHANG)
-            line += "X" + std::to_string(item->count);
-        Alerts::instance().Wind_Words(line);
+        const std::string name = dropShownName(item->type, item->item);
+        // Items, merit and medals show how many, as a daily task's reward does.
+        const bool counted = item->type == DROP_TYPE_ITEM || item->type == DROP_TYPE_GONGXUN || item->type == DROP_TYPE_XUNZHANG;
+        Alerts::instance().Wind_Words(
+            reply::text("panel_day_mission_wind_1") +
+            (counted ? reply::text("panel_day_mission_reward_line", {name, static_cast<long long>(item->count)}) : name));
     }
 }
 

@@ -7,7 +7,6 @@
 #include "app/tables/StageTables.h"
 #include "app/kit/ColorLabel.h"
 #include "app/kit/GuiManager.h"
-#include "app/ports/Activities.h"
 #include "app/ports/Services.h"
 
 namespace kh {
@@ -57,7 +56,7 @@ void ActivityAnnualDoublePanel::pressOffer(int button) {
 
 std::shared_ptr<ActivityAnnualDoublePanel> ActivityAnnualDoublePanel::open() {
     if (auto p = panel()) return p;
-    const auto dates = ports::Activities::get().getActivityDateString(kEntry);
+    const auto dates = giftkit::eventDates(kEntry);
     GuiManager::addResource(annualDoubleAtlases());
     auto p = build(kLayout);
     if (!p) {

@@ -10,6 +10,7 @@
 #include "app/events/ActivityNXWSSystem.h"
 #include "app/events/BaoxiangDHSystem.h"
 #include "app/events/CZFLSystem.h"
+#include "app/events/GiftEventKit.h"
 #include "app/events/RechargeEventKit.h"
 #include "app/events/SevenDaySystem.h"
 #include "app/events/TTXFActivitySystem.h"
@@ -19,7 +20,6 @@
 #include "app/tables/ShopPackTables.h"
 #include "app/tables/ShopTables.h"
 #include "app/tables/TowerPlotTables.h"
-#include "app/models/ServerClock.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/kit/KitNeeds.h"
 #include "app/shell/core/Config.h"
@@ -93,19 +93,6 @@ std::vector<GiftItem> rechargeOneItem(int type, int item, int count) {
     return {library::DataTables::instance().displayItem(type, item, count)};
 }
 
-// "M/D ~ M/D" of an event's switch on the server's calendar.
-std::string rechargeDateRange(int id) {
-    const auto rec = rechargekit::record(id);
-    if (!rec) return {};
-    const int zone = ServerClock::instance().getTimeZone();
-    const auto from = ServerClock::utcFields(rec->serverStart + static_cast<long long>(zone) * 3600);
-    const auto to = ServerClock::utcFields(rec->serverEnd + static_cast<long long>(zone) * 3600);
-    const std::string month = reply::text("panel_seven_day_comment_1");
-    const std::string day = reply::text("panel_seven_day_comment_2");
-    return std::to_string(from.month) + month + std::to_string(from.day) + day + " ~ " + std::to_string(to.month) +
-           month + std::to_string(to.day) + day;
-}
-
 // "¥" and the pack's price on this channel; `fallback` when the channel does not sell it.
 std::string rechargePrice(int cashId, double fallback) {
     const auto row = CashDataLib::getDataById(cashId);
@@ -143,7 +130,8 @@ std::shared_ptr<ActivityAnnualRechargePanel> ActivityAnnualRechargePanel::new_()
         });
     }
     rechargekit::label(p->layout.get(), "txt_des",
-                  reply::text("panel_tanbao_comment_1") + rechargeDateRange(ActivityAnnualRechargeSystem::kId));
+                  reply::text("panel_tanbao_comment_1") +
+                      giftkit::eventDates(ActivityAnnualRechargeSystem::kId).value_or(""));
     p->list_ = screen::rowList(
         p->layout.get(), "huadong", kRow, 848, 165, [weak] {
             auto self = weak.lock();

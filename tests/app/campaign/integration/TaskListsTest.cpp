@@ -364,7 +364,7 @@ TEST_F(TaskLists, ChallengeRepliesKeepTheListAndShowRefusalsAndRewards) {
     claimed.set_opcode(3);
     w.deliver(claimed);
     EXPECT_EQ(std::vector<std::string>(w.toasts().begin() + static_cast<std::ptrdiff_t>(before), w.toasts().end()),
-              (std::vector<std::string>{"Got Gold", "Got Oil", "Got MeritX5"}));
+              (std::vector<std::string>{"Got Gold", "Got Oil", "Got Merit x5"}));
     EXPECT_EQ(LoadingFrame::instance().shown(), LoadingFrame::Kind::None);
 }
 

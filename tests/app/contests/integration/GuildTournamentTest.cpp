@@ -421,8 +421,8 @@ TEST(GuildTournamentHonours, TheRankingAndTheHonoursOpenFromTheMainScreen) {
     };
     // The server ranks both guilds' members by the points their attacks won:
     // the player's two stars on a guard post are twenty points.
-    EXPECT_EQ(rows(), (std::vector<std::string>{"1 Commander  (Iron Tide): 20 points", "2 Saltmarsh  (Coral Reef): 0 points",
-                                                "3 Gullwing  (Coral Reef): 0 points", "4 Brine  (Coral Reef): 0 points"}));
+    EXPECT_EQ(rows(), (std::vector<std::string>{"1 Commander  (Iron Tide): Points: 20", "2 Saltmarsh  (Coral Reef): Points: 0",
+                                                "3 Gullwing  (Coral Reef): Points: 0", "4 Brine  (Coral Reef): Points: 0"}));
     ASSERT_TRUE(gtTouch(w, *rank, "btn_players/btn_red"));
     w.frame();
     EXPECT_EQ(rank->rowList()->getDisplayItems().size(), 2u);

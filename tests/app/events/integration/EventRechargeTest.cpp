@@ -24,6 +24,8 @@
 #include "app/events/screens/RechargeEventScreens.h"
 #include "app/shell/core/Alerts.h"
 #include "app/models/PlayerOptData.h"
+#include "app/models/ServerClock.h"
+#include "engine/Label.h"
 #include "app/ports/Activities.h"
 #include "app/ports/Campaign.h"
 #include "app/ports/Events.h"
@@ -176,6 +178,29 @@ TEST(EventRechargeAnnual, APastDaysGiftAsksFirstAndTheScreenClosesAfterTheLastDa
     w.clockAt(kStart + 5 * kDay + 3600);
     ActivityAnnualRechargePanel::refreshPanel(true);
     EXPECT_FALSE(ActivityAnnualRechargePanel::isOpen());
+}
+
+// The event's dates read as every event's do: on the device's own calendar,
+// not the server's (a device two hours west of the server reads the day
+// before at a start just after the server's midnight).
+TEST(EventRechargeAnnual, TheEventTimeReadsTheDevicesCalendarAsTheOtherEventsDo) {
+    EventRechargeWorld w;
+    loadShippedTexts({"panel_tanbao_comment_1", "panel_seven_day_comment_", "panel_reward_txt_comment_oil_2_4"});
+    rechargeDays(w);
+    w.clockAt(kStart + 2 * kDay + 3600);
+    ServerClock::instance().setTimeZone(8);
+    ServerClock::instance().setDeviceOffset(ServerClock::fixedOffset(6 * 3600));
+    // 2023-11-15 00:01:40 to 2023-11-25 00:00:00 on the server's wall clock (UTC+8).
+    w.switches({{95, kStart - 8 * 3600 + 100, kStart - 8 * 3600 + 10 * kDay, ""}});
+    test::openActivityEntry(95);
+    w.deliverText<msg::DseRechargeLoginOp>("op_type: 0 res: 0");
+    auto p = ActivityAnnualRechargePanel::panel();
+    ASSERT_TRUE(p);
+    auto des = p->layout->getChildAs<engine::Label>("txt_des");
+    ASSERT_TRUE(des);
+    EXPECT_EQ(des->getString(), "Event time: 11/14 ~ 11/24 (until 23:00)");
+    EXPECT_EQ(des->getString(), english("panel_tanbao_comment_1") +
+                                    *ports::Activities::get().getActivityDateString(ActivityAnnualRechargeSystem::kId));
 }
 
 TEST(EventRechargeFestival, OnlyThePagesPacksTakeStatesAndAClaimShowsItsGift) {
