@@ -36,22 +36,32 @@ inline engine::Rect contentBox(const engine::Node& n) {
     return worldBox(n, {0, 0, n.getContentSize().width, n.getContentSize().height});
 }
 
-// The world boxes of the lines a label draws, placed in its box as it aligns them.
-inline std::vector<engine::Rect> lines(const engine::Label& label) {
-    std::vector<engine::Rect> out;
+// Where a label draws its line `i`, in its own space: the line's left end and
+// its top, as it aligns its lines in its box.
+struct LinePlace {
+    float x = 0, top = 0;
+};
+inline LinePlace linePlace(const engine::Label& label, std::size_t i) {
     const auto& l = label.layout();
     const auto box = label.getContentSize();
     float top = box.height;
     if (label.getVerticalAlignment() == engine::TextVAlign::Center) top = (box.height + l.size.height) / 2;
     if (label.getVerticalAlignment() == engine::TextVAlign::Bottom) top = l.size.height;
+    float x = 0;
+    const float width = i < l.lines.size() ? l.lines[i].width : 0;
+    if (label.getHorizontalAlignment() == engine::TextHAlign::Center) x = (box.width - width) / 2;
+    if (label.getHorizontalAlignment() == engine::TextHAlign::Right) x = box.width - width;
+    return {x, top - static_cast<float>(i) * l.lineHeight};
+}
+
+// The world boxes of the lines a label draws.
+inline std::vector<engine::Rect> lines(const engine::Label& label) {
+    std::vector<engine::Rect> out;
+    const auto& l = label.layout();
     for (std::size_t i = 0; i < l.lines.size(); ++i) {
-        const auto& line = l.lines[i];
-        if (line.width < 1) continue;
-        float x = 0;
-        if (label.getHorizontalAlignment() == engine::TextHAlign::Center) x = (box.width - line.width) / 2;
-        if (label.getHorizontalAlignment() == engine::TextHAlign::Right) x = box.width - line.width;
-        const float lineTop = top - static_cast<float>(i) * l.lineHeight;
-        out.push_back(worldBox(label, {x, lineTop - l.lineHeight, line.width, l.lineHeight}));
+        if (l.lines[i].width < 1) continue;
+        const auto at = linePlace(label, i);
+        out.push_back(worldBox(label, {at.x, at.top - l.lineHeight, l.lines[i].width, l.lineHeight}));
     }
     return out;
 }

@@ -92,11 +92,7 @@ TEST(WarMapReach, EveryCampWarPortCanBeDraggedClearOfTheHud) {
     auto backend = hiddenWindow(error);
     if (!backend) GTEST_SKIP() << "no SDL2 window: " << error;
     CampWarWorld w(std::move(backend));
-    w.clockAt(1700000000);
-    PlayerOptData::instance().setCamp(1);
-    PlayerOptData::instance().setLevel(25);
-    w.war().needOpen = true;
-    w.answer("DceEnterCampBattle", "", 1700000000);
+    w.enterStartingCampWar();
     ASSERT_NE(CampBattleScene::panel(), nullptr);
     for (int i = 0; i < 3; ++i) w.frame();
     EXPECT_EQ(portsOutOfReach(*CampBattleScene::panel()->mapLayer(), "port_"), std::vector<std::string>{});
@@ -107,15 +103,8 @@ TEST(WarMapReach, EveryCrossServerWarPortCanBeDraggedClearOfTheHud) {
     auto backend = hiddenWindow(error);
     if (!backend) GTEST_SKIP() << "no SDL2 window: " << error;
     CampWarWorld w(std::move(backend));
-    // Wednesday 20:40 in the server's zone: the shipped war runs.
-    constexpr long long kNow = 1699963800 + 86400 + 1800;
-    w.clockAt(kNow);
-    PlayerOptData::instance().setCamp(1);
-    PlayerOptData::instance().setLevel(25);
-    w.answer("DceEnterCenterCampBattle", "", kNow);
-    ASSERT_NE(GlobalCampBattleScene::panel(), nullptr);
-    GlobalCampBattleScene::panel()->update();
-    GlobalCampBattleRandomCampPanel::close();
+    w.enterRunningCrossServerWar();
+    if (HasFatalFailure()) return;
     for (int i = 0; i < 3; ++i) w.frame();
     EXPECT_EQ(portsOutOfReach(*GlobalCampBattleScene::panel()->mapLayer(), "port_"), std::vector<std::string>{});
 }
