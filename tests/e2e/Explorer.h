@@ -72,6 +72,7 @@
 #include <nlohmann/json.hpp>
 
 #include "../app/client/AppWorld.h"
+#include "DrawnBoxes.h"
 #include "ExplorerJudge.h"
 #include "app/base/MapSpots.h"
 #include "app/base/SceneSystem.h"
@@ -597,31 +598,16 @@ private:
     // takes touches in) through its transform.
     static engine::Rect worldBox(const engine::Node& n, std::optional<engine::Rect> local = std::nullopt) {
         const auto s = n.getContentSize();
-        const engine::Rect r = local ? *local : engine::Rect{0, 0, s.width, s.height};
-        const auto t = n.getNodeToWorldTransform();
-        const engine::Vec2 c[4] = {t.apply({r.getMinX(), r.getMinY()}), t.apply({r.getMaxX(), r.getMinY()}),
-                                   t.apply({r.getMinX(), r.getMaxY()}), t.apply({r.getMaxX(), r.getMaxY()})};
-        float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
-        for (const auto& p : c) {
-            x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
-        }
-        return {x0, y0, x1 - x0, y1 - y0};
+        return drawn::worldBox(n, local ? *local : engine::Rect{0, 0, s.width, s.height});
     }
     // The world boxes of the lines a label draws, as it places them in its box.
     static std::vector<engine::Rect> drawnLines(const engine::Label& label) {
         std::vector<engine::Rect> out;
         const auto& l = label.layout();
-        const auto box = label.getContentSize();
-        float top = box.height;
-        if (label.getVerticalAlignment() == engine::TextVAlign::Center) top = (box.height + l.size.height) / 2;
-        if (label.getVerticalAlignment() == engine::TextVAlign::Bottom) top = l.size.height;
         for (std::size_t i = 0; i < l.lines.size(); ++i) {
             const auto& line = l.lines[i];
             if (line.width < 1 || judge::trimmed(line.text).empty()) continue;
-            float x = 0;
-            if (label.getHorizontalAlignment() == engine::TextHAlign::Center) x = (box.width - line.width) / 2;
-            if (label.getHorizontalAlignment() == engine::TextHAlign::Right) x = box.width - line.width;
-            const float lineTop = top - static_cast<float>(i) * l.lineHeight;
+            const auto [x, lineTop] = drawn::linePlace(label, i);
             // Word by word: a text may leave a run of blanks for another to
             // stand in (a count inside "Ends in   days").
             const float scale = line.width / std::max(1.0f, measured(line.text, l.font));

@@ -277,7 +277,7 @@ TEST(HubE2e, TheCardsOfBothListsDescribeTheirModes) {
 
 // The colours a player reads on the cards at level 140: a count green above
 // 0 and red at 0, the rest of a counter line white, a waiting first-win
-// reward alone in green, the armada's hour as its table writes it, and the
+// reward alone in green, the armada's hour as a clock reads it, and the
 // descriptions white and orange in turn, beginning with white.
 TEST(HubE2e, TheCardsColourTheirCountsAndDescriptions) {
     const engine::Color3B white{255, 255, 255}, green{92, 237, 47}, red{255, 0, 0}, orange{255, 128, 51};
@@ -289,7 +289,7 @@ TEST(HubE2e, TheCardsColourTheirCountsAndDescriptions) {
     EXPECT_EQ(cardPieces("pirate", "comment"), (Pieces{{"Attempts left: ", white}, {"6", green}, {" today", white}}));
     EXPECT_EQ(cardPieces("drama", "comment"), (Pieces{{"Attempts left: ", white}, {"3", green}, {" today", white}}));
     EXPECT_EQ(cardPieces("defence", "comment"), (Pieces{{"Attempts left: ", white}, {"0", red}, {" today", white}}));
-    EXPECT_EQ(cardPieces("armada", "comment"), (Pieces{{"Open on Monday, Wednesday, Friday at 20:0", white}}));
+    EXPECT_EQ(cardPieces("armada", "comment"), (Pieces{{"Open on Monday, Wednesday, Friday at 20:00", white}}));
     EXPECT_EQ(cardPieces("pirate", "txt_desc"),
               (Pieces{{"Drive the pirates off the sea lanes ", white}, {"and take their loot.", orange}}));
     auto plot = PlotInstanceBaseDataLib::getItemById(DramaEncounterSystem::instance().getCurPolt());

@@ -1,5 +1,6 @@
 -- ui_mainbattle: the battle screen (BattleUI) over the battle scene: both fleets' names, speeds
--- and the round counter in the top bar (it slides in from above), the bench shadows at the sides,
+-- and the round counter in the top bar (it slides in from above), the bench shadows at the sides
+-- (the own fleet's high in its column, above the names of its rear line),
 -- the speed button with its three speed icons and the speed in words, the effect-panel switches and the own effect panel
 -- at the bottom left, the skip button and the enemy effect panel at the bottom right, the replay
 -- marks, the ship-name switch and the peak challenge's line-up of ten (places 1-5 the left team).
@@ -19,7 +20,7 @@ local layout = {
       { name = "txt_name_r", type = "label", text = "", size = 20, align = "left", color = 0xFFFFFFFF, shadow = 1, x = 70, y = 296, width = 260, height = 28 },
       { name = "txt_speed_r", type = "label", text = "", size = 16, align = "left", color = 0x0099CCFF, shadow = 1, x = 70, y = 272, width = 260, height = 22 },
     } },
-    { name = "left", type = "node", x = -384, y = 60, children = {
+    { name = "left", type = "node", x = -384, y = 180, children = {
       { name = "bg", type = "sprite", img = "ui_mainbattle/ui_mainbattle_bench_bg.png", x = -90, y = 0 },
       { name = "ship_1", type = "sprite", img = "ui_mainbattle/ui_mainbattle_bench_ship.png", x = -120, y = 30 },
       { name = "txt_1", type = "label", text = "", size = 16, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -170, y = 10, width = 100, height = 20 },

@@ -75,15 +75,6 @@ void enterGlobalCampBattle() {
     scenekit::send([](SocketSender& s) { s.enterGlobalCampBattle(); });
 }
 
-// "hour:minute" of a war's daily start from the table's two items; the
-// table writes a whole hour's minute as "0", which a clock reads "00".
-std::string startTime(const library::List<std::string>& at) {
-    if (at.size() < 2) return {};
-    const std::string& minute = at[1];
-    const bool oneDigit = minute.size() == 1 && minute[0] >= '0' && minute[0] <= '9';
-    return at[0] + ":" + (oneDigit ? "0" + minute : minute);
-}
-
 // A camp battle's card waits for its server age, then for its level.
 template <class Lib>
 HubCardGate campGate() {
@@ -136,7 +127,7 @@ std::function<std::string(LayoutNode&)> campCounter(const char* line, int vip, s
     return [line, vip, weekdays, flag](LayoutNode& card) {
         autoFightBadge(card, badgeDay(vip, weekdays), ports::Campaign::get().getAutoFlags()[static_cast<std::size_t>(flag)]);
         auto row = Lib::getData();
-        return scenekit::text(line, {startTime(row ? row->startTime : library::List<std::string>{})});
+        return scenekit::text(line, {ports::cardClock(row ? row->startTime : library::List<std::string>{})});
     };
 }
 
@@ -148,7 +139,7 @@ std::string guildCounter(LayoutNode& card) {
     else
         autoFightBadge(card, shown, flags[2]);
     auto row = GuildBattleBaseDataLib::getData();
-    return scenekit::text("panel_guildBattle_ui_3", {startTime(row ? row->battleStartTime : library::List<std::string>{})});
+    return scenekit::text("panel_guildBattle_ui_3", {ports::cardClock(row ? row->battleStartTime : library::List<std::string>{})});
 }
 
 // The guild war over the hub: only while its switch is on.

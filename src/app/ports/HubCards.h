@@ -52,6 +52,16 @@ struct CardLine {
 // A count as a card draws it: green above 0, red otherwise.
 inline CardPiece countPiece(long long n) { return {std::to_string(n), n > 0 ? kCountLeft : kCountNone}; }
 
+// A mode's daily time on its card, "hour:minute" from a table's two items
+// (none: empty); the tables write a whole hour's minute as "0", which a clock
+// reads "00".
+inline std::string cardClock(const std::vector<std::string>& at) {
+    if (at.size() < 2) return {};
+    const std::string& minute = at[1];
+    const bool oneDigit = minute.size() == 1 && minute[0] >= '0' && minute[0] <= '9';
+    return at[0] + ":" + (oneDigit ? "0" + minute : minute);
+}
+
 // What a card looks like at this moment, computed each time the hub builds.
 struct HubCardGate {
     bool open = true;     // sorts among the open cards, before the closed ones

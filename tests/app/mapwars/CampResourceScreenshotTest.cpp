@@ -17,13 +17,9 @@ TEST(CampResourceScreenshot, TheCountOfTheStartingWar) {
     auto backend = hiddenWindow(error);
     if (!backend) GTEST_SKIP() << "no SDL2 window: " << error;
     CampWarWorld w(std::move(backend));
-    w.clockAt(1700000000);
-    PlayerOptData::instance().setCamp(1);
-    PlayerOptData::instance().setLevel(25);
-    w.war().needOpen = true;
-    w.answer("DceEnterCampBattle", "", 1700000000);
+    w.enterStartingCampWar();
     ResourceCountPanel::ask();
-    w.answer("DceCampBattleData", "", 1700000000);
+    w.answer("DceCampBattleData", "", w.kStartingCampWarAt);
     ASSERT_TRUE(ResourceCountPanel::isOpen());
     for (int i = 0; i < 3; ++i) w.frame();
     compareNextFrame(w.engine->director(), [&w] { w.frame(); }, (w.tmp.path() / "camp_resource_count.png").string(),

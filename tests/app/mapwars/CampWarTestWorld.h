@@ -24,6 +24,9 @@
 #include "app/base/SenderHooks.h"
 #include "app/models/GuildOptData.h"
 #include "app/mapwars/CampBattleSystem.h"
+#include "app/mapwars/GlobalCampBattleScene.h"
+#include "app/mapwars/screens/GlobalCampPanels.h"
+#include "app/models/PlayerOptData.h"
 #include "app/mapwars/GuildBattleSystem.h"
 #include "app/mapwars/MapWarModules.h"
 #include "app/ports/BattleModes.h"
@@ -119,6 +122,30 @@ public:
         msg::DseCampBattleData d;
         ASSERT_TRUE(google::protobuf::TextFormat::ParseFromString(data, &d)) << data;
         deliver(d);
+    }
+
+    // A commander of camp 1 at level 25 enters the devserver's starting camp
+    // war (at 1700000000) from the home port: the map opens.
+    void enterStartingCampWar() {
+        clockAt(kStartingCampWarAt);
+        PlayerOptData::instance().setCamp(1);
+        PlayerOptData::instance().setLevel(25);
+        war().needOpen = true;
+        answer("DceEnterCampBattle", "", kStartingCampWarAt);
+    }
+    static constexpr long long kStartingCampWarAt = 1700000000;
+    // The same commander enters the shipped cross-server war on a Wednesday
+    // at 20:40 in the server's zone, while it runs: the map opens and its
+    // first frame has shown the camp the war assigned, whose panel is closed.
+    void enterRunningCrossServerWar() {
+        constexpr long long kNow = 1699963800 + 86400 + 1800;
+        clockAt(kNow);
+        PlayerOptData::instance().setCamp(1);
+        PlayerOptData::instance().setLevel(25);
+        answer("DceEnterCenterCampBattle", "", kNow);
+        ASSERT_NE(GlobalCampBattleScene::panel(), nullptr);
+        GlobalCampBattleScene::panel()->update();
+        GlobalCampBattleRandomCampPanel::close();
     }
 
     // A member of level 30 of guild 7001 enters the running guild war at

@@ -18,15 +18,8 @@ TEST(GlobalCampWarScreenshot, TheStartingWarSeenFromTheAssignedHomePort) {
     auto backend = hiddenWindow(error);
     if (!backend) GTEST_SKIP() << "no SDL2 window: " << error;
     CampWarWorld w(std::move(backend));
-    // Wednesday 20:40 in the server's zone: the shipped war runs.
-    constexpr long long kNow = 1699963800 + 86400 + 1800;
-    w.clockAt(kNow);
-    PlayerOptData::instance().setCamp(1);
-    PlayerOptData::instance().setLevel(25);
-    w.answer("DceEnterCenterCampBattle", "", kNow);
-    ASSERT_NE(GlobalCampBattleScene::panel(), nullptr);
-    GlobalCampBattleScene::panel()->update();
-    GlobalCampBattleRandomCampPanel::close();
+    w.enterRunningCrossServerWar();
+    if (HasFatalFailure()) return;
     GlobalCampBattleScene::moveToCurrentPosition(true);
     for (int i = 0; i < 3; ++i) w.frame();
     compareNextFrame(w.engine->director(), [&w] { w.frame(); }, (w.tmp.path() / "global_camp_war_map.png").string(),

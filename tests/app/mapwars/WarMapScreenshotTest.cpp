@@ -17,11 +17,7 @@ TEST(WarMapScreenshot, TheStartingWarSeenFromTheHomePort) {
     auto backend = hiddenWindow(error);
     if (!backend) GTEST_SKIP() << "no SDL2 window: " << error;
     CampWarWorld w(std::move(backend));
-    w.clockAt(1700000000);
-    PlayerOptData::instance().setCamp(1);
-    PlayerOptData::instance().setLevel(25);
-    w.war().needOpen = true;
-    w.answer("DceEnterCampBattle", "", 1700000000);
+    w.enterStartingCampWar();
     ASSERT_NE(CampBattleScene::panel(), nullptr);
     CampBattleScene::moveToCurrentPosition(true);
     for (int i = 0; i < 3; ++i) w.frame();

@@ -80,9 +80,7 @@ std::string armadaSchedule() {
                 pvescreen::text("panel_challengs_ui_comment_" + std::to_string(day));
     }
     if (days.empty()) days = " ";
-    // The hour and the minute as the table has them.
-    const std::string time = row->openTime.size() < 2 ? std::string{} : row->openTime[0] + ":" + row->openTime[1];
-    return pvescreen::text("panel_challengs_ui_3") + days + pvescreen::text("panel_challengs_ui_4", {time});
+    return pvescreen::text("panel_challengs_ui_3") + days + pvescreen::text("panel_challengs_ui_4", {ports::cardClock(row->openTime)});
 }
 
 // The armada waits for its server age first, then for its level; an unknown

@@ -454,8 +454,9 @@ namespace kh::test {
 namespace {
 
 // The open armada card names its weekdays (1 Monday to 7 Sunday) and its
-// hour and minute as the table writes them; a number outside the week names
-// nothing, and with no weekday at all the days read as a single space.
+// hour and minute as a clock reads them (the table's whole-hour minute "0"
+// reads "00", as on the war cards); a number outside the week names nothing,
+// and with no weekday at all the days read as a single space.
 TEST(HubArmadaLine, TheOpenArmadaCardNamesItsWeekdaysAndHour) {
     ActiveGamePanel::isPVE = true;
     struct Case {
@@ -463,9 +464,9 @@ TEST(HubArmadaLine, TheOpenArmadaCardNamesItsWeekdaysAndHour) {
         const char* openTime;
         const char* line;
     };
-    for (const auto& c : {Case{"|1|3|5", "|20|0", "Open on Monday, Wednesday, Friday at 20:0"},
+    for (const auto& c : {Case{"|1|3|5", "|20|0", "Open on Monday, Wednesday, Friday at 20:00"},
                           Case{"|7", "|8|05", "Open on Sunday at 8:05"}, Case{"|0|2|8", "|20|30", "Open on Tuesday at 20:30"},
-                          Case{"|9|0", "|20|0", "Open on   at 20:0"}}) {
+                          Case{"|9|0", "|20|0", "Open on   at 20:00"}}) {
         HubWorld w;
         gateTables(w);
         w.table("bigSeven.txt", tableRow(14, {{1, "1"}, {2, "10"}, {3, "0"}, {4, c.openDay}, {5, c.openTime}}));

@@ -12,6 +12,7 @@
 #include "ScopedTimeZone.h"
 #include "app/contests/screens/GuildTournamentBracket.h"
 #include "app/contests/screens/GuildTournamentScreens.h"
+#include "app/kit/LayoutRowList.h"
 #include "engine/Button.h"
 #include "engine/Label.h"
 #include "engine/TouchDispatcher.h"
