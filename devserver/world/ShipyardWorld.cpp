@@ -419,6 +419,13 @@ void addShipyardPartRules(Rules& rules) {
 
 }  // namespace
 
+bool isDrawItem(int item) {
+    for (int kind = 1; kind <= 4; ++kind)
+        for (int i : drawItemsOf(kind))
+            if (i == item) return true;
+    return false;
+}
+
 void addShipyardRules(Rules& rules) {
     addSpyRules(rules);
     addShipyardLockRules(rules);

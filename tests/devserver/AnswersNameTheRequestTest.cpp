@@ -3437,8 +3437,8 @@ const std::vector<Case>& welfareCases() {
          }},
         {"DceGeneralWelfareOp",  // a free tier, then the recharge tier of the same id
          [](Account& a, int v) {
-             // Tier 3's free gift 5003 (50 gems, a 1006), its recharge gift 5004 (100 gems, a 1007).
-             const int item = v == 0 ? 1006 : 1007;
+             // Tier 3's free gift 5003 (50 gems, a 1006), its recharge gift 5004 (100 gems, a blueprint chest 1027).
+             const int item = v == 0 ? 1006 : 1027;
              const long long gemsGiven = v == 0 ? 50 : 100;
              const auto gems = [&a] { return kh::devserver::world::playerFigure(a.state, "cash"); };
              const auto held = [&a, item] { return kh::devserver::world::bagHeld(a.state, item); };
