@@ -4448,6 +4448,8 @@ const std::vector<Case>& seikoTradeCases() {
              EXPECT_EQ(a.answer<msg::DseReductionSeikoInfo>(q).res(), 1) << "no piece held";
          }},
         {"DceReductionParts",  // p-3 (level 5, no points), then p-4 (level 1) after a revolve drew it 17 points
+         // p-3 (part 10104: quality 3, slot type 3) gives back the upgrade
+         // table's gold of its levels 2 to 5: 90 x (2 + 3 + 4 + 5).
          [](Account& a, int v) {
              const std::string id = v == 0 ? "p-3" : "p-4";
              if (v == 1) {
@@ -4462,10 +4464,10 @@ const std::vector<Case>& seikoTradeCases() {
              q.set_partid(id);
              const auto r = a.answer<msg::DseReductionParts>(q);
              EXPECT_EQ(r.sucess(), 0);
-             EXPECT_EQ(r.gold(), v == 0 ? "400" : "0");
+             EXPECT_EQ(r.gold(), v == 0 ? "1260" : "0");
              EXPECT_EQ(r.point(), v == 0 ? 0 : 17);
              EXPECT_EQ(r.parttype(), v == 0 ? 3 : 4) << "the parts table's type of 10104, 10105";
-             EXPECT_EQ(gold(a), goldBefore + (v == 0 ? 400 : 0));
+             EXPECT_EQ(gold(a), goldBefore + (v == 0 ? 1260 : 0));
              EXPECT_EQ(a.state["fleet"].value("partPoints", 0), v == 0 ? 0 : 17) << "the points come back";
              EXPECT_EQ(partIn(a, id).upgradelevel(), 1);
              EXPECT_EQ(partIn(a, id).point(), 0);
