@@ -2006,7 +2006,7 @@ TEST(AnswersNameTheRequest, ACruisesHaulIsWhatItsIslandShowsAndItsHoursCountForT
     look.set_portid(1);
     const auto shown = a.answer<msg::DseOceanCruiseRefreshReward>(look).rewards();
     EXPECT_EQ(lines(shown.droplist()), (Lines{"3:0 x10000", "1:1004 x1"}));
-    EXPECT_EQ(lines(shown.piecelist()), Lines{"7:1010101 x4"});
+    EXPECT_EQ(lines(shown.piecelist()), Lines{"7:110101 x4"}) << "Nagato's blueprint pieces";
     EXPECT_EQ(lines(shown.captainpiecelist()), Lines{"12:2101 x2"});
     look.set_portid(2);
     const auto idle = a.answer<msg::DseOceanCruiseRefreshReward>(look).rewards();
@@ -2014,6 +2014,14 @@ TEST(AnswersNameTheRequest, ACruisesHaulIsWhatItsIslandShowsAndItsHoursCountForT
 
     const long long gold = kh::devserver::world::playerFigure(a.state, "gold");
     const long long speedUps = kh::devserver::world::bagHeld(a.state, 1004);
+    const auto piecesHeld = [&a] {
+        const auto pieces = a.answer<msg::DsePaperPieceList>(msg::DcePaperPieceList());
+        int held = 0;
+        for (const auto& p : pieces.paperpiecelist())
+            if (p.id() == 110101) held = p.count();
+        return held;
+    };
+    const int piecesBefore = piecesHeld();
     msg::DceOceanCruiseGetReward collect;
     collect.set_portid(1);
     const auto out = a.send(collect);
@@ -2025,14 +2033,10 @@ TEST(AnswersNameTheRequest, ACruisesHaulIsWhatItsIslandShowsAndItsHoursCountForT
     for (const auto& m : out)
         if (auto* r = dynamic_cast<const msg::DseOceanCruiseGetReward*>(m.get())) got = r;
     ASSERT_NE(got, nullptr);
-    EXPECT_EQ(lines(got->rewards()), (Lines{"3:0 x10000", "1:1004 x1", "7:1010101 x4", "12:2101 x2"}));
+    EXPECT_EQ(lines(got->rewards()), (Lines{"3:0 x10000", "1:1004 x1", "7:110101 x4", "12:2101 x2"}));
     EXPECT_EQ(kh::devserver::world::playerFigure(a.state, "gold"), gold + 10000);
     EXPECT_EQ(kh::devserver::world::bagHeld(a.state, 1004), speedUps + 1);
-    const auto pieces = a.answer<msg::DsePaperPieceList>(msg::DcePaperPieceList());
-    int held = 0;
-    for (const auto& p : pieces.paperpiecelist())
-        if (p.id() == 1010101) held = p.count();
-    EXPECT_EQ(held, 4);
+    EXPECT_EQ(piecesHeld(), piecesBefore + 4);
 
     // 12 hours cruised now: the 12 hours' achievement, not the 24 hours'.
     msg::DceOceanCruiseGetAchievementReward claim;

@@ -104,8 +104,17 @@ TEST(PlayLoopPveE2e, ACruiseSentByTouchCostsWhatItsScreenShows) {
         return c.islandsData && c.islandsData->count(1) && c.islandsData->at(1).idle();
     };
     ASSERT_FALSE(idle()) << "the haul of island 1 waits";
+    const auto piecesHeld = [&run] {
+        for (const auto& p : run.state()["fleet"]["paperPieces"].value("paperpiecelist", json::array()))
+            if (p.value("id", 0) == 110101) return p.value("count", 0);
+        return 0;
+    };
+    const int piecesBefore = piecesHeld();
     ASSERT_TRUE(run.tapOn<OceanIslandPanel>("btn_get/btn_red"));
     ASSERT_TRUE(run.until([&] { return idle() && BagTenOpenPanel::isOpen(); })) << run.world.status();
+    // Nagato's 4 hours: four of the pieces of its blueprint, by their name, kept by the server.
+    EXPECT_TRUE(test::shows(*BagTenOpenPanel::panel()->layout, "Nagato blueprint piece")) << "the haul names the piece";
+    EXPECT_EQ(piecesHeld(), piecesBefore + 4);
     ASSERT_TRUE(run.tapOn<BagTenOpenPanel>("btn_ok")) << "the haul shown, then closed";
     ASSERT_TRUE(run.until([] { return !BagTenOpenPanel::isOpen(); })) << run.world.status();
     // The island's screen, still open, shows it idle with its Send.
