@@ -1946,6 +1946,25 @@ TEST(AnswersNameTheRequest, ACruiseSentPaysItsHoursAndARefusalChangesNothing) {
         ASSERT_EQ(ports.datas(0).portid(), 2);
         EXPECT_EQ(ports.datas(0).cruiseduration(), c.q.data(0).cruiseduration()) << "kept";
     }
+    // The item island's cruise takes one of the item it sends out of the bag
+    // and pushes the bag, whose list holds one fewer.
+    {
+        Account b;
+        idle(b);
+        const long long kits = kh::devserver::world::bagHeld(b.state, 1010);
+        const auto out = b.send(send(5, 1, 2, 1010));
+        long long listed = -1;
+        int answer = -1;
+        for (const auto& m : out) {
+            if (const auto* r = dynamic_cast<const msg::DseOceanCruisePort*>(m.get())) answer = r->ret();
+            if (const auto* l = dynamic_cast<const msg::DsePropList*>(m.get()))
+                for (const auto& p : l->proplist())
+                    if (p.id() == 1010) listed = p.count();
+        }
+        EXPECT_EQ(answer, 0);
+        EXPECT_EQ(kh::devserver::world::bagHeld(b.state, 1010), kits - 1);
+        EXPECT_EQ(listed, kits - 1) << "the bag pushed";
+    }
 
     struct Refused {
         const char* what;
@@ -1975,6 +1994,7 @@ TEST(AnswersNameTheRequest, ACruiseSentPaysItsHoursAndARefusalChangesNothing) {
              {"an item the bag does not hold",
               with([](Account& b) { kh::devserver::world::addBagItem(b.state, 1004, -kh::devserver::world::bagHeld(b.state, 1004)); }),
               send(5, 1, 2, 1004), 38},
+             {"an item the item island takes no cruise of", with(none), send(5, 1, 2, 1001), 38},
              {"an island not held", with(none), send(1, 1, 2, 110100), 1},
          }) {
         SCOPED_TRACE(c.what);

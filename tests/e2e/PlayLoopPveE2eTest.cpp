@@ -18,6 +18,7 @@
 #include "app/campaign/screens/OceanCruiseScreens.h"
 #include "app/campaign/screens/QuizScreens.h"
 #include "app/fleet/screens/AtlasScreens.h"
+#include "app/services/WarehouseSystem.h"
 #include "app/campaign/screens/RaceShipScreens.h"
 #include "world/StateKit.h"
 
@@ -92,7 +93,8 @@ TEST(PlayLoopPveE2e, EachCruiseIslandPressedShowsTheIslandAsked) {
 // A cruise sent by touches costs what the send screen shows: island 1's
 // haul collected, its ship sent from the island's screen as it stands for
 // the first kind's 2 hours, the server takes the 1000 gold the screen reads
-// and keeps the island cruising; island 5 then sends an item of the bag.
+// and keeps the island cruising; island 5 then sends an item of the bag,
+// which the server takes out of it and the client's bag counts one fewer.
 TEST(PlayLoopPveE2e, ACruiseSentByTouchCostsWhatItsScreenShows) {
     test::LoopRun run;
     ASSERT_TRUE(openCard(run, "cruise"));
@@ -140,13 +142,17 @@ TEST(PlayLoopPveE2e, ACruiseSentByTouchCostsWhatItsScreenShows) {
     ASSERT_TRUE(run.until([] { return OceanCruiseChoosePanel::isOpen(); })) << run.world.status();
     ASSERT_TRUE(run.until([] { return shownAt<OceanCruiseChoosePanel>("txt_item") != english("panel_ocean_cruise_none"); }))
         << "the bag's items offered";
+    const auto bagBefore = run.state();
     ASSERT_TRUE(run.tapOn<OceanCruiseChoosePanel>("btn_start/btn_red"));
     ASSERT_TRUE(run.until([] { return !OceanCruiseChoosePanel::isOpen(); })) << run.world.status();
     int sent = 0;
     const auto after = run.state();
     for (const auto& d : after["pve"]["cruise"]["ports"]["datas"])
         if (d.value("portid", 0) == 5 && d.value("cruiseduration", 0) > 0) sent = d.value("itemid", 0);
-    EXPECT_GT(sent, 0) << "island 5 sails with an item of the bag: " << after["pve"]["cruise"]["ports"].dump();
+    ASSERT_GT(sent, 0) << "island 5 sails with an item of the bag: " << after["pve"]["cruise"]["ports"].dump();
+    const long long left = devserver::world::bagHeld(bagBefore, sent) - 1;
+    EXPECT_EQ(devserver::world::bagHeld(after, sent), left) << "the server takes the item sent";
+    EXPECT_TRUE(run.until([&] { return WarehouseSystem::getItemCount(sent) == left; })) << "the bag shows " << WarehouseSystem::getItemCount(sent);
 }
 
 // The oil field's first-win rewards: stage 1's row shows its gift's items by
