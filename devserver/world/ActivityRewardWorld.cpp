@@ -145,6 +145,13 @@ msg::DseActivityData welfareActivityData(Exchange& ex) {
     // The cursor's day and week gifts (activities 15 and 16): 0 while not taken.
     m.set_daygiftenable(welfareHas(w["claimed"], 15) ? 1 : 0);
     m.set_weekgiftenable(welfareHas(w["claimed"], 16) ? 1 : 0);
+    // The trainee packs claimed, a bit 1 << pack each: the trainee page reads them at every start.
+    int traineeClaimed = 0;
+    for (const auto& [pack, gift] : kTraineePackGifts) {
+        const auto at = w.find("weal2_" + std::to_string(pack));
+        if (at != w.end() && jsonInt(*at, 0) != 0) traineeClaimed |= 1 << pack;
+    }
+    m.set_newsoldiertypes(traineeClaimed);
     // The shares made, by type (position 0 unused): the first share once, the daily one today.
     for (int type = 0; type <= kShareDaily; ++type)
         m.add_share(type == kShareFirst   ? jsonInt(w["sharedFirst"], 0) != 0

@@ -10,6 +10,6 @@ struct ArenaExchangeRow {
     int id, item, count, cost, rank, limit, level;
 };
 inline constexpr ArenaExchangeRow kArenaExchangeRows[] = {
-    {1, 1004, 1, 200, 5000, 5, 10}, {2, 1001, 5, 500, 1000, 3, 20}, {3, 1007, 1, 1500, 100, 1, 30}};
+    {1, 1004, 1, 200, 5000, 5, 10}, {2, 1001, 5, 500, 1000, 3, 20}, {3, 1027, 1, 1500, 100, 1, 30}};
 
 }  // namespace kh::devserver::world

@@ -1,4 +1,4 @@
-// The standard world's part for the bag and the shops: a bag of a dozen
+// The standard world's part for the bag and the shops: a bag of thirteen
 // stacks of the item table's ids, shops with fixed prices, and one rule per
 // request. A use takes the stacks it opens out of the bag and puts in what
 // they give; a sale and a purchase pay in state["player"] gold or gems; each
@@ -6,7 +6,8 @@
 // record, the arena's standing) so the next screen shows it. No balance rules: prices, drops and
 // limits are fixed.
 //
-// Result codes: a use 1 (not held), a sale 1 (not held); a purchase 1 (no
+// Result codes: a use 1 (not held), 2 (a draw item, which only the draws
+// take), a sale 1 (not held); a purchase 1 (no
 // such row), 2 (the day's or week's limit reached), 3 (too little gold),
 // 4 (too few gems); a limited-time purchase 1 (past the times allowed), 2
 // (too few gems), 3 (no such row).
@@ -32,7 +33,7 @@ using nlohmann::json;
 
 constexpr int kDropItem = 1, kDropGold = 3, kDropCash = 4, kDropPaper = 6, kDropOil = 14;
 // The blueprint chest, and the blueprints it holds in turn (Fubuki's first).
-constexpr int kBlueprintChest = 1007;
+constexpr int kBlueprintChest = 1027;
 constexpr int kChestPapers[] = {1301, 1101, 1201};
 // The arena's challenges that a ticket pack gives (the drop's type is only read here).
 constexpr int kDropArenaChallenges = 0;
@@ -41,8 +42,9 @@ constexpr int kDropArenaChallenges = 0;
 json bagItems() {
     return json::array({{{"id", 1001}, {"count", 5}},  {{"id", 1002}, {"count", 2}},  {{"id", 1003}, {"count", 12}},
                         {{"id", 1004}, {"count", 20}}, {{"id", 1005}, {"count", 3}},  {{"id", 1006}, {"count", 4}},
-                        {{"id", 1007}, {"count", 2}},  {{"id", 1008}, {"count", 1}},  {{"id", 1009}, {"count", 1}},
-                        {{"id", 1010}, {"count", 6}},  {{"id", 1076}, {"count", 3}},  {{"id", 1522}, {"count", 2}}});
+                        {{"id", 1007}, {"count", 2}},  {{"id", 1027}, {"count", 2}},  {{"id", 1028}, {"count", 1}},
+                        {{"id", 1009}, {"count", 1}},  {{"id", 1010}, {"count", 6}},  {{"id", 1076}, {"count", 3}},
+                        {{"id", 1522}, {"count", 2}}});
 }
 
 // What opening one of an item gives: {type, id, count} drops; items not
@@ -60,7 +62,7 @@ json useDrops() {
 // Sale prices in gold per item (the item table's sale values).
 json salePrices() {
     return {{"1001", 100}, {"1002", 300}, {"1003", 200}, {"1004", 200}, {"1005", 300},
-            {"1006", 300}, {"1007", 400}, {"1008", 200}, {"1009", 500}, {"1010", 100}};
+            {"1006", 300}, {"1027", 400}, {"1028", 200}, {"1009", 500}, {"1010", 100}};
 }
 
 // The main shop's rows (ids of shopData.txt): item, count, price, currency
@@ -136,6 +138,11 @@ void useProp(const msg::DceUseProp& q, Exchange& ex) {
     const long long n = q.useten() == 1 ? std::min(10LL, held(ex, q.id())) : 1;
     if (held(ex, q.id()) < 1) {
         r.set_res(1);
+        return ex.reply(r);
+    }
+    // The draw items are spent by the shop's draws alone.
+    if (isDrawItem(q.id())) {
+        r.set_res(2);
         return ex.reply(r);
     }
     addItem(ex, q.id(), -n);

@@ -112,7 +112,9 @@ inline const std::vector<CruiseTypeRow> kCruiseTypes = {
 // What a cruise brings back (oceanCruiseShip.txt, oceanCruiseCaptain.txt,
 // oceanCruiseItem.txt): for each of the kinds' hours, in their order, the
 // count a cruise of the first kind (normal) or the second (senior) yields of
-// the row's piece (a ship's blueprint pieces, a captain's pieces) or, for an
+// the row's piece (the pieces of the blueprint of the ship's line, a
+// captain's pieces; a ship whose blueprint has no pieces, Fubuki's, brings
+// none and has no row) or, for an
 // item, of the item itself (piece 0).
 struct CruiseHaulRow {
     int id = 0;
@@ -120,10 +122,9 @@ struct CruiseHaulRow {
     int piece = 0;
 };
 inline const std::vector<CruiseHaulRow> kCruiseShips = {
-    {110100, {2, 4, 8}, {4, 8, 16}, 1010101},
-    {120100, {2, 4, 8}, {4, 8, 16}, 1010102},
-    {130100, {1, 2, 4}, {2, 4, 8}, 1010101},
-    {110105, {3, 6, 12}, {6, 12, 24}, 1010102},
+    {110100, {2, 4, 8}, {4, 8, 16}, 110101},
+    {120100, {2, 4, 8}, {4, 8, 16}, 120101},
+    {110105, {3, 6, 12}, {6, 12, 24}, 110101},
 };
 inline const std::vector<CruiseHaulRow> kCruiseCaptains = {
     {101, {1, 2, 4}, {2, 4, 8}, 2101},

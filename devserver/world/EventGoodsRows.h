@@ -9,7 +9,7 @@ namespace kh::devserver::world {
 struct GoodsExchangeRow {
     int id, item, scale, cost1, cost2, limit;
 };
-inline constexpr GoodsExchangeRow kGoodsExchange[] = {{1, 1004, 2, 5, 2, 5}, {2, 1008, 1, 10, 5, 2}, {3, 1010, 3, 4, 1, 10}};
+inline constexpr GoodsExchangeRow kGoodsExchange[] = {{1, 1004, 2, 5, 2, 5}, {2, 1028, 1, 10, 5, 2}, {3, 1010, 3, 4, 1, 10}};
 inline constexpr GoodsExchangeRow kSndWorldGoodsExchange[] = {
     {1, 1005, 1, 6, 3, 3}, {2, 1003, 2, 3, 1, 10}, {3, 1006, 1, 8, 4, 2}};
 

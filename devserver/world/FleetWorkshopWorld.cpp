@@ -116,6 +116,7 @@ void addFleetWorkshopRules(Rules& rules) {
         *update.add_ships() = *ship;
         ex.reply(update);
         ex.reply(papers);
+        if (row->material > 0) ex.reply(bagList(ex.state()));
         spendGold(ex, row->gold);
     });
 

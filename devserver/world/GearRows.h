@@ -9,7 +9,8 @@
 // ("CaptainRecruitExchange.txt": souls taken, their kind, what is given and
 // how many times), the precision pieces' slots and the ship types they fit
 // ("seiko.txt": type 1-4, equipfor a mask of ship-type bits), the parts'
-// slot types ("parts.txt") and the ships' types ("shipData.txt").
+// slot types and qualities ("parts.txt"), the gold of a part's upgrade
+// ("partsUpgradeData.txt") and the ships' types ("shipData.txt").
 // ShippedRowCopiesTest reads the shipped files beside them.
 
 #include <cstddef>
@@ -50,7 +51,25 @@ inline constexpr SeikoFitRow kSeikoFits[] = {{1, 1, 1}, {2, 2, 3}, {3, 3, 67}, {
 struct TypeRow {
     int id, type;
 };
-inline constexpr TypeRow kPartTypes[] = {{10101, 1}, {10102, 1}, {10103, 2}, {10104, 3}, {10105, 4}};
+// A part's slot type (1-4) and quality (1-6).
+struct PartRow {
+    int id, type, quality;
+};
+inline constexpr PartRow kPartTypes[] = {{10101, 1, 3}, {10102, 1, 3}, {10103, 2, 3}, {10104, 3, 3}, {10105, 4, 3}};
+// The highest level a part reaches: three times the commander's highest level (140).
+inline constexpr int kPartTopLevel = 3 * 140;
+// The gold of raising a part of the slot type and quality to `level` (the
+// upgrade table's row of that level; 0 past the table, or for a type or quality it has no column of).
+constexpr long long partUpgradeGold(int level, int type, int quality) {
+    if (level < 1 || level > kPartTopLevel || type < 1 || type > 4 || quality < 1 || quality > 6) return 0;
+    return 10LL * level * quality * type;
+}
+// The gold of every level a part of the slot type and quality rose to reach `level` from the first.
+constexpr long long partUpgradesGold(int level, int type, int quality) {
+    long long gold = 0;
+    for (int l = 2; l <= level; ++l) gold += partUpgradeGold(l, type, quality);
+    return gold;
+}
 inline constexpr TypeRow kShipTypes[] = {{110100, 1}, {110101, 1}, {110102, 1}, {110103, 1}, {110104, 1},
                                          {110105, 1}, {110106, 1}, {110107, 1}, {110108, 1}, {110109, 1},
                                          {110110, 1}, {110111, 1}, {120100, 2}, {130100, 7}};

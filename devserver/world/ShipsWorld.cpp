@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "GearRows.h"
 #include "LevelRows.h"
 #include "PowerRows.h"
 #include "StateKit.h"
@@ -103,11 +104,11 @@ void addShipsWorld(nlohmann::json& world) {
 
     // The parts.
     fleet["parts"] = textToJson<msg::DsePartsList>(
-                               "parts { list { id: \"p-1\" partsid: 10101 point: 0 remouldlevel: 0 upgradelevel: 12 upgradegold: \"1200\" islocked: false } "
-                               "list { id: \"p-2\" partsid: 10103 upgradelevel: 8 upgradegold: \"800\" } "
-                               "list { id: \"p-3\" partsid: 10104 upgradelevel: 5 upgradegold: \"500\" } "
-                               "list { id: \"p-4\" partsid: 10105 upgradelevel: 1 upgradegold: \"100\" } "
-                               "list { id: \"p-5\" partsid: 10102 upgradelevel: 1 upgradegold: \"100\" islocked: true } }");
+                               "parts { list { id: \"p-1\" partsid: 10101 point: 0 remouldlevel: 0 upgradelevel: 12 upgradegold: \"2310\" islocked: false } "
+                               "list { id: \"p-2\" partsid: 10103 upgradelevel: 8 upgradegold: \"2100\" } "
+                               "list { id: \"p-3\" partsid: 10104 upgradelevel: 5 upgradegold: \"1260\" } "
+                               "list { id: \"p-4\" partsid: 10105 upgradelevel: 1 upgradegold: \"0\" } "
+                               "list { id: \"p-5\" partsid: 10102 upgradelevel: 1 upgradegold: \"0\" islocked: true } }");
 }
 
 }  // namespace kh::devserver::world
@@ -421,30 +422,67 @@ bool partWorn(const msg::DseSoldierList& soldiers, const std::string& part) {
     return false;
 }
 
+// The gold of a part's next level (the upgrade table's row of that level by
+// the part's slot type and quality); 0 when it has none: a part of no known
+// template, or one at the table's last level.
+long long nextPartLevelGold(const msg::PartsData& p) {
+    const auto* row = rowOf(kPartTypes, p.partsid());
+    return row ? partUpgradeGold(p.upgradelevel() + 1, row->type, row->quality) : 0;
+}
+
 // Parts: upgrades of the part named (or of every part the line-up wears),
 // fitting to and taking off a fleet position's ship.
 void addPartRules(Rules& rules) {
     answerKept<msg::DcePartsList, msg::DsePartsList>(rules, "fleet", "parts");
+    // An upgrade raises a part below three times the commander's level by one
+    // level for the upgrade table's gold of that level; the single upgrade's
+    // "all" raises it level by level as far as the gold and the limit allow.
+    // Kept in the part's record: its level and the gold its upgrades paid.
+    // A single upgrade is refused with 1 (too little gold for one level), 2
+    // (at the limit) or 3 (no such part); the whole line-up's with 2 (no
+    // worn part below the limit) or 3 (too little gold for them all). A
+    // refusal changes nothing.
     rules.on<msg::DceUpgradeParts>([](const msg::DceUpgradeParts& q, Exchange& ex) {
         auto parts = kept<msg::DsePartsList>(ex.state(), "fleet", "parts");
         const auto soldiers = kept<msg::DseSoldierList>(ex.state(), "fleet", "soldiers");
         msg::DseUpgradeParts r;
         r.set_all(q.all());
         r.set_alltactic(q.alltactic());
+        if (!q.alltactic()) r.set_id(q.id());
+        const long long limit = 3 * playerFigure(ex.state(), "level");
+        const long long held = playerFigure(ex.state(), "gold");
+        const auto canRise = [limit](const msg::PartsData& p) { return p.upgradelevel() < limit && nextPartLevelGold(p) > 0; };
+        const auto refuse = [&](int code) {
+            r.set_res(code);
+            ex.reply(r);
+        };
+        std::vector<msg::PartsData*> named;
+        for (auto& p : *parts.mutable_parts()->mutable_list())
+            if (q.alltactic() ? partWorn(soldiers, p.id()) && canRise(p) : p.id() == q.id()) named.push_back(&p);
+        if (named.empty()) return refuse(q.alltactic() ? 2 : 3);
         long long gold = 0;
         std::vector<msg::PartsData*> raised;
-        for (auto& p : *parts.mutable_parts()->mutable_list())
-            if (q.alltactic() ? partWorn(soldiers, p.id()) : p.id() == q.id()) raised.push_back(&p);
-        if (!q.alltactic()) r.set_id(q.id());
-        if (raised.empty()) {
-            r.set_res(1);
-            ex.reply(r);
-            return;
+        const auto raise = [&](msg::PartsData& p) {
+            const long long price = nextPartLevelGold(p);
+            gold += price;
+            p.set_upgradelevel(p.upgradelevel() + 1);
+            p.set_upgradegold(std::to_string(std::atoll(p.upgradegold().c_str()) + price));
+        };
+        if (q.alltactic()) {
+            for (auto* p : named) gold += nextPartLevelGold(*p);
+            if (gold > held) return refuse(3);
+            gold = 0;
+            for (auto* p : named) raise(*p);
+            raised = named;
+        } else {
+            auto& p = *named.front();
+            if (!canRise(p)) return refuse(2);
+            if (nextPartLevelGold(p) > held) return refuse(1);
+            do raise(p);
+            while (q.all() && canRise(p) && gold + nextPartLevelGold(p) <= held);
+            raised.push_back(&p);
         }
         for (auto* p : raised) {
-            gold += std::atoll(p->upgradegold().c_str());
-            p->set_upgradelevel(p->upgradelevel() + 1);
-            p->set_upgradegold(std::to_string(100LL * p->upgradelevel()));
             r.add_ids(p->id());
             r.add_levels(p->upgradelevel());
         }

@@ -329,9 +329,12 @@ msg::PartsData* shipyardPart(msg::DsePartsList& parts, const std::string& id) {
     return nullptr;
 }
 
-// What a reduction gives back: the gold of the levels the part rose
-// (100 a level above the first) and the points it gathered.
-long long reductionGold(const msg::PartsData& p) { return 100LL * std::max(0, p.upgradelevel() - 1); }
+// What a reduction gives back: the gold of the levels the part rose (the
+// upgrade table's, which its upgrades paid) and the points it gathered.
+long long reductionGold(const msg::PartsData& p) {
+    const auto* row = rowOf(kPartTypes, p.partsid());
+    return row ? partUpgradesGold(p.upgradelevel(), row->type, row->quality) : 0;
+}
 
 void addShipyardPartRules(Rules& rules) {
     // A revolve of one part (optype 0) gives it new values: its points are
@@ -405,7 +408,7 @@ void addShipyardPartRules(Rules& rules) {
         p->set_upgradelevel(1);
         p->set_point(0);
         p->set_remouldlevel(0);
-        p->set_upgradegold("100");
+        p->set_upgradegold("0");
         keep(ex.state(), "fleet", "parts", parts);
         msg::DseUpdateParts update;
         *update.mutable_parts() = *p;
@@ -418,6 +421,13 @@ void addShipyardPartRules(Rules& rules) {
 }
 
 }  // namespace
+
+bool isDrawItem(int item) {
+    for (int kind = 1; kind <= 4; ++kind)
+        for (int i : drawItemsOf(kind))
+            if (i == item) return true;
+    return false;
+}
 
 void addShipyardRules(Rules& rules) {
     addSpyRules(rules);

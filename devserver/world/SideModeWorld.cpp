@@ -466,17 +466,19 @@ void addCruiseRules(Rules& rules) {
         [](const msg::DceOceanCruiseAchievementData&, Exchange& ex) { ex.reply(cruiseFeats(ex)); });
     // Cruises sent from the islands held that are idle: each starts now with
     // its duration, kind, item and captain, paid at its kind's cost for its
-    // hours; the islands follow. Nothing is sent when one of them cannot go:
+    // hours; the item island's cruise takes one of the item it sends out of
+    // the bag; the islands and the bag follow. Nothing is sent when one of them cannot go:
     // 1 for an island not held or still cruising, 35 for hours its kind does
     // not offer, 36 for a kind above the commander's VIP level, 37 for a cost
     // the commander cannot pay, 38 for a ship, captain or item not held or
-    // already at sea.
+    // already at sea, or an item the item island takes no cruise of.
     rules.on<msg::DceOceanCruisePort>([](const msg::DceOceanCruisePort& q, Exchange& ex) {
         auto ports = cruisePorts(ex);
         msg::DseOceanCruisePort r;
         const auto ships = kept<msg::DseShipList>(ex.state(), "fleet", "ships");
         const auto captains = kept<msg::DseCaptainList>(ex.state(), "gear", "captains");
         long long gold = 0, gems = 0;
+        int itemSent = 0;
         const auto refuse = [&](int code) {
             r.set_ret(code);
             ex.reply(r);
@@ -505,7 +507,10 @@ void addCruiseRules(Rules& rules) {
             };
             bool held = false;
             if (c.portid() == kItemCruiseIsland) {
-                held = bagHeld(ex.state(), c.itemid()) > 0;
+                const bool sails = std::any_of(kCruiseItems.begin(), kCruiseItems.end(),
+                                               [&c](const CruiseHaulRow& row) { return row.id == c.itemid(); });
+                held = sails && bagHeld(ex.state(), c.itemid()) > 0;
+                if (held) itemSent = c.itemid();
             } else {
                 for (const auto& s : ships.shiplist()) held = held || s.shipid() == c.itemid();
                 held = held && !atSea([&c](const auto& d) { return d.itemid() == c.itemid(); });
@@ -525,8 +530,10 @@ void addCruiseRules(Rules& rules) {
         if (playerFigure(ex.state(), "gold") < gold || playerFigure(ex.state(), "cash") < gems) return refuse(37);
         addToPlayer(ex.state(), "gold", -gold);
         if (gems > 0) spendGems(ex, gems);
+        if (itemSent != 0) addBagItem(ex.state(), itemSent, -1);
         ex.state()["pve"]["cruise"]["ports"] = toJson(ports);
         pushPlayer(ex);
+        if (itemSent != 0) ex.reply(bagList(ex.state()));
         // The islands as they sail first, so that the island screen the
         // answer refreshes shows them.
         ex.reply(ports);

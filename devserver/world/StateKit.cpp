@@ -299,7 +299,7 @@ void addFleetPart(Exchange& ex, int partsid) {
     p.set_id("p-" + std::to_string(100 + n));
     p.set_partsid(partsid);
     p.set_upgradelevel(1);
-    p.set_upgradegold("100");
+    p.set_upgradegold("0");
     keep(ex.state(), "fleet", "parts", parts);
 }
 

@@ -88,6 +88,8 @@ void addFleetWorkshopRules(Rules& rules);
 // The shop's blueprint draws, the locks and the smaller shipyard and parts
 // operations (ShipyardWorld.cpp; called by addFleetRules).
 void addShipyardRules(Rules& rules);
+// Whether the item is a draw item of the shop's blueprint draws (ShipyardWorld.cpp).
+bool isDrawItem(int item);
 // The battle starts (BattleWorld.cpp).
 void addBattleRules(Rules& rules);
 // Captains, aircraft, science and the rest of the gear (GearWorld.cpp; called by addFleetRules).

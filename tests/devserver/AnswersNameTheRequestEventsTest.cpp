@@ -167,13 +167,15 @@ const std::vector<Case>& activityCases() {
          [](Account& a, int v) {
              msg::DceRegSecondDayGift q;
              q.set_id(v + 1);
-             const long long c = gems(a), items = devserver::world::bagHeld(a.state, 1004);
+             const long long c = gems(a), items = devserver::world::bagHeld(a.state, 1004),
+                             cards = devserver::world::bagHeld(a.state, 1028);
              const auto r = a.answer<msg::DseRegSecondDayGift>(q);
              EXPECT_EQ(r.id(), q.id());
              EXPECT_EQ(r.res(), 0);
-             // The gift its screen lists (package 301): 100 gems, 3 of item 1004, 1 of 1008.
+             // The gift its screen lists (package 301): 100 gems, 3 of item 1004, a rename card 1028.
              EXPECT_EQ(gems(a), c + (v == 1 ? 100 : 0));
              EXPECT_EQ(devserver::world::bagHeld(a.state, 1004), items + (v == 1 ? 3 : 0));
+             EXPECT_EQ(devserver::world::bagHeld(a.state, 1028), cards + (v == 1 ? 1 : 0));
              if (v == 1) {
                  const auto taken = a.state;
                  EXPECT_EQ(a.answer<msg::DseRegSecondDayGift>(q).res(), 1) << "taken already";

@@ -1946,6 +1946,25 @@ TEST(AnswersNameTheRequest, ACruiseSentPaysItsHoursAndARefusalChangesNothing) {
         ASSERT_EQ(ports.datas(0).portid(), 2);
         EXPECT_EQ(ports.datas(0).cruiseduration(), c.q.data(0).cruiseduration()) << "kept";
     }
+    // The item island's cruise takes one of the item it sends out of the bag
+    // and pushes the bag, whose list holds one fewer.
+    {
+        Account b;
+        idle(b);
+        const long long kits = kh::devserver::world::bagHeld(b.state, 1010);
+        const auto out = b.send(send(5, 1, 2, 1010));
+        long long listed = -1;
+        int answer = -1;
+        for (const auto& m : out) {
+            if (const auto* r = dynamic_cast<const msg::DseOceanCruisePort*>(m.get())) answer = r->ret();
+            if (const auto* l = dynamic_cast<const msg::DsePropList*>(m.get()))
+                for (const auto& p : l->proplist())
+                    if (p.id() == 1010) listed = p.count();
+        }
+        EXPECT_EQ(answer, 0);
+        EXPECT_EQ(kh::devserver::world::bagHeld(b.state, 1010), kits - 1);
+        EXPECT_EQ(listed, kits - 1) << "the bag pushed";
+    }
 
     struct Refused {
         const char* what;
@@ -1975,6 +1994,7 @@ TEST(AnswersNameTheRequest, ACruiseSentPaysItsHoursAndARefusalChangesNothing) {
              {"an item the bag does not hold",
               with([](Account& b) { kh::devserver::world::addBagItem(b.state, 1004, -kh::devserver::world::bagHeld(b.state, 1004)); }),
               send(5, 1, 2, 1004), 38},
+             {"an item the item island takes no cruise of", with(none), send(5, 1, 2, 1001), 38},
              {"an island not held", with(none), send(1, 1, 2, 110100), 1},
          }) {
         SCOPED_TRACE(c.what);
@@ -2006,7 +2026,7 @@ TEST(AnswersNameTheRequest, ACruisesHaulIsWhatItsIslandShowsAndItsHoursCountForT
     look.set_portid(1);
     const auto shown = a.answer<msg::DseOceanCruiseRefreshReward>(look).rewards();
     EXPECT_EQ(lines(shown.droplist()), (Lines{"3:0 x10000", "1:1004 x1"}));
-    EXPECT_EQ(lines(shown.piecelist()), Lines{"7:1010101 x4"});
+    EXPECT_EQ(lines(shown.piecelist()), Lines{"7:110101 x4"}) << "Nagato's blueprint pieces";
     EXPECT_EQ(lines(shown.captainpiecelist()), Lines{"12:2101 x2"});
     look.set_portid(2);
     const auto idle = a.answer<msg::DseOceanCruiseRefreshReward>(look).rewards();
@@ -2014,6 +2034,14 @@ TEST(AnswersNameTheRequest, ACruisesHaulIsWhatItsIslandShowsAndItsHoursCountForT
 
     const long long gold = kh::devserver::world::playerFigure(a.state, "gold");
     const long long speedUps = kh::devserver::world::bagHeld(a.state, 1004);
+    const auto piecesHeld = [&a] {
+        const auto pieces = a.answer<msg::DsePaperPieceList>(msg::DcePaperPieceList());
+        int held = 0;
+        for (const auto& p : pieces.paperpiecelist())
+            if (p.id() == 110101) held = p.count();
+        return held;
+    };
+    const int piecesBefore = piecesHeld();
     msg::DceOceanCruiseGetReward collect;
     collect.set_portid(1);
     const auto out = a.send(collect);
@@ -2025,14 +2053,10 @@ TEST(AnswersNameTheRequest, ACruisesHaulIsWhatItsIslandShowsAndItsHoursCountForT
     for (const auto& m : out)
         if (auto* r = dynamic_cast<const msg::DseOceanCruiseGetReward*>(m.get())) got = r;
     ASSERT_NE(got, nullptr);
-    EXPECT_EQ(lines(got->rewards()), (Lines{"3:0 x10000", "1:1004 x1", "7:1010101 x4", "12:2101 x2"}));
+    EXPECT_EQ(lines(got->rewards()), (Lines{"3:0 x10000", "1:1004 x1", "7:110101 x4", "12:2101 x2"}));
     EXPECT_EQ(kh::devserver::world::playerFigure(a.state, "gold"), gold + 10000);
     EXPECT_EQ(kh::devserver::world::bagHeld(a.state, 1004), speedUps + 1);
-    const auto pieces = a.answer<msg::DsePaperPieceList>(msg::DcePaperPieceList());
-    int held = 0;
-    for (const auto& p : pieces.paperpiecelist())
-        if (p.id() == 1010101) held = p.count();
-    EXPECT_EQ(held, 4);
+    EXPECT_EQ(piecesHeld(), piecesBefore + 4);
 
     // 12 hours cruised now: the 12 hours' achievement, not the 24 hours'.
     msg::DceOceanCruiseGetAchievementReward claim;
@@ -3437,8 +3461,8 @@ const std::vector<Case>& welfareCases() {
          }},
         {"DceGeneralWelfareOp",  // a free tier, then the recharge tier of the same id
          [](Account& a, int v) {
-             // Tier 3's free gift 5003 (50 gems, a 1006), its recharge gift 5004 (100 gems, a 1007).
-             const int item = v == 0 ? 1006 : 1007;
+             // Tier 3's free gift 5003 (50 gems, a 1006), its recharge gift 5004 (100 gems, a blueprint chest 1027).
+             const int item = v == 0 ? 1006 : 1027;
              const long long gemsGiven = v == 0 ? 50 : 100;
              const auto gems = [&a] { return kh::devserver::world::playerFigure(a.state, "cash"); };
              const auto held = [&a, item] { return kh::devserver::world::bagHeld(a.state, item); };
@@ -4448,6 +4472,8 @@ const std::vector<Case>& seikoTradeCases() {
              EXPECT_EQ(a.answer<msg::DseReductionSeikoInfo>(q).res(), 1) << "no piece held";
          }},
         {"DceReductionParts",  // p-3 (level 5, no points), then p-4 (level 1) after a revolve drew it 17 points
+         // p-3 (part 10104: quality 3, slot type 3) gives back the upgrade
+         // table's gold of its levels 2 to 5: 90 x (2 + 3 + 4 + 5).
          [](Account& a, int v) {
              const std::string id = v == 0 ? "p-3" : "p-4";
              if (v == 1) {
@@ -4462,10 +4488,10 @@ const std::vector<Case>& seikoTradeCases() {
              q.set_partid(id);
              const auto r = a.answer<msg::DseReductionParts>(q);
              EXPECT_EQ(r.sucess(), 0);
-             EXPECT_EQ(r.gold(), v == 0 ? "400" : "0");
+             EXPECT_EQ(r.gold(), v == 0 ? "1260" : "0");
              EXPECT_EQ(r.point(), v == 0 ? 0 : 17);
              EXPECT_EQ(r.parttype(), v == 0 ? 3 : 4) << "the parts table's type of 10104, 10105";
-             EXPECT_EQ(gold(a), goldBefore + (v == 0 ? 400 : 0));
+             EXPECT_EQ(gold(a), goldBefore + (v == 0 ? 1260 : 0));
              EXPECT_EQ(a.state["fleet"].value("partPoints", 0), v == 0 ? 0 : 17) << "the points come back";
              EXPECT_EQ(partIn(a, id).upgradelevel(), 1);
              EXPECT_EQ(partIn(a, id).point(), 0);

@@ -292,7 +292,7 @@ const std::map<std::string, Economy>& ledgerEconomies() {
         {"DceMisteryShopRefresh", {{"gems"}, {}, "the mystery shop's refresh, free first, then for gems"}},
         {"DceModernMod", {{"gems"}, {"item *"}, "a card turned gives its prize; a turn or a new deal for gems"}},
         {"DceNavySupply", {{}, {"gems", "gold", "item *"}, "a navy shop's gift paid in score"}},
-        {"DceOceanCruisePort", {{"gold", "gems"}, {}, "a cruise sent: its kind's cost for its hours"}},
+        {"DceOceanCruisePort", {{"gold", "gems", "item *"}, {}, "a cruise sent: its kind's cost for its hours, the item island's item"}},
         {"DceOceanExploration", {{"gems"}, {}, "an exploration's gems"}},
         {"DceOnearmedBanditRequest", {{"gems"}, {}, "a spin's gems"}},
         {"DceOnearmedBanditTen", {{"gems"}, {}, "ten spins' gems"}},

@@ -120,8 +120,8 @@ std::vector<std::string> piecesKept(const world::PieceRow (&rows)[N]) {
 }
 
 // A type row: the template and its type.
-template <std::size_t N>
-std::vector<std::string> typesKept(const world::TypeRow (&rows)[N]) {
+template <class Row, std::size_t N>
+std::vector<std::string> typesKept(const Row (&rows)[N]) {
     std::vector<std::string> out;
     for (const auto& t : rows) out.push_back(std::to_string(t.id) + " type " + std::to_string(t.type));
     return out;
@@ -676,6 +676,33 @@ const std::vector<Copy>& copies() {
         {"the parts' slot types", "parts.txt", [](const ShippedRow&) { return true; },
          [](const ShippedRow& r) { return r.at("id") + " type " + r.at("type"); },
          [] { return typesKept(world::kPartTypes); }},
+        {"the parts' qualities", "parts.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) { return r.at("id") + " quality " + r.at("quality"); },
+         [] {
+             std::vector<std::string> out;
+             for (const auto& p : world::kPartTypes) out.push_back(std::to_string(p.id) + " quality " + std::to_string(p.quality));
+             return out;
+         }},
+        // Every level a part reaches, of every quality, a price for each slot type.
+        {"the parts' upgrade gold", "partsUpgradeData.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) {
+             std::string out = r.at("level");
+             for (int quality = 1; quality <= 6; ++quality) out += " " + r.at("upCost" + std::to_string(quality));
+             return out;
+         },
+         [] {
+             std::vector<std::string> out;
+             for (int level = 1; level <= world::kPartTopLevel; ++level) {
+                 std::string row = std::to_string(level);
+                 for (int quality = 1; quality <= 6; ++quality) {
+                     std::vector<int> prices;
+                     for (int type = 1; type <= 4; ++type) prices.push_back(static_cast<int>(world::partUpgradeGold(level, type, quality)));
+                     row += " " + listOf(prices);
+                 }
+                 out.push_back(row);
+             }
+             return out;
+         }},
         {"the ships' types", "shipData.txt", [](const ShippedRow&) { return true; },
          [](const ShippedRow& r) { return r.at("id") + " type " + r.at("shipType"); },
          [] { return typesKept(world::kShipTypes); }},

@@ -71,6 +71,7 @@ TEST(AccountGainsE2e, TheShopsScoutingDrawTakesItsTicketAndKeepsTheBlueprintItSh
     const long long tickets = run.held(1007) + run.held(1259);
     ASSERT_EQ(tickets, 2) << "the standard bag's two scouting tickets";
     EXPECT_TRUE(test::shows(*shop->layout, "Scouting (2)"));
+    EXPECT_TRUE(test::shows(*shop->layout, "Senior scouting (0)")) << "the bag's rename card and chests are no draw items";
 
     // The scouting card, then the single draw.
     ASSERT_TRUE(run.tap(test::at(*shop, "panel_spy/panel_spy_zj")));

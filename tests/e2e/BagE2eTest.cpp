@@ -38,11 +38,11 @@ TEST(BagE2e, TheBagUsesAnItemAndTheShopSellsOne) {
     auto* home = BaseUIState::instance().screen;
     ASSERT_NE(home, nullptr);
 
-    // The bag button: the bag with the world's twelve stacks and its two choice packs.
+    // The bag button: the bag with the world's thirteen stacks and its two choice packs.
     ASSERT_TRUE(run.tap(home->find("bottomRight", "btn_paper/btn_warehouse")));
     ASSERT_TRUE(w.runUntil([] { return BagPanel::isOpen(); }, 10)) << w.status();
     auto bag = BagPanel::panel();
-    EXPECT_EQ(bag->rows.size(), 14u);
+    EXPECT_EQ(bag->rows.size(), 15u);
     EXPECT_EQ(WarehouseSystem::getItemCount(1006), 4);
 
     // Use one small gold pack (the first row): its text, 5,000 gold more, one pack less.
@@ -71,22 +71,53 @@ TEST(BagE2e, TheBagUsesAnItemAndTheShopSellsOne) {
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 5));
 }
 
-// The rename card is a plain item: its Use sends the use at once (no pack to
-// choose in opens), the server takes the card, and the bag says it was used.
-TEST(BagE2e, TheRenameCardIsUsedAsAPlainItem) {
-    BagRun run;
-    auto& w = run.world;
-    ASSERT_TRUE(run.openBag()) << w.status();
-    auto bag = BagPanel::panel();
-    ASSERT_EQ(WarehouseSystem::getItemCount(1008), 1);
-    const auto heldOnServer = [&run] { return kh::devserver::world::bagHeld(run.state(), 1008); };
-    ASSERT_EQ(heldOnServer(), 1);
-    ASSERT_NE(test::dragBagToRow(w, *bag, "Rename Card"), nullptr);
-    ASSERT_TRUE(run.tap([&] { return test::namedRowNode(*bag->layout, "Rename Card", "btn_red/btn_red"); }));
-    ASSERT_TRUE(w.runUntil([] { return test::toasted("Item used."); }, 10)) << w.status();
-    EXPECT_FALSE(JTLBselect1Panel::isOpen()) << "no pack to choose in";
-    EXPECT_EQ(heldOnServer(), 0);
-    EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 5));
+// The bag's Use on the items of the standard bag that open no pack: the
+// rename card is a plain item (no pack to choose in opens), the server takes
+// it and the bag says it was used; a scouting order is a draw item, which
+// the shop's draws spend: its Use is refused and the server keeps it; a
+// blueprint chest gives the blueprint its opening shows.
+TEST(BagE2e, ThePlainItemsDrawItemsAndChestsOfTheBagAreUsedAsTheyAre) {
+    const struct Case {
+        const char* name;
+        int item;
+        const char* toast;  // the text the use ends with ("" for the chest's display)
+        long long takes;
+    } cases[] = {
+        {"Rename Card", 1028, "Item used.", 1},
+        {"Scouting Order", 1007, "Scouting Order cannot be used now.", 0},
+        {"Blueprint Chest", 1027, "", 1},
+    };
+    for (const auto& c : cases) {
+        BagRun run;
+        auto& w = run.world;
+        ASSERT_TRUE(run.openBag()) << w.status();
+        auto bag = BagPanel::panel();
+        const auto heldOnServer = [&run, &c] { return kh::devserver::world::bagHeld(run.state(), c.item); };
+        const long long held = heldOnServer();
+        ASSERT_GT(held, 0) << c.name;
+        ASSERT_EQ(WarehouseSystem::getItemCount(c.item), held) << c.name;
+        // Every blueprint the account holds on the server.
+        const auto papers = [&run] {
+            const auto s = run.state();
+            long long n = 0;
+            if (s.contains("fleet") && s["fleet"].contains("papers"))
+                for (const auto& p : s["fleet"]["papers"].value("paperlist", nlohmann::json::array())) n += p.value("count", 0LL);
+            return n;
+        };
+        const long long papersBefore = papers();
+        ASSERT_NE(test::dragBagToRow(w, *bag, c.name), nullptr) << c.name;
+        ASSERT_TRUE(run.tap([&] { return test::namedRowNode(*bag->layout, c.name, "btn_red/btn_red"); })) << c.name;
+        if (*c.toast) {
+            ASSERT_TRUE(w.runUntil([&] { return test::toasted(c.toast); }, 10)) << c.name << " " << w.status();
+        } else {
+            ASSERT_TRUE(w.runUntil([&] { return heldOnServer() == held - c.takes; }, 10)) << c.name << " " << w.status();
+            EXPECT_EQ(papers(), papersBefore + 1) << "the chest's blueprint is kept";
+        }
+        EXPECT_FALSE(JTLBselect1Panel::isOpen()) << c.name << ": no pack to choose in";
+        EXPECT_EQ(heldOnServer(), held - c.takes) << c.name;
+        EXPECT_TRUE(w.runUntil([&] { return WarehouseSystem::getItemCount(c.item) == held - c.takes; }, 5)) << c.name;
+        EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 5)) << c.name;
+    }
 }
 
 TEST(BagE2e, TheShopsRecruitmentAndVipGiftTabsShowTheirPages) {

@@ -504,7 +504,8 @@ TEST(FleetE2e, FitAFreePartFromTheFleetScreenUpgradeItAndSeeRefusals) {
         return f && std::find(f->offered.begin(), f->offered.end(), "p-4") == f->offered.end();
     }, 10)) << "the fitted part is offered no more";
 
-    // Its slot's Detail, then the detail's Upgrade: one level more.
+    // Its slot's Detail, then the detail's Upgrade: the screen shows the gold
+    // of the next level, which the server takes for one level more.
     std::string slotPath;
     ASSERT_TRUE(w.runUntil([&] {
         auto f = PartsChangePanel::panel();
@@ -521,11 +522,31 @@ TEST(FleetE2e, FitAFreePartFromTheFleetScreenUpgradeItAndSeeRefusals) {
     ASSERT_TRUE(w.runUntil([] { return PartsDetailPanel::isOpen() && PartsDetailPanel::panel()->partId == "p-4"; }, 10)) << w.status();
     ASSERT_TRUE(pressOn([] { return PartsDetailPanel::panel(); }, "btn_upgrade"));
     ASSERT_TRUE(w.runUntil([] { return PartsUpgradePanel::isOpen(); }, 10)) << w.status();
+    const auto shownCost = [] {
+        auto* l = dynamic_cast<engine::Label*>(test::at(*PartsUpgradePanel::panel(), "txt_line_2"));
+        return l ? l->getString() : std::string();
+    };
+    // p-4 (part 10105, quality 3, slot type 4) from level 1 to 2.
+    EXPECT_EQ(shownCost(), "Gold 240");
+    const auto serverGold = [&control] { return kh::devserver::world::playerFigure(test::serverState(control), "gold"); };
+    const long long goldBefore = serverGold();
     ASSERT_TRUE(pressOn([] { return PartsUpgradePanel::panel(); }, "btn_a"));
     ASSERT_TRUE(w.runUntil([] { return test::toasted("The part was upgraded"); }, 10)) << w.status();
     ASSERT_TRUE(w.runUntil([&] { return PartsOptData::instance().GetPartByServerId("p-4")->serverData.upgradelevel() == levelBefore + 1; }, 10))
         << w.status();
     EXPECT_EQ(serverPart("p-4").value("upgradelevel", 0), levelBefore + 1) << "the server raised p-4 by one level";
+    EXPECT_EQ(serverGold(), goldBefore - 240) << "the server took the gold the screen showed";
+    EXPECT_TRUE(w.runUntil([&] { return shownCost() == "Gold 360"; }, 10)) << shownCost();
+
+    // With less gold on the server than the next level's 360, Upgrade is
+    // refused with its text and the server keeps the part and the gold.
+    auto poor = test::serverState(control);
+    poor["player"]["gold"] = "300";
+    ASSERT_TRUE(control.Post(("/control/state?uid=" + IODefines::instance().uid).c_str(), poor.dump(), "application/json"));
+    ASSERT_TRUE(pressOn([] { return PartsUpgradePanel::panel(); }, "btn_a"));
+    ASSERT_TRUE(w.runUntil([] { return test::toasted("Not enough gold"); }, 10)) << w.status();
+    EXPECT_EQ(serverPart("p-4").value("upgradelevel", 0), levelBefore + 1) << "the refusal raised nothing";
+    EXPECT_EQ(serverGold(), 300) << "the refusal took no gold";
     ASSERT_TRUE(pressOn([] { return PartsUpgradePanel::panel(); }, "btn_close"));
     ASSERT_TRUE(w.runUntil([] { return !PartsUpgradePanel::isOpen() && PartsDetailPanel::isOpen(); }, 10)) << w.status();
 
@@ -542,7 +563,7 @@ TEST(FleetE2e, FitAFreePartFromTheFleetScreenUpgradeItAndSeeRefusals) {
     const auto fits = test::received(control, "DceEquipParts");
     ASSERT_EQ(fits.size(), 2u) << "the refused fitting and the accepted one";
     EXPECT_NE(fits[1].find("p-4"), std::string::npos) << fits[1];
-    EXPECT_EQ(test::received(control, "DceUpgradeParts").size(), 1u);
+    EXPECT_EQ(test::received(control, "DceUpgradeParts").size(), 2u) << "the upgrade and the refused one";
     EXPECT_EQ(test::received(control, "DceRemouldParts").size(), 1u);
     ASSERT_TRUE(w.runUntil(nothingHeld, 10)) << "a loading frame or a touch lock is left up";
 }

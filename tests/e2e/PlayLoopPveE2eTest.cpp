@@ -21,6 +21,7 @@
 #include "app/campaign/screens/OceanCruiseScreens.h"
 #include "app/campaign/screens/QuizScreens.h"
 #include "app/fleet/screens/AtlasScreens.h"
+#include "app/services/WarehouseSystem.h"
 #include "app/campaign/screens/RaceShipScreens.h"
 #include "world/StateKit.h"
 
@@ -95,7 +96,8 @@ TEST(PlayLoopPveE2e, EachCruiseIslandPressedShowsTheIslandAsked) {
 // A cruise sent by touches costs what the send screen shows: island 1's
 // haul collected, its ship sent from the island's screen as it stands for
 // the first kind's 2 hours, the server takes the 1000 gold the screen reads
-// and keeps the island cruising; island 5 then sends an item of the bag.
+// and keeps the island cruising; island 5 then sends an item of the bag,
+// which the server takes out of it and the client's bag counts one fewer.
 TEST(PlayLoopPveE2e, ACruiseSentByTouchCostsWhatItsScreenShows) {
     test::LoopRun run;
     ASSERT_TRUE(openCard(run, "cruise"));
@@ -107,8 +109,17 @@ TEST(PlayLoopPveE2e, ACruiseSentByTouchCostsWhatItsScreenShows) {
         return c.islandsData && c.islandsData->count(1) && c.islandsData->at(1).idle();
     };
     ASSERT_FALSE(idle()) << "the haul of island 1 waits";
+    const auto piecesHeld = [&run] {
+        for (const auto& p : run.state()["fleet"]["paperPieces"].value("paperpiecelist", json::array()))
+            if (p.value("id", 0) == 110101) return p.value("count", 0);
+        return 0;
+    };
+    const int piecesBefore = piecesHeld();
     ASSERT_TRUE(run.tapOn<OceanIslandPanel>("btn_get/btn_red"));
     ASSERT_TRUE(run.until([&] { return idle() && BagTenOpenPanel::isOpen(); })) << run.world.status();
+    // Nagato's 4 hours: four of the pieces of its blueprint, by their name, kept by the server.
+    EXPECT_TRUE(test::shows(*BagTenOpenPanel::panel()->layout, "Nagato blueprint piece")) << "the haul names the piece";
+    EXPECT_EQ(piecesHeld(), piecesBefore + 4);
     ASSERT_TRUE(run.tapOn<BagTenOpenPanel>("btn_ok")) << "the haul shown, then closed";
     ASSERT_TRUE(run.until([] { return !BagTenOpenPanel::isOpen(); })) << run.world.status();
     // The island's screen, still open, shows it idle with its Send.
@@ -134,13 +145,17 @@ TEST(PlayLoopPveE2e, ACruiseSentByTouchCostsWhatItsScreenShows) {
     ASSERT_TRUE(run.until([] { return OceanCruiseChoosePanel::isOpen(); })) << run.world.status();
     ASSERT_TRUE(run.until([] { return shownAt<OceanCruiseChoosePanel>("txt_item") != english("panel_ocean_cruise_none"); }))
         << "the bag's items offered";
+    const auto bagBefore = run.state();
     ASSERT_TRUE(run.tapOn<OceanCruiseChoosePanel>("btn_start/btn_red"));
     ASSERT_TRUE(run.until([] { return !OceanCruiseChoosePanel::isOpen(); })) << run.world.status();
     int sent = 0;
     const auto after = run.state();
     for (const auto& d : after["pve"]["cruise"]["ports"]["datas"])
         if (d.value("portid", 0) == 5 && d.value("cruiseduration", 0) > 0) sent = d.value("itemid", 0);
-    EXPECT_GT(sent, 0) << "island 5 sails with an item of the bag: " << after["pve"]["cruise"]["ports"].dump();
+    ASSERT_GT(sent, 0) << "island 5 sails with an item of the bag: " << after["pve"]["cruise"]["ports"].dump();
+    const long long left = devserver::world::bagHeld(bagBefore, sent) - 1;
+    EXPECT_EQ(devserver::world::bagHeld(after, sent), left) << "the server takes the item sent";
+    EXPECT_TRUE(run.until([&] { return WarehouseSystem::getItemCount(sent) == left; })) << "the bag shows " << WarehouseSystem::getItemCount(sent);
 }
 
 // The oil field's first-win rewards: stage 1's row shows its gift's items by

@@ -54,6 +54,30 @@ std::vector<long long> kept(const nlohmann::json& state, const char* key) {
 
 using Days = std::vector<long long>;
 
+// The trainee card of the open activity window whose title reads `title`, once it is drawn.
+engine::Node* traineeCard(const std::string& title) {
+    auto panel = ActivityPanel::panel();
+    if (!panel) return nullptr;
+    std::function<engine::Node*(engine::Node&)> find = [&](engine::Node& n) -> engine::Node* {
+        if (auto* row = dynamic_cast<LayoutNode*>(&n)) {
+            auto label = row->getChildAs<engine::Label>("title");
+            if (label && label->getString() == title && row->getChildByName("recharge_btn")) return row;
+        }
+        for (const auto& c : n.getChildren())
+            if (auto* f = c ? find(*c) : nullptr) return f;
+        return nullptr;
+    };
+    return find(*panel->layout);
+}
+// The text at `path` of that card: "(hidden)" when it or a group above it is hidden, "(none)" without it.
+std::string traineeText(const std::string& title, const std::string& path) {
+    auto* c = traineeCard(title);
+    auto* n = c ? dynamic_cast<LayoutNode*>(c)->findPath(path).get() : nullptr;
+    for (auto* a = n; a != nullptr && a != c; a = a->getParent())
+        if (!a->isVisible()) return std::string("(hidden)");
+    return n ? labelText(n) : std::string("(none)");
+}
+
 }  // namespace
 
 namespace kh::test {
@@ -225,28 +249,9 @@ TEST(PlayLoopWelfareE2e, TheTraineeCardsClaimABoughtPackAndOfferTheOthers) {
     ASSERT_TRUE(run.homeSettled()) << run.world.status();
     ASSERT_TRUE(run.tapActivityEntry(995));
     ASSERT_TRUE(run.until([] { return ActivityPanel::isOpen(); })) << run.world.status();
-    auto panel = ActivityPanel::panel();
-    ASSERT_EQ(panel->page, ActivityPanel::Page::Trainee);
-    // The card whose title reads `title`, once it is drawn.
-    const auto card = [&panel](const std::string& title) -> engine::Node* {
-        std::function<engine::Node*(engine::Node&)> find = [&](engine::Node& n) -> engine::Node* {
-            if (auto* row = dynamic_cast<LayoutNode*>(&n)) {
-                auto label = row->getChildAs<engine::Label>("title");
-                if (label && label->getString() == title && row->getChildByName("recharge_btn")) return row;
-            }
-            for (const auto& c : n.getChildren())
-                if (auto* f = c ? find(*c) : nullptr) return f;
-            return nullptr;
-        };
-        return find(*panel->layout);
-    };
-    const auto text = [&card](const std::string& title, const std::string& path) {
-        auto* c = card(title);
-        auto* n = c ? dynamic_cast<LayoutNode*>(c)->findPath(path).get() : nullptr;
-        for (auto* a = n; a != nullptr && a != c; a = a->getParent())
-            if (!a->isVisible()) return std::string("(hidden)");
-        return n ? labelText(n) : std::string("(none)");
-    };
+    ASSERT_EQ(ActivityPanel::panel()->page, ActivityPanel::Page::Trainee);
+    const auto card = traineeCard;
+    const auto text = traineeText;
     ASSERT_TRUE(run.until([&] { return card("Second trainee tier") && card("Third trainee tier"); }));
     EXPECT_EQ(text("Second trainee tier", "txt_get"), "Claim");
     EXPECT_EQ(text("Second trainee tier", "discount/now_price"), "(hidden)");
@@ -274,6 +279,45 @@ TEST(PlayLoopWelfareE2e, TheTraineeCardsClaimABoughtPackAndOfferTheOthers) {
     ASSERT_NE(button, nullptr);
     EXPECT_FALSE(button->isEnabled()) << "a claimed pack is not claimed again";
     EXPECT_TRUE(run.until([] { return test::settled(); }));
+}
+
+// A claimed trainee pack reads claimed at the next start of the client on
+// the same account: the first start claims the second pack by touch, the
+// second finds its card claimed (the server's welfare data tells it) and
+// offers no claim.
+TEST(PlayLoopWelfareE2e, AClaimedTraineePackStaysClaimedWhenTheClientStartsAgain) {
+    test::DevServerProcess server({"--quiet", "--player-level", "140"});
+    httplib::Client control("127.0.0.1", server.port());
+    auto s = devserver::standardWorld()["state"];
+    s["player"]["level"] = 140;
+    s["player"]["regdaycount"] = 2;
+    s["player"]["firstrechargelist"] = nlohmann::json::array({2});
+    ASSERT_TRUE(control.Post("/control/state?uid=10001", s.dump(), "application/json"));
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE(start);
+        test::AppWorld w(true);
+        w.settings(test::directConnect(server));
+        w.packageTables();
+        w.boot();
+        ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BaseScene", "BaseUI"); }, 20) && w.runUntil([] { return test::settled(); }, 15))
+            << w.status();
+        ASSERT_TRUE(test::tapBarEntry(w, 995));
+        ASSERT_TRUE(w.runUntil([] { return ActivityPanel::isOpen() && traineeCard("Second trainee tier"); }, 10)) << w.status();
+        if (start == 1) {
+            EXPECT_EQ(traineeText("Second trainee tier", "txt_get"), "Claim");
+            ASSERT_TRUE(test::pressWhenReady(w, [] {
+                auto* c = dynamic_cast<LayoutNode*>(traineeCard("Second trainee tier"));
+                return c ? c->findPath("recharge_btn").get() : nullptr;
+            }));
+            ASSERT_TRUE(w.runUntil([] { return TraineeGetRewardPanel::isOpen(); }, 10)) << w.status();
+            TraineeGetRewardPanel::close();
+            ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10));
+        } else {
+            EXPECT_TRUE(w.runUntil([] { return traineeText("Second trainee tier", "hav_flag") == "Claimed"; }, 10))
+                << traineeText("Second trainee tier", "hav_flag");
+            EXPECT_EQ(traineeText("Second trainee tier", "txt_get"), "(hidden)") << "no claim offered again";
+        }
+    }
 }
 
 // Five speed-ups bought in the shop for 20 gems each: the day's spend reaches

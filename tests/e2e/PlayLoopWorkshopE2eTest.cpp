@@ -354,7 +354,8 @@ TEST(PlayLoopWorkshopE2e, APartsDecompositionTakesItOffTheList) {
 // The reduction of the part p-3 (level 5) from the parts screen: the first
 // press shows what it gives back and offers the confirmation; the second
 // reduces it: the server took it back to level 1 alone and gave the gold the
-// preview read.
+// preview read, what its levels 2 to 5 cost (part 10104: quality 3, slot type
+// 3, 90 gold a level in the upgrade table).
 TEST(PlayLoopWorkshopE2e, APartsReductionShowsItsPreviewAndThenGivesItsGold) {
     test::LoopRun run;
     ASSERT_TRUE(openParts(run));
@@ -364,7 +365,7 @@ TEST(PlayLoopWorkshopE2e, APartsReductionShowsItsPreviewAndThenGivesItsGold) {
     const long long goldBefore = gold(run);
 
     ASSERT_TRUE(run.tapOn<PartsPanel>("btn_restore"));
-    const std::string preview = english("panel_parts_restore_preview", {std::string("400"), 0LL});
+    const std::string preview = english("panel_parts_restore_preview", {std::string("1260"), 0LL});
     ASSERT_TRUE(run.until([&] { return shownAt<PartsPanel>("txt_selected") == preview; })) << run.world.status();
     EXPECT_EQ(shownAt<PartsPanel>("btn_restore_txt"), english("panel_parts_restore_confirm"));
     EXPECT_EQ(figures(parts(run), "upgradelevel"), levels) << "a preview changes nothing";
@@ -373,7 +374,7 @@ TEST(PlayLoopWorkshopE2e, APartsReductionShowsItsPreviewAndThenGivesItsGold) {
     ASSERT_TRUE(run.until([] { return test::toasted(english("panel_parts_restore_res_0")); })) << run.world.status();
     const auto after = figures(parts(run), "upgradelevel");
     for (const auto& [id, level] : levels) EXPECT_EQ(after.at(id), id == "p-3" ? 1 : level) << id;
-    EXPECT_EQ(gold(run), goldBefore + 400);
+    EXPECT_EQ(gold(run), goldBefore + 1260);
     EXPECT_EQ(shownAt<PartsPanel>("btn_restore_txt"), english("panel_parts_restore"));
 }
 

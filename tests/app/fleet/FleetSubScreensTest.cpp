@@ -547,14 +547,16 @@ TEST(FleetSubScreens, UpgradeRemouldAndRevolveSendOnlyWhatThePartAllows) {
         t->transform();
         EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceRemouldParts"}));
     }
-    // A successful upgrade of the open screen's part redraws it from the part push.
+    // A successful upgrade of the open screen's part redraws it from the part
+    // push: the gold of its next level is the upgrade table's (part 10105:
+    // quality 3, slot type 4), whatever the record's gold of past upgrades.
     FleetWorld w;
     fleetOf(w, 30);
     auto u = PartsUpgradePanel::open("p-4");
     w.deliverText("DseUpgradeParts", "id: 'p-4' res: 0 alltactic: false");
     w.deliverText("DseUpdateParts", "parts { id: 'p-4' partsid: 10105 upgradelevel: 2 upgradegold: '200' }");
     EXPECT_EQ(FleetWorld::label(*u, "txt_level"), "Lv. 2");
-    EXPECT_EQ(FleetWorld::label(*u, "txt_line_2"), "Gold 200");
+    EXPECT_EQ(FleetWorld::label(*u, "txt_line_2"), "Gold 360");
     EXPECT_EQ(w.toasts().back(), "The part was upgraded");
 }
 

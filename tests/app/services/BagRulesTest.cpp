@@ -32,7 +32,7 @@ TEST(BagRules, TheBagListsItsStacksAndAUseTakesOutWhatItOpens) {
     auto list = r.ask("DcePropList");
     ASSERT_EQ(list.size(), 1u);
     EXPECT_TRUE(has(list, "proplist { id: 1001 count: 5 }"));
-    EXPECT_EQ(r.state["bag"]["items"].size(), 14u) << "twelve stacks and the two choice packs";
+    EXPECT_EQ(r.state["bag"]["items"].size(), 15u) << "thirteen stacks and the two choice packs";
 
     struct Case {
         const char* use;
@@ -46,7 +46,9 @@ TEST(BagRules, TheBagListsItsStacksAndAUseTakesOutWhatItOpens) {
         {"id: 1522", "droplist { droplist { type: 4 id: 0 count: 300 } }", 1522, 1, 1180, 1250000},
         {"id: 1001 useten: 1", "useten: 1", 1001, 0, 1180, 1275000},
         {"id: 1001", "res: 1", 1001, 0, 1180, 1275000},
-        {"id: 1008", "id: 1008 res: 0", 1008, 0, 1180, 1275000},
+        {"id: 1028", "id: 1028 res: 0", 1028, 0, 1180, 1275000},
+        // A draw item is spent by the shop's draws alone: its use is refused and takes nothing.
+        {"id: 1007", "id: 1007 res: 2", 1007, 2, 1180, 1275000},
     };
     for (const auto& c : cases) {
         auto out = r.ask("DceUseProp", c.use);

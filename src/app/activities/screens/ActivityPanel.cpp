@@ -341,7 +341,7 @@ std::shared_ptr<ActivityPanel> ActivityPanel::new_(const msg::DseActivityData& p
     return p;
 }
 
-std::vector<ActivityPanel::TraineeCard> ActivityPanel::traineeCards() {
+std::vector<ActivityPanel::TraineeCard> ActivityPanel::traineeCards(const msg::DseActivityData& pkg) {
     std::vector<SpecialRecruitsDataLib::Ptr> packs;
     for (int id = kTraineeFirst; id <= kTraineeLast; ++id)
         if (auto row = SpecialRecruitsDataLib::getDataById(id)) packs.push_back(row);
@@ -353,6 +353,7 @@ std::vector<ActivityPanel::TraineeCard> ActivityPanel::traineeCards() {
         TraineeCard c{.id = row->id, .title = row->name, .items = giftPackageRows(row->giftId),
                       .priceHigh = row->priceHigh, .priceLow = row->priceLow};
         if (std::find(bought.begin(), bought.end(), row->id) != bought.end()) c.state = 1;
+        if (row->id >= 0 && row->id < 31 && (pkg.newsoldiertypes() & (1 << row->id)) != 0) c.state = 2;
         if (auto at = known.find(row->id); at != known.end()) c.state = std::max(c.state, at->second);
         out.push_back(std::move(c));
     }
@@ -470,7 +471,7 @@ void ActivityPanel::showPage(Page pg) {
 void ActivityPanel::redraw() {
     rows = rowsOf(page, data);
     const bool trainee = page == Page::Trainee;
-    cards = trainee ? traineeCards() : std::vector<TraineeCard>{};
+    cards = trainee ? traineeCards(data) : std::vector<TraineeCard>{};
     screenpath::show(layout.get(), "list", !trainee);
     screenpath::show(layout.get(), "trainee", trainee);
     screen::label(layout.get(), "txt_tip", pageName(page));

@@ -67,9 +67,11 @@ public:
     };
     static constexpr const char* kTraineeCard = "item_activity_trainee_grow";
     static constexpr int kTraineeCells = 5;
-    // The packs of the recharge products 2 to 6, in their order, each in the state
-    // the purchases and claims of this run and the player's bought products give.
-    static std::vector<TraineeCard> traineeCards();
+    // The packs of the recharge products 2 to 6, in their order, each in the
+    // state the purchases and claims of this run, the player's bought products
+    // and the packs the welfare data `pkg` tells claimed (`newsoldiertypes`, a
+    // bit 1 << pack each, which every start reads) give.
+    static std::vector<TraineeCard> traineeCards(const msg::DseActivityData& pkg);
     // The card's button: buys a pack not bought, claims a bought one.
     void traineeAction(int card);
 

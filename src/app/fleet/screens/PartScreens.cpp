@@ -271,13 +271,25 @@ void PartsUpgradePanel::upgradePart(const std::string& id, bool all) {
     if (!atLimit(id)) PartsSystem::instance().UpgradeParts(id, all);
 }
 
+namespace {
+
+// The gold of the part's next level: the upgrade table's price of that level
+// for the part's quality and slot type ("" for a part of no known template).
+std::string nextLevelGold(const PartsOptData::Entry& p) {
+    auto row = rowOf(p);
+    if (!row) return "";
+    return PartsUpgradeDataLib::getUpCostByLevelAndQuiality(p.serverData.upgradelevel() + 1, row->quality, row->type).value_or("");
+}
+
+}  // namespace
+
 void PartsUpgradePanel::fill() {
     auto* root = layout.get();
     const bool here = header();
     auto p = part(partId);
     const bool full = atLimit();
     screen::label(root, "txt_line_1", fleetui::text("panel_parts_upgrade_limit", {n(limit())}));
-    screen::label(root, "txt_line_2", here && !full ? fleetui::text("panel_parts_upgrade_cost", {p->serverData.upgradegold()})
+    screen::label(root, "txt_line_2", here && !full ? fleetui::text("panel_parts_upgrade_cost", {nextLevelGold(*p)})
                                     : here        ? fleetui::text("panel_parts_upgrade_max")
                                                   : "");
     for (const char* b : {"btn_a", "btn_a_txt", "btn_b", "btn_b_txt"}) fleetui::show(root, b, !full);

@@ -340,12 +340,12 @@ TEST(PickOnePack, ThePackOffersItsGiftRowsAndTheUseReplyNamesThePickAndCloses) {
     w.shippedTexts({"panel_jtlb_"});
     // A pick-one pack of gift 52 (three choices), a pick-one item without a gift, the choices.
     const std::string tail = "\t1\t0\t\t0\t0\t0\t0\t0\t0\t0\ticon\t\t0\t0\t0\t0\t1\n";
-    w.table("item.txt", "2201\tSupply Choice Pack\t9\t3\t52" + tail + "1008\tRename Card\t9\t2\t0" + tail +
+    w.table("item.txt", "2201\tSupply Choice Pack\t9\t3\t52" + tail + "1028\tRename Card\t9\t2\t0" + tail +
                             "1004\tSpeed-up (1 h)\t1\t1\t0" + tail + "1005\tSpeed-up (8 h)\t1\t2\t0" + tail +
                             "1010\tRepair Kit\t10\t1\t0" + tail);
     w.table("giftData.txt", "1\t52\t1\t1004\t5\n2\t52\t1\t1005\t2\n3\t52\t1\t1010\t3\n");
     w.text("Config_item_1_1005", "Speed-up (8 h)");
-    EXPECT_FALSE(ports::open(ports::PickOnePack{.itemId = 1008})) << "a pick-one item without choices is used as it is";
+    EXPECT_FALSE(ports::open(ports::PickOnePack{.itemId = 1028})) << "a pick-one item without choices is used as it is";
     EXPECT_FALSE(JTLBselect1Panel::isOpen());
     ASSERT_TRUE(ports::open(ports::PickOnePack{.itemId = 2201}));
     auto p = JTLBselect1Panel::panel();

@@ -22,7 +22,7 @@ TEST(BagReplies, TheBagListRebuildsTheModelAndOpensTheBagOnceWhenAskedFor) {
     EXPECT_EQ(WarehouseOptData::instance().getBagitemList().size(), 1u);
 
     WarehouseSystem::instance().SetWarehouseSystem_Open(true);
-    w.deliverText("DsePropList", "proplist { id: 1001 count: 2 } proplist { id: 1008 count: 1 }");
+    w.deliverText("DsePropList", "proplist { id: 1001 count: 2 } proplist { id: 1028 count: 1 }");
     auto p = BagPanel::panel();
     ASSERT_NE(p, nullptr);
     ASSERT_EQ(p->rows.size(), 2u);
@@ -60,8 +60,8 @@ TEST(BagReplies, AUseShowsWhatTheUsedItemsKindAndTheDropsCallFor) {
         {"id: 1001 res: 0 droplist { droplist { type: 3 count: 5000 } }", {"Small Gold Pack"}, "", ""},
         // Gift packs and multi-open packs used singly: the gift result; a batch: the batch result.
         {"id: 1006 res: 0 droplist { droplist { type: 1 id: 1004 count: 2 } }", {}, "vip", ""},
-        {"id: 1007 res: 0 droplist { droplist { type: 1 id: 1005 count: 1 } }", {}, "vip", ""},
-        {"id: 1007 res: 0 useten: 1 droplist { droplist { type: 1 id: 1005 count: 1 } }", {}, "ten", ""},
+        {"id: 1027 res: 0 droplist { droplist { type: 1 id: 1005 count: 1 } }", {}, "vip", ""},
+        {"id: 1027 res: 0 useten: 1 droplist { droplist { type: 1 id: 1005 count: 1 } }", {}, "ten", ""},
         // Chests, and an item the table does not know: the chest display.
         {"id: 1004 res: 0 droplist { droplist { type: 1 id: 1010 count: 1 } }", {}, "chest", ""},
         {"id: 4242 res: 0 droplist { droplist { type: 1 id: 1010 count: 1 } }", {}, "chest", ""},
@@ -73,13 +73,13 @@ TEST(BagReplies, AUseShowsWhatTheUsedItemsKindAndTheDropsCallFor) {
         {"id: 1009 res: 0", {}, "", ""},  // the choice screens are told (below)
         {"id: 1010 res: 0", {"The pack was opened."}, "", ""},
         {"id: 2101 res: 0", {}, "", "pickOnePackIsOpen"},
-        {"id: 1008 res: 0", {"Item used."}, "", ""},  // the rename card is a plain item,
+        {"id: 1028 res: 0", {"Item used."}, "", ""},  // the rename card is a plain item,
         {"id: 4242 res: 0", {"Item used."}, "", ""},
         {"id: 1004 res: 0 integral: 15", {"Item used.", "Points +15"}, "", ""},
         {"id: 1004 res: 0 integral: 0", {"Item used."}, "", ""},
         // Failures: the bag's text of the code, no drop shown, no points.
-        {"id: 1008 res: 2 integral: 7", {"Rename Card cannot be used now."}, "", ""},
-        {"id: 1008 res: 9", {"The item could not be used (9)."}, "", ""},
+        {"id: 1028 res: 2 integral: 7", {"Rename Card cannot be used now."}, "", ""},
+        {"id: 1028 res: 9", {"The item could not be used (9)."}, "", ""},
     };
     for (const auto& c : cases) {
         BagTestWorld w;
@@ -114,12 +114,12 @@ TEST(BagReplies, ABatchUsesResultNamesTheItemAndTakesItsMode) {
     } cases[] = {{1, 0}, {2, 1}};
     for (const auto& c : cases) {
         BagTestWorld w;
-        ASSERT_TRUE(w.deliverText("DseUseProp", "id: 1007 res: 0 useten: " + std::to_string(c.useten) +
+        ASSERT_TRUE(w.deliverText("DseUseProp", "id: 1027 res: 0 useten: " + std::to_string(c.useten) +
                                                     " droplist { droplist { type: 1 id: 1005 count: 1 } }"));
         auto p = BagTenOpenPanel::panel();
         ASSERT_NE(p, nullptr) << c.useten;
         EXPECT_EQ(FleetWorld::label(*p, "txt_title"), "Blueprint Chest opened") << c.useten;
-        EXPECT_EQ(p->itemId, 1007) << c.useten;
+        EXPECT_EQ(p->itemId, 1027) << c.useten;
         EXPECT_EQ(p->mode, c.mode) << c.useten;
     }
 }
@@ -191,7 +191,7 @@ TEST(BagReplies, APacksPlainUseOpensItsChoiceScreenWhoeverAsks) {
     const std::vector<Case> cases = {
         {2201, std::nullopt, {"PickOnePack 2201"}, false},
         {2101, std::nullopt, {"PickOnePack 2101"}, true},  // a pick-one item without choices
-        {1008, std::nullopt, {}, true},                    // the rename card: a plain use
+        {1028, std::nullopt, {}, true},                    // the rename card: a plain use
         {1951, std::nullopt, {"ChoicePack 1951"}, false},
         {1952, std::nullopt, {"ChoicePack 1952"}, false},
         {1009, std::nullopt, {"ChoicePack 1009"}, true},

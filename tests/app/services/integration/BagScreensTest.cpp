@@ -22,11 +22,11 @@ TEST(BagScreens, TheBagShowsTheWorldsStacksAndUsesAnItemFromItsRow) {
     w.openBag();
     auto p = BagPanel::panel();
     ASSERT_NE(p, nullptr);
-    ASSERT_EQ(p->rows.size(), 14u) << "twelve stacks and the two choice packs";
-    EXPECT_EQ(FleetWorld::label(*p, "txt_count"), "14 stacks");
+    ASSERT_EQ(p->rows.size(), 15u) << "thirteen stacks and the two choice packs";
+    EXPECT_EQ(FleetWorld::label(*p, "txt_count"), "15 stacks");
     EXPECT_EQ(p->rows[0].second, BagPanel::Second::Sell);
-    EXPECT_EQ(p->rows[10].name, "Oil Pack");
-    EXPECT_EQ(p->rows[10].second, BagPanel::Second::None) << "three packs are too few for a batch, and they do not sell";
+    EXPECT_EQ(p->rows[11].name, "Oil Pack");
+    EXPECT_EQ(p->rows[11].second, BagPanel::Second::None) << "three packs are too few for a batch, and they do not sell";
 
     w.clearSent();
     pressRow(*p, "Small Gold Pack", "btn_red/btn_red");
