@@ -309,7 +309,7 @@ void BaseUI::wireTopLeft() {
                            "btn_zaixian"};
     for (int i = 0; i < 6; ++i)
         if (Node* n = find("topLeft", slots[i])) s.iconSlots[i] = n->getPositionX();
-    for (const char* bg : {"list_bg", "list_bg2", "list_bg3", "list_bg4", "list_bg6"})
+    for (const char* bg : {"list_bg", "list_bg2", "list_bg3", "list_bg5", "list_bg4", "list_bg6"})
         if (Node* n = find("topLeft", bg)) swallowTouches(*n);
     if (Node* bg6 = find("topLeft", "list_bg6")) {
         bg6->setColor({255, 255, 255});
@@ -1017,7 +1017,8 @@ void BaseUI::armLimitLastRowDrag(Node& group) {
         auto& st = BaseUIState::instance();
         if (!st.limitUnfolded || st.limitRowYs.size() < 4 || st.limitButtons.size() <= 21 || !raw->getParent()) return false;
         const engine::Vec2 at = raw->getParent()->convertToNodeSpace(t.location);
-        if (std::abs(at.y - st.limitRowYs[3]) > 42.5f || at.x < st.limitScreenLeft || at.x > st.limitScreenRight) return false;
+        const float lo = std::max(st.limitScreenLeft, st.limitRowsLeft), hi = std::min(st.limitScreenRight, st.limitRowsRight);
+        if (std::abs(at.y - st.limitRowYs[3]) > 42.5f || at.x < lo || at.x > hi) return false;
         *finger = {};
         return true;
     };

@@ -142,9 +142,9 @@ public:
     static void updateKFLimitActivity();
     static void resetActivityPos(bool isShow);
     // Places the limited bar's buttons on the grid resetActivityPos laid out:
-    // seven to a row, the fourth row running on to the right; of that row
-    // only the buttons wholly over the bar's rows are shown (beyond them
-    // they would lie over the home port's own buttons).
+    // seven to a row, the fourth row running on to the right in a clipped
+    // strip over the bar's rows, which cuts the buttons beyond them (there
+    // they would lie over the home port's own buttons) and their touches.
     static void placeLimitButtons(bool isShow);
     // The fourth row moved sideways by dx (group units), kept between its
     // first button at its place and its last at the rows' right end.

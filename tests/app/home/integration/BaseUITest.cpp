@@ -442,6 +442,39 @@ TEST_F(HomeScreen, TheFourthRowOfAFullBarIsDraggedToItsLastButton) {
     EXPECT_EQ(opened, std::vector<int>{90});
 }
 
+// A touch on any of the four rows, beside their buttons, stops at the bar:
+// nothing of the home port beneath it is pressed.
+TEST_F(HomeScreen, EveryRowOfTheBarKeepsItsTouchesFromThePortBeneath) {
+    build();
+    openActivities(30);
+    BaseUI::resetActivityPos(true);
+    BaseUI::updateLimitActivity();
+    int beneath = 0;
+    auto probe = Node::create();
+    engine::TouchListener l;
+    l.hitTest = false;
+    l.onBegan = [&beneath](const engine::Touch&) {
+        ++beneath;
+        return false;
+    };
+    probe->addTouchListener(std::move(l));
+    w.engine->director().getRunningScene()->addChild(probe, -1000);
+    for (const char* row : {"list_bg", "list_bg2", "list_bg3", "list_bg5"}) {
+        SCOPED_TRACE(row);
+        ASSERT_TRUE(visible("topLeft", row));
+        // Below the row's buttons, which stand on its upper part.
+        const engine::Rect box = at("topLeft", row)->getCascadeBoundingBox();
+        const engine::Vec2 p{box.getMidX(), box.getMinY() + 10};
+        const int before = beneath;
+        w.engine->touch().touchBegan(p);
+        w.engine->touch().touchEnded(p);
+        w.frame();
+        EXPECT_EQ(beneath, before) << "the touch went through the row";
+    }
+    EXPECT_TRUE(opened.empty());
+    probe->removeFromParent();
+}
+
 TEST(LimitBarPlacement, KeepsTheRowsOnScreen) {
     using Area = BaseUI::LimitBarArea;
     struct Case {
