@@ -15,6 +15,7 @@
 #include "app/shell/events/EventDefines.h"
 #include "app/shell/utils/Config_LocaleText.h"
 #include "app/client/upgrade.h"
+#include "app/kit/KitEvents.h"
 #include "app/kit/UiLayers.h"
 #include "engine/Director.h"
 #include "engine/Engine.h"
@@ -116,6 +117,9 @@ void startup::load() {
     if (loaded_) return;
     loaded_ = true;
     readBuildSettings();
+#if defined(__GLIBC__)
+    if (!trimHeap) trimHeap = [] { malloc_trim(0); };
+#endif
 
     tips_.clear();
     for (int i = 1; i <= 35; ++i) {
@@ -146,10 +150,15 @@ void startup::load() {
         // screens left, the pictures of the start-up) leaves free pages
         // inside the heap that the allocator keeps; once the home port has
         // settled they go back to the system (measured: a few MiB at once,
-        // about 1.6 MiB of them for good).
-#if defined(__GLIBC__)
-        GameTimer::after(5, [] { malloc_trim(0); });
-#endif
+        // about 1.6 MiB of them for good), and so do those each screen
+        // leaves when it closes.
+        auto* self = startup::find();
+        if (self == nullptr) return;
+        self->trimHeapSoon();
+        if (!self->panelsClosed_)
+            self->panelsClosed_ = listenGameEvent<PanelStackEmptied>([](const PanelStackEmptied&) {
+                if (auto* s = startup::find()) s->trimHeapSoon();
+            });
     });
 
     // A store that cannot be written (a full disk) serves what it held but
@@ -179,6 +188,17 @@ void startup::load() {
             Config_LocaleText::instance().lang("alert_settings_wrong_type", {value}), lang("alert_ok"), ""));
 
     startup_versionSend();
+}
+
+void startup::trimHeapSoon() {
+    if (trimPending_ || !trimHeap) return;
+    trimPending_ = true;
+    GameTimer::after(kTrimDelay, [] {
+        auto* self = startup::find();
+        if (self == nullptr) return;
+        self->trimPending_ = false;
+        self->trimHeap();
+    });
 }
 
 void startup::setStatus(const std::string& text) {

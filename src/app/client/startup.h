@@ -10,6 +10,7 @@
 // grows with each failure (1, 2, 4, 8 s); after kQuietTries failures in a row
 // a dialog offers to try again, so a dead network never spins in a loop.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,16 +45,26 @@ public:
     const std::vector<std::string>& tips() const { return tips_; }
     int versionRequests() const { return versionRequests_; }
 
+    // Once the home port has opened, the heap's free pages go back to the
+    // system kTrimDelay seconds after it opens and after each time the panel
+    // stack empties (a screen closed); one return waits at a time.
+    static constexpr double kTrimDelay = 5;
+    // What gives the pages back (the C library's trim; a test counts calls).
+    std::function<void()> trimHeap;
+
 private:
     void readBuildSettings();
     void gatherIdentifiers(std::string& url);
     void onVersionReply(int errorCode, const std::string& body);
     void onTransportError(int errorCode);
     void handleContent(const platform::Json& content);
+    void trimHeapSoon();
 
     bool loaded_ = false;
     std::unique_ptr<LoadingScreen> screen_;  // until the home port opens
     Subscription homePortOpened_;
+    Subscription panelsClosed_;  // from the home port on
+    bool trimPending_ = false;
     std::vector<std::string> tips_;
     std::string deviceName_;
     std::string uniqueCode_;

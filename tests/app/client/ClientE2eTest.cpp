@@ -19,6 +19,7 @@
 #include "app/base/replies/BasicWatcher.h"
 #include "app/shell/events/EventDefines.h"
 #include "app/shell/managers/EventManager.h"
+#include "app/kit/KitEvents.h"
 #include "app/models/PlayerOptData.h"
 #include "app/base/CanUseSystem.h"
 #include "app/home/MainSystem.h"
@@ -124,4 +125,38 @@ TEST(ClientE2e, TheServersUserDataFillsThePlayerAndEntersTheHomePort) {
     EXPECT_TRUE(MainSystem::instance().started()) << "the main tick runs";
     EXPECT_TRUE(BasicWatcher::instance().isFirstOpen);
     EXPECT_TRUE(CanUseSystem::instance().getActivityUseFlag()) << "the red dots arrived with the login";
+}
+
+// The heap's free pages go back to the system once the home port has
+// settled, and again after each time the panel stack empties (a screen
+// closed); emptyings close together ask for one return, none before the
+// home port.
+TEST(ClientE2e, TheHeapGivesBackItsFreePagesAtTheHomePortAndAfterEachClosedScreen) {
+    test::DevServerProcess server({"--quiet"});
+    test::AppWorld world(true);
+    world.settings(test::directConnect(server));
+    world.boot();
+    int trims = 0;
+    startup::instance().trimHeap = [&] { ++trims; };
+    int baseEnter = 0;
+    auto listener = EventManager::instance().listen<EventDefines::BASE_ENTER>([&](const EventDefines::BASE_ENTER&) { ++baseEnter; });
+    dispatchGameEvent(PanelStackEmptied{});
+    ASSERT_TRUE(world.runUntil([&] { return baseEnter > 0; }, 15)) << world.status();
+    const auto waitOut = [&] {
+        for (double t = 0; t < startup::kTrimDelay + 1; t += 0.5) world.advance(0.5);
+    };
+    EXPECT_EQ(trims, 0) << "a screen closed before the home port gives nothing back";
+    waitOut();
+    EXPECT_EQ(trims, 1) << "the home port has settled";
+    dispatchGameEvent(PanelStackEmptied{});
+    world.advance(1);
+    dispatchGameEvent(PanelStackEmptied{});
+    EXPECT_EQ(trims, 1) << "a return waits its time";
+    waitOut();
+    EXPECT_EQ(trims, 2) << "two screens closed a second apart give one return";
+    waitOut();
+    EXPECT_EQ(trims, 2);
+    dispatchGameEvent(PanelStackEmptied{});
+    waitOut();
+    EXPECT_EQ(trims, 3);
 }
