@@ -455,7 +455,10 @@ TEST_F(PlaceholderTest, ThePicturesAPlayerMeetsAreDrawnAsPictures) {
     };
     for (const Case& c : cases) {
         const auto* shape = PlaceholderFrames::find(list, c.name);
-        ASSERT_NE(shape, nullptr) << c.name;
+        if (shape == nullptr) {
+            ADD_FAILURE() << c.name << ": not in the list";
+            continue;
+        }
         EXPECT_EQ(PlaceholderFrames::roleOf(c.name, *shape), c.role) << c.name;
         backend.lastText.clear();
         const ImageData img = PlaceholderFrames::draw(c.name, *shape, backend);
