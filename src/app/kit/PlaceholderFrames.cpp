@@ -158,6 +158,9 @@ std::string PlaceholderFrames::roleOf(const std::string& name, const FrameShape&
     if (shape.kind == "clear" || shape.kind == "dark" || shape.kind == "arrow" || shape.kind == "dot" || shape.kind == "selected" ||
         shape.kind == "outline")
         return shape.kind;
+    // A portrait (a figure on its tile, at any size) and a button that is a
+    // picture, whatever its proportions, by the list's word.
+    if (shape.kind == "portrait" || shape.kind == "icon-button") return shape.kind;
     const int small = std::min(shape.width, shape.height), large = std::max(shape.width, shape.height);
     // A small button much wider than tall is a plate for a caption or a
     // picture the screen puts on it (an icon is square): no icon of its own.
@@ -194,7 +197,7 @@ constexpr Rgba kIconGem{110, 215, 250, 255};
 constexpr Rgba kIconOil{230, 150, 60, 255};
 constexpr Rgba kIconRed{240, 110, 100, 255};
 constexpr Rgba kIconGreen{130, 220, 120, 255};
-constexpr char32_t kGiftGlyph = 0xF2A1, kFlagGlyph = 0xF23B;
+constexpr char32_t kGiftGlyph = 0xF2A1, kFlagGlyph = 0xF23B, kPortraitGlyph = 0xF004;
 
 struct IconRow {
     std::vector<const char*> words;  // the frame-name words that mean this control
@@ -236,12 +239,12 @@ const std::vector<IconRow>& iconTable() {
         {{"friend", "friends", "haoyou", "social"}, 0xF00E, kIconLight},
         {{"guild", "gonghui", "legion", "union", "alliance"}, 0xF498, kIconLight},
         {{"tech", "science", "keji", "research", "talent", "talents"}, 0xF093, kIconGem},
-        {{"kf", "kefu", "help", "service", "question"}, 0xF2D6, kIconLight},
+        {{"kefu", "help", "service", "question"}, 0xF2D6, kIconLight},
         {{"tujian", "atlas", "book", "collection", "handbook"}, 0xF0BA, kIconLight},
         {{"recharge", "pay", "chongzhi", "charge", "cash"}, 0xF114, kIconGold},
         {{"task", "tasks", "mission", "renwu", "quest", "achievement", "chengjiu"}, 0xF14E, kIconLight},
         {{"adviser", "advisor", "tips", "tip", "hint"}, 0xF335, kIconGold},
-        {{"captain", "head", "avatar", "player", "role", "touxiang", "staff", "picture", "portrait"}, 0xF004, kIconLight},
+        {{"captain", "head", "avatar", "player", "role", "touxiang", "staff", "picture", "portrait"}, kPortraitGlyph, kIconLight},
         {{"lock", "suo", "locked"}, 0xF33E, kIconLight},
         {{"info", "detail", "details", "xiangqing", "look"}, 0xF2FD, kIconLight},
         {{"search", "find", "sousuo"}, 0xF349, kIconLight},
@@ -257,7 +260,8 @@ const std::vector<IconRow>& iconTable() {
         {{"plane", "aircraft", "feiji", "air"}, 0xF01D, kIconLight},
         {{"radar", "scout", "zhencha"}, 0xF437, kIconLight},
         {{"attack", "assault", "zhandou", "combat", "target"}, 0xF1A3, kIconRed},
-        {{"world", "global", "earth", "cross", "kuafu", "ocean"}, 0xF1E7, kIconGem},
+        // "kf": the cross-server entries (kuafu), not the help desk.
+        {{"world", "global", "earth", "cross", "kuafu", "kf", "ocean"}, 0xF1E7, kIconGem},
         {{"broadcast", "notice", "gonggao", "news", "announce"}, 0xF0E6, kIconLight},
         {{"sale", "discount", "zhekou"}, 0xF46F, kIconRed},
         {{"lottery", "draw", "cards", "choujiang", "luck", "lucky", "flip"}, 0xF638, kIconGold},
@@ -271,7 +275,13 @@ const std::vector<IconRow>& iconTable() {
         {{"justice"}, kFlagGlyph, kIconGem},
         {{"iron"}, kFlagGlyph, kIconRed},
         {{"glory"}, kFlagGlyph, kIconGreen},
-        {{"pacific"}, kFlagGlyph, kIconGold},
+        {{"pacific", "globalcampbattle"}, kFlagGlyph, kIconGold},
+        {{"dec", "decor", "decoration", "zhuangshi"}, 0xF3D8, kIconLight},
+        {{"exp", "experience", "jingyan", "xp"}, 0xF535, kIconGreen},
+        // A card's gold corner ornament.
+        {{"golden", "ornament"}, 0xF4CE, kIconGold},
+        // The pick control of a list's row: what the row's chosen mark stands on.
+        {{"pick"}, 0xF5E1, kIconLight},
     };
     return rows;
 }
@@ -382,6 +392,7 @@ engine::ImageData PlaceholderFrames::draw(const std::string& name, const FrameSh
             {"icon", {{150, 160, 175, 255}, {78, 86, 100, 255}, 2}},
             {"button", {{175, 190, 210, 255}, {66, 88, 120, 255}, 2}},
             {"icon-button", {{175, 190, 210, 255}, {66, 88, 120, 255}, 2}},
+            {"portrait", {{150, 160, 175, 255}, {78, 86, 100, 255}, 2}},
             {"selected", {{250, 215, 110, 255}, {170, 125, 40, 255}, 3}},
         };
         const Look& look = kLooks.at(role);
@@ -393,8 +404,10 @@ engine::ImageData PlaceholderFrames::draw(const std::string& name, const FrameSh
     // control's picture, centred, as large as the frame allows. Without the
     // icon font (or a picture for the name) the neutral frame stands alone.
     engine::ImageData text;
-    if ((role == "icon" || role == "icon-button") && img.width >= 16 && img.height >= 16) {
-        const auto icon = iconOf(name);
+    if ((role == "icon" || role == "icon-button" || role == "portrait") && img.width >= 16 && img.height >= 16) {
+        // A portrait is a figure whatever its name says.
+        const auto icon = role == "portrait" ? std::optional<Icon>(Icon{kPortraitGlyph, kIconLight.r, kIconLight.g, kIconLight.b})
+                                             : iconOf(name);
         std::error_code ec;
         if (icon && std::filesystem::is_regular_file(iconFont(), ec)) {
             std::string glyph;

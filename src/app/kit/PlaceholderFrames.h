@@ -11,7 +11,8 @@
 // developer setting KH_PLACEHOLDER_NAMES=1; the one-colour kinds "dark" and
 // "clear" are a few texels stretched over the frame; the kind "arrow" is a
 // bright pointer, its tip at the left; the kind "dot" a round red dot; the
-// kind "outline" a gold rim, clear inside, around what lies under it), and
+// kind "outline" a gold rim, clear inside, around what lies under it; the
+// kind "portrait" a figure on its tile, at any size), and
 // the frame cache
 // shares it by name. So
 // nothing is decoded at start and the cost grows with what screens show,
@@ -32,7 +33,7 @@ class PlaceholderFrames {
 public:
     struct FrameShape {
         int width = 64, height = 64;
-        std::string kind = "plain";  // plain, button, dark, clear, arrow, dot, selected, outline
+        std::string kind = "plain";  // plain, button, dark, clear, arrow, dot, selected, outline, portrait, icon-button
     };
     using List = std::map<std::string, FrameShape, std::less<>>;
 
@@ -47,9 +48,9 @@ public:
     // names it belongs to (a "*" in the listed name stands for any text, so
     // "Picture-*.png" gives every portrait); nullptr when neither is listed.
     static const FrameShape* find(const List& list, std::string_view name);
-    // The role a frame is drawn for: "clear", "dark", "arrow", "dot", "selected", "outline", "button", "icon-button"
-    // (a button of 80 or less each way and less than 1.5 times as wide as tall), "star", "bar", "icon" (160 or less
-    // each way) or "panel".
+    // The role a frame is drawn for: "clear", "dark", "arrow", "dot", "selected", "outline", "portrait" (a figure
+    // on its tile, at any size), "button", "icon-button" (a button of 80 or less each way and less than 1.5 times
+    // as wide as tall, or one listed so), "star", "bar", "icon" (160 or less each way) or "panel".
     static std::string roleOf(const std::string& name, const FrameShape& shape);
     // The picture of an icon or small button: a glyph of the icon set and
     // its colour, chosen by what the frame's name says the control is (gold,

@@ -19,7 +19,10 @@
 #include "app/campaign/screens/GuardScreens.h"
 #include "app/ports/BattleModes.h"
 #include "app/ports/Records.h"
+#include "app/kit/DropNames.h"
 #include "engine/Label.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrame.h"
 #include "engine/TouchDispatcher.h"
 
 namespace kh::test {
@@ -347,25 +350,38 @@ TEST_F(DefenceModes, ALineSweepSpendsAnAttemptForEachWonFight) {
 }
 
 // The sweep result names each fight's drops as the player reads them: an
-// amount by its own name, a drop no table names by its id.
+// amount by its own name, a drop no table names by its id; each cell shows
+// the drop's picture, the one its table gives, over its name.
 TEST_F(DefenceModes, TheSweepResultNamesEachDrop) {
     auto p = BattleSweepResultPanel::open(parsed<msg::DseBattleStartBySweep>(
         "battlelist { type: 4 droplist { droplist { type: 3 count: 100 } droplist { type: 14 count: 50 } "
         "droplist { type: 15 count: 20 } } } battlelist { type: 4 droplist { droplist { type: 99 id: 7 count: 1 } } }"));
     ASSERT_TRUE(p);
     // Each fight's drop row holds its cells item_1 to item_3, the unused ones hidden.
-    std::vector<std::string> names;
+    std::vector<std::string> names, pictures;
     std::function<void(const engine::Node&)> walk = [&](const engine::Node& n) {
         for (int k = 1; k <= 3; ++k) {
             auto cell = n.getChildByName("item_" + std::to_string(k));
             if (!cell || !cell->isVisible()) continue;
             if (const auto* l = dynamic_cast<const engine::Label*>(cell->getChildByName("txt_name")))
                 names.push_back(l->getString());
+            std::string picture;
+            if (auto* image = cell->getChildByName("image"); image && !image->getChildren().empty())
+                if (const auto* s = dynamic_cast<const engine::Sprite*>(image->getChildren().front().get()))
+                    picture = s->getSpriteFrame() ? s->getSpriteFrame()->name : "<no frame>";
+            pictures.push_back(picture);
         }
         for (const auto& c : n.getChildren()) walk(*c);
     };
     walk(*p->layout);
     EXPECT_EQ(names, (std::vector<std::string>{"Gold", "Oil", "Honour", "7"}));
+    std::vector<std::string> expected;
+    for (auto [type, id] : {std::pair{3, 0}, {14, 0}, {15, 0}, {99, 7}}) {
+        const std::string icon = dropIcon(type, id);
+        expected.push_back(icon.empty() ? "" : icon + ".png");
+    }
+    EXPECT_NE(expected.front(), "") << "gold has its picture";
+    EXPECT_EQ(pictures, expected);
 }
 
 TEST_F(DefenceModes, ASecondOpenKeepsOneActionPerButton) {

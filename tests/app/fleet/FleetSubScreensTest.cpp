@@ -22,6 +22,8 @@
 #include "app/fleet/screens/ShipScreens.h"
 
 #include "app/fleet/screens/PartsPanel.h"
+#include "engine/Button.h"
+#include "engine/Sprite.h"
 
 namespace kh::test {
 namespace {
@@ -379,6 +381,13 @@ TEST(FleetSubScreens, TheResolveScreenSendsTheTickedUnlockedParts) {
     EXPECT_EQ(FleetWorld::label(*p, "txt_count"), "Ticked: 2");
     EXPECT_EQ(FleetWorld::label(*p, "list/part_1/txt_chosen"), "Chosen");
     EXPECT_EQ(FleetWorld::label(*p, "list/part_2/txt_chosen"), "");
+    // The mark reads alone: a ticked row's pick control keeps no picture under it.
+    auto pickPicture = [&](const std::string& row) {
+        auto* face = dynamic_cast<engine::Button*>(FleetWorld::find(*p, "list/" + row + "/btn_pick"));
+        return face && face->getRenderer() && face->getRenderer()->isVisible();
+    };
+    EXPECT_FALSE(pickPicture("part_1"));
+    EXPECT_TRUE(pickPicture("part_2"));
     w.clearSent();
     press(p, "btn_resolve");
     EXPECT_EQ(w.sent(), std::vector<std::string>{"DceDecomposeParts"});

@@ -16,6 +16,8 @@
 #include "engine/SpriteFrame.h"
 #include "engine/DisabledLook.h"
 #include "engine/SpriteFrameCache.h"
+#include "engine/Utf8.h"
+#include "app/kit/ResourcePath.h"
 #include "platform/Log.h"
 #include "TempDir.h"
 #include "TestPaths.h"
@@ -323,7 +325,7 @@ TEST(PlaceholderPixels, IconsAreChosenByWhatTheControlIs) {
         {"ui_main_gold.png", 0xF178},           {"ui_main_gem.png", 0xF1C8},
         {"ui_main_oil.png", 0xF3C7},            {"ui_main_vip.png", 0xF1A5},
         {"ui_main_richang.png", 0xF0F0},        {"ui_main_limt.png", 0xF0ED},
-        {"ui_main_kf.png", 0xF2D6},             {"ui_main_paihang.png", 0xF128},
+        {"ui_main_kf.png", 0xF1E7},             {"ui_main_paihang.png", 0xF128},
         {"ui_main_tujian.png", 0xF0BA},         {"ui_main_drawer_closed.png", 0xF13D},
         {"ui_main_drawer_open.png", 0xF13E},    {"ui_main_cursor.png", 0xF2A1},
         {"ui_main_fleet.png", 0xF213},          {"ui_main_arena.png", 0xF4E5},
@@ -420,6 +422,56 @@ TEST(PlaceholderList, EveryMilitaryRankPictureHasItsFrame) {
         }
     }
     EXPECT_GT(rows, 0);
+}
+
+// The pictures the player meets where a picture stands (the advisor and the
+// player beside a tutorial line, the role choice's figures, the home's side
+// menu, the combat hub's corners and cards, a sweep's experience and drops, a
+// row's notice mark and pick control): in the build's list each is drawn as a
+// picture of its kind, never as an empty frame.
+TEST_F(PlaceholderTest, ThePicturesAPlayerMeetsAreDrawnAsPictures) {
+    ASSERT_TRUE(PlaceholderFrames::install()) << "the build writes dev-res/normal/dev/placeholders.txt";
+    const auto path = resolveResource(PlaceholderFrames::listName());
+    ASSERT_TRUE(path);
+    std::ifstream in(*path);
+    std::stringstream text;
+    text << in.rdbuf();
+    const auto list = PlaceholderFrames::parse(text.str());
+    IconFontPresent font;
+    DrawingBackend backend;
+    struct Case {
+        const char* name;
+        const char* role;
+        char32_t glyph;  // 0: a red dot
+    };
+    const Case cases[] = {
+        {"tutorial_1.png", "portrait", 0xF004},        {"tutorial_2.png", "portrait", 0xF004},
+        {"tutorial_3.png", "portrait", 0xF004},        {"tutorial_4.png", "portrait", 0xF004},
+        {"person-1.png", "portrait", 0xF004},          {"person-4.png", "portrait", 0xF004},
+        {"ui_main_dec.png", "icon-button", 0xF3D8},    {"ui_main_kf_active.png", "icon-button", 0xF1E7},
+        {"mai_golden.png", "icon", 0xF4CE},            {"globalCampbattle_icon.png", "icon", 0xF23B},
+        {"icon_exp.png", "icon", 0xF535},              {"icon_item_oil.png", "icon", 0xF3C7},
+        {"Indication-marks_03.png", "dot", 0},         {"parts_row_pick.png", "icon-button", 0xF5E1},
+    };
+    for (const Case& c : cases) {
+        const auto* shape = PlaceholderFrames::find(list, c.name);
+        if (shape == nullptr) {
+            ADD_FAILURE() << c.name << ": not in the list";
+            continue;
+        }
+        EXPECT_EQ(PlaceholderFrames::roleOf(c.name, *shape), c.role) << c.name;
+        backend.lastText.clear();
+        const ImageData img = PlaceholderFrames::draw(c.name, *shape, backend);
+        const std::uint8_t* middle = &img.rgba[(static_cast<std::size_t>(img.height / 2) * img.width + img.width / 2) * 4];
+        if (c.glyph == 0) {
+            EXPECT_EQ((std::vector<int>{middle[0], middle[1], middle[2]}), (std::vector<int>{220, 40, 40})) << c.name;
+            continue;
+        }
+        std::string glyph;
+        engine::appendUtf8(glyph, c.glyph);
+        EXPECT_EQ(backend.lastText, glyph) << c.name << ": its picture";
+        EXPECT_NE((std::vector<int>{middle[0], middle[1], middle[2]}), (std::vector<int>{78, 86, 100})) << c.name;
+    }
 }
 
 // The build's list covers every image the layouts and the kit's code name:

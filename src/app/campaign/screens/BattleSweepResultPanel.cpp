@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <variant>
 
+#include "app/base/ScreenPaths.h"
 #include "app/kit/DropNames.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/kit/List.h"
@@ -54,6 +55,7 @@ public:
             const std::string cell = "item_" + std::to_string(k + 1);
             show(drops_.get(), cell, k < list.size());
             if (k >= list.size()) continue;
+            screenpath::icon(drops_.get(), cell + "/image", dropIcon(list[k].type(), list[k].id()));
             setText(drops_.get(), cell + "/txt_name", dropName(list[k]));
             setText(drops_.get(), cell + "/txt_num", std::to_string(list[k].count()));
         }

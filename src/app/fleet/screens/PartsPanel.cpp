@@ -10,6 +10,8 @@
 #include "app/tables/PaperPartTables.h"
 #include "app/models/PartsOptData.h"
 #include "app/fleet/screens/PartScreens.h"
+#include "engine/Button.h"
+#include "engine/Sprite.h"
 
 namespace kh {
 
@@ -35,6 +37,9 @@ bool addPartRow(LayoutNode& list, std::size_t i, const std::string& id, bool mar
     screen::label(r.get(), "txt_lock", p->serverData.islocked() ? fleetui::text("panel_parts_locked") : "");
     screen::label(r.get(), "txt_chosen", marked ? fleetui::text("panel_parts_chosen") : "");
     screen::onTap(r.get(), "btn_pick", std::move(pick));
+    // The mark stands alone where the pick control's picture was: the control still takes the tap.
+    if (auto* face = dynamic_cast<engine::Button*>(r->findPath("btn_pick").get()))
+        if (auto* picture = face->getRenderer()) picture->setVisible(!marked);
     r->setName("part_" + std::to_string(i + 1));
     r->setPosition(0, -static_cast<float>(i) * 58.0f);
     list.addChild(r);

@@ -8,6 +8,7 @@
 #include "engine/Button.h"
 #include "engine/EditBox.h"
 #include "engine/Node.h"
+#include "engine/Sprite.h"
 
 namespace kh {
 
@@ -32,8 +33,8 @@ std::shared_ptr<ChoosePersonPanel> ChoosePersonPanel::open(int camp) {
     return p;
 }
 
-// One card per portrait, side by side under "cards"; each shows only the
-// background of the camp's colour.
+// One card per portrait, side by side under "cards": the background of the
+// camp's colour and the portrait's figure; the frame marks the chosen card.
 void ChoosePersonPanel::addCards() {
     LayoutNode* cards = layout->getNode("cards");
     if (cards == nullptr) return;
@@ -46,6 +47,13 @@ void ChoosePersonPanel::addCards() {
         if (!card) return;
         for (int c = 0; c < 3; ++c)
             if (auto bg = card->getChild(kBackgrounds[c])) bg->setVisible(c + 1 == camp);
+        if (auto anchor = card->getChild("img")) {
+            // The figure of the portrait, as the tutorial shows the player's own lines.
+            if (auto figure = scenekit::image("person-" + std::to_string(portrait % 100) + ".png")) {
+                figure->setName("portrait");
+                anchor->addChild(figure);
+            }
+        }
         card->setName("card_" + std::to_string(portrait));
         card->setPosition(x, 0);
         x += 230;
@@ -56,6 +64,21 @@ void ChoosePersonPanel::addCards() {
             });
         }
         cards->addChild(card);
+    }
+    markChosen();
+}
+
+// The chosen card stands out: only it carries the frame, a little larger.
+void ChoosePersonPanel::markChosen() {
+    LayoutNode* cards = layout->getNode("cards");
+    if (cards == nullptr) return;
+    for (int p : portraits) {
+        auto card = cards->getChildByName("card_" + std::to_string(p));
+        if (!card) continue;
+        card->setScale(p == chosen ? 1.06f : 1.0f);
+        // The frame is the touch face's picture: the face keeps taking touches.
+        if (auto* face = dynamic_cast<engine::Button*>(card->getChildByName("btn_choose")))
+            if (auto* frame = face->getRenderer()) frame->setVisible(p == chosen);
     }
 }
 
@@ -114,10 +137,7 @@ void ChoosePersonPanel::choose(int portrait) {
                     edit->setText(name);
         }
     }
-    // The chosen card stands out.
-    if (LayoutNode* cards = layout->getNode("cards"))
-        for (int p : portraits)
-            if (auto card = cards->getChildByName("card_" + std::to_string(p))) card->setScale(p == chosen ? 1.06f : 1.0f);
+    markChosen();
 }
 
 void ChoosePersonPanel::confirm() {

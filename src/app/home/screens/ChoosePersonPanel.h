@@ -41,6 +41,7 @@ public:
 
 private:
     void addCards();
+    void markChosen();
     void addNameBox();
     // The server's answer on a name checked: a refused name that still
     // stands in the field is told.

@@ -12,7 +12,10 @@
 #include "app/ports/Home.h"
 #include "app/services/PlayerNameSystem.h"
 #include "app/shell/utils/Config_LocaleText.h"
+#include "engine/Button.h"
 #include "engine/EditBox.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrame.h"
 #include "engine/Engine.h"
 #include "engine/TouchDispatcher.h"
 #include "EnglishText.h"
@@ -70,6 +73,38 @@ TEST(RoleNameProposal, APortraitTouchProposesANameOfItsSex) {
     p->name = "Nagato";
     ASSERT_TRUE(test::pressButton(cardButton(*p, 201)));
     EXPECT_EQ(p->name, "Nagato");
+    ChoosePersonPanel::Close();
+}
+
+// Each card shows its portrait's figure, and only the chosen card carries the
+// frame: before a choice none does; a touch moves it to the touched card, and
+// a card without its frame still takes a touch.
+TEST(RoleNameProposal, EachCardShowsItsFigureAndOnlyTheChosenOneIsFramed) {
+    test::AppWorld w;
+    w.packageTables();
+    w.boot();
+    w.advance(0.5);
+    ports::open(ports::ChoosePerson{2});
+    auto p = ChoosePersonPanel::panel();
+    ASSERT_NE(p, nullptr);
+    auto framed = [&](int portrait) {
+        auto* face = dynamic_cast<engine::Button*>(cardButton(*p, portrait));
+        return face && face->getRenderer() && face->getRenderer()->isVisible();
+    };
+    for (int portrait : {201, 202, 203, 204}) {
+        auto* card = p->layout->getNode("cards")->getChildByName("card_" + std::to_string(portrait));
+        ASSERT_NE(card, nullptr) << portrait;
+        auto* figure = dynamic_cast<engine::Sprite*>(card->getChildByName("img")->getChildByName("portrait"));
+        ASSERT_NE(figure, nullptr) << portrait;
+        ASSERT_NE(figure->getSpriteFrame(), nullptr) << portrait << ": a drawn figure, not an empty frame";
+        EXPECT_EQ(figure->getSpriteFrame()->name, "person-" + std::to_string(portrait % 100) + ".png");
+        EXPECT_FALSE(framed(portrait)) << portrait << ": nothing chosen yet";
+    }
+    for (int touched : {203, 201}) {
+        ASSERT_TRUE(test::pressButton(cardButton(*p, touched)));
+        EXPECT_EQ(p->chosen, touched);
+        for (int portrait : {201, 202, 203, 204}) EXPECT_EQ(framed(portrait), portrait == touched) << touched << " " << portrait;
+    }
     ChoosePersonPanel::Close();
 }
 
