@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <functional>
+#include <iterator>
 
 #include "app/kit/GlobalSystem.h"
 #include "app/kit/AudioManager.h"
@@ -23,6 +24,33 @@ namespace kh {
 using namespace engine;
 
 // ---- record access ----
+
+namespace {
+constexpr auto byKey = [](const LayoutFields::value_type& field, const std::string& key) { return field.first < key; };
+}
+
+LayoutFields::iterator LayoutFields::find(const std::string& key) {
+    auto it = std::lower_bound(entries_.begin(), entries_.end(), key, byKey);
+    return it != entries_.end() && it->first == key ? it : entries_.end();
+}
+
+LayoutFields::const_iterator LayoutFields::find(const std::string& key) const {
+    auto it = std::lower_bound(entries_.begin(), entries_.end(), key, byKey);
+    return it != entries_.end() && it->first == key ? it : entries_.end();
+}
+
+LayoutValue& LayoutFields::operator[](const std::string& key) {
+    auto it = std::lower_bound(entries_.begin(), entries_.end(), key, byKey);
+    if (it == entries_.end() || it->first != key) it = entries_.emplace(it, key, LayoutValue{});
+    return it->second;
+}
+
+void LayoutFields::settle(std::size_t room) {
+    std::vector<value_type> exact;
+    exact.reserve(entries_.size() + room);
+    std::move(entries_.begin(), entries_.end(), std::back_inserter(exact));
+    entries_ = std::move(exact);
+}
 
 std::optional<double> LayoutEntry::number(const std::string& key) const {
     auto it = fields.find(key);
@@ -75,6 +103,7 @@ public:
         auto rec = std::make_shared<LayoutEntry>();
         rec->line = line_;
         if (!record(*rec)) return result();
+        rec->fields.settle(0);  // the table itself is never a node: no defaults go into it
         skip();
         if (ident() != "return") return fail("expected 'return layout'");
         skip();
@@ -151,7 +180,7 @@ private:
         if (!eat('{')) return failed("expected '{'");
         for (;;) {
             skip();
-            if (eat('}')) return true;
+            if (eat('}')) return settled(rec);
             if (pos_ >= s_.size()) return failed("unterminated record");
             if (!(std::isalpha(static_cast<unsigned char>(s_[pos_])) || s_[pos_] == '_'))
                 return failed("expected a key");
@@ -165,9 +194,17 @@ private:
             skip();
             if (eat(',')) continue;
             skip();
-            if (eat('}')) return true;
+            if (eat('}')) return settled(rec);
             return failed("expected ',' or '}'");
         }
+    }
+    // A record read whole keeps its fields in a list of their size, with
+    // room for the defaults the loader writes back into it at its first build.
+    static bool settled(LayoutEntry& rec) {
+        std::size_t room = 0;
+        for (const char* key : {"x", "y", "alpha"}) room += rec.has(key) ? 0 : 1;
+        rec.fields.settle(room);
+        return true;
     }
 
     // { {node}, {node}, ... }

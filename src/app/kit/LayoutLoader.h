@@ -40,9 +40,36 @@ struct LayoutEntry;
 using LayoutList = std::vector<std::shared_ptr<LayoutEntry>>;
 using LayoutValue = std::variant<double, std::string, LayoutList>;
 
+// The fields of one layout node by key, in key order, as one short list: a
+// node holds a handful of fields and the loader keeps every layout it has
+// read, so a tree node per field would take about twice the memory.
+class LayoutFields {
+public:
+    using value_type = std::pair<std::string, LayoutValue>;
+    using iterator = std::vector<value_type>::iterator;
+    using const_iterator = std::vector<value_type>::const_iterator;
+
+    iterator begin() { return entries_.begin(); }
+    iterator end() { return entries_.end(); }
+    const_iterator begin() const { return entries_.begin(); }
+    const_iterator end() const { return entries_.end(); }
+    std::size_t size() const { return entries_.size(); }
+    std::size_t capacity() const { return entries_.capacity(); }
+    iterator find(const std::string& key);
+    const_iterator find(const std::string& key) const;
+    std::size_t count(const std::string& key) const { return find(key) != end() ? 1 : 0; }
+    // The value of the key, added as 0 when missing (as a map's).
+    LayoutValue& operator[](const std::string& key);
+    // Keeps room for exactly `room` more fields (the list grows by doubling while it is read).
+    void settle(std::size_t room);
+
+private:
+    std::vector<value_type> entries_;
+};
+
 // One node of a layout table: its fields by key.
 struct LayoutEntry {
-    std::map<std::string, LayoutValue> fields;
+    LayoutFields fields;
     int line = 0;
 
     bool has(const std::string& key) const { return fields.count(key) != 0; }

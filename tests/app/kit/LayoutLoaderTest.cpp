@@ -149,6 +149,37 @@ TEST_F(LayoutTest, LookupRules) {
     EXPECT_EQ(root->getChild("background")->getName(), "background");
 }
 
+// The loader keeps every layout it has read: once built, each node of the
+// kept record holds its fields in a list no longer than they are, the
+// defaults written back at the first build included, and later builds add
+// nothing to it.
+TEST_F(LayoutTest, AKeptLayoutsNodesHoldNoRoomBeyondTheirFields) {
+    ASSERT_TRUE(build("kept", R"(
+    { name = "plain", type = "node" },
+    { name = "placed", type = "node", x = 4, y = 5, alpha = 100, width = 10, height = 10 },
+    { name = "box", type = "node", x = 1, children = {
+        { name = "icon", type = "sprite", img = "ui_common/common_btn_blue.png", y = 2 },
+        { name = "caption", type = "label", text = "a caption", size = 20, color = 0xFFFFFFFF, width = 10, height = 10, align = "left" },
+    } },
+    )"));
+    ASSERT_TRUE(LayoutLoader::load("normal/layout/kept"));
+    auto record = LayoutLoader::instance().record("normal/layout/kept");
+    ASSERT_TRUE(record);
+    int nodes = 0;
+    std::function<void(const LayoutEntry&)> visit = [&](const LayoutEntry& e) {
+        ++nodes;
+        EXPECT_EQ(e.fields.capacity(), e.fields.size()) << "the node of line " << e.line;
+        if (const auto* children = e.list("children"))
+            for (const auto& child : *children) visit(*child);
+    };
+    visit(*record);
+    EXPECT_EQ(nodes, 6);
+    const auto* children = record->list("children");
+    ASSERT_NE(children, nullptr);
+    EXPECT_EQ((*children)[0]->number("alpha"), 255.0);
+    EXPECT_EQ((*children)[1]->number("alpha"), 100.0);
+}
+
 TEST_F(LayoutTest, SpecialFramesAndCloseButtons) {
     auto [left, right] = GlobalSystem::getLeftAndRight();
     auto [top, bottom] = GlobalSystem::getTopAndBottom();
