@@ -336,7 +336,9 @@ TEST(GearE2e, TheLineUpsPrecisionUpgradeTellsTheGoldItTook) {
     ASSERT_TRUE(run.until([] { return MarineAllUpgradeResultPanel::isOpen(); })) << run.world.status();
     const long long spent = before - devserver::world::playerFigure(run.state(), "gold");
     ASSERT_GT(spent, 0) << "the server took gold";
-    EXPECT_EQ(static_cast<long long>(PlayerOptData::instance().getGold()), before - spent) << "the record the server pushed";
+    // The record the server pushed may follow the answer by a frame or two.
+    EXPECT_TRUE(run.until([&] { return static_cast<long long>(PlayerOptData::instance().getGold()) == before - spent; }))
+        << "the record the server pushed: " << PlayerOptData::instance().getGold() << " held, " << before - spent << " due";
     EXPECT_EQ(test::textAt(*MarineAllUpgradeResultPanel::panel(), "txt_gold"),
               kh::test::english("panel_all_upgrade_result_gold_material", {std::to_string(spent), std::string("0")}))
         << "the gold the player lost, and no material";
