@@ -397,21 +397,30 @@ bool writePortArt(const std::filesystem::path& dir) {
     frames.push_back({"base_air.png", atmosphere()});
     frames.push_back({"Bracket.png", trolley()});
 
-    // Shelves of the trimmed frames, the tallest first.
+    // The trimmed frames, the tallest first, each as high up as it fits
+    // (a short frame goes into the room below a shorter one beside a tall
+    // one, where shelves left that room empty): the texture is no taller
+    // than the frames need, and no row of it is a copy nobody draws.
     for (Frame& f : frames) trim(f);
     std::vector<Frame*> order;
     for (Frame& f : frames) order.push_back(&f);
-    std::sort(order.begin(), order.end(), [](const Frame* a, const Frame* b) { return a->bh > b->bh; });
+    std::stable_sort(order.begin(), order.end(), [](const Frame* a, const Frame* b) { return a->bh > b->bh; });
     constexpr int kPad = 2;
     const int width = kWidth + kPad;
-    int x = 0, y = 0, shelf = 0;
+    std::vector<int> skyline(width, 0);  // the first free row of each column
+    int height = 0;
     for (Frame* f : order) {
-        if (x + f->bw + kPad > width) x = 0, y += shelf, shelf = 0;
-        f->x = x, f->y = y;
-        x += f->bw + kPad;
-        shelf = std::max(shelf, f->bh + kPad);
+        const int span = std::min(width, f->bw + kPad);
+        int bestX = 0, bestY = -1;
+        for (int x = 0; x + span <= width; ++x) {
+            const int y = *std::max_element(skyline.begin() + x, skyline.begin() + x + span);
+            if (bestY < 0 || y < bestY) bestX = x, bestY = y;
+        }
+        f->x = bestX, f->y = bestY;
+        std::fill(skyline.begin() + bestX, skyline.begin() + bestX + span, bestY + f->bh + kPad);
+        height = std::max(height, bestY + f->bh + kPad);
     }
-    Image texture(width, y + shelf);
+    Image texture(width, height);
     std::string plist =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n  <key>frames</key>\n  <dict>\n";
     for (const Frame& f : frames) {

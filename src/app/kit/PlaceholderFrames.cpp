@@ -427,6 +427,26 @@ engine::ImageData PlaceholderFrames::draw(const std::string& name, const FrameSh
     return img;
 }
 
+namespace {
+
+// What draw() reads of a frame's name and shape, as one text: two frames of
+// the same text are drawn pixel for pixel alike (the role and size, a star's
+// lit or empty look, an icon's picture and colour, the name when it is shown).
+std::string lookOf(const std::string& name, const PlaceholderFrames::FrameShape& shape, bool withName) {
+    const std::string role = PlaceholderFrames::roleOf(name, shape);
+    std::string look = role + ' ' + std::to_string(shape.width) + 'x' + std::to_string(shape.height);
+    if (role == "star") look += hasWord(name, {"dark", "grey", "gray", "empty", "null"}) ? " empty" : " lit";
+    if (role == "icon" || role == "icon-button") {
+        if (const auto icon = PlaceholderFrames::iconOf(name))
+            look += " icon " + std::to_string(static_cast<std::uint32_t>(icon->glyph)) + ' ' + std::to_string(icon->r) + ',' +
+                    std::to_string(icon->g) + ',' + std::to_string(icon->b);
+    }
+    if (withName) look += " named " + name;
+    return look;
+}
+
+}  // namespace
+
 bool PlaceholderFrames::install() {
     engine::Engine* e = engine::Engine::currentOrNull();
     auto path = resolveResource(listName());
@@ -441,7 +461,15 @@ bool PlaceholderFrames::install() {
     const char* names = std::getenv("KH_PLACEHOLDER_NAMES");
     const bool withNames = names != nullptr && std::string(names) == "1";
     platform::logInfo("placeholders: " + std::to_string(list->size()) + " frames on demand");
-    e->frames().setFrameSource([list, withNames](const std::string& asked) -> std::shared_ptr<engine::SpriteFrame> {
+    // Frames that look alike share one texture while any of them is shown
+    // (the home port's activity entries without a picture of their own are
+    // sixteen frames of one look): by what draw() reads of each.
+    struct Alike {
+        std::map<std::string, std::weak_ptr<engine::Texture>> byLook;
+        std::size_t sweepAt = 64;  // the count at which looks no frame shows any more are forgotten
+    };
+    auto alike = std::make_shared<Alike>();
+    e->frames().setFrameSource([list, withNames, alike](const std::string& asked) -> std::shared_ptr<engine::SpriteFrame> {
         engine::Engine* eng = engine::Engine::currentOrNull();
         if (!eng) return nullptr;
         // A disabled control's look of a frame, and the grey look of a
@@ -457,13 +485,22 @@ bool PlaceholderFrames::install() {
             auto base = eng->frames().getSpriteFrameByName(name);
             if (!base || !base->texture || !base->texture->path().starts_with(kPlaceholderTexture)) return nullptr;
         }
-        engine::Backend& backend = eng->backend();
-        engine::ImageData img = draw(name, *shape, backend, withNames);
-        if (disabledLook) dim(img);
-        if (greyLook) engine::toGrey(img);
-        // The frame's size, whatever the texels: the texture is drawn over all of it.
-        const engine::Size size{static_cast<float>(shape->width), static_cast<float>(shape->height)};
-        auto texture = std::make_shared<engine::Texture>(std::string(kPlaceholderTexture) + asked, size, backend.createTexture(img));
+        std::weak_ptr<engine::Texture>& slot = alike->byLook[lookOf(name, *shape, withNames) + asked.substr(name.size())];
+        std::shared_ptr<engine::Texture> texture = slot.lock();
+        if (!texture) {
+            engine::Backend& backend = eng->backend();
+            engine::ImageData img = draw(name, *shape, backend, withNames);
+            if (disabledLook) dim(img);
+            if (greyLook) engine::toGrey(img);
+            // The frame's size, whatever the texels: the texture is drawn over all of it.
+            const engine::Size size{static_cast<float>(shape->width), static_cast<float>(shape->height)};
+            texture = std::make_shared<engine::Texture>(std::string(kPlaceholderTexture) + asked, size, backend.createTexture(img));
+            slot = texture;
+            if (alike->byLook.size() >= alike->sweepAt) {
+                std::erase_if(alike->byLook, [](const auto& entry) { return entry.second.expired(); });
+                alike->sweepAt = 2 * alike->byLook.size() + 64;
+            }
+        }
         auto frame = engine::SpriteFrame::fromTexture(std::move(texture));
         frame->name = asked;
         return frame;

@@ -14,7 +14,8 @@
 // kind "outline" a gold rim, clear inside, around what lies under it; the
 // kind "portrait" a figure on its tile, at any size), and
 // the frame cache
-// shares it by name. So
+// shares it by name; frames that look alike (the same role and size, the
+// same picture or none) share one texture while any of them is shown. So
 // nothing is decoded at start and the cost grows with what screens show,
 // not with the number of names. Real atlas frames always win over these.
 

@@ -12,10 +12,12 @@
 
 #include "UiFixture.h"
 #include "engine/Button.h"
+#include "engine/PlistReader.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrame.h"
 #include "engine/DisabledLook.h"
 #include "engine/SpriteFrameCache.h"
+#include "engine/Texture.h"
 #include "engine/Utf8.h"
 #include "app/kit/ResourcePath.h"
 #include "platform/Log.h"
@@ -80,6 +82,38 @@ TEST_F(PlaceholderTest, FramesAreMadeWhenFirstAskedForAndSharedByName) {
     auto backdrop = Sprite::createWithSpriteFrameName("b.png");
     ASSERT_TRUE(backdrop);
     EXPECT_EQ(backdrop->getContentSize(), Size(300, 200));
+}
+
+// Frames that look alike (the same role and size, no picture or the same
+// one) share one texture, each under its own name; a frame of another size
+// or picture keeps its own, and nothing is kept once no frame shows it.
+TEST_F(PlaceholderTest, FramesThatLookAlikeShareOneTextureWhileShown) {
+    tmp.write("res/normal/dev/placeholders.txt",
+              "a.png 40 30 plain\nb.png 40 30 plain\nc.png 50 30 plain\n"
+              "ui_main_gold.png 40 30 plain\nui_main_gem.png 40 30 plain\nbtn_gold.png 40 30 plain\n");
+    ASSERT_TRUE(PlaceholderFrames::install());
+    auto frame = [&](const char* name) { return engine->frames().getSpriteFrameByName(name); };
+    auto a = frame("a.png"), b = frame("b.png"), c = frame("c.png");
+    auto gold = frame("ui_main_gold.png"), gem = frame("ui_main_gem.png"), alsoGold = frame("btn_gold.png");
+    ASSERT_TRUE(a && b && c && gold && gem && alsoGold);
+    EXPECT_EQ(a->texture, b->texture);
+    EXPECT_EQ(gold->texture, alsoGold->texture);
+    EXPECT_NE(c->texture, a->texture) << "another size";
+    EXPECT_NE(gold->texture, a->texture) << "a picture";
+    EXPECT_NE(gem->texture, gold->texture) << "another picture";
+    // Each frame keeps its own name and size.
+    EXPECT_NE(a, b);
+    EXPECT_EQ(b->name, "b.png");
+    EXPECT_EQ(b->originalSize, Size(40, 30));
+
+    const std::weak_ptr<Texture> shared = a->texture;
+    a.reset();
+    EXPECT_TRUE(engine->frames().releaseFrameIfUnused("a.png"));
+    EXPECT_FALSE(shared.expired()) << "b.png still shows it";
+    b.reset();
+    EXPECT_TRUE(engine->frames().releaseFrameIfUnused("b.png"));
+    EXPECT_TRUE(shared.expired()) << "the shared texture outlived its frames";
+    EXPECT_EQ(frame("a.png")->originalSize, Size(40, 30)) << "drawn again when asked again";
 }
 
 TEST_F(PlaceholderTest, RealAtlasFramesWinAndThePlaceholderComesBackAfterThem) {
@@ -503,6 +537,41 @@ TEST_F(PlaceholderTest, TheBuildsListCoversTheLayoutsAndTheCodesFrames) {
         EXPECT_TRUE(frameLoaded(name)) << name;
     }
     EXPECT_GT(names, 0);
+}
+
+// The home port's sample atlas as the build draws it (tools/sea-art): its
+// texture keeps no room that no frame uses above a frame.
+struct AtlasBox {
+    std::string name;
+    float x, y, w, h;
+};
+
+// Every frame lies as high as it fits: moved up by one row, with the two
+// rows of padding kept between frames, it would overlap another frame.
+// (Shelves of frames left such room below the short frames of a shelf; the
+// texture was then taller than its frames need, and each row of it is a
+// copy the graphics driver keeps.)
+TEST(DevArtAtlas, EveryFrameOfTheHomePortAtlasLiesAsHighAsItFits) {
+    nlohmann::json plist;
+    std::string error;
+    ASSERT_TRUE(kh::engine::readPlistFile(kh::test::binaryDir() + "/dev-res/normal/base/base.plist", plist, error)) << error;
+    std::vector<AtlasBox> boxes;
+    for (const auto& [name, entry] : plist["frames"].items()) {
+        float r[4];
+        ASSERT_TRUE(kh::engine::parsePlistNumbers(entry["frame"].get<std::string>(), r, 4)) << name;
+        boxes.push_back({name, r[0], r[1], r[2], r[3]});
+    }
+    ASSERT_GE(boxes.size(), 10u);
+    constexpr float kPad = 2;
+    for (const AtlasBox& f : boxes) {
+        if (f.y == 0) continue;
+        const float y = f.y - 1;
+        bool blocked = false;
+        for (const AtlasBox& g : boxes)
+            if (&g != &f && f.x < g.x + g.w + kPad && g.x < f.x + f.w + kPad && y < g.y + g.h + kPad && g.y < y + f.h + kPad)
+                blocked = true;
+        EXPECT_TRUE(blocked) << f.name << " at " << f.x << "," << f.y << " could lie higher";
+    }
 }
 
 }  // namespace

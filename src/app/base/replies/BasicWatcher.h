@@ -22,7 +22,6 @@
 // where the order matters across features (a model kept before another
 // feature's screen reads it), the families' order says it.
 
-#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -61,12 +60,16 @@ public:
     bool inited() const { return transport_ != nullptr; }
 
     // Adds a listener of T's arrivals at the end of T's list; used by the
-    // family register functions.
-    template <class T>
-    void on(std::function<void(T&)> listener) {
-        auto id = idOf(T::descriptor());
+    // family register functions. The listener is kept as it is given (a
+    // plain function stays a pointer, with no allocation of its own), and
+    // T's id is found by its prototype in the message table, so that
+    // registering builds no type description of T's protocol file (that
+    // waits for T's first arrival).
+    template <class T, class F>
+    void on(F&& listener) {
+        auto id = idOf(T::default_instance(), &T::descriptor);
         if (!id) return;
-        add(*id, [h = std::move(listener)](Pkg& pkg) { h(static_cast<T&>(pkg)); });
+        add(*id, [h = std::forward<F>(listener)](Pkg& pkg) { h(static_cast<T&>(pkg)); });
     }
     // Registration by id (the typed form is the rule).
     void add(int id, PkgHandler listener);
@@ -87,9 +90,14 @@ private:
         std::string_view family;
         PkgHandler call;
     };
-    // A deque: a listener added while the list runs moves none of the others.
-    using Listeners = std::deque<Listener>;
-    std::optional<int> idOf(const google::protobuf::Descriptor* type) const;
+    // Each listener in a block of its own: one added while the list runs
+    // moves none of the others (most messages have one or two listeners,
+    // where a deque took a block of half a kilobyte for each message).
+    using Listeners = std::vector<std::unique_ptr<Listener>>;
+    using Describe = const google::protobuf::Descriptor* (*)();
+    // The id of the message whose prototype this is; a type outside the
+    // message table is looked up in the registry by its description.
+    std::optional<int> idOf(const Pkg& prototype, Describe describe) const;
     bool atlasCapSkipped(int id) const;
     static void run(const Listeners& listeners, Pkg& pkg);
 
