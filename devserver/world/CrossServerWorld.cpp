@@ -174,7 +174,13 @@ void csRobGoldOp(const msg::DceRobGoldOp& q, world::Exchange& ex) {
             for (const auto& p : a["rank"]) {
                 auto* row = out.add_rank_list();
                 world::fromJson(p, *row);
-                if (row->uid() == me) row->set_power(static_cast<int>(world::lineUpPower(ex.state())));
+                // The commander's own row is the commander as it stands now.
+                if (row->uid() == me) {
+                    const auto record = world::playerRecord(ex.state());
+                    row->set_name(record.name());
+                    row->set_level(record.level());
+                    row->set_power(static_cast<int>(world::lineUpPower(ex.state())));
+                }
             }
             break;
         case 4: {  // takes an island nobody holds

@@ -361,4 +361,25 @@ TEST(ModeBattles, TheGlobalArenasRankingShowsPowersOnTheLineUpsScale) {
         << "Tidewatch's four Pirate Flagships, Harbourmaster's three Smuggler Escorts, the standard line-up";
 }
 
+// The commander's own row of the global arena's ranking names the commander
+// at the level it has reached, whatever level the arena's start recorded.
+TEST(ModeBattles, TheGlobalArenasOwnRowIsTheCommanderAsItStands) {
+    Account a;
+    a.state["player"]["level"] = 140;
+    a.state["player"]["name"] = "Halvard";
+    msg::DceRobGoldOp q;
+    q.set_op_type(0);
+    const auto r = a.answer<msg::DseRobGoldOp>(q);
+    int own = 0;
+    for (const auto& p : r.rank_list())
+        if (p.uid() == "30001") {
+            ++own;
+            EXPECT_EQ(p.level(), 140);
+            EXPECT_EQ(p.name(), "Halvard");
+        } else {
+            EXPECT_NE(p.level(), 140) << p.uid() << " is a rival, at its own level";
+        }
+    EXPECT_EQ(own, 1);
+}
+
 }  // namespace

@@ -30,6 +30,8 @@
 #include "GameServer.h"
 #include "app/base/SceneSystem.h"
 #include "app/home/BaseUI.h"
+#include "app/kit/GlobalSystem.h"
+#include "app/mapwars/CampWarRules.h"
 #include "app/mapwars/GuildBattleSystem.h"
 #include "app/mapwars/PortModels.h"
 #include "app/mapwars/screens/GuildWarPanels.h"
@@ -44,6 +46,7 @@
 #include "app/services/screens/ChatNewPanel.h"
 #include "engine/Label.h"
 #include "engine/Engine.h"
+#include "engine/Sprite.h"
 
 using namespace kh;
 
@@ -153,6 +156,20 @@ TEST(GuildWarE2e, FromTheHomePortOntoTheIslandMapAndAnAttack) {
     auto* map = GuildBattleScene::panel();
     ASSERT_NE(map, nullptr);
     ASSERT_TRUE(test::restsAt(w, [&] { return map->islandNodes().at(2).node->convertToWorldSpace({0, 0}); }));
+    // The island map opens with its centre on the screen's, not on the fleet's island.
+    auto* bg = dynamic_cast<engine::Sprite*>(map->mapLayer()->getChildByName("bg"));
+    ASSERT_NE(bg, nullptr);
+    ASSERT_NE(bg->getSpriteFrame(), nullptr);
+    EXPECT_EQ(bg->getSpriteFrame()->name, "guildBattle_map.png");
+    EXPECT_EQ(map->mapLayer()->getPosition(), engine::Vec2(0, 0));
+    const auto screen = engine::Engine::current().director().getVisibleSize();
+    EXPECT_EQ(map->mapLayer()->convertToWorldSpace({0, 0}), engine::Vec2(screen.width / 2, screen.height / 2));
+    // Each island stands where the map table's row puts it, whose y the table already turned upward.
+    for (const auto& [id, node] : map->islandNodes()) {
+        const auto row = GuildBattleMapDataLib::getDataById(id);
+        ASSERT_TRUE(row) << id;
+        EXPECT_EQ(node.node->getPosition(), engine::Vec2(static_cast<float>(row->posX), static_cast<float>(row->posY))) << id;
+    }
     // The map lists, for a tool that walks the screen, the islands a tap acts
     // on: those next to the fleet's and the centre island (refused), not the
     // fleet's own nor one further away.
@@ -164,6 +181,16 @@ TEST(GuildWarE2e, FromTheHomePortOntoTheIslandMapAndAnAttack) {
     ASSERT_NO_FATAL_FAILURE(tapIsland(w, *map, 2));
     ASSERT_TRUE(w.runUntil([&] { return war.getCurrentPortId() == 2; }, 10)) << w.status();
     EXPECT_EQ(test::received(control, "DceGuildBattleMove").size(), 1u);
+    // The state naming the fleet's new island moves the map onto it, as far as its edges let it.
+    {
+        const auto to = map->islandNodes().at(2).node->getPosition();
+        const auto size = bg->getContentSize();
+        const auto [x, y] = campwar::clampMap(-to.x, -to.y, {size.width, size.height, GlobalSystem::getLeftAndRight().second, screen.height});
+        EXPECT_TRUE(test::restsAt(w, [&] { return map->mapLayer()->getPosition(); }));
+        EXPECT_NEAR(map->mapLayer()->getPosition().x, x, 0.5f);
+        EXPECT_NEAR(map->mapLayer()->getPosition().y, y, 0.5f);
+        EXPECT_FALSE(war.needPosition);
+    }
     const auto* island = GuildBattlePortOptData::instance().island(2);
     ASSERT_NE(island, nullptr);
     ASSERT_NE(island->holder(), nullptr);

@@ -28,6 +28,7 @@
 #include "app/fleet/screens/ShipChangePanel.h"
 #include "app/fleet/screens/ShipScreens.h"
 #include "app/tables/TalentTables.h"
+#include "engine/Label.h"
 
 using namespace kh;
 using nlohmann::json;
@@ -94,6 +95,31 @@ TEST(PlayLoopFleetE2e, TheFleetScreenReadsTheShipsAtTheServersPositions) {
                                                             : english("panel_marine_locked");
         EXPECT_EQ(cell(pos, "txt_name"), expected) << "position " << pos << " (" << id << ")";
     }
+}
+
+// The fleet screen's power is the commander's, which the home port's top bar
+// reads: the same figure before the whole line-up's upgrade, and the same
+// new one after it, on both screens.
+TEST(PlayLoopFleetE2e, TheFleetsPowerIsTheTopBarsAndBothFollowAnUpgrade) {
+    // VIP 5, where the shipped VIP table opens the whole line-up's upgrade.
+    test::LoopRun run([](json& s) { s["player"]["viplevel"] = 5; });
+    ASSERT_TRUE(run.homeSettled()) << run.world.status();
+    auto topBar = [] {
+        auto* l = dynamic_cast<engine::Label*>(test::LoopRun::home("topLeft", "txt_fighting_capacity"));
+        return l ? l->getString() : std::string("<none>");
+    };
+    const std::string before = topBar();
+    ASSERT_EQ(before.rfind("Power ", 0), 0u) << before;
+    ASSERT_NE(before, english("ui_main_power", {0LL}));
+    ASSERT_TRUE(openFleet(run));
+    EXPECT_EQ(shownAt<MarinePanel>("txt_power"), before);
+
+    ASSERT_TRUE(run.tapOn<MarinePanel>("btn_upgrade_all"));
+    ASSERT_TRUE(run.until([&] { return shownAt<MarinePanel>("txt_power") != before; }))
+        << shownAt<MarinePanel>("txt_power") << run.world.status();
+    const std::string after = shownAt<MarinePanel>("txt_power");
+    // The top bar below the screen reads it within its second.
+    EXPECT_TRUE(run.until([&] { return topBar() == after; })) << topBar() << " / " << after;
 }
 
 // The medal fitting of the flagship's position: the player chooses slot 4,

@@ -262,7 +262,10 @@ TEST(TutorialBranchE2e, TheLevel20BranchClosesTheStagePanelAndEndsOnTheAdvisorsL
         << run.status();
     EXPECT_EQ(BasePanel::getPanelCount(), 0u) << "the stage panel closed";
     // The advisor speaks of what the level opens on this map, pointing at nothing.
-    EXPECT_EQ(run.lineRead(), "Level 20 opens the quick sweep below this map: it sweeps the stages you have already won.");
+    // The quick sweep asks a VIP level besides level 20: the line says so.
+    EXPECT_EQ(run.lineRead(),
+              "Level 20 opens the quick sweep below this map, once your VIP level is high enough: it sweeps the stages you "
+              "have already won.");
     test::tapAt({300, 300});
     ASSERT_TRUE(run.app.runUntil([] { return !TutorialSystem::instance().isRun(); }, 5)) << run.status();
     EXPECT_EQ(TutorialManager::instance().branch_type, 0);

@@ -16,6 +16,7 @@
 #include "app/fleet/screens/ShiptransformPanel.h"
 #include "app/fleet/screens/ShipupgradePanel.h"
 #include "app/fleet/screens/ShipyardPanel.h"
+#include "app/tables/PaperPartTables.h"
 #include "app/fleet/screens/ShipyardShipGet.h"
 #include "app/fleet/screens/RenamePanel.h"
 #include "engine/Button.h"
@@ -166,6 +167,23 @@ TEST(FleetScreens, TheShipyardBuildsFromItsBlueprintWithThePresentationOnTop) {
     EXPECT_EQ(FleetWorld::label(*ShipyardShipGet::panel(), "txt_name"), "Kongo");
     w.deliverText("DseCreateShip", "res: 0");
     EXPECT_FALSE(ShipyardShipGet::isOpen());
+}
+
+// A held blueprint that no pieces make (1301 of the shipped table) reads no
+// piece count; one made of pieces reads its pieces of the count it needs.
+TEST(FleetScreens, TheShipyardCountsPiecesOnlyForBlueprintsMadeOfThem) {
+    FleetWorld w;
+    w.deliverText("DsePaperList", "paperlist { id: 1301 count: 1 } paperlist { id: 1201 count: 1 }");
+    auto yard = ShipyardPanel::open();
+    ASSERT_NE(yard, nullptr);
+    for (std::size_t i = 0; i < yard->listed.size(); ++i) {
+        const auto row = PaperDataLib::getDataByPaperId(yard->listed[i]);
+        ASSERT_TRUE(row);
+        const std::string line = FleetWorld::label(*yard, "list/paper_" + std::to_string(i + 1) + "/txt_pieces");
+        if (yard->listed[i] == 1301) EXPECT_EQ(line, "") << "no pieces make it";
+        else EXPECT_EQ(line, "Pieces 0/" + std::to_string(row->pieceCount)) << yard->listed[i];
+    }
+    EXPECT_NE(std::find(yard->listed.begin(), yard->listed.end(), 1301), yard->listed.end());
 }
 
 TEST(FleetScreens, ListsThatComeAfterTheShipyardOpenedStillShowInIt) {

@@ -119,7 +119,8 @@ std::shared_ptr<MarinePanel> MarinePanel::open(std::optional<int> tag) {
         m.SetFormationPanel_Open(true);
         ShipSystem::instance().GetTactic();
     }
-    p->follow<EventDefines::EVENT_MARINE_REFRESH, EventDefines::EVENT_REFRESH_ITEM>();
+    // The commander's record carries the power the screen shows; it comes after a change of the fleet.
+    p->follow<EventDefines::EVENT_MARINE_REFRESH, EventDefines::EVENT_REFRESH_ITEM, EventDefines::EVENT_REFERSH_USERDATA>();
     p->fill();
     // While the guided tutorial runs, its next step points into this screen.
     if (fleet::tutorialRunning()) dispatchGameEvent(ports::GuidedStepDone{});
@@ -157,7 +158,6 @@ void MarinePanel::fill() {
     const auto& ids = MarineSystem::instance().positions();
     const int open = openPositions();
     int placed = 0;
-    long long power = 0;
     std::weak_ptr<MarinePanel> weak = std::static_pointer_cast<MarinePanel>(shared_from_this());
     for (int pos = 1; pos <= MarineSystem::kPositions; ++pos) {
         auto cell = fleetui::row(kCell);
@@ -170,7 +170,6 @@ void MarinePanel::fill() {
         screen::label(cell.get(), "btn_change_txt", fleetui::text(ship ? "panel_marine_change" : "panel_marine_place"));
         if (ship) {
             ++placed;
-            if (const auto* rec = std::get_if<msg::ShipData>(&ship->serverData)) power += ShipOptData::CalcShipPower(*rec);
             screen::label(cell.get(), "txt_name", fleetui::shipName(*ship));
             screen::label(cell.get(), "txt_level", fleetui::text("panel_marine_level", {static_cast<long long>(ship->level())}));
             fleetui::quality(cell.get(), "txt_quality", ship->baseData ? ship->baseData->quality : 0);
@@ -201,6 +200,8 @@ void MarinePanel::fill() {
     }
     screen::label(layout.get(), "txt_count",
                   fleetui::text("panel_marine_count", {static_cast<long long>(placed), static_cast<long long>(open)}));
+    // The fleet's power is the commander's, as the home port's top bar shows it.
+    const long long power = PlayerOptData::instance().getPower();
     screen::label(layout.get(), "txt_power", power > 0 ? fleetui::text("panel_marine_power", {power}) : "");
     // The line-up's red dot: a newly learnt formation waits to be seen.
     fleetui::show(layout.get(), "flag_formation",

@@ -144,8 +144,10 @@ void ShipyardPanel::fill() {
         long long pieces = 0;
         if (paper && paper->pieceId > 0)
             pieces = PaperOptData::instance().getPiecePaperListById(paper->pieceId).value_or(0);
+        // A blueprint that no pieces make reads no piece count.
+        const bool ofPieces = paper && paper->pieceId > 0 && paper->pieceCount > 0;
         screen::label(r.get(), "txt_pieces",
-                      fleetui::text("panel_shipyard_pieces", {pieces, static_cast<long long>(paper ? paper->pieceCount : 0)}));
+                      ofPieces ? fleetui::text("panel_shipyard_pieces", {pieces, static_cast<long long>(paper->pieceCount)}) : "");
         const bool locked = owned && owned->serverData.islock();
         screen::label(r.get(), "txt_count",
                       tab == 3 && locked ? fleetui::text("panel_shipyard_locked")

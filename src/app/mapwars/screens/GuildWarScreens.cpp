@@ -61,8 +61,7 @@ std::shared_ptr<engine::Sprite> warArt(const std::string& name) { return sceneki
 std::string guildArtPath() { return Config::instance().RES_GUILDBATTLE_PATH; }
 std::shared_ptr<engine::Sprite> guildArt(const std::string& name) { return scenekit::image(guildArtPath() + name + ".png"); }
 std::vector<std::string> guildMapAtlases() {
-    return {scenekit::uiPath() + "panel_guildJoin/panel_guildJoin", guildArtPath() + "guildBattle", islandArtPath() + "campBattleSceneLite",
-            islandArtPath() + "campBattleScene_global"};
+    return {scenekit::uiPath() + "panel_guildJoin/panel_guildJoin", guildArtPath() + "guildBattle", islandArtPath() + "campBattleSceneLite"};
 }
 
 }  // namespace
@@ -81,12 +80,12 @@ GuildBattleScene::GuildBattleScene() {
         auto* live = liveGuildScene;
         return live && live->container.get() == layer ? live->tapSpots() : std::vector<scenekit::MapSpot>();
     });
-    bg_ = scenekit::image(islandArtPath() + "campBattleScene_global.png");
+    bg_ = guildArt("guildBattle_map");
     bg_->setName("bg");
     container->addChild(bg_);
+    // The map opens with its centre on the screen's; it moves to the
+    // player's island only when the war's state names another island.
     redraw();
-    // The first frame centres the map on the player's island.
-    guildScreenWar().needPosition = true;
 }
 
 GuildBattleScene::~GuildBattleScene() {
@@ -102,7 +101,8 @@ void GuildBattleScene::clear() {
     SceneObject::clear();
 }
 
-void GuildBattleScene::update() { goMove(); }
+// The map is centred by the war's state reply (goMove), never per frame.
+void GuildBattleScene::update() {}
 
 void GuildBattleScene::goMove() {
     auto& w = guildScreenWar();
@@ -135,7 +135,8 @@ void GuildBattleScene::redraw() {
             n.node->setName("island_" + std::to_string(island.id()));
             container->addChild(n.node);
         }
-        n.node->setPosition(static_cast<float>(island.baseData.x), static_cast<float>(-island.baseData.y));
+        // The map table's row gives the position with its y already turned upward.
+        n.node->setPosition(static_cast<float>(island.baseData.x), static_cast<float>(island.baseData.y));
         if (!n.icon) {
             n.icon = guildArt("guildBattle_island_" + std::to_string(island.id()));
             n.icon->setName("icon");
