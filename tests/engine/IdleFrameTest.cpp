@@ -144,6 +144,20 @@ struct KeptHarbour : Harbour {
         backend->requestRedraw();
         settle();
     }
+    // An animated sea over the whole window (its program reads the time),
+    // replacing what lies under it.
+    void addSea() {
+        backend->setAcceptsPrograms(true);
+        ImageData white{8, 8, std::vector<std::uint8_t>(8 * 8 * 4, 255)};
+        auto sea = Sprite::createWithTexture(std::make_shared<Texture>("s", Size{8, 8}, backend->createTexture(white)));
+        sea->setName("sea");
+        sea->setPosition(568, 320);
+        sea->setScale(142, 80);
+        sea->setBlendFunc(kBlendReplace);
+        const ProgramSource timed{"void main() { gl_Position = vec4(u_time); }", "void main() {}"};
+        EXPECT_TRUE(sea->setShaderProgram("sea", timed));
+        scene->addChild(sea, -1);
+    }
     // The world box the last frame drew the named quad in.
     std::optional<Rect> drawnBox(const std::string& name) const {
         for (const auto& d : backend->draws())
@@ -317,11 +331,9 @@ TEST(IdleFrame, WhatAStillOpaqueQuadHidesIsNotDrawnAgain) {
         {"a panel the sea shows through", false, false, true},
         {"an opaque panel under a changing label", true, true, true},
     };
-    const ProgramSource timed{"void main() { gl_Position = vec4(u_time); }", "void main() {}"};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.panel);
         KeptHarbour t;
-        t.backend->setAcceptsPrograms(true);
         t.sprite->setVisible(false);
         auto image = [&](std::uint8_t alpha) {
             ImageData data{8, 8, std::vector<std::uint8_t>(8 * 8 * 4, 255)};
@@ -333,13 +345,7 @@ TEST(IdleFrame, WhatAStillOpaqueQuadHidesIsNotDrawnAgain) {
         ground->setPosition(568, 320);
         ground->setScale(142, 80);  // the window, under the sea
         t.scene->addChild(ground, -2);
-        auto sea = Sprite::createWithTexture(image(255));
-        sea->setName("sea");
-        sea->setPosition(568, 320);
-        sea->setScale(142, 80);
-        sea->setBlendFunc(kBlendReplace);
-        ASSERT_TRUE(sea->setShaderProgram("sea", timed));
-        t.scene->addChild(sea, -1);
+        t.addSea();
         auto panel = Sprite::createWithTexture(image(c.opaque ? 255 : 128));
         panel->setName("panel");
         panel->setPosition(300, 150);
@@ -442,21 +448,12 @@ TEST(IdleFrame, WhereAStillPictureIsOpaqueTheSeaUnderItIsNotDrawnAgain) {
         // Stored turned clockwise: the stored left columns are the picture's bottom rows.
         {"turned in its atlas", false, true, {280, 200, 240, 50}, {280, 390, 240, 50}},
     };
-    const ProgramSource timed{"void main() { gl_Position = vec4(u_time); }", "void main() {}"};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.picture);
         KeptHarbour t;
-        t.backend->setAcceptsPrograms(true);
         t.sprite->setVisible(false);
         t.label->setVisible(false);
-        ImageData white{8, 8, std::vector<std::uint8_t>(8 * 8 * 4, 255)};
-        auto sea = Sprite::createWithTexture(std::make_shared<Texture>("s", Size{8, 8}, t.backend->createTexture(white)));
-        sea->setName("sea");
-        sea->setPosition(568, 320);
-        sea->setScale(142, 80);
-        sea->setBlendFunc(kBlendReplace);
-        ASSERT_TRUE(sea->setShaderProgram("sea", timed));
-        t.scene->addChild(sea, -1);
+        t.addSea();
         auto texture = std::make_shared<Texture>("p", Size{64, 64}, t.backend->createTexture(quarters()));
         auto frame = SpriteFrame::fromTexture(texture);
         frame->rotated = c.turned;
