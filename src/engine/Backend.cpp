@@ -166,18 +166,37 @@ void opaqueParts(const Quad& q, const std::optional<Rect>& clip, float scale, st
     }
 }
 
-// Whether a quad leaves every pixel of a world box as it was: its texels that
-// the box reads (and the half pixel a snapped edge may shift them by) are all
-// clear.
-bool clearIn(const Quad& q, const Rect& r, float scale) {
-    if (!clearChangesNothing(q)) return false;
+// The part of a damage rectangle where a quad touching it may change a
+// pixel: where its texels there are not clear (with the half pixel a snapped
+// edge may shift them by), nothing where all are; the whole rectangle for a
+// quad that does not say.
+Rect shownIn(const Quad& q, const Rect& damage, float scale) {
+    if (!clearChangesNothing(q)) return damage;
     const auto map = texelMap(q);
-    if (!map) return false;
+    if (!map) return damage;
+    const Rect r = bounds(q).intersection(damage);
     const float half = 0.5f / scale;
     const Rect read{r.getMinX() - half, r.getMinY() - half, r.size.width + 2 * half, r.size.height + 2 * half};
     float x0, y0, x1, y1;
     map->texels(read, x0, y0, x1, y1);
-    return q.texture->coverage()->clearIn(x0, y0, x1, y1);
+    const TexelCoverage& c = *q.texture->coverage();
+    constexpr int cell = TexelCoverage::kCell;
+    const int c0 = std::max(0, static_cast<int>(std::floor(x0 / cell)));
+    const int c1 = std::min((c.width() + cell - 1) / cell, static_cast<int>(std::ceil(x1 / cell)));
+    const int r0 = std::max(0, static_cast<int>(std::floor(y0 / cell)));
+    const int r1 = std::min((c.height() + cell - 1) / cell, static_cast<int>(std::ceil(y1 / cell)));
+    if (c0 >= c1 || r0 >= r1) return damage;
+    TexelBox shown{c1, r1, c0, r0};  // in cells, grown by each cell that is not clear
+    for (int row = r0; row < r1; ++row)
+        for (int column = c0; column < c1; ++column)
+            if (!c.clearIn(static_cast<float>(column * cell), static_cast<float>(row * cell),
+                           static_cast<float>((column + 1) * cell), static_cast<float>((row + 1) * cell))) {
+                shown = {std::min(shown.x0, column), std::min(shown.y0, row), std::max(shown.x1, column + 1),
+                         std::max(shown.y1, row + 1)};
+            }
+    if (shown.x0 >= shown.x1) return {};
+    const Rect w = map->world({shown.x0 * cell, shown.y0 * cell, shown.x1 * cell, shown.y1 * cell});
+    return r.intersection({w.getMinX() - half, w.getMinY() - half, w.size.width + 2 * half, w.size.height + 2 * half});
 }
 
 bool contains(const Rect& outer, const Rect& r) {
@@ -434,14 +453,20 @@ void Backend::replayDamaged(const Op& op, const std::vector<Rect>& damage, const
             for (std::size_t k = 0; k < damage.size(); ++k) {
                 const Rect& rect = damage[k];
                 touching_.clear();
+                // Where their texels are clear there, they change no pixel:
+                // the batch is drawn only where one of them shows.
+                std::optional<Rect> shown;
                 for (std::size_t q = std::max(op.first, from[k]); q < op.first + op.count; ++q) {
                     const Quad& quad = frame_.quads[q];
-                    // Where its texels are clear there, it would change no pixel.
-                    if (overlap(bounds(quad), rect) && !clearIn(quad, bounds(quad).intersection(rect), scale))
-                        touching_.push_back(quad);
+                    if (!overlap(bounds(quad), rect)) continue;
+                    const Rect part = shownIn(quad, rect, scale);
+                    if (part.size.width <= 0 || part.size.height <= 0) continue;
+                    shown = shown ? shown->unionWithRect(part) : part;
+                    touching_.push_back(quad);
                 }
                 if (touching_.empty()) continue;
-                const Rect r = clip ? clip->intersection(rect) : rect;
+                Rect r = clip ? clip->intersection(rect) : rect;
+                r = r.intersection(*shown);
                 applyClip(&r);
                 handOver(touching_.data(), touching_.size());
             }

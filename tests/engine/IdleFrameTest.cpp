@@ -476,7 +476,7 @@ TEST(IdleFrame, WhereAStillPictureIsOpaqueTheSeaUnderItIsNotDrawnAgain) {
 
 // Where a still picture's texels are clear it changes no pixel: a change
 // there draws what lies under it again, not the picture; where the picture
-// shows, it is drawn again over the change.
+// shows, it is drawn again over the change, and only there.
 TEST(IdleFrame, AStillPictureIsNotDrawnWhereItsTexelsAreClear) {
     struct Case {
         const char* where;
@@ -488,6 +488,7 @@ TEST(IdleFrame, AStillPictureIsNotDrawnWhereItsTexelsAreClear) {
     const std::vector<Case> cases = {
         {"under its clear part", {500, 320}, true, false},
         {"under its half-transparent part", {400, 320}, true, true},
+        {"across the edge of its clear part", {464, 320}, true, true},
         {"under its opaque part, where nothing shows", {300, 320}, false, false},
     };
     for (const auto& c : cases) {
@@ -513,6 +514,11 @@ TEST(IdleFrame, AStillPictureIsNotDrawnWhereItsTexelsAreClear) {
         ASSERT_TRUE(t.backend->lastDamage()) << "the whole frame was drawn";
         EXPECT_TRUE(t.drawnBox("under"));
         EXPECT_EQ(t.drawnBox("picture").has_value(), c.pictureDrawn);
+        for (const auto& d : t.backend->draws())
+            if (d.name == "picture") {
+                ASSERT_TRUE(d.clip);
+                EXPECT_LE(d.clip->getMaxX(), 464.5f) << "the picture was drawn over its clear part";
+            }
     }
 }
 
