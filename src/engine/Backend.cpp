@@ -50,10 +50,13 @@ constexpr float kLeastHidden = 48 * 48;
 // Whether a quad decides every pixel it covers, whatever was drawn there:
 // upright, and replacing what is there, or an opaque image (or colour)
 // blended over it at full opacity.
+bool upright(const Quad& q) {
+    return q.v[0].pos.y == q.v[1].pos.y && q.v[0].pos.x == q.v[2].pos.x && q.v[3].pos.y == q.v[2].pos.y &&
+           q.v[3].pos.x == q.v[1].pos.x;
+}
+
 bool hides(const Quad& q) {
-    const bool upright = q.v[0].pos.y == q.v[1].pos.y && q.v[0].pos.x == q.v[2].pos.x &&
-                         q.v[3].pos.y == q.v[2].pos.y && q.v[3].pos.x == q.v[1].pos.x;
-    if (!upright) return false;
+    if (!upright(q)) return false;
     if (q.blend == kBlendReplace) return true;
     if (q.program || q.color.a != 255 || (q.texture != nullptr && !q.texture->opaque())) return false;
     return q.blend == kBlendAlpha;
@@ -73,6 +76,132 @@ Rect inner(const Rect& r, float scale) {
     const float x0 = std::ceil(r.getMinX() * scale) * pixel, x1 = std::floor(r.getMaxX() * scale) * pixel;
     const float y0 = std::ceil(r.getMinY() * scale) * pixel, y1 = std::floor(r.getMaxY() * scale) * pixel;
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+// How an upright textured quad lays its texture on the world: along each
+// world axis one texel coordinate runs evenly, u along x and v along y, or
+// the two swapped (a frame stored turned in its atlas).
+struct TexelMap {
+    bool turned = false;
+    float xa = 0, xb = 0, ta = 0, tb = 0;  // world x at the quad's first and second corner, the texel coordinate there
+    float ya = 0, yb = 0, sa = 0, sb = 0;  // world y at its first and third corner, the texel coordinate there
+
+    // The world box of a box of texels.
+    Rect world(const TexelBox& t) const {
+        const float ax0 = static_cast<float>(turned ? t.y0 : t.x0), ax1 = static_cast<float>(turned ? t.y1 : t.x1);
+        const float ay0 = static_cast<float>(turned ? t.x0 : t.y0), ay1 = static_cast<float>(turned ? t.x1 : t.y1);
+        const float x0 = xa + (ax0 - ta) * (xb - xa) / (tb - ta), x1 = xa + (ax1 - ta) * (xb - xa) / (tb - ta);
+        const float y0 = ya + (ay0 - sa) * (yb - ya) / (sb - sa), y1 = ya + (ay1 - sa) * (yb - ya) / (sb - sa);
+        return {std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0), std::abs(y1 - y0)};
+    }
+    // The texel coordinates a world box reads: columns x0..x1, rows y0..y1.
+    void texels(const Rect& r, float& x0, float& y0, float& x1, float& y1) const {
+        const float t0 = ta + (r.getMinX() - xa) * (tb - ta) / (xb - xa), t1 = ta + (r.getMaxX() - xa) * (tb - ta) / (xb - xa);
+        const float s0 = sa + (r.getMinY() - ya) * (sb - sa) / (yb - ya), s1 = sa + (r.getMaxY() - ya) * (sb - sa) / (yb - ya);
+        const float across0 = std::min(t0, t1), across1 = std::max(t0, t1);
+        const float down0 = std::min(s0, s1), down1 = std::max(s0, s1);
+        x0 = turned ? down0 : across0;
+        x1 = turned ? down1 : across1;
+        y0 = turned ? across0 : down0;
+        y1 = turned ? across1 : down1;
+    }
+};
+
+std::optional<TexelMap> texelMap(const Quad& q) {
+    const TexelCoverage* c = q.texture != nullptr ? q.texture->coverage() : nullptr;
+    if (c == nullptr || !upright(q)) return std::nullopt;
+    const float w = static_cast<float>(c->width()), h = static_cast<float>(c->height());
+    TexelMap m;
+    m.xa = q.v[0].pos.x;
+    m.xb = q.v[1].pos.x;
+    m.ya = q.v[0].pos.y;
+    m.yb = q.v[2].pos.y;
+    if (q.v[0].u == q.v[2].u && q.v[1].u == q.v[3].u && q.v[0].v == q.v[1].v && q.v[2].v == q.v[3].v) {
+        m.ta = q.v[0].u * w;
+        m.tb = q.v[1].u * w;
+        m.sa = q.v[0].v * h;
+        m.sb = q.v[2].v * h;
+    } else if (q.v[0].u == q.v[1].u && q.v[2].u == q.v[3].u && q.v[0].v == q.v[2].v && q.v[1].v == q.v[3].v) {
+        m.turned = true;
+        m.ta = q.v[0].v * h;
+        m.tb = q.v[1].v * h;
+        m.sa = q.v[0].u * w;
+        m.sb = q.v[2].u * w;
+    } else {
+        return std::nullopt;
+    }
+    if (m.xa == m.xb || m.ya == m.yb || m.ta == m.tb || m.sa == m.sb) return std::nullopt;
+    return m;
+}
+
+// A backend may snap a quad's edges to whole pixels, moving its texels by up
+// to half a pixel: what the texels say is trusted that much inside.
+Rect inset(const Rect& r, float by) {
+    return {r.getMinX() + by, r.getMinY() + by, std::max(0.0f, r.size.width - 2 * by),
+            std::max(0.0f, r.size.height - 2 * by)};
+}
+
+// Whether a quad's source leaves the pixel under it as it was where its
+// texels are clear (alpha zero, blended by their alpha).
+bool clearChangesNothing(const Quad& q) {
+    return !q.program && (q.blend == kBlendAlpha || q.blend == kBlendAdditive);
+}
+
+// The whole pixels where a top-level quad decides every pixel, whatever was
+// drawn there before it: its box where it hides what lies under it, else the
+// opaque parts of its texture blended over at full opacity; each cut to the
+// clip it is drawn under.
+void opaqueParts(const Quad& q, const std::optional<Rect>& clip, float scale, std::vector<Rect>& out) {
+    const Rect box = clip ? bounds(q).intersection(*clip) : bounds(q);
+    if (hides(q)) {
+        out.push_back(inner(box, scale));
+        return;
+    }
+    if (q.program || q.color.a != 255 || !(q.blend == kBlendAlpha)) return;
+    const auto map = texelMap(q);
+    if (!map) return;
+    for (const TexelBox& t : q.texture->coverage()->opaque()) {
+        const Rect r = inner(inset(map->world(t), 0.5f / scale).intersection(box), scale);
+        if (r.size.width > 0 && r.size.height > 0) out.push_back(r);
+    }
+}
+
+// The part of a damage rectangle where a quad touching it may change a
+// pixel: where its texels there are not clear (with the half pixel a snapped
+// edge may shift them by), nothing where all are; the whole rectangle for a
+// quad that does not say.
+Rect shownIn(const Quad& q, const Rect& damage, float scale) {
+    if (!clearChangesNothing(q)) return damage;
+    const auto map = texelMap(q);
+    if (!map) return damage;
+    const Rect r = bounds(q).intersection(damage);
+    const float half = 0.5f / scale;
+    const Rect read{r.getMinX() - half, r.getMinY() - half, r.size.width + 2 * half, r.size.height + 2 * half};
+    float x0, y0, x1, y1;
+    map->texels(read, x0, y0, x1, y1);
+    const TexelCoverage& c = *q.texture->coverage();
+    constexpr int cell = TexelCoverage::kCell;
+    const int c0 = std::max(0, static_cast<int>(std::floor(x0 / cell)));
+    const int c1 = std::min((c.width() + cell - 1) / cell, static_cast<int>(std::ceil(x1 / cell)));
+    const int r0 = std::max(0, static_cast<int>(std::floor(y0 / cell)));
+    const int r1 = std::min((c.height() + cell - 1) / cell, static_cast<int>(std::ceil(y1 / cell)));
+    if (c0 >= c1 || r0 >= r1) return damage;
+    TexelBox shown{c1, r1, c0, r0};  // in cells, grown by each cell that is not clear
+    for (int row = r0; row < r1; ++row)
+        for (int column = c0; column < c1; ++column)
+            if (!c.clearIn(static_cast<float>(column * cell), static_cast<float>(row * cell),
+                           static_cast<float>((column + 1) * cell), static_cast<float>((row + 1) * cell))) {
+                shown = {std::min(shown.x0, column), std::min(shown.y0, row), std::max(shown.x1, column + 1),
+                         std::max(shown.y1, row + 1)};
+            }
+    if (shown.x0 >= shown.x1) return {};
+    const Rect w = map->world({shown.x0 * cell, shown.y0 * cell, shown.x1 * cell, shown.y1 * cell});
+    return r.intersection({w.getMinX() - half, w.getMinY() - half, w.size.width + 2 * half, w.size.height + 2 * half});
+}
+
+bool contains(const Rect& outer, const Rect& r) {
+    return outer.getMinX() <= r.getMinX() && outer.getMinY() <= r.getMinY() && outer.getMaxX() >= r.getMaxX() &&
+           outer.getMaxY() >= r.getMaxY();
 }
 
 }  // namespace
@@ -248,16 +377,21 @@ std::optional<std::vector<Rect>> Backend::damageBetween(const Frame& now, const 
     // What a still quad hides, with nothing changed above it, looks as it
     // did: the sea under an opaque panel is not drawn again, nor the panel.
     // The largest go first; a small one saves less than the piece it cuts.
-    std::vector<Rect> hidden;
+    std::vector<Rect> hidden, parts;
     for (std::size_t j = 0; j < a.size(); ++j) {
         if (!still[j] || (!paired && j >= head && j < a.size() - tail)) continue;
         const Quad& q = now.quads[a[j].index];
-        if (!hides(q)) continue;
-        const Rect r = inner(a[j].clip ? bounds(q).intersection(*a[j].clip) : bounds(q), scale);
-        if (r.size.width * r.size.height < kLeastHidden) continue;
-        const bool changedAbove = std::any_of(changes.begin(), changes.end(),
-                                              [&](const Change& c) { return c.order >= j && overlap(c.box, r); });
-        if (!changedAbove) hidden.push_back(r);
+        const Rect box = bounds(q);
+        if (std::none_of(damage.rects().begin(), damage.rects().end(), [&](const Rect& d) { return overlap(d, box); }))
+            continue;
+        parts.clear();
+        opaqueParts(q, a[j].clip, scale, parts);
+        for (const Rect& r : parts) {
+            if (r.size.width * r.size.height < kLeastHidden) continue;
+            const bool changedAbove = std::any_of(
+                changes.begin(), changes.end(), [&](const Change& c) { return c.order >= j && overlap(c.box, r); });
+            if (!changedAbove) hidden.push_back(r);
+        }
     }
     std::stable_sort(hidden.begin(), hidden.end(), [](const Rect& x, const Rect& y) {
         return x.size.width * x.size.height > y.size.width * y.size.height;
@@ -306,6 +440,7 @@ void Backend::replay(const Op& op) {
 // for each of them is drawn once wherever it shows.
 void Backend::replayDamaged(const Op& op, const std::vector<Rect>& damage, const std::vector<std::size_t>& from,
                             int& depth, std::optional<Rect>& clip) {
+    const float scale = contentScale() > 0 ? contentScale() : 1;
     if (depth > 0 || op.kind == Op::Kind::BeginTarget) {
         if (op.kind == Op::Kind::BeginTarget) ++depth;
         if (op.kind == Op::Kind::EndTarget) --depth;
@@ -318,10 +453,20 @@ void Backend::replayDamaged(const Op& op, const std::vector<Rect>& damage, const
             for (std::size_t k = 0; k < damage.size(); ++k) {
                 const Rect& rect = damage[k];
                 touching_.clear();
-                for (std::size_t q = std::max(op.first, from[k]); q < op.first + op.count; ++q)
-                    if (overlap(bounds(frame_.quads[q]), rect)) touching_.push_back(frame_.quads[q]);
+                // Where their texels are clear there, they change no pixel:
+                // the batch is drawn only where one of them shows.
+                std::optional<Rect> shown;
+                for (std::size_t q = std::max(op.first, from[k]); q < op.first + op.count; ++q) {
+                    const Quad& quad = frame_.quads[q];
+                    if (!overlap(bounds(quad), rect)) continue;
+                    const Rect part = shownIn(quad, rect, scale);
+                    if (part.size.width <= 0 || part.size.height <= 0) continue;
+                    shown = shown ? shown->unionWithRect(part) : part;
+                    touching_.push_back(quad);
+                }
                 if (touching_.empty()) continue;
-                const Rect r = clip ? clip->intersection(rect) : rect;
+                Rect r = clip ? clip->intersection(rect) : rect;
+                r = r.intersection(*shown);
                 applyClip(&r);
                 handOver(touching_.data(), touching_.size());
             }
@@ -336,6 +481,7 @@ void Backend::replayDamaged(const Op& op, const std::vector<Rect>& damage, const
 std::optional<std::size_t> Backend::coverOf(const Rect& rect) const {
     const float scale = contentScale() > 0 ? contentScale() : 1;
     std::optional<std::size_t> cover;
+    std::vector<Rect> parts;
     int depth = 0;
     bool clipped = false;
     Rect clip;
@@ -356,10 +502,10 @@ std::optional<std::size_t> Backend::coverOf(const Rect& rect) const {
                 if (depth > 0) break;
                 for (std::size_t q = op.first; q < op.first + op.count; ++q) {
                     const Quad& quad = frame_.quads[q];
-                    if (!hides(quad)) continue;
-                    const Rect r = inner(clipped ? bounds(quad).intersection(clip) : bounds(quad), scale);
-                    if (r.getMinX() <= rect.getMinX() && r.getMinY() <= rect.getMinY() &&
-                        r.getMaxX() >= rect.getMaxX() && r.getMaxY() >= rect.getMaxY())
+                    if (!contains(bounds(quad), rect)) continue;
+                    parts.clear();
+                    opaqueParts(quad, clipped ? std::optional<Rect>(clip) : std::nullopt, scale, parts);
+                    if (std::any_of(parts.begin(), parts.end(), [&](const Rect& r) { return contains(r, rect); }))
                         cover = q;
                 }
                 break;

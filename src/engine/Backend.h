@@ -16,6 +16,7 @@
 
 #include "engine/DamageRects.h"
 #include "engine/ShaderProgram.h"
+#include "engine/TexelCoverage.h"
 #include "engine/TextMetrics.h"
 #include "engine/Types.h"
 
@@ -35,10 +36,15 @@ public:
     // anything, it hides it. Set by the backend that made it.
     bool opaque() const { return opaque_; }
     void setOpaque(bool opaque) { opaque_ = opaque; }
+    // Where its texels are opaque or clear (nullptr: not known, as for a
+    // texture drawn into or made without pixels). Set by the backend.
+    const TexelCoverage* coverage() const { return coverage_.get(); }
+    void setCoverage(std::shared_ptr<const TexelCoverage> coverage) { coverage_ = std::move(coverage); }
 
 private:
     std::uint64_t serial_;
     bool opaque_ = false;
+    std::shared_ptr<const TexelCoverage> coverage_;
 };
 
 // Whether every byte of alpha in RGBA pixels is 255.

@@ -43,6 +43,7 @@ bool HeadlessBackend::decodeImage(const std::string& path, ImageData& out, std::
 std::unique_ptr<TextureHandle> HeadlessBackend::createTexture(const ImageData& image) {
     auto t = std::make_unique<SizeOnlyTexture>();
     t->setOpaque(allOpaque(image.rgba));  // pixels made in memory; a decoded file has none here
+    t->setCoverage(TexelCoverage::of(image));
     return t;
 }
 

@@ -362,6 +362,7 @@ std::unique_ptr<TextureHandle> Sdl2Backend::createTexture(const ImageData& image
     }
     SDL_UpdateTexture(t->texture, nullptr, image.rgba.data(), image.width * 4);
     t->setOpaque(allOpaque(image.rgba));
+    t->setCoverage(TexelCoverage::of(image));
     t->blank = !image.rgba.empty() &&
                std::all_of(image.rgba.begin(), image.rgba.end(), [](std::uint8_t b) { return b == 0; });
     SDL_SetTextureBlendMode(t->texture, SDL_BLENDMODE_BLEND);

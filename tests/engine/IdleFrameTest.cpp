@@ -21,6 +21,7 @@
 #include "engine/RenderTexture.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrame.h"
+#include "engine/TexelCoverage.h"
 #include "engine/Texture.h"
 
 namespace kh::engine::test {
@@ -142,6 +143,20 @@ struct KeptHarbour : Harbour {
         backend->setKeepsLastFrame(true);
         backend->requestRedraw();
         settle();
+    }
+    // An animated sea over the whole window (its program reads the time),
+    // replacing what lies under it.
+    void addSea() {
+        backend->setAcceptsPrograms(true);
+        ImageData white{8, 8, std::vector<std::uint8_t>(8 * 8 * 4, 255)};
+        auto sea = Sprite::createWithTexture(std::make_shared<Texture>("s", Size{8, 8}, backend->createTexture(white)));
+        sea->setName("sea");
+        sea->setPosition(568, 320);
+        sea->setScale(142, 80);
+        sea->setBlendFunc(kBlendReplace);
+        const ProgramSource timed{"void main() { gl_Position = vec4(u_time); }", "void main() {}"};
+        EXPECT_TRUE(sea->setShaderProgram("sea", timed));
+        scene->addChild(sea, -1);
     }
     // The world box the last frame drew the named quad in.
     std::optional<Rect> drawnBox(const std::string& name) const {
@@ -316,11 +331,9 @@ TEST(IdleFrame, WhatAStillOpaqueQuadHidesIsNotDrawnAgain) {
         {"a panel the sea shows through", false, false, true},
         {"an opaque panel under a changing label", true, true, true},
     };
-    const ProgramSource timed{"void main() { gl_Position = vec4(u_time); }", "void main() {}"};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.panel);
         KeptHarbour t;
-        t.backend->setAcceptsPrograms(true);
         t.sprite->setVisible(false);
         auto image = [&](std::uint8_t alpha) {
             ImageData data{8, 8, std::vector<std::uint8_t>(8 * 8 * 4, 255)};
@@ -332,13 +345,7 @@ TEST(IdleFrame, WhatAStillOpaqueQuadHidesIsNotDrawnAgain) {
         ground->setPosition(568, 320);
         ground->setScale(142, 80);  // the window, under the sea
         t.scene->addChild(ground, -2);
-        auto sea = Sprite::createWithTexture(image(255));
-        sea->setName("sea");
-        sea->setPosition(568, 320);
-        sea->setScale(142, 80);
-        sea->setBlendFunc(kBlendReplace);
-        ASSERT_TRUE(sea->setShaderProgram("sea", timed));
-        t.scene->addChild(sea, -1);
+        t.addSea();
         auto panel = Sprite::createWithTexture(image(c.opaque ? 255 : 128));
         panel->setName("panel");
         panel->setPosition(300, 150);
@@ -384,6 +391,134 @@ TEST(IdleFrame, WhatCannotBeBoundedRedrawsTheWholeFrame) {
         ASSERT_TRUE(t.nextFrameDrawn());
         EXPECT_FALSE(t.backend->lastDamage());
         EXPECT_TRUE(t.drawnBox("")) << "the frame's quads were not all drawn";
+    }
+}
+
+
+// A 64 x 64 picture: opaque texels, then half-transparent ones from column
+// 24, then clear ones from column 40. Its cells of 16 texels, each judged
+// with the ring around it: the left quarter opaque, the right quarter clear.
+ImageData quarters() {
+    ImageData data{64, 64, std::vector<std::uint8_t>(64 * 64 * 4, 255)};
+    for (int y = 0; y < 64; ++y)
+        for (int x = 24; x < 64; ++x) data.rgba[(y * 64 + x) * 4 + 3] = x < 40 ? 128 : 0;
+    return data;
+}
+
+bool damagedIn(const std::vector<Rect>& damage, const Rect& area) {
+    return std::any_of(damage.begin(), damage.end(), [&](const Rect& r) {
+        const Rect both = r.intersection(area);
+        return both.size.width > 0 && both.size.height > 0;
+    });
+}
+
+// A cell of texels is opaque or clear only with the ring of texels around it
+// (what a filtered sample at its edge reads); opaque cells join into
+// rectangles.
+TEST(TexelCoverage, ACellIsJudgedWithTheTexelsAroundIt) {
+    ImageData data{48, 32, std::vector<std::uint8_t>(48 * 32 * 4, 0)};
+    for (int y = 0; y < 32; ++y)
+        for (int x = 16; x < 48; ++x) data.rgba[(y * 48 + x) * 4 + 3] = 255;
+    const auto c = TexelCoverage::of(data);
+    ASSERT_TRUE(c);
+    // Columns 0..15 are clear, but the ring of the first cell reads column 16.
+    EXPECT_FALSE(c->clearIn(0, 0, 16, 32));
+    ASSERT_EQ(c->opaque().size(), 1u);
+    const TexelBox& o = c->opaque().front();
+    EXPECT_EQ(std::vector<int>({o.x0, o.y0, o.x1, o.y1}), std::vector<int>({32, 0, 48, 32}));
+    EXPECT_EQ(TexelCoverage::of(ImageData{48, 32, {}}), nullptr) << "a size without pixels";
+}
+
+// Under an animated sea, a still picture hides the sea where its texels are
+// opaque: that part is not drawn again, however the picture lays its
+// texture on the window (mirrored, or its frame stored turned in the atlas).
+// Where its texels let the sea show, the sea is drawn again.
+TEST(IdleFrame, WhereAStillPictureIsOpaqueTheSeaUnderItIsNotDrawnAgain) {
+    struct Case {
+        const char* picture;
+        bool flipX;
+        bool turned;
+        Rect opaque;  // world, well within the picture's opaque part
+        Rect shows;   // world, within the part the sea shows through
+    };
+    // The picture is 256 x 256 at (272, 192): a texel is 4 units.
+    const std::vector<Case> cases = {
+        {"upright", false, false, {280, 200, 50, 240}, {470, 200, 50, 240}},
+        {"mirrored", true, false, {470, 200, 50, 240}, {280, 200, 50, 240}},
+        // Stored turned clockwise: the stored left columns are the picture's bottom rows.
+        {"turned in its atlas", false, true, {280, 200, 240, 50}, {280, 390, 240, 50}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picture);
+        KeptHarbour t;
+        t.sprite->setVisible(false);
+        t.label->setVisible(false);
+        t.addSea();
+        auto texture = std::make_shared<Texture>("p", Size{64, 64}, t.backend->createTexture(quarters()));
+        auto frame = SpriteFrame::fromTexture(texture);
+        frame->rotated = c.turned;
+        auto picture = Sprite::createWithSpriteFrame(frame);
+        picture->setName("picture");
+        picture->setFlippedX(c.flipX);
+        picture->setPosition(400, 320);
+        picture->setScale(4);
+        t.scene->addChild(picture, 0);
+        t.backend->requestRedraw();
+        t.settle();
+        ASSERT_TRUE(t.nextFrameDrawn());
+        const auto& damage = t.backend->lastDamage();
+        ASSERT_TRUE(damage) << "the whole frame was drawn";
+        EXPECT_TRUE(t.drawnBox("sea"));
+        EXPECT_FALSE(damagedIn(*damage, c.opaque)) << "the sea under the opaque texels was drawn again";
+        EXPECT_TRUE(damagedIn(*damage, c.shows)) << "the sea showing through the picture was not drawn";
+    }
+}
+
+// Where a still picture's texels are clear it changes no pixel: a change
+// there draws what lies under it again, not the picture; where the picture
+// shows, it is drawn again over the change, and only there.
+TEST(IdleFrame, AStillPictureIsNotDrawnWhereItsTexelsAreClear) {
+    struct Case {
+        const char* where;
+        Vec2 at;  // where a small sprite under the picture moves
+        bool frameDrawn;
+        bool pictureDrawn;
+    };
+    // The picture is 256 x 256 at (272, 192): its left quarter opaque, its right quarter clear.
+    const std::vector<Case> cases = {
+        {"under its clear part", {500, 320}, true, false},
+        {"under its half-transparent part", {400, 320}, true, true},
+        {"across the edge of its clear part", {464, 320}, true, true},
+        {"under its opaque part, where nothing shows", {300, 320}, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        KeptHarbour t;
+        t.label->setVisible(false);
+        t.sprite->setVisible(false);
+        auto under = Sprite::createWithTexture(t.texture());
+        under->setName("under");
+        under->setPosition(c.at.x, c.at.y);
+        t.scene->addChild(under, -1);
+        auto picture =
+            Sprite::createWithTexture(std::make_shared<Texture>("p", Size{64, 64}, t.backend->createTexture(quarters())));
+        picture->setName("picture");
+        picture->setPosition(400, 320);
+        picture->setScale(4);
+        t.scene->addChild(picture, 0);
+        t.backend->requestRedraw();
+        t.settle();
+        under->setPositionY(c.at.y + 3);
+        ASSERT_EQ(t.nextFrameDrawn(), c.frameDrawn);
+        if (!c.frameDrawn) continue;
+        ASSERT_TRUE(t.backend->lastDamage()) << "the whole frame was drawn";
+        EXPECT_TRUE(t.drawnBox("under"));
+        EXPECT_EQ(t.drawnBox("picture").has_value(), c.pictureDrawn);
+        for (const auto& d : t.backend->draws())
+            if (d.name == "picture") {
+                ASSERT_TRUE(d.clip);
+                EXPECT_LE(d.clip->getMaxX(), 464.5f) << "the picture was drawn over its clear part";
+            }
     }
 }
 
