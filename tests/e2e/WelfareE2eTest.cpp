@@ -68,6 +68,13 @@ TEST(WelfareE2e, TheActivityButtonOpensTheSignInAndTodaysSignInIsTaken) {
     EXPECT_EQ(run.serverSigned(), 3);
     EXPECT_FALSE(panel->layout->findPath("btn_sign")->isVisible()) << "today is signed: no sign-in button";
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
+    EXPECT_TRUE(ActivityPanel::isOpen()) << "the window stays open under what the sign-in gave";
+    // What it gave closes by its button, back to the window.
+    auto chest = BagChestOpenPanel::panel();
+    ASSERT_TRUE(chest);
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*chest, "btn_buy/btn_red"); }));
+    ASSERT_TRUE(w.runUntil([] { return !BagChestOpenPanel::isOpen(); }, 5)) << w.status();
+    EXPECT_TRUE(ActivityPanel::isOpen() && panel->layout->isVisible()) << "back in the window it came from";
 }
 
 TEST(WelfareE2e, ARefusedSignInShowsItsTextAndChangesNothing) {
