@@ -46,6 +46,14 @@ namespace {
 struct CardRun : test::DevRun {
     explicit CardRun(std::function<void(nlohmann::json&)> seed = nullptr)
         : DevRun(test::opening({96, 97, 109, 127}, std::move(seed))) {}
+    // From the home port, the screen of the bar's entry `id`, open and settled (nullptr when a step fails).
+    template <class Panel>
+    std::shared_ptr<Panel> openedFromBar(int id) {
+        if (!homeSettled() || !tapActivityEntry(id) ||
+            !world.runUntil([] { return Panel::isOpen() && test::settled(); }, 10))
+            return nullptr;
+        return Panel::panel();
+    }
     // From the home port, the lucky flip's board, settled.
     bool openBoard() {
         return homeSettled() && tapActivityEntry(109) && world.runUntil([] { return XingYunFanPaiPanel::isOpen(); }, 10) &&
@@ -107,11 +115,8 @@ TEST(EventCardE2e, ATurnWithoutTicketsShowsItsTextAndTurnsNothing) {
 TEST(EventCardE2e, TheCoastalStormAttacksWithAFreeFireAndShowsWhatItGave) {
     CardRun run;
     auto& w = run.world;
-    ASSERT_TRUE(run.homeSettled()) << w.status();
-    ASSERT_TRUE(run.tapActivityEntry(97)) << w.status();
-    ASSERT_TRUE(w.runUntil([] { return ActivityHAFBPanel::isOpen(); }, 10)) << w.status();
-    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
-    auto screen = ActivityHAFBPanel::panel();
+    auto screen = run.openedFromBar<ActivityHAFBPanel>(97);
+    ASSERT_TRUE(screen) << w.status();
     auto& storm = ActivityHAFBSystem::instance();
     ASSERT_TRUE(storm.state.self_info);
     EXPECT_EQ(storm.state.self_info->free_fire(), 3);
@@ -133,11 +138,8 @@ TEST(EventCardE2e, TheCoastalStormAttacksWithAFreeFireAndShowsWhatItGave) {
 TEST(EventCardE2e, TheThunderBombingSpendsItsShownFreeBombBeforeGems) {
     CardRun run;
     auto& w = run.world;
-    ASSERT_TRUE(run.homeSettled()) << w.status();
-    ASSERT_TRUE(run.tapActivityEntry(127)) << w.status();
-    ASSERT_TRUE(w.runUntil([] { return ActivityLTHZPanel::isOpen(); }, 10)) << w.status();
-    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
-    auto screen = ActivityLTHZPanel::panel();
+    auto screen = run.openedFromBar<ActivityLTHZPanel>(127);
+    ASSERT_TRUE(screen) << w.status();
     const auto label = [&](const std::string& path) {
         auto* l = dynamic_cast<engine::Label*>(test::at(*screen, path));
         return l ? l->getString() : std::string("(none)");
@@ -184,10 +186,8 @@ TEST(EventCardE2e, TheThunderBombingSpendsItsShownFreeBombBeforeGems) {
 TEST(EventCardE2e, TheThunderBombingsTenShotsWithAFreeBombLeftTakeNoGems) {
     CardRun run;
     auto& w = run.world;
-    ASSERT_TRUE(run.homeSettled()) << w.status();
-    ASSERT_TRUE(run.tapActivityEntry(127)) << w.status();
-    ASSERT_TRUE(w.runUntil([] { return ActivityLTHZPanel::isOpen() && test::settled(); }, 10)) << w.status();
-    auto screen = ActivityLTHZPanel::panel();
+    auto screen = run.openedFromBar<ActivityLTHZPanel>(127);
+    ASSERT_TRUE(screen) << w.status();
     const long long before = devserver::world::playerFigure(run.state(), "cash");
     const auto mark = test::toastMark();
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return screen->button("btn_attack_2"); }));
