@@ -103,6 +103,7 @@ msg::DropList welfareGold(int count) {
 constexpr int kSignInGiftActivity = 1;
 // The free oil: activity 2, its meals the tiers 1 (noon), 2 (evening) and 3 (midnight).
 constexpr int kOilActivity = 2;
+constexpr long long kOilPerMeal = 50;
 
 // Whether oil meal `meal` (1 noon 12:00-13:59, 2 evening 18:00-19:59, 3
 // midnight 20:20-21:59) is within its hours now.
@@ -184,6 +185,14 @@ void addWelfareRules(Rules& rules) {
         if (q.id() == kOilActivity && !oilMealOpen(ex, q.type())) r.set_res(2);
         if (r.res() == 0) claimed.push_back(key);
         ex.reply(r);
+        // An oil meal gives its oil (50, as the window shows it).
+        if (r.res() == 0 && q.id() == kOilActivity) {
+            msg::DropList oil;
+            auto* d = oil.add_droplist();
+            d->set_type(14);
+            d->set_count(kOilPerMeal);
+            grantDrops(ex, oil);
+        }
     });
     rules.on<msg::DceWechatShare>([](const msg::DceWechatShare& q, Exchange& ex) {
         // The first share is claimed once, the daily share once a server day,

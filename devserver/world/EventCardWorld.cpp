@@ -7,8 +7,9 @@
 // three free turns, then a turn costs 10 gems and a new deal 100; the lucky
 // flip starts with five tickets, a turn takes one and a new deal costs 50
 // gems; its ranking puts the player first with a point per card turned.
-// Coastal storm and thunder bombing: three free fires and one free bomb; a
-// paid attack costs 50 gems (a ten-shot 450) and every attack scores 10 per
+// Coastal storm: three free fires and one free bomb; thunder bombing: one free
+// bomb, which pays for a shot of either kind (one or ten), as its screen says.
+// A paid attack costs 50 gems (a ten-shot 450) and every attack scores 10 per
 // shot and drops a small gold pack per shot; any score reward can be claimed once.
 // The anniversary review: one free low challenge, books at 20 gems; a fight
 // spends a book and plays the line-up against the tier's fleet of the
@@ -233,7 +234,7 @@ template <class Request, class Reply>
 void cardStormRule(const Request& q, Exchange& ex, const char* name, bool thunder) {
     auto& e = cardEvent(ex, name);
     if (!e.contains("free_fire")) {
-        e["free_fire"] = 3;
+        e["free_fire"] = thunder ? 0 : 3;
         e["free_bomb"] = 1;
         e["score"] = 0;
         e["gifts"] = json::array();
@@ -248,7 +249,8 @@ void cardStormRule(const Request& q, Exchange& ex, const char* name, bool thunde
         // Thunder bombing: 2 one shot, 3 ten shots; coastal storm: types 1-3, one shot each.
         shots = thunder && q.sub_type() == 3 ? 10 : 1;
         const char* free = thunder || q.sub_type() == 2 ? "free_bomb" : "free_fire";
-        if (q.sub_type() != 3 && jsonInt(e[free]) > 0) {
+        const bool mayBeFree = thunder || q.sub_type() != 3;
+        if (mayBeFree && jsonInt(e[free]) > 0) {
             e[free] = jsonInt(e[free]) - 1;
         } else {
             const long long price = shots == 10 ? kCardTenShotGems : kCardAttackGems;

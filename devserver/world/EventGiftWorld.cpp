@@ -182,8 +182,10 @@ void addTradeFleetRules(Rules& rules) {
 
 // The dragon-boat race under state["events"]["dragonboat"]: three boats and
 // their distances, the rice dumplings a cheer spends (10 km and 10 points
-// each), the day's and the total score, the tasks' counts (type 1: cheers)
-// and the task rows claimed (one bit a row).
+// each), the day's and the total score, the tasks' counts (the types of
+// dragonBoatMissionReward.txt: 1 the race days on which the player cheered,
+// 2 the cheers, 3 the dumplings given, one a cheer) and the task rows claimed
+// (one bit a row).
 msg::DseDragonboatRace dragonBoatState(Exchange& ex, int opcode) {
     auto& d = giftEvent(ex, "dragonboat");
     msg::DseDragonboatRace r;
@@ -199,9 +201,12 @@ msg::DseDragonboatRace dragonBoatState(Exchange& ex, int opcode) {
     r.set_totalscore(static_cast<int>(jsonInt(d["score"], 0)));
     r.set_todayscore(static_cast<int>(jsonInt(d["score"], 0)));
     r.set_rank(4);
-    auto* t = r.add_taskdatas();
-    t->set_type(1);
-    t->set_times(static_cast<int>(jsonInt(d["cheers"], 0)));
+    const long long counts[] = {jsonInt(d["raceDays"], 0), jsonInt(d["cheers"], 0), jsonInt(d["cheers"], 0)};
+    for (int type = 1; type <= 3; ++type) {
+        auto* t = r.add_taskdatas();
+        t->set_type(type);
+        t->set_times(static_cast<int>(counts[type - 1]));
+    }
     r.set_taskreward(static_cast<int>(jsonInt(d["tasks"], 0)));
     return r;
 }
@@ -223,6 +228,10 @@ void addDragonBoatRules(Rules& rules) {
                 d["km"][boat] = jsonInt(d["km"][boat], 100 * (4 - q.boatid())) + 10;
                 d["score"] = jsonInt(d["score"], 0) + 10;
                 d["cheers"] = jsonInt(d["cheers"], 0) + 1;
+                if (!markedToday(d, "racedDay", ex)) {
+                    markToday(d, "racedDay", ex);
+                    d["raceDays"] = jsonInt(d["raceDays"], 0) + 1;
+                }
                 auto r = dragonBoatState(ex, 2);
                 r.set_boatid(q.boatid());
                 r.set_addkilometre(10);

@@ -382,10 +382,12 @@ void onWorldCup(const msg::DceWorldCup& q, Exchange& ex) {
     copyForm(q, r);
     r.set_opcode(q.opcode());
     r.set_param(q.param());
-    // 1: cheer for a team (param match, num 1 home or 2 visitors); 3: the cheer's reward.
+    // 1: cheer for a team (param match, num 1 home or 2 visitors) of a match
+    // not yet decided, once; 3: the cheer's reward.
     for (auto& m : s["matches"]) {
         if (jsonInt(m["match_id"]) != q.param()) continue;
-        if (q.opcode() == 1 && jsonInt(m["cheer_team"]) == 0) m["cheer_team"] = q.num() == 2 ? 2 : 1;
+        if (q.opcode() == 1 && jsonInt(m["cheer_team"]) == 0 && jsonInt(m["win_team"]) == 0)
+            m["cheer_team"] = q.num() == 2 ? 2 : 1;
         if (q.opcode() == 3 && jsonInt(m["cheer_team"]) != 0 && jsonInt(m["win_team"]) != 0)
             m["cheer_reward_hasbeenget"] = true;
     }

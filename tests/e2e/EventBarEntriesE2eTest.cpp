@@ -206,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(
     Areas, EventMainActionsE2e,
     ::testing::Values(
         // A captain exchanged, a pack claimed, the plane received, an aid
-        // sent, a team chosen, the donation reward taken, a cheer given.
+        // sent, a team chosen, the donation reward taken, a cheer's side asked.
         MainActionArea{"Guild",
                        [] {
                            return std::vector<MainAction>{
@@ -231,11 +231,9 @@ INSTANTIATE_TEST_SUITE_P(
                                                                  const auto& d = ActivityZZCCSystem::instance().pkgData;
                                                                  return d.has() && d->rewarded() != 0;
                                                              }),
+                               // A cheer asks for the side first (EventGuildE2e plays it on).
                                mainAction<WorldCupPanel>(126, [](auto& p) { return p.rowButton(2); },
-                                                         [] {
-                                                             const auto& m = ActivitySJBSystem::instance().matchData[2];
-                                                             return m && m->cheer_team() != 0;
-                                                         })};
+                                                         [] { return ActivitySJBSystem::instance().choosing == 2; })};
                        }},
         // An exploration with the tokens held, the gold leader's free order,
         // the limited warship's free blue draw.

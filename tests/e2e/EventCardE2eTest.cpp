@@ -33,6 +33,9 @@
 #include "app/shell/utils/Config_LocaleText.h"
 #include "app/home/BaseUI.h"
 #include "engine/Label.h"
+#include "ToastHistory.h"
+#include "app/kit/UiLayers.h"
+#include "world/StateKit.h"
 
 using namespace kh;
 
@@ -42,7 +45,15 @@ namespace {
 // off the standard schedule: each run opens them.
 struct CardRun : test::DevRun {
     explicit CardRun(std::function<void(nlohmann::json&)> seed = nullptr)
-        : DevRun(test::opening({96, 97, 109}, std::move(seed))) {}
+        : DevRun(test::opening({96, 97, 109, 127}, std::move(seed))) {}
+    // From the home port, the screen of the bar's entry `id`, open and settled (nullptr when a step fails).
+    template <class Panel>
+    std::shared_ptr<Panel> openedFromBar(int id) {
+        if (!homeSettled() || !tapActivityEntry(id) ||
+            !world.runUntil([] { return Panel::isOpen() && test::settled(); }, 10))
+            return nullptr;
+        return Panel::panel();
+    }
     // From the home port, the lucky flip's board, settled.
     bool openBoard() {
         return homeSettled() && tapActivityEntry(109) && world.runUntil([] { return XingYunFanPaiPanel::isOpen(); }, 10) &&
@@ -104,11 +115,8 @@ TEST(EventCardE2e, ATurnWithoutTicketsShowsItsTextAndTurnsNothing) {
 TEST(EventCardE2e, TheCoastalStormAttacksWithAFreeFireAndShowsWhatItGave) {
     CardRun run;
     auto& w = run.world;
-    ASSERT_TRUE(run.homeSettled()) << w.status();
-    ASSERT_TRUE(run.tapActivityEntry(97)) << w.status();
-    ASSERT_TRUE(w.runUntil([] { return ActivityHAFBPanel::isOpen(); }, 10)) << w.status();
-    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
-    auto screen = ActivityHAFBPanel::panel();
+    auto screen = run.openedFromBar<ActivityHAFBPanel>(97);
+    ASSERT_TRUE(screen) << w.status();
     auto& storm = ActivityHAFBSystem::instance();
     ASSERT_TRUE(storm.state.self_info);
     EXPECT_EQ(storm.state.self_info->free_fire(), 3);
@@ -122,6 +130,72 @@ TEST(EventCardE2e, TheCoastalStormAttacksWithAFreeFireAndShowsWhatItGave) {
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*screen, "btn_close"); }));
     ASSERT_TRUE(w.runUntil([] { return !ActivityHAFBPanel::isOpen(); }, 5)) << w.status();
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+}
+
+// The thunder bombing's free shots are its free bombs: the screen shows them and
+// prices a shot "free" while one is left; that shot takes no gems, the next one
+// shows its gem price and takes it. Its result is drawn clear of the toast line.
+TEST(EventCardE2e, TheThunderBombingSpendsItsShownFreeBombBeforeGems) {
+    CardRun run;
+    auto& w = run.world;
+    auto screen = run.openedFromBar<ActivityLTHZPanel>(127);
+    ASSERT_TRUE(screen) << w.status();
+    const auto label = [&](const std::string& path) {
+        auto* l = dynamic_cast<engine::Label*>(test::at(*screen, path));
+        return l ? l->getString() : std::string("(none)");
+    };
+    const auto gems = [&] { return devserver::world::playerFigure(run.state(), "cash"); };
+    EXPECT_EQ(label("txt_free"), "Free bombs: 1");
+    EXPECT_EQ(label("btn_attack_1/txt_cost"), "Free (a free bomb)");
+    EXPECT_EQ(label("btn_attack_2/txt_cost"), "Free (a free bomb)");
+    const long long before = gems();
+
+    auto mark = test::toastMark();
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return screen->button("btn_attack_1"); }));
+    ASSERT_TRUE(w.runUntil([] { return ActivityLTHZSystem::instance().state.score() == 10; }, 10)) << w.status();
+    EXPECT_EQ(gems(), before) << "the free bomb paid for the shot";
+    EXPECT_EQ(run.state()["events"]["thunderBombing"].value("free_bomb", -1), 0);
+    EXPECT_EQ(label("txt_free"), "Free bombs: 0");
+    EXPECT_EQ(label("btn_attack_1/txt_cost"), "50 gems");
+    EXPECT_EQ(label("btn_attack_2/txt_cost"), "450 gems");
+    EXPECT_EQ(label("txt_result"), "Small Gold Pack x1");
+    EXPECT_TRUE(test::toastsSince(mark).empty()) << "a free shot says nothing of a price";
+    EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
+
+    mark = test::toastMark();
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return screen->button("btn_attack_2"); }));
+    ASSERT_TRUE(w.runUntil([] { return ActivityLTHZSystem::instance().state.score() == 110; }, 10)) << w.status();
+    EXPECT_EQ(gems(), before - 450) << "no free bomb left: the ten shots take their price";
+    EXPECT_EQ(label("txt_result"), "Small Gold Pack x10");
+    EXPECT_TRUE(test::shownAmong(test::toastsSince(mark), test::english("alert_buy_success", {450LL})));
+    // The result line and the toasts shown with it do not cover each other.
+    auto* result = test::at(*screen, "txt_result");
+    ASSERT_TRUE(result);
+    const auto resultBox = result->getCascadeBoundingBox();
+    int toasts = 0;
+    for (const auto& t : UiLayers::instance().layer(UiLayers::Alert)->getChildren()) {
+        if (!t || !t->isVisible()) continue;
+        ++toasts;
+        EXPECT_FALSE(t->getCascadeBoundingBox().intersectsRect(resultBox)) << "the result is drawn over a toast";
+    }
+    EXPECT_GT(toasts, 0) << "the price toast is up";
+    EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
+}
+
+// A free bomb pays for ten shots as for one: the screen priced them "free".
+TEST(EventCardE2e, TheThunderBombingsTenShotsWithAFreeBombLeftTakeNoGems) {
+    CardRun run;
+    auto& w = run.world;
+    auto screen = run.openedFromBar<ActivityLTHZPanel>(127);
+    ASSERT_TRUE(screen) << w.status();
+    const long long before = devserver::world::playerFigure(run.state(), "cash");
+    const auto mark = test::toastMark();
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return screen->button("btn_attack_2"); }));
+    ASSERT_TRUE(w.runUntil([] { return ActivityLTHZSystem::instance().state.score() == 100; }, 10)) << w.status();
+    EXPECT_EQ(devserver::world::playerFigure(run.state(), "cash"), before);
+    EXPECT_EQ(run.state()["events"]["thunderBombing"].value("free_bomb", -1), 0);
+    EXPECT_TRUE(test::toastsSince(mark).empty());
+    EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
 }
 
 TEST(EventCardE2e, TheAnniversaryReviewSweepsAStageAndShowsWhatItGave) {

@@ -71,6 +71,19 @@ TEST(EventFestivalE2e, TheDragonBoatEntryOpensTheRaceAndACheerTakesTheBoatFurthe
     ASSERT_TRUE(w.runUntil([state, before] { return state->distance(1) != before; }, 10)) << w.status();
     EXPECT_EQ(test::received(control, "DceDragonboatRace").size(), 2u);
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+    // The cheer counts toward every task it does: a race day, a cheer, a dumpling given.
+    const auto progress = [&p](const std::string& task) {
+        for (const auto& r : p->shown().rows)
+            if (r.name == task) return r.state;
+        return std::string("(no such task)");
+    };
+    EXPECT_EQ(progress("Race the dragon boat 3 times."), "1/3");
+    EXPECT_EQ(progress("Cheer for a boat 5 times."), "1/5");
+    EXPECT_EQ(progress("Give 10 rice dumplings."), "1/10");
+    EXPECT_EQ(progress("Race the dragon boat 10 times."), "1/10");
+    // An always-on race has no countdown: no lone "Permanent" under the figures.
+    for (const auto& lines : {p->shown().lines, race->shown().lines})
+        for (const auto& line : lines) EXPECT_EQ(line.find("Permanent"), std::string::npos) << line;
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return race->actionButton(2); }));
     ASSERT_TRUE(w.runUntil([] { return !ActivityLZDSRacePanel::isOpen(); }, 5)) << w.status();
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*p, "btn_close"); }));

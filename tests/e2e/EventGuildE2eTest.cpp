@@ -18,6 +18,7 @@
 #include "E2eKit.h"
 #include "app/base/SceneSystem.h"
 #include "app/events/ActivityGHSYSystem.h"
+#include "app/events/ActivitySJBSystem.h"
 #include "app/events/screens/GuildEventScreens.h"
 #include "app/shell/utils/Config_LocaleText.h"
 #include "app/home/BaseUI.h"
@@ -81,5 +82,35 @@ TEST(EventGuildE2e, ARefusedGivingShowsItsTextAndScoresNothing) {
     ASSERT_TRUE(w.runUntil([&] { return test::toasted(refused); }, 10)) << w.status();
     EXPECT_EQ(ActivityGHSYSystem::instance().score, 0);
     EXPECT_EQ(run.serverScore(), 0);
+    EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
+}
+
+// The world cup's cheer asks which side, sends the side chosen, and the screen
+// says it and shows it on the match; the server keeps that side. A decided
+// match offers no cheer.
+TEST(EventGuildE2e, AWorldCupCheerAsksTheSideAndSaysWhichWasTaken) {
+    test::DevRun run(test::opening({ActivitySJBSystem::kId}));
+    auto& w = run.world;
+    ASSERT_TRUE(run.homeSettled()) << w.status();
+    ASSERT_TRUE(run.tapActivityEntry(ActivitySJBSystem::kId)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return WorldCupPanel::isOpen() && test::settled(); }, 10)) << w.status();
+    auto panel = WorldCupPanel::panel();
+    EXPECT_TRUE(panel->shown().rows.at(0).action.empty()) << "Brazil - France is decided: no cheer";
+
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return panel->rowButton(2); })) << "Spain - Japan's cheer";
+    ASSERT_TRUE(w.runUntil([&] { return panel->shown().actions.size() == 3; }, 5)) << "the sides are asked";
+    EXPECT_EQ(panel->shown().lines.back(), kh::test::english("panel_ActivitrSJB_pick", {std::string("Spain"), std::string("Japan")}));
+    EXPECT_TRUE(test::shows(*panel->actionButton(2)->getParent(), "Japan"));
+
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return panel->actionButton(2); })) << "Japan";
+    ASSERT_TRUE(w.runUntil([] { return test::toasted(kh::test::english("panel_ActivitrSJB_cheered",
+                                                                        {std::string("Japan"), std::string("Spain"), std::string("Japan")})); },
+                           10))
+        << w.status();
+    EXPECT_TRUE(test::shows(*panel->layout, "0 : 0   " + kh::test::english("panel_ActivitrSJB_cheering", {std::string("Japan")})));
+    const auto matches = run.state()["events"]["worldCup"]["matches"];
+    ASSERT_TRUE(matches.is_array() && matches.size() > 1);
+    EXPECT_EQ(matches[1].value("cheer_team", -1), 2) << "the server keeps the visitors' side";
+    EXPECT_EQ(matches[0].value("cheer_team", -1), 0);
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
 }

@@ -68,6 +68,13 @@ TEST(WelfareE2e, TheActivityButtonOpensTheSignInAndTodaysSignInIsTaken) {
     EXPECT_EQ(run.serverSigned(), 3);
     EXPECT_FALSE(panel->layout->findPath("btn_sign")->isVisible()) << "today is signed: no sign-in button";
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
+    EXPECT_TRUE(ActivityPanel::isOpen()) << "the window stays open under what the sign-in gave";
+    // What it gave closes by its button, back to the window.
+    auto chest = BagChestOpenPanel::panel();
+    ASSERT_TRUE(chest);
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*chest, "btn_buy/btn_red"); }));
+    ASSERT_TRUE(w.runUntil([] { return !BagChestOpenPanel::isOpen(); }, 5)) << w.status();
+    EXPECT_TRUE(ActivityPanel::isOpen() && panel->layout->isVisible()) << "back in the window it came from";
 }
 
 TEST(WelfareE2e, ARefusedSignInShowsItsTextAndChangesNothing) {
@@ -146,5 +153,30 @@ TEST(WelfareE2e, TheOnlineGiftButtonOpensItsScreenAndTheDueGiftIsTakenOnce) {
     ASSERT_TRUE(w.runUntil([&] { return test::toasted(taken); }, 10)) << w.status();
     EXPECT_EQ(test::received(run.control, "DceWeal").size(), 1u);
     EXPECT_FALSE(p->rows()[0].live) << "taken: not offered again";
+    EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
+}
+
+// The free oil page shows what each meal gives; the noon meal, claimed by its
+// button at 12:30 of the server's clock, gives that oil to the account.
+TEST(WelfareE2e, AnOilMealShowsItsOilAndItsClaimGivesIt) {
+    const test::WorldFileAt noon(1798547400);  // 29 December 2026, 12:30 on the server's clock
+    WelfareRun run(noon.serverArgs());
+    auto& w = run.world;
+    ASSERT_TRUE(run.atHome()) << w.status();
+    ASSERT_TRUE(run.openWelfare()) << w.status();
+    auto panel = ActivityPanel::panel();
+    ASSERT_TRUE(test::touchWhenReady(w, [&] { return panel->menuRow(ActivityPanel::Page::Oil); })) << "the Free oil tab";
+    ASSERT_TRUE(w.runUntil([&] { return panel->page == ActivityPanel::Page::Oil; }, 5));
+    ASSERT_EQ(panel->rows.size(), 3u);
+    for (const auto& r : panel->rows) {
+        ASSERT_EQ(r.rewards.size(), 1u) << r.title;
+        EXPECT_EQ(r.rewards[0].name, "Oil") << r.title;
+        EXPECT_EQ(r.rewards[0].count, 50) << r.title;
+    }
+    EXPECT_EQ(panel->rows[2].title, "Late oil (20:20-21:59)");
+    const auto oil = [&] { return run.state()["player"].value("oil", -1LL); };
+    const long long before = oil();
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return panel->claimButton(); })) << "the noon meal's claim";
+    ASSERT_TRUE(w.runUntil([&] { return oil() == before + 50; }, 10)) << "oil " << before << " -> " << oil();
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
 }

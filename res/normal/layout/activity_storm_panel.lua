@@ -9,7 +9,7 @@ local layout = {
     { name = "btn_close", type = "btn", img_normal = "ui_common/common_btn_close.png", img_down = "ui_common/common_btn_close_press.png", x = 530, y = 285 },
     { name = "txt_score", type = "label", text = "", size = 24, align = "left", color = 0xFFFFFFFF, x = -400, y = 200, width = 800, height = 34 },
     { name = "txt_free", type = "label", text = "", size = 22, align = "left", color = 0xFFFFFFFF, x = -400, y = 150, width = 800, height = 30 },
-    { name = "txt_result", type = "label", text = "", size = 20, align = "center", color = 0xFFE9A5FF, x = -400, y = 60, width = 800, height = 60 },
+    { name = "txt_result", type = "label", text = "", size = 20, align = "center", color = 0xFFE9A5FF, x = -400, y = -25, width = 800, height = 80 },
     { name = "btn_attack_1", type = "node", x = -300, y = -120, children = {
       { name = "btn", type = "btn", img_normal = "ui_common/common_btn_orange.png", img_down = "ui_common/common_btn_orange_press.png", x = 0, y = 0 },
       { name = "txt_name", type = "label", text = "", size = 22, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = 0, width = 140, height = 40 },

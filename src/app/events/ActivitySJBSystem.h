@@ -5,6 +5,7 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 
 #include "app/base/replies/ReplyConventions.h"
 #include "lottery.pb.h"
@@ -23,6 +24,11 @@ public:
     bool OpenPanel() const;
     void OpenPanelFunc();
     void SetPkgData(const msg::DseWorldCup& pkg);
+
+    // The match whose side the player is choosing on the screen (0: none), and
+    // the cheer sent and not yet answered (match and side, 1 home, 2 visitors).
+    int choosing = 0;
+    std::optional<std::pair<int, int>> cheerSent;
 
     reply::Kept<msg::DseWorldCup> all_data;
     // Entries 1 to 4: the first four matches of the last reply.

@@ -111,7 +111,7 @@ void ActivityLTHZSystem::GetRewardFunc(int id) {
 void ActivityLTHZSystem::sendShoot(int times, bool noAnim) {
     FightType = times;
     isShowTX = !noAnim;
-    isCostGem = !(state.self_info && state.self_info->free_bomb() > 0);
+    isCostGem = freeBombs() <= 0;
     if (auto* s = stormSender()) s->DceThunderBombingOp(2, times == 1 ? 2 : 3);
 }
 
@@ -183,6 +183,8 @@ bool ActivityLTHZSystem::canOpenBox(int id) const {
     const auto row = thunderBombingScoreDataLib::getDataById(id);
     return row && row->score <= state.score();
 }
+
+int ActivityLTHZSystem::freeBombs() const { return state.self_info ? state.self_info->free_bomb() : 0; }
 
 long long ActivityLTHZSystem::oneCost() const { return cardevent::para(kId, 2); }
 long long ActivityLTHZSystem::tenCost() const { return cardevent::para(kId, 3); }

@@ -107,6 +107,8 @@ public:
     bool canOpenBox(int id) const;
     bool isOpened(int id) const { return state.claimed(id); }
 
+    // The free bombs left: while one is, a shot of either kind is free.
+    int freeBombs() const;
     long long oneCost() const;
     long long tenCost() const;
     long long oneGold() const;

@@ -157,7 +157,7 @@ TEST(ActivityPanelPages, AnOilMealWaitsWithinItsHoursUntilTaken) {
         }
         EXPECT_EQ(p->rows[0].title, "Noon oil (12:00-13:59)");
         EXPECT_EQ(p->rows[1].title, "Evening oil (18:00-19:59)");
-        EXPECT_EQ(p->rows[2].title, "Midnight oil (20:20-21:59)");
+        EXPECT_EQ(p->rows[2].title, "Late oil (20:20-21:59)");
         ActivityPanel::close();
     }
 }

@@ -36,6 +36,8 @@ constexpr float kTraineeCardWidth = 582, kTraineeCardHeight = 398;
 constexpr int kTraineeFirst = 2, kTraineeLast = 6;  // the recharge products of the packs
 constexpr int kStartDays = 7;
 constexpr int kMysteryCostGold = 1;  // a mystery offer's costType: 1 gold, else gems
+constexpr int kDropOil = 14;         // the drop kind of oil
+constexpr int kOilPerMeal = 50;      // the oil an oil meal gives, as the server grants it
 
 std::string panelText(const std::string& key, std::initializer_list<LangArg> args = {}) {
     return Config_LocaleText::instance().lang(key, args);
@@ -132,8 +134,10 @@ std::vector<ActivityPanel::Row> ActivityPanel::rowsOf(Page page, const msg::DseA
                                   {"panel_activity_oil_evening", pkg.oil_evening(), 18 * 60, 19 * 60 + 59},
                                   {"panel_activity_oil_midnight", pkg.oil_midnight(), 20 * 60 + 20, 21 * 60 + 59}};
             int type = 1;
+            const auto oil = library::DataTables::instance().displayItem(kDropOil, 0, kOilPerMeal);
             for (const auto& m : meals)
-                out.push_back({panelText(m.key), !m.taken && minute >= m.from && minute <= m.to, m.taken, type++});
+                out.push_back({panelText(m.key), !m.taken && minute >= m.from && minute <= m.to, m.taken, type++, nullptr,
+                               {oil}});
             break;
         }
         case Page::Start: {

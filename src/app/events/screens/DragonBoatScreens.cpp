@@ -52,8 +52,8 @@ int DragonBoatState::taskTimes(int type) const {
 std::string dragonBoatTimeLeft() {
     const auto rec = rechargekit::record(ActivityLZDSPanel::kId);
     const long long now = rechargekit::now();
-    if (!rec || now <= 0) return {};
-    // An always-on race ends years away: its line reads as permanent.
+    // An always-on race ends years away: it has no countdown line.
+    if (!rec || now <= 0 || rec->endTime - now > reply::kPermanentAfterSeconds) return {};
     return reply::countdownText("panel_ActivityLZDS_left_time", rec->endTime - now);
 }
 

@@ -363,8 +363,23 @@ GuildEventView ActivityZZCCPanel::view() const {
 
 // ---- world cup
 
-// Per match: the score and a cheer for the home side while none is given,
-// or the cheer's reward once the match is decided.
+namespace {
+
+// The name of side 1 (home) or 2 (visitors) of a match.
+std::string worldCupSide(const msg::GuessingData& m, int side) { return side == 2 ? m.visiting_team() : m.home_team(); }
+
+const msg::GuessingData* worldCupMatch(int match) {
+    for (const auto& m : ActivitySJBSystem::instance().matchData)
+        if (m && m->match_id() == match) return &*m;
+    return nullptr;
+}
+
+}  // namespace
+
+// Per match: the score and the side the player cheers for; a match not yet
+// decided and not cheered offers a cheer, which asks for the side (the screen's
+// buttons then name the two teams); a decided match the player cheered offers
+// the cheer's reward.
 GuildEventView WorldCupPanel::view() const {
     GuildEventView v;
     v.title = text("panel_ActivitrSJB_title");
@@ -375,19 +390,47 @@ GuildEventView WorldCupPanel::view() const {
         const auto& m = c.matchData[static_cast<std::size_t>(i)];
         if (!m) continue;
         const int match = m->match_id();
-        GuildEventRow row{m->home_team() + " - " + m->visiting_team(),
-                          guildNum(m->home_team_score()) + " : " + guildNum(m->visiting_team_score()), "", nullptr};
-        if (m->cheer_team() == 0) {
+        std::string state = guildNum(m->home_team_score()) + " : " + guildNum(m->visiting_team_score());
+        if (m->cheer_team() != 0) state += "   " + text("panel_ActivitrSJB_cheering", {worldCupSide(*m, m->cheer_team())});
+        else if (m->win_team() != 0) state += "   " + text("panel_ActivitrSJB_over");
+        GuildEventRow row{m->home_team() + " - " + m->visiting_team(), state, "", nullptr};
+        if (m->cheer_team() == 0 && m->win_team() == 0) {
             row.action = text("panel_ActivitrSJB_cheer");
-            row.tap = [match] { ActivitySJBSystem::instance().send(1, match, 1); };
-        } else if (m->win_team() != 0 && !m->cheer_reward_hasbeenget()) {
+            row.tap = [match] {
+                ActivitySJBSystem::instance().choosing = match;
+                refresh();
+            };
+        } else if (m->cheer_team() != 0 && m->win_team() != 0 && !m->cheer_reward_hasbeenget()) {
             row.action = text("panel_ActivitrSJB_take");
             row.tap = [match] { ActivitySJBSystem::instance().send(3, match); };
         }
         v.rows.push_back(std::move(row));
     }
-    v.actions = {{"", "", text("panel_ActivitrSJB_reward"), [] { WorldCuP_RewardPanel::new_(); }}};
+    const auto* picked = c.choosing != 0 ? worldCupMatch(c.choosing) : nullptr;
+    if (picked && picked->cheer_team() == 0) {
+        v.lines.push_back(text("panel_ActivitrSJB_pick", {picked->home_team(), picked->visiting_team()}));
+        for (int side = 1; side <= 2; ++side)
+            v.actions.push_back({"", "", worldCupSide(*picked, side), [match = picked->match_id(), side] {
+                                     auto& sjb = ActivitySJBSystem::instance();
+                                     sjb.choosing = 0;
+                                     sjb.cheerSent = std::make_pair(match, side);
+                                     sjb.send(1, match, side);
+                                 }});
+    }
+    v.actions.push_back({"", "", text("panel_ActivitrSJB_reward"), [] { WorldCuP_RewardPanel::new_(); }});
     return v;
+}
+
+void WorldCupPanel::cheerSuccess() {
+    auto& c = ActivitySJBSystem::instance();
+    if (const auto sent = std::exchange(c.cheerSent, std::nullopt)) {
+        const auto* m = worldCupMatch(sent->first);
+        if (m && m->cheer_team() == sent->second)
+            reply::toast("panel_ActivitrSJB_cheered", {worldCupSide(*m, sent->second), m->home_team(), m->visiting_team()});
+        else
+            reply::toast("panel_ActivitrSJB_cheer_refused");
+    }
+    refresh();
 }
 
 GuildEventView WorldCuP_RewardPanel::view() const {

@@ -207,7 +207,9 @@ class WorldCupPanel : public GuildEventScreen<WorldCupPanel> {
 public:
     static constexpr const char* kName = "WorldCupPanel";
     GuildEventView view() const;
-    static void cheerSuccess() { refresh(); }
+    // Every reply while the screen is open: it redraws, and a cheer's answer
+    // says whether the side chosen was taken.
+    static void cheerSuccess();
 };
 
 // The world cup rewards.

@@ -7,16 +7,28 @@
 #include "engine/Button.h"
 #include "engine/Label.h"
 
+#include <algorithm>
+
 namespace kh {
 
 namespace {
 
 std::string stormRow(int i) { return "row_" + std::to_string(i); }
 
-// The drops of an attack as one line.
+// The drops of an attack as one line, each kind once with its counts added
+// (ten shots of one prize read "x10", not ten entries).
 std::string stormDrops(const msg::DropList& drops) {
+    std::vector<msg::DropData> kinds;
+    for (const auto& d : drops.droplist()) {
+        auto same = std::find_if(kinds.begin(), kinds.end(),
+                                 [&d](const msg::DropData& k) { return k.type() == d.type() && k.id() == d.id(); });
+        if (same == kinds.end())
+            kinds.push_back(d);
+        else
+            same->set_count(same->count() + d.count());
+    }
     std::string out;
-    for (const auto& d : drops.droplist()) out += (out.empty() ? "" : ", ") + cardevent::prizeText(d);
+    for (const auto& d : kinds) out += (out.empty() ? "" : ", ") + cardevent::prizeText(d);
     return out;
 }
 
@@ -53,20 +65,20 @@ void stormRankRows(const LayoutNode* root, const Players& players, int own, int 
     }
 }
 
-// The score, the free attacks and the last attack's result of a main screen.
+// The score, the free attacks (as the event's line reads them) and the last
+// attack's result of a main screen.
 template <class State>
-void stormHead(const LayoutNode* root, const State& state, const std::string& result) {
-    const auto& self = state.self_info;
+void stormHead(const LayoutNode* root, const State& state, const std::string& freeLine, const std::string& result) {
     cardscreen::label(root, "txt_score", reply::text("panel_ActivityHAFB_score", {static_cast<long long>(state.score())}));
-    cardscreen::label(root, "txt_free",
-                      reply::text("panel_ActivityHAFB_free", {static_cast<long long>(self ? self->free_fire() : 0),
-                                                              static_cast<long long>(self ? self->free_bomb() : 0)}));
+    cardscreen::label(root, "txt_free", freeLine);
     cardscreen::label(root, "txt_result", result);
 }
 
 void stormCaptions(const LayoutNode* root) {
     cardscreen::label(root, "btn_reward/txt_name", reply::text("panel_ActivityHAFB_reward"));
     cardscreen::label(root, "btn_rank/txt_name", reply::text("panel_ActivityJDGZ_rank"));
+    // The ranking has nothing to claim: no dot on it.
+    cardscreen::show(root, "btn_rank/dot", false);
 }
 
 }  // namespace
@@ -98,7 +110,11 @@ std::shared_ptr<ActivityHAFBPanel> ActivityHAFBPanel::open() {
 void ActivityHAFBPanel::redraw() {
     auto& sys = ActivityHAFBSystem::instance();
     const auto* root = layout.get();
-    stormHead(root, sys.state, result);
+    const auto& self = sys.state.self_info;
+    stormHead(root, sys.state,
+              reply::text("panel_ActivityHAFB_free", {static_cast<long long>(self ? self->free_fire() : 0),
+                                                      static_cast<long long>(self ? self->free_bomb() : 0)}),
+              result);
     cardscreen::show(root, "btn_reward/dot", sys.FGWJFlagFunc());
     for (int type = 1; type <= 3; ++type)
         cardscreen::label(root, "btn_attack_" + std::to_string(type) + "/txt_cost",
@@ -147,10 +163,16 @@ std::shared_ptr<ActivityLTHZPanel> ActivityLTHZPanel::open() {
 void ActivityLTHZPanel::redraw() {
     auto& sys = ActivityLTHZSystem::instance();
     const auto* root = layout.get();
-    stormHead(root, sys.state, result);
+    // The bombing's free shots are its free bombs alone: while one is left a
+    // shot of either kind costs no gems, and both prices say so.
+    const int freeBombs = sys.freeBombs();
+    stormHead(root, sys.state, reply::text("Activity_LTHZ_free", {static_cast<long long>(freeBombs)}), result);
     cardscreen::show(root, "btn_reward/dot", sys.canOpenNew().has_value());
-    cardscreen::label(root, "btn_attack_1/txt_cost", reply::text("panel_ActivityHAFB_price", {sys.oneCost()}));
-    cardscreen::label(root, "btn_attack_2/txt_cost", reply::text("panel_ActivityHAFB_price", {sys.tenCost()}));
+    const auto price = [freeBombs](long long gems) {
+        return freeBombs > 0 ? reply::text("Activity_LTHZ_free_shot") : reply::text("panel_ActivityHAFB_price", {gems});
+    };
+    cardscreen::label(root, "btn_attack_1/txt_cost", price(sys.oneCost()));
+    cardscreen::label(root, "btn_attack_2/txt_cost", price(sys.tenCost()));
 }
 
 void ActivityLTHZPanel::refresh() { redrawOpen(); }

@@ -87,15 +87,23 @@ TEST(EventDragonBoat, ACheerSendsItsBoatAndARefusalChangesNothing) {
 }
 
 // The race's line of time left counts down to its switch's end; an always-on
-// race (its end at 2^31, years away) reads as permanent, not as thousands of hours.
-TEST(EventDragonBoat, TheTimeLeftCountsDownToTheSwitchsEndAndAnAlwaysOnRaceIsPermanent) {
+// race (its end at 2^31, years away) has no such line, neither thousands of
+// hours nor a lone "Permanent" under its figures.
+TEST(EventDragonBoat, TheTimeLeftCountsDownToTheSwitchsEndAndAnAlwaysOnRaceHasNone) {
     constexpr long long kNow = 1798502400;
     const struct {
         long long end;
-        std::string line;
+        std::string line;  // empty: no line of time
     } cases[] = {
         {kNow + 90061, english("panel_ActivityLZDS_left_time", {1LL, 1LL, 1LL, 1LL})},
-        {2147483647LL, english("panel_activity_time_permanent")},
+        {2147483647LL, ""},
+    };
+    const auto timeLines = [](const GuildEventView& v) {
+        std::vector<std::string> out;
+        for (const auto& l : v.lines)
+            if (l.rfind(english("panel_ActivityLZDS_left"), 0) == 0 || l == english("panel_activity_time_permanent"))
+                out.push_back(l);
+        return out;
     };
     for (const auto& c : cases) {
         DragonBoatWorld w;
@@ -106,9 +114,11 @@ TEST(EventDragonBoat, TheTimeLeftCountsDownToTheSwitchsEndAndAnAlwaysOnRaceIsPer
         test::openActivityEntry(ActivityLZDSPanel::kId);
         w.deliverText<msg::DseDragonboatRace>(kState);
         ASSERT_TRUE(ActivityLZDSPanel::panel());
-        EXPECT_TRUE(w.shows<ActivityLZDSPanel>(c.line)) << c.line;
+        const std::vector<std::string> want = c.line.empty() ? std::vector<std::string>{} : std::vector{c.line};
+        EXPECT_EQ(timeLines(ActivityLZDSPanel::panel()->shown()), want);
         ActivityLZDSPanel::panel()->shown().rows[0].tap();
-        EXPECT_TRUE(w.shows<ActivityLZDSRacePanel>(c.line)) << "the cheering screen: " << c.line;
+        ASSERT_TRUE(ActivityLZDSRacePanel::panel());
+        EXPECT_EQ(timeLines(ActivityLZDSRacePanel::panel()->shown()), want) << "the cheering screen";
     }
 }
 

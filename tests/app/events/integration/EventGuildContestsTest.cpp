@@ -226,25 +226,41 @@ TEST(EventGuildWorldCup, AnyReplyOpensTheClosedScreenAndFourMatchesAreKept) {
     EXPECT_FALSE(c.matchData[4].has_value());
     EXPECT_EQ(WorldCupPanel::panel()->shown().rows.size(), 3u);
 
-    // Through the server: the entry's info, then a cheer for the first match.
+    // Through the server: the entry's info. The first match is decided and was
+    // not cheered for: no cheer is offered on it.
     test::openActivityEntry(ActivitySJBSystem::kId);
     w.answerSent();
     EXPECT_TRUE(c.matchData[4].has_value());
-    WorldCupPanel::panel()->shown().rows[0].tap();
+    const auto shown = [] { return WorldCupPanel::panel()->shown(); };
+    EXPECT_TRUE(shown().rows[0].action.empty());
+    EXPECT_EQ(shown().rows[0].state, "2 : 1   " + w.text("panel_ActivitrSJB_over"));
+    // A cheer on the second match asks for the side first: nothing is sent, the
+    // screen's buttons name the two teams.
+    const auto sent = w.sentCount("DceWorldCup");
+    shown().rows[1].tap();
+    EXPECT_EQ(w.sentCount("DceWorldCup"), sent);
+    ASSERT_EQ(shown().actions.size(), 3u);
+    EXPECT_EQ(shown().actions[0].action, "Spain");
+    EXPECT_EQ(shown().actions[1].action, "Japan");
+    EXPECT_EQ(shown().lines.back(), Config_LocaleText::instance().lang("panel_ActivitrSJB_pick", {std::string("Spain"), std::string("Japan")}));
+    shown().actions[1].tap();
     EXPECT_EQ(w.last<msg::DceWorldCup>().opcode(), 1);
+    EXPECT_EQ(w.last<msg::DceWorldCup>().param(), 2);
+    EXPECT_EQ(w.last<msg::DceWorldCup>().num(), 2);
     w.answerSent();
-    EXPECT_EQ(c.matchData[1]->cheer_team(), 1);
-    // The first match is decided: its cheer's reward.
-    ASSERT_EQ(WorldCupPanel::panel()->shown().rows[0].action, w.text("panel_ActivitrSJB_take"));
-    WorldCupPanel::panel()->shown().rows[0].tap();
+    EXPECT_EQ(c.matchData[2]->cheer_team(), 2);
+    EXPECT_EQ(w.toasts().back(), Config_LocaleText::instance().lang("panel_ActivitrSJB_cheered", {std::string("Japan"), std::string("Spain"), std::string("Japan")}));
+    EXPECT_EQ(shown().rows[1].state, "0 : 0   " + Config_LocaleText::instance().lang("panel_ActivitrSJB_cheering", {std::string("Japan")}));
+    EXPECT_TRUE(shown().rows[1].action.empty()) << "cheered once";
+    EXPECT_EQ(shown().actions.size(), 1u) << "the side buttons are gone";
+    // A decided match the player cheered for offers its reward.
+    w.deliver<msg::DseWorldCup>(
+        "opcode: 0 world_cup_data { guessing_data { match_id: 1 home_team: \"A\" visiting_team: \"B\" cheer_team: 1 "
+        "win_team: 1 } }");
+    ASSERT_EQ(shown().rows[0].action, w.text("panel_ActivitrSJB_take"));
+    shown().rows[0].tap();
     EXPECT_EQ(w.last<msg::DceWorldCup>().opcode(), 3);
     w.answerSent();
-    EXPECT_TRUE(c.matchData[1]->cheer_reward_hasbeenget());
-    EXPECT_TRUE(WorldCupPanel::panel()->shown().rows[0].action.empty());
-    // The undecided second match has nothing to take after its cheer.
-    WorldCupPanel::panel()->shown().rows[1].tap();
-    w.answerSent();
-    EXPECT_TRUE(WorldCupPanel::panel()->shown().rows[1].action.empty());
     EXPECT_FALSE(w.framed());
 }
 
