@@ -33,17 +33,17 @@ constexpr int kLimitedDrawSwitch = 78;
 
 // The draw items each kind takes, in the order they are used: the
 // mid-grade draw (2) its own items, then the spy reports (1259); the senior
-// draw (3) its own, then the senior spy reports (1260). The draws of kinds 1
-// and 4 take nothing: the shop sends them at once, with no price to show.
+// draw (3) its own, then the senior spy reports (1260); the draws of kinds
+// 1 and 4 the spy reports and the senior spy reports alone.
 std::vector<int> drawItemsOf(int kind) {
     switch (kind) {
+    case 1: return {1259};
     case 2: return {1007, 1259};
     case 3: return {1008, 1260};
+    case 4: return {1260};
     default: return {};
     }
 }
-
-bool freeDrawKind(int kind) { return kind == 1 || kind == 4; }
 
 long long drawItemsHeld(const nlohmann::json& state, int kind) {
     long long n = 0;
@@ -132,15 +132,13 @@ void addSpyRules(Rules& rules) {
     // A draw takes one draw item of its kind a blueprint (ten for a ten
     // draw, a hundred for a hundred draw) and gives that many blueprints, in
     // turn of three kinds; a kind without its items is refused (3; the
-    // client offers to buy them) and takes nothing. Single and ten draws of
-    // kinds 1 and 4 take nothing; they have no hundred draw (refused, 3). The blueprints first
+    // client offers to buy them) and takes nothing. The blueprints first
     // owned are announced before the answer, the bag and the blueprints follow it.
     rules.on<msg::DceSpy>([](const msg::DceSpy& q, Exchange& ex) {
         msg::DseSpy r;
         copyForm(q, r);
         const int n = q.hundred() ? 100 : q.tencount() ? 10 : 1;
-        const bool free = freeDrawKind(q.id()) && !q.hundred();
-        if (!free && (drawItemsOf(q.id()).empty() || drawItemsHeld(ex.state(), q.id()) < n)) {
+        if (drawItemsOf(q.id()).empty() || drawItemsHeld(ex.state(), q.id()) < n) {
             r.set_res(3);
             return ex.reply(r);
         }

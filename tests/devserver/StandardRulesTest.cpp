@@ -373,47 +373,6 @@ TEST(StandardRules, ARecruitmentTakesTheFreeDrawItsItemsOrGems) {
     EXPECT_EQ(world::playerFigure(a.state, "cash"), 40);
 }
 
-// The shop's draws of kinds 1 and 4 have no price: the shop sends them at
-// once, counting no draw item, and the draw takes none, whether the bag holds
-// spy reports or not. Only the kinds of draw items have a hundred draw.
-TEST(StandardRules, TheDrawsOfKindsOneAndFourTakeNoDrawItem) {
-    struct Case {
-        int kind;
-        bool ten, hundred;
-        long long reports, seniorReports;  // spy reports (1259) and senior ones (1260) held
-        int res;
-        int papers;
-    };
-    const Case cases[] = {
-        {1, false, false, 5, 5, 0, 1},  {1, true, false, 5, 5, 0, 10}, {4, false, false, 5, 5, 0, 1},
-        {4, true, false, 5, 5, 0, 10},  {1, false, false, 0, 0, 0, 1}, {4, true, false, 0, 0, 0, 10},
-        {1, false, true, 200, 200, 3, 0}, {4, false, true, 200, 200, 3, 0},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE("kind " + std::to_string(c.kind) + (c.ten ? " ten" : c.hundred ? " hundred" : " one") + " holding " +
-                     std::to_string(c.reports));
-        Account a;
-        world::addBagItem(a.state, 1259, c.reports - world::bagHeld(a.state, 1259));
-        world::addBagItem(a.state, 1260, c.seniorReports - world::bagHeld(a.state, 1260));
-        const long long gems = world::playerFigure(a.state, "cash");
-        msg::DceSpy q;
-        q.set_id(c.kind);
-        q.set_mode(1);
-        q.set_tencount(c.ten);
-        q.set_hundred(c.hundred);
-        const auto r = a.answer<msg::DseSpy>(q);
-        EXPECT_EQ(r.res(), c.res);
-        EXPECT_EQ(r.paperlist_size(), c.papers);
-        EXPECT_EQ(world::bagHeld(a.state, 1259), c.reports);
-        EXPECT_EQ(world::bagHeld(a.state, 1260), c.seniorReports);
-        EXPECT_EQ(world::playerFigure(a.state, "cash"), gems);
-        const auto papers = a.answer<msg::DsePaperList>(msg::DcePaperList());
-        int held = 0;
-        for (const auto& p : papers.paperlist()) held += p.count();
-        EXPECT_GE(held, c.papers) << "the blueprints drawn are kept";
-    }
-}
-
 TEST(StandardRules, TheRecordAtTheNextLoginHoldsWhatTheRulesChanged) {
     Account a;
     msg::DceGetCenterGold collect;
