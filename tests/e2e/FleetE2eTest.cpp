@@ -200,28 +200,38 @@ TEST(FleetE2e, TheShipyardsCombineTabConvertsABlueprintAndItsSpecialTabLocksOne)
 
     ASSERT_TRUE(test::press(test::at(*yard, "tab_3")));
     ASSERT_TRUE(w.runUntil([yard] { return yard->tab == 3 && !yard->listed.empty(); }, 5));
-    const int locked = yard->listed.front();
-    EXPECT_EQ(labelText(test::at(*yard, "list/paper_1/btn_build_txt")), "Lock");
-    ASSERT_TRUE(test::press(test::at(*yard, "list/paper_1/btn_build")));
+    // The row of a blueprint the server holds (the one converted above may be gone).
+    std::size_t row = 0;
+    while (row < yard->listed.size() && serverPaper(yard->listed[row]).value("count", 0LL) <= 0) ++row;
+    ASSERT_LT(row, yard->listed.size()) << "the special tab lists a blueprint the server holds";
+    const int locked = yard->listed[row];
+    // The row that shows it now (a refreshed list may order it elsewhere).
+    auto rowOf = [yard, locked] {
+        const auto at = std::find(yard->listed.begin(), yard->listed.end(), locked);
+        return "list/paper_" + std::to_string(at - yard->listed.begin() + 1);
+    };
+    const std::string rowName = rowOf();
+    EXPECT_EQ(labelText(test::at(*yard, rowName + "/btn_build_txt")), "Lock");
+    ASSERT_TRUE(test::press(test::at(*yard, rowName + "/btn_build")));
     ASSERT_TRUE(w.runUntil([] { return test::toasted("Done"); }, 10)) << w.status();
     EXPECT_TRUE(serverPaper(locked).value("islock", false)) << "the blueprint is locked on the server";
-    ASSERT_TRUE(w.runUntil([yard, labelText] { return labelText(test::at(*yard, "list/paper_1/btn_build_txt")) == "Unlock"; }, 10));
-    EXPECT_EQ(labelText(test::at(*yard, "list/paper_1/txt_count")), "Locked");
+    ASSERT_TRUE(w.runUntil([yard, labelText, rowOf] { return labelText(test::at(*yard, rowOf() + "/btn_build_txt")) == "Unlock"; }, 10));
+    EXPECT_EQ(labelText(test::at(*yard, rowOf() + "/txt_count")), "Locked");
     ASSERT_TRUE(w.runUntil(nothingHeld, 10)) << "a loading frame or a touch lock is left up";
 
-    EXPECT_EQ(labelText(test::at(*yard, "list/paper_1/btn_sell_txt")), "Sell one");
+    EXPECT_EQ(labelText(test::at(*yard, rowOf() + "/btn_sell_txt")), "Sell one");
     const long long lockedHeld = serverPaper(locked).value("count", 0LL);
-    ASSERT_TRUE(test::press(test::at(*yard, "list/paper_1/btn_sell")));
+    ASSERT_TRUE(test::press(test::at(*yard, rowOf() + "/btn_sell")));
     ASSERT_TRUE(w.runUntil([] { return test::toasted("These blueprints cannot be sold"); }, 10)) << w.status();
     EXPECT_EQ(serverPaper(locked).value("count", 0LL), lockedHeld) << "a locked blueprint stays";
     // Unlocked again, it is sold.
-    ASSERT_TRUE(test::press(test::at(*yard, "list/paper_1/btn_build")));
-    ASSERT_TRUE(w.runUntil([yard, labelText] { return labelText(test::at(*yard, "list/paper_1/btn_build_txt")) == "Lock"; }, 10));
+    ASSERT_TRUE(test::press(test::at(*yard, rowOf() + "/btn_build")));
+    ASSERT_TRUE(w.runUntil([yard, labelText, rowOf] { return labelText(test::at(*yard, rowOf() + "/btn_build_txt")) == "Lock"; }, 10));
     const int sold = locked;
     const long long held = serverPaper(sold).value("count", 0LL);
     auto serverGold = [&control] { return kh::devserver::world::playerFigure(test::serverState(control), "gold"); };
     const long long gold = serverGold();
-    ASSERT_TRUE(test::press(test::at(*yard, "list/paper_1/btn_sell")));
+    ASSERT_TRUE(test::press(test::at(*yard, rowOf() + "/btn_sell")));
     ASSERT_TRUE(w.runUntil([] { return test::toasted("The blueprints were sold"); }, 10)) << w.status();
     EXPECT_EQ(serverPaper(sold).value("count", 0LL), held - 1) << "one blueprint was sold on the server";
     EXPECT_EQ(serverGold(), gold + 300) << "one blueprint sells for 300 gold";
