@@ -47,14 +47,15 @@ constexpr float kDamageMargin = 2;
 constexpr std::size_t kMaxDamagePieces = 20;
 constexpr float kLeastHidden = 48 * 48;
 
-// Whether a quad decides every pixel it covers, whatever was drawn there:
-// upright, and replacing what is there, or an opaque image (or colour)
-// blended over it at full opacity.
+// Whether a quad's edges run along the world's axes.
 bool upright(const Quad& q) {
     return q.v[0].pos.y == q.v[1].pos.y && q.v[0].pos.x == q.v[2].pos.x && q.v[3].pos.y == q.v[2].pos.y &&
            q.v[3].pos.x == q.v[1].pos.x;
 }
 
+// Whether a quad decides every pixel it covers, whatever was drawn there:
+// upright, and replacing what is there, or an opaque image (or colour)
+// blended over it at full opacity.
 bool hides(const Quad& q) {
     if (!upright(q)) return false;
     if (q.blend == kBlendReplace) return true;
