@@ -185,8 +185,9 @@ TEST(FleetE2e, TheShipyardsCombineTabConvertsABlueprintAndItsSpecialTabLocksOne)
     ASSERT_TRUE(w.runUntil(nothingHeld, 10)) << w.status();
 
     ASSERT_TRUE(test::press(test::at(*yard, "tab_2")));
-    ASSERT_TRUE(w.runUntil([yard] { return yard->tab == 2; }, 5));
-    ASSERT_FALSE(yard->listed.empty()) << "the standard world holds blueprints";
+    // The combine tab lists what the shipyard's blueprint list brings.
+    ASSERT_TRUE(w.runUntil([yard] { return yard->tab == 2 && !yard->listed.empty(); }, 10))
+        << "the standard world holds blueprints";
     for (const int id : yard->listed) EXPECT_GT(clientHeld(id), 0) << id << " is listed but not held";
     EXPECT_EQ(labelText(test::at(*yard, "list/paper_1/btn_build_txt")), "Convert");
     const int first = yard->listed.front();
