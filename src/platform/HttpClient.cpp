@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/Log.h"
+#include "platform/OpenSsl.h"
 
 namespace kh::platform {
 
@@ -16,7 +17,11 @@ namespace {
 
 void initCurlOnce() {
     static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    std::call_once(once, [] {
+        // libcurl sets up OpenSSL as it initialises.
+        initOpenSsl();
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+    });
 }
 
 CURLM* asMulti(void* p) { return static_cast<CURLM*>(p); }
