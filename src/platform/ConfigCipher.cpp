@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/Files.h"
+#include "platform/OpenSsl.h"
 
 namespace kh::platform {
 
@@ -32,6 +33,7 @@ std::optional<ConfigCipher::Key> ConfigCipher::keyFromHex(std::string_view hex) 
 }
 
 std::optional<std::string> ConfigCipher::ctr(std::string_view in, const std::uint8_t* iv) const {
+    initOpenSsl();
     std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> ctx(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
     if (!ctx) return std::nullopt;
     if (EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_ctr(), nullptr, key_.data(), iv) != 1) return std::nullopt;
@@ -64,6 +66,7 @@ std::optional<std::string> ConfigCipher::encipher(std::string_view plain,
 }
 
 std::optional<std::string> ConfigCipher::encipher(std::string_view plain) const {
+    initOpenSsl();
     std::array<std::uint8_t, kIvSize> iv{};
     if (RAND_bytes(iv.data(), static_cast<int>(iv.size())) != 1) return std::nullopt;
     return encipher(plain, iv);

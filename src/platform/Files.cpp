@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "platform/Log.h"
+#include "platform/OpenSsl.h"
 
 namespace kh::platform {
 
@@ -197,7 +198,7 @@ bool Files::removeFile(const fs::path& path) {
 namespace {
 
 struct DigestContext {
-    DigestContext() : ctx(EVP_MD_CTX_new()) { EVP_DigestInit_ex(ctx, EVP_md5(), nullptr); }
+    DigestContext() : ctx((initOpenSsl(), EVP_MD_CTX_new())) { EVP_DigestInit_ex(ctx, EVP_md5(), nullptr); }
     ~DigestContext() { EVP_MD_CTX_free(ctx); }
     void update(const void* data, std::size_t n) { EVP_DigestUpdate(ctx, data, n); }
     std::string hex() {

@@ -1,22 +1,108 @@
 #include "platform/HttpClient.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <exception>
 #include <mutex>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "platform/Log.h"
+#include "platform/OpenSsl.h"
 
 namespace kh::platform {
 
+// libcurl and what it brings with it (its TLS, SSH, LDAP, Kerberos, HTTP/2 and
+// name libraries: some 26 files, 4 MiB resident) are loaded while transfers
+// run and unloaded when the clients have had none for a while, so the game
+// idle at its home port holds none of them.
+struct HttpClient::Curl {
+    decltype(&curl_global_init) global_init = nullptr;
+    decltype(&curl_global_cleanup) global_cleanup = nullptr;
+    decltype(&curl_multi_init) multi_init = nullptr;
+    decltype(&curl_multi_cleanup) multi_cleanup = nullptr;
+    decltype(&curl_multi_add_handle) multi_add_handle = nullptr;
+    decltype(&curl_multi_remove_handle) multi_remove_handle = nullptr;
+    decltype(&curl_multi_perform) multi_perform = nullptr;
+    decltype(&curl_multi_info_read) multi_info_read = nullptr;
+    decltype(&curl_multi_poll) multi_poll = nullptr;
+    decltype(&curl_easy_init) easy_init = nullptr;
+    decltype(&curl_easy_cleanup) easy_cleanup = nullptr;
+    decltype(&curl_easy_setopt) easy_setopt = nullptr;
+    decltype(&curl_easy_getinfo) easy_getinfo = nullptr;
+    decltype(&curl_easy_strerror) easy_strerror = nullptr;
+    decltype(&curl_slist_append) slist_append = nullptr;
+    decltype(&curl_slist_free_all) slist_free_all = nullptr;
+    void* library = nullptr;
+};
+
 namespace {
 
-void initCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+using Curl = HttpClient::Curl;
+
+std::mutex curlMutex;
+std::weak_ptr<const Curl> loadedCurl;  // under curlMutex
+
+void unloadCurl(Curl* curl) {
+    std::lock_guard lock(curlMutex);
+    curl->global_cleanup();
+    dlclose(curl->library);
+    delete curl;
+}
+
+// The library while any client holds it, loaded (and initialised) by the
+// first; nullptr with the reason when it cannot be loaded.
+std::shared_ptr<const Curl> acquireCurl(std::string& error) {
+    // libcurl sets up OpenSSL as it initialises.
+    initOpenSsl();
+    std::lock_guard lock(curlMutex);
+    if (auto held = loadedCurl.lock()) return held;
+    void* lib = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+    if (lib == nullptr) {
+        const char* why = dlerror();
+        error = std::string("libcurl: ") + (why != nullptr ? why : "cannot be loaded");
+        return nullptr;
+    }
+    auto curl = std::make_unique<Curl>();
+    curl->library = lib;
+    bool all = true;
+    auto bind = [&](auto& fn, const char* name) {
+        fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(lib, name));
+        if (fn == nullptr && all) {
+            all = false;
+            error = std::string("libcurl: no ") + name;
+        }
+    };
+    bind(curl->global_init, "curl_global_init");
+    bind(curl->global_cleanup, "curl_global_cleanup");
+    bind(curl->multi_init, "curl_multi_init");
+    bind(curl->multi_cleanup, "curl_multi_cleanup");
+    bind(curl->multi_add_handle, "curl_multi_add_handle");
+    bind(curl->multi_remove_handle, "curl_multi_remove_handle");
+    bind(curl->multi_perform, "curl_multi_perform");
+    bind(curl->multi_info_read, "curl_multi_info_read");
+    bind(curl->multi_poll, "curl_multi_poll");
+    bind(curl->easy_init, "curl_easy_init");
+    bind(curl->easy_cleanup, "curl_easy_cleanup");
+    bind(curl->easy_setopt, "curl_easy_setopt");
+    bind(curl->easy_getinfo, "curl_easy_getinfo");
+    bind(curl->easy_strerror, "curl_easy_strerror");
+    bind(curl->slist_append, "curl_slist_append");
+    bind(curl->slist_free_all, "curl_slist_free_all");
+    if (all && curl->global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
+        all = false;
+        error = "libcurl: it cannot be initialised";
+    }
+    if (!all) {
+        dlclose(lib);
+        return nullptr;
+    }
+    std::shared_ptr<const Curl> held(curl.release(), [](const Curl* c) { unloadCurl(const_cast<Curl*>(c)); });
+    loadedCurl = held;
+    return held;
 }
 
 CURLM* asMulti(void* p) { return static_cast<CURLM*>(p); }
@@ -49,6 +135,8 @@ struct HttpClient::Transfer {
     bool tooLarge = false;
     bool sinkRefused = false;
     char errorBuffer[CURL_ERROR_SIZE] = {};
+    // Why the transfer could not even start (libcurl missing), or empty.
+    std::string setupError;
 
     // Progress as libcurl last reported it, and as last delivered.
     std::int64_t seenDone = 0, seenTotal = 0;
@@ -83,17 +171,37 @@ struct HttpClient::Transfer {
     }
 };
 
-HttpClient::HttpClient() : alive_(std::make_shared<bool>(true)) {
-    initCurlOnce();
-    multi_ = curl_multi_init();
-}
+HttpClient::HttpClient() : alive_(std::make_shared<bool>(true)) {}
 
 HttpClient::~HttpClient() {
     *alive_ = false;
     for (auto& [id, transfer] : transfers_) release(*transfer);
     transfers_.clear();
-    if (multi_ != nullptr) curl_multi_cleanup(asMulti(multi_));
+    unload();
 }
+
+bool HttpClient::load(std::string& error) {
+    if (multi_ != nullptr) return true;
+    if (!curl_) curl_ = acquireCurl(error);
+    if (!curl_) return false;
+    multi_ = curl_->multi_init();
+    if (multi_ == nullptr) {
+        error = "libcurl: no multi handle";
+        curl_.reset();
+        return false;
+    }
+    return true;
+}
+
+void HttpClient::unload() {
+    if (multi_ != nullptr) curl_->multi_cleanup(asMulti(multi_));
+    multi_ = nullptr;
+    curl_.reset();
+}
+
+bool HttpClient::holdsLibrary() const { return curl_ != nullptr; }
+
+void HttpClient::setIdleUnload(std::chrono::milliseconds after) { idleUnload_ = after; }
 
 HttpRequestId HttpClient::get(std::string url, Callback done) {
     HttpRequest request;
@@ -128,47 +236,50 @@ HttpRequestId HttpClient::start(HttpRequest request, TransferHooks hooks, Callba
         t.result = code;
     };
 
-    t.easy = curl_easy_init();
-    if (t.easy == nullptr || multi_ == nullptr) {
+    lastBusy_ = std::chrono::steady_clock::now();
+    if (!load(t.setupError)) {
+        logError("http: " + t.setupError);
+        failLater(CURLE_FAILED_INIT);
+    } else if ((t.easy = curl_->easy_init()) == nullptr) {
         failLater(CURLE_FAILED_INIT);
     } else {
         CURL* e = t.easy;
-        curl_easy_setopt(e, CURLOPT_PRIVATE, &t);
-        curl_easy_setopt(e, CURLOPT_URL, t.request.url.c_str());
+        curl_->easy_setopt(e, CURLOPT_PRIVATE, &t);
+        curl_->easy_setopt(e, CURLOPT_URL, t.request.url.c_str());
         // Only web addresses: a URL from outside must not read local files or
         // speak other protocols.
-        curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
-        curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+        curl_->easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl_->easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        curl_->easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_->easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
+        curl_->easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
         // The local server is never reached through a proxy.
-        curl_easy_setopt(e, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
-        curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.errorBuffer);
-        curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Transfer::onWrite);
-        curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
-        curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, &Transfer::onProgress);
-        curl_easy_setopt(e, CURLOPT_XFERINFODATA, &t);
-        curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(t.request.timeout.count()));
-        curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(t.request.connectTimeout.count()));
+        curl_->easy_setopt(e, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+        curl_->easy_setopt(e, CURLOPT_ERRORBUFFER, t.errorBuffer);
+        curl_->easy_setopt(e, CURLOPT_WRITEFUNCTION, &Transfer::onWrite);
+        curl_->easy_setopt(e, CURLOPT_WRITEDATA, &t);
+        curl_->easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
+        curl_->easy_setopt(e, CURLOPT_XFERINFOFUNCTION, &Transfer::onProgress);
+        curl_->easy_setopt(e, CURLOPT_XFERINFODATA, &t);
+        curl_->easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(t.request.timeout.count()));
+        curl_->easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(t.request.connectTimeout.count()));
         if (t.request.stallTimeout.count() > 0) {
-            curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, 1L);
-            curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, static_cast<long>(t.request.stallTimeout.count()));
+            curl_->easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, 1L);
+            curl_->easy_setopt(e, CURLOPT_LOW_SPEED_TIME, static_cast<long>(t.request.stallTimeout.count()));
         }
         if (t.request.method == HttpMethod::Post) {
-            curl_easy_setopt(e, CURLOPT_POST, 1L);
-            curl_easy_setopt(e, CURLOPT_POSTFIELDS, t.request.body.data());
-            curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t.request.body.size()));
+            curl_->easy_setopt(e, CURLOPT_POST, 1L);
+            curl_->easy_setopt(e, CURLOPT_POSTFIELDS, t.request.body.data());
+            curl_->easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t.request.body.size()));
         } else {
-            curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
+            curl_->easy_setopt(e, CURLOPT_HTTPGET, 1L);
         }
         // No "Expect: 100-continue" round trip before a body.
-        t.headers = curl_slist_append(t.headers, "Expect:");
-        for (const auto& h : t.request.headers) t.headers = curl_slist_append(t.headers, h.c_str());
-        curl_easy_setopt(e, CURLOPT_HTTPHEADER, t.headers);
+        t.headers = curl_->slist_append(t.headers, "Expect:");
+        for (const auto& h : t.request.headers) t.headers = curl_->slist_append(t.headers, h.c_str());
+        curl_->easy_setopt(e, CURLOPT_HTTPHEADER, t.headers);
 
-        if (curl_multi_add_handle(asMulti(multi_), e) == CURLM_OK) {
+        if (curl_->multi_add_handle(asMulti(multi_), e) == CURLM_OK) {
             t.attached = true;
         } else {
             failLater(CURLE_FAILED_INIT);
@@ -182,13 +293,13 @@ HttpRequestId HttpClient::start(HttpRequest request, TransferHooks hooks, Callba
 
 void HttpClient::release(Transfer& t) {
     if (t.easy != nullptr) {
-        if (t.attached) curl_multi_remove_handle(asMulti(multi_), t.easy);
-        curl_easy_cleanup(t.easy);
+        if (t.attached) curl_->multi_remove_handle(asMulti(multi_), t.easy);
+        curl_->easy_cleanup(t.easy);
         t.easy = nullptr;
         t.attached = false;
     }
     if (t.headers != nullptr) {
-        curl_slist_free_all(t.headers);
+        curl_->slist_free_all(t.headers);
         t.headers = nullptr;
     }
 }
@@ -214,11 +325,17 @@ std::size_t HttpClient::pendingCount() const { return transfers_.size(); }
 
 void HttpClient::wait(std::chrono::milliseconds limit) {
     if (multi_ == nullptr || polling_) return;
-    curl_multi_poll(asMulti(multi_), nullptr, 0, static_cast<int>(limit.count()), nullptr);
+    curl_->multi_poll(asMulti(multi_), nullptr, 0, static_cast<int>(limit.count()), nullptr);
 }
 
 void HttpClient::poll() {
-    if (polling_ || multi_ == nullptr) return;
+    if (polling_) return;
+    if (transfers_.empty()) {
+        // Idle long enough: the library goes until the next transfer.
+        if (curl_ && std::chrono::steady_clock::now() - lastBusy_ >= idleUnload_) unload();
+        return;
+    }
+    lastBusy_ = std::chrono::steady_clock::now();
     auto alive = alive_;
     polling_ = true;
     struct Reset {
@@ -229,16 +346,18 @@ void HttpClient::poll() {
         }
     } reset{alive, &polling_};
 
-    int running = 0;
-    curl_multi_perform(asMulti(multi_), &running);
-    int left = 0;
-    while (CURLMsg* msg = curl_multi_info_read(asMulti(multi_), &left)) {
-        if (msg->msg != CURLMSG_DONE) continue;
-        Transfer* t = nullptr;
-        curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &t);
-        if (t == nullptr) continue;
-        t->finished = true;
-        t->result = msg->data.result;
+    if (multi_ != nullptr) {
+        int running = 0;
+        curl_->multi_perform(asMulti(multi_), &running);
+        int left = 0;
+        while (CURLMsg* msg = curl_->multi_info_read(asMulti(multi_), &left)) {
+            if (msg->msg != CURLMSG_DONE) continue;
+            Transfer* t = nullptr;
+            curl_->easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &t);
+            if (t == nullptr) continue;
+            t->finished = true;
+            t->result = msg->data.result;
+        }
     }
 
     deliverProgress();
@@ -283,12 +402,12 @@ void HttpClient::deliverCompletions() {
         response.errorCode = t->result;
         if (t->easy != nullptr) {
             long status = 0;
-            curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &status);
+            curl_->easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &status);
             response.status = static_cast<int>(status);
 
             curl_off_t got = 0, size = -1;
-            curl_easy_getinfo(t->easy, CURLINFO_SIZE_DOWNLOAD_T, &got);
-            curl_easy_getinfo(t->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &size);
+            curl_->easy_getinfo(t->easy, CURLINFO_SIZE_DOWNLOAD_T, &got);
+            curl_->easy_getinfo(t->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &size);
             t->seenDone = got;
             // A complete body of unknown size is all there was.
             t->seenTotal = size >= 0 ? size : (t->result == CURLE_OK ? got : 0);
@@ -298,10 +417,12 @@ void HttpClient::deliverCompletions() {
                 response.errorText = "response larger than " + std::to_string(t->request.maxResponseBytes) + " bytes";
             } else if (t->sinkRefused) {
                 response.errorText = "the data could not be stored";
+            } else if (!t->setupError.empty()) {
+                response.errorText = t->setupError;
             } else if (t->errorBuffer[0] != '\0') {
                 response.errorText = t->errorBuffer;
             } else {
-                response.errorText = curl_easy_strerror(t->result);
+                response.errorText = curl_->easy_strerror(t->result);
             }
         }
 

@@ -11,6 +11,10 @@
 // callback runs for it afterwards. The Downloader runs its transfers through
 // the same client (start() with TransferHooks), so there is one piece of curl
 // plumbing for requests and downloads.
+//
+// libcurl is loaded with the first transfer and unloaded once no transfer has
+// run for idleUnload (the game idle at its home port holds none of its
+// libraries); the next transfer loads it again.
 
 #include <chrono>
 #include <cstdint>
@@ -112,14 +116,29 @@ public:
     // calls poll() alone.
     void wait(std::chrono::milliseconds limit);
 
+    // How long the client keeps libcurl loaded after its last transfer.
+    void setIdleUnload(std::chrono::milliseconds after);
+    // libcurl is loaded for this client (a transfer runs, or ran within idleUnload).
+    bool holdsLibrary() const;
+
+    static constexpr std::chrono::milliseconds kIdleUnload{5000};
+
+    struct Curl;  // libcurl's functions, while loaded
+
 private:
     struct Transfer;
+
+    bool load(std::string& error);
+    void unload();
 
     void deliverProgress();
     void deliverCompletions();
     void release(Transfer& transfer);
 
-    void* multi_ = nullptr;  // CURLM*
+    std::shared_ptr<const Curl> curl_;
+    void* multi_ = nullptr;  // CURLM*, while curl_ is held
+    std::chrono::steady_clock::time_point lastBusy_{};
+    std::chrono::milliseconds idleUnload_ = kIdleUnload;
     std::unordered_map<HttpRequestId, std::unique_ptr<Transfer>> transfers_;
     HttpRequestId nextId_ = 1;
     bool polling_ = false;

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+#include "platform/OpenSsl.h"
+
 namespace kh::platform {
 
 namespace {
@@ -23,6 +25,7 @@ using CtxPtr = std::unique_ptr<EVP_PKEY_CTX, CtxFree>;
 void wipe(Key32& key) { OPENSSL_cleanse(key.data(), key.size()); }
 
 bool KeyAgreement::generate() {
+    initOpenSsl();
     clear();
     CtxPtr ctx(EVP_PKEY_CTX_new_id(EVP_PKEY_X25519, nullptr));
     EVP_PKEY* raw = nullptr;
@@ -38,6 +41,7 @@ bool KeyAgreement::generate() {
 }
 
 bool KeyAgreement::setPrivateKey(const Key32& key) {
+    initOpenSsl();
     clear();
     key_ = EVP_PKEY_new_raw_private_key(EVP_PKEY_X25519, nullptr, key.data(), key.size());
     std::size_t pubLen = public_.size();

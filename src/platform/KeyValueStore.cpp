@@ -66,9 +66,18 @@ std::filesystem::path asideName(const std::filesystem::path& file) {
     }
 }
 
+// The store is a few pages: SQLite's page cache grows with the pages it reads
+// instead of starting each connection with a block of 20 (86 KB). Set before
+// SQLite's first use; later it is refused and changes nothing.
+void sizeCacheToTheStore() {
+    static const bool done = sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0) == SQLITE_OK;
+    (void)done;
+}
+
 }  // namespace
 
 KeyValueStore::KeyValueStore(std::filesystem::path file, const char* vfs) : file_(std::move(file)), vfs_(vfs) {
+    sizeCacheToTheStore();
     std::error_code ec;
     if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
     const Opened opened = open();

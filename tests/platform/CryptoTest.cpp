@@ -1,8 +1,12 @@
 // The connection's cipher and key agreement against published known answers.
 #include <gtest/gtest.h>
+#include <openssl/err.h>
+#include <openssl/evp.h>
 
 #include <string>
 
+#include "platform/ConfigCipher.h"
+#include "platform/Files.h"
 #include "platform/KeyAgreement.h"
 #include "platform/Rc4.h"
 
@@ -92,4 +96,19 @@ TEST(KeyAgreement, FreshPairsAgreeAndUnusablePeersGiveNoKey) {
     a.clear();
     EXPECT_FALSE(a.hasKey());
     EXPECT_FALSE(a.sharedKey(b.publicKey()).has_value());
+}
+
+// The key exchange, the config cipher and the digests leave OpenSSL's error
+// strings unloaded (0.3 MiB of the library resident, 60 KB of heap).
+TEST(OpenSsl, TheClientsCryptoLoadsNoErrorStrings) {
+    KeyAgreement a, b;
+    ASSERT_TRUE(a.generate() && b.generate());
+    EXPECT_EQ(a.sharedKey(b.publicKey()), b.sharedKey(a.publicKey()));
+    ConfigCipher cipher(ConfigCipher::Key{});
+    auto sealed = cipher.encipher("row,1");
+    ASSERT_TRUE(sealed);
+    EXPECT_EQ(cipher.decipher(*sealed), "row,1");
+    EXPECT_EQ(Files::md5OfBytes("a"), "0cc175b9c0f1b6a831c399e269772661");
+
+    EXPECT_EQ(ERR_reason_error_string(ERR_PACK(ERR_LIB_EVP, 0, EVP_R_BAD_DECRYPT)), nullptr);
 }

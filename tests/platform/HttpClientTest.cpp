@@ -3,8 +3,11 @@
 #include "platform/HttpClient.h"
 
 #include <gtest/gtest.h>
+#include <openssl/err.h>
+#include <openssl/evp.h>
 
 #include <chrono>
+#include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -33,6 +36,15 @@ bool pollUntil(HttpClient& client, Done done, std::chrono::milliseconds limit = 
         client.poll();
     }
     return true;
+}
+
+// libcurl's file is mapped into this process.
+bool curlMapped() {
+    std::ifstream maps("/proc/self/maps");
+    std::string line;
+    while (std::getline(maps, line))
+        if (line.find("/libcurl.so") != std::string::npos) return true;
+    return false;
 }
 
 class HttpClientTest : public ::testing::Test {
@@ -226,6 +238,29 @@ TEST_F(HttpClientTest, CallbackMayDestroyTheClient) {
     }
     EXPECT_EQ(client, nullptr);
     EXPECT_EQ(calls, 1);
+}
+
+// The idle game holds none of libcurl's libraries: a transfer loads it, and a
+// client that has had no transfer for its idle time lets it go; the next
+// transfer loads it again.
+TEST_F(HttpClientTest, LibcurlIsLoadedWhileTransfersRunAndUnloadedWhenIdle) {
+    EXPECT_FALSE(curlMapped()) << "loaded before any transfer";
+    EXPECT_TRUE(get("/test/bytes?n=3").ok());
+    client_.poll();
+    EXPECT_TRUE(curlMapped()) << "kept for the idle time after a transfer";
+    EXPECT_TRUE(client_.holdsLibrary());
+    // libcurl's set-up of OpenSSL leaves its error strings unloaded too.
+    EXPECT_EQ(ERR_reason_error_string(ERR_PACK(ERR_LIB_EVP, 0, EVP_R_BAD_DECRYPT)), nullptr);
+
+    client_.setIdleUnload(50ms);
+    EXPECT_TRUE(pollUntil(client_, [&] { return !client_.holdsLibrary(); }));
+    EXPECT_FALSE(curlMapped());
+
+    HttpResponse again = get("/test/bytes?n=2");
+    EXPECT_TRUE(again.ok()) << again.errorText;
+    EXPECT_EQ(again.body.size(), 2u);
+    EXPECT_TRUE(pollUntil(client_, [&] { return !client_.holdsLibrary(); }));
+    EXPECT_FALSE(curlMapped());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/KeyValueStore.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -32,6 +33,16 @@ TEST(KeyValueStore, StringsAndBooleans) {
     EXPECT_EQ(store.getStringForKey("quote'; DROP TABLE kv; --"), std::string("a\0b", 3));
     EXPECT_TRUE(store.removeKey("OpenIdKey"));
     EXPECT_FALSE(store.hasKey("OpenIdKey"));
+}
+
+// SQLite holds what the store's few pages need, not a cache block sized for a
+// large database (20 pages, 86 KB, before the first read).
+TEST(KeyValueStore, ASmallStoreHoldsLittleOfSqlitesMemory) {
+    TempDir dir;
+    KeyValueStore store(dir / "kv.db");
+    for (int i = 0; i < 20; ++i) EXPECT_TRUE(store.setStringForKey("key" + std::to_string(i), std::string(100, 'v')));
+    EXPECT_EQ(store.getStringForKey("key7"), std::string(100, 'v'));
+    EXPECT_LT(sqlite3_memory_used(), 80 * 1024);
 }
 
 TEST(KeyValueStore, AHugeValueIsReadAsItsStartOnly) {
