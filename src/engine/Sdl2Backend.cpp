@@ -164,6 +164,9 @@ std::unique_ptr<Sdl2Backend> Sdl2Backend::create(const Sdl2Options& options, std
     b->options_ = options;
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     if (TTF_Init() != 0) platform::logError(std::string("TTF_Init: ") + TTF_GetError());
+    // Nothing is depth-tested: a window without a depth buffer spares one of
+    // its size (SDL asks for 16 bits unless told).
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | (options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
     b->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   options.width, options.height, flags);
@@ -186,6 +189,8 @@ std::unique_ptr<Sdl2Backend> Sdl2Backend::create(const Sdl2Options& options, std
     const char* driver = SDL_GetCurrentVideoDriver();
     platform::logInfo(std::string("SDL window on the ") + (driver ? driver : "unknown") + " video driver, renderer " +
                       b->rendererName_);
+    if (const int dropped = SdlGlPrograms::dropVideoFormatPrograms(b->rendererName_))
+        platform::logInfo("the renderer's " + std::to_string(dropped) + " video format programs are released");
     // Probe custom blending once with a throwaway texture.
     if (SDL_Texture* probe = SDL_CreateTexture(b->renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, 1, 1)) {
         b->customBlend_ = SDL_SetTextureBlendMode(probe, composed(kBlendDstAlphaMask)) == 0;
