@@ -273,6 +273,24 @@ TEST(SdlRender, TheRendererKeepsNoBufferOrProgramItNeverDrawsWith) {
     EXPECT_GT(kept, 0) << "SDL's own programs for textures and fills are gone";
 }
 
+// Every texture the backend makes has the one pixel format: pictures,
+// render targets and glyph lines, which the font library draws in another.
+TEST(SdlRender, EveryTextureTheBackendMakesHasTheOnePixelFormat) {
+    std::string error;
+    auto sdl = smallWindow(error);
+    ASSERT_NE(sdl, nullptr) << error;
+    ImageData image{2, 2, std::vector<std::uint8_t>(16, 255)};
+    auto picture = sdl->createTexture(image);
+    auto target = sdl->createRenderTarget(8, 8);
+    Size size;
+    auto line = sdl->renderTextLine("Harbour", {"", 14}, size);
+    ASSERT_TRUE(picture && target && line);
+    const std::string one = SDL_GetPixelFormatName(SDL_PIXELFORMAT_ABGR8888);
+    EXPECT_EQ(SDL_GetPixelFormatName(Sdl2Backend::pixelFormat(*picture)), one) << "a picture";
+    EXPECT_EQ(SDL_GetPixelFormatName(Sdl2Backend::pixelFormat(*target)), one) << "a render target";
+    EXPECT_EQ(SDL_GetPixelFormatName(Sdl2Backend::pixelFormat(*line)), one) << "a glyph line";
+}
+
 // The fonts of texts no longer shown close once more than a few are open,
 // and a text asks for its font again as if it had never closed.
 TEST(SdlRender, FontsNoTextUsesCloseAndOpenAgain) {
