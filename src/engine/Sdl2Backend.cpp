@@ -82,6 +82,12 @@ int pixelCeil(float v) {
     return static_cast<int>(std::abs(v - r) < 1e-3f ? r : std::ceil(v));
 }
 
+// The one pixel format of every texture, render target and canvas the
+// backend makes (bytes R, G, B, A, as decoded images hold them), glyph lines
+// included: the GL driver then samples and draws every texture alike, where
+// a second format would have it prepare each state of drawing twice.
+constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ABGR8888;
+
 SDL_Texture* raw(const TextureHandle* h) {
     return h != nullptr ? static_cast<const SdlTexture*>(h)->texture : nullptr;
 }
@@ -115,7 +121,7 @@ SDL_BlendMode composed(BlendFunc b) {
 
 // The pixels of a surface as RGBA rows, top-down.
 bool toImage(SDL_Surface* s, ImageData& out, std::string& error) {
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ABGR8888, 0);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, kTextureFormat, 0);
     if (rgba == nullptr) {
         error = SDL_GetError();
         return false;
@@ -164,6 +170,9 @@ std::unique_ptr<Sdl2Backend> Sdl2Backend::create(const Sdl2Options& options, std
     b->options_ = options;
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     if (TTF_Init() != 0) platform::logError(std::string("TTF_Init: ") + TTF_GetError());
+    // Nothing is depth-tested: a window without a depth buffer spares one of
+    // its size (SDL asks for 16 bits unless told).
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | (options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
     b->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   options.width, options.height, flags);
@@ -186,8 +195,10 @@ std::unique_ptr<Sdl2Backend> Sdl2Backend::create(const Sdl2Options& options, std
     const char* driver = SDL_GetCurrentVideoDriver();
     platform::logInfo(std::string("SDL window on the ") + (driver ? driver : "unknown") + " video driver, renderer " +
                       b->rendererName_);
+    if (const int dropped = SdlGlPrograms::dropVideoFormatPrograms(b->rendererName_))
+        platform::logInfo("the renderer's " + std::to_string(dropped) + " video format programs are released");
     // Probe custom blending once with a throwaway texture.
-    if (SDL_Texture* probe = SDL_CreateTexture(b->renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, 1, 1)) {
+    if (SDL_Texture* probe = SDL_CreateTexture(b->renderer_, kTextureFormat, SDL_TEXTUREACCESS_STATIC, 1, 1)) {
         b->customBlend_ = SDL_SetTextureBlendMode(probe, composed(kBlendDstAlphaMask)) == 0;
         SDL_DestroyTexture(probe);
     }
@@ -354,7 +365,7 @@ bool Sdl2Backend::decodeImage(const std::string& path, ImageData& out, std::stri
 std::unique_ptr<TextureHandle> Sdl2Backend::createTexture(const ImageData& image) {
     auto t = std::make_unique<SdlTexture>(*this);
     if (image.width <= 0 || image.height <= 0) return t;
-    t->texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, image.width,
+    t->texture = SDL_CreateTexture(renderer_, kTextureFormat, SDL_TEXTUREACCESS_STATIC, image.width,
                                    image.height);
     if (t->texture == nullptr) {
         platform::logError(std::string("texture: ") + SDL_GetError());
@@ -372,13 +383,19 @@ std::unique_ptr<TextureHandle> Sdl2Backend::createTexture(const ImageData& image
 
 std::unique_ptr<TextureHandle> Sdl2Backend::createRenderTarget(int width, int height) {
     auto t = std::make_unique<SdlTexture>(*this);
-    t->texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    t->texture = SDL_CreateTexture(renderer_, kTextureFormat, SDL_TEXTUREACCESS_TARGET, width, height);
     if (t->texture == nullptr) {
         platform::logError(std::string("render target: ") + SDL_GetError());
         return nullptr;
     }
     SDL_SetTextureBlendMode(t->texture, SDL_BLENDMODE_BLEND);
     return t;
+}
+
+std::uint32_t Sdl2Backend::pixelFormat(const TextureHandle& texture) {
+    Uint32 format = SDL_PIXELFORMAT_UNKNOWN;
+    if (SDL_Texture* t = raw(&texture)) SDL_QueryTexture(t, &format, nullptr, nullptr, nullptr);
+    return format;
 }
 
 void Sdl2Backend::setTextureFilter(TextureHandle& texture, bool linear) {
@@ -493,7 +510,7 @@ SDL_Surface* Sdl2Backend::lineSurface(const std::string& utf8, const FontSpec& f
         for (auto* s : parts) SDL_FreeSurface(s);
         return nullptr;
     }
-    SDL_Surface* line = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* line = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kTextureFormat);
     SDL_FillRect(line, nullptr, SDL_MapRGBA(line->format, color.r, color.g, color.b, 0));
     int x = 0;
     for (auto* s : parts) {
@@ -511,9 +528,14 @@ std::unique_ptr<TextureHandle> Sdl2Backend::renderTextLine(const std::string& ut
     SDL_Surface* line = lineSurface(utf8, fontSpec, {255, 255, 255, 255}, outSize);
     if (line == nullptr) return nullptr;
     auto t = std::make_unique<SdlTexture>(*this);
-    t->texture = SDL_CreateTextureFromSurface(renderer_, line);
+    t->texture = SDL_CreateTexture(renderer_, kTextureFormat, SDL_TEXTUREACCESS_STATIC, line->w, line->h);
+    if (t->texture != nullptr) {
+        SDL_UpdateTexture(t->texture, nullptr, line->pixels, line->pitch);
+        SDL_SetTextureBlendMode(t->texture, SDL_BLENDMODE_BLEND);
+    } else {
+        platform::logError(std::string("text texture: ") + SDL_GetError());
+    }
     SDL_FreeSurface(line);
-    if (t->texture != nullptr) SDL_SetTextureBlendMode(t->texture, SDL_BLENDMODE_BLEND);
     return t;
 }
 
@@ -584,7 +606,7 @@ void Sdl2Backend::onBeginFrame(Color4B clear, bool whole) {
             canvas_ = nullptr;
         }
         if (canvas_ == nullptr && w > 0 && h > 0) {
-            canvas_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET, w, h);
+            canvas_ = SDL_CreateTexture(renderer_, kTextureFormat, SDL_TEXTUREACCESS_TARGET, w, h);
             canvasW_ = w;
             canvasH_ = h;
             canvasDrawn_ = false;

@@ -94,6 +94,9 @@ public:
     std::unique_ptr<TextureHandle> createTexture(const ImageData& image) override;
     std::unique_ptr<TextureHandle> createRenderTarget(int width, int height) override;
     void setTextureFilter(TextureHandle& texture, bool linear) override;
+    // The SDL pixel format of a texture of this backend (SDL_PIXELFORMAT_UNKNOWN
+    // for one without pixels): every texture has one and the same.
+    static std::uint32_t pixelFormat(const TextureHandle& texture);
     bool programsAvailable(std::string* why) const override;
     std::unique_ptr<ProgramHandle> compileProgram(const ProgramSource& source, std::string& error) override;
 

@@ -209,6 +209,48 @@ constexpr int kUnits = 8;
 
 SdlGlPrograms::~SdlGlPrograms() = default;
 
+int SdlGlPrograms::dropVideoFormatPrograms(const std::string& rendererName) {
+    if (rendererName != "opengl" || SDL_GL_GetCurrentContext() == nullptr) return 0;
+    auto isProgram = reinterpret_cast<PFNGLISPROGRAMPROC>(SDL_GL_GetProcAddress("glIsProgram"));
+    auto attached = reinterpret_cast<PFNGLGETATTACHEDSHADERSPROC>(SDL_GL_GetProcAddress("glGetAttachedShaders"));
+    auto shaderParameter = reinterpret_cast<PFNGLGETSHADERIVPROC>(SDL_GL_GetProcAddress("glGetShaderiv"));
+    auto shaderSource = reinterpret_cast<PFNGLGETSHADERSOURCEPROC>(SDL_GL_GetProcAddress("glGetShaderSource"));
+    auto deleteProgram = reinterpret_cast<PFNGLDELETEPROGRAMPROC>(SDL_GL_GetProcAddress("glDeleteProgram"));
+    auto getError = reinterpret_cast<GLenum(APIENTRY*)()>(SDL_GL_GetProcAddress("glGetError"));
+    if (isProgram == nullptr || attached == nullptr || shaderParameter == nullptr || shaderSource == nullptr ||
+        deleteProgram == nullptr || getError == nullptr)
+        return 0;
+    // SDL's programs and their stages are the context's first names.
+    constexpr GLuint kNames = 256;
+    int dropped = 0;
+    for (GLuint id = 1; id <= kNames; ++id) {
+        if (isProgram(id) != GL_TRUE) continue;
+        GLuint stages[4] = {};
+        GLsizei count = 0;
+        attached(id, 4, &count, stages);
+        bool planes = false;
+        for (GLsizei k = 0; k < count && !planes; ++k) {
+            GLint kind = 0, length = 0;
+            shaderParameter(stages[k], GL_SHADER_TYPE, &kind);
+            if (kind != GL_FRAGMENT_SHADER) continue;
+            shaderParameter(stages[k], GL_SHADER_SOURCE_LENGTH, &length);
+            std::string text(static_cast<std::size_t>(std::max(length, 1)), '\0');
+            GLsizei got = 0;
+            shaderSource(stages[k], static_cast<GLsizei>(text.size()), &got, text.data());
+            text.resize(static_cast<std::size_t>(std::max(got, 0)));
+            // A second texture: the colour planes of a video format.
+            planes = text.find("sampler2D tex1") != std::string::npos ||
+                     text.find("sampler2DRect tex1") != std::string::npos;
+        }
+        if (!planes) continue;
+        deleteProgram(id);
+        ++dropped;
+    }
+    while (getError() != GL_NO_ERROR) {
+    }
+    return dropped;
+}
+
 std::unique_ptr<SdlGlPrograms> SdlGlPrograms::load(SDL_Renderer* renderer, const std::string& rendererName,
                                                    std::shared_ptr<const bool> alive, std::string& why) {
     if (rendererName != "opengl") {

@@ -36,6 +36,16 @@ public:
                                                std::shared_ptr<const bool> alive, std::string& why);
     ~SdlGlPrograms();
 
+    // SDL's opengl renderer compiles, as it starts, a program for each video
+    // format it can show (YUV and NV12/NV21 planes, two or three textures a
+    // pixel). The backend makes only RGBA textures, so none of them ever
+    // draws, yet the driver keeps each one compiled (about a megabyte apiece
+    // on the software rasteriser). Deletes those of the current context, as
+    // soon as the renderer is made (before any program of ours exists);
+    // returns how many went. SDL draws its other textures and fills with the
+    // programs that stay.
+    static int dropVideoFormatPrograms(const std::string& rendererName);
+
     std::unique_ptr<ProgramHandle> compile(const ProgramSource& source, std::string& error);
 
     // Where a batch lands: the target's pixel size, whether it stores its

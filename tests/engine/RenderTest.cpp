@@ -4,6 +4,7 @@
 //   KH_UPDATE_REFERENCE=1 build/tests/engine/engine_tests --gtest_filter='SdlRender.*'
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_opengl.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -231,6 +232,63 @@ TEST(SdlRender, AFrameIsDrawnAgainOnlyWhenItsPixelsChange) {
     EXPECT_EQ(mean, 0) << "the skipped frame's pixels differ from the frame drawn";
     SDL_FreeSurface(a);
     SDL_FreeSurface(b);
+}
+
+// The window's renderer keeps nothing it never draws with: no depth buffer
+// (nothing is depth-tested) and none of the programs SDL compiles for video
+// formats, which sample a second texture plane (the backend makes RGBA
+// textures only); the programs that draw its textures and fills stay.
+TEST(SdlRender, TheRendererKeepsNoBufferOrProgramItNeverDrawsWith) {
+    std::string error;
+    auto sdl = smallWindow(error);
+    ASSERT_NE(sdl, nullptr) << error;
+    if (std::string(sdl->rendererName()) != "opengl")
+        GTEST_SKIP() << "no GL renderer here: the " << sdl->rendererName() << " renderer";
+    auto getInteger = reinterpret_cast<void(APIENTRY*)(GLenum, GLint*)>(SDL_GL_GetProcAddress("glGetIntegerv"));
+    ASSERT_NE(getInteger, nullptr);
+    GLint depth = -1;
+    getInteger(GL_DEPTH_BITS, &depth);
+    EXPECT_EQ(depth, 0) << "the window has a depth buffer";
+
+    auto isProgram = reinterpret_cast<PFNGLISPROGRAMPROC>(SDL_GL_GetProcAddress("glIsProgram"));
+    auto attached = reinterpret_cast<PFNGLGETATTACHEDSHADERSPROC>(SDL_GL_GetProcAddress("glGetAttachedShaders"));
+    auto source = reinterpret_cast<PFNGLGETSHADERSOURCEPROC>(SDL_GL_GetProcAddress("glGetShaderSource"));
+    ASSERT_TRUE(isProgram && attached && source);
+    int kept = 0, planes = 0;
+    for (GLuint id = 1; id < 1000; ++id) {
+        if (isProgram(id) != GL_TRUE) continue;
+        ++kept;
+        GLuint stages[4] = {};
+        GLsizei count = 0;
+        attached(id, 4, &count, stages);
+        for (GLsizei k = 0; k < count; ++k) {
+            std::string text(8192, '\0');
+            GLsizei got = 0;
+            source(stages[k], static_cast<GLsizei>(text.size()), &got, text.data());
+            text.resize(static_cast<std::size_t>(got));
+            if (text.find("tex1") != std::string::npos) ++planes;
+        }
+    }
+    EXPECT_EQ(planes, 0) << "programs that sample a second texture plane are still compiled";
+    EXPECT_GT(kept, 0) << "SDL's own programs for textures and fills are gone";
+}
+
+// Every texture the backend makes has the one pixel format: pictures,
+// render targets and glyph lines, which the font library draws in another.
+TEST(SdlRender, EveryTextureTheBackendMakesHasTheOnePixelFormat) {
+    std::string error;
+    auto sdl = smallWindow(error);
+    ASSERT_NE(sdl, nullptr) << error;
+    ImageData image{2, 2, std::vector<std::uint8_t>(16, 255)};
+    auto picture = sdl->createTexture(image);
+    auto target = sdl->createRenderTarget(8, 8);
+    Size size;
+    auto line = sdl->renderTextLine("Harbour", {"", 14}, size);
+    ASSERT_TRUE(picture && target && line);
+    const std::string one = SDL_GetPixelFormatName(SDL_PIXELFORMAT_ABGR8888);
+    EXPECT_EQ(SDL_GetPixelFormatName(Sdl2Backend::pixelFormat(*picture)), one) << "a picture";
+    EXPECT_EQ(SDL_GetPixelFormatName(Sdl2Backend::pixelFormat(*target)), one) << "a render target";
+    EXPECT_EQ(SDL_GetPixelFormatName(Sdl2Backend::pixelFormat(*line)), one) << "a glyph line";
 }
 
 // The fonts of texts no longer shown close once more than a few are open,
