@@ -2,8 +2,12 @@
 # definitions and writes:
 #   MessageIds.h    - one constant ID_<name> per line of the id table;
 #   MessageTable.cpp - the table of registered messages that are defined, each
-#                      with its id, name and prototype.
+#                      with its id, name, prototype and type, and the text and
+#                      message fields of every message type.
 # Inputs: IDS (id table), PROTOS (;-separated .proto files), OUT_DIR.
+# The definitions are read line by line as the protocol writes them: one
+# top-level message a block, one field a line ("optional string name = 3;"),
+# every type in the one package.
 
 cmake_minimum_required(VERSION 3.25)
 file(STRINGS "${IDS}" id_lines REGEX "^[0-9]+[ \t]+[A-Za-z0-9_]+")
@@ -14,6 +18,54 @@ foreach(proto ${PROTOS})
     string(REGEX REPLACE "^[ \t]*message[ \t]+([A-Za-z0-9_]+).*" "\\1" name "${line}")
     list(APPEND defined "${name}")
   endforeach()
+endforeach()
+
+# The text fields and the message fields of each message type, as
+# "<number>:<name>:<type>" items of fields_<message> (type "string" or a
+# message's name); other fields are not kept.
+foreach(proto ${PROTOS})
+  file(STRINGS "${proto}" lines REGEX "^[ \t]*(message[ \t]+[A-Za-z0-9_]+|(optional|repeated|required)[ \t])")
+  set(current "")
+  foreach(line ${lines})
+    if(line MATCHES "^[ \t]*message[ \t]+([A-Za-z0-9_]+)")
+      set(current "${CMAKE_MATCH_1}")
+      set(fields_${current} "")
+    elseif(line MATCHES "^[ \t]*(optional|repeated|required)[ \t]+([A-Za-z0-9_.]+)[ \t]+([A-Za-z0-9_]+)[ \t]*=[ \t]*([0-9]+)")
+      set(type "${CMAKE_MATCH_2}")
+      set(field "${CMAKE_MATCH_3}")
+      set(number "${CMAKE_MATCH_4}")
+      string(REGEX REPLACE "^\\.?kh\\.msg\\." "" type "${type}")
+      if(type STREQUAL "string" OR type IN_LIST defined)
+        list(APPEND fields_${current} "${number}:${field}:${type}")
+      endif()
+    endif()
+  endforeach()
+endforeach()
+set(type_index 0)
+foreach(name ${defined})
+  set(index_${name} ${type_index})
+  math(EXPR type_index "${type_index} + 1")
+endforeach()
+set(field_rows "")
+set(type_rows "")
+set(first 0)
+foreach(name ${defined})
+  set(count 0)
+  foreach(item ${fields_${name}})
+    string(REPLACE ":" ";" parts "${item}")
+    list(GET parts 0 number)
+    list(GET parts 1 field)
+    list(GET parts 2 type)
+    if(type STREQUAL "string")
+      set(inner -1)
+    else()
+      set(inner ${index_${type}})
+    endif()
+    string(APPEND field_rows "    {${number}, \"${field}\", ${inner}},\n")
+    math(EXPR count "${count} + 1")
+  endforeach()
+  string(APPEND type_rows "    {\"${name}\", ${first}, ${count}},\n")
+  math(EXPR first "${first} + ${count}")
 endforeach()
 
 set(h "// Generated from proto/message_ids.txt; do not edit.\n#pragma once\n\nnamespace kh {\n\n")
@@ -37,7 +89,7 @@ foreach(line ${id_lines})
   list(APPEND seen_names ${name})
   string(APPEND h "inline constexpr int ID_${name} = ${id};\n")
   if(name IN_LIST defined)
-    string(APPEND entries "    {${id}, \"${name}\", [] () -> const google::protobuf::Message& { return kh::msg::${name}::default_instance(); }},\n")
+    string(APPEND entries "    {${id}, \"${name}\", [] () -> const google::protobuf::Message& { return kh::msg::${name}::default_instance(); }, ${index_${name}}},\n")
   endif()
 endforeach()
 string(APPEND h "\n}  // namespace kh\n")
@@ -48,7 +100,7 @@ foreach(proto ${PROTOS})
   string(APPEND includes "#include \"${stem}.pb.h\"\n")
 endforeach()
 
-set(cpp "// Generated from proto/message_ids.txt and proto/*.proto; do not edit.\n#include \"MessageTable.h\"\n\n${includes}\nnamespace kh::msg {\n\nconst std::vector<MessageTableEntry>& messageTable() {\n    static const std::vector<MessageTableEntry> table = {\n${entries}    };\n    return table;\n}\n\n}  // namespace kh::msg\n")
+set(cpp "// Generated from proto/message_ids.txt and proto/*.proto; do not edit.\n#include \"MessageTable.h\"\n\n${includes}\nnamespace kh::msg {\n\nconst std::vector<MessageTableEntry>& messageTable() {\n    static const std::vector<MessageTableEntry> table = {\n${entries}    };\n    return table;\n}\n\nnamespace {\n\nconstexpr MessageFieldEntry kFields[] = {\n${field_rows}    {0, nullptr, -1}};\n\nconstexpr MessageTypeEntry kTypes[] = {\n${type_rows}};\n\n}  // namespace\n\nstd::span<const MessageTypeEntry> messageTypes() { return kTypes; }\n\nstd::span<const MessageFieldEntry> messageFields(const MessageTypeEntry& type) {\n    return {kFields + type.firstField, static_cast<std::size_t>(type.fieldCount)};\n}\n\n}  // namespace kh::msg\n")
 
 # Write only when the text changed, so that an unchanged table rebuilds nothing.
 foreach(pair "MessageIds.h;h" "MessageTable.cpp;cpp")

@@ -12,6 +12,7 @@
 #include "app/connection/IODefines.h"
 #include "app/requests/SocketSender.h"
 #include "app/base/replies/ReplyConventions.h"
+#include "app/base/replies/ResultCode.h"
 #include "app/ports/Fleet.h"
 #include "app/ports/Places.h"
 #include "app/tables/CruiseTaskTables.h"
@@ -173,8 +174,26 @@ void OceanCruiseSystem::applyAchievements(const msg::DseOceanCruiseAchievementDa
     if (ifCanGetAchieveReward) dispatchGameEvent(ports::HomeEntryChanged{"bottomRight/hav_flag_5"});  // the PvE dot
 }
 
+namespace {
+
+// The result code of a cruise reply, read by its type (no type description).
+long long cruiseResult(const google::protobuf::Message& pkg, int kind) {
+    auto of = [&]<class M>(const M*) { return reply::resultCodeOf(static_cast<const M&>(pkg)).value_or(0); };
+    switch (kind) {
+        case 0: return of(static_cast<const msg::DseOceanCruisePortData*>(nullptr));
+        case 1: return of(static_cast<const msg::DseOceanCruisePort*>(nullptr));
+        case 2: return of(static_cast<const msg::DseOceanCruiseAchievementData*>(nullptr));
+        case 3: return of(static_cast<const msg::DseOceanCruiseRefreshReward*>(nullptr));
+        case 4: return of(static_cast<const msg::DseOceanCruiseGetReward*>(nullptr));
+        case 5: return of(static_cast<const msg::DseOceanCruiseGetAchievementReward*>(nullptr));
+        default: return reply::resultCode(pkg).value_or(0);
+    }
+}
+
+}  // namespace
+
 void OceanCruiseSystem::DealData(const google::protobuf::Message& pkg, int kind) {
-    const long long ret = reply::resultCode(pkg).value_or(0);
+    const long long ret = cruiseResult(pkg, kind);
     // The pending flags of a reward query wait for its successful reply: a
     // refused one leaves them for the next.
     const bool openIsland = kind == 3 && ret == 0 && ifOpenIslandPanel;

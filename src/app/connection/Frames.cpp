@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <exception>
 #include <limits>
 #include <memory>
@@ -12,6 +13,7 @@
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/reflection.h>
 
+#include "MessageTable.h"
 #include "app/shell/utils/CallStack.h"
 #include "platform/ByteBuffer.h"
 #include "platform/Log.h"
@@ -184,19 +186,138 @@ std::size_t capWith(google::protobuf::Message& message, const TextPlan& plan) {
     return cut;
 }
 
-// The plan of a frame's message, found again without asking the message for
-// its descriptor (which costs as much as a small frame's parse): each slot,
-// chosen by the frame's id, remembers the last type seen there and its plan.
-const TextPlan& planOfFrame(int id, const google::protobuf::Message& message) {
-    struct Slot {
-        const std::type_info* type = nullptr;
-        const TextPlan* plan = nullptr;
+// What capping a registered message reads on the wire, from the generated
+// field table (MessageTable.h), so that an arrival builds no type
+// description: the numbers of its text fields with their caps, of its fields
+// of types that hold texts, and the smallest cap of all those texts.
+struct WirePlan {
+    struct Field {
+        std::uint32_t number;
+        std::size_t cap;               // a text field's cap
+        const WirePlan* plan = nullptr;  // a message field's type
     };
-    static std::array<Slot, 256> slots;
-    Slot& slot = slots[static_cast<unsigned>(id) % slots.size()];
+    std::vector<Field> fields;
+    std::size_t leastCap = std::numeric_limits<std::size_t>::max();
+    bool done = false;
+};
+
+const WirePlan& wirePlanOf(int type) {
+    static std::unordered_map<int, std::unique_ptr<WirePlan>> plans;
+    auto& slot = plans[type];
+    if (slot) return *slot;
+    slot = std::make_unique<WirePlan>();
+    WirePlan& plan = *slot;  // stays where it is while the map grows
+    const auto types = msg::messageTypes();
+    for (const msg::MessageFieldEntry& f : msg::messageFields(types[static_cast<std::size_t>(type)])) {
+        const auto number = static_cast<std::uint32_t>(f.number);
+        if (f.type < 0) {
+            const std::size_t cap = platform::textCapFor(f.name);
+            plan.fields.push_back({number, cap});
+            plan.leastCap = std::min(plan.leastCap, cap);
+            continue;
+        }
+        const WirePlan& inner = wirePlanOf(f.type);
+        // A type that holds itself is still being made: any of its texts may
+        // be the shortest.
+        if (inner.done && inner.fields.empty()) continue;
+        plan.fields.push_back({number, 0, &inner});
+        plan.leastCap = std::min(plan.leastCap, inner.done ? inner.leastCap : platform::kMaxNameBytes);
+    }
+    plan.done = true;
+    return plan;
+}
+
+bool readVarint(const char*& p, const char* end, std::uint64_t& value) {
+    value = 0;
+    for (int shift = 0; shift < 64 && p < end; shift += 7) {
+        const auto byte = static_cast<unsigned char>(*p++);
+        value |= static_cast<std::uint64_t>(byte & 0x7F) << shift;
+        if ((byte & 0x80) == 0) return true;
+    }
+    return false;
+}
+
+// Whether a message of `plan` in `body` may hold a text longer than its cap:
+// true for every text the parsed message holds over its cap (each copy of a
+// field is looked at, the one that stands among them), and for anything the
+// walk does not follow (groups, bytes cut short, too deep).
+bool mayHoldLongText(std::string_view body, const WirePlan& plan, int depth) {
+    if (depth > 100) return true;
+    const char* p = body.data();
+    const char* const end = p + body.size();
+    while (p < end) {
+        std::uint64_t tag = 0, length = 0;
+        if (!readVarint(p, end, tag)) return true;
+        switch (tag & 7) {
+            case 0:
+                if (!readVarint(p, end, length)) return true;
+                continue;
+            case 1:
+                if (end - p < 8) return true;
+                p += 8;
+                continue;
+            case 5:
+                if (end - p < 4) return true;
+                p += 4;
+                continue;
+            case 2: break;
+            default: return true;
+        }
+        if (!readVarint(p, end, length) || length > static_cast<std::uint64_t>(end - p)) return true;
+        const std::string_view value(p, static_cast<std::size_t>(length));
+        p += length;
+        const auto number = tag >> 3;
+        for (const WirePlan::Field& f : plan.fields) {
+            if (f.number != number) continue;
+            if (f.plan == nullptr ? value.size() > f.cap
+                                  : value.size() > f.plan->leastCap && mayHoldLongText(value, *f.plan, depth + 1))
+                return true;
+            break;
+        }
+    }
+    return false;
+}
+
+// How a frame's message is capped, found again by its id: the wire plan of
+// the id's type when the registry's object is of that type, else (an object
+// registered by hand) the plan of its description.
+struct FramePlan {
+    const std::type_info* type = nullptr;
+    const WirePlan* wire = nullptr;
+    const TextPlan* described = nullptr;
+};
+
+const FramePlan& planOfFrame(int id, const google::protobuf::Message& message) {
+    static std::array<std::pair<int, FramePlan>, 256> slots{};
+    auto& [slotId, slot] = slots[static_cast<unsigned>(id) % slots.size()];
     const std::type_info* type = &typeid(message);
-    if (slot.type != type) slot = {type, &planOf(message.GetDescriptor())};
-    return *slot.plan;
+    if (slotId == id && slot.type == type) return slot;
+    // The table's types by id, made once.
+    static const std::vector<std::pair<int, const msg::MessageTableEntry*>> byId = [] {
+        std::vector<std::pair<int, const msg::MessageTableEntry*>> index;
+        index.reserve(msg::messageTable().size());
+        for (const auto& entry : msg::messageTable()) index.emplace_back(entry.id, &entry);
+        std::sort(index.begin(), index.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        return index;
+    }();
+    const auto at = std::lower_bound(byId.begin(), byId.end(), id, [](const auto& e, int v) { return e.first < v; });
+    slotId = id;
+    slot = {type};
+    if (at != byId.end() && at->first == id && typeid(at->second->prototype()) == *type)
+        slot.wire = &wirePlanOf(at->second->type);
+    else
+        slot.described = &planOf(message.GetDescriptor());
+    return slot;
+}
+
+// Cuts the texts of a frame's message that are longer than their fields;
+// how many were cut.
+std::size_t capFrameTexts(int id, std::string_view body, google::protobuf::Message& message) {
+    const FramePlan& plan = planOfFrame(id, message);
+    if (plan.described != nullptr)
+        return body.size() > plan.described->leastCap ? capWith(message, *plan.described) : 0;
+    if (body.size() <= plan.wire->leastCap || !mayHoldLongText(body, *plan.wire, 0)) return 0;
+    return capWith(message, planOf(message.GetDescriptor()));
 }
 
 }  // namespace
@@ -217,10 +338,8 @@ DispatchResult dispatchFrame(const PkgMap& map, const InFrame& frame) {
         pkg->Clear();
         return DispatchResult::BadBody;
     }
-    const TextPlan& plan = planOfFrame(frame.id, *pkg);
-    if (frame.body.size() > plan.leastCap)
-        if (const std::size_t cut = capWith(*pkg, plan))
-            platform::logWarning(pkgName(*pkg) + ": " + std::to_string(cut) + " texts longer than their fields cut");
+    if (const std::size_t cut = capFrameTexts(frame.id, frame.body, *pkg))
+        platform::logWarning(pkgName(*pkg) + ": " + std::to_string(cut) + " texts longer than their fields cut");
     const PkgHandler* handler = map.GetPkgHandler(frame.id);
     if (handler == nullptr || !*handler) return DispatchResult::NoHandler;
     try {

@@ -34,6 +34,20 @@ void hideLoading() {
 
 }  // namespace
 
+std::string authStateText(const msg::DseAuthState& m) {
+    if (!m.unknown_fields().empty()) return pkgText(m);
+    std::string out = "DseAuthState {";
+    auto field = [&](bool has, const char* name, const std::string& value) {
+        if (has) out.append(" ").append(name).append(": ").append(value);
+    };
+    field(m.has_pass(), "pass", m.pass() ? "true" : "false");
+    field(m.has_type(), "type", std::to_string(m.type()));
+    field(m.has_leftmin(), "leftMin", std::to_string(m.leftmin()));
+    field(m.has_time(), "time", std::to_string(m.time()));
+    field(m.has_zone(), "zone", std::to_string(m.zone()));
+    return out + (out.size() == std::string_view("DseAuthState {").size() ? "  }" : " }");
+}
+
 Transport::Transport(std::shared_ptr<PkgMap> pkgMap, std::string ip, int port, TransportOptions options)
     : pkgMap_(std::move(pkgMap)),
       ip_(std::move(ip)),
@@ -145,7 +159,7 @@ void Transport::Send(Pkg& msg) {
     item.bytes = std::move(*frame);
     item.id = *id;
     sendQueue_.push_back(std::move(item));
-    logInfo("message sent..." + pkgName(msg));
+    logInfo("message sent..." + pkgMap_->NameOf(*id));
 }
 
 std::vector<int> Transport::queuedIds() const {
@@ -471,7 +485,7 @@ void Transport::onAuthState(Pkg& pkg) {
     auto& m = static_cast<msg::DseAuthState&>(pkg);
     hideLoading();
     stopAuthWatchdog();
-    logInfo("==DseAuthState:" + pkgText(m));
+    logInfo("==DseAuthState:" + authStateText(m));
     if (m.pass()) {
         ConnectionNeeds::get().setTimeZone(m.zone());
         ConnectionNeeds::get().setServerTime(m.time());

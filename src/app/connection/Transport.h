@@ -46,6 +46,14 @@
 
 namespace kh {
 
+namespace msg {
+class DseAuthState;
+}  // namespace msg
+
+// The auth verdict as the log shows it: pkgText's form, made without the
+// message's type description.
+std::string authStateText(const msg::DseAuthState& m);
+
 struct TransportOptions {
     // Wall clock in whole seconds (the connect time-out); the real one by default.
     std::function<long long()> now;

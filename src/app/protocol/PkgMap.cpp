@@ -18,8 +18,8 @@ bool PkgMap::AddPkg(int type, std::unique_ptr<Pkg> cls) {
         return false;
     }
     _arrTypes.emplace(cls.get(), type);
-    idByName_.emplace(pkgName(*cls), type);
-    _arrIndex.emplace(type, Entry{std::move(cls), nullptr});
+    const auto named = idByName_.emplace(pkgName(*cls), type).first;
+    _arrIndex.emplace(type, Entry{std::move(cls), nullptr, &named->first});
     return true;
 }
 
@@ -32,8 +32,8 @@ bool PkgMap::AddPkg(int type, std::string name, Prototype prototype) {
         platform::logWarning("cls is nil for type: " + std::to_string(type));
         return false;
     }
-    idByName_.emplace(std::move(name), type);
-    _arrIndex.emplace(type, Entry{nullptr, prototype});
+    const auto named = idByName_.emplace(std::move(name), type).first;
+    _arrIndex.emplace(type, Entry{nullptr, prototype, &named->first});
     return true;
 }
 
@@ -46,6 +46,12 @@ Pkg* PkgMap::GetPkg(int type) const {
         _arrTypes.emplace(e.object.get(), type);
     }
     return e.object.get();
+}
+
+const std::string& PkgMap::NameOf(int type) const {
+    static const std::string none;
+    auto it = _arrIndex.find(type);
+    return it == _arrIndex.end() ? none : *it->second.name;
 }
 
 std::optional<int> PkgMap::GetPkgType(const Pkg& pkg) const {

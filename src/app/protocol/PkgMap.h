@@ -62,6 +62,10 @@ public:
     // The handler of the id, or nullptr.
     const PkgHandler* GetPkgHandler(int type) const;
 
+    // The message name registered for the id ("DseUserData"), or an empty
+    // text; it needs no type description of the message.
+    const std::string& NameOf(int type) const;
+
     // The id registered for a message type (found by its descriptor), or nothing.
     std::optional<int> IdOf(const google::protobuf::Descriptor* type) const;
 
@@ -93,6 +97,7 @@ private:
     struct Entry {
         mutable std::unique_ptr<Pkg> object;  // made on first use when prototype is set
         Prototype prototype = nullptr;
+        const std::string* name = nullptr;  // the key of idByName_
     };
     std::unordered_map<int, Entry> _arrIndex;
     mutable std::unordered_map<const Pkg*, int> _arrTypes;

@@ -9,6 +9,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <typeinfo>
 
 #include "app/shell/core/Alerts.h"
 #include "app/shell/core/LoadingFrame.h"
@@ -27,7 +28,7 @@ T* take(MessageSink& sink, int id, bool clear = false) {
         platform::logWarning("Can not get package for " + std::to_string(id));
         return nullptr;
     }
-    assert(pkg->GetDescriptor() == T::descriptor() && "id constant and message type disagree");
+    assert(typeid(*pkg) == typeid(T) && "id constant and message type disagree");
     auto* m = static_cast<T*>(pkg);
     if (clear) m->Clear();
     return m;

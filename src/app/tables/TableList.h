@@ -134,7 +134,9 @@ private:
 
 // The element blocks of one loaded table's lists. Blocks never move once
 // made, so views into them stay valid for the storage's life; each new
-// block is at least twice the size of the last.
+// block is at least twice the size of the last. The first is small: most
+// tables hold a few dozen list elements of a kind, and a table keeps its
+// blocks as long as it is loaded.
 class ListStorage {
 public:
     // `count` elements in one run (default-made: texts empty, numbers
@@ -160,20 +162,28 @@ public:
     void keep(std::size_t n) {
         pool<T>().next += n;
     }
+    // The bytes of the blocks made so far (used or not).
+    std::size_t reservedBytes() const {
+        return ints_.reserved() + longs_.reserved() + numbers_.reserved() + texts_.reserved();
+    }
 
 private:
+    static constexpr std::size_t kFirstBlock = 32;
     template <class T>
     struct Pool {
         std::vector<std::unique_ptr<T[]>> blocks;
         T* next = nullptr;
         T* limit = nullptr;
         std::size_t lastSize = 0;
+        std::size_t total = 0;  // elements over all blocks
         void grow(std::size_t count) {
-            lastSize = std::max({count, lastSize * 2, std::size_t{1024}});
+            lastSize = std::max({count, lastSize * 2, kFirstBlock});
             blocks.push_back(std::make_unique_for_overwrite<T[]>(lastSize));
             next = blocks.back().get();
             limit = next + lastSize;
+            total += lastSize;
         }
+        std::size_t reserved() const { return total * sizeof(T); }
     };
     template <class T>
     Pool<T>& pool() {

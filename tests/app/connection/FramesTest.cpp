@@ -3,9 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <random>
 
+#include <google/protobuf/descriptor.h>
+
 #include "MessageIds.h"
+#include "MessageTable.h"
+#include "app/connection/Transport.h"
 #include "app/protocol/ProtocolMgr.h"
 #include "login.pb.h"
 #include "social.pb.h"
@@ -167,4 +172,87 @@ TEST(Dispatch, TextsLongerThanTheirFieldsAreCutWhereTheyEnter) {
     EXPECT_EQ(frames::capMessageTexts(b), 1u);
     EXPECT_EQ(b.content().size(), 4096u);
     EXPECT_EQ(b.param(0), "short");
+}
+
+// The arrivals' text caps read the generated field table instead of the
+// protocol's type descriptions: it lists, for every message type of the
+// definitions, exactly its text fields and its fields of message types.
+TEST(Dispatch, TheGeneratedFieldTableAgreesWithEveryTypesDescription) {
+    const auto* pool = google::protobuf::DescriptorPool::generated_pool();
+    const auto types = msg::messageTypes();
+    std::map<std::string, int> typesOfFile;
+    for (const auto& type : types) {
+        const auto* d = pool->FindMessageTypeByName(std::string("kh.msg.") + type.name);
+        ASSERT_NE(d, nullptr) << type.name;
+        ++typesOfFile[d->file()->name()];
+        std::vector<std::string> want, listed;
+        for (int i = 0; i < d->field_count(); ++i) {
+            const auto* f = d->field(i);
+            if (f->type() == google::protobuf::FieldDescriptor::TYPE_STRING)
+                want.push_back(std::to_string(f->number()) + " " + f->name() + " text");
+            else if (f->cpp_type() == google::protobuf::FieldDescriptor::CPPTYPE_MESSAGE)
+                want.push_back(std::to_string(f->number()) + " " + f->name() + " " + f->message_type()->name());
+        }
+        for (const auto& f : msg::messageFields(type))
+            listed.push_back(std::to_string(f.number) + " " + f.name + " " +
+                             (f.type < 0 ? std::string("text") : types[static_cast<std::size_t>(f.type)].name));
+        EXPECT_EQ(listed, want) << type.name;
+    }
+    for (const auto& [file, count] : typesOfFile)
+        EXPECT_EQ(pool->FindFileByName(file)->message_type_count(), count) << file << " has types the table leaves out";
+    for (const auto& entry : msg::messageTable())
+        EXPECT_STREQ(types[static_cast<std::size_t>(entry.type)].name, entry.name);
+}
+
+// A message whose texts fit their fields is dispatched without building its
+// protocol file's type descriptions (several hundred kilobytes kept for the
+// whole run); one that holds a longer text is still cut.
+TEST(Dispatch, TextsWithinTheirCapsLeaveTheProtocolFileUndescribed) {
+    PkgMap map;
+    ProtocolMgr::InitPkgMap(map);
+    std::string heard;
+    map.SetPkgHandler(ID_DseChatMsgLog, [&](Pkg& pkg) {
+        const auto& m = static_cast<msg::DseChatMsgLog&>(pkg);
+        heard = m.msglist(0).name() + " " + std::to_string(m.msglist(0).content().size());
+    });
+    const auto* pool = google::protobuf::DescriptorPool::generated_pool();
+    ASSERT_FALSE(pool->InternalIsFileLoaded("social.proto")) << "run alone: an earlier test described the file";
+    msg::DseChatMsgLog log;
+    for (int i = 0; i < 20; ++i) {
+        auto* line = log.add_msglist();
+        line->set_name(std::string(128, 'n'));
+        line->set_content(std::string(4096, 'c'));
+        log.add_guildmsglist()->set_destname("Harbour");
+    }
+    log.mutable_msglist(0)->set_name("Mariner");
+    const std::string body = log.SerializePartialAsString();
+    ASSERT_GT(body.size(), 4096u * 20);
+    EXPECT_EQ(frames::dispatchFrame(map, frames::InFrame{ID_DseChatMsgLog, 0, body}), frames::DispatchResult::Handled);
+    EXPECT_EQ(heard, "Mariner 4096");
+    EXPECT_FALSE(pool->InternalIsFileLoaded("social.proto")) << "a message within its caps described its file";
+
+    log.mutable_msglist(19)->set_content(std::string(5000, 'c'));
+    std::size_t last = 0;
+    PkgMap again;
+    ProtocolMgr::InitPkgMap(again);
+    again.SetPkgHandler(ID_DseChatMsgLog, [&](Pkg& pkg) { last = static_cast<msg::DseChatMsgLog&>(pkg).msglist(19).content().size(); });
+    EXPECT_EQ(frames::dispatchFrame(again, frames::InFrame{ID_DseChatMsgLog, 0, log.SerializePartialAsString()}),
+              frames::DispatchResult::Handled);
+    EXPECT_EQ(last, 4096u);
+}
+
+// The auth verdict's log line reads as the generic text form of the message,
+// though it is written without the message's type description.
+TEST(Dispatch, TheAuthVerdictIsLoggedInTheMessagesTextForm) {
+    std::vector<msg::DseAuthState> cases(4);
+    cases[1].set_pass(true);
+    cases[1].set_type(0);
+    cases[1].set_leftmin(-3);
+    cases[1].set_time(1700000000);
+    cases[1].set_zone(8);
+    cases[2].set_pass(false);
+    cases[2].set_type(2);
+    cases[3].set_zone(-5);
+    cases[3].mutable_unknown_fields()->AddVarint(9, 1);
+    for (const auto& m : cases) EXPECT_EQ(authStateText(m), pkgText(m));
 }

@@ -590,6 +590,23 @@ TEST(TableEngine, ListsOfManyElementsAndManyRows) {
     for (int r : {1, 400, 513, 800}) EXPECT_EQ(Probe::get(r)->intList, (std::vector<int>{r, -r})) << r;
 }
 
+// A loaded table keeps its list blocks while it is loaded: a table of a few
+// short lists holds room for about as many elements as it read, and a long
+// one at most about twice what it uses.
+TEST(TableEngine, ListBlocksHoldAboutWhatTheTableRead) {
+    ListStorage few;
+    for (int i = 0; i < 3; ++i) {
+        few.take<std::string>(2);
+        few.room<int>(6);
+        few.keep<int>(3);
+    }
+    EXPECT_LE(few.reservedBytes(), 64 * (sizeof(std::string) + sizeof(int)));
+
+    ListStorage many;
+    for (int i = 0; i < 1000; ++i) many.take<std::string>(5);
+    EXPECT_LE(many.reservedBytes(), 2 * 5000 * sizeof(std::string) + 64 * sizeof(std::string));
+}
+
 TEST(TableEngine, LocalisedColumnsFindTheirOwnKeys) {
     TableWorld w;
     w.file("probe.txt", "1\n2\n12\n3\n");
