@@ -7,6 +7,9 @@
 // options --headless-seconds N and --screenshot PATH.
 #include <cstdlib>
 #include <cstring>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,6 +38,14 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
+#if defined(__GLIBC__)
+    // A frame's passing buffers come and go at the top of the heap: with the
+    // allocator's default threshold it handed those pages back after each
+    // frame and faulted them in again on the next (a fifth more processor
+    // time at the idle home port). The start-up still gives back what it no
+    // longer needs (startup's trimHeap).
+    mallopt(M_TRIM_THRESHOLD, 8 << 20);
+#endif
     kh::ClientOptions options;
     std::vector<const char*> engineArgs{argc > 0 ? argv[0] : "keelhaven"};
     for (int i = 1; i < argc; ++i) {
