@@ -84,8 +84,7 @@ int pixelCeil(float v) {
 
 // The one pixel format of every texture, render target and canvas the
 // backend makes (bytes R, G, B, A, as decoded images hold them), glyph lines
-// included: the GL driver then samples and draws every texture alike, where
-// a second format would have it prepare each state of drawing twice.
+// included: the GL driver then samples every texture alike.
 constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ABGR8888;
 
 SDL_Texture* raw(const TextureHandle* h) {

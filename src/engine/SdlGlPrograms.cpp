@@ -246,7 +246,9 @@ int SdlGlPrograms::dropVideoFormatPrograms(const std::string& rendererName) {
         deleteProgram(id);
         ++dropped;
     }
-    while (getError() != GL_NO_ERROR) {
+    // The errors of names that were no program (a bounded drain: a lost
+    // context may report one for ever).
+    for (int k = 0; k < 64 && getError() != GL_NO_ERROR; ++k) {
     }
     return dropped;
 }

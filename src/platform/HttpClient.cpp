@@ -45,12 +45,23 @@ using Curl = HttpClient::Curl;
 
 std::mutex curlMutex;
 std::weak_ptr<const Curl> loadedCurl;  // under curlMutex
+// libcurl looks names up on a thread of its own; a transfer given up before
+// its lookup ended leaves that thread to finish in libcurl's code, so from
+// then on the library is never unloaded.
+bool curlPinned = false;  // under curlMutex
 
 void unloadCurl(Curl* curl) {
     std::lock_guard lock(curlMutex);
-    curl->global_cleanup();
-    dlclose(curl->library);
+    if (!curlPinned) {
+        curl->global_cleanup();
+        dlclose(curl->library);
+    }
     delete curl;
+}
+
+void pinCurl() {
+    std::lock_guard lock(curlMutex);
+    curlPinned = true;
 }
 
 // The library while any client holds it, loaded (and initialised) by the
@@ -293,6 +304,12 @@ HttpRequestId HttpClient::start(HttpRequest request, TransferHooks hooks, Callba
 
 void HttpClient::release(Transfer& t) {
     if (t.easy != nullptr) {
+        if (t.attached && !(t.finished && t.result == CURLE_OK)) {
+            // Ended or given up before its name was looked up: the lookup's
+            // thread may still be running.
+            curl_off_t lookup = 0;
+            if (curl_->easy_getinfo(t.easy, CURLINFO_NAMELOOKUP_TIME_T, &lookup) != CURLE_OK || lookup <= 0) pinCurl();
+        }
         if (t.attached) curl_->multi_remove_handle(asMulti(multi_), t.easy);
         curl_->easy_cleanup(t.easy);
         t.easy = nullptr;

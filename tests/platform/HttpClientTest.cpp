@@ -263,4 +263,18 @@ TEST_F(HttpClientTest, LibcurlIsLoadedWhileTransfersRunAndUnloadedWhenIdle) {
     EXPECT_FALSE(curlMapped());
 }
 
+// A transfer given up before its name was looked up may leave libcurl's
+// lookup thread running in the library: it is never unloaded after that.
+TEST_F(HttpClientTest, LibcurlStaysLoadedAfterATransferGivenUpBeforeItsLookup) {
+    client_.setIdleUnload(50ms);
+    EXPECT_TRUE(get("/test/bytes?n=1").ok());
+    EXPECT_TRUE(pollUntil(client_, [&] { return !client_.holdsLibrary(); }));
+    ASSERT_FALSE(curlMapped()) << "a finished transfer lets the library go";
+
+    auto id = client_.get(server_.url("/test/slow?ms=200"), [](const HttpResponse&) {});
+    client_.cancel(id);
+    EXPECT_TRUE(pollUntil(client_, [&] { return !client_.holdsLibrary(); }));
+    EXPECT_TRUE(curlMapped()) << "unloaded while a lookup may still run in it";
+}
+
 }  // namespace
