@@ -1,5 +1,6 @@
 #include "platform/HttpClient.h"
 
+#include <arpa/inet.h>
 #include <curl/curl.h>
 #include <dlfcn.h>
 
@@ -62,6 +63,19 @@ void unloadCurl(Curl* curl) {
 void pinCurl() {
     std::lock_guard lock(curlMutex);
     curlPinned = true;
+}
+
+// Whether the URL names its host by address (127.0.0.1, [::1]): libcurl then
+// looks nothing up, and starts no thread for it.
+bool hostIsAddress(const std::string& url) {
+    const auto scheme = url.find("://");
+    std::string host = url.substr(scheme == std::string::npos ? 0 : scheme + 3);
+    host = host.substr(0, host.find_first_of("/?#"));
+    if (const auto at = host.rfind('@'); at != std::string::npos) host = host.substr(at + 1);
+    if (!host.empty() && host.front() == '[') return host.find(']') != std::string::npos;
+    host = host.substr(0, host.find(':'));
+    in_addr v4{};
+    return inet_pton(AF_INET, host.c_str(), &v4) == 1;
 }
 
 // The library while any client holds it, loaded (and initialised) by the
@@ -304,9 +318,11 @@ HttpRequestId HttpClient::start(HttpRequest request, TransferHooks hooks, Callba
 
 void HttpClient::release(Transfer& t) {
     if (t.easy != nullptr) {
-        if (t.attached && !(t.finished && t.result == CURLE_OK)) {
-            // Ended or given up before its name was looked up: the lookup's
-            // thread may still be running.
+        // Given up, or timed out, before its name was looked up: the lookup's
+        // thread may still be running. (A transfer libcurl ended otherwise
+        // has had its lookup's thread joined.)
+        const bool abandoned = !t.finished || t.result == CURLE_OPERATION_TIMEDOUT;
+        if (t.attached && abandoned && !hostIsAddress(t.request.url)) {
             curl_off_t lookup = 0;
             if (curl_->easy_getinfo(t.easy, CURLINFO_NAMELOOKUP_TIME_T, &lookup) != CURLE_OK || lookup <= 0) pinCurl();
         }

@@ -263,16 +263,23 @@ TEST_F(HttpClientTest, LibcurlIsLoadedWhileTransfersRunAndUnloadedWhenIdle) {
     EXPECT_FALSE(curlMapped());
 }
 
-// A transfer given up before its name was looked up may leave libcurl's
-// lookup thread running in the library: it is never unloaded after that.
-TEST_F(HttpClientTest, LibcurlStaysLoadedAfterATransferGivenUpBeforeItsLookup) {
+// A transfer given up before its host name was looked up may leave libcurl's
+// lookup thread running in the library: it is never unloaded after that. A
+// host given by its address is looked up by no thread.
+TEST_F(HttpClientTest, LibcurlStaysLoadedAfterATransferGivenUpBeforeItsNameWasLookedUp) {
     client_.setIdleUnload(50ms);
     EXPECT_TRUE(get("/test/bytes?n=1").ok());
     EXPECT_TRUE(pollUntil(client_, [&] { return !client_.holdsLibrary(); }));
     ASSERT_FALSE(curlMapped()) << "a finished transfer lets the library go";
 
-    auto id = client_.get(server_.url("/test/slow?ms=200"), [](const HttpResponse&) {});
-    client_.cancel(id);
+    const std::string byAddress = server_.url("/test/slow?ms=200");
+    client_.cancel(client_.get(byAddress, [](const HttpResponse&) {}));
+    EXPECT_TRUE(pollUntil(client_, [&] { return !client_.holdsLibrary(); }));
+    EXPECT_FALSE(curlMapped()) << "a host given by its address leaves no lookup behind";
+
+    std::string byName = byAddress;
+    byName.replace(byName.find("127.0.0.1"), 9, "localhost");
+    client_.cancel(client_.get(byName, [](const HttpResponse&) {}));
     EXPECT_TRUE(pollUntil(client_, [&] { return !client_.holdsLibrary(); }));
     EXPECT_TRUE(curlMapped()) << "unloaded while a lookup may still run in it";
 }
