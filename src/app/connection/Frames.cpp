@@ -303,7 +303,8 @@ const FramePlan& planOfFrame(int id, const google::protobuf::Message& message) {
     const auto at = std::lower_bound(byId.begin(), byId.end(), id, [](const auto& e, int v) { return e.first < v; });
     slotId = id;
     slot = {type};
-    if (at != byId.end() && at->first == id && typeid(at->second->prototype()) == *type)
+    const google::protobuf::Message* prototype = at != byId.end() && at->first == id ? &at->second->prototype() : nullptr;
+    if (prototype != nullptr && typeid(*prototype) == *type)
         slot.wire = &wirePlanOf(at->second->type);
     else
         slot.described = &planOf(message.GetDescriptor());
