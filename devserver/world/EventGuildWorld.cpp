@@ -8,8 +8,9 @@
 // receipt, the battlefield aid's scores, claims and free aids per field (an
 // aid of kind 0, 1, 2 scores 1, 10, 50; every full 20 points is one claim),
 // the lantern team and claimed awards (award n needs a score of n x 100),
-// today's guild donation and its reward, and the world cup's four matches
-// and cheers; the captain exchange's captains on offer, the ones exchanged,
+// today's guild donation and its reward, and the world cup's points, four
+// matches, cheers and cheer rewards taken (a cheer for the winner earns 20
+// points); the captain exchange's captains on offer, the ones exchanged,
 // its free refreshes and its discount.
 
 #include <algorithm>
@@ -47,6 +48,7 @@ constexpr int kAidPoints[] = {1, 10, 50};
 constexpr int kLanternAwardStep = 100;
 constexpr int kDonationNeeded = 200;
 constexpr int kDropType = 1;  // an item
+constexpr int kCheerPoints = 20;  // the world cup's reward of a cheer for the winner
 
 json& guildEvent(Exchange& ex, const char* name) { return ex.state()["events"][name]; }
 
@@ -383,13 +385,18 @@ void onWorldCup(const msg::DceWorldCup& q, Exchange& ex) {
     r.set_opcode(q.opcode());
     r.set_param(q.param());
     // 1: cheer for a team (param match, num 1 home or 2 visitors) of a match
-    // not yet decided, once; 3: the cheer's reward.
+    // not yet decided, once; 3: the reward of a cheer for the side that won
+    // (param match), once, from the match's reward time on: the cheer's points.
+    // Anything else is answered with the state unchanged.
     for (auto& m : s["matches"]) {
         if (jsonInt(m["match_id"]) != q.param()) continue;
-        if (q.opcode() == 1 && jsonInt(m["cheer_team"]) == 0 && jsonInt(m["win_team"]) == 0)
-            m["cheer_team"] = q.num() == 2 ? 2 : 1;
-        if (q.opcode() == 3 && jsonInt(m["cheer_team"]) != 0 && jsonInt(m["win_team"]) != 0)
+        const long long cheered = jsonInt(m["cheer_team"]), won = jsonInt(m["win_team"]);
+        if (q.opcode() == 1 && cheered == 0 && won == 0) m["cheer_team"] = q.num() == 2 ? 2 : 1;
+        if (q.opcode() == 3 && cheered != 0 && cheered == won && !m.value("cheer_reward_hasbeenget", false) &&
+            jsonInt(m["reward_time"]) <= ex.now()) {
             m["cheer_reward_hasbeenget"] = true;
+            s["score"] = jsonInt(s["score"]) + kCheerPoints;
+        }
     }
     auto* data = r.mutable_world_cup_data();
     data->set_score(static_cast<int>(jsonInt(s["score"])));
@@ -398,13 +405,16 @@ void onWorldCup(const msg::DceWorldCup& q, Exchange& ex) {
     ex.reply(r);
 }
 
-// A match; a decided one (won by side 1 or 2) ends 2 : 1 for its winner.
-json guildMatch(int id, const char* home, const char* visitors, int winner = 0) {
+// A match; a decided one (won by side 1 or 2) ends 2 : 1 for its winner, and
+// its reward time has come; `cheered` is the side the player cheered for.
+json guildMatch(int id, const char* home, const char* visitors, int winner = 0, int cheered = 0) {
     return {{"match_id", id},
             {"home_team", home},
             {"visiting_team", visitors},
-            {"cheer_team", 0},
+            {"cheer_team", cheered},
             {"win_team", winner},
+            {"reward_time", 0},
+            {"cheer_reward_hasbeenget", false},
             {"home_team_score", winner == 0 ? 0 : winner == 1 ? 2 : 1},
             {"visiting_team_score", winner == 0 ? 0 : winner == 1 ? 1 : 2}};
 }
@@ -438,7 +448,7 @@ void world::addEventGuildWorld(nlohmann::json& world) {
     e["donationReward"] = {{"rewarded", 0}};
     e["worldCup"] = {{"score", 50},
                      {"matches", json::array({guildMatch(1, "Brazil", "France", 1), guildMatch(2, "Spain", "Japan"),
-                                              guildMatch(3, "Germany", "Mexico"), guildMatch(4, "England", "Chile")})}};
+                                              guildMatch(3, "Germany", "Mexico"), guildMatch(4, "England", "Chile", 1, 1)})}};
 }
 
 void world::addEventGuildRules(Rules& rules) {

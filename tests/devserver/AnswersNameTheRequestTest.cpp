@@ -4741,7 +4741,8 @@ TEST(AnswersNameTheRequest, TheRecyclingPreviewGivesTheTablesDecompositionPoints
     }
 }
 
-// The guild events: packs 1-3 bought, 1 claimed; the world cup's matches 2-4 undecided, none cheered.
+// The guild events: packs 1-3 bought, 1 claimed; the world cup's matches 2 and 3 undecided, none cheered, 4
+// won by the home side the player cheered for.
 const std::vector<Case>& guildEventCases() {
     static const std::vector<Case> all = {
         {"DceGuildPackOp",  // packs 2 and 3 claimed in turn; one claimed or not bought is refused
@@ -4768,7 +4769,7 @@ const std::vector<Case>& guildEventCases() {
              EXPECT_EQ(r.opcode(), 1);
              EXPECT_EQ(r.param(), q.param());
              for (const auto& m : r.world_cup_data().guessing_data()) {
-                 const int cheered = m.match_id() == 2 ? 1 : m.match_id() == 3 && v == 1 ? 2 : 0;
+                 const int cheered = m.match_id() == 2 || m.match_id() == 4 ? 1 : m.match_id() == 3 && v == 1 ? 2 : 0;
                  EXPECT_EQ(m.cheer_team(), cheered) << "match " << m.match_id();
              }
          }},
@@ -4777,6 +4778,60 @@ const std::vector<Case>& guildEventCases() {
 }
 
 TEST(AnswersNameTheRequest, GuildEventRulesAnswerThePackOrMatchAsked) { sendEachTwice(guildEventCases()); }
+
+// The world cup's cheer reward (opcode 3, param the match): a cheer for the
+// side that won brings 20 points once, from the match's reward time on; a take
+// before that time, a second take, one of a cheer for the loser, of a match not
+// cheered for or not decided changes nothing. Match 4 (England - Chile) was won
+// by England, the side cheered for.
+TEST(AnswersNameTheRequest, TheWorldCupRewardIsAWinningCheersPointsOnceFromItsRewardTime) {
+    const auto take = [](Account& a, int match) {
+        msg::DceWorldCup q;
+        q.set_opcode(3);
+        q.set_param(match);
+        const auto r = a.answer<msg::DseWorldCup>(q);
+        EXPECT_EQ(r.opcode(), 3);
+        EXPECT_EQ(r.param(), match);
+        return r.world_cup_data();
+    };
+    const auto taken = [](const msg::WorldCupData& d, int match) {
+        for (const auto& m : d.guessing_data())
+            if (m.match_id() == match) return m.cheer_reward_hasbeenget();
+        return false;
+    };
+    struct Refused {
+        const char* what;
+        std::function<void(nlohmann::json& matches)> set;
+        int match;
+    };
+    const Refused refused[] = {
+        {"before the reward time", [](nlohmann::json& m) { m[3]["reward_time"] = kNow + 1; }, 4},
+        {"a cheer for the loser", [](nlohmann::json& m) { m[3]["cheer_team"] = 2; }, 4},
+        {"a decided match not cheered for", [](nlohmann::json&) {}, 1},
+        {"a match not decided", [](nlohmann::json& m) { m[1]["cheer_team"] = 1; }, 2},
+        {"a match the world lacks", [](nlohmann::json&) {}, 9},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.what);
+        Account a;
+        c.set(a.state["events"]["worldCup"]["matches"]);
+        const auto kept = a.state;
+        const auto d = take(a, c.match);
+        EXPECT_EQ(d.score(), 50);
+        EXPECT_FALSE(taken(d, c.match));
+        EXPECT_TRUE(a.state == kept);
+    }
+    Account a;
+    a.state["events"]["worldCup"]["matches"][3]["reward_time"] = kNow;
+    auto d = take(a, 4);
+    EXPECT_EQ(d.score(), 70);
+    EXPECT_TRUE(taken(d, 4));
+    EXPECT_EQ(a.state["events"]["worldCup"].value("score", -1), 70) << "kept";
+    const auto kept = a.state;
+    d = take(a, 4);
+    EXPECT_EQ(d.score(), 70) << "taken once";
+    EXPECT_TRUE(a.state == kept);
+}
 
 // The camp war's rules: the war runs all day; the commander (camp 1) is at
 // its home port 1 with 100 morale; port 4 is camp 1's, port 5 camp 3's.

@@ -117,8 +117,7 @@ const std::map<std::string, std::string>& ledgerNothing() {
              "DceGuildTransformation", "DceGuildUpgrade"});
         add("a claim the shipped tables name no gift for (or a gift the tables hold none of): counted, nothing given",
             {"DceAchievement", "DceCentennialNavy", "DceChargeGoGoGo", "DceGetThreeYearGift", "DceGoddessReward",
-             "DcePromoteAward", "DceRechargeBackGift",
-             "DceWorldCup"});
+             "DcePromoteAward", "DceRechargeBackGift"});
         add("an operation of its mode that keeps its own counts (attempts, steps, stages, levels of what it works on); no price named",
             {"DceActivateTalent", "DceActivity", "DceAirPlaneFly", "DceAirPlaneFreeItem", "DceAlloyPartsOpt",
              "DceCaptainExchange", "DceChristmasMineral", "DceChritmasLottery",
@@ -127,7 +126,8 @@ const std::map<std::string, std::string>& ledgerNothing() {
              "DceOceanCruiseRefreshReward", "DceOlympicOp", "DcePartsOperation", "DcePowerRaceOp",
              "DcePromoteCaptain", "DceRemouldSeiko", "DceResetGuard", "DceSaveForge", "DceSendElectric",
              "DceShipRefitFinalOp", "DceShipRefitOp", "DceSoulRestore", "DceStageTowerAcityHandle", "DceStrategyOpt",
-             "DceTrain", "DceTrainInherit", "DceTuanGouOpt", "DceUpgradeGuildScience", "DceUpgradeSkill"});
+             "DceTrain", "DceTrainInherit", "DceTuanGouOpt", "DceUpgradeGuildScience", "DceUpgradeSkill",
+             "DceWorldCup"});
         add("the platform's stand-in (identity, binding, cluster, the key, the login's record): nothing held changes",
             {"DceAccBind", "DceCenterRecovery", "DceCheckPlayerName", "DceCluster", "DceCombineProto",
              "DceEstablishKey", "DceGuideStep", "DceIdentity", "DcePushNotificationSetting", "DceUpgradeBuild",

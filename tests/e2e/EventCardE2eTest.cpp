@@ -167,7 +167,7 @@ TEST(EventCardE2e, TheThunderBombingSpendsItsShownFreeBombBeforeGems) {
     ASSERT_TRUE(w.runUntil([] { return ActivityLTHZSystem::instance().state.score() == 110; }, 10)) << w.status();
     EXPECT_EQ(gems(), before - 450) << "no free bomb left: the ten shots take their price";
     EXPECT_EQ(label("txt_result"), "Small Gold Pack x10");
-    EXPECT_TRUE(test::shownAmong(test::toastsSince(mark), test::english("alert_buy_success", {450LL})));
+    EXPECT_TRUE(test::shownAmong(test::toastsSince(mark), "Bought for 450 gems."));
     // The result line and the toasts shown with it do not cover each other.
     auto* result = test::at(*screen, "txt_result");
     ASSERT_TRUE(result);

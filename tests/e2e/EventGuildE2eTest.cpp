@@ -22,6 +22,7 @@
 #include "app/events/screens/GuildEventScreens.h"
 #include "app/shell/utils/Config_LocaleText.h"
 #include "app/home/BaseUI.h"
+#include "ToastHistory.h"
 #include "app/shell/utils/Config_LocaleText.h"
 
 using namespace kh;
@@ -112,5 +113,53 @@ TEST(EventGuildE2e, AWorldCupCheerAsksTheSideAndSaysWhichWasTaken) {
     ASSERT_TRUE(matches.is_array() && matches.size() > 1);
     EXPECT_EQ(matches[1].value("cheer_team", -1), 2) << "the server keeps the visitors' side";
     EXPECT_EQ(matches[0].value("cheer_team", -1), 0);
+    EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
+}
+
+// The world cup's cheer reward: England beat Chile, the side the player cheered
+// for. Before the match's reward time the server refuses the take and keeps
+// everything as it was; once it has come, the take brings the cheer's 20
+// points, the server keeps them and the reward as taken, and the row offers it
+// no more.
+TEST(EventGuildE2e, AWorldCupCheerForTheWinnerGivesItsPointsOnceItsRewardTimeHasCome) {
+    test::DevRun run(test::opening({ActivitySJBSystem::kId}, [](nlohmann::json& s) {
+        s["events"]["worldCup"]["matches"][3]["reward_time"] = 2147483647;
+    }));
+    auto& w = run.world;
+    ASSERT_TRUE(run.seeded);
+    ASSERT_TRUE(run.homeSettled()) << w.status();
+    ASSERT_TRUE(run.tapActivityEntry(ActivitySJBSystem::kId)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return WorldCupPanel::isOpen() && test::settled(); }, 10)) << w.status();
+    auto panel = WorldCupPanel::panel();
+    const auto cup = [&] { return run.state()["events"]["worldCup"]; };
+    ASSERT_EQ(panel->shown().rows.size(), 4u);
+    EXPECT_EQ(panel->shown().rows[3].state, "2 : 1   You cheer for England");
+    EXPECT_EQ(panel->shown().rows[3].action, "Take the reward");
+    EXPECT_TRUE(test::shows(*panel->layout, "Your points: 50"));
+
+    auto mark = test::toastMark();
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return panel->rowButton(4); })) << "England - Chile's reward";
+    ASSERT_TRUE(w.runUntil([&] {
+        return test::shownAmong(test::toastsSince(mark), "The reward was not given: it is not due yet, or it was already taken.");
+    }, 10)) << w.status();
+    EXPECT_EQ(cup().value("score", -1), 50) << "a take before its time gives nothing";
+    EXPECT_FALSE(cup()["matches"][3].value("cheer_reward_hasbeenget", true));
+    EXPECT_TRUE(test::shows(*panel->layout, "Your points: 50"));
+    EXPECT_EQ(panel->shown().rows[3].action, "Take the reward") << "still to take";
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
+
+    // The reward time comes.
+    auto state = run.state();
+    state["events"]["worldCup"]["matches"][3]["reward_time"] = 0;
+    run.setState(state);
+    mark = test::toastMark();
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return panel->rowButton(4); }));
+    ASSERT_TRUE(w.runUntil([&] { return test::shownAmong(test::toastsSince(mark), "Reward taken: 20 points."); }, 10))
+        << w.status();
+    EXPECT_EQ(cup().value("score", -1), 70);
+    EXPECT_TRUE(cup()["matches"][3].value("cheer_reward_hasbeenget", false));
+    EXPECT_TRUE(test::shows(*panel->layout, "Your points: 70"));
+    EXPECT_EQ(panel->shown().rows[3].state, "2 : 1   You cheer for England   Reward taken");
+    EXPECT_TRUE(panel->shown().rows[3].action.empty()) << "taken once";
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
 }

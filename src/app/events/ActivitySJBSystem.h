@@ -29,6 +29,9 @@ public:
     // the cheer sent and not yet answered (match and side, 1 home, 2 visitors).
     int choosing = 0;
     std::optional<std::pair<int, int>> cheerSent;
+    // The cheer reward asked for and not yet answered: the match, and the
+    // points before it.
+    std::optional<std::pair<int, int>> takeSent;
 
     reply::Kept<msg::DseWorldCup> all_data;
     // Entries 1 to 4: the first four matches of the last reply.

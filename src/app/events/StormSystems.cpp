@@ -143,7 +143,7 @@ void ActivityLTHZSystem::dealReply(const msg::DseThunderBombingOp& pkg) {
                     cardevent::tenRewards(pkg.drop_list(), 27);
                 ActivityLTHZPanel::refresh();
             }
-            if (isCostGem) reply::toast("alert_buy_success", {one ? oneGold() : tenGold()});
+            if (isCostGem) reply::toast("Activity_LTHZ_bought", {one ? oneGold() : tenGold()});
             break;
         }
         case 3: ActivityLTHZRankPanel::open(); break;

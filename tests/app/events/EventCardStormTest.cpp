@@ -153,8 +153,8 @@ TEST(EventCardStorm, AThunderShotsDropsGoToTheirWindowAndAPaidShotSaysWhatItCost
     };
     const Case cases[] = {
         {1, true, 1, "Campaign.openChest", ""},
-        {1, true, 0, "Campaign.openChest", "Bought for 30 gold."},
-        {10, true, 0, "Fleet.DropsWindow", "Bought for 300 gold."},
+        {1, true, 0, "Campaign.openChest", "Bought for 30 gems."},
+        {10, true, 0, "Fleet.DropsWindow", "Bought for 300 gems."},
         {10, false, 2, "", ""},
     };
     for (const auto& c : cases) {

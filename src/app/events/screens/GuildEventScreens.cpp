@@ -378,8 +378,8 @@ const msg::GuessingData* worldCupMatch(int match) {
 
 // Per match: the score and the side the player cheers for; a match not yet
 // decided and not cheered offers a cheer, which asks for the side (the screen's
-// buttons then name the two teams); a decided match the player cheered offers
-// the cheer's reward.
+// buttons then name the two teams); a match won by the side the player cheered
+// for offers the cheer's reward until it is taken.
 GuildEventView WorldCupPanel::view() const {
     GuildEventView v;
     v.title = text("panel_ActivitrSJB_title");
@@ -393,6 +393,7 @@ GuildEventView WorldCupPanel::view() const {
         std::string state = guildNum(m->home_team_score()) + " : " + guildNum(m->visiting_team_score());
         if (m->cheer_team() != 0) state += "   " + text("panel_ActivitrSJB_cheering", {worldCupSide(*m, m->cheer_team())});
         else if (m->win_team() != 0) state += "   " + text("panel_ActivitrSJB_over");
+        if (m->cheer_reward_hasbeenget()) state += "   " + text("panel_ActivitrSJB_taken");
         GuildEventRow row{m->home_team() + " - " + m->visiting_team(), state, "", nullptr};
         if (m->cheer_team() == 0 && m->win_team() == 0) {
             row.action = text("panel_ActivitrSJB_cheer");
@@ -400,9 +401,13 @@ GuildEventView WorldCupPanel::view() const {
                 ActivitySJBSystem::instance().choosing = match;
                 refresh();
             };
-        } else if (m->cheer_team() != 0 && m->win_team() != 0 && !m->cheer_reward_hasbeenget()) {
+        } else if (m->cheer_team() != 0 && m->cheer_team() == m->win_team() && !m->cheer_reward_hasbeenget()) {
             row.action = text("panel_ActivitrSJB_take");
-            row.tap = [match] { ActivitySJBSystem::instance().send(3, match); };
+            row.tap = [match] {
+                auto& sjb = ActivitySJBSystem::instance();
+                sjb.takeSent = std::make_pair(match, sjb.all_data->world_cup_data().score());
+                sjb.send(3, match);
+            };
         }
         v.rows.push_back(std::move(row));
     }
@@ -429,6 +434,15 @@ void WorldCupPanel::cheerSuccess() {
             reply::toast("panel_ActivitrSJB_cheered", {worldCupSide(*m, sent->second), m->home_team(), m->visiting_team()});
         else
             reply::toast("panel_ActivitrSJB_cheer_refused");
+    }
+    // A reward is given when the answer shows it taken and the points it brought.
+    if (const auto sent = std::exchange(c.takeSent, std::nullopt)) {
+        const auto* m = worldCupMatch(sent->first);
+        const int gained = c.all_data->world_cup_data().score() - sent->second;
+        if (m && m->cheer_reward_hasbeenget() && gained > 0)
+            reply::toast("panel_ActivitrSJB_took", {guildNum(gained)});
+        else
+            reply::toast("panel_ActivitrSJB_take_refused");
     }
     refresh();
 }

@@ -253,7 +253,13 @@ TEST(EventGuildWorldCup, AnyReplyOpensTheClosedScreenAndFourMatchesAreKept) {
     EXPECT_EQ(shown().rows[1].state, "0 : 0   " + Config_LocaleText::instance().lang("panel_ActivitrSJB_cheering", {std::string("Japan")}));
     EXPECT_TRUE(shown().rows[1].action.empty()) << "cheered once";
     EXPECT_EQ(shown().actions.size(), 1u) << "the side buttons are gone";
-    // A decided match the player cheered for offers its reward.
+    // A match won by the side the player cheered for offers its reward; one
+    // the other side won, or whose reward was taken, offers none.
+    for (const char* lost : {"cheer_team: 2 win_team: 1", "cheer_team: 1 win_team: 1 cheer_reward_hasbeenget: true"}) {
+        w.deliver<msg::DseWorldCup>(std::string("opcode: 0 world_cup_data { guessing_data { match_id: 1 home_team: "
+                                                "\"A\" visiting_team: \"B\" ") + lost + " } }");
+        EXPECT_TRUE(shown().rows[0].action.empty()) << lost;
+    }
     w.deliver<msg::DseWorldCup>(
         "opcode: 0 world_cup_data { guessing_data { match_id: 1 home_team: \"A\" visiting_team: \"B\" cheer_team: 1 "
         "win_team: 1 } }");
