@@ -407,28 +407,46 @@ void dropRef(RefSink& sink, const std::string& field, int dropType, long long id
 // classes (a registry file that instantiated every class grew past 5 GB of
 // compiler memory).
 struct TableOps {
-    std::function<void(const std::string&, const std::string&, LoadIssues*)> processData;
-    std::function<bool()> isLoaded;
-    std::function<std::size_t()> rowCount;
+    // Plain functions (each class's are captureless), so that the schemas of
+    // all classes, built at start for the registry, set five pointers each
+    // instead of building five function objects.
+    void (*processData)(const std::string&, const std::string&, LoadIssues*) = nullptr;
+    bool (*isLoaded)() = nullptr;
+    std::size_t (*rowCount)() = nullptr;
     // Whether a whole-number key has a row (false for text-keyed tables).
-    std::function<bool(long long)> hasKey;
+    bool (*hasKey)(long long) = nullptr;
     // Calls onRef(row key, field, target class, id) for every reference of
     // every loaded row.
     using OnRef = std::function<void(const std::string&, const std::string&, const std::string&, long long)>;
-    std::function<void(const OnRef&)> refs;
+    void (*refs)(const OnRef&) = nullptr;
 };
+
+namespace detail {
+// A schema's steps over a block of rows and its reference finders, held
+// without the row type: one vector type serves every class, so growing the
+// lists as the start-up builds each class's schema is one function, not one
+// per class.
+using ErasedBlockStep = std::function<void(void* rows, const LineBlock& lines, LoadContext& ctx)>;
+using ErasedRefs = std::function<void(const void* row, RefSink& sink)>;
+}  // namespace detail
 
 template <class Row>
 class Schema {
 public:
     using Key = typename Row::KeyType;
     using Step = std::function<void(Row&, const Fields&, const LoadContext&)>;
-    // A step over a block of rows, the rows of the block's lines in order.
-    using BlockStep = std::function<void(Row* rows, const LineBlock& lines, LoadContext& ctx)>;
     using Refs = std::function<void(const Row&, RefSink&)>;
 
     Schema(std::string className, std::string file)
         : className_(std::move(className)), file_(std::move(file)), ops_(makeOps()) {}
+    // A schema is built once per class, as a chain of calls on a temporary
+    // that the class's static takes over: each call below has a form for
+    // the temporary that hands it on, so the chain moves the schema into
+    // place and never copies its steps.
+    Schema(const Schema&) = delete;
+    Schema& operator=(const Schema&) = delete;
+    Schema(Schema&&) noexcept = default;
+    Schema& operator=(Schema&&) noexcept = default;
 
     // A column converted by the type of its field: int / long long (toint),
     // double (number, 0 when empty), std::optional<double> (number or none),
@@ -440,9 +458,10 @@ public:
     // The field may belong to a base of the row (tables that share a row shape).
     template <class M, class C>
         requires std::is_base_of_v<C, Row>
-    Schema& col(int column, M C::*member) {
+    Schema& col(int column, M C::*member) & {
         noteColumn(column);
-        steps_.push_back([column, member](Row* rows, const LineBlock& lines, LoadContext& ctx) {
+        steps_.push_back([column, member](void* block, const LineBlock& lines, LoadContext& ctx) {
+            Row* rows = static_cast<Row*>(block);
             if constexpr (detail::PlainCell<M>) {
                 if (ctx.issues == nullptr) {
                     detail::plainColumn(rows, lines, column, member);
@@ -463,9 +482,10 @@ public:
     }
     // A localised column: the text of "Config_" + file name + "_" + (column-1)
     // + "_" + column 1's text; the cell itself is not read.
-    Schema& localised(int column, std::string Row::*member) {
+    Schema& localised(int column, std::string Row::*member) & {
         localisedColumns_.push_back(column);
-        steps_.push_back([column, member](Row* rows, const LineBlock& lines, LoadContext& ctx) {
+        steps_.push_back([column, member](void* block, const LineBlock& lines, LoadContext& ctx) {
+            Row* rows = static_cast<Row*>(block);
             if (ctx.issues == nullptr) {
                 for (std::size_t first = 0; first < lines.size(); first += detail::kColumnRun) {
                     const std::size_t count = std::min(detail::kColumnRun, lines.size() - first);
@@ -485,7 +505,7 @@ public:
     // A localised column whose entry is written as a "|" list.
     template <class L>
         requires std::is_same_v<L, std::vector<std::string>> || std::is_same_v<L, List<std::string>>
-    Schema& localised(int column, L Row::*member) {
+    Schema& localised(int column, L Row::*member) & {
         localisedColumns_.push_back(column);
         rowStep([column, member](Row& row, const Fields& f, const LoadContext& ctx) {
             row.*member = localisedList(ctx, column, f[1]);
@@ -494,12 +514,12 @@ public:
     }
     // Notes a localised column that a hand-written step looks up (for the
     // registry's list of localised columns).
-    Schema& localisedKey(int column) {
+    Schema& localisedKey(int column) & {
         localisedColumns_.push_back(column);
         return *this;
     }
     // A flag by the rule its table gives.
-    Schema& flag(int column, bool Row::*member, std::function<bool(const Field&)> rule) {
+    Schema& flag(int column, bool Row::*member, std::function<bool(const Field&)> rule) & {
         noteColumn(column);
         rowStep([column, member, rule = std::move(rule)](Row& row, const Fields& f, const LoadContext&) {
             row.*member = rule(f[column]);
@@ -508,33 +528,33 @@ public:
     }
     // A hand-written step, run after the columns listed before it (sub-records
     // built from several columns, defaults, fields derived from fields).
-    Schema& then(Step step) {
+    Schema& then(Step step) & {
         rowStep(std::move(step));
         return *this;
     }
 
     // The last column a hand-written step reads (for the lint's row width).
-    Schema& reads(int lastColumn) {
+    Schema& reads(int lastColumn) & {
         noteColumn(lastColumn);
         return *this;
     }
 
     // Key policies. The default is column 1: toint for integer keys, the
     // unconverted text for text keys.
-    Schema& keyColumn(int column) {
+    Schema& keyColumn(int column) & {
         keyColumn_ = column;
         keyKind_ = KeyKind::Column;
         return *this;
     }
     // The row's place among the rows read: 1, 2, 3 ... (restarts at every load).
-    Schema& keyRowNumber() {
+    Schema& keyRowNumber() & {
         keyKind_ = KeyKind::RowNumber;
         return *this;
     }
 
     // Tables whose getters do not load on first use answer only after an
     // explicit processData; before it they find nothing and log.
-    Schema& noLazyLoad() {
+    Schema& noLazyLoad() & {
         lazy_ = false;
         return *this;
     }
@@ -543,10 +563,10 @@ public:
     // `field` names the field in the lint's messages.
     template <class M, class C>
         requires std::is_base_of_v<C, Row>
-    Schema& ref(M C::*member, std::string target, std::string field) {
-        refs_.push_back([member, target = std::move(target), field = std::move(field)](const Row& row,
+    Schema& ref(M C::*member, std::string target, std::string field) & {
+        refs_.push_back([member, target = std::move(target), field = std::move(field)](const void* r,
                                                                                       RefSink& sink) {
-            const auto& v = row.*member;
+            const auto& v = static_cast<const Row*>(r)->*member;
             if constexpr (std::is_arithmetic_v<std::decay_t<decltype(v)>>) {
                 sink.ref(field, target, static_cast<long long>(v));
             } else {
@@ -555,19 +575,50 @@ public:
         });
         return *this;
     }
-    Schema& refs(Refs fn) {
-        refs_.push_back(std::move(fn));
+    Schema& refs(Refs fn) & {
+        refs_.push_back([fn = std::move(fn)](const void* r, RefSink& sink) { fn(*static_cast<const Row*>(r), sink); });
         return *this;
     }
     // References to this table name this field rather than the row key (the
     // package id of the reward tables, whose key is a running index).
     template <class M, class C>
         requires std::is_base_of_v<C, Row>
-    Schema& referencedBy(M C::*member) {
+    Schema& referencedBy(M C::*member) & {
         referencedBy_ = [member](const Row& row) { return static_cast<long long>(row.*member); };
         return *this;
     }
     const std::function<long long(const Row&)>& referencedBy() const { return referencedBy_; }
+
+    // The same calls on the temporary of a schema's definition, handing it on.
+    template <class M, class C>
+        requires std::is_base_of_v<C, Row>
+    Schema&& col(int column, M C::*member) && { return std::move(col(column, member)); }
+    Schema&& localised(int column, std::string Row::*member) && { return std::move(localised(column, member)); }
+    template <class L>
+        requires std::is_same_v<L, std::vector<std::string>> || std::is_same_v<L, List<std::string>>
+    Schema&& localised(int column, L Row::*member) && {
+        return std::move(localised(column, member));
+    }
+    Schema&& localisedKey(int column) && { return std::move(localisedKey(column)); }
+    Schema&& flag(int column, bool Row::*member, std::function<bool(const Field&)> rule) && {
+        return std::move(flag(column, member, std::move(rule)));
+    }
+    Schema&& then(Step step) && { return std::move(then(std::move(step))); }
+    Schema&& reads(int lastColumn) && { return std::move(reads(lastColumn)); }
+    Schema&& keyColumn(int column) && { return std::move(keyColumn(column)); }
+    Schema&& keyRowNumber() && { return std::move(keyRowNumber()); }
+    Schema&& noLazyLoad() && { return std::move(noLazyLoad()); }
+    template <class M, class C>
+        requires std::is_base_of_v<C, Row>
+    Schema&& ref(M C::*member, std::string target, std::string field) && {
+        return std::move(ref(member, std::move(target), std::move(field)));
+    }
+    Schema&& refs(Refs fn) && { return std::move(refs(std::move(fn))); }
+    template <class M, class C>
+        requires std::is_base_of_v<C, Row>
+    Schema&& referencedBy(M C::*member) && {
+        return std::move(referencedBy(member));
+    }
 
     // ----- what the engine reads
     const std::string& className() const { return className_; }
@@ -607,7 +658,7 @@ public:
         }
     }
     void refsOf(const Row& row, RefSink& sink) const {
-        for (const auto& fn : refs_) fn(row, sink);
+        for (const auto& fn : refs_) fn(&row, sink);
     }
 
 private:
@@ -615,7 +666,8 @@ private:
     void noteColumn(int column) { lastColumn_ = std::max(lastColumn_, column); }
     // A step written for one row at a time, run for each row of a block.
     void rowStep(Step step) {
-        steps_.push_back([step = std::move(step)](Row* rows, const LineBlock& lines, LoadContext& ctx) {
+        steps_.push_back([step = std::move(step)](void* block, const LineBlock& lines, LoadContext& ctx) {
+            Row* rows = static_cast<Row*>(block);
             for (std::size_t i = 0; i < lines.size(); ++i) {
                 ctx.line = lines.lineNumber(i);
                 step(rows[i], lines.line(i), ctx);
@@ -628,8 +680,8 @@ private:
     std::string className_;
     std::string file_;
     TableOps ops_;
-    std::vector<BlockStep> steps_;
-    std::vector<Refs> refs_;
+    std::vector<detail::ErasedBlockStep> steps_;
+    std::vector<detail::ErasedRefs> refs_;
     std::function<long long(const Row&)> referencedBy_;
     std::vector<int> localisedColumns_;
     KeyKind keyKind_ = KeyKind::Column;

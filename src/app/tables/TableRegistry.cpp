@@ -4,6 +4,23 @@
 
 namespace kh::library {
 
+void TableRegistry::add(const std::string& className, const std::string& file, bool lazy, bool textKey,
+                        int keyColumn, const std::vector<int>& localisedColumns, const TableOps& ops) {
+    TableInfo info;
+    info.className = className;
+    info.file = file;
+    info.lazy = lazy;
+    info.textKey = textKey;
+    info.keyColumn = keyColumn;
+    info.localisedColumns = localisedColumns;
+    info.processData = ops.processData;
+    info.isLoaded = ops.isLoaded;
+    info.rowCount = ops.rowCount;
+    info.hasKey = ops.hasKey;
+    info.refs = ops.refs;
+    tables_.push_back(std::move(info));
+}
+
 const TableInfo* TableRegistry::find(const std::string& className) const {
     for (const auto& t : tables_)
         if (t.className == className) return &t;

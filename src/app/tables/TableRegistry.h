@@ -41,21 +41,13 @@ public:
     template <class Row>
     void add() {
         const auto& schema = Row::schema();
-        TableInfo info;
-        info.className = schema.className();
-        info.file = schema.file();
-        info.lazy = schema.lazy();
-        info.textKey = !std::is_integral_v<typename Row::KeyType>;
-        info.keyColumn = schema.keyColumn();
-        info.localisedColumns = schema.localisedColumns();
-        const auto& ops = schema.ops();
-        info.processData = ops.processData;
-        info.isLoaded = ops.isLoaded;
-        info.rowCount = ops.rowCount;
-        info.hasKey = ops.hasKey;
-        info.refs = ops.refs;
-        tables_.push_back(std::move(info));
+        add(schema.className(), schema.file(), schema.lazy(), !std::is_integral_v<typename Row::KeyType>,
+            schema.keyColumn(), schema.localisedColumns(), schema.ops());
     }
+    // What add<Row> reads of a class's schema; one function for every class,
+    // so that each class's registration is a call.
+    void add(const std::string& className, const std::string& file, bool lazy, bool textKey, int keyColumn,
+             const std::vector<int>& localisedColumns, const TableOps& ops);
 
     const std::vector<TableInfo>& tables() const { return tables_; }
     const TableInfo* find(const std::string& className) const;
