@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_opengl.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -209,6 +210,12 @@ std::unique_ptr<Sdl2Backend> Sdl2Backend::create(const Sdl2Options& options, std
     if (video != nullptr && std::strcmp(video, "offscreen") == 0 && b->rendererName_.rfind("opengl", 0) == 0)
         b->flushAfterPresent_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
     if (video != nullptr && std::strcmp(video, "x11") == 0) b->subBuffer_ = findSubBuffer(b->rendererName_);
+    if (b->rendererName_.rfind("opengl", 0) == 0) {
+        auto getString = reinterpret_cast<const GLubyte*(APIENTRY*)(GLenum)>(SDL_GL_GetProcAddress("glGetString"));
+        const GLubyte* name = getString != nullptr ? getString(GL_RENDERER) : nullptr;
+        if (name != nullptr && std::string_view(reinterpret_cast<const char*>(name)).starts_with("llvmpipe"))
+            b->finishScene_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+    }
     platform::logInfo(b->subBuffer_ ? "the window is updated by the rectangles a frame changed"
                                     : "each drawn frame is presented whole");
     b->metrics_ = std::make_unique<SdlTextMetrics>(*b);
@@ -624,6 +631,7 @@ void Sdl2Backend::onBeginFrame(Color4B clear, bool whole) {
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
         SDL_RenderClear(renderer_);
+        drew();
     }
     canvasDrawn_ = canvas_ != nullptr || subBuffer_ != nullptr;
 }
@@ -639,6 +647,7 @@ void Sdl2Backend::onDamage(Color4B clear, const Rect& damage, bool fill) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderFillRect(renderer_, nullptr);
+    drew();
 }
 
 void Sdl2Backend::drawWithProgram(const Quad* quads, std::size_t count) {
@@ -657,6 +666,7 @@ void Sdl2Backend::drawWithProgram(const Quad* quads, std::size_t count) {
     }
     target.clip = clipPixels_;
     programs_->draw(quads, count, corners_.data(), target, [](const TextureHandle* t) { return raw(t); });
+    drew();
 }
 
 void Sdl2Backend::drawBatch(const Quad* quads, std::size_t count) {
@@ -696,6 +706,16 @@ void Sdl2Backend::drawBatch(const Quad* quads, std::size_t count) {
     }
     SDL_RenderGeometry(renderer_, tex, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
                        static_cast<int>(indices_.size()));
+    drew();
+}
+
+void Sdl2Backend::drew() {
+    if (finishScene_ == nullptr || ++drawsInScene_ < kDrawsPerScene) return;
+    drawsInScene_ = 0;
+    // SDL's queue to GL, then the scene rasterised: the next draw begins a
+    // new scene in the blocks of this one.
+    SDL_RenderFlush(renderer_);
+    finishScene_();
 }
 
 void Sdl2Backend::applyClip(const Rect* world) {
@@ -726,6 +746,7 @@ void Sdl2Backend::onBeginRenderTarget(TextureHandle& target, Size size, Color4B 
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(renderer_);
+    drew();
 }
 
 void Sdl2Backend::onEndRenderTarget() {
@@ -758,6 +779,8 @@ bool Sdl2Backend::writeScreenshot(const std::string& path) {
 }
 
 void Sdl2Backend::present() {
+    // Presenting rasterises the scene.
+    drawsInScene_ = 0;
     if (subBuffer_) {
         SDL_RenderFlush(renderer_);
         void* display = subBuffer_->display();

@@ -83,6 +83,17 @@ public:
     // Whether the window is updated by rectangles (only what a frame changed
     // reaches it); otherwise each drawn frame is presented whole.
     bool presentsByRectangles() const { return subBuffer_ != nullptr; }
+    // The software rasteriser (llvmpipe) gathers draws into a scene that it
+    // rasterises when flushed, and frees the scene's memory only when the
+    // next scene begins. A draw that changes texture, blend, clip or program
+    // stores a copy of the rasteriser's state there (about 32 KB, one 64 KB
+    // block of the scene), so a frame of a hundred such draws (the home
+    // port's) held some 7 MB from one frame to the next. On it, every
+    // kDrawsPerScene draws are rasterised before the next go (which then
+    // reuse the blocks); the pixels are the same.
+    static constexpr int kDrawsPerScene = 8;
+    // Whether the backend hands its draws to the driver in such scenes.
+    bool drawsInScenes() const { return finishScene_ != nullptr; }
     double wallClock() const override;
     double monotonicSeconds() const override;
     void waitUntil(double monotonic) override;
@@ -209,6 +220,11 @@ private:
     std::optional<std::array<int, 4>> clipPixels_;  // the clip in force, pixels of the target
     std::vector<Vec2> corners_;
     void drawWithProgram(const Quad* quads, std::size_t count);
+
+    void (*finishScene_)() = nullptr;  // glFinish, where the driver is llvmpipe
+    int drawsInScene_ = 0;
+    // Called after each draw handed to SDL.
+    void drew();
 };
 
 }  // namespace kh::engine

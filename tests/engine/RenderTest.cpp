@@ -6,6 +6,8 @@
 #include <SDL_image.h>
 #include <SDL_opengl.h>
 
+#include <malloc.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -289,6 +291,54 @@ TEST(SdlRender, EveryTextureTheBackendMakesHasTheOnePixelFormat) {
     EXPECT_EQ(SDL_GetPixelFormatName(Sdl2Backend::pixelFormat(*picture)), one) << "a picture";
     EXPECT_EQ(SDL_GetPixelFormatName(Sdl2Backend::pixelFormat(*target)), one) << "a render target";
     EXPECT_EQ(SDL_GetPixelFormatName(Sdl2Backend::pixelFormat(*line)), one) << "a glyph line";
+}
+
+// The software rasteriser gathers draws into a scene and frees what the
+// scene took only when the next one begins; each draw that changes texture
+// or clip stores a copy of the rasteriser's state there (a 64 KB block).
+// A hundred such draws leave it holding the blocks of a few of them only.
+TEST(SdlRender, TheRasteriserHoldsTheBlocksOfAFewDrawsOfAHundred) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's allocator is not the heap measured here";
+#endif
+    std::string error;
+    auto sdl = smallWindow(error);
+    ASSERT_NE(sdl, nullptr) << error;
+    auto getString = reinterpret_cast<const GLubyte*(APIENTRY*)(GLenum)>(SDL_GL_GetProcAddress("glGetString"));
+    const GLubyte* renderer = getString != nullptr ? getString(GL_RENDERER) : nullptr;
+    if (renderer == nullptr || std::string_view(reinterpret_cast<const char*>(renderer)).find("llvmpipe") != 0)
+        GTEST_SKIP() << "not drawn by the software rasteriser here";
+    SDL_Renderer* sdlRenderer = SDL_GetRenderer(SDL_GL_GetCurrentWindow());
+    ASSERT_NE(sdlRenderer, nullptr);
+
+    std::vector<std::unique_ptr<TextureHandle>> textures;
+    for (std::uint8_t shade : {60, 200}) {
+        ImageData image{16, 16, std::vector<std::uint8_t>(16 * 16 * 4, shade)};
+        textures.push_back(sdl->createTexture(image));
+    }
+    // Quads of alternate textures, each its own draw; SDL's queue then goes
+    // to GL, so the heap holds the scene they are in.
+    auto draw = [&](int draws) {
+        for (int i = 0; i < draws; ++i) {
+            Quad q;
+            q.texture = textures[static_cast<std::size_t>(i) % 2].get();
+            q.color = {255, 255, 255, 255};
+            const float x = static_cast<float>(i % 20) * 20, y = static_cast<float>(i / 20) * 20;
+            q.v[0] = {{x, y}, 0, 1};
+            q.v[1] = {{x + 16, y}, 1, 1};
+            q.v[2] = {{x, y + 16}, 0, 0};
+            q.v[3] = {{x + 16, y + 16}, 1, 0};
+            sdl->drawQuad(q);
+        }
+        sdl->flush();
+        SDL_RenderFlush(sdlRenderer);
+        return mallinfo2().uordblks;
+    };
+    draw(100);
+    const std::size_t afterOne = draw(1);
+    const std::size_t afterHundred = draw(100);
+    const double heldBlocks = (static_cast<double>(afterHundred) - static_cast<double>(afterOne)) / (64 * 1024);
+    EXPECT_LT(heldBlocks, 2 * Sdl2Backend::kDrawsPerScene) << "blocks held for 100 draws of alternate textures";
 }
 
 // The fonts of texts no longer shown close once more than a few are open,
