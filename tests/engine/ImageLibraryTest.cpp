@@ -6,11 +6,11 @@
 
 #include <atomic>
 #include <chrono>
-#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "MappedLibraries.h"
 #include "TestPaths.h"
 #include "engine/Sdl2Backend.h"
 
@@ -19,16 +19,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// A library file whose name holds `part` is mapped into this process.
-bool mapped(const std::string& part) {
-    std::ifstream maps("/proc/self/maps");
-    std::string line;
-    while (std::getline(maps, line))
-        if (line.find(part) != std::string::npos) return true;
-    return false;
+bool imageLibrariesMapped() {
+    return kh::test::libraryMapped("/libSDL2_image") || kh::test::libraryMapped("/libtiff.so");
 }
-
-bool imageLibrariesMapped() { return mapped("/libSDL2_image") || mapped("/libtiff.so"); }
 
 std::unique_ptr<Sdl2Backend> hiddenWindow(std::string& error) {
     Sdl2Options opts;

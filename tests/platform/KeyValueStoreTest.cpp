@@ -6,11 +6,11 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <fstream>
 #include <string>
 #include <thread>
 
 #include "FullDiskVfs.h"
+#include "MappedLibraries.h"
 #include "TempDir.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
@@ -23,13 +23,7 @@ using namespace std::chrono_literals;
 namespace {
 
 // SQLite's file is mapped into this process.
-bool sqliteMapped() {
-    std::ifstream maps("/proc/self/maps");
-    std::string line;
-    while (std::getline(maps, line))
-        if (line.find("/libsqlite3.so") != std::string::npos) return true;
-    return false;
-}
+bool sqliteMapped() { return kh::test::libraryMapped("/libsqlite3.so"); }
 
 // The bytes SQLite has allocated, asked of the library the store loaded.
 long long sqliteMemoryUsed() {
