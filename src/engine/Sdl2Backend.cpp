@@ -27,10 +27,34 @@
 #include "engine/SdlMixerAudio.h"
 #include "engine/Utf8.h"
 #include "platform/Log.h"
+#include "platform/SharedLibrary.h"
 
 namespace kh::engine {
 
+// SDL_image and its codec libraries (TIFF, WebP, JPEG, JBIG, LERC, deflate:
+// 0.6 MiB resident, mapped by nothing else of the client) are loaded while
+// pictures are decoded and unloaded when none has been for a while.
+struct Sdl2Backend::ImageLibrary {
+    ImageLibrary() {
+        library.bind(Init, "IMG_Init");
+        library.bind(Quit, "IMG_Quit");
+        library.bind(Load, "IMG_Load");
+        library.bind(SavePNG, "IMG_SavePNG");
+        if (library.usable()) Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    }
+    ~ImageLibrary() {
+        if (library.usable() && !library.kept()) Quit();
+    }
+    platform::SharedLibrary library{"libSDL2_image-2.0.so.0"};
+    decltype(&IMG_Init) Init = nullptr;
+    decltype(&IMG_Quit) Quit = nullptr;
+    decltype(&IMG_Load) Load = nullptr;
+    decltype(&IMG_SavePNG) SavePNG = nullptr;
+};
+
 namespace {
+
+platform::LoadedWhileHeld<Sdl2Backend::ImageLibrary> imageLibrary;
 
 // A texture can outlive its backend (a scene or sprite kept after the
 // engine): the renderer frees its textures when it goes, so such a handle
@@ -168,7 +192,6 @@ std::unique_ptr<Sdl2Backend> Sdl2Backend::create(const Sdl2Options& options, std
     }
     std::unique_ptr<Sdl2Backend> b(new Sdl2Backend());
     b->options_ = options;
-    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     if (TTF_Init() != 0) platform::logError(std::string("TTF_Init: ") + TTF_GetError());
     // Nothing is depth-tested: a window without a depth buffer spares one of
     // its size (SDL asks for 16 bits unless told).
@@ -266,7 +289,10 @@ Sdl2Backend::~Sdl2Backend() {
     if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
     if (window_ != nullptr) SDL_DestroyWindow(window_);
     TTF_Quit();
-    IMG_Quit();
+    {
+        std::lock_guard lock(imageMutex_);
+        image_.reset();  // a decode still running holds its own
+    }
     SDL_Quit();
 }
 
@@ -294,6 +320,7 @@ void Sdl2Backend::pollEvents(std::vector<InputEvent>& out) {
     // Input is read once a frame, drawn or not.
     ++frameNumber_;
     closeIdleFonts();
+    unloadIdleImageLibrary();
     SDL_Event e;
     int ww = 1, wh = 1;
     SDL_GetWindowSize(window_, &ww, &wh);
@@ -357,14 +384,51 @@ void Sdl2Backend::pollEvents(std::vector<InputEvent>& out) {
 void Sdl2Backend::startTextInput() { SDL_StartTextInput(); }
 void Sdl2Backend::stopTextInput() { SDL_StopTextInput(); }
 
-bool Sdl2Backend::decodeImage(const std::string& path, ImageData& out, std::string& error) const {
-    SDL_Surface* s = IMG_Load(path.c_str());
-    if (s == nullptr) {
-        error = IMG_GetError();
-        return false;
+std::shared_ptr<const Sdl2Backend::ImageLibrary> Sdl2Backend::holdImageLibrary(std::string& error) const {
+    std::lock_guard lock(imageMutex_);
+    if (!image_) image_ = imageLibrary.acquire(error);
+    if (!image_) return nullptr;
+    ++imageUses_;
+    return image_;
+}
+
+void Sdl2Backend::releaseImageLibrary() const {
+    std::lock_guard lock(imageMutex_);
+    --imageUses_;
+    imageLastUse_ = std::chrono::steady_clock::now();
+}
+
+void Sdl2Backend::unloadIdleImageLibrary() {
+    std::shared_ptr<const ImageLibrary> going;
+    {
+        std::lock_guard lock(imageMutex_);
+        if (!image_ || imageUses_ > 0 || std::chrono::steady_clock::now() - imageLastUse_ < imageIdleUnload_) return;
+        going = std::move(image_);
     }
-    const bool ok = toImage(s, out, error);
-    SDL_FreeSurface(s);
+    // Unloaded here, outside the lock.
+}
+
+void Sdl2Backend::setImageIdleUnload(std::chrono::milliseconds after) {
+    std::lock_guard lock(imageMutex_);
+    imageIdleUnload_ = after;
+}
+
+bool Sdl2Backend::holdsImageLibrary() const {
+    std::lock_guard lock(imageMutex_);
+    return image_ != nullptr;
+}
+
+bool Sdl2Backend::decodeImage(const std::string& path, ImageData& out, std::string& error) const {
+    const auto image = holdImageLibrary(error);
+    if (!image) return false;
+    bool ok = false;
+    if (SDL_Surface* s = image->Load(path.c_str())) {
+        ok = toImage(s, out, error);
+        SDL_FreeSurface(s);
+    } else {
+        error = IMG_GetError();
+    }
+    releaseImageLibrary();
     return ok;
 }
 
@@ -771,9 +835,12 @@ bool Sdl2Backend::writeScreenshot(const std::string& path) {
     if (s == nullptr) return false;
     SDL_RenderSetClipRect(renderer_, nullptr);
     clipPixels_.reset();
-    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, s->pixels, s->pitch) == 0 &&
-              IMG_SavePNG(s, path.c_str()) == 0;
-    if (!ok) platform::logError(std::string("screenshot: ") + SDL_GetError());
+    std::string error;
+    const auto image = holdImageLibrary(error);
+    bool ok = image && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, s->pixels, s->pitch) == 0 &&
+              image->SavePNG(s, path.c_str()) == 0;
+    if (!ok) platform::logError("screenshot: " + (image ? std::string(SDL_GetError()) : error));
+    if (image) releaseImageLibrary();
     SDL_FreeSurface(s);
     return ok;
 }

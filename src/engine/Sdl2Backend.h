@@ -24,9 +24,11 @@
 // (SdlGlPrograms.h); other renderers have none and say so.
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <utility>
@@ -101,7 +103,17 @@ public:
     void startTextInput() override;
     void stopTextInput() override;
 
+    // Pictures are decoded, and screenshots written, by SDL_image (and the
+    // codec libraries it brings), loaded for that and unloaded when nothing
+    // was decoded for imageIdleUnload (checked as a frame reads its input).
+    // The texture cache decodes on threads of its own: the library stays
+    // while any decode runs. Safe on any thread.
     bool decodeImage(const std::string& path, ImageData& out, std::string& error) const override;
+    static constexpr std::chrono::milliseconds kImageIdleUnload{5000};
+    void setImageIdleUnload(std::chrono::milliseconds after);
+    // SDL_image is loaded for this backend (a decode runs, or ran within imageIdleUnload).
+    bool holdsImageLibrary() const;
+    struct ImageLibrary;  // SDL_image's functions, while loaded
     std::unique_ptr<TextureHandle> createTexture(const ImageData& image) override;
     std::unique_ptr<TextureHandle> createRenderTarget(int width, int height) override;
     void setTextureFilter(TextureHandle& texture, bool linear) override;
@@ -210,6 +222,15 @@ private:
     std::map<std::pair<std::string, int>, OpenFont> fonts_;
     std::uint64_t frameNumber_ = 0;
     void closeIdleFonts();
+    // SDL_image while held, with the decodes running in it, under imageMutex_.
+    std::shared_ptr<const ImageLibrary> holdImageLibrary(std::string& error) const;
+    void releaseImageLibrary() const;
+    void unloadIdleImageLibrary();
+    mutable std::mutex imageMutex_;
+    mutable std::shared_ptr<const ImageLibrary> image_;
+    mutable int imageUses_ = 0;
+    mutable std::chrono::steady_clock::time_point imageLastUse_{};
+    std::chrono::milliseconds imageIdleUnload_ = kImageIdleUnload;
     std::optional<std::string> defaultFontFile_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     std::unique_ptr<TextMetrics> metrics_;

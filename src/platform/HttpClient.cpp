@@ -2,17 +2,15 @@
 
 #include <arpa/inet.h>
 #include <curl/curl.h>
-#include <dlfcn.h>
 
 #include <algorithm>
 #include <exception>
-#include <mutex>
 #include <string>
-#include <type_traits>
 #include <utility>
 
 #include "platform/Log.h"
 #include "platform/OpenSsl.h"
+#include "platform/SharedLibrary.h"
 
 namespace kh::platform {
 
@@ -21,6 +19,33 @@ namespace kh::platform {
 // run and unloaded when the clients have had none for a while, so the game
 // idle at its home port holds none of them.
 struct HttpClient::Curl {
+    Curl() {
+        library.bind(global_init, "curl_global_init");
+        library.bind(global_cleanup, "curl_global_cleanup");
+        library.bind(multi_init, "curl_multi_init");
+        library.bind(multi_cleanup, "curl_multi_cleanup");
+        library.bind(multi_add_handle, "curl_multi_add_handle");
+        library.bind(multi_remove_handle, "curl_multi_remove_handle");
+        library.bind(multi_perform, "curl_multi_perform");
+        library.bind(multi_info_read, "curl_multi_info_read");
+        library.bind(multi_poll, "curl_multi_poll");
+        library.bind(easy_init, "curl_easy_init");
+        library.bind(easy_cleanup, "curl_easy_cleanup");
+        library.bind(easy_setopt, "curl_easy_setopt");
+        library.bind(easy_getinfo, "curl_easy_getinfo");
+        library.bind(easy_strerror, "curl_easy_strerror");
+        library.bind(slist_append, "curl_slist_append");
+        library.bind(slist_free_all, "curl_slist_free_all");
+        if (!library.usable()) return;
+        initialised = global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+        if (!initialised) library.fail("it cannot be initialised");
+    }
+    ~Curl() {
+        if (initialised && !library.kept()) global_cleanup();
+    }
+
+    SharedLibrary library{"libcurl.so.4"};
+    bool initialised = false;
     decltype(&curl_global_init) global_init = nullptr;
     decltype(&curl_global_cleanup) global_cleanup = nullptr;
     decltype(&curl_multi_init) multi_init = nullptr;
@@ -37,33 +62,16 @@ struct HttpClient::Curl {
     decltype(&curl_easy_strerror) easy_strerror = nullptr;
     decltype(&curl_slist_append) slist_append = nullptr;
     decltype(&curl_slist_free_all) slist_free_all = nullptr;
-    void* library = nullptr;
 };
 
 namespace {
 
 using Curl = HttpClient::Curl;
 
-std::mutex curlMutex;
-std::weak_ptr<const Curl> loadedCurl;  // under curlMutex
 // libcurl looks names up on a thread of its own; a transfer given up before
 // its lookup ended leaves that thread to finish in libcurl's code, so from
-// then on the library is never unloaded.
-bool curlPinned = false;  // under curlMutex
-
-void unloadCurl(Curl* curl) {
-    std::lock_guard lock(curlMutex);
-    if (!curlPinned) {
-        curl->global_cleanup();
-        dlclose(curl->library);
-    }
-    delete curl;
-}
-
-void pinCurl() {
-    std::lock_guard lock(curlMutex);
-    curlPinned = true;
-}
+// then on the library is never unloaded (pin()).
+LoadedWhileHeld<Curl> curlLibrary;
 
 // Whether the URL names its host by address (127.0.0.1, [::1]): libcurl then
 // looks nothing up, and starts no thread for it.
@@ -83,51 +91,7 @@ bool hostIsAddress(const std::string& url) {
 std::shared_ptr<const Curl> acquireCurl(std::string& error) {
     // libcurl sets up OpenSSL as it initialises.
     initOpenSsl();
-    std::lock_guard lock(curlMutex);
-    if (auto held = loadedCurl.lock()) return held;
-    void* lib = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
-    if (lib == nullptr) {
-        const char* why = dlerror();
-        error = std::string("libcurl: ") + (why != nullptr ? why : "cannot be loaded");
-        return nullptr;
-    }
-    auto curl = std::make_unique<Curl>();
-    curl->library = lib;
-    bool all = true;
-    auto bind = [&](auto& fn, const char* name) {
-        fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(lib, name));
-        if (fn == nullptr && all) {
-            all = false;
-            error = std::string("libcurl: no ") + name;
-        }
-    };
-    bind(curl->global_init, "curl_global_init");
-    bind(curl->global_cleanup, "curl_global_cleanup");
-    bind(curl->multi_init, "curl_multi_init");
-    bind(curl->multi_cleanup, "curl_multi_cleanup");
-    bind(curl->multi_add_handle, "curl_multi_add_handle");
-    bind(curl->multi_remove_handle, "curl_multi_remove_handle");
-    bind(curl->multi_perform, "curl_multi_perform");
-    bind(curl->multi_info_read, "curl_multi_info_read");
-    bind(curl->multi_poll, "curl_multi_poll");
-    bind(curl->easy_init, "curl_easy_init");
-    bind(curl->easy_cleanup, "curl_easy_cleanup");
-    bind(curl->easy_setopt, "curl_easy_setopt");
-    bind(curl->easy_getinfo, "curl_easy_getinfo");
-    bind(curl->easy_strerror, "curl_easy_strerror");
-    bind(curl->slist_append, "curl_slist_append");
-    bind(curl->slist_free_all, "curl_slist_free_all");
-    if (all && curl->global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
-        all = false;
-        error = "libcurl: it cannot be initialised";
-    }
-    if (!all) {
-        dlclose(lib);
-        return nullptr;
-    }
-    std::shared_ptr<const Curl> held(curl.release(), [](const Curl* c) { unloadCurl(const_cast<Curl*>(c)); });
-    loadedCurl = held;
-    return held;
+    return curlLibrary.acquire(error);
 }
 
 CURLM* asMulti(void* p) { return static_cast<CURLM*>(p); }
@@ -324,7 +288,7 @@ void HttpClient::release(Transfer& t) {
         const bool abandoned = !t.finished || t.result == CURLE_OPERATION_TIMEDOUT;
         if (t.attached && abandoned && !hostIsAddress(t.request.url)) {
             curl_off_t lookup = 0;
-            if (curl_->easy_getinfo(t.easy, CURLINFO_NAMELOOKUP_TIME_T, &lookup) != CURLE_OK || lookup <= 0) pinCurl();
+            if (curl_->easy_getinfo(t.easy, CURLINFO_NAMELOOKUP_TIME_T, &lookup) != CURLE_OK || lookup <= 0) curlLibrary.pin();
         }
         if (t.attached) curl_->multi_remove_handle(asMulti(multi_), t.easy);
         curl_->easy_cleanup(t.easy);

@@ -8,28 +8,78 @@
 
 #include "platform/Files.h"
 #include "platform/Log.h"
+#include "platform/SharedLibrary.h"
 #include "platform/TextCaps.h"
 
 namespace kh::platform {
 
+// SQLite (1.2 MiB of code once run) is loaded while a store starts or
+// writes, and unloaded when the stores have written nothing for a while.
+struct KeyValueStore::Sqlite {
+    Sqlite() {
+        library.bind(config, "sqlite3_config");
+        library.bind(open_v2, "sqlite3_open_v2");
+        library.bind(close_v2, "sqlite3_close");
+        library.bind(db_config, "sqlite3_db_config");
+        library.bind(busy_timeout, "sqlite3_busy_timeout");
+        library.bind(exec, "sqlite3_exec");
+        library.bind(free, "sqlite3_free");
+        library.bind(errstr, "sqlite3_errstr");
+        library.bind(errmsg, "sqlite3_errmsg");
+        library.bind(errcode, "sqlite3_errcode");
+        library.bind(prepare_v2, "sqlite3_prepare_v2");
+        library.bind(step, "sqlite3_step");
+        library.bind(reset, "sqlite3_reset");
+        library.bind(finalize, "sqlite3_finalize");
+        library.bind(bind_text, "sqlite3_bind_text");
+        library.bind(column_text, "sqlite3_column_text");
+        library.bind(column_bytes, "sqlite3_column_bytes");
+        // The store is a few pages: SQLite's page cache grows with the pages
+        // it reads instead of starting each connection with a block of 20
+        // (86 KB). Set before SQLite's first use after it is loaded; when it
+        // is in use already (loaded by another part of the process) it is
+        // refused and changes nothing.
+        if (library.usable()) config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0);
+    }
+
+    SharedLibrary library{"libsqlite3.so.0"};
+    decltype(&sqlite3_config) config = nullptr;
+    decltype(&sqlite3_open_v2) open_v2 = nullptr;
+    decltype(&sqlite3_close) close_v2 = nullptr;
+    decltype(&sqlite3_db_config) db_config = nullptr;
+    decltype(&sqlite3_busy_timeout) busy_timeout = nullptr;
+    decltype(&sqlite3_exec) exec = nullptr;
+    decltype(&sqlite3_free) free = nullptr;
+    decltype(&sqlite3_errstr) errstr = nullptr;
+    decltype(&sqlite3_errmsg) errmsg = nullptr;
+    decltype(&sqlite3_errcode) errcode = nullptr;
+    decltype(&sqlite3_prepare_v2) prepare_v2 = nullptr;
+    decltype(&sqlite3_step) step = nullptr;
+    decltype(&sqlite3_reset) reset = nullptr;
+    decltype(&sqlite3_finalize) finalize = nullptr;
+    decltype(&sqlite3_bind_text) bind_text = nullptr;
+    decltype(&sqlite3_column_text) column_text = nullptr;
+    decltype(&sqlite3_column_bytes) column_bytes = nullptr;
+};
+
 namespace {
+
+using Sqlite = KeyValueStore::Sqlite;
+
+LoadedWhileHeld<Sqlite> sqliteLibrary;
 
 // The one table of the store, made when the file has none.
 constexpr const char* kCreateTable = "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)";
 
 // Runs a statement; its result code (SQLITE_OK on success), logged when it fails.
-int exec(sqlite3* db, const char* sql) {
+int exec(const Sqlite& sql3, sqlite3* db, const char* sql) {
     char* err = nullptr;
-    int rc = sqlite3_exec(db, sql, nullptr, nullptr, &err);
+    int rc = sql3.exec(db, sql, nullptr, nullptr, &err);
     if (rc != SQLITE_OK) {
-        logError(std::string("KeyValueStore: ") + sql + ": " + (err ? err : sqlite3_errstr(rc)));
-        sqlite3_free(err);
+        logError(std::string("KeyValueStore: ") + sql + ": " + (err ? err : sql3.errstr(rc)));
+        sql3.free(err);
     }
     return rc;
-}
-
-void bindText(sqlite3_stmt* st, int index, std::string_view text) {
-    sqlite3_bind_text(st, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
 }
 
 // Only these say the file itself is bad; every other failure (a full disk,
@@ -66,22 +116,37 @@ std::filesystem::path asideName(const std::filesystem::path& file) {
     }
 }
 
-// The store is a few pages: SQLite's page cache grows with the pages it reads
-// instead of starting each connection with a block of 20 (86 KB). Set before
-// SQLite's first use; later it is refused and changes nothing.
-void sizeCacheToTheStore() {
-    static const bool done = sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0) == SQLITE_OK;
-    (void)done;
+// Reads every row of the kv table of db into values; false when it cannot
+// be read (the result code in rc).
+bool readRows(const Sqlite& sql3, sqlite3* db, std::map<std::string, std::string, std::less<>>& values, int& rc) {
+    sqlite3_stmt* all = nullptr;
+    rc = sql3.prepare_v2(db, "SELECT key, value FROM kv", -1, &all, nullptr);
+    if (rc != SQLITE_OK) return false;
+    while ((rc = sql3.step(all)) == SQLITE_ROW) {
+        const auto* key = reinterpret_cast<const char*>(sql3.column_text(all, 0));
+        const auto keyBytes = static_cast<std::size_t>(sql3.column_bytes(all, 0));
+        const auto* text = reinterpret_cast<const char*>(sql3.column_text(all, 1));
+        // A value longer than any the client writes is damage or a hostile
+        // copy: only its start is held (its cut is logged when read).
+        const auto bytes = static_cast<std::size_t>(sql3.column_bytes(all, 1));
+        values[std::string(key ? key : "", keyBytes)] = std::string(text ? text : "", std::min(bytes, kMaxListBytes + 4));
+    }
+    sql3.finalize(all);
+    if (rc != SQLITE_DONE) return false;
+    rc = SQLITE_OK;
+    return true;
 }
 
 }  // namespace
 
 KeyValueStore::KeyValueStore(std::filesystem::path file, const char* vfs) : file_(std::move(file)), vfs_(vfs) {
-    sizeCacheToTheStore();
     std::error_code ec;
     if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
-    const Opened opened = open();
+    lastUse_ = std::chrono::steady_clock::now();
+    Opened opened = open();
+    if (opened == Opened::Ok) opened = readValues();
     if (opened == Opened::Ok) return;
+    if (opened == Opened::NoLibrary) return;
     if (opened == Opened::Unwritable) {
         logError("KeyValueStore: " + file_.string() +
                  " cannot be written (is the disk full?); its values are read, changes are kept until the client exits");
@@ -91,6 +156,23 @@ KeyValueStore::KeyValueStore(std::filesystem::path file, const char* vfs) : file
     }
     // The file is damaged: keep it aside for inspection and start with an empty store.
     logError("KeyValueStore: " + file_.string() + " is damaged; it is kept aside and an empty store starts");
+    setAside();
+    values_.clear();
+    if (open() != Opened::Ok) logError("KeyValueStore: cannot create " + file_.string() + "; values will not be kept");
+}
+
+KeyValueStore::~KeyValueStore() {
+    // The file was opened for writing this run: its write-ahead log is
+    // copied into it and removed as the store ends, as when the store held
+    // its file all along (a copy of the file alone then holds every value).
+    if (logPending_ && db_ == nullptr && !readOnly_ && usable_) open();
+    if (db_ != nullptr) sqlite_->db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    close();
+}
+
+void KeyValueStore::setAside() {
+    close();
+    std::error_code ec;
     std::filesystem::rename(file_, asideName(file_), ec);
     if (ec) std::filesystem::remove(file_, ec);
     for (const char* suffix : {"-wal", "-shm", "-journal"}) {
@@ -99,35 +181,44 @@ KeyValueStore::KeyValueStore(std::filesystem::path file, const char* vfs) : file
         std::filesystem::remove(side, ec);
     }
     wasReset_ = true;
-    if (open() != Opened::Ok) logError("KeyValueStore: cannot create " + file_.string() + "; values will not be kept");
-}
-
-KeyValueStore::~KeyValueStore() {
-    closeStatements();
-    if (db_ != nullptr) sqlite3_close(db_);
 }
 
 void KeyValueStore::closeStatements() {
-    sqlite3_finalize(select_);
-    sqlite3_finalize(upsert_);
-    sqlite3_finalize(delete_);
-    select_ = upsert_ = delete_ = nullptr;
+    if (!sqlite_) return;
+    sqlite_->finalize(upsert_);
+    sqlite_->finalize(delete_);
+    upsert_ = delete_ = nullptr;
+}
+
+void KeyValueStore::close() {
+    closeStatements();
+    if (db_ != nullptr) sqlite_->close_v2(db_);
+    db_ = nullptr;
+    sqlite_.reset();
+}
+
+void KeyValueStore::poll() {
+    if (sqlite_ && std::chrono::steady_clock::now() - lastUse_ >= idleUnload_) close();
 }
 
 bool KeyValueStore::prepareStatements() {
-    return sqlite3_prepare_v2(db_, "SELECT value FROM kv WHERE key = ?1", -1, &select_, nullptr) == SQLITE_OK &&
-           sqlite3_prepare_v2(db_,
-                              "INSERT INTO kv (key, value) VALUES (?1, ?2) "
-                              "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
-                              -1, &upsert_, nullptr) == SQLITE_OK &&
-           sqlite3_prepare_v2(db_, "DELETE FROM kv WHERE key = ?1", -1, &delete_, nullptr) == SQLITE_OK;
+    return sqlite_->prepare_v2(db_,
+                               "INSERT INTO kv (key, value) VALUES (?1, ?2) "
+                               "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
+                               -1, &upsert_, nullptr) == SQLITE_OK &&
+           sqlite_->prepare_v2(db_, "DELETE FROM kv WHERE key = ?1", -1, &delete_, nullptr) == SQLITE_OK;
 }
 
 KeyValueStore::Opened KeyValueStore::open() {
+    std::string why;
+    if (!sqlite_) sqlite_ = sqliteLibrary.acquire(why);
+    if (!sqlite_) {
+        logError("KeyValueStore: " + why + "; values will not be kept");
+        return Opened::NoLibrary;
+    }
+    const Sqlite& sql3 = *sqlite_;
     auto fail = [this](int rc) {
-        closeStatements();
-        sqlite3_close(db_);
-        db_ = nullptr;
+        close();
         return isDamage(rc) ? Opened::Damaged : Opened::Unwritable;
     };
     // The store holds the device's login code: its file and the side files
@@ -142,93 +233,131 @@ KeyValueStore::Opened KeyValueStore::open() {
             Files::keepPrivate(side);
         }
     };
-    int rc = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, vfs_);
+    int rc = sql3.open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, vfs_);
     if (rc != SQLITE_OK) return fail(rc);
     keepPrivate();
-    sqlite3_busy_timeout(db_, 200);
+    sql3.busy_timeout(db_, 200);
+    // Closing the file when the store goes idle leaves the write-ahead log to
+    // the next open (or the automatic checkpoint of a later commit) instead of
+    // copying it back with a sync that would stall the frame.
+    sql3.db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     // WAL with NORMAL sync: a commit reaches the operating system before the
     // call returns, so it survives a crash of the process, without an fsync per
     // write that would stall a frame.
     for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL", kCreateTable}) {
-        rc = exec(db_, sql);
+        rc = exec(sql3, db_, sql);
         if (rc != SQLITE_OK) return fail(rc);
     }
     keepPrivate();
     // A damaged file can open and still fail on the first real read.
     sqlite3_stmt* check = nullptr;
-    rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr);
+    rc = sql3.prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr);
     if (rc == SQLITE_OK) {
-        rc = sqlite3_step(check);
+        rc = sql3.step(check);
         if (rc == SQLITE_ROW)
-            rc = std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok"
+            rc = std::string_view(reinterpret_cast<const char*>(sql3.column_text(check, 0))) == "ok"
                      ? SQLITE_OK
                      : SQLITE_CORRUPT;
     }
-    sqlite3_finalize(check);
+    sql3.finalize(check);
     if (rc != SQLITE_OK) return fail(rc);
-    if (!prepareStatements()) return fail(sqlite3_errcode(db_));
+    if (!prepareStatements()) return fail(sql3.errcode(db_));
+    usable_ = true;
+    logPending_ = true;
     return Opened::Ok;
 }
 
+KeyValueStore::Opened KeyValueStore::readValues() {
+    int rc = SQLITE_OK;
+    if (readRows(*sqlite_, db_, values_, rc)) return Opened::Ok;
+    logError(std::string("KeyValueStore: read failed: ") + sqlite_->errstr(rc));
+    values_.clear();
+    close();
+    usable_ = false;
+    return isDamage(rc) ? Opened::Damaged : Opened::Unwritable;
+}
+
 bool KeyValueStore::openSnapshot() {
-    // The values are copied from the file, opened read-only, into a store in
-    // memory; nothing is written to the file or beside it. A read-only open
-    // that needs the shared-memory side file falls back to reading the main
-    // file alone.
-    sqlite3* source = nullptr;
+    // The values are read from the file, opened read-only, and held; nothing
+    // is written to the file or beside it. A read-only open that needs the
+    // shared-memory side file falls back to reading the main file alone.
+    std::string why;
+    sqlite_ = sqliteLibrary.acquire(why);
+    if (!sqlite_) return false;
+    const Sqlite& sql3 = *sqlite_;
     std::error_code ec;
     if (std::filesystem::exists(file_, ec)) {
         for (const char* query : {"?mode=ro", "?mode=ro&immutable=1"}) {
             const std::string uri = "file:" + uriPath(file_) + query;
-            if (sqlite3_open_v2(uri.c_str(), &source, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, vfs_) == SQLITE_OK &&
-                sqlite3_exec(source, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) == SQLITE_OK)
+            sqlite3* source = nullptr;
+            std::map<std::string, std::string, std::less<>> read;
+            int rc = SQLITE_OK;
+            const bool ok = sql3.open_v2(uri.c_str(), &source, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, vfs_) == SQLITE_OK &&
+                            sql3.exec(source, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) == SQLITE_OK;
+            // A file with no table yet holds no values.
+            if (ok && !readRows(sql3, source, read, rc)) read.clear();
+            sql3.close_v2(source);
+            if (ok) {
+                values_ = std::move(read);
                 break;
-            sqlite3_close(source);
-            source = nullptr;
+            }
         }
     }
-    if (sqlite3_open_v2(":memory:", &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
-        sqlite3_close(source);
-        sqlite3_close(db_);
-        db_ = nullptr;
-        return false;
-    }
-    if (source != nullptr) {
-        if (sqlite3_backup* copy = sqlite3_backup_init(db_, "main", source, "main")) {
-            sqlite3_backup_step(copy, -1);
-            sqlite3_backup_finish(copy);
-        }
-        sqlite3_close(source);
-    }
-    if (exec(db_, kCreateTable) != SQLITE_OK ||
-        !prepareStatements()) {
-        closeStatements();
-        sqlite3_close(db_);
-        db_ = nullptr;
-        return false;
-    }
+    // Nothing more is read from or written to the file this run.
+    sqlite_.reset();
+    usable_ = true;
     return true;
 }
 
-std::optional<std::string> KeyValueStore::get(std::string_view key) const {
-    if (db_ == nullptr) return std::nullopt;
-    sqlite3_reset(select_);
-    bindText(select_, 1, key);
-    std::optional<std::string> out;
-    int rc = sqlite3_step(select_);
-    if (rc == SQLITE_ROW) {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select_, 0));
-        // A value longer than any the client writes is damage or a hostile
-        // copy: the client reads only its start (never inside a character).
-        const auto bytes = static_cast<std::size_t>(sqlite3_column_bytes(select_, 0));
-        out = std::string(text ? text : "", std::min(bytes, kMaxListBytes + 4));
-        if (capUtf8(*out, kMaxListBytes))
-            logWarning("KeyValueStore: the value of " + std::string(key) + " is " + std::to_string(bytes) +
-                       " bytes, read as its first " + std::to_string(out->size()));
-    } else if (rc != SQLITE_DONE) {
-        logError(std::string("KeyValueStore: read failed: ") + sqlite3_errmsg(db_));
+bool KeyValueStore::connect() {
+    lastUse_ = std::chrono::steady_clock::now();
+    if (db_ != nullptr) return true;
+    const Opened opened = open();
+    if (opened == Opened::Ok) return true;
+    // Damaged since the start: set aside and replaced by the values held.
+    if (opened == Opened::Damaged) {
+        logError("KeyValueStore: " + file_.string() + " is damaged; it is kept aside and the values are written anew");
+        setAside();
+        if (open() == Opened::Ok && writeHeld()) return true;
+        close();
     }
-    sqlite3_reset(select_);
+    // A store that could be opened at the start stays usable: its values
+    // are held, and a later write tries the file again.
+    usable_ = true;
+    logError("KeyValueStore: cannot open " + file_.string() + "; the write is not kept");
+    return false;
+}
+
+bool KeyValueStore::writeHeld() {
+    if (exec(*sqlite_, db_, "BEGIN") != SQLITE_OK) return false;
+    for (const auto& [key, value] : values_)
+        if (!step(upsert_, key, &value)) {
+            exec(*sqlite_, db_, "ROLLBACK");
+            return false;
+        }
+    return exec(*sqlite_, db_, "COMMIT") == SQLITE_OK;
+}
+
+bool KeyValueStore::step(sqlite3_stmt* statement, std::string_view key, const std::string* value) {
+    const Sqlite& sql3 = *sqlite_;
+    sql3.reset(statement);
+    sql3.bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    if (value != nullptr)
+        sql3.bind_text(statement, 2, value->data(), static_cast<int>(value->size()), SQLITE_TRANSIENT);
+    const int rc = sql3.step(statement);
+    sql3.reset(statement);
+    if (rc == SQLITE_DONE) return true;
+    logError(std::string("KeyValueStore: write failed: ") + sql3.errmsg(db_));
+    return false;
+}
+
+std::optional<std::string> KeyValueStore::get(std::string_view key) const {
+    const auto it = values_.find(key);
+    if (it == values_.end()) return std::nullopt;
+    std::string out = it->second;
+    if (capUtf8(out, kMaxListBytes))
+        logWarning("KeyValueStore: the value of " + std::string(key) + " is over " +
+                   std::to_string(kMaxListBytes) + " bytes, read as its first " + std::to_string(out.size()));
     return out;
 }
 
@@ -238,18 +367,17 @@ std::string KeyValueStore::getStringForKey(std::string_view key, std::string_vie
 }
 
 bool KeyValueStore::setStringForKey(std::string_view key, std::string_view value) {
-    if (db_ == nullptr) return false;
-    sqlite3_reset(upsert_);
-    bindText(upsert_, 1, key);
-    bindText(upsert_, 2, value);
-    int rc = sqlite3_step(upsert_);
-    sqlite3_reset(upsert_);
-    if (rc != SQLITE_DONE) {
-        logError(std::string("KeyValueStore: write failed: ") + sqlite3_errmsg(db_));
+    if (!usable_) return false;
+    // Held for this run; not kept when the file cannot be written.
+    if (readOnly_) {
+        values_[std::string(key)] = std::string(value);
         return false;
     }
-    // Held for this run; not kept when the file cannot be written.
-    return !readOnly_;
+    if (!connect()) return false;
+    const std::string text(value);
+    if (!step(upsert_, key, &text)) return false;
+    values_[std::string(key)] = std::string(text, 0, std::min(text.size(), kMaxListBytes + 4));
+    return true;
 }
 
 bool KeyValueStore::getBoolForKey(std::string_view key, bool fallback) const {
@@ -264,15 +392,18 @@ bool KeyValueStore::setBoolForKey(std::string_view key, bool value) {
     return setStringForKey(key, value ? "true" : "false");
 }
 
-bool KeyValueStore::hasKey(std::string_view key) const { return get(key).has_value(); }
+bool KeyValueStore::hasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
 
 bool KeyValueStore::removeKey(std::string_view key) {
-    if (db_ == nullptr) return false;
-    sqlite3_reset(delete_);
-    bindText(delete_, 1, key);
-    int rc = sqlite3_step(delete_);
-    sqlite3_reset(delete_);
-    return rc == SQLITE_DONE && !readOnly_;
+    if (!usable_) return false;
+    const auto it = values_.find(key);
+    if (readOnly_) {
+        if (it != values_.end()) values_.erase(it);
+        return false;
+    }
+    if (!connect() || !step(delete_, key, nullptr)) return false;
+    if (const auto held = values_.find(key); held != values_.end()) values_.erase(held);
+    return true;
 }
 
 }  // namespace kh::platform

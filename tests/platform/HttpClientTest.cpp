@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "DevServerProcess.h"
+#include "MappedLibraries.h"
 #include "TempDir.h"
 #include "platform/UrlEncode.h"
 
@@ -39,13 +40,7 @@ bool pollUntil(HttpClient& client, Done done, std::chrono::milliseconds limit = 
 }
 
 // libcurl's file is mapped into this process.
-bool curlMapped() {
-    std::ifstream maps("/proc/self/maps");
-    std::string line;
-    while (std::getline(maps, line))
-        if (line.find("/libcurl.so") != std::string::npos) return true;
-    return false;
-}
+bool curlMapped() { return kh::test::libraryMapped("/libcurl.so"); }
 
 class HttpClientTest : public ::testing::Test {
 protected:

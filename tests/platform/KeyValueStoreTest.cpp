@@ -1,12 +1,16 @@
 #include "platform/KeyValueStore.h"
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <string>
+#include <thread>
 
 #include "FullDiskVfs.h"
+#include "MappedLibraries.h"
 #include "TempDir.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
@@ -14,6 +18,34 @@
 
 using kh::platform::KeyValueStore;
 using kh::test::TempDir;
+using namespace std::chrono_literals;
+
+namespace {
+
+// SQLite's file is mapped into this process.
+bool sqliteMapped() { return kh::test::libraryMapped("/libsqlite3.so"); }
+
+// The bytes SQLite has allocated, asked of the library the store loaded.
+long long sqliteMemoryUsed() {
+    void* lib = dlopen("libsqlite3.so.0", RTLD_NOW | RTLD_NOLOAD);
+    if (lib == nullptr) return 0;
+    auto used = reinterpret_cast<long long (*)()>(dlsym(lib, "sqlite3_memory_used"));
+    const long long bytes = used != nullptr ? used() : 0;
+    dlclose(lib);
+    return bytes;
+}
+
+// Polls the store until it has let SQLite go.
+bool pollUntilIdle(KeyValueStore& store) {
+    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    while (store.holdsLibrary() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(5ms);
+        store.poll();
+    }
+    return !store.holdsLibrary();
+}
+
+}  // namespace
 
 TEST(KeyValueStore, StringsAndBooleans) {
     TempDir dir;
@@ -42,7 +74,7 @@ TEST(KeyValueStore, ASmallStoreHoldsLittleOfSqlitesMemory) {
     KeyValueStore store(dir / "kv.db");
     for (int i = 0; i < 20; ++i) EXPECT_TRUE(store.setStringForKey("key" + std::to_string(i), std::string(100, 'v')));
     EXPECT_EQ(store.getStringForKey("key7"), std::string(100, 'v'));
-    EXPECT_LT(sqlite3_memory_used(), 80 * 1024);
+    EXPECT_LT(sqliteMemoryUsed(), 80 * 1024);
 }
 
 TEST(KeyValueStore, AHugeValueIsReadAsItsStartOnly) {
@@ -157,4 +189,100 @@ TEST(KeyValueStore, AStoreSetAsideIsNeverOverwrittenByAnother) {
     { KeyValueStore store(file); }
     EXPECT_EQ(bytesOf(dir / "kv.db.corrupt"), first);
     EXPECT_EQ(bytesOf(dir / "kv.db.corrupt.1"), second);
+}
+
+// The idle game holds none of SQLite: the store loads it to start and to
+// write, and lets it go once it has written nothing for its idle time. Reads
+// need no SQLite; a value written stays in the file after the library went.
+TEST(KeyValueStore, SqliteIsLoadedWhileTheStoreWritesAndUnloadedWhenIdle) {
+    TempDir dir;
+    const auto file = dir / "kv.db";
+    ASSERT_FALSE(sqliteMapped()) << "loaded before any store";
+    {
+        KeyValueStore store(file);
+        EXPECT_TRUE(store.holdsLibrary());
+        ASSERT_TRUE(store.setStringForKey("OpenIdKey", "player-7"));
+        store.poll();
+        EXPECT_TRUE(sqliteMapped()) << "kept for the idle time after a write";
+
+        store.setIdleUnload(50ms);
+        ASSERT_TRUE(pollUntilIdle(store));
+        EXPECT_FALSE(sqliteMapped());
+        EXPECT_TRUE(store.isOpen());
+        EXPECT_EQ(store.getStringForKey("OpenIdKey"), "player-7");
+        EXPECT_TRUE(store.hasKey("OpenIdKey"));
+        EXPECT_FALSE(store.getBoolForKey("CG_IS_PLAYED"));
+        EXPECT_FALSE(sqliteMapped()) << "a read loads the library";
+
+        EXPECT_TRUE(store.setBoolForKey("CG_IS_PLAYED", true));
+        EXPECT_TRUE(sqliteMapped());
+        EXPECT_TRUE(store.removeKey("OpenIdKey"));
+        EXPECT_TRUE(store.setStringForKey("CdnNo", "3"));
+        ASSERT_TRUE(pollUntilIdle(store));
+        EXPECT_FALSE(sqliteMapped());
+        EXPECT_EQ(store.getStringForKey("CdnNo"), "3");
+    }
+    EXPECT_FALSE(sqliteMapped());
+    KeyValueStore again(file);
+    EXPECT_FALSE(again.wasReset());
+    EXPECT_EQ(again.getStringForKey("CdnNo"), "3");
+    EXPECT_TRUE(again.getBoolForKey("CG_IS_PLAYED"));
+    EXPECT_FALSE(again.hasKey("OpenIdKey"));
+}
+
+// A write the disk refuses is reported and changes nothing, whether the store
+// still had its file open or had closed it while idle; once the disk takes
+// writes again, so does the store.
+TEST(KeyValueStore, AWriteTheDiskRefusesIsReportedAndChangesNothing) {
+    for (const bool idle : {false, true}) {
+        SCOPED_TRACE(idle ? "the store was idle" : "the store had just written");
+        TempDir dir;
+        const auto file = dir / "kv.db";
+        kh::test::FullDisk disk(false, false);
+        std::vector<std::string> errors;
+        kh::platform::ScopedLogSink sink([&](kh::platform::LogLevel level, std::string_view text) {
+            if (level == kh::platform::LogLevel::Error) errors.emplace_back(text);
+        });
+        {
+            KeyValueStore store(file, kh::test::FullDisk::kName);
+            ASSERT_TRUE(store.setStringForKey("CdnNo", "1"));
+            if (idle) {
+                store.setIdleUnload(0ms);
+                ASSERT_TRUE(pollUntilIdle(store));
+            }
+            kh::test::FullDisk::full = true;
+            EXPECT_FALSE(store.setStringForKey("CdnNo", "2"));
+            EXPECT_FALSE(store.removeKey("CdnNo"));
+            EXPECT_FALSE(errors.empty());
+            EXPECT_FALSE(store.readOnly());
+            EXPECT_EQ(store.getStringForKey("CdnNo"), "1");
+
+            kh::test::FullDisk::full = false;
+            EXPECT_TRUE(store.setStringForKey("server", "North Sea"));
+        }
+        KeyValueStore again(file);
+        EXPECT_EQ(again.getStringForKey("CdnNo"), "1");
+        EXPECT_EQ(again.getStringForKey("server"), "North Sea");
+    }
+}
+
+// A file damaged while the store was idle is set aside at the next write and
+// replaced by one holding every value of the store.
+TEST(KeyValueStore, AFileDamagedWhileIdleIsReplacedWithTheValuesHeld) {
+    TempDir dir;
+    const auto file = dir / "kv.db";
+    KeyValueStore store(file);
+    ASSERT_TRUE(store.setStringForKey("OpenIdKey", "player-7"));
+    store.setIdleUnload(0ms);
+    ASSERT_TRUE(pollUntilIdle(store));
+    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(dir / (std::string("kv.db") + suffix));
+    dir.write("kv.db", std::string(4096, '\x5a'));
+
+    EXPECT_TRUE(store.setStringForKey("CdnNo", "3"));
+    EXPECT_TRUE(store.wasReset());
+    EXPECT_TRUE(std::filesystem::exists(dir / "kv.db.corrupt"));
+    KeyValueStore again(file);
+    EXPECT_FALSE(again.wasReset());
+    EXPECT_EQ(again.getStringForKey("OpenIdKey"), "player-7");
+    EXPECT_EQ(again.getStringForKey("CdnNo"), "3");
 }

@@ -122,8 +122,12 @@ void Client::buildEnvironment() {
             scenes.showPlaceholder("connected to the local server - the home port comes next");
     });
 
-    // HTTP and downloads deliver their results from this poll, once a frame.
-    scheduler.scheduleUpdate([&http](float) { http.poll(); });
+    // HTTP and downloads deliver their results from this poll, once a frame;
+    // the store lets SQLite go once it has been idle for a while.
+    scheduler.scheduleUpdate([&http, &store](float) {
+        http.poll();
+        store.poll();
+    });
 }
 
 void scheduleOnEngine(AppEnvironment& env, engine::Engine& engine) {
