@@ -65,10 +65,10 @@ const Config_LocaleText& locale() {
     static Config_LocaleText& texts = []() -> Config_LocaleText& {
         auto& t = set.add<Config_LocaleText>();
         const char* plain[] = {"1", "2", "3", "10", "12", "007", "-1", "a", "", "123456789"};
-        for (const char* id : plain) t.data[Config_LocaleText::getKey("fuzz", 10, id)] = std::string("text of ") + id;
-        t.data[Config_LocaleText::getKey("fuzz", 10, "4")] = std::string("a longer text with a break{n}and <b>markup</b>");
-        t.data[Config_LocaleText::getKey("fuzz", 10, "5")] = ConfigList{"x", "y"};
-        t.data[Config_LocaleText::getKey("fuzz", 11, "1")] = std::string("another column");
+        for (const char* id : plain) t.data.set(Config_LocaleText::getKey("fuzz", 10, id), std::string("text of ") + id);
+        t.data.set(Config_LocaleText::getKey("fuzz", 10, "4"), "a longer text with a break{n}and <b>markup</b>");
+        t.data.set(Config_LocaleText::getKey("fuzz", 10, "5"), ConfigList{"x", "y"});
+        t.data.set(Config_LocaleText::getKey("fuzz", 11, "1"), "another column");
         return t;
     }();
     return texts;
@@ -123,8 +123,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         KH_FUZZ_CHECK(row->flag == (toint(field(9)) != 0));
 
         const std::string titleKey = Config_LocaleText::getKey("fuzz", 10, field(1).text);
-        const ConfigField* entry = locale().entry(titleKey);
-        KH_FUZZ_CHECK(row->title == (entry != nullptr ? Config_LocaleText::text(*entry) : locale().lang(titleKey)));
+        const KeyValueTable::Entry* entry = locale().entry(titleKey);
+        KH_FUZZ_CHECK(row->title == (entry != nullptr ? locale().text(*entry) : locale().lang(titleKey)));
 
         const Field raw = field(11);
         ConfigField expected = std::string(raw.text);

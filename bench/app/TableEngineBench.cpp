@@ -159,7 +159,7 @@ void BM_TableEngineParseAndConvert(benchmark::State& state) {
     // Every row's localised name exists, as in the shipped data.
     auto& locale = set.add<Config_LocaleText>();
     for (int r = 1; r <= 5000; ++r)
-        locale.data[Config_LocaleText::getKey("wide", 2, r)] = "The name of wide row number " + std::to_string(r);
+        locale.data.set(Config_LocaleText::getKey("wide", 2, r), "The name of wide row number " + std::to_string(r));
     for (auto _ : state) {
         library::LoadContext ctx;
         ctx.fileName = "wide";

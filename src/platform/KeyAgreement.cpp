@@ -2,7 +2,9 @@
 
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
+#include <sys/random.h>
 
+#include <cerrno>
 #include <memory>
 
 #include "platform/OpenSsl.h"
@@ -25,19 +27,25 @@ using CtxPtr = std::unique_ptr<EVP_PKEY_CTX, CtxFree>;
 void wipe(Key32& key) { OPENSSL_cleanse(key.data(), key.size()); }
 
 bool KeyAgreement::generate() {
-    initOpenSsl();
-    clear();
-    CtxPtr ctx(EVP_PKEY_CTX_new_id(EVP_PKEY_X25519, nullptr));
-    EVP_PKEY* raw = nullptr;
-    if (!ctx || EVP_PKEY_keygen_init(ctx.get()) != 1 || EVP_PKEY_keygen(ctx.get(), &raw) != 1) return false;
-    key_ = raw;
-    std::size_t pubLen = public_.size();
-    if (EVP_PKEY_get_raw_public_key(key_, public_.data(), &pubLen) != 1 || pubLen != public_.size()) {
-        clear();
-        return false;
+    // An X25519 private key is 32 random bytes (the scalar is clamped where it
+    // is used). They come straight from the system's random source: OpenSSL's
+    // own key generation would first set up its random generators, 0.12 MiB
+    // kept for the rest of the run for the one key a connection makes.
+    Key32 secret{};
+    std::size_t got = 0;
+    while (got < secret.size()) {
+        const ssize_t n = getrandom(secret.data() + got, secret.size() - got, 0);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            wipe(secret);
+            clear();
+            return false;
+        }
+        got += static_cast<std::size_t>(n);
     }
-    hasKey_ = true;
-    return true;
+    const bool made = setPrivateKey(secret);
+    wipe(secret);
+    return made;
 }
 
 bool KeyAgreement::setPrivateKey(const Key32& key) {

@@ -26,7 +26,7 @@
 
 namespace kh::test {
 
-using ShippedTextFile = std::map<std::string, ConfigField>;
+using ShippedTextFile = KeyValueTable;
 
 // The entries of one shipped English texts file (one of kLocaleTextFiles), as
 // the client's loader reads them; read once.
@@ -46,8 +46,7 @@ inline const ShippedTextFile& shippedTextFile(std::string_view file) {
 inline const Config_LocaleText& shippedEnglish() {
     static const Config_LocaleText texts = [] {
         Config_LocaleText t;
-        for (const char* file : kLocaleTextFiles)
-            for (const auto& [key, entry] : shippedTextFile(file)) t.data[key] = entry;
+        for (const char* file : kLocaleTextFiles) t.data.merge(shippedTextFile(file));
         return t;
     }();
     return texts;
@@ -57,11 +56,10 @@ inline const Config_LocaleText& shippedEnglish() {
 // `prefixes`, or all of them) into the running Config_LocaleText.
 inline void loadShippedFile(std::string_view file, std::initializer_list<std::string> prefixes = {}) {
     auto& data = Config_LocaleText::instance().data;
-    for (const auto& [key, entry] : shippedTextFile(file)) {
-        bool wanted = prefixes.size() == 0;
-        for (const auto& p : prefixes) wanted = wanted || key.starts_with(p);
-        if (wanted) data[key] = entry;
-    }
+    const KeyValueTable& shipped = shippedTextFile(file);
+    if (prefixes.size() == 0) return data.merge(shipped);
+    for (const auto& p : prefixes)
+        for (const auto& entry : shipped.withPrefix(p)) data.set(shipped.key(entry), shipped.field(entry));
 }
 
 // Every shipped English text, put into the running Config_LocaleText as the

@@ -218,7 +218,7 @@ public:
 
     // A table file under the config folder (two header lines, then rows).
     void table(const std::string& name, const std::string& rows) { files["config/" + name] = "h\nh\n" + rows; }
-    void text(const std::string& key, const std::string& value) { Config_LocaleText::instance().data[key] = value; }
+    void text(const std::string& key, const std::string& value) { Config_LocaleText::instance().data.set(key, value); }
     // What an English player reads for a key: its shipped text (the test
     // fails when the key has none).
     std::string text(const std::string& key) const { return kh::test::english(key); }

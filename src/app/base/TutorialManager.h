@@ -1,7 +1,9 @@
 #pragma once
 // The tutorial manager, as far as the start-up needs it: loading it builds a
 // message registry of its own (so the registry and the whole message set come
-// up at its place in the module order). The guided
+// up at its place in the module order). It keeps its ProtocolMgr, not that
+// first registry: the login builds the connection's registry in its place, and
+// the first one, which never receives handlers, is then let go. The guided
 // tutorial itself comes with the tutorial's own module.
 //
 // Header only: it sits above the shell layer (it needs the registry), so only
@@ -17,13 +19,16 @@ namespace kh {
 class TutorialManager : public Module<TutorialManager> {
 public:
     // Needs a live ProtocolSlot.
-    TutorialManager() : registry(mgr_.GetPkgMap()) {}
+    TutorialManager() = default;
+
+    // The registry the tutorial's ProtocolMgr reaches: the latest built (the
+    // connection's, once the login made it).
+    std::shared_ptr<PkgMap> registry() const { return mgr_.GetPkgMap(); }
 
 private:
     ProtocolMgr mgr_;
 
 public:
-    std::shared_ptr<PkgMap> registry;
     bool first = false;  // true while the first-start demo runs
     bool isSocket = false;
     int ticks = 0;

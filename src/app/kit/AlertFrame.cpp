@@ -34,8 +34,8 @@ std::string lang(const std::string& key) {
 // Captions handed over as localisation keys ("alert_ok") are looked up;
 // texts that are no key stay as they are.
 std::string localised(const std::string& text) {
-    const auto& data = Config_LocaleText::instance().data;
-    return data.find(text) != data.end() ? Config_LocaleText::instance().lang(text) : text;
+    const auto& texts = Config_LocaleText::instance();
+    return texts.entry(text) != nullptr ? texts.lang(text) : text;
 }
 
 void setText(LayoutNode* parent, const std::string& name, const std::string& text) {

@@ -629,7 +629,7 @@ const std::string& localeKey(const LoadContext& ctx, int column, const Field& fi
     Config_LocaleText::getKeyInto(ctx.keyBuffer, ctx.fileName, column, first.text);
     return ctx.keyBuffer;
 }
-void checkLocaleKey(const LoadContext& ctx, const std::string& key, const ConfigField* entry) {
+void checkLocaleKey(const LoadContext& ctx, const std::string& key, const KeyValueTable::Entry* entry) {
     if (ctx.issues != nullptr && entry == nullptr) ctx.issues->missingLocaleKeys.push_back(key);
 }
 // The load's index of a localised column, made on first use.
@@ -643,16 +643,9 @@ const LoadContext::LocaleColumn& localeIndex(const LoadContext& ctx, int column)
         Config_LocaleText::getKeyInto(ctx.keyBuffer, ctx.fileName, column, {});
         const std::string_view prefix = ctx.keyBuffer;
         const auto& data = ctx.locale->data;
-        const auto first = data.lower_bound(prefix);
-        // The keys that start with the prefix end before the prefix with
-        // its last character raised (the prefix ends in '_').
-        std::string past(prefix);
-        ++past.back();
-        const auto last = data.lower_bound(past);
-        const auto count = static_cast<std::size_t>(std::distance(first, last));
-        index->slots.resize(std::bit_ceil(std::max<std::size_t>(count * 2, 8)));
-        for (auto it = first; it != last; ++it)
-            index->add(std::string_view(it->first).substr(prefix.size()), &it->second);
+        const auto entries = data.withPrefix(prefix);
+        index->slots.resize(std::bit_ceil(std::max<std::size_t>(entries.size() * 2, 8)));
+        for (const auto& e : entries) index->add(data.key(e).substr(prefix.size()), &e);
     }
     return *index;
 }
@@ -728,8 +721,8 @@ bool sameId(std::string_view a, std::string_view b) {
 
 // The entry of `id` in an index's slots, probed from slot `at` on (its
 // hash's slot).
-const ConfigField* probeFrom(const decltype(LoadContext::LocaleColumn::slots)& slots, std::size_t at,
-                             std::string_view id) {
+const KeyValueTable::Entry* probeFrom(const decltype(LoadContext::LocaleColumn::slots)& slots, std::size_t at,
+                                      std::string_view id) {
     const std::size_t mask = slots.size() - 1;
     for (std::size_t i = at;; i = (i + 1) & mask) {
         if (slots[i].second == nullptr) return nullptr;
@@ -738,7 +731,7 @@ const ConfigField* probeFrom(const decltype(LoadContext::LocaleColumn::slots)& s
 }
 }  // namespace
 
-void LoadContext::LocaleColumn::add(std::string_view id, const ConfigField* entry) {
+void LoadContext::LocaleColumn::add(std::string_view id, const KeyValueTable::Entry* entry) {
     const std::size_t mask = slots.size() - 1;
     for (std::size_t i = idHash(id) & mask;; i = (i + 1) & mask) {
         if (slots[i].second == nullptr || sameId(slots[i].first, id)) {
@@ -748,7 +741,7 @@ void LoadContext::LocaleColumn::add(std::string_view id, const ConfigField* entr
     }
 }
 
-const ConfigField* LoadContext::LocaleColumn::find(std::string_view id) const {
+const KeyValueTable::Entry* LoadContext::LocaleColumn::find(std::string_view id) const {
     if (slots.empty()) return nullptr;
     return probeFrom(slots, idHash(id) & (slots.size() - 1), id);
 }
@@ -757,9 +750,9 @@ namespace {
 // The text of a localisation entry. Most entries are plain texts without
 // markup or line breaks, which stand as they are: one copy, nothing to
 // process.
-void entryText(std::string& out, const ConfigField& entry) {
-    if (const auto* plain = std::get_if<std::string>(&entry); plain != nullptr && !hasMarkup(*plain)) out = *plain;
-    else out = Config_LocaleText::text(entry);
+void entryText(std::string& out, const Config_LocaleText& locale, const KeyValueTable::Entry& entry) {
+    if (const std::string_view plain = locale.data.text(entry); !entry.isList() && !hasMarkup(plain)) out.assign(plain);
+    else out = locale.text(entry);
 }
 // The text of a cell whose entry the localisation tables lack: its key, or
 // what the locale gives for a missing key.
@@ -773,9 +766,9 @@ std::string missingText(const LoadContext& ctx, int column, const Field& first) 
 
 std::string localisedText(const LoadContext& ctx, int column, const Field& first) {
     if (ctx.locale != nullptr) {
-        if (const ConfigField* entry = localeIndex(ctx, column).find(first.text)) {
+        if (const KeyValueTable::Entry* entry = localeIndex(ctx, column).find(first.text)) {
             std::string out;
-            entryText(out, *entry);
+            entryText(out, *ctx.locale, *entry);
             return out;
         }
     }
@@ -791,8 +784,8 @@ std::string localisedText(const LoadContext& ctx, int column, const Field& first
 // A run of lines at once, in steps that each fetch ahead what the next step
 // reads (the index slot of each id, then the key and entry it holds, then
 // the entry's text), so that the memory waits of the lines overlap rather
-// than come one after the other: every entry lives in its own node of the
-// localisation map, and most texts in their own allocation.
+// than come one after the other: the slots, the entries and their texts
+// stand in three places apart.
 void localisedTexts(const LoadContext& ctx, int column, const LineBlock& lines, std::size_t first,
                     std::size_t count, std::string* const* outs) {
     if (ctx.locale == nullptr) {
@@ -813,14 +806,14 @@ void localisedTexts(const LoadContext& ctx, int column, const LineBlock& lines, 
         KH_PREFETCH(slots[at[i]].first.data());
         KH_PREFETCH(slots[at[i]].second);
     }
-    const ConfigField* entries[detail::kColumnRun];
+    const auto& data = ctx.locale->data;
+    const KeyValueTable::Entry* entries[detail::kColumnRun];
     for (std::size_t i = 0; i < count; ++i) {
         entries[i] = probeFrom(slots, at[i], ids[i]);
-        if (entries[i] != nullptr)
-            if (const auto* plain = std::get_if<std::string>(entries[i])) KH_PREFETCH(plain->data());
+        if (entries[i] != nullptr) KH_PREFETCH(data.text(*entries[i]).data());
     }
     for (std::size_t i = 0; i < count; ++i) {
-        if (entries[i] != nullptr) entryText(*outs[i], *entries[i]);
+        if (entries[i] != nullptr) entryText(*outs[i], *ctx.locale, *entries[i]);
         else *outs[i] = missingText(ctx, column, lines.field(first + i, 1));
     }
 }

@@ -38,6 +38,7 @@
 
 #include "app/tables/TableList.h"
 #include "app/shell/managers/ConfigTable.h"
+#include "app/shell/managers/KeyValueTable.h"
 #include "platform/ModuleSet.h"
 
 namespace kh {
@@ -342,9 +343,9 @@ struct LoadContext {
         int column = 0;
         // Open addressing by row id: a power of two of slots, at least twice
         // the ids, so that the index is made with one allocation.
-        std::vector<std::pair<std::string_view, const ConfigField*>> slots;
-        void add(std::string_view id, const ConfigField* entry);
-        const ConfigField* find(std::string_view id) const;
+        std::vector<std::pair<std::string_view, const KeyValueTable::Entry*>> slots;
+        void add(std::string_view id, const KeyValueTable::Entry* entry);
+        const KeyValueTable::Entry* find(std::string_view id) const;
     };
     mutable std::vector<LocaleColumn> localeColumns;
 };

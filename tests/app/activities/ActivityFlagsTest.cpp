@@ -127,9 +127,9 @@ TEST_F(ActivityFlagsTest, OpenRequestsAreTakenByTheFirstReply) {
 // hours west of UTC reads an event of the server's zone (8) ten hours earlier.
 TEST_F(ActivityFlagsTest, TheDateRangeReadsTheDevicesCalendar) {
     auto& texts = w.modules->add<Config_LocaleText>();
-    texts.data["panel_seven_day_comment_1"] = std::string("/");
-    texts.data["panel_seven_day_comment_2"] = std::string("");
-    texts.data["panel_reward_txt_comment_oil_2_4"] = std::string(" until #0#:00");
+    texts.data.set("panel_seven_day_comment_1", std::string("/"));
+    texts.data.set("panel_seven_day_comment_2", std::string(""));
+    texts.data.set("panel_reward_txt_comment_oil_2_4", std::string(" until #0#:00"));
     w.clock->setDeviceOffset(ServerClock::fixedOffset(-2 * 3600));
     SwitchRecord r;
     r.serverStart = serverLocal(2026, 5, 4, 12);

@@ -53,9 +53,9 @@ TEST(ReplyConventions, TheResultFieldIsFoundUnderEachOfItsNames) {
 TEST(ReplyConventions, AToastOfPrefixAndCodeShowsItsTextOrItsFamilysGeneralText) {
     ReplyWorld w;
     auto& texts = Config_LocaleText::instance().data;
-    texts["panel_rename_txt_1"] = ConfigField(std::string("Name taken"));
-    texts["panel_rename_txt_default"] = ConfigField(std::string("The name could not be changed"));
-    texts["ui_campBattle_optError_default"] = ConfigField(std::string("The war order was refused"));
+    texts.set("panel_rename_txt_1", ConfigField(std::string("Name taken")));
+    texts.set("panel_rename_txt_default", ConfigField(std::string("The name could not be changed")));
+    texts.set("ui_campBattle_optError_default", ConfigField(std::string("The war order was refused")));
     toastCode("panel_rename_txt_", 1);
     toastCode("panel_rename_txt_", 7);
     toastCode("ui_campBattle_optError", 9);

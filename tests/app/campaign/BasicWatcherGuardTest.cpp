@@ -122,8 +122,8 @@ TEST(GuardReplies, AFailedStageNamesTheStageFromTheHeldGuardData) {
         ReplyWorld w{families::campaign()};
         w.readShippedTexts();
         auto& texts = Config_LocaleText::instance();
-        texts.data["panel_oilfiled_skip_5"] = std::string("skip #0# (best)");
-        texts.data["panel_oilfiled_skip_4"] = std::string("stage #0#");
+        texts.data.set("panel_oilfiled_skip_5", std::string("skip #0# (best)"));
+        texts.data.set("panel_oilfiled_skip_4", std::string("stage #0#"));
         msg::DseEnterGuard data;
         data.set_curstage(c.cur);
         data.set_maxstage(c.max);

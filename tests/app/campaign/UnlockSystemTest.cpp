@@ -122,8 +122,8 @@ TEST(StoryTalk, EachTouchShowsTheNextLineAndTheLastClosesIt) {
     auto& engine = *w.engine;
     engine.director().step(1.0f / 30);
     w.tables.file("campaignData.txt", cells(17, {{1, "1"}, {16, "|1|2|1"}, {17, "talk"}}) + cells(17, {{1, "2"}, {16, "|1"}}));
-    w.tables.locale.data["Config_campaignData_16_1"] = ConfigList{"one", "two", "#FF0000three#"};
-    w.tables.locale.data["Config_campaignData_16_2"] = ConfigList{};
+    w.tables.locale.data.set("Config_campaignData_16_1", ConfigList{"one", "two", "#FF0000three#"});
+    w.tables.locale.data.set("Config_campaignData_16_2", ConfigList{});
     ASSERT_EQ(UnlockSystem::campaignTalk(1).lines.size(), 3u);
     int done = 0;
     w.unlock().Campaign_talk(1, [&done] { ++done; });

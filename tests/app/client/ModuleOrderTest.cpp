@@ -11,6 +11,8 @@
 #include "app/kit/GlobalSystem.h"
 #include "app/tables/TableEngine.h"
 #include "app/client/KeelHaven.h"
+#include "app/connection/IODefines.h"
+#include "app/connection/Transport.h"
 #include "app/login/LoginSystem.h"
 #include "app/shell/core/Config.h"
 #include "app/protocol/ProtocolMgr.h"
@@ -46,10 +48,26 @@ TEST(ModuleOrder, LoadTimeEffectsComeInOrderBetweenTheTwoLines) {
     // The tutorial manager's registry is the one in the slot, with the message set in it.
     ASSERT_NE(TutorialManager::find(), nullptr);
     ASSERT_NE(ProtocolSlot::find(), nullptr);
-    EXPECT_EQ(TutorialManager::instance().registry, ProtocolSlot::instance().pkgMap);
-    EXPECT_NE(TutorialManager::instance().registry, nullptr);
+    EXPECT_EQ(TutorialManager::instance().registry(), ProtocolSlot::instance().pkgMap);
+    EXPECT_NE(TutorialManager::instance().registry(), nullptr);
     ASSERT_NE(LoginSystem::find(), nullptr);
     EXPECT_GT(LoginSystem::instance().GOOGLE_ANALYZER_LOADER_TIME, 0);
+}
+
+// The registry the tutorial manager builds as it loads never receives
+// handlers: once the login builds the connection's, only that one lives, and
+// it is the one the tutorial reaches.
+TEST(ModuleOrder, TheTutorialManagersFirstRegistryIsLetGoOnceTheLoginBuildsTheConnections) {
+    test::AppWorld world;
+    world.boot();
+    std::weak_ptr<PkgMap> first = ProtocolSlot::instance().pkgMap;
+    ASSERT_FALSE(first.expired());
+    ASSERT_EQ(Transport::find(), nullptr);
+    IODefines::instance().server_port = 9;  // nothing listens
+    ASSERT_TRUE(LoginSystem::instance().connectGame(0.1));
+    ASSERT_NE(Transport::find(), nullptr);
+    EXPECT_TRUE(first.expired());
+    EXPECT_EQ(TutorialManager::instance().registry().get(), &Transport::instance().pkgMap());
 }
 
 TEST(ModuleOrder, SecondLoadDoesNothingAndATwiceNamedModuleLoadsOnce) {

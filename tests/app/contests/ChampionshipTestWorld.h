@@ -58,7 +58,7 @@ private:
             std::ifstream texts(std::string(kh::test::sourceDir()) + "/res/normal/localization/en/localText.txt");
             for (std::string line; std::getline(texts, line);)
                 if (const auto tab = line.find('\t'); tab != std::string::npos)
-                    Config_LocaleText::instance().data[line.substr(0, tab)] = line.substr(tab + 1);
+                    Config_LocaleText::instance().data.set(line.substr(0, tab), line.substr(tab + 1));
         };
         return o;
     }

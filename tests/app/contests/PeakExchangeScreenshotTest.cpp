@@ -22,7 +22,7 @@ TEST(PeakExchangeScreenshot, TheExchangeWithItsRowAndThePointsHeld) {
     std::ifstream texts(std::string(kh::test::sourceDir()) + "/res/normal/localization/en/configLocalText.txt");
     for (std::string line; std::getline(texts, line);)
         if (const auto tab = line.find('\t'); tab != std::string::npos)
-            Config_LocaleText::instance().data[line.substr(0, tab)] = line.substr(tab + 1);
+            Config_LocaleText::instance().data.set(line.substr(0, tab), line.substr(tab + 1));
     w.deliver<msg::DseUserTeamData>("battleachive: 240");
     ASSERT_TRUE(DianFengTiaozhanDHPanel::open());
     ASSERT_FALSE(w.framed());

@@ -48,9 +48,9 @@ TEST(RushHourScreenshot, TheShop) {
     w.table("item.txt", "1001\tSmall Gold Pack\n1002\tLarge Gold Pack\n1010\tRepair Kit\n");
     // The goods' names as the shipped configuration texts give them.
     auto& texts = Config_LocaleText::instance().data;
-    texts["Config_item_1_1001"] = "Small Gold Pack";
-    texts["Config_item_1_1002"] = "Large Gold Pack";
-    texts["Config_item_1_1010"] = "Repair Kit";
+    texts.set("Config_item_1_1001", "Small Gold Pack");
+    texts.set("Config_item_1_1002", "Large Gold Pack");
+    texts.set("Config_item_1_1010", "Repair Kit");
     GuiManager::initStart();
     w.clockAt(1798761600 + 2 * 86400 + 12 * 3600);
     PlayerOptData::instance().setRush_honor(200);

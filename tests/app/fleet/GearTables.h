@@ -41,7 +41,7 @@ public:
         }
         return out + "\n";
     }
-    void text(const std::string& key, const std::string& value) { Config_LocaleText::instance().data[key] = value; }
+    void text(const std::string& key, const std::string& value) { Config_LocaleText::instance().data.set(key, value); }
 
     std::map<std::string, std::string> files;
     LibraryManager& libraries;

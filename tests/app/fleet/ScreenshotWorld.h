@@ -53,7 +53,7 @@ inline void loadTexts(const std::filesystem::path& path) {
     std::string line;
     while (std::getline(in, line)) {
         auto tab = line.find('\t');
-        if (tab != std::string::npos) Config_LocaleText::instance().data[line.substr(0, tab)] = line.substr(tab + 1);
+        if (tab != std::string::npos) Config_LocaleText::instance().data.set(line.substr(0, tab), line.substr(tab + 1));
     }
 }
 

@@ -15,13 +15,13 @@ class AlertTest : public UiTest {
 protected:
     AlertTest() {
         auto& t = Config_LocaleText::instance().data;
-        t["alert_ok"] = std::string("OK");
-        t["alert_cancel"] = std::string("Cancel");
-        t["alert_title"] = std::string("Notice");
-        t["alert_conectFail"] = std::string("Connection failed");
-        t["alert_restart"] = std::string("Restart");
-        t["alert_content"] = std::string("Retry");
-        t["alert_update"] = std::string("Update of #0#");
+        t.set("alert_ok", std::string("OK"));
+        t.set("alert_cancel", std::string("Cancel"));
+        t.set("alert_title", std::string("Notice"));
+        t.set("alert_conectFail", std::string("Connection failed"));
+        t.set("alert_restart", std::string("Restart"));
+        t.set("alert_content", std::string("Retry"));
+        t.set("alert_update", std::string("Update of #0#"));
     }
     std::shared_ptr<AlertFrame> open() { return AlertFrame::current(); }
     std::string text(const char* name) { return open()->layout->getChildAs<Label>(name)->getString(); }

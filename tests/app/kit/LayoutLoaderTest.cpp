@@ -307,7 +307,7 @@ TEST_F(LayoutTest, NodeKindsAndTheirAttributes) {
 // A caption written as a shipped text key shows its text; placeholders and
 // written-out captions stand as they are.
 TEST_F(LayoutTest, ACaptionWrittenAsATextKeyShowsItsText) {
-    Config_LocaleText::instance().data["panel_rename_title"] = std::string("Rename");
+    Config_LocaleText::instance().data.set("panel_rename_title", std::string("Rename"));
     auto root = build("captions", R"(
     { name = "key", type = "label", text = "panel_rename_title" },
     { name = "unknown", type = "label", text = "panel_not_shipped" },
@@ -327,8 +327,8 @@ TEST_F(LayoutTest, ACaptionWrittenAsATextKeyShowsItsText) {
 // each time a label is built, so the cached table keeps the caption itself.
 TEST_F(LayoutTest, ADefaultCaptionShowsItsEnglishTextWhereTheTablesHaveOne) {
     auto& texts = Config_LocaleText::instance().data;
-    texts["\xE5\xB7\xB2\xE9\xA2\x86\xE5\x8F\x96"] = std::string("Claimed");
-    texts["\xE7\xAC\xAC#0#\xE5\xA4\xA9"] = std::string("Day #0#");
+    texts.set("\xE5\xB7\xB2\xE9\xA2\x86\xE5\x8F\x96", std::string("Claimed"));
+    texts.set("\xE7\xAC\xAC#0#\xE5\xA4\xA9", std::string("Day #0#"));
     const std::string children = R"(
     { name = "claimed", type = "label", text = "\229\183\178\233\162\134\229\143\150" },
     { name = "shadowed", type = "label", text = "\229\183\178\233\162\134\229\143\150", shadow = 1, width = 100, height = 30 },

@@ -171,7 +171,7 @@ TEST_F(LookupTest, IconsAndPortraits) {
 }
 
 TEST_F(LookupTest, ScoutingARankedPlayer) {
-    Config_LocaleText::instance().data["panel_arena_txt_comment_5"] = std::string("A rival of the computer");
+    Config_LocaleText::instance().data.set("panel_arena_txt_comment_5", std::string("A rival of the computer"));
     GlobalSystem::checkPlayerGuard({std::string("12345678"), 30});  // eight characters: a real player
     GlobalSystem::checkPlayerGuard({std::string("1234567"), 30});   // a computer rival
     GlobalSystem::checkPlayerGuard({std::nullopt, 30});              // incomplete: nothing
@@ -268,7 +268,7 @@ TEST(RatingPromptCard, FramesExistForTheFiveBlueprintQualitiesOnly) {
 }
 
 TEST_F(LookupTest, RatingAndSharePromptsOpenAndTheirButtonsAct) {
-    Config_LocaleText::instance().data["Alert_Comment_title"] = std::string("Rate us");
+    Config_LocaleText::instance().data.set("Alert_Comment_title", std::string("Rate us"));
     writeAtlas("types", {"ship_type_3.png"});  // the icon of the card's ship type
     ASSERT_TRUE(FileManager::loadAtlas("types.plist", "types.png"));
     modules->add<EventManager>();

@@ -261,7 +261,7 @@ void LoginFixture::catalogue(const std::vector<CashRow>& rows) {
         auto it = byId.find(id);
         const CashRow r = it != byId.end() ? it->second : CashRow{id, "Filler " + std::to_string(id), "1", 0, 1};
         // The name column is localised: its text is the product's locale entry.
-        Config_LocaleText::instance().data["Config_cashData_1_" + std::to_string(r.id)] = r.name;
+        Config_LocaleText::instance().data.set("Config_cashData_1_" + std::to_string(r.id), r.name);
         file += std::to_string(r.id) + "\t" + r.name + "\t" + r.sale + "\t" + std::to_string(r.cash);
         for (int column = 5; column <= 13; ++column) file += "\t" + std::to_string(column == 10 ? r.dayLimit : 0);
         file += "\t-1\n";

@@ -93,7 +93,7 @@ public:
             for (int n = 0; std::getline(in, line); ++n) {
                 const auto tab = line.find('\t');
                 if (n < 2 || tab == std::string::npos) continue;
-                Config_LocaleText::instance().data[line.substr(0, tab)] = line.substr(tab + 1);
+                Config_LocaleText::instance().data.set(line.substr(0, tab), line.substr(tab + 1));
             }
         }
         SceneSystem::instance().initViewFrame(UiLayers::instance().root()->shared_from_this());

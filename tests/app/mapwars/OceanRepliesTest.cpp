@@ -101,7 +101,7 @@ TEST(OceanReplies, ErrorCodesPickTheirToast) {
         std::string expected;
     };
     OceanWorld w;
-    Config_LocaleText::instance().data["panel_ActivityAtlanticeBattle_wind_26"] = "twenty-six";
+    Config_LocaleText::instance().data.set("panel_ActivityAtlanticeBattle_wind_26", "twenty-six");
     for (const auto& c : {Case{26, "twenty-six"}, Case{27, "The operation failed (code 27)."},
                           Case{-1, "The operation failed (code -1)."}}) {
         w.newToasts();

@@ -27,8 +27,8 @@ msg::ShipData ship(const std::string& id, int type, int level = 1) {
 
 TEST(ShipOptData, ShipOrderAndDefaultNames) {
     ModelWorld w;
-    w.text.data["shipOptData_name"] = std::string("Flagship");
-    w.text.data["shipOptData_name_2"] = std::string("Ship");
+    w.text.data.set("shipOptData_name", std::string("Flagship"));
+    w.text.data.set("shipOptData_name_2", std::string("Ship"));
     w.rows.ship[604005] = {604005, "A", 3};
     w.rows.ship[300112] = {300112, "B", 3};
     w.rows.ship[500001] = {500001, "C", 5};

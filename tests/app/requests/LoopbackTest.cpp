@@ -130,7 +130,7 @@ TEST_F(Loopback, RefusedIpv4MovesTheRoundsToIpv6) {
 
 TEST_F(Loopback, RefusedAuthShowsItsDialogAndDoesNotReconnect) {
     auto& texts = set.add<Config_LocaleText>();
-    texts.data["system_alert_ban"] = std::string("Banned for #0# minutes");
+    texts.data.set("system_alert_ban", std::string("Banned for #0# minutes"));
     for (int type : {1, 2}) {
         get("/control/refuse?type=" + std::to_string(type) + "&leftMin=5");
         get("/control/reset");

@@ -195,7 +195,7 @@ TEST(SocketSenderMapWar, AutomaticGuildBattlePlayNeedsVipThree) {
 TEST(SocketSenderMapWar, VipToastCarriesTheRequiredLevel) {
     kh::test::World w;
     auto& texts = w.modules.add<kh::Config_LocaleText>();
-    texts.data.emplace("DecGeneratePanel_txt_tips_vip_limit", std::string("VIP #0# needed"));
+    texts.data.set("DecGeneratePanel_txt_tips_vip_limit", "VIP #0# needed");
     w.needs->vip = 1;
     w.sender->guildBattleSetAI(1);
     EXPECT_EQ(w.alerts->toasts(), (std::vector<std::string>{"VIP 3 needed"}));

@@ -327,8 +327,8 @@ class Refusal : public ConnectionTest, public ::testing::WithParamInterface<Refu
 
 TEST_P(Refusal, ShowsItsDialogAndStaysClosed) {
     auto& texts = set.add<Config_LocaleText>();
-    texts.data["system_alert_loginFail"] = std::string("Login failed");
-    texts.data["system_alert_ban"] = std::string("Banned for #0# minutes");
+    texts.data.set("system_alert_loginFail", std::string("Login failed"));
+    texts.data.set("system_alert_ban", std::string("Banned for #0# minutes"));
     connectToPeer();
     LoadingFrame::instance().LoadingFrame_Show();
     peer.write(serverFrame(authState(false, GetParam().type, GetParam().leftMin)));

@@ -158,7 +158,7 @@ TEST(GuildBossScreenshot, TheRunningBoss) {
     std::ifstream texts(std::string(kh::test::sourceDir()) + "/res/normal/localization/en/configLocalText.txt");
     for (std::string line; std::getline(texts, line);)
         if (const auto tab = line.find('\t'); tab != std::string::npos)
-            Config_LocaleText::instance().data[line.substr(0, tab)] = line.substr(tab + 1);
+            Config_LocaleText::instance().data.set(line.substr(0, tab), line.substr(tab + 1));
     GuardGuildBossSystem::instance().openGuildBossMainPanel(1);
     w.deliver<msg::DseGuildBossEnter>(
         "res: 0 bosstype: 2 iscommander: 1 opendnum: 1 guildbossinfo { bosstype: 2 bosstotalblood: \"200000\" "

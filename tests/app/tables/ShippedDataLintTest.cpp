@@ -49,7 +49,7 @@ struct ShippedWorld {
         auto& libs = set.add<LibraryManager>(readSource, readSource);
         auto& locale = set.add<Config_LocaleText>();
         for (const char* file : kLocaleTextFiles)
-            for (auto& [k, v] : libs.loadTable(kLocaleDir, file)) locale.data[k] = std::move(v);
+            locale.data.merge(libs.loadTable(kLocaleDir, file));
         set.add<library::DataTables>();
         for (const auto& t : allTables().tables()) {
             if (!fs::exists(kRes / kConfigDir / t.file)) continue;

@@ -614,7 +614,7 @@ TEST(TableEngine, LocalisedColumnsFindTheirOwnKeys) {
     // of the column's keys; each cell finds only its own.
     w.text("Config_probe_10_1", "One");
     w.text("Config_probe_10_12", "Twelve <b>bold</b>{n}next");
-    w.locale.data["Config_probe_10_3"] = ConfigList{"a", "b"};
+    w.locale.data.set("Config_probe_10_3", ConfigList{"a", "b"});
     w.text("Config_probe_1_2", "column 2");
     w.text("Config_probe2_10_2", "other table");
     EXPECT_EQ(Probe::get(1)->title, "One");

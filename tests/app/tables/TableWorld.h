@@ -50,7 +50,7 @@ public:
 
     // A table file under the config folder: two header lines, then `rows`.
     void file(const std::string& name, const std::string& rows) { files["config/" + name] = "h\nh\n" + rows; }
-    void text(const std::string& key, const std::string& value) { locale.data[key] = value; }
+    void text(const std::string& key, const std::string& value) { locale.data.set(key, value); }
     // The player's side that some queries read: clock, channel, red dots,
     // the seven goals' state, the build's login channel.
     PlayerOptData& player() {

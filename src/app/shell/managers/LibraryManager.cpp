@@ -36,13 +36,8 @@ std::string LibraryManager::tableText(const std::string& dir, const std::string&
     return text;
 }
 
-std::map<std::string, ConfigField> LibraryManager::loadTable(const std::string& dir, const std::string& file) const {
-    std::map<std::string, ConfigField> out;
-    for (auto& row : parseConfigTable(plain_ ? plain_(dir + file) : std::string{})) {
-        if (row.size() < 2) continue;
-        out[fieldText(row[0])] = std::move(row[1]);
-    }
-    return out;
+KeyValueTable LibraryManager::loadTable(const std::string& dir, const std::string& file) const {
+    return KeyValueTable::parse(plain_ ? plain_(dir + file) : std::string{});
 }
 
 void LibraryManager::setPrecompiledRows(const std::string& tableName, std::vector<ConfigRow> rows) {

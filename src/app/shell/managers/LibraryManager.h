@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/shell/managers/ConfigTable.h"
+#include "app/shell/managers/KeyValueTable.h"
 #include "platform/Log.h"
 #include "platform/ModuleSet.h"
 
@@ -59,7 +60,7 @@ public:
     static void reportRepeatedKey(const std::string& name, const std::string& key);
 
     // The key-value table of dir + file: first field to second field.
-    std::map<std::string, ConfigField> loadTable(const std::string& dir, const std::string& file) const;
+    KeyValueTable loadTable(const std::string& dir, const std::string& file) const;
 
     // What init calls for a data-table class: processData(dir, file), which
     // loads the class's table through load and keeps it.

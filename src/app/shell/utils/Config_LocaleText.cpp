@@ -103,12 +103,8 @@ void Config_LocaleText::init() {
                                " gives no text; its keys show as they stand");
             problems_.push_back(path ? files->nameForPlayer(*path) : dir + file);
         }
-        // The table's entries move in whole (no copy of their keys and texts);
-        // a later file's text of a key takes the place of an earlier one.
-        while (!table.empty()) {
-            auto entry = data.insert(table.extract(table.begin()));
-            if (!entry.inserted) entry.position->second = std::move(entry.node.mapped());
-        }
+        // A later file's text of a key takes the place of an earlier one.
+        data.merge(table);
     }
 }
 
@@ -125,22 +121,20 @@ std::string Config_LocaleText::process(std::string text, std::initializer_list<L
 
 std::string Config_LocaleText::lang(std::string_view key, std::initializer_list<LangArg> args) const {
     if (key.empty()) return {};
-    const ConfigField* e = entry(key);
+    const KeyValueTable::Entry* e = data.find(key);
     if (e == nullptr) return process(std::string(key), args);
-    if (std::holds_alternative<ConfigList>(*e)) return fieldText(*e);
-    return process(std::get<std::string>(*e), args);
+    if (e->isList()) return std::string(data.text(*e));
+    return process(std::string(data.text(*e)), args);
 }
 
-std::string Config_LocaleText::text(const ConfigField& entry) {
-    if (std::holds_alternative<ConfigList>(entry)) return fieldText(entry);
-    return process(std::get<std::string>(entry), {});
+std::string Config_LocaleText::text(const KeyValueTable::Entry& entry) const {
+    if (entry.isList()) return std::string(data.text(entry));
+    return process(std::string(data.text(entry)), {});
 }
 
 ConfigList Config_LocaleText::langList(std::string_view key) const {
-    auto it = data.find(key);
-    if (it == data.end()) return {};
-    if (auto* list = std::get_if<ConfigList>(&it->second)) return *list;
-    return {};
+    const KeyValueTable::Entry* e = data.find(key);
+    return e != nullptr ? data.list(*e) : ConfigList{};
 }
 
 std::string Config_LocaleText::getKey(std::string_view tableName, int column, std::string_view rowId) {

@@ -3,16 +3,18 @@
 // kLocaleTextFiles (a later file wins for a key in more than one). `lang` fills the
 // placeholders "#0#", "#1#", ... with its arguments, removes tags in angle
 // brackets and turns "{n}" into line breaks; a missing key shows as the key.
+// The texts stand in one compact table (KeyValueTable: one block of text);
+// a test sets its own with data.set(key, text).
 
 #include <cstdint>
 #include <initializer_list>
-#include <map>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
 
 #include "app/shell/managers/ConfigTable.h"
+#include "app/shell/managers/KeyValueTable.h"
 #include "platform/ModuleSet.h"
 
 namespace kh {
@@ -36,12 +38,9 @@ public:
     ConfigList langList(std::string_view key) const;
 
     // The entry of a key, or null.
-    const ConfigField* entry(std::string_view key) const {
-        auto it = data.find(key);
-        return it == data.end() ? nullptr : &it->second;
-    }
+    const KeyValueTable::Entry* entry(std::string_view key) const { return data.find(key); }
     // The text lang gives for an entry, without arguments.
-    static std::string text(const ConfigField& entry);
+    std::string text(const KeyValueTable::Entry& entry) const;
 
     static std::string getKey(std::string_view tableName, int column, std::string_view rowId);
     // getKey written into `out` (a buffer reused from key to key).
@@ -56,7 +55,7 @@ public:
         return lang(getKey(tableName, column, rowId));
     }
 
-    std::map<std::string, ConfigField, std::less<>> data;
+    KeyValueTable data;
 
     // The text steps of lang, on a given text.
     static std::string process(std::string text, std::initializer_list<LangArg> args);

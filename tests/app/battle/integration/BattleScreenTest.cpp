@@ -294,7 +294,7 @@ TEST_F(BattleScreen, AMailReplayOfADefenceBroadcastCaptionsTheDefendersStage) {
         {BattleSystem::BATTLE_TYPE_EMAIL_REPLAY, 1, 99, "12", false},   // the player's own report
         {BattleSystem::BATTLE_TYPE_ARENA, 2, 99, "12", false},          // a later battle of another kind
     };
-    w.set.add<Config_LocaleText>().data["panel_oilfiled_battle_ui_txt_1"] = "Defence stage #0#";
+    w.set.add<Config_LocaleText>().data.set("panel_oilfiled_battle_ui_txt_1", "Defence stage #0#");
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << "type " << c.battleType << " review " << c.review << " broadcast " << c.cast);
         // The mail controller with the report as its reply left it.

@@ -224,8 +224,8 @@ TEST_F(HomeScreen, OnlyTheFirstDueNoticeIsShownAndTheLaterOnesAreDropped) {
     ports::addHomeEntries({{.key = "notice/OwnedPaper", .open = [&] { opened.push_back("paper"); }},
                            {.key = "notice/OwnedCap", .open = [&] { opened.push_back("cap"); }}});
     auto& texts = Config_LocaleText::instance().data;
-    texts["panel_atlas_main_panel_buff_txt_show_18"] = "The ship atlas is open.";
-    texts["panel_atlas_main_panel_buff_txt_show_21"] = "The captain atlas is open.";
+    texts.set("panel_atlas_main_panel_buff_txt_show_18", "The ship atlas is open.");
+    texts.set("panel_atlas_main_panel_buff_txt_show_21", "The captain atlas is open.");
     w.setPlayer(60);
     BaseUI::setOwnedPaperFirstFlag(false);
     BaseUI::setOwnedCapFirstFlag(false);

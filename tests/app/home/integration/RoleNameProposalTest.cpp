@@ -53,7 +53,7 @@ TEST(RoleNameProposal, APortraitTouchProposesANameOfItsSex) {
     w.advance(0.5);
     auto& texts = Config_LocaleText::instance().data;
     for (auto [id, name] : {std::pair{1, "Ash"}, {2, "Birch"}, {3, "Bob"}, {4, "Ann"}})
-        texts["Config_namePlayerData_1_" + std::to_string(id)] = std::string(name);
+        texts.set("Config_namePlayerData_1_" + std::to_string(id), std::string(name));
 
     ports::open(ports::ChoosePerson{2});
     auto p = ChoosePersonPanel::panel();

@@ -93,6 +93,7 @@ TEST(LibraryManager, LoadTableMapsFirstFieldToSecond) {
     });
     auto table = libs.loadTable("dir/", "t.txt");
     EXPECT_EQ(table.size(), 2u);
-    EXPECT_EQ(table.at("a"), text("A2"));
-    EXPECT_EQ(table.at("b"), (ConfigField{ConfigList{"x", "y"}}));
+    ASSERT_TRUE(table.find("a") && table.find("b"));
+    EXPECT_EQ(table.field(*table.find("a")), text("A2"));
+    EXPECT_EQ(table.field(*table.find("b")), (ConfigField{ConfigList{"x", "y"}}));
 }

@@ -66,3 +66,22 @@ TEST_F(Texts, ConfigCellKeys) {
     EXPECT_EQ(Config_LocaleText::getKey("shipData", 3, 1001LL), "Config_shipData_2_1001");
     EXPECT_EQ(Config_LocaleText::instance().transConfig("building", 2, "101"), "Config_building_1_101");
 }
+
+// A test's own texts stand over the files'; an erased key shows as itself.
+TEST_F(Texts, TextsSetOverTheFilesAndErased) {
+    auto& texts = Config_LocaleText::instance();
+    texts.data.set("both", "set");
+    texts.data.set("fresh", "Level #0#{n}");
+    texts.data.set("pieces", ConfigList{"a", "b"});
+    texts.data.erase("level");
+    EXPECT_EQ(lang("both"), "set");
+    EXPECT_EQ(lang("fresh", {3LL}), "Level 3\n\n");
+    EXPECT_EQ(lang("level", {1LL}), "level");
+    EXPECT_EQ(lang("pieces"), "|a|b");
+    EXPECT_EQ(texts.langList("pieces"), (ConfigList{"a", "b"}));
+    EXPECT_EQ(texts.langList("both"), ConfigList{});
+    ASSERT_NE(texts.entry("tagged"), nullptr);
+    EXPECT_EQ(texts.text(*texts.entry("tagged")), "word");
+    EXPECT_EQ(texts.text(*texts.entry("list")), "|<b>a{n}|b");
+    EXPECT_EQ(texts.entry("level"), nullptr);
+}

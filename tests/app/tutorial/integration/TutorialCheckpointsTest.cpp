@@ -71,7 +71,7 @@ TEST(TutorialCheckpoints, TheGuideStepFrameIsItsIdTheOneAndTheStepBytes) {
 
 TEST(TutorialCheckpoints, SendersWriteTheirFieldsOverWhatAnEarlierSendLeft) {
     TutorialTestWorld w;
-    auto& map = *TutorialManager::instance().registry;
+    auto& map = *TutorialManager::instance().registry();
     auto& spy = static_cast<msg::DceSpy&>(*map.GetPkg(ID_DceSpy));
     spy.set_type(3);
     spy.set_hundred(true);

@@ -53,7 +53,7 @@ std::optional<Checkpoint> checkpointOf(const test::BytesSink& bytes) {
     // The inner frame starts with the action's two-byte id.
     const auto& inner = m.proto_list(0);
     const int id = (static_cast<unsigned char>(inner[0]) << 8) | static_cast<unsigned char>(inner[1]);
-    auto* pkg = TutorialManager::instance().registry->GetPkg(id);
+    auto* pkg = TutorialManager::instance().registry()->GetPkg(id);
     return Checkpoint{pkg ? pkg->GetDescriptor()->name() : "?", step.guidestep()};
 }
 

@@ -66,7 +66,7 @@ struct TutorialTestWorld : SceneWorld {
     explicit TutorialTestWorld(std::unique_ptr<engine::Backend> backend = nullptr)
         : SceneWorld(std::move(backend), false) {
         set.add<TutorialManager>();
-        bytes = std::make_unique<BytesSink>(TutorialManager::instance().registry);
+        bytes = std::make_unique<BytesSink>(TutorialManager::instance().registry());
         // The demo (which binds the tutorial's contract), the battle's
         // figures that its result screen, which the steps point at, reads
         // (the home port's sea stays the fake's), the fleet, whose screens
@@ -78,7 +78,7 @@ struct TutorialTestWorld : SceneWorld {
         addFleetModules(set);
         addTutorialModules(set);
         TutorialCheckpoints::instance().sinkOverride = bytes.get();
-        TutorialCheckpoints::instance().registryOverride = TutorialManager::instance().registry;
+        TutorialCheckpoints::instance().registryOverride = TutorialManager::instance().registry();
     }
     ~TutorialTestWorld() {
         TutorialCheckpoints::instance().sinkOverride = nullptr;
