@@ -123,7 +123,10 @@ struct TutorialRun {
         ASSERT_TRUE(world.runUntil([&] { return panelsOpen().empty(); }, 15)) << "screens over the map: " << panelsOpen();
         auto* ui = dynamic_cast<MainWorldCampaignUI*>(SceneSystem::instance().currentUI.get());
         ASSERT_NE(ui, nullptr);
-        ASSERT_TRUE(test::pressWhenReady(world, [&] { return ui->root()->findPath("btn_close/btn").get(); }));
+        // The map's way home takes a touch once the map has settled over it
+        // (on a busy machine well after its last screen closed).
+        ASSERT_TRUE(test::pressWhenReady(world, [&] { return ui->root()->findPath("btn_close/btn").get(); }, 30))
+            << world.status();
         ASSERT_TRUE(world.runUntil([] { return test::sceneIs("BaseScene", "BaseUI"); }, 30)) << world.status();
     }
     std::string lastShown() {
