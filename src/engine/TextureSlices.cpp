@@ -13,13 +13,14 @@ namespace {
 // The texels kept at each end of an axis whose texels k .. n - k - 1 are
 // alike, where same(i) says whether texel i and i + 1 are: one more than
 // the least such k (so the kept middle texel has its like on both sides),
-// or 0 when that leaves nothing out.
+// or 0 when that would not leave out at least half of the axis (a picture
+// with a little alike in its middle keeps its texture whole).
 template <class Same>
 int edgeOf(int n, Same same) {
     int k = n / 2;  // k .. n - k - 1: one texel or none, alike
     while (k > 0 && same(k - 1) && same(n - k - 1)) --k;
     const int edge = k + 1;
-    return 2 * edge + 1 < n ? edge : 0;
+    return 2 * (2 * edge + 1) <= n ? edge : 0;
 }
 
 // The whole picture's texel for a kept one, along one axis.
@@ -28,7 +29,9 @@ int wholeIndex(const SliceAxis& a, int kept) {
     return kept - a.kept() + a.whole;
 }
 
-float lerp(float a, float b, float t) { return (1 - t) * a + t * b; }
+// Exact at both ends, and wherever a equals b (an upright quad's edge stays
+// on its row or column of pixels).
+float lerp(float a, float b, float t) { return t == 1 ? b : a + t * (b - a); }
 
 // A value at (s, t) of the quad from its corners (bottom-left, bottom-right, top-left, top-right).
 float at(const float c[4], float s, float t) { return lerp(lerp(c[0], c[1], s), lerp(c[2], c[3], s), t); }

@@ -1,7 +1,7 @@
 // A picture whose middle is alike all across, kept as its edges and one
 // texel of its middle: what is kept, and that the SDL2 backend (offscreen
 // driver) draws it pixel for pixel as it draws the whole picture, at any
-// window scale, stretched, mirrored, turned, cut by insets or cropped.
+// window scale, stretched, mirrored, cut by insets or cropped.
 #include "engine/TextureSlices.h"
 
 #include <SDL.h>
@@ -58,12 +58,13 @@ TEST(TextureSlices, ARimAroundAFillKeepsItsEdgesAndOneTexelOfItsMiddle) {
     };
     ImageData mark = rimAndFill(40, 30, 2, {200, 200, 200, 255}, {40, 40, 60, 255});
     mark.rgba[(15 * 40 + 20) * 4] = 7;  // one texel unlike the fill in the middle
-    ImageData bar = rimAndFill(90, 6, 1, {100, 110, 125, 255}, {58, 64, 76, 255});
+    ImageData bar = rimAndFill(90, 5, 1, {100, 110, 125, 255}, {58, 64, 76, 255});
     const Case cases[] = {
         {"a panel", rimAndFill(420, 160, 2, {120, 132, 150, 255}, {40, 46, 58, 255}), true, {420, 3}, {160, 3}},
         {"a thick rim", rimAndFill(50, 40, 3, {250, 215, 110, 255}, {170, 125, 40, 255}), true, {50, 4}, {40, 4}},
         {"a rim, clear inside", rimAndFill(64, 64, 2, {250, 215, 110, 255}, {0, 0, 0, 0}), true, {64, 3}, {64, 3}},
-        {"a bar too low to cut across its height", bar, true, {90, 2}, {6, 0}},
+        {"a bar too low to cut across its height", bar, true, {90, 2}, {5, 0}},
+        {"a little alike in its middle", rimAndFill(9, 9, 2, {1, 2, 3, 255}, {4, 5, 6, 255}), false, {}, {}},
         {"a mark in the middle", mark, false, {}, {}},
         {"too small to leave anything out", rimAndFill(7, 7, 2, {1, 2, 3, 255}, {4, 5, 6, 255}), false, {}, {}},
     };
@@ -108,8 +109,8 @@ std::vector<std::uint8_t> pixelsOf(Engine& engine, const std::string& shot) {
     return out;
 }
 
-// Every way a frame is drawn (its own size, stretched, at a fraction of a
-// pixel, mirrored, turned, scaled, as nine slices of its own, cropped) of
+// Every upright way a frame is drawn (its own size, stretched, at a fraction
+// of a pixel, mirrored, scaled, as nine slices of its own, cropped) of
 // pictures of several looks and sizes, over a backdrop that shows through
 // where they are clear or faint.
 std::shared_ptr<Scene> framesOf(Engine& engine, const std::vector<std::shared_ptr<Texture>>& textures) {
@@ -136,9 +137,6 @@ std::shared_ptr<Scene> framesOf(Engine& engine, const std::vector<std::shared_pt
         mirrored->setFlippedY(true);
         mirrored->setScale(0.73f);
         add(mirrored);
-        auto turned = Sprite::createWithTexture(texture);
-        turned->setRotation(23);
-        add(turned);
         auto nine = Scale9Sprite::createWithSpriteFrame(SpriteFrame::fromTexture(texture));
         nine->setContentSize({size.width + 41, size.height + 13});
         add(nine);

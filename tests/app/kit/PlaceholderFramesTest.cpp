@@ -645,7 +645,7 @@ TEST(PlaceholderSlices, FramesOfOneLookShareOneSmallTextureWhateverTheirSizes) {
     const auto parsed = PlaceholderFrames::parse(list);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
-        for (const std::string mark : {std::string(), std::string(kDisabledLookMark)}) {
+        for (const std::string& mark : {std::string(), std::string(kDisabledLookMark)}) {
             std::vector<std::shared_ptr<SpriteFrame>> frames;
             for (const char* line : {c.a, c.b}) {
                 const std::string name = std::string(line).substr(0, std::string(line).find(' '));
@@ -665,10 +665,13 @@ TEST(PlaceholderSlices, FramesOfOneLookShareOneSmallTextureWhateverTheirSizes) {
                 EXPECT_EQ(got.width, want.width) << name << mark;
                 EXPECT_EQ(got.height, want.height) << name << mark;
                 EXPECT_TRUE(got.rgba == want.rgba) << name << mark << ": not the picture the frame had of its own";
-                if (c.sliced) EXPECT_LE(held.width * held.height, 81) << name << mark;
+                if (c.sliced) {
+                    EXPECT_LE(held.width * held.height, 81) << name << mark;
+                }
             }
-            if (c.sliced)
+            if (c.sliced) {
                 EXPECT_EQ(frames[1]->texture->handle(), frames[3]->texture->handle()) << "one texture for both sizes";
+            }
         }
     }
 }
