@@ -108,6 +108,10 @@ ImageData keptTexels(const ImageData& whole, const TextureSlices& slices) {
     return out;
 }
 
+// An upright quad's pieces meet on its own rows and columns of pixels, so it
+// comes out pixel for pixel as the whole picture's; a turned quad's pieces
+// meet where rounding puts them, a few pixels of its edges in a thousand
+// covered or not unlike the whole quad.
 std::size_t slicePieces(const TextureSlices& slices, const Vec2 pos[4], const float u[4], const float v[4],
                         SlicePiece out[kMostSlicePieces]) {
     const Runs ru = runs(u), rv = runs(v);

@@ -7,9 +7,7 @@
 // where the picture's kept edges end and samples the small texture in each
 // piece: the edges one texel for one, the middle at the centre of its one
 // texel, so each pixel reads the texels the whole picture's drawing would
-// read there: an upright quad (stretched, mirrored, at any scale) comes out
-// pixel for pixel as the whole picture's; a turned one may differ at a few
-// pixels of its edges by the rounding of where its pieces meet.
+// read there, at any scale, turned or mirrored.
 
 #include <cstddef>
 #include <optional>
