@@ -16,7 +16,7 @@ std::uint64_t nextSerial() {
 
 bool sameQuad(const Quad& a, const Quad& b) {
     if (a.texture != b.texture || !(a.blend == b.blend) || a.debugName != b.debugName) return false;
-    if (!(a.color == b.color) || !sameProgram(a, b)) return false;
+    if (!(a.color == b.color) || !sameProgram(a, b) || !(a.slices == b.slices)) return false;
     for (int i = 0; i < 4; ++i)
         if (a.v[i].pos.x != b.v[i].pos.x || a.v[i].pos.y != b.v[i].pos.y || a.v[i].u != b.v[i].u || a.v[i].v != b.v[i].v)
             return false;

@@ -18,6 +18,7 @@
 #include "engine/ShaderProgram.h"
 #include "engine/TexelCoverage.h"
 #include "engine/TextMetrics.h"
+#include "engine/TextureSlices.h"
 #include "engine/Types.h"
 
 namespace kh::engine {
@@ -81,6 +82,9 @@ struct Quad {
     // the engine time it is drawn at.
     std::shared_ptr<const ProgramState> program;
     float time = 0;
+    // How the texture's texels stand for the picture the coordinates name
+    // (TextureSlices.h): none, or its kept edges and middle.
+    TextureSlices slices;
 };
 
 // Whether two quads draw alike as far as their programs go: the same state,

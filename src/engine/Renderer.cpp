@@ -36,6 +36,7 @@ void Renderer::drawTexturedQuad(const Transform& world, const TexturedQuadSpec& 
         if (s.flipX) { std::swap(uv[0], uv[1]); std::swap(uv[2], uv[3]); }
         if (s.flipY) { std::swap(uv[0], uv[2]); std::swap(uv[1], uv[3]); }
         for (int i = 0; i < 4; ++i) { q.v[i].u = uv[i].first; q.v[i].v = uv[i].second; }
+        q.slices = s.texture->slices();
     }
     ++quads_;
     backend_.drawQuad(q);

@@ -645,7 +645,7 @@ void Sdl2Backend::corners(const Quad& q, float scale, float height, Vec2 out[4])
 
 bool Sdl2Backend::drawsAlike(const Quad& a, const Quad& b) const {
     if (a.texture != b.texture || !(a.blend == b.blend) || a.debugName != b.debugName || !(a.color == b.color) ||
-        !sameProgram(a, b))
+        !sameProgram(a, b) || !(a.slices == b.slices))
         return false;
     for (int i = 0; i < 4; ++i)
         if (a.v[i].u != b.v[i].u || a.v[i].v != b.v[i].v) return false;
@@ -717,6 +717,40 @@ void Sdl2Backend::onDamage(Color4B clear, const Rect& damage, bool fill) {
 void Sdl2Backend::drawWithProgram(const Quad* quads, std::size_t count) {
     corners_.resize(count * 4);
     for (std::size_t k = 0; k < count; ++k) corners(quads[k], scale_, targetHeight_, &corners_[k * 4]);
+    // A program that samples a sliced texture of its own reads it in pieces.
+    std::vector<Quad> pieces;
+    if (quads[0].program->bindsOwnTexture &&
+        std::any_of(quads, quads + count, [](const Quad& q) { return q.slices.any(); })) {
+        std::vector<Vec2> at;
+        for (std::size_t k = 0; k < count; ++k) {
+            SlicePiece cut[kMostSlicePieces];
+            float u[4], v[4];
+            for (int i = 0; i < 4; ++i) {
+                u[i] = quads[k].v[i].u;
+                v[i] = quads[k].v[i].v;
+            }
+            std::size_t n = 1;
+            if (quads[k].slices.any()) {
+                n = slicePieces(quads[k].slices, &corners_[k * 4], u, v, cut);
+            } else {
+                std::copy_n(&corners_[k * 4], 4, cut[0].pos);
+                std::copy_n(u, 4, cut[0].u);
+                std::copy_n(v, 4, cut[0].v);
+            }
+            for (std::size_t j = 0; j < n; ++j) {
+                Quad q = quads[k];
+                for (int i = 0; i < 4; ++i) {
+                    q.v[i].u = cut[j].u[i];
+                    q.v[i].v = cut[j].v[i];
+                    at.push_back(cut[j].pos[i]);
+                }
+                pieces.push_back(std::move(q));
+            }
+        }
+        corners_ = std::move(at);
+        quads = pieces.data();
+        count = pieces.size();
+    }
     SdlGlPrograms::Target target;
     if (!targets_.empty()) {
         target.width = static_cast<int>(targets_.back().width);
@@ -750,23 +784,30 @@ void Sdl2Backend::drawBatch(const Quad* quads, std::size_t count) {
     const auto mode = static_cast<SDL_BlendMode>(blendModeFor(first.blend));
     if (tex != nullptr) SDL_SetTextureBlendMode(tex, mode);
     else SDL_SetRenderDrawBlendMode(renderer_, mode);
-    vertices_.resize(count * 4);
-    indices_.resize(count * 6);
+    vertices_.clear();
+    indices_.clear();
     for (std::size_t k = 0; k < count; ++k) {
         const Quad& q = quads[k];
-        SDL_Vertex* v = &vertices_[k * 4];
-        Vec2 px[4];
-        corners(q, scale_, targetHeight_, px);
+        SlicePiece pieces[kMostSlicePieces];
+        corners(q, scale_, targetHeight_, pieces[0].pos);
+        std::size_t n = 1;
         for (int i = 0; i < 4; ++i) {
-            const Vec2 p = px[i];
-            v[i].position = {p.x, p.y};
-            v[i].color = {q.color.r, q.color.g, q.color.b, q.color.a};
-            v[i].tex_coord = {q.v[i].u, q.v[i].v};
+            pieces[0].u[i] = q.v[i].u;
+            pieces[0].v[i] = q.v[i].v;
         }
-        const int base = static_cast<int>(k * 4);
-        int* ix = &indices_[k * 6];
-        ix[0] = base; ix[1] = base + 1; ix[2] = base + 2;
-        ix[3] = base + 1; ix[4] = base + 3; ix[5] = base + 2;
+        // A sliced texture is drawn in the pieces that read its kept texels.
+        if (q.slices.any()) {
+            const SlicePiece whole = pieces[0];
+            n = slicePieces(q.slices, whole.pos, whole.u, whole.v, pieces);
+        }
+        for (std::size_t j = 0; j < n; ++j) {
+            const int base = static_cast<int>(vertices_.size());
+            for (int i = 0; i < 4; ++i)
+                vertices_.push_back({{pieces[j].pos[i].x, pieces[j].pos[i].y},
+                                     {q.color.r, q.color.g, q.color.b, q.color.a},
+                                     {pieces[j].u[i], pieces[j].v[i]}});
+            indices_.insert(indices_.end(), {base, base + 1, base + 2, base + 1, base + 3, base + 2});
+        }
     }
     SDL_RenderGeometry(renderer_, tex, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
                        static_cast<int>(indices_.size()));

@@ -19,6 +19,7 @@
 #include "engine/SpriteFrame.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/Texture.h"
+#include "engine/TextureSlices.h"
 #include "engine/Utf8.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
@@ -464,8 +465,12 @@ bool PlaceholderFrames::install() {
     // Frames that look alike share one texture while any of them is shown
     // (the home port's activity entries without a picture of their own are
     // sixteen frames of one look): by what draw() reads of each.
+    // A rim around a fill (a panel, bar or button of any size) keeps only
+    // its edges and one texel of its middle, and pictures whose kept texels
+    // are the same share one backend texture, whatever their sizes.
     struct Alike {
         std::map<std::string, std::weak_ptr<engine::Texture>> byLook;
+        std::map<std::string, std::weak_ptr<engine::TextureHandle>> byKept;
         std::size_t sweepAt = 64;  // the count at which looks no frame shows any more are forgotten
     };
     auto alike = std::make_shared<Alike>();
@@ -494,10 +499,27 @@ bool PlaceholderFrames::install() {
             if (greyLook) engine::toGrey(img);
             // The frame's size, whatever the texels: the texture is drawn over all of it.
             const engine::Size size{static_cast<float>(shape->width), static_cast<float>(shape->height)};
-            texture = std::make_shared<engine::Texture>(std::string(kPlaceholderTexture) + asked, size, backend.createTexture(img));
+            const std::string path = std::string(kPlaceholderTexture) + asked;
+            if (const auto slices = engine::sliceOf(img)) {
+                const engine::ImageData kept = engine::keptTexels(img, *slices);
+                const std::string key = std::to_string(kept.width) + 'x' + std::to_string(kept.height) + ' ' +
+                                        std::string(kept.rgba.begin(), kept.rgba.end());
+                std::weak_ptr<engine::TextureHandle>& shared = alike->byKept[key];
+                std::shared_ptr<engine::TextureHandle> handle = shared.lock();
+                if (!handle) {
+                    handle = backend.createTexture(kept);
+                    // Its texels say nothing of where a picture of another size is clear.
+                    handle->setCoverage(nullptr);
+                    shared = handle;
+                }
+                texture = std::make_shared<engine::Texture>(path, size, std::move(handle), *slices);
+            } else {
+                texture = std::make_shared<engine::Texture>(path, size, backend.createTexture(img));
+            }
             slot = texture;
             if (alike->byLook.size() >= alike->sweepAt) {
                 std::erase_if(alike->byLook, [](const auto& entry) { return entry.second.expired(); });
+                std::erase_if(alike->byKept, [](const auto& entry) { return entry.second.expired(); });
                 alike->sweepAt = 2 * alike->byLook.size() + 64;
             }
         }

@@ -15,7 +15,12 @@
 // kind "portrait" a figure on its tile, at any size), and
 // the frame cache
 // shares it by name; frames that look alike (the same role and size, the
-// same picture or none) share one texture while any of them is shown. So
+// same picture or none) share one texture while any of them is shown. A
+// picture whose middle is alike all across (a rim around a fill: panels,
+// bars, buttons and tiles without a picture, the chosen tab, an outline)
+// keeps only its edges and one texel of its middle (engine/TextureSlices.h),
+// and every frame whose kept texels are the same shares that small texture,
+// whatever its size. So
 // nothing is decoded at start and the cost grows with what screens show,
 // not with the number of names. Real atlas frames always win over these.
 

@@ -575,3 +575,103 @@ TEST(DevArtAtlas, EveryFrameOfTheHomePortAtlasLiesAsHighAsItFits) {
 }
 
 }  // namespace
+
+namespace {
+
+// A drawing backend that keeps the pixels of each texture it makes.
+class KeepingBackend : public DrawingBackend {
+public:
+    std::unique_ptr<TextureHandle> createTexture(const ImageData& image) override {
+        auto t = HeadlessBackend::createTexture(image);
+        made[t.get()] = image;
+        return t;
+    }
+    std::map<const TextureHandle*, ImageData> made;
+};
+
+// The whole picture that kept texels stand for (TextureSlices.h).
+ImageData wholeOf(const ImageData& kept, const TextureSlices& s) {
+    auto index = [](const SliceAxis& a, int i) { return a.edge == 0 || i <= a.edge ? i : i <= a.whole - a.edge - 1 ? a.edge : i - a.whole + a.kept(); };
+    ImageData out;
+    out.width = s.across.whole;
+    out.height = s.down.whole;
+    for (int y = 0; y < out.height; ++y)
+        for (int x = 0; x < out.width; ++x) {
+            const std::uint8_t* p = &kept.rgba[(static_cast<std::size_t>(index(s.down, y)) * kept.width + index(s.across, x)) * 4];
+            out.rgba.insert(out.rgba.end(), p, p + 4);
+        }
+    return out;
+}
+
+}  // namespace
+
+// A rim around a fill (a panel, bar, button, plain tile, the chosen tab, an
+// outline) is one small texture for every frame of its look, whatever their
+// sizes: its edges and one texel of its middle, which stand for the picture
+// the frame had of its own (the engine draws them as it would that picture);
+// its disabled look likewise. A picture whose middle is not alike all across
+// (a glyph on a tile, a star) keeps its own full texture.
+TEST(PlaceholderSlices, FramesOfOneLookShareOneSmallTextureWhateverTheirSizes) {
+    IconFontPresent font;
+    kh::test::TempDir tmp;
+    auto owned = std::make_unique<KeepingBackend>();
+    KeepingBackend& backend = *owned;
+    Engine engine(std::move(owned));
+    ModuleSet modules;
+    auto& files = modules.add<platform::Files>(tmp.path() / "writable", (tmp.path() / "res").string());
+    files.setSearchPaths({tmp.path() / "res"});
+    modules.add<Config>();
+    struct Case {
+        const char* kind;
+        const char* a;  // two frames of one look
+        const char* b;
+        bool sliced;
+    };
+    const Case cases[] = {
+        {"panel", "p1.png 420 160 plain", "p2.png 735 185 plain", true},
+        {"bar", "b1.png 400 34 plain", "b2.png 596 20 plain", true},
+        {"button", "k1.png 150 56 button", "k2.png 220 80 button", true},
+        {"icon-button without a picture", "i1_bg.png 60 60 button", "i2_bg.png 74 70 button", true},
+        {"icon without a picture", "t1_bg.png 96 96 plain", "t2_bg.png 80 70 plain", true},
+        {"selected", "s1.png 120 40 selected", "s2.png 200 60 selected", true},
+        {"outline", "o1.png 300 200 outline", "o2.png 700 400 outline", true},
+        {"icon with a picture", "ui_main_gold.png 80 80 plain", "btn_gold.png 80 80 plain", false},
+        {"star", "star_1.png 40 40 plain", "star_2.png 40 40 plain", false},
+    };
+    std::string list;
+    for (const Case& c : cases) list += std::string(c.a) + "\n" + c.b + "\n";
+    tmp.write("res/normal/dev/placeholders.txt", list);
+    ASSERT_TRUE(PlaceholderFrames::install());
+    const auto parsed = PlaceholderFrames::parse(list);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        for (const std::string& mark : {std::string(), std::string(kDisabledLookMark)}) {
+            std::vector<std::shared_ptr<SpriteFrame>> frames;
+            for (const char* line : {c.a, c.b}) {
+                const std::string name = std::string(line).substr(0, std::string(line).find(' '));
+                frames.push_back(engine.frames().getSpriteFrameByName(name));
+                ASSERT_TRUE(frames.back());
+                frames.push_back(engine.frames().getSpriteFrameByName(name + mark));
+                ASSERT_TRUE(frames.back());
+                const auto& frame = frames.back();
+                const Texture& texture = *frame->texture;
+                const auto shape = parsed.at(name);
+                EXPECT_EQ(texture.pixelSize(), Size(shape.width, shape.height)) << name << mark;
+                ImageData want = PlaceholderFrames::draw(name, shape, backend);
+                if (!mark.empty()) PlaceholderFrames::dim(want);
+                const ImageData& held = backend.made.at(texture.handle());
+                ASSERT_EQ(texture.slices().any(), c.sliced) << name << mark;
+                const ImageData got = c.sliced ? wholeOf(held, texture.slices()) : held;
+                EXPECT_EQ(got.width, want.width) << name << mark;
+                EXPECT_EQ(got.height, want.height) << name << mark;
+                EXPECT_TRUE(got.rgba == want.rgba) << name << mark << ": not the picture the frame had of its own";
+                if (c.sliced) {
+                    EXPECT_LE(held.width * held.height, 81) << name << mark;
+                }
+            }
+            if (c.sliced) {
+                EXPECT_EQ(frames[1]->texture->handle(), frames[3]->texture->handle()) << "one texture for both sizes";
+            }
+        }
+    }
+}
