@@ -181,6 +181,7 @@ void KeyValueStore::setAside() {
         std::filesystem::remove(side, ec);
     }
     wasReset_ = true;
+    rewriteHeld_ = true;
 }
 
 void KeyValueStore::closeStatements() {
@@ -312,13 +313,21 @@ bool KeyValueStore::openSnapshot() {
 bool KeyValueStore::connect() {
     lastUse_ = std::chrono::steady_clock::now();
     if (db_ != nullptr) return true;
-    const Opened opened = open();
-    if (opened == Opened::Ok) return true;
+    // A file removed while the store was idle is made again with every value held.
+    std::error_code ec;
+    if (!values_.empty() && !std::filesystem::exists(file_, ec)) rewriteHeld_ = true;
+    Opened opened = open();
     // Damaged since the start: set aside and replaced by the values held.
     if (opened == Opened::Damaged) {
         logError("KeyValueStore: " + file_.string() + " is damaged; it is kept aside and the values are written anew");
         setAside();
-        if (open() == Opened::Ok && writeHeld()) return true;
+        opened = open();
+    }
+    if (opened == Opened::Ok) {
+        if (!rewriteHeld_ || writeHeld()) {
+            rewriteHeld_ = false;
+            return true;
+        }
         close();
     }
     // A store that could be opened at the start stays usable: its values

@@ -89,6 +89,9 @@ private:
     bool usable_ = false;
     // The file was opened for writing: its write-ahead log is copied back at the end.
     bool logPending_ = false;
+    // The file lost the values held (set aside, or gone while the store was
+    // idle): the next write that opens it writes every value again.
+    bool rewriteHeld_ = false;
     bool wasReset_ = false;
     bool readOnly_ = false;
 };

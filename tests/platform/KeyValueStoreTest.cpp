@@ -268,6 +268,21 @@ TEST(KeyValueStore, AWriteTheDiskRefusesIsReportedAndChangesNothing) {
 
 // A file damaged while the store was idle is set aside at the next write and
 // replaced by one holding every value of the store.
+TEST(KeyValueStore, AFileRemovedWhileIdleIsMadeAgainWithTheValuesHeld) {
+    TempDir dir;
+    const auto file = dir / "kv.db";
+    KeyValueStore store(file);
+    ASSERT_TRUE(store.setStringForKey("OpenIdKey", "player-7"));
+    store.setIdleUnload(0ms);
+    ASSERT_TRUE(pollUntilIdle(store));
+    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(dir / (std::string("kv.db") + suffix));
+
+    EXPECT_TRUE(store.setStringForKey("CdnNo", "3"));
+    KeyValueStore again(file);
+    EXPECT_EQ(again.getStringForKey("OpenIdKey"), "player-7");
+    EXPECT_EQ(again.getStringForKey("CdnNo"), "3");
+}
+
 TEST(KeyValueStore, AFileDamagedWhileIdleIsReplacedWithTheValuesHeld) {
     TempDir dir;
     const auto file = dir / "kv.db";
