@@ -893,7 +893,14 @@ void Sdl2Backend::present() {
         SDL_RenderFlush(renderer_);
         void* display = subBuffer_->display();
         const unsigned long drawable = subBuffer_->drawable();
-        if (display != nullptr && drawable != 0) {
+        // A window whose size changed since the last present may still have
+        // the back buffer of its old size, and copying rectangles of the new
+        // one out of it is an error the X server ends the client for: that
+        // frame is swapped whole, and the next drawn whole.
+        const bool resized = canvasW_ != presentedW_ || canvasH_ != presentedH_;
+        presentedW_ = canvasW_;
+        presentedH_ = canvasH_;
+        if (display != nullptr && drawable != 0 && !resized) {
             // GL's window coordinates: pixels from the bottom-left, as the
             // world's y runs.
             const int w = canvasW_, h = canvasH_;
@@ -911,8 +918,8 @@ void Sdl2Backend::present() {
             }
             return;
         }
-        // No current drawable: the buffers are swapped and the next frame
-        // drawn whole.
+        // No current drawable, or a new size: the buffers are swapped and the
+        // next frame drawn whole.
         canvasDrawn_ = false;
         SDL_RenderPresent(renderer_);
         return;

@@ -200,6 +200,8 @@ private:
     std::vector<Target> targets_;
     SDL_Texture* canvas_ = nullptr;  // nullptr: frames go straight to the window
     int canvasW_ = 0, canvasH_ = 0;
+    // The window size of the last present through the rectangle copy.
+    int presentedW_ = 0, presentedH_ = 0;
     bool canvasDrawn_ = false;       // holds a whole frame (the canvas, or the kept back buffer)
     // The GL driver's copy of a back-buffer rectangle to the window, and the
     // display and drawable of the current context it takes.
