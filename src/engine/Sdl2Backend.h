@@ -237,7 +237,6 @@ private:
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     std::unique_ptr<TextMetrics> metrics_;
     bool mouseDown_ = false;
-    bool audioOpen_ = false;
     std::unique_ptr<SdlGlPrograms> programs_;
     std::string noPrograms_;  // why there are none
     std::optional<std::array<int, 4>> clipPixels_;  // the clip in force, pixels of the target
