@@ -95,8 +95,10 @@ GuildEventView LimitCaptainPanel::view() const {
     } else {
         v.lines.push_back(reply::text("panel_limit_captain_free_now"));
     }
-    // The items held, and what one and ten cost.
-    v.lines.push_back(reply::text("panel_limit_captain_items", {s.items, getOneGold(), getTenGold()}));
+    // The items held, and what one and ten cost where the entry names it.
+    const long long oneGems = getOneGold(), tenGems = getTenGold();
+    v.lines.push_back(oneGems > 0 && tenGems > 0 ? reply::text("panel_limit_captain_items", {s.items, oneGems, tenGems})
+                                         : reply::text("panel_limit_captain_items_held", {s.items}));
     for (std::size_t i = 0; i < s.ranks.size() && i < kRanksShown; ++i)
         v.rows.push_back({std::to_string(s.ranks[i].rank()) + ". " + s.ranks[i].name(),
                           reply::text("panel_ActivityLZDS_points", {static_cast<long long>(s.ranks[i].score())}), "", {}});
