@@ -94,8 +94,9 @@ TEST(EventFestivalE2e, TheDragonBoatEntryOpensTheRaceAndACheerTakesTheBoatFurthe
 namespace {
 
 // The limited captains list only when they began two days after the server's
-// opening day; the commander starts with `items` recruitment items.
-void openLimitCaptains(httplib::Client& control, int items) {
+// opening day; the commander starts with `items` recruitment items (and
+// `gems` gems, when given).
+void openLimitCaptains(httplib::Client& control, int items, long long gems = -1) {
     test::openSwitches(control, {32}, 1700000000);
     auto r = control.Get("/control/state?uid=10001");
     ASSERT_TRUE(r);
@@ -103,6 +104,7 @@ void openLimitCaptains(httplib::Client& control, int items) {
     // The recruitment's items: 200 gems for one, 1800 for ten.
     state["switches"]["rows"][0]["para"] = "200|1800";
     state["bag"]["items"].push_back({{"id", LimitCaptainPanel::kRecruitItem}, {"count", items}});
+    if (gems >= 0) state["player"]["cash"] = gems;
     ASSERT_TRUE(control.Post("/control/state?uid=10001", state.dump(), "application/json"));
 }
 
@@ -209,14 +211,7 @@ TEST(EventFestivalE2e, AfterTheFreeRecruitmentTheSingleRecruitmentShowsItsCaptai
 TEST(EventFestivalE2e, TheRecruitmentShowsItsItemsAndPricesAndBuysOneOrTen) {
     test::DevServerProcess server({"--quiet"});
     httplib::Client control("127.0.0.1", server.port());
-    openLimitCaptains(control, 2);
-    {  // gems for both purchases
-        auto r = control.Get("/control/state?uid=10001");
-        ASSERT_TRUE(r);
-        auto state = nlohmann::json::parse(r->body);
-        state["player"]["cash"] = 5000;
-        ASSERT_TRUE(control.Post("/control/state?uid=10001", state.dump(), "application/json"));
-    }
+    openLimitCaptains(control, 2, 5000);  // gems for both purchases
     test::AppWorld w(true);
     w.settings(test::directConnect(server));
     w.packageTables();
