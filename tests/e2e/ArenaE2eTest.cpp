@@ -143,6 +143,13 @@ TEST(ArenaE2e, TheHubsArenaCardOpensTheArenaAndAChallengePlaysItsBattleAndReturn
     ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 15)) << test::settled();
     EXPECT_EQ(ArenaSystem::instance().getRankData()->rank(), targetRank) << "the win took the rank above";
     EXPECT_EQ(ArenaSystem::instance().remaincount(), 4);
+    // The hub stands beneath the arena again, on its versus list: the
+    // arena's close leads back to it, not to the home port.
+    EXPECT_TRUE(ActiveGamePanel::isOpen() && !ActiveGamePanel::isPVE) << "no versus hub beneath the arena";
+    ASSERT_TRUE(test::pressWhenReady(w, [] { return ArenaPanel::panel() ? test::at(*ArenaPanel::panel(), "clise") : nullptr; }));
+    ASSERT_TRUE(w.runUntil([] { return !ArenaPanel::isOpen(); }, 10)) << w.status();
+    EXPECT_TRUE(ActiveGamePanel::isOpen()) << "the arena's close left the player on the home port";
+    ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
 }
 
 // The look button of a top-ten player shows that player's fleet on the

@@ -210,8 +210,10 @@ void addStageModes() {
         } else {
             scenekit::send([](SocketSender& s) { s.enterMainWorld(); });
             auto& u = campaignModule<UnlockSystem>();
-            if (u.SectionUnlockShow())
-                campaignModule<MainWorldSystem>().reCallPanel(1);
+            // In the tutorial's last round the map's chapter reward box is
+            // pointed at next: the stage panel is not opened over it.
+            const bool lastRound = TutorialManager::instance().Tutorial_middle_pause_step != 0;
+            if (u.SectionUnlockShow() && !lastRound) campaignModule<MainWorldSystem>().reCallPanel(1);
         }
         host.setNextStage(false);
     };

@@ -94,8 +94,7 @@ std::shared_ptr<Self> ZonghengListScreen<Self>::buildList(const std::string& tit
         pvescreen::label(&r, "btn_red/txt_name", data.button);
     });
     if (p->list_ && tap)
-        p->list_->setOnTapFunc([count, tap](ListRow& r, int, float, float) {
-            const int index = r.getIndex();
+        p->list_->setOnTapFunc([count, tap](ListRow&, int index, float, float) {
             if (index >= 1 && index <= count()) tap(index);
         });
     return p;
