@@ -354,6 +354,18 @@ TEST(Startup, ANoticeOfTheStartStaysOverTheLoginSceneUntilPressed) {
          [](const test::AppWorld& world) {
              return "res/normal/localization/en/localText.txt (in " + world.app.string() + ")";
          }},
+        {"a texts file with bytes that are not text in it",
+         [](test::AppWorld& world) {
+             const auto file = world.app / "res/normal/localization/en/localText.txt";
+             std::string bytes = platform::Files::readFile(file).value_or("");
+             ASSERT_GT(bytes.size(), 4096u);
+             bytes.replace(2000, 64, 64, '\xFF');
+             std::ofstream(file, std::ios::binary) << bytes;
+         },
+         "The game's texts could not be read, so its screens show text keys in their place: ",
+         [](const test::AppWorld& world) {
+             return "res/normal/localization/en/localText.txt (in " + world.app.string() + ")";
+         }},
         {"a setting of the wrong type",
          [](test::AppWorld& world) { std::ofstream(world.writable / "settings.json") << R"({"platform": {"web": 5}})"; },
          "A setting has the wrong type, so the game uses its own value instead: "},
