@@ -26,6 +26,7 @@
 #include "engine/SdlGlPrograms.h"
 #include "engine/SdlMixerAudio.h"
 #include "engine/Utf8.h"
+#include "engine/SystemFonts.h"
 #include "platform/Log.h"
 #include "platform/SharedLibrary.h"
 
@@ -501,13 +502,32 @@ const std::string& Sdl2Backend::defaultFontFile() {
         tried += (tried.empty() ? "" : ", ") + file + " (" + TTF_GetError() + ")";
     }
     if (!defaultFontFile_) {
+        // Any font the system has draws the text rather than none.
+        std::string why;
+        const auto system = options_.systemFonts ? options_.systemFonts() : systemFontFiles(&why);
+        for (const auto& file : system) {
+            if (TTF_Font* probe = TTF_OpenFont(file.c_str(), 12)) {
+                TTF_CloseFont(probe);
+                defaultFontFile_ = file;
+                platform::logWarning("font: none of the game's fonts can be opened (" + tried +
+                                     "); text is drawn with the system's font " + file);
+                return *defaultFontFile_;
+            }
+        }
+        if (system.empty() && !why.empty()) tried += ", the system's fonts (" + why + ")";
+    }
+    if (!defaultFontFile_) {
         platform::logError("font: no font could be opened, so no text can be drawn; tried " + tried +
                            ". Install fonts-dejavu-core.");
         // Nothing on the screen can say it, and a release build's log goes to
-        // no terminal: the terminal is told, once.
-        std::fprintf(stderr,
-                     "keelhaven: no font could be opened, so the game cannot draw any text. Install the package "
-                     "fonts-dejavu-core (sudo apt-get install fonts-dejavu-core).\n");
+        // no terminal: the terminal is told, once, and the player in a
+        // message box of the system's, which draws with its own font.
+        const std::string text =
+            "The game cannot draw any text: no font could be opened. Install the package fonts-dejavu-core "
+            "(sudo apt-get install fonts-dejavu-core).";
+        std::fprintf(stderr, "keelhaven: %s\n", text.c_str());
+        if (options_.noFontNotice) options_.noFontNotice(text);
+        else SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, options_.title.c_str(), text.c_str(), window_);
         defaultFontFile_ = options_.defaultFont;
     } else if (*defaultFontFile_ != options_.defaultFont) {
         platform::logWarning("font: the default font cannot be opened: " + tried + "; text is drawn with " +

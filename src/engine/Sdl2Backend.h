@@ -10,7 +10,10 @@
 // characters a font lacks are drawn with WenQuanYi Micro Hei
 // (fonts-wqy-microhei), so the Chinese placeholder texts of the tables show.
 // Without the default font the first of `otherFonts` that opens takes its
-// place (logged once), so text is still drawn on a machine that lacks it.
+// place (logged once), then the first the system's font configuration offers
+// (SystemFonts.h), so text is still drawn on a machine that lacks them; with
+// none at all the player is told in a message box of the system's own (and
+// the terminal), which needs no font of ours.
 //
 // Blending: each BlendFunc becomes a custom SDL blend mode
 // (SDL_ComposeCustomBlendMode) when the renderer supports it. Otherwise:
@@ -26,6 +29,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -64,6 +68,10 @@ struct Sdl2Options {
         "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
     };
     bool audio = true;
+    // The system's fonts, best first (tests name their own).
+    std::function<std::vector<std::string>()> systemFonts;
+    // Tells the player that no font opens; a message box of the system's by default.
+    std::function<void(const std::string& text)> noFontNotice;
 };
 
 class Sdl2Backend : public Backend {

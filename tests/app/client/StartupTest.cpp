@@ -16,6 +16,7 @@
 #include "app/shell/core/StartupGlobals.h"
 #include "app/client/upgrade.h"
 #include "app/base/SceneSystem.h"
+#include "platform/Files.h"
 #include "platform/KeyValueStore.h"
 #include "platform/NativeBridge.h"
 
@@ -280,6 +281,34 @@ TEST(Startup, AFullDiskIsToldAndTheStoredIdentityStays) {
     EXPECT_FALSE(std::filesystem::exists(world.writable / "keelhaven.sqlite.corrupt"));
 }
 
+// A store found damaged gives back the player's identity from the copy of
+// its values kept beside it: the version check asks as the same device and
+// player, and nothing is to be told.
+TEST(Startup, ADamagedStoreKeepsThePlayersIdentity) {
+    for (const char* damage : {"zeroed start", "random bytes"}) {
+        SCOPED_TRACE(damage);
+        test::AppWorld world;
+        world.web.hold = true;
+        const auto file = world.writable / "keelhaven.sqlite";
+        {
+            platform::KeyValueStore store(file);
+            store.setStringForKey("UniqueCodeKey", "u-1");
+            store.setStringForKey("token_unique", "v000001");
+        }
+        std::string bytes = platform::Files::readFile(file).value_or("");
+        ASSERT_GT(bytes.size(), 100u);
+        if (std::string(damage) == "zeroed start") bytes.replace(0, 100, 100, '\0');
+        else
+            for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>((i * 2654435761u) >> 13);
+        platform::Files::writeFileAtomic(file, bytes);
+        world.boot();
+        ASSERT_EQ(world.web.posts.size(), 1u);
+        EXPECT_NE(world.web.posts[0].find("uniqueCode=u-1&openid=v000001"), std::string::npos) << world.web.posts[0];
+        EXPECT_FALSE(Alerts::instance().dialogOpen());
+        EXPECT_TRUE(std::filesystem::exists(world.writable / "keelhaven.sqlite.corrupt"));
+    }
+}
+
 // A settings file that is not JSON is named to the player, rather than leaving
 // the version check to fail for want of its address as if the network were down.
 TEST(Startup, ASettingsFileThatCannotBeReadIsNamed) {
@@ -325,9 +354,31 @@ TEST(Startup, ANoticeOfTheStartStaysOverTheLoginSceneUntilPressed) {
          [](const test::AppWorld& world) {
              return "res/normal/localization/en/localText.txt (in " + world.app.string() + ")";
          }},
+        {"a texts file with bytes that are not text in it",
+         [](test::AppWorld& world) {
+             const auto file = world.app / "res/normal/localization/en/localText.txt";
+             std::string bytes = platform::Files::readFile(file).value_or("");
+             ASSERT_GT(bytes.size(), 4096u);
+             bytes.replace(2000, 64, 64, '\xFF');
+             std::ofstream(file, std::ios::binary) << bytes;
+         },
+         "The game's texts could not be read, so its screens show text keys in their place: ",
+         [](const test::AppWorld& world) {
+             return "res/normal/localization/en/localText.txt (in " + world.app.string() + ")";
+         }},
         {"a setting of the wrong type",
          [](test::AppWorld& world) { std::ofstream(world.writable / "settings.json") << R"({"platform": {"web": 5}})"; },
          "A setting has the wrong type, so the game uses its own value instead: "},
+        {"a damaged store with no copy of its values",
+         [](test::AppWorld& world) {
+             std::ofstream(world.writable / "keelhaven.sqlite") << std::string(8192, 'Z');
+         },
+         "The game's saved data on this device was damaged and could not be recovered in full (",
+         [](const test::AppWorld& world) { return "keelhaven.sqlite (in " + world.writable.string() + ")"; }},
+        {"a folder in the store's place",
+         [](test::AppWorld& world) { std::filesystem::create_directories(world.writable / "keelhaven.sqlite"); },
+         "Your settings on this device cannot be saved: ",
+         [](const test::AppWorld& world) { return "keelhaven.sqlite (in " + world.writable.string() + ") is a folder"; }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
