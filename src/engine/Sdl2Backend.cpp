@@ -196,13 +196,15 @@ std::unique_ptr<Sdl2Backend> Sdl2Backend::create(const Sdl2Options& options, std
     // Nothing is depth-tested: a window without a depth buffer spares one of
     // its size (SDL asks for 16 bits unless told).
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | (options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+    Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE | (options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
     b->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   options.width, options.height, flags);
     if (b->window_ == nullptr) {
         error = std::string("SDL_CreateWindow: ") + SDL_GetError();
         return nullptr;
     }
+    SDL_SetWindowMinimumSize(b->window_, kSmallestWindow.first, kSmallestWindow.second);
+    b->keepWindowedPlace();
     b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     if (b->renderer_ == nullptr)
         b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
@@ -296,6 +298,69 @@ Sdl2Backend::~Sdl2Backend() {
     SDL_Quit();
 }
 
+void Sdl2Backend::keepWindowedPlace() {
+    // Fullscreen and maximised sizes are the desktop's: the place kept is the
+    // window's own, which it takes again when it leaves them.
+    if ((SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED)) != 0) return;
+    SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
+    windowed_.placed = true;
+}
+
+WindowPlace Sdl2Backend::windowPlace() const {
+    WindowPlace place = windowed_;
+    const Uint32 flags = SDL_GetWindowFlags(window_);
+    place.fullscreen = (flags & SDL_WINDOW_FULLSCREEN) != 0;
+    place.maximized = (flags & SDL_WINDOW_MAXIMIZED) != 0;
+    return place;
+}
+
+void Sdl2Backend::placeWindow(const WindowPlace& place) {
+    int width = std::max(place.width, kSmallestWindow.first);
+    int height = std::max(place.height, kSmallestWindow.second);
+    // The displays may have changed since: a window larger than the display
+    // it opens on is made to fit it, one that would lie off every display is
+    // centred on the first.
+    const SDL_Rect wanted{place.x, place.y, width, height};
+    bool onDisplay = false;
+    SDL_Rect usable{0, 0, 0, 0};
+    for (int i = 0, n = SDL_GetNumVideoDisplays(); i < n; ++i) {
+        SDL_Rect bounds;
+        if (SDL_GetDisplayUsableBounds(i, &bounds) != 0) continue;
+        if (i == 0) usable = bounds;
+        SDL_Rect common;
+        if (place.placed && SDL_IntersectRect(&wanted, &bounds, &common) && common.w >= kSeenOfWindow &&
+            common.h >= kSeenOfWindow) {
+            onDisplay = true;
+            usable = bounds;
+            break;
+        }
+    }
+    if (usable.w > 0 && usable.h > 0) {
+        width = std::min(width, std::max(usable.w, kSmallestWindow.first));
+        height = std::min(height, std::max(usable.h, kSmallestWindow.second));
+    }
+    SDL_SetWindowSize(window_, width, height);
+    if (onDisplay) SDL_SetWindowPosition(window_, place.x, place.y);
+    else SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    keepWindowedPlace();
+    if (place.maximized) SDL_MaximizeWindow(window_);
+    if (place.fullscreen) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    requestRedraw();
+}
+
+void Sdl2Backend::showWindow() {
+    SDL_ShowWindow(window_);
+    requestRedraw();
+}
+
+void Sdl2Backend::toggleFullscreen() {
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+    if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        platform::logWarning(std::string("fullscreen: ") + SDL_GetError());
+    requestRedraw();
+}
+
 Size Sdl2Backend::pixelSize() const {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
@@ -322,14 +387,18 @@ void Sdl2Backend::pollEvents(std::vector<InputEvent>& out) {
     closeIdleFonts();
     unloadIdleImageLibrary();
     SDL_Event e;
-    int ww = 1, wh = 1;
-    SDL_GetWindowSize(window_, &ww, &wh);
-    const Size px = pixelSize();
-    // Window coordinates -> pixels -> design units, y up.
+    // Window coordinates -> pixels -> design units, y up, through the fit
+    // of the window's size as it is when the event is read (the scene is
+    // fitted to it before the next frame is drawn).
     auto point = [&](int x, int y) {
+        int ww = 1, wh = 1;
+        SDL_GetWindowSize(window_, &ww, &wh);
+        const Size px = pixelSize();
         const float sx = px.width / static_cast<float>(std::max(1, ww));
         const float sy = px.height / static_cast<float>(std::max(1, wh));
-        return Vec2{static_cast<float>(x) * sx / windowScale_, (px.height - static_cast<float>(y) * sy) / windowScale_};
+        const SceneFit& set = sceneFit();
+        const SceneFit fit = set.design.width > 0 ? SceneFit::of(px, set.design) : set;
+        return fit.toScene({static_cast<float>(x) * sx, px.height - static_cast<float>(y) * sy});
     };
     while (SDL_PollEvent(&e) != 0) {
         switch (e.type) {
@@ -349,14 +418,23 @@ void Sdl2Backend::pollEvents(std::vector<InputEvent>& out) {
                     out.push_back({InputEvent::Type::TouchEnded, point(e.button.x, e.button.y), {}});
                 }
                 break;
-            case SDL_KEYDOWN:
-                if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
-                    out.push_back({InputEvent::Type::BackKey, {}, {}});
-                else if (e.key.keysym.sym == SDLK_BACKSPACE)
+            case SDL_KEYDOWN: {
+                const SDL_Keycode key = e.key.keysym.sym;
+                const bool enter = key == SDLK_RETURN || key == SDLK_KP_ENTER;
+                // A held key repeats only where repeating means something
+                // (deleting letters); a held Escape closes one panel.
+                const bool repeat = e.key.repeat != 0;
+                if (key == SDLK_F11 || (enter && (e.key.keysym.mod & KMOD_ALT) != 0)) {
+                    if (!repeat) toggleFullscreen();
+                } else if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) {
+                    if (!repeat) out.push_back({InputEvent::Type::BackKey, {}, {}});
+                } else if (key == SDLK_BACKSPACE) {
                     out.push_back({InputEvent::Type::Backspace, {}, {}});
-                else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER)
-                    out.push_back({InputEvent::Type::Return, {}, {}});
+                } else if (enter) {
+                    if (!repeat) out.push_back({InputEvent::Type::Return, {}, {}});
+                }
                 break;
+            }
             case SDL_TEXTINPUT: out.push_back({InputEvent::Type::TextInput, {}, e.text.text}); break;
             case SDL_APP_DIDENTERFOREGROUND:
                 requestRedraw();
@@ -371,6 +449,8 @@ void Sdl2Backend::pollEvents(std::vector<InputEvent>& out) {
                     requestRedraw();
                 if (e.window.event == SDL_WINDOWEVENT_RESTORED)
                     out.push_back({InputEvent::Type::Foreground, {}, {}});
+                if (e.window.event == SDL_WINDOWEVENT_MOVED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                    keepWindowedPlace();
                 if (e.window.event == SDL_WINDOWEVENT_LEAVE && mouseDown_) {
                     mouseDown_ = false;
                     out.push_back({InputEvent::Type::TouchCancelled, {}, {}});
@@ -629,16 +709,38 @@ int Sdl2Backend::blendModeFor(BlendFunc b) {
     return SDL_BLENDMODE_ADD;
 }
 
-Vec2 Sdl2Backend::toPixels(Vec2 world) const { return {world.x * scale_, targetHeight_ - world.y * scale_}; }
+void Sdl2Backend::setSceneFit(const SceneFit& fit) {
+    Backend::setSceneFit(fit);
+    windowScale_ = fit.scale;
+    windowOffset_ = fit.offset;
+    if (targets_.empty()) {
+        scale_ = windowScale_;
+        offset_ = windowOffset_;
+    }
+}
 
-void Sdl2Backend::corners(const Quad& q, float scale, float height, Vec2 out[4]) {
+std::optional<std::array<int, 4>> Sdl2Backend::sceneClip() const {
+    const SceneFit& fit = sceneFit();
+    if (fit.design.width <= 0 || fit.design.height <= 0) return std::nullopt;
+    const int w = static_cast<int>(std::lround(fit.design.width * fit.scale));
+    const int h = static_cast<int>(std::lround(fit.design.height * fit.scale));
+    const int x = static_cast<int>(fit.offset.x);
+    const int y = static_cast<int>(windowHeight_) - static_cast<int>(fit.offset.y) - h;
+    return std::array<int, 4>{x, y, w, h};
+}
+
+Vec2 Sdl2Backend::toPixels(Vec2 world) const {
+    return {world.x * scale_ + offset_.x, targetHeight_ - (world.y * scale_ + offset_.y)};
+}
+
+void Sdl2Backend::corners(const Quad& q, float scale, Vec2 offset, float height, Vec2 out[4]) {
     // An upright quad is snapped to whole pixels: at fractional positions
     // the two triangles of the quad sample the texture a little
     // differently, which shows as a kink along the diagonal in text.
     const bool upright = q.v[0].pos.y == q.v[1].pos.y && q.v[0].pos.x == q.v[2].pos.x &&
                          q.v[3].pos.y == q.v[2].pos.y && q.v[3].pos.x == q.v[1].pos.x;
     for (int i = 0; i < 4; ++i) {
-        out[i] = {q.v[i].pos.x * scale, height - q.v[i].pos.y * scale};
+        out[i] = {q.v[i].pos.x * scale + offset.x, height - (q.v[i].pos.y * scale + offset.y)};
         if (upright) out[i] = {std::round(out[i].x), std::round(out[i].y)};
     }
 }
@@ -650,8 +752,8 @@ bool Sdl2Backend::drawsAlike(const Quad& a, const Quad& b) const {
     for (int i = 0; i < 4; ++i)
         if (a.v[i].u != b.v[i].u || a.v[i].v != b.v[i].v) return false;
     Vec2 pa[4], pb[4];
-    corners(a, windowScale_, windowHeight_, pa);
-    corners(b, windowScale_, windowHeight_, pb);
+    corners(a, windowScale_, windowOffset_, windowHeight_, pa);
+    corners(b, windowScale_, windowOffset_, windowHeight_, pb);
     for (int i = 0; i < 4; ++i)
         if (!(pa[i] == pb[i])) return false;
     return true;
@@ -687,16 +789,20 @@ void Sdl2Backend::onBeginFrame(Color4B clear, bool whole) {
     SDL_SetRenderTarget(renderer_, windowTarget());
     targets_.clear();
     scale_ = windowScale_;
+    offset_ = windowOffset_;
     targetHeight_ = px.height;
     windowHeight_ = targetHeight_;
     SDL_RenderSetClipRect(renderer_, nullptr);
     clipPixels_.reset();
     if (whole) {
+        // The whole window, the bars beside the scene included.
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
         SDL_RenderClear(renderer_);
         drew();
     }
+    // Nothing of the scene is drawn over the bars.
+    applyClip(nullptr);
     canvasDrawn_ = canvas_ != nullptr || subBuffer_ != nullptr;
 }
 
@@ -704,6 +810,7 @@ void Sdl2Backend::onDamage(Color4B clear, const Rect& damage, bool fill) {
     SDL_SetRenderTarget(renderer_, windowTarget());
     targets_.clear();
     scale_ = windowScale_;
+    offset_ = windowOffset_;
     targetHeight_ = windowHeight_;
     applyClip(&damage);
     if (!fill) return;
@@ -716,7 +823,7 @@ void Sdl2Backend::onDamage(Color4B clear, const Rect& damage, bool fill) {
 
 void Sdl2Backend::drawWithProgram(const Quad* quads, std::size_t count) {
     corners_.resize(count * 4);
-    for (std::size_t k = 0; k < count; ++k) corners(quads[k], scale_, targetHeight_, &corners_[k * 4]);
+    for (std::size_t k = 0; k < count; ++k) corners(quads[k], scale_, offset_, targetHeight_, &corners_[k * 4]);
     // A program that samples a sliced texture of its own reads it in pieces.
     std::vector<Quad> pieces;
     if (quads[0].program->bindsOwnTexture &&
@@ -789,7 +896,7 @@ void Sdl2Backend::drawBatch(const Quad* quads, std::size_t count) {
     for (std::size_t k = 0; k < count; ++k) {
         const Quad& q = quads[k];
         SlicePiece pieces[kMostSlicePieces];
-        corners(q, scale_, targetHeight_, pieces[0].pos);
+        corners(q, scale_, offset_, targetHeight_, pieces[0].pos);
         std::size_t n = 1;
         for (int i = 0; i < 4; ++i) {
             pieces[0].u[i] = q.v[i].u;
@@ -824,13 +931,25 @@ void Sdl2Backend::drew() {
 }
 
 void Sdl2Backend::applyClip(const Rect* world) {
+    // In the window the scene's own rectangle bounds every clip.
+    const bool window = targets_.empty();
+    const Size design = sceneFit().design;
+    const bool fitted = window && design.width > 0 && design.height > 0;
     if (world == nullptr) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        clipPixels_.reset();
+        const auto scene = window ? sceneClip() : std::nullopt;
+        if (!scene) {
+            SDL_RenderSetClipRect(renderer_, nullptr);
+            clipPixels_.reset();
+            return;
+        }
+        const SDL_Rect r{(*scene)[0], (*scene)[1], (*scene)[2], (*scene)[3]};
+        SDL_RenderSetClipRect(renderer_, &r);
+        clipPixels_ = scene;
         return;
     }
-    const Vec2 a = toPixels({world->getMinX(), world->getMaxY()});
-    const Vec2 b = toPixels({world->getMaxX(), world->getMinY()});
+    const Rect inside = fitted ? world->intersection({0, 0, design.width, design.height}) : *world;
+    const Vec2 a = toPixels({inside.getMinX(), inside.getMaxY()});
+    const Vec2 b = toPixels({inside.getMaxX(), inside.getMinY()});
     SDL_Rect r{pixelFloor(a.x), pixelFloor(a.y), 0, 0};
     r.w = std::max(0, pixelCeil(b.x) - r.x);
     r.h = std::max(0, pixelCeil(b.y) - r.y);
@@ -845,6 +964,7 @@ void Sdl2Backend::onBeginRenderTarget(TextureHandle& target, Size size, Color4B 
     targets_.push_back({t, size.width, size.height});
     SDL_SetRenderTarget(renderer_, t);
     scale_ = 1;
+    offset_ = {};
     targetHeight_ = size.height;
     SDL_RenderSetClipRect(renderer_, nullptr);
     clipPixels_.reset();
@@ -859,14 +979,15 @@ void Sdl2Backend::onEndRenderTarget() {
     if (targets_.empty()) {
         SDL_SetRenderTarget(renderer_, windowTarget());
         scale_ = windowScale_;
+        offset_ = windowOffset_;
         targetHeight_ = pixelSize().height;
     } else {
         SDL_SetRenderTarget(renderer_, targets_.back().texture);
         scale_ = 1;
+        offset_ = {};
         targetHeight_ = targets_.back().height;
     }
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    clipPixels_.reset();
+    applyClip(nullptr);
 }
 
 bool Sdl2Backend::writeScreenshot(const std::string& path) {
@@ -905,10 +1026,11 @@ void Sdl2Backend::present() {
             // world's y runs.
             const int w = canvasW_, h = canvasH_;
             auto copy = [&](const Rect& world) {
-                const int x0 = std::clamp(pixelFloor(world.getMinX() * windowScale_), 0, w);
-                const int y0 = std::clamp(pixelFloor(world.getMinY() * windowScale_), 0, h);
-                const int x1 = std::clamp(pixelCeil(world.getMaxX() * windowScale_), 0, w);
-                const int y1 = std::clamp(pixelCeil(world.getMaxY() * windowScale_), 0, h);
+                const Vec2 o = windowOffset_;
+                const int x0 = std::clamp(pixelFloor(world.getMinX() * windowScale_ + o.x), 0, w);
+                const int y0 = std::clamp(pixelFloor(world.getMinY() * windowScale_ + o.y), 0, h);
+                const int x1 = std::clamp(pixelCeil(world.getMaxX() * windowScale_ + o.x), 0, w);
+                const int y1 = std::clamp(pixelCeil(world.getMaxY() * windowScale_ + o.y), 0, h);
                 if (x1 > x0 && y1 > y0) subBuffer_->copy(display, drawable, x0, y0, x1 - x0, y1 - y0);
             };
             if (const auto& damage = lastDamage()) {
