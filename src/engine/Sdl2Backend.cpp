@@ -203,7 +203,9 @@ std::unique_ptr<Sdl2Backend> Sdl2Backend::create(const Sdl2Options& options, std
         error = std::string("SDL_CreateWindow: ") + SDL_GetError();
         return nullptr;
     }
-    SDL_SetWindowMinimumSize(b->window_, kSmallestWindow.first, kSmallestWindow.second);
+    // A window opened smaller than that (a test's) may stay as small.
+    SDL_SetWindowMinimumSize(b->window_, std::min(options.width, kSmallestWindow.first),
+                             std::min(options.height, kSmallestWindow.second));
     b->keepWindowedPlace();
     b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     if (b->renderer_ == nullptr)

@@ -82,6 +82,7 @@ public:
     static constexpr std::pair<int, int> kSmallestWindow{284, 160};
     // How much of a restored window must lie on a display (pixels each way).
     static constexpr int kSeenOfWindow = 64;
+    SDL_Window* window() const { return window_; }
     WindowPlace windowPlace() const;
     void placeWindow(const WindowPlace& place);
     void showWindow();
