@@ -29,6 +29,18 @@ bool colour(const kh::test::Pixels& p, Vec2 at, Color3B want) {
     return std::abs(px[0] - want.r) < 8 && std::abs(px[1] - want.g) < 8 && std::abs(px[2] - want.b) < 8;
 }
 
+// The window's pixels as the last frame left them (the offscreen driver's
+// surface keeps them after the present).
+kh::test::Pixels presented(Sdl2Backend& sdl) {
+    kh::test::Pixels out;
+    SDL_Renderer* renderer = SDL_GetRenderer(sdl.window());
+    SDL_GetRendererOutputSize(renderer, &out.width, &out.height);
+    out.rgba.resize(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height) * 4);
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, out.rgba.data(), out.width * 4) != 0)
+        ADD_FAILURE() << SDL_GetError();
+    return out;
+}
+
 // Pushes a click of the left button at a point of the window (its own
 // pixels, y down), as the window system hands it over.
 void click(SDL_Window* window, int x, int y) {
@@ -44,6 +56,85 @@ void click(SDL_Window* window, int x, int y) {
     }
 }
 
+// A scene in a window of a size: red over the design rectangle, green
+// beyond it on every side (which must not reach the bars), and a blue
+// control that counts the taps it gets.
+struct FittedScene {
+    FittedScene(int width, int height) {
+        Sdl2Options opts;
+        opts.width = width;
+        opts.height = height;
+        opts.hidden = true;
+        opts.audio = false;
+        auto made = Sdl2Backend::create(opts, error);
+        if (!made) return;
+        sdl = made.get();
+        engine = std::make_unique<Engine>(std::move(made));
+        auto scene = Scene::create();
+        auto beyond = LayerColor::create({0, 200, 0, 255}, {1736, 1240});
+        beyond->setPosition(-300, -300);
+        scene->addChild(beyond);
+        scene->addChild(LayerColor::create({200, 0, 0, 255}, engine->director().getVisibleSize()));
+        control = LayerColor::create({0, 0, 200, 255}, {200, 100});
+        control->setPosition(100, 100);
+        scene->addChild(control);
+        TouchListener l;
+        l.swallow = true;
+        l.onBegan = [](const Touch&) { return true; };
+        l.onEnded = [this](const Touch&) { ++taps; };
+        control->addTouchListener(std::move(l));
+        engine->director().runWithScene(scene);
+        engine->director().step(1.0f / 30);
+    }
+    Size window() const { return sdl->pixelSize(); }
+    SceneFit fit() const { return SceneFit::of(window(), Director::kDesignSize); }
+    // A design point in the window's pixels (y down).
+    Vec2 pixel(Vec2 design) const {
+        const SceneFit f = fit();
+        return {f.offset.x + design.x * f.scale, window().height - (f.offset.y + design.y * f.scale)};
+    }
+    // The scene whole in a picture of the window, the control where it
+    // stands, the bars clear.
+    void expectPicture(const kh::test::Pixels& shown) const {
+        ASSERT_EQ(shown.width, static_cast<int>(window().width));
+        ASSERT_EQ(shown.height, static_cast<int>(window().height));
+        const Vec2 at = control->getPosition();
+        EXPECT_TRUE(colour(shown, pixel({568, 320}), {200, 0, 0})) << "the scene's middle";
+        EXPECT_TRUE(colour(shown, pixel({3, 3}), {200, 0, 0})) << "its lower left corner";
+        EXPECT_TRUE(colour(shown, pixel({1133, 637}), {200, 0, 0})) << "its upper right corner";
+        EXPECT_TRUE(colour(shown, pixel(at + Vec2{100, 50}), {0, 0, 200})) << "the control";
+        const float w = window().width, h = window().height;
+        if (fit().offset.x >= 1) {
+            EXPECT_TRUE(colour(shown, {0, h / 2}, {0, 0, 0})) << "the left bar";
+            EXPECT_TRUE(colour(shown, {w - 1, h / 2}, {0, 0, 0})) << "the right bar";
+        }
+        if (fit().offset.y >= 1) {
+            EXPECT_TRUE(colour(shown, {w / 2, 0}, {0, 0, 0})) << "the top bar";
+            EXPECT_TRUE(colour(shown, {w / 2, h - 1}, {0, 0, 0})) << "the bottom bar";
+        }
+    }
+    // A tap on the control where it is drawn reaches it; one beside it does not.
+    void expectTaps() {
+        const int before = taps;
+        const Vec2 on = pixel(control->getPosition() + Vec2{100, 50});
+        click(sdl->window(), static_cast<int>(on.x), static_cast<int>(on.y));
+        engine->director().step(1.0f / 30);
+        EXPECT_EQ(taps, before + 1) << "a tap on the control as drawn";
+        const Vec2 beside = pixel(control->getPosition() + Vec2{-30, -30});
+        click(sdl->window(), static_cast<int>(beside.x), static_cast<int>(beside.y));
+        engine->director().step(1.0f / 30);
+        EXPECT_EQ(taps, before + 1) << "a tap beside it";
+    }
+    kh::test::Pixels screenshot() { return kh::test::stepAndRead(engine->director(), 1.0f / 30, (dir.path() / "frame.png").string()); }
+
+    std::string error;
+    Sdl2Backend* sdl = nullptr;
+    std::unique_ptr<Engine> engine;
+    std::shared_ptr<LayerColor> control;
+    int taps = 0;
+    kh::test::TempDir dir;
+};
+
 TEST(SdlWindow, AtAnySizeTheWholeSceneShowsWithBarsBesideItAndATapLandsOnWhatIsUnderIt) {
     struct Case {
         int width, height;
@@ -52,81 +143,35 @@ TEST(SdlWindow, AtAnySizeTheWholeSceneShowsWithBarsBesideItAndATapLandsOnWhatIsU
     const Case cases[] = {{568, 320}, {900, 320}, {400, 400}, {1000, 700}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
-        Sdl2Options opts;
-        opts.width = 568;
-        opts.height = 320;
-        opts.hidden = true;
-        opts.audio = false;
-        std::string error;
-        auto backend = Sdl2Backend::create(opts, error);
-        if (!backend) GTEST_SKIP() << "no SDL window: " << error;
-        Sdl2Backend& sdl = *backend;
-        Engine engine(std::move(backend));
-        kh::test::TempDir dir;
-        const std::string shot = (dir.path() / "frame.png").string();
-
-        // Beyond the design rectangle on every side: it must not reach the bars.
-        auto scene = Scene::create();
-        auto beyond = LayerColor::create({0, 200, 0, 255}, {1736, 1240});
-        beyond->setPosition(-300, -300);
-        scene->addChild(beyond);
-        scene->addChild(LayerColor::create({200, 0, 0, 255}, engine.director().getVisibleSize()));
-        auto control = LayerColor::create({0, 0, 200, 255}, {200, 100});
-        control->setPosition(100, 100);
-        scene->addChild(control);
-        int taps = 0;
-        TouchListener l;
-        l.swallow = true;
-        l.onBegan = [](const Touch&) { return true; };
-        l.onEnded = [&taps](const Touch&) { ++taps; };
-        control->addTouchListener(std::move(l));
-        engine.director().runWithScene(scene);
-        engine.director().step(1.0f / 30);
-
-        WindowPlace place;
-        place.width = c.width;
-        place.height = c.height;
-        sdl.placeWindow(place);
-        kh::test::Pixels p = kh::test::stepAndRead(engine.director(), 1.0f / 30, shot);
-        ASSERT_EQ(p.width, c.width);
-        ASSERT_EQ(p.height, c.height);
-        EXPECT_EQ(engine.director().getVisibleSize(), Director::kDesignSize);
-
-        const SceneFit fit = SceneFit::of({float(c.width), float(c.height)}, Director::kDesignSize);
-        // A design point in the screenshot's pixels (y down).
-        auto pixel = [&](Vec2 design) {
-            return Vec2{fit.offset.x + design.x * fit.scale, c.height - (fit.offset.y + design.y * fit.scale)};
-        };
-        auto checkPicture = [&](const kh::test::Pixels& shown, Vec2 controlAt) {
-            EXPECT_TRUE(colour(shown, pixel({568, 320}), {200, 0, 0})) << "the scene's middle";
-            EXPECT_TRUE(colour(shown, pixel({3, 3}), {200, 0, 0})) << "its lower left corner";
-            EXPECT_TRUE(colour(shown, pixel({1133, 637}), {200, 0, 0})) << "its upper right corner";
-            EXPECT_TRUE(colour(shown, pixel(controlAt + Vec2{100, 50}), {0, 0, 200})) << "the control";
-            if (fit.offset.x >= 1) {
-                EXPECT_TRUE(colour(shown, {0, c.height / 2.f}, {0, 0, 0})) << "the left bar";
-                EXPECT_TRUE(colour(shown, {c.width - 1.f, c.height / 2.f}, {0, 0, 0})) << "the right bar";
-            }
-            if (fit.offset.y >= 1) {
-                EXPECT_TRUE(colour(shown, {c.width / 2.f, 0}, {0, 0, 0})) << "the top bar";
-                EXPECT_TRUE(colour(shown, {c.width / 2.f, c.height - 1.f}, {0, 0, 0})) << "the bottom bar";
-            }
-        };
-        checkPicture(p, {100, 100});
-
-        // A tap on the control where it is drawn reaches it; one on the
-        // place it would have at the old scale misses it.
-        const Vec2 on = pixel({200, 150});
-        click(sdl.window(), static_cast<int>(on.x), static_cast<int>(on.y));
-        engine.director().step(1.0f / 30);
-        EXPECT_EQ(taps, 1) << "a tap on the control as drawn";
-        click(sdl.window(), static_cast<int>(pixel({40, 40}).x), static_cast<int>(pixel({40, 40}).y));
-        engine.director().step(1.0f / 30);
-        EXPECT_EQ(taps, 1) << "a tap beside it";
-
+        FittedScene s(c.width, c.height);
+        if (!s.engine) GTEST_SKIP() << "no SDL window: " << s.error;
+        EXPECT_EQ(s.engine->director().getVisibleSize(), Director::kDesignSize);
+        s.expectPicture(s.screenshot());
+        s.expectTaps();
         // A frame that changes only the control is drawn where it changed,
-        // through the same fit.
-        control->setPosition(700, 400);
-        checkPicture(kh::test::stepAndRead(engine.director(), 1.0f / 30, shot), {700, 400});
+        // through the same fit (read from the window as presented: a
+        // screenshot has its frame drawn whole).
+        s.control->setPosition(700, 400);
+        s.engine->director().step(1.0f / 30);
+        ASSERT_TRUE(s.sdl->lastDamage().has_value()) << "the frame was drawn where it changed";
+        s.expectPicture(presented(*s.sdl));
+    }
+}
+
+// A window made larger or smaller fits the scene to its new size before the
+// next frame, and taps follow it.
+TEST(SdlWindow, AResizedWindowFitsTheSceneAgain) {
+    FittedScene s(568, 320);
+    if (!s.engine) GTEST_SKIP() << "no SDL window: " << s.error;
+    for (auto [width, height] : {std::pair{1000, 700}, {300, 300}, {900, 320}}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        WindowPlace place;
+        place.width = width;
+        place.height = height;
+        s.sdl->placeWindow(place);
+        s.expectPicture(s.screenshot());
+        EXPECT_FLOAT_EQ(s.engine->director().getContentScale(), s.fit().scale);
+        s.expectTaps();
     }
 }
 
