@@ -62,10 +62,9 @@ set(CPACK_PACKAGE_VERSION 1.0.0)
 set(CPACK_PACKAGE_VENDOR "The KeelHaven developers")
 set(CPACK_PACKAGE_CONTACT "The KeelHaven developers <developers@keelhaven.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "naval strategy game: fleet, home port, campaigns, guilds")
-set(CPACK_PACKAGE_DESCRIPTION
-    "The client of an online naval strategy game (fleet, home port, campaign and PvE\n"
-    "modes, map wars, arenas, guilds, chat, mail, shops and limited-time events), with\n"
-    "keelhaven-devserver, the local game server it plays against.")
+set(CPACK_PACKAGE_DESCRIPTION "The client of an online naval strategy game (fleet, home port, campaign and\n\
+PvE modes, map wars, arenas, guilds, chat, mail, shops and limited-time\n\
+events), with keelhaven-devserver, the local game server it plays against.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
