@@ -186,6 +186,10 @@ private:
 }  // namespace
 
 std::unique_ptr<Sdl2Backend> Sdl2Backend::create(const Sdl2Options& options, std::string& error) {
+    if (!options.windowClass.empty()) {
+        setenv("SDL_VIDEO_X11_WMCLASS", options.windowClass.c_str(), 0);
+        setenv("SDL_VIDEO_WAYLAND_WMCLASS", options.windowClass.c_str(), 0);
+    }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         error = std::string("SDL_Init: ") + SDL_GetError();
         return nullptr;
@@ -269,8 +273,12 @@ std::unique_ptr<Sdl2Backend::SubBuffer> Sdl2Backend::findSubBuffer(const std::st
     sub->display = reinterpret_cast<void* (*)()>(SDL_GL_GetProcAddress("glXGetCurrentDisplay"));
     sub->drawable = reinterpret_cast<unsigned long (*)()>(SDL_GL_GetProcAddress("glXGetCurrentDrawable"));
     sub->copy = reinterpret_cast<decltype(sub->copy)>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
+    // Xlib is loaded already (SDL's x11 driver uses it); the handle is kept.
+    if (void* xlib = SDL_LoadObject("libX11.so.6"))
+        sub->geometry = reinterpret_cast<decltype(sub->geometry)>(SDL_LoadFunction(xlib, "XGetGeometry"));
     if (context == nullptr || extensions == nullptr || sub->display == nullptr || sub->drawable == nullptr ||
-        sub->copy == nullptr || context() == nullptr || sub->display() == nullptr || sub->drawable() == 0)
+        sub->copy == nullptr || sub->geometry == nullptr || context() == nullptr || sub->display() == nullptr ||
+        sub->drawable() == 0)
         return nullptr;
     const char* list = extensions(sub->display(), 0);
     if (list == nullptr) return nullptr;
@@ -360,6 +368,8 @@ void Sdl2Backend::toggleFullscreen() {
     const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
     if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
         platform::logWarning(std::string("fullscreen: ") + SDL_GetError());
+    else
+        platform::logInfo(full ? "window: out of fullscreen" : "window: fullscreen");
     requestRedraw();
 }
 
@@ -1019,10 +1029,23 @@ void Sdl2Backend::present() {
         // A window whose size changed since the last present may still have
         // the back buffer of its old size, and copying rectangles of the new
         // one out of it is an error the X server ends the client for: that
-        // frame is swapped whole, and the next drawn whole.
-        const bool resized = canvasW_ != presentedW_ || canvasH_ != presentedH_;
+        // frame is swapped whole, and the next drawn whole. So are the frames
+        // after it until the X server has the window at the size SDL gave
+        // (fullscreen asked of a desktop without a window manager never
+        // comes, so every frame is swapped whole then).
+        bool resized = canvasW_ != presentedW_ || canvasH_ != presentedH_;
         presentedW_ = canvasW_;
         presentedH_ = canvasH_;
+        sizeUnconfirmed_ = sizeUnconfirmed_ || resized;
+        if (sizeUnconfirmed_ && !resized && display != nullptr && drawable != 0) {
+            unsigned long root = 0;
+            int x = 0, y = 0;
+            unsigned width = 0, height = 0, border = 0, depth = 0;
+            if (subBuffer_->geometry(display, drawable, &root, &x, &y, &width, &height, &border, &depth) != 0 &&
+                static_cast<int>(width) == canvasW_ && static_cast<int>(height) == canvasH_)
+                sizeUnconfirmed_ = false;
+        }
+        resized = resized || sizeUnconfirmed_;
         if (display != nullptr && drawable != 0 && !resized) {
             // GL's window coordinates: pixels from the bottom-left, as the
             // world's y runs.

@@ -54,6 +54,11 @@ struct Sdl2Options {
     int width = 1136;
     int height = 640;
     std::string title = "KeelHaven";
+    // The window's class on X11 and its application id on Wayland: the
+    // desktop matches the window to its entry (and icon) by it. An
+    // SDL_VIDEO_X11_WMCLASS or SDL_VIDEO_WAYLAND_WMCLASS of the
+    // environment wins.
+    std::string windowClass = "org.keelhaven.KeelHaven";
     bool hidden = false;
     std::string defaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     std::string fallbackFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
@@ -223,7 +228,12 @@ private:
         void (*copy)(void* display, unsigned long drawable, int x, int y, int width, int height) = nullptr;
         void* (*display)() = nullptr;
         unsigned long (*drawable)() = nullptr;
+        // The X server's own size of the drawable (Xlib's XGetGeometry).
+        int (*geometry)(void* display, unsigned long drawable, unsigned long* root, int* x, int* y, unsigned* width,
+                        unsigned* height, unsigned* border, unsigned* depth) = nullptr;
     };
+    // A size change was seen that the X server has not been seen to make yet.
+    bool sizeUnconfirmed_ = false;
     std::unique_ptr<SubBuffer> subBuffer_;
     static std::unique_ptr<SubBuffer> findSubBuffer(const std::string& rendererName);
     // The window target: the canvas where there is one.
