@@ -366,10 +366,18 @@ void Sdl2Backend::showWindow() {
 
 void Sdl2Backend::toggleFullscreen() {
     const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
-    if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+    if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
         platform::logWarning(std::string("fullscreen: ") + SDL_GetError());
-    else
-        platform::logInfo(full ? "window: out of fullscreen" : "window: fullscreen");
+    } else if (full) {
+        // Its own place and size again, as it had them: SDL counts on the
+        // window manager to give them back, and on a desktop without one it
+        // would go on taking the window for one of the screen's size.
+        SDL_SetWindowSize(window_, windowed_.width, windowed_.height);
+        if (windowed_.placed) SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+        platform::logInfo("window: out of fullscreen");
+    } else {
+        platform::logInfo("window: fullscreen");
+    }
     requestRedraw();
 }
 
