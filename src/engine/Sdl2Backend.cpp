@@ -746,6 +746,9 @@ std::optional<std::array<int, 4>> Sdl2Backend::sceneClip() const {
     const int h = static_cast<int>(std::lround(fit.design.height * fit.scale));
     const int x = static_cast<int>(fit.offset.x);
     const int y = static_cast<int>(windowHeight_) - static_cast<int>(fit.offset.y) - h;
+    // A scene that covers the window leaves no bar to keep clear.
+    if (x <= 0 && y <= 0 && x + w >= static_cast<int>(pixelSize().width) && y + h >= static_cast<int>(windowHeight_))
+        return std::nullopt;
     return std::array<int, 4>{x, y, w, h};
 }
 

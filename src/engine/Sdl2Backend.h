@@ -196,7 +196,7 @@ private:
     // pixel height, as drawn: an upright quad's snapped to whole pixels.
     static void corners(const Quad& q, float scale, Vec2 offset, float height, Vec2 out[4]);
     // The window's pixels that show the scene (SDL's rows, top-down);
-    // nothing when the scene takes the whole window.
+    // nothing when the scene covers the whole window.
     std::optional<std::array<int, 4>> sceneClip() const;
 
     Sdl2Options options_;
