@@ -1039,24 +1039,26 @@ void Sdl2Backend::present() {
         const unsigned long drawable = subBuffer_->drawable();
         // A window whose size changed since the last present may still have
         // the back buffer of its old size, and copying rectangles of the new
-        // one out of it is an error the X server ends the client for: that
-        // frame is swapped whole, and the next drawn whole. So are the frames
-        // after it until the X server has the window at the size SDL gave
-        // (fullscreen asked of a desktop without a window manager never
-        // comes, so every frame is swapped whole then).
+        // one out of it is an error the X server ends the client for (or
+        // copies the wrong rows): frames are swapped whole, and the next
+        // drawn whole, until the X server has had the window at the size SDL
+        // gave for two presents; the back buffer takes the window's size at
+        // the frame after a swap. Fullscreen asked of a desktop without a
+        // window manager never comes, so every frame is swapped whole then.
         bool resized = canvasW_ != presentedW_ || canvasH_ != presentedH_;
         presentedW_ = canvasW_;
         presentedH_ = canvasH_;
-        sizeUnconfirmed_ = sizeUnconfirmed_ || resized;
-        if (sizeUnconfirmed_ && !resized && display != nullptr && drawable != 0) {
+        if (resized) presentsAtSize_ = 0;
+        if (presentsAtSize_ < kPresentsToSettle && display != nullptr && drawable != 0) {
             unsigned long root = 0;
             int x = 0, y = 0;
             unsigned width = 0, height = 0, border = 0, depth = 0;
-            if (subBuffer_->geometry(display, drawable, &root, &x, &y, &width, &height, &border, &depth) != 0 &&
-                static_cast<int>(width) == canvasW_ && static_cast<int>(height) == canvasH_)
-                sizeUnconfirmed_ = false;
+            const bool atSize =
+                subBuffer_->geometry(display, drawable, &root, &x, &y, &width, &height, &border, &depth) != 0 &&
+                static_cast<int>(width) == canvasW_ && static_cast<int>(height) == canvasH_;
+            presentsAtSize_ = atSize ? presentsAtSize_ + 1 : 0;
+            resized = true;
         }
-        resized = resized || sizeUnconfirmed_;
         if (display != nullptr && drawable != 0 && !resized) {
             // GL's window coordinates: pixels from the bottom-left, as the
             // world's y runs.

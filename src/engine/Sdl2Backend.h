@@ -232,8 +232,10 @@ private:
         int (*geometry)(void* display, unsigned long drawable, unsigned long* root, int* x, int* y, unsigned* width,
                         unsigned* height, unsigned* border, unsigned* depth) = nullptr;
     };
-    // A size change was seen that the X server has not been seen to make yet.
-    bool sizeUnconfirmed_ = false;
+    // Presents since the last size change at which the X server had the
+    // window at the size SDL gave; rectangles are copied from kPresentsToSettle on.
+    static constexpr int kPresentsToSettle = 2;
+    int presentsAtSize_ = 0;
     std::unique_ptr<SubBuffer> subBuffer_;
     static std::unique_ptr<SubBuffer> findSubBuffer(const std::string& rendererName);
     // The window target: the canvas where there is one.
