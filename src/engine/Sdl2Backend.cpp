@@ -404,6 +404,10 @@ void Sdl2Backend::waitUntil(double monotonic) {
 void Sdl2Backend::pollEvents(std::vector<InputEvent>& out) {
     // Input is read once a frame, drawn or not.
     ++frameNumber_;
+    if (redrawNext_) {
+        redrawNext_ = false;
+        requestRedraw();
+    }
     closeIdleFonts();
     unloadIdleImageLibrary();
     SDL_Event e;
@@ -1040,10 +1044,10 @@ void Sdl2Backend::present() {
         // A window whose size changed since the last present may still have
         // the back buffer of its old size, and copying rectangles of the new
         // one out of it is an error the X server ends the client for (or
-        // copies the wrong rows): frames are swapped whole, and the next
-        // drawn whole, until the X server has had the window at the size SDL
-        // gave for two presents; the back buffer takes the window's size at
-        // the frame after a swap. Fullscreen asked of a desktop without a
+        // copies the wrong rows): frames are drawn and swapped whole, a still
+        // screen's too, until the X server has had the window at the size
+        // SDL gave for two presents; the back buffer takes the window's size
+        // at the frame after a swap. Fullscreen asked of a desktop without a
         // window manager never comes, so every frame is swapped whole then.
         bool resized = canvasW_ != presentedW_ || canvasH_ != presentedH_;
         presentedW_ = canvasW_;
@@ -1058,6 +1062,7 @@ void Sdl2Backend::present() {
                 static_cast<int>(width) == canvasW_ && static_cast<int>(height) == canvasH_;
             presentsAtSize_ = atSize ? presentsAtSize_ + 1 : 0;
             resized = true;
+            redrawNext_ = true;
         }
         if (display != nullptr && drawable != 0 && !resized) {
             // GL's window coordinates: pixels from the bottom-left, as the

@@ -236,6 +236,7 @@ private:
     // window at the size SDL gave; rectangles are copied from kPresentsToSettle on.
     static constexpr int kPresentsToSettle = 2;
     int presentsAtSize_ = 0;
+    bool redrawNext_ = false;  // the next frame is drawn even if unchanged
     std::unique_ptr<SubBuffer> subBuffer_;
     static std::unique_ptr<SubBuffer> findSubBuffer(const std::string& rendererName);
     // The window target: the canvas where there is one.
