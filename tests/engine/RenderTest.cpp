@@ -37,11 +37,11 @@ namespace {
 
 const char* kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
-// A hidden window of 480 x 320 pixels, without audio: content scale 0.5,
-// 960 x 640 design units, a design unit half a pixel.
+// A hidden window of 568 x 320 pixels, without audio: content scale 0.5,
+// the 1136 x 640 design units without bars, a design unit half a pixel.
 std::unique_ptr<Sdl2Backend> smallWindow(std::string& error) {
     Sdl2Options opts;
-    opts.width = 480;
+    opts.width = 568;
     opts.height = 320;
     opts.hidden = true;
     opts.audio = false;
