@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -27,6 +28,7 @@
 #include "app/fleet/screens/JingGongKFPanel.h"
 #include "app/fleet/screens/JingGongPanel.h"
 #include "app/fleet/screens/JingGongRetiredPanel.h"
+#include "app/fleet/screens/JingGongSJPanel.h"
 #include "app/fleet/screens/PartScreens.h"
 #include "app/fleet/screens/PartsPanel.h"
 #include "app/fleet/screens/PaperPieceOutComePanel.h"
@@ -162,6 +164,16 @@ long long blueprintsOf(test::LoopRun& run, int id) {
     return n;
 }
 
+// The dock, from its building at the home port.
+::testing::AssertionResult openDock(test::LoopRun& run) {
+    if (!run.homeSettled()) return ::testing::AssertionFailure() << "no home port: " << run.world.status();
+    const auto at = test::pressPointOf(BUILD_YARD);
+    if (!at) return ::testing::AssertionFailure() << "no dock building";
+    test::tapAt(*at);
+    if (!run.until([] { return DockPanel::isOpen(); })) return ::testing::AssertionFailure() << "no dock: " << run.world.status();
+    return ::testing::AssertionSuccess();
+}
+
 // Nagato's card (s-1001) on the dock's first page, once the dock is open.
 std::string nagatosCard(test::LoopRun& run) {
     const auto at = test::pressPointOf(BUILD_YARD);
@@ -175,6 +187,28 @@ std::string nagatosCard(test::LoopRun& run) {
 }
 
 }  // namespace
+
+// The precision piece's upgrade, remould and training and the dock's
+// training and skills are dialogs over the screen they came from: that
+// screen stays drawn around them, and their close returns to it.
+TEST(PlayLoopWorkshopE2e, TheDialogsOfAPieceAndOfTheDockLeaveTheirScreenDrawnBeneath) {
+    {
+        SCOPED_TRACE("precision piece");
+        test::LoopRun run(precisionDue);
+        ASSERT_TRUE(openPieceFromNotice(run, "Lv.1 +0", "7003"));
+        test::eachDialogLeavesItsScreenDrawn<JingGongDetilPanel>(
+            run, {test::dialogOver<JingGongSJPanel>("btn_upgrade"),
+                  test::dialogOver<JingGongGZPanel>("btn_remould"),
+                  test::dialogOver<JingGongKFPanel>("btn_train")});
+    }
+    {
+        SCOPED_TRACE("dock");
+        test::LoopRun run;
+        ASSERT_TRUE(openDock(run));
+        test::eachDialogLeavesItsScreenDrawn<DockPanel>(
+            run, {test::dialogOver<TrainPanel>("btn_train"), test::dialogOver<SkillPanel>("btn_skill")});
+    }
+}
 
 // The dock's remould of Nagato (s-1001), with the two blueprints of its line
 // its row asks: its card reads 100 more hit points and 10 more attack; the
@@ -238,11 +272,7 @@ TEST(PlayLoopWorkshopE2e, ARemouldShortOfBlueprintsShowsWhereTheyComeFrom) {
 // server moved the figures to that ship alone.
 TEST(PlayLoopWorkshopE2e, ATrainingIsPassedOnToTheShipTheTrainingScreenOffers) {
     test::LoopRun run;
-    ASSERT_TRUE(run.homeSettled()) << run.world.status();
-    const auto at = test::pressPointOf(BUILD_YARD);
-    ASSERT_TRUE(at.has_value());
-    test::tapAt(*at);
-    ASSERT_TRUE(run.until([] { return DockPanel::isOpen(); })) << run.world.status();
+    ASSERT_TRUE(openDock(run));
     ASSERT_EQ(DockPanel::panel()->chosen, "s-1005");
     // Nagato's card, touched on its picture.
     auto nagatoCard = []() -> engine::Node* {
