@@ -79,7 +79,7 @@ const std::vector<bool>& vipWorldQuickSweep();
 // is, and the gift of its final reward (fulllevel.txt's giftID).
 struct FullAssaultTaskRow {
     int id = 0, gift = 0;
-    int type = 0;       // what it counts (1 battles won, 14 ship upgrades, 19 research, 35 refits; 3, an item's sources, nothing)
+    int type = 0;       // what it counts (1 battles won, 14 ship upgrades, 19 research, 34 precision trainings, 35 refits; 3, an item's sources, nothing)
     int parameter = 0;  // the count it wants
 };
 const std::vector<FullAssaultTaskRow>& fullAssaultTaskRows();

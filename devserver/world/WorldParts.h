@@ -292,6 +292,7 @@ enum class Play {
     SuppliesCollected,
     PlotBattleWon,
     ItemBought,
+    SeikoTrained,
 };
 // `times` of one deed counted by every task that counts it.
 void countPlay(Exchange& ex, Play what, int times = 1);
