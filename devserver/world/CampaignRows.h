@@ -155,4 +155,13 @@ inline const std::vector<CruiseAchievementRow> kCruiseAchievements = {
     {1, 4, 5101}, {2, 12, 5102}, {3, 24, 5104}, {4, 48, 5106}, {5, 100, 5108}, {6, 200, 5110},
 };
 
+// The stage tower's buffs (stageTowerBuff.txt): each buff's id and the gems
+// it costs.
+struct TowerBuffRow {
+    int id = 0, cost = 0;
+};
+inline const std::vector<TowerBuffRow> kTowerBuffs = {
+    {1, 3}, {2, 9}, {3, 15}, {4, 3}, {5, 9}, {6, 15}, {7, 3}, {8, 9}, {9, 15},
+};
+
 }  // namespace kh::devserver::world

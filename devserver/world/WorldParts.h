@@ -293,6 +293,7 @@ enum class Play {
     PlotBattleWon,
     ItemBought,
     SeikoTrained,
+    TowerFought,
 };
 // `times` of one deed counted by every task that counts it.
 void countPlay(Exchange& ex, Play what, int times = 1);
