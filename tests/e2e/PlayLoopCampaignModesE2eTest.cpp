@@ -334,8 +334,11 @@ TEST(PlayLoopCampaignModesE2e, TheFullAssaultsItemTaskCountsAnItemBoughtWhereIts
     ASSERT_TRUE(run.tapOn<GetGoodFromPanel>("btn_shop/btn_red"));
     ASSERT_TRUE(run.until([] { return ShopPanel::isOpen(); })) << run.world.status();
     auto shop = ShopPanel::panel();
+    const int gems = PlayerOptData::instance().getCash();
     ASSERT_TRUE(run.tap([&] { return test::namedRowNode(*shop->layout, "Speed-up (1 h)", "btn_buy/btn_red"); }));
-    ASSERT_TRUE(run.until([&] { return board(run.state()).value("progress", 0) == 1; })) << run.world.status();
+    // The purchase is answered once the top bar's gems have gone down; the server is read then.
+    ASSERT_TRUE(run.until([&] { return PlayerOptData::instance().getCash() < gems; })) << run.world.status();
+    EXPECT_EQ(board(run.state()).value("progress", 0), 1);
     EXPECT_TRUE(board(run.state()).value("red_point", false));
 
     ASSERT_TRUE(run.tapOn<ShopPanel>("btn_close"));
