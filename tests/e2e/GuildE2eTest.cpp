@@ -197,6 +197,7 @@ TEST(GuildE2e, TheFounderChangesTheEmblemAndTheNameFromTheManagementScreen) {
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*manage, "btn_icon"); }));
     ASSERT_TRUE(GuildIconPanel::isOpen());
+    EXPECT_TRUE(manage->layout->isVisible()) << "the emblem dialog hides the management screen it came from";
     auto icons = GuildIconPanel::panel();
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*icons, "btn_icon_5"); }));
     EXPECT_EQ(icons->chosen(), 5);
