@@ -338,11 +338,13 @@ void addGuardModes() {
         line.fightAgain = [](BattleHost&, std::optional<int>) {
             campaignModule<GuardSystem>().ReEnterGuard();
         };
-        // Back on the lines over the hub.
+        // Back on the lines over the hub, whose cards count the day's
+        // attempts anew: the battle took one (the hub's openers ask the same).
         line.wayBack = [lines = lines](BattleHost& host) {
             host.home();
             ActiveGamePanel::open();
             campaignModule<GuardSystem>().openLines(lines);
+            scenekit::send([](SocketSender& s) { s.enterCampaign(3, 0); });
         };
         line.side = [](const msg::TacticInfo& t, bool) {
             return sides::ownLeft(t, kNpc, [&] {
