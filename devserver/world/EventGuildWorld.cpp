@@ -14,8 +14,11 @@
 // its free refreshes and its discount.
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
+#include "EventPrizeRows.h"
+#include "GearRows.h"
 #include "StateKit.h"
 #include "WorldParts.h"
 #include "festival.pb.h"
@@ -121,23 +124,68 @@ void onShineTimes(const msg::DceShineTimesAction& q, Exchange& ex) {
 
 constexpr int kCaptainOffered = 3;  // captains on offer at a time
 
+// The pieces of `piece` the account holds (its captain piece list).
+long long captainPiecesHeld(Exchange& ex, int piece) {
+    const auto list = kept<msg::DseCaptainPieceList>(ex.state(), "gear", "captainPieces");
+    for (const auto& p : list.captainpiecelist())
+        if (p.id() == piece) return p.count();
+    return 0;
+}
+
+// `n` pieces of `piece` taken from the account's list (a stack at none leaves it).
+void takeCaptainPieces(Exchange& ex, int piece, long long n) {
+    auto list = kept<msg::DseCaptainPieceList>(ex.state(), "gear", "captainPieces");
+    auto* rows = list.mutable_captainpiecelist();
+    for (int i = 0; i < rows->size(); ++i)
+        if (rows->Get(i).id() == piece) {
+            const long long left = rows->Get(i).count() - n;
+            if (left > 0) rows->Mutable(i)->set_count(static_cast<int>(left));
+            else rows->DeleteSubrange(i, 1);
+            break;
+        }
+    keep(ex.state(), "gear", "captainPieces", list);
+}
+
+bool captainHeld(Exchange& ex, int id) {
+    const auto list = kept<msg::DseCaptainList>(ex.state(), "gear", "captains");
+    for (const auto& c : list.captainlist())
+        if (c.id() == id) return true;
+    return false;
+}
+
+// The next `kCaptainOffered` captains of the captain table that are made of
+// pieces, after `last`, from the first again past the table's end.
+json captainNextOffer(long long last) {
+    constexpr auto n = static_cast<long long>(std::size(kCaptainPieces));
+    long long at = 0;
+    for (long long i = 0; i < n; ++i)
+        if (kCaptainPieces[i].makes == last) at = i + 1;
+    json offer = json::array();
+    for (int k = 0; k < kCaptainOffered; ++k) offer.push_back(kCaptainPieces[(at + k) % n].makes);
+    return offer;
+}
+
 // Info (3) shows what is on offer; a refresh (5) offers the next three
-// captains, spending a free refresh while one is left; a hand-in of pieces (6)
-// needs some pieces (or all of them) and earns a discount; an exchange (4) or
-// any other mode takes a captain on offer (`leftid`) into the exchanged ones.
+// captains of the captain table, spending a free refresh while one is left; a
+// hand-in of pieces (6) needs some pieces (or all of them) and earns a
+// discount; an exchange (4) or any other mode takes a captain on offer
+// (`leftid`) that the account does not hold for the pieces it is made of (the
+// captain table's piece and count, as the screen shows them): the captain
+// joins the account and leaves the offer for the exchanged ones. Refused
+// with nothing changed: 1 a captain not on offer or held already, 3 too few
+// of its pieces.
 void onCaptainExchange(const msg::DceCaptainExchange& q, Exchange& ex) {
     auto& s = guildEvent(ex, "captainExchange");
     msg::DseCaptainExchange r;
     r.set_mode(q.mode());
     r.set_res(0);
-    auto& offer = s["offer"];
+    auto offer = s.value("offer", json::array());
     if (!offer.is_array()) offer = json::array();
+    const PieceRow* made = nullptr;
     switch (q.mode()) {
         case 3: break;
         case 5: {
-            const long long last = offer.empty() ? 100 : jsonInt(offer.back());
-            offer = json::array();
-            for (int i = 1; i <= kCaptainOffered; ++i) offer.push_back(last + i);
+            offer = captainNextOffer(offer.empty() ? 0 : jsonInt(offer.back()));
             if (jsonInt(s.value("free_reset", json(0))) > 0) s["free_reset"] = jsonInt(s["free_reset"]) - 1;
             break;
         }
@@ -147,21 +195,39 @@ void onCaptainExchange(const msg::DceCaptainExchange& q, Exchange& ex) {
             break;
         default: {
             const auto at = std::ranges::find(offer, json(q.leftid()));
-            if (q.leftid() == 0 || at == offer.end()) {
+            const auto* row = std::ranges::find(kCaptainPieces, q.leftid(), &PieceRow::makes);
+            if (q.leftid() == 0 || at == offer.end() || row == std::end(kCaptainPieces) || captainHeld(ex, q.leftid())) {
                 r.set_res(1);
+                break;
+            }
+            if (captainPiecesHeld(ex, row->piece) < row->needed) {
+                r.set_res(3);
                 break;
             }
             offer.erase(at);
             s["exchanged"].push_back(q.leftid());
             r.set_rightid(q.leftid());
+            made = row;
             break;
         }
     }
+    if (r.res() == 0) s["offer"] = offer;
     for (const auto& id : offer) r.add_cap_list(static_cast<int>(jsonInt(id)));
-    if (s["exchanged"].is_array())
+    if (s.contains("exchanged") && s["exchanged"].is_array())
         for (const auto& id : s["exchanged"]) r.add_ehg_cap_list(static_cast<int>(jsonInt(id)));
     r.set_free_reset(static_cast<int>(jsonInt(s.value("free_reset", json(0)))));
     r.set_discount_count(static_cast<int>(jsonInt(s.value("discount", json(0)))));
+    if (made != nullptr) {
+        // The pieces go and the captain comes, each list pushed before the answer.
+        takeCaptainPieces(ex, made->piece, made->needed);
+        ex.reply(kept<msg::DseCaptainPieceList>(ex.state(), "gear", "captainPieces"));
+        msg::DropList captain;
+        auto* d = captain.add_droplist();
+        d->set_type(21);
+        d->set_id(made->makes);
+        d->set_count(1);
+        grantDrops(ex, captain);
+    }
     ex.reply(r);
 }
 
@@ -176,15 +242,19 @@ void onGuildPack(const msg::DceGuildPackOp& q, Exchange& ex) {
     auto contains = [](const json& list, int id) {
         return list.is_array() && std::ranges::find(list, json(id)) != list.end();
     };
+    // A bought pack is claimed once and gives the gift of its row of the
+    // guild packs' table: 1 for a pack not bought (or one the table lacks), 2 claimed.
+    const auto* row = eventRow(kGuildPacks, q.type());
     if (q.op_type() == 1) {
         r.set_type(q.type());
-        if (!contains(s["buy"], q.type())) r.set_res(1);
+        if (!contains(s["buy"], q.type()) || row == nullptr) r.set_res(1);
         else if (contains(s["claimed"], q.type())) r.set_res(2);
         else s["claimed"].push_back(q.type());
     }
     for (const auto& id : s["buy"]) r.add_buy_list(static_cast<int>(jsonInt(id)));
     for (const auto& id : s["claimed"]) r.add_reward_list(static_cast<int>(jsonInt(id)));
     ex.reply(r);
+    if (q.op_type() == 1 && r.res() == 0) grantDrops(ex, giftDrops(row->gift));
 }
 
 // ---- limit challenge
