@@ -352,6 +352,12 @@ inline engine::Node* below(engine::Node* n, const std::string& path) {
     return n;
 }
 
+// The text of the label at `path` below `n`, or "<none>".
+inline std::string textBelow(engine::Node* n, const std::string& path) {
+    auto* l = dynamic_cast<engine::Label*>(below(n, path));
+    return l ? l->getString() : "<none>";
+}
+
 // The node at a "/"-separated path of names below a screen (rows added by code included).
 inline engine::Node* at(const BasePanel& p, const std::string& path) {
     return below(p.layout.get(), path);
