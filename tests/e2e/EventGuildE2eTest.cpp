@@ -198,8 +198,12 @@ TEST(EventGuildE2e, AGuildPackTakenGivesWhatItsRowReads) {
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
     auto panel = ActivityJTLBPanel::panel();
     ASSERT_GE(panel->shown().rows.size(), 2u);
-    EXPECT_EQ(panel->shown().rows[1].name, "Pack 2: Gems x120, Elite Captain Badge x1, Captain Ivers Piece x5");
-    EXPECT_TRUE(test::shows(*panel->layout, panel->shown().rows[1].name));
+    ASSERT_GE(panel->shown().lines.size(), 2u);
+    EXPECT_EQ(panel->shown().rows[1].name, "Pack 2");
+    EXPECT_EQ(panel->shown().lines[1], "Pack 2: Gems x120, Elite Captain Badge x1, Captain Ivers Piece x5");
+    auto* info = dynamic_cast<engine::Label*>(test::at(*panel, "txt_info"));
+    ASSERT_NE(info, nullptr);
+    EXPECT_NE(info->getString().find(panel->shown().lines[1]), std::string::npos) << info->getString();
     const auto before = run.state();
 
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return panel->rowButton(2); }));

@@ -175,13 +175,14 @@ GuildEventView ActivityJTLBPanel::view() const {
     for (int id : c.pkgData->reward_list())
         if (std::ranges::find(ids, id) == ids.end()) ids.push_back(id);
     std::ranges::sort(ids);
-    v.lines = {text("panel_jtlb_desc")};
+    // Above the rows, what each pack holds (its gift of the guild packs' table), which its claim gives.
+    for (int id : ids)
+        if (const auto row = legionPackDataLib::getItemById(id))
+            v.lines.push_back(text("panel_jtlb_pack") + " " + guildNum(id) + ": " + guildGiftLine(row->giftID));
+    if (v.lines.empty()) v.lines = {text("panel_jtlb_desc")};
     for (int id : ids) {
         const bool claimed = c.isLingQu(id);
-        // The pack by what it holds (its gift of the guild packs' table), which the claim gives.
-        const auto row = legionPackDataLib::getItemById(id);
-        const std::string holds = row ? guildGiftLine(row->giftID) : "";
-        v.rows.push_back({text("panel_jtlb_pack") + " " + guildNum(id) + (holds.empty() ? "" : ": " + holds),
+        v.rows.push_back({text("panel_jtlb_pack") + " " + guildNum(id),
                           claimed ? text("panel_jtlb_claimed") : text("panel_jtlb_bought"),
                           claimed ? "" : text("panel_jtlb_claim"), [id] { ActivityJTLBSystem::instance().GetGift(id); }});
     }
