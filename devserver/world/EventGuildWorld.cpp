@@ -11,7 +11,10 @@
 // today's guild donation and its reward, and the world cup's points, four
 // matches, cheers and cheer rewards taken (a cheer for the winner earns 20
 // points); the captain exchange's captains on offer, the ones exchanged,
-// its free refreshes and its discount.
+// its free refreshes and its discount. A guild pack's claim gives its row's
+// gift, a captain's exchange takes the pieces it is made of, and the limit
+// challenge's claims give (its offers take) what the rows of its tables name
+// (EventPrizeRows.h).
 
 #include <algorithm>
 #include <iterator>
@@ -259,6 +262,63 @@ void onGuildPack(const msg::DceGuildPackOp& q, Exchange& ex) {
 
 // ---- limit challenge
 
+// The offer a claim of opcode 4 names, of the day it names (nullptr for one the table lacks there).
+const ChallengeOfferRow* limitChallengeOffer(const msg::DceLimitChallenge& q) {
+    const auto* row = eventRow(kChallengeOffers, q.reward_task_id());
+    return row != nullptr && row->day == q.daynum() ? row : nullptr;
+}
+
+// Whether the day record `d` lists `id` under `key` (a list of ids, or an object by id).
+bool limitChallengeLists(const json& d, const char* key, int id) {
+    if (!d.contains(key)) return false;
+    const auto& list = d[key];
+    if (list.is_object()) return list.contains(std::to_string(id));
+    return list.is_array() && std::ranges::find(list, json(id)) != list.end();
+}
+
+// A claim of the day the request names (opcode 2 its login reward, 3 a task
+// of it, 4 an offer of it, 5 a recharge reward of it), by the rows of the
+// challenge's tables: 0 with `gift` the row's gift, else the refusal's code
+// (2 a day, task, offer or reward the challenge does not have, 3 taken already
+// or no offer left, 4 a target not met, 5 too few gems for an offer).
+int limitChallengeClaim(const msg::DceLimitChallenge& q, const json& s, int& gift) {
+    const std::string day = std::to_string(q.daynum());
+    if (!s.contains("days") || !s["days"].is_object() || !s["days"].contains(day) || !s["days"][day].is_object()) return 2;
+    const json& d = s["days"][day];
+    const int id = q.reward_task_id();
+    const bool taken = d.value("claim" + std::to_string(q.opcode()) + "_" + std::to_string(id), false);
+    switch (q.opcode()) {
+        case 2: {
+            const ChallengeLoginRow* row = nullptr;
+            for (const auto& r : kChallengeLogins)
+                if (r.day == q.daynum()) row = &r;
+            if (row == nullptr) return 2;
+            if (taken) return 3;
+            gift = row->gift;
+            return 0;
+        }
+        case 3:
+        case 5: {
+            const auto* row = eventRow(q.opcode() == 3 ? kChallengeTasks : kChallengeRecharges, id);
+            if (row == nullptr || row->day != q.daynum() || !limitChallengeLists(d, q.opcode() == 3 ? "tasks" : "recharges", id))
+                return 2;
+            if (taken) return 3;
+            // The day's tasks stand at the progress its task group shows (1); a recharge reward at the day's recharge.
+            const long long at = q.opcode() == 3 ? 1 : jsonInt(d.value("recharge", json(0)));
+            if (at < row->target) return 4;
+            gift = row->gift;
+            return 0;
+        }
+        default: {
+            const auto* row = limitChallengeOffer(q);
+            if (row == nullptr || !limitChallengeLists(d, "offers", id)) return 2;
+            if (jsonInt(d["offers"][std::to_string(id)]) <= 0) return 3;
+            gift = row->gift;
+            return 0;
+        }
+    }
+}
+
 void onLimitChallenge(const msg::DceLimitChallenge& q, Exchange& ex) {
     auto& s = guildEvent(ex, "limitChallenge");
     msg::DseLimitChallenge r;
@@ -266,12 +326,22 @@ void onLimitChallenge(const msg::DceLimitChallenge& q, Exchange& ex) {
     r.set_opcode(q.opcode());
     r.set_errorcode(0);
     const std::string day = std::to_string(q.daynum());
+    int gift = 0;
     if (q.opcode() >= 2 && q.opcode() <= 5) {
         const std::string claim = "claim" + std::to_string(q.opcode()) + "_" + std::to_string(q.reward_task_id());
-        auto& days = s["days"];
-        if (!days.is_object() || !days.contains(day) || !days[day].is_object()) r.set_errorcode(2);  // no such day yet
-        else if (days[day].value(claim, false)) r.set_errorcode(3);
-        else days[day][claim] = true;
+        int code = limitChallengeClaim(q, s, gift);
+        if (code == 0 && q.opcode() == 4 && playerFigure(ex.state(), "cash") < limitChallengeOffer(q)->gems) code = 5;
+        if (code != 0) {
+            r.set_errorcode(code);
+            gift = 0;
+        } else if (q.opcode() == 4) {
+            // An offer bought: its gems, one offer fewer.
+            spendGems(ex, limitChallengeOffer(q)->gems);
+            auto& left = s["days"][day]["offers"][std::to_string(q.reward_task_id())];
+            left = jsonInt(left) - 1;
+        } else {
+            s["days"][day][claim] = true;
+        }
     }
     if (!s["days"].is_object()) s["days"] = json::object();
     for (const auto& [key, d] : s["days"].items()) {
@@ -299,7 +369,7 @@ void onLimitChallenge(const msg::DceLimitChallenge& q, Exchange& ex) {
             for (const auto& [id, times] : d["offers"].items()) {
                 auto* o = out->add_specialofferdata();
                 o->set_itemid(std::stoi(id));
-                o->set_times(claimed(4, id) ? 0 : static_cast<int>(jsonInt(times)));
+                o->set_times(static_cast<int>(jsonInt(times)));
             }
         if (d.contains("recharges"))
             for (const auto& id : d["recharges"]) {
@@ -309,6 +379,8 @@ void onLimitChallenge(const msg::DceLimitChallenge& q, Exchange& ex) {
             }
     }
     ex.reply(r);
+    if (gift != 0) grantDrops(ex, giftDrops(gift));
+    if (gift != 0 && q.opcode() == 4) pushPlayer(ex);
 }
 
 // ---- plane fly

@@ -62,6 +62,26 @@ inline constexpr CaptainTurnRow kCaptainTurns[] = {{101, 2101, 30}, {102, 2102, 
 // captains the recruitment brings, in turn).
 inline constexpr int kLimitCaptains[] = {101, 102, 103};
 
+// The limit challenge's rows: the login reward of each day
+// ("JiXianTiaoZhanDL.txt": id, day, gift), the day tasks
+// ("JiXianTiaoZhanTZ.txt": id, day, the target, gift), the daily recharge
+// rewards ("JiXianTiaoZhanCZ.txt": id, day, the gems to recharge, gift) and
+// the special offers ("JiXianTiaoZhanXG.txt": id, day, gift, the offers, the
+// price in gems).
+struct ChallengeLoginRow {
+    int id, day, gift;
+};
+inline constexpr ChallengeLoginRow kChallengeLogins[] = {{1, 1, 5001}, {2, 2, 5003}};
+struct ChallengeTargetRow {
+    int id, day, target, gift;
+};
+inline constexpr ChallengeTargetRow kChallengeTasks[] = {{101, 1, 1, 5003}, {102, 1, 3, 5001}};
+inline constexpr ChallengeTargetRow kChallengeRecharges[] = {{501, 1, 60, 5001}, {502, 2, 300, 5003}};
+struct ChallengeOfferRow {
+    int id, day, gift, times, gems;
+};
+inline constexpr ChallengeOfferRow kChallengeOffers[] = {{3001, 2, 5001, 1, 50}};
+
 // The row of `id` among rows that carry an `id` (nullptr when none).
 template <class Row, std::size_t N>
 constexpr const Row* eventRow(const Row (&rows)[N], int id) {

@@ -50,7 +50,7 @@ int resultOf(const google::protobuf::Message& request, const Replies& replies) {
     for (const auto& m : replies) {
         if (!m || m->GetDescriptor()->name() != own) continue;
         const auto* d = m->GetDescriptor();
-        for (const char* name : {"res", "result", "ret", "errorcode", "error", "sucess"})
+        for (const char* name : {"res", "result", "ret", "errorcode", "ErrorCode", "error", "sucess"})
             if (const auto* f = d->FindFieldByName(name); f != nullptr && !f->is_repeated())
                 return m->GetReflection()->GetInt32(*m, f);
         return 0;
@@ -256,6 +256,39 @@ TEST(EventPrizes, GuildPacksAndTheCaptainExchangeGiveWhatTheyShow) {
          },
          exchange(104), 1, {}},
         {"a captain not on offer", offered(60), exchange(101), 1, {}},
+    });
+}
+
+TEST(EventPrizes, TheLimitChallengesClaimsGiveTheirRowsAndItsOfferTakesItsPrice) {
+    const auto claim = [](int opcode, int day, int id) {
+        return ask<msg::DceLimitChallenge>([opcode, day, id](auto& q) {
+            q.set_opcode(opcode);
+            q.set_daynum(day);
+            q.set_reward_task_id(id);
+        });
+    };
+    const auto day2LoggedIn = [](json& s) { s["events"]["limitChallenge"]["days"]["2"]["recharge"] = 0; };
+    runPrizeCases({
+        // Day 1's task 101 (its target 1 met): gift 5003, 50 gems and a 1006.
+        {"a task done", nullptr, claim(3, 1, 101), 0, {{"gems", 50}, {"item 1006", 1}}},
+        {"a task taken already", [](json& s) { s["events"]["limitChallenge"]["days"]["1"]["claim3_101"] = true; },
+         claim(3, 1, 101), 3, {}},
+        {"a task short of its target",
+         [](json& s) { s["events"]["limitChallenge"]["days"]["1"]["tasks"] = json::array({101, 102}); }, claim(3, 1, 102), 4, {}},
+        {"a task the day does not list", nullptr, claim(3, 1, 102), 2, {}},
+        // Day 1's recharge reward 501 (60 recharged of 60): gift 5001.
+        {"a recharge reward reached", nullptr, claim(5, 1, 501), 0, {{"gold", 20000}, {"item 1004", 2}}},
+        {"a recharge reward short of its recharge",
+         [](json& s) { s["events"]["limitChallenge"]["days"]["1"]["recharge"] = 59; }, claim(5, 1, 501), 4, {}},
+        // Day 2's login reward: gift 5003; day 1's is taken.
+        {"a day's login reward", day2LoggedIn, claim(2, 2, 0), 0, {{"gems", 50}, {"item 1006", 1}}},
+        {"a day's login reward taken", nullptr, claim(2, 1, 0), 3, {}},
+        {"a day not come yet", nullptr, claim(2, 3, 0), 2, {}},
+        // Day 2's offer 3001: gift 5001 for 50 gems.
+        {"an offer", nullptr, claim(4, 2, 3001), 0, {{"gems", -50}, {"gold", 20000}, {"item 1004", 2}}},
+        {"an offer on 49 gems", [](json& s) { s["player"]["cash"] = 49; }, claim(4, 2, 3001), 5, {}},
+        {"an offer sold out", [](json& s) { s["events"]["limitChallenge"]["days"]["2"]["offers"]["3001"] = 0; },
+         claim(4, 2, 3001), 3, {}},
     });
 }
 

@@ -389,7 +389,7 @@ bool ledgerRefused(const Message& request, const Replies& replies) {
         if (!m || m->GetDescriptor()->name() != own) continue;
         const auto* d = m->GetDescriptor();
         const auto* r = m->GetReflection();
-        for (const char* name : {"res", "result", "ret", "errorcode", "error", "sucess", "issucess"}) {
+        for (const char* name : {"res", "result", "ret", "errorcode", "ErrorCode", "error", "sucess", "issucess"}) {
             const auto* f = d->FindFieldByName(name);
             if (f == nullptr || f->is_repeated()) continue;
             switch (f->cpp_type()) {

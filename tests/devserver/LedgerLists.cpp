@@ -24,7 +24,7 @@ const std::map<std::string, std::string>& ledgerShows() {
             m[n] = reason;
         m["DceNewGuildBattleAttack"] = "a guild tournament's fight, whose report shows its drops; nothing else changes";
         for (const char* n : {"DceCaptainExchange", "DceCentennialNavy", "DceGetThreeYearGift", "DceGuildPackOp",
-                              "DceLimitCaptain", "DceOlympicOp", "DcePowerRaceOp"})
+                              "DceLimitCaptain", "DceLimitChallenge", "DceOlympicOp", "DcePowerRaceOp"})
             m[n] = "a claim, draw or exchange whose prize and price its shipped row names (LedgerRows.cpp); its lists change nothing";
         return m;
     }();
@@ -107,8 +107,7 @@ const std::map<std::string, std::string>& ledgerNothing() {
              "DceGlobalGuildBattleProstrate", "DceGlobalGuildBattleVsBattle", "DceGoldIslandAgreeApply",
              "DceGoldIslandApplyHelp", "DceGoldIslandCancel", "DceGoldIslandCancelHelped", "DceGoldIslandDelayTime",
              "DceGoldIslandHelp", "DceGoldIslandOccupy", "DceGroupArenaOpt", "DceGuildBattleMove",
-             "DceGuildBattlePrepare", "DceGuildBattleResult", "DceLimitChallenge",
-             "DceNewGuildBattleBattleResult", "DceNewGuildBattleRecommend", "DceNewGuildBattleSupport",
+             "DceGuildBattlePrepare", "DceGuildBattleResult", "DceNewGuildBattleBattleResult", "DceNewGuildBattleRecommend", "DceNewGuildBattleSupport",
              "DceNewGuildBattleWorship", "DceOceanBattle", "DcePlotCopyWarRollStep",
              "DceQuestionAnswer", "DceResourceAttack", "DceResourceExchange", "DceResourceScience",
              "DceResourceUpscience"});

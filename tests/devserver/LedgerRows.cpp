@@ -225,6 +225,25 @@ const std::map<std::string, LedgerRow>& ledgerRowsBuilt() {
          [](const Message&, const json& before, const Replies&) -> std::optional<Holdings> {
              return Holdings{{"paper " + std::to_string(devserver::world::switchParam(before, 101, 2)), 1}};
          }},
+        {"DceLimitChallenge",
+         // A claim of a day (its login reward, a task, an offer, a recharge
+         // reward) gives its table row's gift; an offer takes its price.
+         [](const Message& m, const json&, const Replies&) -> std::optional<Holdings> {
+             const auto& q = static_cast<const msg::DceLimitChallenge&>(m);
+             switch (q.opcode()) {
+                 case 2: return ledgerRowGift("JiXianTiaoZhanDL.txt", "day", q.daynum(), "giftid");
+                 case 3: return ledgerRowGift("JiXianTiaoZhanTZ.txt", "id", q.reward_task_id(), "giftid");
+                 case 5: return ledgerRowGift("JiXianTiaoZhanCZ.txt", "id", q.reward_task_id(), "giftid");
+                 case 4: {
+                     const auto row = ledgerRowWhere("JiXianTiaoZhanXG.txt", "id", q.reward_task_id());
+                     if (!row) return Holdings{};
+                     Holdings out = ledgerGift(ledgerCell(*row, "giftid"));
+                     out["gems"] -= ledgerCell(*row, "newPrice");
+                     return out;
+                 }
+                 default: return Holdings{};
+             }
+         }},
         {"DceLogOffRecoveryOp",
          // The entry's reward its answer shows, for the gold (first) or the
          // gems (second) of the entry's row.

@@ -264,3 +264,38 @@ TEST(EventGuildE2e, ACaptainExchangedTakesThePiecesItsRowReads) {
     EXPECT_TRUE(w.runUntil([&] { return panel->shown().rows.size() == 2u; }, 5)) << "Captain Ivers leaves the offer";
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
 }
+
+// The limit challenge's first day: its done task (row 101 of the tasks'
+// table, gift 5003: 50 gems and a 1006) is taken by its button and that is
+// what the account gets; the day's recharge reward (501, 60 gems recharged
+// of its 60, gift 5001) likewise. Each row then shows it taken.
+TEST(EventGuildE2e, TheLimitChallengesClaimsGiveTheirTablesRows) {
+    test::DevRun run(test::opening({119}));
+    auto& w = run.world;
+    ASSERT_TRUE(run.homeSettled()) << w.status();
+    ASSERT_TRUE(run.tapActivityEntry(119)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return ActivityJXTZPanel::isOpen(); }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
+    auto panel = ActivityJXTZPanel::panel();
+    // Day 1: its login reward (taken), task 101, recharge reward 501; day 2: its login reward, offer 3001.
+    ASSERT_EQ(panel->shown().rows.size(), 5u);
+    struct Claim {
+        int row;
+        const char* figure;
+        long long amount;
+        int item;
+        long long items;
+    };
+    for (const auto& c : {Claim{2, "cash", 50, 1006, 1}, Claim{3, "gold", 20000, 1004, 2}}) {
+        SCOPED_TRACE(c.row);
+        ASSERT_FALSE(panel->shown().rows[static_cast<std::size_t>(c.row - 1)].action.empty());
+        const auto before = run.state();
+        ASSERT_TRUE(test::pressWhenReady(w, [&] { return panel->rowButton(c.row); }));
+        ASSERT_TRUE(w.runUntil([&] { return panel->shown().rows[static_cast<std::size_t>(c.row - 1)].action.empty(); }, 10))
+            << "taken: " << w.status();
+        const auto after = run.state();
+        EXPECT_EQ(devserver::world::playerFigure(after, c.figure), devserver::world::playerFigure(before, c.figure) + c.amount);
+        EXPECT_EQ(devserver::world::bagHeld(after, c.item), devserver::world::bagHeld(before, c.item) + c.items);
+        ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
+    }
+}
