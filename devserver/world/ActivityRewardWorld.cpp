@@ -74,6 +74,8 @@ msg::DropList recoveryReward() {
 constexpr long long kMonthCardDailyGems = 100;
 // The gold of a recharge day.
 constexpr long long kSevenDayGold = 1000;
+// The gems the world counts recharged while the rebate runs.
+constexpr long long kRebateRecharged = 60;
 // The share types: 1-3 the moments of progress, 4 the first share, 5 the daily one.
 constexpr int kShareFirst = 4, kShareDaily = 5;
 // The gems the first and the daily share bring, as their share screens say.
@@ -635,15 +637,19 @@ void addRechargeRules(Rules& rules) {
         ex.reply(r);
         grantDrops(ex, r.droplist());
     });
+    // The rebate's tiers (its table's rows): each met once the world's 60
+    // gems recharged reach its recharge.
     const auto backGift = [](Exchange& ex) {
         msg::DseRechargeBackGiftData d;
-        auto& got = welfareState(ex)["backGift"];
-        for (int id = 1; id <= 3; ++id) {
+        const json& w = welfareState(ex);
+        const json none = json::array();
+        const json& got = w.contains("backGift") ? w["backGift"] : none;
+        for (const auto& tier : kRechargeBackGifts) {
             auto* u = d.add_backgiftlist();
-            u->set_hadget(welfareHas(got, id));
-            u->set_meetget(id == 1);
+            u->set_hadget(welfareHas(got, tier.id));
+            u->set_meetget(kRebateRecharged >= tier.recharge);
         }
-        d.set_totalrechargecash(60);
+        d.set_totalrechargecash(static_cast<int>(kRebateRecharged));
         return d;
     };
     rules.on<msg::DceRechargeBackGiftEnter>([backGift](const msg::DceRechargeBackGiftEnter&, Exchange& ex) {
@@ -653,16 +659,18 @@ void addRechargeRules(Rules& rules) {
         ex.reply(r);
     });
     rules.on<msg::DceRechargeBackGift>([backGift](const msg::DceRechargeBackGift& q, Exchange& ex) {
-        auto& got = welfareState(ex)["backGift"];
         msg::DseRechargeBackGift r;
         r.set_id(q.id());
-        // 1 claimed already, 2 a rebate whose recharge is not met.
+        // A tier met is claimed once and gives its row's gift, which its row
+        // shows: 1 claimed already, 2 a tier whose recharge is not met.
         const auto data = backGift(ex);
         const bool met = q.id() >= 1 && q.id() <= data.backgiftlist_size() && data.backgiftlist(q.id() - 1).meetget();
-        r.set_res(welfareHas(got, q.id()) ? 1 : met ? 0 : 2);
-        if (r.res() == 0) got.push_back(q.id());
+        const bool taken = met && data.backgiftlist(q.id() - 1).hadget();
+        r.set_res(taken ? 1 : met ? 0 : 2);
+        if (r.res() == 0) welfareState(ex)["backGift"].push_back(q.id());
         ex.reply(backGift(ex));
         ex.reply(r);
+        if (r.res() == 0) grantDrops(ex, giftDrops(eventRow(kRechargeBackGifts, q.id())->gift));
     });
     // The recharge gift: two products (cash ids 2 and 4) with the recharges
     // the world counts of each; `get` counts the gifts claimed, in order.

@@ -18,6 +18,12 @@ inline constexpr DayGiftRow kNavyMemorialDays[] = {{1, 5501}, {2, 5502}, {3, 550
                                                    {5, 5505}, {6, 5506}, {7, 5507}};
 inline constexpr DayGiftRow kGuildPacks[] = {{1, 5105}, {2, 5108}, {3, 5008}};
 
+// The recharge rebate's tiers ("rechargeBackGift.txt": id, the gems to recharge, the gift).
+struct RebateRow {
+    int id, recharge, gift;
+};
+inline constexpr RebateRow kRechargeBackGifts[] = {{1, 60, 5104}, {2, 300, 5107}, {3, 680, 5110}};
+
 // The recharge gift's rows ("RechargeGift.txt": the recharge product, the
 // how-many-th recharge of it, the gift).
 struct RechargeGiftRow {

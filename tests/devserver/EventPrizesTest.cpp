@@ -178,6 +178,15 @@ TEST(EventPrizes, RechargeEventsGiveTheGiftOfTheirDayOrRecharge) {
         // Product 4's first: gift 5002, 50000 gold, a 1005, two 1003.
         {"the other product's first gift", nullptr, gain(4, 1), 0, {{"gold", 50000}, {"item 1005", 1}, {"item 1003", 2}}},
     });
+    // The recharge rebate: its first tier (60 gems recharged of the world's
+    // 60) gives its row's gift 5104, 20 gems and two 1005; the second (300) is not met.
+    const auto rebate = [](int id) { return ask<msg::DceRechargeBackGift>([id](auto& q) { q.set_id(id); }); };
+    runPrizeCases({
+        {"a rebate tier met", nullptr, rebate(1), 0, {{"gems", 20}, {"item 1005", 2}}},
+        {"a rebate tier taken already", [](json& s) { s["welfare"]["backGift"] = json::array({1}); }, rebate(1), 1, {}},
+        {"a rebate tier not met", nullptr, rebate(2), 2, {}},
+        {"a rebate tier the table lacks", nullptr, rebate(9), 2, {}},
+    });
     // A gift not yet recharged for, or taken out of turn: no gift, nothing changed.
     for (const auto& [cash, times] : std::vector<std::pair<int, int>>{{2, 3}, {2, 2}, {7, 1}}) {
         SCOPED_TRACE(std::to_string(cash) + " x" + std::to_string(times));

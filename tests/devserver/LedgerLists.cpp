@@ -24,7 +24,7 @@ const std::map<std::string, std::string>& ledgerShows() {
             m[n] = reason;
         m["DceNewGuildBattleAttack"] = "a guild tournament's fight, whose report shows its drops; nothing else changes";
         for (const char* n : {"DceCaptainExchange", "DceCentennialNavy", "DceGetThreeYearGift", "DceGuildPackOp",
-                              "DceLimitCaptain", "DceLimitChallenge", "DceOlympicOp", "DcePowerRaceOp"})
+                              "DceLimitCaptain", "DceLimitChallenge", "DceOlympicOp", "DcePowerRaceOp", "DceRechargeBackGift"})
             m[n] = "a claim, draw or exchange whose prize and price its shipped row names (LedgerRows.cpp); its lists change nothing";
         return m;
     }();
@@ -119,7 +119,7 @@ const std::map<std::string, std::string>& ledgerNothing() {
              "DceGuildTransformation", "DceGuildUpgrade"});
         add("a claim the shipped tables name no gift for (or a gift the tables hold none of): counted, nothing given",
             {"DceAchievement", "DceChargeGoGoGo", "DceGoddessReward",
-             "DcePromoteAward", "DceRechargeBackGift"});
+             "DcePromoteAward"});
         add("an operation of its mode that keeps its own counts (attempts, steps, stages, levels of what it works on); no price named",
             {"DceActivateTalent", "DceActivity", "DceAirPlaneFly", "DceAirPlaneFreeItem", "DceAlloyPartsOpt",
              "DceChristmasMineral", "DceChritmasLottery",

@@ -244,6 +244,10 @@ const std::map<std::string, LedgerRow>& ledgerRowsBuilt() {
                  default: return Holdings{};
              }
          }},
+        {"DceRechargeBackGift",
+         [](const Message& m, const json&, const Replies&) -> std::optional<Holdings> {
+             return ledgerRowGift("rechargeBackGift.txt", "id", static_cast<const msg::DceRechargeBackGift&>(m).id(), "giftid");
+         }},
         {"DceLogOffRecoveryOp",
          // The entry's reward its answer shows, for the gold (first) or the
          // gems (second) of the entry's row.

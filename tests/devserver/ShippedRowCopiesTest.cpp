@@ -502,6 +502,8 @@ const std::vector<Copy>& copies() {
                     world::kCaptainTurns, [](const auto& r) { return std::vector<long long>{r.id, r.piece, r.pieces}; }),
         columnsCopy("the limited captains' captains", "captainActivityData.txt", {"captainid"}, world::kLimitCaptains,
                     [](int id) { return std::vector<long long>{id}; }),
+        columnsCopy("the recharge rebate's tiers", "rechargeBackGift.txt", {"id", "rechargenum", "giftid"}, world::kRechargeBackGifts,
+                    [](const auto& r) { return std::vector<long long>{r.id, r.recharge, r.gift}; }),
         columnsCopy("the limit challenge's login rewards", "JiXianTiaoZhanDL.txt", {"id", "day", "giftid"},
                     world::kChallengeLogins, [](const auto& r) { return std::vector<long long>{r.id, r.day, r.gift}; }),
         columnsCopy("the limit challenge's tasks", "JiXianTiaoZhanTZ.txt", {"id", "day", "value", "giftid"}, world::kChallengeTasks,

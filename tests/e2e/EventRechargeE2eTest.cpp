@@ -155,3 +155,31 @@ TEST(EventRechargeE2e, TheCentennialNavysClaimGivesTheGiftItsRowReads) {
     }
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
 }
+
+// The recharge rebate: its first tier (60 gems, which the world counts
+// recharged) reads its row's gift (20 gems, two 8-hour speed-ups); claimed by
+// its button, that is what the account gets, and the tier shows it taken.
+TEST(EventRechargeE2e, TheRebatesClaimGivesTheGiftItsTierReads) {
+    test::DevRun run;
+    auto& w = run.world;
+    ASSERT_TRUE(run.homeSettled()) << w.status();
+    ASSERT_TRUE(run.tapActivityEntry(48)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return CZFLPanel::isOpen(); }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+    auto p = CZFLPanel::panel();
+    auto* button = p->rowButton(1);
+    ASSERT_NE(button, nullptr);
+    auto* row = button->getParent()->getParent();
+    EXPECT_EQ(test::textBelow(row, "item_1/item_name"), "Gems");
+    EXPECT_EQ(test::textBelow(row, "item_1/item_count/txt_num"), "20");
+    EXPECT_EQ(test::textBelow(row, "item_2/item_name"), "Speed-up (8 h)");
+    EXPECT_EQ(test::textBelow(row, "item_2/item_count/txt_num"), "2");
+    const auto before = run.state();
+
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return p->rowButton(1); }));
+    ASSERT_TRUE(w.runUntil([&] { return !p->list.rows().empty() && p->list.rows()[0].button.empty(); }, 10)) << "taken";
+    const auto after = run.state();
+    EXPECT_EQ(devserver::world::playerFigure(after, "cash"), devserver::world::playerFigure(before, "cash") + 20);
+    EXPECT_EQ(devserver::world::bagHeld(after, 1005), devserver::world::bagHeld(before, 1005) + 2);
+    EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+}
