@@ -112,13 +112,7 @@ nlohmann::json recruitmentState(httplib::Client& control) {
 
 // The pieces of captain piece `piece` the account holds on the server.
 long long captainPieces(httplib::Client& control, int piece) {
-    const auto s = test::serverState(control);
-    const nlohmann::json::json_pointer at("/gear/captainPieces/captainpiecelist");
-    long long n = 0;
-    if (s.contains(at))
-        for (const auto& p : s.at(at))
-            if (p.value("id", 0) == piece) n += p.value("count", 0LL);
-    return n;
+    return test::heldStack(test::serverState(control), "/gear/captainPieces/captainpiecelist", piece);
 }
 
 // At the home port, the player at level 60, the bar entry pressed: the recruitment screen once it settled.

@@ -139,15 +139,7 @@ TEST(EventGiftE2e, TheAnniversaryGiftGivesTheBlueprintItsChestShows) {
     ASSERT_TRUE(w.runUntil([] { return ThreeYearsPanel::isOpen(); }, 10)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
     auto panel = ThreeYearsPanel::panel();
-    const auto papers = [&run] {
-        const auto s = test::serverState(run.control);
-        const nlohmann::json::json_pointer at("/fleet/papers/paperlist");
-        long long n = 0;
-        if (s.contains(at))
-            for (const auto& p : s.at(at))
-                if (p.value("id", 0) == 1101) n += p.value("count", 0LL);
-        return n;
-    };
+    const auto papers = [&run] { return test::heldStack(test::serverState(run.control), "/fleet/papers/paperlist", 1101); };
     const long long held = papers();
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*panel, "btn_ok/btn_red"); }));
     ASSERT_TRUE(w.runUntil([] { return BagChestOpenPanel::isOpen(); }, 10)) << w.status();

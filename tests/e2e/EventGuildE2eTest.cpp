@@ -168,14 +168,7 @@ TEST(EventGuildE2e, AWorldCupCheerForTheWinnerGivesItsPointsOnceItsRewardTimeHas
 namespace {
 
 // What the account holds of the captain pieces `piece` and whether it has the captain.
-long long heldPieces(const nlohmann::json& s, int piece) {
-    const nlohmann::json::json_pointer at("/gear/captainPieces/captainpiecelist");
-    long long n = 0;
-    if (s.contains(at))
-        for (const auto& p : s.at(at))
-            if (p.value("id", 0) == piece) n += p.value("count", 0LL);
-    return n;
-}
+long long heldPieces(const nlohmann::json& s, int piece) { return test::heldStack(s, "/gear/captainPieces/captainpiecelist", piece); }
 bool holdsCaptain(const nlohmann::json& s, int captain) {
     const nlohmann::json::json_pointer at("/gear/captains/captainlist");
     if (s.contains(at))
