@@ -405,12 +405,14 @@ const std::vector<Copy>& copies() {
              return out;
          }},
         {"the achievements", "achievement.txt", [](const ShippedRow&) { return true; },
-         [](const ShippedRow& r) { return r.at("id") + " wants " + r.at("parameter") + " read " + r.at("isread"); },
+         [](const ShippedRow& r) {
+             return r.at("id") + " wants " + r.at("parameter") + " read " + r.at("isread") + " gift " + r.at("giftid");
+         },
          [] {
              std::vector<std::string> out;
              for (const auto& t : world::achievementRows())
                  out.push_back(std::to_string(t.id) + " wants " + std::to_string(t.parameter) + " read " +
-                               std::to_string(t.isread));
+                               std::to_string(t.isread) + " gift " + std::to_string(t.gift));
              return out;
          }},
         {"the full assault's final gift", "fulllevel.txt", [](const ShippedRow&) { return true; },
