@@ -131,6 +131,19 @@ bool usePickOnePack(const msg::DceUseProp& q, Exchange& ex);
 void addRushHourRules(Rules& rules);
 // The rush-hour ladder's fights a phase (rankChallengeTimes of rankBaseData.txt's row 1).
 int rushFightsAPhase();
+// The ladder's rewards as the shipped tables give them: the fight-count
+// rewards ("rankChallengeReward.txt": the fights wanted and the gift), the
+// grade rewards ("rankDanReward.txt") and the period rewards
+// ("rankStageReward.txt"), each a row id and its gift package.
+struct RushFightReward {
+    int id, times, gift;
+};
+struct RushGift {
+    int id, gift;
+};
+const std::vector<RushFightReward>& rushFightRewards();
+const std::vector<RushGift>& rushGradeGifts();
+const std::vector<RushGift>& rushPeriodGifts();
 // The rush hour's welfare announced after the login, where the world has it on offer (RushHourWorld.cpp).
 void rushWelfareAfterLogin(Exchange& ex);
 void addGuildTournamentRules(Rules& rules);

@@ -314,7 +314,8 @@ const std::map<std::string, Economy>& ledgerEconomies() {
         {"DceRobberyOneKey", {{"electricity", "item *"}, {}, "a one-key plunder's electricity and tokens"}},
         {"DceRunesUpgrade", {{"gold"}, {}, "a rune level's gold"}},
         {"DceRunesUpgradeOnekey", {{"gold"}, {}, "the rune levels' gold"}},
-        {"DceRushHourOp", {{"ladder honour"}, {"item *"}, "a ladder shop purchase paid in honour"}},
+        {"DceRushHourOp", {{"ladder honour"}, {"gold", "gems", "item *", "captain piece *"},
+                           "a ladder shop purchase paid in honour; a reward claimed: the gift its row names"}},
         {"DceRushHourWelfareOp", {{}, {"gold", "item *"}, "an all-server welfare gift claimed: the gift package its row names"}},
         {"DceSalePaper", {{"paper *"}, {"gold"}, "blueprints sold for gold"}},
         {"DceSalute", {{"gems"}, {}, "a VIP or ten salutes' gems"}},
@@ -492,6 +493,16 @@ Holdings holdings(const json& state) {
     ledgerThings(out, state, "/gear/planes/planelist", "planeid", "plane");
     ledgerThings(out, state, "/gear/seiko/Seiko/list", "seikoid", "seiko");
     ledgerThings(out, state, "/gear/alloys/datalist", "alloypartsid", "alloy");
+    return out;
+}
+
+Holdings changeOf(const json& before, const json& after) {
+    const Holdings was = holdings(before), now = holdings(after);
+    Holdings out;
+    for (const auto& [key, n] : now)
+        if (const auto it = was.find(key); it == was.end() || it->second != n) out[key] = n - (it == was.end() ? 0 : it->second);
+    for (const auto& [key, n] : was)
+        if (!now.count(key)) out[key] = -n;
     return out;
 }
 

@@ -378,6 +378,28 @@ const std::vector<Copy>& copies() {
         {"the rush-hour ladder's fights a phase", "rankBaseData.txt", [](const ShippedRow& r) { return r.at("id") == "1"; },
          [](const ShippedRow& r) { return "fights " + r.at("rankChallengeTimes"); },
          [] { return std::vector<std::string>{"fights " + std::to_string(world::rushFightsAPhase())}; }},
+        {"the rush-hour ladder's fight-count rewards", "rankChallengeReward.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) { return r.at("id") + " at " + r.at("times") + " gift " + r.at("giftId"); },
+         [] {
+             std::vector<std::string> out;
+             for (const auto& r : world::rushFightRewards())
+                 out.push_back(std::to_string(r.id) + " at " + std::to_string(r.times) + " gift " + std::to_string(r.gift));
+             return out;
+         }},
+        {"the rush-hour ladder's grade rewards", "rankDanReward.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) { return r.at("id") + " gift " + r.at("giftId"); },
+         [] {
+             std::vector<std::string> out;
+             for (const auto& r : world::rushGradeGifts()) out.push_back(std::to_string(r.id) + " gift " + std::to_string(r.gift));
+             return out;
+         }},
+        {"the rush-hour ladder's period rewards", "rankStageReward.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) { return r.at("id") + " gift " + r.at("giftId"); },
+         [] {
+             std::vector<std::string> out;
+             for (const auto& r : world::rushPeriodGifts()) out.push_back(std::to_string(r.id) + " gift " + std::to_string(r.gift));
+             return out;
+         }},
         {"the daily tasks", "everydayTaskReward.txt", [](const ShippedRow&) { return true; },
          [](const ShippedRow& r) {
              return r.at("id") + " from level " + r.at("levellimit") + " x" + r.at("count") + " score " + r.at("score");

@@ -174,18 +174,6 @@ TEST(TaskRules, TheAchievementsOfTheLineUpTheLevelAGoldIslandAndThePlotReadTheAc
     EXPECT_EQ(achievement(a, 10), 1) << "won";
 }
 
-// What a holding changed by between two states of an account, by holding
-// (those that did not change are left out).
-kh::test::Holdings changeOf(const nlohmann::json& before, const nlohmann::json& after) {
-    auto was = kh::test::holdings(before), now = kh::test::holdings(after);
-    kh::test::Holdings out;
-    for (const auto& [k, n] : now)
-        if (n != was[k]) out[k] = n - was[k];
-    for (const auto& [k, n] : was)
-        if (!now.count(k) && n != 0) out[k] = -n;
-    return out;
-}
-
 // An achievement's claim brings the gift package its row names (what its
 // row lists on the screen), once; a claim refused changes nothing.
 TEST(TaskRules, AnAchievementsClaimBringsTheGiftItsRowNames) {
@@ -220,7 +208,7 @@ TEST(TaskRules, AnAchievementsClaimBringsTheGiftItsRowNames) {
         msg::DceAchievement q;
         q.set_categoryid(c.achievement);
         EXPECT_EQ(a.answer<msg::DseAchievement>(q).res(), c.res);
-        EXPECT_EQ(changeOf(before, a.state), c.gained);
+        EXPECT_EQ(kh::test::changeOf(before, a.state), c.gained);
         if (c.res != 0) {
             EXPECT_EQ(a.state["tasks"]["achievements"], before["tasks"]["achievements"]);
         }

@@ -8,7 +8,7 @@
 #include "app/campaign/screens/DayMissionPanel.h"
 #include "app/campaign/screens/PveScreenKit.h"
 #include "app/campaign/screens/TaskJumps.h"
-#include "app/kit/DropNames.h"
+#include "app/base/replies/GiftPackages.h"
 
 namespace kh {
 
@@ -76,10 +76,7 @@ std::shared_ptr<ChengJiuPanel> ChengJiuPanel::open(int group) {
             // Every drop of the row's gift, by name and count, after the
             // reward caption: what the claim brings, however many drops the
             // gift holds.
-            std::string rewards;
-            for (const auto& r : pve::giftItems(table->giftid))
-                rewards += (rewards.empty() ? "" : ", ") + dropLine(r.type, r.item, r.count);
-            pvescreen::label(&row, "txt_count_1", rewards);
+            pvescreen::label(&row, "txt_count_1", giftPackageLine(table->giftid));
             const bool canClaim = ChengJiuSystem::claimable(entry);
             pvescreen::show(&row, "btn_red", canClaim);
             pvescreen::show(&row, "btn_blue", !canClaim && !taken);
