@@ -1,6 +1,8 @@
 // The contests' claims and purchases change the account by what their
 // screens show: a rush-hour reward brings the gift its table row names, once
-// it is earned and only once; a refused claim changes nothing.
+// it is earned and only once; the weekly tournament's worship takes its
+// tier's gems and brings its tier's gift, once a week. A refusal changes
+// nothing.
 
 #include <functional>
 #include <string>
@@ -10,6 +12,7 @@
 
 #include "Ledger.h"
 #include "StandardAccount.h"
+#include "arena.pb.h"
 #include "festival.pb.h"
 
 namespace {
@@ -73,6 +76,45 @@ TEST(ContestRules, ALaddersRewardBringsTheGiftItsRowNames) {
         EXPECT_EQ(kh::test::changeOf(before, a.state), c.gained);
         if (c.res != 0) {
             EXPECT_EQ(a.state["rushHour"], before["rushHour"]);
+        }
+    }
+}
+
+// The worship's tiers (biwuWorship.txt): 100 gems for 50,000 gold and two
+// one-hour speed-ups, 1,000 gems for 300,000 gold and three eight-hour ones.
+TEST(ContestRules, AWorshipTakesItsTiersGemsAndBringsItsGiftOnceAWeek) {
+    struct Case {
+        const char* what;
+        std::function<void(Account&)> before;
+        int gear, result;
+        Holdings gained;
+    };
+    auto worship = [](int gear) {
+        msg::DceChallengeWorship q;
+        q.set_gear(gear);
+        return q;
+    };
+    const std::vector<Case> cases = {
+        {"the first tier", nullptr, 1, 0, {{"gems", -100}, {"gold", 50000}, {"item 1004", 2}}},
+        {"the second tier, with 2,000 gems", [](Account& a) { a.state["player"]["cash"] = 2000; }, 2, 0,
+         {{"gems", -1000}, {"gold", 300000}, {"item 1005", 3}}},
+        {"the second tier with the standard 880 gems", nullptr, 2, 2, {}},
+        {"a tier the table does not hold", nullptr, 3, 4, {}},
+        {"worshipped this week already",
+         [&worship](Account& a) { ASSERT_EQ(a.answer<msg::DseChallengeWorship>(worship(1)).result(), 0); }, 2, 1, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Account a;
+        if (c.before) c.before(a);
+        const auto before = a.state;
+        const auto r = a.answer<msg::DseChallengeWorship>(worship(c.gear));
+        EXPECT_EQ(r.result(), c.result);
+        EXPECT_EQ(kh::test::changeOf(before, a.state), c.gained);
+        // Worship stays open until one is made.
+        EXPECT_EQ(r.worship(), c.result != 0 && c.result != 1);
+        if (c.result != 0) {
+            EXPECT_EQ(a.state["biwu"], before["biwu"]);
         }
     }
 }

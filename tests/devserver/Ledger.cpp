@@ -230,6 +230,7 @@ const std::map<std::string, Economy>& ledgerEconomies() {
         {"DceCenterCampBattleBuy", {{"gems"}, {}, "a cross-server camp war purchase"}},
         {"DceCenterLuckyCard", {{"gems"}, {"item *"}, "a card turned gives its prize; a new deal for gems"}},
         {"DceChallengeRefreshCharge", {{"gems"}, {}, "the tournament's paid refresh"}},
+        {"DceChallengeWorship", {{"gems"}, {"gold", "item *"}, "a worship of the champions: its tier's gems, its gift"}},
         {"DceChargePaper", {{}, {"paper piece *"}, "a blueprint piece bought with blueprint points"}},
         {"DceChritmasLotteryStart", {{"gems"}, {}, "a Christmas-tree draw paid in gems"}},
         {"DceClearCampBattleCD", {{"gems"}, {}, "a camp war cool-down cleared"}},

@@ -95,7 +95,7 @@ const std::map<std::string, std::string>& ledgerNothing() {
         add("a fight or a move of a war or contest: its points and standings, not a holding (a battle's pay is the battle start's)",
             {"DceCampBattleMove", "DceCampBattleResult", "DceCenterCampBattleMove", "DceCenterCampBattleResult",
              "DceChallengeAction", "DceChallengeBuy", "DceChallengeFight", "DceChallengeRefresh",
-             "DceChallengeRevenge", "DceChallengeWorship", "DceClearCenterCampBattleCD", "DceEnterArena",
+             "DceChallengeRevenge", "DceClearCenterCampBattleCD", "DceEnterArena",
              "DceEnterCampBattle", "DceEnterCenterCampBattle", "DceFightPlayer", "DceFleetGuess",
              "DceGetDayLimitFight", "DceGetWeakCamp", "DceGlobalArenaBack", "DceGlobalArenaBattle",
              "DceGlobalArenaBattleProgress", "DceGlobalArenaChamption", "DceGlobalArenaCheckEncourage",

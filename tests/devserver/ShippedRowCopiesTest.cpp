@@ -400,6 +400,14 @@ const std::vector<Copy>& copies() {
              for (const auto& r : world::rushPeriodGifts()) out.push_back(std::to_string(r.id) + " gift " + std::to_string(r.gift));
              return out;
          }},
+        {"the weekly tournament's worship tiers", "biwuWorship.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) { return r.at("id") + " for " + r.at("cost") + " gift " + r.at("giftId"); },
+         [] {
+             std::vector<std::string> out;
+             for (const auto& t : world::kBiwuWorshipTiers)
+                 out.push_back(std::to_string(t.id) + " for " + std::to_string(t.gems) + " gift " + std::to_string(t.gift));
+             return out;
+         }},
         {"the daily tasks", "everydayTaskReward.txt", [](const ShippedRow&) { return true; },
          [](const ShippedRow& r) {
              return r.at("id") + " from level " + r.at("levellimit") + " x" + r.at("count") + " score " + r.at("score");
