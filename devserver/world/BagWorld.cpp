@@ -13,6 +13,7 @@
 // (too few gems), 3 (no such row).
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 #include <google/protobuf/text_format.h>
@@ -421,8 +422,25 @@ void blackMarket(const msg::DceUniversalBlackMarket& q, Exchange& ex) {
 }
 
 // ---- the daily discount shop: five goods, a paid discount refresh and a paid goods refresh
+//
+// The goods on offer are rows of the daily discount's table; a purchase
+// costs the row's list price at the day's discount (tenths of the price:
+// discount 8 takes 8/10, rounded up), which the shop screen shows, and gives
+// the row's goods. A refresh costs 20 gems: the discount moves one tenth
+// down (after five, back to nine), or the next rows of the table come on
+// offer. Result codes: 1 not on offer (or, for a refresh, too few gems), 2
+// too few gems.
 
 constexpr int kDayDayRefreshCost = 20;
+constexpr int kDayDayDiscount = 8;
+
+const DailyDiscountGoods* dayDayRow(int id) {
+    for (const auto& g : kDailyDiscountGoods)
+        if (g.id == id) return &g;
+    return nullptr;
+}
+
+int dayDayDiscount(const json& d) { return std::clamp(d.value("discount", kDayDayDiscount), 1, 10); }
 
 void dayDayOpen(Exchange& ex) {
     auto& d = ex.state()["bag"]["dayday"];
@@ -431,7 +449,7 @@ void dayDayOpen(Exchange& ex) {
         r.add_idlist(std::stoi(id));
         r.add_idtimes(n.get<int>());
     }
-    r.set_discount(d.value("discount", 8));
+    r.set_discount(dayDayDiscount(d));
     r.set_point(d.value("point", 0));
     r.set_rank(d.value("rank", 0));
     r.set_lastdiscountfreetime(d.value("discountRefreshes", 0));
@@ -453,7 +471,7 @@ void dayDayDiscountRefresh(Exchange& ex) {
         return ex.reply(r);
     }
     d["discountRefreshes"] = d.value("discountRefreshes", 0) + 1;
-    d["discount"] = d.value("discount", 8) > 5 ? d.value("discount", 8) - 1 : 9;
+    d["discount"] = dayDayDiscount(d) > 5 ? dayDayDiscount(d) - 1 : 9;
     r.set_discount(d["discount"].get<int>());
     r.set_costcash(kDayDayRefreshCost);
     r.set_point(d.value("point", 0));
@@ -470,8 +488,10 @@ void dayDayGoodsRefresh(Exchange& ex) {
         return ex.reply(r);
     }
     d["goodsRefreshes"] = d.value("goodsRefreshes", 0) + 1;
+    // Each row on offer gives way to the table's next one (the last to the first).
+    constexpr int kRows = static_cast<int>(std::size(kDailyDiscountGoods));
     json goods = json::object();
-    for (const auto& [id, n] : d["goods"].items()) goods[std::to_string(std::stoi(id) % 10 + 1)] = 0;
+    for (const auto& [id, n] : d["goods"].items()) goods[std::to_string(std::stoi(id) % kRows + 1)] = 0;
     d["goods"] = goods;
     for (const auto& [id, n] : goods.items()) {
         r.add_idlist(std::stoi(id));
@@ -489,19 +509,27 @@ void dayDayExchange(const msg::DceDayDayExchange& q, Exchange& ex) {
     msg::DseDayDayExchange r;
     r.set_id(q.id());
     const std::string key = std::to_string(q.id());
-    constexpr int kGoodsPrice = 30, kGoodsPoints = 10;
-    if (!d["goods"].contains(key)) r.set_res(1);
-    else if (cash(ex) < kGoodsPrice) r.set_res(2);
+    constexpr int kGoodsPoints = 10;
+    const DailyDiscountGoods* row = d["goods"].contains(key) ? dayDayRow(q.id()) : nullptr;
+    const long long price = row ? (static_cast<long long>(row->price) * dayDayDiscount(d) + 9) / 10 : 0;
+    if (row == nullptr) r.set_res(1);
+    else if (cash(ex) < price) r.set_res(2);
     if (r.res() == 0) {
-        addCash(ex, -kGoodsPrice);
+        addCash(ex, -price);
         d["goods"][key] = d["goods"][key].get<int>() + 1;
         d["point"] = d.value("point", 0) + kGoodsPoints;
         d["rank"] = 1;
+        msg::DropList goods;
+        auto* g = goods.add_droplist();
+        g->set_type(row->type);
+        g->set_id(row->item);
+        g->set_count(row->count);
+        pushPlayer(ex);
+        grantDrops(ex, goods);
     }
     r.set_point(d.value("point", 0));
     r.set_rank(d.value("rank", 0));
     ex.reply(r);
-    if (r.res() == 0) pushPlayer(ex);
 }
 
 }  // namespace

@@ -4023,7 +4023,7 @@ const std::vector<Case>& shopCases() {
              EXPECT_EQ(r.res(), 0);
              EXPECT_EQ(r.id(), q.id());
              EXPECT_EQ(r.point(), 10 * (v + 1));
-             EXPECT_EQ(gems(a), c - 30);
+             EXPECT_EQ(gems(a), c - (v == 0 ? 40 : 480)) << "the row's list price at the day's discount of 8";
              const auto shop = a.answer<msg::DseDayDayOpen>(msg::DceDayDayOpen());
              for (int i = 0; i < shop.idlist_size(); ++i)
                  EXPECT_EQ(shop.idtimes(i), shop.idlist(i) == 1 || (v == 1 && shop.idlist(i) == 4) ? 1 : 0)

@@ -69,13 +69,11 @@ TEST(ContestRules, ALaddersRewardBringsTheGiftItsRowNames) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Account a;
-        if (c.before) c.before(a);
-        const auto before = a.state;
-        const auto r = a.answer<msg::DseRushHourOp>(rushOp(3, c.kind, c.id));
-        EXPECT_EQ(r.res(), c.res);
-        EXPECT_EQ(kh::test::changeOf(before, a.state), c.gained);
+        const auto t = kh::test::tryOnce<msg::DseRushHourOp>(a, c.before, rushOp(3, c.kind, c.id));
+        EXPECT_EQ(t.reply.res(), c.res);
+        EXPECT_EQ(t.change, c.gained);
         if (c.res != 0) {
-            EXPECT_EQ(a.state["rushHour"], before["rushHour"]);
+            EXPECT_EQ(a.state["rushHour"], t.before["rushHour"]);
         }
     }
 }
@@ -106,15 +104,13 @@ TEST(ContestRules, AWorshipTakesItsTiersGemsAndBringsItsGiftOnceAWeek) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Account a;
-        if (c.before) c.before(a);
-        const auto before = a.state;
-        const auto r = a.answer<msg::DseChallengeWorship>(worship(c.gear));
-        EXPECT_EQ(r.result(), c.result);
-        EXPECT_EQ(kh::test::changeOf(before, a.state), c.gained);
+        const auto t = kh::test::tryOnce<msg::DseChallengeWorship>(a, c.before, worship(c.gear));
+        EXPECT_EQ(t.reply.result(), c.result);
+        EXPECT_EQ(t.change, c.gained);
         // Worship stays open until one is made.
-        EXPECT_EQ(r.worship(), c.result != 0 && c.result != 1);
+        EXPECT_EQ(t.reply.worship(), c.result != 0 && c.result != 1);
         if (c.result != 0) {
-            EXPECT_EQ(a.state["biwu"], before["biwu"]);
+            EXPECT_EQ(a.state["biwu"], t.before["biwu"]);
         }
     }
 }

@@ -566,6 +566,17 @@ const std::vector<Copy>& copies() {
                                std::to_string(g.price));
              return out;
          }},
+        {"the daily discount's goods", "discountShop.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) {
+             return r.at("id") + " " + r.at("itemType") + ":" + r.at("itemId") + " x" + r.at("count") + " for " + r.at("moneyAmount");
+         },
+         [] {
+             std::vector<std::string> out;
+             for (const auto& g : world::kDailyDiscountGoods)
+                 out.push_back(std::to_string(g.id) + " " + std::to_string(g.type) + ":" + std::to_string(g.item) + " x" +
+                               std::to_string(g.count) + " for " + std::to_string(g.price));
+             return out;
+         }},
         {"the daily tasks' gifts", "everydayTaskReward.txt", [](const ShippedRow&) { return true; },
          [](const ShippedRow& r) { return r.at("id") + " gift " + r.at("giftid"); },
          [] {

@@ -5,6 +5,7 @@
 // held to the ledger (Ledger.h): it changes what the account holds by what
 // its answer shows and its price.
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -66,5 +67,24 @@ struct Account {
         return found;
     }
 };
+
+// One request sent on an account after what the player did first (`first`,
+// or nothing): its answer of type R, the state before the request and what
+// the request changed the holdings by.
+template <class R>
+struct Tried {
+    R reply;
+    nlohmann::json before;
+    Holdings change;
+};
+template <class R>
+Tried<R> tryOnce(Account& a, const std::function<void(Account&)>& first, const google::protobuf::Message& request) {
+    if (first) first(a);
+    Tried<R> t;
+    t.before = a.state;
+    t.reply = a.answer<R>(request);
+    t.change = changeOf(t.before, a.state);
+    return t;
+}
 
 }  // namespace kh::test

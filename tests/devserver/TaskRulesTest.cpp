@@ -203,14 +203,13 @@ TEST(TaskRules, AnAchievementsClaimBringsTheGiftItsRowNames) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Account a;
-        if (c.before) c.before(a);
-        const auto before = a.state;
         msg::DceAchievement q;
         q.set_categoryid(c.achievement);
-        EXPECT_EQ(a.answer<msg::DseAchievement>(q).res(), c.res);
-        EXPECT_EQ(kh::test::changeOf(before, a.state), c.gained);
+        const auto t = kh::test::tryOnce<msg::DseAchievement>(a, c.before, q);
+        EXPECT_EQ(t.reply.res(), c.res);
+        EXPECT_EQ(t.change, c.gained);
         if (c.res != 0) {
-            EXPECT_EQ(a.state["tasks"]["achievements"], before["tasks"]["achievements"]);
+            EXPECT_EQ(a.state["tasks"]["achievements"], t.before["tasks"]["achievements"]);
         }
     }
 }

@@ -17,6 +17,7 @@
 #include "../app/client/AppWorld.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
+#include "EnglishText.h"
 #include "GameServer.h"
 #include "app/activities/ActivityBar.h"
 #include "app/kit/BasePanel.h"
@@ -24,7 +25,9 @@
 #include "app/activities/screens/ActivityPanel.h"
 #include "app/activities/screens/WelfareScreens.h"
 #include "app/events/screens/RewardGiftScreens.h"
+#include "world/LevelRows.h"
 #include "world/Rules.h"
+#include "world/StateKit.h"
 #include "app/home/BaseUI.h"
 #include "app/models/ServerClock.h"
 #include "engine/Label.h"
@@ -132,6 +135,43 @@ TEST(ActivityE2e, TheLimitedShopEntrySellsAnOfferAndCountsIt) {
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
 }
 
+
+// The daily discount (bar entry 54): a goods row reads its price at the
+// day's discount, and its purchase takes exactly that many gems and gives
+// the row's goods (the commander's experience, on the server before and
+// after); the row then counts one bought.
+TEST(ActivityE2e, TheDailyDiscountTakesThePriceItsRowReadsAndGivesItsGoods) {
+    test::DevRun run([](json& state) { state["switches"]["rows"] = json::array({activityRow(54, 2147483647)}); });
+    ASSERT_TRUE(run.seeded);
+    auto& w = run.world;
+    ASSERT_TRUE(run.homeSettled()) << w.status();
+    ASSERT_TRUE(test::tapBarEntry(w, 54)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return ActivityTJPanel::isOpen() && test::settled(); }, 10)) << w.status();
+    auto shop = ActivityTJPanel::panel();
+    // The first goods row, after the two refreshes: 1,000 experience.
+    auto state = [&] {
+        auto* b = shop->rowButton(3);
+        auto* row = b && b->getParent() ? b->getParent()->getParent() : nullptr;
+        auto* l = row ? dynamic_cast<engine::Label*>(row->getChildByName("txt_state")) : nullptr;
+        return l ? l->getString() : std::string();
+    };
+    const std::string shown = state();
+    const auto before = run.state();
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return shop->rowButton(3); }));
+    ASSERT_TRUE(w.runUntil([] { return test::toasted(test::english("panel_activity_tttj_txt_buy_show_0")); }, 10)) << w.status();
+    const auto after = run.state();
+    const auto figure = [](const json& s, const char* f) { return devserver::world::playerFigure(s, f); };
+    const long long paid = figure(before, "cash") - figure(after, "cash");
+    // The list price of the row is 50 gems; the day's discount is 8 tenths.
+    EXPECT_EQ(shown, test::english("panel_activity_tttj_goods_state", {paid, 50LL, 0LL})) << "the row reads the gems taken";
+    EXPECT_EQ(paid, 40);
+    const long long exp = figure(after, "exp") - figure(before, "exp") +
+                          (figure(after, "level") > figure(before, "level") ? devserver::world::kLevelExp[figure(before, "level")] : 0);
+    EXPECT_EQ(exp, 1000) << "the row's goods: 1,000 experience";
+    EXPECT_TRUE(w.runUntil([&] { return state() == test::english("panel_activity_tttj_goods_state", {40LL, 50LL, 1LL}); }, 10))
+        << state();
+    EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+}
 
 // On the commander's second day the bar's second-day gift lists what it
 // holds; Take gives exactly that once (the server keeps the gems and items
