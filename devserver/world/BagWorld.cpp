@@ -1,5 +1,6 @@
 // The standard world's part for the bag and the shops: a bag of thirteen
-// stacks of the item table's ids, shops with fixed prices, and one rule per
+// stacks of the item table's ids, the shop table's rows (ShopRows.h) and
+// other shops with fixed prices, and one rule per
 // request. A use takes the stacks it opens out of the bag and puts in what
 // they give; a sale and a purchase pay in state["player"] gold or gems; each
 // change of the bag or the balance is pushed (the bag list, the player
@@ -7,10 +8,11 @@
 // limits are fixed.
 //
 // Result codes: a use 1 (not held), 2 (a draw item, which only the draws
-// take), a sale 1 (not held); a purchase 1 (no
-// such row), 2 (the day's or week's limit reached), 3 (too little gold),
-// 4 (too few gems); a limited-time purchase 1 (past the times allowed), 2
-// (too few gems), 3 (no such row).
+// take), a sale 1 (not held); a purchase 1 (no such row), 2 (the day's or
+// week's limit reached), 3 (too little gold, or in the guild shop too little
+// contribution), 4 (too few gems), 5 (the level or VIP level too low), and
+// in the guild shop 4 (no guild); a limited-time purchase 1 (past the times
+// allowed), 2 (too few gems), 3 (no such row).
 
 #include <algorithm>
 #include <iterator>
@@ -19,6 +21,7 @@
 #include <google/protobuf/text_format.h>
 
 #include "DiscountShopRows.h"
+#include "ShopRows.h"
 #include "StateKit.h"
 #include "WorldParts.h"
 #include "arena.pb.h"
@@ -33,6 +36,10 @@ namespace {
 using nlohmann::json;
 
 constexpr int kDropItem = 1, kDropGold = 3, kDropCash = 4, kDropPaper = 6, kDropOil = 14;
+// A purchase's refusals, and the cost type of a row paid in gold.
+constexpr int kShopNotOnSale = 1, kShopLimit = 2, kShopGoldShort = 3, kShopGemsShort = 4, kShopLevelLow = 5,
+              kShopNoGuild = 4;
+constexpr int kCostGold = 1;
 // The blueprint chest, and the blueprints it holds in turn (Fubuki's first).
 constexpr int kBlueprintChest = 1027;
 constexpr int kChestPapers[] = {1301, 1101, 1201};
@@ -64,16 +71,6 @@ json useDrops() {
 json salePrices() {
     return {{"1001", 100}, {"1002", 300}, {"1003", 200}, {"1004", 200}, {"1005", 300},
             {"1006", 300}, {"1027", 400}, {"1028", 200}, {"1009", 500}, {"1010", 100}};
-}
-
-// The main shop's rows (ids of shopData.txt): item, count, price, currency
-// ("gold" or "cash") and the day's limit (0: none).
-json shopRows() {
-    return {{"1", {{"item", 1004}, {"count", 1}, {"price", 20}, {"currency", "cash"}, {"day", 5}}},
-            {"2", {{"item", 1010}, {"count", 5}, {"price", 5000}, {"currency", "gold"}, {"day", 0}}},
-            {"3", {{"item", 1006}, {"count", 1}, {"price", 120}, {"currency", "cash"}, {"day", 1}}},
-            {"4", {{"item", 1003}, {"count", 2}, {"price", 20000}, {"currency", "gold"}, {"day", 0}}},
-            {"5", {{"item", 1005}, {"count", 1}, {"price", 60}, {"currency", "cash"}, {"day", 3}}}};
 }
 
 long long gold(Exchange& ex) { return playerFigure(ex.state(), "gold"); }
@@ -189,32 +186,53 @@ void sellProp(const msg::DceSellProp& q, Exchange& ex) {
     pushPlayer(ex);
 }
 
+// The shop kinds of the shop table's rows that are paid otherwise than in
+// gold or gems: the guild shop's (its contribution); the tournament's and
+// peak challenge's exchanges answer first (buyContestExchange).
+constexpr int kGuildShop = 3;
+
+const ShopRow* shopRow(int id) {
+    for (const auto& r : kShopRows)
+        if (r.id == id) return &r;
+    return nullptr;
+}
+
+// A purchase of `count` of a row of the shop table: its price (the row's
+// sale value, in its currency: gold for cost type 1, gems otherwise, the
+// guild shop's in the commander's guild contribution), its level and VIP
+// level, its day's and week's limits; its goods into the bag.
 void buy(const msg::DceBuy& q, Exchange& ex) {
     if (buyContestExchange(q, ex)) return;
     msg::DseBuy r;
     r.set_id(q.id());
     r.set_count(q.count());
-    const auto rows = shopRows();
-    const std::string key = std::to_string(q.id());
     const int count = std::max(1, q.count());
     shopNewDay(ex);
     auto& shop = ex.state()["bag"]["shop"];
-    if (!rows.contains(key)) {
-        r.set_res(1);
+    const ShopRow* row = shopRow(q.id());
+    if (row == nullptr || row->enable != 1) {
+        r.set_res(kShopNotOnSale);
         return ex.reply(r);
     }
-    const auto& row = rows[key];
-    const int today = shop["today"].value(key, 0);
-    const long long cost = row["price"].get<long long>() * count;
-    const bool inGold = row["currency"] == "gold";
-    if (row["day"].get<int>() > 0 && today + count > row["day"].get<int>()) r.set_res(2);
-    else if (inGold && gold(ex) < cost) r.set_res(3);
-    else if (!inGold && cash(ex) < cost) r.set_res(4);
+    const std::string key = std::to_string(row->id);
+    const int today = shop["today"].value(key, 0), week = shop["week"].value(key, 0);
+    const long long cost = static_cast<long long>(row->price) * count;
+    const bool guild = row->shop == kGuildShop, inGold = !guild && row->costType == kCostGold;
+    if (guild && !inGuild(ex)) r.set_res(kShopNoGuild);
+    else if (playerFigure(ex.state(), "level") < row->reqLevel || playerFigure(ex.state(), "viplevel") < row->reqVip)
+        r.set_res(kShopLevelLow);
+    else if ((row->dayLimit > 0 && today + count > row->dayLimit) || (row->weekLimit > 0 && week + count > row->weekLimit))
+        r.set_res(kShopLimit);
+    else if (guild && guildContribution(ex) < cost) r.set_res(kShopGoldShort);
+    else if (inGold && gold(ex) < cost) r.set_res(kShopGoldShort);
+    else if (!guild && !inGold && cash(ex) < cost) r.set_res(kShopGemsShort);
     if (r.res() != 0) return ex.reply(r);
-    if (inGold) addGold(ex, -cost);
+    if (guild) spendGuildContribution(ex, cost);
+    else if (inGold) addGold(ex, -cost);
     else addCash(ex, -cost);
-    addItem(ex, row["item"].get<int>(), row["count"].get<long long>() * count);
+    addItem(ex, row->item, static_cast<long long>(row->itemCount) * count);
     shop["today"][key] = today + count;
+    if (row->weekLimit > 0) shop["week"][key] = week + count;
     countPlay(ex, Play::ItemBought, count);
     r.set_res(0);
     ex.reply(r);

@@ -5,7 +5,9 @@
 // so the next list or record shows what the player did. Costs are fixed:
 // founding costs nothing (no table prices it, and the founding shows no
 // price), a name of no letters is refused (4); donations as the donation
-// table (10000 gold, 20 or 100 gems); a science level 50 guild points; a guild level the
+// table (10000 gold, 20 or 100 gems), each raising the commander's total
+// contribution and the contribution he spends in the guild shop; a science
+// level 50 guild points; a guild level the
 // experience of the level table; three dice rolls and two
 // dinners a day; the leader's notice, emblem and new name cost nothing. A
 // dinner filled by a join ends, and pays its guests its kind's gold, which
@@ -139,6 +141,7 @@ void fillMember(const json& m, msg::GuildMemberData& d) {
     d.set_pos(m.value("pos", 2));
     d.set_power(m.value("power", 0));
     d.set_totalcontribute(m.value("totalcontribute", 0));
+    d.set_contribute(m.value("contribute", 0));
     d.set_online(m.value("online", false));
     d.set_face(101);
 }
@@ -493,6 +496,17 @@ json& donationsToday(Exchange& ex) {
 
 bool inGuild(Exchange& ex) { return ownGuild(ex) != nullptr; }
 
+long long guildContribution(Exchange& ex) {
+    json* g = ownGuild(ex);
+    json* m = g ? ownMember(ex, *g) : nullptr;
+    return m ? m->value("contribute", 0LL) : 0;
+}
+
+void spendGuildContribution(Exchange& ex, long long points) {
+    json* g = ownGuild(ex);
+    if (json* m = g ? ownMember(ex, *g) : nullptr) (*m)["contribute"] = m->value("contribute", 0LL) - points;
+}
+
 long long donatedToday(Exchange& ex) { return jsonInt(donationsToday(ex).value("points", json(0))); }
 
 namespace {
@@ -520,7 +534,10 @@ void onDonate(const msg::DceGuildDonate& q, Exchange& ex) {
     json& today = donationsToday(ex);
     today["points"] = jsonInt(today.value("points", json(0))) + kind.point;
     today["times"] = jsonInt(today.value("times", json(0))) + 1;
-    if (json* m = ownMember(ex, *g)) (*m)["totalcontribute"] = m->value("totalcontribute", 0) + kind.point;
+    if (json* m = ownMember(ex, *g)) {
+        (*m)["totalcontribute"] = m->value("totalcontribute", 0) + kind.point;
+        (*m)["contribute"] = m->value("contribute", 0) + kind.point;
+    }
     // The commander's record with what the donation took, before the answer.
     pushPlayer(ex);
     replyRes<msg::DseGuildDonate>(ex, 0);

@@ -186,6 +186,11 @@ long long donatedToday(Exchange& ex);
 nlohmann::json& donationsToday(Exchange& ex);
 // Whether the account belongs to a guild (GuildWorld.cpp).
 bool inGuild(Exchange& ex);
+// The guild contribution the commander has to spend (his member record's
+// "contribute", which his donations raise beside the total), and a spend of
+// it (the caller has checked that it is held) (GuildWorld.cpp).
+long long guildContribution(Exchange& ex);
+void spendGuildContribution(Exchange& ex, long long points);
 // Whether the commander holds a gold island (PveWorld.cpp).
 bool holdsGoldIsland(Exchange& ex);
 // Whether the player `uid` is on the account's friend list (SocialWorld.cpp).

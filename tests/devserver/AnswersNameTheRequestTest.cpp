@@ -3709,10 +3709,10 @@ TEST(AnswersNameTheRequest, TheDaysSpendIsWhatTheRulesTookTodayAndItsRewardIsTak
     EXPECT_EQ(today.consume(), 0);
     EXPECT_FALSE(today.status());
     EXPECT_EQ(a.answer<msg::DseDailyConsume>(take).err(), 1) << "nothing spent today";
-    goods.set_id(5);  // 60 gems each
-    goods.set_count(2);
+    goods.set_id(1);  // 20 gems each
+    goods.set_count(5);
     a.send(goods);
-    EXPECT_EQ(a.answer<msg::DseDailyConsume>(info).consume(), 120);
+    EXPECT_EQ(a.answer<msg::DseDailyConsume>(info).consume(), 100);
     EXPECT_EQ(a.answer<msg::DseDailyConsume>(take).err(), 0);
 }
 

@@ -27,6 +27,7 @@
 #include "world/PlaneGoodsRows.h"
 #include "world/PowerRows.h"
 #include "world/RobberyShopRows.h"
+#include "world/ShopRows.h"
 #include "world/TaskRows.h"
 #include "world/WorldParts.h"
 #include "world/VipRows.h"
@@ -564,6 +565,23 @@ const std::vector<Copy>& copies() {
                  out.push_back(std::to_string(g.id) + " " + std::to_string(g.type) + ":" + std::to_string(g.item) + " x" +
                                std::to_string(g.count) + " for " + std::to_string(g.discounted) + " of " +
                                std::to_string(g.price));
+             return out;
+         }},
+        {"the shop table's rows", "shopData.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) {
+             return r.at("id") + (r.at("enable") == "1" ? " on sale" : " off") + " item " + r.at("itemType") + ":" + r.at("itemId") +
+                    " x" + r.at("itemCount") + " of shop " + r.at("type") + " for " + r.at("saleValue") + " in " + r.at("costType") +
+                    " from level " + r.at("reqLevel") + " VIP " + r.at("reqVIPLevel") + " limits " + r.at("countLimit") + "/" +
+                    r.at("countLimitWeek");
+         },
+         [] {
+             std::vector<std::string> out;
+             for (const auto& r : world::kShopRows)
+                 out.push_back(std::to_string(r.id) + (r.enable == 1 ? " on sale" : " off") + " item 1:" + std::to_string(r.item) +
+                               " x" + std::to_string(r.itemCount) + " of shop " + std::to_string(r.shop) + " for " +
+                               std::to_string(r.price) + " in " + std::to_string(r.costType) + " from level " +
+                               std::to_string(r.reqLevel) + " VIP " + std::to_string(r.reqVip) + " limits " +
+                               std::to_string(r.dayLimit) + "/" + std::to_string(r.weekLimit));
              return out;
          }},
         {"the daily discount's goods", "discountShop.txt", [](const ShippedRow&) { return true; },

@@ -24,6 +24,7 @@
 #include "app/activities/screens/ActivityListScreens.h"
 #include "app/activities/screens/ActivityPanel.h"
 #include "app/activities/screens/WelfareScreens.h"
+#include "app/events/screens/LuckyBagScreens.h"
 #include "app/events/screens/RewardGiftScreens.h"
 #include "world/LevelRows.h"
 #include "world/Rules.h"
@@ -170,6 +171,35 @@ TEST(ActivityE2e, TheDailyDiscountTakesThePriceItsRowReadsAndGivesItsGoods) {
     EXPECT_EQ(exp, 1000) << "the row's goods: 1,000 experience";
     EXPECT_TRUE(w.runUntil([&] { return state() == test::english("panel_activity_tttj_goods_state", {40LL, 50LL, 1LL}); }, 10))
         << state();
+    EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+}
+
+// The lucky bags (bar entry 56): an offer reads its goods and its price in
+// gems, and its purchase takes that price and gives those goods (the server's
+// gems and bag before and after).
+TEST(ActivityE2e, TheLuckyBagsTakeThePriceAnOfferReadsAndGiveItsGoods) {
+    test::DevRun run([](json& state) { state["switches"]["rows"] = json::array({activityRow(56, 2147483647)}); });
+    ASSERT_TRUE(run.seeded);
+    auto& w = run.world;
+    ASSERT_TRUE(run.homeSettled()) << w.status();
+    ASSERT_TRUE(test::tapBarEntry(w, 56)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return ActivityFDPanel::isOpen() && test::settled(); }, 10)) << w.status();
+    auto shop = ActivityFDPanel::panel();
+    auto text = [&](const char* path) {
+        auto* l = dynamic_cast<engine::Label*>(test::listRowNode(shop->rowList(), 0, path));
+        return l ? l->getString() : std::string();
+    };
+    const std::string goods = text("comment_1"), price = text("btn/txt_name");
+    const auto before = run.state();
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::listRowNode(shop->rowList(), 0, "btn/btn_red"); }));
+    ASSERT_TRUE(w.runUntil([&] { return test::toasted(test::english("panel_fudai_ac_bought", {goods})); }, 10)) << w.status();
+    const auto after = run.state();
+    const auto figure = [](const json& s, const char* f) { return devserver::world::playerFigure(s, f); };
+    EXPECT_EQ(price, std::to_string(figure(before, "cash") - figure(after, "cash"))) << "the gems taken";
+    EXPECT_EQ(goods, test::english("Config_item_1_1010") + " x" +
+                         std::to_string(devserver::world::bagHeld(after, 1010) - devserver::world::bagHeld(before, 1010)))
+        << "the goods given";
+    EXPECT_EQ(price, "100");
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
 }
 
