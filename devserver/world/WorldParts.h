@@ -283,6 +283,22 @@ void planeStageBattle(Exchange& ex);
 void stageTowerBattle(Exchange& ex);
 void oilFieldBattle(Exchange& ex);
 void cruisePirateBattle(Exchange& ex);
+void armadaBattle(Exchange& ex);
+
+// The armada's rules as the shipped tables give them: row 1 of
+// "bigSeven.txt" (the weekdays, 1 Monday to 7 Sunday, and the hour and
+// minute it comes into port on them, the attempts a day and the free ones
+// among them, the gold of a challenge: basicgold and the damage, up to
+// damagelimit, times goldRatio over goldRatio_1) and "bigSevenPrice.txt"
+// (the gems of each attempt of the day, by its number, the first 1).
+struct ArmadaRules {
+    std::vector<int> openDays;
+    int openHour = 0, openMinute = 0;
+    int attempts = 0, freeAttempts = 0;
+    long long goldRatio = 0, damageLimit = 0, basicGold = 0, goldRatioOver = 1;
+};
+const ArmadaRules& armadaRules();
+const std::vector<int>& armadaAttemptPrices();
 
 // What the player does that the tasks count (TaskWorld.cpp): each daily
 // task, challenge task, achievement and full assault task counts one of them.

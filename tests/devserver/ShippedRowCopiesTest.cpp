@@ -58,6 +58,11 @@ std::vector<ShippedRow> shippedTable(const std::string& file) {
     return rows;
 }
 
+// An item drop cell as the stage tables write it ("|1|1004|1": kind 1, the item, its count; "" for none).
+std::string itemDropCell(int item, int count) {
+    return item == 0 ? std::string() : "|1|" + std::to_string(item) + "|" + std::to_string(count);
+}
+
 // A list cell ("|20|40") as its numbers.
 std::string listOf(const std::vector<int>& values) {
     std::string out;
@@ -164,7 +169,7 @@ const std::vector<Copy>& copies() {
          [](const ShippedRow& r) {
              return r.at("id") + " after " + r.at("reqStage") + " oil " + r.at("costOil") + " fights " +
                     r.at("dayAtkCount") + " exp " + r.at("exp") + " gold " + r.at("gold") + " fleet " + fleetOf(r, 8) +
-                    " award " + r.at("starReward");
+                    " award " + r.at("starReward") + " drop " + r.at("dropItem");
          },
          [] {
              std::vector<std::string> out;
@@ -172,7 +177,7 @@ const std::vector<Copy>& copies() {
                  out.push_back(std::to_string(s.id) + " after " + std::to_string(s.reqStage) + " oil " +
                                std::to_string(s.costOil) + " fights " + std::to_string(s.dayAtkCount) + " exp " +
                                std::to_string(s.exp) + " gold " + std::to_string(s.gold) + " fleet " + listOf(s.fleet) +
-                               " award " + std::to_string(s.starReward));
+                               " award " + std::to_string(s.starReward) + " drop " + itemDropCell(s.dropItem, s.dropCount));
              return out;
          }},
         {"the world campaign's stages", "stageWorldData.txt", [](const ShippedRow&) { return true; },
@@ -278,14 +283,15 @@ const std::vector<Copy>& copies() {
          },
          [](const ShippedRow& r) {
              return r.at("id") + " level " + r.at("reqStage") + " oil " + r.at("costOil") + " exp " + r.at("exp") +
-                    " gold " + r.at("gold") + " fleet " + fleetOf(r, 8);
+                    " gold " + r.at("gold") + " fleet " + fleetOf(r, 8) + " drop " + r.at("dropItem");
          },
          [] {
              std::vector<std::string> out;
              for (const auto& l : world::lineRows()) {
                  const std::string row = std::to_string(l.stage) + " level " + std::to_string(l.reqLevel) + " oil " +
                                          std::to_string(l.costOil) + " exp " + std::to_string(l.exp) + " gold " +
-                                         std::to_string(l.gold) + " fleet " + listOf(l.fleet);
+                                         std::to_string(l.gold) + " fleet " + listOf(l.fleet) + " drop " +
+                                         itemDropCell(l.dropItem, l.dropCount);
                  if (out.empty() || out.back() != row) out.push_back(row);
              }
              return out;
@@ -582,6 +588,27 @@ const std::vector<Copy>& copies() {
                                std::to_string(r.price) + " in " + std::to_string(r.costType) + " from level " +
                                std::to_string(r.reqLevel) + " VIP " + std::to_string(r.reqVip) + " limits " +
                                std::to_string(r.dayLimit) + "/" + std::to_string(r.weekLimit));
+             return out;
+         }},
+        {"the armada's rules", "bigSeven.txt", [](const ShippedRow& r) { return r.at("id") == "1"; },
+         [](const ShippedRow& r) {
+             return "days " + r.at("openDay") + " from " + r.at("openTime") + " attempts " + r.at("challengeLimits") + " free " +
+                    r.at("freeTimes") + " gold " + r.at("basicgold") + " + damage to " + r.at("damagelimit") + " x" +
+                    r.at("goldRatio") + "/" + r.at("goldRatio_1");
+         },
+         [] {
+             const auto& a = world::armadaRules();
+             return std::vector<std::string>{"days " + listOf(a.openDays) + " from " + listOf({a.openHour, a.openMinute}) +
+                                             " attempts " + std::to_string(a.attempts) + " free " + std::to_string(a.freeAttempts) +
+                                             " gold " + std::to_string(a.basicGold) + " + damage to " + std::to_string(a.damageLimit) +
+                                             " x" + std::to_string(a.goldRatio) + "/" + std::to_string(a.goldRatioOver)};
+         }},
+        {"the armada's attempt prices", "bigSevenPrice.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) { return r.at("id") + " for " + r.at("price"); },
+         [] {
+             std::vector<std::string> out;
+             const auto& prices = world::armadaAttemptPrices();
+             for (std::size_t i = 0; i < prices.size(); ++i) out.push_back(std::to_string(i + 1) + " for " + std::to_string(prices[i]));
              return out;
          }},
         {"the daily discount's goods", "discountShop.txt", [](const ShippedRow&) { return true; },

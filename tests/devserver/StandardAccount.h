@@ -26,6 +26,8 @@ inline constexpr long long kNow = 1798502400;
 
 struct Account {
     nlohmann::json state = devserver::standardWorld()["state"];
+    // The server time of its requests.
+    long long now = kNow;
 
     // The replies and pushes in order, each with the seconds it waits (0: now).
     std::vector<devserver::world::Exchange::Out> exchange(const google::protobuf::Message& request) {
@@ -33,7 +35,7 @@ struct Account {
         EXPECT_NE(rule, nullptr) << request.GetDescriptor()->name();
         if (rule == nullptr) return {};
         const nlohmann::json before = state;
-        devserver::world::Exchange ex(request, state, "30001", kNow);
+        devserver::world::Exchange ex(request, state, "30001", now);
         (*rule)(ex);
         EXPECT_TRUE(ex.errors().empty());
         Replies replies;

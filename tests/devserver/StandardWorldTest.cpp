@@ -60,9 +60,10 @@ TEST(StandardWorld, PlayerLevelChangesOnlyTheCommandersLevel) {
 // A battle start of each type is answered in its own type, against the
 // target asked for, the visitor's fleet attacking, and the report follows
 // (a plane stage's target is the mission open next, a tower's the first
-// enemy offered; the pirate lines open above the standard commander's level).
+// enemy offered; the pirate lines open above the standard commander's level;
+// the armada, in port on its days alone, has its own cases in ModeBattlesTest).
 TEST(StandardWorld, EachBattleStartTypeGetsAStartOfItsOwnTypeWithTheVisitorsFleet) {
-    for (int type : {1, 2, 3, 5, 8, 9, 14, 16, 40, 44, 47}) {
+    for (int type : {1, 2, 3, 5, 8, 9, 16, 40, 44, 47}) {
         // The campaign's stages must be open with fights left: 110103, the elite 100001 and the world 10002 are.
         const std::string target = type == 1    ? "110103"
                                    : type == 2  ? "100001"
