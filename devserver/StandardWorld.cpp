@@ -78,6 +78,7 @@ nlohmann::json standardWorld() {
     world::addChampionshipWorld(world);
     world::addRushHourWorld(world);
     world::addGuildTournamentWorld(world);
+    world::addRankWorld(world);
     world::addPlunderWorld(world);
     world::addCampWarWorld(world);
     world::addOceanWarWorld(world);

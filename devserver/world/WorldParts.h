@@ -112,6 +112,7 @@ void addBagRules(Rules& rules);
 void addMailRules(Rules& rules);
 void addGuildRules(Rules& rules);
 void addSocialRules(Rules& rules);
+void addRankWorld(nlohmann::json& world);
 void addRankRules(Rules& rules);
 void addDemoRules(Rules& rules);
 void addActivityRules(Rules& rules);

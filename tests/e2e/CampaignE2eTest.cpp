@@ -357,6 +357,20 @@ TEST(CampaignE2e, TheMapsControlsLeadToTheirScreensAndBack) {
     const auto asked = run.received("DceRankList");
     ASSERT_EQ(asked.size(), ranks + 1);
     EXPECT_NE(asked.back().find("type: 2"), std::string::npos) << asked.back();
+    // The campaign ranking: the commander's stars are those of his stages on
+    // the server, and his place is his among the commanders of the world.
+    {
+        long long stars = 0;
+        for (const auto& st : run.state()["campaign"]["stages"].value("stage", json::array())) stars += st.value("star", 0);
+        auto rank = MainWorldRankPanel::panel();
+        auto text = [&](const char* path) {
+            auto* l = dynamic_cast<engine::Label*>(test::at(*rank, path));
+            return l ? l->getString() : std::string("<none>");
+        };
+        EXPECT_EQ(text("comment_3"), test::english("panel_mainworld_rank_mine", {stars}));
+        EXPECT_EQ(text("comment_2"), "6") << "below the five commanders of more stars, none with fewer: "
+                                          << run.state()["rankings"].dump();
+    }
     ASSERT_TRUE(test::pressWhenReady(w, [] { return test::at(*MainWorldRankPanel::panel(), "close"); }));
     ASSERT_TRUE(w.runUntil([] { return MainWorldRankPanel::panel() == nullptr && bool(test::settled()); }, 10)) << w.status();
 
