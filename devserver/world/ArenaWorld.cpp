@@ -306,13 +306,16 @@ void addArenaWorld(json& world) {
                               "Seawolf",     "Tidebreaker", "Gullwing", "Farsight", "Deepwater"};
     for (int i = 0; i < 10; ++i)
         top10.push_back(arenaPlayer(std::to_string(40000101 + i), topNames[i], i + 1, 80 - i, 5000 - 100 * i, powerOfLevel(80 - i)));
-    // Ranks 100 to 119 above the player; three arena NPCs (short uids) among them.
+    // Ranks 100 to 119 above the player; three arena NPCs (short uids) among
+    // them, named and levelled as the arena NPC table's rows 1 to 3 are.
     const char* targetNames[] = {"Tidewatch", "Brightsail", "Coralreef", "Northstar", "Mistral"};
     for (int i = 0; i < 5; ++i)
         targets.push_back(arenaPlayer(std::to_string(40000201 + i), targetNames[i], 104 + 3 * i, 24 - i, 700 - 20 * i,
                                       powerOfLevel(24 - i)));
+    const std::pair<const char*, int> npcs[] = {{"Harbour Guard", 10}, {"Coastal Squadron", 20}, {"Grand Fleet", 30}};
     for (int i = 0; i < 3; ++i)
-        targets.push_back(arenaPlayer(std::to_string(1001 + i), "Patrol " + std::to_string(i + 1), 100 + i, 20, 600, powerOfLevel(20)));
+        targets.push_back(arenaPlayer(std::to_string(1001 + i), npcs[i].first, 100 + i, npcs[i].second, 600,
+                                      powerOfLevel(npcs[i].second)));
     world["state"]["arena"] = {
         {"data", {{"rank", 120}, {"toprank", 120}, {"score", 900}, {"ranktime", 0}, {"remaincount", 5}}},
         {"top10", std::move(top10)},

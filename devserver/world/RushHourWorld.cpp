@@ -95,7 +95,7 @@ json rushOpponents(int round) {
     constexpr int kLevels[] = {24, 27, 32};
     json list = json::array();
     for (int i = 0; i < 3; ++i)
-        list.push_back(rushPlayer("4000050" + std::to_string(round % 3 * 3 + i), "Rival " + std::to_string(round * 3 + i + 1),
+        list.push_back(rushPlayer("4000050" + std::to_string(round % 3 * 3 + i), worldCommanderName(round * 3 + i),
                                   kLevels[i], 1 + i, 2 + i, 10 + i));
     return list;
 }

@@ -439,6 +439,15 @@ msg::DropList giftDrops(int gift) {
     return d;
 }
 
+const std::string& worldCommanderName(int n) {
+    static const std::vector<std::string> names = {
+        "Ashcombe", "Blackwater", "Corwin",   "Dunmore",   "Elsworth", "Fairhaven", "Galloway", "Hartwell",
+        "Ironsby",  "Jarrow",     "Kestrel",  "Lockridge", "Merrow",   "Northam",   "Oakhurst", "Penrose",
+        "Quillon",  "Ravenscar",  "Stormont", "Thornbury", "Ulverston", "Vantage",  "Westray",  "Yarrow"};
+    const int i = n % static_cast<int>(names.size());
+    return names[static_cast<std::size_t>(i < 0 ? i + static_cast<int>(names.size()) : i)];
+}
+
 long long bagHeld(const nlohmann::json& state, int id) {
     if (!state.contains("bag") || !state["bag"].contains("items")) return 0;
     for (const auto& e : state["bag"]["items"])

@@ -130,6 +130,11 @@ msg::DsePropList bagList(const nlohmann::json& state);
 // none was held; a negative `by` takes, and a row at 0 leaves the list).
 void addPapers(msg::DsePaperList& papers, int id, long long by);
 
+// The name of the server's `n`-th other commander (from 0) where no table
+// names him: the ladder's opponents, the contests' players and teams. The
+// names are the world's own, one list taken in turn.
+const std::string& worldCommanderName(int n);
+
 // A request answered with the kept message state[area][key] as it stands.
 template <class Request, class Kept>
 void answerKept(Rules& rules, const char* area, const char* key) {

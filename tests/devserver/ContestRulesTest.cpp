@@ -41,7 +41,7 @@ TEST(ContestRules, ALaddersRewardBringsTheGiftItsRowNames) {
     };
     auto fights = [](int n) {
         return [n](Account& a) {
-            // Rival 1 of the standard offer is beaten every time.
+            // Ashcombe, the first of the standard offer, is beaten every time.
             for (int i = 0; i < n; ++i) ASSERT_EQ(a.answer<msg::DseRushHourOp>(rushOp(1, 0, 0, "40000500")).res(), 0);
         };
     };

@@ -99,7 +99,7 @@ const std::vector<Mode>& modes() {
          },
          times(5, 9002),
          [](Account& a) { return world::stateInt(a.state, "/biwu/data/score"); }, 10},
-        {"the rush-hour ladder: Rival 3, level 32", nullptr,
+        {"the rush-hour ladder: Corwin, level 32", nullptr,
          [](Account& a) {
              msg::DceRushHourOp q;
              q.set_op_type(1);

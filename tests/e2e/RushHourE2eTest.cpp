@@ -119,7 +119,7 @@ TEST(RushHourE2e, TheHubsCardOpensTheLadderAndAFightIsReplayedAndBackOnTheLadder
                                        !BattleScene::current()->units.empty(); },
                            20))
         << w.status();
-    // The replay is the fight fought: the line-up against Rival 1's fleet of level 24.
+    // The replay is the fight fought: the line-up against Ashcombe's fleet of level 24.
     const auto sides = test::battleSides();
     EXPECT_EQ(sides.mine, test::kStandardLineUp);
     EXPECT_EQ(sides.enemyShips, (std::vector<int>{9003, 9003, 9003}));
