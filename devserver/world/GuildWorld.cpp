@@ -59,7 +59,9 @@ json guildEntry(const std::string& id, int index, const std::string& name, int l
             {"applicants", std::move(applicants)},
             {"exp", exp},
             {"point", point},
-            {"science", json::array({1, 0, 2, 0})}};
+            {"science", json::array({1, 0, 2, 0})},
+            // A guild's coffers: the construction and the gold and gems its members gave.
+            {"coffers", {{"construction", 0}, {"gold", 0LL}, {"cash", 0}}}};
 }
 
 // ---- the state
@@ -698,13 +700,21 @@ void onDinner(const msg::DceGuildDinner& q, Exchange& ex) {
     ex.reply(r);
 }
 
+// The coffers of the commander's guild (none out of a guild).
+json& cofferOf(Exchange& ex) {
+    static json none;
+    none = json::object();
+    json* g = ownGuild(ex);
+    return g ? (*g)["coffers"] : none;
+}
+
 void onCoffers(const msg::DceGuildCoffersData&, Exchange& ex) {
     msg::DseGuildCoffersData r;
-    const auto& c = guildState(ex)["coffers"];
+    const auto& c = cofferOf(ex);
     json* g = ownGuild(ex);
     r.set_guildlevel(g ? g->value("level", 1) : 0);
     r.set_construction(c.value("construction", 0));
-    r.set_getsalary(c.value("salary", false));
+    r.set_getsalary(guildState(ex)["coffers"].value("salary", false));
     r.set_myrank(1);
     r.set_cash(c.value("cash", 0));
     r.set_gold(std::to_string(c.value("gold", 0LL)));
@@ -716,7 +726,7 @@ void onCoffers(const msg::DceGuildCoffersData&, Exchange& ex) {
 void onCoffersDonate(const msg::DceGuildCoffersDonate& q, Exchange& ex) {
     msg::DseGuildCoffersDonate r;
     r.set_donatetype(q.donatetype());
-    auto& c = guildState(ex)["coffers"];
+    auto& c = cofferOf(ex);
     const bool gems = q.donatetype() == 2;
     const long long cost = gems ? 20 : 10000;
     if (!ownGuild(ex)) r.set_result(3);
@@ -911,7 +921,11 @@ void addGuildWorld(json& world) {
                                {"donatedToday", {{"points", 300}}},
                                {"dice", {{"usetimes", 0}, {"weekpoint", 0}}},
                                {"dinner", {{"usetimes", 0}, {"dinners", json::array()}}},
-                               {"coffers", {{"construction", 500}, {"gold", 2000000LL}, {"cash", 300}, {"salary", false}}}};
+                               // The day's salary taken (the commander's own, in whichever guild).
+                               {"coffers", {{"salary", false}}}};
+    // Iron Tide's coffers, filled over its members' weeks; the others' and a
+    // guild the commander founds start empty.
+    world["state"]["guild"]["directory"][0]["coffers"] = {{"construction", 500}, {"gold", 2000000LL}, {"cash", 300}};
 }
 
 // A boss battle: 21 without a guild, 20 with no boss running; else the

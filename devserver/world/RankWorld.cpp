@@ -6,7 +6,7 @@
 // ranking type) and the commander himself, whose score of the type is read
 // from his account (his power, his level, his ships, his campaign's and
 // elite campaign's stars, his oil field's and offshore exercise's best
-// stages, his plane stages' stars, his armada's damage).
+// stages, his plane stages' stars, his armada's damage, his Valentine's gifts' score).
 // The list runs by score, highest first, a commander of the same score as
 // another after him; the commander's own place and score are in the reply.
 // A player without a score of the type is not ranked in it.
@@ -30,7 +30,7 @@ using nlohmann::json;
 
 // The ranking types whose score the commander's account holds.
 enum : int {
-    kRankOilField = 1, kRankCampaign = 2, kRankElite = 3, kRankArmada = 11, kRankLevel = 13, kRankPower = 14,
+    kRankOilField = 1, kRankCampaign = 2, kRankElite = 3, kRankArmada = 11, kRankValentine = 12, kRankLevel = 13, kRankPower = 14,
     kRankFleet = 15, kRankPowerContest = 16, kRankOffshore = 17, kRankPlaneStages = 19
 };
 
@@ -66,6 +66,7 @@ std::optional<long long> ownScore(const json& state, int type) {
     case kRankPowerContest: return playerFigure(state, "power");
     case kRankFleet: return static_cast<long long>(kept<msg::DseShipList>(state, "fleet", "ships").shiplist_size());
     case kRankOffshore: return stateInt(state, "/pve/alloyTower/maxstage");
+    case kRankValentine: return stateInt(state, "/events/festival/valentine");
     case kRankPlaneStages: return planeStars(state);
     default: return std::nullopt;
     }
@@ -89,11 +90,11 @@ void addRankWorld(json& world) {
     };
     world["state"]["rankings"]["players"] = json::array({
         player("30003", "Greywake", 44, 61200, "Iron Tide",
-               {{"1", 14}, {"2", 96}, {"3", 30}, {"11", 4800000}, {"15", 26}, {"17", 9}, {"19", 60}}),
+               {{"1", 14}, {"2", 96}, {"3", 30}, {"11", 4800000}, {"15", 26}, {"17", 9}, {"19", 60}, {"12", 120}}),
         player("30002", "Tidewatch", 41, 54800, "Iron Tide",
-               {{"1", 11}, {"2", 81}, {"3", 21}, {"11", 3100000}, {"15", 22}, {"17", 7}, {"19", 45}}),
+               {{"1", 11}, {"2", 81}, {"3", 21}, {"11", 3100000}, {"15", 22}, {"17", 7}, {"19", 45}, {"12", 60}}),
         player("30004", "Saltmarsh", 39, 47300, "Coral Reef",
-               {{"1", 9}, {"2", 72}, {"3", 12}, {"11", 2200000}, {"15", 18}, {"17", 5}, {"19", 33}}),
+               {{"1", 9}, {"2", 72}, {"3", 12}, {"11", 2200000}, {"15", 18}, {"17", 5}, {"19", 33}, {"12", 20}}),
         player("30005", "Brinehart", 27, 21900, "", {{"1", 5}, {"2", 45}, {"3", 3}, {"11", 900000}, {"15", 11}, {"17", 3}}),
         player("30006", "Kelpmoor", 15, 6400, "", {{"1", 2}, {"2", 12}, {"11", 120000}, {"15", 5}}),
     });

@@ -277,7 +277,7 @@ TEST(StandardRules, EveryRankingIsAnsweredInItsOwnTypeAndCampFromTheAccounts) {
         {"the oil field's best stage, 6", 1, nullptr, 4, 6, {"Greywake", "Tidewatch", "Saltmarsh", "Commander", "Brinehart", "Kelpmoor"}},
         {"the armada's damage", 11, nullptr, 4, 1520000,
          {"Greywake", "Tidewatch", "Saltmarsh", "Commander", "Brinehart", "Kelpmoor"}},
-        {"a ranking the accounts hold no score of", 12, nullptr, 0, 0, {}},
+        {"a ranking the accounts hold no score of (the treasure hunt)", 5, nullptr, 0, 0, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -129,3 +129,39 @@ TEST(ShopRules, AShopRowCostsItsPriceInItsShopsCurrencyAndGivesItsGoods) {
 }
 
 }  // namespace
+
+namespace {
+
+// A guild's coffers are its own: Iron Tide's hold what its members gave, a
+// guild the commander founds starts with none, and a gold donation of
+// 10,000 goes into the commander's guild's coffers.
+TEST(ShopRules, AGuildsCoffersAreItsOwnAndANewGuildsStartEmpty) {
+    struct Case {
+        const char* what;
+        std::function<void(Account&)> join;
+        long long gold;  // the coffers' gold read
+    };
+    const std::vector<Case> cases = {
+        {"Iron Tide", joinIronTide, 2000000},
+        {"a guild just founded",
+         [](Account& a) {
+             msg::DceCreateGuild q;
+             q.set_name("Harbour Lights");
+             q.set_medal(2);
+             ASSERT_EQ(a.answer<msg::DseCreateGuild>(q).res(), 0);
+         },
+         0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Account a;
+        c.join(a);
+        EXPECT_EQ(a.answer<msg::DseGuildCoffersData>(msg::DceGuildCoffersData()).gold(), std::to_string(c.gold));
+        msg::DceGuildCoffersDonate donate;
+        donate.set_donatetype(1);
+        ASSERT_EQ(a.answer<msg::DseGuildCoffersDonate>(donate).result(), 0);
+        EXPECT_EQ(a.answer<msg::DseGuildCoffersData>(msg::DceGuildCoffersData()).gold(), std::to_string(c.gold + 10000));
+    }
+}
+
+}  // namespace
