@@ -326,8 +326,7 @@ TEST(ArenaE2e, AWorshipOfTheTournamentsChampionsTakesThePriceItShowsAndGivesItsB
         << w.status();
     const auto after = run.state();
     const auto figure = [](const nlohmann::json& s, const char* f) { return devserver::world::playerFigure(s, f); };
-    EXPECT_EQ(price, test::english("panel_guard_biwu_worship_price", {figure(before, "cash") - figure(after, "cash")}))
-        << "the button's price is the gems taken";
+    EXPECT_EQ(price, std::to_string(figure(before, "cash") - figure(after, "cash"))) << "the button's price is the gems taken";
     const std::vector<std::pair<std::string, std::string>> given = {
         {test::english("panel_bag_ten_resource_3"), "+" + std::to_string(figure(after, "gold") - figure(before, "gold"))},
         {test::english("Config_item_1_1004"),

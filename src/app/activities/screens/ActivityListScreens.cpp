@@ -624,7 +624,8 @@ std::vector<ActivityListRow> ActivityTJPanel::rows() const {
         std::string name = std::to_string(id);
         long long list = 0;
         if (row) {
-            name = itemName(library::DataTables::instance().displayItem(row->itemType, row->itemId, row->count));
+            name = itemName(library::DataTables::instance().displayItem(row->itemType, row->itemId, row->count)) + " x" +
+                   std::to_string(row->count);
             list = row->moneyAmount;
         }
         const int goodsId = id;

@@ -225,8 +225,8 @@ void drawWorshipTiers(LayoutNode* root) {
     for (int tier = 1; tier <= 2; ++tier) {
         const auto& box = boxes[tier - 1];
         const auto row = ChallengeWorshipDataLib::getDataById(tier);
-        label(root, std::string(box.button) + "/txt_name",
-              row ? text("panel_guard_biwu_worship_price", {biwuLl(row->cost)}) : std::string());
+        // The price in gems beside the button's gem mark.
+        label(root, std::string(box.button) + "/txt_name", row ? std::to_string(row->cost) : std::string());
         show(root, box.button, row != nullptr);
         const auto drops = giftPackageRows(row ? row->giftId : 0);
         for (std::size_t i = 0; i < 2; ++i) {
