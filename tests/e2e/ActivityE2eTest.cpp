@@ -192,7 +192,8 @@ TEST(ActivityE2e, TheLuckyBagsTakeThePriceAnOfferReadsAndGiveItsGoods) {
     const std::string goods = text("comment_1"), price = text("btn/txt_name");
     const auto before = run.state();
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::listRowNode(shop->rowList(), 0, "btn/btn_red"); }));
-    ASSERT_TRUE(w.runUntil([&] { return test::toasted(test::english("panel_fudai_ac_bought", {goods})); }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([&] { return test::toasted(test::english("panel_fudai_ac_bought", {test::english("Config_item_1_1010")})); }, 10))
+        << w.status();
     const auto after = run.state();
     const auto figure = [](const json& s, const char* f) { return devserver::world::playerFigure(s, f); };
     EXPECT_EQ(price, std::to_string(figure(before, "cash") - figure(after, "cash"))) << "the gems taken";

@@ -39,8 +39,7 @@ std::vector<ActivityFDPanel::Offer> ActivityFDPanel::offers() {
 
 std::string ActivityFDPanel::offerName(const ShopDataLib& row) {
     // A row without a name of its own is named by its goods.
-    const std::string name = !row.name.empty() ? row.name : dropShownName(row.itemType, row.itemId);
-    return name + " x" + std::to_string(std::max(1, row.itemCount));
+    return !row.name.empty() ? row.name : dropShownName(row.itemType, row.itemId);
 }
 
 std::shared_ptr<ActivityFDPanel> ActivityFDPanel::open() {
@@ -64,7 +63,7 @@ std::shared_ptr<ActivityFDPanel> ActivityFDPanel::open() {
             auto s = weak.lock();
             if (!s || index < 1 || index > static_cast<int>(s->offers_.size())) return;
             const auto& o = s->offers_[static_cast<std::size_t>(index - 1)];
-            rechargekit::label(&row, "comment_1", ActivityFDPanel::offerName(*o.row));
+            rechargekit::label(&row, "comment_1", ActivityFDPanel::offerName(*o.row) + " x" + std::to_string(std::max(1, o.row->itemCount)));
             rechargekit::label(&row, "comment_2",
                                o.row->countLimit > 0
                                    ? reply::text("panel_fudai_ac_left", {static_cast<long long>(std::max(0, o.row->countLimit - o.bought))})

@@ -32,7 +32,7 @@ public:
     };
     // The enabled lucky-bag offers by order, with today's purchases.
     static std::vector<Offer> offers();
-    // An offer as its row reads: its name (its goods' where the row has none) and count.
+    // An offer's name: its row's own, or its goods' where the row has none.
     static std::string offerName(const ShopDataLib& row);
 
     static std::shared_ptr<ActivityFDPanel> open();
