@@ -17,6 +17,7 @@
 #include "DevRun.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
+#include "world/StateKit.h"
 #include "app/base/SceneSystem.h"
 #include "app/battle/BattleScene.h"
 #include "app/battle/BattleSystem.h"
@@ -119,6 +120,18 @@ TEST(CrossServerE2e, TheHubsGlobalArenaCardOpensTheContestAndAnAttackPlaysItsBat
     ASSERT_NO_FATAL_FAILURE(run.openIslands());
 
     auto fight = GuardGlobalAreanFightPanel::panel();
+    // The first island is the commander's own: it reads his name and level
+    // as his record on the server holds them, and offers no attack.
+    {
+        const auto record = devserver::world::playerRecord(run.state());
+        auto* name = dynamic_cast<engine::Label*>(screen::rowNode(fight->rowList(), 1, "txt_1"));
+        auto* line = dynamic_cast<engine::Label*>(screen::rowNode(fight->rowList(), 1, "txt_2"));
+        ASSERT_TRUE(name && line);
+        EXPECT_EQ(name->getString(), record.name());
+        EXPECT_NE(line->getString().find("Lv." + std::to_string(record.level()) + " "), std::string::npos) << line->getString();
+        auto* attack = screen::rowNode(fight->rowList(), 1, "btn");
+        EXPECT_TRUE(attack == nullptr || !attack->isVisible()) << "no attack on the commander's own island";
+    }
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return screen::rowNode(fight->rowList(), 2, "btn/btn_red"); }));
     ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BattleScene") && BattleScene::current() &&
                                        !BattleScene::current()->units.empty(); },

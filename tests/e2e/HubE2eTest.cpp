@@ -11,6 +11,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <algorithm>
 
 #include <httplib.h>
@@ -458,6 +460,8 @@ struct HubBattle {
     bool confirmed = false;  // the fight is confirmed in a dialog first
     // The opponent's name on the battle's top bar (nullptr: not checked here).
     const char* opponent = nullptr;
+    // The server's clock, for a mode open on some days alone (0: the standard world's).
+    long long wall = 0;
 };
 
 engine::Node* onOpen(bool open, const std::shared_ptr<BasePanel>& p, const std::string& path) {
@@ -527,8 +531,9 @@ TEST(HubE2e, EveryHubBattleEndsBackOnItsModeWithTouchesFree) {
          [] { return PlunderFightPanel::isOpen(); },
          [] { return test::listRowNode(PlunderFightPanel::panel()->rowList(), 0, "btn_fight/btn"); },
          [] { return PlunderPanel::isOpen() && !PlunderFightPanel::isOpen(); }, plunderPiece, false, "Driftwood"},
+        // The armada on a Monday at 20:10, when it is in port.
         {"armada", true, false, "armada", [] { return ChallengeShipPanel::isOpen(); }, {}, {}, armadaFight,
-         [] { return ChallengeShipPanel::isOpen(); }, armadaFight, false, "Armada"},
+         [] { return ChallengeShipPanel::isOpen(); }, armadaFight, false, "Armada", 1798488600},
         {"ocean cruise", true, false, "cruise", [] { return OceanCruisePanel::isOpen(); },
          [] { return onOpen(OceanCruisePanel::isOpen(), OceanCruisePanel::panel(), "island_1/btn"); },
          [] { return OceanIslandPanel::isOpen(); },
@@ -545,7 +550,10 @@ TEST(HubE2e, EveryHubBattleEndsBackOnItsModeWithTouchesFree) {
     };
     for (const auto& b : battles) {
         SCOPED_TRACE(b.name);
-        test::GuildCommanderRun run(b.guild ? test::GuildCommanderRun::commanding(140) : nullptr);
+        std::optional<test::WorldFileAt> clock;
+        if (b.wall != 0) clock.emplace(b.wall);
+        test::GuildCommanderRun run(b.guild ? test::GuildCommanderRun::commanding(140) : nullptr,
+                                    clock ? clock->serverArgs() : std::vector<std::string>{"--quiet"});
         auto& w = run.world;
         if (b.guild) {
             ASSERT_TRUE(run.commanderAtHome()) << w.status();

@@ -3,12 +3,15 @@
 #include "app/base/SceneKit.h"
 #include "app/base/ScreenPaths.h"
 #include "app/base/ScreenRows.h"
+#include "app/base/replies/GiftPackages.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/contests/BiwuSystem.h"
 #include "app/contests/screens/ContestExchangeScreens.h"
 #include "app/shell/core/Alerts.h"
 #include "app/connection/IODefines.h"
+#include "app/kit/DropNames.h"
 #include "app/requests/SocketSender.h"
+#include "app/tables/ArenaTables.h"
 #include "engine/Button.h"
 
 namespace kh {
@@ -207,12 +210,41 @@ void GuardBiwuBuyTimesPanel::open() {
 
 void GuardBiwuBuyTimesPanel::refresh() { GuardBiwuPanel::refresBomontText(); }
 
+namespace {
+
+// The two worship tiers of the worship table, each under its box: the price
+// on its button and the first two drops of its gift on the box's two lines
+// (icon, name, count), as the server takes and grants them.
+void drawWorshipTiers(LayoutNode* root) {
+    struct Box {
+        const char* button;
+        const char* lines[2][3];  // icon, caption, value
+    };
+    const Box boxes[] = {{"100Bt", {{"img_1", "contribute2", "contributeV2"}, {"img_3", "point2", "pointV2"}}},
+                         {"1000Bt", {{"img_2", "contribute3", "contributeV3"}, {"img_4", "point3", "pointV3"}}}};
+    for (int tier = 1; tier <= 2; ++tier) {
+        const auto& box = boxes[tier - 1];
+        const auto row = ChallengeWorshipDataLib::getDataById(tier);
+        // The price in gems beside the button's gem mark.
+        label(root, std::string(box.button) + "/txt_name", row ? std::to_string(row->cost) : std::string());
+        show(root, box.button, row != nullptr);
+        const auto drops = giftPackageRows(row ? row->giftId : 0);
+        for (std::size_t i = 0; i < 2; ++i) {
+            const auto* d = i < drops.size() ? &drops[i] : nullptr;
+            screenpath::icon(root, box.lines[i][0], d ? dropIcon(d->type, d->item) : std::string());
+            label(root, box.lines[i][1], d ? dropShownName(d->type, d->item) : std::string());
+            label(root, box.lines[i][2], d ? "+" + std::to_string(d->count) : std::string());
+        }
+    }
+}
+
+}  // namespace
+
 std::shared_ptr<GuardBiwuMobaiPanel> GuardBiwuMobaiPanel::open() {
     auto p = build(kLayout, PANELTYPE_LVL_3);
     if (!p) return nullptr;
     auto* root = p->layout.get();
-    label(root, "1000Bt/txt_name", text("panel_guard_biwu_worship_2"));
-    label(root, "100Bt/txt_name", text("panel_guard_biwu_worship_1"));
+    drawWorshipTiers(root);
     onTap(root, "1000Bt/btn_red", [] { scenekit::send([](SocketSender& s) { s.getChallengeWorship(2); }); });
     onTap(root, "100Bt/btn_red", [] { scenekit::send([](SocketSender& s) { s.getChallengeWorship(1); }); });
     onTap(root, "returnBt", [] { close(); });
