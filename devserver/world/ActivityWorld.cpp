@@ -26,6 +26,7 @@ using nlohmann::json;
 // The limited captain recruitment's two bar entries (one screen).
 constexpr int kCaptainModels[] = {32, 33};
 constexpr long long kCaptainFreeEvery = 86400;  // a free recruitment a day
+constexpr int kCaptainItem = 2104;              // the recruitment item, kept in the bag
 constexpr int kActivityGold = 3;  // the drop type of gold
 
 json& eventState(world::Exchange& ex) { return ex.state()["activityEvents"]; }
@@ -68,9 +69,10 @@ void addLimitCaptainRules(world::Rules& rules) {
     // One captain a draw (ten for mode 3), the first owned already; 10 points
     // each. Mode 1 is the free draw, due a day after the last one (the
     // state's last free time); modes 2 and 3 use one or ten recruitment
-    // items. Refused, with nothing changed: 2 when neither entry is on the
-    // schedule, 1 when the items are short, 3 for a free draw not yet due.
-    // A draw made is followed by the new state, which the open screen shows.
+    // items of the bag. Refused, with nothing changed: 2 when neither entry
+    // is on the schedule, 1 when the items are short, 3 for a free draw not
+    // yet due. The bag the items left comes first; a draw made is followed
+    // by the new state, which the open screen shows.
     rules.on<msg::DceLimitCaptain>([captainData](const msg::DceLimitCaptain& q, world::Exchange& ex) {
         msg::DseLimitCaptain r;
         r.set_mode(q.mode());
@@ -79,10 +81,14 @@ void addLimitCaptainRules(world::Rules& rules) {
         const long long lastFree = eventInt(ex, "captainFreeAt");
         if (!world::switchListed(ex.state(), kCaptainModels[0]) && !world::switchListed(ex.state(), kCaptainModels[1])) r.set_res(2);
         else if (free && lastFree > 0 && ex.now() < lastFree + kCaptainFreeEvery) r.set_res(3);
-        else if (!free && eventInt(ex, "captainItems") < n) r.set_res(1);
+        else if (!free && world::bagHeld(ex.state(), kCaptainItem) < n) r.set_res(1);
         if (r.res() != 0) return ex.reply(r);
-        if (free) eventState(ex)["captainFreeAt"] = ex.now();
-        else eventAdd(ex, "captainItems", -n);
+        if (free) {
+            eventState(ex)["captainFreeAt"] = ex.now();
+        } else {
+            world::addBagItem(ex.state(), kCaptainItem, -n);
+            ex.reply(world::bagList(ex.state()));
+        }
         for (int i = 0; i < n; ++i) {
             r.add_captainlist(101 + i);
             r.add_captainpiecelist(i == 0 ? 10 : 0);
@@ -96,8 +102,9 @@ void addLimitCaptainRules(world::Rules& rules) {
     // Recruitment items bought, one (any type) or ten (type 2), at the price
     // the screen shows: the event switch's parameter 1 or 2 (entry 32, else
     // 33). Refused: 3 when neither entry is on the schedule, 2 when the
-    // switch sets no price, 1 when the gems are short. The items bought are
-    // counted in the event's state; a purchase earns no score.
+    // switch sets no price, 1 when the gems are short. The items bought go
+    // to the bag, which is pushed before the answer (so the screen's count
+    // is the bag's); a purchase earns no score.
     rules.on<msg::DceBuyLimitCaptain>([](const msg::DceBuyLimitCaptain& q, world::Exchange& ex) {
         msg::DseBuyLimitCaptain r;
         r.set_type(q.type());
@@ -109,7 +116,8 @@ void addLimitCaptainRules(world::Rules& rules) {
         else if (!eventSpend(ex, price)) r.set_res(1);
         else {
             r.set_res(0);
-            eventAdd(ex, "captainItems", ten ? 10 : 1);
+            world::addBagItem(ex.state(), kCaptainItem, ten ? 10 : 1);
+            ex.reply(world::bagList(ex.state()));
         }
         ex.reply(r);
         if (r.res() == 0) world::pushPlayer(ex);

@@ -337,9 +337,12 @@ void limitDiscount(const msg::DceLimitDiscountShop& q, Exchange& ex) {
 
 // The black market: four offers (rows of the black-market exchange table); a
 // sale of blueprints pays 10 of item 1465 per blueprint, and an offer is paid
-// in that currency. Codes: 1 a sale of blueprints not held, 2 no such offer,
-// 3 exchanged already, 4 no such operation, 5 too little currency.
+// in that currency. Its refusals, as the client reads their codes: a sale of
+// blueprints not held, too little currency, an offer exchanged already, no
+// such offer, locked blueprints in a sale, an operation it does not know.
 constexpr int kMarketCurrency = 1465;
+constexpr int kMarketNotHeld = 1, kMarketTooFewCoins = 2, kMarketExchanged = 3, kMarketNoSuchOffer = 4,
+              kMarketLocked = 8, kMarketUnknown = 9;
 // Rows of GlobalBlackMarketExchange.txt: the item given, its count, the currency asked.
 struct BlackMarketOffer {
     int id, item, count, price;
@@ -365,16 +368,17 @@ void blackMarket(const msg::DceUniversalBlackMarket& q, Exchange& ex) {
                     if (p.id() == id) return &p;
                 return nullptr;
             };
-            bool known = q.paperids_size() > 0 && q.paperids_size() == q.papernums_size();
+            bool known = q.paperids_size() > 0 && q.paperids_size() == q.papernums_size(), locked = false;
             for (int i = 0; known && i < q.paperids_size(); ++i) {
                 const auto* p = heldPapers(q.paperids(i));
                 long long asked = 0;
                 for (int j = 0; j < q.paperids_size(); ++j)
                     if (q.paperids(j) == q.paperids(i)) asked += q.papernums(j);
-                known = p != nullptr && q.papernums(i) > 0 && !p->islock() && asked <= p->count();
+                known = p != nullptr && q.papernums(i) > 0 && asked <= p->count();
+                locked = locked || (p != nullptr && p->islock());
             }
-            if (!known) {
-                r.set_res(1);
+            if (!known || locked) {
+                r.set_res(known ? kMarketLocked : kMarketNotHeld);
                 break;
             }
             long long sold = 0;
@@ -402,9 +406,9 @@ void blackMarket(const msg::DceUniversalBlackMarket& q, Exchange& ex) {
             const BlackMarketOffer* offer = nullptr;
             for (const auto& o : kBlackMarketOffers)
                 if (o.id == id) offer = &o;
-            if (!offer || std::find(offers.begin(), offers.end(), id) == offers.end()) r.set_res(2);
-            else if (std::find(bought.begin(), bought.end(), id) != bought.end()) r.set_res(3);
-            else if (bagHeld(ex.state(), kMarketCurrency) < offer->price) r.set_res(5);
+            if (!offer || std::find(offers.begin(), offers.end(), id) == offers.end()) r.set_res(kMarketNoSuchOffer);
+            else if (std::find(bought.begin(), bought.end(), id) != bought.end()) r.set_res(kMarketExchanged);
+            else if (bagHeld(ex.state(), kMarketCurrency) < offer->price) r.set_res(kMarketTooFewCoins);
             if (r.res() != 0) break;
             addItem(ex, kMarketCurrency, -offer->price);
             addItem(ex, offer->item, offer->count);
@@ -415,7 +419,7 @@ void blackMarket(const msg::DceUniversalBlackMarket& q, Exchange& ex) {
             ex.reply(r);
             return ex.reply(propList(ex));
         }
-        default: r.set_res(4); break;
+        default: r.set_res(kMarketUnknown); break;
     }
     ex.reply(r);
 }

@@ -623,7 +623,7 @@ const std::vector<WorldStageRow>& worldStageRows() {
 
 const std::vector<FullAssaultTaskRow>& fullAssaultTaskRows() {
     static const std::vector<FullAssaultTaskRow> rows = {{1, 5001, 1, 3}, {2, 5002, 14, 2}, {3, 5003, 19, 1}, {4, 5004, 35, 1},
-                                                          {5, 5002, 3, 1}};
+                                                          {5, 5002, 3, 1}, {6, 5003, 34, 1}};
     return rows;
 }
 

@@ -475,6 +475,7 @@ void addSeikoPieceRules(Rules& rules) {
             s->add_lastbuffvaluelist(static_cast<int>((v < s->buffvaluelist_size() ? s->buffvaluelist(v) : 0) + (turn + v) % 3));
         keepSeiko(ex.state(), seiko);
         addToPlayer(ex.state(), "gold", -kForgeGold);
+        countPlay(ex, Play::SeikoTrained);
         pushPlayer(ex);
         msg::DseUpdateSeiko u;
         *u.mutable_seiko() = *s;

@@ -127,8 +127,9 @@ void rushRefuse(Exchange& ex, int op, int res);
 void rushFight(Exchange& ex, const msg::DceRushHourOp& q) {
     auto& s = rushState(ex);
     const json* foe = nullptr;
+    // The points phase lists the player among its players: not as a rival.
     for (const auto& p : s["opponents"])
-        if (p.value("uid", std::string()) == q.uid()) foe = &p;
+        if (p.value("uid", std::string()) == q.uid() && q.uid() != ex.uid()) foe = &p;
     if (foe == nullptr) return rushRefuse(ex, 1, kRushNoSuchOpponent);
     if (jsonInt(s["fights"]) >= rushFightsAPhase() + jsonInt(s["bought"])) return rushRefuse(ex, 1, kRushNoFightsLeft);
     const std::string name = foe->value("name", std::string());

@@ -70,7 +70,11 @@ std::string refitted() {
 // The flagship's skills and its training: what it has trained so far, and
 // the same with the offer of a training that waits to be kept or dropped.
 const std::string kNagatoExtras =
-    "skillid: 1 activeskillid: 2 circleskillid: 3 skilldata { skillprof: 20 activeskillprof: 5 circleskillprof: 0 } ";
+    "skillid: 1 activeskillid: 2 circleskillid: 3 skilldata { skillprof: 20 activeskillprof: 5 circleskillprof: 0 } "
+    // Its final refit: two lines open to a draw, which the level-10
+    // tutorial's last step teaches on the flagship.
+    "finaldata { costitem1: 2 costitem2: \"500\" buffers { pos: 1 bufftype: 1 value: 80 score: 100 } "
+    "buffers { pos: 2 bufftype: 3 value: 30 score: 40 } } ";
 const std::string kTrained = "traindata { hp: 120 attack: 30 firedef: 12 expldef: 8 usepropcount: 4 }";
 const std::string kOffered =
     "traindata { hp: 120 attack: 30 firedef: 12 expldef: 8 lasthp: 15 lastattack: -3 lastfiredef: 4 lastexpldef: 2 "

@@ -181,10 +181,17 @@ namespace {
 // ---- the stage tower ----
 
 // A sweep's haul a stage (5000 gold and a speed-up), a free box's (800
-// gold); a treasure box 30 gems, a buff 20, a revival 50.
+// gold); a treasure box 30 gems, a revival 50, a buff the gems of its row.
 constexpr long long kTowerStageGold = 5000, kTowerBoxGold = 800;
 constexpr int kTowerStageItem = 1004;
-constexpr long long kTowerBoxGems = 30, kTowerBuffGems = 20, kTowerReviveGems = 50;
+constexpr long long kTowerBoxGems = 30, kTowerReviveGems = 50;
+
+// The gems of the buff `id`; -1 for a buff the tower does not have.
+long long towerBuffGems(int id) {
+    for (const auto& b : kTowerBuffs)
+        if (b.id == id) return b.cost;
+    return -1;
+}
 
 json& towerRecord(Exchange& ex) {
     auto& t = ex.state()["pve"]["tower"];
@@ -251,20 +258,29 @@ void addTowerRules(Rules& rules) {
         grantDrops(ex, all);
         r.set_res(0);
         ex.reply(r);
+        // The tower data follows, at the stage the sweep reached.
+        ex.reply(d);
     });
     // A purchase in the tower: 1 and 6 treasure boxes (`boxnum`, one at
-    // least) for their gems, each with its gold; 2-4 the buff of the stage
-    // (`buffindex`); 5 the fleet revived. 1 an unknown purchase or a buff
-    // bought already, 2 too few gems.
+    // least) for their gems, each with its gold; 2-4 a buff the stage
+    // `stagenum` offers (`buffindex`, for the gems of its row), once a stage;
+    // 5 the fleet revived. 1 an unknown purchase, a buff the stage does not
+    // offer or one bought there already, 2 too few gems.
     rules.on<msg::DceStageTowerPurchaseAndResurr>([](const msg::DceStageTowerPurchaseAndResurr& q, Exchange& ex) {
         auto d = towerData(ex);
         msg::DseStageTowerPurchaseAndResurr r;
         r.set_type(q.type());
         r.set_batbuy(q.batbuy());
         const int boxes = std::max(1, q.boxnum());
+        const bool buff = q.type() >= 2 && q.type() <= 4;
+        msg::StageTowerSceneData* stage =
+            q.stagenum() >= 1 && q.stagenum() <= d.stagelist_size() ? d.mutable_stagelist(q.stagenum() - 1) : nullptr;
+        const bool offered = stage != nullptr && !stage->hadbuy() &&
+                             std::find(stage->randbuffindexlist().begin(), stage->randbuffindexlist().end(), q.buffindex()) !=
+                                 stage->randbuffindexlist().end();
         long long price = 0;
         if (q.type() == 1 || q.type() == 6) price = kTowerBoxGems * boxes;
-        else if (q.type() >= 2 && q.type() <= 4) price = d.hasbuybuff() ? -1 : kTowerBuffGems;
+        else if (buff) price = offered ? towerBuffGems(q.buffindex()) : -1;
         else if (q.type() == 5) price = kTowerReviveGems;
         else price = -1;
         if (price < 0) r.set_res(1);
@@ -276,11 +292,14 @@ void addTowerRules(Rules& rules) {
             for (int b = 0; b < boxes; ++b) gold(*r.mutable_list(), kTowerBoxGold);
             d.set_openboxtimes(d.openboxtimes() + boxes);
             grantDrops(ex, r.list());
-        } else if (q.type() != 5) {
+        } else if (buff) {
+            stage->set_hadbuy(true);
             d.set_hasbuybuff(true);
         }
         keepDayRecord(towerRecord(ex)["data"], d, {"challenged"});
         ex.reply(r);
+        // The tower data follows, with the boxes opened or the buff bought.
+        ex.reply(towerData(ex));
     });
     // The tower's own line-up, with the fleet's formations.
     rules.on<msg::DceGetTacticForStageTower>([](const msg::DceGetTacticForStageTower&, Exchange& ex) {

@@ -50,7 +50,7 @@ constexpr Counts kDailyCounts[] = {
     {7, Play::ConvoyEscorted},      {8, Play::OilFieldDefended},  {9, Play::PartsPlundered},
     {11, Play::CampWarFought},      {12, Play::CrossCampWarFought},
     {10, Play::CaptainUpgraded},    {13, Play::GuildWarFought},   {14, Play::ArmadaChallenged},
-    {15, Play::SuppliesCollected},  {16, Play::WorldCampaignFought},
+    {15, Play::SuppliesCollected},  {16, Play::WorldCampaignFought}, {17, Play::TowerFought},
 };
 constexpr Counts kChallengeCounts[] = {
     {101, Play::BattleWon}, {102, Play::BattleWon}, {203, Play::ShipRefitted}, {301, Play::CaptainUpgraded}};
@@ -240,6 +240,8 @@ void countBattle(Exchange& ex, const msg::DseBattleStart& battle, int times) {
     case kBattleOilField: countPlay(ex, Play::OilFieldDefended, times); break;
     case kBattleArmada: countPlay(ex, Play::ArmadaChallenged, times); break;
     case kBattleWorldCampaign: countPlay(ex, Play::WorldCampaignFought, times); break;
+    // A tower battle counts, won or lost.
+    case kBattleStageTower: countPlay(ex, Play::TowerFought, times); break;
     default: break;
     }
     if (won) countPlay(ex, Play::BattleWon, times);

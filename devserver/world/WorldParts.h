@@ -292,6 +292,8 @@ enum class Play {
     SuppliesCollected,
     PlotBattleWon,
     ItemBought,
+    SeikoTrained,
+    TowerFought,
 };
 // `times` of one deed counted by every task that counts it.
 void countPlay(Exchange& ex, Play what, int times = 1);

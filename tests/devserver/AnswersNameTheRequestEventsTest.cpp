@@ -33,6 +33,9 @@ namespace kh::test::events {
 namespace msg = kh::msg;
 using kh::test::shippedTable;
 
+// The limited recruitment's item, which the bag holds.
+constexpr int kRecruitItem = 2104;
+
 // The standard account holds 880 gems and 1,250,000 gold.
 long long gems(Account& a) { return devserver::world::playerFigure(a.state, "cash"); }
 long long gold(Account& a) { return devserver::world::playerFigure(a.state, "gold"); }
@@ -77,7 +80,7 @@ const std::vector<Case>& activityCases() {
         {"DceLimitCaptain",  // one recruitment, then ten, each scored
          [](Account& a, int v) {
              a.state["switches"]["everyActivity"] = true;  // the recruitment (32) on the schedule
-             a.state["activityEvents"]["captainItems"] = 10;
+             devserver::world::addBagItem(a.state, kRecruitItem, 10);
              msg::DceLimitCaptain q;
              q.set_mode(v + 2);
              const auto r = a.answer<msg::DseLimitCaptain>(q);
@@ -102,12 +105,12 @@ const std::vector<Case>& activityCases() {
                  EXPECT_EQ(a.state, before) << "a refused purchase takes nothing";
                  a.state["player"]["cash"] = 2000;
              }
-             const long long c = gems(a), items = devserver::world::jsonInt(a.state["activityEvents"]["captainItems"]);
+             const long long c = gems(a), items = devserver::world::bagHeld(a.state, kRecruitItem);
              const auto r = a.answer<msg::DseBuyLimitCaptain>(q);
              EXPECT_EQ(r.res(), 0);
              EXPECT_EQ(r.type(), q.type());
              EXPECT_EQ(gems(a), c - price);
-             EXPECT_EQ(devserver::world::jsonInt(a.state["activityEvents"]["captainItems"]), items + (v == 0 ? 1 : 10));
+             EXPECT_EQ(devserver::world::bagHeld(a.state, kRecruitItem), items + (v == 0 ? 1 : 10));
              EXPECT_EQ(a.answer<msg::DseLimitCaptainData>(msg::DceLimitCaptainData()).totalscore(), 0) << "no draw";
              if (v == 1) {
                  a.state["switches"]["everyActivity"] = false;
@@ -215,7 +218,7 @@ TEST(AnswersNameTheRequestEvents, ActivityBarEventsAnswerTheDayKindOrRowAsked) {
 TEST(AnswersNameTheRequestEvents, ALimitedCaptainDrawUsesItsItemsAndTheFreeDrawComesDaily) {
     Account a;
     a.state["switches"]["everyActivity"] = true;  // the recruitment (32) on the schedule
-    a.state["activityEvents"]["captainItems"] = 9;
+    devserver::world::addBagItem(a.state, kRecruitItem, 9);
     const auto draw = [&a](int mode, long long now) {
         msg::DceLimitCaptain q;
         q.set_mode(mode);
@@ -223,22 +226,40 @@ TEST(AnswersNameTheRequestEvents, ALimitedCaptainDrawUsesItsItemsAndTheFreeDrawC
         (*devserver::world::standardRules()->find(q.GetDescriptor()->name()))(ex);
         return ex.out();
     };
-    const auto items = [&a] { return devserver::world::jsonInt(a.state["activityEvents"]["captainItems"]); };
-    const auto res = [](const std::vector<devserver::world::Exchange::Out>& out) {
-        return out.empty() ? -1 : dynamic_cast<const msg::DseLimitCaptain&>(*out[0].message).res();
+    const auto items = [&a] { return devserver::world::bagHeld(a.state, kRecruitItem); };
+    // The message of type M among what the draw sent.
+    const auto sent = []<class M>(const std::vector<devserver::world::Exchange::Out>& out, const M*) -> const M* {
+        for (const auto& o : out)
+            if (const auto* m = dynamic_cast<const M*>(o.message.get())) return m;
+        return nullptr;
     };
-    const auto state = [](const std::vector<devserver::world::Exchange::Out>& out) {
-        const auto* d = out.size() == 2 ? dynamic_cast<const msg::DseLimitCaptainData*>(out[1].message.get()) : nullptr;
+    const auto res = [&sent](const std::vector<devserver::world::Exchange::Out>& out) {
+        const auto* r = sent(out, static_cast<const msg::DseLimitCaptain*>(nullptr));
+        return r ? r->res() : -1;
+    };
+    const auto state = [&sent](const std::vector<devserver::world::Exchange::Out>& out) {
+        const auto* d = sent(out, static_cast<const msg::DseLimitCaptainData*>(nullptr));
         return d ? *d : msg::DseLimitCaptainData();
+    };
+    // The bag the draw pushed: the recruitment items it holds then (-1: none pushed).
+    const auto pushed = [&sent](const std::vector<devserver::world::Exchange::Out>& out) {
+        const auto* b = sent(out, static_cast<const msg::DsePropList*>(nullptr));
+        if (!b) return -1LL;
+        long long n = 0;
+        for (const auto& p : b->proplist())
+            if (p.id() == kRecruitItem) n += p.count();
+        return n;
     };
 
     auto out = draw(1, kNow);
     EXPECT_EQ(res(out), 0) << "the first free draw";
     EXPECT_EQ(state(out).lastfreetime(), kNow) << "the state follows the draw";
     EXPECT_EQ(items(), 9) << "a free draw uses no item";
+    EXPECT_EQ(pushed(out), -1) << "nor changes the bag";
     out = draw(2, kNow);
     EXPECT_EQ(res(out), 0);
     EXPECT_EQ(items(), 8);
+    EXPECT_EQ(pushed(out), 8) << "the bag as the draw left it";
     EXPECT_EQ(state(out).totalscore(), 20);
 
     struct Refused {
@@ -257,7 +278,7 @@ TEST(AnswersNameTheRequestEvents, ALimitedCaptainDrawUsesItsItemsAndTheFreeDrawC
         EXPECT_EQ(a.state, before) << "a refusal changes nothing";
     }
     EXPECT_EQ(res(draw(1, kNow + 86400)), 0) << "a day later the free draw is due again";
-    a.state["activityEvents"]["captainItems"] = 0;
+    devserver::world::addBagItem(a.state, kRecruitItem, -items());
     const auto before = a.state;
     EXPECT_EQ(res(draw(2, kNow + 86400)), 1) << "no item left";
     EXPECT_EQ(a.state, before);

@@ -122,7 +122,7 @@ const std::map<std::string, std::string>& ledgerNothing() {
             {"DceActivateTalent", "DceActivity", "DceAirPlaneFly", "DceAirPlaneFreeItem", "DceAlloyPartsOpt",
              "DceCaptainExchange", "DceChristmasMineral", "DceChritmasLottery",
              "DceDayDayGoodsRefresh", "DceDayDayOrange", "DceFindEnemyForStageTower", "DceGuardStage",
-             "DceLimitCaptain", "DceLimitShipBuyItem", "DceMedalPromote",
+             "DceLimitShipBuyItem", "DceMedalPromote",
              "DceOceanCruiseRefreshReward", "DceOlympicOp", "DcePartsOperation", "DcePowerRaceOp",
              "DcePromoteCaptain", "DceRemouldSeiko", "DceResetGuard", "DceSaveForge", "DceSendElectric",
              "DceShipRefitFinalOp", "DceShipRefitOp", "DceSoulRestore", "DceStageTowerAcityHandle", "DceStrategyOpt",

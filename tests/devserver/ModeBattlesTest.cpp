@@ -284,6 +284,23 @@ TEST(ModeBattles, AKeptFightReplaysAsItWasFought) {
     EXPECT_EQ(a.answer<msg::DseRushHourOp>(replay).res(), 6) << "no such record";
 }
 
+// The points phase lists the player among its players: a fight naming the
+// player is refused as one against no rival on offer, and changes nothing.
+TEST(ModeBattles, TheLadderRefusesAFightAgainstThePlayer) {
+    Account a;
+    a.lineUpOfPower("s-1003", 20000);
+    auto own = a.state["rushHour"]["opponents"][0];
+    own["uid"] = "30001";
+    own["name"] = "Commander";
+    a.state["rushHour"]["opponents"].push_back(own);
+    const auto before = a.state["rushHour"];
+    msg::DceRushHourOp fight;
+    fight.set_op_type(1);
+    fight.set_uid("30001");
+    EXPECT_EQ(a.answer<msg::DseRushHourOp>(fight).res(), 6);
+    EXPECT_EQ(a.state["rushHour"], before);
+}
+
 // Two players' fleets of the tables both count their ships from e1: the
 // report names every ship once, each action's ship is on the side it acts
 // for, and the battle scene finds each ship by its id.

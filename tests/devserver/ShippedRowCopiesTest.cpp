@@ -782,6 +782,13 @@ const std::vector<Copy>& copies() {
                                std::to_string(a.gift));
              return out;
          }},
+        {"the stage tower's buff prices", "stageTowerBuff.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) { return r.at("id") + " costs " + r.at("cost"); },
+         [] {
+             std::vector<std::string> out;
+             for (const auto& b : world::kTowerBuffs) out.push_back(std::to_string(b.id) + " costs " + std::to_string(b.cost));
+             return out;
+         }},
         {"the captain souls' exchange", "CaptainRecruitExchange.txt", [](const ShippedRow&) { return true; },
          [](const ShippedRow& r) {
              return r.at("id") + " souls " + r.at("type") + " x" + r.at("money") + " gives " + r.at("propid") + " x" +

@@ -12,6 +12,7 @@
 #include "DevRun.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
+#include "ToastHistory.h"
 #include "EnglishText.h"
 #include "app/base/SceneSystem.h"
 #include "app/battle/BattleScene.h"
@@ -143,6 +144,52 @@ TEST(ArenaE2e, TheHubsArenaCardOpensTheArenaAndAChallengePlaysItsBattleAndReturn
     ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 15)) << test::settled();
     EXPECT_EQ(ArenaSystem::instance().getRankData()->rank(), targetRank) << "the win took the rank above";
     EXPECT_EQ(ArenaSystem::instance().remaincount(), 4);
+    // The hub stands beneath the arena again, on its versus list: the
+    // arena's close leads back to it, not to the home port.
+    EXPECT_TRUE(ActiveGamePanel::isOpen() && !ActiveGamePanel::isPVE) << "no versus hub beneath the arena";
+    ASSERT_TRUE(test::pressWhenReady(w, [] { return ArenaPanel::panel() ? test::at(*ArenaPanel::panel(), "clise") : nullptr; }));
+    ASSERT_TRUE(w.runUntil([] { return !ArenaPanel::isOpen(); }, 10)) << w.status();
+    EXPECT_TRUE(ActiveGamePanel::isOpen()) << "the arena's close left the player on the home port";
+    ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
+}
+
+// A challenge the server refuses reads why, whatever its code, but for the
+// server's quiet refusal (10), which shows nothing: the arena stays and the
+// touches the Fight took come back.
+TEST(ArenaE2e, ARefusedChallengeReadsItsRefusalAndLeavesTheArena) {
+    struct Case {
+        int code;
+        std::vector<std::string> toasts;
+    };
+    const Case cases[] = {
+        {5, {test::english("battleResult_5")}},
+        {40, {"The battle could not be started. Please try again later."}},
+        {10, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("code " + std::to_string(c.code));
+        ArenaRun run(20);
+        auto& w = run.world;
+        ASSERT_TRUE(toTheHubAtLevel(run, 20));
+        ASSERT_TRUE(test::touchNode(test::at(*ActiveGamePanel::panel(), "cards/arena/btn_card")));
+        ASSERT_TRUE(w.runUntil([] { return ArenaPanel::isOpen() && test::settled(); }, 10)) << w.status();
+        ASSERT_TRUE(run.control.Get(("/control/result?request=DceBattleStart&code=" + std::to_string(c.code)).c_str()));
+        auto arena = ArenaPanel::panel();
+        const auto mark = test::toastMark();
+        ASSERT_TRUE(test::pressWhenReady(w, [&]() -> engine::Node* {
+            for (const auto& d : arena->rowList()->getDisplayItems())
+                if (auto* row = dynamic_cast<LayoutRow*>(d.item.get()))
+                    if (auto* b = row->node().findPath("btn_fight/btn_red").get(); b && b->isVisible()) return b;
+            return nullptr;
+        }));
+        // The refusal has been handled once the touches the Fight locked are back.
+        ASSERT_TRUE(w.runUntil([&] { return !test::received(run.control, "DceBattleStart").empty() && test::settled() &&
+                                            w.engine->touch().isEnabled(); },
+                               10))
+            << w.status();
+        EXPECT_EQ(test::toastsSince(mark), c.toasts);
+        EXPECT_TRUE(ArenaPanel::isOpen());
+    }
 }
 
 // The look button of a top-ten player shows that player's fleet on the

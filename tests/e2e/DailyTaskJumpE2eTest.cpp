@@ -13,7 +13,9 @@
 #include <string>
 
 #include "DevRun.h"
+#include "EnglishText.h"
 #include "E2eKit.h"
+#include "ShownPieces.h"
 #include "GameServer.h"
 #include "TempDir.h"
 #include "TestPaths.h"
@@ -26,6 +28,7 @@
 #include "app/campaign/screens/DayMissionPanel.h"
 #include "app/campaign/screens/GuardScreens.h"
 #include "app/campaign/screens/LeytebayScreens.h"
+#include "app/campaign/screens/QuizScreens.h"
 #include "app/campaign/screens/ZonghengScreens.h"
 #include "app/contests/screens/ArenaPanel.h"
 #include "app/contests/screens/PlunderScreens.h"
@@ -215,5 +218,70 @@ TEST(DailyTaskJumpE2e, AnAchievementsGoLeadsWhereTheAchievementIsMade) {
         EXPECT_TRUE(test::received(run.control, "DceAchievement").empty());
         EXPECT_EQ(run.state()["tasks"]["achievements"], before);
         EXPECT_TRUE(w.runUntil([] { return static_cast<bool>(test::settled()); }, 10)) << w.status();
+    }
+}
+
+// A task's Go on a list scrolled by the finger: whatever row stands at the
+// list's top after the drags, the Go under the finger leads where that
+// row's task is done (the stage tower), not where another row's is.
+TEST(DailyTaskJumpE2e, AGoOnAScrolledListLeadsWhereItsOwnRowsTaskIsDone) {
+    const struct {
+        const char* name;
+        long long wall;  // the server's wall clock: the day decides which war tasks are open
+        float by;        // each drag's length up the list
+        int moves;       // its pace: frames of finger movement
+    } cases[] = {
+        {"drags of 300 on a weekday", 1700049600, 300, 10},
+        {"drags of 300 on a weekend", 1700308800, 300, 10},
+        {"drags of a row's height, slowly", 1700049600, 152, 20},
+        {"drags of 250, quickly", 1700049600, 250, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::WorldFileAt at(c.wall, 140);
+        test::DevRun run(at.serverArgs());
+        auto& w = run.world;
+        ASSERT_TRUE(run.homeSettled()) << w.status();
+        ASSERT_TRUE(test::pressWhenReady(w, [] { return BaseUIState::instance().screen->find("topLeft", "richang_btn/btn"); }));
+        ASSERT_TRUE(w.runUntil([] { return DayMissionPanel::isOpen() && static_cast<bool>(test::settled()); }, 10)) << w.status();
+        auto panel = DayMissionPanel::panel();
+        auto firstShown = [&] {
+            const auto rows = panel->list()->getDisplayItems();
+            return rows.empty() || !rows.front().item ? engine::Vec2{} : test::centreOf(*rows.front().item->view());
+        };
+        // The Go of the row that reads the stage tower's task, where it is drawn.
+        const std::string tower = test::english("Config_everydayTaskReward_1_17");
+        auto go = [&]() -> engine::Node* {
+            for (const auto& d : panel->list()->getDisplayItems()) {
+                auto* row = dynamic_cast<LayoutRow*>(d.item.get());
+                auto* name = row ? row->node().findPath("txt_name").get() : nullptr;
+                if (name && test::shownText(name) == tower) return row->node().findPath("btn_blue/btn_blue").get();
+            }
+            return nullptr;
+        };
+        auto drawnWhole = [](engine::Node* n) {
+            const engine::Rect box = n->getCascadeBoundingBox(), part = test::drawnPart(*n, box);
+            return part.size.width >= box.size.width - 1 && part.size.height >= box.size.height - 1;
+        };
+        const auto at17 = std::find(panel->rows.begin(), panel->rows.end(), 17);
+        ASSERT_NE(at17, panel->rows.end());
+        const int want = static_cast<int>(at17 - panel->rows.begin()) + 1;
+        // The finger goes down on the second row shown, left of its button,
+        // and drags the rows up (or back down, past them) until the tower's
+        // Go is drawn whole: a drag of the case's length while the row is out
+        // of view, then half a row's toward the middle.
+        for (int k = 0; k < 12 && !(go() && drawnWhole(go())); ++k) {
+            const auto rows = panel->list()->getDisplayItems();
+            ASSERT_GE(rows.size(), 2u);
+            float by = want > (rows.front().index + rows.back().index) / 2 ? c.by : -c.by / 2;
+            if (auto* shown = go()) by = test::centreOf(*shown).y > firstShown().y - 152 ? -76.0f : 76.0f;
+            const engine::Vec2 from = test::centreOf(*rows[1].item->view()) + engine::Vec2{-300, 0};
+            test::dragFinger(w, from, {from.x, from.y + by}, c.moves);
+            ASSERT_TRUE(test::restsAt(w, firstShown)) << w.status();
+        }
+        ASSERT_TRUE(go() && drawnWhole(go())) << "the drags never brought the stage tower's row into view";
+        ASSERT_TRUE(test::touchWhenReady(w, go)) << "its Go takes no touch";
+        EXPECT_TRUE(w.runUntil([] { return !DayMissionPanel::isOpen() && GuardZonghengPanel::isOpen(); }, 20)) << w.status();
+        EXPECT_FALSE(GuardQuestionPanel::isOpen()) << "the next row's quiz opened";
     }
 }

@@ -229,6 +229,46 @@ TEST(HubE2e, TheCardsCountTheirAttemptsAndThePlotCardBearsItsPlot) {
     EXPECT_EQ(cardText("drama", "txt_gameName"), plot->name.empty() ? "Plot Encounter" : plot->name);
 }
 
+// A battle on a line's first stage, fought from the hub's card, takes one of
+// the day's attempts: back on the lines over the hub, the card counts one
+// fewer, as the server counts the line's fights of the day.
+TEST(HubE2e, ALineBattleLeavesItsCardOneAttemptFewer) {
+    for (const auto& [card, type] : {std::pair{"pirate", GuardSystem::PIRATE_TYPE}, std::pair{"line", GuardSystem::TRAN_LINE_TYPE}}) {
+        SCOPED_TRACE(card);
+        HubRun run;
+        auto& w = run.world;
+        ASSERT_TRUE(hubAt(run, 140));
+        ASSERT_EQ(cardText(card, "comment"), "Attempts left: 6 today");
+        ASSERT_TRUE(test::touchWhenReady(w, [&w, card = card] { return test::hubCardInView(card, [&w] { w.advance(1.0 / 30); }); }));
+        const auto linesOpen = [type = type] { return GuardPiratePanel::isOpen() && GuardPiratePanel::panel()->type == type; };
+        ASSERT_TRUE(w.runUntil(linesOpen, 10)) << w.status();
+        ASSERT_TRUE(test::pressWhenReady(w, [] { return test::at(*GuardPiratePanel::panel(), "line_1/btn"); })) << w.status();
+        ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BattleScene", "BattleUI") && BattleScene::current(); }, 20)) << w.status();
+        BattleSystem::instance().setBattleSpeed(3);
+        ASSERT_TRUE(w.runUntil([] { return BattleOverPanel::panel() != nullptr && test::settled(); }, 60)) << w.status();
+        auto result = BattleOverPanel::panel();
+        // The battle's experience may bring a level: its notice comes over the result.
+        auto& stack = PanelStack::instance().Panel_Stack;
+        if (stack.back().instance && stack.back().instance->panelName() == "PlayerLevelUpPanel") {
+            auto notice = stack.back().panel;
+            ASSERT_TRUE(test::pressWhenReady(w, [&] { return notice->findPath("btn_ok/btn_red").get(); }));
+        }
+        ASSERT_TRUE(test::pressWhenReady(w, [&] { return result->layout->findPath("btn_ok").get(); }));
+        ASSERT_TRUE(w.runUntil([&] { return test::sceneIs("BaseScene", "BaseUI") && linesOpen() && ActiveGamePanel::isOpen() &&
+                                            test::settled(); },
+                               30))
+            << w.status();
+        EXPECT_TRUE(w.runUntil([&] { return cardText(card, "comment") == "Attempts left: 5 today"; }, 10))
+            << cardText(card, "comment");
+        const int line = type == GuardSystem::PIRATE_TYPE ? 1 : 4;
+        const auto state = test::serverState(run.control);
+        int fought = 0;
+        for (const auto& stage : state["campaign"]["lines"]["stage"])
+            if (stage.value("stageID", 0) == line) fought = stage.value("todayCount", 0);
+        EXPECT_EQ(fought, 1) << "the server counts line " << line << "'s fight";
+    }
+}
+
 // Every card of both lists tells what its mode is below its counter line;
 // the arena card counts its fights as the others count their attempts.
 TEST(HubE2e, TheCardsOfBothListsDescribeTheirModes) {

@@ -59,7 +59,7 @@ constexpr long long kRushRankingDay = 1798977600, kRushPointsDay = 1801137600;
 
 // The home port's versus button opens the hub, whose ladder card opens the
 // ladder over it.
-void rushOpenLadder(RushHourRun& run) {
+void rushOpenLadder(test::DevRun& run) {
     auto& w = run.world;
     ASSERT_TRUE(w.runUntil([] { return SceneSystem::find() != nullptr && test::sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
@@ -197,6 +197,29 @@ TEST(RushHourE2e, InThePointsPhaseTheLadderTakesABetOnAListedPlayer) {
     EXPECT_NE(run.state()["rushHour"].value("betRank", 0), 0);
     EXPECT_FALSE(rushResultOpen()) << "a bet is no fight";
     EXPECT_TRUE(RushHourPanel::isOpen());
+}
+
+// A points phase that lists the player among its players: the player's own
+// row reads "You" and takes no press, while a rival's row offers its fight.
+TEST(RushHourE2e, InThePointsPhaseThePlayersOwnRowOffersNoFight) {
+    test::DevRun run({"--quiet", "--world", test::sourceDir() + "/devserver/worlds/rush-hour-points.json"});
+    auto& w = run.world;
+    rushOpenLadder(run);
+    if (HasFatalFailure()) return;
+    auto ladder = RushHourPanel::panel();
+    ASSERT_TRUE(w.runUntil([] { return RushHourSystem::instance().IsInJFS(); }, 10)) << "the player is listed";
+    const auto& players = RushHourSystem::instance().opponent_list;
+    for (std::size_t i = 0; i < players.size(); ++i) {
+        const bool own = players[i].uid() == IODefines::instance().uid;
+        SCOPED_TRACE(players[i].name());
+        ASSERT_TRUE(w.runUntil([&] { return test::listRowNode(ladder->rowList(), static_cast<int>(i), "btn_fight/btn") != nullptr; }, 10));
+        auto* caption = test::listRowNode(ladder->rowList(), static_cast<int>(i), "btn_fight/txt_name");
+        ASSERT_NE(caption, nullptr);
+        EXPECT_TRUE(test::shows(*caption, own ? "You" : "Fight"));
+        auto* button = dynamic_cast<engine::Button*>(test::listRowNode(ladder->rowList(), static_cast<int>(i), "btn_fight/btn"));
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->isEnabled(), !own);
+    }
 }
 
 // The all-server welfare the server has on offer: announced after the login,

@@ -56,8 +56,11 @@ bool refused(const std::pair<bool, std::string>& gate) {
 
 void openArena() {
     if (level() < kArenaLevel) return scenekit::levelToast(kArenaLevel);
-    // The tutorial's arena step wants the arena alone on the screen.
+    // The tutorial's arena step wants the arena alone on the screen; else
+    // the hub stands beneath it (made when none is open: the way back from
+    // an arena fight), so that the arena's close leads back to the hub.
     if (ports::Tutorial::get().isRun()) ports::open(ports::CloseCombatHub{});
+    else openHub();
     ArenaPanel::open();
 }
 

@@ -238,7 +238,7 @@ const std::vector<IconRow>& iconTable() {
         {{"claim", "get", "lingqu", "receive", "reward", "award", "gift", "libao", "chest"}, kGiftGlyph, kIconGold},
         {{"upgrade", "levelup", "shengji", "up", "lvup", "strengthen", "qianghua"}, 0xF05E, kIconGreen},
         {{"friend", "friends", "haoyou", "social"}, 0xF00E, kIconLight},
-        {{"guild", "gonghui", "legion", "union", "alliance"}, 0xF498, kIconLight},
+        {{"guild", "gonghui", "legion", "union", "alliance", "badge", "emblem"}, 0xF498, kIconLight},
         {{"tech", "science", "keji", "research", "talent", "talents"}, 0xF093, kIconGem},
         {{"kefu", "help", "service", "question"}, 0xF2D6, kIconLight},
         {{"tujian", "atlas", "book", "collection", "handbook"}, 0xF0BA, kIconLight},

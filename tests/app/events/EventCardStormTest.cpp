@@ -231,10 +231,31 @@ TEST(EventCardStorm, ScoreRewardQueries) {
 
 TEST(EventCardStorm, TheRewardScreenClaimsAReachedReward) {
     StormWorld w;
+    w.text("panel_ActivityHAFB_claim", test::english("panel_ActivityHAFB_claim"));
     auto rewards = w.stormRewards("score: 150");
     ASSERT_TRUE(rewards);
     EXPECT_TRUE(rewards->layout->findPath("row_1/btn")->isVisible());
     EXPECT_FALSE(rewards->layout->findPath("row_2/btn")->isVisible()) << "200 points are not reached";
+    // The claim button says what it does; a row not reached shows no caption.
+    auto caption = std::dynamic_pointer_cast<engine::Label>(rewards->layout->findPath("row_1/txt_btn"));
+    ASSERT_TRUE(caption);
+    EXPECT_TRUE(caption->isVisible());
+    EXPECT_EQ(caption->getString(), "Claim");
+    EXPECT_FALSE(rewards->layout->findPath("row_2/txt_btn")->isVisible());
+    // The title, the rows and their buttons stand on the screen's panel.
+    const engine::Rect panel = rewards->layout->findPath("background")->getBoundingBox();
+    for (const char* path : {"txt_title", "txt_own", "row_1/txt", "row_1/btn", "row_1/txt_btn", "row_6/txt", "row_6/btn"}) {
+        auto* n = rewards->layout->findPath(path).get();
+        ASSERT_NE(n, nullptr) << path;
+        // A row's part is placed in its row: its box in the screen's space.
+        const engine::Rect at = n->getParent() == rewards->layout.get()
+                                    ? n->getBoundingBox()
+                                    : n->getParent()->getNodeToParentTransform().applyRect(n->getBoundingBox());
+        EXPECT_TRUE(panel.getMinX() <= at.getMinX() && at.getMaxX() <= panel.getMaxX() && panel.getMinY() <= at.getMinY() &&
+                    at.getMaxY() <= panel.getMaxY())
+            << path << " lies off the panel: y " << at.getMinY() << " to " << at.getMaxY() << ", the panel's " << panel.getMinY()
+            << " to " << panel.getMaxY();
+    }
     w.clearSent();
     ASSERT_TRUE(test::cardTap(rewards->layout->findPath("row_1/btn").get()));
     EXPECT_EQ(w.last<msg::DceCoastalStormOp>().opt(), 1);

@@ -370,6 +370,8 @@ TEST(PlaceholderPixels, IconsAreChosenByWhatTheControlIs) {
         {"Picture-101.png", 0xF004},            {"skip_demo_btn.png", 0xF4AD},
         {"ui_main/ui_main_pacific.png", 0xF23B}, {"ui_main/Justice-insets.png", 0xF23B},
         {"Iron-insets.png", 0xF23B},            {"Glory-insets.png", 0xF23B},
+        // A guild's emblem is the guild's shield, not a plate without a word.
+        {"panel_guildJoin/badge_3.png", 0xF498},
     };
     for (const auto& [name, glyph] : cases) {
         const auto icon = PlaceholderFrames::iconOf(name);

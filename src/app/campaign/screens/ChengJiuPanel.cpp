@@ -49,9 +49,8 @@ std::shared_ptr<ChengJiuPanel> ChengJiuPanel::open(int group) {
             pvescreen::show(&row, "flag", groupClaimable(g->group));
         });
     if (p->tabs_)
-        p->tabs_->setOnTapFunc([weak](ListRow& row, int, float, float) {
+        p->tabs_->setOnTapFunc([weak](ListRow&, int index, float, float) {
             auto self = weak.lock();
-            const int index = row.getIndex();
             if (!self || index < 1 || static_cast<std::size_t>(index) > self->groups.size()) return;
             self->group = self->groups[static_cast<std::size_t>(index - 1)]->group;
             self->redraw();
@@ -85,9 +84,8 @@ std::shared_ptr<ChengJiuPanel> ChengJiuPanel::open(int group) {
             pvescreen::label(&row, "btn_blue/txt_name", pvescreen::text("panel_day_mission_btn_go"));
         });
     if (p->list_)
-        p->list_->setOnTapFunc([](ListRow& row, int, float, float) {
+        p->list_->setOnTapFunc([](ListRow&, int index, float, float) {
             auto& s = system();
-            const int index = row.getIndex();
             if (index < 1 || static_cast<std::size_t>(index) > s.GetDataTab().size()) return;
             const auto& entry = s.GetDataTab()[static_cast<std::size_t>(index - 1)];
             // A claimable row claims its reward; an open one leads, by the

@@ -144,7 +144,8 @@ void RushHourPanel::drawRow(LayoutNode& row, int i) {
     using rushhour::RowAction;
     const RowAction action = r.rowAction(p);
     static constexpr const char* kActionText[] = {"panel_rushhour_fight", "panel_rushhour_defeated", "panel_rushhour_bet",
-                                                  "panel_rushhour_bet_placed", "panel_rushhour_bet", "panel_rushhour_fight"};
+                                                  "panel_rushhour_bet_placed", "panel_rushhour_bet", "panel_rushhour_fight",
+                                                  "panel_rushhour_you"};
     label(&row, "btn_fight/txt_name", text(kActionText[static_cast<int>(action)]));
     std::weak_ptr<RushHourPanel> weak = std::static_pointer_cast<RushHourPanel>(shared_from_this());
     contestRowTap(row, "btn_fight/btn", [weak, at] {
@@ -156,8 +157,10 @@ void RushHourPanel::drawRow(LayoutNode& row, int i) {
 void RushHourPanel::tapRow(std::size_t index) {
     auto& r = rush();
     if (index >= r.opponent_list.size()) return;
-    if (r.rowAction(r.opponent_list[index]) == rushhour::RowAction::Bet) return r.bet(r.opponent_list[index].uid());
-    fightRow(index);
+    const auto action = r.rowAction(r.opponent_list[index]);
+    if (action == rushhour::RowAction::Bet) return r.bet(r.opponent_list[index].uid());
+    // A beaten rival, the player's own row and a closed step take no fight.
+    if (action == rushhour::RowAction::Fight) fightRow(index);
 }
 
 void RushHourPanel::fightRow(std::size_t index) {

@@ -31,6 +31,9 @@ using reply::text;
 
 std::string guildNum(long long n) { return std::to_string(n); }
 
+// The action buttons' spacing along their row (the layout's).
+constexpr float kActionSpacing = 220;
+
 // A button node ("btn_act1", "btn") with its text, hidden when the row has no action.
 void guildButton(const LayoutNode* root, const std::string& node, const GuildEventRow* row) {
     const bool shown = row && !row->action.empty();
@@ -68,9 +71,15 @@ void render(LayoutNode* root, const GuildEventView& view, List* list) {
     std::string lines;
     for (const auto& l : view.lines) lines += (lines.empty() ? "" : "\n") + l;
     screenpath::label(root, "txt_info", lines);
-    for (int n = 1; n <= kActions; ++n)
-        guildButton(root, "btn_act" + std::to_string(n),
-                    n <= static_cast<int>(view.actions.size()) ? &view.actions[static_cast<std::size_t>(n - 1)] : nullptr);
+    // Up to three buttons stand where the layout puts them; four share the
+    // row at the same spacing, centred.
+    const int shown = std::min(kActions, static_cast<int>(view.actions.size()));
+    const float first = shown > 3 ? -kActionSpacing * static_cast<float>(shown - 1) / 2 : -kActionSpacing;
+    for (int n = 1; n <= kActions; ++n) {
+        const std::string node = "btn_act" + std::to_string(n);
+        if (auto b = root->findPath(node)) b->setPositionX(first + kActionSpacing * static_cast<float>(n - 1));
+        guildButton(root, node, n <= shown ? &view.actions[static_cast<std::size_t>(n - 1)] : nullptr);
+    }
     if (list) list->reset();
 }
 

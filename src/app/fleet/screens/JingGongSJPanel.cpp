@@ -17,7 +17,7 @@ int levelLimit() {
 }  // namespace
 
 std::shared_ptr<JingGongSJPanel> JingGongSJPanel::open(const std::string& pieceId) {
-    auto p = openOn(kLayout, pieceId);
+    auto p = openOn(kLayout, pieceId, PANELTYPE_LVL_3);
     if (!p) return nullptr;
     std::weak_ptr<JingGongSJPanel> weak = p;
     screen::onTap(p->layout.get(), "btn_one", [weak] {
