@@ -7,6 +7,7 @@
 #include "GameServer.h"
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <sstream>
 
@@ -174,6 +175,35 @@ nlohmann::json standardReplies(const std::string& request) {
 
 bool extendsStandard(const nlohmann::json& file) { return file.is_object() && file.value("extends", "") == "standard"; }
 
+namespace {
+
+// A world chooses which switch rows it sends and when they are open; the
+// parameters of a row it names without any of its own (the prices, items and
+// editions the screens and the rules read) stay the standard world's, so
+// that a world narrowing the rows never leaves an event without them.
+void keepSwitchParameters(const nlohmann::json& standard, nlohmann::json& changed) {
+    const nlohmann::json::json_pointer at("/state/switches");
+    if (!standard.contains(at) || !changed.contains(at) || !changed.at(at).is_object()) return;
+    std::map<long long, nlohmann::json> paras;
+    for (const char* list : {"rows", "closed"}) {
+        const auto& rows = standard.at(at).value(list, nlohmann::json::array());
+        for (const auto& row : rows)
+            if (row.is_object() && row.contains("para") && row["para"] != "")
+                paras.emplace(world::jsonInt(row.value("id", nlohmann::json(0))), row["para"]);
+    }
+    for (const char* list : {"rows", "closed"}) {
+        auto& rows = changed.at(at)[list];
+        if (!rows.is_array()) continue;
+        for (auto& row : rows) {
+            if (!row.is_object() || row.contains("para")) continue;
+            const auto para = paras.find(world::jsonInt(row.value("id", nlohmann::json(0))));
+            if (para != paras.end()) row["para"] = para->second;
+        }
+    }
+}
+
+}  // namespace
+
 bool changedStandardWorld(const nlohmann::json& file, nlohmann::json& out, std::string& error) {
     if (!extendsStandard(file)) {
         error = "the world does not extend the standard world";
@@ -189,6 +219,7 @@ bool changedStandardWorld(const nlohmann::json& file, nlohmann::json& out, std::
             world.merge_patch(file["merge"]);
         }
         if (file.contains("patch")) world = world.patch(file["patch"]);
+        keepSwitchParameters(standardWorld(), world);
     } catch (const std::exception& e) {
         error = std::string("the change does not apply: ") + e.what();
         return false;

@@ -8,6 +8,7 @@
 // Requests whose answer rightly ignores what they name are listed with the
 // reason at the end of AnswersNameTheRequestTest.cpp, in the events' block.
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -56,26 +57,34 @@ void sendEachTwice(const std::vector<Case>& table) {
     }
 }
 
-// The activity bar's small events: three red envelopes of 20 gems and 1000
-// gold, today being the third day; one free salute; five Olympic coupons; the
-// first ocean exploration free.
+// The activity bar's small events: three red envelopes, each of its own gems
+// and gold (20 and 1000, 30 and 2000, 50 and 5000), today being the third
+// day; one free salute; five Olympic coupons; the first ocean exploration free.
 const std::vector<Case>& activityCases() {
     static const std::vector<Case> all = {
-        {"DceBonusFlyRequest",  // the envelopes of days 1 and 2, each once
+        {"DceBonusFlyRequest",  // the envelopes of days 1 and 2, each once, each paying what its row reads
          [](Account& a, int v) {
              const long long c = gems(a), g = gold(a);
+             const auto shown = a.answer<msg::DseBonusFlyDataRequest>(msg::DceBonusFlyDataRequest()).bonuslist();
+             ASSERT_EQ(shown.bounsdatalist_size(), 3);
+             const auto& row = shown.bounsdatalist(v);
+             EXPECT_EQ(row.cash(), v == 0 ? 20 : 30);
+             EXPECT_EQ(row.gold(), v == 0 ? "1000" : "2000");
              msg::DceBonusFlyRequest q;
              q.set_day(v + 1);
              const auto r = a.answer<msg::DseBonusFlyRequest>(q);
              EXPECT_EQ(r.result(), 0);
-             EXPECT_EQ(gems(a), c + 20);
-             EXPECT_EQ(gold(a), g + 1000);
+             EXPECT_EQ(r.cash(), row.cash());
+             EXPECT_EQ(std::to_string(r.gold()), row.gold());
+             EXPECT_EQ(gems(a), c + row.cash());
+             EXPECT_EQ(gold(a), g + r.gold());
              const auto list = a.answer<msg::DseBonusFlyDataRequest>(msg::DceBonusFlyDataRequest()).bonuslist();
              ASSERT_EQ(list.bounsdatalist_size(), 3);
              for (int day = 1; day <= 3; ++day)
                  EXPECT_EQ(list.bounsdatalist(day - 1).state(), day <= v + 1 ? 2 : 1) << "day " << day;
+             const auto opened = a.state;
              EXPECT_EQ(a.answer<msg::DseBonusFlyRequest>(q).result(), 1) << "opened already";
-             EXPECT_EQ(gems(a), c + 20);
+             EXPECT_EQ(a.state, opened);
          }},
         {"DceLimitCaptain",  // one recruitment, then ten, each scored
          [](Account& a, int v) {
@@ -135,21 +144,25 @@ const std::vector<Case>& activityCases() {
                  EXPECT_EQ(gems(a), c);
              }
          }},
-        {"DceOlympicOp",  // exchange rows 3 and 5, a coupon each, once a row
+        {"DceOlympicOp",  // exchange rows 3 (five 1003) and 1 (two 1004) of the shop, a coupon each, once a row a day
          [](Account& a, int v) {
              msg::DceOlympicOp q;
              q.set_opt(4);
-             q.set_value(v == 0 ? 3 : 5);
+             q.set_value(v == 0 ? 3 : 1);
              q.set_buyno(1);
+             const int goods = v == 0 ? 1003 : 1004;
+             const long long held = devserver::world::bagHeld(a.state, goods);
              const auto r = a.answer<msg::DseOlympicOp>(q);
              EXPECT_EQ(r.res(), 0);
              EXPECT_EQ(r.value(), q.value());
              EXPECT_EQ(r.coupon(), 4 - v);
+             EXPECT_EQ(devserver::world::bagHeld(a.state, goods), held + (v == 0 ? 5 : 2));
              ASSERT_EQ(r.item_list_size(), v + 1);
-             EXPECT_EQ(r.item_list(v).id(), q.value());
+             const auto after = a.state;
              const auto again = a.answer<msg::DseOlympicOp>(q);
-             EXPECT_EQ(again.res(), 3) << "bought already";
+             EXPECT_EQ(again.res(), 3) << "bought already today";
              EXPECT_EQ(again.coupon(), 4 - v);
+             EXPECT_EQ(a.state, after);
          }},
         {"DceOceanExploration",  // one exploration (free), then ten at 10 gems each
          [](Account& a, int v) {
@@ -973,13 +986,37 @@ const std::vector<Case>& guildEventCases() {
                  EXPECT_EQ(gold(a), g + 5000);
              }
          }},
-        {"DceCaptainExchange",  // captain 101 taken, then 103: each leaves the offer for the exchanged
+        {"DceCaptainExchange",  // captain 101 taken for its 50 pieces, then 103 for its 60: each leaves the offer for the exchanged
          [](Account& a, int v) {
+             // The account holds neither captain, and the pieces each is made of.
+             const int captain = v == 0 ? 101 : 103;
+             auto& held = a.state["gear"]["captains"]["captainlist"];
+             for (auto it = held.begin(); it != held.end(); ++it)
+                 if (it->value("id", 0) == captain) {
+                     held.erase(it);
+                     break;
+                 }
+             auto& stacks = a.state["gear"]["captainPieces"]["captainpiecelist"];
+             const auto stack = std::find_if(stacks.begin(), stacks.end(),
+                                             [captain](const auto& p) { return p.value("id", 0) == captain + 2000; });
+             if (stack != stacks.end()) (*stack)["count"] = 70;
+             else stacks.push_back({{"id", captain + 2000}, {"count", 70}});
+             const auto pieces = [&a, captain] {
+                 long long n = 0;
+                 for (const auto& p : a.state["gear"]["captainPieces"]["captainpiecelist"])
+                     if (p.value("id", 0) == captain + 2000) n += p.value("count", 0LL);
+                 return n;
+             };
+             const long long had = pieces();
              msg::DceCaptainExchange q;
              q.set_mode(4);
-             q.set_leftid(v == 0 ? 101 : 103);
+             q.set_leftid(captain);
              const auto r = a.answer<msg::DseCaptainExchange>(q);
              EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(pieces(), had - (v == 0 ? 50 : 60)) << "the pieces the captain is made of";
+             bool joined = false;
+             for (const auto& c : a.state["gear"]["captains"]["captainlist"]) joined = joined || c.value("id", 0) == captain;
+             EXPECT_TRUE(joined);
              EXPECT_EQ(r.rightid(), q.leftid());
              EXPECT_EQ(std::vector<int>(r.cap_list().begin(), r.cap_list().end()),
                        v == 0 ? std::vector<int>({102, 103}) : std::vector<int>({102}));

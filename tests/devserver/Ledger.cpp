@@ -70,8 +70,9 @@ void ledgerCounts(Holdings& out, const json& state, const char* pointer, const c
         if (const long long c = devserver::world::jsonInt(n); c != 0) out[std::string(kind) + " " + id] += c;
 }
 
-// The holding a drop of `type` and `id` goes to; empty for the kinds an
-// account keeps no count of (virtual and activity drops, tournament points).
+}  // namespace
+
+// Virtual and activity drops and tournament points are no holding.
 std::string ledgerDropKey(int type, int id) {
     const std::string n = std::to_string(id);
     switch (type) {
@@ -96,6 +97,8 @@ std::string ledgerDropKey(int type, int id) {
     default: return {};
     }
 }
+
+namespace {
 
 // Drop records that show what is on offer or what the player will get,
 // not what this answer gives: the message and field, with the reason.
@@ -233,6 +236,7 @@ const std::map<std::string, Economy>& ledgerEconomies() {
         {"DceChritmasLotteryStart", {{"gems"}, {}, "a Christmas-tree draw paid in gems"}},
         {"DceClearCampBattleCD", {{"gems"}, {}, "a camp war cool-down cleared"}},
         {"DceClearGuildBattleCD", {{"gems"}, {}, "an island war cool-down cleared"}},
+        {"DceCoastalStormOp", {{"gems"}, {}, "an attack's gems, once its free ones are spent (its drops show; a score reward is its row's)"}},
         {"DceCollectionSuitOp", {{"gold"}, {}, "a collection set upgraded for its gold"}},
         {"DceComposeCaptain", {{"captain piece *"}, {"captain *"}, "a captain composed of its pieces"}},
         {"DceComposeParts", {{"part piece *"}, {"part *"}, "a part composed of its pieces"}},
@@ -282,7 +286,6 @@ const std::map<std::string, Economy>& ledgerEconomies() {
         {"DceHolidayPackOp", {{}, {"gold", "gems", "item *"}, "a holiday pack's gift, which its table names"}},
         {"DceNewGuildBattleBuyAttack", {{"gems"}, {}, "an extra tournament attack's price"}},
         {"DceLuckyGodBuyItem", {{"gems"}, {"item *"}, "goddess tokens bought"}},
-        {"DceLimitCaptain", {{"item *"}, {}, "the recruitment items a limited-captain recruitment uses"}},
         {"DceLuckyGoddnessForCharge", {{"item *"}, {}, "the tokens a goddess draw uses"}},
         {"DceLuckyRobbery", {{"gems"}, {}, "a lucky robbery paid in gems"}},
         {"DceLuckyRobberyShop", {{"item *"}, {"gems", "gold", "item *"}, "a robbery shop exchange: its keys, its gift"}},
@@ -387,7 +390,7 @@ bool ledgerRefused(const Message& request, const Replies& replies) {
         if (!m || m->GetDescriptor()->name() != own) continue;
         const auto* d = m->GetDescriptor();
         const auto* r = m->GetReflection();
-        for (const char* name : {"res", "result", "ret", "errorcode", "error", "sucess", "issucess"}) {
+        for (const char* name : {"res", "result", "ret", "errorcode", "ErrorCode", "error", "sucess", "issucess"}) {
             const auto* f = d->FindFieldByName(name);
             if (f == nullptr || f->is_repeated()) continue;
             switch (f->cpp_type()) {
@@ -519,9 +522,21 @@ void checkExchange(const Message& request, const json& before, const json& after
         const auto it = h.find(key);
         return it == h.end() ? 0LL : it->second;
     };
+    // A request priced by a shipped row changes, once granted, exactly what the row gives and takes.
+    std::optional<Holdings> byRow;
+    if (const auto row = ledgerRows().find(name); row != ledgerRows().end() && !refused)
+        byRow = row->second(request, before, replies);
+    if (byRow)
+        for (const auto& [key, n] : *byRow) keys.insert(key);
     for (const auto& key : keys) {
         const long long change = get(now, key) - get(was, key), shownHere = get(given, key);
         if (change != 0) log.moved = true;
+        if (byRow) {
+            EXPECT_EQ(change, get(*byRow, key)) << name << " {" << ledgerText(request) << "}: " << key << " went from "
+                                                << get(was, key) << " to " << get(now, key)
+                                                << "; its shipped row gives " << get(*byRow, key);
+            continue;
+        }
         // A rule of the nothing list changes no holding at all.
         if (ledgerNothing().count(name)) {
             EXPECT_EQ(change, 0) << name << " {" << ledgerText(request) << "} is listed as granting and taking nothing ("

@@ -12,11 +12,13 @@
 
 #include <gtest/gtest.h>
 
+#include "ShippedTable.h"
 #include "TestPaths.h"
 #include "world/ArenaExchangeRows.h"
 #include "world/BattleReport.h"
 #include "world/CampaignRows.h"
 #include "world/DiscountShopRows.h"
+#include "world/EventPrizeRows.h"
 #include "world/EventGoodsRows.h"
 #include "world/FleetRows.h"
 #include "world/GearRows.h"
@@ -35,27 +37,8 @@ namespace {
 
 namespace world = kh::devserver::world;
 
-// A shipped table: its rows in file order, each a column name -> cell map
-// (the first line names the columns, the second their kinds).
 using ShippedRow = std::map<std::string, std::string>;
-std::vector<ShippedRow> shippedTable(const std::string& file) {
-    std::ifstream in(kh::test::sourceDir() + "/res/config/" + file);
-    std::vector<ShippedRow> rows;
-    std::vector<std::string> names;
-    std::string line;
-    for (int n = 0; std::getline(in, line); ++n) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        std::vector<std::string> cells;
-        std::stringstream cut(line);
-        for (std::string cell; std::getline(cut, cell, '\t');) cells.push_back(cell);
-        if (n == 0) names = cells;
-        if (n < 2 || cells.empty()) continue;
-        ShippedRow row;
-        for (std::size_t i = 0; i < names.size(); ++i) row[names[i]] = i < cells.size() ? cells[i] : "";
-        rows.push_back(row);
-    }
-    return rows;
-}
+using kh::test::shippedTextRows;
 
 // A list cell ("|20|40") as its numbers.
 std::string listOf(const std::vector<int>& values) {
@@ -136,6 +119,32 @@ struct Copy {
     std::function<std::string(const ShippedRow&)> shipped;
     std::function<std::vector<std::string>()> kept;
 };
+
+// A copy of some columns of every row of a table: each row's cells of
+// `columns`, and each kept row's numbers in the same order.
+std::string cellsOf(const std::vector<std::string>& cells) {
+    std::string out;
+    for (const auto& c : cells) out += (out.empty() ? "" : " ") + c;
+    return out;
+}
+template <class Row, std::size_t N, class F>
+Copy columnsCopy(const char* what, const char* file, std::vector<std::string> columns, const Row (&rows)[N], F numbers) {
+    return {what, file, [](const ShippedRow&) { return true; },
+            [columns](const ShippedRow& r) {
+                std::vector<std::string> cells;
+                for (const auto& c : columns) cells.push_back(r.at(c));
+                return cellsOf(cells);
+            },
+            [&rows, numbers] {
+                std::vector<std::string> out;
+                for (const auto& row : rows) {
+                    std::vector<std::string> cells;
+                    for (long long n : numbers(row)) cells.push_back(std::to_string(n));
+                    out.push_back(cellsOf(cells));
+                }
+                return out;
+            }};
+}
 
 const std::vector<Copy>& copies() {
     static const std::vector<Copy> all = {
@@ -456,6 +465,54 @@ const std::vector<Copy>& copies() {
                  out.push_back(std::to_string(day) + " gift " + std::to_string(world::kPlaneLoginGift[day]));
              return out;
          }},
+        columnsCopy("the military goods' recharge rewards", "MilitarygoodsRecharge.txt", {"id", "recharge", "rechargegift"},
+                    world::kGoodsRecharge, [](const auto& r) { return std::vector<long long>{r.id, r.need, r.gift}; }),
+        columnsCopy("the Riraru military goods' recharge rewards", "JPMilitarygoodsCost.txt", {"id", "recharge", "rechargegift"},
+                    world::kSndWorldGoodsRecharge, [](const auto& r) { return std::vector<long long>{r.id, r.need, r.gift}; }),
+        columnsCopy("the military goods' challenge rewards", "MilitarygoodsChallenge.txt", {"id", "times", "reawardid"},
+                    world::kGoodsChallenge, [](const auto& r) { return std::vector<long long>{r.id, r.need, r.gift}; }),
+        columnsCopy("the Riraru military goods' challenge rewards", "JPMilitarygoodsChallenge.txt", {"id", "times", "reawardid"},
+                    world::kSndWorldGoodsChallenge, [](const auto& r) { return std::vector<long long>{r.id, r.need, r.gift}; }),
+        columnsCopy("the military goods' discounted goods", "MilitarygoodsSale.txt", {"id", "salegoods", "costdiamonds", "viplevel"},
+                    world::kGoodsSale, [](const auto& r) { return std::vector<long long>{r.id, r.gift, r.gems, r.vip}; }),
+        columnsCopy("the power contest's grades", "PowerRacePowerReward.txt", {"power", "gift_id"}, world::kPowerGrades,
+                    [](const auto& r) { return std::vector<long long>{r.power, r.gift}; }),
+        columnsCopy("the urgent recruitment's challenges", "urgentRecruitChallenge.txt", {"id", "reawardid"},
+                    world::kUrgentRecruitChallenges, [](const auto& r) { return std::vector<long long>{r.id, r.gift}; }),
+        columnsCopy("the urgent dispatch's challenges", "urgentDispatchChallenge.txt", {"id", "reawardid"},
+                    world::kUrgentDispatchChallenges, [](const auto& r) { return std::vector<long long>{r.id, r.gift}; }),
+        columnsCopy("the navy supply's recharge packs", "seaShop.txt", {"id", "giftID"}, world::kNavyPacks,
+                    [](const auto& r) { return std::vector<long long>{r.id, r.gift}; }),
+        columnsCopy("the centennial navy's days", "NavyMemorial.txt", {"id", "giftid"}, world::kNavyMemorialDays,
+                    [](const auto& r) { return std::vector<long long>{r.id, r.gift}; }),
+        columnsCopy("the guild packs", "legionPack.txt", {"id", "giftID"}, world::kGuildPacks,
+                    [](const auto& r) { return std::vector<long long>{r.id, r.gift}; }),
+        columnsCopy("the recharge gift's rows", "RechargeGift.txt", {"rechargecount", "rechargetime", "giftid"},
+                    world::kRechargeGifts, [](const auto& r) { return std::vector<long long>{r.cashId, r.times, r.gift}; }),
+        columnsCopy("the coastal storm's score rewards", "coastalStormSocre.txt", {"id", "score", "giftid"},
+                    world::kCoastalStormScoreGifts, [](const auto& r) { return std::vector<long long>{r.id, r.score, r.gift}; }),
+        columnsCopy("the thunder bombing's score rewards", "thunderBombingSocre.txt", {"id", "score", "giftid"},
+                    world::kThunderBombingScoreGifts, [](const auto& r) { return std::vector<long long>{r.id, r.score, r.gift}; }),
+        columnsCopy("the military Olympics' shop", "MilitaryOlympicsShop.txt",
+                    {"ID", "ItemType", "ItemId", "ItemCount", "CostCoupon", "DayLimit"}, world::kOlympicShop,
+                    [](const auto& r) { return std::vector<long long>{r.id, r.type, r.item, r.count, r.coupons, r.dayLimit}; }),
+        columnsCopy("the retrieval's entries", "Recovery.txt", {"id", "level", "vipLevel", "costCoin", "costCash"},
+                    world::kRecoveries, [](const auto& r) { return std::vector<long long>{r.id, r.level, r.vipLevel, r.gold, r.gems}; }),
+        columnsCopy("the captains' pieces when held already", "captainData.txt", {"id", "pieceId", "turnPiece"},
+                    world::kCaptainTurns, [](const auto& r) { return std::vector<long long>{r.id, r.piece, r.pieces}; }),
+        columnsCopy("the limited captains' captains", "captainActivityData.txt", {"captainid"}, world::kLimitCaptains,
+                    [](int id) { return std::vector<long long>{id}; }),
+        columnsCopy("the recharge rebate's tiers", "rechargeBackGift.txt", {"id", "rechargenum", "giftid"}, world::kRechargeBackGifts,
+                    [](const auto& r) { return std::vector<long long>{r.id, r.recharge, r.gift}; }),
+        columnsCopy("the limit challenge's login rewards", "JiXianTiaoZhanDL.txt", {"id", "day", "giftid"},
+                    world::kChallengeLogins, [](const auto& r) { return std::vector<long long>{r.id, r.day, r.gift}; }),
+        columnsCopy("the limit challenge's tasks", "JiXianTiaoZhanTZ.txt", {"id", "day", "value", "giftid"}, world::kChallengeTasks,
+                    [](const auto& r) { return std::vector<long long>{r.id, r.day, r.target, r.gift}; }),
+        columnsCopy("the limit challenge's recharge rewards", "JiXianTiaoZhanCZ.txt", {"id", "day", "value", "giftid"},
+                    world::kChallengeRecharges, [](const auto& r) { return std::vector<long long>{r.id, r.day, r.target, r.gift}; }),
+        columnsCopy("the limit challenge's offers", "JiXianTiaoZhanXG.txt", {"id", "day", "giftid", "times", "newPrice"},
+                    world::kChallengeOffers,
+                    [](const auto& r) { return std::vector<long long>{r.id, r.day, r.gift, r.times, r.gems}; }),
         {"the gift packages", "giftData.txt", [](const ShippedRow&) { return true; },
          [](const ShippedRow& r) { return r.at("id") + " " + r.at("type") + ":" + r.at("item") + " x" + r.at("count"); },
          [] {
@@ -809,7 +866,7 @@ const std::vector<Copy>& copies() {
 TEST(ShippedRowCopies, EachCopyOfTheServerHoldsTheShippedRowsAsTheyStand) {
     for (const auto& c : copies()) {
         SCOPED_TRACE(std::string(c.what) + " (" + c.file + ")");
-        const auto rows = shippedTable(c.file);
+        const auto rows = shippedTextRows(c.file);
         ASSERT_FALSE(rows.empty()) << "no shipped rows read";
         std::vector<std::string> shipped;
         for (const auto& r : rows)

@@ -24,7 +24,9 @@
 #include "app/activities/screens/ActivityPanel.h"
 #include "app/activities/screens/WelfareScreens.h"
 #include "app/events/screens/RewardGiftScreens.h"
+#include "app/fleet/screens/AtlasScreens.h"
 #include "world/Rules.h"
+#include "world/StateKit.h"
 #include "app/home/BaseUI.h"
 #include "app/models/ServerClock.h"
 #include "engine/Label.h"
@@ -160,4 +162,47 @@ TEST(ActivityE2e, TheSecondDayGiftGivesWhatItsScreenListsOnce) {
     EXPECT_EQ(held(), (std::pair{before.first + 100, before.second + 3})) << "100 gems and 3 speed-ups given";
     EXPECT_EQ(gift->view().lines.at(0), "You have taken your second-day gift.");
     EXPECT_TRUE(gift->view().actions.empty()) << "nothing left to take";
+}
+
+// The welfare window's retrieval page: the missed daily tasks' row reads
+// what it brings back and the price of its first recovery in gold, then of
+// the second in gems; each recovery takes the price its button reads and
+// gives the row's rewards.
+TEST(ActivityE2e, ARetrievalTakesThePriceItsButtonReadsAndGivesItsRow) {
+    test::DevRun run;
+    auto& w = run.world;
+    ASSERT_TRUE(run.homeSettled()) << w.status();
+    auto* home = BaseUIState::instance().screen;
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return home->find("bottomRight", "btn_huodong/btn"); }));
+    ASSERT_TRUE(w.runUntil([] { return ActivityPanel::isOpen(); }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+    auto p = ActivityPanel::panel();
+    ASSERT_TRUE(test::touchWhenReady(w, [&] { return p->menuRow(ActivityPanel::Page::Recovery); }));
+    ASSERT_EQ(p->page, ActivityPanel::Page::Recovery);
+    ASSERT_EQ(p->rows.size(), 1u);
+    EXPECT_EQ(p->rows[0].title, "Daily tasks: Speed-up (1 h) x2");
+
+    struct Step {
+        const char* button;
+        const char* figure;
+        long long price;
+    };
+    for (const auto& step : {Step{"Recover (20000 gold)", "gold", 20000}, Step{"Recover again (20 gems)", "cash", 20}}) {
+        SCOPED_TRACE(step.button);
+        ASSERT_TRUE(w.runUntil([&] { return p->claimButton() && test::shows(*p->claimButton()->getParent(), step.button); }, 5));
+        const auto before = run.state();
+        ASSERT_TRUE(test::pressWhenReady(w, [&] { return p->claimButton(); }));
+        ASSERT_TRUE(w.runUntil([&] { return devserver::world::bagHeld(run.state(), 1004) == devserver::world::bagHeld(before, 1004) + 2; }, 10))
+            << w.status();
+        EXPECT_EQ(devserver::world::playerFigure(run.state(), step.figure), devserver::world::playerFigure(before, step.figure) - step.price);
+        // What the recovery brought back, shown over the window.
+        ASSERT_TRUE(w.runUntil([] { return BagTenOpenPanel::isOpen(); }, 10)) << w.status();
+        ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+        BagTenOpenPanel::panel()->closePanel();
+        ASSERT_TRUE(w.runUntil([] { return !BagTenOpenPanel::isOpen(); }, 5));
+    }
+    EXPECT_TRUE(w.runUntil([&] { return p->claimButton() == nullptr; }, 5)) << "recovered both ways";
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*p, "btn_close"); }));
+    ASSERT_TRUE(w.runUntil([] { return !ActivityPanel::isOpen(); }, 5)) << w.status();
+    EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
 }

@@ -100,6 +100,9 @@ TEST(EventShopE2e, TheAlloyFurnaceTakesAPourPaidWithGems) {
     ASSERT_NO_FATAL_FAILURE(openTheFirstFurnacesDetail(run));
     auto detail = ActivityAlloySmeltDetailPanel::panel();
     auto furnaces = ActivityAlloySmeltPanel::panel();
+    // The furnace's switch is open over the whole clock: its time reads as its bar entry's does.
+    EXPECT_TRUE(test::shows(*furnaces->layout, test::english("panel_activity_zongheng_text_1") +
+                                                    test::english("panel_activity_time_permanent")));
     auto& alloy = ActivityAlloySmeltSystem::instance();
     const int before = (*alloy.params)[0].smeltprof;
     const long long gems = run.state()["player"].value("cash", 0LL);

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <ctime>
 
+#include "app/base/replies/ReplyConventions.h"
+#include "app/models/ServerClock.h"
 #include "app/ports/Fleet.h"
 #include "app/events/EventDrawSupport.h"
 #include "app/requests/SocketSender.h"
@@ -37,6 +39,9 @@ std::string dateRange(int switchId) {
     auto* models = ModelManager::find();
     const auto rec = models ? models->getModelDataByID(switchId) : std::nullopt;
     if (!rec) return {};
+    // An event open over the whole clock has no dates: it reads as the bar's entry does.
+    if (const long long now = serverNow(); now > 0 && rec->endTime - now > reply::kPermanentAfterSeconds)
+        return reply::text("panel_activity_time_permanent");
     auto day = [](long long t) {
         const std::time_t tt = static_cast<std::time_t>(t);
         std::tm tm{};

@@ -16,7 +16,10 @@
 #include "app/events/ActivityZZCCSystem.h"
 #include "app/events/RechargeEventKit.h"
 #include "app/kit/DropNames.h"
+#include "app/tables/CaptainTables.h"
+#include "app/tables/ContestShopTables.h"
 #include "app/tables/FestivalTables.h"
+#include "app/tables/GiftTables.h"
 #include "app/tables/LotteryTables.h"
 #include "app/tables/TableEngine.h"
 #include "engine/Button.h"
@@ -43,6 +46,14 @@ void guildButton(const LayoutNode* root, const std::string& node, const GuildEve
 }
 
 std::string guildYesNo(bool v, const char* yes, const char* no) { return text(v ? yes : no); }
+
+// What a gift package holds, as the player reads it ("Gems x40, Speed-up (8 h) x1").
+std::string guildGiftLine(int gift) {
+    std::string out;
+    for (const auto& it : GiftDataLib::getItemListByGiftId(gift))
+        out += (out.empty() ? "" : ", ") + dropLine(it.type, it.item, it.count);
+    return out;
+}
 
 }  // namespace
 
@@ -152,9 +163,13 @@ GuildEventView ActivityJZDHPanel::view() const {
     v.lines = {text("panel_ActivityJZDH_free") + " " + guildNum(c.free_reset) + "   " +
                    text("panel_ActivityJZDH_discount") + " " + guildNum(c.discount_count),
                result};
-    for (int id : c.CaptainList)
-        v.rows.push_back({exchangeCaptain(id), "",
-                          text("panel_ActivityJZDH_exchange"), [id] { ActivityJZDHSystem::instance().MMZMSocket(ActivityJZDHSystem::kExchange, id); }});
+    // Each captain on offer with the pieces it is made of, which the exchange takes.
+    for (int id : c.CaptainList) {
+        const auto captain = CaptainDataLib::getDataBtId(id);
+        const std::string price = captain && captain->pieceId != 0 ? dropLine(12, captain->pieceId, captain->pieceNum) : "";
+        v.rows.push_back({exchangeCaptain(id), price, text("panel_ActivityJZDH_exchange"),
+                          [id] { ActivityJZDHSystem::instance().MMZMSocket(ActivityJZDHSystem::kExchange, id); }});
+    }
     v.actions = {{"", "", text("panel_ActivityJZDH_refresh"), [] { ActivityJZDHSystem::instance().updateMMZM(); }},
                  {"", "", text("panel_ActivityJZDH_pieces"), [] { ActivityJZDHSystem::instance().MMJGSocket({}, true); }}};
     return v;
@@ -171,7 +186,11 @@ GuildEventView ActivityJTLBPanel::view() const {
     for (int id : c.pkgData->reward_list())
         if (std::ranges::find(ids, id) == ids.end()) ids.push_back(id);
     std::ranges::sort(ids);
-    v.lines = {text("panel_jtlb_desc")};
+    // Above the rows, what each pack holds (its gift of the guild packs' table), which its claim gives.
+    for (int id : ids)
+        if (const auto row = legionPackDataLib::getItemById(id))
+            v.lines.push_back(text("panel_jtlb_pack") + " " + guildNum(id) + ": " + guildGiftLine(row->giftID));
+    if (v.lines.empty()) v.lines = {text("panel_jtlb_desc")};
     for (int id : ids) {
         const bool claimed = c.isLingQu(id);
         v.rows.push_back({text("panel_jtlb_pack") + " " + guildNum(id),
