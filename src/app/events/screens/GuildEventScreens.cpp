@@ -19,7 +19,6 @@
 #include "app/tables/CaptainTables.h"
 #include "app/tables/ContestShopTables.h"
 #include "app/tables/FestivalTables.h"
-#include "app/tables/GiftTables.h"
 #include "app/tables/LotteryTables.h"
 #include "app/tables/TableEngine.h"
 #include "engine/Button.h"
@@ -48,12 +47,7 @@ void guildButton(const LayoutNode* root, const std::string& node, const GuildEve
 std::string guildYesNo(bool v, const char* yes, const char* no) { return text(v ? yes : no); }
 
 // What a gift package holds, as the player reads it ("Gems x40, Speed-up (8 h) x1").
-std::string guildGiftLine(int gift) {
-    std::string out;
-    for (const auto& it : GiftDataLib::getItemListByGiftId(gift))
-        out += (out.empty() ? "" : ", ") + dropLine(it.type, it.item, it.count);
-    return out;
-}
+std::string guildGiftLine(int gift) { return dropsLine(rechargekit::giftDrops(gift).droplist()); }
 
 }  // namespace
 
@@ -204,9 +198,6 @@ GuildEventView ActivityJTLBPanel::view() const {
 
 namespace {
 
-// What a gift of the challenge's tables brings, as its rows name it.
-std::string jxtzGift(int giftId) { return dropsLine(rechargekit::giftDrops(giftId).droplist()); }
-
 // A row of the day: its table's description (the kind of row when no table
 // row describes it) after the day, and what follows it (its progress, its price).
 std::string jxtzName(int day, const std::string& described, const char* kind, const std::string& more = "") {
@@ -247,14 +238,14 @@ GuildEventView ActivityJXTZPanel::view() const {
                 if (row && row->day == day) login = row;
             const bool got = d.hasbeengetloginreward();
             v.rows.push_back({jxtzName(day, login ? login->discribe : "", "ActivityJXTZPanel_login"),
-                              jxtzState(login ? jxtzGift(login->giftid) : "", got ? taken : ""),
+                              jxtzState(login ? guildGiftLine(login->giftid) : "", got ? taken : ""),
                               got ? "" : text("ActivityJXTZPanel_claim"), claim(2, day, 0)});
         }
         // A task or a recharge reward: its target met and not taken, it is claimed.
         const auto towards = [&](const auto& row, const char* kind, int at, bool got, int opcode, int id) {
             const int target = row ? row->value : 0;
             v.rows.push_back({jxtzName(day, row ? row->discribe : "", kind, jxtzProgress(at, target)),
-                              jxtzState(row ? jxtzGift(row->giftid) : "", got ? taken : ""),
+                              jxtzState(row ? guildGiftLine(row->giftid) : "", got ? taken : ""),
                               got || at < target ? "" : text("ActivityJXTZPanel_claim"), claim(opcode, day, id)});
         };
         for (const auto& group : d.day_taskdata())
@@ -266,7 +257,7 @@ GuildEventView ActivityJXTZPanel::view() const {
             // The price the offer takes is on its button, the price it replaces after its name.
             v.rows.push_back({jxtzName(day, row ? row->discribe : "", "ActivityJXTZPanel_offer",
                                        row ? text("ActivityJXTZPanel_was", {guildNum(row->oldPrice)}) : ""),
-                              jxtzState(row ? jxtzGift(row->giftid) : "", text("ActivityJXTZPanel_left", {guildNum(o.times())})),
+                              jxtzState(row ? guildGiftLine(row->giftid) : "", text("ActivityJXTZPanel_left", {guildNum(o.times())})),
                               o.times() <= 0 ? ""
                               : row          ? text("ActivityJXTZPanel_buy_for", {guildNum(row->newPrice)})
                                              : text("ActivityJXTZPanel_buy"),
