@@ -362,10 +362,21 @@ const std::vector<Case>& giftCases() {
              msg::DceXmasSpecialGift q;
              q.set_opcode(2);
              q.set_id(v + 1);
-             const auto r = a.answer<msg::DseXmasSpecialGift>(q);
+             // The claim's answer, then the update of the event's state
+             // with the claim counted.
+             std::vector<msg::DseXmasSpecialGift> answers;
+             for (const auto& m : a.send(q))
+                 if (const auto* r = dynamic_cast<const msg::DseXmasSpecialGift*>(m.get())) answers.push_back(*r);
+             ASSERT_EQ(answers.size(), 2u);
+             const auto& r = answers[0];
              EXPECT_EQ(r.ret(), 0);
              EXPECT_EQ(r.opcode(), 2);
              EXPECT_EQ(r.reward().droplist_size(), 1);
+             EXPECT_EQ(answers[1].ret(), 0);
+             EXPECT_EQ(answers[1].opcode(), 3);
+             ASSERT_EQ(answers[1].datas_size(), v + 1);
+             EXPECT_EQ(answers[1].datas(v).id(), q.id());
+             EXPECT_EQ(answers[1].datas(v).taketimes(), 1);
              msg::DceXmasSpecialGift look;
              look.set_opcode(1);
              const auto d = a.answer<msg::DseXmasSpecialGift>(look);
