@@ -10,7 +10,8 @@
 // Coastal storm: three free fires and one free bomb; thunder bombing: one free
 // bomb, which pays for a shot of either kind (one or ten), as its screen says.
 // A paid attack costs 50 gems (a ten-shot 450) and every attack scores 10 per
-// shot and drops a small gold pack per shot; any score reward can be claimed once.
+// shot and drops a small gold pack per shot; a score reward of the event's
+// table can be claimed once its score is reached, once, and gives its gift.
 // The anniversary review: one free low challenge, books at 20 gems; a fight
 // spends a book and plays the line-up against the tier's fleet of the
 // edition (threeYearsBattle.txt); won, it brings the stage's event item; a
@@ -20,9 +21,11 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "BattleReport.h"
+#include "EventGoodsRows.h"
 #include "ModeFleetRows.h"
 #include "StateKit.h"
 #include "WorldParts.h"
@@ -44,6 +47,11 @@ constexpr long long kCardRefitRestartGems = 100;
 constexpr long long kCardLuckyRestartGems = 50;
 // The review's refusal of a sweep of a stage not won yet.
 constexpr int kCardReviewNotWon = 6;
+// The storms' refusals of a score reward: its score not reached, claimed
+// already, no such reward.
+constexpr int kCardStormScoreShort = 3;
+constexpr int kCardStormClaimed = 4;
+constexpr int kCardStormNoSuchReward = 5;
 constexpr long long kCardAttackGems = 50;
 constexpr long long kCardTenShotGems = 450;
 constexpr long long kCardBookGems = 20;
@@ -241,10 +249,21 @@ void cardStormRule(const Request& q, Exchange& ex, const char* name, bool thunde
     }
     int res = 0;
     int shots = 0;
+    int gift = 0;
     if (q.opt() == 1) {
+        // A score reward of the event's table: once its score is reached, once.
+        const StormScoreRow* row = nullptr;
+        for (const auto& r : thunder ? std::span<const StormScoreRow>(kThunderBombingScores)
+                                     : std::span<const StormScoreRow>(kCoastalStormScores))
+            if (r.id == q.gift_score()) row = &r;
+        if (row == nullptr) res = kCardStormNoSuchReward;
+        else if (jsonInt(e["score"]) < row->score) res = kCardStormScoreShort;
         for (const auto& g : e["gifts"])
-            if (jsonInt(g) == q.gift_score()) res = 4;
-        if (res == 0) e["gifts"].push_back(q.gift_score());
+            if (res == 0 && jsonInt(g) == q.gift_score()) res = kCardStormClaimed;
+        if (res == 0) {
+            e["gifts"].push_back(q.gift_score());
+            gift = row->gift;
+        }
     } else if (q.opt() == 2) {
         // Thunder bombing: 2 one shot, 3 ten shots; coastal storm: types 1-3, one shot each.
         shots = thunder && q.sub_type() == 3 ? 10 : 1;
@@ -280,6 +299,8 @@ void cardStormRule(const Request& q, Exchange& ex, const char* name, bool thunde
         }
         grantDrops(ex, r.drop_list());
     }
+    // The reward's gift reaches the account before the answer that says it was claimed.
+    if (gift != 0) grantDrops(ex, giftDrops(gift));
     if (q.opt() == 3) {
         auto* own = r.add_rank_list();
         own->set_uid(ex.uid());

@@ -1,6 +1,7 @@
 #pragma once
-// The military goods' and the navy score shop's rows as the local server
-// keeps them. ShippedRowCopiesTest reads the shipped files beside them.
+// The military goods' and the navy score shop's rows, and the other event
+// rows, as the local server keeps them. ShippedRowCopiesTest reads the
+// shipped files beside them.
 
 namespace kh::devserver::world {
 
@@ -37,5 +38,16 @@ struct ArmamentGoodRow {
     int id, gift, price;
 };
 inline constexpr ArmamentGoodRow kArmamentGoods[] = {{1, 5001, 100}, {2, 5002, 200}};
+
+// The score rewards of the coastal storm ("coastalStormSocre.txt") and of the
+// thunder bombing ("thunderBombingSocre.txt"): id, the score that reaches the
+// reward, its gift.
+struct StormScoreRow {
+    int id, score, gift;
+};
+inline constexpr StormScoreRow kCoastalStormScores[] = {{1, 10, 5101},  {2, 50, 5102},  {3, 100, 5104},
+                                                        {4, 200, 5106}, {5, 400, 5108}, {6, 800, 5110}};
+inline constexpr StormScoreRow kThunderBombingScores[] = {{1, 20, 5101},  {2, 60, 5103},  {3, 120, 5105},
+                                                          {4, 250, 5107}, {5, 500, 5109}, {6, 1000, 5007}};
 
 }  // namespace kh::devserver::world

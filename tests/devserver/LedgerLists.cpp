@@ -13,7 +13,7 @@ const std::map<std::string, std::string>& ledgerShows() {
         const char* reason = "a claim, draw or step whose prizes its answer's drops show; nothing else changes";
         for (const char* n : {
             "DceAlloyActivityOpt", "DceArmamentDailyRecharge", "DceArmamentExchange", "DceChallengeTaskData",
-            "DceChristmasMineralStart", "DceChristmasScroeExchange", "DceCoastalStormOp", "DceConsumeExchange",
+            "DceChristmasMineralStart", "DceChristmasScroeExchange", "DceConsumeExchange",
             "DceDragonboatRace", "DceGetAward", "DceGhostShip", "DceHeroPaeanAction", "DceLanternFestivalOp",
             "DceLogOffRecoveryOp", "DceLuckyGoddessForFree", "DceLuckyWheelActivity", "DceMarch", "DceMillionaire",
             "DceMonthSignTake", "DceOceanCruiseGetAchievementReward", "DceOceanCruiseGetReward",

@@ -127,6 +127,15 @@ std::vector<std::string> typesKept(const Row (&rows)[N]) {
     return out;
 }
 
+// A storm's score rewards: id, the score that reaches it, its gift.
+template <std::size_t N>
+std::vector<std::string> stormScoresKept(const world::StormScoreRow (&rows)[N]) {
+    std::vector<std::string> out;
+    for (const auto& r : rows)
+        out.push_back(std::to_string(r.id) + " at " + std::to_string(r.score) + " gift " + std::to_string(r.gift));
+    return out;
+}
+
 // One copy: its shipped file, the shipped rows it copies, and each copied
 // row's text in the same form as the shipped row's.
 struct Copy {
@@ -635,6 +644,12 @@ const std::vector<Copy>& copies() {
                  out.push_back(std::to_string(g.id) + " gift " + std::to_string(g.gift) + " costs " + std::to_string(g.price));
              return out;
          }},
+        {"the coastal storm's score rewards", "coastalStormSocre.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) { return r.at("id") + " at " + r.at("score") + " gift " + r.at("giftid"); },
+         [] { return stormScoresKept(world::kCoastalStormScores); }},
+        {"the thunder bombing's score rewards", "thunderBombingSocre.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) { return r.at("id") + " at " + r.at("score") + " gift " + r.at("giftid"); },
+         [] { return stormScoresKept(world::kThunderBombingScores); }},
         {"the recharge exchange's prices", "rechargeExchange.txt", [](const ShippedRow&) { return true; },
          [](const ShippedRow& r) { return r.at("id") + " costs " + r.at("saleValue"); },
          [] {
