@@ -88,6 +88,25 @@ struct ChallengeOfferRow {
 };
 inline constexpr ChallengeOfferRow kChallengeOffers[] = {{3001, 2, 5001, 1, 50}};
 
+// The seven-day recharge's days ("rechargeEveryday.txt": day, the gems to
+// recharge, the gift its reward window shows).
+inline constexpr RebateRow kRechargeEveryDays[] = {{1, 60, 5501},  {2, 60, 5502},  {3, 300, 5503}, {4, 300, 5504},
+                                                   {5, 680, 5505}, {6, 680, 5506}, {7, 1280, 5507}};
+
+// The Christmas special gifts ("XmasSpecialGift.txt": id, the event score it
+// needs, the recharge type it needs (0 none), how many times it is given, its gift).
+struct XmasGiftRow {
+    int id, score, charge, times, gift;
+};
+inline constexpr XmasGiftRow kXmasSpecialGifts[] = {{1, 100, 0, 1, 5104}, {2, 300, 1, 1, 5107}, {3, 800, 2, 1, 5110}};
+
+// The trade fleet's goods ("tradeFleets.txt": id, the drop's kind, item and
+// count, the price in gems).
+struct TradeFleetRow {
+    int id, type, item, count, price;
+};
+inline constexpr TradeFleetRow kTradeFleetGoods[] = {{1, 1, 1004, 3, 10}, {2, 1, 1006, 1, 10}, {3, 12, 2104, 10, 10}};
+
 // The row of `id` among rows that carry an `id` (nullptr when none).
 template <class Row, std::size_t N>
 constexpr const Row* eventRow(const Row (&rows)[N], int id) {

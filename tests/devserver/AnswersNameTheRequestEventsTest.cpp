@@ -371,7 +371,7 @@ const std::vector<Case>& giftCases() {
              const auto& r = answers[0];
              EXPECT_EQ(r.ret(), 0);
              EXPECT_EQ(r.opcode(), 2);
-             EXPECT_EQ(r.reward().droplist_size(), 1);
+             EXPECT_EQ(r.reward().droplist_size(), 2) << "its row's gift: gems and an item";
              EXPECT_EQ(answers[1].ret(), 0);
              EXPECT_EQ(answers[1].opcode(), 3);
              ASSERT_EQ(answers[1].datas_size(), v + 1);

@@ -197,6 +197,85 @@ TEST(EventPrizes, RechargeEventsGiveTheGiftOfTheirDayOrRecharge) {
     }
 }
 
+TEST(EventPrizes, TheSevenDayRechargeAndTheChristmasGiftsGiveTheirRowsGift) {
+    const auto day = [](int d) { return ask<msg::DceRechargeSevenDayRequest>([d](auto& q) { q.set_day(d); }); };
+    const auto xmas = [](int id) {
+        return ask<msg::DceXmasSpecialGift>([id](auto& q) {
+            q.set_opcode(2);
+            q.set_id(id);
+        });
+    };
+    runPrizeCases({
+        // Day 1 of the seven-day recharge: gift 5501, "Gold 20000, Speed-up x2".
+        {"the day reached", nullptr, day(1), 0, {{"gold", 20000}, {"item 1004", 2}}},
+        {"the day taken already", [](json& s) { s["welfare"]["rechargeDays"] = json::array({1}); }, day(1), 3, {}},
+        {"a day not reached", nullptr, day(2), 1, {}},
+        {"a day the table lacks", nullptr, day(9), 1, {}},
+        // The Christmas gifts at the world's score 500, recharge type 1 made:
+        // row 2 (300 points, type 1) is gift 5107, 80 gems and a 1027.
+        {"a Christmas gift reached", nullptr, xmas(2), 0, {{"gems", 80}, {"item 1027", 1}}},
+        {"a Christmas gift taken its times", [](json& s) { s["events"]["xmasspecialgift"]["taken"]["2"] = 1; }, xmas(2), 2, {}},
+        {"a Christmas gift whose score is not reached", nullptr, xmas(3), 2, {}},
+        {"a Christmas gift the table lacks", nullptr, xmas(4), 2, {}},
+    });
+}
+
+TEST(EventPrizes, TheTradeFleetsGoodsGiveTheirRowForItsGems) {
+    const auto buy = [](int id) {
+        return ask<msg::DceTradeFleet>([id](auto& q) {
+            q.set_opt(2);
+            q.set_index(id);
+        });
+    };
+    runPrizeCases({
+        // Row 3: ten pieces of captain 2104 for 10 gems; row 1 three 1-hour speed-ups.
+        {"captain pieces bought", nullptr, buy(3), 0, {{"gems", -10}, {"captain piece 2104", 10}}},
+        {"speed-ups bought", nullptr, buy(1), 0, {{"gems", -10}, {"item 1004", 3}}},
+        {"goods bought already", [](json& s) { s["events"]["festival"]["tradeFleetBought"] = json::array({1}); }, buy(1), 4, {}},
+        {"goods the table lacks", nullptr, buy(9), 7, {}},
+        {"too few gems", [](json& s) { s["player"]["cash"] = 5; }, buy(1), 7, {}},
+    });
+}
+
+TEST(EventPrizes, PointExchangesGiveTheirRowsGoodsForTheirPoints) {
+    // Every exchange starts at the world's 200 points of its own; the standard commander is at level 12.
+    const auto super = [](int id, int n) {
+        return ask<msg::DceConsumeExchange>([id, n](auto& q) {
+            q.set_id(id);
+            q.set_exchangenum(n);
+        });
+    };
+    const auto recharge = [](int id) {
+        return ask<msg::DceRechargeExchange>([id](auto& q) {
+            q.set_id(id);
+            q.set_exchangenum(1);
+        });
+    };
+    const auto points = [](int id) {
+        return ask<msg::DceRechargeGiftExchange>([id](auto& q) {
+            q.set_exchangeid(id);
+            q.set_times(1);
+        });
+    };
+    runPrizeCases({
+        // The super exchange's row 2: "Prestige X 200" for 120 points.
+        {"prestige for points", nullptr, super(2, 1), 0, {{"prestige", 200}}},
+        {"honour for too few points", nullptr, super(3, 1), 1, {}},
+        {"prestige past its limit", [](json& s) { s["welfare"]["superTimes"]["2"] = 3; }, super(2, 1), 2, {}},
+        {"an exchange the table lacks", nullptr, super(9, 1), 3, {}},
+        // The recharge exchange's row 1: three 1-hour speed-ups for 50 points, once.
+        {"speed-ups for recharge points", nullptr, recharge(1), 0, {{"item 1004", 3}}},
+        {"speed-ups exchanged their once", [](json& s) { s["welfare"]["rechargeTimes"]["1"] = 1; }, recharge(1), 3, {}},
+        {"goods above the commander's level", nullptr, recharge(3), 4, {}},
+        {"goods for too few points", [](json& s) { s["welfare"]["rechargePoints"] = 40; }, recharge(1), 2, {}},
+        // The recharge points' row 1: three 1-hour speed-ups for 50 points; row 6 is not on offer.
+        {"speed-ups for points", nullptr, points(1), 0, {{"item 1004", 3}}},
+        {"goods not on offer", nullptr, points(6), 2, {}},
+        {"goods above the commander's level", nullptr, points(3), 4, {}},
+        {"goods for too few points", [](json& s) { s["welfare"]["giftPoints"] = 10; }, points(1), 2, {}},
+    });
+}
+
 TEST(EventPrizes, AScoreRewardNeedsItsScoreAndGivesItsRowsGift) {
     const auto storm = [](int row) {
         return ask<msg::DceCoastalStormOp>([row](auto& q) {

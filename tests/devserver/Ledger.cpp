@@ -83,6 +83,7 @@ std::string ledgerDropKey(int type, int id) {
     case 5: return "science points";
     case 6: return "paper " + n;
     case 7: return "paper piece " + n;
+    case 8: return id == 2 ? "prestige" : id == 3 ? "honour" : std::string();  // the virtual drops held: prestige, honour
     case 9: return "part piece " + n;
     case 11: return "medal piece " + n;
     case 12: return "captain piece " + n;
@@ -344,7 +345,7 @@ const std::map<std::string, Economy>& ledgerEconomies() {
         {"DceTeamOperation", {{}, {"gold"}, "a won team battle's gold, which its battle data names (the other operations change no holding)"}},
         {"DceTeamRankWorship", {{"gems", "gold"}, {}, "a worship's price"}},
         {"DceThunderBombingOp", {{"gems"}, {}, "a shot's gems"}},
-        {"DceTradeFleet", {{"gems"}, {}, "trade-fleet goods bought"}},
+        {"DceTradeFleet", {{"gems"}, {"item *", "captain piece *"}, "trade-fleet goods bought: their row's goods for its gems (LedgerRows.cpp)"}},
         {"DceUniversalBlackMarket", {{"item *", "paper *"}, {"item *"}, "the black market: blueprints sold for its currency, offers paid in it"}},
         {"DceUpgradeCaptain", {{"gold"}, {}, "a captain level's gold"}},
         {"DceUpgradeParts", {{"gold"}, {}, "a part level's gold"}},

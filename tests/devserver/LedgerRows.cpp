@@ -5,6 +5,7 @@
 // server's copies), so a rule that shows a row's prize and grants another,
 // or none, fails in whichever case sends it.
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <string>
@@ -115,6 +116,16 @@ LedgerRow ledgerUrgent(int entry, const char* challenges) {
             default: return Holdings{};
         }
     };
+}
+
+// Goods of `file` exchanged `times` over (at least once): the row's drop
+// (kind, item, count columns) that often; the points paid are not a holding.
+Holdings ledgerPointGoods(const char* file, const char* type, const char* item, const char* count, long long id, long long times) {
+    const auto row = ledgerRowWhere(file, "id", id);
+    if (!row) return Holdings{};
+    const auto key = ledgerDropKey(static_cast<int>(ledgerCell(*row, type)), static_cast<int>(ledgerCell(*row, item)));
+    if (key.empty()) return Holdings{};
+    return Holdings{{key, ledgerCell(*row, count) * std::max(1LL, times)}};
 }
 
 // A score reward of the coastal storm or the thunder bombing (opt 1, the row
@@ -251,6 +262,41 @@ const std::map<std::string, LedgerRow>& ledgerRowsBuilt() {
         {"DceRechargeBackGift",
          [](const Message& m, const json&, const Replies&) -> std::optional<Holdings> {
              return ledgerRowGift("rechargeBackGift.txt", "id", static_cast<const msg::DceRechargeBackGift&>(m).id(), "giftid");
+         }},
+        {"DceRechargeSevenDayRequest",
+         [](const Message& m, const json&, const Replies&) -> std::optional<Holdings> {
+             return ledgerRowGift("rechargeEveryday.txt", "id", static_cast<const msg::DceRechargeSevenDayRequest&>(m).day(), "giftid");
+         }},
+        {"DceXmasSpecialGift",
+         [](const Message& m, const json&, const Replies&) -> std::optional<Holdings> {
+             const auto& q = static_cast<const msg::DceXmasSpecialGift&>(m);
+             if (q.opcode() != 2) return Holdings{};
+             return ledgerRowGift("XmasSpecialGift.txt", "id", q.id(), "giftid");
+         }},
+        {"DceTradeFleet",
+         // A purchase (opt 2): the row's goods for its price in gems.
+         [](const Message& m, const json&, const Replies&) -> std::optional<Holdings> {
+             const auto& q = static_cast<const msg::DceTradeFleet&>(m);
+             const auto row = q.opt() == 2 ? ledgerRowWhere("tradeFleets.txt", "id", q.index()) : std::nullopt;
+             if (!row) return Holdings{};
+             return Holdings{{ledgerDropKey(static_cast<int>(ledgerCell(*row, "goodsType")), static_cast<int>(ledgerCell(*row, "itemId"))),
+                              ledgerCell(*row, "num")},
+                             {"gems", -ledgerCell(*row, "price")}};
+         }},
+        {"DceConsumeExchange",
+         [](const Message& m, const json&, const Replies&) -> std::optional<Holdings> {
+             const auto& q = static_cast<const msg::DceConsumeExchange&>(m);
+             return ledgerPointGoods("ConsumeExchange.txt", "type", "propid", "propcount", q.id(), q.exchangenum());
+         }},
+        {"DceRechargeExchange",
+         [](const Message& m, const json&, const Replies&) -> std::optional<Holdings> {
+             const auto& q = static_cast<const msg::DceRechargeExchange&>(m);
+             return ledgerPointGoods("rechargeExchange.txt", "itemType", "itemId", "count", q.id(), q.exchangenum());
+         }},
+        {"DceRechargeGiftExchange",
+         [](const Message& m, const json&, const Replies&) -> std::optional<Holdings> {
+             const auto& q = static_cast<const msg::DceRechargeGiftExchange&>(m);
+             return ledgerPointGoods("RechargeGiftExchange.txt", "itemType", "itemId", "count", q.exchangeid(), q.times());
          }},
         {"DceLogOffRecoveryOp",
          // The entry's reward its answer shows, for the gold (first) or the
