@@ -435,23 +435,47 @@ void addWelfareRules(Rules& rules) {
         }
         ex.reply(r);
     });
+    // The group buy: a player joins (0), then buys goods (2), each for its
+    // row's gems and giving its row's gift, up to its times. A purchase is
+    // refused with nothing changed: 1 goods of no row or not joined yet, 2
+    // too few gems, 3 bought its times already, 4 a level below the row's.
     rules.on<msg::DceTuanGouOpt>([](const msg::DceTuanGouOpt& q, Exchange& ex) {
-        auto& w = welfareState(ex);
-        if (q.opt_type() == 2) w["tuanGouBought"].push_back(q.opt_value());
-        if (q.opt_type() == 0) w["tuanGouJoined"] = 1;
-        msg::DseTuanGouInfo info;
-        info.set_status(1);
-        info.set_isjoin(static_cast<int>(jsonInt(w["tuanGouJoined"], 0)));
-        for (const auto& id : w["tuanGouBought"]) {
-            info.add_buy_item(static_cast<int>(jsonInt(id)));
-            info.add_buy_nums(1);
-        }
-        info.set_join_num(12);
-        ex.reply(info);
+        const json& held = welfareState(ex);
+        const bool joined = held.contains("tuanGouJoined") && jsonInt(held["tuanGouJoined"]) != 0;
+        const json none = json::array();
+        const json& bought = held.contains("tuanGouBought") ? held["tuanGouBought"] : none;
         msg::DseTuanGouOpt r;
         r.set_result(0);
         r.set_opt_type(q.opt_type());
         r.set_opt_value(q.opt_value());
+        if (q.opt_type() == 2) {
+            const auto* goods = eventRow(kGroupBuyGoods, q.opt_value());
+            const auto times = std::count_if(bought.begin(), bought.end(), [&q](const json& id) { return jsonInt(id) == q.opt_value(); });
+            if (goods == nullptr || !joined) r.set_result(1);
+            else if (goods->times > 0 && times >= goods->times) r.set_result(3);
+            else if (playerFigure(ex.state(), "level") < goods->level) r.set_result(4);
+            else if (playerFigure(ex.state(), "cash") < goods->price) r.set_result(2);
+            if (r.result() == 0) {
+                spendGems(ex, goods->price);
+                pushPlayer(ex);
+                welfareState(ex)["tuanGouBought"].push_back(q.opt_value());
+                grantDrops(ex, giftDrops(goods->gift));
+            }
+        }
+        if (q.opt_type() == 0) welfareState(ex)["tuanGouJoined"] = 1;
+        if (r.result() == 0) {
+            const json& w = welfareState(ex);
+            msg::DseTuanGouInfo info;
+            info.set_status(1);
+            info.set_isjoin(w.contains("tuanGouJoined") ? static_cast<int>(jsonInt(w["tuanGouJoined"])) : 0);
+            if (w.contains("tuanGouBought"))
+                for (const auto& id : w["tuanGouBought"]) {
+                    info.add_buy_item(static_cast<int>(jsonInt(id)));
+                    info.add_buy_nums(1);
+                }
+            info.set_join_num(12);
+            ex.reply(info);
+        }
         ex.reply(r);
     });
 }

@@ -107,6 +107,13 @@ struct TradeFleetRow {
 };
 inline constexpr TradeFleetRow kTradeFleetGoods[] = {{1, 1, 1004, 3, 10}, {2, 1, 1006, 1, 10}, {3, 12, 2104, 10, 10}};
 
+// The group buy's goods ("groupBuyGoods.txt": id, the gift, its price in
+// gems, how many times a player buys it, the player level it needs).
+struct GroupBuyRow {
+    int id, gift, price, times, level;
+};
+inline constexpr GroupBuyRow kGroupBuyGoods[] = {{1, 5001, 100, 3, 1}, {2, 5002, 300, 2, 10}};
+
 // The row of `id` among rows that carry an `id` (nullptr when none).
 template <class Row, std::size_t N>
 constexpr const Row* eventRow(const Row (&rows)[N], int id) {

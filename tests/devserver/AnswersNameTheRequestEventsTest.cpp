@@ -200,23 +200,27 @@ const std::vector<Case>& activityCases() {
                  EXPECT_EQ(a.answer<msg::DseRegSecondDayGift>(q).res(), 1) << "the gift shows as taken";
              }
          }},
-        {"DceTuanGouOpt",  // the group buy joined, then item 3 bought
+        {"DceTuanGouOpt",  // the group buy joined, then goods 1 bought; the state comes before the answer
          [](Account& a, int v) {
              msg::DceTuanGouOpt q;
              q.set_opt_type(v == 0 ? 0 : 2);
-             q.set_opt_value(v == 0 ? 0 : 3);
+             q.set_opt_value(v == 0 ? 0 : 1);
              const auto out = a.send(q);
-             ASSERT_EQ(out.size(), 2u);
-             const auto* info = dynamic_cast<const msg::DseTuanGouInfo*>(out[0].get());
-             const auto* r = dynamic_cast<const msg::DseTuanGouOpt*>(out[1].get());
+             const msg::DseTuanGouInfo* info = nullptr;
+             const msg::DseTuanGouOpt* r = nullptr;
+             for (const auto& m : out) {
+                 if (const auto* i = dynamic_cast<const msg::DseTuanGouInfo*>(m.get())) info = i;
+                 if (const auto* o = dynamic_cast<const msg::DseTuanGouOpt*>(m.get())) r = o;
+             }
              ASSERT_NE(info, nullptr);
              ASSERT_NE(r, nullptr);
+             EXPECT_TRUE(dynamic_cast<const msg::DseTuanGouOpt*>(out.back().get()) != nullptr);
              EXPECT_EQ(r->result(), 0);
              EXPECT_EQ(r->opt_type(), q.opt_type());
              EXPECT_EQ(r->opt_value(), q.opt_value());
              EXPECT_EQ(info->isjoin(), 1);
              EXPECT_EQ(std::vector<int>(info->buy_item().begin(), info->buy_item().end()),
-                       v == 0 ? std::vector<int>() : std::vector<int>({3}));
+                       v == 0 ? std::vector<int>() : std::vector<int>({1}));
          }},
     };
     return all;

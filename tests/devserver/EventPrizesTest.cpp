@@ -276,6 +276,49 @@ TEST(EventPrizes, PointExchangesGiveTheirRowsGoodsForTheirPoints) {
     });
 }
 
+TEST(EventPrizes, TheGroupBuysGoodsGiveTheirGiftForTheirGems) {
+    const auto buy = [](int id) {
+        return ask<msg::DceTuanGouOpt>([id](auto& q) {
+            q.set_opt_type(2);
+            q.set_opt_value(id);
+        });
+    };
+    const auto joined = [](json& s) { s["welfare"]["tuanGouJoined"] = 1; };
+    runPrizeCases({
+        // Goods 1: gift 5001 (20000 gold, two 1-hour speed-ups) for 100 gems, three times a player.
+        {"goods bought", joined, buy(1), 0, {{"gems", -100}, {"gold", 20000}, {"item 1004", 2}}},
+        {"goods before joining", nullptr, buy(1), 1, {}},
+        {"goods the table lacks", joined, buy(9), 1, {}},
+        {"goods bought their times",
+         [](json& s) {
+             s["welfare"]["tuanGouJoined"] = 1;
+             s["welfare"]["tuanGouBought"] = json::array({1, 1, 1});
+         },
+         buy(1), 3, {}},
+        {"too few gems",
+         [](json& s) {
+             s["welfare"]["tuanGouJoined"] = 1;
+             s["player"]["cash"] = 99;
+         },
+         buy(1), 2, {}},
+    });
+}
+
+TEST(EventPrizes, ThePlaneGoodsRechargeClaimGivesTheRewardItemsOwed) {
+    const auto claim = ask<msg::DcePlaneMilitaryGoodsAction>([](auto& q) { q.set_actiontype(0); });
+    runPrizeCases({
+        // The event open: 300 recharged at the switch's 100 a reward item, one received: two owed.
+        {"the items owed", openEveryEvent, claim, 0, {{"item 1648", 2}}},
+        {"none owed",
+         [](json& s) {
+             openEveryEvent(s);
+             s["events"]["planegoods"]["rechargegiftnum"] = 3;
+         },
+         claim, 1, {}},
+        {"the event closed", nullptr, claim, 1, {}},
+    });
+}
+
 TEST(EventPrizes, AScoreRewardNeedsItsScoreAndGivesItsRowsGift) {
     const auto storm = [](int row) {
         return ask<msg::DceCoastalStormOp>([row](auto& q) {

@@ -305,7 +305,7 @@ const std::map<std::string, Economy>& ledgerEconomies() {
         {"DceOnearmedBanditRequest", {{"gems"}, {}, "a spin's gems"}},
         {"DceOnearmedBanditTen", {{"gems"}, {}, "ten spins' gems"}},
         {"DcePaperChange", {{"paper *"}, {"paper *"}, "a blueprint converted into another"}},
-        {"DcePlaneMilitaryGoodsAction", {{"gems", "item *"}, {"gold", "item *"}, "the plane goods: a pack's gems or a card exchange"}},
+        {"DcePlaneMilitaryGoodsAction", {{"gems", "item *"}, {"gold", "item *"}, "the plane goods: the recharge reward items, a login gift, a pack for its gems, a card exchange (LedgerRows.cpp)"}},
         {"DceRegSecondDayGift", {{}, {"gems", "item *"}, "the second-day gift, the package its screen lists"}},
         {"DceRechargeLoginOp", {{"gems"}, {"gold", "gems", "item *"}, "a five-day login gift made up for gems; a claim gives the gift its table names"}},
         {"DceRecruitCaptain", {{"gems", "item *"}, {"captain *"}, "a recruitment: its items or gems, its captains"}},

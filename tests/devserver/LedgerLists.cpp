@@ -26,7 +26,7 @@ const std::map<std::string, std::string>& ledgerShows() {
         for (const char* n : {"DceCaptainExchange", "DceCentennialNavy", "DceGetThreeYearGift", "DceGuildPackOp",
                               "DceLimitCaptain", "DceLimitChallenge", "DceOlympicOp", "DcePowerRaceOp", "DceRechargeBackGift",
                               "DceRechargeSevenDayRequest", "DceXmasSpecialGift", "DceConsumeExchange", "DceRechargeExchange",
-                              "DceRechargeGiftExchange"})
+                              "DceRechargeGiftExchange", "DceTuanGouOpt"})
             m[n] = "a claim, draw or exchange whose prize and price its shipped row names (LedgerRows.cpp); its lists change nothing";
         return m;
     }();
@@ -129,7 +129,7 @@ const std::map<std::string, std::string>& ledgerNothing() {
              "DceOceanCruiseRefreshReward", "DcePartsOperation",
              "DcePromoteCaptain", "DceRemouldSeiko", "DceResetGuard", "DceSaveForge", "DceSendElectric",
              "DceShipRefitFinalOp", "DceShipRefitOp", "DceSoulRestore", "DceStageTowerAcityHandle", "DceStrategyOpt",
-             "DceTrain", "DceTrainInherit", "DceTuanGouOpt", "DceUpgradeGuildScience", "DceUpgradeSkill",
+             "DceTrain", "DceTrainInherit", "DceUpgradeGuildScience", "DceUpgradeSkill",
              "DceWorldCup"});
         add("the platform's stand-in (identity, binding, cluster, the key, the login's record): nothing held changes",
             {"DceAccBind", "DceCenterRecovery", "DceCheckPlayerName", "DceCluster", "DceCombineProto",

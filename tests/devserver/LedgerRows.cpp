@@ -298,6 +298,49 @@ const std::map<std::string, LedgerRow>& ledgerRowsBuilt() {
              const auto& q = static_cast<const msg::DceRechargeGiftExchange&>(m);
              return ledgerPointGoods("RechargeGiftExchange.txt", "itemType", "itemId", "count", q.exchangeid(), q.times());
          }},
+        {"DceTuanGouOpt",
+         // A purchase (2): the goods' gift for its price in gems.
+         [](const Message& m, const json&, const Replies&) -> std::optional<Holdings> {
+             const auto& q = static_cast<const msg::DceTuanGouOpt&>(m);
+             const auto row = q.opt_type() == 2 ? ledgerRowWhere("groupBuyGoods.txt", "id", q.opt_value()) : std::nullopt;
+             if (!row) return Holdings{};
+             Holdings out = ledgerGift(ledgerCell(*row, "giftid"));
+             out["gems"] -= ledgerCell(*row, "price");
+             return out;
+         }},
+        {"DcePlaneMilitaryGoodsAction",
+         // The plane goods: the recharge reward items owed (one a step of the
+         // switch's recharge figure, less those received), a login day's gift,
+         // a pack's gift for its gems, a card exchange's goods for its cards.
+         [](const Message& m, const json& before, const Replies&) -> std::optional<Holdings> {
+             const auto& q = static_cast<const msg::DcePlaneMilitaryGoodsAction&>(m);
+             const long long times = std::max(1, q.times());
+             switch (q.actiontype()) {
+                 case 0: {
+                     const json& p = before["events"]["planegoods"];
+                     const long long step = devserver::world::switchParam(before, 117, 1);
+                     if (step <= 0) return Holdings{};
+                     return Holdings{{"item 1648", p.value("rechargetotal", 0LL) / step - p.value("rechargegiftnum", 0LL)}};
+                 }
+                 case 1: return ledgerRowGift("PlaneMilitaryGoodsLogin.txt", "id", q.id(), "giftId");
+                 case 2: {
+                     const auto row = ledgerRowWhere("PlaneMilitaryGoodsSale.txt", "id", q.id());
+                     if (!row) return Holdings{};
+                     Holdings out = ledgerGift(ledgerCell(*row, "salegoods"));
+                     out["gems"] -= ledgerCell(*row, "costdiamonds");
+                     return out;
+                 }
+                 case 3: {
+                     const auto row = ledgerRowWhere("PlaneMilitaryGoodsExchange.txt", "id", q.id());
+                     if (!row) return Holdings{};
+                     Holdings out{{ledgerDropKey(static_cast<int>(ledgerCell(*row, "exchangeitem")), static_cast<int>(ledgerCell(*row, "itemid"))),
+                                   ledgerCell(*row, "scale") * times}};
+                     out["item " + std::to_string(ledgerCell(*row, "cardid"))] -= ledgerCell(*row, "cost") * times;
+                     return out;
+                 }
+                 default: return Holdings{};
+             }
+         }},
         {"DceLogOffRecoveryOp",
          // The entry's reward its answer shows, for the gold (first) or the
          // gems (second) of the entry's row.

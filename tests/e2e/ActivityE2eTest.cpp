@@ -276,3 +276,88 @@ TEST(ActivityE2e, ARetrievalTakesThePriceItsButtonReadsAndGivesItsRow) {
     ASSERT_TRUE(w.runUntil([] { return !ActivityPanel::isOpen(); }, 5)) << w.status();
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
 }
+
+// The super exchange (bar entry 9): its second row reads the prestige it
+// gives; exchanged by its button, the toast names that prestige and the
+// account gets it for the row's points.
+TEST(ActivityE2e, TheSuperExchangeGivesThePrestigeItsRowAndToastName) {
+    test::DevRun run([](json& state) { state["switches"]["rows"] = json::array({activityRow(9, 2147483647)}); });
+    ASSERT_TRUE(run.seeded);
+    auto& w = run.world;
+    ASSERT_TRUE(run.homeSettled()) << w.status();
+    ASSERT_TRUE(test::tapBarEntry(w, 9)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return SuperDHPanel::isOpen() && test::settled(); }, 10)) << w.status();
+    auto p = SuperDHPanel::panel();
+    ASSERT_GE(p->rows().size(), 2u);
+    EXPECT_EQ(p->rows()[1].name, test::english("Config_virtualData_1_2"));
+    const auto before = run.state();
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return p->rowButton(2); }));
+    const std::string told = test::english("panel_DHtrade_wind_3", {test::english("Config_virtualData_1_2")}) + " X 200";
+    ASSERT_TRUE(w.runUntil([&] { return test::toasted(told); }, 10)) << w.status();
+    const auto after = run.state();
+    EXPECT_EQ(devserver::world::playerFigure(after, "prestige"), devserver::world::playerFigure(before, "prestige") + 200);
+    EXPECT_EQ(after["welfare"]["superPoints"], 200 - 120) << "the row's 120 points";
+    EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+}
+
+// The group buy (bar entry 43): joined, its first goods read their price
+// (100 gems) and their gift's window reads what it holds; bought, the account
+// pays that price and gets that gift (20000 gold, two 1-hour speed-ups).
+TEST(ActivityE2e, TheGroupBuyTakesThePriceItsGoodsReadAndGivesTheirGift) {
+    test::DevRun run([](json& state) { state["switches"]["rows"] = json::array({activityRow(43, 2147483647)}); });
+    ASSERT_TRUE(run.seeded);
+    auto& w = run.world;
+    ASSERT_TRUE(run.homeSettled()) << w.status();
+    ASSERT_TRUE(test::tapBarEntry(w, 43)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return ActivityTuanGouPanel::isOpen() && test::settled(); }, 10)) << w.status();
+    auto p = ActivityTuanGouPanel::panel();
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return p->actionButton(1); })) << "join";
+    ASSERT_TRUE(w.runUntil([] { return test::toasted(test::english("panel_activity_tuangou_show_text_0")); }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([&] { return !p->shown().rows.empty() && !p->shown().rows[0].action.empty(); }, 10)) << w.status();
+    EXPECT_EQ(p->shown().rows[0].state, test::english("panel_activity_tuangou_goods_state", {100LL, 0LL, 3LL}));
+    const auto before = run.state();
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return p->rowButton(1); }));
+    ASSERT_TRUE(w.runUntil([] { return ActivityShowPanel::isOpen(); }, 10)) << w.status();
+    auto shown = ActivityShowPanel::panel();
+    EXPECT_TRUE(test::shows(*shown->layout, "Gold"));
+    EXPECT_TRUE(test::shows(*shown->layout, "20000"));
+    EXPECT_TRUE(test::shows(*shown->layout, "Speed-up (1 h)"));
+    const auto after = run.state();
+    const auto figure = [](const json& s, const char* f) { return devserver::world::playerFigure(s, f); };
+    EXPECT_EQ(figure(after, "cash"), figure(before, "cash") - 100);
+    EXPECT_EQ(figure(after, "gold"), figure(before, "gold") + 20000);
+    EXPECT_EQ(devserver::world::bagHeld(after, 1004), devserver::world::bagHeld(before, 1004) + 2);
+    EXPECT_TRUE(w.runUntil([&] { return p->shown().rows[0].state == test::english("panel_activity_tuangou_goods_state", {100LL, 1LL, 3LL}); }, 10))
+        << p->shown().rows[0].state;
+}
+
+// The seven-day recharge (bar entry 998) on its first day: the day's Take
+// shows the day's gift (20000 gold, two 1-hour speed-ups), which is what the
+// account gets; the day then reads taken.
+TEST(ActivityE2e, TheSevenDayRechargesTakeGivesTheGiftItsWindowShows) {
+    test::DevRun run([](json& state) {
+        // The event began after the commander registered: it runs by its own window.
+        auto row = activityRow(28, 2147483647);
+        row["start"] = 1700000000;
+        state["switches"]["rows"] = json::array({row});
+    });
+    ASSERT_TRUE(run.seeded);
+    auto& w = run.world;
+    ASSERT_TRUE(run.homeSettled()) << w.status();
+    ASSERT_TRUE(test::tapBarEntry(w, 998)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return ActivityLikeRecharge::isOpen() && test::settled(); }, 10)) << w.status();
+    auto p = ActivityLikeRecharge::panel();
+    ASSERT_FALSE(p->shown().rows.empty());
+    EXPECT_EQ(p->shown().rows[0].state, test::english("panel_activity_like_recharge_state_1"));
+    const auto before = run.state();
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return p->rowButton(1); }));
+    ASSERT_TRUE(w.runUntil([] { return ActivityShowPanel::isOpen(); }, 10)) << w.status();
+    auto shown = ActivityShowPanel::panel();
+    EXPECT_TRUE(test::shows(*shown->layout, "Gold"));
+    EXPECT_TRUE(test::shows(*shown->layout, "20000"));
+    EXPECT_TRUE(test::shows(*shown->layout, "Speed-up (1 h)"));
+    const auto after = run.state();
+    EXPECT_EQ(devserver::world::playerFigure(after, "gold"), devserver::world::playerFigure(before, "gold") + 20000);
+    EXPECT_EQ(devserver::world::bagHeld(after, 1004), devserver::world::bagHeld(before, 1004) + 2);
+    EXPECT_TRUE(w.runUntil([&] { return p->shown().rows[0].state == test::english("panel_activity_like_recharge_state_2"); }, 10));
+}
