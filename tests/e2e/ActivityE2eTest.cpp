@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include <httplib.h>
 
@@ -41,6 +42,39 @@ namespace {
 
 json activityRow(int id, long long end) {
     return {{"id", id}, {"enable", true}, {"start", 0}, {"end", end}, {"para", ""}};
+}
+
+// The standard world whose schedule holds only the bar entry `id`, open for
+// good from `start` on.
+std::function<void(json&)> onlyEntry(int id, long long start = 0) {
+    return [id, start](json& state) {
+        auto row = activityRow(id, 2147483647);
+        row["start"] = start;
+        state["switches"]["rows"] = json::array({row});
+    };
+}
+
+// The reward window open reads 20000 gold and 1-hour speed-ups, and the
+// account went from `before` to `after` by that gold and two of the speed-ups.
+void expectGoldAndSpeedUpsShownAndGiven(const json& before, const json& after) {
+    auto shown = ActivityShowPanel::panel();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(test::shows(*shown->layout, "Gold"));
+    EXPECT_TRUE(test::shows(*shown->layout, "20000"));
+    EXPECT_TRUE(test::shows(*shown->layout, "Speed-up (1 h)"));
+    EXPECT_TRUE(test::shows(*shown->layout, "2"));
+    EXPECT_EQ(devserver::world::playerFigure(after, "gold"), devserver::world::playerFigure(before, "gold") + 20000);
+    EXPECT_EQ(devserver::world::bagHeld(after, 1004), devserver::world::bagHeld(before, 1004) + 2);
+}
+
+// From the home port by touch, the bar entry `id`, until `isOpen` and nothing waits.
+::testing::AssertionResult openedFromBar(test::DevRun& run, int id, const std::function<bool()>& isOpen) {
+    auto& w = run.world;
+    if (!run.seeded || !run.homeSettled()) return ::testing::AssertionFailure() << "no home port: " << w.status();
+    if (!test::tapBarEntry(w, id)) return ::testing::AssertionFailure() << "no bar entry " << id << ": " << w.status();
+    if (!w.runUntil([&isOpen] { return isOpen() && test::settled(); }, 10))
+        return ::testing::AssertionFailure() << "entry " << id << " opened nothing: " << w.status();
+    return ::testing::AssertionSuccess();
 }
 
 }  // namespace
@@ -281,12 +315,9 @@ TEST(ActivityE2e, ARetrievalTakesThePriceItsButtonReadsAndGivesItsRow) {
 // gives; exchanged by its button, the toast names that prestige and the
 // account gets it for the row's points.
 TEST(ActivityE2e, TheSuperExchangeGivesThePrestigeItsRowAndToastName) {
-    test::DevRun run([](json& state) { state["switches"]["rows"] = json::array({activityRow(9, 2147483647)}); });
-    ASSERT_TRUE(run.seeded);
+    test::DevRun run(onlyEntry(9));
     auto& w = run.world;
-    ASSERT_TRUE(run.homeSettled()) << w.status();
-    ASSERT_TRUE(test::tapBarEntry(w, 9)) << w.status();
-    ASSERT_TRUE(w.runUntil([] { return SuperDHPanel::isOpen() && test::settled(); }, 10)) << w.status();
+    ASSERT_TRUE(openedFromBar(run, 9, [] { return SuperDHPanel::isOpen(); }));
     auto p = SuperDHPanel::panel();
     ASSERT_GE(p->rows().size(), 2u);
     EXPECT_EQ(p->rows()[1].name, test::english("Config_virtualData_1_2"));
@@ -304,12 +335,9 @@ TEST(ActivityE2e, TheSuperExchangeGivesThePrestigeItsRowAndToastName) {
 // (100 gems) and their gift's window reads what it holds; bought, the account
 // pays that price and gets that gift (20000 gold, two 1-hour speed-ups).
 TEST(ActivityE2e, TheGroupBuyTakesThePriceItsGoodsReadAndGivesTheirGift) {
-    test::DevRun run([](json& state) { state["switches"]["rows"] = json::array({activityRow(43, 2147483647)}); });
-    ASSERT_TRUE(run.seeded);
+    test::DevRun run(onlyEntry(43));
     auto& w = run.world;
-    ASSERT_TRUE(run.homeSettled()) << w.status();
-    ASSERT_TRUE(test::tapBarEntry(w, 43)) << w.status();
-    ASSERT_TRUE(w.runUntil([] { return ActivityTuanGouPanel::isOpen() && test::settled(); }, 10)) << w.status();
+    ASSERT_TRUE(openedFromBar(run, 43, [] { return ActivityTuanGouPanel::isOpen(); }));
     auto p = ActivityTuanGouPanel::panel();
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return p->actionButton(1); })) << "join";
     ASSERT_TRUE(w.runUntil([] { return test::toasted(test::english("panel_activity_tuangou_show_text_0")); }, 10)) << w.status();
@@ -318,15 +346,9 @@ TEST(ActivityE2e, TheGroupBuyTakesThePriceItsGoodsReadAndGivesTheirGift) {
     const auto before = run.state();
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return p->rowButton(1); }));
     ASSERT_TRUE(w.runUntil([] { return ActivityShowPanel::isOpen(); }, 10)) << w.status();
-    auto shown = ActivityShowPanel::panel();
-    EXPECT_TRUE(test::shows(*shown->layout, "Gold"));
-    EXPECT_TRUE(test::shows(*shown->layout, "20000"));
-    EXPECT_TRUE(test::shows(*shown->layout, "Speed-up (1 h)"));
     const auto after = run.state();
-    const auto figure = [](const json& s, const char* f) { return devserver::world::playerFigure(s, f); };
-    EXPECT_EQ(figure(after, "cash"), figure(before, "cash") - 100);
-    EXPECT_EQ(figure(after, "gold"), figure(before, "gold") + 20000);
-    EXPECT_EQ(devserver::world::bagHeld(after, 1004), devserver::world::bagHeld(before, 1004) + 2);
+    expectGoldAndSpeedUpsShownAndGiven(before, after);
+    EXPECT_EQ(devserver::world::playerFigure(after, "cash"), devserver::world::playerFigure(before, "cash") - 100);
     EXPECT_TRUE(w.runUntil([&] { return p->shown().rows[0].state == test::english("panel_activity_tuangou_goods_state", {100LL, 1LL, 3LL}); }, 10))
         << p->shown().rows[0].state;
 }
@@ -335,29 +357,16 @@ TEST(ActivityE2e, TheGroupBuyTakesThePriceItsGoodsReadAndGivesTheirGift) {
 // shows the day's gift (20000 gold, two 1-hour speed-ups), which is what the
 // account gets; the day then reads taken.
 TEST(ActivityE2e, TheSevenDayRechargesTakeGivesTheGiftItsWindowShows) {
-    test::DevRun run([](json& state) {
-        // The event began after the commander registered: it runs by its own window.
-        auto row = activityRow(28, 2147483647);
-        row["start"] = 1700000000;
-        state["switches"]["rows"] = json::array({row});
-    });
-    ASSERT_TRUE(run.seeded);
+    // The event (switch 28) began after the commander registered: it runs by its own window.
+    test::DevRun run(onlyEntry(28, 1700000000));
     auto& w = run.world;
-    ASSERT_TRUE(run.homeSettled()) << w.status();
-    ASSERT_TRUE(test::tapBarEntry(w, 998)) << w.status();
-    ASSERT_TRUE(w.runUntil([] { return ActivityLikeRecharge::isOpen() && test::settled(); }, 10)) << w.status();
+    ASSERT_TRUE(openedFromBar(run, 998, [] { return ActivityLikeRecharge::isOpen(); }));
     auto p = ActivityLikeRecharge::panel();
     ASSERT_FALSE(p->shown().rows.empty());
     EXPECT_EQ(p->shown().rows[0].state, test::english("panel_activity_like_recharge_state_1"));
     const auto before = run.state();
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return p->rowButton(1); }));
     ASSERT_TRUE(w.runUntil([] { return ActivityShowPanel::isOpen(); }, 10)) << w.status();
-    auto shown = ActivityShowPanel::panel();
-    EXPECT_TRUE(test::shows(*shown->layout, "Gold"));
-    EXPECT_TRUE(test::shows(*shown->layout, "20000"));
-    EXPECT_TRUE(test::shows(*shown->layout, "Speed-up (1 h)"));
-    const auto after = run.state();
-    EXPECT_EQ(devserver::world::playerFigure(after, "gold"), devserver::world::playerFigure(before, "gold") + 20000);
-    EXPECT_EQ(devserver::world::bagHeld(after, 1004), devserver::world::bagHeld(before, 1004) + 2);
+    expectGoldAndSpeedUpsShownAndGiven(before, run.state());
     EXPECT_TRUE(w.runUntil([&] { return p->shown().rows[0].state == test::english("panel_activity_like_recharge_state_2"); }, 10));
 }
