@@ -23,6 +23,7 @@
 #include <string>
 
 #include "BattleReport.h"
+#include "EventPrizeRows.h"
 #include "ModeFleetRows.h"
 #include "RobberyShopRows.h"
 #include "StateKit.h"
@@ -484,10 +485,14 @@ void world::addEventBoardRules(Rules& rules) {
                 return fight.send();
             }
             case 4: {
-                auto& st = riraruStage(s, q.stage());
-                if (world::jsonInt(st["boxaccepted"]) != 1) return refuse(6);
-                st["boxaccepted"] = 2;
-                break;
+                // A won stage's reward box gives the gift its row shows, once.
+                const auto* reward = world::eventRow(world::kSndWorldStageRewards, q.stage());
+                const json::json_pointer at("/stages/" + std::to_string(q.stage()) + "/boxaccepted");
+                if (reward == nullptr || !s.contains(at) || world::jsonInt(s.at(at)) != 1) return refuse(6);
+                riraruStage(s, q.stage())["boxaccepted"] = 2;
+                *r.mutable_sndworldinfo() = riraruInfo(s);
+                ex.reply(r);
+                return world::grantDrops(ex, world::giftDrops(reward->gift));
             }
             case 5: {
                 auto& st = riraruStage(s, q.stage());

@@ -114,6 +114,16 @@ struct GroupBuyRow {
 };
 inline constexpr GroupBuyRow kGroupBuyGoods[] = {{1, 5001, 100, 3, 1}, {2, 5002, 300, 2, 10}};
 
+// The second world's stages and the gift each one's reward box holds once
+// the stage is won ("CartoonstageData.txt": roundid, WinReward).
+inline constexpr DayGiftRow kSndWorldStageRewards[] = {
+    {101, 5001}, {102, 5001}, {103, 5001}, {104, 5001}, {105, 5001}, {106, 5001},
+    {107, 5001}, {108, 5001}, {109, 5001}, {110, 5001}, {201, 5001}, {202, 5001},
+    {203, 5001}, {204, 5001}, {205, 5001}, {206, 5001}, {207, 5001}, {208, 5001},
+    {209, 5001}, {210, 5001}, {301, 5001}, {302, 5001}, {303, 5001}, {304, 5001},
+    {305, 5001}, {306, 5001}, {307, 5001}, {308, 5001}, {309, 5001}, {310, 5001},
+};
+
 // The row of `id` among rows that carry an `id` (nullptr when none).
 template <class Row, std::size_t N>
 constexpr const Row* eventRow(const Row (&rows)[N], int id) {

@@ -861,12 +861,12 @@ const std::vector<Case>& boardCases() {
              ASSERT_EQ(counts.data_size(), v + 1);
              for (const auto& d : counts.data()) EXPECT_EQ(d.buytimes(), d.index() == 1 ? 1 : 2) << "offer " << d.index();
          }},
-        {"DceSndWorldOpt",  // stage 1's comic seen, then stage 2 fought for 10 oil
+        {"DceSndWorldOpt",  // stage 101's comic seen, then stage 102 fought for 10 oil
          [](Account& a, int v) {
              const long long oil = devserver::world::playerFigure(a.state, "oil");
              msg::DceSndWorldOpt q;
              q.set_opt(v == 0 ? 2 : 3);
-             q.set_stage(v + 1);
+             q.set_stage(101 + v);
              const auto r = a.answer<msg::DseSndWorldOpt>(q);
              EXPECT_EQ(r.result(), 0);
              EXPECT_EQ(r.opt(), q.opt());
@@ -874,19 +874,21 @@ const std::vector<Case>& boardCases() {
              EXPECT_EQ(devserver::world::playerFigure(a.state, "oil"), oil - 10 * v);
              if (v == 0) {
                  ASSERT_EQ(r.sndworldinfo().cartoonplayed_size(), 1);
-                 EXPECT_EQ(r.sndworldinfo().cartoonplayed(0), 1);
+                 EXPECT_EQ(r.sndworldinfo().cartoonplayed(0), 101);
                  return;
              }
              EXPECT_EQ(r.win(), 1);
-             msg::DceSndWorldOpt claim;  // stage 2's box is ready, stage 1's not
+             msg::DceSndWorldOpt claim;  // stage 102's box is ready, stage 101's not
              claim.set_opt(4);
-             claim.set_stage(2);
+             claim.set_stage(102);
+             const long long gold = devserver::world::playerFigure(a.state, "gold");
              const auto box = a.answer<msg::DseSndWorldOpt>(claim);
+             EXPECT_EQ(devserver::world::playerFigure(a.state, "gold"), gold + 20000) << "the box's gift 5001";
              EXPECT_EQ(box.result(), 0);
              ASSERT_EQ(box.sndworldinfo().stagelist_size(), 1);
-             EXPECT_EQ(box.sndworldinfo().stagelist(0).stageindex(), 2);
+             EXPECT_EQ(box.sndworldinfo().stagelist(0).stageindex(), 102);
              EXPECT_EQ(box.sndworldinfo().stagelist(0).boxaccepted(), 2);
-             claim.set_stage(1);
+             claim.set_stage(101);
              EXPECT_EQ(a.answer<msg::DseSndWorldOpt>(claim).result(), 6);
          }},
     };

@@ -20,6 +20,7 @@
 #include "fleet.pb.h"
 #include "lottery.pb.h"
 #include "social.pb.h"
+#include "world.pb.h"
 #include "world/StateKit.h"
 
 namespace kh::test {
@@ -316,6 +317,25 @@ TEST(EventPrizes, ThePlaneGoodsRechargeClaimGivesTheRewardItemsOwed) {
          },
          claim, 1, {}},
         {"the event closed", nullptr, claim, 1, {}},
+    });
+}
+
+TEST(EventPrizes, ASecondWorldStagesRewardBoxGivesItsRowsGiftOnce) {
+    const auto box = [](int stage) {
+        return ask<msg::DceSndWorldOpt>([stage](auto& q) {
+            q.set_opt(4);
+            q.set_stage(stage);
+        });
+    };
+    const auto won = [](int state) {
+        return [state](json& s) { s["events"]["riraru"]["stages"]["101"] = {{"winnum", 1}, {"boxaccepted", state}, {"buffchose", 0}}; };
+    };
+    runPrizeCases({
+        // Stage 101's box: gift 5001, 20000 gold and two 1-hour speed-ups.
+        {"a won stage's box", won(1), box(101), 0, {{"gold", 20000}, {"item 1004", 2}}},
+        {"a box taken already", won(2), box(101), 6, {}},
+        {"a stage not won", nullptr, box(101), 6, {}},
+        {"a stage the table lacks", nullptr, box(999), 6, {}},
     });
 }
 

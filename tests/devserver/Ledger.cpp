@@ -334,7 +334,7 @@ const std::map<std::string, Economy>& ledgerEconomies() {
         {"DceSevenDaysExchange", {{}, {"item *"}, "a seven-day exchange's items"}},
         {"DceShineTimesAction", {{"gems"}, {"gold"}, "flowers given: their gems, their gold"}},
         {"DceSndWorldMilitaryGoodsAction", {{}, {"item *"}, "a military-goods exchange paid in event tokens"}},
-        {"DceSndWorldOpt", {{"oil"}, {}, "a second-world fight's oil (its drops show in its report)"}},
+        {"DceSndWorldOpt", {{"oil"}, {"gold", "item *"}, "a second-world fight's oil (its drops show in its report); a won stage's reward box, its row's gift"}},
         {"DceSoul", {{}, {"medal *"}, "a medal exploration's medals"}},
         {"DceSoulDecompose", {{"medal *"}, {}, "medals decomposed"}},
         {"DceSoulEat", {{"medal *"}, {}, "medals fed to another"}},

@@ -553,6 +553,8 @@ const std::vector<Copy>& copies() {
                     [](const auto& r) { return std::vector<long long>{r.id, r.type, r.item, r.count, r.price}; }),
         columnsCopy("the group buy's goods", "groupBuyGoods.txt", {"id", "giftid", "price", "times", "level"}, world::kGroupBuyGoods,
                     [](const auto& r) { return std::vector<long long>{r.id, r.gift, r.price, r.times, r.level}; }),
+        columnsCopy("the second world's stage rewards", "CartoonstageData.txt", {"roundid", "WinReward"}, world::kSndWorldStageRewards,
+                    [](const auto& r) { return std::vector<long long>{r.id, r.gift}; }),
         columnsCopy("the limit challenge's login rewards", "JiXianTiaoZhanDL.txt", {"id", "day", "giftid"},
                     world::kChallengeLogins, [](const auto& r) { return std::vector<long long>{r.id, r.day, r.gift}; }),
         columnsCopy("the limit challenge's tasks", "JiXianTiaoZhanTZ.txt", {"id", "day", "value", "giftid"}, world::kChallengeTasks,
