@@ -339,6 +339,29 @@ TEST(EventPrizes, ASecondWorldStagesRewardBoxGivesItsRowsGiftOnce) {
     });
 }
 
+TEST(EventPrizes, ALuckyRobberyBoxGivesTheGiftItsRowNames) {
+    const auto box = [](int type, int k) {
+        return ask<msg::DceLuckyRobbery>([type, k](auto& q) {
+            q.set_opcode(3);
+            q.set_index(type);
+            q.set_extraindex(k);
+        });
+    };
+    const auto robbed = [](int times) { return [times](json& s) { s["events"]["robbery"]["types"]["1"]["totaltimes"] = times; }; };
+    runPrizeCases({
+        // The first type's first box, at one robbery: gift 5003, 50 gems and a 1006.
+        {"a box reached", robbed(1), box(1, 1), 0, {{"gems", 50}, {"item 1006", 1}}},
+        {"a box taken already",
+         [](json& s) {
+             s["events"]["robbery"]["types"]["1"]["totaltimes"] = 1;
+             s["events"]["robbery"]["types"]["1"]["extrarewards"] = json::array({1});
+         },
+         box(1, 1), 5, {}},
+        {"a box not reached", robbed(4), box(1, 2), 4, {}},
+        {"a box the type lacks", robbed(20), box(1, 4), 1, {}},
+    });
+}
+
 TEST(EventPrizes, AScoreRewardNeedsItsScoreAndGivesItsRowsGift) {
     const auto storm = [](int row) {
         return ask<msg::DceCoastalStormOp>([row](auto& q) {

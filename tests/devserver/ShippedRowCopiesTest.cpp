@@ -801,6 +801,19 @@ const std::vector<Copy>& copies() {
         columnsCopy("the super exchange's goods", "ConsumeExchange.txt", {"id", "type", "propid", "propcount", "money", "timeslimit"},
                     world::kSuperExchange,
                     [](const auto& g) { return std::vector<long long>{g.id, g.type, g.item, g.count, g.price, g.limit}; }),
+        {"the lucky robbery's reward boxes", "LuckyRobberyType.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) { return r.at("index") + " boxes at " + r.at("score") + " give " + r.at("scoreGiftID"); },
+         [] {
+             std::map<int, std::pair<std::vector<int>, std::vector<int>>> types;
+             for (const auto& b : world::kRobberyBoxes) {
+                 types[b.type].first.push_back(b.robberies);
+                 types[b.type].second.push_back(b.gift);
+             }
+             std::vector<std::string> out;
+             for (const auto& [type, boxes] : types)
+                 out.push_back(std::to_string(type) + " boxes at " + listOf(boxes.first) + " give " + listOf(boxes.second));
+             return out;
+         }},
         {"the lucky robbery's exchange shop", "LuckyRobberyExchange.txt", [](const ShippedRow&) { return true; },
          [](const ShippedRow& r) {
              return r.at("index") + " gift " + r.at("itemGiftID") + " key " + r.at("costType") + " x" +
