@@ -479,7 +479,7 @@ void armadaBattle(Exchange& ex) {
 }
 
 const ArmadaRules& armadaRules() {
-    static const ArmadaRules rules{{1, 3, 5}, 20, 0, 3, 1, 1, 2000000, 5000, 100};
+    static const ArmadaRules rules{{1, 3, 5, 6, 7}, 20, 0, 3, 1, 1, 2000000, 5000, 100};
     return rules;
 }
 
