@@ -398,9 +398,9 @@ msg::TeamBattleDataUnit peakDuelOf(const json& kept) {
     return u;
 }
 
-// The battle's three pushes: its start (the ten fighters, the result), the
-// duels before the last, and the last.
-std::vector<msg::DseTeamBattleData> peakBattle(const json& rec) {
+// The battle's three pushes: its start (the ten fighters, the result and the
+// reward times the account has left), the duels before the last, and the last.
+std::vector<msg::DseTeamBattleData> peakBattle(const json& rec, long long rewardTimes) {
     const bool won = rec.value("won", false);
     msg::DseTeamBattleData head;
     head.set_state(1);
@@ -408,7 +408,7 @@ std::vector<msg::DseTeamBattleData> peakBattle(const json& rec) {
     head.set_score(won ? kPeakWinScore : 0);
     head.set_achive(won ? kPeakWinAchive : 0);
     head.set_gold(won ? kPeakWinGold : 0);
-    head.set_rewardtimes(1);
+    head.set_rewardtimes(static_cast<int>(rewardTimes));
     head.set_winteam(won ? kPeakOwnTeam : kPeakRivalTeam);
     for (const auto& m : rec["members"]) {
         auto* t = head.add_tacticlist();
@@ -564,7 +564,7 @@ void addPeakRules(Rules& rules) {
             p["match"] = false;
             if (rec.value("won", false)) pushPlayer(ex);
             double at = 0.2;
-            for (const auto& part : peakBattle(rec)) {
+            for (const auto& part : peakBattle(rec, jsonInt(p.value("reward_times", json(3)), 3))) {
                 ex.later(at, part);
                 at += 0.1;
             }

@@ -248,6 +248,7 @@ const std::map<std::string, Economy>& ledgerEconomies() {
         {"DceCreateGuild", {{"gold"}, {}, "a guild founded for its gold"}},
         {"DceCreateShip", {{"gold", "paper *"}, {"ship *"}, "a ship built of its blueprint for its gold"}},
         {"DceDailyConsume", {{}, {"item *"}, "the day's spend reward: the gift its switch names"}},
+        {"DceGoddessReward", {{}, {"gold", "gems", "item *"}, "a goddess point reward: the drop its table row names"}},
         {"DceDayDayExchange", {{"gems"}, {}, "a daily discount purchase: its discounted price (its goods, experience, are no holding)"}},
         {"DceDayDayDiscountRefresh", {{"gems"}, {}, "the daily discount's refresh, free first, then for gems"}},
         {"DceDrawAllElectric", {{}, {"electricity"}, "every friend's electricity gift drawn"}},

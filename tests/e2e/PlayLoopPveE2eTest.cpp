@@ -128,6 +128,7 @@ TEST(PlayLoopPveE2e, ACruiseSentByTouchCostsWhatItsScreenShows) {
     ASSERT_TRUE(run.tapOn<OceanIslandPanel>("green/btn"));
     ASSERT_TRUE(run.until([] { return OceanCruiseChoosePanel::isOpen(); })) << run.world.status();
     EXPECT_EQ(shownAt<OceanCruiseChoosePanel>("txt_cost"), english("panel_ocean_cruise_cost", {1000LL}));
+    EXPECT_EQ(shownAt<OceanCruiseChoosePanel>("txt_island"), english("Config_oceanCruisePortData_1_1")) << "the island by its name";
     const long long gold = goldOf(run.state());
     ASSERT_TRUE(run.tapOn<OceanCruiseChoosePanel>("btn_start/btn_red"));
     ASSERT_TRUE(run.until([] { return !OceanCruiseChoosePanel::isOpen(); })) << run.world.status();

@@ -10,6 +10,7 @@
 #include "app/shell/core/Alerts.h"
 #include "app/connection/IODefines.h"
 #include "app/kit/DropNames.h"
+#include "app/models/PlayerOptData.h"
 #include "app/requests/SocketSender.h"
 #include "app/tables/ArenaTables.h"
 #include "engine/Button.h"
@@ -129,6 +130,9 @@ void GuardBiwuPanel::drawRow(LayoutNode& row, int i) {
     }
     label(&row, "name_panel/name", tab_ == kRanking ? std::to_string(i) + ". " + name : name);
     label(&row, "name_panel/level", text("banshuduiying_dengji") + ":" + std::to_string(level) + "  " + line);
+    // The points a win adds are the server's to tell, in the fight's result:
+    // the row names none.
+    label(&row, "txt_rongyu", "");
     for (int s = 1; s <= 3; ++s) show(&row, "ship_panel_" + std::to_string(s), false);
     const bool fights = tab_ == kChallenge || tab_ == kRevenge;
     show(&row, "btn_fight", fights);
@@ -186,13 +190,21 @@ void GuardBiwuPanel::refresBomontText() {
     ifOpen([](GuardBiwuPanel& s) { s.drawHeader(); });
 }
 
-std::shared_ptr<GuradBiwuOverPanel> GuradBiwuOverPanel::open(int result, int score, int addScore) {
+std::shared_ptr<GuradBiwuOverPanel> GuradBiwuOverPanel::open(int result, int score, int addScore, BiwuFightSides sides) {
     auto p = build(kLayout, PANELTYPE_LVL_3);
     if (!p) return nullptr;
     auto* root = p->layout.get();
     label(root, "main_panel/over_text", text(result == 0 ? "panel_guard_biwu_over_win" : "panel_guard_biwu_over_lose"));
-    label(root, "main_panel/mine_info_1", text("panel_guard_biwu_score", {biwuLl(score)}));
-    label(root, "main_panel/mine_info_2", "+" + std::to_string(addScore));
+    // The player's side: its name and level, then the score and what the
+    // fight added; the opponent's: its name and level, then its power.
+    const auto& player = PlayerOptData::instance();
+    const std::string ownName = sides.own && !sides.own->name().empty() ? sides.own->name() : player.getName();
+    const int ownLevel = sides.own && sides.own->level() > 0 ? sides.own->level() : player.getLevel();
+    label(root, "main_panel/mine_info_1", text("panel_guard_biwu_over_side", {ownName, biwuLl(ownLevel)}));
+    label(root, "main_panel/mine_info_2", text("panel_guard_biwu_over_score", {biwuLl(score), biwuLl(addScore)}));
+    label(root, "main_panel/emeny_info_1",
+          sides.enemy ? text("panel_guard_biwu_over_side", {sides.enemy->name(), biwuLl(sides.enemy->level())}) : "");
+    label(root, "main_panel/emeny_info_2", sides.enemy ? text("panel_guard_biwu_over_power", {biwuLl(sides.enemy->power())}) : "");
     label(root, "main_panel/btn_2/txt_name", text("panel_guard_biwu_over_ok"));
     onTap(root, "main_panel/btn_2/btn_red", [] { close(); });
     onTap(root, "main_panel/close", [] { close(); });
@@ -252,8 +264,21 @@ std::shared_ptr<GuardBiwuMobaiPanel> GuardBiwuMobaiPanel::open() {
     return p;
 }
 
+void GuardBiwuMobaiPanel::drawChampion() {
+    auto* root = layout.get();
+    const auto* m = biwu().getBiwuMainData();
+    const auto* champion = m && m->champion().list_size() > 0 ? &m->champion().list(0) : nullptr;
+    const bool can = m && m->worship();
+    label(root, "comment_1", text("panel_guard_biwu_mobai_comment_1"));
+    label(root, "comment_2", text(can ? "panel_guard_biwu_mobai_comment_2" : "panel_guard_biwu_mobai_show_text_1"));
+    label(root, "name_2", champion ? champion->name() : text("panel_guard_biwu_none"));
+    label(root, "lv_2", champion ? std::to_string(champion->level()) : "");
+    label(root, "num_2", std::to_string(can ? 1 : 0));
+}
+
 void GuardBiwuMobaiPanel::refreshBtn() {
     ifOpen([](GuardBiwuMobaiPanel& s) {
+        s.drawChampion();
         const auto* m = biwu().getBiwuMainData();
         const bool can = m && m->worship();
         screenpath::enable(s.layout.get(), "1000Bt/btn_red", can);
