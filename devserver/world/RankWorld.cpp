@@ -136,6 +136,8 @@ msg::DseRankList rankingOf(const json& state, const std::string& uid, int type) 
         auto* row = r.mutable_data()->add_list();
         row->set_rank(++place);
         row->set_score(static_cast<int>(std::min<long long>(e.score, 2147483647)));
+        // The armada's rows name the damage in full, past what a score holds.
+        if (type == kRankArmada) row->set_dmg(std::to_string(e.score));
         if (e.other == nullptr) {
             row->set_uid(uid);
             row->set_name(record.name());

@@ -1,5 +1,6 @@
-// The events that name the commander's place beside their points (the
-// limited warship, the limited captains, the Riraru chapters) name his place
+// The modes and events that name the commander's place beside their points
+// (the limited warship, the limited captains, the Riraru chapters, the
+// armada) name his place
 // in their ranking, the one their screen lists under it: the same whatever
 // his points.
 
@@ -42,6 +43,8 @@ TEST(RankingPlaces, AnEventsOwnPlaceIsItsRankingsPlace) {
         {"the Riraru chapters at 500 points, below the best other's 900", 18,
          [](Account& a) { a.state["events"]["riraru"]["score"] = 500; }, riraru},
         {"the Riraru chapters before a fight", 18, nullptr, riraru},
+        {"the armada at 1,520,000 damage, fourth below the others' 2,200,000 and more", 11, nullptr,
+         [](Account& a) { return a.answer<msg::DseArmadaData>(msg::DceArmadaData()).rank(); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -170,7 +170,23 @@ TEST(DailyTaskJumpE2e, TheArmadasTaskOnTheDaysItIsListedCanBeDone) {
     ASSERT_TRUE(test::touchWhenReady(w, [&] { return test::listRowNode(tasks->list().get(), index, "btn_blue/btn_blue"); }));
     ASSERT_TRUE(w.runUntil([] { return ChallengeShipPanel::isOpen() && static_cast<bool>(test::settled()); }, 20)) << w.status();
 
+    // Its ranking lists the commander by the damage the server keeps, fourth
+    // below the world's three others, and the place line reads that place.
     const auto before = run.state();
+    ASSERT_TRUE(test::pressWhenReady(w, [] {
+        auto p = ChallengeShipPanel::panel();
+        return p ? p->layout->findPath("btn_rank/btn_red").get() : nullptr;
+    }));
+    engine::Node* own = nullptr;
+    ASSERT_TRUE(w.runUntil([&] {
+        auto p = ChallengeShipPanel::panel();
+        own = p && test::settled() ? test::namedRowNode(*p->layout, "4. Commander", "txt_desc") : nullptr;
+        return own != nullptr;
+    }, 10)) << w.status();
+    const std::string damage = before["pve"]["armada"].value("totaldmgnum", std::string());
+    EXPECT_EQ(test::textBelow(own->getParent(), "txt_desc"), test::english("panel_challengeship_damage", {damage}));
+    EXPECT_EQ(test::textBelow(ChallengeShipPanel::panel()->layout.get(), "txt_rank"), test::english("panel_challengeship_rank", {4LL}));
+
     ASSERT_TRUE(test::pressWhenReady(w, [] {
         auto p = ChallengeShipPanel::panel();
         return p ? p->layout->findPath("btn_fight/btn_red").get() : nullptr;
