@@ -37,6 +37,7 @@ constexpr int kDrawGoddess = 16, kDrawGhost = 11, kDrawLimited = 13, kDrawGold =
 // A week after the standard world's server opening (1690000000).
 constexpr long long kDrawWeekAfterOpening = 1690000000 + 7 * 86400;
 constexpr int kDrawCaptain = 84, kDrawShip = 83;
+constexpr int kLimitedShipRanking = 6;  // the limited warship's ranking type
 // The goddess's free and paid token items, the gold leader's order item.
 constexpr int kDrawFreeToken = 2101, kDrawPaidToken = 2102, kDrawOrder = 2103;
 // Gem prices.
@@ -509,7 +510,8 @@ msg::DseLimitShipData limitedData(Exchange& ex) {
     auto& area = drawArea(ex, "limitship");
     msg::DseLimitShipData r;
     const long long score = jsonInt(area["score"], 0);
-    r.set_rank(score >= 300 ? 1 : score >= 200 ? 2 : 3);
+    // The commander's place is the limited warship's ranking's.
+    r.set_rank(rankingPlace(ex.state(), kLimitedShipRanking));
     r.set_totalscore(static_cast<int>(score));
     r.set_freetimes(static_cast<int>(jsonInt(area["freetimes"], 1)));
     r.set_lastfreetime(static_cast<int>(jsonInt(area["lastfreetime"], 0)));
