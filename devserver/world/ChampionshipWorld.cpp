@@ -29,6 +29,7 @@
 #include <string>
 
 #include "BattleReport.h"
+#include "GearRows.h"
 #include "StateKit.h"
 #include "WorldParts.h"
 #include "battle.pb.h"
@@ -49,6 +50,13 @@ int zbInt(Exchange& ex, const char* key, int fallback) {
     return s.contains(key) ? static_cast<int>(jsonInt(s[key], fallback)) : fallback;
 }
 
+// The military rank of the i-th (from 1) of a list ordered by strength: a
+// rank of the rank table, the first the highest, Ensign from the fifth on.
+int sampleRankOf(int i) {
+    const int n = static_cast<int>(std::size(kRanks));
+    return kRanks[std::clamp(n - i, 0, n - 1)].id;
+}
+
 void zbPlayers(msg::Group_Region& r, int server, int count) {
     for (int i = 1; i <= count; ++i) {
         auto* p = r.add_player_list();
@@ -56,7 +64,7 @@ void zbPlayers(msg::Group_Region& r, int server, int count) {
         p->set_name(worldCommanderName(server * 4 + i));
         p->set_head(i);
         p->set_power(9000 - i * 500);
-        p->set_militaryrank(i);
+        p->set_militaryrank(sampleRankOf(i));
         p->set_level(40 - i);
     }
 }
@@ -311,6 +319,7 @@ msg::DseTeamOperation peakRecord(Exchange& ex, int op) {
             r->set_uid(std::to_string(40000 + i));
             r->set_name(worldCommanderName(i));
             r->set_score(1000 - i * 100);
+            r->set_militaryrank(sampleRankOf(i));
         }
     return out;
 }
@@ -678,6 +687,7 @@ void addPeakRules(Rules& rules) {
             r->set_level(70 - i);
             r->set_power(90000 - i * 5000);
             r->set_score(1000 - i * 100);
+            r->set_militaryrank(sampleRankOf(i));
         }
         ex.reply(out);
     });

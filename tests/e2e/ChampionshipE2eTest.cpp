@@ -48,6 +48,7 @@
 #include "engine/TouchDispatcher.h"
 #include "EnglishText.h"
 #include "app/battle/screens/BattleOverPanels.h"
+#include "world/GearRows.h"
 #include "world/StateKit.h"
 
 using namespace kh;
@@ -155,6 +156,14 @@ TEST(ChampionshipE2e, TheCrossServerListOpensTheChampionshipAndItsBracket) {
     EXPECT_TRUE(w.engine->touch().isEnabled());
 }
 
+// A military rank by the rank table's name, as a ranking row reads it;
+// "(no rank <id>)" for an id the table does not hold.
+std::string rankName(int id) {
+    for (const auto& r : devserver::world::kRanks)
+        if (r.id == id) return test::english("Config_MilitaryRank_3_" + std::to_string(r.index));
+    return "(no rank " + std::to_string(id) + ")";
+}
+
 // The caption of a label of a list row.
 std::string peakRankText(const std::shared_ptr<List>& list, int row, const std::string& path) {
     auto* l = dynamic_cast<engine::Label*>(screen::rowNode(list, row, path));
@@ -192,6 +201,7 @@ TEST(PeakChallengeE2e, TheHubCardOpensTheResultsAndTheRanking) {
         if (screen::rowNode(rows, i + 1, "player_name") == nullptr) continue;
         ++shownRows;
         const auto& r = ranking.rankdata(i);
+        EXPECT_EQ(peakRankText(rows, i + 1, "player_level"), rankName(r.militaryrank())) << i + 1 << ": the player's military rank";
         auto* power = dynamic_cast<engine::Label*>(test::below(screen::rowNode(rows, i + 1, "ft_number"), "text"));
         const std::vector<std::string> shown = {peakRankText(rows, i + 1, "level_comment"), peakRankText(rows, i + 1, "player_name"),
                                                 peakRankText(rows, i + 1, "region"), peakRankText(rows, i + 1, "jifen"),
@@ -530,6 +540,6 @@ TEST(ChampionshipE2e, TheHallOfFameReadsItsChampionsAndEachOnesMembers) {
                                                 anchored("powerV")};
         EXPECT_EQ(shown, (std::vector<std::string>{p.name, "Level:", std::to_string(p.level), "Power", std::to_string(p.power)}))
             << row;
-        EXPECT_NE(peakRowText(members->rowList(), row, "pos"), "1234") << row << ": the layout's sample";
+        EXPECT_EQ(peakRowText(members->rowList(), row, "pos"), rankName(p.militaryrank)) << row << ": the member's military rank";
     }
 }
