@@ -6,7 +6,7 @@
 // attempt counters and the plot card's name; the colours of the counter
 // lines and descriptions and the versus cards' frames; the versus list's camp-battle
 // card pressed to its war; the close button's word to the home port's PvE
-// dot; the touch lock of a card's tap.
+// dot; the touch lock of a card's tap; the plunder card's compose badge.
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -644,6 +644,37 @@ TEST(HubE2e, TwoTapsOnACardInOneFrameAskOnceAndTheReplyFreesTheTouches) {
         EXPECT_EQ(test::received(run.control, "DceArmadaData").size(), 1u) << c.name;
         EXPECT_EQ(test::toastsSince(mark), c.toasts) << c.name;
         EXPECT_TRUE(w.engine->touch().isEnabled()) << c.name;
+    }
+}
+
+// The plunder card's compose badge, read green over its picture: on while
+// the pieces held make a whole part or medal (this world's three pieces of
+// part 10101, its only piece), on a locked card as on an open one, and off
+// once no set is whole (the part's pieces gone, medal 1 lacking its second).
+TEST(HubE2e, ThePlunderCardSaysWhenItsPiecesMakeAWholePart) {
+    struct Case {
+        const char* what;
+        int level;
+        long long partPieces;
+        std::string badge;
+    };
+    const Case cases[] = {
+        {"open, a whole part", 40, 3, "Ready to compose"},
+        {"locked, a whole part", 18, 3, "Ready to compose"},
+        {"open, nothing whole", 40, 0, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        HubRun run([&c](nlohmann::json& s) { s["plunder"]["parts"]["1010101"] = c.partPieces; });
+        ASSERT_TRUE(run.seeded);
+        ASSERT_TRUE(hubAt(run, c.level, false));
+        EXPECT_EQ(cardNode("plunder", "imageContainer/img_locked") != nullptr, c.level < 19);
+        auto* badge = dynamic_cast<engine::Label*>(cardNode("plunder", "imageContainer/badge"));
+        EXPECT_EQ(badge ? badge->getString() : std::string{}, c.badge);
+        if (badge) {
+            EXPECT_EQ(badge->getColor(), (engine::Color3B{0, 255, 0}));
+        }
+        EXPECT_EQ(cardNode("arena", "imageContainer/badge"), nullptr) << "no other versus card has it";
     }
 }
 
