@@ -492,7 +492,7 @@ void world::addEventBoardRules(Rules& rules) {
                 const json::json_pointer at("/stages/" + std::to_string(q.stage()) + "/boxaccepted");
                 if (reward == nullptr || !s.contains(at) || world::jsonInt(s.at(at)) != 1) return refuse(6);
                 riraruStage(s, q.stage())["boxaccepted"] = 2;
-                *r.mutable_sndworldinfo() = riraruInfo(s);
+                *r.mutable_sndworldinfo() = riraruInfo(ex, s);
                 ex.reply(r);
                 return world::grantDrops(ex, world::giftDrops(reward->gift));
             }
