@@ -277,6 +277,11 @@ public:
     const std::vector<Record>& records() const { return records_; }
     // Each press judged against the account: what it showed and what the account got.
     const std::vector<std::string>& exchanges() const { return exchangeLog_; }
+    // The figures the labels below a node show, by holding, as the walk
+    // reads a row's prizes ("Repair Kit" with its cell's "2": item 1010, 2;
+    // "20 gems, 1000 gold"): what an end-to-end case holds the account's
+    // change to.
+    static judge::Amounts figuresOn(const engine::Node& scope) { return judge::sumOf(plain(figuresBelow(scope, true))); }
     const std::vector<Finding>& findings() const { return findings_; }
     // The classes of the screens (panels, scene and screen objects) seen open.
     const std::set<std::string>& screenClasses() const { return classes_; }
@@ -1675,10 +1680,15 @@ private:
         if (scene == nullptr) return out;
         std::vector<const engine::Label*> labels;
         labelsBelow(*scene, labels);
-        for (const auto* l : labels)
-            for (const auto& f : holdingNames().figures(l->getString()))
+        // A balance reads a name and its figure alone ("Gems: 15570", "Gold 70,110"), no sentence.
+        static const std::regex alone(R"(^[A-Za-z ]+:?\s*[\d,.]+[KM]?$)");
+        for (const auto* l : labels) {
+            const std::string text = judge::trimmed(l->getString());
+            if (!std::regex_match(text, alone)) continue;
+            for (const auto& f : holdingNames().figures(text))
                 if (f.amount && judge::currency(f.key) && *f.amount >= 1000 && *f.amount == judge::amountOf(held, f.key))
                     out.push_back({l, l->getString(), f});
+        }
         return out;
     }
     // What a press is shown before it: its deed, the prizes of its row, its
@@ -1804,14 +1814,14 @@ private:
         exchanged_.insert(screen + " | " + what);
         for (const auto& f : judge::judgeExchange(e))
             find(f.invariant, screen, what, "a press of \"" + e.caption + "\" (" + requested.substr(1) + "): " + f.detail);
-        // A press that starts a fight: its result, when it comes, shows the change since.
-        if (after.scene.rfind("BattleScene", 0) == 0 && before.scene.rfind("BattleScene", 0) != 0) {
-            fightBefore_ = e.before;
-            fightStarted_ = true;
-        }
+        noteFightStart(before, after, was.state);
         // A screen the answer opened that reads changes ("Gold +500") shows the press's own.
-        if (opened && !stack.empty() && stack.back().panel)
-            judgeChanges(after.panels.back(), *stack.back().panel, inBattle(before, after) && fightStarted_ ? fightBefore_ : e.before, e.after);
+        if (opened && !stack.empty() && stack.back().panel) {
+            const bool fight = inBattle(before, after) && fightStarted_;
+            judgeChanges(after.panels.back(), *stack.back().panel, fight ? fightBefore_ : e.before, e.after);
+            // A fight's result is judged once, against the press that started that fight.
+            if (fight) fightStarted_ = false;
+        }
     }
     // The parts of a state that differ (its keys two levels down), for the walk's record.
     static std::string changedParts(const nlohmann::json& a, const nlohmann::json& b) {
@@ -1834,6 +1844,13 @@ private:
         const auto& top = after.panels.back();
         return std::count(after.panels.begin(), after.panels.end(), top) > std::count(before.panels.begin(), before.panels.end(), top);
     }
+    // A press or a dialog's answer that started a fight: its result, when
+    // it comes, shows the account's change since.
+    void noteFightStart(const View& before, const View& after, const nlohmann::json& stateBefore) {
+        if (after.scene.rfind("BattleScene", 0) != 0 || before.scene.rfind("BattleScene", 0) == 0 || stateBefore.is_null()) return;
+        fightBefore_ = holdings(stateBefore);
+        fightStarted_ = true;
+    }
     static bool inBattle(const View& before, const View& after) {
         return before.scene.rfind("BattleScene", 0) == 0 || after.scene.rfind("BattleScene", 0) == 0;
     }
@@ -1852,6 +1869,7 @@ private:
         const auto& now = stateNow();
         if (now.is_null()) return;
         judgeChanges(after.panels.back(), *stack.back().panel, fightBefore_, holdings(now));
+        fightStarted_ = false;
     }
 
     // ---- texts a layout or a world left ----
@@ -2283,12 +2301,14 @@ private:
         const View before = view();
         const std::size_t sentFrom = sent_.size();
         const double at = manualTime_;
+        const nlohmann::json held = stateNow();
         markTouch();
         if (cancel) Alerts::instance().pressCancel();
         else Alerts::instance().pressOk();
         settle(where(), "", sentFrom, at);
         noteOwn(sentFrom, at);
         noteWars("the dialog's answer");
+        noteFightStart(before, view(), held);
         for (const auto& t : newToasts(before, view())) judgeText(t, where(), "a toast after the dialog");
         judgeShownTexts();
     }

@@ -73,6 +73,15 @@ inline Amounts change(const Amounts& before, const Amounts& after) {
         if (!after.contains(k) && v != 0) out[k] = -v;
     return out;
 }
+// The change an end-to-end case holds to what a screen showed (`shown`):
+// every holding's but those that run on by themselves while it waits (oil
+// and electricity regenerate on the client's clock), unless `shown` names them.
+inline Amounts changeAgainst(const Amounts& before, const Amounts& after, const Amounts& shown) {
+    Amounts out = change(before, after);
+    for (const char* running : {"oil", "electricity"})
+        if (!shown.contains(running)) out.erase(running);
+    return out;
+}
 inline std::string amountsText(const Amounts& a) {
     if (a.empty()) return "nothing";
     std::string out;
@@ -273,10 +282,10 @@ enum class Told { Success, Refusal, Neither };
 
 inline Told toldBy(const std::string& toast) {
     static const std::regex refusal(
-        R"(\b(not|no|cannot|can't|could not|couldn't|already|fail|failed|failure|unable|insufficient|need|needs|only|too|full|invalid|expired|closed)\b)",
+        R"(\b(not|no|cannot|can't|could not|couldn't|already|fail|failed|failure|unable|insufficient|need|needs|only|too|full|invalid|expired|closed|ended|all been)\b)",
         std::regex::icase);
     static const std::regex success(
-        R"(\b(claimed|bought|purchased|exchanged|received|obtained|collected|redeemed|taken|granted|recovered|you got|you won|returned)\b)",
+        R"(\b(claimed|bought|purchased|exchanged|received|obtained|collected|redeemed|granted|recovered|you got|you won|returned)\b)",
         std::regex::icase);
     if (std::regex_search(toast, refusal)) return Told::Refusal;
     if (std::regex_search(toast, success)) return Told::Success;

@@ -238,6 +238,7 @@ TEST(ExplorerJudge, LeavesRefusalsListsAndThingsOfNoCountAlone) {
         return judge::judgeExchange(e);
     };
     EXPECT_TRUE(press("Not enough points.", false, judge::Deed::Claim, "Gold 20000").empty());
+    EXPECT_TRUE(press("The envelopes have all been taken.", false, judge::Deed::Claim, "20 gems, 1000 gold").empty());
     EXPECT_TRUE(press(nullptr, false, judge::Deed::Claim, "Gold 20000").empty());
     EXPECT_TRUE(press("You received a free senior build", true).empty());
     EXPECT_TRUE(press("Lock changed.", true, judge::Deed::Other).empty());
