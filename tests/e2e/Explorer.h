@@ -1659,7 +1659,37 @@ private:
             }
             out.push_back(r.figure);
         }
+        if (out.empty()) iconPrice(control, caption, out);
         return out;
+    }
+    // A caption that reads a bare figure ("Worship (100)") beside a
+    // currency's icon in the control's group (the gem, the gold coin): that
+    // figure in that currency is its price.
+    static void iconPrice(const engine::Node& control, const std::vector<const engine::Label*>& caption, std::vector<judge::Figure>& out) {
+        static const std::regex bare(R"(^[^\d]*?\(?(\d{1,3}(?:,\d{3})+|\d+)\)?\s*$)");
+        if (control.getParent() == nullptr) return;
+        std::string currency;
+        std::function<void(const engine::Node&)> icons = [&](const engine::Node& n) {
+            if (!n.isVisible()) return;
+            if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&n); sprite && sprite->getSpriteFrame()) {
+                const std::string& frame = sprite->getSpriteFrame()->name;
+                const bool gem = frame == "gem.png" || (frame.size() > 8 && frame.compare(frame.size() - 8, 8, "/gem.png") == 0);
+                if (gem) currency = "gems";
+                else if (frame.find("gold_icon") != std::string::npos) currency = "gold";
+            }
+            for (const auto& c : n.getChildren()) icons(*c);
+        };
+        icons(*control.getParent());
+        if (currency.empty()) return;
+        for (const auto* l : caption) {
+            std::smatch m;
+            const std::string text = judge::trimmed(l->getString());
+            if (std::regex_match(text, m, bare))
+                if (const auto n = judge::numberText(m[1].str())) {
+                    out.push_back({currency, n, text, {}, {}, false});
+                    return;
+                }
+        }
     }
     static bool visibleUp(const engine::Node& n) {
         for (const engine::Node* a = &n; a != nullptr; a = a->getParent())
@@ -1814,12 +1844,17 @@ private:
         exchanged_.insert(screen + " | " + what);
         for (const auto& f : judge::judgeExchange(e))
             find(f.invariant, screen, what, "a press of \"" + e.caption + "\" (" + requested.substr(1) + "): " + f.detail);
+        // A request made outside a fight breaks the chain from a fight's start
+        // to its result: a result that opens after it is not judged.
+        if (before.scene.rfind("BattleScene", 0) != 0) fightStarted_ = false;
         noteFightStart(before, after, was.state);
-        // A screen the answer opened that reads changes ("Gold +500") shows the press's own.
+        // A screen the answer opened that reads changes ("Gold +500"): a
+        // fight's result against the press that started that fight, once; a
+        // claim's, purchase's, draw's or exchange's against the press.
         if (opened && !stack.empty() && stack.back().panel) {
             const bool fight = inBattle(before, after) && fightStarted_;
-            judgeChanges(after.panels.back(), *stack.back().panel, fight ? fightBefore_ : e.before, e.after);
-            // A fight's result is judged once, against the press that started that fight.
+            if (fight || e.deed != judge::Deed::Other)
+                judgeChanges(after.panels.back(), *stack.back().panel, fight ? fightBefore_ : e.before, e.after);
             if (fight) fightStarted_ = false;
         }
     }
@@ -2308,6 +2343,7 @@ private:
         settle(where(), "", sentFrom, at);
         noteOwn(sentFrom, at);
         noteWars("the dialog's answer");
+        if (!ownRequests(sentFrom, at).empty() && before.scene.rfind("BattleScene", 0) != 0) fightStarted_ = false;
         noteFightStart(before, view(), held);
         for (const auto& t : newToasts(before, view())) judgeText(t, where(), "a toast after the dialog");
         judgeShownTexts();
