@@ -1845,14 +1845,19 @@ private:
         for (const auto& f : judge::judgeExchange(e))
             find(f.invariant, screen, what, "a press of \"" + e.caption + "\" (" + requested.substr(1) + "): " + f.detail);
         // A request made outside a fight breaks the chain from a fight's start
-        // to its result: a result that opens after it is not judged.
+        // to its result: a result that opens after it is not judged (a fight's
+        // result that comes late may open over the next press's screen).
         if (before.scene.rfind("BattleScene", 0) != 0) fightStarted_ = false;
         noteFightStart(before, after, was.state);
+        if (e.deed == judge::Deed::Fight) {
+            fightBefore_ = e.before;
+            fightStarted_ = true;
+        }
         // A screen the answer opened that reads changes ("Gold +500"): a
         // fight's result against the press that started that fight, once; a
         // claim's, purchase's, draw's or exchange's against the press.
         if (opened && !stack.empty() && stack.back().panel) {
-            const bool fight = inBattle(before, after) && fightStarted_;
+            const bool fight = fightStarted_ && (inBattle(before, after) || e.deed == judge::Deed::Fight);
             if (fight || e.deed != judge::Deed::Other)
                 judgeChanges(after.panels.back(), *stack.back().panel, fight ? fightBefore_ : e.before, e.after);
             if (fight) fightStarted_ = false;
@@ -1898,7 +1903,7 @@ private:
     }
     // A result screen that opened over a fight, after the press that started it.
     void judgeFightResult(const View& before, const View& after) {
-        if (!fightStarted_ || !openedScreen(before, after) || !inBattle(before, after)) return;
+        if (!fightStarted_ || !openedScreen(before, after)) return;
         const auto& stack = PanelStack::instance().Panel_Stack;
         if (stack.empty() || !stack.back().panel) return;
         const auto& now = stateNow();

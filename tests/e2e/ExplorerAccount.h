@@ -254,7 +254,7 @@ private:
 };
 
 // What a control's caption says a press does.
-enum class Deed { Claim, Buy, Draw, Exchange, Other };
+enum class Deed { Claim, Buy, Draw, Exchange, Fight, Other };
 
 inline Deed deedOf(const std::string& caption) {
     std::string c = trimmed(caption);
@@ -274,6 +274,8 @@ inline Deed deedOf(const std::string& caption) {
     if (starts({"claim", "take", "open", "receive", "collect", "sign in", "get", "accept"})) return Deed::Claim;
     if (starts({"buy", "purchase", "recover", "worship", "dispatch", "salute"})) return Deed::Buy;
     if (starts({"exchange", "redeem", "convert", "swap"})) return Deed::Exchange;
+    // A fight's result shows what it brought, when it comes.
+    if (starts({"fight", "attack", "challenge", "match", "raid", "battle", "sweep", "spar", "plunder", "rob"})) return Deed::Fight;
     return Deed::Other;
 }
 

@@ -105,6 +105,7 @@ TEST(ExplorerJudge, ReadsTheFiguresOfTheTextsAScreenShows) {
     EXPECT_EQ(judge::deedOf("Free draw"), judge::Deed::Draw);
     EXPECT_EQ(judge::deedOf("Recover (20000 gold)"), judge::Deed::Buy);
     EXPECT_EQ(judge::deedOf("Exchange"), judge::Deed::Exchange);
+    EXPECT_EQ(judge::deedOf("Match"), judge::Deed::Fight) << "a fight's result comes of it";
     EXPECT_EQ(judge::deedOf("Claimed"), judge::Deed::Other) << "a stamp is no caption of a claim";
     EXPECT_EQ(judge::deedOf("Go"), judge::Deed::Other);
     EXPECT_TRUE(judge::condition("Spend 60 gems"));
