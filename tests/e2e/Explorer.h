@@ -76,6 +76,7 @@
 
 #include "../app/client/AppWorld.h"
 #include "DrawnBoxes.h"
+#include "E2eKit.h"
 #include "ExplorerAccount.h"
 #include "ExplorerJudge.h"
 #include "../devserver/Ledger.h"
@@ -1523,13 +1524,7 @@ private:
     }
     // The row of a list that holds a node (a row of a list's strip, its
     // clipped area's child), if any.
-    static const engine::Node* rowOf(const engine::Node& control) {
-        for (const engine::Node* a = &control; a != nullptr && a->getParent() != nullptr; a = a->getParent()) {
-            const engine::Node* p = a->getParent();
-            if (p->getParent() != nullptr && dynamic_cast<const engine::ClippingNode*>(p->getParent()) != nullptr) return a;
-        }
-        return nullptr;
-    }
+    static const engine::Node* rowOf(const engine::Node& control) { return listRowOf(control); }
     // The count of a name label's cell: the count label nearest to it in the
     // smallest group holding both, with no other name between.
     static const engine::Label* countOf(const engine::Label& name, const engine::Node& scope) {
@@ -1620,14 +1615,15 @@ private:
     // row (a list's) or screen whose nearest control that buys, draws or
     // exchanges is this one (its caption's own first).
     std::vector<judge::Figure> priceOf(const engine::Node& control, judge::Deed deed, const judge::Amounts& held) {
-        if (deed == judge::Deed::Claim) return {};
+        // A claim is free; a fight's row shows what it brings, its cost is no figure of the row's.
+        if (deed == judge::Deed::Claim || deed == judge::Deed::Fight) return {};
         const engine::Node* row = rowOf(control);
         const engine::Node* scope = row != nullptr ? row : screenNodeOf(control);
         if (scope == nullptr) return {};
         std::vector<std::pair<const engine::Node*, engine::Vec2>> payers;
         for (const auto& t : engine::Engine::current().touch().targets())
             if (t->isRunning() && inside(*t, *scope) && visibleUp(*t) && tappable(*t))
-                if (const auto d = deedOfControl(*t); d != judge::Deed::Claim && d != judge::Deed::Other)
+                if (const auto d = deedOfControl(*t); d == judge::Deed::Buy || d == judge::Deed::Draw || d == judge::Deed::Exchange)
                     payers.push_back({t.get(), centreOf(*t)});
         const auto caption = captionOf(control);
         std::vector<judge::Figure> out;
@@ -1810,7 +1806,8 @@ private:
         // What the screen the answer opened shows it gave, for a press that claims, buys, draws or exchanges.
         const bool opened = openedScreen(before, after);
         const auto& stack = PanelStack::instance().Panel_Stack;
-        if (opened && e.deed != judge::Deed::Other && !stack.empty() && stack.back().panel) {
+        const bool trades = e.deed != judge::Deed::Other && e.deed != judge::Deed::Fight;
+        if (opened && trades && !stack.empty() && stack.back().panel) {
             const auto read = figuresBelow(*stack.back().panel, false);
             e.resultFigures = plain(read);
             e.resultIsList = std::any_of(read.begin(), read.end(), [](const ReadFigure& r) { return inList(*r.label); });

@@ -274,8 +274,8 @@ inline Deed deedOf(const std::string& caption) {
     if (starts({"claim", "take", "open", "receive", "collect", "sign in", "get", "accept"})) return Deed::Claim;
     if (starts({"buy", "purchase", "recover", "worship", "dispatch", "salute"})) return Deed::Buy;
     if (starts({"exchange", "redeem", "convert", "swap"})) return Deed::Exchange;
-    // A fight's result shows what it brought, when it comes.
-    if (starts({"fight", "attack", "challenge", "match", "raid", "battle", "sweep", "spar", "plunder", "rob"})) return Deed::Fight;
+    // A fight: its result's changes ("Gold +500"), when it comes, are what it brought.
+    if (starts({"fight", "attack", "challenge", "match", "raid", "spar"})) return Deed::Fight;
     return Deed::Other;
 }
 
@@ -409,6 +409,10 @@ inline std::vector<AccountFinding> judgeExchange(const Exchange& shownAs) {
             out.push_back({invariant::kGainDiffers,
                            "the row shows " + figuresText(e.prizes) + shownPrice + "; the account got " + amountsText(moved)});
     }
+    // An exchange whose row names what it trades and that moved nothing of
+    // the account at all, neither what it gives nor what it takes.
+    if (e.deed == Deed::Exchange && moved.empty() && !e.prizes.empty())
+        out.push_back({invariant::kGainDiffers, "the row shows " + figuresText(e.prizes) + "; the account changed in nothing"});
     // What a toast says was given.
     const Amounts toasted = sumOf(e.toastFigures);
     for (const auto& [key, n] : toasted)

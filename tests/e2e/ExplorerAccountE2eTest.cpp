@@ -209,6 +209,9 @@ TEST(ExplorerJudge, HoldsEachPressToWhatItShowedAndFindsItWithTheGrantOrPriceTak
         // A captain recruited whom the account holds: his pieces come instead.
         {"a captain's pieces instead", D::Draw, nullptr, "Gems x720", nullptr, "Commodore Ashby",
          {{"gems", -720}, {"captain piece 2103", 10}}, nullptr, {{"gems", -720}}, inv::kGainDiffers},
+        // The captain exchange's row names its captain: the captain comes, its pieces go.
+        {"an exchange's goods", D::Exchange, "Commodore Ashby", nullptr, nullptr, nullptr,
+         {{"captain 103", 1}, {"captain piece 2103", -30}}, nullptr, {}, inv::kGainDiffers},
         // A worship of two prices, one of gold and one of gems: one is taken.
         {"a choice of prices", D::Buy, nullptr, "100000 gold|200 gems", nullptr, nullptr, {{"gold", -100000}}, nullptr,
          {}, inv::kPriceDiffers},
