@@ -1851,13 +1851,14 @@ private:
             fightStarted_ = true;
         }
         // A screen the answer opened that reads changes ("Gold +500"): a
-        // fight's result against the press that started that fight, once; a
-        // claim's, purchase's, draw's or exchange's against the press.
+        // fight's result against the press that started that fight, once (a
+        // result that opens over another press may be a late fight's).
         if (opened && !stack.empty() && stack.back().panel) {
             const bool fight = fightStarted_ && (inBattle(before, after) || e.deed == judge::Deed::Fight);
-            if (fight || e.deed != judge::Deed::Other)
-                judgeChanges(after.panels.back(), *stack.back().panel, fight ? fightBefore_ : e.before, e.after);
-            if (fight) fightStarted_ = false;
+            if (fight) {
+                judgeChanges(after.panels.back(), *stack.back().panel, fightBefore_, e.after);
+                fightStarted_ = false;
+            }
         }
     }
     // The parts of a state that differ (its keys two levels down), for the walk's record.
