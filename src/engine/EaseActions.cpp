@@ -18,6 +18,7 @@ float elasticOut(float t, float period) {
 }
 float in(float t, float rate) { return std::pow(t, rate); }
 float out(float t, float rate) { return std::pow(t, 1 / rate); }
+float sineIn(float t) { return 1 - std::cos(t * std::numbers::pi_v<float> / 2); }
 float sineOut(float t) { return std::sin(t * std::numbers::pi_v<float> / 2); }
 }  // namespace ease
 
@@ -57,6 +58,11 @@ EaseOut::EaseOut(ActionPtr inner, float rate)
     : EaseAction(std::move(inner), [rate](float t) { return ease::out(t, rate); }), rate_(rate) {}
 std::shared_ptr<EaseOut> EaseOut::create(ActionPtr inner, float rate) {
     return std::shared_ptr<EaseOut>(new EaseOut(std::move(inner), rate));
+}
+
+EaseSineIn::EaseSineIn(ActionPtr inner) : EaseAction(std::move(inner), ease::sineIn) {}
+std::shared_ptr<EaseSineIn> EaseSineIn::create(ActionPtr inner) {
+    return std::shared_ptr<EaseSineIn>(new EaseSineIn(std::move(inner)));
 }
 
 EaseSineOut::EaseSineOut(ActionPtr inner) : EaseAction(std::move(inner), ease::sineOut) {}

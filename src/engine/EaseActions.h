@@ -15,6 +15,7 @@ float backOut(float t);                      // overshoots by about 10 %, then s
 float elasticOut(float t, float period);     // springs around the end value
 float in(float t, float rate);               // t^rate
 float out(float t, float rate);              // t^(1/rate)
+float sineIn(float t);
 float sineOut(float t);
 }  // namespace ease
 
@@ -67,6 +68,15 @@ public:
 private:
     EaseOut(ActionPtr inner, float rate);
     float rate_;
+};
+
+class EaseSineIn : public EaseAction {
+public:
+    static std::shared_ptr<EaseSineIn> create(ActionPtr inner);
+    ActionPtr clone() const override { return create(inner_->clone()); }
+
+private:
+    explicit EaseSineIn(ActionPtr inner);
 };
 
 class EaseSineOut : public EaseAction {

@@ -94,20 +94,39 @@ TEST(EventFestivalE2e, TheDragonBoatEntryOpensTheRaceAndACheerTakesTheBoatFurthe
 namespace {
 
 // The limited captains list only when they began two days after the server's
-// opening day; the commander starts with `items` recruitment items.
-void openLimitCaptains(httplib::Client& control, int items) {
+// opening day; the commander starts with `items` recruitment items (and
+// `gems` gems, when given).
+void openLimitCaptains(httplib::Client& control, int items, long long gems = -1) {
     test::openSwitches(control, {32}, 1700000000);
     auto r = control.Get("/control/state?uid=10001");
     ASSERT_TRUE(r);
     auto state = nlohmann::json::parse(r->body);
-    state["activityEvents"]["captainItems"] = items;
+    // The recruitment's items: 200 gems for one, 1800 for ten.
+    state["switches"]["rows"][0]["para"] = "200|1800";
+    state["bag"]["items"].push_back({{"id", LimitCaptainPanel::kRecruitItem}, {"count", items}});
+    if (gems >= 0) state["player"]["cash"] = gems;
     ASSERT_TRUE(control.Post("/control/state?uid=10001", state.dump(), "application/json"));
 }
 
-// The account's recruitment items and last free recruitment, as the server keeps them.
+// The recruitment items the account's bag holds, as the server keeps them.
+long long recruitItems(httplib::Client& control) {
+    auto r = control.Get("/control/state?uid=10001");
+    if (!r) return -1;
+    const auto state = nlohmann::json::parse(r->body);
+    for (const auto& e : state["bag"]["items"])
+        if (e.value("id", 0) == LimitCaptainPanel::kRecruitItem) return e.value("count", 0LL);
+    return 0;
+}
+
+// The account's last free recruitment, as the server keeps it.
 nlohmann::json recruitmentState(httplib::Client& control) {
     auto r = control.Get("/control/state?uid=10001");
     return r ? nlohmann::json::parse(r->body)["activityEvents"] : nlohmann::json();
+}
+
+// The pieces of captain piece `piece` the account holds on the server.
+long long captainPieces(httplib::Client& control, int piece) {
+    return test::heldStack(test::serverState(control), "/gear/captainPieces/captainpiecelist", piece);
 }
 
 // At the home port, the player at level 60, the bar entry pressed: the recruitment screen once it settled.
@@ -134,12 +153,26 @@ TEST(EventFestivalE2e, TheLimitedCaptainEntryOpensTheRecruitmentAndTenAreRecruit
     ASSERT_TRUE(p);
     EXPECT_EQ(test::received(control, "DceRankList").size(), 1u);
     const int before = LimitCaptainState::instance().totalScore;
+    const long long hale = captainPieces(control, 2101), mora = captainPieces(control, 2102),
+                    ashby = captainPieces(control, 2103);
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return p->actionButton(2); }));
     ASSERT_TRUE(w.runUntil([before] { return LimitCaptainState::instance().totalScore == before + 100; }, 10)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return LimitCaptainGetTenPanel::isOpen(); }, 10)) << w.status();
     auto ten = LimitCaptainGetTenPanel::panel();
     EXPECT_EQ(ten->captains.size(), 10u);
-    EXPECT_EQ(recruitmentState(control)["captainItems"], 0) << "the ten draws used the ten items";
+    // The event's three captains in turn, each held already: the rows read
+    // their pieces, and the account gets those pieces (four, three and three
+    // recruitments of 30, 30 and 40).
+    for (int i = 1; i <= 10; ++i) {
+        SCOPED_TRACE(i);
+        const int k = (i - 1) % 3;
+        EXPECT_EQ(ten->nameText(i), k == 0 ? "Admiral Hale" : k == 1 ? "Captain Mora" : "Commodore Ashby");
+        EXPECT_EQ(ten->outcomeText(i), k == 2 ? "Had already: 40 pieces" : "Had already: 30 pieces");
+    }
+    EXPECT_EQ(captainPieces(control, 2101), hale + 4 * 30);
+    EXPECT_EQ(captainPieces(control, 2102), mora + 3 * 30);
+    EXPECT_EQ(captainPieces(control, 2103), ashby + 3 * 40);
+    EXPECT_EQ(recruitItems(control), 0) << "the ten draws used the ten items";
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return ten->node("btn_ok/btn_red"); }));
     ASSERT_TRUE(w.runUntil([] { return !LimitCaptainGetTenPanel::isOpen(); }, 5)) << w.status();
@@ -169,24 +202,69 @@ TEST(EventFestivalE2e, AfterTheFreeRecruitmentTheSingleRecruitmentShowsItsCaptai
     EXPECT_TRUE(w.runUntil([&] { return p->view().lines.at(1).rfind("Next free recruitment in ", 0) == 0; }, 5))
         << p->view().lines.at(1);
     EXPECT_GT(recruitmentState(control).value("captainFreeAt", 0LL), 0);
-    EXPECT_EQ(recruitmentState(control)["captainItems"], 1) << "a free draw uses no item";
+    EXPECT_EQ(recruitItems(control), 1) << "a free draw uses no item";
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*p, "btn_close"); }));
     ASSERT_TRUE(w.runUntil([] { return !LimitCaptainPanel::isOpen(); }, 5)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
 
-    // Opened again, the state brings the free recruitment's time: the first button recruits one.
+    // Opened again, the state brings the free recruitment's time: the first
+    // button recruits one, the event's second captain (the free recruitment
+    // brought the first), held already: the pieces it shows join the account.
     p = openRecruitment(w, control);
     ASSERT_TRUE(p);
     EXPECT_GT(LimitCaptainPanel::freeIn(), 0);
+    const long long pieces = captainPieces(control, 2102);
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return p->actionButton(1); }));
     ASSERT_TRUE(w.runUntil([] { return LimitCaptainGetPanel::isOpen(); }, 10)) << w.status();
     auto one = LimitCaptainGetPanel::panel();
-    EXPECT_EQ(one->captain, 101);
+    EXPECT_EQ(one->captain, 102);
     EXPECT_TRUE(one->owned);
-    EXPECT_EQ(recruitmentState(control)["captainItems"], 0) << "the draw used its item";
+    EXPECT_TRUE(test::shows(*one->layout, "Captain Mora"));
+    EXPECT_TRUE(test::shows(*one->layout, "Had already: 30 pieces"));
+    EXPECT_EQ(captainPieces(control, 2102), pieces + 30) << "the 30 pieces shown";
+    EXPECT_EQ(recruitItems(control), 0) << "the draw used its item";
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return one->node("btn_ok/btn_red"); }));
     ASSERT_TRUE(w.runUntil([] { return !LimitCaptainGetPanel::isOpen(); }, 5)) << w.status();
     EXPECT_TRUE(LimitCaptainPanel::isOpen()) << "the recruitment stays under its result";
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+}
+
+// The recruitment shows the items the bag holds and what one and ten cost;
+// its two purchase buttons buy one and ten, for the gems the screen named,
+// and the count shown follows the bag.
+TEST(EventFestivalE2e, TheRecruitmentShowsItsItemsAndPricesAndBuysOneOrTen) {
+    test::DevServerProcess server({"--quiet"});
+    httplib::Client control("127.0.0.1", server.port());
+    openLimitCaptains(control, 2, 5000);  // gems for both purchases
+    test::AppWorld w(true);
+    w.settings(test::directConnect(server));
+    w.packageTables();
+    w.boot();
+    auto p = openRecruitment(w, control);
+    ASSERT_TRUE(p);
+    const auto itemsLine = [&] { return p->view().lines.at(2); };
+    EXPECT_EQ(itemsLine(), "Recruitment items: 2 (one for 200 gems, ten for 1800 gems)");
+    const struct {
+        int button;
+        const char* caption;
+        long long bought, price;
+    } buys[] = {{3, "Buy one", 1, 200}, {4, "Buy ten", 10, 1800}};
+    long long held = 2;
+    for (const auto& b : buys) {
+        SCOPED_TRACE(b.caption);
+        auto* caption = test::below(p->actionButton(b.button)->getParent(), "txt_name");
+        ASSERT_NE(caption, nullptr);
+        EXPECT_TRUE(test::shows(*caption, b.caption));
+        const long long gems = test::serverState(control)["player"].value("cash", 0LL);
+        ASSERT_TRUE(test::pressWhenReady(w, [&] { return p->actionButton(b.button); }));
+        held += b.bought;
+        ASSERT_TRUE(w.runUntil([&] { return recruitItems(control) == held && test::settled(); }, 10)) << w.status();
+        EXPECT_EQ(test::serverState(control)["player"].value("cash", 0LL), gems - b.price);
+        EXPECT_TRUE(w.runUntil([&] { return itemsLine().rfind("Recruitment items: " + std::to_string(held) + " ", 0) == 0; }, 5))
+            << itemsLine();
+        EXPECT_TRUE(test::toasted("Bought for " + std::to_string(b.price) + " gems."));
+    }
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*p, "btn_close"); }));
+    ASSERT_TRUE(w.runUntil([] { return !LimitCaptainPanel::isOpen() && test::settled(); }, 10)) << w.status();
 }

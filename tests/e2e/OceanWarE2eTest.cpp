@@ -197,6 +197,52 @@ TEST(OceanWarE2e, TheFleetScreenGathersTortugasGarrisonAtPortRoyal) {
     EXPECT_TRUE(w.engine->touch().isEnabled());
 }
 
+// The map's close takes a finger anywhere on it (the minimap beside it
+// once took its lower edge), and a touch there leaves the map.
+TEST(OceanWarE2e, TheMapsCloseTakesATouchAnywhereOnItAndLeavesTheMap) {
+    OceanRun run;
+    auto& w = run.world;
+    enterRoom(run);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+    auto* ui = AtlanticeBattleUI::current();
+    ASSERT_NE(ui, nullptr);
+    auto* close = ui->root()->findPath("btn_close").get();
+    ASSERT_NE(close, nullptr);
+    const engine::Rect box = close->getCascadeBoundingBox();
+    for (float fy : {0.05f, 0.25f, 0.5f, 0.75f, 0.95f})
+        for (float fx : {0.05f, 0.5f, 0.95f}) {
+            const engine::Vec2 at{box.getMinX() + box.size.width * fx, box.getMinY() + box.size.height * fy};
+            EXPECT_TRUE(test::takesTouchAt(close, at)) << "at " << fx << ", " << fy << " of the close";
+        }
+    test::tapAt({box.getMidX(), box.getMinY() + box.size.height * 0.1f});
+    EXPECT_TRUE(w.runUntil([] { return test::sceneIs("BaseScene"); }, 10)) << w.status();
+}
+
+// A port tapped: its action buttons flip open over it from their mirror
+// image and take no press until they stand open; then they do.
+TEST(OceanWarE2e, APortsButtonsFlipOpenAndTakeNoPressUntilOpen) {
+    OceanRun run;
+    auto& w = run.world;
+    enterRoom(run);
+    if (HasFatalFailure()) return;
+    auto* map = AtlanticeBattleScene::current();
+    ASSERT_NE(map, nullptr);
+    ASSERT_TRUE(test::restsAt(w, [&] { return map->portScreenPoint(1); }));
+    auto* back = map->container->getChildByName("btnwidget")->getChildByName("btn_bg");
+    auto* port = back->getChildByName("btn_3");
+    test::tapAt(map->portScreenPoint(1));
+    ASSERT_EQ(AtlanticeBattleScene::selectedPort(), 1);
+    w.advance(0.02);
+    ASSERT_TRUE(port->isVisible()) << "the own port's port button";
+    EXPECT_LT(back->getScaleX(), 0.0f) << "still mirrored as the flip begins";
+    EXPECT_FALSE(test::takesTouchAt(port, test::centreOf(*port))) << "a press during the flip";
+    ASSERT_TRUE(w.runUntil([&] { return back->getScaleX() == 1.0f && test::takesTouchAt(port, test::centreOf(*port)); }, 2))
+        << "the buttons never stood open: scale " << back->getScaleX();
+    ASSERT_TRUE(run.tap(port));
+    ASSERT_TRUE(w.runUntil([] { return AtlanticePortPanel::isOpen(); }, 5)) << w.status();
+}
+
 TEST(OceanWarE2e, ThePortScreenOpensThePortInformationAndItsSwitch) {
     OceanRun run;
     auto& w = run.world;

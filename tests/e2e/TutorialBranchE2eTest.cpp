@@ -36,7 +36,9 @@
 #include "app/campaign/MainWorldCampaignScene.h"
 #include "app/campaign/screens/MainWorldStageSelectNormalPanel.h"
 #include "app/home/BaseScene.h"
+#include "app/activities/screens/ActivityPanel.h"
 #include "app/fleet/screens/MarinePanel.h"
+#include "app/fleet/screens/RefitGengHuanPanel.h"
 #include "app/home/BaseUI.h"
 #include "app/kit/BasePanel.h"
 #include "app/models/PlayerOptData.h"
@@ -230,14 +232,13 @@ TEST(TutorialBranchE2e, TheLevel10BranchLeadsFromTheResultThroughTheEventsToTheS
     ASSERT_TRUE(run.pointing("lvl10_onStep05"));
     EXPECT_EQ(topName(), "ActivityPanel");
     ASSERT_TRUE(run.touchWindow());
-    // The claim moves on: the shipyard waits for the port, free of the
-    // events screen, which the player closes.
+    // The claim moves on: the events screen gives way, and the shipyard
+    // waits for the port, free of the gift's window.
     ASSERT_TRUE(run.app.runUntil([&] { return run.lastShown() == "lvl10_onStep08"; }, 10)) << run.status();
-    EXPECT_EQ(TutorialSystem::instance().current(), nullptr) << "nothing pointed at over the events screen";
-    // The gift is a chest: the player opens it, then closes the events.
+    ASSERT_TRUE(run.app.runUntil([] { return !ActivityPanel::isOpen(); }, 5)) << "the events screen stays over the port";
+    EXPECT_EQ(TutorialSystem::instance().current(), nullptr) << "nothing pointed at over the gift's window";
+    // The gift is a chest: the player opens it.
     ASSERT_TRUE(test::pressWhenReady(run.app, [] { return topName() == "BagChestOpenPanel" ? topNode("btn_buy/btn_red") : nullptr; }))
-        << run.status() << " on " << topName();
-    ASSERT_TRUE(test::pressWhenReady(run.app, [] { return topName() == "ActivityPanel" ? topNode("btn_close") : nullptr; }))
         << run.status() << " on " << topName();
     ASSERT_TRUE(run.pointing("lvl10_onStep08"));
 }
@@ -387,8 +388,7 @@ TEST(TutorialBranchE2e, TheLevel10BranchOfANewPlayerRunsFromTheShipyardToTheRefi
     ASSERT_TRUE(run.touchWindow());
     ASSERT_TRUE(test::pressWhenReady(run.app, [] { return topName() == "BagChestOpenPanel" ? topNode("btn_buy/btn_red") : nullptr; }))
         << run.status() << " on " << topName();
-    ASSERT_TRUE(test::pressWhenReady(run.app, [] { return topName() == "ActivityPanel" ? topNode("btn_close") : nullptr; }))
-        << run.status() << " on " << topName();
+    EXPECT_TRUE(run.app.runUntil([] { return !ActivityPanel::isOpen(); }, 5)) << "the events screen stays over the port";
 
     // The shipyard: the arrow points at the building, and a touch where it
     // points opens it.
@@ -443,8 +443,15 @@ TEST(TutorialBranchE2e, TheLevel10BranchOfANewPlayerRunsFromTheShipyardToTheRefi
     ASSERT_TRUE(run.touchWindow());
     ASSERT_TRUE(run.app.runUntil([] { return TutorialManager::instance().branch_type == 0; }, 10)) << run.status();
     EXPECT_EQ(run.lastShown(), "lvl10_onStep19");
-    // The world's flagship has no final refit yet: the draw says so.
-    ASSERT_TRUE(run.app.runUntil([&] { return !test::toastsSince(mark).empty(); }, 10));
-    EXPECT_EQ(test::toastsSince(mark), std::vector<std::string>{"The ship has no final refit."});
+    // The branch ends with the draw it taught made: the flagship's new lines
+    // are offered, as the server drew them, and nothing was refused.
+    ASSERT_TRUE(run.app.runUntil([] { return RefitGengHuanPanel::isOpen() && test::settled(); }, 10))
+        << run.status() << " on " << topName();
+    EXPECT_TRUE(test::toastsSince(mark).empty()) << test::toastsSince(mark).front();
+    httplib::Client control("127.0.0.1", run.server.port());
+    const auto ships = test::serverState(control)["fleet"]["ships"]["shiplist"];
+    const auto nagato = std::find_if(ships.begin(), ships.end(), [](const nlohmann::json& s) { return s.value("id", "") == "s-1001"; });
+    ASSERT_NE(nagato, ships.end());
+    EXPECT_EQ((*nagato)["finaldata"].value("randombuffers", nlohmann::json::array()).size(), 2u) << nagato->dump();
     EXPECT_EQ(TutorialSystem::instance().current(), nullptr);
 }

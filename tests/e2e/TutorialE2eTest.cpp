@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include <algorithm>
 #include <functional>
 #include <optional>
@@ -848,7 +850,9 @@ TEST(TutorialE2e, ACommanderAtTheArenaPhaseFightsOnceAndClosesTheArena) {
 // The last round from its stage battle's way back: on the map the chapter's
 // reward box, its award and close, the way home, the shop's senior scouting
 // card and the two closing lines.
-static void lastRoundFromTheMap(TutorialRun& run) {
+// `listsBefore`: the stage lists the server had been asked for before the
+// result's way back was pressed.
+static void lastRoundFromTheMap(TutorialRun& run, std::size_t listsBefore) {
     auto& w = run.world;
     // Back on the map, drawn once for each stage list that comes: the reward box.
     ASSERT_TRUE(w.runUntil([] { return test::sceneIs("MainWorldCampaignScene", "MainWorldCampaignUI"); }, 30)) << w.status();
@@ -862,6 +866,13 @@ static void lastRoundFromTheMap(TutorialRun& run) {
     }, 15)) << "the stage list asked for again is not answered";
     EXPECT_EQ(run.lastShown(), "onStep80_7");
     EXPECT_NE(TutorialSystem::instance().current(), nullptr) << "the reward box is pointed at";
+    // The way back asked for no campaign's stage list, which would open its
+    // stage panel over the map and the reward box the arrow points at.
+    const auto lists = test::received(run.control, "DceStageList");
+    const std::regex normal(R"(type: 1(\D|$))");
+    for (std::size_t i = listsBefore; i < lists.size(); ++i)
+        EXPECT_FALSE(std::regex_search(lists[i], normal)) << "a stage panel asked for: " << lists[i];
+    EXPECT_EQ(BasePanel::getPanelCount(), 0u) << "a screen over the map";
 
     // The box, its claimable award, its close, the way home.
     const auto touchStep = [&](const std::string& step, const std::function<engine::Node*()>& control) {
@@ -916,8 +927,9 @@ TEST(TutorialE2e, AfterTheRefitTheLastRoundLeadsToTheClosingLines) {
     ASSERT_TRUE(run.readLines());
     ASSERT_TRUE(press(MainWorldStageSelectNormalPanel::panel()->layout->findPath("btn_fight/btn").get()));
     ASSERT_TRUE(run.battleToResult());
+    const std::size_t listsBefore = test::received(run.control, "DceStageList").size();
     ASSERT_TRUE(press(BattleOverPanel::panel()->layout->findPath("btn_ok").get()));
-    ASSERT_NO_FATAL_FAILURE(lastRoundFromTheMap(run));
+    ASSERT_NO_FATAL_FAILURE(lastRoundFromTheMap(run, listsBefore));
 }
 
 // The four campaigns, each from the step stored before it (the first one is
@@ -1044,8 +1056,9 @@ TEST(TutorialE2e, AfterTheRefitTheLimitedWarRoadLeadsToTheClosingLines) {
     ASSERT_TRUE(run.readLines());
     ASSERT_TRUE(press(MainWorldStageSelectNormalPanel::panel()->layout->findPath("btn_fight/btn").get()));
     ASSERT_TRUE(run.battleToResult());
+    const std::size_t listsBefore = test::received(run.control, "DceStageList").size();
     ASSERT_TRUE(press(BattleOverPanel::panel()->layout->findPath("btn_ok").get()));
-    ASSERT_NO_FATAL_FAILURE(lastRoundFromTheMap(run));
+    ASSERT_NO_FATAL_FAILURE(lastRoundFromTheMap(run, listsBefore));
 }
 
 // Back on the campaign map after the second campaign's battle, the parts

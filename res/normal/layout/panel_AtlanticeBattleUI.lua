@@ -25,7 +25,7 @@ local layout = {
       { name = "txt_npc_com", type = "label", text = "", size = 16, align = "left", color = 0xE4F3F3FF, shadow = 1, x = 10, y = -160, width = 170, height = 22 },
       { name = "txt_npc", type = "label", text = "+0%", size = 16, align = "left", color = 0x67D6FFFF, shadow = 1, x = 185, y = -160, width = 80, height = 22 },
     } },
-    { name = "topRight", type = "node", x = 260, y = 120, children = {
+    { name = "topRight", type = "node", x = 260, y = 95, children = {
       { name = "map", type = "node", x = 0, y = 0 },
     } },
     { name = "bottomLeft", type = "node", x = -560, y = -300, children = {

@@ -30,7 +30,9 @@ void addActivityPanelAnchors() {
         auto p = ActivityPanel::panel();
         return p ? p->claimButton() : nullptr;
     });
-    ports::addTutorialAction("ActivityPanel.ChangeSuccess", [] { ActivityPanel::redrawOpen(); });
+    // The level gift taken, the window gives way: the tutorial's next step
+    // points at the home port beneath it.
+    ports::addTutorialAction("ActivityPanel.ChangeSuccess", [] { ActivityPanel::close(); });
 }
 
 }  // namespace

@@ -107,7 +107,9 @@ int fightPrice(const std::string& costs, int bought) {
     return prices[std::min(static_cast<std::size_t>(bought), prices.size() - 1)];
 }
 
-RowAction rowAction(int step, bool inPoints, bool defeated, int betRank, bool isBetChoice) {
+RowAction rowAction(int step, bool inPoints, bool defeated, int betRank, bool isBetChoice, bool own) {
+    // The player's own row, among the points phase's players: no fight, no bet.
+    if (own) return RowAction::Own;
     if (step == JFS && !inPoints) {
         if (betRank == 0) return RowAction::Bet;
         return isBetChoice ? RowAction::BetPlaced : RowAction::BetClosed;
@@ -429,7 +431,8 @@ int RushHourSystem::nextFightPrice() const {
 rushhour::RowAction RushHourSystem::rowAction(const msg::RushHourPlayerInfo& player) const {
     const int step = GetRushHourStep();
     const bool inPoints = step == JFS && IsInJFS();
-    return rushhour::rowAction(step, inPoints, player.defeated(), bet_rank, !bet_name.empty() && player.name() == bet_name);
+    return rushhour::rowAction(step, inPoints, player.defeated(), bet_rank, !bet_name.empty() && player.name() == bet_name,
+                               player.uid() == rhUid());
 }
 
 void RushHourSystem::bet(const std::string& playerUid) {

@@ -56,8 +56,8 @@ int fightPrice(const std::string& costs, int bought);
 // What an opponent's row offers: a fight in the ranking and points phases, a
 // bet on a points-phase player (for the players that phase does not list),
 // or nothing to do (a defeated opponent, a bet placed, a step without fights).
-enum class RowAction { Fight, Defeated, Bet, BetPlaced, BetClosed, Closed };
-RowAction rowAction(int step, bool inPoints, bool defeated, int betRank, bool isBetChoice);
+enum class RowAction { Fight, Defeated, Bet, BetPlaced, BetClosed, Closed, Own };
+RowAction rowAction(int step, bool inPoints, bool defeated, int betRank, bool isBetChoice, bool own = false);
 
 }  // namespace rushhour
 

@@ -384,6 +384,7 @@ TEST(RushHourPurchases, AnOpponentsRowOffersAFightOrInThePointsPhaseABet) {
         int betRank;
         bool isChoice;
         RowAction action;
+        bool own = false;
     } cases[] = {
         {R::PWS, false, false, 0, false, RowAction::Fight},   {R::PWS, false, true, 0, false, RowAction::Defeated},
         {R::JFS, true, false, 0, false, RowAction::Fight},    {R::JFS, true, true, 3, false, RowAction::Defeated},
@@ -391,10 +392,13 @@ TEST(RushHourPurchases, AnOpponentsRowOffersAFightOrInThePointsPhaseABet) {
         {R::JFS, false, false, 3, true, RowAction::BetPlaced}, {R::JFS, false, false, 3, false, RowAction::BetClosed},
         {R::MB, false, false, 3, true, RowAction::Closed},    {R::GD, false, false, 0, false, RowAction::Closed},
         {R::YB, true, false, 0, false, RowAction::Closed},
+        // The player's own row among the listed players: neither a fight nor a bet.
+        {R::JFS, true, false, 0, false, RowAction::Own, true}, {R::PWS, false, false, 0, false, RowAction::Own, true},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(rushhour::rowAction(c.step, c.inPoints, c.defeated, c.betRank, c.isChoice), c.action)
-            << "step " << c.step << " listed " << c.inPoints << " defeated " << c.defeated << " bet " << c.betRank;
+        EXPECT_EQ(rushhour::rowAction(c.step, c.inPoints, c.defeated, c.betRank, c.isChoice, c.own), c.action)
+            << "step " << c.step << " listed " << c.inPoints << " defeated " << c.defeated << " bet " << c.betRank
+            << " own " << c.own;
 }
 
 // The button at `path` in the shown row of record `index` (0-based).

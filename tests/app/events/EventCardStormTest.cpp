@@ -231,10 +231,31 @@ TEST(EventCardStorm, ScoreRewardQueries) {
 
 TEST(EventCardStorm, TheRewardScreenClaimsAReachedReward) {
     StormWorld w;
+    w.text("panel_ActivityHAFB_claim", test::english("panel_ActivityHAFB_claim"));
     auto rewards = w.stormRewards("score: 150");
     ASSERT_TRUE(rewards);
     EXPECT_TRUE(rewards->layout->findPath("row_1/btn")->isVisible());
     EXPECT_FALSE(rewards->layout->findPath("row_2/btn")->isVisible()) << "200 points are not reached";
+    // The claim button says what it does; a row not reached shows no caption.
+    auto caption = std::dynamic_pointer_cast<engine::Label>(rewards->layout->findPath("row_1/txt_btn"));
+    ASSERT_TRUE(caption);
+    EXPECT_TRUE(caption->isVisible());
+    EXPECT_EQ(caption->getString(), "Claim");
+    EXPECT_FALSE(rewards->layout->findPath("row_2/txt_btn")->isVisible());
+    // The title, the rows and their buttons stand on the screen's panel.
+    const engine::Rect panel = rewards->layout->findPath("background")->getBoundingBox();
+    for (const char* path : {"txt_title", "txt_own", "row_1/txt", "row_1/btn", "row_1/txt_btn", "row_6/txt", "row_6/btn"}) {
+        auto* n = rewards->layout->findPath(path).get();
+        ASSERT_NE(n, nullptr) << path;
+        // A row's part is placed in its row: its box in the screen's space.
+        const engine::Rect at = n->getParent() == rewards->layout.get()
+                                    ? n->getBoundingBox()
+                                    : n->getParent()->getNodeToParentTransform().applyRect(n->getBoundingBox());
+        EXPECT_TRUE(panel.getMinX() <= at.getMinX() && at.getMaxX() <= panel.getMaxX() && panel.getMinY() <= at.getMinY() &&
+                    at.getMaxY() <= panel.getMaxY())
+            << path << " lies off the panel: y " << at.getMinY() << " to " << at.getMaxY() << ", the panel's " << panel.getMinY()
+            << " to " << panel.getMaxY();
+    }
     w.clearSent();
     ASSERT_TRUE(test::cardTap(rewards->layout->findPath("row_1/btn").get()));
     EXPECT_EQ(w.last<msg::DceCoastalStormOp>().opt(), 1);
@@ -243,11 +264,12 @@ TEST(EventCardStorm, TheRewardScreenClaimsAReachedReward) {
     EXPECT_FALSE(rewards->layout->findPath("row_1/btn")->isVisible()) << "claimed";
 }
 
-// The reward rows read their points in English at one too: a reached row
-// to claim, a claimed one, one not reached.
-TEST(EventCardStorm, TheRewardRowsReadTheirPoints) {
+// The reward rows read their points and what they bring in English, at one
+// too: a reached row to claim, a claimed one, one not reached.
+TEST(EventCardStorm, TheRewardRowsReadTheirPointsAndPrizes) {
     StormWorld w;
-    w.table("coastalStormSocre.txt", "1\t1\t1\n2\t100\t1\n3\t300\t1\n");
+    w.table("coastalStormSocre.txt", "1\t1\t7\n2\t100\t7\n3\t300\t8\n");
+    w.table("giftData.txt", "1\t7\t3\t0\t500\n2\t8\t4\t0\t20\n3\t8\t3\t0\t1000\n");
     w.text("panel_ActivityHAFB_reward_row", test::english("panel_ActivityHAFB_reward_row"));
     w.text("panel_ActivityHAFB_reward_taken", test::english("panel_ActivityHAFB_reward_taken"));
     auto rewards = w.stormRewards("score: 150 gift_list: 1");
@@ -256,9 +278,9 @@ TEST(EventCardStorm, TheRewardRowsReadTheirPoints) {
         auto l = std::dynamic_pointer_cast<engine::Label>(rewards->layout->findPath("row_" + std::to_string(i) + "/txt"));
         return l ? l->getString() : std::string("<none>");
     };
-    EXPECT_EQ(row(1), "Points: 1, claimed");
-    EXPECT_EQ(row(2), "Reach 100 points");
-    EXPECT_EQ(row(3), "Reach 300 points");
+    EXPECT_EQ(row(1), "1 points: Gold x500 (claimed)");
+    EXPECT_EQ(row(2), "100 points: Gold x500");
+    EXPECT_EQ(row(3), "300 points: Gems x20, Gold x1000");
 }
 
 // The day change asks again for the storm's and the thunder's info while

@@ -8,6 +8,7 @@
 #include "app/campaign/screens/DayMissionPanel.h"
 #include "app/campaign/screens/PveScreenKit.h"
 #include "app/campaign/screens/TaskJumps.h"
+#include "app/base/replies/GiftPackages.h"
 
 namespace kh {
 
@@ -49,9 +50,8 @@ std::shared_ptr<ChengJiuPanel> ChengJiuPanel::open(int group) {
             pvescreen::show(&row, "flag", groupClaimable(g->group));
         });
     if (p->tabs_)
-        p->tabs_->setOnTapFunc([weak](ListRow& row, int, float, float) {
+        p->tabs_->setOnTapFunc([weak](ListRow&, int index, float, float) {
             auto self = weak.lock();
-            const int index = row.getIndex();
             if (!self || index < 1 || static_cast<std::size_t>(index) > self->groups.size()) return;
             self->group = self->groups[static_cast<std::size_t>(index - 1)]->group;
             self->redraw();
@@ -72,10 +72,10 @@ std::shared_ptr<ChengJiuPanel> ChengJiuPanel::open(int group) {
             pvescreen::label(&row, "txt_jindu",
                              taken ? pvescreen::text("panel_chengjiu_done")
                                    : std::to_string(entry.progress()) + "/" + std::to_string(target));
-            const auto rewards = pve::giftItems(table->giftid);
-            for (std::size_t i = 0; i < 2; ++i)
-                pvescreen::label(&row, "txt_count_" + std::to_string(i + 1),
-                                 i < rewards.size() ? std::to_string(rewards[i].count) : std::string{});
+            // Every drop of the row's gift, by name and count, after the
+            // reward caption: what the claim brings, however many drops the
+            // gift holds.
+            pvescreen::label(&row, "txt_count_1", giftPackageLine(table->giftid));
             const bool canClaim = ChengJiuSystem::claimable(entry);
             pvescreen::show(&row, "btn_red", canClaim);
             pvescreen::show(&row, "btn_blue", !canClaim && !taken);
@@ -85,9 +85,8 @@ std::shared_ptr<ChengJiuPanel> ChengJiuPanel::open(int group) {
             pvescreen::label(&row, "btn_blue/txt_name", pvescreen::text("panel_day_mission_btn_go"));
         });
     if (p->list_)
-        p->list_->setOnTapFunc([](ListRow& row, int, float, float) {
+        p->list_->setOnTapFunc([](ListRow&, int index, float, float) {
             auto& s = system();
-            const int index = row.getIndex();
             if (index < 1 || static_cast<std::size_t>(index) > s.GetDataTab().size()) return;
             const auto& entry = s.GetDataTab()[static_cast<std::size_t>(index - 1)];
             // A claimable row claims its reward; an open one leads, by the

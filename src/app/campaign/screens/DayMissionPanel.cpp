@@ -62,10 +62,9 @@ std::shared_ptr<DayMissionPanel> DayMissionPanel::open() {
         });
     // A tap on a row claims its reward, or leads to where the task is done.
     if (p->list_)
-        p->list_->setOnTapFunc([weak](ListRow& row, int, float, float) {
+        p->list_->setOnTapFunc([weak](ListRow&, int index, float, float) {
             auto self = weak.lock();
             auto& s = DayMissionSystem::instance();
-            const int index = row.getIndex();
             if (!self || index < 1 || static_cast<std::size_t>(index) > self->rows.size()) return;
             const int taskId = self->rows[static_cast<std::size_t>(index - 1)];
             switch (stateOf(taskId)) {

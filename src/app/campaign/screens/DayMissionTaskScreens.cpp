@@ -90,9 +90,8 @@ std::shared_ptr<Self> ChallengeGroupPanel<Group, Self>::open() {
             pvescreen::label(&row, "txt_done", pvescreen::text("panel_day_mission_claimed"));
         });
     if (p->list_)
-        p->list_->setOnTapFunc([](ListRow& row, int, float, float) {
+        p->list_->setOnTapFunc([](ListRow&, int index, float, float) {
             auto& s = DayMissionTiaoZhanSystem::instance();
-            const int index = row.getIndex();
             if (index < 1 || static_cast<std::size_t>(index) > s.group(Group).size()) return;
             const auto& t = s.group(Group)[static_cast<std::size_t>(index - 1)];
             if (t.completed() && !t.getreward()) s.DceChallengeTaskData(2, false, t.taskid());

@@ -77,8 +77,8 @@ std::shared_ptr<Self> FleetRaidListScreen<Self>::buildList(const std::string& ti
         if (i >= 1 && i <= count()) bind(row, i);
     });
     if (p->list_ && tap)
-        p->list_->setOnTapFunc([count, tap](ListRow& row, int, float, float) {
-            if (row.getIndex() >= 1 && row.getIndex() <= count()) tap(row.getIndex());
+        p->list_->setOnTapFunc([count, tap](ListRow&, int index, float, float) {
+            if (index >= 1 && index <= count()) tap(index);
         });
     return p;
 }

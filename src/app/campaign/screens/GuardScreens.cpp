@@ -182,9 +182,8 @@ std::shared_ptr<GuardOilRewardPanel> GuardOilRewardPanel::open() {
                                                                                             : "panel_oilfiled_reward_locked"));
     });
     if (p->list_)
-        p->list_->setOnTapFunc([count](ListRow& row, int, float, float) {
+        p->list_->setOnTapFunc([count](ListRow&, int index, float, float) {
             auto& g = guard();
-            const int index = row.getIndex();
             if (index < 1 || index > count()) return;
             const auto& r = (*g.GuardOilRewardList)[static_cast<std::size_t>(index - 1)];
             if (r.state == GuardSystem::kClaimable) g.RequestGetReward(r.id);

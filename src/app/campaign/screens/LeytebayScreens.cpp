@@ -125,11 +125,11 @@ std::shared_ptr<LeytebayStagePanel> LeytebayStagePanel::open(int chapterStageId,
                     canFight ? pvescreen::text("Leytebay_txt_fight") : std::string{});
         });
     if (p->list_)
-        p->list_->setOnTapFunc([weak](ListRow& row, int, float, float) {
+        p->list_->setOnTapFunc([weak](ListRow&, int index, float, float) {
             auto self = weak.lock();
             auto& s = planes();
             if (!self) return;
-            const int id = self->chapterStageId * 100 + row.getIndex();
+            const int id = self->chapterStageId * 100 + index;
             if (id <= s.getCanFightMaxMissionId())
                 scenekit::send([id](SocketSender& sender) { sender.enterLeytebayBattle(std::to_string(id)); });
         });

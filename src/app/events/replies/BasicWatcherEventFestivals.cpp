@@ -70,6 +70,8 @@ void registerEventFestivals(BasicWatcher& t) {
                                       {pkg.ishave().begin(), pkg.ishave().end()},
                                       {pkg.captainpiecelist().begin(), pkg.captainpiecelist().end()}, pkg.score());
     });
+    // The recruitment shows the items of the bag's every list.
+    t.on<msg::DsePropList>([](msg::DsePropList& pkg) { LimitCaptainPanel::setBag(pkg); });
     t.on<msg::DseBuyLimitCaptain>([](msg::DseBuyLimitCaptain& pkg) {
         WaitCloser wait(Wait::NoImage);
         switch (pkg.res()) {

@@ -74,10 +74,12 @@ std::shared_ptr<ActivitySZNHGBuyPanel> ActivitySZNHGBuyPanel::open() {
     if (!p) return nullptr;
     cardscreen::label(p->layout.get(), "txt_title", reply::text("panel_ActivitySZNHG_buy"));
     cardscreen::label(p->layout.get(), "txt_own", "");
-    for (int k = 1; k <= 3; ++k)
+    for (int k = 1; k <= 3; ++k) {
+        cardscreen::label(p->layout.get(), sznhgRow(k) + "/txt_btn", reply::text("panel_ActivitySZNHG_buy_one"));
         cardscreen::tap(p->layout.get(), sznhgRow(k) + "/btn", [k] {
             ActivitySZNHGSystem::instance().BuyChallengeByType(k);
         });
+    }
     p->redraw();
     return p;
 }
@@ -135,6 +137,7 @@ void ActivitySZNHGHCPanel::redraw() {
                 text += (text.empty() ? "" : "  ") + std::to_string(item) + ": " +
                         std::to_string(sys.getCountByID(item)) + "/" + std::to_string(num);
         cardscreen::label(layout.get(), sznhgRow(i) + "/txt", text);
+        cardscreen::label(layout.get(), sznhgRow(i) + "/txt_btn", reply::text("panel_ActivitySZNHG_compose"));
         cardscreen::tap(layout.get(), sznhgRow(i) + "/btn", [id = r.id] {
             ActivitySZNHGSystem::instance().ComposeFunc(id);
         });
@@ -222,6 +225,7 @@ std::shared_ptr<ActivitySZNHGSweepResultPanel> ActivitySZNHGSweepResultPanel::op
         const auto at = static_cast<std::size_t>(i - 1);
         cardscreen::show(p->layout.get(), sznhgRow(i), at < p->lines.size());
         cardscreen::show(p->layout.get(), sznhgRow(i) + "/btn", false);
+        cardscreen::show(p->layout.get(), sznhgRow(i) + "/txt_btn", false);
         if (at < p->lines.size()) cardscreen::label(p->layout.get(), sznhgRow(i) + "/txt", p->lines[at]);
     }
     return p;

@@ -38,13 +38,13 @@ struct GuildEventView {
     std::string title;
     std::vector<std::string> lines;
     std::vector<GuildEventRow> rows;
-    std::vector<GuildEventRow> actions;  // the first three go on btn_act1..3
+    std::vector<GuildEventRow> actions;  // the first four go on btn_act1..4
 };
 
 namespace guildscreen {
 inline constexpr const char* kLayout = "guild_event_panel";
 inline constexpr const char* kRow = "guild_event_row";
-inline constexpr int kActions = 3;
+inline constexpr int kActions = 4;
 // The row list of a built screen, bound to the rows of the view it shows.
 std::shared_ptr<List> rowList(LayoutNode* root, std::function<const GuildEventView*()> view);
 // Draws a view on a built screen; without a list, only its title, lines and actions.

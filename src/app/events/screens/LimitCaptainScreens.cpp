@@ -13,10 +13,14 @@ namespace kh {
 namespace {
 
 
-// The gems of one or ten recruitment items: the model's switch parameters 1 and 2.
+// The gems of one or ten recruitment items: the model's switch parameters 1
+// and 2; an entry that sets none takes its twin's (32 and 33 are one
+// recruitment, which the server prices by the one that sets them).
 long long limitCaptainPrice(bool ten) {
     const auto& s = LimitCaptainState::instance();
-    return giftkit::paramInt(giftkit::params(s.model), ten ? 2 : 1);
+    const long long own = giftkit::paramInt(giftkit::params(s.model), ten ? 2 : 1);
+    if (own > 0) return own;
+    return giftkit::paramInt(giftkit::params(s.model == 32 ? 33 : 32), ten ? 2 : 1);
 }
 
 }  // namespace
@@ -27,6 +31,8 @@ void LimitCaptainPanel::openFrom(int model) {
     s.needOpen = true;
     auto* snd = giftkit::sender();
     if (!snd) return;
+    // The bag first: the screen shows the recruitment items it holds.
+    snd->getBagItemData();
     snd->DceCaptainPieceList();
     snd->GetRankList(kRankType);
     snd->getLimitCaptainData();
@@ -46,6 +52,17 @@ bool LimitCaptainPanel::getNeedOpen() {
 
 void LimitCaptainPanel::setNeedOpen(bool flag) {
     LimitCaptainState::instance().needOpen = flag;
+}
+
+void LimitCaptainPanel::setBag(const msg::DsePropList& pkg) {
+    // The bag's list reaches every world of the family, with the event or without it.
+    auto* s = LimitCaptainState::find();
+    if (!s) return;
+    long long held = 0;
+    for (const auto& p : pkg.proplist())
+        if (p.id() == kRecruitItem) held += p.count();
+    s->items = held;
+    updateCount();
 }
 
 long long LimitCaptainPanel::getOneGold() { return limitCaptainPrice(false); }
@@ -78,6 +95,10 @@ GuildEventView LimitCaptainPanel::view() const {
     } else {
         v.lines.push_back(reply::text("panel_limit_captain_free_now"));
     }
+    // The items held, and what one and ten cost where the entry names it.
+    const long long oneGems = getOneGold(), tenGems = getTenGold();
+    v.lines.push_back(oneGems > 0 && tenGems > 0 ? reply::text("panel_limit_captain_items", {s.items, oneGems, tenGems})
+                                         : reply::text("panel_limit_captain_items_held", {s.items}));
     for (std::size_t i = 0; i < s.ranks.size() && i < kRanksShown; ++i)
         v.rows.push_back({std::to_string(s.ranks[i].rank()) + ". " + s.ranks[i].name(),
                           reply::text("panel_ActivityLZDS_points", {static_cast<long long>(s.ranks[i].score())}), "", {}});
@@ -90,8 +111,12 @@ GuildEventView LimitCaptainPanel::view() const {
                   [] {
                       if (auto* snd = giftkit::sender()) snd->buyLimitCaptain(kTen);
                   }},
-                 {"", "", reply::text("panel_limit_captain_buy"), [] {
-                      if (auto* snd = giftkit::sender()) snd->getLimitCaptain(1);
+                 {"", "", reply::text("panel_limit_captain_buy_one"),
+                  [] {
+                      if (auto* snd = giftkit::sender()) snd->getLimitCaptain(kBuyOne);
+                  }},
+                 {"", "", reply::text("panel_limit_captain_buy_ten"), [] {
+                      if (auto* snd = giftkit::sender()) snd->getLimitCaptain(kBuyTen);
                   }}};
     return v;
 }

@@ -14,6 +14,7 @@
 #include "app/base/ScreenRows.h"
 #include "app/events/screens/GuildEventScreens.h"
 #include "arena.pb.h"
+#include "bag.pb.h"
 #include "common.pb.h"
 #include "lottery.pb.h"
 #include "platform/ModuleSet.h"
@@ -27,6 +28,8 @@ public:
     int rank = 0, totalScore = 0;
     long long lastFreeTime = 0;
     std::vector<msg::RankPlayer> ranks;
+    // The recruitment items the bag holds (its last list).
+    long long items = 0;
 };
 
 class LimitCaptainPanel : public GuildEventScreen<LimitCaptainPanel> {
@@ -35,6 +38,10 @@ public:
     static constexpr int kRankType = 9;
     static constexpr long long kFreeEvery = 86400;
     static constexpr std::size_t kRanksShown = 5;
+    // The item a recruitment of one or ten spends, bought one or ten at a time.
+    static constexpr int kRecruitItem = 2104;
+    // Purchase types: 1 one item, 2 ten.
+    static constexpr int kBuyOne = 1, kBuyTen = 2;
     // Draw modes: 1 the free draw, 2 one captain, 3 ten.
     static constexpr int kFree = 1, kOne = 2, kTen = 3;
     // The bar entry (32 or 33): pieces, the ranking, then the state that opens the screen.
@@ -46,8 +53,8 @@ public:
     // The gems of one and of ten recruitment items (the switch's parameters 1 and 2).
     static long long getOneGold();
     static long long getTenGold();
-    // The recruitment items shown: no table names the item a recruitment
-    // spends, so the screen redraws what it shows.
+    // The bag's list: the recruitment items it holds, which the screen shows.
+    static void setBag(const msg::DsePropList& pkg);
     static void updateCount() {
         ifOpen([](LimitCaptainPanel& p) { p.redrawFigures(); });
     }

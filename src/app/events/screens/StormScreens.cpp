@@ -2,7 +2,9 @@
 
 #include "app/base/replies/ReplyConventions.h"
 #include "app/events/CardEventKit.h"
+#include "app/events/RechargeEventKit.h"
 #include "app/events/StormSystems.h"
+#include "app/kit/DropNames.h"
 #include "app/events/screens/CardScreenKit.h"
 #include "engine/Button.h"
 #include "engine/Label.h"
@@ -43,10 +45,15 @@ void stormRewardRows(const LayoutNode* root, const std::vector<StormReward>& row
         if (!has) continue;
         const auto r = rows[at];
         const bool taken = state.claimed(r.id);
+        // The points it wants and what it brings.
         cardscreen::label(root, stormRow(i) + "/txt",
                    reply::text(taken ? "panel_ActivityHAFB_reward_taken" : "panel_ActivityHAFB_reward_row",
-                               {static_cast<long long>(r.score)}));
-        cardscreen::show(root, stormRow(i) + "/btn", !taken && r.score <= state.score());
+                               {static_cast<long long>(r.score), dropsLine(rechargekit::giftDrops(r.giftid).droplist())}));
+        // A reached reward not taken yet: its claim button, with its caption.
+        const bool claimable = !taken && r.score <= state.score();
+        cardscreen::show(root, stormRow(i) + "/btn", claimable);
+        cardscreen::show(root, stormRow(i) + "/txt_btn", claimable);
+        cardscreen::label(root, stormRow(i) + "/txt_btn", reply::text("panel_ActivityHAFB_claim"));
         cardscreen::tap(root, stormRow(i) + "/btn", [claim, id = r.id] { claim(id); });
     }
 }
@@ -58,6 +65,7 @@ void stormRankRows(const LayoutNode* root, const Players& players, int own, int 
     for (int i = 1; i <= StormListView::kRows; ++i) {
         const auto at = static_cast<std::size_t>(i - 1);
         cardscreen::show(root, stormRow(i) + "/btn", false);
+        cardscreen::show(root, stormRow(i) + "/txt_btn", false);
         cardscreen::show(root, stormRow(i), at < players.size());
         if (at < players.size())
             cardscreen::label(root, stormRow(i) + "/txt",

@@ -12,6 +12,10 @@
 #include "app/mapwars/screens/AtlanticeBattleUI.h"
 #include "app/mapwars/screens/OceanPanels.h"
 #include "engine/Button.h"
+#include "engine/CompositeActions.h"
+#include "engine/EaseActions.h"
+#include "engine/InstantActions.h"
+#include "engine/IntervalActions.h"
 #include "engine/Director.h"
 #include "engine/Engine.h"
 #include "engine/Label.h"
@@ -33,6 +37,8 @@ std::vector<int> canFight, canTransport;
 std::vector<OceanAction> selfActions;
 int lastPointPortId = 0;
 bool showButtonsPopIn = false;
+// The action buttons' flip over the selected port, in seconds.
+constexpr float kButtonsFlip = 0.1f;
 
 constexpr Color3B kMapGrey{204, 204, 204};
 constexpr Color3B kMapNumbers{228, 243, 243};
@@ -391,9 +397,24 @@ void AtlanticeBattleScene::refreshButtons() {
     for (int i = 1; i <= 4; ++i) buttons_[static_cast<std::size_t>(i - 1)]->setVisible(on[i]);
     if (showButtonsPopIn) {
         showButtonsPopIn = false;
-        if (auto row = oceanBattleMapDataLib::getDataById(lastPointPortId))
-            if (auto* back = btnwidget_->getChildByName("btn_bg"))
-                back->setPosition({static_cast<float>(row->posX), static_cast<float>(row->posY)});
+        auto row = oceanBattleMapDataLib::getDataById(lastPointPortId);
+        auto* back = btnwidget_->getChildByName("btn_bg");
+        if (row && back) {
+            // The buttons flip open over the port, mirrored first, and take
+            // no press until they stand.
+            back->stopAllActions();
+            back->setPosition({static_cast<float>(row->posX), static_cast<float>(row->posY)});
+            back->setScaleX(-1);
+            std::vector<std::weak_ptr<engine::Node>> buttons(buttons_.begin(), buttons_.end());
+            const auto enable = [buttons](bool on) {
+                for (const auto& weak : buttons)
+                    if (auto* b = dynamic_cast<engine::Button*>(weak.lock().get())) b->setEnabled(on);
+            };
+            back->runAction(engine::Sequence::create(
+                {engine::CallFunc::create([enable] { enable(false); }),
+                 engine::EaseSineIn::create(engine::ScaleTo::create(kButtonsFlip, 1, back->getScaleY())),
+                 engine::CallFunc::create([enable] { enable(true); })}));
+        }
     }
 }
 

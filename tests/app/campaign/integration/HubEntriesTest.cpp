@@ -297,7 +297,8 @@ TEST(HubVersusEntries, TheVersusEntriesCheckTheirGateThenOpenTheirMode) {
     };
     auto arenaUp = [] { return ArenaPanel::isOpen(); };
     const std::vector<Case> cases = {
-        {"arena", [&] { backToArena(); }, 15, 0, {}, arenaUp, false, ""},
+        // The arena over the hub, which its close then leads back to.
+        {"arena", [&] { backToArena(); }, 15, 0, {}, arenaUp, true, ""},
         {"arena below its level", [&] { backToArena(); }, 14, 0, {}, nullptr, false, "ui_main_function_scientific"},
         {"plunder", [&] { backToPlunder(); }, 19, 0, {"DcePartPieceList"}, nullptr, true, ""},
         {"plunder below its level", [&] { backToPlunder(); }, 18, 0, {}, nullptr, false,

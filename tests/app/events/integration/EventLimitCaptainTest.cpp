@@ -32,7 +32,8 @@ TEST(EventLimitCaptain, TheEntryAsksInOrderAndTheStateOpensTheScreenOnce) {
     loadShippedTexts({"panel_ActivityLZDS_points"});
     w.clearSent();
     test::openActivityEntry(33);
-    EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceCaptainPieceList", "DceRankList", "DceLimitCaptainData"}));
+    // The bag comes first: the screen shows the recruitment items it holds.
+    EXPECT_EQ(w.sent(), (std::vector<std::string>{"DcePropList", "DceCaptainPieceList", "DceRankList", "DceLimitCaptainData"}));
     EXPECT_EQ(w.last<msg::DceRankList>().type(), LimitCaptainPanel::kRankType);
     EXPECT_EQ(LimitCaptainState::instance().model, 33);
     w.deliverText<msg::DseRankList>("type: 9 data { list { name: \"A\" rank: 1 score: 1 } }");
