@@ -1615,8 +1615,8 @@ private:
     // row (a list's) or screen whose nearest control that buys, draws or
     // exchanges is this one (its caption's own first).
     std::vector<judge::Figure> priceOf(const engine::Node& control, judge::Deed deed, const judge::Amounts& held) {
-        // A claim is free; a fight's row shows what it brings, its cost is no figure of the row's.
-        if (deed == judge::Deed::Claim || deed == judge::Deed::Fight) return {};
+        // A claim is free; a fight's row shows what it brings, its cost is no figure of the row's; a replay costs nothing.
+        if (deed == judge::Deed::Claim || deed == judge::Deed::Fight || deed == judge::Deed::Replay) return {};
         const engine::Node* row = rowOf(control);
         const engine::Node* scope = row != nullptr ? row : screenNodeOf(control);
         if (scope == nullptr) return {};
@@ -1806,7 +1806,7 @@ private:
         // What the screen the answer opened shows it gave, for a press that claims, buys, draws or exchanges.
         const bool opened = openedScreen(before, after);
         const auto& stack = PanelStack::instance().Panel_Stack;
-        const bool trades = e.deed != judge::Deed::Other && e.deed != judge::Deed::Fight;
+        const bool trades = e.deed != judge::Deed::Other && e.deed != judge::Deed::Fight && e.deed != judge::Deed::Replay;
         if (opened && trades && !stack.empty() && stack.back().panel) {
             const auto read = figuresBelow(*stack.back().panel, false);
             e.resultFigures = plain(read);
@@ -1846,6 +1846,7 @@ private:
         // result that comes late may open over the next press's screen).
         if (before.scene.rfind("BattleScene", 0) != 0) fightStarted_ = false;
         noteFightStart(before, after, was.state);
+        if (e.deed == judge::Deed::Replay) fightStarted_ = false;
         if (e.deed == judge::Deed::Fight) {
             fightBefore_ = e.before;
             fightStarted_ = true;

@@ -254,7 +254,7 @@ private:
 };
 
 // What a control's caption says a press does.
-enum class Deed { Claim, Buy, Draw, Exchange, Fight, Other };
+enum class Deed { Claim, Buy, Draw, Exchange, Fight, Replay, Other };
 
 inline Deed deedOf(const std::string& caption) {
     std::string c = trimmed(caption);
@@ -276,6 +276,9 @@ inline Deed deedOf(const std::string& caption) {
     if (starts({"exchange", "redeem", "convert", "swap"})) return Deed::Exchange;
     // A fight: its result's changes ("Gold +500"), when it comes, are what it brought.
     if (starts({"fight", "attack", "challenge", "match", "raid", "spar"})) return Deed::Fight;
+    // A replay shows a fight kept: its result reads what that fight brought
+    // then, and the account changes in nothing.
+    if (starts({"replay", "watch"})) return Deed::Replay;
     return Deed::Other;
 }
 
@@ -447,7 +450,10 @@ inline std::vector<AccountFinding> judgeExchange(const Exchange& shownAs) {
         for (const auto& [key, n] : asked) {
             const long long given = std::max({amountOf(promised, key), amountOf(toasted, key), amountOf(resulted, key)});
             const long long taken = given - amountOf(moved, key);
-            if (e.deed == Deed::Draw && !toldGiven ? taken > n : taken != n) return false;
+            // A result that tells less than was given of the currency paid
+            // (fifty draws' result listing ten) hides what came back of it.
+            const bool givenUntold = (e.deed == Deed::Draw && !toldGiven) || (resultDiffers && resulted.contains(key));
+            if (givenUntold ? taken > n : taken != n) return false;
         }
         return true;
     };

@@ -106,6 +106,7 @@ TEST(ExplorerJudge, ReadsTheFiguresOfTheTextsAScreenShows) {
     EXPECT_EQ(judge::deedOf("Recover (20000 gold)"), judge::Deed::Buy);
     EXPECT_EQ(judge::deedOf("Exchange"), judge::Deed::Exchange);
     EXPECT_EQ(judge::deedOf("Match"), judge::Deed::Fight) << "a fight's result comes of it";
+    EXPECT_EQ(judge::deedOf("Replay"), judge::Deed::Replay) << "a kept fight's result shows what it brought then";
     EXPECT_EQ(judge::deedOf("Claimed"), judge::Deed::Other) << "a stamp is no caption of a claim";
     EXPECT_EQ(judge::deedOf("Go"), judge::Deed::Other);
     EXPECT_TRUE(judge::condition("Spend 60 gems"));
@@ -226,6 +227,14 @@ TEST(ExplorerJudge, HoldsEachPressToWhatItShowedAndFindsItWithTheGrantOrPriceTak
         ASSERT_FALSE(bad.empty()) << p.what << " with the grant or price taken out";
         EXPECT_EQ(bad.front().invariant, p.revertedFinding) << p.what << ": " << bad.front().detail;
     }
+    // Fifty explorations for 900 gems whose result lists ten: the result
+    // tells less than was given, and the gems the fifty gave back cannot be
+    // told from it; only more taken than the price shown tells against it.
+    const Press fifty = {"a result of ten for fifty", D::Draw, nullptr, "for 900 gems", nullptr,
+                         "Gold 5000|Gems x50|Gold 5000|Gems x50", {}, nullptr, {}, nullptr};
+    EXPECT_EQ(invariants(judged(fifty, {{"gems", -400}, {"gold", 50000}})), inv::kGainDiffers);
+    EXPECT_EQ(invariants(judged(fifty, {{"gems", -1000}, {"gold", 50000}})),
+              std::string(inv::kGainDiffers) + ", " + inv::kPriceDiffers);
 }
 
 // What the judge leaves alone: a refusal told with nothing changed, a press
