@@ -1113,3 +1113,24 @@ TEST(TutorialE2e, TheRewardListOfTheMapPassesNoStepOfThePartsBlockOver) {
     ASSERT_TRUE(press(ports::findTutorialAnchor("MainWorldCampaignUI.getGuidestepClose")));
     ASSERT_TRUE(run.fitsThePart());
 }
+
+// The home port's buttons that a phase begins at: its arrow, over one whole
+// bounce, lies on no other button of the port (one lying on its neighbour
+// reads as pointing at that one, which does nothing while the step waits).
+TEST(TutorialE2e, TheArrowOverAHomePortButtonLiesOnNoOtherButton) {
+    struct Case {
+        int stored;
+        const char* step;
+        const char* corner;
+        const char* button;
+    };
+    for (const Case& c : {Case{23, "onStep24", "bottomRight", "btn_marine/btn_marine"},
+                          Case{27, "onStep28", "bottomRight", "btn_campaign/btn_campaign"}}) {
+        SCOPED_TRACE(c.step);
+        TutorialRun run(c.stored);
+        ASSERT_TRUE(run.pointingAtHome(c.step));
+        auto* home = BaseUIState::instance().screen;
+        ASSERT_NE(home, nullptr);
+        EXPECT_TRUE(test::arrowMeansOnly(run.world, home->find(c.corner, c.button)));
+    }
+}
