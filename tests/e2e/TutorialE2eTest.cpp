@@ -115,6 +115,11 @@ struct TutorialRun {
             return open;
         };
         ASSERT_TRUE(world.runUntil([] { return !SceneSystem::instance().checkSceneIsLock(); }, 15)) << world.status();
+        // The map back from a battle asks for its stages again, and their list
+        // reopens the stage panel over it: on a busy machine that answer comes
+        // well after the map is up, so the panel is looked for once it is in.
+        ASSERT_TRUE(world.runUntil([] { return !MainWorldSystem::instance().IsOpenNormalStagePanel.isSet() && test::settled(); }, 30))
+            << "the map's stage list never came: " << world.status();
         // The stage panel, when it stays open over the map, leads home by its own way home.
         if (MainWorldStageSelectNormalPanel::isOpen()) {
             auto stages = MainWorldStageSelectNormalPanel::panel();
