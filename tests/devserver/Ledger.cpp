@@ -264,7 +264,6 @@ const std::map<std::string, Economy>& ledgerEconomies() {
         {"DceGetCenterGold", {{}, {"gold"}, "the supply centre's gold"}},
         {"DceGetMailProp", {{}, {"item *", "gold", "gems"}, "a mail's attachments, which the mail lists"}},
         {"DceGetMedal", {{"gold"}, {}, "a medal level: its gold (the stars are not a holding)"}},
-        {"DceGetTaskReward", {{}, {"gold", "item *"}, "a daily task's gift, which its table names"}},
         {"DceGoldLeaderBuyOrder", {{"gems"}, {"item *"}, "gold-leader orders bought"}},
         {"DceGoldLeaderExplore", {{"item *"}, {}, "the orders an exploration uses"}},
         {"DceGoldLeaderGetOrder", {{}, {"item *"}, "the free order"}},

@@ -14,6 +14,7 @@
 #include "bag.pb.h"
 #include "festival.pb.h"
 #include "fleet.pb.h"
+#include "login.pb.h"
 #include "lottery.pb.h"
 #include "social.pb.h"
 #include "world/StateKit.h"
@@ -247,6 +248,52 @@ const std::map<std::string, LedgerRow>& ledgerRowsBuilt() {
                  }
                  default: return Holdings{};
              }
+         }},
+        {"DceGetTaskReward",
+         // A daily task's gift (type 0), a score box's (1), or everything the
+         // screen lists as claimable before the claim (2): the finished tasks
+         // and the boxes the day's score has reached.
+         [](const Message& m, const json& before, const Replies&) -> std::optional<Holdings> {
+             const auto& q = static_cast<const msg::DceGetTaskReward&>(m);
+             if (q.type() == 0) return ledgerRowGift("everydayTaskReward.txt", "id", q.index(), "giftid");
+             if (q.type() == 1) return ledgerRowGift("everydayTaskScoreGift.txt", "id", q.index(), "reward");
+             Holdings out;
+             const auto add = [&out](const Holdings& h) {
+                 for (const auto& [k, n] : h) out[k] += n;
+             };
+             const auto& daily = before["tasks"]["daily"];
+             for (std::size_t i = 0; i < daily.value("tasks", json::array()).size(); ++i) {
+                 const auto& t = daily["tasks"][i];
+                 if (t.value("finishedtimes", 0) >= t.value("maxtimes", 0) && !t.value("hasgetreward", false))
+                     add(ledgerRowGift("everydayTaskReward.txt", "id", static_cast<long long>(i) + 1, "giftid"));
+             }
+             const auto taken = daily.value("hasgetscoregiftlist", json::array());
+             for (const auto& r : ledgerTable("everydayTaskScoreGift.txt")) {
+                 const auto tier = static_cast<std::size_t>(ledgerCell(r, "id"));
+                 if (tier >= 1 && tier <= taken.size() && !taken[tier - 1].get<bool>() &&
+                     daily.value("totalscore", 0LL) >= ledgerCell(r, "taskpoint"))
+                     add(ledgerGift(ledgerCell(r, "reward")));
+             }
+             return out;
+         }},
+        {"DceChallengeTaskData",
+         // A challenge task's claim (opcode 2) gives its row's gift, a star
+         // reward (3) the gift of its group's row wanting those stars.
+         [](const Message& m, const json& before, const Replies&) -> std::optional<Holdings> {
+             const auto& q = static_cast<const msg::DceChallengeTaskData&>(m);
+             Holdings out;
+             if (q.opcode() == 2) {
+                 for (const auto& t : before["tasks"]["challenge"].value("datas", json::array()))
+                     if ((q.all() || t.value("taskid", 0) == q.taskid()) && t.value("completed", false) &&
+                         !t.value("getreward", false))
+                         for (const auto& [k, n] : ledgerRowGift("ChallengeTaskMaster.txt", "id", t.value("taskid", 0), "reward"))
+                             out[k] += n;
+             } else if (q.opcode() == 3) {
+                 for (const auto& r : ledgerTable("ChallengeTaskStarReward.txt"))
+                     if (ledgerCell(r, "Module") == q.taskclass() && ledgerCell(r, "ReqStar") == q.nstar())
+                         return ledgerGift(ledgerCell(r, "Reward"));
+             }
+             return out;
          }},
         {"DceRechargeBackGift",
          [](const Message& m, const json&, const Replies&) -> std::optional<Holdings> {

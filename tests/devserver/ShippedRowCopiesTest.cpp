@@ -687,6 +687,12 @@ const std::vector<Copy>& copies() {
                  out.push_back(std::to_string(t.task) + " gift " + std::to_string(t.gift));
              return out;
          }},
+        columnsCopy("the daily score tiers' gifts", "everydayTaskScoreGift.txt", {"id", "reward"}, world::kDailyScoreGifts,
+                    [](const auto& r) { return std::vector<long long>{r.tier, r.gift}; }),
+        columnsCopy("the challenge tasks' gifts", "ChallengeTaskMaster.txt", {"id", "reward"}, world::kChallengeTaskGifts,
+                    [](const auto& r) { return std::vector<long long>{r.task, r.gift}; }),
+        columnsCopy("the challenge tasks' star rewards", "ChallengeTaskStarReward.txt", {"id", "Module", "ReqStar", "Reward"},
+                    world::kChallengeStarRewards, [](const auto& r) { return std::vector<long long>{r.id, r.group, r.stars, r.gift}; }),
         {"the login gift's days", "LoginBigGiftId.txt", [](const ShippedRow&) { return true; },
          [](const ShippedRow& r) { return r.at("index") + " gift " + r.at("giftId"); },
          [] {
