@@ -7,16 +7,19 @@
 
 #include <map>
 #include <optional>
+#include <sstream>
 #include <string>
 
 #include "Ledger.h"
 #include "ShippedTable.h"
 #include "bag.pb.h"
+#include "equipment.pb.h"
 #include "festival.pb.h"
 #include "fleet.pb.h"
 #include "login.pb.h"
 #include "lottery.pb.h"
 #include "social.pb.h"
+#include "world.pb.h"
 #include "world/StateKit.h"
 
 namespace kh::test {
@@ -293,6 +296,49 @@ const std::map<std::string, LedgerRow>& ledgerRowsBuilt() {
                      if (ledgerCell(r, "Module") == q.taskclass() && ledgerCell(r, "ReqStar") == q.nstar())
                          return ledgerGift(ledgerCell(r, "Reward"));
              }
+             return out;
+         }},
+        {"DceStageTowerPurchaseAndResurr",
+         // Treasure boxes (1, 6) of the stage the purchase names, else of the
+         // first odd stage with boxes left: each the gems its box row gives
+         // that opening at that stage, and the gold the answer shows. The
+         // buffs and the revival are the ledger's economy.
+         [](const Message& m, const json& before, const Replies& replies) -> std::optional<Holdings> {
+             const auto& q = static_cast<const msg::DceStageTowerPurchaseAndResurr&>(m);
+             if (q.type() != 1 && q.type() != 6) return std::nullopt;
+             const auto stages = before["pve"]["tower"]["data"].value("stagelist", json::array());
+             int stage = q.stagenum();
+             for (std::size_t i = 0; stage == 0 && i < stages.size(); i += 2)
+                 if (stages[i].value("boxtimes", 0) > stages[i].value("openboxtimes", 0)) stage = static_cast<int>(i) + 1;
+             if (stage < 1 || static_cast<std::size_t>(stage) > stages.size()) return Holdings{};
+             Holdings out = shown(replies);
+             const int opened = stages[static_cast<std::size_t>(stage - 1)].value("openboxtimes", 0);
+             static const auto boxes = shippedTextRows("stageTowerBox.txt");
+             for (int b = 1; b <= std::max(1, q.boxnum()); ++b)
+                 for (const auto& row : boxes) {
+                     if (std::atoi(row.at("time").c_str()) != opened + b) continue;
+                     // The row's prices, "|20|20|...", one a stage.
+                     std::stringstream cut(row.at("priceStage"));
+                     int at = 0;
+                     for (std::string cell; std::getline(cut, cell, '|');)
+                         if (!cell.empty() && ++at == stage) out["gems"] -= std::atoll(cell.c_str());
+                 }
+             return out;
+         }},
+        {"DceSeikoShopHandle",
+         // A purchase (2) of the offer at `pos`: its row's goods for its
+         // row's price, in precision points (18) or gems (4). A refresh is
+         // the ledger's economy.
+         [](const Message& m, const json&, const Replies& replies) -> std::optional<Holdings> {
+             const auto& q = static_cast<const msg::DceSeikoShopHandle&>(m);
+             if (q.type() != 2) return std::nullopt;
+             const auto* shop = ledgerReply<msg::DseSeikoShopData>(replies);
+             if (shop == nullptr || q.pos() < 1 || q.pos() > shop->shoplist_size()) return Holdings{};
+             const auto row = ledgerRowWhere("stageTowerShopData.txt", "id", shop->shoplist(q.pos() - 1).id());
+             if (!row) return Holdings{};
+             Holdings out{{ledgerDropKey(static_cast<int>(ledgerCell(*row, "type")), static_cast<int>(ledgerCell(*row, "item"))),
+                           ledgerCell(*row, "count")}};
+             out[ledgerDropKey(static_cast<int>(ledgerCell(*row, "costType")), 0)] -= ledgerCell(*row, "costValue");
              return out;
          }},
         {"DceRechargeBackGift",

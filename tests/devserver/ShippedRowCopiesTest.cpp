@@ -687,6 +687,9 @@ const std::vector<Copy>& copies() {
                  out.push_back(std::to_string(t.task) + " gift " + std::to_string(t.gift));
              return out;
          }},
+        columnsCopy("the stage tower's shop goods", "stageTowerShopData.txt",
+                    {"id", "type", "item", "count", "costType", "costValue", "isSpecial"}, world::kTowerShopRows,
+                    [](const auto& r) { return std::vector<long long>{r.id, r.type, r.item, r.count, r.costType, r.cost, r.special}; }),
         columnsCopy("the daily score tiers' gifts", "everydayTaskScoreGift.txt", {"id", "reward"}, world::kDailyScoreGifts,
                     [](const auto& r) { return std::vector<long long>{r.tier, r.gift}; }),
         columnsCopy("the challenge tasks' gifts", "ChallengeTaskMaster.txt", {"id", "reward"}, world::kChallengeTaskGifts,
@@ -931,6 +934,13 @@ const std::vector<Copy>& copies() {
              for (const auto& a : world::kCruiseAchievements)
                  out.push_back(std::to_string(a.id) + " after " + std::to_string(a.hours) + " hours gives " +
                                std::to_string(a.gift));
+             return out;
+         }},
+        {"the stage tower's box prices", "stageTowerBox.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) { return r.at("time") + " at " + numbersOf(r.at("priceStage")); },
+         [] {
+             std::vector<std::string> out;
+             for (const auto& b : world::kTowerBoxPrices) out.push_back(std::to_string(b.time) + " at " + listOf(b.byStage));
              return out;
          }},
         {"the stage tower's buff prices", "stageTowerBuff.txt", [](const ShippedRow&) { return true; },
