@@ -3,7 +3,9 @@
 // (arenaExchangeData.txt): the item and its count, the honour a time costs,
 // the worst arena rank and lowest level allowed, and the times a row can be
 // taken; and the weekly tournament's worship tiers (biwuWorship.txt): the
-// gems a worship costs and the gift package it brings.
+// gems a worship costs and the gift package it brings; the resource
+// contest's attempts (robResourceCost.txt): the gems of each purchase of the
+// day, the first first.
 // ShippedRowCopiesTest reads the shipped files beside them.
 
 namespace kh::devserver::world {
@@ -18,5 +20,10 @@ struct WorshipTier {
     int id, gems, gift;
 };
 inline constexpr WorshipTier kBiwuWorshipTiers[] = {{1, 100, 5311}, {2, 1000, 5312}};
+
+struct ResourceBuyRow {
+    int time, gems;
+};
+inline constexpr ResourceBuyRow kResourceBuyCosts[] = {{1, 20}, {2, 40}, {3, 60}, {4, 100}, {5, 150}, {6, 200}};
 
 }  // namespace kh::devserver::world

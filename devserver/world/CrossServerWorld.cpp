@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "ArenaExchangeRows.h"
 #include "BattleReport.h"
 #include "StateKit.h"
 #include "WorldParts.h"
@@ -437,7 +438,7 @@ json& csResource(world::Exchange& ex) {
     auto& s = ex.state()["crossServer"]["resource"];
     if (!s.is_object())
         s = {{"num", 100},        {"rank", 50},     {"challenges", 5}, {"reports", json::array()},
-             {"buys", 0},         {"buyCosts", json::array({1, 1, 1})}, {"refreshCost", 5}, {"opponents", 0}};
+             {"buys", 0},         {"refreshCost", 5}, {"opponents", 0}};
     return s;
 }
 
@@ -755,12 +756,13 @@ void world::addCrossServerRules(Rules& rules) {
         auto& r = csResource(ex);
         msg::DseResourceBuy out;
         const long long buys = world::jsonInt(r.value("buys", json(0)), 0);
-        const json& costs = r["buyCosts"];
-        if (!costs.is_array() || buys >= static_cast<long long>(costs.size())) {
+        const auto* row = std::find_if(std::begin(world::kResourceBuyCosts), std::end(world::kResourceBuyCosts),
+                                       [buys](const world::ResourceBuyRow& c) { return c.time == buys + 1; });
+        if (row == std::end(world::kResourceBuyCosts)) {
             out.set_res(2);
             return ex.reply(out);
         }
-        const long long cost = world::jsonInt(costs[static_cast<std::size_t>(buys)], 0);
+        const long long cost = row->gems;
         out.set_cost(static_cast<int>(cost));
         out.set_res(world::playerFigure(ex.state(), "cash") >= cost ? 0 : 1);
         if (out.res() == 0) {

@@ -90,6 +90,14 @@ constexpr bool seikoFitsShip(int seikoTemplate, int shipTemplate) {
            (piece->equipfor & (1 << (ship->type - 1))) != 0;
 }
 
+// What a captain drawn again turns into ("captainData.txt": the captain, its
+// piece and how many of it, `pieceId` and `turnPiece`; piece 0 for none).
+struct TurnPieceRow {
+    int captain, piece, count;
+};
+inline constexpr TurnPieceRow kCaptainTurnPieces[] = {{101, 2101, 30}, {102, 2102, 30}, {103, 2103, 40}, {104, 2104, 40},
+                                                      {105, 2105, 50}, {106, 2106, 20}, {107, 0, 20}};
+
 // The stage tower's shop goods ("stageTowerShopData.txt": the row, what it
 // gives (drop kind, item, count), the price's kind (18 precision points, 4
 // gems) and amount, and whether the shop marks it special).

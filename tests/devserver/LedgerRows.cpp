@@ -20,6 +20,7 @@
 #include "lottery.pb.h"
 #include "social.pb.h"
 #include "world.pb.h"
+#include "world/Rules.h"
 #include "world/StateKit.h"
 
 namespace kh::test {
@@ -340,6 +341,13 @@ const std::map<std::string, LedgerRow>& ledgerRowsBuilt() {
                            ledgerCell(*row, "count")}};
              out[ledgerDropKey(static_cast<int>(ledgerCell(*row, "costType")), 0)] -= ledgerCell(*row, "costValue");
              return out;
+         }},
+        {"DceResourceBuy",
+         // The resource contest's attempt: the gems of the day's purchase's row.
+         [](const Message&, const json& before, const Replies&) -> std::optional<Holdings> {
+             const long long bought = devserver::world::stateInt(before, "/crossServer/resource/buys", 0);
+             const auto row = ledgerRowWhere("robResourceCost.txt", "time", bought + 1);
+             return row ? Holdings{{"gems", -ledgerCell(*row, "cost")}} : Holdings{};
          }},
         {"DceRechargeBackGift",
          [](const Message& m, const json&, const Replies&) -> std::optional<Holdings> {

@@ -687,6 +687,10 @@ const std::vector<Copy>& copies() {
                  out.push_back(std::to_string(t.task) + " gift " + std::to_string(t.gift));
              return out;
          }},
+        columnsCopy("the resource contest's attempts", "robResourceCost.txt", {"time", "cost"}, world::kResourceBuyCosts,
+                    [](const auto& r) { return std::vector<long long>{r.time, r.gems}; }),
+        columnsCopy("the captains drawn again", "captainData.txt", {"id", "pieceId", "turnPiece"}, world::kCaptainTurnPieces,
+                    [](const auto& r) { return std::vector<long long>{r.captain, r.piece, r.count}; }),
         columnsCopy("the stage tower's shop goods", "stageTowerShopData.txt",
                     {"id", "type", "item", "count", "costType", "costValue", "isSpecial"}, world::kTowerShopRows,
                     [](const auto& r) { return std::vector<long long>{r.id, r.type, r.item, r.count, r.costType, r.cost, r.special}; }),

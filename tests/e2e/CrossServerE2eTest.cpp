@@ -224,13 +224,19 @@ TEST(CrossServerE2e, TheResourceContestBuysAnAttemptAndRefreshesItsOpponentsOnTh
 
     const auto cashOf = [&] { return test::serverState(run.control)["player"].value("cash", 0LL); };
     const long long cash = cashOf();
+    // The attempt's button reads its price: the gems the purchase takes.
+    auto* price = dynamic_cast<engine::Label*>(test::at(*info, "btn_buy/txt_name"));
+    ASSERT_NE(price, nullptr);
+    const std::string shown = price->getString();
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*info, "btn_buy/btn_red"); }));
     ASSERT_TRUE(w.runUntil([] { return test::toasted("Bought."); }, 10)) << w.status();
     ASSERT_TRUE(w.runUntil([&] { return test::shows(*info->layout, "Attempts bought 1"); }, 10)) << "the page after the purchase";
     auto resource = test::serverState(run.control)["crossServer"]["resource"];
     EXPECT_EQ(resource.value("buys", 0), 1);
     EXPECT_EQ(resource.value("challenges", 0), 6);
-    EXPECT_EQ(cashOf(), cash - 1) << "the first purchase's row";
+    const long long paid = cash - cashOf();
+    EXPECT_EQ(shown, test::english("panel_guard_global_arean_btn_buy_attempt", {paid})) << "the button read what was taken";
+    EXPECT_EQ(paid, 20) << "the first purchase's row (robResourceCost.txt)";
     ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
 
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*info, "btn_refresh/btn_red"); }));
@@ -239,7 +245,7 @@ TEST(CrossServerE2e, TheResourceContestBuysAnAttemptAndRefreshesItsOpponentsOnTh
     EXPECT_FALSE(test::shows(*info->layout, "Gull Reef"));
     resource = test::serverState(run.control)["crossServer"]["resource"];
     EXPECT_EQ(resource.value("opponents", 0), 1);
-    EXPECT_EQ(cashOf(), cash - 1 - 5) << "the refresh's gems";
+    EXPECT_EQ(cashOf(), cash - paid - 5) << "the refresh's gems";
     EXPECT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
 
     // The ranking's button lists the server's rankings, the commander with the resource held;
