@@ -2010,24 +2010,28 @@ const std::vector<Case>& globalArenaCases() {
 TEST(AnswersNameTheRequestEvents, CrossServerArenaAnswersThePlayersAsked) { sendEachTwice(globalArenaCases()); }
 
 // The gold-robbery area's exchange of goods 1 and 2 (none and one taken) for
-// 10 of its 300 resource each, and its chat.
+// the resource their rows price (100 and 200 of its 300), giving their rows'
+// goods, and its chat.
 TEST(AnswersNameTheRequestEvents, RobberyAreaAnswersTheGoodOrLineAsked) {
     sendEachTwice({
-        {"DceResourceExchange",  // two of good 1, then one of good 2; good 3 is not offered
+        {"DceResourceExchange",  // one of good 1 (five speed-ups), then one of good 2 (two); good 7 is not offered
          [](Account& a, int v) {
+             const int item = v == 0 ? 1004 : 1005;
+             const long long held = kh::devserver::world::bagHeld(a.state, item);
              msg::DceResourceExchange q;
              q.set_id(v + 1);
-             q.set_count(v == 0 ? 2 : 1);
+             q.set_count(1);
              const auto r = a.answer<msg::DseResourceExchange>(q);
              EXPECT_EQ(r.res(), 0);
-             EXPECT_EQ(r.resourcenum(), v == 0 ? 280 : 270);
+             EXPECT_EQ(r.resourcenum(), v == 0 ? 200 : 0);
+             EXPECT_EQ(kh::devserver::world::bagHeld(a.state, item), held + (v == 0 ? 5 : 2)) << "the row's goods";
              const auto rows = a.answer<msg::DseResourceExchangeenter>(msg::DceResourceExchangeenter());
              ASSERT_EQ(rows.info_size(), 2);
-             EXPECT_EQ(rows.info(0).num(), 2);
+             EXPECT_EQ(rows.info(0).num(), 1);
              EXPECT_EQ(rows.info(1).num(), 1 + v);
-             q.set_id(3);
+             q.set_id(7);
              const auto refused = a.answer<msg::DseResourceExchange>(q);
-             EXPECT_EQ(refused.res(), 2) << "no good 3";
+             EXPECT_EQ(refused.res(), 2) << "no good 7";
              EXPECT_EQ(refused.resourcenum(), r.resourcenum()) << "nothing spent";
              EXPECT_EQ(a.answer<msg::DseResourceExchangeenter>(msg::DceResourceExchangeenter()).info_size(), 2);
          }},

@@ -25,7 +25,7 @@ const std::map<std::string, std::string>& ledgerShows() {
         m["DceNewGuildBattleAttack"] = "a guild tournament's fight, whose report shows its drops; nothing else changes";
         for (const char* n : {"DceCaptainExchange", "DceCentennialNavy", "DceGetThreeYearGift", "DceGuildPackOp",
                               "DceLimitCaptain", "DceLimitChallenge", "DceOlympicOp", "DcePowerRaceOp", "DceRechargeBackGift",
-                              "DceGetTaskReward", "DceChallengeTaskData"})
+                              "DceGetTaskReward", "DceChallengeTaskData", "DceResourceExchange"})
             m[n] = "a claim, draw or exchange whose prize and price its shipped row names (LedgerRows.cpp); its lists change nothing";
         return m;
     }();
@@ -110,7 +110,7 @@ const std::map<std::string, std::string>& ledgerNothing() {
              "DceGoldIslandHelp", "DceGoldIslandOccupy", "DceGroupArenaOpt", "DceGuildBattleMove",
              "DceGuildBattlePrepare", "DceGuildBattleResult", "DceNewGuildBattleBattleResult", "DceNewGuildBattleRecommend", "DceNewGuildBattleSupport",
              "DceNewGuildBattleWorship", "DceOceanBattle", "DcePlotCopyWarRollStep",
-             "DceQuestionAnswer", "DceResourceAttack", "DceResourceExchange", "DceResourceScience",
+             "DceQuestionAnswer", "DceResourceAttack", "DceResourceScience",
              "DceResourceUpscience"});
         add("the guild's own figures, members and records; not the commander's holdings",
             {"DceGuildApply", "DceGuildApproval", "DceGuildBuyGift", "DceGuildCancelApply", "DceGuildDemise",

@@ -12,6 +12,7 @@
 
 #include "Ledger.h"
 #include "ShippedTable.h"
+#include "arena.pb.h"
 #include "bag.pb.h"
 #include "equipment.pb.h"
 #include "festival.pb.h"
@@ -348,6 +349,16 @@ const std::map<std::string, LedgerRow>& ledgerRowsBuilt() {
              const long long bought = devserver::world::stateInt(before, "/crossServer/resource/buys", 0);
              const auto row = ledgerRowWhere("robResourceCost.txt", "time", bought + 1);
              return row ? Holdings{{"gems", -ledgerCell(*row, "cost")}} : Holdings{};
+         }},
+        {"DceResourceExchange",
+         // The good its row names, `count` times (its price is the contest's
+         // resource, no holding of the account).
+         [](const Message& m, const json&, const Replies&) -> std::optional<Holdings> {
+             const auto& q = static_cast<const msg::DceResourceExchange&>(m);
+             const auto row = ledgerRowWhere("robResourceShopData.txt", "id", q.id());
+             if (!row) return Holdings{};
+             const auto key = ledgerDropKey(static_cast<int>(ledgerCell(*row, "itemType")), static_cast<int>(ledgerCell(*row, "itemId")));
+             return Holdings{{key, ledgerCell(*row, "count") * std::max(1, q.count())}};
          }},
         {"DceRechargeBackGift",
          [](const Message& m, const json&, const Replies&) -> std::optional<Holdings> {
