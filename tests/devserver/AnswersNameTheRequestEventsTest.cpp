@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -1567,9 +1568,17 @@ const std::vector<Case>& centreWarCases() {
              else a.state["globalCampWar"]["cd"] = 0;
              msg::DceCenterCampBattleMove q;
              q.set_target(v == 0 ? 6 : 7);
-             const auto r = a.answer<msg::DseCenterCampBattleMove>(q);
+             const auto out = a.exchange(q);
+             ASSERT_FALSE(out.empty());
+             const auto& r = dynamic_cast<const msg::DseCenterCampBattleMove&>(*out[0].message);
              EXPECT_EQ(r.res(), 0);
              EXPECT_EQ(r.actiontype(), v);
+             for (const auto& o : out)
+                 if (auto* b = dynamic_cast<const msg::DseBattleStart*>(o.message.get())) {
+                     // The port's defender is a commander of the server, named as one.
+                     EXPECT_FALSE(std::regex_match(b->deftac().name(), std::regex(R"(.* \d+$)"))) << b->deftac().name();
+                     EXPECT_EQ(b->atktac().name(), kh::devserver::world::playerRecord(a.state).name());
+                 }
              const auto d = centreWar(a);
              EXPECT_EQ(d.portid(), q.target());
              EXPECT_EQ(centreHolding(d, 7), v == 0 ? 3 : 2);

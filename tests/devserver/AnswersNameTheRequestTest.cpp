@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdlib>
 #include <functional>
+#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -4890,6 +4891,10 @@ const std::vector<Case>& campWarCases() {
              ASSERT_EQ(fight != nullptr, v == 1) << "a battle for an attack alone";
              if (fight != nullptr) {
                  EXPECT_EQ(fight->targetid(), "5");
+                 // The port's defender is a commander of the server, named as one, and the
+                 // attacker the commander himself (the war's result names both).
+                 EXPECT_FALSE(std::regex_match(fight->deftac().name(), std::regex(R"(.* \d+$)"))) << fight->deftac().name();
+                 EXPECT_EQ(fight->atktac().name(), kh::devserver::world::playerRecord(a.state).name());
              }
              const auto d = campWar(a);
              EXPECT_EQ(d.portid(), q.target());
