@@ -180,4 +180,11 @@ inline const std::vector<TowerBoxPriceRow> kTowerBoxPrices = {
     {5, {100, 100, 100, 100, 100, 100, 105, 105, 105, 105, 105, 105, 110, 110, 110, 110, 110, 110, 115, 115, 115, 115, 115, 115, 120, 120, 120, 120, 120, 120}},
 };
 
+// The limit war's goals (sevengoals.txt): each goal and the gift package its
+// reward gives.
+struct LimitWarGoalRow {
+    int id = 0, gift = 0;
+};
+inline const std::vector<LimitWarGoalRow> kLimitWarGoals = {{1, 5001}, {2, 5002}, {3, 5003}};
+
 }  // namespace kh::devserver::world

@@ -765,6 +765,10 @@ void addDayGoalRules(Rules& rules) {
         }
         ex.reply(r);
         ex.reply(goals);
+        // A goal's reward is the gift its row names.
+        if (r.res() == 0)
+            for (const auto& g : kLimitWarGoals)
+                if (g.id == q.id()) grantDrops(ex, giftDrops(g.gift));
     });
 }
 

@@ -25,7 +25,8 @@ const std::map<std::string, std::string>& ledgerShows() {
         m["DceNewGuildBattleAttack"] = "a guild tournament's fight, whose report shows its drops; nothing else changes";
         for (const char* n : {"DceCaptainExchange", "DceCentennialNavy", "DceGetThreeYearGift", "DceGuildPackOp",
                               "DceLimitCaptain", "DceLimitChallenge", "DceOlympicOp", "DcePowerRaceOp", "DceRechargeBackGift",
-                              "DceGetTaskReward", "DceChallengeTaskData", "DceResourceExchange"})
+                              "DceGetTaskReward", "DceChallengeTaskData", "DceResourceExchange",
+                              "DceGetDayLimitFight"})
             m[n] = "a claim, draw or exchange whose prize and price its shipped row names (LedgerRows.cpp); its lists change nothing";
         return m;
     }();
@@ -101,7 +102,7 @@ const std::map<std::string, std::string>& ledgerNothing() {
              "DceChallengeAction", "DceChallengeBuy", "DceChallengeFight", "DceChallengeRefresh",
              "DceChallengeRevenge", "DceClearCenterCampBattleCD", "DceEnterArena",
              "DceEnterCampBattle", "DceEnterCenterCampBattle", "DceFightPlayer", "DceFleetGuess",
-             "DceGetDayLimitFight", "DceGetWeakCamp", "DceGlobalArenaBack", "DceGlobalArenaBattle",
+             "DceGetWeakCamp", "DceGlobalArenaBack", "DceGlobalArenaBattle",
              "DceGlobalArenaBattleProgress", "DceGlobalArenaChamption", "DceGlobalArenaCheckEncourage",
              "DceGlobalArenaEncourage", "DceGlobalArenaProstrate", "DceGlobalGuildBattleAdjust",
              "DceGlobalGuildBattleEncourage", "DceGlobalGuildBattleGuildGroupVs", "DceGlobalGuildBattleGuildVs",

@@ -360,6 +360,11 @@ const std::map<std::string, LedgerRow>& ledgerRowsBuilt() {
              const auto key = ledgerDropKey(static_cast<int>(ledgerCell(*row, "itemType")), static_cast<int>(ledgerCell(*row, "itemId")));
              return Holdings{{key, ledgerCell(*row, "count") * std::max(1, q.count())}};
          }},
+        {"DceGetDayLimitFight",
+         // A limit war goal's reward: the gift its row names.
+         [](const Message& m, const json&, const Replies&) -> std::optional<Holdings> {
+             return ledgerRowGift("sevengoals.txt", "id", static_cast<const msg::DceGetDayLimitFight&>(m).id(), "reward");
+         }},
         {"DceRechargeBackGift",
          [](const Message& m, const json&, const Replies&) -> std::optional<Holdings> {
              return ledgerRowGift("rechargeBackGift.txt", "id", static_cast<const msg::DceRechargeBackGift&>(m).id(), "giftid");

@@ -950,6 +950,13 @@ const std::vector<Copy>& copies() {
              for (const auto& b : world::kTowerBoxPrices) out.push_back(std::to_string(b.time) + " at " + listOf(b.byStage));
              return out;
          }},
+        {"the limit war's goals", "sevengoals.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) { return r.at("id") + " gift " + r.at("reward"); },
+         [] {
+             std::vector<std::string> out;
+             for (const auto& g : world::kLimitWarGoals) out.push_back(std::to_string(g.id) + " gift " + std::to_string(g.gift));
+             return out;
+         }},
         {"the stage tower's buff prices", "stageTowerBuff.txt", [](const ShippedRow&) { return true; },
          [](const ShippedRow& r) { return r.at("id") + " costs " + r.at("cost"); },
          [] {

@@ -320,4 +320,32 @@ TEST(TaskRules, AStarBoxIsGivenByTheStarsTheTaskListShows) {
     }
 }
 
+// A limit war goal completed brings the gift its row names (sevengoals.txt),
+// once; the world's goal 1 is completed, goal 2 is not.
+TEST(TaskRules, ALimitWarGoalBringsTheGiftItsRowNames) {
+    struct Case {
+        const char* what;
+        std::function<void(Account&)> before;
+        int goal, res;
+        kh::test::Holdings gained;
+    };
+    auto claim = [](int goal) {
+        msg::DceGetDayLimitFight q;
+        q.set_id(goal);
+        return q;
+    };
+    const std::vector<Case> cases = {
+        {"goal 1: gift 5001", nullptr, 1, 0, {{"gold", 20000}, {"item 1004", 2}}},
+        {"goal 1 taken already", [&](Account& a) { ASSERT_EQ(a.answer<msg::DseGetDayLimitFight>(claim(1)).res(), 0); }, 1, 2, {}},
+        {"goal 2 not completed", nullptr, 2, 1, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Account a;
+        const auto t = kh::test::tryOnce<msg::DseGetDayLimitFight>(a, c.before, claim(c.goal));
+        EXPECT_EQ(t.reply.res(), c.res);
+        EXPECT_EQ(t.change, c.gained);
+    }
+}
+
 }  // namespace
