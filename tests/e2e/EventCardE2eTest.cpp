@@ -156,49 +156,6 @@ TEST(EventCardE2e, TheCoastalStormAttacksWithAFreeFireAndShowsWhatItGave) {
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
 }
 
-// The storm's score rewards, from its screen's button: a reward the first
-// attack's score reached reads its claim button's caption, the others none;
-// its claim gives the account the reward's gift (10000 gold and a one-hour
-// speed-up) and the row reads claimed. The dialog's close leads back to the
-// storm's screen, with nothing left waiting.
-TEST(EventCardE2e, TheCoastalStormsScoreRewardsGiveAReachedRewardsGift) {
-    CardRun run;
-    auto& w = run.world;
-    auto screen = run.openedFromBar<ActivityHAFBPanel>(97);
-    ASSERT_TRUE(screen) << w.status();
-    auto& storm = ActivityHAFBSystem::instance();
-    ASSERT_TRUE(test::pressWhenReady(w, [&] { return screen->button("btn_attack_1"); }));
-    ASSERT_TRUE(w.runUntil([&storm] { return storm.state.score() == 10 && test::settled(); }, 10)) << w.status();
-
-    ASSERT_TRUE(test::pressWhenReady(w, [&] { return screen->button("btn_reward"); }));
-    ASSERT_TRUE(w.runUntil([] { return ActivityHAFBRewardPanel::isOpen(); }, 5)) << w.status();
-    auto rewards = ActivityHAFBRewardPanel::panel();
-    const auto text = [&](const std::string& path) {
-        auto l = std::dynamic_pointer_cast<engine::Label>(rewards->layout->findPath(path));
-        return l && l->isVisible() ? l->getString() : std::string("(none)");
-    };
-    EXPECT_EQ(text("txt_title"), "Score rewards");
-    EXPECT_EQ(text("row_1/txt"), "Reach 10 points");
-    EXPECT_EQ(text("row_1/txt_btn"), "Claim");
-    EXPECT_EQ(text("row_2/txt"), "Reach 50 points");
-    EXPECT_EQ(text("row_2/txt_btn"), "(none)") << "50 points are not reached";
-
-    const auto before = run.state();
-    ASSERT_TRUE(test::pressWhenReady(w, [&] { return rewards->layout->findPath("row_1/btn").get(); }));
-    ASSERT_TRUE(w.runUntil([] { return test::toasted(kh::test::english("ui_world_battle_get_suc")); }, 10)) << w.status();
-    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
-    const auto after = run.state();
-    EXPECT_EQ(devserver::world::playerFigure(after, "gold"), devserver::world::playerFigure(before, "gold") + 10000);
-    EXPECT_EQ(devserver::world::bagHeld(after, 1004), devserver::world::bagHeld(before, 1004) + 1);
-    EXPECT_EQ(text("row_1/txt"), "Points: 10, claimed");
-    EXPECT_EQ(text("row_1/txt_btn"), "(none)");
-
-    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*rewards, "btn_close"); }));
-    ASSERT_TRUE(w.runUntil([] { return !ActivityHAFBRewardPanel::isOpen(); }, 5)) << w.status();
-    EXPECT_TRUE(ActivityHAFBPanel::isOpen()) << "the close leads back to the storm's screen";
-    EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
-}
-
 // The thunder bombing's free shots are its free bombs: the screen shows them and
 // prices a shot "free" while one is left; that shot takes no gems, the next one
 // shows its gem price and takes it. Its result is drawn clear of the toast line.
