@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -1573,9 +1574,17 @@ const std::vector<Case>& centreWarCases() {
              else a.state["globalCampWar"]["cd"] = 0;
              msg::DceCenterCampBattleMove q;
              q.set_target(v == 0 ? 6 : 7);
-             const auto r = a.answer<msg::DseCenterCampBattleMove>(q);
+             const auto out = a.exchange(q);
+             ASSERT_FALSE(out.empty());
+             const auto& r = dynamic_cast<const msg::DseCenterCampBattleMove&>(*out[0].message);
              EXPECT_EQ(r.res(), 0);
              EXPECT_EQ(r.actiontype(), v);
+             for (const auto& o : out)
+                 if (auto* b = dynamic_cast<const msg::DseBattleStart*>(o.message.get())) {
+                     // The port's defender is a commander of the server, named as one.
+                     EXPECT_FALSE(std::regex_match(b->deftac().name(), std::regex(R"(.* \d+$)"))) << b->deftac().name();
+                     EXPECT_EQ(b->atktac().name(), kh::devserver::world::playerRecord(a.state).name());
+                 }
              const auto d = centreWar(a);
              EXPECT_EQ(d.portid(), q.target());
              EXPECT_EQ(centreHolding(d, 7), v == 0 ? 3 : 2);
@@ -2016,24 +2025,28 @@ const std::vector<Case>& globalArenaCases() {
 TEST(AnswersNameTheRequestEvents, CrossServerArenaAnswersThePlayersAsked) { sendEachTwice(globalArenaCases()); }
 
 // The gold-robbery area's exchange of goods 1 and 2 (none and one taken) for
-// 10 of its 300 resource each, and its chat.
+// the resource their rows price (100 and 200 of its 300), giving their rows'
+// goods, and its chat.
 TEST(AnswersNameTheRequestEvents, RobberyAreaAnswersTheGoodOrLineAsked) {
     sendEachTwice({
-        {"DceResourceExchange",  // two of good 1, then one of good 2; good 3 is not offered
+        {"DceResourceExchange",  // one of good 1 (five speed-ups), then one of good 2 (two); good 7 is not offered
          [](Account& a, int v) {
+             const int item = v == 0 ? 1004 : 1005;
+             const long long held = kh::devserver::world::bagHeld(a.state, item);
              msg::DceResourceExchange q;
              q.set_id(v + 1);
-             q.set_count(v == 0 ? 2 : 1);
+             q.set_count(1);
              const auto r = a.answer<msg::DseResourceExchange>(q);
              EXPECT_EQ(r.res(), 0);
-             EXPECT_EQ(r.resourcenum(), v == 0 ? 280 : 270);
+             EXPECT_EQ(r.resourcenum(), v == 0 ? 200 : 0);
+             EXPECT_EQ(kh::devserver::world::bagHeld(a.state, item), held + (v == 0 ? 5 : 2)) << "the row's goods";
              const auto rows = a.answer<msg::DseResourceExchangeenter>(msg::DceResourceExchangeenter());
              ASSERT_EQ(rows.info_size(), 2);
-             EXPECT_EQ(rows.info(0).num(), 2);
+             EXPECT_EQ(rows.info(0).num(), 1);
              EXPECT_EQ(rows.info(1).num(), 1 + v);
-             q.set_id(3);
+             q.set_id(7);
              const auto refused = a.answer<msg::DseResourceExchange>(q);
-             EXPECT_EQ(refused.res(), 2) << "no good 3";
+             EXPECT_EQ(refused.res(), 2) << "no good 7";
              EXPECT_EQ(refused.resourcenum(), r.resourcenum()) << "nothing spent";
              EXPECT_EQ(a.answer<msg::DseResourceExchangeenter>(msg::DceResourceExchangeenter()).info_size(), 2);
          }},

@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdlib>
 #include <functional>
+#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -2313,7 +2314,7 @@ const std::vector<Case>& serviceCases() {
              q.set_type(1);
              const auto r = answered<msg::DseResourceBuy>(a, q);
              EXPECT_EQ(r.res(), v == 0 ? 0 : 1);
-             EXPECT_EQ(r.cost(), 1) << "the first purchase's row";
+             EXPECT_EQ(r.cost(), v == 0 ? 20 : 40) << "the row of the day's purchase (robResourceCost.txt)";
              EXPECT_EQ(kh::devserver::world::playerFigure(a.state, "cash"), v == 0 ? cash - r.cost() : cash);
              EXPECT_EQ(left(), v == 0 ? std::pair(before.first + 1, before.second + 1) : before);
              const auto page = a.answer<msg::DseResourceData>(msg::DceResourceData());
@@ -2449,17 +2450,23 @@ TEST(AnswersNameTheRequest, ASevenDayClaimBelowTheDaysLevelsIsRefused) {
     }
 }
 
-// The resource contest sells as many attempts as its cost rows, then refuses (2) and takes nothing.
+// The resource contest sells as many attempts as its cost rows, each for the
+// gems of its row (the attempt's button reads "Buy: 20 gems" first), then
+// refuses (2) and takes nothing.
 TEST(AnswersNameTheRequest, TheResourceContestsPurchasesEndWithItsCostRows) {
     Account a;
-    a.state["player"]["cash"] = 100;
+    a.state["player"]["cash"] = 1000;
     msg::DceResourceBuy q;
     q.set_type(1);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(a.answer<msg::DseResourceBuy>(q).res(), 0) << i;
+    for (const long long gems : {20, 40, 60, 100, 150, 200}) {
+        const long long held = kh::devserver::world::playerFigure(a.state, "cash");
+        EXPECT_EQ(a.answer<msg::DseResourceBuy>(q).res(), 0) << gems;
+        EXPECT_EQ(held - kh::devserver::world::playerFigure(a.state, "cash"), gems);
+    }
     const long long cash = kh::devserver::world::playerFigure(a.state, "cash");
     EXPECT_EQ(a.answer<msg::DseResourceBuy>(q).res(), 2);
     EXPECT_EQ(kh::devserver::world::playerFigure(a.state, "cash"), cash);
-    EXPECT_EQ(a.state["crossServer"]["resource"].value("challenges", 0), 8);
+    EXPECT_EQ(a.state["crossServer"]["resource"].value("challenges", 0), 11);
 }
 
 TEST(AnswersNameTheRequest, AGuardRewardBeyondTheBestStageIsRefused) {
@@ -4883,6 +4890,10 @@ const std::vector<Case>& campWarCases() {
              ASSERT_EQ(fight != nullptr, v == 1) << "a battle for an attack alone";
              if (fight != nullptr) {
                  EXPECT_EQ(fight->targetid(), "5");
+                 // The port's defender is a commander of the server, named as one, and the
+                 // attacker the commander himself (the war's result names both).
+                 EXPECT_FALSE(std::regex_match(fight->deftac().name(), std::regex(R"(.* \d+$)"))) << fight->deftac().name();
+                 EXPECT_EQ(fight->atktac().name(), kh::devserver::world::playerRecord(a.state).name());
              }
              const auto d = campWar(a);
              EXPECT_EQ(d.portid(), q.target());

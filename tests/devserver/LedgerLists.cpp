@@ -12,7 +12,7 @@ const std::map<std::string, std::string>& ledgerShows() {
         std::map<std::string, std::string> m;
         const char* reason = "a claim, draw or step whose prizes its answer's drops show; nothing else changes";
         for (const char* n : {
-            "DceAlloyActivityOpt", "DceArmamentDailyRecharge", "DceArmamentExchange", "DceChallengeTaskData",
+            "DceAlloyActivityOpt", "DceArmamentDailyRecharge", "DceArmamentExchange",
             "DceChristmasMineralStart", "DceChristmasScroeExchange",
             "DceDragonboatRace", "DceGetAward", "DceGhostShip", "DceHeroPaeanAction", "DceLanternFestivalOp",
             "DceLogOffRecoveryOp", "DceLuckyGoddessForFree", "DceLuckyWheelActivity", "DceMarch", "DceMillionaire",
@@ -26,7 +26,8 @@ const std::map<std::string, std::string>& ledgerShows() {
         for (const char* n : {"DceCaptainExchange", "DceCentennialNavy", "DceGetThreeYearGift", "DceGuildPackOp",
                               "DceLimitCaptain", "DceLimitChallenge", "DceOlympicOp", "DcePowerRaceOp", "DceRechargeBackGift",
                               "DceRechargeSevenDayRequest", "DceXmasSpecialGift", "DceConsumeExchange", "DceRechargeExchange",
-                              "DceRechargeGiftExchange", "DceTuanGouOpt"})
+                              "DceRechargeGiftExchange", "DceTuanGouOpt", "DceGetTaskReward", "DceChallengeTaskData",
+                              "DceResourceExchange", "DceGetDayLimitFight"})
             m[n] = "a claim, draw or exchange whose prize and price its shipped row names (LedgerRows.cpp); its lists change nothing";
         return m;
     }();
@@ -102,7 +103,7 @@ const std::map<std::string, std::string>& ledgerNothing() {
              "DceChallengeAction", "DceChallengeBuy", "DceChallengeFight", "DceChallengeRefresh",
              "DceChallengeRevenge", "DceClearCenterCampBattleCD", "DceEnterArena",
              "DceEnterCampBattle", "DceEnterCenterCampBattle", "DceFightPlayer", "DceFleetGuess",
-             "DceGetDayLimitFight", "DceGetWeakCamp", "DceGlobalArenaBack", "DceGlobalArenaBattle",
+             "DceGetWeakCamp", "DceGlobalArenaBack", "DceGlobalArenaBattle",
              "DceGlobalArenaBattleProgress", "DceGlobalArenaChamption", "DceGlobalArenaCheckEncourage",
              "DceGlobalArenaEncourage", "DceGlobalArenaProstrate", "DceGlobalGuildBattleAdjust",
              "DceGlobalGuildBattleEncourage", "DceGlobalGuildBattleGuildGroupVs", "DceGlobalGuildBattleGuildVs",
@@ -111,7 +112,7 @@ const std::map<std::string, std::string>& ledgerNothing() {
              "DceGoldIslandHelp", "DceGoldIslandOccupy", "DceGroupArenaOpt", "DceGuildBattleMove",
              "DceGuildBattlePrepare", "DceGuildBattleResult", "DceNewGuildBattleBattleResult", "DceNewGuildBattleRecommend", "DceNewGuildBattleSupport",
              "DceNewGuildBattleWorship", "DceOceanBattle", "DcePlotCopyWarRollStep",
-             "DceQuestionAnswer", "DceResourceAttack", "DceResourceExchange", "DceResourceScience",
+             "DceQuestionAnswer", "DceResourceAttack", "DceResourceScience",
              "DceResourceUpscience"});
         add("the guild's own figures, members and records; not the commander's holdings",
             {"DceGuildApply", "DceGuildApproval", "DceGuildBuyGift", "DceGuildCancelApply", "DceGuildDemise",

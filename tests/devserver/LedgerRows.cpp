@@ -8,15 +8,21 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <sstream>
 #include <string>
 
 #include "Ledger.h"
 #include "ShippedTable.h"
+#include "arena.pb.h"
 #include "bag.pb.h"
+#include "equipment.pb.h"
 #include "festival.pb.h"
 #include "fleet.pb.h"
+#include "login.pb.h"
 #include "lottery.pb.h"
 #include "social.pb.h"
+#include "world.pb.h"
+#include "world/Rules.h"
 #include "world/StateKit.h"
 
 namespace kh::test {
@@ -258,6 +264,117 @@ const std::map<std::string, LedgerRow>& ledgerRowsBuilt() {
                  }
                  default: return Holdings{};
              }
+         }},
+        {"DceGetTaskReward",
+         // A daily task's gift (type 0), a score box's (1), or everything the
+         // screen lists as claimable before the claim (2): the finished tasks
+         // and the boxes the day's score has reached.
+         [](const Message& m, const json& before, const Replies&) -> std::optional<Holdings> {
+             const auto& q = static_cast<const msg::DceGetTaskReward&>(m);
+             if (q.type() == 0) return ledgerRowGift("everydayTaskReward.txt", "id", q.index(), "giftid");
+             if (q.type() == 1) return ledgerRowGift("everydayTaskScoreGift.txt", "id", q.index(), "reward");
+             Holdings out;
+             const auto add = [&out](const Holdings& h) {
+                 for (const auto& [k, n] : h) out[k] += n;
+             };
+             const auto& daily = before["tasks"]["daily"];
+             for (std::size_t i = 0; i < daily.value("tasks", json::array()).size(); ++i) {
+                 const auto& t = daily["tasks"][i];
+                 if (t.value("finishedtimes", 0) >= t.value("maxtimes", 0) && !t.value("hasgetreward", false))
+                     add(ledgerRowGift("everydayTaskReward.txt", "id", static_cast<long long>(i) + 1, "giftid"));
+             }
+             const auto taken = daily.value("hasgetscoregiftlist", json::array());
+             for (const auto& r : ledgerTable("everydayTaskScoreGift.txt")) {
+                 const auto tier = static_cast<std::size_t>(ledgerCell(r, "id"));
+                 if (tier >= 1 && tier <= taken.size() && !taken[tier - 1].get<bool>() &&
+                     daily.value("totalscore", 0LL) >= ledgerCell(r, "taskpoint"))
+                     add(ledgerGift(ledgerCell(r, "reward")));
+             }
+             return out;
+         }},
+        {"DceChallengeTaskData",
+         // A challenge task's claim (opcode 2) gives its row's gift, a star
+         // reward (3) the gift of its group's row wanting those stars.
+         [](const Message& m, const json& before, const Replies&) -> std::optional<Holdings> {
+             const auto& q = static_cast<const msg::DceChallengeTaskData&>(m);
+             Holdings out;
+             if (q.opcode() == 2) {
+                 for (const auto& t : before["tasks"]["challenge"].value("datas", json::array()))
+                     if ((q.all() || t.value("taskid", 0) == q.taskid()) && t.value("completed", false) &&
+                         !t.value("getreward", false))
+                         for (const auto& [k, n] : ledgerRowGift("ChallengeTaskMaster.txt", "id", t.value("taskid", 0), "reward"))
+                             out[k] += n;
+             } else if (q.opcode() == 3) {
+                 for (const auto& r : ledgerTable("ChallengeTaskStarReward.txt"))
+                     if (ledgerCell(r, "Module") == q.taskclass() && ledgerCell(r, "ReqStar") == q.nstar())
+                         return ledgerGift(ledgerCell(r, "Reward"));
+             }
+             return out;
+         }},
+        {"DceStageTowerPurchaseAndResurr",
+         // Treasure boxes (1, 6) of the stage the purchase names, else of the
+         // first odd stage with boxes left: each the gems its box row gives
+         // that opening at that stage, and the gold the answer shows. The
+         // buffs and the revival are the ledger's economy.
+         [](const Message& m, const json& before, const Replies& replies) -> std::optional<Holdings> {
+             const auto& q = static_cast<const msg::DceStageTowerPurchaseAndResurr&>(m);
+             if (q.type() != 1 && q.type() != 6) return std::nullopt;
+             const auto stages = before["pve"]["tower"]["data"].value("stagelist", json::array());
+             int stage = q.stagenum();
+             for (std::size_t i = 0; stage == 0 && i < stages.size(); i += 2)
+                 if (stages[i].value("boxtimes", 0) > stages[i].value("openboxtimes", 0)) stage = static_cast<int>(i) + 1;
+             if (stage < 1 || static_cast<std::size_t>(stage) > stages.size()) return Holdings{};
+             Holdings out = shown(replies);
+             const int opened = stages[static_cast<std::size_t>(stage - 1)].value("openboxtimes", 0);
+             static const auto boxes = shippedTextRows("stageTowerBox.txt");
+             for (int b = 1; b <= std::max(1, q.boxnum()); ++b)
+                 for (const auto& row : boxes) {
+                     if (std::atoi(row.at("time").c_str()) != opened + b) continue;
+                     // The row's prices, "|20|20|...", one a stage.
+                     std::stringstream cut(row.at("priceStage"));
+                     int at = 0;
+                     for (std::string cell; std::getline(cut, cell, '|');)
+                         if (!cell.empty() && ++at == stage) out["gems"] -= std::atoll(cell.c_str());
+                 }
+             return out;
+         }},
+        {"DceSeikoShopHandle",
+         // A purchase (2) of the offer at `pos`: its row's goods for its
+         // row's price, in precision points (18) or gems (4). A refresh is
+         // the ledger's economy.
+         [](const Message& m, const json&, const Replies& replies) -> std::optional<Holdings> {
+             const auto& q = static_cast<const msg::DceSeikoShopHandle&>(m);
+             if (q.type() != 2) return std::nullopt;
+             const auto* shop = ledgerReply<msg::DseSeikoShopData>(replies);
+             if (shop == nullptr || q.pos() < 1 || q.pos() > shop->shoplist_size()) return Holdings{};
+             const auto row = ledgerRowWhere("stageTowerShopData.txt", "id", shop->shoplist(q.pos() - 1).id());
+             if (!row) return Holdings{};
+             Holdings out{{ledgerDropKey(static_cast<int>(ledgerCell(*row, "type")), static_cast<int>(ledgerCell(*row, "item"))),
+                           ledgerCell(*row, "count")}};
+             out[ledgerDropKey(static_cast<int>(ledgerCell(*row, "costType")), 0)] -= ledgerCell(*row, "costValue");
+             return out;
+         }},
+        {"DceResourceBuy",
+         // The resource contest's attempt: the gems of the day's purchase's row.
+         [](const Message&, const json& before, const Replies&) -> std::optional<Holdings> {
+             const long long bought = devserver::world::stateInt(before, "/crossServer/resource/buys", 0);
+             const auto row = ledgerRowWhere("robResourceCost.txt", "time", bought + 1);
+             return row ? Holdings{{"gems", -ledgerCell(*row, "cost")}} : Holdings{};
+         }},
+        {"DceResourceExchange",
+         // The good its row names, `count` times (its price is the contest's
+         // resource, no holding of the account).
+         [](const Message& m, const json&, const Replies&) -> std::optional<Holdings> {
+             const auto& q = static_cast<const msg::DceResourceExchange&>(m);
+             const auto row = ledgerRowWhere("robResourceShopData.txt", "id", q.id());
+             if (!row) return Holdings{};
+             const auto key = ledgerDropKey(static_cast<int>(ledgerCell(*row, "itemType")), static_cast<int>(ledgerCell(*row, "itemId")));
+             return Holdings{{key, ledgerCell(*row, "count") * std::max(1, q.count())}};
+         }},
+        {"DceGetDayLimitFight",
+         // A limit war goal's reward: the gift its row names.
+         [](const Message& m, const json&, const Replies&) -> std::optional<Holdings> {
+             return ledgerRowGift("sevengoals.txt", "id", static_cast<const msg::DceGetDayLimitFight&>(m).id(), "reward");
          }},
         {"DceRechargeBackGift",
          [](const Message& m, const json&, const Replies&) -> std::optional<Holdings> {

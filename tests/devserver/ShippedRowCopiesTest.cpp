@@ -705,6 +705,22 @@ const std::vector<Copy>& copies() {
                  out.push_back(std::to_string(t.task) + " gift " + std::to_string(t.gift));
              return out;
          }},
+        columnsCopy("the resource contest's attempts", "robResourceCost.txt", {"time", "cost"}, world::kResourceBuyCosts,
+                    [](const auto& r) { return std::vector<long long>{r.time, r.gems}; }),
+        columnsCopy("the resource contest's exchange", "robResourceShopData.txt",
+                    {"id", "itemType", "itemId", "count", "saleValue", "reqLevel", "countLimit"}, world::kResourceGoods,
+                    [](const auto& r) { return std::vector<long long>{r.id, r.type, r.item, r.count, r.price, r.level, r.limit}; }),
+        columnsCopy("the captains drawn again", "captainData.txt", {"id", "pieceId", "turnPiece"}, world::kCaptainTurnPieces,
+                    [](const auto& r) { return std::vector<long long>{r.captain, r.piece, r.count}; }),
+        columnsCopy("the stage tower's shop goods", "stageTowerShopData.txt",
+                    {"id", "type", "item", "count", "costType", "costValue", "isSpecial"}, world::kTowerShopRows,
+                    [](const auto& r) { return std::vector<long long>{r.id, r.type, r.item, r.count, r.costType, r.cost, r.special}; }),
+        columnsCopy("the daily score tiers' gifts", "everydayTaskScoreGift.txt", {"id", "reward"}, world::kDailyScoreGifts,
+                    [](const auto& r) { return std::vector<long long>{r.tier, r.gift}; }),
+        columnsCopy("the challenge tasks' gifts", "ChallengeTaskMaster.txt", {"id", "reward"}, world::kChallengeTaskGifts,
+                    [](const auto& r) { return std::vector<long long>{r.task, r.gift}; }),
+        columnsCopy("the challenge tasks' star rewards", "ChallengeTaskStarReward.txt", {"id", "Module", "ReqStar", "Reward"},
+                    world::kChallengeStarRewards, [](const auto& r) { return std::vector<long long>{r.id, r.group, r.stars, r.gift}; }),
         {"the login gift's days", "LoginBigGiftId.txt", [](const ShippedRow&) { return true; },
          [](const ShippedRow& r) { return r.at("index") + " gift " + r.at("giftId"); },
          [] {
@@ -957,6 +973,20 @@ const std::vector<Copy>& copies() {
              for (const auto& a : world::kCruiseAchievements)
                  out.push_back(std::to_string(a.id) + " after " + std::to_string(a.hours) + " hours gives " +
                                std::to_string(a.gift));
+             return out;
+         }},
+        {"the stage tower's box prices", "stageTowerBox.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) { return r.at("time") + " at " + numbersOf(r.at("priceStage")); },
+         [] {
+             std::vector<std::string> out;
+             for (const auto& b : world::kTowerBoxPrices) out.push_back(std::to_string(b.time) + " at " + listOf(b.byStage));
+             return out;
+         }},
+        {"the limit war's goals", "sevengoals.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) { return r.at("id") + " gift " + r.at("reward"); },
+         [] {
+             std::vector<std::string> out;
+             for (const auto& g : world::kLimitWarGoals) out.push_back(std::to_string(g.id) + " gift " + std::to_string(g.gift));
              return out;
          }},
         {"the stage tower's buff prices", "stageTowerBuff.txt", [](const ShippedRow&) { return true; },
