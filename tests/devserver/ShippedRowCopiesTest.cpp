@@ -348,6 +348,11 @@ const std::vector<Copy>& copies() {
              for (const auto& [id, level] : world::skillLevels()) out.push_back(std::to_string(id) + " level " + std::to_string(level));
              return out;
          }},
+        // The automatic skill upgrade takes no item: no skill row names one.
+        {"the skill rows that cost items", "skillData.txt",
+         [](const ShippedRow& r) { return r.at("upgradeCostItem") != "0" || r.at("upgradeCostCount") != "0"; },
+         [](const ShippedRow& r) { return r.at("id") + " costs " + r.at("upgradeCostCount") + " of " + r.at("upgradeCostItem"); },
+         [] { return std::vector<std::string>{}; }},
         {"the plunder's pirate crews", "robNPCData.txt", [](const ShippedRow&) { return true; },
          [](const ShippedRow& r) { return r.at("id") + " fleet " + fleetOf(r, 8); },
          [] { return fleetsKept(world::plunderCrewRows()); }},
