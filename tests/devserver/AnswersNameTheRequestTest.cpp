@@ -3781,8 +3781,9 @@ const std::vector<Case>& rechargeCases() {
              EXPECT_EQ(r.task_liat(1).progress(), 60);
              EXPECT_EQ(gold(a), held + (v == 0 ? 20000 : 0)) << "the task's gift";
          }},
-        {"DceRechargeLoginOp",  // today's (day 1) login gift, then the reward of its bought pack 1
+        {"DceRechargeLoginOp",  // today's (day 1) login gift, then the reward of its pack 1, which the account bought
          [](Account& a, int v) {
+             a.state["events"]["annualRecharge"]["bought"]["1"] = nlohmann::json::array({1});
              msg::DceRechargeLoginOp q;
              q.set_op_type(1);
              q.set_day(1);
@@ -3846,6 +3847,8 @@ TEST(AnswersNameTheRequest, TheFiveDayRechargeFollowsTheEventDay) {
         for (auto& row : a.state["switches"]["rows"])
             if (row.value("id", 0) == 95) row["start"] = kNow - c.daysAgo * 86400LL;
         a.state["player"]["cash"] = c.gems;
+        // The account bought day 1's pack 1 (no purchase completes against the world itself).
+        a.state["events"]["annualRecharge"]["bought"]["1"] = nlohmann::json::array({1});
         const auto before = a.state["events"]["annualRecharge"];
         msg::DceRechargeLoginOp q;
         q.set_op_type(1);
