@@ -485,19 +485,51 @@ int exchangeSpend(Exchange& ex, const char* area, const char* counts, int id, in
     return 0;
 }
 
+// The point exchanges' results: made, too few points, the row's limit
+// reached, an offer the exchange does not have.
+constexpr int kPointsShort = 1, kNoExchangeLeft = 2, kNoSuchOffer = 3;
+
+// How often the account exchanged the offer `id` of the exchange counted under `counts`.
+long long pointExchanges(Exchange& ex, const char* counts, int id) {
+    const json& state = ex.state();
+    const json::json_pointer at("/welfare/" + std::string(counts) + "/" + std::to_string(id));
+    return state.contains(at) ? jsonInt(state.at(at), 0) : 0;
+}
+
+// An exchange of the offer `id` of `offers`, `times` times: refused (nothing
+// changes) for an offer not on the list, a limit it would pass or points that
+// do not pay for it; else the row's price is taken for each and its drop given.
+template <std::size_t N>
+int pointExchange(Exchange& ex, const PointExchangeRow (&offers)[N], const char* area, const char* counts, int id,
+                  int times) {
+    if (times < 1) times = 1;
+    const auto* row = std::find_if(std::begin(offers), std::end(offers), [id](const PointExchangeRow& o) { return o.id == id; });
+    if (row == std::end(offers)) return kNoSuchOffer;
+    if (row->limit > 0 && pointExchanges(ex, counts, id) + times > row->limit) return kNoExchangeLeft;
+    if (exchangeSpend(ex, area, counts, id, times, row->price) != 0) return kPointsShort;
+    msg::DropList given;
+    auto* d = given.add_droplist();
+    d->set_type(row->type);
+    d->set_id(row->item);
+    d->set_count(row->count * times);
+    grantDrops(ex, given);
+    return 0;
+}
+
 void addExchangeRules(Rules& rules) {
+    // Each exchange lists every offer of its table with how often it was made.
     rules.on<msg::DceConsumeExchangeData>([](const msg::DceConsumeExchangeData&, Exchange& ex) {
         msg::DseConsumeExchangeData r;
         r.set_spyscore(static_cast<int>(exchangePoints(ex, "superPoints")));
-        for (const auto& [id, n] : welfareState(ex)["superTimes"].items()) {
-            r.add_spyexchange_ids(std::atoi(id.c_str()));
-            r.add_spyexchange_times(static_cast<int>(jsonInt(n)));
+        for (const auto& o : kConsumeExchange) {
+            r.add_spyexchange_ids(o.id);
+            r.add_spyexchange_times(static_cast<int>(pointExchanges(ex, "superTimes", o.id)));
         }
         ex.reply(r);
     });
     rules.on<msg::DceConsumeExchange>([](const msg::DceConsumeExchange& q, Exchange& ex) {
         msg::DseConsumeExchange r;
-        r.set_res(exchangeSpend(ex, "superPoints", "superTimes", q.id(), q.exchangenum()));
+        r.set_res(pointExchange(ex, kConsumeExchange, "superPoints", "superTimes", q.id(), q.exchangenum()));
         r.set_reqid(q.id());
         r.set_num(q.exchangenum());
         ex.reply(r);
@@ -505,16 +537,16 @@ void addExchangeRules(Rules& rules) {
     rules.on<msg::DceSuperExchangeInfo>([](const msg::DceSuperExchangeInfo&, Exchange& ex) {
         msg::DseSuperExchangeInfo r;
         r.set_point(static_cast<int>(exchangePoints(ex, "captainPoints")));
-        for (const auto& [id, n] : welfareState(ex)["captainTimes"].items()) {
+        for (const auto& o : kCaptainSuperExchange) {
             auto* it = r.add_items();
-            it->set_id(std::atoi(id.c_str()));
-            it->set_num(static_cast<int>(jsonInt(n)));
+            it->set_id(o.id);
+            it->set_num(static_cast<int>(pointExchanges(ex, "captainTimes", o.id)));
         }
         ex.reply(r);
     });
     rules.on<msg::DceSuperExchangeItem>([](const msg::DceSuperExchangeItem& q, Exchange& ex) {
         msg::DseSuperExchangeItem r;
-        r.set_sucess(exchangeSpend(ex, "captainPoints", "captainTimes", q.id(), q.exchangenum()));
+        r.set_sucess(pointExchange(ex, kCaptainSuperExchange, "captainPoints", "captainTimes", q.id(), q.exchangenum()));
         r.set_num(q.exchangenum());
         ex.reply(r);
     });

@@ -62,6 +62,17 @@ struct NavyPackRow {
 };
 inline constexpr NavyPackRow kNavyPacks[] = {{1, 5104}, {2, 5107}, {3, 5110}};
 
+// The point exchanges' offers: the consume exchange's ("ConsumeExchange.txt")
+// and the captain super exchange's ("captainSuperExchange.txt"): id, price in
+// exchange points, the drop it gives (type, id, count) and how often it may
+// be exchanged (0: no limit).
+struct PointExchangeRow {
+    int id, price, type, item, count, limit;
+};
+inline constexpr PointExchangeRow kConsumeExchange[] = {{1, 50, 8, 1, 1000, 5}, {2, 120, 8, 2, 200, 3}, {3, 300, 8, 3, 50, 0}};
+inline constexpr PointExchangeRow kCaptainSuperExchange[] = {
+    {1, 40, 12, 2101, 5, 3}, {2, 60, 12, 2102, 5, 3}, {3, 100, 12, 2103, 10, 2}, {4, 150, 12, 2104, 10, 1}};
+
 // The recharge exchange's goods ("rechargeExchange.txt": id, price in points).
 struct RechargeExchangeRow {
     int id, price;

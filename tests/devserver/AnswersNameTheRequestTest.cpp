@@ -3545,37 +3545,46 @@ const std::vector<Case>& welfareCases() {
              EXPECT_EQ(a.answer<msg::DseMonthCard>(msg::DceMonthCard()).res(), 0);
              EXPECT_EQ(a.answer<msg::DseMonthCard>(msg::DceMonthCard()).res(), 1) << "taken today";
          }},
-        {"DceConsumeExchange",  // one of a row, then three of another, from the 200 points
+        {"DceConsumeExchange",  // one of a row, then two of another, each at its row's price, from the 200 points
          [](Account& a, int v) {
              msg::DceConsumeExchange q;
-             q.set_id(v == 0 ? 4 : 7);
-             q.set_exchangenum(v == 0 ? 1 : 3);
+             q.set_id(v == 0 ? 1 : 2);
+             q.set_exchangenum(1);
              const auto r = a.answer<msg::DseConsumeExchange>(q);
              EXPECT_EQ(r.res(), 0);
              EXPECT_EQ(r.reqid(), q.id());
              EXPECT_EQ(r.num(), q.exchangenum());
              const auto data = a.answer<msg::DseConsumeExchangeData>(msg::DceConsumeExchangeData());
-             EXPECT_EQ(data.spyscore(), v == 0 ? 190 : 160);
-             ASSERT_EQ(data.spyexchange_ids_size(), v + 1);
+             EXPECT_EQ(data.spyscore(), v == 0 ? 150 : 30) << "50, then 120 points";
+             ASSERT_EQ(data.spyexchange_ids_size(), 3) << "every offer of the table";
              for (int i = 0; i < data.spyexchange_ids_size(); ++i)
-                 EXPECT_EQ(data.spyexchange_times(i), data.spyexchange_ids(i) == 4 ? 1 : 3);
-             q.set_exchangenum(20);
-             EXPECT_EQ(a.answer<msg::DseConsumeExchange>(q).res(), 2) << "200 points wanted";
-             EXPECT_EQ(a.answer<msg::DseConsumeExchangeData>(msg::DceConsumeExchangeData()).spyscore(),
-                       data.spyscore());
+                 EXPECT_EQ(data.spyexchange_times(i), data.spyexchange_ids(i) <= v + 1 ? 1 : 0) << data.spyexchange_ids(i);
+             if (v == 1) {
+                 EXPECT_EQ(a.answer<msg::DseConsumeExchange>(q).res(), 1) << "120 points wanted";
+                 EXPECT_EQ(a.answer<msg::DseConsumeExchangeData>(msg::DceConsumeExchangeData()).spyscore(), 30);
+             }
          }},
-        {"DceSuperExchangeItem",
+        {"DceSuperExchangeItem",  // five pieces of the first captain for 40 points, then two tens of the third for 200
          [](Account& a, int v) {
+             const auto pieces = [&a](int id) {
+                 long long n = 0;
+                 for (const auto& p : a.state["gear"]["captainPieces"]["captainpiecelist"])
+                     if (p.value("id", 0) == id) n += p.value("count", 0LL);
+                 return n;
+             };
+             const long long first = pieces(2101), third = pieces(2103);
              msg::DceSuperExchangeItem q;
-             q.set_id(v == 0 ? 2 : 5);
-             q.set_exchangenum(v + 1);
+             q.set_id(v == 0 ? 1 : 3);
+             q.set_exchangenum(v == 0 ? 1 : 2);
              const auto r = a.answer<msg::DseSuperExchangeItem>(q);
-             EXPECT_EQ(r.sucess(), 0);
+             EXPECT_EQ(r.sucess(), v == 0 ? 0 : 1) << "160 points left for 200";
              EXPECT_EQ(r.num(), q.exchangenum());
+             EXPECT_EQ(pieces(2101), first + (v == 0 ? 5 : 0));
+             EXPECT_EQ(pieces(2103), third) << "a refusal gives nothing";
              const auto info = a.answer<msg::DseSuperExchangeInfo>(msg::DceSuperExchangeInfo());
-             EXPECT_EQ(info.point(), v == 0 ? 190 : 170);
-             ASSERT_EQ(info.items_size(), v + 1);
-             for (const auto& it : info.items()) EXPECT_EQ(it.num(), it.id() == 2 ? 1 : 2);
+             EXPECT_EQ(info.point(), 160);
+             ASSERT_EQ(info.items_size(), 4) << "every offer of the table";
+             for (const auto& it : info.items()) EXPECT_EQ(it.num(), it.id() == 1 ? 1 : 0) << it.id();
          }},
         {"DceArmamentExchange",  // two goods, each its own count and price; the gift shown is granted
          [](Account& a, int v) {

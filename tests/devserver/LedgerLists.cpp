@@ -13,17 +13,18 @@ const std::map<std::string, std::string>& ledgerShows() {
         const char* reason = "a claim, draw or step whose prizes its answer's drops show; nothing else changes";
         for (const char* n : {
             "DceAlloyActivityOpt", "DceArmamentDailyRecharge", "DceArmamentExchange", "DceChallengeTaskData",
-            "DceChristmasMineralStart", "DceChristmasScroeExchange", "DceConsumeExchange",
+            "DceChristmasMineralStart", "DceChristmasScroeExchange",
             "DceDragonboatRace", "DceGetAward", "DceGhostShip", "DceHeroPaeanAction", "DceLanternFestivalOp",
             "DceLogOffRecoveryOp", "DceLuckyGoddessForFree", "DceLuckyWheelActivity", "DceMarch", "DceMillionaire",
             "DceMonthSignTake", "DceOceanCruiseGetAchievementReward", "DceOceanCruiseGetReward",
             "DcePlotCopyWarMove", "DcePlotCopyWarSweep", "DceRechargeExchange", "DceRechargeGiftExchange",
             "DceRechargeGiftGain", "DceRechargeSevenDayRequest", "DceSeizeBeachAction", "DceStageTowerSweep",
-            "DceSuperExchangeItem", "DceTakeGuardFirstReward", "DceXmasSpecialGift",
+            "DceTakeGuardFirstReward", "DceXmasSpecialGift",
              })
             m[n] = reason;
         m["DceNewGuildBattleAttack"] = "a guild tournament's fight, whose report shows its drops; nothing else changes";
-        for (const char* n : {"DceCaptainExchange", "DceCentennialNavy", "DceGetThreeYearGift", "DceGuildPackOp",
+        for (const char* n : {"DceCaptainExchange", "DceCentennialNavy", "DceConsumeExchange", "DceGetThreeYearGift",
+                              "DceGuildPackOp", "DceSuperExchangeItem",
                               "DceLimitCaptain", "DceLimitChallenge", "DceOlympicOp", "DcePowerRaceOp", "DceRechargeBackGift"})
             m[n] = "a claim, draw or exchange whose prize and price its shipped row names (LedgerRows.cpp); its lists change nothing";
         return m;

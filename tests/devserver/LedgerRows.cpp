@@ -65,6 +65,19 @@ Holdings ledgerRowGift(const std::string& file, const std::string& key, long lon
     return row ? ledgerGift(ledgerCell(*row, column)) : Holdings{};
 }
 
+// A point exchange of the offer `id` of `file` (the consume exchange's row
+// shape), made `times` times: the drop of the row as often; nothing for an
+// offer the table does not have.
+Holdings ledgerPointExchange(const std::string& file, long long id, long long times) {
+    const auto row = ledgerRowWhere(file, "id", id);
+    Holdings out;
+    if (!row || times <= 0) return out;
+    if (const auto key = ledgerDropKey(static_cast<int>(ledgerCell(*row, "type")), static_cast<int>(ledgerCell(*row, "propid")));
+        !key.empty())
+        out[key] += ledgerCell(*row, "propcount") * times;
+    return out;
+}
+
 template <class M>
 const M* ledgerReply(const Replies& replies) {
     for (const auto& m : replies)
@@ -173,6 +186,18 @@ const std::map<std::string, LedgerRow>& ledgerRowsBuilt() {
              const auto& q = static_cast<const msg::DceGuildPackOp&>(m);
              if (q.op_type() != 1) return Holdings{};
              return ledgerRowGift("legionPack.txt", "id", q.type(), "giftID");
+         }},
+        {"DceConsumeExchange",
+         [](const Message& m, const json&, const Replies& replies) -> std::optional<Holdings> {
+             const auto& q = static_cast<const msg::DceConsumeExchange&>(m);
+             const auto* r = ledgerReply<msg::DseConsumeExchange>(replies);
+             return ledgerPointExchange("ConsumeExchange.txt", q.id(), r != nullptr && r->res() == 0 ? q.exchangenum() : 0);
+         }},
+        {"DceSuperExchangeItem",
+         [](const Message& m, const json&, const Replies& replies) -> std::optional<Holdings> {
+             const auto& q = static_cast<const msg::DceSuperExchangeItem&>(m);
+             const auto* r = ledgerReply<msg::DseSuperExchangeItem>(replies);
+             return ledgerPointExchange("captainSuperExchange.txt", q.id(), r != nullptr && r->sucess() == 0 ? q.exchangenum() : 0);
          }},
         {"DceCaptainExchange",
          // An exchange (any mode but the list, the refresh and the pieces'

@@ -54,6 +54,19 @@ std::vector<std::string> cruiseHauls(const std::vector<world::CruiseHaulRow>& ro
     for (const auto& r : rows) out.push_back(cruiseHaul(std::to_string(r.id), listOf(r.normal), listOf(r.senior), std::to_string(r.piece)));
     return out;
 }
+// A point exchange's offer as a line, from its shipped row and from a copy.
+std::string pointOffer(const ShippedRow& r) {
+    return r.at("id") + " costs " + r.at("money") + " gives " + r.at("type") + ":" + r.at("propid") + " x" +
+           r.at("propcount") + " limit " + r.at("timeslimit");
+}
+template <std::size_t N>
+std::vector<std::string> pointOffersKept(const world::PointExchangeRow (&rows)[N]) {
+    std::vector<std::string> out;
+    for (const auto& o : rows)
+        out.push_back(std::to_string(o.id) + " costs " + std::to_string(o.price) + " gives " + std::to_string(o.type) + ":" +
+                      std::to_string(o.item) + " x" + std::to_string(o.count) + " limit " + std::to_string(o.limit));
+    return out;
+}
 std::string numbersOf(const std::string& cell) {
     std::string out;
     std::stringstream cut(cell);
@@ -692,6 +705,10 @@ const std::vector<Copy>& copies() {
                  out.push_back(std::to_string(g.id) + " gift " + std::to_string(g.gift) + " costs " + std::to_string(g.price));
              return out;
          }},
+        {"the consume exchange's offers", "ConsumeExchange.txt", [](const ShippedRow&) { return true; },
+         pointOffer, [] { return pointOffersKept(world::kConsumeExchange); }},
+        {"the captain super exchange's offers", "captainSuperExchange.txt", [](const ShippedRow&) { return true; },
+         pointOffer, [] { return pointOffersKept(world::kCaptainSuperExchange); }},
         {"the recharge exchange's prices", "rechargeExchange.txt", [](const ShippedRow&) { return true; },
          [](const ShippedRow& r) { return r.at("id") + " costs " + r.at("saleValue"); },
          [] {
