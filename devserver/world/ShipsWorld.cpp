@@ -121,9 +121,8 @@ namespace kh::devserver::world {
 
 namespace {
 
-// Fixed costs in gold.
+// The fixed cost of a build, in gold.
 constexpr long long kShipBuildGold = 1000;
-constexpr long long kShipUpgradeGold = 1000;
 // The upgrade's refusals, as the client reads them: a single ship's 1 is
 // "Not enough gold", 2 a ship (or every ship of the line-up) at the
 // commander's level, and any other code a ship the account does not hold;
@@ -221,24 +220,32 @@ void addShipRules(Rules& rules) {
             r.set_res(code);
             ex.reply(r);
         };
+        // Each level costs the ship-upgrade table's gold of the level reached, by the ship's quality.
+        long long cost = 0;
+        const auto levelGold = [](const msg::ShipData& s) {
+            const auto* row = rowOf(kShipQualities, s.shipid());
+            return shipUpgradeGold(s.level() + 1, row ? row->quality : 0);
+        };
         if (q.alltactic()) {
             const auto tactic = kept<msg::DseGetTactic>(ex.state(), "fleet", "tactic");
             for (const auto& b : tactic.tactic().shiplist())
                 if (auto* s = shipsWorldShip(ships, b.id()); s != nullptr && s->level() < cap) {
+                    cost += levelGold(*s);
                     shipsWorldRaise(*s);
                     r.add_sucids(s->id());
                     r.add_suclevels(s->level());
                     *update.add_ships() = *s;
                 }
             if (r.sucids_size() == 0) return refuse(kShipAtCommanderLevel);
-            if (gold < kShipUpgradeGold * r.sucids_size()) return refuse(kLineUpShortOfGold);
-            r.set_goldcost(std::to_string(kShipUpgradeGold * r.sucids_size()));
+            if (gold < cost) return refuse(kLineUpShortOfGold);
+            r.set_goldcost(std::to_string(cost));
         } else {
             auto* s = shipsWorldShip(ships, q.id());
             r.set_id(q.id());
             if (s == nullptr) return refuse(kShipNotHeld);
             if (s->level() >= cap) return refuse(kShipAtCommanderLevel);
-            if (gold < kShipUpgradeGold) return refuse(kShipShortOfGold);
+            cost = levelGold(*s);
+            if (gold < cost) return refuse(kShipShortOfGold);
             shipsWorldRaise(*s);
             *update.add_ships() = *s;
         }
@@ -248,7 +255,7 @@ void addShipRules(Rules& rules) {
         // levels when it reads the answer.
         ex.reply(update);
         ex.reply(r);
-        shipsWorldSpend(ex, kShipUpgradeGold * std::max(1, r.sucids_size()));
+        shipsWorldSpend(ex, cost);
         countPlay(ex, Play::ShipUpgraded, update.ships_size());
     });
     // A training offers fixed values on the ship until it is kept or dropped.

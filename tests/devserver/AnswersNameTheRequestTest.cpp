@@ -1694,8 +1694,10 @@ TEST(AnswersNameTheRequest, AShipRisesNoHigherThanTheCommandersLevel) {
         {"a line-up whose ships are all at 10 or above it", atLevel(10), "", true, 2},
         // The client's texts: 1 "Not enough gold", 3 for the line-up the same,
         // and a ship not held "The ship could not be upgraded".
-        {"a ship for less gold than its level costs", withGold(999), "s-1001", false, 1},
-        {"a line-up for less gold than its three levels cost", withGold(2999), "", true, 3},
+        // Nagato (quality 5) to 12 costs 600 gold; with Kongo (4) to 12 and
+        // Fubuki (3) to 11 the line-up's three levels cost 1410.
+        {"a ship for less gold than its level costs", withGold(599), "s-1001", false, 1},
+        {"a line-up for less gold than its three levels cost", withGold(1409), "", true, 3},
         {"a ship the account does not hold", atLevel(12), "s-9999", false, 4},
     };
     for (const auto& c : table) {

@@ -777,6 +777,29 @@ const std::vector<Copy>& copies() {
              }
              return out;
          }},
+        // Every level a ship reaches, a price for each quality.
+        {"the ships' upgrade gold", "shipUpgrade.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) {
+             std::string out = r.at("level");
+             for (int quality = 1; quality <= 6; ++quality) out += " " + r.at("quality" + std::to_string(quality));
+             return out;
+         },
+         [] {
+             std::vector<std::string> out;
+             for (int level = 1; level <= world::kShipTopLevel; ++level) {
+                 std::string row = std::to_string(level);
+                 for (int quality = 1; quality <= 6; ++quality) row += " " + std::to_string(world::shipUpgradeGold(level, quality));
+                 out.push_back(row);
+             }
+             return out;
+         }},
+        {"the ships' qualities", "shipData.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) { return r.at("id") + " quality " + r.at("quality"); },
+         [] {
+             std::vector<std::string> out;
+             for (const auto& q : world::kShipQualities) out.push_back(std::to_string(q.id) + " quality " + std::to_string(q.quality));
+             return out;
+         }},
         {"the ships' types", "shipData.txt", [](const ShippedRow&) { return true; },
          [](const ShippedRow& r) { return r.at("id") + " type " + r.at("shipType"); },
          [] { return typesKept(world::kShipTypes); }},

@@ -19,6 +19,7 @@
 #include "DevRun.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
+#include "EnglishText.h"
 #include "GameServer.h"
 #include "app/client/KeelHaven.h"
 #include "app/login/LoginSystem.h"
@@ -357,8 +358,9 @@ TEST(FleetE2e, BuildAShipUpgradeItAndPutItInTheFleetAndTheLineUp) {
 }
 
 // The flagship stands one level below the commander (11 of 12) in the
-// standard world: its screen's Upgrade view offers the next level, Level up
-// raises it on the server; then the view says it has reached the commander's
+// standard world: its screen's Upgrade view offers the next level for the
+// gold the ship-upgrade table names and the button that takes it, Level up
+// raises it on the server for that gold; then the view says it has reached the commander's
 // level, and Level up, pressed again, shows the same words, sends nothing
 // and leaves the ship where the server keeps it.
 TEST(FleetE2e, TheFlagshipRisesToTheCommandersLevelAndNoHigher) {
@@ -385,11 +387,16 @@ TEST(FleetE2e, TheFlagshipRisesToTheCommandersLevelAndNoHigher) {
     ASSERT_TRUE(pressOn([] { return MarineShipPanel::panel(); }, "btn_red2"));
     auto* line = test::at(*MarineShipPanel::panel(), "txt_upgrade");
     ASSERT_NE(line, nullptr);
-    EXPECT_TRUE(test::shows(*line, "Level 11 to 12"));
+    // Nagato is of quality 5: level 12 costs 12 x 50 gold.
+    EXPECT_TRUE(test::shows(*line, "Level 11 to 12 for 600 gold: press Level up."));
+    EXPECT_EQ(test::textBelow(MarineShipPanel::panel()->layout.get(), "btn_red_txt"), "Level up");
+    const auto serverGold = [&control] { return kh::devserver::world::playerFigure(test::serverState(control), "gold"); };
+    const long long goldBefore = serverGold();
 
     ASSERT_TRUE(pressOn([] { return MarineShipPanel::panel(); }, "btn_red"));
     ASSERT_TRUE(w.runUntil([] { return test::toasted("The ship was upgraded") && nothingHeld(); }, 10)) << w.status();
     EXPECT_EQ(flagshipLevel(), 12) << "the server raised the flagship";
+    EXPECT_EQ(serverGold(), goldBefore - 600) << "the server took the gold the view named";
     ASSERT_TRUE(w.runUntil([&] { return test::shows(*line, "The ship has reached your level"); }, 10))
         << "the view follows the ship's new level";
 

@@ -4,6 +4,7 @@
 #include "app/base/ScreenPaths.h"
 #include "app/base/TutorialManager.h"
 #include "app/fleet/FleetKit.h"
+#include "app/fleet/MarineSystem.h"
 #include "app/fleet/ShipSystem.h"
 #include "app/fleet/screens/PartScreens.h"
 #include "app/fleet/screens/RefitGaiZaoPanel.h"
@@ -208,11 +209,14 @@ void MarineShipPanel::fill() {
         line = shipScreenSkillLine(shipId);
     } else if (view == View::Upgrade) {
         // A ship rises no higher than the commander: at that level the view
-        // says so instead of offering a level the server refuses.
-        line = fleetui::shipAtCommanderLevel(shipId)
+        // says so instead of offering a level the server refuses. Otherwise
+        // it names the gold the level takes and the button that takes it.
+        const auto gold = MarineSystem::upgradeGold(*ship);
+        line = fleetui::shipAtCommanderLevel(shipId) || !gold
                    ? fleetui::text("panel_ship_upgrade_res_2")
                    : fleetui::text("panel_marine_ship_upgrade_line",
-                                   {static_cast<long long>(ship->level()), static_cast<long long>(ship->level() + 1)});
+                                   {static_cast<long long>(ship->level()), static_cast<long long>(ship->level() + 1),
+                                    static_cast<long long>(*gold), fleetui::text("panel_marine_ship_upgrade")});
     }
     screen::label(root, "txt_upgrade", line);
     screen::label(root, "txt_weapon", fleetui::text("panel_marine_parts"));
