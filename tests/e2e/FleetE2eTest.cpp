@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <httplib.h>
 
 #include <filesystem>
@@ -405,6 +407,62 @@ TEST(FleetE2e, TheFlagshipRisesToTheCommandersLevelAndNoHigher) {
     EXPECT_EQ(test::received(control, "DceUpgradeShip").size(), 1u) << "the second press sent nothing";
     EXPECT_EQ(flagshipLevel(), 12) << "the server keeps the flagship at 12";
     ASSERT_TRUE(w.runUntil(nothingHeld, 10)) << "a loading frame or a touch lock is left up";
+}
+
+// The flagship's screen, from its fleet cell: whatever the screen looks at
+// (the ship, its part, its skill) and whichever view it shows, no two of its
+// buttons read the same; in the part's remould view the button that opens
+// the view and the one that remoulds say which is which.
+TEST(FleetE2e, NoTwoButtonsOfTheShipScreenReadTheSame) {
+    test::DevServerProcess server({"--quiet"});
+    test::AppWorld w(true);
+    reachHomePort(server, w);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(w.runUntil(nothingHeld, 10)) << w.status();
+    auto pressOn = [&w](auto panel, const std::string& path) { return pressPathOf(w, panel, path); };
+    ASSERT_TRUE(test::pressWhenReady(w, []() -> engine::Node* {
+        auto* s = BaseUIState::instance().screen;
+        return s ? s->find("bottomRight", "btn_marine/btn_marine") : nullptr;
+    }));
+    ASSERT_TRUE(w.runUntil([] { return MarinePanel::isOpen() && nothingHeld(); }, 10)) << w.status();
+    ASSERT_TRUE(pressOn([] { return MarinePanel::panel(); }, "middle/positions/pos_1/btn_ship"));
+    ASSERT_TRUE(w.runUntil([] { return MarineShipPanel::isOpen(); }, 10)) << w.status();
+    const auto ship = [] { return MarineShipPanel::panel(); };
+    const auto captions = [&] {
+        std::vector<std::string> out;
+        for (const char* b : {"btn_red2_txt", "btn_red_txt", "btn_red1_txt", "btn_blue2_txt", "btn_blue_txt"})
+            out.push_back(test::textBelow(ship()->layout.get(), b));
+        return out;
+    };
+    struct Step {
+        const char* what;
+        const char* press;  // what the player presses to get there ("" for the screen as it opens)
+    };
+    const Step steps[] = {
+        {"the ship", ""},
+        {"the ship's upgrade", "btn_red2"},
+        {"its part", "up/weapon/bg"},
+        {"the part's upgrade", "btn_red2"},
+        {"the part's remould", "btn_red1"},
+        {"its skill", "bottom/normal_skill/bg"},
+        {"the training", "btn_blue2"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        if (*step.press != '\0') {
+            ASSERT_TRUE(pressOn(ship, step.press));
+        }
+        ASSERT_TRUE(w.runUntil(nothingHeld, 10)) << w.status();
+        auto shown = captions();
+        std::sort(shown.begin(), shown.end());
+        EXPECT_EQ(std::adjacent_find(shown.begin(), shown.end()), shown.end()) << ::testing::PrintToString(captions());
+    }
+    // The part's remould view: its opener and its action.
+    ASSERT_TRUE(pressOn(ship, "up/weapon/bg"));
+    ASSERT_TRUE(pressOn(ship, "btn_red1"));
+    ASSERT_EQ(ship()->view, MarineShipPanel::View::Refit);
+    EXPECT_EQ(test::textBelow(ship()->layout.get(), "btn_red1_txt"), test::english("panel_marine_ship_part_refit"));
+    EXPECT_EQ(test::textBelow(ship()->layout.get(), "btn_red_txt"), "Remould part");
 }
 
 // The fleet screen's Upgrade all, pressed by touch until the line-up stands

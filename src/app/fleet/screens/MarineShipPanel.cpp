@@ -226,7 +226,7 @@ void MarineShipPanel::fill() {
     screen::label(root, "btn_red2_txt", fleetui::text(skill ? "panel_marine_ship_all_skills" : "panel_marine_ship_upgrade_view"));
     screen::label(root, "btn_red_txt",
                   fleetui::text(training                  ? "panel_train_save"
-                                : part && view == View::Refit ? "panel_marine_ship_part_refit"
+                                : part && view == View::Refit ? "panel_marine_ship_part_remould"
                                 : part                    ? "panel_marine_ship_part_upgrade"
                                 : skill                   ? "panel_marine_ship_skill_upgrade"
                                                           : "panel_marine_ship_upgrade"));
