@@ -26,6 +26,9 @@ namespace {
 nlohmann::json baseWorld();
 using world::reply;
 
+// What a new commander (level 1) holds of gold and gems.
+constexpr long long kNewcomerGold = 20000, kNewcomerGems = 100;
+
 // The ship types of a commander whose record keeps none.
 constexpr int kScoutPatrol[] = {110101, 110102};
 
@@ -79,6 +82,7 @@ nlohmann::json standardWorld() {
     world::addChampionshipWorld(world);
     world::addRushHourWorld(world);
     world::addGuildTournamentWorld(world);
+    world::addRankWorld(world);
     world::addPlunderWorld(world);
     world::addCampWarWorld(world);
     world::addOceanWarWorld(world);
@@ -240,10 +244,19 @@ namespace {
 void newCommandersShips(nlohmann::json& state) {
     if (!state.contains("fleet")) return;
     auto& fleet = state["fleet"];
+    // A ship at level 1 has the figures each of its levels since added to
+    // (the upgrade's 40 hit points and 10 attack a level) taken off again,
+    // and no training yet.
     auto atOne = [](nlohmann::json& list) {
         if (!list.is_array()) return;
-        for (auto& ship : list)
-            if (ship.is_object() && ship.contains("level")) ship["level"] = 1;
+        for (auto& ship : list) {
+            if (!ship.is_object() || !ship.contains("level")) continue;
+            const long long above = std::max(0LL, world::jsonInt(ship["level"], 1) - 1);
+            if (ship.contains("maxhp")) ship["maxhp"] = std::max(1LL, world::jsonInt(ship["maxhp"]) - 40 * above);
+            if (ship.contains("attack")) ship["attack"] = std::max(1LL, world::jsonInt(ship["attack"]) - 10 * above);
+            ship.erase("traindata");
+            ship["level"] = 1;
+        }
     };
     if (fleet.contains("ships") && fleet["ships"].contains("shiplist")) atOne(fleet["ships"]["shiplist"]);
     if (fleet.contains("tactic") && fleet["tactic"].contains("tactic")) {
@@ -269,6 +282,12 @@ void setPlayerLevel(nlohmann::json& world, int level) {
             player["head"] = 0;
             player["guidestep"] = 0;
             player["name"] = "";
+            // What a new account holds: a newcomer's gold and gems, no
+            // honour or reputation earned yet.
+            player["gold"] = std::to_string(kNewcomerGold);
+            player["cash"] = kNewcomerGems;
+            player["honour"] = 0;
+            player["reputation"] = 0;
             // Its flagship wears no part yet: the tutorial's parts steps fit
             // the first from the parts it holds.
             auto& state = world["state"];

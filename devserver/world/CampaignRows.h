@@ -33,6 +33,7 @@ struct EliteRow {
     int exp = 0, gold = 0;
     std::vector<int> fleet;  // the enemy's NPC ships (pos1..pos8)
     int starReward = 0;      // the gift of the chapter award this stage carries (0: none)
+    int dropItem = 0, dropCount = 0;  // the item a won fight drops (its dropItem cell "|1|item|count"; 0: none)
 };
 // The elite stages (ids 100000-109999) in table order.
 const std::vector<EliteRow>& eliteStageRows();
@@ -45,6 +46,7 @@ struct LineRow {
     int line = 0, stage = 0;
     int reqLevel = 0, costOil = 0, exp = 0, gold = 0;
     std::vector<int> fleet;
+    int dropItem = 0, dropCount = 0;  // the item a won fight drops, as the elite stages'
 };
 const std::vector<LineRow>& lineRows();
 inline constexpr int kLineAttemptsADay = 2;

@@ -592,6 +592,10 @@ void addEventGiftRules(Rules& rules) {
             giftPrize(*r.mutable_reward(), q.id());
             grantDrops(ex, r.reward());
             ex.reply(r);
+            // The update of the event's state follows a claim: the client
+            // takes the gifts' claim counts from it, not from the claim's
+            // answer.
+            ex.reply(xmasState(ex, 3));
             return;
         }
         ex.reply(xmasState(ex, q.opcode() == 3 ? 3 : 1));

@@ -175,8 +175,8 @@ json captainNextOffer(long long last) {
 // (`leftid`) that the account does not hold for the pieces it is made of (the
 // captain table's piece and count, as the screen shows them): the captain
 // joins the account and leaves the offer for the exchanged ones. Refused
-// with nothing changed: 1 a captain not on offer or held already, 3 too few
-// of its pieces.
+// with nothing changed: 1 a captain not on offer, 3 too few of its pieces,
+// 4 a captain the account holds already.
 void onCaptainExchange(const msg::DceCaptainExchange& q, Exchange& ex) {
     auto& s = guildEvent(ex, "captainExchange");
     msg::DseCaptainExchange r;
@@ -199,8 +199,12 @@ void onCaptainExchange(const msg::DceCaptainExchange& q, Exchange& ex) {
         default: {
             const auto at = std::ranges::find(offer, json(q.leftid()));
             const auto* row = std::ranges::find(kCaptainPieces, q.leftid(), &PieceRow::makes);
-            if (q.leftid() == 0 || at == offer.end() || row == std::end(kCaptainPieces) || captainHeld(ex, q.leftid())) {
+            if (q.leftid() == 0 || at == offer.end() || row == std::end(kCaptainPieces)) {
                 r.set_res(1);
+                break;
+            }
+            if (captainHeld(ex, q.leftid())) {
+                r.set_res(4);
                 break;
             }
             if (captainPiecesHeld(ex, row->piece) < row->needed) {

@@ -141,6 +141,13 @@ long long achievementState(Exchange& ex, int id) {
     }
 }
 
+// The gift package an achievement's claim brings (0 for none).
+int achievementGift(int id) {
+    for (const auto& r : achievementRows())
+        if (r.id == id) return r.gift;
+    return 0;
+}
+
 // The achievement `id` of the list, added at no progress when it has none.
 msg::categoryitem* achievementOf(msg::DseAchievementData& feats, int id) {
     for (auto& c : *feats.mutable_categorylist())
@@ -380,7 +387,9 @@ void addTaskRules(Rules& rules) {
     });
     rules.on<msg::DceAchievementData>([](const msg::DceAchievementData&, Exchange& ex) { ex.reply(achievements(ex)); });
     // The claim of an achievement's reward: granted once its progress reached
-    // its target, after which it reads taken (-1) and counts as finished.
+    // its target, after which it reads taken (-1) and counts as finished. The
+    // gift its row names (what its row on the screen lists) joins the
+    // account, pushed before the answer.
     rules.on<msg::DceAchievement>([](const msg::DceAchievement& q, Exchange& ex) {
         auto feats = achievements(ex);
         const int target = achievementTarget(q.categoryid());
@@ -392,6 +401,7 @@ void addTaskRules(Rules& rules) {
             feats.set_totalprogress(feats.totalprogress() + 1);
             r.set_res(0);
             keep(ex.state(), "tasks", "achievements", feats);
+            grantDrops(ex, giftDrops(achievementGift(q.categoryid())));
             break;
         }
         ex.reply(r);
@@ -421,9 +431,9 @@ const std::vector<ChallengeTaskRow>& challengeTaskRows() {
 }
 
 const std::vector<AchievementRow>& achievementRows() {
-    static const std::vector<AchievementRow> rows = {{1, 1, 0},  {2, 2, 0},  {3, 3, 0},  {4, 4, 0},
-                                                     {5, 10, 0}, {6, 10, 0}, {7, 20, 0}, {8, 20, 0},
-                                                     {9, 1, 0},  {10, 3, 0}, {11, 10, 0}};
+    static const std::vector<AchievementRow> rows = {
+        {1, 1, 0, 5101},  {2, 6, 0, 5102},  {3, 10, 0, 5103}, {4, 30, 0, 5104}, {5, 10, 0, 5105}, {6, 10, 0, 5106},
+        {7, 20, 0, 5107}, {8, 20, 0, 5108}, {9, 1, 0, 5109},  {10, 3, 0, 5110}, {11, 10, 0, 5007}};
     return rows;
 }
 

@@ -362,10 +362,21 @@ const std::vector<Case>& giftCases() {
              msg::DceXmasSpecialGift q;
              q.set_opcode(2);
              q.set_id(v + 1);
-             const auto r = a.answer<msg::DseXmasSpecialGift>(q);
+             // The claim's answer, then the update of the event's state
+             // with the claim counted.
+             std::vector<msg::DseXmasSpecialGift> answers;
+             for (const auto& m : a.send(q))
+                 if (const auto* r = dynamic_cast<const msg::DseXmasSpecialGift*>(m.get())) answers.push_back(*r);
+             ASSERT_EQ(answers.size(), 2u);
+             const auto& r = answers[0];
              EXPECT_EQ(r.ret(), 0);
              EXPECT_EQ(r.opcode(), 2);
              EXPECT_EQ(r.reward().droplist_size(), 1);
+             EXPECT_EQ(answers[1].ret(), 0);
+             EXPECT_EQ(answers[1].opcode(), 3);
+             ASSERT_EQ(answers[1].datas_size(), v + 1);
+             EXPECT_EQ(answers[1].datas(v).id(), q.id());
+             EXPECT_EQ(answers[1].datas(v).taketimes(), 1);
              msg::DceXmasSpecialGift look;
              look.set_opcode(1);
              const auto d = a.answer<msg::DseXmasSpecialGift>(look);
@@ -1107,6 +1118,34 @@ Case attackCase(const char* name, int first, int second, long long secondGems, i
             }};
 }
 
+// A storm's first score reward (gift 5101: 10000 gold and item 1004) asked
+// for before its score is reached, then once it is: refused and granted;
+// asked for again, and one the table does not hold, refused. A refusal
+// changes nothing.
+template <class Request, class Reply>
+Case scoreRewardCase(const char* name, const char* event, int reached) {
+    return {name, [=](Account& a, int v) {
+                const long long g = gold(a), items = devserver::world::bagHeld(a.state, 1004);
+                if (v == 1) a.state["events"][event]["score"] = reached;
+                Request q;
+                q.set_opt(1);
+                q.set_gift_score(1);
+                const auto r = a.template answer<Reply>(q);
+                EXPECT_EQ(r.opt(), 1);
+                EXPECT_EQ(r.gift_score(), 1);
+                EXPECT_EQ(r.res(), v == 0 ? 3 : 0) << (v == 0 ? "the score is not reached" : "reached");
+                EXPECT_EQ(r.self_info().gift_list_size(), v);
+                EXPECT_EQ(gold(a), g + (v == 0 ? 0 : 10000));
+                EXPECT_EQ(devserver::world::bagHeld(a.state, 1004), items + v);
+                if (v == 0) return;
+                EXPECT_EQ(a.template answer<Reply>(q).res(), 4) << "claimed already";
+                q.set_gift_score(9);
+                EXPECT_EQ(a.template answer<Reply>(q).res(), 5) << "no such reward";
+                EXPECT_EQ(gold(a), g + 10000);
+                EXPECT_EQ(devserver::world::bagHeld(a.state, 1004), items + 1);
+            }};
+}
+
 const std::vector<Case>& cardCases() {
     static const std::vector<Case> all = {
         {"DceModernMod",  // blueprint 11 put in a new deal, then card 5 turned free
@@ -1150,6 +1189,8 @@ const std::vector<Case>& cardCases() {
          }},
         attackCase<msg::DceCoastalStormOp, msg::DseCoastalStormOp>("DceCoastalStormOp", 1, 2, 0, 10),
         attackCase<msg::DceThunderBombingOp, msg::DseThunderBombingOp>("DceThunderBombingOp", 2, 3, 450, 100),
+        scoreRewardCase<msg::DceCoastalStormOp, msg::DseCoastalStormOp>("DceCoastalStormOp", "coastalStorm", 10),
+        scoreRewardCase<msg::DceThunderBombingOp, msg::DseThunderBombingOp>("DceThunderBombingOp", "thunderBombing", 20),
         {"DceAnniversaryReview",  // a stage 2 book bought, then stage 2 fought with it
          [](Account& a, int v) {
              const long long c = gems(a);

@@ -3724,10 +3724,10 @@ TEST(AnswersNameTheRequest, TheDaysSpendIsWhatTheRulesTookTodayAndItsRewardIsTak
     EXPECT_EQ(today.consume(), 0);
     EXPECT_FALSE(today.status());
     EXPECT_EQ(a.answer<msg::DseDailyConsume>(take).err(), 1) << "nothing spent today";
-    goods.set_id(5);  // 60 gems each
-    goods.set_count(2);
+    goods.set_id(1);  // 20 gems each
+    goods.set_count(5);
     a.send(goods);
-    EXPECT_EQ(a.answer<msg::DseDailyConsume>(info).consume(), 120);
+    EXPECT_EQ(a.answer<msg::DseDailyConsume>(info).consume(), 100);
     EXPECT_EQ(a.answer<msg::DseDailyConsume>(take).err(), 0);
 }
 
@@ -4042,7 +4042,7 @@ const std::vector<Case>& shopCases() {
              EXPECT_EQ(r.res(), 0);
              EXPECT_EQ(r.id(), q.id());
              EXPECT_EQ(r.point(), 10 * (v + 1));
-             EXPECT_EQ(gems(a), c - 30);
+             EXPECT_EQ(gems(a), c - (v == 0 ? 40 : 480)) << "the row's list price at the day's discount of 8";
              const auto shop = a.answer<msg::DseDayDayOpen>(msg::DceDayDayOpen());
              for (int i = 0; i < shop.idlist_size(); ++i)
                  EXPECT_EQ(shop.idtimes(i), shop.idlist(i) == 1 || (v == 1 && shop.idlist(i) == 4) ? 1 : 0)

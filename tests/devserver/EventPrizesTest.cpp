@@ -263,7 +263,7 @@ TEST(EventPrizes, GuildPacksAndTheCaptainExchangeGiveWhatTheyShow) {
              setCaptainPieces(s, 2104, 60);
              s["events"]["captainExchange"]["offer"] = json::array({104, 105, 106});
          },
-         exchange(104), 1, {}},
+         exchange(104), 4, {}},
         {"a captain not on offer", offered(60), exchange(101), 1, {}},
     });
 }

@@ -206,6 +206,7 @@ struct Economy {
 
 const std::map<std::string, Economy>& ledgerEconomies() {
     static const std::map<std::string, Economy> all = {
+        {"DceAchievement", {{}, {"gold", "gems", "item *", "captain piece *"}, "an achievement's gift, which its row lists"}},
         {"DceAirPlaneRemould", {{"gold", "item *", "plane *"}, {"plane *"}, "an aircraft remoulded into the next of its line for its gold and material"}},
         {"DceAirPlaneRetire", {{"plane *"}, {}, "an aircraft retired"}},
         {"DceAirPlaneRnd", {{"gems"}, {"plane *"}, "an aircraft build: its gems, the aircraft built"}},
@@ -215,8 +216,8 @@ const std::map<std::string, Economy>& ledgerEconomies() {
         {"DceAnniversaryReview", {{"gems"}, {}, "a challenge book bought (a won fight's drops show in its report)"}},
         {"DceArenaExchange", {{"honour"}, {"item *"}, "the honour exchange: its honour, its item"}},
         {"DceAutoUpgradeScience", {{"gold"}, {}, "every science raised for its gold"}},
-        {"DceBattleStart", {{"oil", "electricity"}, {"gold", "item *", "part piece *", "medal piece *"},
-                            "a fight: its oil or electricity, its pay and drops (the battle world's)"}},
+        {"DceBattleStart", {{"oil", "electricity", "gems"}, {"gold", "item *", "part piece *", "medal piece *"},
+                            "a fight: its oil or electricity (an armada attempt's gems), its pay and drops (the battle world's)"}},
         {"DceBattlefieldAidOp", {{}, {"gold"}, "an aid's gold, which its toast names"}},
         {"DceBonusFlyRequest", {{}, {"gems", "gold"}, "a red envelope's gems and gold, which its answer names"}},
         {"DceBuy", {{"gems", "gold"}, {"item *"}, "a shop purchase: its price, its goods"}},
@@ -232,6 +233,7 @@ const std::map<std::string, Economy>& ledgerEconomies() {
         {"DceCenterCampBattleBuy", {{"gems"}, {}, "a cross-server camp war purchase"}},
         {"DceCenterLuckyCard", {{"gems"}, {"item *"}, "a card turned gives its prize; a new deal for gems"}},
         {"DceChallengeRefreshCharge", {{"gems"}, {}, "the tournament's paid refresh"}},
+        {"DceChallengeWorship", {{"gems"}, {"gold", "item *"}, "a worship of the champions: its tier's gems, its gift"}},
         {"DceChargePaper", {{}, {"paper piece *"}, "a blueprint piece bought with blueprint points"}},
         {"DceChritmasLotteryStart", {{"gems"}, {}, "a Christmas-tree draw paid in gems"}},
         {"DceClearCampBattleCD", {{"gems"}, {}, "a camp war cool-down cleared"}},
@@ -246,7 +248,8 @@ const std::map<std::string, Economy>& ledgerEconomies() {
         {"DceCreateGuild", {{"gold"}, {}, "a guild founded for its gold"}},
         {"DceCreateShip", {{"gold", "paper *"}, {"ship *"}, "a ship built of its blueprint for its gold"}},
         {"DceDailyConsume", {{}, {"item *"}, "the day's spend reward: the gift its switch names"}},
-        {"DceDayDayExchange", {{"gems"}, {}, "a daily discount exchange"}},
+        {"DceGoddessReward", {{}, {"gold", "gems", "item *"}, "a goddess point reward: the drop its table row names"}},
+        {"DceDayDayExchange", {{"gems"}, {}, "a daily discount purchase: its discounted price (its goods, experience, are no holding)"}},
         {"DceDayDayDiscountRefresh", {{"gems"}, {}, "the daily discount's refresh, free first, then for gems"}},
         {"DceDrawAllElectric", {{}, {"electricity"}, "every friend's electricity gift drawn"}},
         {"DceDecomposeParts", {{"part *"}, {}, "parts decomposed"}},
@@ -317,7 +320,8 @@ const std::map<std::string, Economy>& ledgerEconomies() {
         {"DceRobberyOneKey", {{"electricity", "item *"}, {}, "a one-key plunder's electricity and tokens"}},
         {"DceRunesUpgrade", {{"gold"}, {}, "a rune level's gold"}},
         {"DceRunesUpgradeOnekey", {{"gold"}, {}, "the rune levels' gold"}},
-        {"DceRushHourOp", {{"ladder honour"}, {"item *"}, "a ladder shop purchase paid in honour"}},
+        {"DceRushHourOp", {{"ladder honour"}, {"gold", "gems", "item *", "captain piece *"},
+                           "a ladder shop purchase paid in honour; a reward claimed: the gift its row names"}},
         {"DceRushHourWelfareOp", {{}, {"gold", "item *"}, "an all-server welfare gift claimed: the gift package its row names"}},
         {"DceSalePaper", {{"paper *"}, {"gold"}, "blueprints sold for gold"}},
         {"DceSalute", {{"gems"}, {}, "a VIP or ten salutes' gems"}},
@@ -495,6 +499,16 @@ Holdings holdings(const json& state) {
     ledgerThings(out, state, "/gear/planes/planelist", "planeid", "plane");
     ledgerThings(out, state, "/gear/seiko/Seiko/list", "seikoid", "seiko");
     ledgerThings(out, state, "/gear/alloys/datalist", "alloypartsid", "alloy");
+    return out;
+}
+
+Holdings changeOf(const json& before, const json& after) {
+    const Holdings was = holdings(before), now = holdings(after);
+    Holdings out;
+    for (const auto& [key, n] : now)
+        if (const auto it = was.find(key); it == was.end() || it->second != n) out[key] = n - (it == was.end() ? 0 : it->second);
+    for (const auto& [key, n] : was)
+        if (!now.count(key)) out[key] = -n;
     return out;
 }
 

@@ -32,6 +32,9 @@ namespace kh::test {
 using Holdings = std::map<std::string, long long>;
 
 Holdings holdings(const nlohmann::json& state);
+// What each holding changed by from one state of an account to another (the
+// holdings that did not change are left out).
+Holdings changeOf(const nlohmann::json& before, const nlohmann::json& after);
 
 using Replies = std::vector<std::shared_ptr<google::protobuf::Message>>;
 

@@ -99,7 +99,7 @@ const std::map<std::string, std::string>& ledgerNothing() {
         add("a fight or a move of a war or contest: its points and standings, not a holding (a battle's pay is the battle start's)",
             {"DceCampBattleMove", "DceCampBattleResult", "DceCenterCampBattleMove", "DceCenterCampBattleResult",
              "DceChallengeAction", "DceChallengeBuy", "DceChallengeFight", "DceChallengeRefresh",
-             "DceChallengeRevenge", "DceChallengeWorship", "DceClearCenterCampBattleCD", "DceEnterArena",
+             "DceChallengeRevenge", "DceClearCenterCampBattleCD", "DceEnterArena",
              "DceEnterCampBattle", "DceEnterCenterCampBattle", "DceFightPlayer", "DceFleetGuess",
              "DceGetDayLimitFight", "DceGetWeakCamp", "DceGlobalArenaBack", "DceGlobalArenaBattle",
              "DceGlobalArenaBattleProgress", "DceGlobalArenaChamption", "DceGlobalArenaCheckEncourage",
@@ -119,8 +119,7 @@ const std::map<std::string, std::string>& ledgerNothing() {
              "DceGuildSetDeputy", "DceGuildSetMedal",
              "DceGuildTransformation", "DceGuildUpgrade"});
         add("a claim the shipped tables name no gift for (or a gift the tables hold none of): counted, nothing given",
-            {"DceAchievement", "DceChargeGoGoGo", "DceGoddessReward",
-             "DcePromoteAward"});
+            {"DceChargeGoGoGo", "DcePromoteAward"});
         add("an operation of its mode that keeps its own counts (attempts, steps, stages, levels of what it works on); no price named",
             {"DceActivateTalent", "DceActivity", "DceAirPlaneFly", "DceAirPlaneFreeItem", "DceAlloyPartsOpt",
              "DceChristmasMineral", "DceChritmasLottery",

@@ -29,6 +29,7 @@
 #include "world/PlaneGoodsRows.h"
 #include "world/PowerRows.h"
 #include "world/RobberyShopRows.h"
+#include "world/ShopRows.h"
 #include "world/TaskRows.h"
 #include "world/WorldParts.h"
 #include "world/VipRows.h"
@@ -39,6 +40,11 @@ namespace world = kh::devserver::world;
 
 using ShippedRow = std::map<std::string, std::string>;
 using kh::test::shippedTextRows;
+
+// An item drop cell as the stage tables write it ("|1|1004|1": kind 1, the item, its count; "" for none).
+std::string itemDropCell(int item, int count) {
+    return item == 0 ? std::string() : "|1|" + std::to_string(item) + "|" + std::to_string(count);
+}
 
 // A list cell ("|20|40") as its numbers.
 std::string listOf(const std::vector<int>& values) {
@@ -185,7 +191,7 @@ const std::vector<Copy>& copies() {
          [](const ShippedRow& r) {
              return r.at("id") + " after " + r.at("reqStage") + " oil " + r.at("costOil") + " fights " +
                     r.at("dayAtkCount") + " exp " + r.at("exp") + " gold " + r.at("gold") + " fleet " + fleetOf(r, 8) +
-                    " award " + r.at("starReward");
+                    " award " + r.at("starReward") + " drop " + r.at("dropItem");
          },
          [] {
              std::vector<std::string> out;
@@ -193,7 +199,7 @@ const std::vector<Copy>& copies() {
                  out.push_back(std::to_string(s.id) + " after " + std::to_string(s.reqStage) + " oil " +
                                std::to_string(s.costOil) + " fights " + std::to_string(s.dayAtkCount) + " exp " +
                                std::to_string(s.exp) + " gold " + std::to_string(s.gold) + " fleet " + listOf(s.fleet) +
-                               " award " + std::to_string(s.starReward));
+                               " award " + std::to_string(s.starReward) + " drop " + itemDropCell(s.dropItem, s.dropCount));
              return out;
          }},
         {"the world campaign's stages", "stageWorldData.txt", [](const ShippedRow&) { return true; },
@@ -299,14 +305,15 @@ const std::vector<Copy>& copies() {
          },
          [](const ShippedRow& r) {
              return r.at("id") + " level " + r.at("reqStage") + " oil " + r.at("costOil") + " exp " + r.at("exp") +
-                    " gold " + r.at("gold") + " fleet " + fleetOf(r, 8);
+                    " gold " + r.at("gold") + " fleet " + fleetOf(r, 8) + " drop " + r.at("dropItem");
          },
          [] {
              std::vector<std::string> out;
              for (const auto& l : world::lineRows()) {
                  const std::string row = std::to_string(l.stage) + " level " + std::to_string(l.reqLevel) + " oil " +
                                          std::to_string(l.costOil) + " exp " + std::to_string(l.exp) + " gold " +
-                                         std::to_string(l.gold) + " fleet " + listOf(l.fleet);
+                                         std::to_string(l.gold) + " fleet " + listOf(l.fleet) + " drop " +
+                                         itemDropCell(l.dropItem, l.dropCount);
                  if (out.empty() || out.back() != row) out.push_back(row);
              }
              return out;
@@ -400,6 +407,36 @@ const std::vector<Copy>& copies() {
         {"the rush-hour ladder's fights a phase", "rankBaseData.txt", [](const ShippedRow& r) { return r.at("id") == "1"; },
          [](const ShippedRow& r) { return "fights " + r.at("rankChallengeTimes"); },
          [] { return std::vector<std::string>{"fights " + std::to_string(world::rushFightsAPhase())}; }},
+        {"the rush-hour ladder's fight-count rewards", "rankChallengeReward.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) { return r.at("id") + " at " + r.at("times") + " gift " + r.at("giftId"); },
+         [] {
+             std::vector<std::string> out;
+             for (const auto& r : world::rushFightRewards())
+                 out.push_back(std::to_string(r.id) + " at " + std::to_string(r.times) + " gift " + std::to_string(r.gift));
+             return out;
+         }},
+        {"the rush-hour ladder's grade rewards", "rankDanReward.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) { return r.at("id") + " gift " + r.at("giftId"); },
+         [] {
+             std::vector<std::string> out;
+             for (const auto& r : world::rushGradeGifts()) out.push_back(std::to_string(r.id) + " gift " + std::to_string(r.gift));
+             return out;
+         }},
+        {"the rush-hour ladder's period rewards", "rankStageReward.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) { return r.at("id") + " gift " + r.at("giftId"); },
+         [] {
+             std::vector<std::string> out;
+             for (const auto& r : world::rushPeriodGifts()) out.push_back(std::to_string(r.id) + " gift " + std::to_string(r.gift));
+             return out;
+         }},
+        {"the weekly tournament's worship tiers", "biwuWorship.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) { return r.at("id") + " for " + r.at("cost") + " gift " + r.at("giftId"); },
+         [] {
+             std::vector<std::string> out;
+             for (const auto& t : world::kBiwuWorshipTiers)
+                 out.push_back(std::to_string(t.id) + " for " + std::to_string(t.gems) + " gift " + std::to_string(t.gift));
+             return out;
+         }},
         {"the daily tasks", "everydayTaskReward.txt", [](const ShippedRow&) { return true; },
          [](const ShippedRow& r) {
              return r.at("id") + " from level " + r.at("levellimit") + " x" + r.at("count") + " score " + r.at("score");
@@ -427,12 +464,14 @@ const std::vector<Copy>& copies() {
              return out;
          }},
         {"the achievements", "achievement.txt", [](const ShippedRow&) { return true; },
-         [](const ShippedRow& r) { return r.at("id") + " wants " + r.at("parameter") + " read " + r.at("isread"); },
+         [](const ShippedRow& r) {
+             return r.at("id") + " wants " + r.at("parameter") + " read " + r.at("isread") + " gift " + r.at("giftid");
+         },
          [] {
              std::vector<std::string> out;
              for (const auto& t : world::achievementRows())
                  out.push_back(std::to_string(t.id) + " wants " + std::to_string(t.parameter) + " read " +
-                               std::to_string(t.isread));
+                               std::to_string(t.isread) + " gift " + std::to_string(t.gift));
              return out;
          }},
         {"the full assault's final gift", "fulllevel.txt", [](const ShippedRow&) { return true; },
@@ -602,6 +641,55 @@ const std::vector<Copy>& copies() {
                  out.push_back(std::to_string(g.id) + " " + std::to_string(g.type) + ":" + std::to_string(g.item) + " x" +
                                std::to_string(g.count) + " for " + std::to_string(g.discounted) + " of " +
                                std::to_string(g.price));
+             return out;
+         }},
+        {"the shop table's rows", "shopData.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) {
+             return r.at("id") + (r.at("enable") == "1" ? " on sale" : " off") + " item " + r.at("itemType") + ":" + r.at("itemId") +
+                    " x" + r.at("itemCount") + " of shop " + r.at("type") + " for " + r.at("saleValue") + " in " + r.at("costType") +
+                    " from level " + r.at("reqLevel") + " VIP " + r.at("reqVIPLevel") + " limits " + r.at("countLimit") + "/" +
+                    r.at("countLimitWeek");
+         },
+         [] {
+             std::vector<std::string> out;
+             for (const auto& r : world::kShopRows)
+                 out.push_back(std::to_string(r.id) + (r.enable == 1 ? " on sale" : " off") + " item 1:" + std::to_string(r.item) +
+                               " x" + std::to_string(r.itemCount) + " of shop " + std::to_string(r.shop) + " for " +
+                               std::to_string(r.price) + " in " + std::to_string(r.costType) + " from level " +
+                               std::to_string(r.reqLevel) + " VIP " + std::to_string(r.reqVip) + " limits " +
+                               std::to_string(r.dayLimit) + "/" + std::to_string(r.weekLimit));
+             return out;
+         }},
+        {"the armada's rules", "bigSeven.txt", [](const ShippedRow& r) { return r.at("id") == "1"; },
+         [](const ShippedRow& r) {
+             return "days " + r.at("openDay") + " from " + r.at("openTime") + " attempts " + r.at("challengeLimits") + " free " +
+                    r.at("freeTimes") + " gold " + r.at("basicgold") + " + damage to " + r.at("damagelimit") + " x" +
+                    r.at("goldRatio") + "/" + r.at("goldRatio_1");
+         },
+         [] {
+             const auto& a = world::armadaRules();
+             return std::vector<std::string>{"days " + listOf(a.openDays) + " from " + listOf({a.openHour, a.openMinute}) +
+                                             " attempts " + std::to_string(a.attempts) + " free " + std::to_string(a.freeAttempts) +
+                                             " gold " + std::to_string(a.basicGold) + " + damage to " + std::to_string(a.damageLimit) +
+                                             " x" + std::to_string(a.goldRatio) + "/" + std::to_string(a.goldRatioOver)};
+         }},
+        {"the armada's attempt prices", "bigSevenPrice.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) { return r.at("id") + " for " + r.at("price"); },
+         [] {
+             std::vector<std::string> out;
+             const auto& prices = world::armadaAttemptPrices();
+             for (std::size_t i = 0; i < prices.size(); ++i) out.push_back(std::to_string(i + 1) + " for " + std::to_string(prices[i]));
+             return out;
+         }},
+        {"the daily discount's goods", "discountShop.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) {
+             return r.at("id") + " " + r.at("itemType") + ":" + r.at("itemId") + " x" + r.at("count") + " for " + r.at("moneyAmount");
+         },
+         [] {
+             std::vector<std::string> out;
+             for (const auto& g : world::kDailyDiscountGoods)
+                 out.push_back(std::to_string(g.id) + " " + std::to_string(g.type) + ":" + std::to_string(g.item) + " x" +
+                               std::to_string(g.count) + " for " + std::to_string(g.price));
              return out;
          }},
         {"the daily tasks' gifts", "everydayTaskReward.txt", [](const ShippedRow&) { return true; },

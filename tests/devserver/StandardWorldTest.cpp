@@ -12,7 +12,9 @@
 #include "GameServer.h"
 #include "TestPaths.h"
 #include "MessageTable.h"
+#include "world/BattleReport.h"
 #include "world/Rules.h"
+#include "world/StateKit.h"
 #include "battle.pb.h"
 #include "login.pb.h"
 #include "world.pb.h"
@@ -58,12 +60,45 @@ TEST(StandardWorld, PlayerLevelChangesOnlyTheCommandersLevel) {
     EXPECT_EQ(records, 1);
 }
 
+// A level-1 account is a new one: a newcomer's 20,000 gold and 100 gems, no
+// honour or reputation, its ships at level 1 with the figures of that level
+// (no training), so its power is less than the level-12 commander's; the
+// level-12 commander keeps what the standard world gives him.
+TEST(StandardWorld, ALevelOneAccountHoldsWhatANewcomerHolds) {
+    struct Case {
+        int level;
+        long long gold, gems, honour, power;
+        int flagshipLevel, flagshipAttack;
+        bool trained;
+    };
+    const Case cases[] = {
+        {12, 1250000, 880, 60, 3285, 11, 420, true},
+        {1, 20000, 100, 0, 2699, 1, 320, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("level " + std::to_string(c.level));
+        auto world = kh::devserver::standardWorld();
+        kh::devserver::setPlayerLevel(world, c.level);
+        const auto& state = world["state"];
+        namespace w = kh::devserver::world;
+        EXPECT_EQ(w::playerFigure(state, "gold"), c.gold);
+        EXPECT_EQ(w::playerFigure(state, "cash"), c.gems);
+        EXPECT_EQ(w::playerFigure(state, "honour"), c.honour);
+        EXPECT_EQ(w::lineUpPower(state), c.power);
+        const auto& flagship = state["fleet"]["ships"]["shiplist"][0];
+        EXPECT_EQ(flagship.value("level", 0), c.flagshipLevel);
+        EXPECT_EQ(flagship.value("attack", 0), c.flagshipAttack) << "10 attack a level above the first";
+        EXPECT_EQ(flagship.contains("traindata"), c.trained);
+    }
+}
+
 // A battle start of each type is answered in its own type, against the
 // target asked for, the visitor's fleet attacking, and the report follows
 // (a plane stage's target is the mission open next, a tower's the first
-// enemy offered; the pirate lines open above the standard commander's level).
+// enemy offered; the pirate lines open above the standard commander's level;
+// the armada, in port on its days alone, has its own cases in ModeBattlesTest).
 TEST(StandardWorld, EachBattleStartTypeGetsAStartOfItsOwnTypeWithTheVisitorsFleet) {
-    for (int type : {1, 2, 3, 5, 8, 9, 14, 16, 40, 44, 47}) {
+    for (int type : {1, 2, 3, 5, 8, 9, 16, 40, 44, 47}) {
         // The campaign's stages must be open with fights left: 110103, the elite 100001 and the world 10002 are.
         const std::string target = type == 1    ? "110103"
                                    : type == 2  ? "100001"

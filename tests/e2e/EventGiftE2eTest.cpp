@@ -139,6 +139,7 @@ TEST(EventGiftE2e, TheAnniversaryGiftGivesTheBlueprintItsChestShows) {
     ASSERT_TRUE(w.runUntil([] { return ThreeYearsPanel::isOpen(); }, 10)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
     auto panel = ThreeYearsPanel::panel();
+    EXPECT_TRUE(test::shows(*panel->layout, "Claim your anniversary gift: Nagato blueprint.")) << "the gift by its name";
     const auto papers = [&run] { return test::heldStack(test::serverState(run.control), "/fleet/papers/paperlist", 1101); };
     const long long held = papers();
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*panel, "btn_ok/btn_red"); }));

@@ -211,7 +211,8 @@ TEST(EventGuildE2e, AGuildPackTakenGivesWhatItsRowReads) {
 
 // The captain exchange names the pieces each captain on offer costs; a
 // captain the account lacks is exchanged for them: the pieces go and the
-// captain joins. One whose pieces fall short says so and changes nothing.
+// captain joins. One whose pieces fall short, or one held already, says so
+// and changes nothing.
 TEST(EventGuildE2e, ACaptainExchangedTakesThePiecesItsRowReads) {
     test::DevRun run(test::opening({76}, [](nlohmann::json& s) {
         s["player"]["level"] = 60;
@@ -243,6 +244,14 @@ TEST(EventGuildE2e, ACaptainExchangedTakesThePiecesItsRowReads) {
     ASSERT_TRUE(w.runUntil([] { return test::toasted("You do not have enough captain pieces."); }, 10)) << w.status();
     EXPECT_EQ(heldPieces(run.state(), 2105), 10);
     EXPECT_FALSE(holdsCaptain(run.state(), 105));
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
+
+    // A captain the account holds already (106): refused with that reason, nothing changes.
+    before = run.state();
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return panel->rowButton(3); }));
+    ASSERT_TRUE(w.runUntil([] { return test::toasted("You have this captain already."); }, 10)) << w.status();
+    EXPECT_EQ(run.state()["gear"], before["gear"]);
+    EXPECT_EQ(panel->shown().rows.size(), 3u);
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
 
     // Captain Ivers for his 60 pieces.

@@ -6,10 +6,12 @@
 // attempt counters and the plot card's name; the colours of the counter
 // lines and descriptions and the versus cards' frames; the versus list's camp-battle
 // card pressed to its war; the close button's word to the home port's PvE
-// dot; the touch lock of a card's tap.
+// dot; the touch lock of a card's tap; the plunder card's compose badge.
 
 #include <functional>
 #include <gtest/gtest.h>
+
+#include <optional>
 
 #include <algorithm>
 
@@ -458,6 +460,8 @@ struct HubBattle {
     bool confirmed = false;  // the fight is confirmed in a dialog first
     // The opponent's name on the battle's top bar (nullptr: not checked here).
     const char* opponent = nullptr;
+    // The server's clock, for a mode open on some days alone (0: the standard world's).
+    long long wall = 0;
 };
 
 engine::Node* onOpen(bool open, const std::shared_ptr<BasePanel>& p, const std::string& path) {
@@ -527,8 +531,9 @@ TEST(HubE2e, EveryHubBattleEndsBackOnItsModeWithTouchesFree) {
          [] { return PlunderFightPanel::isOpen(); },
          [] { return test::listRowNode(PlunderFightPanel::panel()->rowList(), 0, "btn_fight/btn"); },
          [] { return PlunderPanel::isOpen() && !PlunderFightPanel::isOpen(); }, plunderPiece, false, "Driftwood"},
+        // The armada on a Monday at 20:10, when it is in port.
         {"armada", true, false, "armada", [] { return ChallengeShipPanel::isOpen(); }, {}, {}, armadaFight,
-         [] { return ChallengeShipPanel::isOpen(); }, armadaFight, false, "Armada"},
+         [] { return ChallengeShipPanel::isOpen(); }, armadaFight, false, "Armada", 1798488600},
         {"ocean cruise", true, false, "cruise", [] { return OceanCruisePanel::isOpen(); },
          [] { return onOpen(OceanCruisePanel::isOpen(), OceanCruisePanel::panel(), "island_1/btn"); },
          [] { return OceanIslandPanel::isOpen(); },
@@ -545,7 +550,10 @@ TEST(HubE2e, EveryHubBattleEndsBackOnItsModeWithTouchesFree) {
     };
     for (const auto& b : battles) {
         SCOPED_TRACE(b.name);
-        test::GuildCommanderRun run(b.guild ? test::GuildCommanderRun::commanding(140) : nullptr);
+        std::optional<test::WorldFileAt> clock;
+        if (b.wall != 0) clock.emplace(b.wall);
+        test::GuildCommanderRun run(b.guild ? test::GuildCommanderRun::commanding(140) : nullptr,
+                                    clock ? clock->serverArgs() : std::vector<std::string>{"--quiet"});
         auto& w = run.world;
         if (b.guild) {
             ASSERT_TRUE(run.commanderAtHome()) << w.status();
@@ -636,6 +644,37 @@ TEST(HubE2e, TwoTapsOnACardInOneFrameAskOnceAndTheReplyFreesTheTouches) {
         EXPECT_EQ(test::received(run.control, "DceArmadaData").size(), 1u) << c.name;
         EXPECT_EQ(test::toastsSince(mark), c.toasts) << c.name;
         EXPECT_TRUE(w.engine->touch().isEnabled()) << c.name;
+    }
+}
+
+// The plunder card's compose badge, read green over its picture: on while
+// the pieces held make a whole part or medal (this world's three pieces of
+// part 10101, its only piece), on a locked card as on an open one, and off
+// once no set is whole (the part's pieces gone, medal 1 lacking its second).
+TEST(HubE2e, ThePlunderCardSaysWhenItsPiecesMakeAWholePart) {
+    struct Case {
+        const char* what;
+        int level;
+        long long partPieces;
+        std::string badge;
+    };
+    const Case cases[] = {
+        {"open, a whole part", 40, 3, "Ready to compose"},
+        {"locked, a whole part", 18, 3, "Ready to compose"},
+        {"open, nothing whole", 40, 0, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        HubRun run([&c](nlohmann::json& s) { s["plunder"]["parts"]["1010101"] = c.partPieces; });
+        ASSERT_TRUE(run.seeded);
+        ASSERT_TRUE(hubAt(run, c.level, false));
+        EXPECT_EQ(cardNode("plunder", "imageContainer/img_locked") != nullptr, c.level < 19);
+        auto* badge = dynamic_cast<engine::Label*>(cardNode("plunder", "imageContainer/badge"));
+        EXPECT_EQ(badge ? badge->getString() : std::string{}, c.badge);
+        if (badge) {
+            EXPECT_EQ(badge->getColor(), (engine::Color3B{0, 255, 0}));
+        }
+        EXPECT_EQ(cardNode("arena", "imageContainer/badge"), nullptr) << "no other versus card has it";
     }
 }
 

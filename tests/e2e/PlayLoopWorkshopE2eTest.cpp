@@ -23,6 +23,7 @@
 #include "app/fleet/screens/ShipChangePanel.h"
 #include "app/fleet/screens/ShipScreens.h"
 #include "app/fleet/screens/JingGongDetilPanel.h"
+#include "app/fleet/screens/JingGongSJPanel.h"
 #include "app/fleet/screens/JingGongGZPanel.h"
 #include "app/fleet/screens/JingGongHCPanel.h"
 #include "app/fleet/screens/JingGongKFPanel.h"
@@ -445,6 +446,26 @@ TEST(PlayLoopWorkshopE2e, APrecisionRemouldRaisesThePiecesRemouldLevel) {
             EXPECT_EQ(after.at(id), level) << id << " was not remoulded";
         }
     }
+}
+
+// A precision piece's upgrade (7003, Lv.1): the upgrade dialog reads the
+// gold the next upgrade takes; confirmed, the account paid that gold, the
+// piece rose one level and the dialog reads the cost of the one after.
+TEST(PlayLoopWorkshopE2e, APrecisionUpgradeTakesTheGoldItsDialogReads) {
+    test::LoopRun run(precisionDue);
+    ASSERT_TRUE(openPieceFromNotice(run, "Lv.1 +0", "7003"));
+    ASSERT_TRUE(run.tapOn<JingGongDetilPanel>("btn_upgrade"));
+    ASSERT_TRUE(run.until([] { return JingGongSJPanel::isOpen(); })) << run.world.status();
+    const std::string shown = shownAt<JingGongSJPanel>("txt_cost");
+    const long long goldBefore = gold(run);
+    const auto levels = figures(pieces(run), "upgradelevel");
+    ASSERT_TRUE(run.tapOn<JingGongSJPanel>("btn_one"));
+    ASSERT_TRUE(run.until([] { return test::toasted(english("panel_jinggong_sj_show_cur_txt_0")); })) << run.world.status();
+    EXPECT_EQ(figures(pieces(run), "upgradelevel").at("7003"), levels.at("7003") + 1);
+    EXPECT_EQ(shown, english("panel_jinggong_upgrade_cost_gold", {goldBefore - gold(run)})) << "the dialog read what was taken";
+    EXPECT_GT(goldBefore - gold(run), 0);
+    ASSERT_TRUE(run.until([] { return shownAt<JingGongSJPanel>("txt_level") == "Lv.2"; })) << shownAt<JingGongSJPanel>("txt_level");
+    EXPECT_EQ(shownAt<JingGongSJPanel>("txt_cost"), shown) << "the next upgrade takes the same gold";
 }
 
 // A precision piece's reduction (7001, Lv.3): the preview reads the gold of

@@ -27,17 +27,11 @@ void ActivityXMasSpGiftSystem::SetPkgData(const msg::DseXmasSpecialGift& pkg) {
         charged.assign(pkg.rechargetypes().begin(), pkg.rechargetypes().end());
         XmasSpecialGiftDataLib::processServerData(pkg);
         if (online) ChristmasSpecialGiftPanel::refreshItems();
-    } else if (pkg.opcode() == 2) {
-        // A claim's answer that carries the gifts' claim counts puts them on
-        // the rows: the gift claimed reads its claim and offers no second.
-        if (pkg.datas_size() > 0) {
-            XmasSpecialGiftDataLib::processServerData(pkg);
-            if (online) ChristmasSpecialGiftPanel::refreshItems();
-        }
-        if (online && ChristmasSpecialGiftPanel::isOpen()) {
-            std::vector<msg::DropData> drops(pkg.reward().droplist().begin(), pkg.reward().droplist().end());
-            ports::open(ports::ChestWindow{.drops = drops, .style = kEntry});
-        }
+    } else if (pkg.opcode() == 2 && online && ChristmasSpecialGiftPanel::isOpen()) {
+        // A claim's answer shows what it gave; the claim counts come with
+        // the server's update that follows it.
+        std::vector<msg::DropData> drops(pkg.reward().droplist().begin(), pkg.reward().droplist().end());
+        ports::open(ports::ChestWindow{.drops = drops, .style = kEntry});
     }
 }
 

@@ -144,9 +144,6 @@ void onApproval(msg::DseGuildApproval& pkg) {
         default:
             break;
     }
-    // An applicant admitted or refused leaves the applications: the list is
-    // asked again, so that the management screen shows what is left of it.
-    if (res == 0 && pkg.type() >= 0 && pkg.type() <= 2) scenekit::send([](SocketSender& s) { s.getGuildApplyList(); });
 }
 
 void onGuildData(msg::DseGuildData& pkg) {
