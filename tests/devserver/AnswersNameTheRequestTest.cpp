@@ -4327,7 +4327,7 @@ const std::vector<Case>& eventGoodsCases() {
                  EXPECT_EQ(item(a, 1005), held + 2);
              }
          }},
-        {"DcePowerRaceOp",  // two grades up to the commander's power (the line-up's: 3285, then 6000); one beyond it refused
+        {"DcePowerRaceOp",  // two grades up to the commander's power (the line-up's: 3745, then 6000); one beyond it refused
          [](Account& a, int v) {
              if (v == 1) a.lineUpOfPower("s-1001", 6000);
              msg::DcePowerRaceOp q;

@@ -257,7 +257,7 @@ TEST(ChosenResults, ARefusalOfAReplyWithAnErrorCodeCarriesTheCode) {
 // answered in its own type and camp, from the world's commanders and the
 // account itself: the list runs by the type's score, the commander's own
 // place and score (read from his account) among them. The standard
-// commander: level 12, power 3285, 16 ships... as his account stands.
+// commander: level 12, power 3745, 16 ships... as his account stands.
 TEST(StandardRules, EveryRankingIsAnsweredInItsOwnTypeAndCampFromTheAccounts) {
     const auto* rule = world::standardRules()->find("DceRankList");
     ASSERT_NE(rule, nullptr);

@@ -888,6 +888,17 @@ const std::vector<Copy>& copies() {
              for (const auto& q : world::kShipQualities) out.push_back(std::to_string(q.id) + " quality " + std::to_string(q.quality));
              return out;
          }},
+        {"the ships' skills", "shipData.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) {
+             return r.at("id") + " skills " + r.at("normalSkill") + " " + r.at("activeSkill") + " " + r.at("leaderSkill");
+         },
+         [] {
+             std::vector<std::string> out;
+             for (const auto& k : world::kShipSkills)
+                 out.push_back(std::to_string(k.id) + " skills " + std::to_string(k.normal) + " " + std::to_string(k.active) + " " +
+                               std::to_string(k.leader));
+             return out;
+         }},
         {"the ships' types", "shipData.txt", [](const ShippedRow&) { return true; },
          [](const ShippedRow& r) { return r.at("id") + " type " + r.at("shipType"); },
          [] { return typesKept(world::kShipTypes); }},

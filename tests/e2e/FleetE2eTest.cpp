@@ -360,6 +360,17 @@ TEST(FleetE2e, BuildAShipUpgradeItAndPutItInTheFleetAndTheLineUp) {
     ASSERT_TRUE(w.runUntil(nothingHeld, 10)) << "a loading frame or a touch lock is left up";
 }
 
+// The flagship's own screen, from the home port's Fleet and its first cell.
+static void openTheFlagshipsScreen(test::AppWorld& w) {
+    ASSERT_TRUE(test::pressWhenReady(w, []() -> engine::Node* {
+        auto* s = BaseUIState::instance().screen;
+        return s ? s->find("bottomRight", "btn_marine/btn_marine") : nullptr;
+    }));
+    ASSERT_TRUE(w.runUntil([] { return MarinePanel::isOpen() && nothingHeld(); }, 10)) << w.status();
+    ASSERT_TRUE(pressPathOf(w, [] { return MarinePanel::panel(); }, "middle/positions/pos_1/btn_ship"));
+    ASSERT_TRUE(w.runUntil([] { return MarineShipPanel::isOpen(); }, 10)) << w.status();
+}
+
 // The flagship stands one level below the commander (11 of 12) in the
 // standard world: its screen's Upgrade view offers the next level for the
 // gold the ship-upgrade table names and the button that takes it, Level up
@@ -380,13 +391,7 @@ TEST(FleetE2e, TheFlagshipRisesToTheCommandersLevelAndNoHigher) {
     ASSERT_EQ(test::serverState(control)["player"].value("level", 0), 12);
     ASSERT_EQ(flagshipLevel(), 11);
     auto pressOn = [&w](auto panel, const std::string& path) { return pressPathOf(w, panel, path); };
-    ASSERT_TRUE(test::pressWhenReady(w, []() -> engine::Node* {
-        auto* s = BaseUIState::instance().screen;
-        return s ? s->find("bottomRight", "btn_marine/btn_marine") : nullptr;
-    }));
-    ASSERT_TRUE(w.runUntil([] { return MarinePanel::isOpen() && nothingHeld(); }, 10)) << w.status();
-    ASSERT_TRUE(pressOn([] { return MarinePanel::panel(); }, "middle/positions/pos_1/btn_ship"));
-    ASSERT_TRUE(w.runUntil([] { return MarineShipPanel::isOpen(); }, 10)) << w.status();
+    ASSERT_NO_FATAL_FAILURE(openTheFlagshipsScreen(w));
     ASSERT_TRUE(pressOn([] { return MarineShipPanel::panel(); }, "btn_red2"));
     auto* line = test::at(*MarineShipPanel::panel(), "txt_upgrade");
     ASSERT_NE(line, nullptr);
@@ -421,13 +426,7 @@ TEST(FleetE2e, NoTwoButtonsOfTheShipScreenReadTheSame) {
     if (HasFatalFailure()) return;
     ASSERT_TRUE(w.runUntil(nothingHeld, 10)) << w.status();
     auto pressOn = [&w](auto panel, const std::string& path) { return pressPathOf(w, panel, path); };
-    ASSERT_TRUE(test::pressWhenReady(w, []() -> engine::Node* {
-        auto* s = BaseUIState::instance().screen;
-        return s ? s->find("bottomRight", "btn_marine/btn_marine") : nullptr;
-    }));
-    ASSERT_TRUE(w.runUntil([] { return MarinePanel::isOpen() && nothingHeld(); }, 10)) << w.status();
-    ASSERT_TRUE(pressOn([] { return MarinePanel::panel(); }, "middle/positions/pos_1/btn_ship"));
-    ASSERT_TRUE(w.runUntil([] { return MarineShipPanel::isOpen(); }, 10)) << w.status();
+    ASSERT_NO_FATAL_FAILURE(openTheFlagshipsScreen(w));
     const auto ship = [] { return MarineShipPanel::panel(); };
     const auto captions = [&] {
         std::vector<std::string> out;

@@ -336,6 +336,35 @@ TEST(PlayLoopFleetE2e, TheFlagshipsSkillUpgradeAddsProficiencyOnItsLine) {
         << shownAt<MarineShipPanel>("txt_upgrade");
 }
 
+// Every ship of the line-up holds its template's skills, not the flagship
+// alone: the ship's own screen reads the normal skill, and its upgrade adds
+// to that skill's proficiency on the server.
+TEST(PlayLoopFleetE2e, EveryShipOfTheLineUpShowsAndTrainsItsNormalSkill) {
+    struct Case {
+        const char* position;
+        int shipIndex;  // in the server's ship list
+        const char* line;
+    };
+    const Case cases[] = {{"pos_2", 1, "Armour Piercing, level 1"}, {"pos_3", 2, "Full Broadside, level 1"}};
+    test::LoopRun run;
+    ASSERT_TRUE(openFleet(run));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.position);
+        ASSERT_TRUE(run.tapOn<MarinePanel>(std::string("middle/positions/") + c.position + "/btn_ship"));
+        ASSERT_TRUE(run.until([] { return MarineShipPanel::isOpen(); }));
+        ASSERT_TRUE(run.tapOn<MarineShipPanel>("bottom/normal_skill/bg"));
+        EXPECT_EQ(shownAt<MarineShipPanel>("txt_upgrade"), c.line);
+        EXPECT_EQ(shownAt<MarineShipPanel>("btn_red_txt"), english("panel_marine_ship_skill_upgrade"));
+        ASSERT_TRUE(run.tapOn<MarineShipPanel>("btn_red"));
+        ASSERT_TRUE(run.until([&] {
+            const auto ship = run.state()["fleet"]["ships"]["shiplist"][c.shipIndex];
+            return ship.value(nlohmann::json::json_pointer("/skilldata/skillprof"), 0) == 10;
+        })) << run.world.status();
+        ASSERT_TRUE(run.tapOn<MarineShipPanel>("back"));
+        ASSERT_TRUE(run.until([] { return !MarineShipPanel::isOpen() && MarinePanel::isOpen(); }));
+    }
+}
+
 // The quick fitting of the second position (Kongo, one part of four): its
 // empty part slots read the free parts the server fitted.
 TEST(PlayLoopFleetE2e, TheQuickFittingFillsTheSecondPositionsEmptyPartSlots) {
