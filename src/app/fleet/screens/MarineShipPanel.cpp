@@ -26,14 +26,18 @@ const msg::ShipData* shipScreenRecord(const std::string& shipId) {
     return ship ? std::get_if<msg::ShipData>(&ship->serverData) : nullptr;
 }
 
-// The ship's normal skill on one line ("" without one).
+// The ship's normal skill on one line ("" without one): its level and the
+// proficiency gathered towards the next, so that every upgrade, not only
+// the one that reaches a new level, shows on the line.
 std::string shipScreenSkillLine(const std::string& shipId) {
     const auto* r = shipScreenRecord(shipId);
     const int id = r ? r->skillid() : 0;
     if (id == 0) return "";
     auto row = SkillDataLib::getSkillDataById(id);
     const std::string name = row && !row->name.empty() ? row->name : fleetui::text("panel_skill_unnamed", {static_cast<long long>(id)});
-    return fleetui::text("panel_marine_ship_skill_line", {name, static_cast<long long>(row ? row->level : 0)});
+    return fleetui::text("panel_marine_ship_skill_line",
+                         {name, static_cast<long long>(row ? row->level : 0), static_cast<long long>(r->skilldata().skillprof()),
+                          static_cast<long long>(row ? row->profMax : 0)});
 }
 
 }  // namespace
