@@ -18,6 +18,7 @@
 #include <regex>
 
 #include <algorithm>
+#include <cctype>
 #include <functional>
 #include <optional>
 
@@ -727,6 +728,12 @@ static void partsPhase(const std::function<void(json&)>& accountParts, bool atLi
     ASSERT_TRUE(run.fitsThePart());
     // The list closes on the fleet, whose slot now holds the part.
     ASSERT_TRUE(run.shownOn([] { return MarinePanel::isOpen() && !PartsChangePanel::isOpen(); }, "onStep52"));
+    // The line names the slot the arrow points at as the fleet screen labels it.
+    std::string slot = test::textBelow(MarinePanel::panel()->layout.get(), "txt_fleet_weapon");
+    std::transform(slot.begin(), slot.end(), slot.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    ASSERT_NE(TutorialSystem::instance().current(), nullptr);
+    EXPECT_NE(TutorialSystem::instance().current()->shownLine().find(slot + " slot"), std::string::npos)
+        << TutorialSystem::instance().current()->shownLine() << " / " << slot;
     ASSERT_TRUE(run.readLines());
     ASSERT_TRUE(w.runUntil([] { return !fleetui::firstPartAt(1).empty(); }, 10)) << w.status();
     ASSERT_TRUE(press(MarinePanel::panel()->layout->findPath("up/weapon/bg").get()));
