@@ -3378,7 +3378,7 @@ TEST(AnswersNameTheRequest, AScoutShowsTheFleetOfTheCommanderNamed) {
     sendEachTwice({{"DceScoutSoldier", [](Account& a, int v) {
                         const auto before = a.state;
                         msg::DceScoutSoldier q;
-                        q.set_uid(v == 0 ? "40000101" : "30102");
+                        q.set_uid(v == 0 ? "4000000101" : "30102");
                         const auto r = a.answer<msg::DseScoutSoldier>(q);
                         EXPECT_EQ(r.res(), 0);
                         EXPECT_EQ(r.uid(), q.uid());
