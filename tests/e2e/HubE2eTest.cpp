@@ -331,7 +331,7 @@ TEST(HubE2e, TheCardsColourTheirCountsAndDescriptions) {
     EXPECT_EQ(cardPieces("pirate", "comment"), (Pieces{{"Attempts left: ", white}, {"6", green}, {" today", white}}));
     EXPECT_EQ(cardPieces("drama", "comment"), (Pieces{{"Attempts left: ", white}, {"3", green}, {" today", white}}));
     EXPECT_EQ(cardPieces("defence", "comment"), (Pieces{{"Attempts left: ", white}, {"0", red}, {" today", white}}));
-    EXPECT_EQ(cardPieces("armada", "comment"), (Pieces{{"Open on Monday, Wednesday, Friday at 20:00", white}}));
+    EXPECT_EQ(cardPieces("armada", "comment"), (Pieces{{"Open on Monday, Wednesday, Friday, Saturday, Sunday at 20:00", white}}));
     EXPECT_EQ(cardPieces("pirate", "txt_desc"),
               (Pieces{{"Drive the pirates off the sea lanes ", white}, {"and take their loot.", orange}}));
     auto plot = PlotInstanceBaseDataLib::getItemById(DramaEncounterSystem::instance().getCurPolt());
