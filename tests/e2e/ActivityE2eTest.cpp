@@ -86,8 +86,11 @@ TEST(ActivityE2e, TheBarListsTheScheduleAndTheWindowsClaimComesBackClaimed) {
 
     // The sign-in gift: its claim comes back "Claimed.", and the window's
     // one-second redraw keeps the row claimed, so no second claim can go out.
-    ASSERT_TRUE(test::touchWhenReady(w, [&] { return p->menuRow(ActivityPanel::Page::SignIn); }));
-    ASSERT_EQ(p->page, ActivityPanel::Page::SignIn);
+    // A finger anywhere on the entry opens its page, never the entry above it.
+    for (int finger = 0; finger < 5; ++finger) {
+        ASSERT_TRUE(test::touchWhenReady(w, [&] { return p->menuRow(ActivityPanel::Page::SignIn); }));
+        ASSERT_EQ(p->page, ActivityPanel::Page::SignIn) << "touch " << finger + 1;
+    }
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return p->claimButton(); }));
     ASSERT_TRUE(w.runUntil([] { return test::toasted("Claimed."); }, 10)) << w.status();
     const long long claimedAt = ServerClock::instance().getOldServerTime();
