@@ -321,3 +321,27 @@ TEST_F(LayoutPlacementTest, RowButtonsStayInsideTheirRow) {
     });
     EXPECT_GE(rows, 30);
 }
+
+// Every in-fleet mark (a corner mark on a ship card, its caption over it)
+// holds its caption's box and drawn text inside the mark, "Deployed" included.
+TEST_F(LayoutPlacementTest, TheInFleetMarksCaptionStaysOnTheMark) {
+    int marks = 0;
+    eachLayout([&](const std::string& name, const Node& root, const std::vector<const Node*>& nodes) {
+        for (auto* n : nodes) {
+            if (n->getName() != "shangzhen") continue;
+            const Node* mark = n->getChildByName("bg");
+            auto* caption = dynamic_cast<const Label*>(n->getChildByName("comment"));
+            if (!mark || !caption) continue;
+            ++marks;
+            const Rect m = boxIn(root, *mark);
+            const Rect c = boxIn(root, *caption);
+            EXPECT_TRUE(c.getMinX() >= m.getMinX() - 0.5f && c.getMaxX() <= m.getMaxX() + 0.5f)
+                << name << ": the caption " << c.getMinX() << ".." << c.getMaxX() << " on the mark " << m.getMinX() << ".."
+                << m.getMaxX();
+            const auto [from, to] = placedTextSpan(root, *caption);
+            EXPECT_TRUE(from >= m.getMinX() - 0.5f && to <= m.getMaxX() + 0.5f)
+                << name << ": \"" << caption->getString() << "\" drawn " << from << ".." << to;
+        }
+    });
+    EXPECT_GE(marks, 3);
+}
