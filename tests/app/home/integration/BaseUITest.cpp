@@ -10,6 +10,7 @@
 #include <ctime>
 
 #include "DrawnBoxes.h"
+#include "WindowTextMetrics.h"
 #include "app/kit/GlobalSystem.h"
 #include "engine/ClippingNode.h"
 #include "EnglishText.h"
@@ -558,6 +559,35 @@ TEST_F(HomeScreen, ABarCountdownReadsDayForOneDayAndDaysForMore) {
         EXPECT_EQ(label("dayLast")->getString(), c.line) << c.days;
         EXPECT_EQ(label("day")->getString(), std::to_string(c.days));
     }
+}
+
+// A bar entry's long name keeps to its place on the picture, above its
+// countdown: it is set smaller where it would take more lines than the place holds.
+TEST_F(HomeScreen, ALongBarEntryNameKeepsToItsPlace) {
+    // Measured as a window draws it.
+    auto* headless = dynamic_cast<engine::HeadlessBackend*>(&w.engine->backend());
+    ASSERT_NE(headless, nullptr);
+    headless->setTextMetrics(windowTextMetrics());
+    auto& s = w.ui();
+    s.yy.getOpenList = [] { return std::vector<int>{1}; };
+    s.yy.getActivity = [](int) -> std::optional<ActivityEntry> {
+        return ActivityEntry{"Double coins and experience", "ui_main_activity_item.png", "ui_main_activity_item.png",
+                             [] { return std::array<int, 4>{3, 0, 0, 0}; }, nullptr};
+    };
+    build();
+    BaseUI::resetActivityPos(true);
+    BaseUI::updateLimitActivity();
+    auto* item = dynamic_cast<LayoutNode*>(w.ui().limitButtons.at(0).get());
+    ASSERT_NE(item, nullptr);
+    auto name = item->getChildAs<engine::Label>("name");
+    auto countdown = item->getChildAs<engine::Label>("dayLast");
+    ASSERT_TRUE(name && countdown);
+    const engine::Rect place = drawn::contentBox(*name);
+    for (const auto& line : drawn::lines(*name)) {
+        EXPECT_TRUE(line.getMinY() >= place.getMinY() - 0.5f && line.getMaxY() <= place.getMaxY() + 0.5f) << drawn::describe(line);
+        for (const auto& c : drawn::lines(*countdown)) EXPECT_FALSE(drawn::over(line, c)) << drawn::describe(line);
+    }
+    EXPECT_FALSE(name->layout().truncated) << "the whole name, smaller";
 }
 
 TEST_F(HomeScreen, ABarWhoseListEmptiedShowsNewDataAgain) {
