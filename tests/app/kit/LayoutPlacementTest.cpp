@@ -345,3 +345,29 @@ TEST_F(LayoutPlacementTest, TheInFleetMarksCaptionStaysOnTheMark) {
     });
     EXPECT_GE(marks, 3);
 }
+
+// No red dot lies over a text of its table: a dot marks the corner of what it
+// tells of, and a text under it reads cut ("Supp" for "Support").
+TEST_F(LayoutPlacementTest, NoRedDotLiesOverAText) {
+    int dots = 0;
+    eachLayout([&](const std::string& name, const Node& root, const std::vector<const Node*>& nodes) {
+        for (auto* d : nodes) {
+            auto* s = dynamic_cast<const Sprite*>(d);
+            const std::string frame = s && s->getSpriteFrame() ? s->getSpriteFrame()->name : "";
+            if (frame != "Indication-marks_03.png" && frame != "common_red_point.png" && frame != "ui_main_red_pot.png") continue;
+            ++dots;
+            const Rect dot = boxIn(root, *d);
+            for (auto* n : nodes) {
+                auto* text = dynamic_cast<const Label*>(n);
+                if (!text || text->getString().empty() || n->getParent() != d->getParent()) continue;
+                const Rect box = boxIn(root, *n);
+                const auto [from, to] = placedTextSpan(root, *text);
+                const float lineTop = box.getMidY() + text->layout().size.height / 2, lineBottom = box.getMidY() - text->layout().size.height / 2;
+                const bool over = std::min(to, dot.getMaxX()) - std::max(from, dot.getMinX()) > 2 &&
+                                  std::min(lineTop, dot.getMaxY()) - std::max(lineBottom, dot.getMinY()) > 2;
+                EXPECT_FALSE(over) << name << ": " << d->getName() << " over \"" << text->getString() << "\" (" << n->getName() << ")";
+            }
+        }
+    });
+    EXPECT_GE(dots, 20);
+}
