@@ -31,7 +31,7 @@ std::string usage() {
            "  --port N              port to listen on; 0 (default) picks a free one\n"
            "  --host ADDRESS        address to bind (default 127.0.0.1); loopback only unless\n"
            "                        --allow-non-loopback is given\n"
-           "  --root DIR            folder served under /cdn/\n"
+           "  --root DIR            folder served under /cdn/ (installed: the client's share/keelhaven/res)\n"
            "  --stop-on-eof         stop when standard input ends\n"
            "  --quiet               no request log\n"
            "  --game-port N         game protocol port on 127.0.0.1 and [::1]; 0 (default) picks one\n"
@@ -39,7 +39,7 @@ std::string usage() {
            "  --world FILE          world description of the game side (JSON), or a change of the\n"
            "                        standard world ({\"extends\": \"standard\", \"merge\": ..., \"patch\": ...}),\n"
            "                        or the name of a world of --worlds (\"guild-leader\")\n"
-           "  --worlds DIR          folder of the named worlds\n"
+           "  --worlds DIR          folder of the named worlds (installed: share/keelhaven-devserver/worlds)\n"
            "  --player-level N      the standard world's commander at level N (1-140); without it a\n"
            "                        world file's own \"levels\" (its first) applies\n"
            "  --client-tables DIR   writes the world's own tables (its \"tables\") into DIR, the\n"
@@ -111,6 +111,15 @@ bool parseOptions(int argc, const char* const* argv, Options& options, std::stri
         return false;
     }
     return true;
+}
+
+void takeInstalledFolders(Options& options, const std::filesystem::path& data) {
+    std::error_code ec;
+    if (const auto res = data / "keelhaven" / "res"; options.root.empty() && std::filesystem::is_directory(res, ec))
+        options.root = res;
+    if (const auto worlds = data / "keelhaven-devserver" / "worlds";
+        options.worlds.empty() && std::filesystem::is_directory(worlds, ec))
+        options.worlds = worlds;
 }
 
 std::filesystem::path resolveWorld(const std::filesystem::path& world, const std::filesystem::path& worlds,

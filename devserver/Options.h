@@ -44,6 +44,12 @@ struct Options {
 // option, a bad value, or a non-loopback host without --allow-non-loopback.
 bool parseOptions(int argc, const char* const* argv, Options& options, std::string& error);
 
+// A server installed beside the client (bin/keelhaven-devserver) serves, when
+// not told others, the installed client's resources and its own worlds:
+// `data` is the installed data folder (share/), where the folders
+// keelhaven/res and keelhaven-devserver/worlds are taken when they exist.
+void takeInstalledFolders(Options& options, const std::filesystem::path& data);
+
 // The world file that --world names: the path when it is a file, else the
 // world of that name in `worlds` (the name as it stands, then with ".json").
 // Empty, with a reason listing the worlds there, when neither is found.

@@ -9,7 +9,9 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "DevServer.h"
 
@@ -21,6 +23,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "keelhaven-devserver: %s\n%s", error.c_str(), usage().c_str());
         return 2;
     }
+#if defined(KH_DATA_FROM_BIN)
+    {
+        std::error_code ec;
+        const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+        if (!ec) takeInstalledFolders(options, (self.parent_path() / KH_DATA_FROM_BIN).lexically_normal());
+    }
+#endif
 
     // Block the stop signals before any server thread exists, so every thread
     // inherits the mask and they arrive only through the signal descriptor.

@@ -7,6 +7,7 @@
 #include "engine/Director.h"
 #include "engine/Engine.h"
 #include "engine/Sdl2Backend.h"
+#include "engine/WindowPlace.h"
 #include "platform/Log.h"
 
 namespace kh::engine {
@@ -36,19 +37,28 @@ bool parseAppOptions(int argc, const char* const* argv, AppOptions& out, std::st
     return true;
 }
 
+const char* appOptionsHelp() {
+    return "  --headless-seconds N  run N seconds, then exit\n"
+           "  --screenshot PATH     before exiting, write a PNG of the last frame to PATH\n";
+}
+
 int Application::run(int argc, const char* const* argv) {
     AppOptions options;
     std::string error;
     if (!parseAppOptions(argc, argv, options, error)) {
-        std::fprintf(stderr, "%s\nusage: %s [--headless-seconds N] [--screenshot PATH]\n", error.c_str(),
-                     argc > 0 ? argv[0] : "keelhaven");
+        const char* name = argc > 0 ? argv[0] : "keelhaven";
+        std::fprintf(stderr, "%s: %s (%s --help lists the options)\n", name, error.c_str(), name);
         return 2;
     }
-    auto backend = Sdl2Backend::create(Sdl2Options{}, error);
+    // Hidden until it stands where the last run left it.
+    Sdl2Options window;
+    window.hidden = true;
+    auto backend = Sdl2Backend::create(window, error);
     if (!backend) {
         platform::logError("cannot open the window: " + error);
         return 1;
     }
+    Sdl2Backend& sdl = *backend;
     auto engine = std::make_unique<Engine>(std::move(backend));
     Director& director = engine->director();
     director.setAnimationInterval(1.0 / 30.0);
@@ -57,9 +67,18 @@ int Application::run(int argc, const char* const* argv) {
         start(*engine);
     });
     start(*engine);
+    const std::filesystem::path placeFile = windowPlaceFile();
+    if (!placeFile.empty()) {
+        std::string why;
+        if (auto place = readWindowPlace(placeFile, &why)) sdl.placeWindow(*place);
+        else if (!why.empty()) platform::logWarning("window place: " + why + "; the window opens centred");
+    }
+    sdl.showWindow();
     if (!options.screenshot.empty()) director.setFinalScreenshot(options.screenshot);
     director.run(options.runSeconds);
     const bool shotOk = options.screenshot.empty() || director.lastScreenshotOk();
+    if (const std::filesystem::path file = windowPlaceFile(); !file.empty() && !writeWindowPlace(file, sdl.windowPlace()))
+        platform::logWarning("window place: cannot write " + file.string());
     teardown(*engine);
     engine.reset();
     return shotOk ? 0 : 1;

@@ -209,6 +209,25 @@ bool contains(const Rect& outer, const Rect& r) {
 
 TextureHandle::TextureHandle() : serial_(nextSerial()) {}
 
+SceneFit SceneFit::of(Size window, Size design) {
+    SceneFit fit;
+    if (design.width <= 0 || design.height <= 0) return fit;
+    fit.design = design;
+    if (window.width <= 0 || window.height <= 0) return fit;
+    fit.scale = std::min(window.width / design.width, window.height / design.height);
+    // Whole pixels: the bars' edges, clips and damage rectangles then lie on
+    // the window's own rows and columns.
+    fit.offset = {std::round((window.width - design.width * fit.scale) / 2),
+                  std::round((window.height - design.height * fit.scale) / 2)};
+    return fit;
+}
+
+Rect SceneFit::shown(Size window) const {
+    const Rect whole{-offset.x / scale, -offset.y / scale, window.width / scale, window.height / scale};
+    if (design.width <= 0 || design.height <= 0) return whole;
+    return whole.intersection({0, 0, design.width, design.height});
+}
+
 bool allOpaque(const std::vector<std::uint8_t>& rgba) {
     if (rgba.empty()) return false;
     for (std::size_t i = 3; i < rgba.size(); i += 4)
@@ -339,9 +358,8 @@ std::optional<std::vector<Rect>> Backend::damageBetween(const Frame& now, const 
         ++tail;
     // Only what shows in the window counts: a change wholly past its edges
     // (a marquee scrolled out of view) changes no pixel.
-    const Size px = pixelSize();
     const float scale = contentScale() > 0 ? contentScale() : 1;
-    const Rect window{0, 0, px.width / scale, px.height / scale};
+    const Rect window = fit_.shown(pixelSize());
     DamageRects damage(1 / scale);
     // Each changed quad's box and its place in the drawing order.
     struct Change {

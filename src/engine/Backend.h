@@ -5,8 +5,8 @@
 //
 // Coordinates handed to a backend are world coordinates in design units
 // (origin bottom-left, y up). The backend maps them to pixels of the current
-// target: the window (scale = content scale) or a render texture (1 design
-// unit = 1 texture pixel).
+// target: the window (through the scene's fit, SceneFit) or a render texture
+// (1 design unit = 1 texture pixel).
 
 #include <cstdint>
 #include <memory>
@@ -91,6 +91,25 @@ struct Quad {
 // and the same time where the program reads it.
 bool sameProgram(const Quad& a, const Quad& b);
 
+// Where the scene stands in a window: its design size scaled by the largest
+// factor that shows it whole, centred, its bottom-left corner `offset`
+// whole pixels right of and above the window's; the pixels left over on two
+// sides of it are bars. Touches are mapped back through the same transform,
+// so a tap lands on what is drawn under it at any window size.
+struct SceneFit {
+    float scale = 1;
+    Vec2 offset;  // pixels, y up from the window's bottom edge
+    Size design;  // empty: the scene takes the whole window at `scale`
+
+    static SceneFit of(Size window, Size design);
+    // A point of the window (pixels, y up from its bottom edge) in design units.
+    Vec2 toScene(Vec2 pixels) const { return {(pixels.x - offset.x) / scale, (pixels.y - offset.y) / scale}; }
+    // The world rectangle a window of that size shows: the design rectangle
+    // where there is one, cut to the window.
+    Rect shown(Size window) const;
+    constexpr bool operator==(const SceneFit&) const = default;
+};
+
 struct InputEvent {
     enum class Type { TouchBegan, TouchMoved, TouchEnded, TouchCancelled, BackKey, Foreground, TextInput, Backspace, Return, Quit };
     Type type;
@@ -105,9 +124,15 @@ public:
     virtual bool isHeadless() const = 0;
     // Size of the window's drawable area in pixels.
     virtual Size pixelSize() const = 0;
-    // Design units to pixels; set by the director when it fits the design size.
-    virtual void setContentScale(float scale) = 0;
-    virtual float contentScale() const = 0;
+    // Where the scene stands in the window; set by the director when it fits
+    // the design size (at the start and whenever the window's size changed).
+    virtual void setSceneFit(const SceneFit& fit) {
+        fit_ = fit;
+        requestRedraw();
+    }
+    const SceneFit& sceneFit() const { return fit_; }
+    // Design units to window pixels.
+    float contentScale() const { return fit_.scale; }
 
     // Seconds since the epoch, sub-second precision.
     virtual double wallClock() const = 0;
@@ -289,6 +314,7 @@ private:
     std::optional<std::vector<Rect>> lastDamage_;
     std::vector<Quad> touching_;  // the quads of a batch that touch the damage
     float programTime_ = 0;
+    SceneFit fit_;
 };
 
 }  // namespace kh::engine

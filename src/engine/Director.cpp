@@ -29,10 +29,10 @@ Director::~Director() {
 }
 
 void Director::updateViewport() {
-    const Size px = engine_.backend().pixelSize();
-    scale_ = px.height > 0 ? px.height / kDesignSize.height : 1;
-    visible_ = {px.width > 0 ? px.width / scale_ : kDesignSize.width, kDesignSize.height};
-    engine_.backend().setContentScale(scale_);
+    fittedTo_ = engine_.backend().pixelSize();
+    const SceneFit fit = SceneFit::of(fittedTo_, kDesignSize);
+    scale_ = fit.scale;
+    engine_.backend().setSceneFit(fit);
 }
 
 void Director::setAnimationInterval(double seconds) {
@@ -41,7 +41,7 @@ void Director::setAnimationInterval(double seconds) {
     engine_.scheduler().setFrameInterval(seconds);
 }
 
-Size Director::getVisibleSize() const { return visible_; }
+Size Director::getVisibleSize() const { return kDesignSize; }
 float Director::getContentScale() const { return scale_; }
 double Director::getWallClock() const { return engine_.backend().wallClock(); }
 
@@ -81,7 +81,11 @@ void Director::handleInput() {
             case InputEvent::Type::Foreground: engine_.keys().dispatch(KeyEvents::Kind::Foreground); break;
             case InputEvent::Type::TextInput: engine_.textInput().insertText(e.text); break;
             case InputEvent::Type::Backspace: engine_.textInput().deleteBackward(); break;
-            case InputEvent::Type::Return: engine_.textInput().pressReturn(); break;
+            case InputEvent::Type::Return:
+                // An edit box that has the keyboard takes Enter; otherwise it confirms.
+                if (engine_.textInput().client() != nullptr) engine_.textInput().pressReturn();
+                else engine_.keys().dispatch(KeyEvents::Kind::Confirm);
+                break;
             case InputEvent::Type::Quit: end(); break;
         }
     }
@@ -113,6 +117,9 @@ void Director::step(float dt) {
     handleInput();
     engine_.scheduler().update(dt);
     engine_.actions().update(dt);
+    // A window made larger or smaller (or fullscreen) fits the scene again
+    // before it is drawn.
+    if (engine_.backend().pixelSize() != fittedTo_) updateViewport();
     drawScene();
     ++frames_;
     if (restartRequested_) {

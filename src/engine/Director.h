@@ -1,12 +1,13 @@
 #pragma once
 // Runs the frame loop and the current scene.
 //
-// Design resolution: 1136 x 640 design units with a fixed height. The
-// visible height is always 640 units; the visible width follows the window's
-// aspect ratio (1136 at 16:9, 960 at 3:2, 1386 at about 2.17:1). The content
-// scale maps design units to pixels (window height / 640). Coordinates have
-// their origin at the bottom-left of the screen, x right, y up; touch points
-// arrive in the same units.
+// Design resolution: 1136 x 640 design units, which is also the visible
+// size whatever the window's: the scene is scaled to fit the window whole,
+// centred, with bars on the two sides left over (SceneFit). The content
+// scale maps design units to pixels (the smaller of window width / 1136 and
+// window height / 640); the scene is fitted again when the window's size
+// changes. Coordinates have their origin at the bottom-left of the scene, x
+// right, y up; touch points arrive in the same units.
 //
 // One frame, on the one engine thread: pending scene switch, input (touch,
 // keys, text, finished asynchronous texture loads), scheduler callbacks,
@@ -40,7 +41,7 @@ public:
     // ---- screen ----
     Size getVisibleSize() const;
     float getContentScale() const;
-    // Recomputes the visible size after the window changed.
+    // Fits the scene to the window's size now (the frames do it when it changed).
     void updateViewport();
 
     // ---- time ----
@@ -92,7 +93,7 @@ private:
     std::shared_ptr<Scene> next_;
     std::function<void()> restartHandler_;
     double interval_ = 1.0 / 30.0;
-    Size visible_ = kDesignSize;
+    Size fittedTo_;  // the window's pixel size the scene was last fitted to
     float scale_ = 1;
     bool ended_ = false;
     bool restartRequested_ = false;

@@ -50,8 +50,6 @@ public:
 
     bool isHeadless() const override { return true; }
     Size pixelSize() const override { return pixelSize_; }
-    void setContentScale(float s) override { scale_ = s; requestRedraw(); }
-    float contentScale() const override { return scale_; }
     double wallClock() const override { return wall_; }
     double monotonicSeconds() const override { return monotonic_; }
     void waitUntil(double) override {}
@@ -87,7 +85,6 @@ protected:
 
 private:
     Size pixelSize_;
-    float scale_ = 1;
     double wall_ = 1.7e9;  // a fixed, deterministic start
     double monotonic_ = 0;
     std::unique_ptr<TextMetrics> metrics_;

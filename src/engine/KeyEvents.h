@@ -1,6 +1,7 @@
 #pragma once
-// The back key (Escape on the desktop) and the return of the app to the
-// foreground. Listeners run in the order they were added.
+// The back key (Escape on the desktop), the confirm key (Enter, when no edit
+// box has the keyboard) and the return of the app to the foreground.
+// Listeners run in the order they were added.
 
 #include <cstdint>
 #include <functional>
@@ -11,7 +12,7 @@ namespace kh::engine {
 class KeyEvents {
 public:
     using Handle = std::uint64_t;
-    enum class Kind { BackKey, Foreground };
+    enum class Kind { BackKey, Confirm, Foreground };
 
     Handle add(Kind kind, std::function<void()> fn);
     void remove(Handle handle);

@@ -27,6 +27,7 @@
 #include "engine/SdlMixerAudio.h"
 #include "engine/TtfTextMetrics.h"
 #include "engine/Utf8.h"
+#include "engine/SystemFonts.h"
 #include "platform/Log.h"
 #include "platform/SharedLibrary.h"
 
@@ -182,6 +183,10 @@ private:
 }  // namespace
 
 std::unique_ptr<Sdl2Backend> Sdl2Backend::create(const Sdl2Options& options, std::string& error) {
+    if (!options.windowClass.empty()) {
+        setenv("SDL_VIDEO_X11_WMCLASS", options.windowClass.c_str(), 0);
+        setenv("SDL_VIDEO_WAYLAND_WMCLASS", options.windowClass.c_str(), 0);
+    }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         error = std::string("SDL_Init: ") + SDL_GetError();
         return nullptr;
@@ -192,13 +197,17 @@ std::unique_ptr<Sdl2Backend> Sdl2Backend::create(const Sdl2Options& options, std
     // Nothing is depth-tested: a window without a depth buffer spares one of
     // its size (SDL asks for 16 bits unless told).
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | (options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+    Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE | (options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
     b->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   options.width, options.height, flags);
     if (b->window_ == nullptr) {
         error = std::string("SDL_CreateWindow: ") + SDL_GetError();
         return nullptr;
     }
+    // A window opened smaller than that (a test's) may stay as small.
+    SDL_SetWindowMinimumSize(b->window_, std::min(options.width, kSmallestWindow.first),
+                             std::min(options.height, kSmallestWindow.second));
+    b->keepWindowedPlace();
     b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     if (b->renderer_ == nullptr)
         b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
@@ -261,8 +270,12 @@ std::unique_ptr<Sdl2Backend::SubBuffer> Sdl2Backend::findSubBuffer(const std::st
     sub->display = reinterpret_cast<void* (*)()>(SDL_GL_GetProcAddress("glXGetCurrentDisplay"));
     sub->drawable = reinterpret_cast<unsigned long (*)()>(SDL_GL_GetProcAddress("glXGetCurrentDrawable"));
     sub->copy = reinterpret_cast<decltype(sub->copy)>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
+    // Xlib is loaded already (SDL's x11 driver uses it); the handle is kept.
+    if (void* xlib = SDL_LoadObject("libX11.so.6"))
+        sub->geometry = reinterpret_cast<decltype(sub->geometry)>(SDL_LoadFunction(xlib, "XGetGeometry"));
     if (context == nullptr || extensions == nullptr || sub->display == nullptr || sub->drawable == nullptr ||
-        sub->copy == nullptr || context() == nullptr || sub->display() == nullptr || sub->drawable() == 0)
+        sub->copy == nullptr || sub->geometry == nullptr || context() == nullptr || sub->display() == nullptr ||
+        sub->drawable() == 0)
         return nullptr;
     const char* list = extensions(sub->display(), 0);
     if (list == nullptr) return nullptr;
@@ -292,6 +305,79 @@ Sdl2Backend::~Sdl2Backend() {
     SDL_Quit();
 }
 
+void Sdl2Backend::keepWindowedPlace() {
+    // Fullscreen and maximised sizes are the desktop's: the place kept is the
+    // window's own, which it takes again when it leaves them.
+    if ((SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED)) != 0) return;
+    SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
+    windowed_.placed = true;
+}
+
+WindowPlace Sdl2Backend::windowPlace() const {
+    WindowPlace place = windowed_;
+    const Uint32 flags = SDL_GetWindowFlags(window_);
+    place.fullscreen = (flags & SDL_WINDOW_FULLSCREEN) != 0;
+    place.maximized = (flags & SDL_WINDOW_MAXIMIZED) != 0;
+    return place;
+}
+
+void Sdl2Backend::placeWindow(const WindowPlace& place) {
+    int width = std::max(place.width, kSmallestWindow.first);
+    int height = std::max(place.height, kSmallestWindow.second);
+    // The displays may have changed since: a window larger than the display
+    // it opens on is made to fit it, one that would lie off every display is
+    // centred on the first.
+    const SDL_Rect wanted{place.x, place.y, width, height};
+    bool onDisplay = false;
+    SDL_Rect usable{0, 0, 0, 0};
+    for (int i = 0, n = SDL_GetNumVideoDisplays(); i < n; ++i) {
+        SDL_Rect bounds;
+        if (SDL_GetDisplayUsableBounds(i, &bounds) != 0) continue;
+        if (i == 0) usable = bounds;
+        SDL_Rect common;
+        if (place.placed && SDL_IntersectRect(&wanted, &bounds, &common) && common.w >= kSeenOfWindow &&
+            common.h >= kSeenOfWindow) {
+            onDisplay = true;
+            usable = bounds;
+            break;
+        }
+    }
+    if (usable.w > 0 && usable.h > 0) {
+        width = std::min(width, std::max(usable.w, kSmallestWindow.first));
+        height = std::min(height, std::max(usable.h, kSmallestWindow.second));
+    }
+    SDL_SetWindowSize(window_, width, height);
+    if (onDisplay) SDL_SetWindowPosition(window_, place.x, place.y);
+    else SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    keepWindowedPlace();
+    if (place.maximized) SDL_MaximizeWindow(window_);
+    if (place.fullscreen) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    requestRedraw();
+}
+
+void Sdl2Backend::showWindow() {
+    SDL_ShowWindow(window_);
+    requestRedraw();
+}
+
+void Sdl2Backend::toggleFullscreen() {
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+    if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        platform::logWarning(std::string("fullscreen: ") + SDL_GetError());
+    } else if (full) {
+        // Its own place and size again, as it had them: SDL counts on the
+        // window manager to give them back, and on a desktop without one it
+        // would go on taking the window for one of the screen's size.
+        SDL_SetWindowSize(window_, windowed_.width, windowed_.height);
+        if (windowed_.placed) SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+        platform::logInfo("window: out of fullscreen");
+    } else {
+        platform::logInfo("window: fullscreen");
+    }
+    requestRedraw();
+}
+
 Size Sdl2Backend::pixelSize() const {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
@@ -315,17 +401,25 @@ void Sdl2Backend::waitUntil(double monotonic) {
 void Sdl2Backend::pollEvents(std::vector<InputEvent>& out) {
     // Input is read once a frame, drawn or not.
     ++frameNumber_;
+    if (redrawNext_) {
+        redrawNext_ = false;
+        requestRedraw();
+    }
     closeIdleFonts();
     unloadIdleImageLibrary();
     SDL_Event e;
-    int ww = 1, wh = 1;
-    SDL_GetWindowSize(window_, &ww, &wh);
-    const Size px = pixelSize();
-    // Window coordinates -> pixels -> design units, y up.
+    // Window coordinates -> pixels -> design units, y up, through the fit
+    // of the window's size as it is when the event is read (the scene is
+    // fitted to it before the next frame is drawn).
     auto point = [&](int x, int y) {
+        int ww = 1, wh = 1;
+        SDL_GetWindowSize(window_, &ww, &wh);
+        const Size px = pixelSize();
         const float sx = px.width / static_cast<float>(std::max(1, ww));
         const float sy = px.height / static_cast<float>(std::max(1, wh));
-        return Vec2{static_cast<float>(x) * sx / windowScale_, (px.height - static_cast<float>(y) * sy) / windowScale_};
+        const SceneFit& set = sceneFit();
+        const SceneFit fit = set.design.width > 0 ? SceneFit::of(px, set.design) : set;
+        return fit.toScene({static_cast<float>(x) * sx, px.height - static_cast<float>(y) * sy});
     };
     while (SDL_PollEvent(&e) != 0) {
         switch (e.type) {
@@ -345,14 +439,23 @@ void Sdl2Backend::pollEvents(std::vector<InputEvent>& out) {
                     out.push_back({InputEvent::Type::TouchEnded, point(e.button.x, e.button.y), {}});
                 }
                 break;
-            case SDL_KEYDOWN:
-                if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
-                    out.push_back({InputEvent::Type::BackKey, {}, {}});
-                else if (e.key.keysym.sym == SDLK_BACKSPACE)
+            case SDL_KEYDOWN: {
+                const SDL_Keycode key = e.key.keysym.sym;
+                const bool enter = key == SDLK_RETURN || key == SDLK_KP_ENTER;
+                // A held key repeats only where repeating means something
+                // (deleting letters); a held Escape closes one panel.
+                const bool repeat = e.key.repeat != 0;
+                if (key == SDLK_F11 || (enter && (e.key.keysym.mod & KMOD_ALT) != 0)) {
+                    if (!repeat) toggleFullscreen();
+                } else if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) {
+                    if (!repeat) out.push_back({InputEvent::Type::BackKey, {}, {}});
+                } else if (key == SDLK_BACKSPACE) {
                     out.push_back({InputEvent::Type::Backspace, {}, {}});
-                else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER)
-                    out.push_back({InputEvent::Type::Return, {}, {}});
+                } else if (enter) {
+                    if (!repeat) out.push_back({InputEvent::Type::Return, {}, {}});
+                }
                 break;
+            }
             case SDL_TEXTINPUT: out.push_back({InputEvent::Type::TextInput, {}, e.text.text}); break;
             case SDL_APP_DIDENTERFOREGROUND:
                 requestRedraw();
@@ -367,6 +470,8 @@ void Sdl2Backend::pollEvents(std::vector<InputEvent>& out) {
                     requestRedraw();
                 if (e.window.event == SDL_WINDOWEVENT_RESTORED)
                     out.push_back({InputEvent::Type::Foreground, {}, {}});
+                if (e.window.event == SDL_WINDOWEVENT_MOVED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                    keepWindowedPlace();
                 if (e.window.event == SDL_WINDOWEVENT_LEAVE && mouseDown_) {
                     mouseDown_ = false;
                     out.push_back({InputEvent::Type::TouchCancelled, {}, {}});
@@ -497,13 +602,32 @@ const std::string& Sdl2Backend::defaultFontFile() {
         tried += (tried.empty() ? "" : ", ") + file + " (" + TTF_GetError() + ")";
     }
     if (!defaultFontFile_) {
+        // Any font the system has draws the text rather than none.
+        std::string why;
+        const auto system = options_.systemFonts ? options_.systemFonts() : systemFontFiles(&why);
+        for (const auto& file : system) {
+            if (TTF_Font* probe = TTF_OpenFont(file.c_str(), 12)) {
+                TTF_CloseFont(probe);
+                defaultFontFile_ = file;
+                platform::logWarning("font: none of the game's fonts can be opened (" + tried +
+                                     "); text is drawn with the system's font " + file);
+                return *defaultFontFile_;
+            }
+        }
+        if (system.empty() && !why.empty()) tried += ", the system's fonts (" + why + ")";
+    }
+    if (!defaultFontFile_) {
         platform::logError("font: no font could be opened, so no text can be drawn; tried " + tried +
                            ". Install fonts-dejavu-core.");
         // Nothing on the screen can say it, and a release build's log goes to
-        // no terminal: the terminal is told, once.
-        std::fprintf(stderr,
-                     "keelhaven: no font could be opened, so the game cannot draw any text. Install the package "
-                     "fonts-dejavu-core (sudo apt-get install fonts-dejavu-core).\n");
+        // no terminal: the terminal is told, once, and the player in a
+        // message box of the system's, which draws with its own font.
+        const std::string text =
+            "The game cannot draw any text: no font could be opened. Install the package fonts-dejavu-core "
+            "(sudo apt-get install fonts-dejavu-core).";
+        std::fprintf(stderr, "keelhaven: %s\n", text.c_str());
+        if (options_.noFontNotice) options_.noFontNotice(text);
+        else SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, options_.title.c_str(), text.c_str(), window_);
         defaultFontFile_ = options_.defaultFont;
     } else if (*defaultFontFile_ != options_.defaultFont) {
         platform::logWarning("font: the default font cannot be opened: " + tried + "; text is drawn with " +
@@ -613,16 +737,41 @@ int Sdl2Backend::blendModeFor(BlendFunc b) {
     return SDL_BLENDMODE_ADD;
 }
 
-Vec2 Sdl2Backend::toPixels(Vec2 world) const { return {world.x * scale_, targetHeight_ - world.y * scale_}; }
+void Sdl2Backend::setSceneFit(const SceneFit& fit) {
+    Backend::setSceneFit(fit);
+    windowScale_ = fit.scale;
+    windowOffset_ = fit.offset;
+    if (targets_.empty()) {
+        scale_ = windowScale_;
+        offset_ = windowOffset_;
+    }
+}
 
-void Sdl2Backend::corners(const Quad& q, float scale, float height, Vec2 out[4]) {
+std::optional<std::array<int, 4>> Sdl2Backend::sceneClip() const {
+    const SceneFit& fit = sceneFit();
+    if (fit.design.width <= 0 || fit.design.height <= 0) return std::nullopt;
+    const int w = static_cast<int>(std::lround(fit.design.width * fit.scale));
+    const int h = static_cast<int>(std::lround(fit.design.height * fit.scale));
+    const int x = static_cast<int>(fit.offset.x);
+    const int y = static_cast<int>(windowHeight_) - static_cast<int>(fit.offset.y) - h;
+    // A scene that covers the window leaves no bar to keep clear.
+    if (x <= 0 && y <= 0 && x + w >= static_cast<int>(pixelSize().width) && y + h >= static_cast<int>(windowHeight_))
+        return std::nullopt;
+    return std::array<int, 4>{x, y, w, h};
+}
+
+Vec2 Sdl2Backend::toPixels(Vec2 world) const {
+    return {world.x * scale_ + offset_.x, targetHeight_ - (world.y * scale_ + offset_.y)};
+}
+
+void Sdl2Backend::corners(const Quad& q, float scale, Vec2 offset, float height, Vec2 out[4]) {
     // An upright quad is snapped to whole pixels: at fractional positions
     // the two triangles of the quad sample the texture a little
     // differently, which shows as a kink along the diagonal in text.
     const bool upright = q.v[0].pos.y == q.v[1].pos.y && q.v[0].pos.x == q.v[2].pos.x &&
                          q.v[3].pos.y == q.v[2].pos.y && q.v[3].pos.x == q.v[1].pos.x;
     for (int i = 0; i < 4; ++i) {
-        out[i] = {q.v[i].pos.x * scale, height - q.v[i].pos.y * scale};
+        out[i] = {q.v[i].pos.x * scale + offset.x, height - (q.v[i].pos.y * scale + offset.y)};
         if (upright) out[i] = {std::round(out[i].x), std::round(out[i].y)};
     }
 }
@@ -634,8 +783,8 @@ bool Sdl2Backend::drawsAlike(const Quad& a, const Quad& b) const {
     for (int i = 0; i < 4; ++i)
         if (a.v[i].u != b.v[i].u || a.v[i].v != b.v[i].v) return false;
     Vec2 pa[4], pb[4];
-    corners(a, windowScale_, windowHeight_, pa);
-    corners(b, windowScale_, windowHeight_, pb);
+    corners(a, windowScale_, windowOffset_, windowHeight_, pa);
+    corners(b, windowScale_, windowOffset_, windowHeight_, pb);
     for (int i = 0; i < 4; ++i)
         if (!(pa[i] == pb[i])) return false;
     return true;
@@ -671,16 +820,20 @@ void Sdl2Backend::onBeginFrame(Color4B clear, bool whole) {
     SDL_SetRenderTarget(renderer_, windowTarget());
     targets_.clear();
     scale_ = windowScale_;
+    offset_ = windowOffset_;
     targetHeight_ = px.height;
     windowHeight_ = targetHeight_;
     SDL_RenderSetClipRect(renderer_, nullptr);
     clipPixels_.reset();
     if (whole) {
+        // The whole window, the bars beside the scene included.
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
         SDL_RenderClear(renderer_);
         drew();
     }
+    // Nothing of the scene is drawn over the bars.
+    applyClip(nullptr);
     canvasDrawn_ = canvas_ != nullptr || subBuffer_ != nullptr;
 }
 
@@ -688,6 +841,7 @@ void Sdl2Backend::onDamage(Color4B clear, const Rect& damage, bool fill) {
     SDL_SetRenderTarget(renderer_, windowTarget());
     targets_.clear();
     scale_ = windowScale_;
+    offset_ = windowOffset_;
     targetHeight_ = windowHeight_;
     applyClip(&damage);
     if (!fill) return;
@@ -700,7 +854,7 @@ void Sdl2Backend::onDamage(Color4B clear, const Rect& damage, bool fill) {
 
 void Sdl2Backend::drawWithProgram(const Quad* quads, std::size_t count) {
     corners_.resize(count * 4);
-    for (std::size_t k = 0; k < count; ++k) corners(quads[k], scale_, targetHeight_, &corners_[k * 4]);
+    for (std::size_t k = 0; k < count; ++k) corners(quads[k], scale_, offset_, targetHeight_, &corners_[k * 4]);
     // A program that samples a sliced texture of its own reads it in pieces.
     std::vector<Quad> pieces;
     if (quads[0].program->bindsOwnTexture &&
@@ -773,7 +927,7 @@ void Sdl2Backend::drawBatch(const Quad* quads, std::size_t count) {
     for (std::size_t k = 0; k < count; ++k) {
         const Quad& q = quads[k];
         SlicePiece pieces[kMostSlicePieces];
-        corners(q, scale_, targetHeight_, pieces[0].pos);
+        corners(q, scale_, offset_, targetHeight_, pieces[0].pos);
         std::size_t n = 1;
         for (int i = 0; i < 4; ++i) {
             pieces[0].u[i] = q.v[i].u;
@@ -808,13 +962,25 @@ void Sdl2Backend::drew() {
 }
 
 void Sdl2Backend::applyClip(const Rect* world) {
+    // In the window the scene's own rectangle bounds every clip.
+    const bool window = targets_.empty();
+    const Size design = sceneFit().design;
+    const bool fitted = window && design.width > 0 && design.height > 0;
     if (world == nullptr) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        clipPixels_.reset();
+        const auto scene = window ? sceneClip() : std::nullopt;
+        if (!scene) {
+            SDL_RenderSetClipRect(renderer_, nullptr);
+            clipPixels_.reset();
+            return;
+        }
+        const SDL_Rect r{(*scene)[0], (*scene)[1], (*scene)[2], (*scene)[3]};
+        SDL_RenderSetClipRect(renderer_, &r);
+        clipPixels_ = scene;
         return;
     }
-    const Vec2 a = toPixels({world->getMinX(), world->getMaxY()});
-    const Vec2 b = toPixels({world->getMaxX(), world->getMinY()});
+    const Rect inside = fitted ? world->intersection({0, 0, design.width, design.height}) : *world;
+    const Vec2 a = toPixels({inside.getMinX(), inside.getMaxY()});
+    const Vec2 b = toPixels({inside.getMaxX(), inside.getMinY()});
     SDL_Rect r{pixelFloor(a.x), pixelFloor(a.y), 0, 0};
     r.w = std::max(0, pixelCeil(b.x) - r.x);
     r.h = std::max(0, pixelCeil(b.y) - r.y);
@@ -829,6 +995,7 @@ void Sdl2Backend::onBeginRenderTarget(TextureHandle& target, Size size, Color4B 
     targets_.push_back({t, size.width, size.height});
     SDL_SetRenderTarget(renderer_, t);
     scale_ = 1;
+    offset_ = {};
     targetHeight_ = size.height;
     SDL_RenderSetClipRect(renderer_, nullptr);
     clipPixels_.reset();
@@ -843,14 +1010,15 @@ void Sdl2Backend::onEndRenderTarget() {
     if (targets_.empty()) {
         SDL_SetRenderTarget(renderer_, windowTarget());
         scale_ = windowScale_;
+        offset_ = windowOffset_;
         targetHeight_ = pixelSize().height;
     } else {
         SDL_SetRenderTarget(renderer_, targets_.back().texture);
         scale_ = 1;
+        offset_ = {};
         targetHeight_ = targets_.back().height;
     }
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    clipPixels_.reset();
+    applyClip(nullptr);
 }
 
 bool Sdl2Backend::writeScreenshot(const std::string& path) {
@@ -879,20 +1047,37 @@ void Sdl2Backend::present() {
         const unsigned long drawable = subBuffer_->drawable();
         // A window whose size changed since the last present may still have
         // the back buffer of its old size, and copying rectangles of the new
-        // one out of it is an error the X server ends the client for: that
-        // frame is swapped whole, and the next drawn whole.
-        const bool resized = canvasW_ != presentedW_ || canvasH_ != presentedH_;
+        // one out of it is an error the X server ends the client for (or
+        // copies the wrong rows): frames are drawn and swapped whole, a still
+        // screen's too, until the X server has had the window at the size
+        // SDL gave for two presents; the back buffer takes the window's size
+        // at the frame after a swap. Fullscreen asked of a desktop without a
+        // window manager never comes, so every frame is swapped whole then.
+        bool resized = canvasW_ != presentedW_ || canvasH_ != presentedH_;
         presentedW_ = canvasW_;
         presentedH_ = canvasH_;
+        if (resized) presentsAtSize_ = 0;
+        if (presentsAtSize_ < kPresentsToSettle && display != nullptr && drawable != 0) {
+            unsigned long root = 0;
+            int x = 0, y = 0;
+            unsigned width = 0, height = 0, border = 0, depth = 0;
+            const bool atSize =
+                subBuffer_->geometry(display, drawable, &root, &x, &y, &width, &height, &border, &depth) != 0 &&
+                static_cast<int>(width) == canvasW_ && static_cast<int>(height) == canvasH_;
+            presentsAtSize_ = atSize ? presentsAtSize_ + 1 : 0;
+            resized = true;
+            redrawNext_ = true;
+        }
         if (display != nullptr && drawable != 0 && !resized) {
             // GL's window coordinates: pixels from the bottom-left, as the
             // world's y runs.
             const int w = canvasW_, h = canvasH_;
             auto copy = [&](const Rect& world) {
-                const int x0 = std::clamp(pixelFloor(world.getMinX() * windowScale_), 0, w);
-                const int y0 = std::clamp(pixelFloor(world.getMinY() * windowScale_), 0, h);
-                const int x1 = std::clamp(pixelCeil(world.getMaxX() * windowScale_), 0, w);
-                const int y1 = std::clamp(pixelCeil(world.getMaxY() * windowScale_), 0, h);
+                const Vec2 o = windowOffset_;
+                const int x0 = std::clamp(pixelFloor(world.getMinX() * windowScale_ + o.x), 0, w);
+                const int y0 = std::clamp(pixelFloor(world.getMinY() * windowScale_ + o.y), 0, h);
+                const int x1 = std::clamp(pixelCeil(world.getMaxX() * windowScale_ + o.x), 0, w);
+                const int y1 = std::clamp(pixelCeil(world.getMaxY() * windowScale_ + o.y), 0, h);
                 if (x1 > x0 && y1 > y0) subBuffer_->copy(display, drawable, x0, y0, x1 - x0, y1 - y0);
             };
             if (const auto& damage = lastDamage()) {

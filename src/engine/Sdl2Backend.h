@@ -1,16 +1,21 @@
 #pragma once
-// The SDL2 backend: a window and renderer, textures (SDL2_image, PNG and
-// JPG), TTF text (SDL2_ttf) with a CJK fallback font, clipping, render
-// textures, blending, input mapping (the mouse is the single touch, Escape
-// and the Android back key are the back key, SDL text input feeds edit
-// boxes) and PNG screenshots (SDL_RenderReadPixels + IMG_SavePNG). Works
-// under SDL_VIDEODRIVER=offscreen.
+// The SDL2 backend: a resizable window and renderer that draws the scene
+// fitted to it (SceneFit: scaled whole, centred, bars beside it), textures
+// (SDL2_image, PNG and JPG), TTF text (SDL2_ttf) with a CJK fallback font,
+// clipping, render textures, blending, input mapping (the mouse is the
+// single touch, mapped through the scene's fit; Escape and the Android back
+// key are the back key; Enter is the return key; F11 and Alt+Enter toggle
+// fullscreen; SDL text input feeds edit boxes) and PNG screenshots
+// (SDL_RenderReadPixels + IMG_SavePNG). Works under SDL_VIDEODRIVER=offscreen.
 //
 // Fonts: a label without a font file uses DejaVu Sans (fonts-dejavu-core);
 // characters a font lacks are drawn with WenQuanYi Micro Hei
 // (fonts-wqy-microhei), so the Chinese placeholder texts of the tables show.
 // Without the default font the first of `otherFonts` that opens takes its
-// place (logged once), so text is still drawn on a machine that lacks it.
+// place (logged once), then the first the system's font configuration offers
+// (SystemFonts.h), so text is still drawn on a machine that lacks them; with
+// none at all the player is told in a message box of the system's own (and
+// the terminal), which needs no font of ours.
 //
 // Blending: each BlendFunc becomes a custom SDL blend mode
 // (SDL_ComposeCustomBlendMode) when the renderer supports it. Otherwise:
@@ -26,6 +31,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -35,6 +41,7 @@
 #include <vector>
 
 #include "engine/Backend.h"
+#include "engine/WindowPlace.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -51,6 +58,11 @@ struct Sdl2Options {
     int width = 1136;
     int height = 640;
     std::string title = "KeelHaven";
+    // The window's class on X11 and its application id on Wayland: the
+    // desktop matches the window to its entry (and icon) by it. An
+    // SDL_VIDEO_X11_WMCLASS or SDL_VIDEO_WAYLAND_WMCLASS of the
+    // environment wins.
+    std::string windowClass = "org.keelhaven.KeelHaven";
     bool hidden = false;
     std::string defaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     std::string fallbackFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
@@ -64,6 +76,10 @@ struct Sdl2Options {
         "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
     };
     bool audio = true;
+    // The system's fonts, best first (tests name their own).
+    std::function<std::vector<std::string>()> systemFonts;
+    // Tells the player that no font opens; a message box of the system's by default.
+    std::function<void(const std::string& text)> noFontNotice;
 };
 
 class Sdl2Backend : public Backend {
@@ -74,14 +90,20 @@ public:
 
     const char* rendererName() const { return rendererName_.c_str(); }
 
+    // The window: resizable down to kSmallestWindow, the scene fitted to it
+    // (SceneFit); F11 and Alt+Enter toggle the desktop's fullscreen.
+    static constexpr std::pair<int, int> kSmallestWindow{284, 160};
+    // How much of a restored window must lie on a display (pixels each way).
+    static constexpr int kSeenOfWindow = 64;
+    SDL_Window* window() const { return window_; }
+    WindowPlace windowPlace() const;
+    void placeWindow(const WindowPlace& place);
+    void showWindow();
+    void toggleFullscreen();
+
     bool isHeadless() const override { return false; }
     Size pixelSize() const override;
-    void setContentScale(float scale) override {
-        windowScale_ = scale;
-        if (targets_.empty()) scale_ = scale;
-        requestRedraw();
-    }
-    float contentScale() const override { return windowScale_; }
+    void setSceneFit(const SceneFit& fit) override;
     // Whether the window is updated by rectangles (only what a frame changed
     // reaches it); otherwise each drawn frame is presented whole.
     bool presentsByRectangles() const { return subBuffer_ != nullptr; }
@@ -178,9 +200,12 @@ private:
     // One line of text in a colour on a transparent surface (nullptr when empty).
     SDL_Surface* lineSurface(const std::string& utf8, const FontSpec& fontSpec, Color4B color, Size& outSize);
     Vec2 toPixels(Vec2 world) const;
-    // The corners of a quad in pixels of a target of that scale and pixel
-    // height, as drawn: an upright quad's snapped to whole pixels.
-    static void corners(const Quad& q, float scale, float height, Vec2 out[4]);
+    // The corners of a quad in pixels of a target of that scale, offset and
+    // pixel height, as drawn: an upright quad's snapped to whole pixels.
+    static void corners(const Quad& q, float scale, Vec2 offset, float height, Vec2 out[4]);
+    // The window's pixels that show the scene (SDL's rows, top-down);
+    // nothing when the scene covers the whole window.
+    std::optional<std::array<int, 4>> sceneClip() const;
 
     Sdl2Options options_;
     SDL_Window* window_ = nullptr;
@@ -189,7 +214,9 @@ private:
     bool customBlend_ = false;
     void (*flushAfterPresent_)() = nullptr;
     float scale_ = 1;        // of the current target
+    Vec2 offset_;            // of the current target: the scene's place in the window, none in a texture
     float windowScale_ = 1;
+    Vec2 windowOffset_;
     float targetHeight_ = 0; // pixel height of the current target
     float windowHeight_ = 0; // of the window when the last frame began
     struct Target {
@@ -209,7 +236,15 @@ private:
         void (*copy)(void* display, unsigned long drawable, int x, int y, int width, int height) = nullptr;
         void* (*display)() = nullptr;
         unsigned long (*drawable)() = nullptr;
+        // The X server's own size of the drawable (Xlib's XGetGeometry).
+        int (*geometry)(void* display, unsigned long drawable, unsigned long* root, int* x, int* y, unsigned* width,
+                        unsigned* height, unsigned* border, unsigned* depth) = nullptr;
     };
+    // Presents since the last size change at which the X server had the
+    // window at the size SDL gave; rectangles are copied from kPresentsToSettle on.
+    static constexpr int kPresentsToSettle = 2;
+    int presentsAtSize_ = 0;
+    bool redrawNext_ = false;  // the next frame is drawn even if unchanged
     std::unique_ptr<SubBuffer> subBuffer_;
     static std::unique_ptr<SubBuffer> findSubBuffer(const std::string& rendererName);
     // The window target: the canvas where there is one.
@@ -237,6 +272,8 @@ private:
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     std::unique_ptr<TextMetrics> metrics_;
     bool mouseDown_ = false;
+    WindowPlace windowed_;  // the window's last place and size out of fullscreen and unmaximised
+    void keepWindowedPlace();
     std::unique_ptr<SdlGlPrograms> programs_;
     std::string noPrograms_;  // why there are none
     std::optional<std::array<int, 4>> clipPixels_;  // the clip in force, pixels of the target

@@ -74,6 +74,9 @@ public:
     std::vector<std::shared_ptr<Node>> candidatesAt(Vec2 p) const;
     std::vector<std::shared_ptr<Node>> targets() const;
 
+    // A finger is down (a touch began and has not ended).
+    bool isTouching() const { return touching_; }
+
     // Listener switch for the whole dispatcher (the touch lock).
     void setEnabled(bool on) { enabled_ = on; }
     bool isEnabled() const { return enabled_; }

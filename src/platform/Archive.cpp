@@ -93,6 +93,7 @@ UnzipResult unzipArchive(const fs::path& archive, const fs::path& targetFolder, 
         zip_uint64_t index;
         std::string name;
         bool folder;
+        std::uint64_t declared;  // the size its header gives
     };
     std::vector<Entry> entries;
     std::uint64_t declaredTotal = 0;
@@ -123,7 +124,7 @@ UnzipResult unzipArchive(const fs::path& archive, const fs::path& targetFolder, 
             result.error = "refused archive " + archive.string() + ": entry \"" + name + "\" " + *why;
             return result;
         }
-        entries.push_back({static_cast<zip_uint64_t>(i), name, name.back() == '/'});
+        entries.push_back({static_cast<zip_uint64_t>(i), name, name.back() == '/', st.size});
     }
 
     std::error_code ec;
@@ -169,7 +170,18 @@ UnzipResult unzipArchive(const fs::path& archive, const fs::path& targetFolder, 
                 return fail("refused archive " + archive.string() + ": entry \"" + e.name +
                             "\" unpacks to more than its limit");
             }
+            // A header that says less than the entry holds lies: nothing
+            // beyond the size declared (and checked against the limits) is
+            // taken.
+            if (entryBytes > e.declared) {
+                return fail("refused archive " + archive.string() + ": entry \"" + e.name +
+                            "\" unpacks to more than the " + std::to_string(e.declared) + " bytes its header declares");
+            }
             os.write(buf, n);
+        }
+        if (entryBytes != e.declared) {
+            return fail("refused archive " + archive.string() + ": entry \"" + e.name + "\" unpacks to " +
+                        std::to_string(entryBytes) + " bytes, its header declares " + std::to_string(e.declared));
         }
         os.close();
         if (!os) return fail("cannot write " + out.string());

@@ -2,7 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <system_error>
 
@@ -118,7 +121,7 @@ std::filesystem::path asideName(const std::filesystem::path& file) {
 
 // Reads every row of the kv table of db into values; false when it cannot
 // be read (the result code in rc).
-bool readRows(const Sqlite& sql3, sqlite3* db, std::map<std::string, std::string, std::less<>>& values, int& rc) {
+bool readRows(const Sqlite& sql3, sqlite3* db, StoreValues& values, int& rc) {
     sqlite3_stmt* all = nullptr;
     rc = sql3.prepare_v2(db, "SELECT key, value FROM kv", -1, &all, nullptr);
     if (rc != SQLITE_OK) return false;
@@ -145,20 +148,119 @@ KeyValueStore::KeyValueStore(std::filesystem::path file, const char* vfs) : file
     lastUse_ = std::chrono::steady_clock::now();
     Opened opened = open();
     if (opened == Opened::Ok) opened = readValues();
-    if (opened == Opened::Ok) return;
-    if (opened == Opened::NoLibrary) return;
-    if (opened == Opened::Unwritable) {
-        logError("KeyValueStore: " + file_.string() +
-                 " cannot be written (is the disk full?); its values are read, changes are kept until the client exits");
-        readOnly_ = true;
-        if (!openSnapshot()) logError("KeyValueStore: cannot read " + file_.string() + "; values will not be kept");
+    if (opened == Opened::Ok) {
+        syncKept();
         return;
     }
-    // The file is damaged: keep it aside for inspection and start with an empty store.
-    logError("KeyValueStore: " + file_.string() + " is damaged; it is kept aside and an empty store starts");
+    if (opened == Opened::NoLibrary) return;
+    if (opened == Opened::Unwritable) {
+        const char* why = unwritable_ == Unwritable::IsFolder   ? "it is a folder"
+                          : unwritable_ == Unwritable::NoAccess ? "no permission"
+                                                                : "is the disk full?";
+        logError("KeyValueStore: " + file_.string() + " cannot be written (" + why +
+                 "); its values are read, changes are kept until the client exits");
+        readOnly_ = true;
+        if (!openSnapshot()) logError("KeyValueStore: cannot read " + file_.string() + "; values will not be kept");
+        // A file that cannot be read at all (a folder in its place) still has
+        // its values in the copy kept beside it.
+        if (values_.empty())
+            if (const auto kept = Files::readFile(keptCopyOf(file_)))
+                if (auto copy = decodeKeptValues(*kept)) values_ = std::move(*copy);
+        return;
+    }
+    // The file is damaged: its values come back from the copy kept beside it
+    // or from what the file still yields, the file is kept aside for
+    // inspection, and a new one holds the values recovered.
+    recover();
     setAside();
+    if (open() != Opened::Ok) {
+        logError("KeyValueStore: cannot create " + file_.string() + "; values will not be kept");
+        return;
+    }
+    if (writeHeld()) {
+        rewriteHeld_ = false;
+        writeKept();
+    }
+}
+
+std::filesystem::path KeyValueStore::keptCopyOf(const std::filesystem::path& file) {
+    auto kept = file;
+    kept += ".kept";
+    return kept;
+}
+
+void KeyValueStore::recover() {
     values_.clear();
-    if (open() != Opened::Ok) logError("KeyValueStore: cannot create " + file_.string() + "; values will not be kept");
+    StoreValues salvaged;
+    const bool whole = salvageRows(salvaged);
+    const auto kept = Files::readFile(keptCopyOf(file_));
+    auto copy = kept ? decodeKeptValues(*kept) : std::nullopt;
+    if (copy) {
+        // The copy is the last commit as a whole; what the damaged file still
+        // reads may hold values of a page that the damage altered.
+        values_ = std::move(*copy);
+        recoveredFromCopy_ = true;
+        logError("KeyValueStore: " + file_.string() + " is damaged; its " + std::to_string(values_.size()) +
+                 " values are restored from the copy kept beside it, the damaged file is kept aside");
+        return;
+    }
+    if (kept) logError("KeyValueStore: the copy kept beside " + file_.string() + " is damaged too");
+    values_ = std::move(salvaged);
+    lostValues_ = !whole;
+    logError("KeyValueStore: " + file_.string() + " is damaged and has no good copy beside it; " +
+             std::to_string(values_.size()) + " values read from it" +
+             (whole ? "" : ", the others are lost") + "; the damaged file is kept aside");
+}
+
+bool KeyValueStore::salvageRows(StoreValues& values) {
+    // Read as it is, without its side files and without writing anything;
+    // the rows read before a damaged page stop the reading are kept.
+    std::string why;
+    if (!sqlite_) sqlite_ = sqliteLibrary.acquire(why);
+    if (!sqlite_) return false;
+    const Sqlite& sql3 = *sqlite_;
+    const std::string uri = "file:" + uriPath(file_) + "?mode=ro&immutable=1";
+    sqlite3* source = nullptr;
+    int rc = sql3.open_v2(uri.c_str(), &source, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, vfs_);
+    const bool whole = rc == SQLITE_OK && readRows(sql3, source, values, rc);
+    sql3.close_v2(source);
+    return whole;
+}
+
+bool KeyValueStore::writeKept() {
+    if (file_ == ":memory:") return true;
+    if (Files::writeFileAtomic(keptCopyOf(file_), encodeKeptValues(values_))) {
+        keptFailed_ = false;
+        return true;
+    }
+    if (!keptFailed_) logError("KeyValueStore: cannot write the copy of the values beside " + file_.string());
+    keptFailed_ = true;
+    return false;
+}
+
+void KeyValueStore::syncKept() {
+    // Also makes the copy of a store that an earlier version wrote without one.
+    if (file_ == ":memory:") return;
+    const auto kept = Files::readFile(keptCopyOf(file_));
+    if (!kept || *kept != encodeKeptValues(values_)) writeKept();
+}
+
+void KeyValueStore::noteUnwritable(int rc) {
+    std::error_code ec;
+    const int primary = rc & 0xff;
+    if (std::filesystem::is_directory(file_, ec)) {
+        unwritable_ = Unwritable::IsFolder;
+        return;
+    }
+    const auto folder = file_.has_parent_path() ? file_.parent_path() : std::filesystem::path(".");
+    const bool exists = std::filesystem::exists(file_, ec);
+    const bool noAccess = exists ? ::access(file_.c_str(), W_OK) != 0 : ::access(folder.c_str(), W_OK) != 0;
+    if (primary == SQLITE_READONLY || primary == SQLITE_PERM || noAccess) {
+        unwritable_ = Unwritable::NoAccess;
+        return;
+    }
+    // A full disk, or an input/output error, its likeliest cause.
+    unwritable_ = Unwritable::DiskFull;
 }
 
 KeyValueStore::~KeyValueStore() {
@@ -220,7 +322,9 @@ KeyValueStore::Opened KeyValueStore::open() {
     const Sqlite& sql3 = *sqlite_;
     auto fail = [this](int rc) {
         close();
-        return isDamage(rc) ? Opened::Damaged : Opened::Unwritable;
+        if (isDamage(rc)) return Opened::Damaged;
+        noteUnwritable(rc);
+        return Opened::Unwritable;
     };
     // The store holds the device's login code: its file and the side files
     // SQLite makes beside it (with the file's rights) are the owner's alone,
@@ -386,6 +490,7 @@ bool KeyValueStore::setStringForKey(std::string_view key, std::string_view value
     const std::string text(value);
     if (!step(upsert_, key, &text)) return false;
     values_[std::string(key)] = std::string(text, 0, std::min(text.size(), kMaxListBytes + 4));
+    writeKept();
     return true;
 }
 
@@ -412,7 +517,64 @@ bool KeyValueStore::removeKey(std::string_view key) {
     }
     if (!connect() || !step(delete_, key, nullptr)) return false;
     if (const auto held = values_.find(key); held != values_.end()) values_.erase(held);
+    writeKept();
     return true;
+}
+
+namespace {
+
+constexpr std::string_view kKeptForm = "keelhaven store values 1\n";
+constexpr std::string_view kDigestMark = "md5 ";
+
+}  // namespace
+
+std::string encodeKeptValues(const StoreValues& values) {
+    std::string body(kKeptForm);
+    for (const auto& [key, value] : values) {
+        body += std::to_string(key.size()) + ' ' + std::to_string(value.size()) + '\n';
+        body += key;
+        body += value;
+        body += '\n';
+    }
+    return body + std::string(kDigestMark) + Files::md5OfBytes(body) + '\n';
+}
+
+std::optional<StoreValues> decodeKeptValues(std::string_view bytes) {
+    // The digest line: "md5 " and 32 hex digits, last.
+    constexpr std::size_t kDigestLine = kDigestMark.size() + 32 + 1;
+    if (bytes.size() < kKeptForm.size() + kDigestLine) return std::nullopt;
+    const std::string_view body = bytes.substr(0, bytes.size() - kDigestLine);
+    const std::string_view digest = bytes.substr(body.size());
+    if (digest.substr(0, kDigestMark.size()) != kDigestMark || digest.back() != '\n' ||
+        digest.substr(kDigestMark.size(), 32) != Files::md5OfBytes(body))
+        return std::nullopt;
+    if (body.substr(0, kKeptForm.size()) != kKeptForm) return std::nullopt;
+    StoreValues values;
+    std::size_t at = kKeptForm.size();
+    auto number = [&](char end) -> std::optional<std::size_t> {
+        std::size_t n = 0;
+        const char* first = body.data() + at;
+        const char* last = body.data() + body.size();
+        auto [ptr, ec] = std::from_chars(first, last, n);
+        if (ec != std::errc() || ptr == first || ptr == last || *ptr != end) return std::nullopt;
+        at = static_cast<std::size_t>(ptr - body.data()) + 1;
+        return n;
+    };
+    while (at < body.size()) {
+        const auto keyBytes = number(' ');
+        const auto valueBytes = keyBytes ? number('\n') : std::nullopt;
+        if (!valueBytes || *keyBytes > body.size() - at || *valueBytes > body.size() - at - *keyBytes ||
+            body.size() - at - *keyBytes - *valueBytes < 1)
+            return std::nullopt;
+        std::string key(body.substr(at, *keyBytes));
+        at += *keyBytes;
+        std::string value(body.substr(at, std::min(*valueBytes, kMaxListBytes + 4)));
+        at += *valueBytes;
+        if (body[at] != '\n') return std::nullopt;
+        ++at;
+        values[std::move(key)] = std::move(value);
+    }
+    return values;
 }
 
 }  // namespace kh::platform

@@ -8,6 +8,12 @@
 // an input/output error) is not damage: it is left as it is, its values are
 // read from it, and changes are kept for this run only (readOnly()).
 //
+// Beside the file the store keeps a copy of every value as of its last
+// commit ("<file>.kept", with its digest), written after each write. When the
+// file is found damaged, the values come back from that copy; without a good
+// copy, from what the damaged file still yields. lostValues() says whether
+// something could not be recovered, so that the player can be told.
+//
 // The values are read once, at the start, and held: reads need no SQLite.
 // SQLite is loaded (with dlopen) for the start and for writes, and poll(),
 // called once a frame, closes the file and lets the library go once no write
@@ -59,12 +65,28 @@ public:
     // True when the file could not be written at the start: the values it
     // held are served, and what is set now is lost when the client exits.
     bool readOnly() const { return readOnly_; }
+    // Why the file cannot be written, when readOnly().
+    enum class Unwritable { None, DiskFull, IsFolder, NoAccess };
+    Unwritable unwritable() const { return unwritable_; }
+    // The file was damaged and neither the copy kept beside it nor the file
+    // itself gave back every value (the player's identity may be among them).
+    bool lostValues() const { return lostValues_; }
+    // The values recovered from the copy kept beside a damaged file.
+    bool recoveredFromCopy() const { return recoveredFromCopy_; }
+    const std::filesystem::path& file() const { return file_; }
+    // The copy of the values kept beside `file`.
+    static std::filesystem::path keptCopyOf(const std::filesystem::path& file);
 
     struct Sqlite;  // SQLite's functions, while loaded
 
 private:
     enum class Opened { Ok, Damaged, Unwritable, NoLibrary };
     Opened open();
+    void recover();
+    bool salvageRows(std::map<std::string, std::string, std::less<>>& values);
+    bool writeKept();
+    void syncKept();
+    void noteUnwritable(int rc);
     void setAside();
     Opened readValues();
     bool openSnapshot();
@@ -94,6 +116,19 @@ private:
     bool rewriteHeld_ = false;
     bool wasReset_ = false;
     bool readOnly_ = false;
+    bool lostValues_ = false;
+    bool recoveredFromCopy_ = false;
+    // The copy beside the file could not be written: logged once.
+    bool keptFailed_ = false;
+    Unwritable unwritable_ = Unwritable::None;
 };
+
+// The copy of a store's values as it is kept beside the file: a first line
+// naming the form, each value's key and value with their lengths, and the
+// digest of all that. decodeKeptValues gives nothing for a copy that is cut,
+// altered or not of this form.
+using StoreValues = std::map<std::string, std::string, std::less<>>;
+std::string encodeKeptValues(const StoreValues& values);
+std::optional<StoreValues> decodeKeptValues(std::string_view bytes);
 
 }  // namespace kh::platform

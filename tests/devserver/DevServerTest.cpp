@@ -221,6 +221,38 @@ TEST(Options, LoopbackOnlyUnlessAllowed) {
     }
 }
 
+// Installed beside the client, the server serves the installed client's
+// resources and its own worlds when not told others; without them, and
+// where the options name folders, it keeps what it has.
+TEST(Options, AnInstalledServerTakesTheInstalledFoldersWhereNoneIsNamed) {
+    kh::test::TempDir dir;
+    const fs::path data = dir.path() / "share", res = data / "keelhaven" / "res",
+                   worlds = data / "keelhaven-devserver" / "worlds";
+    struct Case {
+        const char* what;
+        bool installed;
+        const char* root;  // given on the command line ("" none)
+        fs::path wantRoot, wantWorlds;
+    };
+    const Case cases[] = {
+        {"installed, nothing named", true, "", res, worlds},
+        {"installed, a root named", true, "/srv/res", "/srv/res", worlds},
+        {"not installed (a build tree)", false, "", "", ""},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(data);
+        if (c.installed) {
+            fs::create_directories(res);
+            fs::create_directories(worlds);
+        }
+        Options options;
+        options.root = c.root;
+        kh::devserver::takeInstalledFolders(options, data);
+        EXPECT_EQ(options.root, c.wantRoot) << c.what;
+        EXPECT_EQ(options.worlds, c.wantWorlds) << c.what;
+    }
+}
+
 TEST(InProcessStart, RefusesNonLoopbackHost) {
     Options options;
     options.host = "0.0.0.0";

@@ -30,8 +30,8 @@ namespace {
 // A headless engine showing a sprite in a clip and a label; everything is on
 // screen and nothing moves when the constructor returns.
 struct Harbour {
-    Harbour() {
-        auto b = std::make_unique<HeadlessBackend>();
+    explicit Harbour(Size window = Director::kDesignSize) {
+        auto b = std::make_unique<HeadlessBackend>(window);
         backend = b.get();
         engine = std::make_unique<Engine>(std::move(b));
         scene = Scene::create();
@@ -260,13 +260,18 @@ TEST(IdleFrame, ChangesFarApartAreRedrawnEachInItsOwnRectangle) {
 // Only what the window shows counts: a quad moving wholly past its edges
 // (a marquee scrolled out of view) draws nothing, on any backend; one that
 // moves into view is drawn.
+// Past the scene's top edge: above the window, or over the bar above the
+// scene in a window taller than the scene's aspect (1600 x 1000 shows the
+// world up to y 675, the scene up to 640).
 TEST(IdleFrame, AChangeWhollyOutsideTheWindowDrawsNothing) {
+    for (const auto& [window, y] : {std::pair{Director::kDesignSize, 700.f}, {Size{1600, 1000}, 660.f}})
     for (const bool kept : {false, true}) {
         SCOPED_TRACE(kept ? "a backend that keeps its last frame" : "a backend that draws whole frames");
-        Harbour t;
+        SCOPED_TRACE(testing::Message() << window.width << "x" << window.height);
+        Harbour t(window);
         t.backend->setKeepsLastFrame(kept);
         auto above = Sprite::createWithTexture(t.texture());
-        above->setPosition(300, 700);  // the window is 640 high
+        above->setPosition(300, y);
         t.scene->addChild(above);
         t.backend->requestRedraw();
         t.settle();

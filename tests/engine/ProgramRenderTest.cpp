@@ -54,7 +54,7 @@ void main() {
     else gl_FragColor = vec4(u_show.yzw, 0.5);
 })"};
 
-constexpr int kWidth = 240, kHeight = 160;  // content scale 0.25: 960 x 640 design units
+constexpr int kWidth = 284, kHeight = 160;  // content scale 0.25: the 1136 x 640 design units
 
 struct Window {
     Window() {

@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <functional>
 #include <vector>
 #include <memory>
@@ -36,11 +37,11 @@ namespace {
 
 const char* kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
-// A hidden window of 480 x 320 pixels, without audio: content scale 0.5,
-// 960 x 640 design units, a design unit half a pixel.
+// A hidden window of 568 x 320 pixels, without audio: content scale 0.5,
+// the 1136 x 640 design units without bars, a design unit half a pixel.
 std::unique_ptr<Sdl2Backend> smallWindow(std::string& error) {
     Sdl2Options opts;
-    opts.width = 480;
+    opts.width = 568;
     opts.height = 320;
     opts.hidden = true;
     opts.audio = false;
@@ -448,11 +449,15 @@ TEST(SdlRender, WithoutTheDefaultFontAnotherInstalledFontDrawsTheText) {
         std::vector<std::string> others;
         bool drawn;
         const char* logged;
+        // The system's own font configuration, or the fonts it offers.
+        std::optional<std::vector<std::string>> system = std::nullopt;
     };
     const std::string installed = kh::engine::Sdl2Options{}.fallbackFont;
     ASSERT_TRUE(std::filesystem::exists(installed)) << "the test needs " << installed;
-    for (const Case& c : {Case{{"/nonexistent/b.ttf", installed}, true, "text is drawn with"},
-                          Case{{"/nonexistent/b.ttf"}, false, "no font could be opened"}}) {
+    for (const Case& c :
+         {Case{{"/nonexistent/b.ttf", installed}, true, "text is drawn with"},
+          Case{{"/nonexistent/b.ttf"}, true, "text is drawn with the system's font"},
+          Case{{"/nonexistent/b.ttf"}, false, "no font could be opened", std::vector<std::string>{"/nonexistent/d.ttf"}}}) {
         std::vector<std::string> lines;
         kh::platform::ScopedLogSink sink([&](kh::platform::LogLevel, std::string_view line) { lines.emplace_back(line); });
         kh::engine::Sdl2Options opts;
@@ -463,6 +468,9 @@ TEST(SdlRender, WithoutTheDefaultFontAnotherInstalledFontDrawsTheText) {
         opts.defaultFont = "/nonexistent/a.ttf";
         opts.fallbackFont = "/nonexistent/c.ttf";
         opts.otherFonts = c.others;
+        if (c.system) opts.systemFonts = [files = *c.system] { return files; };
+        std::vector<std::string> told;
+        opts.noFontNotice = [&told](const std::string& text) { told.push_back(text); };
         std::string error;
         auto backend = kh::engine::Sdl2Backend::create(opts, error);
         ASSERT_NE(backend, nullptr) << error;
@@ -475,5 +483,10 @@ TEST(SdlRender, WithoutTheDefaultFontAnotherInstalledFontDrawsTheText) {
         EXPECT_TRUE(found) << c.logged;
         // Without any font the terminal names the package to install.
         EXPECT_EQ(terminal.find("Install the package fonts-dejavu-core") != std::string::npos, !c.drawn) << terminal;
+        // And the player, in words the system draws.
+        EXPECT_EQ(told.size(), c.drawn ? 0u : 1u);
+        if (!told.empty()) {
+            EXPECT_TRUE(told[0].starts_with("The game cannot draw any text: no font could be opened.")) << told[0];
+        }
     }
 }

@@ -178,10 +178,44 @@ TEST_F(SystemTest, DirectorGeometryClockKeysAndAudioRecording) {
     EXPECT_EQ(audio.log()[1].path, "click.ogg");
 }
 
-TEST(HeadlessScreen, AWiderWindowShowsMoreWidthAtTheSameHeight) {
-    Engine engine(std::make_unique<HeadlessBackend>(Size{2772, 1280}));
-    EXPECT_EQ(engine.director().getVisibleSize(), Size(1386, 640));
-    EXPECT_FLOAT_EQ(engine.director().getContentScale(), 2);
+// Whatever the window's size, the scene keeps its design size and aspect:
+// scaled whole to fit, centred, the pixels left over on two sides are bars;
+// a point of the window maps back through the same fit, and the screen
+// size the game reads stays the design size.
+TEST(HeadlessScreen, AnyWindowShowsTheWholeSceneCentredWithBarsBesideIt) {
+    struct Case {
+        Size window;
+        float scale;
+        Vec2 offset;  // of the scene's bottom-left corner, whole pixels
+    };
+    const Case cases[] = {
+        {{1136, 640}, 1, {0, 0}},
+        {{2272, 1280}, 2, {0, 0}},
+        {{2772, 1280}, 2, {250, 0}},             // wider: bars left and right
+        {{1600, 1000}, 1600.f / 1136, {0, 49}},  // taller: bars above and below (49.3 rounded)
+        {{800, 450}, 450.f / 640, {1, 0}},       // a shade wider than the design's aspect
+        {{1136, 1000}, 1, {0, 180}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.window.width << "x" << c.window.height);
+        Engine engine(std::make_unique<HeadlessBackend>(c.window));
+        EXPECT_EQ(engine.director().getVisibleSize(), Director::kDesignSize);
+        EXPECT_FLOAT_EQ(engine.director().getContentScale(), c.scale);
+        const SceneFit& fit = engine.backend().sceneFit();
+        EXPECT_FLOAT_EQ(fit.scale, c.scale);
+        EXPECT_EQ(fit.offset, c.offset);
+        // The scene's corners land on the window's pixels the fit names, and back.
+        const Vec2 topRight = c.offset + Vec2{1136, 640} * c.scale;
+        EXPECT_LE(topRight.x, c.window.width + 0.5f);
+        EXPECT_LE(topRight.y, c.window.height + 0.5f);
+        EXPECT_NEAR(fit.toScene(c.offset).x, 0, 1e-3);
+        EXPECT_NEAR(fit.toScene(topRight).y, 640, 1e-3);
+        const Vec2 middle = fit.toScene({c.window.width / 2, c.window.height / 2});
+        EXPECT_NEAR(middle.x, 568, 1 / c.scale);
+        EXPECT_NEAR(middle.y, 320, 1 / c.scale);
+        // A bar shows none of the scene.
+        EXPECT_EQ(fit.shown(c.window), Rect(0, 0, 1136, 640));
+    }
 }
 
 }  // namespace

@@ -112,6 +112,55 @@ TEST(Archive, RefusesArchivesThatUnpackTooLargeAndWritesNothing) {
     EXPECT_TRUE(unzipArchive(small, dir / "out2").ok) << "a small entry may pack well";
 }
 
+namespace {
+
+// Rewrites the uncompressed size that the headers (local and central) of an
+// entry give, as a forged package does.
+void declareSize(const std::filesystem::path& zip, const std::string& entry, std::uint32_t size) {
+    std::string bytes = Files::readFile(zip).value_or("");
+    auto patch = [&](const std::string& signature, std::size_t sizeAt, std::size_t nameAt) {
+        for (auto at = bytes.find(signature); at != std::string::npos; at = bytes.find(signature, at + 4)) {
+            if (bytes.compare(at + nameAt, entry.size(), entry) != 0) continue;
+            for (int i = 0; i < 4; ++i) bytes[at + sizeAt + static_cast<std::size_t>(i)] = static_cast<char>(size >> (8 * i));
+        }
+    };
+    patch(std::string("PK\x03\x04", 4), 22, 30);
+    patch(std::string("PK\x01\x02", 4), 24, 46);
+    ASSERT_TRUE(Files::writeFileAtomic(zip, bytes));
+}
+
+}  // namespace
+
+// An entry is held to the size its headers declare: one that yields more
+// bytes or fewer is refused, and nothing of the archive is written.
+TEST(Archive, RefusesAnEntryThatYieldsOtherThanItsDeclaredSize) {
+    // Lines of numbers: deflated to about a third, well within the expansion cap.
+    std::string data;
+    for (int i = 0; data.size() < 4096; ++i) data += std::to_string(i * 7919 % 100003) + "\n";
+    data.resize(4096);
+    const struct {
+        std::uint32_t declared;
+        const char* error;
+    } cases[] = {
+        {10, "unpacks to more than the 10 bytes its header declares"},
+        {6000, "unpacks to 4096 bytes, its header declares 6000"},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        auto zip = makeArchive(dir, "forged.zip", {{"good.txt", "g"}, {"update.bin", data}});
+        declareSize(zip, "update.bin", c.declared);
+        auto r = unzipArchive(zip, dir / "out");
+        EXPECT_FALSE(r.ok) << c.declared;
+        EXPECT_NE(r.error.find(c.error), std::string::npos) << r.error;
+        EXPECT_FALSE(Files::exists(dir / "out/update.bin")) << c.declared;
+        EXPECT_FALSE(Files::exists(dir / "out/good.txt")) << c.declared;
+    }
+    TempDir dir;
+    auto zip = makeArchive(dir, "true.zip", {{"good.txt", "g"}, {"update.bin", data}});
+    EXPECT_TRUE(unzipArchive(zip, dir / "out").ok);
+    EXPECT_EQ(Files::readFile(dir / "out/update.bin"), data);
+}
+
 TEST(Archive, BrokenOrMissingArchiveIsAnError) {
     TempDir dir;
     auto junk = dir.write("junk.zip", "this is not a zip file");

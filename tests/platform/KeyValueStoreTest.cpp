@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <functional>
+#include <vector>
 #include <string>
 #include <thread>
 
@@ -300,4 +302,144 @@ TEST(KeyValueStore, AFileDamagedWhileIdleIsReplacedWithTheValuesHeld) {
     EXPECT_FALSE(again.wasReset());
     EXPECT_EQ(again.getStringForKey("OpenIdKey"), "player-7");
     EXPECT_EQ(again.getStringForKey("CdnNo"), "3");
+}
+
+namespace {
+
+// The ways a store's file is found damaged: its first bytes zeroed, all of it
+// random bytes, cut after its first page, or only its header left.
+struct Damage {
+    const char* what;
+    std::function<std::string(const std::string&)> apply;
+};
+
+std::vector<Damage> damages() {
+    return {
+        {"first 100 bytes zeroed", [](std::string b) { return b.replace(0, 100, 100, '\0'); }},
+        {"random bytes",
+         [](const std::string& b) {
+             std::string out(b.size(), '\0');
+             unsigned x = 2463534242u;
+             for (auto& c : out) {
+                 x ^= x << 13, x ^= x >> 17, x ^= x << 5;
+                 c = static_cast<char>(x);
+             }
+             return out;
+         }},
+        {"cut after its first page", [](const std::string& b) { return b.substr(0, 4096); }},
+        {"its header only", [](const std::string& b) { return b.substr(0, 100); }},
+    };
+}
+
+// A store holding a player's identity and a setting, closed, its file then damaged.
+void storeThenDamage(const std::filesystem::path& file, const Damage& damage) {
+    {
+        KeyValueStore store(file);
+        ASSERT_TRUE(store.setStringForKey("OpenIdKey", "v000001"));
+        ASSERT_TRUE(store.setStringForKey("UniqueCodeKey", "u-7f3a"));
+        ASSERT_TRUE(store.setBoolForKey("CG_IS_PLAYED", true));
+        ASSERT_TRUE(store.removeKey("CG_IS_PLAYED"));
+        ASSERT_TRUE(store.setStringForKey("CdnNo", "2"));
+    }
+    const std::string bytes = bytesOf(file);
+    ASSERT_GT(bytes.size(), 4096u);
+    kh::platform::Files::writeFileAtomic(file, damage.apply(bytes));
+}
+
+}  // namespace
+
+// The player's identity survives a damaged file: every value comes back from
+// the copy kept beside it as of the last write, the new file holds them, and
+// nothing is reported lost.
+TEST(KeyValueStore, ADamagedFileGivesBackItsValuesFromTheCopyKeptBesideIt) {
+    for (const auto& damage : damages()) {
+        SCOPED_TRACE(damage.what);
+        TempDir dir;
+        const auto file = dir / "kv.db";
+        storeThenDamage(file, damage);
+        {
+            KeyValueStore store(file);
+            EXPECT_TRUE(store.wasReset());
+            EXPECT_TRUE(store.recoveredFromCopy());
+            EXPECT_FALSE(store.lostValues());
+            EXPECT_EQ(store.getStringForKey("OpenIdKey"), "v000001");
+            EXPECT_EQ(store.getStringForKey("UniqueCodeKey"), "u-7f3a");
+            EXPECT_EQ(store.getStringForKey("CdnNo"), "2");
+            EXPECT_FALSE(store.hasKey("CG_IS_PLAYED"));  // removed before the damage
+            EXPECT_TRUE(std::filesystem::exists(dir / "kv.db.corrupt"));
+        }
+        // The file made anew holds them itself.
+        std::filesystem::remove(KeyValueStore::keptCopyOf(file));
+        KeyValueStore again(file);
+        EXPECT_FALSE(again.wasReset());
+        EXPECT_EQ(again.getStringForKey("OpenIdKey"), "v000001");
+        EXPECT_EQ(again.getStringForKey("CdnNo"), "2");
+    }
+}
+
+// Without a good copy (none, or one damaged too) the values are lost, and the
+// store says so for the player to be told; a copy that does not read whole
+// gives none of its values.
+TEST(KeyValueStore, ADamagedFileWithoutAGoodCopySaysItsValuesAreLost) {
+    const std::vector<std::pair<const char*, std::function<void(const std::filesystem::path&)>>> copies = {
+        {"no copy", [](const std::filesystem::path& kept) { std::filesystem::remove(kept); }},
+        {"a copy with a value altered",
+         [](const std::filesystem::path& kept) {
+             std::string bytes = bytesOf(kept);
+             bytes.replace(bytes.find("v000001"), 7, "v000002");
+             kh::platform::Files::writeFileAtomic(kept, bytes);
+         }},
+        {"a copy cut short",
+         [](const std::filesystem::path& kept) {
+             const std::string bytes = bytesOf(kept);
+             kh::platform::Files::writeFileAtomic(kept, bytes.substr(0, bytes.size() - 10));
+         }},
+    };
+    for (const auto& damage : damages()) {
+        for (const auto& [what, spoil] : copies) {
+            SCOPED_TRACE(std::string(damage.what) + ", " + what);
+            TempDir dir;
+            const auto file = dir / "kv.db";
+            storeThenDamage(file, damage);
+            spoil(KeyValueStore::keptCopyOf(file));
+            KeyValueStore store(file);
+            EXPECT_TRUE(store.wasReset());
+            EXPECT_FALSE(store.recoveredFromCopy());
+            EXPECT_TRUE(store.lostValues());
+            EXPECT_FALSE(store.hasKey("OpenIdKey"));
+            EXPECT_TRUE(store.setStringForKey("k", "v"));
+        }
+    }
+}
+
+// A store an earlier version wrote without a copy gets one at its first start,
+// so that damage after it loses nothing.
+TEST(KeyValueStore, AStoreWithoutItsCopyGetsOneAtTheStart) {
+    TempDir dir;
+    const auto file = dir / "kv.db";
+    storeThenDamage(file, {"none", [](const std::string& b) { return b; }});
+    std::filesystem::remove(KeyValueStore::keptCopyOf(file));
+    { KeyValueStore store(file); }
+    EXPECT_EQ(std::filesystem::status(KeyValueStore::keptCopyOf(file)).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    kh::platform::Files::writeFileAtomic(file, std::string(8192, '\x5a'));
+    KeyValueStore store(file);
+    EXPECT_FALSE(store.lostValues());
+    EXPECT_EQ(store.getStringForKey("OpenIdKey"), "v000001");
+}
+
+// A folder where the file belongs cannot be written, and says so; the values
+// come from the copy beside it.
+TEST(KeyValueStore, AFolderInPlaceOfTheFileIsNamedAndItsCopyRead) {
+    TempDir dir;
+    const auto file = dir / "kv.db";
+    storeThenDamage(file, {"none", [](const std::string& b) { return b; }});
+    for (const char* name : {"kv.db", "kv.db-wal", "kv.db-shm"}) std::filesystem::remove(dir / name);
+    std::filesystem::create_directory(file);
+    KeyValueStore store(file);
+    EXPECT_TRUE(store.readOnly());
+    EXPECT_EQ(store.unwritable(), KeyValueStore::Unwritable::IsFolder);
+    EXPECT_FALSE(store.wasReset());
+    EXPECT_EQ(store.getStringForKey("OpenIdKey"), "v000001");
+    EXPECT_TRUE(std::filesystem::is_directory(file));
 }

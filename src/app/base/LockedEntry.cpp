@@ -9,6 +9,7 @@
 #include "app/kit/BasePanel.h"
 #include "app/shell/core/Alerts.h"
 #include "app/shell/core/LoadingFrame.h"
+#include "app/shell/utils/Config_LocaleText.h"
 #include "engine/CompositeActions.h"
 #include "engine/Engine.h"
 #include "engine/InstantActions.h"
@@ -111,6 +112,12 @@ void watch(UnderWay& u, float dt) {
     }
     if (u.waited >= kEntryGiveUp) {
         platform::logWarning("LockedEntry: the entry of \"" + u.owner + "\" took no effect in time; touches are free again");
+        // Its requests went out and nothing at all came back: the player is
+        // told, unless a loading frame is up, which tells when it gives up.
+        const bool framed = LoadingFrame::find() != nullptr && LoadingFrame::instance().waiting();
+        if (u.ran && marksNow().handled == u.at.handled && !framed)
+            if (auto* alerts = Alerts::find(); alerts != nullptr && Config_LocaleText::find() != nullptr)
+                alerts->Wind_Words(Config_LocaleText::instance().lang("loading_frame_timeout"));
         release(u);
     }
 }

@@ -15,7 +15,10 @@
 //    or after which the frame still waits, waits for the next one), or the
 //    connection drops;
 //  - kEntryGiveUp seconds after the tap (with a log line): an answer that
-//    never comes, or a host that went away before the entry could run.
+//    never comes, or a host that went away before the entry could run. When
+//    nothing at all came from the server and no loading frame is up (one
+//    tells the player when it gives up), the player is told the server did
+//    not answer.
 // No entry has to know that it runs under the lock. While an entry of an
 // owner is under way, a second one of that owner is not started.
 

@@ -67,7 +67,7 @@ void Client::buildEnvironment() {
     auto& set = *set_;
     fs::path app = options_.appPackage;
     if (app.empty()) {
-        const auto search = findAppPackage(fs::current_path(), runningExecutable());
+        const auto search = findAppPackage(fs::current_path(), runningExecutable(), xdgDataDirs());
         app = search.found.empty() ? fs::current_path() : search.found;
         if (search.found.empty()) platform::logError(search.notFound());
     }
@@ -77,6 +77,12 @@ void Client::buildEnvironment() {
         std::string configured = settings.getString("writable_path");
         writable = configured.empty() ? platform::Files::defaultWritableFolder() : fs::path(configured);
         settings = platform::BuildSettings::load(app / "res", writable);
+    }
+    // The command line's account service wins over both settings files.
+    if (!options_.service.empty()) {
+        platform::Json change;
+        change["platform"]["web"] = options_.service;
+        settings.merge(change);
     }
     set.add<platform::Files>(writable, app);
     auto& buildSettings = set.add<platform::BuildSettings>(std::move(settings));

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <string>
 
 #include "app/base/AppEnvironment.h"
 #include "app/client/ModuleOrder.h"
@@ -40,6 +41,9 @@ struct ClientOptions {
     // The seed of the app's random numbers (AppEnvironment::random); the
     // device's when unset. A fixed seed replays the same draws.
     std::optional<unsigned> seed;
+    // The account service's address ("http://host:port/"), in place of the
+    // setting "platform/web" of either settings file; empty: the settings'.
+    std::string service;
 };
 
 class Client {

@@ -84,11 +84,15 @@ void KeelHaven::run() {
     auto& files = platform::Files::instance();
     files.addSearchPath(files.writablePath() / "res");
     files.addSearchPath(files.packagedPath() / "res");
-    // A development run names the build tree's resources in its settings
-    // ("developer/resources"): their placeholder atlas makes screens readable
-    // without art.
+    // The art the build draws (the placeholder atlas that makes screens
+    // readable, the sea, the home port's picture): a development run names
+    // the build tree's folder in its settings ("developer/resources"); an
+    // installed client has it beside res/ (kDrawnArt).
     const std::string devRes = platform::BuildSettings::instance().getString("developer/resources");
-    if (std::error_code ec; !devRes.empty() && std::filesystem::is_directory(devRes, ec)) files.addSearchPath(devRes);
+    std::error_code ec;
+    if (!devRes.empty() && std::filesystem::is_directory(devRes, ec)) files.addSearchPath(devRes);
+    else if (std::filesystem::is_directory(files.packagedPath() / kDrawnArt, ec))
+        files.addSearchPath(files.packagedPath() / kDrawnArt);
 
     probeShaderSupport();
 

@@ -26,6 +26,9 @@ public:
     static constexpr double kFrameInterval = 1.0 / 30.0;
     static constexpr double kStepInterval = 0.1;
     static constexpr double kForcedStepInterval = 0.016;
+    // The folder beside res/ of an installed client that holds the art the
+    // build draws (the build tree's dev-res/).
+    static constexpr const char* kDrawnArt = "dev-res";
 
     enum class Road { None, DirectConnect, ForcedLogin, LoginScene };
 

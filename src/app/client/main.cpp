@@ -1,12 +1,13 @@
 // Entry of the client: the engine's frame-loop runner opens the window and runs
 // frames; the Client on top of it builds the module set and starts the game.
 //
-// Options: --app DIR (the app package holding res/; without it the working
-// folder, else the executable's folder or one above it, AppPackage.h), --writable DIR (the writable folder), --seed N (a fixed seed of the
-// app's random numbers instead of the device's), and the runner's developer
-// options --headless-seconds N and --screenshot PATH.
-#include <cstdlib>
-#include <cstring>
+// Options (CommandLine.h; `keelhaven --help` lists them): --service URL (the
+// account service), --app DIR (the app package holding res/; without it the
+// working folder, else beside the executable, AppPackage.h), --writable DIR
+// (the writable folder), --seed N (a fixed seed of the app's random numbers
+// instead of the device's), and the runner's developer options
+// --headless-seconds N and --screenshot PATH.
+#include <cstdio>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -15,8 +16,10 @@
 #include <vector>
 
 #include "app/client/Client.h"
+#include "app/client/CommandLine.h"
 #include "engine/Application.h"
 #include "engine/Director.h"
+#include "platform/Files.h"
 
 namespace {
 
@@ -29,6 +32,11 @@ public:
         client_->boot();
     }
     void teardown(kh::engine::Engine&) override { client_.reset(); }
+    // Beside the game's other files, in the writable folder of the set.
+    std::filesystem::path windowPlaceFile() override {
+        auto* files = kh::platform::Files::find();
+        return files != nullptr ? files->writablePath() / "window.json" : std::filesystem::path();
+    }
 
 private:
     kh::ClientOptions options_;
@@ -46,14 +54,20 @@ int main(int argc, char** argv) {
     // longer needs (startup's trimHeap).
     mallopt(M_TRIM_THRESHOLD, 8 << 20);
 #endif
-    kh::ClientOptions options;
-    std::vector<const char*> engineArgs{argc > 0 ? argv[0] : "keelhaven"};
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--app") == 0 && i + 1 < argc) options.appPackage = argv[++i];
-        else if (std::strcmp(argv[i], "--writable") == 0 && i + 1 < argc) options.writable = argv[++i];
-        else if (std::strcmp(argv[i], "--seed") == 0 && i + 1 < argc) options.seed = static_cast<unsigned>(std::strtoul(argv[++i], nullptr, 10));
-        else engineArgs.push_back(argv[i]);
+    kh::CommandLine line = kh::parseCommandLine(argc, argv);
+    const std::string& program = line.engineArgs.front();
+    if (line.help) {
+        std::fputs(kh::commandLineHelp(program).c_str(), stdout);
+        return 0;
     }
+    if (!line.error.empty()) {
+        std::fprintf(stderr, "%s: %s (%s --help lists the options)\n", program.c_str(), line.error.c_str(),
+                     program.c_str());
+        return 2;
+    }
+    std::vector<const char*> engineArgs;
+    for (const std::string& arg : line.engineArgs) engineArgs.push_back(arg.c_str());
+    kh::ClientOptions options = std::move(line.options);
     KeelHavenApp app(std::move(options));
     return app.run(static_cast<int>(engineArgs.size()), engineArgs.data());
 }

@@ -53,6 +53,39 @@ platform::KeyValueStore* store() {
     return &platform::KeyValueStore::instance();
 }
 
+// What the player is told of the store at the start: why nothing of this run
+// can be kept, or that values of a damaged store were lost.
+std::optional<std::string> storeNotice(const platform::KeyValueStore& kv) {
+    auto* files = platform::Files::find();
+    const std::string name = files != nullptr ? files->nameForPlayer(kv.file()) : kv.file().string();
+    using Unwritable = platform::KeyValueStore::Unwritable;
+    if (kv.readOnly()) {
+        switch (kv.unwritable()) {
+            case Unwritable::IsFolder:
+                return langOr("alert_store_is_folder",
+                              "Your settings on this device cannot be saved: #0# is a folder, where the game keeps "
+                              "its saved data in a file. The game runs, but nothing of this session is kept until "
+                              "the folder is moved away.",
+                              {name});
+            case Unwritable::NoAccess:
+                return langOr("alert_store_no_access",
+                              "Your settings on this device cannot be saved: the game may not write #0#. The game "
+                              "runs, but nothing of this session is kept until the file may be written again.",
+                              {name});
+            case Unwritable::DiskFull:
+            case Unwritable::None: break;
+        }
+        return lang("alert_store_not_saved");
+    }
+    if (kv.lostValues())
+        return langOr("alert_store_lost",
+                      "The game's saved data on this device was damaged and could not be recovered in full (#0#): "
+                      "you may be signed in as a new visitor and your settings are back to their defaults. The "
+                      "damaged file is kept beside it.",
+                      {name});
+    return std::nullopt;
+}
+
 std::optional<std::string> bridgeText(const platform::BridgeResult& r) { return native::resultText(r); }
 
 std::optional<long long> asWhole(const Json& v) {
@@ -161,10 +194,17 @@ void startup::load() {
             });
     });
 
-    // A store that cannot be written (a full disk) serves what it held but
-    // keeps nothing of this run: the player is told before playing on.
-    if (auto* store = platform::KeyValueStore::find(); store != nullptr && store->readOnly())
-        Alerts::instance().openDialog(AlertRequest::buttons(lang("alert_store_not_saved"), lang("alert_ok"), ""));
+    // A store that cannot be written (a full disk, a folder in its place)
+    // serves what it held but keeps nothing of this run, and a damaged one
+    // whose values could not all be recovered has lost the player's
+    // settings and perhaps the identity: the player is told before playing on.
+    if (auto* store = platform::KeyValueStore::find()) {
+        if (auto text = storeNotice(*store)) {
+            auto notice = AlertRequest::buttons(*text, langOr("alert_ok", "OK"), "");
+            notice.title = langOr("alert_title", "Notice");
+            Alerts::instance().openDialog(std::move(notice));
+        }
+    }
 
     // A settings file that cannot be read is named, so that a check failing
     // without its addresses is not taken for a network fault.

@@ -2,6 +2,7 @@
 
 #include <openssl/crypto.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstring>
@@ -81,6 +82,7 @@ void Transport::ConnectIpv6() { startConnect(platform::AddressFamily::Ipv6); }
 
 void Transport::startConnect(platform::AddressFamily family) {
     if (_connectState != kClosed) return;
+    tryWaiting_ = false;
     dropSocket();
     family_ = family;
     _connectState = kConnecting;
@@ -155,6 +157,12 @@ void Transport::Send(Pkg& msg) {
         logWarning("message too long, not sent: " + pkgName(msg) + " (" + std::to_string(payload.size()) + " bytes)");
         return;
     }
+    // A heartbeat of a logged-in connection asks for an answer: the first
+    // one that waits is the one the silence is counted from.
+    if (*id == ID_DceHeartbeat && _connectState == kConnected && heartbeatSentAt_ < 0) {
+        heartbeatSentAt_ = now_();
+        handledAtHeartbeat_ = messagesHandled_;
+    }
     OutItem item;
     item.bytes = std::move(*frame);
     item.id = *id;
@@ -186,6 +194,12 @@ std::string Transport::queuedPayload(std::size_t index) const {
 
 void Transport::step() {
     ++steps_;
+    // A try that waited its pause starts; the next step judges it.
+    if (tryWaiting_ && _connectState == kClosed && now_() >= tryAt_) {
+        tryWaiting_ = false;
+        startTry();
+        return;
+    }
     if (!socket_.isOpen() && !lookup_ && _connectState != kConnecting) return;
 
     if (ConnectionNeeds::get().internetLost()) {
@@ -222,7 +236,21 @@ void Transport::step() {
         flush();
         if (gen != generation_ || _connectState != kConnected) return;
         receive();
+        if (gen != generation_ || _connectState != kConnected) return;
+        checkHeartbeatAnswer();
     }
+}
+
+void Transport::checkHeartbeatAnswer() {
+    if (heartbeatSentAt_ < 0) return;
+    if (messagesHandled_ != handledAtHeartbeat_) {
+        heartbeatSentAt_ = -1;
+        return;
+    }
+    if (now_() - heartbeatSentAt_ < kHeartbeatAnswer) return;
+    logWarning("the server has not answered a heartbeat in " + std::to_string(kHeartbeatAnswer) +
+               " s; the connection is taken as lost");
+    Close();
 }
 
 void Transport::flush() {
@@ -339,8 +367,10 @@ Transport::Cut Transport::cutFrames(Share* share) {
             Close();
             return Cut::Error;
         }
+        const int id = frame.id;
         frames::dispatchFrame(*pkgMap_, frame);
         ++messagesHandled_;
+        if (awaitingLogin_ && id == ID_DseUserData && gen == generation_) loginAnswered();
         // A handler that closed the connection ends the cutting: what is left
         // belongs to the closed connection.
         if (gen != generation_) return Cut::Dropped;
@@ -384,6 +414,9 @@ void Transport::Close(bool notReconect) {
         logInfo("Socket already Closed....");
     }
     dropSocket();
+    awaitingLogin_ = false;
+    heartbeatSentAt_ = -1;
+    if (notReconect) tryWaiting_ = false;
     // A closed connection has no auth to wait for: the rounds take over.
     stopAuthWatchdog();
     HeartBeat::instance().stopHeartBeat();
@@ -393,17 +426,27 @@ void Transport::Close(bool notReconect) {
 
 // ---- reconnection rounds ---------------------------------------------------
 
+long long Transport::pauseBefore(int failedTries) {
+    if (failedTries <= 0) return 0;
+    return failedTries > 4 ? kLongestPause : std::min(kLongestPause, 1LL << (failedTries - 1));
+}
+
 void Transport::askTryConnect() {
-    if (_connectState != kClosed) return;
+    if (_connectState != kClosed || tryWaiting_) return;
     logInfo("askTryConnect");
     logInfo("_connectIPType: " + _connectIPType + ", retryCount: " + std::to_string(retryCount_));
     if (retryCount_ < kTriesPerFamily && !(_connectIPType == "Ipv6" && noIpv6_)) {
         LoadingFrame::instance().LoadingFrame_Show();
-        if (_connectIPType == "Ipv4")
-            Connect();
-        else
-            ConnectIpv6();
         ++retryCount_;
+        const long long pause = pauseBefore(failedTries_++);
+        if (pause <= 0) {
+            startTry();
+            return;
+        }
+        // The try waits its pause; step() starts it.
+        logInfo("next try in " + std::to_string(pause) + " s");
+        tryWaiting_ = true;
+        tryAt_ = now_() + pause;
         return;
     }
     if (_connectIPType == "Ipv4") {
@@ -419,9 +462,24 @@ void Transport::askTryConnect() {
     alertRestart();
 }
 
+void Transport::startTry() {
+    if (_connectIPType == "Ipv4")
+        Connect();
+    else
+        ConnectIpv6();
+}
+
 void Transport::resetAskTryConnect() {
+    // The player asked: the first try goes at once.
     retryCount_ = kTriesPerFamily - 1;
+    failedTries_ = 0;
     askTryConnect();
+}
+
+void Transport::loginAnswered() {
+    awaitingLogin_ = false;
+    retryCount_ = 0;
+    failedTries_ = 0;
 }
 
 void Transport::alertRestart() {
@@ -474,11 +532,10 @@ bool Transport::authWatchdogRunning() const {
 }
 
 void Transport::onAuthWatchdog() {
+    // A server that takes the connection and never answers is a failed try
+    // of the rounds, so that a silent server ends in the restart dialog.
     logInfo("auth not answered in time, connecting again");
-    cipher_.reset();
-    dropSocket();
-    _connectState = kClosed;
-    Connect();
+    Close();
 }
 
 void Transport::onAuthState(Pkg& pkg) {
@@ -487,12 +544,14 @@ void Transport::onAuthState(Pkg& pkg) {
     stopAuthWatchdog();
     logInfo("==DseAuthState:" + authStateText(m));
     if (m.pass()) {
+        refusal_.reset();
         ConnectionNeeds::get().setTimeZone(m.zone());
         ConnectionNeeds::get().setServerTime(m.time());
-        // The try count is reset only when the key exchange completes (not by the
-        // socket becoming ready, nor by this verdict), so that a server that
-        // accepts and drops every connection, or passes the auth and then sends
-        // an unusable key, ends the rounds in the restart dialog.
+        // The try count is reset only when the login is answered (not by the
+        // socket becoming ready, nor by this verdict, nor by the key), so that
+        // a server that accepts and drops every connection, or passes the
+        // auth and then sends an unusable key or nothing, ends the rounds in
+        // the restart dialog.
         cipher_.reset();
         if (!keys_.generate()) {
             logWarning("key pair could not be made, closing");
@@ -510,11 +569,23 @@ void Transport::onAuthState(Pkg& pkg) {
     }
     Close(true);
     logInfo("Logion Error ! code : " + std::to_string(m.type()));
-    if (m.type() == 1) {
+    refusal_ = Refusal{m.type(), m.leftmin(), std::chrono::steady_clock::now()};
+    tellRefusalAgain();
+}
+
+bool Transport::tellRefusalAgain() {
+    if (!refusal_) return false;
+    if (refusal_->type == 1) {
         Alerts::instance().alertOK(text("system_alert_loginFail", 0, false), [] { ConnectionNeeds::get().restart(); });
-    } else if (m.type() == 2) {
-        Alerts::instance().alertOK(text("system_alert_ban", m.leftmin(), true), nullptr);
+        return true;
     }
+    if (refusal_->type == 2) {
+        const auto gone = std::chrono::duration_cast<std::chrono::minutes>(std::chrono::steady_clock::now() - refusal_->at);
+        const long long left = std::max<long long>(0, refusal_->leftMin - gone.count());
+        Alerts::instance().alertOK(text("system_alert_ban", left, true), nullptr);
+        return true;
+    }
+    return false;
 }
 
 void Transport::onEstablishKey(Pkg& pkg) {
@@ -541,7 +612,8 @@ void Transport::onEstablishKey(Pkg& pkg) {
     } else {
         logInfo("key exchange: the server keeps payloads clear");
     }
-    retryCount_ = 0;
+    // The try counts as failed until the login is answered.
+    awaitingLogin_ = true;
     HeartBeat::instance().startHeartBeat();
     loginBurst();
     newDayCheck();

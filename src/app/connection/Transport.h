@@ -18,7 +18,14 @@
 // DseAuthState starts the X25519 key exchange, whose shared key keys the RC4
 // cipher of outgoing payloads; DseEstablishKey starts the heartbeat and the
 // login burst. A closed connection runs the reconnection rounds: up to four
-// tries over IPv4, then four over IPv6, then the restart dialog.
+// tries over IPv4, then four over IPv6, then the restart dialog. A try counts
+// as failed until the server answers the login (its DseUserData), so a server
+// that drops every connection after the key exchange ends in the dialog too;
+// the tries after the first wait a growing pause (1, 2, 4, then 8 s) so that
+// such a server is not asked again at once. An auth or key exchange left
+// unanswered for kAuthWatchdog seconds, and a heartbeat left unanswered (no
+// message at all) for kHeartbeatAnswer seconds, are a lost connection: the
+// rounds take over.
 //
 // Outgoing frames keep their clear payload until they are written: each
 // payload is enciphered by the cipher in force when its first byte goes to the
@@ -30,6 +37,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -74,6 +82,13 @@ public:
     static constexpr long long kConnectTimeout = 5;
     static constexpr long long kAuthWatchdog = 5;
     static constexpr int kTriesPerFamily = 4;
+    // The longest pause between two tries, and how long a heartbeat may go
+    // without any message from the server.
+    static constexpr long long kLongestPause = 8;
+    static constexpr long long kHeartbeatAnswer = 30;
+    // The pause before a try of the rounds, given the tries that failed
+    // since the last answered login: none for the first, then 1, 2, 4, 8 s.
+    static long long pauseBefore(int failedTries);
     // A step's share of the messages waiting: this much time, at most this
     // many messages (a handler that takes long ends the share after it).
     static constexpr double kStepSeconds = 0.008;
@@ -99,12 +114,23 @@ public:
     void Close(bool notReconect = false);
     void setNewIP(std::string ip, int port);
 
+    // The server's refusal of the last auth (a failed login, a ban) told
+    // again, the ban with the minutes left of it: a second press of the login
+    // finds the connection closed for good and must not go unanswered. False
+    // when no auth was refused.
+    bool tellRefusalAgain();
+
     // The reconnection rounds.
     void askTryConnect();
     void resetAskTryConnect();
 
     // What tests and the benchmark look at.
     int retryCount() const { return retryCount_; }
+    // A try of the rounds waits for its pause (seconds of the wall clock left).
+    bool tryWaiting() const { return tryWaiting_; }
+    long long tryIn() const { return tryWaiting_ ? tryAt_ - now_() : 0; }
+    // The key exchange is done and the server has not answered the login yet.
+    bool awaitingLogin() const { return awaitingLogin_; }
     const std::string& connectIPType() const { return _connectIPType; }
     bool hasCipher() const { return cipher_.has_value(); }
     bool authWatchdogRunning() const;
@@ -166,6 +192,9 @@ private:
     void newDayCheck();
     void alertRestart();
     void cannotConnect();
+    void startTry();
+    void loginAnswered();
+    void checkHeartbeatAnswer();
     void sendEmpty(int id);
     std::string text(const std::string& key, long long arg, bool withArg) const;
 
@@ -184,6 +213,15 @@ private:
     // of the family); the one under way ends at the next step.
     bool noIpv6_ = false;
     bool tryFailed_ = false;
+    // Tries made since the server last answered a login (the pauses grow with them).
+    int failedTries_ = 0;
+    bool tryWaiting_ = false;
+    long long tryAt_ = 0;
+    bool awaitingLogin_ = false;
+    // The wall-clock second of the oldest heartbeat sent since the last
+    // message handled (-1: none waits), and the handled count then.
+    long long heartbeatSentAt_ = -1;
+    std::uint64_t handledAtHeartbeat_ = 0;
     long long connectStart_ = 0;
     platform::AddressFamily family_ = platform::AddressFamily::Ipv4;
     std::unique_ptr<platform::HostLookup> lookup_;
@@ -200,6 +238,13 @@ private:
     std::uint64_t catchUpStep_ = 0;  // the step count when the catch-up was asked
     std::optional<platform::Rc4> cipher_;
     platform::KeyAgreement keys_;
+    // The refused auth: its type, the ban's minutes and when it came.
+    struct Refusal {
+        int type = 0;
+        long long leftMin = 0;
+        std::chrono::steady_clock::time_point at;
+    };
+    std::optional<Refusal> refusal_;
     Timer authWatchdog_;
 };
 

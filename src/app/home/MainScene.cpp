@@ -13,6 +13,7 @@
 #include "app/connection/Transport.h"
 #include "app/ports/Login.h"
 #include "app/base/SceneKit.h"
+#include "app/kit/BasePanel.h"
 #include "app/kit/UiLayers.h"
 #include "engine/CompositeActions.h"
 #include "engine/Director.h"
@@ -50,14 +51,20 @@ std::shared_ptr<MainScene> MainScene::create() {
 void MainScene::onEnter() {
     auto* e = engine::Engine::currentOrNull();
     if (!e) return;
-    // The back key counts only from 0.5 s after the scene was entered.
+    // The back key counts only from 0.5 s after the scene was entered. It
+    // is the open panel's first (Escape closes it as its close control
+    // does), and the quit road's at a screen without one.
     delay_ = e->scheduler().scheduleOnce(
         [this](float) {
             delay_ = 0;
             if (auto* en = engine::Engine::currentOrNull())
-                backKey_ = en->keys().add(engine::KeyEvents::Kind::BackKey, [] { onGameExit(); });
+                backKey_ = en->keys().add(engine::KeyEvents::Kind::BackKey, [] {
+                    if (!BasePanel::backKey()) onGameExit();
+                });
         },
         static_cast<float>(kBackKeyDelay));
+    // Enter presses the default button of the dialog on top.
+    confirm_ = e->keys().add(engine::KeyEvents::Kind::Confirm, [] { BasePanel::confirmKey(); });
     foreground_ = e->keys().add(engine::KeyEvents::Kind::Foreground, [] { gameOnResume(); });
 }
 
@@ -66,8 +73,9 @@ void MainScene::onExit() {
     if (!e) return;
     if (delay_) e->scheduler().unschedule(delay_);
     if (backKey_) e->keys().remove(backKey_);
+    if (confirm_) e->keys().remove(confirm_);
     if (foreground_) e->keys().remove(foreground_);
-    delay_ = backKey_ = foreground_ = 0;
+    delay_ = backKey_ = confirm_ = foreground_ = 0;
 }
 
 void MainScene::onGameExit() {

@@ -4,8 +4,10 @@
 // empty `changeScene`. Moving between modes never replaces it; scene
 // switching swaps the contents of its two lowest layers.
 //
-// Also here: the back key (Escape on the desktop) and the return of the app
-// to the foreground, and the power-change display on the top layer.
+// Also here: the back key (Escape on the desktop: the open panel's close
+// control, else the quit road), the confirm key (Enter: the default button
+// of the dialog on top), the return of the app to the foreground, and the
+// power-change display on the top layer.
 
 #include <memory>
 #include <string>
@@ -36,7 +38,7 @@ protected:
     void onExit() override;
 
 private:
-    std::uint64_t backKey_ = 0, foreground_ = 0, delay_ = 0;
+    std::uint64_t backKey_ = 0, confirm_ = 0, foreground_ = 0, delay_ = 0;
 };
 
 }  // namespace kh

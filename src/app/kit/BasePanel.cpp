@@ -11,6 +11,8 @@
 #include "app/kit/GuiManager.h"
 #include "app/kit/PanelLocal.h"
 #include "app/kit/UiLayers.h"
+#include "engine/Button.h"
+#include "engine/ClippingNode.h"
 #include "engine/CompositeActions.h"
 #include "engine/Director.h"
 #include "engine/Engine.h"
@@ -221,7 +223,7 @@ bool BasePanel::doLayout(const std::string& layoutName, std::optional<int> panel
         }
     }
 
-    st->Panel_Stack.push_back({blocker, layout, shared_from_this(), listener});
+    st->Panel_Stack.push_back({blocker, layout, shared_from_this(), listener, panelType == PANELTYPE_LVL_3});
     ++st->changes;
     platform::logInfo("Panel_Stack push, length: " + std::to_string(st->Panel_Stack.size()));
     dispatchGameEvent(PanelPushed{});
@@ -287,6 +289,82 @@ int BasePanel::getPanelCount() {
 Node* BasePanel::topPanelLayout() {
     PanelStack* st = stack();
     return st && !st->Panel_Stack.empty() ? st->Panel_Stack.back().panel.get() : nullptr;
+}
+
+namespace {
+
+bool shown(const Node& node) {
+    for (const Node* at = &node; at != nullptr; at = at->getParent())
+        if (!at->isVisible()) return false;
+    return true;
+}
+
+// A button named so, or the button of a group named so ("btn_ok/btn_red").
+bool named(const Button& b, std::string_view name) {
+    return b.getName() == name || (b.getParent() != nullptr && b.getParent()->getName() == name);
+}
+
+bool isClose(const Button& b) { return named(b, "btn_close") || b.normalImage().ends_with("common_btn_close.png"); }
+bool isCancel(const Button& b) { return named(b, "btn_cancel"); }
+bool isDefault(const Button& b) { return named(b, "btn_ok"); }
+
+// The first shown button of a tree that `is` picks, in draw order.
+Button* findShown(Node& node, bool (*is)(const Button&)) {
+    if (!node.isVisible()) return nullptr;
+    if (auto* b = dynamic_cast<Button*>(&node); b != nullptr && is(*b) && shown(*b)) return b;
+    for (const Node::Ptr& child : node.getChildren())
+        if (Button* b = findShown(*child, is)) return b;
+    return nullptr;
+}
+
+// A finger's tap at a world point; not while a finger is down.
+bool tapAt(Vec2 p) {
+    Engine* e = Engine::currentOrNull();
+    if (!e || e->touch().isTouching()) return false;
+    e->touch().touchBegan(p);
+    e->touch().touchEnded(p);
+    return true;
+}
+
+// A tap on the middle of the part of a node that is drawn.
+bool tap(const Node& node) {
+    const Size s = node.getContentSize();
+    const Rect drawn = drawnPart(node, node.getNodeToWorldTransform().applyRect({0, 0, s.width, s.height}));
+    if (drawn.size.width <= 0 || drawn.size.height <= 0) return false;
+    return tapAt({drawn.getMidX(), drawn.getMidY()});
+}
+
+}  // namespace
+
+bool BasePanel::backKey() {
+    PanelStack* st = stack();
+    if (!st || st->Panel_Stack.empty()) return false;
+    const PanelEntry& top = st->Panel_Stack.back();
+    if (!top.panel) return true;
+    for (auto is : {isClose, isCancel})
+        if (Button* b = findShown(*top.panel, is)) {
+            tap(*b);
+            return true;
+        }
+    // No such control: where a tap beside the panel closes it, one beside
+    // it, in a corner of the screen that the panel leaves free.
+    if (!top.instance || !top.instance->isShadowClose) return true;
+    const Rect panel = top.panel->getCascadeBoundingBox();
+    const Size screen = Engine::currentOrNull() ? Engine::current().director().getVisibleSize() : Director::kDesignSize;
+    for (Vec2 corner : {Vec2{1, 1}, Vec2{screen.width - 1, 1}, Vec2{1, screen.height - 1},
+                        Vec2{screen.width - 1, screen.height - 1}})
+        if (!panel.containsPoint(corner)) {
+            tapAt(corner);
+            break;
+        }
+    return true;
+}
+
+bool BasePanel::confirmKey() {
+    PanelStack* st = stack();
+    if (!st || st->Panel_Stack.empty() || !st->Panel_Stack.back().dialog || !st->Panel_Stack.back().panel) return false;
+    Button* ok = findShown(*st->Panel_Stack.back().panel, isDefault);
+    return ok != nullptr && tap(*ok);
 }
 
 void BasePanel::initPanelAnimation(Vec2 pos) {

@@ -41,6 +41,7 @@ struct PanelEntry {
     std::shared_ptr<LayoutNode> panel;  // the layout root
     std::shared_ptr<BasePanel> instance;
     std::uint64_t listener = 0;         // the blocker's touch handler
+    bool dialog = false;                // a level-3 dialog over the panel below
 };
 
 // The module state of the panels: the stack, the scene picture and the open
@@ -101,6 +102,17 @@ public:
     static int getPanelCount();
     // The top entry's layout, or nullptr.
     static engine::Node* topPanelLayout();
+
+    // The desktop's keys on the stack. Each presses a control of the top
+    // panel as a finger does, through the touch dispatcher, so that what
+    // covers it (a touch lock, the tutorial's mask) takes the tap instead.
+    // Escape: the panel's close control (a shown close button, else its
+    // cancel button), else a tap beside the panel when an outside tap
+    // closes it; false when no panel is open (true when one is, closed or
+    // not). Enter: a top dialog's default button ("btn_ok"); false when the
+    // top panel is no dialog or shows none.
+    static bool backKey();
+    static bool confirmKey();
 
     std::shared_ptr<LayoutNode> layout;
     std::vector<std::string> resList;

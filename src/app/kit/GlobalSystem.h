@@ -143,8 +143,12 @@ public:
     static void showOneLineWords(const std::string& text, int r, int g, int b, float x, float y);
     static std::shared_ptr<engine::Label> Add_NumForPart(engine::Node* panel, const std::string& text,
                                                          engine::Color3B color, float x, float y);
-    // The live toast containers, oldest first.
+    // The live toast containers, oldest first. At most kToastsShown are up at
+    // once (a new one takes the oldest one's place), and a toast whose text is
+    // up already is not stacked a second time: a burst of toasts holds a few
+    // labels, not one per toast.
     const std::vector<std::weak_ptr<engine::Node>>& toastStack() const { return toasts_; }
+    static constexpr std::size_t kToastsShown = 5;
     // A toast whose fade ended leaves the stack.
     void dropToast(const engine::Node* toast);
 
@@ -238,8 +242,13 @@ private:
                             bool otherColor);
     static engine::Node* alertLayer();
     void restack();
+    // Drops the toasts gone; false when `text` is up already. Otherwise
+    // takes the oldest toasts away until a new one has its place.
+    bool makeRoomForToast(const std::string& text);
+    void pushToast(const engine::Node::Ptr& container, std::string text, float x, float y);
 
     std::vector<std::weak_ptr<engine::Node>> toasts_;
+    std::vector<std::string> toastTexts_;  // the text of each toast of toasts_
     engine::Node::Ptr oneLineSlot_;
     bool enteredGame_ = false;
 };

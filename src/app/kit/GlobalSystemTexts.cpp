@@ -55,33 +55,46 @@ Node::Ptr toastContainer() {
 // ---- toasts ----
 
 void GlobalSystem::dropToast(const Node* toast) {
-    toasts_.erase(std::remove_if(toasts_.begin(), toasts_.end(),
-                                 [&](const auto& w) { return w.expired() || w.lock().get() == toast; }),
-                  toasts_.end());
+    for (std::size_t i = toasts_.size(); i-- > 0;) {
+        if (!toasts_[i].expired() && toasts_[i].lock().get() != toast) continue;
+        toasts_.erase(toasts_.begin() + static_cast<std::ptrdiff_t>(i));
+        toastTexts_.erase(toastTexts_.begin() + static_cast<std::ptrdiff_t>(i));
+    }
 }
 
 void GlobalSystem::restack() {
-    toasts_.erase(std::remove_if(toasts_.begin(), toasts_.end(), [](const auto& w) { return w.expired(); }),
-                  toasts_.end());
+    dropToast(nullptr);
     float y = 61;
     for (auto it = toasts_.rbegin(); it != toasts_.rend(); ++it, y += 61)
         if (auto n = it->lock()) n->setPositionY(y);
 }
 
-namespace {
+bool GlobalSystem::makeRoomForToast(const std::string& text) {
+    dropToast(nullptr);
+    if (std::find(toastTexts_.begin(), toastTexts_.end(), text) != toastTexts_.end()) return false;
+    while (toasts_.size() >= kToastsShown) {
+        if (auto oldest = toasts_.front().lock()) {
+            oldest->stopAllActions();
+            oldest->removeFromParent();
+        }
+        toasts_.erase(toasts_.begin());
+        toastTexts_.erase(toastTexts_.begin());
+    }
+    return true;
+}
 
-void showToast(const Node::Ptr& container, float x, float y, std::vector<std::weak_ptr<Node>>& stack) {
+void GlobalSystem::pushToast(const Node::Ptr& container, std::string text, float x, float y) {
     container->setPosition(x, y);
-    stack.push_back(container);
+    toasts_.push_back(container);
+    toastTexts_.push_back(std::move(text));
     const Node* raw = container.get();
     container->runAction(Sequence::create({DelayTime::create(1.5f), FadeOut::create(2.f), CallFunc::create([raw] {
                                                // The fade may end after a restart took the set away.
                                                if (auto* gs = GlobalSystem::find()) gs->dropToast(raw);
                                            }),
                                            RemoveSelf::create()}));
+    restack();
 }
-
-}  // namespace
 
 namespace {
 
@@ -103,15 +116,14 @@ void GlobalSystem::drawToastIn(Node*, const std::string& text, int r, int g, int
                                bool otherColor) {
     GlobalSystem* gs = self();
     Node* layer = alertLayer();
-    if (!gs || !layer) return;
+    if (!gs || !layer || !gs->makeRoomForToast(text)) return;
     auto label = Label::create(text, uiFontFile(), 24);
     label->setColor(otherColor ? rgb(r, g, b) : Color3B::white());
     auto container = toastContainer();
     label->setPosition(0, 0);
     container->addChild(label);
     layer->addChild(container);
-    showToast(container, x, y, gs->toasts_);
-    gs->restack();
+    gs->pushToast(container, text, x, y);
 }
 
 void GlobalSystem::Wind_Words_Multi_Color(Node*, float x, float y, const std::vector<ColorSegment>& segments) {
@@ -120,7 +132,7 @@ void GlobalSystem::Wind_Words_Multi_Color(Node*, float x, float y, const std::ve
     noteInHistory(whole);
     GlobalSystem* gs = self();
     Node* layer = alertLayer();
-    if (!gs || !layer) return;
+    if (!gs || !layer || !gs->makeRoomForToast(whole)) return;
     auto container = toastContainer();
     auto row = Node::create();
     row->setCascadeOpacityEnabled(true);
@@ -136,8 +148,7 @@ void GlobalSystem::Wind_Words_Multi_Color(Node*, float x, float y, const std::ve
     row->setPositionX(-at / 2);
     container->addChild(row);
     layer->addChild(container);
-    showToast(container, x, y, gs->toasts_);
-    gs->restack();
+    gs->pushToast(container, whole, x, y);
 }
 
 void GlobalSystem::globalWindWords(const std::string& text) { Wind_Words(nullptr, text, 255, 0, 0, 0, 0, false); }

@@ -16,8 +16,16 @@ void FriendsSystem::openFriendsPanel(const msg::DseFriendList& pkg) {
 void FriendsSystem::requestLists() {
     scenekit::send([](SocketSender& s) { s.GetRecElectricList(); });
     scenekit::send([](SocketSender& s) { s.GetInviteList(); });
-    scenekit::send([](SocketSender& s) { s.GetRecommandInviteList(); });
+    FriendsSystem::instance().askRecommandList();
     scenekit::send([](SocketSender& s) { s.GetFriendList(); });
+}
+
+void FriendsSystem::askRecommandList() {
+    const auto now = std::chrono::steady_clock::now();
+    if (recommandAwaited_ && now - recommandAsked_ < kAnswerWait) return;
+    recommandAwaited_ = true;
+    recommandAsked_ = now;
+    scenekit::send([](SocketSender& s) { s.GetRecommandInviteList(); });
 }
 
 void FriendsSystem::reopenFriends() {

@@ -5,6 +5,7 @@
 // arming of the friends screen, and the two flags that bring the player back
 // to the friends screen after a friendly spar.
 
+#include <chrono>
 #include <optional>
 
 #include "platform/ModuleSet.h"
@@ -19,7 +20,16 @@ public:
     // Keeps the list; when armed, opens the friends screen and disarms.
     void openFriendsPanel(const msg::DseFriendList& pkg);
     const std::optional<msg::DseFriendList>& getFriendsData() const { return friends_; }
-    void setSysFriendsData(const msg::DseRecommandInviteList& p) { sys_ = p; }
+    // Keeps the recommended players; the answer awaited has come.
+    void setSysFriendsData(const msg::DseRecommandInviteList& p) {
+        sys_ = p;
+        recommandAwaited_ = false;
+    }
+    // Asks for the recommended players unless an answer to an earlier ask is
+    // still awaited (a burst of invitations answered asks once). An answer
+    // that never comes frees the ask after kAnswerWait seconds.
+    void askRecommandList();
+    static constexpr std::chrono::seconds kAnswerWait{15};
     const std::optional<msg::DseRecommandInviteList>& getSysFriendsData() const { return sys_; }
     void setAddFriendsData(const msg::DseInvitedList& p) { invited_ = p; }
     const std::optional<msg::DseInvitedList>& getAddFriendsData() const { return invited_; }
@@ -47,6 +57,8 @@ public:
 
 private:
     bool armed_ = false;
+    bool recommandAwaited_ = false;
+    std::chrono::steady_clock::time_point recommandAsked_{};
     std::optional<msg::DseFriendList> friends_;
     std::optional<msg::DseRecommandInviteList> sys_;
     std::optional<msg::DseInvitedList> invited_;

@@ -128,7 +128,7 @@ void addSocialHomeEntries() {
                  if (playerLevel() < 20) return levelToast(20);
                  send([](SocketSender& ss) { ss.GetRecElectricList(); });
                  send([](SocketSender& ss) { ss.GetInviteList(); });
-                 send([](SocketSender& ss) { ss.GetRecommandInviteList(); });
+                 FriendsSystem::instance().askRecommandList();
                  send([](SocketSender& ss) { ss.GetFriendList(); });
                  FriendsSystem::instance().setFriendsPanelFlag(true);
              }},

@@ -47,6 +47,9 @@ TEST_F(ToastPaths, EveryPathIsRecordedOnceAndDrawnOnce) {
         {"outbox", [] { outbox::toast("toast_path_key", {7LL}); }, "Refused: 7"},
     };
     for (const auto& c : cases) {
+        // At most a few toasts are up at once: the earlier ones have faded first.
+        for (int i = 0; i < 5 * 30 && drawn() > 0; ++i) w.frame();
+        ASSERT_EQ(drawn(), 0u) << c.path;
         const auto mark = toastMark();
         const auto before = drawn();
         c.show();

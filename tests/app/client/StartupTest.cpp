@@ -16,6 +16,7 @@
 #include "app/shell/core/StartupGlobals.h"
 #include "app/client/upgrade.h"
 #include "app/base/SceneSystem.h"
+#include "platform/Files.h"
 #include "platform/KeyValueStore.h"
 #include "platform/NativeBridge.h"
 
@@ -55,6 +56,30 @@ TEST(Startup, LoadingScreenAndTheVersionRequest) {
     // A second load in the same run does nothing.
     st.load();
     EXPECT_EQ(world.web.posts.size(), 1u);
+}
+
+// Where the version is asked: the command line's account service, else the
+// writable folder's settings file, else the game's own settings.
+TEST(Startup, TheCommandLinesServiceWinsOverBothSettingsFiles) {
+    struct Case {
+        const char* file;     // "platform/web" of the writable settings; nullptr: no file
+        const char* service;  // ClientOptions::service
+        const char* asked;
+    } cases[] = {
+        {nullptr, "", "http://web.test/version?"},
+        {"http://file.test/", "", "http://file.test/version?"},
+        {"http://file.test/", "http://127.0.0.1:9/", "http://127.0.0.1:9/version?"},
+        {nullptr, "http://127.0.0.1:9/", "http://127.0.0.1:9/version?"},
+    };
+    for (const auto& c : cases) {
+        test::AppWorld world;
+        world.web.hold = true;
+        if (c.file != nullptr) std::ofstream(world.writable / "settings.json") << R"({"platform": {"web": ")" << c.file << R"("}})";
+        world.options.service = c.service;
+        world.boot();
+        ASSERT_EQ(world.web.posts.size(), 1u) << c.asked;
+        EXPECT_EQ(world.web.posts[0].rfind(c.asked, 0), 0u) << world.web.posts[0];
+    }
 }
 
 // The version request's "rnd" comes from the app's random numbers: a client
@@ -280,6 +305,34 @@ TEST(Startup, AFullDiskIsToldAndTheStoredIdentityStays) {
     EXPECT_FALSE(std::filesystem::exists(world.writable / "keelhaven.sqlite.corrupt"));
 }
 
+// A store found damaged gives back the player's identity from the copy of
+// its values kept beside it: the version check asks as the same device and
+// player, and nothing is to be told.
+TEST(Startup, ADamagedStoreKeepsThePlayersIdentity) {
+    for (const char* damage : {"zeroed start", "random bytes"}) {
+        SCOPED_TRACE(damage);
+        test::AppWorld world;
+        world.web.hold = true;
+        const auto file = world.writable / "keelhaven.sqlite";
+        {
+            platform::KeyValueStore store(file);
+            store.setStringForKey("UniqueCodeKey", "u-1");
+            store.setStringForKey("token_unique", "v000001");
+        }
+        std::string bytes = platform::Files::readFile(file).value_or("");
+        ASSERT_GT(bytes.size(), 100u);
+        if (std::string(damage) == "zeroed start") bytes.replace(0, 100, 100, '\0');
+        else
+            for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>((i * 2654435761u) >> 13);
+        platform::Files::writeFileAtomic(file, bytes);
+        world.boot();
+        ASSERT_EQ(world.web.posts.size(), 1u);
+        EXPECT_NE(world.web.posts[0].find("uniqueCode=u-1&openid=v000001"), std::string::npos) << world.web.posts[0];
+        EXPECT_FALSE(Alerts::instance().dialogOpen());
+        EXPECT_TRUE(std::filesystem::exists(world.writable / "keelhaven.sqlite.corrupt"));
+    }
+}
+
 // A settings file that is not JSON is named to the player, rather than leaving
 // the version check to fail for want of its address as if the network were down.
 TEST(Startup, ASettingsFileThatCannotBeReadIsNamed) {
@@ -325,9 +378,31 @@ TEST(Startup, ANoticeOfTheStartStaysOverTheLoginSceneUntilPressed) {
          [](const test::AppWorld& world) {
              return "res/normal/localization/en/localText.txt (in " + world.app.string() + ")";
          }},
+        {"a texts file with bytes that are not text in it",
+         [](test::AppWorld& world) {
+             const auto file = world.app / "res/normal/localization/en/localText.txt";
+             std::string bytes = platform::Files::readFile(file).value_or("");
+             ASSERT_GT(bytes.size(), 4096u);
+             bytes.replace(2000, 64, 64, '\xFF');
+             std::ofstream(file, std::ios::binary) << bytes;
+         },
+         "The game's texts could not be read, so its screens show text keys in their place: ",
+         [](const test::AppWorld& world) {
+             return "res/normal/localization/en/localText.txt (in " + world.app.string() + ")";
+         }},
         {"a setting of the wrong type",
          [](test::AppWorld& world) { std::ofstream(world.writable / "settings.json") << R"({"platform": {"web": 5}})"; },
          "A setting has the wrong type, so the game uses its own value instead: "},
+        {"a damaged store with no copy of its values",
+         [](test::AppWorld& world) {
+             std::ofstream(world.writable / "keelhaven.sqlite") << std::string(8192, 'Z');
+         },
+         "The game's saved data on this device was damaged and could not be recovered in full (",
+         [](const test::AppWorld& world) { return "keelhaven.sqlite (in " + world.writable.string() + ")"; }},
+        {"a folder in the store's place",
+         [](test::AppWorld& world) { std::filesystem::create_directories(world.writable / "keelhaven.sqlite"); },
+         "Your settings on this device cannot be saved: ",
+         [](const test::AppWorld& world) { return "keelhaven.sqlite (in " + world.writable.string() + ") is a folder"; }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -397,8 +472,10 @@ TEST(Startup, ThePlayersFilesAreTheirsAloneAndTheLoginCodeIsNeverLogged) {
 }
 
 // Where a client started without --app finds its resources: the working
-// folder when its res/ holds the settings, else beside the executable or in
-// a folder above it; when none does, the line it prints names every folder
+// folder when its res/ holds the settings, else beside the executable, in the
+// data folder of an installed client (bin/ beside share/keelhaven/), or in a
+// folder above the executable, else "keelhaven" in a folder of
+// XDG_DATA_DIRS; when none does, the line it prints names every folder
 // looked in and the way to name the right one.
 namespace {
 
@@ -409,25 +486,51 @@ void appPackageAt(const std::filesystem::path& folder) {
 
 }  // namespace
 
-TEST(AppPackage, TheWorkingFolderThenBesideTheExecutableAndAboveIt) {
+TEST(AppPackage, TheWorkingFolderThenBesideTheExecutableAndAboveItThenTheDataFolders) {
     kh::test::TempDir dir;
     const std::filesystem::path root = dir.path(), game = root / "game", elsewhere = root / "home", exe = game / "build" / "bin" / "keelhaven";
+    const std::filesystem::path installed = root / "opt" / "bin" / "keelhaven", data = root / "opt" / "share" / "keelhaven";
+    const std::filesystem::path system = root / "usr" / "share";
     std::filesystem::create_directories(exe.parent_path());
+    std::filesystem::create_directories(installed.parent_path());
     std::filesystem::create_directories(elsewhere);
     struct Case {
         const char* what;
-        std::filesystem::path working, packaged, found;
+        std::filesystem::path working, executable, packaged, found;
     } cases[] = {
-        {"started in the game's folder", game, game, game},
-        {"started elsewhere, the resources beside the executable", elsewhere, exe.parent_path(), exe.parent_path()},
-        {"started elsewhere, the resources in a folder above the executable", elsewhere, game, game},
+        {"started in the game's folder", game, exe, game, game},
+        {"started elsewhere, the resources beside the executable", elsewhere, exe, exe.parent_path(), exe.parent_path()},
+        {"started elsewhere, the resources in a folder above the executable", elsewhere, exe, game, game},
+        {"installed, started from the root folder", "/", installed, data, data},
+        {"the executable elsewhere, the data in a folder of XDG_DATA_DIRS", elsewhere, exe, system / "keelhaven",
+         system / "keelhaven"},
     };
     for (const auto& c : cases) {
-        std::filesystem::remove_all(root / "game" / "res");
-        std::filesystem::remove_all(exe.parent_path() / "res");
+        for (const auto& folder : {game, exe.parent_path(), data, system / "keelhaven"}) std::filesystem::remove_all(folder / "res");
         appPackageAt(c.packaged);
-        EXPECT_EQ(kh::findAppPackage(c.working, exe).found, c.found) << c.what;
+        EXPECT_EQ(kh::findAppPackage(c.working, c.executable, {root / "nothing", system}).found, c.found) << c.what;
     }
+}
+
+TEST(AppPackage, TheDataFoldersOfXdgDataDirsAbsoluteOnlyWithTheSystemsWhenUnset) {
+    const char* was = std::getenv("XDG_DATA_DIRS");
+    const std::string kept = was != nullptr ? was : "";
+    struct Case {
+        const char* value;  // nullptr: unset
+        std::vector<std::filesystem::path> dirs;
+    } cases[] = {
+        {nullptr, {"/usr/local/share/", "/usr/share/"}},
+        {"", {"/usr/local/share/", "/usr/share/"}},
+        {"/opt/share:relative/share::/usr/share", {"/opt/share", "/usr/share"}},
+        {"/a//b/../c", {"/a/c"}},
+    };
+    for (const auto& c : cases) {
+        if (c.value != nullptr) setenv("XDG_DATA_DIRS", c.value, 1);
+        else unsetenv("XDG_DATA_DIRS");
+        EXPECT_EQ(kh::xdgDataDirs(), c.dirs) << (c.value != nullptr ? c.value : "(unset)");
+    }
+    if (was != nullptr) setenv("XDG_DATA_DIRS", kept.c_str(), 1);
+    else unsetenv("XDG_DATA_DIRS");
 }
 
 TEST(AppPackage, NoResourcesAnywhereNamesWhereItLookedAndHowToNameTheFolder) {
@@ -436,12 +539,14 @@ TEST(AppPackage, NoResourcesAnywhereNamesWhereItLookedAndHowToNameTheFolder) {
     std::filesystem::create_directories(exe.parent_path());
     std::filesystem::create_directories(elsewhere);
     std::filesystem::create_directories(elsewhere / "res");  // a res/ without the settings is no game's
-    const auto search = kh::findAppPackage(elsewhere, exe);
+    const auto search = kh::findAppPackage(elsewhere, exe, {root / "data"});
     EXPECT_TRUE(search.found.empty());
-    ASSERT_GE(search.looked.size(), 3u);
+    ASSERT_GE(search.looked.size(), 5u);
     EXPECT_EQ(search.looked[0], elsewhere);
     EXPECT_EQ(search.looked[1], exe.parent_path());
-    EXPECT_EQ(search.looked[2], root);
+    EXPECT_EQ(search.looked[2], root / "share" / "keelhaven");
+    EXPECT_EQ(search.looked[3], root);
+    EXPECT_EQ(search.looked.back(), root / "data" / "keelhaven");
     const std::string line = search.notFound();
     EXPECT_NE(line.find("no game resources (res/settings.json) in " + elsewhere.string() + ", " + exe.parent_path().string()),
               std::string::npos)

@@ -235,10 +235,18 @@ protected:
     // Runs the timer poll once per second for `seconds` seconds of the manual clock.
     void tick(int seconds = 1) { timers.tick(seconds); }
 
-    // Steps the connection (real time passes for the sockets) until pred holds.
+    // A try of the rounds that waits its pause: the manual wall clock moves
+    // on to its second.
+    void waitPause() {
+        if (transport().tryWaiting()) now += transport().tryIn();
+    }
+
+    // Steps the connection (real time passes for the sockets, the manual
+    // clock over the pauses between tries) until pred holds.
     bool pump(const std::function<bool()>& pred, int ms = 2000) {
         auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
         while (std::chrono::steady_clock::now() < until) {
+            waitPause();
             transport().step();
             if (pred()) return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(1));

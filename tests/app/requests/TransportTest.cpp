@@ -376,7 +376,7 @@ TEST_F(ConnectionTest, AuthWatchdogReconnectsUntilTheKeyExchangeIsAnswered) {
     EXPECT_FALSE(peer.accept());
     tick(1);  // 5 s without DseAuthState
     ASSERT_TRUE(pump([&] { return peer.accept(); }));
-    EXPECT_EQ(transport().retryCount(), 0);  // not a try of the rounds
+    EXPECT_EQ(transport().retryCount(), 1);  // a failed try of the rounds
     stream = ClientStream{};
     ASSERT_TRUE(pump([&] {
         stream.feed(peer.read(), true);
@@ -409,15 +409,23 @@ int closedIpv6Port() {
 }
 
 // Steps the rounds until the restart dialog opens, noting each try as its
-// family and its count in the round.
-std::vector<std::string> triesUntilDialog(Transport& t, const std::vector<std::string>& logs) {
+// family and its count in the round, and the pause each waited (the manual
+// wall clock moved over it).
+std::vector<std::string> triesUntilDialog(Transport& t, const std::vector<std::string>& logs, long long& now,
+                                          std::vector<long long>* pauses = nullptr) {
     auto connects = [&] {
         return std::count_if(logs.begin(), logs.end(), [](const std::string& l) { return l.rfind("connect to ip: ", 0) == 0; });
     };
     std::vector<std::string> seen;
+    long long waited = 0;
     for (int i = 0; i < 500 && !Alerts::instance().dialogOpen(); ++i) {
         auto before = connects();
+        if (t.tryWaiting()) {
+            waited += t.tryIn();
+            now += t.tryIn();
+        }
         t.step();
+        if (connects() > before && pauses) pauses->push_back(std::exchange(waited, 0));
         if (connects() > before) seen.push_back(t.connectIPType() + " " + std::to_string(t.retryCount()));
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
@@ -432,9 +440,12 @@ TEST_F(ConnectionTest, RoundsMakeFourTriesPerFamilyThenTheDialog) {
     Transport& t = transport();
     t.Connect();  // the first connect is not a try
     auto connects = [&] { return std::count_if(logs.begin(), logs.end(), [](const std::string& l) { return l.rfind("connect to ip: ", 0) == 0; }); };
-    std::vector<std::string> seen = triesUntilDialog(t, logs);
+    std::vector<long long> pauses;
+    std::vector<std::string> seen = triesUntilDialog(t, logs, now, &pauses);
     EXPECT_EQ(seen, (std::vector<std::string>{"Ipv4 1", "Ipv4 2", "Ipv4 3", "Ipv4 4", "Ipv6 1", "Ipv6 2", "Ipv6 3",
                                               "Ipv6 4"}));
+    // The first try goes at once, each later one after a growing pause.
+    EXPECT_EQ(pauses, (std::vector<long long>{0, 1, 2, 4, 8, 8, 8, 8}));
     ASSERT_TRUE(Alerts::instance().dialogOpen());
     const auto& dialog = *Alerts::instance().openRequest();
     EXPECT_EQ(dialog.text, "alert_conectFail");
@@ -453,8 +464,10 @@ TEST_F(ConnectionTest, RoundsMakeFourTriesPerFamilyThenTheDialog) {
     seen.clear();
     Alerts::instance().pressCancel();
     seen.push_back(t.connectIPType() + " " + std::to_string(t.retryCount()));
-    for (const auto& s : triesUntilDialog(t, logs)) seen.push_back(s);
+    pauses.clear();
+    for (const auto& s : triesUntilDialog(t, logs, now, &pauses)) seen.push_back(s);
     EXPECT_EQ(seen, (std::vector<std::string>{"Ipv4 4", "Ipv6 1", "Ipv6 2", "Ipv6 3", "Ipv6 4"}));
+    EXPECT_EQ(pauses, (std::vector<long long>{1, 2, 4, 8}));  // the player's try went at once
     Alerts::instance().pressOk();
     EXPECT_EQ(needs->restarts, 1);
 }
@@ -468,11 +481,11 @@ TEST_F(ConnectionTest, RoundsSkipTheIpv6TriesOfANameWithoutAnIpv6Form) {
     Transport& t = transport();
     t.Connect();
     // The clock stands still: no try may wait for its time-out.
-    EXPECT_EQ(triesUntilDialog(t, logs), (std::vector<std::string>{"Ipv4 1", "Ipv4 2", "Ipv4 3", "Ipv4 4", "Ipv6 1"}));
+    EXPECT_EQ(triesUntilDialog(t, logs, now), (std::vector<std::string>{"Ipv4 1", "Ipv4 2", "Ipv4 3", "Ipv4 4", "Ipv6 1"}));
     ASSERT_TRUE(Alerts::instance().dialogOpen());
     EXPECT_EQ(t.GetState(), Transport::kClosed);
     Alerts::instance().pressCancel();  // "alert_content": one IPv4 try, then one IPv6 try again
-    EXPECT_EQ(triesUntilDialog(t, logs), (std::vector<std::string>{"Ipv6 1"}));
+    EXPECT_EQ(triesUntilDialog(t, logs, now), (std::vector<std::string>{"Ipv6 1"}));
     EXPECT_TRUE(Alerts::instance().dialogOpen());
 }
 
@@ -496,6 +509,7 @@ TEST_F(ConnectionTest, AServerThatDropsEveryConnectionEndsInTheDialog) {
     Transport& t = transport();
     t.Connect();
     for (int i = 0; i < 5000 && !Alerts::instance().dialogOpen(); ++i) {
+        waitPause();
         t.step();
         if (peer.accept()) peer.dropConnection();
         if (peer6.accept()) peer6.dropConnection();
@@ -515,6 +529,7 @@ TEST_F(ConnectionTest, AServerThatAlwaysSendsABadKeyEndsInTheDialog) {
     Transport& t = transport();
     t.Connect();
     for (int i = 0; i < 5000 && !Alerts::instance().dialogOpen(); ++i) {
+        waitPause();
         t.step();
         if (peer.accept()) peer.write(answer);
         if (peer6.accept()) peer6.write(answer);
@@ -524,6 +539,104 @@ TEST_F(ConnectionTest, AServerThatAlwaysSendsABadKeyEndsInTheDialog) {
     EXPECT_EQ(peer.accepted, 5);  // the first connect and four tries
     EXPECT_EQ(peer6.accepted, 4);
     EXPECT_TRUE(logged("key exchange failed"));
+}
+
+// Servers that take every connection and never let the player in: one that
+// passes the key exchange and closes before the login is answered, and one
+// that answers nothing at all (each try ends when its auth watchdog fires).
+// Both end in the restart dialog after the first connect and eight tries,
+// each try after the first waiting a longer pause.
+struct SilentCase {
+    const char* what;
+    bool keyExchange;  // the server passes the auth and the key exchange, then closes
+};
+
+class NeverLoggedIn : public ConnectionTest, public ::testing::WithParamInterface<SilentCase> {};
+
+TEST_P(NeverLoggedIn, EndsInTheDialogAfterGrowingPauses) {
+    RawPeer peer6(true);
+    resolver->port6 = peer6.port();
+    const std::string answer =
+        GetParam().keyExchange ? serverFrame(authState(true)) + serverFrame(keyReply(false, {})) : "";
+    Transport& t = transport();
+    t.Connect();
+    std::vector<long long> pauses;
+    long long waited = 0;
+    int connections = 0;
+    for (int i = 0; i < 20000 && !Alerts::instance().dialogOpen(); ++i) {
+        if (t.tryWaiting()) {
+            waited += t.tryIn();
+            now += t.tryIn();
+        }
+        t.step();
+        for (RawPeer* p : {&peer, &peer6}) {
+            if (!p->accept()) continue;
+            if (++connections > 1) pauses.push_back(std::exchange(waited, 0));
+            p->write(answer);
+        }
+        // The one that passes the key exchange closes once its key has been read.
+        if (GetParam().keyExchange && t.awaitingLogin()) {
+            peer.dropConnection();
+            peer6.dropConnection();
+        }
+        // The manual clock runs a second every 20 steps: the auth watchdog's time.
+        if (i % 20 == 19 && !t.tryWaiting()) tick(1);
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    ASSERT_TRUE(Alerts::instance().dialogOpen());
+    EXPECT_EQ(Alerts::instance().openRequest()->text, "alert_conectFail");
+    EXPECT_EQ(peer.accepted, 5);  // the first connect and four tries
+    EXPECT_EQ(peer6.accepted, 4);
+    EXPECT_EQ(pauses, (std::vector<long long>{0, 1, 2, 4, 8, 8, 8, 8}));
+}
+
+// A server that takes every connection and never lets the player in: it
+// passes the key exchange and closes before the login is answered, or it
+// answers nothing at all (each try ends when its auth watchdog fires).
+INSTANTIATE_TEST_SUITE_P(Servers, NeverLoggedIn,
+                         ::testing::Values(SilentCase{"closes after the key exchange", true},
+                                           SilentCase{"answers nothing", false}),
+                         [](const auto& info) { return info.param.keyExchange ? "ClosesAfterTheKey" : "AnswersNothing"; });
+
+// The login answered makes the next loss start a new series (its first try
+// at once); a heartbeat that nothing answers for 30 s is such a loss.
+TEST_F(ConnectionTest, AnUnansweredHeartbeatIsALostConnectionAndAnAnsweredLoginStartsTheRoundsAnew) {
+    for (bool answered : {true, false}) {
+        SCOPED_TRACE(answered ? "heartbeats answered" : "heartbeats unanswered");
+        connectToPeer();
+        peer.write(serverFrame(authState(true)) + serverFrame(keyReply(false, {})));
+        ASSERT_TRUE(pump([&] { return transport().awaitingLogin(); }));
+        msg::DseUserData login;
+        login.set_level(12);
+        peer.write(serverFrame(login));
+        ASSERT_TRUE(pump([&] { return !transport().awaitingLogin(); }));
+        EXPECT_EQ(transport().retryCount(), 0);
+        const auto drops = transport().socketsDropped();
+        // The heartbeat goes out every 30 s; one unanswered for 30 s more ends the connection.
+        int lostAt = 0;
+        for (int s = 1; s <= 70 && transport().socketsDropped() == drops; ++s) {
+            lostAt = s;
+            if (answered && s % 10 == 0) {
+                msg::DseHeartbeat beat;
+                beat.set_time(1700000000 + s);
+                peer.write(serverFrame(beat));
+            }
+            tick(1);
+            pump([] { return false; }, 5);
+        }
+        if (answered) {
+            EXPECT_EQ(transport().socketsDropped(), drops);
+            EXPECT_EQ(transport().GetState(), Transport::kConnected);
+        } else {
+            EXPECT_GT(transport().socketsDropped(), drops);
+            EXPECT_EQ(lostAt, 60);  // the heartbeat of second 30, unanswered at second 60
+            EXPECT_TRUE(logged("the server has not answered a heartbeat in 30 s"));
+            EXPECT_EQ(transport().retryCount(), 1);  // the first try of a new series, at once
+            EXPECT_FALSE(transport().tryWaiting());
+        }
+        transport().Close(true);
+        while (peer.accept()) peer.dropConnection();
+    }
 }
 
 struct NewDayCase {

@@ -7,6 +7,7 @@
 
 #include "SocialWorld.h"
 #include "app/base/CanUseSystem.h"
+#include "app/kit/GlobalSystem.h"
 #include "app/ports/Services.h"
 #include "app/services/FriendsSystem.h"
 #include "app/services/screens/FriendsPanel.h"
@@ -157,6 +158,29 @@ TEST_F(FriendsReplies, ResultsShowTheirTextAndASuccessAsksAgainForTheListItChang
         EXPECT_EQ(w.sent(), cases[i].asks) << i;
         EXPECT_EQ(LoadingFrame::instance().shown(), LoadingFrame::Kind::None) << i;
     }
+}
+
+// A burst of invitations answered: the toast of a name is up once however
+// often it comes, the toasts up at once stay few, and the recommended list
+// is asked once while its answer is awaited, then again after the answer.
+TEST_F(FriendsReplies, ABurstOfInvitationsShowsFewToastsAndAsksForTheListOnce) {
+    w.clearSent();
+    auto invite = [this](const std::string& name) {
+        msg::DseInviteFriend r;
+        r.set_result(0);
+        r.set_name(name);
+        w.deliver(r);
+    };
+    const auto& stack = GlobalSystem::instance().toastStack();
+    for (int i = 0; i < 10000; ++i) invite("Northstar");
+    EXPECT_EQ(stack.size(), 1u);
+    for (int i = 0; i < 200; ++i) invite("Captain " + std::to_string(i));
+    EXPECT_EQ(stack.size(), GlobalSystem::kToastsShown);
+    EXPECT_EQ(w.sent(), std::vector<std::string>{"DceRecommandInviteList"});
+
+    w.deliver(msg::DseRecommandInviteList{});
+    invite("Northstar");
+    EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceRecommandInviteList", "DceRecommandInviteList"}));
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "app/fleet/screens/MarinePanel.h"
 
+#include <variant>
+
+#include "app/base/TutorialManager.h"
 #include "app/fleet/JingGongSystem.h"
 
 #include "app/fleet/MarineSystem.h"
@@ -39,6 +42,23 @@ int openPositions() {
     return row ? row->poslevel : 0;
 }
 
+
+// The guided tutorial's skill steps upgrade a normal skill. With a ship
+// without one chosen (the player put such a ship first), they show the first
+// position whose ship has one, as its ship upgrade step shows the ship's own
+// screen whichever slot opened it.
+int skillStepPosition(int chosen) {
+    if (!fleet::tutorialRunning() || TutorialManager::instance().branch_type != 0) return chosen;
+    const auto hasSkill = [](int pos) {
+        auto ship = fleetui::ownedShip(MarineSystem::shipAt(pos));
+        const auto* record = ship ? std::get_if<msg::ShipData>(&ship->serverData) : nullptr;
+        return record != nullptr && record->skillid() != 0;
+    };
+    if (hasSkill(chosen)) return chosen;
+    for (int pos = 1; pos <= MarineSystem::kPositions; ++pos)
+        if (hasSkill(pos)) return pos;
+    return chosen;
+}
 
 }  // namespace
 
@@ -99,13 +119,15 @@ std::shared_ptr<MarinePanel> MarinePanel::open(std::optional<int> tag) {
     const auto slot = [weak](MarineShipPanel::Focus focus) {
         return [weak, focus] {
             auto s = weak.lock();
-            const std::string ship = s ? MarineSystem::shipAt(s->chosenPos) : "";
+            if (!s) return;
+            const int pos = focus == MarineShipPanel::Focus::Skill ? skillStepPosition(s->chosenPos) : s->chosenPos;
+            const std::string ship = MarineSystem::shipAt(pos);
             if (ship.empty()) return;
-            if (focus == MarineShipPanel::Focus::Weapon && fleetui::firstPartAt(s->chosenPos).empty()) {
-                PartsChangePanel::open(s->chosenPos);
+            if (focus == MarineShipPanel::Focus::Weapon && fleetui::firstPartAt(pos).empty()) {
+                PartsChangePanel::open(pos);
                 return;
             }
-            MarineShipPanel::open(s->chosenPos, ship, focus);
+            MarineShipPanel::open(pos, ship, focus);
         };
     };
     screenpath::onTap(root, "up/weapon/bg", slot(MarineShipPanel::Focus::Weapon));

@@ -142,7 +142,16 @@ void MarineShipPanel::act() {
             return;
         case Focus::Skill: {
             const auto* r = shipScreenRecord(shipId);
-            if (r && r->skillid() != 0) ShipSystem::instance().SkillUpgrade(shipId, r->skillid());
+            if (r && r->skillid() != 0) {
+                ShipSystem::instance().SkillUpgrade(shipId, r->skillid());
+                return;
+            }
+            // A ship without a skill (the player put it in the first
+            // position) has nothing to upgrade: the player reads so, and the
+            // guided tutorial's step on this button moves on, as at a part's
+            // limit, instead of holding the player on this screen.
+            scenekit::toast(fleetui::text("panel_skill_none"));
+            if (fleet::tutorialRunning() && TutorialManager::instance().branch_type == 0) nextTutorialStep();
             return;
         }
         case Focus::Ship:

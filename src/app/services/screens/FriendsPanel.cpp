@@ -209,7 +209,7 @@ void FriendsPanel::redraw() {
 void FriendsPanel::showToAddInvFriendWorw(int result, const std::string& name) {
     if (result != 0) return friendsFailure(result);
     friendsToast("panel_friends_invite_ok", {name});
-    send([](SocketSender& s) { s.GetRecommandInviteList(); });
+    FriendsSystem::instance().askRecommandList();
 }
 
 void FriendsPanel::showToAddFriendWorw(int result) {

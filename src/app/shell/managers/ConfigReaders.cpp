@@ -1,5 +1,6 @@
 #include "app/shell/managers/ConfigReaders.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,13 +26,21 @@ std::optional<std::string> damageIn(std::string_view text) {
         if (!ok) return "line " + std::to_string(line) + " is not valid UTF-8";
         i += static_cast<std::size_t>(extra) + 1;
     }
+    // Every table and texts file holds its two header lines and ends with a
+    // line feed: less is a file emptied or cut short.
+    std::string_view body = text;
+    while (!body.empty() && body.back() == '\r') body.remove_suffix(1);
+    if (body.empty()) return std::string("it is empty");
+    if (body.back() != '\n') return "it ends inside line " + std::to_string(line) + ", cut short";
+    if (std::count(body.begin(), body.end(), '\n') < 2) return std::string("it ends inside its header lines");
     return std::nullopt;
 }
 
 // Reads `path` along the search paths: the first copy that reads and is
 // sound, so a damaged hot-updated copy gives way to the packaged one. Every
 // copy passed over is logged with what is wrong; when none is sound the first
-// readable one is used, logged as damaged.
+// readable one is used, logged as damaged, and the file is noted (the player
+// is told).
 template <class Decode>
 std::string readSound(const platform::Files& files, const std::string& path, const char* kind, Decode decode) {
     auto copies = files.allPathsFor(path);
@@ -40,6 +49,7 @@ std::string readSound(const platform::Files& files, const std::string& path, con
         return {};
     }
     std::optional<std::string> firstReadable;
+    std::string firstReadableFile;
     for (std::size_t i = 0; i < copies.size(); ++i) {
         auto bytes = platform::Files::readFile(copies[i]);
         if (!bytes) {
@@ -53,8 +63,12 @@ std::string readSound(const platform::Files& files, const std::string& path, con
         const bool another = i + 1 < copies.size();
         platform::logWarning(std::string("LibraryManager: ") + kind + " file " + copies[i].string() +
                              " is damaged (" + *damage + ")" + (another ? "; trying the next copy" : ""));
-        if (!firstReadable) firstReadable = std::move(*text);
+        if (!firstReadable) {
+            firstReadable = std::move(*text);
+            firstReadableFile = copies[i].string();
+        }
     }
+    if (firstReadable) LibraryManager::noteDamaged(path, firstReadableFile, std::string_view(kind) == "config");
     return firstReadable.value_or(std::string{});
 }
 

@@ -1,8 +1,30 @@
 #include "app/shell/managers/LibraryManager.h"
 
+#include "app/shell/core/Alerts.h"
 #include "app/shell/core/Config.h"
+#include "app/shell/utils/Config_LocaleText.h"
+#include "platform/Files.h"
 
 namespace kh {
+
+void LibraryManager::noteDamaged(const std::string& path, const std::string& file, bool table) {
+    auto* self = find();
+    if (self == nullptr || !self->damaged_.emplace(path, file).second || !table) return;
+    auto* alerts = Alerts::find();
+    if (alerts == nullptr) return;
+    const auto* files = platform::Files::find();
+    const std::string name = files != nullptr ? files->nameForPlayer(file) : file;
+    constexpr const char* kEnglish =
+        "A game data file is damaged, so the game may miss some of its names, numbers or screens: #0#. "
+        "Reinstalling the game restores it.";
+    const auto* texts = Config_LocaleText::find();
+    const bool told = texts != nullptr && texts->entry("alert_table_damaged");
+    auto notice = AlertRequest::buttons(told ? texts->lang("alert_table_damaged", {name})
+                                             : Config_LocaleText::process(kEnglish, {name}),
+                                        texts != nullptr && texts->entry("alert_ok") ? texts->lang("alert_ok") : "OK", "");
+    notice.title = texts != nullptr && texts->entry("alert_title") ? texts->lang("alert_title") : "Notice";
+    alerts->openDialog(std::move(notice));
+}
 
 LibraryManager::LibraryManager(Reader decryptingReader, Reader plainReader)
     : decrypting_(std::move(decryptingReader)), plain_(std::move(plainReader)) {}

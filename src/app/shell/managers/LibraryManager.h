@@ -84,6 +84,14 @@ public:
     bool LibOpt = false;
     void setPrecompiledRows(const std::string& tableName, std::vector<ConfigRow> rows);
 
+    // A file of which no copy along the search paths is sound (the readers
+    // fall back to the first readable one): `path` as it was asked for,
+    // `file` the copy read. Noted once a file; a data table's is told to the
+    // player in a dialog naming the file, the texts' by the start-up notice
+    // of Config_LocaleText.
+    static void noteDamaged(const std::string& path, const std::string& file, bool table);
+    bool wasDamaged(const std::string& path) const { return damaged_.count(path) != 0; }
+
 private:
     std::vector<ConfigRow> rowsOf(const std::string& dir, const std::string& file, const std::string& name) const;
     template <class K>
@@ -96,6 +104,7 @@ private:
     Reader plain_;
     std::map<std::string, std::vector<ConfigRow>> precompiled_;
     std::map<std::string, ProcessData> tables_;
+    std::map<std::string, std::string> damaged_;  // path asked for -> the copy read
 };
 
 }  // namespace kh

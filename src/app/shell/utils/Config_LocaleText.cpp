@@ -96,11 +96,14 @@ void Config_LocaleText::init() {
     const std::string& dir = Config::instance().LOCALLIZE_PATH;
     for (const char* file : kLocaleTextFiles) {
         auto table = libs.loadTable(dir, file);
-        if (table.empty()) {
+        // A texts file with no sound copy is told too: its damage may leave
+        // keys in the place of texts (bytes that are not text, a cut).
+        if (table.empty() || libs.wasDamaged(dir + file)) {
             const auto* files = platform::Files::find();
             const auto path = files ? files->fullPathFor(dir + file) : std::nullopt;
             platform::logError("Config_LocaleText: " + (path ? path->string() : dir + file) +
-                               " gives no text; its keys show as they stand");
+                               (table.empty() ? " gives no text; its keys show as they stand"
+                                              : " is damaged; keys may show in the place of its texts"));
             problems_.push_back(path ? files->nameForPlayer(*path) : dir + file);
         }
         // A later file's text of a key takes the place of an earlier one.

@@ -277,11 +277,10 @@ void LogHelper::writeText(int colour, const std::string& text, const std::filesy
         if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
         // The log is the player's alone, like every file of the writable folder.
         platform::Files::keepPrivate(file_, /*create=*/true);
-        std::ofstream start(file_, std::ios::trunc);
-        if (start) start << stamp << "   debug log start \n";
+        fileOut_.open(file_, std::ios::trunc);
+        if (fileOut_) fileOut_ << stamp << "   debug log start \n";
     }
-    std::ofstream out(file_, std::ios::app);
-    if (out) out << stamp << "   " << text << "\n";
+    if (fileOut_) fileOut_ << stamp << "   " << text << "\n" << std::flush;
 }
 
 }  // namespace kh

@@ -17,6 +17,7 @@
 #include <google/protobuf/message.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -78,6 +79,9 @@ private:
     bool installed_ = false;
     bool privateInstalled_ = false;
     bool fileStarted_ = false;
+    // The log file, opened once as the first line is written and kept open:
+    // each line is flushed, so a crash keeps every line before it.
+    std::ofstream fileOut_;
     bool routed_ = false;
     // Lines can come from worker threads (image decoding, package installs).
     std::recursive_mutex mutex_;

@@ -21,7 +21,7 @@ constexpr const char* kOwner = "entryTest";
 
 class EntryWorld : public FeatureWorld {
 public:
-    EntryWorld() : FeatureWorld(std::make_unique<engine::HeadlessBackend>(), FeatureWorldOptions{}) {
+    EntryWorld() : FeatureWorld(std::make_unique<engine::HeadlessBackend>(), FeatureWorldOptions{.shippedTexts = true}) {
         host = engine::Node::create();
         scene->addChild(host);
     }
@@ -108,14 +108,18 @@ TEST(LockedEntry, TheLockHoldsUntilTheEntryTookEffect) {
     }
 }
 
-TEST(LockedEntry, AnUnansweredRequestOrAGoneHostGivesTheTouchesBack) {
+TEST(LockedEntry, AnUnansweredRequestOrAGoneHostGivesTheTouchesBackAndTheSilenceIsTold) {
     {
         EntryWorld w;
         ASSERT_TRUE(runLockedEntry(*w.host, kOwner, ask));
         w.hold(kEntryGiveUp - 0.5);
         EXPECT_TRUE(EntryWorld::locked()) << "the answer may still come";
+        EXPECT_TRUE(w.toasts().empty());
         EXPECT_TRUE(w.until([] { return !EntryWorld::locked(); }, 1));
+        // Nothing came back: the player is told.
+        EXPECT_EQ(w.toasts(), std::vector<std::string>{english("loading_frame_timeout")});
     }
+
     {
         EntryWorld w;
         bool ran = false;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "TempDir.h"
+#include "app/shell/core/Alerts.h"
 #include "app/shell/core/Config.h"
 #include "platform/Log.h"
 
@@ -106,6 +107,10 @@ TEST(ConfigReaders, ADamagedCopyIsNamedAndGivesWayToThePackagedOne) {
         {"a cut character", "id\nint\n1\n\xE4\xB8", true, 2, "is damaged (line 4 is not valid UTF-8)"},
         {"sound Chinese text", "id\tname\nint\tstring\n1\t\xE8\x88\xB9\n3\tx\n4\ty\n", true, 3, nullptr},
         {"no sound copy", "id\tname\nint\tstring\n7\t\xFF\n8\tz\n", false, 2, "is damaged (line 3 is not valid UTF-8)"},
+        {"emptied", "", true, 2, "config/ship.txt is damaged (it is empty)"},
+        {"cut inside its last row", "id\tname\nint\tstring\n1\tCommand Center\n2\tBarr", true, 2,
+         "is damaged (it ends inside line 4, cut short)"},
+        {"cut inside its headers", "id\tname\n", true, 2, "is damaged (it ends inside its header lines)"},
     };
     for (const auto& c : cases) {
         World w;
@@ -122,4 +127,19 @@ TEST(ConfigReaders, ADamagedCopyIsNamedAndGivesWayToThePackagedOne) {
         EXPECT_NE(lines[0].find(c.logged), std::string::npos) << c.what << ": " << lines[0];
         EXPECT_NE(lines[0].find("writable"), std::string::npos) << "names the damaged copy: " << lines[0];
     }
+}
+
+// With no sound copy left the player is told which file, once however often
+// it is read.
+TEST(ConfigReaders, ATableWithNoSoundCopyIsToldOnce) {
+    World w;
+    w.set.add<Alerts>();
+    w.dir.write("app/res/config/building.txt", "id\tname\nint\tstring\n1\tCommand Center\n2\tBarr");
+    for (int read = 0; read < 2; ++read) w.libs->load<ItemLib>("config/", "building.txt");
+    EXPECT_EQ(Alerts::instance().dialogsAsked(), 1u);
+    ASSERT_TRUE(Alerts::instance().dialogOpen());
+    EXPECT_EQ(Alerts::instance().openRequest()->text,
+              "A game data file is damaged, so the game may miss some of its names, numbers or screens: "
+              "res/config/building.txt (in " + (w.dir / "app").string() + "). Reinstalling the game restores it.");
+    EXPECT_TRUE(w.libs->wasDamaged("config/building.txt"));
 }

@@ -11,6 +11,7 @@
 
 #include "TutorialTestWorld.h"
 #include "app/base/TutorialManager.h"
+#include "app/fleet/MarineSystem.h"
 #include "app/fleet/PartsSystem.h"
 #include "app/fleet/ShipSystem.h"
 #include "app/fleet/screens/MarinePanel.h"
@@ -58,11 +59,11 @@ std::optional<Checkpoint> checkpointOf(const test::BytesSink& bytes) {
 }
 
 struct WorldWithShip {
-    explicit WorldWithShip(int stored) {
+    explicit WorldWithShip(int stored, int normalSkill = kNormalSkill) {
         w.set.add<ShipSystem>();
         w.set.add<PartsSystem>();
         w.home(15, stored);
-        addTutorialShip(kNormalSkill);
+        addTutorialShip(normalSkill);
         addPart();
     }
     // The ship screen on top with the tutorial at a counter.
@@ -158,6 +159,25 @@ TEST(TutorialShipScreenSteps, TheRedButtonDoesWhatTheShownViewOffers) {
             EXPECT_EQ(s.plain(c.plain), 1);
         }
     }
+}
+
+// The ship in the first position may have no skill when the tutorial's skill
+// steps come: the red button says so and each of those steps moves on to the
+// next, up to the way back, so that the player is not held on the screen.
+TEST(TutorialShipScreenSteps, AShipWithoutASkillLetsTheSkillStepsMoveOn) {
+    WorldWithShip s(64, /*normalSkill=*/0);
+    test::loadShippedEnglish();
+    auto ship = s.at(66, Focus::Skill);
+    ASSERT_NE(ship, nullptr);
+    s.w.tutorial().RunStep();
+    ASSERT_EQ(s.w.lastShown(), "onStep66");
+    for (const char* next : {"onStep66_1", "onStep66_2", "onStep67"}) {
+        s.press(*ship, "btn_red");
+        EXPECT_EQ(s.w.lastShown(), next);
+        EXPECT_EQ(s.w.toasts().back(), test::english("panel_skill_none"));
+    }
+    EXPECT_TRUE(s.w.bytes->sent.empty());
+    EXPECT_EQ(s.plain("DceUpgradeSkill"), 0);
 }
 
 TEST(TutorialShipScreenSteps, TheAnswersOfThePartsUpgradeAndTheTrainingLeadOn) {
@@ -271,6 +291,36 @@ TEST(TutorialShipScreenSteps, TheShipsPictureInItsFleetCellOpensItsScreen) {
     TutorialTestWorld::click(ship->layout->findPath("back").get());
     EXPECT_EQ(MarineShipPanel::panel(), nullptr);
     EXPECT_NE(MarinePanel::panel(), nullptr);
+}
+
+// The skill steps show a ship that has a skill: the player may have put one
+// without a skill in the first position, and its screen would offer nothing
+// to upgrade. Outside the tutorial the chosen position stands.
+TEST(TutorialShipScreenSteps, TheSkillStepsShowTheFirstShipThatHasASkill) {
+    for (bool guided : {true, false}) {
+        SCOPED_TRACE(guided ? "guided" : "after the tutorial");
+        TutorialTestWorld w;
+        w.home(15, 150);
+        addTutorialShip(kNormalSkill);
+        msg::ShipData plain;
+        plain.set_id("s-plain");
+        plain.set_shipid(130100);
+        plain.set_name("Fubuki");
+        plain.set_level(10);
+        ShipOptData::instance().addShip(plain);
+        msg::DseSoldierList lineUp;
+        lineUp.add_soldierlist()->set_shipid("s-plain");
+        lineUp.add_soldierlist()->set_shipid(kTutorialShip);
+        MarineSystem::instance().setPositions(lineUp);
+        ASSERT_TRUE(MarinePanel::open());
+        w.state().model = guided;
+        w.state().step = 66;
+        TutorialTestWorld::click(MarinePanel::panel()->layout->findPath("bottom/normal_skill/bg").get());
+        auto ship = MarineShipPanel::panel();
+        ASSERT_NE(ship, nullptr);
+        EXPECT_EQ(ship->shipId, guided ? kTutorialShip : "s-plain");
+        EXPECT_EQ(ship->pos, guided ? 2 : 1);
+    }
 }
 
 TEST(TutorialShipScreenSteps, AShipNotInTheListHasNoScreenAndAPartFocusNeedsAFittedPart) {
