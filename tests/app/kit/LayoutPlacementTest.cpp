@@ -371,3 +371,27 @@ TEST_F(LayoutPlacementTest, NoRedDotLiesOverAText) {
     });
     EXPECT_GE(dots, 20);
 }
+
+// A reward cell's count tag sits at its icon's lower edge, over no part of the
+// cell's name: a tag drawn larger than its count's box covered the name that
+// lies under the icon.
+TEST_F(LayoutPlacementTest, ARewardCellsCountTagLeavesItsNameFree) {
+    int cells = 0;
+    eachLayout([&](const std::string& name, const Node& root, const std::vector<const Node*>& nodes) {
+        for (auto* cell : nodes) {
+            auto* label = dynamic_cast<const Label*>(cell->getChildByName("item_name"));
+            const Node* count = cell->getChildByName("item_count");
+            const Node* tag = count ? count->getChildByName("background") : nullptr;
+            if (!label || !tag || !cell->getChildByName("item_img")) continue;
+            ++cells;
+            const Rect text = boxIn(root, *label), box = boxIn(root, *tag);
+            const auto [from, to] = placedTextSpan(root, *label);
+            const float lines = label->layout().size.height;
+            const float across = std::min(to, box.getMaxX()) - std::max(from, box.getMinX());
+            const float down = std::min(text.getMidY() + lines / 2, box.getMaxY()) - std::max(text.getMidY() - lines / 2, box.getMinY());
+            EXPECT_FALSE(across > 2 && down > 2) << name << ": " << cell->getName() << "'s count tag " << box.size.width << " x "
+                                                 << box.size.height << " over its name";
+        }
+    });
+    EXPECT_GE(cells, 50);
+}
