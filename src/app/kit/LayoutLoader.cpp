@@ -509,7 +509,15 @@ std::shared_ptr<LayoutNode> LayoutLoader::loadRow(const std::string& path, Size 
             const float lo = root->convertToNodeSpace(text->convertToWorldSpace({0, 0})).y;
             const float hi = root->convertToNodeSpace(text->convertToWorldSpace({0, size.height})).y;
             const float dy = std::max(0.0f, bottom - std::min(lo, hi)) - std::max(0.0f, std::max(lo, hi) - top);
-            if (dy != 0) text->setPositionY(text->getPositionY() + dy);
+            if (dy == 0) continue;
+            text->setPositionY(text->getPositionY() + dy);
+            // A reward cell's name moved up onto the lower edge of its icon:
+            // the count tag that sits on that edge moves with it, and the name
+            // is drawn over the icon, so that it reads whole.
+            if (text->getName() == "item_name" && n.getChildByName("item_img")) {
+                if (auto* count = n.getChildByName("item_count")) count->setPositionY(count->getPositionY() + dy);
+                text->setLocalZOrder(1);
+            }
         }
     };
     walk(*root);

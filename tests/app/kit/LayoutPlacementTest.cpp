@@ -395,3 +395,44 @@ TEST_F(LayoutPlacementTest, ARewardCellsCountTagLeavesItsNameFree) {
     });
     EXPECT_GE(cells, 50);
 }
+
+// A reward cell of a list row whose name the row moves up onto its icon (a
+// 94-wide icon, centred on the cell's anchor) reads whole: the name is drawn
+// after the icon, and the count tag, drawn before or after it, lies over no
+// part of the name's line.
+TEST_F(LayoutPlacementTest, ARowsRewardNameMovedOntoItsIconReadsWhole) {
+    constexpr float kIconHalf = 47;
+    int moved = 0;
+    for (const auto& name : layoutNames()) {
+        const auto size = rowSize(name);
+        if (!size) continue;
+        auto root = LayoutLoader::loadRow("normal/layout/" + name, *size);
+        if (!root) continue;
+        std::vector<const Node*> nodes;
+        collect(*root, nodes);
+        for (auto* cell : nodes) {
+            auto* label = dynamic_cast<const Label*>(cell->getChildByName("item_name"));
+            const Node* anchor = cell->getChildByName("item_img");
+            if (!label || !anchor) continue;
+            const Rect text = boxIn(*root, *label);
+            const float lineTop = text.getMidY() + label->layout().size.height / 2;
+            const float iconBottom = boxIn(*root, *anchor).getMidY() - kIconHalf;
+            if (lineTop <= iconBottom || text.getMidY() >= boxIn(*root, *anchor).getMidY()) continue;
+            ++moved;
+            const auto& kids = cell->getChildren();
+            auto at = [&](const Node* n) {
+                return std::find_if(kids.begin(), kids.end(), [n](const auto& k) { return k.get() == n; }) - kids.begin();
+            };
+            EXPECT_GT(at(label), at(anchor)) << name << ": " << cell->getName() << "'s name is drawn under its icon";
+            const Node* count = cell->getChildByName("item_count");
+            const Node* tag = count ? count->getChildByName("background") : nullptr;
+            if (!tag) continue;
+            const Rect box = boxIn(*root, *tag);
+            const auto [from, to] = placedTextSpan(*root, *label);
+            const float across = std::min(to, box.getMaxX()) - std::max(from, box.getMinX());
+            const float down = std::min(lineTop, box.getMaxY()) - std::max(text.getMidY() - label->layout().size.height / 2, box.getMinY());
+            EXPECT_FALSE(across > 2 && down > 2) << name << ": " << cell->getName() << "'s count tag over its name";
+        }
+    }
+    EXPECT_GE(moved, 10);
+}
