@@ -43,6 +43,7 @@ constexpr int kNoEightDiceRewards = 4;  // an eight-dice roll naming other rewar
 constexpr int kRobberyGemPrice = 50;    // gems per gem-page draw
 constexpr int kRiraruOil = 10;          // oil per Riraru fight
 constexpr int kRiraruBattleType = 43;
+constexpr int kRiraruRanking = 18;  // the chapters' ranking type
 
 json& boardEvent(world::Exchange& ex, const char* name) { return ex.state()["events"][name]; }
 
@@ -218,10 +219,11 @@ json& riraruStage(json& s, int stage) {
     return st;
 }
 
-msg::SecondWolrdActivity riraruInfo(json& s) {
+// The chapters as the commander stands in them; his place is the chapters' ranking's.
+msg::SecondWolrdActivity riraruInfo(world::Exchange& ex, json& s) {
     msg::SecondWolrdActivity a;
     a.set_score(static_cast<int>(world::jsonInt(s["score"])));
-    a.set_rank(static_cast<int>(world::jsonInt(s["rank"], 1)));
+    a.set_rank(world::rankingPlace(ex.state(), kRiraruRanking));
     std::vector<int> ids;
     for (const auto& [key, st] : s["stages"].items()) ids.push_back(std::stoi(key));
     std::sort(ids.begin(), ids.end());
@@ -268,7 +270,7 @@ void world::addEventBoardWorld(json& world) {
                          {"cells", {3, 7, 1, 5, 9, 2, 8}},
                          {"boxes", {1, 5, 10}},
                          {"bought", json::object()}};
-    events["riraru"] = {{"score", 0}, {"rank", 1}, {"stages", json::object()}, {"cartoonplayed", json::array()}};
+    events["riraru"] = {{"score", 0}, {"stages", json::object()}, {"cartoonplayed", json::array()}};
 }
 
 void world::addEventBoardRules(Rules& rules) {
@@ -455,7 +457,7 @@ void world::addEventBoardRules(Rules& rules) {
                 world::OperationFight fight(ex, kRiraruBattleType, std::to_string(q.stage()),
                                             {std::to_string(q.stage()), "", world::fleetOfRow(world::sndWorldStageRows(), q.stage())});
                 if (fight.start().result() != 0) {
-                    *r.mutable_sndworldinfo() = riraruInfo(s);
+                    *r.mutable_sndworldinfo() = riraruInfo(ex, s);
                     ex.reply(r);
                     return fight.send();
                 }
@@ -498,7 +500,7 @@ void world::addEventBoardRules(Rules& rules) {
             }
             default: break;
         }
-        *r.mutable_sndworldinfo() = riraruInfo(s);
+        *r.mutable_sndworldinfo() = riraruInfo(ex, s);
         ex.reply(r);
     });
 }

@@ -32,6 +32,16 @@ struct RechargeGiftRow {
 inline constexpr RechargeGiftRow kRechargeGifts[] = {{2, 1, 5001}, {2, 2, 5002}, {2, 3, 5003},
                                                      {4, 1, 5002}, {4, 2, 5003}, {4, 3, 5001}};
 
+// The rewards a count of points or score brings: the lucky goddess's point
+// rewards ("Ladyluck.txt": id, the points it needs, the drop it brings) and
+// the wishing tree's score rewards ("ChristmasTreeReward.txt": id, the tree
+// score an exchange takes, the drop it brings).
+struct PointsDropRow {
+    int id, need, type, item, count;
+};
+inline constexpr PointsDropRow kGoddessRewards[] = {{1, 50, 3, 0, 5000}, {2, 100, 1, 1004, 2}, {3, 150, 4, 0, 50}};
+inline constexpr PointsDropRow kTreeRewards[] = {{1, 30, 1, 2201, 1}, {2, 60, 1, 1010, 1}, {3, 100, 1, 1004, 1}};
+
 // The score rewards of the coastal storm ("coastalStormSocre.txt") and of
 // the thunder bombing ("thunderBombingSocre.txt"): id, the score it needs,
 // its gift.

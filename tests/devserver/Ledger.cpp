@@ -207,6 +207,7 @@ struct Economy {
 const std::map<std::string, Economy>& ledgerEconomies() {
     static const std::map<std::string, Economy> all = {
         {"DceAchievement", {{}, {"gold", "gems", "item *", "captain piece *"}, "an achievement's gift, which its row lists"}},
+        {"DceActivity", {{}, {"oil"}, "a welfare page's claim: an oil meal's oil in its hours"}},
         {"DceAirPlaneRemould", {{"gold", "item *", "plane *"}, {"plane *"}, "an aircraft remoulded into the next of its line for its gold and material"}},
         {"DceAirPlaneRetire", {{"plane *"}, {}, "an aircraft retired"}},
         {"DceAirPlaneRnd", {{"gems"}, {"plane *"}, "an aircraft build: its gems, the aircraft built"}},

@@ -120,7 +120,7 @@ const std::map<std::string, std::string>& ledgerNothing() {
         add("a claim the shipped tables name no gift for (or a gift the tables hold none of): counted, nothing given",
             {"DceChargeGoGoGo", "DcePromoteAward"});
         add("an operation of its mode that keeps its own counts (attempts, steps, stages, levels of what it works on); no price named",
-            {"DceActivateTalent", "DceActivity", "DceAirPlaneFly", "DceAirPlaneFreeItem", "DceAlloyPartsOpt",
+            {"DceActivateTalent", "DceAirPlaneFly", "DceAirPlaneFreeItem", "DceAlloyPartsOpt",
              "DceChristmasMineral", "DceChritmasLottery",
              "DceDayDayGoodsRefresh", "DceDayDayOrange", "DceFindEnemyForStageTower", "DceGuardStage",
              "DceLimitShipBuyItem", "DceMedalPromote",
