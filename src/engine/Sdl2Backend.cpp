@@ -25,6 +25,7 @@
 #include "engine/RecordingAudio.h"
 #include "engine/SdlGlPrograms.h"
 #include "engine/SdlMixerAudio.h"
+#include "engine/TtfTextMetrics.h"
 #include "engine/Utf8.h"
 #include "engine/SystemFonts.h"
 #include "platform/Log.h"
@@ -168,12 +169,7 @@ class SdlTextMetrics : public TextMetrics {
 public:
     explicit SdlTextMetrics(Sdl2Backend& b) : b_(b) {}
     float lineWidth(std::string_view utf8, const FontSpec& font) override {
-        float w = 0;
-        for (auto& [text, f] : b_.fontRuns(std::string(utf8), font)) {
-            int tw = 0, th = 0;
-            if (f != nullptr && TTF_SizeUTF8(f, text.c_str(), &tw, &th) == 0) w += static_cast<float>(tw);
-        }
-        return w;
+        return ttfRunsWidth(b_.fontRuns(std::string(utf8), font));
     }
     float lineHeight(const FontSpec& font) override {
         TTF_Font* f = b_.font(font);
@@ -671,19 +667,7 @@ void Sdl2Backend::closeIdleFonts() {
 TTF_Font* Sdl2Backend::fallbackFont(float size) { return font({options_.fallbackFont, size}); }
 
 std::vector<std::pair<std::string, TTF_Font*>> Sdl2Backend::fontRuns(const std::string& utf8, const FontSpec& fontSpec) {
-    std::vector<std::pair<std::string, TTF_Font*>> runs;
-    TTF_Font* primary = font(fontSpec);
-    TTF_Font* fallback = nullptr;
-    for (char32_t cp : decodeUtf8All(utf8)) {
-        TTF_Font* f = primary;
-        if (primary == nullptr || !TTF_GlyphIsProvided32(primary, cp)) {
-            if (fallback == nullptr) fallback = fallbackFont(fontSpec.size);
-            if (fallback != nullptr && TTF_GlyphIsProvided32(fallback, cp)) f = fallback;
-        }
-        if (runs.empty() || runs.back().second != f) runs.push_back({"", f});
-        appendUtf8(runs.back().first, cp);
-    }
-    return runs;
+    return ttfFontRuns(utf8, font(fontSpec), [&] { return fallbackFont(fontSpec.size); });
 }
 
 SDL_Surface* Sdl2Backend::lineSurface(const std::string& utf8, const FontSpec& fontSpec, Color4B color,

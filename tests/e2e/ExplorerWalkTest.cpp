@@ -69,6 +69,7 @@
 #include <nlohmann/json.hpp>
 
 #include "../app/client/AppWorld.h"
+#include "WindowTextMetrics.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
 #include "Explorer.h"
@@ -180,6 +181,9 @@ TEST(ExplorerWalk, World) {
     const auto seed = static_cast<unsigned>(
         envNumber("KH_EXPLORE_SEED", static_cast<double>(std::hash<std::string>()(name) % 1000 + static_cast<unsigned>(level))));
     test::AppWorld world(true);
+    // Labels are laid out in the window's fonts, so that where the walk
+    // judges a text drawn is where a player's window draws it.
+    world.backend->setTextMetrics(test::windowTextMetrics());
     world.options.seed = seed;
     // A world with "login": {"channel": N} starts at the login screen, as a
     // device without a developer road does: no direct connection, nobody
