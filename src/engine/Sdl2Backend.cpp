@@ -251,7 +251,11 @@ std::unique_ptr<Sdl2Backend> Sdl2Backend::create(const Sdl2Options& options, std
         setenv("SDL_VIDEO_X11_WMCLASS", options.windowClass.c_str(), 0);
         setenv("SDL_VIDEO_WAYLAND_WMCLASS", options.windowClass.c_str(), 0);
     }
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+    // No SDL_INIT_TIMER: nothing uses SDL's timers (the scheduler keeps the
+    // time), and its thread, started before the video driver, made every
+    // read of the X input method's compose table (half a million single
+    // characters) take the C library's lock, some 8 ms before the first frame.
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("SDL_Init: ") + SDL_GetError();
         return nullptr;
     }
