@@ -89,8 +89,11 @@ nlohmann::json standardReplies(const std::string& request);
 // as a JSON merge patch (objects merge key by key, any other value replaces,
 // null removes), then "patch" (JSON patch operations: add, remove, replace,
 // ...) is applied; the other keys of the file are its readers' (a walk's
-// levels, say). `out` is the world so changed; false with a reason when the
-// file does not extend the standard world or a change does not apply.
+// levels, say). A switch row the change names without parameters of its
+// own keeps the standard world's row's parameters: a world narrows the rows
+// it sends, never what they carry. `out` is the world so changed; false
+// with a reason when the file does not extend the standard world or a
+// change does not apply.
 bool extendsStandard(const nlohmann::json& file);
 bool changedStandardWorld(const nlohmann::json& file, nlohmann::json& out, std::string& error);
 // Sets the commander's level in a world's login burst (the "level" of every

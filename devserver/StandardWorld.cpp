@@ -7,6 +7,7 @@
 #include "GameServer.h"
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <sstream>
 
@@ -24,6 +25,9 @@ namespace kh::devserver {
 namespace {
 nlohmann::json baseWorld();
 using world::reply;
+
+// What a new commander (level 1) holds of gold and gems.
+constexpr long long kNewcomerGold = 20000, kNewcomerGems = 100;
 
 // The ship types of a commander whose record keeps none.
 constexpr int kScoutPatrol[] = {110101, 110102};
@@ -78,6 +82,7 @@ nlohmann::json standardWorld() {
     world::addChampionshipWorld(world);
     world::addRushHourWorld(world);
     world::addGuildTournamentWorld(world);
+    world::addRankWorld(world);
     world::addPlunderWorld(world);
     world::addCampWarWorld(world);
     world::addOceanWarWorld(world);
@@ -174,6 +179,35 @@ nlohmann::json standardReplies(const std::string& request) {
 
 bool extendsStandard(const nlohmann::json& file) { return file.is_object() && file.value("extends", "") == "standard"; }
 
+namespace {
+
+// A world chooses which switch rows it sends and when they are open; the
+// parameters of a row it names without any of its own (the prices, items and
+// editions the screens and the rules read) stay the standard world's, so
+// that a world narrowing the rows never leaves an event without them.
+void keepSwitchParameters(const nlohmann::json& standard, nlohmann::json& changed) {
+    const nlohmann::json::json_pointer at("/state/switches");
+    if (!standard.contains(at) || !changed.contains(at) || !changed.at(at).is_object()) return;
+    std::map<long long, nlohmann::json> paras;
+    for (const char* list : {"rows", "closed"}) {
+        const auto& rows = standard.at(at).value(list, nlohmann::json::array());
+        for (const auto& row : rows)
+            if (row.is_object() && row.contains("para") && row["para"] != "")
+                paras.emplace(world::jsonInt(row.value("id", nlohmann::json(0))), row["para"]);
+    }
+    for (const char* list : {"rows", "closed"}) {
+        auto& rows = changed.at(at)[list];
+        if (!rows.is_array()) continue;
+        for (auto& row : rows) {
+            if (!row.is_object() || row.contains("para")) continue;
+            const auto para = paras.find(world::jsonInt(row.value("id", nlohmann::json(0))));
+            if (para != paras.end()) row["para"] = para->second;
+        }
+    }
+}
+
+}  // namespace
+
 bool changedStandardWorld(const nlohmann::json& file, nlohmann::json& out, std::string& error) {
     if (!extendsStandard(file)) {
         error = "the world does not extend the standard world";
@@ -189,6 +223,7 @@ bool changedStandardWorld(const nlohmann::json& file, nlohmann::json& out, std::
             world.merge_patch(file["merge"]);
         }
         if (file.contains("patch")) world = world.patch(file["patch"]);
+        keepSwitchParameters(standardWorld(), world);
     } catch (const std::exception& e) {
         error = std::string("the change does not apply: ") + e.what();
         return false;
@@ -209,10 +244,19 @@ namespace {
 void newCommandersShips(nlohmann::json& state) {
     if (!state.contains("fleet")) return;
     auto& fleet = state["fleet"];
+    // A ship at level 1 has the figures each of its levels since added to
+    // (the upgrade's 40 hit points and 10 attack a level) taken off again,
+    // and no training yet.
     auto atOne = [](nlohmann::json& list) {
         if (!list.is_array()) return;
-        for (auto& ship : list)
-            if (ship.is_object() && ship.contains("level")) ship["level"] = 1;
+        for (auto& ship : list) {
+            if (!ship.is_object() || !ship.contains("level")) continue;
+            const long long above = std::max(0LL, world::jsonInt(ship["level"], 1) - 1);
+            if (ship.contains("maxhp")) ship["maxhp"] = std::max(1LL, world::jsonInt(ship["maxhp"]) - 40 * above);
+            if (ship.contains("attack")) ship["attack"] = std::max(1LL, world::jsonInt(ship["attack"]) - 10 * above);
+            ship.erase("traindata");
+            ship["level"] = 1;
+        }
     };
     if (fleet.contains("ships") && fleet["ships"].contains("shiplist")) atOne(fleet["ships"]["shiplist"]);
     if (fleet.contains("tactic") && fleet["tactic"].contains("tactic")) {
@@ -238,6 +282,12 @@ void setPlayerLevel(nlohmann::json& world, int level) {
             player["head"] = 0;
             player["guidestep"] = 0;
             player["name"] = "";
+            // What a new account holds: a newcomer's gold and gems, no
+            // honour or reputation earned yet.
+            player["gold"] = std::to_string(kNewcomerGold);
+            player["cash"] = kNewcomerGems;
+            player["honour"] = 0;
+            player["reputation"] = 0;
             // Its flagship wears no part yet: the tutorial's parts steps fit
             // the first from the parts it holds.
             auto& state = world["state"];

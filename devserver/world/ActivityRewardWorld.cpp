@@ -20,6 +20,7 @@
 #include <utility>
 
 #include "EventGoodsRows.h"
+#include "EventPrizeRows.h"
 #include "GiftRows.h"
 #include "StateKit.h"
 #include "WorldParts.h"
@@ -51,15 +52,30 @@ bool traineePackBought(const json& state, int pack) {
         if (id.is_number_integer() && id.get<int>() == pack) return true;
     return false;
 }
-constexpr int kDropItem = 1, kDropGold = 3;
+constexpr int kDropItem = 1, kDropGold = 3, kDropPaper = 6;
+// The anniversary gift's switch: its form, then the blueprint it gives.
+constexpr int kAnniversarySwitch = 101;
 // The daily spend event, whose parameter 1 is the spend its reward needs and 2 its reward's gift.
 constexpr int kDailySpendSwitch = 61;
-// The gold of a recovered entry.
-constexpr long long kRecoveryGold = 2000;
+// The retrieval's one entry the world lists (its row of "Recovery.txt") and
+// what it brings back: the two speed-ups of a day's missed tasks.
+constexpr int kRecoveryListed = 1;
+constexpr int kRecoveryItem = 1004, kRecoveryCount = 2;
+
+msg::DropList recoveryReward() {
+    msg::DropList d;
+    auto* item = d.add_droplist();
+    item->set_type(1);
+    item->set_id(kRecoveryItem);
+    item->set_count(kRecoveryCount);
+    return d;
+}
 // The month card's gems a day (its top-up row's dayGet).
 constexpr long long kMonthCardDailyGems = 100;
-// The gold of a recharge day and of a recharge gift.
-constexpr long long kSevenDayGold = 1000, kRechargeGiftGold = 8000;
+// The gold of a recharge day.
+constexpr long long kSevenDayGold = 1000;
+// The gems the world counts recharged while the rebate runs.
+constexpr long long kRebateRecharged = 60;
 // The share types: 1-3 the moments of progress, 4 the first share, 5 the daily one.
 constexpr int kShareFirst = 4, kShareDaily = 5;
 // The gems the first and the daily share bring, as their share screens say.
@@ -333,10 +349,23 @@ void addWelfareRules(Rules& rules) {
         }
         ex.reply(r);
     });
+    // The anniversary gift: one blueprint of the one its switch names (101:
+    // its form 1 or 2, then the blueprint), as its screen shows it, once. 1
+    // taken already, 2 an event of no form that names no blueprint.
     rules.on<msg::DceGetThreeYearGift>([](const msg::DceGetThreeYearGift&, Exchange& ex) {
         msg::DseGetThreeYearGift r;
-        r.set_ret(welfareTakeOnce(ex, "threeYear") ? 0 : 1);
+        const long long form = switchParam(ex.state(), kAnniversarySwitch, 1), paper = switchParam(ex.state(), kAnniversarySwitch, 2);
+        if ((form != 1 && form != 2) || paper <= 0) r.set_ret(2);
+        else r.set_ret(welfareTakeOnce(ex, "threeYear") ? 0 : 1);
         ex.reply(r);
+        if (r.ret() == 0) {
+            msg::DropList gift;
+            auto* d = gift.add_droplist();
+            d->set_type(kDropPaper);
+            d->set_id(static_cast<int>(paper));
+            d->set_count(1);
+            grantDrops(ex, gift);
+        }
     });
     rules.on<msg::DceHolidayPackOp>([](const msg::DceHolidayPackOp& q, Exchange& ex) {
         auto& got = welfareState(ex)["holidayTaken"];
@@ -358,31 +387,47 @@ void addWelfareRules(Rules& rules) {
         ex.reply(r);
     });
     rules.on<msg::DceLogOffRecoveryOp>([](const msg::DceLogOffRecoveryOp& q, Exchange& ex) {
-        // An entry is recovered once for gold, then once more for gems.
-        auto& gold = welfareState(ex)["recovered"];
-        auto& gems = welfareState(ex)["recoveredGems"];
+        // An entry is recovered once for the gold of its row of the retrieval
+        // table, then once more for its gems, as the screen's buttons name
+        // them; each brings the entry's reward. Refused with nothing changed:
+        // 1 an entry the world does not list, 2 recovered that way already, 3
+        // too little gold, 4 too few gems, 5 a level below the entry's, 6 a
+        // VIP level below it, 7 the gems before the gold.
+        // The entries recovered each way, as the state now holds them.
+        const auto recovered = [&ex](const char* way, int index) {
+            const json& w = welfareState(ex);
+            return w.contains(way) && welfareHas(w[way], index);
+        };
         msg::DseLogOffRecoveryOp r;
         r.set_opt(q.opt());
         r.set_index(q.index());
         r.set_result(0);
         r.set_recoveryday(1);
+        const auto* row = eventRow(kRecoveries, q.index());
         if (q.opt() == 1 || q.opt() == 2) {
-            auto& way = q.opt() == 1 ? gold : gems;
-            if (welfareHas(way, q.index())) {
-                r.set_result(2);  // already recovered that way
-            } else if (q.opt() == 2 && !welfareHas(gold, q.index())) {
-                r.set_result(7);  // the gold recovery first
-            } else {
-                way.push_back(q.index());
-                *r.mutable_drop_list() = welfareGold(kRecoveryGold);
+            const bool byGold = q.opt() == 1;
+            const long long price = row == nullptr ? 0 : byGold ? row->gold : row->gems;
+            if (row == nullptr || q.index() != kRecoveryListed) r.set_result(1);
+            else if (recovered(byGold ? "recovered" : "recoveredGems", q.index())) r.set_result(2);
+            else if (!byGold && !recovered("recovered", q.index())) r.set_result(7);
+            else if (playerFigure(ex.state(), "level") < row->level) r.set_result(5);
+            else if (playerFigure(ex.state(), "viplevel") < row->vipLevel) r.set_result(6);
+            else if (playerFigure(ex.state(), byGold ? "gold" : "cash") < price) r.set_result(byGold ? 3 : 4);
+            if (r.result() == 0) {
+                welfareState(ex)[byGold ? "recovered" : "recoveredGems"].push_back(q.index());
+                if (byGold) addToPlayer(ex.state(), "gold", -price);
+                else spendGems(ex, price);
+                *r.mutable_drop_list() = recoveryReward();
             }
         }
         auto* one = r.add_recovery_item_list();
-        one->set_id(1);
-        one->set_state(welfareHas(gems, 1) ? 2 : welfareHas(gold, 1) ? 1 : 0);
-        *one->mutable_droplist() = welfareGold(kRecoveryGold);
+        one->set_id(kRecoveryListed);
+        one->set_state(recovered("recoveredGems", kRecoveryListed) ? 2 : recovered("recovered", kRecoveryListed) ? 1 : 0);
+        *one->mutable_droplist() = recoveryReward();
         ex.reply(r);
         grantDrops(ex, r.drop_list());
+        // The price paid: the record follows.
+        if (r.result() == 0 && (q.opt() == 1 || q.opt() == 2)) pushPlayer(ex);
     });
     // The month card's gems (the card's top-up row, "cashData.txt": 100 a
     // day), taken once a server day while the card has days left: the
@@ -592,15 +637,19 @@ void addRechargeRules(Rules& rules) {
         ex.reply(r);
         grantDrops(ex, r.droplist());
     });
+    // The rebate's tiers (its table's rows): each met once the world's 60
+    // gems recharged reach its recharge.
     const auto backGift = [](Exchange& ex) {
         msg::DseRechargeBackGiftData d;
-        auto& got = welfareState(ex)["backGift"];
-        for (int id = 1; id <= 3; ++id) {
+        const json& w = welfareState(ex);
+        const json none = json::array();
+        const json& got = w.contains("backGift") ? w["backGift"] : none;
+        for (const auto& tier : kRechargeBackGifts) {
             auto* u = d.add_backgiftlist();
-            u->set_hadget(welfareHas(got, id));
-            u->set_meetget(id == 1);
+            u->set_hadget(welfareHas(got, tier.id));
+            u->set_meetget(kRebateRecharged >= tier.recharge);
         }
-        d.set_totalrechargecash(60);
+        d.set_totalrechargecash(static_cast<int>(kRebateRecharged));
         return d;
     };
     rules.on<msg::DceRechargeBackGiftEnter>([backGift](const msg::DceRechargeBackGiftEnter&, Exchange& ex) {
@@ -610,23 +659,26 @@ void addRechargeRules(Rules& rules) {
         ex.reply(r);
     });
     rules.on<msg::DceRechargeBackGift>([backGift](const msg::DceRechargeBackGift& q, Exchange& ex) {
-        auto& got = welfareState(ex)["backGift"];
         msg::DseRechargeBackGift r;
         r.set_id(q.id());
-        // 1 claimed already, 2 a rebate whose recharge is not met.
+        // A tier met is claimed once and gives its row's gift, which its row
+        // shows: 1 claimed already, 2 a tier whose recharge is not met.
         const auto data = backGift(ex);
         const bool met = q.id() >= 1 && q.id() <= data.backgiftlist_size() && data.backgiftlist(q.id() - 1).meetget();
-        r.set_res(welfareHas(got, q.id()) ? 1 : met ? 0 : 2);
-        if (r.res() == 0) got.push_back(q.id());
+        const bool taken = met && data.backgiftlist(q.id() - 1).hadget();
+        r.set_res(taken ? 1 : met ? 0 : 2);
+        if (r.res() == 0) welfareState(ex)["backGift"].push_back(q.id());
         ex.reply(backGift(ex));
         ex.reply(r);
+        if (r.res() == 0) grantDrops(ex, giftDrops(eventRow(kRechargeBackGifts, q.id())->gift));
     });
     // The recharge gift: two products (cash ids 2 and 4) with the recharges
     // the world counts of each; `get` counts the gifts claimed, in order.
     const auto giftRecharges = [](Exchange& ex, int cashId) {
-        auto& n = welfareState(ex)["giftRecharges"][std::to_string(cashId)];
-        if (!n.is_number_integer()) n = cashId == 2 ? 2 : 1;
-        return static_cast<int>(jsonInt(n));
+        const json& state = ex.state();
+        const json::json_pointer at("/welfare/giftRecharges/" + std::to_string(cashId));
+        if (state.contains(at) && state.at(at).is_number_integer()) return static_cast<int>(jsonInt(state.at(at)));
+        return cashId == 2 ? 2 : 1;
     };
     const auto giftInfo = [giftRecharges](Exchange& ex) {
         msg::DseRechargeGiftInfo r;
@@ -654,14 +706,21 @@ void addRechargeRules(Rules& rules) {
         ex.reply(r);
         if (r.error() == 0) ex.reply(giftInfo(ex));
     });
-    // Only the next gift of a product that was recharged often enough is granted.
+    // Only the next gift of a product that was recharged often enough is
+    // granted: the gift of its row of the recharge gift's table, which its
+    // screen lists. Any other claim is answered with no gift and changes nothing.
     rules.on<msg::DceRechargeGiftGain>([giftRecharges](const msg::DceRechargeGiftGain& q, Exchange& ex) {
-        auto& got = welfareState(ex)["giftClaimed"][std::to_string(q.cashid())];
-        const int taken = static_cast<int>(jsonInt(got, 0));
+        const std::string cash = std::to_string(q.cashid());
+        const json& state = ex.state();
+        const json::json_pointer claimed("/welfare/giftClaimed/" + cash);
+        const int taken = state.contains(claimed) ? static_cast<int>(jsonInt(state.at(claimed), 0)) : 0;
+        const RechargeGiftRow* row = nullptr;
+        for (const auto& g : kRechargeGifts)
+            if (g.cashId == q.cashid() && g.times == q.times()) row = &g;
         msg::DseRechargeGiftGain r;
-        if (q.times() == taken + 1 && q.times() <= giftRecharges(ex, q.cashid())) {
-            got = taken + 1;
-            *r.mutable_list() = welfareGold(kRechargeGiftGold);
+        if (row != nullptr && q.times() == taken + 1 && q.times() <= giftRecharges(ex, q.cashid())) {
+            welfareState(ex)["giftClaimed"][cash] = taken + 1;
+            *r.mutable_list() = giftDrops(row->gift);
         }
         ex.reply(r);
         grantDrops(ex, r.list());

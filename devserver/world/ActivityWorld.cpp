@@ -4,17 +4,23 @@
 // (ActivityRewardWorld.cpp). This part answers the hub's own data requests
 // and the small events the bar opens, remembering under
 // state["activityEvents"] what the player took: the red packet's days, the
-// limited captain's buys and score, the salutes, the offshore games' score
-// and the ocean exploration's count.
+// limited captain's buys, draws and score, the salutes, the offshore games'
+// score, coupons and exchanges of the day, and the ocean exploration's count.
 //
-// Costs are fixed (a limited captain 200 gems, a VIP salute 50, ten salutes
-// 450); no balance rules. Result codes: a second take of one thing answers 1,
-// too few gems 2 (the limited captain's purchase 1, its own code).
+// Costs are fixed (a VIP salute 50 gems, ten salutes 450; the limited
+// captains' items and the Olympics' goods at their switch's and shop's
+// prices); no balance rules. Result codes: a second take of one thing
+// answers 1, too few gems 2 (the limited captain's purchase 1, its own code).
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
+#include "EventPrizeRows.h"
 #include "StateKit.h"
 #include "WorldParts.h"
+#include "fleet.pb.h"
 #include "lottery.pb.h"
 
 namespace kh::devserver {
@@ -28,9 +34,26 @@ constexpr int kCaptainModels[] = {32, 33};
 constexpr long long kCaptainFreeEvery = 86400;  // a free recruitment a day
 constexpr int kCaptainItem = 2104;              // the recruitment item, kept in the bag
 constexpr int kActivityGold = 3;  // the drop type of gold
+constexpr int kDropCaptainPiece = 12, kDropCaptain = 21;
+constexpr long long kOlympicCoupons = 5;  // the Olympics' coupons at the start
+
+bool captainHeld(world::Exchange& ex, int id) {
+    const auto list = world::kept<msg::DseCaptainList>(ex.state(), "gear", "captains");
+    for (const auto& c : list.captainlist())
+        if (c.id() == id) return true;
+    return false;
+}
 
 json& eventState(world::Exchange& ex) { return ex.state()["activityEvents"]; }
-long long eventInt(world::Exchange& ex, const char* key) { return world::jsonInt(eventState(ex)[key]); }
+// What the events keep under `key`, read without adding to the state (null when nothing is kept).
+const json& eventAt(world::Exchange& ex, const char* key) {
+    static const json none;
+    const json& state = ex.state();
+    if (!state.contains("activityEvents") || !state["activityEvents"].is_object()) return none;
+    const json& events = state["activityEvents"];
+    return events.contains(key) ? events[key] : none;
+}
+long long eventInt(world::Exchange& ex, const char* key) { return world::jsonInt(eventAt(ex, key)); }
 void eventAdd(world::Exchange& ex, const char* key, long long by) { eventState(ex)[key] = eventInt(ex, key) + by; }
 
 long long eventCash(world::Exchange& ex) { return world::playerFigure(ex.state(), "cash"); }
@@ -66,8 +89,7 @@ void addLimitCaptainRules(world::Rules& rules) {
         return r;
     };
     rules.on<msg::DceLimitCaptainData>([captainData](const msg::DceLimitCaptainData&, world::Exchange& ex) { ex.reply(captainData(ex)); });
-    // One captain a draw (ten for mode 3), the first owned already; 10 points
-    // each. Mode 1 is the free draw, due a day after the last one (the
+    // One captain a draw (ten for mode 3), 10 points each. Mode 1 is the free draw, due a day after the last one (the
     // state's last free time); modes 2 and 3 use one or ten recruitment
     // items of the bag. Refused, with nothing changed: 2 when neither entry
     // is on the schedule, 1 when the items are short, 3 for a free draw not
@@ -89,15 +111,38 @@ void addLimitCaptainRules(world::Rules& rules) {
             world::addBagItem(ex.state(), kCaptainItem, -n);
             ex.reply(world::bagList(ex.state()));
         }
+        // The event's captains come in turn; one not held joins the account,
+        // one held already turns into its pieces (the captain table's), as
+        // the result screen says.
+        msg::DropList got;
+        std::vector<int> joined;
         for (int i = 0; i < n; ++i) {
-            r.add_captainlist(101 + i);
-            r.add_captainpiecelist(i == 0 ? 10 : 0);
-            r.add_ishave(i == 0);
+            const long long drawn = eventInt(ex, "captainsDrawn");
+            eventAdd(ex, "captainsDrawn", 1);
+            const int id = world::kLimitCaptains[drawn % std::ssize(world::kLimitCaptains)];
+            const auto* turn = world::eventRow(world::kCaptainTurns, id);
+            const bool held = captainHeld(ex, id) || std::ranges::count(joined, id) > 0;
+            const int pieces = held && turn != nullptr && turn->piece != 0 ? turn->pieces : 0;
+            auto* d = got.add_droplist();
+            if (held) {
+                d->set_type(kDropCaptainPiece);
+                d->set_id(turn != nullptr ? turn->piece : 0);
+                d->set_count(pieces);
+            } else {
+                d->set_type(kDropCaptain);
+                d->set_id(id);
+                d->set_count(1);
+                joined.push_back(id);
+            }
+            r.add_captainlist(id);
+            r.add_captainpiecelist(pieces);
+            r.add_ishave(held);
         }
         r.set_score(10 * n);
         eventAdd(ex, "captainScore", 10 * n);
         ex.reply(r);
         ex.reply(captainData(ex));
+        world::grantDrops(ex, got);
     });
     // Recruitment items bought, one (any type) or ten (type 2), at the price
     // the screen shows: the event switch's parameter 1 or 2 (entry 32, else
@@ -124,19 +169,23 @@ void addLimitCaptainRules(world::Rules& rules) {
     });
 }
 
-// The red envelopes of days 1 to 3, today being day 3: each pays 20 gems and
-// 1000 gold once (state 1 to open, 2 opened).
+// The red envelopes of days 1 to 3, today being day 3: each pays its own
+// gems and gold once (state 1 to open, 2 opened), as its row reads.
+struct Envelope {
+    int day, gems, gold;
+};
+constexpr Envelope kEnvelopes[] = {{1, 20, 1000}, {2, 30, 2000}, {3, 50, 5000}};
 constexpr int kEnvelopeDays = 3;
 
 msg::BonusFlyList envelopeList(world::Exchange& ex) {
     msg::BonusFlyList list;
     list.set_day(kEnvelopeDays);
-    const auto& days = eventState(ex)["bonusDays"];
-    for (int day = 1; day <= kEnvelopeDays; ++day) {
+    const auto& days = eventAt(ex, "bonusDays");
+    for (const auto& env : kEnvelopes) {
         auto* e = list.add_bounsdatalist();
-        e->set_cash(20);
-        e->set_gold("1000");
-        e->set_state(eventListHas(days, day) ? 2 : 1);
+        e->set_cash(env.gems);
+        e->set_gold(std::to_string(env.gold));
+        e->set_state(eventListHas(days, env.day) ? 2 : 1);
     }
     return list;
 }
@@ -160,17 +209,17 @@ void addBonusSaluteAndGameRules(world::Rules& rules) {
     });
     rules.on<msg::DceBonusFlyRequest>([](const msg::DceBonusFlyRequest& q, world::Exchange& ex) {
         msg::DseBonusFlyRequest r;
-        auto& days = eventState(ex)["bonusDays"];
-        if (eventListHas(days, q.day())) {
+        if (eventListHas(eventAt(ex, "bonusDays"), q.day())) {
             r.set_result(1);
         } else if (q.day() < 1 || q.day() > kEnvelopeDays) {
             r.set_result(2);
         } else {
-            days.push_back(q.day());
-            r.set_cash(20);
-            r.set_gold(1000);
-            world::addToPlayer(ex.state(), "cash", 20);
-            world::addToPlayer(ex.state(), "gold", 1000);
+            const auto& env = kEnvelopes[q.day() - 1];
+            eventState(ex)["bonusDays"].push_back(q.day());
+            r.set_cash(env.gems);
+            r.set_gold(env.gold);
+            world::addToPlayer(ex.state(), "cash", env.gems);
+            world::addToPlayer(ex.state(), "gold", env.gold);
             world::pushPlayer(ex);
         }
         *r.mutable_data() = envelopeList(ex);
@@ -199,32 +248,58 @@ void addBonusSaluteAndGameRules(world::Rules& rules) {
     });
     rules.on<msg::DceOlympicOp>([](const msg::DceOlympicOp& q, world::Exchange& ex) {
         // Games (1 shooting, 2 football) add their value (at least 1) to the
-        // score; an exchange (4: row `value`, count `buyno`) costs a coupon
-        // each, once a row (3 when bought already, 4 without coupons); the
-        // player starts with 5 coupons.
+        // score; an exchange (any other operation but the information, 3: row
+        // `value` of the Olympics' shop, `buyno` of it, at least one) costs the
+        // row's coupons each and gives its goods, up to the row's count a day.
+        // The player starts with 5 coupons. Refused with nothing changed: 3
+        // past the day's count (or a row the shop lacks), 4 too few coupons.
         msg::DseOlympicOp r;
         r.set_opt(q.opt());
         r.set_type(q.type());
         r.set_value(q.value());
-        auto& bought = eventState(ex)["olympicBought"];
-        const long long coupons = 5 - (bought.is_array() ? static_cast<long long>(bought.size()) : 0);
+        const json& kept = eventAt(ex, "olympicBought");
+        const bool today = kept.is_object() && world::jsonInt(kept.value("day", json(-1)), -1) == ex.dayStart();
+        const json bought = today ? kept.value("rows", json::object()) : json::object();
+        const auto boughtOf = [&bought](int row) {
+            const std::string id = std::to_string(row);
+            return bought.contains(id) ? static_cast<int>(world::jsonInt(bought[id])) : 0;
+        };
+        const long long coupons = eventAt(ex, "olympicCoupons").is_null() ? kOlympicCoupons : eventInt(ex, "olympicCoupons");
+        msg::DropList goods;
         if (q.opt() == 1 || q.opt() == 2) {
             eventAdd(ex, "olympicScore", q.value() > 0 ? q.value() : 1);
         } else if (q.opt() != 3) {
-            if (eventListHas(bought, q.value())) r.set_res(3);
-            else if (coupons < 1) r.set_res(4);
-            else bought.push_back(q.value());
+            const auto* row = world::eventRow(world::kOlympicShop, q.value());
+            const int n = q.buyno() > 0 ? q.buyno() : 1;
+            if (row == nullptr || boughtOf(row->id) + n > row->dayLimit) {
+                r.set_res(3);
+            } else if (coupons < static_cast<long long>(row->coupons) * n) {
+                r.set_res(4);
+            } else {
+                json rows = bought;
+                rows[std::to_string(row->id)] = boughtOf(row->id) + n;
+                eventState(ex)["olympicBought"] = {{"day", ex.dayStart()}, {"rows", rows}};
+                eventState(ex)["olympicCoupons"] = coupons - static_cast<long long>(row->coupons) * n;
+                auto* d = goods.add_droplist();
+                d->set_type(row->type);
+                d->set_id(row->item);
+                d->set_count(row->count * n);
+            }
         }
+        const json& now = eventAt(ex, "olympicBought");
         r.set_score(static_cast<int>(eventInt(ex, "olympicScore")));
-        r.set_coupon(static_cast<int>(5 - (bought.is_array() ? static_cast<long long>(bought.size()) : 0)));
+        r.set_coupon(static_cast<int>(eventAt(ex, "olympicCoupons").is_null() ? kOlympicCoupons : eventInt(ex, "olympicCoupons")));
         r.set_free_shot_count(1);
         r.set_free_football_count(1);
-        if (bought.is_array())
-            for (const auto& id : bought) {
-                auto* item = r.add_item_list();
-                item->set_id(static_cast<int>(world::jsonInt(id)));
-                item->set_buyno(1);
-            }
+        const json rowsToday = now.is_object() && world::jsonInt(now.value("day", json(-1)), -1) == ex.dayStart()
+                                   ? now.value("rows", json::object())
+                                   : json::object();
+        for (const auto& [id, n] : rowsToday.items()) {
+            auto* item = r.add_item_list();
+            item->set_id(std::atoi(id.c_str()));
+            item->set_buyno(static_cast<int>(world::jsonInt(n)));
+        }
+        world::grantDrops(ex, goods);
         ex.reply(r);
     });
     rules.on<msg::DceOceanExploration>([](const msg::DceOceanExploration& q, world::Exchange& ex) {

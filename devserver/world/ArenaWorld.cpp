@@ -15,7 +15,7 @@
 // start is refused with code 2. An exchange costs nothing and counts one.
 //
 // The tournament is in its sign-up phase: sign-up, worship of the two last
-// champions (once), the four offered players, one foe, the ranking and the
+// champions (once a week, at the gems and for the gift of its tier), the four offered players, one foe, the ranking and the
 // hall of honour. A fight or revenge is the line-up against the fleet of the
 // player's level (BattleReport.h), one fight of five won or lost; a won one
 // is worth 10 points (and, fought, a rank up), a lost one answers code 1 and
@@ -65,6 +65,8 @@ constexpr int kExchangeLimitReached = 5;
 constexpr int kBiwuNotOnOffer = 6;
 // A tournament fight or revenge fought and lost (any code outside the refusals 2 to 6).
 constexpr int kBiwuLost = 1;
+// The worship's refusals: worshipped this week already, too few gems, no such tier.
+constexpr int kWorshipDone = 1, kWorshipShort = 2, kWorshipNoTier = 4;
 
 
 // An arena player; the others' power is that of their fleet (powerOfLevel), on the commander's scale.
@@ -304,13 +306,16 @@ void addArenaWorld(json& world) {
                               "Seawolf",     "Tidebreaker", "Gullwing", "Farsight", "Deepwater"};
     for (int i = 0; i < 10; ++i)
         top10.push_back(arenaPlayer(std::to_string(40000101 + i), topNames[i], i + 1, 80 - i, 5000 - 100 * i, powerOfLevel(80 - i)));
-    // Ranks 100 to 119 above the player; three arena NPCs (short uids) among them.
+    // Ranks 100 to 119 above the player; three arena NPCs (short uids) among
+    // them, named and levelled as the arena NPC table's rows 1 to 3 are.
     const char* targetNames[] = {"Tidewatch", "Brightsail", "Coralreef", "Northstar", "Mistral"};
     for (int i = 0; i < 5; ++i)
         targets.push_back(arenaPlayer(std::to_string(40000201 + i), targetNames[i], 104 + 3 * i, 24 - i, 700 - 20 * i,
                                       powerOfLevel(24 - i)));
+    const std::pair<const char*, int> npcs[] = {{"Harbour Guard", 10}, {"Coastal Squadron", 20}, {"Grand Fleet", 30}};
     for (int i = 0; i < 3; ++i)
-        targets.push_back(arenaPlayer(std::to_string(1001 + i), "Patrol " + std::to_string(i + 1), 100 + i, 20, 600, powerOfLevel(20)));
+        targets.push_back(arenaPlayer(std::to_string(1001 + i), npcs[i].first, 100 + i, npcs[i].second, 600,
+                                      powerOfLevel(npcs[i].second)));
     world["state"]["arena"] = {
         {"data", {{"rank", 120}, {"toprank", 120}, {"score", 900}, {"ranktime", 0}, {"remaincount", 5}}},
         {"top10", std::move(top10)},
@@ -423,12 +428,28 @@ void addArenaRules(Rules& rules) {
         r.set_grade(q.grade());
         ex.reply(r);
     });
-    rules.on<msg::DceChallengeWorship>([](const msg::DceChallengeWorship&, Exchange& ex) {
+    // A worship of the champions, once a week: the tier asked for (the
+    // worship table's row of its `gear`) takes its gems and brings its gift,
+    // the record and the bag pushed before the answer. Refused: worshipped
+    // already (1), too few gems (2), a tier the table does not hold (4);
+    // every answer says whether worship is still open.
+    rules.on<msg::DceChallengeWorship>([](const msg::DceChallengeWorship& q, Exchange& ex) {
         auto d = biwuData(ex);
         msg::DseChallengeWorship r;
-        r.set_result(d.worship() ? 0 : 1);
+        r.set_worship(d.worship());
+        const WorshipTier* tier = nullptr;
+        for (const auto& t : kBiwuWorshipTiers)
+            if (t.id == q.gear()) tier = &t;
+        if (!d.worship()) r.set_result(kWorshipDone);
+        else if (tier == nullptr) r.set_result(kWorshipNoTier);
+        else if (playerFigure(ex.state(), "cash") < tier->gems) r.set_result(kWorshipShort);
+        if (r.result() != 0) return ex.reply(r);
+        spendGems(ex, tier->gems);
         d.set_worship(false);
         biwuKeep(ex, d);
+        pushPlayer(ex);
+        grantDrops(ex, giftDrops(tier->gift));
+        r.set_result(0);
         r.set_worship(false);
         ex.reply(r);
     });

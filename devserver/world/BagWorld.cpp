@@ -1,5 +1,6 @@
 // The standard world's part for the bag and the shops: a bag of thirteen
-// stacks of the item table's ids, shops with fixed prices, and one rule per
+// stacks of the item table's ids, the shop table's rows (ShopRows.h) and
+// other shops with fixed prices, and one rule per
 // request. A use takes the stacks it opens out of the bag and puts in what
 // they give; a sale and a purchase pay in state["player"] gold or gems; each
 // change of the bag or the balance is pushed (the bag list, the player
@@ -7,17 +8,20 @@
 // limits are fixed.
 //
 // Result codes: a use 1 (not held), 2 (a draw item, which only the draws
-// take), a sale 1 (not held); a purchase 1 (no
-// such row), 2 (the day's or week's limit reached), 3 (too little gold),
-// 4 (too few gems); a limited-time purchase 1 (past the times allowed), 2
-// (too few gems), 3 (no such row).
+// take), a sale 1 (not held); a purchase 1 (no such row), 2 (the day's or
+// week's limit reached), 3 (too little gold, or in the guild shop too little
+// contribution), 4 (too few gems), 5 (the level or VIP level too low), and
+// in the guild shop 4 (no guild); a limited-time purchase 1 (past the times
+// allowed), 2 (too few gems), 3 (no such row).
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 #include <google/protobuf/text_format.h>
 
 #include "DiscountShopRows.h"
+#include "ShopRows.h"
 #include "StateKit.h"
 #include "WorldParts.h"
 #include "arena.pb.h"
@@ -32,6 +36,10 @@ namespace {
 using nlohmann::json;
 
 constexpr int kDropItem = 1, kDropGold = 3, kDropCash = 4, kDropPaper = 6, kDropOil = 14;
+// A purchase's refusals, and the cost type of a row paid in gold.
+constexpr int kShopNotOnSale = 1, kShopLimit = 2, kShopGoldShort = 3, kShopGemsShort = 4, kShopLevelLow = 5,
+              kShopNoGuild = 4;
+constexpr int kCostGold = 1;
 // The blueprint chest, and the blueprints it holds in turn (Fubuki's first).
 constexpr int kBlueprintChest = 1027;
 constexpr int kChestPapers[] = {1301, 1101, 1201};
@@ -63,16 +71,6 @@ json useDrops() {
 json salePrices() {
     return {{"1001", 100}, {"1002", 300}, {"1003", 200}, {"1004", 200}, {"1005", 300},
             {"1006", 300}, {"1027", 400}, {"1028", 200}, {"1009", 500}, {"1010", 100}};
-}
-
-// The main shop's rows (ids of shopData.txt): item, count, price, currency
-// ("gold" or "cash") and the day's limit (0: none).
-json shopRows() {
-    return {{"1", {{"item", 1004}, {"count", 1}, {"price", 20}, {"currency", "cash"}, {"day", 5}}},
-            {"2", {{"item", 1010}, {"count", 5}, {"price", 5000}, {"currency", "gold"}, {"day", 0}}},
-            {"3", {{"item", 1006}, {"count", 1}, {"price", 120}, {"currency", "cash"}, {"day", 1}}},
-            {"4", {{"item", 1003}, {"count", 2}, {"price", 20000}, {"currency", "gold"}, {"day", 0}}},
-            {"5", {{"item", 1005}, {"count", 1}, {"price", 60}, {"currency", "cash"}, {"day", 3}}}};
 }
 
 long long gold(Exchange& ex) { return playerFigure(ex.state(), "gold"); }
@@ -188,32 +186,53 @@ void sellProp(const msg::DceSellProp& q, Exchange& ex) {
     pushPlayer(ex);
 }
 
+// The shop kinds of the shop table's rows that are paid otherwise than in
+// gold or gems: the guild shop's (its contribution); the tournament's and
+// peak challenge's exchanges answer first (buyContestExchange).
+constexpr int kGuildShop = 3;
+
+const ShopRow* shopRow(int id) {
+    for (const auto& r : kShopRows)
+        if (r.id == id) return &r;
+    return nullptr;
+}
+
+// A purchase of `count` of a row of the shop table: its price (the row's
+// sale value, in its currency: gold for cost type 1, gems otherwise, the
+// guild shop's in the commander's guild contribution), its level and VIP
+// level, its day's and week's limits; its goods into the bag.
 void buy(const msg::DceBuy& q, Exchange& ex) {
     if (buyContestExchange(q, ex)) return;
     msg::DseBuy r;
     r.set_id(q.id());
     r.set_count(q.count());
-    const auto rows = shopRows();
-    const std::string key = std::to_string(q.id());
     const int count = std::max(1, q.count());
     shopNewDay(ex);
     auto& shop = ex.state()["bag"]["shop"];
-    if (!rows.contains(key)) {
-        r.set_res(1);
+    const ShopRow* row = shopRow(q.id());
+    if (row == nullptr || row->enable != 1) {
+        r.set_res(kShopNotOnSale);
         return ex.reply(r);
     }
-    const auto& row = rows[key];
-    const int today = shop["today"].value(key, 0);
-    const long long cost = row["price"].get<long long>() * count;
-    const bool inGold = row["currency"] == "gold";
-    if (row["day"].get<int>() > 0 && today + count > row["day"].get<int>()) r.set_res(2);
-    else if (inGold && gold(ex) < cost) r.set_res(3);
-    else if (!inGold && cash(ex) < cost) r.set_res(4);
+    const std::string key = std::to_string(row->id);
+    const int today = shop["today"].value(key, 0), week = shop["week"].value(key, 0);
+    const long long cost = static_cast<long long>(row->price) * count;
+    const bool guild = row->shop == kGuildShop, inGold = !guild && row->costType == kCostGold;
+    if (guild && !inGuild(ex)) r.set_res(kShopNoGuild);
+    else if (playerFigure(ex.state(), "level") < row->reqLevel || playerFigure(ex.state(), "viplevel") < row->reqVip)
+        r.set_res(kShopLevelLow);
+    else if ((row->dayLimit > 0 && today + count > row->dayLimit) || (row->weekLimit > 0 && week + count > row->weekLimit))
+        r.set_res(kShopLimit);
+    else if (guild && guildContribution(ex) < cost) r.set_res(kShopGoldShort);
+    else if (inGold && gold(ex) < cost) r.set_res(kShopGoldShort);
+    else if (!guild && !inGold && cash(ex) < cost) r.set_res(kShopGemsShort);
     if (r.res() != 0) return ex.reply(r);
-    if (inGold) addGold(ex, -cost);
+    if (guild) spendGuildContribution(ex, cost);
+    else if (inGold) addGold(ex, -cost);
     else addCash(ex, -cost);
-    addItem(ex, row["item"].get<int>(), row["count"].get<long long>() * count);
+    addItem(ex, row->item, static_cast<long long>(row->itemCount) * count);
     shop["today"][key] = today + count;
+    if (row->weekLimit > 0) shop["week"][key] = week + count;
     countPlay(ex, Play::ItemBought, count);
     r.set_res(0);
     ex.reply(r);
@@ -337,9 +356,12 @@ void limitDiscount(const msg::DceLimitDiscountShop& q, Exchange& ex) {
 
 // The black market: four offers (rows of the black-market exchange table); a
 // sale of blueprints pays 10 of item 1465 per blueprint, and an offer is paid
-// in that currency. Codes: 1 a sale of blueprints not held, 2 no such offer,
-// 3 exchanged already, 4 no such operation, 5 too little currency.
+// in that currency. Its refusals, as the client reads their codes: a sale of
+// blueprints not held, too little currency, an offer exchanged already, no
+// such offer, locked blueprints in a sale, an operation it does not know.
 constexpr int kMarketCurrency = 1465;
+constexpr int kMarketNotHeld = 1, kMarketTooFewCoins = 2, kMarketExchanged = 3, kMarketNoSuchOffer = 4,
+              kMarketLocked = 8, kMarketUnknown = 9;
 // Rows of GlobalBlackMarketExchange.txt: the item given, its count, the currency asked.
 struct BlackMarketOffer {
     int id, item, count, price;
@@ -365,16 +387,17 @@ void blackMarket(const msg::DceUniversalBlackMarket& q, Exchange& ex) {
                     if (p.id() == id) return &p;
                 return nullptr;
             };
-            bool known = q.paperids_size() > 0 && q.paperids_size() == q.papernums_size();
+            bool known = q.paperids_size() > 0 && q.paperids_size() == q.papernums_size(), locked = false;
             for (int i = 0; known && i < q.paperids_size(); ++i) {
                 const auto* p = heldPapers(q.paperids(i));
                 long long asked = 0;
                 for (int j = 0; j < q.paperids_size(); ++j)
                     if (q.paperids(j) == q.paperids(i)) asked += q.papernums(j);
-                known = p != nullptr && q.papernums(i) > 0 && !p->islock() && asked <= p->count();
+                known = p != nullptr && q.papernums(i) > 0 && asked <= p->count();
+                locked = locked || (p != nullptr && p->islock());
             }
-            if (!known) {
-                r.set_res(1);
+            if (!known || locked) {
+                r.set_res(known ? kMarketLocked : kMarketNotHeld);
                 break;
             }
             long long sold = 0;
@@ -402,9 +425,9 @@ void blackMarket(const msg::DceUniversalBlackMarket& q, Exchange& ex) {
             const BlackMarketOffer* offer = nullptr;
             for (const auto& o : kBlackMarketOffers)
                 if (o.id == id) offer = &o;
-            if (!offer || std::find(offers.begin(), offers.end(), id) == offers.end()) r.set_res(2);
-            else if (std::find(bought.begin(), bought.end(), id) != bought.end()) r.set_res(3);
-            else if (bagHeld(ex.state(), kMarketCurrency) < offer->price) r.set_res(5);
+            if (!offer || std::find(offers.begin(), offers.end(), id) == offers.end()) r.set_res(kMarketNoSuchOffer);
+            else if (std::find(bought.begin(), bought.end(), id) != bought.end()) r.set_res(kMarketExchanged);
+            else if (bagHeld(ex.state(), kMarketCurrency) < offer->price) r.set_res(kMarketTooFewCoins);
             if (r.res() != 0) break;
             addItem(ex, kMarketCurrency, -offer->price);
             addItem(ex, offer->item, offer->count);
@@ -415,14 +438,31 @@ void blackMarket(const msg::DceUniversalBlackMarket& q, Exchange& ex) {
             ex.reply(r);
             return ex.reply(propList(ex));
         }
-        default: r.set_res(4); break;
+        default: r.set_res(kMarketUnknown); break;
     }
     ex.reply(r);
 }
 
 // ---- the daily discount shop: five goods, a paid discount refresh and a paid goods refresh
+//
+// The goods on offer are rows of the daily discount's table; a purchase
+// costs the row's list price at the day's discount (tenths of the price:
+// discount 8 takes 8/10, rounded up), which the shop screen shows, and gives
+// the row's goods. A refresh costs 20 gems: the discount moves one tenth
+// down (after five, back to nine), or the next rows of the table come on
+// offer. Result codes: 1 not on offer (or, for a refresh, too few gems), 2
+// too few gems.
 
 constexpr int kDayDayRefreshCost = 20;
+constexpr int kDayDayDiscount = 8;
+
+const DailyDiscountGoods* dayDayRow(int id) {
+    for (const auto& g : kDailyDiscountGoods)
+        if (g.id == id) return &g;
+    return nullptr;
+}
+
+int dayDayDiscount(const json& d) { return std::clamp(d.value("discount", kDayDayDiscount), 1, 10); }
 
 void dayDayOpen(Exchange& ex) {
     auto& d = ex.state()["bag"]["dayday"];
@@ -431,7 +471,7 @@ void dayDayOpen(Exchange& ex) {
         r.add_idlist(std::stoi(id));
         r.add_idtimes(n.get<int>());
     }
-    r.set_discount(d.value("discount", 8));
+    r.set_discount(dayDayDiscount(d));
     r.set_point(d.value("point", 0));
     r.set_rank(d.value("rank", 0));
     r.set_lastdiscountfreetime(d.value("discountRefreshes", 0));
@@ -453,7 +493,7 @@ void dayDayDiscountRefresh(Exchange& ex) {
         return ex.reply(r);
     }
     d["discountRefreshes"] = d.value("discountRefreshes", 0) + 1;
-    d["discount"] = d.value("discount", 8) > 5 ? d.value("discount", 8) - 1 : 9;
+    d["discount"] = dayDayDiscount(d) > 5 ? dayDayDiscount(d) - 1 : 9;
     r.set_discount(d["discount"].get<int>());
     r.set_costcash(kDayDayRefreshCost);
     r.set_point(d.value("point", 0));
@@ -470,8 +510,10 @@ void dayDayGoodsRefresh(Exchange& ex) {
         return ex.reply(r);
     }
     d["goodsRefreshes"] = d.value("goodsRefreshes", 0) + 1;
+    // Each row on offer gives way to the table's next one (the last to the first).
+    constexpr int kRows = static_cast<int>(std::size(kDailyDiscountGoods));
     json goods = json::object();
-    for (const auto& [id, n] : d["goods"].items()) goods[std::to_string(std::stoi(id) % 10 + 1)] = 0;
+    for (const auto& [id, n] : d["goods"].items()) goods[std::to_string(std::stoi(id) % kRows + 1)] = 0;
     d["goods"] = goods;
     for (const auto& [id, n] : goods.items()) {
         r.add_idlist(std::stoi(id));
@@ -489,19 +531,27 @@ void dayDayExchange(const msg::DceDayDayExchange& q, Exchange& ex) {
     msg::DseDayDayExchange r;
     r.set_id(q.id());
     const std::string key = std::to_string(q.id());
-    constexpr int kGoodsPrice = 30, kGoodsPoints = 10;
-    if (!d["goods"].contains(key)) r.set_res(1);
-    else if (cash(ex) < kGoodsPrice) r.set_res(2);
+    constexpr int kGoodsPoints = 10;
+    const DailyDiscountGoods* row = d["goods"].contains(key) ? dayDayRow(q.id()) : nullptr;
+    const long long price = row ? (static_cast<long long>(row->price) * dayDayDiscount(d) + 9) / 10 : 0;
+    if (row == nullptr) r.set_res(1);
+    else if (cash(ex) < price) r.set_res(2);
     if (r.res() == 0) {
-        addCash(ex, -kGoodsPrice);
+        addCash(ex, -price);
         d["goods"][key] = d["goods"][key].get<int>() + 1;
         d["point"] = d.value("point", 0) + kGoodsPoints;
         d["rank"] = 1;
+        msg::DropList goods;
+        auto* g = goods.add_droplist();
+        g->set_type(row->type);
+        g->set_id(row->item);
+        g->set_count(row->count);
+        pushPlayer(ex);
+        grantDrops(ex, goods);
     }
     r.set_point(d.value("point", 0));
     r.set_rank(d.value("rank", 0));
     ex.reply(r);
-    if (r.res() == 0) pushPlayer(ex);
 }
 
 }  // namespace

@@ -31,10 +31,10 @@ long long nextLevelExp(long long level) {
 }
 
 // Who answers a battle start, by its type: the campaign's stages and lines,
-// the arena, plunder, the guild boss, the plane stages, the stage tower and
-// the oil field each check and keep their own counts before they fight, and
-// a cruise island's pirate gives up its island; every other type fights a
-// patrol (patrolFleet), for no pay.
+// the arena, plunder, the guild boss, the plane stages, the stage tower, the
+// oil field and the armada each check and keep their own counts before they
+// fight, and a cruise island's pirate gives up its island; every other type
+// fights a patrol (patrolFleet), for no pay.
 void battleStart(Exchange& ex) {
     const auto& q = ex.request<msg::DceBattleStart>();
     switch (q.type()) {
@@ -49,6 +49,7 @@ void battleStart(Exchange& ex) {
     case kBattleStageTower: return stageTowerBattle(ex);
     case kBattleOilField: return oilFieldBattle(ex);
     case kBattleOceanCruise: return cruisePirateBattle(ex);
+    case kBattleArmada: return armadaBattle(ex);
     default: playBattle(ex, patrolFleet(q.targetid()), {});
     }
 }

@@ -33,6 +33,7 @@ struct EliteRow {
     int exp = 0, gold = 0;
     std::vector<int> fleet;  // the enemy's NPC ships (pos1..pos8)
     int starReward = 0;      // the gift of the chapter award this stage carries (0: none)
+    int dropItem = 0, dropCount = 0;  // the item a won fight drops (its dropItem cell "|1|item|count"; 0: none)
 };
 // The elite stages (ids 100000-109999) in table order.
 const std::vector<EliteRow>& eliteStageRows();
@@ -45,6 +46,7 @@ struct LineRow {
     int line = 0, stage = 0;
     int reqLevel = 0, costOil = 0, exp = 0, gold = 0;
     std::vector<int> fleet;
+    int dropItem = 0, dropCount = 0;  // the item a won fight drops, as the elite stages'
 };
 const std::vector<LineRow>& lineRows();
 inline constexpr int kLineAttemptsADay = 2;
@@ -79,7 +81,7 @@ const std::vector<bool>& vipWorldQuickSweep();
 // is, and the gift of its final reward (fulllevel.txt's giftID).
 struct FullAssaultTaskRow {
     int id = 0, gift = 0;
-    int type = 0;       // what it counts (1 battles won, 14 ship upgrades, 19 research, 35 refits; 3, an item's sources, nothing)
+    int type = 0;       // what it counts (1 battles won, 14 ship upgrades, 19 research, 34 precision trainings, 35 refits; 3, an item's sources, nothing)
     int parameter = 0;  // the count it wants
 };
 const std::vector<FullAssaultTaskRow>& fullAssaultTaskRows();
@@ -153,6 +155,15 @@ struct CruiseAchievementRow {
 };
 inline const std::vector<CruiseAchievementRow> kCruiseAchievements = {
     {1, 4, 5101}, {2, 12, 5102}, {3, 24, 5104}, {4, 48, 5106}, {5, 100, 5108}, {6, 200, 5110},
+};
+
+// The stage tower's buffs (stageTowerBuff.txt): each buff's id and the gems
+// it costs.
+struct TowerBuffRow {
+    int id = 0, cost = 0;
+};
+inline const std::vector<TowerBuffRow> kTowerBuffs = {
+    {1, 3}, {2, 9}, {3, 15}, {4, 3}, {5, 9}, {6, 15}, {7, 3}, {8, 9}, {9, 15},
 };
 
 }  // namespace kh::devserver::world

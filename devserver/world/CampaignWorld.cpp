@@ -139,7 +139,7 @@ void startCampaignDay(Exchange& ex) {
 // is open, and the records it is kept in.
 struct Stage {
     const char* key = "stages";
-    int id = 0, costOil = 0, dayAtkCount = 0, exp = 0, gold = 0, item = 0;
+    int id = 0, costOil = 0, dayAtkCount = 0, exp = 0, gold = 0, item = 0, itemCount = 1;
     bool known = false, open = false;
     std::vector<int> fleet;
     // The enemy fleet's id in the report: the stage's own, or for a line the
@@ -156,7 +156,7 @@ Stage stageOf(Exchange& ex, int type, int id) {
         for (std::size_t i = 0; i < rows.size(); ++i) {
             if (rows[i].id != id) continue;
             const auto& r = rows[i];
-            s = {"stages", id, r.costOil, r.dayAtkCount, r.exp, r.gold, r.mainItem, true, false, r.fleet};
+            s = {"stages", id, r.costOil, r.dayAtkCount, r.exp, r.gold, r.mainItem, 1, true, false, r.fleet};
             // Open: won already, the first stage, or the one after a won stage.
             s.open = i == 0 || won(normal, id) || won(normal, rows[i - 1].id);
         }
@@ -171,7 +171,7 @@ Stage stageOf(Exchange& ex, int type, int id) {
             int bought = 0;
             for (const auto& rec : world.stage())
                 if (rec.stageid() == id) bought = rec.todaybuycnt();
-            s = {"world", id, r.costOil, worldBaseRow().freeFights + bought, r.exp, r.gold, 0, true, false, r.fleet};
+            s = {"world", id, r.costOil, worldBaseRow().freeFights + bought, r.exp, r.gold, 0, 1, true, false, r.fleet};
             s.open = i == 0 || won(world, id) || won(world, rows[i - 1].id);
         }
         return s;
@@ -179,7 +179,7 @@ Stage stageOf(Exchange& ex, int type, int id) {
     if (type == kLineBattle) {
         for (const auto& r : lineRows())
             if (r.line == id) {
-                s = {"lines", id, r.costOil, kLineAttemptsADay, r.exp, r.gold, 0, true, false, r.fleet,
+                s = {"lines", id, r.costOil, kLineAttemptsADay, r.exp, r.gold, r.dropItem, r.dropCount, true, false, r.fleet,
                      std::to_string(r.stage)};
                 s.open = playerFigure(ex.state(), "level") >= r.reqLevel;
             }
@@ -187,7 +187,7 @@ Stage stageOf(Exchange& ex, int type, int id) {
     }
     const auto elite = kept<msg::DseStageList>(ex.state(), "campaign", "elite");
     if (const auto* r = eliteRow(id)) {
-        s = {"elite", id, r->costOil, r->dayAtkCount, r->exp, r->gold, 0, true, false, r->fleet};
+        s = {"elite", id, r->costOil, r->dayAtkCount, r->exp, r->gold, r->dropItem, r->dropCount, true, false, r->fleet};
         // Open: won already, or its normal stage won and the elite stage before it.
         const bool first = !eliteStageRows().empty() && eliteStageRows().front().id == id;
         s.open = won(elite, id) || (won(normal, r->reqStage) && (first || won(elite, id - 1)));
@@ -225,7 +225,7 @@ void fight(Exchange& ex) {
         auto* d = pay.drops.add_droplist();
         d->set_type(kItemDrop);
         d->set_id(s.item);
-        d->set_count(1);
+        d->set_count(s.itemCount);
     }
     const auto f = fightOf(ex, {s.enemy.empty() ? q.targetid() : s.enemy, "", s.fleet}, pay);
     if (f.start.result() != 0) return ex.reply(f.start);
@@ -278,7 +278,7 @@ void sweep(Exchange& ex) {
         auto* d = b->mutable_droplist()->add_droplist();
         d->set_type(kItemDrop);
         d->set_id(s.item);
-        d->set_count(1);
+        d->set_count(s.itemCount);
         *items.add_droplist() = *d;
     }
     ex.reply(r);
@@ -579,8 +579,8 @@ const std::vector<StageRow>& normalStageRows() {
 
 const std::vector<EliteRow>& eliteStageRows() {
     static const std::vector<EliteRow> rows = {
-        {100001, 110103, 10, 1, 1, 1, {9003, 9002, 9003}},
-        {100002, 110202, 10, 1, 1, 1, {9002, 9003, 9003}},
+        {100001, 110103, 10, 1, 1, 1, {9003, 9002, 9003}, 0, 1004, 1},
+        {100002, 110202, 10, 1, 1, 1, {9002, 9003, 9003}, 0, 1004, 1},
     };
     return rows;
 }
@@ -588,12 +588,12 @@ const std::vector<EliteRow>& eliteStageRows() {
 const std::vector<LineRow>& lineRows() {
     // Each line's first stage: the pirate lines 1-3, the transport lines 4-6.
     static const std::vector<LineRow> rows = {
-        {1, 200001, 20, 8, 1000, 6000, {9001, 9003, 9001}},
-        {2, 200003, 30, 12, 1500, 9000, {9003, 9001, 9002, 9003}},
-        {3, 200005, 40, 16, 2000, 12000, {9001, 9002, 9003, 9001, 9002}},
-        {4, 200101, 20, 8, 1000, 6000, {9002, 9003, 9001}},
-        {5, 200103, 30, 12, 1500, 9000, {9003, 9001, 9002, 9003}},
-        {6, 200105, 40, 16, 2000, 12000, {9001, 9002, 9003, 9001, 9002}},
+        {1, 200001, 20, 8, 1000, 6000, {9001, 9003, 9001}, 1004, 1},
+        {2, 200003, 30, 12, 1500, 9000, {9003, 9001, 9002, 9003}, 1004, 1},
+        {3, 200005, 40, 16, 2000, 12000, {9001, 9002, 9003, 9001, 9002}, 1004, 1},
+        {4, 200101, 20, 8, 1000, 6000, {9002, 9003, 9001}, 1003, 1},
+        {5, 200103, 30, 12, 1500, 9000, {9003, 9001, 9002, 9003}, 1003, 1},
+        {6, 200105, 40, 16, 2000, 12000, {9001, 9002, 9003, 9001, 9002}, 1003, 1},
     };
     return rows;
 }
@@ -623,7 +623,7 @@ const std::vector<WorldStageRow>& worldStageRows() {
 
 const std::vector<FullAssaultTaskRow>& fullAssaultTaskRows() {
     static const std::vector<FullAssaultTaskRow> rows = {{1, 5001, 1, 3}, {2, 5002, 14, 2}, {3, 5003, 19, 1}, {4, 5004, 35, 1},
-                                                          {5, 5002, 3, 1}};
+                                                          {5, 5002, 3, 1}, {6, 5003, 34, 1}};
     return rows;
 }
 

@@ -53,7 +53,7 @@ void zbPlayers(msg::Group_Region& r, int server, int count) {
     for (int i = 1; i <= count; ++i) {
         auto* p = r.add_player_list();
         p->set_uid(std::to_string(server * 1000 + i));
-        p->set_name("Captain " + std::to_string(server) + "-" + std::to_string(i));
+        p->set_name(worldCommanderName(server * 4 + i));
         p->set_head(i);
         p->set_power(9000 - i * 500);
         p->set_militaryrank(i);
@@ -63,7 +63,7 @@ void zbPlayers(msg::Group_Region& r, int server, int count) {
 
 void zbFighter(msg::PlayerBattleInfo& f, int server, int i, int hp) {
     f.set_uid(std::to_string(server * 1000 + i));
-    f.set_name("Captain " + std::to_string(server) + "-" + std::to_string(i));
+    f.set_name(worldCommanderName(server * 4 + i));
     f.set_head(i);
     for (int s = 1; s <= 2; ++s) {
         auto* sh = f.add_shiplist();
@@ -309,7 +309,7 @@ msg::DseTeamOperation peakRecord(Exchange& ex, int op) {
         for (int i = 1; i <= 3; ++i) {
             auto* r = out.add_rankdata();
             r->set_uid(std::to_string(40000 + i));
-            r->set_name("Captain " + std::to_string(i));
+            r->set_name(worldCommanderName(i));
             r->set_score(1000 - i * 100);
         }
     return out;
@@ -341,14 +341,14 @@ std::vector<PeakFighter> peakLeft(Exchange& ex) {
         out.push_back({m.value("uid", std::string{}), m.value("name", std::string{}), m.value("level", 0)});
     }
     for (int i = static_cast<int>(out.size()); i < kPeakSide; ++i)
-        out.push_back({"5000" + std::to_string(i), "Blue " + std::to_string(i + 1), kPeakReserveLevel});
+        out.push_back({"5000" + std::to_string(i), worldCommanderName(10 + i), kPeakReserveLevel});
     return out;
 }
 
 std::vector<PeakFighter> peakRight() {
     std::vector<PeakFighter> out;
     for (int i = 0; i < kPeakSide; ++i)
-        out.push_back({"6000" + std::to_string(i + kPeakSide), "Red " + std::to_string(i + 1), kPeakRivalLevels[i]});
+        out.push_back({"6000" + std::to_string(i + kPeakSide), worldCommanderName(16 + i), kPeakRivalLevels[i]});
     return out;
 }
 
@@ -398,9 +398,9 @@ msg::TeamBattleDataUnit peakDuelOf(const json& kept) {
     return u;
 }
 
-// The battle's three pushes: its start (the ten fighters, the result), the
-// duels before the last, and the last.
-std::vector<msg::DseTeamBattleData> peakBattle(const json& rec) {
+// The battle's three pushes: its start (the ten fighters, the result and the
+// reward times the account has left), the duels before the last, and the last.
+std::vector<msg::DseTeamBattleData> peakBattle(const json& rec, long long rewardTimes) {
     const bool won = rec.value("won", false);
     msg::DseTeamBattleData head;
     head.set_state(1);
@@ -408,7 +408,7 @@ std::vector<msg::DseTeamBattleData> peakBattle(const json& rec) {
     head.set_score(won ? kPeakWinScore : 0);
     head.set_achive(won ? kPeakWinAchive : 0);
     head.set_gold(won ? kPeakWinGold : 0);
-    head.set_rewardtimes(1);
+    head.set_rewardtimes(static_cast<int>(rewardTimes));
     head.set_winteam(won ? kPeakOwnTeam : kPeakRivalTeam);
     for (const auto& m : rec["members"]) {
         auto* t = head.add_tacticlist();
@@ -564,7 +564,7 @@ void addPeakRules(Rules& rules) {
             p["match"] = false;
             if (rec.value("won", false)) pushPlayer(ex);
             double at = 0.2;
-            for (const auto& part : peakBattle(rec)) {
+            for (const auto& part : peakBattle(rec, jsonInt(p.value("reward_times", json(3)), 3))) {
                 ex.later(at, part);
                 at += 0.1;
             }
@@ -604,7 +604,7 @@ void addPeakRules(Rules& rules) {
             if (req.teamid() != 0 && req.teamid() != team) continue;
             auto* t = out.add_teamlist();
             t->set_leader(peakTeamLeader(team));
-            t->set_name("Squadron " + std::to_string(i));
+            t->set_name(worldCommanderName(i) + "'s squadron");
             t->set_level(50 + i);
             t->set_memnum(i);
             t->set_teamid(team);
@@ -674,7 +674,7 @@ void addPeakRules(Rules& rules) {
         for (int i = 1; i <= 5; ++i) {
             auto* r = out.add_rankdata();
             r->set_uid(std::to_string(40000 + i));
-            r->set_name("Captain " + std::to_string(i));
+            r->set_name(worldCommanderName(i));
             r->set_level(70 - i);
             r->set_power(90000 - i * 5000);
             r->set_score(1000 - i * 100);

@@ -52,21 +52,23 @@ json csRobPlayer(const std::string& uid, const std::string& name, int level, int
             {"power", world::powerOfLevel(level)}};
 }
 
-json csGlobalArenaStart() {
+// The global arena as it starts for the account `uid`: its first island and
+// its row of the ranking are the commander's own.
+json csGlobalArenaStart(const std::string& uid) {
     return {{"score", 120},
             {"lv_seg_id", 2},
             {"worshiped", false},
             {"rob_count", 5},
             {"resourcenum", 300},
             {"islands",
-             json::array({csIsland(101, 1, "30001", "Commander", 12, 1, "", 400),
+             json::array({csIsland(101, 1, uid, "", 0, 1, "", 400),
                           csIsland(102, 1, "40001", "Tidewatch", 32, 2, "Iron Tide", 800),
                           csIsland(103, 1, "", "", 0, 0, "", 300),
                           csIsland(201, 2, "40002", "Harbourmaster", 28, 3, "Salt Crown", 600),
                           csIsland(202, 2, "40003", "Deckhand", 14, 2, "", 200)})},
             {"rank",
              json::array({csRobPlayer("40001", "Tidewatch", 32, 480, 2), csRobPlayer("40002", "Harbourmaster", 28, 350, 3),
-                          csRobPlayer("30001", "Commander", 12, 120, 1)})},
+                          csRobPlayer(uid, "", 0, 120, 1)})},
             {"reports", json::array({{{"att_uid", "40002"},
                                       {"att_name", "Harbourmaster"},
                                       {"att_level", 28},
@@ -108,9 +110,22 @@ json csWorldBattleStart() {
                          {"chamption", 1}}}};
 }
 
+// The account's global arena; the commander's own islands and ranking row
+// carry his name and level as his record stands.
 json& csArena(world::Exchange& ex) {
     auto& s = ex.state()["crossServer"]["globalArena"];
-    if (!s.is_object()) s = csGlobalArenaStart();
+    if (!s.is_object()) s = csGlobalArenaStart(ex.uid());
+    const auto record = world::playerRecord(ex.state());
+    // ("{uid}" is the world file's name for the commander, which a state set
+    // by hand may still hold.)
+    for (const char* list : {"islands", "rank"})
+        for (auto& e : s[list]) {
+            if (e.value("uid", std::string()) == "{uid}") e["uid"] = ex.uid();
+            if (e.value("uid", std::string()) == ex.uid()) {
+                e["name"] = record.name();
+                e["level"] = record.level();
+            }
+        }
     return s;
 }
 
@@ -695,7 +710,7 @@ void csAddGuildBattleRules(world::Rules& rules) {
 }  // namespace
 
 void world::addCrossServerWorld(nlohmann::json& world) {
-    world["state"]["crossServer"] = {{"globalArena", csGlobalArenaStart()}, {"worldBattle", csWorldBattleStart()}};
+    world["state"]["crossServer"] = {{"globalArena", csGlobalArenaStart("{uid}")}, {"worldBattle", csWorldBattleStart()}};
 }
 
 void world::addCrossServerRules(Rules& rules) {

@@ -10,7 +10,8 @@
 // Coastal storm: three free fires and one free bomb; thunder bombing: one free
 // bomb, which pays for a shot of either kind (one or ten), as its screen says.
 // A paid attack costs 50 gems (a ten-shot 450) and every attack scores 10 per
-// shot and drops a small gold pack per shot; any score reward can be claimed once.
+// shot and drops a small gold pack per shot; a score reward the score reaches
+// can be claimed once and gives the gift of its row (EventPrizeRows.h).
 // The anniversary review: one free low challenge, books at 20 gems; a fight
 // spends a book and plays the line-up against the tier's fleet of the
 // edition (threeYearsBattle.txt); won, it brings the stage's event item; a
@@ -23,6 +24,7 @@
 #include <string>
 
 #include "BattleReport.h"
+#include "EventPrizeRows.h"
 #include "ModeFleetRows.h"
 #include "StateKit.h"
 #include "WorldParts.h"
@@ -230,21 +232,31 @@ void cardLuckyRule(const msg::DceCenterLuckyCard& q, Exchange& ex) {
 
 // One attack event's answer: the request's form, the player's score and counts,
 // the drops of an attack and the ranking.
-template <class Request, class Reply>
-void cardStormRule(const Request& q, Exchange& ex, const char* name, bool thunder) {
+// An attack event's starting state: the free fires and bombs, no score, no reward claimed.
+json cardStormStart(bool thunder) {
+    return {{"free_fire", thunder ? 0 : 3}, {"free_bomb", 1}, {"score", 0}, {"gifts", json::array()}};
+}
+
+template <class Request, class Reply, std::size_t N>
+void cardStormRule(const Request& q, Exchange& ex, const char* name, bool thunder, const ScoreGiftRow (&gifts)[N]) {
     auto& e = cardEvent(ex, name);
-    if (!e.contains("free_fire")) {
-        e["free_fire"] = thunder ? 0 : 3;
-        e["free_bomb"] = 1;
-        e["score"] = 0;
-        e["gifts"] = json::array();
-    }
+    if (!e.contains("free_fire")) e = cardStormStart(thunder);
     int res = 0;
     int shots = 0;
+    int gift = 0;
     if (q.opt() == 1) {
+        // A score reward (its row's id) reached by the score is claimed once
+        // and gives its row's gift: 5 for a row the table lacks, 3 below its
+        // score, 4 claimed already.
+        const auto* row = eventRow(gifts, q.gift_score());
         for (const auto& g : e["gifts"])
             if (jsonInt(g) == q.gift_score()) res = 4;
-        if (res == 0) e["gifts"].push_back(q.gift_score());
+        if (row == nullptr) res = 5;
+        else if (res == 0 && jsonInt(e["score"]) < row->score) res = 3;
+        if (res == 0) {
+            e["gifts"].push_back(q.gift_score());
+            gift = row->gift;
+        }
     } else if (q.opt() == 2) {
         // Thunder bombing: 2 one shot, 3 ten shots; coastal storm: types 1-3, one shot each.
         shots = thunder && q.sub_type() == 3 ? 10 : 1;
@@ -289,6 +301,7 @@ void cardStormRule(const Request& q, Exchange& ex, const char* name, bool thunde
     }
     ex.reply(r);
     if (q.opt() == 2 && res == 0) pushPlayer(ex);
+    if (gift != 0) grantDrops(ex, giftDrops(gift));
 }
 
 // ---- the anniversary review ----
@@ -423,6 +436,8 @@ void addEventCardWorld(nlohmann::json& world) {
     addEventSwitch(world, 97, "0|50|50|50");           // the gems of the three attack types
     addEventSwitch(world, 127, "0|50|450|50|450|0|0|0|0");
     addEventSwitch(world, 96, "1");                    // the first edition
+    world["state"]["events"]["coastalStorm"] = cardStormStart(false);
+    world["state"]["events"]["thunderBombing"] = cardStormStart(true);
     world["state"]["events"]["luckyFlip"]["deck"] = cardDeck();
     world["state"]["events"]["refitFlip"]["deck"] = cardDeck();
 }
@@ -431,10 +446,11 @@ void addEventCardRules(Rules& rules) {
     rules.on<msg::DceModernMod>(cardRefitRule);
     rules.on<msg::DceCenterLuckyCard>(cardLuckyRule);
     rules.on<msg::DceCoastalStormOp>([](const msg::DceCoastalStormOp& q, Exchange& ex) {
-        cardStormRule<msg::DceCoastalStormOp, msg::DseCoastalStormOp>(q, ex, "coastalStorm", false);
+        cardStormRule<msg::DceCoastalStormOp, msg::DseCoastalStormOp>(q, ex, "coastalStorm", false, kCoastalStormScoreGifts);
     });
     rules.on<msg::DceThunderBombingOp>([](const msg::DceThunderBombingOp& q, Exchange& ex) {
-        cardStormRule<msg::DceThunderBombingOp, msg::DseThunderBombingOp>(q, ex, "thunderBombing", true);
+        cardStormRule<msg::DceThunderBombingOp, msg::DseThunderBombingOp>(q, ex, "thunderBombing", true,
+                                                                          kThunderBombingScoreGifts);
     });
     rules.on<msg::DceAnniversaryReview>(cardReviewRule);
 }

@@ -45,7 +45,11 @@ constexpr long long kDrawGhostOne = 50, kDrawGhostTen = 450, kDrawGhostFifty = 2
 constexpr long long kDrawOrderOne = 20, kDrawOrderTen = 180;
 constexpr long long kDrawLimitedBlue = 100, kDrawLimitedRed = 900;
 constexpr long long kDrawLegendOne = 100, kDrawLegendTen = 900;
-constexpr int kDrawGoddessRewards = 4, kDrawGoddessRewardStep = 50;
+// The goddess's point rewards (Ladyluck.txt: id, the points it needs, the drop it brings).
+struct GoddessReward {
+    int id, points, type, item, count;
+};
+constexpr GoddessReward kGoddessRewards[] = {{1, 50, 3, 0, 5000}, {2, 100, 1, 1004, 2}, {3, 150, 4, 0, 50}};
 // A purchase of goods the world does not sell (the reply's general code).
 constexpr int kDrawNothingOnSale = 2;
 constexpr long long kDrawGoddessFreeEvery = 21600;  // seconds between the goddess's free draws
@@ -299,23 +303,33 @@ msg::DseGoddessRewardData goddessRewards(Exchange& ex) {
     return r;
 }
 
+// A point reward claimed: one of the table's (else 3), not claimed yet (else
+// 2), whose points the account has (else 1), brings its drop.
 void goddessReward(const msg::DceGoddessReward& q, Exchange& ex) {
     auto& area = drawArea(ex, "luckgirl");
     if (!area["claimed"].is_array()) area["claimed"] = json::array();
     msg::DseGoddessReward r;
     bool taken = false;
     for (const auto& i : area["claimed"]) taken = taken || jsonInt(i, 0) == q.index();
-    if (q.index() < 1 || q.index() > kDrawGoddessRewards)
+    const GoddessReward* reward = nullptr;
+    for (const auto& g : kGoddessRewards)
+        if (g.id == q.index()) reward = &g;
+    if (reward == nullptr)
         r.set_res(3);
     else if (taken)
         r.set_res(2);
-    else if (jsonInt(area["points"], 0) < static_cast<long long>(q.index()) * kDrawGoddessRewardStep)
+    else if (jsonInt(area["points"], 0) < reward->points)
         r.set_res(1);
     else {
         area["claimed"].push_back(q.index());
         r.set_res(0);
     }
     ex.reply(r);
+    if (r.res() != 0) return;
+    msg::DropList drops;
+    auto* d = drops.add_droplist();
+    d->set_type(reward->type), d->set_id(reward->item), d->set_count(reward->count);
+    grantDrops(ex, drops);
 }
 
 // ---- the ghost-ship treasure ----

@@ -396,10 +396,10 @@ void addEventGiftWorld(nlohmann::json& world) {
     // The anniversary double-reward notice: its dates and offers, and a red dot until it is opened that day.
     addEventSwitch(world, 94);
     world["state"]["switches"]["rows"].back()["start"] = 1797724800;  // 20 December 2026
-    // The anniversary gift (its first form, a small gold pack), the arena
+    // The anniversary gift (its first form, a Nagato blueprint), the arena
     // double in its anniversary form and the campaign's reward double of
     // coins and experience (title 3).
-    addEventSwitch(world, 101, "1|1001");
+    addEventSwitch(world, 101, "1|1101");
     addEventSwitch(world, 90, "1");
     addEventSwitch(world, 40, "0|0|0|0|0|1|1|0|0|0|3");
     // The festival events: Valentine's Day, seize the beach, hero paean, the
@@ -592,6 +592,10 @@ void addEventGiftRules(Rules& rules) {
             giftPrize(*r.mutable_reward(), q.id());
             grantDrops(ex, r.reward());
             ex.reply(r);
+            // The update of the event's state follows a claim: the client
+            // takes the gifts' claim counts from it, not from the claim's
+            // answer.
+            ex.reply(xmasState(ex, 3));
             return;
         }
         ex.reply(xmasState(ex, q.opcode() == 3 ? 3 : 1));

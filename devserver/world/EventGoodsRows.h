@@ -13,12 +13,54 @@ inline constexpr GoodsExchangeRow kGoodsExchange[] = {{1, 1004, 2, 5, 2, 5}, {2,
 inline constexpr GoodsExchangeRow kSndWorldGoodsExchange[] = {
     {1, 1005, 1, 6, 3, 3}, {2, 1003, 2, 3, 1, 10}, {3, 1006, 1, 8, 4, 2}};
 
+// The recharge rewards ("MilitarygoodsRecharge.txt", the Riraru world's
+// "JPMilitarygoodsCost.txt": id, the recharge it needs, its gift) and the
+// challenge rewards ("MilitarygoodsChallenge.txt", "JPMilitarygoodsChallenge.txt":
+// id, the times of its task, its gift) of the military goods.
+struct GoodsClaimRow {
+    int id, need, gift;
+};
+inline constexpr GoodsClaimRow kGoodsRecharge[] = {{1, 60, 5104}, {2, 300, 5106}, {3, 680, 5108}, {4, 1280, 5110}, {5, 3280, 5009}};
+inline constexpr GoodsClaimRow kSndWorldGoodsRecharge[] = {
+    {1, 100, 5103}, {2, 500, 5105}, {3, 1000, 5107}, {4, 2000, 5109}, {5, 5000, 5010}};
+inline constexpr GoodsClaimRow kGoodsChallenge[] = {{1, 3, 5102}, {2, 1, 5103}, {3, 2, 5104},
+                                                    {4, 5, 5105}, {5, 3, 5106}, {6, 5, 5107}};
+inline constexpr GoodsClaimRow kSndWorldGoodsChallenge[] = {{1, 5, 5103}, {2, 2, 5104}, {3, 3, 5105},
+                                                            {4, 10, 5106}, {5, 5, 5107}, {6, 10, 5108}};
+// The discounted goods of both worlds ("MilitarygoodsSale.txt": id, the gift
+// sold, its price in gems, the VIP level it needs).
+struct GoodsSaleRow {
+    int id, gift, gems, vip;
+};
+inline constexpr GoodsSaleRow kGoodsSale[] = {{1, 5105, 60, 0}, {2, 5107, 120, 2}, {3, 5110, 300, 5}};
+
+// The power contest's grades ("PowerRacePowerReward.txt": the power a grade
+// needs, its gift).
+struct PowerGradeRow {
+    int power, gift;
+};
+inline constexpr PowerGradeRow kPowerGrades[] = {{3000, 5102}, {5000, 5104}, {10000, 5106},
+                                                 {20000, 5108}, {40000, 5110}, {80000, 5008}};
+
+// The urgent events' challenges ("urgentRecruitChallenge.txt",
+// "urgentDispatchChallenge.txt": id, the gift of its reward).
+struct UrgentChallengeRow {
+    int id, gift;
+};
+inline constexpr UrgentChallengeRow kUrgentRecruitChallenges[] = {{1, 5102}, {2, 5104}, {3, 5106}, {4, 5108}};
+inline constexpr UrgentChallengeRow kUrgentDispatchChallenges[] = {{1, 5102}, {2, 5103}, {3, 5105}, {4, 5107}};
+
 // The score shop's rows (seashopscore.txt: id, gift, price in score, purchase
 // limit, -1 none).
 struct NavyShopRow {
     int id, gift, score, limit;
 };
 inline constexpr NavyShopRow kNavyShop[] = {{1, 5201, 10, -1}, {2, 5001, 30, 2}, {3, 5003, 50, 1}};
+// The navy supply's recharge packs ("seaShop.txt": id, the gift of its award).
+struct NavyPackRow {
+    int id, gift;
+};
+inline constexpr NavyPackRow kNavyPacks[] = {{1, 5104}, {2, 5107}, {3, 5110}};
 
 // The recharge exchange's goods ("rechargeExchange.txt": id, price in points).
 struct RechargeExchangeRow {

@@ -5,16 +5,20 @@
 // ready to claim, a discounted good with 3 left, and the exchange rows of the
 // shipped exchange tables (listed from the start, none made; 20 of each token
 // held): an exchange takes the row's token costs times the count and puts the
-// row's goods, times the count, into the bag, up to the row's count limit. Result codes of an action: 1 (no such row), 2 (already
+// row's goods, times the count, into the bag, up to the row's count limit; a
+// claim gives the gift of its reward's row, a discounted good costs its row's
+// gems and gives its row's gift (EventGoodsRows.h). Result codes of an action:
+// 1 (no such row, a VIP level below the good's, too few gems), 2 (already
 // claimed, not reached, or the exchange's limit reached), 3 (too few tokens),
-// 4 (the discount sold out). The power contest: the
-// commander's power is 5000; a claim of a grade already claimed gets 1. The
-// urgent events: the package costs 50 gems; a second purchase gets 1,
-// a task not ready 2, the item before the package 3, too few gems 4. The navy supply: one
-// pack with one award earned; a score-shop row costs its price and gives its
+// 4 (the discount sold out). The power contest: the commander's power is the
+// line-up's; a grade reached gives its gift once, any other claim gets 1. The
+// urgent events: the package costs the gems of its switch; a second purchase
+// gets 1, a task not ready 2, the item before the package 3, too few gems 4,
+// an event the account's switches do not list 5;
+// a task's reward is its row's gift. The navy supply: one pack with one award
+// earned, the pack's gift; a score-shop row costs its price and gives its
 // gift; an award not earned gets 1, a row not in the shop 1, a purchase
-// beyond the score 2, one beyond the row's limit 3. The items a prize or an award shows
-// join the bag.
+// beyond the score 2, one beyond the row's limit 3.
 
 #include <algorithm>
 #include <string>
@@ -44,8 +48,28 @@ const GoodsExchangeRow* goodsExchangeRow(const GoodsExchangeRow (&rows)[N], int 
         if (r.id == id) return &r;
     return nullptr;
 }
-// The urgent events' package, in gems (the price their switch settings name).
+// The urgent events' package, in gems, where their switch names no price.
 constexpr int kUrgentPackagePrice = 50;
+
+template <std::size_t N>
+const world::GoodsClaimRow* goodsClaimRow(const world::GoodsClaimRow (&rows)[N], int id) {
+    for (const auto& r : rows)
+        if (r.id == id) return &r;
+    return nullptr;
+}
+const world::GoodsSaleRow* goodsSaleRow(int id) {
+    for (const auto& r : world::kGoodsSale)
+        if (r.id == id) return &r;
+    return nullptr;
+}
+
+// What a granted action changed beyond its tokens: the gift to grant (0 for
+// none) and the gems it cost.
+struct GoodsGrant {
+    int gift = 0;
+    int times = 1;
+    long long gems = 0;
+};
 
 template <class Data>
 void goodsMilitaryRules(world::Rules& rules, const char* key) {
@@ -66,23 +90,44 @@ void goodsMilitaryRules(world::Rules& rules, const char* key) {
         const int times = std::max(1, q.times());
         int result = 0;
         bool gave = false;
-        const auto claim = [&](auto* rows) {
-            for (auto& row : *rows)
-                if (row.id() == q.id() && row.state() == 1) {
-                    row.set_state(2);
+        GoodsGrant grant;
+        // A recharge or challenge reward ready (state 1) is claimed once and
+        // gives the gift of its table row, which the screen names.
+        const auto claim = [&](auto* rows, const world::GoodsClaimRow* row) {
+            if (row == nullptr) return 1;
+            for (auto& kept : *rows)
+                if (kept.id() == q.id() && kept.state() == 1) {
+                    kept.set_state(2);
+                    grant.gift = row->gift;
                     return 0;
                 }
             return 2;
         };
         switch (q.actiontype()) {
-            case 0: result = claim(d.mutable_rechargedata()); break;
-            case 1: result = claim(d.mutable_challengedata()); break;
+            case 0:
+                result = claim(d.mutable_rechargedata(), kNormal ? goodsClaimRow(world::kGoodsRecharge, q.id())
+                                                                 : goodsClaimRow(world::kSndWorldGoodsRecharge, q.id()));
+                break;
+            case 1:
+                result = claim(d.mutable_challengedata(), kNormal ? goodsClaimRow(world::kGoodsChallenge, q.id())
+                                                                  : goodsClaimRow(world::kSndWorldGoodsChallenge, q.id()));
+                break;
             case 2: {
+                // A discounted good: its price in gems a piece, from the VIP
+                // level its row names, while goods are left; it gives its gift.
+                const auto* sale = goodsSaleRow(q.id());
+                const long long price = sale ? static_cast<long long>(sale->gems) * times : 0;
                 result = 4;
+                if (sale == nullptr || world::playerFigure(ex.state(), "viplevel") < sale->vip ||
+                    world::playerFigure(ex.state(), "cash") < price) {
+                    result = 1;
+                    break;
+                }
                 for (auto& row : *d.mutable_discountdata())
                     if (row.id() == q.id() && row.count() >= times) {
                         row.set_count(row.count() - times);
                         r.set_count(row.count());
+                        grant = {sale->gift, times, price};
                         result = 0;
                     }
                 break;
@@ -129,49 +174,67 @@ void goodsMilitaryRules(world::Rules& rules, const char* key) {
         r.set_itmeid2(d.itmeid2());
         r.set_itmenum2(d.itmenum2());
         if (result == 0) world::keep(ex.state(), "events", key, d);
+        if (result == 0 && grant.gems > 0) world::spendGems(ex, grant.gems);
         ex.reply(r);
-        // The goods exchanged join the bag.
+        // The goods exchanged join the bag; a claim's or a purchase's gift is
+        // granted (each list it changed follows, the record last of all).
         if (gave) ex.reply(world::bagList(ex.state()));
+        if (result == 0 && grant.gift != 0) {
+            msg::DropList drops;
+            for (int i = 0; i < grant.times; ++i) drops.MergeFrom(world::giftDrops(grant.gift));
+            world::grantDrops(ex, drops);
+        }
+        if (result == 0 && grant.gems > 0) world::pushPlayer(ex);
     });
 }
 
-template <class Reply, class Request>
-void goodsUrgentRules(world::Rules& rules, const char* key) {
-    rules.on<Request>([key](const Request& q, Exchange& ex) {
+template <class Reply, class Request, std::size_t N>
+void goodsUrgentRules(world::Rules& rules, const char* key, int entry, const world::UrgentChallengeRow (&challenges)[N]) {
+    rules.on<Request>([key, entry, &challenges](const Request& q, Exchange& ex) {
         auto d = world::kept<Reply>(ex.state(), "events", key);
         d.set_op_type(q.op_type());
         d.clear_challengeprizes();
         int res = 0;
-        switch (q.op_type()) {
+        // The package's price: the switch's third parameter, which the screen
+        // shows; an event whose switch the account is not sent is not open (5).
+        const long long price = world::switchParam(ex.state(), entry, 3, kUrgentPackagePrice);
+        switch (q.op_type() == 0 || world::switchListed(ex.state(), entry) ? q.op_type() : -1) {
+            case -1: res = 5; break;
             case 0: break;
             case 1:
                 if (d.status() != 0) {
                     res = 1;
-                } else if (world::playerFigure(ex.state(), "cash") < kUrgentPackagePrice) {
+                } else if (world::playerFigure(ex.state(), "cash") < price) {
                     res = 4;
                 } else {
-                    world::spendGems(ex, kUrgentPackagePrice);
+                    world::spendGems(ex, price);
                     d.set_status(1);
                 }
                 break;
             case 2: {
                 res = 2;
+                int gift = 0;
+                for (const auto& row : challenges)
+                    if (row.id == q.challenge_id()) gift = row.gift;
                 for (auto& c : *d.mutable_challenge_list())
-                    if (c.challenge_id() == q.challenge_id() && c.status() == 1 && d.status() != 0) {
+                    if (c.challenge_id() == q.challenge_id() && c.status() == 1 && d.status() != 0 && gift != 0) {
                         c.set_status(2);
-                        auto* drop = d.mutable_challengeprizes()->add_droplist();
-                        drop->set_type(1);
-                        drop->set_id(1004);
-                        drop->set_count(2);
+                        *d.mutable_challengeprizes() = world::giftDrops(gift);
                         res = 0;
                     }
                 break;
             }
             case 3:
-                if (d.status() != 1)
+                // The event's item (the switch's fourth parameter), one, as its screen shows it.
+                if (d.status() != 1 || world::switchParam(ex.state(), entry, 4) <= 0) {
                     res = 3;
-                else
+                } else {
                     d.set_status(2);
+                    auto* item = d.mutable_challengeprizes()->add_droplist();
+                    item->set_type(1);
+                    item->set_id(static_cast<int>(world::switchParam(ex.state(), entry, 4)));
+                    item->set_count(1);
+                }
                 break;
             default: res = 1; break;
         }
@@ -179,41 +242,50 @@ void goodsUrgentRules(world::Rules& rules, const char* key) {
         if (res == 0) world::keep(ex.state(), "events", key, d);
         ex.reply(d);
         if (res == 0 && q.op_type() == 1) world::pushPlayer(ex);
-        // The prizes shown join the bag.
-        if (res == 0 && d.challengeprizes().droplist_size() > 0) {
-            for (const auto& drop : d.challengeprizes().droplist()) world::addBagItem(ex.state(), drop.id(), drop.count());
-            ex.reply(world::bagList(ex.state()));
-        }
+        // The prizes shown are granted.
+        if (res == 0 && d.challengeprizes().droplist_size() > 0) world::grantDrops(ex, d.challengeprizes());
     });
 }
 
+// The power contest: the commander's power is the line-up's (as the top
+// bar shows it); a grade of the grades' table up to it is claimed once and
+// gives its gift. Refused (1, nothing changed): a grade the table lacks, one
+// claimed already, one above the power.
 void goodsPowerRules(world::Rules& rules) {
     rules.on<msg::DcePowerRaceOp>([](const msg::DcePowerRaceOp& q, Exchange& ex) {
         auto d = world::kept<msg::DsePowerRaceOp>(ex.state(), "events", "power_contest");
+        const long long power = world::playerFigure(ex.state(), "power");
         d.set_op_type(q.op_type());
         d.set_res(0);
+        int gift = 0;
         if (q.op_type() == 1) {
             const auto& got = d.got_grades();
-            if (std::find(got.begin(), got.end(), q.power_grade()) != got.end() || q.power_grade() > d.max_power()) {
+            for (const auto& g : world::kPowerGrades)
+                if (g.power == q.power_grade()) gift = g.gift;
+            if (gift == 0 || std::find(got.begin(), got.end(), q.power_grade()) != got.end() || q.power_grade() > power) {
                 d.set_res(1);
+                gift = 0;
             } else {
                 d.add_got_grades(q.power_grade());
                 world::keep(ex.state(), "events", "power_contest", d);
             }
         }
+        d.set_max_power(static_cast<int>(power));
         ex.reply(d);
+        if (gift != 0) world::grantDrops(ex, world::giftDrops(gift));
     });
 }
 
-// The score shop's rows (EventGoodsRows.h) and what their gifts hold
-// (giftData.txt: type, id, count).
+// The score shop's rows and the recharge packs (EventGoodsRows.h); what
+// their gifts hold is the gift table's (GiftRows.h).
 using world::kNavyShop;
 using world::NavyShopRow;
-struct GiftPart {
-    int gift, type, id, count;
-};
-constexpr GiftPart kNavyGifts[] = {{5001, 3, 0, 20000}, {5001, 1, 1004, 2}, {5003, 4, 0, 50},   {5003, 1, 1006, 1},
-                                   {5201, 1, 1004, 5},  {5201, 1, 1005, 2}, {5201, 1, 1010, 3}};
+// The gift of a recharge pack of the event (0 for a pack it lacks).
+int navyPackGift(int id) {
+    for (const auto& p : world::kNavyPacks)
+        if (p.id == id) return p.gift;
+    return 0;
+}
 
 // A purchase of score-shop row `id`: 1 a row the shop lacks, 2 a price beyond
 // the score, 3 the row's limit reached; on 0 the score is paid, the row
@@ -234,13 +306,7 @@ int navyShopBuy(int id, msg::DseNavySupply& d, msg::DropList& bought) {
     }
     kept->set_times(kept->times() + 1);
     d.set_score(d.score() - row->score);
-    for (const auto& part : kNavyGifts)
-        if (part.gift == row->gift) {
-            auto* drop = bought.add_droplist();
-            drop->set_type(part.type);
-            drop->set_id(part.id);
-            drop->set_count(part.count);
-        }
+    bought = world::giftDrops(row->gift);
     return 0;
 }
 
@@ -256,12 +322,9 @@ void goodsNavyRules(world::Rules& rules) {
         if (q.opcode() == 2) {
             ret = 1;
             for (auto& it : *d.mutable_items())
-                if (it.id() == q.id() && it.rechargetimes() > it.times()) {
+                if (it.id() == q.id() && it.rechargetimes() > it.times() && navyPackGift(q.id()) != 0) {
                     it.set_times(it.times() + 1);
-                    auto* drop = d.mutable_droplist()->add_droplist();
-                    drop->set_type(1);
-                    drop->set_id(1010);
-                    drop->set_count(3);
+                    *d.mutable_droplist() = world::giftDrops(navyPackGift(q.id()));
                     ret = 0;
                 }
             d.set_id(q.id());
@@ -278,11 +341,8 @@ void goodsNavyRules(world::Rules& rules) {
             world::keep(ex.state(), "events", "navy_supply", keptState);
         }
         ex.reply(d);
-        // The award shown joins the bag; a bought row's gift is granted.
-        if (ret == 0 && d.droplist().droplist_size() > 0) {
-            for (const auto& drop : d.droplist().droplist()) world::addBagItem(ex.state(), drop.id(), drop.count());
-            ex.reply(world::bagList(ex.state()));
-        }
+        // The award shown is granted; so is a bought row's gift.
+        if (ret == 0) world::grantDrops(ex, d.droplist());
         if (ret == 0) world::grantDrops(ex, bought);
     });
 }
@@ -299,7 +359,7 @@ void world::addEventGoodsWorld(nlohmann::json& world) {
     auto& events = world["state"]["events"];
     events["jzzb"] = textToJson<msg::DseMilitaryGoodsData>(kGoodsMilitaryState);
     events["riraru_jzzb"] = textToJson<msg::DseSndWorldMilitaryGoodsData>(kGoodsMilitaryState);
-    events["power_contest"] = textToJson<msg::DsePowerRaceOp>("max_power: 5000");
+    events["power_contest"] = json::object();
     const char* urgent = "status: 0 challenge_list { challenge_id: 1 progress: 1 status: 1 }";
     events["urgent_recruit"] = textToJson<msg::DseUrgentRecruit>(urgent);
     events["urgent_dispatch"] = textToJson<msg::DseUrgentDispatch>(urgent);
@@ -318,8 +378,9 @@ void world::addEventGoodsRules(Rules& rules) {
     goodsMilitaryRules<msg::DseMilitaryGoodsData>(rules, "jzzb");
     goodsMilitaryRules<msg::DseSndWorldMilitaryGoodsData>(rules, "riraru_jzzb");
     goodsPowerRules(rules);
-    goodsUrgentRules<msg::DseUrgentRecruit, msg::DceUrgentRecruit>(rules, "urgent_recruit");
-    goodsUrgentRules<msg::DseUrgentDispatch, msg::DceUrgentDispatch>(rules, "urgent_dispatch");
+    goodsUrgentRules<msg::DseUrgentRecruit, msg::DceUrgentRecruit>(rules, "urgent_recruit", 122, world::kUrgentRecruitChallenges);
+    goodsUrgentRules<msg::DseUrgentDispatch, msg::DceUrgentDispatch>(rules, "urgent_dispatch", 121,
+                                                                     world::kUrgentDispatchChallenges);
     goodsNavyRules(rules);
 }
 

@@ -11,11 +11,17 @@
 // today's guild donation and its reward, and the world cup's points, four
 // matches, cheers and cheer rewards taken (a cheer for the winner earns 20
 // points); the captain exchange's captains on offer, the ones exchanged,
-// its free refreshes and its discount.
+// its free refreshes and its discount. A guild pack's claim gives its row's
+// gift, a captain's exchange takes the pieces it is made of, and the limit
+// challenge's claims give (its offers take) what the rows of its tables name
+// (EventPrizeRows.h).
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
+#include "EventPrizeRows.h"
+#include "GearRows.h"
 #include "StateKit.h"
 #include "WorldParts.h"
 #include "festival.pb.h"
@@ -121,23 +127,68 @@ void onShineTimes(const msg::DceShineTimesAction& q, Exchange& ex) {
 
 constexpr int kCaptainOffered = 3;  // captains on offer at a time
 
+// The pieces of `piece` the account holds (its captain piece list).
+long long captainPiecesHeld(Exchange& ex, int piece) {
+    const auto list = kept<msg::DseCaptainPieceList>(ex.state(), "gear", "captainPieces");
+    for (const auto& p : list.captainpiecelist())
+        if (p.id() == piece) return p.count();
+    return 0;
+}
+
+// `n` pieces of `piece` taken from the account's list (a stack at none leaves it).
+void takeCaptainPieces(Exchange& ex, int piece, long long n) {
+    auto list = kept<msg::DseCaptainPieceList>(ex.state(), "gear", "captainPieces");
+    auto* rows = list.mutable_captainpiecelist();
+    for (int i = 0; i < rows->size(); ++i)
+        if (rows->Get(i).id() == piece) {
+            const long long left = rows->Get(i).count() - n;
+            if (left > 0) rows->Mutable(i)->set_count(static_cast<int>(left));
+            else rows->DeleteSubrange(i, 1);
+            break;
+        }
+    keep(ex.state(), "gear", "captainPieces", list);
+}
+
+bool captainHeld(Exchange& ex, int id) {
+    const auto list = kept<msg::DseCaptainList>(ex.state(), "gear", "captains");
+    for (const auto& c : list.captainlist())
+        if (c.id() == id) return true;
+    return false;
+}
+
+// The next `kCaptainOffered` captains of the captain table that are made of
+// pieces, after `last`, from the first again past the table's end.
+json captainNextOffer(long long last) {
+    constexpr auto n = static_cast<long long>(std::size(kCaptainPieces));
+    long long at = 0;
+    for (long long i = 0; i < n; ++i)
+        if (kCaptainPieces[i].makes == last) at = i + 1;
+    json offer = json::array();
+    for (int k = 0; k < kCaptainOffered; ++k) offer.push_back(kCaptainPieces[(at + k) % n].makes);
+    return offer;
+}
+
 // Info (3) shows what is on offer; a refresh (5) offers the next three
-// captains, spending a free refresh while one is left; a hand-in of pieces (6)
-// needs some pieces (or all of them) and earns a discount; an exchange (4) or
-// any other mode takes a captain on offer (`leftid`) into the exchanged ones.
+// captains of the captain table, spending a free refresh while one is left; a
+// hand-in of pieces (6) needs some pieces (or all of them) and earns a
+// discount; an exchange (4) or any other mode takes a captain on offer
+// (`leftid`) that the account does not hold for the pieces it is made of (the
+// captain table's piece and count, as the screen shows them): the captain
+// joins the account and leaves the offer for the exchanged ones. Refused
+// with nothing changed: 1 a captain not on offer, 3 too few of its pieces,
+// 4 a captain the account holds already.
 void onCaptainExchange(const msg::DceCaptainExchange& q, Exchange& ex) {
     auto& s = guildEvent(ex, "captainExchange");
     msg::DseCaptainExchange r;
     r.set_mode(q.mode());
     r.set_res(0);
-    auto& offer = s["offer"];
+    auto offer = s.value("offer", json::array());
     if (!offer.is_array()) offer = json::array();
+    const PieceRow* made = nullptr;
     switch (q.mode()) {
         case 3: break;
         case 5: {
-            const long long last = offer.empty() ? 100 : jsonInt(offer.back());
-            offer = json::array();
-            for (int i = 1; i <= kCaptainOffered; ++i) offer.push_back(last + i);
+            offer = captainNextOffer(offer.empty() ? 0 : jsonInt(offer.back()));
             if (jsonInt(s.value("free_reset", json(0))) > 0) s["free_reset"] = jsonInt(s["free_reset"]) - 1;
             break;
         }
@@ -147,21 +198,43 @@ void onCaptainExchange(const msg::DceCaptainExchange& q, Exchange& ex) {
             break;
         default: {
             const auto at = std::ranges::find(offer, json(q.leftid()));
-            if (q.leftid() == 0 || at == offer.end()) {
+            const auto* row = std::ranges::find(kCaptainPieces, q.leftid(), &PieceRow::makes);
+            if (q.leftid() == 0 || at == offer.end() || row == std::end(kCaptainPieces)) {
                 r.set_res(1);
+                break;
+            }
+            if (captainHeld(ex, q.leftid())) {
+                r.set_res(4);
+                break;
+            }
+            if (captainPiecesHeld(ex, row->piece) < row->needed) {
+                r.set_res(3);
                 break;
             }
             offer.erase(at);
             s["exchanged"].push_back(q.leftid());
             r.set_rightid(q.leftid());
+            made = row;
             break;
         }
     }
+    if (r.res() == 0) s["offer"] = offer;
     for (const auto& id : offer) r.add_cap_list(static_cast<int>(jsonInt(id)));
-    if (s["exchanged"].is_array())
+    if (s.contains("exchanged") && s["exchanged"].is_array())
         for (const auto& id : s["exchanged"]) r.add_ehg_cap_list(static_cast<int>(jsonInt(id)));
     r.set_free_reset(static_cast<int>(jsonInt(s.value("free_reset", json(0)))));
     r.set_discount_count(static_cast<int>(jsonInt(s.value("discount", json(0)))));
+    if (made != nullptr) {
+        // The pieces go and the captain comes, each list pushed before the answer.
+        takeCaptainPieces(ex, made->piece, made->needed);
+        ex.reply(kept<msg::DseCaptainPieceList>(ex.state(), "gear", "captainPieces"));
+        msg::DropList captain;
+        auto* d = captain.add_droplist();
+        d->set_type(21);
+        d->set_id(made->makes);
+        d->set_count(1);
+        grantDrops(ex, captain);
+    }
     ex.reply(r);
 }
 
@@ -176,18 +249,79 @@ void onGuildPack(const msg::DceGuildPackOp& q, Exchange& ex) {
     auto contains = [](const json& list, int id) {
         return list.is_array() && std::ranges::find(list, json(id)) != list.end();
     };
+    // A bought pack is claimed once and gives the gift of its row of the
+    // guild packs' table: 1 for a pack not bought (or one the table lacks), 2 claimed.
+    const auto* row = eventRow(kGuildPacks, q.type());
     if (q.op_type() == 1) {
         r.set_type(q.type());
-        if (!contains(s["buy"], q.type())) r.set_res(1);
+        if (!contains(s["buy"], q.type()) || row == nullptr) r.set_res(1);
         else if (contains(s["claimed"], q.type())) r.set_res(2);
         else s["claimed"].push_back(q.type());
     }
     for (const auto& id : s["buy"]) r.add_buy_list(static_cast<int>(jsonInt(id)));
     for (const auto& id : s["claimed"]) r.add_reward_list(static_cast<int>(jsonInt(id)));
     ex.reply(r);
+    if (q.op_type() == 1 && r.res() == 0) grantDrops(ex, giftDrops(row->gift));
 }
 
 // ---- limit challenge
+
+// The offer a claim of opcode 4 names, of the day it names (nullptr for one the table lacks there).
+const ChallengeOfferRow* limitChallengeOffer(const msg::DceLimitChallenge& q) {
+    const auto* row = eventRow(kChallengeOffers, q.reward_task_id());
+    return row != nullptr && row->day == q.daynum() ? row : nullptr;
+}
+
+// Whether the day record `d` lists `id` under `key` (a list of ids, or an object by id).
+bool limitChallengeLists(const json& d, const char* key, int id) {
+    if (!d.contains(key)) return false;
+    const auto& list = d[key];
+    if (list.is_object()) return list.contains(std::to_string(id));
+    return list.is_array() && std::ranges::find(list, json(id)) != list.end();
+}
+
+// A claim of the day the request names (opcode 2 its login reward, 3 a task
+// of it, 4 an offer of it, 5 a recharge reward of it), by the rows of the
+// challenge's tables: 0 with `gift` the row's gift, else the refusal's code
+// (2 a day, task, offer or reward the challenge does not have, 3 taken already
+// or no offer left, 4 a target not met, 5 too few gems for an offer).
+int limitChallengeClaim(const msg::DceLimitChallenge& q, const json& s, int& gift) {
+    const std::string day = std::to_string(q.daynum());
+    if (!s.contains("days") || !s["days"].is_object() || !s["days"].contains(day) || !s["days"][day].is_object()) return 2;
+    const json& d = s["days"][day];
+    const int id = q.reward_task_id();
+    const bool taken = d.value("claim" + std::to_string(q.opcode()) + "_" + std::to_string(id), false);
+    switch (q.opcode()) {
+        case 2: {
+            const ChallengeLoginRow* row = nullptr;
+            for (const auto& r : kChallengeLogins)
+                if (r.day == q.daynum()) row = &r;
+            if (row == nullptr) return 2;
+            if (taken) return 3;
+            gift = row->gift;
+            return 0;
+        }
+        case 3:
+        case 5: {
+            const auto* row = eventRow(q.opcode() == 3 ? kChallengeTasks : kChallengeRecharges, id);
+            if (row == nullptr || row->day != q.daynum() || !limitChallengeLists(d, q.opcode() == 3 ? "tasks" : "recharges", id))
+                return 2;
+            if (taken) return 3;
+            // The day's tasks stand at the progress its task group shows (1); a recharge reward at the day's recharge.
+            const long long at = q.opcode() == 3 ? 1 : jsonInt(d.value("recharge", json(0)));
+            if (at < row->target) return 4;
+            gift = row->gift;
+            return 0;
+        }
+        default: {
+            const auto* row = limitChallengeOffer(q);
+            if (row == nullptr || !limitChallengeLists(d, "offers", id)) return 2;
+            if (jsonInt(d["offers"][std::to_string(id)]) <= 0) return 3;
+            gift = row->gift;
+            return 0;
+        }
+    }
+}
 
 void onLimitChallenge(const msg::DceLimitChallenge& q, Exchange& ex) {
     auto& s = guildEvent(ex, "limitChallenge");
@@ -196,12 +330,22 @@ void onLimitChallenge(const msg::DceLimitChallenge& q, Exchange& ex) {
     r.set_opcode(q.opcode());
     r.set_errorcode(0);
     const std::string day = std::to_string(q.daynum());
+    int gift = 0;
     if (q.opcode() >= 2 && q.opcode() <= 5) {
         const std::string claim = "claim" + std::to_string(q.opcode()) + "_" + std::to_string(q.reward_task_id());
-        auto& days = s["days"];
-        if (!days.is_object() || !days.contains(day) || !days[day].is_object()) r.set_errorcode(2);  // no such day yet
-        else if (days[day].value(claim, false)) r.set_errorcode(3);
-        else days[day][claim] = true;
+        int code = limitChallengeClaim(q, s, gift);
+        if (code == 0 && q.opcode() == 4 && playerFigure(ex.state(), "cash") < limitChallengeOffer(q)->gems) code = 5;
+        if (code != 0) {
+            r.set_errorcode(code);
+            gift = 0;
+        } else if (q.opcode() == 4) {
+            // An offer bought: its gems, one offer fewer.
+            spendGems(ex, limitChallengeOffer(q)->gems);
+            auto& left = s["days"][day]["offers"][std::to_string(q.reward_task_id())];
+            left = jsonInt(left) - 1;
+        } else {
+            s["days"][day][claim] = true;
+        }
     }
     if (!s["days"].is_object()) s["days"] = json::object();
     for (const auto& [key, d] : s["days"].items()) {
@@ -229,7 +373,7 @@ void onLimitChallenge(const msg::DceLimitChallenge& q, Exchange& ex) {
             for (const auto& [id, times] : d["offers"].items()) {
                 auto* o = out->add_specialofferdata();
                 o->set_itemid(std::stoi(id));
-                o->set_times(claimed(4, id) ? 0 : static_cast<int>(jsonInt(times)));
+                o->set_times(static_cast<int>(jsonInt(times)));
             }
         if (d.contains("recharges"))
             for (const auto& id : d["recharges"]) {
@@ -239,6 +383,8 @@ void onLimitChallenge(const msg::DceLimitChallenge& q, Exchange& ex) {
             }
     }
     ex.reply(r);
+    if (gift != 0) grantDrops(ex, giftDrops(gift));
+    if (gift != 0 && q.opcode() == 4) pushPlayer(ex);
 }
 
 // ---- plane fly

@@ -2,7 +2,9 @@
 // Costs are fixed; no balance rules.
 //
 // The five-day recharge starts on the day of the login (its day 1) and
-// moves on a day each server day, the first pack of day 1 bought; the centennial navy is on its day 1 of seven; the pick-one offer
+// moves on a day each server day, the first pack of day 1 bought; the
+// centennial navy is on its day 1 of seven, today's gift that of its day's
+// row (EventPrizeRows.h); the pick-one offer
 // has three fixed rewards, its first renewal free; the lucky-box exchange
 // starts with 100 points, 10 points an exchange. State under
 // state["events"]["<event>"]. Result codes: a second claim answers 1, a
@@ -13,6 +15,7 @@
 #include <iterator>
 #include <string>
 
+#include "EventPrizeRows.h"
 #include "GiftRows.h"
 #include "StateKit.h"
 #include "WorldParts.h"
@@ -140,25 +143,34 @@ void addRechargeLoginRule(Rules& rules) {
 
 void addNavyRule(Rules& rules) {
     rules.on<msg::DceCentennialNavy>([](const msg::DceCentennialNavy& q, Exchange& ex) {
-        auto& s = rechargeEvent(ex, "centennialNavy");
+        const json::json_pointer at("/events/centennialNavy/claimed");
+        const json& state = ex.state();
+        json claimed = state.contains(at) ? state.at(at) : json::array();
         msg::DseCentennialNavy r;
         r.set_eventtype(q.eventtype());
         r.set_res(0);
+        // Today's gift is claimed once and gives its day's row (the gift its screen shows).
+        const auto* row = world::eventRow(world::kNavyMemorialDays, q.day());
+        bool granted = false;
         if (q.eventtype() == 3) {
-            if (q.day() != kNavyToday)
+            if (q.day() != kNavyToday || row == nullptr)
                 r.set_res(2);
-            else if (rechargeListed(s["claimed"], q.day()))
+            else if (rechargeListed(claimed, q.day()))
                 r.set_res(1);
-            else
-                s["claimed"].push_back(q.day());
+            else {
+                claimed.push_back(q.day());
+                ex.state()["events"]["centennialNavy"]["claimed"] = claimed;
+                granted = true;
+            }
         }
         r.set_day(kNavyToday);
-        r.set_flag(rechargeListed(s["claimed"], kNavyToday) ? 2 : 1);
+        r.set_flag(rechargeListed(claimed, kNavyToday) ? 2 : 1);
         for (int day = 1; day <= kNavyDays; ++day) {
             r.add_days(day);
-            r.add_flags(rechargeListed(s["claimed"], day) ? 2 : day == kNavyToday ? 1 : 0);
+            r.add_flags(rechargeListed(claimed, day) ? 2 : day == kNavyToday ? 1 : 0);
         }
         ex.reply(r);
+        if (granted) world::grantDrops(ex, world::giftDrops(row->gift));
     });
 }
 

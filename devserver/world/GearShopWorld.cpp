@@ -22,6 +22,9 @@
 
 namespace kh::devserver::world {
 
+// From GearWorld.cpp: the precision pieces kept with what their next upgrade takes.
+void keepSeiko(nlohmann::json& state, msg::DseSeikoList& list);
+
 namespace {
 
 using nlohmann::json;
@@ -443,7 +446,7 @@ void addSeikoPieceRules(Rules& rules) {
             s.set_upgradelevel(1);
             for (int v = 0; v < kPieceSlots; ++v) s.add_buffvaluelist(0);
         }
-        keep(ex.state(), "gear", "seiko", seiko);
+        keepSeiko(ex.state(), seiko);
         ex.reply(seiko);
         ex.reply(kept<msg::DseSeikoPieceList>(ex.state(), "gear", "seikoPieces"));
         auto* unit = r.add_seikounitlist();
@@ -470,8 +473,9 @@ void addSeikoPieceRules(Rules& rules) {
         s->clear_lastbuffvaluelist();
         for (int v = 0; v < kPieceSlots; ++v)
             s->add_lastbuffvaluelist(static_cast<int>((v < s->buffvaluelist_size() ? s->buffvaluelist(v) : 0) + (turn + v) % 3));
-        keep(ex.state(), "gear", "seiko", seiko);
+        keepSeiko(ex.state(), seiko);
         addToPlayer(ex.state(), "gold", -kForgeGold);
+        countPlay(ex, Play::SeikoTrained);
         pushPlayer(ex);
         msg::DseUpdateSeiko u;
         *u.mutable_seiko() = *s;
@@ -487,7 +491,7 @@ void addSeikoPieceRules(Rules& rules) {
         r.set_sucess(s ? 0 : 1);
         if (s != nullptr) {
             s->set_islocked(q.lock());
-            keep(ex.state(), "gear", "seiko", seiko);
+            keepSeiko(ex.state(), seiko);
             msg::DseUpdateSeiko u;
             *u.mutable_seiko() = *s;
             ex.reply(u);

@@ -22,6 +22,10 @@
 
 namespace kh::devserver::world {
 
+// The precision pieces kept with what their next upgrade takes (below); the
+// list given is priced too, for the pushes made of it.
+void keepSeiko(nlohmann::json& state, msg::DseSeikoList& list);
+
 namespace {
 
 // Six captains of the sample captain table, the first two trained a while.
@@ -109,6 +113,16 @@ const RecruitKind* recruitKind(int id) {
 constexpr long long kFreeBuildCooldown = 3600;
 
 constexpr int kSeikoSlots = 4;
+
+// The precision pieces as the world keeps them: each record tells what its
+// next upgrade takes (the upgrade's gold, no material), which the upgrade
+// screen reads.
+void priceSeiko(msg::DseSeikoList& list) {
+    for (auto& s : *list.mutable_seiko()->mutable_list()) {
+        s.set_upgradegold(static_cast<int>(kSeikoUpgradeGold));
+        s.set_upgradematerialnum(0);
+    }
+}
 
 msg::SeikoData* gearWorldSeiko(msg::DseSeikoList& list, const std::string& id) {
     for (auto& s : *list.mutable_seiko()->mutable_list())
@@ -560,7 +574,11 @@ int seikoDecomposePoints(int templateId) {
 // Precision equipment: an upgrade raises the piece named (or every piece
 // the line-up wears) by one level; the pieces are pushed after the result.
 void addSeikoRules(Rules& rules) {
-    answerKept<msg::DceSeikoList, msg::DseSeikoList>(rules, "gear", "seiko");
+    rules.on<msg::DceSeikoList>([](const msg::DceSeikoList&, Exchange& ex) {
+        auto list = kept<msg::DseSeikoList>(ex.state(), "gear", "seiko");
+        priceSeiko(list);
+        ex.reply(list);
+    });
     rules.on<msg::DceUpgradeSeiko>([](const msg::DceUpgradeSeiko& q, Exchange& ex) {
         auto seiko = kept<msg::DseSeikoList>(ex.state(), "gear", "seiko");
         std::vector<std::string> worn;
@@ -587,7 +605,7 @@ void addSeikoRules(Rules& rules) {
         const long long gold = kSeikoUpgradeGold * static_cast<long long>(raised.size());
         // The line-up's result tells what it took, as the ships' and captains' do.
         if (q.allseiko()) r.set_goldcost(std::to_string(gold));
-        keep(ex.state(), "gear", "seiko", seiko);
+        keepSeiko(ex.state(), seiko);
         r.set_res(0);
         ex.reply(r);
         for (auto* s : raised) {
@@ -611,7 +629,7 @@ void addSeikoRules(Rules& rules) {
             return ex.reply(r);
         }
         piece->set_remouldlevel(piece->remouldlevel() + 1);
-        keep(ex.state(), "gear", "seiko", seiko);
+        keepSeiko(ex.state(), seiko);
         r.set_res(0);
         ex.reply(r);
         msg::DseUpdateSeiko u;
@@ -674,6 +692,11 @@ void addSeikoRules(Rules& rules) {
 }
 
 }  // namespace
+
+void keepSeiko(nlohmann::json& state, msg::DseSeikoList& list) {
+    priceSeiko(list);
+    keep(state, "gear", "seiko", list);
+}
 
 // The box exchange's rows (seikoExchange.txt: id, price in score, the drop
 // kind, id and count given, the exchanges allowed, 0 no limit), in the
@@ -792,7 +815,7 @@ void seikoDecompose(const msg::DceDecomposeSeiko& q, Exchange& ex) {
     auto& list = *seiko.mutable_seiko()->mutable_list();
     list.erase(std::remove_if(list.begin(), list.end(), [&](const msg::SeikoData& p) { return asked.count(p.id()) > 0; }),
                list.end());
-    keep(ex.state(), "gear", "seiko", seiko);
+    keepSeiko(ex.state(), seiko);
     for (const auto& id : q.seikoidlist()) r.add_seikoidlist(id);
     r.set_res(0);
     ex.reply(r);
@@ -823,7 +846,7 @@ void seikoReduce(const msg::DceReductionSeiko& q, Exchange& ex) {
     piece->set_remouldlevel(0);
     for (auto& v : *piece->mutable_buffvaluelist()) v = 0;
     piece->clear_lastbuffvaluelist();
-    keep(ex.state(), "gear", "seiko", seiko);
+    keepSeiko(ex.state(), seiko);
     r.set_res(0);
     r.set_gold(static_cast<int>(back.gold));
     r.set_remouldmaterial(back.material);
@@ -904,14 +927,15 @@ void addGearFormRules(Rules& rules) {
 void addForgeRules(Rules& rules) {
     rules.on<msg::DceSaveForge>([](const msg::DceSaveForge& q, Exchange& ex) {
         auto seiko = kept<msg::DseSeikoList>(ex.state(), "gear", "seiko");
-        msg::DseUpdateSeiko u;
         for (auto& s : *seiko.mutable_seiko()->mutable_list())
             if (s.id() == q.id()) {
                 if (q.save() && s.lastbuffvaluelist_size() > 0) *s.mutable_buffvaluelist() = s.lastbuffvaluelist();
                 s.clear_lastbuffvaluelist();
-                *u.mutable_seiko() = s;
             }
-        keep(ex.state(), "gear", "seiko", seiko);
+        keepSeiko(ex.state(), seiko);
+        msg::DseUpdateSeiko u;
+        for (const auto& s : seiko.seiko().list())
+            if (s.id() == q.id()) *u.mutable_seiko() = s;
         ex.reply(u);
     });
 }

@@ -9,7 +9,8 @@
 // another schedule in state["guildWar"]["schedule"]; state pushes follow each
 // action, and the costs are those the shipped guild battle settings name
 // (GuildBattleBaseData.txt): repairs 20 gems plus 10 a purchase for three
-// charges, refused at 5 morale or less, a won attack 10 morale, clearing a
+// charges, refused at 5 morale or less, a won attack 10 morale (refused
+// with no more than that left), clearing a
 // cooldown 10 gems, a move's cooldown 10 seconds.
 
 #include <algorithm>
@@ -199,6 +200,10 @@ void onGuildWarMove(const msg::DceGuildBattleMove& q, Exchange& ex) {
     // A commander of no guild has no part in the war (as at its entry).
     if (!guildWarRunning(ex) || ownGuildIdOf(ex).empty()) r.set_res(2);
     else if (!adjacent || to == 8) r.set_res(1);
+    // An attack takes its morale win or lose: a fleet that has no more than
+    // that left cannot attack (a win that left no morale would read as the
+    // fleet sunk). A move onto an own island takes none.
+    else if (w["holders"].value(std::to_string(to), "") != "own" && jsonInt(w["morale"]) <= kIslandAttackMorale) r.set_res(3);
     else if (jsonInt(w["morale"]) <= 0) r.set_res(3);
     else if (jsonInt(w["cd"]) > ex.now()) r.set_res(kStillInCoolDown);
     if (r.res() != 0) return ex.reply(r);

@@ -5,7 +5,9 @@
 // so the next list or record shows what the player did. Costs are fixed:
 // founding costs nothing (no table prices it, and the founding shows no
 // price), a name of no letters is refused (4); donations as the donation
-// table (10000 gold, 20 or 100 gems); a science level 50 guild points; a guild level the
+// table (10000 gold, 20 or 100 gems), each raising the commander's total
+// contribution and the contribution he spends in the guild shop; a science
+// level 50 guild points; a guild level the
 // experience of the level table; three dice rolls and two
 // dinners a day; the leader's notice, emblem and new name cost nothing. A
 // dinner filled by a join ends, and pays its guests its kind's gold, which
@@ -57,7 +59,9 @@ json guildEntry(const std::string& id, int index, const std::string& name, int l
             {"applicants", std::move(applicants)},
             {"exp", exp},
             {"point", point},
-            {"science", json::array({1, 0, 2, 0})}};
+            {"science", json::array({1, 0, 2, 0})},
+            // A guild's coffers: the construction and the gold and gems its members gave.
+            {"coffers", {{"construction", 0}, {"gold", 0LL}, {"cash", 0}}}};
 }
 
 // ---- the state
@@ -139,6 +143,7 @@ void fillMember(const json& m, msg::GuildMemberData& d) {
     d.set_pos(m.value("pos", 2));
     d.set_power(m.value("power", 0));
     d.set_totalcontribute(m.value("totalcontribute", 0));
+    d.set_contribute(m.value("contribute", 0));
     d.set_online(m.value("online", false));
     d.set_face(101);
 }
@@ -493,6 +498,17 @@ json& donationsToday(Exchange& ex) {
 
 bool inGuild(Exchange& ex) { return ownGuild(ex) != nullptr; }
 
+long long guildContribution(Exchange& ex) {
+    json* g = ownGuild(ex);
+    json* m = g ? ownMember(ex, *g) : nullptr;
+    return m ? m->value("contribute", 0LL) : 0;
+}
+
+void spendGuildContribution(Exchange& ex, long long points) {
+    json* g = ownGuild(ex);
+    if (json* m = g ? ownMember(ex, *g) : nullptr) (*m)["contribute"] = m->value("contribute", 0LL) - points;
+}
+
 long long donatedToday(Exchange& ex) { return jsonInt(donationsToday(ex).value("points", json(0))); }
 
 namespace {
@@ -520,7 +536,10 @@ void onDonate(const msg::DceGuildDonate& q, Exchange& ex) {
     json& today = donationsToday(ex);
     today["points"] = jsonInt(today.value("points", json(0))) + kind.point;
     today["times"] = jsonInt(today.value("times", json(0))) + 1;
-    if (json* m = ownMember(ex, *g)) (*m)["totalcontribute"] = m->value("totalcontribute", 0) + kind.point;
+    if (json* m = ownMember(ex, *g)) {
+        (*m)["totalcontribute"] = m->value("totalcontribute", 0) + kind.point;
+        (*m)["contribute"] = m->value("contribute", 0) + kind.point;
+    }
     // The commander's record with what the donation took, before the answer.
     pushPlayer(ex);
     replyRes<msg::DseGuildDonate>(ex, 0);
@@ -681,13 +700,21 @@ void onDinner(const msg::DceGuildDinner& q, Exchange& ex) {
     ex.reply(r);
 }
 
+// The coffers of the commander's guild (none out of a guild).
+json& cofferOf(Exchange& ex) {
+    static json none;
+    none = json::object();
+    json* g = ownGuild(ex);
+    return g ? (*g)["coffers"] : none;
+}
+
 void onCoffers(const msg::DceGuildCoffersData&, Exchange& ex) {
     msg::DseGuildCoffersData r;
-    const auto& c = guildState(ex)["coffers"];
+    const auto& c = cofferOf(ex);
     json* g = ownGuild(ex);
     r.set_guildlevel(g ? g->value("level", 1) : 0);
     r.set_construction(c.value("construction", 0));
-    r.set_getsalary(c.value("salary", false));
+    r.set_getsalary(guildState(ex)["coffers"].value("salary", false));
     r.set_myrank(1);
     r.set_cash(c.value("cash", 0));
     r.set_gold(std::to_string(c.value("gold", 0LL)));
@@ -699,7 +726,7 @@ void onCoffers(const msg::DceGuildCoffersData&, Exchange& ex) {
 void onCoffersDonate(const msg::DceGuildCoffersDonate& q, Exchange& ex) {
     msg::DseGuildCoffersDonate r;
     r.set_donatetype(q.donatetype());
-    auto& c = guildState(ex)["coffers"];
+    auto& c = cofferOf(ex);
     const bool gems = q.donatetype() == 2;
     const long long cost = gems ? 20 : 10000;
     if (!ownGuild(ex)) r.set_result(3);
@@ -894,7 +921,11 @@ void addGuildWorld(json& world) {
                                {"donatedToday", {{"points", 300}}},
                                {"dice", {{"usetimes", 0}, {"weekpoint", 0}}},
                                {"dinner", {{"usetimes", 0}, {"dinners", json::array()}}},
-                               {"coffers", {{"construction", 500}, {"gold", 2000000LL}, {"cash", 300}, {"salary", false}}}};
+                               // The day's salary taken (the commander's own, in whichever guild).
+                               {"coffers", {{"salary", false}}}};
+    // Iron Tide's coffers, filled over its members' weeks; the others' and a
+    // guild the commander founds start empty.
+    world["state"]["guild"]["directory"][0]["coffers"] = {{"construction", 500}, {"gold", 2000000LL}, {"cash", 300}};
 }
 
 // A boss battle: 21 without a guild, 20 with no boss running; else the

@@ -669,7 +669,7 @@ struct AssaultCount {
 // and the campaign's stages), and counts an item got there.
 constexpr AssaultCount kAssaultCounts[] = {{1, Play::BattleWon},    {3, Play::ItemBought},
                                            {3, Play::CampaignWon},  {14, Play::ShipUpgraded},
-                                           {35, Play::ShipRefitted}};
+                                           {34, Play::SeikoTrained}, {35, Play::ShipRefitted}};
 
 const FullAssaultTaskRow* fullAssaultRow(int id) {
     for (const auto& t : fullAssaultTaskRows())

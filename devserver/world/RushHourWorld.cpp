@@ -6,8 +6,9 @@
 // bought; a won fight adds a star and a fourth star climbs a grade; a
 // recorded fight replays as it was fought.
 //
-// A welfare gift claimed brings the gift package its row names; a world
-// with "welfareOnOffer" announces the welfare after the login.
+// A reward claimed (a grade's, a fight count's, a period's) and a welfare
+// gift claimed bring the gift package their rows name; a world with
+// "welfareOnOffer" announces the welfare after the login.
 //
 // Purchases and choices at fixed costs: a bought fight costs 20 diamonds
 // (five a phase), the shop's three goods cost their honour (the record's
@@ -48,12 +49,38 @@ struct RushGoods {
 };
 constexpr RushGoods kRushShop[] = {{1, 1001, 100}, {2, 1002, 250}, {3, 1010, 150}};
 
-// The fight-count rewards by row id and the fights each needs; one grade reward a grade.
-struct RushFightReward {
-    int id, times;
-};
-constexpr RushFightReward kRushFightRewards[] = {{1, 3}, {2, 6}, {3, 10}};
-constexpr int kRushGradeRewards = 16;
+}  // namespace
+
+// The fight-count rewards ("rankChallengeReward.txt": the fights each needs
+// and its gift), the grade rewards ("rankDanReward.txt": a grade's gift) and
+// the period rewards ("rankStageReward.txt": the gift of period 1 reached
+// with grade g is row g, of period 2 row g + 16).
+const std::vector<RushFightReward>& rushFightRewards() {
+    static const std::vector<RushFightReward> rows = {{1, 3, 5102}, {2, 6, 5104}, {3, 10, 5107}};
+    return rows;
+}
+const std::vector<RushGift>& rushGradeGifts() {
+    static const std::vector<RushGift> rows = {{1, 5101},  {2, 5102},  {3, 5103},  {4, 5104},  {5, 5105},  {6, 5106},
+                                               {7, 5107},  {8, 5108},  {9, 5109},  {10, 5110}, {11, 5007}, {12, 5008},
+                                               {13, 5009}, {14, 5010}, {15, 5011}, {16, 5012}};
+    return rows;
+}
+const std::vector<RushGift>& rushPeriodGifts() {
+    static const std::vector<RushGift> rows = {
+        {1, 5101},  {2, 5102},  {3, 5103},  {4, 5104},  {5, 5105},  {6, 5106},  {7, 5107},  {8, 5108},
+        {9, 5109},  {10, 5110}, {11, 5007}, {12, 5008}, {13, 5009}, {14, 5010}, {15, 5011}, {16, 5012},
+        {17, 5201}, {18, 5202}, {19, 5203}, {20, 5204}, {21, 5205}, {22, 5206}, {23, 5207}, {24, 5208},
+        {25, 5209}, {26, 5210}, {27, 5301}, {28, 5302}, {29, 5303}, {30, 5304}, {31, 5305}, {32, 5306}};
+    return rows;
+}
+
+namespace {
+
+int rushGiftOf(const std::vector<RushGift>& rows, int id) {
+    for (const auto& r : rows)
+        if (r.id == id) return r.gift;
+    return 0;
+}
 
 json& rushState(Exchange& ex) { return ex.state()["rushHour"]; }
 
@@ -68,7 +95,7 @@ json rushOpponents(int round) {
     constexpr int kLevels[] = {24, 27, 32};
     json list = json::array();
     for (int i = 0; i < 3; ++i)
-        list.push_back(rushPlayer("4000050" + std::to_string(round % 3 * 3 + i), "Rival " + std::to_string(round * 3 + i + 1),
+        list.push_back(rushPlayer("4000050" + std::to_string(round % 3 * 3 + i), worldCommanderName(round * 3 + i),
                                   kLevels[i], 1 + i, 2 + i, 10 + i));
     return list;
 }
@@ -180,19 +207,34 @@ void rushRefuse(Exchange& ex, int op, int res) {
 // row of "rankChallengeReward.txt" whose times the fights reached, a season
 // reward (3) the grade held on the first count day or that of the second
 // plus 16, a grade reward a row of "rankDanReward.txt" at most the grade.
+// The figures are read with their defaults: a figure the account has not
+// had yet (no fight fought, no period closed) is no key of its state.
 bool rushEarned(const json& s, int type, int id) {
+    const auto figure = [&s](const char* key, long long fallback = 0) { return jsonInt(s.value(key, json(fallback)), fallback); };
     if (type == 2) {
-        for (const auto& r : kRushFightRewards)
-            if (r.id == id) return jsonInt(s["fights"]) >= r.times;
+        for (const auto& r : rushFightRewards())
+            if (r.id == id) return figure("fights") >= r.times;
         return false;
     }
     if (type == 3) {
-        const long long first = jsonInt(s["periodGrade1"]), second = jsonInt(s["periodGrade2"]);
+        const long long first = figure("periodGrade1"), second = figure("periodGrade2");
         return (first != 0 && id == first) || (second != 0 && id == second + 16);
     }
-    return id >= 1 && id <= kRushGradeRewards && id <= jsonInt(s["grade"], 1);
+    return rushGiftOf(rushGradeGifts(), id) != 0 && id <= figure("grade", 1);
 }
 
+// The gift package of reward `id` of kind `type` (its table's row).
+int rushRewardGift(int type, int id) {
+    if (type == 2) {
+        for (const auto& r : rushFightRewards())
+            if (r.id == id) return r.gift;
+        return 0;
+    }
+    return rushGiftOf(type == 3 ? rushPeriodGifts() : rushGradeGifts(), id);
+}
+
+// A reward earned and not yet claimed brings the gift its row names (the
+// account's lists pushed before the answer); claimed once.
 void rushClaim(Exchange& ex, const msg::DceRushHourOp& q) {
     auto& s = rushState(ex);
     const char* list = q.type() == 2 ? "gotFights" : q.type() == 3 ? "gotPeriods" : "gotGrades";
@@ -200,6 +242,7 @@ void rushClaim(Exchange& ex, const msg::DceRushHourOp& q) {
         if (jsonInt(id) == q.param()) return rushRefuse(ex, 3, 7);
     if (!rushEarned(s, q.type(), q.param())) return rushRefuse(ex, 3, 8);
     s[list].push_back(q.param());
+    grantDrops(ex, giftDrops(rushRewardGift(q.type(), q.param())));
     ex.reply(rushReply(ex, 3));
 }
 

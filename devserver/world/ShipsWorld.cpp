@@ -347,6 +347,51 @@ void addShipRules(Rules& rules) {
 // not opened.
 constexpr int kBattleSlots = 8;
 constexpr int kPositionLocked = 2;
+
+// The line-up follows the fleet positions: a ship placed in the fleet that
+// the line-up does not hold takes the battle line's first empty slot (out of
+// the reserve, where it stood there), and a ship that left the fleet leaves
+// the line-up. True when the line-up changed.
+bool lineUpFollowsFleet(nlohmann::json& state, msg::DseShipList& ships, const msg::DseSoldierList& soldiers,
+                        const std::string& placed, const std::string& left) {
+    auto tactic = kept<msg::DseGetTactic>(state, "fleet", "tactic");
+    auto& t = *tactic.mutable_tactic();
+    bool changed = false;
+    const auto inFleet = [&soldiers](const std::string& id) {
+        for (const auto& s : soldiers.soldierlist())
+            if (s.shipid() == id) return true;
+        return false;
+    };
+    if (!left.empty() && left != "0" && !inFleet(left)) {
+        for (auto* list : {t.mutable_shiplist(), t.mutable_reserveshiplist()})
+            for (auto& slot : *list)
+                if (slot.id() == left) {
+                    slot.Clear();
+                    slot.set_id("0");
+                    changed = true;
+                }
+    }
+    const auto* ship = placed == "0" ? nullptr : shipsWorldShip(ships, placed);
+    bool inLine = false;
+    for (const auto& slot : t.shiplist()) inLine = inLine || slot.id() == placed;
+    if (ship != nullptr && !inLine) {
+        msg::BattleShip* free = nullptr;
+        for (auto& slot : *t.mutable_shiplist())
+            if (free == nullptr && (slot.id().empty() || slot.id() == "0")) free = &slot;
+        if (free == nullptr && t.shiplist_size() < kBattleSlots) free = t.add_shiplist();
+        if (free != nullptr) {
+            *free = shipsWorldBattleShip(*ship);
+            for (auto& slot : *t.mutable_reserveshiplist())
+                if (slot.id() == placed) {
+                    slot.Clear();
+                    slot.set_id("0");
+                }
+            changed = true;
+        }
+    }
+    if (changed) keep(state, "fleet", "tactic", tactic);
+    return changed;
+}
 void addLineUpRules(Rules& rules) {
     answerKept<msg::DceSoldierList, msg::DseSoldierList>(rules, "fleet", "soldiers");
     answerKept<msg::DceGetTactic, msg::DseGetTactic>(rules, "fleet", "tactic");
@@ -369,14 +414,20 @@ void addLineUpRules(Rules& rules) {
             return;
         }
         while (soldiers.soldierlist_size() < q.pos()) soldiers.add_soldierlist()->set_shipid("0");
+        const std::string left = soldiers.soldierlist(q.pos() - 1).shipid();
         for (auto& s : *soldiers.mutable_soldierlist())
             if (s.shipid() == q.shipid()) s.set_shipid("0");
         soldiers.mutable_soldierlist(q.pos() - 1)->set_shipid(q.shipid());
         keep(ex.state(), "fleet", "soldiers", soldiers);
+        const bool lineUpChanged = lineUpFollowsFleet(ex.state(), ships, soldiers, q.shipid(), left);
         r.set_res(0);
         ex.reply(r);
         // The client keeps the positions as the server sends them: the new ones follow.
         ex.reply(soldiers);
+        if (lineUpChanged) {
+            ex.reply(kept<msg::DseGetTactic>(ex.state(), "fleet", "tactic"));
+            pushPlayer(ex);  // the commander's power is the line-up's
+        }
     });
     // The flagship is a ship held; another id is refused and the flagship stays.
     rules.on<msg::DceSetCaption>([](const msg::DceSetCaption& q, Exchange& ex) {

@@ -1,6 +1,7 @@
 // The side modes' smaller operations on the account: the oil field (its
 // state, ranking, resets, purchases and sweeps), the stage tower (its state,
-// enemies, sweep, purchases and line-up), the armada's state, the ocean
+// enemies, sweep, purchases and line-up), the armada (its state and its
+// challenges, armadaBattle), the ocean
 // cruise (its islands, dispatches, hauls and achievements), the quiz's list
 // and ranking, the campaign's day goals, the plot encounter board (its
 // attempts, rolls, moves, enemies and sweeps) and the gold islands' search,
@@ -181,10 +182,17 @@ namespace {
 // ---- the stage tower ----
 
 // A sweep's haul a stage (5000 gold and a speed-up), a free box's (800
-// gold); a treasure box 30 gems, a buff 20, a revival 50.
+// gold); a treasure box 30 gems, a revival 50, a buff the gems of its row.
 constexpr long long kTowerStageGold = 5000, kTowerBoxGold = 800;
 constexpr int kTowerStageItem = 1004;
-constexpr long long kTowerBoxGems = 30, kTowerBuffGems = 20, kTowerReviveGems = 50;
+constexpr long long kTowerBoxGems = 30, kTowerReviveGems = 50;
+
+// The gems of the buff `id`; -1 for a buff the tower does not have.
+long long towerBuffGems(int id) {
+    for (const auto& b : kTowerBuffs)
+        if (b.id == id) return b.cost;
+    return -1;
+}
 
 json& towerRecord(Exchange& ex) {
     auto& t = ex.state()["pve"]["tower"];
@@ -251,20 +259,29 @@ void addTowerRules(Rules& rules) {
         grantDrops(ex, all);
         r.set_res(0);
         ex.reply(r);
+        // The tower data follows, at the stage the sweep reached.
+        ex.reply(d);
     });
     // A purchase in the tower: 1 and 6 treasure boxes (`boxnum`, one at
-    // least) for their gems, each with its gold; 2-4 the buff of the stage
-    // (`buffindex`); 5 the fleet revived. 1 an unknown purchase or a buff
-    // bought already, 2 too few gems.
+    // least) for their gems, each with its gold; 2-4 a buff the stage
+    // `stagenum` offers (`buffindex`, for the gems of its row), once a stage;
+    // 5 the fleet revived. 1 an unknown purchase, a buff the stage does not
+    // offer or one bought there already, 2 too few gems.
     rules.on<msg::DceStageTowerPurchaseAndResurr>([](const msg::DceStageTowerPurchaseAndResurr& q, Exchange& ex) {
         auto d = towerData(ex);
         msg::DseStageTowerPurchaseAndResurr r;
         r.set_type(q.type());
         r.set_batbuy(q.batbuy());
         const int boxes = std::max(1, q.boxnum());
+        const bool buff = q.type() >= 2 && q.type() <= 4;
+        msg::StageTowerSceneData* stage =
+            q.stagenum() >= 1 && q.stagenum() <= d.stagelist_size() ? d.mutable_stagelist(q.stagenum() - 1) : nullptr;
+        const bool offered = stage != nullptr && !stage->hadbuy() &&
+                             std::find(stage->randbuffindexlist().begin(), stage->randbuffindexlist().end(), q.buffindex()) !=
+                                 stage->randbuffindexlist().end();
         long long price = 0;
         if (q.type() == 1 || q.type() == 6) price = kTowerBoxGems * boxes;
-        else if (q.type() >= 2 && q.type() <= 4) price = d.hasbuybuff() ? -1 : kTowerBuffGems;
+        else if (buff) price = offered ? towerBuffGems(q.buffindex()) : -1;
         else if (q.type() == 5) price = kTowerReviveGems;
         else price = -1;
         if (price < 0) r.set_res(1);
@@ -276,11 +293,14 @@ void addTowerRules(Rules& rules) {
             for (int b = 0; b < boxes; ++b) gold(*r.mutable_list(), kTowerBoxGold);
             d.set_openboxtimes(d.openboxtimes() + boxes);
             grantDrops(ex, r.list());
-        } else if (q.type() != 5) {
+        } else if (buff) {
+            stage->set_hadbuy(true);
             d.set_hasbuybuff(true);
         }
         keepDayRecord(towerRecord(ex)["data"], d, {"challenged"});
         ex.reply(r);
+        // The tower data follows, with the boxes opened or the buff bought.
+        ex.reply(towerData(ex));
     });
     // The tower's own line-up, with the fleet's formations.
     rules.on<msg::DceGetTacticForStageTower>([](const msg::DceGetTacticForStageTower&, Exchange& ex) {
@@ -368,15 +388,110 @@ namespace {
 
 // ---- the armada and the quiz ----
 
-void addArmadaAndQuizRules(Rules& rules) {
-    rules.on<msg::DceArmadaData>([](const msg::DceArmadaData&, Exchange& ex) {
-        auto& a = ex.state()["pve"]["armada"];
-        startDay(a, ex, {"used"});
-        auto r = fromJson<msg::DseArmadaData>(a);
-        r.set_canchallengetimes(static_cast<int>(std::max<long long>(0, r.canchallengetimes() - jsonInt(a.value("used", json(0))))));
-        r.set_res(0);
+// The armada comes into port on the weekdays of its table, at its hour, and
+// stays until the server day ends. A day gives the table's attempts, the
+// first of them free (as many as it names), the others at the gems of the
+// price table by their number. A challenge is the line-up against the
+// armada's fleet: it always strikes the armada, for damage of ten times the
+// line-up's power, and pays the table's gold for it; the damage and gold
+// add to the account's totals. Refused: not in port (1), no attempt left
+// today (2), too few gems for a paid one (3), each changing nothing.
+constexpr int kArmadaNotInPort = 1, kArmadaNoAttempts = 2, kArmadaNoGems = 3;
+constexpr long long kArmadaDamagePerPower = 10;
+// The armada: six flagships of the NPC table (the client names it "Armada").
+constexpr int kArmadaFlagship = 9002;
+
+// The server day's weekday, 1 Monday to 7 Sunday, and the seconds since its start.
+int armadaWeekday(const Exchange& ex) {
+    const long long day = (ex.dayStart() + ex.zone() * 3600LL) / 86400;
+    return static_cast<int>((day % 7 + 7 + 3) % 7) + 1;
+}
+
+bool armadaInPort(const Exchange& ex) {
+    const auto& r = armadaRules();
+    const bool today = std::find(r.openDays.begin(), r.openDays.end(), armadaWeekday(ex)) != r.openDays.end();
+    return today && ex.now() - ex.dayStart() >= r.openHour * 3600LL + r.openMinute * 60LL;
+}
+
+json& armadaDay(Exchange& ex) {
+    auto& a = ex.state()["pve"]["armada"];
+    startDay(a, ex, {"used"});
+    return a;
+}
+
+long long armadaPrice(int attempt) {
+    const auto& prices = armadaAttemptPrices();
+    if (attempt <= armadaRules().freeAttempts) return 0;
+    return attempt >= 1 && attempt <= static_cast<int>(prices.size()) ? prices[static_cast<std::size_t>(attempt - 1)]
+                                                                       : prices.empty() ? 0 : prices.back();
+}
+
+// The account's armada as its screen shows it: the attempts and free ones
+// left today, the next attempt's gems, the totals and the rank (the days it
+// is in port are its card's; a challenge outside them is refused).
+msg::DseArmadaData armadaData(Exchange& ex) {
+    auto& a = armadaDay(ex);
+    auto r = fromJson<msg::DseArmadaData>(a);
+    const int used = static_cast<int>(jsonInt(a.value("used", json(0))));
+    const auto& rules = armadaRules();
+    r.set_canchallengetimes(std::max(0, rules.attempts - used));
+    r.set_canfreetimes(std::max(0, rules.freeAttempts - used));
+    r.set_usecash(static_cast<int>(used < rules.attempts ? armadaPrice(used + 1) : 0));
+    r.set_res(0);
+    return r;
+}
+
+}  // namespace
+
+void armadaBattle(Exchange& ex) {
+    const auto& q = ex.request<msg::DceBattleStart>();
+    auto refuse = [&](int code) {
+        msg::DseBattleStart r;
+        r.set_type(q.type());
+        r.set_targetid(q.targetid());
+        r.set_result(code);
         ex.reply(r);
-    });
+    };
+    // The day's attempts as they stand; the day's record starts only with a challenge made.
+    const json& kept = ex.state()["pve"]["armada"];
+    const int used = markedToday(kept, "day", ex) ? static_cast<int>(jsonInt(kept.value("used", json(0)))) : 0;
+    const long long price = armadaPrice(used + 1);
+    if (!armadaInPort(ex)) return refuse(kArmadaNotInPort);
+    if (used >= armadaRules().attempts) return refuse(kArmadaNoAttempts);
+    if (playerFigure(ex.state(), "cash") < price) return refuse(kArmadaNoGems);
+    const auto& rules = armadaRules();
+    const auto mine = lineUpSide(ex);
+    const long long damage = kArmadaDamagePerPower * fleetPower(mine);
+    const long long counted = rules.damageLimit > 0 ? std::min(damage, rules.damageLimit) : damage;
+    BattlePay pay{rules.basicGold + counted * rules.goldRatio / std::max(1LL, rules.goldRatioOver), 0, {}};
+    auto fight = fightOf(ex, mine, npcSide({"armada", "", std::vector<int>(6, kArmadaFlagship)}), pay);
+    if (fight.start.result() != 0) return ex.reply(fight.start);
+    // Every challenge strikes the armada: it is shown won, with its damage and pay.
+    fight.start.set_star(std::max(1, fight.start.star()));
+    fight.start.set_gold(static_cast<int>(pay.gold));
+    fight.start.set_dmg(std::to_string(damage));
+    spendGems(ex, price);
+    auto& a = armadaDay(ex);
+    a["used"] = used + 1;
+    a["totaldmgnum"] = std::to_string(jsonInt(a.value("totaldmgnum", json("0"))) + damage);
+    a["totalgold"] = std::to_string(jsonInt(a.value("totalgold", json("0"))) + pay.gold);
+    sendFight(ex, fight, pay);
+}
+
+const ArmadaRules& armadaRules() {
+    static const ArmadaRules rules{{1, 3, 5}, 20, 0, 3, 1, 1, 2000000, 5000, 100};
+    return rules;
+}
+
+const std::vector<int>& armadaAttemptPrices() {
+    static const std::vector<int> prices = {0, 10, 20, 40, 60, 80, 100, 150, 200, 300};
+    return prices;
+}
+
+namespace {
+
+void addArmadaAndQuizRules(Rules& rules) {
+    rules.on<msg::DceArmadaData>([](const msg::DceArmadaData&, Exchange& ex) { ex.reply(armadaData(ex)); });
     rules.on<msg::DceQuestionList>([](const msg::DceQuestionList&, Exchange& ex) {
         ex.reply(fromJson<msg::DseQuestionList>(ex.state()["pve"]["quiz"]["list"]));
     });
@@ -912,9 +1027,8 @@ void addSideModeWorld(nlohmann::json& world) {
         "captionid: \"s-1001\" shiplist { id: \"s-1001\" shipid: 110100 name: \"Nagato\" level: 11 } "
         "shiplist { id: \"s-1002\" shipid: 120100 name: \"Kongo\" level: 11 } "
         "reserveshiplist { id: \"s-1004\" shipid: 130100 name: \"Shirayuki\" level: 8 }");
-    // The armada: three attempts, one free, totals so far.
-    state["pve"]["armada"] = textToJson<msg::DseArmadaData>(
-        "canchallengetimes: 3 usecash: 0 canfreetimes: 1 totaldmgnum: \"1520000\" totalgold: \"86000\" rank: 27 exploit: 0");
+    // The armada: the totals so far and the rank (the day's attempts are the table's).
+    state["pve"]["armada"] = textToJson<msg::DseArmadaData>("totaldmgnum: \"1520000\" totalgold: \"86000\" rank: 27 exploit: 0");
     // The ocean cruise: islands 1 and 5 held, island 1 cruising Nagato for 4
     // hours since long ago (its haul waits), 12 hours cruised, achievement 1 taken.
     state["pve"]["cruise"]["ports"] = textToJson<msg::DseOceanCruisePortData>(

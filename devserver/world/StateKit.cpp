@@ -317,8 +317,11 @@ void grantDrops(Exchange& ex, const msg::DropList& drops) {
     enum : int {
         kItem = 1, kPart = 2, kGold = 3, kGems = 4, kScience = 5, kPaper = 6, kPaperPiece = 7, kPartPiece = 9,
         kMedalPiece = 11, kCaptainPiece = 12, kSeikoPiece = 13, kOil = 14, kHonour = 15, kReputation = 16,
-        kSeikoPoints = 18, kMerit = 19, kMedal = 20, kCaptain = 21
+        kSeikoPoints = 18, kMerit = 19, kMedal = 20, kCaptain = 21, kVirtual = 8
     };
+    // The virtual drop that is the commander's experience (row 1 of virtualData.txt).
+    constexpr int kVirtualExperience = 1;
+    long long experience = 0;
     bool figures = false, items = false, papers = false, paperPieces = false, parts = false, partPieces = false,
          medalPieces = false, captainPieces = false, seikoPieces = false, medals = false, captains = false;
     for (const auto& d : drops.droplist()) {
@@ -334,6 +337,9 @@ void grantDrops(Exchange& ex, const msg::DropList& drops) {
         case kReputation: addToPlayer(ex.state(), "reputation", n), figures = true; break;
         case kSeikoPoints: addToPlayer(ex.state(), "seikocoin", n), figures = true; break;
         case kMerit: addToPlayer(ex.state(), "exploit", n), figures = true; break;
+        case kVirtual:
+            if (d.id() == kVirtualExperience) experience += n;
+            break;
         case kPaper: {
             auto list = kept<msg::DsePaperList>(ex.state(), "fleet", "papers");
             addPapers(list, d.id(), n);
@@ -385,12 +391,14 @@ void grantDrops(Exchange& ex, const msg::DropList& drops) {
             captains = true;
             break;
         }
-        default: break;  // virtual and activity drops, tournament points: nothing the account keeps a count of
+        default: break;  // the other virtual drops, activity drops, tournament points: nothing the account keeps a count of
         }
     }
     // What changed is pushed as the server announces it, before the answer
-    // that shows the drops (the screens redraw on the answer).
-    if (figures) pushPlayer(ex);
+    // that shows the drops (the screens redraw on the answer). Experience
+    // raises the commander's level as a battle's does, which pushes the record.
+    if (experience > 0) payBattle(ex, 0, experience);
+    else if (figures) pushPlayer(ex);
     if (items) ex.reply(bagList(ex.state()));
     if (papers) ex.reply(kept<msg::DsePaperList>(ex.state(), "fleet", "papers"));
     if (paperPieces) ex.reply(kept<msg::DsePaperPieceList>(ex.state(), "fleet", "paperPieces"));
@@ -429,6 +437,15 @@ msg::DropList giftDrops(int gift) {
         e->set_count(l.count);
     }
     return d;
+}
+
+const std::string& worldCommanderName(int n) {
+    static const std::vector<std::string> names = {
+        "Ashcombe", "Blackwater", "Corwin",   "Dunmore",   "Elsworth", "Fairhaven", "Galloway", "Hartwell",
+        "Ironsby",  "Jarrow",     "Kestrel",  "Lockridge", "Merrow",   "Northam",   "Oakhurst", "Penrose",
+        "Quillon",  "Ravenscar",  "Stormont", "Thornbury", "Ulverston", "Vantage",  "Westray",  "Yarrow"};
+    const int i = n % static_cast<int>(names.size());
+    return names[static_cast<std::size_t>(i < 0 ? i + static_cast<int>(names.size()) : i)];
 }
 
 long long bagHeld(const nlohmann::json& state, int id) {

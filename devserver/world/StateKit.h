@@ -108,9 +108,11 @@ void keepDayRecord(nlohmann::json& record, const google::protobuf::Message& m,
 // (14), honour (15), reputation (16), precision points (18) and merit (19)
 // to the commander's record; parts (2), blueprints (6), their pieces (7),
 // part and medal pieces (9, 11), captain and precision pieces (12, 13),
-// medals (20) and captains (21) to their lists. Then each list that changed
-// is pushed (the record, the bag, ...), before the caller's answer. Virtual
-// and activity drops and tournament points are left.
+// medals (20) and captains (21) to their lists; the virtual drop of
+// experience (8, row 1) to the commander, raising his level as a battle's
+// experience does. Then each list that changed is pushed (the record, the
+// bag, ...), before the caller's answer. The other virtual drops, activity
+// drops and tournament points are left.
 void grantDrops(Exchange& ex, const msg::DropList& drops);
 // A part of type `partsid` joins the fleet's parts at level 1 with the next free id.
 void addFleetPart(Exchange& ex, int partsid);
@@ -127,6 +129,11 @@ msg::DsePropList bagList(const nlohmann::json& state);
 // `by` more blueprints of `id` in a blueprint list (a row of its own when
 // none was held; a negative `by` takes, and a row at 0 leaves the list).
 void addPapers(msg::DsePaperList& papers, int id, long long by);
+
+// The name of the server's `n`-th other commander (from 0) where no table
+// names him: the ladder's opponents, the contests' players and teams. The
+// names are the world's own, one list taken in turn.
+const std::string& worldCommanderName(int n);
 
 // A request answered with the kept message state[area][key] as it stands.
 template <class Request, class Kept>

@@ -2,7 +2,8 @@
 // The task tables as the local server keeps them: the columns its task
 // counting reads of the daily tasks (everydayTaskReward.txt), their score
 // tiers (everydayTaskScoreGift.txt), the challenge tasks
-// (ChallengeTaskMaster.txt) and the achievements (achievement.txt).
+// (ChallengeTaskMaster.txt) and the achievements with their gifts
+// (achievement.txt).
 // ShippedRowCopiesTest holds each copy to its shipped file.
 
 #include <vector>
@@ -30,6 +31,7 @@ struct AchievementRow {
     int id = 0;
     int parameter = 0;  // the progress it wants
     int isread = 0;     // -1: reached at progress 1
+    int gift = 0;       // the gift package its claim brings (giftData.txt)
 };
 const std::vector<AchievementRow>& achievementRows();
 

@@ -50,7 +50,7 @@ constexpr Counts kDailyCounts[] = {
     {7, Play::ConvoyEscorted},      {8, Play::OilFieldDefended},  {9, Play::PartsPlundered},
     {11, Play::CampWarFought},      {12, Play::CrossCampWarFought},
     {10, Play::CaptainUpgraded},    {13, Play::GuildWarFought},   {14, Play::ArmadaChallenged},
-    {15, Play::SuppliesCollected},  {16, Play::WorldCampaignFought},
+    {15, Play::SuppliesCollected},  {16, Play::WorldCampaignFought}, {17, Play::TowerFought},
 };
 constexpr Counts kChallengeCounts[] = {
     {101, Play::BattleWon}, {102, Play::BattleWon}, {203, Play::ShipRefitted}, {301, Play::CaptainUpgraded}};
@@ -139,6 +139,13 @@ long long achievementState(Exchange& ex, int id) {
     case kAchievementGoldIsland: return holdsGoldIsland(ex) ? 1 : 0;
     default: return -1;
     }
+}
+
+// The gift package an achievement's claim brings (0 for none).
+int achievementGift(int id) {
+    for (const auto& r : achievementRows())
+        if (r.id == id) return r.gift;
+    return 0;
 }
 
 // The achievement `id` of the list, added at no progress when it has none.
@@ -240,6 +247,8 @@ void countBattle(Exchange& ex, const msg::DseBattleStart& battle, int times) {
     case kBattleOilField: countPlay(ex, Play::OilFieldDefended, times); break;
     case kBattleArmada: countPlay(ex, Play::ArmadaChallenged, times); break;
     case kBattleWorldCampaign: countPlay(ex, Play::WorldCampaignFought, times); break;
+    // A tower battle counts, won or lost.
+    case kBattleStageTower: countPlay(ex, Play::TowerFought, times); break;
     default: break;
     }
     if (won) countPlay(ex, Play::BattleWon, times);
@@ -378,7 +387,9 @@ void addTaskRules(Rules& rules) {
     });
     rules.on<msg::DceAchievementData>([](const msg::DceAchievementData&, Exchange& ex) { ex.reply(achievements(ex)); });
     // The claim of an achievement's reward: granted once its progress reached
-    // its target, after which it reads taken (-1) and counts as finished.
+    // its target, after which it reads taken (-1) and counts as finished. The
+    // gift its row names (what its row on the screen lists) joins the
+    // account, pushed before the answer.
     rules.on<msg::DceAchievement>([](const msg::DceAchievement& q, Exchange& ex) {
         auto feats = achievements(ex);
         const int target = achievementTarget(q.categoryid());
@@ -390,6 +401,7 @@ void addTaskRules(Rules& rules) {
             feats.set_totalprogress(feats.totalprogress() + 1);
             r.set_res(0);
             keep(ex.state(), "tasks", "achievements", feats);
+            grantDrops(ex, giftDrops(achievementGift(q.categoryid())));
             break;
         }
         ex.reply(r);
@@ -419,9 +431,9 @@ const std::vector<ChallengeTaskRow>& challengeTaskRows() {
 }
 
 const std::vector<AchievementRow>& achievementRows() {
-    static const std::vector<AchievementRow> rows = {{1, 1, 0},  {2, 2, 0},  {3, 3, 0},  {4, 4, 0},
-                                                     {5, 10, 0}, {6, 10, 0}, {7, 20, 0}, {8, 20, 0},
-                                                     {9, 1, 0},  {10, 3, 0}, {11, 10, 0}};
+    static const std::vector<AchievementRow> rows = {
+        {1, 1, 0, 5101},  {2, 6, 0, 5102},  {3, 10, 0, 5103}, {4, 30, 0, 5104}, {5, 10, 0, 5105}, {6, 10, 0, 5106},
+        {7, 20, 0, 5107}, {8, 20, 0, 5108}, {9, 1, 0, 5109},  {10, 3, 0, 5110}, {11, 10, 0, 5007}};
     return rows;
 }
 

@@ -112,6 +112,7 @@ void addBagRules(Rules& rules);
 void addMailRules(Rules& rules);
 void addGuildRules(Rules& rules);
 void addSocialRules(Rules& rules);
+void addRankWorld(nlohmann::json& world);
 void addRankRules(Rules& rules);
 void addDemoRules(Rules& rules);
 void addActivityRules(Rules& rules);
@@ -131,6 +132,19 @@ bool usePickOnePack(const msg::DceUseProp& q, Exchange& ex);
 void addRushHourRules(Rules& rules);
 // The rush-hour ladder's fights a phase (rankChallengeTimes of rankBaseData.txt's row 1).
 int rushFightsAPhase();
+// The ladder's rewards as the shipped tables give them: the fight-count
+// rewards ("rankChallengeReward.txt": the fights wanted and the gift), the
+// grade rewards ("rankDanReward.txt") and the period rewards
+// ("rankStageReward.txt"), each a row id and its gift package.
+struct RushFightReward {
+    int id, times, gift;
+};
+struct RushGift {
+    int id, gift;
+};
+const std::vector<RushFightReward>& rushFightRewards();
+const std::vector<RushGift>& rushGradeGifts();
+const std::vector<RushGift>& rushPeriodGifts();
 // The rush hour's welfare announced after the login, where the world has it on offer (RushHourWorld.cpp).
 void rushWelfareAfterLogin(Exchange& ex);
 void addGuildTournamentRules(Rules& rules);
@@ -173,6 +187,11 @@ long long donatedToday(Exchange& ex);
 nlohmann::json& donationsToday(Exchange& ex);
 // Whether the account belongs to a guild (GuildWorld.cpp).
 bool inGuild(Exchange& ex);
+// The guild contribution the commander has to spend (his member record's
+// "contribute", which his donations raise beside the total), and a spend of
+// it (the caller has checked that it is held) (GuildWorld.cpp).
+long long guildContribution(Exchange& ex);
+void spendGuildContribution(Exchange& ex, long long points);
 // Whether the commander holds a gold island (PveWorld.cpp).
 bool holdsGoldIsland(Exchange& ex);
 // Whether the player `uid` is on the account's friend list (SocialWorld.cpp).
@@ -265,6 +284,22 @@ void planeStageBattle(Exchange& ex);
 void stageTowerBattle(Exchange& ex);
 void oilFieldBattle(Exchange& ex);
 void cruisePirateBattle(Exchange& ex);
+void armadaBattle(Exchange& ex);
+
+// The armada's rules as the shipped tables give them: row 1 of
+// "bigSeven.txt" (the weekdays, 1 Monday to 7 Sunday, and the hour and
+// minute it comes into port on them, the attempts a day and the free ones
+// among them, the gold of a challenge: basicgold and the damage, up to
+// damagelimit, times goldRatio over goldRatio_1) and "bigSevenPrice.txt"
+// (the gems of each attempt of the day, by its number, the first 1).
+struct ArmadaRules {
+    std::vector<int> openDays;
+    int openHour = 0, openMinute = 0;
+    int attempts = 0, freeAttempts = 0;
+    long long goldRatio = 0, damageLimit = 0, basicGold = 0, goldRatioOver = 1;
+};
+const ArmadaRules& armadaRules();
+const std::vector<int>& armadaAttemptPrices();
 
 // What the player does that the tasks count (TaskWorld.cpp): each daily
 // task, challenge task, achievement and full assault task counts one of them.
@@ -292,6 +327,8 @@ enum class Play {
     SuppliesCollected,
     PlotBattleWon,
     ItemBought,
+    SeikoTrained,
+    TowerFought,
 };
 // `times` of one deed counted by every task that counts it.
 void countPlay(Exchange& ex, Play what, int times = 1);

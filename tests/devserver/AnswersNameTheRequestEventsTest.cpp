@@ -8,6 +8,7 @@
 // Requests whose answer rightly ignores what they name are listed with the
 // reason at the end of AnswersNameTheRequestTest.cpp, in the events' block.
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -56,26 +57,34 @@ void sendEachTwice(const std::vector<Case>& table) {
     }
 }
 
-// The activity bar's small events: three red envelopes of 20 gems and 1000
-// gold, today being the third day; one free salute; five Olympic coupons; the
-// first ocean exploration free.
+// The activity bar's small events: three red envelopes, each of its own gems
+// and gold (20 and 1000, 30 and 2000, 50 and 5000), today being the third
+// day; one free salute; five Olympic coupons; the first ocean exploration free.
 const std::vector<Case>& activityCases() {
     static const std::vector<Case> all = {
-        {"DceBonusFlyRequest",  // the envelopes of days 1 and 2, each once
+        {"DceBonusFlyRequest",  // the envelopes of days 1 and 2, each once, each paying what its row reads
          [](Account& a, int v) {
              const long long c = gems(a), g = gold(a);
+             const auto shown = a.answer<msg::DseBonusFlyDataRequest>(msg::DceBonusFlyDataRequest()).bonuslist();
+             ASSERT_EQ(shown.bounsdatalist_size(), 3);
+             const auto& row = shown.bounsdatalist(v);
+             EXPECT_EQ(row.cash(), v == 0 ? 20 : 30);
+             EXPECT_EQ(row.gold(), v == 0 ? "1000" : "2000");
              msg::DceBonusFlyRequest q;
              q.set_day(v + 1);
              const auto r = a.answer<msg::DseBonusFlyRequest>(q);
              EXPECT_EQ(r.result(), 0);
-             EXPECT_EQ(gems(a), c + 20);
-             EXPECT_EQ(gold(a), g + 1000);
+             EXPECT_EQ(r.cash(), row.cash());
+             EXPECT_EQ(std::to_string(r.gold()), row.gold());
+             EXPECT_EQ(gems(a), c + row.cash());
+             EXPECT_EQ(gold(a), g + r.gold());
              const auto list = a.answer<msg::DseBonusFlyDataRequest>(msg::DceBonusFlyDataRequest()).bonuslist();
              ASSERT_EQ(list.bounsdatalist_size(), 3);
              for (int day = 1; day <= 3; ++day)
                  EXPECT_EQ(list.bounsdatalist(day - 1).state(), day <= v + 1 ? 2 : 1) << "day " << day;
+             const auto opened = a.state;
              EXPECT_EQ(a.answer<msg::DseBonusFlyRequest>(q).result(), 1) << "opened already";
-             EXPECT_EQ(gems(a), c + 20);
+             EXPECT_EQ(a.state, opened);
          }},
         {"DceLimitCaptain",  // one recruitment, then ten, each scored
          [](Account& a, int v) {
@@ -135,21 +144,25 @@ const std::vector<Case>& activityCases() {
                  EXPECT_EQ(gems(a), c);
              }
          }},
-        {"DceOlympicOp",  // exchange rows 3 and 5, a coupon each, once a row
+        {"DceOlympicOp",  // exchange rows 3 (five 1003) and 1 (two 1004) of the shop, a coupon each, once a row a day
          [](Account& a, int v) {
              msg::DceOlympicOp q;
              q.set_opt(4);
-             q.set_value(v == 0 ? 3 : 5);
+             q.set_value(v == 0 ? 3 : 1);
              q.set_buyno(1);
+             const int goods = v == 0 ? 1003 : 1004;
+             const long long held = devserver::world::bagHeld(a.state, goods);
              const auto r = a.answer<msg::DseOlympicOp>(q);
              EXPECT_EQ(r.res(), 0);
              EXPECT_EQ(r.value(), q.value());
              EXPECT_EQ(r.coupon(), 4 - v);
+             EXPECT_EQ(devserver::world::bagHeld(a.state, goods), held + (v == 0 ? 5 : 2));
              ASSERT_EQ(r.item_list_size(), v + 1);
-             EXPECT_EQ(r.item_list(v).id(), q.value());
+             const auto after = a.state;
              const auto again = a.answer<msg::DseOlympicOp>(q);
-             EXPECT_EQ(again.res(), 3) << "bought already";
+             EXPECT_EQ(again.res(), 3) << "bought already today";
              EXPECT_EQ(again.coupon(), 4 - v);
+             EXPECT_EQ(a.state, after);
          }},
         {"DceOceanExploration",  // one exploration (free), then ten at 10 gems each
          [](Account& a, int v) {
@@ -349,10 +362,21 @@ const std::vector<Case>& giftCases() {
              msg::DceXmasSpecialGift q;
              q.set_opcode(2);
              q.set_id(v + 1);
-             const auto r = a.answer<msg::DseXmasSpecialGift>(q);
+             // The claim's answer, then the update of the event's state
+             // with the claim counted.
+             std::vector<msg::DseXmasSpecialGift> answers;
+             for (const auto& m : a.send(q))
+                 if (const auto* r = dynamic_cast<const msg::DseXmasSpecialGift*>(m.get())) answers.push_back(*r);
+             ASSERT_EQ(answers.size(), 2u);
+             const auto& r = answers[0];
              EXPECT_EQ(r.ret(), 0);
              EXPECT_EQ(r.opcode(), 2);
              EXPECT_EQ(r.reward().droplist_size(), 1);
+             EXPECT_EQ(answers[1].ret(), 0);
+             EXPECT_EQ(answers[1].opcode(), 3);
+             ASSERT_EQ(answers[1].datas_size(), v + 1);
+             EXPECT_EQ(answers[1].datas(v).id(), q.id());
+             EXPECT_EQ(answers[1].datas(v).taketimes(), 1);
              msg::DceXmasSpecialGift look;
              look.set_opcode(1);
              const auto d = a.answer<msg::DseXmasSpecialGift>(look);
@@ -973,13 +997,37 @@ const std::vector<Case>& guildEventCases() {
                  EXPECT_EQ(gold(a), g + 5000);
              }
          }},
-        {"DceCaptainExchange",  // captain 101 taken, then 103: each leaves the offer for the exchanged
+        {"DceCaptainExchange",  // captain 101 taken for its 50 pieces, then 103 for its 60: each leaves the offer for the exchanged
          [](Account& a, int v) {
+             // The account holds neither captain, and the pieces each is made of.
+             const int captain = v == 0 ? 101 : 103;
+             auto& held = a.state["gear"]["captains"]["captainlist"];
+             for (auto it = held.begin(); it != held.end(); ++it)
+                 if (it->value("id", 0) == captain) {
+                     held.erase(it);
+                     break;
+                 }
+             auto& stacks = a.state["gear"]["captainPieces"]["captainpiecelist"];
+             const auto stack = std::find_if(stacks.begin(), stacks.end(),
+                                             [captain](const auto& p) { return p.value("id", 0) == captain + 2000; });
+             if (stack != stacks.end()) (*stack)["count"] = 70;
+             else stacks.push_back({{"id", captain + 2000}, {"count", 70}});
+             const auto pieces = [&a, captain] {
+                 long long n = 0;
+                 for (const auto& p : a.state["gear"]["captainPieces"]["captainpiecelist"])
+                     if (p.value("id", 0) == captain + 2000) n += p.value("count", 0LL);
+                 return n;
+             };
+             const long long had = pieces();
              msg::DceCaptainExchange q;
              q.set_mode(4);
-             q.set_leftid(v == 0 ? 101 : 103);
+             q.set_leftid(captain);
              const auto r = a.answer<msg::DseCaptainExchange>(q);
              EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(pieces(), had - (v == 0 ? 50 : 60)) << "the pieces the captain is made of";
+             bool joined = false;
+             for (const auto& c : a.state["gear"]["captains"]["captainlist"]) joined = joined || c.value("id", 0) == captain;
+             EXPECT_TRUE(joined);
              EXPECT_EQ(r.rightid(), q.leftid());
              EXPECT_EQ(std::vector<int>(r.cap_list().begin(), r.cap_list().end()),
                        v == 0 ? std::vector<int>({102, 103}) : std::vector<int>({102}));
@@ -1070,6 +1118,34 @@ Case attackCase(const char* name, int first, int second, long long secondGems, i
             }};
 }
 
+// A storm's first score reward (gift 5101: 10000 gold and item 1004) asked
+// for before its score is reached, then once it is: refused and granted;
+// asked for again, and one the table does not hold, refused. A refusal
+// changes nothing.
+template <class Request, class Reply>
+Case scoreRewardCase(const char* name, const char* event, int reached) {
+    return {name, [=](Account& a, int v) {
+                const long long g = gold(a), items = devserver::world::bagHeld(a.state, 1004);
+                if (v == 1) a.state["events"][event]["score"] = reached;
+                Request q;
+                q.set_opt(1);
+                q.set_gift_score(1);
+                const auto r = a.template answer<Reply>(q);
+                EXPECT_EQ(r.opt(), 1);
+                EXPECT_EQ(r.gift_score(), 1);
+                EXPECT_EQ(r.res(), v == 0 ? 3 : 0) << (v == 0 ? "the score is not reached" : "reached");
+                EXPECT_EQ(r.self_info().gift_list_size(), v);
+                EXPECT_EQ(gold(a), g + (v == 0 ? 0 : 10000));
+                EXPECT_EQ(devserver::world::bagHeld(a.state, 1004), items + v);
+                if (v == 0) return;
+                EXPECT_EQ(a.template answer<Reply>(q).res(), 4) << "claimed already";
+                q.set_gift_score(9);
+                EXPECT_EQ(a.template answer<Reply>(q).res(), 5) << "no such reward";
+                EXPECT_EQ(gold(a), g + 10000);
+                EXPECT_EQ(devserver::world::bagHeld(a.state, 1004), items + 1);
+            }};
+}
+
 const std::vector<Case>& cardCases() {
     static const std::vector<Case> all = {
         {"DceModernMod",  // blueprint 11 put in a new deal, then card 5 turned free
@@ -1113,6 +1189,8 @@ const std::vector<Case>& cardCases() {
          }},
         attackCase<msg::DceCoastalStormOp, msg::DseCoastalStormOp>("DceCoastalStormOp", 1, 2, 0, 10),
         attackCase<msg::DceThunderBombingOp, msg::DseThunderBombingOp>("DceThunderBombingOp", 2, 3, 450, 100),
+        scoreRewardCase<msg::DceCoastalStormOp, msg::DseCoastalStormOp>("DceCoastalStormOp", "coastalStorm", 10),
+        scoreRewardCase<msg::DceThunderBombingOp, msg::DseThunderBombingOp>("DceThunderBombingOp", "thunderBombing", 20),
         {"DceAnniversaryReview",  // a stage 2 book bought, then stage 2 fought with it
          [](Account& a, int v) {
              const long long c = gems(a);

@@ -3519,9 +3519,10 @@ const std::vector<Case>& welfareCases() {
              EXPECT_EQ(r.reward_list(v), q.type());
              EXPECT_EQ(a.answer<msg::DseHolidayPackOp>(q).res(), 1) << "taken";
          }},
-        {"DceLogOffRecoveryOp",  // an entry recovered for gold, then again for gems; each gold granted
+        {"DceLogOffRecoveryOp",  // an entry recovered for its row's 20000 gold, then again for its 20 gems; each brings two 1004
          [](Account& a, int v) {
-             const long long held = gold(a);
+             const long long held = gold(a), c = kh::devserver::world::playerFigure(a.state, "cash"),
+                             items = kh::devserver::world::bagHeld(a.state, 1004);
              msg::DceLogOffRecoveryOp q;
              q.set_opt(v + 1);
              q.set_index(1);
@@ -3531,9 +3532,12 @@ const std::vector<Case>& welfareCases() {
              EXPECT_EQ(r.index(), 1);
              ASSERT_EQ(r.recovery_item_list_size(), 1);
              EXPECT_EQ(r.recovery_item_list(0).state(), v + 1);
-             EXPECT_EQ(gold(a), held + 2000);
+             EXPECT_EQ(gold(a), held - (v == 0 ? 20000 : 0));
+             EXPECT_EQ(kh::devserver::world::playerFigure(a.state, "cash"), c - (v == 0 ? 0 : 20));
+             EXPECT_EQ(kh::devserver::world::bagHeld(a.state, 1004), items + 2);
+             const auto after = a.state;
              EXPECT_EQ(a.answer<msg::DseLogOffRecoveryOp>(q).result(), 2) << "recovered that way";
-             EXPECT_EQ(gold(a), held + 2000) << "a refusal grants nothing";
+             EXPECT_EQ(a.state, after) << "a refusal takes and grants nothing";
          }},
         {"DceMonthCard",  // today's gems, then tomorrow's
          [](Account& a, int v) {
@@ -3709,10 +3713,10 @@ TEST(AnswersNameTheRequest, TheDaysSpendIsWhatTheRulesTookTodayAndItsRewardIsTak
     EXPECT_EQ(today.consume(), 0);
     EXPECT_FALSE(today.status());
     EXPECT_EQ(a.answer<msg::DseDailyConsume>(take).err(), 1) << "nothing spent today";
-    goods.set_id(5);  // 60 gems each
-    goods.set_count(2);
+    goods.set_id(1);  // 20 gems each
+    goods.set_count(5);
     a.send(goods);
-    EXPECT_EQ(a.answer<msg::DseDailyConsume>(info).consume(), 120);
+    EXPECT_EQ(a.answer<msg::DseDailyConsume>(info).consume(), 100);
     EXPECT_EQ(a.answer<msg::DseDailyConsume>(take).err(), 0);
 }
 
@@ -3746,20 +3750,21 @@ const std::vector<Case>& rechargeCases() {
              EXPECT_TRUE(data.backgiftlist(0).hadget());
              EXPECT_FALSE(data.backgiftlist(1).hadget());
          }},
-        {"DceRechargeGiftGain",  // each product's next gift, the gold granted
+        {"DceRechargeGiftGain",  // each product's next gift, its row's gift granted (5001: 20000 gold; 5002: 50000 gold)
          [](Account& a, int v) {
              const long long held = gold(a);
              msg::DceRechargeGiftGain q;
              q.set_cashid(v == 0 ? 2 : 4);
              q.set_times(1);
              const auto r = a.answer<msg::DseRechargeGiftGain>(q);
-             ASSERT_EQ(r.list().droplist_size(), 1);
-             EXPECT_EQ(gold(a), held + r.list().droplist(0).count());
+             ASSERT_GE(r.list().droplist_size(), 1);
+             EXPECT_EQ(r.list().droplist(0).type(), 3);
+             EXPECT_EQ(gold(a), held + (v == 0 ? 20000 : 50000));
              const auto info = a.answer<msg::DseRechargeGiftInfo>(msg::DceRechargeGiftInfo());
              EXPECT_EQ(info.get(0), v == 0 ? 1 : 2) << "product 2 (its second gift taken after the first send)";
              EXPECT_EQ(info.get(1), v) << "product 4";
              q.set_times(2);
-             EXPECT_EQ(a.answer<msg::DseRechargeGiftGain>(q).list().droplist_size(), v == 0 ? 1 : 0)
+             EXPECT_EQ(a.answer<msg::DseRechargeGiftGain>(q).list().droplist_size() > 0, v == 0)
                  << (v == 0 ? "recharged twice" : "recharged once");
          }},
         {"DceArmamentDailyRecharge",  // the done task, then one not done
@@ -4023,7 +4028,7 @@ const std::vector<Case>& shopCases() {
              EXPECT_EQ(r.res(), 0);
              EXPECT_EQ(r.id(), q.id());
              EXPECT_EQ(r.point(), 10 * (v + 1));
-             EXPECT_EQ(gems(a), c - 30);
+             EXPECT_EQ(gems(a), c - (v == 0 ? 40 : 480)) << "the row's list price at the day's discount of 8";
              const auto shop = a.answer<msg::DseDayDayOpen>(msg::DceDayDayOpen());
              for (int i = 0; i < shop.idlist_size(); ++i)
                  EXPECT_EQ(shop.idtimes(i), shop.idlist(i) == 1 || (v == 1 && shop.idlist(i) == 4) ? 1 : 0)
@@ -4188,6 +4193,8 @@ TEST(AnswersNameTheRequest, TheFurnacesLastPourTakesOnlyWhatItFills) {
 template <class Request, class Reply>
 Case urgentCase(const char* name) {
     return {name, [](Account& a, int v) {
+                // The urgent events are off the standard schedule: the account is sent them.
+                a.state["switches"]["everyActivity"] = true;
                 const long long held = item(a, 1004);
                 Request q;
                 q.set_op_type(v + 1);
@@ -4209,11 +4216,20 @@ Case urgentCase(const char* name) {
                 EXPECT_EQ(r.op_type(), q.op_type());
                 EXPECT_EQ(r.status(), 1);
                 EXPECT_EQ(r.challenge_list(0).status(), v == 0 ? 1 : 2);
+                // Challenge 1's reward: gift 5102 of its row, 20000 gold and two 1004.
                 EXPECT_EQ(item(a, 1004), held + (v == 0 ? 0 : 2));
                 EXPECT_EQ(gems(a), c - (v == 0 ? 50 : 0)) << "the package's price";
                 EXPECT_EQ(a.answer<Reply>(q).res(), v == 0 ? 1 : 2) << "bought, or claimed";
                 EXPECT_EQ(item(a, 1004), held + (v == 0 ? 0 : 2));
                 EXPECT_EQ(gems(a), c - (v == 0 ? 50 : 0));
+                if (v == 1) {
+                    a.state["switches"]["everyActivity"] = false;
+                    const auto closed = a.state;
+                    Request buy;
+                    buy.set_op_type(1);
+                    EXPECT_EQ(a.answer<Reply>(buy).res(), 5) << "an event not sent to the account";
+                    EXPECT_EQ(a.state, closed);
+                }
             }};
 }
 
@@ -4277,9 +4293,9 @@ const std::vector<Case>& eventGoodsCases() {
                                                                                     {1004, 2, 5, 2, 5}),
         goodsExchangeCase<msg::DceSndWorldMilitaryGoodsAction, msg::DseSndWorldMilitaryGoodsAction>(
             "DceSndWorldMilitaryGoodsAction", "riraru_jzzb", {1005, 1, 6, 3, 3}),
-        {"DceNavySupply",  // the award earned, then score-shop row 2 for 30 of the 100 score
+        {"DceNavySupply",  // the award earned (pack 1's gift 5104: 20 gems, two 1005), then score-shop row 2 for 30 of the 100 score
          [](Account& a, int v) {
-             const long long held = item(a, 1010);
+             const long long held = item(a, 1005), c = gems(a);
              msg::DceNavySupply q;
              q.set_opcode(v + 2);
              q.set_id(1);
@@ -4287,17 +4303,19 @@ const std::vector<Case>& eventGoodsCases() {
              const auto r = a.answer<msg::DseNavySupply>(q);
              EXPECT_EQ(r.ret(), 0);
              EXPECT_EQ(r.opcode(), q.opcode());
-             EXPECT_EQ(item(a, 1010), held + (v == 0 ? 3 : 0)) << "the award joins the bag";
+             EXPECT_EQ(item(a, 1005), held + (v == 0 ? 2 : 0)) << "the award joins the bag";
+             EXPECT_EQ(gems(a), c + (v == 0 ? 20 : 0));
              EXPECT_EQ(r.items(0).times(), 1);
              EXPECT_EQ(r.score(), v == 0 ? 100 : 70);
              EXPECT_EQ(r.shopitems_size(), v);
              if (v == 0) {
                  EXPECT_EQ(a.answer<msg::DseNavySupply>(q).ret(), 1) << "earned once";
-                 EXPECT_EQ(item(a, 1010), held + 3);
+                 EXPECT_EQ(item(a, 1005), held + 2);
              }
          }},
-        {"DcePowerRaceOp",  // two grades up to the commander's power; one beyond it refused
+        {"DcePowerRaceOp",  // two grades up to the commander's power (the line-up's: 3285, then 6000); one beyond it refused
          [](Account& a, int v) {
+             if (v == 1) a.lineUpOfPower("s-1001", 6000);
              msg::DcePowerRaceOp q;
              q.set_op_type(1);
              q.set_power_grade(v == 0 ? 3000 : 5000);

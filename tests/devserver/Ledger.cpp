@@ -70,8 +70,9 @@ void ledgerCounts(Holdings& out, const json& state, const char* pointer, const c
         if (const long long c = devserver::world::jsonInt(n); c != 0) out[std::string(kind) + " " + id] += c;
 }
 
-// The holding a drop of `type` and `id` goes to; empty for the kinds an
-// account keeps no count of (virtual and activity drops, tournament points).
+}  // namespace
+
+// Virtual and activity drops and tournament points are no holding.
 std::string ledgerDropKey(int type, int id) {
     const std::string n = std::to_string(id);
     switch (type) {
@@ -96,6 +97,8 @@ std::string ledgerDropKey(int type, int id) {
     default: return {};
     }
 }
+
+namespace {
 
 // Drop records that show what is on offer or what the player will get,
 // not what this answer gives: the message and field, with the reason.
@@ -203,6 +206,7 @@ struct Economy {
 
 const std::map<std::string, Economy>& ledgerEconomies() {
     static const std::map<std::string, Economy> all = {
+        {"DceAchievement", {{}, {"gold", "gems", "item *", "captain piece *"}, "an achievement's gift, which its row lists"}},
         {"DceAirPlaneRemould", {{"gold", "item *", "plane *"}, {"plane *"}, "an aircraft remoulded into the next of its line for its gold and material"}},
         {"DceAirPlaneRetire", {{"plane *"}, {}, "an aircraft retired"}},
         {"DceAirPlaneRnd", {{"gems"}, {"plane *"}, "an aircraft build: its gems, the aircraft built"}},
@@ -212,8 +216,8 @@ const std::map<std::string, Economy>& ledgerEconomies() {
         {"DceAnniversaryReview", {{"gems"}, {}, "a challenge book bought (a won fight's drops show in its report)"}},
         {"DceArenaExchange", {{"honour"}, {"item *"}, "the honour exchange: its honour, its item"}},
         {"DceAutoUpgradeScience", {{"gold"}, {}, "every science raised for its gold"}},
-        {"DceBattleStart", {{"oil", "electricity"}, {"gold", "item *", "part piece *", "medal piece *"},
-                            "a fight: its oil or electricity, its pay and drops (the battle world's)"}},
+        {"DceBattleStart", {{"oil", "electricity", "gems"}, {"gold", "item *", "part piece *", "medal piece *"},
+                            "a fight: its oil or electricity (an armada attempt's gems), its pay and drops (the battle world's)"}},
         {"DceBattlefieldAidOp", {{}, {"gold"}, "an aid's gold, which its toast names"}},
         {"DceBonusFlyRequest", {{}, {"gems", "gold"}, "a red envelope's gems and gold, which its answer names"}},
         {"DceBuy", {{"gems", "gold"}, {"item *"}, "a shop purchase: its price, its goods"}},
@@ -229,10 +233,12 @@ const std::map<std::string, Economy>& ledgerEconomies() {
         {"DceCenterCampBattleBuy", {{"gems"}, {}, "a cross-server camp war purchase"}},
         {"DceCenterLuckyCard", {{"gems"}, {"item *"}, "a card turned gives its prize; a new deal for gems"}},
         {"DceChallengeRefreshCharge", {{"gems"}, {}, "the tournament's paid refresh"}},
+        {"DceChallengeWorship", {{"gems"}, {"gold", "item *"}, "a worship of the champions: its tier's gems, its gift"}},
         {"DceChargePaper", {{}, {"paper piece *"}, "a blueprint piece bought with blueprint points"}},
         {"DceChritmasLotteryStart", {{"gems"}, {}, "a Christmas-tree draw paid in gems"}},
         {"DceClearCampBattleCD", {{"gems"}, {}, "a camp war cool-down cleared"}},
         {"DceClearGuildBattleCD", {{"gems"}, {}, "an island war cool-down cleared"}},
+        {"DceCoastalStormOp", {{"gems"}, {}, "an attack's gems, once its free ones are spent (its drops show; a score reward is its row's)"}},
         {"DceCollectionSuitOp", {{"gold"}, {}, "a collection set upgraded for its gold"}},
         {"DceComposeCaptain", {{"captain piece *"}, {"captain *"}, "a captain composed of its pieces"}},
         {"DceComposeParts", {{"part piece *"}, {"part *"}, "a part composed of its pieces"}},
@@ -242,7 +248,8 @@ const std::map<std::string, Economy>& ledgerEconomies() {
         {"DceCreateGuild", {{"gold"}, {}, "a guild founded for its gold"}},
         {"DceCreateShip", {{"gold", "paper *"}, {"ship *"}, "a ship built of its blueprint for its gold"}},
         {"DceDailyConsume", {{}, {"item *"}, "the day's spend reward: the gift its switch names"}},
-        {"DceDayDayExchange", {{"gems"}, {}, "a daily discount exchange"}},
+        {"DceGoddessReward", {{}, {"gold", "gems", "item *"}, "a goddess point reward: the drop its table row names"}},
+        {"DceDayDayExchange", {{"gems"}, {}, "a daily discount purchase: its discounted price (its goods, experience, are no holding)"}},
         {"DceDayDayDiscountRefresh", {{"gems"}, {}, "the daily discount's refresh, free first, then for gems"}},
         {"DceDrawAllElectric", {{}, {"electricity"}, "every friend's electricity gift drawn"}},
         {"DceDecomposeParts", {{"part *"}, {}, "parts decomposed"}},
@@ -281,7 +288,6 @@ const std::map<std::string, Economy>& ledgerEconomies() {
         {"DceHolidayPackOp", {{}, {"gold", "gems", "item *"}, "a holiday pack's gift, which its table names"}},
         {"DceNewGuildBattleBuyAttack", {{"gems"}, {}, "an extra tournament attack's price"}},
         {"DceLuckyGodBuyItem", {{"gems"}, {"item *"}, "goddess tokens bought"}},
-        {"DceLimitCaptain", {{"item *"}, {}, "the recruitment items a limited-captain recruitment uses"}},
         {"DceLuckyGoddnessForCharge", {{"item *"}, {}, "the tokens a goddess draw uses"}},
         {"DceLuckyRobbery", {{"gems"}, {}, "a lucky robbery paid in gems"}},
         {"DceLuckyRobberyShop", {{"item *"}, {"gems", "gold", "item *"}, "a robbery shop exchange: its keys, its gift"}},
@@ -314,7 +320,8 @@ const std::map<std::string, Economy>& ledgerEconomies() {
         {"DceRobberyOneKey", {{"electricity", "item *"}, {}, "a one-key plunder's electricity and tokens"}},
         {"DceRunesUpgrade", {{"gold"}, {}, "a rune level's gold"}},
         {"DceRunesUpgradeOnekey", {{"gold"}, {}, "the rune levels' gold"}},
-        {"DceRushHourOp", {{"ladder honour"}, {"item *"}, "a ladder shop purchase paid in honour"}},
+        {"DceRushHourOp", {{"ladder honour"}, {"gold", "gems", "item *", "captain piece *"},
+                           "a ladder shop purchase paid in honour; a reward claimed: the gift its row names"}},
         {"DceRushHourWelfareOp", {{}, {"gold", "item *"}, "an all-server welfare gift claimed: the gift package its row names"}},
         {"DceSalePaper", {{"paper *"}, {"gold"}, "blueprints sold for gold"}},
         {"DceSalute", {{"gems"}, {}, "a VIP or ten salutes' gems"}},
@@ -386,7 +393,7 @@ bool ledgerRefused(const Message& request, const Replies& replies) {
         if (!m || m->GetDescriptor()->name() != own) continue;
         const auto* d = m->GetDescriptor();
         const auto* r = m->GetReflection();
-        for (const char* name : {"res", "result", "ret", "errorcode", "error", "sucess", "issucess"}) {
+        for (const char* name : {"res", "result", "ret", "errorcode", "ErrorCode", "error", "sucess", "issucess"}) {
             const auto* f = d->FindFieldByName(name);
             if (f == nullptr || f->is_repeated()) continue;
             switch (f->cpp_type()) {
@@ -495,6 +502,16 @@ Holdings holdings(const json& state) {
     return out;
 }
 
+Holdings changeOf(const json& before, const json& after) {
+    const Holdings was = holdings(before), now = holdings(after);
+    Holdings out;
+    for (const auto& [key, n] : now)
+        if (const auto it = was.find(key); it == was.end() || it->second != n) out[key] = n - (it == was.end() ? 0 : it->second);
+    for (const auto& [key, n] : was)
+        if (!now.count(key)) out[key] = -n;
+    return out;
+}
+
 Holdings shown(const Replies& replies) {
     Holdings out;
     for (const auto& m : replies)
@@ -518,9 +535,21 @@ void checkExchange(const Message& request, const json& before, const json& after
         const auto it = h.find(key);
         return it == h.end() ? 0LL : it->second;
     };
+    // A request priced by a shipped row changes, once granted, exactly what the row gives and takes.
+    std::optional<Holdings> byRow;
+    if (const auto row = ledgerRows().find(name); row != ledgerRows().end() && !refused)
+        byRow = row->second(request, before, replies);
+    if (byRow)
+        for (const auto& [key, n] : *byRow) keys.insert(key);
     for (const auto& key : keys) {
         const long long change = get(now, key) - get(was, key), shownHere = get(given, key);
         if (change != 0) log.moved = true;
+        if (byRow) {
+            EXPECT_EQ(change, get(*byRow, key)) << name << " {" << ledgerText(request) << "}: " << key << " went from "
+                                                << get(was, key) << " to " << get(now, key)
+                                                << "; its shipped row gives " << get(*byRow, key);
+            continue;
+        }
         // A rule of the nothing list changes no holding at all.
         if (ledgerNothing().count(name)) {
             EXPECT_EQ(change, 0) << name << " {" << ledgerText(request) << "} is listed as granting and taking nothing ("

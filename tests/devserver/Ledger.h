@@ -13,8 +13,10 @@
 // push among the replies (a broadcast, a mail of a template) carries a
 // parameter for each slot of its template.
 
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -30,12 +32,27 @@ namespace kh::test {
 using Holdings = std::map<std::string, long long>;
 
 Holdings holdings(const nlohmann::json& state);
+// What each holding changed by from one state of an account to another (the
+// holdings that did not change are left out).
+Holdings changeOf(const nlohmann::json& before, const nlohmann::json& after);
 
 using Replies = std::vector<std::shared_ptr<google::protobuf::Message>>;
 
 // The drop records the replies show as given, by the holding each goes to;
 // the drop lists that show what is on offer (not given) are left out.
 Holdings shown(const Replies& replies);
+
+// The holding a drop of `type` and `id` goes to ("item 1004", "gold");
+// empty for the kinds an account keeps no count of.
+std::string ledgerDropKey(int type, int id);
+
+// The requests whose prize and price a shipped table's row names, as their
+// screens show them (LedgerRows.cpp): what a granted one changes, in all,
+// from the request, the account before it and the replies; nothing for an
+// operation of the request that the rows do not price (its list, a refusal).
+using LedgerRow = std::function<std::optional<Holdings>(const google::protobuf::Message& request,
+                                                        const nlohmann::json& before, const Replies& replies)>;
+const std::map<std::string, LedgerRow>& ledgerRows();
 
 // Whether the ledger names what the request takes or gives unshown.
 bool ledgerHasEconomy(const std::string& request);

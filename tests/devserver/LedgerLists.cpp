@@ -13,7 +13,7 @@ const std::map<std::string, std::string>& ledgerShows() {
         const char* reason = "a claim, draw or step whose prizes its answer's drops show; nothing else changes";
         for (const char* n : {
             "DceAlloyActivityOpt", "DceArmamentDailyRecharge", "DceArmamentExchange", "DceChallengeTaskData",
-            "DceChristmasMineralStart", "DceChristmasScroeExchange", "DceCoastalStormOp", "DceConsumeExchange",
+            "DceChristmasMineralStart", "DceChristmasScroeExchange", "DceConsumeExchange",
             "DceDragonboatRace", "DceGetAward", "DceGhostShip", "DceHeroPaeanAction", "DceLanternFestivalOp",
             "DceLogOffRecoveryOp", "DceLuckyGoddessForFree", "DceLuckyWheelActivity", "DceMarch", "DceMillionaire",
             "DceMonthSignTake", "DceOceanCruiseGetAchievementReward", "DceOceanCruiseGetReward",
@@ -23,6 +23,9 @@ const std::map<std::string, std::string>& ledgerShows() {
              })
             m[n] = reason;
         m["DceNewGuildBattleAttack"] = "a guild tournament's fight, whose report shows its drops; nothing else changes";
+        for (const char* n : {"DceCaptainExchange", "DceCentennialNavy", "DceGetThreeYearGift", "DceGuildPackOp",
+                              "DceLimitCaptain", "DceLimitChallenge", "DceOlympicOp", "DcePowerRaceOp", "DceRechargeBackGift"})
+            m[n] = "a claim, draw or exchange whose prize and price its shipped row names (LedgerRows.cpp); its lists change nothing";
         return m;
     }();
     return all;
@@ -95,7 +98,7 @@ const std::map<std::string, std::string>& ledgerNothing() {
         add("a fight or a move of a war or contest: its points and standings, not a holding (a battle's pay is the battle start's)",
             {"DceCampBattleMove", "DceCampBattleResult", "DceCenterCampBattleMove", "DceCenterCampBattleResult",
              "DceChallengeAction", "DceChallengeBuy", "DceChallengeFight", "DceChallengeRefresh",
-             "DceChallengeRevenge", "DceChallengeWorship", "DceClearCenterCampBattleCD", "DceEnterArena",
+             "DceChallengeRevenge", "DceClearCenterCampBattleCD", "DceEnterArena",
              "DceEnterCampBattle", "DceEnterCenterCampBattle", "DceFightPlayer", "DceFleetGuess",
              "DceGetDayLimitFight", "DceGetWeakCamp", "DceGlobalArenaBack", "DceGlobalArenaBattle",
              "DceGlobalArenaBattleProgress", "DceGlobalArenaChamption", "DceGlobalArenaCheckEncourage",
@@ -104,26 +107,24 @@ const std::map<std::string, std::string>& ledgerNothing() {
              "DceGlobalGuildBattleProstrate", "DceGlobalGuildBattleVsBattle", "DceGoldIslandAgreeApply",
              "DceGoldIslandApplyHelp", "DceGoldIslandCancel", "DceGoldIslandCancelHelped", "DceGoldIslandDelayTime",
              "DceGoldIslandHelp", "DceGoldIslandOccupy", "DceGroupArenaOpt", "DceGuildBattleMove",
-             "DceGuildBattlePrepare", "DceGuildBattleResult", "DceLimitChallenge",
-             "DceNewGuildBattleBattleResult", "DceNewGuildBattleRecommend", "DceNewGuildBattleSupport",
+             "DceGuildBattlePrepare", "DceGuildBattleResult", "DceNewGuildBattleBattleResult", "DceNewGuildBattleRecommend", "DceNewGuildBattleSupport",
              "DceNewGuildBattleWorship", "DceOceanBattle", "DcePlotCopyWarRollStep",
              "DceQuestionAnswer", "DceResourceAttack", "DceResourceExchange", "DceResourceScience",
              "DceResourceUpscience"});
         add("the guild's own figures, members and records; not the commander's holdings",
             {"DceGuildApply", "DceGuildApproval", "DceGuildBuyGift", "DceGuildCancelApply", "DceGuildDemise",
              "DceGuildDismiss", "DceGuildDismissCancel", "DceGuildDonateRewardOp", "DceGuildExpel",
-             "DceGuildFireDeputy", "DceGuildInvite", "DceGuildPackOp", "DceGuildQuit", "DceGuildRoller",
+             "DceGuildFireDeputy", "DceGuildInvite", "DceGuildQuit", "DceGuildRoller",
              "DceGuildSetDeputy", "DceGuildSetMedal",
              "DceGuildTransformation", "DceGuildUpgrade"});
         add("a claim the shipped tables name no gift for (or a gift the tables hold none of): counted, nothing given",
-            {"DceAchievement", "DceCentennialNavy", "DceChargeGoGoGo", "DceGetThreeYearGift", "DceGoddessReward",
-             "DcePromoteAward", "DceRechargeBackGift"});
+            {"DceChargeGoGoGo", "DcePromoteAward"});
         add("an operation of its mode that keeps its own counts (attempts, steps, stages, levels of what it works on); no price named",
             {"DceActivateTalent", "DceActivity", "DceAirPlaneFly", "DceAirPlaneFreeItem", "DceAlloyPartsOpt",
-             "DceCaptainExchange", "DceChristmasMineral", "DceChritmasLottery",
+             "DceChristmasMineral", "DceChritmasLottery",
              "DceDayDayGoodsRefresh", "DceDayDayOrange", "DceFindEnemyForStageTower", "DceGuardStage",
              "DceLimitShipBuyItem", "DceMedalPromote",
-             "DceOceanCruiseRefreshReward", "DceOlympicOp", "DcePartsOperation", "DcePowerRaceOp",
+             "DceOceanCruiseRefreshReward", "DcePartsOperation",
              "DcePromoteCaptain", "DceRemouldSeiko", "DceResetGuard", "DceSaveForge", "DceSendElectric",
              "DceShipRefitFinalOp", "DceShipRefitOp", "DceSoulRestore", "DceStageTowerAcityHandle", "DceStrategyOpt",
              "DceTrain", "DceTrainInherit", "DceTuanGouOpt", "DceUpgradeGuildScience", "DceUpgradeSkill",

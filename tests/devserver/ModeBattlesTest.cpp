@@ -21,6 +21,7 @@
 #include "mapwar.pb.h"
 #include "social.pb.h"
 #include "world.pb.h"
+#include "world/BattleReport.h"
 #include "world/StateKit.h"
 
 namespace {
@@ -98,7 +99,7 @@ const std::vector<Mode>& modes() {
          },
          times(5, 9002),
          [](Account& a) { return world::stateInt(a.state, "/biwu/data/score"); }, 10},
-        {"the rush-hour ladder: Rival 3, level 32", nullptr,
+        {"the rush-hour ladder: Corwin, level 32", nullptr,
          [](Account& a) {
              msg::DceRushHourOp q;
              q.set_op_type(1);
@@ -397,6 +398,107 @@ TEST(ModeBattles, TheGlobalArenasOwnRowIsTheCommanderAsItStands) {
             EXPECT_NE(p.level(), 140) << p.uid() << " is a rival, at its own level";
         }
     EXPECT_EQ(own, 1);
+}
+
+}  // namespace
+
+// An elite stage's and a line's won fight drops the item of its row
+// (stageSpecialData.txt's dropItem: a one-hour speed-up for elite 100001 and
+// pirate line 1, an oil barrel for transport line 4) with the row's pay; a
+// lost fight drops nothing. The commander is of level 20, where the lines open.
+TEST(ModeBattles, AnEliteStageOrALineWonDropsTheItemOfItsRow) {
+    struct Case {
+        const char* what;
+        int type;
+        const char* target;
+        bool strong;
+        kh::test::Holdings gained;
+    };
+    const std::vector<Case> cases = {
+        {"elite 100001, won", 2, "100001", true, {{"gold", 1}, {"item 1004", 1}, {"oil", -10}}},
+        {"elite 100001, lost", 2, "100001", false, {{"oil", -10}}},
+        {"pirate line 1, won", 4, "1", true, {{"gold", 6000}, {"item 1004", 1}, {"oil", -8}}},
+        {"transport line 4, won", 4, "4", true, {{"gold", 6000}, {"item 1003", 1}, {"oil", -8}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Account a;
+        a.lineUpOfPower("s-1003", c.strong ? 20000 : 100);
+        a.state["player"]["level"] = 20;  // the lines open at 20
+        a.state["player"]["exp"] = 0;
+        const auto before = a.state;
+        const auto out = a.send(battleStart(c.type, c.target));
+        ASSERT_EQ(find<msg::DseBattleStart>(out)->result(), 0);
+        EXPECT_EQ(kh::test::changeOf(before, a.state), c.gained);
+        const auto& drops = find<msg::DseBattleStart>(out)->droplist();
+        EXPECT_EQ(drops.droplist_size(), c.strong ? 1 : 0) << "the start shows the drop it gives";
+    }
+}
+
+namespace {
+
+// The armada (bigSeven.txt) is in port on Mondays, Wednesdays and Fridays
+// from 20:00 to the day's end; a day gives three attempts, the first free,
+// the second for 10 gems, the third for 20 (bigSevenPrice.txt). A challenge
+// strikes it for ten times the line-up's power, and pays 5,000 gold and a
+// hundredth of the damage (up to 2,000,000 of it); a refusal changes nothing.
+TEST(ModeBattles, TheArmadaIsFoughtOnItsDaysWithinItsAttemptsForTheGoldOfItsDamage) {
+    // The standard account's time, Tuesday 00:00 (its exchanges run in UTC), and the evenings around it.
+    constexpr long long kMondayEvening = kh::test::kNow - 3 * 3600 - 50 * 60, kMondayAfternoon = kMondayEvening - 4 * 3600;
+    constexpr long long kTuesdayEvening = kMondayEvening + 86400;
+    struct Case {
+        const char* what;
+        long long now;
+        int attemptsBefore;  // fought that day already
+        long long gems;      // held
+        int result;
+        long long paidGems;
+    };
+    const std::vector<Case> cases = {
+        {"Monday evening, the first attempt: free", kMondayEvening, 0, 880, 0, 0},
+        {"the second attempt: 10 gems", kMondayEvening, 1, 880, 0, 10},
+        {"the third attempt: 20 gems", kMondayEvening, 2, 880, 0, 20},
+        {"a fourth attempt", kMondayEvening, 3, 880, 2, 0},
+        {"the second attempt with 5 gems", kMondayEvening, 1, 5, 3, 0},
+        {"Monday before 20:00", kMondayAfternoon, 0, 880, 1, 0},
+        {"a Tuesday evening", kTuesdayEvening, 0, 880, 1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Account a;
+        a.now = c.now;
+        a.state["player"]["cash"] = c.gems;
+        for (int i = 0; i < c.attemptsBefore; ++i) {
+            a.state["player"]["cash"] = 880;
+            ASSERT_EQ(find<msg::DseBattleStart>(a.send(battleStart(14, "0")))->result(), 0);
+        }
+        a.state["player"]["cash"] = c.gems;
+        const auto before = a.state;
+        const long long power = world::lineUpPower(a.state);
+        const auto out = a.send(battleStart(14, "0"));
+        const auto* start = find<msg::DseBattleStart>(out);
+        ASSERT_NE(start, nullptr);
+        EXPECT_EQ(start->type(), 14);
+        EXPECT_EQ(start->result(), c.result);
+        const auto change = kh::test::changeOf(before, a.state);
+        if (c.result != 0) {
+            EXPECT_EQ(change, kh::test::Holdings{});
+            EXPECT_EQ(a.state["pve"]["armada"], before["pve"]["armada"]);
+            continue;
+        }
+        const long long damage = 10 * power, gold = 5000 + std::min(damage, 2000000LL) / 100;
+        EXPECT_EQ(start->dmg(), std::to_string(damage));
+        EXPECT_EQ(start->gold(), gold) << "the result screen's gold";
+        kh::test::Holdings paid = {{"gold", gold}};
+        if (c.paidGems > 0) paid["gems"] = -c.paidGems;
+        EXPECT_EQ(change, paid);
+        EXPECT_NE(find<msg::DseBattleInfo>(out), nullptr) << "a report to replay";
+        // The armada's screen afterwards: one attempt fewer, the next one's price.
+        const auto data = a.answer<msg::DseArmadaData>(msg::DceArmadaData());
+        EXPECT_EQ(data.canchallengetimes(), 3 - c.attemptsBefore - 1);
+        EXPECT_EQ(data.canfreetimes(), 0);
+        EXPECT_EQ(data.totalgold(), std::to_string(86000 + gold * (c.attemptsBefore + 1))) << "the totals grow";
+    }
 }
 
 }  // namespace

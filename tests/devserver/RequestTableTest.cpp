@@ -293,10 +293,15 @@ TEST(RequestTableLedger, EveryRuleIsInOneListOfTheLedger) {
         if (lists == 0) unlisted.push_back(name);
         if (lists > 1) twice.push_back(name);
     }
-    std::vector<std::string> unknown;
+    std::vector<std::string> unknown, priced;
     for (const auto* list : {&kh::test::ledgerShows(), &kh::test::ledgerNothing()})
         for (const auto& [name, reason] : *list)
             if (!rules.count(name)) unknown.push_back(name);
+    // A rule whose prize or price a shipped row names grants and takes it: never one that changes nothing.
+    for (const auto& [name, row] : kh::test::ledgerRows()) {
+        if (!rules.count(name)) unknown.push_back(name);
+        if (kh::test::ledgerNothing().count(name)) priced.push_back(name);
+    }
     auto join = [](const std::vector<std::string>& v) {
         std::string s;
         for (const auto& x : v) s += " " + x;
@@ -305,6 +310,7 @@ TEST(RequestTableLedger, EveryRuleIsInOneListOfTheLedger) {
     EXPECT_TRUE(unlisted.empty()) << "rules in no list of the ledger:" << join(unlisted);
     EXPECT_TRUE(twice.empty()) << "rules in two lists:" << join(twice);
     EXPECT_TRUE(unknown.empty()) << "listed but no rule:" << join(unknown);
+    EXPECT_TRUE(priced.empty()) << "priced by a shipped row, yet listed as granting and taking nothing:" << join(priced);
 }
 
 }  // namespace

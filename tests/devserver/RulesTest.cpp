@@ -254,22 +254,56 @@ TEST(ChosenResults, ARefusalOfAReplyWithAnErrorCodeCarriesTheCode) {
 }
 
 // Each ranking asked for (the modes' and the home port's all-game one) is
-// answered in its own type and camp.
-TEST(StandardRules, EveryRankingIsAnsweredInItsOwnTypeAndCamp) {
+// answered in its own type and camp, from the world's commanders and the
+// account itself: the list runs by the type's score, the commander's own
+// place and score (read from his account) among them. The standard
+// commander: level 12, power 3285, 16 ships... as his account stands.
+TEST(StandardRules, EveryRankingIsAnsweredInItsOwnTypeAndCampFromTheAccounts) {
     const auto* rule = world::standardRules()->find("DceRankList");
     ASSERT_NE(rule, nullptr);
-    for (int type : {1, 2, 14, 19}) {
+    const nlohmann::json standard = kh::devserver::standardWorld()["state"];
+    struct Case {
+        const char* what;
+        int type;
+        std::function<void(nlohmann::json&)> change;  // of the standard account
+        int rank;                                       // the commander's place (0: not ranked)
+        long long score;                                // and score
+        std::vector<std::string> names;                 // the list, top first
+    };
+    const std::vector<Case> cases = {
+        {"the level board", 13, nullptr, 6, 12, {"Greywake", "Tidewatch", "Saltmarsh", "Brinehart", "Kelpmoor", "Commander"}},
+        {"the level board at level 30", 13, [](nlohmann::json& s) { s["player"]["level"] = 30; }, 4, 30,
+         {"Greywake", "Tidewatch", "Saltmarsh", "Commander", "Brinehart", "Kelpmoor"}},
+        {"the oil field's best stage, 6", 1, nullptr, 4, 6, {"Greywake", "Tidewatch", "Saltmarsh", "Commander", "Brinehart", "Kelpmoor"}},
+        {"the armada's damage", 11, nullptr, 4, 1520000,
+         {"Greywake", "Tidewatch", "Saltmarsh", "Commander", "Brinehart", "Kelpmoor"}},
+        {"a ranking the accounts hold no score of (the treasure hunt)", 5, nullptr, 0, 0, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         kh::msg::DceRankList q;
-        q.set_type(type);
-        if (type == 14) q.set_camp(2);
-        nlohmann::json state = nlohmann::json::object();
+        q.set_type(c.type);
+        q.set_camp(2);
+        nlohmann::json state = standard;
+        if (c.change) c.change(state);
         world::Exchange ex(q, state, "30001", 1798502400);
         (*rule)(ex);
-        ASSERT_EQ(ex.out().size(), 1u) << type;
+        ASSERT_EQ(ex.out().size(), 1u);
         const auto& r = dynamic_cast<const kh::msg::DseRankList&>(*ex.out().front().message);
-        EXPECT_EQ(r.type(), type);
-        EXPECT_EQ(r.has_camp(), type == 14) << type;
-        EXPECT_EQ(r.data().list_size(), 3) << type;
+        EXPECT_EQ(r.type(), c.type);
+        EXPECT_EQ(r.camp(), 2);
+        EXPECT_EQ(r.rank(), c.rank);
+        EXPECT_EQ(r.score(), c.score);
+        std::vector<std::string> names;
+        for (const auto& p : r.data().list()) {
+            names.push_back(p.name());
+            EXPECT_EQ(p.rank(), static_cast<int>(names.size())) << p.name();
+        }
+        EXPECT_EQ(names, c.names);
+        if (c.rank > 0) {
+            EXPECT_EQ(r.data().list(c.rank - 1).uid(), "30001");
+            EXPECT_EQ(r.data().list(c.rank - 1).score(), c.score);
+        }
     }
 }
 

@@ -12,11 +12,13 @@
 
 #include <gtest/gtest.h>
 
+#include "ShippedTable.h"
 #include "TestPaths.h"
 #include "world/ArenaExchangeRows.h"
 #include "world/BattleReport.h"
 #include "world/CampaignRows.h"
 #include "world/DiscountShopRows.h"
+#include "world/EventPrizeRows.h"
 #include "world/EventGoodsRows.h"
 #include "world/FleetRows.h"
 #include "world/GearRows.h"
@@ -27,6 +29,7 @@
 #include "world/PlaneGoodsRows.h"
 #include "world/PowerRows.h"
 #include "world/RobberyShopRows.h"
+#include "world/ShopRows.h"
 #include "world/TaskRows.h"
 #include "world/WorldParts.h"
 #include "world/VipRows.h"
@@ -35,26 +38,12 @@ namespace {
 
 namespace world = kh::devserver::world;
 
-// A shipped table: its rows in file order, each a column name -> cell map
-// (the first line names the columns, the second their kinds).
 using ShippedRow = std::map<std::string, std::string>;
-std::vector<ShippedRow> shippedTable(const std::string& file) {
-    std::ifstream in(kh::test::sourceDir() + "/res/config/" + file);
-    std::vector<ShippedRow> rows;
-    std::vector<std::string> names;
-    std::string line;
-    for (int n = 0; std::getline(in, line); ++n) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        std::vector<std::string> cells;
-        std::stringstream cut(line);
-        for (std::string cell; std::getline(cut, cell, '\t');) cells.push_back(cell);
-        if (n == 0) names = cells;
-        if (n < 2 || cells.empty()) continue;
-        ShippedRow row;
-        for (std::size_t i = 0; i < names.size(); ++i) row[names[i]] = i < cells.size() ? cells[i] : "";
-        rows.push_back(row);
-    }
-    return rows;
+using kh::test::shippedTextRows;
+
+// An item drop cell as the stage tables write it ("|1|1004|1": kind 1, the item, its count; "" for none).
+std::string itemDropCell(int item, int count) {
+    return item == 0 ? std::string() : "|1|" + std::to_string(item) + "|" + std::to_string(count);
 }
 
 // A list cell ("|20|40") as its numbers.
@@ -137,6 +126,32 @@ struct Copy {
     std::function<std::vector<std::string>()> kept;
 };
 
+// A copy of some columns of every row of a table: each row's cells of
+// `columns`, and each kept row's numbers in the same order.
+std::string cellsOf(const std::vector<std::string>& cells) {
+    std::string out;
+    for (const auto& c : cells) out += (out.empty() ? "" : " ") + c;
+    return out;
+}
+template <class Row, std::size_t N, class F>
+Copy columnsCopy(const char* what, const char* file, std::vector<std::string> columns, const Row (&rows)[N], F numbers) {
+    return {what, file, [](const ShippedRow&) { return true; },
+            [columns](const ShippedRow& r) {
+                std::vector<std::string> cells;
+                for (const auto& c : columns) cells.push_back(r.at(c));
+                return cellsOf(cells);
+            },
+            [&rows, numbers] {
+                std::vector<std::string> out;
+                for (const auto& row : rows) {
+                    std::vector<std::string> cells;
+                    for (long long n : numbers(row)) cells.push_back(std::to_string(n));
+                    out.push_back(cellsOf(cells));
+                }
+                return out;
+            }};
+}
+
 const std::vector<Copy>& copies() {
     static const std::vector<Copy> all = {
         {"the campaign's normal stages", "stageData.txt", [](const ShippedRow&) { return true; },
@@ -163,7 +178,7 @@ const std::vector<Copy>& copies() {
          [](const ShippedRow& r) {
              return r.at("id") + " after " + r.at("reqStage") + " oil " + r.at("costOil") + " fights " +
                     r.at("dayAtkCount") + " exp " + r.at("exp") + " gold " + r.at("gold") + " fleet " + fleetOf(r, 8) +
-                    " award " + r.at("starReward");
+                    " award " + r.at("starReward") + " drop " + r.at("dropItem");
          },
          [] {
              std::vector<std::string> out;
@@ -171,7 +186,7 @@ const std::vector<Copy>& copies() {
                  out.push_back(std::to_string(s.id) + " after " + std::to_string(s.reqStage) + " oil " +
                                std::to_string(s.costOil) + " fights " + std::to_string(s.dayAtkCount) + " exp " +
                                std::to_string(s.exp) + " gold " + std::to_string(s.gold) + " fleet " + listOf(s.fleet) +
-                               " award " + std::to_string(s.starReward));
+                               " award " + std::to_string(s.starReward) + " drop " + itemDropCell(s.dropItem, s.dropCount));
              return out;
          }},
         {"the world campaign's stages", "stageWorldData.txt", [](const ShippedRow&) { return true; },
@@ -277,14 +292,15 @@ const std::vector<Copy>& copies() {
          },
          [](const ShippedRow& r) {
              return r.at("id") + " level " + r.at("reqStage") + " oil " + r.at("costOil") + " exp " + r.at("exp") +
-                    " gold " + r.at("gold") + " fleet " + fleetOf(r, 8);
+                    " gold " + r.at("gold") + " fleet " + fleetOf(r, 8) + " drop " + r.at("dropItem");
          },
          [] {
              std::vector<std::string> out;
              for (const auto& l : world::lineRows()) {
                  const std::string row = std::to_string(l.stage) + " level " + std::to_string(l.reqLevel) + " oil " +
                                          std::to_string(l.costOil) + " exp " + std::to_string(l.exp) + " gold " +
-                                         std::to_string(l.gold) + " fleet " + listOf(l.fleet);
+                                         std::to_string(l.gold) + " fleet " + listOf(l.fleet) + " drop " +
+                                         itemDropCell(l.dropItem, l.dropCount);
                  if (out.empty() || out.back() != row) out.push_back(row);
              }
              return out;
@@ -378,6 +394,36 @@ const std::vector<Copy>& copies() {
         {"the rush-hour ladder's fights a phase", "rankBaseData.txt", [](const ShippedRow& r) { return r.at("id") == "1"; },
          [](const ShippedRow& r) { return "fights " + r.at("rankChallengeTimes"); },
          [] { return std::vector<std::string>{"fights " + std::to_string(world::rushFightsAPhase())}; }},
+        {"the rush-hour ladder's fight-count rewards", "rankChallengeReward.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) { return r.at("id") + " at " + r.at("times") + " gift " + r.at("giftId"); },
+         [] {
+             std::vector<std::string> out;
+             for (const auto& r : world::rushFightRewards())
+                 out.push_back(std::to_string(r.id) + " at " + std::to_string(r.times) + " gift " + std::to_string(r.gift));
+             return out;
+         }},
+        {"the rush-hour ladder's grade rewards", "rankDanReward.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) { return r.at("id") + " gift " + r.at("giftId"); },
+         [] {
+             std::vector<std::string> out;
+             for (const auto& r : world::rushGradeGifts()) out.push_back(std::to_string(r.id) + " gift " + std::to_string(r.gift));
+             return out;
+         }},
+        {"the rush-hour ladder's period rewards", "rankStageReward.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) { return r.at("id") + " gift " + r.at("giftId"); },
+         [] {
+             std::vector<std::string> out;
+             for (const auto& r : world::rushPeriodGifts()) out.push_back(std::to_string(r.id) + " gift " + std::to_string(r.gift));
+             return out;
+         }},
+        {"the weekly tournament's worship tiers", "biwuWorship.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) { return r.at("id") + " for " + r.at("cost") + " gift " + r.at("giftId"); },
+         [] {
+             std::vector<std::string> out;
+             for (const auto& t : world::kBiwuWorshipTiers)
+                 out.push_back(std::to_string(t.id) + " for " + std::to_string(t.gems) + " gift " + std::to_string(t.gift));
+             return out;
+         }},
         {"the daily tasks", "everydayTaskReward.txt", [](const ShippedRow&) { return true; },
          [](const ShippedRow& r) {
              return r.at("id") + " from level " + r.at("levellimit") + " x" + r.at("count") + " score " + r.at("score");
@@ -405,12 +451,14 @@ const std::vector<Copy>& copies() {
              return out;
          }},
         {"the achievements", "achievement.txt", [](const ShippedRow&) { return true; },
-         [](const ShippedRow& r) { return r.at("id") + " wants " + r.at("parameter") + " read " + r.at("isread"); },
+         [](const ShippedRow& r) {
+             return r.at("id") + " wants " + r.at("parameter") + " read " + r.at("isread") + " gift " + r.at("giftid");
+         },
          [] {
              std::vector<std::string> out;
              for (const auto& t : world::achievementRows())
                  out.push_back(std::to_string(t.id) + " wants " + std::to_string(t.parameter) + " read " +
-                               std::to_string(t.isread));
+                               std::to_string(t.isread) + " gift " + std::to_string(t.gift));
              return out;
          }},
         {"the full assault's final gift", "fulllevel.txt", [](const ShippedRow&) { return true; },
@@ -456,6 +504,54 @@ const std::vector<Copy>& copies() {
                  out.push_back(std::to_string(day) + " gift " + std::to_string(world::kPlaneLoginGift[day]));
              return out;
          }},
+        columnsCopy("the military goods' recharge rewards", "MilitarygoodsRecharge.txt", {"id", "recharge", "rechargegift"},
+                    world::kGoodsRecharge, [](const auto& r) { return std::vector<long long>{r.id, r.need, r.gift}; }),
+        columnsCopy("the Riraru military goods' recharge rewards", "JPMilitarygoodsCost.txt", {"id", "recharge", "rechargegift"},
+                    world::kSndWorldGoodsRecharge, [](const auto& r) { return std::vector<long long>{r.id, r.need, r.gift}; }),
+        columnsCopy("the military goods' challenge rewards", "MilitarygoodsChallenge.txt", {"id", "times", "reawardid"},
+                    world::kGoodsChallenge, [](const auto& r) { return std::vector<long long>{r.id, r.need, r.gift}; }),
+        columnsCopy("the Riraru military goods' challenge rewards", "JPMilitarygoodsChallenge.txt", {"id", "times", "reawardid"},
+                    world::kSndWorldGoodsChallenge, [](const auto& r) { return std::vector<long long>{r.id, r.need, r.gift}; }),
+        columnsCopy("the military goods' discounted goods", "MilitarygoodsSale.txt", {"id", "salegoods", "costdiamonds", "viplevel"},
+                    world::kGoodsSale, [](const auto& r) { return std::vector<long long>{r.id, r.gift, r.gems, r.vip}; }),
+        columnsCopy("the power contest's grades", "PowerRacePowerReward.txt", {"power", "gift_id"}, world::kPowerGrades,
+                    [](const auto& r) { return std::vector<long long>{r.power, r.gift}; }),
+        columnsCopy("the urgent recruitment's challenges", "urgentRecruitChallenge.txt", {"id", "reawardid"},
+                    world::kUrgentRecruitChallenges, [](const auto& r) { return std::vector<long long>{r.id, r.gift}; }),
+        columnsCopy("the urgent dispatch's challenges", "urgentDispatchChallenge.txt", {"id", "reawardid"},
+                    world::kUrgentDispatchChallenges, [](const auto& r) { return std::vector<long long>{r.id, r.gift}; }),
+        columnsCopy("the navy supply's recharge packs", "seaShop.txt", {"id", "giftID"}, world::kNavyPacks,
+                    [](const auto& r) { return std::vector<long long>{r.id, r.gift}; }),
+        columnsCopy("the centennial navy's days", "NavyMemorial.txt", {"id", "giftid"}, world::kNavyMemorialDays,
+                    [](const auto& r) { return std::vector<long long>{r.id, r.gift}; }),
+        columnsCopy("the guild packs", "legionPack.txt", {"id", "giftID"}, world::kGuildPacks,
+                    [](const auto& r) { return std::vector<long long>{r.id, r.gift}; }),
+        columnsCopy("the recharge gift's rows", "RechargeGift.txt", {"rechargecount", "rechargetime", "giftid"},
+                    world::kRechargeGifts, [](const auto& r) { return std::vector<long long>{r.cashId, r.times, r.gift}; }),
+        columnsCopy("the coastal storm's score rewards", "coastalStormSocre.txt", {"id", "score", "giftid"},
+                    world::kCoastalStormScoreGifts, [](const auto& r) { return std::vector<long long>{r.id, r.score, r.gift}; }),
+        columnsCopy("the thunder bombing's score rewards", "thunderBombingSocre.txt", {"id", "score", "giftid"},
+                    world::kThunderBombingScoreGifts, [](const auto& r) { return std::vector<long long>{r.id, r.score, r.gift}; }),
+        columnsCopy("the military Olympics' shop", "MilitaryOlympicsShop.txt",
+                    {"ID", "ItemType", "ItemId", "ItemCount", "CostCoupon", "DayLimit"}, world::kOlympicShop,
+                    [](const auto& r) { return std::vector<long long>{r.id, r.type, r.item, r.count, r.coupons, r.dayLimit}; }),
+        columnsCopy("the retrieval's entries", "Recovery.txt", {"id", "level", "vipLevel", "costCoin", "costCash"},
+                    world::kRecoveries, [](const auto& r) { return std::vector<long long>{r.id, r.level, r.vipLevel, r.gold, r.gems}; }),
+        columnsCopy("the captains' pieces when held already", "captainData.txt", {"id", "pieceId", "turnPiece"},
+                    world::kCaptainTurns, [](const auto& r) { return std::vector<long long>{r.id, r.piece, r.pieces}; }),
+        columnsCopy("the limited captains' captains", "captainActivityData.txt", {"captainid"}, world::kLimitCaptains,
+                    [](int id) { return std::vector<long long>{id}; }),
+        columnsCopy("the recharge rebate's tiers", "rechargeBackGift.txt", {"id", "rechargenum", "giftid"}, world::kRechargeBackGifts,
+                    [](const auto& r) { return std::vector<long long>{r.id, r.recharge, r.gift}; }),
+        columnsCopy("the limit challenge's login rewards", "JiXianTiaoZhanDL.txt", {"id", "day", "giftid"},
+                    world::kChallengeLogins, [](const auto& r) { return std::vector<long long>{r.id, r.day, r.gift}; }),
+        columnsCopy("the limit challenge's tasks", "JiXianTiaoZhanTZ.txt", {"id", "day", "value", "giftid"}, world::kChallengeTasks,
+                    [](const auto& r) { return std::vector<long long>{r.id, r.day, r.target, r.gift}; }),
+        columnsCopy("the limit challenge's recharge rewards", "JiXianTiaoZhanCZ.txt", {"id", "day", "value", "giftid"},
+                    world::kChallengeRecharges, [](const auto& r) { return std::vector<long long>{r.id, r.day, r.target, r.gift}; }),
+        columnsCopy("the limit challenge's offers", "JiXianTiaoZhanXG.txt", {"id", "day", "giftid", "times", "newPrice"},
+                    world::kChallengeOffers,
+                    [](const auto& r) { return std::vector<long long>{r.id, r.day, r.gift, r.times, r.gems}; }),
         {"the gift packages", "giftData.txt", [](const ShippedRow&) { return true; },
          [](const ShippedRow& r) { return r.at("id") + " " + r.at("type") + ":" + r.at("item") + " x" + r.at("count"); },
          [] {
@@ -532,6 +628,55 @@ const std::vector<Copy>& copies() {
                  out.push_back(std::to_string(g.id) + " " + std::to_string(g.type) + ":" + std::to_string(g.item) + " x" +
                                std::to_string(g.count) + " for " + std::to_string(g.discounted) + " of " +
                                std::to_string(g.price));
+             return out;
+         }},
+        {"the shop table's rows", "shopData.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) {
+             return r.at("id") + (r.at("enable") == "1" ? " on sale" : " off") + " item " + r.at("itemType") + ":" + r.at("itemId") +
+                    " x" + r.at("itemCount") + " of shop " + r.at("type") + " for " + r.at("saleValue") + " in " + r.at("costType") +
+                    " from level " + r.at("reqLevel") + " VIP " + r.at("reqVIPLevel") + " limits " + r.at("countLimit") + "/" +
+                    r.at("countLimitWeek");
+         },
+         [] {
+             std::vector<std::string> out;
+             for (const auto& r : world::kShopRows)
+                 out.push_back(std::to_string(r.id) + (r.enable == 1 ? " on sale" : " off") + " item 1:" + std::to_string(r.item) +
+                               " x" + std::to_string(r.itemCount) + " of shop " + std::to_string(r.shop) + " for " +
+                               std::to_string(r.price) + " in " + std::to_string(r.costType) + " from level " +
+                               std::to_string(r.reqLevel) + " VIP " + std::to_string(r.reqVip) + " limits " +
+                               std::to_string(r.dayLimit) + "/" + std::to_string(r.weekLimit));
+             return out;
+         }},
+        {"the armada's rules", "bigSeven.txt", [](const ShippedRow& r) { return r.at("id") == "1"; },
+         [](const ShippedRow& r) {
+             return "days " + r.at("openDay") + " from " + r.at("openTime") + " attempts " + r.at("challengeLimits") + " free " +
+                    r.at("freeTimes") + " gold " + r.at("basicgold") + " + damage to " + r.at("damagelimit") + " x" +
+                    r.at("goldRatio") + "/" + r.at("goldRatio_1");
+         },
+         [] {
+             const auto& a = world::armadaRules();
+             return std::vector<std::string>{"days " + listOf(a.openDays) + " from " + listOf({a.openHour, a.openMinute}) +
+                                             " attempts " + std::to_string(a.attempts) + " free " + std::to_string(a.freeAttempts) +
+                                             " gold " + std::to_string(a.basicGold) + " + damage to " + std::to_string(a.damageLimit) +
+                                             " x" + std::to_string(a.goldRatio) + "/" + std::to_string(a.goldRatioOver)};
+         }},
+        {"the armada's attempt prices", "bigSevenPrice.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) { return r.at("id") + " for " + r.at("price"); },
+         [] {
+             std::vector<std::string> out;
+             const auto& prices = world::armadaAttemptPrices();
+             for (std::size_t i = 0; i < prices.size(); ++i) out.push_back(std::to_string(i + 1) + " for " + std::to_string(prices[i]));
+             return out;
+         }},
+        {"the daily discount's goods", "discountShop.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) {
+             return r.at("id") + " " + r.at("itemType") + ":" + r.at("itemId") + " x" + r.at("count") + " for " + r.at("moneyAmount");
+         },
+         [] {
+             std::vector<std::string> out;
+             for (const auto& g : world::kDailyDiscountGoods)
+                 out.push_back(std::to_string(g.id) + " " + std::to_string(g.type) + ":" + std::to_string(g.item) + " x" +
+                               std::to_string(g.count) + " for " + std::to_string(g.price));
              return out;
          }},
         {"the daily tasks' gifts", "everydayTaskReward.txt", [](const ShippedRow&) { return true; },
@@ -782,6 +927,13 @@ const std::vector<Copy>& copies() {
                                std::to_string(a.gift));
              return out;
          }},
+        {"the stage tower's buff prices", "stageTowerBuff.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) { return r.at("id") + " costs " + r.at("cost"); },
+         [] {
+             std::vector<std::string> out;
+             for (const auto& b : world::kTowerBuffs) out.push_back(std::to_string(b.id) + " costs " + std::to_string(b.cost));
+             return out;
+         }},
         {"the captain souls' exchange", "CaptainRecruitExchange.txt", [](const ShippedRow&) { return true; },
          [](const ShippedRow& r) {
              return r.at("id") + " souls " + r.at("type") + " x" + r.at("money") + " gives " + r.at("propid") + " x" +
@@ -802,7 +954,7 @@ const std::vector<Copy>& copies() {
 TEST(ShippedRowCopies, EachCopyOfTheServerHoldsTheShippedRowsAsTheyStand) {
     for (const auto& c : copies()) {
         SCOPED_TRACE(std::string(c.what) + " (" + c.file + ")");
-        const auto rows = shippedTable(c.file);
+        const auto rows = shippedTextRows(c.file);
         ASSERT_FALSE(rows.empty()) << "no shipped rows read";
         std::vector<std::string> shipped;
         for (const auto& r : rows)

@@ -5,6 +5,7 @@
 // held to the ledger (Ledger.h): it changes what the account holds by what
 // its answer shows and its price.
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -25,6 +26,8 @@ inline constexpr long long kNow = 1798502400;
 
 struct Account {
     nlohmann::json state = devserver::standardWorld()["state"];
+    // The server time of its requests.
+    long long now = kNow;
 
     // The replies and pushes in order, each with the seconds it waits (0: now).
     std::vector<devserver::world::Exchange::Out> exchange(const google::protobuf::Message& request) {
@@ -32,7 +35,7 @@ struct Account {
         EXPECT_NE(rule, nullptr) << request.GetDescriptor()->name();
         if (rule == nullptr) return {};
         const nlohmann::json before = state;
-        devserver::world::Exchange ex(request, state, "30001", kNow);
+        devserver::world::Exchange ex(request, state, "30001", now);
         (*rule)(ex);
         EXPECT_TRUE(ex.errors().empty());
         Replies replies;
@@ -66,5 +69,24 @@ struct Account {
         return found;
     }
 };
+
+// One request sent on an account after what the player did first (`first`,
+// or nothing): its answer of type R, the state before the request and what
+// the request changed the holdings by.
+template <class R>
+struct Tried {
+    R reply;
+    nlohmann::json before;
+    Holdings change;
+};
+template <class R>
+Tried<R> tryOnce(Account& a, const std::function<void(Account&)>& first, const google::protobuf::Message& request) {
+    if (first) first(a);
+    Tried<R> t;
+    t.before = a.state;
+    t.reply = a.answer<R>(request);
+    t.change = changeOf(t.before, a.state);
+    return t;
+}
 
 }  // namespace kh::test

@@ -7,11 +7,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "GameServer.h"
 #include "TestPaths.h"
 #include "MessageTable.h"
+#include "world/BattleReport.h"
 #include "world/Rules.h"
+#include "world/StateKit.h"
 #include "battle.pb.h"
 #include "login.pb.h"
 #include "world.pb.h"
@@ -57,12 +60,45 @@ TEST(StandardWorld, PlayerLevelChangesOnlyTheCommandersLevel) {
     EXPECT_EQ(records, 1);
 }
 
+// A level-1 account is a new one: a newcomer's 20,000 gold and 100 gems, no
+// honour or reputation, its ships at level 1 with the figures of that level
+// (no training), so its power is less than the level-12 commander's; the
+// level-12 commander keeps what the standard world gives him.
+TEST(StandardWorld, ALevelOneAccountHoldsWhatANewcomerHolds) {
+    struct Case {
+        int level;
+        long long gold, gems, honour, power;
+        int flagshipLevel, flagshipAttack;
+        bool trained;
+    };
+    const Case cases[] = {
+        {12, 1250000, 880, 60, 3285, 11, 420, true},
+        {1, 20000, 100, 0, 2699, 1, 320, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("level " + std::to_string(c.level));
+        auto world = kh::devserver::standardWorld();
+        kh::devserver::setPlayerLevel(world, c.level);
+        const auto& state = world["state"];
+        namespace w = kh::devserver::world;
+        EXPECT_EQ(w::playerFigure(state, "gold"), c.gold);
+        EXPECT_EQ(w::playerFigure(state, "cash"), c.gems);
+        EXPECT_EQ(w::playerFigure(state, "honour"), c.honour);
+        EXPECT_EQ(w::lineUpPower(state), c.power);
+        const auto& flagship = state["fleet"]["ships"]["shiplist"][0];
+        EXPECT_EQ(flagship.value("level", 0), c.flagshipLevel);
+        EXPECT_EQ(flagship.value("attack", 0), c.flagshipAttack) << "10 attack a level above the first";
+        EXPECT_EQ(flagship.contains("traindata"), c.trained);
+    }
+}
+
 // A battle start of each type is answered in its own type, against the
 // target asked for, the visitor's fleet attacking, and the report follows
 // (a plane stage's target is the mission open next, a tower's the first
-// enemy offered; the pirate lines open above the standard commander's level).
+// enemy offered; the pirate lines open above the standard commander's level;
+// the armada, in port on its days alone, has its own cases in ModeBattlesTest).
 TEST(StandardWorld, EachBattleStartTypeGetsAStartOfItsOwnTypeWithTheVisitorsFleet) {
-    for (int type : {1, 2, 3, 5, 8, 9, 14, 16, 40, 44, 47}) {
+    for (int type : {1, 2, 3, 5, 8, 9, 16, 40, 44, 47}) {
         // The campaign's stages must be open with fights left: 110103, the elite 100001 and the world 10002 are.
         const std::string target = type == 1    ? "110103"
                                    : type == 2  ? "100001"
@@ -164,6 +200,68 @@ TEST(WorldChange, EveryWorldFileApplies) {
         ++files;
     }
     EXPECT_GT(files, 0);
+}
+
+// The parameters of the standard world's switch rows (an event's prices,
+// items and editions, what its screen and its rule read), by switch id.
+std::map<long long, nlohmann::json> standardSwitchParameters() {
+    std::map<long long, nlohmann::json> out;
+    const auto switches = kh::devserver::standardWorld()["state"]["switches"];
+    for (const char* list : {"rows", "closed"})
+        for (const auto& row : switches.value(list, nlohmann::json::array()))
+            if (row.contains("para") && row["para"] != "") out.emplace(row.value("id", 0LL), row["para"]);
+    return out;
+}
+
+// A world narrows the switch rows it sends (which, and when), never what
+// they carry: a row it names without parameters keeps the standard row's,
+// one it gives parameters of its own keeps them, and the rows it leaves
+// alone are as they were.
+TEST(WorldChange, ASwitchRowAWorldNamesKeepsItsParameters) {
+    const auto paras = standardSwitchParameters();
+    ASSERT_TRUE(paras.count(32) && paras.count(121)) << "the standard world prices the limited captains and the urgent dispatch";
+    const nlohmann::json file = {
+        {"extends", "standard"},
+        {"merge", {{"state", {{"switches", {{"closed", nlohmann::json::array()},
+                                            {"rows", {{{"id", 121}, {"enable", true}},
+                                                      {{"id", 63}, {"para", "1"}},
+                                                      {{"id", 7}}}}}}}}}},
+        {"patch", {{{"op", "add"}, {"path", "/state/switches/rows/-"}, {"value", {{"id", 32}, {"start", 5}}}}}}};
+    nlohmann::json world;
+    std::string error;
+    ASSERT_TRUE(kh::devserver::changedStandardWorld(file, world, error)) << error;
+    const auto& rows = world["state"]["switches"]["rows"];
+    ASSERT_EQ(rows.size(), 4u);
+    const auto para = [&rows](std::size_t i) { return rows[i].value("para", nlohmann::json()); };
+    EXPECT_EQ(para(0), paras.at(121)) << "a row merged bare";
+    EXPECT_EQ(para(1), "1") << "a row with parameters of its own";
+    EXPECT_TRUE(para(2).is_null()) << "a row the standard world gives none";
+    EXPECT_EQ(para(3), paras.at(32)) << "a row patched in bare";
+    EXPECT_EQ(rows[3].value("start", 0), 5) << "its own window";
+}
+
+// Every world file of the repository sends each switch row with the
+// parameters the standard world gives it, or with parameters of its own.
+TEST(WorldChange, NoWorldFileSendsASwitchRowWithoutItsParameters) {
+    const auto paras = standardSwitchParameters();
+    const std::filesystem::path dir = std::filesystem::path(kh::test::sourceDir()) / "devserver" / "worlds";
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        if (entry.path().extension() != ".json") continue;
+        std::ifstream in(entry.path());
+        const auto file = nlohmann::json::parse(in, nullptr, false);
+        nlohmann::json world;
+        std::string error;
+        ASSERT_TRUE(kh::devserver::changedStandardWorld(file, world, error)) << entry.path() << ": " << error;
+        const auto& switches = world["state"]["switches"];
+        for (const char* list : {"rows", "closed"})
+            for (const auto& row : switches.value(list, nlohmann::json::array())) {
+                const auto para = paras.find(row.value("id", 0LL));
+                if (para == paras.end()) continue;
+                EXPECT_TRUE(row.contains("para") && row["para"] != "")
+                    << entry.path().filename() << " sends switch " << para->first << " (" << list
+                    << ") without its parameters " << para->second;
+            }
+    }
 }
 
 // The explorer's worlds of the whole bar open every event the standard

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Ledger.h"
 #include "StandardAccount.h"
 #include "arena.pb.h"
 #include "battle.pb.h"
@@ -127,13 +128,13 @@ TEST(TaskRules, EachTaskCountsItsDeedUpToItsTablesCount) {
     }
 }
 
-// The achievements that read the account: the line-up's ships (2, of two),
-// the commander's level (4, of four) and a gold island held (9); and the one
-// of three plot board wins (10), which counts its deed.
+// The achievements that read the account: the line-up's ships (2, of the
+// six its row names), the commander's level (4, of thirty) and a gold island
+// held (9); and the one of three plot board wins (10), which counts its deed.
 TEST(TaskRules, TheAchievementsOfTheLineUpTheLevelAGoldIslandAndThePlotReadTheAccount) {
     Account a;
-    EXPECT_EQ(achievement(a, 2), 2) << "three ships in the line-up, two wanted";
-    EXPECT_EQ(achievement(a, 4), 4) << "level 12, four wanted";
+    EXPECT_EQ(achievement(a, 2), 3) << "three ships in the line-up, six wanted";
+    EXPECT_EQ(achievement(a, 4), 12) << "level 12, thirty wanted";
     EXPECT_EQ(achievement(a, 9), 1) << "island 20105 held";
     msg::DceSetTactic one;
     one.add_shipids("s-1003");
@@ -142,14 +143,14 @@ TEST(TaskRules, TheAchievementsOfTheLineUpTheLevelAGoldIslandAndThePlotReadTheAc
     a.state["player"]["level"] = 3;
     EXPECT_EQ(achievement(a, 4), 3);
     // Claimed once reached, it stays taken whatever the account becomes.
-    a.state["player"]["level"] = 12;
+    a.state["player"]["level"] = 30;
     msg::DceAchievement claim;
     claim.set_categoryid(4);
     EXPECT_EQ(a.answer<msg::DseAchievement>(claim).res(), 0);
     a.state["player"]["level"] = 3;
     EXPECT_EQ(achievement(a, 4), -1);
     claim.set_categoryid(2);
-    EXPECT_EQ(a.answer<msg::DseAchievement>(claim).res(), 1) << "one ship of two";
+    EXPECT_EQ(a.answer<msg::DseAchievement>(claim).res(), 1) << "one ship of six";
 
     // The plot board's wins: a won battle counts, a lost one not.
     for (auto& e : a.state["tasks"]["achievements"]["categorylist"])
@@ -171,6 +172,46 @@ TEST(TaskRules, TheAchievementsOfTheLineUpTheLevelAGoldIslandAndThePlotReadTheAc
     a.lineUpOfPower("s-1003", 20000);
     fightOnTheBoard();
     EXPECT_EQ(achievement(a, 10), 1) << "won";
+}
+
+// An achievement's claim brings the gift package its row names (what its
+// row lists on the screen), once; a claim refused changes nothing.
+TEST(TaskRules, AnAchievementsClaimBringsTheGiftItsRowNames) {
+    struct Case {
+        const char* what;
+        std::function<void(Account&)> before;  // what the player did first
+        int achievement, res;
+        kh::test::Holdings gained;
+    };
+    auto claim = [](int id) {
+        return [id](Account& a) {
+            msg::DceAchievement q;
+            q.set_categoryid(id);
+            ASSERT_EQ(a.answer<msg::DseAchievement>(q).res(), 0);
+        };
+    };
+    const std::vector<Case> cases = {
+        {"the first win: gift 5101", nullptr, 1, 0, {{"gold", 10000}, {"item 1004", 1}}},
+        {"three plot wins: gift 5110", nullptr, 10, 0, {{"gems", 200}, {"item 1009", 2}, {"captain piece 2106", 10}}},
+        {"the commander at level 30: gift 5104", [](Account& a) { a.state["player"]["level"] = 30; }, 4, 0,
+         {{"gems", 20}, {"item 1005", 2}}},
+        {"a line-up of six ships is wanted, three stand in it", nullptr, 2, 1, {}},
+        {"six pirate waves of twenty", nullptr, 7, 1, {}},
+        {"the first win claimed already", claim(1), 1, 1, {}},
+        {"an achievement the table does not hold", nullptr, 99, 1, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Account a;
+        msg::DceAchievement q;
+        q.set_categoryid(c.achievement);
+        const auto t = kh::test::tryOnce<msg::DseAchievement>(a, c.before, q);
+        EXPECT_EQ(t.reply.res(), c.res);
+        EXPECT_EQ(t.change, c.gained);
+        if (c.res != 0) {
+            EXPECT_EQ(a.state["tasks"]["achievements"], t.before["tasks"]["achievements"]);
+        }
+    }
 }
 
 TEST(TaskRules, AFinishedTaskIsClaimedOnceAndTheDayStartsItAgain) {

@@ -137,3 +137,29 @@ TEST(AccountGainsE2e, TheChristmasGiftsClaimAddsItsGems) {
         << test::topBarText("txt_gem") << " gems shown, the server holds " << run.figure("cash");
     RecordProperty("gems", std::to_string(gems) + " -> " + std::to_string(run.figure("cash")));
 }
+
+// A Christmas gift claimed reads its claim on its row ("Claimed 1/1"), and its
+// button no longer offers a second claim, which the server would refuse.
+TEST(AccountGainsE2e, TheChristmasGiftsRowReadsItsClaimAndOffersNoSecond) {
+    GainsRun run(atLevel140(test::openEveryActivity));
+    auto& w = run.world;
+    ASSERT_TRUE(run.seeded);
+    ASSERT_TRUE(test::pressBarEntry(w, 108)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return ChristmasSpecialGiftPanel::isOpen() && test::settled(); }, 10)) << w.status();
+    auto row = [](const std::string& path) -> engine::Node* {
+        auto p = ChristmasSpecialGiftPanel::panel();
+        return p ? test::namedRowNode(*p->layout, "Needs 100 points", path) : nullptr;
+    };
+    auto times = [&row] {
+        auto* l = dynamic_cast<engine::Label*>(row("txt_times"));
+        return l ? l->getString() : std::string("<none>");
+    };
+    ASSERT_EQ(times(), "Claimed 0/1");
+    const int gems = PlayerOptData::instance().getCash();
+    ASSERT_TRUE(run.tap([&] { return row("btn/btn_red"); }));
+    ASSERT_TRUE(w.runUntil([&] { return PlayerOptData::instance().getCash() != gems && test::settled(); }, 10)) << w.status();
+    EXPECT_EQ(times(), "Claimed 1/1");
+    auto* again = dynamic_cast<engine::Pressable*>(row("btn/btn_red"));
+    ASSERT_NE(again, nullptr);
+    EXPECT_FALSE(again->isEnabled()) << "a second claim is offered";
+}

@@ -17,14 +17,19 @@
 #include "../app/client/AppWorld.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
+#include "EnglishText.h"
 #include "GameServer.h"
 #include "app/activities/ActivityBar.h"
 #include "app/kit/BasePanel.h"
 #include "app/activities/screens/ActivityListScreens.h"
 #include "app/activities/screens/ActivityPanel.h"
 #include "app/activities/screens/WelfareScreens.h"
+#include "app/events/screens/LuckyBagScreens.h"
 #include "app/events/screens/RewardGiftScreens.h"
+#include "app/fleet/screens/AtlasScreens.h"
+#include "world/LevelRows.h"
 #include "world/Rules.h"
+#include "world/StateKit.h"
 #include "app/home/BaseUI.h"
 #include "app/models/ServerClock.h"
 #include "engine/Label.h"
@@ -133,6 +138,73 @@ TEST(ActivityE2e, TheLimitedShopEntrySellsAnOfferAndCountsIt) {
 }
 
 
+// The daily discount (bar entry 54): a goods row reads its price at the
+// day's discount, and its purchase takes exactly that many gems and gives
+// the row's goods (the commander's experience, on the server before and
+// after); the row then counts one bought.
+TEST(ActivityE2e, TheDailyDiscountTakesThePriceItsRowReadsAndGivesItsGoods) {
+    test::DevRun run([](json& state) { state["switches"]["rows"] = json::array({activityRow(54, 2147483647)}); });
+    ASSERT_TRUE(run.seeded);
+    auto& w = run.world;
+    ASSERT_TRUE(run.homeSettled()) << w.status();
+    ASSERT_TRUE(test::tapBarEntry(w, 54)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return ActivityTJPanel::isOpen() && test::settled(); }, 10)) << w.status();
+    auto shop = ActivityTJPanel::panel();
+    // The first goods row, after the two refreshes: 1,000 experience.
+    auto state = [&] {
+        auto* b = shop->rowButton(3);
+        auto* row = b && b->getParent() ? b->getParent()->getParent() : nullptr;
+        auto* l = row ? dynamic_cast<engine::Label*>(row->getChildByName("txt_state")) : nullptr;
+        return l ? l->getString() : std::string();
+    };
+    const std::string shown = state();
+    const auto before = run.state();
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return shop->rowButton(3); }));
+    ASSERT_TRUE(w.runUntil([] { return test::toasted(test::english("panel_activity_tttj_txt_buy_show_0")); }, 10)) << w.status();
+    const auto after = run.state();
+    const auto figure = [](const json& s, const char* f) { return devserver::world::playerFigure(s, f); };
+    const long long paid = figure(before, "cash") - figure(after, "cash");
+    // The list price of the row is 50 gems; the day's discount is 8 tenths.
+    EXPECT_EQ(shown, test::english("panel_activity_tttj_goods_state", {paid, 50LL, 0LL})) << "the row reads the gems taken";
+    EXPECT_EQ(paid, 40);
+    const long long exp = figure(after, "exp") - figure(before, "exp") +
+                          (figure(after, "level") > figure(before, "level") ? devserver::world::kLevelExp[figure(before, "level")] : 0);
+    EXPECT_EQ(exp, 1000) << "the row's goods: 1,000 experience";
+    EXPECT_TRUE(w.runUntil([&] { return state() == test::english("panel_activity_tttj_goods_state", {40LL, 50LL, 1LL}); }, 10))
+        << state();
+    EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+}
+
+// The lucky bags (bar entry 56): an offer reads its goods and its price in
+// gems, and its purchase takes that price and gives those goods (the server's
+// gems and bag before and after).
+TEST(ActivityE2e, TheLuckyBagsTakeThePriceAnOfferReadsAndGiveItsGoods) {
+    test::DevRun run([](json& state) { state["switches"]["rows"] = json::array({activityRow(56, 2147483647)}); });
+    ASSERT_TRUE(run.seeded);
+    auto& w = run.world;
+    ASSERT_TRUE(run.homeSettled()) << w.status();
+    ASSERT_TRUE(test::tapBarEntry(w, 56)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return ActivityFDPanel::isOpen() && test::settled(); }, 10)) << w.status();
+    auto shop = ActivityFDPanel::panel();
+    auto text = [&](const char* path) {
+        auto* l = dynamic_cast<engine::Label*>(test::listRowNode(shop->rowList(), 0, path));
+        return l ? l->getString() : std::string();
+    };
+    const std::string goods = text("comment_1"), price = text("btn/txt_name");
+    const auto before = run.state();
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::listRowNode(shop->rowList(), 0, "btn/btn_red"); }));
+    ASSERT_TRUE(w.runUntil([&] { return test::toasted(test::english("panel_fudai_ac_bought", {test::english("Config_item_1_1010")})); }, 10))
+        << w.status();
+    const auto after = run.state();
+    const auto figure = [](const json& s, const char* f) { return devserver::world::playerFigure(s, f); };
+    EXPECT_EQ(price, std::to_string(figure(before, "cash") - figure(after, "cash"))) << "the gems taken";
+    EXPECT_EQ(goods, test::english("Config_item_1_1010") + " x" +
+                         std::to_string(devserver::world::bagHeld(after, 1010) - devserver::world::bagHeld(before, 1010)))
+        << "the goods given";
+    EXPECT_EQ(price, "100");
+    EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+}
+
 // On the commander's second day the bar's second-day gift lists what it
 // holds; Take gives exactly that once (the server keeps the gems and items
 // given), and the screen then reads it taken, with nothing left to take.
@@ -160,4 +232,47 @@ TEST(ActivityE2e, TheSecondDayGiftGivesWhatItsScreenListsOnce) {
     EXPECT_EQ(held(), (std::pair{before.first + 100, before.second + 3})) << "100 gems and 3 speed-ups given";
     EXPECT_EQ(gift->view().lines.at(0), "You have taken your second-day gift.");
     EXPECT_TRUE(gift->view().actions.empty()) << "nothing left to take";
+}
+
+// The welfare window's retrieval page: the missed daily tasks' row reads
+// what it brings back and the price of its first recovery in gold, then of
+// the second in gems; each recovery takes the price its button reads and
+// gives the row's rewards.
+TEST(ActivityE2e, ARetrievalTakesThePriceItsButtonReadsAndGivesItsRow) {
+    test::DevRun run;
+    auto& w = run.world;
+    ASSERT_TRUE(run.homeSettled()) << w.status();
+    auto* home = BaseUIState::instance().screen;
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return home->find("bottomRight", "btn_huodong/btn"); }));
+    ASSERT_TRUE(w.runUntil([] { return ActivityPanel::isOpen(); }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+    auto p = ActivityPanel::panel();
+    ASSERT_TRUE(test::touchWhenReady(w, [&] { return p->menuRow(ActivityPanel::Page::Recovery); }));
+    ASSERT_EQ(p->page, ActivityPanel::Page::Recovery);
+    ASSERT_EQ(p->rows.size(), 1u);
+    EXPECT_EQ(p->rows[0].title, "Daily tasks: Speed-up (1 h) x2");
+
+    struct Step {
+        const char* button;
+        const char* figure;
+        long long price;
+    };
+    for (const auto& step : {Step{"Recover (20000 gold)", "gold", 20000}, Step{"Recover again (20 gems)", "cash", 20}}) {
+        SCOPED_TRACE(step.button);
+        ASSERT_TRUE(w.runUntil([&] { return p->claimButton() && test::shows(*p->claimButton()->getParent(), step.button); }, 5));
+        const auto before = run.state();
+        ASSERT_TRUE(test::pressWhenReady(w, [&] { return p->claimButton(); }));
+        ASSERT_TRUE(w.runUntil([&] { return devserver::world::bagHeld(run.state(), 1004) == devserver::world::bagHeld(before, 1004) + 2; }, 10))
+            << w.status();
+        EXPECT_EQ(devserver::world::playerFigure(run.state(), step.figure), devserver::world::playerFigure(before, step.figure) - step.price);
+        // What the recovery brought back, shown over the window.
+        ASSERT_TRUE(w.runUntil([] { return BagTenOpenPanel::isOpen(); }, 10)) << w.status();
+        ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+        BagTenOpenPanel::panel()->closePanel();
+        ASSERT_TRUE(w.runUntil([] { return !BagTenOpenPanel::isOpen(); }, 5));
+    }
+    EXPECT_TRUE(w.runUntil([&] { return p->claimButton() == nullptr; }, 5)) << "recovered both ways";
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*p, "btn_close"); }));
+    ASSERT_TRUE(w.runUntil([] { return !ActivityPanel::isOpen(); }, 5)) << w.status();
+    EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
 }

@@ -12,6 +12,7 @@
 #include "DevRun.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
+#include "ToastHistory.h"
 #include "EnglishText.h"
 #include "app/base/SceneSystem.h"
 #include "app/battle/BattleScene.h"
@@ -23,6 +24,7 @@
 #include "app/contests/screens/ArenaExchangePanel.h"
 #include "app/contests/screens/ArenaPanel.h"
 #include "app/contests/screens/ArenaSweepResultPanel.h"
+#include "app/contests/screens/GuardBiwuScreens.h"
 #include "app/fleet/screens/FormationPanel.h"
 #include "app/fleet/screens/MarinePanel.h"
 #include "app/connection/IODefines.h"
@@ -30,6 +32,7 @@
 #include "app/kit/LayoutRowList.h"
 #include "app/home/BaseUI.h"
 #include "app/services/screens/AdviserPanel.h"
+#include "world/StateKit.h"
 
 using namespace kh;
 
@@ -150,6 +153,45 @@ TEST(ArenaE2e, TheHubsArenaCardOpensTheArenaAndAChallengePlaysItsBattleAndReturn
     ASSERT_TRUE(w.runUntil([] { return !ArenaPanel::isOpen(); }, 10)) << w.status();
     EXPECT_TRUE(ActiveGamePanel::isOpen()) << "the arena's close left the player on the home port";
     ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
+}
+
+// A challenge the server refuses reads why, whatever its code, but for the
+// server's quiet refusal (10), which shows nothing: the arena stays and the
+// touches the Fight took come back.
+TEST(ArenaE2e, ARefusedChallengeReadsItsRefusalAndLeavesTheArena) {
+    struct Case {
+        int code;
+        std::vector<std::string> toasts;
+    };
+    const Case cases[] = {
+        {5, {test::english("battleResult_5")}},
+        {40, {"The battle could not be started. Please try again later."}},
+        {10, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("code " + std::to_string(c.code));
+        ArenaRun run(20);
+        auto& w = run.world;
+        ASSERT_TRUE(toTheHubAtLevel(run, 20));
+        ASSERT_TRUE(test::touchNode(test::at(*ActiveGamePanel::panel(), "cards/arena/btn_card")));
+        ASSERT_TRUE(w.runUntil([] { return ArenaPanel::isOpen() && test::settled(); }, 10)) << w.status();
+        ASSERT_TRUE(run.control.Get(("/control/result?request=DceBattleStart&code=" + std::to_string(c.code)).c_str()));
+        auto arena = ArenaPanel::panel();
+        const auto mark = test::toastMark();
+        ASSERT_TRUE(test::pressWhenReady(w, [&]() -> engine::Node* {
+            for (const auto& d : arena->rowList()->getDisplayItems())
+                if (auto* row = dynamic_cast<LayoutRow*>(d.item.get()))
+                    if (auto* b = row->node().findPath("btn_fight/btn_red").get(); b && b->isVisible()) return b;
+            return nullptr;
+        }));
+        // The refusal has been handled once the touches the Fight locked are back.
+        ASSERT_TRUE(w.runUntil([&] { return !test::received(run.control, "DceBattleStart").empty() && test::settled() &&
+                                            w.engine->touch().isEnabled(); },
+                               10))
+            << w.status();
+        EXPECT_EQ(test::toastsSince(mark), c.toasts);
+        EXPECT_TRUE(ArenaPanel::isOpen());
+    }
 }
 
 // The look button of a top-ten player shows that player's fleet on the
@@ -298,5 +340,46 @@ TEST(ArenaE2e, TheAdvisersArenaShopAdviceOpensTheArenaOverItsExchange) {
     EXPECT_TRUE(test::shows(*ArenaDuiHuanPanel::panel()->layout, "Honour Exchange"));
     EXPECT_TRUE(test::shows(*ArenaPanel::panel()->layout, "Arena"));
     EXPECT_FALSE(ArenaSystem::instance().adviserArenaWaits()) << "the hand-off is taken";
+    ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
+}
+
+// The weekly tournament's worship, from the hub's tournament card: the
+// worship screen's first tier shows its price on its button and its gift on
+// its box's two lines, and its press takes that price and gives those drops
+// (the server's gems, gold and bag before and after); worship then closes
+// for the week.
+TEST(ArenaE2e, AWorshipOfTheTournamentsChampionsTakesThePriceItShowsAndGivesItsBox) {
+    ArenaRun run(40);
+    auto& w = run.world;
+    ASSERT_TRUE(toTheHubAtLevel(run, 40));
+    ASSERT_TRUE(test::touchNode(test::hubCardInView("biwu", [&w] { w.advance(1.0 / 30); })));
+    ASSERT_TRUE(w.runUntil([] { return GuardBiwuPanel::isOpen() && bool(test::settled()); }, 10)) << w.status();
+    ASSERT_TRUE(test::pressWhenReady(w, [] {
+        auto p = GuardBiwuPanel::panel();
+        return p ? p->layout->findPath("btn_worship/btn").get() : nullptr;
+    }));
+    ASSERT_TRUE(w.runUntil([] { return GuardBiwuMobaiPanel::isOpen(); }, 10)) << w.status();
+    auto worship = GuardBiwuMobaiPanel::panel();
+    auto shown = [&](const char* path) {
+        auto* l = dynamic_cast<engine::Label*>(worship->layout->findPath(path).get());
+        return l ? l->getString() : std::string("(none)");
+    };
+    const std::string price = shown("100Bt/txt_name");
+    const std::vector<std::pair<std::string, std::string>> box = {{shown("contribute2"), shown("contributeV2")},
+                                                                  {shown("point2"), shown("pointV2")}};
+    const auto before = run.state();
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return worship->layout->findPath("100Bt/btn_red").get(); }));
+    ASSERT_TRUE(w.runUntil([] { return test::toasted(test::english("panel_guard_biwu_mobai_show_text_0")); }, 10))
+        << w.status();
+    const auto after = run.state();
+    const auto figure = [](const nlohmann::json& s, const char* f) { return devserver::world::playerFigure(s, f); };
+    EXPECT_EQ(price, std::to_string(figure(before, "cash") - figure(after, "cash"))) << "the button's price is the gems taken";
+    const std::vector<std::pair<std::string, std::string>> given = {
+        {test::english("panel_bag_ten_resource_3"), "+" + std::to_string(figure(after, "gold") - figure(before, "gold"))},
+        {test::english("Config_item_1_1004"),
+         "+" + std::to_string(devserver::world::bagHeld(after, 1004) - devserver::world::bagHeld(before, 1004))}};
+    EXPECT_EQ(box, given) << "the box's lines are what the worship gave";
+    EXPECT_NE(given[0].second, "+0");
+    EXPECT_FALSE(after["biwu"]["data"].value("worship", true)) << "worship is closed for the week";
     ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
 }

@@ -26,6 +26,7 @@
 #include "app/battle/screens/BattleOverPanels.h"
 #include "app/campaign/screens/CampaignAwardScreens.h"
 #include "app/campaign/screens/MainWorldCampaignUI.h"
+#include "app/campaign/screens/MainWorldStageSelectElitePanel.h"
 #include "app/campaign/screens/MainWorldStageSelectNormalPanel.h"
 #include "app/campaign/screens/BattleSweepPanel.h"
 #include "app/campaign/screens/BattleSweepResultPanel.h"
@@ -357,6 +358,20 @@ TEST(CampaignE2e, TheMapsControlsLeadToTheirScreensAndBack) {
     const auto asked = run.received("DceRankList");
     ASSERT_EQ(asked.size(), ranks + 1);
     EXPECT_NE(asked.back().find("type: 2"), std::string::npos) << asked.back();
+    // The campaign ranking: the commander's stars are those of his stages on
+    // the server, and his place is his among the commanders of the world.
+    {
+        long long stars = 0;
+        for (const auto& st : run.state()["campaign"]["stages"].value("stage", json::array())) stars += st.value("star", 0);
+        auto rank = MainWorldRankPanel::panel();
+        auto text = [&](const char* path) {
+            auto* l = dynamic_cast<engine::Label*>(test::at(*rank, path));
+            return l ? l->getString() : std::string("<none>");
+        };
+        EXPECT_EQ(text("comment_3"), test::english("panel_mainworld_rank_mine", {stars}));
+        EXPECT_EQ(text("comment_2"), "6") << "below the five commanders of more stars, none with fewer: "
+                                          << run.state()["rankings"].dump();
+    }
     ASSERT_TRUE(test::pressWhenReady(w, [] { return test::at(*MainWorldRankPanel::panel(), "close"); }));
     ASSERT_TRUE(w.runUntil([] { return MainWorldRankPanel::panel() == nullptr && bool(test::settled()); }, 10)) << w.status();
 
@@ -419,4 +434,49 @@ TEST(CampaignE2e, NextStageFightsUnderTheNextCampaignsFleetName) {
     EXPECT_TRUE(w.runUntil([&] { return test::sceneIs("BattleScene", "BattleUI") && rightName() == "Harbour Guard"; }, 30))
         << rightName();
     EXPECT_NE(rightName(), "Pirate Scouts");
+}
+
+// The first elite stage won by a strong line-up at level 20, from the map's
+// elite tab by touch: the result lists the stage's drop (its row's one-hour
+// speed-up) by name and count, and the account holds exactly that more.
+TEST(CampaignE2e, AnEliteStagesWinGivesTheDropItsResultLists) {
+    CampaignRun run([](json& s) {
+        s["player"]["level"] = 20;
+        for (auto& ship : s["fleet"]["ships"]["shiplist"]) ship["attack"] = 5000;
+    });
+    auto& w = run.world;
+    ASSERT_TRUE(run.seeded);
+    ASSERT_TRUE(run.homeSettled()) << w.status();
+    ASSERT_TRUE(press(BaseUIState::instance().screen->find("bottomRight", "btn_campaign/btn_campaign")));
+    ASSERT_TRUE(w.runUntil([] { return test::sceneIs("MainWorldCampaignScene", "MainWorldCampaignUI") && bool(test::settled()); }, 10))
+        << w.status();
+    auto* shown = MainWorldCampaignUI::current();
+    ASSERT_TRUE(test::pressWhenReady(w, [] {
+        auto* ui = MainWorldCampaignUI::current();
+        return ui && ui->root() ? ui->root()->findPath("top/btn_special/btn_redLab").get() : nullptr;
+    }));
+    ASSERT_TRUE(w.runUntil([&] {
+        return MainWorldCampaignUI::current() != shown &&
+               MainWorldSystem::instance().getCurrentBattleType() == MainWorldSystem::BATTLE_TYPE_SPECIAL && bool(test::settled());
+    }, 10)) << w.status();
+    auto* map = dynamic_cast<MainWorldCampaignScene*>(SceneSystem::instance().currentScene.get());
+    ASSERT_NE(map, nullptr);
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return map->elements->getChildByName("icon_1"); }));
+    ASSERT_TRUE(w.runUntil([] { return MainWorldStageSelectSpecialPanel::isOpen() && bool(test::settled()); }, 10)) << w.status();
+    const auto before = run.state();
+    ASSERT_TRUE(test::pressWhenReady(w, [] { return test::at(*MainWorldStageSelectSpecialPanel::panel(), "btn_fight/btn"); }));
+    ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BattleScene", "BattleUI") && BattleScene::current() &&
+                                       !BattleScene::current()->units.empty(); }, 20))
+        << w.status();
+    BattleSystem::instance().setBattleSpeed(3);
+    ASSERT_TRUE(w.runUntil([] { return battleover::openName() == "BattleOverWinPanel"; }, 60)) << w.status();
+    auto result = BattleOverPanel::panel();
+    auto text = [&](const char* path) {
+        auto* l = dynamic_cast<engine::Label*>(result->layout->findPath(path).get());
+        return l ? l->getString() : std::string("<none>");
+    };
+    const long long got = devserver::world::bagHeld(run.state(), 1004) - devserver::world::bagHeld(before, 1004);
+    EXPECT_EQ(text("result/drop_1/txt_name"), test::english("Config_item_1_1004"));
+    EXPECT_EQ(text("result/drop_1/txt_count"), "x" + std::to_string(got)) << "the drop shown is the drop given";
+    EXPECT_EQ(got, 1);
 }

@@ -46,6 +46,9 @@
 #include "engine/Engine.h"
 #include "engine/Label.h"
 #include "engine/TouchDispatcher.h"
+#include "EnglishText.h"
+#include "app/battle/screens/BattleOverPanels.h"
+#include "world/StateKit.h"
 
 using namespace kh;
 
@@ -152,6 +155,12 @@ TEST(ChampionshipE2e, TheCrossServerListOpensTheChampionshipAndItsBracket) {
     EXPECT_TRUE(w.engine->touch().isEnabled());
 }
 
+// The caption of a label of a list row.
+std::string peakRankText(const std::shared_ptr<List>& list, int row, const std::string& path) {
+    auto* l = dynamic_cast<engine::Label*>(screen::rowNode(list, row, path));
+    return l ? l->getString() : "<none>";
+}
+
 TEST(PeakChallengeE2e, TheHubCardOpensTheResultsAndTheRanking) {
     test::DevServerProcess server({"--quiet", "--player-level", "60"});
     test::AppWorld w(true);
@@ -173,8 +182,25 @@ TEST(PeakChallengeE2e, TheHubCardOpensTheResultsAndTheRanking) {
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*DianFengTiaozhanPanel::panel(), "btn_rank"); }));
     ASSERT_TRUE(w.runUntil([] { return DianFengTiaozhanRankPanel::isOpen(); }, 10)) << w.status();
     ASSERT_TRUE(DianFengTiaoZhanSystem::instance().RankInfoData.has());
-    EXPECT_EQ(DianFengTiaoZhanSystem::instance().RankInfoData->rankdata_size(), 5);
+    const auto& ranking = *DianFengTiaoZhanSystem::instance().RankInfoData;
+    EXPECT_EQ(ranking.rankdata_size(), 5);
     ASSERT_TRUE(w.runUntil([] { return zbSettled(); }, 10)) << test::settled();
+    // Each row shown reads its place, its player's name and level, score and power.
+    const auto rows = DianFengTiaozhanRankPanel::panel()->rowList();
+    int shownRows = 0;
+    for (int i = 0; i < ranking.rankdata_size(); ++i) {
+        if (screen::rowNode(rows, i + 1, "player_name") == nullptr) continue;
+        ++shownRows;
+        const auto& r = ranking.rankdata(i);
+        auto* power = dynamic_cast<engine::Label*>(test::below(screen::rowNode(rows, i + 1, "ft_number"), "text"));
+        const std::vector<std::string> shown = {peakRankText(rows, i + 1, "level_comment"), peakRankText(rows, i + 1, "player_name"),
+                                                peakRankText(rows, i + 1, "region"), peakRankText(rows, i + 1, "jifen"),
+                                                power ? power->getString() : "<none>"};
+        EXPECT_EQ(shown, (std::vector<std::string>{std::to_string(i + 1), r.name(), "Level " + std::to_string(r.level()),
+                                                    "Score " + std::to_string(r.score()), std::to_string(r.power())}))
+            << i + 1;
+    }
+    EXPECT_GE(shownRows, 3);
     EXPECT_TRUE(w.engine->touch().isEnabled());
 }
 
@@ -349,6 +375,50 @@ TEST(PeakChallengeE2e, ATeamIsCreatedArrangedAndLeftThroughItsScreens) {
     EXPECT_TRUE(w.engine->touch().isEnabled());
 }
 
+// A team made ready and matched fights its battle, whose result screen reads the score, the gold and the achievement points
+// the account gained, and the reward times it has left.
+TEST(PeakChallengeE2e, AMatchedTeamsResultReadsWhatTheAccountGained) {
+    PeakSaturdayRun run;
+    auto& w = run.w;
+    zbBootHome(w, run.server);
+    if (::testing::Test::HasFatalFailure()) return;
+    auto& peak = DianFengTiaoZhanSystem::instance();
+    zbOpenPeakFromHub(w);
+    if (::testing::Test::HasFatalFailure()) return;
+    ASSERT_TRUE(w.runUntil([] { return zbSettled(); }, 10)) << test::settled();
+    ASSERT_TRUE(test::pressWhenReady(w, [] { return test::at(*DianFengTiaozhanPanel::panel(), "btn_create"); }));
+    ASSERT_TRUE(w.runUntil([] { return AlertFrame::current() != nullptr; }, 5)) << "no dialog";
+    ASSERT_TRUE(test::pressWhenReady(w, [] { return AlertFrame::current() ? test::at(*AlertFrame::current(), "btn_ok/btn_red") : nullptr; }));
+    ASSERT_TRUE(w.runUntil([&] { return peak.GetPanelType() == 2 && zbSettled(); }, 10)) << w.status();
+    ASSERT_TRUE(test::pressWhenReady(w, [] { return test::at(*DianFengTiaozhanPanel::panel(), "btn_ready"); }));
+    ASSERT_TRUE(w.runUntil([&] { return peakState(run.control).value("ready", false) && zbSettled(); }, 10)) << w.status();
+    const auto before = test::serverState(run.control);
+    ASSERT_TRUE(test::pressWhenReady(w, [] { return test::at(*DianFengTiaozhanPanel::panel(), "btn_match"); }));
+    // The battle just fought shows its result at once.
+    ASSERT_TRUE(w.runUntil([] { return battleover::openName() == "BattleOverDFTZPanel"; }, 20)) << w.status();
+    const auto after = test::serverState(run.control);
+    const auto gain = [&](const char* area, const char* field) {
+        return after[area].value(field, 0LL) - before[area].value(field, 0LL);
+    };
+    const long long gold = devserver::world::playerFigure(after, "gold") - devserver::world::playerFigure(before, "gold");
+    EXPECT_GT(gain("peak", "score"), 0) << "the team won";
+    auto result = BattleOverPanel::panel();
+    ASSERT_NE(result, nullptr);
+    const std::vector<std::pair<std::string, std::string>> shown = {
+        {ZbRun::label(*result, "result/txt_exp_cap"), ZbRun::label(*result, "result/txt_exp")},
+        {ZbRun::label(*result, "result/txt_gold_cap"), ZbRun::label(*result, "result/txt_gold")},
+        {ZbRun::label(*result, "result/txt_figure_3_cap"), ZbRun::label(*result, "result/txt_figure_3")},
+        {ZbRun::label(*result, "result/txt_figure_4_cap"), ZbRun::label(*result, "result/txt_figure_4")}};
+    const std::vector<std::pair<std::string, std::string>> gained = {
+        {test::english("battle_over_score"), "+" + std::to_string(gain("peak", "score"))},
+        {test::english("battle_over_gold"), "+" + std::to_string(gold)},
+        {test::english("battle_over_achievement"), "+" + std::to_string(gain("peak", "achive"))},
+        {test::english("battle_over_reward_times"), std::to_string(after["peak"].value("reward_times", 0))}};
+    EXPECT_EQ(shown, gained);
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*result, "topLeft/btn/btn_ok"); }));
+    ASSERT_TRUE(w.runUntil([] { return DianFengTiaozhanPanel::isOpen() && zbSettled(); }, 20)) << w.status();
+}
+
 // An invitation mail in the system mails is accepted from its view: the
 // server seats the player in the inviter's team (the inviter leads it), the
 // mail screen closes and the peak challenge opens on the team page. Accepting
@@ -415,4 +485,51 @@ TEST(PeakChallengeE2e, AnAcceptedInvitationMailSeatsThePlayerInTheInvitersTeam) 
     EXPECT_TRUE(EmailPanel::isOpen());
     EXPECT_EQ(peakState(control), before);
     EXPECT_TRUE(w.runUntil([] { return zbSettled(); }, 10)) << test::settled();
+}
+
+// The hall of fame from the championship's front screen: each champion reads
+// its place, its leading player, its server and power; its view button lists
+// the champion's members, each with its name, level and power after their
+// captions, and no layout sample left in a row.
+TEST(ChampionshipE2e, TheHallOfFameReadsItsChampionsAndEachOnesMembers) {
+    ZbRun run({"--quiet", "--player-level", "60"});
+    auto& w = run.world;
+    ASSERT_TRUE(w.runUntil([] { return SceneSystem::find() != nullptr && test::sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return zbSettled(); }, 10)) << test::settled();
+    ASSERT_TRUE(test::pressCrossServerItem(w, kfactivity::KFA_order_index_ALLSERVER_ZB));
+    ASSERT_TRUE(w.runUntil([] { return (AllServerZBTopFourPanel::isOpen() || AllServerZBIntroPanel::isOpen()) && zbSettled(); }, 10))
+        << w.status();
+    ASSERT_TRUE(test::pressWhenReady(w, [] {
+        const auto front = AllServerZBTopFourPanel::isOpen() ? std::static_pointer_cast<BasePanel>(AllServerZBTopFourPanel::panel())
+                                                             : std::static_pointer_cast<BasePanel>(AllServerZBIntroPanel::panel());
+        return front ? test::at(*front, "btn_rongyao") : nullptr;
+    }));
+    ASSERT_TRUE(w.runUntil([] { return AllServerZBRongyaoPanel::isOpen() && zbSettled(); }, 10)) << w.status();
+    const auto& zb = AllServerZBSystem::instance();
+    ASSERT_FALSE(zb.hallFameServerList.empty());
+    const auto& first = zb.hallFameServerList.front();
+    auto hall = AllServerZBRongyaoPanel::panel();
+    EXPECT_EQ(peakRowText(hall->rowList(), 1, "txt_mingci"), "Champion no. 1");
+    EXPECT_EQ(peakRowText(hall->rowList(), 1, "mingzi"), first.name.value_or(""));
+    EXPECT_EQ(peakRowText(hall->rowList(), 1, "txt_1"),
+              "Server " + std::to_string(first.region) + "  Power " + std::to_string(first.power));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return screen::rowNode(hall->rowList(), 1, "btn/btn_blue"); }));
+    ASSERT_TRUE(w.runUntil([] { return AllServerZBRongyaoMemberPanel::isOpen() && zbSettled(); }, 10)) << w.status();
+    auto members = AllServerZBRongyaoMemberPanel::panel();
+    ASSERT_FALSE(zb.hallFamePlayerList.empty());
+    for (std::size_t i = 0; i < zb.hallFamePlayerList.size(); ++i) {
+        const auto& p = zb.hallFamePlayerList[i];
+        const int row = static_cast<int>(i) + 1;
+        auto anchored = [&](const char* anchor) {
+            auto* l = dynamic_cast<engine::Label*>(test::below(screen::rowNode(members->rowList(), row, anchor), "text"));
+            return l ? l->getString() : "<none>";
+        };
+        const std::vector<std::string> shown = {peakRowText(members->rowList(), row, "name"),
+                                                peakRowText(members->rowList(), row, "level"),
+                                                peakRowText(members->rowList(), row, "levelV"), anchored("power"),
+                                                anchored("powerV")};
+        EXPECT_EQ(shown, (std::vector<std::string>{p.name, "Level:", std::to_string(p.level), "Power", std::to_string(p.power)}))
+            << row;
+        EXPECT_NE(peakRowText(members->rowList(), row, "pos"), "1234") << row << ": the layout's sample";
+    }
 }

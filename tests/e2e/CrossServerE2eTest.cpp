@@ -16,7 +16,9 @@
 #include "BattleSides.h"
 #include "DevRun.h"
 #include "DevServerProcess.h"
+#include "EnglishText.h"
 #include "E2eKit.h"
+#include "world/StateKit.h"
 #include "app/base/SceneSystem.h"
 #include "app/battle/BattleScene.h"
 #include "app/battle/BattleSystem.h"
@@ -31,6 +33,7 @@
 #include "engine/Engine.h"
 #include "engine/Label.h"
 #include "engine/TouchDispatcher.h"
+#include "world/StateKit.h"
 
 using namespace kh;
 
@@ -98,6 +101,28 @@ struct CrossRun : test::DevRun {
         ASSERT_TRUE(test::pressWhenReady(world, [&] { return test::at(*WorldBattlePanel::panel(), "btn_cheer/btn_red"); }));
         ASSERT_TRUE(world.runUntil([] { return WorldBattleZhuWeiPanel::isOpen(); }, 10)) << world.status();
     }
+    // From the hub through the global arena's island pages to page `page`,
+    // and an attack on its row `row`, until the battle's ships are on the field.
+    void attackIsland(int page, int row) {
+        ASSERT_NO_FATAL_FAILURE(openVersusHub());
+        ASSERT_NO_FATAL_FAILURE(openGlobalArena());
+        EXPECT_TRUE(ActiveGamePanel::isOpen()) << "the hub stays beneath the contest";
+        ASSERT_FALSE(test::received(control, "DceRobGoldOp").empty());
+        ASSERT_NO_FATAL_FAILURE(openIslands());
+        auto fight = GuardGlobalAreanFightPanel::panel();
+        while (fight->page() < page) {
+            const int next = fight->page() + 1;
+            ASSERT_TRUE(test::pressWhenReady(world, [&] { return test::at(*fight, "btn_next/btn_red"); }));
+            ASSERT_TRUE(world.runUntil([&] { return fight->page() == next && test::settled(); }, 10)) << world.status();
+        }
+        before = state();
+        ASSERT_TRUE(test::pressWhenReady(world, [&] { return screen::rowNode(fight->rowList(), row, "btn/btn_red"); }));
+        ASSERT_TRUE(world.runUntil([] { return test::sceneIs("BattleScene") && BattleScene::current() &&
+                                               !BattleScene::current()->units.empty(); },
+                                   20))
+            << world.status();
+    }
+    nlohmann::json before;  // the account as the attack was pressed
     bool touch(engine::Node* node) {
         if (node == nullptr || !node->isVisible()) return false;
         const engine::Rect r = node->getCascadeBoundingBox();
@@ -119,6 +144,18 @@ TEST(CrossServerE2e, TheHubsGlobalArenaCardOpensTheContestAndAnAttackPlaysItsBat
     ASSERT_NO_FATAL_FAILURE(run.openIslands());
 
     auto fight = GuardGlobalAreanFightPanel::panel();
+    // The first island is the commander's own: it reads his name and level
+    // as his record on the server holds them, and offers no attack.
+    {
+        const auto record = devserver::world::playerRecord(run.state());
+        auto* name = dynamic_cast<engine::Label*>(screen::rowNode(fight->rowList(), 1, "txt_1"));
+        auto* line = dynamic_cast<engine::Label*>(screen::rowNode(fight->rowList(), 1, "txt_2"));
+        ASSERT_TRUE(name && line);
+        EXPECT_EQ(name->getString(), record.name());
+        EXPECT_NE(line->getString().find("Lv." + std::to_string(record.level()) + " "), std::string::npos) << line->getString();
+        auto* attack = screen::rowNode(fight->rowList(), 1, "btn");
+        EXPECT_TRUE(attack == nullptr || !attack->isVisible()) << "no attack on the commander's own island";
+    }
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return screen::rowNode(fight->rowList(), 2, "btn/btn_red"); }));
     ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BattleScene") && BattleScene::current() &&
                                        !BattleScene::current()->units.empty(); },
@@ -139,6 +176,37 @@ TEST(CrossServerE2e, TheHubsGlobalArenaCardOpensTheContestAndAnAttackPlaysItsBat
     const auto& arena = s["crossServer"]["globalArena"];
     EXPECT_EQ(arena["islands"][1].value("uid", std::string()), "40001") << "the island stays Tidewatch's";
     EXPECT_EQ(arena.value("rob_count", 0), 4) << "the attack was spent";
+}
+
+// A raid the line-up wins (Deckhand's island of page 2, a fleet of level
+// 14): the result screen reads the score and the gold the account gained.
+TEST(CrossServerE2e, AWonRaidsResultReadsTheScoreAndGoldTheAccountGained) {
+    CrossRun run;
+    auto& w = run.world;
+    ASSERT_NO_FATAL_FAILURE(run.attackIsland(2, 2));
+    const auto& before = run.before;
+    BattleSystem::instance().setBattleSpeed(3);
+    ASSERT_TRUE(w.runUntil([] { return !battleover::openName().empty(); }, 60)) << w.status();
+    ASSERT_EQ(battleover::openName(), "BattleOverPvpWinPanel");
+    const auto after = run.state();
+    const auto& arenaBefore = before["crossServer"]["globalArena"];
+    const auto& arenaAfter = after["crossServer"]["globalArena"];
+    const long long score = arenaAfter.value("score", 0LL) - arenaBefore.value("score", 0LL);
+    const long long gold = devserver::world::playerFigure(after, "gold") - devserver::world::playerFigure(before, "gold");
+    EXPECT_EQ(score, 10);
+    EXPECT_GT(gold, 0) << "a won raid takes half the island's gold";
+    auto result = BattleOverPanel::panel();
+    ASSERT_NE(result, nullptr);
+    auto caption = [&](const std::string& path) {
+        auto* l = dynamic_cast<engine::Label*>(test::at(*result, path));
+        return l ? l->getString() : std::string("(none)");
+    };
+    EXPECT_EQ(caption("result/txt_exp_cap"), test::english("battle_over_score"));
+    EXPECT_EQ(caption("result/txt_exp"), "+" + std::to_string(score));
+    EXPECT_EQ(caption("result/txt_gold_cap"), test::english("battle_over_gold"));
+    EXPECT_EQ(caption("result/txt_gold"), "+" + std::to_string(gold));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*result, "topLeft/btn/btn_ok"); }));
+    ASSERT_TRUE(w.runUntil([] { return GuardGlobalAreanPanel::isOpen() && test::settled(); }, 20)) << w.status();
 }
 
 TEST(CrossServerE2e, TheResourceContestBuysAnAttemptAndRefreshesItsOpponentsOnTheServer) {

@@ -16,6 +16,7 @@
 #include "EnglishText.h"
 #include "E2eKit.h"
 #include "ShownPieces.h"
+#include "EnglishText.h"
 #include "GameServer.h"
 #include "TempDir.h"
 #include "TestPaths.h"
@@ -33,8 +34,10 @@
 #include "app/contests/screens/ArenaPanel.h"
 #include "app/contests/screens/PlunderScreens.h"
 #include "app/home/BaseUI.h"
+#include "world/StateKit.h"
 
 using namespace kh;
+namespace world = kh::devserver::world;
 
 namespace {
 
@@ -147,6 +150,68 @@ TEST(DailyTaskJumpE2e, ATasksGoLeadsWhereTheTaskIsDone) {
     }
 }
 
+namespace {
+
+int achievementRowInView(test::DevRun& run, int achievement);
+
+// The commander of the jump world, whose daily tasks are all claimed, on the
+// achievements' tab with the row of `achievement` in view (its index in the
+// list, or -1).
+struct AchievementsRun {
+    explicit AchievementsRun(int achievement) : index(achievementRowInView(run, achievement)) {}
+    test::TempDir dir;
+    test::DevRun run{{"--quiet", "--world", jumpWorld(dir, kTuesdayEvening, 0)}};
+    int index;
+};
+
+// The achievements' tab of the task centre, opened by touch from the home
+// port once it has settled, with the row of `achievement` brought whole into
+// view by the finger (a row above it shows, or it is the first, and a row
+// below it, or it is the last): the row's index in the list, or -1 when it
+// is not listed (or the way there is not taken).
+int achievementRowInView(test::DevRun& run, int achievement) {
+    auto& w = run.world;
+    if (!run.homeSettled()) return -1;
+    if (!test::pressWhenReady(w, [] { return BaseUIState::instance().screen->find("topLeft", "richang_btn/btn"); }))
+        return -1;
+    if (!w.runUntil([] { return DayMissionPanel::isOpen() && static_cast<bool>(test::settled()); }, 10)) return -1;
+    if (!test::pressWhenReady(w, [] {
+            auto p = DayMissionPanel::panel();
+            return p ? p->layout->findPath("btn_tab_3/btn").get() : nullptr;
+        }))
+        return -1;
+    if (!w.runUntil([] { return ChengJiuPanel::isOpen() && static_cast<bool>(test::settled()); }, 10)) return -1;
+    auto panel = ChengJiuPanel::panel();
+    const auto& tab = ChengJiuSystem::instance().GetDataTab();
+    const auto at = std::find_if(tab.begin(), tab.end(), [&](const auto& e) { return e.id() == achievement; });
+    if (at == tab.end()) return -1;
+    const int index = static_cast<int>(at - tab.begin());
+    auto shownAround = [&](int delta) {
+        const int other = index + delta;
+        return other < 0 || static_cast<std::size_t>(other) >= tab.size() ||
+               test::listRowNode(panel->list().get(), other, "txt_name") != nullptr;
+    };
+    auto firstShown = [&] {
+        const auto rows = panel->list() ? panel->list()->getDisplayItems() : std::vector<List::DisplayItem>{};
+        return rows.empty() ? engine::Vec2{} : test::centreOf(*rows.front().item->view());
+    };
+    // The finger starts on the second row shown, left of its button.
+    auto start = [&] {
+        const auto rows = panel->list()->getDisplayItems();
+        return rows.size() < 2 ? firstShown() : test::centreOf(*rows[1].item->view()) + engine::Vec2{-150, 0};
+    };
+    auto shown = [&] { return test::listRowNode(panel->list().get(), index, "txt_name") != nullptr; };
+    for (int drag = 0; drag < 12 && !(shown() && shownAround(-1) && shownAround(1)); ++drag) {
+        const float up = shown() && !shownAround(-1) ? -130.0f : 130.0f;
+        const engine::Vec2 from = start();
+        test::dragFinger(w, from, {from.x, from.y + up});
+        if (!test::restsAt(w, firstShown)) return -1;
+    }
+    return index;
+}
+
+}  // namespace
+
 // An achievement's Go, from the achievements' tab of the task centre: the
 // player goes where its flag leads, and the server's achievements stay as
 // they were (a Go claims nothing).
@@ -168,50 +233,14 @@ TEST(DailyTaskJumpE2e, AnAchievementsGoLeadsWhereTheAchievementIsMade) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        test::TempDir dir;
-        test::DevRun run({"--quiet", "--world", jumpWorld(dir, kTuesdayEvening, 0)});
+        AchievementsRun a(c.achievement);
+        ASSERT_GE(a.index, 0) << "the achievement is listed and shown; " << a.run.world.status();
+        const auto before = a.run.state()["tasks"]["achievements"];
+        auto& run = a.run;
         auto& w = run.world;
-        ASSERT_TRUE(run.homeSettled()) << w.status();
-        const auto before = run.state()["tasks"]["achievements"];
-
-        ASSERT_TRUE(test::pressWhenReady(w, [] { return BaseUIState::instance().screen->find("topLeft", "richang_btn/btn"); }));
-        ASSERT_TRUE(w.runUntil([] { return DayMissionPanel::isOpen() && static_cast<bool>(test::settled()); }, 10))
-            << w.status();
-        ASSERT_TRUE(test::pressWhenReady(w, [] {
-            auto p = DayMissionPanel::panel();
-            return p ? p->layout->findPath("btn_tab_3/btn").get() : nullptr;
-        }));
-        ASSERT_TRUE(w.runUntil([] { return ChengJiuPanel::isOpen() && static_cast<bool>(test::settled()); }, 10))
-            << w.status();
+        const int index = a.index;
         auto panel = ChengJiuPanel::panel();
-        const auto& tab = ChengJiuSystem::instance().GetDataTab();
-        const auto at = std::find_if(tab.begin(), tab.end(), [&](const auto& e) { return e.id() == c.achievement; });
-        ASSERT_NE(at, tab.end()) << "the achievement is listed";
-        const int index = static_cast<int>(at - tab.begin());
         auto go = [&] { return test::listRowNode(panel->list().get(), index, "btn_blue/btn_blue"); };
-        // The row shows whole, clear of the list's edges: a row above it shows
-        // (or it is the first) and a row below it (or it is the last). The
-        // finger drags the rows a row's height up or down until it does.
-        auto shownAround = [&](int delta) {
-            const int other = index + delta;
-            return other < 0 || static_cast<std::size_t>(other) >= tab.size() ||
-                   test::listRowNode(panel->list().get(), other, "txt_name") != nullptr;
-        };
-        auto firstShown = [&] {
-            const auto rows = panel->list() ? panel->list()->getDisplayItems() : std::vector<List::DisplayItem>{};
-            return rows.empty() ? engine::Vec2{} : test::centreOf(*rows.front().item->view());
-        };
-        // The finger starts on the second row shown, left of its button.
-        auto start = [&] {
-            const auto rows = panel->list()->getDisplayItems();
-            return rows.size() < 2 ? firstShown() : test::centreOf(*rows[1].item->view()) + engine::Vec2{-150, 0};
-        };
-        for (int drag = 0; drag < 12 && !(go() && shownAround(-1) && shownAround(1)); ++drag) {
-            const float up = go() && !shownAround(-1) ? -130.0f : 130.0f;
-            const engine::Vec2 from = start();
-            test::dragFinger(w, from, {from.x, from.y + up});
-            ASSERT_TRUE(test::restsAt(w, firstShown)) << w.status();
-        }
         ASSERT_TRUE(test::touchWhenReady(w, go)) << "the achievement's Go takes no touch";
         EXPECT_TRUE(w.runUntil([&] { return !ChengJiuPanel::isOpen() && c.arrived(); }, 20)) << w.status();
         EXPECT_EQ(hubAsked(run), c.overHub);
@@ -283,5 +312,70 @@ TEST(DailyTaskJumpE2e, AGoOnAScrolledListLeadsWhereItsOwnRowsTaskIsDone) {
         ASSERT_TRUE(test::touchWhenReady(w, go)) << "its Go takes no touch";
         EXPECT_TRUE(w.runUntil([] { return !DayMissionPanel::isOpen() && GuardZonghengPanel::isOpen(); }, 20)) << w.status();
         EXPECT_FALSE(GuardQuestionPanel::isOpen()) << "the next row's quiz opened";
+    }
+}
+
+// An achievement's claim, from its row on the achievements' tab: the row
+// lists its rewards by name and count, and the claim changes the account by
+// exactly them (the server's record, bag and pieces before and after). The
+// first win's gift is 10,000 gold and a one-hour speed-up; the plot
+// veteran's three rewards (gems, badges and captain pieces) all show.
+TEST(DailyTaskJumpE2e, AnAchievementsClaimGivesTheRewardsItsRowLists) {
+    using Held = std::function<long long(const nlohmann::json&)>;
+    auto figure = [](const char* field) -> Held { return [field](const nlohmann::json& s) { return world::playerFigure(s, field); }; };
+    auto item = [](int id) -> Held { return [id](const nlohmann::json& s) { return world::bagHeld(s, id); }; };
+    auto captainPiece = [](int id) -> Held {
+        return [id](const nlohmann::json& s) {
+            const auto pieces = s.value("/gear/captainPieces/captainpiecelist"_json_pointer, nlohmann::json::array());
+            for (const auto& p : pieces)
+                if (p.value("id", 0) == id) return p.value("count", 0LL);
+            return 0LL;
+        };
+    };
+    struct Reward {
+        std::string name;  // the English a player reads
+        Held held;         // the account's holding of it
+    };
+    struct Case {
+        const char* name;
+        int achievement;
+        std::vector<Reward> rewards;
+    } const cases[] = {
+        {"the first win", 1, {{test::english("panel_bag_ten_resource_3"), figure("gold")},
+                              {test::english("Config_item_1_1004"), item(1004)}}},
+        {"the plot veteran", 10, {{test::english("panel_bag_ten_resource_4"), figure("cash")},
+                                  {test::english("Config_item_1_1009"), item(1009)},
+                                  {"Captain Reyes Piece", captainPiece(2106)}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        AchievementsRun a(c.achievement);
+        ASSERT_GE(a.index, 0) << "the achievement is listed and shown; " << a.run.world.status();
+        const auto before = a.run.state();
+        auto& w = a.run.world;
+        const int index = a.index;
+        auto panel = ChengJiuPanel::panel();
+        auto* rewards = dynamic_cast<engine::Label*>(test::listRowNode(panel->list().get(), index, "txt_count_1"));
+        ASSERT_NE(rewards, nullptr);
+        const std::string shown = rewards->getString();
+
+        ASSERT_TRUE(test::touchWhenReady(w, [&] { return test::listRowNode(panel->list().get(), index, "btn_red/btn_red"); }))
+            << "the achievement's claim takes no touch";
+        ASSERT_TRUE(w.runUntil([] { return test::toasted(test::english("panel_chengjiu_wind_1")); }, 10)) << w.status();
+        const auto after = a.run.state();
+        std::string gained;
+        for (const auto& r : c.rewards) {
+            const long long by = r.held(after) - r.held(before);
+            EXPECT_GT(by, 0) << r.name;
+            gained += (gained.empty() ? "" : ", ") + r.name + " x" + std::to_string(by);
+        }
+        EXPECT_EQ(shown, gained) << "the row lists what the claim gave";
+        // The achievement reads taken on the client once the list comes back.
+        EXPECT_TRUE(w.runUntil([&] {
+            for (const auto& e : ChengJiuSystem::instance().GetDataTab())
+                if (e.id() == c.achievement) return e.progress() == ChengJiuSystem::kTaken;
+            return false;
+        }, 10)) << w.status();
+        EXPECT_TRUE(w.runUntil([] { return static_cast<bool>(test::settled()); }, 10)) << w.status();
     }
 }

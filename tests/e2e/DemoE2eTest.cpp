@@ -17,6 +17,9 @@
 #include "DevRun.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
+#include "ActivityBarRun.h"
+#include "EnglishText.h"
+#include "world/StateKit.h"
 #include "app/base/ModeScreen.h"
 #include "app/base/SceneSystem.h"
 #include "app/base/TutorialManager.h"
@@ -207,6 +210,10 @@ TEST(DemoE2e, ALevelOneAccountGoesThroughTheDemoToTheHomePort) {
     ASSERT_TRUE(w.runUntil([] { return !battleover::openName().empty(); }, 90)) << run.state();
     auto result = BattleOverPanel::panel();
     ASSERT_NE(result, nullptr);
+    // What the first battle paid, as its result reads it.
+    auto* paid = dynamic_cast<engine::Label*>(result->layout->findPath("result/txt_gold").get());
+    ASSERT_NE(paid, nullptr);
+    const std::string paidText = paid->getString();
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return result->layout->findPath("btn_ok").get(); }));
 
     // Back in the home port (through the campaign map while the tutorial
@@ -233,6 +240,20 @@ TEST(DemoE2e, ALevelOneAccountGoesThroughTheDemoToTheHomePort) {
     EXPECT_TRUE(MainSystem::instance().started());
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 15)) << run.state();
     EXPECT_TRUE(test::settled());
+    // A newcomer's holdings: 20,000 gold before the battle's pay and 100
+    // gems on the server, which the home port's bar reads; his power that of
+    // his level-1 fleet, below the standard level-12 commander's 3285.
+    {
+        const auto got = run.control.Get("/control/state?uid=10001");
+        ASSERT_TRUE(got);
+        const auto account = nlohmann::json::parse(got->body, nullptr, false);
+        EXPECT_EQ("+" + std::to_string(devserver::world::playerFigure(account, "gold") - 20000), paidText);
+        EXPECT_EQ(devserver::world::playerFigure(account, "cash"), 100);
+        EXPECT_EQ(test::topBarText("txt_gem"), "100");
+        const long long power = devserver::world::playerRecord(account).power();
+        EXPECT_EQ(test::topBarText("txt_fighting_capacity"), test::english("ui_main_power", {power}));
+        EXPECT_LT(power, 3285);
+    }
     // The guided tutorial takes over at its first block: the shop button.
     EXPECT_TRUE(w.runUntil([] {
         const auto& shown = TutorialSystem::instance().shown;

@@ -224,6 +224,17 @@ inline nlohmann::json serverState(httplib::Client& control) {
     return got && got->status == 200 ? nlohmann::json::parse(got->body) : nlohmann::json();
 }
 
+// How many of `id` the {id, count} stacks at `pointer` of an account's
+// state hold ("/gear/captainPieces/captainpiecelist", "/fleet/papers/paperlist").
+inline long long heldStack(const nlohmann::json& state, const std::string& pointer, int id) {
+    const nlohmann::json::json_pointer at(pointer);
+    long long n = 0;
+    if (state.contains(at) && state.at(at).is_array())
+        for (const auto& s : state.at(at))
+            if (s.value("id", 0) == id) n += s.value("count", 0LL);
+    return n;
+}
+
 // The commander's level set on the devserver (its state keeps it, so every
 // record it pushes later carries it), which pushes the player record; waits
 // until the client has read the level from that reply.
@@ -350,6 +361,12 @@ inline engine::Node* below(engine::Node* n, const std::string& path) {
         start = slash + 1;
     }
     return n;
+}
+
+// The text of the label at `path` below `n`, or "<none>".
+inline std::string textBelow(engine::Node* n, const std::string& path) {
+    auto* l = dynamic_cast<engine::Label*>(below(n, path));
+    return l ? l->getString() : "<none>";
 }
 
 // The node at a "/"-separated path of names below a screen (rows added by code included).

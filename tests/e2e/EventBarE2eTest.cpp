@@ -79,3 +79,27 @@ TEST(EventBarE2e, EachEventOfTheBarOpensItsScreenAndClosesAgain) {
         ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled().message();
     }
 }
+
+// An urgent event whose first answer the server refuses tells the player
+// that it could not be done, in words that fit every screen sharing that
+// text (the plane stages and aircraft, the armament events), and opens no
+// screen.
+TEST(EventBarE2e, ARefusedFirstAnswerOfAnEventReadsAGeneralFailure) {
+    struct Case {
+        int entry;
+        const char* request;
+    };
+    const Case cases[] = {{122, "DceUrgentRecruit"}, {121, "DceUrgentDispatch"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.request);
+        test::DevRun run(test::opening({c.entry}));
+        auto& w = run.world;
+        ASSERT_TRUE(run.homeSettled()) << w.status();
+        ASSERT_TRUE(run.control.Get((std::string("/control/result?request=") + c.request + "&code=3").c_str()));
+        ASSERT_TRUE(run.tapActivityEntry(c.entry)) << w.status();
+        ASSERT_TRUE(w.runUntil([&] { return !test::received(run.control, c.request).empty() && test::settled(); }, 10))
+            << w.status();
+        EXPECT_TRUE(w.runUntil([] { return test::toasted("The operation could not be carried out."); }, 10));
+        EXPECT_EQ(BasePanel::getPanelCount(), 0) << "a refused event opens no screen";
+    }
+}

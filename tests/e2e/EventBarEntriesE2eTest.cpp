@@ -205,17 +205,18 @@ TEST_P(EventMainActionsE2e, EachEntrysMainActionIsAnsweredAndRemembered) {
 INSTANTIATE_TEST_SUITE_P(
     Areas, EventMainActionsE2e,
     ::testing::Values(
-        // A captain exchanged, a pack claimed, the plane received, an aid
-        // sent, a team chosen, the donation reward taken, a cheer's side asked.
+        // The captains on offer refreshed (the account holds every one of
+        // them: EventGuildE2e exchanges one it lacks), a pack claimed, the
+        // plane received, an aid sent, a team chosen, the donation reward
+        // taken, a cheer's side asked.
         MainActionArea{"Guild",
                        [] {
                            return std::vector<MainAction>{
-                               mainAction<ActivityJZDHPanel>(76, [](auto& p) { return p.rowButton(1); },
+                               mainAction<ActivityJZDHPanel>(76, [](auto& p) { return p.actionButton(1); },
                                                              [] {
-                                                                 // The first captain on offer (101) leaves the offer.
+                                                                 // The next three captains of the captain table.
                                                                  const auto& c = ActivityJZDHSystem::instance();
-                                                                 return c.ehg_cap_list == std::vector<int>{101} &&
-                                                                        c.CaptainList == std::vector<int>{102, 103};
+                                                                 return c.CaptainList == std::vector<int>{104, 105, 106};
                                                              }),
                                mainAction<ActivityJTLBPanel>(91, [](auto& p) { return p.rowButton(2); },
                                                              [] { return ActivityJTLBSystem::instance().isLingQu(2); }),

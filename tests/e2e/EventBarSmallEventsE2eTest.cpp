@@ -23,6 +23,7 @@
 #include "app/events/screens/SaluteScreens.h"
 #include "app/events/screens/ScoredEventScreens.h"
 #include "app/events/screens/TradeFleetScreens.h"
+#include "world/StateKit.h"
 
 using namespace kh;
 
@@ -77,11 +78,21 @@ TEST(EventBarSmallEventsE2e, TheRedEnvelopeEntryListsTheEnvelopesAndOneIsOpened)
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
     auto p = ActivityRedBagPanel::panel();
     ASSERT_EQ(p->shown().rows.size(), 3u);
+    // Each envelope reads its own row; the third's is what the account gets.
+    EXPECT_EQ(p->shown().rows[0].state, "20 gems, 1000 gold");
+    EXPECT_EQ(p->shown().rows[1].state, "30 gems, 2000 gold");
+    EXPECT_EQ(p->shown().rows[2].state, "50 gems, 5000 gold");
+    const auto before = test::serverState(run.control);
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return p->rowButton(3); }));
     ASSERT_TRUE(w.runUntil([] { return ActivityRedBagShowPanel::isOpen(); }, 10)) << w.status();
     EXPECT_TRUE(p->shown().rows[2].action.empty()) << "the opened envelope has no button now";
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
     auto shown = ActivityRedBagShowPanel::panel();
+    EXPECT_TRUE(test::shows(*shown->layout, "50 gems"));
+    EXPECT_TRUE(test::shows(*shown->layout, "5000 gold"));
+    const auto after = test::serverState(run.control);
+    EXPECT_EQ(devserver::world::playerFigure(after, "cash"), devserver::world::playerFigure(before, "cash") + 50);
+    EXPECT_EQ(devserver::world::playerFigure(after, "gold"), devserver::world::playerFigure(before, "gold") + 5000);
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return shown->node("btn_ok/btn_red"); }));
     ASSERT_TRUE(w.runUntil([] { return !ActivityRedBagShowPanel::isOpen(); }, 5)) << w.status();
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*p, "btn_close"); }));
@@ -144,6 +155,21 @@ TEST(EventBarSmallEventsE2e, TheOlympicsEntryOpensTheGamesAndAShotIsFired) {
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*shoot, "btn_close"); }));
     ASSERT_TRUE(w.runUntil([] { return !OlympicShootPanel::isOpen(); }, 5)) << w.status();
+
+    // The shop's second row reads its goods and price; exchanged, the goods
+    // join the account and a coupon goes.
+    ASSERT_GE(p->shown().rows.size(), 2u);
+    EXPECT_EQ(p->shown().rows[1].name, "Repair Kit x1");
+    EXPECT_EQ(p->shown().rows[1].state, "1 coupons, bought 0/1 today");
+    const long long kits = devserver::world::bagHeld(test::serverState(control), 1010);
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return p->rowButton(2); }));
+    ASSERT_TRUE(w.runUntil([] { return test::toasted("Exchanged."); }, 10)) << w.status();
+    EXPECT_EQ(devserver::world::bagHeld(test::serverState(control), 1010), kits + 1);
+    EXPECT_TRUE(w.runUntil([] { return OlympicState::instance().coupon == 4; }, 5));
+    EXPECT_TRUE(w.runUntil([&] { return p->shown().rows[1].state == "1 coupons, bought 1/1 today"; }, 5))
+        << p->shown().rows[1].state;
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*p, "btn_close"); }));
     ASSERT_TRUE(w.runUntil([] { return !OlympicPanel::isOpen(); }, 5)) << w.status();
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();

@@ -127,6 +127,30 @@ TEST(EventCardE2e, TheCoastalStormAttacksWithAFreeFireAndShowsWhatItGave) {
     EXPECT_EQ(screen->result, "Small Gold Pack x1");
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
 
+    // The score of 10 reaches the first score reward (its row's gift 5101:
+    // 10000 gold, a 1-hour speed-up), which the account gets once claimed;
+    // the second, at 50, offers no claim yet.
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*screen, "btn_reward/btn"); }));
+    ASSERT_TRUE(w.runUntil([] { return ActivityHAFBRewardPanel::isOpen(); }, 5)) << w.status();
+    auto rewards = ActivityHAFBRewardPanel::panel();
+    const auto rowText = [&](const std::string& row) {
+        auto* l = dynamic_cast<engine::Label*>(test::at(*rewards, row + "/txt"));
+        return l ? l->getString() : std::string("(none)");
+    };
+    EXPECT_EQ(rowText("row_1"), "10 points: Gold x10000, Speed-up (1 h) x1") << "what the claim below gives";
+    EXPECT_FALSE(test::at(*rewards, "row_2/btn")->isVisible()) << "a score of 10 is short of 50";
+    const auto before = run.state();
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*rewards, "row_1/btn"); }));
+    ASSERT_TRUE(w.runUntil([] { return test::toasted("Claimed!"); }, 10)) << w.status();
+    const auto after = run.state();
+    EXPECT_EQ(devserver::world::playerFigure(after, "gold"), devserver::world::playerFigure(before, "gold") + 10000);
+    EXPECT_EQ(devserver::world::bagHeld(after, 1004), devserver::world::bagHeld(before, 1004) + 1);
+    EXPECT_TRUE(w.runUntil([&] { return !test::at(*rewards, "row_1/btn")->isVisible(); }, 5)) << "claimed";
+    EXPECT_EQ(rowText("row_1"), "10 points: Gold x10000, Speed-up (1 h) x1 (claimed)");
+    EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*rewards, "btn_close"); }));
+    ASSERT_TRUE(w.runUntil([] { return !ActivityHAFBRewardPanel::isOpen(); }, 5)) << w.status();
+
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*screen, "btn_close"); }));
     ASSERT_TRUE(w.runUntil([] { return !ActivityHAFBPanel::isOpen(); }, 5)) << w.status();
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();

@@ -124,6 +124,11 @@ nlohmann::json recruitmentState(httplib::Client& control) {
     return r ? nlohmann::json::parse(r->body)["activityEvents"] : nlohmann::json();
 }
 
+// The pieces of captain piece `piece` the account holds on the server.
+long long captainPieces(httplib::Client& control, int piece) {
+    return test::heldStack(test::serverState(control), "/gear/captainPieces/captainpiecelist", piece);
+}
+
 // At the home port, the player at level 60, the bar entry pressed: the recruitment screen once it settled.
 std::shared_ptr<LimitCaptainPanel> openRecruitment(test::AppWorld& w, httplib::Client& control) {
     EXPECT_TRUE(w.runUntil([] { return test::sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
@@ -148,11 +153,25 @@ TEST(EventFestivalE2e, TheLimitedCaptainEntryOpensTheRecruitmentAndTenAreRecruit
     ASSERT_TRUE(p);
     EXPECT_EQ(test::received(control, "DceRankList").size(), 1u);
     const int before = LimitCaptainState::instance().totalScore;
+    const long long hale = captainPieces(control, 2101), mora = captainPieces(control, 2102),
+                    ashby = captainPieces(control, 2103);
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return p->actionButton(2); }));
     ASSERT_TRUE(w.runUntil([before] { return LimitCaptainState::instance().totalScore == before + 100; }, 10)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return LimitCaptainGetTenPanel::isOpen(); }, 10)) << w.status();
     auto ten = LimitCaptainGetTenPanel::panel();
     EXPECT_EQ(ten->captains.size(), 10u);
+    // The event's three captains in turn, each held already: the rows read
+    // their pieces, and the account gets those pieces (four, three and three
+    // recruitments of 30, 30 and 40).
+    for (int i = 1; i <= 10; ++i) {
+        SCOPED_TRACE(i);
+        const int k = (i - 1) % 3;
+        EXPECT_EQ(ten->nameText(i), k == 0 ? "Admiral Hale" : k == 1 ? "Captain Mora" : "Commodore Ashby");
+        EXPECT_EQ(ten->outcomeText(i), k == 2 ? "Had already: 40 pieces" : "Had already: 30 pieces");
+    }
+    EXPECT_EQ(captainPieces(control, 2101), hale + 4 * 30);
+    EXPECT_EQ(captainPieces(control, 2102), mora + 3 * 30);
+    EXPECT_EQ(captainPieces(control, 2103), ashby + 3 * 40);
     EXPECT_EQ(recruitItems(control), 0) << "the ten draws used the ten items";
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return ten->node("btn_ok/btn_red"); }));
@@ -188,15 +207,21 @@ TEST(EventFestivalE2e, AfterTheFreeRecruitmentTheSingleRecruitmentShowsItsCaptai
     ASSERT_TRUE(w.runUntil([] { return !LimitCaptainPanel::isOpen(); }, 5)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
 
-    // Opened again, the state brings the free recruitment's time: the first button recruits one.
+    // Opened again, the state brings the free recruitment's time: the first
+    // button recruits one, the event's second captain (the free recruitment
+    // brought the first), held already: the pieces it shows join the account.
     p = openRecruitment(w, control);
     ASSERT_TRUE(p);
     EXPECT_GT(LimitCaptainPanel::freeIn(), 0);
+    const long long pieces = captainPieces(control, 2102);
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return p->actionButton(1); }));
     ASSERT_TRUE(w.runUntil([] { return LimitCaptainGetPanel::isOpen(); }, 10)) << w.status();
     auto one = LimitCaptainGetPanel::panel();
-    EXPECT_EQ(one->captain, 101);
+    EXPECT_EQ(one->captain, 102);
     EXPECT_TRUE(one->owned);
+    EXPECT_TRUE(test::shows(*one->layout, "Captain Mora"));
+    EXPECT_TRUE(test::shows(*one->layout, "Had already: 30 pieces"));
+    EXPECT_EQ(captainPieces(control, 2102), pieces + 30) << "the 30 pieces shown";
     EXPECT_EQ(recruitItems(control), 0) << "the draw used its item";
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return one->node("btn_ok/btn_red"); }));

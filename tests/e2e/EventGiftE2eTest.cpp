@@ -18,6 +18,7 @@
 #include "DevServerProcess.h"
 #include "E2eKit.h"
 #include "GameServer.h"
+#include "app/campaign/screens/BagChestOpenPanel.h"
 #include "app/events/CJBJSystem.h"
 #include "app/events/LaohujiSystem.h"
 #include "app/events/screens/SuperSupplyScreens.h"
@@ -126,5 +127,33 @@ TEST(EventGiftE2e, TheSlotMachineEntryOpensTheMachineAndASpinShowsItsPrize) {
     // Close: nothing is left waiting.
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*panel, "btn_close"); }));
     ASSERT_TRUE(w.runUntil([] { return !LaohujiPanel::isOpen(); }, 5)) << w.status();
+    EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
+}
+
+// The anniversary gift (its switch naming a Nagato blueprint): claimed by its
+// button, the chest window shows the blueprint and the account gets it, once.
+TEST(EventGiftE2e, TheAnniversaryGiftGivesTheBlueprintItsChestShows) {
+    GiftEventRun run(101, "1|1101");
+    auto& w = run.w;
+    ASSERT_TRUE(run.tapEntry(101));
+    ASSERT_TRUE(w.runUntil([] { return ThreeYearsPanel::isOpen(); }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
+    auto panel = ThreeYearsPanel::panel();
+    EXPECT_TRUE(test::shows(*panel->layout, "Claim your anniversary gift: Nagato blueprint.")) << "the gift by its name";
+    const auto papers = [&run] { return test::heldStack(test::serverState(run.control), "/fleet/papers/paperlist", 1101); };
+    const long long held = papers();
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*panel, "btn_ok/btn_red"); }));
+    ASSERT_TRUE(w.runUntil([] { return BagChestOpenPanel::isOpen(); }, 10)) << w.status();
+    EXPECT_TRUE(test::shows(*BagChestOpenPanel::panel()->layout, "Nagato blueprint"));
+    EXPECT_EQ(papers(), held + 1) << "the blueprint the chest shows";
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
+    BagChestOpenPanel::panel()->closePanel();
+    ASSERT_TRUE(w.runUntil([] { return !BagChestOpenPanel::isOpen(); }, 5));
+
+    // Taken once: a second claim says so and gives nothing.
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*panel, "btn_ok/btn_red"); }));
+    ASSERT_TRUE(w.runUntil([] { return test::toasted(test::english("panel_activity_like_recharge_show_txt_3")); }, 10))
+        << w.status();
+    EXPECT_EQ(papers(), held + 1);
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
 }

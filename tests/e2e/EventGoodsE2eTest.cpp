@@ -7,12 +7,15 @@
 // fill the server's bag. Nothing waits afterwards: no loading frame, no touch lock.
 
 #include <algorithm>
+#include <ctime>
 
 #include <gtest/gtest.h>
 
 #include <httplib.h>
 
 #include "EnglishText.h"
+#include "ActivityBarRun.h"
+#include "world/StateKit.h"
 #include "../app/client/AppWorld.h"
 #include "DevRun.h"
 #include "DevServerProcess.h"
@@ -53,6 +56,7 @@ struct GoodsRun : test::DevRun {
         const auto s = r ? nlohmann::json::parse(r->body, nullptr, false) : nlohmann::json();
         return s.is_object() && s.contains("events") && s["events"].contains("jzzb") ? s["events"]["jzzb"] : nlohmann::json();
     }
+    long long serverFigure(const char* field) { return devserver::world::playerFigure(test::serverState(control), field); }
     long long serverBag(int id) {
         auto r = control.Get("/control/state?uid=10001");
         const auto s = r ? nlohmann::json::parse(r->body, nullptr, false) : nlohmann::json();
@@ -63,6 +67,20 @@ struct GoodsRun : test::DevRun {
     }
 };
 
+// The reward display's cells as the player reads them: each shown cell's name and count.
+std::vector<std::pair<std::string, std::string>> shownRewards() {
+    std::vector<std::pair<std::string, std::string>> out;
+    auto p = ActivityShowPanel::panel();
+    for (int i = 1; p && i <= ActivityShowPanel::kCells; ++i) {
+        const std::string cell = "middle/item_" + std::to_string(i);
+        auto* node = test::at(*p, cell);
+        auto* name = dynamic_cast<engine::Label*>(test::at(*p, cell + "/item_name"));
+        auto* count = dynamic_cast<engine::Label*>(test::at(*p, cell + "/item_count/txt_num"));
+        if (node && node->isVisible() && name && count) out.emplace_back(name->getString(), count->getString());
+    }
+    return out;
+}
+
 }  // namespace
 
 TEST(EventGoodsE2e, TheBarEntryOpensMilitaryGoodsAndTheReadyRewardIsClaimed) {
@@ -72,10 +90,17 @@ TEST(EventGoodsE2e, TheBarEntryOpensMilitaryGoodsAndTheReadyRewardIsClaimed) {
     ASSERT_TRUE(panel) << w.status();
     ASSERT_FALSE(panel->rows().empty());
     ASSERT_TRUE(panel->rows()[0].live) << "the first recharge reward is ready";
+    EXPECT_TRUE(test::shows(*panel->layout, "Recharge 60  Gems x20")) << panel->rows()[0].name;
+    const long long gems = run.serverFigure("cash"), speedUps = run.serverBag(1005);
 
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return panel->rowButton(1); }));
     ASSERT_TRUE(w.runUntil([] { return ActivityShowPanel::isOpen(); }, 10)) << "the claim shows what it gave";
     ASSERT_TRUE(w.runUntil([&] { return !panel->rows()[0].live; }, 10)) << "the screen shows the reward claimed";
+    // What it shows it gave (the row's gift) is what the account got.
+    const std::vector<std::pair<std::string, std::string>> shown = {{"Gems", "20"}, {"Speed-up (8 h)", "2"}};
+    EXPECT_EQ(shownRewards(), shown);
+    EXPECT_EQ(run.serverFigure("cash"), gems + 20);
+    EXPECT_EQ(run.serverBag(1005), speedUps + 2);
     const auto goods = run.serverGoods();
     ASSERT_TRUE(goods.contains("rechargedata")) << goods.dump();
     EXPECT_EQ(goods["rechargedata"][0].value("state", 0), 2);
@@ -138,5 +163,41 @@ TEST(EventGoodsE2e, AnExchangeConfirmedTakesTheRowsTokensAndFillsTheBag) {
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*ActivityShowPanel::panel(), "btn_red/btn_red"); }));
     ASSERT_TRUE(w.runUntil([] { return !ActivityShowPanel::isOpen(); }, 5));
+    EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
+}
+
+// The power contest (a new server's, its entry listed in the contest's
+// window) reads the commander's power as the top bar shows it; the grade it
+// reaches is claimed, and the gift that grade's row shows is what the account
+// gets. The grade above the power offers no claim.
+TEST(EventGoodsE2e, ThePowerContestReadsTheTopBarsPowerAndItsGradeGivesWhatItShows) {
+    test::DevRun run(test::opening({69}, [](nlohmann::json& s) {
+        s["player"]["serverstarttime"] = static_cast<long long>(std::time(nullptr)) - 3 * 86400;
+    }));
+    auto& w = run.world;
+    ASSERT_TRUE(run.homeSettled()) << w.status();
+    const std::string power = test::topBarText("txt_fighting_capacity");
+    ASSERT_TRUE(run.tapActivityEntry(69)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return ActivityPowerContestPanel::isOpen(); }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
+    auto panel = ActivityPowerContestPanel::panel();
+    EXPECT_EQ(power, "Power 3285") << "the top bar";
+    auto* info = dynamic_cast<engine::Label*>(test::at(*panel, "txt_info"));
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->getString().rfind("Your power 3285   ", 0), 0u) << info->getString() << ": the contest reads the same power";
+    const auto rows = panel->rows();
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_EQ(rows[0].name, "Power 3000  Gold x20000");
+    EXPECT_TRUE(rows[0].live);
+    EXPECT_FALSE(rows[1].live) << "power 5000 is not reached";
+    const long long gold = devserver::world::playerFigure(run.state(), "gold"),
+                    speedUps = devserver::world::bagHeld(run.state(), 1004);
+
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return panel->rowButton(1); }));
+    ASSERT_TRUE(w.runUntil([] { return test::toasted("Power reward claimed."); }, 10)) << w.status();
+    // Grade 3000's gift: 20000 gold and two 1-hour speed-ups.
+    EXPECT_EQ(devserver::world::playerFigure(run.state(), "gold"), gold + 20000);
+    EXPECT_EQ(devserver::world::bagHeld(run.state(), 1004), speedUps + 2);
+    EXPECT_TRUE(w.runUntil([&] { return !panel->rows()[0].live; }, 5)) << "claimed";
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
 }

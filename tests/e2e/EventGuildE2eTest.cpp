@@ -23,6 +23,7 @@
 #include "app/shell/utils/Config_LocaleText.h"
 #include "app/home/BaseUI.h"
 #include "ToastHistory.h"
+#include "world/StateKit.h"
 #include "app/shell/utils/Config_LocaleText.h"
 
 using namespace kh;
@@ -162,4 +163,141 @@ TEST(EventGuildE2e, AWorldCupCheerForTheWinnerGivesItsPointsOnceItsRewardTimeHas
     EXPECT_EQ(panel->shown().rows[3].state, "2 : 1   You cheer for England   Reward taken");
     EXPECT_TRUE(panel->shown().rows[3].action.empty()) << "taken once";
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
+}
+
+namespace {
+
+// What the account holds of the captain pieces `piece` and whether it has the captain.
+long long heldPieces(const nlohmann::json& s, int piece) { return test::heldStack(s, "/gear/captainPieces/captainpiecelist", piece); }
+bool holdsCaptain(const nlohmann::json& s, int captain) {
+    const nlohmann::json::json_pointer at("/gear/captains/captainlist");
+    if (s.contains(at))
+        for (const auto& c : s.at(at))
+            if (c.value("id", 0) == captain) return true;
+    return false;
+}
+
+}  // namespace
+
+// A bought guild pack reads what it holds (its row's gift: 120 gems, an
+// elite captain badge, five pieces of Captain Ivers); taken by its button,
+// that is what the account gets.
+TEST(EventGuildE2e, AGuildPackTakenGivesWhatItsRowReads) {
+    test::DevRun run(test::opening({91}));
+    auto& w = run.world;
+    ASSERT_TRUE(run.homeSettled()) << w.status();
+    ASSERT_TRUE(run.tapActivityEntry(91)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return ActivityJTLBPanel::isOpen(); }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
+    auto panel = ActivityJTLBPanel::panel();
+    ASSERT_GE(panel->shown().rows.size(), 2u);
+    ASSERT_GE(panel->shown().lines.size(), 2u);
+    EXPECT_EQ(panel->shown().rows[1].name, "Pack 2");
+    EXPECT_EQ(panel->shown().lines[1], "Pack 2: Gems x120, Elite Captain Badge x1, Captain Ivers Piece x5");
+    auto* info = dynamic_cast<engine::Label*>(test::at(*panel, "txt_info"));
+    ASSERT_NE(info, nullptr);
+    EXPECT_NE(info->getString().find(panel->shown().lines[1]), std::string::npos) << info->getString();
+    const auto before = run.state();
+
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return panel->rowButton(2); }));
+    ASSERT_TRUE(w.runUntil([] { return test::toasted(test::english("panel_jtlb_com_5")); }, 10)) << w.status();
+    const auto after = run.state();
+    EXPECT_EQ(devserver::world::playerFigure(after, "cash"), devserver::world::playerFigure(before, "cash") + 120);
+    EXPECT_EQ(devserver::world::bagHeld(after, 1009), devserver::world::bagHeld(before, 1009) + 1);
+    EXPECT_EQ(heldPieces(after, 2104), heldPieces(before, 2104) + 5);
+    EXPECT_TRUE(w.runUntil([&] { return panel->shown().rows[1].action.empty(); }, 5)) << "taken";
+    EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
+}
+
+// The captain exchange names the pieces each captain on offer costs; a
+// captain the account lacks is exchanged for them: the pieces go and the
+// captain joins. One whose pieces fall short, or one held already, says so
+// and changes nothing.
+TEST(EventGuildE2e, ACaptainExchangedTakesThePiecesItsRowReads) {
+    test::DevRun run(test::opening({76}, [](nlohmann::json& s) {
+        s["player"]["level"] = 60;
+        auto& captains = s["gear"]["captains"]["captainlist"];
+        for (auto it = captains.begin(); it != captains.end(); ++it)
+            if (it->value("id", 0) == 104 || it->value("id", 0) == 105) {
+                it = captains.erase(it);
+                if (it == captains.end()) break;
+                --it;
+            }
+        s["gear"]["captainPieces"]["captainpiecelist"] = {{{"id", 2104}, {"count", 65}}, {{"id", 2105}, {"count", 10}}};
+        s["events"]["captainExchange"]["offer"] = {104, 105, 106};
+    }));
+    auto& w = run.world;
+    ASSERT_TRUE(run.seeded);
+    ASSERT_TRUE(run.homeSettled()) << w.status();
+    ASSERT_TRUE(run.tapActivityEntry(76)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return ActivityJZDHPanel::isOpen(); }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
+    auto panel = ActivityJZDHPanel::panel();
+    ASSERT_EQ(panel->shown().rows.size(), 3u);
+    EXPECT_EQ(panel->shown().rows[0].name, "Captain Ivers");
+    EXPECT_EQ(panel->shown().rows[0].state, "Captain Ivers Piece x60");
+    EXPECT_EQ(panel->shown().rows[1].state, "Admiral Castell Piece x70");
+
+    // Admiral Castell on 10 of his 70 pieces: refused, nothing changes.
+    auto before = run.state();
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return panel->rowButton(2); }));
+    ASSERT_TRUE(w.runUntil([] { return test::toasted("You do not have enough captain pieces."); }, 10)) << w.status();
+    EXPECT_EQ(heldPieces(run.state(), 2105), 10);
+    EXPECT_FALSE(holdsCaptain(run.state(), 105));
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
+
+    // A captain the account holds already (106): refused with that reason, nothing changes.
+    before = run.state();
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return panel->rowButton(3); }));
+    ASSERT_TRUE(w.runUntil([] { return test::toasted("You have this captain already."); }, 10)) << w.status();
+    EXPECT_EQ(run.state()["gear"], before["gear"]);
+    EXPECT_EQ(panel->shown().rows.size(), 3u);
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
+
+    // Captain Ivers for his 60 pieces.
+    before = run.state();
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return panel->rowButton(1); }));
+    ASSERT_TRUE(w.runUntil([&] { return holdsCaptain(run.state(), 104); }, 10)) << w.status();
+    EXPECT_EQ(heldPieces(run.state(), 2104), heldPieces(before, 2104) - 60);
+    EXPECT_TRUE(w.runUntil([&] {
+        const auto& lines = panel->shown().lines;
+        return std::find(lines.begin(), lines.end(), "The exchange is done.") != lines.end();
+    }, 5));
+    EXPECT_TRUE(w.runUntil([&] { return panel->shown().rows.size() == 2u; }, 5)) << "Captain Ivers leaves the offer";
+    EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
+}
+
+// The limit challenge's first day: its done task (row 101 of the tasks'
+// table, gift 5003: 50 gems and a 1006) is taken by its button and that is
+// what the account gets; the day's recharge reward (501, 60 gems recharged
+// of its 60, gift 5001) likewise. Each row then shows it taken.
+TEST(EventGuildE2e, TheLimitChallengesClaimsGiveTheirTablesRows) {
+    test::DevRun run(test::opening({119}));
+    auto& w = run.world;
+    ASSERT_TRUE(run.homeSettled()) << w.status();
+    ASSERT_TRUE(run.tapActivityEntry(119)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return ActivityJXTZPanel::isOpen(); }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
+    auto panel = ActivityJXTZPanel::panel();
+    // Day 1: its login reward (taken), task 101, recharge reward 501; day 2: its login reward, offer 3001.
+    ASSERT_EQ(panel->shown().rows.size(), 5u);
+    struct Claim {
+        int row;
+        const char* figure;
+        long long amount;
+        int item;
+        long long items;
+    };
+    for (const auto& c : {Claim{2, "cash", 50, 1006, 1}, Claim{3, "gold", 20000, 1004, 2}}) {
+        SCOPED_TRACE(c.row);
+        ASSERT_FALSE(panel->shown().rows[static_cast<std::size_t>(c.row - 1)].action.empty());
+        const auto before = run.state();
+        ASSERT_TRUE(test::pressWhenReady(w, [&] { return panel->rowButton(c.row); }));
+        ASSERT_TRUE(w.runUntil([&] { return panel->shown().rows[static_cast<std::size_t>(c.row - 1)].action.empty(); }, 10))
+            << "taken: " << w.status();
+        const auto after = run.state();
+        EXPECT_EQ(devserver::world::playerFigure(after, c.figure), devserver::world::playerFigure(before, c.figure) + c.amount);
+        EXPECT_EQ(devserver::world::bagHeld(after, c.item), devserver::world::bagHeld(before, c.item) + c.items);
+        ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
+    }
 }

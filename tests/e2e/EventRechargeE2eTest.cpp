@@ -22,6 +22,7 @@
 #include "app/events/screens/RechargeEventScreens.h"
 #include "app/home/BaseUI.h"
 #include "app/kit/BasePanel.h"
+#include "world/StateKit.h"
 
 using namespace kh;
 
@@ -120,5 +121,65 @@ TEST(EventRechargeE2e, TheRechargeExchangesSoldOutGoodsSaySoWhenPressed) {
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return cell("btn/btn"); }));
     EXPECT_TRUE(w.runUntil([] { return test::toasted("Sold out"); }, 5)) << w.status();
     EXPECT_TRUE(test::received(run.control, "DceRechargeExchange").empty());
+    EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+}
+
+// The centennial navy on its first day: today's row reads its day's gift
+// (20000 gold, two 1-hour speed-ups); claimed by its button, that is what the
+// account gets, and the row comes back claimed.
+TEST(EventRechargeE2e, TheCentennialNavysClaimGivesTheGiftItsRowReads) {
+    test::DevRun run(test::opening({82}));
+    auto& w = run.world;
+    ASSERT_TRUE(run.homeSettled()) << w.status();
+    ASSERT_TRUE(run.tapActivityEntry(82)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return ActivityCentennialNavy::isOpen(); }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+    auto p = ActivityCentennialNavy::panel();
+    auto* button = p->rowButton(1);
+    ASSERT_NE(button, nullptr);
+    auto* row = button->getParent()->getParent();
+    EXPECT_EQ(test::textBelow(row, "item_1/item_name"), "Gold");
+    EXPECT_EQ(test::textBelow(row, "item_1/item_count/txt_num"), "20000");
+    EXPECT_EQ(test::textBelow(row, "item_2/item_name"), "Speed-up (1 h)");
+    EXPECT_EQ(test::textBelow(row, "item_2/item_count/txt_num"), "2");
+    const auto before = run.state();
+
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return p->rowButton(1); }));
+    ASSERT_TRUE(w.runUntil([&] { return !p->list.rows().empty() && p->list.rows()[0].button.empty(); }, 10)) << "claimed";
+    const auto after = run.state();
+    EXPECT_EQ(devserver::world::playerFigure(after, "gold"), devserver::world::playerFigure(before, "gold") + 20000);
+    EXPECT_EQ(devserver::world::bagHeld(after, 1004), devserver::world::bagHeld(before, 1004) + 2);
+    while (PanelStack::instance().Panel_Stack.back().instance.get() != p.get()) {
+        ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+        PanelStack::instance().Panel_Stack.back().instance->closePanel();  // what the claim gave
+    }
+    EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+}
+
+// The recharge rebate: its first tier (60 gems, which the world counts
+// recharged) reads its row's gift (20 gems, two 8-hour speed-ups); claimed by
+// its button, that is what the account gets, and the tier shows it taken.
+TEST(EventRechargeE2e, TheRebatesClaimGivesTheGiftItsTierReads) {
+    test::DevRun run;
+    auto& w = run.world;
+    ASSERT_TRUE(run.homeSettled()) << w.status();
+    ASSERT_TRUE(run.tapActivityEntry(48)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return CZFLPanel::isOpen(); }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+    auto p = CZFLPanel::panel();
+    auto* button = p->rowButton(1);
+    ASSERT_NE(button, nullptr);
+    auto* row = button->getParent()->getParent();
+    EXPECT_EQ(test::textBelow(row, "item_1/item_name"), "Gems");
+    EXPECT_EQ(test::textBelow(row, "item_1/item_count/txt_num"), "20");
+    EXPECT_EQ(test::textBelow(row, "item_2/item_name"), "Speed-up (8 h)");
+    EXPECT_EQ(test::textBelow(row, "item_2/item_count/txt_num"), "2");
+    const auto before = run.state();
+
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return p->rowButton(1); }));
+    ASSERT_TRUE(w.runUntil([&] { return !p->list.rows().empty() && p->list.rows()[0].button.empty(); }, 10)) << "taken";
+    const auto after = run.state();
+    EXPECT_EQ(devserver::world::playerFigure(after, "cash"), devserver::world::playerFigure(before, "cash") + 20);
+    EXPECT_EQ(devserver::world::bagHeld(after, 1005), devserver::world::bagHeld(before, 1005) + 2);
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
 }

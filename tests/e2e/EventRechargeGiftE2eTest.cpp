@@ -19,6 +19,7 @@
 #include "app/activities/screens/ActivityListScreens.h"
 #include "app/events/screens/RechargeGiftScreens.h"
 #include "app/home/BaseUI.h"
+#include "world/StateKit.h"
 
 using namespace kh;
 using nlohmann::json;
@@ -38,11 +39,23 @@ TEST(EventRechargeGiftE2e, TheBarEntryOpensTheGiftsAClaimComesBackAndThePointsEx
     ASSERT_FALSE(gifts->shownGifts().empty());
     ASSERT_EQ(gifts->shownGifts()[0].state, RechargeGiftRow::State::Ready) << "the world counts two recharges of product 2";
 
+    // The first gift's cells read its row's gift: 20000 gold and two 1-hour speed-ups.
+    auto* row = gifts->claimButton(1) ? gifts->claimButton(1)->getParent() : nullptr;
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(test::textBelow(row, "item1/name_label"), "Gold");
+    EXPECT_EQ(test::textBelow(row, "item1/red_tips/txt_num"), "20000");
+    EXPECT_EQ(test::textBelow(row, "item2/name_label"), "Speed-up (1 h)");
+    EXPECT_EQ(test::textBelow(row, "item2/red_tips/txt_num"), "2");
+    const auto before = test::serverState(control);
+
     // The claim is answered with its rewards, then the new data shows it claimed.
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return gifts->claimButton(1); }));
     ASSERT_TRUE(w.runUntil([&gifts] { return gifts->shownGifts()[0].state == RechargeGiftRow::State::Claimed; }, 10))
         << w.status();
     EXPECT_EQ(test::received(control, "DceRechargeGiftGain").size(), 1u);
+    const auto after = test::serverState(control);
+    EXPECT_EQ(devserver::world::playerFigure(after, "gold"), devserver::world::playerFigure(before, "gold") + 20000);
+    EXPECT_EQ(devserver::world::bagHeld(after, 1004), devserver::world::bagHeld(before, 1004) + 2);
     EXPECT_EQ(gifts->shownGifts()[1].state, RechargeGiftRow::State::Ready);
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
 

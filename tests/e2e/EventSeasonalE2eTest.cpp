@@ -15,6 +15,7 @@
 #include "../app/client/AppWorld.h"
 #include "DevRun.h"
 #include "E2eKit.h"
+#include "EnglishText.h"
 #include "app/events/screens/ChristmasScreens.h"
 #include "app/events/screens/SelectPackScreens.h"
 #include "app/models/ChristmasOptData.h"
@@ -61,6 +62,16 @@ TEST(EventSeasonalE2e, TheTreeEntryWishesAndItsFirstRewardPutsAPackIntoTheBag) {
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
     auto tree = ChristmasTreePanel::panel();
     ASSERT_EQ(tree->shown().rows.size(), 3u) << "three score rewards";
+    // Each reads what it brings and the tree score it takes, none offered before the score is there.
+    const auto read = [&] {
+        std::vector<std::pair<std::string, std::string>> out;
+        for (const auto& r : tree->shown().rows) out.emplace_back(r.name, r.state);
+        return out;
+    };
+    const std::vector<std::pair<std::string, std::string>> offered = {
+        {"Supply Choice Pack x1", "For 30 tree score"}, {"Repair Kit x1", "For 60 tree score"}, {"Speed-up (1 h) x1", "For 100 tree score"}};
+    EXPECT_EQ(read(), offered);
+    for (const auto& r : tree->shown().rows) EXPECT_TRUE(r.action.empty()) << r.name << ": no score yet";
 
     // The free wish, then ten paid ones: 110 tree score.
     ASSERT_TRUE(run.tap([&] { return tree->actionButton(1); }));
@@ -76,6 +87,8 @@ TEST(EventSeasonalE2e, TheTreeEntryWishesAndItsFirstRewardPutsAPackIntoTheBag) {
     ASSERT_TRUE(run.tap([&] { return test::namedRowNode(*tree->layout, first, "btn/btn_red"); }));
     ASSERT_TRUE(w.runUntil([] { return WarehouseSystem::getItemCount(kPack) == 1; }, 10)) << w.status();
     EXPECT_TRUE(tree->shown().rows[0].action.empty());
+    EXPECT_EQ(tree->shown().rows[0].state, test::english("panel_christmas_tree_reward_taken"));
+    EXPECT_EQ(run.state()["events"]["christmas"].value("score", 0), 110 - 30) << "the exchange took the score it read";
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
 
     // The reward window, then the tree: back at the home port.

@@ -100,6 +100,9 @@ TEST(EventShopE2e, TheAlloyFurnaceTakesAPourPaidWithGems) {
     ASSERT_NO_FATAL_FAILURE(openTheFirstFurnacesDetail(run));
     auto detail = ActivityAlloySmeltDetailPanel::panel();
     auto furnaces = ActivityAlloySmeltPanel::panel();
+    // The furnace's switch is open over the whole clock: its time reads as its bar entry's does.
+    EXPECT_TRUE(test::shows(*furnaces->layout, test::english("panel_activity_zongheng_text_1") +
+                                                    test::english("panel_activity_time_permanent")));
     auto& alloy = ActivityAlloySmeltSystem::instance();
     const int before = (*alloy.params)[0].smeltprof;
     const long long gems = run.state()["player"].value("cash", 0LL);
@@ -283,4 +286,21 @@ TEST(EventShopE2e, TheBlackMarketExchangesAnOfferAndShowsWhatItGave) {
     EXPECT_EQ(s["bag"]["blackmarket"]["bought"], nlohmann::json::array({m.offers[0]}));
     EXPECT_EQ(devserver::world::bagHeld(s, 1465), 30) << "the offer's price taken";
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
+}
+
+// A black market exchange the account cannot pay (no coins of the market
+// held) reads that the coins are too few, and changes nothing on the server.
+TEST(EventShopE2e, TheBlackMarketsExchangeWithTooFewCoinsReadsSoAndChangesNothing) {
+    test::DevRun run(test::opening({ActivityGlobalBlackMarketSystem::kSwitch}));
+    auto& w = run.world;
+    ASSERT_TRUE(run.homeSettled()) << w.status();
+    ASSERT_TRUE(run.tapActivityEntry(ActivityGlobalBlackMarketSystem::kSwitch)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return ActivityGlobalBlackMarketPanel::isOpen() && test::settled(); }, 10)) << w.status();
+    const auto before = run.state();
+    ASSERT_EQ(devserver::world::bagHeld(before, 1465), 0);
+    auto market = ActivityGlobalBlackMarketPanel::panel();
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*market, "goods_1/btn_buy/btn_red"); }));
+    ASSERT_TRUE(w.runUntil([] { return test::toasted("Not enough coins."); }, 10)) << w.status();
+    EXPECT_FALSE(ActivityGlobalBlackMarketSystem::instance().exchanged[0]);
+    EXPECT_EQ(run.state()["bag"], before["bag"]);
 }

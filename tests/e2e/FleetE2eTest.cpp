@@ -19,6 +19,7 @@
 #include "DevRun.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
+#include "world/BattleReport.h"
 #include "GameServer.h"
 #include "app/client/KeelHaven.h"
 #include "app/login/LoginSystem.h"
@@ -615,4 +616,22 @@ TEST(FleetE2e, ALockedPositionOffersNoPlaceAndTheOpenOneDoes) {
     EXPECT_EQ(ShipChangePanel::panel()->pos, 4) << "the locked position opened no choice";
     EXPECT_EQ(test::serverState(control)["fleet"]["soldiers"], positions);
     ASSERT_TRUE(w.runUntil(nothingHeld, 10)) << w.status();
+
+    // The fourth ship placed: it joins the line-up, whose power the fleet
+    // screen reads risen to the server's.
+    auto power = [] {
+        auto* l = dynamic_cast<engine::Label*>(test::at(*MarinePanel::panel(), "txt_power"));
+        return l ? l->getString() : std::string("<none>");
+    };
+    const std::string before = power();
+    const long long serverBefore = devserver::world::lineUpPower(test::serverState(control));
+    EXPECT_EQ(before, test::english("panel_marine_power", {serverBefore}));
+    ASSERT_FALSE(ShipChangePanel::panel()->offered.empty());
+    const std::string ship = ShipChangePanel::panel()->offered.front();
+    ASSERT_TRUE(pressPathOf(w, [] { return ShipChangePanel::panel(); }, "list/ship_1/btn_choose"));
+    ASSERT_TRUE(w.runUntil([&] { return MarineSystem::instance().positions()[3] == ship && !ShipChangePanel::isOpen(); }, 10))
+        << w.status();
+    const long long serverAfter = devserver::world::lineUpPower(test::serverState(control));
+    EXPECT_GT(serverAfter, serverBefore) << "the placed ship fights in the line-up";
+    EXPECT_TRUE(w.runUntil([&] { return power() == test::english("panel_marine_power", {serverAfter}); }, 10)) << power();
 }

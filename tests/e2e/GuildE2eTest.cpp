@@ -32,6 +32,7 @@
 #include "engine/Engine.h"
 #include "engine/TouchDispatcher.h"
 #include "Typing.h"
+#include "GuildCommanderRun.h"
 
 using namespace kh;
 using nlohmann::json;
@@ -196,6 +197,7 @@ TEST(GuildE2e, TheFounderChangesTheEmblemAndTheNameFromTheManagementScreen) {
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*manage, "btn_icon"); }));
     ASSERT_TRUE(GuildIconPanel::isOpen());
+    EXPECT_TRUE(manage->layout->isVisible()) << "the emblem dialog hides the management screen it came from";
     auto icons = GuildIconPanel::panel();
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*icons, "btn_icon_5"); }));
     EXPECT_EQ(icons->chosen(), 5);
@@ -312,4 +314,35 @@ TEST(GuildE2e, TheFounderDismissesTheGuildAfterAConfirmationAndWithdrawsThePendi
     EXPECT_EQ(serverGuild().value("dismisstime", 0LL), 0);
     ASSERT_TRUE(w.runUntil([&] { return guildLabel(*manage, "btn_quit_txt") == text("panel_guild_dismiss"); }, 10))
         << guildScreens();
+}
+
+// The leader of Iron Tide accepts its applicant from the management screen's
+// applications: the applicant's row leaves the list, and the server keeps
+// the newcomer among the members and no longer among the applicants.
+TEST(GuildE2e, AnApplicantTheLeaderAcceptsLeavesTheApplications) {
+    test::GuildCommanderRun run(test::GuildCommanderRun::commanding(30));
+    auto& w = run.world;
+    ASSERT_TRUE(run.commanderAtHome()) << w.status();
+    const auto at = test::pressPointOf(BUILD_STAFF);
+    ASSERT_TRUE(at.has_value());
+    test::tapAt(*at);
+    ASSERT_TRUE(w.runUntil([] { return GuildNewPanel::isOpen() && test::settled(); }, 10)) << guildScreens();
+    ASSERT_TRUE(test::pressWhenReady(w, [] { return test::at(*GuildNewPanel::panel(), "btn_manage"); }));
+    ASSERT_TRUE(w.runUntil([] { return GuildManagePanel::isOpen() && test::settled(); }, 10)) << guildScreens();
+    auto manage = GuildManagePanel::panel();
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*manage, "btn_tab_check"); }));
+    auto newcomer = [&](const char* path) { return test::namedRowNode(*manage->layout, "Newcomer", path); };
+    ASSERT_TRUE(w.runUntil([&] { return newcomer("btn_accept") != nullptr && test::settled(); }, 10)) << guildScreens();
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return newcomer("btn_accept"); }));
+    ASSERT_TRUE(w.runUntil([] { return test::toasted(kh::test::english("panel_guild_approvalSuccess")); }, 10)) << guildScreens();
+    EXPECT_TRUE(w.runUntil([&] { return newcomer("btn_accept") == nullptr && test::settled(); }, 10))
+        << "the accepted applicant is still listed";
+    const auto state = test::serverState(run.control);
+    json iron;
+    for (const auto& g : state["guild"]["directory"])
+        if (g.value("id", "") == "7001") iron = g;
+    ASSERT_TRUE(iron.is_object());
+    EXPECT_TRUE(iron["applicants"].empty());
+    const auto& members = iron["members"];
+    EXPECT_TRUE(std::any_of(members.begin(), members.end(), [](const json& m) { return m.value("name", "") == "Newcomer"; }));
 }

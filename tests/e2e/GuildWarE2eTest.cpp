@@ -27,6 +27,7 @@
 #include "DevRun.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
+#include "EnglishText.h"
 #include "GameServer.h"
 #include "app/base/SceneSystem.h"
 #include "app/home/BaseUI.h"
@@ -224,6 +225,49 @@ TEST(GuildWarE2e, FromTheHomePortOntoTheIslandMapAndAnAttack) {
         taken = taken || line.rfind("War news: ", 0) == 0;
     }
     EXPECT_TRUE(attack && taken) << shown[0] << " / " << shown[1];
+}
+
+// An attack on Tern Isle (3, empty, next to the fleet's island) by its
+// morale: with more than the attack takes it is won, the island is the
+// guild's and the fleet is not reported sunk; with no more than that left it
+// is refused with its text and nothing changes.
+TEST(GuildWarE2e, AnAttackTakesItsMoraleAndOneThatWouldLeaveNoneIsRefused) {
+    struct Case {
+        int morale;
+        bool won;
+    };
+    for (const Case c : {Case{20, true}, Case{10, false}}) {
+        SCOPED_TRACE(c.morale);
+        test::AppWorld w(true);
+        const test::WorldFileAt world(kFightTuesday, 30, [&c](nlohmann::json& state) {
+            state["player"]["haveGuild"] = true;
+            state["guild"]["joined"] = "7001";
+            state["guildWar"]["schedule"]["endtime"] = "|21|0";
+            state["guildWar"]["morale"] = c.morale;
+        });
+        test::DevServerProcess server(world.serverArgs());
+        httplib::Client control("127.0.0.1", server.port());
+        w.settings(test::directConnect(server));
+        w.packageTables();
+        ASSERT_NO_FATAL_FAILURE(bootOntoTheIslandMap(w));
+        const auto before = test::serverState(control)["guildWar"];
+        auto* map = GuildBattleScene::panel();
+        ASSERT_NE(map, nullptr);
+        ASSERT_NO_FATAL_FAILURE(tapIsland(w, *map, 3));
+        if (c.won) {
+            ASSERT_TRUE(w.runUntil([] { return GuildBattleOverPanel::isOpen(); }, 10)) << w.status();
+            const auto after = test::serverState(control)["guildWar"];
+            EXPECT_EQ(after["holders"].value("3", std::string()), "own");
+            EXPECT_EQ(after.value("morale", 0), c.morale - 10);
+            w.advance(1);
+            EXPECT_FALSE(GuildBattleDeadMsgPanel::isOpen()) << "a won attack does not read as the fleet sunk";
+            EXPECT_EQ(GuildBattleSystem::instance().getMorale(), c.morale - 10);
+        } else {
+            ASSERT_TRUE(w.runUntil([] { return test::toasted(test::english("ui_campBattle_optError3")); }, 10)) << w.status();
+            EXPECT_EQ(test::serverState(control)["guildWar"], before) << "a refusal changes nothing";
+            EXPECT_FALSE(GuildBattleOverPanel::isOpen());
+        }
+    }
 }
 
 TEST(GuildWarE2e, TheEndOfTheFightShowsTheEndPanelOverTheMap) {

@@ -6,10 +6,12 @@
 // attempt counters and the plot card's name; the colours of the counter
 // lines and descriptions and the versus cards' frames; the versus list's camp-battle
 // card pressed to its war; the close button's word to the home port's PvE
-// dot; the touch lock of a card's tap.
+// dot; the touch lock of a card's tap; the plunder card's compose badge.
 
 #include <functional>
 #include <gtest/gtest.h>
+
+#include <optional>
 
 #include <algorithm>
 
@@ -229,6 +231,46 @@ TEST(HubE2e, TheCardsCountTheirAttemptsAndThePlotCardBearsItsPlot) {
     EXPECT_EQ(cardText("drama", "txt_gameName"), plot->name.empty() ? "Plot Encounter" : plot->name);
 }
 
+// A battle on a line's first stage, fought from the hub's card, takes one of
+// the day's attempts: back on the lines over the hub, the card counts one
+// fewer, as the server counts the line's fights of the day.
+TEST(HubE2e, ALineBattleLeavesItsCardOneAttemptFewer) {
+    for (const auto& [card, type] : {std::pair{"pirate", GuardSystem::PIRATE_TYPE}, std::pair{"line", GuardSystem::TRAN_LINE_TYPE}}) {
+        SCOPED_TRACE(card);
+        HubRun run;
+        auto& w = run.world;
+        ASSERT_TRUE(hubAt(run, 140));
+        ASSERT_EQ(cardText(card, "comment"), "Attempts left: 6 today");
+        ASSERT_TRUE(test::touchWhenReady(w, [&w, card = card] { return test::hubCardInView(card, [&w] { w.advance(1.0 / 30); }); }));
+        const auto linesOpen = [type = type] { return GuardPiratePanel::isOpen() && GuardPiratePanel::panel()->type == type; };
+        ASSERT_TRUE(w.runUntil(linesOpen, 10)) << w.status();
+        ASSERT_TRUE(test::pressWhenReady(w, [] { return test::at(*GuardPiratePanel::panel(), "line_1/btn"); })) << w.status();
+        ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BattleScene", "BattleUI") && BattleScene::current(); }, 20)) << w.status();
+        BattleSystem::instance().setBattleSpeed(3);
+        ASSERT_TRUE(w.runUntil([] { return BattleOverPanel::panel() != nullptr && test::settled(); }, 60)) << w.status();
+        auto result = BattleOverPanel::panel();
+        // The battle's experience may bring a level: its notice comes over the result.
+        auto& stack = PanelStack::instance().Panel_Stack;
+        if (stack.back().instance && stack.back().instance->panelName() == "PlayerLevelUpPanel") {
+            auto notice = stack.back().panel;
+            ASSERT_TRUE(test::pressWhenReady(w, [&] { return notice->findPath("btn_ok/btn_red").get(); }));
+        }
+        ASSERT_TRUE(test::pressWhenReady(w, [&] { return result->layout->findPath("btn_ok").get(); }));
+        ASSERT_TRUE(w.runUntil([&] { return test::sceneIs("BaseScene", "BaseUI") && linesOpen() && ActiveGamePanel::isOpen() &&
+                                            test::settled(); },
+                               30))
+            << w.status();
+        EXPECT_TRUE(w.runUntil([&] { return cardText(card, "comment") == "Attempts left: 5 today"; }, 10))
+            << cardText(card, "comment");
+        const int line = type == GuardSystem::PIRATE_TYPE ? 1 : 4;
+        const auto state = test::serverState(run.control);
+        int fought = 0;
+        for (const auto& stage : state["campaign"]["lines"]["stage"])
+            if (stage.value("stageID", 0) == line) fought = stage.value("todayCount", 0);
+        EXPECT_EQ(fought, 1) << "the server counts line " << line << "'s fight";
+    }
+}
+
 // Every card of both lists tells what its mode is below its counter line;
 // the arena card counts its fights as the others count their attempts.
 TEST(HubE2e, TheCardsOfBothListsDescribeTheirModes) {
@@ -418,6 +460,8 @@ struct HubBattle {
     bool confirmed = false;  // the fight is confirmed in a dialog first
     // The opponent's name on the battle's top bar (nullptr: not checked here).
     const char* opponent = nullptr;
+    // The server's clock, for a mode open on some days alone (0: the standard world's).
+    long long wall = 0;
 };
 
 engine::Node* onOpen(bool open, const std::shared_ptr<BasePanel>& p, const std::string& path) {
@@ -487,8 +531,9 @@ TEST(HubE2e, EveryHubBattleEndsBackOnItsModeWithTouchesFree) {
          [] { return PlunderFightPanel::isOpen(); },
          [] { return test::listRowNode(PlunderFightPanel::panel()->rowList(), 0, "btn_fight/btn"); },
          [] { return PlunderPanel::isOpen() && !PlunderFightPanel::isOpen(); }, plunderPiece, false, "Driftwood"},
+        // The armada on a Monday at 20:10, when it is in port.
         {"armada", true, false, "armada", [] { return ChallengeShipPanel::isOpen(); }, {}, {}, armadaFight,
-         [] { return ChallengeShipPanel::isOpen(); }, armadaFight, false, "Armada"},
+         [] { return ChallengeShipPanel::isOpen(); }, armadaFight, false, "Armada", 1798488600},
         {"ocean cruise", true, false, "cruise", [] { return OceanCruisePanel::isOpen(); },
          [] { return onOpen(OceanCruisePanel::isOpen(), OceanCruisePanel::panel(), "island_1/btn"); },
          [] { return OceanIslandPanel::isOpen(); },
@@ -505,7 +550,10 @@ TEST(HubE2e, EveryHubBattleEndsBackOnItsModeWithTouchesFree) {
     };
     for (const auto& b : battles) {
         SCOPED_TRACE(b.name);
-        test::GuildCommanderRun run(b.guild ? test::GuildCommanderRun::commanding(140) : nullptr);
+        std::optional<test::WorldFileAt> clock;
+        if (b.wall != 0) clock.emplace(b.wall);
+        test::GuildCommanderRun run(b.guild ? test::GuildCommanderRun::commanding(140) : nullptr,
+                                    clock ? clock->serverArgs() : std::vector<std::string>{"--quiet"});
         auto& w = run.world;
         if (b.guild) {
             ASSERT_TRUE(run.commanderAtHome()) << w.status();
@@ -596,6 +644,37 @@ TEST(HubE2e, TwoTapsOnACardInOneFrameAskOnceAndTheReplyFreesTheTouches) {
         EXPECT_EQ(test::received(run.control, "DceArmadaData").size(), 1u) << c.name;
         EXPECT_EQ(test::toastsSince(mark), c.toasts) << c.name;
         EXPECT_TRUE(w.engine->touch().isEnabled()) << c.name;
+    }
+}
+
+// The plunder card's compose badge, read green over its picture: on while
+// the pieces held make a whole part or medal (this world's three pieces of
+// part 10101, its only piece), on a locked card as on an open one, and off
+// once no set is whole (the part's pieces gone, medal 1 lacking its second).
+TEST(HubE2e, ThePlunderCardSaysWhenItsPiecesMakeAWholePart) {
+    struct Case {
+        const char* what;
+        int level;
+        long long partPieces;
+        std::string badge;
+    };
+    const Case cases[] = {
+        {"open, a whole part", 40, 3, "Ready to compose"},
+        {"locked, a whole part", 18, 3, "Ready to compose"},
+        {"open, nothing whole", 40, 0, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        HubRun run([&c](nlohmann::json& s) { s["plunder"]["parts"]["1010101"] = c.partPieces; });
+        ASSERT_TRUE(run.seeded);
+        ASSERT_TRUE(hubAt(run, c.level, false));
+        EXPECT_EQ(cardNode("plunder", "imageContainer/img_locked") != nullptr, c.level < 19);
+        auto* badge = dynamic_cast<engine::Label*>(cardNode("plunder", "imageContainer/badge"));
+        EXPECT_EQ(badge ? badge->getString() : std::string{}, c.badge);
+        if (badge) {
+            EXPECT_EQ(badge->getColor(), (engine::Color3B{0, 255, 0}));
+        }
+        EXPECT_EQ(cardNode("arena", "imageContainer/badge"), nullptr) << "no other versus card has it";
     }
 }
 

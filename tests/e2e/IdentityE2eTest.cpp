@@ -45,6 +45,8 @@ TEST(IdentityE2e, TheDueCheckOpensAfterLoginAndATypedDateOfBirthVerifiesIt) {
     ASSERT_NE(edit, nullptr);
     auto submit = [&](const std::string& date) {
         test::typeInto(*edit, date);
+        // The box reads the digits typed, not dots.
+        EXPECT_EQ(edit->getLabel()->getString(), date);
         return test::pressWhenReady(w, [&] { return test::at(*panel, "btn_submit"); });
     };
 

@@ -20,6 +20,7 @@
 #include "app/shell/utils/Config_LocaleText.h"
 #include "app/shell/core/Channels.h"
 #include "app/login/LoginUI.h"
+#include "app/kit/AlertFrame.h"
 #include "platform/NativeBridge.h"
 #include "engine/Label.h"
 #include "engine/TouchDispatcher.h"
@@ -223,4 +224,28 @@ TEST(LoginE2e, EachRefusedLoginShowsItsText) {
     LoginSystem::instance().LoginRequest();
     ASSERT_TRUE(w.runUntil([] { return Alerts::instance().dialogOpen(); }, 10));
     EXPECT_EQ(Alerts::instance().openRequest()->text, kh::test::english("system_alert_ban", {30LL}));
+}
+
+// A banned role: the Start of the login screen shows the ban; after its OK a
+// second Start, which the closed connection cannot take any further, shows
+// the ban again instead of nothing.
+TEST(LoginE2e, AStartAfterABanShowsTheBanAgain) {
+    LoginRun run;
+    auto& w = run.world;
+    ASSERT_TRUE(w.runUntil([] { return KeelHaven::find() && KeelHaven::instance().starts() == 1; }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return LoginUI::getInstance() != nullptr && test::settled(); }, 10)) << w.status();
+    run.control.Post("/control/refuse?type=2&leftMin=30");
+    const std::string ban = test::english("system_alert_ban", {30LL});
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE("start " + std::to_string(start));
+        ASSERT_TRUE(test::pressWhenReady(w, [] {
+            auto* screen = LoginUI::getInstance();
+            return screen ? screen->find("btn_red/btn_red") : nullptr;
+        }));
+        ASSERT_TRUE(w.runUntil([] { return Alerts::instance().dialogOpen(); }, 10)) << w.status();
+        EXPECT_EQ(Alerts::instance().openRequest()->text, ban);
+        ASSERT_TRUE(test::pressWhenReady(w, [] { return AlertFrame::current() ? test::at(*AlertFrame::current(), "btn_ok/btn_red") : nullptr; }))
+            << "the ban's OK";
+        ASSERT_TRUE(w.runUntil([] { return !Alerts::instance().dialogOpen() && test::settled(); }, 10)) << w.status();
+    }
 }

@@ -236,3 +236,23 @@ TEST(MailE2e, TheAdviserButtonOpensTheAdviser) {
     EXPECT_EQ(AdviserPanel::panel()->book, 1);
     EXPECT_TRUE(test::settled());
 }
+
+// The mail screen's tabs tell which is shown: that one stands pressed, the
+// others raised, on opening and after a touch on another tab.
+TEST(MailE2e, TheTabShownStandsPressedAndTheOthersRaised) {
+    MailRun run;
+    auto& w = run.world;
+    ASSERT_TRUE(run.mailOpened()) << w.status();
+    auto pressedTabs = [] {
+        std::vector<int> out;
+        auto p = EmailPanel::panel();
+        for (int t = 1; p && t <= 4; ++t)
+            if (auto* b = dynamic_cast<engine::Button*>(test::at(*p, "tab_" + std::to_string(t))); b && b->normalImage() == b->pressedImage())
+                out.push_back(t);
+        return out;
+    };
+    EXPECT_EQ(pressedTabs(), std::vector<int>{1});
+    ASSERT_TRUE(test::pressWhenReady(w, [] { return test::at(*EmailPanel::panel(), "tab_3"); }));
+    ASSERT_TRUE(w.runUntil([] { return EmailPanel::panel()->tab == 3 && test::settled(); }, 10)) << w.status();
+    EXPECT_EQ(pressedTabs(), std::vector<int>{3});
+}

@@ -38,6 +38,8 @@
 #include "app/campaign/screens/DayMissionPanel.h"
 #include "app/campaign/screens/WorldBattleUI.h"
 #include "app/campaign/screens/WorldCampaignPanel.h"
+#include "app/campaign/screens/ZonghengScreens.h"
+#include "app/campaign/ZonghengSystem.h"
 #include "app/kit/AlertFrame.h"
 #include "world/StateKit.h"
 
@@ -48,35 +50,50 @@ using test::shownAt;
 
 namespace {
 
-// The daily task whose Go leads to the world campaign.
-constexpr int kWorldTask = 16;
+// The daily tasks whose Go leads to the world campaign and to the stage tower.
+constexpr int kWorldTask = 16, kTowerTask = 17;
 
-// The commander's day: every daily task done and claimed but the world
-// campaign's, so that its row stands first in the list.
-void worldTaskOpen(json& state) {
+// The commander's day: every daily task done and claimed but `task`, so
+// that its row stands first in the list.
+void onlyTaskOpen(json& state, int task) {
     auto& tasks = state["tasks"]["daily"]["tasks"];
     for (std::size_t i = 0; i < tasks.size(); ++i) {
-        const bool open = static_cast<int>(i) + 1 == kWorldTask;
+        const bool open = static_cast<int>(i) + 1 == task;
         tasks[i]["finishedtimes"] = open ? 0 : 1;
         tasks[i]["hasgetreward"] = !open;
     }
 }
+void worldTaskOpen(json& state) { onlyTaskOpen(state, kWorldTask); }
 
-// The world campaign's map, reached from the home port through the daily
-// tasks' Go of the world campaign's task.
-::testing::AssertionResult openWorldMap(test::LoopRun& run) {
+// From the home port, the Go of the daily task `task`, pressed on its row.
+::testing::AssertionResult pressTaskGo(test::LoopRun& run, int task) {
     if (!run.homeSettled()) return ::testing::AssertionFailure() << "no home port: " << run.world.status();
     if (!run.tap([] { return test::LoopRun::home("topLeft", "richang_btn/btn"); }))
         return ::testing::AssertionFailure() << "no daily tasks button";
     if (!run.until([] { return DayMissionPanel::isOpen(); })) return ::testing::AssertionFailure() << run.world.status();
     auto panel = DayMissionPanel::panel();
-    const auto at = std::find(panel->rows.begin(), panel->rows.end(), kWorldTask);
-    if (at == panel->rows.end()) return ::testing::AssertionFailure() << "the world campaign's task is not listed";
+    const auto at = std::find(panel->rows.begin(), panel->rows.end(), task);
+    if (at == panel->rows.end()) return ::testing::AssertionFailure() << "task " << task << " is not listed";
     const int index = static_cast<int>(at - panel->rows.begin());
     if (!test::touchWhenReady(run.world, [&] { return test::listRowNode(panel->list().get(), index, "btn_blue/btn_blue"); }))
         return ::testing::AssertionFailure() << "the task's Go takes no touch";
+    return ::testing::AssertionSuccess();
+}
+
+// The world campaign's map, reached from the home port through the daily
+// tasks' Go of the world campaign's task.
+::testing::AssertionResult openWorldMap(test::LoopRun& run) {
+    if (auto pressed = pressTaskGo(run, kWorldTask); !pressed) return pressed;
     if (!run.until([] { return test::sceneIs("WorldCampaignScene", "WorldBattleUI") && WorldCampaignScene::current(); }, 20))
         return ::testing::AssertionFailure() << "no world map: " << run.world.status();
+    return ::testing::AssertionSuccess();
+}
+
+// The stage tower, reached through the daily tasks' Go of its task.
+::testing::AssertionResult openTower(test::LoopRun& run) {
+    if (auto pressed = pressTaskGo(run, kTowerTask); !pressed) return pressed;
+    if (!run.until([] { return GuardZonghengPanel::isOpen(); }, 20))
+        return ::testing::AssertionFailure() << "no stage tower: " << run.world.status();
     return ::testing::AssertionSuccess();
 }
 
@@ -317,8 +334,11 @@ TEST(PlayLoopCampaignModesE2e, TheFullAssaultsItemTaskCountsAnItemBoughtWhereIts
     ASSERT_TRUE(run.tapOn<GetGoodFromPanel>("btn_shop/btn_red"));
     ASSERT_TRUE(run.until([] { return ShopPanel::isOpen(); })) << run.world.status();
     auto shop = ShopPanel::panel();
+    const int gems = PlayerOptData::instance().getCash();
     ASSERT_TRUE(run.tap([&] { return test::namedRowNode(*shop->layout, "Speed-up (1 h)", "btn_buy/btn_red"); }));
-    ASSERT_TRUE(run.until([&] { return board(run.state()).value("progress", 0) == 1; })) << run.world.status();
+    // The purchase is answered once the top bar's gems have gone down; the server is read then.
+    ASSERT_TRUE(run.until([&] { return PlayerOptData::instance().getCash() < gems; })) << run.world.status();
+    EXPECT_EQ(board(run.state()).value("progress", 0), 1);
     EXPECT_TRUE(board(run.state()).value("red_point", false));
 
     ASSERT_TRUE(run.tapOn<ShopPanel>("btn_close"));
@@ -420,4 +440,53 @@ TEST(PlayLoopCampaignModesE2e, TheOffshoreExercisesFightPlaysTheStageShownAndThe
     const auto after = run.state();
     EXPECT_EQ(tower(after, "curstage"), tower(before, "curstage") + 1);
     EXPECT_EQ(tower(after, "maxstage"), 3);
+}
+
+// The stage tower's sweep from stage 6 (5 climbed, the best sweep 8): the
+// tower then reads the stage after the eighth, and the sweep's buff list
+// names the buff its Buy buys, what it does and its price; bought, the
+// server took that price and keeps that stage's buff bought, and the buff
+// is offered no more.
+TEST(PlayLoopCampaignModesE2e, TheTowersSweepMovesItsStageAndItsBuffListNamesBuffAndPrice) {
+    test::LoopRun run([](json& s) { onlyTaskOpen(s, kTowerTask); });
+    ASSERT_TRUE(openTower(run));
+    EXPECT_EQ(shownAt<GuardZonghengPanel>("txt_stage"), "Stage 6");
+    ASSERT_TRUE(run.tapOn<GuardZonghengPanel>("btn_sweep/btn_red"));
+    ASSERT_TRUE(run.until([] { return GuardZonghengSDResultPanel::isOpen(); })) << run.world.status();
+    EXPECT_EQ(shownAt<GuardZonghengPanel>("txt_stage"), "Stage 9") << "the sweep reached stage 8";
+    ASSERT_TRUE(run.tapOn<GuardZonghengSDResultPanel>("btn_ok/btn_red"));
+    ASSERT_TRUE(run.until([] { return GuardZonghengSDBuffPanel::isOpen(); })) << run.world.status();
+    auto buffs = GuardZonghengSDBuffPanel::panel();
+    const std::string offer = "Gunnery Drill: The tower fleet's attack +3% for the rest of the climb.  " +
+                              english("panel_guard_zongheng_buff_price", {3LL});
+    ASSERT_NE(test::rowShowing(*buffs->layout, "txt_desc", offer, "btn_red"), nullptr) << "no row offers " << offer;
+
+    const auto before = run.state();
+    ASSERT_TRUE(test::touchWhenReady(run.world, [&] { return test::rowShowing(*buffs->layout, "txt_desc", offer, "btn_red"); }));
+    ASSERT_TRUE(run.until([] { return test::toasted(english("panel_guard_zongheng_buff_show_text_0_2")); })) << run.world.status();
+    const auto after = run.state();
+    EXPECT_EQ(devserver::world::playerFigure(after, "cash"), devserver::world::playerFigure(before, "cash") - 3);
+    EXPECT_EQ(after["pve"]["tower"]["data"]["stagelist"][1].value("hadbuy", false), true);
+    EXPECT_TRUE(run.until([] { return ZonghengSystem::instance().getSDBuffList().empty(); })) << "the bought buff is offered still";
+}
+
+// A tower fight lost (against an enemy of level 140) counts for the daily
+// task of the tower's battles, as a won one does.
+TEST(PlayLoopCampaignModesE2e, ALostTowerFightCountsForTheTowersDailyTask) {
+    test::LoopRun run([](json& s) {
+        onlyTaskOpen(s, kTowerTask);
+        s["pve"]["tower"]["enemies"][0]["level"] = 140;
+    });
+    ASSERT_TRUE(openTower(run));
+    ASSERT_TRUE(run.tapOn<GuardZonghengPanel>("btn_fight/btn_red"));
+    ASSERT_TRUE(run.until([] { return GuardZonghengFight::isOpen(); }, 15)) << run.world.status();
+    auto enemies = GuardZonghengFight::panel();
+    ASSERT_TRUE(test::touchWhenReady(run.world, [&] { return test::rowShowing(*enemies->layout, "txt_name", "Tidewatch", "btn_red"); }));
+    ASSERT_TRUE(run.world.runUntil([] { return test::sceneIs("BattleScene", "BattleUI") && BattleScene::current(); }, 20))
+        << run.world.status();
+    BattleSystem::instance().setBattleSpeed(3);
+    ASSERT_TRUE(run.world.runUntil([] { return !battleover::openName().empty(); }, 60)) << run.world.status();
+    const auto state = run.state();
+    EXPECT_EQ(state["pve"]["tower"]["data"].value("finishedstage", 0), 5) << "the fight was lost";
+    EXPECT_EQ(state["tasks"]["daily"]["tasks"][kTowerTask - 1].value("finishedtimes", 0), 1);
 }

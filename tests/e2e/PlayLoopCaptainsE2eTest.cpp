@@ -2,7 +2,8 @@
 // command centre by touches: a captain's upgrade screen reads the level
 // limit of a level-140 commander, and its training raises the captain's
 // level there; a captain dismissed from its detail leaves the captain list;
-// a captain's lock is set and cleared from its detail.
+// a captain's lock is set and cleared from its detail; its dialogs leave the
+// detail drawn beneath them.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,8 @@
 
 #include "PlayLoopE2eKit.h"
 #include "app/fleet/screens/JianZhangDetailPanel.h"
+#include "app/fleet/screens/JianZhangHuanYuanPanel.h"
+#include "app/fleet/screens/JianZhangJinShengPanel.h"
 #include "app/fleet/screens/JianZhangRetiredPanel.h"
 #include "app/fleet/screens/JianZhangUpgradePanel.h"
 #include "app/fleet/screens/JianzhangPanel.h"
@@ -39,7 +42,28 @@ std::string cardOf(const std::string& name) {
     return "";
 }
 
+// Admiral Hale's detail, from his card on the captain screen.
+::testing::AssertionResult openHalesDetail(test::LoopRun& run) {
+    auto opened = openCaptains(run);
+    if (!opened) return opened;
+    if (!run.until([] { return !cardOf("Admiral Hale").empty(); })) return ::testing::AssertionFailure() << "no card of Admiral Hale";
+    if (!run.tapOn<JianzhangPanel>(cardOf("Admiral Hale") + "/btn_detail") ||
+        !run.until([] { return JianZhangDetailPanel::isOpen(); }))
+        return ::testing::AssertionFailure() << "no detail of Admiral Hale: " << run.world.status();
+    return ::testing::AssertionSuccess();
+}
+
 }  // namespace
+
+// A captain's upgrade, promotion, dismissal and restore are dialogs over its
+// detail, which stays drawn around them; their close returns there.
+TEST(PlayLoopCaptainsE2e, TheDialogsOfACaptainLeaveItsDetailDrawnBeneath) {
+    test::LoopRun run;
+    ASSERT_TRUE(openHalesDetail(run));
+    test::eachDialogLeavesItsScreenDrawn<JianZhangDetailPanel>(
+        run, {test::dialogOver<JianZhangUpgradePanel>("btn_upgrade"), test::dialogOver<JianZhangJinShengPanel>("btn_promote"),
+              test::dialogOver<JianZhangRetiredPanel>("btn_fire"), test::dialogOver<JianZhangHuanYuanPanel>("btn_restore")});
+}
 
 TEST(PlayLoopCaptainsE2e, TheUpgradeScreenReadsTheLevelLimitOfLevel140AndItsTrainingRaisesTheLevel) {
     test::LoopRun run;
@@ -84,10 +108,7 @@ TEST(PlayLoopCaptainsE2e, ACaptainDismissedFromItsDetailLeavesTheCaptainList) {
 
 TEST(PlayLoopCaptainsE2e, ACaptainsLockIsSetAndClearedFromItsDetail) {
     test::LoopRun run;
-    ASSERT_TRUE(openCaptains(run));
-    ASSERT_TRUE(run.until([] { return !cardOf("Admiral Hale").empty(); })) << run.world.status();
-    ASSERT_TRUE(run.tapOn<JianzhangPanel>(cardOf("Admiral Hale") + "/btn_detail"));
-    ASSERT_TRUE(run.until([] { return JianZhangDetailPanel::isOpen(); })) << run.world.status();
+    ASSERT_TRUE(openHalesDetail(run));
     const int id = JianZhangDetailPanel::panel()->captain();
     auto locks = [&] {
         std::map<int, bool> out;

@@ -4,10 +4,12 @@
 // case needs it), a home-port control found by its key, a card of the
 // combat-mode hub (GuildCommanderRun), a label's text at a
 // path below a screen, and a press that waits until a finger's touch would
-// reach the control.
+// reach the control; a dialog opened from a screen's button, which leaves
+// that screen drawn beneath it.
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -80,6 +82,50 @@ template <class Panel>
 std::string shownAt(const std::string& path) {
     auto p = Panel::panel();
     return p ? textAt(*p, path) : "<closed>";
+}
+
+// The open screen `Panel` is drawn: its layout and every node above it
+// shown, on the running scene.
+template <class Panel>
+bool drawnWhole() {
+    auto p = Panel::panel();
+    if (!p || !p->layout || !p->layout->isRunning()) return false;
+    for (const engine::Node* n = p->layout.get(); n != nullptr; n = n->getParent())
+        if (!n->isVisible()) return false;
+    return true;
+}
+
+// A dialog a button of a screen opens: the button's path, whether the dialog
+// is open, and the dialog's close cross.
+struct DialogOver {
+    const char* button;
+    std::function<bool()> open;
+    std::function<engine::Node*()> cross;
+};
+
+template <class Dialog>
+DialogOver dialogOver(const char* button) {
+    return {button, [] { return Dialog::isOpen(); },
+            []() -> engine::Node* {
+                auto p = Dialog::panel();
+                return p ? at(*p, "btn_close") : nullptr;
+            }};
+}
+
+// Opens each dialog from its button of the screen `Beneath`, which stays
+// drawn beneath it (the home port is not what shows around the dialog), and
+// closes it by its cross, back to that screen.
+template <class Beneath>
+void eachDialogLeavesItsScreenDrawn(LoopRun& run, const std::vector<DialogOver>& dialogs) {
+    for (const auto& d : dialogs) {
+        SCOPED_TRACE(d.button);
+        ASSERT_TRUE(run.tapOn<Beneath>(d.button));
+        ASSERT_TRUE(run.until(d.open)) << run.world.status();
+        EXPECT_TRUE(drawnWhole<Beneath>()) << "the screen the dialog came from is hidden beneath it";
+        ASSERT_TRUE(run.tap(d.cross));
+        ASSERT_TRUE(run.until([&] { return !d.open(); })) << run.world.status();
+        EXPECT_TRUE(drawnWhole<Beneath>()) << "the dialog's close leaves its screen hidden";
+    }
 }
 
 }  // namespace kh::test

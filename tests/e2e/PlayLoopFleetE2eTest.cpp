@@ -162,6 +162,16 @@ TEST(PlayLoopFleetE2e, AMedalThePlayerPicksGoesIntoSlotFour) {
     EXPECT_EQ(shownAt<DecorationChangePanel>("slot_3/txt_name"), english("panel_dec_slot_empty"));
 }
 
+// The line-up's formation upgrade is a dialog over the line-up, which stays
+// drawn around it, and its close returns there.
+TEST(PlayLoopFleetE2e, TheFormationUpgradeLeavesTheLineUpDrawnBeneath) {
+    test::LoopRun run;
+    ASSERT_TRUE(openFleet(run));
+    ASSERT_TRUE(run.tapOn<MarinePanel>("btn_formation"));
+    ASSERT_TRUE(run.until([] { return FormationPanel::isOpen(); })) << run.world.status();
+    test::eachDialogLeavesItsScreenDrawn<FormationPanel>(run, {test::dialogOver<FormationUpdatePanel>("btn_upgrade")});
+}
+
 // The line-up's formation upgrade: formation 2's line reads its level one up.
 TEST(PlayLoopFleetE2e, FormationTwosUpgradeRaisesItsLevelOnItsLine) {
     test::LoopRun run;

@@ -14,8 +14,10 @@
 #include <vector>
 
 #include "PlayLoopE2eKit.h"
+#include "app/battle/screens/BattleOverPanels.h"
 #include "app/campaign/OceanCruiseSystem.h"
 #include "app/campaign/screens/ActiveGamePanel.h"
+#include "app/campaign/screens/ChallengeShipPanel.h"
 #include "app/campaign/screens/GuardScreens.h"
 #include "app/campaign/screens/OceanCruiseChoosePanel.h"
 #include "app/campaign/screens/OceanCruiseScreens.h"
@@ -126,6 +128,7 @@ TEST(PlayLoopPveE2e, ACruiseSentByTouchCostsWhatItsScreenShows) {
     ASSERT_TRUE(run.tapOn<OceanIslandPanel>("green/btn"));
     ASSERT_TRUE(run.until([] { return OceanCruiseChoosePanel::isOpen(); })) << run.world.status();
     EXPECT_EQ(shownAt<OceanCruiseChoosePanel>("txt_cost"), english("panel_ocean_cruise_cost", {1000LL}));
+    EXPECT_EQ(shownAt<OceanCruiseChoosePanel>("txt_island"), english("Config_oceanCruisePortData_1_1")) << "the island by its name";
     const long long gold = goldOf(run.state());
     ASSERT_TRUE(run.tapOn<OceanCruiseChoosePanel>("btn_start/btn_red"));
     ASSERT_TRUE(run.until([] { return !OceanCruiseChoosePanel::isOpen(); })) << run.world.status();
@@ -261,4 +264,56 @@ TEST(PlayLoopPveE2e, TheFleetRacesBetReadsTheFleetChosenAndStays) {
     }));
     ASSERT_TRUE(run.until([] { return RaceShipGuessPanel::isOpen(); })) << run.world.status();
     EXPECT_EQ(shownAt<RaceShipGuessPanel>("txt_bet"), after);
+}
+
+// The armada on a Monday evening (in port from 20:00): its first attack is
+// free and its result screen's gold is the gold the account gained; back on
+// its screen the attack button names the second attempt's gems, and that
+// attack takes them. On a Tuesday evening the attack is refused with the
+// screen's text and nothing changes.
+TEST(PlayLoopPveE2e, TheArmadasAttackPaysTheGoldItsResultShowsAndTakesThePriceItsButtonShows) {
+    // 20:10 on Monday 28 and Tuesday 29 December 2026, as the server's clock reads them.
+    constexpr long long kMondayEvening = 1798488600, kTuesdayEvening = kMondayEvening + 86400;
+    struct ArmadaRun : test::WorldFileAt, test::LoopRun {
+        explicit ArmadaRun(long long wall) : WorldFileAt(wall, test::kLoopLevel), LoopRun(serverArgs()) {}
+    };
+    auto attack = [](ArmadaRun& run) {
+        return run.tapOn<ChallengeShipPanel>("btn_fight/btn_red");
+    };
+    {
+        ArmadaRun run(kMondayEvening);
+        ASSERT_TRUE(openCard(run, "armada"));
+        ASSERT_TRUE(run.until([] { return ChallengeShipPanel::isOpen(); })) << run.world.status();
+        EXPECT_EQ(shownAt<ChallengeShipPanel>("btn_fight/txt_name"), english("panel_challengeship_btn_fight")) << "the first is free";
+        const auto before = run.state();
+        ASSERT_TRUE(attack(run));
+        ASSERT_TRUE(run.world.runUntil([] { return battleover::openName() == "BattleOverChallengeWinPanel"; }, 60))
+            << run.world.status();
+        const auto after = run.state();
+        EXPECT_EQ(shownAt<BattleOverPanel>("result/txt_gold"), "+" + std::to_string(goldOf(after) - goldOf(before)))
+            << "the result's gold is the account's";
+        EXPECT_GT(goldOf(after), goldOf(before));
+        EXPECT_EQ(devserver::world::playerFigure(after, "cash"), devserver::world::playerFigure(before, "cash"));
+        ASSERT_TRUE(run.tapOn<BattleOverPanel>("topLeft/btn/btn_ok"));
+        ASSERT_TRUE(run.until([] { return ChallengeShipPanel::isOpen(); }, 30)) << run.world.status();
+        EXPECT_EQ(shownAt<ChallengeShipPanel>("btn_fight/txt_name"), english("panel_challengeship_btn_fight_price", {10LL}));
+        const auto second = run.state();
+        ASSERT_TRUE(attack(run));
+        ASSERT_TRUE(run.world.runUntil([] { return battleover::openName() == "BattleOverChallengeWinPanel"; }, 60))
+            << run.world.status();
+        EXPECT_EQ(devserver::world::playerFigure(second, "cash") - devserver::world::playerFigure(run.state(), "cash"), 10)
+            << "the button's gems are taken";
+    }
+    {
+        ArmadaRun run(kTuesdayEvening);
+        ASSERT_TRUE(openCard(run, "armada"));
+        ASSERT_TRUE(run.until([] { return ChallengeShipPanel::isOpen(); })) << run.world.status();
+        const auto before = run.state();
+        ASSERT_TRUE(attack(run));
+        ASSERT_TRUE(run.world.runUntil([] { return test::toasted(english("panel_challengeship_wind_1")); }, 10))
+            << run.world.status();
+        ASSERT_TRUE(run.until([] { return ChallengeShipPanel::isOpen(); })) << run.world.status();
+        EXPECT_EQ(run.state(), before) << "a refused attack changes nothing";
+        EXPECT_TRUE(battleover::openName().empty());
+    }
 }

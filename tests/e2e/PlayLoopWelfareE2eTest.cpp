@@ -329,13 +329,16 @@ TEST(PlayLoopWelfareE2e, TheDaysSpendRewardGrantsTheGiftItsRowShows) {
     ASSERT_TRUE(run.tap([] { return test::LoopRun::home("bottomLeft", "btn_shop/btn_shop"); }));
     ASSERT_TRUE(run.until([] { return ShopPanel::isOpen(); })) << run.world.status();
     const long long gems = test::figure(run.state(), "cash");
+    const int held = PlayerOptData::instance().getCash();
     for (int bought = 1; bought <= 5; ++bought) {
         ASSERT_TRUE(run.tap([] {
             auto shop = ShopPanel::panel();
             return shop ? test::namedRowNode(*shop->layout, "Speed-up (1 h)", "btn_buy/btn_red") : nullptr;
         }));
-        ASSERT_TRUE(run.until([&] { return test::figure(run.state(), "cash") == gems - 20 * bought; })) << bought;
+        // Each purchase is answered once the gems the client holds have gone down by its price.
+        ASSERT_TRUE(run.until([&] { return PlayerOptData::instance().getCash() == held - 20 * bought; })) << bought;
     }
+    EXPECT_EQ(test::figure(run.state(), "cash"), gems - 100);
     ASSERT_TRUE(run.tapOn<ShopPanel>("btn_close"));
     ASSERT_TRUE(run.until([] { return !ShopPanel::isOpen(); }));
     ASSERT_TRUE(test::pressBarEntry(run.world, 61)) << run.world.status();

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -22,11 +23,15 @@
 #include "app/fleet/screens/ShipChangePanel.h"
 #include "app/fleet/screens/ShipScreens.h"
 #include "app/fleet/screens/JingGongDetilPanel.h"
+#include "app/fleet/screens/JingGongSJPanel.h"
 #include "app/fleet/screens/JingGongGZPanel.h"
 #include "app/fleet/screens/JingGongHCPanel.h"
 #include "app/fleet/screens/JingGongKFPanel.h"
 #include "app/fleet/screens/JingGongPanel.h"
 #include "app/fleet/screens/JingGongRetiredPanel.h"
+#include "app/fleet/screens/JingGongSJPanel.h"
+#include "app/campaign/screens/FullAssaultPanel.h"
+#include "app/services/screens/AdviserPanel.h"
 #include "app/fleet/screens/PartScreens.h"
 #include "app/fleet/screens/PartsPanel.h"
 #include "app/fleet/screens/PaperPieceOutComePanel.h"
@@ -162,6 +167,16 @@ long long blueprintsOf(test::LoopRun& run, int id) {
     return n;
 }
 
+// The dock, from its building at the home port.
+::testing::AssertionResult openDock(test::LoopRun& run) {
+    if (!run.homeSettled()) return ::testing::AssertionFailure() << "no home port: " << run.world.status();
+    const auto at = test::pressPointOf(BUILD_YARD);
+    if (!at) return ::testing::AssertionFailure() << "no dock building";
+    test::tapAt(*at);
+    if (!run.until([] { return DockPanel::isOpen(); })) return ::testing::AssertionFailure() << "no dock: " << run.world.status();
+    return ::testing::AssertionSuccess();
+}
+
 // Nagato's card (s-1001) on the dock's first page, once the dock is open.
 std::string nagatosCard(test::LoopRun& run) {
     const auto at = test::pressPointOf(BUILD_YARD);
@@ -175,6 +190,28 @@ std::string nagatosCard(test::LoopRun& run) {
 }
 
 }  // namespace
+
+// The precision piece's upgrade, remould and training and the dock's
+// training and skills are dialogs over the screen they came from: that
+// screen stays drawn around them, and their close returns to it.
+TEST(PlayLoopWorkshopE2e, TheDialogsOfAPieceAndOfTheDockLeaveTheirScreenDrawnBeneath) {
+    {
+        SCOPED_TRACE("precision piece");
+        test::LoopRun run(precisionDue);
+        ASSERT_TRUE(openPieceFromNotice(run, "Lv.1 +0", "7003"));
+        test::eachDialogLeavesItsScreenDrawn<JingGongDetilPanel>(
+            run, {test::dialogOver<JingGongSJPanel>("btn_upgrade"),
+                  test::dialogOver<JingGongGZPanel>("btn_remould"),
+                  test::dialogOver<JingGongKFPanel>("btn_train")});
+    }
+    {
+        SCOPED_TRACE("dock");
+        test::LoopRun run;
+        ASSERT_TRUE(openDock(run));
+        test::eachDialogLeavesItsScreenDrawn<DockPanel>(
+            run, {test::dialogOver<TrainPanel>("btn_train"), test::dialogOver<SkillPanel>("btn_skill")});
+    }
+}
 
 // The dock's remould of Nagato (s-1001), with the two blueprints of its line
 // its row asks: its card reads 100 more hit points and 10 more attack; the
@@ -238,11 +275,7 @@ TEST(PlayLoopWorkshopE2e, ARemouldShortOfBlueprintsShowsWhereTheyComeFrom) {
 // server moved the figures to that ship alone.
 TEST(PlayLoopWorkshopE2e, ATrainingIsPassedOnToTheShipTheTrainingScreenOffers) {
     test::LoopRun run;
-    ASSERT_TRUE(run.homeSettled()) << run.world.status();
-    const auto at = test::pressPointOf(BUILD_YARD);
-    ASSERT_TRUE(at.has_value());
-    test::tapAt(*at);
-    ASSERT_TRUE(run.until([] { return DockPanel::isOpen(); })) << run.world.status();
+    ASSERT_TRUE(openDock(run));
     ASSERT_EQ(DockPanel::panel()->chosen, "s-1005");
     // Nagato's card, touched on its picture.
     auto nagatoCard = []() -> engine::Node* {
@@ -415,6 +448,26 @@ TEST(PlayLoopWorkshopE2e, APrecisionRemouldRaisesThePiecesRemouldLevel) {
     }
 }
 
+// A precision piece's upgrade (7003, Lv.1): the upgrade dialog reads the
+// gold the next upgrade takes; confirmed, the account paid that gold, the
+// piece rose one level and the dialog reads the cost of the one after.
+TEST(PlayLoopWorkshopE2e, APrecisionUpgradeTakesTheGoldItsDialogReads) {
+    test::LoopRun run(precisionDue);
+    ASSERT_TRUE(openPieceFromNotice(run, "Lv.1 +0", "7003"));
+    ASSERT_TRUE(run.tapOn<JingGongDetilPanel>("btn_upgrade"));
+    ASSERT_TRUE(run.until([] { return JingGongSJPanel::isOpen(); })) << run.world.status();
+    const std::string shown = shownAt<JingGongSJPanel>("txt_cost");
+    const long long goldBefore = gold(run);
+    const auto levels = figures(pieces(run), "upgradelevel");
+    ASSERT_TRUE(run.tapOn<JingGongSJPanel>("btn_one"));
+    ASSERT_TRUE(run.until([] { return test::toasted(english("panel_jinggong_sj_show_cur_txt_0")); })) << run.world.status();
+    EXPECT_EQ(figures(pieces(run), "upgradelevel").at("7003"), levels.at("7003") + 1);
+    EXPECT_EQ(shown, english("panel_jinggong_upgrade_cost_gold", {goldBefore - gold(run)})) << "the dialog read what was taken";
+    EXPECT_GT(goldBefore - gold(run), 0);
+    ASSERT_TRUE(run.until([] { return shownAt<JingGongSJPanel>("txt_level") == "Lv.2"; })) << shownAt<JingGongSJPanel>("txt_level");
+    EXPECT_EQ(shownAt<JingGongSJPanel>("txt_cost"), shown) << "the next upgrade takes the same gold";
+}
+
 // A precision piece's reduction (7001, Lv.3): the preview reads the gold of
 // its two upgrades; confirmed, the detail reads level 1, and the server
 // restored that piece alone and gave the gold the preview promised.
@@ -564,6 +617,62 @@ TEST(PlayLoopWorkshopE2e, APrecisionTrainingsValuesAreKeptOrDiscarded) {
     const json kept = piece(run, "7002");
     EXPECT_EQ(kept["buffvaluelist"], json::array({3, 2, 0, 1}));
     EXPECT_TRUE(kept.value("lastbuffvaluelist", json::array()).empty()) << kept.dump();
+}
+
+// The precision training the full assault's training task and the adviser's
+// advice (under its own tab, after the research tab's advice) lead to: the precision screen opens with the training of its first
+// piece over it, the piece the screen's first row reads; a training there is
+// the task's, which the server counts.
+TEST(PlayLoopWorkshopE2e, TheAssaultsTaskAndTheAdvisersAdviceOpenThePrecisionTraining) {
+    struct Way {
+        const char* name;
+        std::function<::testing::AssertionResult(test::LoopRun&)> go;
+    };
+    const auto assault = [](test::LoopRun& run) -> ::testing::AssertionResult {
+        if (!run.tap([] { return test::LoopRun::home("bottomLeft", "btn_assault/btn_adviser"); }) ||
+            !run.until([] { return FullAssaultPanel::isOpen(); }))
+            return ::testing::AssertionFailure() << "no full assault board: " << run.world.status();
+        if (shownAt<FullAssaultPanel>("txt_task") != "Train a precision piece")
+            return ::testing::AssertionFailure() << "the board reads " << shownAt<FullAssaultPanel>("txt_task");
+        if (!run.tapOn<FullAssaultPanel>("btn_go/btn_red")) return ::testing::AssertionFailure() << "its Go takes no touch";
+        return ::testing::AssertionSuccess();
+    };
+    const auto adviser = [](test::LoopRun& run) -> ::testing::AssertionResult {
+        if (!run.tap([] { return test::LoopRun::home("bottomLeft", "btn_adviser/btn_adviser"); }) ||
+            !run.until([] { return AdviserPanel::isOpen(); }))
+            return ::testing::AssertionFailure() << "no adviser: " << run.world.status();
+        auto p = AdviserPanel::panel();
+        // Each tab shows its own advice: research, then the precision equipment's.
+        if (!run.tap([&] { return test::rowShowing(*p->layout, "type_txt_name", "Research", "btn_type"); }) ||
+            !run.until([&] { return test::rowShowing(*p->layout, "item_txt_name", "Research at the academy", "btn_go/btn_red"); }))
+            return ::testing::AssertionFailure() << "no research advice under its tab";
+        if (!run.tap([&] { return test::rowShowing(*p->layout, "type_txt_name", "Precision equipment", "btn_type"); }) ||
+            !run.until([&] { return test::rowShowing(*p->layout, "item_txt_name", "Train your precision equipment", "btn_go/btn_red"); }))
+            return ::testing::AssertionFailure() << "no precision advice under its tab";
+        if (!run.tap([&] { return test::rowShowing(*p->layout, "item_txt_name", "Train your precision equipment", "btn_go/btn_red"); }))
+            return ::testing::AssertionFailure() << "its Go takes no touch";
+        return ::testing::AssertionSuccess();
+    };
+    const Way ways[] = {{"the full assault's task", assault}, {"the adviser's advice", adviser}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        test::LoopRun run([](json& s) {
+            s["pve"]["fullAssault"]["task_id"] = 6;
+            s["pve"]["fullAssault"]["progress"] = 0;
+        });
+        ASSERT_TRUE(run.homeSettled()) << run.world.status();
+        ASSERT_TRUE(way.go(run));
+        ASSERT_TRUE(run.until([] { return JingGongPanel::isOpen() && JingGongKFPanel::isOpen(); })) << run.world.status();
+        EXPECT_TRUE(test::drawnWhole<JingGongPanel>()) << "the training stands over the precision screen";
+        const std::string first = shownAt<JingGongPanel>("row_1/txt_name");
+        EXPECT_NE(first, "<none>");
+        EXPECT_EQ(shownAt<JingGongKFPanel>("txt_name"), first) << "the training is the first piece's";
+        const std::string id = JingGongKFPanel::panel()->piece();
+        ASSERT_TRUE(run.tapOn<JingGongKFPanel>("btn_train"));
+        ASSERT_TRUE(run.until([] { return shown<JingGongKFPanel>("btn_keep"); })) << run.world.status();
+        EXPECT_FALSE(piece(run, id).value("lastbuffvaluelist", json::array()).empty()) << "the server trained " << id;
+        EXPECT_EQ(run.state()["pve"]["fullAssault"].value("progress", 0), 1) << "the task counts the training";
+    }
 }
 
 // The decomposition of the free precision piece 7003 (a slot 3 piece, whose

@@ -60,9 +60,9 @@ TEST(RewardRowsE2e, EachRowShowsItsPrizeAndAClaimGrantsIt) {
     EXPECT_EQ(rowText("Day 3", "item_2/item_name"), "<none>") << "one drop, one cell";
     const long long kits = devserver::world::bagHeld(run.state(), 1010);
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return p->signButton(); }));
-    ASSERT_TRUE(w.runUntil([&] { return devserver::world::bagHeld(run.state(), 1010) == kits + 2; }, 10)) << w.status();
-    // What the sign-in gave, shown over the window, then closed.
+    // What the sign-in gave, shown over the window once it is answered, then closed.
     ASSERT_TRUE(w.runUntil([] { return BasePanel::getPanelCount() > 1; }, 10)) << w.status();
+    EXPECT_EQ(devserver::world::bagHeld(run.state(), 1010), kits + 2);
     while (BasePanel::getPanelCount() > 1) {
         ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
         PanelStack::instance().Panel_Stack.back().instance->closePanel();
@@ -90,12 +90,10 @@ TEST(RewardRowsE2e, EachRowShowsItsPrizeAndAClaimGrantsIt) {
     EXPECT_FALSE(rowButton(second)->isEnabled()) << "300 gems not reached";
     const auto before = run.state();
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return rowButton(first); }));
-    ASSERT_TRUE(w.runUntil([&] { return devserver::world::playerFigure(run.state(), "gold") ==
-                                        devserver::world::playerFigure(before, "gold") + 20000; },
-                           10))
-        << w.status();
-    EXPECT_EQ(devserver::world::bagHeld(run.state(), 1004), devserver::world::bagHeld(before, 1004) + 2);
+    // The reward shown over the window tells that the claim is answered.
     ASSERT_TRUE(w.runUntil([] { return BasePanel::getPanelCount() > 1; }, 10)) << w.status();
+    EXPECT_EQ(devserver::world::playerFigure(run.state(), "gold"), devserver::world::playerFigure(before, "gold") + 20000);
+    EXPECT_EQ(devserver::world::bagHeld(run.state(), 1004), devserver::world::bagHeld(before, 1004) + 2);
     while (BasePanel::getPanelCount() > 1) {
         ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
         PanelStack::instance().Panel_Stack.back().instance->closePanel();

@@ -34,6 +34,7 @@
 #include "app/home/BaseUI.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/kit/LayoutRowList.h"
+#include "world/StateKit.h"
 
 using namespace kh;
 
@@ -118,7 +119,7 @@ TEST(RushHourE2e, TheHubsCardOpensTheLadderAndAFightIsReplayedAndBackOnTheLadder
                                        !BattleScene::current()->units.empty(); },
                            20))
         << w.status();
-    // The replay is the fight fought: the line-up against Rival 1's fleet of level 24.
+    // The replay is the fight fought: the line-up against Ashcombe's fleet of level 24.
     const auto sides = test::battleSides();
     EXPECT_EQ(sides.mine, test::kStandardLineUp);
     EXPECT_EQ(sides.enemyShips, (std::vector<int>{9003, 9003, 9003}));
@@ -261,4 +262,42 @@ TEST(RushHourE2e, TheWelfareOnOfferOpensFromTheHomePortAndAClaimPaysItsGift) {
     const auto server = run.state();
     EXPECT_EQ(goldOf(server), gold + 10000);
     EXPECT_EQ(server["rushHour"]["welfare"].size(), 1u);
+}
+
+// The ladder's rewards: each row names what its claim brings, and the first
+// grade's claim (the commander holds the first grade) changes the account by
+// exactly what its row lists; the row then reads claimed.
+TEST(RushHourE2e, TheRewardsListNamesEachGiftAndAClaimGivesWhatItsRowLists) {
+    RushHourRun run(kRushRankingDay);
+    auto& w = run.world;
+    rushOpenLadder(run);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(test::pressWhenReady(w, [] { return rushLadderButton("btn_award/btn"); })) << test::settled();
+    auto claimButton = [] {
+        auto p = RushHourAwardPanel::panel();
+        return p ? test::listRowNode(p->rowList(), 0, "btn_go/btn") : nullptr;
+    };
+    ASSERT_TRUE(w.runUntil([&] { return claimButton() != nullptr && bool(test::settled()); }, 10)) << w.status();
+    const auto& rows = RushHourAwardPanel::panel()->rows();
+    ASSERT_FALSE(rows.empty());
+    EXPECT_TRUE(std::none_of(rows.begin(), rows.end(), [](const RushHourRow& r) { return r.info.empty(); }))
+        << "every reward names its gift";
+    auto* shown = dynamic_cast<engine::Label*>(test::listRowNode(RushHourAwardPanel::panel()->rowList(), 0, "txt_info"));
+    ASSERT_NE(shown, nullptr);
+    const std::string listed = shown->getString();
+
+    const auto before = run.state();
+    ASSERT_TRUE(test::pressWhenReady(w, claimButton));
+    ASSERT_TRUE(w.runUntil([] {
+        return !RushHourSystem::instance().got_grade_rewards.empty() && bool(test::settled());
+    }, 10)) << w.status();
+    const auto after = run.state();
+    const auto figure = [](const nlohmann::json& s, const char* f) { return devserver::world::playerFigure(s, f); };
+    const long long gold = figure(after, "gold") - figure(before, "gold");
+    const long long speedUps = devserver::world::bagHeld(after, 1004) - devserver::world::bagHeld(before, 1004);
+    EXPECT_EQ(listed, kh::test::english("panel_bag_ten_resource_3") + " x" + std::to_string(gold) + ", " +
+                          kh::test::english("Config_item_1_1004") + " x" + std::to_string(speedUps))
+        << "the row lists what the claim gave";
+    EXPECT_GT(gold, 0);
+    EXPECT_EQ(RushHourAwardPanel::panel()->rows().front().action, kh::test::english("panel_rushhour_award_got"));
 }

@@ -177,6 +177,7 @@ TEST(WelfareE2e, AnOilMealShowsItsOilAndItsClaimGivesIt) {
     const auto oil = [&] { return run.state()["player"].value("oil", -1LL); };
     const long long before = oil();
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return panel->claimButton(); })) << "the noon meal's claim";
-    ASSERT_TRUE(w.runUntil([&] { return oil() == before + 50; }, 10)) << "oil " << before << " -> " << oil();
-    EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
+    // The claim's answer marks the noon meal taken; the server's account is read once it is in.
+    ASSERT_TRUE(w.runUntil([&] { return panel->rows[0].done && test::settled(); })) << w.status();
+    EXPECT_EQ(oil(), before + 50);
 }

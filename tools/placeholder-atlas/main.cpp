@@ -11,7 +11,7 @@
 // read as ".png"); a sprite's size comes from its width and height when the
 // table gives them, and so does a button's. LIST adds frames by name ("name [w h [kind]]"). The
 // output is BASE.txt, "name width height kind" per line (kinds: plain, arrow,
-// button, dark, clear, dot, selected, outline, portrait, icon-button), rewritten only when its content changes.
+// button, dark, clear, dot, selected, outline, fill, portrait, icon-button), rewritten only when its content changes.
 
 #include <algorithm>
 #include <cstdio>

@@ -1,6 +1,6 @@
 -- battle_over_win: the result screen of a won battle: grade, stars, experience, gold, drops, damage statistics.
 -- Opened by BattleOverPanel (every result screen of this kind); atlases ui_common, ui_mainbattle.
--- names: background btn_close txt_title result statistics btn_statistics btn_replay btn_ok btn_fight btn_next topLeft topLeft/btn topLeft/btn/btn_ok result/img_grade result/txt_exp_cap result/txt_exp result/txt_gold_cap result/txt_gold result/txt_drop_cap result/txt_no_drop result/star_1/light result/star_2/light result/star_3/light result/drop_1/txt_count result/drop_2/txt_count result/drop_3/txt_count result/drop_4/txt_count result/drop_5/txt_count statistics/row_1/txt_damage statistics/row_2/txt_damage statistics/row_3/txt_damage statistics/row_4/txt_damage statistics/row_5/txt_damage statistics/row_6/txt_damage btn_share
+-- names: background btn_close txt_title result statistics btn_statistics btn_replay btn_ok btn_fight btn_next topLeft topLeft/btn topLeft/btn/btn_ok result/img_grade result/txt_exp_cap result/txt_exp result/txt_gold_cap result/txt_gold result/txt_figure_3_cap result/txt_figure_3 result/txt_figure_4_cap result/txt_figure_4 result/txt_drop_cap result/txt_no_drop result/star_1/light result/star_2/light result/star_3/light result/drop_1/txt_count result/drop_2/txt_count result/drop_3/txt_count result/drop_4/txt_count result/drop_5/txt_count statistics/row_1/txt_damage statistics/row_2/txt_damage statistics/row_3/txt_damage statistics/row_4/txt_damage statistics/row_5/txt_damage statistics/row_6/txt_damage btn_share
 local layout = {
   children = {
     { name = "background", type = "sprite", img = "ui_common/common_bg_panel.png", scale9 = 1, x = -360, y = 0, width = 720, height = 460 },
@@ -23,6 +23,11 @@ local layout = {
       { name = "txt_exp", type = "label", text = "+0", size = 20, align = "left", color = 0x5CED2FFF, shadow = 1, x = 40, y = 40, width = 116, height = 28 },
       { name = "txt_gold_cap", type = "label", text = "Gold", size = 20, align = "left", color = 0xFFFFFFFF, shadow = 1, x = 160, y = 40, width = 80, height = 28 },
       { name = "txt_gold", type = "label", text = "+0", size = 20, align = "left", color = 0xFFE9A5FF, shadow = 1, x = 240, y = 40, width = 100, height = 28 },
+      -- A mode that tells more of what the battle brought fills a second row.
+      { name = "txt_figure_3_cap", type = "label", text = "", size = 20, align = "left", color = 0xFFFFFFFF, shadow = 1, x = -90, y = 10, width = 126, height = 28 },
+      { name = "txt_figure_3", type = "label", text = "", size = 20, align = "left", color = 0x5CED2FFF, shadow = 1, x = 40, y = 10, width = 100, height = 28 },
+      { name = "txt_figure_4_cap", type = "label", text = "", size = 20, align = "left", color = 0xFFFFFFFF, shadow = 1, x = 145, y = 10, width = 150, height = 28 },
+      { name = "txt_figure_4", type = "label", text = "", size = 20, align = "left", color = 0xFFE9A5FF, shadow = 1, x = 298, y = 10, width = 48, height = 28 },
       { name = "txt_drop_cap", type = "label", text = "Drops", size = 20, align = "left", color = 0xFFFFFFFF, shadow = 1, x = -290, y = -20, width = 200, height = 28 },
       { name = "txt_no_drop", type = "label", text = "", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -100, y = -70, width = 200, height = 28 },
       { name = "drop_1", type = "node", x = -240, y = -80, children = {

@@ -14,7 +14,7 @@ local layout = {
     { name = "list", type = "list", x = 170, y = 20, width = 600, height = 360 },
     { name = "btn_fight", type = "node", x = -320, y = -220, children = {
       { name = "btn_red", type = "btn", img_normal = "ui_common/common_btn_orange.png", img_down = "ui_common/common_btn_orange_press.png", x = 0, y = 0 },
-      { name = "txt_name", type = "label", text = "Fight", size = 22, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = 0, width = 140, height = 40 },
+      { name = "txt_name", type = "label", text = "Fight", size = 20, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -100, y = 0, width = 200, height = 40 },
     } },
     { name = "btn_rank", type = "node", x = 170, y = -220, children = {
       { name = "btn_red", type = "btn", img_normal = "ui_common/common_btn_orange.png", img_down = "ui_common/common_btn_orange_press.png", x = 0, y = 0 },

@@ -6,7 +6,7 @@ local layout = {
     { name = "background", type = "sprite", img = "ui_common/common_bg_1.png", x = 0, y = 0 },
     { name = "txt_title", type = "label", text = "Event", size = 28, align = "center", color = 0xE6B422FF, x = -200, y = 292, width = 400, height = 40 },
     { name = "btn_close", type = "btn", img_normal = "ui_common/common_btn_close.png", img_down = "ui_common/common_btn_close_press.png", x = 530, y = 285 },
-    { name = "txt_info", type = "label", text = "", size = 20, align = "center", color = 0xFFFFFFFF, x = -320, y = 200, width = 640, height = 90 },
+    { name = "txt_info", type = "label", text = "", size = 20, align = "center", color = 0xFFFFFFFF, x = -480, y = 200, width = 960, height = 90 },
     { name = "list", type = "list", x = 0, y = -20, width = 660, height = 330 },
     { name = "btn_act1", type = "node", x = -220, y = -245, children = {
       { name = "btn_red", type = "btn", img_normal = "ui_common/common_btn_join.png", img_down = "ui_common/common_btn_join.png", x = 0, y = 0 },

@@ -1,6 +1,6 @@
--- set_alarm_panel: the notification settings (SetAlarmPanel): 19 switches in three groups (1-6, 7-9, 10-19),
+-- set_alarm_panel: the notification settings (SetAlarmPanel): the 13 switches a reminder minds in three groups (1-6, 7-9, 10-13),
 -- each beside the name of what it reminds of, and the quiet hours' first and last hour (each touch moves one on).
--- names: background txt_title btn_close txt_group_1 txt_name_1 btn_switch_1 txt_switch_1 txt_name_2 btn_switch_2 txt_switch_2 txt_name_3 btn_switch_3 txt_switch_3 txt_name_4 btn_switch_4 txt_switch_4 txt_name_5 btn_switch_5 txt_switch_5 txt_name_6 btn_switch_6 txt_switch_6 txt_group_2 txt_name_7 btn_switch_7 txt_switch_7 txt_name_8 btn_switch_8 txt_switch_8 txt_name_9 btn_switch_9 txt_switch_9 txt_group_3 txt_name_10 btn_switch_10 txt_switch_10 txt_name_11 btn_switch_11 txt_switch_11 txt_name_12 btn_switch_12 txt_switch_12 txt_name_13 btn_switch_13 txt_switch_13 txt_name_14 btn_switch_14 txt_switch_14 txt_name_15 btn_switch_15 txt_switch_15 txt_name_16 btn_switch_16 txt_switch_16 txt_name_17 btn_switch_17 txt_switch_17 txt_name_18 btn_switch_18 txt_switch_18 txt_name_19 btn_switch_19 txt_switch_19 txt_group_quiet txt_name_quiet_start btn_quiet_start txt_quiet_start txt_name_quiet_end btn_quiet_end txt_quiet_end txt_quiet
+-- names: background txt_title btn_close txt_group_1 txt_name_1 btn_switch_1 txt_switch_1 txt_name_2 btn_switch_2 txt_switch_2 txt_name_3 btn_switch_3 txt_switch_3 txt_name_4 btn_switch_4 txt_switch_4 txt_name_5 btn_switch_5 txt_switch_5 txt_name_6 btn_switch_6 txt_switch_6 txt_group_2 txt_name_7 btn_switch_7 txt_switch_7 txt_name_8 btn_switch_8 txt_switch_8 txt_name_9 btn_switch_9 txt_switch_9 txt_group_3 txt_name_10 btn_switch_10 txt_switch_10 txt_name_11 btn_switch_11 txt_switch_11 txt_name_12 btn_switch_12 txt_switch_12 txt_name_13 btn_switch_13 txt_switch_13 txt_group_quiet txt_name_quiet_start btn_quiet_start txt_quiet_start txt_name_quiet_end btn_quiet_end txt_quiet_end txt_quiet
 local layout = {
   children = {
     { name = "background", type = "sprite", img = "ui_common/common_bg_panel.png", x = -480, y = 0, scale9 = 1, width = 960, height = 560 },
@@ -48,24 +48,6 @@ local layout = {
     { name = "txt_name_13", type = "label", text = "panel_set_alarm_name_13", size = 17, align = "left", color = 0xFFFFFFFF, x = 170, y = 22, width = 180, height = 36 },
     { name = "btn_switch_13", type = "btn", img_normal = "ui_common/common_btn_small_blue.png", img_down = "ui_common/common_btn_small_blue_press.png", x = 406, y = 22 },
     { name = "txt_switch_13", type = "label", text = "", size = 17, align = "center", color = 0xFFFFFFFF, x = 361, y = 22, width = 90, height = 30 },
-    { name = "txt_name_14", type = "label", text = "panel_set_alarm_name_14", size = 17, align = "left", color = 0xFFFFFFFF, x = 170, y = -20, width = 180, height = 36 },
-    { name = "btn_switch_14", type = "btn", img_normal = "ui_common/common_btn_small_blue.png", img_down = "ui_common/common_btn_small_blue_press.png", x = 406, y = -20 },
-    { name = "txt_switch_14", type = "label", text = "", size = 17, align = "center", color = 0xFFFFFFFF, x = 361, y = -20, width = 90, height = 30 },
-    { name = "txt_name_15", type = "label", text = "panel_set_alarm_name_15", size = 17, align = "left", color = 0xFFFFFFFF, x = 170, y = -62, width = 180, height = 36 },
-    { name = "btn_switch_15", type = "btn", img_normal = "ui_common/common_btn_small_blue.png", img_down = "ui_common/common_btn_small_blue_press.png", x = 406, y = -62 },
-    { name = "txt_switch_15", type = "label", text = "", size = 17, align = "center", color = 0xFFFFFFFF, x = 361, y = -62, width = 90, height = 30 },
-    { name = "txt_name_16", type = "label", text = "panel_set_alarm_name_16", size = 17, align = "left", color = 0xFFFFFFFF, x = 170, y = -104, width = 180, height = 36 },
-    { name = "btn_switch_16", type = "btn", img_normal = "ui_common/common_btn_small_blue.png", img_down = "ui_common/common_btn_small_blue_press.png", x = 406, y = -104 },
-    { name = "txt_switch_16", type = "label", text = "", size = 17, align = "center", color = 0xFFFFFFFF, x = 361, y = -104, width = 90, height = 30 },
-    { name = "txt_name_17", type = "label", text = "panel_set_alarm_name_17", size = 17, align = "left", color = 0xFFFFFFFF, x = 170, y = -146, width = 180, height = 36 },
-    { name = "btn_switch_17", type = "btn", img_normal = "ui_common/common_btn_small_blue.png", img_down = "ui_common/common_btn_small_blue_press.png", x = 406, y = -146 },
-    { name = "txt_switch_17", type = "label", text = "", size = 17, align = "center", color = 0xFFFFFFFF, x = 361, y = -146, width = 90, height = 30 },
-    { name = "txt_name_18", type = "label", text = "panel_set_alarm_name_18", size = 17, align = "left", color = 0xFFFFFFFF, x = 170, y = -188, width = 180, height = 36 },
-    { name = "btn_switch_18", type = "btn", img_normal = "ui_common/common_btn_small_blue.png", img_down = "ui_common/common_btn_small_blue_press.png", x = 406, y = -188 },
-    { name = "txt_switch_18", type = "label", text = "", size = 17, align = "center", color = 0xFFFFFFFF, x = 361, y = -188, width = 90, height = 30 },
-    { name = "txt_name_19", type = "label", text = "panel_set_alarm_name_19", size = 17, align = "left", color = 0xFFFFFFFF, x = 170, y = -230, width = 180, height = 36 },
-    { name = "btn_switch_19", type = "btn", img_normal = "ui_common/common_btn_small_blue.png", img_down = "ui_common/common_btn_small_blue_press.png", x = 406, y = -230 },
-    { name = "txt_switch_19", type = "label", text = "", size = 17, align = "center", color = 0xFFFFFFFF, x = 361, y = -230, width = 90, height = 30 },
     { name = "txt_group_quiet", type = "label", text = "panel_set_alarm_group_quiet", size = 20, align = "left", color = 0xFFE9A5FF, x = -145, y = 10, width = 290, height = 30 },
     { name = "txt_name_quiet_start", type = "label", text = "panel_set_alarm_name_quiet_start", size = 17, align = "left", color = 0xFFFFFFFF, x = -145, y = -38, width = 120, height = 36 },
     { name = "btn_quiet_start", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 60, y = -38 },

@@ -66,8 +66,9 @@ public:
 
 protected:
     // build() with the confirm button ("btn_ok") wired to Self::confirm.
-    static std::shared_ptr<Self> buildWithConfirm(const std::string& layoutName) {
-        auto p = build(layoutName);
+    static std::shared_ptr<Self> buildWithConfirm(const std::string& layoutName,
+                                                  std::optional<int> panelType = std::nullopt) {
+        auto p = build(layoutName, panelType);
         if (!p) return nullptr;
         std::weak_ptr<Self> weak = p;
         screen::onTap(p->layout.get(), "btn_ok", [weak] {

@@ -131,13 +131,17 @@ void BattleSystem::onBattleEnter(const msg::DseBattleStart& pkg) {
             case 30: case 31: case 32: case 33: case 34:
                 show("panel_ocean_cruise_result_" + std::to_string(result));
                 return;
-            default:
-                // Code 10 (the server's quiet refusal) and codes without a
-                // meaning here show nothing; the touches the fight's button
-                // locked come back all the same, as no battle follows to
-                // give them back.
-                platform::logWarning("BattleSystem: battle start refused with code " + std::to_string(result));
+            case 10:
+                // The server's quiet refusal shows nothing; the touches the
+                // fight's button locked come back all the same, as no battle
+                // follows to give them back.
                 touchesOn();
+                return;
+            default:
+                // A code without a meaning here still tells the player that
+                // the battle did not start.
+                platform::logWarning("BattleSystem: battle start refused with code " + std::to_string(result));
+                show("battleResult_default");
                 return;
         }
     }

@@ -338,11 +338,13 @@ void addGuardModes() {
         line.fightAgain = [](BattleHost&, std::optional<int>) {
             campaignModule<GuardSystem>().ReEnterGuard();
         };
-        // Back on the lines over the hub.
+        // Back on the lines over the hub, whose cards count the day's
+        // attempts anew: the battle took one (the hub's openers ask the same).
         line.wayBack = [lines = lines](BattleHost& host) {
             host.home();
             ActiveGamePanel::open();
             campaignModule<GuardSystem>().openLines(lines);
+            scenekit::send([](SocketSender& s) { s.enterCampaign(3, 0); });
         };
         line.side = [](const msg::TacticInfo& t, bool) {
             return sides::ownLeft(t, kNpc, [&] {
@@ -408,7 +410,14 @@ void addGuardModes() {
 }
 
 void addArmadaMode() {
-    addEntry(T::BATTLE_TYPE_CHALLENGEARMADA);
+    // The armada's refusals read as its screen's: not in port, no attempt left, too few gems.
+    ports::addBattleEntry(BattleEntry{
+        .key = T::BATTLE_TYPE_CHALLENGEARMADA,
+        .enter = [](const msg::DseBattleStart&) { return T::BATTLE_TYPE_CHALLENGEARMADA; },
+        .refused = [](int result) -> std::optional<std::string> {
+            if (result >= 1 && result <= 3) return "panel_challengeship_wind_" + std::to_string(result);
+            return std::nullopt;
+        }});
     auto armada = sideMode(T::BATTLE_TYPE_CHALLENGEARMADA, [] { ChallengeShipPanel::close(); });
     armada.layout = {.sides = ports::BattleSides::Attacker, .replay = ports::BattleReplayMark::Fresh};
     armada.rounds = 1;

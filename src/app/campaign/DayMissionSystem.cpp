@@ -109,6 +109,19 @@ void DayMissionSystem::ShowOneKeyGift() {
     ports::open(ports::DropsWindow{.drops = &list});
 }
 
+void DayMissionSystem::ReOpenPanel() {
+    if (!IsInDayMission) return;
+    DayMissionPanel::open();
+    IsInDayMission = false;
+}
+
+bool DayMissionSystem::IsOnMission() const {
+    return special_flag || plunder_flag || arena_flag || haidao_flag || yunshuxian_flag || youtian_flag ||
+           taipingyang_flag || xuezhan_flag || qiwuhai_flag || qiwuhairank_flag || qiwuhaiperson_flag ||
+           qijutou_flag || qijutourank_flag || zhsh_flag || question_flag || offshore_exercise_flag ||
+           fleet_raid_flag || leytebay_flag || ocean_cruise_flag || jgxl_flag;
+}
+
 bool DayMissionSystem::CampBattleIsOpen() const {
     auto row = CampBattleBaseDataLib::first();
     return row && pve::openAfterDays(row->beginDay);

@@ -60,6 +60,12 @@ public:
     void ClearOneKeyGift() { GiftListForOneKey.reset(); }
     // Shows the one-key rewards in the reward display (nothing when empty).
     void ShowOneKeyGift();
+    // Opens the task panel again when the player left it through a jump
+    // (IsInDayMission), and takes that mark.
+    void ReOpenPanel();
+    // Whether a jump flag of the hub, the campaign's elite map or the seiko
+    // screen waits to be taken (the world campaign's does not count).
+    bool IsOnMission() const;
 
     // Server-age gates of the war modes.
     bool CampBattleIsOpen() const;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/campaign/DayMissionSystem.h"
 #include "app/campaign/PveCommon.h"
 #include "app/requests/SocketSender.h"
 #include "app/campaign/MainWorldSystem.h"
@@ -168,11 +167,7 @@ int FullAssaultSystem::GotoPanel() {
         // The compose and dismantle views (31, 33) are the adviser's marks; the
         // seiko screen opens on its first view until the adviser is built.
         case 30: case 31: case 32: case 33: closeAll(); ports::open(ports::Seiko{}); break;
-        case 34:
-            closeAll();
-            DayMissionSystem::instance().jgxl_flag = true;
-            ports::open(ports::Seiko{});
-            break;
+        case 34: closeAll(); ports::open(ports::Seiko{.training = true}); break;
         case 36: closeAll(); ports::open(ports::ScienceTab{.tab = 4}); break;
         case 38: closeAll(); ports::open(ports::MaterialExchange{1}); break;
         default: break;

@@ -271,6 +271,12 @@ void OceanCruiseSystem::ShowError(long long code) {
     else platform::logWarning("ocean cruise: result " + std::to_string(code));
 }
 
+std::string OceanCruiseSystem::islandName(int island) {
+    const auto row = oceanCruisePortDataLib::getDataById(island);
+    return row && !row->portName.empty() ? row->portName
+                                         : reply::text("panel_ocean_cruise_island", {static_cast<long long>(island)});
+}
+
 bool OceanCruiseSystem::finished(const msg::NOceanCruisePortData& island) {
     return static_cast<long long>(island.starttime()) + island.cruiseduration() * 3600LL < serverNow();
 }

@@ -78,6 +78,8 @@ public:
 
     // A cruise is finished once its end lies strictly before the server time.
     static bool finished(const msg::NOceanCruisePortData& island);
+    // An island as the port table names it; its number where no row names it.
+    static std::string islandName(int island);
     int GetActiveStateByIslandData() const;
     void tick();
 

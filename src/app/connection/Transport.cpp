@@ -544,6 +544,7 @@ void Transport::onAuthState(Pkg& pkg) {
     stopAuthWatchdog();
     logInfo("==DseAuthState:" + authStateText(m));
     if (m.pass()) {
+        refusal_.reset();
         ConnectionNeeds::get().setTimeZone(m.zone());
         ConnectionNeeds::get().setServerTime(m.time());
         // The try count is reset only when the login is answered (not by the
@@ -568,11 +569,23 @@ void Transport::onAuthState(Pkg& pkg) {
     }
     Close(true);
     logInfo("Logion Error ! code : " + std::to_string(m.type()));
-    if (m.type() == 1) {
+    refusal_ = Refusal{m.type(), m.leftmin(), std::chrono::steady_clock::now()};
+    tellRefusalAgain();
+}
+
+bool Transport::tellRefusalAgain() {
+    if (!refusal_) return false;
+    if (refusal_->type == 1) {
         Alerts::instance().alertOK(text("system_alert_loginFail", 0, false), [] { ConnectionNeeds::get().restart(); });
-    } else if (m.type() == 2) {
-        Alerts::instance().alertOK(text("system_alert_ban", m.leftmin(), true), nullptr);
+        return true;
     }
+    if (refusal_->type == 2) {
+        const auto gone = std::chrono::duration_cast<std::chrono::minutes>(std::chrono::steady_clock::now() - refusal_->at);
+        const long long left = std::max<long long>(0, refusal_->leftMin - gone.count());
+        Alerts::instance().alertOK(text("system_alert_ban", left, true), nullptr);
+        return true;
+    }
+    return false;
 }
 
 void Transport::onEstablishKey(Pkg& pkg) {

@@ -37,6 +37,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -112,6 +113,12 @@ public:
     int GetState() const { return _connectState; }
     void Close(bool notReconect = false);
     void setNewIP(std::string ip, int port);
+
+    // The server's refusal of the last auth (a failed login, a ban) told
+    // again, the ban with the minutes left of it: a second press of the login
+    // finds the connection closed for good and must not go unanswered. False
+    // when no auth was refused.
+    bool tellRefusalAgain();
 
     // The reconnection rounds.
     void askTryConnect();
@@ -231,6 +238,13 @@ private:
     std::uint64_t catchUpStep_ = 0;  // the step count when the catch-up was asked
     std::optional<platform::Rc4> cipher_;
     platform::KeyAgreement keys_;
+    // The refused auth: its type, the ban's minutes and when it came.
+    struct Refusal {
+        int type = 0;
+        long long leftMin = 0;
+        std::chrono::steady_clock::time_point at;
+    };
+    std::optional<Refusal> refusal_;
     Timer authWatchdog_;
 };
 

@@ -83,6 +83,9 @@ ports::BattleResult pvpResult(const ports::BattleOutcome& o) {
     return ports::BattleResult{o.win ? Screen::BattleOverPvpWinPanel : Screen::BattleOverPvpLostPanel};
 }
 
+// A gain as a result screen shows it.
+std::string gain(long long n) { return "+" + std::to_string(n); }
+
 ports::BattleResult guildPvpResult(const ports::BattleOutcome& o) {
     return ports::BattleResult{o.star > 1 ? Screen::BattleOverNewGuildPvpWinPanel : Screen::BattleOverNewGuildPvpLostPanel};
 }
@@ -228,6 +231,16 @@ void addCrossServerBattleModes() {
     });
     raid.layout = {.sides = ports::BattleSides::AttackerLeft, .tally = true};
     raid.result = pvpResult;
+    // A raid won brings the contest's score and the island's gold; a resource
+    // contest's attack brings resource.
+    raid.figures = [] {
+        const auto& g = GlobalAreanSystem::instance();
+        const auto& b = g.getBattleRecord();
+        const long long got = b ? static_cast<long long>(b->add_gold) + b->talent_add_gold : 0;
+        if (b && b->resource) return std::vector<ports::BattleFigure>{{"panel_guard_global_arean_txt_resource", gain(got)}};
+        return std::vector<ports::BattleFigure>{{"battle_over_score", gain(g.getScoreRank().first.value_or(0))},
+                                                {"battle_over_gold", gain(got)}};
+    };
     raid.replay = ports::BattleReplay::Rounds;
     raid.recount = ports::BattleRecount::Again;
     raid.replayStep = [] {
@@ -300,6 +313,17 @@ void addChampionshipBattleModes() {
                    .tally = true,
                    .keepsTeams = true};
     peak.result = [](const ports::BattleOutcome&) { return ports::BattleResult{Screen::BattleOverDFTZPanel}; };
+    // The team battle's result values: its score, achievement points and
+    // gold, the reward times left, and whether its rewards were doubled.
+    peak.figures = [] {
+        const auto& d = DianFengTiaoZhanSystem::instance();
+        std::vector<ports::BattleFigure> out = {{"battle_over_score", gain(d.score)},
+                                                {"battle_over_gold", gain(d.gold)},
+                                                {"battle_over_achievement", gain(d.achive)},
+                                                {"battle_over_reward_times", std::to_string(d.rewardtimes)}};
+        if (d.isdouble) out.push_back({"battle_over_double"});
+        return out;
+    };
     peak.hasNext = [] {
         const auto& d = DianFengTiaoZhanSystem::instance();
         return d.havOtherBattle();

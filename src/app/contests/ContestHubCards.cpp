@@ -17,6 +17,7 @@
 #include "app/contests/WorldBattleSystem.h"
 #include "app/contests/screens/ArenaPanel.h"
 #include "app/contests/screens/CrossServerScreens.h"
+#include "app/contests/screens/PlunderScreens.h"
 #include "app/tables/GlobalArenaTables.h"
 #include "app/models/PlayerOptData.h"
 #include "app/ports/Events.h"
@@ -229,7 +230,15 @@ void addPlunderHubRecords() {
                                            {scenekit::text("panel_active_game_lueduo_1_2")}}};
                                    },
                                    openPlunder, {},
-                                   described({"panel_active_game_newadd_desc_1", "panel_active_game_newadd_desc_1_2"})});
+                                   described({"panel_active_game_newadd_desc_1", "panel_active_game_newadd_desc_1_2"}), false,
+                                   // Pieces that make a whole part or medal: green over the picture, locked or not.
+                                   [](LayoutNode& card) {
+                                       scenekit::cardBadge(card,
+                                                           PlunderPanel::OneKeyHeChengRedFlag()
+                                                               ? scenekit::text("panel_paper_txt_show_comment_1")
+                                                               : std::string{},
+                                                           engine::Color3B{0, 255, 0});
+                                   }});
     ports::records<JumpTarget>().add({mode(4), {}, getPlunderList, HubList::Versus});
     ports::records<JumpTarget>().add(hubLink(1, getPlunderList));
 }

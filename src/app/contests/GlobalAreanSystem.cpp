@@ -161,7 +161,7 @@ void GlobalAreanSystem::showResultTxt(const msg::DseRobGoldOp& pkg) const {
     }
 }
 
-void GlobalAreanSystem::setBattleData(const msg::DseRobGoldOp& pkg) {
+void GlobalAreanSystem::setBattleData(const msg::DseRobGoldOp& pkg, bool resource) {
     addScore_ = pkg.add_score();
     curRank_ = pkg.rank();
     BattleRecord b;
@@ -171,6 +171,7 @@ void GlobalAreanSystem::setBattleData(const msg::DseRobGoldOp& pkg) {
     b.result = pkg.attack_win() ? 3 : 0;
     b.add_gold = pkg.add_gold();
     b.talent_add_gold = pkg.has_talent_add_gold() ? pkg.talent_add_gold() : 0;
+    b.resource = resource;
     battle_ = std::move(b);
     battleId = pkg.battle_id();
     platform::logInfo("global arena battle " + pkg.battle_id());
@@ -202,7 +203,7 @@ void GlobalAreanSystem::onResourceAttack(const msg::DseResourceAttack& pkg) {
         *raid.mutable_battle_info() = pkg.battleinfo();
         raid.set_attack_win(res == 0);
         raid.set_add_gold(pkg.resourceget());
-        return setBattleData(raid);
+        return setBattleData(raid, true);
     }
     setGgaFromFlag(false);
     if (res == 3) return GuardGlobalAreanClearPanel::new_();

@@ -31,6 +31,8 @@ public:
         msg::BattleInfo info;
         int result = 0;  // 3 won, 0 lost
         int add_gold = 0, talent_add_gold = 0;
+        // The resource contest's attack: its gain (add_gold) is resource, not gold.
+        bool resource = false;
     };
     struct Opponent {
         std::string name;
@@ -69,7 +71,8 @@ public:
     // The resource contest's page: a page the server refuses keeps the last one.
     void initCurData(const msg::DseResourceData& pkg);
     void showResultTxt(const msg::DseRobGoldOp& pkg) const;
-    void setBattleData(const msg::DseRobGoldOp& pkg);
+    // `resource`: the battle is the resource contest's, whose gain is resource.
+    void setBattleData(const msg::DseRobGoldOp& pkg, bool resource = false);
     // A resource contest's attack the server let through (codes 0 to 2) plays
     // its battle; a refused one opens the dialog of its refusal.
     void onResourceAttack(const msg::DseResourceAttack& pkg);

@@ -28,6 +28,8 @@ void ActivityXMasSpGiftSystem::SetPkgData(const msg::DseXmasSpecialGift& pkg) {
         XmasSpecialGiftDataLib::processServerData(pkg);
         if (online) ChristmasSpecialGiftPanel::refreshItems();
     } else if (pkg.opcode() == 2 && online && ChristmasSpecialGiftPanel::isOpen()) {
+        // A claim's answer shows what it gave; the claim counts come with
+        // the server's update that follows it.
         std::vector<msg::DropData> drops(pkg.reward().droplist().begin(), pkg.reward().droplist().end());
         ports::open(ports::ChestWindow{.drops = drops, .style = kEntry});
     }

@@ -25,8 +25,9 @@ public:
     static constexpr int kEntry = 101;
     // Position 1 of switch 101: the variant, 1 or 2.
     static long long GetActivityType();
-    // Position 2: the item id of the gift.
+    // Position 2: the item id of the gift, a blueprint (a drop of kGiftType).
     static long long GetActivityPara();
+    static constexpr int kGiftType = 6;
     // The entry's name and images; none for a variant other than 1 and 2.
     static std::optional<ports::ActivityEntryFace> face();
 };

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <charconv>
-#include <ctime>
 
+#include "app/base/replies/ReplyConventions.h"
+#include "app/models/ServerClock.h"
 #include "app/ports/Fleet.h"
 #include "app/events/EventDrawSupport.h"
+#include "app/events/GiftEventKit.h"
 #include "app/requests/SocketSender.h"
 #include "app/shell/managers/ModelManager.h"
 #include "app/models/PlayerOptData.h"
@@ -37,15 +39,10 @@ std::string dateRange(int switchId) {
     auto* models = ModelManager::find();
     const auto rec = models ? models->getModelDataByID(switchId) : std::nullopt;
     if (!rec) return {};
-    auto day = [](long long t) {
-        const std::time_t tt = static_cast<std::time_t>(t);
-        std::tm tm{};
-        gmtime_r(&tt, &tm);
-        char buf[16];
-        std::strftime(buf, sizeof buf, "%Y-%m-%d", &tm);
-        return std::string(buf);
-    };
-    return day(rec->startTime) + " - " + day(rec->endTime);
+    // An event open over the whole clock has no dates: it reads as the bar's entry does.
+    if (const long long now = serverNow(); now > 0 && rec->endTime - now > reply::kPermanentAfterSeconds)
+        return reply::text("panel_activity_time_permanent");
+    return giftkit::eventDates(switchId).value_or("");
 }
 
 long long gems() { return drawevent::gems(); }

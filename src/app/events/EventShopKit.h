@@ -13,7 +13,9 @@ namespace kh::shopkit {
 // Position n (from 1) of the switch's parameter text (line breaks removed,
 // split on "|"); 0 when the switch, the position or a number is missing.
 int switchPara(int switchId, int n);
-// "start - end" of the switch's window (dates of the server clock); empty without the switch.
+// The switch's window as every event screen shows its dates (the device's
+// calendar: "12/20 ~ 1/3 (until 24:00)"); the bar's "Permanent" for a window
+// that ends more than a year ahead; empty without the switch.
 std::string dateRange(int switchId);
 // The player's gems, VIP level and level; 0 without a player record.
 long long gems();

@@ -15,7 +15,7 @@ SocketSender* stormSender() { return SocketSender::find(); }
 template <class Table>
 std::vector<StormReward> stormRewardRows(const typename Table::Map& rows) {
     std::vector<StormReward> out;
-    for (const auto& [id, row] : rows) out.push_back({row->id, row->score});
+    for (const auto& [id, row] : rows) out.push_back({row->id, row->score, row->giftid});
     return out;
 }
 

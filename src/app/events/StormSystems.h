@@ -59,6 +59,7 @@ struct StormState {
 struct StormReward {
     int id = 0;
     int score = 0;
+    int giftid = 0;  // what the reward brings (a gift of the gift table)
 };
 
 class ActivityHAFBSystem : public Module<ActivityHAFBSystem> {

@@ -86,7 +86,7 @@ void addFleetPlaces() {
 void addGearPlaces() {
     ports::addPlace<ports::ScienceTab>(
         [](const ports::ScienceTab& p) { ScienceSystem::instance().openNewSciencePanel(p.tab); });
-    ports::addPlace<ports::Seiko>([](const ports::Seiko&) { JingGongSystem::instance().openJingGongPanel(); });
+    ports::addPlace<ports::Seiko>([](const ports::Seiko& p) { JingGongSystem::instance().openJingGongPanel(p.training); });
     ports::addPlace<ports::Captains>([](const ports::Captains&) { JianZhangSystem::instance().OpenPanelSocket(); });
     ports::addPlace<ports::MedalList>(
         [](const ports::MedalList& p) { DecorationListSystem::instance().openPanel(false, p.tab); });

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <span>
+#include <utility>
 
 #include "app/base/BuffSystem.h"
 #include "app/requests/SocketSender.h"
@@ -36,10 +37,11 @@ JingGongSystem::List joined(JingGongSystem::List a, const JingGongSystem::List& 
 
 }  // namespace
 
-void JingGongSystem::openJingGongPanel() {
+void JingGongSystem::openJingGongPanel(bool training) {
     const int level = PlayerOptData::instance().getLevel();
     if (level < kOpenLevel) return reply::toast("ui_main_function_scientific", {static_cast<long long>(kOpenLevel)});
     JingGong_pane_is_open_flag = true;
+    openOnTraining = training;
     auto& s = SocketSender::instance();
     s.getShipList();
     s.GetTactic();
@@ -47,7 +49,7 @@ void JingGongSystem::openJingGongPanel() {
     s.GetSeikoPieceList();
     s.GetSeikoList();
     burst_.start([this] {
-        JingGong_pane_is_open_flag = false;
+        JingGong_pane_is_open_flag = openOnTraining = false;
         reply::endWait(reply::Wait::Framed);
     });
 }
@@ -56,7 +58,8 @@ void JingGongSystem::ShowJingGongPanel() {
     burst_.stop();
     if (!JingGong_pane_is_open_flag) return updateCurShowJGPanel();
     JingGong_pane_is_open_flag = false;
-    JingGongPanel::open();
+    const bool training = std::exchange(openOnTraining, false);
+    if (auto p = JingGongPanel::open(); p && training) p->openTraining();
 }
 
 void JingGongSystem::updateCurShowJGPanel() {

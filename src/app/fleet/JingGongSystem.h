@@ -23,6 +23,8 @@ public:
     using Steps = SlotSteps;
 
     bool JingGong_pane_is_open_flag = false;
+    // The screen the open flag waits for opens on its training view.
+    bool openOnTraining = false;
 
     // The reduction preview merged over its chunks: the replies counted so
     // far, the preview so far, and the preview being merged
@@ -31,7 +33,8 @@ public:
     msg::DseReductionSeikoInfo receiveData;
     int receiveSerial = 0;
 
-    void openJingGongPanel();
+    // With `training`, the screen opens on the training of its first piece.
+    void openJingGongPanel(bool training = false);
     // Called by the seiko-list reply.
     void ShowJingGongPanel();
     static void updateCurShowJGPanel();

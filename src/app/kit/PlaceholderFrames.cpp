@@ -157,7 +157,7 @@ struct Look {
 
 std::string PlaceholderFrames::roleOf(const std::string& name, const FrameShape& shape) {
     if (shape.kind == "clear" || shape.kind == "dark" || shape.kind == "arrow" || shape.kind == "dot" || shape.kind == "selected" ||
-        shape.kind == "outline")
+        shape.kind == "outline" || shape.kind == "fill")
         return shape.kind;
     // A portrait (a figure on its tile, at any size) and a button that is a
     // picture, whatever its proportions, by the list's word.
@@ -238,7 +238,7 @@ const std::vector<IconRow>& iconTable() {
         {{"claim", "get", "lingqu", "receive", "reward", "award", "gift", "libao", "chest"}, kGiftGlyph, kIconGold},
         {{"upgrade", "levelup", "shengji", "up", "lvup", "strengthen", "qianghua"}, 0xF05E, kIconGreen},
         {{"friend", "friends", "haoyou", "social"}, 0xF00E, kIconLight},
-        {{"guild", "gonghui", "legion", "union", "alliance"}, 0xF498, kIconLight},
+        {{"guild", "gonghui", "legion", "union", "alliance", "badge", "emblem"}, 0xF498, kIconLight},
         {{"tech", "science", "keji", "research", "talent", "talents"}, 0xF093, kIconGem},
         {{"kefu", "help", "service", "question"}, 0xF2D6, kIconLight},
         {{"tujian", "atlas", "book", "collection", "handbook"}, 0xF0BA, kIconLight},
@@ -386,7 +386,8 @@ engine::ImageData PlaceholderFrames::draw(const std::string& name, const FrameSh
         // Neutral frames by role, all opaque (a panel hides what is under
         // it, as its finished picture would): panels dark with a light rim,
         // bars lower in contrast, icons a lighter tile, buttons blue with a
-        // bright rim; the tab of what is shown gold, lit above the others.
+        // bright rim; the tab of what is shown gold, lit above the others; a
+        // bar's filled part green, so a share reads over its track.
         static const std::map<std::string, Look> kLooks = {
             {"panel", {{120, 132, 150, 255}, {40, 46, 58, 255}, 2}},
             {"bar", {{100, 110, 125, 255}, {58, 64, 76, 255}, 1}},
@@ -395,6 +396,7 @@ engine::ImageData PlaceholderFrames::draw(const std::string& name, const FrameSh
             {"icon-button", {{175, 190, 210, 255}, {66, 88, 120, 255}, 2}},
             {"portrait", {{150, 160, 175, 255}, {78, 86, 100, 255}, 2}},
             {"selected", {{250, 215, 110, 255}, {170, 125, 40, 255}, 3}},
+            {"fill", {{150, 225, 120, 255}, {90, 185, 80, 255}, 1}},
         };
         const Look& look = kLooks.at(role);
         fill(img, 0, 0, img.width, img.height, look.border);

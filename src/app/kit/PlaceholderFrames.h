@@ -12,7 +12,8 @@
 // "clear" are a few texels stretched over the frame; the kind "arrow" is a
 // bright pointer, its tip at the left; the kind "dot" a round red dot; the
 // kind "outline" a gold rim, clear inside, around what lies under it; the
-// kind "portrait" a figure on its tile, at any size), and
+// kind "fill" the bright filled part of a bar over its track (a share);
+// the kind "portrait" a figure on its tile, at any size), and
 // the frame cache
 // shares it by name; frames that look alike (the same role and size, the
 // same picture or none) share one texture while any of them is shown. A
@@ -39,7 +40,7 @@ class PlaceholderFrames {
 public:
     struct FrameShape {
         int width = 64, height = 64;
-        std::string kind = "plain";  // plain, button, dark, clear, arrow, dot, selected, outline, portrait, icon-button
+        std::string kind = "plain";  // plain, button, dark, clear, arrow, dot, selected, outline, fill, portrait, icon-button
     };
     using List = std::map<std::string, FrameShape, std::less<>>;
 

@@ -12,6 +12,7 @@
 #include "app/shell/core/Channels.h"
 #include "app/shell/core/StartupGlobals.h"
 #include "app/connection/IODefines.h"
+#include "app/connection/Transport.h"
 #include "app/shell/core/LoadingFrame.h"
 #include "app/login/NativeCalls.h"
 #include "app/login/Reporters.h"
@@ -168,6 +169,9 @@ std::optional<RoleRecord> LoginSystem::takeRole(const WebReply& reply, bool rebu
         // the user id and secret under it. A restart applies a new account.
         hideLoadingFrame();
         platform::logInfo("LoginSystem: a login reply after the hand-over is ignored");
+        // The game server refused the connection (a ban): the press is
+        // answered with that refusal again.
+        if (auto* t = Transport::find()) t->tellRefusalAgain();
         return std::nullopt;
     }
     switch (checkWebReply(reply)) {

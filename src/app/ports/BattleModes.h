@@ -189,6 +189,14 @@ struct BattleOutcome {
     int star = 0;
 };
 
+// One figure of what a battle brought, as a result screen shows it: its
+// caption (a text key) and its value as read ("+30"). A figure without a
+// value is a line of its own under the figures (the double rewards).
+struct BattleFigure {
+    std::string caption;
+    std::string value{};
+};
+
 // What the end of a battle shows.
 struct BattleResult {
     BattleOverScreen screen = BattleOverScreen::None;
@@ -256,6 +264,10 @@ struct BattleMode {
     std::function<void()> clearChain{};
     // The result screen; none: the win or loss screen.
     std::function<BattleResult(const BattleOutcome&)> result{};
+    // What the battle brought, where the mode keeps it itself (the raid's
+    // score and gold, the team battle's points): the won screen shows these
+    // figures, at most four, in place of the result's experience and gold.
+    std::function<std::vector<BattleFigure>()> figures{};
 
     // ---- the result screen's controls ----
     bool replayShown = true;

@@ -65,9 +65,11 @@ struct ScienceTab {
     static constexpr const char* kPlace = "ScienceTab";
     int tab = 1;
 };
-// The precision equipment's screen, on its first view.
+// The precision equipment's screen, on its first view; with `training`, on
+// the training of its first piece listed.
 struct Seiko {
     static constexpr const char* kPlace = "Seiko";
+    bool training = false;
 };
 // The captain recruitment: the captain shop's recruit and exchange screen.
 struct CaptainShop {

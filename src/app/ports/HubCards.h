@@ -95,6 +95,9 @@ struct HubCard {
     std::function<CardLine()> description = {};
     // A versus card with golden corner ornaments (otherwise they are hidden).
     bool golden = false;
+    // Draws the card's badge over its picture (none: no badge), on a locked
+    // card as on an open one, when the card is built and when it is redrawn.
+    std::function<void(LayoutNode& card)> badge = {};
 };
 
 // A description of texts read one after the other, white and the highlight

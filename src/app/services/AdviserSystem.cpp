@@ -214,8 +214,7 @@ void AdviserSystem::goToDecoration(int kind) {
 }
 
 void AdviserSystem::goToJingGong(bool kf) {
-    openJingGongKF_flag = kf ? std::optional<bool>(true) : std::nullopt;
-    ports::open(ports::Seiko{});
+    ports::open(ports::Seiko{.training = kf});
 }
 
 void AdviserSystem::goToActiveGamePanel(int index) {

@@ -84,8 +84,15 @@ std::optional<BattlefieldAidRewardDataLib> BattlefieldAidRewardDataLib::getDataB
     return copy;
 }
 
+const Schema<ChallengeWorshipDataLib>& ChallengeWorshipDataLib::schema() {
+    using T = ChallengeWorshipDataLib;
+    static const auto s = Schema<T>("ChallengeWorshipDataLib", "biwuWorship.txt").col(1, &T::id).col(2, &T::cost).col(3, &T::giftId);
+    return s;
+}
+
 void library::addArenaTables(library::TableRegistry& r) {
     r.add<ArenaExchangeDataLib>();
+    r.add<ChallengeWorshipDataLib>();
     r.add<ArenaNPCDataLib>();
     r.add<ArenaScoreDataLib>();
     r.add<BattlefieldAidRewardDataLib>();

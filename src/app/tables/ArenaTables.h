@@ -1,6 +1,7 @@
 #pragma once
-// The arena shop, the arena's computer opponents, the arena rank bands and
-// the rank-band rewards of the battlefield-aid event.
+// The arena shop, the arena's computer opponents, the arena rank bands, the
+// rank-band rewards of the battlefield-aid event and the weekly tournament's
+// worship tiers.
 
 #include <optional>
 #include <string>
@@ -27,6 +28,19 @@ public:
     static const library::Schema<ArenaExchangeDataLib>& schema();
     static Ptr getDataById(std::string_view id) { return get(id); }
     static const Map& getDataList() { return all(); }
+};
+
+// The weekly tournament's worship of the champions ("biwuWorship.txt"): a
+// tier (the worship request's `gear`), its price in gems and the gift
+// package it brings.
+class ChallengeWorshipDataLib : public library::TableClass<ChallengeWorshipDataLib> {
+public:
+    int id = 0;
+    int cost = 0;
+    int giftId = 0;
+
+    static const library::Schema<ChallengeWorshipDataLib>& schema();
+    static Ptr getDataById(int id) { return get(id); }
 };
 
 // The arena's computer opponents ("arenaNPCData.txt"), by user id.

@@ -40,6 +40,18 @@ const Schema<ValentineRewardDataLib>& ValentineRewardDataLib::schema() {
     return s;
 }
 
+const Schema<ChristmasTreeRewardDataLib>& ChristmasTreeRewardDataLib::schema() {
+    using T = ChristmasTreeRewardDataLib;
+    static const auto s = Schema<T>("ChristmasTreeRewardDataLib", "ChristmasTreeReward.txt")
+                          .col(1, &T::id)
+                          .col(2, &T::score)
+                          .col(3, &T::type)
+                          .col(4, &T::item)
+                          .col(5, &T::count)
+                          .refs([](const T& row, library::RefSink& sink) { library::dropRef(sink, "item", row.type, row.item); });
+    return s;
+}
+
 const Schema<XmasSpecialGiftDataLib>& XmasSpecialGiftDataLib::schema() {
     using T = XmasSpecialGiftDataLib;
     static const auto s = Schema<T>("XmasSpecialGiftDataLib", "XmasSpecialGift.txt")

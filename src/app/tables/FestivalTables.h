@@ -83,6 +83,21 @@ public:
     static void processServerData(const msg::DseXmasSpecialGift& pkg);
 };
 
+// "ChristmasTreeReward.txt": the wishing tree's score rewards, by the
+// position the exchange names (its `type`): the tree score an exchange
+// takes and the drop it brings.
+class ChristmasTreeRewardDataLib : public library::TableClass<ChristmasTreeRewardDataLib> {
+public:
+    int id = 0;
+    int score = 0;
+    int type = 0;  // drop type
+    int item = 0;
+    int count = 0;
+
+    static const library::Schema<ChristmasTreeRewardDataLib>& schema();
+    static Ptr getDataById(int id) { return get(id); }
+};
+
 // "dragonBoatMissionReward.txt"
 class dragonBoatMissionRewardDataLib : public library::TableClass<dragonBoatMissionRewardDataLib> {
 public:

@@ -167,6 +167,7 @@ void addTablesMZ(TableRegistry& r) {
     r.add<ValentineDisplayDataLib>();
     r.add<ValentineRewardDataLib>();
     r.add<XmasSpecialGiftDataLib>();
+    r.add<ChristmasTreeRewardDataLib>();
     r.add<dragonBoatMissionRewardDataLib>();
     r.add<dragonBoatRankRewardDataLib>();
     r.add<lanternfestivalDataLib>();

@@ -20,6 +20,8 @@ TEST(ActivityRewardRules, AClaimIsRememberedAndASecondOneRefused) {
         // A request the claim needs first (the daily spend's gems), if any.
         const char* before = nullptr;
         const char* beforeText = "";
+        // The event is off the standard schedule: the account is sent every event.
+        bool everyEvent = false;
     };
     const std::vector<Case> cases = {
         {"DceMonthSignTake", "time: 3", "DseMonthSignTake{result: 0", "DseMonthSignTake{result: 1"},
@@ -27,7 +29,7 @@ TEST(ActivityRewardRules, AClaimIsRememberedAndASecondOneRefused) {
         {"DceGeneralWelfareOp", "op_type: 1 reward_id: 2", "res: 0", "res: 2"},
         {"DceRegSecondDayGift", "id: 2", "res: 0", "res: 1"},
         {"DceLoginBigGift", "daynum: 0", "DseLoginBigGift{res: 0}", "DseLoginBigGift{res: 1}"},
-        {"DceGetThreeYearGift", "", "ret: 0", "ret: 1"},
+        {"DceGetThreeYearGift", "", "ret: 0", "ret: 1", nullptr, "", true},
         {"DceMonthCard", "", "DseMonthCard{}", "DseMonthCard{res: 1}"},
         {"DceSevenDaysExchange", "id: 2 mode: 1", "res: 0", "res: 1"},
         {"DceRechargeSevenDayRequest", "day: 1", "result: 0", "result: 3"},
@@ -39,6 +41,7 @@ TEST(ActivityRewardRules, AClaimIsRememberedAndASecondOneRefused) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.request);
         StandardRuleRun r;
+        if (c.everyEvent) r.state["switches"]["everyActivity"] = true;
         if (c.before) r.ask(c.before, c.beforeText);
         const auto first = r.ask(c.request, c.text);
         EXPECT_TRUE(repliedWith(first, c.first)) << ::testing::PrintToString(first);

@@ -5,7 +5,6 @@
 #include "app/ports/HomeEntries.h"
 #include "PveWorld.h"
 #include "ServicesFake.h"
-#include "app/campaign/DayMissionSystem.h"
 #include "app/campaign/MainWorldSystem.h"
 #include "app/campaign/FullAssaultSystem.h"
 #include "app/tables/FullAssaultTables.h"
@@ -227,9 +226,10 @@ TEST_F(FullAssault, EveryJumpTypeLeadsToItsScreen) {
             EXPECT_EQ(yard.combine, c.type == 9 ? 3 : 2) << "type " << c.type << ": the shipyard's combine view";
         for (const auto& lineUp : FleetFake::instance().places.of<ports::LineUp>())
             EXPECT_EQ(lineUp, (ports::LineUp{.formation = c.type == 21})) << "type " << c.type;
+        // The seiko training jump opens the seiko screen on its training view.
+        for (const auto& seiko : FleetFake::instance().places.of<ports::Seiko>())
+            EXPECT_EQ(seiko.training, c.type == 34) << "type " << c.type;
     }
-    // The seiko training jump leaves its mark for the seiko screen.
-    EXPECT_TRUE(DayMissionSystem::instance().jgxl_flag);
 }
 
 TEST_F(FullAssault, MedalJumpsOpenTheListOnTheirTabOnceMedalsAreUnlocked) {

@@ -38,6 +38,48 @@ TEST(TaskReplies, TheDailyTasksKeepTheirRecordAndOpenTheScreenOnceWhenAsked) {
     EXPECT_FALSE(DayMissionPanel::isOpen()) << "opened once";
 }
 
+// The panel left through a jump opens again once, when asked; one left
+// otherwise does not.
+TEST(TaskReplies, TheDailyTasksLeftThroughAJumpOpenAgainOnce) {
+    PveWorld w;
+    auto& tasks = DayMissionSystem::instance();
+    w.deliverText<msg::DseTaskRewardData>("totalscore: 40 tasks { finishedtimes: 1 }");
+    tasks.ReOpenPanel();
+    EXPECT_FALSE(DayMissionPanel::isOpen()) << "not left through a jump";
+    tasks.IsInDayMission = true;
+    tasks.ReOpenPanel();
+    EXPECT_TRUE(DayMissionPanel::isOpen());
+    EXPECT_FALSE(tasks.IsInDayMission) << "the mark is taken";
+    DayMissionPanel::close();
+    tasks.ReOpenPanel();
+    EXPECT_FALSE(DayMissionPanel::isOpen()) << "opened once";
+}
+
+// Every jump flag but the world campaign's says a jump waits.
+TEST(TaskReplies, EveryJumpFlagButTheWorldCampaignsSaysAJumpWaits) {
+    PveWorld w;
+    auto& t = DayMissionSystem::instance();
+    const std::pair<const char*, bool DayMissionSystem::*> flags[] = {
+        {"special", &DayMissionSystem::special_flag},          {"world campaign", &DayMissionSystem::world_campaign_flag},
+        {"plunder", &DayMissionSystem::plunder_flag},          {"arena", &DayMissionSystem::arena_flag},
+        {"pirates", &DayMissionSystem::haidao_flag},           {"transport", &DayMissionSystem::yunshuxian_flag},
+        {"oil field", &DayMissionSystem::youtian_flag},        {"camp war", &DayMissionSystem::taipingyang_flag},
+        {"cross-server camp war", &DayMissionSystem::xuezhan_flag}, {"guild war", &DayMissionSystem::qiwuhai_flag},
+        {"guild war panel 1", &DayMissionSystem::qiwuhairank_flag}, {"guild war panel 2", &DayMissionSystem::qiwuhaiperson_flag},
+        {"armada", &DayMissionSystem::qijutou_flag},           {"armada ranking", &DayMissionSystem::qijutourank_flag},
+        {"stage tower", &DayMissionSystem::zhsh_flag},         {"quiz", &DayMissionSystem::question_flag},
+        {"offshore exercise", &DayMissionSystem::offshore_exercise_flag}, {"fleet raid", &DayMissionSystem::fleet_raid_flag},
+        {"plane stages", &DayMissionSystem::leytebay_flag},    {"ocean cruise", &DayMissionSystem::ocean_cruise_flag},
+        {"seiko training", &DayMissionSystem::jgxl_flag}};
+    EXPECT_FALSE(t.IsOnMission()) << "no flag set";
+    for (const auto& [what, flag] : flags) {
+        SCOPED_TRACE(what);
+        t.*flag = true;
+        EXPECT_EQ(t.IsOnMission(), flag != &DayMissionSystem::world_campaign_flag);
+        t.*flag = false;
+    }
+}
+
 TEST(TaskReplies, AchievementsKeepTheirRecordAndAClaimSaysHowItWent) {
     PveWorld w;
     w.deliverText<msg::DseAchievementData>("categorylist { id: 5 progress: 2 } totalprogress: 3");

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "MessageTable.h"
+#include "FreshProcess.h"
 #include "../base/ReplyFixture.h"
 #include "app/client/ReplyFamilies.h"
 #include "lottery.pb.h"
@@ -86,24 +87,27 @@ TEST(BasicWatcher, EveryListenerOfAMessageRunsInOrderEachUnderItsOwnGuard) {
 // Registering a listener builds no type description of its message's
 // protocol file (a few hundred kilobytes for some files, kept for the whole
 // run): the file's description is built when one of its messages first
-// arrives, and the listener hears that one.
+// arrives, and the listener hears that one. In a process of its own, which
+// no earlier test had a lottery message described in.
 TEST(BasicWatcher, RegisteringAListenerLeavesItsProtocolFileUndescribedUntilItsMessageArrives) {
-    static int heard = 0;
-    heard = 0;
-    const BasicWatcher::Family family{"lottery", [](BasicWatcher& t) {
-                                          t.on<msg::DseMillionaireData>([](msg::DseMillionaireData& m) { heard += m.res(); });
-                                      }};
-    const auto* production = std::exchange(families::productionList(), nullptr);
-    ReplyWorld w{{family}};
-    families::productionList() = production;
-    const auto* pool = google::protobuf::DescriptorPool::generated_pool();
-    EXPECT_FALSE(pool->InternalIsFileLoaded("lottery.proto")) << "registration described the file";
-    EXPECT_EQ(w.watcher->listenersOf(ID_DseMillionaireData), (std::vector<std::string_view>{"lottery"}));
-    msg::DseMillionaireData m;
-    m.set_res(4);
-    w.deliver(m);
-    EXPECT_EQ(heard, 4);
-    EXPECT_TRUE(pool->InternalIsFileLoaded("lottery.proto"));
+    test::inFreshProcess([] {
+        static int heard = 0;
+        heard = 0;
+        const BasicWatcher::Family family{"lottery", [](BasicWatcher& t) {
+                                              t.on<msg::DseMillionaireData>([](msg::DseMillionaireData& m) { heard += m.res(); });
+                                          }};
+        const auto* production = std::exchange(families::productionList(), nullptr);
+        ReplyWorld w{{family}};
+        families::productionList() = production;
+        const auto* pool = google::protobuf::DescriptorPool::generated_pool();
+        EXPECT_FALSE(pool->InternalIsFileLoaded("lottery.proto")) << "registration described the file";
+        EXPECT_EQ(w.watcher->listenersOf(ID_DseMillionaireData), (std::vector<std::string_view>{"lottery"}));
+        msg::DseMillionaireData m;
+        m.set_res(4);
+        w.deliver(m);
+        EXPECT_EQ(heard, 4);
+        EXPECT_TRUE(pool->InternalIsFileLoaded("lottery.proto"));
+    });
 }
 
 TEST(BasicWatcher, EveryRegisteredIdOfTheTableIsAServerMessageWithOneHandler) {

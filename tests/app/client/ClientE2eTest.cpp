@@ -11,6 +11,7 @@
 
 #include "AppWorld.h"
 #include "DevServerProcess.h"
+#include "FreshProcess.h"
 #include "MessageIds.h"
 #include "app/client/KeelHaven.h"
 #include "app/client/startup.h"
@@ -131,23 +132,26 @@ TEST(ClientE2e, TheServersUserDataFillsThePlayerAndEntersTheHomePort) {
 // and drawn the port, yet built no type description of any protocol file
 // (about 1.3 MiB kept for the whole run): requests go out, replies are
 // capped and named, and the registry finds its objects by the generated
-// tables alone.
+// tables alone. In a process of its own: the tests before it describe files
+// on purpose.
 TEST(ClientE2e, TheHomePortDescribesNoProtocolFile) {
-    test::DevServerProcess server({"--quiet"});
-    test::AppWorld world(true);
-    world.settings(test::directConnect(server));
-    world.boot();
-    int baseEnter = 0;
-    auto listener = EventManager::instance().listen<EventDefines::BASE_ENTER>([&](const EventDefines::BASE_ENTER&) { ++baseEnter; });
-    ASSERT_TRUE(world.runUntil([&] { return baseEnter > 0; }, 15)) << world.status();
-    for (int i = 0; i < 10; ++i) world.advance(0.5);
-    ASSERT_GT(Transport::instance().messagesSent(), 10u);
-    const auto* pool = google::protobuf::DescriptorPool::generated_pool();
-    std::vector<std::string> described;
-    for (const auto& entry : std::filesystem::directory_iterator(std::string(kh::test::sourceDir()) + "/proto"))
-        if (entry.path().extension() == ".proto" && pool->InternalIsFileLoaded(entry.path().filename().string()))
-            described.push_back(entry.path().filename().string());
-    EXPECT_EQ(described, std::vector<std::string>{});
+    test::inFreshProcess([] {
+        test::DevServerProcess server({"--quiet"});
+        test::AppWorld world(true);
+        world.settings(test::directConnect(server));
+        world.boot();
+        int baseEnter = 0;
+        auto listener = EventManager::instance().listen<EventDefines::BASE_ENTER>([&](const EventDefines::BASE_ENTER&) { ++baseEnter; });
+        ASSERT_TRUE(world.runUntil([&] { return baseEnter > 0; }, 15)) << world.status();
+        for (int i = 0; i < 10; ++i) world.advance(0.5);
+        ASSERT_GT(Transport::instance().messagesSent(), 10u);
+        const auto* pool = google::protobuf::DescriptorPool::generated_pool();
+        std::vector<std::string> described;
+        for (const auto& entry : std::filesystem::directory_iterator(std::string(kh::test::sourceDir()) + "/proto"))
+            if (entry.path().extension() == ".proto" && pool->InternalIsFileLoaded(entry.path().filename().string()))
+                described.push_back(entry.path().filename().string());
+        EXPECT_EQ(described, std::vector<std::string>{});
+    });
 }
 
 // The heap's free pages go back to the system once the home port has

@@ -9,6 +9,7 @@
 #include <google/protobuf/descriptor.h>
 
 #include "MessageIds.h"
+#include "FreshProcess.h"
 #include "MessageTable.h"
 #include "app/connection/Transport.h"
 #include "app/protocol/ProtocolMgr.h"
@@ -206,39 +207,42 @@ TEST(Dispatch, TheGeneratedFieldTableAgreesWithEveryTypesDescription) {
 
 // A message whose texts fit their fields is dispatched without building its
 // protocol file's type descriptions (several hundred kilobytes kept for the
-// whole run); one that holds a longer text is still cut.
+// whole run); one that holds a longer text is still cut. In a process of
+// its own, where no earlier test described the file.
 TEST(Dispatch, TextsWithinTheirCapsLeaveTheProtocolFileUndescribed) {
-    PkgMap map;
-    ProtocolMgr::InitPkgMap(map);
-    std::string heard;
-    map.SetPkgHandler(ID_DseChatMsgLog, [&](Pkg& pkg) {
-        const auto& m = static_cast<msg::DseChatMsgLog&>(pkg);
-        heard = m.msglist(0).name() + " " + std::to_string(m.msglist(0).content().size());
-    });
-    const auto* pool = google::protobuf::DescriptorPool::generated_pool();
-    ASSERT_FALSE(pool->InternalIsFileLoaded("social.proto")) << "run alone: an earlier test described the file";
-    msg::DseChatMsgLog log;
-    for (int i = 0; i < 20; ++i) {
-        auto* line = log.add_msglist();
-        line->set_name(std::string(128, 'n'));
-        line->set_content(std::string(4096, 'c'));
-        log.add_guildmsglist()->set_destname("Harbour");
-    }
-    log.mutable_msglist(0)->set_name("Mariner");
-    const std::string body = log.SerializePartialAsString();
-    ASSERT_GT(body.size(), 4096u * 20);
-    EXPECT_EQ(frames::dispatchFrame(map, frames::InFrame{ID_DseChatMsgLog, 0, body}), frames::DispatchResult::Handled);
-    EXPECT_EQ(heard, "Mariner 4096");
-    EXPECT_FALSE(pool->InternalIsFileLoaded("social.proto")) << "a message within its caps described its file";
+    test::inFreshProcess([] {
+        PkgMap map;
+        ProtocolMgr::InitPkgMap(map);
+        std::string heard;
+        map.SetPkgHandler(ID_DseChatMsgLog, [&](Pkg& pkg) {
+            const auto& m = static_cast<msg::DseChatMsgLog&>(pkg);
+            heard = m.msglist(0).name() + " " + std::to_string(m.msglist(0).content().size());
+        });
+        const auto* pool = google::protobuf::DescriptorPool::generated_pool();
+        ASSERT_FALSE(pool->InternalIsFileLoaded("social.proto")) << "the fresh process described the file before the message";
+        msg::DseChatMsgLog log;
+        for (int i = 0; i < 20; ++i) {
+            auto* line = log.add_msglist();
+            line->set_name(std::string(128, 'n'));
+            line->set_content(std::string(4096, 'c'));
+            log.add_guildmsglist()->set_destname("Harbour");
+        }
+        log.mutable_msglist(0)->set_name("Mariner");
+        const std::string body = log.SerializePartialAsString();
+        ASSERT_GT(body.size(), 4096u * 20);
+        EXPECT_EQ(frames::dispatchFrame(map, frames::InFrame{ID_DseChatMsgLog, 0, body}), frames::DispatchResult::Handled);
+        EXPECT_EQ(heard, "Mariner 4096");
+        EXPECT_FALSE(pool->InternalIsFileLoaded("social.proto")) << "a message within its caps described its file";
 
-    log.mutable_msglist(19)->set_content(std::string(5000, 'c'));
-    std::size_t last = 0;
-    PkgMap again;
-    ProtocolMgr::InitPkgMap(again);
-    again.SetPkgHandler(ID_DseChatMsgLog, [&](Pkg& pkg) { last = static_cast<msg::DseChatMsgLog&>(pkg).msglist(19).content().size(); });
-    EXPECT_EQ(frames::dispatchFrame(again, frames::InFrame{ID_DseChatMsgLog, 0, log.SerializePartialAsString()}),
-              frames::DispatchResult::Handled);
-    EXPECT_EQ(last, 4096u);
+        log.mutable_msglist(19)->set_content(std::string(5000, 'c'));
+        std::size_t last = 0;
+        PkgMap again;
+        ProtocolMgr::InitPkgMap(again);
+        again.SetPkgHandler(ID_DseChatMsgLog, [&](Pkg& pkg) { last = static_cast<msg::DseChatMsgLog&>(pkg).msglist(19).content().size(); });
+        EXPECT_EQ(frames::dispatchFrame(again, frames::InFrame{ID_DseChatMsgLog, 0, log.SerializePartialAsString()}),
+                  frames::DispatchResult::Handled);
+        EXPECT_EQ(last, 4096u);
+    });
 }
 
 // The auth verdict's log line reads as the generic text form of the message,

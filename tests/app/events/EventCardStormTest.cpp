@@ -264,11 +264,12 @@ TEST(EventCardStorm, TheRewardScreenClaimsAReachedReward) {
     EXPECT_FALSE(rewards->layout->findPath("row_1/btn")->isVisible()) << "claimed";
 }
 
-// The reward rows read their points in English at one too: a reached row
-// to claim, a claimed one, one not reached.
-TEST(EventCardStorm, TheRewardRowsReadTheirPoints) {
+// The reward rows read their points and what they bring in English, at one
+// too: a reached row to claim, a claimed one, one not reached.
+TEST(EventCardStorm, TheRewardRowsReadTheirPointsAndPrizes) {
     StormWorld w;
-    w.table("coastalStormSocre.txt", "1\t1\t1\n2\t100\t1\n3\t300\t1\n");
+    w.table("coastalStormSocre.txt", "1\t1\t7\n2\t100\t7\n3\t300\t8\n");
+    w.table("giftData.txt", "1\t7\t3\t0\t500\n2\t8\t4\t0\t20\n3\t8\t3\t0\t1000\n");
     w.text("panel_ActivityHAFB_reward_row", test::english("panel_ActivityHAFB_reward_row"));
     w.text("panel_ActivityHAFB_reward_taken", test::english("panel_ActivityHAFB_reward_taken"));
     auto rewards = w.stormRewards("score: 150 gift_list: 1");
@@ -277,9 +278,9 @@ TEST(EventCardStorm, TheRewardRowsReadTheirPoints) {
         auto l = std::dynamic_pointer_cast<engine::Label>(rewards->layout->findPath("row_" + std::to_string(i) + "/txt"));
         return l ? l->getString() : std::string("<none>");
     };
-    EXPECT_EQ(row(1), "Points: 1, claimed");
-    EXPECT_EQ(row(2), "Reach 100 points");
-    EXPECT_EQ(row(3), "Reach 300 points");
+    EXPECT_EQ(row(1), "1 points: Gold x500 (claimed)");
+    EXPECT_EQ(row(2), "100 points: Gold x500");
+    EXPECT_EQ(row(3), "300 points: Gems x20, Gold x1000");
 }
 
 // The day change asks again for the storm's and the thunder's info while

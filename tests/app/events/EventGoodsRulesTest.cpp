@@ -18,7 +18,7 @@ TEST(EventGoodsRules, ClaimsAreRememberedAndASecondOneRefused) {
     const Case cases[] = {
         {"DceMilitaryGoodsAction", "actiontype: 0 id: 1", "result: 0", "result: 2"},
         {"DceSndWorldMilitaryGoodsAction", "actiontype: 1 id: 1", "result: 0", "result: 2"},
-        {"DcePowerRaceOp", "op_type: 1 power_grade: 1000", "got_grades: 1000", "res: 1"},
+        {"DcePowerRaceOp", "op_type: 1 power_grade: 3000", "got_grades: 3000", "res: 1"},
         {"DceUrgentRecruit", "op_type: 1", "status: 1", "res: 1"},
         {"DceUrgentDispatch", "op_type: 1", "status: 1", "res: 1"},
         {"DceNavySupply", "opcode: 2 id: 1", "ret: 0", "ret: 1"},
@@ -26,6 +26,7 @@ TEST(EventGoodsRules, ClaimsAreRememberedAndASecondOneRefused) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.request);
         StandardRuleRun run;
+        run.state["switches"]["everyActivity"] = true;  // the urgent events, off the standard schedule
         // The answer first; a purchase's changed record may follow it.
         const auto first = run.ask(c.request, c.text);
         ASSERT_FALSE(first.empty());
@@ -38,6 +39,7 @@ TEST(EventGoodsRules, ClaimsAreRememberedAndASecondOneRefused) {
 
 TEST(EventGoodsRules, PurchasesSpendTheirStockAndTokens) {
     StandardRuleRun run;
+    run.state["switches"]["everyActivity"] = true;  // the urgent events, off the standard schedule
     EXPECT_TRUE(repliedWith(run.ask("DceMilitaryGoodsAction", "actiontype: 2 id: 1 times: 2"), "count: 1"));
     EXPECT_TRUE(repliedWith(run.ask("DceMilitaryGoodsAction", "actiontype: 2 id: 1 times: 2"), "result: 4"));
     // Exchange row 1 costs 5 and 2 of the two tokens (20 of each held) an exchange.

@@ -370,6 +370,8 @@ TEST(PlaceholderPixels, IconsAreChosenByWhatTheControlIs) {
         {"Picture-101.png", 0xF004},            {"skip_demo_btn.png", 0xF4AD},
         {"ui_main/ui_main_pacific.png", 0xF23B}, {"ui_main/Justice-insets.png", 0xF23B},
         {"Iron-insets.png", 0xF23B},            {"Glory-insets.png", 0xF23B},
+        // A guild's emblem is the guild's shield, not a plate without a word.
+        {"panel_guildJoin/badge_3.png", 0xF498},
     };
     for (const auto& [name, glyph] : cases) {
         const auto icon = PlaceholderFrames::iconOf(name);
@@ -425,6 +427,34 @@ TEST(PlaceholderList, TheGearScreensBackingsCarryNoMark) {
         const std::string role = PlaceholderFrames::roleOf(name, it->second);
         EXPECT_NE(role, "icon") << name;
         EXPECT_NE(role, "icon-button") << name;
+    }
+}
+
+// A bar that a share fills is drawn apart from its track: in the build's list
+// the filled part and the track under it have looks of their own, so that a
+// ship's share of the damage reads at a glance on the result screen.
+TEST(PlaceholderList, ABarsFilledPartStandsApartFromItsTrack) {
+    std::ifstream in(std::filesystem::path(kh::test::sourceDir()) / "tools/placeholder-atlas/code_frames.txt");
+    std::stringstream text;
+    text << in.rdbuf();
+    const auto list = PlaceholderFrames::parse(text.str());
+    DrawingBackend backend;
+    auto middle = [&](const char* name) {
+        const auto* shape = PlaceholderFrames::find(list, name);
+        if (shape == nullptr) return std::vector<int>{};
+        const ImageData img = PlaceholderFrames::draw(name, *shape, backend);
+        const std::uint8_t* p = &img.rgba[(static_cast<std::size_t>(img.height / 2) * img.width + img.width / 2) * 4];
+        return std::vector<int>{p[0], p[1], p[2], p[3]};
+    };
+    const std::pair<const char*, const char*> bars[] = {{"battle_over_stat_bar.png", "battle_over_stat_bar_bg.png"}};
+    for (const auto& [fill, track] : bars) {
+        const auto filled = middle(fill), under = middle(track);
+        ASSERT_FALSE(filled.empty()) << fill << ": not in the list";
+        ASSERT_FALSE(under.empty()) << track << ": not in the list";
+        int apart = 0;
+        for (int c = 0; c < 3; ++c) apart += std::abs(filled[c] - under[c]);
+        EXPECT_GT(apart, 120) << fill << " over " << track << ": " << testing::PrintToString(filled) << " against "
+                              << testing::PrintToString(under);
     }
 }
 

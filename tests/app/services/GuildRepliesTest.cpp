@@ -102,6 +102,16 @@ TEST(GuildReplies, EachResultCodeShowsItsText) {
     }
 }
 
+// An approval's answer only tells how it went: it asks for nothing, so that
+// the applicant list is asked once, by the screen that answered.
+TEST(GuildReplies, AnApprovalsAnswerAsksForNothing) {
+    for (const char* answer : {"res: 0 type: 0", "res: 0 type: 1", "res: 0 type: 2", "res: 3 type: 0"}) {
+        GuildTestWorld w;
+        w.deliver<msg::DseGuildApproval>(answer);
+        EXPECT_TRUE(w.sent().empty()) << answer;
+    }
+}
+
 TEST(GuildReplies, ThePlayersNameIsInTheOfficerToasts) {
     GuildTestWorld w;
     PlayerOptData::instance().setHaveGuild(true);

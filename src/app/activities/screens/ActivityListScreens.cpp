@@ -616,17 +616,22 @@ std::vector<ActivityListRow> ActivityTJPanel::rows() const {
                    reply::text("panel_activity_tttj_refresh"), true, [] {
                        if (auto* s = listSender()) s->DayDayGoodsRefresh();
                    }});
+    // A row's price is its list price at the day's discount (tenths of the
+    // price, rounded up), what the server takes.
+    const long long tenths = std::clamp(d.discount, 1, 10);
     for (const auto& [id, bought] : d.goods) {
         auto row = DiscountShopDataLib::getListDataById(id);
         std::string name = std::to_string(id);
-        long long price = 0;
+        long long list = 0;
         if (row) {
-            name = itemName(library::DataTables::instance().displayItem(row->itemType, row->itemId, row->count));
-            price = row->moneyAmount;
+            name = itemName(library::DataTables::instance().displayItem(row->itemType, row->itemId, row->count)) + " x" +
+                   std::to_string(row->count);
+            list = row->moneyAmount;
         }
         const int goodsId = id;
         out.push_back({std::move(name),
-                       reply::text("panel_activity_tttj_goods_state", {price, static_cast<long long>(bought)}),
+                       reply::text("panel_activity_tttj_goods_state",
+                                   {(list * tenths + 9) / 10, list, static_cast<long long>(bought)}),
                        reply::text("panel_activity_limit_shop_buy"), true, [goodsId] {
                            if (auto* s = listSender()) s->DayDayExchange(goodsId);
                        }});

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/kit/DropNames.h"
 #include "app/tables/GiftTables.h"
 
 namespace kh {
@@ -11,6 +12,12 @@ std::vector<ports::GiftRow> giftPackageRows(int giftId) {
     for (const auto& r : kh::GiftDataLib::getListByGiftId(giftId)) rows.push_back({r->index, r->type, r->item, r->count});
     std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.index < b.index; });
     return rows;
+}
+
+std::string giftPackageLine(int giftId) {
+    std::string line;
+    for (const auto& r : giftPackageRows(giftId)) line += (line.empty() ? "" : ", ") + dropLine(r.type, r.item, r.count);
+    return line;
 }
 
 }  // namespace kh

@@ -104,7 +104,29 @@ void BattleOverPanel::fill(const battleover::ResultKind& kind) {
             if (auto star = root->findPath("star_" + std::to_string(i) + "/light")) star->setVisible(i <= stars_);
         const std::vector<DropOptData> none;
         const auto& drops = result ? result->dropList : none;
-        if (kind.screen == ports::BattleOverScreen::BattleOverPvpWinPanel) {
+        const auto* own = battle.mode();
+        std::string note;
+        if (own && own->figures) {
+            // The mode tells what the battle brought: its figures in the
+            // slots in order, a figure without a value as the line below.
+            static const char* const kSlots[] = {"txt_exp", "txt_gold", "txt_figure_3", "txt_figure_4"};
+            std::size_t slot = 0;
+            for (const auto& f : own->figures()) {
+                if (f.value.empty()) {
+                    note = screen::text(f.caption);
+                    continue;
+                }
+                if (slot == std::size(kSlots)) continue;
+                screen::label(root, std::string(kSlots[slot]) + "_cap", screen::text(f.caption));
+                screen::label(root, kSlots[slot], f.value);
+                ++slot;
+            }
+            for (; slot < std::size(kSlots); ++slot) {
+                screen::label(root, std::string(kSlots[slot]) + "_cap", "");
+                screen::label(root, kSlots[slot], "");
+            }
+            if (auto cap = root->findPath("txt_drop_cap")) cap->setVisible(!drops.empty());
+        } else if (kind.screen == ports::BattleOverScreen::BattleOverPvpWinPanel) {
             // A won contest: the score and honour the win brought, and its
             // drops only when it had some.
             screen::label(root, "txt_exp_cap", screen::text("battle_over_score"));
@@ -133,8 +155,8 @@ void BattleOverPanel::fill(const battleover::ResultKind& kind) {
                     cell->addChild(icon);
                 }
         }
-        const bool pvp = kind.screen == ports::BattleOverScreen::BattleOverPvpWinPanel;
-        screen::label(root, "txt_no_drop", drops.empty() && !pvp ? screen::text("battle_over_no_drop") : "");
+        const bool pvp = kind.screen == ports::BattleOverScreen::BattleOverPvpWinPanel || (own && own->figures);
+        screen::label(root, "txt_no_drop", !note.empty() ? note : drops.empty() && !pvp ? screen::text("battle_over_no_drop") : "");
     } else {
         screen::label(root, "txt_desc", screen::text("battle_over_lost_desc"));
     }

@@ -335,6 +335,7 @@ void ActiveGamePanel::fillCounter(const ShownCard& c) {
     else if (c.card.counter)
         line = c.card.counter(**it);
     drawLine(it->get(), "comment", line, 18, true);
+    if (c.card.badge) c.card.badge(**it);
 }
 
 void ActiveGamePanel::tapCard(std::size_t index) {

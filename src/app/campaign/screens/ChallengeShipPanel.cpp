@@ -44,7 +44,11 @@ void ChallengeShipPanel::redraw() {
     pvescreen::label(root, "txt_damage", pvescreen::text("panel_challengeship_damage", {d ? d->totaldmgnum() : std::string("0")}));
     pvescreen::label(root, "txt_gold", pvescreen::text("panel_challengeship_gold", {d ? d->totalgold() : std::string("0")}));
     pvescreen::label(root, "txt_rank", pvescreen::text("panel_challengeship_rank", {static_cast<long long>(d ? d->rank() : 0)}));
-    pvescreen::label(root, "btn_fight/txt_name", pvescreen::text("panel_challengeship_btn_fight"));
+    // A paid attempt names its gems on the button that takes them.
+    const long long price = d && d->canchallengetimes() > 0 ? d->usecash() : 0;
+    pvescreen::label(root, "btn_fight/txt_name",
+                     price > 0 ? pvescreen::text("panel_challengeship_btn_fight_price", {price})
+                               : pvescreen::text("panel_challengeship_btn_fight"));
     pvescreen::label(root, "btn_rank/txt_name", pvescreen::text("panel_challengeship_btn_rank"));
     if (list_) list_->reset();
 }

@@ -8,6 +8,7 @@
 #include "app/campaign/screens/DayMissionPanel.h"
 #include "app/campaign/screens/PveScreenKit.h"
 #include "app/campaign/screens/TaskJumps.h"
+#include "app/base/replies/GiftPackages.h"
 
 namespace kh {
 
@@ -71,10 +72,10 @@ std::shared_ptr<ChengJiuPanel> ChengJiuPanel::open(int group) {
             pvescreen::label(&row, "txt_jindu",
                              taken ? pvescreen::text("panel_chengjiu_done")
                                    : std::to_string(entry.progress()) + "/" + std::to_string(target));
-            const auto rewards = pve::giftItems(table->giftid);
-            for (std::size_t i = 0; i < 2; ++i)
-                pvescreen::label(&row, "txt_count_" + std::to_string(i + 1),
-                                 i < rewards.size() ? std::to_string(rewards[i].count) : std::string{});
+            // Every drop of the row's gift, by name and count, after the
+            // reward caption: what the claim brings, however many drops the
+            // gift holds.
+            pvescreen::label(&row, "txt_count_1", giftPackageLine(table->giftid));
             const bool canClaim = ChengJiuSystem::claimable(entry);
             pvescreen::show(&row, "btn_red", canClaim);
             pvescreen::show(&row, "btn_blue", !canClaim && !taken);

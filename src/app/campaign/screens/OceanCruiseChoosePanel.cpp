@@ -172,7 +172,7 @@ void OceanCruiseChoosePanel::redraw() {
     const int h = at(hoursOf(t), hours);
     const int item = at(candidates, candidate);
     pvescreen::label(root, "txt_title", pvescreen::text("panel_ocean_cruise_choose_title"));
-    pvescreen::label(root, "txt_island", pvescreen::text("panel_ocean_cruise_island", {ll(island)}));
+    pvescreen::label(root, "txt_island", OceanCruiseSystem::islandName(island));
     pvescreen::label(root, "txt_type_caption", pvescreen::text("panel_ocean_cruise_choose_type"));
     pvescreen::label(root, "txt_hours_caption", pvescreen::text("panel_ocean_cruise_choose_hours"));
     pvescreen::label(root, "txt_item_caption", pvescreen::text(itemIsland ? "panel_ocean_cruise_choose_item" : "panel_ocean_cruise_choose_ship"));

@@ -74,8 +74,7 @@ void OceanCruisePanel::redraw() {
     for (int id = 1; id <= OceanCruiseSystem::kIslands; ++id) {
         const std::string g = "island_" + std::to_string(id);
         const auto* island = islandOf(id);
-        pvescreen::label(root, g + "/txt_name", island && island->baseData ? island->baseData->portName
-                                                                           : pvescreen::text("panel_ocean_cruise_island", {ll(id)}));
+        pvescreen::label(root, g + "/txt_name", OceanCruiseSystem::islandName(id));
         pvescreen::label(root, g + "/txt_state", island ? stateText(*island) : std::string{});
         pvescreen::show(root, g + "/flag", island && island->held() && (island->idle() || OceanCruiseSystem::finished(*island->serverData)));
     }
@@ -145,7 +144,7 @@ std::shared_ptr<OceanIslandPanel> OceanIslandPanel::open(int island) {
 void OceanIslandPanel::redraw() {
     const auto* i = islandOf(island);
     auto* root = layout.get();
-    pvescreen::label(root, "txt_title", i && i->baseData ? i->baseData->portName : pvescreen::text("panel_ocean_cruise_island", {ll(island)}));
+    pvescreen::label(root, "txt_title", OceanCruiseSystem::islandName(island));
     pvescreen::label(root, "txt_state", i ? stateText(*i) : std::string{});
     pvescreen::label(root, "txt_pirate", i && i->baseData ? i->baseData->pirateNam : std::string{});
     pvescreen::label(root, "btn_get/txt_name", pvescreen::text("panel_ocean_cruise_btn_get"));

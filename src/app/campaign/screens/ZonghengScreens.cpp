@@ -1,5 +1,7 @@
 #include "app/campaign/screens/ZonghengScreens.h"
 
+#include <array>
+
 #include "app/base/ScreenPaths.h"
 #include "app/base/SceneKit.h"
 
@@ -153,13 +155,28 @@ void GuardZonghengBaoZangPanel::showGetGoods(const msg::DropList& drops) {
 
 namespace {
 
+// The buff a row's Buy buys: the first its stage offers (0: none).
+int firstBuff(const ZonghengSystem::StageEntry& e) {
+    return e.data.randbuffindexlist_size() > 0 ? e.data.randbuffindexlist(0) : 0;
+}
+
+// A buff row's name, text and button: the stage, the buff its Buy buys with
+// what it does, and its price.
+std::array<std::string, 3> buffRow(int i) {
+    const auto& e = tower().getSDBuffList()[static_cast<std::size_t>(i - 1)];
+    std::string text;
+    if (auto row = StageTowerProDataLib::getItemById(firstBuff(e)))
+        text = row->name + ": " + row->text + "  " + pvescreen::text("panel_guard_zongheng_buff_price", {ll(row->cost)});
+    return {pvescreen::text("panel_guard_zongheng_stage", {ll(e.stage)}), text, pvescreen::text("panel_guard_zongheng_btn_buy")};
+}
+
 // Buys the first buff offered on the buff list's row i (the tower's own and
 // the sweep's buff screens show the same list).
 void buyStageBuff(int i) {
     auto& t = tower();
     if (i < 1 || static_cast<std::size_t>(i) > t.getSDBuffList().size()) return;
     const auto& e = t.getSDBuffList()[static_cast<std::size_t>(i - 1)];
-    const int first = e.data.randbuffindexlist_size() > 0 ? e.data.randbuffindexlist(0) : 0;
+    const int first = firstBuff(e);
     const int stage = e.stage;
     scenekit::send([first, stage](SocketSender& s) {
         s.StageTowerPurchaseAndResurr(2, std::nullopt, first, std::nullopt, std::nullopt, std::nullopt, stage);
@@ -173,12 +190,8 @@ std::shared_ptr<GuardZonghengBuffPanel> GuardZonghengBuffPanel::open() {
         pvescreen::text("panel_guard_zongheng_buff_title"),
         [] { return static_cast<int>(tower().getSDBuffList().size()); },
         [](int i) {
-            const auto& e = tower().getSDBuffList()[static_cast<std::size_t>(i - 1)];
-            std::string buffs;
-            for (int id : e.data.randbuffindexlist())
-                if (auto row = StageTowerProDataLib::getItemById(id)) buffs += (buffs.empty() ? "" : ", ") + row->name;
-            return Row{pvescreen::text("panel_guard_zongheng_stage", {ll(e.stage)}), buffs,
-                       pvescreen::text("panel_guard_zongheng_btn_buy")};
+            auto [name, text, button] = buffRow(i);
+            return Row{name, text, button};
         },
         buyStageBuff);
 }
@@ -233,8 +246,8 @@ std::shared_ptr<GuardZonghengSDBuffPanel> GuardZonghengSDBuffPanel::open() {
         pvescreen::text("panel_guard_zongheng_buff_title"),
         [] { return static_cast<int>(tower().getSDBuffList().size()); },
         [](int i) {
-            const auto& e = tower().getSDBuffList()[static_cast<std::size_t>(i - 1)];
-            return Row{pvescreen::text("panel_guard_zongheng_stage", {ll(e.stage)}), "", pvescreen::text("panel_guard_zongheng_btn_buy")};
+            auto [name, text, button] = buffRow(i);
+            return Row{name, text, button};
         },
         buyStageBuff);
 }

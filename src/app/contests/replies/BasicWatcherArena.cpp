@@ -60,7 +60,7 @@ template <class M>
 void biwuFought(const M& pkg) {
     dispatchGameEvent(ports::FightReported{.attacker = &pkg.selftac(), .battles = {&pkg.info()}});
     const auto* m = biwuOf().getBiwuMainData();
-    GuradBiwuOverPanel::open(pkg.result(), m ? m->score() : pkg.score(), pkg.addscore());
+    GuradBiwuOverPanel::open(pkg.result(), m ? m->score() : pkg.score(), pkg.addscore(), {&pkg.selftac(), &pkg.enemytac()});
 }
 
 void registerBiwu(BasicWatcher& t) {

@@ -7,6 +7,8 @@
 #include "app/contests/AllServerZBSystem.h"
 #include "app/models/ServerClock.h"
 #include "app/kit/LayoutRowList.h"
+#include "app/base/SceneKit.h"
+#include "app/tables/ShipTables.h"
 
 namespace kh {
 
@@ -310,8 +312,9 @@ void AllServerZBRongyaoPanel::wire() {
             const auto& e = s.hallFameServerList[static_cast<std::size_t>(i - 1)];
             screen::label(&row, "txt_mingci", reply::text("panel_allserver_zb_fame_index", {static_cast<long long>(e.index)}));
             screen::label(&row, "mingzi", e.name.value_or(""));
-            screen::label(&row, "guanjun", zbServer(e.region));
-            screen::label(&row, "txt_1", std::to_string(e.power));
+            // The champion server and its power on the line below its leading player.
+            screen::label(&row, "txt_1", reply::text("panel_allserver_zb_fame_server",
+                                                     {zbServer(e.region), static_cast<long long>(e.power)}));
             const int index = e.index;
             contestRowTap(row, "btn/btn_blue", [index] {
                 zbs().requestFameHallMember(index);
@@ -333,8 +336,14 @@ void AllServerZBRongyaoMemberPanel::wire() {
             if (i < 1 || i > static_cast<int>(s.hallFamePlayerList.size())) return;
             const auto& p = s.hallFamePlayerList[static_cast<std::size_t>(i - 1)];
             screen::label(&row, "name", p.name);
-            screen::label(&row, "power", std::to_string(p.power));
-            screen::label(&row, "level", std::to_string(p.level));
+            // The power on the lower line, its caption before its figure; the
+            // level after the layout's own caption; the military rank's name
+            // beside it (none for a rank the table does not know).
+            scenekit::anchorText(&row, "power", reply::text("panel_allserver_zb_fame_power"), 20.0f);
+            scenekit::anchorText(&row, "powerV", std::to_string(p.power), 20.0f);
+            screen::label(&row, "levelV", std::to_string(p.level));
+            const auto rank = MilitaryRankDataLib::getDataByid(p.militaryrank);
+            screen::label(&row, "pos", rank ? rank->name : "");
         });
 }
 

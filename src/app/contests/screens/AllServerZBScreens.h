@@ -90,6 +90,7 @@ public:
     static constexpr const char* kName = "AllServerZBRongyaoPanel";
     void wire() override;
     void draw() override;
+    const std::shared_ptr<List>& rowList() const { return list_; }
 
 private:
     std::shared_ptr<List> list_;
@@ -102,6 +103,7 @@ public:
     static constexpr const char* kName = "AllServerZBRongyaoMemberPanel";
     void wire() override;
     void draw() override;
+    const std::shared_ptr<List>& rowList() const { return list_; }
 
 private:
     std::shared_ptr<List> list_;

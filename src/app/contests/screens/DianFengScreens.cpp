@@ -10,6 +10,7 @@
 #include "app/kit/LayoutRowList.h"
 #include "engine/Label.h"
 #include "app/tables/GuildBattleTables.h"
+#include "app/tables/ShipTables.h"
 
 namespace kh {
 
@@ -184,11 +185,15 @@ void DianFengTiaozhanRankPanel::wire() {
             auto& s = dfs();
             if (!s.RankInfoData.has() || i < 1 || i > s.RankInfoData->rankdata_size()) return;
             const auto& r = s.RankInfoData->rankdata(i - 1);
+            // The place at the row's left, the name over the level and the
+            // military rank, the score at the right over the power.
+            screen::label(&row, "level_comment", dfNum(i));
             screen::label(&row, "player_name", r.name());
-            screen::label(&row, "player_level", dfNum(r.level()));
-            screen::label(&row, "jifen", dfNum(r.score()));
-            screen::label(&row, "ft_number", dfNum(r.power()));
-            screen::label(&row, "region", dfNum(i));
+            screen::label(&row, "region", reply::text("panel_dftz_rank_level", {static_cast<long long>(r.level())}));
+            const auto rank = MilitaryRankDataLib::getDataByid(r.militaryrank());
+            screen::label(&row, "player_level", rank ? rank->name : std::string{});
+            screen::label(&row, "jifen", reply::text("panel_dftz_score", {static_cast<long long>(r.score())}));
+            scenekit::anchorText(&row, "ft_number", dfNum(r.power()), 20.0f);
         });
     // The worship has its own screen, with its two kinds and their costs.
     screen::onTap(layout.get(), "btn_mobai_1", [] { DianFengTiaozhanMoBaiPanel::open(); });

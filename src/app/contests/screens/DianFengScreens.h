@@ -54,6 +54,8 @@ public:
     void wire() override;
     void draw() override;
 
+    const std::shared_ptr<List>& rowList() const { return list_; }
+
 private:
     std::shared_ptr<List> list_;
 };

@@ -3,12 +3,16 @@
 #include "app/base/SceneKit.h"
 #include "app/base/ScreenPaths.h"
 #include "app/base/ScreenRows.h"
+#include "app/base/replies/GiftPackages.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/contests/BiwuSystem.h"
 #include "app/contests/screens/ContestExchangeScreens.h"
 #include "app/shell/core/Alerts.h"
 #include "app/connection/IODefines.h"
+#include "app/kit/DropNames.h"
+#include "app/models/PlayerOptData.h"
 #include "app/requests/SocketSender.h"
+#include "app/tables/ArenaTables.h"
 #include "engine/Button.h"
 
 namespace kh {
@@ -126,6 +130,9 @@ void GuardBiwuPanel::drawRow(LayoutNode& row, int i) {
     }
     label(&row, "name_panel/name", tab_ == kRanking ? std::to_string(i) + ". " + name : name);
     label(&row, "name_panel/level", text("banshuduiying_dengji") + ":" + std::to_string(level) + "  " + line);
+    // The points a win adds are the server's to tell, in the fight's result:
+    // the row names none.
+    label(&row, "txt_rongyu", "");
     for (int s = 1; s <= 3; ++s) show(&row, "ship_panel_" + std::to_string(s), false);
     const bool fights = tab_ == kChallenge || tab_ == kRevenge;
     show(&row, "btn_fight", fights);
@@ -183,13 +190,21 @@ void GuardBiwuPanel::refresBomontText() {
     ifOpen([](GuardBiwuPanel& s) { s.drawHeader(); });
 }
 
-std::shared_ptr<GuradBiwuOverPanel> GuradBiwuOverPanel::open(int result, int score, int addScore) {
+std::shared_ptr<GuradBiwuOverPanel> GuradBiwuOverPanel::open(int result, int score, int addScore, BiwuFightSides sides) {
     auto p = build(kLayout, PANELTYPE_LVL_3);
     if (!p) return nullptr;
     auto* root = p->layout.get();
     label(root, "main_panel/over_text", text(result == 0 ? "panel_guard_biwu_over_win" : "panel_guard_biwu_over_lose"));
-    label(root, "main_panel/mine_info_1", text("panel_guard_biwu_score", {biwuLl(score)}));
-    label(root, "main_panel/mine_info_2", "+" + std::to_string(addScore));
+    // The player's side: its name and level, then the score and what the
+    // fight added; the opponent's: its name and level, then its power.
+    const auto& player = PlayerOptData::instance();
+    const std::string ownName = sides.own && !sides.own->name().empty() ? sides.own->name() : player.getName();
+    const int ownLevel = sides.own && sides.own->level() > 0 ? sides.own->level() : player.getLevel();
+    label(root, "main_panel/mine_info_1", text("panel_guard_biwu_over_side", {ownName, biwuLl(ownLevel)}));
+    label(root, "main_panel/mine_info_2", text("panel_guard_biwu_over_score", {biwuLl(score), biwuLl(addScore)}));
+    label(root, "main_panel/emeny_info_1",
+          sides.enemy ? text("panel_guard_biwu_over_side", {sides.enemy->name(), biwuLl(sides.enemy->level())}) : "");
+    label(root, "main_panel/emeny_info_2", sides.enemy ? text("panel_guard_biwu_over_power", {biwuLl(sides.enemy->power())}) : "");
     label(root, "main_panel/btn_2/txt_name", text("panel_guard_biwu_over_ok"));
     onTap(root, "main_panel/btn_2/btn_red", [] { close(); });
     onTap(root, "main_panel/close", [] { close(); });
@@ -207,12 +222,41 @@ void GuardBiwuBuyTimesPanel::open() {
 
 void GuardBiwuBuyTimesPanel::refresh() { GuardBiwuPanel::refresBomontText(); }
 
+namespace {
+
+// The two worship tiers of the worship table, each under its box: the price
+// on its button and the first two drops of its gift on the box's two lines
+// (icon, name, count), as the server takes and grants them.
+void drawWorshipTiers(LayoutNode* root) {
+    struct Box {
+        const char* button;
+        const char* lines[2][3];  // icon, caption, value
+    };
+    const Box boxes[] = {{"100Bt", {{"img_1", "contribute2", "contributeV2"}, {"img_3", "point2", "pointV2"}}},
+                         {"1000Bt", {{"img_2", "contribute3", "contributeV3"}, {"img_4", "point3", "pointV3"}}}};
+    for (int tier = 1; tier <= 2; ++tier) {
+        const auto& box = boxes[tier - 1];
+        const auto row = ChallengeWorshipDataLib::getDataById(tier);
+        // The price in gems beside the button's gem mark.
+        label(root, std::string(box.button) + "/txt_name", row ? std::to_string(row->cost) : std::string());
+        show(root, box.button, row != nullptr);
+        const auto drops = giftPackageRows(row ? row->giftId : 0);
+        for (std::size_t i = 0; i < 2; ++i) {
+            const auto* d = i < drops.size() ? &drops[i] : nullptr;
+            screenpath::icon(root, box.lines[i][0], d ? dropIcon(d->type, d->item) : std::string());
+            label(root, box.lines[i][1], d ? dropShownName(d->type, d->item) : std::string());
+            label(root, box.lines[i][2], d ? "+" + std::to_string(d->count) : std::string());
+        }
+    }
+}
+
+}  // namespace
+
 std::shared_ptr<GuardBiwuMobaiPanel> GuardBiwuMobaiPanel::open() {
     auto p = build(kLayout, PANELTYPE_LVL_3);
     if (!p) return nullptr;
     auto* root = p->layout.get();
-    label(root, "1000Bt/txt_name", text("panel_guard_biwu_worship_2"));
-    label(root, "100Bt/txt_name", text("panel_guard_biwu_worship_1"));
+    drawWorshipTiers(root);
     onTap(root, "1000Bt/btn_red", [] { scenekit::send([](SocketSender& s) { s.getChallengeWorship(2); }); });
     onTap(root, "100Bt/btn_red", [] { scenekit::send([](SocketSender& s) { s.getChallengeWorship(1); }); });
     onTap(root, "returnBt", [] { close(); });
@@ -220,8 +264,21 @@ std::shared_ptr<GuardBiwuMobaiPanel> GuardBiwuMobaiPanel::open() {
     return p;
 }
 
+void GuardBiwuMobaiPanel::drawChampion() {
+    auto* root = layout.get();
+    const auto* m = biwu().getBiwuMainData();
+    const auto* champion = m && m->champion().list_size() > 0 ? &m->champion().list(0) : nullptr;
+    const bool can = m && m->worship();
+    label(root, "comment_1", text("panel_guard_biwu_mobai_comment_1"));
+    label(root, "comment_2", text(can ? "panel_guard_biwu_mobai_comment_2" : "panel_guard_biwu_mobai_show_text_1"));
+    label(root, "name_2", champion ? champion->name() : text("panel_guard_biwu_none"));
+    label(root, "lv_2", champion ? std::to_string(champion->level()) : "");
+    label(root, "num_2", std::to_string(can ? 1 : 0));
+}
+
 void GuardBiwuMobaiPanel::refreshBtn() {
     ifOpen([](GuardBiwuMobaiPanel& s) {
+        s.drawChampion();
         const auto* m = biwu().getBiwuMainData();
         const bool can = m && m->worship();
         screenpath::enable(s.layout.get(), "1000Bt/btn_red", can);

@@ -38,6 +38,8 @@ public:
     void showTab(int tab);
     void fightRow(std::size_t index);
 
+    const std::shared_ptr<List>& rowList() const { return list_; }
+
 private:
     void drawHeader();
     int rowCount() const;
@@ -46,12 +48,20 @@ private:
     int tab_ = kChallenge;
 };
 
+// The two sides of a fought tournament fight, as its result shows them.
+struct BiwuFightSides {
+    const msg::TacticInfo* own = nullptr;
+    const msg::TacticInfo* enemy = nullptr;
+};
+
 // The result of a tournament fight or revenge fight.
 class GuradBiwuOverPanel : public ReplyScreen<GuradBiwuOverPanel> {
 public:
     static constexpr const char* kLayout = "guard_biwu_over";
-    // With a fight reply; with none (the battle flow's return) it shows the stored score.
-    static std::shared_ptr<GuradBiwuOverPanel> open(int result, int score, int addScore);
+    // With a fight reply: the outcome, the score and what the fight added,
+    // and the two sides. With none (the battle flow's return) it shows the
+    // stored score and no opponent.
+    static std::shared_ptr<GuradBiwuOverPanel> open(int result, int score, int addScore, BiwuFightSides sides = {});
     std::string panelName() const override { return "GuradBiwuOverPanel"; }
 };
 
@@ -68,6 +78,11 @@ public:
     static std::shared_ptr<GuardBiwuMobaiPanel> open();
     std::string panelName() const override { return "GuardBiwuMobaiPanel"; }
     static void refreshBtn();
+
+private:
+    // The champion worshipped: the lines over the tiers, its name, level and
+    // the worships left this week.
+    void drawChampion();
 };
 
 }  // namespace kh

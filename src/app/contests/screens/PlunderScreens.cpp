@@ -92,6 +92,15 @@ PlunderPanel::Row rowOf(int kind, int setId, const Group& g) {
 
 // ---- the piece list ----
 
+bool PlunderPanel::OneKeyHeChengRedFlag() {
+    const auto whole = [](const Row& r) { return r.total > 0 && r.firstMissing == 0; };
+    for (const auto& g : MedalpiecesOptData::instance().GetPartspiecesData())
+        if (whole(rowOf(kMedals, g.medal_id, g))) return true;
+    for (const auto& g : PartspiecesOptData::instance().GetPartspiecesData())
+        if (whole(rowOf(kParts, g.part_id, g))) return true;
+    return false;
+}
+
 std::shared_ptr<PlunderPanel> PlunderPanel::open() {
     const bool fresh = !isOpen();
     auto p = build(kLayout);

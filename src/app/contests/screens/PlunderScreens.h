@@ -35,6 +35,9 @@ public:
     // A one-key compose made what the reply lists: a toast of the parts and
     // medals made, and the lists asked for again.
     static void OneKeyComposeFinish(const msg::DseCaptureOneKeyCompose& pkg);
+    // Whether the pieces held make a whole part or medal, which the one-key
+    // compose would make (the hub's plunder card says so).
+    static bool OneKeyHeChengRedFlag();
 
     void showKind(int kind);
     // The rows shown: one per piece set.

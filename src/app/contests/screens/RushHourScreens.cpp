@@ -1,6 +1,7 @@
 #include "app/contests/screens/RushHourScreens.h"
 
 #include "app/base/SceneKit.h"
+#include "app/base/replies/GiftPackages.h"
 #include "app/base/ScreenPaths.h"
 #include "app/base/ScreenRows.h"
 #include "app/contests/RushHourSystem.h"
@@ -271,24 +272,29 @@ std::vector<RushHourRow> RushHourAwardPanel::makeRows() const {
     auto state = [](bool got, bool due) {
         return text(got ? "panel_rushhour_award_got" : due ? "panel_rushhour_award_claim" : "panel_rushhour_award_locked");
     };
+    // Each row names what its claim brings: the gift package of its table row.
     for (int id = 1;; ++id) {
         auto row = rankDanRewardDataLib::getItemById(id);
         if (!row) break;
         const bool got = rhHas(r.got_grade_rewards, id), due = id <= r.grade;
-        out.push_back({text("panel_rushhour_award_grade", {rhGradeName(id)}), "", state(got, due), due && !got, claim(1, id)});
+        out.push_back({text("panel_rushhour_award_grade", {rhGradeName(id)}), giftPackageLine(row->giftId), state(got, due),
+                       due && !got, claim(1, id)});
     }
     for (int id = 1;; ++id) {
         auto row = rankChallengeRewardDataLib::getItemById(id);
         if (!row) break;
         const bool got = rhHas(r.got_challenge_rewards, id), due = row->times <= r.challenge_count;
         out.push_back({text("panel_rushhour_award_fights", {rhNum(row->times)}),
-                       text("panel_rushhour_award_fights_done", {rhNum(r.challenge_count), rhNum(row->times)}), state(got, due),
-                       due && !got, claim(2, id)});
+                       text("panel_rushhour_award_fights_done",
+                            {rhNum(std::min(r.challenge_count, row->times)), rhNum(row->times), giftPackageLine(row->giftId)}),
+                       state(got, due), due && !got, claim(2, id)});
     }
     for (auto [grade, id] : {std::pair{r.period_grade_1, r.period_grade_1}, std::pair{r.period_grade_2, r.period_grade_2 + 16}}) {
         if (grade == 0) continue;
         const bool got = rhHas(r.got_period_rewards, id);
-        out.push_back({text("panel_rushhour_award_period", {rhGradeName(grade)}), "", state(got, true), !got, claim(3, id)});
+        const auto row = rankStageRewardDataLib::getItemById(id);
+        out.push_back({text("panel_rushhour_award_period", {rhGradeName(grade)}), row ? giftPackageLine(row->giftId) : std::string(),
+                       state(got, true), !got, claim(3, id)});
     }
     return out;
 }

@@ -12,6 +12,7 @@
 #include "app/base/replies/ReplyConventions.h"
 #include "app/events/ActivityFestivalGiftSystem.h"
 #include "app/events/ActivityRetrieveSystem.h"
+#include "app/events/EventDescriptorSystems.h"
 #include "app/events/screens/CursorGiftScreens.h"
 #include "app/events/screens/GiftScreens.h"
 #include "app/events/screens/RewardGiftScreens.h"
@@ -40,7 +41,7 @@ void onGetThreeYearGift(msg::DseGetThreeYearGift& pkg) {
             const std::string item = bar == std::string::npos ? "" : para.substr(bar + 1);
             if ((kind == "1" || kind == "2") && !item.empty()) {
                 msg::DropData d;
-                d.set_type(6);
+                d.set_type(ActivityThreeYearsSystem::kGiftType);
                 d.set_id(std::atoi(item.c_str()));
                 d.set_count(1);
                 drops.push_back(d);

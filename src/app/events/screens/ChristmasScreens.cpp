@@ -1,4 +1,5 @@
 #include "app/events/screens/ChristmasScreens.h"
+#include "app/tables/FestivalTables.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -67,12 +68,18 @@ GuildEventView ChristmasTreePanel::view() const {
         v.lines.push_back(wait.empty() ? text("panel_christmas_tree_paid") : text("panel_christmas_tree_next_free", {wait}));
     }
     if (!m->getDropList().empty()) v.lines.push_back(text("panel_christmas_tree_drawn", {kh::dropsLine(m->getDropList())}));
+    // Each score reward reads what it brings and the tree score it takes;
+    // the exchange is offered once the score is there.
     for (int k = 1; m->getIsHaveById(k); ++k) {
         const bool taken = *m->getIsHaveById(k);
+        const auto row = ChristmasTreeRewardDataLib::getDataById(k);
         GuildEventRow r;
-        r.name = text("panel_christmas_tree_reward", {static_cast<long long>(k)});
-        r.state = text(taken ? "panel_christmas_tree_reward_taken" : "panel_christmas_tree_reward_open");
-        if (!taken) {
+        r.name = row ? kh::dropLine(row->type, row->item, row->count)
+                     : text("panel_christmas_tree_reward", {static_cast<long long>(k)});
+        r.state = taken ? text("panel_christmas_tree_reward_taken")
+                  : row ? text("panel_christmas_tree_reward_cost", {static_cast<long long>(row->score)})
+                        : text("panel_christmas_tree_reward_open");
+        if (!taken && (!row || *m->getScore() >= row->score)) {
             r.action = text("panel_christmas_tree_exchange");
             r.tap = [k] {
                 if (auto* s = giftkit::sender()) s->DceChristmasScroeExchange(k);

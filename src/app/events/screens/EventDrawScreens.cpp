@@ -9,6 +9,9 @@
 #include "app/events/LuckGirlSystem.h"
 #include "app/events/TokenDrawSystems.h"
 #include "app/shell/core/LoadingFrame.h"
+#include "app/kit/DropNames.h"
+#include "app/tables/LotteryTables.h"
+#include "app/tables/PaperPartTables.h"
 #include "app/tables/TableEngine.h"
 #include "engine/Button.h"
 #include "engine/Label.h"
@@ -233,15 +236,32 @@ void LuckGirlPanel::Wind_Words(int code, int count, const std::string& value) {
 
 void LuckGirlPanel::SecondFresh() { updateCount(); }
 
+namespace {
+// The point rewards in the order of the table (their ids are the claims' indices).
+std::vector<LadyLuckDataLib::Ptr> goddessRewards() {
+    std::vector<LadyLuckDataLib::Ptr> out;
+    for (const auto& [id, row] : LadyLuckDataLib::getList())
+        if (row) out.push_back(row);
+    return out;
+}
+
+bool goddessClaimed(const LuckGirlSystem& s, int id) {
+    return std::find(s.rewardlist.begin(), s.rewardlist.end(), id) != s.rewardlist.end();
+}
+}  // namespace
+
 std::shared_ptr<LuckgirlRewardPanel> LuckgirlRewardPanel::open() {
     return openDraw("panel_luckgirl_points", {{"btn_one", "panel_luckgirl_claim", [] {
                                                    auto* s = drawSys<LuckGirlSystem>();
                                                    if (!s) return;
-                                                   for (int i = 1; i <= kRewards; ++i)
-                                                       if (std::find(s->rewardlist.begin(), s->rewardlist.end(), i) ==
-                                                           s->rewardlist.end())
-                                                           return s->requestReward(i);
-                                                   reply::toast("panel_luckgirl_wind_1005");
+                                                   bool waiting = false;
+                                                   for (const auto& r : goddessRewards()) {
+                                                       if (goddessClaimed(*s, r->id)) continue;
+                                                       if (s->points >= r->lotterycount) return s->requestReward(r->id);
+                                                       waiting = true;
+                                                   }
+                                                   // None is ready: some still want points, or every one is claimed.
+                                                   reply::toast(waiting ? "panel_luckgirl_reward_res_1" : "panel_luckgirl_wind_1005");
                                                }}});
 }
 
@@ -253,9 +273,15 @@ void LuckgirlRewardPanel::redraw() {
     const auto* s = drawSys<LuckGirlSystem>();
     if (!s) return;
     line(1, reply::text("panel_luckgirl_my_points", {drawNum(s->points)}));
-    for (int i = 1; i <= kRewards && i + 1 <= drawscreen::kLines; ++i) {
-        const bool taken = std::find(s->rewardlist.begin(), s->rewardlist.end(), i) != s->rewardlist.end();
-        line(i + 1, reply::text(taken ? "panel_luckgirl_reward_taken" : "panel_luckgirl_reward_open", {drawNum(i)}));
+    int at = 2;
+    for (const auto& r : goddessRewards()) {
+        if (at > drawscreen::kLines) break;
+        const std::string prize = dropLine(r->type, r->item, r->count);
+        const long long need = r->lotterycount;
+        if (goddessClaimed(*s, r->id)) line(at, reply::text("panel_luckgirl_reward_taken", {need, prize}));
+        else if (s->points >= need) line(at, reply::text("panel_luckgirl_reward_open", {need, prize}));
+        else line(at, reply::text("panel_luckgirl_reward_locked", {need, prize, need - s->points}));
+        ++at;
     }
 }
 
@@ -451,20 +477,30 @@ void XianshizhanjianPanel::secondFresh() {
 }
 
 namespace {
+// A drawn blueprint as the blueprint table names it.
+std::string xianshiPaperName(int id) {
+    const auto row = PaperDataLib::getDataByPaperId(id);
+    return row && !row->name.empty() ? row->name : reply::text("panel_xianshi_paper_unnamed");
+}
+
 std::vector<std::string> xianshiPaperLines(const msg::DseLimitShip& pkg) {
     std::vector<std::string> out;
-    for (int i = 0; i < pkg.paperlist_size(); ++i) out.push_back(reply::text("panel_xianshi_paper", {drawNum(pkg.paperlist(i))}));
+    for (int i = 0; i < pkg.paperlist_size(); ++i) out.push_back(xianshiPaperName(pkg.paperlist(i)));
     return out;
 }
 }  // namespace
 
 std::shared_ptr<XianshizhanjianShipGet> XianshizhanjianShipGet::open(const msg::DseLimitShip& pkg) {
-    return show("panel_event_draw_result", xianshiPaperLines(pkg));
+    // The blueprint drawn and the score the draw brought, as update() redraws them.
+    auto lines = xianshiPaperLines(pkg);
+    lines.resize(1);
+    lines.push_back(reply::text("panel_event_draw_score", {drawNum(pkg.score())}));
+    return show("panel_event_draw_result", lines);
 }
 
 void XianshizhanjianShipGet::update() {
     ifOpen([](XianshizhanjianShipGet& p) {
-        screenpath::label(p.layout.get(), "txt_item_1", reply::text("panel_xianshi_paper", {drawNum(p.paperId)}));
+        screenpath::label(p.layout.get(), "txt_item_1", xianshiPaperName(p.paperId));
         screenpath::label(p.layout.get(), "txt_item_2", reply::text("panel_event_draw_score", {drawNum(p.score)}));
     });
 }
@@ -484,7 +520,7 @@ void ShopSpyHavTenForXianshiPanel::RefreshPanel() {
         for (int i = 1; i <= drawscreen::kResultLines; ++i)
             screenpath::label(p.layout.get(), "txt_item_" + std::to_string(i),
                               i <= static_cast<int>(p.ids.size())
-                                  ? reply::text("panel_xianshi_paper", {drawNum(p.ids[static_cast<std::size_t>(i - 1)])})
+                                  ? xianshiPaperName(p.ids[static_cast<std::size_t>(i - 1)])
                                   : "");
     });
 }

@@ -177,9 +177,11 @@ public:
     void redraw();
 };
 
+// The goddess's point rewards, one line each after the points: the points a
+// reward needs, what it brings and whether it is ready, still some points
+// away or claimed; Claim takes the first one ready.
 class LuckgirlRewardPanel : public DrawScreen<LuckgirlRewardPanel> {
 public:
-    static constexpr int kRewards = 4;
     static std::shared_ptr<LuckgirlRewardPanel> open();  // `new`
     static void update();
     static void wind(int res);

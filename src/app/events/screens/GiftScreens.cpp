@@ -15,6 +15,7 @@
 #include "app/events/screens/GiftScreenKit.h"
 #include "app/tables/FestivalTables.h"
 #include "app/tables/LotteryTables.h"
+#include "app/kit/DropNames.h"
 #include "app/kit/List.h"
 #include "engine/EditBox.h"
 
@@ -407,8 +408,10 @@ std::shared_ptr<ThreeYearsPanel> ThreeYearsPanel::open() {
 
 void ThreeYearsPanel::refresh() {
     ifOpen([](ThreeYearsPanel& p) {
+        // The gift by its name: the blueprint its switch names, which the claim gives.
+        const auto gift = static_cast<int>(ActivityThreeYearsSystem::GetActivityPara());
         giftui::label(p.layout.get(), "txt_desc",
-                      text("panel_tree_yaers_desc", {ActivityThreeYearsSystem::GetActivityPara()}));
+                      text("panel_tree_yaers_desc", {dropShownName(ActivityThreeYearsSystem::kGiftType, gift)}));
     });
 }
 

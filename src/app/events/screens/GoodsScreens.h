@@ -105,6 +105,8 @@ public:
     static void refreshTime();
     void closePanel() override;
     std::vector<GoodsScreenRow> rows() const;
+    // The claim button of row `index` (from 1), while the list shows it.
+    engine::Node* rowButton(int index) const { return goodsscreen::rowButton(list_, index); }
     msg::DseRankList rank;
     msg::DsePowerRaceOp reward;
     std::string panelName() const override { return "ActivityPowerContestPanel"; }

@@ -14,8 +14,12 @@
 #include "app/events/ActivityTXZZSystem.h"
 #include "app/events/ActivityZDYZSystem.h"
 #include "app/events/ActivityZZCCSystem.h"
+#include "app/events/RechargeEventKit.h"
 #include "app/kit/DropNames.h"
+#include "app/tables/CaptainTables.h"
+#include "app/tables/ContestShopTables.h"
 #include "app/tables/FestivalTables.h"
+#include "app/tables/LotteryTables.h"
 #include "app/tables/TableEngine.h"
 #include "engine/Button.h"
 #include "engine/Label.h"
@@ -41,6 +45,9 @@ void guildButton(const LayoutNode* root, const std::string& node, const GuildEve
 }
 
 std::string guildYesNo(bool v, const char* yes, const char* no) { return text(v ? yes : no); }
+
+// What a gift package holds, as the player reads it ("Gems x40, Speed-up (8 h) x1").
+std::string guildGiftLine(int gift) { return dropsLine(rechargekit::giftDrops(gift).droplist()); }
 
 }  // namespace
 
@@ -150,9 +157,13 @@ GuildEventView ActivityJZDHPanel::view() const {
     v.lines = {text("panel_ActivityJZDH_free") + " " + guildNum(c.free_reset) + "   " +
                    text("panel_ActivityJZDH_discount") + " " + guildNum(c.discount_count),
                result};
-    for (int id : c.CaptainList)
-        v.rows.push_back({exchangeCaptain(id), "",
-                          text("panel_ActivityJZDH_exchange"), [id] { ActivityJZDHSystem::instance().MMZMSocket(ActivityJZDHSystem::kExchange, id); }});
+    // Each captain on offer with the pieces it is made of, which the exchange takes.
+    for (int id : c.CaptainList) {
+        const auto captain = CaptainDataLib::getDataBtId(id);
+        const std::string price = captain && captain->pieceId != 0 ? dropLine(12, captain->pieceId, captain->pieceNum) : "";
+        v.rows.push_back({exchangeCaptain(id), price, text("panel_ActivityJZDH_exchange"),
+                          [id] { ActivityJZDHSystem::instance().MMZMSocket(ActivityJZDHSystem::kExchange, id); }});
+    }
     v.actions = {{"", "", text("panel_ActivityJZDH_refresh"), [] { ActivityJZDHSystem::instance().updateMMZM(); }},
                  {"", "", text("panel_ActivityJZDH_pieces"), [] { ActivityJZDHSystem::instance().MMJGSocket({}, true); }}};
     return v;
@@ -169,7 +180,11 @@ GuildEventView ActivityJTLBPanel::view() const {
     for (int id : c.pkgData->reward_list())
         if (std::ranges::find(ids, id) == ids.end()) ids.push_back(id);
     std::ranges::sort(ids);
-    v.lines = {text("panel_jtlb_desc")};
+    // Above the rows, what each pack holds (its gift of the guild packs' table), which its claim gives.
+    for (int id : ids)
+        if (const auto row = legionPackDataLib::getItemById(id))
+            v.lines.push_back(text("panel_jtlb_pack") + " " + guildNum(id) + ": " + guildGiftLine(row->giftID));
+    if (v.lines.empty()) v.lines = {text("panel_jtlb_desc")};
     for (int id : ids) {
         const bool claimed = c.isLingQu(id);
         v.rows.push_back({text("panel_jtlb_pack") + " " + guildNum(id),
@@ -181,38 +196,76 @@ GuildEventView ActivityJTLBPanel::view() const {
 
 // ---- limit challenge
 
+namespace {
+
+// A row of the day: its table's description (the kind of row when no table
+// row describes it) after the day, and what follows it (its progress, its price).
+std::string jxtzName(int day, const std::string& described, const char* kind, const std::string& more = "") {
+    const std::string name = text("ActivityJXTZPanel_day_row", {guildNum(day), described.empty() ? text(kind) : described});
+    return more.empty() ? name : name + " " + more;
+}
+
+// How far the player stands towards a target, at most the target.
+std::string jxtzProgress(int at, int target) {
+    return text("ActivityJXTZPanel_progress", {guildNum(std::min(at, target)), guildNum(target)});
+}
+
+// The line below a row's name: what it brings, and what follows (Taken once
+// taken, the offers left).
+std::string jxtzState(const std::string& gift, const std::string& after) {
+    return gift.empty() || after.empty() ? gift + after : gift + "  " + after;
+}
+
+}  // namespace
+
 // Per day: its login reward (claim 2), the finished tasks (claim 3 with the
 // task), the special offers (claim 4 with the item) and the daily recharge
-// rewards (claim 5 with the reward).
+// rewards (claim 5 with the reward). Each row reads what its table row
+// describes and, for a task or a recharge, how far the player stands towards
+// its target, for an offer its price; the line below what it brings. A claim
+// is offered once the target is met.
 GuildEventView ActivityJXTZPanel::view() const {
     GuildEventView v;
     v.title = text("ActivityJXTZPanel_name");
     auto& c = ActivityJXTZSystem::instance();
     const auto claim = [](int opcode, int day, int id) { return [opcode, day, id] { ActivityJXTZSystem::instance().getAward(opcode, day, id); }; };
+    const std::string taken = text("ActivityJXTZPanel_claimed");
     for (const auto& d : c.pkgData) {
         const int day = d.daynum();
-        const std::string dayName = text("ActivityJXTZPanel_day") + " " + guildNum(day);
-        GuildEventRow login{dayName, text("ActivityJXTZPanel_recharge") + " " + guildNum(d.recharge_num()), "", nullptr};
-        if (d.hasbeengetloginreward()) {
-            login.state += "  " + text("ActivityJXTZPanel_claimed");
-        } else if (d.has_login()) {
-            login.action = text("ActivityJXTZPanel_claim");
-            login.tap = claim(2, day, 0);
+        if (d.has_login()) {
+            JiXianTiaoZhanDLDataLib::Ptr login;
+            for (const auto& [id, row] : JiXianTiaoZhanDLDataLib::getDataList())
+                if (row && row->day == day) login = row;
+            const bool got = d.hasbeengetloginreward();
+            v.rows.push_back({jxtzName(day, login ? login->discribe : "", "ActivityJXTZPanel_login"),
+                              jxtzState(login ? guildGiftLine(login->giftid) : "", got ? taken : ""),
+                              got ? "" : text("ActivityJXTZPanel_claim"), claim(2, day, 0)});
         }
-        v.rows.push_back(std::move(login));
+        // A task or a recharge reward: its target met and not taken, it is claimed.
+        const auto towards = [&](const auto& row, const char* kind, int at, bool got, int opcode, int id) {
+            const int target = row ? row->value : 0;
+            v.rows.push_back({jxtzName(day, row ? row->discribe : "", kind, jxtzProgress(at, target)),
+                              jxtzState(row ? guildGiftLine(row->giftid) : "", got ? taken : ""),
+                              got || at < target ? "" : text("ActivityJXTZPanel_claim"), claim(opcode, day, id)});
+        };
         for (const auto& group : d.day_taskdata())
             for (const auto& t : group.taskdata())
-                v.rows.push_back({dayName + " " + text("ActivityJXTZPanel_task") + " " + guildNum(t.id()),
-                                  t.hasbeenget() ? text("ActivityJXTZPanel_claimed") : guildNum(group.progress()),
-                                  t.hasbeenget() ? "" : text("ActivityJXTZPanel_claim"), claim(3, day, t.id())});
-        for (const auto& o : d.specialofferdata())
-            v.rows.push_back({dayName + " " + text("ActivityJXTZPanel_offer") + " " + guildNum(o.itemid()),
-                              guildNum(o.times()), o.times() > 0 ? text("ActivityJXTZPanel_buy") : "",
+                towards(JiXianTiaoZhanTZDataLib::getDataById(t.id()), "ActivityJXTZPanel_task", group.progress(), t.hasbeenget(), 3,
+                        t.id());
+        for (const auto& o : d.specialofferdata()) {
+            const auto row = JiXianTiaoZhanXGDataLib::getDataById(o.itemid());
+            // The price the offer takes is on its button, the price it replaces after its name.
+            v.rows.push_back({jxtzName(day, row ? row->discribe : "", "ActivityJXTZPanel_offer",
+                                       row ? text("ActivityJXTZPanel_was", {guildNum(row->oldPrice)}) : ""),
+                              jxtzState(row ? guildGiftLine(row->giftid) : "", text("ActivityJXTZPanel_left", {guildNum(o.times())})),
+                              o.times() <= 0 ? ""
+                              : row          ? text("ActivityJXTZPanel_buy_for", {guildNum(row->newPrice)})
+                                             : text("ActivityJXTZPanel_buy"),
                               claim(4, day, o.itemid())});
+        }
         for (const auto& r : d.daily_recharge_data())
-            v.rows.push_back({dayName + " " + text("ActivityJXTZPanel_daily") + " " + guildNum(r.reward_id()),
-                              r.hasbeenget() ? text("ActivityJXTZPanel_claimed") : "",
-                              r.hasbeenget() ? "" : text("ActivityJXTZPanel_claim"), claim(5, day, r.reward_id())});
+            towards(JiXianTiaoZhanCZDataLib::getDataById(r.reward_id()), "ActivityJXTZPanel_daily", d.recharge_num(), r.hasbeenget(),
+                    5, r.reward_id());
     }
     return v;
 }

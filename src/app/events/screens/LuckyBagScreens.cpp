@@ -7,6 +7,7 @@
 #include "app/events/EventCatalogue.h"
 #include "app/events/RechargeEventKit.h"
 #include "app/requests/SocketSender.h"
+#include "app/kit/DropNames.h"
 #include "app/models/ShopOptData.h"
 #include "engine/Button.h"
 
@@ -36,6 +37,11 @@ std::vector<ActivityFDPanel::Offer> ActivityFDPanel::offers() {
     return out;
 }
 
+std::string ActivityFDPanel::offerName(const ShopDataLib& row) {
+    // A row without a name of its own is named by its goods.
+    return !row.name.empty() ? row.name : dropShownName(row.itemType, row.itemId);
+}
+
 std::shared_ptr<ActivityFDPanel> ActivityFDPanel::open() {
     if (auto p = panel()) {
         p->redraw();
@@ -57,7 +63,7 @@ std::shared_ptr<ActivityFDPanel> ActivityFDPanel::open() {
             auto s = weak.lock();
             if (!s || index < 1 || index > static_cast<int>(s->offers_.size())) return;
             const auto& o = s->offers_[static_cast<std::size_t>(index - 1)];
-            rechargekit::label(&row, "comment_1", o.row->name + " x" + std::to_string(std::max(1, o.row->itemCount)));
+            rechargekit::label(&row, "comment_1", ActivityFDPanel::offerName(*o.row) + " x" + std::to_string(std::max(1, o.row->itemCount)));
             rechargekit::label(&row, "comment_2",
                                o.row->countLimit > 0
                                    ? reply::text("panel_fudai_ac_left", {static_cast<long long>(std::max(0, o.row->countLimit - o.bought))})
@@ -89,7 +95,7 @@ void ActivityFDPanel::buy(int index) {
     if (index < 1 || index > static_cast<int>(offers_.size())) return;
     const auto& o = offers_[static_cast<std::size_t>(index - 1)];
     if (o.soldOut()) return;
-    luckyBagBuying() = o.row->name;
+    luckyBagBuying() = offerName(*o.row);
     if (auto* s = rechargekit::sender()) s->ShopItemBuyById(o.row->id, 1);
 }
 

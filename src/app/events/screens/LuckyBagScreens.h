@@ -32,6 +32,8 @@ public:
     };
     // The enabled lucky-bag offers by order, with today's purchases.
     static std::vector<Offer> offers();
+    // An offer's name: its row's own, or its goods' where the row has none.
+    static std::string offerName(const ShopDataLib& row);
 
     static std::shared_ptr<ActivityFDPanel> open();
     static void RefreshPanel();
@@ -40,6 +42,7 @@ public:
 
     void buy(int index);
     const std::vector<Offer>& shown() const { return offers_; }
+    List* rowList() const { return list_.get(); }
     std::string panelName() const override { return "ActivityFDPanel"; }
     void redraw();
 

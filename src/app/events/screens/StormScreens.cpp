@@ -2,7 +2,9 @@
 
 #include "app/base/replies/ReplyConventions.h"
 #include "app/events/CardEventKit.h"
+#include "app/events/RechargeEventKit.h"
 #include "app/events/StormSystems.h"
+#include "app/kit/DropNames.h"
 #include "app/events/screens/CardScreenKit.h"
 #include "engine/Button.h"
 #include "engine/Label.h"
@@ -43,9 +45,10 @@ void stormRewardRows(const LayoutNode* root, const std::vector<StormReward>& row
         if (!has) continue;
         const auto r = rows[at];
         const bool taken = state.claimed(r.id);
+        // The points it wants and what it brings.
         cardscreen::label(root, stormRow(i) + "/txt",
                    reply::text(taken ? "panel_ActivityHAFB_reward_taken" : "panel_ActivityHAFB_reward_row",
-                               {static_cast<long long>(r.score)}));
+                               {static_cast<long long>(r.score), dropsLine(rechargekit::giftDrops(r.giftid).droplist())}));
         // A reached reward not taken yet: its claim button, with its caption.
         const bool claimable = !taken && r.score <= state.score();
         cardscreen::show(root, stormRow(i) + "/btn", claimable);

@@ -21,7 +21,7 @@ public:
     static constexpr const char* kLayout = "jianzhang_get_panel";
 
     static std::shared_ptr<Self> open(int captainId) {
-        auto p = CaptainScreen<Self>::openOn(kLayout, captainId);
+        auto p = CaptainScreen<Self>::openOn(kLayout, captainId, PANELTYPE_LVL_3);
         if (p) screen::onTap(p->layout.get(), "btn_ok", [] { ReplyScreen<Self>::close(); });
         return p;
     }

@@ -21,10 +21,11 @@ public:
 protected:
     // Builds the screen on the thing and draws it; an open one is closed first,
     // so a second open builds afresh (its buttons wired once). nullptr when
-    // the thing is unknown (nothing stays open then).
-    static std::shared_ptr<Self> openOn(const char* layoutName, Key key) {
+    // the thing is unknown (nothing stays open then). A dialog over the
+    // thing's own screen passes PANELTYPE_LVL_3, so that screen stays drawn.
+    static std::shared_ptr<Self> openOn(const char* layoutName, Key key, std::optional<int> panelType = std::nullopt) {
         ReplyScreen<Self>::close();
-        auto p = ReplyScreen<Self>::build(layoutName);
+        auto p = ReplyScreen<Self>::build(layoutName, panelType);
         if (!p) return nullptr;
         p->id_ = std::move(key);
         p->showEntry();

@@ -6,7 +6,7 @@
 namespace kh {
 
 std::shared_ptr<JianZhangHuanYuanPanel> JianZhangHuanYuanPanel::open(int captainId) {
-    auto p = openOn(kLayout, captainId);
+    auto p = openOn(kLayout, captainId, PANELTYPE_LVL_3);
     if (!p) return nullptr;
     std::weak_ptr<JianZhangHuanYuanPanel> weak = p;
     screen::onTap(p->layout.get(), "btn_ok", [weak] {

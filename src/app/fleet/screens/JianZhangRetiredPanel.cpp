@@ -8,7 +8,7 @@ namespace kh {
 
 std::shared_ptr<JianZhangRetiredPanel> JianZhangRetiredPanel::open(const std::vector<int>& captainIds) {
     close();  // a second open builds afresh: its buttons are wired once
-    auto p = buildWithConfirm(kLayout);
+    auto p = buildWithConfirm(kLayout, PANELTYPE_LVL_3);
     if (!p) return nullptr;
     p->ids_ = captainIds;
     screen::onTap(p->layout.get(), "btn_cancel", [] { close(); });

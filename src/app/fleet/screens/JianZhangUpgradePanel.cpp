@@ -17,7 +17,7 @@ int levelLimit() {
 }  // namespace
 
 std::shared_ptr<JianZhangUpgradePanel> JianZhangUpgradePanel::open(int captainId) {
-    auto p = openOn(kLayout, captainId);
+    auto p = openOn(kLayout, captainId, PANELTYPE_LVL_3);
     if (!p) return nullptr;
     std::weak_ptr<JianZhangUpgradePanel> weak = p;
     screen::onTap(p->layout.get(), "btn_one", [weak] {

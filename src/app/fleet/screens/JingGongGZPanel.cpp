@@ -6,7 +6,7 @@
 namespace kh {
 
 std::shared_ptr<JingGongGZPanel> JingGongGZPanel::open(const std::string& pieceId) {
-    auto p = openOn(kLayout, pieceId);
+    auto p = openOn(kLayout, pieceId, PANELTYPE_LVL_3);
     if (!p) return nullptr;
     std::weak_ptr<JingGongGZPanel> weak = p;
     screen::onTap(p->layout.get(), "btn_ok", [weak] {

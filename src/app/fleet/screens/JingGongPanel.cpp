@@ -6,6 +6,7 @@
 #include "app/requests/SocketSender.h"
 #include "app/tables/MedalSeikoTables.h"
 #include "app/fleet/screens/JingGongDetilPanel.h"
+#include "app/fleet/screens/JingGongKFPanel.h"
 
 namespace kh {
 
@@ -30,6 +31,10 @@ std::shared_ptr<JingGongPanel> JingGongPanel::open() {
     screen::onTap(p->layout.get(), "btn_compose", [] { compose(); });
     p->draw();
     return p;
+}
+
+void JingGongPanel::openTraining() {
+    if (!shown_.empty()) JingGongKFPanel::open(shown_.front());
 }
 
 std::optional<int> JingGongPanel::composable() {

@@ -24,6 +24,9 @@ public:
     static void compose();
     // That kind, if any.
     static std::optional<int> composable();
+    // The training of the first piece listed, over the screen; nothing
+    // without a piece.
+    void openTraining();
     std::string panelName() const override { return "JingGongPanel"; }
 
 private:

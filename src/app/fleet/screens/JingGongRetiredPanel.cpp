@@ -8,7 +8,7 @@ namespace kh {
 
 std::shared_ptr<JingGongRetiredPanel> JingGongRetiredPanel::open(const msg::DseReductionSeikoInfo& preview) {
     close();  // a second open builds afresh: its buttons are wired once
-    auto p = buildWithConfirm(kLayout);
+    auto p = buildWithConfirm(kLayout, PANELTYPE_LVL_3);
     if (!p) return nullptr;
     auto detail = JingGongDetilPanel::panel();
     p->type_ = preview.type();

@@ -17,7 +17,7 @@ int levelLimit() {
 }  // namespace
 
 std::shared_ptr<JingGongSJPanel> JingGongSJPanel::open(const std::string& pieceId) {
-    auto p = openOn(kLayout, pieceId);
+    auto p = openOn(kLayout, pieceId, PANELTYPE_LVL_3);
     if (!p) return nullptr;
     std::weak_ptr<JingGongSJPanel> weak = p;
     screen::onTap(p->layout.get(), "btn_one", [weak] {
@@ -42,8 +42,11 @@ void JingGongSJPanel::draw(const JinggongOptData::Entry& e) {
     const auto& d = e.serverData;
     screen::label(layout.get(), "txt_name", seikotext::name(e));
     screen::label(layout.get(), "txt_level", "Lv." + std::to_string(d.upgradelevel()));
-    screen::label(layout.get(), "txt_cost", reply::text("panel_jinggong_upgrade_cost", {static_cast<long long>(d.upgradematerialnum()),
-                                                                                       static_cast<long long>(d.upgradegold())}));
+    // What the next upgrade takes, as the piece's record tells it; the
+    // material only when it takes some.
+    const long long material = d.upgradematerialnum(), gold = d.upgradegold();
+    screen::label(layout.get(), "txt_cost", material > 0 ? reply::text("panel_jinggong_upgrade_cost", {material, gold})
+                                                         : reply::text("panel_jinggong_upgrade_cost_gold", {gold}));
 }
 
 }  // namespace kh

@@ -46,7 +46,7 @@ void shipTitle(LayoutNode* root, const std::string& shipId) {
 // ---- training ----
 
 std::shared_ptr<TrainPanel> TrainPanel::open(const std::string& shipId) {
-    auto p = build(kLayout);
+    auto p = build(kLayout, PANELTYPE_LVL_3);
     if (!p) return nullptr;
     p->shipId = shipId;
     auto* root = p->layout.get();
@@ -173,7 +173,7 @@ void TrainPanel::Wind_Words(int res, int type) {
 // ---- skills ----
 
 std::shared_ptr<SkillPanel> SkillPanel::open(const std::string& shipId) {
-    auto p = build(kLayout);
+    auto p = build(kLayout, PANELTYPE_LVL_3);
     if (!p) return nullptr;
     p->shipId = shipId;
     screen::label(p->layout.get(), "txt_title", fleetui::text("panel_skill_title"));
@@ -354,7 +354,7 @@ void MarineAllUpgradeResultPanel::fill() {
 // ---- formations ----
 
 std::shared_ptr<FormationUpdatePanel> FormationUpdatePanel::open() {
-    auto p = build(kLayout);
+    auto p = build(kLayout, PANELTYPE_LVL_3);
     if (!p) return nullptr;
     screen::label(p->layout.get(), "txt_title", fleetui::text("panel_formation_update_title"));
     fleetui::show(p->layout.get(), "txt_effect", false);
@@ -402,7 +402,7 @@ void FormationUpdatePanel::showParticle() {
 }
 
 std::shared_ptr<FormationUpgrade> FormationUpgrade::new_(int level) {
-    auto p = build(kLayout);
+    auto p = build(kLayout, PANELTYPE_LVL_3);
     if (!p) return nullptr;
     p->level = level;
     auto* root = p->layout.get();

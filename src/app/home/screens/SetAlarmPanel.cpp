@@ -13,7 +13,7 @@ std::shared_ptr<SetAlarmPanel> SetAlarmPanel::open() {
     auto p = build(kLayout);
     if (!p) return nullptr;
     if (fresh) {
-        for (int k = 1; k <= kSwitches; ++k) screen::onTap(p->layout.get(), "btn_switch_" + std::to_string(k), [k] { toggle(k); });
+        for (int k = 1; k <= kShownSwitches; ++k) screen::onTap(p->layout.get(), "btn_switch_" + std::to_string(k), [k] { toggle(k); });
         screen::onTap(p->layout.get(), "btn_quiet_start", [] { stepQuiet(false); });
         screen::onTap(p->layout.get(), "btn_quiet_end", [] { stepQuiet(true); });
         // What the server keeps (from an earlier run, another device) is what
@@ -54,7 +54,7 @@ void SetAlarmPanel::closePanel() {
 
 void SetAlarmPanel::draw() {
     const auto a = ports::Services::get().getAlarmSettings();
-    for (std::size_t i = 0; i < a.switches.size(); ++i)
+    for (std::size_t i = 0; i < a.switches.size() && i < static_cast<std::size_t>(kShownSwitches); ++i)
         screen::label(layout.get(), "txt_switch_" + std::to_string(i + 1),
                       screen::text(a.switches[i] ? "panel_set_alarm_on" : "panel_set_alarm_off"));
     const bool quiet = a.Ltime >= 0 && a.Ltime <= 24 && a.Rtime >= 0 && a.Rtime <= 24;

@@ -20,6 +20,9 @@ public:
     std::string panelName() const override { return "SetAlarmPanel"; }
     void closePanel() override;
     static constexpr int kSwitches = 19;
+    // The switches a reminder minds (1-13); the others are kept and sent
+    // along, but remind of nothing, so the screen offers none of them.
+    static constexpr int kShownSwitches = 13;
     // Asks the server to turn switch k (1-19) over.
     static void toggle(int k);
     // Asks the server to move the quiet hours' first (or, with `end`, last)

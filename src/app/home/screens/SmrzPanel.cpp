@@ -28,8 +28,9 @@ std::shared_ptr<SmrzPanel> SmrzPanel::open() {
     return p;
 }
 
-// The entry of the date of birth, over its field; a sensitive box, so that
-// no trace of the input names what was typed.
+// The entry of the date of birth, over its field. It shows the digits as they
+// are typed (a date is no password: the player checks what was entered); no
+// log line and no other screen shows it.
 void SmrzPanel::addBirthdayBox() {
     engine::Node::Ptr field = layout->getChild("txt_birthday");
     if (!field) return;
@@ -37,7 +38,6 @@ void SmrzPanel::addBirthdayBox() {
     edit->setName("edit_birthday");
     edit->setAnchorPoint({0, 0});
     edit->setMaxLength(8);
-    edit->setSensitive(true);
     edit->setPlaceHolder(screen::text("panel_smrz_birthday_hint"));
     std::weak_ptr<SmrzPanel> weak = std::static_pointer_cast<SmrzPanel>(shared_from_this());
     edit->addEventListener([weak](engine::EditBox& box, engine::EditBox::Event e) {

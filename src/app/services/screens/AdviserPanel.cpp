@@ -24,8 +24,7 @@ const std::vector<AdviserSystem::ItemEntry>* adviserItems(int book, int position
 }
 
 // Rows are reused: the button's handler is set again with each binding.
-void adviserTap(LayoutNode& row, const std::string& path, std::function<void()> fn) {
-    auto btn = std::dynamic_pointer_cast<engine::Button>(row.findPath(path));
+void adviserTap(engine::Button* btn, std::function<void()> fn) {
     if (!btn) return;
     btn->removeAllEventListeners();
     btn->addEventListener([fn = std::move(fn)](engine::Button&, engine::Button::Event e) {
@@ -65,15 +64,17 @@ std::shared_ptr<AdviserPanel> AdviserPanel::open() {
                 ms::label(&row, "type_txt_name", t.typeName);
                 ms::show(&row, "img_active", i == s->typePosition);
                 ms::show(&row, "flag", t.flag);
-                if (auto b = std::dynamic_pointer_cast<engine::Button>(row.findPath("btn_type")); !b) {
-                    auto btn = engine::Button::create("", "");
-                    if (btn) {
+                // The tab's button is the row's own, added at its first binding: the
+                // layout's names do not hold it, its children do.
+                auto* tab = dynamic_cast<engine::Button*>(row.getChildByName("btn_type"));
+                if (!tab)
+                    if (auto btn = engine::Button::create("", "")) {
                         btn->setName("btn_type");
                         btn->setContentSize({262, 104});
                         row.addChild(btn);
+                        tab = btn.get();
                     }
-                }
-                adviserTap(row, "btn_type", [weak, i] {
+                adviserTap(tab, [weak, i] {
                     if (auto self = weak.lock()) self->selectType(i);
                 });
             });
@@ -94,7 +95,7 @@ std::shared_ptr<AdviserPanel> AdviserPanel::open() {
                 ms::show(&row, "flag", item.flag);
                 ms::label(&row, "btn_go/txt_name", ms::text("panel_adviser_go"));
                 const int book = s->book, index = item.itemType;
-                adviserTap(row, "btn_go/btn_red", [book, index] {
+                adviserTap(dynamic_cast<engine::Button*>(row.findPath("btn_go/btn_red").get()), [book, index] {
                     AdviserSystem::instance().go(book, index);
                 });
             });

@@ -225,6 +225,12 @@ void EmailPanel::selectTab(int t) {
     auto& m = EmailSystem::instance();
     if (tab == 2) m.zdCount = 0;
     if (tab == 3) m.lyCount = 0;
+    // The tab shown stands pressed, the others raised: the player sees which
+    // mails are listed.
+    const std::string raised = GlobalSystem::translatePicResType("ui_common/common_btn_tab.png", true),
+                      pressed = GlobalSystem::translatePicResType("ui_common/common_btn_tab_press.png", true);
+    for (int n = 1; n <= kTabs; ++n)
+        if (auto b = layout->getChildAs<engine::Button>("tab_" + std::to_string(n))) b->loadTextures(n == tab ? pressed : raised, pressed);
     redraw();
 }
 

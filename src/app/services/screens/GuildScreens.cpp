@@ -76,6 +76,17 @@ std::shared_ptr<LayoutNode> guildMemberRow(const msg::GuildMemberData& m) {
     return r;
 }
 
+// Answers applications (0 admit `uid`, 1 refuse `uid`, 2 refuse every one),
+// then asks the applicant list again: the server answers it after the
+// approval, so the list the screen shows is what is left of the applications
+// (the approval's answer itself only tells how it went).
+void answerApplications(const std::string& uid, int type) {
+    scenekit::send([uid, type](SocketSender& s) {
+        s.setGuildApproval(NumText(uid), type);
+        s.getGuildApplyList();
+    });
+}
+
 }  // namespace
 
 // ---- GuildNewPanel
@@ -293,7 +304,7 @@ std::shared_ptr<GuildManagePanel> GuildManagePanel::open() {
             scenekit::send([](SocketSender& s) { s.getGuildApplyList(); });
         });
         screen::onTap(l, "btn_refuse_all", [] {
-            scenekit::send([](SocketSender& s) { s.setGuildApproval(NumText(std::string("0")), 2); });
+            answerApplications("0", 2);
         });
         screen::onTap(l, "btn_verify", [] { GuildCheckSettingPanel::open(); });
         screen::onTap(l, "btn_upgrade", [] { scenekit::send([](SocketSender& s) { s.guildUpgrade(); }); });
@@ -483,10 +494,10 @@ void GuildManagePanel::redraw() {
             screen::label(r.get(), "txt_power", num(a.power()));
             const std::string uid = a.uid();
             screen::onTap(r.get(), "btn_accept", [uid] {
-                scenekit::send([uid](SocketSender& s) { s.setGuildApproval(NumText(uid), 0); });
+                answerApplications(uid, 0);
             });
             screen::onTap(r.get(), "btn_refuse", [uid] {
-                scenekit::send([uid](SocketSender& s) { s.setGuildApproval(NumText(uid), 1); });
+                answerApplications(uid, 1);
             });
             rows.push_back(r);
         }

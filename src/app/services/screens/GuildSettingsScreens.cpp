@@ -164,7 +164,8 @@ void GuildCheckSettingPanel::setSuccess() {
 
 std::shared_ptr<GuildIconPanel> GuildIconPanel::open() {
     const bool wasOpen = isOpen();
-    auto p = buildWithConfirm(kLayout);
+    // A dialog over the management screen, which stays drawn beneath it.
+    auto p = buildWithConfirm(kLayout, PANELTYPE_LVL_3);
     if (!p) return nullptr;
     if (!wasOpen) {
         auto* g = GuildOptData::find();

@@ -141,10 +141,11 @@ TEST(BattleStart, RefusalsShowTheirTextAndGiveTouchesBack) {
         {44, 31, "The ocean cruise order was refused (code 31)."},
         {1, 30, "The ocean cruise order was refused (code 30)."},
         {3, 34, "The ocean cruise order was refused (code 34)."},
-        // The quiet refusal and codes without a meaning show nothing.
+        // The quiet refusal shows nothing; a code without a meaning reads
+        // the battle's general refusal.
         {1, 10, ""},
-        {1, 35, ""},
-        {1, 77, ""},
+        {1, 35, "The battle could not be started. Please try again later."},
+        {1, 77, "The battle could not be started. Please try again later."},
     };
     for (const auto& c : cases) {
         BattleWorld w;

@@ -370,6 +370,51 @@ TEST(BattleModes, ARegisteredModesWayBackRunsFromTheResultScreen) {
     EXPECT_FALSE(w.scenes().checkSceneIsLock()) << "the home port opened the curtain";
 }
 
+// A mode that tells what its battle brought fills the won screen with its
+// figures in order, clears the slots it leaves, keeps at most four and reads
+// a figure without a value on the line below them.
+TEST(BattleModes, AModesFiguresFillTheResultInOrderAndAValuelessOneReadsBelow) {
+    struct Case {
+        const char* name;
+        std::vector<ports::BattleFigure> figures;
+        std::vector<std::string> shown;  // the four captions and values, then the line below
+    };
+    const std::string score = english("battle_over_score"), gold = english("battle_over_gold"),
+                      times = english("battle_over_reward_times"), points = english("battle_over_achievement");
+    const Case cases[] = {
+        {"two and a note",
+         {{"battle_over_score", "+30"}, {"battle_over_double"}, {"battle_over_gold", "+500"}},
+         {score, "+30", gold, "+500", "", "", "", "", english("battle_over_double")}},
+        {"five",
+         {{"battle_over_score", "+1"}, {"battle_over_gold", "+2"}, {"battle_over_achievement", "+3"},
+          {"battle_over_reward_times", "4"}, {"battle_over_honour", "+5"}},
+         {score, "+1", gold, "+2", points, "+3", times, "4", ""}},
+    };
+    constexpr int kType = 91;
+    for (const auto& c : cases) {
+        BattleSceneWorld w;
+        ports::records<ports::BattleEntry>().add({.key = kType, .enter = [](const msg::DseBattleStart&) { return kType; }});
+        ports::BattleMode mode{.key = kType};
+        mode.result = [](const ports::BattleOutcome&) { return ports::BattleResult{ports::BattleOverScreen::BattleOverPvpWinPanel}; };
+        mode.figures = [&c] { return c.figures; };
+        ports::records<ports::BattleMode>().add(std::move(mode));
+        auto pkg = recordedStart();
+        pkg.set_type(kType);
+        w.start(pkg, recordedReport(), 3);
+        ASSERT_TRUE(w.until([&] { return w.resultOpen(); }, 200)) << c.name;
+        auto panel = BattleOverPanel::panel();
+        ASSERT_NE(panel, nullptr) << c.name;
+        std::vector<std::string> shown;
+        for (const char* path : {"result/txt_exp_cap", "result/txt_exp", "result/txt_gold_cap", "result/txt_gold",
+                                 "result/txt_figure_3_cap", "result/txt_figure_3", "result/txt_figure_4_cap",
+                                 "result/txt_figure_4", "result/txt_no_drop"}) {
+            auto* l = dynamic_cast<engine::Label*>(panel->layout->findPath(path).get());
+            shown.push_back(l ? l->getString() : "(none)");
+        }
+        EXPECT_EQ(shown, c.shown) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace kh::test
 

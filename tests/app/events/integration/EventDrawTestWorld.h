@@ -51,6 +51,7 @@ private:
             addEventModules(set);  // every area, as the client adds them
         });
         o.bindTables = false;
+        o.shippedTables = true;  // the draws' tables as shipped (the goddess's point rewards)
         return o;
     }
 };

@@ -242,15 +242,15 @@ TEST(EventGuildWorldCup, AnyReplyOpensTheClosedScreenAndFourMatchesAreKept) {
     ASSERT_EQ(shown().actions.size(), 3u);
     EXPECT_EQ(shown().actions[0].action, "Spain");
     EXPECT_EQ(shown().actions[1].action, "Japan");
-    EXPECT_EQ(shown().lines.back(), Config_LocaleText::instance().lang("panel_ActivitrSJB_pick", {std::string("Spain"), std::string("Japan")}));
+    EXPECT_EQ(shown().lines.back(), "Spain - Japan: which side do you cheer for?");
     shown().actions[1].tap();
     EXPECT_EQ(w.last<msg::DceWorldCup>().opcode(), 1);
     EXPECT_EQ(w.last<msg::DceWorldCup>().param(), 2);
     EXPECT_EQ(w.last<msg::DceWorldCup>().num(), 2);
     w.answerSent();
     EXPECT_EQ(c.matchData[2]->cheer_team(), 2);
-    EXPECT_EQ(w.toasts().back(), Config_LocaleText::instance().lang("panel_ActivitrSJB_cheered", {std::string("Japan"), std::string("Spain"), std::string("Japan")}));
-    EXPECT_EQ(shown().rows[1].state, "0 : 0   " + Config_LocaleText::instance().lang("panel_ActivitrSJB_cheering", {std::string("Japan")}));
+    EXPECT_EQ(w.toasts().back(), "You cheer for Japan in Spain - Japan.");
+    EXPECT_EQ(shown().rows[1].state, "0 : 0   You cheer for Japan");
     EXPECT_TRUE(shown().rows[1].action.empty()) << "cheered once";
     EXPECT_EQ(shown().actions.size(), 1u) << "the side buttons are gone";
     // A match won by the side the player cheered for offers its reward; one

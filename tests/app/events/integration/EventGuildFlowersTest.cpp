@@ -5,6 +5,7 @@
 // and the switch on. The captain exchange opens from the activity hub's
 // request and redraws by the reply's mode.
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -150,6 +151,10 @@ TEST(EventGuildCaptainExchange, TheHubsRequestOpensTheScreenAndTheModeDecidesThe
 
 TEST(EventGuildCaptainExchange, TheServerAnswersEachModeInItsOwnFormAndRemembersTheExchange) {
     EventGuildWorld w;
+    // The account lacks the first captain on offer (101) and holds the 50 pieces it is made of.
+    auto& held = w.state["gear"]["captains"]["captainlist"];
+    held.erase(std::remove_if(held.begin(), held.end(), [](const auto& c) { return c.value("id", 0) == 101; }), held.end());
+    w.state["gear"]["captainPieces"]["captainpiecelist"] = {{{"id", 2101}, {"count", 50}}};
     ActivityHub::instance().openJZDHPanel();
     w.answerSent();
     auto p = ActivityJZDHPanel::panel();
@@ -165,6 +170,7 @@ TEST(EventGuildCaptainExchange, TheServerAnswersEachModeInItsOwnFormAndRemembers
     EXPECT_EQ(c.CaptainList, (std::vector<int>{102, 103}));
     EXPECT_EQ(c.ehg_cap_list, std::vector<int>{101});
     EXPECT_FALSE(p->result.empty()) << "an exchange shows its result";
+    EXPECT_TRUE(w.state["gear"]["captainPieces"]["captainpiecelist"].empty()) << "its pieces taken";
     // A refresh offers the next captains and spends the free refresh.
     ASSERT_TRUE(w.tap(p->actionButton(1)));
     w.answerSent();

@@ -61,8 +61,21 @@ TEST(EventGuildLimitChallenge, TheEntryOpensTheDaysAndMarksTodaySeen) {
     ASSERT_TRUE(p);
     EXPECT_EQ(ActivityJXTZSystem::instance().pkgData.size(), 2u);
     EXPECT_FALSE(platform::KeyValueStore::instance().getStringForKey(key).empty()) << "today is seen";
-    // Day 1: its login (taken), a task and a recharge reward; day 2: its login and an offer.
+    // Day 1: its login (taken), a task and a recharge reward; day 2: its login
+    // and an offer. Each row reads what the challenge's tables describe, what
+    // it brings, how far it stands and its price.
     ASSERT_EQ(p->shown().rows.size(), 5u);
+    std::vector<std::pair<std::string, std::string>> read;
+    for (const auto& r : p->shown().rows) read.emplace_back(r.name, r.state);
+    const std::vector<std::pair<std::string, std::string>> described = {
+        {"Day 1: Log in on the first day", "Gold x20000, Speed-up (1 h) x2  Taken"},
+        {"Day 1: Win a battle (1/1)", "Gems x50, Recruit Token x1"},
+        {"Day 1: Recharge 60 gems (60/60)", "Gold x20000, Speed-up (1 h) x2"},
+        {"Day 2: Log in on the second day", "Gems x50, Recruit Token x1"},
+        {"Day 2: Supply chest (was 120 gems)", "Gold x20000, Speed-up (1 h) x2  1 left"},
+    };
+    EXPECT_EQ(read, described);
+    EXPECT_EQ(p->shown().rows[4].action, "Buy: 50 gems") << "the offer's price on its button";
     const auto claimOf = [&p](std::size_t row) {
         EXPECT_FALSE(p->shown().rows[row].action.empty()) << row;
         if (!p->shown().rows[row].action.empty()) p->shown().rows[row].tap();
@@ -94,6 +107,27 @@ TEST(EventGuildLimitChallenge, TheEntryOpensTheDaysAndMarksTodaySeen) {
     ActivityJXTZSystem::instance().getAward(3, 1, 101);
     w.answerSent();
     EXPECT_TRUE(w.toasted("ActivityJXTZPanel_wind_3"));
+}
+
+// A task or a daily recharge short of its target reads how far the player
+// stands and offers no claim, which the server would refuse.
+TEST(EventGuildLimitChallenge, ARowShortOfItsTargetReadsItsProgressAndOffersNoClaim) {
+    EventGuildWorld w;
+    w.state["events"]["limitChallenge"]["days"]["3"] = {
+        {"claim2_0", true}, {"recharge", 100}, {"tasks", nlohmann::json::array({102})}, {"recharges", nlohmann::json::array({502})}};
+    test::openActivityEntry(ActivityJXTZSystem::kId);
+    w.answerSent();
+    auto p = ActivityJXTZPanel::panel();
+    ASSERT_TRUE(p);
+    std::vector<std::tuple<std::string, std::string, std::string>> day3;
+    for (const auto& r : p->shown().rows)
+        if (r.name.rfind("Day 3: ", 0) == 0) day3.emplace_back(r.name, r.state, r.action);
+    const std::vector<std::tuple<std::string, std::string, std::string>> described = {
+        {"Day 3: The login reward", "Taken", ""},
+        {"Day 3: Win three battles (1/3)", "Gold x20000, Speed-up (1 h) x2", ""},
+        {"Day 3: Recharge 300 gems (100/300)", "Gems x50, Recruit Token x1", ""},
+    };
+    EXPECT_EQ(day3, described);
 }
 
 // The catalogue's dot of the limit challenge after its screen opened today:

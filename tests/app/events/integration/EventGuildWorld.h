@@ -46,8 +46,10 @@ class EventGuildWorld : public FeatureWorld {
 public:
     explicit EventGuildWorld(std::unique_ptr<engine::Backend> backend = std::make_unique<engine::HeadlessBackend>())
         : FeatureWorld(std::move(backend), options()) {
-        // The screens and toasts read what an English player reads.
+        // The screens and toasts read what an English player reads, the
+        // shipped tables' names and descriptions included.
         loadShippedScreenTexts();
+        loadShippedFile("configLocalText.txt");
         state = devserver::standardWorld()["state"];
         clockAt(1700000000);
         // The start-up's init registers the activity models.
@@ -106,6 +108,7 @@ private:
         o.uid = "30001";
         o.storeAndBridge = true;
         o.bindTables = true;  // the screens look rows up as the client does
+        o.shippedTables = true;  // and read the shipped tables (the limit challenge's days)
         o.afterModels = [](ModuleSet& set) {
             set.add<ModelManager>();
             auto& env = SwitchEnvironmentFake::bindIn(set);

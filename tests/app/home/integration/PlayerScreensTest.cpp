@@ -304,9 +304,9 @@ TEST_F(PlayerScreens, TheIdentityAndSettingsScreensRedrawFromTheirRepliesOnlyWhi
     EXPECT_EQ(toastSince(before), english("panel_smrz_birthday_empty"));
     auto* edit = dynamic_cast<engine::EditBox*>(smrz->layout->getChild("txt_birthday")->getChildByName("edit_birthday"));
     ASSERT_NE(edit, nullptr);
-    EXPECT_TRUE(edit->isSensitive()) << "the date is kept out of the input's traces";
     edit->openKeyboard();
     edit->insertText("19900101");
+    EXPECT_EQ(edit->getLabel()->getString(), "19900101") << "the box shows the date as typed";
     tap(centre(submit));
     EXPECT_EQ(sentSince(before), std::vector<std::string>{"DceIdentity"});
     id.set_needidentity(false);

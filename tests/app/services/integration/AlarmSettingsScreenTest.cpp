@@ -129,10 +129,11 @@ TEST(AlarmSettingsScreen, TheQuietButtonsMoveTheQuietHoursOnThroughTheServer) {
 namespace kh::test {
 namespace {
 
-// What a player reads on the screen: each switch has the name of what it
-// reminds of beside it, under the heading of its group (switches 1-6, 7-9,
-// 10-19 in three columns), with its button on the name's row; the two quiet
-// buttons are named the first and the last hour.
+// What a player reads on the screen: each switch a reminder minds has the
+// name of what it reminds of beside it, under the heading of its group
+// (switches 1-6, 7-9, 10-13 in three columns), with its button on the name's
+// row; the switches that remind of nothing (14-19) are not offered; the two
+// quiet buttons are named the first and the last hour.
 TEST(AlarmSettingsScreen, EverySwitchIsNamedUnderItsGroupAndTheQuietHoursTheirBounds) {
     MailWorld w;
     addHomeModules(*w.modules);
@@ -141,11 +142,10 @@ TEST(AlarmSettingsScreen, EverySwitchIsNamedUnderItsGroupAndTheQuietHoursTheirBo
     auto alarm = SetAlarmPanel::open();
     ASSERT_NE(alarm, nullptr);
     struct Case { int group; const char* groupName; int first, last; };
-    const Case groups[] = {{1, "Port and shops", 1, 6}, {2, "Fleet operations", 7, 9}, {3, "Battles and events", 10, 19}};
+    const Case groups[] = {{1, "Port and shops", 1, 6}, {2, "Fleet operations", 7, 9}, {3, "Battles and events", 10, 13}};
     const char* names[] = {"Special supply shop", "Daily supply times", "Oil full", "Supply centre gold", "Captain shop",
                            "Aircraft centre", "Ocean cruise", "Fleet race", "Oil-field defence", "Electricity full",
-                           "Camp war", "QiWuHai evening", "Cross-server war", "Server notice 1", "Server notice 2",
-                           "Server notice 3", "Server notice 4", "Server notice 5", "Server notice 6"};
+                           "Camp war", "Guild war", "Cross-server war"};
     for (const auto& g : groups) {
         auto heading = alarm->layout->getChild("txt_group_" + std::to_string(g.group));
         ASSERT_NE(heading, nullptr) << "group " << g.group;
@@ -163,6 +163,9 @@ TEST(AlarmSettingsScreen, EverySwitchIsNamedUnderItsGroupAndTheQuietHoursTheirBo
             EXPECT_GT(button->getPositionX(), name->getPositionX() + 150) << "switch " << k << "'s button right of its name";
         }
     }
+    for (int k = SetAlarmPanel::kShownSwitches + 1; k <= SetAlarmPanel::kSwitches; ++k)
+        for (const char* part : {"txt_name_", "btn_switch_", "txt_switch_"})
+            EXPECT_EQ(alarm->layout->getChild(part + std::to_string(k)), nullptr) << part << k << " reminds of nothing";
     EXPECT_EQ(caption(*alarm, "txt_group_quiet"), "Quiet hours");
     EXPECT_EQ(caption(*alarm, "txt_name_quiet_start"), "First hour");
     EXPECT_EQ(caption(*alarm, "txt_name_quiet_end"), "Last hour");

@@ -1,0 +1,276 @@
+// The requests of the ledger priced by a shipped row (Ledger.h): the claims,
+// draws, exchanges and purchases of the limited-time events whose screens
+// read their prize or price from a row of res/config. What a granted one
+// changes is read here from the shipped files themselves (never from the
+// server's copies), so a rule that shows a row's prize and grants another,
+// or none, fails in whichever case sends it.
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "Ledger.h"
+#include "ShippedTable.h"
+#include "bag.pb.h"
+#include "festival.pb.h"
+#include "fleet.pb.h"
+#include "lottery.pb.h"
+#include "social.pb.h"
+#include "world/StateKit.h"
+
+namespace kh::test {
+
+namespace {
+
+using google::protobuf::Message;
+using nlohmann::json;
+using Row = std::map<std::string, long long>;
+
+const std::vector<Row>& ledgerTable(const std::string& file) {
+    static std::map<std::string, std::vector<Row>> read;
+    auto it = read.find(file);
+    if (it == read.end()) it = read.emplace(file, shippedRows(file)).first;
+    return it->second;
+}
+
+// The first row of `file` whose `column` is `value` (none when no row is).
+std::optional<Row> ledgerRowWhere(const std::string& file, const std::string& column, long long value) {
+    for (const auto& r : ledgerTable(file)) {
+        const auto at = r.find(column);
+        if (at != r.end() && at->second == value) return r;
+    }
+    return std::nullopt;
+}
+
+long long ledgerCell(const Row& r, const std::string& column) {
+    const auto at = r.find(column);
+    return at == r.end() ? 0 : at->second;
+}
+
+// What the gift package `gift` holds, `times` over ("giftData.txt": a drop a line).
+Holdings ledgerGift(long long gift, long long times = 1) {
+    Holdings out;
+    for (const auto& r : ledgerTable("giftData.txt"))
+        if (ledgerCell(r, "id") == gift)
+            if (const auto key = ledgerDropKey(static_cast<int>(ledgerCell(r, "type")), static_cast<int>(ledgerCell(r, "item")));
+                !key.empty())
+                out[key] += ledgerCell(r, "count") * times;
+    return out;
+}
+
+// The gift named by `column` of the row of `file` whose `key` is `value`;
+// nothing (no change allowed) when the table holds no such row.
+Holdings ledgerRowGift(const std::string& file, const std::string& key, long long value, const std::string& column) {
+    const auto row = ledgerRowWhere(file, key, value);
+    return row ? ledgerGift(ledgerCell(*row, column)) : Holdings{};
+}
+
+template <class M>
+const M* ledgerReply(const Replies& replies) {
+    for (const auto& m : replies)
+        if (const auto* r = dynamic_cast<const M*>(m.get())) return r;
+    return nullptr;
+}
+
+// The military goods of the world whose recharge, challenge and exchange
+// tables are given (both worlds sell the same discounted goods).
+LedgerRow ledgerMilitaryGoods(const char* recharge, const char* challenge, const char* exchange) {
+    return [=](const Message& m, const json&, const Replies&) -> std::optional<Holdings> {
+        const auto* d = m.GetDescriptor();
+        const auto* r = m.GetReflection();
+        const int type = r->GetInt32(m, d->FindFieldByName("actiontype"));
+        const int id = r->GetInt32(m, d->FindFieldByName("id"));
+        const long long times = std::max(1, r->GetInt32(m, d->FindFieldByName("times")));
+        switch (type) {
+            case 0: return ledgerRowGift(recharge, "id", id, "rechargegift");
+            case 1: return ledgerRowGift(challenge, "id", id, "reawardid");
+            case 2: {
+                const auto row = ledgerRowWhere("MilitarygoodsSale.txt", "id", id);
+                if (!row) return Holdings{};
+                Holdings out = ledgerGift(ledgerCell(*row, "salegoods"), times);
+                out["gems"] -= ledgerCell(*row, "costdiamonds") * times;
+                return out;
+            }
+            case 3: {
+                const auto row = ledgerRowWhere(exchange, "id", id);
+                if (!row) return Holdings{};
+                return Holdings{{ledgerDropKey(static_cast<int>(ledgerCell(*row, "exchangeitem")), static_cast<int>(ledgerCell(*row, "itemid"))),
+                                 ledgerCell(*row, "scale") * times}};
+            }
+            default: return Holdings{};
+        }
+    };
+}
+
+// The urgent events: the package for the gems of the switch (its third
+// parameter), a task's reward of its row, the event's item (the fourth).
+LedgerRow ledgerUrgent(int entry, const char* challenges) {
+    return [=](const Message& m, const json& before, const Replies&) -> std::optional<Holdings> {
+        const int op = m.GetReflection()->GetInt32(m, m.GetDescriptor()->FindFieldByName("op_type"));
+        const int id = m.GetReflection()->GetInt32(m, m.GetDescriptor()->FindFieldByName("challenge_id"));
+        switch (op) {
+            case 1: return Holdings{{"gems", -devserver::world::switchParam(before, entry, 3)}};
+            case 2: return ledgerRowGift(challenges, "id", id, "reawardid");
+            case 3: return Holdings{{"item " + std::to_string(devserver::world::switchParam(before, entry, 4)), 1}};
+            default: return Holdings{};
+        }
+    };
+}
+
+// A score reward of the coastal storm or the thunder bombing (opt 1, the row
+// of `gift_score`); the attacks take their gems and show their drops.
+template <class Request>
+LedgerRow ledgerScoreGift(const char* table) {
+    return [=](const Message& m, const json&, const Replies&) -> std::optional<Holdings> {
+        const auto& q = static_cast<const Request&>(m);
+        if (q.opt() != 1) return std::nullopt;
+        return ledgerRowGift(table, "id", q.gift_score(), "giftid");
+    };
+}
+
+const std::map<std::string, LedgerRow>& ledgerRowsBuilt() {
+    static const std::map<std::string, LedgerRow> all = {
+        {"DceMilitaryGoodsAction",
+         ledgerMilitaryGoods("MilitarygoodsRecharge.txt", "MilitarygoodsChallenge.txt", "MilitarygoodsExchange.txt")},
+        {"DceSndWorldMilitaryGoodsAction",
+         ledgerMilitaryGoods("JPMilitarygoodsCost.txt", "JPMilitarygoodsChallenge.txt", "JPMilitarygoodsExchange.txt")},
+        {"DcePowerRaceOp",
+         [](const Message& m, const json&, const Replies&) -> std::optional<Holdings> {
+             const auto& q = static_cast<const msg::DcePowerRaceOp&>(m);
+             if (q.op_type() != 1) return Holdings{};
+             return ledgerRowGift("PowerRacePowerReward.txt", "power", q.power_grade(), "gift_id");
+         }},
+        {"DceUrgentRecruit", ledgerUrgent(122, "urgentRecruitChallenge.txt")},
+        {"DceUrgentDispatch", ledgerUrgent(121, "urgentDispatchChallenge.txt")},
+        {"DceNavySupply",
+         [](const Message& m, const json&, const Replies&) -> std::optional<Holdings> {
+             const auto& q = static_cast<const msg::DceNavySupply&>(m);
+             if (q.opcode() == 2) return ledgerRowGift("seaShop.txt", "id", q.id(), "giftID");
+             if (q.opcode() == 3) return ledgerRowGift("seashopscore.txt", "id", q.shopitemid(), "giftID");
+             return Holdings{};
+         }},
+        {"DceCentennialNavy",
+         [](const Message& m, const json&, const Replies&) -> std::optional<Holdings> {
+             const auto& q = static_cast<const msg::DceCentennialNavy&>(m);
+             if (q.eventtype() != 3) return Holdings{};
+             return ledgerRowGift("NavyMemorial.txt", "id", q.day(), "giftid");
+         }},
+        {"DceRechargeGiftGain",
+         [](const Message& m, const json&, const Replies& replies) -> std::optional<Holdings> {
+             const auto& q = static_cast<const msg::DceRechargeGiftGain&>(m);
+             // An answer with no gift is the refusal.
+             const auto* r = ledgerReply<msg::DseRechargeGiftGain>(replies);
+             if (r == nullptr || r->list().droplist_size() == 0) return Holdings{};
+             for (const auto& row : ledgerTable("RechargeGift.txt"))
+                 if (ledgerCell(row, "rechargecount") == q.cashid() && ledgerCell(row, "rechargetime") == q.times())
+                     return ledgerGift(ledgerCell(row, "giftid"));
+             return Holdings{};
+         }},
+        {"DceCoastalStormOp", ledgerScoreGift<msg::DceCoastalStormOp>("coastalStormSocre.txt")},
+        {"DceThunderBombingOp", ledgerScoreGift<msg::DceThunderBombingOp>("thunderBombingSocre.txt")},
+        {"DceGuildPackOp",
+         [](const Message& m, const json&, const Replies&) -> std::optional<Holdings> {
+             const auto& q = static_cast<const msg::DceGuildPackOp&>(m);
+             if (q.op_type() != 1) return Holdings{};
+             return ledgerRowGift("legionPack.txt", "id", q.type(), "giftID");
+         }},
+        {"DceCaptainExchange",
+         // An exchange (any mode but the list, the refresh and the pieces'
+         // hand-in) of a captain: its pieces for the captain, by the captain table.
+         [](const Message& m, const json&, const Replies&) -> std::optional<Holdings> {
+             const auto& q = static_cast<const msg::DceCaptainExchange&>(m);
+             if (q.mode() == 3 || q.mode() == 5 || q.mode() == 6) return Holdings{};
+             const auto row = ledgerRowWhere("captainData.txt", "id", q.leftid());
+             if (!row) return Holdings{};
+             return Holdings{{"captain " + std::to_string(q.leftid()), 1},
+                             {"captain piece " + std::to_string(ledgerCell(*row, "pieceId")), -ledgerCell(*row, "pieceNum")}};
+         }},
+        {"DceLimitCaptain",
+         // Each captain the result shows: a new one joins, one held already
+         // turns into the pieces the captain table names, as many as shown.
+         // A draw that is not the free one uses one recruitment item (ten for
+         // ten draws) of the bag.
+         [](const Message& m, const json& before, const Replies& replies) -> std::optional<Holdings> {
+             const auto* r = ledgerReply<msg::DseLimitCaptain>(replies);
+             if (r == nullptr) return Holdings{};
+             Holdings out;
+             const auto& q = static_cast<const msg::DceLimitCaptain&>(m);
+             if (q.mode() != 1) out["item 2104"] -= q.mode() == 3 ? 10 : 1;
+             const Holdings held = holdings(before);
+             for (int i = 0; i < r->captainlist_size(); ++i) {
+                 const int id = r->captainlist(i);
+                 const std::string captain = "captain " + std::to_string(id);
+                 const bool had = held.count(captain) > 0 || out.count(captain) > 0;
+                 EXPECT_EQ(i < r->ishave_size() && r->ishave(i), had) << captain << " shown as held: " << !had;
+                 if (!had) {
+                     out[captain] += 1;
+                     continue;
+                 }
+                 const auto row = ledgerRowWhere("captainData.txt", "id", id);
+                 const long long pieces = row ? ledgerCell(*row, "turnPiece") : 0;
+                 EXPECT_EQ(i < r->captainpiecelist_size() ? r->captainpiecelist(i) : 0, pieces) << captain << "'s pieces shown";
+                 if (row && ledgerCell(*row, "pieceId") != 0)
+                     out["captain piece " + std::to_string(ledgerCell(*row, "pieceId"))] += pieces;
+             }
+             return out;
+         }},
+        {"DceOlympicOp",
+         [](const Message& m, const json&, const Replies&) -> std::optional<Holdings> {
+             const auto& q = static_cast<const msg::DceOlympicOp&>(m);
+             if (q.opt() >= 1 && q.opt() <= 3) return Holdings{};
+             const auto row = ledgerRowWhere("MilitaryOlympicsShop.txt", "ID", q.value());
+             if (!row) return Holdings{};
+             const long long n = q.buyno() > 0 ? q.buyno() : 1;
+             return Holdings{{ledgerDropKey(static_cast<int>(ledgerCell(*row, "ItemType")), static_cast<int>(ledgerCell(*row, "ItemId"))),
+                              ledgerCell(*row, "ItemCount") * n}};
+         }},
+        {"DceGetThreeYearGift",
+         // The blueprint its switch names (the screen's chest shows one).
+         [](const Message&, const json& before, const Replies&) -> std::optional<Holdings> {
+             return Holdings{{"paper " + std::to_string(devserver::world::switchParam(before, 101, 2)), 1}};
+         }},
+        {"DceLimitChallenge",
+         // A claim of a day (its login reward, a task, an offer, a recharge
+         // reward) gives its table row's gift; an offer takes its price.
+         [](const Message& m, const json&, const Replies&) -> std::optional<Holdings> {
+             const auto& q = static_cast<const msg::DceLimitChallenge&>(m);
+             switch (q.opcode()) {
+                 case 2: return ledgerRowGift("JiXianTiaoZhanDL.txt", "day", q.daynum(), "giftid");
+                 case 3: return ledgerRowGift("JiXianTiaoZhanTZ.txt", "id", q.reward_task_id(), "giftid");
+                 case 5: return ledgerRowGift("JiXianTiaoZhanCZ.txt", "id", q.reward_task_id(), "giftid");
+                 case 4: {
+                     const auto row = ledgerRowWhere("JiXianTiaoZhanXG.txt", "id", q.reward_task_id());
+                     if (!row) return Holdings{};
+                     Holdings out = ledgerGift(ledgerCell(*row, "giftid"));
+                     out["gems"] -= ledgerCell(*row, "newPrice");
+                     return out;
+                 }
+                 default: return Holdings{};
+             }
+         }},
+        {"DceRechargeBackGift",
+         [](const Message& m, const json&, const Replies&) -> std::optional<Holdings> {
+             return ledgerRowGift("rechargeBackGift.txt", "id", static_cast<const msg::DceRechargeBackGift&>(m).id(), "giftid");
+         }},
+        {"DceLogOffRecoveryOp",
+         // The entry's reward its answer shows, for the gold (first) or the
+         // gems (second) of the entry's row.
+         [](const Message& m, const json&, const Replies& replies) -> std::optional<Holdings> {
+             const auto& q = static_cast<const msg::DceLogOffRecoveryOp&>(m);
+             if (q.opt() != 1 && q.opt() != 2) return Holdings{};
+             const auto row = ledgerRowWhere("Recovery.txt", "id", q.index());
+             if (!row) return Holdings{};
+             Holdings out = shown(replies);
+             if (q.opt() == 1) out["gold"] -= ledgerCell(*row, "costCoin");
+             else out["gems"] -= ledgerCell(*row, "costCash");
+             return out;
+         }},
+    };
+    return all;
+}
+
+}  // namespace
+
+const std::map<std::string, LedgerRow>& ledgerRows() { return ledgerRowsBuilt(); }
+
+}  // namespace kh::test
