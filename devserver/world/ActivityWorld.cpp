@@ -33,6 +33,7 @@ using nlohmann::json;
 constexpr int kCaptainModels[] = {32, 33};
 constexpr long long kCaptainFreeEvery = 86400;  // a free recruitment a day
 constexpr int kCaptainItem = 2104;              // the recruitment item, kept in the bag
+constexpr int kLimitedCaptainRanking = 9;       // the limited captains' ranking type
 constexpr int kActivityGold = 3;  // the drop type of gold
 constexpr int kDropCaptainPiece = 12, kDropCaptain = 21;
 constexpr long long kOlympicCoupons = 5;  // the Olympics' coupons at the start
@@ -84,7 +85,8 @@ void addLimitCaptainRules(world::Rules& rules) {
     const auto captainData = [](world::Exchange& ex) {
         msg::DseLimitCaptainData r;
         r.set_totalscore(static_cast<int>(eventInt(ex, "captainScore")));
-        r.set_rank(eventInt(ex, "captainScore") > 0 ? 1 : 0);
+        // The commander's place is the limited captains' ranking's.
+        r.set_rank(world::rankingPlace(ex.state(), kLimitedCaptainRanking));
         r.set_lastfreetime(static_cast<int>(eventInt(ex, "captainFreeAt")));
         return r;
     };

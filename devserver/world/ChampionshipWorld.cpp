@@ -29,6 +29,7 @@
 #include <string>
 
 #include "BattleReport.h"
+#include "GearRows.h"
 #include "StateKit.h"
 #include "WorldParts.h"
 #include "battle.pb.h"
@@ -49,6 +50,13 @@ int zbInt(Exchange& ex, const char* key, int fallback) {
     return s.contains(key) ? static_cast<int>(jsonInt(s[key], fallback)) : fallback;
 }
 
+// The military rank of the i-th (from 1) of a list ordered by strength: a
+// rank of the rank table, the first the highest, Ensign from the fifth on.
+int sampleRankOf(int i) {
+    const int n = static_cast<int>(std::size(kRanks));
+    return kRanks[std::clamp(n - i, 0, n - 1)].id;
+}
+
 void zbPlayers(msg::Group_Region& r, int server, int count) {
     for (int i = 1; i <= count; ++i) {
         auto* p = r.add_player_list();
@@ -56,7 +64,7 @@ void zbPlayers(msg::Group_Region& r, int server, int count) {
         p->set_name(worldCommanderName(server * 4 + i));
         p->set_head(i);
         p->set_power(9000 - i * 500);
-        p->set_militaryrank(i);
+        p->set_militaryrank(sampleRankOf(i));
         p->set_level(40 - i);
     }
 }
@@ -311,6 +319,7 @@ msg::DseTeamOperation peakRecord(Exchange& ex, int op) {
             r->set_uid(std::to_string(40000 + i));
             r->set_name(worldCommanderName(i));
             r->set_score(1000 - i * 100);
+            r->set_militaryrank(sampleRankOf(i));
         }
     return out;
 }
@@ -388,6 +397,10 @@ nlohmann::json peakFight(Exchange& ex) {
     return rec;
 }
 
+// Whether a kept battle paid its achievement points and gold (a win with a
+// reward time left; a record kept before reward times were spent, any win).
+bool peakPaid(const json& rec) { return rec.value("paid", rec.value("won", false)); }
+
 msg::TeamBattleDataUnit peakDuelOf(const json& kept) {
     const auto d = keptDuel(kept);
     msg::TeamBattleDataUnit u;
@@ -401,13 +414,13 @@ msg::TeamBattleDataUnit peakDuelOf(const json& kept) {
 // The battle's three pushes: its start (the ten fighters, the result and the
 // reward times the account has left), the duels before the last, and the last.
 std::vector<msg::DseTeamBattleData> peakBattle(const json& rec, long long rewardTimes) {
-    const bool won = rec.value("won", false);
+    const bool won = rec.value("won", false), paid = peakPaid(rec);
     msg::DseTeamBattleData head;
     head.set_state(1);
     head.set_battleid(rec.value("id", std::string{}));
     head.set_score(won ? kPeakWinScore : 0);
-    head.set_achive(won ? kPeakWinAchive : 0);
-    head.set_gold(won ? kPeakWinGold : 0);
+    head.set_achive(paid ? kPeakWinAchive : 0);
+    head.set_gold(paid ? kPeakWinGold : 0);
     head.set_rewardtimes(static_cast<int>(rewardTimes));
     head.set_winteam(won ? kPeakOwnTeam : kPeakRivalTeam);
     for (const auto& m : rec["members"]) {
@@ -428,12 +441,12 @@ std::vector<msg::DseTeamBattleData> peakBattle(const json& rec, long long reward
 }
 
 msg::TeamBattleRecord peakRecordOf(const json& rec) {
-    const bool won = rec.value("won", false);
+    const bool won = rec.value("won", false), paid = peakPaid(rec);
     msg::TeamBattleRecord r;
     r.set_teamid(kPeakOwnTeam);
     r.set_battlescore(won ? kPeakWinScore : 0);
-    r.set_battleachive(won ? kPeakWinAchive : 0);
-    r.set_glod(won ? kPeakWinGold : 0);
+    r.set_battleachive(paid ? kPeakWinAchive : 0);
+    r.set_glod(paid ? kPeakWinGold : 0);
     r.set_rds_battle_id(rec.value("id", std::string{}));
     for (const auto& m : rec["members"]) {
         auto* mem = r.add_memlist();
@@ -550,19 +563,28 @@ void addPeakRules(Rules& rules) {
             if (!p.value("ready", false)) return refuse(2);
             // Matched at once and fought: the battle follows the reply; a win
             // pays its points, achievement and gold.
-            const auto rec = peakFight(ex);
+            auto rec = peakFight(ex);
+            // A win counts its score; its achievement points and gold come
+            // with one of the reward times left, which it spends.
+            const long long times = jsonInt(p.value("reward_times", json(3)), 3);
+            const bool paid = rec.value("won", false) && times > 0;
             if (rec.value("won", false)) {
                 p["score"] = jsonInt(p.value("score", json(0))) + kPeakWinScore;
-                p["achive"] = jsonInt(p.value("achive", json(0))) + kPeakWinAchive;
-                addToPlayer(ex.state(), "gold", kPeakWinGold);
                 countPlay(ex, Play::BattleWon);
             }
+            if (paid) {
+                p["achive"] = jsonInt(p.value("achive", json(0))) + kPeakWinAchive;
+                addToPlayer(ex.state(), "gold", kPeakWinGold);
+                p["reward_times"] = times - 1;
+            }
+            rec["paid"] = paid;
+            p["records"].back()["paid"] = paid;
             p["ready"] = false;
             // The reply finds the team matching; the battle ends the match.
             p["match"] = true;
             ex.reply(peakRecord(ex, op));
             p["match"] = false;
-            if (rec.value("won", false)) pushPlayer(ex);
+            if (paid) pushPlayer(ex);
             double at = 0.2;
             for (const auto& part : peakBattle(rec, jsonInt(p.value("reward_times", json(3)), 3))) {
                 ex.later(at, part);
@@ -678,6 +700,7 @@ void addPeakRules(Rules& rules) {
             r->set_level(70 - i);
             r->set_power(90000 - i * 5000);
             r->set_score(1000 - i * 100);
+            r->set_militaryrank(sampleRankOf(i));
         }
         ex.reply(out);
     });

@@ -37,6 +37,7 @@ constexpr int kDrawGoddess = 16, kDrawGhost = 11, kDrawLimited = 13, kDrawGold =
 // A week after the standard world's server opening (1690000000).
 constexpr long long kDrawWeekAfterOpening = 1690000000 + 7 * 86400;
 constexpr int kDrawCaptain = 84, kDrawShip = 83;
+constexpr int kLimitedShipRanking = 6;  // the limited warship's ranking type
 // The goddess's free and paid token items, the gold leader's order item.
 constexpr int kDrawFreeToken = 2101, kDrawPaidToken = 2102, kDrawOrder = 2103;
 // Gem prices.
@@ -45,11 +46,6 @@ constexpr long long kDrawGhostOne = 50, kDrawGhostTen = 450, kDrawGhostFifty = 2
 constexpr long long kDrawOrderOne = 20, kDrawOrderTen = 180;
 constexpr long long kDrawLimitedBlue = 100, kDrawLimitedRed = 900;
 constexpr long long kDrawLegendOne = 100, kDrawLegendTen = 900;
-// The goddess's point rewards (Ladyluck.txt: id, the points it needs, the drop it brings).
-struct GoddessReward {
-    int id, points, type, item, count;
-};
-constexpr GoddessReward kGoddessRewards[] = {{1, 50, 3, 0, 5000}, {2, 100, 1, 1004, 2}, {3, 150, 4, 0, 50}};
 // A purchase of goods the world does not sell (the reply's general code).
 constexpr int kDrawNothingOnSale = 2;
 constexpr long long kDrawGoddessFreeEvery = 21600;  // seconds between the goddess's free draws
@@ -311,14 +307,14 @@ void goddessReward(const msg::DceGoddessReward& q, Exchange& ex) {
     msg::DseGoddessReward r;
     bool taken = false;
     for (const auto& i : area["claimed"]) taken = taken || jsonInt(i, 0) == q.index();
-    const GoddessReward* reward = nullptr;
+    const PointsDropRow* reward = nullptr;
     for (const auto& g : kGoddessRewards)
         if (g.id == q.index()) reward = &g;
     if (reward == nullptr)
         r.set_res(3);
     else if (taken)
         r.set_res(2);
-    else if (jsonInt(area["points"], 0) < reward->points)
+    else if (jsonInt(area["points"], 0) < reward->need)
         r.set_res(1);
     else {
         area["claimed"].push_back(q.index());
@@ -509,7 +505,8 @@ msg::DseLimitShipData limitedData(Exchange& ex) {
     auto& area = drawArea(ex, "limitship");
     msg::DseLimitShipData r;
     const long long score = jsonInt(area["score"], 0);
-    r.set_rank(score >= 300 ? 1 : score >= 200 ? 2 : 3);
+    // The commander's place is the limited warship's ranking's.
+    r.set_rank(rankingPlace(ex.state(), kLimitedShipRanking));
     r.set_totalscore(static_cast<int>(score));
     r.set_freetimes(static_cast<int>(jsonInt(area["freetimes"], 1)));
     r.set_lastfreetime(static_cast<int>(jsonInt(area["lastfreetime"], 0)));

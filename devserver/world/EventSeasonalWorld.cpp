@@ -23,12 +23,7 @@ using nlohmann::json;
 
 constexpr int kWishPrice = 50;                       // gems per paid wish
 constexpr int kWishScore = 10;                       // tree score per wish
-// The tree's score rewards (ChristmasTreeReward.txt: id, the tree score an
-// exchange takes, the drop it brings).
-struct TreeReward {
-    int id, score, type, item, count;
-};
-constexpr TreeReward kTreeRewards[] = {{1, 30, 1, 2201, 1}, {2, 60, 1, 1010, 1}, {3, 100, 1, 1004, 1}};
+// The tree's score rewards: kTreeRewards (EventPrizeRows.h).
 constexpr int kMines = 3, kDigsPerMine = 5;
 constexpr int kDropItem = 1, kDropGold = 3;
 // The pick-one pack, the first score reward of the tree.
@@ -111,10 +106,10 @@ void treeExchange(const msg::DceChristmasScroeExchange& q, Exchange& ex) {
     const int k = q.type();
     const int score = c.value("score", 0);
     const bool known = k >= 1 && k <= static_cast<int>(std::size(kTreeRewards));
-    if (known && !c["taken"][k - 1].get<bool>() && score >= kTreeRewards[k - 1].score) {
+    if (known && !c["taken"][k - 1].get<bool>() && score >= kTreeRewards[k - 1].need) {
         const auto& reward = kTreeRewards[k - 1];
         c["taken"][k - 1] = true;
-        c["score"] = score - reward.score;
+        c["score"] = score - reward.need;
         seasonalGive(ex, *r.mutable_droplist(), reward.type, reward.item, reward.count);
         r.set_result(true);
     } else {

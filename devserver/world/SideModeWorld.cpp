@@ -400,6 +400,7 @@ constexpr int kArmadaNotInPort = 1, kArmadaNoAttempts = 2, kArmadaNoGems = 3;
 constexpr long long kArmadaDamagePerPower = 10;
 // The armada: six flagships of the NPC table (the client names it "Armada").
 constexpr int kArmadaFlagship = 9002;
+constexpr int kArmadaRanking = 11;  // the armada ranking's type
 
 // The server day's weekday, 1 Monday to 7 Sunday, and the seconds since its start.
 int armadaWeekday(const Exchange& ex) {
@@ -437,6 +438,8 @@ msg::DseArmadaData armadaData(Exchange& ex) {
     r.set_canchallengetimes(std::max(0, rules.attempts - used));
     r.set_canfreetimes(std::max(0, rules.freeAttempts - used));
     r.set_usecash(static_cast<int>(used < rules.attempts ? armadaPrice(used + 1) : 0));
+    // The commander's place is the armada ranking's, by the damage he dealt.
+    r.set_rank(rankingPlace(ex.state(), kArmadaRanking));
     r.set_res(0);
     return r;
 }
@@ -479,7 +482,7 @@ void armadaBattle(Exchange& ex) {
 }
 
 const ArmadaRules& armadaRules() {
-    static const ArmadaRules rules{{1, 3, 5}, 20, 0, 3, 1, 1, 2000000, 5000, 100};
+    static const ArmadaRules rules{{1, 3, 5, 6, 7}, 20, 0, 3, 1, 1, 2000000, 5000, 100};
     return rules;
 }
 
@@ -1027,8 +1030,9 @@ void addSideModeWorld(nlohmann::json& world) {
         "captionid: \"s-1001\" shiplist { id: \"s-1001\" shipid: 110100 name: \"Nagato\" level: 11 } "
         "shiplist { id: \"s-1002\" shipid: 120100 name: \"Kongo\" level: 11 } "
         "reserveshiplist { id: \"s-1004\" shipid: 130100 name: \"Shirayuki\" level: 8 }");
-    // The armada: the totals so far and the rank (the day's attempts are the table's).
-    state["pve"]["armada"] = textToJson<msg::DseArmadaData>("totaldmgnum: \"1520000\" totalgold: \"86000\" rank: 27 exploit: 0");
+    // The armada: the totals so far (the day's attempts are the table's, the
+    // place the armada ranking's).
+    state["pve"]["armada"] = textToJson<msg::DseArmadaData>("totaldmgnum: \"1520000\" totalgold: \"86000\" exploit: 0");
     // The ocean cruise: islands 1 and 5 held, island 1 cruising Nagato for 4
     // hours since long ago (its haul waits), 12 hours cruised, achievement 1 taken.
     state["pve"]["cruise"]["ports"] = textToJson<msg::DseOceanCruisePortData>(

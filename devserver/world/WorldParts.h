@@ -114,6 +114,9 @@ void addGuildRules(Rules& rules);
 void addSocialRules(Rules& rules);
 void addRankWorld(nlohmann::json& world);
 void addRankRules(Rules& rules);
+// The commander's place in the ranking of `type` as the world holds it
+// (0: not ranked), which the screens that name it beside their list read.
+int rankingPlace(const nlohmann::json& state, int type);
 void addDemoRules(Rules& rules);
 void addActivityRules(Rules& rules);
 void addActivityRewardRules(Rules& rules);

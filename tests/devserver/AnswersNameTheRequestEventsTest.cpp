@@ -200,23 +200,27 @@ const std::vector<Case>& activityCases() {
                  EXPECT_EQ(a.answer<msg::DseRegSecondDayGift>(q).res(), 1) << "the gift shows as taken";
              }
          }},
-        {"DceTuanGouOpt",  // the group buy joined, then item 3 bought
+        {"DceTuanGouOpt",  // the group buy joined, then goods 1 bought; the state comes before the answer
          [](Account& a, int v) {
              msg::DceTuanGouOpt q;
              q.set_opt_type(v == 0 ? 0 : 2);
-             q.set_opt_value(v == 0 ? 0 : 3);
+             q.set_opt_value(v == 0 ? 0 : 1);
              const auto out = a.send(q);
-             ASSERT_EQ(out.size(), 2u);
-             const auto* info = dynamic_cast<const msg::DseTuanGouInfo*>(out[0].get());
-             const auto* r = dynamic_cast<const msg::DseTuanGouOpt*>(out[1].get());
+             const msg::DseTuanGouInfo* info = nullptr;
+             const msg::DseTuanGouOpt* r = nullptr;
+             for (const auto& m : out) {
+                 if (const auto* i = dynamic_cast<const msg::DseTuanGouInfo*>(m.get())) info = i;
+                 if (const auto* o = dynamic_cast<const msg::DseTuanGouOpt*>(m.get())) r = o;
+             }
              ASSERT_NE(info, nullptr);
              ASSERT_NE(r, nullptr);
+             EXPECT_TRUE(dynamic_cast<const msg::DseTuanGouOpt*>(out.back().get()) != nullptr);
              EXPECT_EQ(r->result(), 0);
              EXPECT_EQ(r->opt_type(), q.opt_type());
              EXPECT_EQ(r->opt_value(), q.opt_value());
              EXPECT_EQ(info->isjoin(), 1);
              EXPECT_EQ(std::vector<int>(info->buy_item().begin(), info->buy_item().end()),
-                       v == 0 ? std::vector<int>() : std::vector<int>({3}));
+                       v == 0 ? std::vector<int>() : std::vector<int>({1}));
          }},
     };
     return all;
@@ -371,7 +375,7 @@ const std::vector<Case>& giftCases() {
              const auto& r = answers[0];
              EXPECT_EQ(r.ret(), 0);
              EXPECT_EQ(r.opcode(), 2);
-             EXPECT_EQ(r.reward().droplist_size(), 1);
+             EXPECT_EQ(r.reward().droplist_size(), 2) << "its row's gift: gems and an item";
              EXPECT_EQ(answers[1].ret(), 0);
              EXPECT_EQ(answers[1].opcode(), 3);
              ASSERT_EQ(answers[1].datas_size(), v + 1);
@@ -857,12 +861,12 @@ const std::vector<Case>& boardCases() {
              ASSERT_EQ(counts.data_size(), v + 1);
              for (const auto& d : counts.data()) EXPECT_EQ(d.buytimes(), d.index() == 1 ? 1 : 2) << "offer " << d.index();
          }},
-        {"DceSndWorldOpt",  // stage 1's comic seen, then stage 2 fought for 10 oil
+        {"DceSndWorldOpt",  // stage 101's comic seen, then stage 102 fought for 10 oil
          [](Account& a, int v) {
              const long long oil = devserver::world::playerFigure(a.state, "oil");
              msg::DceSndWorldOpt q;
              q.set_opt(v == 0 ? 2 : 3);
-             q.set_stage(v + 1);
+             q.set_stage(101 + v);
              const auto r = a.answer<msg::DseSndWorldOpt>(q);
              EXPECT_EQ(r.result(), 0);
              EXPECT_EQ(r.opt(), q.opt());
@@ -870,19 +874,21 @@ const std::vector<Case>& boardCases() {
              EXPECT_EQ(devserver::world::playerFigure(a.state, "oil"), oil - 10 * v);
              if (v == 0) {
                  ASSERT_EQ(r.sndworldinfo().cartoonplayed_size(), 1);
-                 EXPECT_EQ(r.sndworldinfo().cartoonplayed(0), 1);
+                 EXPECT_EQ(r.sndworldinfo().cartoonplayed(0), 101);
                  return;
              }
              EXPECT_EQ(r.win(), 1);
-             msg::DceSndWorldOpt claim;  // stage 2's box is ready, stage 1's not
+             msg::DceSndWorldOpt claim;  // stage 102's box is ready, stage 101's not
              claim.set_opt(4);
-             claim.set_stage(2);
+             claim.set_stage(102);
+             const long long gold = devserver::world::playerFigure(a.state, "gold");
              const auto box = a.answer<msg::DseSndWorldOpt>(claim);
+             EXPECT_EQ(devserver::world::playerFigure(a.state, "gold"), gold + 20000) << "the box's gift 5001";
              EXPECT_EQ(box.result(), 0);
              ASSERT_EQ(box.sndworldinfo().stagelist_size(), 1);
-             EXPECT_EQ(box.sndworldinfo().stagelist(0).stageindex(), 2);
+             EXPECT_EQ(box.sndworldinfo().stagelist(0).stageindex(), 102);
              EXPECT_EQ(box.sndworldinfo().stagelist(0).boxaccepted(), 2);
-             claim.set_stage(1);
+             claim.set_stage(101);
              EXPECT_EQ(a.answer<msg::DseSndWorldOpt>(claim).result(), 6);
          }},
     };

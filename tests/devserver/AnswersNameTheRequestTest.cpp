@@ -3545,22 +3545,21 @@ const std::vector<Case>& welfareCases() {
              EXPECT_EQ(a.answer<msg::DseMonthCard>(msg::DceMonthCard()).res(), 0);
              EXPECT_EQ(a.answer<msg::DseMonthCard>(msg::DceMonthCard()).res(), 1) << "taken today";
          }},
-        {"DceConsumeExchange",  // one of a row, then three of another, from the 200 points
+        {"DceConsumeExchange",  // one of row 1 (50 points), then one of row 2 (120), from the 200 points
          [](Account& a, int v) {
              msg::DceConsumeExchange q;
-             q.set_id(v == 0 ? 4 : 7);
-             q.set_exchangenum(v == 0 ? 1 : 3);
+             q.set_id(v == 0 ? 1 : 2);
+             q.set_exchangenum(1);
              const auto r = a.answer<msg::DseConsumeExchange>(q);
              EXPECT_EQ(r.res(), 0);
              EXPECT_EQ(r.reqid(), q.id());
              EXPECT_EQ(r.num(), q.exchangenum());
              const auto data = a.answer<msg::DseConsumeExchangeData>(msg::DceConsumeExchangeData());
-             EXPECT_EQ(data.spyscore(), v == 0 ? 190 : 160);
+             EXPECT_EQ(data.spyscore(), v == 0 ? 150 : 30);
              ASSERT_EQ(data.spyexchange_ids_size(), v + 1);
-             for (int i = 0; i < data.spyexchange_ids_size(); ++i)
-                 EXPECT_EQ(data.spyexchange_times(i), data.spyexchange_ids(i) == 4 ? 1 : 3);
+             for (int i = 0; i < data.spyexchange_ids_size(); ++i) EXPECT_EQ(data.spyexchange_times(i), 1);
              q.set_exchangenum(20);
-             EXPECT_EQ(a.answer<msg::DseConsumeExchange>(q).res(), 2) << "200 points wanted";
+             EXPECT_EQ(a.answer<msg::DseConsumeExchange>(q).res(), 2) << "past the row's limit";
              EXPECT_EQ(a.answer<msg::DseConsumeExchangeData>(msg::DceConsumeExchangeData()).spyscore(),
                        data.spyscore());
          }},
@@ -3725,7 +3724,7 @@ TEST(AnswersNameTheRequest, TheDaysSpendIsWhatTheRulesTookTodayAndItsRewardIsTak
 // 4 once; 60 gems were recharged today, the first armament task's amount.
 const std::vector<Case>& rechargeCases() {
     static const std::vector<Case> all = {
-        {"DceRechargeSevenDayRequest",  // the day reached, then one not reached
+        {"DceRechargeSevenDayRequest",  // the day reached (its gift 5501's 20000 gold), then one not reached
          [](Account& a, int v) {
              const long long held = gold(a);
              msg::DceRechargeSevenDayRequest q;
@@ -3734,10 +3733,10 @@ const std::vector<Case>& rechargeCases() {
              EXPECT_EQ(r.result(), v == 0 ? 0 : 1);
              EXPECT_EQ(r.data().everydaystate(0), 2) << "day 1 taken";
              EXPECT_EQ(r.data().everydaystate(2), 0) << "day 3 not reached";
-             EXPECT_EQ(gold(a), held + (v == 0 ? 1000 : 0));
+             EXPECT_EQ(gold(a), held + (v == 0 ? 20000 : 0));
              q.set_day(1);
              EXPECT_EQ(a.answer<msg::DseRechargeSevenDayRequest>(q).result(), 3) << "taken";
-             EXPECT_EQ(gold(a), held + (v == 0 ? 1000 : 0));
+             EXPECT_EQ(gold(a), held + (v == 0 ? 20000 : 0));
          }},
         {"DceRechargeBackGift",  // the met rebate, then one not met
          [](Account& a, int v) {
@@ -3798,16 +3797,16 @@ const std::vector<Case>& rechargeCases() {
         {"DceRechargeGiftExchange",
          [](Account& a, int v) {
              msg::DceRechargeGiftExchange q;
-             q.set_exchangeid(v == 0 ? 3 : 6);
-             q.set_times(v + 1);
+             // Row 1 (50 points), then row 2 (120), from the 200 points.
+             q.set_exchangeid(v == 0 ? 1 : 2);
+             q.set_times(1);
              const auto r = a.answer<msg::DseRechargeGiftExchange>(q);
              EXPECT_EQ(r.error(), 0);
              EXPECT_EQ(r.times(), q.times());
              const auto info = a.answer<msg::DseRechargeGiftInfo>(msg::DceRechargeGiftInfo());
-             EXPECT_EQ(info.points(), v == 0 ? 190 : 170);
+             EXPECT_EQ(info.points(), v == 0 ? 150 : 30);
              ASSERT_EQ(info.exchangeid_size(), v + 1);
-             for (int i = 0; i < info.exchangeid_size(); ++i)
-                 EXPECT_EQ(info.extimes(i), info.exchangeid(i) == 3 ? 1 : 2);
+             for (int i = 0; i < info.exchangeid_size(); ++i) EXPECT_EQ(info.extimes(i), 1);
          }},
     };
     return all;

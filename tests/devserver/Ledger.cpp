@@ -83,6 +83,7 @@ std::string ledgerDropKey(int type, int id) {
     case 5: return "science points";
     case 6: return "paper " + n;
     case 7: return "paper piece " + n;
+    case 8: return id == 2 ? "prestige" : id == 3 ? "honour" : std::string();  // the virtual drops held: prestige, honour
     case 9: return "part piece " + n;
     case 11: return "medal piece " + n;
     case 12: return "captain piece " + n;
@@ -207,6 +208,7 @@ struct Economy {
 const std::map<std::string, Economy>& ledgerEconomies() {
     static const std::map<std::string, Economy> all = {
         {"DceAchievement", {{}, {"gold", "gems", "item *", "captain piece *"}, "an achievement's gift, which its row lists"}},
+        {"DceActivity", {{}, {"oil"}, "a welfare page's claim: an oil meal's oil in its hours"}},
         {"DceAirPlaneRemould", {{"gold", "item *", "plane *"}, {"plane *"}, "an aircraft remoulded into the next of its line for its gold and material"}},
         {"DceAirPlaneRetire", {{"plane *"}, {}, "an aircraft retired"}},
         {"DceAirPlaneRnd", {{"gems"}, {"plane *"}, "an aircraft build: its gems, the aircraft built"}},
@@ -304,7 +306,7 @@ const std::map<std::string, Economy>& ledgerEconomies() {
         {"DceOnearmedBanditRequest", {{"gems"}, {}, "a spin's gems"}},
         {"DceOnearmedBanditTen", {{"gems"}, {}, "ten spins' gems"}},
         {"DcePaperChange", {{"paper *"}, {"paper *"}, "a blueprint converted into another"}},
-        {"DcePlaneMilitaryGoodsAction", {{"gems", "item *"}, {"gold", "item *"}, "the plane goods: a pack's gems or a card exchange"}},
+        {"DcePlaneMilitaryGoodsAction", {{"gems", "item *"}, {"gold", "item *"}, "the plane goods: the recharge reward items, a login gift, a pack for its gems, a card exchange (LedgerRows.cpp)"}},
         {"DceRegSecondDayGift", {{}, {"gems", "item *"}, "the second-day gift, the package its screen lists"}},
         {"DceRechargeLoginOp", {{"gems"}, {"gold", "gems", "item *"}, "a five-day login gift made up for gems; a claim gives the gift its table names"}},
         {"DceRecruitCaptain", {{"gems", "item *"}, {"captain *"}, "a recruitment: its items or gems, its captains"}},
@@ -333,7 +335,7 @@ const std::map<std::string, Economy>& ledgerEconomies() {
         {"DceSevenDaysExchange", {{}, {"item *"}, "a seven-day exchange's items"}},
         {"DceShineTimesAction", {{"gems"}, {"gold"}, "flowers given: their gems, their gold"}},
         {"DceSndWorldMilitaryGoodsAction", {{}, {"item *"}, "a military-goods exchange paid in event tokens"}},
-        {"DceSndWorldOpt", {{"oil"}, {}, "a second-world fight's oil (its drops show in its report)"}},
+        {"DceSndWorldOpt", {{"oil"}, {"gold", "item *"}, "a second-world fight's oil (its drops show in its report); a won stage's reward box, its row's gift"}},
         {"DceSoul", {{}, {"medal *"}, "a medal exploration's medals"}},
         {"DceSoulDecompose", {{"medal *"}, {}, "medals decomposed"}},
         {"DceSoulEat", {{"medal *"}, {}, "medals fed to another"}},
@@ -344,7 +346,7 @@ const std::map<std::string, Economy>& ledgerEconomies() {
         {"DceTeamOperation", {{}, {"gold"}, "a won team battle's gold, which its battle data names (the other operations change no holding)"}},
         {"DceTeamRankWorship", {{"gems", "gold"}, {}, "a worship's price"}},
         {"DceThunderBombingOp", {{"gems"}, {}, "a shot's gems"}},
-        {"DceTradeFleet", {{"gems"}, {}, "trade-fleet goods bought"}},
+        {"DceTradeFleet", {{"gems"}, {"item *", "captain piece *"}, "trade-fleet goods bought: their row's goods for its gems (LedgerRows.cpp)"}},
         {"DceUniversalBlackMarket", {{"item *", "paper *"}, {"item *"}, "the black market: blueprints sold for its currency, offers paid in it"}},
         {"DceUpgradeCaptain", {{"gold"}, {}, "a captain level's gold"}},
         {"DceUpgradeParts", {{"gold"}, {}, "a part level's gold"}},

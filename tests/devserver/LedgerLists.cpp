@@ -13,18 +13,20 @@ const std::map<std::string, std::string>& ledgerShows() {
         const char* reason = "a claim, draw or step whose prizes its answer's drops show; nothing else changes";
         for (const char* n : {
             "DceAlloyActivityOpt", "DceArmamentDailyRecharge", "DceArmamentExchange", "DceChallengeTaskData",
-            "DceChristmasMineralStart", "DceChristmasScroeExchange", "DceConsumeExchange",
+            "DceChristmasMineralStart", "DceChristmasScroeExchange",
             "DceDragonboatRace", "DceGetAward", "DceGhostShip", "DceHeroPaeanAction", "DceLanternFestivalOp",
             "DceLogOffRecoveryOp", "DceLuckyGoddessForFree", "DceLuckyWheelActivity", "DceMarch", "DceMillionaire",
             "DceMonthSignTake", "DceOceanCruiseGetAchievementReward", "DceOceanCruiseGetReward",
-            "DcePlotCopyWarMove", "DcePlotCopyWarSweep", "DceRechargeExchange", "DceRechargeGiftExchange",
-            "DceRechargeGiftGain", "DceRechargeSevenDayRequest", "DceSeizeBeachAction", "DceStageTowerSweep",
-            "DceSuperExchangeItem", "DceTakeGuardFirstReward", "DceXmasSpecialGift",
+            "DcePlotCopyWarMove", "DcePlotCopyWarSweep",
+            "DceRechargeGiftGain", "DceSeizeBeachAction", "DceStageTowerSweep",
+            "DceSuperExchangeItem", "DceTakeGuardFirstReward",
              })
             m[n] = reason;
         m["DceNewGuildBattleAttack"] = "a guild tournament's fight, whose report shows its drops; nothing else changes";
         for (const char* n : {"DceCaptainExchange", "DceCentennialNavy", "DceGetThreeYearGift", "DceGuildPackOp",
-                              "DceLimitCaptain", "DceLimitChallenge", "DceOlympicOp", "DcePowerRaceOp", "DceRechargeBackGift"})
+                              "DceLimitCaptain", "DceLimitChallenge", "DceOlympicOp", "DcePowerRaceOp", "DceRechargeBackGift",
+                              "DceRechargeSevenDayRequest", "DceXmasSpecialGift", "DceConsumeExchange", "DceRechargeExchange",
+                              "DceRechargeGiftExchange", "DceTuanGouOpt"})
             m[n] = "a claim, draw or exchange whose prize and price its shipped row names (LedgerRows.cpp); its lists change nothing";
         return m;
     }();
@@ -120,14 +122,14 @@ const std::map<std::string, std::string>& ledgerNothing() {
         add("a claim the shipped tables name no gift for (or a gift the tables hold none of): counted, nothing given",
             {"DceChargeGoGoGo", "DcePromoteAward"});
         add("an operation of its mode that keeps its own counts (attempts, steps, stages, levels of what it works on); no price named",
-            {"DceActivateTalent", "DceActivity", "DceAirPlaneFly", "DceAirPlaneFreeItem", "DceAlloyPartsOpt",
+            {"DceActivateTalent", "DceAirPlaneFly", "DceAirPlaneFreeItem", "DceAlloyPartsOpt",
              "DceChristmasMineral", "DceChritmasLottery",
              "DceDayDayGoodsRefresh", "DceDayDayOrange", "DceFindEnemyForStageTower", "DceGuardStage",
              "DceLimitShipBuyItem", "DceMedalPromote",
              "DceOceanCruiseRefreshReward", "DcePartsOperation",
              "DcePromoteCaptain", "DceRemouldSeiko", "DceResetGuard", "DceSaveForge", "DceSendElectric",
              "DceShipRefitFinalOp", "DceShipRefitOp", "DceSoulRestore", "DceStageTowerAcityHandle", "DceStrategyOpt",
-             "DceTrain", "DceTrainInherit", "DceTuanGouOpt", "DceUpgradeGuildScience", "DceUpgradeSkill",
+             "DceTrain", "DceTrainInherit", "DceUpgradeGuildScience", "DceUpgradeSkill",
              "DceWorldCup"});
         add("the platform's stand-in (identity, binding, cluster, the key, the login's record): nothing held changes",
             {"DceAccBind", "DceCenterRecovery", "DceCheckPlayerName", "DceCluster", "DceCombineProto",

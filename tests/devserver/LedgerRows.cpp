@@ -5,6 +5,7 @@
 // server's copies), so a rule that shows a row's prize and grants another,
 // or none, fails in whichever case sends it.
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <string>
@@ -115,6 +116,16 @@ LedgerRow ledgerUrgent(int entry, const char* challenges) {
             default: return Holdings{};
         }
     };
+}
+
+// Goods of `file` exchanged `times` over (at least once): the row's drop
+// (kind, item, count columns) that often; the points paid are not a holding.
+Holdings ledgerPointGoods(const char* file, const char* type, const char* item, const char* count, long long id, long long times) {
+    const auto row = ledgerRowWhere(file, "id", id);
+    if (!row) return Holdings{};
+    const auto key = ledgerDropKey(static_cast<int>(ledgerCell(*row, type)), static_cast<int>(ledgerCell(*row, item)));
+    if (key.empty()) return Holdings{};
+    return Holdings{{key, ledgerCell(*row, count) * std::max(1LL, times)}};
 }
 
 // A score reward of the coastal storm or the thunder bombing (opt 1, the row
@@ -251,6 +262,84 @@ const std::map<std::string, LedgerRow>& ledgerRowsBuilt() {
         {"DceRechargeBackGift",
          [](const Message& m, const json&, const Replies&) -> std::optional<Holdings> {
              return ledgerRowGift("rechargeBackGift.txt", "id", static_cast<const msg::DceRechargeBackGift&>(m).id(), "giftid");
+         }},
+        {"DceRechargeSevenDayRequest",
+         [](const Message& m, const json&, const Replies&) -> std::optional<Holdings> {
+             return ledgerRowGift("rechargeEveryday.txt", "id", static_cast<const msg::DceRechargeSevenDayRequest&>(m).day(), "giftid");
+         }},
+        {"DceXmasSpecialGift",
+         [](const Message& m, const json&, const Replies&) -> std::optional<Holdings> {
+             const auto& q = static_cast<const msg::DceXmasSpecialGift&>(m);
+             if (q.opcode() != 2) return Holdings{};
+             return ledgerRowGift("XmasSpecialGift.txt", "id", q.id(), "giftid");
+         }},
+        {"DceTradeFleet",
+         // A purchase (opt 2): the row's goods for its price in gems.
+         [](const Message& m, const json&, const Replies&) -> std::optional<Holdings> {
+             const auto& q = static_cast<const msg::DceTradeFleet&>(m);
+             const auto row = q.opt() == 2 ? ledgerRowWhere("tradeFleets.txt", "id", q.index()) : std::nullopt;
+             if (!row) return Holdings{};
+             return Holdings{{ledgerDropKey(static_cast<int>(ledgerCell(*row, "goodsType")), static_cast<int>(ledgerCell(*row, "itemId"))),
+                              ledgerCell(*row, "num")},
+                             {"gems", -ledgerCell(*row, "price")}};
+         }},
+        {"DceConsumeExchange",
+         [](const Message& m, const json&, const Replies&) -> std::optional<Holdings> {
+             const auto& q = static_cast<const msg::DceConsumeExchange&>(m);
+             return ledgerPointGoods("ConsumeExchange.txt", "type", "propid", "propcount", q.id(), q.exchangenum());
+         }},
+        {"DceRechargeExchange",
+         [](const Message& m, const json&, const Replies&) -> std::optional<Holdings> {
+             const auto& q = static_cast<const msg::DceRechargeExchange&>(m);
+             return ledgerPointGoods("rechargeExchange.txt", "itemType", "itemId", "count", q.id(), q.exchangenum());
+         }},
+        {"DceRechargeGiftExchange",
+         [](const Message& m, const json&, const Replies&) -> std::optional<Holdings> {
+             const auto& q = static_cast<const msg::DceRechargeGiftExchange&>(m);
+             return ledgerPointGoods("RechargeGiftExchange.txt", "itemType", "itemId", "count", q.exchangeid(), q.times());
+         }},
+        {"DceTuanGouOpt",
+         // A purchase (2): the goods' gift for its price in gems.
+         [](const Message& m, const json&, const Replies&) -> std::optional<Holdings> {
+             const auto& q = static_cast<const msg::DceTuanGouOpt&>(m);
+             const auto row = q.opt_type() == 2 ? ledgerRowWhere("groupBuyGoods.txt", "id", q.opt_value()) : std::nullopt;
+             if (!row) return Holdings{};
+             Holdings out = ledgerGift(ledgerCell(*row, "giftid"));
+             out["gems"] -= ledgerCell(*row, "price");
+             return out;
+         }},
+        {"DcePlaneMilitaryGoodsAction",
+         // The plane goods: the recharge reward items owed (one a step of the
+         // switch's recharge figure, less those received), a login day's gift,
+         // a pack's gift for its gems, a card exchange's goods for its cards.
+         [](const Message& m, const json& before, const Replies&) -> std::optional<Holdings> {
+             const auto& q = static_cast<const msg::DcePlaneMilitaryGoodsAction&>(m);
+             const long long times = std::max(1, q.times());
+             switch (q.actiontype()) {
+                 case 0: {
+                     const json& p = before["events"]["planegoods"];
+                     const long long step = devserver::world::switchParam(before, 117, 1);
+                     if (step <= 0) return Holdings{};
+                     return Holdings{{"item 1648", p.value("rechargetotal", 0LL) / step - p.value("rechargegiftnum", 0LL)}};
+                 }
+                 case 1: return ledgerRowGift("PlaneMilitaryGoodsLogin.txt", "id", q.id(), "giftId");
+                 case 2: {
+                     const auto row = ledgerRowWhere("PlaneMilitaryGoodsSale.txt", "id", q.id());
+                     if (!row) return Holdings{};
+                     Holdings out = ledgerGift(ledgerCell(*row, "salegoods"));
+                     out["gems"] -= ledgerCell(*row, "costdiamonds");
+                     return out;
+                 }
+                 case 3: {
+                     const auto row = ledgerRowWhere("PlaneMilitaryGoodsExchange.txt", "id", q.id());
+                     if (!row) return Holdings{};
+                     Holdings out{{ledgerDropKey(static_cast<int>(ledgerCell(*row, "exchangeitem")), static_cast<int>(ledgerCell(*row, "itemid"))),
+                                   ledgerCell(*row, "scale") * times}};
+                     out["item " + std::to_string(ledgerCell(*row, "cardid"))] -= ledgerCell(*row, "cost") * times;
+                     return out;
+                 }
+                 default: return Holdings{};
+             }
          }},
         {"DceLogOffRecoveryOp",
          // The entry's reward its answer shows, for the gold (first) or the

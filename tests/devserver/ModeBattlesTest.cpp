@@ -437,8 +437,8 @@ TEST(ModeBattles, AnEliteStageOrALineWonDropsTheItemOfItsRow) {
 
 namespace {
 
-// The armada (bigSeven.txt) is in port on Mondays, Wednesdays and Fridays
-// from 20:00 to the day's end; a day gives three attempts, the first free,
+// The armada (bigSeven.txt) is in port on Mondays, Wednesdays, Fridays and
+// weekends from 20:00 to the day's end; a day gives three attempts, the first free,
 // the second for 10 gems, the third for 20 (bigSevenPrice.txt). A challenge
 // strikes it for ten times the line-up's power, and pays 5,000 gold and a
 // hundredth of the damage (up to 2,000,000 of it); a refusal changes nothing.

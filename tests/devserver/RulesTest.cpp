@@ -257,7 +257,7 @@ TEST(ChosenResults, ARefusalOfAReplyWithAnErrorCodeCarriesTheCode) {
 // answered in its own type and camp, from the world's commanders and the
 // account itself: the list runs by the type's score, the commander's own
 // place and score (read from his account) among them. The standard
-// commander: level 12, power 3285, 16 ships... as his account stands.
+// commander: level 12, power 3285... as his account stands.
 TEST(StandardRules, EveryRankingIsAnsweredInItsOwnTypeAndCampFromTheAccounts) {
     const auto* rule = world::standardRules()->find("DceRankList");
     ASSERT_NE(rule, nullptr);
@@ -277,7 +277,28 @@ TEST(StandardRules, EveryRankingIsAnsweredInItsOwnTypeAndCampFromTheAccounts) {
         {"the oil field's best stage, 6", 1, nullptr, 4, 6, {"Greywake", "Tidewatch", "Saltmarsh", "Commander", "Brinehart", "Kelpmoor"}},
         {"the armada's damage", 11, nullptr, 4, 1520000,
          {"Greywake", "Tidewatch", "Saltmarsh", "Commander", "Brinehart", "Kelpmoor"}},
-        {"a ranking the accounts hold no score of (the treasure hunt)", 5, nullptr, 0, 0, {}},
+        // Each of the others the account holds: the campaign's and the elite
+        // campaign's stars, the power, the ships, the offshore exercise's best
+        // stage, the plane stages' stars, the Valentine's gifts.
+        {"the campaign's stars", 2, nullptr, 6, 8, {"Greywake", "Tidewatch", "Saltmarsh", "Brinehart", "Kelpmoor", "Commander"}},
+        {"the elite campaign's stars", 3, nullptr, 5, 2, {"Greywake", "Tidewatch", "Saltmarsh", "Brinehart", "Commander"}},
+        {"the power board", 14, nullptr, 6, 3285, {"Greywake", "Tidewatch", "Saltmarsh", "Brinehart", "Kelpmoor", "Commander"}},
+        {"the power contest", 16, nullptr, 6, 3285, {"Greywake", "Tidewatch", "Saltmarsh", "Brinehart", "Kelpmoor", "Commander"}},
+        {"the fleet board", 15, nullptr, 6, 5, {"Greywake", "Tidewatch", "Saltmarsh", "Brinehart", "Kelpmoor", "Commander"}},
+        {"the offshore exercise at stage 8", 17, [](nlohmann::json& s) { s["pve"]["alloyTower"]["maxstage"] = 8; }, 2, 8,
+         {"Greywake", "Commander", "Tidewatch", "Saltmarsh", "Brinehart"}},
+        {"the plane stages' stars", 19, nullptr, 3, 44, {"Greywake", "Tidewatch", "Commander", "Saltmarsh"}},
+        {"the Valentine's gifts at 90", 12, [](nlohmann::json& s) { s["events"]["festival"]["valentine"] = 90; }, 2, 90,
+         {"Greywake", "Commander", "Tidewatch", "Saltmarsh"}},
+        // The events' points, the commander's own among the others'.
+        {"the treasure hunt before a draw", 5, nullptr, 4, 0, {"Greywake", "Tidewatch", "Saltmarsh", "Commander"}},
+        {"the limited warship at 250 points", 6, [](nlohmann::json& s) { s["events"]["limitship"]["score"] = 250; }, 2, 250,
+         {"Greywake", "Commander", "Tidewatch"}},
+        {"the limited captains at 100 points", 9, [](nlohmann::json& s) { s["activityEvents"]["captainScore"] = 100; }, 2, 100,
+         {"Greywake", "Commander", "Tidewatch", "Saltmarsh"}},
+        {"the Riraru chapters at 500 points", 18, [](nlohmann::json& s) { s["events"]["riraru"]["score"] = 500; }, 2, 500,
+         {"Greywake", "Commander", "Tidewatch"}},
+        {"a ranking the accounts hold no score of (the spending ranking)", 4, nullptr, 0, 0, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

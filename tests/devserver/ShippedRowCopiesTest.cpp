@@ -532,6 +532,12 @@ const std::vector<Copy>& copies() {
                     world::kCoastalStormScoreGifts, [](const auto& r) { return std::vector<long long>{r.id, r.score, r.gift}; }),
         columnsCopy("the thunder bombing's score rewards", "thunderBombingSocre.txt", {"id", "score", "giftid"},
                     world::kThunderBombingScoreGifts, [](const auto& r) { return std::vector<long long>{r.id, r.score, r.gift}; }),
+        columnsCopy("the lucky goddess's point rewards", "Ladyluck.txt", {"id", "lotterycount", "type", "item", "count"},
+                    world::kGoddessRewards,
+                    [](const auto& r) { return std::vector<long long>{r.id, r.need, r.type, r.item, r.count}; }),
+        columnsCopy("the wishing tree's score rewards", "ChristmasTreeReward.txt", {"id", "score", "type", "item", "count"},
+                    world::kTreeRewards,
+                    [](const auto& r) { return std::vector<long long>{r.id, r.need, r.type, r.item, r.count}; }),
         columnsCopy("the military Olympics' shop", "MilitaryOlympicsShop.txt",
                     {"ID", "ItemType", "ItemId", "ItemCount", "CostCoupon", "DayLimit"}, world::kOlympicShop,
                     [](const auto& r) { return std::vector<long long>{r.id, r.type, r.item, r.count, r.coupons, r.dayLimit}; }),
@@ -543,6 +549,18 @@ const std::vector<Copy>& copies() {
                     [](int id) { return std::vector<long long>{id}; }),
         columnsCopy("the recharge rebate's tiers", "rechargeBackGift.txt", {"id", "rechargenum", "giftid"}, world::kRechargeBackGifts,
                     [](const auto& r) { return std::vector<long long>{r.id, r.recharge, r.gift}; }),
+        columnsCopy("the seven-day recharge's days", "rechargeEveryday.txt", {"id", "recharge", "giftid"}, world::kRechargeEveryDays,
+                    [](const auto& r) { return std::vector<long long>{r.id, r.recharge, r.gift}; }),
+        columnsCopy("the Christmas special gifts", "XmasSpecialGift.txt", {"id", "task", "charge", "times", "giftid"},
+                    world::kXmasSpecialGifts,
+                    [](const auto& r) { return std::vector<long long>{r.id, r.score, r.charge, r.times, r.gift}; }),
+        columnsCopy("the trade fleet's goods", "tradeFleets.txt", {"id", "goodsType", "itemId", "num", "price"},
+                    world::kTradeFleetGoods,
+                    [](const auto& r) { return std::vector<long long>{r.id, r.type, r.item, r.count, r.price}; }),
+        columnsCopy("the group buy's goods", "groupBuyGoods.txt", {"id", "giftid", "price", "times", "level"}, world::kGroupBuyGoods,
+                    [](const auto& r) { return std::vector<long long>{r.id, r.gift, r.price, r.times, r.level}; }),
+        columnsCopy("the second world's stage rewards", "CartoonstageData.txt", {"roundid", "WinReward"}, world::kSndWorldStageRewards,
+                    [](const auto& r) { return std::vector<long long>{r.id, r.gift}; }),
         columnsCopy("the limit challenge's login rewards", "JiXianTiaoZhanDL.txt", {"id", "day", "giftid"},
                     world::kChallengeLogins, [](const auto& r) { return std::vector<long long>{r.id, r.day, r.gift}; }),
         columnsCopy("the limit challenge's tasks", "JiXianTiaoZhanTZ.txt", {"id", "day", "value", "giftid"}, world::kChallengeTasks,
@@ -780,12 +798,26 @@ const std::vector<Copy>& copies() {
                  out.push_back(std::to_string(g.id) + " gift " + std::to_string(g.gift) + " costs " + std::to_string(g.price));
              return out;
          }},
-        {"the recharge exchange's prices", "rechargeExchange.txt", [](const ShippedRow&) { return true; },
-         [](const ShippedRow& r) { return r.at("id") + " costs " + r.at("saleValue"); },
+        columnsCopy("the recharge exchange's goods", "rechargeExchange.txt",
+                    {"id", "enable", "itemType", "itemId", "count", "saleValue", "reqLevel", "countLimit"}, world::kRechargeExchange,
+                    [](const auto& g) { return std::vector<long long>{g.id, g.enable, g.type, g.item, g.count, g.price, g.level, g.limit}; }),
+        columnsCopy("the recharge points' goods", "RechargeGiftExchange.txt",
+                    {"id", "enable", "itemType", "itemId", "count", "saleValue", "reqLevel", "countLimit"}, world::kRechargePointGoods,
+                    [](const auto& g) { return std::vector<long long>{g.id, g.enable, g.type, g.item, g.count, g.price, g.level, g.limit}; }),
+        columnsCopy("the super exchange's goods", "ConsumeExchange.txt", {"id", "type", "propid", "propcount", "money", "timeslimit"},
+                    world::kSuperExchange,
+                    [](const auto& g) { return std::vector<long long>{g.id, g.type, g.item, g.count, g.price, g.limit}; }),
+        {"the lucky robbery's reward boxes", "LuckyRobberyType.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) { return r.at("index") + " boxes at " + r.at("score") + " give " + r.at("scoreGiftID"); },
          [] {
+             std::map<int, std::pair<std::vector<int>, std::vector<int>>> types;
+             for (const auto& b : world::kRobberyBoxes) {
+                 types[b.type].first.push_back(b.robberies);
+                 types[b.type].second.push_back(b.gift);
+             }
              std::vector<std::string> out;
-             for (const auto& g : world::kRechargeExchange)
-                 out.push_back(std::to_string(g.id) + " costs " + std::to_string(g.price));
+             for (const auto& [type, boxes] : types)
+                 out.push_back(std::to_string(type) + " boxes at " + listOf(boxes.first) + " give " + listOf(boxes.second));
              return out;
          }},
         {"the lucky robbery's exchange shop", "LuckyRobberyExchange.txt", [](const ShippedRow&) { return true; },

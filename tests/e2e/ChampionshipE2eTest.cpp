@@ -48,6 +48,7 @@
 #include "engine/TouchDispatcher.h"
 #include "EnglishText.h"
 #include "app/battle/screens/BattleOverPanels.h"
+#include "world/GearRows.h"
 #include "world/StateKit.h"
 
 using namespace kh;
@@ -155,6 +156,14 @@ TEST(ChampionshipE2e, TheCrossServerListOpensTheChampionshipAndItsBracket) {
     EXPECT_TRUE(w.engine->touch().isEnabled());
 }
 
+// A military rank by the rank table's name, as a ranking row reads it;
+// "(no rank <id>)" for an id the table does not hold.
+std::string rankName(int id) {
+    for (const auto& r : devserver::world::kRanks)
+        if (r.id == id) return test::english("Config_MilitaryRank_3_" + std::to_string(r.index));
+    return "(no rank " + std::to_string(id) + ")";
+}
+
 // The caption of a label of a list row.
 std::string peakRankText(const std::shared_ptr<List>& list, int row, const std::string& path) {
     auto* l = dynamic_cast<engine::Label*>(screen::rowNode(list, row, path));
@@ -192,6 +201,7 @@ TEST(PeakChallengeE2e, TheHubCardOpensTheResultsAndTheRanking) {
         if (screen::rowNode(rows, i + 1, "player_name") == nullptr) continue;
         ++shownRows;
         const auto& r = ranking.rankdata(i);
+        EXPECT_EQ(peakRankText(rows, i + 1, "player_level"), rankName(r.militaryrank())) << i + 1 << ": the player's military rank";
         auto* power = dynamic_cast<engine::Label*>(test::below(screen::rowNode(rows, i + 1, "ft_number"), "text"));
         const std::vector<std::string> shown = {peakRankText(rows, i + 1, "level_comment"), peakRankText(rows, i + 1, "player_name"),
                                                 peakRankText(rows, i + 1, "region"), peakRankText(rows, i + 1, "jifen"),
@@ -376,47 +386,59 @@ TEST(PeakChallengeE2e, ATeamIsCreatedArrangedAndLeftThroughItsScreens) {
 }
 
 // A team made ready and matched fights its battle, whose result screen reads the score, the gold and the achievement points
-// the account gained, and the reward times it has left.
+// the account gained, and the reward times it has left: a win with a reward time left brings its gold and points and spends
+// the time; with none left it brings its score alone.
 TEST(PeakChallengeE2e, AMatchedTeamsResultReadsWhatTheAccountGained) {
-    PeakSaturdayRun run;
-    auto& w = run.w;
-    zbBootHome(w, run.server);
-    if (::testing::Test::HasFatalFailure()) return;
-    auto& peak = DianFengTiaoZhanSystem::instance();
-    zbOpenPeakFromHub(w);
-    if (::testing::Test::HasFatalFailure()) return;
-    ASSERT_TRUE(w.runUntil([] { return zbSettled(); }, 10)) << test::settled();
-    ASSERT_TRUE(test::pressWhenReady(w, [] { return test::at(*DianFengTiaozhanPanel::panel(), "btn_create"); }));
-    ASSERT_TRUE(w.runUntil([] { return AlertFrame::current() != nullptr; }, 5)) << "no dialog";
-    ASSERT_TRUE(test::pressWhenReady(w, [] { return AlertFrame::current() ? test::at(*AlertFrame::current(), "btn_ok/btn_red") : nullptr; }));
-    ASSERT_TRUE(w.runUntil([&] { return peak.GetPanelType() == 2 && zbSettled(); }, 10)) << w.status();
-    ASSERT_TRUE(test::pressWhenReady(w, [] { return test::at(*DianFengTiaozhanPanel::panel(), "btn_ready"); }));
-    ASSERT_TRUE(w.runUntil([&] { return peakState(run.control).value("ready", false) && zbSettled(); }, 10)) << w.status();
-    const auto before = test::serverState(run.control);
-    ASSERT_TRUE(test::pressWhenReady(w, [] { return test::at(*DianFengTiaozhanPanel::panel(), "btn_match"); }));
-    // The battle just fought shows its result at once.
-    ASSERT_TRUE(w.runUntil([] { return battleover::openName() == "BattleOverDFTZPanel"; }, 20)) << w.status();
-    const auto after = test::serverState(run.control);
-    const auto gain = [&](const char* area, const char* field) {
-        return after[area].value(field, 0LL) - before[area].value(field, 0LL);
+    struct Case {
+        const char* name;
+        int rewardTimes;
+        bool paid;
     };
-    const long long gold = devserver::world::playerFigure(after, "gold") - devserver::world::playerFigure(before, "gold");
-    EXPECT_GT(gain("peak", "score"), 0) << "the team won";
-    auto result = BattleOverPanel::panel();
-    ASSERT_NE(result, nullptr);
-    const std::vector<std::pair<std::string, std::string>> shown = {
-        {ZbRun::label(*result, "result/txt_exp_cap"), ZbRun::label(*result, "result/txt_exp")},
-        {ZbRun::label(*result, "result/txt_gold_cap"), ZbRun::label(*result, "result/txt_gold")},
-        {ZbRun::label(*result, "result/txt_figure_3_cap"), ZbRun::label(*result, "result/txt_figure_3")},
-        {ZbRun::label(*result, "result/txt_figure_4_cap"), ZbRun::label(*result, "result/txt_figure_4")}};
-    const std::vector<std::pair<std::string, std::string>> gained = {
-        {test::english("battle_over_score"), "+" + std::to_string(gain("peak", "score"))},
-        {test::english("battle_over_gold"), "+" + std::to_string(gold)},
-        {test::english("battle_over_achievement"), "+" + std::to_string(gain("peak", "achive"))},
-        {test::english("battle_over_reward_times"), std::to_string(after["peak"].value("reward_times", 0))}};
-    EXPECT_EQ(shown, gained);
-    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*result, "topLeft/btn/btn_ok"); }));
-    ASSERT_TRUE(w.runUntil([] { return DianFengTiaozhanPanel::isOpen() && zbSettled(); }, 20)) << w.status();
+    for (const Case c : {Case{"three reward times left", 3, true}, Case{"no reward time left", 0, false}}) {
+        SCOPED_TRACE(c.name);
+        PeakSaturdayRun run([&c](nlohmann::json& state) { state["peak"]["reward_times"] = c.rewardTimes; });
+        auto& w = run.w;
+        zbBootHome(w, run.server);
+        if (::testing::Test::HasFatalFailure()) return;
+        auto& peak = DianFengTiaoZhanSystem::instance();
+        zbOpenPeakFromHub(w);
+        if (::testing::Test::HasFatalFailure()) return;
+        ASSERT_TRUE(w.runUntil([] { return zbSettled(); }, 10)) << test::settled();
+        ASSERT_TRUE(test::pressWhenReady(w, [] { return test::at(*DianFengTiaozhanPanel::panel(), "btn_create"); }));
+        ASSERT_TRUE(w.runUntil([] { return AlertFrame::current() != nullptr; }, 5)) << "no dialog";
+        ASSERT_TRUE(test::pressWhenReady(w, [] { return AlertFrame::current() ? test::at(*AlertFrame::current(), "btn_ok/btn_red") : nullptr; }));
+        ASSERT_TRUE(w.runUntil([&] { return peak.GetPanelType() == 2 && zbSettled(); }, 10)) << w.status();
+        ASSERT_TRUE(test::pressWhenReady(w, [] { return test::at(*DianFengTiaozhanPanel::panel(), "btn_ready"); }));
+        ASSERT_TRUE(w.runUntil([&] { return peakState(run.control).value("ready", false) && zbSettled(); }, 10)) << w.status();
+        const auto before = test::serverState(run.control);
+        ASSERT_TRUE(test::pressWhenReady(w, [] { return test::at(*DianFengTiaozhanPanel::panel(), "btn_match"); }));
+        // The battle just fought shows its result at once.
+        ASSERT_TRUE(w.runUntil([] { return battleover::openName() == "BattleOverDFTZPanel"; }, 20)) << w.status();
+        const auto after = test::serverState(run.control);
+        const auto gain = [&](const char* area, const char* field) {
+            return after[area].value(field, 0LL) - before[area].value(field, 0LL);
+        };
+        const long long gold = devserver::world::playerFigure(after, "gold") - devserver::world::playerFigure(before, "gold");
+        EXPECT_GT(gain("peak", "score"), 0) << "the team won";
+        EXPECT_EQ(gold > 0, c.paid) << gold;
+        EXPECT_EQ(gain("peak", "achive") > 0, c.paid);
+        EXPECT_EQ(after["peak"].value("reward_times", -1), c.paid ? c.rewardTimes - 1 : c.rewardTimes) << "a paid win spends one";
+        auto result = BattleOverPanel::panel();
+        ASSERT_NE(result, nullptr);
+        const std::vector<std::pair<std::string, std::string>> shown = {
+            {ZbRun::label(*result, "result/txt_exp_cap"), ZbRun::label(*result, "result/txt_exp")},
+            {ZbRun::label(*result, "result/txt_gold_cap"), ZbRun::label(*result, "result/txt_gold")},
+            {ZbRun::label(*result, "result/txt_figure_3_cap"), ZbRun::label(*result, "result/txt_figure_3")},
+            {ZbRun::label(*result, "result/txt_figure_4_cap"), ZbRun::label(*result, "result/txt_figure_4")}};
+        const std::vector<std::pair<std::string, std::string>> gained = {
+            {test::english("battle_over_score"), "+" + std::to_string(gain("peak", "score"))},
+            {test::english("battle_over_gold"), "+" + std::to_string(gold)},
+            {test::english("battle_over_achievement"), "+" + std::to_string(gain("peak", "achive"))},
+            {test::english("battle_over_reward_times"), std::to_string(after["peak"].value("reward_times", 0))}};
+        EXPECT_EQ(shown, gained);
+        ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*result, "topLeft/btn/btn_ok"); }));
+        ASSERT_TRUE(w.runUntil([] { return DianFengTiaozhanPanel::isOpen() && zbSettled(); }, 20)) << w.status();
+    }
 }
 
 // An invitation mail in the system mails is accepted from its view: the
@@ -530,6 +552,6 @@ TEST(ChampionshipE2e, TheHallOfFameReadsItsChampionsAndEachOnesMembers) {
                                                 anchored("powerV")};
         EXPECT_EQ(shown, (std::vector<std::string>{p.name, "Level:", std::to_string(p.level), "Power", std::to_string(p.power)}))
             << row;
-        EXPECT_NE(peakRowText(members->rowList(), row, "pos"), "1234") << row << ": the layout's sample";
+        EXPECT_EQ(peakRowText(members->rowList(), row, "pos"), rankName(p.militaryrank)) << row << ": the member's military rank";
     }
 }

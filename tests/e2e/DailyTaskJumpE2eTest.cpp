@@ -33,6 +33,7 @@
 #include "app/campaign/screens/ZonghengScreens.h"
 #include "app/contests/screens/ArenaPanel.h"
 #include "app/contests/screens/PlunderScreens.h"
+#include "app/battle/screens/BattleOverPanels.h"
 #include "app/home/BaseUI.h"
 #include "world/StateKit.h"
 
@@ -148,6 +149,55 @@ TEST(DailyTaskJumpE2e, ATasksGoLeadsWhereTheTaskIsDone) {
         // No loading frame or touch lock is left up.
         EXPECT_TRUE(w.runUntil([] { return static_cast<bool>(test::settled()); }, 10)) << w.status();
     }
+}
+
+// The armada's task is listed on Saturdays and Sundays: on a Saturday
+// evening its Go leads to the armada, which is in port then, and an attack
+// there is fought and counts the task done (the server's daily tasks and the
+// armada's attempts before and after), where a refusal would read "not in
+// port today".
+TEST(DailyTaskJumpE2e, TheArmadasTaskOnTheDaysItIsListedCanBeDone) {
+    test::TempDir dir;
+    test::DevRun run({"--quiet", "--world", jumpWorld(dir, kSaturdayEvening, 14)});
+    auto& w = run.world;
+    ASSERT_TRUE(run.homeSettled()) << w.status();
+    ASSERT_TRUE(test::pressWhenReady(w, [] { return BaseUIState::instance().screen->find("topLeft", "richang_btn/btn"); }));
+    ASSERT_TRUE(w.runUntil([] { return DayMissionPanel::isOpen() && static_cast<bool>(test::settled()); }, 10)) << w.status();
+    auto tasks = DayMissionPanel::panel();
+    const auto at = std::find(tasks->rows.begin(), tasks->rows.end(), 14);
+    ASSERT_NE(at, tasks->rows.end()) << "the armada's task is listed on a Saturday";
+    const int index = static_cast<int>(at - tasks->rows.begin());
+    ASSERT_TRUE(test::touchWhenReady(w, [&] { return test::listRowNode(tasks->list().get(), index, "btn_blue/btn_blue"); }));
+    ASSERT_TRUE(w.runUntil([] { return ChallengeShipPanel::isOpen() && static_cast<bool>(test::settled()); }, 20)) << w.status();
+
+    // Its ranking lists the commander by the damage the server keeps, fourth
+    // below the world's three others, and the place line reads that place.
+    const auto before = run.state();
+    ASSERT_TRUE(test::pressWhenReady(w, [] {
+        auto p = ChallengeShipPanel::panel();
+        return p ? p->layout->findPath("btn_rank/btn_red").get() : nullptr;
+    }));
+    engine::Node* own = nullptr;
+    ASSERT_TRUE(w.runUntil([&] {
+        auto p = ChallengeShipPanel::panel();
+        own = p && test::settled() ? test::namedRowNode(*p->layout, "4. Commander", "txt_desc") : nullptr;
+        return own != nullptr;
+    }, 10)) << w.status();
+    const std::string damage = before["pve"]["armada"].value("totaldmgnum", std::string());
+    EXPECT_EQ(test::textBelow(own->getParent(), "txt_desc"), test::english("panel_challengeship_damage", {damage}));
+    EXPECT_EQ(test::textBelow(ChallengeShipPanel::panel()->layout.get(), "txt_rank"), test::english("panel_challengeship_rank", {4LL}));
+
+    ASSERT_TRUE(test::pressWhenReady(w, [] {
+        auto p = ChallengeShipPanel::panel();
+        return p ? p->layout->findPath("btn_fight/btn_red").get() : nullptr;
+    }));
+    const std::string notInPort = test::english("panel_challengeship_wind_1");
+    ASSERT_TRUE(w.runUntil([&] { return !battleover::openName().empty() || test::toasted(notInPort); }, 60)) << w.status();
+    ASSERT_EQ(battleover::openName(), "BattleOverChallengeWinPanel") << "refused: " << notInPort;
+    const auto after = run.state();
+    EXPECT_EQ(after["tasks"]["daily"]["tasks"][13].value("finishedtimes", 0), 1) << "the armada's task is done";
+    EXPECT_EQ(before["tasks"]["daily"]["tasks"][13].value("finishedtimes", 0), 0);
+    EXPECT_EQ(after["pve"]["armada"].value("used", 0), 1) << "one attempt of the day used";
 }
 
 namespace {

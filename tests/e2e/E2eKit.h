@@ -32,6 +32,7 @@
 #include "app/kit/LayoutRowList.h"
 #include "app/kit/List.h"
 #include "engine/Button.h"
+#include "engine/ClippingNode.h"
 #include "engine/EditBox.h"
 #include "engine/Pressable.h"
 #include "app/base/MapSpots.h"
@@ -349,6 +350,22 @@ inline bool shows(const engine::Node& node, const std::string& text) {
     for (const auto& c : node.getChildren())
         if (c && shows(*c, text)) return true;
     return false;
+}
+
+// The row of a list that holds the node (a row of a list's strip, inside
+// its clipped area), or nullptr.
+inline const engine::Node* listRowOf(const engine::Node& node) {
+    for (const engine::Node* a = &node; a != nullptr && a->getParent() != nullptr; a = a->getParent())
+        if (a->getParent()->getParent() != nullptr && dynamic_cast<const engine::ClippingNode*>(a->getParent()->getParent()) != nullptr)
+            return a;
+    return nullptr;
+}
+// The row of a list below the node that holds a label showing `text`, or nullptr.
+inline const engine::Node* rowShowingText(const engine::Node& node, const std::string& text) {
+    if (auto* l = dynamic_cast<const engine::Label*>(&node); l && l->getString() == text) return listRowOf(node);
+    for (const auto& c : node.getChildren())
+        if (const auto* row = c ? rowShowingText(*c, text) : nullptr) return row;
+    return nullptr;
 }
 
 // The node at a "/"-separated path of names below `n` (rows added by code included).

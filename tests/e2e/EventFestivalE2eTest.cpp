@@ -15,6 +15,7 @@
 #include "../app/client/AppWorld.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
+#include "EnglishText.h"
 #include "GameServer.h"
 #include "app/events/screens/DragonBoatScreens.h"
 #include "app/events/screens/LimitCaptainScreens.h"
@@ -141,7 +142,7 @@ std::shared_ptr<LimitCaptainPanel> openRecruitment(test::AppWorld& w, httplib::C
 
 }  // namespace
 
-TEST(EventFestivalE2e, TheLimitedCaptainEntryOpensTheRecruitmentAndTenAreRecruited) {
+TEST(EventFestivalE2e, TheLimitedCaptainEntryOpensTheRecruitmentAndTenAreRecruitedToTheirRankingsPlace) {
     test::DevServerProcess server({"--quiet"});
     httplib::Client control("127.0.0.1", server.port());
     openLimitCaptains(control, 10);
@@ -177,8 +178,21 @@ TEST(EventFestivalE2e, TheLimitedCaptainEntryOpensTheRecruitmentAndTenAreRecruit
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return ten->node("btn_ok/btn_red"); }));
     ASSERT_TRUE(w.runUntil([] { return !LimitCaptainGetTenPanel::isOpen(); }, 5)) << w.status();
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*p, "btn_close"); }));
-    ASSERT_TRUE(w.runUntil([] { return !LimitCaptainPanel::isOpen(); }, 5)) << w.status();
-    EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return !LimitCaptainPanel::isOpen() && test::settled(); }, 10)) << w.status();
+    ASSERT_EQ(recruitmentState(control).value("captainScore", 0LL), 100);
+
+    // Opened again, the place line names the place its ranking lists the
+    // commander at with his 100 points, below the best of the server's others.
+    p = openRecruitment(w, control);
+    ASSERT_TRUE(p);
+    const std::string info = test::textBelow(p->layout.get(), "txt_info");
+    EXPECT_EQ(info.substr(0, info.find('\n')), test::english("panel_limit_captain_place", {2LL, 100LL}));
+    auto* row = test::namedRowNode(*p->layout, "2. Commander", "txt_state");
+    ASSERT_NE(row, nullptr) << "the ranking lists the commander second";
+    EXPECT_EQ(test::textBelow(row->getParent(), "txt_state"), test::english("panel_ActivityLZDS_points", {100LL}));
+    EXPECT_NE(test::namedRowNode(*p->layout, "1. Greywake", "txt_state"), nullptr) << "above him, the best of the others";
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*p, "btn_close"); }));
+    EXPECT_TRUE(w.runUntil([] { return !LimitCaptainPanel::isOpen() && test::settled(); }, 10)) << w.status();
 }
 
 TEST(EventFestivalE2e, AfterTheFreeRecruitmentTheSingleRecruitmentShowsItsCaptain) {

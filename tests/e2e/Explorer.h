@@ -53,11 +53,14 @@
 #include <cmath>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <cstdint>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -73,9 +76,17 @@
 
 #include "../app/client/AppWorld.h"
 #include "DrawnBoxes.h"
+#include "E2eKit.h"
+#include "ExplorerAccount.h"
 #include "ExplorerJudge.h"
+#include "../devserver/Ledger.h"
+#include "TestPaths.h"
+#include "common.pb.h"
+#include "app/kit/DropNames.h"
+#include "app/kit/LayoutLoader.h"
 #include "app/base/MapSpots.h"
 #include "app/base/SceneSystem.h"
+#include "app/connection/IODefines.h"
 #include "app/models/ServerClock.h"
 #include "app/battle/BattleSystem.h"
 #include "app/shell/core/Alerts.h"
@@ -269,6 +280,13 @@ public:
     }
 
     const std::vector<Record>& records() const { return records_; }
+    // Each press judged against the account: what it showed and what the account got.
+    const std::vector<std::string>& exchanges() const { return exchangeLog_; }
+    // The figures the labels below a node show, by holding, as the walk
+    // reads a row's prizes ("Repair Kit" with its cell's "2": item 1010, 2;
+    // "20 gems, 1000 gold"): what an end-to-end case holds the account's
+    // change to.
+    static judge::Amounts figuresOn(const engine::Node& scope) { return judge::sumOf(plain(figuresBelow(scope, true))); }
     const std::vector<Finding>& findings() const { return findings_; }
     // The classes of the screens (panels, scene and screen objects) seen open.
     const std::set<std::string>& screenClasses() const { return classes_; }
@@ -286,6 +304,10 @@ public:
         if (inv == i::kAfterLeaving) return warsLeft_.contains(screen);
         if (inv == i::kFirstNotMet) return true;
         if (inv == i::kWrongRow) return tappedKeys_.contains(screen + " | " + what);
+        // A press judged against the account: its answer was read.
+        if (inv == i::kGainDiffers || inv == i::kPriceDiffers || inv == i::kDoneUnchanged || inv == i::kResultDiffers ||
+            inv == i::kNotRedrawn)
+            return exchanged_.contains(screen + " | " + what);
         return visited_.contains(screen);
     }
     double manualTime() const { return manualTime_; }
@@ -328,6 +350,8 @@ public:
     // Taps one control of the screen shown as the walk does (its point drawn
     // inside its box, the row it acts on judged), and where it touched it.
     engine::Vec2 tapControl(const std::shared_ptr<engine::Node>& control) {
+        // The requests the tap sends are read from the log, as the walk reads them.
+        platform::ScopedLogSink sink([this](platform::LogLevel level, std::string_view text) { onLog(level, text); });
         tap({control, where() + " | " + pathOf(*control)});
         return lastTouch_;
     }
@@ -591,7 +615,10 @@ private:
     // The labels and the dialog shown now (the toasts are judged as they come,
     // after a tap), and where the labels are drawn.
     void judgeShownTexts() {
-        if (auto* scene = engine::Engine::current().director().getRunningScene()) judgeLabels(*scene);
+        if (auto* scene = engine::Engine::current().director().getRunningScene()) {
+            judgeLabels(*scene);
+            judgeLeftTexts(*scene);
+        }
         if (const auto& d = Alerts::instance().openRequest()) judgeText(d->text, where(), "the dialog");
         judgeLayout();
     }
@@ -656,6 +683,7 @@ private:
     struct Cover {
         engine::Rect box;
         int order;
+        const engine::Node* node;
     };
     struct Drawn {
         std::vector<DrawnText> texts;
@@ -690,7 +718,7 @@ private:
         const int order = out.order++;
         if (n.getDisplayedOpacity() < 200) return;
         if (dynamic_cast<const engine::Sprite*>(&n) != nullptr || dynamic_cast<const engine::Scale9Sprite*>(&n) != nullptr) {
-            out.covers.push_back({worldBox(n), order});
+            out.covers.push_back({worldBox(n), order, &n});
             return;
         }
         // A label's shadow is drawn with it, under it: a child of the label,
@@ -751,6 +779,7 @@ private:
         mapLayers_.clear();
         for (const auto& [layer, spots] : scenekit::mapSpots()) mapLayers_.insert(layer.get());
         drawnTexts(*scene, drawn);
+        judgeCells(drawn);
         const auto& texts = drawn.texts;
         const auto window = wholeScreen();
         std::map<std::string, engine::Rect> frames;
@@ -1425,6 +1454,606 @@ private:
         for (const auto i : ownIndices(from, tappedAt)) own_[i] = true;
     }
 
+    // ---- what the account gets (ExplorerAccount.h) ----
+
+    // The account's state on the server (null when it cannot be read).
+    nlohmann::json accountState() {
+        auto got = control_.Get(("/control/state?uid=" + IODefines::instance().uid).c_str());
+        if (!got || got->status != 200) return {};
+        auto j = nlohmann::json::parse(got->body, nullptr, false);
+        return j.is_discarded() ? nlohmann::json() : j;
+    }
+    // The state, read again only when a request went out since the last
+    // read (the server changes an account only on a request).
+    const nlohmann::json& stateNow() {
+        if (!stateRead_ || stateSent_ != sent_.size()) {
+            state_ = accountState();
+            stateRead_ = true;
+            stateSent_ = sent_.size();
+        }
+        return state_;
+    }
+    // The names a player reads for what an account holds: each drop's name
+    // as the client gives it (the shipped tables' rows), with the holding
+    // the ledger counts it under; the amounts' words, capitalised or not.
+    static const judge::HoldingNames& holdingNames() {
+        static const judge::HoldingNames names = [] {
+            judge::HoldingNames n;
+            auto holdingOf = [](int type, int id) {
+                auto drop = std::make_shared<msg::DropData>();
+                drop->set_type(type);
+                drop->set_id(id);
+                drop->set_count(1);
+                const auto given = shown({drop});
+                return given.size() == 1 ? given.begin()->first : std::string();
+            };
+            for (int type : {3, 4, 5, 14, 15, 16, 18, 19}) {
+                const std::string key = holdingOf(type, 0), name = dropName(type, 0);
+                n.add(name, key);
+                std::string lower = name;
+                std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+                n.add(lower, key);
+            }
+            n.add("gem", "gems");
+            // The commander's prestige (a contest's currency) shares its word with the reputation a drop gives.
+            n.add("Prestige", "prestige");
+            n.add("prestige", "prestige");
+            // The rush-hour ladder's honour is a holding of its own, which its screens call honour.
+            n.add("Honour", "ladder honour");
+            n.add("honour", "ladder honour");
+            n.add("Electricity", "electricity");
+            n.add("electricity", "electricity");
+            const std::pair<int, const char*> tables[] = {
+                {1, "item.txt"},          {2, "parts.txt"},        {6, "paperData.txt"},     {7, "paperPieceData.txt"},
+                {9, "partspieces.txt"},   {11, "medalpiece.txt"},  {12, "captainPieceData.txt"}, {13, "seikopiece.txt"},
+                {20, "medalData.txt"},    {21, "captainData.txt"},
+            };
+            for (const auto& [type, file] : tables) {
+                std::ifstream in(sourceDir() + "/res/config/" + file);
+                int line = 0;
+                for (std::string row; std::getline(in, row);) {
+                    if (++line <= 2) continue;
+                    const int id = std::atoi(row.c_str());
+                    if (id <= 0) continue;
+                    if (const std::string key = holdingOf(type, id); !key.empty()) n.add(dropName(type, id), key);
+                }
+            }
+            n.addPiecesInstead();
+            return n;
+        }();
+        return names;
+    }
+    // The visible labels below a node, in drawing order.
+    static void labelsBelow(const engine::Node& n, std::vector<const engine::Label*>& out) {
+        if (!n.isVisible()) return;
+        if (auto* l = dynamic_cast<const engine::Label*>(&n); l != nullptr && n.getName() != "shadow" &&
+                                                               dynamic_cast<const engine::Label*>(n.getParent()) == nullptr &&
+                                                               !judge::trimmed(l->getString()).empty())
+            out.push_back(l);
+        for (const auto& c : n.getChildren()) labelsBelow(*c, out);
+    }
+    static bool inside(const engine::Node& n, const engine::Node& top) {
+        for (const engine::Node* a = &n; a != nullptr; a = a->getParent())
+            if (a == &top) return true;
+        return false;
+    }
+    // The row of a list that holds a node (a row of a list's strip, its
+    // clipped area's child), if any.
+    static const engine::Node* rowOf(const engine::Node& control) { return listRowOf(control); }
+    // The count of a name label's cell: the count label nearest to it in the
+    // smallest group holding both, with no other name between.
+    static const engine::Label* countOf(const engine::Label& name, const engine::Node& scope) {
+        const auto& names = holdingNames();
+        for (const engine::Node* a = name.getParent(); a != nullptr; a = a->getParent()) {
+            std::vector<const engine::Label*> near;
+            labelsBelow(*a, near);
+            const engine::Label* best = nullptr;
+            float bestDistance = 0;
+            bool otherName = false;
+            const auto at = centreOf(name);
+            for (const auto* l : near) {
+                if (l == &name) continue;
+                if (names.named(l->getString())) otherName = true;
+                if (!judge::countText(l->getString())) continue;
+                const auto c = centreOf(*l);
+                const float d = std::hypot(c.x - at.x, c.y - at.y);
+                if (best == nullptr || d < bestDistance) best = l, bestDistance = d;
+            }
+            if (otherName) return nullptr;
+            if (best != nullptr) return best;
+            if (a == &scope) return nullptr;
+        }
+        return nullptr;
+    }
+    // The figures the labels below a scope read: a cell's name with its
+    // count, a text naming figures ("Repair Kit x5", "20 gems, 1000 gold");
+    // texts of conditions and standings left out when `prizesOnly`.
+    struct ReadFigure {
+        judge::Figure figure;
+        const engine::Label* label;
+        const engine::Label* count;  // the count label of a cell, if any
+    };
+    static std::vector<ReadFigure> figuresBelow(const engine::Node& scope, bool prizesOnly) {
+        const auto& names = holdingNames();
+        std::vector<const engine::Label*> labels;
+        labelsBelow(scope, labels);
+        std::vector<ReadFigure> out;
+        for (const auto* l : labels) {
+            const std::string& text = l->getString();
+            if (const auto* keys = names.named(text)) {
+                const auto* count = countOf(*l, scope);
+                const auto amount = count != nullptr ? judge::countText(count->getString()) : std::nullopt;
+                judge::Figure f{*keys->begin(), amount, text + (count ? " " + count->getString() : ""),
+                                {std::next(keys->begin()), keys->end()}, {}, false};
+                if (const auto* other = names.insteadOf(text)) f.instead.assign(other->begin(), other->end());
+                out.push_back({std::move(f), l, count});
+                continue;
+            }
+            if (prizesOnly && judge::condition(text)) continue;
+            for (auto& f : names.figures(text))
+                if (f.amount) out.push_back({std::move(f), l, nullptr});
+        }
+        return out;
+    }
+    static std::vector<judge::Figure> plain(const std::vector<ReadFigure>& read) {
+        std::vector<judge::Figure> out;
+        for (const auto& r : read) out.push_back(r.figure);
+        return out;
+    }
+    // A control's caption: the labels it holds and those its group draws inside its box.
+    static std::vector<const engine::Label*> captionOf(const engine::Node& control) {
+        std::vector<const engine::Label*> out;
+        labelsBelow(control, out);
+        if (control.getParent() == nullptr) return out;
+        const auto box = worldBox(control, control.getHitArea());
+        std::vector<const engine::Label*> near;
+        labelsBelow(*control.getParent(), near);
+        for (const auto* l : near) {
+            const auto c = centreOf(*l);
+            if (box.containsPoint(c) && std::find(out.begin(), out.end(), l) == out.end()) out.push_back(l);
+        }
+        return out;
+    }
+    static judge::Deed deedOfControl(const engine::Node& control) {
+        for (const auto* l : captionOf(control))
+            if (const auto d = judge::deedOf(l->getString()); d != judge::Deed::Other) return d;
+        return judge::Deed::Other;
+    }
+    // The screen (panel or scene) a node is drawn on.
+    static const engine::Node* screenNodeOf(const engine::Node& n) {
+        const auto& stack = PanelStack::instance().Panel_Stack;
+        for (auto it = stack.rbegin(); it != stack.rend(); ++it)
+            if (it->panel && inside(n, *it->panel)) return it->panel.get();
+        return engine::Engine::current().director().getRunningScene();
+    }
+    // The price tied to a control: the currency figures of the labels of its
+    // row (a list's) or screen whose nearest control that buys, draws or
+    // exchanges is this one (its caption's own first).
+    std::vector<judge::Figure> priceOf(const engine::Node& control, judge::Deed deed, const judge::Amounts& held) {
+        // A claim is free; a fight's row shows what it brings, its cost is no figure of the row's; a replay costs nothing.
+        if (deed == judge::Deed::Claim || deed == judge::Deed::Fight || deed == judge::Deed::Replay) return {};
+        const engine::Node* row = rowOf(control);
+        const engine::Node* scope = row != nullptr ? row : screenNodeOf(control);
+        if (scope == nullptr) return {};
+        std::vector<std::pair<const engine::Node*, engine::Vec2>> payers;
+        for (const auto& t : engine::Engine::current().touch().targets())
+            if (t->isRunning() && inside(*t, *scope) && visibleUp(*t) && tappable(*t))
+                if (const auto d = deedOfControl(*t); d == judge::Deed::Buy || d == judge::Deed::Draw || d == judge::Deed::Exchange)
+                    payers.push_back({t.get(), centreOf(*t)});
+        const auto caption = captionOf(control);
+        std::vector<judge::Figure> out;
+        for (const auto& r : figuresBelow(*scope, false)) {
+            if (!judge::currency(r.figure.key) || !r.figure.amount) continue;
+            // A figure that reads what the account holds is its balance.
+            if (*r.figure.amount == judge::amountOf(held, r.figure.key) && *r.figure.amount != 0) continue;
+            const std::string& text = r.label->getString();
+            const bool own = std::find(caption.begin(), caption.end(), r.label) != caption.end();
+            // Two figures in one text are a choice or a list, no price; a
+            // screen's figure is a price where it says so.
+            std::string name = r.label->getName();
+            std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+            const bool named = judge::priceWords(text) || name.find("price") != std::string::npos ||
+                               name.find("cost") != std::string::npos;
+            // A list row's price is its own row's.
+            if (!own && (holdingNames().figures(text).size() != 1 || (judge::condition(text) && !judge::priceWords(text)) ||
+                         (row == nullptr && (!named || rowOf(*r.label) != nullptr))))
+                continue;
+            if (!own) {
+                const auto at = centreOf(*r.label);
+                const engine::Node* nearest = nullptr;
+                float best = 0;
+                for (const auto& [n, c] : payers) {
+                    const float d = std::hypot(c.x - at.x, c.y - at.y);
+                    if (nearest == nullptr || d < best) nearest = n, best = d;
+                }
+                if (nearest != &control) continue;
+            }
+            out.push_back(r.figure);
+        }
+        if (out.empty()) iconPrice(control, caption, out);
+        return out;
+    }
+    // A caption that reads a bare figure ("Worship (100)") beside a
+    // currency's icon in the control's group (the gem, the gold coin): that
+    // figure in that currency is its price.
+    static void iconPrice(const engine::Node& control, const std::vector<const engine::Label*>& caption, std::vector<judge::Figure>& out) {
+        static const std::regex bare(R"(^[^\d]*?\(?(\d{1,3}(?:,\d{3})+|\d+)\)?\s*$)");
+        if (control.getParent() == nullptr) return;
+        std::string currency;
+        std::function<void(const engine::Node&)> icons = [&](const engine::Node& n) {
+            if (!n.isVisible()) return;
+            if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&n); sprite && sprite->getSpriteFrame()) {
+                const std::string& frame = sprite->getSpriteFrame()->name;
+                const bool gem = frame == "gem.png" || (frame.size() > 8 && frame.compare(frame.size() - 8, 8, "/gem.png") == 0);
+                if (gem) currency = "gems";
+                else if (frame.find("gold_icon") != std::string::npos) currency = "gold";
+            }
+            for (const auto& c : n.getChildren()) icons(*c);
+        };
+        icons(*control.getParent());
+        if (currency.empty()) return;
+        for (const auto* l : caption) {
+            std::smatch m;
+            const std::string text = judge::trimmed(l->getString());
+            if (std::regex_match(text, m, bare))
+                if (const auto n = judge::numberText(m[1].str())) {
+                    out.push_back({currency, n, text, {}, {}, false});
+                    return;
+                }
+        }
+    }
+    static bool visibleUp(const engine::Node& n) {
+        for (const engine::Node* a = &n; a != nullptr; a = a->getParent())
+            if (!a->isVisible()) return false;
+        return true;
+    }
+    // The balances shown before a press: figures of a currency that read
+    // what the account holds (a large amount, so no price that happens to
+    // equal it).
+    struct Balance {
+        const engine::Label* label;
+        std::string text;
+        judge::Figure figure;
+    };
+    std::vector<Balance> balancesShown(const judge::Amounts& held) {
+        std::vector<Balance> out;
+        auto* scene = engine::Engine::current().director().getRunningScene();
+        if (scene == nullptr) return out;
+        std::vector<const engine::Label*> labels;
+        labelsBelow(*scene, labels);
+        // A balance reads a name and its figure alone ("Gems: 15570", "Gold 70,110"), no sentence.
+        static const std::regex alone(R"(^[A-Za-z ]+:?\s*[\d,.]+[KM]?$)");
+        for (const auto* l : labels) {
+            const std::string text = judge::trimmed(l->getString());
+            if (!std::regex_match(text, alone)) continue;
+            for (const auto& f : holdingNames().figures(text))
+                if (f.amount && judge::currency(f.key) && *f.amount >= 1000 && *f.amount == judge::amountOf(held, f.key))
+                    out.push_back({l, l->getString(), f});
+        }
+        return out;
+    }
+    // What a press is shown before it: its deed, the prizes of its row, its
+    // price, the account's holdings and the balances on view.
+    struct AccountLook {
+        bool read = false;
+        nlohmann::json state;
+        judge::Amounts holdings;
+        judge::Deed deed = judge::Deed::Other;
+        std::string caption;
+        std::vector<judge::Figure> prizes, prices;
+        std::vector<Balance> balances;
+    };
+    AccountLook lookAtAccount(const engine::Node& control) {
+        AccountLook out;
+        out.state = stateNow();
+        if (out.state.is_null()) return out;
+        out.read = true;
+        out.holdings = holdings(out.state);
+        out.deed = deedOfControl(control);
+        for (const auto* l : captionOf(control)) out.caption += (out.caption.empty() ? "" : " / ") + judge::oneLine(l->getString());
+        const engine::Node* row = rowOf(control);
+        if (row != nullptr) out.prizes = plain(figuresBelow(*row, true));
+        out.prices = priceOf(control, out.deed, out.holdings);
+        // A price is no prize.
+        out.prizes.erase(std::remove_if(out.prizes.begin(), out.prizes.end(), [&](const judge::Figure& f) {
+                             return std::any_of(out.prices.begin(), out.prices.end(), [&](const judge::Figure& p) {
+                                 return p.text == f.text && p.key == f.key;
+                             });
+                         }), out.prizes.end());
+        out.balances = balancesShown(out.holdings);
+        return out;
+    }
+    // The figures of the toasts: what they say was given, and a price they
+    // tell ("... for 100 gems").
+    static void toastFigures(const std::vector<std::string>& toasts, std::vector<judge::Figure>& gains, std::vector<judge::Figure>& prices) {
+        for (const auto& t : toasts) {
+            const auto cut = t.find(" for ");
+            for (auto& f : holdingNames().figures(t.substr(0, cut)))
+                if (f.amount) gains.push_back(std::move(f));
+            if (cut != std::string::npos)
+                for (auto& f : holdingNames().figures(t.substr(cut)))
+                    if (f.amount && judge::currency(f.key)) prices.push_back(std::move(f));
+        }
+    }
+    // Whether a label lies in a list's clipped area.
+    static bool inList(const engine::Label& l) {
+        for (const engine::Node* a = l.getParent(); a != nullptr; a = a->getParent())
+            if (dynamic_cast<const engine::ClippingNode*>(a) != nullptr) return true;
+        return false;
+    }
+    // The figures read as changes on a screen ("Gold +500"; a name's label
+    // and a "+500" label of the same group).
+    static std::vector<judge::ResultChange> changesShown(const engine::Node& screen) {
+        const auto& names = holdingNames();
+        std::vector<const engine::Label*> labels;
+        labelsBelow(screen, labels);
+        std::vector<judge::ResultChange> out;
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            const std::string& text = labels[i]->getString();
+            if (text.find('+') == std::string::npos && !names.named(text)) continue;
+            if (const auto* keys = names.named(text)) {
+                // A name's label, its change in the next label of its group.
+                if (i + 1 < labels.size() && labels[i + 1]->getParent() == labels[i]->getParent())
+                    if (const auto n = judge::plusFigure(labels[i + 1]->getString()))
+                        out.push_back({*keys->begin(), *n, text + " " + labels[i + 1]->getString(), {std::next(keys->begin()), keys->end()}});
+                continue;
+            }
+            for (const auto& f : names.figures(text))
+                if (f.amount && f.plus) out.push_back({f.key, *f.amount, text, f.also});
+        }
+        return out;
+    }
+    void noteExchange(const std::string& screen, const std::string& control, const std::vector<std::string>& requests,
+                      const AccountLook& was, const View& before, const View& after) {
+        if (!was.read) return;
+        const auto& now = stateNow();
+        if (now.is_null()) return;
+        judge::Exchange e;
+        e.caption = was.caption;
+        e.deed = was.deed;
+        e.prizes = was.prizes;
+        e.prices = was.prices;
+        e.before = was.holdings;
+        e.after = holdings(now);
+        e.stateChanged = was.state != now;
+        e.toasts = newToasts(before, after);
+        toastFigures(e.toasts, e.toastFigures, e.prices);
+        // What the screen the answer opened shows it gave, for a press that claims, buys, draws or exchanges.
+        const bool opened = openedScreen(before, after);
+        const auto& stack = PanelStack::instance().Panel_Stack;
+        const bool trades = e.deed != judge::Deed::Other && e.deed != judge::Deed::Fight && e.deed != judge::Deed::Replay;
+        if (opened && trades && !stack.empty() && stack.back().panel) {
+            const auto read = figuresBelow(*stack.back().panel, false);
+            e.resultFigures = plain(read);
+            e.resultIsList = std::any_of(read.begin(), read.end(), [](const ReadFigure& r) { return inList(*r.label); });
+        }
+        // A balance that still reads what the account held before.
+        std::set<const engine::Label*> live;
+        if (auto* scene = engine::Engine::current().director().getRunningScene()) {
+            std::vector<const engine::Label*> labels;
+            labelsBelow(*scene, labels);
+            live.insert(labels.begin(), labels.end());
+        }
+        for (const auto& b : was.balances)
+            if (live.contains(b.label) && b.label->getString() == b.text &&
+                judge::amountOf(e.after, b.figure.key) != judge::amountOf(e.before, b.figure.key))
+                e.unredrawn.push_back(b.figure);
+        std::string requested;
+        for (const auto& r : requests) requested += " " + r;
+        const std::string what = judge::labelName(control);
+        auto read = [](const std::vector<judge::Figure>& figures) {
+            std::string out;
+            for (const auto& f : figures)
+                out += (out.empty() ? "" : ", ") + f.key + (f.amount ? " " + std::to_string(*f.amount) : std::string()) + " (\"" +
+                       judge::oneLine(f.text) + "\")";
+            return out;
+        };
+        exchangeLog_.push_back(screen + " | " + control + " |" + requested + " | \"" + e.caption + "\" | prizes: " +
+                               read(e.prizes) + " | prices: " + read(e.prices) + " | toasts: " +
+                               read(e.toastFigures) + " | result: " + judge::figuresText(e.resultFigures) +
+                               " | change: " + judge::amountsText(judge::change(e.before, e.after)) +
+                               (e.stateChanged ? " (state changed in" + changedParts(was.state, now) + ")" : " (state unchanged)"));
+        exchanged_.insert(screen + " | " + what);
+        for (const auto& f : judge::judgeExchange(e))
+            find(f.invariant, screen, what, "a press of \"" + e.caption + "\" (" + requested.substr(1) + "): " + f.detail);
+        // A request made outside a fight breaks the chain from a fight's start
+        // to its result: a result that opens after it is not judged (a fight's
+        // result that comes late may open over the next press's screen).
+        if (before.scene.rfind("BattleScene", 0) != 0) fightStarted_ = false;
+        noteFightStart(before, after, was.state);
+        if (e.deed == judge::Deed::Replay) fightStarted_ = false;
+        if (e.deed == judge::Deed::Fight) {
+            fightBefore_ = e.before;
+            fightStarted_ = true;
+        }
+        // A screen the answer opened that reads changes ("Gold +500"): a
+        // fight's result against the press that started that fight, once (a
+        // result that opens over another press may be a late fight's).
+        if (opened && !stack.empty() && stack.back().panel) {
+            const bool fight = fightStarted_ && (inBattle(before, after) || e.deed == judge::Deed::Fight);
+            if (fight) {
+                judgeChanges(after.panels.back(), *stack.back().panel, fightBefore_, e.after);
+                fightStarted_ = false;
+            }
+        }
+    }
+    // The parts of a state that differ (its keys two levels down), for the walk's record.
+    static std::string changedParts(const nlohmann::json& a, const nlohmann::json& b) {
+        std::string out;
+        if (!a.is_object() || !b.is_object()) return " all";
+        for (const auto& [k, v] : b.items()) {
+            if (a.contains(k) && a[k] == v) continue;
+            if (!a.contains(k) || !v.is_object() || !a[k].is_object()) {
+                out += " " + k;
+                continue;
+            }
+            for (const auto& [k2, v2] : v.items())
+                if (!a[k].contains(k2) || a[k][k2] != v2) out += " " + k + "." + k2;
+        }
+        return out;
+    }
+    // Whether the top screen after a press is one it opened (not one a close left on top).
+    static bool openedScreen(const View& before, const View& after) {
+        if (after.panels.empty()) return false;
+        const auto& top = after.panels.back();
+        return std::count(after.panels.begin(), after.panels.end(), top) > std::count(before.panels.begin(), before.panels.end(), top);
+    }
+    // A press or a dialog's answer that started a fight: its result, when
+    // it comes, shows the account's change since.
+    void noteFightStart(const View& before, const View& after, const nlohmann::json& stateBefore) {
+        if (after.scene.rfind("BattleScene", 0) != 0 || before.scene.rfind("BattleScene", 0) == 0 || stateBefore.is_null()) return;
+        fightBefore_ = holdings(stateBefore);
+        fightStarted_ = true;
+    }
+    static bool inBattle(const View& before, const View& after) {
+        return before.scene.rfind("BattleScene", 0) == 0 || after.scene.rfind("BattleScene", 0) == 0;
+    }
+    // A result screen's changes against the account's change since `since`.
+    void judgeChanges(const std::string& screen, const engine::Node& panel, const judge::Amounts& since, const judge::Amounts& now) {
+        const auto shownChanges = changesShown(panel);
+        if (shownChanges.empty()) return;
+        exchanged_.insert(screen + " | -");
+        for (const auto& f : judge::judgeResult(shownChanges, judge::change(since, now))) find(f.invariant, screen, "-", f.detail);
+    }
+    // A result screen that opened over a fight, after the press that started it.
+    void judgeFightResult(const View& before, const View& after) {
+        if (!fightStarted_ || !openedScreen(before, after)) return;
+        const auto& stack = PanelStack::instance().Panel_Stack;
+        if (stack.empty() || !stack.back().panel) return;
+        const auto& now = stateNow();
+        if (now.is_null()) return;
+        judgeChanges(after.panels.back(), *stack.back().panel, fightBefore_, holdings(now));
+        fightStarted_ = false;
+    }
+
+    // ---- texts a layout or a world left ----
+
+    // The labels' texts of the layouts that are placeholders (by the label's
+    // name), and those that are figures (a list's row that keeps them shows
+    // the same figure in every row).
+    struct LayoutTexts {
+        std::set<std::pair<std::string, std::string>> placeholders, figures;
+    };
+    static const LayoutTexts& layoutTexts() {
+        static const LayoutTexts texts = [] {
+            LayoutTexts t;
+            std::function<void(const LayoutList&)> visit;
+            // A layout's caption in another script shows as its English.
+            std::map<std::string, std::string> english;
+            {
+                std::ifstream in(sourceDir() + "/res/normal/localization/en/captionLocalText.txt");
+                int line = 0;
+                for (std::string row; std::getline(in, row);) {
+                    if (++line <= 2) continue;
+                    const auto tab = row.find('\t');
+                    if (tab != std::string::npos) english[judge::trimmed(row.substr(0, tab))] = judge::trimmed(row.substr(tab + 1));
+                }
+            }
+            auto keep = [&](const std::string& name, const std::string& shown) {
+                if (judge::placeholderShape(shown)) t.placeholders.insert({name, shown});
+                // A figure: more digits than letters ("99", "Lv.99"), not a sentence with a time in it.
+                const auto digits = std::count_if(shown.begin(), shown.end(), ::isdigit);
+                const auto letters = std::count_if(shown.begin(), shown.end(), ::isalpha);
+                if (digits > 0 && digits >= letters && shown.size() >= 2) t.figures.insert({name, shown});
+            };
+            visit = [&](const LayoutList& list) {
+                for (const auto& e : list) {
+                    if (!e) continue;
+                    const auto name = e->text("name"), type = e->text("type"), text = e->text("text");
+                    if (name && type && *type == "label" && text) {
+                        const std::string shown = judge::trimmed(*text);
+                        keep(*name, shown);
+                        if (const auto it = english.find(shown); it != english.end()) keep(*name, it->second);
+                    }
+                    if (const auto* kids = e->list("children")) visit(*kids);
+                }
+            };
+            for (const auto& f : std::filesystem::directory_iterator(sourceDir() + "/res/normal/layout")) {
+                if (f.path().extension() != ".lua") continue;
+                std::ifstream in(f.path());
+                std::stringstream body;
+                body << in.rdbuf();
+                const auto parsed = parseLayout(body.str(), f.path().filename().string());
+                if (!parsed.layout) continue;
+                if (const auto* kids = parsed.layout->list("children")) visit(*kids);
+            }
+            return t;
+        }();
+        return texts;
+    }
+    // A label still showing its layout's placeholder, a sample name, the
+    // same layout figure in every row of a list, a prize cell that does not fit.
+    void judgeLeftTexts(const engine::Node& root) {
+        const auto& layouts = layoutTexts();
+        std::vector<const engine::Label*> labels;
+        labelsBelow(root, labels);
+        std::map<const engine::Node*, std::map<std::string, std::vector<std::string>>> rows;  // list strip -> row path -> texts
+        for (const auto* l : labels) {
+            const std::string text = judge::trimmed(l->getString());
+            const std::string screen = screenOf(*l);
+            if (layouts.placeholders.contains({l->getName(), text}))
+                find(judge::invariant::kPlaceholder, screen, judge::oneLine(text),
+                     "the label " + pathOf(*l) + " still shows its layout's text \"" + judge::oneLine(text) + "\"");
+            if (judge::sampleName(text))
+                find(judge::invariant::kSampleName, screen, judge::shownAs(judge::invariant::kNameless, text),
+                     "the label " + pathOf(*l) + " reads the sample name \"" + text + "\"");
+            if (const engine::Node* row = rowOf(*l); row != nullptr && layouts.figures.contains({l->getName(), text})) {
+                std::string below;
+                for (const engine::Node* a = l; a != row; a = a->getParent()) below = "/" + a->getName() + below;
+                rows[row->getParent()][below].push_back(text);
+            }
+        }
+        for (const auto& [strip, byPath] : rows) {
+            std::size_t shown = 0;
+            for (const auto& c : strip->getChildren()) shown += c->isVisible() ? 1 : 0;
+            for (const auto& [below, texts] : byPath)
+                if (texts.size() >= 3 && texts.size() == shown && std::all_of(texts.begin(), texts.end(), [&](const auto& t) { return t == texts[0]; }))
+                    find(judge::invariant::kPlaceholder, screenOf(*strip), judge::oneLine(texts[0]),
+                         "every row of " + pathOf(*strip) + " shows its layout's \"" + judge::oneLine(texts[0]) + "\" at " + below.substr(1));
+        }
+    }
+    // A prize cell's name or count that does not fit: cut with an ellipsis,
+    // partly hidden under a picture of its own cell drawn after it (a name
+    // that wraps onto its icon), or cut by its list's edge while its row
+    // lies inside the list.
+    void judgeCells(const Drawn& drawn) {
+        const auto& names = holdingNames();
+        std::set<const engine::Node*> cells;
+        for (const auto& t : drawn.texts)
+            if (const auto* l = dynamic_cast<const engine::Label*>(t.node); l != nullptr && names.named(l->getString())) {
+                cells.insert(l);
+                if (const auto* count = countOf(*l, *screenNodeOf(*l))) cells.insert(count);
+            }
+        for (const auto& t : drawn.texts) {
+            if (!cells.contains(t.node)) continue;
+            const auto& label = static_cast<const engine::Label&>(*t.node);
+            std::string why;
+            if (label.layout().truncated) why = "is cut with an ellipsis";
+            const engine::Node* cell = label.getParent();
+            int hiddenWords = 0;
+            for (const auto& word : t.lines)
+                if (std::any_of(drawn.covers.begin(), drawn.covers.end(), [&](const Cover& c) {
+                        return c.order > t.order && c.node != nullptr && inside(*c.node, *cell) && c.box.getMinX() <= word.getMinX() &&
+                               c.box.getMaxX() >= word.getMaxX() && c.box.getMinY() <= word.getMinY() && c.box.getMaxY() >= word.getMaxY();
+                    }))
+                    ++hiddenWords;
+            if (why.empty() && hiddenWords > 0 && hiddenWords < static_cast<int>(t.lines.size()))
+                why = "shows " + std::to_string(t.lines.size() - static_cast<std::size_t>(hiddenWords)) + " of its " +
+                      std::to_string(t.lines.size()) + " words, the others under a picture of its cell";
+            if (why.empty())
+                if (const auto* row = rowOf(label); row != nullptr)
+                    if (const auto clip = clipOf(label)) {
+                        const auto rowBox = worldBox(*row);
+                        const bool rowInside = rowBox.getMinX() >= clip->getMinX() - kOverlapSlack && rowBox.getMaxX() <= clip->getMaxX() + kOverlapSlack &&
+                                               rowBox.getMinY() >= clip->getMinY() - kOverlapSlack && rowBox.getMaxY() <= clip->getMaxY() + kOverlapSlack;
+                        if (rowInside && drawnLines(label).size() > t.lines.size()) why = "is cut by its list's edge";
+                    }
+            if (why.empty()) continue;
+            find(judge::invariant::kCellCut, t.screen, judge::labelName(t.path), "\"" + judge::oneLine(label.getString()) + "\" " + why);
+        }
+    }
+    static constexpr float kOverlapSlack = 3;
+
     // ---- the wars left ----
 
     // After a touch: a war whose entry the touch sent and whose scene did not
@@ -1642,6 +2271,7 @@ private:
         tappedKeys_.insert(c.key);
         const std::size_t sentFrom = sent_.size();
         const double tappedAt = manualTime_;
+        const AccountLook shownBefore = c.node ? lookAtAccount(*c.node) : AccountLook{};
         if (c.node) {
             auto& touch = world_.engine->touch();
             const auto spot = spotAt_.find(c.key);
@@ -1670,6 +2300,10 @@ private:
         if (stopped()) return;
         const View after = view();
         records_.push_back({here, control, outcome(before, after, tapsRequest(sentFrom, tappedAt)), screenCase});
+        if (c.node && !ownRequests(sentFrom, tappedAt).empty())
+            noteExchange(here, control, ownRequests(sentFrom, tappedAt), shownBefore, before, after);
+        else
+            judgeFightResult(before, after);
         for (const auto& t : newToasts(before, after)) judgeText(t, here, "a toast after " + control);
         judgeShownTexts();
         const std::string& did = records_.back().outcome;
@@ -1728,12 +2362,15 @@ private:
         const View before = view();
         const std::size_t sentFrom = sent_.size();
         const double at = manualTime_;
+        const nlohmann::json held = stateNow();
         markTouch();
         if (cancel) Alerts::instance().pressCancel();
         else Alerts::instance().pressOk();
         settle(where(), "", sentFrom, at);
         noteOwn(sentFrom, at);
         noteWars("the dialog's answer");
+        if (!ownRequests(sentFrom, at).empty() && before.scene.rfind("BattleScene", 0) != 0) fightStarted_ = false;
+        noteFightStart(before, view(), held);
         for (const auto& t : newToasts(before, view())) judgeText(t, where(), "a toast after the dialog");
         judgeShownTexts();
     }
@@ -2232,6 +2869,13 @@ private:
     bool awaitingDrawn_ = false;
     std::vector<std::string> tapTops_;
     std::chrono::steady_clock::time_point tappedClock_;
+    nlohmann::json state_;                // the account's state as last read (stateNow)
+    bool stateRead_ = false;
+    std::size_t stateSent_ = 0;           // of sent_, when it was read
+    judge::Amounts fightBefore_;          // the holdings before the press that started the last fight
+    bool fightStarted_ = false;
+    std::set<std::string> exchanged_;     // the presses judged against the account ("screen | control"), what reached() reads
+    std::vector<std::string> exchangeLog_;  // each press judged, what it showed and what the account got
     std::set<std::string> allowedHan_ = judge::allowedHan();
     std::vector<judge::MeantOverlap> meantOverlaps_ = judge::meantOverlaps();
     mutable std::set<const engine::Node*> mapLayers_;  // the war maps' layers shown, while the layout is judged

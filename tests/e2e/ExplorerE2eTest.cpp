@@ -140,7 +140,10 @@ TEST(ExplorerJudge, TheListsHoldOneClaimALine) {
                                               inv::kComesBack, inv::kNoWayOut, inv::kSilentWait, inv::kDeadEnd,
                                               inv::kNothing, inv::kStillWaiting, inv::kGuard, inv::kFirstNotMet,
                                               inv::kWrongRow, inv::kTextOverText, inv::kTextOffWindow,
-                                              inv::kTextOffPanel, inv::kAfterLeaving, inv::kComesAgain};
+                                              inv::kTextOffPanel, inv::kAfterLeaving, inv::kComesAgain,
+                                              inv::kGainDiffers, inv::kPriceDiffers, inv::kDoneUnchanged,
+                                              inv::kResultDiffers, inv::kNotRedrawn, inv::kPlaceholder,
+                                              inv::kSampleName, inv::kCellCut};
     for (const auto& k : known) {
         EXPECT_TRUE(invariants.contains(k.invariant)) << "no such invariant: " << k.line;
         EXPECT_FALSE(k.worlds.empty()) << "no world: " << k.line;

@@ -60,6 +60,15 @@ inline constexpr const char* kTextOffWindow = "text-off-window";  // a text draw
 inline constexpr const char* kTextOffPanel = "text-off-panel";    // a text drawn past its screen's frame
 inline constexpr const char* kAfterLeaving = "request-after-leaving";  // a war's request after it was left or refused
 inline constexpr const char* kComesAgain = "comes-again";  // a toast or screen shown again and again by itself
+// What a player reads against what the account gets (ExplorerAccount.h).
+inline constexpr const char* kGainDiffers = "gain-differs";        // a prize, a toast or a result shows another gain than the account's
+inline constexpr const char* kPriceDiffers = "price-differs";      // a price shown is not what the account paid
+inline constexpr const char* kDoneUnchanged = "done-unchanged";    // a success told, no holding changed
+inline constexpr const char* kResultDiffers = "result-differs";    // a result's "+N" is not the account's change
+inline constexpr const char* kNotRedrawn = "count-not-redrawn";    // a balance shown that still reads what the account held before
+inline constexpr const char* kPlaceholder = "text-placeholder";    // a layout's placeholder left on view
+inline constexpr const char* kSampleName = "text-sample-name";     // a world's sample name where a name belongs
+inline constexpr const char* kCellCut = "cell-cut";                // a prize cell's name or count that does not fit
 }  // namespace invariant
 
 // ---- where texts are drawn ----

@@ -414,6 +414,10 @@ TEST(ExplorerWalk, World) {
     const fs::path out = walkDir() / (base + ".txt");
     std::ofstream(out) << table.str();
     {
+        std::ofstream ex(walkDir() / (base + ".exchanges"));
+        for (const auto& e : explorer.exchanges()) ex << e << "\n";
+    }
+    {
         std::ofstream classes(walkDir() / (base + ".classes"));
         for (const auto& c : explorer.screenClasses()) classes << c << "\n";
     }

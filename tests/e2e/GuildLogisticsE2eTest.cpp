@@ -37,9 +37,8 @@ bool visibleAt(const BasePanel& p, const std::string& path) {
 }
 
 // From the home port: the guild building opens the guild screen, whose
-// logistics button lists the activities; the button of the activity's row
-// (1 the coffers, 2 the dinner, 3 the dice) opens its screen, settled.
-::testing::AssertionResult openActivity(test::AppWorld& w, int row, bool (*isOpen)()) {
+// logistics button lists the activities.
+::testing::AssertionResult openHub(test::AppWorld& w) {
     if (!w.runUntil([] { return test::sceneIs("BaseScene", "BaseUI") && test::settled(); }, 20))
         return ::testing::AssertionFailure() << "no home port: " << w.status();
     const auto at = test::pressPointOf(BUILD_STAFF);
@@ -52,6 +51,13 @@ bool visibleAt(const BasePanel& p, const std::string& path) {
         return ::testing::AssertionFailure() << "no logistics button";
     if (!w.runUntil([] { return GuildNewHouqinPanel::isOpen(); }, 10))
         return ::testing::AssertionFailure() << "no logistics screen: " << w.status();
+    return ::testing::AssertionSuccess();
+}
+
+// The button of the activity's row (1 the coffers, 2 the dinner, 3 the dice)
+// of the logistics opens its screen, settled.
+::testing::AssertionResult openActivity(test::AppWorld& w, int row, bool (*isOpen)()) {
+    if (auto hub = openHub(w); !hub) return hub;
     const std::string button = "list/activity_" + std::to_string(row) + "/btn_red/btn_red";
     if (!test::pressWhenReady(w, [&] {
             auto p = GuildNewHouqinPanel::panel();
@@ -99,4 +105,38 @@ TEST(GuildLogisticsE2e, TheDiceRollComesBackInThePointsAndTheRankingShowsARowAPl
     ASSERT_TRUE(w.runUntil([&] { return labelAt(*dice, "txt_times") == "1" && test::settled(); }, 10)) << w.status();
     EXPECT_NE(labelAt(*dice, "txt_point"), "0");
     EXPECT_FALSE(labelAt(*dice, "txt_dice").empty());
+}
+
+// The logistics name each activity on its row, count the dinners of the day
+// as the server keeps them, and hold their rows whole inside the window,
+// below its title; a row with no count of the day shows no caption.
+TEST(GuildLogisticsE2e, TheLogisticsNameEachActivityAndHoldTheirRowsBelowTheTitle) {
+    LogisticsRun run;
+    auto& w = run.world;
+    ASSERT_TRUE(run.homeSettled());
+    auto state = run.state();
+    ASSERT_TRUE(state.contains("guild"));
+    state["guild"]["dinner"]["usetimes"] = 2;
+    run.setState(state);
+    ASSERT_TRUE(openHub(w));
+    auto hub = GuildNewHouqinPanel::panel();
+    EXPECT_EQ(labelAt(*hub, "list/activity_1/txt_title"), "Coffers");
+    EXPECT_EQ(labelAt(*hub, "list/activity_2/txt_title"), "Guild dinner");
+    EXPECT_EQ(labelAt(*hub, "list/activity_3/txt_title"), "Guild dice");
+    ASSERT_TRUE(w.runUntil([&] { return labelAt(*hub, "list/activity_2/value") == "2"; }, 10))
+        << "the dinner's count reads \"" << labelAt(*hub, "list/activity_2/value") << "\"";
+    EXPECT_EQ(run.state()["guild"]["dinner"].value("usetimes", 0), 2);
+    EXPECT_TRUE(visibleAt(*hub, "list/activity_2/comment"));
+    EXPECT_EQ(labelAt(*hub, "list/activity_2/comment"), "Used today:");
+    EXPECT_FALSE(visibleAt(*hub, "list/activity_1/comment")) << "the coffers have no count of the day";
+
+    const engine::Rect window = test::at(*hub, "background")->getCascadeBoundingBox();
+    const engine::Rect title = test::at(*hub, "txt_title")->getCascadeBoundingBox();
+    for (int row = 1; row <= 3; ++row) {
+        const engine::Rect r = test::at(*hub, "list/activity_" + std::to_string(row) + "/bg")->getCascadeBoundingBox();
+        EXPECT_TRUE(window.containsPoint({r.getMinX(), r.getMinY()}) && window.containsPoint({r.getMaxX(), r.getMaxY()}))
+            << "row " << row << " (" << r.getMinX() << "-" << r.getMaxX() << ", " << r.getMinY() << "-" << r.getMaxY()
+            << ") outside the window";
+        EXPECT_LT(r.getMaxY(), title.getMinY()) << "row " << row << " over the title";
+    }
 }

@@ -22,6 +22,7 @@
 #include "DevServerProcess.h"
 #include "BattleSides.h"
 #include "E2eKit.h"
+#include "Explorer.h"
 #include "EnglishText.h"
 #include "ToastHistory.h"
 #include "GuildCommanderRun.h"
@@ -32,6 +33,7 @@
 #include "app/tables/TowerPlotTables.h"
 #include "engine/Label.h"
 #include "app/campaign/OceanCruiseSystem.h"
+#include "app/fleet/screens/AtlasScreens.h"
 #include "app/battle/BattleScene.h"
 #include "app/battle/BattleSystem.h"
 #include "app/battle/screens/BattleOverPanels.h"
@@ -172,11 +174,17 @@ TEST(HubE2e, TheCruiseScreensOneKeySendAndAchievementClaimAnswerTheirButtons) {
     };
     ASSERT_TRUE(w.runUntil([&] { return claimOf(1, "btn_red") != nullptr; }, 5));
     EXPECT_FALSE(claimOf(1, "btn_red")->isVisible()) << "the first is claimed already";
+    const auto before = test::holdings(run.state());
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return claimOf(2); }));
     ASSERT_TRUE(w.runUntil([&] { return !test::received(run.control, "DceOceanCruiseGetAchievementReward").empty(); }, 10));
     const auto sent = test::received(run.control, "DceOceanCruiseGetAchievementReward");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_NE(sent[0].find("id: 2"), std::string::npos) << sent[0];
+    // What the claim shows it gave is what the account got on the server.
+    ASSERT_TRUE(w.runUntil([] { return BagTenOpenPanel::isOpen(); }, 10)) << "the claim shows what it gave";
+    const auto shown = test::Explorer::figuresOn(*BagTenOpenPanel::panel()->layout);
+    ASSERT_FALSE(shown.empty()) << "the claim's result names its rewards";
+    EXPECT_EQ(test::judge::changeAgainst(before, test::holdings(run.state()), shown), shown);
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
 }
 
@@ -331,7 +339,7 @@ TEST(HubE2e, TheCardsColourTheirCountsAndDescriptions) {
     EXPECT_EQ(cardPieces("pirate", "comment"), (Pieces{{"Attempts left: ", white}, {"6", green}, {" today", white}}));
     EXPECT_EQ(cardPieces("drama", "comment"), (Pieces{{"Attempts left: ", white}, {"3", green}, {" today", white}}));
     EXPECT_EQ(cardPieces("defence", "comment"), (Pieces{{"Attempts left: ", white}, {"0", red}, {" today", white}}));
-    EXPECT_EQ(cardPieces("armada", "comment"), (Pieces{{"Open on Monday, Wednesday, Friday at 20:00", white}}));
+    EXPECT_EQ(cardPieces("armada", "comment"), (Pieces{{"Open on Monday, Wednesday, Friday, Saturday, Sunday at 20:00", white}}));
     EXPECT_EQ(cardPieces("pirate", "txt_desc"),
               (Pieces{{"Drive the pirates off the sea lanes ", white}, {"and take their loot.", orange}}));
     auto plot = PlotInstanceBaseDataLib::getItemById(DramaEncounterSystem::instance().getCurPolt());

@@ -15,6 +15,7 @@
 #include "DevRun.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
+#include "Explorer.h"
 #include "EnglishText.h"
 #include "app/base/SceneSystem.h"
 #include "app/models/WarehouseOptData.h"
@@ -210,9 +211,16 @@ TEST(MailE2e, TheAwardButtonOpensTheAwardCentreAndAClaimEmptiesIt) {
     ASSERT_TRUE(w.runUntil([] { return AwardCenterPanel::isOpen(); }, 10)) << w.status();
     auto panel = AwardCenterPanel::panel();
     ASSERT_EQ(panel->awards.size(), 1u);
+    // The award's row reads the one barrel it holds; the result reads it
+    // again, and the account on the server holds one barrel more.
+    ASSERT_TRUE(w.runUntil([&] { return test::shows(*panel->layout, "Oil Barrel x1"); }, 5)) << w.status();
     const long long before = run.serverBagCount(kOilBarrel);
+    const auto held = test::holdings(run.serverState());
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return panel->layout->findPath("btn_all/btn_red").get(); }));
     ASSERT_TRUE(w.runUntil([] { return AwardAcceptPanel::isOpen(); }, 10)) << w.status();
+    EXPECT_TRUE(test::shows(*AwardAcceptPanel::panel()->layout, "Oil Barrel x1"));
+    const auto shown = test::Explorer::figuresOn(*AwardAcceptPanel::panel()->layout);
+    EXPECT_EQ(test::judge::changeAgainst(held, test::holdings(run.serverState()), shown), shown) << "the result's barrel is the account's";
     ASSERT_TRUE(w.runUntil([&] { return run.bagCount(kOilBarrel) == before + 1; }, 10))
         << run.bagCount(kOilBarrel) << " oil barrels, " << before << " before; " << w.status();
     EXPECT_TRUE(run.serverState()["mail"]["awards"].empty());

@@ -14,6 +14,7 @@
 #include "DevRun.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
+#include "EnglishText.h"
 #include "app/base/SceneSystem.h"
 #include "app/battle/BattleScene.h"
 #include "app/battle/BattleSystem.h"

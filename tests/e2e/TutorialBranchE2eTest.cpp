@@ -36,6 +36,7 @@
 #include "app/campaign/MainWorldCampaignScene.h"
 #include "app/campaign/screens/MainWorldStageSelectNormalPanel.h"
 #include "app/home/BaseScene.h"
+#include "app/home/BaseUI.h"
 #include "app/activities/screens/ActivityPanel.h"
 #include "app/fleet/screens/MarinePanel.h"
 #include "app/fleet/screens/RefitGengHuanPanel.h"
@@ -227,6 +228,9 @@ TEST(TutorialBranchE2e, TheLevel10BranchLeadsFromTheResultThroughTheEventsToTheS
     // campaign map, and from there the player goes home, where the branch
     // points at the events button.
     ASSERT_TRUE(run.homeAfterTheLevelUp(10));
+    auto* home = BaseUIState::instance().screen;
+    ASSERT_NE(home, nullptr);
+    EXPECT_TRUE(test::arrowMeansOnly(run.app, home->find("bottomRight", "btn_huodong/btn")));
     ASSERT_TRUE(run.touchWindow());
     // The events' level gift page opens with its claim pointed at.
     ASSERT_TRUE(run.pointing("lvl10_onStep05"));

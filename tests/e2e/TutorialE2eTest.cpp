@@ -115,6 +115,11 @@ struct TutorialRun {
             return open;
         };
         ASSERT_TRUE(world.runUntil([] { return !SceneSystem::instance().checkSceneIsLock(); }, 15)) << world.status();
+        // The map back from a battle asks for its stages again, and their list
+        // reopens the stage panel over it: on a busy machine that answer comes
+        // well after the map is up, so the panel is looked for once it is in.
+        ASSERT_TRUE(world.runUntil([] { return !MainWorldSystem::instance().IsOpenNormalStagePanel.isSet() && test::settled(); }, 30))
+            << "the map's stage list never came: " << world.status();
         // The stage panel, when it stays open over the map, leads home by its own way home.
         if (MainWorldStageSelectNormalPanel::isOpen()) {
             auto stages = MainWorldStageSelectNormalPanel::panel();
@@ -1112,4 +1117,25 @@ TEST(TutorialE2e, TheRewardListOfTheMapPassesNoStepOfThePartsBlockOver) {
     // The way home: the block runs from its first step by what the overlay points at.
     ASSERT_TRUE(press(ports::findTutorialAnchor("MainWorldCampaignUI.getGuidestepClose")));
     ASSERT_TRUE(run.fitsThePart());
+}
+
+// The home port's buttons that a phase begins at: its arrow, over one whole
+// bounce, lies on no other button of the port (one lying on its neighbour
+// reads as pointing at that one, which does nothing while the step waits).
+TEST(TutorialE2e, TheArrowOverAHomePortButtonLiesOnNoOtherButton) {
+    struct Case {
+        int stored;
+        const char* step;
+        const char* corner;
+        const char* button;
+    };
+    for (const Case& c : {Case{23, "onStep24", "bottomRight", "btn_marine/btn_marine"},
+                          Case{27, "onStep28", "bottomRight", "btn_campaign/btn_campaign"}}) {
+        SCOPED_TRACE(c.step);
+        TutorialRun run(c.stored);
+        ASSERT_TRUE(run.pointingAtHome(c.step));
+        auto* home = BaseUIState::instance().screen;
+        ASSERT_NE(home, nullptr);
+        EXPECT_TRUE(test::arrowMeansOnly(run.world, home->find(c.corner, c.button)));
+    }
 }

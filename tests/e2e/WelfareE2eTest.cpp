@@ -14,6 +14,7 @@
 #include "DevRun.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
+#include "Explorer.h"
 #include "app/shell/utils/Config_LocaleText.h"
 #include "app/activities/screens/ActivityListScreens.h"
 #include "app/activities/screens/ActivityPanel.h"
@@ -61,11 +62,20 @@ TEST(WelfareE2e, TheActivityButtonOpensTheSignInAndTodaysSignInIsTaken) {
     ASSERT_TRUE(panel);
     EXPECT_EQ(panel->data.monthsigntake(), 2);
     ASSERT_TRUE(panel->signButton() && panel->signButton()->isVisible());
+    // Today's row (day 3) reads its prize; what the sign-in shows it gave
+    // reads the same, and the account on the server got exactly that.
+    const auto* today = test::rowShowingText(*panel->layout, kh::test::english("panel_monthSignIn_day", {3LL}));
+    ASSERT_NE(today, nullptr) << "the row of day 3";
+    const auto offered = test::Explorer::figuresOn(*today);
+    ASSERT_FALSE(offered.empty()) << "day 3's row names its prize";
+    const auto before = test::holdings(run.state());
 
     ASSERT_TRUE(press(panel->signButton()));
     ASSERT_TRUE(w.runUntil([] { return BagChestOpenPanel::isOpen(); }, 10)) << "the sign-in shows what it gave";
     ASSERT_TRUE(w.runUntil([&] { return panel->data.monthsigntake() == 3; }, 10)) << "the window follows the new count";
     EXPECT_EQ(run.serverSigned(), 3);
+    EXPECT_EQ(test::Explorer::figuresOn(*BagChestOpenPanel::panel()->layout), offered) << "the result reads the row's prize";
+    EXPECT_EQ(test::judge::changeAgainst(before, test::holdings(run.state()), offered), offered) << "the account got the prize shown";
     EXPECT_FALSE(panel->layout->findPath("btn_sign")->isVisible()) << "today is signed: no sign-in button";
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
     EXPECT_TRUE(ActivityPanel::isOpen()) << "the window stays open under what the sign-in gave";

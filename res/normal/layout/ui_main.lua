@@ -3,6 +3,8 @@
 -- feature buttons and the drawer at the bottom right, activity bars, report icons and the cursor.
 -- The corner groups have no size: setUIFromFreeSizeWindow puts their origins at the screen corners.
 -- The tutorial finds controls by these names; keep them.
+-- Its arrows stand 40 px above the buttons of the bottom right it points at (the fleet, the campaign, the events):
+-- no button stands there, or the arrow reads as pointing at that one instead.
 -- The side-icon row packs its shown icons into the places of btn_limt_active, btn_kf_active, btn_pacific,
 -- btn_global_pacific, btn_guildBattle and btn_zaixian, in this order; the cross-server bar is centred on its
 -- toggle, so the toggle's places (the second, or the third beside the online gift) stand far enough right
@@ -166,15 +168,15 @@ local layout = {
         { name = "btn", type = "btn", img_normal = "ui_main/ui_main_btn_challenge.png", img_down = "ui_main/ui_main_btn_challenge_press.png", x = 0, y = 0 },
         { name = "btn_name", type = "label", text = "PvE", size = 16, align = "center", color = 0xFFFFFFFF, shadow = 1, width = 120, height = 22, x = -60, y = -40 },
       } },
-      { name = "btn_huodong", type = "node", x = -150, y = 145, children = {
+      { name = "btn_huodong", type = "node", x = -240, y = 145, children = {
         { name = "btn", type = "btn", img_normal = "ui_main/ui_main_btn_events.png", img_down = "ui_main/ui_main_btn_events_press.png", x = 0, y = 0 },
         { name = "name", type = "label", text = "Events", size = 16, align = "center", color = 0xFFFFFFFF, shadow = 1, width = 120, height = 22, x = -60, y = -40 },
       } },
-      { name = "config_btn", type = "node", x = -240, y = 145, children = {
+      { name = "config_btn", type = "node", x = -330, y = 145, children = {
         { name = "btn", type = "btn", img_normal = "ui_main/ui_main_btn_settings.png", img_down = "ui_main/ui_main_btn_settings_press.png", x = 0, y = 0 },
         { name = "name", type = "label", text = "Settings", size = 16, align = "center", color = 0xFFFFFFFF, shadow = 1, width = 120, height = 22, x = -60, y = -40 },
       } },
-      { name = "hav_flag_1", type = "sprite", img = "ui_main/ui_main_red_pot.png", x = -125, y = 170 },
+      { name = "hav_flag_1", type = "sprite", img = "ui_main/ui_main_red_pot.png", x = -215, y = 170 },
       { name = "hav_flag_2", type = "sprite", img = "ui_main/ui_main_red_pot.png", x = -305, y = 80 },
       { name = "hav_flag_3", type = "sprite", img = "ui_main/ui_main_red_pot.png", x = -215, y = 80 },
       { name = "hav_flag_4", type = "sprite", img = "ui_main/ui_main_red_pot.png", x = -125, y = 80 },

@@ -238,7 +238,8 @@ const std::vector<IconRow>& iconTable() {
         {{"claim", "get", "lingqu", "receive", "reward", "award", "gift", "libao", "chest"}, kGiftGlyph, kIconGold},
         {{"upgrade", "levelup", "shengji", "up", "lvup", "strengthen", "qianghua"}, 0xF05E, kIconGreen},
         {{"friend", "friends", "haoyou", "social"}, 0xF00E, kIconLight},
-        {{"guild", "gonghui", "legion", "union", "alliance", "badge", "emblem"}, 0xF498, kIconLight},
+        // The island war between guilds ("guildbattle", one word in its art's names) is the guilds' too.
+        {{"guild", "gonghui", "legion", "union", "alliance", "badge", "emblem", "guildbattle", "guildwar"}, 0xF498, kIconLight},
         {{"tech", "science", "keji", "research", "talent", "talents"}, 0xF093, kIconGem},
         {{"kefu", "help", "service", "question"}, 0xF2D6, kIconLight},
         {{"tujian", "atlas", "book", "collection", "handbook"}, 0xF0BA, kIconLight},

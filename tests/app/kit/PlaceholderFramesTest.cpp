@@ -372,6 +372,8 @@ TEST(PlaceholderPixels, IconsAreChosenByWhatTheControlIs) {
         {"Iron-insets.png", 0xF23B},            {"Glory-insets.png", 0xF23B},
         // A guild's emblem is the guild's shield, not a plate without a word.
         {"panel_guildJoin/badge_3.png", 0xF498},
+        // The home port's entry to the island war between guilds.
+        {"ui_main/ui_main_guildbattle.png", 0xF498}, {"ui_main/ui_main_guildbattle_press.png", 0xF498},
     };
     for (const auto& [name, glyph] : cases) {
         const auto icon = PlaceholderFrames::iconOf(name);

@@ -53,6 +53,9 @@ std::shared_ptr<GuildNewHouqinPanel> GuildNewHouqinPanel::open() {
     auto p = build(kLayout);
     if (!p) return nullptr;
     p->redraw();
+    // The dinner's count of the day comes with the dinner state; asked
+    // without the dinner screen (1), its answer only redraws these rows.
+    scenekit::send([](SocketSender& s) { s.DceGuildDinnerOpen(1); });
     return p;
 }
 
@@ -64,29 +67,34 @@ void GuildNewHouqinPanel::redraw() {
     auto& a = activities();
     const auto* dinner = a.YanHuiData.get();
     const auto* dice = a.ShaiZiData.get();
-    // The rows in the hub's order: the coffers, the dinner, the dice (the
-    // title art stands in the row's layout).
+    // The rows in the hub's order: the coffers, the dinner, the dice, each
+    // named on its title plate.
     // The dinners' daily limit is the server's: their row counts the dinners used, the dice's
-    // the rolls left.
+    // the rolls left. The coffers have no count of the day, and a count not
+    // known yet is not shown: its caption would stand over nothing.
     struct Activity {
+        const char* name;
         std::string value;
         const char* caption;
         std::function<void()> go;
     };
     const std::vector<Activity> list = {
-        {"", "GuildNewPanel_houqin_left",
+        {"GuildNewPanel_houqin_jinku", "", "GuildNewPanel_houqin_left",
          [] { scenekit::send([](SocketSender& s) { s.DceGuildCoffersData(); }); }},
-        {dinner ? activityNum(dinner->usetimes()) : "", "GuildNewPanel_houqin_used",
+        {"GuildNewPanel_houqin_yanhui", dinner ? activityNum(dinner->usetimes()) : "", "GuildNewPanel_houqin_used",
          [] { activities().openYanHui(); }},
-        {dice ? activityNum(diceLeft(*dice)) : "", "GuildNewPanel_houqin_left",
+        {"GuildNewPanel_houqin_shaizi", dice ? activityNum(diceLeft(*dice)) : "", "GuildNewPanel_houqin_left",
          [] { activities().openShaiZi(); }},
     };
     std::vector<std::shared_ptr<LayoutNode>> rows;
     for (const auto& act : list) {
         auto r = guildui::row(kRow);
         if (!r) continue;
+        screen::label(r.get(), "txt_title", screen::text(act.name));
         screen::label(r.get(), "value", act.value);
         screen::label(r.get(), "comment", screen::text(act.caption));
+        guildui::show(r.get(), "value", !act.value.empty());
+        guildui::show(r.get(), "comment", !act.value.empty());
         // The caption button: the push button and its label in one node.
         auto* caption = r->getNode("btn_red");
         screen::label(caption, "txt_name", screen::text("GuildNewPanel_houqin_go"));
