@@ -72,8 +72,6 @@ msg::DropList recoveryReward() {
 }
 // The month card's gems a day (its top-up row's dayGet).
 constexpr long long kMonthCardDailyGems = 100;
-// The gold of a recharge day.
-constexpr long long kSevenDayGold = 1000;
 // The gems the world counts recharged while the rebate runs.
 constexpr long long kRebateRecharged = 60;
 // The share types: 1-3 the moments of progress, 4 the first share, 5 the daily one.
@@ -104,15 +102,6 @@ bool welfareHas(const json& list, long long v) {
     for (const auto& e : list)
         if (jsonInt(e) == v) return true;
     return false;
-}
-
-msg::DropList welfareGold(int count) {
-    msg::DropList d;
-    auto* g = d.add_droplist();
-    g->set_type(kDropGold);
-    g->set_id(0);
-    g->set_count(count);
-    return d;
 }
 
 // The welfare window's sign-in gift: a claim of activity 1 without a tier.
@@ -446,32 +435,55 @@ void addWelfareRules(Rules& rules) {
         }
         ex.reply(r);
     });
+    // The group buy: a player joins (0), then buys goods (2), each for its
+    // row's gems and giving its row's gift, up to its times. A purchase is
+    // refused with nothing changed: 1 goods of no row or not joined yet, 2
+    // too few gems, 3 bought its times already, 4 a level below the row's.
     rules.on<msg::DceTuanGouOpt>([](const msg::DceTuanGouOpt& q, Exchange& ex) {
-        auto& w = welfareState(ex);
-        if (q.opt_type() == 2) w["tuanGouBought"].push_back(q.opt_value());
-        if (q.opt_type() == 0) w["tuanGouJoined"] = 1;
-        msg::DseTuanGouInfo info;
-        info.set_status(1);
-        info.set_isjoin(static_cast<int>(jsonInt(w["tuanGouJoined"], 0)));
-        for (const auto& id : w["tuanGouBought"]) {
-            info.add_buy_item(static_cast<int>(jsonInt(id)));
-            info.add_buy_nums(1);
-        }
-        info.set_join_num(12);
-        ex.reply(info);
+        const json& held = welfareState(ex);
+        const bool joined = held.contains("tuanGouJoined") && jsonInt(held["tuanGouJoined"]) != 0;
+        const json none = json::array();
+        const json& bought = held.contains("tuanGouBought") ? held["tuanGouBought"] : none;
         msg::DseTuanGouOpt r;
         r.set_result(0);
         r.set_opt_type(q.opt_type());
         r.set_opt_value(q.opt_value());
+        if (q.opt_type() == 2) {
+            const auto* goods = eventRow(kGroupBuyGoods, q.opt_value());
+            const auto times = std::count_if(bought.begin(), bought.end(), [&q](const json& id) { return jsonInt(id) == q.opt_value(); });
+            if (goods == nullptr || !joined) r.set_result(1);
+            else if (goods->times > 0 && times >= goods->times) r.set_result(3);
+            else if (playerFigure(ex.state(), "level") < goods->level) r.set_result(4);
+            else if (playerFigure(ex.state(), "cash") < goods->price) r.set_result(2);
+            if (r.result() == 0) {
+                spendGems(ex, goods->price);
+                pushPlayer(ex);
+                welfareState(ex)["tuanGouBought"].push_back(q.opt_value());
+                grantDrops(ex, giftDrops(goods->gift));
+            }
+        }
+        if (q.opt_type() == 0) welfareState(ex)["tuanGouJoined"] = 1;
+        if (r.result() == 0) {
+            const json& w = welfareState(ex);
+            msg::DseTuanGouInfo info;
+            info.set_status(1);
+            info.set_isjoin(w.contains("tuanGouJoined") ? static_cast<int>(jsonInt(w["tuanGouJoined"])) : 0);
+            if (w.contains("tuanGouBought"))
+                for (const auto& id : w["tuanGouBought"]) {
+                    info.add_buy_item(static_cast<int>(jsonInt(id)));
+                    info.add_buy_nums(1);
+                }
+            info.set_join_num(12);
+            ex.reply(info);
+        }
         ex.reply(r);
     });
 }
 
 // The exchange points of an area (state["welfare"][area]), 200 to start with.
 long long exchangePoints(Exchange& ex, const char* area) {
-    auto& p = welfareState(ex)[area];
-    if (!p.is_number_integer()) p = 200;
-    return jsonInt(p);
+    const json& w = welfareState(ex);
+    return w.contains(area) && w[area].is_number_integer() ? jsonInt(w[area]) : 200;
 }
 
 // Counts one exchange of `id` `times` times, if the points allow; 0 or 2.
@@ -482,6 +494,33 @@ int exchangeSpend(Exchange& ex, const char* area, const char* counts, int id, in
     welfareState(ex)[area] = points - static_cast<long long>(cost) * times;
     auto& n = welfareState(ex)[counts][std::to_string(id)];
     n = jsonInt(n, 0) + times;
+    return 0;
+}
+
+// The refusals of an exchange of points goods, each in the code its screen
+// tells: a row not on offer, too few points, its limit reached, a level below it.
+struct PointRefusals {
+    int unknown, poor, spent, level;
+};
+
+// An exchange of goods `times` over for points of `area` (counted under
+// `counts`): the row's price is taken and its drop given `times` over, which
+// `drops` holds; a refusal changes nothing.
+int pointGoodsExchange(Exchange& ex, const char* area, const char* counts, const PointGoodsRow* goods, int times,
+                       const PointRefusals& no, msg::DropList& drops) {
+    if (times < 1) times = 1;
+    if (goods == nullptr || goods->enable == 0) return no.unknown;
+    const json& w = welfareState(ex);
+    const std::string id = std::to_string(goods->id);
+    const long long done = w.contains(counts) && w[counts].contains(id) ? jsonInt(w[counts][id]) : 0;
+    if (playerFigure(ex.state(), "level") < goods->level) return no.level;
+    if (goods->limit > 0 && done + times > goods->limit) return no.spent;
+    if (exchangePoints(ex, area) < static_cast<long long>(goods->price) * times) return no.poor;
+    exchangeSpend(ex, area, counts, goods->id, times, goods->price);
+    auto* d = drops.add_droplist();
+    d->set_type(goods->type);
+    d->set_id(goods->item);
+    d->set_count(goods->count * times);
     return 0;
 }
 
@@ -497,10 +536,15 @@ void addExchangeRules(Rules& rules) {
     });
     rules.on<msg::DceConsumeExchange>([](const msg::DceConsumeExchange& q, Exchange& ex) {
         msg::DseConsumeExchange r;
-        r.set_res(exchangeSpend(ex, "superPoints", "superTimes", q.id(), q.exchangenum()));
+        // The row's drop for its points, as the toast names it: 1 too few
+        // points, 2 no exchanges left, 3 a row the exchange lacks.
+        msg::DropList drops;
+        r.set_res(pointGoodsExchange(ex, "superPoints", "superTimes", eventRow(kSuperExchange, q.id()), q.exchangenum(),
+                                     {3, 1, 2, 3}, drops));
         r.set_reqid(q.id());
         r.set_num(q.exchangenum());
         ex.reply(r);
+        grantDrops(ex, drops);
     });
     rules.on<msg::DceSuperExchangeInfo>([](const msg::DceSuperExchangeInfo&, Exchange& ex) {
         msg::DseSuperExchangeInfo r;
@@ -534,15 +578,16 @@ void addExchangeRules(Rules& rules) {
         [rechargeExchangeState](const msg::DceRechargeExchangeOpen&, Exchange& ex) { rechargeExchangeState(ex); });
     rules.on<msg::DceRechargeExchange>([rechargeExchangeState](const msg::DceRechargeExchange& q, Exchange& ex) {
         msg::DseRechargeExchange r;
-        // Each goods of the recharge exchange costs the points of its row; goods of no row cannot be had.
-        const auto* goods = std::find_if(std::begin(kRechargeExchange), std::end(kRechargeExchange),
-                                         [&q](const RechargeExchangeRow& g) { return g.id == q.id(); });
-        r.set_sucess(goods == std::end(kRechargeExchange)
-                         ? 1
-                         : exchangeSpend(ex, "rechargePoints", "rechargeTimes", q.id(), q.exchangenum(), goods->price));
+        // Each goods of the recharge exchange costs the points of its row and
+        // gives its row's drop: 1 goods of no row, 2 too few points, 3 its
+        // limit reached, 4 a level below the row's.
+        msg::DropList drops;
+        r.set_sucess(pointGoodsExchange(ex, "rechargePoints", "rechargeTimes", eventRow(kRechargeExchange, q.id()),
+                                        q.exchangenum(), {1, 2, 3, 4}, drops));
         r.set_id(q.id());
         r.set_exchangenum(q.exchangenum());
         ex.reply(r);
+        grantDrops(ex, drops);
         if (r.sucess() == 0) rechargeExchangeState(ex);
     });
     rules.on<msg::DceSevenDaysExchangeData>([](const msg::DceSevenDaysExchangeData&, Exchange& ex) {
@@ -611,7 +656,9 @@ void addExchangeRules(Rules& rules) {
 void addRechargeRules(Rules& rules) {
     const auto sevenDay = [](Exchange& ex) {
         msg::RechargeSevenDayData d;
-        auto& got = welfareState(ex)["rechargeDays"];
+        const json& w = welfareState(ex);
+        const json none = json::array();
+        const json& got = w.contains("rechargeDays") ? w["rechargeDays"] : none;
         for (int day = 1; day <= 7; ++day) d.add_everydaystate(welfareHas(got, day) ? 2 : day == 1 ? 1 : 0);
         d.set_isultimatetake(false);
         return d;
@@ -624,14 +671,14 @@ void addRechargeRules(Rules& rules) {
             ex.reply(r);
         });
     rules.on<msg::DceRechargeSevenDayRequest>([sevenDay](const msg::DceRechargeSevenDayRequest& q, Exchange& ex) {
-        auto& got = welfareState(ex)["rechargeDays"];
         msg::DseRechargeSevenDayRequest r;
         // 3 taken already; 1 a day not reached (only the first is, in this world).
         const int state = q.day() >= 1 && q.day() <= 7 ? sevenDay(ex).everydaystate(q.day() - 1) : 0;
         r.set_result(state == 2 ? 3 : state == 1 ? 0 : 1);
+        // A day reached gives the gift of its row, which the reward window shows.
         if (r.result() == 0) {
-            got.push_back(q.day());
-            *r.mutable_droplist() = welfareGold(kSevenDayGold);
+            welfareState(ex)["rechargeDays"].push_back(q.day());
+            *r.mutable_droplist() = giftDrops(eventRow(kRechargeEveryDays, q.day())->gift);
         }
         *r.mutable_data() = sevenDay(ex);
         ex.reply(r);
@@ -701,9 +748,14 @@ void addRechargeRules(Rules& rules) {
     // An exchange is answered with its code, then the new points follow unasked.
     rules.on<msg::DceRechargeGiftExchange>([giftInfo](const msg::DceRechargeGiftExchange& q, Exchange& ex) {
         msg::DseRechargeGiftExchange r;
-        r.set_error(exchangeSpend(ex, "giftPoints", "giftTimes", q.exchangeid(), q.times()));
+        // The goods' drop for the points of its row: 2 goods not on offer or
+        // too few points, 3 its limit reached, 4 a level below the row's.
+        msg::DropList drops;
+        r.set_error(pointGoodsExchange(ex, "giftPoints", "giftTimes", eventRow(kRechargePointGoods, q.exchangeid()), q.times(),
+                                       {2, 2, 3, 4}, drops));
         r.set_times(q.times());
         ex.reply(r);
+        grantDrops(ex, drops);
         if (r.error() == 0) ex.reply(giftInfo(ex));
     });
     // Only the next gift of a product that was recharged often enough is

@@ -275,7 +275,7 @@ msg::DseBattleStart warAttackBattle(int type, Exchange& ex, int own, int target,
     b.set_result(0);
     b.set_star(3);
     b.set_targetid(std::to_string(target));
-    *b.mutable_atktac() = fleetOf(ex.uid(), "Commander", own);
+    *b.mutable_atktac() = fleetOf(ex.uid(), playerRecord(ex.state()).name(), own);
     *b.mutable_deftac() = fleetOf(foeUid, foeName, foeCamp);
     b.mutable_campbattle()->set_morale(morale);
     b.mutable_campbattle()->set_targetmorale(30);
@@ -297,8 +297,10 @@ void onMove(const msg::DceCampBattleMove& q, Exchange& ex) {
     ex.reply(r);
     if (attack) countPlay(ex, Play::CampWarFought);
     if (attack) {
-        const auto b = warAttackBattle(10, ex, own, to, "3000009" + std::to_string(holder) + "01",
-                                       "Garrison of camp " + std::to_string(holder), holder, kAttackMorale);
+        // The port's defender is one of the server's commanders of the holding
+        // camp, the same one for the port each time it is attacked.
+        const auto b = warAttackBattle(10, ex, own, to, "3000009" + std::to_string(holder) + "01", worldCommanderName(to), holder,
+                                       kAttackMorale);
         ex.later(kPushDelay, b);
         msg::DseCampBattleMsg note;
         note.set_id(1);

@@ -166,4 +166,25 @@ inline const std::vector<TowerBuffRow> kTowerBuffs = {
     {1, 3}, {2, 9}, {3, 15}, {4, 3}, {5, 9}, {6, 15}, {7, 3}, {8, 9}, {9, 15},
 };
 
+// The stage tower's treasure box prices (stageTowerBox.txt): the gems of a
+// stage's n-th box opened, by stage (from 1).
+struct TowerBoxPriceRow {
+    int time = 0;
+    std::vector<int> byStage;
+};
+inline const std::vector<TowerBoxPriceRow> kTowerBoxPrices = {
+    {1, {20, 20, 20, 20, 20, 20, 25, 25, 25, 25, 25, 25, 30, 30, 30, 30, 30, 30, 35, 35, 35, 35, 35, 35, 40, 40, 40, 40, 40, 40}},
+    {2, {40, 40, 40, 40, 40, 40, 45, 45, 45, 45, 45, 45, 50, 50, 50, 50, 50, 50, 55, 55, 55, 55, 55, 55, 60, 60, 60, 60, 60, 60}},
+    {3, {60, 60, 60, 60, 60, 60, 65, 65, 65, 65, 65, 65, 70, 70, 70, 70, 70, 70, 75, 75, 75, 75, 75, 75, 80, 80, 80, 80, 80, 80}},
+    {4, {80, 80, 80, 80, 80, 80, 85, 85, 85, 85, 85, 85, 90, 90, 90, 90, 90, 90, 95, 95, 95, 95, 95, 95, 100, 100, 100, 100, 100, 100}},
+    {5, {100, 100, 100, 100, 100, 100, 105, 105, 105, 105, 105, 105, 110, 110, 110, 110, 110, 110, 115, 115, 115, 115, 115, 115, 120, 120, 120, 120, 120, 120}},
+};
+
+// The limit war's goals (sevengoals.txt): each goal and the gift package its
+// reward gives.
+struct LimitWarGoalRow {
+    int id = 0, gift = 0;
+};
+inline const std::vector<LimitWarGoalRow> kLimitWarGoals = {{1, 5001}, {2, 5002}, {3, 5003}};
+
 }  // namespace kh::devserver::world

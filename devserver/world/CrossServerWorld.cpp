@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "ArenaExchangeRows.h"
 #include "BattleReport.h"
 #include "StateKit.h"
 #include "WorldParts.h"
@@ -32,7 +33,6 @@ using nlohmann::json;
 
 constexpr int kCsAttackScore = 10;
 constexpr int kCsCollectScore = 5;
-constexpr int kCsExchangeCost = 10;  // resource per exchanged good
 constexpr int kCsNoSuchGood = 2;     // an exchange of a good not on offer
 constexpr int kCsUpscienceExp = 10;
 // A resource contest attack: the resource a win takes, the code of a lost
@@ -300,21 +300,37 @@ void csRobGoldChatOp(const msg::DceRobGoldChatOp& q, world::Exchange& ex) {
     ex.reply(out);
 }
 
+// An exchange of the good its row names (robResourceShopData.txt), `count`
+// times: its price in resource each time, its goods each time, within the
+// times its row allows and from the level it wants. Refused (nothing
+// spent): 1 too little resource, 2 no such good, 3 the times used up, 4 the
+// commander's level short of the row's.
 void csResourceExchange(const msg::DceResourceExchange& q, world::Exchange& ex) {
     auto& a = csArena(ex);
     msg::DseResourceExchange out;
     const int count = q.count() > 0 ? q.count() : 1;
-    const long long cost = static_cast<long long>(kCsExchangeCost) * count;
-    json* row = nullptr;
+    const auto* good = std::find_if(std::begin(world::kResourceGoods), std::end(world::kResourceGoods),
+                                    [&q](const world::ResourceGoodRow& g) { return g.id == q.id(); });
+    json* taken = nullptr;
     for (auto& e : a["exchange"])
-        if (e.value("id", 0) == q.id()) row = &e;
-    if (row == nullptr) {
-        out.set_res(kCsNoSuchGood);  // the exchange offers no such good; nothing is spent
-    } else if (a.value("resourcenum", 0LL) < cost) {
+        if (e.value("id", 0) == q.id()) taken = &e;
+    const int times = taken != nullptr ? taken->value("num", 0) : 0;
+    if (good == std::end(world::kResourceGoods)) {
+        out.set_res(kCsNoSuchGood);
+    } else if (times + count > good->limit) {
+        out.set_res(3);
+    } else if (world::playerFigure(ex.state(), "level") < good->level) {
+        out.set_res(4);
+    } else if (a.value("resourcenum", 0LL) < static_cast<long long>(good->price) * count) {
         out.set_res(1);
     } else {
-        a["resourcenum"] = a.value("resourcenum", 0LL) - cost;
-        (*row)["num"] = row->value("num", 0) + count;
+        a["resourcenum"] = a.value("resourcenum", 0LL) - static_cast<long long>(good->price) * count;
+        if (taken == nullptr) taken = &a["exchange"].emplace_back(json{{"id", good->id}, {"num", 0}});
+        (*taken)["num"] = times + count;
+        msg::DropList given;
+        auto* d = given.add_droplist();
+        d->set_type(good->type), d->set_id(good->item), d->set_count(good->count * count);
+        world::grantDrops(ex, given);
     }
     out.set_resourcenum(static_cast<int>(a.value("resourcenum", 0LL)));
     ex.reply(out);
@@ -437,7 +453,7 @@ json& csResource(world::Exchange& ex) {
     auto& s = ex.state()["crossServer"]["resource"];
     if (!s.is_object())
         s = {{"num", 100},        {"rank", 50},     {"challenges", 5}, {"reports", json::array()},
-             {"buys", 0},         {"buyCosts", json::array({1, 1, 1})}, {"refreshCost", 5}, {"opponents", 0}};
+             {"buys", 0},         {"refreshCost", 5}, {"opponents", 0}};
     return s;
 }
 
@@ -755,12 +771,13 @@ void world::addCrossServerRules(Rules& rules) {
         auto& r = csResource(ex);
         msg::DseResourceBuy out;
         const long long buys = world::jsonInt(r.value("buys", json(0)), 0);
-        const json& costs = r["buyCosts"];
-        if (!costs.is_array() || buys >= static_cast<long long>(costs.size())) {
+        const auto* row = std::find_if(std::begin(world::kResourceBuyCosts), std::end(world::kResourceBuyCosts),
+                                       [buys](const world::ResourceBuyRow& c) { return c.time == buys + 1; });
+        if (row == std::end(world::kResourceBuyCosts)) {
             out.set_res(2);
             return ex.reply(out);
         }
-        const long long cost = world::jsonInt(costs[static_cast<std::size_t>(buys)], 0);
+        const long long cost = row->gems;
         out.set_cost(static_cast<int>(cost));
         out.set_res(world::playerFigure(ex.state(), "cash") >= cost ? 0 : 1);
         if (out.res() == 0) {

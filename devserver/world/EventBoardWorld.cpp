@@ -23,6 +23,7 @@
 #include <string>
 
 #include "BattleReport.h"
+#include "EventPrizeRows.h"
 #include "ModeFleetRows.h"
 #include "RobberyShopRows.h"
 #include "StateKit.h"
@@ -268,7 +269,6 @@ void world::addEventBoardWorld(json& world) {
                          {"types", {{"1", {{"totaltimes", 0}, {"luckyvalue", 0}, {"extrarewards", json::array()}}},
                                     {"2", {{"totaltimes", 0}, {"luckyvalue", 0}, {"extrarewards", json::array()}}}}},
                          {"cells", {3, 7, 1, 5, 9, 2, 8}},
-                         {"boxes", {1, 5, 10}},
                          {"bought", json::object()}};
     events["riraru"] = {{"score", 0}, {"stages", json::object()}, {"cartoonplayed", json::array()}};
 }
@@ -403,17 +403,18 @@ void world::addEventBoardRules(Rules& rules) {
             return ex.reply(out);
         }
         if (q.opcode() == 3) {
-            const auto& boxes = s["boxes"];
-            const auto k = static_cast<std::size_t>(q.extraindex());
-            if (!s["types"].contains(type) || k < 1 || !boxes.is_array() || k > boxes.size()) return ex.reply(reply(1));
+            // A reward box of the type's row: once its robberies are reached,
+            // once, the gift its row names, which the box list shows.
+            const auto* row = std::find_if(std::begin(world::kRobberyBoxes), std::end(world::kRobberyBoxes),
+                                           [&q](const world::RobberyBoxRow& b) { return b.type == q.index() && b.box == q.extraindex(); });
+            if (!s["types"].contains(type) || row == std::end(world::kRobberyBoxes)) return ex.reply(reply(1));
             auto& t = s["types"][type];
-            const long long threshold = world::jsonInt(boxes[k - 1]);
             for (const auto& x : t["extrarewards"])
-                if (world::jsonInt(x) == threshold) return ex.reply(reply(5));
-            if (world::jsonInt(t["totaltimes"]) < threshold) return ex.reply(reply(4));
-            t["extrarewards"].push_back(threshold);
+                if (world::jsonInt(x) == row->robberies) return ex.reply(reply(5));
+            if (world::jsonInt(t["totaltimes"]) < row->robberies) return ex.reply(reply(4));
+            t["extrarewards"].push_back(row->robberies);
             auto out = reply(0);
-            boardGold(out.mutable_robreward(), 500);
+            *out.mutable_robreward() = world::giftDrops(row->gift);
             world::grantDrops(ex, out.robreward());
             return ex.reply(out);
         }
@@ -486,10 +487,14 @@ void world::addEventBoardRules(Rules& rules) {
                 return fight.send();
             }
             case 4: {
-                auto& st = riraruStage(s, q.stage());
-                if (world::jsonInt(st["boxaccepted"]) != 1) return refuse(6);
-                st["boxaccepted"] = 2;
-                break;
+                // A won stage's reward box gives the gift its row shows, once.
+                const auto* reward = world::eventRow(world::kSndWorldStageRewards, q.stage());
+                const json::json_pointer at("/stages/" + std::to_string(q.stage()) + "/boxaccepted");
+                if (reward == nullptr || !s.contains(at) || world::jsonInt(s.at(at)) != 1) return refuse(6);
+                riraruStage(s, q.stage())["boxaccepted"] = 2;
+                *r.mutable_sndworldinfo() = riraruInfo(ex, s);
+                ex.reply(r);
+                return world::grantDrops(ex, world::giftDrops(reward->gift));
             }
             case 5: {
                 auto& st = riraruStage(s, q.stage());

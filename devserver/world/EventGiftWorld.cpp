@@ -9,6 +9,7 @@
 
 #include <algorithm>
 
+#include "EventPrizeRows.h"
 #include "GiftRows.h"
 #include "StateKit.h"
 #include "WorldParts.h"
@@ -109,16 +110,17 @@ msg::DseSuperSupplyOp supplyState(Exchange& ex) {
     return r;
 }
 
-// The special gifts: rows 1 to 3 of "XmasSpecialGift.txt", each taken once ("times").
-constexpr int kXmasGifts = 3, kXmasGiftTimes = 1;
+// The event's score and the recharge types the player has made, as the
+// special gifts' rows are unlocked by them.
+constexpr int kXmasScore = 500, kXmasRecharged = 1;
 
 msg::DseXmasSpecialGift xmasState(Exchange& ex, int opcode) {
     auto& e = giftEvent(ex, "xmasspecialgift");
     msg::DseXmasSpecialGift r;
     r.set_opcode(opcode);
     r.set_ret(0);
-    r.set_score(500);
-    r.add_rechargetypes(1);
+    r.set_score(kXmasScore);
+    r.add_rechargetypes(kXmasRecharged);
     if (e["taken"].is_object())
         for (const auto& [id, times] : e["taken"].items()) {
             auto* d = r.add_datas();
@@ -141,13 +143,14 @@ long long festivalAdd(Exchange& ex, const char* key, long long by) {
 
 long long festivalGet(Exchange& ex, const char* key, long long fallback = 0) { return jsonInt(festival(ex)[key], fallback); }
 
-// The trade fleet: goods 1 to 3 of "tradeFleets.txt", 10 gems each, bought
-// once; a bought row's special reward (special state 1) is claimed once (2).
-constexpr int kTradeFleetGoods = 3;
-constexpr int kTradeFleetPrice = 10;
+// The trade fleet: the goods of "tradeFleets.txt", each bought once for its
+// price and giving its row's drop; a bought row's special reward (special
+// state 1) is claimed once (2).
 
 bool tradeFleetHas(Exchange& ex, const char* list, int id) {
-    const auto& l = festival(ex)[list];
+    const json::json_pointer at("/events/festival/" + std::string(list));
+    if (!ex.state().contains(at)) return false;
+    const auto& l = ex.state().at(at);
     if (!l.is_array()) return false;
     return std::any_of(l.begin(), l.end(), [id](const json& v) { return jsonInt(v) == id; });
 }
@@ -158,18 +161,27 @@ void addTradeFleetRules(Rules& rules) {
         r.set_opt(q.opt());
         r.set_index(q.index());
         const int id = q.index();
-        const bool known = id >= 1 && id <= kTradeFleetGoods;
+        const auto* goods = eventRow(kTradeFleetGoods, id);
+        const bool known = goods != nullptr;
+        msg::DropList bought;
         if (q.opt() == 2) {
             if (!known) r.set_result(7);
             else if (tradeFleetHas(ex, "tradeFleetBought", id)) r.set_result(4);
-            else if (!giftSpend(ex, kTradeFleetPrice)) r.set_result(7);
-            else festival(ex)["tradeFleetBought"].push_back(id);
+            else if (!giftSpend(ex, goods->price)) r.set_result(7);
+            else {
+                festival(ex)["tradeFleetBought"].push_back(id);
+                auto* d = bought.add_droplist();
+                d->set_type(goods->type);
+                d->set_id(goods->item);
+                d->set_count(goods->count);
+            }
         } else if (q.opt() == 3) {
             if (!known || !tradeFleetHas(ex, "tradeFleetBought", id)) r.set_result(7);
             else if (tradeFleetHas(ex, "tradeFleetClaimed", id)) r.set_result(4);
             else festival(ex)["tradeFleetClaimed"].push_back(id);
         }
-        for (int g = 1; g <= kTradeFleetGoods; ++g) {
+        for (const auto& row : kTradeFleetGoods) {
+            const int g = row.id;
             auto* item = r.add_itemlist();
             item->set_id(g);
             item->set_hasbuy(tradeFleetHas(ex, "tradeFleetBought", g));
@@ -177,6 +189,7 @@ void addTradeFleetRules(Rules& rules) {
             item->set_specialstate(tradeFleetHas(ex, "tradeFleetClaimed", g) ? 2 : item->hasbuy() ? 1 : 0);
         }
         ex.reply(r);
+        grantDrops(ex, bought);
     });
 }
 
@@ -577,19 +590,24 @@ void addEventGiftRules(Rules& rules) {
 
     rules.on<msg::DceXmasSpecialGift>([](const msg::DceXmasSpecialGift& q, Exchange& ex) {
         if (q.opcode() == 2) {
-            auto& taken = giftEvent(ex, "xmasspecialgift")["taken"];
-            if (!taken.is_object()) taken = json::object();
             const std::string id = std::to_string(q.id());
-            // A gift the table lacks, or one taken its times already, is refused (2) and nothing is counted.
-            if (q.id() < 1 || q.id() > kXmasGifts || jsonInt(taken.value(id, json(0))) >= kXmasGiftTimes) {
+            const json::json_pointer at("/events/xmasspecialgift/taken/" + id);
+            const long long before = ex.state().contains(at) ? jsonInt(ex.state().at(at)) : 0;
+            // A gift the table lacks, one taken its times already, or one whose
+            // score or recharge is not reached, is refused (2) and nothing is counted.
+            const auto* row = eventRow(kXmasSpecialGifts, q.id());
+            if (row == nullptr || before >= row->times || kXmasScore < row->score ||
+                (row->charge != 0 && row->charge != kXmasRecharged)) {
                 msg::DseXmasSpecialGift refused;
                 refused.set_opcode(2);
                 refused.set_ret(2);
                 return ex.reply(refused);
             }
-            taken[id] = jsonInt(taken[id]) + 1;
+            auto& taken = giftEvent(ex, "xmasspecialgift")["taken"];
+            if (!taken.is_object()) taken = json::object();
+            taken[id] = before + 1;
             auto r = xmasState(ex, 2);
-            giftPrize(*r.mutable_reward(), q.id());
+            *r.mutable_reward() = giftDrops(row->gift);
             grantDrops(ex, r.reward());
             ex.reply(r);
             // The update of the event's state follows a claim: the client

@@ -62,11 +62,22 @@ struct NavyPackRow {
 };
 inline constexpr NavyPackRow kNavyPacks[] = {{1, 5104}, {2, 5107}, {3, 5110}};
 
-// The recharge exchange's goods ("rechargeExchange.txt": id, price in points).
-struct RechargeExchangeRow {
-    int id, price;
+// Goods exchanged for an event's points: id, whether it is on offer, the
+// drop's kind, item and count, the price in points, the player level it
+// needs and how many times it can be had (0: no limit). The recharge
+// exchange's ("rechargeExchange.txt"), the recharge points' exchange
+// ("RechargeGiftExchange.txt") and the super exchange's ("ConsumeExchange.txt",
+// every row on offer at any level).
+struct PointGoodsRow {
+    int id, enable, type, item, count, price, level, limit;
 };
-inline constexpr RechargeExchangeRow kRechargeExchange[] = {{1, 50}, {2, 120}, {3, 300}, {4, 600}};
+inline constexpr PointGoodsRow kRechargeExchange[] = {
+    {1, 1, 1, 1004, 3, 50, 1, 1}, {2, 1, 1, 1006, 1, 120, 10, 5}, {3, 1, 1, 1027, 1, 300, 20, 2}, {4, 1, 1, 1009, 1, 600, 30, 1}};
+inline constexpr PointGoodsRow kRechargePointGoods[] = {
+    {1, 1, 1, 1004, 3, 50, 1, 10}, {2, 1, 1, 1006, 1, 120, 10, 5}, {3, 1, 12, 2103, 10, 200, 20, 5},
+    {4, 1, 1, 1027, 1, 300, 30, 3}, {5, 1, 1, 1009, 1, 500, 40, 2}, {6, 0, 1, 1522, 1, 900, 50, 1}};
+inline constexpr PointGoodsRow kSuperExchange[] = {
+    {1, 1, 8, 1, 1000, 50, 0, 5}, {2, 1, 8, 2, 200, 120, 0, 3}, {3, 1, 8, 3, 50, 300, 0, 0}};
 
 // The armament daily recharge's tasks ("ArmamentDailyRecharge.txt": id, the
 // gems to recharge in a day, the gift of its reward) and the armament

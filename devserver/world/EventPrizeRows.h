@@ -98,6 +98,42 @@ struct ChallengeOfferRow {
 };
 inline constexpr ChallengeOfferRow kChallengeOffers[] = {{3001, 2, 5001, 1, 50}};
 
+// The seven-day recharge's days ("rechargeEveryday.txt": day, the gems to
+// recharge, the gift its reward window shows).
+inline constexpr RebateRow kRechargeEveryDays[] = {{1, 60, 5501},  {2, 60, 5502},  {3, 300, 5503}, {4, 300, 5504},
+                                                   {5, 680, 5505}, {6, 680, 5506}, {7, 1280, 5507}};
+
+// The Christmas special gifts ("XmasSpecialGift.txt": id, the event score it
+// needs, the recharge type it needs (0 none), how many times it is given, its gift).
+struct XmasGiftRow {
+    int id, score, charge, times, gift;
+};
+inline constexpr XmasGiftRow kXmasSpecialGifts[] = {{1, 100, 0, 1, 5104}, {2, 300, 1, 1, 5107}, {3, 800, 2, 1, 5110}};
+
+// The trade fleet's goods ("tradeFleets.txt": id, the drop's kind, item and
+// count, the price in gems).
+struct TradeFleetRow {
+    int id, type, item, count, price;
+};
+inline constexpr TradeFleetRow kTradeFleetGoods[] = {{1, 1, 1004, 3, 10}, {2, 1, 1006, 1, 10}, {3, 12, 2104, 10, 10}};
+
+// The group buy's goods ("groupBuyGoods.txt": id, the gift, its price in
+// gems, how many times a player buys it, the player level it needs).
+struct GroupBuyRow {
+    int id, gift, price, times, level;
+};
+inline constexpr GroupBuyRow kGroupBuyGoods[] = {{1, 5001, 100, 3, 1}, {2, 5002, 300, 2, 10}};
+
+// The second world's stages and the gift each one's reward box holds once
+// the stage is won ("CartoonstageData.txt": roundid, WinReward).
+inline constexpr DayGiftRow kSndWorldStageRewards[] = {
+    {101, 5001}, {102, 5001}, {103, 5001}, {104, 5001}, {105, 5001}, {106, 5001},
+    {107, 5001}, {108, 5001}, {109, 5001}, {110, 5001}, {201, 5001}, {202, 5001},
+    {203, 5001}, {204, 5001}, {205, 5001}, {206, 5001}, {207, 5001}, {208, 5001},
+    {209, 5001}, {210, 5001}, {301, 5001}, {302, 5001}, {303, 5001}, {304, 5001},
+    {305, 5001}, {306, 5001}, {307, 5001}, {308, 5001}, {309, 5001}, {310, 5001},
+};
+
 // The row of `id` among rows that carry an `id` (nullptr when none).
 template <class Row, std::size_t N>
 constexpr const Row* eventRow(const Row (&rows)[N], int id) {

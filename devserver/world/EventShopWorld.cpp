@@ -40,6 +40,8 @@ using json = nlohmann::json;
 
 constexpr int kShopMetal = 1602, kShopMetalPerItem = 10, kShopPourOne = 20, kShopPourTen = 180;
 constexpr int kShopCardItem = 1649, kShopSpyPrice = 100;
+// The plane goods' switch and the bag item its recharge rewards are.
+constexpr int kPlaneSwitch = 117, kPlaneRechargeItem = 1648;
 const int kShopSpyPapers[] = {11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
 
 json& shopEvents(world::Exchange& ex) { return ex.state()["events"]; }
@@ -258,9 +260,17 @@ void planeAction(const msg::DcePlaneMilitaryGoodsAction& q, world::Exchange& ex)
     r.set_times(q.times());
     switch (q.actiontype()) {
         case 0: {
-            const int owed = p.value("rechargetotal", 0) / 100 - p.value("rechargegiftnum", 0);
-            if (owed <= 0) r.set_result(1);
-            else p["rechargegiftnum"] = p.value("rechargegiftnum", 0) + owed;
+            // One recharge reward item for each step of the switch's recharge
+            // figure the event counted, less those received: the number the
+            // screen works out and shows.
+            const long long step = world::switchParam(ex.state(), kPlaneSwitch, 1);
+            const int owed = step <= 0 ? 0 : static_cast<int>(p.value("rechargetotal", 0) / step) - p.value("rechargegiftnum", 0);
+            if (owed <= 0) {
+                r.set_result(1);
+                break;
+            }
+            p["rechargegiftnum"] = p.value("rechargegiftnum", 0) + owed;
+            shopAddItem(ex, kPlaneRechargeItem, owed);
             break;
         }
         case 1: {
@@ -309,7 +319,7 @@ void planeAction(const msg::DcePlaneMilitaryGoodsAction& q, world::Exchange& ex)
         default: r.set_result(4); break;
     }
     ex.reply(r);
-    if (r.result() == 0 && q.actiontype() >= 1) {
+    if (r.result() == 0) {
         world::pushPlayer(ex);
         shopPushBag(ex);
     }

@@ -90,4 +90,23 @@ constexpr bool seikoFitsShip(int seikoTemplate, int shipTemplate) {
            (piece->equipfor & (1 << (ship->type - 1))) != 0;
 }
 
+// What a captain drawn again turns into ("captainData.txt": the captain, its
+// piece and how many of it, `pieceId` and `turnPiece`; piece 0 for none).
+struct TurnPieceRow {
+    int captain, piece, count;
+};
+inline constexpr TurnPieceRow kCaptainTurnPieces[] = {{101, 2101, 30}, {102, 2102, 30}, {103, 2103, 40}, {104, 2104, 40},
+                                                      {105, 2105, 50}, {106, 2106, 20}, {107, 0, 20}};
+
+// The stage tower's shop goods ("stageTowerShopData.txt": the row, what it
+// gives (drop kind, item, count), the price's kind (18 precision points, 4
+// gems) and amount, and whether the shop marks it special).
+struct TowerShopRow {
+    int id, type, item, count, costType, cost, special;
+};
+inline constexpr TowerShopRow kTowerShopRows[] = {
+    {1, 1, 1004, 2, 18, 40, 0},  {2, 1, 1005, 1, 18, 90, 0},  {3, 1, 1010, 5, 18, 30, 0},
+    {4, 12, 2101, 5, 18, 120, 0}, {5, 13, 1, 3, 18, 150, 0},  {6, 1, 1006, 1, 18, 200, 0},
+    {7, 1, 1027, 1, 4, 300, 1},  {8, 1, 1009, 1, 4, 500, 1},  {9, 11, 101, 5, 4, 250, 1}};
+
 }  // namespace kh::devserver::world

@@ -540,13 +540,21 @@ void addSeikoPieceRules(Rules& rules) {
     });
 }
 
-// The stage tower's shop: six goods a day, each bought once for its gems,
-// a refresh free while free refreshes last, then for its gems.
+// The stage tower's shop: six goods a day, rows of its goods table, each
+// bought once for the price its row reads (precision points or gems) and
+// giving the row's goods; a refresh free while free refreshes last, then
+// for its gems.
 constexpr int kTowerGoods = 6;
-constexpr long long kTowerGoodPrice = 50, kTowerRefreshPrice = 20;
+constexpr long long kTowerRefreshPrice = 20;
 constexpr int kTowerFreeRefreshes = 1;
-// What each of the goods gives: items of the sample bag, in turn.
-constexpr int kTowerGoodItems[kTowerGoods] = {1004, 1005, 1003, 1010, 1001, 1006};
+// The shop's operations as its screen sends them.
+constexpr int kTowerShopRefresh = 1, kTowerShopBuy = 2;
+
+const TowerShopRow* towerShopRow(int id) {
+    for (const auto& r : kTowerShopRows)
+        if (r.id == id) return &r;
+    return nullptr;
+}
 
 json& towerShop(Exchange& ex) {
     auto& s = ex.state()["gear"]["towerShop"];
@@ -567,21 +575,24 @@ msg::DseSeikoShopData towerShopData(Exchange& ex) {
         auto* item = r.add_shoplist();
         item->set_id(static_cast<int>((i - 1 + shift) % kTowerGoods + 1));
         item->set_hasbuy(bought.is_array() && std::find(bought.begin(), bought.end(), json(i)) != bought.end());
-        item->set_isspecial(i == 1);
+        const auto* row = towerShopRow(item->id());
+        item->set_isspecial(row != nullptr && row->special != 0);
     }
     return r;
 }
 
 void addTowerShopRules(Rules& rules) {
     rules.on<msg::DceSeikoShopData>([](const msg::DceSeikoShopData&, Exchange& ex) { ex.reply(towerShopData(ex)); });
-    // 1: the goods at `pos` bought for their gems, once a day; 2: the goods
-    // refreshed (free once a day, then for gems). Refused: 1 too few gems,
-    // 2 bought already, 3 no goods at that position. The shop follows.
+    // 2: the goods at `pos` (from 1) bought for the price their row reads,
+    // once a day, giving the row's goods; 1: the goods refreshed (free once a
+    // day, then for gems). Refused: 1 too little to pay with, 2 bought
+    // already, 3 no goods at that position or an operation the shop does not
+    // have. The shop follows.
     rules.on<msg::DceSeikoShopHandle>([](const msg::DceSeikoShopHandle& q, Exchange& ex) {
         auto& s = towerShop(ex);
         msg::DseSeikoShopHandle r;
         r.set_type(q.type());
-        if (q.type() == 2) {
+        if (q.type() == kTowerShopRefresh) {
             const long long refreshed = jsonInt(s.value("refreshed", json(0)));
             const long long price = refreshed >= kTowerFreeRefreshes ? kTowerRefreshPrice : 0;
             if (playerFigure(ex.state(), "cash") < price) {
@@ -596,17 +607,23 @@ void addTowerShopRules(Rules& rules) {
             if (price > 0) pushPlayer(ex);
         } else {
             const auto& bought = s["bought"];
-            if (q.pos() < 1 || q.pos() > kTowerGoods) r.set_res(3);
+            const TowerShopRow* row = q.type() == kTowerShopBuy && q.pos() >= 1 && q.pos() <= kTowerGoods
+                                          ? towerShopRow(towerShopData(ex).shoplist(q.pos() - 1).id())
+                                          : nullptr;
+            // The price in its row's kind: precision points or gems.
+            const char* purse = row != nullptr && row->costType == 4 ? "cash" : "seikocoin";
+            if (row == nullptr) r.set_res(3);
             else if (bought.is_array() && std::find(bought.begin(), bought.end(), json(q.pos())) != bought.end()) r.set_res(2);
-            else if (playerFigure(ex.state(), "cash") < kTowerGoodPrice) r.set_res(1);
+            else if (playerFigure(ex.state(), purse) < row->cost) r.set_res(1);
             if (r.res() != 0) return ex.reply(r);
-            spendGems(ex, kTowerGoodPrice);
+            if (row->costType == 4) spendGems(ex, row->cost);
+            else addToPlayer(ex.state(), purse, -row->cost);
             s["bought"].push_back(q.pos());
-            const int good = towerShopData(ex).shoplist(q.pos() - 1).id();
             msg::DropList given;
             auto* d = given.add_droplist();
-            d->set_type(1), d->set_id(kTowerGoodItems[good - 1]), d->set_count(1);
+            d->set_type(row->type), d->set_id(row->item), d->set_count(row->count);
             grantDrops(ex, given);
+            pushPlayer(ex);
         }
         r.set_res(0);
         ex.reply(r);

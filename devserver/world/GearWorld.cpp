@@ -279,14 +279,23 @@ void addCaptainRules(Rules& rules) {
         r.set_res(0);
         auto list = kept<msg::DseCaptainList>(ex.state(), "gear", "captains");
         // A captain not held joins the captains at the first level; drawn
-        // again (in this recruitment or a later one) it comes flagged as held.
+        // again (in this recruitment or a later one) it comes flagged as held
+        // and turns into the pieces its row names, what its card says.
         bool joined = false;
+        msg::DropList pieces;
         for (int i = 0; i < n; ++i) {
             const int id = i % 7 == 6 ? 107 : 101 + (i * 5 + 2) % 6;
             r.add_captainid(id);
             const bool have = gearWorldCaptain(list, id) != nullptr;
             r.add_ishave(have);
-            if (have) continue;
+            if (have) {
+                for (const auto& t : kCaptainTurnPieces)
+                    if (t.captain == id && t.piece != 0) {
+                        auto* d = pieces.add_droplist();
+                        d->set_type(12), d->set_id(t.piece), d->set_count(t.count);
+                    }
+                continue;
+            }
             auto& c = *list.add_captainlist();
             c.set_id(id);
             c.set_upgradelevel(1);
@@ -312,6 +321,7 @@ void addCaptainRules(Rules& rules) {
             spendGems(ex, gems);
             pushPlayer(ex);
         }
+        grantDrops(ex, pieces);
     });
     // A recruitment item bought with gems (`id` the item, `mode` the count).
     rules.on<msg::DceBuyRecruitItem>([](const msg::DceBuyRecruitItem& q, Exchange& ex) {

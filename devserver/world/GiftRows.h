@@ -88,6 +88,25 @@ inline constexpr DailyTaskGiftRow kDailyTaskGifts[] = {
     {17, 5107}, {18, 5103}, {19, 5108}, {20, 5106}, {21, 5109}, {22, 5104}, {23, 5101}, {24, 5101},
     {25, 5102}};
 
+// The daily tasks' score tiers' gifts ("everydayTaskScoreGift.txt": a
+// tier, 1 to 5, and the gift its box gives).
+struct DailyScoreGiftRow {
+    int tier, gift;
+};
+inline constexpr DailyScoreGiftRow kDailyScoreGifts[] = {{1, 5102}, {2, 5104}, {3, 5106}, {4, 5108}, {5, 5110}};
+
+// The challenge tasks' gifts ("ChallengeTaskMaster.txt": a task and the gift
+// its claim gives) and their groups' star rewards ("ChallengeTaskStarReward.txt":
+// a row, its group, the stars it wants and its gift).
+struct ChallengeTaskGiftRow {
+    int task, gift;
+};
+inline constexpr ChallengeTaskGiftRow kChallengeTaskGifts[] = {{101, 5001}, {102, 5002}, {203, 5003}, {301, 5004}};
+struct ChallengeStarRow {
+    int id, group, stars, gift;
+};
+inline constexpr ChallengeStarRow kChallengeStarRewards[] = {{1, 2, 3, 5001}, {2, 2, 6, 5002}, {3, 3, 3, 5003}, {4, 4, 3, 5004}};
+
 // The login gift's days ("LoginBigGiftId.txt": a day's gift, the day from
 // 1) and the holiday packs ("HolidayPack.txt": a pack's gift).
 struct IdGiftRow {

@@ -154,7 +154,8 @@ void onGlobalMove(const msg::DceCenterCampBattleMove& q, Exchange& ex) {
     ex.reply(r);
     if (step.attack) countPlay(ex, Play::CrossCampWarFought);
     if (step.attack) {
-        const std::string foe = "Garrison of camp " + std::to_string(step.holder);
+        // The port's defender: one of the server's commanders of the holding camp.
+        const std::string foe = worldCommanderName(q.target());
         ex.later(kGlobalPushDelay, warAttackBattle(11, ex, assignedCamp(ex), q.target(),
                                                    "3000019" + std::to_string(step.holder) + "01", foe, step.holder,
                                                    kGlobalAttackMorale));

@@ -7,7 +7,8 @@
 // slots of that position's ship with the free unlocked medals, locks,
 // decompositions, restores and promotions change the medals named. Each
 // change that the client reads from the store is followed by the store as
-// it stands afterwards (the server's push of the list). Costs are fixed.
+// it stands afterwards (the server's push of the list). An exploration costs the
+// gold or gems its screen reads; the other costs are fixed.
 
 #include <algorithm>
 #include <string>
@@ -80,18 +81,22 @@ std::vector<int> drawMedals(Exchange& ex, msg::DseSoulList& store, int count) {
     return kinds;
 }
 
-// How many medals an exploration draws, by its type (0: not a type the world opens).
-int drawsOf(int type) {
-    switch (type) {
-    case 1:
-    case 3:
-    case 7: return 1;
-    case 2:
-    case 4: return 10;
-    case 5:
-    case 6: return 50;
-    default: return 0;
-    }
+// An exploration type as the medal screens offer it: how many medals it
+// draws and its price, in gold (the exploration view's and the quick
+// screen's types) or gems (the senior screen's).
+struct ExploreType {
+    int type, draws;
+    long long price;
+    bool gems;
+};
+constexpr ExploreType kExploreTypes[] = {{1, 1, 2000, false},    {2, 10, 20000, false}, {3, 1, 100, true},
+                                         {4, 10, 1000, true},    {5, 50, 100000, false}, {6, 50, 5000, true},
+                                         {7, 1, 2000, false}};
+
+const ExploreType* exploreType(int type) {
+    for (const auto& t : kExploreTypes)
+        if (t.type == type) return &t;
+    return nullptr;
 }
 
 void addMedalExploreRules(Rules& rules) {
@@ -99,14 +104,18 @@ void addMedalExploreRules(Rules& rules) {
     rules.on<msg::DceSoul>([](const msg::DceSoul& q, Exchange& ex) {
         msg::DseSoul r;
         r.set_type(q.type());
-        const int count = drawsOf(q.type());
-        if (count == 0) {
-            r.set_res(4);  // not open
-            return ex.reply(r);
-        }
+        const ExploreType* t = exploreType(q.type());
+        // Refused: 4 not a type the world opens, 1 too little gold, 2 too few gems.
+        if (t == nullptr) r.set_res(4);
+        else if (playerFigure(ex.state(), t->gems ? "cash" : "gold") < t->price) r.set_res(t->gems ? 2 : 1);
+        if (r.res() != 0) return ex.reply(r);
+        const int count = t->draws;
         auto store = medalStore(ex);
         for (int kind : drawMedals(ex, store, count)) r.add_soullist(kind);
         keepMedals(ex, store);
+        if (t->gems) spendGems(ex, t->price);
+        else addToPlayer(ex.state(), "gold", -t->price);
+        pushPlayer(ex);
         r.set_res(0);
         r.set_point(count * 10);
         r.set_count(count);

@@ -642,10 +642,13 @@ void addBlueprintRules(Rules& rules) {
 namespace {
 
 constexpr int kFormationTopLevel = 10;
-// The proficiency a skill gains from one upgrade by hand, and from an automatic one (and its items).
+// The proficiency a skill gains from one upgrade by hand, and from an automatic one.
 constexpr int kSkillProf = 10;
 constexpr int kSkillAutoProf = 40;
-constexpr int kSkillAutoItems = 3;
+// The items an automatic upgrade uses: the skill table names none for any
+// skill (its upgradeCostItem and upgradeCostCount are 0 in every row), so the
+// answer reports none, as nothing leaves the bag.
+constexpr int kSkillAutoItems = 0;
 
 // Formations: the choice of the formation named, and the upgrade of the
 // formation named; each upgrade raises the star level by one, which the

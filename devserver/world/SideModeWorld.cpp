@@ -181,11 +181,30 @@ namespace {
 
 // ---- the stage tower ----
 
-// A sweep's haul a stage (5000 gold and a speed-up), a free box's (800
-// gold); a treasure box 30 gems, a revival 50, a buff the gems of its row.
+// A sweep's haul a stage (5000 gold and a speed-up), a box's (800 gold);
+// a revival 50 gems, a buff the gems of its row, a treasure box the gems
+// of its box row.
 constexpr long long kTowerStageGold = 5000, kTowerBoxGold = 800;
 constexpr int kTowerStageItem = 1004;
-constexpr long long kTowerBoxGems = 30, kTowerReviveGems = 50;
+constexpr long long kTowerReviveGems = 50;
+
+// The gems of a stage's `time`-th box (-1 where the table prices none).
+long long towerBoxGems(int time, int stage) {
+    for (const auto& row : kTowerBoxPrices)
+        if (row.time == time && stage >= 1 && stage <= static_cast<int>(row.byStage.size()))
+            return row.byStage[static_cast<std::size_t>(stage - 1)];
+    return -1;
+}
+
+// The stage whose boxes a purchase opens: the one it names (a purchase
+// from the sweep's result), else the first on the treasure list, the odd
+// stages with boxes left; 0 for none.
+int towerBoxStage(const msg::DseStageTowerData& d, int named) {
+    if (named > 0) return named;
+    for (int i = 1; i <= d.stagelist_size(); i += 2)
+        if (d.stagelist(i - 1).boxtimes() > d.stagelist(i - 1).openboxtimes()) return i;
+    return 0;
+}
 
 // The gems of the buff `id`; -1 for a buff the tower does not have.
 long long towerBuffGems(int id) {
@@ -263,10 +282,12 @@ void addTowerRules(Rules& rules) {
         ex.reply(d);
     });
     // A purchase in the tower: 1 and 6 treasure boxes (`boxnum`, one at
-    // least) for their gems, each with its gold; 2-4 a buff the stage
-    // `stagenum` offers (`buffindex`, for the gems of its row), once a stage;
-    // 5 the fleet revived. 1 an unknown purchase, a buff the stage does not
-    // offer or one bought there already, 2 too few gems.
+    // least) of a stage (towerBoxStage), each for the gems its box row
+    // gives that opening at that stage and with its gold; 2-4 a buff the
+    // stage `stagenum` offers (`buffindex`, for the gems of its row), once a
+    // stage; 5 the fleet revived. 1 an unknown purchase, boxes beyond those
+    // the stage has left, a buff the stage does not offer or one bought
+    // there already, 2 too few gems.
     rules.on<msg::DceStageTowerPurchaseAndResurr>([](const msg::DceStageTowerPurchaseAndResurr& q, Exchange& ex) {
         auto d = towerData(ex);
         msg::DseStageTowerPurchaseAndResurr r;
@@ -280,8 +301,16 @@ void addTowerRules(Rules& rules) {
                              std::find(stage->randbuffindexlist().begin(), stage->randbuffindexlist().end(), q.buffindex()) !=
                                  stage->randbuffindexlist().end();
         long long price = 0;
-        if (q.type() == 1 || q.type() == 6) price = kTowerBoxGems * boxes;
-        else if (buff) price = offered ? towerBuffGems(q.buffindex()) : -1;
+        msg::StageTowerSceneData* boxStage = nullptr;
+        if (q.type() == 1 || q.type() == 6) {
+            const int at = towerBoxStage(d, q.stagenum());
+            boxStage = at >= 1 && at <= d.stagelist_size() && at % 2 == 1 ? d.mutable_stagelist(at - 1) : nullptr;
+            price = boxStage != nullptr && boxStage->boxtimes() - boxStage->openboxtimes() >= boxes ? 0 : -1;
+            for (int b = 1; price >= 0 && b <= boxes; ++b) {
+                const long long gems = towerBoxGems(boxStage->openboxtimes() + b, at);
+                price = gems < 0 ? -1 : price + gems;
+            }
+        } else if (buff) price = offered ? towerBuffGems(q.buffindex()) : -1;
         else if (q.type() == 5) price = kTowerReviveGems;
         else price = -1;
         if (price < 0) r.set_res(1);
@@ -291,6 +320,7 @@ void addTowerRules(Rules& rules) {
         pushPlayer(ex);
         if (q.type() == 1 || q.type() == 6) {
             for (int b = 0; b < boxes; ++b) gold(*r.mutable_list(), kTowerBoxGold);
+            boxStage->set_openboxtimes(boxStage->openboxtimes() + boxes);
             d.set_openboxtimes(d.openboxtimes() + boxes);
             grantDrops(ex, r.list());
         } else if (buff) {
@@ -738,6 +768,10 @@ void addDayGoalRules(Rules& rules) {
         }
         ex.reply(r);
         ex.reply(goals);
+        // A goal's reward is the gift its row names.
+        if (r.res() == 0)
+            for (const auto& g : kLimitWarGoals)
+                if (g.id == q.id()) grantDrops(ex, giftDrops(g.gift));
     });
 }
 

@@ -319,8 +319,8 @@ void grantDrops(Exchange& ex, const msg::DropList& drops) {
         kMedalPiece = 11, kCaptainPiece = 12, kSeikoPiece = 13, kOil = 14, kHonour = 15, kReputation = 16,
         kSeikoPoints = 18, kMerit = 19, kMedal = 20, kCaptain = 21, kVirtual = 8
     };
-    // The virtual drop that is the commander's experience (row 1 of virtualData.txt).
-    constexpr int kVirtualExperience = 1;
+    // The virtual drops (virtualData.txt): the commander's experience, his prestige and his honour.
+    constexpr int kVirtualExperience = 1, kVirtualPrestige = 2, kVirtualHonour = 3;
     long long experience = 0;
     bool figures = false, items = false, papers = false, paperPieces = false, parts = false, partPieces = false,
          medalPieces = false, captainPieces = false, seikoPieces = false, medals = false, captains = false;
@@ -339,6 +339,8 @@ void grantDrops(Exchange& ex, const msg::DropList& drops) {
         case kMerit: addToPlayer(ex.state(), "exploit", n), figures = true; break;
         case kVirtual:
             if (d.id() == kVirtualExperience) experience += n;
+            else if (d.id() == kVirtualPrestige) addToPlayer(ex.state(), "prestige", n), figures = true;
+            else if (d.id() == kVirtualHonour) addToPlayer(ex.state(), "honour", n), figures = true;
             break;
         case kPaper: {
             auto list = kept<msg::DsePaperList>(ex.state(), "fleet", "papers");

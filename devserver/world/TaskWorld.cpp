@@ -8,12 +8,14 @@
 // task table) are the server day's: a new day starts every task, the score
 // and the score tiers again. A task counts up to its table's count, from the
 // commander's level its row names; it is finished at its count, and its
-// claim (refused before that, or a second time) brings the row's score to
-// the day's. A tier is claimed once, when the day's score reaches its own.
+// claim (refused before that, or a second time) brings the row's gift and
+// its score to the day's. A tier is claimed once, when the day's score
+// reaches its own, and brings its box's gift.
 // The challenge tasks (state["tasks"]["challenge"]) count up to their
 // table's number and are then completed; a completed task's claim brings
-// its gold once and moves its chain on to the next step of the table (102
-// after 101), which counts from nothing. The achievements
+// its row's gift once and moves its chain on to the next step of the table
+// (102 after 101), which counts from nothing; a group's star reward brings
+// the gift of its row. The achievements
 // (state["tasks"]["achievements"]) count up to the table's parameter (1 for
 // a one-step one), a deed each or, for a full line-up, the commander's
 // level and a gold island held, the account's state; one reached is claimed
@@ -69,9 +71,19 @@ bool counts(const Counts (&table)[N], int id, Play play) {
     return std::any_of(std::begin(table), std::end(table), [&](const Counts& c) { return c.id == id && c.play == play; });
 }
 
-// What a challenge task's claim brings (gold), and a star reward (one item).
-constexpr long long kChallengeTaskGold = 1000;
-constexpr int kChallengeStarItem = 1004;
+// The gift a challenge task's claim brings (0 for none).
+int challengeTaskGift(int task) {
+    for (const auto& g : kChallengeTaskGifts)
+        if (g.task == task) return g.gift;
+    return 0;
+}
+
+// The star reward of a group that wants `stars` stars, or none.
+const ChallengeStarRow* starReward(int group, int stars) {
+    for (const auto& r : kChallengeStarRewards)
+        if (r.group == group && r.stars == stars) return &r;
+    return nullptr;
+}
 
 const DailyTaskRow* dailyRow(int id) {
     for (const auto& r : dailyTaskRows())
@@ -309,12 +321,19 @@ void addTaskRules(Rules& rules) {
             if (daily.hasgetscoregiftlist(tier - 1) || daily.totalscore() < tiers[static_cast<std::size_t>(tier - 1)]) return;
             daily.set_hasgetscoregiftlist(tier - 1, true);
             ++claimed;
+            // The tier's box gift ("Gold x20000, Speed-up (1 h) x2") joins the account.
+            for (const auto& g : kDailyScoreGifts)
+                if (g.tier == tier) gifts.mutable_droplist()->MergeFrom(giftDrops(g.gift).droplist());
         };
         if (q.type() == 0) claimTask(q.index());
         else if (q.type() == 1) claimTier(q.index());
         else if (q.type() == 2) {
-            for (int i = 1; i <= daily.tasks_size(); ++i) claimTask(i);
+            // Everything claimable as the screen listed it before the claim: the
+            // finished tasks and the boxes the day's score had reached. A box the
+            // tasks' scores reach only now waits for a claim of its own, so the
+            // rewards shown after a claim-all are the ones it gave.
             for (int tier = 1; tier <= static_cast<int>(dailyScoreTiers().size()); ++tier) claimTier(tier);
+            for (int i = 1; i <= daily.tasks_size(); ++i) claimTask(i);
         }
         r.set_num(claimed);
         r.set_res(claimed > 0 ? 0 : 1);
@@ -337,22 +356,20 @@ void addTaskRules(Rules& rules) {
         msg::DseChallengeTaskData r;
         r.set_opcode(q.opcode());
         r.set_ret(1);
-        // What a claim brings joins the account: a task's gold, a star reward's item.
-        long long gold = 0, items = 0;
-        auto drop = [&r](int type, int id, int count) {
+        // What a claim brings joins the account: a task's gift, a star reward's gift.
+        msg::DropList gifts;
+        auto drop = [&r, &gifts](int gift) {
             r.set_ret(0);
-            auto& d = *r.mutable_droplist()->add_droplist();
-            d.set_type(type);
-            d.set_id(id);
-            d.set_count(count);
+            const auto drops = giftDrops(gift);
+            r.mutable_droplist()->MergeFrom(drops);
+            gifts.mutable_droplist()->MergeFrom(drops.droplist());
         };
         if (q.opcode() == 2) {
             // A claimed task's chain moves on to its next step, when the table has one.
             for (auto& d : *data.mutable_datas())
                 if ((q.all() || d.taskid() == q.taskid()) && d.completed() && !d.getreward()) {
                     d.set_getreward(true);
-                    drop(3, 0, kChallengeTaskGold);
-                    gold += kChallengeTaskGold;
+                    drop(challengeTaskGift(d.taskid()));
                     if (const int next = nextChallengeStep(d.taskid())) {
                         d.set_taskid(next);
                         d.set_progress(0);
@@ -361,14 +378,16 @@ void addTaskRules(Rules& rules) {
                     }
                 }
         } else {
-            // A star reward wants its stars reached, counted as the task list shows them.
+            // A star reward is a row of its group's table wanting those stars,
+            // reached as the task list counts them; its gift is what the accept
+            // screen lists and its toasts name.
             const int stars = challengeStars(data, q.taskclass());
+            const auto* row = starReward(q.taskclass(), q.nstar());
             for (auto& s : *data.mutable_stardatas())
-                if (s.taskclass() == q.taskclass() && q.nstar() >= 1 && stars >= q.nstar() &&
+                if (row != nullptr && s.taskclass() == q.taskclass() && stars >= q.nstar() &&
                     std::find(s.getreward().begin(), s.getreward().end(), q.nstar()) == s.getreward().end()) {
                     s.add_getreward(q.nstar());
-                    drop(1, kChallengeStarItem, 1);
-                    ++items;
+                    drop(row->gift);
                 }
         }
         ex.reply(r);
@@ -376,14 +395,7 @@ void addTaskRules(Rules& rules) {
         keep(ex.state(), "tasks", "challenge", data);
         data.set_opcode(1);
         ex.reply(data);
-        if (items > 0) {
-            addBagItem(ex.state(), kChallengeStarItem, items);
-            ex.reply(bagList(ex.state()));
-        }
-        if (gold > 0) {
-            addToPlayer(ex.state(), "gold", gold);
-            pushPlayer(ex);
-        }
+        grantDrops(ex, gifts);
     });
     rules.on<msg::DceAchievementData>([](const msg::DceAchievementData&, Exchange& ex) { ex.reply(achievements(ex)); });
     // The claim of an achievement's reward: granted once its progress reached

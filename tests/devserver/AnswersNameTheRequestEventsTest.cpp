@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -200,23 +201,27 @@ const std::vector<Case>& activityCases() {
                  EXPECT_EQ(a.answer<msg::DseRegSecondDayGift>(q).res(), 1) << "the gift shows as taken";
              }
          }},
-        {"DceTuanGouOpt",  // the group buy joined, then item 3 bought
+        {"DceTuanGouOpt",  // the group buy joined, then goods 1 bought; the state comes before the answer
          [](Account& a, int v) {
              msg::DceTuanGouOpt q;
              q.set_opt_type(v == 0 ? 0 : 2);
-             q.set_opt_value(v == 0 ? 0 : 3);
+             q.set_opt_value(v == 0 ? 0 : 1);
              const auto out = a.send(q);
-             ASSERT_EQ(out.size(), 2u);
-             const auto* info = dynamic_cast<const msg::DseTuanGouInfo*>(out[0].get());
-             const auto* r = dynamic_cast<const msg::DseTuanGouOpt*>(out[1].get());
+             const msg::DseTuanGouInfo* info = nullptr;
+             const msg::DseTuanGouOpt* r = nullptr;
+             for (const auto& m : out) {
+                 if (const auto* i = dynamic_cast<const msg::DseTuanGouInfo*>(m.get())) info = i;
+                 if (const auto* o = dynamic_cast<const msg::DseTuanGouOpt*>(m.get())) r = o;
+             }
              ASSERT_NE(info, nullptr);
              ASSERT_NE(r, nullptr);
+             EXPECT_TRUE(dynamic_cast<const msg::DseTuanGouOpt*>(out.back().get()) != nullptr);
              EXPECT_EQ(r->result(), 0);
              EXPECT_EQ(r->opt_type(), q.opt_type());
              EXPECT_EQ(r->opt_value(), q.opt_value());
              EXPECT_EQ(info->isjoin(), 1);
              EXPECT_EQ(std::vector<int>(info->buy_item().begin(), info->buy_item().end()),
-                       v == 0 ? std::vector<int>() : std::vector<int>({3}));
+                       v == 0 ? std::vector<int>() : std::vector<int>({1}));
          }},
     };
     return all;
@@ -371,7 +376,7 @@ const std::vector<Case>& giftCases() {
              const auto& r = answers[0];
              EXPECT_EQ(r.ret(), 0);
              EXPECT_EQ(r.opcode(), 2);
-             EXPECT_EQ(r.reward().droplist_size(), 1);
+             EXPECT_EQ(r.reward().droplist_size(), 2) << "its row's gift: gems and an item";
              EXPECT_EQ(answers[1].ret(), 0);
              EXPECT_EQ(answers[1].opcode(), 3);
              ASSERT_EQ(answers[1].datas_size(), v + 1);
@@ -857,12 +862,12 @@ const std::vector<Case>& boardCases() {
              ASSERT_EQ(counts.data_size(), v + 1);
              for (const auto& d : counts.data()) EXPECT_EQ(d.buytimes(), d.index() == 1 ? 1 : 2) << "offer " << d.index();
          }},
-        {"DceSndWorldOpt",  // stage 1's comic seen, then stage 2 fought for 10 oil
+        {"DceSndWorldOpt",  // stage 101's comic seen, then stage 102 fought for 10 oil
          [](Account& a, int v) {
              const long long oil = devserver::world::playerFigure(a.state, "oil");
              msg::DceSndWorldOpt q;
              q.set_opt(v == 0 ? 2 : 3);
-             q.set_stage(v + 1);
+             q.set_stage(101 + v);
              const auto r = a.answer<msg::DseSndWorldOpt>(q);
              EXPECT_EQ(r.result(), 0);
              EXPECT_EQ(r.opt(), q.opt());
@@ -870,19 +875,21 @@ const std::vector<Case>& boardCases() {
              EXPECT_EQ(devserver::world::playerFigure(a.state, "oil"), oil - 10 * v);
              if (v == 0) {
                  ASSERT_EQ(r.sndworldinfo().cartoonplayed_size(), 1);
-                 EXPECT_EQ(r.sndworldinfo().cartoonplayed(0), 1);
+                 EXPECT_EQ(r.sndworldinfo().cartoonplayed(0), 101);
                  return;
              }
              EXPECT_EQ(r.win(), 1);
-             msg::DceSndWorldOpt claim;  // stage 2's box is ready, stage 1's not
+             msg::DceSndWorldOpt claim;  // stage 102's box is ready, stage 101's not
              claim.set_opt(4);
-             claim.set_stage(2);
+             claim.set_stage(102);
+             const long long gold = devserver::world::playerFigure(a.state, "gold");
              const auto box = a.answer<msg::DseSndWorldOpt>(claim);
+             EXPECT_EQ(devserver::world::playerFigure(a.state, "gold"), gold + 20000) << "the box's gift 5001";
              EXPECT_EQ(box.result(), 0);
              ASSERT_EQ(box.sndworldinfo().stagelist_size(), 1);
-             EXPECT_EQ(box.sndworldinfo().stagelist(0).stageindex(), 2);
+             EXPECT_EQ(box.sndworldinfo().stagelist(0).stageindex(), 102);
              EXPECT_EQ(box.sndworldinfo().stagelist(0).boxaccepted(), 2);
-             claim.set_stage(1);
+             claim.set_stage(101);
              EXPECT_EQ(a.answer<msg::DseSndWorldOpt>(claim).result(), 6);
          }},
     };
@@ -1567,9 +1574,17 @@ const std::vector<Case>& centreWarCases() {
              else a.state["globalCampWar"]["cd"] = 0;
              msg::DceCenterCampBattleMove q;
              q.set_target(v == 0 ? 6 : 7);
-             const auto r = a.answer<msg::DseCenterCampBattleMove>(q);
+             const auto out = a.exchange(q);
+             ASSERT_FALSE(out.empty());
+             const auto& r = dynamic_cast<const msg::DseCenterCampBattleMove&>(*out[0].message);
              EXPECT_EQ(r.res(), 0);
              EXPECT_EQ(r.actiontype(), v);
+             for (const auto& o : out)
+                 if (auto* b = dynamic_cast<const msg::DseBattleStart*>(o.message.get())) {
+                     // The port's defender is a commander of the server, named as one.
+                     EXPECT_FALSE(std::regex_match(b->deftac().name(), std::regex(R"(.* \d+$)"))) << b->deftac().name();
+                     EXPECT_EQ(b->atktac().name(), kh::devserver::world::playerRecord(a.state).name());
+                 }
              const auto d = centreWar(a);
              EXPECT_EQ(d.portid(), q.target());
              EXPECT_EQ(centreHolding(d, 7), v == 0 ? 3 : 2);
@@ -2010,24 +2025,28 @@ const std::vector<Case>& globalArenaCases() {
 TEST(AnswersNameTheRequestEvents, CrossServerArenaAnswersThePlayersAsked) { sendEachTwice(globalArenaCases()); }
 
 // The gold-robbery area's exchange of goods 1 and 2 (none and one taken) for
-// 10 of its 300 resource each, and its chat.
+// the resource their rows price (100 and 200 of its 300), giving their rows'
+// goods, and its chat.
 TEST(AnswersNameTheRequestEvents, RobberyAreaAnswersTheGoodOrLineAsked) {
     sendEachTwice({
-        {"DceResourceExchange",  // two of good 1, then one of good 2; good 3 is not offered
+        {"DceResourceExchange",  // one of good 1 (five speed-ups), then one of good 2 (two); good 7 is not offered
          [](Account& a, int v) {
+             const int item = v == 0 ? 1004 : 1005;
+             const long long held = kh::devserver::world::bagHeld(a.state, item);
              msg::DceResourceExchange q;
              q.set_id(v + 1);
-             q.set_count(v == 0 ? 2 : 1);
+             q.set_count(1);
              const auto r = a.answer<msg::DseResourceExchange>(q);
              EXPECT_EQ(r.res(), 0);
-             EXPECT_EQ(r.resourcenum(), v == 0 ? 280 : 270);
+             EXPECT_EQ(r.resourcenum(), v == 0 ? 200 : 0);
+             EXPECT_EQ(kh::devserver::world::bagHeld(a.state, item), held + (v == 0 ? 5 : 2)) << "the row's goods";
              const auto rows = a.answer<msg::DseResourceExchangeenter>(msg::DceResourceExchangeenter());
              ASSERT_EQ(rows.info_size(), 2);
-             EXPECT_EQ(rows.info(0).num(), 2);
+             EXPECT_EQ(rows.info(0).num(), 1);
              EXPECT_EQ(rows.info(1).num(), 1 + v);
-             q.set_id(3);
+             q.set_id(7);
              const auto refused = a.answer<msg::DseResourceExchange>(q);
-             EXPECT_EQ(refused.res(), 2) << "no good 3";
+             EXPECT_EQ(refused.res(), 2) << "no good 7";
              EXPECT_EQ(refused.resourcenum(), r.resourcenum()) << "nothing spent";
              EXPECT_EQ(a.answer<msg::DseResourceExchangeenter>(msg::DceResourceExchangeenter()).info_size(), 2);
          }},

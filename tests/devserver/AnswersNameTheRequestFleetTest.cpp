@@ -476,32 +476,39 @@ const std::vector<Case>& taskCases() {
              EXPECT_EQ(a.answer<msg::DseGetTaskReward>(q).res(), 1) << (v == 0 ? "task 1 unfinished" : "tier 3 wants 60");
              EXPECT_EQ(daily(a).totalscore(), 40);
          }},
-        {"DceChallengeTaskData",  // task 101's gold (its chain moves on to 102), then class 2's first star's item; what is not reached is refused
+        {"DceChallengeTaskData",  // task 101's gift (its chain moves on to 102), then class 2's three-star reward's; what is not reached is refused
          [](Account& a, int v) {
+             // Gift 5001 of both rows: Gold x20000, Speed-up (1 h) x2.
+             if (v == 1) {
+                 // 203 claimed: class 2 stands at three stars.
+                 auto& t = a.state["tasks"]["challenge"]["datas"][1];
+                 t["progress"] = 2, t["completed"] = true, t["getreward"] = true;
+             }
              const long long gold = figure(a, "gold"), held = item(a, 1004);
              msg::DceChallengeTaskData q;
              q.set_opcode(v + 2);
              q.set_taskid(101);
              q.set_taskclass(2);
-             q.set_nstar(1);
+             q.set_nstar(3);
              const auto r = claim(a, q);
              EXPECT_EQ(r.ret(), 0);
              EXPECT_EQ(r.opcode(), q.opcode());
-             ASSERT_EQ(r.droplist().droplist_size(), 1);
-             EXPECT_EQ(figure(a, "gold"), gold + (v == 0 ? 1000 : 0)) << "the task's gold is the account's";
-             EXPECT_EQ(item(a, 1004), held + v) << "the star's item joins the bag";
+             ASSERT_EQ(r.droplist().droplist_size(), 2);
+             EXPECT_EQ(figure(a, "gold"), gold + 20000) << "the row's gift is the account's";
+             EXPECT_EQ(item(a, 1004), held + 2);
              const auto d = challengeTasks(a);
              EXPECT_EQ(d.datas(0).taskid(), 102) << "101 claimed, its chain stands at its next step";
              EXPECT_EQ(d.datas(0).progress(), 0);
              EXPECT_FALSE(d.datas(0).completed());
-             EXPECT_FALSE(d.datas(1).getreward());
              EXPECT_EQ(d.stardatas(0).getreward_size(), v);
              if (v == 0) q.set_taskid(203);
-             else q.set_nstar(3);
-             EXPECT_EQ(claim(a, q).ret(), 1) << (v == 0 ? "203 not completed" : "two stars of three");
-             EXPECT_EQ(figure(a, "gold"), gold + (v == 0 ? 1000 : 0));
-             EXPECT_EQ(item(a, 1004), held + v);
+             else q.set_nstar(6);
+             EXPECT_EQ(claim(a, q).ret(), 1) << (v == 0 ? "203 not completed" : "three stars of six");
+             EXPECT_EQ(figure(a, "gold"), gold + 20000);
+             EXPECT_EQ(item(a, 1004), held + 2);
              EXPECT_EQ(challengeTasks(a).stardatas(0).getreward_size(), v);
+             q.set_nstar(4);
+             EXPECT_EQ(claim(a, q).ret(), 1) << "no reward of the group wants four stars";
          }},
         {"DceAchievement",  // achievement 1's reward, then 10's; 7 is short of its target, a taken one is not given twice
          [](Account& a, int v) {

@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdlib>
 #include <functional>
+#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -2313,7 +2314,7 @@ const std::vector<Case>& serviceCases() {
              q.set_type(1);
              const auto r = answered<msg::DseResourceBuy>(a, q);
              EXPECT_EQ(r.res(), v == 0 ? 0 : 1);
-             EXPECT_EQ(r.cost(), 1) << "the first purchase's row";
+             EXPECT_EQ(r.cost(), v == 0 ? 20 : 40) << "the row of the day's purchase (robResourceCost.txt)";
              EXPECT_EQ(kh::devserver::world::playerFigure(a.state, "cash"), v == 0 ? cash - r.cost() : cash);
              EXPECT_EQ(left(), v == 0 ? std::pair(before.first + 1, before.second + 1) : before);
              const auto page = a.answer<msg::DseResourceData>(msg::DceResourceData());
@@ -2449,17 +2450,23 @@ TEST(AnswersNameTheRequest, ASevenDayClaimBelowTheDaysLevelsIsRefused) {
     }
 }
 
-// The resource contest sells as many attempts as its cost rows, then refuses (2) and takes nothing.
+// The resource contest sells as many attempts as its cost rows, each for the
+// gems of its row (the attempt's button reads "Buy: 20 gems" first), then
+// refuses (2) and takes nothing.
 TEST(AnswersNameTheRequest, TheResourceContestsPurchasesEndWithItsCostRows) {
     Account a;
-    a.state["player"]["cash"] = 100;
+    a.state["player"]["cash"] = 1000;
     msg::DceResourceBuy q;
     q.set_type(1);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(a.answer<msg::DseResourceBuy>(q).res(), 0) << i;
+    for (const long long gems : {20, 40, 60, 100, 150, 200}) {
+        const long long held = kh::devserver::world::playerFigure(a.state, "cash");
+        EXPECT_EQ(a.answer<msg::DseResourceBuy>(q).res(), 0) << gems;
+        EXPECT_EQ(held - kh::devserver::world::playerFigure(a.state, "cash"), gems);
+    }
     const long long cash = kh::devserver::world::playerFigure(a.state, "cash");
     EXPECT_EQ(a.answer<msg::DseResourceBuy>(q).res(), 2);
     EXPECT_EQ(kh::devserver::world::playerFigure(a.state, "cash"), cash);
-    EXPECT_EQ(a.state["crossServer"]["resource"].value("challenges", 0), 8);
+    EXPECT_EQ(a.state["crossServer"]["resource"].value("challenges", 0), 11);
 }
 
 TEST(AnswersNameTheRequest, AGuardRewardBeyondTheBestStageIsRefused) {
@@ -3545,22 +3552,21 @@ const std::vector<Case>& welfareCases() {
              EXPECT_EQ(a.answer<msg::DseMonthCard>(msg::DceMonthCard()).res(), 0);
              EXPECT_EQ(a.answer<msg::DseMonthCard>(msg::DceMonthCard()).res(), 1) << "taken today";
          }},
-        {"DceConsumeExchange",  // one of a row, then three of another, from the 200 points
+        {"DceConsumeExchange",  // one of row 1 (50 points), then one of row 2 (120), from the 200 points
          [](Account& a, int v) {
              msg::DceConsumeExchange q;
-             q.set_id(v == 0 ? 4 : 7);
-             q.set_exchangenum(v == 0 ? 1 : 3);
+             q.set_id(v == 0 ? 1 : 2);
+             q.set_exchangenum(1);
              const auto r = a.answer<msg::DseConsumeExchange>(q);
              EXPECT_EQ(r.res(), 0);
              EXPECT_EQ(r.reqid(), q.id());
              EXPECT_EQ(r.num(), q.exchangenum());
              const auto data = a.answer<msg::DseConsumeExchangeData>(msg::DceConsumeExchangeData());
-             EXPECT_EQ(data.spyscore(), v == 0 ? 190 : 160);
+             EXPECT_EQ(data.spyscore(), v == 0 ? 150 : 30);
              ASSERT_EQ(data.spyexchange_ids_size(), v + 1);
-             for (int i = 0; i < data.spyexchange_ids_size(); ++i)
-                 EXPECT_EQ(data.spyexchange_times(i), data.spyexchange_ids(i) == 4 ? 1 : 3);
+             for (int i = 0; i < data.spyexchange_ids_size(); ++i) EXPECT_EQ(data.spyexchange_times(i), 1);
              q.set_exchangenum(20);
-             EXPECT_EQ(a.answer<msg::DseConsumeExchange>(q).res(), 2) << "200 points wanted";
+             EXPECT_EQ(a.answer<msg::DseConsumeExchange>(q).res(), 2) << "past the row's limit";
              EXPECT_EQ(a.answer<msg::DseConsumeExchangeData>(msg::DceConsumeExchangeData()).spyscore(),
                        data.spyscore());
          }},
@@ -3725,7 +3731,7 @@ TEST(AnswersNameTheRequest, TheDaysSpendIsWhatTheRulesTookTodayAndItsRewardIsTak
 // 4 once; 60 gems were recharged today, the first armament task's amount.
 const std::vector<Case>& rechargeCases() {
     static const std::vector<Case> all = {
-        {"DceRechargeSevenDayRequest",  // the day reached, then one not reached
+        {"DceRechargeSevenDayRequest",  // the day reached (its gift 5501's 20000 gold), then one not reached
          [](Account& a, int v) {
              const long long held = gold(a);
              msg::DceRechargeSevenDayRequest q;
@@ -3734,10 +3740,10 @@ const std::vector<Case>& rechargeCases() {
              EXPECT_EQ(r.result(), v == 0 ? 0 : 1);
              EXPECT_EQ(r.data().everydaystate(0), 2) << "day 1 taken";
              EXPECT_EQ(r.data().everydaystate(2), 0) << "day 3 not reached";
-             EXPECT_EQ(gold(a), held + (v == 0 ? 1000 : 0));
+             EXPECT_EQ(gold(a), held + (v == 0 ? 20000 : 0));
              q.set_day(1);
              EXPECT_EQ(a.answer<msg::DseRechargeSevenDayRequest>(q).result(), 3) << "taken";
-             EXPECT_EQ(gold(a), held + (v == 0 ? 1000 : 0));
+             EXPECT_EQ(gold(a), held + (v == 0 ? 20000 : 0));
          }},
         {"DceRechargeBackGift",  // the met rebate, then one not met
          [](Account& a, int v) {
@@ -3798,16 +3804,16 @@ const std::vector<Case>& rechargeCases() {
         {"DceRechargeGiftExchange",
          [](Account& a, int v) {
              msg::DceRechargeGiftExchange q;
-             q.set_exchangeid(v == 0 ? 3 : 6);
-             q.set_times(v + 1);
+             // Row 1 (50 points), then row 2 (120), from the 200 points.
+             q.set_exchangeid(v == 0 ? 1 : 2);
+             q.set_times(1);
              const auto r = a.answer<msg::DseRechargeGiftExchange>(q);
              EXPECT_EQ(r.error(), 0);
              EXPECT_EQ(r.times(), q.times());
              const auto info = a.answer<msg::DseRechargeGiftInfo>(msg::DceRechargeGiftInfo());
-             EXPECT_EQ(info.points(), v == 0 ? 190 : 170);
+             EXPECT_EQ(info.points(), v == 0 ? 150 : 30);
              ASSERT_EQ(info.exchangeid_size(), v + 1);
-             for (int i = 0; i < info.exchangeid_size(); ++i)
-                 EXPECT_EQ(info.extimes(i), info.exchangeid(i) == 3 ? 1 : 2);
+             for (int i = 0; i < info.exchangeid_size(); ++i) EXPECT_EQ(info.extimes(i), 1);
          }},
     };
     return all;
@@ -4884,6 +4890,10 @@ const std::vector<Case>& campWarCases() {
              ASSERT_EQ(fight != nullptr, v == 1) << "a battle for an attack alone";
              if (fight != nullptr) {
                  EXPECT_EQ(fight->targetid(), "5");
+                 // The port's defender is a commander of the server, named as one, and the
+                 // attacker the commander himself (the war's result names both).
+                 EXPECT_FALSE(std::regex_match(fight->deftac().name(), std::regex(R"(.* \d+$)"))) << fight->deftac().name();
+                 EXPECT_EQ(fight->atktac().name(), kh::devserver::world::playerRecord(a.state).name());
              }
              const auto d = campWar(a);
              EXPECT_EQ(d.portid(), q.target());

@@ -115,4 +115,47 @@ TEST(ContestRules, AWorshipTakesItsTiersGemsAndBringsItsGiftOnceAWeek) {
     }
 }
 
+// The global arena's exchange (robResourceShopData.txt): a good costs its
+// row's resource and gives its row's goods, within its times and from its
+// level; a refusal spends nothing. The commander is at level 12 with 300
+// resource, good 2 taken once.
+TEST(ContestRules, TheGlobalArenasExchangeGivesTheGoodsItsRowNames) {
+    struct Case {
+        const char* what;
+        std::function<void(Account&)> before;
+        int good, count, res;
+        kh::test::Holdings gained;
+        long long spent;
+    };
+    auto resource = [](long long n, int level) {
+        return [n, level](Account& a) {
+            a.answer<msg::DseResourceExchangeenter>(msg::DceResourceExchangeenter());
+            a.state["crossServer"]["globalArena"]["resourcenum"] = n;
+            a.state["player"]["level"] = level;
+        };
+    };
+    const std::vector<Case> cases = {
+        {"five one-hour speed-ups for 100", nullptr, 1, 1, 0, {{"item 1004", 5}}, 100},
+        {"ten captain pieces for 500 at level 30", resource(500, 30), 4, 1, 0, {{"captain piece 2104", 10}}, 500},
+        {"three of good 1 for 300", nullptr, 1, 3, 0, {{"item 1004", 15}}, 300},
+        {"the same with 250", resource(250, 12), 1, 3, 1, {}, 0},
+        {"good 4 wants level 30", resource(500, 12), 4, 1, 4, {}, 0},
+        {"good 2 five times of five, taken once", resource(2000, 12), 2, 5, 3, {}, 0},
+        {"a good the exchange does not hold", nullptr, 9, 1, 2, {}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Account a;
+        a.answer<msg::DseResourceExchangeenter>(msg::DceResourceExchangeenter());
+        msg::DceResourceExchange q;
+        q.set_id(c.good);
+        q.set_count(c.count);
+        const auto t = kh::test::tryOnce<msg::DseResourceExchange>(a, c.before, q);
+        EXPECT_EQ(t.reply.res(), c.res);
+        EXPECT_EQ(t.change, c.gained);
+        const auto held = [](const nlohmann::json& s) { return s["crossServer"]["globalArena"].value("resourcenum", 0LL); };
+        EXPECT_EQ(held(t.before) - held(a.state), c.spent);
+    }
+}
+
 }  // namespace

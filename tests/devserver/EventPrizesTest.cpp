@@ -20,6 +20,7 @@
 #include "fleet.pb.h"
 #include "lottery.pb.h"
 #include "social.pb.h"
+#include "world.pb.h"
 #include "world/StateKit.h"
 
 namespace kh::test {
@@ -195,6 +196,170 @@ TEST(EventPrizes, RechargeEventsGiveTheGiftOfTheirDayOrRecharge) {
         EXPECT_EQ(a.answer<msg::DseRechargeGiftGain>(*gain(cash, times)()).list().droplist_size(), 0);
         EXPECT_EQ(a.state, before);
     }
+}
+
+TEST(EventPrizes, TheSevenDayRechargeAndTheChristmasGiftsGiveTheirRowsGift) {
+    const auto day = [](int d) { return ask<msg::DceRechargeSevenDayRequest>([d](auto& q) { q.set_day(d); }); };
+    const auto xmas = [](int id) {
+        return ask<msg::DceXmasSpecialGift>([id](auto& q) {
+            q.set_opcode(2);
+            q.set_id(id);
+        });
+    };
+    runPrizeCases({
+        // Day 1 of the seven-day recharge: gift 5501, "Gold 20000, Speed-up x2".
+        {"the day reached", nullptr, day(1), 0, {{"gold", 20000}, {"item 1004", 2}}},
+        {"the day taken already", [](json& s) { s["welfare"]["rechargeDays"] = json::array({1}); }, day(1), 3, {}},
+        {"a day not reached", nullptr, day(2), 1, {}},
+        {"a day the table lacks", nullptr, day(9), 1, {}},
+        // The Christmas gifts at the world's score 500, recharge type 1 made:
+        // row 2 (300 points, type 1) is gift 5107, 80 gems and a 1027.
+        {"a Christmas gift reached", nullptr, xmas(2), 0, {{"gems", 80}, {"item 1027", 1}}},
+        {"a Christmas gift taken its times", [](json& s) { s["events"]["xmasspecialgift"]["taken"]["2"] = 1; }, xmas(2), 2, {}},
+        {"a Christmas gift whose score is not reached", nullptr, xmas(3), 2, {}},
+        {"a Christmas gift the table lacks", nullptr, xmas(4), 2, {}},
+    });
+}
+
+TEST(EventPrizes, TheTradeFleetsGoodsGiveTheirRowForItsGems) {
+    const auto buy = [](int id) {
+        return ask<msg::DceTradeFleet>([id](auto& q) {
+            q.set_opt(2);
+            q.set_index(id);
+        });
+    };
+    runPrizeCases({
+        // Row 3: ten pieces of captain 2104 for 10 gems; row 1 three 1-hour speed-ups.
+        {"captain pieces bought", nullptr, buy(3), 0, {{"gems", -10}, {"captain piece 2104", 10}}},
+        {"speed-ups bought", nullptr, buy(1), 0, {{"gems", -10}, {"item 1004", 3}}},
+        {"goods bought already", [](json& s) { s["events"]["festival"]["tradeFleetBought"] = json::array({1}); }, buy(1), 4, {}},
+        {"goods the table lacks", nullptr, buy(9), 7, {}},
+        {"too few gems", [](json& s) { s["player"]["cash"] = 5; }, buy(1), 7, {}},
+    });
+}
+
+TEST(EventPrizes, PointExchangesGiveTheirRowsGoodsForTheirPoints) {
+    // Every exchange starts at the world's 200 points of its own; the standard commander is at level 12.
+    const auto super = [](int id, int n) {
+        return ask<msg::DceConsumeExchange>([id, n](auto& q) {
+            q.set_id(id);
+            q.set_exchangenum(n);
+        });
+    };
+    const auto recharge = [](int id) {
+        return ask<msg::DceRechargeExchange>([id](auto& q) {
+            q.set_id(id);
+            q.set_exchangenum(1);
+        });
+    };
+    const auto points = [](int id) {
+        return ask<msg::DceRechargeGiftExchange>([id](auto& q) {
+            q.set_exchangeid(id);
+            q.set_times(1);
+        });
+    };
+    runPrizeCases({
+        // The super exchange's row 2: "Prestige X 200" for 120 points.
+        {"prestige for points", nullptr, super(2, 1), 0, {{"prestige", 200}}},
+        {"honour for too few points", nullptr, super(3, 1), 1, {}},
+        {"prestige past its limit", [](json& s) { s["welfare"]["superTimes"]["2"] = 3; }, super(2, 1), 2, {}},
+        {"an exchange the table lacks", nullptr, super(9, 1), 3, {}},
+        // The recharge exchange's row 1: three 1-hour speed-ups for 50 points, once.
+        {"speed-ups for recharge points", nullptr, recharge(1), 0, {{"item 1004", 3}}},
+        {"speed-ups exchanged their once", [](json& s) { s["welfare"]["rechargeTimes"]["1"] = 1; }, recharge(1), 3, {}},
+        {"goods above the commander's level", nullptr, recharge(3), 4, {}},
+        {"goods for too few points", [](json& s) { s["welfare"]["rechargePoints"] = 40; }, recharge(1), 2, {}},
+        // The recharge points' row 1: three 1-hour speed-ups for 50 points; row 6 is not on offer.
+        {"speed-ups for points", nullptr, points(1), 0, {{"item 1004", 3}}},
+        {"goods not on offer", nullptr, points(6), 2, {}},
+        {"goods above the commander's level", nullptr, points(3), 4, {}},
+        {"goods for too few points", [](json& s) { s["welfare"]["giftPoints"] = 10; }, points(1), 2, {}},
+    });
+}
+
+TEST(EventPrizes, TheGroupBuysGoodsGiveTheirGiftForTheirGems) {
+    const auto buy = [](int id) {
+        return ask<msg::DceTuanGouOpt>([id](auto& q) {
+            q.set_opt_type(2);
+            q.set_opt_value(id);
+        });
+    };
+    const auto joined = [](json& s) { s["welfare"]["tuanGouJoined"] = 1; };
+    runPrizeCases({
+        // Goods 1: gift 5001 (20000 gold, two 1-hour speed-ups) for 100 gems, three times a player.
+        {"goods bought", joined, buy(1), 0, {{"gems", -100}, {"gold", 20000}, {"item 1004", 2}}},
+        {"goods before joining", nullptr, buy(1), 1, {}},
+        {"goods the table lacks", joined, buy(9), 1, {}},
+        {"goods bought their times",
+         [](json& s) {
+             s["welfare"]["tuanGouJoined"] = 1;
+             s["welfare"]["tuanGouBought"] = json::array({1, 1, 1});
+         },
+         buy(1), 3, {}},
+        {"too few gems",
+         [](json& s) {
+             s["welfare"]["tuanGouJoined"] = 1;
+             s["player"]["cash"] = 99;
+         },
+         buy(1), 2, {}},
+    });
+}
+
+TEST(EventPrizes, ThePlaneGoodsRechargeClaimGivesTheRewardItemsOwed) {
+    const auto claim = ask<msg::DcePlaneMilitaryGoodsAction>([](auto& q) { q.set_actiontype(0); });
+    runPrizeCases({
+        // The event open: 300 recharged at the switch's 100 a reward item, one received: two owed.
+        {"the items owed", openEveryEvent, claim, 0, {{"item 1648", 2}}},
+        {"none owed",
+         [](json& s) {
+             openEveryEvent(s);
+             s["events"]["planegoods"]["rechargegiftnum"] = 3;
+         },
+         claim, 1, {}},
+        {"the event closed", nullptr, claim, 1, {}},
+    });
+}
+
+TEST(EventPrizes, ASecondWorldStagesRewardBoxGivesItsRowsGiftOnce) {
+    const auto box = [](int stage) {
+        return ask<msg::DceSndWorldOpt>([stage](auto& q) {
+            q.set_opt(4);
+            q.set_stage(stage);
+        });
+    };
+    const auto won = [](int state) {
+        return [state](json& s) { s["events"]["riraru"]["stages"]["101"] = {{"winnum", 1}, {"boxaccepted", state}, {"buffchose", 0}}; };
+    };
+    runPrizeCases({
+        // Stage 101's box: gift 5001, 20000 gold and two 1-hour speed-ups.
+        {"a won stage's box", won(1), box(101), 0, {{"gold", 20000}, {"item 1004", 2}}},
+        {"a box taken already", won(2), box(101), 6, {}},
+        {"a stage not won", nullptr, box(101), 6, {}},
+        {"a stage the table lacks", nullptr, box(999), 6, {}},
+    });
+}
+
+TEST(EventPrizes, ALuckyRobberyBoxGivesTheGiftItsRowNames) {
+    const auto box = [](int type, int k) {
+        return ask<msg::DceLuckyRobbery>([type, k](auto& q) {
+            q.set_opcode(3);
+            q.set_index(type);
+            q.set_extraindex(k);
+        });
+    };
+    const auto robbed = [](int times) { return [times](json& s) { s["events"]["robbery"]["types"]["1"]["totaltimes"] = times; }; };
+    runPrizeCases({
+        // The first type's first box, at one robbery: gift 5003, 50 gems and a 1006.
+        {"a box reached", robbed(1), box(1, 1), 0, {{"gems", 50}, {"item 1006", 1}}},
+        {"a box taken already",
+         [](json& s) {
+             s["events"]["robbery"]["types"]["1"]["totaltimes"] = 1;
+             s["events"]["robbery"]["types"]["1"]["extrarewards"] = json::array({1});
+         },
+         box(1, 1), 5, {}},
+        {"a box not reached", robbed(4), box(1, 2), 4, {}},
+        {"a box the type lacks", robbed(20), box(1, 4), 1, {}},
+    });
 }
 
 TEST(EventPrizes, AScoreRewardNeedsItsScoreAndGivesItsRowsGift) {

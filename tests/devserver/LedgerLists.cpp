@@ -12,19 +12,22 @@ const std::map<std::string, std::string>& ledgerShows() {
         std::map<std::string, std::string> m;
         const char* reason = "a claim, draw or step whose prizes its answer's drops show; nothing else changes";
         for (const char* n : {
-            "DceAlloyActivityOpt", "DceArmamentDailyRecharge", "DceArmamentExchange", "DceChallengeTaskData",
-            "DceChristmasMineralStart", "DceChristmasScroeExchange", "DceConsumeExchange",
+            "DceAlloyActivityOpt", "DceArmamentDailyRecharge", "DceArmamentExchange",
+            "DceChristmasMineralStart", "DceChristmasScroeExchange",
             "DceDragonboatRace", "DceGetAward", "DceGhostShip", "DceHeroPaeanAction", "DceLanternFestivalOp",
             "DceLogOffRecoveryOp", "DceLuckyGoddessForFree", "DceLuckyWheelActivity", "DceMarch", "DceMillionaire",
             "DceMonthSignTake", "DceOceanCruiseGetAchievementReward", "DceOceanCruiseGetReward",
-            "DcePlotCopyWarMove", "DcePlotCopyWarSweep", "DceRechargeExchange", "DceRechargeGiftExchange",
-            "DceRechargeGiftGain", "DceRechargeSevenDayRequest", "DceSeizeBeachAction", "DceStageTowerSweep",
-            "DceSuperExchangeItem", "DceTakeGuardFirstReward", "DceXmasSpecialGift",
+            "DcePlotCopyWarMove", "DcePlotCopyWarSweep",
+            "DceRechargeGiftGain", "DceSeizeBeachAction", "DceStageTowerSweep",
+            "DceSuperExchangeItem", "DceTakeGuardFirstReward",
              })
             m[n] = reason;
         m["DceNewGuildBattleAttack"] = "a guild tournament's fight, whose report shows its drops; nothing else changes";
         for (const char* n : {"DceCaptainExchange", "DceCentennialNavy", "DceGetThreeYearGift", "DceGuildPackOp",
-                              "DceLimitCaptain", "DceLimitChallenge", "DceOlympicOp", "DcePowerRaceOp", "DceRechargeBackGift"})
+                              "DceLimitCaptain", "DceLimitChallenge", "DceOlympicOp", "DcePowerRaceOp", "DceRechargeBackGift",
+                              "DceRechargeSevenDayRequest", "DceXmasSpecialGift", "DceConsumeExchange", "DceRechargeExchange",
+                              "DceRechargeGiftExchange", "DceTuanGouOpt", "DceGetTaskReward", "DceChallengeTaskData",
+                              "DceResourceExchange", "DceGetDayLimitFight"})
             m[n] = "a claim, draw or exchange whose prize and price its shipped row names (LedgerRows.cpp); its lists change nothing";
         return m;
     }();
@@ -100,7 +103,7 @@ const std::map<std::string, std::string>& ledgerNothing() {
              "DceChallengeAction", "DceChallengeBuy", "DceChallengeFight", "DceChallengeRefresh",
              "DceChallengeRevenge", "DceClearCenterCampBattleCD", "DceEnterArena",
              "DceEnterCampBattle", "DceEnterCenterCampBattle", "DceFightPlayer", "DceFleetGuess",
-             "DceGetDayLimitFight", "DceGetWeakCamp", "DceGlobalArenaBack", "DceGlobalArenaBattle",
+             "DceGetWeakCamp", "DceGlobalArenaBack", "DceGlobalArenaBattle",
              "DceGlobalArenaBattleProgress", "DceGlobalArenaChamption", "DceGlobalArenaCheckEncourage",
              "DceGlobalArenaEncourage", "DceGlobalArenaProstrate", "DceGlobalGuildBattleAdjust",
              "DceGlobalGuildBattleEncourage", "DceGlobalGuildBattleGuildGroupVs", "DceGlobalGuildBattleGuildVs",
@@ -109,7 +112,7 @@ const std::map<std::string, std::string>& ledgerNothing() {
              "DceGoldIslandHelp", "DceGoldIslandOccupy", "DceGroupArenaOpt", "DceGuildBattleMove",
              "DceGuildBattlePrepare", "DceGuildBattleResult", "DceNewGuildBattleBattleResult", "DceNewGuildBattleRecommend", "DceNewGuildBattleSupport",
              "DceNewGuildBattleWorship", "DceOceanBattle", "DcePlotCopyWarRollStep",
-             "DceQuestionAnswer", "DceResourceAttack", "DceResourceExchange", "DceResourceScience",
+             "DceQuestionAnswer", "DceResourceAttack", "DceResourceScience",
              "DceResourceUpscience"});
         add("the guild's own figures, members and records; not the commander's holdings",
             {"DceGuildApply", "DceGuildApproval", "DceGuildBuyGift", "DceGuildCancelApply", "DceGuildDemise",
@@ -127,7 +130,7 @@ const std::map<std::string, std::string>& ledgerNothing() {
              "DceOceanCruiseRefreshReward", "DcePartsOperation",
              "DcePromoteCaptain", "DceRemouldSeiko", "DceResetGuard", "DceSaveForge", "DceSendElectric",
              "DceShipRefitFinalOp", "DceShipRefitOp", "DceSoulRestore", "DceStageTowerAcityHandle", "DceStrategyOpt",
-             "DceTrain", "DceTrainInherit", "DceTuanGouOpt", "DceUpgradeGuildScience", "DceUpgradeSkill",
+             "DceTrain", "DceTrainInherit", "DceUpgradeGuildScience", "DceUpgradeSkill",
              "DceWorldCup"});
         add("the platform's stand-in (identity, binding, cluster, the key, the login's record): nothing held changes",
             {"DceAccBind", "DceCenterRecovery", "DceCheckPlayerName", "DceCluster", "DceCombineProto",

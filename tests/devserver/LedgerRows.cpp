@@ -5,17 +5,24 @@
 // server's copies), so a rule that shows a row's prize and grants another,
 // or none, fails in whichever case sends it.
 
+#include <algorithm>
 #include <map>
 #include <optional>
+#include <sstream>
 #include <string>
 
 #include "Ledger.h"
 #include "ShippedTable.h"
+#include "arena.pb.h"
 #include "bag.pb.h"
+#include "equipment.pb.h"
 #include "festival.pb.h"
 #include "fleet.pb.h"
+#include "login.pb.h"
 #include "lottery.pb.h"
 #include "social.pb.h"
+#include "world.pb.h"
+#include "world/Rules.h"
 #include "world/StateKit.h"
 
 namespace kh::test {
@@ -115,6 +122,16 @@ LedgerRow ledgerUrgent(int entry, const char* challenges) {
             default: return Holdings{};
         }
     };
+}
+
+// Goods of `file` exchanged `times` over (at least once): the row's drop
+// (kind, item, count columns) that often; the points paid are not a holding.
+Holdings ledgerPointGoods(const char* file, const char* type, const char* item, const char* count, long long id, long long times) {
+    const auto row = ledgerRowWhere(file, "id", id);
+    if (!row) return Holdings{};
+    const auto key = ledgerDropKey(static_cast<int>(ledgerCell(*row, type)), static_cast<int>(ledgerCell(*row, item)));
+    if (key.empty()) return Holdings{};
+    return Holdings{{key, ledgerCell(*row, count) * std::max(1LL, times)}};
 }
 
 // A score reward of the coastal storm or the thunder bombing (opt 1, the row
@@ -248,9 +265,198 @@ const std::map<std::string, LedgerRow>& ledgerRowsBuilt() {
                  default: return Holdings{};
              }
          }},
+        {"DceGetTaskReward",
+         // A daily task's gift (type 0), a score box's (1), or everything the
+         // screen lists as claimable before the claim (2): the finished tasks
+         // and the boxes the day's score has reached.
+         [](const Message& m, const json& before, const Replies&) -> std::optional<Holdings> {
+             const auto& q = static_cast<const msg::DceGetTaskReward&>(m);
+             if (q.type() == 0) return ledgerRowGift("everydayTaskReward.txt", "id", q.index(), "giftid");
+             if (q.type() == 1) return ledgerRowGift("everydayTaskScoreGift.txt", "id", q.index(), "reward");
+             Holdings out;
+             const auto add = [&out](const Holdings& h) {
+                 for (const auto& [k, n] : h) out[k] += n;
+             };
+             const auto& daily = before["tasks"]["daily"];
+             for (std::size_t i = 0; i < daily.value("tasks", json::array()).size(); ++i) {
+                 const auto& t = daily["tasks"][i];
+                 if (t.value("finishedtimes", 0) >= t.value("maxtimes", 0) && !t.value("hasgetreward", false))
+                     add(ledgerRowGift("everydayTaskReward.txt", "id", static_cast<long long>(i) + 1, "giftid"));
+             }
+             const auto taken = daily.value("hasgetscoregiftlist", json::array());
+             for (const auto& r : ledgerTable("everydayTaskScoreGift.txt")) {
+                 const auto tier = static_cast<std::size_t>(ledgerCell(r, "id"));
+                 if (tier >= 1 && tier <= taken.size() && !taken[tier - 1].get<bool>() &&
+                     daily.value("totalscore", 0LL) >= ledgerCell(r, "taskpoint"))
+                     add(ledgerGift(ledgerCell(r, "reward")));
+             }
+             return out;
+         }},
+        {"DceChallengeTaskData",
+         // A challenge task's claim (opcode 2) gives its row's gift, a star
+         // reward (3) the gift of its group's row wanting those stars.
+         [](const Message& m, const json& before, const Replies&) -> std::optional<Holdings> {
+             const auto& q = static_cast<const msg::DceChallengeTaskData&>(m);
+             Holdings out;
+             if (q.opcode() == 2) {
+                 for (const auto& t : before["tasks"]["challenge"].value("datas", json::array()))
+                     if ((q.all() || t.value("taskid", 0) == q.taskid()) && t.value("completed", false) &&
+                         !t.value("getreward", false))
+                         for (const auto& [k, n] : ledgerRowGift("ChallengeTaskMaster.txt", "id", t.value("taskid", 0), "reward"))
+                             out[k] += n;
+             } else if (q.opcode() == 3) {
+                 for (const auto& r : ledgerTable("ChallengeTaskStarReward.txt"))
+                     if (ledgerCell(r, "Module") == q.taskclass() && ledgerCell(r, "ReqStar") == q.nstar())
+                         return ledgerGift(ledgerCell(r, "Reward"));
+             }
+             return out;
+         }},
+        {"DceStageTowerPurchaseAndResurr",
+         // Treasure boxes (1, 6) of the stage the purchase names, else of the
+         // first odd stage with boxes left: each the gems its box row gives
+         // that opening at that stage, and the gold the answer shows. The
+         // buffs and the revival are the ledger's economy.
+         [](const Message& m, const json& before, const Replies& replies) -> std::optional<Holdings> {
+             const auto& q = static_cast<const msg::DceStageTowerPurchaseAndResurr&>(m);
+             if (q.type() != 1 && q.type() != 6) return std::nullopt;
+             const auto stages = before["pve"]["tower"]["data"].value("stagelist", json::array());
+             int stage = q.stagenum();
+             for (std::size_t i = 0; stage == 0 && i < stages.size(); i += 2)
+                 if (stages[i].value("boxtimes", 0) > stages[i].value("openboxtimes", 0)) stage = static_cast<int>(i) + 1;
+             if (stage < 1 || static_cast<std::size_t>(stage) > stages.size()) return Holdings{};
+             Holdings out = shown(replies);
+             const int opened = stages[static_cast<std::size_t>(stage - 1)].value("openboxtimes", 0);
+             static const auto boxes = shippedTextRows("stageTowerBox.txt");
+             for (int b = 1; b <= std::max(1, q.boxnum()); ++b)
+                 for (const auto& row : boxes) {
+                     if (std::atoi(row.at("time").c_str()) != opened + b) continue;
+                     // The row's prices, "|20|20|...", one a stage.
+                     std::stringstream cut(row.at("priceStage"));
+                     int at = 0;
+                     for (std::string cell; std::getline(cut, cell, '|');)
+                         if (!cell.empty() && ++at == stage) out["gems"] -= std::atoll(cell.c_str());
+                 }
+             return out;
+         }},
+        {"DceSeikoShopHandle",
+         // A purchase (2) of the offer at `pos`: its row's goods for its
+         // row's price, in precision points (18) or gems (4). A refresh is
+         // the ledger's economy.
+         [](const Message& m, const json&, const Replies& replies) -> std::optional<Holdings> {
+             const auto& q = static_cast<const msg::DceSeikoShopHandle&>(m);
+             if (q.type() != 2) return std::nullopt;
+             const auto* shop = ledgerReply<msg::DseSeikoShopData>(replies);
+             if (shop == nullptr || q.pos() < 1 || q.pos() > shop->shoplist_size()) return Holdings{};
+             const auto row = ledgerRowWhere("stageTowerShopData.txt", "id", shop->shoplist(q.pos() - 1).id());
+             if (!row) return Holdings{};
+             Holdings out{{ledgerDropKey(static_cast<int>(ledgerCell(*row, "type")), static_cast<int>(ledgerCell(*row, "item"))),
+                           ledgerCell(*row, "count")}};
+             out[ledgerDropKey(static_cast<int>(ledgerCell(*row, "costType")), 0)] -= ledgerCell(*row, "costValue");
+             return out;
+         }},
+        {"DceResourceBuy",
+         // The resource contest's attempt: the gems of the day's purchase's row.
+         [](const Message&, const json& before, const Replies&) -> std::optional<Holdings> {
+             const long long bought = devserver::world::stateInt(before, "/crossServer/resource/buys", 0);
+             const auto row = ledgerRowWhere("robResourceCost.txt", "time", bought + 1);
+             return row ? Holdings{{"gems", -ledgerCell(*row, "cost")}} : Holdings{};
+         }},
+        {"DceResourceExchange",
+         // The good its row names, `count` times (its price is the contest's
+         // resource, no holding of the account).
+         [](const Message& m, const json&, const Replies&) -> std::optional<Holdings> {
+             const auto& q = static_cast<const msg::DceResourceExchange&>(m);
+             const auto row = ledgerRowWhere("robResourceShopData.txt", "id", q.id());
+             if (!row) return Holdings{};
+             const auto key = ledgerDropKey(static_cast<int>(ledgerCell(*row, "itemType")), static_cast<int>(ledgerCell(*row, "itemId")));
+             return Holdings{{key, ledgerCell(*row, "count") * std::max(1, q.count())}};
+         }},
+        {"DceGetDayLimitFight",
+         // A limit war goal's reward: the gift its row names.
+         [](const Message& m, const json&, const Replies&) -> std::optional<Holdings> {
+             return ledgerRowGift("sevengoals.txt", "id", static_cast<const msg::DceGetDayLimitFight&>(m).id(), "reward");
+         }},
         {"DceRechargeBackGift",
          [](const Message& m, const json&, const Replies&) -> std::optional<Holdings> {
              return ledgerRowGift("rechargeBackGift.txt", "id", static_cast<const msg::DceRechargeBackGift&>(m).id(), "giftid");
+         }},
+        {"DceRechargeSevenDayRequest",
+         [](const Message& m, const json&, const Replies&) -> std::optional<Holdings> {
+             return ledgerRowGift("rechargeEveryday.txt", "id", static_cast<const msg::DceRechargeSevenDayRequest&>(m).day(), "giftid");
+         }},
+        {"DceXmasSpecialGift",
+         [](const Message& m, const json&, const Replies&) -> std::optional<Holdings> {
+             const auto& q = static_cast<const msg::DceXmasSpecialGift&>(m);
+             if (q.opcode() != 2) return Holdings{};
+             return ledgerRowGift("XmasSpecialGift.txt", "id", q.id(), "giftid");
+         }},
+        {"DceTradeFleet",
+         // A purchase (opt 2): the row's goods for its price in gems.
+         [](const Message& m, const json&, const Replies&) -> std::optional<Holdings> {
+             const auto& q = static_cast<const msg::DceTradeFleet&>(m);
+             const auto row = q.opt() == 2 ? ledgerRowWhere("tradeFleets.txt", "id", q.index()) : std::nullopt;
+             if (!row) return Holdings{};
+             return Holdings{{ledgerDropKey(static_cast<int>(ledgerCell(*row, "goodsType")), static_cast<int>(ledgerCell(*row, "itemId"))),
+                              ledgerCell(*row, "num")},
+                             {"gems", -ledgerCell(*row, "price")}};
+         }},
+        {"DceConsumeExchange",
+         [](const Message& m, const json&, const Replies&) -> std::optional<Holdings> {
+             const auto& q = static_cast<const msg::DceConsumeExchange&>(m);
+             return ledgerPointGoods("ConsumeExchange.txt", "type", "propid", "propcount", q.id(), q.exchangenum());
+         }},
+        {"DceRechargeExchange",
+         [](const Message& m, const json&, const Replies&) -> std::optional<Holdings> {
+             const auto& q = static_cast<const msg::DceRechargeExchange&>(m);
+             return ledgerPointGoods("rechargeExchange.txt", "itemType", "itemId", "count", q.id(), q.exchangenum());
+         }},
+        {"DceRechargeGiftExchange",
+         [](const Message& m, const json&, const Replies&) -> std::optional<Holdings> {
+             const auto& q = static_cast<const msg::DceRechargeGiftExchange&>(m);
+             return ledgerPointGoods("RechargeGiftExchange.txt", "itemType", "itemId", "count", q.exchangeid(), q.times());
+         }},
+        {"DceTuanGouOpt",
+         // A purchase (2): the goods' gift for its price in gems.
+         [](const Message& m, const json&, const Replies&) -> std::optional<Holdings> {
+             const auto& q = static_cast<const msg::DceTuanGouOpt&>(m);
+             const auto row = q.opt_type() == 2 ? ledgerRowWhere("groupBuyGoods.txt", "id", q.opt_value()) : std::nullopt;
+             if (!row) return Holdings{};
+             Holdings out = ledgerGift(ledgerCell(*row, "giftid"));
+             out["gems"] -= ledgerCell(*row, "price");
+             return out;
+         }},
+        {"DcePlaneMilitaryGoodsAction",
+         // The plane goods: the recharge reward items owed (one a step of the
+         // switch's recharge figure, less those received), a login day's gift,
+         // a pack's gift for its gems, a card exchange's goods for its cards.
+         [](const Message& m, const json& before, const Replies&) -> std::optional<Holdings> {
+             const auto& q = static_cast<const msg::DcePlaneMilitaryGoodsAction&>(m);
+             const long long times = std::max(1, q.times());
+             switch (q.actiontype()) {
+                 case 0: {
+                     const json& p = before["events"]["planegoods"];
+                     const long long step = devserver::world::switchParam(before, 117, 1);
+                     if (step <= 0) return Holdings{};
+                     return Holdings{{"item 1648", p.value("rechargetotal", 0LL) / step - p.value("rechargegiftnum", 0LL)}};
+                 }
+                 case 1: return ledgerRowGift("PlaneMilitaryGoodsLogin.txt", "id", q.id(), "giftId");
+                 case 2: {
+                     const auto row = ledgerRowWhere("PlaneMilitaryGoodsSale.txt", "id", q.id());
+                     if (!row) return Holdings{};
+                     Holdings out = ledgerGift(ledgerCell(*row, "salegoods"));
+                     out["gems"] -= ledgerCell(*row, "costdiamonds");
+                     return out;
+                 }
+                 case 3: {
+                     const auto row = ledgerRowWhere("PlaneMilitaryGoodsExchange.txt", "id", q.id());
+                     if (!row) return Holdings{};
+                     Holdings out{{ledgerDropKey(static_cast<int>(ledgerCell(*row, "exchangeitem")), static_cast<int>(ledgerCell(*row, "itemid"))),
+                                   ledgerCell(*row, "scale") * times}};
+                     out["item " + std::to_string(ledgerCell(*row, "cardid"))] -= ledgerCell(*row, "cost") * times;
+                     return out;
+                 }
+                 default: return Holdings{};
+             }
          }},
         {"DceLogOffRecoveryOp",
          // The entry's reward its answer shows, for the gold (first) or the

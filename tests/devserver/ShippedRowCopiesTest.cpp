@@ -348,6 +348,11 @@ const std::vector<Copy>& copies() {
              for (const auto& [id, level] : world::skillLevels()) out.push_back(std::to_string(id) + " level " + std::to_string(level));
              return out;
          }},
+        // The automatic skill upgrade takes no item: no skill row names one.
+        {"the skill rows that cost items", "skillData.txt",
+         [](const ShippedRow& r) { return r.at("upgradeCostItem") != "0" || r.at("upgradeCostCount") != "0"; },
+         [](const ShippedRow& r) { return r.at("id") + " costs " + r.at("upgradeCostCount") + " of " + r.at("upgradeCostItem"); },
+         [] { return std::vector<std::string>{}; }},
         {"the plunder's pirate crews", "robNPCData.txt", [](const ShippedRow&) { return true; },
          [](const ShippedRow& r) { return r.at("id") + " fleet " + fleetOf(r, 8); },
          [] { return fleetsKept(world::plunderCrewRows()); }},
@@ -549,6 +554,18 @@ const std::vector<Copy>& copies() {
                     [](int id) { return std::vector<long long>{id}; }),
         columnsCopy("the recharge rebate's tiers", "rechargeBackGift.txt", {"id", "rechargenum", "giftid"}, world::kRechargeBackGifts,
                     [](const auto& r) { return std::vector<long long>{r.id, r.recharge, r.gift}; }),
+        columnsCopy("the seven-day recharge's days", "rechargeEveryday.txt", {"id", "recharge", "giftid"}, world::kRechargeEveryDays,
+                    [](const auto& r) { return std::vector<long long>{r.id, r.recharge, r.gift}; }),
+        columnsCopy("the Christmas special gifts", "XmasSpecialGift.txt", {"id", "task", "charge", "times", "giftid"},
+                    world::kXmasSpecialGifts,
+                    [](const auto& r) { return std::vector<long long>{r.id, r.score, r.charge, r.times, r.gift}; }),
+        columnsCopy("the trade fleet's goods", "tradeFleets.txt", {"id", "goodsType", "itemId", "num", "price"},
+                    world::kTradeFleetGoods,
+                    [](const auto& r) { return std::vector<long long>{r.id, r.type, r.item, r.count, r.price}; }),
+        columnsCopy("the group buy's goods", "groupBuyGoods.txt", {"id", "giftid", "price", "times", "level"}, world::kGroupBuyGoods,
+                    [](const auto& r) { return std::vector<long long>{r.id, r.gift, r.price, r.times, r.level}; }),
+        columnsCopy("the second world's stage rewards", "CartoonstageData.txt", {"roundid", "WinReward"}, world::kSndWorldStageRewards,
+                    [](const auto& r) { return std::vector<long long>{r.id, r.gift}; }),
         columnsCopy("the limit challenge's login rewards", "JiXianTiaoZhanDL.txt", {"id", "day", "giftid"},
                     world::kChallengeLogins, [](const auto& r) { return std::vector<long long>{r.id, r.day, r.gift}; }),
         columnsCopy("the limit challenge's tasks", "JiXianTiaoZhanTZ.txt", {"id", "day", "value", "giftid"}, world::kChallengeTasks,
@@ -693,6 +710,22 @@ const std::vector<Copy>& copies() {
                  out.push_back(std::to_string(t.task) + " gift " + std::to_string(t.gift));
              return out;
          }},
+        columnsCopy("the resource contest's attempts", "robResourceCost.txt", {"time", "cost"}, world::kResourceBuyCosts,
+                    [](const auto& r) { return std::vector<long long>{r.time, r.gems}; }),
+        columnsCopy("the resource contest's exchange", "robResourceShopData.txt",
+                    {"id", "itemType", "itemId", "count", "saleValue", "reqLevel", "countLimit"}, world::kResourceGoods,
+                    [](const auto& r) { return std::vector<long long>{r.id, r.type, r.item, r.count, r.price, r.level, r.limit}; }),
+        columnsCopy("the captains drawn again", "captainData.txt", {"id", "pieceId", "turnPiece"}, world::kCaptainTurnPieces,
+                    [](const auto& r) { return std::vector<long long>{r.captain, r.piece, r.count}; }),
+        columnsCopy("the stage tower's shop goods", "stageTowerShopData.txt",
+                    {"id", "type", "item", "count", "costType", "costValue", "isSpecial"}, world::kTowerShopRows,
+                    [](const auto& r) { return std::vector<long long>{r.id, r.type, r.item, r.count, r.costType, r.cost, r.special}; }),
+        columnsCopy("the daily score tiers' gifts", "everydayTaskScoreGift.txt", {"id", "reward"}, world::kDailyScoreGifts,
+                    [](const auto& r) { return std::vector<long long>{r.tier, r.gift}; }),
+        columnsCopy("the challenge tasks' gifts", "ChallengeTaskMaster.txt", {"id", "reward"}, world::kChallengeTaskGifts,
+                    [](const auto& r) { return std::vector<long long>{r.task, r.gift}; }),
+        columnsCopy("the challenge tasks' star rewards", "ChallengeTaskStarReward.txt", {"id", "Module", "ReqStar", "Reward"},
+                    world::kChallengeStarRewards, [](const auto& r) { return std::vector<long long>{r.id, r.group, r.stars, r.gift}; }),
         {"the login gift's days", "LoginBigGiftId.txt", [](const ShippedRow&) { return true; },
          [](const ShippedRow& r) { return r.at("index") + " gift " + r.at("giftId"); },
          [] {
@@ -786,12 +819,26 @@ const std::vector<Copy>& copies() {
                  out.push_back(std::to_string(g.id) + " gift " + std::to_string(g.gift) + " costs " + std::to_string(g.price));
              return out;
          }},
-        {"the recharge exchange's prices", "rechargeExchange.txt", [](const ShippedRow&) { return true; },
-         [](const ShippedRow& r) { return r.at("id") + " costs " + r.at("saleValue"); },
+        columnsCopy("the recharge exchange's goods", "rechargeExchange.txt",
+                    {"id", "enable", "itemType", "itemId", "count", "saleValue", "reqLevel", "countLimit"}, world::kRechargeExchange,
+                    [](const auto& g) { return std::vector<long long>{g.id, g.enable, g.type, g.item, g.count, g.price, g.level, g.limit}; }),
+        columnsCopy("the recharge points' goods", "RechargeGiftExchange.txt",
+                    {"id", "enable", "itemType", "itemId", "count", "saleValue", "reqLevel", "countLimit"}, world::kRechargePointGoods,
+                    [](const auto& g) { return std::vector<long long>{g.id, g.enable, g.type, g.item, g.count, g.price, g.level, g.limit}; }),
+        columnsCopy("the super exchange's goods", "ConsumeExchange.txt", {"id", "type", "propid", "propcount", "money", "timeslimit"},
+                    world::kSuperExchange,
+                    [](const auto& g) { return std::vector<long long>{g.id, g.type, g.item, g.count, g.price, g.limit}; }),
+        {"the lucky robbery's reward boxes", "LuckyRobberyType.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) { return r.at("index") + " boxes at " + r.at("score") + " give " + r.at("scoreGiftID"); },
          [] {
+             std::map<int, std::pair<std::vector<int>, std::vector<int>>> types;
+             for (const auto& b : world::kRobberyBoxes) {
+                 types[b.type].first.push_back(b.robberies);
+                 types[b.type].second.push_back(b.gift);
+             }
              std::vector<std::string> out;
-             for (const auto& g : world::kRechargeExchange)
-                 out.push_back(std::to_string(g.id) + " costs " + std::to_string(g.price));
+             for (const auto& [type, boxes] : types)
+                 out.push_back(std::to_string(type) + " boxes at " + listOf(boxes.first) + " give " + listOf(boxes.second));
              return out;
          }},
         {"the lucky robbery's exchange shop", "LuckyRobberyExchange.txt", [](const ShippedRow&) { return true; },
@@ -931,6 +978,20 @@ const std::vector<Copy>& copies() {
              for (const auto& a : world::kCruiseAchievements)
                  out.push_back(std::to_string(a.id) + " after " + std::to_string(a.hours) + " hours gives " +
                                std::to_string(a.gift));
+             return out;
+         }},
+        {"the stage tower's box prices", "stageTowerBox.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) { return r.at("time") + " at " + numbersOf(r.at("priceStage")); },
+         [] {
+             std::vector<std::string> out;
+             for (const auto& b : world::kTowerBoxPrices) out.push_back(std::to_string(b.time) + " at " + listOf(b.byStage));
+             return out;
+         }},
+        {"the limit war's goals", "sevengoals.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) { return r.at("id") + " gift " + r.at("reward"); },
+         [] {
+             std::vector<std::string> out;
+             for (const auto& g : world::kLimitWarGoals) out.push_back(std::to_string(g.id) + " gift " + std::to_string(g.gift));
              return out;
          }},
         {"the stage tower's buff prices", "stageTowerBuff.txt", [](const ShippedRow&) { return true; },

@@ -12,7 +12,9 @@
 #include "Ledger.h"
 #include "StandardAccount.h"
 #include "bag.pb.h"
+#include "equipment.pb.h"
 #include "social.pb.h"
+#include "world.pb.h"
 #include "world/LevelRows.h"
 #include "world/StateKit.h"
 
@@ -161,6 +163,92 @@ TEST(ShopRules, AGuildsCoffersAreItsOwnAndANewGuildsStartEmpty) {
         donate.set_donatetype(1);
         ASSERT_EQ(a.answer<msg::DseGuildCoffersDonate>(donate).result(), 0);
         EXPECT_EQ(a.answer<msg::DseGuildCoffersData>(msg::DceGuildCoffersData()).gold(), std::to_string(c.gold + 10000));
+    }
+}
+
+// The stage tower's shop (stageTowerShopData.txt): the offer at a position
+// (the day's first six rows) costs its row's price in its row's currency and
+// gives its row's goods, once a day; a refresh is free once, then 20 gems.
+TEST(ShopRules, TheTowerShopsGoodsCostTheirRowsPriceAndGiveTheirRowsGoods) {
+    struct Case {
+        const char* what;
+        std::function<void(Account&)> before;
+        int type, pos, res;
+        Holdings gained;
+    };
+    auto points = [](long long n) { return [n](Account& a) { a.state["player"]["seikocoin"] = n; }; };
+    auto handle = [](int type, int pos) {
+        msg::DceSeikoShopHandle q;
+        q.set_type(type);
+        q.set_pos(pos);
+        return q;
+    };
+    const std::vector<Case> cases = {
+        {"two one-hour speed-ups for 40 precision points", points(300), 2, 1, 0, {{"precision points", -40}, {"item 1004", 2}}},
+        {"five captain pieces for 120 precision points", points(300), 2, 4, 0,
+         {{"precision points", -120}, {"captain piece 2101", 5}}},
+        {"bought already today",
+         [&](Account& a) {
+             points(300)(a);
+             ASSERT_EQ(a.answer<msg::DseSeikoShopHandle>(handle(2, 1)).res(), 0);
+         },
+         2, 1, 2, {}},
+        {"40 precision points asked, 30 held", points(30), 2, 1, 1, {}},
+        {"no offer at position 7", points(300), 2, 7, 3, {}},
+        {"the day's free refresh", nullptr, 1, 0, 0, {}},
+        {"a second refresh for 20 gems", [&](Account& a) { ASSERT_EQ(a.answer<msg::DseSeikoShopHandle>(handle(1, 0)).res(), 0); },
+         1, 0, 0, {{"gems", -20}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Account a;
+        const auto t = kh::test::tryOnce<msg::DseSeikoShopHandle>(a, c.before, handle(c.type, c.pos));
+        EXPECT_EQ(t.reply.res(), c.res);
+        EXPECT_EQ(t.change, c.gained);
+        if (c.res != 0) {
+            const auto bought = [](const nlohmann::json& s) { return s.value("/gear/towerShop/bought"_json_pointer, nlohmann::json()); };
+            EXPECT_EQ(bought(a.state), bought(t.before));
+        }
+    }
+}
+
+// The stage tower's treasure boxes (stageTowerBox.txt): a purchase opens the
+// boxes of the first stage on the treasure list, the n-th box of a stage for
+// the gems of row n at that stage, and counts them on that stage. The world's
+// stage 1 holds two boxes: the first 20 gems, the second 40.
+TEST(ShopRules, ATowerBoxCostsItsRowsGemsAtItsStageAndCountsOnThatStage) {
+    struct Case {
+        const char* what;
+        std::function<void(Account&)> before;
+        int boxes, res;
+        Holdings gained;
+        int opened;  // stage 1's boxes opened afterwards
+    };
+    auto open = [](int boxes) {
+        msg::DceStageTowerPurchaseAndResurr q;
+        q.set_type(1);
+        q.set_boxnum(boxes);
+        q.set_buytimes(1);
+        return q;
+    };
+    auto opened = [&](int boxes) {
+        return [&open, boxes](Account& a) { ASSERT_EQ(a.answer<msg::DseStageTowerPurchaseAndResurr>(open(boxes)).res(), 0); };
+    };
+    const std::vector<Case> cases = {
+        {"stage 1's first box", nullptr, 1, 0, {{"gems", -20}, {"gold", 800}}, 1},
+        {"its second", opened(1), 1, 0, {{"gems", -40}, {"gold", 800}}, 2},
+        {"both at once", nullptr, 2, 0, {{"gems", -60}, {"gold", 1600}}, 2},
+        {"a third: the stage holds two", opened(2), 1, 1, {}, 2},
+        {"two with one left", opened(1), 2, 1, {}, 1},
+        {"20 gems asked, 10 held", [](Account& a) { a.state["player"]["cash"] = 10; }, 1, 2, {}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Account a;
+        const auto t = kh::test::tryOnce<msg::DseStageTowerPurchaseAndResurr>(a, c.before, open(c.boxes));
+        EXPECT_EQ(t.reply.res(), c.res);
+        EXPECT_EQ(t.change, c.gained);
+        EXPECT_EQ(a.state["pve"]["tower"]["data"]["stagelist"][0].value("openboxtimes", 0), c.opened);
     }
 }
 

@@ -373,6 +373,78 @@ TEST(StandardRules, ARecruitmentTakesTheFreeDrawItsItemsOrGems) {
     EXPECT_EQ(world::playerFigure(a.state, "cash"), 40);
 }
 
+// A captain drawn that the account holds already turns into the pieces its
+// row names (captainData.txt: `turnPiece` of `pieceId`), what its result card
+// reads; one not held joins the captains. The standard account holds 101 to
+// 106; ten junior draws bring 103, 102, 101, 106, 105, 104, 107, 102, 101, 106.
+TEST(StandardRules, ACaptainDrawnAgainTurnsIntoThePiecesItsRowNames) {
+    struct Case {
+        const char* what;
+        int mode, res;
+        std::function<void(Account&)> before;
+        kh::test::Holdings gained;
+    };
+    const std::vector<Case> cases = {
+        {"the free draw: 103, held, 40 of its pieces", 1, 0, nullptr, {{"captain piece 2103", 40}}},
+        {"the free draw of 103 not held: the captain",
+         1, 0, [](Account& a) { a.state["gear"]["captains"]["captainlist"].erase(2); }, {{"captain 103", 1}}},
+        {"ten for 720 gems: 107 new, nine held", 2, 0, nullptr,
+         {{"gems", -720}, {"captain 107", 1}, {"captain piece 2101", 60}, {"captain piece 2102", 60}, {"captain piece 2103", 40},
+          {"captain piece 2104", 40}, {"captain piece 2105", 50}, {"captain piece 2106", 40}}},
+        {"ten with 700 gems", 2, 1, [](Account& a) { a.state["player"]["cash"] = 700; }, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Account a;
+        msg::DceRecruitCaptain q;
+        q.set_id(1);
+        q.set_mode(c.mode);
+        const auto t = kh::test::tryOnce<msg::DseRecruitCaptain>(a, c.before, q);
+        EXPECT_EQ(t.reply.res(), c.res);
+        EXPECT_EQ(t.change, c.gained);
+    }
+}
+
+// A medal exploration takes the price its screen reads: the exploration
+// view's and the quick screen's types gold, the senior screen's gems; its
+// medals join the store (kinds 1, 2, 3 in turn). Short of the price it is
+// refused with the code that names what is short, and changes nothing.
+TEST(StandardRules, AMedalExplorationTakesThePriceItsScreenReads) {
+    struct Case {
+        const char* what;
+        int type, res;
+        std::function<void(Account&)> before;
+        kh::test::Holdings gained;
+    };
+    const auto medals = [](long long n) {
+        return kh::test::Holdings{{"medal 1", (n + 2) / 3}, {"medal 2", (n + 1) / 3}, {"medal 3", n / 3}};
+    };
+    const auto with = [](kh::test::Holdings h, const char* key, long long n) {
+        h[key] = n;
+        return h;
+    };
+    const std::vector<Case> cases = {
+        {"one for 2,000 gold", 1, 0, nullptr, {{"gold", -2000}, {"medal 1", 1}}},
+        {"ten for 20,000 gold", 2, 0, nullptr, with(medals(10), "gold", -20000)},
+        {"one for 100 gems", 3, 0, nullptr, {{"gems", -100}, {"medal 1", 1}}},
+        {"ten for 1,000 gems", 4, 0, [](Account& a) { a.state["player"]["cash"] = 1000; }, with(medals(10), "gems", -1000)},
+        {"fifty for 100,000 gold", 5, 0, nullptr, with(medals(50), "gold", -100000)},
+        {"the quick one for 2,000 gold", 7, 0, nullptr, {{"gold", -2000}, {"medal 1", 1}}},
+        {"1,999 gold", 1, 1, [](Account& a) { a.state["player"]["gold"] = "1999"; }, {}},
+        {"fifty for 5,000 gems with 880", 6, 2, nullptr, {}},
+        {"a type no screen offers", 8, 4, nullptr, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Account a;
+        msg::DceSoul q;
+        q.set_type(c.type);
+        const auto t = kh::test::tryOnce<msg::DseSoul>(a, c.before, q);
+        EXPECT_EQ(t.reply.res(), c.res);
+        EXPECT_EQ(t.change, c.gained);
+    }
+}
+
 TEST(StandardRules, TheRecordAtTheNextLoginHoldsWhatTheRulesChanged) {
     Account a;
     msg::DceGetCenterGold collect;

@@ -241,15 +241,63 @@ TEST(TaskRules, AFinishedTaskIsClaimedOnceAndTheDayStartsItAgain) {
     EXPECT_EQ(next.totalscore(), 0);
 }
 
-// A group's star box is given by the stars its task list shows: the steps each chain has claimed.
+// A daily claim brings what the task screen shows and toasts: a task's gift,
+// a score box's, or, for a claim of everything, the finished tasks' and the
+// boxes' the day's score had reached before it. The world's day stands at
+// 30 points, task 2 finished and unclaimed.
+TEST(TaskRules, ADailyClaimBringsTheGiftsItsScreenShows) {
+    struct Case {
+        const char* what;
+        std::function<void(Account&)> before;
+        int type, index, res;
+        kh::test::Holdings gained;
+    };
+    auto claimed = [](int type, int index) {
+        return [type, index](Account& a) {
+            msg::DceGetTaskReward q;
+            q.set_type(type);
+            q.set_index(index);
+            ASSERT_EQ(a.answer<msg::DseGetTaskReward>(q).res(), 0);
+        };
+    };
+    const std::vector<Case> cases = {
+        {"task 2: gift 5103", nullptr, 0, 2, 0, {{"gold", 30000}, {"item 1010", 2}, {"item 1005", 1}}},
+        {"box 1 at 20 points: gift 5102", nullptr, 1, 1, 0, {{"gold", 20000}, {"item 1004", 2}}},
+        {"box 2 wants 40 points", nullptr, 1, 2, 1, {}},
+        {"box 1 taken already", claimed(1, 1), 1, 1, 1, {}},
+        {"everything: task 2 and box 1", nullptr, 2, 0, 0,
+         {{"gold", 50000}, {"item 1004", 2}, {"item 1010", 2}, {"item 1005", 1}}},
+        {"everything again: box 2, which task 2's score reached", claimed(2, 0), 2, 0, 0, {{"gems", 20}, {"item 1005", 2}}},
+        {"everything, nothing left", [&](Account& a) { claimed(2, 0)(a), claimed(2, 0)(a); }, 2, 0, 1, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Account a;
+        msg::DceGetTaskReward q;
+        q.set_type(c.type);
+        q.set_index(c.index);
+        const auto t = kh::test::tryOnce<msg::DseGetTaskReward>(a, c.before, q);
+        EXPECT_EQ(t.reply.res(), c.res);
+        EXPECT_EQ(t.change, c.gained);
+        if (c.res != 0) {
+            for (const char* kept : {"totalscore", "hasgetscoregiftlist"})
+                EXPECT_EQ(a.state["tasks"]["daily"][kept], t.before["tasks"]["daily"][kept]) << kept;
+        }
+    }
+}
+
+// A group's star box is given by the stars its task list shows (the steps
+// each chain has claimed) and brings the gift of its row.
 TEST(TaskRules, AStarBoxIsGivenByTheStarsTheTaskListShows) {
     struct Case {
         const char* tasks;  // the group's tasks; the kept star record says 2 stars
         int nstar, ret;
+        kh::test::Holdings gained;
     } cases[] = {
-        {"datas { taskid: 203 progress: 3 completed: true getreward: true }", 3, 0},
-        {"datas { taskid: 202 progress: 0 completed: false getreward: false }", 2, 1},
-        {"datas { taskid: 202 progress: 5 completed: true getreward: false }", 2, 1},
+        {"datas { taskid: 203 progress: 3 completed: true getreward: true }", 3, 0, {{"gold", 20000}, {"item 1004", 2}}},
+        {"datas { taskid: 203 progress: 3 completed: true getreward: true }", 2, 1, {}},
+        {"datas { taskid: 202 progress: 0 completed: false getreward: false }", 2, 1, {}},
+        {"datas { taskid: 202 progress: 5 completed: true getreward: false }", 2, 1, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.tasks);
@@ -260,13 +308,43 @@ TEST(TaskRules, AStarBoxIsGivenByTheStarsTheTaskListShows) {
         q.set_opcode(3);
         q.set_taskclass(2);
         q.set_nstar(c.nstar);
+        const auto before = a.state;
         const auto out = a.send(q);
         ASSERT_FALSE(out.empty());
         const auto* r = dynamic_cast<const msg::DseChallengeTaskData*>(out.front().get());
         ASSERT_NE(r, nullptr);
         EXPECT_EQ(r->ret(), c.ret);
+        EXPECT_EQ(kh::test::changeOf(before, a.state), c.gained);
         q.set_opcode(1);
         EXPECT_EQ(a.answer<msg::DseChallengeTaskData>(q).stardatas(0).getreward_size(), c.ret == 0 ? 1 : 0);
+    }
+}
+
+// A limit war goal completed brings the gift its row names (sevengoals.txt),
+// once; the world's goal 1 is completed, goal 2 is not.
+TEST(TaskRules, ALimitWarGoalBringsTheGiftItsRowNames) {
+    struct Case {
+        const char* what;
+        std::function<void(Account&)> before;
+        int goal, res;
+        kh::test::Holdings gained;
+    };
+    auto claim = [](int goal) {
+        msg::DceGetDayLimitFight q;
+        q.set_id(goal);
+        return q;
+    };
+    const std::vector<Case> cases = {
+        {"goal 1: gift 5001", nullptr, 1, 0, {{"gold", 20000}, {"item 1004", 2}}},
+        {"goal 1 taken already", [&](Account& a) { ASSERT_EQ(a.answer<msg::DseGetDayLimitFight>(claim(1)).res(), 0); }, 1, 2, {}},
+        {"goal 2 not completed", nullptr, 2, 1, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Account a;
+        const auto t = kh::test::tryOnce<msg::DseGetDayLimitFight>(a, c.before, claim(c.goal));
+        EXPECT_EQ(t.reply.res(), c.res);
+        EXPECT_EQ(t.change, c.gained);
     }
 }
 

@@ -120,15 +120,25 @@ TEST(AccountGainsE2e, TheChristmasGiftsClaimAddsItsGems) {
     ASSERT_TRUE(w.runUntil([] { return ChristmasSpecialGiftPanel::isOpen(); }, 10)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
     const long long gems = run.figure("cash");
+    const long long speedUps = run.held(1005);
 
-    // The first gift, "Needs 100 points", claimed by its button.
-    ASSERT_TRUE(run.tap([] {
+    // The first gift, "Needs 100 points", reads its prizes: 20 gems, two 8-hour speed-ups.
+    const auto row = [](const std::string& path) -> engine::Node* {
         auto p = ChristmasSpecialGiftPanel::panel();
-        return p ? test::namedRowNode(*p->layout, "Needs 100 points", "btn/btn_red") : nullptr;
-    }));
+        return p ? test::namedRowNode(*p->layout, "Needs 100 points", path) : nullptr;
+    };
+    ASSERT_NE(row("btn/btn_red"), nullptr);
+    EXPECT_EQ(test::textBelow(row("item_1"), "item_name"), "Gems");
+    EXPECT_EQ(test::textBelow(row("item_1"), "item_count/txt_num"), "20");
+    EXPECT_EQ(test::textBelow(row("item_2"), "item_name"), "Speed-up (8 h)");
+    EXPECT_EQ(test::textBelow(row("item_2"), "item_count/txt_num"), "2");
+    EXPECT_FALSE(row("item_3")->isVisible());
+    // Claimed by its button, that is what the account gets.
+    ASSERT_TRUE(run.tap([&row] { return row("btn/btn_red"); }));
     ASSERT_TRUE(w.runUntil([&] { return run.figure("cash") != gems; }, 10)) << w.status();
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
 
+    EXPECT_EQ(run.held(1005), speedUps + 2);
     EXPECT_EQ(run.figure("cash"), gems + 20);
     EXPECT_TRUE(w.runUntil([&] { return PlayerOptData::instance().getCash() == gems + 20; }, 5))
         << "the record shows " << PlayerOptData::instance().getCash();

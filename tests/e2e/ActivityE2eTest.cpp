@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include <httplib.h>
 
@@ -41,6 +42,39 @@ namespace {
 
 json activityRow(int id, long long end) {
     return {{"id", id}, {"enable", true}, {"start", 0}, {"end", end}, {"para", ""}};
+}
+
+// The standard world whose schedule holds only the bar entry `id`, open for
+// good from `start` on.
+std::function<void(json&)> onlyEntry(int id, long long start = 0) {
+    return [id, start](json& state) {
+        auto row = activityRow(id, 2147483647);
+        row["start"] = start;
+        state["switches"]["rows"] = json::array({row});
+    };
+}
+
+// The reward window open reads 20000 gold and 1-hour speed-ups, and the
+// account went from `before` to `after` by that gold and two of the speed-ups.
+void expectGoldAndSpeedUpsShownAndGiven(const json& before, const json& after) {
+    auto shown = ActivityShowPanel::panel();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(test::shows(*shown->layout, "Gold"));
+    EXPECT_TRUE(test::shows(*shown->layout, "20000"));
+    EXPECT_TRUE(test::shows(*shown->layout, "Speed-up (1 h)"));
+    EXPECT_TRUE(test::shows(*shown->layout, "2"));
+    EXPECT_EQ(devserver::world::playerFigure(after, "gold"), devserver::world::playerFigure(before, "gold") + 20000);
+    EXPECT_EQ(devserver::world::bagHeld(after, 1004), devserver::world::bagHeld(before, 1004) + 2);
+}
+
+// From the home port by touch, the bar entry `id`, until `isOpen` and nothing waits.
+::testing::AssertionResult openedFromBar(test::DevRun& run, int id, const std::function<bool()>& isOpen) {
+    auto& w = run.world;
+    if (!run.seeded || !run.homeSettled()) return ::testing::AssertionFailure() << "no home port: " << w.status();
+    if (!test::tapBarEntry(w, id)) return ::testing::AssertionFailure() << "no bar entry " << id << ": " << w.status();
+    if (!w.runUntil([&isOpen] { return isOpen() && test::settled(); }, 10))
+        return ::testing::AssertionFailure() << "entry " << id << " opened nothing: " << w.status();
+    return ::testing::AssertionSuccess();
 }
 
 }  // namespace
@@ -278,4 +312,64 @@ TEST(ActivityE2e, ARetrievalTakesThePriceItsButtonReadsAndGivesItsRow) {
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*p, "btn_close"); }));
     ASSERT_TRUE(w.runUntil([] { return !ActivityPanel::isOpen(); }, 5)) << w.status();
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+}
+
+// The super exchange (bar entry 9): its second row reads the prestige it
+// gives; exchanged by its button, the toast names that prestige and the
+// account gets it for the row's points.
+TEST(ActivityE2e, TheSuperExchangeGivesThePrestigeItsRowAndToastName) {
+    test::DevRun run(onlyEntry(9));
+    auto& w = run.world;
+    ASSERT_TRUE(openedFromBar(run, 9, [] { return SuperDHPanel::isOpen(); }));
+    auto p = SuperDHPanel::panel();
+    ASSERT_GE(p->rows().size(), 2u);
+    EXPECT_EQ(p->rows()[1].name, test::english("Config_virtualData_1_2"));
+    const auto before = run.state();
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return p->rowButton(2); }));
+    const std::string told = test::english("panel_DHtrade_wind_3", {test::english("Config_virtualData_1_2")}) + " X 200";
+    ASSERT_TRUE(w.runUntil([&] { return test::toasted(told); }, 10)) << w.status();
+    const auto after = run.state();
+    EXPECT_EQ(devserver::world::playerFigure(after, "prestige"), devserver::world::playerFigure(before, "prestige") + 200);
+    EXPECT_EQ(after["welfare"]["superPoints"], 200 - 120) << "the row's 120 points";
+    EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+}
+
+// The group buy (bar entry 43): joined, its first goods read their price
+// (100 gems) and their gift's window reads what it holds; bought, the account
+// pays that price and gets that gift (20000 gold, two 1-hour speed-ups).
+TEST(ActivityE2e, TheGroupBuyTakesThePriceItsGoodsReadAndGivesTheirGift) {
+    test::DevRun run(onlyEntry(43));
+    auto& w = run.world;
+    ASSERT_TRUE(openedFromBar(run, 43, [] { return ActivityTuanGouPanel::isOpen(); }));
+    auto p = ActivityTuanGouPanel::panel();
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return p->actionButton(1); })) << "join";
+    ASSERT_TRUE(w.runUntil([] { return test::toasted(test::english("panel_activity_tuangou_show_text_0")); }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([&] { return !p->shown().rows.empty() && !p->shown().rows[0].action.empty(); }, 10)) << w.status();
+    EXPECT_EQ(p->shown().rows[0].state, test::english("panel_activity_tuangou_goods_state", {100LL, 0LL, 3LL}));
+    const auto before = run.state();
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return p->rowButton(1); }));
+    ASSERT_TRUE(w.runUntil([] { return ActivityShowPanel::isOpen(); }, 10)) << w.status();
+    const auto after = run.state();
+    expectGoldAndSpeedUpsShownAndGiven(before, after);
+    EXPECT_EQ(devserver::world::playerFigure(after, "cash"), devserver::world::playerFigure(before, "cash") - 100);
+    EXPECT_TRUE(w.runUntil([&] { return p->shown().rows[0].state == test::english("panel_activity_tuangou_goods_state", {100LL, 1LL, 3LL}); }, 10))
+        << p->shown().rows[0].state;
+}
+
+// The seven-day recharge (bar entry 998) on its first day: the day's Take
+// shows the day's gift (20000 gold, two 1-hour speed-ups), which is what the
+// account gets; the day then reads taken.
+TEST(ActivityE2e, TheSevenDayRechargesTakeGivesTheGiftItsWindowShows) {
+    // The event (switch 28) began after the commander registered: it runs by its own window.
+    test::DevRun run(onlyEntry(28, 1700000000));
+    auto& w = run.world;
+    ASSERT_TRUE(openedFromBar(run, 998, [] { return ActivityLikeRecharge::isOpen(); }));
+    auto p = ActivityLikeRecharge::panel();
+    ASSERT_FALSE(p->shown().rows.empty());
+    EXPECT_EQ(p->shown().rows[0].state, test::english("panel_activity_like_recharge_state_1"));
+    const auto before = run.state();
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return p->rowButton(1); }));
+    ASSERT_TRUE(w.runUntil([] { return ActivityShowPanel::isOpen(); }, 10)) << w.status();
+    expectGoldAndSpeedUpsShownAndGiven(before, run.state());
+    EXPECT_TRUE(w.runUntil([&] { return p->shown().rows[0].state == test::english("panel_activity_like_recharge_state_2"); }, 10));
 }

@@ -224,13 +224,19 @@ TEST(CrossServerE2e, TheResourceContestBuysAnAttemptAndRefreshesItsOpponentsOnTh
 
     const auto cashOf = [&] { return test::serverState(run.control)["player"].value("cash", 0LL); };
     const long long cash = cashOf();
+    // The attempt's button reads its price: the gems the purchase takes.
+    auto* price = dynamic_cast<engine::Label*>(test::at(*info, "btn_buy/txt_name"));
+    ASSERT_NE(price, nullptr);
+    const std::string shown = price->getString();
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*info, "btn_buy/btn_red"); }));
     ASSERT_TRUE(w.runUntil([] { return test::toasted("Bought."); }, 10)) << w.status();
     ASSERT_TRUE(w.runUntil([&] { return test::shows(*info->layout, "Attempts bought 1"); }, 10)) << "the page after the purchase";
     auto resource = test::serverState(run.control)["crossServer"]["resource"];
     EXPECT_EQ(resource.value("buys", 0), 1);
     EXPECT_EQ(resource.value("challenges", 0), 6);
-    EXPECT_EQ(cashOf(), cash - 1) << "the first purchase's row";
+    const long long paid = cash - cashOf();
+    EXPECT_EQ(shown, test::english("panel_guard_global_arean_btn_buy_attempt", {paid})) << "the button read what was taken";
+    EXPECT_EQ(paid, 20) << "the first purchase's row (robResourceCost.txt)";
     ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
 
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*info, "btn_refresh/btn_red"); }));
@@ -239,7 +245,7 @@ TEST(CrossServerE2e, TheResourceContestBuysAnAttemptAndRefreshesItsOpponentsOnTh
     EXPECT_FALSE(test::shows(*info->layout, "Gull Reef"));
     resource = test::serverState(run.control)["crossServer"]["resource"];
     EXPECT_EQ(resource.value("opponents", 0), 1);
-    EXPECT_EQ(cashOf(), cash - 1 - 5) << "the refresh's gems";
+    EXPECT_EQ(cashOf(), cash - paid - 5) << "the refresh's gems";
     EXPECT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
 
     // The ranking's button lists the server's rankings, the commander with the resource held;
@@ -291,18 +297,29 @@ TEST(CrossServerE2e, TheGlobalArenasScienceDonatesOnTheServerAndItsDialogReturns
 }
 
 // The main screen's exchange lists the shop's goods; a row's exchange is paid
-// in the contest's resource on the server, and the screen shows what is left
-// and the good's new count.
+// in the contest's resource on the server, the price its row reads, and gives
+// the goods its row names; the screen shows what is left and the good's new
+// count.
 TEST(CrossServerE2e, TheGlobalArenasExchangeTradesAGoodForTheResourceOnTheServer) {
     CrossRun run;
     auto& w = run.world;
     ASSERT_NO_FATAL_FAILURE(run.openFromGlobalArena<GuardGlobalAreanDHPanel>("btn_exchange"));
     auto dh = GuardGlobalAreanDHPanel::panel();
     const auto resourceOf = [&] { return test::serverState(run.control)["crossServer"]["globalArena"].value("resourcenum", 0LL); };
+    const auto rowText = [&](const char* name) {
+        auto* l = dynamic_cast<engine::Label*>(screen::rowNode(dh->rowList(), 1, name));
+        return l ? l->getString() : std::string();
+    };
+    const std::string good = rowText("txt_1"), price = rowText("txt_3");
+    const auto held = test::serverState(run.control);
     const long long before = resourceOf();
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return screen::rowNode(dh->rowList(), 1, "btn/btn_red"); }));
     ASSERT_TRUE(w.runUntil([] { return test::toasted("Exchanged."); }, 10)) << w.status();
-    EXPECT_LT(resourceOf(), before) << "paid on the server";
+    EXPECT_EQ(std::to_string(before - resourceOf()), price) << "paid on the server what the row reads";
+    const long long gained = devserver::world::bagHeld(test::serverState(run.control), 1004) - devserver::world::bagHeld(held, 1004);
+    // The row's goods by the name its table gives them: five one-hour speed-ups.
+    EXPECT_EQ(good, test::english("Config_robResourceShopData_5_1") + " x" + std::to_string(gained)) << "the row names what the exchange gave";
+    EXPECT_EQ(gained, 5);
     ASSERT_TRUE(w.runUntil([&] { return test::shows(*dh->layout, "Resource " + std::to_string(resourceOf())); }, 10))
         << "the resource left";
     const auto boughtLine = [&] {

@@ -429,3 +429,42 @@ TEST(DailyTaskJumpE2e, AnAchievementsClaimGivesTheRewardsItsRowLists) {
         EXPECT_TRUE(w.runUntil([] { return static_cast<bool>(test::settled()); }, 10)) << w.status();
     }
 }
+
+// A daily score box reached, from the task centre by touch: its toasts name
+// each reward of the box with its count, and the account gains exactly them
+// (the server's record and bag before and after). The world's day stands at
+// 30 points; box 1 wants 20 and gives 20,000 gold and two one-hour speed-ups.
+TEST(DailyTaskJumpE2e, AScoreBoxGivesTheRewardsItsToastsName) {
+    test::DevRun run;
+    auto& w = run.world;
+    ASSERT_TRUE(run.homeSettled()) << w.status();
+    ASSERT_TRUE(test::press(BaseUIState::instance().screen->find("topLeft", "richang_btn/btn")));
+    ASSERT_TRUE(w.runUntil([] { return DayMissionPanel::isOpen() && static_cast<bool>(test::settled()); }, 10)) << w.status();
+    const auto before = run.state();
+    ASSERT_TRUE(test::pressWhenReady(w, [] { return test::at(*DayMissionPanel::panel(), "box_1/btn"); }));
+    const std::string received = test::english("panel_day_mission_wind_1");
+    ASSERT_TRUE(w.runUntil([&] { return !test::received(run.control, "DceTaskRewardData").empty() && test::settled(); }, 10));
+    ASSERT_TRUE(w.runUntil([&] {
+        for (const auto& t : Alerts::instance().toasts())
+            if (t.rfind(received, 0) == 0) return true;
+        return false;
+    }, 10)) << w.status();
+    const auto after = run.state();
+    struct Reward {
+        std::string name;
+        long long by;
+    };
+    const Reward gains[] = {
+        {test::english("panel_bag_ten_resource_3"), world::playerFigure(after, "gold") - world::playerFigure(before, "gold")},
+        {test::english("Config_item_1_1004"), world::bagHeld(after, 1004) - world::bagHeld(before, 1004)},
+    };
+    std::vector<std::string> shown, gained;
+    for (const auto& t : Alerts::instance().toasts())
+        if (t.rfind(received, 0) == 0) shown.push_back(t);
+    for (const auto& g : gains) {
+        EXPECT_GT(g.by, 0) << g.name;
+        gained.push_back(received + test::english("panel_day_mission_reward_line", {g.name, g.by}));
+    }
+    EXPECT_EQ(shown, gained) << "the toasts name what the box gave";
+    EXPECT_EQ(world::playerFigure(after, "cash"), world::playerFigure(before, "cash"));
+}

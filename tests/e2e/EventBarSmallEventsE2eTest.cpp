@@ -108,8 +108,15 @@ TEST(EventBarSmallEventsE2e, TheTradeFleetEntryListsTheGoodsAndOneIsBoughtThenIt
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
     auto p = ActivityHjmyPanel::panel();
     ASSERT_EQ(p->shown().rows.size(), 3u);
+    // The first goods read what they give and cost; bought, that is what the account gets.
+    EXPECT_EQ(p->shown().rows[0].name, "Speed-up (1 h) x3");
+    EXPECT_EQ(p->shown().rows[0].state, "10 gems");
+    const auto before = test::serverState(run.control);
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return p->rowButton(1); }));
     ASSERT_TRUE(w.runUntil([] { return TradeFleetState::instance().items.at(0).hasbuy(); }, 10)) << w.status();
+    const auto after = test::serverState(run.control);
+    EXPECT_EQ(devserver::world::playerFigure(after, "cash"), devserver::world::playerFigure(before, "cash") - 10);
+    EXPECT_EQ(devserver::world::bagHeld(after, 1004), devserver::world::bagHeld(before, 1004) + 3);
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return p->rowButton(1); })) << "the bought row's reward is ready";
     ASSERT_TRUE(w.runUntil([] { return TradeFleetState::instance().items.at(0).specialstate() == 2; }, 10)) << w.status();

@@ -17,6 +17,7 @@
 #include "DevServerProcess.h"
 #include "ActivityBarRun.h"
 #include "E2eKit.h"
+#include "EnglishText.h"
 #include "app/events/ActivityAnnualRechargeSystem.h"
 #include "app/events/screens/ActivityCHDDHPanel.h"
 #include "app/events/screens/RechargeEventScreens.h"
@@ -181,5 +182,32 @@ TEST(EventRechargeE2e, TheRebatesClaimGivesTheGiftItsTierReads) {
     const auto after = run.state();
     EXPECT_EQ(devserver::world::playerFigure(after, "cash"), devserver::world::playerFigure(before, "cash") + 20);
     EXPECT_EQ(devserver::world::bagHeld(after, 1005), devserver::world::bagHeld(before, 1005) + 2);
+    EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+}
+
+// The recharge exchange's first goods read what they give (three speed-ups)
+// and their price in points; exchanged by their button, the
+// account gets those goods for those points, and the exchange says so.
+TEST(EventRechargeE2e, TheRechargeExchangeGivesTheGoodsItsCellReads) {
+    test::DevRun run;
+    auto& w = run.world;
+    ASSERT_TRUE(run.homeSettled()) << w.status();
+    ASSERT_TRUE(test::pressBarEntry(w, 53)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return ActivityCHDDHPanel::isOpen() && test::settled(); }, 10)) << w.status();
+    auto cell = [](const std::string& path) {
+        auto p = ActivityCHDDHPanel::panel();
+        return p ? test::listRowNode(p->rowList(), 0, "item_1/" + path) : nullptr;
+    };
+    ASSERT_TRUE(w.runUntil([&] { return cell("btn/name") != nullptr; }, 5));
+    EXPECT_EQ(test::textBelow(cell("item"), "item_name"), test::english("Config_rechargeExchange_5_1"));
+    EXPECT_EQ(test::textBelow(cell("item"), "item_count/txt_num"), "3");
+    EXPECT_EQ(test::textBelow(cell("btn"), "name"), test::english("panel_activity_czddh_txt_6", {50LL}));
+    const auto before = run.state();
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return cell("btn/btn"); }));
+    ASSERT_TRUE(w.runUntil([] { return test::toasted(test::english("panel_activity_czddh_show_txt_0")); }, 10)) << w.status();
+    const auto after = run.state();
+    EXPECT_EQ(devserver::world::bagHeld(after, 1004), devserver::world::bagHeld(before, 1004) + 3);
+    EXPECT_EQ(after["welfare"]["rechargePoints"], 200 - 50);
+    EXPECT_TRUE(w.runUntil([&] { return cell("flag") && cell("flag")->isVisible(); }, 10)) << "exchanged its once";
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
 }

@@ -15,6 +15,7 @@
 #include "../app/client/AppWorld.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
+#include "EnglishText.h"
 #include "GameServer.h"
 #include "app/activities/screens/ActivityListScreens.h"
 #include "app/events/screens/RechargeGiftScreens.h"
@@ -63,10 +64,20 @@ TEST(EventRechargeGiftE2e, TheBarEntryOpensTheGiftsAClaimComesBackAndThePointsEx
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*gifts, "points/btn"); }));
     ASSERT_TRUE(w.runUntil([] { return ActivityRechargePointPanel::isOpen(); }, 5)) << w.status();
     auto points = ActivityRechargePointPanel::panel();
+    // Its first goods read their name and price (three speed-ups for 50
+    // points); exchanged, that is what the account gets.
+    ASSERT_FALSE(points->rows().empty());
+    EXPECT_EQ(points->rows()[0].name, test::english("Config_RechargeGiftExchange_5_1"));
+    EXPECT_EQ(points->rows()[0].state.substr(0, test::english("panel_activity_recharge_point_cost", {50LL}).size()),
+              test::english("panel_activity_recharge_point_cost", {50LL}));
+    const auto held = test::serverState(control);
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return points->rowButton(1); }));
     ASSERT_TRUE(w.runUntil([&control] { return test::received(control, "DceRechargeGiftExchange").size() == 1u; }, 10))
         << w.status();
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+    const auto exchanged = test::serverState(control);
+    EXPECT_EQ(devserver::world::bagHeld(exchanged, 1004), devserver::world::bagHeld(held, 1004) + 3);
+    EXPECT_EQ(exchanged["welfare"]["giftPoints"], 200 - 50);
     EXPECT_TRUE(ActivityRechargePointPanel::isOpen()) << "the points that follow an exchange redraw the open screen";
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*points, "btn_close"); }));
     ASSERT_TRUE(w.runUntil([] { return !ActivityRechargePointPanel::isOpen(); }, 5)) << w.status();

@@ -265,6 +265,33 @@ TEST(EventShopE2e, ThePlaneGoodsClaimTheFirstLoginDay) {
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
 }
 
+// The plane goods' recharge rewards: the screen reads the recharge rewards
+// owed (the world's 300 recharged at 100 a reward, one received: two); the
+// claim gives the account that many reward items. The gift packs' buttons
+// read their price in gems and the card exchanges fill only the cell of the
+// item they give: no layout figure is left on a row.
+TEST(EventShopE2e, ThePlaneGoodsRechargeClaimGivesTheRewardsItReads) {
+    test::DevRun run(test::opening({ActivityCSYXSystem::kSwitch}));
+    auto& w = run.world;
+    ASSERT_TRUE(run.homeSettled()) << w.status();
+    ASSERT_TRUE(run.tapActivityEntry(ActivityCSYXSystem::kSwitch)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return ActivityCSYXPanel::isOpen() && test::settled(); }, 10)) << w.status();
+    auto panel = ActivityCSYXPanel::panel();
+    EXPECT_EQ(test::textBelow(panel->layout.get(), "txt_recharge"), test::english("panel_activity_csyx_recharge", {300LL, 2LL}));
+    EXPECT_EQ(test::textBelow(screen::rowNode(panel->giftList(), 1, "btn"), "txt_name"), "30") << "the first pack's 30 gems";
+    EXPECT_FALSE(screen::rowNode(panel->cardList(), 1, "item_2")->isVisible());
+    EXPECT_EQ(test::textBelow(screen::rowNode(panel->cardList(), 1, "btn"), "txt_name"), test::english("panel_DHtrade_btn"));
+    const auto before = run.state();
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*panel, "btn_recharge/btn_red"); }));
+    ASSERT_TRUE(w.runUntil([] { return test::toasted(test::english("panel_mail_txt_wind_1")); }, 10)) << w.status();
+    const auto after = run.state();
+    EXPECT_EQ(devserver::world::bagHeld(after, 1648), devserver::world::bagHeld(before, 1648) + 2);
+    EXPECT_TRUE(w.runUntil([&] {
+        return test::textBelow(panel->layout.get(), "txt_recharge") == test::english("panel_activity_csyx_recharge", {300LL, 0LL});
+    }, 10)) << test::textBelow(panel->layout.get(), "txt_recharge");
+    EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
+}
+
 TEST(EventShopE2e, TheBlackMarketExchangesAnOfferAndShowsWhatItGave) {
     // The market's currency (item 1465) for the first offer's 10.
     test::DevRun run(test::opening({ActivityGlobalBlackMarketSystem::kSwitch},

@@ -514,3 +514,34 @@ TEST(PlayLoopFleetE2e, TheAirportsSeniorFreeBuildStartsItsTimerAgain) {
     EXPECT_EQ(after["juniorlasttime"], timers["juniorlasttime"]);
     EXPECT_TRUE(test::shows(*centre->layout, "Free junior build: ready"));
 }
+
+// The automatic upgrade of the flagship's normal skill, from its skills
+// screen: the result names the proficiency the server gave the skill, and
+// names items used only where items left the account (the skill table names
+// none, so nothing but the ship's skill changes).
+TEST(PlayLoopFleetE2e, TheAutomaticSkillUpgradeShowsWhatTheAccountGave) {
+    test::LoopRun run;
+    ASSERT_TRUE(openFleet(run));
+    ASSERT_TRUE(run.tapOn<MarinePanel>("middle/positions/pos_1/btn_ship"));
+    ASSERT_TRUE(run.until([] { return MarineShipPanel::isOpen(); }));
+    ASSERT_TRUE(run.tapOn<MarineShipPanel>("bottom/normal_skill/bg"));
+    ASSERT_TRUE(run.tapOn<MarineShipPanel>("btn_red2"));
+    ASSERT_TRUE(run.until([] { return SkillPanel::isOpen(); }));
+    json before = run.state();
+    const json ship = before["fleet"]["ships"]["shiplist"][0];
+    ASSERT_TRUE(run.tapOn<SkillPanel>("list/skill_1/btn_b"));
+    ASSERT_TRUE(run.until([] { return SkillUpResultPanel::isOpen(); })) << run.world.status();
+    json after = run.state();
+    const json raised = after["fleet"]["ships"]["shiplist"][0];
+    // 20 of 40 and 40 more: the skill reaches its next level (7) with the 20 left over.
+    EXPECT_EQ(raised["skillid"], 7);
+    EXPECT_EQ(raised["skilldata"]["skillprof"], 20);
+    EXPECT_EQ(ship["skillid"], 1);
+    EXPECT_EQ(shownAt<SkillUpResultPanel>("txt_prof"), english("panel_skill_auto_prof", {40LL}));
+    auto* cost = test::at(*SkillUpResultPanel::panel(), "txt_cost");
+    ASSERT_NE(cost, nullptr);
+    EXPECT_FALSE(cost->isVisible()) << "it reads \"" << shownAt<SkillUpResultPanel>("txt_cost") << "\"";
+    before["fleet"].erase("ships");
+    after["fleet"].erase("ships");
+    EXPECT_EQ(after, before) << "nothing but the ship's skill changed";
+}

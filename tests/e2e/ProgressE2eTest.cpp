@@ -15,6 +15,7 @@
 #include "../app/client/AppWorld.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
+#include "EnglishText.h"
 #include "GameServer.h"
 #include "TestPaths.h"
 #include "app/base/SceneSystem.h"
@@ -28,6 +29,7 @@
 #include "app/fleet/screens/DockPanel.h"
 #include "app/fleet/JianZhangSystem.h"
 #include "app/fleet/screens/CaptainShopRules.h"
+#include "app/fleet/screens/JianZhangOpenPanels.h"
 #include "app/fleet/screens/JianZhangShopPanel.h"
 #include "app/fleet/screens/JianzhangPanel.h"
 #include "app/fleet/screens/ShipyardPanel.h"
@@ -72,6 +74,18 @@ struct ProgressRun {
         if (!at) return false;
         test::tapAt(*at);
         return true;
+    }
+    // From the home port to the captain shop by touch: the captains' building,
+    // its screen once the captain data is in, then its shop.
+    ::testing::AssertionResult openCaptainShop() {
+        if (!tapBuilding(BUILD_CENTER)) return ::testing::AssertionFailure() << "no captains' building";
+        // The screen opens at once; the captain data (the shop's free draws) follows.
+        if (!world.runUntil([] { return JianzhangPanel::isOpen() && JianZhangSystem::instance().pkgData.has_value() &&
+                                        static_cast<bool>(test::settled()); }, 10))
+            return ::testing::AssertionFailure() << world.status();
+        if (!test::press(test::at(*JianzhangPanel::panel(), "btn_shop"))) return ::testing::AssertionFailure() << "no shop button";
+        if (!world.runUntil([] { return JianZhangShopPanel::isOpen(); }, 5)) return ::testing::AssertionFailure() << world.status();
+        return ::testing::AssertionSuccess();
     }
 
     test::DevServerProcess server;
@@ -209,16 +223,39 @@ TEST(ProgressE2e, ASupplyCollectionRaisesTheGoldBar) {
     EXPECT_TRUE(w.runUntil([] { return static_cast<bool>(test::settled()); }, 5));
 }
 
+// A captain drawn that the commander holds already: its result card reads
+// the pieces it turned into, and the server's account holds that many more
+// of them. The free junior draw brings Captain 103, held.
+TEST(ProgressE2e, ACaptainDrawnAgainReadsAndGivesItsPieces) {
+    ProgressRun run;
+    auto& w = run.world;
+    ASSERT_TRUE(run.reachHomePort()) << w.status();
+    ASSERT_TRUE(run.openCaptainShop());
+    const auto pieces = [](const json& s) {
+        for (const auto& p : s.value("/gear/captainPieces/captainpiecelist"_json_pointer, json::array()))
+            if (p.value("id", 0) == 2103) return p.value("count", 0LL);
+        return 0LL;
+    };
+    auto state = [&] {
+        auto got = run.control.Get("/control/state?uid=30001");
+        return got && got->status == 200 ? json::parse(got->body) : json{};
+    };
+    const auto before = state();
+    ASSERT_TRUE(test::press(test::at(*JianZhangShopPanel::panel(), "kind_1/btn_one")));
+    ASSERT_TRUE(w.runUntil([] { return JianZhangOpenOnePanel::isOpen() && static_cast<bool>(test::settled()); }, 10)) << w.status();
+    auto* have = dynamic_cast<engine::Label*>(test::at(*JianZhangOpenOnePanel::panel(), "item_1/txt_have"));
+    ASSERT_NE(have, nullptr);
+    const long long gained = pieces(state()) - pieces(before);
+    EXPECT_EQ(gained, 40) << "captainData.txt: 103 turns into 40 of piece 2103";
+    EXPECT_EQ(have->getString(), test::english("panel_jianzhang_open_owned",
+                                               {test::english("Config_captainPieceData_1_2103") + " x" + std::to_string(gained)}));
+}
+
 TEST(ProgressE2e, TheFreeRecruitIsUsedOnce) {
     ProgressRun run;
     auto& w = run.world;
     ASSERT_TRUE(run.reachHomePort()) << w.status();
-    ASSERT_TRUE(run.tapBuilding(BUILD_CENTER));
-    // The screen opens at once; the captain data (the shop's free draws) follows.
-    ASSERT_TRUE(w.runUntil([] { return JianzhangPanel::isOpen() && JianZhangSystem::instance().pkgData.has_value() &&
-                                       static_cast<bool>(test::settled()); }, 10)) << w.status();
-    ASSERT_TRUE(test::press(test::at(*JianzhangPanel::panel(), "btn_shop")));
-    ASSERT_TRUE(w.runUntil([] { return JianZhangShopPanel::isOpen(); }, 5)) << w.status();
+    ASSERT_TRUE(run.openCaptainShop());
     ASSERT_EQ(captainshop::freeIn(captainshop::kJunior), 0) << "the junior draw is free";
     const std::string freeNow = captainshop::costText(captainshop::kJunior, 1);
 

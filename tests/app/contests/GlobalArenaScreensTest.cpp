@@ -315,7 +315,8 @@ TEST(GlobalArenaScreens, AScienceUpgradesToastIsGreenOnlyWhenTheUpgradeIsMade) {
 // followed by the server's page again; without a row left nothing is sent.
 TEST(GlobalArenaScreens, TheResourceInformationBuysAnAttemptAndRefreshesItsOpponents) {
     CrossServerTestWorld w;
-    w.table("robResourceCost.txt", "1\t1\n2\t1\n3\t1\n");
+    // The shipped rows' first three, whose gems the local world takes.
+    w.table("robResourceCost.txt", "1\t20\n2\t40\n3\t60\n");
     w.state["player"]["cash"] = 50;
     w.arena().openIslandPage(1);
     w.answer<msg::DceRobGoldOp>();
@@ -330,7 +331,7 @@ TEST(GlobalArenaScreens, TheResourceInformationBuysAnAttemptAndRefreshesItsOppon
     auto info = GlobalGuardAreanInfoPanel::panel();
     EXPECT_EQ(CrossServerTestWorld::labelOf(*info, "txt_attempts"), "Attempts left 5");
     EXPECT_EQ(CrossServerTestWorld::labelOf(*info, "txt_bought"), "Attempts bought 0");
-    EXPECT_EQ(CrossServerTestWorld::labelOf(*info, "btn_buy/txt_name"), "Buy: 1 gems");
+    EXPECT_EQ(CrossServerTestWorld::labelOf(*info, "btn_buy/txt_name"), "Buy: 20 gems");
     EXPECT_EQ(CrossServerTestWorld::rowLabel(*info, 1, "txt_1"), "Gull Reef");
 
     w.frame();
@@ -352,7 +353,7 @@ TEST(GlobalArenaScreens, TheResourceInformationBuysAnAttemptAndRefreshesItsOppon
     w.answer<msg::DceResourceData>();
     EXPECT_EQ(CrossServerTestWorld::labelOf(*info, "txt_attempts"), "Attempts left 6");
     EXPECT_EQ(CrossServerTestWorld::labelOf(*info, "txt_bought"), "Attempts bought 1");
-    EXPECT_EQ(w.state["player"]["cash"], 49);
+    EXPECT_EQ(w.state["player"]["cash"], 30) << "the 20 gems the button read";
 
     w.frame();
     w.clearSent();

@@ -27,6 +27,29 @@ std::string dropLine(const msg::DropData& d) {
     return name + " x" + std::to_string(d.count());
 }
 
+std::vector<std::string> dropLines(const msg::DropList& drops) {
+    std::vector<std::string> lines;
+    if (drops.droplist_size() <= kResultLines) {
+        for (const auto& d : drops.droplist()) lines.push_back(dropLine(d));
+        return lines;
+    }
+    std::vector<msg::DropData> prizes;
+    for (const auto& d : drops.droplist()) {
+        auto same = std::find_if(prizes.begin(), prizes.end(),
+                                 [&d](const msg::DropData& p) { return p.type() == d.type() && p.id() == d.id(); });
+        if (same == prizes.end()) prizes.push_back(d);
+        else same->set_count(same->count() + d.count());
+    }
+    for (std::size_t i = 0; i < prizes.size(); ++i) {
+        if (prizes.size() > static_cast<std::size_t>(kResultLines) && i + 1 == static_cast<std::size_t>(kResultLines)) {
+            lines.push_back(reply::text("panel_event_draw_more", {static_cast<long long>(prizes.size() - i)}));
+            break;
+        }
+        lines.push_back(dropLine(prizes[i]));
+    }
+    return lines;
+}
+
 void setButton(LayoutNode* root, const std::string& name, const std::string& caption, std::function<void()> fn) {
     screenpath::show(root, name, true);
     screenpath::label(root, name + "/txt_name", caption);

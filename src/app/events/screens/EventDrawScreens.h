@@ -27,6 +27,10 @@ inline constexpr int kResultLines = 10;
 
 // A drop as a line of the result window ("<item name> x<count>").
 std::string dropLine(const msg::DropData& d);
+// The lines of a draw's drops: one a drop while they fit the window; more
+// (fifty draws) read one a prize, its counts summed, in the order first
+// drawn, and past the window's lines the last one tells how many more.
+std::vector<std::string> dropLines(const msg::DropList& drops);
 // The action button btn_<name>: its caption and its tap (the previous tap goes).
 void setButton(LayoutNode* root, const std::string& name, const std::string& caption, std::function<void()> fn);
 }  // namespace drawscreen
@@ -103,10 +107,9 @@ public:
                               i <= static_cast<int>(lines.size()) ? lines[static_cast<std::size_t>(i - 1)] : "");
         return p;
     }
+    // Fifty draws fit the window's lines as ten do (dropLines).
     static std::shared_ptr<Self> showDrops(const std::string& titleKey, const msg::DropList& drops) {
-        std::vector<std::string> lines;
-        for (const auto& d : drops.droplist()) lines.push_back(drawscreen::dropLine(d));
-        return show(titleKey, lines);
+        return show(titleKey, drawscreen::dropLines(drops));
     }
     engine::Node* node(const std::string& path) const {
         return this->layout ? this->layout->findPath(path).get() : nullptr;

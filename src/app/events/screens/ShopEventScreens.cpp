@@ -285,7 +285,8 @@ void ActivityCSYXPanel::new_() {
             shopui::setText(&row, "gift_count", g.name);
             shopui::setText(&row, "count_limit", reply::text("panel_activity_csyx_left", {static_cast<long long>(g.count.value_or(0))}));
             shopui::setText(&row, "gift_limit", reply::text("panel_activity_csyx_vip", {static_cast<long long>(g.viplevel)}));
-            shopui::setText(&row, "gem", std::to_string(g.costdiamonds));
+            // The buy button reads the pack's price beside its gem mark.
+            shopui::setText(&row, "btn/txt_name", std::to_string(g.costdiamonds));
             for (int k = 1; k <= 3; ++k) {
                 const auto* item = k <= static_cast<int>(g.itemList.size()) ? &g.itemList[static_cast<std::size_t>(k - 1)] : nullptr;
                 shopui::CellItem cell;
@@ -316,8 +317,12 @@ void ActivityCSYXPanel::new_() {
             const auto& r = it->second;
             shopui::CellItem goods{r.goods.name.empty() ? std::to_string(r.goods.item) : r.goods.name, r.goods.count};
             shopui::CellItem price{r.price.name.empty() ? std::to_string(r.price.item) : r.price.name, r.price.count};
+            // The cards it costs (left of the arrow) for the one item it gives;
+            // the second cell right of the arrow stays empty.
             shopui::cell(&row, "item_1", &goods);
+            shopui::cell(&row, "item_2", nullptr);
             shopui::cell(&row, "item_3", &price);
+            shopui::setText(&row, "btn/txt_name", reply::text("panel_DHtrade_btn"));
             shopui::setText(&row, "count_limit", reply::text("panel_activity_csyx_left", {static_cast<long long>(r.count)}));
             shopui::enable(&row, "btn/btn", r.count > 0);
             shopui::onTap(&row, "btn/btn", [id] { AlertShopBuyCSYX::open(id); });

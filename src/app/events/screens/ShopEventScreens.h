@@ -69,8 +69,10 @@ public:
     static void addItemToListForCard(bool inPlace);
     void claimRecharge();
     std::string panelName() const override { return "ActivityCSYXPanel"; }
-    // The login days' list (rows by state, then day).
+    // The login days' list (rows by state, then day), the gift packs' and the card exchanges'.
     const std::shared_ptr<List>& loginList() const { return login_; }
+    const std::shared_ptr<List>& giftList() const { return gifts_; }
+    const std::shared_ptr<List>& cardList() const { return cards_; }
 
 private:
     void redraw();

@@ -3,6 +3,8 @@
 #include "app/fleet/JianZhangSystem.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/tables/CaptainTables.h"
+#include "app/kit/DropNames.h"
+#include "app/kit/GlobalSystem.h"
 #include "app/fleet/screens/FleetScreen.h"
 #include "app/fleet/screens/CaptainShopRules.h"
 #include "app/fleet/screens/CaptainTexts.h"
@@ -30,6 +32,14 @@ void RecruitResult::drawItems(LayoutNode* root, int kind) {
                                : std::string());
 }
 
+// A captain drawn that the player holds already turns into the pieces its
+// row names (`turnPiece` of `pieceId`); the card says which and how many.
+std::string RecruitResult::ownedText(int captainId) {
+    auto row = CaptainDataLib::get(captainId);
+    if (!row || row->pieceId == 0 || row->turnPiece <= 0) return reply::text("panel_jianzhang_open_owned_kept");
+    return reply::text("panel_jianzhang_open_owned", {dropLine(DROP_TYPE_CAPTAINPIECE, row->pieceId, row->turnPiece)});
+}
+
 void RecruitResult::draw(LayoutNode* root, int cards) const {
     if (root == nullptr) return;
     for (int i = 1; i <= cards; ++i) {
@@ -44,7 +54,7 @@ void RecruitResult::draw(LayoutNode* root, int cards) const {
             if (image) bg->setSpriteFrame(*image);
         }
         screen::label(card, "txt_name", captaintext::tableName(id));
-        screen::label(card, "txt_have", owned[at] ? reply::text("panel_jianzhang_open_owned") : reply::text("panel_jianzhang_open_new"));
+        screen::label(card, "txt_have", owned[at] ? ownedText(id) : reply::text("panel_jianzhang_open_new"));
     }
     drawItems(root, kind);
 }

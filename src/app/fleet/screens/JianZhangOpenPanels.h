@@ -5,6 +5,7 @@
 // button that recruits as many again. Both lead back to the captain shop.
 // A second open builds the screen afresh on the new reply.
 
+#include <string>
 #include <vector>
 
 #include "app/base/ReplyScreen.h"
@@ -26,6 +27,8 @@ protected:
     void take(const msg::DseRecruitCaptain& pkg);
     void draw(LayoutNode* root, int cards) const;
     static void drawItems(LayoutNode* root, int kind);
+    // The card's line for a captain held already: the pieces it turned into.
+    static std::string ownedText(int captainId);
 };
 
 template <int Cards, const char* Name, const char* Layout>

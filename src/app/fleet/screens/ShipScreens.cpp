@@ -269,7 +269,9 @@ std::shared_ptr<SkillUpResultPanel> SkillUpResultPanel::new_(const msg::DseUpgra
     shipTitle(root, pkg.shipid());
     const int kind = ShipSystem::instance().AutoSkillType.value_or(1);
     screen::label(root, "txt_skill", fleetui::text("panel_skill_kind_" + std::to_string(kind)) + " " + skillName(pkg.skillid()));
+    // The items used, where the upgrade used any.
     screen::label(root, "txt_cost", fleetui::text("panel_skill_auto_cost", {static_cast<long long>(pkg.costprop())}));
+    fleetui::show(root, "txt_cost", pkg.costprop() > 0);
     screen::label(root, "txt_prof", fleetui::text("panel_skill_auto_prof", {static_cast<long long>(pkg.getprof())}));
     screen::label(root, "btn_ok_txt", fleetui::text("panel_ok"));
     screen::onTap(root, "btn_ok", [] { close(); });

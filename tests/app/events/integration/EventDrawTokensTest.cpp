@@ -218,6 +218,38 @@ TEST(EventDrawGoldLeader, AnExplorationOpensTheOneOrTheTenWindowByItsDrops) {
     }
 }
 
+// Fifty explorations read in the ten-result window: each prize once, with
+// every count it was drawn summed; past the window's ten lines the last one
+// tells how many prizes more. (Items no table names read "Item <id>".)
+TEST(EventDrawGoldLeader, FiftyExplorationsReadEveryPrizeInTheTenResultWindow) {
+    const auto line = [](long long id, long long n) {
+        return english("panel_event_draw_item", {id}) + " x" + std::to_string(n);
+    };
+    struct Case {
+        const char* what;
+        int kinds;  // distinct prizes, drawn in turn fifty times
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases = {
+        {"five prizes drawn ten times each", 5,
+         {line(900001, 10), line(900002, 10), line(900003, 10), line(900004, 10), line(900005, 10)}},
+        {"twelve prizes", 12,
+         {line(900001, 5), line(900002, 5), line(900003, 4), line(900004, 4), line(900005, 4), line(900006, 4),
+          line(900007, 4), line(900008, 4), line(900009, 4), english("panel_event_draw_more", {3LL})}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EventDrawTestWorld w;
+        loadShippedTexts({"panel_event_draw_"});
+        std::string text = "sucess: 0 points: 500 items {";
+        for (int i = 0; i < 50; ++i) text += " droplist { type: 1 id: " + std::to_string(900001 + i % c.kinds) + " count: 1 }";
+        text += " }";
+        w.deliverText<msg::DseGoldLeaderExplore>(text);
+        ASSERT_TRUE(TanbaoOpenTenPanel::isOpen());
+        EXPECT_EQ(TanbaoOpenTenPanel::panel()->lines, c.lines);
+    }
+}
+
 // ---- the limited warship ----
 
 TEST(EventDrawLimitedShip, TheDrawPicksBlueWhileAFreeDrawIsThere) {
