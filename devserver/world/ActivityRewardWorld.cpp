@@ -497,6 +497,13 @@ int exchangeSpend(Exchange& ex, const char* area, const char* counts, int id, in
     return 0;
 }
 
+// How often the account exchanged the offer `id` of the exchange counted under `counts`.
+long long pointExchanges(Exchange& ex, const char* counts, int id) {
+    const json& state = ex.state();
+    const json::json_pointer at("/welfare/" + std::string(counts) + "/" + std::to_string(id));
+    return state.contains(at) ? jsonInt(state.at(at), 0) : 0;
+}
+
 // The refusals of an exchange of points goods, each in the code its screen
 // tells: a row not on offer, too few points, its limit reached, a level below it.
 struct PointRefusals {
@@ -525,12 +532,13 @@ int pointGoodsExchange(Exchange& ex, const char* area, const char* counts, const
 }
 
 void addExchangeRules(Rules& rules) {
+    // Each exchange lists every offer of its table with how often it was made.
     rules.on<msg::DceConsumeExchangeData>([](const msg::DceConsumeExchangeData&, Exchange& ex) {
         msg::DseConsumeExchangeData r;
         r.set_spyscore(static_cast<int>(exchangePoints(ex, "superPoints")));
-        for (const auto& [id, n] : welfareState(ex)["superTimes"].items()) {
-            r.add_spyexchange_ids(std::atoi(id.c_str()));
-            r.add_spyexchange_times(static_cast<int>(jsonInt(n)));
+        for (const auto& o : kSuperExchange) {
+            r.add_spyexchange_ids(o.id);
+            r.add_spyexchange_times(static_cast<int>(pointExchanges(ex, "superTimes", o.id)));
         }
         ex.reply(r);
     });
@@ -549,18 +557,23 @@ void addExchangeRules(Rules& rules) {
     rules.on<msg::DceSuperExchangeInfo>([](const msg::DceSuperExchangeInfo&, Exchange& ex) {
         msg::DseSuperExchangeInfo r;
         r.set_point(static_cast<int>(exchangePoints(ex, "captainPoints")));
-        for (const auto& [id, n] : welfareState(ex)["captainTimes"].items()) {
+        for (const auto& o : kCaptainSuperExchange) {
             auto* it = r.add_items();
-            it->set_id(std::atoi(id.c_str()));
-            it->set_num(static_cast<int>(jsonInt(n)));
+            it->set_id(o.id);
+            it->set_num(static_cast<int>(pointExchanges(ex, "captainTimes", o.id)));
         }
         ex.reply(r);
     });
     rules.on<msg::DceSuperExchangeItem>([](const msg::DceSuperExchangeItem& q, Exchange& ex) {
         msg::DseSuperExchangeItem r;
-        r.set_sucess(exchangeSpend(ex, "captainPoints", "captainTimes", q.id(), q.exchangenum()));
+        // The row's pieces for its points: 1 too few points, 2 its limit
+        // reached, 3 an offer the exchange lacks.
+        msg::DropList drops;
+        r.set_sucess(pointGoodsExchange(ex, "captainPoints", "captainTimes", eventRow(kCaptainSuperExchange, q.id()),
+                                        q.exchangenum(), {3, 1, 2, 3}, drops));
         r.set_num(q.exchangenum());
         ex.reply(r);
+        grantDrops(ex, drops);
     });
     // The points and the exchange counts, as the answer to the opening and
     // pushed after an exchange that spent points.

@@ -301,16 +301,19 @@ void arenaBattle(Exchange& ex) {
 }
 
 void addArenaWorld(json& world) {
+    // The commanders of the lists have ids of ten characters, as players' ids
+    // are: a battle takes a side of a shorter id for the computer's, whose
+    // ships are the computer's and not those a commander's row lists.
     json top10 = json::array(), targets = json::array();
     const char* topNames[] = {"Stormcaller", "Ironclad", "Saltwind", "Greywake", "Harbourmaster",
                               "Seawolf",     "Tidebreaker", "Gullwing", "Farsight", "Deepwater"};
     for (int i = 0; i < 10; ++i)
-        top10.push_back(arenaPlayer(std::to_string(40000101 + i), topNames[i], i + 1, 80 - i, 5000 - 100 * i, powerOfLevel(80 - i)));
+        top10.push_back(arenaPlayer(std::to_string(4000000101LL + i), topNames[i], i + 1, 80 - i, 5000 - 100 * i, powerOfLevel(80 - i)));
     // Ranks 100 to 119 above the player; three arena NPCs (short uids) among
     // them, named and levelled as the arena NPC table's rows 1 to 3 are.
     const char* targetNames[] = {"Tidewatch", "Brightsail", "Coralreef", "Northstar", "Mistral"};
     for (int i = 0; i < 5; ++i)
-        targets.push_back(arenaPlayer(std::to_string(40000201 + i), targetNames[i], 104 + 3 * i, 24 - i, 700 - 20 * i,
+        targets.push_back(arenaPlayer(std::to_string(4000000201LL + i), targetNames[i], 104 + 3 * i, 24 - i, 700 - 20 * i,
                                       powerOfLevel(24 - i)));
     const std::pair<const char*, int> npcs[] = {{"Harbour Guard", 10}, {"Coastal Squadron", 20}, {"Grand Fleet", 30}};
     for (int i = 0; i < 3; ++i)
@@ -320,7 +323,7 @@ void addArenaWorld(json& world) {
         {"data", {{"rank", 120}, {"toprank", 120}, {"score", 900}, {"ranktime", 0}, {"remaincount", 5}}},
         {"top10", std::move(top10)},
         {"targets", std::move(targets)},
-        {"enemies", json::array({arenaPlayer("40000301", "Blackflag", 125, 19, 450, powerOfLevel(19))})},
+        {"enemies", json::array({arenaPlayer("4000000301", "Blackflag", 125, 19, 450, powerOfLevel(19))})},
     };
     world["state"]["biwu"] = {
         {"data", {{"state", 0}, {"sign", false}, {"challengetime", 5}, {"score", 0}, {"rank", 0}, {"grade", 1},

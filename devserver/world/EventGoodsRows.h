@@ -78,6 +78,10 @@ inline constexpr PointGoodsRow kRechargePointGoods[] = {
     {4, 1, 1, 1027, 1, 300, 30, 3}, {5, 1, 1, 1009, 1, 500, 40, 2}, {6, 0, 1, 1522, 1, 900, 50, 1}};
 inline constexpr PointGoodsRow kSuperExchange[] = {
     {1, 1, 8, 1, 1000, 50, 0, 5}, {2, 1, 8, 2, 200, 120, 0, 3}, {3, 1, 8, 3, 50, 300, 0, 0}};
+// The captain super exchange's offers ("captainSuperExchange.txt", every row
+// on offer at any level): captain pieces for its points.
+inline constexpr PointGoodsRow kCaptainSuperExchange[] = {
+    {1, 1, 12, 2101, 5, 40, 0, 3}, {2, 1, 12, 2102, 5, 60, 0, 3}, {3, 1, 12, 2103, 10, 100, 0, 2}, {4, 1, 12, 2104, 10, 150, 0, 1}};
 
 // The armament daily recharge's tasks ("ArmamentDailyRecharge.txt": id, the
 // gems to recharge in a day, the gift of its reward) and the armament

@@ -2,7 +2,7 @@
 // Costs are fixed; no balance rules.
 //
 // The five-day recharge starts on the day of the login (its day 1) and
-// moves on a day each server day, the first pack of day 1 bought; the
+// moves on a day each server day, no pack bought; the
 // centennial navy is on its day 1 of seven, today's gift that of its day's
 // row (EventPrizeRows.h); the pick-one offer
 // has three fixed rewards, its first renewal free; the lucky-box exchange
@@ -271,7 +271,8 @@ void world::addEventRechargeWorld(nlohmann::json& world) {
     addEventSwitch(world, 124);
     // The ticket item 1001, at most 50 tickets a day.
     addEventSwitch(world, 125, "0|1001|0|50");
-    world["state"]["events"]["annualRecharge"] = {{"bought", {{"1", json::array({1})}}}};
+    // No pack of the five-day recharge is bought: no purchase completes
+    // against the local world, so none of its packs' bonuses can be taken.
 }
 
 // The five-day recharge begins on the day of the login: today is its day 1.

@@ -10,7 +10,7 @@
 // how many times), the precision pieces' slots and the ship types they fit
 // ("seiko.txt": type 1-4, equipfor a mask of ship-type bits), the parts'
 // slot types and qualities ("parts.txt"), the gold of a part's upgrade
-// ("partsUpgradeData.txt") and the ships' types ("shipData.txt").
+// ("partsUpgradeData.txt") and the ships' types, qualities and skills ("shipData.txt").
 // ShippedRowCopiesTest reads the shipped files beside them.
 
 #include <cstddef>
@@ -69,6 +69,30 @@ constexpr long long partUpgradesGold(int level, int type, int quality) {
     long long gold = 0;
     for (int l = 2; l <= level; ++l) gold += partUpgradeGold(l, type, quality);
     return gold;
+}
+// A ship template's quality (1-6), as the ship table has it.
+struct QualityRow {
+    int id, quality;
+};
+inline constexpr QualityRow kShipQualities[] = {{110100, 5}, {110101, 5}, {110102, 5}, {110103, 5}, {110104, 5},
+                                                {110105, 5}, {110106, 5}, {110107, 5}, {110108, 5}, {110109, 5},
+                                                {110110, 5}, {110111, 5}, {120100, 4}, {130100, 3}};
+// A ship template's three skills at their first level, as the ship table
+// has them: the normal, the active and the flagship skill.
+struct SkillsRow {
+    int id, normal, active, leader;
+};
+inline constexpr SkillsRow kShipSkills[] = {{110100, 1, 2, 3}, {110101, 1, 2, 3}, {110102, 1, 2, 3}, {110103, 1, 2, 3},
+                                            {110104, 1, 2, 3}, {110105, 1, 2, 3}, {110106, 1, 2, 3}, {110107, 1, 2, 3},
+                                            {110108, 1, 2, 3}, {110109, 1, 2, 3}, {110110, 1, 2, 3}, {110111, 1, 2, 3},
+                                            {120100, 4, 5, 6}, {130100, 1, 4, 3}};
+// The highest level a ship reaches: the commander's highest.
+inline constexpr int kShipTopLevel = 140;
+// The gold of raising a ship of the quality to `level` (the ship-upgrade
+// table's row of that level; 0 past the table or for a quality it has no column of).
+constexpr long long shipUpgradeGold(int level, int quality) {
+    if (level < 1 || level > kShipTopLevel || quality < 1 || quality > 6) return 0;
+    return 10LL * level * quality;
 }
 inline constexpr TypeRow kShipTypes[] = {{110100, 1}, {110101, 1}, {110102, 1}, {110103, 1}, {110104, 1},
                                          {110105, 1}, {110106, 1}, {110107, 1}, {110108, 1}, {110109, 1},

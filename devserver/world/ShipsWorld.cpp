@@ -26,12 +26,27 @@ namespace kh::devserver::world {
 namespace {
 
 // One ship record in text form.
+// Every ship holds the three skills of its template, as the ship table
+// gives them, from the day it is built.
+void giveTemplateSkills(msg::ShipData& s) {
+    const auto* row = rowOf(kShipSkills, s.shipid());
+    if (row == nullptr) return;
+    s.set_skillid(row->normal);
+    s.set_activeskillid(row->active);
+    s.set_circleskillid(row->leader);
+}
+
 std::string ship(const std::string& id, int shipid, const std::string& name, int level, int hp, int attack,
                  const std::string& parts = "") {
+    msg::ShipData skills;
+    skills.set_shipid(shipid);
+    giveTemplateSkills(skills);
     return "id: \"" + id + "\" shipid: " + std::to_string(shipid) + " name: \"" + name + "\" level: " +
            std::to_string(level) + " maxhp: " + std::to_string(hp) + " attack: " + std::to_string(attack) +
            " firedefence: " + std::to_string(hp / 6) + " explosiondefence: " + std::to_string(hp / 8) +
-           " speed: 30 hit: 90 evade: 10 " + parts;
+           " speed: 30 hit: 90 evade: 10 skillid: " + std::to_string(skills.skillid()) +
+           " activeskillid: " + std::to_string(skills.activeskillid()) + " circleskillid: " +
+           std::to_string(skills.circleskillid()) + " " + parts;
 }
 
 // A battle-line record of the same ship.
@@ -67,10 +82,10 @@ std::string refitted() {
                "buffers { pos: 2 bufftype: 2 value: 40 score: 60 } }";
 }
 
-// The flagship's skills and its training: what it has trained so far, and
-// the same with the offer of a training that waits to be kept or dropped.
+// The flagship's skills' proficiency and its training: what it has trained
+// so far, and the same with the offer of a training that waits to be kept or dropped.
 const std::string kNagatoExtras =
-    "skillid: 1 activeskillid: 2 circleskillid: 3 skilldata { skillprof: 20 activeskillprof: 5 circleskillprof: 0 } "
+    "skilldata { skillprof: 20 activeskillprof: 5 circleskillprof: 0 } "
     // Its final refit: two lines open to a draw, which the level-10
     // tutorial's last step teaches on the flagship.
     "finaldata { costitem1: 2 costitem2: \"500\" buffers { pos: 1 bufftype: 1 value: 80 score: 100 } "
@@ -121,9 +136,8 @@ namespace kh::devserver::world {
 
 namespace {
 
-// Fixed costs in gold.
+// The fixed cost of a build, in gold.
 constexpr long long kShipBuildGold = 1000;
-constexpr long long kShipUpgradeGold = 1000;
 // The upgrade's refusals, as the client reads them: a single ship's 1 is
 // "Not enough gold", 2 a ship (or every ship of the line-up) at the
 // commander's level, and any other code a ship the account does not hold;
@@ -194,6 +208,7 @@ void addShipRules(Rules& rules) {
         s.set_speed(30);
         s.set_hit(90);
         s.set_evade(10);
+        giveTemplateSkills(s);
         keep(ex.state(), "fleet", "ships", ships);
         msg::DseCreateShip r;
         r.set_res(0);
@@ -221,24 +236,32 @@ void addShipRules(Rules& rules) {
             r.set_res(code);
             ex.reply(r);
         };
+        // Each level costs the ship-upgrade table's gold of the level reached, by the ship's quality.
+        long long cost = 0;
+        const auto levelGold = [](const msg::ShipData& s) {
+            const auto* row = rowOf(kShipQualities, s.shipid());
+            return shipUpgradeGold(s.level() + 1, row ? row->quality : 0);
+        };
         if (q.alltactic()) {
             const auto tactic = kept<msg::DseGetTactic>(ex.state(), "fleet", "tactic");
             for (const auto& b : tactic.tactic().shiplist())
                 if (auto* s = shipsWorldShip(ships, b.id()); s != nullptr && s->level() < cap) {
+                    cost += levelGold(*s);
                     shipsWorldRaise(*s);
                     r.add_sucids(s->id());
                     r.add_suclevels(s->level());
                     *update.add_ships() = *s;
                 }
             if (r.sucids_size() == 0) return refuse(kShipAtCommanderLevel);
-            if (gold < kShipUpgradeGold * r.sucids_size()) return refuse(kLineUpShortOfGold);
-            r.set_goldcost(std::to_string(kShipUpgradeGold * r.sucids_size()));
+            if (gold < cost) return refuse(kLineUpShortOfGold);
+            r.set_goldcost(std::to_string(cost));
         } else {
             auto* s = shipsWorldShip(ships, q.id());
             r.set_id(q.id());
             if (s == nullptr) return refuse(kShipNotHeld);
             if (s->level() >= cap) return refuse(kShipAtCommanderLevel);
-            if (gold < kShipUpgradeGold) return refuse(kShipShortOfGold);
+            cost = levelGold(*s);
+            if (gold < cost) return refuse(kShipShortOfGold);
             shipsWorldRaise(*s);
             *update.add_ships() = *s;
         }
@@ -248,7 +271,7 @@ void addShipRules(Rules& rules) {
         // levels when it reads the answer.
         ex.reply(update);
         ex.reply(r);
-        shipsWorldSpend(ex, kShipUpgradeGold * std::max(1, r.sucids_size()));
+        shipsWorldSpend(ex, cost);
         countPlay(ex, Play::ShipUpgraded, update.ships_size());
     });
     // A training offers fixed values on the ship until it is kept or dropped.

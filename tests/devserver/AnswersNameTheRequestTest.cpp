@@ -1695,8 +1695,10 @@ TEST(AnswersNameTheRequest, AShipRisesNoHigherThanTheCommandersLevel) {
         {"a line-up whose ships are all at 10 or above it", atLevel(10), "", true, 2},
         // The client's texts: 1 "Not enough gold", 3 for the line-up the same,
         // and a ship not held "The ship could not be upgraded".
-        {"a ship for less gold than its level costs", withGold(999), "s-1001", false, 1},
-        {"a line-up for less gold than its three levels cost", withGold(2999), "", true, 3},
+        // Nagato (quality 5) to 12 costs 600 gold; with Kongo (4) to 12 and
+        // Fubuki (3) to 11 the line-up's three levels cost 1410.
+        {"a ship for less gold than its level costs", withGold(599), "s-1001", false, 1},
+        {"a line-up for less gold than its three levels cost", withGold(1409), "", true, 3},
         {"a ship the account does not hold", atLevel(12), "s-9999", false, 4},
     };
     for (const auto& c : table) {
@@ -3383,7 +3385,7 @@ TEST(AnswersNameTheRequest, AScoutShowsTheFleetOfTheCommanderNamed) {
     sendEachTwice({{"DceScoutSoldier", [](Account& a, int v) {
                         const auto before = a.state;
                         msg::DceScoutSoldier q;
-                        q.set_uid(v == 0 ? "40000101" : "30102");
+                        q.set_uid(v == 0 ? "4000000101" : "30102");
                         const auto r = a.answer<msg::DseScoutSoldier>(q);
                         EXPECT_EQ(r.res(), 0);
                         EXPECT_EQ(r.uid(), q.uid());
@@ -3552,7 +3554,7 @@ const std::vector<Case>& welfareCases() {
              EXPECT_EQ(a.answer<msg::DseMonthCard>(msg::DceMonthCard()).res(), 0);
              EXPECT_EQ(a.answer<msg::DseMonthCard>(msg::DceMonthCard()).res(), 1) << "taken today";
          }},
-        {"DceConsumeExchange",  // one of row 1 (50 points), then one of row 2 (120), from the 200 points
+        {"DceConsumeExchange",  // one of a row, then two of another, each at its row's price, from the 200 points
          [](Account& a, int v) {
              msg::DceConsumeExchange q;
              q.set_id(v == 0 ? 1 : 2);
@@ -3562,26 +3564,36 @@ const std::vector<Case>& welfareCases() {
              EXPECT_EQ(r.reqid(), q.id());
              EXPECT_EQ(r.num(), q.exchangenum());
              const auto data = a.answer<msg::DseConsumeExchangeData>(msg::DceConsumeExchangeData());
-             EXPECT_EQ(data.spyscore(), v == 0 ? 150 : 30);
-             ASSERT_EQ(data.spyexchange_ids_size(), v + 1);
-             for (int i = 0; i < data.spyexchange_ids_size(); ++i) EXPECT_EQ(data.spyexchange_times(i), 1);
-             q.set_exchangenum(20);
-             EXPECT_EQ(a.answer<msg::DseConsumeExchange>(q).res(), 2) << "past the row's limit";
-             EXPECT_EQ(a.answer<msg::DseConsumeExchangeData>(msg::DceConsumeExchangeData()).spyscore(),
-                       data.spyscore());
+             EXPECT_EQ(data.spyscore(), v == 0 ? 150 : 30) << "50, then 120 points";
+             ASSERT_EQ(data.spyexchange_ids_size(), 3) << "every offer of the table";
+             for (int i = 0; i < data.spyexchange_ids_size(); ++i)
+                 EXPECT_EQ(data.spyexchange_times(i), data.spyexchange_ids(i) <= v + 1 ? 1 : 0) << data.spyexchange_ids(i);
+             if (v == 1) {
+                 EXPECT_EQ(a.answer<msg::DseConsumeExchange>(q).res(), 1) << "120 points wanted";
+                 EXPECT_EQ(a.answer<msg::DseConsumeExchangeData>(msg::DceConsumeExchangeData()).spyscore(), 30);
+             }
          }},
-        {"DceSuperExchangeItem",
+        {"DceSuperExchangeItem",  // five pieces of the first captain for 40 points, then two tens of the third for 200
          [](Account& a, int v) {
+             const auto pieces = [&a](int id) {
+                 long long n = 0;
+                 for (const auto& p : a.state["gear"]["captainPieces"]["captainpiecelist"])
+                     if (p.value("id", 0) == id) n += p.value("count", 0LL);
+                 return n;
+             };
+             const long long first = pieces(2101), third = pieces(2103);
              msg::DceSuperExchangeItem q;
-             q.set_id(v == 0 ? 2 : 5);
-             q.set_exchangenum(v + 1);
+             q.set_id(v == 0 ? 1 : 3);
+             q.set_exchangenum(v == 0 ? 1 : 2);
              const auto r = a.answer<msg::DseSuperExchangeItem>(q);
-             EXPECT_EQ(r.sucess(), 0);
+             EXPECT_EQ(r.sucess(), v == 0 ? 0 : 1) << "160 points left for 200";
              EXPECT_EQ(r.num(), q.exchangenum());
+             EXPECT_EQ(pieces(2101), first + (v == 0 ? 5 : 0));
+             EXPECT_EQ(pieces(2103), third) << "a refusal gives nothing";
              const auto info = a.answer<msg::DseSuperExchangeInfo>(msg::DceSuperExchangeInfo());
-             EXPECT_EQ(info.point(), v == 0 ? 190 : 170);
-             ASSERT_EQ(info.items_size(), v + 1);
-             for (const auto& it : info.items()) EXPECT_EQ(it.num(), it.id() == 2 ? 1 : 2);
+             EXPECT_EQ(info.point(), 160);
+             ASSERT_EQ(info.items_size(), 4) << "every offer of the table";
+             for (const auto& it : info.items()) EXPECT_EQ(it.num(), it.id() == 1 ? 1 : 0) << it.id();
          }},
         {"DceArmamentExchange",  // two goods, each its own count and price; the gift shown is granted
          [](Account& a, int v) {
@@ -3787,8 +3799,9 @@ const std::vector<Case>& rechargeCases() {
              EXPECT_EQ(r.task_liat(1).progress(), 60);
              EXPECT_EQ(gold(a), held + (v == 0 ? 20000 : 0)) << "the task's gift";
          }},
-        {"DceRechargeLoginOp",  // today's (day 1) login gift, then the reward of its bought pack 1
+        {"DceRechargeLoginOp",  // today's (day 1) login gift, then the reward of its pack 1, which the account bought
          [](Account& a, int v) {
+             a.state["events"]["annualRecharge"]["bought"]["1"] = nlohmann::json::array({1});
              msg::DceRechargeLoginOp q;
              q.set_op_type(1);
              q.set_day(1);
@@ -3852,6 +3865,8 @@ TEST(AnswersNameTheRequest, TheFiveDayRechargeFollowsTheEventDay) {
         for (auto& row : a.state["switches"]["rows"])
             if (row.value("id", 0) == 95) row["start"] = kNow - c.daysAgo * 86400LL;
         a.state["player"]["cash"] = c.gems;
+        // The account bought day 1's pack 1 (no purchase completes against the world itself).
+        a.state["events"]["annualRecharge"]["bought"]["1"] = nlohmann::json::array({1});
         const auto before = a.state["events"]["annualRecharge"];
         msg::DceRechargeLoginOp q;
         q.set_op_type(1);
@@ -4319,7 +4334,7 @@ const std::vector<Case>& eventGoodsCases() {
                  EXPECT_EQ(item(a, 1005), held + 2);
              }
          }},
-        {"DcePowerRaceOp",  // two grades up to the commander's power (the line-up's: 3285, then 6000); one beyond it refused
+        {"DcePowerRaceOp",  // two grades up to the commander's power (the line-up's: 3745, then 6000); one beyond it refused
          [](Account& a, int v) {
              if (v == 1) a.lineUpOfPower("s-1001", 6000);
              msg::DcePowerRaceOp q;

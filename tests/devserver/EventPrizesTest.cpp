@@ -142,7 +142,7 @@ TEST(EventPrizes, ThePowerContestReadsTheLineUpsPowerAndGivesTheGradesGift) {
         });
     };
     runPrizeCases({
-        // The line-up's power is 3285: grade 3000 (gift 5102) is reached, 5000 is not.
+        // The line-up's power is 3745: grade 3000 (gift 5102) is reached, 5000 is not.
         {"a grade reached", nullptr, grade(3000), 0, {{"gold", 20000}, {"item 1004", 2}}},
         {"a grade above the power", nullptr, grade(5000), 1, {}},
         {"a grade the table lacks", nullptr, grade(3100), 1, {}},
@@ -152,7 +152,7 @@ TEST(EventPrizes, ThePowerContestReadsTheLineUpsPowerAndGivesTheGradesGift) {
     Account a;
     const auto shown = a.answer<msg::DsePowerRaceOp>(msg::DcePowerRaceOp());
     EXPECT_EQ(shown.max_power(), devserver::world::playerRecord(a.state).power()) << "the power the top bar shows";
-    EXPECT_EQ(shown.max_power(), 3285);
+    EXPECT_EQ(shown.max_power(), 3745);
 }
 
 TEST(EventPrizes, RechargeEventsGiveTheGiftOfTheirDayOrRecharge) {

@@ -19,7 +19,7 @@ const std::map<std::string, std::string>& ledgerShows() {
             "DceMonthSignTake", "DceOceanCruiseGetAchievementReward", "DceOceanCruiseGetReward",
             "DcePlotCopyWarMove", "DcePlotCopyWarSweep",
             "DceRechargeGiftGain", "DceSeizeBeachAction", "DceStageTowerSweep",
-            "DceSuperExchangeItem", "DceTakeGuardFirstReward",
+            "DceTakeGuardFirstReward",
              })
             m[n] = reason;
         m["DceNewGuildBattleAttack"] = "a guild tournament's fight, whose report shows its drops; nothing else changes";
@@ -27,7 +27,7 @@ const std::map<std::string, std::string>& ledgerShows() {
                               "DceLimitCaptain", "DceLimitChallenge", "DceOlympicOp", "DcePowerRaceOp", "DceRechargeBackGift",
                               "DceRechargeSevenDayRequest", "DceXmasSpecialGift", "DceConsumeExchange", "DceRechargeExchange",
                               "DceRechargeGiftExchange", "DceTuanGouOpt", "DceGetTaskReward", "DceChallengeTaskData",
-                              "DceResourceExchange", "DceGetDayLimitFight"})
+                              "DceResourceExchange", "DceGetDayLimitFight", "DceSuperExchangeItem"})
             m[n] = "a claim, draw or exchange whose prize and price its shipped row names (LedgerRows.cpp); its lists change nothing";
         return m;
     }();

@@ -191,6 +191,11 @@ const std::map<std::string, LedgerRow>& ledgerRowsBuilt() {
              if (q.op_type() != 1) return Holdings{};
              return ledgerRowGift("legionPack.txt", "id", q.type(), "giftID");
          }},
+        {"DceSuperExchangeItem",
+         [](const Message& m, const json&, const Replies&) -> std::optional<Holdings> {
+             const auto& q = static_cast<const msg::DceSuperExchangeItem&>(m);
+             return ledgerPointGoods("captainSuperExchange.txt", "type", "propid", "propcount", q.id(), q.exchangenum());
+         }},
         {"DceCaptainExchange",
          // An exchange (any mode but the list, the refresh and the pieces'
          // hand-in) of a captain: its pieces for the captain, by the captain table.

@@ -352,14 +352,14 @@ TEST(ModeBattles, ADefenceReportReplaysItsAttackerAgainstTheLineUp) {
 // change of the line-up carries the new one.
 TEST(ModeBattles, TheCommandersPowerIsTheLineUpsAndFollowsItsChanges) {
     Account a;
-    EXPECT_EQ(world::playerRecord(a.state).power(), 3285) << "Nagato 1496, Kongo 1058, Fubuki 731";
+    EXPECT_EQ(world::playerRecord(a.state).power(), 3745) << "Nagato 1496, Kongo 1288, Fubuki 961";
     msg::DceSetTactic q;
     q.add_shipids("s-1003");
     long long pushed = -1;
     for (const auto& m : a.send(q))
         if (const auto* r = dynamic_cast<const msg::DseUserData*>(m.get())) pushed = r->power();
-    EXPECT_EQ(pushed, 731) << "Fubuki alone";
-    EXPECT_EQ(world::playerRecord(a.state).power(), 731);
+    EXPECT_EQ(pushed, 961) << "Fubuki alone";
+    EXPECT_EQ(world::playerRecord(a.state).power(), 961);
     // A request that changes no ship of the line-up pushes no record.
     bool again = false;
     for (const auto& m : a.send(q)) again = again || dynamic_cast<const msg::DseUserData*>(m.get()) != nullptr;
@@ -375,7 +375,7 @@ TEST(ModeBattles, TheGlobalArenasRankingShowsPowersOnTheLineUpsScale) {
     const auto r = a.answer<msg::DseRobGoldOp>(q);
     std::map<std::string, int> power;
     for (const auto& p : r.rank_list()) power[p.uid()] = p.power();
-    EXPECT_EQ(power, (std::map<std::string, int>{{"40001", 5208}, {"40002", 2400}, {"30001", 3285}}))
+    EXPECT_EQ(power, (std::map<std::string, int>{{"40001", 5208}, {"40002", 2400}, {"30001", 3745}}))
         << "Tidewatch's four Pirate Flagships, Harbourmaster's three Smuggler Escorts, the standard line-up";
 }
 

@@ -257,7 +257,7 @@ TEST(ChosenResults, ARefusalOfAReplyWithAnErrorCodeCarriesTheCode) {
 // answered in its own type and camp, from the world's commanders and the
 // account itself: the list runs by the type's score, the commander's own
 // place and score (read from his account) among them. The standard
-// commander: level 12, power 3285... as his account stands.
+// commander: level 12, power 3745... as his account stands.
 TEST(StandardRules, EveryRankingIsAnsweredInItsOwnTypeAndCampFromTheAccounts) {
     const auto* rule = world::standardRules()->find("DceRankList");
     ASSERT_NE(rule, nullptr);
@@ -282,8 +282,8 @@ TEST(StandardRules, EveryRankingIsAnsweredInItsOwnTypeAndCampFromTheAccounts) {
         // stage, the plane stages' stars, the Valentine's gifts.
         {"the campaign's stars", 2, nullptr, 6, 8, {"Greywake", "Tidewatch", "Saltmarsh", "Brinehart", "Kelpmoor", "Commander"}},
         {"the elite campaign's stars", 3, nullptr, 5, 2, {"Greywake", "Tidewatch", "Saltmarsh", "Brinehart", "Commander"}},
-        {"the power board", 14, nullptr, 6, 3285, {"Greywake", "Tidewatch", "Saltmarsh", "Brinehart", "Kelpmoor", "Commander"}},
-        {"the power contest", 16, nullptr, 6, 3285, {"Greywake", "Tidewatch", "Saltmarsh", "Brinehart", "Kelpmoor", "Commander"}},
+        {"the power board", 14, nullptr, 6, 3745, {"Greywake", "Tidewatch", "Saltmarsh", "Brinehart", "Kelpmoor", "Commander"}},
+        {"the power contest", 16, nullptr, 6, 3745, {"Greywake", "Tidewatch", "Saltmarsh", "Brinehart", "Kelpmoor", "Commander"}},
         {"the fleet board", 15, nullptr, 6, 5, {"Greywake", "Tidewatch", "Saltmarsh", "Brinehart", "Kelpmoor", "Commander"}},
         {"the offshore exercise at stage 8", 17, [](nlohmann::json& s) { s["pve"]["alloyTower"]["maxstage"] = 8; }, 2, 8,
          {"Greywake", "Commander", "Tidewatch", "Saltmarsh", "Brinehart"}},

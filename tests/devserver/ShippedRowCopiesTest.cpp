@@ -828,6 +828,9 @@ const std::vector<Copy>& copies() {
         columnsCopy("the super exchange's goods", "ConsumeExchange.txt", {"id", "type", "propid", "propcount", "money", "timeslimit"},
                     world::kSuperExchange,
                     [](const auto& g) { return std::vector<long long>{g.id, g.type, g.item, g.count, g.price, g.limit}; }),
+        columnsCopy("the captain super exchange's offers", "captainSuperExchange.txt",
+                    {"id", "type", "propid", "propcount", "money", "timeslimit"}, world::kCaptainSuperExchange,
+                    [](const auto& g) { return std::vector<long long>{g.id, g.type, g.item, g.count, g.price, g.limit}; }),
         {"the lucky robbery's reward boxes", "LuckyRobberyType.txt", [](const ShippedRow&) { return true; },
          [](const ShippedRow& r) { return r.at("index") + " boxes at " + r.at("score") + " give " + r.at("scoreGiftID"); },
          [] {
@@ -899,6 +902,40 @@ const std::vector<Copy>& copies() {
                  }
                  out.push_back(row);
              }
+             return out;
+         }},
+        // Every level a ship reaches, a price for each quality.
+        {"the ships' upgrade gold", "shipUpgrade.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) {
+             std::string out = r.at("level");
+             for (int quality = 1; quality <= 6; ++quality) out += " " + r.at("quality" + std::to_string(quality));
+             return out;
+         },
+         [] {
+             std::vector<std::string> out;
+             for (int level = 1; level <= world::kShipTopLevel; ++level) {
+                 std::string row = std::to_string(level);
+                 for (int quality = 1; quality <= 6; ++quality) row += " " + std::to_string(world::shipUpgradeGold(level, quality));
+                 out.push_back(row);
+             }
+             return out;
+         }},
+        {"the ships' qualities", "shipData.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) { return r.at("id") + " quality " + r.at("quality"); },
+         [] {
+             std::vector<std::string> out;
+             for (const auto& q : world::kShipQualities) out.push_back(std::to_string(q.id) + " quality " + std::to_string(q.quality));
+             return out;
+         }},
+        {"the ships' skills", "shipData.txt", [](const ShippedRow&) { return true; },
+         [](const ShippedRow& r) {
+             return r.at("id") + " skills " + r.at("normalSkill") + " " + r.at("activeSkill") + " " + r.at("leaderSkill");
+         },
+         [] {
+             std::vector<std::string> out;
+             for (const auto& k : world::kShipSkills)
+                 out.push_back(std::to_string(k.id) + " skills " + std::to_string(k.normal) + " " + std::to_string(k.active) + " " +
+                               std::to_string(k.leader));
              return out;
          }},
         {"the ships' types", "shipData.txt", [](const ShippedRow&) { return true; },

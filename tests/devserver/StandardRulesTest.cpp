@@ -95,8 +95,9 @@ TEST(StandardRules, AnUpgradeRaisesWhatWasNamedAndNothingElse) {
     }
 }
 
-// A build takes one blueprint of the ship it builds: the standard account
-// holds two of blueprint 1201 (ship 120100), one of 1101 and none of 1301.
+// A build takes one blueprint of the ship it builds and gives the ship its
+// skills; the standard account holds two of blueprint 1201 (ship 120100),
+// one of 1101 and none of 1301.
 TEST(StandardRules, ABuiltShipIsInTheNextShipListAndCanBePlaced) {
     Account a;
     const auto papers = [&a](int id) {
@@ -117,6 +118,10 @@ TEST(StandardRules, ABuiltShipIsInTheNextShipListAndCanBePlaced) {
     ASSERT_EQ(ships.shiplist_size(), 7);
     EXPECT_EQ(ships.shiplist(5).id(), "s-2001");
     EXPECT_EQ(ships.shiplist(5).level(), 1);
+    // It holds its template's skills (120100: normal 4, active 5, flagship 6), at their first level.
+    EXPECT_EQ(ships.shiplist(5).skillid(), 4);
+    EXPECT_EQ(ships.shiplist(5).activeskillid(), 5);
+    EXPECT_EQ(ships.shiplist(5).circleskillid(), 6);
     msg::DceSetSoldier place;
     place.set_shipid("s-2001");
     place.set_pos(4);

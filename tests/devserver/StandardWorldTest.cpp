@@ -72,8 +72,8 @@ TEST(StandardWorld, ALevelOneAccountHoldsWhatANewcomerHolds) {
         bool trained;
     };
     const Case cases[] = {
-        {12, 1250000, 880, 60, 3285, 11, 420, true},
-        {1, 20000, 100, 0, 2699, 1, 320, false},
+        {12, 1250000, 880, 60, 3745, 11, 420, true},
+        {1, 20000, 100, 0, 3159, 1, 320, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.level));

@@ -90,7 +90,7 @@ TEST(TaskRules, EachTaskCountsItsDeedUpToItsTablesCount) {
              a.send(q);
          },
          dailyDone(4), 0, 1},
-        {"an arena fight", [](Account& a) { a.send(fight(3, "40000205")); }, dailyDone(5), 0, 1},
+        {"an arena fight", [](Account& a) { a.send(fight(3, "4000000205")); }, dailyDone(5), 0, 1},
         {"the supplies, before the task's level 20, count nothing",
          [](Account& a) {
              msg::DceGetCenterGold q;
@@ -109,7 +109,7 @@ TEST(TaskRules, EachTaskCountsItsDeedUpToItsTablesCount) {
              a.send(q);
          },
          [](Account& a) { return challenge(a, 203); }, 1, 2},
-        {"an arena win: the achievement of ten arena wins", [](Account& a) { a.send(fight(3, "40000205")); },
+        {"an arena win: the achievement of ten arena wins", [](Account& a) { a.send(fight(3, "4000000205")); },
          [](Account& a) { return achievement(a, 5); }, 3, 4},
         {"a captain trained: Train a captain",
          [](Account& a) {

@@ -16,6 +16,7 @@
 #include "EnglishText.h"
 #include "app/base/SceneSystem.h"
 #include "app/battle/BattleScene.h"
+#include "app/tables/ShipTables.h"
 #include "app/battle/BattleSystem.h"
 #include "app/battle/screens/BattleOverPanels.h"
 #include "app/campaign/screens/ActiveGamePanel.h"
@@ -116,6 +117,17 @@ TEST(ArenaE2e, TheHubsArenaCardOpensTheArenaAndAChallengePlaysItsBattleAndReturn
     for (const auto& ship : enemy->list)
         if (ship) fought.push_back(ship->serverData.shipid());
     EXPECT_EQ(fought, shown);
+    // They are drawn as the commander's ships the row names, each with its
+    // name and picture, not looked up among the computer's.
+    for (const auto& ship : enemy->list) {
+        if (!ship) continue;
+        SCOPED_TRACE(ship->serverData.shipid());
+        const auto row = ShipDataLib::getShipDataById(ship->serverData.shipid());
+        ASSERT_TRUE(row);
+        ASSERT_TRUE(ship->baseData) << "no picture or name for the ship";
+        EXPECT_EQ(ship->baseData->name, row->name);
+        EXPECT_FALSE(row->name.empty());
+    }
     // The player's own row shows the first ships of the line-up that fights.
     std::vector<int> mine, ownRow;
     for (const auto& ship : BattleSystem::instance().getLeftTeam()->list)
@@ -278,7 +290,7 @@ TEST(ArenaE2e, ASweepAfterTheTabsAndTheFormationFightsFiveTimesAndThenOffersTick
     ASSERT_EQ(PanelStack::instance().Panel_Stack.back().instance.get(), arena.get()) << "the arena is on top again";
 
     // The enemy ranked 125, below the player's 120.
-    const std::string below = "40000301";
+    const std::string below = "4000000301";
     auto pressSweep = [&] {
         return test::pressWhenReady(w, [&]() -> engine::Node* {
             auto* sweep = arenaRowOf(*arena, below, "btn_sweep");

@@ -18,6 +18,7 @@
 #include "DevServerProcess.h"
 #include "EnglishText.h"
 #include "E2eKit.h"
+#include "app/models/ServerClock.h"
 #include "world/StateKit.h"
 #include "app/base/SceneSystem.h"
 #include "app/battle/BattleScene.h"
@@ -133,6 +134,21 @@ struct CrossRun : test::DevRun {
 };
 
 }  // namespace
+
+// The standard world stands on a Sunday afternoon, the last day of the
+// contest week (Monday to Sunday 22:00): the main screen names the week that
+// is running, not the one that begins tomorrow.
+TEST(CrossServerE2e, TheGlobalArenasMainScreenNamesTheWeekRunningOnItsLastDay) {
+    CrossRun run;
+    ASSERT_NO_FATAL_FAILURE(run.openVersusHub());
+    ASSERT_NO_FATAL_FAILURE(run.openGlobalArena());
+    const auto wall = ServerClock::instance().serverWallClock();
+    ASSERT_EQ(wall.weekday, 0) << "the world's day";
+    ASSERT_LT(wall.hour, 22);
+    auto main = GuardGlobalAreanPanel::panel();
+    EXPECT_EQ(test::textBelow(main->layout.get(), "txt_week"), "2026-12-28 - 2027-01-03");
+    EXPECT_EQ(test::textBelow(main->layout.get(), "txt_state"), test::english("panel_guard_global_arean_txt_running"));
+}
 
 TEST(CrossServerE2e, TheHubsGlobalArenaCardOpensTheContestAndAnAttackPlaysItsBattle) {
     CrossRun run;

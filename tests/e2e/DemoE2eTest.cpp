@@ -242,7 +242,7 @@ TEST(DemoE2e, ALevelOneAccountGoesThroughTheDemoToTheHomePort) {
     EXPECT_TRUE(test::settled());
     // A newcomer's holdings: 20,000 gold before the battle's pay and 100
     // gems on the server, which the home port's bar reads; his power that of
-    // his level-1 fleet, below the standard level-12 commander's 3285.
+    // his level-1 fleet, below the standard level-12 commander's 3745.
     {
         const auto got = run.control.Get("/control/state?uid=10001");
         ASSERT_TRUE(got);
@@ -252,7 +252,7 @@ TEST(DemoE2e, ALevelOneAccountGoesThroughTheDemoToTheHomePort) {
         EXPECT_EQ(test::topBarText("txt_gem"), "100");
         const long long power = devserver::world::playerRecord(account).power();
         EXPECT_EQ(test::topBarText("txt_fighting_capacity"), test::english("ui_main_power", {power}));
-        EXPECT_LT(power, 3285);
+        EXPECT_LT(power, 3745);
     }
     // The guided tutorial takes over at its first block: the shop button.
     EXPECT_TRUE(w.runUntil([] {

@@ -1,10 +1,11 @@
 // The anniversary salute, the red envelopes, the trade fleet, the ocean
-// exploration and the military Olympics end to end against the devserver's
+// exploration, the military Olympics and the captain exchange end to end against the devserver's
 // standard world, headless, from the home port by real taps: the bar entry
 // opens the screen from the server's data, the free salute is fired and its
 // counts come back, an envelope is opened and shows what it paid, goods are
 // bought and their reward claimed, ten explorations are made, a shot is
-// fired; every screen closes and nothing is left waiting.
+// fired, a captain's pieces are exchanged for their points; every screen
+// closes and nothing is left waiting.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,8 @@
 #include "../app/client/AppWorld.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
+#include "EnglishText.h"
+#include "app/activities/screens/ActivityListScreens.h"
 #include "GameServer.h"
 #include "app/home/BaseUI.h"
 #include "app/events/screens/OceanExplorationScreens.h"
@@ -97,6 +100,42 @@ TEST(EventBarSmallEventsE2e, TheRedEnvelopeEntryListsTheEnvelopesAndOneIsOpened)
     ASSERT_TRUE(w.runUntil([] { return !ActivityRedBagShowPanel::isOpen(); }, 5)) << w.status();
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*p, "btn_close"); }));
     ASSERT_TRUE(w.runUntil([] { return !ActivityRedBagPanel::isOpen(); }, 5)) << w.status();
+    EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+}
+
+// The captain exchange offers the rows of its table, each named by what it
+// gives and at its price; an exchange takes that price from the points and
+// gives the pieces it names.
+TEST(EventBarSmallEventsE2e, TheCaptainExchangeListsItsOffersAndOneIsExchanged) {
+    SmallEventRun run({34});
+    auto& w = run.w;
+    ASSERT_TRUE(w.runUntil([] { return test::atHomePort() && test::settled(); }, 20)) << w.status();
+    test::playerAtLevel(w, run.control, 50);  // the exchange's level
+    ASSERT_TRUE(test::pressBarEntry(w, 34));
+    ASSERT_TRUE(w.runUntil([] { return SuperDHPanel::isOpen(); }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+    auto p = SuperDHPanel::panel();
+    EXPECT_EQ(test::textBelow(p->layout.get(), "txt_info"), test::english("panel_activity_superdh_points", {200LL}));
+    const auto rows = p->rows();
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[0].name, test::english("Config_captainPieceData_1_2101"));
+    EXPECT_EQ(rows[0].state, test::english("panel_activity_superdh_offer", {40LL, 0LL}));
+    EXPECT_EQ(rows[3].name, test::english("Config_captainPieceData_1_2104"));
+    const auto before = test::serverState(run.control);
+    const auto piecesBefore = test::heldStack(before, "/gear/captainPieces/captainpiecelist", 2101);
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return p->rowButton(1); }));
+    const std::string told = test::english("panel_DHtrade_wind_3", {test::english("Config_captainPieceData_1_2101")}) + " X 5";
+    ASSERT_TRUE(w.runUntil([&] { return test::toasted(told); }, 10)) << told;
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([&] {
+        return test::textBelow(p->layout.get(), "txt_info") == test::english("panel_activity_superdh_points", {160LL});
+    }, 10)) << "the points the exchange left";
+    EXPECT_EQ(p->rows()[0].state, test::english("panel_activity_superdh_offer", {40LL, 1LL}));
+    const auto after = test::serverState(run.control);
+    EXPECT_EQ(test::heldStack(after, "/gear/captainPieces/captainpiecelist", 2101), piecesBefore + 5);
+    EXPECT_EQ(after["welfare"]["captainPoints"], 160);
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*p, "btn_close"); }));
+    ASSERT_TRUE(w.runUntil([] { return !SuperDHPanel::isOpen(); }, 5)) << w.status();
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
 }
 

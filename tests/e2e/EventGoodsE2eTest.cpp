@@ -181,10 +181,10 @@ TEST(EventGoodsE2e, ThePowerContestReadsTheTopBarsPowerAndItsGradeGivesWhatItSho
     ASSERT_TRUE(w.runUntil([] { return ActivityPowerContestPanel::isOpen(); }, 10)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
     auto panel = ActivityPowerContestPanel::panel();
-    EXPECT_EQ(power, "Power 3285") << "the top bar";
+    EXPECT_EQ(power, "Power 3745") << "the top bar";
     auto* info = dynamic_cast<engine::Label*>(test::at(*panel, "txt_info"));
     ASSERT_NE(info, nullptr);
-    EXPECT_EQ(info->getString().rfind("Your power 3285   ", 0), 0u) << info->getString() << ": the contest reads the same power";
+    EXPECT_EQ(info->getString().rfind("Your power 3745   ", 0), 0u) << info->getString() << ": the contest reads the same power";
     const auto rows = panel->rows();
     ASSERT_GE(rows.size(), 2u);
     EXPECT_EQ(rows[0].name, "Power 3000  Gold x20000");

@@ -67,6 +67,36 @@ TEST(EventRechargeE2e, TheBarEntryOpensTheFiveDayRechargeAndTodaysLoginGiftIsCla
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
 }
 
+// No purchase completes against the local world, so the packs of today are
+// to buy, each at its price, and none of their bonuses can be taken: a press
+// on the 60-gem pack asks the store, which is not there, and the world
+// grants nothing.
+TEST(EventRechargeE2e, TodaysPacksAreToBuyAndNoneOfTheirBonusesIsPaid) {
+    test::DevRun run;
+    auto& w = run.world;
+    ASSERT_TRUE(run.homeSettled()) << w.status();
+    ASSERT_TRUE(test::pressBarEntry(w, ActivityAnnualRechargeSystem::kId)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return ActivityAnnualRechargePanel::isOpen(); }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+    auto p = ActivityAnnualRechargePanel::panel();
+    ASSERT_GE(p->rows.size(), 2u);
+    for (std::size_t i = 1; i < p->rows.size(); ++i)
+        EXPECT_EQ(p->rows[i].state, ActivityAnnualRechargeSystem::ToBuy) << "pack " << i;
+    const auto& pack = p->rows[1];
+    EXPECT_EQ(pack.cashId, 1) << "the 60-gem pack";
+    ASSERT_NE(p->rowButton(2), nullptr);
+    EXPECT_EQ(test::textBelow(p->rowButton(2)->getParent(), "txt_name"), "\xC2\xA5" "0.99");
+    const auto before = test::serverState(run.control);
+    const auto claims = test::received(run.control, "DceRechargeLoginOp").size();
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return p->rowButton(2); }));
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+    EXPECT_EQ(test::received(run.control, "DceRechargeLoginOp").size(), claims) << "nothing is claimed";
+    const auto after = test::serverState(run.control);
+    EXPECT_EQ(after["events"].value("annualRecharge", nlohmann::json()), before["events"].value("annualRecharge", nlohmann::json()));
+    EXPECT_EQ(after["player"]["cash"], before["player"]["cash"]);
+    EXPECT_EQ(ActivityAnnualRechargeSystem::instance().stateOf(1, 1), ActivityAnnualRechargeSystem::ToBuy);
+}
+
 // The bar entries of the area (the rebate, 48, waits for the server's sixth
 // day), every event open, those the standard schedule leaves closed included.
 TEST(EventRechargeE2e, EveryEntryOfTheAreaOpensItsScreen) {

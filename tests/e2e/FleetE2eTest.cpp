@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <httplib.h>
 
 #include <filesystem>
@@ -19,6 +21,7 @@
 #include "DevRun.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
+#include "EnglishText.h"
 #include "world/BattleReport.h"
 #include "GameServer.h"
 #include "app/client/KeelHaven.h"
@@ -357,9 +360,21 @@ TEST(FleetE2e, BuildAShipUpgradeItAndPutItInTheFleetAndTheLineUp) {
     ASSERT_TRUE(w.runUntil(nothingHeld, 10)) << "a loading frame or a touch lock is left up";
 }
 
+// The flagship's own screen, from the home port's Fleet and its first cell.
+static void openTheFlagshipsScreen(test::AppWorld& w) {
+    ASSERT_TRUE(test::pressWhenReady(w, []() -> engine::Node* {
+        auto* s = BaseUIState::instance().screen;
+        return s ? s->find("bottomRight", "btn_marine/btn_marine") : nullptr;
+    }));
+    ASSERT_TRUE(w.runUntil([] { return MarinePanel::isOpen() && nothingHeld(); }, 10)) << w.status();
+    ASSERT_TRUE(pressPathOf(w, [] { return MarinePanel::panel(); }, "middle/positions/pos_1/btn_ship"));
+    ASSERT_TRUE(w.runUntil([] { return MarineShipPanel::isOpen(); }, 10)) << w.status();
+}
+
 // The flagship stands one level below the commander (11 of 12) in the
-// standard world: its screen's Upgrade view offers the next level, Level up
-// raises it on the server; then the view says it has reached the commander's
+// standard world: its screen's Upgrade view offers the next level for the
+// gold the ship-upgrade table names and the button that takes it, Level up
+// raises it on the server for that gold; then the view says it has reached the commander's
 // level, and Level up, pressed again, shows the same words, sends nothing
 // and leaves the ship where the server keeps it.
 TEST(FleetE2e, TheFlagshipRisesToTheCommandersLevelAndNoHigher) {
@@ -376,21 +391,20 @@ TEST(FleetE2e, TheFlagshipRisesToTheCommandersLevelAndNoHigher) {
     ASSERT_EQ(test::serverState(control)["player"].value("level", 0), 12);
     ASSERT_EQ(flagshipLevel(), 11);
     auto pressOn = [&w](auto panel, const std::string& path) { return pressPathOf(w, panel, path); };
-    ASSERT_TRUE(test::pressWhenReady(w, []() -> engine::Node* {
-        auto* s = BaseUIState::instance().screen;
-        return s ? s->find("bottomRight", "btn_marine/btn_marine") : nullptr;
-    }));
-    ASSERT_TRUE(w.runUntil([] { return MarinePanel::isOpen() && nothingHeld(); }, 10)) << w.status();
-    ASSERT_TRUE(pressOn([] { return MarinePanel::panel(); }, "middle/positions/pos_1/btn_ship"));
-    ASSERT_TRUE(w.runUntil([] { return MarineShipPanel::isOpen(); }, 10)) << w.status();
+    ASSERT_NO_FATAL_FAILURE(openTheFlagshipsScreen(w));
     ASSERT_TRUE(pressOn([] { return MarineShipPanel::panel(); }, "btn_red2"));
     auto* line = test::at(*MarineShipPanel::panel(), "txt_upgrade");
     ASSERT_NE(line, nullptr);
-    EXPECT_TRUE(test::shows(*line, "Level 11 to 12"));
+    // Nagato is of quality 5: level 12 costs 12 x 50 gold.
+    EXPECT_TRUE(test::shows(*line, "Level 11 to 12 for 600 gold: press Level up."));
+    EXPECT_EQ(test::textBelow(MarineShipPanel::panel()->layout.get(), "btn_red_txt"), "Level up");
+    const auto serverGold = [&control] { return kh::devserver::world::playerFigure(test::serverState(control), "gold"); };
+    const long long goldBefore = serverGold();
 
     ASSERT_TRUE(pressOn([] { return MarineShipPanel::panel(); }, "btn_red"));
     ASSERT_TRUE(w.runUntil([] { return test::toasted("The ship was upgraded") && nothingHeld(); }, 10)) << w.status();
     EXPECT_EQ(flagshipLevel(), 12) << "the server raised the flagship";
+    EXPECT_EQ(serverGold(), goldBefore - 600) << "the server took the gold the view named";
     ASSERT_TRUE(w.runUntil([&] { return test::shows(*line, "The ship has reached your level"); }, 10))
         << "the view follows the ship's new level";
 
@@ -399,6 +413,56 @@ TEST(FleetE2e, TheFlagshipRisesToTheCommandersLevelAndNoHigher) {
     EXPECT_EQ(test::received(control, "DceUpgradeShip").size(), 1u) << "the second press sent nothing";
     EXPECT_EQ(flagshipLevel(), 12) << "the server keeps the flagship at 12";
     ASSERT_TRUE(w.runUntil(nothingHeld, 10)) << "a loading frame or a touch lock is left up";
+}
+
+// The flagship's screen, from its fleet cell: whatever the screen looks at
+// (the ship, its part, its skill) and whichever view it shows, no two of its
+// buttons read the same; in the part's remould view the button that opens
+// the view and the one that remoulds say which is which.
+TEST(FleetE2e, NoTwoButtonsOfTheShipScreenReadTheSame) {
+    test::DevServerProcess server({"--quiet"});
+    test::AppWorld w(true);
+    reachHomePort(server, w);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(w.runUntil(nothingHeld, 10)) << w.status();
+    auto pressOn = [&w](auto panel, const std::string& path) { return pressPathOf(w, panel, path); };
+    ASSERT_NO_FATAL_FAILURE(openTheFlagshipsScreen(w));
+    const auto ship = [] { return MarineShipPanel::panel(); };
+    const auto captions = [&] {
+        std::vector<std::string> out;
+        for (const char* b : {"btn_red2_txt", "btn_red_txt", "btn_red1_txt", "btn_blue2_txt", "btn_blue_txt"})
+            out.push_back(test::textBelow(ship()->layout.get(), b));
+        return out;
+    };
+    struct Step {
+        const char* what;
+        const char* press;  // what the player presses to get there ("" for the screen as it opens)
+    };
+    const Step steps[] = {
+        {"the ship", ""},
+        {"the ship's upgrade", "btn_red2"},
+        {"its part", "up/weapon/bg"},
+        {"the part's upgrade", "btn_red2"},
+        {"the part's remould", "btn_red1"},
+        {"its skill", "bottom/normal_skill/bg"},
+        {"the training", "btn_blue2"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        if (*step.press != '\0') {
+            ASSERT_TRUE(pressOn(ship, step.press));
+        }
+        ASSERT_TRUE(w.runUntil(nothingHeld, 10)) << w.status();
+        auto shown = captions();
+        std::sort(shown.begin(), shown.end());
+        EXPECT_EQ(std::adjacent_find(shown.begin(), shown.end()), shown.end()) << ::testing::PrintToString(captions());
+    }
+    // The part's remould view: its opener and its action.
+    ASSERT_TRUE(pressOn(ship, "up/weapon/bg"));
+    ASSERT_TRUE(pressOn(ship, "btn_red1"));
+    ASSERT_EQ(ship()->view, MarineShipPanel::View::Refit);
+    EXPECT_EQ(test::textBelow(ship()->layout.get(), "btn_red1_txt"), test::english("panel_marine_ship_part_refit"));
+    EXPECT_EQ(test::textBelow(ship()->layout.get(), "btn_red_txt"), "Remould part");
 }
 
 // The fleet screen's Upgrade all, pressed by touch until the line-up stands

@@ -5,7 +5,8 @@
 // occupation, whose two battles (the helper's, then the owner's) play in
 // the battle scene one after the other. The hub's gold-island entry opens
 // the hub and the island screen; an offer to guard a rival's unguarded
-// island reaches the server after its confirmation.
+// island reaches the server after its confirmation. An opening whose answer
+// never comes says that it waits, then that the server did not answer.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,9 @@
 #include "DevRun.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
+#include "EnglishText.h"
+#include "app/kit/UiLayers.h"
+#include "app/shell/core/LoadingFrame.h"
 #include "app/battle/BattleScene.h"
 #include "app/battle/BattleSystem.h"
 #include "app/campaign/GoldIslandSystem.h"
@@ -44,13 +48,17 @@ struct GoldRun : test::DevRun {
     // The account reaches the mode's level, then the PvP button opens the hub
     // and the gold island's card is touched, until the island screen is open.
     bool openFromHubCard() {
+        return touchCard() && world.runUntil([] { return GuardGoldIslandPanel::isOpen(); }, 10);
+    }
+    // The hub opened by the PvP button and the gold island's card touched.
+    bool touchCard() { return openHub() && touchTheCard(); }
+    bool openHub() {
         test::playerAtLevel(world, control, GoldIslandSystem::kEnterLevel);
         auto* home = BaseUIState::instance().screen;
         return test::pressWhenReady(world, [home] { return home->find("bottomRight", "btn_ship/btn"); }) &&
-               world.runUntil([] { return ActiveGamePanel::isOpen() && bool(test::settled()); }, 10) &&
-               test::touchNode(test::hubCardInView("gold", [this] { world.advance(1.0 / 30); })) &&
-               world.runUntil([] { return GuardGoldIslandPanel::isOpen(); }, 10);
+               world.runUntil([] { return ActiveGamePanel::isOpen() && bool(test::settled()); }, 10);
     }
+    bool touchTheCard() { return test::touchNode(test::hubCardInView("gold", [this] { world.advance(1.0 / 30); })); }
 };
 
 }  // namespace
@@ -116,4 +124,29 @@ TEST(GoldIslandE2e, TheHubsCardOpensTheIslandsAndAHelpOfferReachesTheServer) {
     // The reply's toast; the island screen stays.
     ASSERT_TRUE(w.runUntil([&] { return Alerts::instance().toasts().size() > toasts; }, 10)) << w.status();
     EXPECT_TRUE(GuardGoldIslandPanel::isOpen());
+}
+
+TEST(GoldIslandE2e, AnOpeningWhoseAnswerNeverComesSaysItWaitsThenThatTheServerDidNotAnswer) {
+    GoldRun run;
+    auto& w = run.world;
+    ASSERT_TRUE(run.homeSettled()) << w.status();
+    ASSERT_TRUE(run.openHub()) << w.status();
+    // The server keeps the island pages to itself from now on.
+    const nlohmann::json silence = {{"request", "DceGoldIslandOpen"}, {"replies", nlohmann::json::array()}};
+    ASSERT_TRUE(run.control.Post("/control/script", silence.dump(), "application/json"));
+    const auto asked = run.received("DceGoldIslandOpen").size();
+    ASSERT_TRUE(run.touchTheCard()) << w.status();
+    ASSERT_TRUE(w.runUntil([&] { return run.received("DceGoldIslandOpen").size() > asked; }, 10)) << w.status();
+    auto* cover = UiLayers::instance().layer(UiLayers::Loading);
+    ASSERT_NE(cover, nullptr);
+    ASSERT_TRUE(LoadingFrame::instance().cloudUp());
+    EXPECT_TRUE(test::shows(*cover, "Loading...")) << "the wait is shown while every touch is taken";
+    // The wait gives up on its own: the player reads why and may go on.
+    const std::string told = test::english("loading_frame_timeout");
+    ASSERT_TRUE(w.runUntil([&] { return !LoadingFrame::instance().cloudUp(); }, 30)) << w.status();
+    EXPECT_TRUE(test::toasted(told)) << told;
+    EXPECT_FALSE(test::shows(*cover, "Loading..."));
+    EXPECT_FALSE(GuardGoldIslandPanel::isOpen());
+    EXPECT_TRUE(ActiveGamePanel::isOpen()) << "the hub stays where the player was";
+    EXPECT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << w.status();
 }

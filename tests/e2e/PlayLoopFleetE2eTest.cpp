@@ -313,7 +313,7 @@ TEST(PlayLoopFleetE2e, TheFlagshipsSkillUpgradeAddsProficiencyOnItsLine) {
     ASSERT_TRUE(run.tapOn<MarinePanel>("middle/positions/pos_1/btn_ship"));
     ASSERT_TRUE(run.until([] { return MarineShipPanel::isOpen(); }));
     ASSERT_TRUE(run.tapOn<MarineShipPanel>("bottom/normal_skill/bg"));
-    EXPECT_EQ(shownAt<MarineShipPanel>("txt_upgrade"), "Full Broadside, level 1");
+    EXPECT_EQ(shownAt<MarineShipPanel>("txt_upgrade"), "Full Broadside, level 1, proficiency 20/40");
     ASSERT_TRUE(run.tapOn<MarineShipPanel>("btn_red2"));
     ASSERT_TRUE(run.until([] { return SkillPanel::isOpen(); }));
     const std::string line = "list/skill_1/";
@@ -332,8 +332,43 @@ TEST(PlayLoopFleetE2e, TheFlagshipsSkillUpgradeAddsProficiencyOnItsLine) {
     EXPECT_EQ(shownAt<SkillPanel>("list/skill_2/txt_value"), english("panel_skill_level", {1LL, 5LL, 40LL})) << "the active skill stays";
     ASSERT_TRUE(run.tapOn<SkillPanel>("btn_close"));
     ASSERT_TRUE(run.until([] { return !SkillPanel::isOpen(); }));
-    ASSERT_TRUE(run.until([] { return shownAt<MarineShipPanel>("txt_upgrade") == "Full Broadside, level 2"; }))
+    ASSERT_TRUE(run.until([] { return shownAt<MarineShipPanel>("txt_upgrade") == "Full Broadside, level 2, proficiency 0/60"; }))
         << shownAt<MarineShipPanel>("txt_upgrade");
+}
+
+// Every ship of the line-up holds its template's skills, not the flagship
+// alone: the ship's own screen reads the normal skill, and its upgrade adds
+// to that skill's proficiency on the server, which the line reads.
+TEST(PlayLoopFleetE2e, EveryShipOfTheLineUpShowsAndTrainsItsNormalSkill) {
+    struct Case {
+        const char* position;
+        int shipIndex;  // in the server's ship list
+        const char* line;
+        const char* upgraded;  // the line after one upgrade
+    };
+    const Case cases[] = {
+        {"pos_2", 1, "Armour Piercing, level 1, proficiency 0/40", "Armour Piercing, level 1, proficiency 10/40"},
+        {"pos_3", 2, "Full Broadside, level 1, proficiency 0/40", "Full Broadside, level 1, proficiency 10/40"},
+    };
+    test::LoopRun run;
+    ASSERT_TRUE(openFleet(run));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.position);
+        ASSERT_TRUE(run.tapOn<MarinePanel>(std::string("middle/positions/") + c.position + "/btn_ship"));
+        ASSERT_TRUE(run.until([] { return MarineShipPanel::isOpen(); }));
+        ASSERT_TRUE(run.tapOn<MarineShipPanel>("bottom/normal_skill/bg"));
+        EXPECT_EQ(shownAt<MarineShipPanel>("txt_upgrade"), c.line);
+        EXPECT_EQ(shownAt<MarineShipPanel>("btn_red_txt"), english("panel_marine_ship_skill_upgrade"));
+        ASSERT_TRUE(run.tapOn<MarineShipPanel>("btn_red"));
+        ASSERT_TRUE(run.until([&] {
+            const auto ship = run.state()["fleet"]["ships"]["shiplist"][c.shipIndex];
+            return ship.value(nlohmann::json::json_pointer("/skilldata/skillprof"), 0) == 10;
+        })) << run.world.status();
+        EXPECT_TRUE(run.until([&] { return shownAt<MarineShipPanel>("txt_upgrade") == c.upgraded; }))
+            << shownAt<MarineShipPanel>("txt_upgrade");
+        ASSERT_TRUE(run.tapOn<MarineShipPanel>("back"));
+        ASSERT_TRUE(run.until([] { return !MarineShipPanel::isOpen() && MarinePanel::isOpen(); }));
+    }
 }
 
 // The quick fitting of the second position (Kongo, one part of four): its

@@ -18,6 +18,7 @@
 #include <regex>
 
 #include <algorithm>
+#include <cctype>
 #include <functional>
 #include <optional>
 
@@ -732,6 +733,12 @@ static void partsPhase(const std::function<void(json&)>& accountParts, bool atLi
     ASSERT_TRUE(run.fitsThePart());
     // The list closes on the fleet, whose slot now holds the part.
     ASSERT_TRUE(run.shownOn([] { return MarinePanel::isOpen() && !PartsChangePanel::isOpen(); }, "onStep52"));
+    // The line names the slot the arrow points at as the fleet screen labels it.
+    std::string slot = test::textBelow(MarinePanel::panel()->layout.get(), "txt_fleet_weapon");
+    std::transform(slot.begin(), slot.end(), slot.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    ASSERT_NE(TutorialSystem::instance().current(), nullptr);
+    EXPECT_NE(TutorialSystem::instance().current()->shownLine().find(slot + " slot"), std::string::npos)
+        << TutorialSystem::instance().current()->shownLine() << " / " << slot;
     ASSERT_TRUE(run.readLines());
     ASSERT_TRUE(w.runUntil([] { return !fleetui::firstPartAt(1).empty(); }, 10)) << w.status();
     ASSERT_TRUE(press(MarinePanel::panel()->layout->findPath("up/weapon/bg").get()));
@@ -760,17 +767,28 @@ TEST(TutorialE2e, ACommanderAtThePartsPhaseWithAPartAtItsLimitIsLedOnByItsUpgrad
 
 // The skills phase: the fleet's skill slot opens the flagship's normal skill
 // on its own screen, three upgrades each stored as their checkpoint (65, 66,
-// 71) and each answer pointing at the same button again, then the way back
-// to the fourth campaign.
+// 71), each read on the skill's line, and each answer pointing at the same
+// button again, then the way back to the fourth campaign.
 TEST(TutorialE2e, ACommanderAtTheSkillsPhaseUpgradesTheNormalSkillThreeTimes) {
     TutorialRun run(64);
     auto& w = run.world;
     ASSERT_TRUE(run.throughFleet("onStep64", "onStep65", "bottom/normal_skill/bg"));
-    const std::pair<const char*, int> upgrades[] = {{"onStep66", 65}, {"onStep66_1", 66}, {"onStep66_2", 71}};
-    for (const auto& [step, stored] : upgrades) {
-        SCOPED_TRACE(step);
-        ASSERT_TRUE(run.pressOnShip(step, "btn_red"));
-        ASSERT_TRUE(w.runUntil([&] { return PlayerOptData::instance().getGuidestep() == stored; }, 10)) << w.status();
+    // Each upgrade shows on the skill's line, the one that reaches level 2 and the two that do not.
+    struct Upgrade {
+        const char* step;
+        int stored;
+        const char* line;
+    };
+    const Upgrade upgrades[] = {{"onStep66", 65, "Full Broadside, level 1, proficiency 30/40"},
+                                {"onStep66_1", 66, "Full Broadside, level 2, proficiency 0/60"},
+                                {"onStep66_2", 71, "Full Broadside, level 2, proficiency 10/60"}};
+    const auto line = [] { return test::textBelow(MarineShipPanel::panel()->layout.get(), "txt_upgrade"); };
+    EXPECT_EQ(line(), "Full Broadside, level 1, proficiency 20/40");
+    for (const auto& u : upgrades) {
+        SCOPED_TRACE(u.step);
+        ASSERT_TRUE(run.pressOnShip(u.step, "btn_red"));
+        ASSERT_TRUE(w.runUntil([&] { return PlayerOptData::instance().getGuidestep() == u.stored; }, 10)) << w.status();
+        EXPECT_TRUE(w.runUntil([&] { return line() == u.line; }, 10)) << line();
     }
     EXPECT_TRUE(run.received("DceUpgradeSkill").empty()) << "each upgrade went inside its checkpoint";
     ASSERT_TRUE(run.pressOnShip("onStep67", "back"));

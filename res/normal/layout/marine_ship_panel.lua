@@ -26,7 +26,7 @@ local layout = {
       } },
     } },
     { name = "txt_skill", type = "label", text = "Skills", size = 18, align = "center", color = 0xFFFFFFFF, x = -470, y = -172, width = 140, height = 26 },
-    { name = "txt_upgrade", type = "label", text = "", size = 20, align = "center", color = 0xFFFFFFFF, x = -270, y = -170, width = 420, height = 30 },
+    { name = "txt_upgrade", type = "label", text = "", size = 20, align = "center", color = 0xFFFFFFFF, x = -320, y = -170, width = 540, height = 30 },
     { name = "btn_red2", type = "btn", img_normal = "ui_common/common_btn_red.png", img_down = "ui_common/common_btn_red_press.png", x = 400, y = 160 },
     { name = "btn_red2_txt", type = "label", text = "Upgrade", size = 20, align = "center", color = 0xFFFFFFFF, x = 330, y = 160, width = 140, height = 30 },
     { name = "btn_red", type = "btn", img_normal = "ui_common/common_btn_red.png", img_down = "ui_common/common_btn_red_press.png", x = 400, y = 80 },

@@ -17,6 +17,8 @@ namespace {
 
 constexpr const char* kFrameName = "loading_frame";
 constexpr const char* kCloudName = "loading_cloud";
+constexpr std::uint8_t kDim = 120;
+constexpr const char* kWaitText = "Loading...";
 
 engine::Node* loadingLayer() {
     if (engine::Engine::currentOrNull() == nullptr) return nullptr;
@@ -53,16 +55,31 @@ void addCover(const char* name, std::uint8_t alpha, const std::string& text) {
 
 }  // namespace
 
+// The framed kind and the cloud both tell the player that the client waits
+// (the cloud stands over a screen that opens with its reply, and the player
+// would otherwise meet a screen that takes every touch and shows nothing);
+// while both are up, only one of them says so.
 void LoadingFrameView::show(LoadingFrame::Kind kind, int) {
-    addCover(kFrameName, kind == LoadingFrame::Kind::Framed ? 120 : 0,
-             kind == LoadingFrame::Kind::Framed ? "Loading..." : "");
+    shown_ = kind;
+    draw();
 }
 
-void LoadingFrameView::hide() { removeCover(kFrameName); }
+void LoadingFrameView::hide() {
+    shown_ = LoadingFrame::Kind::None;
+    draw();
+}
 
 void LoadingFrameView::cloud(bool up) {
-    if (up) addCover(kCloudName, 0, "");
-    else removeCover(kCloudName);
+    cloud_ = up;
+    draw();
+}
+
+void LoadingFrameView::draw() {
+    const bool framed = shown_ == LoadingFrame::Kind::Framed;
+    if (shown_ == LoadingFrame::Kind::None) removeCover(kFrameName);
+    else addCover(kFrameName, framed ? kDim : 0, framed ? kWaitText : "");
+    if (!cloud_) removeCover(kCloudName);
+    else addCover(kCloudName, framed ? 0 : kDim, framed ? "" : kWaitText);
 }
 
 }  // namespace kh

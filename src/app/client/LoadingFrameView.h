@@ -1,9 +1,9 @@
 #pragma once
 // The drawing of the modal loading frame until the loading screens come with
 // the screens layer: a cover over the whole screen on the root's "loading"
-// layer that swallows every touch. The framed kind dims the screen and says
-// that the client waits; the kind without a picture and the cloud cover only
-// block touches.
+// layer that swallows every touch. The framed kind and the cloud cover dim
+// the screen and say that the client waits; the kind without a picture only
+// blocks touches.
 
 #include "app/shell/core/LoadingFrame.h"
 #include "platform/ModuleSet.h"
@@ -16,6 +16,11 @@ public:
     void show(LoadingFrame::Kind kind, int flag) override;
     void hide() override;
     void cloud(bool up) override;
+
+private:
+    void draw();
+    LoadingFrame::Kind shown_ = LoadingFrame::Kind::None;
+    bool cloud_ = false;
 };
 
 }  // namespace kh

@@ -27,10 +27,15 @@ bool globalArenaIsOver(const WallClock& server, int endDay, int endHour, int end
 }
 
 std::pair<long long, long long> globalArenaWeek(long long now, int weekday, int startDay, int endDay) {
-    const long long start = now - static_cast<long long>(weekday - startDay) * kDay;
+    long long start = now - static_cast<long long>(weekday - startDay) * kDay;
     long long end = now + static_cast<long long>(endDay - weekday) * kDay;
-    // A week that runs over the weekend (ending on Sunday, 0) ends in the week after its start.
-    if (end < start) end += 7 * kDay;
+    // A week that runs over the weekend (ending on Sunday, 0) ends in the week
+    // after its start; on its last days, up to its end weekday, the week
+    // running began in the week before.
+    if (end < start) {
+        if (weekday <= endDay) start -= 7 * kDay;
+        else end += 7 * kDay;
+    }
     return {start, end};
 }
 

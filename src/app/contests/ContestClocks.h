@@ -26,7 +26,8 @@ bool globalArenaIsOver(const WallClock& server, int endDay, int endHour, int end
 
 // The same time of day on the current week's start and end weekdays, on the
 // scale of `now` (start lies ahead when the week has not reached it); a week
-// whose end weekday comes before its start weekday ends in the following week.
+// whose end weekday comes before its start weekday ends in the following week,
+// and on the weekdays up to its end it is the week that began in the one before.
 std::pair<long long, long long> globalArenaWeek(long long now, int weekday, int startDay, int endDay);
 
 // The cross-server arena's stage code of list requests (playoff list, own

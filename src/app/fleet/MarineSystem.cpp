@@ -317,13 +317,18 @@ bool MarineSystem::checkIfCanUpgrade(const ShipOptData::Entry& ship) {
     const int level = fleet::playerLevel();
     if (level >= 80) return false;
     if (ship.level() >= level) return false;
+    const auto cost = upgradeGold(ship);
+    if (!cost) return false;
+    const double gold = PlayerOptData::instance().getGold();
+    return *cost <= gold;
+}
+
+std::optional<double> MarineSystem::upgradeGold(const ShipOptData::Entry& ship) {
     auto up = ShipUpgradeLib::getUpgradeDataByLevel(ship.level() + 1);
-    if (!up) return false;
+    if (!up) return std::nullopt;
     const int q = ship.baseData ? ship.baseData->quality : 0;
     const int costs[] = {up->quality1, up->quality2, up->quality3, up->quality4, up->quality5, up->quality6};
-    const double cost = q >= 1 && q <= 6 ? costs[q - 1] : 0;
-    const double gold = PlayerOptData::instance().getGold();
-    return cost <= gold;
+    return q >= 1 && q <= 6 ? costs[q - 1] : 0;
 }
 
 bool MarineSystem::hasHint(const ShipOptData::Entry& ship) {

@@ -97,6 +97,9 @@ public:
     static bool checkHasJG(int seikoType, const ShipOptData::Entry& ship, std::optional<int> quality = std::nullopt);
     static bool checkIfCanTransform(const ShipOptData::Entry& ship);
     static bool checkIfCanUpgrade(const ShipOptData::Entry& ship);
+    // The gold of the ship's next level: the ship-upgrade table's row of that
+    // level, the column of the ship's grade; none past the table.
+    static std::optional<double> upgradeGold(const ShipOptData::Entry& ship);
     // The fleet screen's red dot of a placed ship: it can rise a level or be
     // remoulded now, or a free part or precision piece that fits it would
     // fill an empty slot or beat the one a slot wears.

@@ -72,6 +72,14 @@ const Schema<ConsumeExchangeDataLib>& ConsumeExchangeDataLib::schema() {
     return s;
 }
 
+const Schema<CaptainSuperExchangeDataLib>& CaptainSuperExchangeDataLib::schema() {
+    static const auto s = consumeRows<CaptainSuperExchangeDataLib>("CaptainSuperExchangeDataLib", "captainSuperExchange.txt")
+                              .refs([](const CaptainSuperExchangeDataLib& row, library::RefSink& sink) {
+                                  library::dropRef(sink, "propid", row.type, row.propid);
+                              });
+    return s;
+}
+
 const Schema<ConsumptionexchangeDataLib>& ConsumptionexchangeDataLib::schema() {
     using T = ConsumptionexchangeDataLib;
     static const auto s = Schema<T>("ConsumptionexchangeDataLib", "Consumptionexchange.txt")
@@ -113,6 +121,7 @@ void library::addWelfareExchangeTables(library::TableRegistry& r) {
     r.add<CostRewardDataLib>();
     r.add<ChristmasExchangeDataLib>();
     r.add<ConsumeExchangeDataLib>();
+    r.add<CaptainSuperExchangeDataLib>();
     r.add<ConsumptionexchangeDataLib>();
     r.add<GlobalBlackMarketExchangeDataLib>();
 }

@@ -78,6 +78,17 @@ public:
     static const ChristmasExchangeDataLib::Map& getChristmasList() { return ChristmasExchangeDataLib::all(); }
 };
 
+// The captain super exchange's offers ("captainSuperExchange.txt", the row
+// shape of the consume exchange): each row's price in exchange points, the
+// drop it gives and how often it may be exchanged (0: no limit).
+class CaptainSuperExchangeDataLib : public ConsumeExchangeRow, public library::TableClass<CaptainSuperExchangeDataLib> {
+public:
+    using library::TableClass<CaptainSuperExchangeDataLib>::key;
+    static const library::Schema<CaptainSuperExchangeDataLib>& schema();
+    static Ptr getListById(int id) { return get(id); }
+    static const Map& getDataList() { return all(); }
+};
+
 // Exchange rows read in fixed windows of ids ("Consumptionexchange.txt").
 class ConsumptionexchangeDataLib : public library::TableClass<ConsumptionexchangeDataLib> {
 public:

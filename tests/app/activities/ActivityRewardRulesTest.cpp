@@ -61,16 +61,32 @@ TEST(ActivityRewardRules, TheSignInIsFollowedByTheWelfareStateItChanged) {
     EXPECT_TRUE(repliedWith({out[2]}, "proplist { id: 1010 count: 8 }")) << "then the bag with the items: " << out[2];
 }
 
-TEST(ActivityRewardRules, ExchangesArePaidFromFixedPoints) {
+// The captain super exchange from its 200 points, one request after another:
+// each offer costs its row's price, within the row's limit; a refusal says
+// why and changes nothing. The consume exchange keeps points of its own.
+TEST(ActivityRewardRules, EachPointExchangeTakesItsRowsPriceWithinItsLimit) {
+    struct Step {
+        const char* request;
+        const char* text;
+        const char* answer;
+        const char* why;
+    };
+    const Step steps[] = {
+        {"DceSuperExchangeInfo", "", "point: 200 items { id: 1 num: 0 }", "every offer, none exchanged"},
+        {"DceSuperExchangeItem", "id: 4 exchangenum: 1", "sucess: 0 num: 1", "150 points"},
+        {"DceSuperExchangeInfo", "", "point: 50 items { id: 1 num: 0 }", "the price taken"},
+        {"DceSuperExchangeInfo", "", "items { id: 4 num: 1 }", "the exchange counted"},
+        {"DceSuperExchangeItem", "id: 4 exchangenum: 1", "sucess: 2", "its one exchange is made"},
+        {"DceSuperExchangeItem", "id: 3 exchangenum: 1", "sucess: 1", "100 points are more than the 50 left"},
+        {"DceSuperExchangeItem", "id: 9 exchangenum: 1", "sucess: 3", "no such offer"},
+        {"DceSuperExchangeInfo", "", "point: 50 items { id: 1 num: 0 }", "the refusals took nothing"},
+        {"DceConsumeExchangeData", "", "spyscore: 200", "each exchange keeps its own points"},
+    };
     StandardRuleRun r;
-    EXPECT_TRUE(repliedWith(r.ask("DceSuperExchangeInfo"), "point: 200"));
-    EXPECT_TRUE(repliedWith(r.ask("DceSuperExchangeItem", "id: 3 exchangenum: 15"), "sucess: 0 num: 15"));
-    EXPECT_TRUE(repliedWith(r.ask("DceSuperExchangeInfo"), "point: 50 items { id: 3 num: 15 }"));
-    EXPECT_TRUE(repliedWith(r.ask("DceSuperExchangeItem", "id: 3 exchangenum: 6"), "sucess: 2"))
-        << "60 points are more than the 50 left";
-    EXPECT_TRUE(repliedWith(r.ask("DceSuperExchangeInfo"), "point: 50 items { id: 3 num: 15 }"));
-    EXPECT_TRUE(repliedWith(r.ask("DceConsumeExchangeData"), "spyscore: 200"))
-        << "each exchange keeps its own points";
+    for (const auto& s : steps) {
+        const auto out = r.ask(s.request, s.text);
+        EXPECT_TRUE(repliedWith(out, s.answer)) << s.why << ": " << ::testing::PrintToString(out);
+    }
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ TEST(ArenaRules, TheEntryAnswersTheStandingTheListsAndEnteredAsOne) {
 TEST(ArenaRules, AWonFightTakesTheRankAboveUntilTheChallengesAreUsed) {
     ArenaRuleRun r;
     const int before = r.standing().rank();
-    auto out = r.ask("DceBattleStart", "type: 3 targetID: \"40000205\" rank: 116 selfrank: 120");
+    auto out = r.ask("DceBattleStart", "type: 3 targetID: \"4000000205\" rank: 116 selfrank: 120");
     const auto* start = ArenaRuleRun::find<msg::DseBattleStart>(out);
     ASSERT_NE(start, nullptr);
     EXPECT_EQ(start->type(), 3);
@@ -62,7 +62,7 @@ TEST(ArenaRules, AWonFightTakesTheRankAboveUntilTheChallengesAreUsed) {
     EXPECT_EQ(r.standing().remaincount(), 4);
     ASSERT_NE(ArenaRuleRun::find<msg::DseArenaData>(out), nullptr) << "the new standing follows the battle";
     bool dropped = false;
-    for (const auto& p : r.state["arena"]["targets"]) dropped = dropped || (p["uid"] == "40000205" && p["rank"] == before);
+    for (const auto& p : r.state["arena"]["targets"]) dropped = dropped || (p["uid"] == "4000000205" && p["rank"] == before);
     EXPECT_TRUE(dropped) << "the beaten player takes the player's old rank";
     for (int i = 0; i < 4; ++i) r.ask("DceBattleStart", "type: 3 targetID: \"1001\" rank: 100 selfrank: 116");
     EXPECT_EQ(r.standing().remaincount(), 0);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "BattleFake.h"
+#include "EnglishText.h"
 #include "CrossServerTestWorld.h"
 #include "app/contests/screens/GlobalArenaScreens.h"
 #include "app/kit/GlobalSystem.h"
@@ -84,6 +85,49 @@ TEST(GlobalArenaScreens, TheMainScreenShowsThisWeeksDaysAndThePlayersPlace) {
     ASSERT_GT(place, 0) << "the world lists the player";
     EXPECT_EQ(CrossServerTestWorld::labelOf(*main, "rank_list/rank_" + std::to_string(place) + "/txt_1"), name);
     EXPECT_EQ(CrossServerTestWorld::labelOf(*main, "txt_rank"), std::to_string(place));
+}
+
+// The main screen names the contest week that today belongs to and says
+// where it stands: on the shipped row's last day (Sunday, closing at 22:00)
+// the week that began on the Monday before is still running, and over after
+// its close; a week of Tuesday to Friday has not begun on the Monday before
+// it and is over on the Saturday after it.
+TEST(GlobalArenaScreens, TheMainScreenNamesTheWeekOfTodayAndWhereItStands) {
+    struct Case {
+        const char* name;
+        std::string row;  // "" for the shipped one
+        long long sinceSunday;  // seconds after 2026-12-27 00:00 at the server
+        const char* week;
+        const char* state;
+    };
+    const std::string tuesdayToFriday = globalArenaRow(1, 1, 1, 2, 5, "|22|0");
+    const Case cases[] = {
+        {"Saturday", "", 6 * 86400 + 10 * 3600, "2026-12-28 - 2027-01-03", "panel_guard_global_arean_txt_running"},
+        {"Sunday afternoon, the last day", "", 7 * 86400 + 16 * 3600, "2026-12-28 - 2027-01-03",
+         "panel_guard_global_arean_txt_running"},
+        {"Sunday after the close", "", 7 * 86400 + 22 * 3600 + 1800, "2026-12-28 - 2027-01-03",
+         "panel_guard_global_arean_txt_over"},
+        {"the Monday after", "", 8 * 86400 + 10 * 3600, "2027-01-04 - 2027-01-10", "panel_guard_global_arean_txt_running"},
+        {"Tuesday to Friday, on the Monday before", tuesdayToFriday, 86400 + 10 * 3600, "2026-12-29 - 2027-01-01",
+         "panel_guard_global_arean_txt_ahead"},
+        {"Tuesday to Friday, on the Saturday after", tuesdayToFriday, 6 * 86400 + 10 * 3600, "2026-12-29 - 2027-01-01",
+         "panel_guard_global_arean_txt_over"},
+    };
+    for (const auto& c : cases) {
+        CrossServerTestWorld w{EveryContest{}};
+        if (c.row.empty()) w.files.erase("config/robGoldBaseData.txt");
+        else w.table("robGoldBaseData.txt", c.row);
+        auto& clock = ServerClock::instance();
+        clock.setDeviceOffset(ServerClock::localOffset);
+        clock.setTimeZone(8);
+        clock.setServerTime(1798300800LL + c.sinceSunday);
+        w.arena().openGlobalAreanPanel();
+        w.answer<msg::DceRobGoldOp>();
+        auto main = GuardGlobalAreanPanel::panel();
+        ASSERT_NE(main, nullptr) << c.name;
+        EXPECT_EQ(CrossServerTestWorld::labelOf(*main, "txt_week"), c.week) << c.name;
+        EXPECT_EQ(CrossServerTestWorld::labelOf(*main, "txt_state"), english(c.state)) << c.name;
+    }
 }
 
 TEST(GlobalArenaScreens, TheWorshipIsAllowedOnceAndTheButtonFollowsIt) {

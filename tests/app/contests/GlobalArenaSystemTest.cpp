@@ -125,6 +125,8 @@ TEST(GlobalArenaClock, TheWeekSpansItsStartAndEndWeekdaysAtTheSameTimeOfDay) {
         {"Tuesday to Friday, on Monday: the start lies ahead", 2, 5, 1, 1, 4},
         // Ending on Sunday, the week ends after its start, not on the Sunday before it.
         {"Monday to Sunday, on Wednesday", 1, 0, 3, -2, 4},
+        // On its last day, Sunday, the week running began on the Monday before.
+        {"Monday to Sunday, on Sunday", 1, 0, 0, -6, 0},
     };
     ScopedTimeZone tz("America/New_York");
     for (const auto& c : cases) {

@@ -256,8 +256,8 @@ TEST(FleetScreens, TheShipsUpgradeViewNamesTheNextLevelOrThatTheShipHasReachedTh
         int commander;
         const char* line;
         std::vector<std::string> sent, toasts;
-    } cases[] = {{20, "Level 12 to 13", {"DceUpgradeShip"}, {}},
-                 {13, "Level 12 to 13", {"DceUpgradeShip"}, {}},
+    } cases[] = {{20, "Level 12 to 13 for 650 gold: press Level up.", {"DceUpgradeShip"}, {}},
+                 {13, "Level 12 to 13 for 650 gold: press Level up.", {"DceUpgradeShip"}, {}},
                  {12, "The ship has reached your level", {}, {"The ship has reached your level"}}};
     for (const auto& c : cases) {
         FleetWorld w;

@@ -402,11 +402,21 @@ std::vector<ActivityListRow> ActivtyGemPanel::rows() const {
 // ---- the shared exchange ----
 
 namespace {
-// A captain exchange row by the captain it gives, as the captain table names
-// it; a row the table does not know keeps its number.
-std::string captainRowName(int id) {
-    if (std::string name = captainName(id); !name.empty()) return name;
-    return reply::text("panel_activity_superdh_captain_row", {static_cast<long long>(id)});
+// The offer of a row of the shown exchange: the consume exchange's table
+// (kind 0) or the captain super exchange's (kind 1).
+const ConsumeExchangeRow* exchangeOffer(int kind, int id) {
+    if (kind == 1) return CaptainSuperExchangeDataLib::getListById(id).get();
+    return ConsumeExchangeDataLib::getListById(id).get();
+}
+
+std::vector<int> exchangeOffers(int kind) {
+    std::vector<int> ids;
+    if (kind == 1)
+        for (const auto& [id, row] : CaptainSuperExchangeDataLib::getDataList()) ids.push_back(row->id);
+    else
+        for (const auto& [id, row] : ConsumeExchangeDataLib::getDataList()) ids.push_back(row->id);
+    std::sort(ids.begin(), ids.end());
+    return ids;
 }
 }  // namespace
 
@@ -427,19 +437,15 @@ void SuperDHPanel::refreshDaDUiHuan() {
 }
 
 void SuperDHPanel::exchange(int id) {
-    if (kind == 1) {
-        // The captain exchange's rows are the server's: one exchange of the row.
-        exchangeMemory().superShown = std::make_pair(captainRowName(id), 1);
-        exchanging = id;
-        if (auto* s = listSender()) s->getSuperCapExchange(id, 1);
-        return;
-    }
-    auto row = ConsumeExchangeDataLib::getListById(id);
+    const auto* row = exchangeOffer(kind, id);
     if (!row) return;
     const auto shown = library::DataTables::instance().displayItem(row->type, row->propid, row->propcount);
     exchangeMemory().superShown = std::make_pair(itemName(shown), row->propcount);
     exchanging = id;
-    if (auto* s = listSender()) s->getConsumeExchange(id, 1);
+    auto* s = listSender();
+    if (!s) return;
+    if (kind == 1) s->getSuperCapExchange(id, 1);
+    else s->getConsumeExchange(id, 1);
 }
 
 std::string SuperDHPanel::title() const { return reply::text("panel_DHtrade_title"); }
@@ -455,30 +461,19 @@ std::vector<ActivityListRow> SuperDHPanel::rows() const {
             if (d.ids[i] == id) return i < d.times.size() ? d.times[i] : 0;
         return 0;
     };
-    // The super exchange offers every row of its table; the captain exchange
-    // the entries its data names.
-    std::vector<int> ids;
-    if (kind == 0) {
-        for (const auto& [id, row] : ConsumeExchangeDataLib::getDataList()) ids.push_back(row->id);
-        std::sort(ids.begin(), ids.end());
-    } else {
-        ids = d.ids;
-    }
+    // Each exchange offers every row of its table, at the row's price; the
+    // server's data counts how often each was exchanged.
     std::weak_ptr<SuperDHPanel> weak = panel();
     std::vector<ActivityListRow> out;
-    for (const int id : ids) {
+    for (const int id : exchangeOffers(kind)) {
+        const auto* row = exchangeOffer(kind, id);
         const int times = timesOf(id);
-        auto row = kind == 0 ? ConsumeExchangeDataLib::getListById(id) : nullptr;
-        // A captain exchange row has no price table here: it is named by its captain and the
-        // server decides whether the points pay for it.
-        std::string name = kind == 1 ? captainRowName(id) : std::string();
-        bool live = kind == 1;
-        if (row) {
-            name = itemName(library::DataTables::instance().displayItem(row->type, row->propid, row->propcount));
-            // The points pay for one more and the entry's limit (0: none) is not reached.
-            live = d.spyscore >= row->money && (row->timeslimit <= 0 || times < row->timeslimit);
-        }
-        out.push_back({name, reply::text("panel_activity_superdh_times", {static_cast<long long>(times)}),
+        const std::string name = itemName(library::DataTables::instance().displayItem(row->type, row->propid, row->propcount));
+        // The points pay for one more and the entry's limit (0: none) is not reached.
+        const bool live = d.spyscore >= row->money && (row->timeslimit <= 0 || times < row->timeslimit);
+        out.push_back({name,
+                       reply::text("panel_activity_superdh_offer",
+                                   {static_cast<long long>(row->money), static_cast<long long>(times)}),
                        reply::text("panel_DHtrade_btn"), live, [weak, id] {
                            if (auto self = weak.lock()) self->exchange(id);
                        }});

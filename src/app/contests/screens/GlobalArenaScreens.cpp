@@ -12,6 +12,7 @@
 #include "app/shell/core/Alerts.h"
 #include "app/tables/RankRobTables.h"
 #include "app/connection/IODefines.h"
+#include "app/models/ServerClock.h"
 #include "app/models/flags/ModelFlags.h"
 #include "engine/Button.h"
 
@@ -140,7 +141,13 @@ void GuardGlobalAreanPanel::redraw() {
     screen::label(l, "txt_rank", d && d->rank ? gaOptNum(d->rank) : place > 0 ? arenaui::num(place) : "-");
     const auto [start, end] = a.getCurOpenDate();
     screen::label(l, "txt_week", gaServerDate(start) + " - " + gaServerDate(end));
-    screen::label(l, "txt_state", screen::text(a.isOver() ? "panel_guard_global_arean_txt_over" : "panel_guard_global_arean_txt_running"));
+    // The week's days against today: one whose first day lies ahead has not
+    // begun, one whose last day has passed is over as on its closing evening.
+    const long long now = ServerClock::instance().getServerTime();
+    const char* state = a.isOver() || end < now ? "panel_guard_global_arean_txt_over"
+                        : start > now          ? "panel_guard_global_arean_txt_ahead"
+                                               : "panel_guard_global_arean_txt_running";
+    screen::label(l, "txt_state", screen::text(state));
     const bool worshiped = d && d->worshiped.value_or(false);
     if (auto* w = l->getNode("btn_worship")) {
         if (auto b = w->getChildAs<engine::Button>("btn_red")) b->setEnabled(!worshiped);

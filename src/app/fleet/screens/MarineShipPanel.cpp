@@ -4,6 +4,7 @@
 #include "app/base/ScreenPaths.h"
 #include "app/base/TutorialManager.h"
 #include "app/fleet/FleetKit.h"
+#include "app/fleet/MarineSystem.h"
 #include "app/fleet/ShipSystem.h"
 #include "app/fleet/screens/PartScreens.h"
 #include "app/fleet/screens/RefitGaiZaoPanel.h"
@@ -25,14 +26,18 @@ const msg::ShipData* shipScreenRecord(const std::string& shipId) {
     return ship ? std::get_if<msg::ShipData>(&ship->serverData) : nullptr;
 }
 
-// The ship's normal skill on one line ("" without one).
+// The ship's normal skill on one line ("" without one): its level and the
+// proficiency gathered towards the next, so that every upgrade, not only
+// the one that reaches a new level, shows on the line.
 std::string shipScreenSkillLine(const std::string& shipId) {
     const auto* r = shipScreenRecord(shipId);
     const int id = r ? r->skillid() : 0;
     if (id == 0) return "";
     auto row = SkillDataLib::getSkillDataById(id);
     const std::string name = row && !row->name.empty() ? row->name : fleetui::text("panel_skill_unnamed", {static_cast<long long>(id)});
-    return fleetui::text("panel_marine_ship_skill_line", {name, static_cast<long long>(row ? row->level : 0)});
+    return fleetui::text("panel_marine_ship_skill_line",
+                         {name, static_cast<long long>(row ? row->level : 0), static_cast<long long>(r->skilldata().skillprof()),
+                          static_cast<long long>(row ? row->profMax : 0)});
 }
 
 }  // namespace
@@ -208,11 +213,14 @@ void MarineShipPanel::fill() {
         line = shipScreenSkillLine(shipId);
     } else if (view == View::Upgrade) {
         // A ship rises no higher than the commander: at that level the view
-        // says so instead of offering a level the server refuses.
-        line = fleetui::shipAtCommanderLevel(shipId)
+        // says so instead of offering a level the server refuses. Otherwise
+        // it names the gold the level takes and the button that takes it.
+        const auto gold = MarineSystem::upgradeGold(*ship);
+        line = fleetui::shipAtCommanderLevel(shipId) || !gold
                    ? fleetui::text("panel_ship_upgrade_res_2")
                    : fleetui::text("panel_marine_ship_upgrade_line",
-                                   {static_cast<long long>(ship->level()), static_cast<long long>(ship->level() + 1)});
+                                   {static_cast<long long>(ship->level()), static_cast<long long>(ship->level() + 1),
+                                    static_cast<long long>(*gold), fleetui::text("panel_marine_ship_upgrade")});
     }
     screen::label(root, "txt_upgrade", line);
     screen::label(root, "txt_weapon", fleetui::text("panel_marine_parts"));
@@ -222,7 +230,7 @@ void MarineShipPanel::fill() {
     screen::label(root, "btn_red2_txt", fleetui::text(skill ? "panel_marine_ship_all_skills" : "panel_marine_ship_upgrade_view"));
     screen::label(root, "btn_red_txt",
                   fleetui::text(training                  ? "panel_train_save"
-                                : part && view == View::Refit ? "panel_marine_ship_part_refit"
+                                : part && view == View::Refit ? "panel_marine_ship_part_remould"
                                 : part                    ? "panel_marine_ship_part_upgrade"
                                 : skill                   ? "panel_marine_ship_skill_upgrade"
                                                           : "panel_marine_ship_upgrade"));

@@ -23,7 +23,6 @@
 #include "app/models/PlayerOptData.h"
 #include "app/kit/DropNames.h"
 #include "app/kit/GlobalSystem.h"
-#include "app/tables/CaptainTables.h"
 #include "TestPaths.h"
 #include "ServicesFake.h"
 #include "TouchPress.h"
@@ -212,37 +211,42 @@ TEST(ActivityListScreens, TheSuperExchangeSendsOneExchangeAndNamesItInTheResult)
     EXPECT_TRUE(p->rows()[1].live);
 }
 
-// The captain exchange (entry 34) shares the screen: its rows have their exchange buttons and
-// send the captain exchange's own request.
-TEST(ActivityListScreens, TheCaptainExchangeRowsExchangeThroughTheirOwnRequest) {
+// The captain exchange (entry 34) shares the screen: it offers every row of
+// its table at the row's price, those the server's counts do not name too,
+// and sends the captain exchange's own request; the result counts what the
+// row gives. (The names the rows read: CaptainExchangeE2e.)
+TEST(ActivityListScreens, TheCaptainExchangeOffersItsTablesRowsAndExchangesThroughItsOwnRequest) {
     WelfareWorld w;
-    // The shipped captains: a row names the captain it gives as the player knows it.
-    std::ifstream captains(std::string(kh::test::sourceDir()) + "/res/config/captainData.txt", std::ios::binary);
-    w.files["config/captainData.txt"] = std::string(std::istreambuf_iterator<char>(captains), {});
-    loadShippedTexts({"panel_activity_superdh_", "panel_DHtrade_", "Config_captainData_"});
-    CaptainDataLib::processData("config/", "captainData.txt");
+    loadShippedTexts({"panel_activity_superdh_", "panel_DHtrade_"});
+    // id price type item count limit
+    w.table("captainSuperExchange.txt", "1\t40\t12\t2101\t5\t3\n2\t60\t12\t2102\t5\t1\n3\t20\t12\t2103\t10\t0\n");
     PlayerOptData::instance().setLevel(60);
     test::openActivityEntry(34);
-    w.deliverText<msg::DseSuperExchangeInfo>("point: 30 items { id: 101 num: 1 } items { id: 9999 num: 0 }");
+    w.deliverText<msg::DseSuperExchangeInfo>("point: 50 items { id: 1 num: 1 } items { id: 2 num: 1 }");
     auto p = SuperDHPanel::panel();
     ASSERT_TRUE(p);
     auto rows = p->rows();
-    ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(rows[0].name, english("Config_captainData_1_101"));
-    EXPECT_EQ(rows[1].name, "Captain exchange 9999") << "a captain the table does not know keeps its number";
+    ASSERT_EQ(rows.size(), 3u) << "every row of the table";
+    EXPECT_EQ(p->info(), english("panel_activity_superdh_points", {50LL}));
+    EXPECT_EQ(rows[0].state, english("panel_activity_superdh_offer", {40LL, 1LL}));
+    EXPECT_EQ(rows[2].state, english("panel_activity_superdh_offer", {20LL, 0LL})) << "a row the counts do not name";
     EXPECT_TRUE(rows[0].live);
     EXPECT_EQ(rows[0].button, "Exchange");
+    EXPECT_FALSE(rows[1].live) << "its one exchange is made";
+    EXPECT_FALSE(rows[1].state.empty());
     w.clearSent();
-    rows[1].tap();
+    rows[2].tap();
     EXPECT_EQ(w.sent(), std::vector<std::string>{"DceSuperExchangeItem"});
-    EXPECT_EQ(w.last<msg::DceSuperExchangeItem>().id(), 9999);
+    EXPECT_EQ(w.last<msg::DceSuperExchangeItem>().id(), 3);
     EXPECT_EQ(w.last<msg::DceSuperExchangeItem>().exchangenum(), 1);
-    // The result names the captain exchanged.
-    rows[0].tap();
-    w.deliverText<msg::DseSuperExchangeItem>("sucess: 0 num: 1");
+    // The result counts the row's pieces as often as exchanged.
+    w.deliverText<msg::DseSuperExchangeItem>("sucess: 0 num: 2");
     ASSERT_FALSE(w.toasts().empty());
-    EXPECT_NE(w.toasts().back().find(english("Config_captainData_1_101")), std::string::npos)
-        << ::testing::PrintToString(w.toasts());
+    EXPECT_NE(w.toasts().back().find(" X 20"), std::string::npos) << ::testing::PrintToString(w.toasts());
+    // Without the points for its price a row is not offered.
+    w.deliverText<msg::DseSuperExchangeInfo>("point: 30 items { id: 1 num: 2 }");
+    EXPECT_FALSE(p->rows()[0].live);
+    EXPECT_TRUE(p->rows()[2].live);
 }
 
 TEST(ActivityListScreens, TheRechargePointsRememberTheGoodsOnceAndCloseWhenMarked) {
