@@ -473,15 +473,29 @@ TEST(PlayLoopCampaignModesE2e, TheTowersSweepMovesItsStageAndItsBuffListNamesBuf
 // The tower's prices name what they are paid in: the shop's goods in the
 // currency of their row (the first goods, two speed-ups, for 40 precision
 // equipment points; the seventh would be gems) and the treasure boxes in gems
-// (stage 1's first box 20), so that a player knows which purse a Buy empties.
+// (stage 1's first box 20), so that a player knows which purse a Buy empties;
+// a purchase takes the price from the purse its caption names.
 TEST(PlayLoopCampaignModesE2e, TheTowersPricesNameTheCurrencyTheyArePaidIn) {
-    test::LoopRun run([](json& s) { onlyTaskOpen(s, kTowerTask); });
+    // A commander who holds precision equipment points to pay with.
+    test::LoopRun run([](json& s) {
+        onlyTaskOpen(s, kTowerTask);
+        s["player"]["seikocoin"] = 600;
+    });
     ASSERT_TRUE(openTower(run));
     ASSERT_TRUE(run.tapOn<GuardZonghengPanel>("btn_shop/btn_red"));
     ASSERT_TRUE(run.until([] { return GuardZonghengShopPanel::isOpen(); })) << run.world.status();
     const std::string points = "Price: 40 Precision equipment points";
-    EXPECT_TRUE(run.until([&] { return test::rowShowingText(*GuardZonghengShopPanel::panel()->layout, points) != nullptr; }))
+    ASSERT_TRUE(run.until([&] { return test::rowShowingText(*GuardZonghengShopPanel::panel()->layout, points) != nullptr; }))
         << "no goods read " << points;
+    // Bought, the goods take that price from that purse and no gems.
+    const auto before = run.state();
+    ASSERT_TRUE(test::touchWhenReady(run.world, [&] {
+        return test::rowShowing(*GuardZonghengShopPanel::panel()->layout, "txt_desc", points, "btn_red");
+    }));
+    ASSERT_TRUE(run.until([] { return test::toasted("Purchase complete."); })) << run.world.status();
+    const auto after = run.state();
+    EXPECT_EQ(devserver::world::playerFigure(after, "seikocoin"), devserver::world::playerFigure(before, "seikocoin") - 40);
+    EXPECT_EQ(devserver::world::playerFigure(after, "cash"), devserver::world::playerFigure(before, "cash"));
     GuardZonghengShopPanel::close();
     ASSERT_TRUE(run.tapOn<GuardZonghengPanel>("btn_box/btn_red"));
     ASSERT_TRUE(run.until([] { return GuardZonghengBaoZangPanel::isOpen(); })) << run.world.status();
